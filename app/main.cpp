@@ -1,0 +1,26 @@
+#include "app/uHlavni.h"
+#include "app/unApplication.h"
+#include "app/unQtUserInterface.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+
+#include <QUuid>
+
+int main(int argc, char *argv[]) {
+  TValmiraApplication app(argc, argv);
+  TQtUserInterface ui;
+  SetUserInterface(&ui);
+  int result = 1;
+  try {
+    // Each running instance keeps its document in a working file of its own.
+    TDataModuleCore dataModule(QUuid::createUuid().toString(QUuid::WithBraces).toUpper() + QStringLiteral(".va"));
+    THlavniOkno window;
+    window.show();
+    result = app.exec();
+    dataModule.IOEngine.DestroyFile();
+  } catch (...) {
+    ShowCurrentException();
+  }
+  SetUserInterface(nullptr);
+  return result;
+}

@@ -1,0 +1,131 @@
+#include "app/unQtUserInterface.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+
+struct TButtonInfo {
+  TMsgDlgBtn Button;
+  const char *Text;
+  QMessageBox::ButtonRole Role;
+};
+
+// In the order the boxes show them.
+constexpr TButtonInfo kButtons[] = {
+    {mbYes, "&Ano", QMessageBox::YesRole},
+    {mbNo, "&Ne", QMessageBox::NoRole},
+    {mbOK, "OK", QMessageBox::AcceptRole},
+    {mbCancel, "Storno", QMessageBox::RejectRole},
+    {mbAbort, "&Přerušit", QMessageBox::RejectRole},
+    {mbRetry, "&Opakovat", QMessageBox::AcceptRole},
+    {mbIgnore, "&Ignorovat", QMessageBox::AcceptRole},
+    {mbAll, "&Vše", QMessageBox::AcceptRole},
+    {mbNoToAll, "N&e všem", QMessageBox::NoRole},
+    {mbYesToAll, "A&no všem", QMessageBox::YesRole},
+    {mbHelp, "&Nápověda", QMessageBox::HelpRole},
+    {mbClose, "&Zavřít", QMessageBox::RejectRole},
+};
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+  switch (type) {
+  case mtWarning:
+    return QMessageBox::Warning;
+  case mtError:
+    return QMessageBox::Critical;
+  case mtInformation:
+    return QMessageBox::Information;
+  case mtConfirmation:
+    return QMessageBox::Question;
+  case mtCustom:
+    break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QString DefaultCaption(TMsgDlgType type) {
+  switch (type) {
+  case mtWarning:
+    return QStringLiteral("Varování");
+  case mtError:
+    return QStringLiteral("Chyba");
+  case mtInformation:
+    return QStringLiteral("Informace");
+  case mtConfirmation:
+    return QStringLiteral("Potvrzení");
+  case mtCustom:
+    break;
+  }
+  return QStringLiteral("Valmira");
+}
+
+QString MessageBoxText(const QString &text) {
+  qsizetype start = 0;
+  while (start < text.size() && (text[start] == QLatin1Char('\r') || text[start] == QLatin1Char('\n')))
+    ++start;
+  return text.mid(start);
+}
+
+int TQtUserInterface::MessageBox(const QString &text, const QString &caption, TMsgDlgType type,
+                                 TMsgDlgButtons buttons, int defaultButton) {
+  QMessageBox box(IconOf(type), caption.isEmpty() ? DefaultCaption(type) : caption, MessageBoxText(text),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  if (buttons == 0)
+    buttons = MsgButtons({mbOK});
+  QList<QPair<QAbstractButton *, TMsgDlgBtn>> made;
+  for (const TButtonInfo &info : kButtons) {
+    if (!(buttons & MsgButtons({info.Button})))
+      continue;
+    QPushButton *b = box.addButton(QString::fromUtf8(info.Text), info.Role);
+    made.append({b, info.Button});
+    if (info.Button == defaultButton)
+      box.setDefaultButton(b);
+    if (info.Button == mbCancel || info.Button == mbClose || (info.Button == mbOK && !(buttons & MsgButtons({mbCancel}))))
+      box.setEscapeButton(b);
+  }
+  // A busy cursor must not hide the arrow over a question.
+  const bool busy = FBusy;
+  if (busy)
+    QApplication::restoreOverrideCursor();
+  box.exec();
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (const auto &[button, id] : made)
+    if (box.clickedButton() == button)
+      return ModalResultOf(id);
+  return buttons & MsgButtons({mbCancel}) ? mrCancel : mrNone;
+}
+
+void TQtUserInterface::ErrorSound() { QApplication::beep(); }
+
+void TQtUserInterface::SetCursor(TCursor cursor) {
+  // Only the GUI thread may touch the cursor; others hand it over.
+  if (QThread::currentThread() != qApp->thread()) {
+    QMetaObject::invokeMethod(qApp, [this, cursor] { SetCursor(cursor); }, Qt::QueuedConnection);
+    return;
+  }
+  const bool busy = cursor == crHourGlass;
+  if (busy == FBusy)
+    return;
+  FBusy = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TQtUserInterface::Progress(int, int, const QString &) {
+  // Lets the window repaint during long work on the GUI thread.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int TQtUserInterface::PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) {
+  FZpravy.append({idPolozky, zprava, typ});
+  return int(FZpravy.size() - 1);
+}
+
+void TQtUserInterface::StoreAllItemWindows() {}

@@ -1,0 +1,30 @@
+# Common compile settings for every target of the project.
+function(valmira_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(VALMIRA_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# valmira_library(<folder path, e.g. storage/engine> SOURCES ... LIBS ...)
+# One static library per folder, named valmira_<path with _>.
+function(valmira_library path)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  string(REPLACE "/" "_" name "valmira_${path}")
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  valmira_settings(${name})
+endfunction()
+
+# valmira_test(<folder path> SOURCES ... LIBS ...): one test executable per folder.
+function(valmira_test path)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  string(REPLACE "/" "_" name "test_${path}")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE valmira_tests_support ${ARG_LIBS})
+  valmira_settings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

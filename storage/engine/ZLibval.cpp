@@ -1,0 +1,273 @@
+#include "storage/engine/ZLibval.h"
+
+#include "storage/engine/unErrors.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+const char kCompressedTextMarker[39] = "{498A6079-8E37-4754-AE69-BDB5A488D2F1}";
+
+namespace {
+
+constexpr int kMarkerSize = 38;
+// Bytes handed to zlib in one call; its counters are 32-bit.
+constexpr qint64 kMaxChunk = 1 << 30;
+
+int ZlibLevel(TCompressionLevel level) {
+  switch (level) {
+  case clNone:
+    return 0;
+  case clFastest:
+    return 1;
+  case clMax:
+    return 9;
+  case clDefault:
+    break;
+  }
+  return Z_DEFAULT_COMPRESSION;
+}
+
+int CCheck(int result) {
+  if (result < 0)
+    throw ECompressionError(DamagedFileMessage());
+  return result;
+}
+
+int DCheck(int result) {
+  if (result < 0)
+    throw EDecompressionError(DamagedFileMessage());
+  return result;
+}
+
+QString InvalidOperation() { return QStringLiteral("Invalid stream operation"); }
+
+} // namespace
+
+// ---------------------------------------------------------------- common
+
+TCustomZlibStream::TCustomZlibStream(QIODevice *stream)
+    : FStrm(stream), FStrmPos(stream->pos()), FBuffer(new char[kBufferSize]) {}
+
+TCustomZlibStream::~TCustomZlibStream() = default;
+
+void TCustomZlibStream::Progress() {
+  if (FOnProgress)
+    FOnProgress();
+}
+
+void TCustomZlibStream::RestorePosition() {
+  if (!FStrm->isSequential() && FStrm->pos() != FStrmPos)
+    FStrm->seek(FStrmPos);
+}
+
+// ---------------------------------------------------------------- compression
+
+TCompressionStream::TCompressionStream(TCompressionLevel level, QIODevice *dest) : TCustomZlibStream(dest) {
+  FZRec.next_out = reinterpret_cast<Bytef *>(FBuffer.get());
+  FZRec.avail_out = kBufferSize;
+  CCheck(deflateInit(&FZRec, ZlibLevel(level)));
+}
+
+TCompressionStream::~TCompressionStream() {
+  if (!FFinished) {
+    try {
+      Finish();
+    } catch (...) {
+    }
+  }
+  deflateEnd(&FZRec);
+}
+
+void TCompressionStream::WriteBuffer(qint64 count) {
+  if (count > 0 && FStrm->write(FBuffer.get(), count) != count)
+    throw ECompressionError(QStringLiteral("Chyba při zápisu komprimovaných dat (%1) !").arg(FStrm->errorString()));
+  FStrmPos = FStrm->pos();
+  FZRec.next_out = reinterpret_cast<Bytef *>(FBuffer.get());
+  FZRec.avail_out = kBufferSize;
+  Progress();
+}
+
+qint64 TCompressionStream::Write(const void *buffer, qint64 count) {
+  if (FFinished)
+    throw ECompressionError(InvalidOperation());
+  RestorePosition();
+  const auto *p = static_cast<const Bytef *>(buffer);
+  for (qint64 left = count; left > 0;) {
+    const qint64 chunk = std::min(left, kMaxChunk);
+    FZRec.next_in = const_cast<Bytef *>(p);
+    FZRec.avail_in = uInt(chunk);
+    while (FZRec.avail_in > 0) {
+      CCheck(deflate(&FZRec, Z_NO_FLUSH));
+      if (FZRec.avail_out == 0)
+        WriteBuffer(kBufferSize);
+    }
+    p += chunk;
+    left -= chunk;
+  }
+  return count;
+}
+
+void TCompressionStream::Finish() {
+  if (FFinished)
+    return;
+  RestorePosition();
+  FZRec.next_in = nullptr;
+  FZRec.avail_in = 0;
+  while (CCheck(deflate(&FZRec, Z_FINISH)) != Z_STREAM_END) {
+    if (FZRec.avail_out == 0)
+      WriteBuffer(kBufferSize);
+  }
+  WriteBuffer(kBufferSize - FZRec.avail_out);
+  FFinished = true;
+}
+
+qint64 TCompressionStream::Read(void *, qint64) { throw ECompressionError(InvalidOperation()); }
+
+qint64 TCompressionStream::Seek(qint64 offset, TSeekOrigin origin) {
+  if (offset == 0 && origin == soCurrent)
+    return Position();
+  throw ECompressionError(InvalidOperation());
+}
+
+// ---------------------------------------------------------------- decompression
+
+TDecompressionStream::TDecompressionStream(QIODevice *source) : TCustomZlibStream(source) {
+  FZRec.next_in = reinterpret_cast<Bytef *>(FBuffer.get());
+  FZRec.avail_in = 0;
+  DCheck(inflateInit(&FZRec));
+}
+
+TDecompressionStream::~TDecompressionStream() { inflateEnd(&FZRec); }
+
+qint64 TDecompressionStream::Read(void *buffer, qint64 count) {
+  RestorePosition();
+  auto *p = static_cast<Bytef *>(buffer);
+  qint64 produced = 0;
+  while (produced < count && !FEnded) {
+    if (FZRec.avail_in == 0) {
+      const qint64 got = FStrm->read(FBuffer.get(), kBufferSize);
+      if (got <= 0)
+        return produced;
+      FStrmPos = FStrm->pos();
+      FZRec.next_in = reinterpret_cast<Bytef *>(FBuffer.get());
+      FZRec.avail_in = uInt(got);
+      Progress();
+    }
+    const qint64 want = std::min(count - produced, kMaxChunk);
+    FZRec.next_out = p + produced;
+    FZRec.avail_out = uInt(want);
+    const int result = DCheck(inflate(&FZRec, Z_NO_FLUSH));
+    produced += want - FZRec.avail_out;
+    if (result == Z_STREAM_END)
+      FEnded = true;
+    else if (result == Z_NEED_DICT)
+      throw EDecompressionError(DamagedFileMessage());
+  }
+  return produced;
+}
+
+qint64 TDecompressionStream::Write(const void *, qint64) { throw EDecompressionError(InvalidOperation()); }
+
+qint64 TDecompressionStream::Seek(qint64 offset, TSeekOrigin origin) {
+  if (offset == 0 && origin == soBeginning) {
+    DCheck(inflateReset(&FZRec));
+    FZRec.next_in = reinterpret_cast<Bytef *>(FBuffer.get());
+    FZRec.avail_in = 0;
+    FEnded = false;
+    FStrm->seek(0);
+    FStrmPos = 0;
+    return 0;
+  }
+  qint64 skip = -1;
+  if (origin == soCurrent && offset >= 0)
+    skip = offset;
+  else if (origin == soBeginning && offset >= Position())
+    skip = offset - Position();
+  if (skip < 0)
+    throw EDecompressionError(InvalidOperation());
+  char drop[4096];
+  while (skip > 0) {
+    const qint64 n = Read(drop, std::min<qint64>(skip, sizeof drop));
+    if (n <= 0)
+      break;
+    skip -= n;
+  }
+  return Position();
+}
+
+// ---------------------------------------------------------------- text values
+
+void CompressText(const QByteArray &text, QByteArray &packed) {
+  QByteArray compressed;
+  {
+    QBuffer sink(&compressed);
+    sink.open(QIODevice::WriteOnly);
+    TCompressionStream zip(clFastest, &sink);
+    zip.Write(text.constData(), text.size());
+    zip.Finish();
+  }
+  packed.clear();
+  packed.reserve(kMarkerSize + 4 + compressed.size());
+  packed.append(kCompressedTextMarker, kMarkerSize);
+  char size[4];
+  qToLittleEndian<qint32>(qint32(compressed.size()), size);
+  packed.append(size, 4);
+  packed.append(compressed);
+}
+
+namespace {
+
+bool HasMarker(const char *data, qint64 size) {
+  return size >= kMarkerSize && std::memcmp(data, kCompressedTextMarker, kMarkerSize) == 0;
+}
+
+void Inflate(const char *data, qint64 size, QByteArray &text) {
+  if (size < kMarkerSize + 4)
+    throw EDecompressionError(DamagedFileMessage());
+  const qint32 n = qFromLittleEndian<qint32>(data + kMarkerSize);
+  if (n < 0 || n > size - kMarkerSize - 4)
+    throw EDecompressionError(DamagedFileMessage());
+  QByteArray input = QByteArray::fromRawData(data + kMarkerSize + 4, n);
+  QBuffer source(&input);
+  source.open(QIODevice::ReadOnly);
+  TDecompressionStream unzip(&source);
+  QByteArray out;
+  constexpr qint64 kBlock = 65536;
+  for (;;) {
+    const qsizetype at = out.size();
+    out.resize(at + kBlock);
+    const qint64 got = unzip.Read(out.data() + at, kBlock);
+    out.resize(at + got);
+    if (got < kBlock)
+      break;
+  }
+  if (!unzip.Finished())
+    throw EDecompressionError(DamagedFileMessage());
+  text = std::move(out);
+}
+
+} // namespace
+
+void DecompressText(const QByteArray &packed, QByteArray &text) {
+  if (HasMarker(packed.constData(), packed.size()))
+    Inflate(packed.constData(), packed.size(), text);
+  else
+    text = packed;
+}
+
+void DecompressTextBuffer(const void *buffer, int size, QByteArray &text) {
+  const char *data = static_cast<const char *>(buffer);
+  if (size < 0)
+    size = 0;
+  if (HasMarker(data, size)) {
+    Inflate(data, size, text);
+    return;
+  }
+  const void *zero = std::memchr(data, 0, size_t(size));
+  text = QByteArray(data, zero ? static_cast<const char *>(zero) - data : size);
+}

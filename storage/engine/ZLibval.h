@@ -1,0 +1,82 @@
+#pragma once
+// zlib's deflate and inflate as a write-only and a read-only stream over a
+// QIODevice, in blocks of 65536 bytes; and compressed text values.
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <zlib.h>
+
+class QIODevice;
+
+enum TCompressionLevel { clNone, clFastest, clDefault, clMax };
+
+enum TSeekOrigin { soBeginning = 0, soCurrent = 1, soEnd = 2 };
+
+class TCustomZlibStream {
+public:
+  TCustomZlibStream(const TCustomZlibStream &) = delete;
+  TCustomZlibStream &operator=(const TCustomZlibStream &) = delete;
+  // Called after each block read from or written to the underlying stream.
+  void SetOnProgress(std::function<void()> handler) { FOnProgress = std::move(handler); }
+
+protected:
+  explicit TCustomZlibStream(QIODevice *stream);
+  ~TCustomZlibStream();
+  void Progress();
+  // Puts the underlying stream back where this object left it.
+  void RestorePosition();
+
+  QIODevice *FStrm;
+  qint64 FStrmPos;
+  std::function<void()> FOnProgress;
+  z_stream FZRec{};
+  static constexpr int kBufferSize = 65536;
+  std::unique_ptr<char[]> FBuffer;
+};
+
+class TCompressionStream final : public TCustomZlibStream {
+public:
+  TCompressionStream(TCompressionLevel level, QIODevice *dest);
+  // Finishes the stream when Finish was not called; errors are then lost, so
+  // callers that need the whole output call Finish.
+  ~TCompressionStream();
+  qint64 Write(const void *buffer, qint64 count);
+  qint64 Read(void *buffer, qint64 count);
+  // Only a seek of 0 from the current position: the bytes taken in so far.
+  qint64 Seek(qint64 offset, TSeekOrigin origin);
+  qint64 Position() const { return qint64(FZRec.total_in); }
+  // Writes all remaining compressed bytes.
+  void Finish();
+
+private:
+  void WriteBuffer(qint64 count);
+  bool FFinished = false;
+};
+
+class TDecompressionStream final : public TCustomZlibStream {
+public:
+  explicit TDecompressionStream(QIODevice *source);
+  ~TDecompressionStream();
+  // The number of bytes produced; fewer than Count only at the end of the source.
+  qint64 Read(void *buffer, qint64 count);
+  qint64 Write(const void *buffer, qint64 count);
+  qint64 Seek(qint64 offset, TSeekOrigin origin);
+  qint64 Position() const { return qint64(FZRec.total_out); }
+  // The zlib stream has ended with a valid checksum.
+  bool Finished() const { return FEnded; }
+
+private:
+  bool FEnded = false;
+};
+
+// A text value compressed behind the fixed marker, and back. DecompressText
+// returns a text without the marker unchanged.
+void CompressText(const QByteArray &text, QByteArray &packed);
+void DecompressText(const QByteArray &packed, QByteArray &text);
+// The same for a fixed-size buffer; a plain text ends at the first zero byte.
+void DecompressTextBuffer(const void *buffer, int size, QByteArray &text);
+
+// The marker in front of every compressed text value.
+extern const char kCompressedTextMarker[39];

@@ -1,0 +1,36 @@
+#include "storage/engine/unUserInterface.h"
+
+#include <atomic>
+
+namespace {
+
+class TSilentUserInterface final : public IUserInterface {
+public:
+  int MessageBox(const QString &, const QString &, TMsgDlgType, TMsgDlgButtons buttons, int defaultButton) override {
+    if (defaultButton >= 0)
+      return ModalResultOf(TMsgDlgBtn(defaultButton));
+    if (buttons & MsgButtons({mbOK}))
+      return mrOk;
+    if (buttons & MsgButtons({mbYes}))
+      return mrYes;
+    return mrCancel;
+  }
+  void ErrorSound() override {}
+  void SetCursor(TCursor) override {}
+  void Progress(int, int, const QString &) override {}
+  int PridejZpravu(int, const QString &, TTypZpravy) override { return -1; }
+  void StoreAllItemWindows() override {}
+};
+
+TSilentUserInterface gSilent;
+// The busy-cursor thread reads it, so the pointer itself is atomic.
+std::atomic<IUserInterface *> gService{&gSilent};
+
+} // namespace
+
+IUserInterface &UI() { return *gService.load(std::memory_order_acquire); }
+
+IUserInterface *SetUserInterface(IUserInterface *service) {
+  IUserInterface *previous = gService.exchange(service ? service : &gSilent, std::memory_order_acq_rel);
+  return previous == &gSilent ? nullptr : previous;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The one way non-UI code shows anything. The application installs the Qt
+// implementation at start-up; tests install a scripted one.
+
+#include <QString>
+#include <cstdint>
+
+enum TMsgDlgType { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
+
+enum TMsgDlgBtn {
+  mbYes = 0,
+  mbNo,
+  mbOK,
+  mbCancel,
+  mbAbort,
+  mbRetry,
+  mbIgnore,
+  mbAll,
+  mbNoToAll,
+  mbYesToAll,
+  mbHelp,
+  mbClose
+};
+
+// A set of TMsgDlgBtn, one bit per member.
+using TMsgDlgButtons = std::uint32_t;
+constexpr TMsgDlgButtons MsgButtons(std::initializer_list<TMsgDlgBtn> buttons) {
+  TMsgDlgButtons set = 0;
+  for (TMsgDlgBtn b : buttons)
+    set |= TMsgDlgButtons(1) << b;
+  return set;
+}
+
+// Results of a message box.
+enum TModalResult {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+  mrAll = 8,
+  mrNoToAll = 9,
+  mrYesToAll = 10,
+  mrClose = 11
+};
+
+constexpr int ModalResultOf(TMsgDlgBtn button) {
+  constexpr int results[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone, mrClose};
+  return results[button];
+}
+
+// Message kinds of the messages window.
+enum TTypZpravy { tzNeznama = 0, tzTitulek = 1, tzInformace = 2, tzVarovani = 3, tzChyba = 4 };
+
+// Standard cursors by their index in the screen's cursor list.
+enum TCursor : std::int16_t { crDefault = 0, crHourGlass = -11 };
+
+class IUserInterface {
+public:
+  virtual ~IUserInterface() = default;
+
+  // Shows Text with the caption and type; DefaultButton is a TMsgDlgBtn, or -1
+  // to let the box choose.
+  // Returns the TModalResult of the button pressed.
+  virtual int MessageBox(const QString &text, const QString &caption, TMsgDlgType type, TMsgDlgButtons buttons,
+                         int defaultButton = -1) = 0;
+  virtual void ErrorSound() = 0;
+  // Called from any thread; the implementation sets the cursor on the GUI thread.
+  virtual void SetCursor(TCursor cursor) = 0;
+  // Progress of a long operation; Max 0 hides it.
+  virtual void Progress(int position, int max, const QString &text) = 0;
+  // Appends a message to the messages window; returns its index.
+  virtual int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) = 0;
+  // Makes every open item window store its controls into its item table.
+  virtual void StoreAllItemWindows() = 0;
+};
+
+// The installed service; a silent one answering OK until something is installed.
+IUserInterface &UI();
+// Installs Service (not owned); nullptr puts the silent one back. Returns the previous one.
+IUserInterface *SetUserInterface(IUserInterface *service);

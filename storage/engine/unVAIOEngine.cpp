@@ -1,0 +1,669 @@
+#include "storage/engine/unVAIOEngine.h"
+
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unUserInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+constexpr qint64 kMaxFilePosition = std::numeric_limits<std::int32_t>::max();
+constexpr int kTableStep = 16384;
+constexpr int kIdentStep = 1024;
+constexpr int kDocumentHeaderSize = 46;
+constexpr char kDocumentText[] = "Valmira - ocenění nemovitostí";
+
+inline std::int32_t Get32(const std::uint8_t *p) { return qFromLittleEndian<std::int32_t>(p); }
+inline void Put32(std::uint8_t *p, std::int32_t v) { qToLittleEndian<std::int32_t>(v, p); }
+
+void EncodeHeader(const TTableHeader &h, std::uint8_t *p) {
+  Put32(p, h.RecordSize);
+  Put32(p + 4, h.TableID);
+  Put32(p + 8, h.TableSize);
+  Put32(p + 12, h.TableTag);
+}
+
+TTableHeader DecodeHeader(const std::uint8_t *p) {
+  return TTableHeader{Get32(p), Get32(p + 4), Get32(p + 8), Get32(p + 12)};
+}
+
+[[noreturn]] void RaiseDamaged() { throw EVAIOEngineError(DamagedFileMessage()); }
+
+// A slot must lie whole inside the file and hold its used bytes.
+void CheckSlotHeader(const TTableHeader &h, qint64 position, qint64 fileSize) {
+  if (h.RecordSize < 0 || h.TableSize < 0 || h.TableSize > h.RecordSize ||
+      position + kTableHeaderSize + qint64(h.RecordSize) > fileSize)
+    RaiseDamaged();
+}
+
+QString FileError(const QString &pattern, const QFileDevice &file) {
+  return pattern.arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+}
+
+[[noreturn]] void RaiseOpenError(const QFileDevice &file) {
+  throw EInOutError(FileError(QStringLiteral("Soubor %1 nelze otevřít (%2) !"), file));
+}
+[[noreturn]] void RaiseReadError(const QFileDevice &file) {
+  throw EInOutError(FileError(QStringLiteral("Chyba při čtení souboru %1 (%2) !"), file));
+}
+[[noreturn]] void RaiseWriteError(const QFileDevice &file) {
+  throw EInOutError(FileError(QStringLiteral("Chyba při zápisu do souboru %1 (%2) !"), file));
+}
+
+void ReadExactly(QIODevice &device, void *buffer, qint64 count, const QFileDevice &forMessage) {
+  if (count > 0 && device.read(static_cast<char *>(buffer), count) != count)
+    RaiseReadError(forMessage);
+}
+
+void WriteExactly(QFileDevice &device, const void *buffer, qint64 count) {
+  if (count > 0 && device.write(static_cast<const char *>(buffer), count) != count)
+    RaiseWriteError(device);
+}
+
+// Takes exactly Count bytes from the stream; a stream that ends earlier is damaged.
+void InflateExactly(TDecompressionStream &stream, void *buffer, qint64 count) {
+  if (stream.Read(buffer, count) != count)
+    RaiseDamaged();
+}
+
+QString BackupName(const QString &fileName) {
+  const QFileInfo info(fileName);
+  const QString name = info.fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString stem = dot < 0 ? name : name.left(dot);
+  return info.dir().filePath(stem + QStringLiteral(".bak"));
+}
+
+} // namespace
+
+int RoundUpToStep(qint64 value, int step) {
+  if (value <= 0)
+    return 0;
+  const qint64 rounded = (value + step - 1) / step * step;
+  if (rounded > std::numeric_limits<int>::max())
+    RaiseDamaged();
+  return int(rounded);
+}
+
+TVAIOEngine::TVAIOEngine() { FIdent.resize(kIdentStep); }
+
+TVAIOEngine::~TVAIOEngine() = default;
+
+// ---------------------------------------------------------------- values
+
+void TVAIOEngine::Damaged() const { RaiseDamaged(); }
+
+void TVAIOEngine::CheckUsedSize() const {
+  if (FTableSize < 0 || size_t(FTableSize) > FTable.size())
+    Damaged();
+}
+
+void TVAIOEngine::SetTableSize(int size) {
+  if (size < 0)
+    Damaged();
+  FTableSize = size;
+  FTable.resize(size_t(size));
+}
+
+TVAIOEngine::TSearch TVAIOEngine::FindIdent(int ident, TIdentType type, int col, int row) {
+  CheckUsedSize();
+  const std::uint8_t *table = FTable.data();
+  int pos = std::max(FLastIdentPos, 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    while (pos < FTableSize) {
+      if (FTableSize - pos < 4)
+        Damaged();
+      const std::int32_t size = Get32(table + pos);
+      if (size == 0)
+        return {false, pos};
+      if (size < kEntryHeaderSize || size > FTableSize - pos)
+        Damaged();
+      const std::uint8_t *e = table + pos;
+      if (Get32(e + 4) == ident && Get32(e + 8) == col && Get32(e + 12) == row) {
+        FLastIdentPos = pos;
+        if (Get32(e + 16) == type)
+          return {true, pos};
+      }
+      pos += size;
+    }
+    pos = 0;
+  }
+  return {false, FTableSize};
+}
+
+const std::uint8_t *TVAIOEngine::EntryData(int ident, TIdentType type, int col, int row, int minDataSize) {
+  const TSearch s = FindIdent(ident, type, col, row);
+  if (!s.Found)
+    return nullptr;
+  if (Get32(FTable.data() + s.Position) < kEntryHeaderSize + minDataSize)
+    Damaged();
+  return FTable.data() + s.Position + kEntryHeaderSize;
+}
+
+void TVAIOEngine::PutIdent(int ident, TIdentType type, int col, int row, const void *data, int dataSize,
+                           const void *data2, int data2Size) {
+  const int newLength = kEntryHeaderSize + dataSize + data2Size;
+  if (FIdent.size() <= size_t(newLength))
+    FIdent.resize(size_t(RoundUpToStep(newLength, kIdentStep)));
+  std::uint8_t *e = FIdent.data();
+  Put32(e, newLength);
+  Put32(e + 4, ident);
+  Put32(e + 8, col);
+  Put32(e + 12, row);
+  Put32(e + 16, type);
+  std::memcpy(e + kEntryHeaderSize, data, size_t(dataSize));
+  if (data2Size > 0)
+    std::memcpy(e + kEntryHeaderSize + dataSize, data2, size_t(data2Size));
+  FIdentSize = newLength;
+
+  const TSearch s = FindIdent(ident, type, col, row);
+  const int pos = s.Position;
+  const int oldLength = pos < FTableSize ? Get32(FTable.data() + pos) : 0;
+  const qint64 newTableSize = qint64(FTableSize) + newLength - oldLength;
+  if (newTableSize > kMaxFilePosition)
+    throw EVAIOEngineError(QStringLiteral("Tabulka pracovního souboru je příliš velká !"));
+  if (FTable.size() <= size_t(newTableSize))
+    FTable.resize(size_t(RoundUpToStep(newTableSize, kTableStep)));
+  if (newLength != oldLength)
+    std::memmove(FTable.data() + pos + newLength, FTable.data() + pos + oldLength,
+                 size_t(FTableSize - pos - oldLength));
+  std::memcpy(FTable.data() + pos, FIdent.data(), size_t(newLength));
+  FTableSize = int(newTableSize);
+}
+
+void TVAIOEngine::WriteInteger(int ident, std::int32_t data, int col, int row) {
+  std::uint8_t bytes[4];
+  Put32(bytes, data);
+  PutIdent(ident, itInteger, col, row, bytes, 4);
+}
+
+void TVAIOEngine::WriteBoolean(int ident, bool data, int col, int row) { WriteInteger(ident, data ? 1 : 0, col, row); }
+
+void TVAIOEngine::WriteDouble(int ident, double data, int col, int row) {
+  std::uint8_t bytes[8];
+  qToLittleEndian<double>(data, bytes);
+  PutIdent(ident, itDouble, col, row, bytes, 8);
+}
+
+void TVAIOEngine::WriteString(int ident, const QByteArray &data, int col, int row) {
+  const qint64 length = data.size();
+  if (length > kMaxFilePosition - 64)
+    throw EVAIOEngineError(QStringLiteral("Tabulka pracovního souboru je příliš velká !"));
+  // The length and the text, padded with zeros to a multiple of 8.
+  const int padded = RoundUpToStep(length + 4, 8);
+  std::uint8_t head[4];
+  Put32(head, std::int32_t(length));
+  if (padded - 4 == length) {
+    PutIdent(ident, itString, col, row, head, 4, data.constData(), int(length));
+    return;
+  }
+  QByteArray body(padded - 4, '\0');
+  std::memcpy(body.data(), data.constData(), size_t(length));
+  PutIdent(ident, itString, col, row, head, 4, body.constData(), int(body.size()));
+}
+
+void TVAIOEngine::WriteText(int ident, const QString &data, int col, int row) {
+  WriteString(ident, ToCp1250(data), col, row);
+}
+
+std::int32_t TVAIOEngine::ReadInteger(int ident, std::int32_t def, int col, int row) {
+  const std::uint8_t *d = EntryData(ident, itInteger, col, row, 4);
+  return d ? Get32(d) : def;
+}
+
+bool TVAIOEngine::ReadBoolean(int ident, bool def, int col, int row) {
+  const std::uint8_t *d = EntryData(ident, itInteger, col, row, 4);
+  return d ? Get32(d) != 0 : def;
+}
+
+double TVAIOEngine::ReadDouble(int ident, double def, int col, int row) {
+  const std::uint8_t *d = EntryData(ident, itDouble, col, row, 8);
+  return d ? qFromLittleEndian<double>(d) : def;
+}
+
+std::optional<QByteArray> TVAIOEngine::FindString(int ident, int col, int row) {
+  const TSearch s = FindIdent(ident, itString, col, row);
+  if (!s.Found)
+    return std::nullopt;
+  const std::uint8_t *e = FTable.data() + s.Position;
+  const std::int32_t size = Get32(e);
+  if (size < kEntryHeaderSize + 4)
+    Damaged();
+  const std::int32_t length = Get32(e + kEntryHeaderSize);
+  if (length < 0 || length > size - kEntryHeaderSize - 4)
+    Damaged();
+  return QByteArray(reinterpret_cast<const char *>(e + kEntryHeaderSize + 4), length);
+}
+
+QByteArray TVAIOEngine::ReadString(int ident, const QByteArray &def, int col, int row) {
+  return FindString(ident, col, row).value_or(def);
+}
+
+QString TVAIOEngine::ReadText(int ident, const QString &def, int col, int row) {
+  const std::optional<QByteArray> s = FindString(ident, col, row);
+  return s ? FromCp1250(*s) : def;
+}
+
+namespace {
+[[noreturn]] void RaiseNotFound() { throw EVAIOEngineError(QStringLiteral("Not found")); }
+} // namespace
+
+std::int32_t TVAIOEngine::ReadInteger(int ident) {
+  const std::uint8_t *d = EntryData(ident, itInteger, 0, 0, 4);
+  if (!d)
+    RaiseNotFound();
+  return Get32(d);
+}
+
+bool TVAIOEngine::ReadBoolean(int ident) { return ReadInteger(ident) != 0; }
+
+double TVAIOEngine::ReadDouble(int ident) {
+  const std::uint8_t *d = EntryData(ident, itDouble, 0, 0, 8);
+  if (!d)
+    RaiseNotFound();
+  return qFromLittleEndian<double>(d);
+}
+
+QByteArray TVAIOEngine::ReadString(int ident) {
+  std::optional<QByteArray> s = FindString(ident, 0, 0);
+  if (!s)
+    RaiseNotFound();
+  return *s;
+}
+
+bool TVAIOEngine::IdentExists(int ident, TIdentType type) { return FindIdent(ident, type, 0, 0).Found; }
+
+// ---------------------------------------------------------------- file access
+
+QFile &TVAIOEngine::File() {
+  if (!FOpened || !FDataLine)
+    throw EInOutError(QStringLiteral("Pracovní soubor %1 není otevřen !").arg(QDir::toNativeSeparators(FTempFileName)));
+  return *FDataLine;
+}
+
+qint64 TVAIOEngine::FileSize() { return File().size(); }
+
+void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
+  QFile &f = File();
+  if (!f.seek(pos))
+    RaiseReadError(f);
+  ReadExactly(f, buffer, count, f);
+}
+
+void TVAIOEngine::WriteAt(qint64 pos, const void *buffer, qint64 count) {
+  QFile &f = File();
+  if (!f.seek(pos))
+    RaiseWriteError(f);
+  WriteExactly(f, buffer, count);
+}
+
+TTableHeader TVAIOEngine::ReadSlotHeader(qint64 position) {
+  const qint64 size = FileSize();
+  if (position < 0 || position + kTableHeaderSize > size)
+    Damaged();
+  std::uint8_t bytes[kTableHeaderSize];
+  ReadAt(position, bytes, kTableHeaderSize);
+  const TTableHeader h = DecodeHeader(bytes);
+  CheckSlotHeader(h, position, size);
+  return h;
+}
+
+void TVAIOEngine::WriteSlotHeader(qint64 position, const TTableHeader &header) {
+  std::uint8_t bytes[kTableHeaderSize];
+  EncodeHeader(header, bytes);
+  WriteAt(position, bytes, kTableHeaderSize);
+}
+
+void TVAIOEngine::ReadFileHeader(TFileHeader &header) {
+  std::uint8_t bytes[kFileHeaderSize];
+  ReadAt(0, bytes, kFileHeaderSize);
+  header.TableHeader = DecodeHeader(bytes);
+  header.Generator = Get32(bytes + kTableHeaderSize);
+}
+
+void TVAIOEngine::WriteFileHeader(const TFileHeader &header) {
+  std::uint8_t bytes[kFileHeaderSize];
+  EncodeHeader(header.TableHeader, bytes);
+  Put32(bytes + kTableHeaderSize, header.Generator);
+  WriteAt(0, bytes, kFileHeaderSize);
+  Flush();
+}
+
+void TVAIOEngine::Flush() {
+  QFile &f = File();
+  if (!f.flush())
+    RaiseWriteError(f);
+}
+
+void TVAIOEngine::SetGenerator(int value) {
+  FGenerator = value;
+  if (!FOpened)
+    return;
+  TFileHeader header;
+  ReadFileHeader(header);
+  header.Generator = value;
+  WriteFileHeader(header);
+}
+
+void TVAIOEngine::WarnWhenDiskIsLow() {
+  const QString folder = QFileInfo(FTempFileName).absolutePath();
+  std::error_code error;
+  const std::filesystem::space_info space = std::filesystem::space(folder.toStdString(), error);
+  if (error || std::uintmax_t(std::max<qint64>(FDiskLimit, 0)) <= space.available)
+    return;
+  UI().MessageBox(QStringLiteral("\rNa jednotce %1 je nedostatek volného prostoru. Pokud jej co nejdříve neuvolníte, "
+                                 "může dojít ke ztrátě rozpracovaného ocenění !")
+                      .arg(QDir::toNativeSeparators(folder)),
+                  QStringLiteral("Varování"), mtWarning, MsgButtons({mbOK}));
+}
+
+// ---------------------------------------------------------------- tables
+
+void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
+  const qint64 size = FileSize();
+  FTable.assign(kTableStep, 0);
+  FTableSize = 0;
+  SetGenerator(FGenerator + 1);
+  id = FGenerator;
+  FTableID = id;
+  FTableTag = tag;
+  FLastIdentPos = 0;
+  position = int(size);
+}
+
+void TVAIOEngine::OpenTable(int position, int &id, int &next) {
+  const TTableHeader h = ReadSlotHeader(position);
+  TTable buffer(size_t(h.RecordSize));
+  ReadAt(qint64(position) + kTableHeaderSize, buffer.data(), h.RecordSize);
+  FTable.swap(buffer);
+  FTableSize = h.TableSize;
+  FTableID = h.TableID;
+  FTableTag = h.TableTag;
+  FLastIdentPos = 0;
+  id = h.TableID;
+  next = FindNextTable(position);
+}
+
+void TVAIOEngine::WriteTable(int &position) {
+  CheckUsedSize();
+  const qint64 capacity = qint64(FTable.size());
+  const qint64 fileSize = FileSize();
+  if (position >= 0 && position < fileSize) {
+    TTableHeader h = ReadSlotHeader(position);
+    if (capacity <= h.RecordSize) {
+      WriteSlotHeader(position, TTableHeader{h.RecordSize, FTableID, FTableSize, FTableTag});
+      WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+      return;
+    }
+    WriteSlotHeader(position, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
+  }
+  if (fileSize + kTableHeaderSize + capacity > kMaxFilePosition)
+    throw EInOutError(QStringLiteral("Pracovní soubor %1 je příliš velký !").arg(QDir::toNativeSeparators(FTempFileName)));
+  position = int(fileSize);
+  WriteSlotHeader(position, TTableHeader{int(capacity), FTableID, FTableSize, FTableTag});
+  WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+  WarnWhenDiskIsLow();
+}
+
+void TVAIOEngine::DeleteTable(int position) {
+  if (position >= 0 && position < FileSize()) {
+    const TTableHeader h = ReadSlotHeader(position);
+    WriteSlotHeader(position, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
+  }
+  FTableID = -1;
+  FLastIdentPos = 0;
+}
+
+int TVAIOEngine::FindTableByID(int id) {
+  if (id < 0)
+    return -1;
+  const qint64 size = FileSize();
+  for (qint64 pos = kFileHeaderSize; pos < size;) {
+    const TTableHeader h = ReadSlotHeader(pos);
+    if (h.TableID == id)
+      return int(pos);
+    pos += kTableHeaderSize + qint64(h.RecordSize);
+  }
+  return -1;
+}
+
+int TVAIOEngine::FindTableByTag(int tag) {
+  const qint64 size = FileSize();
+  for (qint64 pos = kFileHeaderSize; pos < size;) {
+    const TTableHeader h = ReadSlotHeader(pos);
+    if (h.TableID >= 0 && h.TableTag == tag)
+      return int(pos);
+    pos += kTableHeaderSize + qint64(h.RecordSize);
+  }
+  return -1;
+}
+
+int TVAIOEngine::FindNextTable(int position) {
+  const qint64 size = FileSize();
+  qint64 pos = qint64(position) + kTableHeaderSize + ReadSlotHeader(position).RecordSize;
+  while (pos < size) {
+    const TTableHeader h = ReadSlotHeader(pos);
+    if (h.TableID >= 0)
+      return int(pos);
+    pos += kTableHeaderSize + qint64(h.RecordSize);
+  }
+  return -1;
+}
+
+int TVAIOEngine::FindFirstTable() { return FindNextTable(0); }
+
+int TVAIOEngine::ReadTableID(int position) { return ReadSlotHeader(position).TableID; }
+
+int TVAIOEngine::ReadTableTag(int position) { return ReadSlotHeader(position).TableTag; }
+
+void TVAIOEngine::WriteTableID(int position, int newId) {
+  TTableHeader h = ReadSlotHeader(position);
+  h.TableID = newId;
+  WriteSlotHeader(position, h);
+}
+
+void TVAIOEngine::WriteTableTag(int position, int tag) {
+  TTableHeader h = ReadSlotHeader(position);
+  h.TableTag = tag;
+  WriteSlotHeader(position, h);
+}
+
+void TVAIOEngine::ClearTable() {
+  FTableSize = 0;
+  FTable.clear();
+  FLastIdentPos = 0;
+}
+
+// ---------------------------------------------------------------- file
+
+void TVAIOEngine::CreateFile() {
+  CloseFile();
+  auto file = std::make_unique<QFile>(FTempFileName);
+  if (!file->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
+    RaiseOpenError(*file);
+  FDataLine = std::move(file);
+  FOpened = true;
+  FGenerator = 0;
+  try {
+    WriteFileHeader(TFileHeader{TTableHeader{4, 0, 0, 0}, 0});
+  } catch (...) {
+    CloseFile();
+    throw;
+  }
+}
+
+void TVAIOEngine::OpenFile() {
+  CloseFile();
+  auto file = std::make_unique<QFile>(FTempFileName);
+  if (!file->exists() || !file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    RaiseOpenError(*file);
+  FDataLine = std::move(file);
+  FOpened = true;
+  try {
+    if (FileSize() < kFileHeaderSize)
+      Damaged();
+    TFileHeader header;
+    ReadFileHeader(header);
+    if (header.TableHeader.RecordSize != 4)
+      Damaged();
+    int highest = -1;
+    for (int pos = FindFirstTable(); pos != -1;) {
+      int id = 0;
+      int next = -1;
+      OpenTable(pos, id, next);
+      highest = std::max(highest, id);
+      pos = next;
+    }
+    FGenerator = std::max(header.Generator, highest);
+  } catch (...) {
+    CloseFile();
+    throw;
+  }
+}
+
+void TVAIOEngine::CloseFile() {
+  if (FDataLine)
+    FDataLine->close();
+  FDataLine.reset();
+  FOpened = false;
+}
+
+void TVAIOEngine::DestroyFile() {
+  CloseFile();
+  QFile::remove(FTempFileName);
+}
+
+// ---------------------------------------------------------------- documents
+
+void TVAIOEngine::SaveFile(const QString &fileName) {
+  if (QFile::exists(fileName)) {
+    const QString backup = BackupName(fileName);
+    QFile::remove(backup);
+    QFile::copy(fileName, backup);
+  }
+  CloseFile();
+  try {
+    QFile source(FTempFileName);
+    if (!source.open(QIODevice::ReadOnly))
+      RaiseOpenError(source);
+    // The document appears under its name only when it is whole.
+    QSaveFile target(fileName);
+    if (!target.open(QIODevice::WriteOnly))
+      RaiseOpenError(target);
+
+    std::uint8_t head[kDocumentHeaderSize] = {'V', 'A'};
+    Put32(head + 2, 1);
+    const QByteArray text = ToCp1250(QString::fromUtf8(kDocumentText)).left(32);
+    std::memcpy(head + 14, text.constData(), size_t(text.size()));
+    WriteExactly(target, head, kDocumentHeaderSize);
+
+    TCompressionStream zip(clFastest, &target);
+    const qint64 size = source.size();
+    if (size < kFileHeaderSize)
+      RaiseDamaged();
+    std::uint8_t header[kFileHeaderSize];
+    ReadExactly(source, header, kFileHeaderSize, source);
+    zip.Write(header, kFileHeaderSize);
+
+    std::vector<char> scratch;
+    for (qint64 pos = kFileHeaderSize; pos < size;) {
+      if (pos + kTableHeaderSize > size)
+        RaiseDamaged();
+      if (!source.seek(pos))
+        RaiseReadError(source);
+      ReadExactly(source, header, kTableHeaderSize, source);
+      const TTableHeader h = DecodeHeader(header);
+      CheckSlotHeader(h, pos, size);
+      if (h.TableID >= 0) {
+        zip.Write(header, kTableHeaderSize);
+        if (scratch.size() < size_t(h.TableSize))
+          scratch.resize(size_t(h.TableSize));
+        ReadExactly(source, scratch.data(), h.TableSize, source);
+        zip.Write(scratch.data(), h.TableSize);
+      }
+      pos += kTableHeaderSize + qint64(h.RecordSize);
+    }
+    zip.Finish();
+    if (!target.commit())
+      RaiseWriteError(target);
+  } catch (...) {
+    try {
+      OpenFile();
+    } catch (...) {
+    }
+    throw;
+  }
+  OpenFile();
+}
+
+void TVAIOEngine::LoadFile(const QString &fileName) {
+  CloseFile();
+  try {
+    QFile source(fileName);
+    if (!source.open(QIODevice::ReadOnly))
+      RaiseOpenError(source);
+    char ignored[kDocumentHeaderSize];
+    if (source.read(ignored, kDocumentHeaderSize) != kDocumentHeaderSize)
+      RaiseDamaged();
+
+    QFile target(FTempFileName);
+    if (!target.open(QIODevice::ReadWrite | QIODevice::Truncate))
+      RaiseOpenError(target);
+    TDecompressionStream unzip(&source);
+
+    std::uint8_t header[kFileHeaderSize];
+    InflateExactly(unzip, header, kFileHeaderSize);
+    if (DecodeHeader(header).RecordSize != 4)
+      RaiseDamaged();
+    WriteExactly(target, header, kFileHeaderSize);
+
+    std::vector<char> block(65536);
+    qint64 pos = kFileHeaderSize;
+    for (;;) {
+      const qint64 got = unzip.Read(header, kTableHeaderSize);
+      if (got == 0)
+        break;
+      if (got != kTableHeaderSize)
+        RaiseDamaged();
+      const TTableHeader h = DecodeHeader(header);
+      const qint64 end = pos + kTableHeaderSize + qint64(h.RecordSize);
+      if (h.RecordSize < 0 || h.TableSize < 0 || h.TableSize > h.RecordSize || end > kMaxFilePosition)
+        RaiseDamaged();
+      // The spare room of the slot reads as zeros.
+      if (!target.resize(end) || !target.seek(pos))
+        RaiseWriteError(target);
+      WriteExactly(target, header, kTableHeaderSize);
+      for (qint64 left = h.TableSize; left > 0;) {
+        const qint64 n = std::min<qint64>(left, qint64(block.size()));
+        InflateExactly(unzip, block.data(), n);
+        WriteExactly(target, block.data(), n);
+        left -= n;
+      }
+      pos = end;
+    }
+    // A stream cut short, even at a slot boundary, has lost tables.
+    if (!unzip.Finished())
+      RaiseDamaged();
+    if (!target.flush())
+      RaiseWriteError(target);
+    target.close();
+    source.close();
+    OpenFile();
+  } catch (...) {
+    DestroyFile();
+    throw;
+  }
+}

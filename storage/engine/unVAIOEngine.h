@@ -1,0 +1,151 @@
+#pragma once
+// The working file of an open document: table slots on disk, one table at a
+// time in memory as the current table. Values are entries keyed by ident,
+// column, row and type.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFile;
+
+using TTable = std::vector<std::uint8_t>;
+
+enum TIdentType : std::int32_t { itInteger = 0, itDouble = 1, itString = 2 };
+
+struct TTableHeader {
+  std::int32_t RecordSize = 0; // capacity of the slot's data area
+  std::int32_t TableID = 0;    // -1 marks a deleted slot
+  std::int32_t TableSize = 0;  // used bytes of the data area
+  std::int32_t TableTag = 0;
+};
+
+struct TFileHeader {
+  TTableHeader TableHeader;
+  std::int32_t Generator = 0; // the last table id handed out
+};
+
+constexpr int kTableHeaderSize = 16;
+constexpr int kFileHeaderSize = 20;
+constexpr int kEntryHeaderSize = 20;
+
+class TVAIOEngine {
+public:
+  TVAIOEngine();
+  ~TVAIOEngine();
+  TVAIOEngine(const TVAIOEngine &) = delete;
+  TVAIOEngine &operator=(const TVAIOEngine &) = delete;
+
+  // Properties.
+  const QString &TempFileName() const { return FTempFileName; }
+  // Takes effect at the next create, open or load.
+  void SetTempFileName(const QString &name) { FTempFileName = name; }
+  int Generator() const { return FGenerator; }
+  // Also rewrites the generator in the file header when the file is open.
+  void SetGenerator(int value);
+  qint64 DiskLimit() const { return FDiskLimit; }
+  void SetDiskLimit(qint64 limit) { FDiskLimit = limit; }
+  bool Opened() const { return FOpened; }
+  // The current table's bytes; its length is the capacity.
+  TTable &Table() { return FTable; }
+  const TTable &Table() const { return FTable; }
+  int TableSize() const { return FTableSize; }
+  // Sets the used size and resizes the buffer to exactly that many bytes.
+  void SetTableSize(int size);
+  int LastIdentPos() const { return FLastIdentPos; }
+  void SetLastIdentPos(int pos) { FLastIdentPos = pos; }
+  int TableID() const { return FTableID; }
+  int TableTag() const { return FTableTag; }
+
+  // Values of the current table; none of them writes the file.
+  void WriteInteger(int ident, std::int32_t data, int col = 0, int row = 0);
+  void WriteBoolean(int ident, bool data, int col = 0, int row = 0);
+  void WriteDouble(int ident, double data, int col = 0, int row = 0);
+  // Data is the 8-bit (code page 1250) text.
+  void WriteString(int ident, const QByteArray &data, int col = 0, int row = 0);
+  // WriteString of the text in code page 1250.
+  void WriteText(int ident, const QString &data, int col = 0, int row = 0);
+
+  std::int32_t ReadInteger(int ident, std::int32_t def, int col = 0, int row = 0);
+  bool ReadBoolean(int ident, bool def, int col = 0, int row = 0);
+  double ReadDouble(int ident, double def, int col = 0, int row = 0);
+  QByteArray ReadString(int ident, const QByteArray &def, int col = 0, int row = 0);
+  QString ReadText(int ident, const QString &def, int col = 0, int row = 0);
+  // Without a default: a missing entry raises "Not found".
+  std::int32_t ReadInteger(int ident);
+  bool ReadBoolean(int ident);
+  double ReadDouble(int ident);
+  QByteArray ReadString(int ident);
+
+  // An entry of that ident and type exists at (0, 0).
+  bool IdentExists(int ident, TIdentType type);
+
+  // Tables; positions are file offsets of slot headers.
+  void CreateTable(int &position, int &id, int tag);
+  void OpenTable(int position, int &id, int &next);
+  void WriteTable(int &position);
+  void DeleteTable(int position);
+  int FindTableByID(int id);
+  int FindTableByTag(int tag);
+  int FindFirstTable();
+  int FindNextTable(int position);
+  int ReadTableID(int position);
+  int ReadTableTag(int position);
+  void WriteTableID(int position, int newId);
+  void WriteTableTag(int position, int tag);
+  void ClearTable();
+
+  // File.
+  void CreateFile();
+  void OpenFile();
+  void CloseFile();
+  void DestroyFile();
+  void Flush();
+  void ReadFileHeader(TFileHeader &header);
+  void WriteFileHeader(const TFileHeader &header);
+  // The working file as a compressed document, and back.
+  void SaveFile(const QString &fileName);
+  void LoadFile(const QString &fileName);
+
+private:
+  struct TSearch {
+    bool Found = false;
+    int Position = 0; // the entry found, or where a new one goes
+  };
+  TSearch FindIdent(int ident, TIdentType type, int col, int row);
+  std::optional<QByteArray> FindString(int ident, int col, int row);
+  // Position and size of the data of a found entry, checked against the entry.
+  const std::uint8_t *EntryData(int ident, TIdentType type, int col, int row, int minDataSize);
+  void PutIdent(int ident, TIdentType type, int col, int row, const void *data, int dataSize,
+                const void *data2 = nullptr, int data2Size = 0);
+  void CheckUsedSize() const;
+  [[noreturn]] void Damaged() const;
+
+  QFile &File();
+  qint64 FileSize();
+  void ReadAt(qint64 pos, void *buffer, qint64 count);
+  void WriteAt(qint64 pos, const void *buffer, qint64 count);
+  // The slot header at Position, checked against the file.
+  TTableHeader ReadSlotHeader(qint64 position);
+  void WriteSlotHeader(qint64 position, const TTableHeader &header);
+  void WarnWhenDiskIsLow();
+
+  std::unique_ptr<QFile> FDataLine;
+  int FGenerator = 0;
+  int FTableID = -1;
+  int FTableTag = 0;
+  TTable FTable;
+  int FTableSize = 0;
+  TTable FIdent;
+  int FIdentSize = 0;
+  QString FTempFileName;
+  bool FOpened = false;
+  int FLastIdentPos = 0;
+  qint64 FDiskLimit = 1048576;
+};
+
+// Rounds Value up to a multiple of Step; a negative value counts as 0.
+int RoundUpToStep(qint64 value, int step);

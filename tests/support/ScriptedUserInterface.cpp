@@ -1,0 +1,42 @@
+#include "tests/support/ScriptedUserInterface.h"
+
+TScriptedUserInterface::TScriptedUserInterface() : FPrevious(SetUserInterface(this)) {}
+
+TScriptedUserInterface::~TScriptedUserInterface() { SetUserInterface(FPrevious); }
+
+void TScriptedUserInterface::Answer(std::initializer_list<int> results) { FAnswers.append(results); }
+
+int TScriptedUserInterface::MessageBox(const QString &text, const QString &caption, TMsgDlgType type,
+                                       TMsgDlgButtons buttons, int defaultButton) {
+  Shown.append({text, caption, type, buttons, defaultButton});
+  if (!FAnswers.isEmpty())
+    return FAnswers.takeFirst();
+  if (defaultButton >= 0)
+    return ModalResultOf(TMsgDlgBtn(defaultButton));
+  if (buttons & MsgButtons({mbOK}))
+    return mrOk;
+  if (buttons & MsgButtons({mbYes}))
+    return mrYes;
+  return mrCancel;
+}
+
+void TScriptedUserInterface::ErrorSound() { ++ErrorSounds; }
+
+void TScriptedUserInterface::SetCursor(TCursor cursor) {
+  QMutexLocker lock(&FCursorMutex);
+  FCursors.append(cursor);
+}
+
+QList<TCursor> TScriptedUserInterface::Cursors() const {
+  QMutexLocker lock(&FCursorMutex);
+  return FCursors;
+}
+
+void TScriptedUserInterface::Progress(int, int, const QString &) {}
+
+int TScriptedUserInterface::PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) {
+  Messages.append({idPolozky, zprava, typ});
+  return int(Messages.size() - 1);
+}
+
+void TScriptedUserInterface::StoreAllItemWindows() { ++StoreAllCalls; }

@@ -1,0 +1,54 @@
+#pragma once
+// The user-interface service of the tests: records what would have been shown
+// and answers message boxes with preset results.
+
+#include "storage/engine/unUserInterface.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+class TScriptedUserInterface final : public IUserInterface {
+public:
+  struct TShownMessage {
+    QString Text;
+    QString Caption;
+    TMsgDlgType Type;
+    TMsgDlgButtons Buttons;
+    int DefaultButton;
+  };
+  struct TMessage {
+    int IdPolozky;
+    QString Text;
+    TTypZpravy Typ;
+  };
+
+  // Installs itself; the previous service comes back on destruction.
+  TScriptedUserInterface();
+  ~TScriptedUserInterface() override;
+
+  // The next message boxes answer these results in order; after them a box
+  // answers its default button, else OK, Yes or Cancel, whichever it has.
+  void Answer(std::initializer_list<int> results);
+
+  int MessageBox(const QString &text, const QString &caption, TMsgDlgType type, TMsgDlgButtons buttons,
+                 int defaultButton = -1) override;
+  void ErrorSound() override;
+  void SetCursor(TCursor cursor) override;
+  void Progress(int position, int max, const QString &text) override;
+  int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override;
+  void StoreAllItemWindows() override;
+
+  QList<TShownMessage> Shown;
+  QList<TMessage> Messages;
+  int ErrorSounds = 0;
+  int StoreAllCalls = 0;
+  // Cursors set, in order; set from the GUI thread only, read under the lock.
+  QList<TCursor> Cursors() const;
+
+private:
+  QList<int> FAnswers;
+  mutable QMutex FCursorMutex;
+  QList<TCursor> FCursors;
+  IUserInterface *FPrevious;
+};
