@@ -18,12 +18,17 @@ function(valmira_library path)
   valmira_settings(${name})
 endfunction()
 
-# valmira_test(<folder path> SOURCES ... LIBS ...): one test executable per folder.
+# valmira_test(<folder path> [OWN_MAIN] SOURCES ... LIBS ...): one test executable per folder.
+# OWN_MAIN: the sources bring their own main (one that needs another application object).
 function(valmira_test path)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "/" "_" name "test_${path}")
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE valmira_tests_support ${ARG_LIBS})
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE valmira_tests_support ${ARG_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE valmira_tests_main ${ARG_LIBS})
+  endif()
   valmira_settings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

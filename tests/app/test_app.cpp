@@ -1,2 +1,107 @@
+#include "app/uHlavni.h"
+#include "app/unApplication.h"
+#include "app/unQtUserInterface.h"
+#include "storage/engine/unErrors.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestMain.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) {}
+
+#include <stdexcept>
+
+namespace {
+
+// Raises from inside event delivery, as a failing window handler would.
+class TThrowingObject : public QObject {
+public:
+  std::function<void()> Raise;
+  bool Reached = false;
+
+protected:
+  bool event(QEvent *e) override {
+    if (e->type() == QEvent::User) {
+      Reached = true;
+      Raise();
+    }
+    return QObject::event(e);
+  }
+};
+
+TEST(Application, NotifyShowsTheMessageOfAnExceptionAndGoesOn) {
+  struct Case {
+    std::function<void()> raise;
+    QString shown;
+  } cases[] = {
+      {[] { throw EVAIOEngineError(DamagedFileMessage()); }, QStringLiteral("Datový soubor je poškozen !")},
+      {[] { throw EZlibError(QStringLiteral("\rChyba !")); }, QStringLiteral("\rChyba !")},
+      {[] { throw std::runtime_error("boom"); }, QStringLiteral("boom")},
+      {[] { throw 42; }, QStringLiteral("Neznámá chyba !")},
+  };
+  for (const Case &c : cases) {
+    TScriptedUserInterface ui;
+    TThrowingObject target;
+    target.Raise = c.raise;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&target, &event);
+    EXPECT_TRUE(target.Reached);
+    ASSERT_EQ(ui.Shown.size(), 1);
+    EXPECT_EQ(ui.Shown[0].Text, c.shown);
+    EXPECT_EQ(ui.Shown[0].Type, mtError);
+    EXPECT_EQ(ui.Shown[0].Buttons, MsgButtons({mbOK}));
+  }
+}
+
+TEST(Application, PostedEventsThatRaiseDoNotStopTheLoop) {
+  TScriptedUserInterface ui;
+  TThrowingObject target;
+  int calls = 0;
+  target.Raise = [&] {
+    ++calls;
+    throw EFileException(QStringLiteral("Soubor nelze otevřít !"));
+  };
+  QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+  QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(ui.Shown.size(), 2);
+}
+
+TEST(MainWindow, IsAnMdiFrameWithTheProgramTitle) {
+  THlavniOkno window;
+  ASSERT_NE(window.MDIArea(), nullptr);
+  EXPECT_EQ(window.centralWidget(), window.MDIArea());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Valmira 7.13.7"));
+  window.JmenoSouboru = QStringLiteral("Nepojmenováno");
+  window.AktualizujTitulek();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Valmira 7.13.7 - Nepojmenováno"));
+}
+
+TEST(QtUserInterface, DropsTheLeadingLineBreakAndNamesTheBoxByType) {
+  EXPECT_EQ(MessageBoxText(QStringLiteral("\rOpravdu chcete odstranit položku ?")),
+            QStringLiteral("Opravdu chcete odstranit položku ?"));
+  EXPECT_EQ(MessageBoxText(QStringLiteral("\r\nA\rB")), QStringLiteral("A\rB"));
+  EXPECT_EQ(DefaultCaption(mtWarning), QStringLiteral("Varování"));
+  EXPECT_EQ(DefaultCaption(mtError), QStringLiteral("Chyba"));
+  EXPECT_EQ(DefaultCaption(mtConfirmation), QStringLiteral("Potvrzení"));
+}
+
+TEST(QtUserInterface, MessagesAreKeptWithTheirItems) {
+  TQtUserInterface ui;
+  EXPECT_EQ(ui.PridejZpravu(12, QStringLiteral("chybí údaj"), tzVarovani), 0);
+  EXPECT_EQ(ui.PridejZpravu(-1, QStringLiteral("Oddíl A"), tzTitulek), 1);
+  ASSERT_EQ(ui.Zpravy().size(), 2);
+  EXPECT_EQ(ui.Zpravy()[0].IdPolozky, 12);
+  EXPECT_EQ(ui.Zpravy()[1].Typ, tzTitulek);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  TValmiraApplication app(argc, argv);
+  return RunTestsInProgramFolder(argc, argv);
+}

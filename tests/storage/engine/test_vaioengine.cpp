@@ -1,2 +1,449 @@
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unProgramFolder.h"
+#include "storage/engine/unVAIOEngine.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QFile>
+#include <QSet>
+#include <QtEndian>
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) {}
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+QByteArray FileBytes(const QString &name) {
+  QFile f(name);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  return f.readAll();
+}
+
+std::int32_t At32(const QByteArray &bytes, qsizetype offset) {
+  return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
+}
+
+std::int32_t TableAt32(const TVAIOEngine &e, int offset) {
+  return qFromLittleEndian<std::int32_t>(e.Table().data() + offset);
+}
+
+QByteArray Le32(std::int32_t v) {
+  QByteArray b(4, '\0');
+  qToLittleEndian<std::int32_t>(v, b.data());
+  return b;
+}
+
+QByteArray Entry(int ident, int col, int row, int type, const QByteArray &data) {
+  return Le32(20 + int(data.size())) + Le32(ident) + Le32(col) + Le32(row) + Le32(type) + data;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    engine.SetTempFileName(TestPath(QStringLiteral("engine.va")));
+    engine.CreateFile();
+  }
+  void TearDown() override { engine.DestroyFile(); }
+
+  // A new empty current table, written nowhere yet.
+  int NewTable(int tag = 1000) {
+    int position = 0;
+    int id = 0;
+    engine.CreateTable(position, id, tag);
+    return position;
+  }
+
+  TScriptedUserInterface ui;
+  TVAIOEngine engine;
+};
+
+TEST_F(EngineTest, NewFileIsAFileHeaderOnly) {
+  const QByteArray bytes = FileBytes(engine.TempFileName());
+  ASSERT_EQ(bytes.size(), 20);
+  EXPECT_EQ(bytes, Le32(4) + Le32(0) + Le32(0) + Le32(0) + Le32(0));
+  EXPECT_TRUE(engine.Opened());
+  EXPECT_EQ(engine.FindFirstTable(), -1);
+  EXPECT_EQ(engine.FindTableByID(-3), -1);
+}
+
+TEST_F(EngineTest, EntriesHaveTheirByteLayout) {
+  NewTable();
+  engine.WriteInteger(4097, -7, 2, -1);
+  engine.WriteDouble(4098, 1.25, 0, 3);
+  engine.WriteString(4099, QByteArray("abcde"), 1, 0);
+  engine.WriteString(4100, QByteArray());
+  engine.WriteString(4101, QByteArray("wxyz"));
+
+  QByteArray dbl(8, '\0');
+  qToLittleEndian<double>(1.25, dbl.data());
+  const QByteArray expected = Entry(4097, 2, -1, 0, Le32(-7)) + Entry(4098, 0, 3, 1, dbl) +
+                              Entry(4099, 1, 0, 2, Le32(5) + QByteArray("abcde") + QByteArray(7, '\0')) +
+                              Entry(4100, 0, 0, 2, Le32(0) + QByteArray(4, '\0')) +
+                              Entry(4101, 0, 0, 2, Le32(4) + QByteArray("wxyz"));
+  ASSERT_EQ(engine.TableSize(), expected.size());
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(engine.Table().data()), engine.TableSize()), expected);
+  // 24, 28, 36, 28, 28 bytes
+  EXPECT_EQ(expected.size(), 24 + 28 + 36 + 28 + 28);
+}
+
+TEST_F(EngineTest, StringEntrySizes) {
+  struct Case {
+    int length;
+    int entrySize;
+  } cases[] = {{0, 28}, {1, 28}, {4, 28}, {5, 36}, {12, 36}, {13, 44}, {1000, 1028}};
+  for (const Case &c : cases) {
+    engine.ClearTable();
+    engine.WriteString(1, QByteArray(c.length, 'x'));
+    EXPECT_EQ(engine.TableSize(), c.entrySize) << c.length;
+    EXPECT_EQ(engine.ReadString(1, "?"), QByteArray(c.length, 'x'));
+  }
+}
+
+TEST_F(EngineTest, TypesArePartOfTheKey) {
+  NewTable();
+  engine.WriteString(10, QByteArray("text"), 3, 4);
+  engine.WriteDouble(10, 2.5, 3, 4);
+  EXPECT_EQ(engine.ReadString(10, "", 3, 4), QByteArray("text"));
+  EXPECT_EQ(engine.ReadDouble(10, 0, 3, 4), 2.5);
+  EXPECT_EQ(engine.ReadInteger(10, 77, 3, 4), 77);
+  EXPECT_FALSE(engine.IdentExists(10, itInteger));
+  engine.WriteInteger(11, 5);
+  EXPECT_TRUE(engine.IdentExists(11, itInteger));
+  EXPECT_FALSE(engine.IdentExists(11, itString));
+}
+
+TEST_F(EngineTest, ReadsWithoutDefaultRaiseNotFound) {
+  NewTable();
+  engine.WriteInteger(1, 9);
+  EXPECT_EQ(engine.ReadInteger(1), 9);
+  EXPECT_EQ(engine.ReadInteger(2, 7), 7);
+  for (auto read : {+[](TVAIOEngine &e) { e.ReadInteger(2); }, +[](TVAIOEngine &e) { e.ReadDouble(2); },
+                    +[](TVAIOEngine &e) { e.ReadString(2); }, +[](TVAIOEngine &e) { e.ReadBoolean(2); }}) {
+    try {
+      read(engine);
+      FAIL() << "no exception";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Not found"));
+    }
+  }
+}
+
+TEST_F(EngineTest, BooleansAreIntegers) {
+  NewTable();
+  engine.WriteBoolean(1, true);
+  engine.WriteBoolean(2, false);
+  engine.WriteInteger(3, -5);
+  EXPECT_EQ(engine.ReadInteger(1, 0), 1);
+  EXPECT_EQ(engine.ReadInteger(2, 9), 0);
+  EXPECT_TRUE(engine.ReadBoolean(3, false));
+  EXPECT_FALSE(engine.ReadBoolean(2, true));
+  EXPECT_TRUE(engine.ReadBoolean(4, true));
+}
+
+TEST_F(EngineTest, RewritingWithAnotherLengthMovesTheFollowingEntries) {
+  NewTable();
+  for (int i = 0; i < 50; ++i) {
+    engine.WriteInteger(i, i * 3, 0, i);
+    engine.WriteString(1000 + i, QByteArray::number(i));
+  }
+  const int before = engine.TableSize();
+  engine.WriteString(1000 + 10, QByteArray(100, 'L'));
+  EXPECT_EQ(engine.TableSize(), before - 28 + 20 + 104);
+  engine.WriteString(1000 + 20, QByteArray());
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(engine.ReadInteger(i, -1, 0, i), i * 3);
+    const QByteArray expected = i == 10 ? QByteArray(100, 'L') : i == 20 ? QByteArray() : QByteArray::number(i);
+    EXPECT_EQ(engine.ReadString(1000 + i, "?"), expected);
+  }
+  // First-write order is kept: the entry rewritten stays where it was.
+  EXPECT_EQ(TableAt32(engine, 4), 0);
+  EXPECT_EQ(TableAt32(engine, 24 + 4), 1000);
+}
+
+TEST_F(EngineTest, SearchStartFollowsTheLastMatch) {
+  NewTable();
+  engine.WriteInteger(1, 1); // at 0
+  engine.WriteInteger(2, 2); // at 24
+  engine.WriteString(3, "a"); // at 48
+  engine.WriteDouble(3, 1.0); // at 76
+  engine.SetLastIdentPos(0);
+  engine.ReadInteger(2, 0);
+  EXPECT_EQ(engine.LastIdentPos(), 24);
+  // A key whose ident, column and row match moves the start even when the type differs.
+  engine.ReadInteger(3, 0);
+  EXPECT_EQ(engine.LastIdentPos(), 76);
+  engine.ReadDouble(3, 0);
+  EXPECT_EQ(engine.LastIdentPos(), 76);
+  // The second pass finds entries before the start.
+  EXPECT_EQ(engine.ReadInteger(1, 0), 1);
+  EXPECT_EQ(engine.LastIdentPos(), 0);
+  // Unknown keys leave it.
+  engine.ReadInteger(99, 0);
+  EXPECT_EQ(engine.LastIdentPos(), 0);
+}
+
+TEST_F(EngineTest, ZeroSizeEntryEndsTheSearchAndNewEntriesGoBeforeIt) {
+  NewTable();
+  // A raw table: one entry, then a zero-size entry and bytes that are never reached.
+  const QByteArray raw = Entry(1, 0, 0, 0, Le32(5)) + QByteArray(4, '\0') + Entry(2, 0, 0, 0, Le32(6));
+  engine.SetTableSize(int(raw.size()));
+  std::memcpy(engine.Table().data(), raw.constData(), size_t(raw.size()));
+  engine.SetLastIdentPos(0);
+  EXPECT_EQ(engine.ReadInteger(1, 0), 5);
+  EXPECT_EQ(engine.ReadInteger(2, -1), -1);
+  engine.WriteInteger(3, 7);
+  EXPECT_EQ(engine.TableSize(), raw.size() + 24);
+  EXPECT_EQ(TableAt32(engine, 24 + 4), 3);
+  EXPECT_EQ(TableAt32(engine, 48), 0);
+  EXPECT_EQ(engine.ReadInteger(3, 0), 7);
+}
+
+TEST_F(EngineTest, BufferGrowsInSteps) {
+  NewTable();
+  EXPECT_EQ(engine.Table().size(), 16384u);
+  // 16384 / 24 entries leave the buffer just full enough to grow once.
+  for (int i = 0; i < 683; ++i)
+    engine.WriteInteger(i, i);
+  EXPECT_EQ(engine.TableSize(), 683 * 24);
+  EXPECT_EQ(engine.Table().size(), 32768u);
+  engine.ClearTable();
+  EXPECT_EQ(engine.TableSize(), 0);
+  EXPECT_EQ(engine.Table().size(), 0u);
+  engine.WriteInteger(1, 1);
+  EXPECT_EQ(engine.Table().size(), 16384u);
+}
+
+TEST_F(EngineTest, TablesAreWrittenInPlaceWhileTheyFit) {
+  int position = NewTable(1001);
+  EXPECT_EQ(position, 20);
+  engine.WriteInteger(1, 11);
+  engine.WriteTable(position);
+  EXPECT_EQ(position, 20);
+
+  QByteArray bytes = FileBytes(engine.TempFileName());
+  ASSERT_EQ(bytes.size(), 20 + 16 + 16384);
+  EXPECT_EQ(At32(bytes, 16), 1); // generator
+  EXPECT_EQ(At32(bytes, 20), 16384);
+  EXPECT_EQ(At32(bytes, 24), 1);
+  EXPECT_EQ(At32(bytes, 28), 24);
+  EXPECT_EQ(At32(bytes, 32), 1001);
+  EXPECT_EQ(bytes.mid(36, 24), Entry(1, 0, 0, 0, Le32(11)));
+
+  engine.WriteInteger(2, 22);
+  engine.WriteTable(position);
+  EXPECT_EQ(position, 20);
+  bytes = FileBytes(engine.TempFileName());
+  EXPECT_EQ(bytes.size(), 20 + 16 + 16384);
+  EXPECT_EQ(At32(bytes, 28), 48);
+}
+
+TEST_F(EngineTest, ATableThatOutgrowsItsSlotMovesToTheEnd) {
+  int first = NewTable(1001);
+  engine.WriteInteger(1, 1);
+  engine.WriteTable(first);
+  int second = NewTable(1002);
+  engine.WriteInteger(2, 2);
+  engine.WriteTable(second);
+  EXPECT_EQ(second, 20 + 16 + 16384);
+
+  int id = 0;
+  int next = 0;
+  engine.OpenTable(first, id, next);
+  EXPECT_EQ(id, 1);
+  EXPECT_EQ(next, second);
+  engine.WriteString(5, QByteArray(20000, 'x'));
+  int moved = first;
+  engine.WriteTable(moved);
+  EXPECT_EQ(moved, second + 16 + 16384);
+
+  // The old slot reads as deleted and keeps its capacity and tag.
+  const QByteArray bytes = FileBytes(engine.TempFileName());
+  EXPECT_EQ(At32(bytes, first), 16384);
+  EXPECT_EQ(At32(bytes, first + 4), -1);
+  EXPECT_EQ(At32(bytes, first + 8), 0);
+  EXPECT_EQ(At32(bytes, first + 12), 1001);
+  EXPECT_EQ(At32(bytes, moved), 32768);
+  EXPECT_EQ(bytes.size(), moved + 16 + 32768);
+
+  EXPECT_EQ(engine.FindTableByID(1), moved);
+  EXPECT_EQ(engine.FindTableByTag(1001), moved);
+  EXPECT_EQ(engine.FindFirstTable(), second);
+  EXPECT_EQ(engine.FindNextTable(second), moved);
+  EXPECT_EQ(engine.FindNextTable(moved), -1);
+  engine.OpenTable(moved, id, next);
+  EXPECT_EQ(engine.ReadString(5, ""), QByteArray(20000, 'x'));
+  EXPECT_EQ(engine.ReadInteger(1, 0), 1);
+}
+
+TEST_F(EngineTest, DeletedTablesAreSkippedAndTheirIdsNeverReused) {
+  int a = NewTable(1000);
+  engine.WriteTable(a);
+  int b = NewTable(1000);
+  engine.WriteTable(b);
+  engine.DeleteTable(a);
+  EXPECT_EQ(engine.TableID(), -1);
+  EXPECT_EQ(engine.ReadTableID(a), -1);
+  EXPECT_EQ(engine.ReadTableTag(a), 1000);
+  EXPECT_EQ(engine.FindTableByTag(1000), b);
+  EXPECT_EQ(engine.FindFirstTable(), b);
+  EXPECT_EQ(engine.FindTableByID(1), -1);
+  int c = NewTable(1000);
+  EXPECT_EQ(engine.TableID(), 3);
+  engine.WriteTable(c);
+  EXPECT_EQ(c, b + 16 + 16384);
+}
+
+TEST_F(EngineTest, HeaderFieldsAreRewrittenInPlace) {
+  int a = NewTable(1000);
+  engine.WriteInteger(1, 1);
+  engine.WriteTable(a);
+  engine.WriteTableID(a, 40);
+  engine.WriteTableTag(a, 1120);
+  EXPECT_EQ(engine.ReadTableID(a), 40);
+  EXPECT_EQ(engine.ReadTableTag(a), 1120);
+  // The current table in memory keeps its own id and tag.
+  EXPECT_EQ(engine.TableID(), 1);
+  EXPECT_EQ(engine.TableTag(), 1000);
+  EXPECT_EQ(engine.FindTableByID(40), a);
+}
+
+TEST_F(EngineTest, GeneratorIsWrittenToTheFileHeaderAtOnce) {
+  NewTable();
+  NewTable();
+  TFileHeader header;
+  engine.ReadFileHeader(header);
+  EXPECT_EQ(header.Generator, 2);
+  engine.SetGenerator(41);
+  engine.ReadFileHeader(header);
+  EXPECT_EQ(header.Generator, 41);
+  EXPECT_EQ(header.TableHeader.RecordSize, 4);
+}
+
+TEST_F(EngineTest, OpenFileContinuesAfterTheHighestId) {
+  struct Case {
+    int headerGenerator;
+    std::vector<int> liveIds;
+    int nextId;
+  } cases[] = {{5, {9}, 10}, {5, {}, 6}, {12, {3, 4}, 13}, {0, {2, 7, 4}, 8}};
+  for (const Case &c : cases) {
+    engine.CreateFile();
+    for (int id : c.liveIds) {
+      int position = NewTable(1000);
+      engine.WriteInteger(1, id);
+      engine.WriteTable(position);
+      engine.WriteTableID(position, id);
+    }
+    TFileHeader header;
+    engine.ReadFileHeader(header);
+    header.Generator = c.headerGenerator;
+    engine.WriteFileHeader(header);
+    engine.CloseFile();
+    engine.OpenFile();
+    int position = 0;
+    int id = 0;
+    engine.CreateTable(position, id, 1000);
+    EXPECT_EQ(id, c.nextId) << c.headerGenerator;
+  }
+}
+
+TEST_F(EngineTest, OpenFileLeavesTheLastLiveTableCurrent) {
+  TDocumentBuilder builder(engine, QStringLiteral("engine.va"));
+  builder.Table(1).Int(1, 100).Write();
+  builder.Table(1000).Int(1, 200).Write();
+  const int deleted = builder.Table(1001).Int(1, 300).Write();
+  engine.DeleteTable(deleted);
+  engine.CloseFile();
+  engine.OpenFile();
+  EXPECT_EQ(engine.TableTag(), 1000);
+  EXPECT_EQ(engine.ReadInteger(1, 0), 200);
+}
+
+TEST_F(EngineTest, RawTableBytesCanBeCopiedBetweenEngines) {
+  TDocumentBuilder(engine, QStringLiteral("engine.va"))
+      .Table(1000)
+      .Text(4097, QStringLiteral("Rodinný dům č.p. 12"))
+      .Double(4100, 1234567.89, 0, 2)
+      .Write();
+  TVAIOEngine other;
+  other.SetTableSize(engine.TableSize());
+  std::memcpy(other.Table().data(), engine.Table().data(), size_t(engine.TableSize()));
+  other.SetLastIdentPos(0);
+  EXPECT_EQ(other.ReadText(4097, QString()), QStringLiteral("Rodinný dům č.p. 12"));
+  EXPECT_EQ(other.ReadDouble(4100, 0, 0, 2), 1234567.89);
+}
+
+TEST_F(EngineTest, TextsAreStoredInCodePage1250) {
+  NewTable();
+  const QString text = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy – „ano“ €");
+  engine.WriteText(1, text);
+  const QByteArray stored = engine.ReadString(1, "");
+  EXPECT_EQ(stored.size(), text.size());
+  EXPECT_EQ(static_cast<unsigned char>(stored[0]), 0x50);
+  EXPECT_EQ(static_cast<unsigned char>(stored[1]), 0xF8); // ř
+  EXPECT_EQ(engine.ReadText(1, QString()), text);
+  EXPECT_EQ(engine.ReadText(2, QStringLiteral("x")), QStringLiteral("x"));
+}
+
+TEST(CodePage, EveryByteRoundTrips) {
+  QByteArray all(256, '\0');
+  for (int i = 0; i < 256; ++i)
+    all[i] = char(i);
+  EXPECT_EQ(ToCp1250(FromCp1250(all)), all);
+  EXPECT_EQ(ToCp1250(QStringLiteral("a\u4e2db")), QByteArray("a?b"));
+  EXPECT_EQ(FromCp1250(QByteArray("\x8a\x9e\xa0")), QStringLiteral("Šž\u00a0"));
+}
+
+TEST_F(EngineTest, LowDiskSpaceIsOnlyWarnedAboutAfterAnAppend) {
+  engine.SetDiskLimit(std::numeric_limits<qint64>::max());
+  int position = NewTable();
+  engine.WriteInteger(1, 1);
+  engine.WriteTable(position);
+  ASSERT_EQ(ui.Shown.size(), 1);
+  EXPECT_EQ(ui.Shown[0].Caption, QStringLiteral("Varování"));
+  EXPECT_EQ(ui.Shown[0].Type, mtWarning);
+  EXPECT_EQ(ui.Shown[0].Buttons, MsgButtons({mbOK}));
+  EXPECT_TRUE(ui.Shown[0].Text.startsWith(QStringLiteral("\rNa jednotce ")));
+  EXPECT_TRUE(ui.Shown[0].Text.endsWith(
+      QStringLiteral(" je nedostatek volného prostoru. Pokud jej co nejdříve neuvolníte, může dojít ke ztrátě "
+                     "rozpracovaného ocenění !")));
+  // The table was written all the same; an in-place write does not ask again.
+  EXPECT_EQ(engine.FindTableByID(1), position);
+  engine.WriteTable(position);
+  EXPECT_EQ(ui.Shown.size(), 1);
+  engine.SetDiskLimit(1048576);
+  int another = NewTable();
+  engine.WriteTable(another);
+  EXPECT_EQ(ui.Shown.size(), 1);
+}
+
+TEST_F(EngineTest, OperationsOnAClosedFileRaise) {
+  engine.CloseFile();
+  EXPECT_FALSE(engine.Opened());
+  EXPECT_THROW(engine.FindFirstTable(), Exception);
+  int position = 0;
+  int id = 0;
+  EXPECT_THROW(engine.CreateTable(position, id, 1), Exception);
+  engine.DestroyFile();
+  EXPECT_FALSE(QFile::exists(engine.TempFileName()));
+  EXPECT_THROW(engine.OpenFile(), Exception);
+}
+
+TEST(DataModule, OwnsFourEnginesWithTheirOwnWorkingFiles) {
+  TDataModuleCore dm(QStringLiteral("{ABC}.va"));
+  EXPECT_EQ(DM, &dm);
+  const QStringList names = {dm.IOEngine.TempFileName(), dm.VAIOMerge.TempFileName(), dm.IOKomentar.TempFileName(),
+                             dm.IOZCStavebnich.TempFileName()};
+  EXPECT_EQ(names[0], ProgramFolder() + QStringLiteral("{ABC}.va"));
+  for (const QString &n : names)
+    EXPECT_TRUE(n.startsWith(ProgramFolder())) << n.toStdString();
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 4);
+  // Only the open document's working file is a ".va" file.
+  for (int i = 1; i < 4; ++i)
+    EXPECT_FALSE(names[i].endsWith(QStringLiteral(".va"))) << names[i].toStdString();
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#include "tests/support/TestMain.h"
+
+#include "storage/engine/unProgramFolder.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int RunTestsInProgramFolder(int argc, char **argv) {
+  QTemporaryDir home;
+  if (!home.isValid())
+    return 2;
+  qputenv("VALMIRA_HOME", home.path().toUtf8());
+  SetProgramFolder(home.path());
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
