@@ -294,7 +294,6 @@ QFile &TVAIOEngine::File() {
   return *FDataLine;
 }
 
-qint64 TVAIOEngine::FileSize() { return File().size(); }
 
 void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
   QFile &f = File();
@@ -310,7 +309,45 @@ void TVAIOEngine::WriteAt(qint64 pos, const void *buffer, qint64 count) {
   WriteExactly(f, buffer, count);
 }
 
+void TVAIOEngine::EnsureSlots() {
+  if (FSlotsValid)
+    return;
+  const qint64 size = File().size();
+  if (size < kFileHeaderSize)
+    Damaged();
+  std::vector<TSlot> slots;
+  std::uint8_t bytes[kTableHeaderSize];
+  for (qint64 pos = 0; pos < size;) {
+    if (pos + kTableHeaderSize > size)
+      Damaged();
+    ReadAt(pos, bytes, kTableHeaderSize);
+    const TTableHeader h = DecodeHeader(bytes);
+    CheckSlotHeader(h, pos, size);
+    slots.push_back({pos, h});
+    pos += kTableHeaderSize + qint64(h.RecordSize);
+  }
+  FSlots = std::move(slots);
+  FFileSize = size;
+  FSlotsValid = true;
+}
+
+qint64 TVAIOEngine::FileSize() {
+  EnsureSlots();
+  return FFileSize;
+}
+
+TVAIOEngine::TSlot *TVAIOEngine::CachedSlot(qint64 position) {
+  EnsureSlots();
+  const auto it = std::lower_bound(FSlots.begin(), FSlots.end(), position,
+                                   [](const TSlot &s, qint64 p) { return s.Position < p; });
+  return it != FSlots.end() && it->Position == position ? &*it : nullptr;
+}
+
 TTableHeader TVAIOEngine::ReadSlotHeader(qint64 position) {
+  if (const TSlot *slot = CachedSlot(position))
+    return slot->Header;
+  // Not where a slot starts: read what the file holds there, as a caller with a
+  // wrong position would get it.
   const qint64 size = FileSize();
   if (position < 0 || position + kTableHeaderSize > size)
     Damaged();
@@ -324,7 +361,12 @@ TTableHeader TVAIOEngine::ReadSlotHeader(qint64 position) {
 void TVAIOEngine::WriteSlotHeader(qint64 position, const TTableHeader &header) {
   std::uint8_t bytes[kTableHeaderSize];
   EncodeHeader(header, bytes);
+  TSlot *slot = CachedSlot(position);
   WriteAt(position, bytes, kTableHeaderSize);
+  if (slot && slot->Header.RecordSize == header.RecordSize)
+    slot->Header = header;
+  else
+    FSlotsValid = false;
 }
 
 void TVAIOEngine::ReadFileHeader(TFileHeader &header) {
@@ -338,7 +380,12 @@ void TVAIOEngine::WriteFileHeader(const TFileHeader &header) {
   std::uint8_t bytes[kFileHeaderSize];
   EncodeHeader(header.TableHeader, bytes);
   Put32(bytes + kTableHeaderSize, header.Generator);
+  TSlot *slot = CachedSlot(0);
   WriteAt(0, bytes, kFileHeaderSize);
+  if (slot && slot->Header.RecordSize == header.TableHeader.RecordSize)
+    slot->Header = header.TableHeader;
+  else
+    FSlotsValid = false;
   Flush();
 }
 
@@ -413,8 +460,15 @@ void TVAIOEngine::WriteTable(int &position) {
   if (fileSize + kTableHeaderSize + capacity > kMaxFilePosition)
     throw EInOutError(QStringLiteral("Pracovní soubor %1 je příliš velký !").arg(QDir::toNativeSeparators(FTempFileName)));
   position = int(fileSize);
-  WriteSlotHeader(position, TTableHeader{int(capacity), FTableID, FTableSize, FTableTag});
+  const TTableHeader header{int(capacity), FTableID, FTableSize, FTableTag};
+  std::uint8_t bytes[kTableHeaderSize];
+  EncodeHeader(header, bytes);
+  FSlotsValid = false; // until the whole slot is in the file
+  WriteAt(position, bytes, kTableHeaderSize);
   WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+  FSlots.push_back({position, header});
+  FFileSize = position + kTableHeaderSize + capacity;
+  FSlotsValid = true;
   WarnWhenDiskIsLow();
 }
 
@@ -497,6 +551,9 @@ void TVAIOEngine::CreateFile() {
   FDataLine = std::move(file);
   FOpened = true;
   FGenerator = 0;
+  FSlots = {TSlot{0, TTableHeader{4, 0, 0, 0}}};
+  FFileSize = kFileHeaderSize;
+  FSlotsValid = true;
   try {
     WriteFileHeader(TFileHeader{TTableHeader{4, 0, 0, 0}, 0});
   } catch (...) {
@@ -535,6 +592,8 @@ void TVAIOEngine::OpenFile() {
 }
 
 void TVAIOEngine::CloseFile() {
+  FSlotsValid = false;
+  FSlots.clear();
   if (FDataLine)
     FDataLine->close();
   FDataLine.reset();

@@ -124,6 +124,15 @@ private:
   void CheckUsedSize() const;
   [[noreturn]] void Damaged() const;
 
+  // The slot headers of the open file, in file order, kept in step with every
+  // write, so that finding a table costs no file access.
+  struct TSlot {
+    qint64 Position;
+    TTableHeader Header;
+  };
+  void EnsureSlots();
+  TSlot *CachedSlot(qint64 position);
+
   QFile &File();
   qint64 FileSize();
   void ReadAt(qint64 pos, void *buffer, qint64 count);
@@ -145,6 +154,9 @@ private:
   bool FOpened = false;
   int FLastIdentPos = 0;
   qint64 FDiskLimit = 1048576;
+  std::vector<TSlot> FSlots;
+  qint64 FFileSize = 0;
+  bool FSlotsValid = false;
 };
 
 // Rounds Value up to a multiple of Step; a negative value counts as 0.

@@ -388,6 +388,57 @@ TEST_F(EngineTest, TextsAreStoredInCodePage1250) {
   EXPECT_EQ(engine.ReadText(2, QStringLiteral("x")), QStringLiteral("x"));
 }
 
+// What the engine says about its slots while it works must match what a
+// fresh reader of the same file sees.
+TEST_F(EngineTest, SlotWalksAgreeWithAFreshReaderAfterManyChanges) {
+  std::vector<int> positions;
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 300; ++step) {
+    const unsigned what = positions.empty() ? 0 : next(4);
+    if (what == 0) {
+      int position = NewTable(1000 + int(next(5)));
+      engine.WriteInteger(1, step);
+      engine.WriteTable(position);
+      positions.push_back(position);
+    } else if (what == 1) {
+      // Grow a table so that it may move.
+      const size_t i = next(unsigned(positions.size()));
+      int id = 0;
+      int following = 0;
+      engine.OpenTable(positions[i], id, following);
+      if (id < 0)
+        continue;
+      engine.WriteString(2, QByteArray(int(next(30000)), 'g'));
+      engine.WriteTable(positions[i]);
+    } else if (what == 2) {
+      engine.DeleteTable(positions[next(unsigned(positions.size()))]);
+    } else {
+      const int position = positions[next(unsigned(positions.size()))];
+      if (engine.ReadTableID(position) >= 0)
+        engine.WriteTableTag(position, 1100 + int(next(3)));
+    }
+  }
+  auto walk = [](TVAIOEngine &e) {
+    std::vector<std::tuple<int, int, int>> slots;
+    for (int pos = e.FindFirstTable(); pos != -1; pos = e.FindNextTable(pos))
+      slots.emplace_back(pos, e.ReadTableID(pos), e.ReadTableTag(pos));
+    return slots;
+  };
+  const auto live = walk(engine);
+  ASSERT_FALSE(live.empty());
+  for (const auto &[pos, id, tag] : live)
+    EXPECT_EQ(engine.FindTableByID(id), pos);
+  TVAIOEngine reader;
+  reader.SetTempFileName(engine.TempFileName());
+  reader.OpenFile();
+  EXPECT_EQ(walk(reader), live);
+  reader.CloseFile();
+}
+
 TEST(CodePage, EveryByteRoundTrips) {
   QByteArray all(256, '\0');
   for (int i = 0; i < 256; ++i)
