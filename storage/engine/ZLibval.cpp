@@ -268,6 +268,6 @@ void DecompressTextBuffer(const void *buffer, int size, QByteArray &text) {
     Inflate(data, size, text);
     return;
   }
-  const void *zero = std::memchr(data, 0, size_t(size));
+  const void *zero = size > 0 ? std::memchr(data, 0, size_t(size)) : nullptr;
   text = QByteArray(data, zero ? static_cast<const char *>(zero) - data : size);
 }

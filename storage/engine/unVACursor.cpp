@@ -30,30 +30,27 @@ void TVACursor::Apply(const std::shared_ptr<TState> &state, std::uint64_t genera
 }
 
 void TVACursor::SetCursor(TCursor cursor, std::uint32_t delay) {
-  {
-    // Any cursor still on its way to the GUI thread is now stale.
-    std::lock_guard lock(FState->Mutex);
-    ++FState->Generation;
-  }
   QCoreApplication *app = QCoreApplication::instance();
-  const bool onGuiThread = !app || QThread::currentThread() == app->thread();
-  if (delay == 0 && onGuiThread) {
-    {
-      std::lock_guard lock(FMutex);
-      FInterval = INFINITE;
-      FSignalled = true;
-    }
-    FStop.notify_one();
-    UI().SetCursor(cursor);
-    return;
-  }
+  const bool immediate = delay == 0 && (!app || QThread::currentThread() == app->thread());
   {
+    // One critical section: a worker whose wait runs out now either reads the
+    // old generation (its cursor is dropped) or sees the signal.
     std::lock_guard lock(FMutex);
-    FCursor = cursor;
-    FInterval = delay;
+    {
+      std::lock_guard stateLock(FState->Mutex);
+      ++FState->Generation;
+    }
+    if (immediate) {
+      FInterval = INFINITE;
+    } else {
+      FCursor = cursor;
+      FInterval = delay;
+    }
     FSignalled = true;
   }
   FStop.notify_one();
+  if (immediate)
+    UI().SetCursor(cursor);
 }
 
 void TVACursor::Execute() {

@@ -1,0 +1,1001 @@
+// Saved documents: header and zlib content, save and load round trips, ".bak"
+// copies, failed saves, damaged documents and working files; compressed text
+// values and the zlib stream classes.
+
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unVAIOEngine.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+const QString kDamaged = QStringLiteral("Datový soubor je poškozen !");
+const QString kInvalidOperation = QStringLiteral("Invalid stream operation");
+constexpr int kMarkerSize = 38;
+
+// ---------------------------------------------------------------- bytes
+
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "cannot read " << path.toStdString();
+    return {};
+  }
+  return f.readAll();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray Le32(std::int32_t v) {
+  char b[4];
+  qToLittleEndian<std::int32_t>(v, b);
+  return QByteArray(b, 4);
+}
+
+std::int32_t Get32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<std::int32_t>(b.constData() + at); }
+
+QByteArray SlotHeader(std::int32_t recordSize, std::int32_t id, std::int32_t tableSize, std::int32_t tag) {
+  return Le32(recordSize) + Le32(id) + Le32(tableSize) + Le32(tag);
+}
+
+QByteArray FileHeader(std::int32_t generator, std::int32_t recordSize = 4) {
+  return SlotHeader(recordSize, 0, 0, 0) + Le32(generator);
+}
+
+QByteArray EntryHead(std::int32_t size, std::int32_t ident, TIdentType type) {
+  return Le32(size) + Le32(ident) + Le32(0) + Le32(0) + Le32(type);
+}
+
+QByteArray IntEntry(std::int32_t ident, std::int32_t value) { return EntryHead(24, ident, itInteger) + Le32(value); }
+
+bool AllZero(const QByteArray &b) { return b.count('\0') == b.size(); }
+
+QByteArray RandomBytes(qsizetype size, unsigned seed) {
+  std::mt19937 rng(seed);
+  QByteArray out(size, '\0');
+  for (char &c : out)
+    c = char(rng() & 0xFF);
+  return out;
+}
+
+// Compressible RTF with Czech letters in code page 1250, some numbers mixed in.
+QByteArray RtfLike(qsizetype size) {
+  const QByteArray para = ToCp1250(QStringLiteral(
+      "{\\rtf1\\ansi\\ansicpg1250\\deff0 {\\f0 Ocenění pozemku parc. č. 1234/5 – Žluťoučký kůň úpěl ďábelské ódy; "
+      "ŠČŘĎŤŇ ščřďťň úůéěí}\\par}\r\n"));
+  std::mt19937 rng{unsigned(size)};
+  QByteArray out;
+  while (out.size() < size) {
+    out += para;
+    out += QByteArray::number(qulonglong(rng()));
+  }
+  out.resize(size);
+  return out;
+}
+
+// ---------------------------------------------------------------- zlib, done here independently
+
+QByteArray Deflate(const QByteArray &raw, int level = 1) {
+  uLongf length = compressBound(uLong(raw.size()));
+  QByteArray out(qsizetype(length), '\0');
+  const int r = compress2(reinterpret_cast<Bytef *>(out.data()), &length,
+                          reinterpret_cast<const Bytef *>(raw.constData()), uLong(raw.size()), level);
+  EXPECT_EQ(r, Z_OK);
+  out.resize(qsizetype(length));
+  return out;
+}
+
+// The content of one whole zlib stream; fails the test when the stream is
+// damaged, does not end or has bytes after its end.
+QByteArray InflateAll(const QByteArray &z) {
+  z_stream s{};
+  EXPECT_EQ(inflateInit(&s), Z_OK);
+  s.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(z.constData()));
+  s.avail_in = uInt(z.size());
+  QByteArray out;
+  std::vector<char> buf(65536);
+  int r;
+  do {
+    s.next_out = reinterpret_cast<Bytef *>(buf.data());
+    s.avail_out = uInt(buf.size());
+    r = inflate(&s, Z_NO_FLUSH);
+    out.append(buf.data(), qsizetype(buf.size() - s.avail_out));
+  } while (r == Z_OK);
+  EXPECT_EQ(r, Z_STREAM_END) << "the zlib stream is not whole";
+  EXPECT_EQ(s.avail_in, 0u) << "bytes after the zlib stream";
+  inflateEnd(&s);
+  return out;
+}
+
+// Raw deflated at level 1 with a sync flush at each point: the first
+// Offsets[i] bytes of Data inflate to exactly the first Points[i] bytes of Raw.
+struct TFlushed {
+  QByteArray Data;
+  std::vector<qsizetype> Offsets;
+};
+
+TFlushed DeflateWithFlushes(const QByteArray &raw, const std::vector<qsizetype> &points) {
+  TFlushed result;
+  z_stream z{};
+  EXPECT_EQ(deflateInit(&z, 1), Z_OK);
+  char buf[4096];
+  qsizetype at = 0;
+  auto run = [&](qsizetype upto, int flush) {
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(raw.constData() + at));
+    z.avail_in = uInt(upto - at);
+    int r;
+    do {
+      z.next_out = reinterpret_cast<Bytef *>(buf);
+      z.avail_out = sizeof buf;
+      r = deflate(&z, flush);
+      result.Data.append(buf, qsizetype(sizeof buf - z.avail_out));
+    } while (z.avail_out == 0 || (flush == Z_FINISH && r != Z_STREAM_END));
+    at = upto;
+  };
+  for (qsizetype p : points) {
+    run(p, Z_SYNC_FLUSH);
+    result.Offsets.push_back(result.Data.size());
+  }
+  run(raw.size(), Z_FINISH);
+  deflateEnd(&z);
+  return result;
+}
+
+// A document file: 46 bytes in front of the zlib stream.
+QByteArray DocumentHead() {
+  QByteArray head = QByteArray("VA") + Le32(1) + Le32(0) + Le32(0);
+  head += QByteArray("hand-made test document").leftJustified(32, '\0');
+  return head;
+}
+
+QByteArray DocumentOf(const QByteArray &content) { return DocumentHead() + Deflate(content); }
+
+// ---------------------------------------------------------------- working files, walked independently
+
+struct TSlot {
+  qsizetype Position;
+  TTableHeader Header;
+  QByteArray Data; // the whole data area
+};
+
+std::vector<TSlot> Slots(const QByteArray &file) {
+  std::vector<TSlot> slots;
+  qsizetype pos = kFileHeaderSize;
+  while (pos + kTableHeaderSize <= file.size()) {
+    const TTableHeader h{Get32(file, pos), Get32(file, pos + 4), Get32(file, pos + 8), Get32(file, pos + 12)};
+    if (h.RecordSize < 0 || pos + kTableHeaderSize + h.RecordSize > file.size())
+      break;
+    slots.push_back({pos, h, file.mid(pos + kTableHeaderSize, h.RecordSize)});
+    pos += kTableHeaderSize + h.RecordSize;
+  }
+  EXPECT_EQ(pos, file.size()) << "the working file does not end at a slot boundary";
+  return slots;
+}
+
+// What a saved document must hold uncompressed: the file header, then each
+// live slot's header and used bytes in file order.
+QByteArray ExpectedContent(const QByteArray &workingFile) {
+  QByteArray content = workingFile.left(kFileHeaderSize);
+  for (const TSlot &s : Slots(workingFile))
+    if (s.Header.TableID >= 0)
+      content += workingFile.mid(s.Position, kTableHeaderSize) + s.Data.left(s.Header.TableSize);
+  return content;
+}
+
+std::vector<int> SlotIds(const QByteArray &workingFile) {
+  std::vector<int> ids;
+  for (const TSlot &s : Slots(workingFile))
+    ids.push_back(s.Header.TableID);
+  return ids;
+}
+
+// ---------------------------------------------------------------- fixture
+
+// A file name of the running test's own, so tests never share files.
+QString UniqueName(const QString &suffix) {
+  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  QString name = QString::fromUtf8(info->test_suite_name()) + QLatin1Char('_') + QString::fromUtf8(info->name());
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return name + suffix;
+}
+
+template <class F> void ExpectDamaged(F &&f) {
+  try {
+    f();
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), kDamaged);
+  } catch (...) {
+    ADD_FAILURE() << "an exception not derived from Exception";
+  }
+}
+
+const QString kProjectText = QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy");
+
+// A working file with a deleted table, a table that outgrew its slot, stale
+// bytes behind a table's used bytes and a deleted newest table.
+struct TMixedDocument {
+  int ProjectId = -1;
+  int GrownId = -1;
+  int SpareId = -1;
+  QByteArray LongText;
+};
+
+TMixedDocument BuildMixed(TVAIOEngine &engine, const QString &name) {
+  TMixedDocument m;
+  TDocumentBuilder doc(engine, name);
+  TTableBuilder project = doc.Table(1);
+  project.Int(1, 42).Double(2, 3.25).Text(3, kProjectText).IntList(4, {5, -6, 7});
+  project.Write();
+  m.ProjectId = project.Id();
+  TTableBuilder grown = doc.Table(1001);
+  grown.Int(10, 7);
+  int grownPos = grown.Write();
+  m.GrownId = grown.Id();
+  TTableBuilder deleted = doc.Table(1000);
+  deleted.Int(1, 1);
+  const int deletedPos = deleted.Write();
+  TTableBuilder spare = doc.Table(1002);
+  spare.String(5, QByteArray(3000, 'x')).Int(6, -5);
+  int sparePos = spare.Write();
+  m.SpareId = spare.Id();
+
+  int id = 0;
+  int next = 0;
+  // Shrinking a string leaves old bytes behind the used bytes of the slot.
+  engine.OpenTable(sparePos, id, next);
+  engine.WriteString(5, "short");
+  engine.WriteTable(sparePos);
+  // Past its 16384-byte slot the table moves to the end of the file.
+  engine.OpenTable(grownPos, id, next);
+  m.LongText = RandomBytes(20000, 7);
+  engine.WriteString(11, m.LongText);
+  const int oldGrownPos = grownPos;
+  engine.WriteTable(grownPos);
+  EXPECT_NE(grownPos, oldGrownPos);
+  engine.DeleteTable(deletedPos);
+  // The newest id belongs to a deleted table: the generator is above every live id.
+  TTableBuilder newest = doc.Table(1003);
+  newest.Int(1, 1);
+  engine.DeleteTable(newest.Write());
+  return m;
+}
+
+void ExpectMixedValues(TVAIOEngine &engine, const TMixedDocument &m) {
+  int id = 0;
+  int next = 0;
+  const int project = engine.FindTableByID(m.ProjectId);
+  ASSERT_NE(project, -1);
+  engine.OpenTable(project, id, next);
+  EXPECT_EQ(engine.ReadInteger(1), 42);
+  EXPECT_EQ(engine.ReadDouble(2), 3.25);
+  EXPECT_EQ(engine.ReadText(3, QString()), kProjectText);
+  EXPECT_EQ(engine.ReadInteger(4, 0, 0, -1), 3);
+  EXPECT_EQ(engine.ReadInteger(4, 0, 0, 1), -6);
+  const int grown = engine.FindTableByID(m.GrownId);
+  ASSERT_NE(grown, -1);
+  engine.OpenTable(grown, id, next);
+  EXPECT_EQ(engine.ReadInteger(10), 7);
+  EXPECT_EQ(engine.ReadString(11), m.LongText);
+  const int spare = engine.FindTableByID(m.SpareId);
+  ASSERT_NE(spare, -1);
+  engine.OpenTable(spare, id, next);
+  EXPECT_EQ(engine.ReadString(5), QByteArray("short"));
+  EXPECT_EQ(engine.ReadInteger(6), -5);
+}
+
+class DocumentFileTest : public ::testing::Test {
+protected:
+  // Takes any low-disk warning.
+  TScriptedUserInterface FUI;
+  TVAIOEngine FEngine;
+};
+
+using SavedDocument = DocumentFileTest;
+using DamagedDocument = DocumentFileTest;
+using DamagedWorkingFile = DocumentFileTest;
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(SavedDocument, HeaderAndContentMatchTheLiveSlotsByteForByte) {
+  BuildMixed(FEngine, UniqueName(".va"));
+  const QByteArray working = ReadAll(FEngine.TempFileName());
+  const std::vector<int> ids = SlotIds(working);
+  // The fixture really holds deleted slots between live ones.
+  ASSERT_EQ(ids.size(), 6u);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), -1), 3);
+  const std::vector<TSlot> slots = Slots(working);
+  // ... and old bytes behind the used bytes of a live slot.
+  EXPECT_FALSE(AllZero(slots[3].Data.mid(slots[3].Header.TableSize)));
+
+  const QString path = TestPath(UniqueName(".vad"));
+  FEngine.SaveFile(path);
+  EXPECT_TRUE(FEngine.Opened());
+  const QByteArray doc = ReadAll(path);
+  ASSERT_GT(doc.size(), 48);
+
+  EXPECT_EQ(doc.left(2), QByteArray("VA"));
+  EXPECT_EQ(Get32(doc, 2), 1);
+  EXPECT_EQ(Get32(doc, 6), 0);
+  EXPECT_EQ(Get32(doc, 10), 0);
+  const QByteArray text = doc.mid(14, 32);
+  const qsizetype end = text.indexOf('\0');
+  if (end >= 0) {
+    EXPECT_TRUE(AllZero(text.mid(end))) << "the text is not zero-padded";
+  }
+
+  // A zlib header of the fastest level.
+  EXPECT_EQ(quint8(doc[46]), 0x78);
+  EXPECT_EQ(quint8(doc[47]) >> 6, 0);
+  const QByteArray expected = ExpectedContent(working);
+  EXPECT_LT(doc.size() - 46, expected.size()) << "the content is not compressed";
+  EXPECT_EQ(expected.size(), kFileHeaderSize + 3 * kTableHeaderSize + slots[0].Header.TableSize +
+                                 slots[3].Header.TableSize + slots[4].Header.TableSize);
+  EXPECT_EQ(InflateAll(doc.mid(46)), expected);
+}
+
+TEST_F(SavedDocument, SaveLoadSaveKeepsContentCapacitiesGeneratorAndValues) {
+  const TMixedDocument m = BuildMixed(FEngine, UniqueName(".va"));
+  const QByteArray before = ReadAll(FEngine.TempFileName());
+  const int generator = FEngine.Generator();
+  ASSERT_EQ(generator, Get32(before, 16));
+  const QString first = TestPath(UniqueName("_1.vad"));
+  FEngine.SaveFile(first);
+
+  TVAIOEngine loaded;
+  loaded.SetTempFileName(TestPath(UniqueName("_loaded.va")));
+  loaded.LoadFile(first);
+  ASSERT_TRUE(loaded.Opened());
+  EXPECT_EQ(loaded.Generator(), generator);
+
+  const QByteArray after = ReadAll(loaded.TempFileName());
+  EXPECT_EQ(after.left(kFileHeaderSize), before.left(kFileHeaderSize));
+  std::vector<TSlot> live;
+  for (const TSlot &s : Slots(before))
+    if (s.Header.TableID >= 0)
+      live.push_back(s);
+  const std::vector<TSlot> reloaded = Slots(after);
+  ASSERT_EQ(reloaded.size(), live.size()) << "deleted slots came back";
+  for (size_t i = 0; i < live.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TTableHeader &a = live[i].Header;
+    const TTableHeader &b = reloaded[i].Header;
+    EXPECT_EQ(b.RecordSize, a.RecordSize);
+    EXPECT_EQ(b.TableID, a.TableID);
+    EXPECT_EQ(b.TableSize, a.TableSize);
+    EXPECT_EQ(b.TableTag, a.TableTag);
+    EXPECT_EQ(reloaded[i].Data.left(b.TableSize), live[i].Data.left(a.TableSize));
+    EXPECT_TRUE(AllZero(reloaded[i].Data.mid(b.TableSize))) << "spare room is not zero";
+  }
+
+  const QString second = TestPath(UniqueName("_2.vad"));
+  loaded.SaveFile(second);
+  EXPECT_EQ(InflateAll(ReadAll(second).mid(46)), InflateAll(ReadAll(first).mid(46)));
+
+  ExpectMixedValues(loaded, m);
+  // Ids are never handed out twice, also across a save and load.
+  int position = 0;
+  int id = 0;
+  loaded.CreateTable(position, id, 5);
+  EXPECT_EQ(id, generator + 1);
+}
+
+TEST_F(SavedDocument, LoadIgnoresTheFirst46Bytes) {
+  const TMixedDocument m = BuildMixed(FEngine, UniqueName(".va"));
+  const QString path = TestPath(UniqueName(".vad"));
+  FEngine.SaveFile(path);
+  QByteArray doc = ReadAll(path);
+  doc.replace(0, 46, RandomBytes(46, 3));
+  WriteAll(path, doc);
+
+  TVAIOEngine loaded;
+  loaded.SetTempFileName(TestPath(UniqueName("_loaded.va")));
+  loaded.LoadFile(path);
+  EXPECT_TRUE(loaded.Opened());
+  ExpectMixedValues(loaded, m);
+}
+
+TEST_F(SavedDocument, HandMadeDocumentGivesSlotsOfTheirCapacityWithZeroSpareRoom) {
+  const QByteArray first = IntEntry(1, 42);
+  const QByteArray second = IntEntry(2, -7) + IntEntry(3, 9);
+  const QByteArray content =
+      FileHeader(9) + SlotHeader(64, 1, 24, 1) + first + SlotHeader(48, 4, 48, 1000) + second;
+  struct TCase {
+    const char *Name;
+    QByteArray Document;
+    QByteArray Working;
+  };
+  const QByteArray whole = content.left(20) + SlotHeader(64, 1, 24, 1) + first + QByteArray(40, '\0') +
+                           SlotHeader(48, 4, 48, 1000) + second;
+  const TCase cases[] = {
+      {"whole", DocumentOf(content), whole},
+      // A stream that ends cleanly after a slot holds just that slot.
+      {"one slot", DocumentOf(content.left(60)), whole.left(100)},
+      // Flush points inside the stream change nothing.
+      {"flushed", DocumentHead() + DeflateWithFlushes(content, {10, 28, 48, 60}).Data, whole},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = TestPath(UniqueName(QStringLiteral("_%1.vad").arg(QLatin1String(c.Name))));
+    WriteAll(path, c.Document);
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    ASSERT_NO_THROW(FEngine.LoadFile(path));
+    EXPECT_TRUE(FEngine.Opened());
+    EXPECT_EQ(FEngine.Generator(), 9);
+    EXPECT_EQ(ReadAll(FEngine.TempFileName()), c.Working);
+    int id = 0;
+    int next = 0;
+    FEngine.OpenTable(FEngine.FindTableByID(1), id, next);
+    EXPECT_EQ(FEngine.ReadInteger(1), 42);
+  }
+}
+
+TEST_F(SavedDocument, SavingOverAnExistingFileKeepsItAsBak) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  doc.Table(1).Int(1, 2).Write();
+  const QByteArray expected = ExpectedContent(ReadAll(FEngine.TempFileName()));
+  const QString stem = UniqueName("");
+  struct TCase {
+    QString Target;
+    QString Backup;
+    bool TargetExists;
+    bool BackupExists;
+  };
+  const TCase cases[] = {
+      {stem + "_a.vad", stem + "_a.bak", true, false},
+      {stem + "_b.vat", stem + "_b.bak", true, false},
+      // An old backup is replaced.
+      {stem + "_c.vad", stem + "_c.bak", true, true},
+      // Only the last extension is replaced.
+      {stem + "_ocenění.2024.vad", stem + "_ocenění.2024.bak", true, false},
+      // Nothing to keep: no backup appears.
+      {stem + "_d.vad", stem + "_d.bak", false, false},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Target.toStdString());
+    const QString target = TestPath(c.Target);
+    const QString backup = TestPath(c.Backup);
+    const QByteArray previous = "previous document " + c.Target.toUtf8();
+    QFile::remove(target);
+    QFile::remove(backup);
+    if (c.TargetExists)
+      WriteAll(target, previous);
+    if (c.BackupExists)
+      WriteAll(backup, "stale backup");
+    FEngine.SaveFile(target);
+    EXPECT_TRUE(FEngine.Opened());
+    EXPECT_EQ(InflateAll(ReadAll(target).mid(46)), expected);
+    if (c.TargetExists)
+      EXPECT_EQ(ReadAll(backup), previous);
+    else
+      EXPECT_FALSE(QFile::exists(backup));
+  }
+}
+
+TEST_F(SavedDocument, SaveIntoAMissingFolderRaisesAndReopensTheWorkingFile) {
+  const TMixedDocument m = BuildMixed(FEngine, UniqueName(".va"));
+  const QString notAFolder = TestPath(UniqueName("_file"));
+  WriteAll(notAFolder, "a file, not a folder");
+  const QString targets[] = {TestPath(UniqueName("_missing/doc.vad")), notAFolder + "/doc.vad"};
+  for (const QString &target : targets) {
+    SCOPED_TRACE(target.toStdString());
+    EXPECT_THROW(FEngine.SaveFile(target), Exception);
+    EXPECT_TRUE(FEngine.Opened());
+    EXPECT_FALSE(QFile::exists(target));
+    ExpectMixedValues(FEngine, m);
+  }
+}
+
+// Writes past Bytes fail as on a full disk, also for root; restored on destruction.
+class TFileSizeLimit {
+public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &FOld);
+    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = FOld;
+    limit.rlim_cur = bytes;
+    FActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &FOld);
+    std::signal(SIGXFSZ, FOldHandler);
+  }
+  bool Active() const { return FActive; }
+
+private:
+  rlimit FOld{};
+  void (*FOldHandler)(int) = nullptr;
+  bool FActive = false;
+};
+
+TEST_F(SavedDocument, SaveOnAFullDiskLeavesTheOldDocumentAndItsBackup) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  const QByteArray incompressible = RandomBytes(100000, 11);
+  TTableBuilder table = doc.Table(1);
+  table.String(1, incompressible).Int(2, 3);
+  table.Write();
+  const QString target = TestPath(UniqueName(".vad"));
+  const QByteArray previous = "the previous document";
+  WriteAll(target, previous);
+  {
+    TFileSizeLimit limit(16384);
+    ASSERT_TRUE(limit.Active());
+    EXPECT_THROW(FEngine.SaveFile(target), Exception);
+  }
+  EXPECT_EQ(ReadAll(target), previous);
+  EXPECT_EQ(ReadAll(TestPath(UniqueName(".bak"))), previous);
+  // No temporary file is left next to it.
+  const QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
+  EXPECT_EQ(left, QStringList{UniqueName(".vad")});
+  ASSERT_TRUE(FEngine.Opened());
+  int id = 0;
+  int next = 0;
+  FEngine.OpenTable(FEngine.FindTableByID(table.Id()), id, next);
+  EXPECT_EQ(FEngine.ReadString(1), incompressible);
+}
+
+TEST_F(SavedDocument, SaveOfADamagedWorkingFileLeavesTheOldDocument) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  doc.Table(1).Int(1, 2).Write();
+  const QString target = TestPath(UniqueName(".vad"));
+  const QByteArray previous = "the previous document";
+  WriteAll(target, previous);
+  // Half a slot header behind the last slot.
+  QFile working(FEngine.TempFileName());
+  ASSERT_TRUE(working.open(QIODevice::Append));
+  working.write(SlotHeader(64, 2, 0, 1).left(8));
+  working.close();
+  ExpectDamaged([&] { FEngine.SaveFile(target); });
+  EXPECT_EQ(ReadAll(target), previous);
+  EXPECT_EQ(ReadAll(TestPath(UniqueName(".bak"))), previous);
+}
+
+// ---------------------------------------------------------------- damaged documents
+
+TEST_F(DamagedDocument, RaisesAndLeavesNoWorkingFile) {
+  const QByteArray content = FileHeader(2) + SlotHeader(64, 1, 24, 1) + IntEntry(1, 42) +
+                             SlotHeader(48, 2, 48, 1000) + IntEntry(2, -7) + IntEntry(3, 9);
+  // 10: inside the file header; 28: inside a slot header; 48: inside table
+  // data; 60: a slot boundary.
+  const TFlushed flushed = DeflateWithFlushes(content, {10, 28, 48, 60});
+  const QByteArray whole = DocumentHead() + flushed.Data;
+  auto cut = [&](int i) { return DocumentHead() + flushed.Data.left(flushed.Offsets[size_t(i)]); };
+  auto withSlot = [](const QByteArray &header, const QByteArray &data) {
+    return DocumentOf(FileHeader(1) + header + data);
+  };
+  QByteArray corruptText = DocumentOf(FileHeader(1) + SlotHeader(8192, 1, 8192, 1) + RtfLike(8192));
+  for (qsizetype i = 0; i < 4; ++i)
+    corruptText[corruptText.size() / 2 + i] = char(~corruptText[corruptText.size() / 2 + i]);
+  QByteArray corruptStored = DocumentOf(FileHeader(1) + SlotHeader(8192, 1, 8192, 1) + RandomBytes(8192, 5));
+  corruptStored[corruptStored.size() / 2] = char(~corruptStored[corruptStored.size() / 2]);
+
+  struct TCase {
+    const char *Name;
+    QByteArray Bytes;
+  };
+  const TCase cases[] = {
+      {"shorter than 46 bytes", QByteArray("VA") + Le32(1)},
+      {"no stream after the header", DocumentHead()},
+      {"not zlib", DocumentHead() + QByteArray("this is no zlib stream at all")},
+      {"corrupt compressed block", corruptText},
+      {"corrupt stored block", corruptStored},
+      {"content ends inside the file header", DocumentOf(content.left(10))},
+      {"content ends inside a slot header", DocumentOf(content.left(28))},
+      {"content ends inside table data", DocumentOf(content.left(48))},
+      {"stream cut inside the file header", cut(0)},
+      {"stream cut inside a slot header", cut(1)},
+      {"stream cut inside table data", cut(2)},
+      {"stream cut at a slot boundary", cut(3)},
+      {"checksum cut off", whole.left(whole.size() - 4)},
+      {"last checksum byte cut off", whole.left(whole.size() - 1)},
+      {"used size above capacity", withSlot(SlotHeader(16, 1, 24, 1), IntEntry(1, 1))},
+      {"negative capacity", withSlot(SlotHeader(-16, 1, 0, 1), {})},
+      {"negative used size", withSlot(SlotHeader(64, 1, -4, 1), {})},
+      {"capacity past 2^31-1", withSlot(SlotHeader(0x7FFFFFFF - 35, 1, 0, 1), {})},
+      {"capacity far past 2^31-1", withSlot(SlotHeader(0x7FFFFFF0, 1, 0, 1), {})},
+      {"file header capacity 8", DocumentOf(FileHeader(1, 8) + SlotHeader(24, 1, 24, 1) + IntEntry(1, 1))},
+      {"file header capacity 0", DocumentOf(FileHeader(1, 0))},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = TestPath(UniqueName(".vad"));
+    WriteAll(path, c.Bytes);
+    // An open working file that the load replaces.
+    TDocumentBuilder doc(FEngine, UniqueName(".va"));
+    doc.Table(1).Int(1, 2).Write();
+    ExpectDamaged([&] { FEngine.LoadFile(path); });
+    EXPECT_FALSE(FEngine.Opened());
+    EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+  }
+}
+
+TEST_F(DamagedDocument, MissingFileRaisesAndLeavesNoWorkingFile) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  doc.Table(1).Int(1, 2).Write();
+  EXPECT_THROW(FEngine.LoadFile(TestPath(UniqueName("_missing.vad"))), Exception);
+  EXPECT_FALSE(FEngine.Opened());
+  EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+}
+
+// ---------------------------------------------------------------- damaged working files
+
+TEST_F(DamagedWorkingFile, OpenFileRaisesOnBrokenSlots) {
+  const QByteArray fh = FileHeader(1);
+  const QByteArray good = SlotHeader(24, 1, 24, 1) + IntEntry(1, 1);
+  struct TCase {
+    const char *Name;
+    QByteArray Bytes;
+  };
+  const TCase cases[] = {
+      {"empty", {}},
+      {"shorter than the file header", fh.left(19)},
+      {"file header capacity 8", FileHeader(1, 8) + good},
+      // Read as a slot of 8 bytes, the header would be followed by a valid slot.
+      {"file header capacity 8, aligned slot behind", FileHeader(1, 8) + Le32(0) + good},
+      {"slot header cut off", fh + SlotHeader(24, 1, 24, 1).left(8)},
+      {"slot header cut off after a slot", fh + good + SlotHeader(24, 2, 0, 1).left(15)},
+      {"capacity past the end of the file", fh + SlotHeader(100, 1, 0, 1) + QByteArray(50, '\0')},
+      {"capacity past the end after a slot", fh + good + SlotHeader(1000, 2, 0, 1) + QByteArray(10, '\0')},
+      {"used size above capacity", fh + SlotHeader(16, 1, 24, 1) + QByteArray(16, '\0')},
+      {"negative capacity", fh + SlotHeader(-16, 1, 0, 1) + QByteArray(32, '\0')},
+      {"negative capacity of a deleted slot", fh + SlotHeader(-16, -1, 0, 1) + good},
+      {"negative used size", fh + SlotHeader(16, 1, -1, 1) + QByteArray(16, '\0')},
+      {"capacity 2^31-1", fh + SlotHeader(0x7FFFFFFF, 1, 0, 1) + QByteArray(16, '\0')},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    WriteAll(FEngine.TempFileName(), c.Bytes);
+    ExpectDamaged([&] { FEngine.OpenFile(); });
+    EXPECT_FALSE(FEngine.Opened());
+  }
+}
+
+TEST_F(DamagedWorkingFile, ReadingDamagedEntriesRaises) {
+  using TRead = std::function<void(TVAIOEngine &)>;
+  const TRead readInteger1 = [](TVAIOEngine &e) { e.ReadInteger(1, 0); };
+  const TRead readInteger2 = [](TVAIOEngine &e) { e.ReadInteger(2, 0); };
+  const TRead readDouble1 = [](TVAIOEngine &e) { e.ReadDouble(1, 0.0); };
+  const TRead readString1 = [](TVAIOEngine &e) { e.ReadString(1, QByteArray()); };
+  const TRead readText1 = [](TVAIOEngine &e) { e.ReadText(1, QString()); };
+  struct TCase {
+    const char *Name;
+    QByteArray Used; // the table's used bytes
+    TRead Read;
+  };
+  const TCase cases[] = {
+      {"entry size 5", Le32(5) + IntEntry(1, 1).mid(4), readInteger1},
+      {"negative entry size", Le32(-24) + IntEntry(1, 1).mid(4), readInteger1},
+      {"entry size past the used size", Le32(40) + IntEntry(1, 1).mid(4), readInteger1},
+      {"damage behind a good entry", IntEntry(1, 1) + Le32(-1) + IntEntry(2, 2).mid(4), readInteger2},
+      {"two bytes behind a good entry", IntEntry(1, 1) + QByteArray(2, '\1'), readInteger2},
+      {"integer entry of 20 bytes", EntryHead(20, 1, itInteger), readInteger1},
+      {"double entry of 24 bytes", EntryHead(24, 1, itDouble) + Le32(0), readDouble1},
+      {"string entry without length", EntryHead(20, 1, itString), readString1},
+      {"string length past its entry", EntryHead(28, 1, itString) + Le32(50) + "abcd", readString1},
+      {"string length past its entry, as text", EntryHead(28, 1, itString) + Le32(5) + "abcd", readText1},
+      {"negative string length", EntryHead(28, 1, itString) + Le32(-1) + "abcd", readString1},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    // Spare room behind the used bytes, so only the used size bounds the entries.
+    const int capacity = int(c.Used.size()) + 64;
+    WriteAll(FEngine.TempFileName(), FileHeader(1) + SlotHeader(capacity, 1, int(c.Used.size()), 1) + c.Used +
+                                         QByteArray(64, '\x7F'));
+    ASSERT_NO_THROW(FEngine.OpenFile());
+    int id = 0;
+    int next = 0;
+    FEngine.OpenTable(FEngine.FindFirstTable(), id, next);
+    ExpectDamaged([&] { c.Read(FEngine); });
+    FEngine.CloseFile();
+  }
+}
+
+TEST_F(DamagedWorkingFile, ZeroEntrySizeEndsTheSearchWithoutDamage) {
+  FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+  const QByteArray used = Le32(0) + QByteArray(20, '\0') + IntEntry(1, 9);
+  WriteAll(FEngine.TempFileName(), FileHeader(1) + SlotHeader(int(used.size()), 1, int(used.size()), 1) + used);
+  FEngine.OpenFile();
+  int id = 0;
+  int next = 0;
+  FEngine.OpenTable(FEngine.FindFirstTable(), id, next);
+  EXPECT_EQ(FEngine.ReadInteger(1, 77), 77);
+  EXPECT_EQ(FEngine.ReadString(1, "none"), QByteArray("none"));
+}
+
+// ---------------------------------------------------------------- compressed text values
+
+QByteArray Compressed(const QByteArray &text) {
+  QByteArray packed;
+  CompressText(text, packed);
+  return packed;
+}
+
+QByteArray Decompressed(const QByteArray &packed) {
+  QByteArray text("not touched");
+  DecompressText(packed, text);
+  return text;
+}
+
+TEST(CompressedText, EmptyTextIsMarkerSizeAndAnEmptyStream) {
+  const QByteArray packed = Compressed(QByteArray());
+  ASSERT_GT(packed.size(), kMarkerSize + 4);
+  EXPECT_EQ(packed.left(kMarkerSize), QByteArray("{498A6079-8E37-4754-AE69-BDB5A488D2F1}"));
+  EXPECT_EQ(Get32(packed, kMarkerSize), packed.size() - kMarkerSize - 4);
+  EXPECT_EQ(InflateAll(packed.mid(kMarkerSize + 4)), QByteArray());
+  EXPECT_EQ(Decompressed(packed), QByteArray());
+}
+
+TEST(CompressedText, RoundTripsByteForByte) {
+  QByteArray withZeros = RtfLike(5000);
+  withZeros[17] = '\0';
+  withZeros[4999] = '\xFF';
+  // Around the 65536-byte blocks of the reader, and a long RTF text.
+  const QByteArray texts[] = {"a", RtfLike(65535), RtfLike(65536), RtfLike(65537), RtfLike(300000),
+                              RandomBytes(70000, 1), withZeros};
+  for (const QByteArray &text : texts) {
+    SCOPED_TRACE(text.size());
+    const QByteArray packed = Compressed(text);
+    ASSERT_GT(packed.size(), kMarkerSize + 6);
+    EXPECT_EQ(packed.left(kMarkerSize), QByteArray(kCompressedTextMarker));
+    EXPECT_EQ(Get32(packed, kMarkerSize), packed.size() - kMarkerSize - 4);
+    // Level 1.
+    EXPECT_EQ(quint8(packed[kMarkerSize + 4]), 0x78);
+    EXPECT_EQ(quint8(packed[kMarkerSize + 5]) >> 6, 0);
+    EXPECT_EQ(InflateAll(packed.mid(kMarkerSize + 4)), text);
+    EXPECT_EQ(Decompressed(packed), text);
+  }
+}
+
+TEST(CompressedText, TextWithoutTheWholeMarkerIsReturnedUnchanged) {
+  const QByteArray marker(kCompressedTextMarker);
+  QByteArray wrongChar = marker + Le32(4) + "abcd";
+  wrongChar[10] = 'x';
+  const QByteArray texts[] = {
+      "",
+      RtfLike(2000),
+      "{498A6079",
+      marker.left(37),
+      marker.left(37) + "?" + Le32(3),
+      marker.toLower() + Le32(0),
+      wrongChar,
+      " " + Compressed("text"),
+  };
+  for (const QByteArray &text : texts) {
+    SCOPED_TRACE(text.left(60).toStdString());
+    EXPECT_EQ(Decompressed(text), text);
+  }
+}
+
+TEST(CompressedText, DamagedValuesRaise) {
+  const QByteArray marker(kCompressedTextMarker);
+  const QByteArray packed = Compressed(RtfLike(20000));
+  const qint32 n = Get32(packed, kMarkerSize);
+  const QByteArray stream = packed.mid(kMarkerSize + 4);
+  QByteArray corrupt = packed;
+  for (qsizetype i = 0; i < 4; ++i)
+    corrupt[corrupt.size() / 2 + i] = char(~corrupt[corrupt.size() / 2 + i]);
+  struct TCase {
+    const char *Name;
+    QByteArray Packed;
+  };
+  const TCase cases[] = {
+      {"marker only", marker},
+      {"one size byte", marker + Le32(0).left(1)},
+      {"three size bytes", marker + Le32(0).left(3)},
+      {"size above the bytes that follow", marker + Le32(n + 1) + stream},
+      {"bytes cut, size kept", packed.left(packed.size() - 10)},
+      {"size far above the bytes that follow", marker + Le32(0x7FFFFFFF) + stream},
+      {"negative size", marker + Le32(-1) + stream},
+      {"zlib data cut, size fits", marker + Le32(n - 10) + stream.left(n - 10)},
+      {"checksum cut, size fits", marker + Le32(n - 4) + stream.left(n - 4)},
+      {"size zero", marker + Le32(0) + stream},
+      {"corrupt zlib data", corrupt},
+      {"not zlib", marker + Le32(8) + "12345678"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ExpectDamaged([&] { Decompressed(c.Packed); });
+    QByteArray text;
+    ExpectDamaged([&] { DecompressTextBuffer(c.Packed.constData(), int(c.Packed.size()), text); });
+  }
+}
+
+TEST(CompressedText, BufferHoldsPlainTextUpToItsFirstZeroOrACompressedValue) {
+  const QByteArray long4096 = RtfLike(4096);
+  struct TCase {
+    const char *Name;
+    QByteArray Buffer;
+    QByteArray Text;
+  };
+  const TCase cases[] = {
+      {"plain, zero inside", QByteArray("abc\0def", 7), "abc"},
+      {"plain, zero first", QByteArray("\0abc", 4), ""},
+      {"plain, no zero", long4096, long4096},
+      {"start of the marker", QByteArray("{498A6079\0zz", 12), "{498A6079"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    // An exact-size heap copy: a read past Size is caught by the sanitizer.
+    std::vector<char> exact(c.Buffer.begin(), c.Buffer.end());
+    QByteArray text("not touched");
+    DecompressTextBuffer(exact.data(), int(exact.size()), text);
+    EXPECT_EQ(text, c.Text);
+  }
+}
+
+TEST(CompressedText, EmptyBufferWithoutStorageGivesEmptyText) {
+  // What an empty std::vector or QByteArray::data() of nothing hands over.
+  QByteArray text("not touched");
+  DecompressTextBuffer(nullptr, 0, text);
+  EXPECT_EQ(text, QByteArray());
+  DecompressTextBuffer("abc", -1, text);
+  EXPECT_EQ(text, QByteArray());
+}
+
+TEST(CompressedText, CompressedValueInAZeroPaddedBuffer) {
+  const QByteArray text = RtfLike(30000);
+  const QByteArray packed = Compressed(text);
+  ASSERT_LT(packed.size(), 4096);
+  std::vector<char> field(4096, '\0');
+  std::copy(packed.begin(), packed.end(), field.begin());
+  QByteArray out;
+  DecompressTextBuffer(field.data(), int(field.size()), out);
+  EXPECT_EQ(out, text);
+  // A field shorter than the value it claims to hold.
+  ExpectDamaged([&] { DecompressTextBuffer(field.data(), int(packed.size()) - 1, out); });
+}
+
+// ---------------------------------------------------------------- zlib streams
+
+template <class E, class F> void ExpectInvalidOperation(F &&f) {
+  try {
+    f();
+    ADD_FAILURE() << "no exception";
+  } catch (const E &e) {
+    EXPECT_EQ(e.Message(), kInvalidOperation);
+  } catch (...) {
+    ADD_FAILURE() << "an exception of another class";
+  }
+}
+
+TEST(ZlibStreams, CompressionStreamIsWriteOnlyAndCountsBytesTakenIn) {
+  QByteArray out;
+  QBuffer sink(&out);
+  sink.open(QIODevice::WriteOnly);
+  TCompressionStream zip(clFastest, &sink);
+  const QByteArray data = RtfLike(1234);
+  EXPECT_EQ(zip.Write(data.constData(), 1000), 1000);
+  EXPECT_EQ(zip.Write(data.constData() + 1000, 234), 234);
+  EXPECT_EQ(zip.Seek(0, soCurrent), 1234);
+  char b[4];
+  ExpectInvalidOperation<ECompressionError>([&] { zip.Read(b, 4); });
+  ExpectInvalidOperation<ECompressionError>([&] { zip.Seek(0, soBeginning); });
+  ExpectInvalidOperation<ECompressionError>([&] { zip.Seek(1, soCurrent); });
+  ExpectInvalidOperation<ECompressionError>([&] { zip.Seek(-1, soCurrent); });
+  ExpectInvalidOperation<ECompressionError>([&] { zip.Seek(0, soEnd); });
+  zip.Finish();
+  EXPECT_EQ(InflateAll(out), data);
+}
+
+TEST(ZlibStreams, CompressionContinuesWhereItLeftTheDeviceAfterTheDeviceMoved) {
+  const QByteArray data = RandomBytes(200000, 21);
+  QByteArray out("HEAD");
+  QBuffer sink(&out);
+  sink.open(QIODevice::ReadWrite);
+  sink.seek(4);
+  {
+    TCompressionStream zip(clFastest, &sink);
+    zip.Write(data.constData(), 100000);
+    // Someone else moves the device between blocks.
+    sink.seek(0);
+    zip.Write(data.constData() + 100000, data.size() - 100000);
+    zip.Finish();
+  }
+  EXPECT_EQ(out.left(4), QByteArray("HEAD"));
+  EXPECT_EQ(InflateAll(out.mid(4)), data);
+}
+
+TEST(ZlibStreams, DecompressionStreamIsReadOnlyAndSeeksForwardOrToTheStart) {
+  const QByteArray data = RtfLike(100000);
+  QByteArray z = Deflate(data);
+  QBuffer source(&z);
+  source.open(QIODevice::ReadOnly);
+  TDecompressionStream unzip(&source);
+  ExpectInvalidOperation<EDecompressionError>([&] { unzip.Write("x", 1); });
+
+  QByteArray got(100, '\0');
+  ASSERT_EQ(unzip.Read(got.data(), 100), 100);
+  EXPECT_EQ(got, data.left(100));
+  // Forward seeks skip what lies between.
+  EXPECT_EQ(unzip.Seek(1000, soCurrent), 1100);
+  ASSERT_EQ(unzip.Read(got.data(), 100), 100);
+  EXPECT_EQ(got, data.mid(1100, 100));
+  EXPECT_EQ(unzip.Seek(0, soCurrent), 1200);
+  EXPECT_EQ(unzip.Seek(50000, soBeginning), 50000);
+  ASSERT_EQ(unzip.Read(got.data(), 100), 100);
+  EXPECT_EQ(got, data.mid(50000, 100));
+  ExpectInvalidOperation<EDecompressionError>([&] { unzip.Seek(-1, soCurrent); });
+  ExpectInvalidOperation<EDecompressionError>([&] { unzip.Seek(10, soBeginning); });
+  ExpectInvalidOperation<EDecompressionError>([&] { unzip.Seek(0, soEnd); });
+  // Back to the start: inflating begins again.
+  EXPECT_EQ(unzip.Seek(0, soBeginning), 0);
+  QByteArray all(data.size() + 10, '\0');
+  EXPECT_EQ(unzip.Read(all.data(), all.size()), data.size());
+  EXPECT_EQ(all.left(data.size()), data);
+  EXPECT_TRUE(unzip.Finished());
+  // Past the end: nothing more.
+  EXPECT_EQ(unzip.Seek(10, soCurrent), data.size());
+  EXPECT_EQ(unzip.Read(got.data(), 10), 0);
+}
+
+TEST(ZlibStreams, DecompressionContinuesWhereItLeftTheDeviceAfterTheDeviceMoved) {
+  const QByteArray data = RandomBytes(200000, 22);
+  QByteArray in = QByteArray("JUNK") + Deflate(data);
+  QBuffer source(&in);
+  source.open(QIODevice::ReadOnly);
+  source.seek(4);
+  TDecompressionStream unzip(&source);
+  QByteArray all(data.size(), '\0');
+  ASSERT_EQ(unzip.Read(all.data(), 70000), 70000);
+  source.seek(0);
+  ASSERT_EQ(unzip.Read(all.data() + 70000, data.size() - 70000), data.size() - 70000);
+  EXPECT_EQ(all, data);
+  EXPECT_TRUE(unzip.Finished());
+}
+
+TEST(ZlibStreams, ReadOfACutStreamReturnsWhatWasProduced) {
+  const QByteArray data = RtfLike(30000);
+  const TFlushed flushed = DeflateWithFlushes(data, {20000});
+  QByteArray cut = flushed.Data.left(flushed.Offsets[0]);
+  QBuffer source(&cut);
+  source.open(QIODevice::ReadOnly);
+  TDecompressionStream unzip(&source);
+  QByteArray out(data.size(), '\0');
+  EXPECT_EQ(unzip.Read(out.data(), out.size()), 20000);
+  EXPECT_EQ(out.left(20000), data.left(20000));
+  EXPECT_FALSE(unzip.Finished());
+  EXPECT_EQ(unzip.Read(out.data(), 10), 0);
+}
+
+TEST(ZlibStreams, DamagedInputRaisesTheDamagedMessage) {
+  QByteArray z = Deflate(RtfLike(50000));
+  for (qsizetype i = 0; i < 4; ++i)
+    z[z.size() / 2 + i] = char(~z[z.size() / 2 + i]);
+  QBuffer source(&z);
+  source.open(QIODevice::ReadOnly);
+  TDecompressionStream unzip(&source);
+  std::vector<char> out(60000);
+  try {
+    unzip.Read(out.data(), qint64(out.size()));
+    ADD_FAILURE() << "no exception";
+  } catch (const EDecompressionError &e) {
+    EXPECT_EQ(e.Message(), kDamaged);
+  }
+}
+
+} // namespace
