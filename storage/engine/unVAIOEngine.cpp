@@ -433,9 +433,15 @@ void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
 
 void TVAIOEngine::OpenTable(int position, int &id, int &next) {
   const TTableHeader h = ReadSlotHeader(position);
-  TTable buffer(size_t(h.RecordSize));
-  ReadAt(qint64(position) + kTableHeaderSize, buffer.data(), h.RecordSize);
-  FTable.swap(buffer);
+  // The buffer holds the used bytes and the spare room up to the next growth
+  // step, not the whole slot: growth, the in-place test and the bytes that
+  // reach the file come out the same, and a slot that declares far more room
+  // than it uses costs no memory.
+  const int capacity = std::min(h.RecordSize, RoundUpToStep(h.TableSize, kTableStep));
+  FTable.clear();
+  FTable.shrink_to_fit();
+  FTable.resize(size_t(capacity));
+  ReadAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
   FTableSize = h.TableSize;
   FTableID = h.TableID;
   FTableTag = h.TableTag;
@@ -576,13 +582,19 @@ void TVAIOEngine::OpenFile() {
     ReadFileHeader(header);
     if (header.TableHeader.RecordSize != 4)
       Damaged();
+    // The highest id comes from the slot headers; the last live table becomes current.
     int highest = -1;
-    for (int pos = FindFirstTable(); pos != -1;) {
+    int last = -1;
+    for (const TSlot &slot : FSlots) {
+      if (slot.Position >= kFileHeaderSize && slot.Header.TableID >= 0) {
+        highest = std::max(highest, slot.Header.TableID);
+        last = int(slot.Position);
+      }
+    }
+    if (last != -1) {
       int id = 0;
       int next = -1;
-      OpenTable(pos, id, next);
-      highest = std::max(highest, id);
-      pos = next;
+      OpenTable(last, id, next);
     }
     FGenerator = std::max(header.Generator, highest);
   } catch (...) {
@@ -633,25 +645,27 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     const qint64 size = source.size();
     if (size < kFileHeaderSize)
       RaiseDamaged();
-    std::uint8_t header[kFileHeaderSize];
-    ReadExactly(source, header, kFileHeaderSize, source);
-    zip.Write(header, kFileHeaderSize);
-
     std::vector<char> scratch;
+    auto bytesAt = [&](qint64 pos, qint64 count) -> const void * {
+      if (scratch.size() < size_t(count))
+        scratch.resize(size_t(count));
+      if (!source.seek(pos))
+        RaiseReadError(source);
+      ReadExactly(source, scratch.data(), count, source);
+      return scratch.data();
+    };
+    zip.Write(bytesAt(0, kFileHeaderSize), kFileHeaderSize);
+
+    std::uint8_t header[kTableHeaderSize];
     for (qint64 pos = kFileHeaderSize; pos < size;) {
       if (pos + kTableHeaderSize > size)
         RaiseDamaged();
-      if (!source.seek(pos))
-        RaiseReadError(source);
-      ReadExactly(source, header, kTableHeaderSize, source);
+      std::memcpy(header, bytesAt(pos, kTableHeaderSize), kTableHeaderSize);
       const TTableHeader h = DecodeHeader(header);
       CheckSlotHeader(h, pos, size);
       if (h.TableID >= 0) {
         zip.Write(header, kTableHeaderSize);
-        if (scratch.size() < size_t(h.TableSize))
-          scratch.resize(size_t(h.TableSize));
-        ReadExactly(source, scratch.data(), h.TableSize, source);
-        zip.Write(scratch.data(), h.TableSize);
+        zip.Write(bytesAt(pos + kTableHeaderSize, h.TableSize), h.TableSize);
       }
       pos += kTableHeaderSize + qint64(h.RecordSize);
     }

@@ -8,6 +8,7 @@
 #include "tests/support/TestProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -437,6 +438,62 @@ TEST_F(EngineTest, SlotWalksAgreeWithAFreshReaderAfterManyChanges) {
   reader.OpenFile();
   EXPECT_EQ(walk(reader), live);
   reader.CloseFile();
+}
+
+// A slot with much more room than its table uses (a table that once held a
+// large text) keeps its room: the table grows in place until it outgrows it.
+TEST_F(EngineTest, ATableGrowsInPlaceUpToTheRoomOfItsSlot) {
+  int position = NewTable(1000);
+  engine.WriteString(1, QByteArray(5 * 16384, 'p'));
+  engine.WriteTable(position);
+  engine.ClearTable();
+  engine.WriteInteger(2, 2);
+  engine.WriteTable(position);
+  const int slotRoom = 6 * 16384;
+  ASSERT_EQ(FileBytes(engine.TempFileName()).size(), 20 + 16 + slotRoom);
+
+  int id = 0;
+  int next = 0;
+  engine.OpenTable(position, id, next);
+  EXPECT_EQ(engine.ReadInteger(2, 0), 2);
+  int i = 3;
+  while (engine.TableSize() + 24 < slotRoom) {
+    engine.WriteInteger(i++, 7);
+    int p = position;
+    engine.WriteTable(p);
+    ASSERT_EQ(p, position) << engine.TableSize();
+  }
+  engine.WriteString(i, QByteArray(100, 'x'));
+  int p = position;
+  engine.WriteTable(p);
+  EXPECT_EQ(p, 20 + 16 + slotRoom);
+  engine.OpenTable(p, id, next);
+  EXPECT_EQ(engine.ReadInteger(3, 0), 7);
+  EXPECT_EQ(engine.ReadInteger(i - 1, 0), 7);
+}
+
+// The room a slot declares is not read into memory: a file that declares a
+// slot of almost 2 GB (sparse on disk) opens and its table is used in place.
+TEST_F(EngineTest, AHugeDeclaredSlotCostsNoMemory) {
+  engine.CloseFile();
+  const qint32 room = 0x70000000;
+  QFile f(engine.TempFileName());
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+  const QByteArray entry = Entry(7, 0, 0, 0, Le32(42));
+  f.write(Le32(4) + Le32(0) + Le32(0) + Le32(0) + Le32(1));
+  f.write(Le32(room) + Le32(1) + Le32(int(entry.size())) + Le32(1000) + entry);
+  ASSERT_TRUE(f.resize(20 + 16 + qint64(room)));
+  f.close();
+
+  engine.OpenFile();
+  EXPECT_EQ(engine.TableID(), 1);
+  EXPECT_LE(engine.Table().size(), 16384u);
+  EXPECT_EQ(engine.ReadInteger(7, 0), 42);
+  engine.WriteInteger(8, 43);
+  int position = 20;
+  engine.WriteTable(position);
+  EXPECT_EQ(position, 20);
+  EXPECT_EQ(QFileInfo(engine.TempFileName()).size(), 20 + 16 + qint64(room));
 }
 
 TEST(CodePage, EveryByteRoundTrips) {

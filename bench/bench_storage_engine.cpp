@@ -1,0 +1,399 @@
+// Throughput of the working-file engine: entry writes and reads in one table,
+// and saving / loading a large document against plain zlib on the same bytes.
+
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unVAIOEngine.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QTemporaryDir *gTempDir = nullptr;
+
+QString TempPath(const QString &name) { return gTempDir->filePath(name); }
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Per-iteration wall time of the compared benchmarks, for the closing summary.
+struct TAverage {
+  double Seconds = 0;
+  std::int64_t Count = 0;
+  void Add(double s) {
+    Seconds += s;
+    ++Count;
+  }
+  double Mean() const { return Count ? Seconds / double(Count) : 0; }
+};
+TAverage gSave, gLoad, gCompress2, gOpen;
+qint64 gDocumentBytes = 0;
+
+// ---------------------------------------------------------------- one grid table
+
+constexpr int kGridIdent = 4118;
+constexpr int kGridCols = 8;
+
+enum class TKind { Integer, Double, String };
+
+TKind KindOf(int i) { return TKind(i % 3); }
+std::int32_t IntegerOf(int i) { return i * 7 - 3; }
+// Quarter steps are exact in binary, so the read-back comparison can be ==.
+double DoubleOf(int i) { return i * 0.25 + 0.125; }
+QByteArray StringOf(int i) { return "r" + QByteArray::number(i); }
+
+void BM_WriteReadEntries(benchmark::State &state) {
+  const int count = int(state.range(0));
+  double writeSeconds = 0;
+  double readSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString path = TempPath(QStringLiteral("entries.va"));
+    QFile::remove(path);
+    TVAIOEngine engine;
+    engine.SetTempFileName(path);
+    state.ResumeTiming();
+    try {
+      const auto t0 = Clock::now();
+      engine.CreateFile();
+      int position = 0;
+      int id = 0;
+      engine.CreateTable(position, id, 1);
+      for (int i = 0; i < count; ++i) {
+        const int col = i % kGridCols;
+        const int row = i / kGridCols;
+        switch (KindOf(i)) {
+        case TKind::Integer:
+          engine.WriteInteger(kGridIdent, IntegerOf(i), col, row);
+          break;
+        case TKind::Double:
+          engine.WriteDouble(kGridIdent, DoubleOf(i), col, row);
+          break;
+        case TKind::String:
+          engine.WriteString(kGridIdent, StringOf(i), col, row);
+          break;
+        }
+      }
+      engine.WriteTable(position);
+      const auto t1 = Clock::now();
+
+      int next = 0;
+      engine.OpenTable(position, id, next);
+      for (int i = 0; i < count; ++i) {
+        const int col = i % kGridCols;
+        const int row = i / kGridCols;
+        bool ok = false;
+        switch (KindOf(i)) {
+        case TKind::Integer:
+          ok = engine.ReadInteger(kGridIdent, -1, col, row) == IntegerOf(i);
+          break;
+        case TKind::Double:
+          ok = engine.ReadDouble(kGridIdent, -1.0, col, row) == DoubleOf(i);
+          break;
+        case TKind::String:
+          ok = engine.ReadString(kGridIdent, QByteArray(), col, row) == StringOf(i);
+          break;
+        }
+        if (!ok) {
+          state.SkipWithError(("entry " + std::to_string(i) + " read back wrong").c_str());
+          break;
+        }
+      }
+      const auto t2 = Clock::now();
+      writeSeconds += Seconds(t1 - t0);
+      readSeconds += Seconds(t2 - t1);
+    } catch (const Exception &e) {
+      state.SkipWithError(e.what());
+    }
+    state.PauseTiming();
+    engine.DestroyFile();
+    state.ResumeTiming();
+  }
+  const double n = double(state.iterations());
+  state.counters["write_ms"] = n > 0 ? writeSeconds / n * 1e3 : 0;
+  state.counters["read_ms"] = n > 0 ? readSeconds / n * 1e3 : 0;
+  state.SetItemsProcessed(state.iterations() * count);
+}
+// Writes are quadratic in the entry count, so few iterations.
+BENCHMARK(BM_WriteReadEntries)->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---------------------------------------------------------------- a large document
+
+constexpr int kDocumentTables = 3000;
+
+const char *const kRooms[] = {"Obývací pokoj", "Kuchyň s jídelnou", "Ložnice", "Dětský pokoj", "Koupelna s WC",
+                              "Předsíň",       "Spíž",              "Šatna",   "Půda – podkroví", "Garáž",
+                              "Sklep",         "Kotelna",           "Zádveří", "Pracovna", "Terasa krytá"};
+const char *const kPlaces[] = {"Kutná Hora", "Příbram", "České Budějovice", "Ústí nad Labem", "Třebíč",
+                               "Žďár nad Sázavou", "Hradec Králové", "Plzeň – Doubravka", "Brno-Žabovřesky"};
+const char *const kPhrases[] = {
+    "Stavba je založena na betonových základových pasech s izolací proti zemní vlhkosti.",
+    "Obvodové zdivo je cihelné, tloušťky 45 cm, vnitřní omítky vápenné štukové.",
+    "Střecha sedlová, krytina pálená taška, klempířské prvky z pozinkovaného plechu.",
+    "Okna plastová s izolačním dvojsklem, dveře dřevěné hladké do ocelových zárubní.",
+    "Vytápění ústřední teplovodní s plynovým kotlem, ohřev vody zásobníkem.",
+    "Podlahy keramická dlažba, v obytných místnostech plovoucí laminátové podlahy.",
+    "Objekt je udržovaný, stáří 42 let, opotřebení stanoveno lineární metodou.",
+    "Pozemek je rovinatý, oplocený, přístup z veřejné komunikace s asfaltovým povrchem."};
+
+QString DocumentNote(std::mt19937 &random, int phrases) {
+  QStringList sentences;
+  for (int i = 0; i < phrases; ++i)
+    sentences << QString::fromUtf8(kPhrases[random() % std::size(kPhrases)]);
+  return sentences.join(QLatin1Char(' '));
+}
+
+// Prices and areas to the cent, as valuations hold them.
+double Money(std::mt19937 &random, double low, double high) {
+  const double v = low + (high - low) * std::uniform_real_distribution<double>(0, 1)(random);
+  return std::round(v * 100) / 100;
+}
+
+// One item table: names and notes in code page 1250, codes, and a grid of rooms.
+void WriteItemTable(TVAIOEngine &engine, std::mt19937 &random, int index) {
+  engine.WriteText(1, QStringLiteral("Rodinný dům č. p. %1, %2")
+                          .arg(100 + index)
+                          .arg(QString::fromUtf8(kPlaces[random() % std::size(kPlaces)])));
+  engine.WriteText(2, DocumentNote(random, 3 + int(random() % 4)));
+  if (index % 10 == 0) {
+    QByteArray packed;
+    CompressText(ToCp1250(DocumentNote(random, 25)), packed);
+    engine.WriteString(3, packed);
+  }
+  for (int code = 10; code < 30; ++code)
+    engine.WriteInteger(code, std::int32_t(random() % 1000));
+  engine.WriteDouble(40, Money(random, 0.5, 1.5));
+  engine.WriteDouble(41, Money(random, 500'000, 9'000'000));
+  const int rows = 45 + int(random() % 18);
+  for (int row = 0; row < rows; ++row) {
+    engine.WriteText(kGridIdent, QString::fromUtf8(kRooms[random() % std::size(kRooms)]), 0, row);
+    engine.WriteInteger(kGridIdent, std::int32_t(random() % 12), 1, row);
+    for (int col = 2; col < kGridCols; ++col)
+      engine.WriteDouble(kGridIdent, Money(random, 1, 60'000), col, row);
+  }
+}
+
+// The bytes SaveFile hands to zlib: the file header, then each live slot's
+// header and used bytes.
+QByteArray LiveBytes(const QByteArray &file) {
+  QByteArray live = file.left(kFileHeaderSize);
+  for (qsizetype pos = kFileHeaderSize; pos + kTableHeaderSize <= file.size();) {
+    const auto *p = reinterpret_cast<const uchar *>(file.constData() + pos);
+    const std::int32_t recordSize = qFromLittleEndian<std::int32_t>(p);
+    const std::int32_t tableId = qFromLittleEndian<std::int32_t>(p + 4);
+    const std::int32_t tableSize = qFromLittleEndian<std::int32_t>(p + 8);
+    if (tableId >= 0)
+      live.append(file.constData() + pos, kTableHeaderSize + tableSize);
+    pos += kTableHeaderSize + recordSize;
+  }
+  return live;
+}
+
+struct TDocumentFixture {
+  QString WorkingFile;
+  QString Document;
+  qint64 WorkingSize = 0;
+  QByteArray Live;
+  QString Error;
+};
+
+// Built once; the document benchmarks share it.
+const TDocumentFixture &DocumentFixture() {
+  static const TDocumentFixture fixture = [] {
+    TDocumentFixture f;
+    f.WorkingFile = TempPath(QStringLiteral("document.va"));
+    f.Document = TempPath(QStringLiteral("document.vad"));
+    try {
+      TVAIOEngine engine;
+      engine.SetTempFileName(f.WorkingFile);
+      engine.CreateFile();
+      std::mt19937 random(4118);
+      for (int t = 0; t < kDocumentTables; ++t) {
+        int position = 0;
+        int id = 0;
+        engine.CreateTable(position, id, 1 + t % 40);
+        WriteItemTable(engine, random, t);
+        engine.WriteTable(position);
+      }
+      engine.SaveFile(f.Document);
+      engine.CloseFile();
+      QFile file(f.WorkingFile);
+      if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("cannot read the working file back"));
+      const QByteArray bytes = file.readAll();
+      f.WorkingSize = bytes.size();
+      f.Live = LiveBytes(bytes);
+    } catch (const Exception &e) {
+      f.Error = e.Message();
+    }
+    gDocumentBytes = f.WorkingSize;
+    std::fprintf(stderr, "document: %d tables, working file %.1f MB, live bytes %.1f MB, document %.1f MB\n",
+                 kDocumentTables, f.WorkingSize / 1e6, f.Live.size() / 1e6, QFileInfo(f.Document).size() / 1e6);
+    return f;
+  }();
+  return fixture;
+}
+
+bool FixtureReady(benchmark::State &state) {
+  const TDocumentFixture &f = DocumentFixture();
+  if (f.Error.isEmpty())
+    return true;
+  state.SkipWithError(f.Error.toStdString().c_str());
+  return false;
+}
+
+void BM_SaveDocument(benchmark::State &state) {
+  if (!FixtureReady(state))
+    return;
+  const TDocumentFixture &f = DocumentFixture();
+  const QString target = TempPath(QStringLiteral("saved.vad"));
+  TVAIOEngine engine;
+  engine.SetTempFileName(f.WorkingFile);
+  try {
+    engine.OpenFile();
+    for (auto _ : state) {
+      // A fresh name each time keeps the backup copy of an old document out of the timing.
+      state.PauseTiming();
+      QFile::remove(target);
+      state.ResumeTiming();
+      const auto t0 = Clock::now();
+      engine.SaveFile(target);
+      gSave.Add(Seconds(Clock::now() - t0));
+    }
+    engine.CloseFile();
+  } catch (const Exception &e) {
+    state.SkipWithError(e.what());
+  }
+  state.SetBytesProcessed(state.iterations() * f.WorkingSize);
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadDocument(benchmark::State &state) {
+  if (!FixtureReady(state))
+    return;
+  const TDocumentFixture &f = DocumentFixture();
+  TVAIOEngine engine;
+  engine.SetTempFileName(TempPath(QStringLiteral("loaded.va")));
+  try {
+    for (auto _ : state) {
+      const auto t0 = Clock::now();
+      engine.LoadFile(f.Document);
+      gLoad.Add(Seconds(Clock::now() - t0));
+    }
+    engine.CloseFile();
+    if (QFileInfo(engine.TempFileName()).size() != f.WorkingSize)
+      state.SkipWithError("the loaded working file differs in size from the saved one");
+  } catch (const Exception &e) {
+    state.SkipWithError(e.what());
+  }
+  engine.DestroyFile();
+  state.SetBytesProcessed(state.iterations() * f.WorkingSize);
+}
+BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both SaveFile and LoadFile end by reopening the working file, which reads
+// every table; this shows that share on its own.
+void BM_OpenWorkingFile(benchmark::State &state) {
+  if (!FixtureReady(state))
+    return;
+  const TDocumentFixture &f = DocumentFixture();
+  TVAIOEngine engine;
+  engine.SetTempFileName(f.WorkingFile);
+  try {
+    for (auto _ : state) {
+      const auto t0 = Clock::now();
+      engine.OpenFile();
+      gOpen.Add(Seconds(Clock::now() - t0));
+      engine.CloseFile();
+    }
+  } catch (const Exception &e) {
+    state.SkipWithError(e.what());
+  }
+  state.SetBytesProcessed(state.iterations() * f.WorkingSize);
+}
+BENCHMARK(BM_OpenWorkingFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same bytes SaveFile compresses, through zlib alone at SaveFile's level;
+// counted against the working file size like the two above.
+void BM_PlainCompress2(benchmark::State &state) {
+  if (!FixtureReady(state))
+    return;
+  const TDocumentFixture &f = DocumentFixture();
+  const auto *source = reinterpret_cast<const Bytef *>(f.Live.constData());
+  const uLong sourceSize = uLong(f.Live.size());
+  std::vector<Bytef> dest(compressBound(sourceSize));
+  uLongf destSize = 0;
+  for (auto _ : state) {
+    destSize = uLongf(dest.size());
+    const auto t0 = Clock::now();
+    const int result = compress2(dest.data(), &destSize, source, sourceSize, 1);
+    gCompress2.Add(Seconds(Clock::now() - t0));
+    if (result != Z_OK) {
+      state.SkipWithError("compress2 failed");
+      break;
+    }
+  }
+  state.counters["compressed_MB"] = destSize / 1e6;
+  state.SetBytesProcessed(state.iterations() * f.WorkingSize);
+}
+BENCHMARK(BM_PlainCompress2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PrintSummary() {
+  if (!gDocumentBytes)
+    return;
+  const auto mbPerSecond = [](const TAverage &a) { return a.Count ? gDocumentBytes / a.Mean() / 1e6 : 0.0; };
+  std::printf("\nworking file %.1f MB; throughput in MB of working file per second:\n", gDocumentBytes / 1e6);
+  const std::pair<const char *, const TAverage *> rows[] = {
+      {"SaveFile", &gSave}, {"LoadFile", &gLoad}, {"OpenFile", &gOpen}, {"compress2 level 1", &gCompress2}};
+  for (const auto &[name, average] : rows)
+    if (average->Count)
+      std::printf("  %-18s %8.1f MB/s  (%.1f ms)\n", name, mbPerSecond(*average), average->Mean() * 1e3);
+  if (gCompress2.Count && gSave.Count)
+    std::printf("  SaveFile / compress2 throughput ratio: %.2f\n", mbPerSecond(gSave) / mbPerSecond(gCompress2));
+  if (gCompress2.Count && gLoad.Count)
+    std::printf("  LoadFile / compress2 throughput ratio: %.2f\n", mbPerSecond(gLoad) / mbPerSecond(gCompress2));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  // Qt keeps a reference to its argc; the benchmark library rewrites the real one.
+  int qtArgc = 1;
+  QCoreApplication app(qtArgc, argv);
+  QTemporaryDir dir;
+  if (!dir.isValid()) {
+    std::fprintf(stderr, "cannot create a temporary folder\n");
+    return 1;
+  }
+  gTempDir = &dir;
+  qputenv("VALMIRA_HOME", QFile::encodeName(dir.path()));
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintSummary();
+  return 0;
+}
