@@ -114,12 +114,37 @@ void TVAIOEngine::CheckUsedSize() const {
 void TVAIOEngine::SetTableSize(int size) {
   if (size < 0)
     Damaged();
+  FKeysState = ksUnknown;
   FTableSize = size;
   FTable.resize(size_t(size));
 }
 
+void TVAIOEngine::BuildKeys() {
+  FKeys.clear();
+  FKeysState = ksUnusable;
+  const std::uint8_t *table = FTable.data();
+  for (int pos = 0; pos < FTableSize;) {
+    if (FTableSize - pos < 4)
+      return;
+    const std::int32_t size = Get32(table + pos);
+    if (size < kEntryHeaderSize || size > FTableSize - pos)
+      return;
+    FKeys.insert({Get32(table + pos + 4), Get32(table + pos + 8), Get32(table + pos + 12)});
+    pos += size;
+  }
+  FKeysState = ksValid;
+}
+
 TVAIOEngine::TSearch TVAIOEngine::FindIdent(int ident, TIdentType type, int col, int row) {
   CheckUsedSize();
+  if (FTableSize >= FKeyIndexMinSize) {
+    if (FKeysState == ksUnknown)
+      BuildKeys();
+    // No entry has this ident, column and row: both passes would find nothing
+    // and leave the search start where it is.
+    if (FKeysState == ksValid && !FKeys.contains({ident, col, row}))
+      return {false, FTableSize};
+  }
   const std::uint8_t *table = FTable.data();
   int pos = std::max(FLastIdentPos, 0);
   for (int pass = 0; pass < 2; ++pass) {
@@ -182,6 +207,8 @@ void TVAIOEngine::PutIdent(int ident, TIdentType type, int col, int row, const v
                  size_t(FTableSize - pos - oldLength));
   std::memcpy(FTable.data() + pos, FIdent.data(), size_t(newLength));
   FTableSize = int(newTableSize);
+  if (FKeysState == ksValid)
+    FKeys.insert({ident, col, row});
 }
 
 void TVAIOEngine::WriteInteger(int ident, std::int32_t data, int col, int row) {
@@ -423,6 +450,8 @@ void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
   const qint64 size = FileSize();
   FTable.assign(kTableStep, 0);
   FTableSize = 0;
+  FKeys.clear();
+  FKeysState = ksUnknown;
   SetGenerator(FGenerator + 1);
   id = FGenerator;
   FTableID = id;
@@ -440,6 +469,7 @@ void TVAIOEngine::OpenTable(int position, int &id, int &next) {
   const int capacity = std::min(h.RecordSize, RoundUpToStep(h.TableSize, kTableStep));
   FTable.clear();
   FTable.shrink_to_fit();
+  FKeysState = ksUnknown;
   FTable.resize(size_t(capacity));
   ReadAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
   FTableSize = h.TableSize;
@@ -542,6 +572,8 @@ void TVAIOEngine::WriteTableTag(int position, int tag) {
 }
 
 void TVAIOEngine::ClearTable() {
+  FKeys.clear();
+  FKeysState = ksUnknown;
   FTableSize = 0;
   FTable.clear();
   FLastIdentPos = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 class QFile;
@@ -49,8 +50,12 @@ public:
   qint64 DiskLimit() const { return FDiskLimit; }
   void SetDiskLimit(qint64 limit) { FDiskLimit = limit; }
   bool Opened() const { return FOpened; }
-  // The current table's bytes; its length is the capacity.
-  TTable &Table() { return FTable; }
+  // The current table's bytes; its length is the capacity. Change them right
+  // after this call: the engine forgets what it knew about the table's keys here.
+  TTable &Table() {
+    FKeysState = ksUnknown;
+    return FTable;
+  }
   const TTable &Table() const { return FTable; }
   int TableSize() const { return FTableSize; }
   // Sets the used size and resizes the buffer to exactly that many bytes.
@@ -58,6 +63,10 @@ public:
   int LastIdentPos() const { return FLastIdentPos; }
   void SetLastIdentPos(int pos) { FLastIdentPos = pos; }
   int TableID() const { return FTableID; }
+  // Tables of at least this many used bytes keep a set of their keys, so that
+  // a key they lack is known without scanning them twice.
+  int KeyIndexMinSize() const { return FKeyIndexMinSize; }
+  void SetKeyIndexMinSize(int bytes) { FKeyIndexMinSize = bytes; }
   int TableTag() const { return FTableTag; }
 
   // Values of the current table; none of them writes the file.
@@ -122,6 +131,9 @@ private:
   void PutIdent(int ident, TIdentType type, int col, int row, const void *data, int dataSize,
                 const void *data2 = nullptr, int data2Size = 0);
   void CheckUsedSize() const;
+  // Fills FKeys from the table; unusable for a table it cannot vouch for
+  // (damaged, or holding a zero-size entry that ends every search).
+  void BuildKeys();
   [[noreturn]] void Damaged() const;
 
   // The slot headers of the open file, in file order, kept in step with every
@@ -154,6 +166,20 @@ private:
   bool FOpened = false;
   int FLastIdentPos = 0;
   qint64 FDiskLimit = 1048576;
+  struct TKey {
+    std::int32_t Ident, Col, Row;
+    bool operator==(const TKey &) const = default;
+  };
+  struct TKeyHash {
+    size_t operator()(const TKey &k) const noexcept {
+      return size_t((std::uint64_t(std::uint32_t(k.Ident)) * 0x9E3779B97F4A7C15ull) ^
+                    (std::uint64_t(std::uint32_t(k.Col)) << 32 | std::uint32_t(k.Row)) * 0xC2B2AE3D27D4EB4Full);
+    }
+  };
+  std::unordered_set<TKey, TKeyHash> FKeys;
+  // ksUnknown: to be built at the next search of a large table.
+  enum TKeysState { ksUnknown, ksValid, ksUnusable } FKeysState = ksUnknown;
+  int FKeyIndexMinSize = 65536;
   std::vector<TSlot> FSlots;
   qint64 FFileSize = 0;
   bool FSlotsValid = false;

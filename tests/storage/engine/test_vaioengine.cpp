@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -494,6 +495,108 @@ TEST_F(EngineTest, AHugeDeclaredSlotCostsNoMemory) {
   engine.WriteTable(position);
   EXPECT_EQ(position, 20);
   EXPECT_EQ(QFileInfo(engine.TempFileName()).size(), 20 + 16 + qint64(room));
+}
+
+// Large tables know their keys so that a missing key costs no scan; the
+// answers, the search start and the bytes must be those of the plain search.
+TEST(EngineKeys, KeySetGivesTheSameAnswersAsThePlainSearch) {
+  TVAIOEngine indexed;
+  TVAIOEngine plain;
+  indexed.SetKeyIndexMinSize(0);
+  plain.SetKeyIndexMinSize(std::numeric_limits<int>::max());
+  unsigned seed = 777;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  auto same = [&](const char *what, int step) {
+    ASSERT_EQ(indexed.TableSize(), plain.TableSize()) << what << " " << step;
+    ASSERT_EQ(indexed.LastIdentPos(), plain.LastIdentPos()) << what << " " << step;
+    // Read through const access: the non-const one makes the engine forget its keys.
+    ASSERT_EQ(0, std::memcmp(std::as_const(indexed).Table().data(), std::as_const(plain).Table().data(),
+                             size_t(plain.TableSize())))
+        << what << " " << step;
+  };
+  // Only entry starts are sensible search starts and insertion points.
+  auto entryStartBefore = [&plain](int limit) {
+    int pos = 0;
+    while (pos < plain.TableSize()) {
+      const int size = qFromLittleEndian<std::int32_t>(std::as_const(plain).Table().data() + pos);
+      if (size <= 0 || pos + size > limit)
+        break;
+      pos += size;
+    }
+    return pos;
+  };
+  for (int step = 0; step < 20000; ++step) {
+    const int ident = int(next(40));
+    const int col = int(next(3)) - 1;
+    const int row = int(next(30)) - 1;
+    switch (next(12)) {
+    case 0:
+    case 1:
+      indexed.WriteInteger(ident, step, col, row);
+      plain.WriteInteger(ident, step, col, row);
+      same("int", step);
+      break;
+    case 2:
+      indexed.WriteDouble(ident, step * 0.5, col, row);
+      plain.WriteDouble(ident, step * 0.5, col, row);
+      same("double", step);
+      break;
+    case 3: {
+      const QByteArray s(int(next(40)), char('a' + next(26)));
+      indexed.WriteString(ident, s, col, row);
+      plain.WriteString(ident, s, col, row);
+      same("string", step);
+      break;
+    }
+    case 4:
+    case 5:
+      ASSERT_EQ(indexed.ReadInteger(ident, -1, col, row), plain.ReadInteger(ident, -1, col, row));
+      same("read int", step);
+      break;
+    case 6:
+      ASSERT_EQ(indexed.ReadDouble(ident, -1, col, row), plain.ReadDouble(ident, -1, col, row));
+      same("read double", step);
+      break;
+    case 7:
+      ASSERT_EQ(indexed.ReadString(ident, "?", col, row), plain.ReadString(ident, "?", col, row));
+      same("read string", step);
+      break;
+    case 8: {
+      const int pos = entryStartBefore(int(next(unsigned(plain.TableSize()) + 1)));
+      indexed.SetLastIdentPos(pos);
+      plain.SetLastIdentPos(pos);
+      break;
+    }
+    case 9:
+    {
+      const TIdentType type = TIdentType(next(3));
+      ASSERT_EQ(indexed.IdentExists(ident, type), plain.IdentExists(ident, type));
+      same("exists", step);
+      break;
+    }
+    case 10:
+      if (next(50) == 0) {
+        indexed.ClearTable();
+        plain.ClearTable();
+      }
+      break;
+    case 11:
+      if (next(200) == 0) {
+        // Raw bytes with an end marker in the middle, as a pasted table may have.
+        QByteArray raw(reinterpret_cast<const char *>(std::as_const(plain).Table().data()), plain.TableSize());
+        raw.insert(entryStartBefore(int(raw.size()) / 2), QByteArray(4, '\0'));
+        for (TVAIOEngine *e : {&indexed, &plain}) {
+          e->SetTableSize(int(raw.size()));
+          std::memcpy(e->Table().data(), raw.constData(), size_t(raw.size()));
+          e->SetLastIdentPos(0);
+        }
+      }
+      break;
+    }
+  }
 }
 
 TEST(CodePage, EveryByteRoundTrips) {
