@@ -13,6 +13,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -513,9 +514,9 @@ TEST(EngineKeys, KeySetGivesTheSameAnswersAsThePlainSearch) {
     ASSERT_EQ(indexed.TableSize(), plain.TableSize()) << what << " " << step;
     ASSERT_EQ(indexed.LastIdentPos(), plain.LastIdentPos()) << what << " " << step;
     // Read through const access: the non-const one makes the engine forget its keys.
-    ASSERT_EQ(0, std::memcmp(std::as_const(indexed).Table().data(), std::as_const(plain).Table().data(),
-                             size_t(plain.TableSize())))
-        << what << " " << step;
+    const TTable &a = std::as_const(indexed).Table();
+    const TTable &b = std::as_const(plain).Table();
+    ASSERT_TRUE(std::equal(a.begin(), a.begin() + plain.TableSize(), b.begin())) << what << " " << step;
   };
   // Only entry starts are sensible search starts and insertion points.
   auto entryStartBefore = [&plain](int limit) {
