@@ -70,8 +70,8 @@ QString MessageBoxText(const QString &text) {
   return text.mid(start);
 }
 
-int TQtUserInterface::MessageBox(const QString &text, const QString &caption, TMsgDlgType type,
-                                 TMsgDlgButtons buttons, int defaultButton) {
+int TQtUserInterface::MessageBox(const QString &text, const QString &caption, TMsgDlgType type, TMsgDlgButtons buttons,
+                                 int defaultButton) {
   QMessageBox box(IconOf(type), caption.isEmpty() ? DefaultCaption(type) : caption, MessageBoxText(text),
                   QMessageBox::NoButton, QApplication::activeWindow());
   if (buttons == 0)
@@ -84,7 +84,8 @@ int TQtUserInterface::MessageBox(const QString &text, const QString &caption, TM
     made.append({b, info.Button});
     if (info.Button == defaultButton)
       box.setDefaultButton(b);
-    if (info.Button == mbCancel || info.Button == mbClose || (info.Button == mbOK && !(buttons & MsgButtons({mbCancel}))))
+    if (info.Button == mbCancel || info.Button == mbClose ||
+        (info.Button == mbOK && !(buttons & MsgButtons({mbCancel}))))
       box.setEscapeButton(b);
   }
   // A busy cursor must not hide the arrow over a question.
@@ -105,7 +106,8 @@ void TQtUserInterface::ErrorSound() { QApplication::beep(); }
 void TQtUserInterface::SetCursor(TCursor cursor) {
   // Only the GUI thread may touch the cursor; others hand it over.
   if (QThread::currentThread() != qApp->thread()) {
-    QMetaObject::invokeMethod(qApp, [this, cursor] { SetCursor(cursor); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [this, cursor] { SetCursor(cursor); }, Qt::QueuedConnection);
     return;
   }
   const bool busy = cursor == crHourGlass;

@@ -142,20 +142,20 @@ BENCHMARK(BM_WriteReadEntries)->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(b
 
 constexpr int kDocumentTables = 3000;
 
-const char *const kRooms[] = {"Obývací pokoj", "Kuchyň s jídelnou", "Ložnice", "Dětský pokoj", "Koupelna s WC",
-                              "Předsíň",       "Spíž",              "Šatna",   "Půda – podkroví", "Garáž",
-                              "Sklep",         "Kotelna",           "Zádveří", "Pracovna", "Terasa krytá"};
-const char *const kPlaces[] = {"Kutná Hora", "Příbram", "České Budějovice", "Ústí nad Labem", "Třebíč",
+const char *const kRooms[] = {
+    "Obývací pokoj", "Kuchyň s jídelnou", "Ložnice", "Dětský pokoj", "Koupelna s WC", "Předsíň", "Spíž",
+    "Šatna",         "Půda – podkroví",   "Garáž",   "Sklep",        "Kotelna",       "Zádveří", "Pracovna",
+    "Terasa krytá"};
+const char *const kPlaces[] = {"Kutná Hora",       "Příbram",        "České Budějovice",  "Ústí nad Labem", "Třebíč",
                                "Žďár nad Sázavou", "Hradec Králové", "Plzeň – Doubravka", "Brno-Žabovřesky"};
-const char *const kPhrases[] = {
-    "Stavba je založena na betonových základových pasech s izolací proti zemní vlhkosti.",
-    "Obvodové zdivo je cihelné, tloušťky 45 cm, vnitřní omítky vápenné štukové.",
-    "Střecha sedlová, krytina pálená taška, klempířské prvky z pozinkovaného plechu.",
-    "Okna plastová s izolačním dvojsklem, dveře dřevěné hladké do ocelových zárubní.",
-    "Vytápění ústřední teplovodní s plynovým kotlem, ohřev vody zásobníkem.",
-    "Podlahy keramická dlažba, v obytných místnostech plovoucí laminátové podlahy.",
-    "Objekt je udržovaný, stáří 42 let, opotřebení stanoveno lineární metodou.",
-    "Pozemek je rovinatý, oplocený, přístup z veřejné komunikace s asfaltovým povrchem."};
+const char *const kPhrases[] = {"Stavba je založena na betonových základových pasech s izolací proti zemní vlhkosti.",
+                                "Obvodové zdivo je cihelné, tloušťky 45 cm, vnitřní omítky vápenné štukové.",
+                                "Střecha sedlová, krytina pálená taška, klempířské prvky z pozinkovaného plechu.",
+                                "Okna plastová s izolačním dvojsklem, dveře dřevěné hladké do ocelových zárubní.",
+                                "Vytápění ústřední teplovodní s plynovým kotlem, ohřev vody zásobníkem.",
+                                "Podlahy keramická dlažba, v obytných místnostech plovoucí laminátové podlahy.",
+                                "Objekt je udržovaný, stáří 42 let, opotřebení stanoveno lineární metodou.",
+                                "Pozemek je rovinatý, oplocený, přístup z veřejné komunikace s asfaltovým povrchem."};
 
 QString DocumentNote(std::mt19937 &random, int phrases) {
   QStringList sentences;

@@ -184,8 +184,7 @@ void SaveAndReload(TVAIOEngine &engine) {
   }
   try {
     const TSnapshot after = Capture(back);
-    if (before.Complete && after.Complete &&
-        (before.Generator != after.Generator || before.Tables != after.Tables))
+    if (before.Complete && after.Complete && (before.Generator != after.Generator || before.Tables != after.Tables))
       Fail("a saved and reloaded document differs from its working file");
   } catch (const Exception &e) {
     std::fprintf(stderr, "reload walk: %s\n", e.what());
@@ -294,9 +293,16 @@ void MutateHeaderField(std::vector<std::uint8_t> &tables, std::minstd_rand &rand
     tables.insert(tables.end(), header, header + kTableHeaderSize);
     return;
   }
-  const std::int32_t values[] = {0,          1,          -1,         4,
-                                 16384,      0x40000000, 0x7FFFFFFF, std::int32_t(0x7FFFFFFF - random() % 256),
-                                 std::int32_t(random()), std::int32_t(random() % 65536)};
+  const std::int32_t values[] = {0,
+                                 1,
+                                 -1,
+                                 4,
+                                 16384,
+                                 0x40000000,
+                                 0x7FFFFFFF,
+                                 std::int32_t(0x7FFFFFFF - random() % 256),
+                                 std::int32_t(random()),
+                                 std::int32_t(random() % 65536)};
   const std::size_t at = offsets[random() % offsets.size()] + 4 * (random() % 4);
   qToLittleEndian<std::int32_t>(values[random() % std::size(values)], tables.data() + at);
 }
@@ -306,7 +312,7 @@ void MutateHeaderField(std::vector<std::uint8_t> &tables, std::minstd_rand &rand
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t *data, std::size_t size, std::size_t maxSize);
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t size, std::size_t maxSize,
-                                              unsigned int seed) {
+                                               unsigned int seed) {
   std::vector<std::uint8_t> tables;
   if (seed % 2 == 0 || size <= kDocumentHead || std::memcmp(data, "VA", 2) != 0 ||
       !Inflate(data + kDocumentHead, size - kDocumentHead, tables))

@@ -61,8 +61,8 @@ void TTurboStream::SaveToStream(QIODevice &stream) {
 void TTurboStream::SaveToFile(const QString &fileName) {
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly))
-    throw EInOutError(QStringLiteral("Soubor %1 nelze otevřít (%2) !")
-                          .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    throw EInOutError(
+        QStringLiteral("Soubor %1 nelze otevřít (%2) !").arg(QDir::toNativeSeparators(fileName), file.errorString()));
   SaveToStream(file);
   if (!file.commit())
     throw EInOutError(QStringLiteral("Chyba při zápisu do souboru %1 (%2) !")

@@ -48,7 +48,8 @@ enum TModalResult {
 };
 
 constexpr int ModalResultOf(TMsgDlgBtn button) {
-  constexpr int results[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone, mrClose};
+  constexpr int results[] = {mrYes,    mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
+                             mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone,  mrClose};
   return results[button];
 }
 

@@ -6,7 +6,9 @@
 
 #include <chrono>
 
-TVACursor::TVACursor() { FTimerThread = std::thread([this] { Execute(); }); }
+TVACursor::TVACursor() {
+  FTimerThread = std::thread([this] { Execute(); });
+}
 
 TVACursor::~TVACursor() {
   {

@@ -321,7 +321,6 @@ QFile &TVAIOEngine::File() {
   return *FDataLine;
 }
 
-
 void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
   QFile &f = File();
   if (!f.seek(pos))
@@ -365,8 +364,8 @@ qint64 TVAIOEngine::FileSize() {
 
 TVAIOEngine::TSlot *TVAIOEngine::CachedSlot(qint64 position) {
   EnsureSlots();
-  const auto it = std::lower_bound(FSlots.begin(), FSlots.end(), position,
-                                   [](const TSlot &s, qint64 p) { return s.Position < p; });
+  const auto it =
+      std::lower_bound(FSlots.begin(), FSlots.end(), position, [](const TSlot &s, qint64 p) { return s.Position < p; });
   return it != FSlots.end() && it->Position == position ? &*it : nullptr;
 }
 
@@ -494,7 +493,8 @@ void TVAIOEngine::WriteTable(int &position) {
     WriteSlotHeader(position, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
   }
   if (fileSize + kTableHeaderSize + capacity > kMaxFilePosition)
-    throw EInOutError(QStringLiteral("Pracovní soubor %1 je příliš velký !").arg(QDir::toNativeSeparators(FTempFileName)));
+    throw EInOutError(
+        QStringLiteral("Pracovní soubor %1 je příliš velký !").arg(QDir::toNativeSeparators(FTempFileName)));
   position = int(fileSize);
   const TTableHeader header{int(capacity), FTableID, FTableSize, FTableTag};
   std::uint8_t bytes[kTableHeaderSize];

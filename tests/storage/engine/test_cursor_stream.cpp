@@ -25,9 +25,7 @@ std::vector<std::uint8_t> Counting(size_t size) {
   return bytes;
 }
 
-QByteArray Content(const TTurboStream &s) {
-  return QByteArray(reinterpret_cast<const char *>(s.Data()), s.Size());
-}
+QByteArray Content(const TTurboStream &s) { return QByteArray(reinterpret_cast<const char *>(s.Data()), s.Size()); }
 
 // ---------------------------------------------------------------- TTurboStream
 
@@ -73,7 +71,9 @@ TEST(TurboStream, OverwritingInsideKeepsTheSize) {
   s.Write("ABCDE", 5);
   EXPECT_EQ(s.Size(), 100);
   EXPECT_EQ(s.Position(), 15);
-  EXPECT_EQ(Content(s).mid(8, 9), QByteArray("\x09\x0A" "ABCDE" "\x10\x11"));
+  EXPECT_EQ(Content(s).mid(8, 9), QByteArray("\x09\x0A"
+                                             "ABCDE"
+                                             "\x10\x11"));
 }
 
 TEST(TurboStream, ReadStopsAtTheEnd) {
@@ -106,8 +106,8 @@ TEST(TurboStream, SeekOriginsAndUnclampedPosition) {
     std::int32_t Position;
   };
   // Each step starts where the previous one left the position.
-  const TCase steps[] = {{3, 0, 3}, {4, 1, 7}, {-2, 1, 5}, {-4, 2, 6}, {50, 2, 60}, {7, 3, 60},
-                         {-20, 0, -20}, {25, 1, 5}, {0, 2, 10}};
+  const TCase steps[] = {{3, 0, 3},  {4, 1, 7},     {-2, 1, 5}, {-4, 2, 6}, {50, 2, 60},
+                         {7, 3, 60}, {-20, 0, -20}, {25, 1, 5}, {0, 2, 10}};
   for (const TCase &c : steps) {
     SCOPED_TRACE(testing::Message() << c.Offset << " from " << c.Origin);
     EXPECT_EQ(s.Seek(c.Offset, c.Origin), c.Position);
@@ -131,7 +131,8 @@ TEST(TurboStream, SavingWritesTheContentWhateverThePosition) {
     std::int32_t Size;
     std::int32_t Position;
   };
-  const TCase cases[] = {{"empty", 0, 0}, {"at the start", 1000, 0}, {"inside", 1000, 300}, {"past the end", 1000, 5000}};
+  const TCase cases[] = {
+      {"empty", 0, 0}, {"at the start", 1000, 0}, {"inside", 1000, 300}, {"past the end", 1000, 5000}};
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     TTurboStream s;

@@ -421,15 +421,14 @@ TEST_F(SavedDocument, LoadIgnoresTheFirst46Bytes) {
 TEST_F(SavedDocument, HandMadeDocumentGivesSlotsOfTheirCapacityWithZeroSpareRoom) {
   const QByteArray first = IntEntry(1, 42);
   const QByteArray second = IntEntry(2, -7) + IntEntry(3, 9);
-  const QByteArray content =
-      FileHeader(9) + SlotHeader(64, 1, 24, 1) + first + SlotHeader(48, 4, 48, 1000) + second;
+  const QByteArray content = FileHeader(9) + SlotHeader(64, 1, 24, 1) + first + SlotHeader(48, 4, 48, 1000) + second;
   struct TCase {
     const char *Name;
     QByteArray Document;
     QByteArray Working;
   };
-  const QByteArray whole = content.left(20) + SlotHeader(64, 1, 24, 1) + first + QByteArray(40, '\0') +
-                           SlotHeader(48, 4, 48, 1000) + second;
+  const QByteArray whole =
+      content.left(20) + SlotHeader(64, 1, 24, 1) + first + QByteArray(40, '\0') + SlotHeader(48, 4, 48, 1000) + second;
   const TCase cases[] = {
       {"whole", DocumentOf(content), whole},
       // A stream that ends cleanly after a slot holds just that slot.
@@ -576,8 +575,8 @@ TEST_F(SavedDocument, SaveOfADamagedWorkingFileLeavesTheOldDocument) {
 // ---------------------------------------------------------------- damaged documents
 
 TEST_F(DamagedDocument, RaisesAndLeavesNoWorkingFile) {
-  const QByteArray content = FileHeader(2) + SlotHeader(64, 1, 24, 1) + IntEntry(1, 42) +
-                             SlotHeader(48, 2, 48, 1000) + IntEntry(2, -7) + IntEntry(3, 9);
+  const QByteArray content = FileHeader(2) + SlotHeader(64, 1, 24, 1) + IntEntry(1, 42) + SlotHeader(48, 2, 48, 1000) +
+                             IntEntry(2, -7) + IntEntry(3, 9);
   // 10: inside the file header; 28: inside a slot header; 48: inside table
   // data; 60: a slot boundary.
   const TFlushed flushed = DeflateWithFlushes(content, {10, 28, 48, 60});
@@ -704,8 +703,8 @@ TEST_F(DamagedWorkingFile, ReadingDamagedEntriesRaises) {
     FEngine.SetTempFileName(TestPath(UniqueName(".va")));
     // Spare room behind the used bytes, so only the used size bounds the entries.
     const int capacity = int(c.Used.size()) + 64;
-    WriteAll(FEngine.TempFileName(), FileHeader(1) + SlotHeader(capacity, 1, int(c.Used.size()), 1) + c.Used +
-                                         QByteArray(64, '\x7F'));
+    WriteAll(FEngine.TempFileName(),
+             FileHeader(1) + SlotHeader(capacity, 1, int(c.Used.size()), 1) + c.Used + QByteArray(64, '\x7F'));
     ASSERT_NO_THROW(FEngine.OpenFile());
     int id = 0;
     int next = 0;
@@ -755,8 +754,8 @@ TEST(CompressedText, RoundTripsByteForByte) {
   withZeros[17] = '\0';
   withZeros[4999] = '\xFF';
   // Around the 65536-byte blocks of the reader, and a long RTF text.
-  const QByteArray texts[] = {"a", RtfLike(65535), RtfLike(65536), RtfLike(65537), RtfLike(300000),
-                              RandomBytes(70000, 1), withZeros};
+  const QByteArray texts[] = {
+      "a", RtfLike(65535), RtfLike(65536), RtfLike(65537), RtfLike(300000), RandomBytes(70000, 1), withZeros};
   for (const QByteArray &text : texts) {
     SCOPED_TRACE(text.size());
     const QByteArray packed = Compressed(text);

@@ -169,8 +169,8 @@ TEST_F(EngineTest, RewritingWithAnotherLengthMovesTheFollowingEntries) {
 
 TEST_F(EngineTest, SearchStartFollowsTheLastMatch) {
   NewTable();
-  engine.WriteInteger(1, 1); // at 0
-  engine.WriteInteger(2, 2); // at 24
+  engine.WriteInteger(1, 1);  // at 0
+  engine.WriteInteger(2, 2);  // at 24
   engine.WriteString(3, "a"); // at 48
   engine.WriteDouble(3, 1.0); // at 76
   engine.SetLastIdentPos(0);
@@ -571,8 +571,7 @@ TEST(EngineKeys, KeySetGivesTheSameAnswersAsThePlainSearch) {
       plain.SetLastIdentPos(pos);
       break;
     }
-    case 9:
-    {
+    case 9: {
       const TIdentType type = TIdentType(next(3));
       ASSERT_EQ(indexed.IdentExists(ident, type), plain.IdentExists(ident, type));
       same("exists", step);
