@@ -1,0 +1,1 @@
+// Valmira decree register
