@@ -1,8 +1,11 @@
 #include "app/unQtUserInterface.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -131,3 +134,27 @@ int TQtUserInterface::PridejZpravu(int idPolozky, const QString &zprava, TTypZpr
 }
 
 void TQtUserInterface::StoreAllItemWindows() {}
+
+int TQtUserInterface::ScreenPixelsPerInch() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+}
+
+bool TQtUserInterface::ReadClipboard(const QString &mimeType, QByteArray &data) {
+  const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+  if (!mime || !mime->hasFormat(mimeType))
+    return false;
+  data = mime->data(mimeType);
+  return true;
+}
+
+void TQtUserInterface::WriteClipboard(const QString &mimeType, const QByteArray &data) {
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  auto *mime = new QMimeData;
+  // The clipboard is not emptied first: what other programs put there stays.
+  if (const QMimeData *old = clipboard->mimeData())
+    for (const QString &format : old->formats())
+      mime->setData(format, old->data(format));
+  mime->setData(mimeType, data);
+  clipboard->setMimeData(mime);
+}

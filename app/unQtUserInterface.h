@@ -14,6 +14,9 @@ public:
   void Progress(int position, int max, const QString &text) override;
   int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override;
   void StoreAllItemWindows() override;
+  int ScreenPixelsPerInch() override;
+  bool ReadClipboard(const QString &mimeType, QByteArray &data) override;
+  void WriteClipboard(const QString &mimeType, const QByteArray &data) override;
 
   struct TZprava {
     int IdPolozky;

@@ -20,6 +20,9 @@ public:
   void Progress(int, int, const QString &) override {}
   int PridejZpravu(int, const QString &, TTypZpravy) override { return -1; }
   void StoreAllItemWindows() override {}
+  int ScreenPixelsPerInch() override { return 96; }
+  bool ReadClipboard(const QString &, QByteArray &) override { return false; }
+  void WriteClipboard(const QString &, const QByteArray &) override {}
 };
 
 TSilentUserInterface gSilent;

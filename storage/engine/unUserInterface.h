@@ -2,6 +2,7 @@
 // The one way non-UI code shows anything. The application installs the Qt
 // implementation at start-up; tests install a scripted one.
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -41,10 +42,10 @@ enum TModalResult {
   mrIgnore = 5,
   mrYes = 6,
   mrNo = 7,
-  mrAll = 8,
-  mrNoToAll = 9,
-  mrYesToAll = 10,
-  mrClose = 11
+  mrClose = 8,
+  mrAll = 12,
+  mrNoToAll = 13,
+  mrYesToAll = 14
 };
 
 constexpr int ModalResultOf(TMsgDlgBtn button) {
@@ -77,6 +78,12 @@ public:
   virtual int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) = 0;
   // Makes every open item window store its controls into its item table.
   virtual void StoreAllItemWindows() = 0;
+  // The screen's horizontal pixels per inch (96 without a screen).
+  virtual int ScreenPixelsPerInch() = 0;
+  // The clipboard's data under the MIME type; false when it holds none.
+  virtual bool ReadClipboard(const QString &mimeType, QByteArray &data) = 0;
+  // Adds Data under the MIME type to what the clipboard already holds.
+  virtual void WriteClipboard(const QString &mimeType, const QByteArray &data) = 0;
 };
 
 // The installed service; a silent one answering OK until something is installed.

@@ -83,6 +83,8 @@ bool CurrentShowWithoutKp;
 bool CurrentShowWithoutWear;
 bool CurrentShowWithoutKpAndWear;
 bool CurrentPartialSection;
+std::array<double, kKpValueCount> KpValues;
+QString KpAreaName;
 
 TDataOddilu CurrentSectionSettings() {
   TDataOddilu d;
@@ -229,6 +231,8 @@ void ResetDocumentGlobals() {
   DocumentSaved = true;
   ShowMessagesAfterLoad = false;
   SetCurrentSectionSettings(TDataOddilu());
+  KpValues.fill(1.0);
+  KpAreaName = QStringLiteral("...");
 }
 
 namespace {

@@ -191,6 +191,11 @@ extern bool CurrentShowWithoutWear;
 extern bool CurrentShowWithoutKpAndWear;
 extern bool CurrentPartialSection;
 
+// ---- saleability coefficients Kp of the document's Kp area
+constexpr int kKpValueCount = 13;
+extern std::array<double, kKpValueCount> KpValues; // Kp 1 to Kp 13
+extern QString KpAreaName;
+
 // The current-section globals as one record, and back.
 TDataOddilu CurrentSectionSettings();
 // The two callbacks run in the middle of the copy, right after

@@ -40,3 +40,15 @@ int TScriptedUserInterface::PridejZpravu(int idPolozky, const QString &zprava, T
 }
 
 void TScriptedUserInterface::StoreAllItemWindows() { ++StoreAllCalls; }
+
+bool TScriptedUserInterface::ReadClipboard(const QString &mimeType, QByteArray &data) {
+  const auto it = Clipboard.constFind(mimeType);
+  if (it == Clipboard.constEnd())
+    return false;
+  data = *it;
+  return true;
+}
+
+void TScriptedUserInterface::WriteClipboard(const QString &mimeType, const QByteArray &data) {
+  Clipboard.insert(mimeType, data);
+}

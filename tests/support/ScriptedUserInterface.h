@@ -5,6 +5,7 @@
 #include "storage/engine/unUserInterface.h"
 
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 
@@ -38,11 +39,17 @@ public:
   void Progress(int position, int max, const QString &text) override;
   int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override;
   void StoreAllItemWindows() override;
+  int ScreenPixelsPerInch() override { return PixelsPerInch; }
+  bool ReadClipboard(const QString &mimeType, QByteArray &data) override;
+  void WriteClipboard(const QString &mimeType, const QByteArray &data) override;
 
   QList<TShownMessage> Shown;
   QList<TMessage> Messages;
   int ErrorSounds = 0;
   int StoreAllCalls = 0;
+  int PixelsPerInch = 96;
+  // The fake clipboard: data by MIME type.
+  QMap<QString, QByteArray> Clipboard;
   // Cursors set, in order; set from the GUI thread only, read under the lock.
   QList<TCursor> Cursors() const;
 

@@ -1,1 +1,0 @@
-// Valmira decree register

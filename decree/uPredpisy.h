@@ -1,0 +1,28 @@
+#pragma once
+// How the decree in force for the current section compares with a given
+// decree. A state-property principles regime in force sorts between the
+// decrees before 460/2009 and those from 460/2009 on, which plain integer
+// order would get wrong; every caller therefore asks these predicates.
+
+// The first decree that a regime in force counts as earlier than.
+constexpr int kRegimeBandStartId = 20090460;
+// Ids from here up are principles regimes.
+constexpr int kFirstRegimeId = 99990801;
+
+bool IsCurrentDecree(int DecreeId);
+bool IsDecreeEarlierThan(int DecreeId);
+bool IsDecreeLaterThan(int DecreeId);
+bool IsDecreeAtLeast(int DecreeId);
+bool IsPrinciplesRegimeInForce();
+bool HasStatePropertyRegime();
+bool IsBrokerDocument();
+
+// Several names share one test: each subsystem calls it under its own name.
+bool IsDecreeLaterThan295of1995();
+bool IsPondDecreeLaterThan295of1995();
+bool IsBuildingDecreeLaterThan295of1995();
+bool IsDecreeBetween295of1995And441of2013();
+bool IsDecreeAtLeast441of2013();
+bool IsBuildingDecreeAtLeast441of2013();
+bool IsDecreeFrom338of2001Before441of2013();
+bool IsDecreeAtLeast3of2008NoRegime();

@@ -1,0 +1,4 @@
+#include "storage/document/uRozhraniOken.h"
+
+TOknoZpravy *OknoZpravy = nullptr;
+TParagrafy *Paragrafy = nullptr;
