@@ -10,6 +10,3 @@ public:
   TValmiraApplication(int &argc, char **argv);
   bool notify(QObject *receiver, QEvent *event) override;
 };
-
-// Shows the message of the exception being handled; call inside a catch block.
-void ShowCurrentException();

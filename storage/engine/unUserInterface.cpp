@@ -1,6 +1,10 @@
 #include "storage/engine/unUserInterface.h"
 
+#include "storage/engine/unErrors.h"
+
 #include <atomic>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -36,4 +40,20 @@ IUserInterface &UI() { return *gService.load(std::memory_order_acquire); }
 IUserInterface *SetUserInterface(IUserInterface *service) {
   IUserInterface *previous = gService.exchange(service ? service : &gSilent, std::memory_order_acq_rel);
   return previous == &gSilent ? nullptr : previous;
+}
+
+void ShowCurrentException() {
+  QString message;
+  try {
+    throw;
+  } catch (const Exception &e) {
+    message = e.Message();
+  } catch (const std::bad_alloc &) {
+    message = QStringLiteral("Nedostatek paměti !");
+  } catch (const std::exception &e) {
+    message = QString::fromUtf8(e.what());
+  } catch (...) {
+    message = QStringLiteral("Neznámá chyba !");
+  }
+  UI().MessageBox(message, QStringLiteral("Valmira"), mtError, MsgButtons({mbOK}));
 }

@@ -90,3 +90,7 @@ public:
 IUserInterface &UI();
 // Installs Service (not owned); nullptr puts the silent one back. Returns the previous one.
 IUserInterface *SetUserInterface(IUserInterface *service);
+
+// The program's default handler: shows the message of the exception being
+// handled as an error box. Call it inside a catch block.
+void ShowCurrentException();
