@@ -1,0 +1,48 @@
+#include "storage/document/uPravidlaOddilu.h"
+
+#include "decree/uPredpisy.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kDecree178of1994 = 19940178;
+constexpr int kDecree540of2002 = 20020540;
+constexpr int kDecree640of2004 = 20040640;
+constexpr int kDecree617of2006 = 20060617;
+constexpr int kOfficialValuation = 1;
+} // namespace
+
+double KpAdjustmentLimit() {
+  if (IsDecreeEarlierThan(kDecree540of2002))
+    return 10;
+  if (IsDecreeEarlierThan(kDecree640of2004))
+    return 15;
+  if (IsDecreeEarlierThan(kDecree617of2006))
+    return 20;
+  return 25;
+}
+
+// A NaN is outside.
+bool IsKpAdjustmentWithinLimit(double Value) { return std::fabs(Value) <= KpAdjustmentLimit(); }
+
+QString KpAdjustmentLimitMessage() { return QStringLiteral("Úprava koeficientu Kp je mimo povolené rozmezí !"); }
+
+void CheckKpAdjustmentValue(double Value) {
+  if (!IsKpAdjustmentWithinLimit(Value))
+    throw Exception(KpAdjustmentLimitMessage());
+}
+
+bool RoundPricesToWholeCrowns() {
+  return CurrentDocumentType == kOfficialValuation && (CurrentRoundToWholeCrowns || IsCurrentDecree(kDecree178of1994));
+}
+
+bool RoundPricesToTensOfCrowns() {
+  return CurrentDocumentType == kOfficialValuation && CurrentRoundToTensOfCrowns &&
+         IsDecreeEarlierThan(kDecree178of1994);
+}
+
+bool IsCostValueSectionActive() {
+  return CurrentCostValueMode && CurrentDocumentType == kOfficialValuation && IsDecreeLaterThan295of1995();
+}

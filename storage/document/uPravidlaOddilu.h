@@ -1,0 +1,18 @@
+#pragma once
+// Rules of the section in force that depend on its decree: the allowed Kp
+// adjustment and the rounding and cost-value switches. They live beside the
+// document because the shared helpers may not reach the decree predicates.
+
+#include <QString>
+
+// The largest allowed absolute Kp adjustment in percent under the decree in force.
+double KpAdjustmentLimit();
+// The limit itself is allowed.
+bool IsKpAdjustmentWithinLimit(double Value);
+QString KpAdjustmentLimitMessage();
+// Raises the plain Exception with KpAdjustmentLimitMessage() outside the limit.
+void CheckKpAdjustmentValue(double Value);
+
+bool RoundPricesToWholeCrowns();
+bool RoundPricesToTensOfCrowns();
+bool IsCostValueSectionActive();

@@ -1,0 +1,121 @@
+#include "storage/document/uPravidlaOddilu.h"
+
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+class SectionRulesTest : public ::testing::Test {
+protected:
+  void SetUp() override { ResetDocumentGlobals(); }
+};
+
+struct TKpCase {
+  int Decree;
+  double Value;
+  bool Allowed;
+};
+
+const TKpCase kKpCases[] = {
+    // before 540/2002: 10
+    {20020325, 10, true},
+    {20020325, -10, true},
+    {20020325, -10.5, false},
+    {20020325, 10.01, false},
+    // from 540/2002: 15
+    {20020540, 15, true},
+    {20020540, 15.01, false},
+    {20030452, -15, true},
+    // from 640/2004: 20
+    {20040640, 20, true},
+    {20040640, -20.5, false},
+    {20040640, -19.99, true},
+    // from 617/2006: 25
+    {20060617, -25, true},
+    {20060617, 25.01, false},
+    {20140199, 25, true},
+    {20140199, 0, true},
+    // a state-property principles regime sorts after every decree named here
+    {99990801, 25, true},
+    {99990801, 25.5, false},
+};
+
+TEST_F(SectionRulesTest, KpAdjustmentLimitByDecree) {
+  for (const TKpCase &c : kKpCases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Value);
+    CurrentDecreeId = c.Decree;
+    EXPECT_EQ(IsKpAdjustmentWithinLimit(c.Value), c.Allowed);
+    if (c.Allowed) {
+      EXPECT_NO_THROW(CheckKpAdjustmentValue(c.Value));
+    } else {
+      try {
+        CheckKpAdjustmentValue(c.Value);
+        ADD_FAILURE() << "no exception";
+      } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Úprava koeficientu Kp je mimo povolené rozmezí !"));
+      }
+    }
+  }
+}
+
+TEST_F(SectionRulesTest, KpLimitValues) {
+  const std::pair<int, double> limits[] = {
+      {19940178, 10}, {20020540, 15}, {20040640, 20}, {20060617, 25}, {20200488, 25}};
+  for (const auto &[decree, limit] : limits) {
+    CurrentDecreeId = decree;
+    EXPECT_EQ(KpAdjustmentLimit(), limit) << decree;
+  }
+}
+
+TEST_F(SectionRulesTest, NanIsOutsideTheKpLimit) {
+  CurrentDecreeId = 20060617;
+  EXPECT_FALSE(IsKpAdjustmentWithinLimit(std::numeric_limits<double>::quiet_NaN()));
+}
+
+struct TRoundingCase {
+  int DocumentType;
+  int Decree;
+  bool WholeCrowns;
+  bool TensOfCrowns;
+  bool CostValueMode;
+  bool ExpectWhole;
+  bool ExpectTens;
+  bool ExpectCostValue;
+};
+
+const TRoundingCase kRoundingCases[] = {
+    {1, 20140199, true, false, false, true, false, false},
+    {1, 20140199, false, false, false, false, false, false},
+    // 178/1994 rounds to whole crowns whatever the switch says
+    {1, 19940178, false, false, false, true, false, false},
+    // tens of crowns only before 178/1994
+    {1, 19920611, false, true, false, false, true, false},
+    {1, 19940178, false, true, false, true, false, false},
+    // cost value only after 295/1995
+    {1, 19950295, false, false, true, false, false, false},
+    {1, 20020540, false, false, true, false, false, true},
+    {1, 99990801, false, false, true, false, false, true},
+    // none of them outside the official valuation
+    {2, 19920611, true, true, true, false, false, false},
+    {5, 20140199, true, false, true, false, false, false},
+};
+
+TEST_F(SectionRulesTest, RoundingAndCostValueSwitches) {
+  for (const TRoundingCase &c : kRoundingCases) {
+    SCOPED_TRACE(testing::Message() << c.DocumentType << " " << c.Decree);
+    CurrentDocumentType = c.DocumentType;
+    CurrentDecreeId = c.Decree;
+    CurrentRoundToWholeCrowns = c.WholeCrowns;
+    CurrentRoundToTensOfCrowns = c.TensOfCrowns;
+    CurrentCostValueMode = c.CostValueMode;
+    EXPECT_EQ(RoundPricesToWholeCrowns(), c.ExpectWhole);
+    EXPECT_EQ(RoundPricesToTensOfCrowns(), c.ExpectTens);
+    EXPECT_EQ(IsCostValueSectionActive(), c.ExpectCostValue);
+  }
+}
+
+} // namespace

@@ -1,1 +1,0 @@
-// valmira controls
