@@ -627,7 +627,8 @@ void TStringEditV::keyPressEvent(QKeyEvent *event) {
         return;
     }
     if (FDotKey) {
-      insert(DecimalSeparatorChoice == 1 ? QStringLiteral(",") : QStringLiteral("."));
+      // The evaluator takes a point whatever the keyboard layout or the document's separator.
+      insert(QStringLiteral("."));
       return;
     }
     // Enter only asks for the text to be selected or deselected, which the editor ignores.

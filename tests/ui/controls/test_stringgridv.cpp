@@ -848,7 +848,7 @@ TEST_F(StringGridVShown, AnExceptionOfTheWindowIsShownAndTheCellStays) {
   EXPECT_TRUE(editor->hasFocus());
 }
 
-TEST_F(StringGridVShown, TheKeypadDecimalKeyTypesTheDocumentSeparator) {
+TEST_F(StringGridVShown, TheKeypadDecimalKeyTypesAPointWhateverTheLayout) {
   const QLocale saved;
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
   struct TCase {
@@ -858,7 +858,7 @@ TEST_F(StringGridVShown, TheKeypadDecimalKeyTypesTheDocumentSeparator) {
   };
   for (const TCase &c :
        {TCase{0, Qt::Key_Comma, QStringLiteral("1.5")}, TCase{0, Qt::Key_Period, QStringLiteral("1.5")},
-        TCase{1, Qt::Key_Period, QStringLiteral("1,5")}, TCase{1, Qt::Key_Comma, QStringLiteral("1,5")}}) {
+        TCase{1, Qt::Key_Period, QStringLiteral("1.5")}, TCase{1, Qt::Key_Comma, QStringLiteral("1.5")}}) {
     DecimalSeparatorChoice = c.Separator;
     TStringEditV *editor = Enter();
     editor->clear();
