@@ -1,0 +1,65 @@
+#pragma once
+// RTF in code page 1250, read into a QTextDocument and written back from one.
+// What RTF carries beside the body (header, footer, page) travels in TRtfParts.
+
+#include <QByteArray>
+#include <QTextFormat>
+
+#include <memory>
+
+class QTextDocument;
+class QTextCursor;
+
+// Page set-up as RTF states it, in twips.
+struct TRtfPage {
+  int PaperWidth = 11906; // A4
+  int PaperHeight = 16838;
+  int MarginLeft = 1701;
+  int MarginRight = 851;
+  int MarginTop = 1418;
+  int MarginBottom = 1418;
+  int HeaderDistance = 709; // \headery
+  int FooterDistance = 709; // \footery
+  bool operator==(const TRtfPage &) const = default;
+};
+
+// The parts of an RTF document beside its body.
+struct TRtfParts {
+  std::unique_ptr<QTextDocument> Header; // null when the RTF has none
+  std::unique_ptr<QTextDocument> Footer;
+  TRtfPage Page;
+  bool HasPage = false; // the RTF set the page (\paperw, \margl, ...)
+  TRtfParts();
+  ~TRtfParts();
+  TRtfParts(TRtfParts &&) noexcept;
+  TRtfParts &operator=(TRtfParts &&) noexcept;
+};
+
+// Custom properties the reader puts into formats and the writer reads back.
+enum TRtfProperty {
+  // QTextCharFormat: a field, the value "PAGE" or "NUMPAGES"; the text shown is
+  // the field's result (the writer writes the field, not the text).
+  rpField = QTextFormat::UserProperty + 100,
+  // QTextImageFormat: the picture's original bytes (QByteArray) and their kind
+  // ("png", "jpeg", "emf", "wmf"); metafiles are kept as bytes only.
+  rpPictureBytes,
+  rpPictureKind,
+  // QTextImageFormat: the picture's size in twips as RTF gave it (\picwgoal, \pichgoal).
+  rpPictureGoalWidth,
+  rpPictureGoalHeight,
+  // QTextBlockFormat: keep with next paragraph (\keepn).
+  rpKeepWithNext,
+  // QTextTableCellFormat: the cell's shading colour was set (\clcbpat).
+  rpCellShaded,
+};
+
+// Reads RTF into Document (cleared first) and, when Parts is given, the
+// header, footer and page. Never throws for malformed input: what cannot be
+// understood is skipped. Returns false when the bytes are not RTF at all.
+bool ReadRtf(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts = nullptr);
+// Inserts RTF at Cursor (the text replaces the selection).
+bool InsertRtf(const QByteArray &rtf, QTextCursor &cursor);
+
+// Writes Document (or the selection of Cursor) as RTF in code page 1250.
+QByteArray WriteRtf(const QTextDocument &document, const TRtfParts *parts = nullptr);
+QByteArray WriteRtfSelection(const QTextCursor &cursor);
