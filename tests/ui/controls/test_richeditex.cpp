@@ -1,0 +1,795 @@
+// The report editor control: page layout against A4 and the document's
+// margins, zoom, page-break paragraphs, keep-with-next, printing with header
+// and footer, and the RTF conversion of its pure-RTF files.
+
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/controls/uPanelV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uRtfPrevod.h"
+#include "ui/rtf/uRtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RichEditExTest : public ::testing::Test {
+protected:
+  void SetUp() override { ResetDocumentGlobals(); }
+  void TearDown() override { ResetDocumentGlobals(); }
+
+  // Paragraphs of plain text, one block each.
+  static void Fill(TRichEditEx &editor, const QStringList &paragraphs) {
+    editor.document()->clear();
+    QTextCursor cursor(editor.document());
+    for (int i = 0; i < paragraphs.size(); ++i) {
+      if (i > 0)
+        cursor.insertBlock();
+      cursor.insertText(paragraphs[i]);
+    }
+  }
+
+  static QStringList Numbered(const QString &prefix, int count) {
+    QStringList result;
+    for (int i = 1; i <= count; ++i)
+      result << QStringLiteral("%1 %2").arg(prefix).arg(i);
+    return result;
+  }
+
+  static int LineOfBlock(TRichEditEx &editor, int block) {
+    return editor.LineOfPosition(editor.document()->findBlockByNumber(block).position());
+  }
+
+  static void SetCaret(TRichEditEx &editor, int block) {
+    QTextCursor cursor(editor.document()->findBlockByNumber(block));
+    editor.setTextCursor(cursor);
+  }
+
+  static QString Mark() { return QString(TRichEditEx::PageBreakMark); }
+
+  // Pages of a PDF: "/Type /Page" objects that are not "/Pages".
+  static int PdfPageCount(const QByteArray &pdf) {
+    int count = 0;
+    qsizetype from = 0;
+    for (;;) {
+      const qsizetype pos = pdf.indexOf("/Type /Page", from);
+      if (pos < 0)
+        break;
+      const qsizetype after = pos + 11;
+      if (after >= pdf.size() || pdf[after] != 's')
+        ++count;
+      from = after;
+    }
+    return count;
+  }
+
+  // The text of one PDF page through pdftotext, when it is installed.
+  static bool PdfPageText(const QString &file, int page, QString &text) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+      return false;
+    QProcess process;
+    process.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                         QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+      return false;
+    text = QString::fromUtf8(process.readAllStandardOutput());
+    return true;
+  }
+};
+
+const QByteArray kHeaderRtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                              "\\pard\\qc\\f0\\fs20 Posudek \\'e8. 1\\par}";
+const QByteArray kFooterRtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                              "\\pard\\qc\\f0\\fs20 strana <%strana%> z <%pocetstran%>\\par}";
+
+} // namespace
+
+// ---- page layout
+
+TEST_F(RichEditExTest, PageRectComesFromA4AndTheDocumentMargins) {
+  LeftMarginCm = 3.0;
+  RightMarginCm = 1.5;
+  TopMarginCm = 2.5;
+  BottomMarginCm = 2.0;
+  TRichEditEx editor;
+  EXPECT_EQ(editor.PageRect(), (TPageRect{1701, 1417, 11905 - 850, 16837 - 1134}));
+  const int width = 11905 - 850 - 1701;
+  EXPECT_EQ(editor.LineWidth(), TwipsToPixels(width, editor.PixelPerInch()));
+  EXPECT_EQ(editor.lineWrapMode(), QTextEdit::FixedPixelWidth);
+  EXPECT_DOUBLE_EQ(editor.document()->textWidth(), editor.LineWidth());
+}
+
+TEST_F(RichEditExTest, EmptyPageRectUsesTheWholePaperWidth) {
+  TRichEditEx editor;
+  editor.SetPageRect(TPageRect{});
+  EXPECT_EQ(editor.LineWidth(), TwipsToPixels(kPaperWidthTwips, editor.PixelPerInch()));
+  EXPECT_DOUBLE_EQ(editor.document()->textWidth(), editor.LineWidth());
+}
+
+TEST_F(RichEditExTest, LongParagraphWrapsAtTheLineWidth) {
+  TRichEditEx editor;
+  editor.resize(300, 200); // narrower than the line: the page, not the window, decides
+  Fill(editor, {QStringLiteral("slovo ").repeated(200)});
+  editor.document()->documentLayout()->documentSize();
+  const QTextLayout *layout = editor.document()->firstBlock().layout();
+  ASSERT_GT(layout->lineCount(), 3);
+  for (int i = 0; i < layout->lineCount(); ++i)
+    EXPECT_LE(layout->lineAt(i).naturalTextWidth(), editor.LineWidth() + 0.5);
+  EXPECT_GT(layout->lineAt(0).naturalTextWidth(), editor.LineWidth() * 0.8);
+}
+
+TEST_F(RichEditExTest, FollowsADocumentSetLaterAndReleasesIt) {
+  QTextDocument report;
+  QTextCursor(&report).insertText(QStringLiteral("A"));
+  {
+    TRichEditEx editor;
+    editor.SetZoom(200);
+    editor.setDocument(&report);
+    EXPECT_EQ(editor.PageCount(), 1);
+    EXPECT_DOUBLE_EQ(report.textWidth(),
+                     TwipsToPixels(editor.PageRect().Right - editor.PageRect().Left, 2 * editor.PixelPerInch()));
+    QTextCursor cursor(&report);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(Mark());
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("B"));
+    EXPECT_EQ(editor.PageCount(), 2);
+  }
+  EXPECT_EQ(report.documentLayout()->paintDevice(), nullptr);
+  QTextCursor(&report).insertText(QStringLiteral("po zavření "));
+  EXPECT_GT(report.documentLayout()->documentSize().height(), 0);
+}
+
+// ---- zoom
+
+TEST_F(RichEditExTest, ZoomScalesTheLayoutAndKeepsTheLineBreaks) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("Oceňovaný pozemek leží v zastavěném území obce. ").repeated(12)});
+  editor.document()->documentLayout()->documentSize();
+  const QTextLayout *layout = editor.document()->firstBlock().layout();
+  const int lines100 = layout->lineCount();
+  const qreal height100 = editor.document()->documentLayout()->documentSize().height();
+  ASSERT_GT(lines100, 2);
+
+  editor.SetZoom(200);
+  EXPECT_EQ(editor.Zoom(), 200);
+  EXPECT_DOUBLE_EQ(editor.document()->textWidth(),
+                   TwipsToPixels(editor.PageRect().Right - editor.PageRect().Left, 2 * editor.PixelPerInch()));
+  const qreal height200 = editor.document()->documentLayout()->documentSize().height();
+  EXPECT_EQ(editor.document()->firstBlock().layout()->lineCount(), lines100);
+  EXPECT_NEAR(height200 / height100, 2.0, 0.15);
+
+  editor.SetZoom(100);
+  EXPECT_DOUBLE_EQ(editor.document()->textWidth(), editor.LineWidth());
+  EXPECT_NEAR(editor.document()->documentLayout()->documentSize().height(), height100, 0.5);
+}
+
+TEST_F(RichEditExTest, LoadingKeepsTheZoom) {
+  TRichEditEx editor;
+  editor.SetZoom(150);
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 Text\\par}";
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("a.rtf"));
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(rtf);
+  out.close();
+  editor.LoadFromFile(file);
+  EXPECT_EQ(editor.Zoom(), 150);
+  EXPECT_DOUBLE_EQ(editor.document()->textWidth(), TwipsToPixels(editor.PageRect().Right - editor.PageRect().Left,
+                                                                 qRound(editor.PixelPerInch() * 1.5)));
+}
+
+// ---- pages
+
+TEST_F(RichEditExTest, OnePageText) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("První odstavec"), QStringLiteral("Druhý odstavec")});
+  EXPECT_EQ(editor.PageCount(), 1);
+  EXPECT_EQ(editor.Pages(), 1);
+  SetCaret(editor, 1);
+  EXPECT_EQ(editor.PageNumber(), 1);
+  EXPECT_TRUE(editor.BreakPositions().isEmpty());
+}
+
+TEST_F(RichEditExTest, PageBreakParagraphStartsANewPage) {
+  TRichEditEx editor;
+  Fill(editor,
+       {QStringLiteral("Úvod"), QStringLiteral("Nález"), Mark(), QStringLiteral("Posudek"), QStringLiteral("Závěr")});
+  EXPECT_EQ(editor.PageCount(), 2);
+  EXPECT_EQ(editor.BreakLine(2), 3); // the paragraph behind the mark
+  SetCaret(editor, 1);
+  EXPECT_EQ(editor.PageNumber(), 1);
+  SetCaret(editor, 2);
+  EXPECT_EQ(editor.PageNumber(), 1); // the mark ends page 1
+  SetCaret(editor, 4);
+  EXPECT_EQ(editor.PageNumber(), 2);
+}
+
+TEST_F(RichEditExTest, FullPagesBreakWithinThePageHeight) {
+  TRichEditEx editor;
+  Fill(editor, Numbered(QStringLiteral("Řádek"), 150));
+  const int pages = editor.PageCount();
+  ASSERT_GE(pages, 3);
+  const int dpi = editor.PixelPerInch();
+  const auto laid = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi);
+  ASSERT_EQ(laid.size(), pages);
+  const qreal height = (editor.PageRect().Bottom - editor.PageRect().Top) * dpi / 1440.0;
+  for (const TLaidOutPage &page : laid)
+    EXPECT_LE(page.Bottom - page.Top, height + 0.01);
+  // The next line would not have fitted on page 1.
+  const QTextBlock next = editor.document()->findBlockByNumber(laid[1].FirstLine);
+  const QRectF nextRect = editor.document()->documentLayout()->blockBoundingRect(next);
+  EXPECT_GT(nextRect.bottom() - laid[0].Top, height);
+  EXPECT_EQ(editor.BreakLine(2), laid[1].FirstLine);
+}
+
+TEST_F(RichEditExTest, KeepWithNextMovesTheHeadingToTheNextPage) {
+  TRichEditEx editor;
+  Fill(editor, Numbered(QStringLiteral("Řádek"), 150));
+  editor.PageCount();
+  const int first = editor.BreakLine(2); // lines on page 1
+  ASSERT_GT(first, 3);
+
+  // A heading as the last line of page 1, followed by its text.
+  QStringList paragraphs = Numbered(QStringLiteral("Řádek"), first - 1);
+  paragraphs << QStringLiteral("Nadpis") << QStringLiteral("Text pod nadpisem") << QStringLiteral("Další");
+  Fill(editor, paragraphs);
+  editor.PageCount();
+  EXPECT_EQ(editor.BreakLine(2), first);
+
+  QTextCursor cursor(editor.document()->findBlockByNumber(first - 1));
+  QTextBlockFormat keep;
+  keep.setProperty(rpKeepWithNext, true);
+  cursor.mergeBlockFormat(keep);
+  EXPECT_TRUE(editor.KeepWithNext(cursor.position(), 0));
+  editor.PageCount();
+  EXPECT_EQ(editor.BreakLine(2), first - 1);
+}
+
+TEST_F(RichEditExTest, KeptRunAtThePageStartDoesNotShortenThePage) {
+  TRichEditEx editor;
+  Fill(editor, Numbered(QStringLiteral("Řádek"), 150));
+  editor.PageCount();
+  const int first = editor.BreakLine(2);
+  QTextCursor cursor(editor.document());
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat keep;
+  keep.setProperty(rpKeepWithNext, true);
+  cursor.mergeBlockFormat(keep);
+  editor.PageCount();
+  EXPECT_EQ(editor.BreakLine(2), first);
+}
+
+TEST_F(RichEditExTest, PageBreakPropertyInsertsAndDeletesTheMarkLine) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("A"), QStringLiteral("B")});
+  SetCaret(editor, 0);
+  editor.SetPageBreak(true); // line 0: nothing
+  EXPECT_EQ(editor.document()->blockCount(), 2);
+
+  SetCaret(editor, 1);
+  EXPECT_FALSE(editor.PageBreak());
+  editor.SetPageBreak(true);
+  ASSERT_EQ(editor.document()->blockCount(), 3);
+  EXPECT_EQ(editor.document()->findBlockByNumber(1).text(), Mark());
+  EXPECT_EQ(editor.document()->findBlockByNumber(2).text(), QStringLiteral("B"));
+  EXPECT_EQ(editor.PageCount(), 2);
+
+  SetCaret(editor, 1);
+  EXPECT_TRUE(editor.PageBreak());
+  editor.SetPageBreak(false);
+  EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("A\nB"));
+  EXPECT_EQ(editor.PageCount(), 1);
+}
+
+TEST_F(RichEditExTest, ParagraphStyleIsTheHeadingLevel) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("Nadpis"), QStringLiteral("Text")});
+  SetCaret(editor, 0);
+  EXPECT_EQ(editor.ParagraphStyle(), 0);
+  editor.SetParagraphStyle(2);
+  EXPECT_EQ(editor.ParagraphStyle(), 2);
+  SetCaret(editor, 1);
+  EXPECT_EQ(editor.ParagraphStyle(), 0);
+  editor.SetParagraphStyle(-1);
+  EXPECT_EQ(editor.ParagraphStyle(), 0);
+}
+
+TEST_F(RichEditExTest, OwnMenuAndMacroMenu) {
+  TRichEditEx editor;
+  QStringList captions;
+  for (QAction *action : editor.PopupMenu()->actions())
+    captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  EXPECT_EQ(captions, (QStringList{"Texty ze zásobníku", "-", "Textová makra", "-", "Číslo slovy", "-", "Vyjmout",
+                                   "Kopírovat", "Vložit"}));
+  EXPECT_EQ(editor.meZasobnik()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+
+  editor.SetMacros({QStringLiteral("Datum <%datum%>"), QStringLiteral("Osoby"), QStringLiteral(" Znalec <%znalec%>"),
+                    QStringLiteral(" -"), QStringLiteral(" Objednatel <%objednatel%>"), QStringLiteral("-")});
+  std::unique_ptr<QMenu> menu(editor.CreateMacroMenu());
+  const auto top = menu->actions();
+  ASSERT_EQ(top.size(), 3);
+  EXPECT_EQ(top[0]->text(), QStringLiteral("Datum"));
+  EXPECT_EQ(top[0]->data().toInt(), 0);
+  ASSERT_NE(top[1]->menu(), nullptr);
+  EXPECT_EQ(top[1]->text(), QStringLiteral("Osoby"));
+  const auto sub = top[1]->menu()->actions();
+  ASSERT_EQ(sub.size(), 3);
+  EXPECT_EQ(sub[0]->text(), QStringLiteral("Znalec"));
+  EXPECT_EQ(sub[0]->data().toInt(), 2);
+  EXPECT_TRUE(sub[1]->isSeparator());
+  EXPECT_EQ(sub[2]->data().toInt(), 4);
+  EXPECT_TRUE(top[2]->isSeparator());
+}
+
+TEST_F(RichEditExTest, MacroEntryPastesItsMacro) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("Ke dni ")});
+  QTextCursor cursor(editor.document());
+  cursor.movePosition(QTextCursor::End);
+  editor.setTextCursor(cursor);
+  editor.SetMacros({QStringLiteral("Datum ocenění <%datum%>")});
+  std::unique_ptr<QMenu> menu(editor.CreateMacroMenu());
+  ASSERT_EQ(menu->actions().size(), 1);
+  menu->actions().first()->trigger();
+  EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("Ke dni <%datum%>"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("<%datum%>"));
+}
+
+TEST_F(RichEditExTest, NumberInWordsPastesTheWords) {
+  TRichEditEx editor;
+  editor.InsertNumberInWords(QStringLiteral("1000 + 250"));
+  EXPECT_EQ(editor.document()->toPlainText(), NumberToCzechWords(1250));
+  try {
+    editor.InsertNumberInWords(QStringLiteral("12 +"));
+    FAIL() << "no exception";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Chyba v matematickém výrazu !"));
+  }
+  EXPECT_EQ(editor.document()->toPlainText(), NumberToCzechWords(1250));
+}
+
+// ---- keys
+
+TEST_F(RichEditExTest, TypingTheMarkInsertsAPageBreakLine) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("A"), QStringLiteral("B")});
+  SetCaret(editor, 0);
+  QTest::keyClicks(&editor, Mark());
+  EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("A\nB")); // line 0: nothing
+  SetCaret(editor, 1);
+  QTest::keyClicks(&editor, Mark());
+  EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("A\n") + Mark() + QStringLiteral("\nB"));
+}
+
+TEST_F(RichEditExTest, TypingOnAPageBreakLineIsSwallowed) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("A"), Mark(), QStringLiteral("B")});
+  SetCaret(editor, 1);
+  QTest::keyClicks(&editor, QStringLiteral("xyz"));
+  EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("A\n") + Mark() + QStringLiteral("\nB"));
+}
+
+TEST_F(RichEditExTest, BackspaceAtThePageBreakLineStartDeletesTheLineBefore) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("A"), QStringLiteral("smazat"), Mark(), QStringLiteral("B")});
+  SetCaret(editor, 2);
+  QTest::keyClick(&editor, Qt::Key_Backspace);
+  EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("A\n") + Mark() + QStringLiteral("\nB"));
+  // Behind the mark the key deletes the mark.
+  QTextCursor cursor(editor.document()->findBlockByNumber(1));
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  editor.setTextCursor(cursor);
+  QTest::keyClick(&editor, Qt::Key_Backspace);
+  EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("A\n\nB"));
+}
+
+TEST_F(RichEditExTest, ReadOnlyEditorIgnoresTheMarkKey) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("A"), QStringLiteral("B")});
+  editor.setReadOnly(true);
+  SetCaret(editor, 1);
+  QTest::keyClicks(&editor, Mark());
+  EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("A\nB"));
+}
+
+TEST_F(RichEditExTest, CtrlTAsksForTheSnippetStore) {
+  TRichEditEx editor;
+  QSignalSpy spy(&editor, &TRichEditEx::OnTextStore);
+  QTest::keyClick(&editor, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(spy.count(), 1);
+}
+
+// ---- page-break lines on screen
+
+TEST_F(RichEditExTest, PageBreakLinesAreCalculatedAndDrawn) {
+  TRichEditEx editor;
+  editor.resize(700, 400);
+  Fill(editor, {QStringLiteral("A"), QStringLiteral("B"), Mark(), QStringLiteral("C"), QStringLiteral("D")});
+  QSignalSpy calculated(&editor, &TRichEditEx::OnPageCalc);
+  editor.SetShowPageBreaks(true);
+  ASSERT_TRUE(calculated.wait(5000));
+  EXPECT_TRUE(editor.CanDrawPageBreaks());
+  EXPECT_EQ(editor.Pages(), 2);
+  ASSERT_EQ(editor.BreakPositions().size(), 1);
+
+  const QImage image = editor.viewport()->grab().toImage();
+  const int y = qRound(editor.BreakPositions().first()) + 1;
+  ASSERT_LT(y, image.height());
+  int dotted = 0;
+  for (int x = 0; x < image.width(); ++x)
+    if (image.pixelColor(x, y) == QColor(TLineControl::LineColor))
+      ++dotted;
+  EXPECT_GT(dotted, image.width() / 4);
+  EXPECT_LT(dotted, image.width()); // dotted, not solid
+
+  // An edit invalidates the lines until the next calculation.
+  QTextCursor(editor.document()).insertText(QStringLiteral("x"));
+  EXPECT_FALSE(editor.CanDrawPageBreaks());
+  ASSERT_TRUE(calculated.wait(5000));
+  EXPECT_TRUE(editor.CanDrawPageBreaks());
+}
+
+// ---- printing
+
+TEST_F(RichEditExTest, PrintsThreePagesToPdfWithHeaderAndFooter) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("Znalecký posudek"), QStringLiteral("Úvodní text"), Mark(),
+                QStringLiteral("Druhá strana posudku"), Mark(), QStringLiteral("Třetí strana posudku")});
+  editor.SetHeader(kHeaderRtf);
+  editor.SetFooter(kFooterRtf);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("posudek.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    editor.PrintEx(printer, QStringLiteral("Posudek"), 1, 9999);
+  }
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(PdfPageCount(pdf.readAll()), 3);
+  EXPECT_EQ(editor.Pages(), 3);
+
+  QString page1, page2, page3;
+  if (!PdfPageText(file, 1, page1) || !PdfPageText(file, 2, page2) || !PdfPageText(file, 3, page3))
+    GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+  EXPECT_TRUE(page1.contains(QStringLiteral("Znalecký posudek")));
+  EXPECT_FALSE(page1.contains(QStringLiteral("Posudek č. 1"))); // the first page has no header
+  EXPECT_FALSE(page1.contains(QStringLiteral("strana 1")));
+  EXPECT_FALSE(page1.contains(Mark()));
+  EXPECT_TRUE(page2.contains(QStringLiteral("Druhá strana posudku")));
+  EXPECT_TRUE(page2.contains(QStringLiteral("Posudek č. 1")));
+  EXPECT_TRUE(page2.contains(QStringLiteral("strana 2 z 3")));
+  EXPECT_FALSE(page2.contains(QStringLiteral("<%")));
+  EXPECT_TRUE(page3.contains(QStringLiteral("strana 3 z 3")));
+  EXPECT_FALSE(page3.contains(Mark()));
+}
+
+TEST_F(RichEditExTest, PrintsAPageRange) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("Jedna"), Mark(), QStringLiteral("Dvě"), Mark(), QStringLiteral("Tři")});
+  editor.SetFooter(kFooterRtf);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("rozsah.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    editor.PrintEx(printer, QStringLiteral("Rozsah"), 2, 3);
+  }
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(PdfPageCount(pdf.readAll()), 2);
+  QString first, second;
+  if (!PdfPageText(file, 1, first) || !PdfPageText(file, 2, second))
+    GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+  EXPECT_TRUE(first.contains(QStringLiteral("Dvě")));
+  EXPECT_TRUE(first.contains(QStringLiteral("strana 2 z 3")));
+  EXPECT_FALSE(first.contains(QStringLiteral("Jedna")));
+  EXPECT_TRUE(second.contains(QStringLiteral("strana 3 z 3")));
+}
+
+TEST_F(RichEditExTest, PageFieldsOfAHeaderReadFromRtfShowThePrintedPage) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("Jedna"), Mark(), QStringLiteral("Dvě")});
+  editor.SetHeader("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 list "
+                   "{\\field{\\*\\fldinst { PAGE }}{\\fldrslt 7}} ze "
+                   "{\\field{\\*\\fldinst { NUMPAGES }}{\\fldrslt 9}}\\par}");
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("pole.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    editor.Print(printer, QStringLiteral("Pole"));
+  }
+  QString second;
+  if (!PdfPageText(file, 2, second))
+    GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+  EXPECT_TRUE(second.contains(QStringLiteral("list 2 ze 2"))) << qPrintable(second);
+}
+
+TEST_F(RichEditExTest, PrintedPagesBreakWhereTheScreenBreaks) {
+  TRichEditEx editor;
+  Fill(editor, Numbered(QStringLiteral("Řádek"), 150));
+  const int pages = editor.PageCount();
+  ASSERT_GE(pages, 3);
+  const QString secondPageStart = editor.document()->findBlockByNumber(editor.BreakLine(2)).text();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("dlouhy.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    editor.Print(printer, QStringLiteral("Dlouhý"));
+  }
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(PdfPageCount(pdf.readAll()), pages);
+  QString first, second;
+  if (!PdfPageText(file, 1, first) || !PdfPageText(file, 2, second))
+    GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+  EXPECT_EQ(second.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed(), secondPageStart);
+  EXPECT_FALSE(first.contains(secondPageStart + QLatin1Char('\n')));
+}
+
+TEST_F(RichEditExTest, ParagraphSplitAcrossPagesPrintsEachLineOnce) {
+  TRichEditEx editor;
+  QStringList paragraphs;
+  int word = 1000;
+  for (int p = 0; p < 30; ++p) {
+    QStringList words;
+    for (int w = 0; w < 60; ++w)
+      words << QStringLiteral("s%1").arg(word++);
+    paragraphs << words.join(QLatin1Char(' '));
+  }
+  Fill(editor, paragraphs);
+  const int pages = editor.PageCount();
+  ASSERT_GE(pages, 2);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("odstavce.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    editor.Print(printer, QStringLiteral("Odstavce"));
+  }
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(PdfPageCount(pdf.readAll()), pages);
+  QStringList all;
+  for (int page = 1; page <= pages; ++page) {
+    QString text;
+    if (!PdfPageText(file, page, text))
+      GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+    all << text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  }
+  EXPECT_EQ(all.size(), word - 1000);
+  for (int i = 0; i < all.size() && i < word - 1000; ++i)
+    ASSERT_EQ(all[i], QStringLiteral("s%1").arg(1000 + i));
+}
+
+TEST_F(RichEditExTest, TableRowsAreNotSplitByPageBreaks) {
+  TRichEditEx editor;
+  QTextCursor cursor(editor.document());
+  cursor.insertText(QStringLiteral("Tabulka"));
+  QTextTable *table = cursor.insertTable(90, 2);
+  for (int row = 0; row < 90; ++row) {
+    table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Položka %1").arg(row + 1));
+    QString tall = QStringLiteral("řádek");
+    if (row % 3 == 0)
+      tall += QStringLiteral("\ndruhý řádek");
+    table->cellAt(row, 1).firstCursorPosition().insertText(tall);
+  }
+  ASSERT_GE(editor.PageCount(), 2);
+  const auto laid = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), editor.PixelPerInch());
+  for (int page = 1; page < laid.size(); ++page) {
+    // The first line of every further page is the first cell of a row.
+    int line = 0;
+    QTextBlock first;
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+      if (line == laid[page].FirstLine) {
+        first = block;
+        break;
+      }
+      line += qMax(1, block.layout()->lineCount());
+    }
+    ASSERT_TRUE(first.isValid());
+    const QTextTableCell cell = table->cellAt(first.position());
+    ASSERT_TRUE(cell.isValid());
+    EXPECT_EQ(cell.column(), 0);
+    EXPECT_EQ(first.position(), cell.firstPosition());
+    // The previous page ends with the whole previous row.
+    const QTextTableCell previous = table->cellAt(cell.row() - 1, 1);
+    const QTextBlock last = editor.document()->findBlock(previous.lastPosition());
+    const QRectF rect = editor.document()->documentLayout()->blockBoundingRect(last);
+    EXPECT_LE(rect.bottom(), laid[page - 1].Bottom + 0.01);
+  }
+}
+
+// ---- the RTF conversion
+
+TEST_F(RichEditExTest, ConversionPassesTextUnchangedWithoutPureEditor) {
+  TRtfConversion conversion;
+  const QByteArray text = "{\\rtf1 A\\'a4\\par\\highlight3 B\\page C}";
+  EXPECT_EQ(conversion.ConvertWriteStream(text, 0), text);
+  EXPECT_EQ(conversion.ConvertReadStream(text), text);
+}
+
+TEST_F(RichEditExTest, ConversionHelpers) {
+  using namespace RtfPrevod;
+  EXPECT_EQ(GroupEnd("ab{c}d}e", 1), 6);
+  EXPECT_EQ(GroupEnd("ab{c}d", 1), 0);
+  EXPECT_EQ(BodyStart("{\\rtf1{\\fonttbl{\\f0 A;}}{\\colortbl;}\r\n\\pard x}"), 39);
+  EXPECT_EQ(BodyStart("{\\rtf1{\\fonttbl{\\f0 A;}"), 0);
+  EXPECT_EQ(HeldBackLength("\\'a4\\par", "abc\\'a4\\p"), 3);
+  EXPECT_EQ(HeldBackLength("\\'a4\\par", "abc"), 3);
+  EXPECT_EQ(EntryCount("\\red1;\\red2;"), 2);
+  EXPECT_EQ(EntryCount("\\red1;\\red2"), 2);
+  EXPECT_EQ(Entry("\\red1; \\red2", 1), QByteArray("\\red2;"));
+  EXPECT_EQ(GroupCount("{\\f0 A;}{\\f1 B;}"), 2);
+  EXPECT_EQ(GroupIndex("{\\f0 A;}{\\f1 B;}", "{\\f1 B;}"), 1);
+  QByteArray s = "\\f1 a \\f12 b \\fs20 \\f1";
+  Renumber(s, "f", "f", 3, 1);
+  EXPECT_EQ(s, QByteArray("\\f3 a \\f12 b \\fs20 \\f3"));
+}
+
+TEST_F(RichEditExTest, ConversionPageBreakLineBecomesPageAndBack) {
+  TRichEditEx editor;
+  const TPureRtfRegistration registration(&editor);
+  QByteArray body = "A\\par\r\n\\'a4\\par\r\nB\\par\\pard C}";
+  EXPECT_EQ(RtfPrevod::ConvertBody(body), QByteArray("A\\par\r\n\\page \r\nB\\par\\pard C}"));
+  EXPECT_TRUE(body.isEmpty());
+
+  TRtfConversion read;
+  EXPECT_EQ(read.ConvertReadStream("A\\par\\page B\\pagebb C"), QByteArray("A\\par\\'a4\\par\r\nB\\pagebb C"));
+}
+
+TEST_F(RichEditExTest, ConversionCompletesWordsCutByTheBuffer) {
+  TRichEditEx editor;
+  const TPureRtfRegistration registration(&editor);
+  const QByteArray start = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\r\n";
+  TRtfConversion save;
+  QByteArray out = save.ConvertWriteStream(start + "\\pard A\\par\r\n\\'a4", 0);
+  out += save.ConvertWriteStream("\\par\r\nB\\highli", 100);
+  out += save.ConvertWriteStream("ght3 C}", 200);
+  out += save.FinishWrite();
+  EXPECT_TRUE(out.contains("A\\par\r\n\\page \r\nB\\chcbpat3 C}")) << out.constData();
+  EXPECT_FALSE(out.contains("\\'a4"));
+
+  TRtfConversion load;
+  QByteArray in = load.ConvertReadStream("A\\par\\pa");
+  in += load.ConvertReadStream("ge B}");
+  in += load.FinishRead();
+  EXPECT_EQ(in, QByteArray("A\\par\\'a4\\par\r\nB}"));
+}
+
+TEST_F(RichEditExTest, ConversionHeaderFontsMergeIntoTheDocument) {
+  TRichEditEx editor;
+  editor.SetPageRect(TPageRect{1134, 1134, 10771, 15703});
+  editor.SetHeader("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+                   "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+                   "\\pard\\f1\\cf2 Posudek <%strana%>\\f0\\cf1 z <%POCETSTRAN%>\\par}");
+  editor.SetFooter("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0 Pata\\par}");
+  const TPureRtfRegistration registration(&editor);
+  const QByteArray document = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Tahoma;}}"
+                              "{\\colortbl ;\\red0\\green0\\blue255;}\r\n\\pard\\f1 Text\\par}";
+  TRtfConversion save;
+  const QByteArray out = save.ConvertWriteStream(document, 0) + save.FinishWrite();
+  // The equal Arial group keeps number 0; Times New Roman is appended as 2.
+  EXPECT_TRUE(out.contains("{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Tahoma;}{\\f2\\froman Times New Roman;}}"))
+      << out.constData();
+  // Red is appended as colour 2, blue is the document's colour 1.
+  EXPECT_TRUE(out.contains("{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}")) << out.constData();
+  EXPECT_TRUE(out.contains("\\paperw11905\\paperh16837\\margl1134\\margt1134\\margr1134\\margb1134"
+                           "\\footery851\\titlepg{\\header \\ansi\\pard\\f2\\cf1 Posudek "
+                           "{\\field{\\*\\fldinst { PAGE }}}\\f0\\cf2 z {\\field{\\*\\fldinst { NUMPAGES }}}\\par}"
+                           "{\\footer \\ansi\\pard\\f0 Pata\\par}\\pard\\f1 Text\\par}"))
+      << out.constData();
+}
+
+TEST_F(RichEditExTest, ConversionWithoutColourTableInsertsOne) {
+  TRichEditEx editor;
+  editor.SetHeader("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\cf1 H\\par}");
+  const TPureRtfRegistration registration(&editor);
+  TRtfConversion save;
+  const QByteArray out = save.ConvertWriteStream("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard T\\par}", 0);
+  EXPECT_TRUE(out.contains("{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}")) << out.constData();
+  EXPECT_TRUE(out.contains("{\\header {\\cf1 H\\par}") || out.contains("{\\header \\cf1 H\\par}")) << out.constData();
+}
+
+TEST_F(RichEditExTest, ConversionIncompleteLeadingGroupsWriteNothing) {
+  TRichEditEx editor;
+  const TPureRtfRegistration registration(&editor);
+  TRtfConversion save;
+  EXPECT_TRUE(save.ConvertWriteStream("{\\rtf1{\\fonttbl{\\f0 Ar", 0).isEmpty());
+  EXPECT_TRUE(save.FinishWrite().isEmpty());
+}
+
+TEST_F(RichEditExTest, ConversionPageCountRunBecomesField) {
+  QByteArray body = "A \\protect <%pocetstran%>12\\protect0 B \\protect x\\protect0 C";
+  EXPECT_EQ(RtfPrevod::ConvertBody(body),
+            QByteArray("A {\\field{\\*\\fldinst { NUMPAGES }}{\\fldrslt 12}}B \\protect x\\protect0 C"));
+}
+
+TEST_F(RichEditExTest, ConversionShadingAndMetafileSizes) {
+  QByteArray body = "\\highlight3 x\\highlightx {\\pict\\wmetafile8\\picw10\\pich20\\picwgoal1440\\pichgoal720 0100}"
+                    "{\\pict\\wmetafile8\\picwgoal2880\\pichgoal1440 0200}";
+  EXPECT_EQ(RtfPrevod::ConvertBody(body),
+            QByteArray("\\chcbpat3 x\\highlightx {\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 "
+                       "0100}{\\pict\\wmetafile8\\pich2540\\picw5080\\picwgoal2880\\pichgoal1440 0200}"));
+}
+
+TEST_F(RichEditExTest, ConversionHoldsBackACutMetafileHeader) {
+  QByteArray body = "x{\\pict\\wmetafile8\\picwgoal14";
+  EXPECT_EQ(RtfPrevod::ConvertBody(body), QByteArray("x{\\pict"));
+  EXPECT_EQ(body, QByteArray("\\wmetafile8\\picwgoal14"));
+}
+
+// ---- pure RTF files
+
+TEST_F(RichEditExTest, PureRtfSaveAndLoadKeepThePageBreakLine) {
+  TRichEditEx editor;
+  editor.SetPageRect(TPageRect{1134, 1134, 10771, 15703});
+  editor.SetHeader(kHeaderRtf);
+  editor.SetFooter(kFooterRtf);
+  Fill(editor, {QStringLiteral("Před"), Mark(), QStringLiteral("Za")});
+  editor.document()->setModified(true);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("cisty.rtf"));
+  editor.SaveToPureRTF(file);
+  EXPECT_FALSE(editor.document()->isModified());
+  EXPECT_EQ(PureRtfEditor, nullptr);
+
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray rtf = saved.readAll();
+  EXPECT_TRUE(rtf.contains("\\paperw11905\\paperh16837\\margl1134\\margt1134\\margr1134\\margb1134"))
+      << rtf.constData();
+  EXPECT_TRUE(rtf.contains("\\page ")) << rtf.constData();
+  EXPECT_FALSE(rtf.contains("\\'a4")) << rtf.constData();
+  EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst { PAGE }}}"));
+
+  TRichEditEx loaded;
+  loaded.LoadFromPureRTF(file);
+  EXPECT_EQ(PureRtfEditor, nullptr);
+  QStringList blocks;
+  for (QTextBlock block = loaded.document()->begin(); block.isValid(); block = block.next())
+    blocks << block.text();
+  while (!blocks.isEmpty() && blocks.last().isEmpty())
+    blocks.removeLast();
+  EXPECT_EQ(blocks, (QStringList{QStringLiteral("Před"), Mark(), QStringLiteral("Za")}));
+  EXPECT_EQ(loaded.PageCount(), 2);
+}
+
+TEST_F(RichEditExTest, PureRtfSaveIntoAMissingFolderFailsAndUnregisters) {
+  TRichEditEx editor;
+  QTemporaryDir dir;
+  EXPECT_THROW(editor.SaveToPureRTF(dir.filePath(QStringLiteral("chybi/x.rtf"))), Exception);
+  EXPECT_EQ(PureRtfEditor, nullptr);
+}

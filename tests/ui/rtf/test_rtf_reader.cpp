@@ -1,0 +1,608 @@
+// The RTF reader against small documents of the kinds Word, LibreOffice and
+// the program write, and against damaged input.
+
+#include "ui/rtf/uRtf.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextTable>
+#include <QUrl>
+
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+QByteArray Doc(const QByteArray &body) {
+  return "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}"
+         "{\\f1\\froman\\fcharset238 Times New Roman;}}"
+         "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}" +
+         body + "}";
+}
+
+// The character format at the first character of Text in the document.
+QTextCharFormat FormatOf(const QTextDocument &doc, const QString &text) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().text().contains(text))
+        return it.fragment().charFormat();
+  ADD_FAILURE() << "no fragment with " << text.toStdString();
+  return {};
+}
+
+QTextBlock BlockOf(const QTextDocument &doc, const QString &text) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (b.text().contains(text))
+      return b;
+  ADD_FAILURE() << "no block with " << text.toStdString();
+  return {};
+}
+
+QTextTable *FirstTable(QTextDocument &doc) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextCursor c(b);
+    if (QTextTable *t = c.currentTable())
+      return t;
+  }
+  return nullptr;
+}
+
+QString CellText(QTextTable *t, int row, int col) {
+  const QTextTableCell cell = t->cellAt(row, col);
+  QTextCursor c = cell.firstCursorPosition();
+  c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return c.selectedText();
+}
+
+std::vector<QTextImageFormat> Images(const QTextDocument &doc) {
+  std::vector<QTextImageFormat> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat())
+        out.push_back(it.fragment().charFormat().toImageFormat());
+  return out;
+}
+
+QByteArray Hex(const QByteArray &bytes) { return bytes.toHex(); }
+
+} // namespace
+
+TEST(RtfReader, RefusesWhatIsNotRtf) {
+  QTextDocument doc;
+  doc.setPlainText("old");
+  EXPECT_FALSE(ReadRtf("hello", doc));
+  EXPECT_TRUE(doc.isEmpty());
+  EXPECT_FALSE(ReadRtf("", doc));
+  EXPECT_TRUE(ReadRtf("  {\\rtf1 x}", doc));
+  EXPECT_EQ(doc.toPlainText(), "x");
+}
+
+TEST(RtfReader, Text) {
+  struct TCase {
+    const char *Rtf;
+    QString Text;
+  };
+  const TCase cases[] = {
+      {"Hello\\par World", QString("Hello") + QChar::ParagraphSeparator + "World"},
+      {"Hello\\par World\\par ", QString("Hello") + QChar::ParagraphSeparator + "World"},
+      {"a\\tab b\\line c", QString("a\tb") + QChar::LineSeparator + "c"},
+      {"\\'e8\\'e1p", QString::fromUtf8("čáp")},
+      {"\\uc1\\u269?ap", QString::fromUtf8("čap")},
+      {"\\uc1\\u269\\'e8ap", QString::fromUtf8("čap")},
+      {"\\uc2\\u8364 xyz", QString::fromUtf8("€z")},
+      {"\\uc0\\u8364 z", QString::fromUtf8("€z")},
+      {"\\u-3913?", QString(QChar(char16_t(65536 - 3913)))},
+      {"{\\uc3 \\u269 abc}d", QString::fromUtf8("čd")},
+      {"\\'ec\\'9a\\'e8\\'f8\\'9e\\'fd\\'e1\\'ed\\'e9", QString::fromUtf8("ěščřžýáíé")},
+      {"\\{\\}\\\\", "{}\\"},
+      {"a\\~b\\_c", QString("a") + QChar(0xA0) + "b" + QChar(0x2011) + "c"},
+      {"{\\*\\unknowndest hidden}shown", "shown"},
+      {"{\\stylesheet{\\s0 Normal;}}shown", "shown"},
+      {"{\\info{\\title T}{\\author A}}shown", "shown"},
+      {"\\unknownword shown", "shown"},
+      {"line\r\nbreaks\n", "linebreaks"},
+      {"x\\emdash y", QString("x") + QChar(0x2014) + "y"},
+      {"a{\\v hidden}b\\v c\\v0 d", "abd"},
+      {"{\\object{\\*\\objdata 0102}{\\result shown}}", "shown"},
+  };
+  for (const TCase &c : cases) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc(c.Rtf), doc)) << c.Rtf;
+    EXPECT_EQ(doc.toRawText(), c.Text) << c.Rtf;
+  }
+}
+
+TEST(RtfReader, CodePageOfTheFont) {
+  // A Western font in a document without \ansicpg1250 is cp1252: 0x9A is š in
+  // both, 0xE8 is č in 1250 and è in 1252.
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset238 Arial CE;}}"
+                      "\\f0\\'e8\\f1\\'e8}",
+                      doc));
+  EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("èč"));
+  // In a document in code page 1250 an ANSI font is 1250 too.
+  ASSERT_TRUE(ReadRtf("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0\\'e8}", doc));
+  EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("č"));
+}
+
+TEST(RtfReader, CharacterFormats) {
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc("\\f0\\fs24 n {\\b bold}{\\i italic}{\\ul under\\ulnone notunder}{\\strike struck}"
+                          "{\\sub sub}{\\super sup\\nosupersub nos}{\\fs36 big}{\\f1 roman}{\\cf1 red}"
+                          "{\\highlight3 yellow}{\\chcbpat2 bluebg}{\\b\\i\\plain plain}{\\b0 notbold}"),
+                      doc));
+  const QTextCharFormat n = FormatOf(doc, "n ");
+  EXPECT_EQ(n.fontWeight(), QFont::Normal);
+  EXPECT_EQ(n.fontPointSize(), 12);
+  EXPECT_EQ(n.fontFamilies().toStringList().value(0), "Arial");
+  EXPECT_EQ(FormatOf(doc, "bold").fontWeight(), QFont::Bold);
+  EXPECT_TRUE(FormatOf(doc, "italic").fontItalic());
+  EXPECT_FALSE(FormatOf(doc, "bold").fontItalic());
+  EXPECT_TRUE(FormatOf(doc, "under").fontUnderline());
+  EXPECT_FALSE(FormatOf(doc, "notunder").fontUnderline());
+  EXPECT_TRUE(FormatOf(doc, "struck").fontStrikeOut());
+  EXPECT_EQ(FormatOf(doc, "sub").verticalAlignment(), QTextCharFormat::AlignSubScript);
+  EXPECT_EQ(FormatOf(doc, "sup").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+  EXPECT_EQ(FormatOf(doc, "nos").verticalAlignment(), QTextCharFormat::AlignNormal);
+  EXPECT_EQ(FormatOf(doc, "big").fontPointSize(), 18);
+  EXPECT_EQ(FormatOf(doc, "roman").fontFamilies().toStringList().value(0), "Times New Roman");
+  EXPECT_EQ(FormatOf(doc, "red").foreground().color(), QColor(255, 0, 0));
+  EXPECT_FALSE(FormatOf(doc, "bluebg").foreground().color() == QColor(255, 0, 0));
+  EXPECT_EQ(FormatOf(doc, "yellow").background().color(), QColor(255, 255, 0));
+  EXPECT_EQ(FormatOf(doc, "bluebg").background().color(), QColor(0, 0, 255));
+  const QTextCharFormat plain = FormatOf(doc, "plain");
+  EXPECT_EQ(plain.fontWeight(), QFont::Normal);
+  EXPECT_FALSE(plain.fontItalic());
+  EXPECT_EQ(FormatOf(doc, "notbold").fontWeight(), QFont::Normal);
+}
+
+TEST(RtfReader, ParagraphFormats) {
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc("\\pard\\qc centre\\par\\pard\\qr right\\par\\pard\\qj just\\par"
+                          "\\pard\\li567\\ri283\\fi-284\\sb120\\sa240 indented\\par"
+                          "\\pard\\sl360\\slmult1 onehalf\\par\\pard\\sl-300\\slmult0 exact\\par"
+                          "\\pard\\sl300\\slmult0 atleast\\par"
+                          "\\pard\\tx1134\\tqr\\tx5670 tabs\\par\\pard\\keepn keep\\par"
+                          "\\pard\\pagebb pagebb\\par\\pard plain\\par"),
+                      doc));
+  EXPECT_EQ(BlockOf(doc, "centre").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(BlockOf(doc, "right").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_EQ(BlockOf(doc, "just").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+  EXPECT_EQ(BlockOf(doc, "plain").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  const QTextBlockFormat ind = BlockOf(doc, "indented").blockFormat();
+  EXPECT_DOUBLE_EQ(ind.leftMargin(), 28.35);
+  EXPECT_DOUBLE_EQ(ind.rightMargin(), 14.15);
+  EXPECT_DOUBLE_EQ(ind.textIndent(), -14.2);
+  EXPECT_DOUBLE_EQ(ind.topMargin(), 6);
+  EXPECT_DOUBLE_EQ(ind.bottomMargin(), 12);
+  const QTextBlockFormat onehalf = BlockOf(doc, "onehalf").blockFormat();
+  EXPECT_EQ(onehalf.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+  EXPECT_DOUBLE_EQ(onehalf.lineHeight(), 150);
+  const QTextBlockFormat exact = BlockOf(doc, "exact").blockFormat();
+  EXPECT_EQ(exact.lineHeightType(), QTextBlockFormat::FixedHeight);
+  EXPECT_DOUBLE_EQ(exact.lineHeight(), 15);
+  EXPECT_EQ(BlockOf(doc, "atleast").blockFormat().lineHeightType(), QTextBlockFormat::MinimumHeight);
+  const QList<QTextOption::Tab> tabs = BlockOf(doc, "tabs").blockFormat().tabPositions();
+  ASSERT_EQ(tabs.size(), 2);
+  EXPECT_DOUBLE_EQ(tabs[0].position, 56.7);
+  EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
+  EXPECT_DOUBLE_EQ(tabs[1].position, 283.5);
+  EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
+  EXPECT_TRUE(BlockOf(doc, "keep").blockFormat().property(rpKeepWithNext).toBool());
+  EXPECT_FALSE(BlockOf(doc, "plain").blockFormat().property(rpKeepWithNext).toBool());
+  EXPECT_EQ(BlockOf(doc, "pagebb").blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+  EXPECT_EQ(BlockOf(doc, "plain").blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+TEST(RtfReader, PageBreakGoesOnTheNextBlock) {
+  struct TCase {
+    const char *Rtf;
+    QString Text;
+  };
+  const TCase cases[] = {
+      {"one\\par\\page two\\par", "one\ntwo"},
+      {"one\\page two", "one\ntwo"},
+      {"one\\par\\pard\\page\\pard two\\par", "one\ntwo"},
+  };
+  for (const TCase &c : cases) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc(c.Rtf), doc));
+    EXPECT_EQ(doc.toPlainText(), c.Text) << c.Rtf;
+    EXPECT_EQ(BlockOf(doc, "one").blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto) << c.Rtf;
+    EXPECT_EQ(BlockOf(doc, "two").blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore) << c.Rtf;
+  }
+}
+
+TEST(RtfReader, Table) {
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc("before\\par"
+                          "\\trowd\\trgaph108\\trleft0\\trhdr\\clbrdrt\\brdrs\\brdrw20\\clbrdrb\\brdrs\\brdrw10"
+                          "\\clcbpat3\\cellx2000\\cellx5000"
+                          "\\pard\\intbl h1\\cell h2\\cell\\row"
+                          "\\trowd\\trgaph108\\cellx2000\\cellx5000"
+                          "\\pard\\intbl a1\\par a1b\\cell{\\b a2}\\cell\\row"
+                          "\\pard after\\par"),
+                      doc));
+  QTextTable *t = FirstTable(doc);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->rows(), 2);
+  EXPECT_EQ(t->columns(), 2);
+  EXPECT_EQ(CellText(t, 0, 0), "h1");
+  EXPECT_EQ(CellText(t, 0, 1), "h2");
+  EXPECT_EQ(CellText(t, 1, 0), QString("a1") + QChar::ParagraphSeparator + "a1b");
+  EXPECT_EQ(CellText(t, 1, 1), "a2");
+  EXPECT_EQ(t->format().headerRowCount(), 1);
+  const auto widths = t->format().columnWidthConstraints();
+  ASSERT_EQ(widths.size(), 2);
+  EXPECT_EQ(widths[0].type(), QTextLength::FixedLength);
+  EXPECT_DOUBLE_EQ(widths[0].rawValue(), 100);
+  EXPECT_DOUBLE_EQ(widths[1].rawValue(), 150);
+  const QTextTableCellFormat shaded = t->cellAt(0, 0).format().toTableCellFormat();
+  EXPECT_TRUE(shaded.property(rpCellShaded).toBool());
+  EXPECT_EQ(shaded.background().color(), QColor(255, 255, 0));
+  EXPECT_DOUBLE_EQ(shaded.topBorder(), 1);
+  EXPECT_DOUBLE_EQ(shaded.bottomBorder(), 0.5);
+  EXPECT_EQ(shaded.topBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+  EXPECT_DOUBLE_EQ(shaded.leftPadding(), 5.4);
+  EXPECT_FALSE(t->cellAt(1, 0).format().property(rpCellShaded).toBool());
+  EXPECT_EQ(FormatOf(doc, "a2").fontWeight(), QFont::Bold);
+  EXPECT_EQ(doc.toPlainText().split('\n').first(), "before");
+  EXPECT_TRUE(doc.toPlainText().endsWith("after"));
+  // No empty paragraph between the text and the table.
+  EXPECT_EQ(doc.begin().next().text(), "h1");
+}
+
+TEST(RtfReader, TableFirstInDocumentAndRowDefinitionAfterCells) {
+  // Word 2000 and later may put the row's definition after its cells.
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc("\\pard\\intbl x\\cell y\\cell z\\cell{\\trowd\\cellx1000\\cellx2000\\cellx3000\\row}"
+                          "\\pard\\intbl p\\cell q\\cell r\\cell{\\trowd\\cellx1000\\cellx2000\\cellx3000\\row}"),
+                      doc));
+  QTextTable *t = FirstTable(doc);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->rows(), 2);
+  EXPECT_EQ(t->columns(), 3);
+  EXPECT_EQ(CellText(t, 1, 2), "r");
+  // Qt keeps a paragraph before a table.
+  EXPECT_EQ(doc.begin().text(), "");
+  EXPECT_EQ(doc.begin().next().text(), "x");
+}
+
+TEST(RtfReader, MergedCells) {
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000"
+                          "\\pard\\intbl wide\\cell\\cell c\\cell\\row"
+                          "\\trowd\\cellx1000\\cellx2000\\cellx3000"
+                          "\\pard\\intbl a\\cell b\\cell c\\cell\\row"),
+                      doc));
+  QTextTable *t = FirstTable(doc);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->columns(), 3);
+  EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 2);
+  EXPECT_EQ(CellText(t, 0, 0), "wide");
+  EXPECT_EQ(CellText(t, 0, 2), "c");
+  EXPECT_EQ(t->cellAt(1, 1).columnSpan(), 1);
+  EXPECT_EQ(CellText(t, 1, 1), "b");
+}
+
+TEST(RtfReader, VerticallyMergedCells) {
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc("\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\intbl tall\\cell a\\cell\\row"
+                          "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl\\cell b\\cell\\row"
+                          "\\trowd\\cellx1000\\cellx2000\\pard\\intbl c\\cell d\\cell\\row"),
+                      doc));
+  QTextTable *t = FirstTable(doc);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->rows(), 3);
+  EXPECT_EQ(t->cellAt(0, 0).rowSpan(), 2);
+  EXPECT_EQ(CellText(t, 0, 0), "tall");
+  EXPECT_EQ(CellText(t, 1, 1), "b");
+  EXPECT_EQ(t->cellAt(2, 0).rowSpan(), 1);
+}
+
+TEST(RtfReader, RowsWithAnotherCellCountStartANewTable) {
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc("\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
+                          "\\trowd\\cellx3000\\pard\\intbl c\\cell\\row"),
+                      doc));
+  std::vector<QTextTable *> tables;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (QTextTable *t = QTextCursor(b).currentTable())
+      if (tables.empty() || tables.back() != t)
+        tables.push_back(t);
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0]->columns(), 2);
+  EXPECT_EQ(tables[1]->columns(), 1);
+  EXPECT_EQ(CellText(tables[1], 0, 0), "c");
+}
+
+TEST(RtfReader, Fields) {
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc("Strana {\\field{\\*\\fldinst{ PAGE }}{\\fldrslt{3}}} z "
+                          "{\\field{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}{\\fldrslt 9}} "
+                          "{\\field{\\*\\fldinst PAGE}} {\\chpgn} "
+                          "{\\field{\\*\\fldinst HYPERLINK \"https://example.cz/\"}{\\fldrslt link}}"),
+                      doc));
+  EXPECT_EQ(doc.toPlainText(), "Strana 3 z 9 1 1 link");
+  EXPECT_EQ(FormatOf(doc, "3").property(rpField).toString(), "PAGE");
+  EXPECT_EQ(FormatOf(doc, "9").property(rpField).toString(), "NUMPAGES");
+  EXPECT_FALSE(FormatOf(doc, "Strana").hasProperty(rpField));
+  EXPECT_EQ(FormatOf(doc, "link").anchorHref(), "https://example.cz/");
+  int pages = 0;
+  for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+    if (it.fragment().charFormat().property(rpField).toString() == "PAGE")
+      pages += int(it.fragment().text().size());
+  EXPECT_EQ(pages, 3); // 3, the result-less field and \chpgn
+}
+
+TEST(RtfReader, PngPicture) {
+  QImage image(3, 2, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+  image.setPixel(2, 1, qRgba(0, 0, 255, 128));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "PNG"));
+  // The same picture as hex with line breaks, and as \bin.
+  QByteArray hex = Hex(png);
+  hex.insert(10, "\r\n");
+  const QByteArray variants[] = {
+      "{\\pict\\pngblip\\picw3\\pich2\\picwgoal600\\pichgoal400\\picscalex50\\picscaley100 " + hex + "}",
+      "{\\*\\shppict{\\pict\\pngblip\\picwgoal600\\pichgoal400\\picscalex50\\bin" + QByteArray::number(png.size()) +
+          " " + png + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}",
+  };
+  for (const QByteArray &pict : variants) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc("a" + pict + "b"), doc));
+    EXPECT_EQ(doc.toPlainText(), QString("a") + QChar::ObjectReplacementCharacter + "b");
+    const auto images = Images(doc);
+    ASSERT_EQ(images.size(), 1u);
+    const QTextImageFormat f = images[0];
+    EXPECT_EQ(f.property(rpPictureBytes).toByteArray(), png);
+    EXPECT_EQ(f.property(rpPictureKind).toString(), "png");
+    EXPECT_EQ(f.property(rpPictureGoalWidth).toInt(), 600);
+    EXPECT_EQ(f.property(rpPictureGoalHeight).toInt(), 400);
+    EXPECT_DOUBLE_EQ(f.width(), 15);  // 600 twips at 50 %
+    EXPECT_DOUBLE_EQ(f.height(), 20); // 400 twips
+    const QImage stored = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(stored.convertToFormat(QImage::Format_ARGB32), image);
+  }
+}
+
+TEST(RtfReader, MetafileKeptAsBytes) {
+  const QByteArray emf = QByteArray::fromHex("0100000064000000ffee00");
+  struct TCase {
+    QByteArray Rtf;
+    QString Kind;
+  };
+  const TCase cases[] = {
+      {"{\\pict\\emfblip\\picwgoal1440\\pichgoal720 " + Hex(emf) + "}", "emf"},
+      {"{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 " + Hex(emf) + "}", "wmf"},
+  };
+  for (const TCase &c : cases) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc(c.Rtf), doc));
+    const auto images = Images(doc);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].property(rpPictureBytes).toByteArray(), emf);
+    EXPECT_EQ(images[0].property(rpPictureKind).toString(), c.Kind);
+    EXPECT_DOUBLE_EQ(images[0].width(), 72);
+    EXPECT_DOUBLE_EQ(images[0].height(), 36);
+    EXPECT_FALSE(doc.resource(QTextDocument::ImageResource, QUrl(images[0].name())).value<QImage>().isNull());
+  }
+}
+
+TEST(RtfReader, HeaderFooterAndPage) {
+  const QByteArray rtf = Doc("\\paperw11906\\paperh16838\\margl1134\\margr850\\margt1417\\margb1000"
+                             "\\headery500\\footery600"
+                             "{\\header\\pard\\qc{\\b Hlavi\\'e8ka}\\par}"
+                             "{\\footer\\pard Strana {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
+                             "body\\par");
+  TRtfParts parts;
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(rtf, doc, &parts));
+  EXPECT_EQ(doc.toPlainText(), "body");
+  ASSERT_TRUE(parts.Header);
+  ASSERT_TRUE(parts.Footer);
+  EXPECT_EQ(parts.Header->toPlainText(), QString::fromUtf8("Hlavička"));
+  EXPECT_EQ(FormatOf(*parts.Header, "Hlav").fontWeight(), QFont::Bold);
+  EXPECT_EQ(parts.Header->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(parts.Footer->toPlainText(), "Strana 1");
+  EXPECT_EQ(FormatOf(*parts.Footer, "1").property(rpField).toString(), "PAGE");
+  EXPECT_TRUE(parts.HasPage);
+  TRtfPage page;
+  page.PaperWidth = 11906;
+  page.PaperHeight = 16838;
+  page.MarginLeft = 1134;
+  page.MarginRight = 850;
+  page.MarginTop = 1417;
+  page.MarginBottom = 1000;
+  page.HeaderDistance = 500;
+  page.FooterDistance = 600;
+  EXPECT_EQ(parts.Page, page);
+
+  // Without parts, header and footer text stays out of the body.
+  QTextDocument plain;
+  ASSERT_TRUE(ReadRtf(rtf, plain));
+  EXPECT_EQ(plain.toPlainText(), "body");
+
+  TRtfParts none;
+  QTextDocument doc2;
+  ASSERT_TRUE(ReadRtf(Doc("x"), doc2, &none));
+  EXPECT_FALSE(none.Header);
+  EXPECT_FALSE(none.HasPage);
+}
+
+TEST(RtfReader, InsertAtCursor) {
+  QTextDocument doc;
+  doc.setPlainText("ab");
+  QTextCursor c(&doc);
+  c.setPosition(1);
+  ASSERT_TRUE(InsertRtf(Doc("{\\b X}"), c));
+  EXPECT_EQ(doc.toPlainText(), "aXb");
+  EXPECT_EQ(FormatOf(doc, "X").fontWeight(), QFont::Bold);
+  EXPECT_FALSE(InsertRtf("plain", c));
+  EXPECT_EQ(doc.toPlainText(), "aXb");
+}
+
+TEST(RtfReader, InsertedPictureBringsItsImage) {
+  QImage image(2, 1, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "PNG"));
+  QTextDocument doc;
+  doc.setPlainText("ab");
+  QTextCursor c(&doc);
+  c.setPosition(1);
+  ASSERT_TRUE(InsertRtf(Doc("{\\pict\\pngblip " + Hex(png) + "}"), c));
+  const auto images = Images(doc);
+  ASSERT_EQ(images.size(), 1u);
+  const QImage stored = doc.resource(QTextDocument::ImageResource, QUrl(images[0].name())).value<QImage>();
+  EXPECT_EQ(stored.convertToFormat(QImage::Format_RGB32), image);
+  // Without \picwgoal the picture's own size: 15 twips a pixel.
+  EXPECT_EQ(images[0].property(rpPictureGoalWidth).toInt(), 30);
+}
+
+TEST(RtfReader, CzechTextRound) {
+  const QString czech = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy ěščřžýáíé ĚŠČŘŽÝÁÍÉ");
+  QTextDocument source;
+  source.setPlainText(czech);
+  const QByteArray rtf = WriteRtf(source);
+  QTextDocument back;
+  ASSERT_TRUE(ReadRtf(rtf, back));
+  EXPECT_EQ(back.toPlainText(), czech);
+}
+
+TEST(RtfReader, DamagedInputKeepsWhatItCan) {
+  struct TCase {
+    QByteArray Rtf;
+    QString Text;
+  };
+  const TCase cases[] = {
+      {"{\\rtf1 abc", "abc"},
+      {"{\\rtf1 a{\\b b", "ab"},
+      {"{\\rtf1 a}trailing", "a"},
+      {"{\\rtf1 " + QByteArray(1100, '{') + "deep" + QByteArray(1100, '}') + "after}", "after"},
+      {"{\\rtf1 " + QByteArray(900, '{') + "deep" + QByteArray(900, '}') + "after}", "deepafter"},
+      {"{\\rtf1 \\'zzx}", "zzx"},
+      {"{\\rtf1 \\bin3 abcdef}", "def"},
+      {"{\\rtf1 x\\bin99999999 abcdef}", "x"},
+      {"{\\rtf1 \\u-70000 a\\u70000 b}", "ab"},
+      {"{\\rtf1 \\fs99999999999999 x\\par}", "x"},
+      {"{\\rtf1 \\cell a\\row b}", "a\nb"},
+  };
+  for (const TCase &c : cases) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(c.Rtf, doc)) << c.Rtf.left(60).constData();
+    QString text = doc.toPlainText();
+    text.remove(QLatin1Char('\n'), Qt::CaseSensitive);
+    QString expected = c.Text;
+    expected.remove(QLatin1Char('\n'));
+    EXPECT_EQ(text, expected) << c.Rtf.left(60).constData();
+  }
+  QTextDocument big;
+  ASSERT_TRUE(ReadRtf("{\\rtf1 \\fs99999999999999 x}", big));
+  EXPECT_GT(FormatOf(big, "x").fontPointSize(), 0);
+  EXPECT_LE(FormatOf(big, "x").fontPointSize(), 1638);
+}
+
+// Damaged input: each must return, without a sanitizer report.
+TEST(RtfReader, DamagedInput) {
+  QByteArray png;
+  {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  }
+  const QByteArray full =
+      Doc("{\\header\\pard H\\par}{\\footer F {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
+          "\\paperw11906\\margl1134 \\pard\\qc\\li567\\tx1134 {\\b\\i\\ul Nadpis \\'e8\\u269?}\\par"
+          "\\trowd\\trgaph108\\trhdr\\clbrdrt\\brdrs\\brdrw10\\clcbpat1\\clmgf\\cellx2000\\clmrg\\cellx4000"
+          "\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+          "\\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl d\\cell e\\cell f\\cell\\row"
+          "\\pard{\\pict\\pngblip\\picwgoal300\\pichgoal300 " +
+          Hex(png) + "}\\page{\\pict\\emfblip 0102}text\\par");
+  std::vector<QByteArray> inputs;
+  for (qsizetype n = 0; n <= full.size(); ++n)
+    inputs.push_back(full.left(n));
+  inputs.push_back("{\\rtf1 }}}}}}{{{{ a \\par }}}}");
+  inputs.push_back("{\\rtf1 " + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + " after}");
+  inputs.push_back("{\\rtf1 " + QByteArray(100000, '{'));
+  inputs.push_back("{\\rtf1 \\fs99999999999999 \\li-99999999999999999 \\u99999999999 x}");
+  inputs.push_back("{\\rtf1 {\\pict\\pngblip\\bin999999999 abc}}");
+  inputs.push_back("{\\rtf1 \\bin999999999 abc}");
+  inputs.push_back("{\\rtf1 \\bin-5 abc}");
+  inputs.push_back("{\\rtf1 \\'zz\\'1\\'");
+  inputs.push_back("{\\rtf1 \\u-70000 \\u70000 \\uc99999 \\u65 abc}");
+  inputs.push_back("{\\rtf1 \\" + QByteArray(5000, 'a') + "123456789012345678901234567890}");
+  inputs.push_back("{\\rtf1 {\\pict\\pngblip 89504e470d0a1a0a0000000d49484452ffffffffffffffff0806000000}}");
+  inputs.push_back("{\\rtf1 {\\pict\\jpegblip ffd8ffe0zz}}");
+  inputs.push_back(
+      "{\\rtf1 \\trowd\\trleft-108\\cellx2147483647\\trleft-2147483648\\cellx2147483647\\intbl a\\cell b\\cell\\row}");
+  inputs.push_back("{\\rtf1 {\\pict\\pngblip\\picw2147483647\\pich99999999999 00}}");
+  inputs.push_back("{\\rtf1 {\\pict\\emfblip\\picw2147483647\\picscalex2147483647 00}}");
+  inputs.push_back("{\\rtf1 \\trowd" + QByteArray(2000, 'x').replace("x", "\\cellx100") + "\\intbl" +
+                   QByteArray(2000, 'x').replace("x", "a\\cell ") + "\\row}");
+  inputs.push_back("{\\rtf1 \\cell\\cell\\row\\row\\intbl\\cell x\\par\\trowd\\clvmrg\\clvmgf\\clmrg\\cellx5\\row}");
+  inputs.push_back("{\\rtf1 \\trowd\\clvmgf\\clmgf\\cellx1\\clmrg\\cellx2\\intbl a\\cell b\\cell\\row"
+                   "\\trowd\\clvmrg\\cellx1\\clvmgf\\clmgf\\cellx2\\intbl a\\cell b\\cell\\row"
+                   "\\trowd\\clvmrg\\clmgf\\cellx1\\clvmrg\\clmrg\\cellx2\\intbl a\\cell b\\cell\\row}");
+  // A border word after a header opened between the cell's border and its style.
+  inputs.push_back("{\\rtf1 \\trowd\\clbrdrt{\\header\\brdrs\\brdrw10}\\brdrs{\\header\\clbrdrl}\\brdrs x}");
+  inputs.push_back("{\\rtf1 {\\header {\\footer {\\header x}}}{\\field{\\field{\\*\\fldinst{\\field PAGE}}}}}");
+  inputs.push_back("{\\rtf1 {\\fonttbl{\\f0 A;}\\f99999999999;}{\\colortbl\\red999;;;}\\f0\\cf-1\\cf99 x}");
+  std::mt19937 random(12345);
+  for (int i = 0; i < 200; ++i) {
+    QByteArray bytes = "{\\rtf1 ";
+    const int length = int(random() % 3000);
+    for (int j = 0; j < length; ++j)
+      bytes.append(char(random() % 256));
+    inputs.push_back(bytes);
+    // Random control words and braces find more than random bytes.
+    static const char *tokenWords[] = {"{",           "}",          "\\par ",    "\\cell ",     "\\row ",   "\\trowd ",
+                                       "\\cellx500 ", "\\intbl ",   "\\pict ",   "\\pngblip ",  "\\*",      "\\field ",
+                                       "\\fldinst ",  "\\fldrslt ", "\\header ", "\\b ",        "\\'e8",    "\\u-3000 ",
+                                       "\\bin3 ",     "x",          "\\page ",   "\\clmgf ",    "\\clmrg ", "\\clvmgf ",
+                                       "\\clvmrg ",   "\\fonttbl ", "\\f1 ",     "\\colortbl ", ";",        "\\uc2 ",
+                                       "\\trhdr ",    "\\tab ",     "\\pard "};
+    QByteArray tokens = "{\\rtf1 ";
+    for (int j = 0; j < 400; ++j)
+      tokens.append(tokenWords[random() % (sizeof tokenWords / sizeof *tokenWords)]);
+    inputs.push_back(tokens);
+  }
+  for (const QByteArray &input : inputs) {
+    QTextDocument doc;
+    TRtfParts parts;
+    ReadRtf(input, doc, &parts);
+    QTextCursor c(&doc);
+    InsertRtf(input, c);
+  }
+  SUCCEED();
+}
+
+TEST(RtfReader, ReadsALargeDocument) {
+  // A 2 MB document of paragraphs and table rows reads without quadratic cost;
+  // checked by its content, not by the clock.
+  QByteArray body;
+  while (body.size() < 2 * 1024 * 1024) {
+    body += "\\pard Odstavec {\\b tu\\'e8n\\'fd} text\\par";
+    body += "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row";
+  }
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc(body), doc));
+  EXPECT_GT(doc.blockCount(), 10000);
+}

@@ -1,0 +1,672 @@
+// Documents written as RTF and read back: the same text, formats, tables,
+// pictures, header and footer.
+
+#include "ui/rtf/uRtf.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+// Failures show text, not UTF-16 units.
+static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+std::unique_ptr<QTextDocument> Doc() {
+  auto doc = std::make_unique<QTextDocument>();
+  doc->setDefaultFont(QFont("Arial", 10));
+  return doc;
+}
+
+std::unique_ptr<QTextDocument> RoundTrip(const QTextDocument &doc, TRtfParts *parts = nullptr,
+                                         TRtfParts *partsBack = nullptr) {
+  auto back = Doc();
+  const QByteArray rtf = WriteRtf(doc, parts);
+  EXPECT_TRUE(ReadRtf(rtf, *back, partsBack)) << rtf.toStdString();
+  return back;
+}
+
+QStringList BlockTexts(const QTextDocument &doc) {
+  QStringList r;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    r << b.text();
+  return r;
+}
+
+// What a character looks like, in effective values (a reader may state what
+// the writer left to the default).
+QString CharSignature(const QTextDocument &doc, const QTextCharFormat &f) {
+  QString family = f.fontFamilies().toStringList().value(0);
+  if (family.isEmpty())
+    family = doc.defaultFont().family();
+  const qreal size = f.fontPointSize() > 0 ? f.fontPointSize() : doc.defaultFont().pointSizeF();
+  const auto color = [](const QTextCharFormat &f, QTextFormat::Property p) {
+    return f.hasProperty(p) && f.brushProperty(p).style() != Qt::NoBrush ? f.brushProperty(p).color().name()
+                                                                         : QString("-");
+  };
+  return QString("%1 %2 b%3 i%4 u%5 s%6 v%7 fg%8 bg%9 field:%10")
+      .arg(family)
+      .arg(size)
+      .arg(f.fontWeight() >= QFont::DemiBold)
+      .arg(f.fontItalic())
+      .arg(f.fontUnderline())
+      .arg(f.fontStrikeOut())
+      .arg(int(f.verticalAlignment()))
+      .arg(color(f, QTextFormat::ForegroundBrush))
+      .arg(color(f, QTextFormat::BackgroundBrush))
+      .arg(f.stringProperty(rpField));
+}
+
+// The runs of each block: text with the signature of its characters, equal neighbours joined.
+QStringList Runs(const QTextDocument &doc) {
+  QStringList r;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QString last, text;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.charFormat().isImageFormat())
+        continue;
+      const QString sig = CharSignature(doc, f.charFormat());
+      if (sig != last && !text.isEmpty()) {
+        r << text + " | " + last;
+        text.clear();
+      }
+      last = sig;
+      text += f.text();
+    }
+    if (!text.isEmpty())
+      r << text + " | " + last;
+    r << "¶";
+  }
+  return r;
+}
+
+QString BlockSignature(const QTextBlockFormat &f) {
+  QString tabs;
+  for (const QTextOption::Tab &t : f.tabPositions())
+    tabs += QString("%1/%2 ").arg(t.position).arg(int(t.type));
+  return QString("a%1 l%2 r%3 fi%4 sb%5 sa%6 lh%7/%8 tabs%9 keep%10 pb%11")
+      .arg(int(f.alignment() & Qt::AlignHorizontal_Mask) == 0 ? int(Qt::AlignLeft)
+                                                              : int(f.alignment() & Qt::AlignHorizontal_Mask))
+      .arg(f.leftMargin())
+      .arg(f.rightMargin())
+      .arg(f.textIndent())
+      .arg(f.topMargin())
+      .arg(f.bottomMargin())
+      .arg(f.lineHeightType() == QTextBlockFormat::SingleHeight ? 100 : f.lineHeight())
+      .arg(f.lineHeightType() == QTextBlockFormat::SingleHeight ? int(QTextBlockFormat::ProportionalHeight)
+                                                                : f.lineHeightType())
+      .arg(tabs)
+      .arg(f.boolProperty(rpKeepWithNext))
+      .arg(bool(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+}
+
+QStringList BlockFormats(const QTextDocument &doc) {
+  QStringList r;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    r << b.text() + " | " + BlockSignature(b.blockFormat());
+  return r;
+}
+
+QList<QTextTable *> Tables(const QTextDocument &doc) {
+  QList<QTextTable *> r;
+  for (QTextFrame *f : doc.rootFrame()->childFrames())
+    if (auto *t = qobject_cast<QTextTable *>(f))
+      r << t;
+  return r;
+}
+
+QString CellText(const QTextTableCell &cell) {
+  QTextCursor c = cell.firstCursorPosition();
+  c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return c.selectedText();
+}
+
+QByteArray Png(const QImage &img) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  img.save(&buffer, "PNG");
+  return bytes;
+}
+
+QList<QTextImageFormat> Images(const QTextDocument &doc) {
+  QList<QTextImageFormat> r;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat())
+        for (int n = 0; n < it.fragment().length(); ++n)
+          r << it.fragment().charFormat().toImageFormat();
+  return r;
+}
+
+// The picture as pixels, from the bytes the reader kept or its resource.
+QImage PictureOf(const QTextDocument &doc, const QTextImageFormat &f) {
+  QImage img;
+  if (img.loadFromData(f.property(rpPictureBytes).toByteArray()))
+    return img.convertToFormat(QImage::Format_RGB32);
+  const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
+  if (v.typeId() == QMetaType::QImage)
+    return v.value<QImage>().convertToFormat(QImage::Format_RGB32);
+  if (v.typeId() == QMetaType::QPixmap)
+    return v.value<QPixmap>().toImage().convertToFormat(QImage::Format_RGB32);
+  if (v.typeId() == QMetaType::QByteArray && img.loadFromData(v.toByteArray()))
+    return img.convertToFormat(QImage::Format_RGB32);
+  return {};
+}
+
+} // namespace
+
+TEST(RtfRoundTrip, KeepsTextOfEveryKind) {
+  const QString texts[] = {
+      "plain",
+      "a\\b{c}d",
+      QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy"),
+      QString::fromUtf8("€ § ° × ÷ „uvozovky“ – —"),
+      QString::fromUtf8("✓ ∑ α"),
+      "a\tb",
+      QString("1") + QChar(0x00a0) + "000",
+      QString("line") + QChar(0x2028) + "break",
+      "  two  spaces  ",
+  };
+  for (const QString &t : texts) {
+    auto doc = Doc();
+    QTextCursor(doc.get()).insertText(t);
+    EXPECT_EQ(BlockTexts(*RoundTrip(*doc)), QStringList{t}) << t.toStdString();
+  }
+}
+
+TEST(RtfRoundTrip, KeepsParagraphsIncludingEmptyOnes) {
+  const QStringList cases[] = {
+      {"one"}, {"one", "two"}, {"one", "", "three"}, {"", "two"}, {"one", ""}, {"one", "", ""}, {""},
+  };
+  for (const QStringList &blocks : cases) {
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    for (int i = 0; i < blocks.size(); ++i) {
+      if (i)
+        cursor.insertBlock();
+      cursor.insertText(blocks[i]);
+    }
+    EXPECT_EQ(BlockTexts(*RoundTrip(*doc)), blocks) << blocks.join('|').toStdString();
+  }
+}
+
+TEST(RtfRoundTrip, KeepsCharacterFormats) {
+  auto doc = Doc();
+  QTextCursor cursor(doc.get());
+  const auto add = [&](const QString &text, const std::function<void(QTextCharFormat &)> &set) {
+    QTextCharFormat f;
+    set(f);
+    cursor.insertText(text, f);
+  };
+  add("plain ", [](QTextCharFormat &) {});
+  add("bold ", [](QTextCharFormat &f) { f.setFontWeight(QFont::Bold); });
+  add("italic ", [](QTextCharFormat &f) { f.setFontItalic(true); });
+  add("under ", [](QTextCharFormat &f) { f.setFontUnderline(true); });
+  add("strike ", [](QTextCharFormat &f) { f.setFontStrikeOut(true); });
+  add("sub", [](QTextCharFormat &f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); });
+  add("super ", [](QTextCharFormat &f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); });
+  add("big ", [](QTextCharFormat &f) { f.setFontPointSize(14); });
+  add("half ", [](QTextCharFormat &f) { f.setFontPointSize(10.5); });
+  add("times ", [](QTextCharFormat &f) { f.setFontFamilies({"Times New Roman"}); });
+  add("tahoma ", [](QTextCharFormat &f) { f.setFontFamilies({"Tahoma"}); });
+  add("red ", [](QTextCharFormat &f) { f.setForeground(QColor(255, 0, 0)); });
+  add("marked ", [](QTextCharFormat &f) { f.setBackground(QColor(255, 255, 0)); });
+  add("all", [](QTextCharFormat &f) {
+    f.setFontWeight(QFont::Bold);
+    f.setFontItalic(true);
+    f.setFontUnderline(true);
+    f.setForeground(QColor(0, 0, 128));
+    f.setFontPointSize(8);
+  });
+  const auto back = RoundTrip(*doc);
+  EXPECT_EQ(Runs(*back), Runs(*doc));
+}
+
+TEST(RtfRoundTrip, KeepsParagraphFormats) {
+  auto doc = Doc();
+  QTextCursor cursor(doc.get());
+  const auto add = [&](const QString &text, const std::function<void(QTextBlockFormat &)> &set, bool first = false) {
+    QTextBlockFormat f;
+    set(f);
+    if (first)
+      cursor.setBlockFormat(f);
+    else
+      cursor.insertBlock(f);
+    cursor.insertText(text);
+  };
+  add(
+      "default", [](QTextBlockFormat &) {}, true);
+  add("right", [](QTextBlockFormat &f) { f.setAlignment(Qt::AlignRight); });
+  add("centre", [](QTextBlockFormat &f) { f.setAlignment(Qt::AlignHCenter); });
+  add("justified", [](QTextBlockFormat &f) { f.setAlignment(Qt::AlignJustify); });
+  add("indents", [](QTextBlockFormat &f) {
+    f.setLeftMargin(36);
+    f.setRightMargin(18);
+    f.setTextIndent(-18);
+  });
+  add("spacing", [](QTextBlockFormat &f) {
+    f.setTopMargin(6);
+    f.setBottomMargin(12);
+  });
+  add("line 150", [](QTextBlockFormat &f) { f.setLineHeight(150, QTextBlockFormat::ProportionalHeight); });
+  add("line fixed", [](QTextBlockFormat &f) { f.setLineHeight(15, QTextBlockFormat::FixedHeight); });
+  add("line minimum", [](QTextBlockFormat &f) { f.setLineHeight(16, QTextBlockFormat::MinimumHeight); });
+  add("tabs", [](QTextBlockFormat &f) {
+    f.setTabPositions({QTextOption::Tab(72, QTextOption::LeftTab), QTextOption::Tab(288, QTextOption::RightTab)});
+  });
+  add("keep", [](QTextBlockFormat &f) { f.setProperty(rpKeepWithNext, true); });
+  add("new page", [](QTextBlockFormat &f) { f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore); });
+  add("last", [](QTextBlockFormat &) {});
+  const auto back = RoundTrip(*doc);
+  const QStringList expected = BlockFormats(*doc), got = BlockFormats(*back);
+  ASSERT_EQ(got.size(), expected.size()) << got.join('\n').toStdString();
+  for (qsizetype i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(got[i], expected[i]);
+}
+
+TEST(RtfRoundTrip, KeepsTableWithMergedAndShadedCells) {
+  auto doc = Doc();
+  QTextCursor cursor(doc.get());
+  cursor.insertText("before");
+  QTextTableFormat tf;
+  tf.setBorder(1);
+  tf.setHeaderRowCount(1);
+  QTextTable *table = cursor.insertTable(3, 3, tf);
+  table->mergeCells(0, 0, 1, 2);
+  QTextTableCell shaded = table->cellAt(2, 1);
+  QTextTableCellFormat sf = shaded.format().toTableCellFormat();
+  sf.setBackground(QColor(192, 192, 192));
+  sf.setProperty(rpCellShaded, true);
+  shaded.setFormat(sf);
+  const QString texts[3][3] = {{"head", "", QString::fromUtf8("Cena Kč")}, {"a", "b", "c"}, {"d", "shaded", "f"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      if (!(r == 0 && c == 1))
+        table->cellAt(r, c).firstCursorPosition().insertText(texts[r][c]);
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText("after");
+
+  const auto back = RoundTrip(*doc);
+  const QList<QTextTable *> tables = Tables(*back);
+  ASSERT_EQ(tables.size(), 1);
+  QTextTable *t = tables[0];
+  ASSERT_EQ(t->rows(), 3);
+  ASSERT_EQ(t->columns(), 3);
+  EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 2);
+  EXPECT_EQ(t->cellAt(0, 1).column(), 0); // covered by the merged cell
+  EXPECT_EQ(t->format().headerRowCount(), 1);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      if (!(r == 0 && c == 1)) {
+        EXPECT_EQ(CellText(t->cellAt(r, c)), texts[r][c]) << r << "," << c;
+      }
+    }
+  }
+  const QTextTableCellFormat backShaded = t->cellAt(2, 1).format().toTableCellFormat();
+  EXPECT_EQ(backShaded.background().color(), QColor(192, 192, 192));
+  EXPECT_EQ(t->cellAt(1, 1).format().background().style(), Qt::NoBrush);
+  const QStringList blocks = BlockTexts(*back);
+  EXPECT_EQ(blocks.first(), "before");
+  EXPECT_EQ(blocks.last(), "after");
+}
+
+TEST(RtfRoundTrip, KeepsPictures) {
+  auto doc = Doc();
+  QImage img(16, 8, QImage::Format_RGB32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x)
+      img.setPixel(x, y, qRgb(x * 16, y * 32, 100));
+  doc->addResource(QTextDocument::ImageResource, QUrl("resource"), img);
+  QTextCursor cursor(doc.get());
+  QTextImageFormat fromResource;
+  fromResource.setName("resource");
+  fromResource.setWidth(48);
+  fromResource.setHeight(24);
+  cursor.insertImage(fromResource);
+  cursor.insertText(" between ");
+  QImage second(5, 5, QImage::Format_RGB32);
+  second.fill(QColor(10, 200, 30));
+  const QByteArray pngBytes = Png(second);
+  QTextImageFormat fromBytes;
+  fromBytes.setName("bytes");
+  fromBytes.setProperty(rpPictureBytes, pngBytes);
+  fromBytes.setProperty(rpPictureKind, QString("png"));
+  fromBytes.setProperty(rpPictureGoalWidth, 300);
+  fromBytes.setProperty(rpPictureGoalHeight, 300);
+  doc->addResource(QTextDocument::ImageResource, QUrl("bytes"), second);
+  cursor.insertImage(fromBytes);
+
+  const auto back = RoundTrip(*doc);
+  const QList<QTextImageFormat> images = Images(*back);
+  ASSERT_EQ(images.size(), 2);
+  EXPECT_EQ(PictureOf(*back, images[0]), img);
+  EXPECT_EQ(images[1].property(rpPictureBytes).toByteArray(), pngBytes);
+  EXPECT_EQ(PictureOf(*back, images[1]), second);
+  EXPECT_EQ(images[1].intProperty(rpPictureGoalWidth), 300);
+  EXPECT_EQ(images[0].intProperty(rpPictureGoalWidth), 960); // 48 pt
+  EXPECT_EQ(images[0].intProperty(rpPictureGoalHeight), 480);
+}
+
+TEST(RtfRoundTrip, KeepsMetafileBytes) {
+  const QByteArray metafile = QByteArray::fromHex("0100090000037800000002001c000000000004000000030108000500000"
+                                                  "00b0200000000050000000c02e803e803");
+  for (const QString kind : {"wmf", "emf"}) {
+    auto doc = Doc();
+    QTextImageFormat f;
+    f.setName("meta");
+    f.setProperty(rpPictureBytes, metafile);
+    f.setProperty(rpPictureKind, kind);
+    f.setProperty(rpPictureGoalWidth, 1440);
+    f.setProperty(rpPictureGoalHeight, 720);
+    QTextCursor(doc.get()).insertImage(f);
+    const auto back = RoundTrip(*doc);
+    const QList<QTextImageFormat> images = Images(*back);
+    ASSERT_EQ(images.size(), 1) << kind.toStdString();
+    EXPECT_EQ(images[0].property(rpPictureBytes).toByteArray(), metafile) << kind.toStdString();
+    EXPECT_EQ(images[0].stringProperty(rpPictureKind), kind);
+  }
+}
+
+TEST(RtfRoundTrip, KeepsHeaderFooterPageAndFields) {
+  auto doc = Doc();
+  QTextCursor(doc.get()).insertText("body");
+  TRtfParts parts;
+  parts.Header = Doc();
+  QTextCursor(parts.Header.get()).insertText(QString::fromUtf8("Znalecký posudek č. 12/2026"));
+  parts.Footer = Doc();
+  QTextCursor footer(parts.Footer.get());
+  QTextCharFormat page, pages;
+  page.setProperty(rpField, QString("PAGE"));
+  pages.setProperty(rpField, QString("NUMPAGES"));
+  footer.insertText("Strana ", QTextCharFormat());
+  footer.insertText("1", page);
+  footer.insertText(" z ", QTextCharFormat());
+  footer.insertText("5", pages);
+  parts.HasPage = true;
+  parts.Page.MarginLeft = 1134;
+  parts.Page.FooterDistance = 567;
+
+  TRtfParts back;
+  const auto body = RoundTrip(*doc, &parts, &back);
+  EXPECT_EQ(BlockTexts(*body), QStringList{"body"});
+  ASSERT_TRUE(back.Header);
+  ASSERT_TRUE(back.Footer);
+  EXPECT_EQ(BlockTexts(*back.Header), BlockTexts(*parts.Header));
+  EXPECT_EQ(BlockTexts(*back.Footer), QStringList{"Strana 1 z 5"});
+  EXPECT_EQ(Runs(*back.Footer), Runs(*parts.Footer));
+  EXPECT_TRUE(back.HasPage);
+  EXPECT_EQ(back.Page, parts.Page);
+}
+
+TEST(RtfRoundTrip, SelectionReadsBackAsTheSelectedText) {
+  auto doc = Doc();
+  QTextCursor cursor(doc.get());
+  cursor.insertText("first ");
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText(QString::fromUtf8("žlutý"), bold);
+  cursor.insertBlock();
+  cursor.insertText("second", QTextCharFormat());
+  cursor.setPosition(6);
+  cursor.setPosition(doc->characterCount() - 4, QTextCursor::KeepAnchor);
+  auto back = Doc();
+  ASSERT_TRUE(ReadRtf(WriteRtfSelection(cursor), *back));
+  EXPECT_EQ(BlockTexts(*back), (QStringList{QString::fromUtf8("žlutý"), "sec"}));
+  EXPECT_EQ(back->begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(RtfRoundTrip, TableAtTheEndOrStartOfTheDocument) {
+  for (const bool atStart : {false, true}) {
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    if (!atStart)
+      cursor.insertText("before");
+    QTextTable *table = cursor.insertTable(1, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("x");
+    const auto back = RoundTrip(*doc);
+    EXPECT_EQ(BlockTexts(*back), BlockTexts(*doc)) << atStart;
+    ASSERT_EQ(Tables(*back).size(), 1);
+    EXPECT_EQ(CellText(Tables(*back)[0]->cellAt(0, 0)), "x");
+  }
+}
+
+TEST(RtfRoundTrip, KeepsVerticallyMergedCells) {
+  auto doc = Doc();
+  QTextTable *table = QTextCursor(doc.get()).insertTable(3, 2);
+  table->mergeCells(0, 0, 2, 1);
+  table->cellAt(0, 0).firstCursorPosition().insertText("tall");
+  table->cellAt(2, 0).firstCursorPosition().insertText("low");
+  table->cellAt(1, 1).firstCursorPosition().insertText("right");
+  const auto back = RoundTrip(*doc);
+  ASSERT_EQ(Tables(*back).size(), 1);
+  QTextTable *t = Tables(*back)[0];
+  ASSERT_EQ(t->rows(), 3);
+  EXPECT_EQ(t->cellAt(0, 0).rowSpan(), 2);
+  EXPECT_EQ(CellText(t->cellAt(0, 0)), "tall");
+  EXPECT_EQ(CellText(t->cellAt(2, 0)), "low");
+  EXPECT_EQ(CellText(t->cellAt(1, 1)), "right");
+}
+
+TEST(RtfRoundTrip, KeepsColumnWidthsPaddingAndCellBorders) {
+  auto doc = Doc();
+  QTextTableFormat tf;
+  tf.setBorder(0);
+  tf.setCellPadding(4);
+  tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 55.5),
+                                QTextLength(QTextLength::FixedLength, 200)});
+  QTextTable *table = QTextCursor(doc.get()).insertTable(2, 3, tf);
+  QTextTableCell cell = table->cellAt(0, 1);
+  QTextTableCellFormat cf = cell.format().toTableCellFormat();
+  cf.setTopBorder(1.5);
+  cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  cf.setTopBorderBrush(QColor(255, 0, 0));
+  cf.setBottomBorder(0.5);
+  cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Double);
+  cf.setBottomBorderBrush(QColor(0, 0, 0));
+  cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+  cell.setFormat(cf);
+
+  const auto back = RoundTrip(*doc);
+  ASSERT_EQ(Tables(*back).size(), 1);
+  QTextTable *t = Tables(*back)[0];
+  const QList<QTextLength> widths = t->format().columnWidthConstraints();
+  ASSERT_EQ(widths.size(), 3);
+  EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 100));
+  EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 55.5));
+  EXPECT_EQ(widths[2], QTextLength(QTextLength::FixedLength, 200));
+  const QTextTableCellFormat b = t->cellAt(0, 1).format().toTableCellFormat();
+  EXPECT_EQ(b.leftPadding(), 4);
+  EXPECT_EQ(b.topBorder(), 1.5);
+  EXPECT_EQ(b.topBorderBrush().color(), QColor(255, 0, 0));
+  EXPECT_EQ(b.bottomBorder(), 0.5);
+  EXPECT_EQ(b.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Double);
+  EXPECT_EQ(b.verticalAlignment(), QTextCharFormat::AlignMiddle);
+  // Sides and cells without a border stay without one.
+  const auto bordered = [](const QTextTableCellFormat &f, QTextFormat::Property p) {
+    return f.hasProperty(p) && f.doubleProperty(p) > 0;
+  };
+  EXPECT_FALSE(bordered(b, QTextFormat::TableCellLeftBorder));
+  EXPECT_FALSE(bordered(b, QTextFormat::TableCellRightBorder));
+  const QTextTableCellFormat plain = t->cellAt(1, 1).format().toTableCellFormat();
+  for (const auto p : {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                       QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder})
+    EXPECT_FALSE(bordered(plain, p)) << p;
+}
+
+TEST(RtfRoundTrip, WritingWhatWasReadGivesTheSameRtf) {
+  // Read → write → read → write: the second writing equals the first.
+  auto doc = Doc();
+  QTextCursor cursor(doc.get());
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText(QString::fromUtf8("Ocenění "), bold);
+  cursor.insertText(QString::fromUtf8("stavby ✓"), QTextCharFormat());
+  QTextBlockFormat indented;
+  indented.setLeftMargin(20);
+  indented.setAlignment(Qt::AlignJustify);
+  cursor.insertBlock(indented);
+  cursor.insertText("text");
+  QTextTable *table = cursor.insertTable(2, 2);
+  table->mergeCells(0, 0, 1, 2);
+  table->cellAt(0, 0).firstCursorPosition().insertText("a");
+  table->cellAt(1, 1).firstCursorPosition().insertText("b");
+  TRtfParts parts;
+  parts.Footer = Doc();
+  QTextCharFormat page;
+  page.setProperty(rpField, QString("PAGE"));
+  QTextCursor(parts.Footer.get()).insertText("1", page);
+  parts.HasPage = true;
+  const QByteArray first = WriteRtf(*doc, &parts);
+  TRtfParts parts1;
+  auto once = Doc();
+  ASSERT_TRUE(ReadRtf(first, *once, &parts1));
+  const QByteArray second = WriteRtf(*once, &parts1);
+  TRtfParts parts2;
+  auto twice = Doc();
+  ASSERT_TRUE(ReadRtf(second, *twice, &parts2));
+  EXPECT_EQ(WriteRtf(*twice, &parts2), second);
+  EXPECT_EQ(BlockTexts(*twice), BlockTexts(*doc));
+}
+
+TEST(RtfRoundTrip, ListItemsKeepTheirTextWithoutMarkers) {
+  for (const auto style : {QTextListFormat::ListDisc, QTextListFormat::ListDecimal}) {
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    cursor.insertText("intro");
+    cursor.insertList(style);
+    cursor.insertText("one");
+    cursor.insertBlock();
+    cursor.insertText("two");
+    EXPECT_EQ(BlockTexts(*RoundTrip(*doc)), (QStringList{"intro", "one", "two"})) << int(style);
+  }
+}
+
+TEST(RtfRoundTrip, KeepsPageBreaksBeforeTablesAndAfterParagraphs) {
+  auto doc = Doc();
+  QTextCursor cursor(doc.get());
+  QTextBlockFormat breakAfter;
+  breakAfter.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+  cursor.setBlockFormat(breakAfter);
+  cursor.insertText("first");
+  cursor.insertBlock(QTextBlockFormat());
+  cursor.insertText("second");
+  QTextTableFormat tf;
+  tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  QTextTable *table = cursor.insertTable(1, 1, tf);
+  table->cellAt(0, 0).firstCursorPosition().insertText("cell");
+  const auto back = RoundTrip(*doc);
+  EXPECT_EQ(BlockTexts(*back), BlockTexts(*doc));
+  QTextBlock second = back->begin().next();
+  ASSERT_EQ(second.text(), "second");
+  // Breaking after "first" reads back as breaking before "second".
+  EXPECT_TRUE((back->begin().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) ||
+              (second.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+  EXPECT_FALSE(second.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
+  ASSERT_EQ(Tables(*back).size(), 1);
+  EXPECT_TRUE(Tables(*back)[0]->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
+TEST(RtfRoundTrip, GeneratedDocumentsKeepTextAndFormats) {
+  // Documents built from a fixed sequence of pseudo-random edits: every
+  // character class the writer escapes, in every format combination.
+  const QStringList snippets = {"a",
+                                "Zb ",
+                                "\\",
+                                "{",
+                                "}",
+                                QString::fromUtf8("čŘ"),
+                                QString::fromUtf8("✓"),
+                                "\t",
+                                " ",
+                                "1",
+                                QString(QChar(0x00a0)),
+                                QString(QChar(0x2028)),
+                                QString::fromUtf8("😀"),
+                                "?",
+                                ";",
+                                "\"",
+                                QString::fromUtf8("€„“")};
+  for (quint32 seed = 1; seed <= 40; ++seed) {
+    quint32 state = seed * 2654435761u;
+    const auto next = [&state](quint32 n) {
+      state = state * 1664525u + 1013904223u;
+      return (state >> 8) % n;
+    };
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    for (int step = 0; step < 60; ++step) {
+      const quint32 what = next(20);
+      if (what == 0) {
+        QTextBlockFormat bf;
+        bf.setAlignment(next(2) ? Qt::AlignLeft : Qt::AlignRight);
+        bf.setLeftMargin(next(3) * 10);
+        cursor.insertBlock(bf);
+        continue;
+      }
+      if (what == 1 && step > 0 && step < 50 && !cursor.currentTable()) {
+        QTextTable *t = cursor.insertTable(int(next(2)) + 1, int(next(3)) + 1);
+        t->cellAt(0, 0).firstCursorPosition().insertText(snippets[int(next(uint(snippets.size())))]);
+        cursor.movePosition(QTextCursor::End);
+        continue;
+      }
+      QTextCharFormat f;
+      if (next(3) == 0)
+        f.setFontWeight(QFont::Bold);
+      if (next(3) == 0)
+        f.setFontItalic(true);
+      if (next(4) == 0)
+        f.setFontUnderline(true);
+      if (next(5) == 0)
+        f.setFontPointSize(8 + next(10));
+      if (next(5) == 0)
+        f.setForeground(QColor::fromRgb(next(256), next(256), next(256)));
+      if (next(6) == 0)
+        f.setFontFamilies({next(2) ? "Times New Roman" : "Tahoma"});
+      cursor.insertText(snippets[int(next(uint(snippets.size())))], f);
+    }
+    const QByteArray rtf = WriteRtf(*doc);
+    EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (unsigned char)c < 0x80; })) << seed;
+    auto back = Doc();
+    ASSERT_TRUE(ReadRtf(rtf, *back)) << seed;
+    EXPECT_EQ(BlockTexts(*back), BlockTexts(*doc)) << seed << "\n" << rtf.toStdString();
+    EXPECT_EQ(Runs(*back), Runs(*doc)) << seed;
+    EXPECT_EQ(Tables(*back).size(), Tables(*doc).size()) << seed;
+  }
+}
+
+TEST(RtfRoundTrip, KeepsTheSizeAPictureIsShownAt) {
+  struct TCase {
+    qreal Width, Height;
+  };
+  const TCase cases[] = {{50, 25}, {25, 12.5}, {120, 30}};
+  for (const TCase &c : cases) {
+    auto doc = Doc();
+    QTextImageFormat f;
+    f.setName("p");
+    f.setProperty(rpPictureBytes, Png(QImage(4, 2, QImage::Format_RGB32)));
+    f.setProperty(rpPictureKind, QString("png"));
+    f.setProperty(rpPictureGoalWidth, 1000);
+    f.setProperty(rpPictureGoalHeight, 500);
+    f.setWidth(c.Width);
+    f.setHeight(c.Height);
+    QTextCursor(doc.get()).insertImage(f);
+    const QList<QTextImageFormat> images = Images(*RoundTrip(*doc));
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_DOUBLE_EQ(images[0].width(), c.Width);
+    EXPECT_DOUBLE_EQ(images[0].height(), c.Height);
+    EXPECT_EQ(images[0].intProperty(rpPictureGoalWidth), 1000);
+  }
+}

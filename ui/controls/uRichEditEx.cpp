@@ -1,0 +1,912 @@
+#include "ui/controls/uRichEditEx.h"
+
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unUserInterface.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/controls/uPanelV.h"
+#include "ui/rtf/uRtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFragment>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kStreamBuffer = 4096;
+
+TPageRect EffectivePage(const TPageRect &page) {
+  if (page.IsEmpty())
+    return TPageRect{0, 0, kPaperWidthTwips, kPaperHeightTwips};
+  return page;
+}
+
+void SetDeviceDpi(QImage &device, int dpi) {
+  const int dpm = int(std::lround(dpi / 0.0254));
+  device.setDotsPerMeterX(dpm);
+  device.setDotsPerMeterY(dpm);
+}
+
+QImage MakeReferenceDevice(int dpi) {
+  QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+  SetDeviceDpi(device, dpi);
+  return device;
+}
+
+// Restores the override cursor also on exceptions.
+struct TBusyCursor {
+  TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// Runs a handler so that no exception crosses the event loop.
+template <class F> void Guarded(F &&f) {
+  try {
+    f();
+  } catch (...) {
+    ShowCurrentException();
+  }
+}
+
+bool IsMarkBlock(const QTextBlock &block) { return block.text() == QString(TRichEditEx::PageBreakMark); }
+
+// Replaces the page macros and the page fields of Document by the numbers.
+void ReplacePageMacros(QTextDocument &document, int page, int pages) {
+  const QString pageText = QString::number(page);
+  const QString pagesText = QString::number(pages);
+  for (const auto &[macro, value] :
+       {std::pair{QStringLiteral("<%strana%>"), pageText}, std::pair{QStringLiteral("<%pocetstran%>"), pagesText}}) {
+    QTextCursor cursor(&document);
+    for (;;) {
+      cursor = document.find(macro, cursor);
+      if (cursor.isNull())
+        break;
+      cursor.insertText(value);
+    }
+  }
+  // Fields read from RTF show their result; give them this page's numbers.
+  struct TField {
+    int Position, Length;
+    QString Text;
+  };
+  QList<TField> fields;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QString kind = fragment.charFormat().property(rpField).toString();
+      if (kind == QLatin1String("PAGE"))
+        fields.append({fragment.position(), fragment.length(), pageText});
+      else if (kind == QLatin1String("NUMPAGES"))
+        fields.append({fragment.position(), fragment.length(), pagesText});
+    }
+  for (auto it = fields.crbegin(); it != fields.crend(); ++it) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(it->Position);
+    cursor.setPosition(it->Position + it->Length, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = cursor.charFormat();
+    cursor.insertText(it->Text, format);
+  }
+}
+
+// Splits the paragraphs that a page break cuts (in the print copy), so that
+// every page begins with a paragraph of its own and no line of another page
+// is drawn, not even clipped; the positions of the lines stay as they were.
+void SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages) {
+  for (qsizetype i = pages.size() - 1; i >= 1; --i) {
+    int line = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      const QTextLayout *layout = block.layout();
+      const int count = qMax(1, layout ? layout->lineCount() : 0);
+      if (pages[i].FirstLine < line + count) {
+        const int inBlock = pages[i].FirstLine - line;
+        if (inBlock > 0 && !QTextCursor(block).currentTable()) {
+          QTextBlockFormat first = block.blockFormat();
+          QTextBlockFormat rest = first;
+          rest.setTextIndent(0);
+          rest.setTopMargin(0);
+          first.setBottomMargin(0);
+          QTextList *list = block.textList();
+          QTextCursor cursor(&document);
+          cursor.setPosition(block.position() + layout->lineAt(inBlock).textStart());
+          cursor.insertBlock(rest, cursor.charFormat());
+          if (list) {
+            list->remove(cursor.block());
+            QTextBlockFormat unlisted = cursor.blockFormat();
+            unlisted.setIndent(list->format().indent());
+            cursor.setBlockFormat(unlisted);
+          }
+          QTextCursor(cursor.block().previous()).setBlockFormat(first);
+        }
+        break;
+      }
+      line += count;
+    }
+  }
+}
+
+} // namespace
+
+TRichEditEx::TRichEditEx(QWidget *parent) : TRxRichEdit(parent) {
+  FPixelPerInch = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  FReferenceDevice = MakeReferenceDevice(FPixelPerInch);
+
+  FOwnMenu = new QMenu(this);
+  FZasobnikItem = FOwnMenu->addAction(QStringLiteral("Texty ze zásobníku"));
+  FZasobnikItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(FZasobnikItem, &QAction::triggered, this, [this] { Q_EMIT OnTextStore(); });
+  FOwnMenu->addSeparator();
+  FMakraItem = FOwnMenu->addAction(QStringLiteral("Textová makra"));
+  FMakraItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  connect(FMakraItem, &QAction::triggered, this, [this] { Guarded([this] { ShowMacroMenu(); }); });
+  FOwnMenu->addSeparator();
+  FCisloItem = FOwnMenu->addAction(QStringLiteral("Číslo slovy"));
+  FCisloItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+  connect(FCisloItem, &QAction::triggered, this, [this] { Guarded([this] { NumberInWords(); }); });
+  FOwnMenu->addSeparator();
+  FCutItem = FOwnMenu->addAction(QStringLiteral("Vyjmout"));
+  FCutItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  connect(FCutItem, &QAction::triggered, this, [this] { cut(); });
+  FCopyItem = FOwnMenu->addAction(QStringLiteral("Kopírovat"));
+  FCopyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  connect(FCopyItem, &QAction::triggered, this, [this] { copy(); });
+  FPasteItem = FOwnMenu->addAction(QStringLiteral("Vložit"));
+  FPasteItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  connect(FPasteItem, &QAction::triggered, this, [this] { paste(); });
+  FPopupMenu = FOwnMenu;
+
+  FTimer = new QTimer(this);
+  FTimer->setInterval(150);
+  connect(FTimer, &QTimer::timeout, this, [this] { Guarded([this] { TimerTick(); }); });
+
+  connect(this, &TRxRichEdit::ResizeRequest, this, [this] { ContentChanged(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT OnHScroll(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT OnVScroll(); });
+
+  FollowDocument();
+  ApplyDocumentMargins();
+}
+
+TRichEditEx::~TRichEditEx() {
+  // A document shown here may outlive the editor: it must not keep the
+  // editor's reference device.
+  if (FDocument && FDocument->documentLayout()->paintDevice() == &FReferenceDevice)
+    FDocument->documentLayout()->setPaintDevice(nullptr);
+}
+
+void TRichEditEx::FollowDocument() {
+  QTextDocument *doc = document();
+  if (doc == FDocument)
+    return;
+  if (FDocument) {
+    // The timer is the context of the connection, so that the base's own
+    // disconnections from the document leave it alone.
+    disconnect(FDocument, nullptr, FTimer, nullptr);
+    if (FDocument->documentLayout()->paintDevice() == &FReferenceDevice)
+      FDocument->documentLayout()->setPaintDevice(nullptr);
+  }
+  FDocument = doc;
+  connect(doc, &QTextDocument::contentsChanged, FTimer, [this] { ContentChanged(); });
+  connect(doc, &QTextDocument::documentLayoutChanged, FTimer, [this] { ApplyZoom(); });
+  ApplyZoom();
+}
+
+// ---- page set-up and zoom
+
+void TRichEditEx::ApplyDocumentMargins() {
+  SetPageRect(TPageRect{CmToTwips(LeftMarginCm), CmToTwips(TopMarginCm), kPaperWidthTwips - CmToTwips(RightMarginCm),
+                        kPaperHeightTwips - CmToTwips(BottomMarginCm)});
+}
+
+void TRichEditEx::SetPageRect(const TPageRect &Value) {
+  FPageRect = Value;
+  const TPageRect page = EffectivePage(FPageRect);
+  FLineWidth = TwipsToPixels(page.Right - page.Left, FPixelPerInch);
+  ApplyZoom();
+}
+
+TPureRtfPage TRichEditEx::PureRtfPage() const {
+  return TPureRtfPage{FHeader, FFooter, FPageRect.Left, FPageRect.Top, FPageRect.Right, FPageRect.Bottom};
+}
+
+void TRichEditEx::SetZoom(int Value) {
+  FZoom = Value;
+  BeginUpdate();
+  ApplyZoom();
+  EndUpdate();
+}
+
+void TRichEditEx::ApplyZoom() {
+  if (document() != FDocument && FDocument) {
+    FollowDocument();
+    return;
+  }
+  const int zoom = FZoom > 0 ? FZoom : 100;
+  const int dpi = qMax(1, int(std::lround(FPixelPerInch * zoom / 100.0)));
+  SetDeviceDpi(FReferenceDevice, dpi);
+  QTextDocument *doc = document();
+  doc->setDocumentMargin(0);
+  doc->documentLayout()->setPaintDevice(&FReferenceDevice);
+  const TPageRect page = EffectivePage(FPageRect);
+  setLineWrapMode(QTextEdit::FixedPixelWidth);
+  setLineWrapColumnOrWidth(TwipsToPixels(page.Right - page.Left, FReferenceDevice.logicalDpiX()));
+  doc->markContentsDirty(0, doc->characterCount());
+  ContentChanged();
+}
+
+void TRichEditEx::SetShowPageBreaks(bool Value) {
+  FShowPageBreaks = Value;
+  if (Value)
+    ContentChanged();
+  else
+    viewport()->update();
+}
+
+// ---- text
+
+void TRichEditEx::Clear() {
+  TRxRichEdit::clear();
+  FBreakPosArray.clear();
+  FBreakYs.clear();
+  FBreakPosCount = 0;
+  FCanDrawPageBreaks = false;
+  ApplyZoom();
+}
+
+int TRichEditEx::TextLength() const { return document()->characterCount() - 1; }
+
+void TRichEditEx::BeginUpdate() { ++UpdateLevel; }
+
+void TRichEditEx::EndUpdate() {
+  if (UpdateLevel > 0)
+    --UpdateLevel;
+  if (UpdateLevel == 0)
+    viewport()->update();
+}
+
+bool TRichEditEx::KeepWithNext(int ASelStart, int /*ASelCount*/) const {
+  const QTextBlock block = document()->findBlock(ASelStart);
+  return block.isValid() && block.blockFormat().property(rpKeepWithNext).toBool();
+}
+
+int TRichEditEx::LineOfPosition(int Position) const {
+  QTextDocument *doc = document();
+  doc->documentLayout()->documentSize(); // the whole layout
+  int line = 0;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout *layout = block.layout();
+    const int count = qMax(1, layout ? layout->lineCount() : 1);
+    if (Position < block.position() + block.length() || !block.next().isValid()) {
+      if (layout && layout->lineCount() > 0) {
+        const QTextLine textLine = layout->lineForTextPosition(qMax(0, Position - block.position()));
+        if (textLine.isValid())
+          return line + textLine.lineNumber();
+      }
+      return line;
+    }
+    line += count;
+  }
+  return line;
+}
+
+// ---- page layout
+
+QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPageRect &Page, int Dpi) {
+  QAbstractTextDocumentLayout *layout = Document.documentLayout();
+  layout->documentSize(); // the whole layout
+
+  // Units that a page break cannot split: a line, or a whole table row.
+  struct TUnit {
+    int Line;
+    qreal Top, Bottom;
+    int Block;
+    bool Mark, Keep;
+  };
+  QList<TUnit> units;
+  int line = 0;
+  const QTextTable *lastTable = nullptr;
+  int lastRow = -1;
+  for (QTextBlock block = Document.begin(); block.isValid(); block = block.next()) {
+    const QRectF rect = layout->blockBoundingRect(block);
+    const QTextTable *table = QTextCursor(block).currentTable();
+    const int row = table ? table->cellAt(block.position()).row() : -1;
+    const bool mark = !table && IsMarkBlock(block);
+    const bool keep = block.blockFormat().property(rpKeepWithNext).toBool();
+    const QTextLayout *textLayout = block.layout();
+    const int lineCount = textLayout ? textLayout->lineCount() : 0;
+    for (int i = 0; i < qMax(1, lineCount); ++i) {
+      qreal top = rect.top();
+      qreal bottom = rect.bottom();
+      if (i < lineCount) {
+        const QTextLine textLine = textLayout->lineAt(i);
+        top = rect.top() + textLine.y();
+        bottom = top + textLine.height();
+      }
+      if (table && table == lastTable && row == lastRow && !units.isEmpty()) {
+        units.last().Top = qMin(units.last().Top, top);
+        units.last().Bottom = qMax(units.last().Bottom, bottom);
+      } else {
+        units.append(TUnit{line, top, bottom, block.blockNumber(), mark, keep});
+      }
+      lastTable = table;
+      lastRow = row;
+      ++line;
+    }
+  }
+
+  const TPageRect page = EffectivePage(Page);
+  const qreal pageHeight = (page.Bottom - page.Top) * qreal(Dpi) / 1440.0;
+  QList<TLaidOutPage> pages;
+  const int n = int(units.size());
+  int start = 0;
+  while (start < n) {
+    if (units[start].Mark) { // a mark at the top of a page only skips itself
+      ++start;
+      continue;
+    }
+    const qreal top = units[start].Top;
+    int k = start;
+    bool forced = false;
+    while (k < n) {
+      if (units[k].Mark) {
+        forced = true;
+        break;
+      }
+      if (k > start && units[k].Bottom - top > pageHeight + 0.01)
+        break;
+      ++k;
+    }
+    int end = k;
+    if (!forced && end < n) {
+      // Keep with next: the kept paragraphs move to the next page, unless
+      // they start the page.
+      int m = end;
+      while (m > start && units[m - 1].Keep) {
+        const int block = units[m - 1].Block;
+        while (m > start && units[m - 1].Block == block)
+          --m;
+      }
+      if (m > start && m < end)
+        end = m;
+    }
+    pages.append(TLaidOutPage{units[start].Line, top, units[end - 1].Bottom});
+    start = forced ? end + 1 : end;
+  }
+  if (pages.isEmpty())
+    pages.append(TLaidOutPage{0, 0, 0});
+  return pages;
+}
+
+bool TRichEditEx::CalculatePages(bool Force) {
+  // Gives way to typing: the calculation waits until the keys have rested.
+  if (!Force && FLastInput.isValid() && FLastInput.elapsed() < 150)
+    return false;
+  FollowDocument();
+  const QList<TLaidOutPage> pages = LayOutPages(*document(), FPageRect, FReferenceDevice.logicalDpiY());
+  FBreakPosArray.clear();
+  FBreakYs.clear();
+  for (int i = 1; i < pages.size(); ++i) {
+    FBreakPosArray.append(pages[i].FirstLine);
+    FBreakYs.append(pages[i].Top);
+  }
+  FBreakPosCount = int(FBreakPosArray.size());
+  return true;
+}
+
+int TRichEditEx::PageCount() {
+  CalculatePages(true);
+  FCanDrawPageBreaks = true;
+  viewport()->update();
+  return Pages();
+}
+
+int TRichEditEx::BreakLine(int Page) const {
+  const int index = Page - 2;
+  return index >= 0 && index < FBreakPosCount ? FBreakPosArray[index] : -1;
+}
+
+QList<qreal> TRichEditEx::BreakPositions() const { return FBreakYs; }
+
+int TRichEditEx::PageNumber() const {
+  const int line = LineOfPosition(textCursor().selectionStart());
+  int result = 1;
+  for (int i = 0; i < FBreakPosCount; ++i)
+    if (line >= FBreakPosArray[i])
+      ++result;
+    else
+      break;
+  return result;
+}
+
+void TRichEditEx::ContentChanged() {
+  FCanDrawPageBreaks = false;
+  viewport()->update();
+  if (!FCalcPosted) {
+    FCalcPosted = true;
+    QMetaObject::invokeMethod(
+        this, [this] { Guarded([this] { PageCalcRequest(); }); }, Qt::QueuedConnection);
+  }
+}
+
+void TRichEditEx::PageCalcRequest() {
+  FCalcPosted = false;
+  if (!FShowPageBreaks || FInPrinting)
+    return;
+  if (CalculatePages(false)) {
+    FCanDrawPageBreaks = true;
+    viewport()->update();
+    Q_EMIT OnPageCalc();
+  } else {
+    FCanDrawPageBreaks = false;
+    FTimer->start();
+  }
+}
+
+void TRichEditEx::TimerTick() {
+  FTimer->stop();
+  if (!FShowPageBreaks || FInPrinting)
+    return;
+  if (CalculatePages(false)) {
+    FCanDrawPageBreaks = true;
+    viewport()->update();
+    Q_EMIT OnPageCalc();
+  } else {
+    FTimer->start();
+  }
+}
+
+// ---- painting
+
+void TRichEditEx::paintEvent(QPaintEvent *event) {
+  if (UpdateLevel > 0)
+    return;
+  FollowDocument();
+  TRxRichEdit::paintEvent(event);
+  if (FShowPageBreaks && !FInPrinting && FCanDrawPageBreaks && !FBreakYs.isEmpty()) {
+    QPainter painter(viewport());
+    QPen pen{QColor(TLineControl::LineColor)};
+    pen.setStyle(Qt::DotLine);
+    pen.setWidth(2);
+    painter.setPen(pen);
+    const int dy = verticalScrollBar()->value();
+    const int height = viewport()->height();
+    for (const qreal y : FBreakYs) {
+      const int top = int(std::lround(y)) - dy + 1;
+      if (top > 0 && top + 2 < height)
+        painter.drawLine(0, top, viewport()->width(), top);
+    }
+  }
+  Q_EMIT OnPaint();
+}
+
+// ---- page-break lines and keys
+
+bool TRichEditEx::OnPageBreakLine() const { return textCursor().block().text().contains(FPageBreakMark); }
+
+bool TRichEditEx::PageBreak() const { return OnPageBreakLine(); }
+
+void TRichEditEx::SetPageBreak(bool Value) {
+  QTextCursor cursor = textCursor();
+  const QTextBlock block = cursor.block();
+  BeginUpdate();
+  if (Value) {
+    if (block.blockNumber() > 0) {
+      cursor.beginEditBlock();
+      cursor.setPosition(block.position());
+      const QTextBlockFormat blockFormat = cursor.blockFormat();
+      const QTextCharFormat charFormat = block.charFormat();
+      cursor.insertBlock(blockFormat, charFormat);
+      cursor.movePosition(QTextCursor::PreviousBlock);
+      if (QTextList *list = cursor.block().textList())
+        list->remove(cursor.block());
+      QTextBlockFormat markBlock = blockFormat;
+      markBlock.setAlignment(Qt::AlignLeft);
+      markBlock.setObjectIndex(-1);
+      markBlock.clearProperty(rpKeepWithNext);
+      markBlock.setHeadingLevel(0);
+      cursor.setBlockFormat(markBlock);
+      QTextCharFormat markChar;
+      markChar.setFontPointSize(10);
+      cursor.insertText(QString(FPageBreakMark), markChar);
+      cursor.endEditBlock();
+    }
+  } else {
+    cursor.beginEditBlock();
+    if (block.next().isValid()) {
+      cursor.setPosition(block.position());
+      cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+    } else if (block.previous().isValid()) {
+      cursor.setPosition(block.previous().position() + block.previous().length() - 1);
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    } else {
+      cursor.setPosition(block.position());
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    }
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+  }
+  EndUpdate();
+}
+
+void TRichEditEx::keyPressEvent(QKeyEvent *event) {
+  try {
+    FLastInput.restart();
+    if (!isReadOnly()) {
+      const bool onBreak = OnPageBreakLine();
+      const int key = event->key();
+      const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+      if (key == Qt::Key_Backspace && onBreak) {
+        QTextCursor cursor = textCursor();
+        const QTextBlock block = cursor.block();
+        if (!cursor.hasSelection() && cursor.positionInBlock() == 0 && block.previous().isValid()) {
+          // The whole line before the page-break line goes.
+          const QTextBlock previous = block.previous();
+          QTextCursor remove(document());
+          remove.beginEditBlock();
+          if (previous.previous().isValid()) {
+            remove.setPosition(previous.previous().position() + previous.previous().length() - 1);
+            remove.setPosition(previous.position() + previous.length() - 1, QTextCursor::KeepAnchor);
+            remove.removeSelectedText();
+          } else {
+            const QTextBlockFormat blockFormat = block.blockFormat();
+            const QTextCharFormat charFormat = block.charFormat();
+            remove.setPosition(previous.position());
+            remove.setPosition(block.position(), QTextCursor::KeepAnchor);
+            remove.removeSelectedText();
+            remove.setBlockFormat(blockFormat);
+            remove.setBlockCharFormat(charFormat);
+          }
+          remove.endEditBlock();
+          event->accept();
+          return;
+        }
+        ContentChanged();
+      } else if (key == Qt::Key_Delete && onBreak) {
+        ContentChanged();
+      } else if (key == Qt::Key_T && modifiers == Qt::ControlModifier) {
+        Q_EMIT OnTextStore();
+        event->accept();
+        return;
+      } else if (key == Qt::Key_M && modifiers == Qt::ControlModifier) {
+        ShowMacroMenu();
+        event->accept();
+        return;
+      } else if (key == Qt::Key_L && modifiers == Qt::AltModifier) {
+        NumberInWords();
+        event->accept();
+        return;
+      }
+      const QString text = event->text();
+      if (!text.isEmpty() && text.at(0).unicode() >= 32 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (onBreak) {
+          event->accept();
+          return;
+        }
+        if (text == QString(FPageBreakMark)) {
+          SetPageBreak(true);
+          event->accept();
+          return;
+        }
+      }
+    }
+    TRxRichEdit::keyPressEvent(event);
+  } catch (...) {
+    ShowCurrentException();
+  }
+}
+
+// ---- context menu, macros, number in words
+
+void TRichEditEx::contextMenuEvent(QContextMenuEvent *event) {
+  if (FHidePopup || !FPopupMenu) {
+    event->accept();
+    return;
+  }
+  const bool selected = textCursor().hasSelection();
+  FCutItem->setEnabled(selected && !isReadOnly());
+  FCopyItem->setEnabled(selected);
+  const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+  FPasteItem->setEnabled(!isReadOnly() && mime && (mime->hasText() || mime->hasImage() || mime->hasHtml()));
+  FPopupMenu->exec(event->globalPos());
+  FPasteItem->setEnabled(true);
+  event->accept();
+}
+
+QMenu *TRichEditEx::CreateMacroMenu() {
+  auto *menu = new QMenu(this);
+  QMenu *lastSub = nullptr;   // the sub-menu of the last top-level entry
+  QAction *lastTop = nullptr; // the last top-level entry while it has no sub-items
+  QString lastTopCaption;
+  for (int i = 0; i < FMacros.size(); ++i) {
+    const QString &line = FMacros[i];
+    const bool sub = line.startsWith(QLatin1Char(' '));
+    const qsizetype lt = line.lastIndexOf(QLatin1Char('<'));
+    const QString caption = (lt >= 0 ? line.left(lt) : line).trimmed();
+    const QString macro = lt >= 0 ? line.mid(lt).trimmed() : QString();
+    QMenu *target = menu;
+    if (sub && (lastSub || lastTop)) {
+      if (!lastSub) {
+        lastSub = new QMenu(lastTopCaption, menu);
+        menu->insertMenu(lastTop, lastSub);
+        menu->removeAction(lastTop);
+        lastTop = nullptr;
+      }
+      target = lastSub;
+    }
+    QAction *action = nullptr;
+    if (caption == QLatin1String("-") && macro.isEmpty())
+      action = target->addSeparator();
+    else {
+      action = target->addAction(caption);
+      if (!macro.isEmpty()) {
+        action->setData(i);
+        connect(action, &QAction::triggered, this,
+                [this, macro] { Guarded([this, macro] { InsertTextThroughClipboard(macro); }); });
+      }
+    }
+    if (!sub) {
+      lastTop = action;
+      lastTopCaption = caption;
+      lastSub = nullptr;
+    }
+  }
+  return menu;
+}
+
+void TRichEditEx::ShowMacroMenu() {
+  QMenu *menu = CreateMacroMenu();
+  menu->exec(QCursor::pos());
+  menu->deleteLater();
+}
+
+void TRichEditEx::InsertTextThroughClipboard(const QString &Text) {
+  QGuiApplication::clipboard()->setText(Text);
+  paste();
+}
+
+void TRichEditEx::NumberInWords() {
+  bool ok = false;
+  const QString text = QInputDialog::getText(this, QStringLiteral("Slovní vyjádření čísla"),
+                                             QStringLiteral("Zadejte číslo"), QLineEdit::Normal, QString(), &ok);
+  if (ok)
+    InsertNumberInWords(text);
+}
+
+void TRichEditEx::InsertNumberInWords(const QString &Expression) {
+  QString text = Expression;
+  int errorPos = 0;
+  const double value = EvaluateExpression(text, errorPos);
+  if (errorPos != 0)
+    throw Exception(QStringLiteral("Chyba v matematickém výrazu !"));
+  InsertTextThroughClipboard(NumberToCzechWords(value));
+}
+
+// ---- paragraph style
+
+int TRichEditEx::ParagraphStyle() const { return textCursor().blockFormat().headingLevel() & 0x7F; }
+
+void TRichEditEx::SetParagraphStyle(int Style) {
+  if (Style < 0)
+    return;
+  const QSignalBlocker blocker(this);
+  BeginUpdate();
+  QPoint scroll;
+  GetScrollPos(scroll);
+  const QTextCursor saved = textCursor();
+  QTextCursor cursor(document()->findBlock(saved.selectionStart()));
+  QTextBlockFormat format;
+  format.setHeadingLevel(Style);
+  cursor.mergeBlockFormat(format);
+  setTextCursor(saved);
+  SetScrollPos(scroll);
+  EndUpdate();
+}
+
+// ---- files
+
+QByteArray TRichEditEx::ReadThroughConversion(const QByteArray &Bytes) {
+  TRtfConversion conversion;
+  QByteArray result;
+  for (qsizetype at = 0; at < Bytes.size(); at += kStreamBuffer)
+    result += conversion.ConvertReadStream(Bytes.mid(at, kStreamBuffer));
+  return result + conversion.FinishRead();
+}
+
+QByteArray TRichEditEx::WriteThroughConversion() {
+  QByteArray bytes = WriteRtf(*document());
+  if (PureRtfEditor) {
+    // The writer puts the mark of a page-break line into a formatting group
+    // ("\\pard...{\\plain... \\'a4}\\par"); the conversion knows the line
+    // in the control's own form "\\'a4\\par".
+    static const QRegularExpression markGroup(
+        QStringLiteral(R"((\\pard(?:\\[a-z]+-?[0-9]* ?)*)\{(?:\\[a-z]+-?[0-9]* ?)*\\'a4\}\\par(?![a-z]))"));
+    bytes = QString::fromLatin1(bytes).replace(markGroup, QStringLiteral(R"(\1\'a4\par)")).toLatin1();
+  }
+  TRtfConversion conversion;
+  QByteArray result;
+  for (qsizetype at = 0; at < bytes.size(); at += kStreamBuffer)
+    result += conversion.ConvertWriteStream(bytes.mid(at, kStreamBuffer), at);
+  return result + conversion.FinishWrite();
+}
+
+void TRichEditEx::LoadBytes(const QByteArray &Bytes) {
+  BeginUpdate();
+  struct TEnd {
+    TRichEditEx *Editor;
+    ~TEnd() { Editor->EndUpdate(); }
+  } end{this};
+  {
+    const QSignalBlocker blocker(this);
+    if (!ReadRtf(Bytes, *document()))
+      document()->setPlainText(FromCp1250(Bytes));
+  }
+  ApplyZoom();
+}
+
+void TRichEditEx::LoadFromStream(QIODevice &Stream) { LoadBytes(ReadThroughConversion(Stream.readAll())); }
+
+void TRichEditEx::LoadFromFile(const QString &FileName) {
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EFileException(QStringLiteral("Nelze otevřít soubor %1").arg(FileName));
+  LoadFromStream(file);
+}
+
+void TRichEditEx::SaveToStream(QIODevice &Stream) {
+  const QByteArray bytes = WriteThroughConversion();
+  if (Stream.write(bytes) != bytes.size())
+    throw EFileException(QStringLiteral("Chyba zápisu do souboru"));
+}
+
+void TRichEditEx::SaveToFile(const QString &FileName) {
+  QSaveFile file(FileName);
+  if (!file.open(QIODevice::WriteOnly))
+    throw EFileException(QStringLiteral("Nelze vytvořit soubor %1").arg(FileName));
+  SaveToStream(file);
+  if (!file.commit())
+    throw EFileException(QStringLiteral("Nelze vytvořit soubor %1").arg(FileName));
+}
+
+void TRichEditEx::SaveToPureRTF(const QString &FileName) {
+  const TBusyCursor busy;
+  const TPureRtfRegistration registration(this);
+  SaveToFile(FileName);
+  document()->setModified(false);
+}
+
+void TRichEditEx::LoadFromPureRTF(const QString &FileName) {
+  const TBusyCursor busy;
+  const TPureRtfRegistration registration(this);
+  LoadFromFile(FileName);
+}
+
+// ---- printing
+
+void TRichEditEx::Print(const QString &Caption) { PrintEx(Caption, 0, 9999); }
+
+void TRichEditEx::PrintEx(const QString &Caption, int FromPage, int ToPage) {
+  QPrinter printer(QPrinter::HighResolution);
+  PrintEx(printer, Caption, FromPage, ToPage);
+}
+
+void TRichEditEx::PaintHeaderFooter(QPainter &Painter, const QByteArray &Rtf, int Page, int PageTotal, bool IsHeader,
+                                    int Dpi) {
+  if (Rtf.isEmpty())
+    return;
+  QImage device = MakeReferenceDevice(Dpi);
+  QTextDocument text;
+  text.documentLayout()->setPaintDevice(&device);
+  if (!ReadRtf(Rtf, text))
+    text.setPlainText(FromCp1250(Rtf));
+  ReplacePageMacros(text, Page, PageTotal);
+  const TPageRect page = EffectivePage(FPageRect);
+  const qreal toPixels = Dpi / 1440.0;
+  text.setDocumentMargin(0);
+  text.setTextWidth((page.Right - page.Left) * toPixels);
+  const qreal height = text.documentLayout()->documentSize().height();
+  const qreal middle = IsHeader ? 720 * toPixels : (page.Bottom + 720) * toPixels;
+  Painter.save();
+  Painter.translate(page.Left * toPixels, middle - height / 2);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  text.documentLayout()->draw(&Painter, context);
+  Painter.restore();
+}
+
+void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPage, int ToPage) {
+  FInPrinting = true;
+  struct TRestore {
+    TRichEditEx *Editor;
+    ~TRestore() {
+      Editor->FInPrinting = false;
+      Editor->ContentChanged();
+    }
+  } restore{this};
+
+  FollowDocument();
+  // The document laid out at the 100 % reference resolution, as on screen without zoom.
+  const int dpi = FPixelPerInch;
+  QImage device = MakeReferenceDevice(dpi);
+  std::unique_ptr<QTextDocument> doc(document()->clone());
+  doc->documentLayout()->setPaintDevice(&device);
+  doc->setDocumentMargin(0);
+  const TPageRect page = EffectivePage(FPageRect);
+  doc->setTextWidth(TwipsToPixels(page.Right - page.Left, dpi));
+  QList<TLaidOutPage> pages = LayOutPages(*doc, FPageRect, dpi);
+  const int total = int(pages.size());
+  SplitAtPageBreaks(*doc, pages);
+  if (const QList<TLaidOutPage> split = LayOutPages(*doc, FPageRect, dpi); split.size() == pages.size())
+    pages = split;
+  FBreakPosCount = 0;
+  FBreakPosArray.clear();
+  FBreakYs.clear();
+  for (int i = 1; i < total; ++i)
+    FBreakPosArray.append(pages[i].FirstLine);
+  FBreakPosCount = total - 1;
+
+  Printer.setCopyCount(1);
+  Printer.setDocName(Caption);
+  Printer.setFullPage(true);
+  Printer.setPageSize(QPageSize(QPageSize::A4));
+  Printer.setPageOrientation(QPageLayout::Portrait);
+  Printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter;
+  if (!painter.begin(&Printer))
+    throw Exception(QStringLiteral("Tisk nelze zahájit !"));
+  const qreal scale = Printer.logicalDpiX() / qreal(dpi);
+  const qreal scaleY = Printer.logicalDpiY() / qreal(dpi);
+  const qreal toPixels = dpi / 1440.0;
+  bool first = true;
+  for (int p = 1; p <= total; ++p) {
+    if (p < FromPage || p > ToPage)
+      continue;
+    if (!first)
+      Printer.newPage();
+    first = false;
+    const TLaidOutPage &laid = pages[p - 1];
+    painter.save();
+    painter.scale(scale, scaleY);
+    painter.save();
+    const qreal left = page.Left * toPixels;
+    painter.translate(left, page.Top * toPixels - laid.Top);
+    const QRectF clip(-left, laid.Top, kPaperWidthTwips * toPixels, laid.Bottom - laid.Top);
+    painter.setClipRect(clip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    // Blocks that only touch the page's edges (the page-break line before
+    // or after it) are not drawn at all.
+    context.clip = clip.adjusted(0, 0.5, 0, -0.5);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    doc->documentLayout()->draw(&painter, context);
+    painter.restore();
+    if (p != 1) {
+      PaintHeaderFooter(painter, FHeader, p, total, true, dpi);
+      PaintHeaderFooter(painter, FFooter, p, total, false, dpi);
+    }
+    painter.restore();
+  }
+  painter.end();
+}

@@ -1,0 +1,202 @@
+#pragma once
+// The report editor control: a rich-text editor laid out against a fixed A4
+// reference page so that line and page breaks on screen match the print,
+// with page-break paragraphs, keep-with-next, zoom, paragraph styles, a
+// context menu, page header and footer, printing and pure-RTF files.
+
+#include "ui/controls/uRtfPrevod.h"
+#include "ui/controls/uRxRichEdit.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QIODevice;
+class QMenu;
+class QPainter;
+class QPrinter;
+class QTextBlock;
+class QTextDocument;
+class QTimer;
+
+// The page rectangle in twips on the A4 reference paper (0, 0, 11905, 16837).
+struct TPageRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  bool operator==(const TPageRect &) const = default;
+};
+
+// The A4 reference paper in twips.
+inline constexpr int kPaperWidthTwips = 11905;
+inline constexpr int kPaperHeightTwips = 16837;
+
+// One laid-out page of a document: its lines and vertical extent in layout pixels.
+struct TLaidOutPage {
+  int FirstLine = 0;
+  qreal Top = 0;
+  qreal Bottom = 0;
+};
+
+class TRichEditEx : public TRxRichEdit {
+  Q_OBJECT
+  Q_PROPERTY(int Zoom READ Zoom WRITE SetZoom)
+  Q_PROPERTY(bool ShowPageBreaks READ ShowPageBreaks WRITE SetShowPageBreaks)
+  Q_PROPERTY(bool HidePopup READ HidePopup WRITE SetHidePopup)
+
+public:
+  explicit TRichEditEx(QWidget *parent = nullptr);
+  ~TRichEditEx() override;
+
+  static constexpr QChar PageBreakMark = QChar(0x00A4);
+
+  const QStringList &Macros() const { return FMacros; }
+  void SetMacros(const QStringList &Value) { FMacros = Value; }
+  int Zoom() const { return FZoom; }
+  void SetZoom(int Value);
+  bool ShowPageBreaks() const { return FShowPageBreaks; }
+  void SetShowPageBreaks(bool Value);
+  bool HidePopup() const { return FHidePopup; }
+  void SetHidePopup(bool Value) { FHidePopup = Value; }
+  const QByteArray &Header() const { return FHeader; }
+  void SetHeader(const QByteArray &Value) { FHeader = Value; }
+  const QByteArray &Footer() const { return FFooter; }
+  void SetFooter(const QByteArray &Value) { FFooter = Value; }
+  bool PageBreak() const;
+  void SetPageBreak(bool Value);
+  int PageNumber() const;
+  int Pages() const { return FBreakPosCount + 1; }
+  int PageCount();
+  int ParagraphStyle() const;
+  void SetParagraphStyle(int Style);
+  QMenu *PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(QMenu *Value) { FPopupMenu = Value; }
+  QAction *meZasobnik() const { return FZasobnikItem; }
+  QAction *meMakra() const { return FMakraItem; }
+  QAction *meCislo() const { return FCisloItem; }
+  int LineWidth() const { return FLineWidth; }
+  int PixelPerInch() const { return FPixelPerInch; }
+  int LeftBorder() const { return FLeftBorder; }
+  void SetLeftBorder(int Value) { FLeftBorder = Value; }
+  int RightBorder() const { return FRightBorder; }
+  void SetRightBorder(int Value) { FRightBorder = Value; }
+
+  // The text area on the reference paper; set from the document's margins
+  // (LeftMarginCm ... BottomMarginCm) when the editor is created.
+  const TPageRect &PageRect() const { return FPageRect; }
+  void SetPageRect(const TPageRect &Value);
+  void ApplyDocumentMargins();
+  // What the pure-RTF save writes beside the text.
+  TPureRtfPage PureRtfPage() const;
+
+  void Clear();
+  int TextLength() const;
+  void BeginUpdate();
+  void EndUpdate();
+
+  // RTF in code page 1250 (through the conversion, unchanged unless pure).
+  void LoadFromFile(const QString &FileName);
+  void LoadFromStream(QIODevice &Stream);
+  void SaveToFile(const QString &FileName);
+  void SaveToStream(QIODevice &Stream);
+  void SaveToPureRTF(const QString &FileName);
+  void LoadFromPureRTF(const QString &FileName);
+
+  void Print(const QString &Caption);
+  void Print(QPrinter &Printer, const QString &Caption) { PrintEx(Printer, Caption, 0, 9999); }
+  void PrintEx(const QString &Caption, int FromPage, int ToPage);
+  // Prints on Printer (set to A4 here); used by the two above with the system printer.
+  void PrintEx(QPrinter &Printer, const QString &Caption, int FromPage, int ToPage);
+
+  bool KeepWithNext(int ASelStart, int ASelCount) const;
+  // Lays out the pages; false when interrupted by input (only without Force).
+  bool CalculatePages(bool Force);
+  // Line index (0-based, over all lines of the document) of the first line of page Page (2, 3, ...).
+  int BreakLine(int Page) const;
+  // Line index of a character position, and the first character of a line.
+  int LineOfPosition(int Position) const;
+  bool CanDrawPageBreaks() const { return FCanDrawPageBreaks; }
+  // Vertical position in document coordinates of the first line of each page after the first.
+  QList<qreal> BreakPositions() const;
+
+  // Evaluates Expression and pastes the number in words at the caret (the
+  // clipboard keeps the words); "Chyba v matematickém výrazu !" when it is
+  // no valid expression.
+  void InsertNumberInWords(const QString &Expression);
+  // The text-macro menu built from Macros (owned by the editor).
+  QMenu *CreateMacroMenu();
+
+  // Lays out Document against Page (twips) for paper pages: the pages and
+  // the break lines; layout units in pixels at Dpi.
+  static QList<TLaidOutPage> LayOutPages(QTextDocument &Document, const TPageRect &Page, int Dpi);
+
+Q_SIGNALS:
+  void OnTextStore();
+  void OnPageCalc();
+  void OnHScroll();
+  void OnVScroll();
+  void OnPaint();
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+
+  QChar FPageBreakMark = PageBreakMark;
+  QList<int> FBreakPosArray;
+  int FBreakPosCount = 0;
+  QAction *FCopyItem = nullptr;
+  QAction *FCutItem = nullptr;
+  QAction *FPasteItem = nullptr;
+  QTimer *FTimer = nullptr;
+  bool FInPrinting = false;
+  bool FCanDrawPageBreaks = false;
+
+private:
+  void ApplyZoom();
+  // Follows a document set after construction (QTextEdit::setDocument).
+  void FollowDocument();
+  void ContentChanged();
+  void PageCalcRequest();
+  void TimerTick();
+  void ShowMacroMenu();
+  void NumberInWords();
+  void InsertTextThroughClipboard(const QString &Text);
+  bool OnPageBreakLine() const;
+  QByteArray ReadThroughConversion(const QByteArray &Bytes);
+  QByteArray WriteThroughConversion();
+  void LoadBytes(const QByteArray &Bytes);
+  void PaintHeaderFooter(QPainter &Painter, const QByteArray &Rtf, int Page, int PageTotal, bool IsHeader, int Dpi);
+
+  QStringList FMacros;
+  int FZoom = 100;
+  bool FShowPageBreaks = false;
+  bool FHidePopup = false;
+  QByteArray FHeader;
+  QByteArray FFooter;
+  QMenu *FOwnMenu = nullptr;
+  QMenu *FPopupMenu = nullptr;
+  QAction *FZasobnikItem = nullptr;
+  QAction *FMakraItem = nullptr;
+  QAction *FCisloItem = nullptr;
+  int FLineWidth = 0;
+  int FPixelPerInch = 96;
+  int FLeftBorder = 0;
+  int FRightBorder = 0;
+  TPageRect FPageRect;
+  bool FCalcPosted = false;
+  QElapsedTimer FLastInput;
+  QList<qreal> FBreakYs;
+  QPointer<QTextDocument> FDocument;
+  // The reference device of the layout: its resolution is the screen's
+  // pixels per inch times the zoom.
+  QImage FReferenceDevice;
+};

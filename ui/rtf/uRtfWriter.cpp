@@ -1,0 +1,751 @@
+// QTextDocument to RTF in code page 1250. The body is written first while the
+// fonts and colours it uses are collected; the tables are put in front after.
+
+#include "ui/rtf/uRtf.h"
+
+#include "storage/engine/unCodePage.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+int Twips(qreal points) { return int(std::lround(points * 20.0)); }
+
+class TRtfWriter {
+public:
+  // Resources: where image resources are looked up (the source document of a selection).
+  TRtfWriter(const QTextDocument &resources, const TRtfPage &page) : Resources(resources), Page(page) {
+    TextWidth = std::max(1, Page.PaperWidth - Page.MarginLeft - Page.MarginRight);
+  }
+
+  void WriteBody(const QTextDocument &document) {
+    Document = &document;
+    Out = &Body;
+    WriteFlow(document.rootFrame(), false, false);
+  }
+  void WriteSection(const char *destination, const QTextDocument &document) {
+    Document = &document;
+    Out = &Sections;
+    Open();
+    Control(destination);
+    WriteFlow(document.rootFrame(), false, false);
+    Close();
+    Out->append('\n');
+  }
+
+  QByteArray Finish(bool hasPage) {
+    // The default font comes first so that \deff0 names it.
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
+    for (int i = 0; i < Fonts.size(); ++i) {
+      rtf += "{\\f" + QByteArray::number(i) + FontKind(Fonts[i]) + "\\fcharset238 ";
+      rtf += Escaped(Fonts[i]).replace(";", "\\'3b"); // a semicolon ends the name
+      rtf += ";}";
+    }
+    rtf += "}\n{\\colortbl;";
+    for (const QColor &c : Colors)
+      rtf += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+             QByteArray::number(c.blue()) + ";";
+    rtf += "}\n";
+    if (hasPage) {
+      rtf += "\\paperw" + QByteArray::number(Page.PaperWidth) + "\\paperh" + QByteArray::number(Page.PaperHeight) +
+             "\\margl" + QByteArray::number(Page.MarginLeft) + "\\margr" + QByteArray::number(Page.MarginRight) +
+             "\\margt" + QByteArray::number(Page.MarginTop) + "\\margb" + QByteArray::number(Page.MarginBottom) +
+             "\\headery" + QByteArray::number(Page.HeaderDistance) + "\\footery" +
+             QByteArray::number(Page.FooterDistance) + "\n";
+    }
+    rtf += Sections;
+    rtf += Body;
+    rtf += "}\n";
+    return rtf;
+  }
+
+  // Registers the default font as font 0 before anything else.
+  void AddDefaultFont(const QTextDocument &document) { FontIndex(document.defaultFont().family()); }
+
+private:
+  const QTextDocument &Resources;
+  const QTextDocument *Document = nullptr;
+  TRtfPage Page;
+  int TextWidth;
+  QByteArray Body, Sections;
+  QByteArray *Out = nullptr;
+  QColor CellShade;     // the shading of the cell being written
+  bool Pending = false; // a control word was written and needs a delimiter before text
+  QStringList Fonts;
+  QList<QColor> Colors;
+
+  static QByteArray FontKind(const QString &family) {
+    const QString f = family.toLower();
+    if (f.contains("times") || (f.contains("serif") && !f.contains("sans")) || f.contains("georgia"))
+      return "\\froman";
+    if (f.contains("courier") || f.contains("mono"))
+      return "\\fmodern";
+    if (f.contains("arial") || f.contains("tahoma") || f.contains("sans") || f.contains("verdana") ||
+        f.contains("helvetica"))
+      return "\\fswiss";
+    return "\\fnil";
+  }
+
+  int FontIndex(const QString &family) {
+    QString name = family.isEmpty() ? QStringLiteral("Arial") : family;
+    int i = int(Fonts.indexOf(name));
+    if (i < 0) {
+      Fonts.append(name);
+      i = int(Fonts.size() - 1);
+    }
+    return i;
+  }
+  // Colour table index; 0 is the automatic colour.
+  int ColorIndex(const QColor &color) {
+    const QColor c = color.toRgb();
+    for (int i = 0; i < Colors.size(); ++i)
+      if (Colors[i].rgb() == c.rgb())
+        return i + 1;
+    Colors.append(c);
+    return int(Colors.size());
+  }
+
+  void Control(const char *word) {
+    Out->append(word);
+    Pending = true;
+  }
+  void Control(const QByteArray &word) {
+    Out->append(word);
+    Pending = true;
+  }
+  void Control(const char *word, int value) {
+    Out->append(word);
+    Out->append(QByteArray::number(value));
+    Pending = true;
+  }
+  void Open() {
+    Out->append('{');
+    Pending = false;
+  }
+  void Close() {
+    Out->append('}');
+    Pending = false;
+  }
+  void Delimit() {
+    if (Pending)
+      Out->append(' ');
+    Pending = false;
+  }
+
+  // Text escaped for RTF: ASCII as is, code page 1250 as \'xx, the rest as \uN?.
+  static QByteArray Escaped(const QString &text) {
+    QByteArray r;
+    for (QChar qc : text) {
+      const char16_t ch = qc.unicode();
+      if (ch == '\\' || ch == '{' || ch == '}') {
+        r += '\\';
+        r += char(ch);
+      } else if (ch >= 0x20 && ch < 0x80) {
+        r += char(ch);
+      } else if (ch == '\t') {
+        r += "\\tab ";
+      } else if (ch == 0x2028 || ch == '\n' || ch == '\r') {
+        r += "\\line ";
+      } else if (ch == 0x00a0) {
+        r += "\\~";
+      } else if (ch == 0x00ad) {
+        r += "\\-";
+      } else if (ch == 0x2011) {
+        r += "\\_";
+      } else if (ch < 0x20 || ch == 0x2029 || ch == 0xfdd0 || ch == 0xfdd1 || ch == 0xfffc) {
+        // control characters and Qt's frame markers carry no text
+      } else {
+        const int b = ch >= 0x80 ? UnicodeToCp1250(ch) : -1;
+        if (b >= 0x80) {
+          static const char hex[] = "0123456789abcdef";
+          r += "\\'";
+          r += hex[(b >> 4) & 15];
+          r += hex[b & 15];
+        } else {
+          r += "\\u" + QByteArray::number(int(qint16(ch))) + "?";
+        }
+      }
+    }
+    return r;
+  }
+  void Text(const QString &text) {
+    if (text.isEmpty())
+      return;
+    Delimit();
+    Out->append(Escaped(text));
+  }
+
+  // ---------------------------------------------------------------- flow
+
+  // A paragraph or a table of the flow being written.
+  struct TItem {
+    QTextBlock Block;
+    QTextTable *Table = nullptr;
+  };
+  // The paragraphs and tables of a frame in order; other frames are opened, and
+  // inside a table so are nested tables (RTF written here has one table level).
+  static void Collect(QTextFrame *frame, bool inTable, std::vector<TItem> &items) {
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+      if (QTextFrame *child = it.currentFrame()) {
+        auto *table = qobject_cast<QTextTable *>(child);
+        if (table && !inTable)
+          items.push_back({QTextBlock(), table});
+        else
+          Collect(child, inTable, items);
+      } else {
+        items.push_back({it.currentBlock(), nullptr});
+      }
+    }
+  }
+
+  void WriteFlow(QTextFrame *frame, bool inTable, bool endsCell) {
+    std::vector<TItem> items;
+    Collect(frame, inTable, items);
+    WriteItems(items, inTable, endsCell);
+  }
+  // The last paragraph ends with \cell inside a table, and with nothing at the
+  // end of a document (a final \par would add an empty paragraph).
+  void WriteItems(const std::vector<TItem> &items, bool inTable, bool endsCell) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const bool last = i + 1 == items.size();
+      const TItem &item = items[i];
+      if (item.Table) {
+        WriteTable(item.Table);
+        continue;
+      }
+      WriteBlock(item.Block, inTable);
+      // An empty last paragraph needs its mark to exist at all; after a table
+      // it is the paragraph every document has there anyway.
+      const bool emptyEnd = last && !endsCell && i > 0 && !items[i - 1].Table && item.Block.length() <= 1;
+      if (!last || emptyEnd)
+        Control("\\par");
+      else if (endsCell)
+        Control("\\cell");
+      if (!last || endsCell || emptyEnd)
+        Out->append('\n');
+      // A break after this paragraph is a break before whatever follows.
+      if (!last && !inTable && (item.Block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)) {
+        Control("\\page");
+        Out->append('\n');
+      }
+    }
+    if (endsCell && (items.empty() || items.back().Table)) {
+      Control("\\pard\\intbl\\cell");
+      Out->append('\n');
+    }
+  }
+
+  void WriteBlock(const QTextBlock &block, bool inTable) {
+    const QTextBlockFormat bf = block.blockFormat();
+    Control("\\pard");
+    if (inTable)
+      Control("\\intbl");
+    WriteBlockFormat(bf, block.textList());
+    if (block.textList())
+      WriteListItem(block);
+    // The paragraph mark takes the block's character format (the height of an empty line).
+    Control("\\plain");
+    WriteCharFormat(block.charFormat());
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid())
+        continue;
+      const QTextCharFormat cf = fragment.charFormat();
+      if (cf.isImageFormat()) {
+        // One fragment may hold several equal pictures, one replacement character each.
+        for (int n = 0; n < fragment.length(); ++n)
+          WritePicture(cf.toImageFormat());
+        continue;
+      }
+      const QString field = cf.stringProperty(rpField);
+      if (!field.isEmpty()) {
+        Open();
+        Control("\\field");
+        Open();
+        Control("\\*\\fldinst");
+        Text(field.toUpper() == "NUMPAGES" ? QStringLiteral("NUMPAGES") : QStringLiteral("PAGE"));
+        Close();
+        Open();
+        Control("\\fldrslt");
+        WriteRun(cf, fragment.text());
+        Close();
+        Close();
+        continue;
+      }
+      const QString href = cf.isAnchor() ? cf.anchorHref() : QString();
+      if (href.startsWith("http://", Qt::CaseInsensitive) || href.startsWith("https://", Qt::CaseInsensitive)) {
+        // Only web addresses become links; a quote would end the field's argument early.
+        Open();
+        Control("\\field");
+        Open();
+        Control("\\*\\fldinst");
+        Text("HYPERLINK \"" + QString(href).remove('"') + "\"");
+        Close();
+        Open();
+        Control("\\fldrslt");
+        WriteRun(cf, fragment.text());
+        Close();
+        Close();
+        continue;
+      }
+      WriteRun(cf, fragment.text());
+    }
+  }
+
+  void WriteRun(const QTextCharFormat &cf, const QString &text) {
+    Open();
+    Control("\\plain");
+    WriteCharFormat(cf);
+    Text(text);
+    Close();
+  }
+
+  // A list item as Word's paragraph numbering, which Word and LibreOffice number themselves.
+  void WriteListItem(const QTextBlock &block) {
+    const QTextList *list = block.textList();
+    const QTextListFormat lf = list->format();
+    Open();
+    Control("\\*\\pn");
+    switch (lf.style()) {
+    case QTextListFormat::ListDecimal:
+      Control("\\pnlvlbody\\pndec");
+      break;
+    case QTextListFormat::ListLowerAlpha:
+      Control("\\pnlvlbody\\pnlcltr");
+      break;
+    case QTextListFormat::ListUpperAlpha:
+      Control("\\pnlvlbody\\pnucltr");
+      break;
+    case QTextListFormat::ListLowerRoman:
+      Control("\\pnlvlbody\\pnlcrm");
+      break;
+    case QTextListFormat::ListUpperRoman:
+      Control("\\pnlvlbody\\pnucrm");
+      break;
+    default:
+      Control("\\pnlvlblt");
+      break;
+    }
+    const bool bullet = lf.style() == QTextListFormat::ListDisc || lf.style() == QTextListFormat::ListCircle ||
+                        lf.style() == QTextListFormat::ListSquare || lf.style() == QTextListFormat::ListStyleUndefined;
+    if (!bullet && list->itemNumber(block) == 0)
+      Control("\\pnstart1");
+    Control("\\pnindent360");
+    Open();
+    Control(bullet ? "\\pntxtb" : "\\pntxta");
+    Text(bullet ? (lf.style() == QTextListFormat::ListCircle ? QStringLiteral("o") : QString(QChar(0x2022)))
+                : QStringLiteral("."));
+    Close();
+    Close();
+  }
+
+  void WriteBlockFormat(const QTextBlockFormat &bf, const QTextList *list = nullptr) {
+    switch (bf.alignment() & Qt::AlignHorizontal_Mask) {
+    case Qt::AlignRight:
+      Control("\\qr");
+      break;
+    case Qt::AlignHCenter:
+      Control("\\qc");
+      break;
+    case Qt::AlignJustify:
+      Control("\\qj");
+      break;
+    default:
+      break;
+    }
+    // A list item is indented by its list; its marker hangs in that indent.
+    const int listIndent = list ? std::max(1, list->format().indent()) : 0;
+    const qreal left = bf.leftMargin() + (bf.indent() + listIndent) * Document->indentWidth();
+    if (left != 0)
+      Control("\\li", Twips(left));
+    if (bf.rightMargin() != 0)
+      Control("\\ri", Twips(bf.rightMargin()));
+    if (bf.textIndent() != 0)
+      Control("\\fi", Twips(bf.textIndent()));
+    else if (list)
+      Control("\\fi", -std::min(360, Twips(left)));
+    if (bf.topMargin() != 0)
+      Control("\\sb", Twips(bf.topMargin()));
+    if (bf.bottomMargin() != 0)
+      Control("\\sa", Twips(bf.bottomMargin()));
+    switch (bf.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+      if (bf.lineHeight() != 100 && bf.lineHeight() > 0) {
+        Control("\\sl", int(std::lround(bf.lineHeight() * 2.4)));
+        Control("\\slmult1");
+      }
+      break;
+    case QTextBlockFormat::FixedHeight:
+      Control("\\sl", -Twips(bf.lineHeight()));
+      Control("\\slmult0");
+      break;
+    case QTextBlockFormat::MinimumHeight:
+      Control("\\sl", Twips(bf.lineHeight()));
+      Control("\\slmult0");
+      break;
+    default:
+      break;
+    }
+    for (const QTextOption::Tab &tab : bf.tabPositions()) {
+      if (tab.type == QTextOption::RightTab)
+        Control("\\tqr");
+      else if (tab.type == QTextOption::CenterTab)
+        Control("\\tqc");
+      else if (tab.type == QTextOption::DelimiterTab)
+        Control("\\tqdec");
+      Control("\\tx", Twips(tab.position));
+    }
+    if (bf.boolProperty(rpKeepWithNext))
+      Control("\\keepn");
+    if (bf.nonBreakableLines())
+      Control("\\keep");
+    if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+      Control("\\pagebb");
+  }
+
+  void WriteCharFormat(const QTextCharFormat &cf) {
+    QString family = cf.fontFamilies().toStringList().value(0);
+    if (family.isEmpty())
+      family = Document->defaultFont().family();
+    Control("\\f", FontIndex(family));
+    qreal size = cf.fontPointSize();
+    if (size <= 0)
+      size = Document->defaultFont().pointSizeF();
+    if (size <= 0)
+      size = 12;
+    Control("\\fs", int(std::lround(size * 2)));
+    if (cf.fontWeight() >= QFont::DemiBold)
+      Control("\\b");
+    if (cf.fontItalic())
+      Control("\\i");
+    if (cf.fontUnderline() || cf.underlineStyle() != QTextCharFormat::NoUnderline) {
+      // \ul first: a reader that does not know the style still underlines.
+      Control("\\ul");
+      if (cf.underlineStyle() == QTextCharFormat::DashUnderline)
+        Control("\\uldash");
+      else if (cf.underlineStyle() == QTextCharFormat::DotLine)
+        Control("\\uld");
+      else if (cf.underlineStyle() == QTextCharFormat::WaveUnderline)
+        Control("\\ulwave");
+    }
+    if (cf.fontStrikeOut())
+      Control("\\strike");
+    if (cf.verticalAlignment() == QTextCharFormat::AlignSubScript)
+      Control("\\sub");
+    else if (cf.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+      Control("\\super");
+    if (cf.hasProperty(QTextFormat::ForegroundBrush) && cf.foreground().style() != Qt::NoBrush)
+      Control("\\cf", ColorIndex(cf.foreground().color()));
+    // Qt gives the text of a shaded cell the cell's background; the cell's shading says it already.
+    if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush &&
+        !(CellShade.isValid() && cf.background().color() == CellShade)) {
+      // Word reads \chcbpat, older readers \highlight; both name the same colour.
+      const int c = ColorIndex(cf.background().color());
+      Control("\\chcbpat", c);
+      Control("\\highlight", c);
+    }
+  }
+
+  // ---------------------------------------------------------------- tables
+
+  // Right edges of the columns in twips, from the left edge of the row.
+  std::vector<int> ColumnEdges(const QTextTable *table) {
+    const QTextTableFormat tf = table->format();
+    const int columns = table->columns();
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    int total = TextWidth - Twips(tf.leftMargin()) - Twips(tf.rightMargin());
+    if (tf.width().type() == QTextLength::FixedLength)
+      total = Twips(tf.width().rawValue());
+    else if (tf.width().type() == QTextLength::PercentageLength)
+      total = int(std::lround(TextWidth * tf.width().rawValue() / 100.0));
+    std::vector<int> w(columns, -1);
+    int used = 0, open = 0;
+    for (int c = 0; c < columns; ++c) {
+      const QTextLength len = c < widths.size() ? widths[c] : QTextLength();
+      if (len.type() == QTextLength::FixedLength)
+        w[c] = Twips(len.rawValue());
+      else if (len.type() == QTextLength::PercentageLength)
+        w[c] = int(std::lround(TextWidth * len.rawValue() / 100.0));
+      if (w[c] >= 0)
+        used += w[c];
+      else
+        ++open;
+    }
+    const int share = open ? std::max(200, (total - used) / open) : 0;
+    std::vector<int> edges(columns);
+    int x = 0;
+    for (int c = 0; c < columns; ++c) {
+      x += std::max(w[c] >= 0 ? w[c] : share, 30);
+      edges[c] = x;
+    }
+    return edges;
+  }
+
+  void WriteBorder(const char *side, int width, int style, int color) {
+    Control(side);
+    Control(style == QTextFrameFormat::BorderStyle_Double   ? "\\brdrdb"
+            : style == QTextFrameFormat::BorderStyle_Dotted ? "\\brdrdot"
+            : style == QTextFrameFormat::BorderStyle_Dashed ? "\\brdrdash"
+                                                            : "\\brdrs");
+    Control("\\brdrw", std::clamp(width, 1, 75));
+    if (color > 0)
+      Control("\\brdrcf", color);
+  }
+
+  void WriteTable(QTextTable *table) {
+    const QTextTableFormat tf = table->format();
+    const std::vector<int> edges = ColumnEdges(table);
+    const int tableGap = tf.hasProperty(QTextFormat::TableCellPadding) ? Twips(tf.cellPadding()) : 108;
+    const int left = Twips(tf.leftMargin());
+    const int border =
+        tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? Twips(tf.border()) : 0;
+    const int borderColor =
+        border && tf.hasProperty(QTextFormat::FrameBorderBrush) && tf.borderBrush().style() != Qt::NoBrush
+            ? ColorIndex(tf.borderBrush().color())
+            : 0;
+    if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+      Control("\\page");
+      Out->append('\n');
+    }
+    for (int r = 0; r < table->rows(); ++r) {
+      // RTF has one gap per row: the first cell's own padding, else the table's.
+      const QTextTableCellFormat first = table->cellAt(r, 0).format().toTableCellFormat();
+      const int gap = first.hasProperty(QTextFormat::TableCellLeftPadding) ? Twips(first.leftPadding()) : tableGap;
+      Control("\\trowd");
+      Control("\\trgaph", gap);
+      Control("\\trleft", left);
+      if (tf.alignment() & Qt::AlignHCenter)
+        Control("\\trqc");
+      else if (tf.alignment() & Qt::AlignRight)
+        Control("\\trqr");
+      if (r < tf.headerRowCount())
+        Control("\\trhdr");
+      for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+        if (cell.rowSpan() > 1 || cell.row() != r)
+          Control(cell.row() == r ? "\\clvmgf" : "\\clvmrg");
+        if (cell.columnSpan() > 1)
+          Control(cell.column() == c ? "\\clmgf" : "\\clmrg");
+        switch (cf.verticalAlignment()) {
+        case QTextCharFormat::AlignMiddle:
+          Control("\\clvertalc");
+          break;
+        case QTextCharFormat::AlignBottom:
+          Control("\\clvertalb");
+          break;
+        default:
+          break;
+        }
+        WriteCellBorders(cf, border, tf.borderStyle(), borderColor);
+        if ((cf.boolProperty(rpCellShaded) || cf.hasProperty(QTextFormat::BackgroundBrush)) &&
+            cf.background().style() != Qt::NoBrush)
+          Control("\\clcbpat", ColorIndex(cf.background().color()));
+        Control("\\cellx", left + edges[c]);
+      }
+      Out->append('\n');
+      for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        if (cell.row() != r || cell.column() != c) {
+          // Covered by a merged cell: an empty cell keeps the columns in step.
+          Control("\\pard\\intbl\\cell");
+          Out->append('\n');
+          continue;
+        }
+        std::vector<TItem> items;
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+          if (QTextFrame *child = it.currentFrame())
+            Collect(child, true, items);
+          else
+            items.push_back({it.currentBlock(), nullptr});
+        }
+        const QTextCharFormat cellFormat = cell.format();
+        CellShade =
+            cellFormat.hasProperty(QTextFormat::BackgroundBrush) && cellFormat.background().style() != Qt::NoBrush
+                ? cellFormat.background().color()
+                : QColor();
+        WriteItems(items, true, true);
+        CellShade = QColor();
+      }
+      Control("\\row");
+      Out->append('\n');
+    }
+  }
+
+  void WriteCellBorders(const QTextTableCellFormat &cf, int tableBorder, int tableStyle, int tableColor) {
+    struct TSide {
+      const char *Word;
+      QTextFormat::Property Width, Style, Brush;
+    };
+    static const TSide sides[] = {
+        {"\\clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+         QTextFormat::TableCellTopBorderBrush},
+        {"\\clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+         QTextFormat::TableCellLeftBorderBrush},
+        {"\\clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+         QTextFormat::TableCellBottomBorderBrush},
+        {"\\clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+         QTextFormat::TableCellRightBorderBrush},
+    };
+    for (const TSide &s : sides) {
+      int width = tableBorder, color = tableColor, style = tableStyle;
+      if (cf.hasProperty(s.Width))
+        width = Twips(cf.doubleProperty(s.Width));
+      if (cf.hasProperty(s.Style))
+        style = cf.intProperty(s.Style);
+      if (style == QTextFrameFormat::BorderStyle_None)
+        width = 0;
+      if (cf.hasProperty(s.Brush) && cf.brushProperty(s.Brush).style() != Qt::NoBrush)
+        color = ColorIndex(cf.brushProperty(s.Brush).color());
+      if (width > 0)
+        WriteBorder(s.Word, width, style, color);
+    }
+  }
+
+  // ---------------------------------------------------------------- pictures
+
+  QImage ResourceImage(const QString &name) const {
+    const QUrl url(name);
+    for (const QTextDocument *doc : {Document, &Resources}) {
+      const QVariant v = doc->resource(QTextDocument::ImageResource, url);
+      if (v.canConvert<QImage>() && v.typeId() == QMetaType::QImage)
+        return v.value<QImage>();
+      if (v.typeId() == QMetaType::QPixmap)
+        return v.value<QPixmap>().toImage();
+      if (v.typeId() == QMetaType::QByteArray) {
+        QImage img;
+        if (img.loadFromData(v.toByteArray()))
+          return img;
+      }
+    }
+    return {};
+  }
+
+  void WritePicture(const QTextImageFormat &f) {
+    QByteArray bytes = f.property(rpPictureBytes).toByteArray();
+    QString kind = f.stringProperty(rpPictureKind).toLower();
+    QSize pixels;
+    if (!bytes.isEmpty() && (kind == "png" || kind == "jpeg" || kind == "jpg")) {
+      QImage img;
+      if (img.loadFromData(bytes))
+        pixels = img.size();
+    } else if (bytes.isEmpty() || (kind != "emf" && kind != "wmf")) {
+      // Not bytes we can name: the image itself, as PNG.
+      QImage img = ResourceImage(f.name());
+      if (img.isNull() && !bytes.isEmpty())
+        img.loadFromData(bytes);
+      if (img.isNull())
+        return;
+      pixels = img.size();
+      bytes.clear();
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      img.save(&buffer, "PNG");
+      kind = "png";
+    }
+    // The size on paper: what RTF gave, else what the format asks, else the pixels at 96 dpi.
+    int goalW = f.intProperty(rpPictureGoalWidth), goalH = f.intProperty(rpPictureGoalHeight);
+    const qreal w = f.width(), h = f.height();
+    // The size shown may differ from the size RTF gave (scaled there or resized
+    // in the editor): the goal stays, scaled to what is shown.
+    int scaleX = 100, scaleY = 100;
+    if (goalW > 0 && goalH > 0) {
+      if (w > 0)
+        scaleX = std::max(1, int(std::lround(w * 20.0 * 100.0 / goalW)));
+      if (h > 0)
+        scaleY = std::max(1, int(std::lround(h * 20.0 * 100.0 / goalH)));
+      if (w > 0 && h <= 0)
+        scaleY = scaleX;
+      else if (h > 0 && w <= 0)
+        scaleX = scaleY;
+    } else {
+      if (w > 0 && h > 0) {
+        goalW = Twips(w);
+        goalH = Twips(h);
+      } else if (pixels.isValid() && !pixels.isEmpty()) {
+        goalW = w > 0 ? Twips(w) : pixels.width() * 15;
+        goalH = h > 0 ? Twips(h) : (w > 0 ? goalW * pixels.height() / pixels.width() : pixels.height() * 15);
+        if (h > 0 && w <= 0)
+          goalW = goalH * pixels.width() / pixels.height();
+      } else {
+        goalW = goalH = 1440;
+      }
+    }
+    Open();
+    Control("\\pict");
+    if (kind == "png")
+      Control("\\pngblip");
+    else if (kind == "jpeg" || kind == "jpg")
+      Control("\\jpegblip");
+    else if (kind == "emf")
+      Control("\\emfblip");
+    else
+      Control("\\wmetafile8");
+    if (pixels.isValid() && !pixels.isEmpty()) {
+      Control("\\picw", pixels.width());
+      Control("\\pich", pixels.height());
+    } else {
+      // Metafiles state their extent in hundredths of a millimetre.
+      Control("\\picw", int(std::lround(goalW * 2540.0 / 1440.0)));
+      Control("\\pich", int(std::lround(goalH * 2540.0 / 1440.0)));
+    }
+    Control("\\picwgoal", goalW);
+    Control("\\pichgoal", goalH);
+    if (scaleX != 100)
+      Control("\\picscalex", scaleX);
+    if (scaleY != 100)
+      Control("\\picscaley", scaleY);
+    Out->append('\n');
+    Pending = false;
+    const QByteArray hex = bytes.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128) {
+      Out->append(hex.mid(i, 128));
+      Out->append('\n');
+    }
+    Close();
+  }
+};
+
+QByteArray Write(const QTextDocument &document, const QTextDocument &resources, const TRtfParts *parts) {
+  TRtfWriter w(resources, parts ? parts->Page : TRtfPage());
+  w.AddDefaultFont(document);
+  if (parts && parts->Header)
+    w.WriteSection("\\header", *parts->Header);
+  if (parts && parts->Footer)
+    w.WriteSection("\\footer", *parts->Footer);
+  w.WriteBody(document);
+  return w.Finish(parts && parts->HasPage);
+}
+
+} // namespace
+
+QByteArray WriteRtf(const QTextDocument &document, const TRtfParts *parts) { return Write(document, document, parts); }
+
+QByteArray WriteRtfSelection(const QTextCursor &cursor) {
+  const QTextDocument *source = cursor.document();
+  QTextDocument selected;
+  if (source) {
+    selected.setDefaultFont(source->defaultFont());
+    selected.setIndentWidth(source->indentWidth());
+  }
+  if (cursor.hasSelection()) {
+    QTextCursor into(&selected);
+    into.insertFragment(cursor.selection());
+  }
+  return Write(selected, source ? *source : selected, nullptr);
+}
