@@ -1,6 +1,8 @@
 // Documents written as RTF and read back: the same text, formats, tables,
 // pictures, header and footer.
 
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unRtfHlavicka.h"
 #include "ui/rtf/uRtf.h"
 
 #include <gtest/gtest.h>
@@ -669,4 +671,59 @@ TEST(RtfRoundTrip, KeepsTheSizeAPictureIsShownAt) {
     EXPECT_DOUBLE_EQ(images[0].height(), c.Height);
     EXPECT_EQ(images[0].intProperty(rpPictureGoalWidth), 1000);
   }
+}
+
+// What the report writer produces: the report prologue of the document's
+// style, formatted text in its colours, a table, a picture, header and footer.
+TEST(RtfRoundTrip, ReportTextWithItsPrologueSurvivesReadWriteRead) {
+  ResetDocumentGlobals();
+  DocumentFontName = QStringLiteral("Times New Roman");
+  DocumentFontSize = 12;
+  ReportStyle.BarvaParagrafu = 0x123456;
+  QByteArray rtf;
+  BuildRtfHeader(rtf);
+  QImage image(6, 4, QImage::Format_RGB32);
+  image.fill(qRgb(10, 200, 30));
+  const QByteArray png = Png(image);
+  rtf += "{\\header \\pard\\qc\\fs16 Posudek \\'e8. 1\\par}"
+         "{\\footer \\pard\\qc\\fs16 strana {\\field{\\*\\fldinst { PAGE }}{\\fldrslt 1}} z "
+         "{\\field{\\*\\fldinst { NUMPAGES }}{\\fldrslt 3}}\\par}"
+         "\\pard\\qc{\\b\\fs28 Znaleck\\'fd posudek}\\par"
+         "\\pard\\qj\\li284\\sb120 Rodinn\\'fd d\\'f9m {\\i\\cf2 \\'e8.p. 12}, obec \\'8eeravice\\tab 1\\~250,50 "
+         "K\\'e8\\par"
+         "\\trowd\\trgaph70\\trhdr\\clcbpat8\\cellx3000\\clcbpat8\\cellx6000"
+         "\\pard\\intbl\\b Konstrukce\\b0\\cell\\pard\\intbl\\qr\\b Pod\\'edl\\b0\\cell\\row"
+         "\\trowd\\trgaph70\\cellx3000\\cellx6000"
+         "\\pard\\intbl Z\\'e1klady\\cell\\pard\\intbl\\qr 5,60\\cell\\row"
+         "\\pard {\\pict\\pngblip\\picwgoal1440\\pichgoal960 " +
+         png.toHex() + "}\\par}";
+
+  auto first = Doc();
+  TRtfParts firstParts;
+  ASSERT_TRUE(ReadRtf(rtf, *first, &firstParts));
+  TRtfParts backParts;
+  auto back = RoundTrip(*first, &firstParts, &backParts);
+
+  EXPECT_EQ(BlockTexts(*back), BlockTexts(*first));
+  EXPECT_EQ(Runs(*back), Runs(*first));
+  EXPECT_EQ(BlockFormats(*back), BlockFormats(*first));
+  ASSERT_EQ(Tables(*first).size(), 1);
+  ASSERT_EQ(Tables(*back).size(), 1);
+  const QTextTable *a = Tables(*first)[0];
+  const QTextTable *b = Tables(*back)[0];
+  ASSERT_EQ(b->rows(), a->rows());
+  ASSERT_EQ(b->columns(), a->columns());
+  for (int r = 0; r < a->rows(); ++r)
+    for (int c = 0; c < a->columns(); ++c)
+      EXPECT_EQ(CellText(b->cellAt(r, c)), CellText(a->cellAt(r, c))) << r << "," << c;
+  EXPECT_EQ(b->format().headerRowCount(), 1);
+  const QList<QTextImageFormat> images = Images(*back);
+  ASSERT_EQ(images.size(), 1);
+  EXPECT_EQ(images[0].property(rpPictureBytes).toByteArray(), png);
+  EXPECT_EQ(PictureOf(*back, images[0]), image);
+  ASSERT_TRUE(backParts.Header && backParts.Footer);
+  EXPECT_EQ(BlockTexts(*backParts.Header), QStringList{QStringLiteral("Posudek č. 1")});
+  EXPECT_EQ(Runs(*backParts.Footer), Runs(*firstParts.Footer));
+  EXPECT_TRUE(BlockTexts(*back).join('|').contains(QStringLiteral("obec Žeravice")));
+  ResetDocumentGlobals();
 }
