@@ -155,10 +155,7 @@ template <typename F> void ChangeProjectTable(F change) {
 
 QString ProgramVersionText() { return QStringLiteral("Valmira 7.13.7"); }
 
-double NowAsDateTime() {
-  const QDateTime now = QDateTime::currentDateTime();
-  return DateToDayNumber(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
-}
+double NowAsDateTime() { return DateTimeToDayNumber(QDateTime::currentDateTime()); }
 
 int StoredListCount(TVAIOEngine &engine, int ident, int def) {
   const int count = engine.ReadInteger(ident, def, 0, -1);

@@ -269,3 +269,9 @@ int ScaleForFontSize(int Value) {
   }
   return Value;
 }
+
+TDateTime DateTimeToDayNumber(const QDateTime &DateTime) {
+  const double days = DateToDayNumber(DateTime.date());
+  const double time = DateTime.time().msecsSinceStartOfDay() / 86400000.0;
+  return days >= 0 ? days + time : days - time;
+}

@@ -8,6 +8,7 @@
 // until ApplyDecimalSeparator, and nothing changes the process locale.
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -35,3 +36,6 @@ int ScaleForFontSize(int Value);
 // 31.12.9999 (or NaN) gives an invalid QDate; an invalid QDate gives 0.
 QDate DayNumberToDate(TDateTime Date);
 int DateToDayNumber(const QDate &Date);
+// A date and time as a day number with the time of day as its fraction; before
+// 30.12.1899 the time still counts forward from the (negative) day.
+TDateTime DateTimeToDayNumber(const QDateTime &DateTime);

@@ -3,6 +3,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unFormat.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -242,11 +243,7 @@ double FileTimeToLocalDateTime(const TFileTime &fileTime) {
     return 0;
   constexpr qint64 kMsecsFrom1601To1970 = 11644473600000LL;
   const qint64 msecs = qint64(ticks / 10000) - kMsecsFrom1601To1970;
-  const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toLocalTime();
-  const double days = double(QDate(1899, 12, 30).daysTo(local.date()));
-  const double time = local.time().msecsSinceStartOfDay() / 86400000.0;
-  // Before 1900 the time of day still counts forward from the (negative) day.
-  return days >= 0 ? days + time : days - time;
+  return DateTimeToDayNumber(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toLocalTime());
 }
 
 QString NowAsText() { return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); }

@@ -12,10 +12,9 @@
 #include <QStringList>
 #include <cstdint>
 
-class QCollator;
+#include "storage/helpers/unGlobals.h" // TColor
 
-// A colour as $00BBGGRR.
-using TColor = std::uint32_t;
+class QCollator;
 
 // ---------------------------------------------------------------------------
 // Settings file "VALMIRA.INI" in the program folder, section "VALMIRA".
