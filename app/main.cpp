@@ -3,6 +3,7 @@
 #include "app/unQtUserInterface.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "ui/controls/uSkrytyRichEdit.h"
 
 #include <QUuid>
 
@@ -14,6 +15,8 @@ int main(int argc, char *argv[]) {
   try {
     // Each running instance keeps its document in a working file of its own.
     TDataModuleCore dataModule(QUuid::createUuid().toString(QUuid::WithBraces).toUpper() + QStringLiteral(".va"));
+    // Text parts and templates are measured off screen in it.
+    THiddenRichEditInstallation hiddenRichEdit;
     THlavniOkno window;
     window.show();
     result = app.exec();

@@ -1,5 +1,7 @@
 #include "app/unQtUserInterface.h"
 
+#include "storage/document/uIOStrojOkna.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -133,7 +135,7 @@ int TQtUserInterface::PridejZpravu(int idPolozky, const QString &zprava, TTypZpr
   return int(FZpravy.size() - 1);
 }
 
-void TQtUserInterface::StoreAllItemWindows() {}
+void TQtUserInterface::StoreAllItemWindows() { ::StoreAllItemWindows(); }
 
 int TQtUserInterface::ScreenPixelsPerInch() {
   const QScreen *screen = QGuiApplication::primaryScreen();

@@ -14,3 +14,12 @@ EFileException FileReadException(const QString &FileName);
 // area RegionIndex (0-based; a negative index counts as 0) of the decree in
 // force. Relies on CurrentDecreeId being set.
 void LoadSaleabilityCoefficients(int RegionIndex);
+
+class QIODevice;
+
+// The primitives of the data files: numbers little-endian, a string as one
+// length byte and that many bytes in code page 1250. A short read raises
+// EInOutError; the reader of a file turns it into FileReadException.
+qint32 ReadDataFileInt32(QIODevice &F);
+double ReadDataFileDouble(QIODevice &F);
+void ReadDataFileString(QIODevice &F, QString &S);

@@ -1,4 +1,5 @@
 #include "storage/document/uProjekt.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include "decree/uDataPredpisu.h"
 #include "storage/document/uRozhraniOken.h"
@@ -156,16 +157,6 @@ template <typename F> void ChangeProjectTable(F change) {
 QString ProgramVersionText() { return QStringLiteral("Valmira 7.13.7"); }
 
 double NowAsDateTime() { return DateTimeToDayNumber(QDateTime::currentDateTime()); }
-
-int StoredListCount(TVAIOEngine &engine, int ident, int def) {
-  const int count = engine.ReadInteger(ident, def, 0, -1);
-  if (count < 0)
-    return 0;
-  // Every row takes an entry of at least 24 bytes; a count beyond that is damage.
-  if (count > engine.TableSize() / 24 + def)
-    throw Exception(QStringLiteral("Pracovní soubor je poškozen !"));
-  return count;
-}
 
 int OpenProjectTable(TVAIOEngine &engine) {
   const int position = engine.FindTableByTag(kProjectTableTag);

@@ -17,9 +17,6 @@ QString ProgramVersionText();
 int OpenProjectTable(TVAIOEngine &engine);
 int OpenProjectTable();
 
-// The row count of a list stored under Ident (its entry at column 0, row -1).
-int StoredListCount(TVAIOEngine &engine, int ident, int def);
-
 // The 45 settings of a section, from and into the current table, which must be
 // the project table.
 void ReadSectionSettings(int sectionId, TDataOddilu &data);

@@ -2,3 +2,4 @@
 
 TOknoZpravy *OknoZpravy = nullptr;
 TParagrafy *Paragrafy = nullptr;
+TOknaPolozek *OknaPolozek = nullptr;

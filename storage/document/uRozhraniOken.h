@@ -36,7 +36,33 @@ public:
   virtual void LoadData() = 0;
 };
 
+// What the document store needs of an open item window.
+class TOknoPolozky {
+public:
+  virtual ~TOknoPolozky() = default;
+  // Position of the item's table in the working file; 0 while it has none.
+  virtual int PoziceVSouboru() const = 0;
+  virtual void SetPoziceVSouboru(int Position) = 0;
+  // Writes every control into the item's table (the position follows a
+  // table that moved); Flush also flushes the working file.
+  virtual void StoreItemWindow(bool Flush) = 0;
+  // Fills the controls from the table at Position.
+  virtual void LoadItemWindow(int Position, bool AsCopy) = 0;
+  // Reads the construction-element and analysis grids (and, with
+  // Equipment, the equipment coefficient edit) back from the current table.
+  virtual void ReloadConstructionFrames(bool Equipment) = 0;
+};
+
+// The open item windows of the main window, in child order.
+class TOknaPolozek {
+public:
+  virtual ~TOknaPolozek() = default;
+  virtual QVector<TOknoPolozky *> ItemWindows() const = 0;
+};
+
 // The messages window; null while it does not exist.
 extern TOknoZpravy *OknoZpravy;
 // The item-kind chooser; null while it does not exist.
 extern TParagrafy *Paragrafy;
+// The main window's item windows; null while there is no main window.
+extern TOknaPolozek *OknaPolozek;

@@ -4,6 +4,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QCollator>

@@ -119,6 +119,31 @@ void TVAIOEngine::SetTableSize(int size) {
   FTable.resize(size_t(size));
 }
 
+bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
+  for (int pos = 0; pos < size;) {
+    if (size - pos < 4)
+      return false;
+    const std::int32_t length = Get32(table + pos);
+    if (length == 0)
+      return true;
+    if (length < kEntryHeaderSize || length > size - pos)
+      return false;
+    const std::int32_t type = Get32(table + pos + 16);
+    const int data = length - kEntryHeaderSize;
+    if ((type == itInteger && data < 4) || (type == itDouble && data < 8))
+      return false;
+    if (type == itString) {
+      if (data < 4)
+        return false;
+      const std::int32_t textLength = Get32(table + pos + kEntryHeaderSize);
+      if (textLength < 0 || textLength > data - 4)
+        return false;
+    }
+    pos += length;
+  }
+  return true;
+}
+
 void TVAIOEngine::BuildKeys() {
   FKeys.clear();
   FKeysState = ksUnusable;

@@ -106,6 +106,10 @@ public:
   void WriteTableID(int position, int newId);
   void WriteTableTag(int position, int tag);
   void ClearTable();
+  // Whether the entries of a table's bytes hold together: every entry fits,
+  // has room for its value, and a text stays inside its entry. A zero size
+  // ends the table.
+  static bool EntriesAreSound(const std::uint8_t *table, int size);
 
   // File.
   void CreateFile();

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 // The RTF colour number of Colour in the header's colour table (the first
@@ -113,6 +114,13 @@ public:
   virtual void LoadRtf(const QByteArray &Rtf) = 0;
   virtual int LineCount() const = 0;
   virtual QString PlainText() const = 0;
+  // Gives the whole text, paragraph marks included, the font FontName.
+  virtual void SetFontName(const QString &FontName) = 0;
+  // Gives every character, paragraph marks included, the size that Scale
+  // returns for its size; both sizes in RTF half-points.
+  virtual void ScaleFontSizes(const std::function<int(int)> &Scale) = 0;
+  // The content as RTF in code page 1250.
+  virtual QByteArray Rtf() const = 0;
 };
 extern THiddenRichEdit *HiddenRichEdit;
 

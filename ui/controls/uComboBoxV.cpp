@@ -1,11 +1,13 @@
 #include "ui/controls/uComboBoxV.h"
 
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unSeznamy.h"
 #include "ui/controls/uEditV.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 TComboBoxV::TComboBoxV(QWidget *parent) : QComboBox(parent) {}
 
@@ -135,4 +137,30 @@ void TComboBoxV::focusOutEvent(QFocusEvent *event) {
   if (!FormIsBeingLeft(this) || !isVisible())
     FEntered = false;
   QComboBox::focusOutEvent(event);
+}
+
+void AssignComboLines(QComboBox &Combo, const TStringList &List) {
+  const QSignalBlocker blocker(Combo);
+  Combo.clear();
+  for (const TStringItem &item : List.Items())
+    Combo.addItem(item.Text, item.Object);
+  Combo.setCurrentIndex(-1);
+}
+
+int ComboObject(const QComboBox &Combo, int Index) {
+  if (Index < 0 || Index >= Combo.count())
+    return 0;
+  return Combo.itemData(Index).toInt();
+}
+
+int ComboIndexOfObject(const QComboBox &Combo, int Object) {
+  for (int i = 0; i < Combo.count(); ++i)
+    if (Combo.itemData(i).toInt() == Object)
+      return i;
+  return -1;
+}
+
+void SetComboIndexSilently(QComboBox &Combo, int Index) {
+  const QSignalBlocker blocker(Combo);
+  Combo.setCurrentIndex(Index);
 }

@@ -60,3 +60,15 @@ private:
   bool FEntered = false;
   bool FCloseUpPending = false;
 };
+
+class TStringList;
+
+// Replaces the lines of Combo by those of List (texts, objects as item data),
+// without change signals; nothing is selected afterwards.
+void AssignComboLines(QComboBox &Combo, const TStringList &List);
+// The object of line Index (item data as an integer); 0 when out of range.
+int ComboObject(const QComboBox &Combo, int Index);
+// The first line whose object is Object; -1 when none.
+int ComboIndexOfObject(const QComboBox &Combo, int Object);
+// Selects line Index (-1: none) without change signals.
+void SetComboIndexSilently(QComboBox &Combo, int Index);

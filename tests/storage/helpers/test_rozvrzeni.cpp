@@ -319,6 +319,9 @@ public:
   void LoadRtf(const QByteArray &Rtf) override { Loaded = Rtf; }
   int LineCount() const override { return Lines; }
   QString PlainText() const override { return Plain; }
+  void SetFontName(const QString &) override {}
+  void ScaleFontSizes(const std::function<int(int)> &) override {}
+  QByteArray Rtf() const override { return Loaded; }
   QByteArray Loaded;
   QString Plain;
   int Lines = 1;

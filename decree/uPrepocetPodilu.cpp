@@ -1,0 +1,433 @@
+#include "decree/uPrepocetPodilu.h"
+
+#include "decree/uPodilyKonstrukci.h"
+#include "decree/uPredpisy.h"
+#include "decree/uSluzbyOceneni.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Attributes of the building items.
+constexpr int kStructure = 4098;
+constexpr int kType = 4099;
+constexpr int kEquipmentCoefficient = 4104;
+constexpr int kAnalysisUnlocked = 4116;
+constexpr int kElementsUnlocked = 4117;
+constexpr int kElementTable = 4118;
+constexpr int kAnalysisTable = 4119;
+constexpr int kFlatHouseKind = 4124;
+constexpr int kRoof = 4133;
+
+// Columns of the construction-element table.
+constexpr int kElementNumberCol = 0;
+constexpr int kElementShareCol = 1;
+constexpr int kElementPartCol = 3;
+constexpr int kElementClassCol = 4;
+constexpr int kElementCostCol = 5;
+
+// A grid never has more columns than the value grid can show.
+constexpr int kMaxGridColumns = 64;
+
+TVAIOEngine &Engine() {
+  Q_ASSERT(DM);
+  return DM->IOEngine;
+}
+
+int TruncToInt(double v) {
+  if (std::isnan(v))
+    RaiseInvalidFloatOperation();
+  if (v >= double(INT_MAX))
+    return INT_MAX;
+  if (v <= double(INT_MIN))
+    return INT_MIN;
+  return int(v);
+}
+
+std::uint8_t ShareDecimals() { return std::uint8_t(std::clamp(CalcPrecision + 2, 0, 255)); }
+
+// A zero share as every analysis cell shows it.
+QString ZeroText() { return FormatNumber(2, false, 2, 0.0); }
+
+// Elements beyond the family's array (a damaged table) keep their share,
+// like the continuation and surplus rows.
+template <std::size_t N> void WriteStandardShares(const std::array<double, N> &shares) {
+  TVAIOEngine &e = Engine();
+  const int rows = StoredListCount(e, kElementTable, 0);
+  for (int r = 1; r < rows; ++r) {
+    const int element = TruncToInt(e.ReadDouble(kElementTable, 0.0, kElementNumberCol, r));
+    if (element <= 0 || element > int(N))
+      continue;
+    const double share = shares[std::size_t(element - 1)];
+    e.WriteDouble(kElementTable, share, kElementShareCol, r);
+    e.WriteText(kElementTable, FormatNumber(3, true, 2, share), kElementShareCol, r);
+  }
+}
+
+bool ElementsUnlocked() { return Engine().ReadBoolean(kElementsUnlocked); }
+
+} // namespace
+
+// ---------------------------------------------------------------- the six share writers
+
+void ReapplyBuildingShares() {
+  TObjemy30 shares{};
+  GetBuildingElementShares(TruncToInt(Engine().ReadDouble(kType)), shares);
+  WriteStandardShares(shares);
+}
+
+void ReapplyHallShares() {
+  TObjemy30 shares{};
+  GetHallElementShares(TruncToInt(Engine().ReadDouble(kType)), shares);
+  WriteStandardShares(shares);
+}
+
+void ReapplyFamilyHouseShares() {
+  TObjemy30 shares{};
+  GetFamilyHouseElementShares(Engine().ReadInteger(kType), shares);
+  WriteStandardShares(shares);
+}
+
+void ReapplyRecreationBuildingShares(int Type) {
+  TObjemy26 shares{};
+  GetRecreationBuildingElementShares(Type, shares);
+  WriteStandardShares(shares);
+}
+
+void ReapplyMinorBuildingShares(int Type, bool Variant) {
+  TObjemy16 shares{};
+  GetMinorBuildingElementShares(Type, Variant, shares);
+  WriteStandardShares(shares);
+}
+
+void ReapplyGarageShares(int Type) {
+  TObjemy16 shares{};
+  GetGarageElementShares(Type, shares);
+  WriteStandardShares(shares);
+}
+
+// ---------------------------------------------------------------- dispatch
+
+bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
+  TVAIOEngine &e = Engine();
+  switch (Kind) {
+  case 1000:
+    if (!ElementsUnlocked())
+      ReapplyBuildingShares();
+    break;
+  case 1001:
+    if (!ElementsUnlocked())
+      ReapplyHallShares();
+    break;
+  case 1003:
+    if (!ElementsUnlocked())
+      ReapplyFamilyHouseShares();
+    break;
+  case 1004:
+  case 1035: {
+    const int structure = e.ReadInteger(kStructure);
+    const int roof = e.ReadInteger(kRoof);
+    const int cellar = e.ReadInteger(kType);
+    if (!ElementsUnlocked())
+      ReapplyRecreationBuildingShares(4 * structure + 2 * roof + cellar / 2);
+    break;
+  }
+  case 1005: {
+    int structure = e.ReadInteger(kStructure);
+    const int roof = e.ReadInteger(kRoof);
+    const int cellar = e.ReadInteger(kType);
+    if (structure > 2)
+      --structure;
+    if (!ElementsUnlocked())
+      ReapplyMinorBuildingShares(roof + 2 * structure, cellar > 1);
+    break;
+  }
+  case 1006:
+  case 1031: {
+    const int structure = e.ReadInteger(kStructure);
+    const int roof = e.ReadInteger(kRoof);
+    const int cellar = e.ReadInteger(kType);
+    int type = structure > 1 ? 4 : 0;
+    if (roof > 0)
+      type += 2;
+    if (cellar > 1)
+      type += 1;
+    if (!ElementsUnlocked())
+      ReapplyGarageShares(type);
+    break;
+  }
+  case 1011:
+  case 1032:
+    switch (e.ReadInteger(kFlatHouseKind)) {
+    case 0:
+      if (!ElementsUnlocked())
+        ReapplyBuildingShares();
+      break;
+    case 1:
+      if (!ElementsUnlocked())
+        ReapplyHallShares();
+      break;
+    case 2:
+      if (!ElementsUnlocked())
+        ReapplyFamilyHouseShares();
+      break;
+    default:
+      break;
+    }
+    break;
+  default:
+    return false;
+  }
+
+  const std::uint8_t decimals = ShareDecimals();
+  const double k4 = RoundToDecimals(decimals, ComputeEquipmentCoefficientK4(TablePos));
+  e.WriteDouble(kEquipmentCoefficient, k4);
+  e.WriteText(kEquipmentCoefficient, FormatNumber(decimals, true, 2, k4));
+  if (!e.ReadBoolean(kAnalysisUnlocked))
+    RebuildAnalysisTable(TablePos, k4);
+  return true;
+}
+
+// ---------------------------------------------------------------- the analysis table
+
+void LoadAnalysisTable(TVAIOEngine &Engine, TAnalysisTable &Table) {
+  const int rows = StoredListCount(Engine, kAnalysisTable, 0);
+  const int columns = std::max(0, Engine.ReadInteger(kAnalysisTable, 0, 1, -1));
+  if (columns > kMaxGridColumns)
+    throw EVAIOEngineError(DamagedFileMessage());
+  Table.StoredColumns = columns;
+  // A table never stored, or stored narrower than the rebuild needs, is
+  // widened rather than written past its end; the header row always exists.
+  Table.Columns = std::max(columns, kAnalysisCellCount);
+  Table.Rows.clear();
+  Table.Rows.resize(std::max(rows, 1));
+  for (int i = 0; i < Table.Rows.size(); ++i) {
+    TAnalysisRow &row = Table.Rows[i];
+    row.Id = i < rows ? Engine.ReadInteger(kAnalysisTable, -1, -1, i) : -1;
+    row.Used = false;
+    row.Cells.resize(Table.Columns);
+    if (i >= rows)
+      continue;
+    for (int k = 0; k < columns; ++k) {
+      row.Cells[k].Text = Engine.ReadText(kAnalysisTable, QString(), k, i);
+      row.Cells[k].Value = Engine.ReadDouble(kAnalysisTable, 0.0, k, i);
+    }
+  }
+}
+
+void UpdateAnalysisRow(TAnalysisTable &Table, int Index, int Id, const QString &Caption, int LinkId, double Value,
+                       const QString &Text) {
+  TAnalysisRow &row = Table.Rows[Index];
+  row.Used = true;
+  row.Cells[kAnalysisCaptionCell] = {Caption, double(Id)};
+  row.Cells[kAnalysisShareCell] = {Text, Value};
+  row.Cells[kAnalysisLinkCell].Value = LinkId;
+  // The user's own continuation rows stay with their element.
+  for (int i = Index + 1; i < Table.Rows.size() && Table.Rows[i].Cells[kAnalysisCaptionCell].Value == 0.0; ++i)
+    Table.Rows[i].Used = true;
+}
+
+void InsertAnalysisRow(TAnalysisTable &Table, int Index, int Id, const QString &Caption, int LinkId, double Value,
+                       const QString &Text) {
+  Index = std::clamp(Index, 1, int(Table.Rows.size()));
+  int largest = -1;
+  for (const TAnalysisRow &r : Table.Rows)
+    largest = std::max(largest, r.Id);
+
+  TAnalysisRow row;
+  row.Id = largest + 1;
+  row.Used = true;
+  row.Cells.resize(Table.Columns);
+  row.Cells[kAnalysisPartCell] = {QStringLiteral("100"), 100.0};
+  for (int k = 3; k <= 6; ++k)
+    row.Cells[k] = Index > 1 ? Table.Rows[Index - 1].Cells[k] : TAnalysisCell{ZeroText(), 0.0};
+  Table.Rows.insert(Index, row);
+  UpdateAnalysisRow(Table, Index, Id, Caption, LinkId, Value, Text);
+}
+
+void AddOrUpdateAnalysisRow(TAnalysisTable &Table, int &Position, int LinkId, int Id, const QString &Caption,
+                            double Value, const QString &Text) {
+  int found = -1;
+  for (int i = 1; i < Table.Rows.size(); ++i)
+    if (TruncToInt(Table.Rows[i].Cells[kAnalysisLinkCell].Value) == LinkId) {
+      found = i;
+      break;
+    }
+  if (found >= 0) {
+    Position = found;
+    UpdateAnalysisRow(Table, Position, Id, Caption, LinkId, Value, Text);
+  } else {
+    Position = std::clamp(Position, 1, int(Table.Rows.size()));
+    InsertAnalysisRow(Table, Position, Id, Caption, LinkId, Value, Text);
+  }
+  ++Position;
+  while (Position < Table.Rows.size() && Table.Rows[Position].Cells[kAnalysisCaptionCell].Value == 0.0)
+    ++Position;
+}
+
+void NormalizeAnalysisShares(TVAIOEngine &Engine, TAnalysisTable &Table) {
+  if (!Engine.ReadBoolean(kElementsUnlocked, false))
+    return;
+  double sum = 0;
+  for (const TAnalysisRow &row : Table.Rows)
+    if (row.Used && row.Cells[kAnalysisCaptionCell].Value != 0.0)
+      sum += row.Cells[kAnalysisShareCell].Value;
+  if (!(std::fabs(sum - 1) > 0.00009 && FloatsDiffer(sum, 0)))
+    return;
+  const std::uint8_t decimals = ShareDecimals();
+  sum = RoundToDecimals(decimals, sum);
+  const QString divisor = QStringLiteral(" / ") + FormatNumber(decimals, true, 2, sum);
+  for (TAnalysisRow &row : Table.Rows) {
+    TAnalysisCell &share = row.Cells[kAnalysisShareCell];
+    if (row.Used && row.Cells[kAnalysisCaptionCell].Value != 0.0 && share.Value != 0.0) {
+      share.Value /= sum;
+      share.Text += divisor;
+    }
+  }
+}
+
+void WriteAnalysisTable(TVAIOEngine &Engine, const TAnalysisTable &Table) {
+  int written = 0;
+  for (int i = 0; i < Table.Rows.size(); ++i) {
+    const TAnalysisRow &row = Table.Rows[i];
+    if (i > 0 && !row.Used)
+      continue;
+    Engine.WriteInteger(kAnalysisTable, row.Id, -1, written);
+    for (int k = 0; k < row.Cells.size(); ++k) {
+      Engine.WriteText(kAnalysisTable, row.Cells[k].Text, k, written);
+      Engine.WriteDouble(kAnalysisTable, row.Cells[k].Value, k, written);
+    }
+    ++written;
+  }
+  Engine.WriteInteger(kAnalysisTable, written, 0, -1);
+  if (Table.Columns > Table.StoredColumns)
+    Engine.WriteInteger(kAnalysisTable, Table.Columns, 1, -1);
+}
+
+// ---------------------------------------------------------------- rebuild
+
+namespace {
+
+struct TCostShare {
+  double Share = 0;
+  double Divisor = 0;
+};
+
+TCostShare ShareFromCost(int tablePos, int row) {
+  TCostShare result;
+  QString text, text2;
+  result.Share = ComputeConstructionShareFromCost(tablePos, row, true, text, result.Divisor, text2);
+  return result;
+}
+
+} // namespace
+
+void RebuildAnalysisTable(int TablePos, double K4) {
+  TVAIOEngine &e = Engine();
+  const std::uint8_t decimals = ShareDecimals();
+  TAnalysisTable table;
+  LoadAnalysisTable(e, table);
+
+  int position = 1;
+  // Carried from row to row: a continuation row belongs to the element above.
+  int id = 0;
+  QString name;
+  double share = 0;
+
+  const int rows = StoredListCount(e, kElementTable, 0);
+  for (int r = 1; r < rows; ++r) {
+    QString suffix;
+    QString text;
+    bool missing = false;
+    double value = 0;
+    double occurrence = 0;
+
+    const double number = e.ReadDouble(kElementTable, 0.0, kElementNumberCol, r);
+    if (number < 0) {
+      // Surplus constructions are numbered on from the last element.
+      id = -(std::abs(id) + 1);
+      occurrence = 100;
+      name = e.ReadText(kElementTable, QString(), kElementNumberCol, r);
+      const TCostShare cost = ShareFromCost(TablePos, r);
+      if (cost.Share > 0) {
+        value = cost.Share;
+        text = FormatNumber(decimals, true, 2, cost.Share);
+      } else {
+        text = ZeroText();
+      }
+    } else {
+      if (number > 0) {
+        id = TruncToInt(number);
+        name = e.ReadText(kElementTable, QString(), kElementNumberCol, r);
+        share = e.ReadDouble(kElementTable, 0.0, kElementShareCol, r);
+      }
+      occurrence = e.ReadDouble(kElementTable, 0.0, kElementPartCol, r);
+      const double part = share * occurrence / 100;
+      text = FormatNumber(decimals, true, 2, share);
+      if (occurrence != 100)
+        text += QStringLiteral(" x ") + FormatNumber(decimals, true, 0, occurrence) + QStringLiteral(" %");
+
+      int cls = TruncToInt(e.ReadDouble(kElementTable, -1.0, kElementClassCol, r));
+      if (cls == 4 && IsDecreeEarlierThan(20060617))
+        cls = 2;
+      if (cls == 4) {
+        const TCostShare cost = ShareFromCost(TablePos, r);
+        // A cost below twice the standard cost of the part is not believed.
+        if (2 * part * cost.Divisor > e.ReadDouble(kElementTable, 0.0, kElementCostCol, r)) {
+          cls = 2;
+        } else {
+          value = cost.Share;
+          text = FormatNumber(decimals, true, 2, cost.Share);
+          suffix = QStringLiteral(" -") + UnitSuffix(0);
+        }
+      }
+      switch (cls) {
+      case 0:
+        value = 0.46 * part;
+        text += QStringLiteral(" x ") + FormatNumber(2, true, 2, 0.46);
+        suffix = QStringLiteral(" - P");
+        break;
+      case 1:
+        value = part;
+        suffix = QStringLiteral(" - S");
+        break;
+      case 2:
+        value = 1.54 * part;
+        text += QStringLiteral(" x ") + FormatNumber(2, true, 2, 1.54);
+        suffix = QStringLiteral(" - N");
+        break;
+      case 3:
+        value = 0;
+        missing = true;
+        text = ZeroText();
+        suffix = QStringLiteral(" - X");
+        break;
+      default:
+        break;
+      }
+    }
+
+    if (FloatsDiffer(value, 0) && FloatsDiffer(K4 - 1, 0) && FloatsDiffer(K4, 0)) {
+      value /= RoundToDecimals(decimals, K4);
+      text += QStringLiteral(" / ") + FormatNumber(decimals, true, 2, K4);
+    }
+    if (value == 0.0)
+      text = ZeroText();
+
+    const bool enters = id >= 0 ? (!missing || FloatsEqual(occurrence, 100)) : FloatsDiffer(value, 0);
+    if (enters)
+      AddOrUpdateAnalysisRow(table, position, e.ReadInteger(kElementTable, -1, -1, r), id, name + suffix, value, text);
+  }
+
+  NormalizeAnalysisShares(e, table);
+  WriteAnalysisTable(e, table);
+}

@@ -1,0 +1,99 @@
+#include "decree/uSluzbyOceneni.h"
+
+#include "decree/uPredpisy.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+
+#include <array>
+
+namespace {
+
+constexpr char16_t kNbsp = u'\u00a0';
+
+// The text after the no-break space; a currency unit puts the currency word
+// in front of its text.
+struct TUnitText {
+  bool Currency;
+  const char *Text; // UTF-8
+};
+
+constexpr std::array<TUnitText, 20> kUnits{{
+    {true, ""},
+    {false, "m"},
+    {false, "m2"},
+    {false, "m3"},
+    {true, "/m"},
+    {true, "/m2"},
+    {true, "/m3"},
+    {false, "%"},
+    {false, "rok"},
+    {false, "bodů"},
+    {true, "/bod"},
+    {false, "mm"},
+    {false, "m3/rok"},
+    {false, "ha"},
+    {false, "cm"},
+    {true, "/m2/rok"},
+    {false, "km2"},
+    {false, "tis.\u00a0m{H3}/km{H2}/rok"},
+    {false, "tis.\u00a0m3"},
+    {false, "tis.\u00a0m{H3}/rok"},
+}};
+
+} // namespace
+
+QString GetCurrencyName() {
+  if (CurrentDocumentType == 1 && IsDecreeEarlierThan(19940178) && !CurrentForceKc)
+    return QStringLiteral("Kčs");
+  return QStringLiteral("Kč");
+}
+
+void GetUnitSuffix(int Code, bool Bracketed, QString &Text) {
+  const int code = Code & 0x7F;
+  Text.clear();
+  if (code < int(kUnits.size())) {
+    const TUnitText &u = kUnits[std::size_t(code)];
+    Text = QChar(kNbsp);
+    if (u.Currency)
+      Text += GetCurrencyName();
+    Text += QString::fromUtf8(u.Text);
+  }
+  if (Bracketed)
+    Text = QLatin1Char('[') + TrimWithNbsp(Text) + QLatin1Char(']');
+}
+
+QString UnitSuffix(int Code, bool Bracketed) {
+  QString text;
+  GetUnitSuffix(Code, Bracketed, text);
+  return text;
+}
+
+// ---------------------------------------------------------------- building computations
+
+TBuildingComputations *BuildingComputations = nullptr;
+
+TBuildingComputationsGuard::TBuildingComputationsGuard(TBuildingComputations *Computations)
+    : FPrevious(BuildingComputations) {
+  BuildingComputations = Computations;
+}
+
+TBuildingComputationsGuard::~TBuildingComputationsGuard() { BuildingComputations = FPrevious; }
+
+EValuationEngineMissing::EValuationEngineMissing()
+    : Exception(QStringLiteral("Výpočetní jádro ocenění staveb není k dispozici, koeficient vybavení ani podíly "
+                               "konstrukcí nelze spočítat !")) {}
+
+namespace {
+TBuildingComputations &Installed() {
+  if (!BuildingComputations)
+    throw EValuationEngineMissing();
+  return *BuildingComputations;
+}
+} // namespace
+
+double ComputeEquipmentCoefficientK4(int TablePos) { return Installed().ComputeEquipmentCoefficientK4(TablePos); }
+
+double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
+                                        QString &Text2) {
+  return Installed().ComputeConstructionShareFromCost(TablePos, Row, Flag, Text, Divisor, Text2);
+}

@@ -1,0 +1,139 @@
+#include "storage/helpers/unPevneSeznamyWidgets.h"
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
+#include "ui/controls/uComboBoxV.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+TLocationMatcher LocationMatcher;
+
+namespace {
+
+struct TSampleSource {
+  const char *Host;
+  int Source;
+};
+
+// In the order shown; the register service comes first.
+constexpr TSampleSource kSampleSources[] = {
+    {"nahled-katastru.cz", 0},         // the property-register service
+    {"nemovitosti-trh.cz", 4},         // listing portal C
+    {"realitni-pruvodce.cz", 1},       // listing portal A
+    {"bydleni-nabidky.cz", 2},         // listing portal B
+    {"reality.bydleni-nabidky.cz", 3}, // the sister portal of B
+};
+
+constexpr const char *kProductionKindsBefore393of1991[] = {
+    "budovy výrobní pro průmysl",
+    "budovy výrobní pro energetiku",
+    "budovy kotelen",
+    "budovy pro zemědělskou výrobu - stodoly, kolny, sýpky",
+    "budovy pro zemědělskou výrobu a chov živočichů ostatní",
+    "haly kotelen",
+    "ostatní haly",
+};
+
+constexpr const char *kProductionKinds[] = {
+    "1. haly občanské výstavby",
+    "2. haly pro výrobu a služby",
+    "3. budovy pro výrobu a služby",
+    "4. budovy pro energetiku, vodního hospdářství, čistíren odpadních vod a pro dopravu",
+    "5. budovy pro zemědělskou výrobu a chov živočichů",
+    "6. stodoly, kolny, sýpky",
+    "7. budovy pro garážování, opravy a údržbu vozidel, strojů a zařízení",
+    "8. budovy pro skladování a úpravu produktů",
+};
+
+constexpr int kDropDownTextMargin = 24;
+
+QString OrnamentalPlantFileName() {
+  if (IsDecreeEarlierThan(20060617))
+    return QStringLiteral("data.100");
+  if (IsDecreeEarlierThan(20080003))
+    return QStringLiteral("data.101");
+  return QStringLiteral("data.102");
+}
+
+} // namespace
+
+void FillRealEstatePortalList(QComboBox &Combo) {
+  TStringList list;
+  for (const TSampleSource &source : kSampleSources)
+    list.AddObject(QString::fromUtf8(source.Host), source.Source);
+  AssignComboLines(Combo, list);
+}
+
+void FillPopulationBandCombos(QComboBox &RegionCombo, QComboBox &LocationCombo, int Mode) {
+  QString text = CurrentListedMunicipalityName;
+  if (CurrentUseBasePriceAdjustments)
+    text += QStringLiteral(" do 1000000");
+  if (LocationMatcher && LocationMatcher(text, CurrentPopulation, RegionCombo, LocationCombo, Mode))
+    return;
+  SetComboIndexSilently(RegionCombo, RegionCombo.count() > 0 ? 0 : -1);
+  SetComboIndexSilently(LocationCombo, LocationCombo.count() > 0 ? 0 : -1);
+}
+
+void FillProductionBuildingKinds(QComboBox &Combo) {
+  const int previous = Combo.currentIndex();
+  TStringList list;
+  if (IsDecreeEarlierThan(19910393))
+    for (const char *kind : kProductionKindsBefore393of1991)
+      list.Add(QString::fromUtf8(kind));
+  else
+    for (const char *kind : kProductionKinds)
+      list.Add(QString::fromUtf8(kind));
+  AssignComboLines(Combo, list);
+  SetComboIndexSilently(Combo, previous < list.Count() ? previous : 0);
+}
+
+void LoadOrnamentalPlantList(QComboBox &Combo, int Group) {
+  const QSignalBlocker blocker(Combo);
+  Combo.clear();
+  if (IsDecreeEarlierThan(20020540))
+    return;
+  const QString fileName = OrnamentalPlantFileName();
+  QFile file(ProgramFolder() + fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EInOutError(QStringLiteral("Soubor %1 nelze otevřít (%2) !")
+                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+  // Lines go in as they are read, so a damaged file leaves those before it.
+  const auto finish = [&Combo] { Combo.setCurrentIndex(-1); };
+  try {
+    QString text;
+    ReadDataFileString(file, text);
+    for (int number = 1; !file.atEnd(); ++number) {
+      const qint32 group = ReadDataFileInt32(file);
+      ReadDataFileInt32(file);
+      QString name;
+      QString secondName;
+      ReadDataFileString(file, name);
+      ReadDataFileString(file, secondName);
+      if (Group < 0 || Group == group)
+        Combo.addItem(QStringLiteral("%1 %2 (%3)").arg(number).arg(name, secondName), int(group));
+    }
+  } catch (const EInOutError &) {
+    finish();
+    throw FileReadException(fileName);
+  }
+  finish();
+}
+
+void FitComboDropDownWidth(QComboBox &Combo) {
+  const QFontMetrics metrics(Combo.font());
+  int width = Combo.width();
+  for (int i = 0; i < Combo.count(); ++i)
+    width = std::max(width, metrics.horizontalAdvance(Combo.itemText(i)) + kDropDownTextMargin);
+  Combo.view()->setMinimumWidth(width);
+}

@@ -1,0 +1,468 @@
+// Construction-element names, the share tables with their decree bands, and
+// the currency and unit texts of the valuation services.
+
+#include "decree/uPodilyKonstrukci.h"
+#include "decree/uSluzbyOceneni.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <set>
+#include <tuple>
+#include <variant>
+
+namespace {
+
+constexpr int k338of2001 = 20010338;
+constexpr int k441of2013 = 20130441;
+constexpr int kRegime = 99990801;
+
+class SharesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetDocumentGlobals();
+    CurrentDocumentType = 1;
+    CurrentDecreeId = k441of2013;
+  }
+  void TearDown() override { ResetDocumentGlobals(); }
+};
+
+// ---------------------------------------------------------------- outcome of a lookup
+
+struct TSys001 {};
+struct TMissing {
+  TShareTableKey Table;
+  int Requested;
+};
+using TOutcome = std::variant<std::vector<double>, TSys001, TMissing>;
+
+template <std::size_t N, typename F> TOutcome Outcome(F lookup) {
+  std::array<double, N> shares;
+  shares.fill(-7.0);
+  try {
+    lookup(shares);
+  } catch (const EMissingShareTable &e) {
+    for (double v : shares)
+      EXPECT_EQ(v, -7.0) << "a failed lookup changed the array";
+    return TMissing{e.Table(), e.RequestedKey()};
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("SYS001"));
+    for (double v : shares)
+      EXPECT_EQ(v, -7.0) << "a failed lookup changed the array";
+    return TSys001{};
+  }
+  return std::vector<double>(shares.begin(), shares.end());
+}
+
+TOutcome Lookup(TShareFamily family, int key, bool variant = false) {
+  switch (family) {
+  case TShareFamily::Building:
+    return Outcome<30>([&](TObjemy30 &s) { GetBuildingElementShares(key, s); });
+  case TShareFamily::Hall:
+    return Outcome<30>([&](TObjemy30 &s) { GetHallElementShares(key, s); });
+  case TShareFamily::FamilyHouse:
+    return Outcome<30>([&](TObjemy30 &s) { GetFamilyHouseElementShares(key, s); });
+  case TShareFamily::RecreationBuilding:
+    return Outcome<26>([&](TObjemy26 &s) { GetRecreationBuildingElementShares(key, s); });
+  case TShareFamily::Garage:
+    return Outcome<16>([&](TObjemy16 &s) { GetGarageElementShares(key, s); });
+  case TShareFamily::MinorBuilding:
+    return Outcome<16>([&](TObjemy16 &s) { GetMinorBuildingElementShares(key, variant, s); });
+  }
+  return TSys001{};
+}
+
+bool IsSys001(const TOutcome &o) { return std::holds_alternative<TSys001>(o); }
+const TMissing *Missing(const TOutcome &o) { return std::get_if<TMissing>(&o); }
+const std::vector<double> *Shares(const TOutcome &o) { return std::get_if<std::vector<double>>(&o); }
+
+// A decree in force that selects Band.
+int DecreeOfBand(TShareBand band) {
+  switch (band) {
+  case TShareBand::Before540of2002:
+  case TShareBand::From127of1999Before540of2002:
+    return k338of2001;
+  case TShareBand::From540of2002:
+  case TShareBand::From540of2002Variant:
+    return k441of2013;
+  case TShareBand::Decree178of1994:
+    return 19940178;
+  case TShareBand::Decree295of1995:
+    return 19950295;
+  case TShareBand::Before127of1999:
+    return 19970279;
+  }
+  return 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- element names
+
+TEST_F(SharesTest, ElementNameTablesHaveTheirFamilySpecificRows) {
+  EXPECT_STREQ(kBuildingElementNames[0], "Základy vč. zemních prací");
+  EXPECT_STREQ(kBuildingElementNames[25], "Instalační pref. jádra");
+  EXPECT_STREQ(kHallElementNames[0], "Základy a vybavení");
+  EXPECT_STREQ(kHallElementNames[13], "Povrchy podlah");
+  EXPECT_STREQ(kBuildingElementNames[13], "Povrch podlah");
+  EXPECT_STREQ(kFamilyHouseElementNames[25], "Ostatní");
+  EXPECT_STREQ(kRecreationBuildingElementNames[21], "Ostatní");
+  EXPECT_STREQ(kGarageElementNames[9], "Vrata");
+  EXPECT_STREQ(kMinorBuildingElementNames[7], "Schodiště");
+  // Halls and buildings agree on everything else up to element 25.
+  for (int i = 1; i < 25; ++i) {
+    if (i != 13) {
+      EXPECT_STREQ(kHallElementNames[i], kBuildingElementNames[i]) << i;
+    }
+  }
+
+  // The surplus rows that end every family.
+  const char *surplus = "Přebývající konstrukce";
+  auto surplusFrom = [&](const auto &names, std::size_t first) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(std::string(names[i]) == surplus, i >= first) << i;
+  };
+  surplusFrom(kBuildingElementNames, 26);
+  surplusFrom(kHallElementNames, 25);
+  surplusFrom(kFamilyHouseElementNames, 26);
+  surplusFrom(kRecreationBuildingElementNames, 22);
+  surplusFrom(kGarageElementNames, 12);
+  surplusFrom(kMinorBuildingElementNames, 12);
+}
+
+TEST_F(SharesTest, HallElementNineLosesCeramicOnlyUnder364of2010) {
+  QStringList names{QStringLiteral("stale")};
+  CurrentDecreeId = 20110387;
+  FillHallElementNames(names);
+  ASSERT_EQ(names.size(), 30);
+  EXPECT_EQ(names[8], QStringLiteral("Vnitřní obklady keramické"));
+  EXPECT_EQ(names[0], QStringLiteral("Základy a vybavení"));
+
+  CurrentDecreeId = 20100364;
+  FillHallElementNames(names);
+  ASSERT_EQ(names.size(), 30);
+  EXPECT_EQ(names[8], QStringLiteral("Vnitřní obklady "));
+  EXPECT_EQ(names[29], QStringLiteral("Přebývající konstrukce"));
+}
+
+// ---------------------------------------------------------------- the register of tables
+
+TEST_F(SharesTest, RegisterHoldsEveryTableOfTheDecreesOnce) {
+  const QVector<TShareTableKey> all = AllShareTables();
+  EXPECT_EQ(all.size(), 152);
+  std::set<std::tuple<int, int, int>> seen;
+  std::map<TShareFamily, int> perFamily;
+  for (const TShareTableKey &t : all) {
+    EXPECT_TRUE(seen.insert({int(t.Family), int(t.Band), t.Key}).second) << ShareTableDescription(t).toStdString();
+    ++perFamily[t.Family];
+  }
+  EXPECT_EQ(perFamily[TShareFamily::Building], 18 + 19);
+  EXPECT_EQ(perFamily[TShareFamily::Hall], 13 + 13);
+  EXPECT_EQ(perFamily[TShareFamily::FamilyHouse], 4 + 4);
+  EXPECT_EQ(perFamily[TShareFamily::RecreationBuilding], 4 + 4 + 22 + 18);
+  EXPECT_EQ(perFamily[TShareFamily::Garage], 6 + 6);
+  EXPECT_EQ(perFamily[TShareFamily::MinorBuilding], 7 + 7 + 7);
+
+  const QVector<TShareTableKey> carried = [&] {
+    QVector<TShareTableKey> c;
+    for (const TShareTableKey &t : all)
+      if (IsShareTableAvailable(t))
+        c.append(t);
+    return c;
+  }();
+  const QVector<TShareTableKey> expectedCarried = {
+      {TShareFamily::Building, TShareBand::Before540of2002, 1950},
+      {TShareFamily::Building, TShareBand::From540of2002, 1950},
+      {TShareFamily::FamilyHouse, TShareBand::Before540of2002, 0},
+      {TShareFamily::FamilyHouse, TShareBand::From540of2002, 0},
+      {TShareFamily::Garage, TShareBand::From540of2002, 0},
+      {TShareFamily::MinorBuilding, TShareBand::From540of2002, 0},
+      {TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 0},
+  };
+  EXPECT_EQ(carried, expectedCarried);
+  EXPECT_EQ(MissingShareTables().size(), all.size() - carried.size());
+}
+
+// Every table of the register is reached by its lookup under a decree of its
+// band, and answers with its values or as a missing table, never SYS001.
+TEST_F(SharesTest, EveryRegisteredTableIsReachedByItsLookup) {
+  for (const TShareTableKey &t : AllShareTables()) {
+    CurrentDecreeId = DecreeOfBand(t.Band);
+    const TOutcome o = Lookup(t.Family, t.Key, t.Band == TShareBand::From540of2002Variant);
+    const std::string what = ShareTableDescription(t).toStdString();
+    if (IsShareTableAvailable(t)) {
+      ASSERT_NE(Shares(o), nullptr) << what;
+      const std::vector<double> &s = *Shares(o);
+      EXPECT_EQ(int(s.size()), ShareElementCount(t.Family)) << what;
+      double sum = 0;
+      for (double v : s) {
+        EXPECT_GE(v, 0.0) << what;
+        sum += v;
+      }
+      EXPECT_TRUE(FloatsEqual(sum, 1.0)) << what << " sums to " << sum;
+      // Multiples of 0.01 before 540/2002, of 0.001 from it on.
+      const double step = t.Band == TShareBand::Before540of2002 ? 100 : 1000;
+      for (double v : s)
+        EXPECT_NEAR(v * step, std::round(v * step), 1e-9) << what;
+      // The surplus elements are never given a share.
+      const int surplusFrom = t.Family == TShareFamily::Garage || t.Family == TShareFamily::MinorBuilding ? 12
+                              : t.Family == TShareFamily::RecreationBuilding                              ? 22
+                              : t.Family == TShareFamily::Hall                                            ? 25
+                                                                                                          : 26;
+      for (std::size_t i = std::size_t(surplusFrom); i < s.size(); ++i)
+        EXPECT_EQ(s[i], 0.0) << what << " element " << i + 1;
+    } else {
+      const TMissing *m = Missing(o);
+      ASSERT_NE(m, nullptr) << what;
+      EXPECT_EQ(m->Table, t) << what;
+    }
+  }
+}
+
+// The values that the program carries, element by element.
+TEST_F(SharesTest, CarriedTablesHoldTheDecreeValues) {
+  CurrentDecreeId = k338of2001;
+  const std::vector<double> jOld = *Shares(Lookup(TShareFamily::Building, 1950));
+  const std::vector<double> houseOld = *Shares(Lookup(TShareFamily::FamilyHouse, 0));
+  CurrentDecreeId = k441of2013;
+  const std::vector<double> jNew = *Shares(Lookup(TShareFamily::Building, 1950));
+  const std::vector<double> houseNew = *Shares(Lookup(TShareFamily::FamilyHouse, 0));
+
+  const std::vector<double> expectedJOld = {0.05, 0.18, 0.08, 0.05, 0.02, 0.01, 0.06, 0.03, 0.01, 0.03,
+                                            0.03, 0,    0.05, 0.03, 0.05, 0.05, 0.01, 0.03, 0.03, 0.01,
+                                            0.02, 0.02, 0.04, 0.01, 0.06, 0.04, 0,    0,    0,    0};
+  const std::vector<double> expectedJNew = {0.054, 0.182, 0.084, 0.049, 0.023, 0.007, 0.057, 0.029, 0.013, 0.029,
+                                            0.033, 0,     0.053, 0.030, 0.048, 0.051, 0.004, 0.032, 0.031, 0.004,
+                                            0.022, 0.019, 0.039, 0.013, 0.057, 0.037, 0,     0,     0,     0};
+  const std::vector<double> expectedHouseOld = {0.08, 0.21, 0.08, 0.07, 0.03, 0.01, 0.06, 0.03, 0.01, 0.02,
+                                                0.01, 0.03, 0.05, 0.02, 0.01, 0.05, 0.04, 0.01, 0.03, 0.02,
+                                                0.01, 0.03, 0.01, 0.04, 0.01, 0.03, 0,    0,    0,    0};
+  const std::vector<double> expectedHouseNew = {0.082, 0.212, 0.079, 0.073, 0.034, 0.009, 0.058, 0.028, 0.005, 0.023,
+                                                0.010, 0.032, 0.052, 0.022, 0.010, 0.052, 0.043, 0.006, 0.032, 0.019,
+                                                0.005, 0.031, 0.005, 0.041, 0.003, 0.034, 0,     0,     0,     0};
+  EXPECT_EQ(jOld, expectedJOld);
+  EXPECT_EQ(jNew, expectedJNew);
+  EXPECT_EQ(houseOld, expectedHouseOld);
+  EXPECT_EQ(houseNew, expectedHouseNew);
+
+  const std::vector<double> garage = *Shares(Lookup(TShareFamily::Garage, 0));
+  const std::vector<double> minor = *Shares(Lookup(TShareFamily::MinorBuilding, 0, false));
+  const std::vector<double> minorVariant = *Shares(Lookup(TShareFamily::MinorBuilding, 0, true));
+  const std::vector<double> expectedGarage = {0.060, 0.289, 0.191, 0.100, 0.068, 0.019, 0.051, 0.023,
+                                              0.013, 0.060, 0.068, 0.058, 0,     0,     0,     0};
+  const std::vector<double> expectedMinor = {0.062, 0.304, 0.193, 0.108, 0.069, 0.019, 0.049, 0.038,
+                                             0.031, 0.010, 0.068, 0.049, 0,     0,     0,     0};
+  const std::vector<double> expectedMinorVariant = {0.071, 0.322, 0.206, 0.093, 0.057, 0.016, 0.057, 0.046,
+                                                    0.023, 0.012, 0.063, 0.034, 0,     0,     0,     0};
+  EXPECT_EQ(garage, expectedGarage);
+  EXPECT_EQ(minor, expectedMinor);
+  EXPECT_EQ(minorVariant, expectedMinorVariant);
+}
+
+// ---------------------------------------------------------------- bands and keys
+
+struct TBandCase {
+  const char *Name;
+  int Decree;
+  TShareFamily Family;
+  int Key;
+  bool Variant;
+  // Expected: SYS001, or the table the key resolves to (carried or not).
+  bool Sys001;
+  TShareBand Band;
+  int TableKey;
+};
+
+TEST_F(SharesTest, BandAndKeyChoice) {
+  using F = TShareFamily;
+  using B = TShareBand;
+  const TBandCase cases[] = {
+      {"Z before 540/2002", k338of2001, F::Building, 2115, false, true, {}, 0},
+      {"Z from 540/2002", 20020540, F::Building, 2115, false, false, B::From540of2002, 2115},
+      {"Z under a regime", kRegime, F::Building, 2115, false, false, B::From540of2002, 2115},
+      {"J under a regime", kRegime, F::Building, 1950, false, false, B::From540of2002, 1950},
+      {"J just before 540/2002", 20020325, F::Building, 1950, false, false, B::Before540of2002, 1950},
+      {"a hall code is no building", k441of2013, F::Building, 2055, false, true, {}, 0},
+      {"a building code is no hall", k441of2013, F::Hall, 2740, false, true, {}, 0},
+      {"hall M before", 19970279, F::Hall, 2424, false, false, B::Before540of2002, 2424},
+      {"house 2 is house 0", k338of2001, F::FamilyHouse, 2, false, false, B::Before540of2002, 0},
+      {"house 3 is house 1", k441of2013, F::FamilyHouse, 3, false, false, B::From540of2002, 1},
+      {"house 5", k441of2013, F::FamilyHouse, 5, false, false, B::From540of2002, 5},
+      {"house 6", k441of2013, F::FamilyHouse, 6, false, true, {}, 0},
+      {"house -1", k441of2013, F::FamilyHouse, -1, false, true, {}, 0},
+      {"recreation 16 under 441/2013", k441of2013, F::RecreationBuilding, 16, false, true, {}, 0},
+      {"recreation 17 before 540/2002", k338of2001, F::RecreationBuilding, 17, false, true, {}, 0},
+      {"recreation 16 under 295/1995", 19950295, F::RecreationBuilding, 16, false, false, B::Decree295of1995, 0},
+      {"recreation 21 under 178/1994", 19940178, F::RecreationBuilding, 21, false, false, B::Decree178of1994, 1},
+      {"recreation -1 under 178/1994", 19940178, F::RecreationBuilding, -1, false, true, {}, 0},
+      {"recreation 14 under 279/1997", 19970279, F::RecreationBuilding, 14, false, false, B::Before127of1999, 14},
+      {"recreation 14 under 127/1999", 19990127, F::RecreationBuilding, 14, false, false,
+       B::From127of1999Before540of2002, 14},
+      {"recreation 19 under 338/2001", k338of2001, F::RecreationBuilding, 19, false, false,
+       B::From127of1999Before540of2002, 19},
+      {"recreation 13 under 279/1997", 19970279, F::RecreationBuilding, 13, false, false, B::Before540of2002, 13},
+      {"recreation 13 under 611/1992", 19920611, F::RecreationBuilding, 13, false, false, B::Before540of2002, 13},
+      {"recreation 18 from 540/2002", k441of2013, F::RecreationBuilding, 18, false, false, B::From540of2002, 18},
+      {"recreation 20", k441of2013, F::RecreationBuilding, 20, false, true, {}, 0},
+      {"garage 6 is garage 4", k338of2001, F::Garage, 6, false, false, B::Before540of2002, 4},
+      {"garage 7 is garage 5", k441of2013, F::Garage, 7, false, false, B::From540of2002, 5},
+      {"garage 8", k441of2013, F::Garage, 8, false, true, {}, 0},
+      {"minor variant ignored before", k338of2001, F::MinorBuilding, 3, true, false, B::Before540of2002, 3},
+      {"minor 7 is minor 6", k441of2013, F::MinorBuilding, 7, true, false, B::From540of2002Variant, 6},
+      {"minor 5 plain", k441of2013, F::MinorBuilding, 5, false, false, B::From540of2002, 5},
+      {"minor 8", k441of2013, F::MinorBuilding, 8, false, true, {}, 0},
+  };
+  for (const TBandCase &c : cases) {
+    CurrentDecreeId = c.Decree;
+    const TOutcome o = Lookup(c.Family, c.Key, c.Variant);
+    if (c.Sys001) {
+      EXPECT_TRUE(IsSys001(o)) << c.Name;
+      continue;
+    }
+    const TShareTableKey table{c.Family, c.Band, c.TableKey};
+    if (IsShareTableAvailable(table)) {
+      EXPECT_NE(Shares(o), nullptr) << c.Name;
+    } else {
+      const TMissing *m = Missing(o);
+      ASSERT_NE(m, nullptr) << c.Name;
+      EXPECT_EQ(m->Table, table) << c.Name;
+      EXPECT_EQ(m->Requested, c.Key) << c.Name;
+    }
+  }
+}
+
+TEST_F(SharesTest, TypesSharingATableGiveEqualArrays) {
+  for (int decree : {k338of2001, k441of2013}) {
+    CurrentDecreeId = decree;
+    EXPECT_EQ(*Shares(Lookup(TShareFamily::FamilyHouse, 0)), *Shares(Lookup(TShareFamily::FamilyHouse, 2)));
+  }
+  // Before 540/2002 the variant does not count; from it on it picks another table.
+  CurrentDecreeId = k338of2001;
+  EXPECT_EQ(Missing(Lookup(TShareFamily::MinorBuilding, 0, true))->Table,
+            Missing(Lookup(TShareFamily::MinorBuilding, 0, false))->Table);
+  CurrentDecreeId = k441of2013;
+  EXPECT_NE(*Shares(Lookup(TShareFamily::MinorBuilding, 0, true)),
+            *Shares(Lookup(TShareFamily::MinorBuilding, 0, false)));
+}
+
+TEST_F(SharesTest, MissingTableMessageNamesFamilyTypeAndBand) {
+  CurrentDecreeId = k441of2013;
+  try {
+    TObjemy16 s{};
+    GetGarageElementShares(6, s);
+    FAIL() << "no exception";
+  } catch (const EMissingShareTable &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro garáže typu 6 (tabulka typu "
+                                          "4) (od vyhlášky 540/2002 Sb.) nejsou v programu k dispozici !"));
+  }
+  CurrentDecreeId = 19970279;
+  try {
+    TObjemy30 s{};
+    GetBuildingElementShares(2740, s);
+    FAIL() << "no exception";
+  } catch (const EMissingShareTable &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro budovy typu 2740 (před "
+                                          "vyhláškou 540/2002 Sb.) nejsou v programu k dispozici !"));
+  }
+}
+
+// Run with --gtest_also_run_disabled_tests to print the tables the program
+// does not carry.
+TEST_F(SharesTest, DISABLED_ListMissingTables) {
+  for (const TShareTableKey &t : MissingShareTables())
+    std::cout << ShareTableDescription(t).toStdString() << '\n';
+}
+
+// ---------------------------------------------------------------- currency and units
+
+TEST_F(SharesTest, CurrencyWordFollowsDocumentDecreeAndForcedCrowns) {
+  const struct {
+    int DocumentType;
+    int Decree;
+    bool ForceKc;
+    const char *Expected;
+  } cases[] = {
+      {1, 19910393, false, "Kčs"}, {1, 19910393, true, "Kč"}, {2, 19910393, false, "Kč"},
+      {1, 19940178, false, "Kč"},  {1, kRegime, false, "Kč"}, {1, 19920611, false, "Kčs"},
+  };
+  for (const auto &c : cases) {
+    CurrentDocumentType = c.DocumentType;
+    CurrentDecreeId = c.Decree;
+    CurrentForceKc = c.ForceKc;
+    EXPECT_EQ(GetCurrencyName(), QString::fromUtf8(c.Expected)) << c.Decree << ' ' << c.ForceKc;
+  }
+}
+
+TEST_F(SharesTest, UnitSuffixes) {
+  const QString nb(QChar(0x00a0));
+  const struct {
+    int Code;
+    bool Bracketed;
+    QString Expected;
+  } cases[] = {
+      {0, false, nb + QStringLiteral("Kč")},
+      {0, true, QStringLiteral("[Kč]")},
+      {2, false, nb + QStringLiteral("m2")},
+      {5, true, QStringLiteral("[Kč/m2]")},
+      {6, false, nb + QStringLiteral("Kč/m3")},
+      {7, false, nb + QStringLiteral("%")},
+      {7, true, QStringLiteral("[%]")},
+      {9, false, nb + QStringLiteral("bodů")},
+      {10, false, nb + QStringLiteral("Kč/bod")},
+      {15, false, nb + QStringLiteral("Kč/m2/rok")},
+      {17, false, nb + QStringLiteral("tis.") + nb + QStringLiteral("m{H3}/km{H2}/rok")},
+      {18, true, QStringLiteral("[tis.") + nb + QStringLiteral("m3]")},
+      {19, false, nb + QStringLiteral("tis.") + nb + QStringLiteral("m{H3}/rok")},
+      {20, false, QString()},
+      {25, false, QString()},
+      {25, true, QStringLiteral("[]")},
+      {130, false, nb + QStringLiteral("m2")},
+      {128 + 4, false, nb + QStringLiteral("Kč/m")},
+  };
+  for (const auto &c : cases) {
+    QString text = QStringLiteral("stale");
+    GetUnitSuffix(c.Code, c.Bracketed, text);
+    EXPECT_EQ(text, c.Expected) << c.Code << ' ' << c.Bracketed;
+  }
+  CurrentDecreeId = 19910393;
+  EXPECT_EQ(UnitSuffix(6), nb + QStringLiteral("Kčs/m3"));
+  EXPECT_EQ(UnitSuffix(5, true), QStringLiteral("[Kčs/m2]"));
+}
+
+// ---------------------------------------------------------------- the seam to the valuation engine
+
+namespace {
+class TFixedComputations : public TBuildingComputations {
+public:
+  double ComputeEquipmentCoefficientK4(int) override { return 1.25; }
+  double ComputeConstructionShareFromCost(int, int, bool, QString &, double &Divisor, QString &) override {
+    Divisor = 1000;
+    return 0.5;
+  }
+};
+} // namespace
+
+TEST_F(SharesTest, BuildingComputationsRaiseUntilAnEngineIsInstalled) {
+  ASSERT_EQ(BuildingComputations, nullptr);
+  QString t1, t2;
+  double divisor = 0;
+  EXPECT_THROW(ComputeEquipmentCoefficientK4(0), EValuationEngineMissing);
+  EXPECT_THROW(ComputeConstructionShareFromCost(0, 1, true, t1, divisor, t2), EValuationEngineMissing);
+  try {
+    ComputeEquipmentCoefficientK4(0);
+  } catch (const Exception &e) {
+    EXPECT_TRUE(e.Message().endsWith(QStringLiteral(" !")));
+  }
+  {
+    TFixedComputations fixed;
+    TBuildingComputationsGuard guard(&fixed);
+    EXPECT_EQ(ComputeEquipmentCoefficientK4(0), 1.25);
+    EXPECT_EQ(ComputeConstructionShareFromCost(0, 1, true, t1, divisor, t2), 0.5);
+    EXPECT_EQ(divisor, 1000.0);
+  }
+  EXPECT_EQ(BuildingComputations, nullptr);
+}

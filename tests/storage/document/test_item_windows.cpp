@@ -1,0 +1,148 @@
+// Storing and reloading the open item windows, and the share re-application
+// that a building window asks for when a value deciding the shares changes.
+
+#include "decree/uSluzbyOceneni.h"
+#include "storage/document/uIOStrojOkna.h"
+#include "storage/document/uRozhraniOken.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFakeWindow : TOknoPolozky {
+  int Position = 0;
+  QVector<bool> Stores; // the Flush flag of every store
+  QVector<int> Loads;
+  QVector<bool> Reloads; // the Equipment flag of every frame reload
+  int PoziceVSouboru() const override { return Position; }
+  void SetPoziceVSouboru(int P) override { Position = P; }
+  void StoreItemWindow(bool Flush) override { Stores.append(Flush); }
+  void LoadItemWindow(int P, bool AsCopy) override {
+    EXPECT_FALSE(AsCopy);
+    Loads.append(P);
+  }
+  void ReloadConstructionFrames(bool Equipment) override { Reloads.append(Equipment); }
+};
+
+struct TFakeWindows : TOknaPolozek {
+  QVector<TOknoPolozky *> Windows;
+  QVector<TOknoPolozky *> ItemWindows() const override { return Windows; }
+};
+
+class ItemWindows : public ::testing::Test {
+protected:
+  void SetUp() override {
+    OknaPolozek = &FWindows;
+    FSavedDecree = CurrentDecreeId;
+    FSavedRegime = CurrentRegimeId;
+  }
+  void TearDown() override {
+    OknaPolozek = nullptr;
+    CurrentDecreeId = FSavedDecree;
+    CurrentRegimeId = FSavedRegime;
+  }
+  TFakeWindows FWindows;
+  int FSavedDecree = 0, FSavedRegime = 0;
+};
+
+TEST_F(ItemWindows, StoreAllSkipsWindowsWithoutTableAndFlushes) {
+  TFakeWindow withTable, fresh;
+  withTable.Position = 40;
+  FWindows.Windows = {&fresh, &withTable};
+  EXPECT_TRUE(StoreAllItemWindows());
+  EXPECT_TRUE(fresh.Stores.isEmpty());
+  EXPECT_EQ(withTable.Stores, QVector<bool>{true});
+}
+
+TEST_F(ItemWindows, ReloadAllLoadsEveryWindowFromItsPosition) {
+  TFakeWindow a, b;
+  a.Position = 40;
+  b.Position = 0;
+  FWindows.Windows = {&a, &b};
+  EXPECT_TRUE(ReloadAllItemWindows());
+  EXPECT_EQ(a.Loads, QVector<int>{40});
+  EXPECT_EQ(b.Loads, QVector<int>{0});
+}
+
+TEST_F(ItemWindows, WithoutMainWindowNothingHappens) {
+  OknaPolozek = nullptr;
+  EXPECT_TRUE(StoreAllItemWindows());
+  EXPECT_TRUE(ReloadAllItemWindows());
+}
+
+TEST_F(ItemWindows, BeforeDecree178Of1994TheWindowIsOnlyStored) {
+  TDataModuleCore dm{QStringLiteral("WINDOWS.va")};
+  TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
+  TFakeWindow window;
+  // No attribute the re-application needs: touching the table would raise.
+  window.Position = doc.Table(1003).Text(4097, QStringLiteral("RD")).Write();
+  CurrentRegimeId = 0;
+  CurrentDecreeId = 19930393;
+  StoreAndRecalcConstructionTable(window);
+  EXPECT_EQ(window.Stores, QVector<bool>{false});
+  EXPECT_TRUE(window.Reloads.isEmpty());
+}
+
+TEST_F(ItemWindows, KindWithoutSharesIsOnlyStored) {
+  TDataModuleCore dm{QStringLiteral("WINDOWS.va")};
+  TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
+  TFakeWindow window;
+  window.Position = doc.Table(1002).Text(4097, QStringLiteral("Stavba")).Write();
+  CurrentRegimeId = 0;
+  CurrentDecreeId = 20130441;
+  StoreAndRecalcConstructionTable(window);
+  EXPECT_EQ(window.Stores, QVector<bool>{false});
+  EXPECT_TRUE(window.Reloads.isEmpty());
+}
+
+struct TFixedK4 : TBuildingComputations {
+  double ComputeEquipmentCoefficientK4(int) override { return 1.0; }
+  double ComputeConstructionShareFromCost(int, int, bool, QString &, double &Divisor, QString &) override {
+    Divisor = 0;
+    return 0;
+  }
+};
+
+// A building of type J with one construction element row (foundations): its
+// standard share is written, and a table that grows moves to the end of the
+// file, which the window must follow.
+TEST_F(ItemWindows, BuildingWindowGetsSharesAndFollowsItsMovedTable) {
+  TDataModuleCore dm{QStringLiteral("WINDOWS.va")};
+  TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
+  TFixedK4 computations;
+  TBuildingComputationsGuard guard(&computations);
+  CurrentRegimeId = 0;
+  CurrentDecreeId = 20130441;
+  TFakeWindow window;
+  window.Position = doc.Table(1000)
+                        .Text(4097, QStringLiteral("Bytový dům"))
+                        .Int(4098, 0)
+                        .Double(4099, 1950)
+                        .Int(4133, 0)
+                        .Bool(4117, false)
+                        .Bool(4116, true)
+                        .Int(4118, 2, 0, -1)
+                        .Int(4118, 6, 1, -1)
+                        .Text(4118, QStringLiteral("1. Základy"), 0, 1)
+                        .Double(4118, 1, 0, 1)
+                        .String(4131, QByteArray(16000, 'x'))
+                        .Write();
+  const int follower = doc.Table(1005).Text(4097, QStringLiteral("Kůlna")).Write();
+  const int before = window.Position;
+  StoreAndRecalcConstructionTable(window);
+  EXPECT_EQ(window.Stores, QVector<bool>{false});
+  EXPECT_EQ(window.Reloads, QVector<bool>{true});
+  EXPECT_GT(window.Position, follower) << "the grown table moved behind the next one";
+  EXPECT_NE(window.Position, before);
+  TVAIOEngine &e = dm.IOEngine;
+  int id = 0, next = 0;
+  e.OpenTable(window.Position, id, next);
+  EXPECT_DOUBLE_EQ(e.ReadDouble(4118, -1, 1, 1), 0.054);
+  EXPECT_EQ(e.ReadText(4118, QString(), 1, 1), QStringLiteral("0.054"));
+  EXPECT_DOUBLE_EQ(e.ReadDouble(4104, -1), 1.0);
+}
+
+} // namespace
