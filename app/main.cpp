@@ -1,6 +1,8 @@
 #include "app/uHlavni.h"
 #include "app/unApplication.h"
 #include "app/unQtUserInterface.h"
+#include "engine/report/uKoefK4.h"
+#include "engine/report/uRekapitulace.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "ui/controls/uSkrytyRichEdit.h"
@@ -11,6 +13,9 @@ int main(int argc, char *argv[]) {
   TValmiraApplication app(argc, argv);
   TQtUserInterface ui;
   SetUserInterface(&ui);
+  // The share re-application of the building windows computes K4 through it.
+  InstallBuildingComputations();
+  RegisterSummaryItemWriters();
   int result = 1;
   try {
     // Each running instance keeps its document in a working file of its own.

@@ -89,3 +89,26 @@ void RefillGreeneryCategoryCombo(QComboBox &Combo) {
   const int index = list.IndexOfObject(number);
   SetComboIndexSilently(Combo, index >= 0 ? index : (list.IsEmpty() ? -1 : 0));
 }
+
+#include "decree/uSeznamPredpisu.h"
+
+void FillDecreeListForDocumentType(QComboBox &Combo, int DocumentType) {
+  QVector<TSeznamPolozka> entries;
+  switch (DocumentType) {
+  case 1:
+    entries = NaplnSeznamPredpisu();
+    break;
+  case 2:
+    entries = NaplnSeznamZasad();
+    break;
+  case 6:
+    entries = {{QString::fromUtf8(kGuidelineDecree.Name), kGuidelineDecree.Id}};
+    break;
+  default:
+    break;
+  }
+  TStringList list;
+  for (const TSeznamPolozka &e : entries)
+    list.AddObject(e.Name, e.Id);
+  AssignComboLines(Combo, list);
+}

@@ -34,3 +34,9 @@ void FillTreeSpeciesDetailItems(QComboBox &Combo);
 // Greenery categories of the decree in force; the selected category is kept
 // by its number (category 0 when nothing was selected), else the first row.
 void RefillGreeneryCategoryCombo(QComboBox &Combo);
+
+// The decrees (type 1), the principles regimes (type 2) or the guideline
+// decree (type 6) that the project properties offer for a document type,
+// each with its id as the line's object; empty for every other type.
+// Nothing is selected: the caller selects the stored id.
+void FillDecreeListForDocumentType(QComboBox &Combo, int DocumentType);

@@ -1846,6 +1846,12 @@ bool InsertRtf(const QByteArray &rtf, QTextCursor &cursor) {
   QTextDocument *target = cursor.document();
   for (const auto &[name, image] : resources)
     target->addResource(QTextDocument::ImageResource, QUrl(name), image);
+  // Inserted at the start of an empty paragraph, the first paragraph of the
+  // RTF keeps its own format (alignment, heading style), as a rich edit does.
+  const bool intoEmptyBlock = !cursor.hasSelection() && cursor.block().length() == 1;
+  QTextBlock first = cursor.block();
   cursor.insertFragment(QTextDocumentFragment(&scratch));
+  if (intoEmptyBlock && first.isValid())
+    QTextCursor(first).setBlockFormat(scratch.firstBlock().blockFormat());
   return true;
 }

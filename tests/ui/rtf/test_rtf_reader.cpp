@@ -455,6 +455,28 @@ TEST(RtfReader, InsertAtCursor) {
   EXPECT_EQ(doc.toPlainText(), "aXb");
 }
 
+// A report is appended piece by piece into fresh paragraphs: the first
+// paragraph of a piece keeps its own alignment there, while text inserted in
+// the middle of a paragraph takes that paragraph's format.
+TEST(RtfReader, InsertIntoEmptyParagraphKeepsTheFirstParagraphFormat) {
+  QTextDocument doc;
+  doc.setPlainText("vlevo");
+  QTextCursor c(&doc);
+  c.movePosition(QTextCursor::End);
+  c.insertBlock();
+  ASSERT_TRUE(InsertRtf(Doc("\\pard\\qc Nadpis\\par \\pard\\qj Text\\par"), c));
+  ASSERT_EQ(doc.blockCount(), 3);
+  EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(doc.findBlockByNumber(1).text(), "Nadpis");
+  EXPECT_EQ(doc.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+  QTextCursor middle(&doc);
+  middle.setPosition(2);
+  ASSERT_TRUE(InsertRtf(Doc("\\pard\\qr X"), middle));
+  EXPECT_EQ(doc.findBlockByNumber(0).text(), "vlXevo");
+  EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
 TEST(RtfReader, InsertedPictureBringsItsImage) {
   QImage image(2, 1, QImage::Format_RGB32);
   image.fill(Qt::red);

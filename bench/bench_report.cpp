@@ -1,0 +1,215 @@
+// Time of one whole report of a large document: 500 items in two sections
+// (buildings whose text comes from the item heading and the K4 block, groups
+// of outbuildings), written into the report editor's document.
+
+#include "engine/report/uGenerovani.h"
+#include "engine/report/uKoefK4.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uRekapitulace.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/document/uDruhyPolozek.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/document/uProjekt.h"
+#include "storage/document/uTextoveCasti.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentBuilder.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSectionA = 1;
+constexpr int kSectionB = 2;
+constexpr int k2016 = 20160053;
+constexpr int kOwnPriceIdent = 9001;
+constexpr int kConstructionTable = 4118;
+constexpr int kBuildingsPerSection = 200;
+constexpr int kGroupsPerSection = 10;
+constexpr int kMembersPerGroup = 4;
+
+class TBenchReportWindow final : public TReportWindow {
+public:
+  QTextDocument &Document() override { return FDocument; }
+  int PageTextWidthTwips() const override { return 9000; }
+
+private:
+  QTextDocument FDocument;
+};
+
+struct TRow {
+  const char *Name;
+  double Share;
+  int Class;
+};
+
+constexpr TRow kRows[] = {
+    {"1. Základy", 0.05, 1},
+    {"2. Zdivo", 0.21, 1},
+    {"3. Stropy", 0.08, 2},
+    {"4. Střecha", 0.07, 1},
+    {"5. Krytina", 0.03, 0},
+    {"6. Klempířské", 0.01, 1},
+    {"7. Úprava povrchů", 0.06, 1},
+    {"8. Schodiště", 0.02, 3},
+    {"9. Dveře", 0.03, 1},
+    {"10. Okna", 0.05, 2},
+    {"11. Podlahy", 0.03, 1},
+    {"12. Vytápění", 0.05, 1},
+    {"13. Elektroinstalace", 0.05, 1},
+    {"14. Vodovod", 0.03, 1},
+    {"15. Kanalizace", 0.03, 1},
+    {"16. Plyn", 0.02, 3},
+};
+
+// A building with a construction table of 16 rows and its own price.
+void BuildingAttributes(TTableBuilder &t, double Price) {
+  t.String(4112, QByteArray()).Double(kOwnPriceIdent, Price);
+  t.Int(kConstructionTable, int(std::size(kRows)) + 1, 0, -1).Int(kConstructionTable, 8, 1, -1);
+  t.Text(kConstructionTable, QStringLiteral("Konstrukce a vybavení"), 0, 0);
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const int r = int(i) + 1;
+    t.Text(kConstructionTable, QString::fromUtf8(kRows[i].Name), 0, r).Double(kConstructionTable, r, 0, r);
+    t.Double(kConstructionTable, kRows[i].Share, 1, r);
+    t.Text(kConstructionTable, QStringLiteral("popis provedení"), 2, r);
+    t.Double(kConstructionTable, 100, 3, r).Double(kConstructionTable, kRows[i].Class, 4, r);
+    t.Double(kConstructionTable, 0, 5, r);
+  }
+}
+
+// The building writer of the benchmark: heading, the K4 block of the real
+// engine and a short explanation of the price.
+double BuildingWriter(int Position) {
+  TVAIOEngine &e = DM->IOEngine;
+  OpenTableGetTag(Position);
+  WriteItemHeading(QString(), false);
+  OpenTableGetTag(Position);
+  const double k4 = Valuation::ComputeEquipmentCoefficientK4(Position);
+  OpenTableGetTag(Position);
+  const double base = e.ReadDouble(kOwnPriceIdent, 0);
+  const double price = RoundToDecimals(2, base * k4);
+  WriteMarkupLine(QStringLiteral("Výchozí cena\t{B") + FormatMoney(2, base) + QStringLiteral("\u00a0Kč}"),
+                  "\\pard\\qj\\tx2000\\f0 ");
+  WriteMarkupLine(QStringLiteral("Koeficient vybavení K{D4}\t") + FormatNumber(4, true, 2, k4), QByteArray());
+  WriteMarkupLine(QStringLiteral("Cena po úpravě\t{B") + FormatMoney(2, price) + QStringLiteral("\u00a0Kč}"),
+                  "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+  return price;
+}
+
+struct TFixture {
+  TDataModuleCore Dm{QStringLiteral("BENCH.va")};
+  std::unique_ptr<TDocumentBuilder> Doc;
+  TBenchReportWindow Window;
+  int Items = 0;
+
+  TFixture() {
+    Doc = std::make_unique<TDocumentBuilder>(Dm.IOEngine, QStringLiteral("BENCH.va"));
+    ResetDocumentGlobals();
+    TOddilPosudku a;
+    a.NazevOddilu = QStringLiteral("Stavby");
+    a.IDOddilu = kSectionA;
+    TOddilPosudku b = a;
+    b.NazevOddilu = QStringLiteral("Další stavby");
+    b.IDOddilu = kSectionB;
+    Sections = {a, b};
+    ActiveSectionId = kSectionA;
+    TDataOddilu settings;
+    settings.Metodika = 1;
+    settings.Vyhlaska = k2016;
+    settings.CeleKC = false;
+    settings.VypocetBezKp = true;
+    SetCurrentSectionSettings(settings);
+    NewDocument();
+    CreateSectionTextParts(kSectionB);
+    {
+      TVAIOEngine &e = Dm.IOEngine;
+      int project = OpenProjectTable(e);
+      WriteSectionSettings(e, settings, kSectionB);
+      e.WriteTable(project);
+    }
+    for (int section : {kSectionA, kSectionB}) {
+      for (int i = 0; i < kBuildingsPerSection; ++i)
+        Item(i % 2 ? 1000 : 1003, QStringLiteral("Budova %1").arg(i + 1), section,
+             [&](TTableBuilder &t) { BuildingAttributes(t, 1000000 + 1234.56 * i); });
+      for (int g = 0; g < kGroupsPerSection; ++g) {
+        std::vector<std::int32_t> members;
+        for (int m = 0; m < kMembersPerGroup; ++m)
+          members.push_back(Item(1005, QStringLiteral("Kůlna %1.%2").arg(g + 1).arg(m + 1), section,
+                                 [&](TTableBuilder &t) { BuildingAttributes(t, 50000 + 100.0 * m); }));
+        Item(kGroupKind, QStringLiteral("Vedlejší stavby %1").arg(g + 1), section,
+             [&](TTableBuilder &t) { t.IntList(kItemReferencesIdent, members).Bool(kSeparateRecapIdent, g % 2); });
+      }
+    }
+    ReadProjectHeader(kSectionA);
+
+    ClearItemWriters();
+    RegisterSummaryItemWriters();
+    for (TItemWriter w : {TItemWriter::PriceBuildingByDecree, TItemWriter::PriceFamilyHouseByDecree,
+                          TItemWriter::PriceOutbuildingByDecree})
+      RegisterItemWriter(w, BuildingWriter);
+    ReportWindow = &Window;
+  }
+  ~TFixture() {
+    ReportWindow = nullptr;
+    Dm.IOEngine.DestroyFile();
+  }
+
+  std::int32_t Item(int Kind, const QString &Name, int Section, const std::function<void(TTableBuilder &)> &More) {
+    TTableBuilder t = Doc->Table(Kind);
+    t.Text(kItemNameIdent, Name).String(4111, "").Int(kItemSectionIdent, Section);
+    More(t);
+    t.Write();
+    ++Items;
+    return t.Id();
+  }
+};
+
+TFixture *gFixture = nullptr;
+
+void BM_ShowReport(benchmark::State &state) {
+  for (auto _ : state)
+    ShowReport();
+  state.counters["items"] = gFixture->Items;
+  state.counters["characters"] = gFixture->Window.Document().characterCount();
+}
+BENCHMARK(BM_ShowReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt keeps a reference to its argc; the benchmark library rewrites the real one.
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  QTemporaryDir dir;
+  if (!dir.isValid()) {
+    std::fprintf(stderr, "cannot create a temporary folder\n");
+    return 1;
+  }
+  qputenv("VALMIRA_HOME", QFile::encodeName(dir.path()));
+  SetProgramFolder(dir.path());
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  TFixture fixture;
+  gFixture = &fixture;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  gFixture = nullptr;
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The one entry through which the price of any stored item or of a whole
+// section is computed: it guards against cycles between items, prices each
+// item under the settings of its own section, applies the item kinds that
+// the document type and decree allow, the item's sign and its exclusion.
+
+class TPolozkaStromu;
+
+// Item attributes read by the core.
+constexpr int kItemCountedIdent = 4376; // false: "dočasně vyřadit z ocenění"
+constexpr int kItemSignIdent = 4381;    // negative: deducted from the other items
+
+// With SectionId >= 0 the price of that whole section (the sum of the
+// valuation items at the top of its tree; Position is ignored), with
+// SectionId = -1 the price of the item at Position (0 for a negative
+// Position). ApplyExclusion makes an excluded item of the loaded section
+// price 0. The loaded section is the same on return, also after an exception.
+double ComputeItemPrice(int Position, int SectionId, bool ApplyExclusion);
+
+// Attributes 4376 (default true) and 4381 (default 1) of the current table.
+bool IsItemCounted();
+int GetItemSign();
+
+// Whether items of Kind may be valued under the document type and decree of
+// the loaded section. General items, groups and title-deed records always may.
+bool IsItemKindAllowed(int Kind);
+
+// Opens the table of the node's item (it becomes the current table) and
+// tells whether the node is at the top level of the project tree.
+bool IsTopLevelItemNode(const TPolozkaStromu &Node);

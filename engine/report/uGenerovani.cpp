@@ -1,0 +1,854 @@
+#include "engine/report/uGenerovani.h"
+
+#include "decree/uPredpisy.h"
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uCenaPolozky.h"
+#include "engine/report/uHlavaZpravy.h"
+#include "engine/report/uRekapitulace.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uVypocet.h"
+#include "engine/report/uZapisovac.h"
+#include "engine/report/uZaverecnaCena.h"
+#include "storage/document/uDruhyPolozek.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/document/uOdkazy.h"
+#include "storage/document/uPravidlaOddilu.h"
+#include "storage/document/uProjekt.h"
+#include "storage/document/uRozhraniOken.h"
+#include "storage/document/uTextoveCasti.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unUserInterface.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/rtf/uRtf.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <vector>
+
+TReportPageFrame *ReportPageFrame = nullptr;
+
+namespace {
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+constexpr int kTextIdent = 4131;
+constexpr int kAttachmentsIdent = 4238;
+constexpr int kSeparateRecapKinds[] = {kGroupKind, kTitleDeedKind};
+
+constexpr int kIntroductionKind = 1100;
+constexpr int kExpertClauseKind = 1101;
+constexpr int kSectionIntroductionKind = 1105;
+constexpr int kSectionClosingKind = 1106;
+constexpr int kReportClosingKind = 1107;
+constexpr int kAnnexesKind = 1109;
+constexpr int kFindingsKind = 1110;
+constexpr int kMarketAnalysisKind = 1111;
+constexpr int kOpinionIntroductionKind = 1112;
+constexpr int kOpinionClosingKind = 1113;
+
+constexpr int kDecree178of1994 = 19940178;
+constexpr int kDecree441of2013 = 20130441;
+
+const QByteArray kJustified = QByteArrayLiteral("\\pard\\qj\\f0 ");
+const QByteArray kSmallJustified = QByteArrayLiteral("\\pard\\qj\\f0\\fs20 ");
+const QByteArray kPriceLine = QByteArrayLiteral("\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+const QByteArray kRecapLine = QByteArrayLiteral("\\pard\\tqdec\\tx8100\\f0\\fs20 ");
+const QByteArray kItemListLine = QByteArrayLiteral("\\pard\\tx600\\f0 ");
+const QByteArray kCentred24 = QByteArrayLiteral("\\pard\\qc\\f0\\fs24 ");
+
+// The hidden runs of colour samples that the text-part editor keeps in the
+// introduction and the expert clause so that their colour tables stay whole.
+const QByteArray kIntroductionColourSamples =
+    QByteArrayLiteral("\\nowidctlpar\\cf1\\v\\f0\\fs2 A\\cf2 B\\cf3 C\\cf4 D\\cf5 E\\cf6 F\\cf7 G\\cf8 H\\cf9 "
+                      "I\\cf10 J\\cf11 K\\cf12 L\\cf13 M\\cf14 N\\cf15 O\\cf16 P");
+const QByteArray kExpertClauseColourSamples =
+    QByteArrayLiteral("\\nowidctlpar\\cf1\\v\\f0\\fs20 A\\cf2 B\\cf3 C\\cf4 D\\cf5 E\\cf6 F\\cf7 G\\cf8 H\\cf9 "
+                      "I\\cf10 J\\cf11 K\\cf12 L\\cf13 M\\cf14 N\\cf15 O\\cf16 P");
+
+QString Currency() { return UnitSuffix(0); }
+
+// Delphi's Trim: every character up to the blank goes, a no-break space stays.
+QString TrimBlanks(const QString &Text) {
+  qsizetype b = 0, e = Text.size();
+  while (b < e && Text[b].unicode() <= u' ')
+    ++b;
+  while (e > b && Text[e - 1].unicode() <= u' ')
+    --e;
+  return Text.mid(b, e - b);
+}
+
+int AddMessage(const QString &Text, TTypZpravy Kind) {
+  if (OknoZpravy)
+    return OknoZpravy->PridejZpravu(-1, Text, Kind);
+  return UI().PridejZpravu(-1, Text, Kind);
+}
+
+// The nodes of the section's tree, rebuilt through the tree window when there is one.
+QVector<TPolozkaStromu> SectionNodes(int SectionId) {
+  if (ProjectTreeWindow) {
+    ProjectTreeWindow->RebuildWithoutPrices(SectionId);
+    return ProjectTreeWindow->Nodes();
+  }
+  return TStoredItemTree(SectionId).Nodes();
+}
+
+// A text part that brings its own page break needs none after it. Texts
+// written by other editors end their lines with LF alone.
+bool HasOwnPageBreak(const QByteArray &Text) {
+  for (const char *mark : {"\\'a4\\par\r\n", "\\'1e\\par\r\n", "\\'a4\\par\n", "\\'1e\\par\n"})
+    if (Text.contains(mark))
+      return true;
+  return false;
+}
+
+// The introduction or the expert clause: the document's first text part of
+// Kind without its colour samples, and its attachments. Returns the text
+// written; null when the document has no such part.
+QByteArray WriteDocumentTextPart(int Kind, const QByteArray &ColourSamples, bool &Found) {
+  TVAIOEngine &e = Engine();
+  const int position = e.FindTableByTag(Kind);
+  Found = position >= 0;
+  if (!Found)
+    return {};
+  OpenTableGetTag(position);
+  QByteArray text;
+  DecompressText(e.ReadString(kTextIdent, QByteArray()), text);
+  if (const qsizetype at = text.indexOf(ColourSamples); at >= 0)
+    text.remove(at, ColourSamples.size());
+  WriteUserRichText(text, false);
+  OpenTableGetTag(position);
+  WriteItemAttachments(e, CurrentReportStream, kAttachmentsIdent);
+  return text;
+}
+
+// ---------------------------------------------------------------- guards
+
+// The report file holds the owners' names and shares: only its owner may
+// read it, and it never outlives the run, whether the run succeeds or fails.
+class TReportFile {
+public:
+  explicit TReportFile(const QString &Path) : FFile(Path) {
+    // A file left behind by a crash may carry looser permissions: start anew.
+    if (FFile.exists() && !FFile.remove())
+      throw EInOutError(
+          QStringLiteral("Soubor %1 nelze vytvořit (%2) !").arg(QDir::toNativeSeparators(Path), FFile.errorString()));
+    if (!FFile.open(QIODevice::ReadWrite | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+      throw EInOutError(
+          QStringLiteral("Soubor %1 nelze vytvořit (%2) !").arg(QDir::toNativeSeparators(Path), FFile.errorString()));
+  }
+  ~TReportFile() {
+    FFile.close();
+    FFile.remove();
+  }
+  TReportFile(const TReportFile &) = delete;
+  TReportFile &operator=(const TReportFile &) = delete;
+  QFile &Device() { return FFile; }
+
+private:
+  QFile FFile;
+};
+
+// The report stream for the scope; nil again afterwards.
+class TReportStreamScope {
+public:
+  explicit TReportStreamScope(QIODevice *Stream) { CurrentReportStream = Stream; }
+  ~TReportStreamScope() { CurrentReportStream = nullptr; }
+  TReportStreamScope(const TReportStreamScope &) = delete;
+  TReportStreamScope &operator=(const TReportStreamScope &) = delete;
+};
+
+// Whatever the report stream is redirected to inside the scope, it is the
+// one of the scope's start afterwards.
+class TStreamRedirect {
+public:
+  TStreamRedirect() : FSaved(CurrentReportStream) {}
+  ~TStreamRedirect() { CurrentReportStream = FSaved; }
+  TStreamRedirect(const TStreamRedirect &) = delete;
+  TStreamRedirect &operator=(const TStreamRedirect &) = delete;
+
+private:
+  QIODevice *FSaved;
+};
+
+class TSuppressedText {
+public:
+  TSuppressedText() : FSaved(SuppressReportText) { SuppressReportText = true; }
+  ~TSuppressedText() { SuppressReportText = FSaved; }
+  TSuppressedText(const TSuppressedText &) = delete;
+  TSuppressedText &operator=(const TSuppressedText &) = delete;
+
+private:
+  bool FSaved;
+};
+
+class TFrozenEditor {
+public:
+  explicit TFrozenEditor(QTextDocument &Edit) : FEdit(Edit) { FreezeReportEditor(Edit); }
+  ~TFrozenEditor() { ThawReportEditor(FEdit); }
+  TFrozenEditor(const TFrozenEditor &) = delete;
+  TFrozenEditor &operator=(const TFrozenEditor &) = delete;
+
+private:
+  QTextDocument &FEdit;
+};
+
+// The information window's progress; hidden again at the end.
+class TProgress {
+public:
+  explicit TProgress(const QString &Text) : FText(Text) { UI().Progress(0, 100, FText); }
+  ~TProgress() { UI().Progress(0, 0, QString()); }
+  void Position(int Percent) { UI().Progress(Percent, 100, FText); }
+  TProgress(const TProgress &) = delete;
+  TProgress &operator=(const TProgress &) = delete;
+
+private:
+  QString FText;
+};
+
+// One report run: ReportRunning, the wait cursor and a project tree to price
+// from. Its end shows the messages of the run, loads the current section
+// again and rebuilds its tree, however the run ends.
+class TReportRun {
+public:
+  TReportRun() {
+    UI().SetCursor(crHourGlass);
+    ReportRunning = true;
+    if (!ProjectTreeWindow) {
+      // The price entry points read the tree through the window seam.
+      FOwnTree = std::make_unique<TStoredItemTree>(ActiveSectionId);
+      ProjectTreeWindow = FOwnTree.get();
+    }
+  }
+  ~TReportRun() {
+    if (FFinished)
+      return;
+    try {
+      Finish();
+    } catch (...) {
+      // The fault that stopped the run is the one to show.
+    }
+  }
+  TReportRun(const TReportRun &) = delete;
+  TReportRun &operator=(const TReportRun &) = delete;
+
+  void RememberMessageIndex(int Index) { FMessageIndex = Index; }
+
+  void Finish() {
+    FFinished = true;
+    struct TRelease {
+      TReportRun &Run;
+      ~TRelease() {
+        if (Run.FOwnTree && ProjectTreeWindow == Run.FOwnTree.get())
+          ProjectTreeWindow = nullptr;
+        UI().SetCursor(crDefault);
+        ReportRunning = false;
+      }
+    } release{*this};
+    if (OknoZpravy && FMessageIndex >= 0)
+      OknoZpravy->ZobrazZpravy(FMessageIndex);
+    ReadProjectHeader(ActiveSectionId);
+    if (!FOwnTree && ProjectTreeWindow)
+      ProjectTreeWindow->RebuildWithoutPrices(ActiveSectionId);
+  }
+
+private:
+  std::unique_ptr<TStoredItemTree> FOwnTree;
+  int FMessageIndex = -1;
+  bool FFinished = false;
+};
+
+// Step 2 of a run: the editor shown, its changed text saved on request and
+// cleared. False on Cancel.
+bool PrepareReportEditor() {
+  if (ReportEditorWindow) {
+    ReportEditorWindow->Show();
+    if (!ReportEditorWindow->ConfirmSaveChangedText())
+      return false;
+    ReportEditorWindow->SetReadOnly(false);
+  }
+  ReportWindow->Document().clear();
+  if (ReportEditorWindow)
+    ReportEditorWindow->Show();
+  return true;
+}
+
+// The decree titles of the run list, last section first, stored into the
+// records; one title alone when all sections share it.
+QString BuildDecreeTitles(TOddilyPosudku &RunList) {
+  QString text;
+  bool differ = false;
+  for (qsizetype i = RunList.size() - 1; i >= 0; --i) {
+    TOddilPosudku &section = RunList[i];
+    ReadProjectHeader(section.IDOddilu);
+    TitulVyhlasky(section.NazevVyhlasky);
+    text = QStringLiteral("Oddíl \"") + section.NazevOddilu + QStringLiteral("\" - ") + section.NazevVyhlasky +
+           QLatin1Char('\r') + text;
+    if (i + 1 < RunList.size() && section.NazevVyhlasky != RunList[i + 1].NazevVyhlasky)
+      differ = true;
+  }
+  if (!differ && !RunList.isEmpty())
+    text = RunList.first().NazevVyhlasky;
+  return TrimBlanks(text);
+}
+
+// Header or footer RTF with its placeholders filled, through a scratch editor.
+QByteArray FilledPageFrameText(const QString &Stored, const QString &DecreeTitle) {
+  QByteArray text;
+  DecompressText(ToCp1250(Stored), text);
+  if (text.isEmpty())
+    return {};
+  QTextDocument scratch;
+  if (!ReadRtf(text, scratch))
+    scratch.setPlainText(FromCp1250(text));
+  DokonciPosudek(scratch, DecreeTitle, QByteArray());
+  if (ReportStyle.Cernobile)
+    ClearRichEditFormatting(scratch);
+  return WriteRtf(scratch);
+}
+
+void WritePageFrame(const QString &DecreeTitle) {
+  if (!ReportPageFrame)
+    return;
+  ReportPageFrame->SetHeader(FilledPageFrameText(PageHeaderText, DecreeTitle));
+  ReportPageFrame->SetFooter(FilledPageFrameText(PageFooterText, DecreeTitle));
+}
+
+QString ReportHeadingOfSection(const TOddilyPosudku &RunList, const TOddilPosudku &Section) {
+  if (RunList.size() == 1 || Section.DilciOddil)
+    return QStringLiteral("{BZávěrečná rekapitulace}");
+  return QStringLiteral("{BRekapitulace za oddíl \"") + EscapeMarkupText(Section.NazevOddilu) + QStringLiteral("\"}");
+}
+
+void WritePriceLine(int Kind, const QString &Name, const QString &PriceText) {
+  WriteMarkupLine(QStringLiteral("{C{P") + FormatItemHeading(Kind, Name) + QLatin1Char('\t') + PriceText + Currency() +
+                      QStringLiteral("\t}}"),
+                  kPriceLine);
+  WriteMarkupLine(QString(), kJustified);
+  WriteMarkupLine(QString(), QByteArray());
+  WriteMarkupLine(QString(), QByteArray());
+}
+
+// Steps common to the start of a section piece in both generators: the
+// section's settings, the messages about them, its tree, the easement cap
+// and a clean calculation state. Returns the tree's nodes.
+QVector<TPolozkaStromu> BeginSectionPiece(const TOddilPosudku &Section, QString &DecreeTitle, bool Messages) {
+  WriteRtfHead();
+  ReadProjectHeader(Section.IDOddilu);
+  if (Messages && ((CurrentDocumentType == 1 && IsDecreeAtLeast(kDecree441of2013)) || CurrentDocumentType == 6) &&
+      CurrentUseBasePriceAdjustments && !CurrentVerified)
+    AddMessage(QStringLiteral("Formulář \"ZC stavebních pozemků\": chybí uživatelské potvrzení, že znaky O4 až O6 "
+                              "odpovídají skutečnosti !"),
+               tzChyba);
+  const QVector<TPolozkaStromu> nodes = SectionNodes(Section.IDOddilu);
+  UI().SetCursor(crHourGlass);
+  TitulVyhlasky(DecreeTitle);
+  EasementCap = IsDecreeAtLeast(kEasementCapDecree) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
+  ResetValuationState();
+  return nodes;
+}
+
+void WriteSectionHeading(const TOddilyPosudku &RunList, const TOddilPosudku &Section) {
+  if (RunList.size() <= 1)
+    return;
+  WriteMarkupLine(QStringLiteral("{BOddíl \"") + EscapeMarkupText(Section.NazevOddilu) + QStringLiteral("\"}"),
+                  kSectionHeadingPrefix);
+  WriteMarkupLine(QString(), kSmallJustified);
+}
+
+// The item passes the tests that make it a valued item of the report; its
+// table is the current one afterwards.
+bool IsValuedNode(const TPolozkaStromu &Node, int Kind) {
+  return IsTopLevelItemNode(Node) && IsItemKindAllowed(Kind) && IsItemCounted() &&
+         !IsGeneralItemAnnex(Node.FPozicePolozky);
+}
+
+// ---------------------------------------------------------------- the valuation report
+
+struct TOcenenaPolozka {
+  int IDPolozky = -1; // the item kind; -1 for a node that is not valued
+  QString NazevPolozky;
+  double Cena = 0;
+  double CenaBezKp = 0;
+  double CenaBezOpotrebeni = 0;
+  double CenaBezKpAOpotrebeni = 0;
+  QString Rekapitulace;
+  QString RekapitulaceBezKp;
+  QString RekapitulaceBezOpotrebeni;
+  QString RekapitulaceBezKpAOpotrebeni;
+  bool TextPart = false;
+  bool SeparateRecap = false;
+};
+
+struct TSectionSums {
+  double Total = 0;
+  double WithoutKp = 0;
+  double WithoutWear = 0;
+  double WithoutKpAndWear = 0;
+};
+
+// One recapitulation variant of an item: its price and recapitulation text.
+void PriceVariant(int Position, int Kind, const QString &Name, bool Ungrouped, bool TreeWithoutTotal, bool WithoutKp,
+                  bool WithoutWear, double &Price, QString &Recap) {
+  RecapTreeLines.clear();
+  Price = ComputePriceVariant(Position, true, WithoutKp, WithoutWear, true);
+  QString text;
+  RoundItemPrice(Price, text, true);
+  Recap = BuildRecapLine(Kind, Name, text, Ungrouped, TreeWithoutTotal);
+}
+
+std::vector<TOcenenaPolozka> ValueSectionItems(const QVector<TPolozkaStromu> &Nodes, TSectionSums &Sums,
+                                               TProgress &Progress) {
+  TVAIOEngine &e = Engine();
+  std::vector<TOcenenaPolozka> items(size_t(Nodes.size()));
+  for (qsizetype k = 0; k < Nodes.size(); ++k) {
+    const TPolozkaStromu &node = Nodes[k];
+    TOcenenaPolozka &item = items[size_t(k)];
+    const int position = node.FPozicePolozky;
+    const int kind = OpenTableGetTag(position);
+    const bool group = kind == kGroupKind;
+    const bool ungrouped = group && e.ReadBoolean(kGroupUngroupedIdent, false);
+    const bool treeWithoutTotal =
+        group && e.ReadBoolean(kGroupRecapTreeIdent, false) && !e.ReadBoolean(kGroupRecapTotalIdent, false);
+    item.SeparateRecap = std::find(std::begin(kSeparateRecapKinds), std::end(kSeparateRecapKinds), kind) !=
+                             std::end(kSeparateRecapKinds) &&
+                         e.ReadBoolean(kSeparateRecapIdent, false);
+
+    if (IsValuedNode(node, kind)) {
+      WriteNextItemHeading = true;
+      CurrentReportItemName.clear();
+      item.IDPolozky = kind;
+      item.NazevPolozky = node.FNazevPolozky;
+      RecapTreeLines.clear();
+
+      item.Cena = ComputeItemPrice(position, -1, true);
+      QString text;
+      RoundItemPrice(item.Cena, text, true);
+      item.Rekapitulace = BuildRecapLine(kind, item.NazevPolozky, text, ungrouped, treeWithoutTotal);
+
+      if (CurrentDocumentType == 1) {
+        if (CurrentShowWithoutKp)
+          PriceVariant(position, kind, item.NazevPolozky, ungrouped, treeWithoutTotal, true, false, item.CenaBezKp,
+                       item.RekapitulaceBezKp);
+        if (CurrentShowWithoutWear)
+          PriceVariant(position, kind, item.NazevPolozky, ungrouped, treeWithoutTotal, false, true,
+                       item.CenaBezOpotrebeni, item.RekapitulaceBezOpotrebeni);
+        if (CurrentShowWithoutKpAndWear)
+          PriceVariant(position, kind, item.NazevPolozky, ungrouped, treeWithoutTotal, true, true,
+                       item.CenaBezKpAOpotrebeni, item.RekapitulaceBezKpAOpotrebeni);
+      }
+
+      item.TextPart = IsGeneralItemTextPart(position);
+      if (!item.TextPart)
+        WritePriceLine(kind, item.NazevPolozky, text);
+    }
+
+    if (item.SeparateRecap) {
+      TSuppressedText quiet;
+      Sums.Total += WriteTotalAndPriceInWords(false, true, 1, QString(), item.Cena, 0, 0, 0);
+    } else {
+      Sums.Total += item.Cena;
+    }
+    Sums.WithoutKp += item.CenaBezKp;
+    Sums.WithoutWear += item.CenaBezOpotrebeni;
+    Sums.WithoutKpAndWear += item.CenaBezKpAOpotrebeni;
+    Progress.Position(int(100 * (k + 1) / Nodes.size()));
+  }
+  return items;
+}
+
+// The recapitulation lines of a section's valued items; returns the
+// section's recapitulation text for the item list.
+QString WriteRecapitulationLines(const std::vector<TOcenenaPolozka> &Items) {
+  QString recap;
+  for (const TOcenenaPolozka &item : Items) {
+    if (item.IDPolozky < 0 || item.TextPart)
+      continue;
+    WriteMarkupLine(MergeRecapVariants(item.Rekapitulace, item.RekapitulaceBezKp, item.RekapitulaceBezOpotrebeni,
+                                       item.RekapitulaceBezKpAOpotrebeni),
+                    kRecapLine);
+    if (item.SeparateRecap) {
+      WriteTotalAndPriceInWords(true, true, 2, item.NazevPolozky, item.Cena, item.CenaBezKp, item.CenaBezOpotrebeni,
+                                item.CenaBezKpAOpotrebeni);
+      WriteMarkupLine(QString(), QByteArray());
+    }
+    recap += item.Rekapitulace + QStringLiteral("\r\n");
+  }
+  return recap;
+}
+
+// The partial sections whose recapitulation waits for the next one written.
+struct TBufferedRecaps {
+  QBuffer Stream;
+  QVector<int> Sections;
+  TBufferedRecaps() { Stream.open(QIODevice::ReadWrite); }
+};
+
+void WriteValuationSection(TOddilyPosudku &RunList, int Index, QIODevice &File, TBufferedRecaps &Buffered,
+                           TProgress &Progress, QString &DecreeTitle) {
+  TOddilPosudku &section = RunList[Index];
+  const QVector<TPolozkaStromu> nodes = BeginSectionPiece(section, DecreeTitle, true);
+  TSectionSums sums;
+
+  WriteSectionHeading(RunList, section);
+  WriteTextPart(kSectionIntroductionKind, false, section.IDOddilu);
+  WriteMarkupLine(QStringLiteral("{BSeznam oceněných položek}"), kJustified);
+  WriteMarkupLine(QString(), kJustified);
+  WriteMarkupLine(QStringLiteral("\t<%seznampolozek%>"), kItemListLine);
+  WritePageBreakLine();
+
+  const std::vector<TOcenenaPolozka> items = ValueSectionItems(nodes, sums, Progress);
+
+  WriteTextPart(kSectionClosingKind, false, section.IDOddilu);
+
+  QString recap;
+  {
+    TStreamRedirect redirect;
+    const bool nextPartial = Index + 1 < RunList.size() && RunList[Index + 1].DilciOddil;
+    const bool written = !(section.DilciOddil && nextPartial);
+    if (written) {
+      if (CurrentRecapitulationOnOwnPage)
+        WritePageBreakLine();
+      WriteMarkupLine(ReportHeadingOfSection(RunList, section), kSectionHeadingPrefix);
+      WriteMarkupLine(QString(), kSmallJustified);
+      if (!Buffered.Sections.isEmpty()) {
+        CurrentReportStream->write(Buffered.Stream.data());
+        Buffered.Stream.buffer().clear();
+        Buffered.Stream.seek(0);
+        for (int b : Buffered.Sections) {
+          sums.Total += RunList[b].CelkovaCenaOddilu;
+          sums.WithoutKp += RunList[b].CelkovaCenaOddiluBezKp;
+          sums.WithoutWear += RunList[b].CelkovaCenaOddiluBezOpotr;
+          sums.WithoutKpAndWear += RunList[b].CelkovaCenaOddiluBezKpAOpotr;
+        }
+        Buffered.Sections.clear();
+      }
+    } else {
+      CurrentReportStream = &Buffered.Stream;
+      Buffered.Sections << Index;
+    }
+
+    recap = WriteRecapitulationLines(items);
+
+    section.CelkovaCenaOddilu = written
+                                    ? WriteTotalAndPriceInWords(true, true, 1, QString(), sums.Total, sums.WithoutKp,
+                                                                sums.WithoutWear, sums.WithoutKpAndWear)
+                                    : sums.Total;
+    section.CelkovaCenaOddiluBezKp = sums.WithoutKp;
+    section.CelkovaCenaOddiluBezOpotr = sums.WithoutWear;
+    section.CelkovaCenaOddiluBezKpAOpotr = sums.WithoutKpAndWear;
+    section.JednotkaMeny = TrimWithNbsp(Currency());
+  }
+
+  if (Index + 1 < RunList.size())
+    WritePageBreakLine();
+  WriteRtfTail();
+  LoadReportIntoWindow(File, DecreeTitle, RecapTextToRtf(TrimBlanks(recap), QByteArray()));
+}
+
+// Step 3: the sections to write.
+TOddilyPosudku ValuationRunList() {
+  TOddilyPosudku runList;
+  if (Sections.size() > 1 && !CurrentPartialSection && !CurrentSectionExcluded &&
+      ShowMessageDlgDefBtn(QStringLiteral("\rChcete generovat posudek pouze pro aktuální oddíl ?"), mtConfirmation,
+                           MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes) {
+    const int index = SectionIndexById(ActiveSectionId);
+    if (index >= 0) {
+      TOddilPosudku section = Sections[index];
+      ReadProjectHeader(section.IDOddilu);
+      section.DilciOddil = CurrentPartialSection;
+      runList << section;
+    }
+    return runList;
+  }
+  const TOddilyPosudku all = Sections;
+  for (TOddilPosudku section : all) {
+    ReadProjectHeader(section.IDOddilu);
+    if (CurrentSectionExcluded || CurrentDocumentType == 5)
+      continue;
+    section.DilciOddil = CurrentPartialSection;
+    runList << section;
+  }
+  return runList;
+}
+
+// ---------------------------------------------------------------- the expert opinion
+
+void WriteOpinionSection(TOddilyPosudku &RunList, int Index, QIODevice &File, TProgress &Progress,
+                         QString &DecreeTitle) {
+  TOddilPosudku &section = RunList[Index];
+  const QVector<TPolozkaStromu> nodes = BeginSectionPiece(section, DecreeTitle, false);
+  WriteSectionHeading(RunList, section);
+  WriteTextPart(kOpinionIntroductionKind, false, section.IDOddilu);
+
+  struct TPrice {
+    bool Valued = false;
+    QString Name;
+    double Price = 0;
+    QString Text;
+  };
+  std::vector<TPrice> prices(size_t(nodes.size()));
+  double sum = 0;
+  for (qsizetype k = 0; k < nodes.size(); ++k) {
+    const TPolozkaStromu &node = nodes[k];
+    TPrice &p = prices[size_t(k)];
+    const int position = node.FPozicePolozky;
+    const int kind = OpenTableGetTag(position);
+    if (IsValuedNode(node, kind)) {
+      WriteNextItemHeading = true;
+      CurrentReportItemName.clear();
+      RecapTreeLines.clear();
+      p.Valued = true;
+      p.Name = node.FNazevPolozky;
+      p.Price = ComputeItemPrice(position, -1, true);
+      if (!IsGeneralItemTextPart(position)) {
+        RoundItemPrice(p.Price, p.Text, true);
+        WritePriceLine(kind, p.Name, p.Text);
+      }
+      sum += p.Price;
+    }
+    Progress.Position(int(100 * (k + 1) / nodes.size()));
+  }
+
+  const QString c = Currency();
+  WriteMarkupLine(QStringLiteral("{BZávěrečná rekapitulace}"), kSectionHeadingPrefix);
+  WriteMarkupLine(QString(), kSmallJustified);
+  WriteMarkupLine(QString(), QByteArrayLiteral("\\pard\\tqdec\\tx8100\\f0\\fs20\\par "));
+  for (const TPrice &p : prices) {
+    if (!p.Valued)
+      continue;
+    double price = p.Price;
+    QString text;
+    RoundItemPrice(price, text, true);
+    WriteMarkupLine(EscapeMarkupText(p.Name) + QLatin1Char('\t') + text + c, QByteArray());
+  }
+  WriteMarkupLine(QString(), QByteArray());
+  WriteMarkupLine(QStringLiteral("{BCelkem\t") + FormatMoney(2, sum) + c + QLatin1Char('}'), QByteArray());
+  WriteMarkupLine(QString(), QByteArray());
+  sum = MarketValueRounding(CurrentSectionRounding, sum);
+  WriteMarkupLine(QString(), QByteArray());
+  WriteMarkupLine(QStringLiteral("{BOdhad tržní hodnoty činí"), kCentred24);
+  WriteMarkupLine(QString(), QByteArray());
+  WriteMarkupLine(QStringLiteral("{B") + FormatMoney(0, sum) + c + QLatin1Char('}'),
+                  QByteArrayLiteral("\\pard\\qc\\f0\\fs40 "));
+  WriteMarkupLine(QString(), kCentred24);
+  WriteMarkupLine(QStringLiteral("slovy:"), kCentred24);
+  WriteMarkupLine(QStringLiteral("{B") + NumberToCzechWords(sum) + c + QLatin1Char('}'), kCentred24);
+  WriteMarkupLine(QString(), QByteArrayLiteral("\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "));
+  section.CelkovaCenaOddilu = sum;
+  section.JednotkaMeny = TrimWithNbsp(c);
+
+  WriteTextPart(kOpinionClosingKind, false, section.IDOddilu);
+  WriteRtfTail();
+  LoadReportIntoWindow(File, DecreeTitle, QByteArray());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- entry points
+
+QString ReportFileName() {
+  const QFileInfo working(Engine().TempFileName());
+  return working.dir().filePath(working.completeBaseName() + QStringLiteral(".rtf"));
+}
+
+void ShowReport() {
+  if (!ReportWindow || ReportRunning)
+    return;
+  if (IsBrokerDocument())
+    GenerujOdborneVyjadreni();
+  else
+    GenerujPosudek();
+}
+
+void GenerujPosudek() {
+  if (!ReportWindow || ReportRunning)
+    return;
+  TReportRun run;
+  if (!PrepareReportEditor()) {
+    run.Finish();
+    return;
+  }
+  TOddilyPosudku runList = ValuationRunList();
+
+  QString lastTitle;
+  {
+    TProgress progress(QStringLiteral("Probíhá generování ocenění, moment prosím..."));
+    TReportOwnerListScope owners;
+    run.RememberMessageIndex(
+        AddMessage(QStringLiteral("Generování ocenění (") + NowAsText() + QLatin1Char(')'), tzTitulek));
+    if (RoundPricesToWholeCrowns() && !IsCurrentDecree(kDecree178of1994))
+      AddMessage(QStringLiteral("V rozporu se zněním vyhlášky je použito zaokrouhlení zjištěných cen položek na celé "
+                                "Kč !"),
+                 tzChyba);
+
+    QTextDocument &editor = ReportWindow->Document();
+    {
+      TFrozenEditor frozen(editor);
+      TReportFile file(ReportFileName());
+      TReportStreamScope stream(&file.Device());
+      ResetValuationState();
+
+      const QString titles = BuildDecreeTitles(runList);
+
+      WriteRtfHead();
+      WriteIntroductionPart();
+      WriteRtfTail();
+      LoadReportIntoWindow(file.Device(), titles, QByteArray());
+      FillFindingsPlaceholders();
+
+      TBufferedRecaps buffered;
+      for (int s = 0; s < runList.size(); ++s)
+        WriteValuationSection(runList, s, file.Device(), buffered, progress, lastTitle);
+
+      WriteRtfHead();
+      if (runList.size() > 1)
+        WriteSectionTotals(runList);
+      if (OwnersInRecapitulation)
+        WriteRecapitulationByOwners();
+      WriteReportClosingPart();
+      WriteExpertClausePart();
+      WriteAnnexItems(runList);
+      WriteTextPart(kAnnexesKind, true, -1);
+      WriteRtfTail();
+      LoadReportIntoWindow(file.Device(), titles, QByteArray());
+      // The stream and the file go before the editor is thawed.
+    }
+    if (ReportStyle.Cernobile)
+      ClearRichEditFormatting(editor);
+    WritePageFrame(lastTitle);
+  }
+  run.Finish();
+}
+
+void GenerujOdborneVyjadreni() {
+  if (!ReportWindow || ReportRunning)
+    return;
+  TReportRun run;
+  if (!PrepareReportEditor()) {
+    run.Finish();
+    return;
+  }
+  TOddilyPosudku runList;
+  if (const int index = SectionIndexById(ActiveSectionId); index >= 0)
+    runList << Sections[index];
+
+  QString lastTitle;
+  {
+    TProgress progress(QStringLiteral("Probíhá generování odborného vyjádření, moment prosím..."));
+    run.RememberMessageIndex(
+        AddMessage(QStringLiteral("Generování odborného vyjádření (") + NowAsText() + QLatin1Char(')'), tzTitulek));
+
+    QTextDocument &editor = ReportWindow->Document();
+    {
+      TFrozenEditor frozen(editor);
+      TReportFile file(ReportFileName());
+      TReportStreamScope stream(&file.Device());
+      ResetValuationState();
+
+      const QString titles = BuildDecreeTitles(runList);
+      for (int s = 0; s < runList.size(); ++s)
+        WriteOpinionSection(runList, s, file.Device(), progress, lastTitle);
+      // The opinion's introduction names the findings and the market analysis too.
+      FillFindingsPlaceholders();
+
+      WriteRtfHead();
+      WriteAnnexItems(runList, true);
+      WriteTextPart(kAnnexesKind, true, -1);
+      WriteRtfTail();
+      LoadReportIntoWindow(file.Device(), titles, QByteArray());
+    }
+    if (ReportStyle.Cernobile)
+      ClearRichEditFormatting(editor);
+    WritePageFrame(lastTitle);
+  }
+  run.Finish();
+}
+
+// ---------------------------------------------------------------- text parts
+
+bool WriteTextPart(int Kind, bool PageBreakFirst, int SectionId) {
+  TVAIOEngine &e = Engine();
+  const int position = SectionId >= 0 ? FindSectionTextPart(Kind, SectionId) : e.FindTableByTag(Kind);
+  if (position < 0)
+    return false;
+  OpenTableGetTag(position);
+  if (e.ReadInteger(kTextPartLineCountIdent, 0) < 1 && e.ReadInteger(kAttachmentsIdent, 0, 0, 0) < 1)
+    return false;
+  if (PageBreakFirst)
+    WritePageBreakLine();
+  WriteUserRichText(e.ReadString(kTextIdent, QByteArray()), false);
+  OpenTableGetTag(position);
+  WriteItemAttachments(e, CurrentReportStream, kAttachmentsIdent);
+  return true;
+}
+
+void WriteIntroductionPart() {
+  bool found = false;
+  const QByteArray text = WriteDocumentTextPart(kIntroductionKind, kIntroductionColourSamples, found);
+  if (found && !HasOwnPageBreak(text))
+    WritePageBreakLine();
+}
+
+void WriteExpertClausePart() {
+  if (Engine().FindTableByTag(kExpertClauseKind) < 0)
+    return;
+  if (ExpertClauseOnOwnPage)
+    WritePageBreakLine();
+  bool found = false;
+  WriteDocumentTextPart(kExpertClauseKind, kExpertClauseColourSamples, found);
+}
+
+void WriteReportClosingPart() { WriteTextPart(kReportClosingKind, true, -1); }
+
+void WriteAnnexItems(const TOddilyPosudku &RunList, bool IncludeExcluded) {
+  bool first = true;
+  for (const TOddilPosudku &section : RunList) {
+    ReadProjectHeader(section.IDOddilu);
+    for (const TPolozkaStromu &node : SectionNodes(section.IDOddilu)) {
+      const int position = node.FPozicePolozky;
+      // IsGeneralItemAnnex leaves a general item's table current.
+      if (!IsGeneralItemAnnex(position) || !(IncludeExcluded || IsItemCounted()))
+        continue;
+      if (first)
+        WritePageBreakLine();
+      first = false;
+      WriteNextItemHeading = true;
+      ComputeItemPrice(position, -1, !IncludeExcluded);
+    }
+  }
+}
+
+void FillFindingsPlaceholders() {
+  if (!ReportWindow)
+    return;
+  TVAIOEngine &e = Engine();
+  const struct {
+    int Kind;
+    QByteArray Placeholder;
+  } parts[] = {{kFindingsKind, QByteArrayLiteral("<%nalez%>")},
+               {kMarketAnalysisKind, QByteArrayLiteral("<%analyzatrhu%>")}};
+  for (const auto &part : parts) {
+    const int position = e.FindTableByTag(part.Kind);
+    if (position < 0)
+      continue;
+    OpenTableGetTag(position);
+    NahradZastupnyText(ReportWindow->Document(), part.Placeholder, e);
+  }
+}

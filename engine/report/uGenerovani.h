@@ -1,0 +1,45 @@
+#pragma once
+// The report generators: the whole valuation report (or the broker's expert
+// opinion) of the open document, written section by section as RTF pieces
+// into the report editor, with the users' text parts, the recapitulations,
+// the final prices and the page header and footer.
+
+#include "storage/helpers/unGlobals.h"
+
+#include <QByteArray>
+#include <QString>
+
+// What the generators need of the report editor beyond ReportWindow: its
+// page header and footer (RTF). Null while there is no such editor; the
+// header and footer are then left out.
+class TReportPageFrame {
+public:
+  virtual ~TReportPageFrame() = default;
+  virtual void SetHeader(const QByteArray &Rtf) = 0;
+  virtual void SetFooter(const QByteArray &Rtf) = 0;
+};
+extern TReportPageFrame *ReportPageFrame;
+
+// The expert opinion for a broker's document, else the valuation report.
+// Returns at once without a report window or while a report runs.
+void ShowReport();
+void GenerujPosudek();
+void GenerujOdborneVyjadreni();
+
+// The report file of a run: the working file's name with the extension
+// ".rtf". It exists only while a run is in progress.
+QString ReportFileName();
+
+// The text-part writers. Each writes into the current report stream.
+void WriteIntroductionPart();
+void WriteExpertClausePart();
+// The section's text part of Kind (SectionId >= 0) or the document's first
+// one (SectionId < 0); false when there is none or it is empty.
+bool WriteTextPart(int Kind, bool PageBreakFirst, int SectionId);
+void WriteReportClosingPart();
+// The general items of type annex of the sections of RunList; only the
+// included ones unless IncludeExcluded.
+void WriteAnnexItems(const TOddilyPosudku &RunList, bool IncludeExcluded = false);
+// "<%nalez%>" and "<%analyzatrhu%>" in the report editor filled from the
+// findings and the market analysis.
+void FillFindingsPlaceholders();

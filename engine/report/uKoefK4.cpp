@@ -1,0 +1,653 @@
+#include "engine/report/uKoefK4.h"
+
+#include "decree/uPredpisy.h"
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uHlavaZpravy.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uZakladniCena.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
+#include "storage/helpers/unSystem.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+namespace {
+
+constexpr QChar kNbsp(0x00A0);
+
+// Item attributes.
+constexpr int kConstruction = 4098;
+constexpr int kAverageFloorHeight = 4102;
+constexpr int kAverageBuiltUpArea = 4103;
+constexpr int kK5 = 4105;
+constexpr int kKi = 4106;
+constexpr int kK4Text = 4112;
+constexpr int kConstructionTable = 4118;
+constexpr int kFlatLocation = 4124;
+constexpr int kK4Attachments = 4239;
+constexpr int kSharedMeasure = 4252;
+
+// Columns of the construction table.
+constexpr int kNumberCol = 0;
+constexpr int kShareCol = 1;
+constexpr int kDescriptionCol = 2;
+constexpr int kPartCol = 3;
+constexpr int kClassCol = 4;
+constexpr int kCostCol = 5;
+constexpr int kRowTextCol = 7;
+
+// Classifications.
+constexpr int kBelowStandard = 0;
+constexpr int kStandard = 1;
+constexpr int kAboveStandard = 2;
+constexpr int kMissing = 3;
+constexpr int kByCost = 4;
+
+// The flags of 4252 start at this construction number (row 0).
+constexpr int kFirstSharedMeasureCode = 26;
+
+constexpr int kDecree178of1994 = 19940178;
+constexpr int kDecree295of1995 = 19950295;
+constexpr int kDecree279of1997 = 19970279;
+constexpr int kDecree617of2006 = 20060617;
+constexpr int kDecree450of2012 = 20120450;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kListPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+constexpr char kResultPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr char kDescriptionPrefix[] = "\\pard\\qj\\tx600\\tx3600\\f0 ";
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+int Precision() { return CalcPrecision; }
+
+QString N(double Value, int Decimals, int MinDecimals) {
+  return FormatNumber(std::uint8_t(std::clamp(Decimals, 0, 255)), true, MinDecimals, Value);
+}
+QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
+QString U(int Code) { return UnitSuffix(Code); }
+
+void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
+
+// A stored number taken as a whole number, saturated.
+int WholeNumber(double Value) {
+  if (std::isnan(Value))
+    RaiseInvalidFloatOperation();
+  if (Value >= double(INT_MAX))
+    return INT_MAX;
+  if (Value <= double(INT_MIN))
+    return INT_MIN;
+  return int(Value);
+}
+
+// The coefficient of surplus and missing constructions.
+double SurplusCoefficient() { return IsCurrentDecree(kDecree178of1994) ? 1.85 : 1.852; }
+
+bool TextOutputActive() { return CurrentReportStream && !SuppressReportText; }
+
+int ItemKind(int Item) { return Engine().ReadTableTag(Item); }
+
+// A row of the construction table as the writers read it.
+struct TConstructionRow {
+  double Number = 0;
+  QString Name;
+  double Share = 0;
+  QString Description;
+  double Part = 0;
+  int Class = -1;
+  double Cost = 0;
+};
+
+TConstructionRow ReadRow(int Row) {
+  TVAIOEngine &e = Engine();
+  TConstructionRow r;
+  r.Number = e.ReadDouble(kConstructionTable, 0.0, kNumberCol, Row);
+  r.Name = e.ReadText(kConstructionTable, QString(), kNumberCol, Row);
+  r.Share = e.ReadDouble(kConstructionTable, 0.0, kShareCol, Row);
+  r.Description = e.ReadText(kConstructionTable, QString(), kDescriptionCol, Row);
+  r.Part = e.ReadDouble(kConstructionTable, 0.0, kPartCol, Row);
+  r.Class = WholeNumber(e.ReadDouble(kConstructionTable, -1.0, kClassCol, Row));
+  r.Cost = e.ReadDouble(kConstructionTable, 0.0, kCostCol, Row);
+  return r;
+}
+
+int ConstructionRowCount() { return StoredListCount(Engine(), kConstructionTable, 0); }
+
+// The first two columns of a table row: the construction's number and name,
+// or only the column break while the same construction goes on.
+class TNameColumn {
+public:
+  QString For(const QString &Name) {
+    if (FPrinted && Name == FLast)
+      return QStringLiteral("\t");
+    FPrinted = true;
+    FLast = Name;
+    QString text = EscapeMarkupText(Name);
+    const qsizetype dot = text.indexOf(QLatin1String(". "));
+    if (dot >= 0)
+      text.replace(dot, 2, QStringLiteral(".\t"));
+    return text;
+  }
+
+private:
+  bool FPrinted = false;
+  QString FLast;
+};
+
+void WriteK4Explanation(double C) {
+  const QByteArray standard(kStandardPrefix);
+  const QByteArray list(kListPrefix);
+  const QString cText = N(C, 3, 2);
+  Line(QStringLiteral("Koeficient vybavení stavby K{D4} se vypočte podle vzorce"), standard);
+  Line(QString(), "\\pard\\li600 ");
+  Line(QStringLiteral("K{D4} = 1 + (") + N(0.54, 2, 2) + QStringLiteral(" x n),"));
+  Line(QStringLiteral("kde"), AddKeepWithNext(list));
+  Line(QStringLiteral("n\tje součet objemových podílů konstrukcí a\u00a0vybavení s\u00a0nadstandardním vybavením "
+                      "snížený o\u00a0součet objemových podílů konstrukcí a\u00a0vybavení s\u00a0podstandardním "
+                      "vybavením."),
+       list);
+  Line(QString(), standard);
+  if (!IsDecreeLaterThan(kDecree295of1995))
+    return;
+  Line(QStringLiteral("Dále platí, že"), AddKeepWithNext(standard));
+  if (IsDecreeEarlierThan(kDecree450of2012)) {
+    if (IsDecreeEarlierThan(kDecree617of2006))
+      Line(QStringLiteral("\t1. u přebývající konstrukce se její objemový podíl násobí zlomkem 1/K{Di} "
+                          "a\u00a0koeficientem ") +
+               cText + QStringLiteral(" a\u00a0připočte se k součtu objemových podílů,"),
+           list);
+    else
+      Line(QStringLiteral("\t1. u přebývající konstrukce se její objemový podíl násobí koeficientem ") + cText +
+               QStringLiteral(" a\u00a0připočte se k součtu objemových podílů,"),
+           list);
+    Line(QStringLiteral("\t2. u chybějící konstrukce se její stanovený objemový podíl vynásobí koeficientem ") + cText +
+             QStringLiteral(" a\u00a0odečte se od součtu objemových podílů."),
+         list);
+  } else {
+    Line(QStringLiteral("a)\tobjemový podíl přebývající konstrukce se vynásobí koeficientem ") + cText +
+             QStringLiteral(" a\u00a0připočte se k součtu objemových podílů,"),
+         list);
+    Line(QStringLiteral("b)\tje-li ve stavbě konstrukce, jejíž náklady na pořízení činí více než dvojnásobek "
+                        "nákladů standardního provedení, odečte se její objemový podíl příslušející "
+                        "standardnímu provedení jako v\u00a0případě konstrukce chybějící podle bodu c) "
+                        "a\u00a0stanoví se pro ni nový objemový podíl postupem podle bodu a),"));
+    Line(QStringLiteral("c)\tobjemový podíl chybějící konstrukce se vynásobí koeficientem ") + cText +
+         QStringLiteral(" ") + QStringLiteral("a\u00a0odečte se od součtu objemových podílů."));
+  }
+  Line(QString(), standard);
+}
+
+// Whether the K4 table has anything to show.
+bool K4TableNeeded(bool ShowStandard) {
+  const int rows = ConstructionRowCount();
+  for (int r = 1; r < rows; ++r) {
+    const TConstructionRow row = ReadRow(r);
+    if (row.Number >= 0) {
+      if (row.Class != kStandard || ShowStandard)
+        return true;
+    } else if (row.Share > 0 || row.Cost > 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+QByteArray K4RowPrefix() {
+  return StylTabulky.RadekTabulky ? QByteArrayLiteral("\\pard\\qj\\tx600\\tx3600\\tx5600\\tqr\\tx8800\\f0 ")
+                                  : QByteArrayLiteral("\\pard\\qj\\tx600\\tx3600\\tqdec\\tx5800\\tqr\\tx8800\\f0 ");
+}
+
+// The footnotes of the shares derived from costs.
+class TCostFootnotes {
+public:
+  // The mark after a share; the formula text goes into the footnotes.
+  QString Mark(const QString &FormulaName, const QString &FormulaText) {
+    if (FFormulaName.isEmpty())
+      FFormulaName = FormulaName;
+    if (FormulaText.isEmpty())
+      return QString();
+    const QString number = QString::number(FNotes.size() + 1);
+    FNotes.append(QStringLiteral("{H") + number + QStringLiteral(")} ") + FormulaText);
+    return QStringLiteral("{H ") + number + QStringLiteral(")}");
+  }
+  void Remember(const QString &FormulaName) {
+    if (FFormulaName.isEmpty())
+      FFormulaName = FormulaName;
+  }
+  void Write() const {
+    if (FNotes.isEmpty())
+      return;
+    Line(QStringLiteral("Výše objemového podílu konstrukce se vypočte z ceny konstrukce CK podle vzorce"));
+    Line(FFormulaName);
+    Line(QString());
+    for (const QString &note : FNotes)
+      Line(note);
+    Line(QString());
+  }
+
+private:
+  QString FFormulaName;
+  QStringList FNotes;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- K1 to K3
+
+double GetConstructionCoefficientK1(int Item) {
+  switch (ItemKind(Item)) {
+  case 1000:
+  case 1001:
+  case 1011:
+    return Engine().ReadDouble(kConstruction);
+  default:
+    return 1;
+  }
+}
+
+double GetAreaCoefficientK2(int Item) {
+  const int kind = ItemKind(Item);
+  if (kind != 1000 && kind != 1001)
+    return 1;
+  const double zp = RoundToDecimals(2, Engine().ReadDouble(kAverageBuiltUpArea));
+  return zp > 0 ? RoundToDecimals(Precision() + 2, 6.6 / zp + 0.92) : 0;
+}
+
+double GetHeightCoefficientK3(int Item) {
+  const int kind = ItemKind(Item);
+  if (kind != 1000 && kind != 1001)
+    return 1;
+  const double v = Engine().ReadDouble(kAverageFloorHeight);
+  const int decimals = Precision() + 2;
+  const bool old = IsCurrentDecree(kDecree178of1994);
+  if (kind == 1000) {
+    if (!(v > 0))
+      return 0;
+    return RoundToDecimals(decimals, (old ? 2.5 : 2.1) / v + 0.30);
+  }
+  if (v == 0)
+    return 0;
+  if (old)
+    return RoundToDecimals(decimals, 2.5 / v + 0.30);
+  const double k3 = RoundToDecimals(decimals, 2.8 / v + 0.30);
+  return k3 < 0.6 ? 0.6 : k3;
+}
+
+// ---------------------------------------------------------------- measure rules of flats
+
+namespace {
+
+TConstructionCodes Codes(std::initializer_list<int> Single, std::initializer_list<std::pair<int, int>> Ranges) {
+  TConstructionCodes set;
+  for (int c : Single)
+    set.set(std::size_t(c));
+  for (const auto &[from, to] : Ranges)
+    for (int c = from; c <= to; ++c)
+      set.set(std::size_t(c));
+  return set;
+}
+
+} // namespace
+
+TConstructionCodes GetMeasureRuleCodes(int Location) {
+  if (IsDecreeAtLeast(kDecree617of2006) && !IsPrinciplesRegimeInForce()) {
+    if (Location == 2)
+      return Codes({7, 10}, {{12, 17}, {19, 30}});
+    // Only 0 to 2 can be chosen; any other location counts as a building.
+    return Codes({7, 9, 11, 13, 14, 15}, {{18, 23}, {25, 30}});
+  }
+  return Codes({7, 9, 11, 13, 14, 15, 21, 22, 23}, {{25, 30}});
+}
+
+// ---------------------------------------------------------------- share from cost
+
+double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &FormulaName, QString &FormulaText,
+                                                   double &Divisor, bool KeepDecreeShare) {
+  FormulaName.clear();
+  FormulaText.clear();
+  Divisor = 0;
+
+  TVAIOEngine &e = Engine();
+  const int cls = WholeNumber(e.ReadDouble(kConstructionTable, -1.0, kClassCol, Row));
+  const double cost = e.ReadDouble(kConstructionTable, 0.0, kCostCol, Row);
+  if (cls != kByCost && cost <= 0 && KeepDecreeShare)
+    return e.ReadDouble(kConstructionTable, 0.0, kShareCol, Row);
+
+  const int p = Precision();
+  const double ck = RoundToDecimals(2, cost);
+  const QString costText = QStringLiteral("{B") + M(ck, 2) + U(0) + QStringLiteral("}") + QStringLiteral(" / (");
+  const int kind = ItemKind(Item);
+  QString name, text;
+  switch (kind) {
+  case 1000:
+  case 1001: {
+    const double zc = GetItemBasePrice(Item);
+    const double k1 = GetConstructionCoefficientK1(Item);
+    const double k2 = GetAreaCoefficientK2(Item);
+    const double k3 = GetHeightCoefficientK3(Item);
+    const double k5 = e.ReadDouble(kK5);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKi) : 1;
+    const double op = GetEnclosedSpaceOrFloorArea(Item, false);
+    Divisor = op * zc * k1 * k2 * k3 * k5 * ki;
+    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
+           N(k1, p, 2) + QStringLiteral(" x ") + N(k2, p + 2, 2) + QStringLiteral(" x ") + N(k3, p + 2, 2) +
+           QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
+    name = QStringLiteral("CK / (OP x ZC x K{D1} x K{D2} x K{D3} x K{D5} x K{Di})");
+    break;
+  }
+  case 1003:
+  case 1004:
+  case 1005:
+  case 1006: {
+    const double zc = GetItemBasePrice(Item);
+    const double k5 = e.ReadDouble(kK5);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKi) : 1;
+    const double op = GetEnclosedSpaceOrFloorArea(Item, false);
+    Divisor = op * zc * k5 * ki;
+    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
+           N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
+    // The family house has no name of its own for the basic price.
+    FormulaName = kind == 1003 ? QStringLiteral("CK / (OP x ZC x K{D5} x K{Di})")
+                               : QStringLiteral("CK / (OP x ZCK x K{D5} x K{Di})");
+    break;
+  }
+  case 1011: {
+    const double zc = GetItemBasePrice(Item);
+    const int location = e.ReadInteger(kFlatLocation);
+    const double k1 = location == 2 ? 1.0 : GetConstructionCoefficientK1(Item);
+    const double k5 = e.ReadDouble(kK5);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKi) : 1;
+    int group = Row;
+    while (group > 1 && e.ReadDouble(kConstructionTable, 0.0, kNumberCol, group) == 0)
+      --group;
+    const double groupNumber = std::fabs(e.ReadDouble(kConstructionTable, 0.0, kNumberCol, group));
+    const int number = WholeNumber(groupNumber);
+    // Only the constructions from 26 on have a flag; below it the rows of
+    // 4252 hold the stored list's own counts.
+    const bool flagged =
+        number >= kFirstSharedMeasureCode && e.ReadBoolean(kSharedMeasure, false, 0, number - kFirstSharedMeasureCode);
+    const bool ruled = number >= 0 && number < int(TConstructionCodes().size()) &&
+                       GetMeasureRuleCodes(location).test(std::size_t(number));
+    const double pp =
+        flagged || !ruled ? RoundToDecimals(2, e.ReadDouble(kSharedMeasure)) : GetEnclosedSpaceOrFloorArea(Item, false);
+    Divisor = pp * zc * k1 * k5 * ki;
+    text = costText + N(pp, 2, 2) + U(2) + QStringLiteral(" x ") + M(zc, 2) + U(5) + QStringLiteral(" x ") +
+           N(k1, p, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) +
+           QStringLiteral(")");
+    name = QStringLiteral("CK / (PP x ZC x K{D1} x K{D5} x K{Di})");
+    break;
+  }
+  default:
+    return 0;
+  }
+
+  if (Divisor == 0)
+    return 0;
+  if (!name.isEmpty())
+    FormulaName = name;
+  FormulaText = text;
+  return RoundToDecimals(p + 2, ck / Divisor);
+}
+
+// ---------------------------------------------------------------- K4
+
+double Valuation::ComputeEquipmentCoefficientK4(int Item) {
+  TVAIOEngine &e = Engine();
+  const int p = Precision();
+  const double c = SurplusCoefficient();
+  const QString cText = N(c, 3, 2);
+  const QByteArray standard(kStandardPrefix);
+  const bool showStandard = CurrentCompleteK4;
+
+  Line(QString());
+  Line(QStringLiteral("{BVýpočet koeficientu vybavení stavby K{D4}}"), AddKeepWithNext(standard));
+  Line(QString());
+
+  // Registering the explanation without writing it would make later items
+  // refer to text that is nowhere in the report.
+  if (TextOutputActive() && FirstUseOrReferComputation(2, QStringLiteral("koeficientu vybavení K{D4}"), standard))
+    WriteK4Explanation(c);
+
+  WriteUserRichText(e.ReadString(kK4Text), true);
+  WriteItemAttachments(e, CurrentReportStream, kK4Attachments);
+  WriteConstructionDescriptions();
+
+  const bool table = K4TableNeeded(showStandard);
+  QByteArray rowPrefix;
+  if (table) {
+    BeginReportTableKeepRow(2, {}, false);
+    Line(QStringLiteral("Pol.\tnázev konstrukce,\tzařazení\tobjemový podíl\t"),
+         "\\pard\\qj\\tx600\\tx3600\\tx5600\\tqr\\tx8800\\f0 ");
+    Line(QStringLiteral("{Učíslo\tvybavení\tkonstrukce\tupravený\t}"));
+    rowPrefix = K4RowPrefix();
+  }
+
+  double n = 0;
+  TCostFootnotes footnotes;
+  TNameColumn names;
+  QString name;
+  double s = 0;
+  bool surplusWarned = false;
+  const int rows = ConstructionRowCount();
+  for (int r = 1; r < rows; ++r) {
+    const TConstructionRow row = ReadRow(r);
+    double d = 0;
+    QString formulaName, formulaText;
+    double divisor = 0;
+    if (row.Number >= 0) {
+      if (row.Number > 0) {
+        name = row.Name;
+        s = row.Share;
+      }
+      const double u = row.Part;
+      const double a = s * u / 100;
+      QString shareText = N(s, p + 2, 3);
+      if (u != 100)
+        shareText += QStringLiteral(" x ") + N(u, p + 2, 0) + U(7);
+      int k = row.Class;
+      if (k == kByCost && IsDecreeEarlierThan(kDecree450of2012)) {
+        k = kAboveStandard;
+        WarnAboutItem(QStringLiteral("aktuální vyhláška nedovoluje použití nákladů na pořízení, proto je "
+                                     "konstrukce \"") +
+                          name + QStringLiteral("\" oceněna jako nadstandardní !"),
+                      tzInformace, Item);
+      }
+      double costShare = 0;
+      if (k == kByCost) {
+        costShare = ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true);
+        footnotes.Remember(formulaName);
+        // Exactly twice the standard cost is enough.
+        if (FloatLess(row.Cost, 2 * a * divisor)) {
+          WarnAboutItem(QStringLiteral("konstrukce \"") + name +
+                            QStringLiteral("\" nesplňuje podmínku dvojnásobku nákladů na pořízení konstr. "
+                                           "standardního provedení, proto je oceněna jako nadstandardní !"),
+                        tzVarovani, Item);
+          k = kAboveStandard;
+        }
+      }
+      switch (k) {
+      case kBelowStandard:
+        d = -a;
+        Line(names.For(name) + QStringLiteral("\tpodstandard\t") + QStringLiteral(" -") + shareText +
+                 QStringLiteral("\t"),
+             rowPrefix);
+        break;
+      case kStandard:
+        if (showStandard)
+          Line(names.For(name) + QStringLiteral("\tstandard\t") + QStringLiteral("  ") + shareText +
+                   QStringLiteral(" x 0\t"),
+               rowPrefix);
+        break;
+      case kAboveStandard:
+        d = a;
+        Line(names.For(name) + QStringLiteral("\tnadstandard\t") + QStringLiteral("+") + shareText +
+                 QStringLiteral("\t"),
+             rowPrefix);
+        break;
+      case kMissing:
+        d = -a * c;
+        Line(names.For(name) + QStringLiteral("\tchybějící\t") + QStringLiteral(" -") + shareText +
+                 QStringLiteral(" x ") + cText + QStringLiteral("\t"),
+             rowPrefix);
+        break;
+      case kByCost: {
+        d = (costShare - a) * c;
+        const QString mark = footnotes.Mark(formulaName, formulaText);
+        Line(names.For(name) + QStringLiteral("\t") + TrimWithNbsp(U(0)) + QStringLiteral("\t") + QStringLiteral("(-") +
+                 shareText + QStringLiteral(" + ") + N(costShare, p + 2, 2) + mark + QStringLiteral(") x ") + cText +
+                 QStringLiteral("\t"),
+             rowPrefix);
+        break;
+      }
+      default:
+        break;
+      }
+    } else {
+      const double surplus = ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true);
+      if (surplus <= 0)
+        continue;
+      name = row.Name;
+      if (IsDecreeEarlierThan(kDecree295of1995) && !surplusWarned) {
+        surplusWarned = true;
+        WarnAboutItem(
+            QStringLiteral("ve znění této vyhlášky ještě nebyla přebývající konstrukce výslovně specifikována !"),
+            tzVarovani, Item);
+      }
+      d = surplus * c;
+      const QString mark = footnotes.Mark(formulaName, formulaText);
+      Line(names.For(name) + QStringLiteral("\t\t") + QStringLiteral("+") + N(surplus, p + 2, 2) + mark +
+               QStringLiteral(" x ") + cText + QStringLiteral("\t"),
+           rowPrefix);
+    }
+    n += RoundToDecimals(p + 2, d);
+  }
+
+  const QString mark = table && !showStandard ? QStringLiteral("{H *)}") : QString();
+  if (table) {
+    BeginReportTableByTabStops(2);
+    Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
+    Line(QStringLiteral("n") + mark + QStringLiteral(" =\t\t\t") +
+             (n < 0 ? QStringLiteral(" ") : QStringLiteral("  ")) + N(n, p + 2, 2) + QStringLiteral("\t"),
+         K4RowPrefix());
+    EndReportTable();
+    Line(QString(), kResultPrefix);
+    if (!showStandard)
+      Line(QStringLiteral("{H*)} neuvedené konstrukce a vybavení jsou standardní a na výši koef. K{D4} nemají vliv"));
+  }
+
+  footnotes.Write();
+
+  const double k4 = RoundToDecimals(p + 2, 1 + 0.54 * n);
+  Line(QStringLiteral("K{D4} = 1 + (") + N(0.54, 2, 2) + QStringLiteral(" x ") + N(n, p + 2, 2) +
+           (table ? QString() : QStringLiteral("{H *)} ")) + QStringLiteral(") = {B") + N(k4, p + 2, 2) +
+           QStringLiteral("}\tkoeficient vybavení"),
+       kResultPrefix);
+  Line(QString(), kResultPrefix);
+  if (!table)
+    Line(QStringLiteral("{H*)} všechny konstrukce a vybavení jsou standardní a na výši koef. K{D4} nemají vliv"));
+  return k4;
+}
+
+// ---------------------------------------------------------------- descriptions
+
+void WriteConstructionDescriptions() {
+  TVAIOEngine &e = Engine();
+  const int rows = ConstructionRowCount();
+  bool any = false;
+  for (int r = 1; r < rows && !any; ++r)
+    any = !e.ReadText(kConstructionTable, QString(), kDescriptionCol, r).isEmpty();
+  if (!any)
+    return;
+
+  BeginReportTableKeepRow(2, {}, false);
+  Line(QStringLiteral("Popis provedení konstrukcí a vybavení"));
+  Line(QString(), kDescriptionPrefix);
+  BeginReportTableKeepRow(1, {}, true);
+  TNameColumn names;
+  QString name;
+  for (int r = 1; r < rows; ++r) {
+    const TConstructionRow row = ReadRow(r);
+    if (row.Number != 0)
+      name = row.Name;
+    if (row.Number < 0 && row.Description.isEmpty() && row.Share <= 0 && row.Cost <= 0)
+      continue;
+    const QString description = row.Description.isEmpty() ? QString(kNbsp) : EscapeMarkupText(row.Description);
+    Line(names.For(name) + QStringLiteral("\t") + description, kDescriptionPrefix);
+    const QByteArray text = e.ReadString(kConstructionTable, QByteArray(), kRowTextCol, r);
+    if (!text.isEmpty())
+      WriteUserRichText(text, true);
+  }
+  EndReportTable();
+  Line(QStringLiteral("\r"), kResultPrefix);
+}
+
+// ---------------------------------------------------------------- entered coefficient and range
+
+double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K) {
+  WriteUserRichText(Description, true);
+  WriteItemAttachments(Engine(), CurrentReportStream, kK4Attachments);
+  const bool outOfRange = FloatLess(K, 0.9) || FloatGreater(K, 1.1);
+  const QString range = N(0.9, 1, 2) + QStringLiteral(" do ") + N(1.1, 1, 2);
+  const QString value = N(K, Precision(), 2);
+  if (IsDecreeEarlierThan(kDecree279of1997)) {
+    Line(QStringLiteral("K{Dv} = {B") + value + QStringLiteral("}\tkoeficient vybavení"));
+    if (outOfRange)
+      WarnAboutItem(QStringLiteral("výše koeficientu vybavení je omezena rozpětím od ") + range + QStringLiteral(" !"),
+                    tzChyba, Item);
+  } else {
+    Line(QStringLiteral("K{D4} = {B") + value + QStringLiteral("}\tkoeficient vybavení"));
+    if (outOfRange)
+      WarnAboutItem(QStringLiteral("výše koeficientu K4 je omezena rozpětím od ") + range +
+                        QStringLiteral(" !, které lze překročit jen výjimečně na základě průkazného ") +
+                        QStringLiteral("zdůvodnění..."),
+                    tzInformace, Item);
+  }
+  return K;
+}
+
+void WarnEquipmentCoefficientRange(int Item, double K4) {
+  if (!FloatLess(K4, 0.8) && !FloatGreater(K4, 1.2))
+    return;
+  WarnAboutItem(QStringLiteral("výše koeficientu K4 je omezena rozpětím od ") + N(0.8, 1, 2) + QStringLiteral(" do ") +
+                    N(1.2, 1, 2) + QStringLiteral(", které lze překročit jen výjimečně na základě průkazného ") +
+                    QStringLiteral("zdůvodnění..."),
+                tzInformace, Item);
+}
+
+// ---------------------------------------------------------------- the decree layer's seam
+
+namespace {
+
+class TEngineBuildingComputations final : public TBuildingComputations {
+public:
+  double ComputeEquipmentCoefficientK4(int TablePos) override {
+    return Valuation::ComputeEquipmentCoefficientK4(TablePos);
+  }
+  double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
+                                          QString &Text2) override {
+    return Valuation::ComputeConstructionShareFromCost(TablePos, Row, Text, Text2, Divisor, Flag);
+  }
+};
+
+} // namespace
+
+TBuildingComputations &EngineBuildingComputations() {
+  static TEngineBuildingComputations computations;
+  return computations;
+}
+
+void InstallBuildingComputations() { BuildingComputations = &EngineBuildingComputations(); }

@@ -1,0 +1,261 @@
+#include "engine/report/uKoeficienty.h"
+
+#include "decree/uPredpisy.h"
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uHlavaZpravy.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uOpotrebeni.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/document/uPravidlaOddilu.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kKiIdent = 4106;
+constexpr int kKpIdent = 4107;
+constexpr int kCompletionIdent = 4157;
+constexpr int kUnfinishedIdent = 4228;
+constexpr int kLinearStructureIdent = 4395;
+constexpr int kAnalyticTableIdent = 4119;
+constexpr int kPartCol = 2;
+constexpr int kCompletionCol = 6;
+// The kind whose paragraph governs unfinished buildings.
+constexpr int kUnfinishedBuildingParagraphKind = 1012;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+int P() { return CalcPrecision; }
+
+QString N(double Value, int Decimals, int MinDecimals) {
+  return FormatNumber(std::uint8_t(Decimals), true, MinDecimals, Value);
+}
+QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
+QString U(int Code) { return UnitSuffix(Code); }
+
+void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
+
+bool AtLeast(double Value, double Bound) { return !FloatLess(Value, Bound); }
+bool Within(double Value, double Low, double High) { return !FloatLess(Value, Low) && !FloatGreater(Value, High); }
+
+bool KpApplies() { return IsDecreeLaterThan(19950295) && !PriceWithoutKp && !IsCostValueSectionActive(); }
+
+bool UsesConstructionTable(int Kind) {
+  switch (Kind) {
+  case 1000:
+  case 1001:
+  case 1003:
+  case 1004:
+    return true;
+  case 1005:
+  case 1006:
+    return IsDecreeLaterThan(20000173);
+  case 1011:
+    return IsDecreeLaterThan(19950295);
+  default:
+    return false;
+  }
+}
+
+// The completion table; returns the completion degree T in percent.
+double WriteCompletionTable() {
+  TVAIOEngine &engine = Engine();
+  BeginReportTableKeepRow(2, {1200}, false);
+  const bool realTable = StylTabulky.RadekTabulky;
+  const QByteArray headerPrefix = realTable ? "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7600\\tx7600\\tqr\\tx8800\\f0 "
+                                            : "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 ";
+  const QByteArray rowPrefix = realTable ? "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7600\\tx7600\\tqr\\tx8800\\f0 "
+                                         : "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7200\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
+  const QByteArray totalPrefix =
+      realTable ? "\\pard\\qj\\tx7600\\tqr\\tx8800\\f0 " : "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
+
+  Line(QStringLiteral("Pol.\tnázev konstrukce,\tobjemový\tstupeň\tdokončeno\t"), headerPrefix);
+  Line(QStringLiteral("{Učíslo\tvybavení\tpodíl upravený\tdok. ") + UnitSuffix(7, true) + QLatin1Char('\t') +
+       UnitSuffix(7, true) + QStringLiteral("\t}"));
+
+  const int p2 = P() + 2;
+  TAnalyticTableRows rows(engine);
+  double total = 0;
+  bool incomplete = false;
+  for (int r = 1; r < rows.Count(); ++r) {
+    double share = 0;
+    QString text = rows.BeginRow(r, share);
+    const double part = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, kPartCol, r));
+    const double degree = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, kCompletionCol, r));
+    const double done = share * part * degree / 100;
+    if (FloatsDiffer(degree, 100))
+      incomplete = true;
+    if (rows.GroupSize(r) > 1)
+      text += QStringLiteral("x ") + N(part, p2, 2) + U(7);
+    text += QLatin1Char('\t') + N(degree, p2, 0) + QLatin1Char('\t') + N(done, p2, 2);
+    Line(text + QLatin1Char('\t'), rowPrefix);
+    total += done;
+  }
+
+  // Shares that do not sum to 100 must not make a complete building unfinished.
+  const double degree = incomplete ? std::min(total, 100.0) : 100.0;
+  BeginReportTable(2, {});
+  Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
+  Line(QStringLiteral("Dokončeno celkem\t{B") + N(degree, p2, 2) + U(7) + QStringLiteral("}\t"), totalPrefix);
+  EndReportTable();
+  Line(QString(), kStandardPrefix);
+  return degree;
+}
+
+} // namespace
+
+void WarnInvalidPositionCoefficientK5(int Item) {
+  WarnAboutItem(QStringLiteral("neplatná hodnota polohového koeficientu K5 !"), tzChyba, Item);
+}
+
+void CheckPositionCoefficientK5(int Item, double K5) {
+  const double section = CurrentK5;
+  bool valid = false;
+  if (AtLeast(section, 1.2))
+    valid = Within(K5, 1.2, 1.25);
+  else if (AtLeast(section, 1.1))
+    valid = Within(K5, 1.1, 1.15);
+  else
+    valid = FloatsEqual(K5, section);
+  if (!valid)
+    WarnInvalidPositionCoefficientK5(Item);
+}
+
+double WritePositionCoefficientK5(double K5) {
+  if (IsDecreeAtLeast(20130441) && Engine().ReadBoolean(kLinearStructureIdent, false) && AtLeast(K5, 0.9)) {
+    double raised = 0;
+    QString factors;
+    if (AtLeast(K5, 1.2)) {
+      raised = RoundToDecimals(P(), 1.375);
+      factors = N(1.25, 2, 2) + QStringLiteral(" x ") + N(1.1, 1, 2);
+    } else if (AtLeast(K5, 1.1)) {
+      raised = RoundToDecimals(P(), 1.265);
+      factors = N(1.15, 2, 2) + QStringLiteral(" x ") + N(1.1, 1, 2);
+    } else {
+      raised = RoundToDecimals(P(), 1.15 * K5);
+      factors = N(K5, 2, 2) + QStringLiteral(" x ") + N(1.15, 2, 2);
+    }
+    Line(QStringLiteral("K{D5} = ") + factors + QStringLiteral("{H *)} = {B") + N(raised, P(), 2) +
+         QStringLiteral("}\tkoeficient polohový"));
+    Line(QString());
+    Line(QStringLiteral("{H*)} liniová inženýrská stavba v zastavěném území obce"));
+    Line(QString());
+    return raised;
+  }
+  Line(QStringLiteral("K{D5} = {B") + N(K5, P(), 2) + QStringLiteral("}\tkoeficient polohový"));
+  return K5;
+}
+
+double WritePriceChangeCoefficientKi(double Ki) {
+  if (!IsDecreeLaterThan(19950295))
+    return 1;
+  Line(QStringLiteral("K{Di} = {B") + N(Ki, P() + 2, 2) + QStringLiteral("}\tkoeficient změny cen"));
+  return Ki;
+}
+
+void WarnPriceChangeCoefficientUnset(int Item) {
+  if (Engine().ReadDouble(kKiIdent, 0.0) == 1)
+    WarnAboutItem(QStringLiteral("koeficient změny cen Ki není nastaven !"), tzChyba, Item);
+}
+
+double ClampSaleabilityAdjustment(double Adjustment) {
+  double low = 0.7, high = 1.3;
+  if (IsPrinciplesRegimeInForce()) {
+    // The regimes sort among the decrees of 2009 and later; they have a range of their own.
+    if (IsDecreeEarlierThan(99990901)) {
+      low = 0.75;
+      high = 1.25;
+    }
+  } else if (IsDecreeEarlierThan(20020540)) {
+    low = 0.9;
+    high = 1.1;
+  } else if (IsDecreeEarlierThan(20040640)) {
+    low = 0.85;
+    high = 1.15;
+  } else if (IsDecreeEarlierThan(20060617)) {
+    low = 0.8;
+    high = 1.2;
+  } else if (IsDecreeEarlierThan(20100364)) {
+    low = 0.75;
+    high = 1.25;
+  }
+  return std::clamp((100 + Adjustment) / 100, low, high);
+}
+
+double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
+                                     double Adjustment) {
+  if (!KpApplies()) {
+    Line(QStringLiteral("K{Dp} = {B") + N(1, 2, 2) + QStringLiteral("}\tvlivu koeficientu\u00a0K{Dp} se neuvažuje\r"));
+    return 1;
+  }
+  const int p2 = P() + 2;
+  double result = Kp;
+  if (Adjustment == 0 || IsDecreeEarlierThan(20010338)) {
+    if (HasArithmeticOperator(KpText))
+      Line(QStringLiteral("K{Dp} = ") + EscapeMarkupText(KpText) + QStringLiteral(" = {B") + N(Kp, p2, 2) +
+           QStringLiteral("}\tkoeficient prodejnosti"));
+    else
+      Line(QStringLiteral("K{Dp} = {B") + N(Kp, p2, 2) + QStringLiteral("}\tkoeficient prodejnosti"));
+  } else {
+    const double factor = RoundToDecimals(p2, ClampSaleabilityAdjustment(Adjustment));
+    result = RoundToDecimals(p2, factor * RoundToDecimals(p2, Kp));
+    Line(QStringLiteral("K{Dp} = ") + N(Kp, p2, 2) + QStringLiteral(" x ") + N(factor, p2, 2) +
+         QStringLiteral(" = {B") + N(result, p2, 2) + QStringLiteral("}\tkoeficient prodejnosti"));
+  }
+  if (!Justification.isEmpty()) {
+    QByteArray text;
+    DecompressText(Justification, text);
+    WriteUserRichText(RemoveLastParagraphMark(text), false);
+  }
+  return result;
+}
+
+void WarnSaleabilityCoefficientUnset(int Item) {
+  if (Engine().ReadDouble(kKpIdent, 0.0) == 1 && !IsCostValueSectionActive())
+    WarnAboutItem(QStringLiteral("koeficient prodejnosti Kp není nastaven !"), tzChyba, Item);
+}
+
+double ApplyCompletionDegree(int Kind, double Price) {
+  if (!Engine().ReadBoolean(kUnfinishedIdent))
+    return Price;
+  const QString word = IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(20060617) ? QStringLiteral("nedokončené")
+                                                                                    : QStringLiteral("rozestavěné");
+  Line(QString());
+  Line(QStringLiteral("{BVýpočet ") + word + QStringLiteral(" stavby}"), AddKeepWithNext(kStandardPrefix));
+  Line(QString());
+  Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" stavby podle {G") + GetLegalReferencePrefix() +
+           GetParagraphNumber(kUnfinishedBuildingParagraphKind) +
+           QStringLiteral("}. Cena stavby se sníží podle stupně rozestavěnosti o\u00a0podíly chybějících "
+                          "a\u00a0nedokončených konstrukcí."),
+       kStandardPrefix);
+  Line(QString());
+
+  const int p2 = P() + 2;
+  double degree = 0;
+  if (UsesConstructionTable(Kind)) {
+    degree = WriteCompletionTable();
+  } else {
+    degree = RoundToDecimals(p2, Engine().ReadDouble(kCompletionIdent, 0.0));
+    Line(QStringLiteral("Stupeň dokončení stavby\t{B") + N(degree, p2, 2) + U(7) + QLatin1Char('}'),
+         "\\pard\\qj\\tx3000\\f0 ");
+    Line(QString());
+  }
+
+  const double price = Price * degree / 100;
+  Line(QStringLiteral("Cena ") + word + QStringLiteral(" stavby\t") + M(Price, P()) + U(0) + QStringLiteral(" x ") +
+           N(degree, p2, 2) + U(7) + QStringLiteral(" = {B") + M(price, 2) + U(0) + QLatin1Char('}'),
+       "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+  Line(QString(), kStandardPrefix);
+  return RoundToDecimals(2, price);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The coefficient lines that close the cost-method valuation of a building:
+// the position coefficient K5, the price-change coefficient Ki, the
+// saleability coefficient Kp with its adjustment, the warnings about values
+// left at their defaults, and the completion degree of an unfinished
+// building. Each computes its value, writes its line and returns the value;
+// the calling writer multiplies. Item attributes are read from the current
+// table of the open document's engine; Item is the item's table position,
+// for warnings.
+
+#include <QByteArray>
+#include <QString>
+
+// Warns when K5 does not fit the position coefficient of the section.
+void CheckPositionCoefficientK5(int Item, double K5);
+void WarnInvalidPositionCoefficientK5(int Item);
+
+// The K5 line; from decree 441/2013 on a linear engineering structure in a
+// built-up area (4395) gets its raised K5, which is returned.
+double WritePositionCoefficientK5(double K5);
+
+// The Ki line after decree 295/1995; 1 (and no line) before.
+double WritePriceChangeCoefficientKi(double Ki);
+// Warns when Ki (4106) is still exactly 1.
+void WarnPriceChangeCoefficientUnset(int Item);
+
+// The Kp line and its justification (a packed user text); returns the Kp
+// applied, adjusted by Adjustment percent within the decree's range, or 1
+// where Kp does not apply.
+double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
+                                     double Adjustment);
+// The factor (100 + Adjustment) / 100 bounded by the decree in force.
+double ClampSaleabilityAdjustment(double Adjustment);
+// Warns when Kp (4107) is still exactly 1 outside a cost-value section.
+void WarnSaleabilityCoefficientUnset(int Item);
+
+// The price of an unfinished building (4228) by its completion degree; Price
+// unchanged for a finished one. Raises "Not found" when 4228 is missing.
+double ApplyCompletionDegree(int Kind, double Price);

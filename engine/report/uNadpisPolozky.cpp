@@ -1,0 +1,204 @@
+#include "engine/report/uNadpisPolozky.h"
+
+#include "decree/uPredpisy.h"
+#include "engine/report/uHlavaZpravy.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/document/uRozhraniOken.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+
+#include <cmath>
+
+bool MarketValueWithoutPlots = false;
+std::array<QString, kLastRegisteredKind - kFirstRegisteredKind + 1> PriceDerivationRegistry;
+std::array<QString, kComputationBlockCount> ComputationRegistry;
+
+namespace {
+
+constexpr QChar kNbsp(0x00A0);
+constexpr int kNameIdent = 4097;
+constexpr int kItemDescriptionIdent = 4111;
+constexpr int kDescriptionAttachmentsTag = 4238;
+constexpr int kBasePriceJustificationIdent = 4260;
+constexpr int kBasePriceAttachmentsTag = 4261;
+constexpr int kObjectivisationJustificationIdent = 4262;
+constexpr int kObjectivisationAttachmentsTag = 4263;
+constexpr TColor kWhite = 0xFFFFFF;
+constexpr char kJustificationPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+// Puts the emphasised-text slot back however the heading ends.
+class TEmphasisSlotGuard {
+public:
+  explicit TEmphasisSlotGuard(int Slot) : FSaved(ReportColourIndexes[rcZvyraznenyText]) {
+    ReportColourIndexes[rcZvyraznenyText] = Slot;
+  }
+  ~TEmphasisSlotGuard() { ReportColourIndexes[rcZvyraznenyText] = FSaved; }
+  TEmphasisSlotGuard(const TEmphasisSlotGuard &) = delete;
+  TEmphasisSlotGuard &operator=(const TEmphasisSlotGuard &) = delete;
+
+private:
+  int FSaved;
+};
+
+QString CurrentItemName() { return FromCp1250(Engine().ReadString(kNameIdent, QByteArray())); }
+
+QByteArray Decompressed(const QByteArray &Stored) {
+  QByteArray text;
+  DecompressText(Stored, text);
+  return text;
+}
+
+bool FirstUseOrRefer(QString &Entry, const QString &Wording, const QString &What, const QByteArray &Prefix) {
+  if (Entry.isEmpty() || CalcDescriptionMode == 2) {
+    Entry = CurrentReportItemName.isEmpty() ? CurrentItemName() : CurrentReportItemName;
+    return true;
+  }
+  if (CalcDescriptionMode == 0) {
+    WriteMarkupLine(Wording + What + QStringLiteral(" je uveden v ocenění položky \"") + EscapeMarkupText(Entry) +
+                        QStringLiteral("\"."),
+                    kJustificationPrefix);
+    WriteMarkupLine(QString(), Prefix);
+  }
+  return false;
+}
+
+bool FirstUseOrReferKind(int Kind, const QString &Wording, const QString &What, const QByteArray &Prefix) {
+  // A kind outside the registry cannot be remembered: it is always written.
+  if (Kind < kFirstRegisteredKind || Kind > kLastRegisteredKind)
+    return true;
+  return FirstUseOrRefer(PriceDerivationRegistry[size_t(Kind - kFirstRegisteredKind)], Wording, What, Prefix);
+}
+
+} // namespace
+
+void SetMarketValueWithoutPlots(bool Flag) { MarketValueWithoutPlots = Flag; }
+
+void ResetItemHeadingState() {
+  for (QString &entry : PriceDerivationRegistry)
+    entry.clear();
+  for (QString &entry : ComputationRegistry)
+    entry.clear();
+  MarketValueWithoutPlots = false;
+}
+
+QString PrefixNoBreakSpace(const QString &Text) { return kNbsp + Text; }
+
+void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol) {
+  if (IsDecreeEarlierThan(20130441))
+    Symbol = Markup ? QStringLiteral("K{Dp}") : QStringLiteral("Kp");
+  else
+    Symbol = QStringLiteral("pp");
+}
+
+void GetItemMessagePrefix(QString &Prefix) {
+  Prefix = QStringLiteral("Položka") + kNbsp + QLatin1Char('"') + CurrentItemName() + QStringLiteral("\":") + kNbsp;
+  Prefix.replace(QLatin1Char(' '), kNbsp);
+}
+
+void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position) {
+  if (!ReportRunning || SuppressReportText)
+    return;
+  QString prefix;
+  GetItemMessagePrefix(prefix);
+  // The messages window takes -1 for a message that belongs to no item.
+  const int id = Position < 0 ? -1 : Engine().ReadTableID(Position);
+  if (OknoZpravy)
+    OknoZpravy->PridejZpravu(id, prefix + Text, Kind);
+  else
+    UI().PridejZpravu(id, prefix + Text, Kind);
+}
+
+void WriteItemHeading(const QString &Prefix, bool Nested) {
+  if (CurrentItemOnNewPage && !PageBreakWritten)
+    WriteMarkupLine(QString(), kPageBreakParagraph);
+
+  TVAIOEngine &engine = Engine();
+  const QString name = FromCp1250(engine.ReadString(kNameIdent));
+  const QByteArray description = engine.ReadString(kItemDescriptionIdent);
+
+  WriteMarkupLine(QString(), "\\pard");
+  if (WriteNextItemHeading) {
+    TEmphasisSlotGuard slot(ReportColourIndexes[rcNazev]);
+    const bool underlined = ReportStyle.BarvaRadkuNazvu == kWhite;
+    const QString open = underlined ? QStringLiteral("{B{U") : QStringLiteral("{B{N");
+    const QString close = underlined ? QStringLiteral("}}") : QStringLiteral("\t}}");
+    const QByteArray prefix = PricingDepth == 1 && !Nested ? AddKeepWithNext("\\pard\\qj\\f0\\fs24\\tqr\\tx8800\\s2 ")
+                                                           : AddKeepWithNext("\\pard\\qj\\f0\\fs20\\tqr\\tx8800\\s3 ");
+    WriteMarkupLine(open + Prefix + EscapeMarkupText(name) + close, prefix);
+  }
+  WriteNextItemHeading = true;
+
+  WriteMarkupLine(QString(), AddKeepWithNext("\\pard\\qj\\f0\\fs20 "));
+  WriteUserRichText(Decompressed(description), true);
+  WriteItemAttachments(engine, CurrentReportStream, kDescriptionAttachmentsTag);
+}
+
+void WriteBasePriceJustification(double Coefficient) {
+  TVAIOEngine &engine = Engine();
+  const bool adjusted = FloatsDiffer(Coefficient, 1.0);
+  const bool hasText = engine.ReadBoolean(kBasePriceJustificationIdent, true);
+  if (!adjusted && !hasText)
+    return;
+  WriteMarkupLine(QString(), "\\pard");
+  WriteMarkupLine(QStringLiteral("{BZdůvodnění úpravy základní ceny ZC}"), QByteArray());
+  if (hasText)
+    WriteUserRichText(Decompressed(engine.ReadString(kBasePriceJustificationIdent, QByteArray())), false);
+  WriteItemAttachments(engine, CurrentReportStream, kBasePriceAttachmentsTag);
+  if (adjusted && !hasText)
+    WriteMarkupLine(QStringLiteral("\r{R! Úpravu základní ceny ZC je nutné zdůvodnit !}\r"), QByteArray());
+}
+
+void WriteObjectivisationJustification() {
+  TVAIOEngine &engine = Engine();
+  WriteMarkupLine(QString(), "\\pard");
+  WriteMarkupLine(QStringLiteral("{BZdůvodnění použití objektivizačních koeficientů a vah}"), kJustificationPrefix);
+  const bool hasText = engine.ReadBoolean(kObjectivisationJustificationIdent, true);
+  if (hasText)
+    WriteUserRichText(Decompressed(engine.ReadString(kObjectivisationJustificationIdent, QByteArray())), false);
+  WriteItemAttachments(engine, CurrentReportStream, kObjectivisationAttachmentsTag);
+  if (!hasText)
+    WriteMarkupLine(QStringLiteral("\r{R! Použití objektivizačních koeficientů a vah je nutné zdůvodnit !}\r"),
+                    QByteArray());
+}
+
+bool FirstUseOrReferPriceDerivation(int Kind, const QString &What, const QByteArray &Prefix) {
+  return FirstUseOrReferKind(Kind, QStringLiteral("Postup zjištění ceny "), What, Prefix);
+}
+
+bool FirstUseOrReferValueEstimate(int Kind, const QString &What, const QByteArray &Prefix) {
+  return FirstUseOrReferKind(Kind, QStringLiteral("Postup odhadu hodnoty "), What, Prefix);
+}
+
+bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray &Prefix) {
+  if (Block >= kComputationBlockCount || Block < 0)
+    return true;
+  return FirstUseOrRefer(ComputationRegistry[size_t(Block)], QStringLiteral("Postup výpočtu "), What, Prefix);
+}
+
+int GetAgeFromYearOrAge(double Value) {
+  if (Value > 999) {
+    const int year = DayNumberToDate(CurrentValuationDate).year();
+    const double age = std::trunc(year - RoundToDecimals(0, Value));
+    return age < 0 ? 0 : int(age);
+  }
+  return int(std::trunc(RoundToDecimals(0, Value)));
+}
+
+void FormatBuildingAge(const QString &Label, QString &Text, double Value) {
+  const int age = GetAgeFromYearOrAge(Value);
+  Text = QStringLiteral("{B") + QString::number(age) + QLatin1Char('}') + YearsWordCz(age);
+  if (Value > 999) {
+    const QString built = Label.isEmpty() ? QStringLiteral("stavba z roku") : Label + QStringLiteral(" z roku");
+    Text += QStringLiteral(" (") + built + QLatin1Char(' ') + QString::number(qint64(RoundToDecimals(0, Value))) +
+            QLatin1Char(')');
+  }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Small services of every item writer: the item heading, the justification
+// blocks, the saleability symbol, warnings about the current item, the
+// explanations written in full only at their first use in a report, and the
+// age of a building. The currency word and the unit suffixes are
+// GetCurrencyName and GetUnitSuffix of decree/uSluzbyOceneni.h.
+
+#include "storage/engine/unUserInterface.h" // TTypZpravy
+
+#include <QString>
+
+#include <array>
+
+// The market-value writer leaves out its table of plots while this is set.
+extern bool MarketValueWithoutPlots;
+void SetMarketValueWithoutPlots(bool Flag);
+
+constexpr int kFirstRegisteredKind = 1000;
+constexpr int kLastRegisteredKind = 2000;
+constexpr int kComputationBlockCount = 1000;
+// The name of the item in whose valuation the explanation stands, by item
+// kind (1000 to 2000, from index 0) and by computation block (0 to 999).
+extern std::array<QString, kLastRegisteredKind - kFirstRegisteredKind + 1> PriceDerivationRegistry;
+extern std::array<QString, kComputationBlockCount> ComputationRegistry;
+// Both registries emptied and MarketValueWithoutPlots off, for a new run.
+void ResetItemHeadingState();
+
+// A no-break space and Text.
+QString PrefixNoBreakSpace(const QString &Text);
+// "K{Dp}" (Markup) or "Kp" before decree 441/2013, "pp" from it on.
+void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol);
+// "Položka "name": " with every blank a no-break space; the name is that of
+// the document engine's current table.
+void GetItemMessagePrefix(QString &Prefix);
+// While a report runs (and text is not suppressed), a message of Kind about
+// the item whose table is at Position goes to the messages window.
+void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position);
+
+// The heading of the current item, its description and the description's
+// pictures. Writers pass an empty prefix and false; comparison samples
+// "Vzorek " and true.
+void WriteItemHeading(const QString &Prefix, bool Nested);
+// The justification of an adjusted base price (a red warning when missing).
+void WriteBasePriceJustification(double Coefficient);
+// The justification of the objectivisation coefficients and weights.
+void WriteObjectivisationJustification();
+
+// True: the caller writes the explanation in full now. False: it leaves it
+// out; in the reference mode a sentence naming the item where it stands has
+// been written, followed by an empty paragraph with Prefix.
+bool FirstUseOrReferPriceDerivation(int Kind, const QString &What, const QByteArray &Prefix);
+bool FirstUseOrReferValueEstimate(int Kind, const QString &What, const QByteArray &Prefix);
+// Blocks of 1000 and more are always written in full.
+bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray &Prefix);
+
+// A value above 999 is a year of construction (the age at the valuation date,
+// 0 for a later year); any other value is the age.
+int GetAgeFromYearOrAge(double Value);
+// "{B25} let (stavba z roku 1990)"; Label replaces "stavba".
+void FormatBuildingAge(const QString &Label, QString &Text, double Value);

@@ -1,0 +1,354 @@
+#include "engine/report/uOpotrebeni.h"
+
+#include "decree/uPredpisy.h"
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
+#include "storage/helpers/unSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+int CurrentBuildingAge = 0;
+
+namespace {
+
+constexpr int kAgeIdent = 4108;
+constexpr int kFurtherLifeIdent = 4109;
+constexpr int kAnalyticFlagIdent = 4115;
+constexpr int kAnalyticTableIdent = 4119;
+constexpr int kExpertEstimateIdent = 4345;
+
+constexpr int kNumberCol = 0;
+constexpr int kShareCol = 1;
+constexpr int kPartCol = 2;
+constexpr int kAgeCol = 3;
+constexpr int kLifeCol = 5;
+
+// A share text longer than this does not fit beside the values in the tab layout.
+constexpr int kInlineShareTextLength = 24;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kIndentPrefix[] = "\\pard\\li600 ";
+constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+constexpr char kResultPrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kAfterResultPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr char kColumnsPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+
+constexpr int kLinearBlock = 0;
+constexpr int kAnalyticBlock = 1;
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+int P() { return CalcPrecision; }
+
+QString N(double Value, int Decimals, int MinDecimals) {
+  return FormatNumber(std::uint8_t(Decimals), true, MinDecimals, Value);
+}
+QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
+QString U(int Code) { return UnitSuffix(Code); }
+
+void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
+
+void WriteHead() {
+  Line(QString());
+  Line(QStringLiteral("{BVýpočet opotřebení}"), AddKeepWithNext(kStandardPrefix));
+  Line(QString());
+}
+
+// The one note of a price that leaves wear out; the price stays as it is.
+double WithoutWear(double Price) {
+  Line(QStringLiteral("Cena stavby je zjištěna bez vlivu opotřebení.\r"));
+  return Price;
+}
+
+double ReducedPrice(double Price, double Wear) { return RoundToDecimals(2, (100 - Wear) / 100 * Price); }
+
+void WriteReducedPriceLine(double Price, double Wear, double Result, int WearDecimals, const QByteArray &After) {
+  Line(QStringLiteral("Cena stavby po odpočtu opotřebení\t") + M(Price, P()) + U(0) + QStringLiteral(" x (100") + U(7) +
+           QStringLiteral(" - ") + N(Wear, WearDecimals, 2) + U(7) + QStringLiteral(") = {B") + M(Result, 2) + U(0) +
+           QLatin1Char('}'),
+       kResultPrefix);
+  Line(QString(), After);
+}
+
+void WriteLinearExplanation(const QByteArray &ClosingPrefix) {
+  if (!FirstUseOrReferComputation(kLinearBlock, QStringLiteral("lineárního opotřebení"), kStandardPrefix))
+    return;
+  Line(QStringLiteral("Výše opotřebení v procentech se zjistí lineární metodou podle vzorce"), kStandardPrefix);
+  Line(QString(), kIndentPrefix);
+  Line(QStringLiteral("B / C x 100,"));
+  Line(QStringLiteral("kde"), AddKeepWithNext(kLegendPrefix));
+  Line(QStringLiteral("B\tskutečné stáří stavby,"), kLegendPrefix);
+  Line(QStringLiteral("C\tcelková předpokládaná životnost stavby."));
+  Line(QString(), ClosingPrefix);
+}
+
+void WriteAnalyticExplanation() {
+  if (!FirstUseOrReferComputation(kAnalyticBlock, QStringLiteral("opotřebení analytickou metodou"), kStandardPrefix))
+    return;
+  Line(QStringLiteral("Výše opotřebení jednotlivých konstrukcí a vybavení v procentech se zjistí analytickou "
+                      "metodou podle vzorce"),
+       kStandardPrefix);
+  Line(QString(), kIndentPrefix);
+  Line(QStringLiteral("B"), AddKeepWithNext(kIndentPrefix));
+  Line(QStringLiteral("— x 100 x A,"));
+  Line(QStringLiteral("C"), kIndentPrefix);
+  Line(QStringLiteral("kde"), AddKeepWithNext(kLegendPrefix));
+  Line(QStringLiteral("A\tobjemové podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
+                      "v\u00a0návaznosti na výpočet koeficientu vybavení K{D4},"),
+       kLegendPrefix);
+  Line(QStringLiteral("B\tskutečné stáří jednotlivých konstrukcí a vybavení,"));
+  Line(QStringLiteral("C\tpředpokládaná celková životnost příslušné konstrukce a vybavení."));
+  Line(QString(), kStandardPrefix);
+}
+
+// Wear W of the linear method from age B and further life F (both whole
+// years), cut to MaxWear with the footnote mark; writes the formula line.
+double WriteLinearWearLine(double B, double F, double MaxWear, bool AdviseAnalytic, int Item) {
+  const double life = B + F;
+  double wear = life > 0 ? RoundToDecimals(P(), B / life * 100) : 0;
+  if (AdviseAnalytic && IsDecreeAtLeast(19940178) &&
+      ((FloatGreater(wear, 80) && IsDecreeEarlierThan(19990127)) ||
+       (FloatGreater(wear, 85) && IsDecreeAtLeast(19990127))) &&
+      Engine().IdentExists(kAnalyticFlagIdent, itInteger))
+    WarnAboutItem(QStringLiteral("z důvodu vysoké míry opotřebení by pro jeho určení měla být použita analytická "
+                                 "metoda !"),
+                  tzChyba, Item);
+  QString mark;
+  if (wear > MaxWear) {
+    wear = MaxWear;
+    mark = QStringLiteral("{H *)}");
+  }
+  Line(QStringLiteral("Opotřebení\t") + N(B, 0, 2) + QStringLiteral(" / ") + N(life, 0, 2) + QStringLiteral(" x 100") +
+       U(7) + QStringLiteral(" = {B") + N(wear, P(), 2) + mark + U(7) + QStringLiteral("}\r"));
+  if (!mark.isEmpty())
+    Line(QStringLiteral("{H*)} byla použita maximální stanovená hodnota\r"));
+  return wear;
+}
+
+double FurtherLife(double Value) { return RoundToDecimals(0, std::max(Value, 0.0)); }
+
+int WholeYears(double Value) { return int(std::trunc(Value)); }
+
+} // namespace
+
+// ---------------------------------------------------------------- the analytic table
+
+TAnalyticTableRows::TAnalyticTableRows(TVAIOEngine &Engine) : FEngine(Engine) {
+  const int count = StoredListCount(Engine, kAnalyticTableIdent, 0);
+  FNumbers.resize(std::max(count, 0));
+  for (int r = 1; r < count; ++r)
+    FNumbers[r] = Engine.ReadDouble(kAnalyticTableIdent, 0.0, kNumberCol, r);
+}
+
+int TAnalyticTableRows::GroupSize(int Row) const {
+  int first = Row;
+  while (first > 1 && FNumbers[first] == 0)
+    --first;
+  int size = 1;
+  while (first + size < FNumbers.size() && FNumbers[first + size] == 0)
+    ++size;
+  return size;
+}
+
+QString TAnalyticTableRows::BeginRow(int Row, double &Share) {
+  QString text = QStringLiteral("\t\t");
+  if (FNumbers[Row] != 0) {
+    QString name = EscapeMarkupText(FEngine.ReadText(kAnalyticTableIdent, QString(), kNumberCol, Row));
+    const qsizetype stop = name.indexOf(QStringLiteral(". "));
+    if (stop >= 0)
+      name.replace(stop, 2, QStringLiteral(".\t"));
+    if (name == FLastName)
+      name = QStringLiteral("\t");
+    else
+      FLastName = name;
+    const QString shareText = FEngine.ReadText(kAnalyticTableIdent, QString(), kShareCol, Row);
+    const QString nameAndShare = name + QLatin1Char('\t') + EscapeMarkupText(shareText);
+    if ((StylTabulky.RadekTabulky || shareText.size() <= kInlineShareTextLength) && GroupSize(Row) == 1)
+      text = nameAndShare;
+    else
+      WriteMarkupLine(nameAndShare, QByteArray());
+    FShare = FEngine.ReadDouble(kAnalyticTableIdent, 0.0, kShareCol, Row);
+  }
+  Share = FShare;
+  return text;
+}
+
+// ---------------------------------------------------------------- the operations
+
+double WriteAnalyticWear(bool WriteResultLine, double Price) {
+  TVAIOEngine &engine = Engine();
+  // Also without wear: the monument writer must not read an earlier item's age.
+  CurrentBuildingAge = GetAgeFromYearOrAge(engine.ReadDouble(kAgeIdent, 0.0));
+  if (PriceWithoutWear)
+    return WithoutWear(Price);
+  WriteHead();
+  WriteAnalyticExplanation();
+
+  BeginReportTableKeepRow(2, {600}, false);
+  const bool realTable = StylTabulky.RadekTabulky;
+  const QByteArray headerPrefix = realTable
+                                      ? "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7000\\tqr\\tx7600\\tx7600\\tqr\\tx8800\\f0 "
+                                      : "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 ";
+  const QByteArray rowPrefix =
+      realTable ? "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7000\\tqr\\tx7600\\tx7600\\tqr\\tx8800\\f0 "
+                : "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
+  const QByteArray totalPrefix =
+      realTable ? "\\pard\\qj\\tx7600\\tqr\\tx8800\\f0 " : "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
+
+  Line(QStringLiteral("Pol.\tnázev konstrukce,\tA\tB\tC\topotřebení\t"), headerPrefix);
+  Line(QStringLiteral("{Učíslo\tvybavení\t\t\t\t") + UnitSuffix(7, true) + QStringLiteral("\t}"));
+
+  const int p2 = P() + 2;
+  TAnalyticTableRows rows(engine);
+  double total = 0;
+  for (int r = 1; r < rows.Count(); ++r) {
+    double share = 0;
+    QString text = rows.BeginRow(r, share);
+    const double part = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, kPartCol, r));
+    const double percentOfBuilding = share * part;
+    const int age = GetAgeFromYearOrAge(engine.ReadDouble(kAnalyticTableIdent, 0.0, kAgeCol, r));
+    const double lifeValue = engine.ReadDouble(kAnalyticTableIdent, 0.0, kLifeCol, r);
+    const bool estimate = engine.ReadText(kAnalyticTableIdent, QString(), kLifeCol, r).contains(QLatin1Char('%'));
+    double wear = 0;
+    double estimated = 0;
+    int life = 0;
+    if (estimate) {
+      estimated = std::min(RoundToDecimals(p2, lifeValue), 1.0);
+      wear = estimated * percentOfBuilding;
+    } else {
+      life = WholeYears(lifeValue);
+      wear = life != 0 ? age / double(life) * percentOfBuilding : 0;
+    }
+    if (rows.GroupSize(r) > 1)
+      text += QStringLiteral("x ") + N(part, p2, 0) + U(7);
+    if (!estimate)
+      text += share > 0 ? QLatin1Char('\t') + QString::number(age) + QLatin1Char('\t') + QString::number(life) +
+                              QLatin1Char('\t') + N(wear, p2, 2)
+                        : QStringLiteral("\t-\t-\t") + N(wear, p2, 2);
+    else
+      text += share > 0 ? QLatin1Char('\t') + QString::number(age) + QLatin1Char('\t') + N(estimated * 100, P(), 0) +
+                              U(7) + QLatin1Char('\t') + N(wear, P(), 2)
+                        : QStringLiteral("\t-\t-\t") + N(wear, P(), 2);
+    Line(text + QLatin1Char('\t'), rowPrefix);
+    total += wear;
+  }
+
+  const double wear = RoundToDecimals(p2, std::min(total, 100.0));
+  BeginReportTable(2, {});
+  Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
+  Line(QStringLiteral("Opotřebení celkem\t{B") + N(wear, p2, 2) + U(7) + QStringLiteral("}\t"), totalPrefix);
+  EndReportTable();
+  Line(QString(), kStandardPrefix);
+
+  const double result = ReducedPrice(Price, wear);
+  if (WriteResultLine)
+    WriteReducedPriceLine(Price, wear, result, p2, kStandardPrefix);
+  return result;
+}
+
+double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear) {
+  TVAIOEngine &engine = Engine();
+  if (PriceWithoutWear) {
+    // The monument writer reads the age after every pricing of its building.
+    CurrentBuildingAge = GetAgeFromYearOrAge(engine.ReadDouble(kAgeIdent, 0.0));
+    return WithoutWear(Price);
+  }
+  const double ageValue = engine.ReadDouble(kAgeIdent);
+  const double furtherLifeValue = engine.ReadDouble(kFurtherLifeIdent);
+  const int age = GetAgeFromYearOrAge(ageValue);
+  CurrentBuildingAge = age;
+  WriteHead();
+
+  QString ageText;
+  FormatBuildingAge(QString(), ageText, ageValue);
+  double wear = 0;
+  if (!engine.ReadText(kFurtherLifeIdent, QString()).contains(QLatin1Char('%'))) {
+    WriteLinearExplanation(kColumnsPrefix);
+    const double furtherLife = FurtherLife(furtherLifeValue);
+    Line(QStringLiteral("Stáří stavby\t") + ageText, "\\pard\\qj\\tx1200\\f0 ");
+    Line(QStringLiteral("Životnost\t{B") + N(age + furtherLife, 0, 2) + QLatin1Char('}') +
+         YearsWordCz(WholeYears(age + furtherLife)));
+    wear = WriteLinearWearLine(age, furtherLife, MaxWear, true, Item);
+  } else {
+    wear = std::min(RoundToDecimals(P(), furtherLifeValue) * 100, 100.0);
+    WarnExpertWearAboveMaximum(Item, wear, MaxWear);
+    Line(QStringLiteral("Stáří stavby\t") + ageText, "\\pard\\qj\\tx3000\\f0 ");
+    Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7) +
+         QLatin1Char('\r'));
+  }
+
+  const double result = ReducedPrice(Price, wear);
+  if (WriteResultLine)
+    WriteReducedPriceLine(Price, wear, result, P(), kAfterResultPrefix);
+  return result;
+}
+
+void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear) {
+  if (FloatGreater(Estimate, MaxWear))
+    WarnAboutItem(QStringLiteral("odborný odhad opotřebení je vyšší než je maximální stanovená hodnota (") +
+                      N(MaxWear, 0, 2) + QStringLiteral("\u00a0%) !"),
+                  tzVarovani, Item);
+}
+
+double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue) {
+  double result = WriteLinearWear(Item, true, Price, MaxWear);
+  if (!PriceWithoutWear && IsDecreeEarlierThan(20020540) && result < MaterialValue) {
+    result = MaterialValue;
+    // "potřebení" is the wording of the printed reports.
+    Line(QStringLiteral("Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, po korekci je "
+                        "tedy cena stavby rovna {B") +
+         M(MaterialValue, P()) + U(0) + QStringLiteral("}.\r"));
+  }
+  return result;
+}
+
+double WriteExpertWearEstimate(double Price) {
+  if (PriceWithoutWear)
+    return WithoutWear(Price);
+  WriteHead();
+  const double wear = std::min(Engine().ReadDouble(kExpertEstimateIdent, 0.0), 100.0);
+  Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7), kStandardPrefix);
+  Line(QString());
+  const double result = ReducedPrice(Price, wear);
+  WriteReducedPriceLine(Price, wear, result, 2, kAfterResultPrefix);
+  return result;
+}
+
+double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double FurtherLifeOrEstimate,
+                               double MaxWear) {
+  const double age = RoundToDecimals(0, Age);
+  // Set before the without-wear check for the same reason as in the analytic method.
+  if (!IsEstimate)
+    CurrentBuildingAge = WholeYears(age);
+  if (PriceWithoutWear)
+    return WithoutWear(Price);
+  WriteHead();
+
+  double wear = 0;
+  if (!IsEstimate) {
+    WriteLinearExplanation(kStandardPrefix);
+    const double furtherLife = FurtherLife(FurtherLifeOrEstimate);
+    Line(QStringLiteral("Stáří stavby\t{B") + N(age, 0, 2) + QLatin1Char('}') + YearsWordCz(WholeYears(age)),
+         kColumnsPrefix);
+    Line(QStringLiteral("Životnost\t{B") + N(age + furtherLife, 0, 2) + QLatin1Char('}') +
+         YearsWordCz(WholeYears(age + furtherLife)));
+    wear = WriteLinearWearLine(age, furtherLife, MaxWear, false, -1);
+  } else {
+    wear = std::min(RoundToDecimals(P(), FurtherLifeOrEstimate) * 100, 100.0);
+    Line(QStringLiteral("Stáří stavby\t\t") + N(Age, 0, 2) + YearsWordCz(WholeYears(Age)));
+    Line(QStringLiteral("Odborný odhad opotřebení\t") + N(wear, P(), 2) + U(7) + QLatin1Char('\r'));
+  }
+
+  const double result = ReducedPrice(Price, wear);
+  WriteReducedPriceLine(Price, wear, result, 2, kAfterResultPrefix);
+  return result;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The legal basis that the report cites for a computation: the paragraph of
+// the decree (or article of the state-property procedure) that values an item
+// kind, the paragraph that governs rounding, and the annexes of the basic
+// prices. Each result depends on the document type, the decree in force and
+// the state-property procedure of the loaded section; nothing is kept.
+// Callers compose the citation, as a rule "{G" + prefix + number + "}".
+
+#include <QString>
+
+// "§ " or "Čl. " with a no-break space; empty where nothing is cited.
+QString GetLegalReferencePrefix();
+
+// Without the prefix; "-" when no paragraph governs the kind.
+QString GetParagraphNumber(int Kind);
+
+// Without the prefix; meant for official valuations and state property.
+QString GetRoundingParagraph();
+
+// Annex number (for a few ids a paragraph reference) of a kind of citation;
+// empty when the decree has none.
+QString GetAnnexNumber(int RefId);

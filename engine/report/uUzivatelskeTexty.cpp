@@ -1,0 +1,802 @@
+#include "engine/report/uUzivatelskeTexty.h"
+
+#include "engine/report/uHlavaZpravy.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/document/uPlatnostPredpisu.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unRtfHlavicka.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/rtf/uRtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QDate>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
+
+#include <algorithm>
+#include <cstring>
+
+QVector<QByteArray> EmbeddedTexts(256);
+int EmbeddedTextCount = 0;
+QByteArray PortalDeclarationC;
+QByteArray PortalDeclarationD;
+
+namespace {
+
+constexpr int kEmbeddedTextsStep = 256;
+constexpr int kTextIdent = 4131;
+constexpr int kAttachmentsIdent = 4238;
+constexpr int kMaxTemplatePasses = 17;
+// The default tab interval of rich-text controls, for an editor that sets none.
+constexpr int kDefaultTabTwips = 720;
+// Texts that hold placeholders of one another could otherwise double the
+// report with every pass; no further pass once it has grown this much.
+constexpr int kMaxTemplateGrowth = 100000;
+
+constexpr char kMarkerHead[] = "82BA876D9D50408BAD37C132C9AEFB62";
+constexpr char kMarkerTail[] = "4FEB8FBBFEF74921BE6345B16ED4D878";
+constexpr char kDecreePlaceholder[] = "<%vyhlaska%>";
+
+struct TDecreeTitle {
+  int Id;
+  const char *Title;
+};
+
+// The official titles, letter for letter as the decrees give them.
+constexpr TDecreeTitle kDecreeTitles[] = {
+    {19880182, "Vyhláška ministerstva financí, cen a mezd České socialistické republiky č.\u00a0182/1988\u00a0Sb. ze "
+               "dne 13.\u00a0října\u00a01988 o\u00a0cenách staveb, pozemků, trvalých porostů, úhradách za zřízení "
+               "práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
+    {19900316, "Vyhláška ministerstva financí České republiky č. 316/1990 Sb. ze dne 27. července 1990, kterou se mění "
+               "a doplňuje vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení "
+               "práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
+    {19900589,
+     "Vyhláška ministerstva financí České republiky č. 589/1990 Sb. ze dne 27. prosince 1990, kterou se mění a "
+     "doplňuje vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení práva "
+     "osobního užívání pozemků a náhradách za dočasné užívání pozemků, ve znění vyhlášky č. 316/1990 Sb."},
+    {19910040,
+     "Vyhláška ministerstva financí České republiky č. 40/1991 Sb. ze dne 11. ledna 1991, kterou se mění a doplňuje "
+     "vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení práva osobního užívání "
+     "pozemků a náhradách za dočasné užívání pozemků, ve znění vyhlášky č. 316/1990 Sb. a vyhlášky č. 589/1990 Sb."},
+    {19910393,
+     "Vyhláška ministerstva financí České republiky č. 393/1991 Sb. ze dne 5. září 1991 o cenách staveb, pozemků, "
+     "trvalých porostů, úhradách za zřízení práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
+    {19920221, "Vyhláška ministerstva financí České republiky č. 110/1992 Sb. ze dne 21. února 1992, kterou se "
+               "doplňuje vyhláška č. 393/1991 Sb., o cenách staveb, trvalých porostů, úhradách za zřízení práva "
+               "osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
+    {19920611, "Vyhláška ministerstva financí České republiky č. 611/1992 Sb. ze dne 7. prosince 1992, kterou se mění "
+               "o doplňuje vyhláška ministerstva financí České republiky č. 393/1991 Sb., o cenách staveb, pozemků, "
+               "trvalých porostů, úhradách za zřízení práva osobního užívání pozemků a náhradách za dočasné užívání "
+               "pozemků, ve znění vyhlášky č. 110/1992 Sb."},
+    {19940178, "Vyhláška Ministerstva financí č. 178/1994 Sb. ze dne 25. srpna 1994 o oceňování staveb, pozemků a "
+               "trvalých porostů"},
+    {19950295, "Vyhláška Ministerstva financí č. 295/1995 Sb. ze dne 17. listopadu 1995, kterou se mění a doplňuje "
+               "vyhláška Ministerstva financí č. 178/1994 Sb., o oceňování staveb, pozemků a trvalých porostů"},
+    {19970279,
+     "Vyhláška Ministerstva financí č. 279/1997 Sb. ze dne 31. října 1997, kterou se provádějí někrerá ustanovení "
+     "zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
+    {19990127, "Vyhláška Ministerstva financí č. 127/1999 Sb. ze dne 16. června 1999, kterou se mění vyhláška "
+               "Ministerstva financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o "
+               "oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
+    {20000173,
+     "Vyhláška Ministerstva financí č. 173/2000 Sb. ze dne 15. června 2000, kterou se mění vyhláška Ministerstva "
+     "financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
+     "změně některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 127/1999 Sb."},
+    {20010338,
+     "Vyhláška Ministerstva financí č. 338/2001 Sb. ze dne 14. září 2001, kterou se mění vyhláška Ministerstva financí "
+     "č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně "
+     "některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 127/1999 Sb. a vyhlášky č. 173/2000 Sb."},
+    {20020325,
+     "Vyhláška Ministerstva financí č. 325/2002 Sb. ze dne 3. července 2002, kterou se mění vyhláška Ministerstva "
+     "financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
+     "změně některých zákonů (zákon o oceňování majetku), ve znění pozdějších předpisů"},
+    {20020540, "Vyhláška č. 540/2002 Sb. ze dne 10. prosince 2002, kterou se provádějí některá ustanovení zákona č. "
+               "151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
+    {20030452, "Vyhláška č. 452/2003 Sb. ze dne 11. prosince 2003, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
+               "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
+               "(zákon o oceňování majetku)"},
+    {20040640, "Vyhláška č. 640/2004 Sb. ze dne 13. prosince 2004, kterou se mění vyhláška Ministerstva financí č. "
+               "540/2002 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
+               "změně některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 452/2003 Sb."},
+    {20060617, "Vyhláška č. 617/2006 Sb. ze dne 20. prosince 2006, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
+               "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
+               "(zákon o oceňování majetku), ve znění pozdějších předpisů"},
+    {20070076, "Vyhláška č. 76/2007 Sb. ze dne 6. dubna 2007, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
+               "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
+               "(zákon o oceňování majetku), ve znění pozdějších předpisů"},
+    {20080003, "Vyhláška č.\u00a03/2008\u00a0Sb. ze dne 3.\u00a0ledna\u00a02008 o\u00a0provedení některých ustanovení "
+               "zákona č.\u00a0151/1997\u00a0Sb., o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve "
+               "znění pozdějších předpisů, (oceňovací vyhláška)"},
+    {20080456, "Vyhláška č.\u00a0456/2008\u00a0Sb. ze dne 16.\u00a0prosince\u00a02008, kterou se mění vyhláška "
+               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
+               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+               "(oceňovací vyhláška)"},
+    {20090460, "Vyhláška č.\u00a0460/2009\u00a0Sb. ze dne 14.\u00a0prosince 2009, kterou se mění vyhláška "
+               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997 Sb., "
+               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+               "(oceňovací vyhláška), ve znění vyhlášky č.\u00a0456/2008\u00a0Sb."},
+    {20100364, "Vyhláška č.\u00a0364/2010\u00a0Sb. ze dne 6.\u00a0prosince\u00a02010, kterou se mění vyhláška "
+               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
+               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+               "(oceňovací vyhláška), ve znění pozdějších předpisů"},
+    {20110387, "Vyhláška č.\u00a0387/2011\u00a0Sb. ze dne 30.\u00a0listopadu\u00a02011, kterou se mění vyhláška "
+               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
+               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+               "(oceňovací vyhláška), ve znění pozdějších předpisů"},
+    {20120450, "Vyhláška č.\u00a0450/2012\u00a0Sb. ze dne 5.\u00a0prosince\u00a02012, kterou se mění vyhláška "
+               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
+               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+               "(oceňovací vyhláška), ve znění pozdějších předpisů."},
+    {20130441, "Vyhláška č.\u00a0441/2013\u00a0Sb. ze dne 17.\u00a0prosince\u00a02013 k\u00a0provedení zákona "
+               "o\u00a0oceňování majetku (oceňovací vyhláška)"},
+    {20140199, "Vyhláška č.\u00a0199/2014\u00a0Sb. ze dne 19.\u00a0září\u00a02014, kterou se mění vyhláška "
+               "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
+    {20150345, "Vyhláška č.\u00a0345/2015\u00a0Sb. ze dne 18.\u00a0prosince\u00a02015, kterou se mění vyhláška "
+               "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
+    {20160053, "Vyhláška č.\u00a053/2016\u00a0Sb. ze dne 12.\u00a0února\u00a02016, kterou se mění vyhláška "
+               "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
+    {99990801, "Zásady oceňování majetku státu dle ÚZSVM s platností od 14.2.2008."},
+    {99990805, "Zásady oceňování majetku státu dle ÚZSVM s platností od 1.5.2008."},
+    {99990901, "Zásady oceňování majetku státu dle ÚZSVM s platností od 30.1.2009."},
+    {99991001, "Zásady oceňování majetku státu dle ÚZSVM s platností od 30.1.2009 s použitím koeficientků Ki a Kp "
+               "vyhlášky č. 460/2009 Sb."},
+};
+
+constexpr char kMarketValuationTitle[] =
+    "Odhad tržní hodnoty dle Mezinárodních oceňovacích standardů IVS (The International Valuation Standards), "
+    "s\u00a0přihlédnutím ke standardu IVS\u00a01 (Oceňování na základě tržní hodnoty).";
+constexpr char kAcquisitionTaxTitle[] =
+    "Vyhláška č. 419/2013 Sb. k provedení zákonného opatření Senátu o dani z nabytí nemovitých věcí";
+constexpr char kStatePropertyProcedureTitle[] = "Postupy při oceňování majetku státu (použita oceňovací %1)";
+constexpr int kStatePropertyProcedureId = 100001004;
+
+// A colour of a user text and how many characters carry it.
+struct TZaznam {
+  TColor Barva;
+  int PocetVyskytu;
+};
+
+// Old page-break paragraphs (0x1E) in the current form (0xA4).
+void ConvertPageBreakMarks(QByteArray &Rtf) {
+  Rtf.replace('\x1E', '\xA4');
+  for (qsizetype at = Rtf.indexOf("\\'1"); at >= 0; at = Rtf.indexOf("\\'1", at + 1)) {
+    if (at + 3 < Rtf.size() && (Rtf[at + 3] == 'e' || Rtf[at + 3] == 'E')) {
+      Rtf[at + 2] = 'a';
+      Rtf[at + 3] = '4';
+    }
+  }
+}
+
+QString NormalizeLineBreaks(QString Text) {
+  Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return Text;
+}
+
+// A plain text as RTF in the document font.
+QByteArray PlainTextToRtf(const QByteArray &Text) {
+  QTextDocument document;
+  document.setPlainText(NormalizeLineBreaks(FromCp1250(Text)));
+  QTextCursor cursor(&document);
+  cursor.select(QTextCursor::Document);
+  QTextCharFormat format;
+  format.setFontFamilies({DocumentFontName});
+  format.setFontPointSize(DocumentFontSize);
+  cursor.mergeCharFormat(format);
+  cursor.mergeBlockCharFormat(format);
+  return WriteRtf(document);
+}
+
+int ReadNumberAfter(const QByteArray &Text, qsizetype &Pos) {
+  int value = 0;
+  while (Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9')
+    value = value * 10 + (Text[Pos++] - '0');
+  return value;
+}
+
+// The user's most used colour becomes the report's emphasised colour.
+void RecolourEmbeddedText(QByteArray &Rtf) {
+  QTextDocument document;
+  ReadRtf(Rtf, document);
+  QVector<TZaznam> histogram;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      if (!format.hasProperty(QTextFormat::ForegroundBrush))
+        continue;
+      const QColor colour = format.foreground().color();
+      const TColor value = TColor(colour.red()) | TColor(colour.green()) << 8 | TColor(colour.blue()) << 16;
+      if (value == 0)
+        continue;
+      auto found = std::find_if(histogram.begin(), histogram.end(), [&](const TZaznam &z) { return z.Barva == value; });
+      if (found == histogram.end())
+        histogram.append({value, fragment.length()});
+      else
+        found->PocetVyskytu += fragment.length();
+    }
+  }
+  if (histogram.isEmpty())
+    return;
+  TZaznam dominant = histogram.first();
+  for (const TZaznam &z : histogram)
+    if (z.PocetVyskytu > dominant.PocetVyskytu)
+      dominant = z;
+
+  const qsizetype table = Rtf.indexOf("\\colortbl");
+  if (table < 0)
+    return;
+  const qsizetype start = Rtf.indexOf(';', table);
+  if (start < 0)
+    return;
+  const qsizetype end = Rtf.indexOf('}', start);
+  for (qsizetype red = Rtf.indexOf("\\red", start); red >= 0 && (end < 0 || red < end);
+       red = Rtf.indexOf("\\red", red + 1)) {
+    qsizetype pos = red + 4;
+    const int r = ReadNumberAfter(Rtf, pos);
+    qsizetype green = Rtf.indexOf("\\green", pos);
+    if (green < 0)
+      return;
+    pos = green + 6;
+    const int g = ReadNumberAfter(Rtf, pos);
+    qsizetype blue = Rtf.indexOf("\\blue", pos);
+    if (blue < 0)
+      return;
+    pos = blue + 5;
+    const int b = ReadNumberAfter(Rtf, pos);
+    if (TColor(r + g * 256 + b * 65536) != dominant.Barva)
+      continue;
+    const qsizetype semicolon = Rtf.indexOf(';', red);
+    if (semicolon < 0)
+      return;
+    Rtf.replace(red, semicolon - red, RtfColorTableEntry(ReportStyle.BarvaZvyraznenehoTextu));
+    return;
+  }
+}
+
+// Marks that push onto the converter's mark stack; E pushes nothing.
+bool IsStackedMark(char Letter) {
+  switch (Letter & ~0x20) {
+  case 'B':
+  case 'C':
+  case 'G':
+  case 'U':
+  case 'I':
+  case 'S':
+  case 'M':
+  case 'H':
+  case 'D':
+  case 'R':
+  case 'Z':
+  case 'N':
+  case 'P':
+  case 'V':
+    return true;
+  default:
+    return false;
+  }
+}
+
+// A plain user text as markup: its marks work, but it can neither write RTF
+// control words nor leave a mark open for the rest of the report.
+QString PlainTextAsMarkup(const QByteArray &Text) {
+  QByteArray out;
+  out.reserve(Text.size() + 16);
+  int open = 0;
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const char c = Text[i];
+    if (c == '{') {
+      if (i + 1 >= Text.size())
+        break; // the converter stops at a last "{"
+      const char letter = Text[i + 1];
+      ++i;
+      // The converter drops "{" with any byte that is no mark; a backslash
+      // dropped that way would unpair the doubled one behind it.
+      if ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) {
+        out += '{';
+        out += letter;
+        if (IsStackedMark(letter))
+          ++open;
+      }
+      continue;
+    }
+    if (c == '}') {
+      if (open > 0) {
+        --open;
+        out += '}';
+      }
+      continue;
+    }
+    if (c == '\\')
+      out += '\\';
+    out += c;
+  }
+  out += QByteArray(open, '}');
+  return FromCp1250(out);
+}
+
+bool FindInEditor(QTextDocument &Editor, const QString &Text, int From, QTextCursor &Found) {
+  if (Text.isEmpty())
+    return false;
+  Found = Editor.find(Text, From);
+  return !Found.isNull() && Found.hasSelection();
+}
+
+int ToTwips(qreal Units) { return int(std::lround(Units * 20)); }
+
+struct TPlaceholderPlace {
+  bool InTable = false;
+  bool AfterTab = false;
+  qreal X = -1; // layout units; the format units of the editor's paragraphs
+  qreal DefaultTab = kDefaultTabTwips / 20.0;
+  QTextBlockFormat Block;
+  QTextCharFormat Char;
+  QTextList *List = nullptr;
+};
+
+TPlaceholderPlace ExaminePlace(QTextDocument &Editor, int Position) {
+  TPlaceholderPlace place;
+  QTextCursor cursor(&Editor);
+  cursor.setPosition(Position);
+  place.InTable = cursor.currentTable() != nullptr;
+  const QTextBlock block = cursor.block();
+  place.Block = block.blockFormat();
+  place.List = block.textList();
+  QTextCursor next(&Editor);
+  next.setPosition(qMin(Position + 1, Editor.characterCount() - 1));
+  place.Char = next.charFormat();
+
+  const QString text = block.text();
+  int at = Position - block.position() - 1;
+  while (at >= 0 && text[at] == QLatin1Char(' '))
+    --at;
+  place.AfterTab = at >= 0 && text[at] == QLatin1Char('\t');
+  if (Editor.defaultTextOption().tabStopDistance() > 0)
+    place.DefaultTab = Editor.defaultTextOption().tabStopDistance();
+  if (place.AfterTab) {
+    Editor.documentLayout()->documentSize(); // lays the text out
+    const int inBlock = Position - block.position();
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(inBlock) : QTextLine();
+    // Whole twips, as the position is written to RTF.
+    place.X = line.isValid() ? ToTwips(line.cursorToX(inBlock)) / 20.0 : 0;
+  }
+  return place;
+}
+
+QList<QTextOption::Tab> SortedTabs(QList<QTextOption::Tab> Tabs) {
+  std::sort(Tabs.begin(), Tabs.end(),
+            [](const QTextOption::Tab &a, const QTextOption::Tab &b) { return a.position < b.position; });
+  return Tabs;
+}
+
+// The inserted paragraphs lined up with the place of the placeholder.
+QByteArray AdaptToPlace(const QByteArray &Source, const TPlaceholderPlace &Place, QTextBlockFormat &FirstFormat) {
+  QTextDocument document;
+  ReadRtf(Source, document);
+
+  QList<QTextOption::Tab> extra;
+  for (const QTextOption::Tab &tab : Place.Block.tabPositions())
+    if (!Place.AfterTab || tab.position < Place.X)
+      extra.append(tab);
+  if (Place.AfterTab) {
+    // The editor's default stops up to X, so that the TAB in front of the
+    // placeholder still ends where it did.
+    const int step = qMax(1, ToTwips(Place.DefaultTab));
+    const int xTwips = ToTwips(Place.X);
+    const int last = extra.isEmpty() ? 0 : ToTwips(extra.last().position);
+    for (int d = last / step * step + step; d < xTwips; d += step)
+      extra.append(QTextOption::Tab(d / 20.0, QTextOption::LeftTab));
+  }
+
+  bool first = true;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    QList<QTextOption::Tab> tabs;
+    if (Place.AfterTab) {
+      for (QTextOption::Tab tab : format.tabPositions()) {
+        tab.position += Place.X;
+        tabs.append(tab);
+      }
+      format.setLeftMargin(Place.X);
+      // The first line continues after the TAB, further lines align at X.
+      format.setTextIndent(first ? -Place.X : 0);
+      if (first)
+        tabs += extra;
+    } else {
+      tabs = format.tabPositions();
+      format.setLeftMargin(Place.Block.leftMargin());
+      format.setTextIndent(Place.Block.textIndent());
+      tabs += extra;
+    }
+    format.setTabPositions(SortedTabs(tabs));
+    QTextCursor(block).setBlockFormat(format);
+    if (first)
+      FirstFormat = format;
+    first = false;
+  }
+  return WriteRtf(document);
+}
+
+// What of the place's format differs from the document's defaults.
+void ApplyPlaceFormat(QTextDocument &Editor, int From, int To, const TPlaceholderPlace &Place) {
+  if (To <= From)
+    return;
+  QTextCursor range(&Editor);
+  range.setPosition(From);
+  range.setPosition(To, QTextCursor::KeepAnchor);
+
+  const QTextCharFormat &c = Place.Char;
+  QTextCharFormat merge;
+  if (c.hasProperty(QTextFormat::ForegroundBrush) && c.foreground().color() != QColor(Qt::black))
+    merge.setForeground(c.foreground());
+  if (c.hasProperty(QTextFormat::BackgroundBrush) && c.background().style() != Qt::NoBrush &&
+      c.background().color() != QColor(Qt::white))
+    merge.setBackground(c.background());
+  const QString family = c.fontFamilies().toStringList().value(0);
+  if (!family.isEmpty() && family.compare(DocumentFontName, Qt::CaseInsensitive) != 0)
+    merge.setFontFamilies({family});
+  if (c.verticalAlignment() != QTextCharFormat::AlignNormal)
+    merge.setVerticalAlignment(c.verticalAlignment());
+  if (c.fontPointSize() > 0 && !qFuzzyCompare(c.fontPointSize(), qreal(DocumentFontSize)))
+    merge.setFontPointSize(c.fontPointSize());
+  if (c.fontWeight() >= QFont::Bold)
+    merge.setFontWeight(QFont::Bold);
+  if (c.fontItalic())
+    merge.setFontItalic(true);
+  if (c.fontStrikeOut())
+    merge.setFontStrikeOut(true);
+  if (c.underlineStyle() != QTextCharFormat::NoUnderline)
+    merge.setUnderlineStyle(c.underlineStyle());
+  range.mergeCharFormat(merge);
+
+  const Qt::Alignment alignment = Place.Block.alignment() & Qt::AlignHorizontal_Mask;
+  if (Place.Block.hasProperty(QTextFormat::BlockAlignment) && alignment != Qt::AlignLeft &&
+      alignment != Qt::AlignLeading) {
+    QTextBlockFormat block;
+    block.setAlignment(Place.Block.alignment());
+    range.mergeBlockFormat(block);
+  }
+  if (Place.List) {
+    const QTextBlock last = Editor.findBlock(To - 1);
+    for (QTextBlock block = Editor.findBlock(From); block.isValid(); block = block.next()) {
+      if (block.textList() != Place.List)
+        Place.List->add(block);
+      if (block == last)
+        break;
+    }
+  }
+}
+
+QByteArray ProjectText(const QString &Stored) {
+  QByteArray text;
+  DecompressText(ToCp1250(Stored), text);
+  return text;
+}
+
+QByteArray ProjectText(const QByteArray &Stored) {
+  QByteArray text;
+  DecompressText(Stored, text);
+  return text;
+}
+
+QString TodayText() { return FormatDateText(DateToDayNumber(QDate::currentDate())); }
+
+} // namespace
+
+void ResetUserTextState() {
+  EmbeddedTexts = QVector<QByteArray>(kEmbeddedTextsStep);
+  EmbeddedTextCount = 0;
+  PortalDeclarationC.clear();
+  PortalDeclarationD.clear();
+}
+
+QString EmbeddedTextMarker(int Index) {
+  return QLatin1String(kMarkerHead) + QLatin1Char(':') + QString::number(Index) + QLatin1Char(':') +
+         QLatin1String(kMarkerTail);
+}
+
+void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph) {
+  if (!CurrentReportStream || SuppressReportText)
+    return;
+  if (!NoLeadingParagraph && !StylTabulky.RadekTabulky)
+    WriteMarkupLine(QString(), QByteArray());
+
+  QByteArray value;
+  DecompressText(Text, value);
+  QByteArray text, tableBytes;
+  SplitTextAndTableBytes(value, text, tableBytes);
+  int attachments = 0;
+  if (!tableBytes.isEmpty()) {
+    TVAIOEngine &scratch = DM->IOKomentar;
+    scratch.ClearTable();
+    scratch.SetTableSize(int(tableBytes.size()));
+    std::memcpy(scratch.Table().data(), tableBytes.constData(), size_t(tableBytes.size()));
+    attachments = scratch.ReadInteger(kAttachmentsIdent, 0, 0, 0);
+  }
+  if (text.isEmpty() && attachments <= 0)
+    return;
+
+  const TStylTabulky saved = TStylTabulky::Kopie(StylTabulky, -1);
+  StylTabulky.FormatZahlaviZapati = ScaleParagraphPositions("\\pard\\qj\\tqr\\tx8800\\f0 ");
+  StylTabulky.TextZahlaviZapati = ToCp1250(QStringLiteral("jakýkoliv text..."));
+  StylTabulky.SirkyBunek.clear();
+
+  if (IsRtfText(FromCp1250(text.left(10))) || attachments > 0) {
+    int lines = 0;
+    if (text.isEmpty() || IsRtfTextEmpty(text, lines)) {
+      for (int i = 0; i < lines - 1; ++i)
+        WriteMarkupLine(QString(), QByteArray());
+    } else {
+      WriteMarkupLine(EmbeddedTextMarker(EmbeddedTextCount), QByteArray());
+      if (EmbeddedTextCount >= EmbeddedTexts.size())
+        EmbeddedTexts.resize(EmbeddedTexts.size() + kEmbeddedTextsStep);
+      // A plain text that came with pictures goes in as RTF too, or its
+      // marker could not be replaced.
+      QByteArray rtf = IsRtfText(FromCp1250(text.left(10))) ? text : PlainTextToRtf(text);
+      ConvertPageBreakMarks(rtf);
+      RecolourEmbeddedText(rtf);
+      EmbeddedTexts[EmbeddedTextCount++] = rtf;
+    }
+    StylTabulky = TStylTabulky::Kopie(saved, StylTabulky.IndexRadku);
+    if (attachments > 0)
+      WriteItemAttachments(DM->IOKomentar, CurrentReportStream, kAttachmentsIdent);
+  } else {
+    // The blank ends the control word: a text that begins with a letter
+    // would otherwise run into it.
+    WriteMarkupLine(PlainTextAsMarkup(text), "\\pard ");
+    WriteMarkupLine(QString(), QByteArray());
+    StylTabulky = TStylTabulky::Kopie(saved, StylTabulky.IndexRadku);
+  }
+}
+
+void TitulVyhlasky(QString &Title) {
+  Title.clear();
+  const int decree = EffectiveDecreeForRegime(CurrentDecreeId, CurrentValuationDate);
+  for (const TDecreeTitle &entry : kDecreeTitles) {
+    if (entry.Id == decree) {
+      Title = QString::fromUtf8(entry.Title);
+      break;
+    }
+  }
+  switch (CurrentDocumentType) {
+  case 4:
+    Title = QString::fromUtf8(kMarketValuationTitle);
+    break;
+  case 6:
+    Title = QString::fromUtf8(kAcquisitionTaxTitle);
+    break;
+  case 2:
+    if (CurrentRegimeId == kStatePropertyProcedureId)
+      Title = QString::fromUtf8(kStatePropertyProcedureTitle).arg(LowerFirstChar(Title));
+    break;
+  default:
+    break;
+  }
+  Title = ApplyCzechNoBreakSpaces(Title);
+}
+
+void DokonciPosudek(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList) {
+  int from = 0;
+  for (int i = 0; i < EmbeddedTextCount && i < EmbeddedTexts.size(); ++i) {
+    QTextCursor found;
+    if (!FindInEditor(Editor, EmbeddedTextMarker(i), from, found))
+      continue;
+    from = found.selectionStart();
+    if (!InsertRtf(EmbeddedTexts[i], found))
+      found.removeSelectedText();
+  }
+  VyplnSablonu(Editor, DecreeTitle, ItemList);
+}
+
+void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const QByteArray &ItemList) {
+  if (!ReportWindow)
+    return;
+  QTextDocument &editor = ReportWindow->Document();
+  QTextCursor cursor(&editor);
+  cursor.movePosition(QTextCursor::End);
+  // Every piece ends with a paragraph mark, which the reader does not keep as
+  // an empty paragraph: start the next piece in a paragraph of its own.
+  if (cursor.block().length() > 1)
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  const qint64 position = Stream.pos();
+  Stream.seek(0);
+  const QByteArray rtf = Stream.readAll();
+  Stream.seek(position);
+  InsertRtf(rtf, cursor);
+  DokonciPosudek(editor, DecreeTitle, ItemList);
+}
+
+namespace {
+
+// The placeholders "<%name%>" of Text, lower-cased (they are matched
+// regardless of case).
+QSet<QString> PlaceholdersInText(const QString &Text) {
+  QSet<QString> found;
+  for (qsizetype i = Text.indexOf(QLatin1String("<%")); i >= 0; i = Text.indexOf(QLatin1String("<%"), i + 2)) {
+    const qsizetype end = Text.indexOf(QLatin1String("%>"), i + 2);
+    if (end < 0)
+      break;
+    found.insert(Text.mid(i, end + 2 - i).toLower());
+  }
+  return found;
+}
+
+} // namespace
+
+void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList) {
+  const int startSize = Editor.characterCount();
+  for (int pass = 0; pass < kMaxTemplatePasses && Editor.characterCount() - startSize <= kMaxTemplateGrowth; ++pass) {
+    // One scan of the text tells which placeholders stand in it; searching the
+    // document for each of the forty-odd names costs most of a long report.
+    const QSet<QString> present = PlaceholdersInText(Editor.toRawText());
+    if (present.isEmpty())
+      break;
+    bool replaced = false;
+    auto rich = [&](const char *Placeholder, const QByteArray &Text) {
+      if (present.contains(QString::fromLatin1(Placeholder).toLower()))
+        replaced |= ReplacePlaceholderWithText(Editor, Placeholder, Text);
+    };
+    auto plain = [&](const char *Placeholder, const QString &Text) {
+      if (present.contains(QString::fromLatin1(Placeholder).toLower()))
+        replaced |= ReplaceAllInRichEdit(Editor, QLatin1String(Placeholder), Text);
+    };
+    rich("<%uvodnifotografie%>", ProjectText(IntroPhotoData));
+    rich("<%listvlastnictvi%>", ProjectText(TitleDeed));
+    rich("<%nemovitost%>", ProjectText(PropertyAddress));
+    rich("<%vlastnik%>", ProjectText(PropertyOwner));
+    rich("<%znaleckyukol%>", ProjectText(ExpertTask));
+    rich("<%ucelposudku%>", ProjectText(ReportPurpose));
+    rich("<%objednatel%>", ProjectText(Client));
+    rich("<%zapritomnosti%>", ProjectText(PersonsPresent));
+    rich("<%zhotovitel%>", ProjectText(Contractor));
+    for (int i = 0; i < kUserMacroCount; ++i)
+      rich(QByteArray("<%makro" + QByteArray::number(i + 1) + "%>").constData(), ProjectText(UserMacroTexts[i]));
+    plain("<%cisloposudku%>", ReportNumber);
+    plain("<%cislodokladu%>", InvoiceNumber);
+    rich(kDecreePlaceholder, ToCp1250(DecreeTitle));
+    rich("<%seznampolozek%>", ItemList);
+    plain("<%datumvyhotoveni%>", FormatDateText(PreparationDate));
+    plain("<%datum%>", TodayText());
+    plain("<%valmira%>", ProgramVersionText());
+    plain("<%ku%>", CurrentCadastralAreaName);
+    plain("<%obec%>", CurrentMunicipalityName);
+    plain("<%okres%>", CurrentDistrictName);
+    plain("<%zarazenikp%>", KpAreaName);
+    plain("<%datumprohlidky%>", FormatDateText(InspectionDate));
+    plain("<%ocenenokedni%>", FormatDateText(CurrentValuationDate));
+    rich("<%prohlaseniportalc%>", ProjectText(PortalDeclarationC));
+    rich("<%prohlaseniportald%>", ProjectText(PortalDeclarationD));
+    if (!replaced)
+      break;
+  }
+}
+
+bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine) {
+  QByteArray text;
+  DecompressText(Engine.ReadString(kTextIdent, QByteArray()), text);
+  const int attachments = Engine.ReadInteger(kAttachmentsIdent, 0, 0, 0);
+  const QString placeholder = FromCp1250(Placeholder);
+  const bool isRtf = IsRtfText(FromCp1250(text.left(10)));
+  if (!isRtf && attachments <= 0 && placeholder.compare(QLatin1String(kDecreePlaceholder), Qt::CaseInsensitive) != 0)
+    return ReplaceAllInRichEdit(Editor, placeholder, FromCp1250(text));
+
+  QByteArray rtf = isRtf ? text : PlainTextToRtf(text);
+  if (attachments > 0)
+    rtf = StripDocumentEnd(rtf);
+  if (rtf.isEmpty())
+    BuildRtfHeader(rtf);
+  ConvertPageBreakMarks(rtf);
+  QByteArray source = rtf;
+  if (attachments > 0) {
+    QBuffer buffer(&source);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    WriteItemAttachments(Engine, &buffer, kAttachmentsIdent);
+    buffer.write("}\r\n");
+  }
+
+  bool found = false;
+  int from = 0;
+  QTextCursor hit;
+  while (FindInEditor(Editor, placeholder, from, hit)) {
+    found = true;
+    const int p = hit.selectionStart();
+    const TPlaceholderPlace place = ExaminePlace(Editor, p);
+    QTextBlockFormat firstFormat;
+    const QByteArray inserted = place.InTable ? source : AdaptToPlace(source, place, firstFormat);
+
+    if (!InsertRtf(inserted, hit))
+      hit.removeSelectedText();
+    int n = hit.position() - p;
+    if (n > 0 && Editor.characterAt(p + n - 1) == QChar::ParagraphSeparator) {
+      QTextCursor end(&Editor);
+      end.setPosition(p + n - 1);
+      end.deleteChar();
+      --n;
+    }
+    if (place.AfterTab && !place.InTable) {
+      // The placeholder's own paragraph holds the first inserted line.
+      QTextCursor first(&Editor);
+      first.setPosition(p);
+      QTextBlockFormat format = first.blockFormat();
+      format.setLeftMargin(firstFormat.leftMargin());
+      format.setTextIndent(firstFormat.textIndent());
+      format.setTabPositions(firstFormat.tabPositions());
+      first.setBlockFormat(format);
+    }
+    ApplyPlaceFormat(Editor, p, p + n, place);
+    // A text part can never stand in for itself: later passes would expand it forever.
+    QTextCursor range(&Editor);
+    range.setPosition(p);
+    range.setPosition(p + n, QTextCursor::KeepAnchor);
+    if (range.selectedText().contains(placeholder, Qt::CaseInsensitive)) {
+      for (QTextCursor self; FindInEditor(Editor, placeholder, p, self) && self.selectionEnd() <= p + n;) {
+        n -= self.selectionEnd() - self.selectionStart();
+        self.removeSelectedText();
+      }
+    }
+    from = p + n;
+  }
+  return found;
+}
+
+bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text) {
+  TVAIOEngine &scratch = DM->IOKomentar;
+  scratch.ClearTable();
+  QByteArray text, tableBytes;
+  SplitTextAndTableBytes(Text, text, tableBytes);
+  if (!tableBytes.isEmpty()) {
+    scratch.SetTableSize(int(tableBytes.size()));
+    std::memcpy(scratch.Table().data(), tableBytes.constData(), size_t(tableBytes.size()));
+  }
+  scratch.WriteString(kTextIdent, text);
+  return NahradZastupnyText(Editor, Placeholder, scratch);
+}
+
+bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace) {
+  QString replacement = NormalizeLineBreaks(Replace);
+  // A value can never stand in for itself: later passes would expand it forever.
+  if (!Find.isEmpty())
+    replacement.remove(Find, Qt::CaseInsensitive);
+  bool replaced = false;
+  int from = 0;
+  QTextCursor hit;
+  while (FindInEditor(Editor, Find, from, hit)) {
+    const int p = hit.selectionStart();
+    QTextCursor at(&Editor);
+    at.setPosition(p + 1);
+    hit.insertText(replacement, at.charFormat());
+    replaced = true;
+    from = p + int(qMax(Find.size(), replacement.size()));
+  }
+  return replaced;
+}
+
+void ClearRichEditFormatting(QTextDocument &Editor) {
+  QTextCursor cursor(&Editor);
+  cursor.select(QTextCursor::Document);
+  QTextCharFormat format;
+  format.setForeground(QColor(Qt::black));
+  format.setBackground(QColor(Qt::white));
+  cursor.mergeCharFormat(format);
+  cursor.clearSelection();
+  Editor.clearUndoRedoStacks();
+}
+
+QByteArray StripDocumentEnd(const QByteArray &Rtf) {
+  const qsizetype last = Rtf.lastIndexOf('}');
+  return last < 0 ? QByteArray() : Rtf.left(last);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Users' own texts in the report. Rich texts cannot pass through the markup
+// converter: the writer leaves a marker paragraph and keeps the RTF aside,
+// and once the report is in the report editor every marker is replaced by its
+// RTF. Afterwards the placeholders "<%name%>" of the text parts are filled
+// with project data. Also the full title of the decree in force.
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+class QIODevice;
+class QTextDocument;
+class TVAIOEngine;
+
+// The RTF documents waiting for their marker lines; entry i belongs to the
+// marker of index i. Grown by 256 entries.
+extern QVector<QByteArray> EmbeddedTexts;
+extern int EmbeddedTextCount;
+// The declarations that samples from listing portals C and D bring along,
+// for the placeholders "<%prohlaseniportalc%>" and "<%prohlaseniportald%>".
+extern QByteArray PortalDeclarationC;
+extern QByteArray PortalDeclarationD;
+// Back to the start of a run: 256 empty entries, count 0, no declarations.
+void ResetUserTextState();
+
+// The marker paragraph text of entry Index.
+QString EmbeddedTextMarker(int Index);
+
+// Writes one user text (RTF, or plain text that is read as markup, optionally
+// followed by the bytes of a table with its attachments under 4238) into the
+// current report stream.
+void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph);
+
+// The full title of the decree or procedure in force; empty when unknown.
+void TitulVyhlasky(QString &Title);
+
+// Puts every embedded text in place of its marker, then fills the placeholders.
+void DokonciPosudek(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList);
+// Appends the RTF of Stream (read from its start) to the report window's
+// editor and finishes it with DokonciPosudek. Nothing without a report window.
+void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const QByteArray &ItemList);
+// Fills every placeholder, in passes while anything was replaced (at most 17).
+void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList);
+
+// Replaces every occurrence of Placeholder (case ignored) by the text part of
+// Engine's current table (4131 and its attachments under 4238), which takes
+// over the format of the place. True when one was found.
+bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine);
+// The same for a stored text value (text, optionally table bytes), through
+// the data module's scratch engine.
+bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text);
+// Plain replacement of every occurrence, case ignored. True when anything was replaced.
+bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace);
+// Black text on white, and no undo history.
+void ClearRichEditFormatting(QTextDocument &Editor);
+
+// Rtf without its last "}" and whatever follows it.
+QByteArray StripDocumentEnd(const QByteArray &Rtf);

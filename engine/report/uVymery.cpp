@@ -1,0 +1,557 @@
+#include "engine/report/uVymery.h"
+
+#include "decree/uPredpisy.h"
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <cmath>
+
+namespace {
+
+// Item attributes of the dimension tables.
+constexpr int kEnclosedSpaceTableIdent = 4100;
+constexpr int kFloorsTableIdent = 4101;
+constexpr int kBuiltUpAreaTableIdent = 4302;
+constexpr int kFloorAreaTableIdent = 4303;
+constexpr int kRoomTableIdent = 4386;
+// Integer: moral wear applies; double: the moral wear in percent.
+constexpr int kMoralWearIdent = 4397;
+constexpr int kMoralWearJustificationIdent = 4398;
+
+constexpr int k127of1999 = 19990127;
+constexpr int k540of2002 = 20020540;
+constexpr int k3of2008 = 20080003;
+constexpr int k456of2008 = 20080456;
+constexpr int k441of2013 = 20130441;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kHeaderPrefix[] = "\\pard\\tx2400\\tqr\\tx8600\\tqr\\tx8800 ";
+constexpr char kUnderlinePrefix[] = "\\pard\\qj\\tqr\\tx8800\\f0 ";
+constexpr char kTotalPrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800 ";
+constexpr char kFormulaPrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr int kFirstColumnWidth = 1600;
+
+constexpr int kFlatByCostKind = 1011;
+constexpr int kFlatByComparisonKind = 1032;
+constexpr int kFlatByComparison2Kind = 1043;
+
+constexpr double kMinimumFloorHeight = 1.7;
+
+// ---- room kinds
+
+// A room kind of the decrees. Decree bounds of 0 are open; a kind "exists"
+// (is listed at all) and "counts" (may be chosen) within its bounds, and a
+// few kinds change their name at NameSwitch.
+struct TRoomKindRow {
+  int ID;
+  double Koef;
+  const char *Nazev;
+  const char *NazevFromSwitch; // nullptr: the name never changes
+  int NameSwitch;
+  int CountsFrom;
+  int CountsBefore;
+  int ExistsFrom;
+  int ExistsBefore;
+};
+
+constexpr TRoomKindRow kRoomKinds[] = {
+    {0, 1, "(bez bližšího rozlišení)", nullptr, 0, 0, 0, 0, 0},
+    {1, 1, "(podlahová plocha)", "(místnost)", k3of2008, 0, 0, 0, 0},
+    {2, 1, "(arkýř)", nullptr, 0, k3of2008, 0, 0, 0},
+    {3, 1, "(lodžie zasklená)", nullptr, 0, k3of2008, 0, 0, 0},
+    {4, 1, "(lodžie nezasklená)", nullptr, 0, k3of2008, 0, 0, k441of2013},
+    {5, 1, "(vnitřní schodišťový prostor)", nullptr, 0, k3of2008, 0, 0, 0},
+    {10, 0.8, "(bez bližšího rozlišení)", nullptr, 0, k3of2008, 0, 0, 0},
+    {11, 0.8, "(místnost se zkoseným stropem)", nullptr, 0, k3of2008, 0, 0, 0},
+    {12, 0.8, "(sklep pokud je místnost)", nullptr, 0, k3of2008, 0, 0, 0},
+    {13, 0.8, "(garáž v rodinném domě)", nullptr, 0, k3of2008, k456of2008, 0, 0},
+    {20, 0.2, "(bez bližšího rozlišení)", nullptr, 0, k441of2013, 0, 0, 0},
+    {4, 0.2, "(lodžie nezasklená)", nullptr, 0, 0, 0, k441of2013, 0},
+    {30, 0.17, "(bez bližšího rozlišení)", nullptr, 0, k127of1999, 0, 0, 0},
+    {31, 0.17, "(balkón)", nullptr, 0, k127of1999, 0, 0, 0},
+    {32, 0.17, "(terasa)", nullptr, 0, 0, 0, k3of2008, 0},
+    {33, 0.17, "(pavlač)", nullptr, 0, k3of2008, 0, 0, 0},
+    {40, 0.1, "(bez bližšího rozlišení)", nullptr, 0, k127of1999, 0, 0, 0},
+    {32, 0.1, "(terasa)", nullptr, 0, k127of1999, 0, 0, k3of2008},
+    {41, 0.1, "(sklep pokud není místnost)", "(sklepní kóje)", k456of2008, k540of2002, 0, 0, 0},
+    {42, 0.1, "(vymezený půdní prostor pokud není místnost)", "(vymezený půdní prostor)", k456of2008, k3of2008, 0, 0,
+     0},
+};
+
+struct TRegimeRoomKindRow {
+  int ID;
+  bool Platnost;
+  const char *Nazev;
+  double Koef;
+};
+
+constexpr TRegimeRoomKindRow kRegimeRoomKinds[] = {
+    {0, true, "(podlahová plocha)", 1},
+    {1, false, "(arkýř)", 1},
+    {2, false, "(lodžie)", 1},
+    {3, false, "(lodžie)", 1},
+    {4, false, "(vnitřní schodišťový prostor)", 1},
+    {9, true, "(bez rozlišení)", 1},
+    {10, false, "(místnost se zkoseným stropem)", 0.8},
+    {11, false, "(sklep pokud je místnost)", 0.8},
+    {12, false, "(garáž v rodinném domě)", 0.8},
+    {19, false, "(bez rozlišení)", 0.8},
+    {29, false, "(bez rozlišení)", 0.2},
+    {30, true, "(balkón)", 0.17},
+    {31, false, "(terasa)", 0.17},
+    {32, false, "(pavlač)", 0.17},
+    {39, true, "(bez rozlišení)", 0.17},
+    {40, true, "(sklepní kóje)", 0.1},
+    {41, true, "(vymezený půdní prostor)", 0.1},
+    {49, true, "(bez rozlišení)", 0.1},
+};
+
+bool WithinDecrees(int From, int Before) {
+  return (From == 0 || IsDecreeAtLeast(From)) && (Before == 0 || IsDecreeEarlierThan(Before));
+}
+
+// ---- report text helpers
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+// Blanks and control characters off both ends; a no-break space stays.
+QString TrimBlanks(const QString &s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b].unicode() <= u' ')
+    ++b;
+  while (e > b && s[e - 1].unicode() <= u' ')
+    --e;
+  return s.mid(b, e - b);
+}
+
+bool TextWanted() { return CurrentReportStream != nullptr && !SuppressReportText; }
+
+void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
+
+QString N(double Value, int Decimals, int MinDecimals) {
+  return FormatNumber(std::uint8_t(Decimals), true, MinDecimals, Value);
+}
+
+QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
+
+QString U(int Code) { return UnitSuffix(Code); }
+
+QString UB(int Code) { return UnitSuffix(Code, true); }
+
+int RowCount(int Ident) { return Engine().ReadInteger(Ident, 0, 0, -1); }
+
+QString CellText(int Ident, int Col, int Row) { return Engine().ReadText(Ident, QString(), Col, Row); }
+
+double CellNumber(int Ident, int Col, int Row, double Default = 0) {
+  return Engine().ReadDouble(Ident, Default, Col, Row);
+}
+
+// The first column of a table row: the description, wrapped at words.
+QString DescriptionColumn(const QString &Description) {
+  return WrapTextAtSeparator(EscapeMarkupText(TrimBlanks(Description)), 24, 0, QStringLiteral(" ")) + u'\t';
+}
+
+// A user's dimensions typed as a formula, spaced for print; long sums are
+// wrapped after a plus sign.
+QString DimensionColumn(const QString &Expression) {
+  const QString spaced = InsertNoBreakSpacesAroundOperators(Expression);
+  const QString text = EscapeMarkupText(spaced);
+  if (HasArithmeticOperator(spaced))
+    return WrapTextAtSeparator(text, 55, 1, QStringLiteral("+"));
+  return text;
+}
+
+void BeginDimensionTable(const QString &Heading, const QString &Header1, const QString &Header2) {
+  if (!Heading.isEmpty()) {
+    Line(QString());
+    Line(Heading, AddKeepWithNext(kStandardPrefix));
+    Line(QString());
+  }
+  BeginReportTableKeepRow(2, {kFirstColumnWidth}, false);
+  Line(Header1, kHeaderPrefix);
+  Line(Header2);
+}
+
+void EndDimensionTable(const QString &TotalLine) {
+  BeginReportTableByTabStops(2);
+  Line(QStringLiteral("{U\t}"), kUnderlinePrefix);
+  Line(TotalLine, kTotalPrefix);
+  EndReportTable();
+  Line(QString(), kStandardPrefix);
+}
+
+QString TotalLine(const QString &Caption, double Total) {
+  return Caption + QStringLiteral("\t{B") + N(Total, 2, 2) + QStringLiteral("}\t");
+}
+
+// Built-up and floor areas share their layout: rows count when their area
+// text is filled in; Group < 0 takes every row.
+double WriteAreaTable(int Ident, const QString &Heading, const QString &Word, const QString &Caption, int Group) {
+  const bool text = TextWanted();
+  if (text)
+    BeginDimensionTable(Heading, QStringLiteral("Popis\tvýměry\t") + Word + u'\t',
+                        QStringLiteral("{U\t\u00a0\tplocha ") + UB(2) + QStringLiteral("\t}"));
+  double total = 0;
+  const int count = RowCount(Ident);
+  for (int row = 1; row < count; ++row) {
+    if (CellText(Ident, 3, row).isEmpty())
+      continue;
+    if (Group >= 0 && CellNumber(Ident, 0, row, -999) != Group)
+      continue;
+    const double value = CellNumber(Ident, 3, row);
+    if (text)
+      Line(DescriptionColumn(CellText(Ident, 0, row) + u' ' + CellText(Ident, 1, row)) +
+           DimensionColumn(CellText(Ident, 2, row)) + QStringLiteral("\t{B") + N(value, 2, 2) + QStringLiteral("}\t"));
+    total += RoundToDecimals(2, value);
+  }
+  if (text)
+    EndDimensionTable(TotalLine(Caption, total));
+  return RoundToDecimals(2, total);
+}
+
+const TKoeficient *FindRoomKind(const QVector<TKoeficient> &Kinds, int ID) {
+  for (const TKoeficient &kind : Kinds)
+    if (kind.ID == ID)
+      return &kind;
+  return nullptr;
+}
+
+// The caption of the coefficient group of Koef; empty for any other value.
+QString CoefficientGroupCaption(double Koef) {
+  if (FloatsEqual(Koef, 0.8))
+    return TextZkoseneProstory();
+  if (FloatsEqual(Koef, 0.2))
+    return TextLodzie();
+  if (FloatsEqual(Koef, 0.17))
+    return TextBalkony();
+  if (FloatsEqual(Koef, 0.1))
+    return TextSklepy();
+  return QString();
+}
+
+bool HasCoefficientGroup(double Koef) {
+  return FloatsEqual(Koef, 0.8) || FloatsEqual(Koef, 0.2) || FloatsEqual(Koef, 0.17) || FloatsEqual(Koef, 0.1);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- room kinds
+
+QVector<TKoeficient> ZjistiKoeficienty() {
+  QVector<TKoeficient> list;
+  if (IsPrinciplesRegimeInForce()) {
+    for (const TRegimeRoomKindRow &row : kRegimeRoomKinds)
+      list.append({row.ID, row.Platnost, QString::fromUtf8(row.Nazev), row.Koef});
+    return list;
+  }
+  for (const TRoomKindRow &row : kRoomKinds) {
+    if (!WithinDecrees(row.ExistsFrom, row.ExistsBefore))
+      continue;
+    const char *name = row.NazevFromSwitch && IsDecreeAtLeast(row.NameSwitch) ? row.NazevFromSwitch : row.Nazev;
+    list.append({row.ID, WithinDecrees(row.CountsFrom, row.CountsBefore), QString::fromUtf8(name), row.Koef});
+  }
+  return list;
+}
+
+QString TextZkoseneProstory() {
+  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(k3of2008))
+    return QString();
+  if (IsDecreeEarlierThan(k456of2008))
+    return QStringLiteral("Podlahové plochy místností nebo prostorů, pokud mají zkosený strop pod 2") + U(1) +
+           QStringLiteral(" nad podlahou a sklepů pokud jsou místnostmi a podlahová plocha garáží v rodinném domě");
+  return QStringLiteral("Podlahové plochy místností se zkoseným stropem, jejichž světlá výška v nejnižším bodě je "
+                        "menší než 2") +
+         U(1) + QStringLiteral(", a sklepů, pokud jsou místnostmi,");
+}
+
+QString TextLodzie() {
+  if (IsDecreeEarlierThan(k441of2013))
+    return QString();
+  return QStringLiteral("Podlahové plochy nezasklených lodžií");
+}
+
+QString TextBalkony() {
+  if (IsPrinciplesRegimeInForce())
+    return QStringLiteral("Podlahové plochy balkónů");
+  if (IsDecreeEarlierThan(k127of1999))
+    return QString();
+  if (IsDecreeEarlierThan(k3of2008))
+    return QStringLiteral("Podlahové plochy balkónů");
+  return QStringLiteral("Podlahové plochy teras, balkónů a pavlačí");
+}
+
+QString TextSklepy() {
+  if (IsPrinciplesRegimeInForce())
+    return QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,");
+  if (IsDecreeEarlierThan(k127of1999))
+    return QString();
+  if (IsDecreeEarlierThan(k540of2002))
+    return QStringLiteral("Podlahové plochy teras");
+  if (IsDecreeEarlierThan(k3of2008))
+    return QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,");
+  if (IsDecreeEarlierThan(k456of2008))
+    return QStringLiteral("Podlahové plochy sklepů a vymezených půdních prostor pokud nejsou místnostmi");
+  return QStringLiteral("Podlahové plochy sklepních kójí a vymezených půdních prostor");
+}
+
+// ---------------------------------------------------------------- dimension tables
+
+void WriteAverageFloorAreaAndHeight(int Item) {
+  if (!TextWanted())
+    return;
+  BeginDimensionTable(QStringLiteral("{BVýpočet průměrné zastavěné plochy a výšky podlaží}"),
+                      QStringLiteral("Podlaží\tzastavěná plocha ZP\tvýška podlaží\t"),
+                      QStringLiteral("{U\t") + UB(2) + u'\t' + UB(1) + QStringLiteral("\t}"));
+  double areaSum = 0;
+  double weightedSum = 0;
+  int count = 0;
+  bool lowHeight = false;
+  const int rows = RowCount(kFloorsTableIdent);
+  for (int row = 1; row < rows; ++row) {
+    const double area = CellNumber(kFloorsTableIdent, 1, row);
+    if (!(area > 0))
+      continue;
+    const double height = RoundToDecimals(2, CellNumber(kFloorsTableIdent, 2, row));
+    const QString spaced = InsertNoBreakSpacesAroundOperators(CellText(kFloorsTableIdent, 1, row));
+    QString areaText;
+    if (HasArithmeticOperator(spaced))
+      areaText = EscapeMarkupText(spaced) + QStringLiteral(" =\u00a0{B") + N(area, 2, 2) + u'}';
+    else
+      areaText = QStringLiteral("{B") + N(area, 2, 2) + u'}';
+    Line(DescriptionColumn(CellText(kFloorsTableIdent, 0, row)) +
+         WrapTextAtSeparator(areaText, 60, 1, QStringLiteral("+")) + QStringLiteral("\t{B") + N(height, 2, 2) +
+         QStringLiteral("}\t"));
+    const double roundedArea = RoundToDecimals(2, area);
+    areaSum += roundedArea;
+    weightedSum += RoundToDecimals(2, roundedArea * height);
+    ++count;
+    if (FloatLess(height, kMinimumFloorHeight))
+      lowHeight = true;
+  }
+  EndReportTable();
+  Line(QString(), kHeaderPrefix);
+
+  if (lowHeight)
+    WarnAboutItem(QStringLiteral("výška podlaží je nižší než minimální světlá výška podlaží (") +
+                      N(kMinimumFloorHeight, 1, 2) + U(1) + QStringLiteral(") !"),
+                  tzChyba, Item);
+
+  if (count > 0)
+    Line(QStringLiteral("Průměrná ZP podlaží\t") + N(areaSum, 2, 2) + U(2) + QStringLiteral(" / ") +
+         QString::number(count) + QStringLiteral(" = {B") + N(areaSum / count, 2, 2) + U(2) + u'}');
+  else
+    Line(QStringLiteral("Průměrná ZP podlaží\t{B") + N(0, 2, 2) + U(2) + u'}');
+  if (areaSum > 0)
+    Line(QStringLiteral("Průměrná výška\t") + N(weightedSum, 2, 2) + U(3) + QStringLiteral(" / ") + N(areaSum, 2, 2) +
+         U(2) + QStringLiteral(" = {B") + N(weightedSum / areaSum, 2, 2) + U(1) + u'}');
+  else
+    Line(QStringLiteral("Průměrná výška\t{B") + N(0, 2, 2) + U(1) + u'}');
+  Line(QString(), "\\pard\\tx1200\\tx4000\\f0 ");
+}
+
+double WriteEnclosedSpaceTable() {
+  const bool text = TextWanted();
+  if (text)
+    BeginDimensionTable(QStringLiteral("{BObestavěný prostor}"), QStringLiteral("Popis\tvýměry\tobestavěný\t"),
+                        QStringLiteral("{U\t\u00a0\tprostor ") + UB(3) + QStringLiteral("\t}"));
+  double total = 0;
+  const int count = RowCount(kEnclosedSpaceTableIdent);
+  for (int row = 1; row < count; ++row) {
+    const double value = CellNumber(kEnclosedSpaceTableIdent, 2, row);
+    if (!(value > 0))
+      continue;
+    if (text)
+      Line(DescriptionColumn(CellText(kEnclosedSpaceTableIdent, 0, row)) +
+           DimensionColumn(CellText(kEnclosedSpaceTableIdent, 1, row)) + QStringLiteral("\t{B") + N(value, 2, 2) +
+           QStringLiteral("}\t"));
+    total += RoundToDecimals(2, value);
+  }
+  if (text)
+    EndDimensionTable(TotalLine(QStringLiteral("Obestavěný prostor celkem"), total));
+  return RoundToDecimals(2, total);
+}
+
+double WriteBuiltUpAreaTable() {
+  return WriteAreaTable(kBuiltUpAreaTableIdent, QStringLiteral("{BZastavěná plocha}"), QStringLiteral("zastavěná"),
+                        QStringLiteral("Zastavěná plocha celkem"), -1);
+}
+
+double WriteFloorAreaTable(int Group, const QString &Caption) {
+  return WriteAreaTable(kFloorAreaTableIdent, QString(), QStringLiteral("podlahová"),
+                        Caption + QStringLiteral(" celkem"), Group);
+}
+
+double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, const QString &CaptionSuffix) {
+  const bool text = WriteText && TextWanted();
+  if (text)
+    BeginDimensionTable(QStringLiteral("{BPodlahová plocha") + CaptionSuffix + u'}',
+                        QStringLiteral("Místnost,\tpodlahová plocha\tpodlahová plocha\t"),
+                        QStringLiteral("{Uprostor\t") + UB(2) + QStringLiteral("\tzapočtená ") + UB(2) +
+                            QStringLiteral("\t}"));
+
+  const QVector<TKoeficient> kinds = ZjistiKoeficienty();
+  QVector<double> marked; // coefficients other than 1, by footnote number - 1
+  QString footnotes;
+  bool notCountable = false;
+  double total = 0;
+  const int count = RowCount(TableAttribute);
+  for (int row = 1; row < count; ++row) {
+    if (CellText(TableAttribute, 1, row).isEmpty())
+      continue;
+    const int id = int(std::trunc(CellNumber(TableAttribute, 1, row, -1)));
+    double k = 0;
+    if (const TKoeficient *kind = FindRoomKind(kinds, id)) {
+      if (kind->Platnost)
+        k = kind->Koef;
+      else
+        notCountable = true;
+    }
+    if (k <= 0)
+      continue;
+
+    const double area = CellNumber(TableAttribute, 2, row);
+    const double counted = area * k;
+    if (text) {
+      const QString spaced = InsertNoBreakSpacesAroundOperators(CellText(TableAttribute, 2, row));
+      const bool expression = HasArithmeticOperator(spaced);
+      QString areaText = EscapeMarkupText(spaced);
+      if (FloatsDiffer(k, 1)) {
+        qsizetype number = marked.indexOf(k) + 1;
+        if (number == 0) {
+          marked.append(k);
+          number = marked.size();
+          if (HasCoefficientGroup(k))
+            footnotes += QStringLiteral("\r{H") + QString::number(number) + QStringLiteral(")} ") +
+                         CoefficientGroupCaption(k).toLower() + QStringLiteral(" se násobí koef.\u00a0") + N(k, 2, 2);
+        }
+        if (expression)
+          areaText = u'(' + areaText + u')';
+        areaText +=
+            QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral("{H ") + QString::number(number) + QStringLiteral(")}");
+      }
+      if (expression)
+        areaText = WrapTextAtSeparator(areaText, 55, 1, QStringLiteral("+"));
+      Line(DescriptionColumn(CellText(TableAttribute, 0, row)) + areaText + QStringLiteral("\t{B") + N(counted, 2, 2) +
+           QStringLiteral("}\t"));
+    }
+    total += RoundToDecimals(2, counted);
+  }
+
+  if (text) {
+    EndDimensionTable(TotalLine(QStringLiteral("Podlahová plocha celkem"), total));
+    if (!footnotes.isEmpty()) {
+      Line(TrimBlanks(footnotes));
+      Line(QString());
+    }
+    if (notCountable)
+      WarnAboutItem(QStringLiteral("ve znění aktuální vyhlášky nelze tento typ podlahové plochy započítat !"), tzChyba,
+                    Item);
+  }
+  return total;
+}
+
+double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
+  TVAIOEngine &engine = Engine();
+  if (engine.TableID() != engine.ReadTableID(Item)) {
+    int id = 0, next = 0;
+    engine.OpenTable(Item, id, next);
+  }
+  const int kind = engine.ReadTableTag(Item);
+  if (kind == kFlatByCostKind || kind == kFlatByComparisonKind || kind == kFlatByComparison2Kind)
+    return WriteRoomFloorAreaTable(Item, kRoomTableIdent, WriteText, QString());
+  double total = 0;
+  const int count = RowCount(kEnclosedSpaceTableIdent);
+  for (int row = 1; row < count; ++row)
+    total += RoundToDecimals(2, CellNumber(kEnclosedSpaceTableIdent, 2, row));
+  return RoundToDecimals(2, total);
+}
+
+// ---------------------------------------------------------------- price adjustments
+
+double ApplyRadonReduction(bool RadonPresent, double Price) {
+  if (!RadonPresent)
+    return Price;
+  const double result = RoundToDecimals(2, 0.93 * Price);
+  if (TextWanted()) {
+    Line(QStringLiteral("Cena stavby při výskytu radonu\t") + M(Price, 2) + U(0) + QStringLiteral(" x 93{H *)}") +
+             U(7) + QStringLiteral(" = {B") + M(result, 2) + U(0) + u'}',
+         kFormulaPrefix);
+    Line(QString(), kStandardPrefix);
+    Line(QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G") + GetLegalReferencePrefix() +
+         GetAnnexNumber(1) + QStringLiteral("} snižuje o 7") + U(7));
+    Line(QString());
+  }
+  return result;
+}
+
+double ApplyNoFoundationCoefficient(bool NoFoundation, double Price) {
+  if (!NoFoundation)
+    return Price;
+  const double result = RoundToDecimals(2, 0.9 * Price);
+  if (TextWanted()) {
+    Line(QStringLiteral("Cena stavby bez základů\t") + M(Price, 2) + U(0) + QStringLiteral(" x ") + N(0.9, 2, 2) +
+             QStringLiteral("{H *)} = {B") + M(result, 2) + U(0) + u'}',
+         kFormulaPrefix);
+    Line(QString(), kStandardPrefix);
+    Line(QStringLiteral("{H*)} cena stavby, která není spojena se zemí pevným základem, se podle {G") +
+         GetLegalReferencePrefix() + GetAnnexNumber(0) + QStringLiteral("} násobí koeficientem\u00a0") + N(0.9, 2, 2));
+    Line(QString());
+  }
+  return result;
+}
+
+double ApplyMoralWear(double Price) {
+  TVAIOEngine &engine = Engine();
+  if (!IsBuildingDecreeAtLeast441of2013() || !engine.ReadBoolean(kMoralWearIdent, false))
+    return Price;
+  const double wear = qMin(engine.ReadDouble(kMoralWearIdent, 0), 100.0);
+  const double result = RoundToDecimals(2, (100 - wear) / 100 * Price);
+  if (TextWanted()) {
+    Line(QString());
+    Line(QStringLiteral("{BMorální opotřebení}"), AddKeepWithNext(kStandardPrefix));
+    Line(QString());
+    Line(QStringLiteral("Morální opotřebení\t{B") + N(wear, 2, 2) + U(7) + u'}', "\\pard\\qj\\tx2000\\f0 ");
+    Line(QString(), kStandardPrefix);
+    const QByteArray stored = engine.ReadString(kMoralWearJustificationIdent, QByteArray());
+    if (!stored.isEmpty()) {
+      QByteArray justification;
+      DecompressText(stored, justification);
+      WriteUserRichText(justification, true);
+    }
+    Line(QStringLiteral("Cena stavby po odpočtu morálního opotřebení\t") + M(Price, 2) + U(0) +
+             QStringLiteral(" x (100") + U(7) + QStringLiteral(" - ") + N(wear, 2, 2) + U(7) +
+             QStringLiteral(") = {B") + M(result, 2) + U(0) + u'}',
+         kFormulaPrefix);
+    Line(QString(), kStandardPrefix);
+  }
+  return result;
+}
+
+double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share) {
+  if (FloatsEqual(Share, 1))
+    return Price;
+  if (FloatsEqual(Share, 0) || FloatGreater(Share, 1))
+    WarnAboutItem(QStringLiteral("neplatná hodnota vlastnického podílu (") + TrimBlanks(ShareText) +
+                      QStringLiteral(") !"),
+                  tzChyba, Item);
+  const double result = RoundToDecimals(2, Price * Share);
+  if (TextWanted()) {
+    Line(QStringLiteral("Cena vlastnického podílu\t") + M(Price, CalcPrecision) + U(0) + QStringLiteral(" x ") +
+             EscapeMarkupText(InsertNoBreakSpacesAroundOperators(ShareText)) + QStringLiteral(" = {B") + M(result, 2) +
+             U(0) + u'}',
+         kFormulaPrefix);
+    Line(QString(), kStandardPrefix);
+  }
+  return result;
+}

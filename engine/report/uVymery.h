@@ -1,0 +1,63 @@
+#pragma once
+// The measurements of a building that the user entered as dimension tables
+// (enclosed space, built-up and floor areas, floors, rooms), printed as report
+// tables with their totals, and the one-step price adjustments of a building
+// (radon, no fixed foundation, moral wear, ownership share) printed as one
+// formula line each. Everything reads the item table that the calling writer
+// made current in the open document's engine. Text is written only while a
+// report stream is set and text is not suppressed; the values are computed
+// either way.
+
+#include <QString>
+#include <QVector>
+
+// A kind of room of the floor-area tables and its counting coefficient under
+// the decree in force. A kind that the decree does not count stays in the
+// list with Platnost false, so that a stored id can still be recognised.
+struct TKoeficient {
+  int ID = 0;
+  bool Platnost = false;
+  QString Nazev;
+  double Koef = 0;
+};
+
+// The room kinds of the decree or state-property regime in force, in list
+// order. The two families use different ids for like kinds; a stored id is
+// looked up in the list of the decree in force.
+QVector<TKoeficient> ZjistiKoeficienty();
+// Captions of the coefficient groups 0.8, 0.2, 0.17 and 0.1 for the report;
+// empty under the decrees that have no such group.
+QString TextZkoseneProstory();
+QString TextLodzie();
+QString TextBalkony();
+QString TextSklepy();
+
+// The floors table (4101) with the average built-up area and height of the
+// floors. Item is the table position the warnings name. Text only.
+void WriteAverageFloorAreaAndHeight(int Item);
+// Total enclosed space in m3 (table 4100), rounded to 2 decimals.
+double WriteEnclosedSpaceTable();
+// Total built-up area in m2 (table 4302), rounded to 2 decimals.
+double WriteBuiltUpAreaTable();
+// Total floor area in m2 of the rows of Group of table 4303 (all rows when
+// Group < 0), rounded to 2 decimals. Written under Caption without a heading.
+double WriteFloorAreaTable(int Group, const QString &Caption);
+// The floor area that counts of the room table TableAttribute: the sum of
+// area x coefficient of the room kind, each rounded to 2 decimals. With
+// WriteText false nothing is written and no warning is given.
+double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, const QString &CaptionSuffix);
+// The measure of the item at Item: the counted floor area of a flat (kinds
+// 1011, 1032, 1043; its room table written when WriteText), otherwise its
+// enclosed space without text. The item is made the current table when it
+// is not.
+double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText);
+
+// The price reduced by 7 % when RadonPresent.
+double ApplyRadonReduction(bool RadonPresent, double Price);
+// The price times 0.9 when NoFoundation.
+double ApplyNoFoundationCoefficient(bool NoFoundation, double Price);
+// The price less the moral wear of the current item (decree 441/2013 on).
+double ApplyMoralWear(double Price);
+// The price of the ownership share Share (ShareText as the user typed it).
+// An invalid share is warned about and applied all the same.
+double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share);

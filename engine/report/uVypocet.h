@@ -1,0 +1,87 @@
+#pragma once
+// The entry points that price items outside a whole report: the price an
+// item window shows, the read-only preview of one item's valuation, the total
+// of all items, the price variants of the recapitulation and the basis of the
+// easement cap; the reset of the calculation state before every run; and the
+// freezing of an editor while RTF is loaded into it.
+
+#include "storage/document/uOdkazy.h"
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QTextDocument;
+
+// What the price entry points need of the project tree window; null while
+// the window does not exist, and then they price nothing.
+class TProjectTreeWindow {
+public:
+  virtual ~TProjectTreeWindow() = default;
+  // Rebuilds the tree for SectionId, without prices.
+  virtual void RebuildWithoutPrices(int SectionId) = 0;
+  // The nodes in tree order.
+  virtual QVector<TPolozkaStromu> Nodes() const = 0;
+};
+extern TProjectTreeWindow *ProjectTreeWindow;
+
+// The project tree as the stored document defines it, without a window.
+class TStoredItemTree final : public TProjectTreeWindow {
+public:
+  explicit TStoredItemTree(int SectionId) { RebuildWithoutPrices(SectionId); }
+  void RebuildWithoutPrices(int SectionId) override;
+  QVector<TPolozkaStromu> Nodes() const override { return FNodes; }
+
+private:
+  QVector<TPolozkaStromu> FNodes;
+};
+
+// What the preview needs of the report window beyond ReportWindow; null
+// while no window framework is installed.
+class TReportEditorWindow {
+public:
+  virtual ~TReportEditorWindow() = default;
+  // Creates the report window; ReportWindow is set afterwards.
+  virtual void CreateReportWindow() = 0;
+  // When the report text was changed, asks whether to save it; false on Cancel.
+  virtual bool ConfirmSaveChangedText() = 0;
+  virtual void ShowMaximized() = 0;
+  virtual void Show() = 0;
+  virtual void SetCaption(const QString &Caption) = 0;
+  virtual void SetReadOnly(bool ReadOnly) = 0;
+};
+extern TReportEditorWindow *ReportEditorWindow;
+
+// Back to the start values of a price run: the calculation state, the
+// first-use registries, the embedded user texts, the table state, the page
+// break flag and the colour slots of the report style. EasementCap,
+// CurrentReportItemName, ReportRunning and the report stream stay.
+void ResetValuationState();
+// Further state of writer modules that every run starts afresh; the reset
+// runs at each ResetValuationState.
+void AddValuationStateReset(std::function<void()> Reset);
+
+// The unrounded total of the top-level items of the tree with easements left
+// out; 0 without an easement in the tree. Resets the calculation state.
+double ComputeTotalWithoutEasements();
+// Whether pricing the item at Position may price an easement: it is one, or
+// a container or reference leads to one, or it takes a whole section's price.
+bool MayPriceEasement(int Position);
+
+// The price an item window shows; Total is the total without easements the
+// window has computed, or 0. 0 while a report runs.
+double ComputeSingleItemPrice(int Position, double Total);
+// The valuation text of one item in the report window, read-only, even for
+// an excluded item. Nothing while a report runs.
+void PreviewItemValuation(int Position, bool SetCaption);
+// The sum of the rounded prices of the top-level items of the tree.
+double ComputeTotalOfAllItems(bool RefreshTree);
+// The price of the item without the saleability coefficient and/or wear.
+double ComputePriceVariant(int Position, bool Quiet, bool WithoutKp, bool WithoutWear, bool ExcludeEasements);
+
+// No change notifications and no undo while RTF is loaded into Edit; its
+// text is cleared. A second freeze of a frozen editor changes nothing more.
+void FreezeReportEditor(QTextDocument &Edit);
+// Notifications back, undo history and modified flag cleared.
+void ThawReportEditor(QTextDocument &Edit);

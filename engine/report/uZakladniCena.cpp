@@ -1,0 +1,437 @@
+#include "engine/report/uZakladniCena.h"
+
+#include "decree/uPredpisy.h"
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unRozvrzeni.h"
+
+#include <span>
+
+namespace {
+
+// Item attributes of the basic price.
+constexpr int kConstructionIdent = 4098;  // construction: index, text
+constexpr int kBuildingTypeIdent = 4099;  // type or purpose of use: index, text, price per m3
+constexpr int kUnitLocationIdent = 4124;  // 0 in a building, 1 in a hall, 2 in a family house
+constexpr int kRoofIdent = 4133;          // 0 pitched, 1 flat
+constexpr int kAtticIdent = 4134;         // 0 none, 1 to 3 by the share of the built-up area
+constexpr int kRowHouseIdent = 4135;      // 0 none, 1 inner, 2 end
+constexpr int kUnitKindIdent = 4136;      // 0 flat, 1 non-residential space
+constexpr int kGarageParkingIdent = 4250; // a garage parking space
+constexpr int kHouseCzCcIdent = 4254;     // CZ-CC code typed for a family house
+constexpr int kCellarIdent = 4396;        // a cellar
+
+constexpr int k127of1999 = 19990127;
+constexpr int k540of2002 = 20020540;
+constexpr int k617of2006 = 20060617;
+constexpr int k3of2008 = 20080003;
+constexpr int k456of2008 = 20080456;
+constexpr int k460of2009 = 20090460;
+constexpr int k450of2012 = 20120450;
+constexpr int k441of2013 = 20130441;
+
+constexpr int kBuildingKind = 1000;
+constexpr int kHallKind = 1001;
+constexpr int kFamilyHouseKind = 1003;
+constexpr int kCottageKind = 1004;
+constexpr int kOutbuildingKind = 1005;
+constexpr int kGarageKind = 1006;
+constexpr int kFlatKind = 1011;
+
+// Annexes cited for the basic prices.
+constexpr int kFlatInBuildingAnnex = 3;
+constexpr int kUnitInHallAnnex = 4;
+constexpr int kFamilyHouseAnnex = 5;
+
+constexpr char kCodePrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+
+// ---- classification codes of the building and hall types
+
+// clang-format off
+constexpr const char *kSkpBuildingsA[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.19.1..1", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.13.2.1"};
+constexpr const char *kSkpBuildingsB[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.19.1..1", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2..1", "46.21.13.3..1", "46.21.15.2..1", "46.21.14.4..1", "46.21.14.5..1", "46.21.13.2..1", "46.21.15.3..1"};
+constexpr const char *kSkpBuildingsC[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.19.1..1", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.13.2.1", "46.21.15.3.1"};
+constexpr const char *kSkpBuildingsD[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.19.9..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.14.3..1/2", "46.21.19.1..1", "46.21.19.1..1/2", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.13.2.1", "46.21.15.3.1"};
+constexpr const char *kSkpBuildingsE[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.19.9..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.14.3..1/2", "46.21.19.1..1", "46.21.19.1..1/2", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.14.2.1", "46.21.13.2.1", "46.21.15.3.1"};
+constexpr const char *kSkpBuildingsF[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.19.9..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.19.1..1", "46.21.19.1..1/2", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.14.2.1", "46.21.13.2.1", "46.21.15.3.1"};
+constexpr const char *kSkpHalls1[] = {"46.21.16.3..2", "46.21.63.1..2", "46.21.14.2..2", "46.21.19.9..2", "46.21.13.1..2", "46.21.13.1..2", "46.21.51.2..2", "46.21.14.4..2", "46.21.14.5..2", "46.21.13.2..2", "46.21.15.3..2", "46.21.15.2..2", "46.21.13.3..2"};
+constexpr const char *kSkpHalls2[] = {"46.21.16.3..2", "46.21.63.1..2", "46.21.14.2..2", "46.21.19.9..2", "46.21.19.9..2/2", "46.21.13.1..2", "46.21.13.1..2", "46.21.51.2..2", "46.21.14.4..2", "46.21.14.5..2", "46.21.13.2..2", "46.21.15.3..2", "46.21.15.2..2", "46.21.13.3..2"};
+constexpr const char *kSkpHalls3[] = {"46.21.16.3..2", "46.21.63.1..2", "46.21.14.2..2", "46.21.19.9..2", "46.21.19.9..2/2", "46.21.13.1..2", "46.21.13.1..2", "46.21.51.2..2", "46.21.14.4..2", "46.21.14.5..2", "46.21.14.2.2", "46.21.13.2..2", "46.21.15.3..2", "46.21.15.2..2", "46.21.13.3..2"};
+constexpr const char *kCzCcBuildings1[] = {"1264", "1272", "1263", "1261", "1265", "122", "121", "123", "113", "112", "112", "125", "125", "125", "1271", "1241", "1242", "125", "1271"};
+constexpr const char *kCzCcBuildings2[] = {"1264", "1272", "1274", "1263", "1261", "1265", "122", "123", "121", "113012", "123", "113011", "112", "112", "125111", "125112", "125113", "12711", "12713", "1241", "1242", "1252", "12712"};
+constexpr const char *kCzCcBuildings3[] = {"1264", "1272", "1274", "1263", "1261", "1265", "122", "123", "121", "113012", "123", "113011", "112", "112", "125111", "125112", "125113", "12711", "12713", "1241", "1242", "123", "1252", "12712"};
+constexpr const char *kCzCcBuildings4[] = {"1264", "1272", "1274", "1263", "1261", "1265", "122", "121", "113012", "123", "113011", "112", "112", "125111", "125112", "125113", "12711", "12713", "1241", "1242", "123", "1252", "12712"};
+constexpr const char *kCzCcHalls1[] = {"1261", "1265", "123", "1273", "125", "125", "125", "1241", "1242", "125", "1271", "1271", "125"};
+constexpr const char *kCzCcHalls2[] = {"1261", "1265", "123", "1273", "1274", "125111", "125111", "125112", "1241", "1242", "1252", "12712", "12713", "125113"};
+constexpr const char *kCzCcHalls3[] = {"1261", "1265", "123", "1273", "1274", "125111", "125111", "125112", "1241", "1242", "123", "1252", "12712", "12713", "125113"};
+// clang-format on
+
+QString CodeAt(std::span<const char *const> Table, int Index) {
+  if (Index < 0 || size_t(Index) >= Table.size())
+    return QString();
+  return QString::fromLatin1(Table[size_t(Index)]);
+}
+
+bool UsesCzCcCodes() { return IsDecreeAtLeast(k3of2008) && !IsPrinciplesRegimeInForce(); }
+
+// ---- basic prices of family houses per m3, by roof, construction and column
+
+constexpr int kFamilyHousePrices[2][16] = {
+    // pitched roof
+    {2290, 1975, 2130, 1900, 2495, 2140, 2340, 2065, 2390, 2050, 2235, 1975, 2080, 1780, 1925, 1705},
+    // flat roof
+    {2495, 2150, 2320, 2070, 2720, 2330, 2550, 2250, 2605, 2235, 2435, 2150, 2280, 2000, 2125, 1905},
+};
+constexpr int kWoodenConstruction = 3;
+
+// Basic prices of cottages, outbuildings and garages by construction: for
+// the types 0 and 1, and for the others.
+struct TSmallBuildingPrice {
+  int OneOrTwoTypes;
+  int OtherTypes;
+};
+constexpr TSmallBuildingPrice kCottagePrices[] = {{1750, 1650}, {1360, 1260}, {1280, 1310}, {1400, 1440}, {850, 930}};
+constexpr TSmallBuildingPrice kOutbuildingPrices[] = {{1250, 1140}, {1055, 1015}, {970, 950}, {970, 950}, {750, 780}};
+constexpr TSmallBuildingPrice kGaragePrices[] = {{1375, 1235}, {1375, 1235}, {1045, 990}, {1045, 990}};
+
+// Attic coefficients by attic choice 1 to 3: one above-ground floor, two.
+constexpr double kFamilyHouseAttic[3][2] = {{1.05, 1.04}, {1.09, 1.075}, {1.12, 1.10}};
+constexpr double kSmallBuildingAttic[3] = {1.05, 1.09, 1.12};
+
+// ---- helpers
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+bool TextWanted() { return CurrentReportStream != nullptr && !SuppressReportText; }
+
+void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
+
+QString N(double Value, int Decimals, int MinDecimals) {
+  return FormatNumber(std::uint8_t(Decimals), true, MinDecimals, Value);
+}
+
+QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
+
+QString U(int Code) { return UnitSuffix(Code); }
+
+QString TrimBlanks(const QString &s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b].unicode() <= u' ')
+    ++b;
+  while (e > b && s[e - 1].unicode() <= u' ')
+    --e;
+  return s.mid(b, e - b);
+}
+
+// The text of a choice of the current item, safe for markup.
+QString ChoiceText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
+
+QString AnnexText(int Annex) {
+  return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") + GetAnnexNumber(Annex);
+}
+
+// Nothing of the item's text while the basic price is wanted as a number only.
+class TSuppressTextGuard {
+public:
+  TSuppressTextGuard() : FSaved(SuppressReportText) { SuppressReportText = true; }
+  ~TSuppressTextGuard() { SuppressReportText = FSaved; }
+  TSuppressTextGuard(const TSuppressTextGuard &) = delete;
+  TSuppressTextGuard &operator=(const TSuppressTextGuard &) = delete;
+
+private:
+  bool FSaved;
+};
+
+// ZC per m2 from the annex price X per m3 and a factor. A line of its own
+// ends in an empty paragraph; otherwise the line carries the paragraph end.
+double WriteFactorLine(double X, double Factor, const QString &FactorText, int Annex, bool OwnEmptyLine) {
+  const int p = CalcPrecision;
+  if (TextWanted()) {
+    const QString line = QStringLiteral("ZC = ") + M(X, 2) + U(6) + QStringLiteral(" x ") + FactorText +
+                         QStringLiteral(" = {B") + M(Factor * X, p) + U(5) + u'}' + AnnexText(Annex);
+    if (OwnEmptyLine) {
+      Line(line);
+      Line(QString());
+    } else {
+      Line(line + u'\r');
+    }
+  }
+  return RoundToDecimals(p, Factor * X);
+}
+
+double WriteFixedPriceLine(double ZC, int Annex, bool OwnEmptyLine) {
+  if (TextWanted()) {
+    const QString line = QStringLiteral("ZC = {B") + M(ZC, 2) + U(5) + u'}' + AnnexText(Annex);
+    if (OwnEmptyLine) {
+      Line(line);
+      Line(QString());
+    } else {
+      Line(line + u'\r');
+    }
+  }
+  return ZC;
+}
+
+bool Is1950Or2150(double X) { return IsBuildingCode1950Or2150(X); }
+
+void WriteClassificationLines(const QString &CzCc, const QString &Skp) {
+  if (!TextWanted())
+    return;
+  if (UsesCzCcCodes())
+    Line(QStringLiteral("CZ-CC\t{B") + CzCc + u'}', kCodePrefix);
+  if (IsDecreeLaterThan295of1995())
+    Line(QStringLiteral("SKP\t{B") + CutAtSlash(Skp) + u'}', kCodePrefix);
+  Line(QStringLiteral("Účel užití\t{B") + ChoiceText(kBuildingTypeIdent) + QStringLiteral("}\r"));
+}
+
+double WriteNonResidentialBasePrice2006(double X) {
+  if (Engine().ReadBoolean(kGarageParkingIdent, false)) {
+    if (X == 1950)
+      return WriteFixedPriceLine(4210, kFlatInBuildingAnnex, true);
+    if (X == 2150)
+      return WriteFixedPriceLine(5050, kFlatInBuildingAnnex, true);
+  }
+  return WriteFactorLine(X, 3.4, N(3.4, 1, 2), kFlatInBuildingAnnex, true);
+}
+
+double WriteNonResidentialBasePrice2013(double X) {
+  TVAIOEngine &e = Engine();
+  if (Is1950Or2150(X)) {
+    if (e.ReadBoolean(kGarageParkingIdent, false))
+      return WriteFixedPriceLine(4210, kFlatInBuildingAnnex, true);
+    if (e.ReadBoolean(kCellarIdent, false))
+      return WriteFixedPriceLine(3800, kFlatInBuildingAnnex, true);
+  }
+  return WriteFactorLine(X, 3.3, N(3.3, 1, 2), kFlatInBuildingAnnex, true);
+}
+
+double WriteHallUnitBasePrice(double X) { return WriteFactorLine(X, 3.8, N(3.8, 1, 2), kUnitInHallAnnex, true); }
+
+double WriteHallUnitBasePrice2013(double X) {
+  if (Engine().ReadInteger(kUnitKindIdent) == 1)
+    return WriteFactorLine(X, 3.55, N(3.55, 2, 2), kUnitInHallAnnex, true);
+  return WriteFactorLine(X, 3.8, N(3.8, 1, 2), kUnitInHallAnnex, true);
+}
+
+double FlatInBuildingBasePrice(double X) {
+  if (IsDecreeEarlierThan(k127of1999))
+    return WriteFactorLine(X, 3.56, N(3.56, 2, 2), kFlatInBuildingAnnex, false);
+  const int unitKind = Engine().ReadInteger(kUnitKindIdent);
+  if (unitKind == 0) {
+    if (X == 1950)
+      return WriteFixedPriceLine(8020, kFlatInBuildingAnnex, false);
+    if (X == 2150)
+      return WriteFixedPriceLine(9630, kFlatInBuildingAnnex, false);
+    return WriteFactorLine(X, 3.56, N(3.56, 2, 2), kFlatInBuildingAnnex, false);
+  }
+  if (unitKind != 1)
+    return 0;
+  if (IsDecreeEarlierThan(k540of2002) && Is1950Or2150(X))
+    return WriteFixedPriceLine(X == 1950 ? 8020 : 9630, kFlatInBuildingAnnex, false);
+  if (IsDecreeEarlierThan(k617of2006))
+    return WriteFactorLine(X, 3.4, N(3.4, 1, 2), kFlatInBuildingAnnex, true);
+  if (IsDecreeEarlierThan(k441of2013))
+    return WriteNonResidentialBasePrice2006(X);
+  return WriteNonResidentialBasePrice2013(X);
+}
+
+int SmallBuildingPrice(std::span<const TSmallBuildingPrice> Prices, int Construction, int Type) {
+  if (Construction < 0 || size_t(Construction) >= Prices.size())
+    return 0;
+  const TSmallBuildingPrice &row = Prices[size_t(Construction)];
+  return Type < 2 ? row.OneOrTwoTypes : row.OtherTypes;
+}
+
+} // namespace
+
+QString SkpCodeOfBuildingType(int Index) {
+  if (IsPrinciplesRegimeInForce())
+    return CodeAt(kSkpBuildingsC, Index);
+  if (IsDecreeEarlierThan(k540of2002))
+    return CodeAt(kSkpBuildingsA, Index);
+  if (IsDecreeEarlierThan(k3of2008))
+    return CodeAt(kSkpBuildingsB, Index);
+  if (IsDecreeEarlierThan(k456of2008))
+    return CodeAt(kSkpBuildingsC, Index);
+  if (IsDecreeEarlierThan(k460of2009))
+    return CodeAt(kSkpBuildingsD, Index);
+  if (IsDecreeEarlierThan(k450of2012))
+    return CodeAt(kSkpBuildingsE, Index);
+  return CodeAt(kSkpBuildingsF, Index);
+}
+
+QString SkpCodeOfHallType(int Index) {
+  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(k456of2008))
+    return CodeAt(kSkpHalls1, Index);
+  if (IsDecreeEarlierThan(k460of2009))
+    return CodeAt(kSkpHalls2, Index);
+  return CodeAt(kSkpHalls3, Index);
+}
+
+QString CzCcCodeOfBuildingType(int Index) {
+  if (!UsesCzCcCodes())
+    return QString();
+  if (IsDecreeEarlierThan(k456of2008))
+    return CodeAt(kCzCcBuildings1, Index);
+  if (IsDecreeEarlierThan(k460of2009))
+    return CodeAt(kCzCcBuildings2, Index);
+  if (IsDecreeEarlierThan(k450of2012))
+    return CodeAt(kCzCcBuildings3, Index);
+  return CodeAt(kCzCcBuildings4, Index);
+}
+
+QString CzCcCodeOfHallType(int Index) {
+  if (!UsesCzCcCodes())
+    return QString();
+  if (IsDecreeEarlierThan(k456of2008))
+    return CodeAt(kCzCcHalls1, Index);
+  if (IsDecreeEarlierThan(k460of2009))
+    return CodeAt(kCzCcHalls2, Index);
+  return CodeAt(kCzCcHalls3, Index);
+}
+
+double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
+  TVAIOEngine &e = Engine();
+  const int p = CalcPrecision;
+  // Every choice first: a missing one stops before any line is written.
+  const int construction = e.ReadInteger(kConstructionIdent);
+  const int type = e.ReadInteger(kBuildingTypeIdent);
+  const int roof = e.ReadInteger(kRoofIdent);
+  const int attic = e.ReadInteger(kAtticIdent);
+  const bool text = TextWanted();
+
+  if (text) {
+    if (UsesCzCcCodes()) {
+      const QString typed = FromCp1250(e.ReadString(kHouseCzCcIdent, QByteArray()));
+      QString code = QStringLiteral("111");
+      if (!IsDecreeEarlierThan(k460of2009) && !typed.isEmpty()) {
+        QString cleaned = typed;
+        cleaned.remove(QStringLiteral("CZ-CC"));
+        code = EscapeMarkupText(TrimBlanks(cleaned));
+      }
+      Line(QStringLiteral("CZ-CC\t{B") + code + u'}', kCodePrefix);
+    }
+    if (IsDecreeLaterThan295of1995())
+      Line(QStringLiteral("SKP\t{B46.21.11}"), kCodePrefix);
+    Line(QStringLiteral("Stavba\t{B") + ChoiceText(kBuildingTypeIdent) + u'}');
+    Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(kConstructionIdent) + u'}');
+    Line(QStringLiteral("Střecha\t{B") + ChoiceText(kRoofIdent) + QStringLiteral("}\r"));
+  }
+
+  // Types 2 and 3 (a cellar under half the area) are priced as 0 and 1.
+  const int column = type <= 1 ? type : type - 2;
+  const bool flatRoof = roof != 0;
+  double zc = 0;
+  if (column >= 0 && column <= 3 && construction >= 0 && construction <= 3 &&
+      !(flatRoof && construction == kWoodenConstruction && IsDecreeEarlierThan(k127of1999)))
+    zc = kFamilyHousePrices[flatRoof ? 1 : 0][4 * construction + column];
+
+  if (PerCubicMetre) {
+    if (text)
+      Line(QStringLiteral("ZC = {B") + M(zc, p) + U(6) + u'}' + AnnexText(kFamilyHouseAnnex) + u'\r');
+  } else {
+    double factor = 4.6;
+    if (IsDecreeAtLeast(k441of2013) && e.ReadInteger(kUnitKindIdent) == 1)
+      factor = e.ReadBoolean(kGarageParkingIdent, false) ? 4.4 : 4.5;
+    if (text) {
+      Line(QStringLiteral("ZC = ") + M(zc, 2) + U(6) + QStringLiteral(" x ") + N(factor, 1, 2) +
+           QStringLiteral(" = {B") + M(zc * factor, p) + U(5) + u'}' + AnnexText(kFamilyHouseAnnex));
+      Line(QString());
+    }
+    zc = RoundToDecimals(p, zc * factor);
+  }
+  const QString unit = PerCubicMetre ? U(6) : U(5);
+
+  if (attic >= 1 && attic <= 3) {
+    const double a = kFamilyHouseAttic[attic - 1][type % 2 == 0 ? 0 : 1];
+    if (text) {
+      Line(QStringLiteral("Podkroví\t{B") + ChoiceText(kAtticIdent) + QStringLiteral("}\r"));
+      Line(QStringLiteral("ZC = ") + N(zc, p, 2) + unit + QStringLiteral(" x ") + N(a, 3, 2) +
+           QStringLiteral("{H *)} = {B") + N(zc * a, p, 2) + u'\u00a0' + unit + QStringLiteral("}\r"));
+    }
+    zc = RoundToDecimals(p, zc * a);
+    if (text)
+      Line(QStringLiteral("{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r"));
+  }
+
+  if (IsDecreeEarlierThan(k3of2008) || IsPrinciplesRegimeInForce()) {
+    const int rowHouse = e.ReadInteger(kRowHouseIdent);
+    if (rowHouse == 1 || rowHouse == 2) {
+      const double r = rowHouse == 1 ? 0.9 : 0.95;
+      if (text) {
+        Line(QStringLiteral("Řadový dům\t{B") + ChoiceText(kRowHouseIdent) +
+             QStringLiteral("}\tzákladní cena ZC se násobí koeficientem ") + N(r, 3, 2));
+        Line(QStringLiteral("ZC = ") + N(zc, p, 2) + unit + QStringLiteral(" x ") + N(r, 3, 2) +
+             QStringLiteral(" = {B") + N(zc * r, p, 2) + u'\u00a0' + unit + QStringLiteral("}\r"));
+      }
+      zc = RoundToDecimals(p, zc * r);
+    }
+  }
+  return zc;
+}
+
+double WriteFlatBasePrice() {
+  TVAIOEngine &e = Engine();
+  const double x = e.ReadDouble(kBuildingTypeIdent);
+  const int location = e.ReadInteger(kUnitLocationIdent);
+  switch (location) {
+  case 0: {
+    const int purpose = e.ReadInteger(kBuildingTypeIdent);
+    WriteClassificationLines(CzCcCodeOfBuildingType(purpose), SkpCodeOfBuildingType(purpose));
+    return FlatInBuildingBasePrice(x);
+  }
+  case 1: {
+    const int purpose = e.ReadInteger(kBuildingTypeIdent);
+    WriteClassificationLines(CzCcCodeOfHallType(purpose), SkpCodeOfHallType(purpose));
+    if (IsDecreeEarlierThan(k441of2013))
+      return WriteHallUnitBasePrice(x);
+    return WriteHallUnitBasePrice2013(x);
+  }
+  case 2:
+    return WriteFamilyHouseBasePrice(false);
+  default:
+    return 0;
+  }
+}
+
+double GetItemBasePrice(int Item) {
+  TVAIOEngine &e = Engine();
+  if (e.TableID() != e.ReadTableID(Item)) {
+    int id = 0, next = 0;
+    e.OpenTable(Item, id, next);
+  }
+  const int kind = e.ReadTableTag(Item);
+  TSuppressTextGuard quiet;
+  std::span<const TSmallBuildingPrice> prices;
+  switch (kind) {
+  case kBuildingKind:
+  case kHallKind:
+    return e.ReadDouble(kBuildingTypeIdent);
+  case kFamilyHouseKind:
+    return WriteFamilyHouseBasePrice(true);
+  case kFlatKind:
+    return WriteFlatBasePrice();
+  case kCottageKind:
+    prices = kCottagePrices;
+    break;
+  case kOutbuildingKind:
+    prices = kOutbuildingPrices;
+    break;
+  case kGarageKind:
+    prices = kGaragePrices;
+    break;
+  default:
+    return 0;
+  }
+  const int construction = e.ReadInteger(kConstructionIdent);
+  const int type = e.ReadInteger(kBuildingTypeIdent);
+  const int attic = e.ReadInteger(kAtticIdent);
+  const double a = attic >= 1 && attic <= 3 ? kSmallBuildingAttic[attic - 1] : 1.0;
+  return RoundToDecimals(CalcPrecision, SmallBuildingPrice(prices, construction, type) * a);
+}

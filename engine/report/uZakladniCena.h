@@ -1,0 +1,26 @@
+#pragma once
+// The basic price ZC of a family house per m3 and of a flat or a
+// non-residential space per m2 by the annexes of the decrees, written as the
+// classification lines and the ZC lines of the report, and the basic price of
+// any building item of the cost method without text. The writers call them
+// with the item's table current in the open document's engine; a missing
+// choice of the item raises the engine's "Not found".
+
+#include <QString>
+
+// The basic price of a family house of the current item, per m3 when
+// PerCubicMetre; otherwise, for a flat in a family house, converted to m2.
+double WriteFamilyHouseBasePrice(bool PerCubicMetre);
+// The basic price per m2 of the current flat or non-residential space.
+double WriteFlatBasePrice();
+// The basic price of the item at Item (made the current table when it is
+// not), without text; 0 for the kinds that have none.
+double GetItemBasePrice(int Item);
+
+// The building classification codes of the type at Index of the type list of
+// the decree in force; empty outside the tables. The CZ-CC codes are empty
+// unless the decree uses them.
+QString SkpCodeOfBuildingType(int Index);
+QString SkpCodeOfHallType(int Index);
+QString CzCcCodeOfBuildingType(int Index);
+QString CzCcCodeOfHallType(int Index);

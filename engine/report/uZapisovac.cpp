@@ -1,0 +1,324 @@
+#include "engine/report/uZapisovac.h"
+
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+
+#include <QIODevice>
+#include <QVarLengthArray>
+
+QIODevice *CurrentReportStream = nullptr;
+bool PageBreakWritten = false;
+std::array<int, 10> ReportColourIndexes{};
+TReportWindow *ReportWindow = nullptr;
+
+const QByteArray kPageBreakParagraph = QByteArrayLiteral("\\plain\\f0\\fs20\\cf0 \\'a4\\par\r\n");
+
+namespace {
+
+// The codes of the mark stack; one code per group of marks that close alike.
+enum TZnacky {
+  zBold = 0,      // B, C, G
+  zUnderline = 1, // U
+  zItalic = 2,    // I
+  zStrike = 3,    // S
+  zColour = 4,    // M
+  zSuper = 5,     // H
+  zSub = 6,       // D
+  zWarning = 7,   // R, Z
+  zHighlight = 8, // N, P
+  zSmall = 9,     // V
+  zEmpty = 10,    // "}" with nothing open
+};
+
+// Index of red in the colour table of the report's RTF head.
+constexpr int kRedColourIndex = 10;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The currency word stands somewhere from From to the end of the line.
+bool CurrencyFollows(const QByteArray &Text, qsizetype From) {
+  const QByteArray currency = ToCp1250(TrimWithNbsp(UnitSuffix(0)));
+  return !currency.isEmpty() && Text.indexOf(currency, From) >= 0;
+}
+
+QByteArray ColourNumber(int Slot) { return QByteArray::number(ReportColourIndexes[std::size_t(Slot)]); }
+
+// What "}" writes for a mark; Colour becomes Remembered for the bold marks.
+QByteArray ClosingText(int Code, bool InTable, int &Colour, int Remembered) {
+  switch (Code) {
+  case zBold:
+    Colour = Remembered;
+    return QByteArrayLiteral("\\b0\\cf0");
+  case zUnderline:
+    return InTable ? QByteArray() : QByteArrayLiteral("\\ulnone");
+  case zItalic:
+    return QByteArrayLiteral("\\i0");
+  case zStrike:
+    // Resets all character formatting to the document font.
+    return QByteArrayLiteral("\\plain\\f0\\fs") + QByteArray::number(2 * DocumentFontSize);
+  case zColour:
+    return InTable ? QByteArray() : QByteArrayLiteral("\\cf0");
+  case zSuper:
+  case zSub:
+    return QByteArrayLiteral("\\nosupersub");
+  case zWarning:
+    return QByteArrayLiteral("\\b0\\cf0");
+  case zHighlight:
+    return QByteArrayLiteral("\\highlight0");
+  default:
+    return {};
+  }
+}
+
+void AppendHexByte(QByteArray &Out, uchar Byte) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  Out += "\\'";
+  Out += kHex[Byte >> 4];
+  Out += kHex[Byte & 0x0F];
+}
+
+} // namespace
+
+QString EscapeMarkupText(const QString &Text) {
+  QString r;
+  r.reserve(Text.size() + 8);
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i].unicode();
+    if (c == u'\\' || c == u'{' || c == u'}') {
+      r += QLatin1Char('{');
+      r += QChar(c);
+    } else if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == QLatin1Char('\n')) {
+      r += QLatin1Char(' ');
+      ++i;
+    } else if (c < 0x20 || c == 0x7F) {
+      // A name stays on its line and in its cell: CR would start a paragraph,
+      // TAB a column, and the header code #7 a line of a header cell.
+      r += QLatin1Char(' ');
+    } else {
+      r += QChar(c);
+    }
+  }
+  return r;
+}
+
+QByteArray AddKeepWithNext(const QByteArray &Prefix) {
+  const qsizetype at = Prefix.indexOf("\\pard");
+  if (at < 0)
+    return QByteArrayLiteral("\\keepn") + Prefix;
+  QByteArray r = Prefix;
+  r.insert(at + 5, "\\keepn");
+  return r;
+}
+
+QByteArray ScaleParagraphPositions(const QByteArray &Prefix) {
+  QByteArray r = Prefix;
+  for (const char *word : {"\\tx", "\\li", "\\fi"}) {
+    const QByteArray w(word);
+    int pos = FindRtfControlWord(w, r, 1, -1); // 1-based
+    while (pos > 0) {
+      const qsizetype from = pos - 1 + w.size();
+      qsizetype to = from;
+      while (to < r.size() && (r[to] == '-' || IsDigit(r[to])))
+        ++to;
+      if (to > from) {
+        bool ok = false;
+        const int value = r.mid(from, to - from).toInt(&ok);
+        if (ok) {
+          const QByteArray scaled = QByteArray::number(ScaleToPageWidth(value));
+          r.replace(from, to - from, scaled);
+          to = from + scaled.size();
+        }
+      }
+      pos = FindRtfControlWord(w, r, int(to) + 1, -1);
+    }
+  }
+  return r;
+}
+
+QByteArray ScaleFontSizesInPrefix(const QByteArray &Prefix) {
+  if (DocumentFontSize == 10)
+    return Prefix;
+  QByteArray r = Prefix;
+  qsizetype pos = r.lastIndexOf("\\fs");
+  while (pos >= 0) {
+    const qsizetype from = pos + 3;
+    qsizetype to = from;
+    while (to < r.size() && IsDigit(r[to]))
+      ++to;
+    if (to > from) {
+      const int halfPoints = r.mid(from, to - from).toInt();
+      r.replace(from, to - from, QByteArray::number(2 * ScaleForFontSize(halfPoints / 2)));
+    }
+    if (pos == 0)
+      break;
+    pos = r.lastIndexOf("\\fs", pos - 1);
+  }
+  return r;
+}
+
+void WriteMarkupLine(const QString &Text, const QByteArray &Prefix, int Colour, QIODevice *Stream,
+                     bool ScalePositions) {
+  PageBreakWritten = Prefix == kPageBreakParagraph;
+  QIODevice *target = Stream ? Stream : CurrentReportStream;
+  if (!target || SuppressReportText)
+    return;
+
+  QByteArray prefix = ScaleFontSizesInPrefix(Prefix);
+  if (ScalePositions)
+    prefix = ScaleParagraphPositions(prefix);
+
+  QByteArray text = ToCp1250(Text);
+  const bool inTable = StylTabulky.RadekTabulky;
+  TBunkyTabulky cells;
+  if (inTable && !BeginTableLine(text, prefix, cells))
+    return;
+
+  QByteArray out;
+  out.reserve(prefix.size() + 2 * text.size() + 64);
+  out += prefix;
+
+  text = ToCp1250(ApplyCzechNoBreakSpaces(FromCp1250(text)));
+  text.replace("m2", "m\\super 2\\nosupersub ");
+  text.replace("m3", "m\\super 3\\nosupersub ");
+
+  int colour = Colour >= 0 ? Colour : ReportColourIndexes[rcZvyraznenyText];
+  int remembered = colour;
+  QVarLengthArray<int, 16> marks;
+  bool pendingBlank = false;
+  int cell = 0;
+  int closedCells = 0;
+
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (pendingBlank) {
+      out += ' ';
+      pendingBlank = false;
+    }
+    const char ch = text[i];
+    if (ch == '\t') {
+      if (inTable) {
+        const QByteArray next = NextTableCell(cells, cell, closedCells);
+        if (!next.isEmpty()) {
+          out += next;
+          pendingBlank = true;
+        }
+      } else {
+        out += "\\tab";
+        pendingBlank = true;
+      }
+      ++cell;
+    } else if (ch == '\r') {
+      out += "\\par\r\n";
+    } else if (ch == '{') {
+      if (i + 1 >= text.size())
+        break;
+      const char letter = text[++i];
+      if (letter == '\\' || letter == '{' || letter == '}') {
+        // An escaped character of a user's text: always the character itself.
+        out += '\\';
+        out += letter;
+        continue;
+      }
+      pendingBlank = true;
+      switch (letter >= 'a' && letter <= 'z' ? char(letter - 32) : letter) {
+      case 'B':
+        remembered = colour;
+        if (CurrencyFollows(text, i))
+          colour = ReportColourIndexes[rcDilciCastkaKc];
+        out += "\\b\\cf" + QByteArray::number(colour);
+        marks.append(zBold);
+        break;
+      case 'C':
+        out += "\\b\\cf" + ColourNumber(rcZjistenaCena);
+        marks.append(zBold);
+        break;
+      case 'G':
+        out += "\\b\\cf" + ColourNumber(rcParagraf);
+        marks.append(zBold);
+        break;
+      case 'U':
+        if (!inTable)
+          out += "\\ul";
+        marks.append(zUnderline);
+        break;
+      case 'I':
+        out += "\\i";
+        marks.append(zItalic);
+        break;
+      case 'S':
+        out += "\\strike";
+        marks.append(zStrike);
+        break;
+      case 'M':
+        if (!inTable)
+          out += "\\cf" + QByteArray::number(colour);
+        marks.append(zColour);
+        break;
+      case 'H':
+        out += "\\super";
+        marks.append(zSuper);
+        break;
+      case 'D':
+        out += "\\sub";
+        marks.append(zSub);
+        break;
+      case 'R':
+        out += "\\b\\cf" + QByteArray::number(kRedColourIndex);
+        marks.append(zWarning);
+        break;
+      case 'Z':
+        out += "\\cf" + ColourNumber(rcParagraf);
+        marks.append(zWarning);
+        break;
+      case 'N':
+        out += "\\highlight" + ColourNumber(rcRadekNazvu);
+        marks.append(zHighlight);
+        break;
+      case 'P':
+        out += "\\highlight" + ColourNumber(rcRadekZjisteneCeny);
+        marks.append(zHighlight);
+        break;
+      case 'V':
+        out += "\\fs17";
+        marks.append(zSmall);
+        break;
+      case 'E':
+        // The summation sign of the Symbol font; opens nothing.
+        out += "\\f1 \\'e5\\f0";
+        break;
+      default:
+        break;
+      }
+    } else if (ch == '}') {
+      int code = zEmpty;
+      if (!marks.isEmpty()) {
+        code = marks.back();
+        marks.removeLast();
+      }
+      const QByteArray closing = ClosingText(code, inTable, colour, remembered);
+      out += closing;
+      pendingBlank = !closing.isEmpty();
+    } else if (uchar(ch) >= 128) {
+      AppendHexByte(out, uchar(ch));
+    } else {
+      out += ch;
+    }
+  }
+
+  // Marks the line left open must not reach the following paragraphs.
+  while (!marks.isEmpty()) {
+    const int code = marks.back();
+    marks.removeLast();
+    out += ClosingText(code, inTable, colour, remembered);
+  }
+
+  if (inTable)
+    out += EndTableRow(cells, closedCells);
+  else
+    out += "\\par\r\n";
+  target->write(out);
+}

@@ -1,0 +1,582 @@
+// Basic prices of family houses, flats and non-residential spaces, with their
+// classification lines, and the basic price of an item without text.
+
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uZakladniCena.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentBuilder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+static void PrintTo(const QByteArray &Bytes, std::ostream *Os) { *Os << '"' << Bytes.toStdString() << '"'; }
+
+namespace {
+
+constexpr int kRegime = 99990801;
+constexpr char kCode[] = "\\pard\\tx1200\\tx4000\\f0 ";
+
+QByteArray Golden(const char *Name, const QByteArray &Actual) {
+  QFile f(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
+  if (qEnvironmentVariableIntValue("VALMIRA_UPDATE_GOLDEN") == 1 && f.open(QIODevice::WriteOnly)) {
+    f.write(Actual);
+    return Actual;
+  }
+  if (!f.open(QIODevice::ReadOnly))
+    return QByteArrayLiteral("<missing golden file>");
+  return f.readAll();
+}
+
+struct TLine {
+  QString Text;
+  QByteArray Prefix;
+};
+
+QByteArray Render(const QVector<TLine> &Lines) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  for (const TLine &line : Lines)
+    WriteMarkupLine(line.Text, line.Prefix, -1, &buffer);
+  return buffer.data();
+}
+
+// The choices of a family house.
+struct THouse {
+  int Construction = 0;
+  int Type = 0;
+  int Roof = 0;
+  int Attic = 0;
+  int RowHouse = 0;
+};
+
+class BasePriceTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetDocumentGlobals();
+    DecimalSeparatorChoice = 1;
+    CurrentDocumentType = 1;
+    CurrentDecreeId = 20130441;
+    CalcPrecision = 3;
+    ReportStyle = TStylOceneni();
+    StylTabulky = TStylTabulky();
+    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
+    SuppressReportText = false;
+    static int counter = 0;
+    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("baseprice%1.va").arg(++counter));
+    stream.open(QIODevice::ReadWrite);
+    CurrentReportStream = &stream;
+  }
+  void TearDown() override {
+    CurrentReportStream = nullptr;
+    SuppressReportText = false;
+    dm.IOEngine.DestroyFile();
+    ResetDocumentGlobals();
+  }
+
+  TTableBuilder Item(int Kind) {
+    TTableBuilder table(dm.IOEngine, Kind);
+    table.Text(4097, QStringLiteral("Položka"));
+    return table;
+  }
+  static void AddHouse(TTableBuilder &Table, const THouse &H) {
+    Table.Int(4098, H.Construction)
+        .Text(4098, QStringLiteral("zděná"))
+        .Int(4099, H.Type)
+        .Text(4099, QStringLiteral("nepodsklepená s jedním nadzemním podlažím"))
+        .Int(4133, H.Roof)
+        .Text(4133, QStringLiteral("šikmá"))
+        .Int(4134, H.Attic)
+        .Text(4134, QStringLiteral("přes 1/3 do 2/3"))
+        .Int(4135, H.RowHouse)
+        .Text(4135, QStringLiteral("krajní"));
+  }
+  // A flat: location, kind of unit, purpose index and its price per m3.
+  static void AddFlat(TTableBuilder &Table, int Location, int UnitKind, int Purpose, double X) {
+    Table.Int(4124, Location)
+        .Int(4136, UnitKind)
+        .Int(4099, Purpose)
+        .Double(4099, X)
+        .Text(4099, QStringLiteral("bytový dům"));
+  }
+  int Make(TTableBuilder &Table) { return Table.Write(); }
+  QByteArray Taken() {
+    const QByteArray r = stream.data();
+    stream.buffer().clear();
+    stream.seek(0);
+    return r;
+  }
+
+  TDataModuleCore dm{QStringLiteral("baseprice.va")};
+  std::unique_ptr<TDocumentBuilder> builder;
+  QBuffer stream;
+};
+
+// ---------------------------------------------------------------- family houses
+
+TEST_F(BasePriceTest, FamilyHousePricePerCubicMetre) {
+  const struct {
+    int Decree;
+    THouse House;
+    double ZC;
+  } cases[] = {
+      // Types 2 and 3 (cellar under half the area) are priced as 0 and 1.
+      {20130441, {0, 3, 0}, 1975},
+      {20130441, {0, 1, 0}, 1975},
+      {20130441, {0, 0, 0}, 2290},
+      {20130441, {0, 2, 0}, 2290},
+      {20130441, {1, 4, 0}, 2340},
+      {20130441, {1, 5, 0}, 2065},
+      {20130441, {2, 5, 1}, 2150},
+      {20130441, {1, 0, 1}, 2720},
+      {20130441, {3, 5, 0}, 1705},
+      {20130441, {3, 5, 1}, 1905},
+      {20130441, {3, 0, 1}, 2280},
+      {19990127, {3, 0, 1}, 2280},
+      // A wooden house with a flat roof has no price before 127/1999.
+      {19950295, {3, 0, 1}, 0},
+      {19950295, {3, 4, 1}, 0},
+      {19950295, {3, 0, 0}, 2080},
+      {19950295, {2, 0, 1}, 2605},
+      // Choices outside the tables.
+      {20130441, {4, 0, 0}, 0},
+      {20130441, {-1, 0, 0}, 0},
+      {20130441, {0, 6, 0}, 0},
+      {20130441, {1, -1, 0}, 0},
+      // Attic by floors: one above-ground floor (even type) or two.
+      {20130441, {0, 0, 0, 2}, 2496.1},
+      {20130441, {0, 1, 0, 2}, 2123.125},
+      {20130441, {0, 4, 0, 1}, 2236.5},
+      {20130441, {0, 5, 0, 3}, 2090},
+      {20130441, {0, 0, 0, 3}, 2564.8},
+      {20130441, {0, 1, 0, 1}, 2054},
+      {20130441, {0, 0, 0, 4}, 2290},
+      // Row houses only before 3/2008 or under a regime.
+      {20070076, {0, 0, 0, 0, 1}, 2061},
+      {20070076, {0, 0, 0, 0, 2}, 2175.5},
+      {20080003, {0, 0, 0, 0, 1}, 2290},
+      {kRegime, {0, 0, 0, 0, 1}, 2061},
+      {20070076, {0, 0, 0, 2, 2}, 2371.295},
+  };
+  for (const auto &c : cases) {
+    CurrentDecreeId = c.Decree;
+    TTableBuilder table = Item(1003);
+    AddHouse(table, c.House);
+    Make(table);
+    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), c.ZC)
+        << c.Decree << " k" << c.House.Construction << " t" << c.House.Type << " r" << c.House.Roof << " a"
+        << c.House.Attic << " rh" << c.House.RowHouse;
+  }
+}
+
+TEST_F(BasePriceTest, FlatInFamilyHouseIsConvertedToSquareMetres) {
+  const struct {
+    int Decree;
+    int UnitKind;
+    bool Garage;
+    double ZC;
+  } cases[] = {
+      {20130441, 1, true, 10076}, {20130441, 1, false, 10305}, {20130441, 0, true, 10534},
+      {20120450, 1, true, 10534}, {20160053, 1, true, 10076},
+  };
+  for (const auto &c : cases) {
+    CurrentDecreeId = c.Decree;
+    TTableBuilder table = Item(1011);
+    AddHouse(table, {});
+    table.Int(4136, c.UnitKind).Int(4250, c.Garage ? 1 : 0);
+    Make(table);
+    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(false), c.ZC) << c.Decree << c.UnitKind << c.Garage;
+  }
+}
+
+TEST_F(BasePriceTest, FlatInFamilyHouseBlock) {
+  TTableBuilder table = Item(1011);
+  AddHouse(table, {0, 0, 0, 2});
+  table.Int(4136, 1).Int(4250, 1).Text(4254, QStringLiteral(" CZ-CC 112 "));
+  Make(table);
+  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(false), 10982.84);
+  const QByteArray text = Taken();
+  EXPECT_EQ(
+      text,
+      Render({
+          {QStringLiteral("CZ-CC\t{B112}"), kCode},
+          {QStringLiteral("SKP\t{B46.21.11}"), kCode},
+          {QStringLiteral("Stavba\t{Bnepodsklepená s jedním nadzemním podlažím}"), {}},
+          {QStringLiteral("Konstrukce\t{Bzděná}"), {}},
+          {QStringLiteral("Střecha\t{Bšikmá}\r"), {}},
+          {QStringLiteral("ZC = 2\u00a0290,00\u00a0Kč/m3 x 4,4 = {B10\u00a0076,00\u00a0Kč/m2}\tzákladní cena "
+                          "podle přílohy č.\u00a011"),
+           {}},
+          {QString(), {}},
+          {QStringLiteral("Podkroví\t{Bpřes 1/3 do 2/3}\r"), {}},
+          {QStringLiteral("ZC = 10\u00a0076,00\u00a0Kč/m2 x 1,09{H *)} = {B10\u00a0982,84\u00a0\u00a0Kč/m2}\r"), {}},
+          {QStringLiteral("{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r"), {}},
+      }));
+  EXPECT_EQ(text, Golden("baseprice_flat_in_house.rtf", text));
+}
+
+TEST_F(BasePriceTest, RowHouseUnderARegime) {
+  CurrentDecreeId = kRegime;
+  TTableBuilder table = Item(1003);
+  AddHouse(table, {0, 3, 0, 0, 2});
+  Make(table);
+  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), 1876.25);
+  EXPECT_EQ(Taken(),
+            Render({
+                {QStringLiteral("SKP\t{B46.21.11}"), kCode},
+                {QStringLiteral("Stavba\t{Bnepodsklepená s jedním nadzemním podlažím}"), {}},
+                {QStringLiteral("Konstrukce\t{Bzděná}"), {}},
+                {QStringLiteral("Střecha\t{Bšikmá}\r"), {}},
+                {QStringLiteral("ZC = {B1\u00a0975,00\u00a0Kč/m3}\tzákladní cena podle přílohy č.\u00a0") +
+                     GetAnnexNumber(5) + u'\r',
+                 {}},
+                {QStringLiteral("Řadový dům\t{Bkrajní}\tzákladní cena ZC se násobí koeficientem 0,95"), {}},
+                {QStringLiteral("ZC = 1\u00a0975,00\u00a0Kč/m3 x 0,95 = {B1\u00a0876,25\u00a0\u00a0Kč/m3}\r"), {}},
+            }));
+}
+
+TEST_F(BasePriceTest, ClassificationLinesByDecree) {
+  const struct {
+    int Decree;
+    const char *Typed;
+    const char *CzCc; // nullptr: no CZ-CC line
+    bool Skp;
+  } cases[] = {
+      {19950295, "", nullptr, false},      {19970279, "", nullptr, true},           {20070076, "112", nullptr, true},
+      {20080003, "112", "111", true},      {20080456, "112", "111", true},          {20090460, "", "111", true},
+      {20090460, "CZ-CC112", "112", true}, {20130441, "CZ-CC 1122 ", "1122", true}, {kRegime, "112", nullptr, true},
+  };
+  for (const auto &c : cases) {
+    CurrentDecreeId = c.Decree;
+    TTableBuilder table = Item(1003);
+    AddHouse(table, {});
+    table.Text(4254, QString::fromUtf8(c.Typed));
+    Make(table);
+    WriteFamilyHouseBasePrice(true);
+    QVector<TLine> lines;
+    if (c.CzCc)
+      lines << TLine{QStringLiteral("CZ-CC\t{B") + QLatin1String(c.CzCc) + u'}', kCode};
+    if (c.Skp)
+      lines << TLine{QStringLiteral("SKP\t{B46.21.11}"), kCode};
+    lines << TLine{QStringLiteral("Stavba\t{Bnepodsklepená s jedním nadzemním podlažím}"), {}};
+    EXPECT_TRUE(Taken().startsWith(Render(lines))) << c.Decree << " " << c.Typed;
+  }
+}
+
+TEST_F(BasePriceTest, ChoiceTextsCannotInjectMarkup) {
+  TTableBuilder table = Item(1003);
+  AddHouse(table, {});
+  table.Text(4098, QStringLiteral("zděná}{R"));
+  Make(table);
+  WriteFamilyHouseBasePrice(true);
+  EXPECT_TRUE(Taken().contains(Render({{QStringLiteral("Konstrukce\t{Bzděná{}{{R}"), {}}})));
+}
+
+TEST_F(BasePriceTest, MissingChoiceStopsBeforeAnyLine) {
+  for (const int missing : {4098, 4099, 4133, 4134}) {
+    TTableBuilder table = Item(1003);
+    for (const int ident : {4098, 4099, 4133, 4134})
+      if (ident != missing)
+        table.Int(ident, 0).Text(ident, QStringLiteral("x"));
+    Make(table);
+    try {
+      WriteFamilyHouseBasePrice(true);
+      ADD_FAILURE() << "no exception for " << missing;
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Not found")) << missing;
+    }
+    EXPECT_EQ(Taken(), QByteArray()) << missing;
+  }
+  // The row-house choice is needed only where row houses are priced.
+  TTableBuilder table = Item(1003);
+  for (const int ident : {4098, 4099, 4133, 4134})
+    table.Int(ident, 0).Text(ident, QStringLiteral("x"));
+  Make(table);
+  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), 2290);
+  CurrentDecreeId = 20070076;
+  EXPECT_THROW(WriteFamilyHouseBasePrice(true), Exception);
+}
+
+// ---------------------------------------------------------------- flats
+
+TEST_F(BasePriceTest, FlatBasePrice) {
+  const struct {
+    int Decree;
+    int Location;
+    int UnitKind;
+    double X;
+    bool Garage;
+    bool Cellar;
+    double ZC;
+  } cases[] = {
+      // In a building, flats.
+      {19950295, 0, 0, 2150, false, false, 7654},
+      {19990127, 0, 0, 2150, false, false, 9630},
+      {20130441, 0, 0, 2150, false, false, 9630},
+      {20160053, 0, 0, 2150, false, false, 9630},
+      {20160053, 0, 0, 1950, false, false, 8020},
+      {19990127, 0, 0, 2000, false, false, 7120},
+      {19990127, 0, 0, 1234.5, false, false, 4394.82},
+      {19990127, 0, 0, 1950.0001, false, false, 6942},
+      // In a building, non-residential spaces.
+      {19950295, 0, 1, 2150, false, false, 7654},
+      {20000173, 0, 1, 2150, false, false, 9630},
+      {20000173, 0, 1, 1950, false, false, 8020},
+      {20000173, 0, 1, 2000, false, false, 6800},
+      {20020540, 0, 1, 2150, false, false, 7310},
+      {20020540, 0, 1, 2150, true, false, 7310},
+      {20080003, 0, 1, 2150, true, false, 5050},
+      {20080003, 0, 1, 1950, true, false, 4210},
+      {20080003, 0, 1, 1950, false, true, 6630},
+      {20080003, 0, 1, 2000, true, false, 6800},
+      {20130441, 0, 1, 2150, true, true, 4210},
+      {20130441, 0, 1, 1950, false, true, 3800},
+      {20130441, 0, 1, 2150, false, false, 7095},
+      {20130441, 0, 1, 2000, true, true, 6600},
+      {20130441, 0, 2, 2000, false, false, 0},
+      // In a hall.
+      {20120450, 1, 0, 2000, false, false, 7600},
+      {20120450, 1, 1, 2000, false, false, 7600},
+      {20130441, 1, 1, 2000, false, false, 7100},
+      {20130441, 1, 0, 2000, false, false, 7600},
+      // In a family house (construction 0, type 0, pitched roof: 2290 per m3).
+      {20130441, 2, 1, 0, true, false, 10076},
+      {20120450, 2, 0, 0, false, false, 10534},
+      {20130441, 3, 0, 2000, false, false, 0},
+      {20130441, -1, 0, 2000, false, false, 0},
+  };
+  for (const auto &c : cases) {
+    CurrentDecreeId = c.Decree;
+    TTableBuilder table = Item(1011);
+    AddFlat(table, c.Location, c.UnitKind, 0, c.X);
+    AddHouse(table, {});
+    table.Int(4250, c.Garage ? 1 : 0).Int(4396, c.Cellar ? 1 : 0);
+    Make(table);
+    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(), c.ZC) << c.Decree << " loc" << c.Location << " u" << c.UnitKind << " X"
+                                                 << c.X << " g" << c.Garage << " c" << c.Cellar;
+  }
+}
+
+TEST_F(BasePriceTest, FlatLinesByRule) {
+  const QString annexText = QStringLiteral("\tzákladní cena podle přílohy č.\u00a0");
+  const struct {
+    int Decree;
+    int Location;
+    int UnitKind;
+    int Purpose;
+    double X;
+    bool Garage;
+    QVector<TLine> Lines;
+  } cases[] = {
+      {20130441,
+       0,
+       0,
+       9,
+       2000,
+       false,
+       {{QStringLiteral("CZ-CC\t{B123}"), kCode},
+        {QStringLiteral("SKP\t{B46.21.14.2..1}"), kCode},
+        {QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
+        {QStringLiteral("ZC = 2\u00a0000,00\u00a0Kč/m3 x 3,56 = {B7\u00a0120,00\u00a0Kč/m2}") + annexText +
+             QStringLiteral("8\r"),
+         {}}}},
+      {20130441,
+       0,
+       0,
+       0,
+       2150,
+       false,
+       {{QStringLiteral("CZ-CC\t{B1264}"), kCode},
+        {QStringLiteral("SKP\t{B46.21.18.1..1}"), kCode},
+        {QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
+        {QStringLiteral("ZC = {B9\u00a0630,00\u00a0Kč/m2}") + annexText + QStringLiteral("8\r"), {}}}},
+      // The "/2" of a second entry of one code is not printed.
+      {20090460,
+       0,
+       1,
+       7,
+       2150,
+       true,
+       {{QStringLiteral("CZ-CC\t{B123}"), kCode},
+        {QStringLiteral("SKP\t{B46.21.14.3..1}"), kCode},
+        {QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
+        {QStringLiteral("ZC = {B5\u00a0050,00\u00a0Kč/m2}") + annexText + QStringLiteral("2"), {}},
+        {QString(), {}}}},
+      {20070076,
+       0,
+       1,
+       3,
+       1000.5,
+       false,
+       {{QStringLiteral("SKP\t{B46.21.16.3..1}"), kCode},
+        {QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
+        {QStringLiteral("ZC = 1\u00a0000,50\u00a0Kč/m3 x 3,4 = {B3\u00a0401,70\u00a0Kč/m2}") + annexText +
+             QStringLiteral("2"),
+         {}},
+        {QString(), {}}}},
+      {19950295,
+       0,
+       0,
+       3,
+       1000,
+       false,
+       {{QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
+        {QStringLiteral("ZC = 1\u00a0000,00\u00a0Kč/m3 x 3,56 = {B3\u00a0560,00\u00a0Kč/m2}") + annexText +
+             QStringLiteral("2\r"),
+         {}}}},
+      {20130441,
+       1,
+       1,
+       10,
+       2000,
+       false,
+       {{QStringLiteral("CZ-CC\t{B123}"), kCode},
+        {QStringLiteral("SKP\t{B46.21.14.2.2}"), kCode},
+        {QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
+        {QStringLiteral("ZC = 2\u00a0000,00\u00a0Kč/m3 x 3,55 = {B7\u00a0100,00\u00a0Kč/m2}") + annexText +
+             QStringLiteral("9"),
+         {}},
+        {QString(), {}}}},
+      {20080456,
+       1,
+       0,
+       4,
+       2000,
+       false,
+       {{QStringLiteral("CZ-CC\t{B1274}"), kCode},
+        {QStringLiteral("SKP\t{B46.21.19.9..2/2}").replace(QStringLiteral("/2"), QString()), kCode},
+        {QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
+        {QStringLiteral("ZC = 2\u00a0000,00\u00a0Kč/m3 x 3,8 = {B7\u00a0600,00\u00a0Kč/m2}") + annexText +
+             QStringLiteral("3"),
+         {}},
+        {QString(), {}}}},
+  };
+  for (const auto &c : cases) {
+    CurrentDecreeId = c.Decree;
+    TTableBuilder table = Item(1011);
+    AddFlat(table, c.Location, c.UnitKind, c.Purpose, c.X);
+    table.Int(4250, c.Garage ? 1 : 0);
+    Make(table);
+    WriteFlatBasePrice();
+    EXPECT_EQ(Taken(), Render(c.Lines)) << c.Decree << " loc" << c.Location << " purpose" << c.Purpose;
+  }
+}
+
+TEST_F(BasePriceTest, ClassificationCodeTables) {
+  for (const int decree : {19950295, 20020540, 20080003, 20080456, 20090460, 20120450, 20130441, kRegime}) {
+    CurrentDecreeId = decree;
+    EXPECT_EQ(SkpCodeOfBuildingType(0), QStringLiteral("46.21.18.1..1")) << decree;
+    EXPECT_EQ(SkpCodeOfBuildingType(-1), QString()) << decree;
+    EXPECT_EQ(SkpCodeOfBuildingType(24), QString()) << decree;
+    EXPECT_EQ(SkpCodeOfHallType(0), QStringLiteral("46.21.16.3..2")) << decree;
+  }
+  const struct {
+    int Decree;
+    int Index;
+    const char *Skp, *CzCc, *HallSkp, *HallCzCc;
+  } cases[] = {
+      {19950295, 12, "46.21.51.2.1", "", "46.21.13.3..2", ""},
+      {20020540, 12, "46.21.51.2..1", "", "46.21.13.3..2", ""},
+      {20020540, 18, "46.21.15.3..1", "", "", ""},
+      {20080003, 0, "46.21.18.1..1", "1264", "46.21.16.3..2", "1261"},
+      {20080003, 18, "46.21.15.3.1", "1271", "", ""},
+      {20080456, 7, "46.21.14.3..1/2", "123", "46.21.51.2..2", "125112"},
+      {20090460, 7, "46.21.14.3..1/2", "123", "46.21.51.2..2", "125112"},
+      {20090460, 21, "46.21.14.2.1", "123", "", ""},
+      {20090460, 10, "46.21.14.2..1", "123", "46.21.14.2.2", "123"},
+      {20120450, 7, "46.21.19.1..1", "121", "46.21.51.2..2", "125112"},
+      {20120450, 22, "46.21.15.3.1", "12712", "", ""},
+      {20120450, 23, "", "", "", ""},
+      {kRegime, 18, "46.21.15.3.1", "", "", ""},
+  };
+  for (const auto &c : cases) {
+    CurrentDecreeId = c.Decree;
+    EXPECT_EQ(SkpCodeOfBuildingType(c.Index), QLatin1String(c.Skp)) << c.Decree << " " << c.Index;
+    EXPECT_EQ(CzCcCodeOfBuildingType(c.Index), QLatin1String(c.CzCc)) << c.Decree << " " << c.Index;
+    EXPECT_EQ(SkpCodeOfHallType(c.Index), QLatin1String(c.HallSkp)) << c.Decree << " " << c.Index;
+    EXPECT_EQ(CzCcCodeOfHallType(c.Index), QLatin1String(c.HallCzCc)) << c.Decree << " " << c.Index;
+  }
+}
+
+// ---------------------------------------------------------------- any item
+
+TEST_F(BasePriceTest, ItemBasePriceWithoutText) {
+  const struct {
+    int Kind;
+    int Construction;
+    int Type;
+    int Attic;
+    double ZC;
+  } cases[] = {
+      {1000, 0, 0, 0, 2150.5},  {1001, 0, 0, 0, 2150.5},  {1002, 0, 0, 0, 0},      {1003, 0, 3, 0, 1975},
+      {1004, 0, 1, 0, 1750},    {1004, 0, 2, 0, 1650},    {1004, 1, 0, 0, 1360},   {1004, 2, 5, 0, 1310},
+      {1004, 3, 0, 0, 1400},    {1004, 4, 0, 1, 892.5},   {1004, 5, 0, 0, 0},      {1004, -1, 0, 2, 0},
+      {1005, 0, 0, 0, 1250},    {1005, 1, 2, 0, 1015},    {1005, 3, 0, 2, 1057.3}, {1005, 4, 3, 0, 780},
+      {1006, 1, 0, 0, 1375},    {1006, 2, 5, 3, 1108.8},  {1006, 3, 1, 0, 1045},   {1006, 4, 0, 0, 0},
+      {1006, 0, 4, 1, 1296.75}, {1011, 0, 0, 0, 7655.78}, {1010, 0, 0, 0, 0},      {1080, 0, 0, 0, 0},
+  };
+  CurrentDecreeId = 19950295;
+  for (const auto &c : cases) {
+    TTableBuilder table = Item(c.Kind);
+    AddHouse(table, {c.Construction, c.Type, 0, c.Attic});
+    table.Double(4099, 2150.5).Int(4124, 0).Int(4136, 0);
+    const int position = Make(table);
+    EXPECT_DOUBLE_EQ(GetItemBasePrice(position), c.ZC) << c.Kind << " k" << c.Construction << " t" << c.Type;
+    EXPECT_EQ(Taken(), QByteArray()) << c.Kind;
+    EXPECT_FALSE(SuppressReportText) << c.Kind;
+  }
+}
+
+TEST_F(BasePriceTest, ItemBasePriceOpensTheItemAndRestoresSuppression) {
+  TTableBuilder cottage = Item(1004);
+  AddHouse(cottage, {1, 0, 0, 0});
+  const int cottagePosition = Make(cottage);
+  TTableBuilder other = Item(1000);
+  other.Double(4099, 999);
+  Make(other);
+  EXPECT_DOUBLE_EQ(GetItemBasePrice(cottagePosition), 1360);
+
+  SuppressReportText = true;
+  EXPECT_DOUBLE_EQ(GetItemBasePrice(cottagePosition), 1360);
+  EXPECT_TRUE(SuppressReportText);
+  SuppressReportText = false;
+
+  TTableBuilder broken = Item(1004);
+  broken.Int(4098, 0).Int(4099, 0);
+  const int brokenPosition = Make(broken);
+  EXPECT_THROW(GetItemBasePrice(brokenPosition), Exception);
+  EXPECT_FALSE(SuppressReportText);
+  EXPECT_EQ(Taken(), QByteArray());
+}
+
+TEST_F(BasePriceTest, NothingIsWrittenWithoutStreamOrWhenSuppressed) {
+  TTableBuilder table = Item(1011);
+  AddFlat(table, 2, 1, 0, 0);
+  AddHouse(table, {0, 0, 0, 2, 1});
+  table.Int(4250, 1);
+  Make(table);
+  for (const int decree : {20130441, 20070076}) {
+    CurrentDecreeId = decree;
+    const double house = WriteFamilyHouseBasePrice(true);
+    const double flat = WriteFlatBasePrice();
+    EXPECT_FALSE(Taken().isEmpty());
+
+    CurrentReportStream = nullptr;
+    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), house) << decree;
+    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(), flat) << decree;
+    CurrentReportStream = &stream;
+
+    SuppressReportText = true;
+    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), house) << decree;
+    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(), flat) << decree;
+    SuppressReportText = false;
+    EXPECT_EQ(Taken(), QByteArray()) << decree;
+  }
+}
+
+} // namespace

@@ -1,0 +1,665 @@
+// The coefficient lines K5, Ki and Kp, their checks and warnings, the bounded
+// Kp adjustment and the completion degree of an unfinished building.
+
+#include "engine/report/uKoeficienty.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QChar kNbsp(0x00A0);
+
+// "~" stands for a no-break space in the texts of this file.
+QString T(const char *Utf8) {
+  QString s = QString::fromUtf8(Utf8);
+  s.replace(QLatin1Char('~'), kNbsp);
+  return s;
+}
+
+QByteArray ReadGolden(const char *Name) {
+  QFile file(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
+  if (!file.open(QIODevice::ReadOnly))
+    return "<missing golden file " + QByteArray(Name) + ">";
+  return file.readAll();
+}
+
+struct TLine {
+  TLine(const char *Utf8, QByteArray APrefix) : Text(T(Utf8)), Prefix(std::move(APrefix)) {}
+  TLine(QString AText, QByteArray APrefix) : Text(std::move(AText)), Prefix(std::move(APrefix)) {}
+  QString Text;
+  QByteArray Prefix;
+};
+
+// The RTF that the report writer makes of these markup lines.
+QByteArray Render(const std::vector<TLine> &Lines) {
+  QBuffer buffer;
+  buffer.open(QIODevice::ReadWrite);
+  for (const TLine &line : Lines)
+    WriteMarkupLine(line.Text, line.Prefix, -1, &buffer);
+  return buffer.data();
+}
+
+const QByteArray kStd = "\\pard\\qj\\f0 ";
+const QByteArray kStdKeep = "\\pard\\keepn\\qj\\f0 ";
+const QByteArray kPriceLine = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+
+constexpr int kLastRegime = 99991001;
+
+// One row of the analytic table as the completion reads it: number, name,
+// share text and value, part of the share, completion degree.
+struct TCompletionRow {
+  double Number;
+  const char *Name;
+  const char *ShareText;
+  double Share;
+  double Part;
+  double Degree;
+};
+
+class CoefficientsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetDocumentGlobals();
+    ResetItemHeadingState();
+    ResetUserTextState();
+    DecimalSeparatorChoice = 1;
+    CurrentDocumentType = 1;
+    CurrentDecreeId = 20130441;
+    CurrentValuationDate = DateToDayNumber(QDate(2015, 6, 30));
+    SuppressReportText = false;
+    ReportRunning = true;
+    PriceWithoutKp = false;
+    StylTabulky = TStylTabulky();
+    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
+    static int counter = 0;
+    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("coef%1.va").arg(++counter));
+    stream.open(QIODevice::ReadWrite);
+    CurrentReportStream = &stream;
+  }
+  void TearDown() override {
+    CurrentReportStream = nullptr;
+    ReportRunning = false;
+    SuppressReportText = false;
+    PriceWithoutKp = false;
+    StylTabulky = TStylTabulky();
+    dm.IOEngine.DestroyFile();
+    ResetItemHeadingState();
+    ResetUserTextState();
+    ResetDocumentGlobals();
+  }
+
+  int Write(TTableBuilder &Table) {
+    const int position = Table.Write();
+    itemId = Table.Id();
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(position, id, next);
+    return position;
+  }
+  // An item of Kind with its name and whatever Fill adds.
+  int Item(int Kind, const std::function<void(TTableBuilder &)> &Fill = {}) {
+    TTableBuilder table = builder->Table(Kind);
+    table.Text(4097, QStringLiteral("Stavba"));
+    if (Fill)
+      Fill(table);
+    return Write(table);
+  }
+  int UnfinishedItem(int Kind, const std::vector<TCompletionRow> &Rows, double Degree = 0) {
+    return Item(Kind, [&](TTableBuilder &table) {
+      table.Bool(4228, true).Double(4157, Degree);
+      table.Int(4119, int(Rows.size()) + 1, 0, -1);
+      for (int i = 0; i < int(Rows.size()); ++i) {
+        const TCompletionRow &r = Rows[size_t(i)];
+        const int row = i + 1;
+        table.Double(4119, r.Number, 0, row).Text(4119, T(r.Name), 0, row);
+        table.Double(4119, r.Share, 1, row).Text(4119, T(r.ShareText), 1, row);
+        table.Double(4119, r.Part, 2, row).Double(4119, r.Degree, 6, row);
+      }
+    });
+  }
+  void ClearStream() {
+    stream.buffer().clear();
+    stream.seek(0);
+  }
+  // What the user-text writer makes of Text in this report.
+  QByteArray UserText(const QByteArray &Text) {
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QIODevice *saved = CurrentReportStream;
+    CurrentReportStream = &buffer;
+    WriteUserRichText(Text, false);
+    CurrentReportStream = saved;
+    return buffer.data();
+  }
+
+  TDataModuleCore dm{QStringLiteral("coef.va")};
+  std::unique_ptr<TDocumentBuilder> builder;
+  QBuffer stream;
+  int itemId = -1;
+};
+
+// ---------------------------------------------------------------- K5
+
+TEST_F(CoefficientsTest, PositionCoefficientCheckAgainstTheSection) {
+  const struct {
+    double Section, K5;
+    bool Valid;
+  } cases[] = {
+      {1.2, 1.3, false},      {1.2, 1.22, true},       {1.2, 1.2, true},   {1.2, 1.25, true},       {1.2, 1.19, false},
+      {1.2, 1.2500005, true}, {1.2, 1.2500015, false}, {1.25, 1.2, true},  {1.1999995, 1.22, true}, {1.1, 1.15, true},
+      {1.1, 1.16, false},     {1.1, 1.1, true},        {1.1, 1.05, false}, {1.15, 1.12, true},      {1.0, 1.05, false},
+      {1.0, 1.0, true},       {1.0, 1.0000004, true},  {0.8, 0.8, true},   {0.8, 1.0, false},
+  };
+  for (const auto &c : cases) {
+    TScriptedUserInterface ui;
+    CurrentK5 = c.Section;
+    const int item = Item(1000);
+    CheckPositionCoefficientK5(item, c.K5);
+    if (c.Valid) {
+      EXPECT_TRUE(ui.Messages.isEmpty()) << c.Section << " " << c.K5;
+    } else {
+      ASSERT_EQ(ui.Messages.size(), 1) << c.Section << " " << c.K5;
+      EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Stavba\":~neplatná hodnota polohového koeficientu K5 !"));
+      EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
+      EXPECT_EQ(ui.Messages[0].IdPolozky, itemId);
+    }
+  }
+}
+
+TEST_F(CoefficientsTest, PositionCoefficientLine) {
+  const struct {
+    int Decree;
+    bool Linear;
+    double K5, Expected;
+    const char *Line;
+  } cases[] = {
+      {20130441, true, 1.3, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
+      {20130441, true, 1.2, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
+      {20130441, true, 1.1999995, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
+      {20130441, true, 1.15, 1.265, "K{D5} = 1,15 x 1,1{H *)} = {B1,265}\tkoeficient polohový"},
+      {20130441, true, 1.1, 1.265, "K{D5} = 1,15 x 1,1{H *)} = {B1,265}\tkoeficient polohový"},
+      {20130441, true, 1.0, 1.15, "K{D5} = 1,00 x 1,15{H *)} = {B1,15}\tkoeficient polohový"},
+      {20130441, true, 0.9, 1.035, "K{D5} = 0,90 x 1,15{H *)} = {B1,035}\tkoeficient polohový"},
+      {20160053, true, 0.95, 1.093, "K{D5} = 0,95 x 1,15{H *)} = {B1,093}\tkoeficient polohový"},
+      {20130441, true, 0.85, 0.85, "K{D5} = {B0,85}\tkoeficient polohový"},
+      {20130441, false, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
+      {20120450, true, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
+      {99991001, true, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
+  };
+  for (const auto &c : cases) {
+    ClearStream();
+    CurrentDecreeId = c.Decree;
+    Item(1002, [&](TTableBuilder &table) { table.Bool(4395, c.Linear); });
+    EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(c.K5), c.Expected) << c.Decree << " " << c.K5;
+    std::vector<TLine> lines = {{c.Line, ""}};
+    if (c.Expected != c.K5)
+      lines.insert(lines.end(), {{"", ""}, {"{H*)} liniová inženýrská stavba v zastavěném území obce", ""}, {"", ""}});
+    EXPECT_EQ(stream.data(), Render(lines)) << c.Decree << " " << c.K5;
+  }
+}
+
+TEST_F(CoefficientsTest, RaisedPositionCoefficientFollowsThePrecision) {
+  CalcPrecision = 5;
+  Item(1002, [](TTableBuilder &table) { table.Bool(4395, true); });
+  EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(0.97), 1.1155);
+  EXPECT_TRUE(stream.data().startsWith(Render({{"K{D5} = 0,97 x 1,15{H *)} = {B1,1155}\tkoeficient polohový", ""}})));
+}
+
+// ---------------------------------------------------------------- Ki
+
+TEST_F(CoefficientsTest, PriceChangeCoefficientLine) {
+  const struct {
+    int Decree;
+    double Ki, Expected;
+    const char *Line;
+  } cases[] = {
+      {20130441, 2.345, 2.345, "K{Di} = {B2,345}\tkoeficient změny cen"},
+      {20130441, 2.1, 2.1, "K{Di} = {B2,10}\tkoeficient změny cen"},
+      {20130441, 2.123456, 2.123456, "K{Di} = {B2,12346}\tkoeficient změny cen"},
+      {19970279, 1.5, 1.5, "K{Di} = {B1,50}\tkoeficient změny cen"},
+      {99990801, 1.5, 1.5, "K{Di} = {B1,50}\tkoeficient změny cen"},
+      {19950295, 2.5, 1, nullptr},
+      {19940178, 2.5, 1, nullptr},
+  };
+  for (const auto &c : cases) {
+    ClearStream();
+    CurrentDecreeId = c.Decree;
+    EXPECT_DOUBLE_EQ(WritePriceChangeCoefficientKi(c.Ki), c.Expected) << c.Decree;
+    EXPECT_EQ(stream.data(), c.Line ? Render({{c.Line, ""}}) : QByteArray()) << c.Decree;
+  }
+}
+
+TEST_F(CoefficientsTest, WarningsAboutCoefficientsLeftAtOne) {
+  const struct {
+    int Ident;
+    bool Present;
+    double Value;
+    bool CostValue, Warned;
+  } cases[] = {
+      {4106, true, 1, false, true},     {4106, true, 1.0000001, false, false}, {4106, false, 0, false, false},
+      {4106, true, 2.1, false, false},  {4106, true, 1, true, true},           {4107, true, 1, false, true},
+      {4107, true, 0.95, false, false}, {4107, false, 0, false, false},        {4107, true, 1, true, false},
+  };
+  for (const auto &c : cases) {
+    TScriptedUserInterface ui;
+    CurrentCostValueMode = c.CostValue;
+    const int item = Item(1000, [&](TTableBuilder &table) {
+      if (c.Present)
+        table.Double(c.Ident, c.Value);
+    });
+    if (c.Ident == 4106)
+      WarnPriceChangeCoefficientUnset(item);
+    else
+      WarnSaleabilityCoefficientUnset(item);
+    if (!c.Warned) {
+      EXPECT_TRUE(ui.Messages.isEmpty()) << c.Ident << " " << c.Value;
+      continue;
+    }
+    ASSERT_EQ(ui.Messages.size(), 1) << c.Ident << " " << c.Value;
+    EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
+    EXPECT_EQ(ui.Messages[0].IdPolozky, itemId);
+    EXPECT_EQ(ui.Messages[0].Text, c.Ident == 4106
+                                       ? T("Položka~\"Stavba\":~koeficient změny cen Ki není nastaven !")
+                                       : T("Položka~\"Stavba\":~koeficient prodejnosti Kp není nastaven !"));
+  }
+}
+
+// ---------------------------------------------------------------- Kp
+
+TEST_F(CoefficientsTest, SaleabilityAdjustmentRangeByDecree) {
+  const struct {
+    int Decree;
+    double Low, High;
+  } cases[] = {
+      {19970279, 0.9, 1.1}, {20010338, 0.9, 1.1},    {20020540, 0.85, 1.15}, {20030452, 0.85, 1.15},
+      {20040640, 0.8, 1.2}, {20060617, 0.75, 1.25},  {20090460, 0.75, 1.25}, {20100364, 0.7, 1.3},
+      {20130441, 0.7, 1.3}, {20160053, 0.7, 1.3},    {99990801, 0.75, 1.25}, {99990805, 0.75, 1.25},
+      {99990901, 0.7, 1.3}, {kLastRegime, 0.7, 1.3},
+  };
+  for (const auto &c : cases) {
+    CurrentDecreeId = c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(-90), c.Low) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(90), c.High) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(5), 1.05) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment((c.High - 1) * 100), c.High) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment((c.Low - 1) * 100), c.Low) << c.Decree;
+  }
+}
+
+TEST_F(CoefficientsTest, SaleabilityCoefficientLine) {
+  const struct {
+    int Decree;
+    const char *KpText;
+    double Kp, Adjustment, Expected;
+    const char *Line;
+  } cases[] = {
+      {20130441, "0,8", 0.8, 40, 1.04, "K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti"},
+      {20100364, "0,8", 0.8, 40, 1.04, "K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti"},
+      {20040640, "0,8", 0.8, 40, 0.96, "K{Dp} = 0,80 x 1,20 = {B0,96}\tkoeficient prodejnosti"},
+      {20130441, "0,8", 0.8, -10, 0.72, "K{Dp} = 0,80 x 0,90 = {B0,72}\tkoeficient prodejnosti"},
+      {20130441, "0,8", 0.8, 0, 0.8, "K{Dp} = {B0,80}\tkoeficient prodejnosti"},
+      {20130441, "0,93", 0.93, 0, 0.93, "K{Dp} = {B0,93}\tkoeficient prodejnosti"},
+      // Kp typed as a product shows its factors.
+      {20130441, "0,8 x 1,1", 0.88, 0, 0.88, "K{Dp} = 0,8 x 1,1 = {B0,88}\tkoeficient prodejnosti"},
+      {20130441, "0,8*1,1", 0.88, 0, 0.88, "K{Dp} = 0,8*1,1 = {B0,88}\tkoeficient prodejnosti"},
+      // Before 338/2001 the adjustment is not applied.
+      {20000173, "0,8", 0.8, 40, 0.8, "K{Dp} = {B0,80}\tkoeficient prodejnosti"},
+      // Kp is rounded before it is adjusted.
+      {20130441, "0,8123456", 0.8123456, 10, 0.89359, "K{Dp} = 0,81235 x 1,10 = {B0,89359}\tkoeficient prodejnosti"},
+      // No Kp before 295/1995.
+      {19950295, "0,8", 0.8, 10, 1, "K{Dp} = {B1,00}\tvlivu koeficientu~K{Dp} se neuvažuje\r"},
+  };
+  for (const auto &c : cases) {
+    ClearStream();
+    CurrentDecreeId = c.Decree;
+    EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T(c.KpText), QByteArray(), c.Kp, c.Adjustment), c.Expected)
+        << c.Decree << " " << c.KpText;
+    EXPECT_EQ(stream.data(), Render({{c.Line, ""}})) << c.Decree << " " << c.KpText;
+  }
+}
+
+TEST_F(CoefficientsTest, SaleabilityCoefficientWithoutKp) {
+  const QByteArray notConsidered = Render({{"K{Dp} = {B1,00}\tvlivu koeficientu~K{Dp} se neuvažuje\r", ""}});
+  PriceWithoutKp = true;
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), "Zdůvodnění", 0.8, 10), 1);
+  // The justification is left out with Kp.
+  EXPECT_EQ(stream.data(), notConsidered);
+
+  PriceWithoutKp = false;
+  CurrentCostValueMode = true;
+  ClearStream();
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), QByteArray(), 0.8, 10), 1);
+  EXPECT_EQ(stream.data(), notConsidered);
+
+  // Cost value counts only in official valuations.
+  CurrentDocumentType = 2;
+  ClearStream();
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), QByteArray(), 0.8, 10), 0.88);
+}
+
+TEST_F(CoefficientsTest, SaleabilityJustificationFollowsTheLine) {
+  const QByteArray plain = ToCp1250(T("Nemovitost je dobře prodejná."));
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), plain, 0.8, 0), 0.8);
+  EXPECT_EQ(stream.data(), Render({{"K{Dp} = {B0,80}\tkoeficient prodejnosti", ""}}) + UserText(plain));
+
+  // A packed RTF justification is unpacked and loses its last paragraph mark.
+  ClearStream();
+  ResetUserTextState();
+  const QByteArray rtf = "{\\rtf1\\ansi Kp zd\\'f9vodn\\'ecn.\\par\r\n}";
+  QByteArray packed;
+  CompressText(rtf, packed);
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), packed, 0.8, 40), 1.04);
+  ASSERT_EQ(EmbeddedTextCount, 1);
+  const QByteArray embedded = EmbeddedTexts[0];
+  const QByteArray written = stream.data();
+  ResetUserTextState();
+  const QByteArray expected = Render({{"K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti", ""}}) +
+                              UserText("{\\rtf1\\ansi Kp zd\\'f9vodn\\'ecn.\r\n}");
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(embedded, EmbeddedTexts[0]);
+  EXPECT_FALSE(embedded.contains("\\par\r\n}"));
+}
+
+// ---------------------------------------------------------------- completion degree
+
+TEST_F(CoefficientsTest, FinishedBuildingKeepsItsPrice) {
+  Item(1000, [](TTableBuilder &table) { table.Bool(4228, false).Double(4157, 50); });
+  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1234.567), 1234.567);
+  EXPECT_TRUE(stream.data().isEmpty());
+}
+
+TEST_F(CoefficientsTest, CompletionNeedsTheUnfinishedFlag) {
+  Item(1000);
+  EXPECT_THROW(ApplyCompletionDegree(1000, 1000), Exception);
+}
+
+TEST_F(CoefficientsTest, CompletionDegreeOfTheItem) {
+  UnfinishedItem(1002, {}, 62.5);
+  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1002, 1000000), 625000);
+  const QString citation = T("Výpočet ceny rozestavěné stavby podle {G") + GetLegalReferencePrefix() +
+                           GetParagraphNumber(1012) +
+                           T("}. Cena stavby se sníží podle stupně rozestavěnosti o~podíly chybějících "
+                             "a~nedokončených konstrukcí.");
+  EXPECT_EQ(stream.data(), Render({
+                               {"", ""},
+                               {"{BVýpočet rozestavěné stavby}", kStdKeep},
+                               {"", ""},
+                               {citation, kStd},
+                               {"", ""},
+                               {"Stupeň dokončení stavby\t{B62,50~%}", "\\pard\\qj\\tx3000\\f0 "},
+                               {"", ""},
+                               {"Cena rozestavěné stavby\t1~000~000,00~Kč x 62,50~% = {B625~000,00~Kč}", kPriceLine},
+                               {"", kStd},
+                           }));
+  // The citation names the paragraph of unfinished buildings.
+  EXPECT_NE(GetParagraphNumber(1012), QStringLiteral("-"));
+}
+
+TEST_F(CoefficientsTest, CompletionWordByDecree) {
+  const struct {
+    int Decree;
+    const char *Word;
+  } cases[] = {
+      {20040640, "nedokončené"}, {20060617, "rozestavěné"},    {20130441, "rozestavěné"},
+      {99990801, "nedokončené"}, {kLastRegime, "nedokončené"},
+  };
+  for (const auto &c : cases) {
+    ClearStream();
+    CurrentDecreeId = c.Decree;
+    UnfinishedItem(1002, {}, 50);
+    ApplyCompletionDegree(1002, 1000);
+    EXPECT_TRUE(stream.data().contains(Render({{T("{BVýpočet ") + T(c.Word) + T(" stavby}"), kStdKeep}}))) << c.Decree;
+    EXPECT_TRUE(stream.data().contains(
+        Render({{T("Cena ") + T(c.Word) + T(" stavby\t1~000,00~Kč x 50,00~% = {B500,00~Kč}"), kPriceLine}})))
+        << c.Decree;
+  }
+}
+
+const std::vector<TCompletionRow> kCompletionRows = {
+    {1, "1. Základy", "0,05", 0.05, 100, 100},
+    {2, "2. Svislé konstrukce", "0,2", 0.2, 60, 100},
+    {0, "", "", 0, 40, 50},
+    {3, "3. Střecha", "0,1 (upraveno dle skutečnosti)", 0.1, 100, 0},
+};
+
+TEST_F(CoefficientsTest, CompletionTableInTabLayout) {
+  UnfinishedItem(1000, kCompletionRows, 80);
+  // 5 + 12 + 4 + 0 = 21 %; the degree typed for the item does not count.
+  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1000000), 210000);
+  const QByteArray row = "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7200\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
+  const QString citation = T("Výpočet ceny rozestavěné stavby podle {G") + GetLegalReferencePrefix() +
+                           GetParagraphNumber(1012) +
+                           T("}. Cena stavby se sníží podle stupně rozestavěnosti o~podíly chybějících "
+                             "a~nedokončených konstrukcí.");
+  EXPECT_EQ(stream.data(), Render({
+                               {"", ""},
+                               {"{BVýpočet rozestavěné stavby}", kStdKeep},
+                               {"", ""},
+                               {citation, kStd},
+                               {"", ""},
+                               {"Pol.\tnázev konstrukce,\tobjemový\tstupeň\tdokončeno\t",
+                                "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 "},
+                               {"{Učíslo\tvybavení\tpodíl upravený\tdok. [%]\t[%]\t}", ""},
+                               {"1.\tZáklady\t0,05\t100\t5,00\t", row},
+                               {"2.\tSvislé konstrukce\t0,2", ""},
+                               {"\t\tx 60,00~%\t100\t12,00\t", row},
+                               {"\t\tx 40,00~%\t50\t4,00\t", row},
+                               {"3.\tStřecha\t0,1 (upraveno dle skutečnosti)", ""},
+                               {"\t\t\t0\t0,00\t", row},
+                               {"{U\t}", "\\pard\\qj\\tqr\\tx8800\\f0 "},
+                               {"Dokončeno celkem\t{B21,00~%}\t", "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 "},
+                               {"", kStd},
+                               {"Cena rozestavěné stavby\t1~000~000,00~Kč x 21,00~% = {B210~000,00~Kč}", kPriceLine},
+                               {"", kStd},
+                           }));
+  EXPECT_FALSE(StylTabulky.RadekTabulky);
+  EXPECT_EQ(StylTabulky.TypRadku, trNormalniRadek);
+}
+
+TEST_F(CoefficientsTest, CompletionTableAsRealTable) {
+  ReportStyle.Tabulky = true;
+  UnfinishedItem(1000, kCompletionRows);
+  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1000000), 210000);
+  EXPECT_EQ(stream.data(), ReadGolden("coef_completion_real_table.rtf"));
+  EXPECT_FALSE(StylTabulky.RadekTabulky);
+}
+
+TEST_F(CoefficientsTest, CompletionDegreeValues) {
+  const struct {
+    const char *Name;
+    int Kind, Decree;
+    std::vector<TCompletionRow> Rows;
+    double ItemDegree, Price, Expected;
+    const char *Total;
+  } cases[] = {
+      {"all complete: 100 % whatever the shares",
+       1000,
+       20130441,
+       {{1, "1. A", "0,05", 0.05, 100, 100}, {2, "2. B", "0,3", 0.3, 100, 100}},
+       0,
+       1000000,
+       1000000,
+       "Dokončeno celkem\t{B100,00~%}\t"},
+      {"more than 100 % counts as 100 %",
+       1004,
+       20130441,
+       {{1, "1. A", "0,6", 0.6, 100, 90}, {2, "2. B", "0,6", 0.6, 100, 100}},
+       0,
+       1000,
+       1000,
+       "Dokončeno celkem\t{B100,00~%}\t"},
+      {"not rounded",
+       1001,
+       20130441,
+       {{1, "1. A", "0,33333", 0.33333, 100, 50}},
+       0,
+       1000,
+       166.67,
+       "Dokončeno celkem\t{B16,6665~%}\t"},
+      {"outbuilding from 173/2000 on: table",
+       1005,
+       20020540,
+       {{1, "1. A", "0,5", 0.5, 100, 50}},
+       80,
+       1000,
+       250,
+       "Dokončeno celkem\t{B25,00~%}\t"},
+      {"outbuilding before: its own degree",
+       1005,
+       20000173,
+       {{1, "1. A", "0,5", 0.5, 100, 50}},
+       80,
+       1000,
+       800,
+       "Stupeň dokončení stavby\t{B80,00~%}"},
+      {"garage from 173/2000 on: table",
+       1006,
+       20130441,
+       {{1, "1. A", "0,5", 0.5, 100, 50}},
+       80,
+       1000,
+       250,
+       "Dokončeno celkem\t{B25,00~%}\t"},
+      {"flat after 295/1995: table",
+       1011,
+       19970279,
+       {{1, "1. A", "0,5", 0.5, 100, 50}},
+       80,
+       1000,
+       250,
+       "Dokončeno celkem\t{B25,00~%}\t"},
+      {"flat before: its own degree",
+       1011,
+       19950295,
+       {{1, "1. A", "0,5", 0.5, 100, 50}},
+       80,
+       1000,
+       800,
+       "Stupeň dokončení stavby\t{B80,00~%}"},
+      {"family house: table",
+       1003,
+       19940178,
+       {{1, "1. A", "0,5", 0.5, 100, 50}},
+       80,
+       1000,
+       250,
+       "Dokončeno celkem\t{B25,00~%}\t"},
+      {"own degree rounded to P + 2",
+       1002,
+       20130441,
+       {},
+       33.3333333,
+       333.33,
+       111.11,
+       "Stupeň dokončení stavby\t{B33,33333~%}"},
+  };
+  for (const auto &c : cases) {
+    ClearStream();
+    CurrentDecreeId = c.Decree;
+    UnfinishedItem(c.Kind, c.Rows, c.ItemDegree);
+    EXPECT_DOUBLE_EQ(ApplyCompletionDegree(c.Kind, c.Price), c.Expected) << c.Name;
+    const bool table = QByteArray(c.Total).startsWith("Dokon");
+    const QByteArray prefix = table ? "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 " : "\\pard\\qj\\tx3000\\f0 ";
+    EXPECT_TRUE(stream.data().contains(Render({{c.Total, prefix}}))) << c.Name << "\n" << stream.data().constData();
+  }
+}
+
+// ---------------------------------------------------------------- without text
+
+TEST_F(CoefficientsTest, NoTextWithoutStreamOrWhileSuppressed) {
+  TScriptedUserInterface ui;
+  ReportStyle.Tabulky = true;
+  CurrentK5 = 1.2;
+  const int unfinished = UnfinishedItem(1000, kCompletionRows);
+  const int linear = Item(1002, [](TTableBuilder &table) {
+    table.Bool(4395, true).Double(4106, 1).Double(4107, 1).Bool(4228, true).Double(4157, 40);
+  });
+  auto open = [&](int Position) {
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(Position, id, next);
+  };
+  const struct {
+    const char *Name;
+    bool Warns;
+    std::function<double()> Operation;
+  } operations[] = {
+      {"K5 check", true,
+       [&] {
+         open(linear);
+         CheckPositionCoefficientK5(linear, 1.3);
+         return 0.0;
+       }},
+      {"K5", false,
+       [&] {
+         open(linear);
+         return WritePositionCoefficientK5(1.3);
+       }},
+      {"Ki", false, [&] { return WritePriceChangeCoefficientKi(2.5); }},
+      {"Ki unset", true,
+       [&] {
+         open(linear);
+         WarnPriceChangeCoefficientUnset(linear);
+         return 0.0;
+       }},
+      {"Kp", false, [&] { return WriteSaleabilityCoefficientKp(T("0,8"), "Zdůvodnění", 0.8, 40); }},
+      {"Kp unset", true,
+       [&] {
+         open(linear);
+         WarnSaleabilityCoefficientUnset(linear);
+         return 0.0;
+       }},
+      {"completion table", false,
+       [&] {
+         open(unfinished);
+         return ApplyCompletionDegree(1000, 1000000);
+       }},
+      {"completion degree", false,
+       [&] {
+         open(linear);
+         return ApplyCompletionDegree(1002, 1000000);
+       }},
+  };
+  for (const auto &[name, warns, operation] : operations) {
+    CurrentReportStream = &stream;
+    ClearStream();
+    ui.Messages.clear();
+    const double withText = operation();
+    EXPECT_EQ(stream.data().isEmpty(), warns) << name;
+    EXPECT_EQ(!ui.Messages.isEmpty(), warns) << name;
+
+    CurrentReportStream = nullptr;
+    EXPECT_DOUBLE_EQ(operation(), withText) << name;
+
+    CurrentReportStream = &stream;
+    SuppressReportText = true;
+    ui.Messages.clear();
+    ClearStream();
+    EXPECT_DOUBLE_EQ(operation(), withText) << name;
+    SuppressReportText = false;
+    EXPECT_TRUE(stream.data().isEmpty()) << name;
+    EXPECT_TRUE(ui.Messages.isEmpty()) << name;
+    EXPECT_FALSE(StylTabulky.RadekTabulky) << name;
+  }
+  EXPECT_EQ(EmbeddedTextCount, 0);
+}
+
+} // namespace

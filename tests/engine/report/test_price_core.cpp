@@ -1,0 +1,536 @@
+// The item price core on small working files with two sections: cycles
+// between items, pricing under the item's own section, sign and exclusion,
+// the section price, and which item kinds each document type and decree
+// allows.
+
+#include "engine/report/uCenaPolozky.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uStavVypoctu.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/document/uOdkazy.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentBuilder.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kA = 1;
+constexpr int kB = 2;
+
+// Attributes that only the test writers read.
+constexpr int kOwnPriceIdent = 9001;
+constexpr int kWriterFailsIdent = 9002;
+
+struct TItem {
+  int Position = -1;
+  int Id = -1;
+};
+
+// One call of a test writer as it saw the calculation state.
+struct TVisit {
+  QString Writer;
+  int Position;
+  int Section;
+  int DocumentType;
+  int Depth;
+  int StackCount;
+  int SectionAfter = -1; // after its own nested prices
+};
+
+TDataOddilu Settings(int DocumentType, int Decree, int Regime = 0) {
+  TDataOddilu d;
+  d.Metodika = DocumentType;
+  d.Vyhlaska = Decree;
+  d.PostupUZSVM = Regime;
+  return d;
+}
+
+TOddilPosudku Section(const QString &Name, int Id, int DocumentType) {
+  TOddilPosudku s;
+  s.NazevOddilu = Name;
+  s.IDOddilu = Id;
+  s.Metodika = DocumentType;
+  return s;
+}
+
+void ResetCalculationState() {
+  PricingStack = QVector<TPolozkaZasobniku>(256);
+  PricingStackCount = 0;
+  PricingDepth = 0;
+  CurrentReportItemName.clear();
+  RecapTreeLines.clear();
+  SuppressReportText = false;
+  WriteNextItemHeading = true;
+  ExcludeEasements = false;
+  ReportRunning = false;
+}
+
+class PriceCoreTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetDocumentGlobals();
+    ResetCalculationState();
+    ClearItemWriters();
+    CreateProjectTable();
+    Sections = {Section(QStringLiteral("Stavby"), kA, 1), Section(QStringLiteral("Pozemky"), kB, 1)};
+    ActiveSectionId = kA;
+    SetCurrentSectionSettings(Settings(1, 20160053));
+    WriteProjectHeader(kA);
+    SetSectionSettings(kB, Settings(1, 19940178));
+    ReadProjectHeader(kA);
+    for (TItemWriter w :
+         {TItemWriter::PriceFamilyHouseByDecree, TItemWriter::PriceWellByDecree, TItemWriter::PriceOutdoorWorksByDecree,
+          TItemWriter::PriceCulturalMonumentByDecree, TItemWriter::PriceBuildingByDecree,
+          TItemWriter::PriceBuildingStateProperty, TItemWriter::PriceBuildingByIncomeStateProperty,
+          TItemWriter::MarketValueRealEstate, TItemWriter::MarketYieldValue, TItemWriter::PriceBuildingPlotByPriceMap,
+          TItemWriter::PriceGeneralItem})
+      RegisterItemWriter(w, [this, w](int Position) { return TestWriter(ItemWriterName(w), Position); });
+  }
+  void TearDown() override {
+    ClearItemWriters();
+    dm.IOEngine.DestroyFile();
+    ResetCalculationState();
+    ResetDocumentGlobals();
+  }
+
+  void SetSectionSettings(int SectionId, const TDataOddilu &Data) {
+    TVAIOEngine &e = dm.IOEngine;
+    int project = OpenProjectTable(e);
+    WriteSectionSettings(e, Data, SectionId);
+    e.WriteTable(project);
+  }
+
+  // Its own price plus the prices of the items it refers to (4128, slots 0
+  // to 3, by id), priced through the core as the real writers do.
+  double TestWriter(const QString &Name, int Position) {
+    const size_t visit = Visits.size();
+    Visits.push_back({Name, Position, LoadedSectionId, CurrentDocumentType, PricingDepth, PricingStackCount});
+    OpenTableGetTag(Position);
+    TVAIOEngine &e = dm.IOEngine;
+    double price = e.ReadDouble(kOwnPriceIdent, 0);
+    std::vector<int> refs;
+    for (int slot = 0; slot < 4; ++slot) {
+      const int id = e.ReadInteger(kItemReferencesIdent, -1, 0, slot);
+      if (id >= 0)
+        refs.push_back(id);
+    }
+    if (e.ReadBoolean(kWriterFailsIdent, false))
+      throw Exception(QStringLiteral("Zápis položky selhal"));
+    for (int id : refs)
+      price += ComputeItemPrice(e.FindTableByID(id), -1, true);
+    Visits[visit].SectionAfter = LoadedSectionId;
+    return price;
+  }
+
+  TItem Item(int Kind, const QString &Name, double Price, int SectionId = kA, const std::vector<int> &RefIds = {},
+             const std::function<void(TTableBuilder &)> &More = {}) {
+    TTableBuilder t = doc.Table(Kind).Text(kItemNameIdent, Name).Int(kItemSectionIdent, SectionId);
+    t.Double(kOwnPriceIdent, Price);
+    for (size_t i = 0; i < RefIds.size(); ++i)
+      t.Int(kItemReferencesIdent, RefIds[i], 0, int(i));
+    if (More)
+      More(t);
+    const int pos = t.Write();
+    return {pos, t.Id()};
+  }
+
+  // Sets a reference afterwards, for items that refer to each other.
+  void Refer(TItem &Item, int Slot, int TargetId) {
+    TVAIOEngine &e = dm.IOEngine;
+    OpenTableGetTag(Item.Position);
+    e.WriteInteger(kItemReferencesIdent, TargetId, 0, Slot);
+    e.WriteTable(Item.Position);
+  }
+
+  void ExpectStateUnwound(int Section) {
+    EXPECT_EQ(PricingStackCount, 0);
+    EXPECT_EQ(PricingDepth, 0);
+    EXPECT_EQ(LoadedSectionId, Section);
+  }
+
+  QStringList WritersCalled() const {
+    QStringList names;
+    for (const TVisit &v : Visits)
+      names << v.Writer;
+    return names;
+  }
+
+  static QString CycleMessage(const QString &Name) {
+    return QStringLiteral("Byla zjištěna cyklická závislost mezi položkami při výpočtu ceny položky \"") + Name +
+           QStringLiteral("\". Pro správný výpočet ceny stavby je třeba upravit odkaz na položku !");
+  }
+
+  static QString MessageOf(const std::function<void()> &Call) {
+    try {
+      Call();
+    } catch (const Exception &e) {
+      return e.Message();
+    }
+    return QStringLiteral("(no exception)");
+  }
+
+  TDataModuleCore dm{QStringLiteral("PRICECORE.va")};
+  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("PRICECORE.va")};
+  std::vector<TVisit> Visits;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- cycles
+
+TEST_F(PriceCoreTest, AnItemThatRefersToItselfRaisesNamingItself) {
+  TItem self = Item(1003, QStringLiteral("Rodinný dům \"U lípy\""), 100);
+  Refer(self, 0, self.Id);
+  EXPECT_EQ(MessageOf([&] { ComputeItemPrice(self.Position, -1, true); }),
+            CycleMessage(QStringLiteral("Rodinný dům \"U lípy\"")));
+  EXPECT_EQ(WritersCalled().size(), 1);
+  ExpectStateUnwound(kA);
+}
+
+TEST_F(PriceCoreTest, ACycleOfTwoNamesTheItemThatAskedForTheRepeatedOne) {
+  TItem a = Item(1003, QStringLiteral("Dům A"), 100);
+  TItem b = Item(1003, QStringLiteral("Dům B"), 10, kA, {a.Id});
+  Refer(a, 0, b.Id);
+  EXPECT_EQ(MessageOf([&] { ComputeItemPrice(a.Position, -1, true); }), CycleMessage(QStringLiteral("Dům B")));
+  // The repeated item is not computed a second time.
+  ASSERT_EQ(Visits.size(), 2u);
+  EXPECT_EQ(Visits[0].Position, a.Position);
+  EXPECT_EQ(Visits[1].Position, b.Position);
+  ExpectStateUnwound(kA);
+
+  Visits.clear();
+  EXPECT_EQ(MessageOf([&] { ComputeItemPrice(b.Position, -1, true); }), CycleMessage(QStringLiteral("Dům A")));
+  ExpectStateUnwound(kA);
+}
+
+TEST_F(PriceCoreTest, ACycleAcrossSectionsRestoresTheSectionOnTheWayOut) {
+  TItem a = Item(1003, QStringLiteral("Dům A"), 100);
+  TItem x = Item(1007, QStringLiteral("Studna v B"), 10, kB, {a.Id});
+  Refer(a, 0, x.Id);
+  EXPECT_EQ(MessageOf([&] { ComputeItemPrice(a.Position, -1, true); }), CycleMessage(QStringLiteral("Studna v B")));
+  ExpectStateUnwound(kA);
+  EXPECT_EQ(CurrentDecreeId, 20160053);
+}
+
+TEST_F(PriceCoreTest, TheSameItemReferredTwiceSideBySideIsPricedTwice) {
+  const TItem well = Item(1007, QStringLiteral("Studna"), 10);
+  const TItem monument = Item(1010, QStringLiteral("Památka"), 100, kA, {well.Id, well.Id});
+  EXPECT_EQ(ComputeItemPrice(monument.Position, -1, true), 120.0);
+  EXPECT_EQ(WritersCalled(), (QStringList{QStringLiteral("PriceCulturalMonumentByDecree"),
+                                          QStringLiteral("PriceWellByDecree"), QStringLiteral("PriceWellByDecree")}));
+  ExpectStateUnwound(kA);
+}
+
+TEST_F(PriceCoreTest, TheStackGrowsInStepsForLongChainsOfReferences) {
+  constexpr int kChain = 300;
+  int next = -1;
+  for (int i = 0; i < kChain; ++i) {
+    const TItem item =
+        Item(1003, QStringLiteral("Položka %1").arg(i), 1, kA, next >= 0 ? std::vector<int>{next} : std::vector<int>{});
+    next = item.Id;
+  }
+  EXPECT_EQ(ComputeItemPrice(dm.IOEngine.FindTableByID(next), -1, true), double(kChain));
+  EXPECT_EQ(Visits.back().StackCount, kChain);
+  EXPECT_EQ(Visits.back().Depth, kChain);
+  EXPECT_EQ(PricingStack.size(), 512);
+  ExpectStateUnwound(kA);
+}
+
+// ---------------------------------------------------------------- sections
+
+TEST_F(PriceCoreTest, AnItemOfAnotherSectionIsPricedUnderItsOwnSection) {
+  SetSectionSettings(kB, Settings(2, 99990901));
+  const TItem x = Item(1000, QStringLiteral("Budova v B"), 10, kB);
+  const TItem house = Item(1003, QStringLiteral("Dům"), 100, kA, {x.Id});
+  EXPECT_EQ(ComputeItemPrice(house.Position, -1, true), 110.0);
+  ASSERT_EQ(Visits.size(), 2u);
+  EXPECT_EQ(Visits[0].Section, kA);
+  EXPECT_EQ(Visits[0].SectionAfter, kA);
+  EXPECT_EQ(Visits[1].Writer, QStringLiteral("PriceBuildingStateProperty"));
+  EXPECT_EQ(Visits[1].Section, kB);
+  EXPECT_EQ(Visits[1].DocumentType, 2);
+  ExpectStateUnwound(kA);
+  EXPECT_EQ(CurrentDocumentType, 1);
+  EXPECT_EQ(CurrentDecreeId, 20160053);
+}
+
+TEST_F(PriceCoreTest, AWriterThatThrowsLeavesTheCallersSectionLoaded) {
+  const TItem x =
+      Item(1007, QStringLiteral("Vadná studna"), 10, kB, {}, [](TTableBuilder &t) { t.Bool(kWriterFailsIdent, true); });
+  const TItem house = Item(1003, QStringLiteral("Dům"), 100, kA, {x.Id});
+  EXPECT_EQ(MessageOf([&] { ComputeItemPrice(house.Position, -1, true); }), QStringLiteral("Zápis položky selhal"));
+  ExpectStateUnwound(kA);
+  EXPECT_EQ(CurrentDecreeId, 20160053);
+
+  // Priced on its own from the other section, too.
+  ReadProjectHeader(kB);
+  EXPECT_EQ(MessageOf([&] { ComputeItemPrice(house.Position, -1, true); }), QStringLiteral("Zápis položky selhal"));
+  ExpectStateUnwound(kB);
+  EXPECT_EQ(CurrentDecreeId, 19940178);
+}
+
+TEST_F(PriceCoreTest, TheDocumentTypeOfTheItemsSectionChoosesTheDispatcher) {
+  const struct {
+    TDataOddilu Settings;
+    int Kind;
+    const char *Writer; // nullptr: prices 0 without a writer
+  } cases[] = {
+      {Settings(1, 20160053), 1000, "PriceBuildingByDecree"},
+      {Settings(2, 99990901), 1000, "PriceBuildingStateProperty"},
+      {Settings(2, 20130441, 100001004), 1000, "PriceBuildingByDecree"},
+      {Settings(2, 20130441, 100001004), 1076, "PriceBuildingByIncomeStateProperty"},
+      {Settings(2, 99990901), 1076, nullptr},
+      {Settings(4, 20160053), 1080, "MarketValueRealEstate"},
+      {Settings(5, 20160053), 1078, "MarketYieldValue"},
+      {Settings(4, 20160053), 1003, nullptr},
+      {Settings(6, 20130419), 1033, "PriceBuildingPlotByPriceMap"},
+      {Settings(6, 20130419), 1016, nullptr},
+      {Settings(0, 20160053), 1090, nullptr},
+      {Settings(3, 20160053), 1090, nullptr},
+      {Settings(1, 20160053), 1090, "PriceGeneralItem"},
+  };
+  for (const auto &c : cases) {
+    SetSectionSettings(kB, c.Settings);
+    const TItem item = Item(c.Kind, QStringLiteral("Položka"), 55, kB);
+    Visits.clear();
+    const double price = ComputeItemPrice(item.Position, -1, true);
+    const std::string where = "type " + std::to_string(c.Settings.Metodika) + " kind " + std::to_string(c.Kind);
+    if (c.Writer) {
+      EXPECT_EQ(price, 55.0) << where;
+      EXPECT_EQ(WritersCalled(), QStringList{QString::fromLatin1(c.Writer)}) << where;
+    } else {
+      EXPECT_EQ(price, 0.0) << where;
+      EXPECT_TRUE(Visits.empty()) << where;
+    }
+    ExpectStateUnwound(kA);
+  }
+}
+
+TEST_F(PriceCoreTest, ASectionPriceSumsTheTopOfItsTreeOnce) {
+  const TItem well = Item(1007, QStringLiteral("Studna"), 10);
+  Item(1003, QStringLiteral("Dům"), 100, kA, {well.Id});
+  Item(1008, QStringLiteral("Venkovní úpravy"), 5);
+  Item(1008, QStringLiteral("Odpočet"), 7, kA, {}, [](TTableBuilder &t) { t.Int(kItemSignIdent, -1); });
+  Item(1008, QStringLiteral("Vyřazená"), 1000, kA, {}, [](TTableBuilder &t) { t.Bool(kItemCountedIdent, false); });
+  Item(1008, QStringLiteral("Jiný oddíl"), 10000, kB);
+  ReadProjectHeader(kB);
+  EXPECT_EQ(ComputeItemPrice(-7, kA, true), 108.0);
+  EXPECT_EQ(Visits.size(), 4u);
+  for (const TVisit &v : Visits) {
+    EXPECT_EQ(v.Section, kA) << v.Writer.toStdString();
+    // The section itself takes no stack entry and no depth.
+    const int level = v.Position == well.Position ? 2 : 1;
+    EXPECT_EQ(v.StackCount, level) << v.Writer.toStdString();
+    EXPECT_EQ(v.Depth, level) << v.Writer.toStdString();
+  }
+  ExpectStateUnwound(kB);
+  EXPECT_EQ(ComputeItemPrice(-1, kB, true), 10000.0);
+  ExpectStateUnwound(kB);
+}
+
+TEST_F(PriceCoreTest, ASectionPriceThatFailsReloadsTheSectionBefore) {
+  Item(1008, QStringLiteral("Vadná"), 5, kB, {}, [](TTableBuilder &t) { t.Bool(kWriterFailsIdent, true); });
+  EXPECT_EQ(MessageOf([&] { ComputeItemPrice(-1, kB, true); }), QStringLiteral("Zápis položky selhal"));
+  ExpectStateUnwound(kA);
+  EXPECT_EQ(CurrentDecreeId, 20160053);
+}
+
+// ---------------------------------------------------------------- sign and exclusion
+
+TEST_F(PriceCoreTest, SignAndExclusionOfAnItem) {
+  enum TFlag { Absent, Yes, No };
+  const struct {
+    TFlag Deducted; // Yes: 4381 = -1, No: 4381 = 1
+    TFlag Counted;  // 4376
+    int SectionId;
+    bool ApplyExclusion;
+    double Expected;
+  } cases[] = {
+      {Absent, Absent, kA, true, 40}, {No, Yes, kA, true, 40},    {Yes, Absent, kA, true, -40},
+      {Absent, No, kA, true, 0},      {Yes, No, kA, true, 0},     {Absent, No, kA, false, 40},
+      {Yes, No, kA, false, -40},      {Absent, No, kB, true, 40}, {Yes, No, kB, true, -40},
+  };
+  for (const auto &c : cases) {
+    const TItem item = Item(1008, QStringLiteral("Úpravy"), 40, c.SectionId, {}, [&](TTableBuilder &t) {
+      if (c.Deducted != Absent)
+        t.Int(kItemSignIdent, c.Deducted == Yes ? -1 : 1);
+      if (c.Counted != Absent)
+        t.Bool(kItemCountedIdent, c.Counted == Yes);
+    });
+    Visits.clear();
+    EXPECT_EQ(ComputeItemPrice(item.Position, -1, c.ApplyExclusion), c.Expected)
+        << "deducted " << c.Deducted << " counted " << c.Counted << " section " << c.SectionId << " apply "
+        << c.ApplyExclusion;
+    EXPECT_EQ(Visits.empty(), c.Expected == 0);
+    ExpectStateUnwound(kA);
+  }
+}
+
+TEST_F(PriceCoreTest, ADeductedItemInsideAnotherIsDeductedThere) {
+  const TItem deducted =
+      Item(1007, QStringLiteral("Odpočet"), 30, kA, {}, [](TTableBuilder &t) { t.Int(kItemSignIdent, -2); });
+  const TItem house = Item(1003, QStringLiteral("Dům"), 100, kA, {deducted.Id});
+  EXPECT_EQ(ComputeItemPrice(house.Position, -1, true), 70.0);
+}
+
+TEST_F(PriceCoreTest, ANegativePositionPricesNothing) {
+  EXPECT_EQ(ComputeItemPrice(-1, -1, true), 0.0);
+  EXPECT_TRUE(Visits.empty());
+  EXPECT_TRUE(CurrentReportItemName.isEmpty());
+  ExpectStateUnwound(kA);
+}
+
+TEST_F(PriceCoreTest, TheFirstItemPricedNamesTheReportItem) {
+  const TItem well = Item(1007, QStringLiteral("Studna"), 10);
+  const TItem house = Item(1003, QStringLiteral("Rodinný dům"), 100, kA, {well.Id});
+  const TItem excluded =
+      Item(1008, QStringLiteral("Vyřazená"), 1, kA, {}, [](TTableBuilder &t) { t.Bool(kItemCountedIdent, false); });
+  ComputeItemPrice(excluded.Position, -1, true);
+  EXPECT_TRUE(CurrentReportItemName.isEmpty());
+  ComputeItemPrice(house.Position, -1, true);
+  EXPECT_EQ(CurrentReportItemName, QStringLiteral("Rodinný dům"));
+  ComputeItemPrice(well.Position, -1, true);
+  EXPECT_EQ(CurrentReportItemName, QStringLiteral("Rodinný dům"));
+}
+
+// ---------------------------------------------------------------- tree nodes and item flags
+
+TEST_F(PriceCoreTest, ATreeNodeOpensItsItemAndIsTopLevelAtLevelZero) {
+  const TItem plain = Item(1007, QStringLiteral("Studna"), 10);
+  const TItem flagged = Item(1008, QStringLiteral("Úpravy"), 5, kA, {},
+                             [](TTableBuilder &t) { t.Bool(kItemCountedIdent, false).Int(kItemSignIdent, -1); });
+  const struct {
+    TItem Item;
+    int Level;
+    bool TopLevel;
+    bool Counted;
+    int Sign;
+  } cases[] = {
+      {plain, 0, true, true, 1},
+      {flagged, 0, true, false, -1},
+      {plain, 1, false, true, 1},
+      {flagged, 2, false, false, -1},
+  };
+  for (const auto &c : cases) {
+    OpenTableGetTag(c.Item.Id == plain.Id ? flagged.Position : plain.Position);
+    const TPolozkaStromu node(ReadTableKind(c.Item.Position), c.Item.Position, QString(), 0, 0, QString(), c.Level);
+    EXPECT_EQ(IsTopLevelItemNode(node), c.TopLevel);
+    EXPECT_EQ(dm.IOEngine.TableID(), c.Item.Id);
+    EXPECT_EQ(IsItemCounted(), c.Counted);
+    EXPECT_EQ(GetItemSign(), c.Sign);
+  }
+}
+
+// ---------------------------------------------------------------- allowed kinds
+
+namespace {
+
+// The decrees of the register, newest first.
+constexpr int kRegisterIds[] = {20160053, 20150345, 20140199, 20130441, 20120450, 20110387, 20100364, 20090460,
+                                20080456, 20080003, 20070076, 20060617, 20040640, 20030452, 20020540, 20020325,
+                                20010338, 20000173, 19990127, 19970279, 19950295, 19940178, 19920611, 19920221,
+                                19910393, 19910040, 19900589, 19900316, 19880182};
+
+class PriceCoreKindsTest : public ::testing::Test {
+protected:
+  void SetUp() override { ResetDocumentGlobals(); }
+  void TearDown() override { ResetDocumentGlobals(); }
+};
+
+// "1000-1009 1011" as a set of kinds.
+std::set<int> Kinds(const char *Text) {
+  std::set<int> kinds;
+  for (const QString &part : QString::fromLatin1(Text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QStringList range = part.split(QLatin1Char('-'));
+    const int first = range.first().toInt();
+    const int last = range.last().toInt();
+    for (int k = first; k <= last; ++k)
+      kinds.insert(k);
+  }
+  return kinds;
+}
+
+} // namespace
+
+TEST_F(PriceCoreKindsTest, OfficialValuationUnderEveryDecreeOfTheRegister) {
+  // One flag per decree of the register, newest first; blanks only group them:
+  // 2013-2016 | 2009-2012 | 456/2008-617/2006 | 640/2004-325/2002 | 338/2001-178/1994 | 611/1992-182/1988
+  const struct {
+    int Kind;
+    const char *Allowed;
+  } cases[] = {
+      {1000, "1111 1111 1111 1111 111111 0000000"}, {1007, "1111 1111 1111 1111 111111 1111111"},
+      {1011, "1111 1111 1111 1111 111100 0000000"}, {1012, "1111 1111 1111 1111 111111 0000000"},
+      {1013, "1111 1111 1111 1111 111111 1111100"}, {1014, "1111 1111 1111 1111 111111 1111100"},
+      {1016, "0000 1111 1111 1111 111111 1111111"}, {1017, "1111 1111 1111 1111 111111 1111110"},
+      {1019, "0000 1111 1111 1111 111111 0000000"}, {1022, "0000 1111 1111 1111 111111 0000000"},
+      {1024, "0000 0000 1111 1111 111111 0000000"}, {1025, "1111 1111 1111 1111 111111 1111111"},
+      {1031, "0000 0000 0111 1110 000000 0000000"}, {1032, "0000 0000 0111 1110 000000 0000000"},
+      {1033, "1111 1111 1111 1111 111111 1110000"}, {1034, "1111 1111 1111 1111 111111 0000000"},
+      {1035, "0000 0000 0111 1100 000000 0000000"}, {1036, "0000 0000 0011 0000 000000 0000000"},
+      {1037, "1111 1111 1111 0000 000000 0000000"}, {1038, "1111 1111 1100 0000 000000 0000000"},
+      {1039, "1111 1111 1100 0000 000000 0000000"}, {1040, "1111 1111 1000 0000 000000 0000000"},
+      {1043, "1111 1111 1000 0000 000000 0000000"}, {1044, "0000 1111 1000 0000 000000 0000000"},
+      {1045, "0000 0011 0000 0000 000000 0000000"}, {1047, "1111 0000 0000 0000 000000 0000000"},
+      {1049, "1111 0000 0000 0000 000000 0000000"}, {1050, "0000 0000 0000 0000 000000 1111111"},
+      {1057, "0000 0000 0000 0000 000000 1111110"}, {1058, "0000 0000 0000 0000 000000 1111110"},
+      {1059, "0000 0000 0000 0000 000000 0110000"}, {1061, "0000 0000 0000 0000 000000 1110000"},
+      {1062, "0000 0000 0000 0000 000000 1000000"}, {1063, "0000 0000 0000 0000 000000 1111111"},
+      {1064, "1111 0000 0000 0000 000000 0000000"}, {1065, "0000 0000 0000 0000 000000 0000000"},
+      {1069, "1111 0000 0000 0000 000000 0000000"}, {1070, "0000 0000 0000 0000 000000 0000000"},
+      {1080, "0000 0000 0000 0000 000000 0000000"}, {1090, "1111 1111 1111 1111 111111 1111111"},
+      {1100, "0000 0000 0000 0000 000000 0000000"}, {1102, "1111 1111 1111 1111 111111 1111111"},
+      {1120, "1111 1111 1111 1111 111111 1111111"}, {1200, "1111 1111 1111 1111 111111 0000000"},
+      {1201, "1111 1111 1111 1111 111111 0000000"},
+  };
+  CurrentDocumentType = 1;
+  for (const auto &c : cases) {
+    const QString flags = QString::fromLatin1(c.Allowed).remove(QLatin1Char(' '));
+    ASSERT_EQ(flags.size(), int(std::size(kRegisterIds))) << c.Kind;
+    for (int i = 0; i < flags.size(); ++i) {
+      CurrentDecreeId = kRegisterIds[i];
+      EXPECT_EQ(IsItemKindAllowed(c.Kind), flags[i] == QLatin1Char('1'))
+          << "kind " << c.Kind << " decree " << kRegisterIds[i];
+    }
+  }
+}
+
+TEST_F(PriceCoreKindsTest, TheOtherDocumentTypesAllowTheirOwnKindsUnderAnyDecree) {
+  const struct {
+    int DocumentType;
+    int Regime;
+    const char *Allowed;
+  } cases[] = {
+      {2, 0, "1000-1009 1011 1013-1028 1033 1034 1070-1074 1090 1102 1120"},
+      {2, 100001004, "1000-1023 1025-1028 1033 1034 1037-1045 1070-1077 1090 1102 1120"},
+      {2, 99990801, "1000-1023 1025-1028 1033 1034 1037-1045 1070-1077 1090 1102 1120"},
+      {4, 0, "1034 1078-1080 1082 1084 1086 1088 1090 1091 1102 1120"},
+      {5, 0, "1034 1078-1080 1082 1084 1086 1088 1090 1091 1102 1120"},
+      {6, 0, "1017 1018 1033 1065-1068 1090 1102 1120"},
+      {0, 0, "1090 1102 1120"},
+      {3, 0, "1090 1102 1120"},
+      {7, 0, "1090 1102 1120"},
+  };
+  for (const auto &c : cases) {
+    const std::set<int> allowed = Kinds(c.Allowed);
+    CurrentDocumentType = c.DocumentType;
+    CurrentRegimeId = c.Regime;
+    for (int decree : {20160053, 20080456, 99990901, 19880182, 0}) {
+      CurrentDecreeId = decree;
+      for (int kind = 990; kind <= 1210; ++kind)
+        EXPECT_EQ(IsItemKindAllowed(kind), allowed.count(kind) == 1)
+            << "type " << c.DocumentType << " regime " << c.Regime << " decree " << decree << " kind " << kind;
+    }
+  }
+}

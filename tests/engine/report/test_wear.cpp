@@ -1,0 +1,686 @@
+// The wear section: linear, analytic, expert and pond wear, the cap and its
+// footnote, the advice to use the analytic method, the material-value floor
+// and the texts written at first use and as references afterwards.
+
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uOpotrebeni.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QChar kNbsp(0x00A0);
+
+// "~" stands for a no-break space in the texts of this file.
+QString T(const char *Utf8) {
+  QString s = QString::fromUtf8(Utf8);
+  s.replace(QLatin1Char('~'), kNbsp);
+  return s;
+}
+
+QByteArray ReadGolden(const char *Name) {
+  QFile file(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
+  if (!file.open(QIODevice::ReadOnly))
+    return "<missing golden file " + QByteArray(Name) + ">";
+  return file.readAll();
+}
+
+struct TLine {
+  TLine(const char *Utf8, QByteArray APrefix) : Text(T(Utf8)), Prefix(std::move(APrefix)) {}
+  TLine(QString AText, QByteArray APrefix) : Text(std::move(AText)), Prefix(std::move(APrefix)) {}
+  QString Text;
+  QByteArray Prefix;
+};
+
+// The RTF that the report writer makes of these markup lines.
+QByteArray Render(const std::vector<TLine> &Lines) {
+  QBuffer buffer;
+  buffer.open(QIODevice::ReadWrite);
+  for (const TLine &line : Lines)
+    WriteMarkupLine(line.Text, line.Prefix, -1, &buffer);
+  return buffer.data();
+}
+
+const QByteArray kStd = "\\pard\\qj\\f0 ";
+const QByteArray kStdKeep = "\\pard\\keepn\\qj\\f0 ";
+const QByteArray kLegend = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+const QByteArray kLegendKeep = "\\pard\\keepn\\qj\\fi-600\\li600\\tx600 ";
+const QByteArray kColumns = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+const QByteArray kResult = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+const QByteArray kAfterResult = "\\pard\\tx1200\\tx4000\\f0 ";
+
+const std::vector<TLine> kHead = {{"", ""}, {"{BVýpočet opotřebení}", kStdKeep}, {"", ""}};
+
+std::vector<TLine> operator+(std::vector<TLine> A, const std::vector<TLine> &B) {
+  A.insert(A.end(), B.begin(), B.end());
+  return A;
+}
+
+const std::vector<TLine> kLinearExplanation = {
+    {"Výše opotřebení v procentech se zjistí lineární metodou podle vzorce", kStd},
+    {"", "\\pard\\li600 "},
+    {"B / C x 100,", ""},
+    {"kde", kLegendKeep},
+    {"B\tskutečné stáří stavby,", kLegend},
+    {"C\tcelková předpokládaná životnost stavby.", ""},
+};
+
+// One row of the analytic table: number, name, share text and value, part
+// of the share, age, total life text and value.
+struct TAnalyticRow {
+  double Number;
+  const char *Name;
+  const char *ShareText;
+  double Share;
+  double Part;
+  double Age;
+  const char *LifeText;
+  double Life;
+};
+
+class WearTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetDocumentGlobals();
+    ResetItemHeadingState();
+    DecimalSeparatorChoice = 1;
+    CurrentDocumentType = 1;
+    CurrentDecreeId = 20130441;
+    CurrentValuationDate = DateToDayNumber(QDate(2015, 6, 30));
+    SuppressReportText = false;
+    ReportRunning = true;
+    PriceWithoutWear = false;
+    CurrentReportItemName.clear();
+    StylTabulky = TStylTabulky();
+    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
+    CurrentBuildingAge = -1;
+    static int counter = 0;
+    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("wear%1.va").arg(++counter));
+    stream.open(QIODevice::ReadWrite);
+    CurrentReportStream = &stream;
+  }
+  void TearDown() override {
+    CurrentReportStream = nullptr;
+    ReportRunning = false;
+    SuppressReportText = false;
+    PriceWithoutWear = false;
+    StylTabulky = TStylTabulky();
+    dm.IOEngine.DestroyFile();
+    ResetItemHeadingState();
+    ResetDocumentGlobals();
+  }
+
+  int Write(TTableBuilder &Table) {
+    const int position = Table.Write();
+    itemId = Table.Id();
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(position, id, next);
+    return position;
+  }
+  // A building with age (or year) and further life; a text with "%" makes
+  // the further life an expert estimate.
+  int LinearItem(double Age, double FurtherLife, const char *FurtherLifeText, bool OffersAnalytic = false) {
+    TTableBuilder table = builder->Table(1000);
+    table.Text(4097, QStringLiteral("Dům")).Double(4108, Age).Double(4109, FurtherLife);
+    table.Text(4109, T(FurtherLifeText));
+    if (OffersAnalytic)
+      table.Int(4115, 0);
+    return Write(table);
+  }
+  int AnalyticItem(const std::vector<TAnalyticRow> &Rows, double Age = 30) {
+    TTableBuilder table = builder->Table(1000);
+    table.Text(4097, QStringLiteral("Dům")).Double(4108, Age).Int(4115, 1);
+    table.Int(4119, int(Rows.size()) + 1, 0, -1);
+    for (int i = 0; i < int(Rows.size()); ++i) {
+      const TAnalyticRow &r = Rows[size_t(i)];
+      const int row = i + 1;
+      table.Double(4119, r.Number, 0, row).Text(4119, T(r.Name), 0, row);
+      table.Double(4119, r.Share, 1, row).Text(4119, T(r.ShareText), 1, row);
+      table.Double(4119, r.Part, 2, row);
+      table.Double(4119, r.Age, 3, row);
+      table.Double(4119, r.Life, 5, row).Text(4119, T(r.LifeText), 5, row);
+    }
+    return Write(table);
+  }
+  void ClearStream() {
+    stream.buffer().clear();
+    stream.seek(0);
+  }
+
+  TDataModuleCore dm{QStringLiteral("wear.va")};
+  std::unique_ptr<TDocumentBuilder> builder;
+  QBuffer stream;
+  int itemId = -1;
+};
+
+// ---------------------------------------------------------------- linear wear
+
+TEST_F(WearTest, LinearWearWithExplanationAtFirstUse) {
+  const int item = LinearItem(30, 10, "10");
+  EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 1000000, 85), 250000);
+  EXPECT_EQ(stream.data(), Render(kHead + kLinearExplanation +
+                                  std::vector<TLine>{
+                                      {"", kColumns},
+                                      {"Stáří stavby\t{B30}~let", "\\pard\\qj\\tx1200\\f0 "},
+                                      {"Životnost\t{B40}~let", ""},
+                                      {"Opotřebení\t30 / 40 x 100~% = {B75,00~%}\r", ""},
+                                      {"Cena stavby po odpočtu opotřebení\t1~000~000,00~Kč x (100~% - 75,00~%) = "
+                                       "{B250~000,00~Kč}",
+                                       kResult},
+                                      {"", kAfterResult},
+                                  }));
+  EXPECT_EQ(CurrentBuildingAge, 30);
+}
+
+TEST_F(WearTest, LinearWearRefersToTheFirstItemAfterwards) {
+  CurrentReportItemName = QStringLiteral("Rodinný dům");
+  const int item = LinearItem(30, 10, "10");
+  WriteLinearWear(item, false, 1000, 85);
+  const std::vector<TLine> values = {
+      {"Stáří stavby\t{B30}~let", "\\pard\\qj\\tx1200\\f0 "},
+      {"Životnost\t{B40}~let", ""},
+      {"Opotřebení\t30 / 40 x 100~% = {B75,00~%}\r", ""},
+  };
+  ClearStream();
+  WriteLinearWear(item, false, 1000, 85);
+  EXPECT_EQ(stream.data(),
+            Render(kHead +
+                   std::vector<TLine>{
+                       {"Postup výpočtu lineárního opotřebení je uveden v ocenění položky \"Rodinný dům\".", kColumns},
+                       {"", kStd},
+                   } +
+                   values));
+
+  // Only at first use: later uses have neither explanation nor reference.
+  CalcDescriptionMode = 1;
+  ClearStream();
+  WriteLinearWear(item, false, 1000, 85);
+  EXPECT_EQ(stream.data(), Render(kHead + values));
+  // At every use: the explanation in full.
+  CalcDescriptionMode = 2;
+  ClearStream();
+  WriteLinearWear(item, false, 1000, 85);
+  EXPECT_EQ(stream.data(), Render(kHead + kLinearExplanation + std::vector<TLine>{{"", kColumns}} + values));
+}
+
+TEST_F(WearTest, LinearWearAboveTheMaximumIsCutWithFootnote) {
+  const int item = LinearItem(40, 5, "5");
+  ResetItemHeadingState();
+  CalcDescriptionMode = 1;
+  ComputationRegistry[0] = QStringLiteral("jiná položka");
+  // 40 / 45 = 88.889 %, cut to 85 %.
+  EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 200000, 85), 30000);
+  EXPECT_EQ(stream.data(), Render(kHead + std::vector<TLine>{
+                                              {"Stáří stavby\t{B40}~let", "\\pard\\qj\\tx1200\\f0 "},
+                                              {"Životnost\t{B45}~let", ""},
+                                              {"Opotřebení\t40 / 45 x 100~% = {B85,00{H *)}~%}\r", ""},
+                                              {"{H*)} byla použita maximální stanovená hodnota\r", ""},
+                                              {"Cena stavby po odpočtu opotřebení\t200~000,00~Kč x (100~% - 85,00~%) "
+                                               "= {B30~000,00~Kč}",
+                                               kResult},
+                                              {"", kAfterResult},
+                                          }));
+}
+
+TEST_F(WearTest, LinearWearValues) {
+  const struct {
+    double Age, FurtherLife;
+    int Precision;
+    double MaxWear, Price, Expected;
+    const char *WearLine;
+  } cases[] = {
+      {30, 10, 3, 85, 1000000, 250000, "30 / 40 x 100~% = {B75,00~%}"},
+      {40, 5, 3, 85, 200000, 30000, "40 / 45 x 100~% = {B85,00{H *)}~%}"},
+      {40, 5, 5, 90, 200000, 22222.22, "40 / 45 x 100~% = {B88,88889~%}"},
+      // A year of construction: 2015 - 1995 = 20 years.
+      {1995, 20, 3, 85, 100000, 50000, "20 / 40 x 100~% = {B50,00~%}"},
+      // A negative further life counts as none: 100 %, cut to the maximum.
+      {30, -5, 3, 80, 100000, 20000, "30 / 30 x 100~% = {B80,00{H *)}~%}"},
+      // Age and life of 0: no wear.
+      {0, 0, 3, 85, 100000, 100000, "0 / 0 x 100~% = {B0,00~%}"},
+      // The further life counts in whole years.
+      {30, 9.6, 3, 85, 100000, 25000, "30 / 40 x 100~% = {B75,00~%}"},
+      // Exactly at the maximum: no mark.
+      {34, 6, 3, 85, 100000, 15000, "34 / 40 x 100~% = {B85,00~%}"},
+  };
+  CalcDescriptionMode = 1;
+  for (const auto &c : cases) {
+    ResetItemHeadingState();
+    ComputationRegistry[0] = QStringLiteral("x");
+    ClearStream();
+    CalcPrecision = c.Precision;
+    const int item = LinearItem(c.Age, c.FurtherLife, "");
+    EXPECT_DOUBLE_EQ(WriteLinearWear(item, false, c.Price, c.MaxWear), c.Expected) << c.Age << " " << c.FurtherLife;
+    const QByteArray line = Render({{T("Opotřebení\t") + T(c.WearLine) + QLatin1Char('\r'), ""}});
+    EXPECT_TRUE(stream.data().contains(line)) << c.WearLine << "\n" << stream.data().constData();
+  }
+}
+
+TEST_F(WearTest, AdviceToUseTheAnalyticMethod) {
+  const struct {
+    int Decree;
+    double Age, FurtherLife;
+    bool OffersAnalytic, Advised;
+  } cases[] = {
+      {20130441, 40, 5, true, true},                                   // 88.889 % from 127/1999 on
+      {20130441, 40, 5, false, false},                                 // the kind has no analytic method
+      {20130441, 33, 7, true, false},                                  // 82.5 %: only above 85 % from 127/1999 on
+      {19970279, 33, 7, true, true},                                   // above 80 % before 127/1999
+      {19940178, 40, 5, true, true},   {19970279, 32, 8, true, false}, // exactly 80 %
+      {19910393, 40, 5, true, false},                                  // never before 178/1994
+      {99990901, 40, 5, true, true},                                   // a regime counts as later than 127/1999
+  };
+  for (const auto &c : cases) {
+    TScriptedUserInterface ui;
+    CurrentDecreeId = c.Decree;
+    const int item = LinearItem(c.Age, c.FurtherLife, "", c.OffersAnalytic);
+    WriteLinearWear(item, true, 1000, 85);
+    if (c.Advised) {
+      ASSERT_EQ(ui.Messages.size(), 1) << c.Decree << " " << c.Age;
+      EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
+      EXPECT_EQ(ui.Messages[0].IdPolozky, itemId);
+      EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Dům\":~z důvodu vysoké míry opotřebení by pro jeho určení měla "
+                                       "být použita analytická metoda !"));
+    } else {
+      EXPECT_TRUE(ui.Messages.isEmpty()) << c.Decree << " " << c.Age;
+    }
+  }
+}
+
+TEST_F(WearTest, ExpertEstimateInTheFurtherLifeIsNotCut) {
+  TScriptedUserInterface ui;
+  const int item = LinearItem(1990, 0.35, "35 %");
+  EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 100000, 30), 65000);
+  EXPECT_EQ(
+      stream.data(),
+      Render(kHead +
+             std::vector<TLine>{
+                 {"Stáří stavby\t{B25}~let (stavba z roku 1990)", "\\pard\\qj\\tx3000\\f0 "},
+                 {"Odborný odhad opotřebení\t{B35,00}~%\r", ""},
+                 {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 35,00~%) = {B65~000,00~Kč}", kResult},
+                 {"", kAfterResult},
+             }));
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_EQ(ui.Messages[0].Typ, tzVarovani);
+  EXPECT_EQ(ui.Messages[0].Text,
+            T("Položka~\"Dům\":~odborný odhad opotřebení je vyšší než je maximální stanovená hodnota (30~%) !"));
+  EXPECT_EQ(CurrentBuildingAge, 25);
+}
+
+TEST_F(WearTest, ExpertEstimateLimits) {
+  TScriptedUserInterface ui;
+  // Above 100 % counts as 100 %; the estimate is rounded to P decimals first.
+  int item = LinearItem(10, 1.2, "120%");
+  EXPECT_DOUBLE_EQ(WriteLinearWear(item, false, 5000, 90), 0);
+  ui.Messages.clear();
+  item = LinearItem(10, 0.3000004, "30 %");
+  EXPECT_DOUBLE_EQ(WriteLinearWear(item, false, 5000, 30), 3500);
+  // Rounded to 30 %, the maximum itself: no warning.
+  EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+TEST_F(WearTest, WarnExpertWearAboveMaximumUsesTheTolerance) {
+  TScriptedUserInterface ui;
+  const int item = LinearItem(10, 10, "10");
+  WarnExpertWearAboveMaximum(item, 85.0000005, 85);
+  EXPECT_TRUE(ui.Messages.isEmpty());
+  WarnExpertWearAboveMaximum(item, 85.5, 85);
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_TRUE(ui.Messages[0].Text.endsWith(T("(85~%) !")));
+}
+
+TEST_F(WearTest, LinearWearNeedsAgeAndFurtherLife) {
+  TTableBuilder table = builder->Table(1000);
+  table.Text(4097, QStringLiteral("Dům")).Double(4108, 30);
+  const int item = Write(table);
+  EXPECT_THROW(WriteLinearWear(item, true, 1000, 85), Exception);
+}
+
+// ---------------------------------------------------------------- material value floor
+
+TEST_F(WearTest, MaterialValueFloorOnlyBeforeDecree540of2002) {
+  const struct {
+    int Decree;
+    double Expected;
+    bool Corrected;
+  } cases[] = {
+      {20020325, 40000, true},
+      {19940178, 40000, true},
+      {20020540, 30000, false},
+      {20130441, 30000, false},
+  };
+  for (const auto &c : cases) {
+    ClearStream();
+    CurrentDecreeId = c.Decree;
+    const int item = LinearItem(40, 5, "5");
+    EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(item, 200000, 85, 40000), c.Expected) << c.Decree;
+    const QByteArray correction =
+        Render({{"", kAfterResult},
+                {"Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, po korekci je tedy cena "
+                 "stavby rovna {B40~000,00~Kč}.\r",
+                 ""}});
+    EXPECT_EQ(stream.data().endsWith(correction), c.Corrected) << c.Decree;
+  }
+  // A floor below the price leaves it.
+  CurrentDecreeId = 20020325;
+  const int item = LinearItem(40, 5, "5");
+  EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(item, 200000, 85, 1000), 30000);
+}
+
+// ---------------------------------------------------------------- analytic wear
+
+const std::vector<TAnalyticRow> kAnalyticRows = {
+    {1, "1. Základy", "0,05", 0.05, 100, 30, "100", 100},
+    // A construction in two parts of different ages (2005: 10 years).
+    {2, "2. Svislé konstrukce", "0,2", 0.2, 60, 30, "100", 100},
+    {0, "", "", 0, 40, 2005, "100", 100},
+    // A share text too long to stand beside the values; the life is an estimate.
+    {3, "3. Střecha", "0,1 (upraveno dle skutečnosti)", 0.1, 100, 30, "20 %", 0.2},
+    {4, "4. Vnitřní vybavení", "0", 0, 100, 30, "50", 50},
+    // The same name again prints empty columns.
+    {5, "4. Vnitřní vybavení", "0,1", 0.1, 100, 30, "60", 60},
+};
+
+TEST_F(WearTest, AnalyticWearTableInTabLayout) {
+  AnalyticItem(kAnalyticRows);
+  // 1.5 + 3.6 + 0.8 + 2 + 0 + 5 = 12.9 %
+  EXPECT_DOUBLE_EQ(WriteAnalyticWear(true, 1000000), 871000);
+  const QByteArray header = "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 ";
+  const QByteArray row = "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
+  EXPECT_EQ(
+      stream.data(),
+      Render(kHead +
+             std::vector<TLine>{
+                 {"Výše opotřebení jednotlivých konstrukcí a vybavení v procentech se zjistí analytickou "
+                  "metodou podle vzorce",
+                  kStd},
+                 {"", "\\pard\\li600 "},
+                 {"B", "\\pard\\keepn\\li600 "},
+                 {"— x 100 x A,", ""},
+                 {"C", "\\pard\\li600 "},
+                 {"kde", kLegendKeep},
+                 {"A\tobjemové podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
+                  "v~návaznosti na výpočet koeficientu vybavení K{D4},",
+                  kLegend},
+                 {"B\tskutečné stáří jednotlivých konstrukcí a vybavení,", ""},
+                 {"C\tpředpokládaná celková životnost příslušné konstrukce a vybavení.", ""},
+                 {"", kStd},
+                 {"Pol.\tnázev konstrukce,\tA\tB\tC\topotřebení\t", header},
+                 {"{Učíslo\tvybavení\t\t\t\t[%]\t}", ""},
+                 {"1.\tZáklady\t0,05\t30\t100\t1,50\t", row},
+                 {"2.\tSvislé konstrukce\t0,2", ""},
+                 {"\t\tx 60~%\t30\t100\t3,60\t", row},
+                 {"\t\tx 40~%\t10\t100\t0,80\t", row},
+                 {"3.\tStřecha\t0,1 (upraveno dle skutečnosti)", ""},
+                 {"\t\t\t30\t20~%\t2,00\t", row},
+                 {"4.\tVnitřní vybavení\t0\t-\t-\t0,00\t", row},
+                 {"\t\t0,1\t30\t60\t5,00\t", row},
+                 {"{U\t}", "\\pard\\qj\\tqr\\tx8800\\f0 "},
+                 {"Opotřebení celkem\t{B12,90~%}\t", "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 "},
+                 {"", kStd},
+                 {"Cena stavby po odpočtu opotřebení\t1~000~000,00~Kč x (100~% - 12,90~%) = {B871~000,00~Kč}", kResult},
+                 {"", kStd},
+             }));
+  EXPECT_EQ(CurrentBuildingAge, 30);
+  EXPECT_FALSE(StylTabulky.RadekTabulky);
+  EXPECT_EQ(StylTabulky.TypRadku, trNormalniRadek);
+}
+
+TEST_F(WearTest, AnalyticWearAsRealTable) {
+  ReportStyle.Tabulky = true;
+  CalcDescriptionMode = 1;
+  ComputationRegistry[1] = QStringLiteral("jiná položka");
+  AnalyticItem(kAnalyticRows);
+  EXPECT_DOUBLE_EQ(WriteAnalyticWear(false, 1000000), 871000);
+  // In real tables a long share text stays on the row of its values.
+  EXPECT_TRUE(stream.data().contains("0,1 (upraveno dle skute\\'e8nosti)"));
+  EXPECT_EQ(stream.data(), ReadGolden("wear_analytic_real_table.rtf"));
+  EXPECT_FALSE(StylTabulky.RadekTabulky);
+}
+
+TEST_F(WearTest, AnalyticWearRefersToTheFirstItemAfterwards) {
+  AnalyticItem(kAnalyticRows);
+  WriteAnalyticWear(false, 1000);
+  ClearStream();
+  WriteAnalyticWear(false, 1000);
+  EXPECT_TRUE(stream.data().startsWith(Render(
+      kHead + std::vector<TLine>{{"Postup výpočtu opotřebení analytickou metodou je uveden v ocenění položky \"Dům\".",
+                                  kColumns},
+                                 {"", kStd},
+                                 {"Pol.\tnázev konstrukce,\tA\tB\tC\topotřebení\t",
+                                  "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 "}})))
+      << stream.data().constData();
+}
+
+TEST_F(WearTest, AnalyticWearValues) {
+  const struct {
+    const char *Name;
+    std::vector<TAnalyticRow> Rows;
+    int Precision;
+    double Price, Expected;
+    const char *Total;
+  } cases[] = {
+      {"above 100 % counts as 100 %",
+       {{1, "1. A", "0,6", 0.6, 100, 60, "50", 50}, {2, "2. B", "0,4", 0.4, 100, 80, "100", 100}},
+       3,
+       500000,
+       0,
+       "{B100,00~%}"},
+      {"no life: no wear", {{1, "1. A", "1", 1, 100, 60, "0", 0}}, 3, 1000, 1000, "{B0,00~%}"},
+      {"estimate above 100 % counts as 100 %",
+       {{1, "1. A", "0,5", 0.5, 100, 60, "150%", 1.5}},
+       3,
+       1000,
+       500,
+       "{B50,00~%}"},
+      {"rounded to P + 2", {{1, "1. A", "0,3", 0.3, 100, 10, "30", 30}}, 3, 1000, 900, "{B10,00~%}"},
+      {"rounded to P + 2", {{1, "1. A", "0,1", 0.1, 100, 10, "30", 30}}, 4, 1000, 966.67, "{B3,333333~%}"},
+      {"empty table", {}, 3, 1000, 1000, "{B0,00~%}"},
+  };
+  CalcDescriptionMode = 1;
+  ComputationRegistry[1] = QStringLiteral("x");
+  for (const auto &c : cases) {
+    ClearStream();
+    CalcPrecision = c.Precision;
+    AnalyticItem(c.Rows);
+    EXPECT_DOUBLE_EQ(WriteAnalyticWear(true, c.Price), c.Expected) << c.Name;
+    const QByteArray total =
+        Render({{T("Opotřebení celkem\t") + T(c.Total) + T("\t"), "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 "}});
+    EXPECT_TRUE(stream.data().contains(total)) << c.Name << "\n" << stream.data().constData();
+  }
+}
+
+TEST_F(WearTest, AnalyticWearWithoutResultLine) {
+  CalcDescriptionMode = 1;
+  ComputationRegistry[1] = QStringLiteral("x");
+  AnalyticItem({{1, "1. A", "1", 1, 100, 10, "100", 100}});
+  EXPECT_DOUBLE_EQ(WriteAnalyticWear(false, 1000), 900);
+  EXPECT_FALSE(stream.data().contains("Cena stavby po"));
+}
+
+// ---------------------------------------------------------------- expert estimate and ponds
+
+TEST_F(WearTest, ExpertWearEstimateOfItsOwnAttribute) {
+  TTableBuilder table = builder->Table(1002);
+  table.Text(4097, QStringLiteral("Oplocení")).Double(4345, 37.5);
+  Write(table);
+  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 50000);
+  EXPECT_EQ(stream.data(),
+            Render(kHead + std::vector<TLine>{
+                               {"Odborný odhad opotřebení\t{B37,50}~%", kStd},
+                               {"", ""},
+                               {"Cena stavby po odpočtu opotřebení\t80~000,00~Kč x (100~% - 37,50~%) = {B50~000,00~Kč}",
+                                kResult},
+                               {"", kAfterResult},
+                           }));
+
+  TTableBuilder over = builder->Table(1002);
+  over.Text(4097, QStringLiteral("Oplocení")).Double(4345, 130);
+  Write(over);
+  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 0);
+  TTableBuilder none = builder->Table(1002);
+  none.Text(4097, QStringLiteral("Oplocení"));
+  Write(none);
+  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 80000);
+}
+
+TEST_F(WearTest, PondWearLinear) {
+  LinearItem(0, 0, "");
+  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(false, 100000, 39.6, 20.4, 90), 33333);
+  EXPECT_EQ(stream.data(), Render(kHead + kLinearExplanation +
+                                  std::vector<TLine>{
+                                      {"", kStd},
+                                      {"Stáří stavby\t{B40}~let", kColumns},
+                                      {"Životnost\t{B60}~let", ""},
+                                      {"Opotřebení\t40 / 60 x 100~% = {B66,667~%}\r", ""},
+                                      {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 66,67~%) = "
+                                       "{B33~333,00~Kč}",
+                                       kResult},
+                                      {"", kAfterResult},
+                                  }));
+  EXPECT_EQ(CurrentBuildingAge, 40);
+
+  // Cut to the maximum with the footnote; never the advice.
+  TScriptedUserInterface ui;
+  LinearItem(0, 0, "", true);
+  ClearStream();
+  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(false, 100000, 95, 5, 90), 10000);
+  EXPECT_TRUE(stream.data().contains(Render({{"{H*)} byla použita maximální stanovená hodnota\r", ""}})));
+  EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+TEST_F(WearTest, PondWearEstimate) {
+  LinearItem(0, 0, "");
+  CurrentBuildingAge = 7;
+  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(true, 100000, 12.5, 0.955, 90), 4500);
+  EXPECT_EQ(stream.data(),
+            Render(kHead + std::vector<TLine>{
+                               {"Stáří stavby\t\t13~let", ""},
+                               {"Odborný odhad opotřebení\t95,50~%\r", ""},
+                               {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 95,50~%) = {B4~500,00~Kč}",
+                                kResult},
+                               {"", kAfterResult},
+                           }));
+  // The estimate leaves the age as it was.
+  EXPECT_EQ(CurrentBuildingAge, 7);
+}
+
+// ---------------------------------------------------------------- without wear, without text
+
+TEST_F(WearTest, PriceWithoutWearWritesOnlyTheNote) {
+  const int linear = LinearItem(40, 5, "5");
+  PriceWithoutWear = true;
+  CurrentDecreeId = 20020325; // the material floor would apply
+  const std::vector<std::function<double()>> operations = {
+      [&] { return WriteLinearWear(linear, true, 1234.5, 85); },
+      [&] { return ApplyMaterialValueFloor(linear, 1234.5, 85, 5000); },
+      [&] { return WriteLinearWearForPonds(false, 1234.5, 40, 5, 90); },
+      [&] { return WriteLinearWearForPonds(true, 1234.5, 40, 0.5, 90); },
+      [&] { return WriteExpertWearEstimate(1234.5); },
+      [&] { return WriteAnalyticWear(true, 1234.5); },
+  };
+  for (size_t i = 0; i < operations.size(); ++i) {
+    ClearStream();
+    EXPECT_DOUBLE_EQ(operations[i](), 1234.5) << i;
+    EXPECT_EQ(stream.data(), Render({{"Cena stavby je zjištěna bez vlivu opotřebení.\r", ""}})) << i;
+  }
+}
+
+TEST_F(WearTest, PriceWithoutWearStillTellsTheAge) {
+  PriceWithoutWear = true;
+  LinearItem(1990, 10, "10");
+  WriteLinearWear(-1, true, 1000, 85);
+  EXPECT_EQ(CurrentBuildingAge, 25);
+  AnalyticItem({}, 40);
+  WriteAnalyticWear(true, 1000);
+  EXPECT_EQ(CurrentBuildingAge, 40);
+}
+
+TEST_F(WearTest, NoTextWithoutStreamOrWhileSuppressed) {
+  TScriptedUserInterface ui;
+  const int linear = LinearItem(40, 5, "5", true);
+  const int estimate = LinearItem(40, 0.95, "95 %", true);
+  TTableBuilder expert = builder->Table(1002);
+  expert.Text(4097, QStringLiteral("Oplocení")).Double(4345, 37.5);
+  const int expertItem = expert.Write();
+  ReportStyle.Tabulky = true;
+  const int analytic = AnalyticItem(kAnalyticRows);
+  CurrentDecreeId = 20020325;
+  auto open = [&](int Position) {
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(Position, id, next);
+  };
+  const struct {
+    const char *Name;
+    bool Warns;
+    std::function<double()> Operation;
+  } operations[] = {
+      {"linear", true,
+       [&] {
+         open(linear);
+         return WriteLinearWear(linear, true, 200000, 85);
+       }},
+      {"estimate", true,
+       [&] {
+         open(estimate);
+         return WriteLinearWear(estimate, true, 200000, 85);
+       }},
+      {"floor", true,
+       [&] {
+         open(linear);
+         return ApplyMaterialValueFloor(linear, 200000, 85, 40000);
+       }},
+      {"expert", false,
+       [&] {
+         open(expertItem);
+         return WriteExpertWearEstimate(80000);
+       }},
+      {"pond", false, [&] { return WriteLinearWearForPonds(false, 100000, 95, 5, 90); }},
+      {"pond estimate", false, [&] { return WriteLinearWearForPonds(true, 100000, 12.5, 0.955, 90); }},
+      {"analytic", false,
+       [&] {
+         open(analytic);
+         return WriteAnalyticWear(true, 1000000);
+       }},
+  };
+  for (const auto &[name, warns, operation] : operations) {
+    ResetItemHeadingState();
+    CurrentReportStream = &stream;
+    ClearStream();
+    ui.Messages.clear();
+    const double withText = operation();
+    EXPECT_FALSE(stream.data().isEmpty()) << name;
+    EXPECT_EQ(!ui.Messages.isEmpty(), warns) << name;
+
+    CurrentReportStream = nullptr;
+    ClearStream();
+    EXPECT_DOUBLE_EQ(operation(), withText) << name;
+
+    CurrentReportStream = &stream;
+    SuppressReportText = true;
+    ui.Messages.clear();
+    EXPECT_DOUBLE_EQ(operation(), withText) << name;
+    SuppressReportText = false;
+    EXPECT_TRUE(stream.data().isEmpty()) << name;
+    // Warnings keep to report runs with text.
+    EXPECT_TRUE(ui.Messages.isEmpty()) << name;
+    EXPECT_FALSE(StylTabulky.RadekTabulky) << name;
+  }
+}
+
+} // namespace
