@@ -1,4 +1,5 @@
 #include "engine/report/uGenerovani.h"
+#include "storage/engine/unStrazce.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -84,16 +85,6 @@ const QByteArray kExpertClauseColourSamples =
 
 QString Currency() { return UnitSuffix(0); }
 
-// Delphi's Trim: every character up to the blank goes, a no-break space stays.
-QString TrimBlanks(const QString &Text) {
-  qsizetype b = 0, e = Text.size();
-  while (b < e && Text[b].unicode() <= u' ')
-    ++b;
-  while (e > b && Text[e - 1].unicode() <= u' ')
-    --e;
-  return Text.mid(b, e - b);
-}
-
 int AddMessage(const QString &Text, TTypZpravy Kind) {
   if (OknoZpravy)
     return OknoZpravy->PridejZpravu(-1, Text, Kind);
@@ -163,50 +154,6 @@ public:
 
 private:
   QFile FFile;
-};
-
-// The report stream for the scope; nil again afterwards.
-class TReportStreamScope {
-public:
-  explicit TReportStreamScope(QIODevice *Stream) { CurrentReportStream = Stream; }
-  ~TReportStreamScope() { CurrentReportStream = nullptr; }
-  TReportStreamScope(const TReportStreamScope &) = delete;
-  TReportStreamScope &operator=(const TReportStreamScope &) = delete;
-};
-
-// Whatever the report stream is redirected to inside the scope, it is the
-// one of the scope's start afterwards.
-class TStreamRedirect {
-public:
-  TStreamRedirect() : FSaved(CurrentReportStream) {}
-  ~TStreamRedirect() { CurrentReportStream = FSaved; }
-  TStreamRedirect(const TStreamRedirect &) = delete;
-  TStreamRedirect &operator=(const TStreamRedirect &) = delete;
-
-private:
-  QIODevice *FSaved;
-};
-
-class TSuppressedText {
-public:
-  TSuppressedText() : FSaved(SuppressReportText) { SuppressReportText = true; }
-  ~TSuppressedText() { SuppressReportText = FSaved; }
-  TSuppressedText(const TSuppressedText &) = delete;
-  TSuppressedText &operator=(const TSuppressedText &) = delete;
-
-private:
-  bool FSaved;
-};
-
-class TFrozenEditor {
-public:
-  explicit TFrozenEditor(QTextDocument &Edit) : FEdit(Edit) { FreezeReportEditor(Edit); }
-  ~TFrozenEditor() { ThawReportEditor(FEdit); }
-  TFrozenEditor(const TFrozenEditor &) = delete;
-  TFrozenEditor &operator=(const TFrozenEditor &) = delete;
-
-private:
-  QTextDocument &FEdit;
 };
 
 // The information window's progress; hidden again at the end.
@@ -305,7 +252,7 @@ QString BuildDecreeTitles(TOddilyPosudku &RunList) {
   }
   if (!differ && !RunList.isEmpty())
     text = RunList.first().NazevVyhlasky;
-  return TrimBlanks(text);
+  return TrimText(text);
 }
 
 // Header or footer RTF with its placeholders filled, through a scratch editor.
@@ -460,7 +407,7 @@ std::vector<TOcenenaPolozka> ValueSectionItems(const QVector<TPolozkaStromu> &No
     }
 
     if (item.SeparateRecap) {
-      TSuppressedText quiet;
+      TValueGuard<bool> quiet(SuppressReportText, true);
       Sums.Total += WriteTotalAndPriceInWords(false, true, 1, QString(), item.Cena, 0, 0, 0);
     } else {
       Sums.Total += item.Cena;
@@ -519,7 +466,7 @@ void WriteValuationSection(TOddilyPosudku &RunList, int Index, QIODevice &File, 
 
   QString recap;
   {
-    TStreamRedirect redirect;
+    TValueGuard<QIODevice *> redirect(CurrentReportStream);
     const bool nextPartial = Index + 1 < RunList.size() && RunList[Index + 1].DilciOddil;
     const bool written = !(section.DilciOddil && nextPartial);
     if (written) {
@@ -559,7 +506,7 @@ void WriteValuationSection(TOddilyPosudku &RunList, int Index, QIODevice &File, 
   if (Index + 1 < RunList.size())
     WritePageBreakLine();
   WriteRtfTail();
-  LoadReportIntoWindow(File, DecreeTitle, RecapTextToRtf(TrimBlanks(recap), QByteArray()));
+  LoadReportIntoWindow(File, DecreeTitle, RecapTextToRtf(TrimText(recap), QByteArray()));
 }
 
 // Step 3: the sections to write.
@@ -702,7 +649,7 @@ void GenerujPosudek() {
     {
       TFrozenEditor frozen(editor);
       TReportFile file(ReportFileName());
-      TReportStreamScope stream(&file.Device());
+      TValueGuard<QIODevice *> stream(CurrentReportStream, &file.Device());
       ResetValuationState();
 
       const QString titles = BuildDecreeTitles(runList);
@@ -759,7 +706,7 @@ void GenerujOdborneVyjadreni() {
     {
       TFrozenEditor frozen(editor);
       TReportFile file(ReportFileName());
-      TReportStreamScope stream(&file.Device());
+      TValueGuard<QIODevice *> stream(CurrentReportStream, &file.Device());
       ResetValuationState();
 
       const QString titles = BuildDecreeTitles(runList);

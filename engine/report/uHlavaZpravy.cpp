@@ -1,4 +1,5 @@
 #include "engine/report/uHlavaZpravy.h"
+#include "storage/helpers/unRozvrzeni.h"
 
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
@@ -32,16 +33,6 @@ constexpr int kMaxCaptionsPerRow = 10;
 constexpr int kMaxTitleLength = 2000;
 
 QIODevice *Target(QIODevice *Stream) { return Stream ? Stream : CurrentReportStream; }
-
-// Trimmed of control characters and blanks only, so a no-break space stays.
-QString TrimBlanks(const QString &Text) {
-  qsizetype b = 0, e = Text.size();
-  while (b < e && Text[b].unicode() <= u' ')
-    ++b;
-  while (e > b && Text[e - 1].unicode() <= u' ')
-    --e;
-  return Text.mid(b, e - b);
-}
 
 int MeasureTitle(const QString &Text) {
   if (TitleTextWidthPixels)
@@ -94,7 +85,7 @@ void FlushCaptionRow(const QVector<TCaption> &Captions, QIODevice *Stream) {
       text += QStringLiteral("{V") + EscapeMarkupText(Captions[i].Text) + QLatin1Char('}');
     text += QLatin1Char('\t');
   }
-  text = TrimBlanks(text);
+  text = TrimText(text);
   if (text.isEmpty())
     return;
 

@@ -10,6 +10,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uZakladniCena.h"
 #include "engine/report/uZapisovac.h"
+#include "engine/report/uZnaceni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
@@ -26,6 +27,8 @@
 #include <initializer_list>
 
 namespace {
+
+using namespace ReportNotation;
 
 constexpr QChar kNbsp(0x00A0);
 
@@ -74,14 +77,6 @@ constexpr char kDescriptionPrefix[] = "\\pard\\qj\\tx600\\tx3600\\f0 ";
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
 int Precision() { return CalcPrecision; }
-
-QString N(double Value, int Decimals, int MinDecimals) {
-  return FormatNumber(std::uint8_t(std::clamp(Decimals, 0, 255)), true, MinDecimals, Value);
-}
-QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
-QString U(int Code) { return UnitSuffix(Code); }
-
-void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
 
 // A stored number taken as a whole number, saturated.
 int WholeNumber(double Value) {

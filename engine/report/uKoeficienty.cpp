@@ -10,6 +10,7 @@
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/report/uZapisovac.h"
+#include "engine/report/uZnaceni.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 
 namespace {
+
+using namespace ReportNotation;
 
 constexpr int kKiIdent = 4106;
 constexpr int kKpIdent = 4107;
@@ -37,14 +40,6 @@ constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
 int P() { return CalcPrecision; }
-
-QString N(double Value, int Decimals, int MinDecimals) {
-  return FormatNumber(std::uint8_t(Decimals), true, MinDecimals, Value);
-}
-QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
-QString U(int Code) { return UnitSuffix(Code); }
-
-void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
 
 bool AtLeast(double Value, double Bound) { return !FloatLess(Value, Bound); }
 bool Within(double Value, double Low, double High) { return !FloatLess(Value, Low) && !FloatGreater(Value, High); }

@@ -6,6 +6,7 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
+#include "engine/report/uZnaceni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
@@ -19,6 +20,8 @@
 int CurrentBuildingAge = 0;
 
 namespace {
+
+using namespace ReportNotation;
 
 constexpr int kAgeIdent = 4108;
 constexpr int kFurtherLifeIdent = 4109;
@@ -48,14 +51,6 @@ constexpr int kAnalyticBlock = 1;
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
 int P() { return CalcPrecision; }
-
-QString N(double Value, int Decimals, int MinDecimals) {
-  return FormatNumber(std::uint8_t(Decimals), true, MinDecimals, Value);
-}
-QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
-QString U(int Code) { return UnitSuffix(Code); }
-
-void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
 
 void WriteHead() {
   Line(QString());

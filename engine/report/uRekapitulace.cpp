@@ -1,4 +1,5 @@
 #include "engine/report/uRekapitulace.h"
+#include "storage/engine/unStrazce.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -88,28 +89,6 @@ void WritePriceLine(int Kind, const QString &Name, const QString &PriceText) {
   WriteMarkupLine(QString(), kJustified);
 }
 
-class TDepthRestore {
-public:
-  TDepthRestore() : FSaved(PricingDepth) {}
-  ~TDepthRestore() { PricingDepth = FSaved; }
-  TDepthRestore(const TDepthRestore &) = delete;
-  TDepthRestore &operator=(const TDepthRestore &) = delete;
-
-private:
-  int FSaved;
-};
-
-class TSuppressRestore {
-public:
-  TSuppressRestore() : FSaved(SuppressReportText) {}
-  ~TSuppressRestore() { SuppressReportText = FSaved; }
-  TSuppressRestore(const TSuppressRestore &) = delete;
-  TSuppressRestore &operator=(const TSuppressRestore &) = delete;
-
-private:
-  bool FSaved;
-};
-
 struct TMember {
   QString Name;
   int Id;
@@ -173,7 +152,7 @@ double PriceMembers(int Position, bool LowerDepth, bool WriteTree) {
     const bool subTreeWithoutTotal =
         subGroup && e.ReadBoolean(kGroupRecapTreeIdent, false) && !e.ReadBoolean(kGroupRecapTotalIdent, false);
 
-    TDepthRestore depth;
+    TValueGuard<int> depth(PricingDepth);
     // The members' headings take the level of the ungrouped group.
     if (LowerDepth)
       --PricingDepth;
@@ -450,8 +429,8 @@ double PriceGeneralItem(int Position) {
     const bool writesText = e.ReadBoolean(kGeneralItemWritesTextIdent, true);
     const int section = RefToSectionID(ref);
     const int target = ref >= 0 ? e.FindTableByID(ref) : -1;
-    TDepthRestore depth;
-    TSuppressRestore suppress;
+    TValueGuard<int> depth(PricingDepth);
+    TValueGuard<bool> suppress(SuppressReportText);
     --PricingDepth;
     if (!SuppressReportText)
       SuppressReportText = !writesText;

@@ -1,4 +1,5 @@
 #include "engine/report/uVymery.h"
+#include "storage/helpers/unRozvrzeni.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -9,6 +10,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZapisovac.h"
+#include "engine/report/uZnaceni.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
@@ -18,6 +20,8 @@
 #include <cmath>
 
 namespace {
+
+using namespace ReportNotation;
 
 // Item attributes of the dimension tables.
 constexpr int kEnclosedSpaceTableIdent = 4100;
@@ -125,30 +129,6 @@ bool WithinDecrees(int From, int Before) {
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-// Blanks and control characters off both ends; a no-break space stays.
-QString TrimBlanks(const QString &s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= u' ')
-    ++b;
-  while (e > b && s[e - 1].unicode() <= u' ')
-    --e;
-  return s.mid(b, e - b);
-}
-
-bool TextWanted() { return CurrentReportStream != nullptr && !SuppressReportText; }
-
-void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
-
-QString N(double Value, int Decimals, int MinDecimals) {
-  return FormatNumber(std::uint8_t(Decimals), true, MinDecimals, Value);
-}
-
-QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
-
-QString U(int Code) { return UnitSuffix(Code); }
-
-QString UB(int Code) { return UnitSuffix(Code, true); }
-
 int RowCount(int Ident) { return Engine().ReadInteger(Ident, 0, 0, -1); }
 
 QString CellText(int Ident, int Col, int Row) { return Engine().ReadText(Ident, QString(), Col, Row); }
@@ -159,7 +139,7 @@ double CellNumber(int Ident, int Col, int Row, double Default = 0) {
 
 // The first column of a table row: the description, wrapped at words.
 QString DescriptionColumn(const QString &Description) {
-  return WrapTextAtSeparator(EscapeMarkupText(TrimBlanks(Description)), 24, 0, QStringLiteral(" ")) + u'\t';
+  return WrapTextAtSeparator(EscapeMarkupText(TrimText(Description)), 24, 0, QStringLiteral(" ")) + u'\t';
 }
 
 // A user's dimensions typed as a formula, spaced for print; long sums are
@@ -451,7 +431,7 @@ double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, con
   if (text) {
     EndDimensionTable(TotalLine(QStringLiteral("Podlahová plocha celkem"), total));
     if (!footnotes.isEmpty()) {
-      Line(TrimBlanks(footnotes));
+      Line(TrimText(footnotes));
       Line(QString());
     }
     if (notCountable)
@@ -542,7 +522,7 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
   if (FloatsEqual(Share, 1))
     return Price;
   if (FloatsEqual(Share, 0) || FloatGreater(Share, 1))
-    WarnAboutItem(QStringLiteral("neplatná hodnota vlastnického podílu (") + TrimBlanks(ShareText) +
+    WarnAboutItem(QStringLiteral("neplatná hodnota vlastnického podílu (") + TrimText(ShareText) +
                       QStringLiteral(") !"),
                   tzChyba, Item);
   const double result = RoundToDecimals(2, Price * Share);

@@ -1,4 +1,5 @@
 #include "engine/report/uVypocet.h"
+#include "storage/engine/unStrazce.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -78,34 +79,6 @@ public:
 
 private:
   bool &FFlag;
-};
-
-class TWaitCursor {
-public:
-  TWaitCursor() { UI().SetCursor(crHourGlass); }
-  ~TWaitCursor() { UI().SetCursor(crDefault); }
-  TWaitCursor(const TWaitCursor &) = delete;
-  TWaitCursor &operator=(const TWaitCursor &) = delete;
-};
-
-// The report stream for the scope; nil again afterwards.
-class TReportStreamScope {
-public:
-  explicit TReportStreamScope(QIODevice *Stream) { CurrentReportStream = Stream; }
-  ~TReportStreamScope() { CurrentReportStream = nullptr; }
-  TReportStreamScope(const TReportStreamScope &) = delete;
-  TReportStreamScope &operator=(const TReportStreamScope &) = delete;
-};
-
-class TFrozenEditor {
-public:
-  explicit TFrozenEditor(QTextDocument &Edit) : FEdit(Edit) { FreezeReportEditor(Edit); }
-  ~TFrozenEditor() { ThawReportEditor(FEdit); }
-  TFrozenEditor(const TFrozenEditor &) = delete;
-  TFrozenEditor &operator=(const TFrozenEditor &) = delete;
-
-private:
-  QTextDocument &FEdit;
 };
 
 struct TFrozenState {
@@ -259,12 +232,12 @@ void PreviewItemValuation(int Position, bool SetCaption) {
   }
 
   ProjectTreeWindow->RebuildWithoutPrices(ActiveSectionId);
-  TWaitCursor wait;
+  TBusyCursor wait;
   SetEasementCapFor(Position, 0);
 
   QBuffer stream;
   stream.open(QIODevice::ReadWrite);
-  TReportStreamScope streamScope(&stream);
+  TValueGuard<QIODevice *> streamScope(CurrentReportStream, &stream);
   TReportOwnerListScope owners;
   WriteRtfHead();
   ResetValuationState();
@@ -314,7 +287,7 @@ double ComputeTotalOfAllItems(bool RefreshTree) {
     return 0;
   if (RefreshTree)
     ProjectTreeWindow->RebuildWithoutPrices(ActiveSectionId);
-  TWaitCursor wait;
+  TBusyCursor wait;
   EasementCap = IsDecreeAtLeast(kEasementCapDecree) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
 
   ResetValuationState();

@@ -85,3 +85,14 @@ double ComputePriceVariant(int Position, bool Quiet, bool WithoutKp, bool Withou
 void FreezeReportEditor(QTextDocument &Edit);
 // Notifications back, undo history and modified flag cleared.
 void ThawReportEditor(QTextDocument &Edit);
+// The report editor frozen for the scope and thawed however it ends.
+class TFrozenEditor {
+public:
+  explicit TFrozenEditor(QTextDocument &Edit) : FEdit(Edit) { FreezeReportEditor(Edit); }
+  ~TFrozenEditor() { ThawReportEditor(FEdit); }
+  TFrozenEditor(const TFrozenEditor &) = delete;
+  TFrozenEditor &operator=(const TFrozenEditor &) = delete;
+
+private:
+  QTextDocument &FEdit;
+};

@@ -46,17 +46,6 @@ bool AllowsBreakAfter(QChar c) {
   }
 }
 
-// Trims control characters and ordinary blanks only: a no-break space at an
-// end is part of the text.
-QString TrimBlanks(const QString &s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= u' ')
-    ++b;
-  while (e > b && s[e - 1].unicode() <= u' ')
-    --e;
-  return s.mid(b, e - b);
-}
-
 QString LineBreak(int Indent) { return QStringLiteral("\r\n") + QString(qMax(Indent, 0), kTab); }
 
 } // namespace
@@ -74,7 +63,7 @@ QString InsertNoBreakSpacesAroundOperators(const QString &Text) {
     if (AllowsBreakAfter(c) && i < n - 1 && !IsBlankOrNbsp(Text[i + 1]))
       result += u' ';
   }
-  return TrimBlanks(ReplaceAsteriskWithX(ApplyDecimalSeparator(result)));
+  return TrimText(ReplaceAsteriskWithX(ApplyDecimalSeparator(result)));
 }
 
 QString WrapTextOnce(const QString &Text, int MaxLen, int Indent) {
@@ -94,7 +83,7 @@ QString WrapTextOnce(const QString &Text, int MaxLen, int Indent) {
 QString WrapTextAtSeparator(const QString &Text, int MaxLen, int Indent, const QString &Separator) {
   if (StylTabulky.RadekTabulky)
     return Text;
-  QString rest = TrimBlanks(Text);
+  QString rest = TrimText(Text);
   // A zero width would never shorten the rest.
   if (MaxLen < 1)
     return rest;
@@ -148,7 +137,7 @@ QString StripFootnoteMarks(const QString &Text) {
   for (const QString &mark : {QStringLiteral("*)"), QStringLiteral(" a)"), QStringLiteral(" b)"), QStringLiteral(" c)"),
                               QStringLiteral(" d)"), QStringLiteral(",**"), QStringLiteral("*")})
     s.remove(mark);
-  return TrimBlanks(s);
+  return TrimText(s);
 }
 
 QString FormatIndexCharacteristicLine(const QString &Name, const QString &BandText, int MaxLen, int Indent) {

@@ -1,10 +1,12 @@
 #include "engine/report/uZakladniCena.h"
+#include "storage/engine/unStrazce.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uZapisovac.h"
+#include "engine/report/uZnaceni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
@@ -14,6 +16,8 @@
 #include <span>
 
 namespace {
+
+using namespace ReportNotation;
 
 // Item attributes of the basic price.
 constexpr int kConstructionIdent = 4098;  // construction: index, text
@@ -108,45 +112,12 @@ constexpr double kSmallBuildingAttic[3] = {1.05, 1.09, 1.12};
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-bool TextWanted() { return CurrentReportStream != nullptr && !SuppressReportText; }
-
-void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
-
-QString N(double Value, int Decimals, int MinDecimals) {
-  return FormatNumber(std::uint8_t(Decimals), true, MinDecimals, Value);
-}
-
-QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
-
-QString U(int Code) { return UnitSuffix(Code); }
-
-QString TrimBlanks(const QString &s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= u' ')
-    ++b;
-  while (e > b && s[e - 1].unicode() <= u' ')
-    --e;
-  return s.mid(b, e - b);
-}
-
 // The text of a choice of the current item, safe for markup.
 QString ChoiceText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
 
 QString AnnexText(int Annex) {
   return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") + GetAnnexNumber(Annex);
 }
-
-// Nothing of the item's text while the basic price is wanted as a number only.
-class TSuppressTextGuard {
-public:
-  TSuppressTextGuard() : FSaved(SuppressReportText) { SuppressReportText = true; }
-  ~TSuppressTextGuard() { SuppressReportText = FSaved; }
-  TSuppressTextGuard(const TSuppressTextGuard &) = delete;
-  TSuppressTextGuard &operator=(const TSuppressTextGuard &) = delete;
-
-private:
-  bool FSaved;
-};
 
 // ZC per m2 from the annex price X per m3 and a factor. A line of its own
 // ends in an empty paragraph; otherwise the line carries the paragraph end.
@@ -313,7 +284,7 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
       if (!IsDecreeEarlierThan(k460of2009) && !typed.isEmpty()) {
         QString cleaned = typed;
         cleaned.remove(QStringLiteral("CZ-CC"));
-        code = EscapeMarkupText(TrimBlanks(cleaned));
+        code = EscapeMarkupText(TrimText(cleaned));
       }
       Line(QStringLiteral("CZ-CC\t{B") + code + u'}', kCodePrefix);
     }
@@ -407,7 +378,7 @@ double GetItemBasePrice(int Item) {
     e.OpenTable(Item, id, next);
   }
   const int kind = e.ReadTableTag(Item);
-  TSuppressTextGuard quiet;
+  TValueGuard<bool> quiet(SuppressReportText, true);
   std::span<const TSmallBuildingPrice> prices;
   switch (kind) {
   case kBuildingKind:

@@ -22,14 +22,6 @@ const QString kDamagedClipboardMessage = QStringLiteral("Data položky ve schrá
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-class THourGlass {
-public:
-  THourGlass() { UI().SetCursor(crHourGlass); }
-  ~THourGlass() { UI().SetCursor(crDefault); }
-  THourGlass(const THourGlass &) = delete;
-  THourGlass &operator=(const THourGlass &) = delete;
-};
-
 inline std::int32_t Get32(const char *p) { return qFromLittleEndian<std::int32_t>(p); }
 
 void Append32(QByteArray &out, std::int32_t value) {
@@ -185,7 +177,7 @@ std::vector<TRecordView> CheckedRecords(const QByteArray &data, int targetSectio
 // ---------------------------------------------------------------- copy within the document
 
 void CopyItemTables(int Position, int TargetSection, TStringList &NewItems) {
-  THourGlass hourGlass;
+  TBusyCursor hourGlass;
   NewItems.Clear();
   TVAIOEngine &engine = Engine();
   const int firstNewId = engine.Generator() + 1;
@@ -229,7 +221,7 @@ void CopyItemTables(int Position, int TargetSection, TStringList &NewItems) {
 }
 
 void CopySectionItems(int SourceSection, int TargetSection) {
-  THourGlass hourGlass;
+  TBusyCursor hourGlass;
   TVAIOEngine &engine = Engine();
 
   // The set is fixed before the copies are appended to the file.
@@ -334,7 +326,7 @@ void PasteItemFromClipboard(const QByteArray &Data, int TargetSection, TStringLi
     flags |= vvJineNastaveni;
   SourceDecreeId = Get32(header + 12);
 
-  THourGlass hourGlass;
+  TBusyCursor hourGlass;
   TVAIOEngine &engine = Engine();
   TPoleKonverze pasted(records.size());
   for (size_t i = 0; i < records.size(); ++i) {

@@ -94,3 +94,12 @@ IUserInterface *SetUserInterface(IUserInterface *service);
 // The program's default handler: shows the message of the exception being
 // handled as an error box. Call it inside a catch block.
 void ShowCurrentException();
+
+// The hourglass for the scope; the normal cursor afterwards, however it ends.
+class TBusyCursor {
+public:
+  TBusyCursor() { UI().SetCursor(crHourGlass); }
+  ~TBusyCursor() { UI().SetCursor(crDefault); }
+  TBusyCursor(const TBusyCursor &) = delete;
+  TBusyCursor &operator=(const TBusyCursor &) = delete;
+};

@@ -10,16 +10,6 @@ THiddenRichEdit *HiddenRichEdit = nullptr;
 
 namespace {
 
-// Delphi's Trim: every character up to the blank counts as one.
-QString TrimLikeDelphi(const QString &s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= u' ')
-    ++b;
-  while (e > b && s[e - 1].unicode() <= u' ')
-    --e;
-  return s.mid(b, e - b);
-}
-
 constexpr int kA4WidthTwips = 11905;
 // Room for the editor's frame and scroll bar beyond the text area.
 constexpr int kEditorReservePixels = 50;
@@ -178,6 +168,15 @@ void SyncRowIdLinkIds(QVector<int> &RowIds, QVector<int> &LinkIds) {
   }
 }
 
+QString TrimText(const QString &Text) {
+  qsizetype b = 0, e = Text.size();
+  while (b < e && Text[b].unicode() <= u' ')
+    ++b;
+  while (e > b && Text[e - 1].unicode() <= u' ')
+    --e;
+  return Text.mid(b, e - b);
+}
+
 bool IsRtfText(const QString &Text) { return Text.left(10).toUpper().contains(QLatin1String("{\\RTF")); }
 
 bool IsRtfTextEmpty(const QByteArray &Rtf, int &LineCount) {
@@ -188,7 +187,7 @@ bool IsRtfTextEmpty(const QByteArray &Rtf, int &LineCount) {
   rtf.replace('\x1E', '\xA4');
   HiddenRichEdit->LoadRtf(rtf);
   LineCount = HiddenRichEdit->LineCount();
-  return TrimLikeDelphi(HiddenRichEdit->PlainText()).isEmpty() && !Rtf.contains("\\pict") && !Rtf.contains("\\object");
+  return TrimText(HiddenRichEdit->PlainText()).isEmpty() && !Rtf.contains("\\pict") && !Rtf.contains("\\object");
 }
 
 QString GetDelimitedField(const QString &Text, int Index, QChar Separator) {
@@ -202,7 +201,7 @@ QString GetDelimitedField(const QString &Text, int Index, QChar Separator) {
   const qsizetype at = s.indexOf(Separator);
   if (at < 0)
     return s;
-  return TrimLikeDelphi(s.left(at));
+  return TrimText(s.left(at));
 }
 
 QString CutAtSlash(const QString &Text) {

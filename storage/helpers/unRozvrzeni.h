@@ -131,6 +131,9 @@ bool IsRtfTextEmpty(const QByteArray &Rtf, int &LineCount);
 // ---------------------------------------------------------------------------
 // Text utilities
 
+// Every character up to the blank off both ends; a no-break space stays.
+QString TrimText(const QString &Text);
+
 // The Index-th field (from 1; below 1 counts as 1), trimmed; empty beyond the last.
 QString GetDelimitedField(const QString &Text, int Index, QChar Separator);
 QString CutAtSlash(const QString &Text);

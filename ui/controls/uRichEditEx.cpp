@@ -58,12 +58,6 @@ QImage MakeReferenceDevice(int dpi) {
   return device;
 }
 
-// Restores the override cursor also on exceptions.
-struct TBusyCursor {
-  TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 // Runs a handler so that no exception crosses the event loop.
 template <class F> void Guarded(F &&f) {
   try {

@@ -9,42 +9,16 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QByteArray &Bytes, std::ostream *Os) { *Os << '"' << Bytes.toStdString() << '"'; }
 
 namespace {
 
 constexpr int kRegime = 99990801;
 constexpr char kCode[] = "\\pard\\tx1200\\tx4000\\f0 ";
-
-QByteArray Golden(const char *Name, const QByteArray &Actual) {
-  QFile f(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
-  if (qEnvironmentVariableIntValue("VALMIRA_UPDATE_GOLDEN") == 1 && f.open(QIODevice::WriteOnly)) {
-    f.write(Actual);
-    return Actual;
-  }
-  if (!f.open(QIODevice::ReadOnly))
-    return QByteArrayLiteral("<missing golden file>");
-  return f.readAll();
-}
-
-struct TLine {
-  QString Text;
-  QByteArray Prefix;
-};
-
-QByteArray Render(const QVector<TLine> &Lines) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  for (const TLine &line : Lines)
-    WriteMarkupLine(line.Text, line.Prefix, -1, &buffer);
-  return buffer.data();
-}
 
 // The choices of a family house.
 struct THouse {
@@ -55,28 +29,20 @@ struct THouse {
   int RowHouse = 0;
 };
 
-class BasePriceTest : public ::testing::Test {
+class BasePriceTest : public ReportDocumentFixture {
 protected:
+  BasePriceTest() : ReportDocumentFixture(QStringLiteral("baseprice")) {}
   void SetUp() override {
-    ResetDocumentGlobals();
+    ReportDocumentFixture::SetUp();
     DecimalSeparatorChoice = 1;
     CurrentDocumentType = 1;
     CurrentDecreeId = 20130441;
     CalcPrecision = 3;
     ReportStyle = TStylOceneni();
-    StylTabulky = TStylTabulky();
-    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
-    SuppressReportText = false;
-    static int counter = 0;
-    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("baseprice%1.va").arg(++counter));
-    stream.open(QIODevice::ReadWrite);
-    CurrentReportStream = &stream;
   }
   void TearDown() override {
-    CurrentReportStream = nullptr;
     SuppressReportText = false;
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
+    ReportDocumentFixture::TearDown();
   }
 
   TTableBuilder Item(int Kind) {
@@ -105,16 +71,6 @@ protected:
         .Text(4099, QStringLiteral("bytový dům"));
   }
   int Make(TTableBuilder &Table) { return Table.Write(); }
-  QByteArray Taken() {
-    const QByteArray r = stream.data();
-    stream.buffer().clear();
-    stream.seek(0);
-    return r;
-  }
-
-  TDataModuleCore dm{QStringLiteral("baseprice.va")};
-  std::unique_ptr<TDocumentBuilder> builder;
-  QBuffer stream;
 };
 
 // ---------------------------------------------------------------- family houses
@@ -203,7 +159,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseBlock) {
   const QByteArray text = Taken();
   EXPECT_EQ(
       text,
-      Render({
+      RenderMarkup({
           {QStringLiteral("CZ-CC\t{B112}"), kCode},
           {QStringLiteral("SKP\t{B46.21.11}"), kCode},
           {QStringLiteral("Stavba\t{Bnepodsklepená s jedním nadzemním podlažím}"), {}},
@@ -217,7 +173,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseBlock) {
           {QStringLiteral("ZC = 10\u00a0076,00\u00a0Kč/m2 x 1,09{H *)} = {B10\u00a0982,84\u00a0\u00a0Kč/m2}\r"), {}},
           {QStringLiteral("{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r"), {}},
       }));
-  EXPECT_EQ(text, Golden("baseprice_flat_in_house.rtf", text));
+  EXPECT_EQ(text, ReadGolden("baseprice_flat_in_house.rtf", text));
 }
 
 TEST_F(BasePriceTest, RowHouseUnderARegime) {
@@ -227,7 +183,7 @@ TEST_F(BasePriceTest, RowHouseUnderARegime) {
   Make(table);
   EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), 1876.25);
   EXPECT_EQ(Taken(),
-            Render({
+            RenderMarkup({
                 {QStringLiteral("SKP\t{B46.21.11}"), kCode},
                 {QStringLiteral("Stavba\t{Bnepodsklepená s jedním nadzemním podlažím}"), {}},
                 {QStringLiteral("Konstrukce\t{Bzděná}"), {}},
@@ -258,13 +214,13 @@ TEST_F(BasePriceTest, ClassificationLinesByDecree) {
     table.Text(4254, QString::fromUtf8(c.Typed));
     Make(table);
     WriteFamilyHouseBasePrice(true);
-    QVector<TLine> lines;
+    QVector<TMarkupLine> lines;
     if (c.CzCc)
-      lines << TLine{QStringLiteral("CZ-CC\t{B") + QLatin1String(c.CzCc) + u'}', kCode};
+      lines << TMarkupLine{QStringLiteral("CZ-CC\t{B") + QLatin1String(c.CzCc) + u'}', kCode};
     if (c.Skp)
-      lines << TLine{QStringLiteral("SKP\t{B46.21.11}"), kCode};
-    lines << TLine{QStringLiteral("Stavba\t{Bnepodsklepená s jedním nadzemním podlažím}"), {}};
-    EXPECT_TRUE(Taken().startsWith(Render(lines))) << c.Decree << " " << c.Typed;
+      lines << TMarkupLine{QStringLiteral("SKP\t{B46.21.11}"), kCode};
+    lines << TMarkupLine{QStringLiteral("Stavba\t{Bnepodsklepená s jedním nadzemním podlažím}"), {}};
+    EXPECT_TRUE(Taken().startsWith(RenderMarkup(lines))) << c.Decree << " " << c.Typed;
   }
 }
 
@@ -274,7 +230,7 @@ TEST_F(BasePriceTest, ChoiceTextsCannotInjectMarkup) {
   table.Text(4098, QStringLiteral("zděná}{R"));
   Make(table);
   WriteFamilyHouseBasePrice(true);
-  EXPECT_TRUE(Taken().contains(Render({{QStringLiteral("Konstrukce\t{Bzděná{}{{R}"), {}}})));
+  EXPECT_TRUE(Taken().contains(RenderMarkup({{QStringLiteral("Konstrukce\t{Bzděná{}{{R}"), {}}})));
 }
 
 TEST_F(BasePriceTest, MissingChoiceStopsBeforeAnyLine) {
@@ -371,7 +327,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
     int Purpose;
     double X;
     bool Garage;
-    QVector<TLine> Lines;
+    QVector<TMarkupLine> Lines;
   } cases[] = {
       {20130441,
        0,
@@ -463,7 +419,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
     table.Int(4250, c.Garage ? 1 : 0);
     Make(table);
     WriteFlatBasePrice();
-    EXPECT_EQ(Taken(), Render(c.Lines)) << c.Decree << " loc" << c.Location << " purpose" << c.Purpose;
+    EXPECT_EQ(Taken(), RenderMarkup(c.Lines)) << c.Decree << " loc" << c.Location << " purpose" << c.Purpose;
   }
 }
 

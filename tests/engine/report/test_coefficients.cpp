@@ -14,11 +14,11 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,37 +27,8 @@
 
 namespace {
 
-const QChar kNbsp(0x00A0);
-
 // "~" stands for a no-break space in the texts of this file.
-QString T(const char *Utf8) {
-  QString s = QString::fromUtf8(Utf8);
-  s.replace(QLatin1Char('~'), kNbsp);
-  return s;
-}
-
-QByteArray ReadGolden(const char *Name) {
-  QFile file(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
-  if (!file.open(QIODevice::ReadOnly))
-    return "<missing golden file " + QByteArray(Name) + ">";
-  return file.readAll();
-}
-
-struct TLine {
-  TLine(const char *Utf8, QByteArray APrefix) : Text(T(Utf8)), Prefix(std::move(APrefix)) {}
-  TLine(QString AText, QByteArray APrefix) : Text(std::move(AText)), Prefix(std::move(APrefix)) {}
-  QString Text;
-  QByteArray Prefix;
-};
-
-// The RTF that the report writer makes of these markup lines.
-QByteArray Render(const std::vector<TLine> &Lines) {
-  QBuffer buffer;
-  buffer.open(QIODevice::ReadWrite);
-  for (const TLine &line : Lines)
-    WriteMarkupLine(line.Text, line.Prefix, -1, &buffer);
-  return buffer.data();
-}
+QString T(const char *Utf8) { return TildeToNbsp(Utf8); }
 
 const QByteArray kStd = "\\pard\\qj\\f0 ";
 const QByteArray kStdKeep = "\\pard\\keepn\\qj\\f0 ";
@@ -76,52 +47,43 @@ struct TCompletionRow {
   double Degree;
 };
 
-class CoefficientsTest : public ::testing::Test {
+// The paragraph an unfinished building is priced by, as the report cites it.
+QString CompletionCitation() {
+  return T("Výpočet ceny rozestavěné stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1012) +
+         T("}. Cena stavby se sníží podle stupně rozestavěnosti o~podíly chybějících a~nedokončených konstrukcí.");
+}
+
+class CoefficientsTest : public ReportDocumentFixture {
 protected:
+  CoefficientsTest() : ReportDocumentFixture(QStringLiteral("coef")) {}
   void SetUp() override {
-    ResetDocumentGlobals();
+    ReportDocumentFixture::SetUp();
     ResetItemHeadingState();
     ResetUserTextState();
     DecimalSeparatorChoice = 1;
     CurrentDocumentType = 1;
     CurrentDecreeId = 20130441;
     CurrentValuationDate = DateToDayNumber(QDate(2015, 6, 30));
-    SuppressReportText = false;
     ReportRunning = true;
     PriceWithoutKp = false;
-    StylTabulky = TStylTabulky();
-    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
-    static int counter = 0;
-    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("coef%1.va").arg(++counter));
-    stream.open(QIODevice::ReadWrite);
-    CurrentReportStream = &stream;
   }
   void TearDown() override {
-    CurrentReportStream = nullptr;
     ReportRunning = false;
     SuppressReportText = false;
     PriceWithoutKp = false;
     StylTabulky = TStylTabulky();
-    dm.IOEngine.DestroyFile();
     ResetItemHeadingState();
     ResetUserTextState();
-    ResetDocumentGlobals();
+    ReportDocumentFixture::TearDown();
   }
 
-  int Write(TTableBuilder &Table) {
-    const int position = Table.Write();
-    itemId = Table.Id();
-    int id = 0, next = 0;
-    dm.IOEngine.OpenTable(position, id, next);
-    return position;
-  }
   // An item of Kind with its name and whatever Fill adds.
   int Item(int Kind, const std::function<void(TTableBuilder &)> &Fill = {}) {
     TTableBuilder table = builder->Table(Kind);
     table.Text(4097, QStringLiteral("Stavba"));
     if (Fill)
       Fill(table);
-    return Write(table);
+    return WriteItem(table);
   }
   int UnfinishedItem(int Kind, const std::vector<TCompletionRow> &Rows, double Degree = 0) {
     return Item(Kind, [&](TTableBuilder &table) {
@@ -136,25 +98,12 @@ protected:
       }
     });
   }
-  void ClearStream() {
-    stream.buffer().clear();
-    stream.seek(0);
-  }
   // What the user-text writer makes of Text in this report.
-  QByteArray UserText(const QByteArray &Text) {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QIODevice *saved = CurrentReportStream;
-    CurrentReportStream = &buffer;
+  static QByteArray UserText(const QByteArray &Text) {
+    const TStreamCapture capture;
     WriteUserRichText(Text, false);
-    CurrentReportStream = saved;
-    return buffer.data();
+    return capture.Bytes();
   }
-
-  TDataModuleCore dm{QStringLiteral("coef.va")};
-  std::unique_ptr<TDocumentBuilder> builder;
-  QBuffer stream;
-  int itemId = -1;
 };
 
 // ---------------------------------------------------------------- K5
@@ -180,7 +129,7 @@ TEST_F(CoefficientsTest, PositionCoefficientCheckAgainstTheSection) {
       ASSERT_EQ(ui.Messages.size(), 1) << c.Section << " " << c.K5;
       EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Stavba\":~neplatná hodnota polohového koeficientu K5 !"));
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
-      EXPECT_EQ(ui.Messages[0].IdPolozky, itemId);
+      EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
     }
   }
 }
@@ -210,10 +159,10 @@ TEST_F(CoefficientsTest, PositionCoefficientLine) {
     CurrentDecreeId = c.Decree;
     Item(1002, [&](TTableBuilder &table) { table.Bool(4395, c.Linear); });
     EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(c.K5), c.Expected) << c.Decree << " " << c.K5;
-    std::vector<TLine> lines = {{c.Line, ""}};
+    std::vector<TMarkupLine> lines = {{c.Line, ""}};
     if (c.Expected != c.K5)
       lines.insert(lines.end(), {{"", ""}, {"{H*)} liniová inženýrská stavba v zastavěném území obce", ""}, {"", ""}});
-    EXPECT_EQ(stream.data(), Render(lines)) << c.Decree << " " << c.K5;
+    EXPECT_EQ(stream.data(), RenderMarkup(lines)) << c.Decree << " " << c.K5;
   }
 }
 
@@ -221,7 +170,8 @@ TEST_F(CoefficientsTest, RaisedPositionCoefficientFollowsThePrecision) {
   CalcPrecision = 5;
   Item(1002, [](TTableBuilder &table) { table.Bool(4395, true); });
   EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(0.97), 1.1155);
-  EXPECT_TRUE(stream.data().startsWith(Render({{"K{D5} = 0,97 x 1,15{H *)} = {B1,1155}\tkoeficient polohový", ""}})));
+  EXPECT_TRUE(
+      stream.data().startsWith(RenderMarkup({{"K{D5} = 0,97 x 1,15{H *)} = {B1,1155}\tkoeficient polohový", ""}})));
 }
 
 // ---------------------------------------------------------------- Ki
@@ -244,7 +194,7 @@ TEST_F(CoefficientsTest, PriceChangeCoefficientLine) {
     ClearStream();
     CurrentDecreeId = c.Decree;
     EXPECT_DOUBLE_EQ(WritePriceChangeCoefficientKi(c.Ki), c.Expected) << c.Decree;
-    EXPECT_EQ(stream.data(), c.Line ? Render({{c.Line, ""}}) : QByteArray()) << c.Decree;
+    EXPECT_EQ(stream.data(), c.Line ? RenderMarkup({{c.Line, ""}}) : QByteArray()) << c.Decree;
   }
 }
 
@@ -276,7 +226,7 @@ TEST_F(CoefficientsTest, WarningsAboutCoefficientsLeftAtOne) {
     }
     ASSERT_EQ(ui.Messages.size(), 1) << c.Ident << " " << c.Value;
     EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
-    EXPECT_EQ(ui.Messages[0].IdPolozky, itemId);
+    EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
     EXPECT_EQ(ui.Messages[0].Text, c.Ident == 4106
                                        ? T("Položka~\"Stavba\":~koeficient změny cen Ki není nastaven !")
                                        : T("Položka~\"Stavba\":~koeficient prodejnosti Kp není nastaven !"));
@@ -333,12 +283,12 @@ TEST_F(CoefficientsTest, SaleabilityCoefficientLine) {
     CurrentDecreeId = c.Decree;
     EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T(c.KpText), QByteArray(), c.Kp, c.Adjustment), c.Expected)
         << c.Decree << " " << c.KpText;
-    EXPECT_EQ(stream.data(), Render({{c.Line, ""}})) << c.Decree << " " << c.KpText;
+    EXPECT_EQ(stream.data(), RenderMarkup({{c.Line, ""}})) << c.Decree << " " << c.KpText;
   }
 }
 
 TEST_F(CoefficientsTest, SaleabilityCoefficientWithoutKp) {
-  const QByteArray notConsidered = Render({{"K{Dp} = {B1,00}\tvlivu koeficientu~K{Dp} se neuvažuje\r", ""}});
+  const QByteArray notConsidered = RenderMarkup({{"K{Dp} = {B1,00}\tvlivu koeficientu~K{Dp} se neuvažuje\r", ""}});
   PriceWithoutKp = true;
   EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), "Zdůvodnění", 0.8, 10), 1);
   // The justification is left out with Kp.
@@ -359,7 +309,7 @@ TEST_F(CoefficientsTest, SaleabilityCoefficientWithoutKp) {
 TEST_F(CoefficientsTest, SaleabilityJustificationFollowsTheLine) {
   const QByteArray plain = ToCp1250(T("Nemovitost je dobře prodejná."));
   EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), plain, 0.8, 0), 0.8);
-  EXPECT_EQ(stream.data(), Render({{"K{Dp} = {B0,80}\tkoeficient prodejnosti", ""}}) + UserText(plain));
+  EXPECT_EQ(stream.data(), RenderMarkup({{"K{Dp} = {B0,80}\tkoeficient prodejnosti", ""}}) + UserText(plain));
 
   // A packed RTF justification is unpacked and loses its last paragraph mark.
   ClearStream();
@@ -372,7 +322,7 @@ TEST_F(CoefficientsTest, SaleabilityJustificationFollowsTheLine) {
   const QByteArray embedded = EmbeddedTexts[0];
   const QByteArray written = stream.data();
   ResetUserTextState();
-  const QByteArray expected = Render({{"K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti", ""}}) +
+  const QByteArray expected = RenderMarkup({{"K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti", ""}}) +
                               UserText("{\\rtf1\\ansi Kp zd\\'f9vodn\\'ecn.\r\n}");
   EXPECT_EQ(written, expected);
   EXPECT_EQ(embedded, EmbeddedTexts[0]);
@@ -395,11 +345,8 @@ TEST_F(CoefficientsTest, CompletionNeedsTheUnfinishedFlag) {
 TEST_F(CoefficientsTest, CompletionDegreeOfTheItem) {
   UnfinishedItem(1002, {}, 62.5);
   EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1002, 1000000), 625000);
-  const QString citation = T("Výpočet ceny rozestavěné stavby podle {G") + GetLegalReferencePrefix() +
-                           GetParagraphNumber(1012) +
-                           T("}. Cena stavby se sníží podle stupně rozestavěnosti o~podíly chybějících "
-                             "a~nedokončených konstrukcí.");
-  EXPECT_EQ(stream.data(), Render({
+  const QString citation = CompletionCitation();
+  EXPECT_EQ(stream.data(), RenderMarkup({
                                {"", ""},
                                {"{BVýpočet rozestavěné stavby}", kStdKeep},
                                {"", ""},
@@ -427,9 +374,10 @@ TEST_F(CoefficientsTest, CompletionWordByDecree) {
     CurrentDecreeId = c.Decree;
     UnfinishedItem(1002, {}, 50);
     ApplyCompletionDegree(1002, 1000);
-    EXPECT_TRUE(stream.data().contains(Render({{T("{BVýpočet ") + T(c.Word) + T(" stavby}"), kStdKeep}}))) << c.Decree;
+    EXPECT_TRUE(stream.data().contains(RenderMarkup({{T("{BVýpočet ") + T(c.Word) + T(" stavby}"), kStdKeep}})))
+        << c.Decree;
     EXPECT_TRUE(stream.data().contains(
-        Render({{T("Cena ") + T(c.Word) + T(" stavby\t1~000,00~Kč x 50,00~% = {B500,00~Kč}"), kPriceLine}})))
+        RenderMarkup({{T("Cena ") + T(c.Word) + T(" stavby\t1~000,00~Kč x 50,00~% = {B500,00~Kč}"), kPriceLine}})))
         << c.Decree;
   }
 }
@@ -446,11 +394,8 @@ TEST_F(CoefficientsTest, CompletionTableInTabLayout) {
   // 5 + 12 + 4 + 0 = 21 %; the degree typed for the item does not count.
   EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1000000), 210000);
   const QByteArray row = "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7200\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
-  const QString citation = T("Výpočet ceny rozestavěné stavby podle {G") + GetLegalReferencePrefix() +
-                           GetParagraphNumber(1012) +
-                           T("}. Cena stavby se sníží podle stupně rozestavěnosti o~podíly chybějících "
-                             "a~nedokončených konstrukcí.");
-  EXPECT_EQ(stream.data(), Render({
+  const QString citation = CompletionCitation();
+  EXPECT_EQ(stream.data(), RenderMarkup({
                                {"", ""},
                                {"{BVýpočet rozestavěné stavby}", kStdKeep},
                                {"", ""},
@@ -479,7 +424,7 @@ TEST_F(CoefficientsTest, CompletionTableAsRealTable) {
   ReportStyle.Tabulky = true;
   UnfinishedItem(1000, kCompletionRows);
   EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1000000), 210000);
-  EXPECT_EQ(stream.data(), ReadGolden("coef_completion_real_table.rtf"));
+  EXPECT_EQ(stream.data(), ReadGolden("coef_completion_real_table.rtf", stream.data()));
   EXPECT_FALSE(StylTabulky.RadekTabulky);
 }
 
@@ -579,7 +524,8 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
     EXPECT_DOUBLE_EQ(ApplyCompletionDegree(c.Kind, c.Price), c.Expected) << c.Name;
     const bool table = QByteArray(c.Total).startsWith("Dokon");
     const QByteArray prefix = table ? "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 " : "\\pard\\qj\\tx3000\\f0 ";
-    EXPECT_TRUE(stream.data().contains(Render({{c.Total, prefix}}))) << c.Name << "\n" << stream.data().constData();
+    EXPECT_TRUE(stream.data().contains(RenderMarkup({{c.Total, prefix}}))) << c.Name << "\n"
+                                                                           << stream.data().constData();
   }
 }
 
@@ -593,10 +539,6 @@ TEST_F(CoefficientsTest, NoTextWithoutStreamOrWhileSuppressed) {
   const int linear = Item(1002, [](TTableBuilder &table) {
     table.Bool(4395, true).Double(4106, 1).Double(4107, 1).Bool(4228, true).Double(4157, 40);
   });
-  auto open = [&](int Position) {
-    int id = 0, next = 0;
-    dm.IOEngine.OpenTable(Position, id, next);
-  };
   const struct {
     const char *Name;
     bool Warns;
@@ -604,37 +546,37 @@ TEST_F(CoefficientsTest, NoTextWithoutStreamOrWhileSuppressed) {
   } operations[] = {
       {"K5 check", true,
        [&] {
-         open(linear);
+         OpenItem(linear);
          CheckPositionCoefficientK5(linear, 1.3);
          return 0.0;
        }},
       {"K5", false,
        [&] {
-         open(linear);
+         OpenItem(linear);
          return WritePositionCoefficientK5(1.3);
        }},
       {"Ki", false, [&] { return WritePriceChangeCoefficientKi(2.5); }},
       {"Ki unset", true,
        [&] {
-         open(linear);
+         OpenItem(linear);
          WarnPriceChangeCoefficientUnset(linear);
          return 0.0;
        }},
       {"Kp", false, [&] { return WriteSaleabilityCoefficientKp(T("0,8"), "Zdůvodnění", 0.8, 40); }},
       {"Kp unset", true,
        [&] {
-         open(linear);
+         OpenItem(linear);
          WarnSaleabilityCoefficientUnset(linear);
          return 0.0;
        }},
       {"completion table", false,
        [&] {
-         open(unfinished);
+         OpenItem(unfinished);
          return ApplyCompletionDegree(1000, 1000000);
        }},
       {"completion degree", false,
        [&] {
-         open(linear);
+         OpenItem(linear);
          return ApplyCompletionDegree(1002, 1000000);
        }},
   };

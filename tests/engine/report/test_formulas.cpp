@@ -4,6 +4,7 @@
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uVzorce.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,8 @@
 
 namespace {
 
-const QString kNbsp(QChar(0x00a0));
-
 // Test texts are written with "~" for a no-break space and "|" for a TAB.
-QString T(const char *Utf8) {
-  QString s = QString::fromUtf8(Utf8);
-  s.replace(QLatin1Char('~'), kNbsp);
-  s.replace(QLatin1Char('|'), QLatin1Char('\t'));
-  return s;
-}
+QString T(const char *Utf8) { return TildeToNbsp(Utf8).replace(QLatin1Char('|'), QLatin1Char('\t')); }
 
 class FormulasTest : public ::testing::Test {
 protected:

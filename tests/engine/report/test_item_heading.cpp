@@ -13,29 +13,16 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QChar kNbsp(0x00A0);
-
-// The golden file's bytes; with VALMIRA_UPDATE_GOLDEN set, Actual is written
-// as the golden file first (to be reviewed before it is kept).
-QByteArray Golden(const char *name, const QByteArray &actual) {
-  QFile file(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(name));
-  if (qEnvironmentVariableIsSet("VALMIRA_UPDATE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
-    file.write(actual);
-    file.close();
-  }
-  if (!file.open(QIODevice::ReadOnly))
-    return "<missing golden file " + QByteArray(name) + ">";
-  return file.readAll();
-}
 
 class TFakeMessages final : public TOknoZpravy {
 public:
@@ -52,60 +39,34 @@ private:
   QVector<TZprava> FZpravy;
 };
 
-class ItemHeadingTest : public ::testing::Test {
+class ItemHeadingTest : public ReportDocumentFixture {
 protected:
+  ItemHeadingTest() : ReportDocumentFixture(QStringLiteral("heading")) {}
   void SetUp() override {
-    ResetDocumentGlobals();
+    ReportDocumentFixture::SetUp();
     ResetItemHeadingState();
     ResetUserTextState();
-    SuppressReportText = false;
     ReportRunning = false;
     WriteNextItemHeading = true;
     PageBreakWritten = false;
     PricingDepth = 1;
     CurrentReportItemName.clear();
-    StylTabulky = TStylTabulky();
-    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
-    static int counter = 0;
-    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("heading%1.va").arg(++counter));
-    stream.open(QIODevice::ReadWrite);
-    CurrentReportStream = &stream;
   }
   void TearDown() override {
-    CurrentReportStream = nullptr;
     OknoZpravy = nullptr;
     ReportRunning = false;
     PricingDepth = 0;
     CurrentReportItemName.clear();
-    dm.IOEngine.DestroyFile();
     ResetItemHeadingState();
-    ResetDocumentGlobals();
+    ReportDocumentFixture::TearDown();
   }
   // Writes an item and makes it the current table; returns its position.
-  int MakeItem(TTableBuilder table) {
-    const int position = table.Write();
-    lastId = table.Id();
-    Open(position);
-    return position;
-  }
+  int MakeItem(TTableBuilder table) { return WriteItem(table); }
   int MakeItem(const QString &name, const QByteArray &description = "Popis") {
     TTableBuilder table(dm.IOEngine, 1010);
     table.Text(4097, name).String(4111, description);
     return MakeItem(table);
   }
-  void Open(int position) {
-    int id = 0, next = 0;
-    dm.IOEngine.OpenTable(position, id, next);
-  }
-  void ClearStream() {
-    stream.buffer().clear();
-    stream.seek(0);
-  }
-
-  TDataModuleCore dm{QStringLiteral("heading.va")};
-  std::unique_ptr<TDocumentBuilder> builder;
-  QBuffer stream;
-  int lastId = -1;
 };
 
 // ---------------------------------------------------------------- symbols and prefixes
@@ -175,7 +136,7 @@ TEST_F(ItemHeadingTest, TopLevelHeadingIsUnderlinedOnAWhiteHighlight) {
   ReportStyle.BarvaRadkuNazvu = 0xFFFFFF;
   MakeItem(QStringLiteral("Garáž {č. 1}"));
   WriteItemHeading(QString(), false);
-  EXPECT_EQ(stream.data(), Golden("heading_top_underlined.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("heading_top_underlined.rtf", stream.data()));
   EXPECT_EQ(ReportColourIndexes[rcZvyraznenyText], 5);
   EXPECT_TRUE(WriteNextItemHeading);
 }
@@ -184,7 +145,7 @@ TEST_F(ItemHeadingTest, NestedSampleHeadingIsHighlighted) {
   ReportStyle.BarvaRadkuNazvu = 0xC0C0C0;
   MakeItem(QStringLiteral("Byt 2+1"), ToCp1250(QStringLiteral("Byt v osobním vlastnictví")));
   WriteItemHeading(QStringLiteral("Vzorek "), true);
-  EXPECT_EQ(stream.data(), Golden("heading_sample_highlighted.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("heading_sample_highlighted.rtf", stream.data()));
   EXPECT_EQ(ReportColourIndexes[rcZvyraznenyText], 5);
 }
 
@@ -283,7 +244,7 @@ TEST_F(ItemHeadingTest, BasePriceJustification) {
     MakeItem(table);
     WriteBasePriceJustification(c.Coefficient);
     if (c.Golden)
-      EXPECT_EQ(stream.data(), Golden(c.Golden, stream.data())) << c.Coefficient << " " << c.Flag;
+      EXPECT_EQ(stream.data(), ReadGolden(c.Golden, stream.data())) << c.Coefficient << " " << c.Flag;
     else
       EXPECT_TRUE(stream.data().isEmpty()) << c.Coefficient << " " << c.Flag;
   }
@@ -294,7 +255,7 @@ TEST_F(ItemHeadingTest, ObjectivisationJustification) {
   missing.Text(4097, QStringLiteral("Byt")).Int(4262, 0);
   MakeItem(missing);
   WriteObjectivisationJustification();
-  EXPECT_EQ(stream.data(), Golden("heading_objectivisation_missing.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("heading_objectivisation_missing.rtf", stream.data()));
 
   ClearStream();
   TTableBuilder given(dm.IOEngine, 1010);
@@ -325,7 +286,7 @@ TEST_F(ItemHeadingTest, SecondItemOfAKindByDescriptionMode) {
     MakeItem(QStringLiteral("Garáž B"));
     EXPECT_EQ(FirstUseOrReferPriceDerivation(1010, QStringLiteral("garáže"), "\\pard\\qj\\f0 "), c.SecondInFull);
     if (c.Reference)
-      EXPECT_EQ(stream.data(), Golden("heading_first_use_reference.rtf", stream.data()));
+      EXPECT_EQ(stream.data(), ReadGolden("heading_first_use_reference.rtf", stream.data()));
     else
       EXPECT_TRUE(stream.data().isEmpty()) << c.Mode;
     EXPECT_EQ(PriceDerivationRegistry[10], c.SecondInFull ? QStringLiteral("Garáž B") : QStringLiteral("Garáž A"));

@@ -15,11 +15,11 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,19 +40,6 @@ constexpr int k441of2013 = 20130441;
 constexpr int kRegime = 99990801;
 
 constexpr int kTable = 4118;
-
-// The golden file's bytes; with VALMIRA_UPDATE_GOLDEN set, Actual is written
-// into it first.
-QByteArray Golden(const char *name, const QByteArray &actual) {
-  QFile file(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(name));
-  if (qEnvironmentVariableIsSet("VALMIRA_UPDATE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
-    file.write(actual);
-    file.close();
-  }
-  if (!file.open(QIODevice::ReadOnly))
-    return "<missing golden file " + QByteArray(name) + ">";
-  return file.readAll();
-}
 
 // One row of the construction table.
 struct TRow {
@@ -75,36 +62,31 @@ void Building(TTableBuilder &t) {
   t.Int(4100, 2, 0, -1).Double(4100, 500, 2, 1).Text(4100, QStringLiteral("500"), 2, 1);
 }
 
-class K4Test : public ::testing::Test {
+class K4Test : public ReportDocumentFixture {
 protected:
+  K4Test() : ReportDocumentFixture(QStringLiteral("k4_")) {}
   void SetUp() override {
-    ResetDocumentGlobals();
+    ReportDocumentFixture::SetUp();
+    // Nothing is written before StartText.
+    CurrentReportStream = nullptr;
     ResetItemHeadingState();
     ResetUserTextState();
     CurrentDocumentType = 1;
     CurrentDecreeId = k441of2013;
     CalcPrecision = 3;
     CurrentCompleteK4 = false;
-    SuppressReportText = false;
     ReportRunning = false;
     PricingDepth = 1;
     CurrentReportItemName.clear();
-    StylTabulky = TStylTabulky();
-    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
     OknoZpravy = nullptr;
-    static int counter = 0;
-    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("k4_%1.va").arg(++counter));
-    stream.open(QIODevice::ReadWrite);
   }
   void TearDown() override {
-    CurrentReportStream = nullptr;
     ReportRunning = false;
     PricingDepth = 0;
     CurrentReportItemName.clear();
     StylTabulky = TStylTabulky();
-    dm.IOEngine.DestroyFile();
     ResetItemHeadingState();
-    ResetDocumentGlobals();
+    ReportDocumentFixture::TearDown();
   }
 
   static void AddRows(TTableBuilder &t, const std::vector<TRow> &rows) {
@@ -133,24 +115,14 @@ protected:
     AddRows(t, rows);
     if (more)
       more(t);
-    const int position = t.Write();
-    lastId = t.Id();
-    int id = 0, next = 0;
-    dm.IOEngine.OpenTable(position, id, next);
-    return position;
+    return WriteItem(t);
   }
 
   void StartText() {
-    stream.buffer().clear();
-    stream.seek(0);
+    ClearStream();
     CurrentReportStream = &stream;
   }
   QString Text() const { return FromCp1250(stream.data()); }
-
-  TDataModuleCore dm{QStringLiteral("k4.va")};
-  std::unique_ptr<TDocumentBuilder> builder;
-  QBuffer stream;
-  int lastId = -1;
 };
 
 // ---------------------------------------------------------------- K4 values
@@ -223,8 +195,7 @@ TEST_F(K4Test, MissingUserTextIsAnError) {
   t.Text(4097, QStringLiteral("Garáž"));
   AddRows(t, {{1, "1. Základy", 0.05, 1}});
   const int position = t.Write();
-  int id = 0, next = 0;
-  dm.IOEngine.OpenTable(position, id, next);
+  OpenItem(position);
   EXPECT_THROW(Valuation::ComputeEquipmentCoefficientK4(position), Exception);
 }
 
@@ -474,7 +445,7 @@ TEST_F(K4Test, AllStandardAtFirstUse) {
   const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 1}, {2, "2. Zdivo", 0.2, 1}});
   StartText();
   EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), 1.0);
-  EXPECT_EQ(stream.data(), Golden("k4_all_standard.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("k4_all_standard.rtf", stream.data()));
 }
 
 TEST_F(K4Test, TableAfterFirstUseRefersToTheExplanation) {
@@ -497,7 +468,7 @@ TEST_F(K4Test, TableAfterFirstUseRefersToTheExplanation) {
   StartText();
   // n = -0.0926 - 0.06 + 0.04 + (0.16 - 0.08) x 1.852 + 0.02 x 1.852 = 0.0726.
   EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), 1.0392);
-  EXPECT_EQ(stream.data(), Golden("k4_table_refer.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("k4_table_refer.rtf", stream.data()));
 }
 
 TEST_F(K4Test, RealTableWithStandardRows) {
@@ -506,7 +477,7 @@ TEST_F(K4Test, RealTableWithStandardRows) {
   const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 1}, {2, "2. Zdivo", 0.2, 0}});
   StartText();
   EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), RoundToDecimals(5, 1 - 0.54 * 0.2));
-  EXPECT_EQ(stream.data(), Golden("k4_real_table.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("k4_real_table.rtf", stream.data()));
   EXPECT_FALSE(StylTabulky.RadekTabulky);
 }
 
@@ -561,7 +532,7 @@ TEST_F(K4Test, DescriptionsOnlyWhenARowHasOne) {
                   {-2, "Sauna", 0.0, {}, 100, 0, "s\\u{x}"}});
   StartText();
   WriteConstructionDescriptions();
-  EXPECT_EQ(stream.data(), Golden("k4_descriptions.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("k4_descriptions.rtf", stream.data()));
 }
 
 TEST_F(K4Test, NothingIsWrittenWithoutAStream) {
@@ -678,7 +649,7 @@ TEST_F(K4Test, EnteredCoefficientGolden) {
   const int item = MakeItem(1005, {});
   StartText();
   WriteEquipmentCoefficientLine(item, QByteArray(), 1.05);
-  EXPECT_EQ(stream.data(), Golden("k4_entered_line.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("k4_entered_line.rtf", stream.data()));
 }
 
 // ---------------------------------------------------------------- share re-application

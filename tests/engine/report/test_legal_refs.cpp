@@ -7,6 +7,7 @@
 #include "decree/uSeznamPredpisu.h"
 #include "engine/report/uParagrafy.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,7 @@ const std::vector<int> kRegimes = {99990801, 99990805, 99990901, 99991001};
 const QString kNbsp(QChar(0x00a0));
 
 // "~" stands for a no-break space in the texts of this file.
-QString T(const char *Utf8) {
-  QString s = QString::fromUtf8(Utf8);
-  s.replace(QLatin1Char('~'), kNbsp);
-  return s;
-}
+QString T(const char *Utf8) { return TildeToNbsp(Utf8); }
 
 struct TDecree {
   QString Name; // "182/1988"

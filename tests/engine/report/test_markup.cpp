@@ -4,61 +4,22 @@
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
-// Readable failures: RTF is ASCII with CR LF.
-static void PrintTo(const QByteArray &Bytes, std::ostream *Os) { *Os << '"' << Bytes.toStdString() << '"'; }
-
 namespace {
 
-class TPageWindow : public TReportWindow {
-public:
-  explicit TPageWindow(int Width) : FWidth(Width) {}
-  QTextDocument &Document() override { return FDocument; }
-  int PageTextWidthTwips() const override { return FWidth; }
-
-private:
-  QTextDocument FDocument;
-  int FWidth;
-};
-
 // Distinct colour slots, so that every mark shows which slot it used.
-constexpr std::array<int, 10> kSlots{17, 18, 19, 20, 1, 21, 22, 23, 24, 25};
+constexpr TColourSlots kSlots{17, 18, 19, 20, 1, 21, 22, 23, 24, 25};
 
-// The expected bytes of a golden file; VALMIRA_UPDATE_GOLDEN=1 rewrites the
-// file from Actual instead (review the diff before keeping it).
-QByteArray ReadGolden(const char *Name, const QByteArray &Actual) {
-  QFile f(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
-  if (qEnvironmentVariableIntValue("VALMIRA_UPDATE_GOLDEN") == 1 && f.open(QIODevice::WriteOnly)) {
-    f.write(Actual);
-    return Actual;
-  }
-  if (!f.open(QIODevice::ReadOnly))
-    return QByteArrayLiteral("<missing golden file>");
-  return f.readAll();
-}
-
-class MarkupConverter : public ::testing::Test {
+class MarkupConverter : public MarkupLineFixture {
 protected:
   void SetUp() override {
-    FSavedStream = CurrentReportStream;
-    FSavedColours = ReportColourIndexes;
-    FSavedWindow = ReportWindow;
-    FSavedTable = StylTabulky;
-    FSavedStyle = ReportStyle;
-    FSavedFontSize = DocumentFontSize;
-    FSavedSuppress = SuppressReportText;
-    FSavedDecree = CurrentDecreeId;
-    FSavedType = CurrentDocumentType;
-    FSavedForceKc = CurrentForceKc;
-
-    FBuffer.open(QIODevice::WriteOnly);
-    CurrentReportStream = &FBuffer;
+    MarkupLineFixture::SetUp();
     ReportColourIndexes = kSlots;
     ReportWindow = nullptr;
     StylTabulky = TStylTabulky();
@@ -69,44 +30,6 @@ protected:
     CurrentDocumentType = 1;
     CurrentForceKc = false;
   }
-  void TearDown() override {
-    CurrentReportStream = FSavedStream;
-    ReportColourIndexes = FSavedColours;
-    ReportWindow = FSavedWindow;
-    StylTabulky = FSavedTable;
-    ReportStyle = FSavedStyle;
-    DocumentFontSize = FSavedFontSize;
-    SuppressReportText = FSavedSuppress;
-    CurrentDecreeId = FSavedDecree;
-    CurrentDocumentType = FSavedType;
-    CurrentForceKc = FSavedForceKc;
-  }
-
-  // Everything written since the last call.
-  QByteArray Taken() {
-    const QByteArray r = FBuffer.data().mid(FTaken);
-    FTaken = FBuffer.data().size();
-    return r;
-  }
-  QByteArray Line(const QString &Text, const QByteArray &Prefix = {}, int Colour = -1) {
-    WriteMarkupLine(Text, Prefix, Colour);
-    return Taken();
-  }
-
-  QBuffer FBuffer;
-  qsizetype FTaken = 0;
-
-private:
-  QIODevice *FSavedStream = nullptr;
-  std::array<int, 10> FSavedColours{};
-  TReportWindow *FSavedWindow = nullptr;
-  TStylTabulky FSavedTable;
-  TStylOceneni FSavedStyle;
-  int FSavedFontSize = 10;
-  bool FSavedSuppress = false;
-  int FSavedDecree = 0;
-  int FSavedType = 0;
-  bool FSavedForceKc = false;
 };
 
 class MarkupMarks : public MarkupConverter {};
@@ -378,7 +301,7 @@ TEST_F(MarkupPrefix, KeepWithNextGoesAfterTheFirstPard) {
 TEST_F(MarkupPrefix, PositionsScaleToThePage) {
   const QByteArray prefix = "\\pard\\li600\\fi-300\\tx600\\tqr\\tx8800\\f0 ";
   EXPECT_EQ(ScaleParagraphPositions(prefix), prefix); // no report window
-  TPageWindow half(4401);
+  TTestReportWindow half(4401);
   ReportWindow = &half;
   EXPECT_EQ(ScaleParagraphPositions(prefix), QByteArray("\\pard\\li300\\fi-150\\tx300\\tqr\\tx4400\\f0 "));
   // An escaped backslash and a longer word are not positions.
@@ -387,7 +310,7 @@ TEST_F(MarkupPrefix, PositionsScaleToThePage) {
 
 TEST_F(MarkupPrefix, ScaleToPageWidthTruncatesAndStaysOnThePage) {
   EXPECT_EQ(ScaleToPageWidth(12345), 12345);
-  TPageWindow window(9601); // W = 9600
+  TTestReportWindow window(9601); // W = 9600
   ReportWindow = &window;
   EXPECT_EQ(ScaleToPageWidth(8800), 9600);
   EXPECT_EQ(ScaleToPageWidth(1001), 1092); // 1092.0 exactly: 1001 * 9600 / 8800
@@ -406,7 +329,7 @@ TEST_F(MarkupPrefix, FontSizesFollowTheDocumentFont) {
 }
 
 TEST_F(MarkupPrefix, PositionsAreScaledOnlyWhenAsked) {
-  TPageWindow half(4401);
+  TTestReportWindow half(4401);
   ReportWindow = &half;
   WriteMarkupLine(QStringLiteral("a"), "\\pard\\tx600 ", -1, nullptr, false);
   EXPECT_EQ(Taken(), QByteArray("\\pard\\tx600 a") + kPar);
@@ -433,7 +356,7 @@ TEST_F(MarkupGolden, KeepWithNext) {
 }
 
 TEST_F(MarkupGolden, ScalingToThePage) {
-  TPageWindow window(9601);
+  TTestReportWindow window(9601);
   ReportWindow = &window;
   WriteMarkupLine(QStringLiteral("a\tb\tc"), "\\pard\\li600\\fi-600\\tx600\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   WriteMarkupLine(QStringLiteral("a\tb"), "\\pard\\tx600\\tqr\\tx8800\\f0 ", -1, nullptr, false);

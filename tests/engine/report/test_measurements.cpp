@@ -12,15 +12,13 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QByteArray &Bytes, std::ostream *Os) { *Os << '"' << Bytes.toStdString() << '"'; }
 
 namespace {
 
@@ -31,71 +29,38 @@ constexpr char kHead[] = "\\pard\\tx2400\\tqr\\tx8600\\tqr\\tx8800 ";
 constexpr char kTotal[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800 ";
 constexpr char kFormula[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
-QByteArray Golden(const char *Name, const QByteArray &Actual) {
-  QFile f(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
-  if (qEnvironmentVariableIntValue("VALMIRA_UPDATE_GOLDEN") == 1 && f.open(QIODevice::WriteOnly)) {
-    f.write(Actual);
-    return Actual;
-  }
-  if (!f.open(QIODevice::ReadOnly))
-    return QByteArrayLiteral("<missing golden file>");
-  return f.readAll();
-}
-
-struct TLine {
-  QString Text;
-  QByteArray Prefix;
-};
-
-// What the report writer makes of these markup lines.
-QByteArray Render(const QVector<TLine> &Lines) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  for (const TLine &line : Lines)
-    WriteMarkupLine(line.Text, line.Prefix, -1, &buffer);
-  return buffer.data();
-}
-
 // The opening and closing of a dimension table around its rows.
-QVector<TLine> DimensionTable(const QString &Heading, const QString &Header1, const QString &Header2,
-                              const QVector<TLine> &Rows, const QString &Total) {
-  QVector<TLine> lines;
+QVector<TMarkupLine> DimensionTable(const QString &Heading, const QString &Header1, const QString &Header2,
+                                    const QVector<TMarkupLine> &Rows, const QString &Total) {
+  QVector<TMarkupLine> lines;
   if (!Heading.isEmpty())
-    lines << TLine{QString(), {}} << TLine{Heading, AddKeepWithNext(kStd)} << TLine{QString(), {}};
-  lines << TLine{Header1, kHead} << TLine{Header2, {}};
+    lines << TMarkupLine{QString(), {}} << TMarkupLine{Heading, AddKeepWithNext(kStd)} << TMarkupLine{QString(), {}};
+  lines << TMarkupLine{Header1, kHead} << TMarkupLine{Header2, {}};
   lines << Rows;
-  lines << TLine{QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 "} << TLine{Total, kTotal}
-        << TLine{QString(), kStd};
+  lines << TMarkupLine{QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 "} << TMarkupLine{Total, kTotal}
+        << TMarkupLine{QString(), kStd};
   return lines;
 }
 
-class MeasurementsTest : public ::testing::Test {
+class MeasurementsTest : public ReportDocumentFixture {
 protected:
+  MeasurementsTest() : ReportDocumentFixture(QStringLiteral("measure")) {}
   void SetUp() override {
-    ResetDocumentGlobals();
+    ReportDocumentFixture::SetUp();
     DecimalSeparatorChoice = 1;
     CurrentDocumentType = 1;
     CurrentDecreeId = k441of2013;
     CalcPrecision = 3;
     ReportStyle = TStylOceneni();
     ReportStyle.Tabulky = false;
-    StylTabulky = TStylTabulky();
-    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
-    SuppressReportText = false;
     ReportRunning = true;
     ResetUserTextState();
-    static int counter = 0;
-    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("measure%1.va").arg(++counter));
-    stream.open(QIODevice::ReadWrite);
-    CurrentReportStream = &stream;
   }
   void TearDown() override {
-    CurrentReportStream = nullptr;
     ReportRunning = false;
     SuppressReportText = false;
     StylTabulky = TStylTabulky();
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
+    ReportDocumentFixture::TearDown();
   }
 
   TTableBuilder Item(int Kind = 1000, const QString &Name = QStringLiteral("Dům")) {
@@ -106,21 +71,10 @@ protected:
   // Writes the item, which stays the current table.
   int Make(TTableBuilder &Table) {
     const int position = Table.Write();
-    itemId = Table.Id();
+    lastId = Table.Id();
     return position;
   }
-  QByteArray Taken() {
-    const QByteArray r = stream.data();
-    stream.buffer().clear();
-    stream.seek(0);
-    return r;
-  }
-
-  TDataModuleCore dm{QStringLiteral("measure.va")};
-  std::unique_ptr<TDocumentBuilder> builder;
-  QBuffer stream;
   TScriptedUserInterface ui;
-  int itemId = -1;
 };
 
 // Rows of a grid attribute: the row count (with the header row 0) and cells.
@@ -249,7 +203,7 @@ TEST_F(MeasurementsTest, EnclosedSpaceTable) {
   Make(table);
   EXPECT_DOUBLE_EQ(WriteEnclosedSpaceTable(), 575.01);
   EXPECT_EQ(Taken(),
-            Render(DimensionTable(
+            RenderMarkup(DimensionTable(
                 QStringLiteral("{BObestavěný prostor}"), QStringLiteral("Popis\tvýměry\tobestavěný\t"),
                 QStringLiteral("{U\t\u00a0\tprostor [m3]\t}"),
                 {{QStringLiteral("Suterén\t10\u00a0x 8\u00a0x 2,5\t{B200,00}\t"), {}},
@@ -267,18 +221,18 @@ TEST_F(MeasurementsTest, LongDimensionsWrapAfterAPlusSign) {
   WriteEnclosedSpaceTable();
   const QString wrapped = WrapTextAtSeparator(InsertNoBreakSpacesAroundOperators(dims), 55, 1, QStringLiteral("+"));
   ASSERT_TRUE(wrapped.contains(QStringLiteral("+\r\n\t")));
-  EXPECT_EQ(Taken(), Render(DimensionTable(QStringLiteral("{BObestavěný prostor}"),
-                                           QStringLiteral("Popis\tvýměry\tobestavěný\t"),
-                                           QStringLiteral("{U\t\u00a0\tprostor [m3]\t}"),
-                                           {{QStringLiteral("Dům\t") + wrapped + QStringLiteral("\t{B100,00}\t"), {}}},
-                                           QStringLiteral("Obestavěný prostor celkem\t{B100,00}\t"))));
+  EXPECT_EQ(Taken(), RenderMarkup(DimensionTable(
+                         QStringLiteral("{BObestavěný prostor}"), QStringLiteral("Popis\tvýměry\tobestavěný\t"),
+                         QStringLiteral("{U\t\u00a0\tprostor [m3]\t}"),
+                         {{QStringLiteral("Dům\t") + wrapped + QStringLiteral("\t{B100,00}\t"), {}}},
+                         QStringLiteral("Obestavěný prostor celkem\t{B100,00}\t"))));
 }
 
 TEST_F(MeasurementsTest, EmptyTablesTotalZero) {
   TTableBuilder table = Item();
   Make(table);
   EXPECT_DOUBLE_EQ(WriteEnclosedSpaceTable(), 0);
-  EXPECT_TRUE(Taken().contains(Render({{QStringLiteral("Obestavěný prostor celkem\t{B0,00}\t"), kTotal}})));
+  EXPECT_TRUE(Taken().contains(RenderMarkup({{QStringLiteral("Obestavěný prostor celkem\t{B0,00}\t"), kTotal}})));
   EXPECT_DOUBLE_EQ(WriteBuiltUpAreaTable(), 0);
   EXPECT_DOUBLE_EQ(WriteFloorAreaTable(-1, QStringLiteral("Podlahová plocha")), 0);
   EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(0, 4386, true, QString()), 0);
@@ -301,12 +255,12 @@ TEST_F(MeasurementsTest, BuiltUpAreaTable) {
            {3, 3, QString(), 55}});
   Make(table);
   EXPECT_DOUBLE_EQ(WriteBuiltUpAreaTable(), 120);
-  EXPECT_EQ(Taken(),
-            Render(DimensionTable(QStringLiteral("{BZastavěná plocha}"), QStringLiteral("Popis\tvýměry\tzastavěná\t"),
-                                  QStringLiteral("{U\t\u00a0\tplocha [m2]\t}"),
-                                  {{QStringLiteral("Dům hlavní část\t12\u00a0x 10\t{B120,00}\t"), {}},
-                                   {QStringLiteral("Přístavek\t0\t{B0,00}\t"), {}}},
-                                  QStringLiteral("Zastavěná plocha celkem\t{B120,00}\t"))));
+  EXPECT_EQ(Taken(), RenderMarkup(DimensionTable(QStringLiteral("{BZastavěná plocha}"),
+                                                 QStringLiteral("Popis\tvýměry\tzastavěná\t"),
+                                                 QStringLiteral("{U\t\u00a0\tplocha [m2]\t}"),
+                                                 {{QStringLiteral("Dům hlavní část\t12\u00a0x 10\t{B120,00}\t"), {}},
+                                                  {QStringLiteral("Přístavek\t0\t{B0,00}\t"), {}}},
+                                                 QStringLiteral("Zastavěná plocha celkem\t{B120,00}\t"))));
 }
 
 TEST_F(MeasurementsTest, FloorAreaTableByGroup) {
@@ -337,11 +291,11 @@ TEST_F(MeasurementsTest, FloorAreaTableByGroup) {
   SuppressReportText = false;
   EXPECT_EQ(Taken(), QByteArray());
   WriteFloorAreaTable(2, QStringLiteral("Podlahová plocha ZPP{D2}"));
-  QVector<TLine> lines = DimensionTable(
+  QVector<TMarkupLine> lines = DimensionTable(
       QString(), QStringLiteral("Popis\tvýměry\tpodlahová\t"), QStringLiteral("{U\t\u00a0\tplocha [m2]\t}"),
       {{QStringLiteral("Byt č. 2\t7\u00a0x 8\t{B56,00}\t"), {}}, {QStringLiteral("Sklep\t4,004\t{B4,00}\t"), {}}},
       QStringLiteral("Podlahová plocha ZPP{D2} celkem\t{B60,00}\t"));
-  EXPECT_EQ(Taken(), Render(lines));
+  EXPECT_EQ(Taken(), RenderMarkup(lines));
 }
 
 // ---------------------------------------------------------------- floors
@@ -364,21 +318,22 @@ TEST_F(MeasurementsTest, AverageFloorAreaAndHeight) {
   const int position = Make(table);
   WriteAverageFloorAreaAndHeight(position);
   // 120 x 2.8 + 100 x 2.6 + 50 x 1.69 = 680.5 over 270 m2.
-  QVector<TLine> lines{{QString(), {}},
-                       {QStringLiteral("{BVýpočet průměrné zastavěné plochy a výšky podlaží}"), AddKeepWithNext(kStd)},
-                       {QString(), {}},
-                       {QStringLiteral("Podlaží\tzastavěná plocha ZP\tvýška podlaží\t"), kHead},
-                       {QStringLiteral("{U\t[m2]\t[m]\t}"), {}},
-                       {QStringLiteral("1. NP\t10\u00a0x 12 =\u00a0{B120,00}\t{B2,80}\t"), {}},
-                       {QStringLiteral("2. NP\t{B100,00}\t{B2,60}\t"), {}},
-                       {QStringLiteral("Podkroví\t{B50,00}\t{B1,69}\t"), {}},
-                       {QString(), kHead},
-                       {QStringLiteral("Průměrná ZP podlaží\t270,00\u00a0m2 / 3 = {B90,00\u00a0m2}"), {}},
-                       {QStringLiteral("Průměrná výška\t680,50\u00a0m3 / 270,00\u00a0m2 = {B2,52\u00a0m}"), {}},
-                       {QString(), "\\pard\\tx1200\\tx4000\\f0 "}};
-  EXPECT_EQ(Taken(), Render(lines));
+  QVector<TMarkupLine> lines{
+      {QString(), {}},
+      {QStringLiteral("{BVýpočet průměrné zastavěné plochy a výšky podlaží}"), AddKeepWithNext(kStd)},
+      {QString(), {}},
+      {QStringLiteral("Podlaží\tzastavěná plocha ZP\tvýška podlaží\t"), kHead},
+      {QStringLiteral("{U\t[m2]\t[m]\t}"), {}},
+      {QStringLiteral("1. NP\t10\u00a0x 12 =\u00a0{B120,00}\t{B2,80}\t"), {}},
+      {QStringLiteral("2. NP\t{B100,00}\t{B2,60}\t"), {}},
+      {QStringLiteral("Podkroví\t{B50,00}\t{B1,69}\t"), {}},
+      {QString(), kHead},
+      {QStringLiteral("Průměrná ZP podlaží\t270,00\u00a0m2 / 3 = {B90,00\u00a0m2}"), {}},
+      {QStringLiteral("Průměrná výška\t680,50\u00a0m3 / 270,00\u00a0m2 = {B2,52\u00a0m}"), {}},
+      {QString(), "\\pard\\tx1200\\tx4000\\f0 "}};
+  EXPECT_EQ(Taken(), RenderMarkup(lines));
   ASSERT_EQ(ui.Messages.size(), 1);
-  EXPECT_EQ(ui.Messages[0].IdPolozky, itemId);
+  EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
   EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
   EXPECT_EQ(ui.Messages[0].Text,
             QStringLiteral("Položka\u00a0\"Budova\u00a0A\":\u00a0výška podlaží je nižší než minimální světlá výška "
@@ -391,10 +346,10 @@ TEST_F(MeasurementsTest, AverageOfNoFloorsIsShownAsZero) {
   const int position = Make(table);
   WriteAverageFloorAreaAndHeight(position);
   const QByteArray text = Taken();
-  EXPECT_TRUE(text.endsWith(Render({{QString(), kHead},
-                                    {QStringLiteral("Průměrná ZP podlaží\t{B0,00\u00a0m2}"), {}},
-                                    {QStringLiteral("Průměrná výška\t{B0,00\u00a0m}"), {}},
-                                    {QString(), "\\pard\\tx1200\\tx4000\\f0 "}})));
+  EXPECT_TRUE(text.endsWith(RenderMarkup({{QString(), kHead},
+                                          {QStringLiteral("Průměrná ZP podlaží\t{B0,00\u00a0m2}"), {}},
+                                          {QStringLiteral("Průměrná výška\t{B0,00\u00a0m}"), {}},
+                                          {QString(), "\\pard\\tx1200\\tx4000\\f0 "}})));
   // A skipped row is not checked for its height.
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
@@ -442,26 +397,27 @@ TEST_F(MeasurementsTest, RoomTableMarksCoefficientsAndExplainsThem) {
   const int position = Make(table);
   // 20 + 11.2 + 11.2 + 1.105 (rounded to 1.11)
   EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, 4386, true, QStringLiteral(" ZPP{D1}")), 43.51);
-  QVector<TLine> lines = DimensionTable(QStringLiteral("{BPodlahová plocha ZPP{D1}}"),
-                                        QStringLiteral("Místnost,\tpodlahová plocha\tpodlahová plocha\t"),
-                                        QStringLiteral("{Uprostor\t[m2]\tzapočtená [m2]\t}"),
-                                        {{QStringLiteral("Pokoj\t4\u00a0x 5\t{B20,00}\t"), {}},
-                                         {QStringLiteral("Podkroví\t(3,5\u00a0x 4) x 0,80{H 1)}\t{B11,20}\t"), {}},
-                                         {QStringLiteral("Komora\t14 x 0,80{H 1)}\t{B11,20}\t"), {}},
-                                         {QStringLiteral("Balkón\t6,5 x 0,17{H 2)}\t{B1,11}\t"), {}}},
-                                        QStringLiteral("Podlahová plocha celkem\t{B43,51}\t"));
-  lines << TLine{QStringLiteral("{H1)} podlahové plochy místností se zkoseným stropem, jejichž světlá výška v "
-                                "nejnižším bodě je menší než 2\u00a0m, a sklepů, pokud jsou místnostmi, se násobí "
-                                "koef.\u00a00,80\r{H2)} podlahové plochy teras, balkónů a pavlačí se násobí "
-                                "koef.\u00a00,17"),
-                 {}}
-        << TLine{QString(), {}};
-  EXPECT_EQ(Taken(), Render(lines));
+  QVector<TMarkupLine> lines = DimensionTable(
+      QStringLiteral("{BPodlahová plocha ZPP{D1}}"), QStringLiteral("Místnost,\tpodlahová plocha\tpodlahová plocha\t"),
+      QStringLiteral("{Uprostor\t[m2]\tzapočtená [m2]\t}"),
+      {{QStringLiteral("Pokoj\t4\u00a0x 5\t{B20,00}\t"), {}},
+       {QStringLiteral("Podkroví\t(3,5\u00a0x 4) x 0,80{H 1)}\t{B11,20}\t"), {}},
+       {QStringLiteral("Komora\t14 x 0,80{H 1)}\t{B11,20}\t"), {}},
+       {QStringLiteral("Balkón\t6,5 x 0,17{H 2)}\t{B1,11}\t"), {}}},
+      QStringLiteral("Podlahová plocha celkem\t{B43,51}\t"));
+  lines << TMarkupLine{QStringLiteral(
+                           "{H1)} podlahové plochy místností se zkoseným stropem, jejichž světlá výška v "
+                           "nejnižším bodě je menší než 2\u00a0m, a sklepů, pokud jsou místnostmi, se násobí "
+                           "koef.\u00a00,80\r{H2)} podlahové plochy teras, balkónů a pavlačí se násobí "
+                           "koef.\u00a00,17"),
+                       {}}
+        << TMarkupLine{QString(), {}};
+  EXPECT_EQ(Taken(), RenderMarkup(lines));
   // One warning for the kind the decree does not count, none for an unknown id.
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Text, QStringLiteral("Položka\u00a0\"RD\":\u00a0ve znění aktuální vyhlášky nelze tento typ "
                                                 "podlahové plochy započítat !"));
-  EXPECT_EQ(ui.Messages[0].IdPolozky, itemId);
+  EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
 }
 
 TEST_F(MeasurementsTest, RoomTableWithoutTextOnlyCounts) {
@@ -491,7 +447,7 @@ TEST_F(MeasurementsTest, RoomTableUnderARegimeUsesItsOwnIds) {
   EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, 4386, true, QString()), 21.7);
   const QByteArray text = Taken();
   EXPECT_TRUE(
-      text.contains(Render({{QStringLiteral("{H1)} podlahové plochy balkónů se násobí koef.\u00a00,17"), {}}})));
+      text.contains(RenderMarkup({{QStringLiteral("{H1)} podlahové plochy balkónů se násobí koef.\u00a00,17"), {}}})));
   EXPECT_EQ(ui.Messages.size(), 1);
 }
 
@@ -512,7 +468,7 @@ TEST_F(MeasurementsTest, RoomAndEnclosedSpaceTablesAsRealTables) {
   EXPECT_FALSE(StylTabulky.RadekTabulky);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("\\trowd")) << text.left(200).constData();
-  EXPECT_EQ(text, Golden("measure_tables_real.rtf", text));
+  EXPECT_EQ(text, ReadGolden("measure_tables_real.rtf", text));
 }
 
 // ---------------------------------------------------------------- measure of an item
@@ -555,14 +511,14 @@ TEST_F(MeasurementsTest, RadonReduction) {
   EXPECT_EQ(Taken(), QByteArray());
   EXPECT_DOUBLE_EQ(ApplyRadonReduction(true, 100000), 93000);
   EXPECT_EQ(Taken(),
-            Render({{QStringLiteral("Cena stavby při výskytu radonu\t100\u00a0000,00\u00a0Kč x 93{H *)}\u00a0% "
-                                    "= {B93\u00a0000,00\u00a0Kč}"),
-                     kFormula},
-                    {QString(), kStd},
-                    {QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G§\u00a030} snižuje "
-                                    "o 7\u00a0%"),
-                     {}},
-                    {QString(), {}}}));
+            RenderMarkup({{QStringLiteral("Cena stavby při výskytu radonu\t100\u00a0000,00\u00a0Kč x 93{H *)}\u00a0% "
+                                          "= {B93\u00a0000,00\u00a0Kč}"),
+                           kFormula},
+                          {QString(), kStd},
+                          {QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G§\u00a030} snižuje "
+                                          "o 7\u00a0%"),
+                           {}},
+                          {QString(), {}}}));
   EXPECT_DOUBLE_EQ(ApplyRadonReduction(true, 1234.57), 1148.15);
 }
 
@@ -570,14 +526,15 @@ TEST_F(MeasurementsTest, NoFoundationCoefficient) {
   EXPECT_DOUBLE_EQ(ApplyNoFoundationCoefficient(false, 123456.78), 123456.78);
   EXPECT_EQ(Taken(), QByteArray());
   EXPECT_DOUBLE_EQ(ApplyNoFoundationCoefficient(true, 123456.78), 111111.1);
-  EXPECT_EQ(Taken(), Render({{QStringLiteral("Cena stavby bez základů\t123\u00a0456,78\u00a0Kč x 0,90{H *)} = "
-                                             "{B111\u00a0111,10\u00a0Kč}"),
-                              kFormula},
-                             {QString(), kStd},
-                             {QStringLiteral("{H*)} cena stavby, která není spojena se zemí pevným základem, se podle "
-                                             "{G§\u00a027} násobí koeficientem\u00a00,90"),
-                              {}},
-                             {QString(), {}}}));
+  EXPECT_EQ(Taken(),
+            RenderMarkup({{QStringLiteral("Cena stavby bez základů\t123\u00a0456,78\u00a0Kč x 0,90{H *)} = "
+                                          "{B111\u00a0111,10\u00a0Kč}"),
+                           kFormula},
+                          {QString(), kStd},
+                          {QStringLiteral("{H*)} cena stavby, která není spojena se zemí pevným základem, se podle "
+                                          "{G§\u00a027} násobí koeficientem\u00a00,90"),
+                           {}},
+                          {QString(), {}}}));
 }
 
 TEST_F(MeasurementsTest, MoralWearOnlyFromDecree441of2013WhenAsked) {
@@ -611,12 +568,12 @@ TEST_F(MeasurementsTest, MoralWearBlockWithJustification) {
   expected.open(QIODevice::WriteOnly);
   CurrentReportStream = &expected;
   ResetUserTextState();
-  for (const TLine &line :
-       QVector<TLine>{{QString(), {}},
-                      {QStringLiteral("{BMorální opotřebení}"), AddKeepWithNext(kStd)},
-                      {QString(), {}},
-                      {QStringLiteral("Morální opotřebení\t{B12,50\u00a0%}"), "\\pard\\qj\\tx2000\\f0 "},
-                      {QString(), kStd}})
+  for (const TMarkupLine &line :
+       QVector<TMarkupLine>{{QString(), {}},
+                            {QStringLiteral("{BMorální opotřebení}"), AddKeepWithNext(kStd)},
+                            {QString(), {}},
+                            {QStringLiteral("Morální opotřebení\t{B12,50\u00a0%}"), "\\pard\\qj\\tx2000\\f0 "},
+                            {QString(), kStd}})
     WriteMarkupLine(line.Text, line.Prefix);
   WriteUserRichText(ToCp1250(QStringLiteral("Dispozice neodpovídá dnešním nárokům.")), true);
   WriteMarkupLine(QStringLiteral("Cena stavby po odpočtu morálního opotřebení\t200\u00a0000,00\u00a0Kč x (100\u00a0% - "
@@ -655,7 +612,7 @@ TEST_F(MeasurementsTest, OwnershipShare) {
     const QString text = QString::fromUtf8(c.Text);
     EXPECT_DOUBLE_EQ(ApplyOwnershipShare(position, text, c.Price, c.Share), c.Result) << c.Text;
     const QByteArray expected =
-        c.Line ? Render({{QString::fromUtf8(c.Line), kFormula}, {QString(), kStd}}) : QByteArray();
+        c.Line ? RenderMarkup({{QString::fromUtf8(c.Line), kFormula}, {QString(), kStd}}) : QByteArray();
     EXPECT_EQ(Taken(), expected) << c.Text;
     ASSERT_EQ(ui.Messages.size(), c.Warned ? 1 : 0) << c.Text;
     if (c.Warned) {

@@ -12,6 +12,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <QStringList>
@@ -32,11 +33,6 @@ constexpr int kB = 2;
 constexpr int kOwnPriceIdent = 9001;
 constexpr int kWriterFailsIdent = 9002;
 
-struct TItem {
-  int Position = -1;
-  int Id = -1;
-};
-
 // One call of a test writer as it saw the calculation state.
 struct TVisit {
   QString Writer;
@@ -49,19 +45,7 @@ struct TVisit {
 };
 
 TDataOddilu Settings(int DocumentType, int Decree, int Regime = 0) {
-  TDataOddilu d;
-  d.Metodika = DocumentType;
-  d.Vyhlaska = Decree;
-  d.PostupUZSVM = Regime;
-  return d;
-}
-
-TOddilPosudku Section(const QString &Name, int Id, int DocumentType) {
-  TOddilPosudku s;
-  s.NazevOddilu = Name;
-  s.IDOddilu = Id;
-  s.Metodika = DocumentType;
-  return s;
+  return SectionData(DocumentType, Decree, true, Regime);
 }
 
 void ResetCalculationState() {
@@ -83,7 +67,7 @@ protected:
     ResetCalculationState();
     ClearItemWriters();
     CreateProjectTable();
-    Sections = {Section(QStringLiteral("Stavby"), kA, 1), Section(QStringLiteral("Pozemky"), kB, 1)};
+    Sections = {SectionEntry(QStringLiteral("Stavby"), kA, 1), SectionEntry(QStringLiteral("Pozemky"), kB, 1)};
     ActiveSectionId = kA;
     SetCurrentSectionSettings(Settings(1, 20160053));
     WriteProjectHeader(kA);
@@ -104,12 +88,7 @@ protected:
     ResetDocumentGlobals();
   }
 
-  void SetSectionSettings(int SectionId, const TDataOddilu &Data) {
-    TVAIOEngine &e = dm.IOEngine;
-    int project = OpenProjectTable(e);
-    WriteSectionSettings(e, Data, SectionId);
-    e.WriteTable(project);
-  }
+  void SetSectionSettings(int SectionId, const TDataOddilu &Data) { StoreSectionData(dm.IOEngine, SectionId, Data); }
 
   // Its own price plus the prices of the items it refers to (4128, slots 0
   // to 3, by id), priced through the core as the real writers do.

@@ -23,6 +23,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -41,39 +42,9 @@ constexpr int kOwnPriceIdent = 9001;
 const QChar kNbsp(0x00A0);
 const QString Kc = QStringLiteral("\u00a0Kč");
 
-using TLines = std::vector<std::pair<QString, QByteArray>>;
+using TLines = std::vector<TMarkupLine>;
 
-// The RTF that WriteMarkupLine makes of Lines.
-QByteArray Rtf(const TLines &Lines) {
-  QBuffer b;
-  b.open(QIODevice::ReadWrite);
-  const bool pageBreak = PageBreakWritten;
-  for (const auto &[text, prefix] : Lines)
-    WriteMarkupLine(text, prefix, -1, &b);
-  PageBreakWritten = pageBreak;
-  return b.data();
-}
-
-TDataOddilu Settings(int DocumentType, int Decree) {
-  TDataOddilu d;
-  d.Metodika = DocumentType;
-  d.Vyhlaska = Decree;
-  d.CeleKC = false;
-  return d;
-}
-
-TOddilPosudku Section(const QString &Name, int Id, int DocumentType) {
-  TOddilPosudku s;
-  s.NazevOddilu = Name;
-  s.IDOddilu = Id;
-  s.Metodika = DocumentType;
-  return s;
-}
-
-struct TItem {
-  int Position = -1;
-  int Id = -1;
-};
+TDataOddilu Settings(int DocumentType, int Decree) { return SectionData(DocumentType, Decree, false); }
 
 class RecapTest : public ::testing::Test {
 protected:
@@ -82,7 +53,7 @@ protected:
     DecimalSeparatorChoice = 1;
     ClearItemWriters();
     CreateProjectTable();
-    Sections = {Section(QStringLiteral("Stavby"), kA, 1), Section(QStringLiteral("Pozemky"), kB, 1)};
+    Sections = {SectionEntry(QStringLiteral("Stavby"), kA, 1), SectionEntry(QStringLiteral("Pozemky"), kB, 1)};
     ActiveSectionId = kA;
     Load(Settings(1, 20160053));
     SetSectionSettings(kB, Settings(1, 20160053));
@@ -95,27 +66,10 @@ protected:
     stream.open(QIODevice::ReadWrite);
     CurrentReportStream = &stream;
   }
-  void TearDown() override {
-    CurrentReportStream = nullptr;
-    ClearItemWriters();
-    dm.IOEngine.DestroyFile();
-    ReportRunning = false;
-    EasementCap = 0;
-    ResetValuationState();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { EndValuationTest(dm.IOEngine); }
 
-  void Load(const TDataOddilu &Data) {
-    SetCurrentSectionSettings(Data);
-    WriteProjectHeader(kA);
-    ReadProjectHeader(kA);
-  }
-  void SetSectionSettings(int SectionId, const TDataOddilu &Data) {
-    TVAIOEngine &e = dm.IOEngine;
-    int project = OpenProjectTable(e);
-    WriteSectionSettings(e, Data, SectionId);
-    e.WriteTable(project);
-  }
+  static void Load(const TDataOddilu &Data) { LoadSectionData(Data, kA); }
+  void SetSectionSettings(int SectionId, const TDataOddilu &Data) { StoreSectionData(dm.IOEngine, SectionId, Data); }
 
   // Its own price (9001) and that of the item in its first reference slot.
   double TestWriter(int Position) {
@@ -124,19 +78,11 @@ protected:
     const QString name = e.ReadText(kItemNameIdent, QString());
     Visits << name;
     WriteMarkupLine(QStringLiteral("Výpočet ") + name, "\\pard ");
-    double price = e.ReadDouble(kOwnPriceIdent, 0);
-    const int ref = e.ReadInteger(kItemReferencesIdent, -1, 0, 0);
-    if (ref >= 0)
-      price += ComputeItemPrice(e.FindTableByID(ref), -1, true);
-    return price;
+    return OwnPriceWithFirstReference(e, kOwnPriceIdent);
   }
 
   TItem Item(int Kind, const QString &Name, const std::function<void(TTableBuilder &)> &More = {}, int Section = kA) {
-    TTableBuilder t = doc.Table(Kind).Text(kItemNameIdent, Name).String(4111, "Popis").Int(kItemSectionIdent, Section);
-    if (More)
-      More(t);
-    const int pos = t.Write();
-    return {pos, t.Id()};
+    return AddItem(doc, Kind, Name, Section, More);
   }
   TItem Priced(int Kind, const QString &Name, double Price, const std::function<void(TTableBuilder &)> &More = {}) {
     return Item(Kind, Name, [&](TTableBuilder &t) {
@@ -170,8 +116,10 @@ protected:
     stream.buffer().clear();
     stream.seek(0);
   }
-  bool Wrote(const TLines &Lines) const { return Output().contains(Rtf(Lines)); }
-  bool WroteText(const QString &Text) const { return Output().contains(Rtf({{Text, QByteArray()}}).chopped(6)); }
+  bool Wrote(const TLines &Lines) const { return Output().contains(RenderMarkup(Lines)); }
+  bool WroteText(const QString &Text) const {
+    return Output().contains(RenderMarkup({{Text, QByteArray()}}).chopped(6));
+  }
 
   TDataModuleCore dm{QStringLiteral("RECAP.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("RECAP.va")};
@@ -340,7 +288,8 @@ TEST_F(RecapTest, FinalPriceOfAnOfficialValuationIsRoundedToTensWithItsParagraph
   EXPECT_FALSE(GetRoundingParagraph().isEmpty());
   EXPECT_EQ(
       Output(),
-      Rtf({{QString(), kJustified},
+      RenderMarkup(
+          {{QString(), kJustified},
            {QStringLiteral("{BCelkem\t123\u00a0456,70") + Kc + QLatin1Char('}'), "\\pard\\tqdec\\tx8100\\f0\\fs20 "},
            {QString(), kJustified},
            {sentence, "\\pard\\keepn\\qc\\f0\\fs20 "},
@@ -390,7 +339,8 @@ TEST_F(RecapTest, FinalPriceByDocumentType) {
       EXPECT_TRUE(Wrote({{QString::fromUtf8(c.Sentence), "\\pard\\keepn\\qc\\f0\\fs20 "}})) << c.Type;
     } else {
       // No sentence: two lines that keep the paragraph before the amount.
-      EXPECT_TRUE(Output().startsWith(Rtf({{QString(), kJustified}, {QString(), {}}, {QString(), {}}}))) << c.Type;
+      EXPECT_TRUE(Output().startsWith(RenderMarkup({{QString(), kJustified}, {QString(), {}}, {QString(), {}}})))
+          << c.Type;
     }
   }
 }
@@ -399,13 +349,13 @@ TEST_F(RecapTest, TotalsAloneAndVariantTotals) {
   CurrentShowWithoutKp = true;
   CurrentShowWithoutKpAndWear = true;
   EXPECT_EQ(WriteTotalAndPriceInWords(true, false, 1, QString(), 1000.4, 900, 800, 700), 1000.4);
-  EXPECT_EQ(
-      Output(),
-      Rtf({{QString(), kJustified},
-           {QStringLiteral("{BCelkem\t1\u00a0000,40") + Kc + QLatin1Char('}'), "\\pard\\tqdec\\tx8100\\f0\\fs20 "},
-           {QStringLiteral("{Ibez vlivu pp\t900,00") + Kc + QLatin1Char('}'), QByteArray()},
-           {QStringLiteral("{Ibez vlivu pp a opotřebení\t700,00") + Kc + QLatin1Char('}'), QByteArray()},
-           {QString(), kJustified}}));
+  EXPECT_EQ(Output(),
+            RenderMarkup({{QString(), kJustified},
+                          {QStringLiteral("{BCelkem\t1\u00a0000,40") + Kc + QLatin1Char('}'),
+                           "\\pard\\tqdec\\tx8100\\f0\\fs20 "},
+                          {QStringLiteral("{Ibez vlivu pp\t900,00") + Kc + QLatin1Char('}'), QByteArray()},
+                          {QStringLiteral("{Ibez vlivu pp a opotřebení\t700,00") + Kc + QLatin1Char('}'), QByteArray()},
+                          {QString(), kJustified}}));
 
   // A separate recapitulation names its item; whole crowns when the section asks.
   TDataOddilu d = Settings(1, 20160053);
@@ -426,7 +376,8 @@ TEST_F(RecapTest, TotalsAloneAndVariantTotals) {
 }
 
 TEST_F(RecapTest, FinalRecapitulationBySections) {
-  TOddilyPosudku sections = {Section(QStringLiteral("Stavby"), kA, 1), Section(QStringLiteral("Pozemky \"B\""), kB, 1)};
+  TOddilyPosudku sections = {SectionEntry(QStringLiteral("Stavby"), kA, 1),
+                             SectionEntry(QStringLiteral("Pozemky \"B\""), kB, 1)};
   sections[0].CelkovaCenaOddilu = 1000;
   sections[0].JednotkaMeny = QStringLiteral("Kč");
   sections[1].CelkovaCenaOddilu = 250.5;
@@ -449,7 +400,7 @@ TEST_F(RecapTest, FinalRecapitulationBySections) {
     expected.push_back(
         {QStringLiteral("slovy: {B") + NumberToCzechWords(s.CelkovaCenaOddilu) + Kc + QLatin1Char('}'), kJustified});
   }
-  EXPECT_EQ(Output(), Rtf(expected));
+  EXPECT_EQ(Output(), RenderMarkup(expected));
 }
 
 // ---------------------------------------------------------------- groups and title-deed records
@@ -570,7 +521,7 @@ TEST_F(RecapTest, TitleDeedRecordWithOwnersAndShares) {
 
   ClearOutput();
   WriteRecapitulationByOwners();
-  EXPECT_EQ(Output().left(Rtf({{QString(), kJustified}}).size()), Rtf({{QString(), kJustified}}));
+  EXPECT_EQ(Output().left(RenderMarkup({{QString(), kJustified}}).size()), RenderMarkup({{QString(), kJustified}}));
   EXPECT_TRUE(Wrote({{QStringLiteral("{BZávěrečná rekapitulace dle vlastníků}"), "\\pard\\keepn\\qj\\f0\\fs24 "},
                      {QString(), "\\pard\\qj\\f0\\fs20 "}}));
   EXPECT_TRUE(WroteText(QStringLiteral("Adamová Eva\t{B600,00}")));

@@ -22,6 +22,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
@@ -67,17 +68,12 @@ QByteArray UserRtf(const QString &Text, const QByteArray &Tail = QByteArray()) {
          body + "\\par\r\n" + Tail + "}";
 }
 
-class TFakeReportWindow final : public TReportWindow, public TReportPageFrame {
+class TFakeReportWindow final : public TTestReportWindow, public TReportPageFrame {
 public:
-  QTextDocument &Document() override { return FDocument; }
-  int PageTextWidthTwips() const override { return 8800; }
   void SetHeader(const QByteArray &Rtf) override { Header = Rtf; }
   void SetFooter(const QByteArray &Rtf) override { Footer = Rtf; }
   QByteArray Header = "unset";
   QByteArray Footer = "unset";
-
-private:
-  QTextDocument FDocument;
 };
 
 class TFakeEditorWindow final : public TReportEditorWindow {
@@ -94,10 +90,7 @@ public:
 };
 
 TDataOddilu Settings(int DocumentType, int Decree) {
-  TDataOddilu d;
-  d.Metodika = DocumentType;
-  d.Vyhlaska = Decree;
-  d.CeleKC = false;
+  TDataOddilu d = SectionData(DocumentType, Decree, false);
   d.SamostatnaRekapitulace = false;
   return d;
 }
@@ -133,13 +126,7 @@ protected:
     ReportWindow = nullptr;
     ReportPageFrame = nullptr;
     ReportEditorWindow = nullptr;
-    CurrentReportStream = nullptr;
-    ClearItemWriters();
-    dm.IOEngine.DestroyFile();
-    ReportRunning = false;
-    EasementCap = 0;
-    ResetValuationState();
-    ResetDocumentGlobals();
+    EndValuationTest(dm.IOEngine);
   }
 
   // A new document of these sections, the one at Active shown in the tree.
@@ -163,10 +150,7 @@ protected:
       if (d.Id == ActiveSectionId)
         continue;
       CreateSectionTextParts(d.Id);
-      TVAIOEngine &e = dm.IOEngine;
-      int project = OpenProjectTable(e);
-      WriteSectionSettings(e, d.Data, d.Id);
-      e.WriteTable(project);
+      StoreSectionData(dm.IOEngine, d.Id, d.Data);
     }
     for (const TSectionDef &d : Defs)
       SetTextPart(1105, d.Id, QStringLiteral("Úvod oddílu ") + d.Name);

@@ -10,11 +10,11 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRtfHlavicka.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -35,19 +35,6 @@ QByteArray ImageBytes(int width, int height, const char *format, QColor colour =
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format);
   return bytes;
-}
-
-// The golden file's bytes; with VALMIRA_UPDATE_GOLDEN set, Actual is written
-// as the golden file first (to be reviewed before it is kept).
-QByteArray Golden(const char *name, const QByteArray &actual) {
-  QFile file(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(name));
-  if (qEnvironmentVariableIsSet("VALMIRA_UPDATE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
-    file.write(actual);
-    file.close();
-  }
-  if (!file.open(QIODevice::ReadOnly))
-    return "<missing golden file " + QByteArray(name) + ">";
-  return file.readAll();
 }
 
 // Picture data differ with the image encoder: groups compare by their sizes.
@@ -79,26 +66,18 @@ std::vector<int> PicturesPerRow(const QByteArray &rtf) {
   return rows;
 }
 
-class ReportHeadTest : public ::testing::Test {
+class ReportHeadTest : public ReportDocumentFixture {
 protected:
+  ReportHeadTest() : ReportDocumentFixture(QStringLiteral("head"), kTitleEmphasisSlots) {}
   void SetUp() override {
-    ResetDocumentGlobals();
+    ReportDocumentFixture::SetUp();
     LeftMarginCm = 2.5;
     RightMarginCm = 2.5;
-    SuppressReportText = false;
-    StylTabulky = TStylTabulky();
-    ReportColourIndexes = {17, 16, 17, 16, 17, 17, 3, 16, 16, 8};
-    static int counter = 0;
-    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("head%1.va").arg(++counter));
-    stream.open(QIODevice::ReadWrite);
-    CurrentReportStream = &stream;
     TitleTextWidthPixels = [](const QString &text) { return int(text.size()) * 10; };
   }
   void TearDown() override {
-    CurrentReportStream = nullptr;
     TitleTextWidthPixels = nullptr;
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
+    ReportDocumentFixture::TearDown();
   }
 
   struct TAttachment {
@@ -118,9 +97,7 @@ protected:
       table.Int(kTag, attachments[i].SizeCode, 1, row);
       table.Text(kTag, attachments[i].Caption, 2, row);
     }
-    const int position = table.Write();
-    int id = 0, next = 0;
-    dm.IOEngine.OpenTable(position, id, next);
+    OpenItem(table.Write());
   }
   std::vector<TAttachment> Pictures(const std::vector<int> &sizeCodes) {
     std::vector<TAttachment> list;
@@ -128,10 +105,6 @@ protected:
       list.push_back({"TPNGIMAGE", ImageBytes(40, 30, "PNG"), code, QString()});
     return list;
   }
-
-  TDataModuleCore dm{QStringLiteral("head.va")};
-  std::unique_ptr<TDocumentBuilder> builder;
-  QBuffer stream;
 };
 
 // ---------------------------------------------------------------- head and tail
@@ -176,7 +149,7 @@ TEST_F(ReportHeadTest, HeadAndTailAreWrittenWhileTextIsSuppressed) {
 TEST_F(ReportHeadTest, DashedTitleIsPaddedSymmetricallyInsideTheBraces) {
   // 30 characters at 10 pixels: five steps reach 400 pixels.
   WriteDashedTitle(QStringLiteral("{B Konec výpočtu ceny stavby }"), 400);
-  EXPECT_EQ(stream.data(), Golden("head_dashed_title.rtf", stream.data()));
+  EXPECT_EQ(stream.data(), ReadGolden("head_dashed_title.rtf", stream.data()));
 
   const QByteArray dashes5 = QByteArray("\\'97").repeated(5);
   EXPECT_TRUE(stream.data().contains("\\b\\cf17 " + dashes5 + " Konec"));
@@ -348,7 +321,7 @@ TEST_F(ReportHeadTest, CaptionLineStandsUnderItsPictures) {
   list[3].Caption = QStringLiteral("Sklep 12 m2");
   MakeItem(list);
   WriteItemAttachments(dm.IOEngine, &stream, kTag);
-  EXPECT_EQ(WithoutPictureData(stream.data()), Golden("head_caption_rows.rtf", WithoutPictureData(stream.data())));
+  EXPECT_EQ(WithoutPictureData(stream.data()), ReadGolden("head_caption_rows.rtf", WithoutPictureData(stream.data())));
 }
 
 TEST_F(ReportHeadTest, CaptionsInARealTableBecomeARowAndTheTableGoesOn) {

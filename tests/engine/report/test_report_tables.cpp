@@ -5,58 +5,22 @@
 #include "engine/report/uZapisovac.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
-// Readable failures: RTF is ASCII with CR LF.
-static void PrintTo(const QByteArray &Bytes, std::ostream *Os) { *Os << '"' << Bytes.toStdString() << '"'; }
-
 namespace {
 
-class TTablePageWindow : public TReportWindow {
-public:
-  explicit TTablePageWindow(int Width) : FWidth(Width) {}
-  QTextDocument &Document() override { return FDocument; }
-  int PageTextWidthTwips() const override { return FWidth; }
-
-private:
-  QTextDocument FDocument;
-  int FWidth;
-};
-
 // Odd rows 23, even rows 24, frame 25.
-constexpr std::array<int, 10> kTableSlots{17, 18, 19, 20, 1, 21, 22, 23, 24, 25};
+constexpr TColourSlots kTableSlots{17, 18, 19, 20, 1, 21, 22, 23, 24, 25};
 
-// The expected bytes of a golden file; VALMIRA_UPDATE_GOLDEN=1 rewrites the
-// file from Actual instead (review the diff before keeping it).
-QByteArray TableGolden(const char *Name, const QByteArray &Actual) {
-  QFile f(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
-  if (qEnvironmentVariableIntValue("VALMIRA_UPDATE_GOLDEN") == 1 && f.open(QIODevice::WriteOnly)) {
-    f.write(Actual);
-    return Actual;
-  }
-  if (!f.open(QIODevice::ReadOnly))
-    return QByteArrayLiteral("<missing golden file>");
-  return f.readAll();
-}
-
-class ReportTablesFixture : public ::testing::Test {
+class ReportTablesFixture : public MarkupLineFixture {
 protected:
   void SetUp() override {
-    FSavedStream = CurrentReportStream;
-    FSavedColours = ReportColourIndexes;
-    FSavedWindow = ReportWindow;
-    FSavedTable = StylTabulky;
-    FSavedStyle = ReportStyle;
-    FSavedFontSize = DocumentFontSize;
-    FSavedDecree = CurrentDecreeId;
-
-    FBuffer.open(QIODevice::WriteOnly);
-    CurrentReportStream = &FBuffer;
+    MarkupLineFixture::SetUp();
     ReportColourIndexes = kTableSlots;
     ReportWindow = nullptr;
     StylTabulky = TStylTabulky();
@@ -65,37 +29,6 @@ protected:
     DocumentFontSize = 10;
     CurrentDecreeId = 20140441;
   }
-  void TearDown() override {
-    CurrentReportStream = FSavedStream;
-    ReportColourIndexes = FSavedColours;
-    ReportWindow = FSavedWindow;
-    StylTabulky = FSavedTable;
-    ReportStyle = FSavedStyle;
-    DocumentFontSize = FSavedFontSize;
-    CurrentDecreeId = FSavedDecree;
-  }
-
-  QByteArray Taken() {
-    const QByteArray r = FBuffer.data().mid(FTaken);
-    FTaken = FBuffer.data().size();
-    return r;
-  }
-  QByteArray Line(const QString &Text, const QByteArray &Prefix) {
-    WriteMarkupLine(Text, Prefix);
-    return Taken();
-  }
-
-  QBuffer FBuffer;
-  qsizetype FTaken = 0;
-
-private:
-  QIODevice *FSavedStream = nullptr;
-  std::array<int, 10> FSavedColours{};
-  TReportWindow *FSavedWindow = nullptr;
-  TStylTabulky FSavedTable;
-  TStylOceneni FSavedStyle;
-  int FSavedFontSize = 10;
-  int FSavedDecree = 0;
 };
 
 class ReportTablesCells : public ReportTablesFixture {};
@@ -122,7 +55,7 @@ QByteArray Cp(const char *Utf8) { return ToCp1250(QString::fromUtf8(Utf8)); }
 // ---------------------------------------------------------------- cells
 
 TEST_F(ReportTablesCells, WorkedExampleAtScaleOne) {
-  TTablePageWindow window(8801);
+  TTestReportWindow window(8801);
   ReportWindow = &window;
   StylTabulky.SirkyBunek = {1400};
   const TBunkyTabulky cells = RozeberBunkyTabulky("\\pard\\qj\\tx5600\\tqr\\tx7800\\f0 ", Cp("Položka\tPlocha\tCena"));
@@ -188,7 +121,7 @@ TEST_F(ReportTablesCells, WidthsNarrowTheCellsBeforeNumberColumns) {
 }
 
 TEST_F(ReportTablesCells, LastCellReachesTheScaledPage) {
-  TTablePageWindow window(9601);
+  TTestReportWindow window(9601);
   ReportWindow = &window;
   EXPECT_EQ(Describe(RozeberBunkyTabulky("\\pard\\tx2000 ", "a\tb")), QStringLiteral("l@2000 l@9600"));
 }
@@ -361,7 +294,7 @@ TEST_F(ReportTablesState, TablesOffOnlySetAndClearTheState) {
 }
 
 TEST_F(ReportTablesState, BeginVariants) {
-  TTablePageWindow half(4401);
+  TTestReportWindow half(4401);
   ReportWindow = &half;
   StylTabulky.IndexRadku = 3;
   StylTabulky.TextZahlaviZapati = "old";
@@ -402,11 +335,11 @@ TEST_F(ReportTablesGolden, TabStopMode) {
     WriteMarkupLine(QString::fromUtf8(text), prefix);
   EndReportTable();
   const QByteArray actual = Taken();
-  EXPECT_EQ(actual, TableGolden("tables_tab_stops.rtf", actual));
+  EXPECT_EQ(actual, ReadGolden("tables_tab_stops.rtf", actual));
 }
 
 TEST_F(ReportTablesGolden, RealTableWithHeaderRowsAndShading) {
-  TTablePageWindow window(9601);
+  TTestReportWindow window(9601);
   ReportWindow = &window;
   BeginReportTable(2, {1400});
   const QByteArray prefix = "\\pard\\qj\\tx4000\\tx5600\\tqr\\tx7800\\f0 ";
@@ -416,7 +349,7 @@ TEST_F(ReportTablesGolden, RealTableWithHeaderRowsAndShading) {
   EndReportTable();
   WriteMarkupLine(QStringLiteral("Po tabulce"), "\\pard\\qj\\f0 ");
   const QByteArray actual = Taken();
-  EXPECT_EQ(actual, TableGolden("tables_real.rtf", actual));
+  EXPECT_EQ(actual, ReadGolden("tables_real.rtf", actual));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -35,26 +36,7 @@ constexpr int kB = 2;
 constexpr int kOwnPriceIdent = 9001;
 constexpr int kFailsIdent = 9002;
 
-TDataOddilu Settings(int DocumentType, int Decree) {
-  TDataOddilu d;
-  d.Metodika = DocumentType;
-  d.Vyhlaska = Decree;
-  d.CeleKC = false;
-  return d;
-}
-
-TOddilPosudku Section(const QString &Name, int Id) {
-  TOddilPosudku s;
-  s.NazevOddilu = Name;
-  s.IDOddilu = Id;
-  s.Metodika = 1;
-  return s;
-}
-
-struct TItem {
-  int Position = -1;
-  int Id = -1;
-};
+TDataOddilu Settings(int DocumentType, int Decree) { return SectionData(DocumentType, Decree, false); }
 
 // What a writer saw of the variant flags.
 struct TFlags {
@@ -62,16 +44,9 @@ struct TFlags {
   bool operator==(const TFlags &) const = default;
 };
 
-class TFakeReportWindow final : public TReportWindow {
-public:
-  QTextDocument &Document() override { return Doc; }
-  int PageTextWidthTwips() const override { return 8800; }
-  QTextDocument Doc;
-};
-
 class TFakeEditorWindow final : public TReportEditorWindow {
 public:
-  explicit TFakeEditorWindow(TFakeReportWindow &Window) : FWindow(Window) {}
+  explicit TFakeEditorWindow(TTestReportWindow &Window) : FWindow(Window) {}
   void CreateReportWindow() override {
     Calls << QStringLiteral("create");
     ReportWindow = &FWindow;
@@ -90,7 +65,7 @@ public:
   bool AnswerSave = true;
 
 private:
-  TFakeReportWindow &FWindow;
+  TTestReportWindow &FWindow;
 };
 
 class SinglePriceTest : public ::testing::Test {
@@ -100,7 +75,7 @@ protected:
     DecimalSeparatorChoice = 1;
     ClearItemWriters();
     CreateProjectTable();
-    Sections = {Section(QStringLiteral("Stavby"), kA), Section(QStringLiteral("Pozemky"), kB)};
+    Sections = {SectionEntry(QStringLiteral("Stavby"), kA), SectionEntry(QStringLiteral("Pozemky"), kB)};
     ActiveSectionId = kA;
     Load(Settings(1, 20160053));
     SetSectionSettings(kB, Settings(1, 20160053));
@@ -117,26 +92,11 @@ protected:
     ProjectTreeWindow = nullptr;
     ReportEditorWindow = nullptr;
     ReportWindow = nullptr;
-    CurrentReportStream = nullptr;
-    ClearItemWriters();
-    dm.IOEngine.DestroyFile();
-    ReportRunning = false;
-    EasementCap = 0;
-    ResetValuationState();
-    ResetDocumentGlobals();
+    EndValuationTest(dm.IOEngine);
   }
 
-  void Load(const TDataOddilu &Data) {
-    SetCurrentSectionSettings(Data);
-    WriteProjectHeader(kA);
-    ReadProjectHeader(kA);
-  }
-  void SetSectionSettings(int SectionId, const TDataOddilu &Data) {
-    TVAIOEngine &e = dm.IOEngine;
-    int project = OpenProjectTable(e);
-    WriteSectionSettings(e, Data, SectionId);
-    e.WriteTable(project);
-  }
+  static void Load(const TDataOddilu &Data) { LoadSectionData(Data, kA); }
+  void SetSectionSettings(int SectionId, const TDataOddilu &Data) { StoreSectionData(dm.IOEngine, SectionId, Data); }
 
   double TestWriter(int Position) {
     TVAIOEngine &e = dm.IOEngine;
@@ -147,19 +107,11 @@ protected:
     WriteMarkupLine(QStringLiteral("Výpočet ") + name, "\\pard ");
     if (e.ReadBoolean(kFailsIdent, false))
       throw Exception(QStringLiteral("Zápis položky selhal"));
-    double price = e.ReadDouble(kOwnPriceIdent, 0);
-    const int ref = e.ReadInteger(kItemReferencesIdent, -1, 0, 0);
-    if (ref >= 0)
-      price += ComputeItemPrice(e.FindTableByID(ref), -1, true);
-    return price;
+    return OwnPriceWithFirstReference(e, kOwnPriceIdent);
   }
 
   TItem Item(int Kind, const QString &Name, const std::function<void(TTableBuilder &)> &More = {}, int Section = kA) {
-    TTableBuilder t = doc.Table(Kind).Text(kItemNameIdent, Name).String(4111, "Popis").Int(kItemSectionIdent, Section);
-    if (More)
-      More(t);
-    const int pos = t.Write();
-    return {pos, t.Id()};
+    return AddItem(doc, Kind, Name, Section, More);
   }
   TItem Priced(int Kind, const QString &Name, double Price, const std::function<void(TTableBuilder &)> &More = {},
                int Section = kA) {
@@ -372,8 +324,8 @@ TEST_F(SinglePriceTest, SingleItemPriceRestoresTheFlagsAfterAFailure) {
 TEST_F(SinglePriceTest, NothingIsPricedWhileAReportRunsOrWithoutATree) {
   const TItem house = Priced(1003, QStringLiteral("Dům"), 1000);
   Rebuild();
-  TFakeReportWindow window;
-  window.Doc.setPlainText(QStringLiteral("Běžící posudek"));
+  TTestReportWindow window;
+  window.Document().setPlainText(QStringLiteral("Běžící posudek"));
   TFakeEditorWindow editor(window);
   ReportWindow = &window;
   ReportEditorWindow = &editor;
@@ -387,7 +339,7 @@ TEST_F(SinglePriceTest, NothingIsPricedWhileAReportRunsOrWithoutATree) {
   }
   EXPECT_TRUE(Visits.isEmpty());
   EXPECT_TRUE(editor.Calls.isEmpty());
-  EXPECT_EQ(window.Doc.toPlainText(), QStringLiteral("Běžící posudek"));
+  EXPECT_EQ(window.Document().toPlainText(), QStringLiteral("Běžící posudek"));
   ReportRunning = false;
 }
 
@@ -438,7 +390,7 @@ TEST_F(SinglePriceTest, APriceVariantSetsItsFlagsOnlyForTheRun) {
 
 TEST_F(SinglePriceTest, PreviewShowsAnExcludedItemInFullReadOnly) {
   TScriptedUserInterface ui;
-  TFakeReportWindow window;
+  TTestReportWindow window;
   TFakeEditorWindow editor(window);
   ReportEditorWindow = &editor;
   const TItem house =
@@ -450,13 +402,13 @@ TEST_F(SinglePriceTest, PreviewShowsAnExcludedItemInFullReadOnly) {
       editor.Calls,
       (QStringList{QStringLiteral("create"), QStringLiteral("caption Náhled ocenění položky (text nelze editovat)"),
                    QStringLiteral("editable"), QStringLiteral("show"), QStringLiteral("readonly")}));
-  const QString text = PlainText(window.Doc);
+  const QString text = PlainText(window.Document());
   EXPECT_TRUE(text.contains(QStringLiteral("Výpočet Vyřazený dům"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Cena zjištěná \"Vyřazený dům\""))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("1 234,50 Kč"))) << text.toStdString();
-  EXPECT_FALSE(window.Doc.isModified());
-  EXPECT_FALSE(window.Doc.isUndoAvailable());
-  EXPECT_FALSE(window.Doc.signalsBlocked());
+  EXPECT_FALSE(window.Document().isModified());
+  EXPECT_FALSE(window.Document().isUndoAvailable());
+  EXPECT_FALSE(window.Document().signalsBlocked());
   EXPECT_EQ(CurrentReportStream, nullptr);
   EXPECT_EQ(ReportOwnerList, nullptr);
   EXPECT_FALSE(ReportRunning);
@@ -469,18 +421,18 @@ TEST_F(SinglePriceTest, PreviewShowsAnExcludedItemInFullReadOnly) {
   editor.AnswerSave = false;
   PreviewItemValuation(house.Position, true);
   EXPECT_EQ(editor.Calls, QStringList{QStringLiteral("confirm")});
-  EXPECT_TRUE(PlainText(window.Doc).contains(QStringLiteral("Výpočet Vyřazený dům")));
+  EXPECT_TRUE(PlainText(window.Document()).contains(QStringLiteral("Výpočet Vyřazený dům")));
 }
 
 TEST_F(SinglePriceTest, PreviewOfAGroupWithAnEasementShowsTheCappedPrice) {
-  TFakeReportWindow window;
+  TTestReportWindow window;
   ReportWindow = &window;
   Priced(1003, QStringLiteral("Dům"), 1000000);
   const TItem e = Easement(QStringLiteral("Břemeno"), 90000);
   const TItem group = Container(kGroupKind, QStringLiteral("Skupina"), {e.Id});
   Rebuild();
   PreviewItemValuation(group.Position, false);
-  const QString text = PlainText(window.Doc);
+  const QString text = PlainText(window.Document());
   EXPECT_TRUE(text.contains(QStringLiteral("byla upravena na maximální stanovenou hodnotu 80 % zjištěné ceny")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Cena zjištěná souhrnná \"Skupina\"\t-800 000,00 Kč")))

@@ -14,6 +14,7 @@
 #include "storage/helpers/unRozvrzeni.h"
 #include "storage/helpers/unRtfHlavicka.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -49,15 +50,6 @@ public:
 
 private:
   int FLines;
-  QTextDocument FDocument;
-};
-
-class TFakeReportWindow final : public TReportWindow {
-public:
-  QTextDocument &Document() override { return FDocument; }
-  int PageTextWidthTwips() const override { return 9000; }
-
-private:
   QTextDocument FDocument;
 };
 
@@ -121,22 +113,17 @@ QStringList PlaceholdersLeft(const QTextDocument &document) {
   return left;
 }
 
-class UserTextsTest : public ::testing::Test {
+class UserTextsTest : public ReportStreamFixture {
 protected:
+  UserTextsTest() : ReportStreamFixture(kTitleEmphasisSlots) {}
   void SetUp() override {
-    ResetDocumentGlobals();
+    ReportStreamFixture::SetUp();
     ResetUserTextState();
-    SuppressReportText = false;
-    StylTabulky = TStylTabulky();
-    ReportColourIndexes = {17, 16, 17, 16, 17, 17, 3, 16, 16, 8};
-    stream.open(QIODevice::ReadWrite);
-    CurrentReportStream = &stream;
   }
   void TearDown() override {
-    CurrentReportStream = nullptr;
     ReportWindow = nullptr;
     ResetUserTextState();
-    ResetDocumentGlobals();
+    ReportStreamFixture::TearDown();
   }
   // The report as the editor shows it: head, what was written, tail.
   void LoadReport(QTextDocument &document) {
@@ -150,7 +137,6 @@ protected:
   }
 
   TDataModuleCore dm{QStringLiteral("usertexts.va")};
-  QBuffer stream;
 };
 
 // ---------------------------------------------------------------- decree titles
@@ -371,7 +357,7 @@ TEST_F(UserTextsTest, LoadReportIntoWindowAppendsAndFinishes) {
   unused.setData(Rtf("x"));
   LoadReportIntoWindow(unused, QString(), QByteArray()); // no window: nothing
 
-  TFakeReportWindow window;
+  TTestReportWindow window(9000);
   ReportWindow = &window;
   QTextCursor(&window.Document()).insertText(QStringLiteral("Předchozí oddíl"));
   WriteRtfHead();

@@ -11,11 +11,11 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,37 +24,8 @@
 
 namespace {
 
-const QChar kNbsp(0x00A0);
-
 // "~" stands for a no-break space in the texts of this file.
-QString T(const char *Utf8) {
-  QString s = QString::fromUtf8(Utf8);
-  s.replace(QLatin1Char('~'), kNbsp);
-  return s;
-}
-
-QByteArray ReadGolden(const char *Name) {
-  QFile file(QStringLiteral(VALMIRA_GOLDEN_DIR "/") + QLatin1String(Name));
-  if (!file.open(QIODevice::ReadOnly))
-    return "<missing golden file " + QByteArray(Name) + ">";
-  return file.readAll();
-}
-
-struct TLine {
-  TLine(const char *Utf8, QByteArray APrefix) : Text(T(Utf8)), Prefix(std::move(APrefix)) {}
-  TLine(QString AText, QByteArray APrefix) : Text(std::move(AText)), Prefix(std::move(APrefix)) {}
-  QString Text;
-  QByteArray Prefix;
-};
-
-// The RTF that the report writer makes of these markup lines.
-QByteArray Render(const std::vector<TLine> &Lines) {
-  QBuffer buffer;
-  buffer.open(QIODevice::ReadWrite);
-  for (const TLine &line : Lines)
-    WriteMarkupLine(line.Text, line.Prefix, -1, &buffer);
-  return buffer.data();
-}
+QString T(const char *Utf8) { return TildeToNbsp(Utf8); }
 
 const QByteArray kStd = "\\pard\\qj\\f0 ";
 const QByteArray kStdKeep = "\\pard\\keepn\\qj\\f0 ";
@@ -64,14 +35,14 @@ const QByteArray kColumns = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 const QByteArray kResult = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 const QByteArray kAfterResult = "\\pard\\tx1200\\tx4000\\f0 ";
 
-const std::vector<TLine> kHead = {{"", ""}, {"{BVýpočet opotřebení}", kStdKeep}, {"", ""}};
+const std::vector<TMarkupLine> kHead = {{"", ""}, {"{BVýpočet opotřebení}", kStdKeep}, {"", ""}};
 
-std::vector<TLine> operator+(std::vector<TLine> A, const std::vector<TLine> &B) {
+std::vector<TMarkupLine> operator+(std::vector<TMarkupLine> A, const std::vector<TMarkupLine> &B) {
   A.insert(A.end(), B.begin(), B.end());
   return A;
 }
 
-const std::vector<TLine> kLinearExplanation = {
+const std::vector<TMarkupLine> kLinearExplanation = {
     {"Výše opotřebení v procentech se zjistí lineární metodou podle vzorce", kStd},
     {"", "\\pard\\li600 "},
     {"B / C x 100,", ""},
@@ -93,45 +64,31 @@ struct TAnalyticRow {
   double Life;
 };
 
-class WearTest : public ::testing::Test {
+class WearTest : public ReportDocumentFixture {
 protected:
+  WearTest() : ReportDocumentFixture(QStringLiteral("wear")) {}
   void SetUp() override {
-    ResetDocumentGlobals();
+    ReportDocumentFixture::SetUp();
     ResetItemHeadingState();
     DecimalSeparatorChoice = 1;
     CurrentDocumentType = 1;
     CurrentDecreeId = 20130441;
     CurrentValuationDate = DateToDayNumber(QDate(2015, 6, 30));
-    SuppressReportText = false;
     ReportRunning = true;
     PriceWithoutWear = false;
     CurrentReportItemName.clear();
-    StylTabulky = TStylTabulky();
-    ReportColourIndexes = {17, 16, 17, 16, 5, 17, 3, 16, 16, 8};
     CurrentBuildingAge = -1;
-    static int counter = 0;
-    builder = std::make_unique<TDocumentBuilder>(dm.IOEngine, QStringLiteral("wear%1.va").arg(++counter));
-    stream.open(QIODevice::ReadWrite);
-    CurrentReportStream = &stream;
   }
   void TearDown() override {
-    CurrentReportStream = nullptr;
     ReportRunning = false;
     SuppressReportText = false;
     PriceWithoutWear = false;
     StylTabulky = TStylTabulky();
-    dm.IOEngine.DestroyFile();
     ResetItemHeadingState();
-    ResetDocumentGlobals();
+    ReportDocumentFixture::TearDown();
   }
 
-  int Write(TTableBuilder &Table) {
-    const int position = Table.Write();
-    itemId = Table.Id();
-    int id = 0, next = 0;
-    dm.IOEngine.OpenTable(position, id, next);
-    return position;
-  }
+  int Write(TTableBuilder &Table) { return WriteItem(Table); }
   // A building with age (or year) and further life; a text with "%" makes
   // the further life an expert estimate.
   int LinearItem(double Age, double FurtherLife, const char *FurtherLifeText, bool OffersAnalytic = false) {
@@ -157,15 +114,6 @@ protected:
     }
     return Write(table);
   }
-  void ClearStream() {
-    stream.buffer().clear();
-    stream.seek(0);
-  }
-
-  TDataModuleCore dm{QStringLiteral("wear.va")};
-  std::unique_ptr<TDocumentBuilder> builder;
-  QBuffer stream;
-  int itemId = -1;
 };
 
 // ---------------------------------------------------------------- linear wear
@@ -173,17 +121,17 @@ protected:
 TEST_F(WearTest, LinearWearWithExplanationAtFirstUse) {
   const int item = LinearItem(30, 10, "10");
   EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 1000000, 85), 250000);
-  EXPECT_EQ(stream.data(), Render(kHead + kLinearExplanation +
-                                  std::vector<TLine>{
-                                      {"", kColumns},
-                                      {"Stáří stavby\t{B30}~let", "\\pard\\qj\\tx1200\\f0 "},
-                                      {"Životnost\t{B40}~let", ""},
-                                      {"Opotřebení\t30 / 40 x 100~% = {B75,00~%}\r", ""},
-                                      {"Cena stavby po odpočtu opotřebení\t1~000~000,00~Kč x (100~% - 75,00~%) = "
-                                       "{B250~000,00~Kč}",
-                                       kResult},
-                                      {"", kAfterResult},
-                                  }));
+  EXPECT_EQ(stream.data(), RenderMarkup(kHead + kLinearExplanation +
+                                        std::vector<TMarkupLine>{
+                                            {"", kColumns},
+                                            {"Stáří stavby\t{B30}~let", "\\pard\\qj\\tx1200\\f0 "},
+                                            {"Životnost\t{B40}~let", ""},
+                                            {"Opotřebení\t30 / 40 x 100~% = {B75,00~%}\r", ""},
+                                            {"Cena stavby po odpočtu opotřebení\t1~000~000,00~Kč x (100~% - 75,00~%) = "
+                                             "{B250~000,00~Kč}",
+                                             kResult},
+                                            {"", kAfterResult},
+                                        }));
   EXPECT_EQ(CurrentBuildingAge, 30);
 }
 
@@ -191,16 +139,17 @@ TEST_F(WearTest, LinearWearRefersToTheFirstItemAfterwards) {
   CurrentReportItemName = QStringLiteral("Rodinný dům");
   const int item = LinearItem(30, 10, "10");
   WriteLinearWear(item, false, 1000, 85);
-  const std::vector<TLine> values = {
+  const std::vector<TMarkupLine> values = {
       {"Stáří stavby\t{B30}~let", "\\pard\\qj\\tx1200\\f0 "},
       {"Životnost\t{B40}~let", ""},
       {"Opotřebení\t30 / 40 x 100~% = {B75,00~%}\r", ""},
   };
   ClearStream();
   WriteLinearWear(item, false, 1000, 85);
-  EXPECT_EQ(stream.data(),
-            Render(kHead +
-                   std::vector<TLine>{
+  EXPECT_EQ(
+      stream.data(),
+      RenderMarkup(kHead +
+                   std::vector<TMarkupLine>{
                        {"Postup výpočtu lineárního opotřebení je uveden v ocenění položky \"Rodinný dům\".", kColumns},
                        {"", kStd},
                    } +
@@ -210,12 +159,13 @@ TEST_F(WearTest, LinearWearRefersToTheFirstItemAfterwards) {
   CalcDescriptionMode = 1;
   ClearStream();
   WriteLinearWear(item, false, 1000, 85);
-  EXPECT_EQ(stream.data(), Render(kHead + values));
+  EXPECT_EQ(stream.data(), RenderMarkup(kHead + values));
   // At every use: the explanation in full.
   CalcDescriptionMode = 2;
   ClearStream();
   WriteLinearWear(item, false, 1000, 85);
-  EXPECT_EQ(stream.data(), Render(kHead + kLinearExplanation + std::vector<TLine>{{"", kColumns}} + values));
+  EXPECT_EQ(stream.data(),
+            RenderMarkup(kHead + kLinearExplanation + std::vector<TMarkupLine>{{"", kColumns}} + values));
 }
 
 TEST_F(WearTest, LinearWearAboveTheMaximumIsCutWithFootnote) {
@@ -225,16 +175,17 @@ TEST_F(WearTest, LinearWearAboveTheMaximumIsCutWithFootnote) {
   ComputationRegistry[0] = QStringLiteral("jiná položka");
   // 40 / 45 = 88.889 %, cut to 85 %.
   EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 200000, 85), 30000);
-  EXPECT_EQ(stream.data(), Render(kHead + std::vector<TLine>{
-                                              {"Stáří stavby\t{B40}~let", "\\pard\\qj\\tx1200\\f0 "},
-                                              {"Životnost\t{B45}~let", ""},
-                                              {"Opotřebení\t40 / 45 x 100~% = {B85,00{H *)}~%}\r", ""},
-                                              {"{H*)} byla použita maximální stanovená hodnota\r", ""},
-                                              {"Cena stavby po odpočtu opotřebení\t200~000,00~Kč x (100~% - 85,00~%) "
-                                               "= {B30~000,00~Kč}",
-                                               kResult},
-                                              {"", kAfterResult},
-                                          }));
+  EXPECT_EQ(stream.data(),
+            RenderMarkup(kHead + std::vector<TMarkupLine>{
+                                     {"Stáří stavby\t{B40}~let", "\\pard\\qj\\tx1200\\f0 "},
+                                     {"Životnost\t{B45}~let", ""},
+                                     {"Opotřebení\t40 / 45 x 100~% = {B85,00{H *)}~%}\r", ""},
+                                     {"{H*)} byla použita maximální stanovená hodnota\r", ""},
+                                     {"Cena stavby po odpočtu opotřebení\t200~000,00~Kč x (100~% - 85,00~%) "
+                                      "= {B30~000,00~Kč}",
+                                      kResult},
+                                     {"", kAfterResult},
+                                 }));
 }
 
 TEST_F(WearTest, LinearWearValues) {
@@ -266,7 +217,7 @@ TEST_F(WearTest, LinearWearValues) {
     CalcPrecision = c.Precision;
     const int item = LinearItem(c.Age, c.FurtherLife, "");
     EXPECT_DOUBLE_EQ(WriteLinearWear(item, false, c.Price, c.MaxWear), c.Expected) << c.Age << " " << c.FurtherLife;
-    const QByteArray line = Render({{T("Opotřebení\t") + T(c.WearLine) + QLatin1Char('\r'), ""}});
+    const QByteArray line = RenderMarkup({{T("Opotřebení\t") + T(c.WearLine) + QLatin1Char('\r'), ""}});
     EXPECT_TRUE(stream.data().contains(line)) << c.WearLine << "\n" << stream.data().constData();
   }
 }
@@ -293,7 +244,7 @@ TEST_F(WearTest, AdviceToUseTheAnalyticMethod) {
     if (c.Advised) {
       ASSERT_EQ(ui.Messages.size(), 1) << c.Decree << " " << c.Age;
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
-      EXPECT_EQ(ui.Messages[0].IdPolozky, itemId);
+      EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
       EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Dům\":~z důvodu vysoké míry opotřebení by pro jeho určení měla "
                                        "být použita analytická metoda !"));
     } else {
@@ -306,15 +257,15 @@ TEST_F(WearTest, ExpertEstimateInTheFurtherLifeIsNotCut) {
   TScriptedUserInterface ui;
   const int item = LinearItem(1990, 0.35, "35 %");
   EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 100000, 30), 65000);
-  EXPECT_EQ(
-      stream.data(),
-      Render(kHead +
-             std::vector<TLine>{
-                 {"Stáří stavby\t{B25}~let (stavba z roku 1990)", "\\pard\\qj\\tx3000\\f0 "},
-                 {"Odborný odhad opotřebení\t{B35,00}~%\r", ""},
-                 {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 35,00~%) = {B65~000,00~Kč}", kResult},
-                 {"", kAfterResult},
-             }));
+  EXPECT_EQ(stream.data(),
+            RenderMarkup(
+                kHead +
+                std::vector<TMarkupLine>{
+                    {"Stáří stavby\t{B25}~let (stavba z roku 1990)", "\\pard\\qj\\tx3000\\f0 "},
+                    {"Odborný odhad opotřebení\t{B35,00}~%\r", ""},
+                    {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 35,00~%) = {B65~000,00~Kč}", kResult},
+                    {"", kAfterResult},
+                }));
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzVarovani);
   EXPECT_EQ(ui.Messages[0].Text,
@@ -370,10 +321,10 @@ TEST_F(WearTest, MaterialValueFloorOnlyBeforeDecree540of2002) {
     const int item = LinearItem(40, 5, "5");
     EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(item, 200000, 85, 40000), c.Expected) << c.Decree;
     const QByteArray correction =
-        Render({{"", kAfterResult},
-                {"Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, po korekci je tedy cena "
-                 "stavby rovna {B40~000,00~Kč}.\r",
-                 ""}});
+        RenderMarkup({{"", kAfterResult},
+                      {"Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, po korekci je tedy cena "
+                       "stavby rovna {B40~000,00~Kč}.\r",
+                       ""}});
     EXPECT_EQ(stream.data().endsWith(correction), c.Corrected) << c.Decree;
   }
   // A floor below the price leaves it.
@@ -404,38 +355,39 @@ TEST_F(WearTest, AnalyticWearTableInTabLayout) {
   const QByteArray row = "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
   EXPECT_EQ(
       stream.data(),
-      Render(kHead +
-             std::vector<TLine>{
-                 {"Výše opotřebení jednotlivých konstrukcí a vybavení v procentech se zjistí analytickou "
-                  "metodou podle vzorce",
-                  kStd},
-                 {"", "\\pard\\li600 "},
-                 {"B", "\\pard\\keepn\\li600 "},
-                 {"— x 100 x A,", ""},
-                 {"C", "\\pard\\li600 "},
-                 {"kde", kLegendKeep},
-                 {"A\tobjemové podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
-                  "v~návaznosti na výpočet koeficientu vybavení K{D4},",
-                  kLegend},
-                 {"B\tskutečné stáří jednotlivých konstrukcí a vybavení,", ""},
-                 {"C\tpředpokládaná celková životnost příslušné konstrukce a vybavení.", ""},
-                 {"", kStd},
-                 {"Pol.\tnázev konstrukce,\tA\tB\tC\topotřebení\t", header},
-                 {"{Učíslo\tvybavení\t\t\t\t[%]\t}", ""},
-                 {"1.\tZáklady\t0,05\t30\t100\t1,50\t", row},
-                 {"2.\tSvislé konstrukce\t0,2", ""},
-                 {"\t\tx 60~%\t30\t100\t3,60\t", row},
-                 {"\t\tx 40~%\t10\t100\t0,80\t", row},
-                 {"3.\tStřecha\t0,1 (upraveno dle skutečnosti)", ""},
-                 {"\t\t\t30\t20~%\t2,00\t", row},
-                 {"4.\tVnitřní vybavení\t0\t-\t-\t0,00\t", row},
-                 {"\t\t0,1\t30\t60\t5,00\t", row},
-                 {"{U\t}", "\\pard\\qj\\tqr\\tx8800\\f0 "},
-                 {"Opotřebení celkem\t{B12,90~%}\t", "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 "},
-                 {"", kStd},
-                 {"Cena stavby po odpočtu opotřebení\t1~000~000,00~Kč x (100~% - 12,90~%) = {B871~000,00~Kč}", kResult},
-                 {"", kStd},
-             }));
+      RenderMarkup(
+          kHead +
+          std::vector<TMarkupLine>{
+              {"Výše opotřebení jednotlivých konstrukcí a vybavení v procentech se zjistí analytickou "
+               "metodou podle vzorce",
+               kStd},
+              {"", "\\pard\\li600 "},
+              {"B", "\\pard\\keepn\\li600 "},
+              {"— x 100 x A,", ""},
+              {"C", "\\pard\\li600 "},
+              {"kde", kLegendKeep},
+              {"A\tobjemové podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
+               "v~návaznosti na výpočet koeficientu vybavení K{D4},",
+               kLegend},
+              {"B\tskutečné stáří jednotlivých konstrukcí a vybavení,", ""},
+              {"C\tpředpokládaná celková životnost příslušné konstrukce a vybavení.", ""},
+              {"", kStd},
+              {"Pol.\tnázev konstrukce,\tA\tB\tC\topotřebení\t", header},
+              {"{Učíslo\tvybavení\t\t\t\t[%]\t}", ""},
+              {"1.\tZáklady\t0,05\t30\t100\t1,50\t", row},
+              {"2.\tSvislé konstrukce\t0,2", ""},
+              {"\t\tx 60~%\t30\t100\t3,60\t", row},
+              {"\t\tx 40~%\t10\t100\t0,80\t", row},
+              {"3.\tStřecha\t0,1 (upraveno dle skutečnosti)", ""},
+              {"\t\t\t30\t20~%\t2,00\t", row},
+              {"4.\tVnitřní vybavení\t0\t-\t-\t0,00\t", row},
+              {"\t\t0,1\t30\t60\t5,00\t", row},
+              {"{U\t}", "\\pard\\qj\\tqr\\tx8800\\f0 "},
+              {"Opotřebení celkem\t{B12,90~%}\t", "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 "},
+              {"", kStd},
+              {"Cena stavby po odpočtu opotřebení\t1~000~000,00~Kč x (100~% - 12,90~%) = {B871~000,00~Kč}", kResult},
+              {"", kStd},
+          }));
   EXPECT_EQ(CurrentBuildingAge, 30);
   EXPECT_FALSE(StylTabulky.RadekTabulky);
   EXPECT_EQ(StylTabulky.TypRadku, trNormalniRadek);
@@ -449,7 +401,7 @@ TEST_F(WearTest, AnalyticWearAsRealTable) {
   EXPECT_DOUBLE_EQ(WriteAnalyticWear(false, 1000000), 871000);
   // In real tables a long share text stays on the row of its values.
   EXPECT_TRUE(stream.data().contains("0,1 (upraveno dle skute\\'e8nosti)"));
-  EXPECT_EQ(stream.data(), ReadGolden("wear_analytic_real_table.rtf"));
+  EXPECT_EQ(stream.data(), ReadGolden("wear_analytic_real_table.rtf", stream.data()));
   EXPECT_FALSE(StylTabulky.RadekTabulky);
 }
 
@@ -458,12 +410,13 @@ TEST_F(WearTest, AnalyticWearRefersToTheFirstItemAfterwards) {
   WriteAnalyticWear(false, 1000);
   ClearStream();
   WriteAnalyticWear(false, 1000);
-  EXPECT_TRUE(stream.data().startsWith(Render(
-      kHead + std::vector<TLine>{{"Postup výpočtu opotřebení analytickou metodou je uveden v ocenění položky \"Dům\".",
-                                  kColumns},
-                                 {"", kStd},
-                                 {"Pol.\tnázev konstrukce,\tA\tB\tC\topotřebení\t",
-                                  "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 "}})))
+  EXPECT_TRUE(stream.data().startsWith(
+      RenderMarkup(kHead +
+                   std::vector<TMarkupLine>{
+                       {"Postup výpočtu opotřebení analytickou metodou je uveden v ocenění položky \"Dům\".", kColumns},
+                       {"", kStd},
+                       {"Pol.\tnázev konstrukce,\tA\tB\tC\topotřebení\t",
+                        "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 "}})))
       << stream.data().constData();
 }
 
@@ -499,8 +452,8 @@ TEST_F(WearTest, AnalyticWearValues) {
     CalcPrecision = c.Precision;
     AnalyticItem(c.Rows);
     EXPECT_DOUBLE_EQ(WriteAnalyticWear(true, c.Price), c.Expected) << c.Name;
-    const QByteArray total =
-        Render({{T("Opotřebení celkem\t") + T(c.Total) + T("\t"), "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 "}});
+    const QByteArray total = RenderMarkup(
+        {{T("Opotřebení celkem\t") + T(c.Total) + T("\t"), "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 "}});
     EXPECT_TRUE(stream.data().contains(total)) << c.Name << "\n" << stream.data().constData();
   }
 }
@@ -521,13 +474,14 @@ TEST_F(WearTest, ExpertWearEstimateOfItsOwnAttribute) {
   Write(table);
   EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 50000);
   EXPECT_EQ(stream.data(),
-            Render(kHead + std::vector<TLine>{
-                               {"Odborný odhad opotřebení\t{B37,50}~%", kStd},
-                               {"", ""},
-                               {"Cena stavby po odpočtu opotřebení\t80~000,00~Kč x (100~% - 37,50~%) = {B50~000,00~Kč}",
-                                kResult},
-                               {"", kAfterResult},
-                           }));
+            RenderMarkup(
+                kHead +
+                std::vector<TMarkupLine>{
+                    {"Odborný odhad opotřebení\t{B37,50}~%", kStd},
+                    {"", ""},
+                    {"Cena stavby po odpočtu opotřebení\t80~000,00~Kč x (100~% - 37,50~%) = {B50~000,00~Kč}", kResult},
+                    {"", kAfterResult},
+                }));
 
   TTableBuilder over = builder->Table(1002);
   over.Text(4097, QStringLiteral("Oplocení")).Double(4345, 130);
@@ -542,17 +496,17 @@ TEST_F(WearTest, ExpertWearEstimateOfItsOwnAttribute) {
 TEST_F(WearTest, PondWearLinear) {
   LinearItem(0, 0, "");
   EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(false, 100000, 39.6, 20.4, 90), 33333);
-  EXPECT_EQ(stream.data(), Render(kHead + kLinearExplanation +
-                                  std::vector<TLine>{
-                                      {"", kStd},
-                                      {"Stáří stavby\t{B40}~let", kColumns},
-                                      {"Životnost\t{B60}~let", ""},
-                                      {"Opotřebení\t40 / 60 x 100~% = {B66,667~%}\r", ""},
-                                      {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 66,67~%) = "
-                                       "{B33~333,00~Kč}",
-                                       kResult},
-                                      {"", kAfterResult},
-                                  }));
+  EXPECT_EQ(stream.data(), RenderMarkup(kHead + kLinearExplanation +
+                                        std::vector<TMarkupLine>{
+                                            {"", kStd},
+                                            {"Stáří stavby\t{B40}~let", kColumns},
+                                            {"Životnost\t{B60}~let", ""},
+                                            {"Opotřebení\t40 / 60 x 100~% = {B66,667~%}\r", ""},
+                                            {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 66,67~%) = "
+                                             "{B33~333,00~Kč}",
+                                             kResult},
+                                            {"", kAfterResult},
+                                        }));
   EXPECT_EQ(CurrentBuildingAge, 40);
 
   // Cut to the maximum with the footnote; never the advice.
@@ -560,7 +514,7 @@ TEST_F(WearTest, PondWearLinear) {
   LinearItem(0, 0, "", true);
   ClearStream();
   EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(false, 100000, 95, 5, 90), 10000);
-  EXPECT_TRUE(stream.data().contains(Render({{"{H*)} byla použita maximální stanovená hodnota\r", ""}})));
+  EXPECT_TRUE(stream.data().contains(RenderMarkup({{"{H*)} byla použita maximální stanovená hodnota\r", ""}})));
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
 
@@ -569,13 +523,14 @@ TEST_F(WearTest, PondWearEstimate) {
   CurrentBuildingAge = 7;
   EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(true, 100000, 12.5, 0.955, 90), 4500);
   EXPECT_EQ(stream.data(),
-            Render(kHead + std::vector<TLine>{
-                               {"Stáří stavby\t\t13~let", ""},
-                               {"Odborný odhad opotřebení\t95,50~%\r", ""},
-                               {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 95,50~%) = {B4~500,00~Kč}",
-                                kResult},
-                               {"", kAfterResult},
-                           }));
+            RenderMarkup(
+                kHead +
+                std::vector<TMarkupLine>{
+                    {"Stáří stavby\t\t13~let", ""},
+                    {"Odborný odhad opotřebení\t95,50~%\r", ""},
+                    {"Cena stavby po odpočtu opotřebení\t100~000,00~Kč x (100~% - 95,50~%) = {B4~500,00~Kč}", kResult},
+                    {"", kAfterResult},
+                }));
   // The estimate leaves the age as it was.
   EXPECT_EQ(CurrentBuildingAge, 7);
 }
@@ -597,7 +552,7 @@ TEST_F(WearTest, PriceWithoutWearWritesOnlyTheNote) {
   for (size_t i = 0; i < operations.size(); ++i) {
     ClearStream();
     EXPECT_DOUBLE_EQ(operations[i](), 1234.5) << i;
-    EXPECT_EQ(stream.data(), Render({{"Cena stavby je zjištěna bez vlivu opotřebení.\r", ""}})) << i;
+    EXPECT_EQ(stream.data(), RenderMarkup({{"Cena stavby je zjištěna bez vlivu opotřebení.\r", ""}})) << i;
   }
 }
 
@@ -621,10 +576,6 @@ TEST_F(WearTest, NoTextWithoutStreamOrWhileSuppressed) {
   ReportStyle.Tabulky = true;
   const int analytic = AnalyticItem(kAnalyticRows);
   CurrentDecreeId = 20020325;
-  auto open = [&](int Position) {
-    int id = 0, next = 0;
-    dm.IOEngine.OpenTable(Position, id, next);
-  };
   const struct {
     const char *Name;
     bool Warns;
@@ -632,29 +583,29 @@ TEST_F(WearTest, NoTextWithoutStreamOrWhileSuppressed) {
   } operations[] = {
       {"linear", true,
        [&] {
-         open(linear);
+         OpenItem(linear);
          return WriteLinearWear(linear, true, 200000, 85);
        }},
       {"estimate", true,
        [&] {
-         open(estimate);
+         OpenItem(estimate);
          return WriteLinearWear(estimate, true, 200000, 85);
        }},
       {"floor", true,
        [&] {
-         open(linear);
+         OpenItem(linear);
          return ApplyMaterialValueFloor(linear, 200000, 85, 40000);
        }},
       {"expert", false,
        [&] {
-         open(expertItem);
+         OpenItem(expertItem);
          return WriteExpertWearEstimate(80000);
        }},
       {"pond", false, [&] { return WriteLinearWearForPonds(false, 100000, 95, 5, 90); }},
       {"pond estimate", false, [&] { return WriteLinearWearForPonds(true, 100000, 12.5, 0.955, 90); }},
       {"analytic", false,
        [&] {
-         open(analytic);
+         OpenItem(analytic);
          return WriteAnalyticWear(true, 1000000);
        }},
   };

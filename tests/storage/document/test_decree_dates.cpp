@@ -19,7 +19,7 @@ struct TDate {
 
 std::ostream &operator<<(std::ostream &os, const TDate &d) { return os << d.Day << '.' << d.Month << '.' << d.Year; }
 
-// One row of a table of the Part: Id applies from From.
+// One row of a decree table: Id applies from From.
 struct TBoundary {
   int Id;
   TDate From;
