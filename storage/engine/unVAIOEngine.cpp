@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -120,12 +121,16 @@ void TVAIOEngine::SetTableSize(int size) {
 }
 
 bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
+  // Ident, column, row and type of every entry: a table the engine wrote
+  // never holds two entries of one key, and which of two a search finds
+  // depends on where the previous search ended.
+  std::vector<std::array<std::int32_t, 4>> keys;
   for (int pos = 0; pos < size;) {
     if (size - pos < 4)
       return false;
     const std::int32_t length = Get32(table + pos);
     if (length == 0)
-      return true;
+      break;
     if (length < kEntryHeaderSize || length > size - pos)
       return false;
     const std::int32_t type = Get32(table + pos + 16);
@@ -139,9 +144,11 @@ bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
       if (textLength < 0 || textLength > data - 4)
         return false;
     }
+    keys.push_back({Get32(table + pos + 4), Get32(table + pos + 8), Get32(table + pos + 12), type});
     pos += length;
   }
-  return true;
+  std::sort(keys.begin(), keys.end());
+  return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
 }
 
 void TVAIOEngine::BuildKeys() {

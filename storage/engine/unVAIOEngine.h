@@ -107,8 +107,8 @@ public:
   void WriteTableTag(int position, int tag);
   void ClearTable();
   // Whether the entries of a table's bytes hold together: every entry fits,
-  // has room for its value, and a text stays inside its entry. A zero size
-  // ends the table.
+  // has room for its value, a text stays inside its entry, and no two
+  // entries share ident, column, row and type. A zero size ends the table.
   static bool EntriesAreSound(const std::uint8_t *table, int size);
 
   // File.

@@ -539,6 +539,9 @@ TEST_F(CopyTest, PasteRefusesDamagedDataBeforeCreatingAnything) {
        Header(0, 0, 1) + Record(1000, 1,
                                 section + name + Entry(kRefs, 0, -1, 0, Le32(0)) + Entry(kRefs, 2, -1, 0, Le32(0)) +
                                     Ints({400, 4200, 0, 0, 1}))},
+      {"two entries of one key (a search may find either)",
+       Header(0, 0, 1) +
+           Record(1000, 1, section + name + Entry(kRefs, 0, -1, 0, Le32(0)) + Entry(kRefs, 0, -1, 0, Le32(100000)))},
       {"second record damaged, first fine",
        Header(0, 0, 2) + Record(1000, 1, section + name) + Record(1000, 2, Ints({20, kSection, 0, 0, 0}))},
   };
