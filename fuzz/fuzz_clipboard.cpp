@@ -62,9 +62,16 @@ void WalkDocument() {
       Fail("the paste made more tables than the data announces");
     int id = 0, next = 0;
     e.OpenTable(position, id, next);
-    e.ReadText(4097, QString());
-    TStringList refs;
-    ReadStringsFromTable(e, 4128, refs);
+    try {
+      e.ReadText(4097, QString());
+      TStringList refs;
+      ReadStringsFromTable(e, 4128, refs);
+    } catch (const Exception &) {
+      std::fprintf(stderr, "table at %d (tag %d, id %d, %d bytes):", position, e.TableTag(), id, e.TableSize());
+      const QByteArray bytes(reinterpret_cast<const char *>(e.Table().data()), e.TableSize());
+      std::fprintf(stderr, " %s\n", bytes.toHex(' ').constData());
+      throw;
+    }
   }
 }
 
@@ -97,7 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   TVarovaniVlozeniSet flags;
   try {
     PasteItemFromClipboard(input, 2, newItems, sourceDecree, flags);
-  } catch (const Exception &) {
+    if (std::getenv("FUZZ_CLIPBOARD_VERBOSE"))
+      std::fprintf(stderr, "pasted %d items\n", int(newItems.Count()));
+  } catch (const Exception &e) {
+    if (std::getenv("FUZZ_CLIPBOARD_VERBOSE"))
+      std::fprintf(stderr, "refused: %s\n", e.Message().toLocal8Bit().constData());
   }
   try {
     WalkDocument();

@@ -128,9 +128,9 @@ bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
   for (int pos = 0; pos < size;) {
     if (size - pos < 4)
       return false;
+    // A zero size would end every search that meets it, so entries behind
+    // it would be found or not depending on where the last search stopped.
     const std::int32_t length = Get32(table + pos);
-    if (length == 0)
-      break;
     if (length < kEntryHeaderSize || length > size - pos)
       return false;
     const std::int32_t type = Get32(table + pos + 16);

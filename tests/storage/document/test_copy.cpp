@@ -542,6 +542,9 @@ TEST_F(CopyTest, PasteRefusesDamagedDataBeforeCreatingAnything) {
       {"two entries of one key (a search may find either)",
        Header(0, 0, 1) +
            Record(1000, 1, section + name + Entry(kRefs, 0, -1, 0, Le32(0)) + Entry(kRefs, 0, -1, 0, Le32(100000)))},
+      {"zero-length entry (a search stops there, so a count before it is found or not by where it starts)",
+       Header(0, 0, 1) +
+           Record(1000, 1, Entry(kRefs, 0, -1, 0, Le32(100000)) + section + Le32(0) + QByteArray(16, '\0'))},
       {"second record damaged, first fine",
        Header(0, 0, 2) + Record(1000, 1, section + name) + Record(1000, 2, Ints({20, kSection, 0, 0, 0}))},
   };
@@ -562,17 +565,12 @@ TEST_F(CopyTest, PasteRefusesDamagedDataBeforeCreatingAnything) {
     EXPECT_EQ(LiveTables().size(), tables) << c.Name;
   }
 
-  // The unchanged data still pastes, and a zero-length entry ends the table as
-  // the engine reads it.
+  // The unchanged data still pastes.
   TStringList lines;
   int decree = 0;
   TVarovaniVlozeniSet flags;
   PasteItemFromClipboard(valid, 1, lines, decree, flags);
   EXPECT_EQ(lines.Count(), 2);
-  PasteItemFromClipboard(Header(0, 0, 1) + Record(1000, 1, section + name + Le32(0) + QByteArray("junk")), 1, lines,
-                         decree, flags);
-  ASSERT_EQ(lines.Count(), 1);
-  EXPECT_EQ(lines.Strings(0), QStringLiteral("abc"));
 }
 
 } // namespace
