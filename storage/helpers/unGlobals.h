@@ -4,14 +4,13 @@
 // section whose items are being priced (the current-section globals).
 // The project header reader and writer move them to and from the table.
 
+#include "storage/helpers/unBarvy.h"
+
 #include <QString>
 #include <QVector>
 #include <array>
 #include <cstdint>
 #include <functional>
-
-// A colour as $00BBGGRR.
-using TColor = std::uint32_t;
 
 // The settings of one report section.
 struct TDataOddilu {

@@ -2,7 +2,7 @@
 // What every value edit and value grid needs around a typed number, without
 // the controls: the check of a typed expression with its error messages and
 // the parser of the dimension table of buildings. The setters that take the
-// controls are in unVstupyWidgets.h; the Kp adjustment limit, which depends
+// controls are in ui/helpers/unVstupyWidgets.h; the Kp adjustment limit, which depends
 // on the decree in force, is in storage/document/uPravidlaOddilu.h.
 
 #include "storage/engine/unErrors.h"

@@ -4,7 +4,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uDreviny.h"
 #include "decree/uLokality.h"
-#include "decree/uSeznamyWidgets.h"
+#include "ui/helpers/uSeznamyWidgets.h"
 #include "decree/uTypyStaveb.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"

@@ -2,7 +2,7 @@
 // order of decrees and regimes that the list's ids stand for.
 
 #include "decree/uPredpisy.h"
-#include "decree/uSeznamyWidgets.h"
+#include "ui/helpers/uSeznamyWidgets.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/uComboBoxV.h"
 

@@ -2,7 +2,7 @@
 // the guideline value, production-building kinds, ornamental plants of the
 // decree data files and the drop-down width of a combo.
 
-#include "storage/helpers/unPevneSeznamyWidgets.h"
+#include "ui/helpers/unPevneSeznamyWidgets.h"
 
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"

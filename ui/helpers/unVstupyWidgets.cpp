@@ -1,4 +1,4 @@
-#include "storage/helpers/unVstupyWidgets.h"
+#include "ui/helpers/unVstupyWidgets.h"
 
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/helpers/uMat.h"

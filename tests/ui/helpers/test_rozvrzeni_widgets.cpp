@@ -1,4 +1,4 @@
-#include "storage/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unRozvrzeniWidgets.h"
 
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"

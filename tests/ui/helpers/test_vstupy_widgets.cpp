@@ -1,4 +1,4 @@
-#include "storage/helpers/unVstupyWidgets.h"
+#include "ui/helpers/unVstupyWidgets.h"
 
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"

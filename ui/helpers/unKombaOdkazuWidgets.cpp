@@ -1,4 +1,4 @@
-#include "storage/helpers/unKombaOdkazuWidgets.h"
+#include "ui/helpers/unKombaOdkazuWidgets.h"
 
 #include "storage/document/uKandidati.h"
 #include "storage/helpers/unSeznamy.h"

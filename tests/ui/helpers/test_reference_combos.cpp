@@ -4,7 +4,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unKombaOdkazuWidgets.h"
+#include "ui/helpers/unKombaOdkazuWidgets.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
 #include "ui/controls/uComboBoxV.h"

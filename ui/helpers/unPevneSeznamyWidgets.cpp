@@ -1,4 +1,4 @@
-#include "storage/helpers/unPevneSeznamyWidgets.h"
+#include "ui/helpers/unPevneSeznamyWidgets.h"
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uPredpisy.h"

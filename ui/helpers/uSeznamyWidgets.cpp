@@ -1,7 +1,8 @@
-#include "decree/uSeznamyWidgets.h"
+#include "ui/helpers/uSeznamyWidgets.h"
 
 #include "decree/uDreviny.h"
 #include "decree/uLokality.h"
+#include "decree/uSeznamPredpisu.h"
 #include "decree/uTypyStaveb.h"
 #include "storage/helpers/unSeznamy.h"
 #include "ui/controls/uComboBoxV.h"
@@ -89,8 +90,6 @@ void RefillGreeneryCategoryCombo(QComboBox &Combo) {
   const int index = list.IndexOfObject(number);
   SetComboIndexSilently(Combo, index >= 0 ? index : (list.IsEmpty() ? -1 : 0));
 }
-
-#include "decree/uSeznamPredpisu.h"
 
 void FillDecreeListForDocumentType(QComboBox &Combo, int DocumentType) {
   QVector<TSeznamPolozka> entries;
