@@ -37,12 +37,53 @@ constexpr TObjemy30 kFamilyHouse0Before540{{0.08, 0.21, 0.08, 0.07, 0.03, 0.01, 
 constexpr TObjemy30 kFamilyHouse0From540{{0.082, 0.212, 0.079, 0.073, 0.034, 0.009, 0.058, 0.028, 0.005, 0.023,
                                           0.010, 0.032, 0.052, 0.022, 0.010, 0.052, 0.043, 0.006, 0.032, 0.019,
                                           0.005, 0.031, 0.005, 0.041, 0.003, 0.034, 0,     0,     0,     0}};
-constexpr TObjemy16 kGarage0From540{
-    {0.060, 0.289, 0.191, 0.100, 0.068, 0.019, 0.051, 0.023, 0.013, 0.060, 0.068, 0.058, 0, 0, 0, 0}};
-constexpr TObjemy16 kMinorBuilding0From540{
-    {0.062, 0.304, 0.193, 0.108, 0.069, 0.019, 0.049, 0.038, 0.031, 0.010, 0.068, 0.049, 0, 0, 0, 0}};
-constexpr TObjemy16 kMinorBuilding0From540Variant{
-    {0.071, 0.322, 0.206, 0.093, 0.057, 0.016, 0.057, 0.046, 0.023, 0.012, 0.063, 0.034, 0, 0, 0, 0}};
+// Garages by type 0 to 5, elements 1 to 12; types 6 and 7 take the tables of 4 and 5.
+constexpr std::array<TObjemy16, 6> kGarageBefore540{{
+    {{0.06, 0.29, 0.19, 0.10, 0.07, 0.02, 0.05, 0.02, 0.01, 0.06, 0.07, 0.06, 0, 0, 0, 0}}, // type 0
+    {{0.07, 0.30, 0.22, 0.09, 0.05, 0.02, 0.06, 0.02, 0.01, 0.05, 0.07, 0.04, 0, 0, 0, 0}}, // type 1
+    {{0.06, 0.30, 0.26, 0, 0.06, 0.03, 0.05, 0.03, 0.01, 0.07, 0.07, 0.06, 0, 0, 0, 0}},    // type 2
+    {{0.08, 0.33, 0.28, 0, 0.04, 0.03, 0.05, 0.01, 0.01, 0.04, 0.08, 0.05, 0, 0, 0, 0}},    // type 3
+    {{0.08, 0.34, 0, 0.16, 0.08, 0.02, 0.06, 0.04, 0.02, 0.06, 0.14, 0, 0, 0, 0, 0}},       // types 4 and 6
+    {{0.09, 0.34, 0, 0.17, 0.09, 0.02, 0.07, 0.03, 0.01, 0.05, 0.13, 0, 0, 0, 0, 0}},       // types 5 and 7
+}};
+constexpr std::array<TObjemy16, 6> kGarageFrom540{{
+    {{0.060, 0.289, 0.191, 0.100, 0.068, 0.019, 0.051, 0.023, 0.013, 0.060, 0.068, 0.058, 0, 0, 0, 0}}, // type 0
+    {{0.071, 0.297, 0.215, 0.092, 0.053, 0.017, 0.058, 0.018, 0.011, 0.052, 0.073, 0.043, 0, 0, 0, 0}}, // type 1
+    {{0.062, 0.301, 0.262, 0, 0.057, 0.029, 0.048, 0.027, 0.014, 0.068, 0.072, 0.060, 0, 0, 0, 0}},     // type 2
+    {{0.078, 0.327, 0.276, 0, 0.043, 0.026, 0.054, 0.014, 0.012, 0.044, 0.080, 0.046, 0, 0, 0, 0}},     // type 3
+    {{0.082, 0.338, 0, 0.162, 0.082, 0.019, 0.063, 0.036, 0.016, 0.062, 0.140, 0, 0, 0, 0, 0}},         // types 4 and 6
+    {{0.093, 0.342, 0, 0.169, 0.092, 0.017, 0.068, 0.029, 0.013, 0.049, 0.128, 0, 0, 0, 0, 0}},         // types 5 and 7
+}};
+// Minor buildings by type 0 to 6, elements 1 to 12; type 7 takes the table of 6. Before
+// 540/2002 the variant does not count.
+constexpr std::array<TObjemy16, 7> kMinorBuildingBefore540{{
+    {{0.06, 0.30, 0.19, 0.11, 0.07, 0.02, 0.05, 0.04, 0.03, 0.01, 0.07, 0.05, 0, 0, 0, 0}}, // type 0
+    {{0.07, 0.32, 0.20, 0.07, 0.08, 0.02, 0.06, 0, 0.03, 0.01, 0.08, 0.06, 0, 0, 0, 0}},    // type 1
+    {{0.06, 0.30, 0.19, 0.10, 0.07, 0.02, 0.05, 0.04, 0.03, 0.01, 0.08, 0.05, 0, 0, 0, 0}}, // type 2
+    {{0.08, 0.31, 0.22, 0, 0.11, 0.02, 0.06, 0, 0.04, 0.01, 0.10, 0.05, 0, 0, 0, 0}},       // type 3
+    {{0.08, 0.27, 0.20, 0.11, 0.07, 0.02, 0.05, 0.04, 0.03, 0.01, 0.08, 0.04, 0, 0, 0, 0}}, // type 4
+    {{0.08, 0.32, 0.21, 0, 0.11, 0.02, 0.06, 0, 0.04, 0.01, 0.11, 0.04, 0, 0, 0, 0}},       // type 5
+    {{0.12, 0.31, 0, 0.34, 0.13, 0.04, 0.06, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                   // types 6 and 7
+}};
+constexpr std::array<TObjemy16, 7> kMinorBuildingFrom540{{
+    {{0.062, 0.304, 0.193, 0.108, 0.069, 0.019, 0.049, 0.038, 0.031, 0.010, 0.068, 0.049, 0, 0, 0, 0}}, // type 0
+    {{0.071, 0.318, 0.198, 0.073, 0.081, 0.017, 0.061, 0, 0.030, 0.011, 0.082, 0.058, 0, 0, 0, 0}},     // type 1
+    {{0.064, 0.303, 0.194, 0.098, 0.068, 0.018, 0.049, 0.037, 0.029, 0.012, 0.080, 0.048, 0, 0, 0, 0}}, // type 2
+    {{0.080, 0.313, 0.218, 0, 0.112, 0.016, 0.063, 0, 0.038, 0.013, 0.097, 0.050, 0, 0, 0, 0}},         // type 3
+    {{0.077, 0.274, 0.202, 0.109, 0.068, 0.018, 0.052, 0.036, 0.030, 0.013, 0.082, 0.039, 0, 0, 0, 0}}, // type 4
+    {{0.083, 0.319, 0.212, 0, 0.111, 0.016, 0.060, 0, 0.037, 0.014, 0.108, 0.040, 0, 0, 0, 0}},         // type 5
+    {{0.122, 0.310, 0, 0.335, 0.128, 0.042, 0.063, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                         // types 6 and 7
+}};
+// From 540/2002 the variant picks a table of its own.
+constexpr std::array<TObjemy16, 7> kMinorBuildingFrom540Variant{{
+    {{0.071, 0.322, 0.206, 0.093, 0.057, 0.016, 0.057, 0.046, 0.023, 0.012, 0.063, 0.034, 0, 0, 0, 0}}, // type 0
+    {{0.083, 0.336, 0.220, 0.062, 0.071, 0.015, 0.070, 0, 0.021, 0.013, 0.070, 0.039, 0, 0, 0, 0}},     // type 1
+    {{0.074, 0.321, 0.211, 0.085, 0.056, 0.016, 0.058, 0.043, 0.020, 0.014, 0.068, 0.034, 0, 0, 0, 0}}, // type 2
+    {{0.092, 0.332, 0.239, 0, 0.090, 0.015, 0.072, 0, 0.026, 0.014, 0.085, 0.035, 0, 0, 0, 0}},         // type 3
+    {{0.088, 0.290, 0.220, 0.090, 0.055, 0.016, 0.064, 0.042, 0.022, 0.014, 0.071, 0.028, 0, 0, 0, 0}}, // type 4
+    {{0.094, 0.339, 0.234, 0, 0.086, 0.015, 0.070, 0, 0.025, 0.014, 0.092, 0.031, 0, 0, 0, 0}},         // type 5
+    {{0.137, 0.329, 0, 0.330, 0.105, 0.032, 0.067, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                         // types 6 and 7
+}};
 
 struct TShareTableSlot {
   TShareTableKey Table;
@@ -170,39 +211,39 @@ constexpr std::array<TShareTableSlot, 152> kShareTables{{
     {{TShareFamily::RecreationBuilding, TShareBand::From540of2002, 15}, nullptr},
     {{TShareFamily::RecreationBuilding, TShareBand::From540of2002, 18}, nullptr},
     {{TShareFamily::RecreationBuilding, TShareBand::From540of2002, 19}, nullptr},
-    {{TShareFamily::Garage, TShareBand::Before540of2002, 0}, nullptr},
-    {{TShareFamily::Garage, TShareBand::Before540of2002, 1}, nullptr},
-    {{TShareFamily::Garage, TShareBand::Before540of2002, 2}, nullptr},
-    {{TShareFamily::Garage, TShareBand::Before540of2002, 3}, nullptr},
-    {{TShareFamily::Garage, TShareBand::Before540of2002, 4}, nullptr},
-    {{TShareFamily::Garage, TShareBand::Before540of2002, 5}, nullptr},
-    {{TShareFamily::Garage, TShareBand::From540of2002, 0}, kGarage0From540.data()},
-    {{TShareFamily::Garage, TShareBand::From540of2002, 1}, nullptr},
-    {{TShareFamily::Garage, TShareBand::From540of2002, 2}, nullptr},
-    {{TShareFamily::Garage, TShareBand::From540of2002, 3}, nullptr},
-    {{TShareFamily::Garage, TShareBand::From540of2002, 4}, nullptr},
-    {{TShareFamily::Garage, TShareBand::From540of2002, 5}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 0}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 1}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 2}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 3}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 4}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 5}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 6}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 0}, kMinorBuilding0From540.data()},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 1}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 2}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 3}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 4}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 5}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 6}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 0}, kMinorBuilding0From540Variant.data()},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 1}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 2}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 3}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 4}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 5}, nullptr},
-    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 6}, nullptr},
+    {{TShareFamily::Garage, TShareBand::Before540of2002, 0}, kGarageBefore540[0].data()},
+    {{TShareFamily::Garage, TShareBand::Before540of2002, 1}, kGarageBefore540[1].data()},
+    {{TShareFamily::Garage, TShareBand::Before540of2002, 2}, kGarageBefore540[2].data()},
+    {{TShareFamily::Garage, TShareBand::Before540of2002, 3}, kGarageBefore540[3].data()},
+    {{TShareFamily::Garage, TShareBand::Before540of2002, 4}, kGarageBefore540[4].data()},
+    {{TShareFamily::Garage, TShareBand::Before540of2002, 5}, kGarageBefore540[5].data()},
+    {{TShareFamily::Garage, TShareBand::From540of2002, 0}, kGarageFrom540[0].data()},
+    {{TShareFamily::Garage, TShareBand::From540of2002, 1}, kGarageFrom540[1].data()},
+    {{TShareFamily::Garage, TShareBand::From540of2002, 2}, kGarageFrom540[2].data()},
+    {{TShareFamily::Garage, TShareBand::From540of2002, 3}, kGarageFrom540[3].data()},
+    {{TShareFamily::Garage, TShareBand::From540of2002, 4}, kGarageFrom540[4].data()},
+    {{TShareFamily::Garage, TShareBand::From540of2002, 5}, kGarageFrom540[5].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 0}, kMinorBuildingBefore540[0].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 1}, kMinorBuildingBefore540[1].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 2}, kMinorBuildingBefore540[2].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 3}, kMinorBuildingBefore540[3].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 4}, kMinorBuildingBefore540[4].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 5}, kMinorBuildingBefore540[5].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::Before540of2002, 6}, kMinorBuildingBefore540[6].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 0}, kMinorBuildingFrom540[0].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 1}, kMinorBuildingFrom540[1].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 2}, kMinorBuildingFrom540[2].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 3}, kMinorBuildingFrom540[3].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 4}, kMinorBuildingFrom540[4].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 5}, kMinorBuildingFrom540[5].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002, 6}, kMinorBuildingFrom540[6].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 0}, kMinorBuildingFrom540Variant[0].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 1}, kMinorBuildingFrom540Variant[1].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 2}, kMinorBuildingFrom540Variant[2].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 3}, kMinorBuildingFrom540Variant[3].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 4}, kMinorBuildingFrom540Variant[4].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 5}, kMinorBuildingFrom540Variant[5].data()},
+    {{TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 6}, kMinorBuildingFrom540Variant[6].data()},
 }};
 
 const TShareTableSlot *FindSlot(const TShareTableKey &table) {
@@ -373,4 +414,10 @@ QVector<TShareTableKey> MissingShareTables() {
 bool IsShareTableAvailable(const TShareTableKey &Table) {
   const TShareTableSlot *slot = FindSlot(Table);
   return slot && slot->Shares;
+}
+
+std::span<const double> ShareTableValues(const TShareTableKey &Table) {
+  if (!IsShareTableAvailable(Table))
+    return {};
+  return {FindSlot(Table)->Shares, std::size_t(ShareElementCount(Table.Family))};
 }

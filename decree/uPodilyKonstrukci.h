@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <span>
 
 // Shares of the elements, element n at index n - 1; each a fraction of 1.
 using TObjemy30 = std::array<double, 30>; // buildings, halls, family houses
@@ -249,3 +250,8 @@ private:
 QVector<TShareTableKey> AllShareTables();
 QVector<TShareTableKey> MissingShareTables();
 bool IsShareTableAvailable(const TShareTableKey &Table);
+// The values of one table (ShareElementCount of its family), as the lookups
+// copy them; empty for a table the program does not carry or the decrees do
+// not have. For readers that choose the band themselves, like the converter
+// of old documents.
+std::span<const double> ShareTableValues(const TShareTableKey &Table);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -176,7 +177,7 @@ protected:
   int FPos = 0;
 };
 
-// A garage of type 0 under 441/2013: the one garage table the program carries.
+// A garage of type 0 under 441/2013.
 TTableBuilder &GarageType0(TTableBuilder &t, bool elementsUnlocked = false, bool analysisUnlocked = false) {
   return t.Int(4098, 0).Int(4133, 0).Int(4099, 0).Bool(4117, elementsUnlocked).Bool(4116, analysisUnlocked);
 }
@@ -598,31 +599,27 @@ TEST_F(ReapplyTest, DispatchComposesTheTypeOfEachKind) {
       {"recreation 16", 1004, k441of2013, {}, {{4098, 4}, {4133, 0}, {4099, 0}}, {}, {}, 0},
       {"minor plain", 1005, k441of2013, {}, {{4098, 0}, {4133, 0}, {4099, 1}}, 0.062, {}, 0},
       {"minor variant", 1005, k441of2013, {}, {{4098, 0}, {4133, 0}, {4099, 2}}, 0.071, {}, 0},
-      {"minor structure 3 counts as 2",
+      // Element 1 tells the tables of these types apart.
+      {"minor structure 3 counts as 2: variant type 5",
        1005,
        k441of2013,
        {},
        {{4098, 3}, {4133, 1}, {4099, 2}},
+       0.094,
        {},
-       TShareTableKey{F::MinorBuilding, B::From540of2002Variant, 5},
-       5},
-      {"minor structure 2",
+       0},
+      {"minor structure 2: type 4", 1005, k441of2013, {}, {{4098, 2}, {4133, 0}, {4099, 0}}, 0.077, {}, 0},
+      {"minor 1+2*3 before 540/2002: table 6, variant ignored",
        1005,
-       k441of2013,
+       20010338,
        {},
-       {{4098, 2}, {4133, 0}, {4099, 0}},
+       {{4098, 4}, {4133, 1}, {4099, 2}},
+       0.12,
        {},
-       TShareTableKey{F::MinorBuilding, B::From540of2002, 4},
-       4},
+       0},
       {"garage 0", 1006, k441of2013, {}, {{4098, 1}, {4133, 0}, {4099, 1}}, 0.06, {}, 0},
-      {"garage 4+2+1",
-       1031,
-       k441of2013,
-       {},
-       {{4098, 2}, {4133, 1}, {4099, 2}},
-       {},
-       TShareTableKey{F::Garage, B::From540of2002, 5},
-       7},
+      {"garage 4+2+1: table 5", 1031, k441of2013, {}, {{4098, 2}, {4133, 1}, {4099, 2}}, 0.093, {}, 0},
+      {"garage 4+2+1 before 540/2002: table 5", 1006, 20010338, {}, {{4098, 2}, {4133, 1}, {4099, 2}}, 0.09, {}, 0},
       {"flat in a building", 1011, k441of2013, {{4099, 1950}}, {{4124, 0}}, 0.054, {}, 0},
       {"flat in a hall",
        1032,
@@ -671,6 +668,68 @@ TEST_F(ReapplyTest, DispatchComposesTheTypeOfEachKind) {
         EXPECT_EQ(e.Message(), QStringLiteral("SYS001")) << c.Name;
       }
     }
+  }
+}
+
+// Garage and minor-building types beyond type 0 get their whole table; a
+// surplus row keeps the user's share.
+TEST_F(ReapplyTest, GaragesAndMinorBuildingsOfEveryTypeGetTheirWholeTable) {
+  const struct {
+    const char *Name;
+    int Kind;
+    int Decree;
+    int Structure, Roof, Cellar; // 4098, 4133, 4099
+    const std::array<const char *, 16> &Names;
+    std::vector<double> Expected; // elements 1 to 12
+    const char *Text2;            // element 2 as column 1 shows it
+  } cases[] = {
+      {"garage 7 before 540/2002",
+       1031,
+       20010338,
+       2,
+       1,
+       2,
+       kGarageElementNames,
+       {0.09, 0.34, 0, 0.17, 0.09, 0.02, 0.07, 0.03, 0.01, 0.05, 0.13, 0},
+       "0.34"},
+      {"minor building 3 from 540/2002, variant",
+       1005,
+       k441of2013,
+       1,
+       1,
+       2,
+       kMinorBuildingElementNames,
+       {0.092, 0.332, 0.239, 0, 0.09, 0.015, 0.072, 0, 0.026, 0.014, 0.085, 0.035},
+       "0.332"},
+      {"minor building 5 before 540/2002",
+       1005,
+       20010338,
+       3,
+       1,
+       0,
+       kMinorBuildingElementNames,
+       {0.08, 0.32, 0.21, 0, 0.11, 0.02, 0.06, 0, 0.04, 0.01, 0.11, 0.04},
+       "0.32"},
+  };
+  for (const auto &c : cases) {
+    CurrentDecreeId = c.Decree;
+    TTableBuilder t = Item(c.Kind);
+    t.Int(4098, c.Structure).Int(4133, c.Roof).Int(4099, c.Cellar).Bool(4117, false).Bool(4116, false);
+    std::vector<TElementRow> rows;
+    for (int n = 1; n <= 12; ++n)
+      rows.push_back({n, double(n), QString::fromUtf8(c.Names[std::size_t(n - 1)]), 0.5, 100, 1});
+    rows.push_back({13, -1, QStringLiteral("Kůlna"), 0.3, 100, 1});
+    AddElements(t, rows);
+    AddAnalysis(t, HeaderOnly());
+    Open(t);
+    const int callsBefore = calc.K4Calls;
+    ASSERT_TRUE(Reapply(c.Kind)) << c.Name;
+    for (int n = 1; n <= 12; ++n)
+      EXPECT_EQ(ElementCell(1, n).Value, c.Expected[std::size_t(n - 1)]) << c.Name << ", element " << n;
+    EXPECT_EQ(ElementCell(1, 2).Text, QString::fromUtf8(c.Text2)) << c.Name;
+    EXPECT_EQ(ElementCell(1, 13).Value, 0.3) << c.Name;
+    EXPECT_EQ(calc.K4Calls, callsBefore + 1) << c.Name;
+    EXPECT_TRUE(E().IdentExists(kK4, itDouble)) << c.Name;
   }
 }
 

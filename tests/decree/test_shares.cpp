@@ -12,6 +12,8 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <span>
+#include <string>
 #include <tuple>
 #include <variant>
 
@@ -174,16 +176,21 @@ TEST_F(SharesTest, RegisterHoldsEveryTableOfTheDecreesOnce) {
         c.append(t);
     return c;
   }();
-  const QVector<TShareTableKey> expectedCarried = {
+  QVector<TShareTableKey> expectedCarried = {
       {TShareFamily::Building, TShareBand::Before540of2002, 1950},
       {TShareFamily::Building, TShareBand::From540of2002, 1950},
       {TShareFamily::FamilyHouse, TShareBand::Before540of2002, 0},
       {TShareFamily::FamilyHouse, TShareBand::From540of2002, 0},
-      {TShareFamily::Garage, TShareBand::From540of2002, 0},
-      {TShareFamily::MinorBuilding, TShareBand::From540of2002, 0},
-      {TShareFamily::MinorBuilding, TShareBand::From540of2002Variant, 0},
   };
+  // Every garage and minor-building table, in register order.
+  for (TShareBand band : {TShareBand::Before540of2002, TShareBand::From540of2002})
+    for (int type = 0; type <= 5; ++type)
+      expectedCarried.append({TShareFamily::Garage, band, type});
+  for (TShareBand band : {TShareBand::Before540of2002, TShareBand::From540of2002, TShareBand::From540of2002Variant})
+    for (int type = 0; type <= 6; ++type)
+      expectedCarried.append({TShareFamily::MinorBuilding, band, type});
   EXPECT_EQ(carried, expectedCarried);
+  EXPECT_EQ(carried.size(), 37);
   EXPECT_EQ(MissingShareTables().size(), all.size() - carried.size());
 }
 
@@ -223,44 +230,211 @@ TEST_F(SharesTest, EveryRegisteredTableIsReachedByItsLookup) {
   }
 }
 
-// The values that the program carries, element by element.
-TEST_F(SharesTest, CarriedTablesHoldTheDecreeValues) {
-  CurrentDecreeId = k338of2001;
-  const std::vector<double> jOld = *Shares(Lookup(TShareFamily::Building, 1950));
-  const std::vector<double> houseOld = *Shares(Lookup(TShareFamily::FamilyHouse, 0));
-  CurrentDecreeId = k441of2013;
-  const std::vector<double> jNew = *Shares(Lookup(TShareFamily::Building, 1950));
-  const std::vector<double> houseNew = *Shares(Lookup(TShareFamily::FamilyHouse, 0));
+// The values the program carries, element by element, as the printed tables
+// give them. The standard share tables of the cost method and the built-in
+// shares of the converter of old documents both print a few of the same
+// tables; there the two printings must agree value by value, as the program
+// keeps one table for both.
+namespace {
+struct TPrintedTable {
+  const char *Name;
+  int Decree;
+  TShareFamily Family;
+  int Type;
+  bool Variant;
+  TShareTableKey Table;
+  // The elements printed (1 to 26 or 1 to 12); the rest are 0. Empty: not printed there.
+  std::vector<double> Standard;
+  std::vector<double> Converter;
+};
 
-  const std::vector<double> expectedJOld = {0.05, 0.18, 0.08, 0.05, 0.02, 0.01, 0.06, 0.03, 0.01, 0.03,
-                                            0.03, 0,    0.05, 0.03, 0.05, 0.05, 0.01, 0.03, 0.03, 0.01,
-                                            0.02, 0.02, 0.04, 0.01, 0.06, 0.04, 0,    0,    0,    0};
-  const std::vector<double> expectedJNew = {0.054, 0.182, 0.084, 0.049, 0.023, 0.007, 0.057, 0.029, 0.013, 0.029,
-                                            0.033, 0,     0.053, 0.030, 0.048, 0.051, 0.004, 0.032, 0.031, 0.004,
-                                            0.022, 0.019, 0.039, 0.013, 0.057, 0.037, 0,     0,     0,     0};
-  const std::vector<double> expectedHouseOld = {0.08, 0.21, 0.08, 0.07, 0.03, 0.01, 0.06, 0.03, 0.01, 0.02,
-                                                0.01, 0.03, 0.05, 0.02, 0.01, 0.05, 0.04, 0.01, 0.03, 0.02,
-                                                0.01, 0.03, 0.01, 0.04, 0.01, 0.03, 0,    0,    0,    0};
-  const std::vector<double> expectedHouseNew = {0.082, 0.212, 0.079, 0.073, 0.034, 0.009, 0.058, 0.028, 0.005, 0.023,
-                                                0.010, 0.032, 0.052, 0.022, 0.010, 0.052, 0.043, 0.006, 0.032, 0.019,
-                                                0.005, 0.031, 0.005, 0.041, 0.003, 0.034, 0,     0,     0,     0};
-  EXPECT_EQ(jOld, expectedJOld);
-  EXPECT_EQ(jNew, expectedJNew);
-  EXPECT_EQ(houseOld, expectedHouseOld);
-  EXPECT_EQ(houseNew, expectedHouseNew);
+std::vector<double> Padded(std::vector<double> printed, TShareFamily family) {
+  printed.resize(std::size_t(ShareElementCount(family)), 0.0);
+  return printed;
+}
+} // namespace
 
-  const std::vector<double> garage = *Shares(Lookup(TShareFamily::Garage, 0));
-  const std::vector<double> minor = *Shares(Lookup(TShareFamily::MinorBuilding, 0, false));
-  const std::vector<double> minorVariant = *Shares(Lookup(TShareFamily::MinorBuilding, 0, true));
-  const std::vector<double> expectedGarage = {0.060, 0.289, 0.191, 0.100, 0.068, 0.019, 0.051, 0.023,
-                                              0.013, 0.060, 0.068, 0.058, 0,     0,     0,     0};
-  const std::vector<double> expectedMinor = {0.062, 0.304, 0.193, 0.108, 0.069, 0.019, 0.049, 0.038,
-                                             0.031, 0.010, 0.068, 0.049, 0,     0,     0,     0};
-  const std::vector<double> expectedMinorVariant = {0.071, 0.322, 0.206, 0.093, 0.057, 0.016, 0.057, 0.046,
-                                                    0.023, 0.012, 0.063, 0.034, 0,     0,     0,     0};
-  EXPECT_EQ(garage, expectedGarage);
-  EXPECT_EQ(minor, expectedMinor);
-  EXPECT_EQ(minorVariant, expectedMinorVariant);
+TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
+  using F = TShareFamily;
+  using B = TShareBand;
+  const TPrintedTable cases[] = {
+      {"building J before 540/2002",
+       k338of2001,
+       F::Building,
+       1950,
+       false,
+       {F::Building, B::Before540of2002, 1950},
+       {0.05, 0.18, 0.08, 0.05, 0.02, 0.01, 0.06, 0.03, 0.01, 0.03, 0.03, 0,    0.05,
+        0.03, 0.05, 0.05, 0.01, 0.03, 0.03, 0.01, 0.02, 0.02, 0.04, 0.01, 0.06, 0.04},
+       {0.05, 0.18, 0.08, 0.05, 0.02, 0.01, 0.06, 0.03, 0.01, 0.03, 0.03, 0,    0.05,
+        0.03, 0.05, 0.05, 0.01, 0.03, 0.03, 0.01, 0.02, 0.02, 0.04, 0.01, 0.06, 0.04}},
+      {"building J from 540/2002",
+       k441of2013,
+       F::Building,
+       1950,
+       false,
+       {F::Building, B::From540of2002, 1950},
+       {0.054, 0.182, 0.084, 0.049, 0.023, 0.007, 0.057, 0.029, 0.013, 0.029, 0.033, 0,     0.053,
+        0.030, 0.048, 0.051, 0.004, 0.032, 0.031, 0.004, 0.022, 0.019, 0.039, 0.013, 0.057, 0.037},
+       {0.054, 0.182, 0.084, 0.049, 0.023, 0.007, 0.057, 0.029, 0.013, 0.029, 0.033, 0,     0.053,
+        0.03,  0.048, 0.051, 0.004, 0.032, 0.031, 0.004, 0.022, 0.019, 0.039, 0.013, 0.057, 0.037}},
+      {"family house 0 before 540/2002",
+       k338of2001,
+       F::FamilyHouse,
+       0,
+       false,
+       {F::FamilyHouse, B::Before540of2002, 0},
+       {0.08, 0.21, 0.08, 0.07, 0.03, 0.01, 0.06, 0.03, 0.01, 0.02, 0.01, 0.03, 0.05,
+        0.02, 0.01, 0.05, 0.04, 0.01, 0.03, 0.02, 0.01, 0.03, 0.01, 0.04, 0.01, 0.03},
+       {}},
+      {"family house 0 from 540/2002",
+       k441of2013,
+       F::FamilyHouse,
+       0,
+       false,
+       {F::FamilyHouse, B::From540of2002, 0},
+       {0.082, 0.212, 0.079, 0.073, 0.034, 0.009, 0.058, 0.028, 0.005, 0.023, 0.010, 0.032, 0.052,
+        0.022, 0.010, 0.052, 0.043, 0.006, 0.032, 0.019, 0.005, 0.031, 0.005, 0.041, 0.003, 0.034},
+       {}},
+      {"garage 0 from 540/2002",
+       k441of2013,
+       F::Garage,
+       0,
+       false,
+       {F::Garage, B::From540of2002, 0},
+       {0.060, 0.289, 0.191, 0.100, 0.068, 0.019, 0.051, 0.023, 0.013, 0.060, 0.068, 0.058},
+       {0.06, 0.289, 0.191, 0.1, 0.068, 0.019, 0.051, 0.023, 0.013, 0.06, 0.068, 0.058}},
+      {"minor building 0 from 540/2002",
+       k441of2013,
+       F::MinorBuilding,
+       0,
+       false,
+       {F::MinorBuilding, B::From540of2002, 0},
+       {0.062, 0.304, 0.193, 0.108, 0.069, 0.019, 0.049, 0.038, 0.031, 0.010, 0.068, 0.049},
+       {0.062, 0.304, 0.193, 0.108, 0.069, 0.019, 0.049, 0.038, 0.031, 0.01, 0.068, 0.049}},
+      {"minor building 0 from 540/2002, variant",
+       k441of2013,
+       F::MinorBuilding,
+       0,
+       true,
+       {F::MinorBuilding, B::From540of2002Variant, 0},
+       {0.071, 0.322, 0.206, 0.093, 0.057, 0.016, 0.057, 0.046, 0.023, 0.012, 0.063, 0.034},
+       {0.071, 0.322, 0.206, 0.093, 0.057, 0.016, 0.057, 0.046, 0.023, 0.012, 0.063, 0.034}},
+      // Printed only among the converter's shares.
+      {"garage 7 before 540/2002",
+       k338of2001,
+       F::Garage,
+       7,
+       false,
+       {F::Garage, B::Before540of2002, 5},
+       {},
+       {0.09, 0.34, 0, 0.17, 0.09, 0.02, 0.07, 0.03, 0.01, 0.05, 0.13, 0}},
+      {"garage 3 from 540/2002",
+       k441of2013,
+       F::Garage,
+       3,
+       false,
+       {F::Garage, B::From540of2002, 3},
+       {},
+       {0.078, 0.327, 0.276, 0, 0.043, 0.026, 0.054, 0.014, 0.012, 0.044, 0.08, 0.046}},
+      {"minor building 7 before 540/2002, variant ignored",
+       k338of2001,
+       F::MinorBuilding,
+       7,
+       true,
+       {F::MinorBuilding, B::Before540of2002, 6},
+       {},
+       {0.12, 0.31, 0, 0.34, 0.13, 0.04, 0.06, 0, 0, 0, 0, 0}},
+      {"minor building 1 from 540/2002",
+       k441of2013,
+       F::MinorBuilding,
+       1,
+       false,
+       {F::MinorBuilding, B::From540of2002, 1},
+       {},
+       {0.071, 0.318, 0.198, 0.073, 0.081, 0.017, 0.061, 0, 0.03, 0.011, 0.082, 0.058}},
+      {"minor building 4 from 540/2002, variant",
+       k441of2013,
+       F::MinorBuilding,
+       4,
+       true,
+       {F::MinorBuilding, B::From540of2002Variant, 4},
+       {},
+       {0.088, 0.29, 0.22, 0.09, 0.055, 0.016, 0.064, 0.042, 0.022, 0.014, 0.071, 0.028}},
+  };
+  for (const TPrintedTable &c : cases) {
+    CurrentDecreeId = c.Decree;
+    const TOutcome o = Lookup(c.Family, c.Type, c.Variant);
+    ASSERT_NE(Shares(o), nullptr) << c.Name;
+    const std::vector<double> &got = *Shares(o);
+    const std::span<const double> table = ShareTableValues(c.Table);
+    EXPECT_EQ(got, std::vector<double>(table.begin(), table.end())) << c.Name;
+    if (!c.Standard.empty()) {
+      EXPECT_EQ(got, Padded(c.Standard, c.Family)) << c.Name;
+    }
+    if (!c.Converter.empty()) {
+      EXPECT_EQ(got, Padded(c.Converter, c.Family)) << c.Name;
+    }
+    if (!c.Standard.empty() && !c.Converter.empty()) {
+      ASSERT_EQ(c.Standard.size(), c.Converter.size()) << c.Name;
+      for (std::size_t i = 0; i < c.Standard.size(); ++i)
+        EXPECT_EQ(c.Standard[i], c.Converter[i]) << c.Name << ", element " << i + 1;
+    }
+  }
+}
+
+// Every garage and minor-building type under each band finds its own table;
+// since no two tables are equal, a type routed to the wrong one shows.
+TEST_F(SharesTest, EveryGarageAndMinorBuildingTypeFindsItsTable) {
+  using F = TShareFamily;
+  using B = TShareBand;
+  // The table of each type 0 to 7.
+  const int garageTable[8] = {0, 1, 2, 3, 4, 5, 4, 5};
+  const int minorTable[8] = {0, 1, 2, 3, 4, 5, 6, 6};
+  const struct {
+    int Decree;
+    F Family;
+    bool Variant;
+    B Band;
+  } bands[] = {
+      {k338of2001, F::Garage, false, B::Before540of2002},
+      {k441of2013, F::Garage, false, B::From540of2002},
+      {kRegime, F::Garage, false, B::From540of2002},
+      {k338of2001, F::MinorBuilding, false, B::Before540of2002},
+      {k338of2001, F::MinorBuilding, true, B::Before540of2002},
+      {k441of2013, F::MinorBuilding, false, B::From540of2002},
+      {k441of2013, F::MinorBuilding, true, B::From540of2002Variant},
+      {kRegime, F::MinorBuilding, true, B::From540of2002Variant},
+  };
+  for (const auto &b : bands) {
+    CurrentDecreeId = b.Decree;
+    for (int type = 0; type < 8; ++type) {
+      const TShareTableKey table{b.Family, b.Band, b.Family == F::Garage ? garageTable[type] : minorTable[type]};
+      const std::string what = ShareTableDescription(table).toStdString() + ", type " + std::to_string(type) +
+                               (b.Variant ? ", variant" : "");
+      const std::span<const double> values = ShareTableValues(table);
+      ASSERT_EQ(int(values.size()), 16) << what;
+      const TOutcome o = Lookup(b.Family, type, b.Variant);
+      ASSERT_NE(Shares(o), nullptr) << what;
+      EXPECT_EQ(*Shares(o), std::vector<double>(values.begin(), values.end())) << what;
+    }
+  }
+}
+
+TEST_F(SharesTest, NoTwoCarriedTablesHoldTheSameValues) {
+  std::map<std::vector<double>, TShareTableKey> seen;
+  for (const TShareTableKey &t : AllShareTables()) {
+    const std::span<const double> values = ShareTableValues(t);
+    EXPECT_EQ(values.empty(), !IsShareTableAvailable(t)) << ShareTableDescription(t).toStdString();
+    if (values.empty())
+      continue;
+    const auto [it, inserted] = seen.emplace(std::vector<double>(values.begin(), values.end()), t);
+    EXPECT_TRUE(inserted) << ShareTableDescription(t).toStdString() << " equals "
+                          << ShareTableDescription(it->second).toStdString();
+  }
+  EXPECT_EQ(seen.size(), 37u);
+  // A key that no decree has gives nothing either.
+  EXPECT_TRUE(ShareTableValues({TShareFamily::Garage, TShareBand::From540of2002, 6}).empty());
 }
 
 // ---------------------------------------------------------------- bands and keys
@@ -325,7 +499,9 @@ TEST_F(SharesTest, BandAndKeyChoice) {
     }
     const TShareTableKey table{c.Family, c.Band, c.TableKey};
     if (IsShareTableAvailable(table)) {
-      EXPECT_NE(Shares(o), nullptr) << c.Name;
+      ASSERT_NE(Shares(o), nullptr) << c.Name;
+      const std::span<const double> values = ShareTableValues(table);
+      EXPECT_EQ(*Shares(o), std::vector<double>(values.begin(), values.end())) << c.Name;
     } else {
       const TMissing *m = Missing(o);
       ASSERT_NE(m, nullptr) << c.Name;
@@ -342,8 +518,8 @@ TEST_F(SharesTest, TypesSharingATableGiveEqualArrays) {
   }
   // Before 540/2002 the variant does not count; from it on it picks another table.
   CurrentDecreeId = k338of2001;
-  EXPECT_EQ(Missing(Lookup(TShareFamily::MinorBuilding, 0, true))->Table,
-            Missing(Lookup(TShareFamily::MinorBuilding, 0, false))->Table);
+  EXPECT_EQ(*Shares(Lookup(TShareFamily::MinorBuilding, 0, true)),
+            *Shares(Lookup(TShareFamily::MinorBuilding, 0, false)));
   CurrentDecreeId = k441of2013;
   EXPECT_NE(*Shares(Lookup(TShareFamily::MinorBuilding, 0, true)),
             *Shares(Lookup(TShareFamily::MinorBuilding, 0, false)));
@@ -352,12 +528,12 @@ TEST_F(SharesTest, TypesSharingATableGiveEqualArrays) {
 TEST_F(SharesTest, MissingTableMessageNamesFamilyTypeAndBand) {
   CurrentDecreeId = k441of2013;
   try {
-    TObjemy16 s{};
-    GetGarageElementShares(6, s);
+    TObjemy30 s{};
+    GetFamilyHouseElementShares(3, s);
     FAIL() << "no exception";
   } catch (const EMissingShareTable &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro garáže typu 6 (tabulka typu "
-                                          "4) (od vyhlášky 540/2002 Sb.) nejsou v programu k dispozici !"));
+    EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro rodinné domy typu 3 (tabulka "
+                                          "typu 1) (od vyhlášky 540/2002 Sb.) nejsou v programu k dispozici !"));
   }
   CurrentDecreeId = 19970279;
   try {
