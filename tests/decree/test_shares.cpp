@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <set>
 #include <span>
@@ -544,13 +543,6 @@ TEST_F(SharesTest, MissingTableMessageNamesFamilyTypeAndBand) {
     EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro budovy typu 2740 (před "
                                           "vyhláškou 540/2002 Sb.) nejsou v programu k dispozici !"));
   }
-}
-
-// Run with --gtest_also_run_disabled_tests to print the tables the program
-// does not carry.
-TEST_F(SharesTest, DISABLED_ListMissingTables) {
-  for (const TShareTableKey &t : MissingShareTables())
-    std::cout << ShareTableDescription(t).toStdString() << '\n';
 }
 
 // ---------------------------------------------------------------- currency and units
