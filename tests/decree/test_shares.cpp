@@ -1,6 +1,7 @@
 // Construction-element names, the share tables with their decree bands, and
 // the currency and unit texts of the valuation services.
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uSluzbyOceneni.h"
 #include "storage/helpers/uMat.h"
@@ -17,9 +18,8 @@
 
 namespace {
 
-constexpr int k338of2001 = 20010338;
-constexpr int k441of2013 = 20130441;
-constexpr int kRegime = 99990801;
+constexpr int k338of2001 = kDecree338of2001;
+constexpr int k441of2013 = kDecree441of2013;
 
 class SharesTest : public ::testing::Test {
 protected:
@@ -85,16 +85,16 @@ int DecreeOfBand(TShareBand band) {
   switch (band) {
   case TShareBand::Before540of2002:
   case TShareBand::From127of1999Before540of2002:
-    return k338of2001;
+    return kDecree338of2001;
   case TShareBand::From540of2002:
   case TShareBand::From540of2002Variant:
-    return k441of2013;
+    return kDecree441of2013;
   case TShareBand::Decree178of1994:
-    return 19940178;
+    return kDecree178of1994;
   case TShareBand::Decree295of1995:
-    return 19950295;
+    return kDecree295of1995;
   case TShareBand::Before127of1999:
-    return 19970279;
+    return kDecree279of1997;
   }
   return 0;
 }
@@ -281,40 +281,45 @@ TEST_F(SharesTest, BandAndKeyChoice) {
   using F = TShareFamily;
   using B = TShareBand;
   const TBandCase cases[] = {
-      {"Z before 540/2002", k338of2001, F::Building, 2115, false, true, {}, 0},
-      {"Z from 540/2002", 20020540, F::Building, 2115, false, false, B::From540of2002, 2115},
-      {"Z under a regime", kRegime, F::Building, 2115, false, false, B::From540of2002, 2115},
-      {"J under a regime", kRegime, F::Building, 1950, false, false, B::From540of2002, 1950},
-      {"J just before 540/2002", 20020325, F::Building, 1950, false, false, B::Before540of2002, 1950},
-      {"a hall code is no building", k441of2013, F::Building, 2055, false, true, {}, 0},
-      {"a building code is no hall", k441of2013, F::Hall, 2740, false, true, {}, 0},
-      {"hall M before", 19970279, F::Hall, 2424, false, false, B::Before540of2002, 2424},
-      {"house 2 is house 0", k338of2001, F::FamilyHouse, 2, false, false, B::Before540of2002, 0},
-      {"house 3 is house 1", k441of2013, F::FamilyHouse, 3, false, false, B::From540of2002, 1},
-      {"house 5", k441of2013, F::FamilyHouse, 5, false, false, B::From540of2002, 5},
-      {"house 6", k441of2013, F::FamilyHouse, 6, false, true, {}, 0},
-      {"house -1", k441of2013, F::FamilyHouse, -1, false, true, {}, 0},
-      {"recreation 16 under 441/2013", k441of2013, F::RecreationBuilding, 16, false, true, {}, 0},
-      {"recreation 17 before 540/2002", k338of2001, F::RecreationBuilding, 17, false, true, {}, 0},
-      {"recreation 16 under 295/1995", 19950295, F::RecreationBuilding, 16, false, false, B::Decree295of1995, 0},
-      {"recreation 21 under 178/1994", 19940178, F::RecreationBuilding, 21, false, false, B::Decree178of1994, 1},
-      {"recreation -1 under 178/1994", 19940178, F::RecreationBuilding, -1, false, true, {}, 0},
-      {"recreation 14 under 279/1997", 19970279, F::RecreationBuilding, 14, false, false, B::Before127of1999, 14},
-      {"recreation 14 under 127/1999", 19990127, F::RecreationBuilding, 14, false, false,
+      {"Z before 540/2002", kDecree338of2001, F::Building, 2115, false, true, {}, 0},
+      {"Z from 540/2002", kDecree540of2002, F::Building, 2115, false, false, B::From540of2002, 2115},
+      {"Z under a regime", kPrinciples14Feb2008, F::Building, 2115, false, false, B::From540of2002, 2115},
+      {"J under a regime", kPrinciples14Feb2008, F::Building, 1950, false, false, B::From540of2002, 1950},
+      {"J just before 540/2002", kDecree325of2002, F::Building, 1950, false, false, B::Before540of2002, 1950},
+      {"a hall code is no building", kDecree441of2013, F::Building, 2055, false, true, {}, 0},
+      {"a building code is no hall", kDecree441of2013, F::Hall, 2740, false, true, {}, 0},
+      {"hall M before", kDecree279of1997, F::Hall, 2424, false, false, B::Before540of2002, 2424},
+      {"house 2 is house 0", kDecree338of2001, F::FamilyHouse, 2, false, false, B::Before540of2002, 0},
+      {"house 3 is house 1", kDecree441of2013, F::FamilyHouse, 3, false, false, B::From540of2002, 1},
+      {"house 5", kDecree441of2013, F::FamilyHouse, 5, false, false, B::From540of2002, 5},
+      {"house 6", kDecree441of2013, F::FamilyHouse, 6, false, true, {}, 0},
+      {"house -1", kDecree441of2013, F::FamilyHouse, -1, false, true, {}, 0},
+      {"recreation 16 under 441/2013", kDecree441of2013, F::RecreationBuilding, 16, false, true, {}, 0},
+      {"recreation 17 before 540/2002", kDecree338of2001, F::RecreationBuilding, 17, false, true, {}, 0},
+      {"recreation 16 under 295/1995", kDecree295of1995, F::RecreationBuilding, 16, false, false, B::Decree295of1995,
+       0},
+      {"recreation 21 under 178/1994", kDecree178of1994, F::RecreationBuilding, 21, false, false, B::Decree178of1994,
+       1},
+      {"recreation -1 under 178/1994", kDecree178of1994, F::RecreationBuilding, -1, false, true, {}, 0},
+      {"recreation 14 under 279/1997", kDecree279of1997, F::RecreationBuilding, 14, false, false, B::Before127of1999,
+       14},
+      {"recreation 14 under 127/1999", kDecree127of1999, F::RecreationBuilding, 14, false, false,
        B::From127of1999Before540of2002, 14},
-      {"recreation 19 under 338/2001", k338of2001, F::RecreationBuilding, 19, false, false,
+      {"recreation 19 under 338/2001", kDecree338of2001, F::RecreationBuilding, 19, false, false,
        B::From127of1999Before540of2002, 19},
-      {"recreation 13 under 279/1997", 19970279, F::RecreationBuilding, 13, false, false, B::Before540of2002, 13},
-      {"recreation 13 under 611/1992", 19920611, F::RecreationBuilding, 13, false, false, B::Before540of2002, 13},
-      {"recreation 18 from 540/2002", k441of2013, F::RecreationBuilding, 18, false, false, B::From540of2002, 18},
-      {"recreation 20", k441of2013, F::RecreationBuilding, 20, false, true, {}, 0},
-      {"garage 6 is garage 4", k338of2001, F::Garage, 6, false, false, B::Before540of2002, 4},
-      {"garage 7 is garage 5", k441of2013, F::Garage, 7, false, false, B::From540of2002, 5},
-      {"garage 8", k441of2013, F::Garage, 8, false, true, {}, 0},
-      {"minor variant ignored before", k338of2001, F::MinorBuilding, 3, true, false, B::Before540of2002, 3},
-      {"minor 7 is minor 6", k441of2013, F::MinorBuilding, 7, true, false, B::From540of2002Variant, 6},
-      {"minor 5 plain", k441of2013, F::MinorBuilding, 5, false, false, B::From540of2002, 5},
-      {"minor 8", k441of2013, F::MinorBuilding, 8, false, true, {}, 0},
+      {"recreation 13 under 279/1997", kDecree279of1997, F::RecreationBuilding, 13, false, false, B::Before540of2002,
+       13},
+      {"recreation 13 under 611/1992", kDecree611of1992, F::RecreationBuilding, 13, false, false, B::Before540of2002,
+       13},
+      {"recreation 18 from 540/2002", kDecree441of2013, F::RecreationBuilding, 18, false, false, B::From540of2002, 18},
+      {"recreation 20", kDecree441of2013, F::RecreationBuilding, 20, false, true, {}, 0},
+      {"garage 6 is garage 4", kDecree338of2001, F::Garage, 6, false, false, B::Before540of2002, 4},
+      {"garage 7 is garage 5", kDecree441of2013, F::Garage, 7, false, false, B::From540of2002, 5},
+      {"garage 8", kDecree441of2013, F::Garage, 8, false, true, {}, 0},
+      {"minor variant ignored before", kDecree338of2001, F::MinorBuilding, 3, true, false, B::Before540of2002, 3},
+      {"minor 7 is minor 6", kDecree441of2013, F::MinorBuilding, 7, true, false, B::From540of2002Variant, 6},
+      {"minor 5 plain", kDecree441of2013, F::MinorBuilding, 5, false, false, B::From540of2002, 5},
+      {"minor 8", kDecree441of2013, F::MinorBuilding, 8, false, true, {}, 0},
   };
   for (const TBandCase &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -336,7 +341,7 @@ TEST_F(SharesTest, BandAndKeyChoice) {
 }
 
 TEST_F(SharesTest, TypesSharingATableGiveEqualArrays) {
-  for (int decree : {k338of2001, k441of2013}) {
+  for (int decree : {kDecree338of2001, kDecree441of2013}) {
     CurrentDecreeId = decree;
     EXPECT_EQ(*Shares(Lookup(TShareFamily::FamilyHouse, 0)), *Shares(Lookup(TShareFamily::FamilyHouse, 2)));
   }
@@ -386,8 +391,9 @@ TEST_F(SharesTest, CurrencyWordFollowsDocumentDecreeAndForcedCrowns) {
     bool ForceKc;
     const char *Expected;
   } cases[] = {
-      {1, 19910393, false, "Kčs"}, {1, 19910393, true, "Kč"}, {2, 19910393, false, "Kč"},
-      {1, 19940178, false, "Kč"},  {1, kRegime, false, "Kč"}, {1, 19920611, false, "Kčs"},
+      {dpUredni, kDecree393of1991, false, "Kčs"},      {dpUredni, kDecree393of1991, true, "Kč"},
+      {dpMajetekStatu, kDecree393of1991, false, "Kč"}, {dpUredni, kDecree178of1994, false, "Kč"},
+      {dpUredni, kPrinciples14Feb2008, false, "Kč"},   {dpUredni, kDecree611of1992, false, "Kčs"},
   };
   for (const auto &c : cases) {
     CurrentDocumentType = c.DocumentType;

@@ -4,6 +4,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unKombaOdkazuWidgets.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
