@@ -40,7 +40,8 @@ constexpr int kDecree53of2016 = 20160053;
 constexpr int kDecree419of2013 = 20130419;
 
 // The state-property valuation regimes (ÚZSVM), each named by the day from
-// which it applies. The first four are principles of their own.
+// which it applies: four sets of principles (zásady), then the procedures
+// (postupy).
 constexpr int kPrinciples14Feb2008 = 99990801;
 constexpr int kPrinciples1May2008 = 99990805;
 constexpr int kPrinciples30Jan2009 = 99990901;

@@ -22,6 +22,7 @@ constexpr int kProjectFramePhotosIdent = 265;
 constexpr int kProjectOwnersIdent = 289;
 constexpr int kProjectMessagesIdent = 512;
 constexpr int kProjectCreatorIdent = 4097; // the mark of the program that wrote the document
+
 // The version text stored beside the format version.
 QString ProgramVersionText();
 
