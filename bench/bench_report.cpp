@@ -2,6 +2,7 @@
 // (buildings whose text comes from the item heading and the K4 block, groups
 // of outbuildings), written into the report editor's document.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -17,6 +18,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <QFile>
@@ -34,9 +36,7 @@ namespace {
 
 constexpr int kSectionA = 1;
 constexpr int kSectionB = 2;
-constexpr int k2016 = 20160053;
 constexpr int kOwnPriceIdent = 9001;
-constexpr int kConstructionTable = 4118;
 constexpr int kBuildingsPerSection = 200;
 constexpr int kGroupsPerSection = 10;
 constexpr int kMembersPerGroup = 4;
@@ -77,16 +77,16 @@ constexpr TRow kRows[] = {
 
 // A building with a construction table of 16 rows and its own price.
 void BuildingAttributes(TTableBuilder &t, double Price) {
-  t.String(4112, QByteArray()).Double(kOwnPriceIdent, Price);
-  t.Int(kConstructionTable, int(std::size(kRows)) + 1, 0, -1).Int(kConstructionTable, 8, 1, -1);
-  t.Text(kConstructionTable, QStringLiteral("Konstrukce a vybavení"), 0, 0);
+  t.String(kK4DescriptionIdent, QByteArray()).Double(kOwnPriceIdent, Price);
+  t.Int(kElementTableIdent, int(std::size(kRows)) + 1, 0, -1).Int(kElementTableIdent, 8, 1, -1);
+  t.Text(kElementTableIdent, QStringLiteral("Konstrukce a vybavení"), 0, 0);
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const int r = int(i) + 1;
-    t.Text(kConstructionTable, QString::fromUtf8(kRows[i].Name), 0, r).Double(kConstructionTable, r, 0, r);
-    t.Double(kConstructionTable, kRows[i].Share, 1, r);
-    t.Text(kConstructionTable, QStringLiteral("popis provedení"), 2, r);
-    t.Double(kConstructionTable, 100, 3, r).Double(kConstructionTable, kRows[i].Class, 4, r);
-    t.Double(kConstructionTable, 0, 5, r);
+    t.Text(kElementTableIdent, QString::fromUtf8(kRows[i].Name), 0, r).Double(kElementTableIdent, r, 0, r);
+    t.Double(kElementTableIdent, kRows[i].Share, 1, r);
+    t.Text(kElementTableIdent, QStringLiteral("popis provedení"), 2, r);
+    t.Double(kElementTableIdent, 100, 3, r).Double(kElementTableIdent, kRows[i].Class, 4, r);
+    t.Double(kElementTableIdent, 0, 5, r);
   }
 }
 
@@ -127,8 +127,8 @@ struct TFixture {
     Sections = {a, b};
     ActiveSectionId = kSectionA;
     TDataOddilu settings;
-    settings.Metodika = 1;
-    settings.Vyhlaska = k2016;
+    settings.Metodika = dpUredni;
+    settings.Vyhlaska = kDecree53of2016;
     settings.CeleKC = false;
     settings.VypocetBezKp = true;
     SetCurrentSectionSettings(settings);
@@ -169,7 +169,7 @@ struct TFixture {
 
   std::int32_t Item(int Kind, const QString &Name, int Section, const std::function<void(TTableBuilder &)> &More) {
     TTableBuilder t = Doc->Table(Kind);
-    t.Text(kItemNameIdent, Name).String(4111, "").Int(kItemSectionIdent, Section);
+    t.Text(kItemNameIdent, Name).String(kItemDescriptionIdent, "").Int(kItemSectionIdent, Section);
     More(t);
     t.Write();
     ++Items;

@@ -5,6 +5,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,7 +53,6 @@ qint64 gDocumentBytes = 0;
 
 // ---------------------------------------------------------------- one grid table
 
-constexpr int kGridIdent = 4118;
 constexpr int kGridCols = 8;
 
 enum class TKind { Integer, Double, String };
@@ -85,13 +85,13 @@ void BM_WriteReadEntries(benchmark::State &state) {
         const int row = i / kGridCols;
         switch (KindOf(i)) {
         case TKind::Integer:
-          engine.WriteInteger(kGridIdent, IntegerOf(i), col, row);
+          engine.WriteInteger(kElementTableIdent, IntegerOf(i), col, row);
           break;
         case TKind::Double:
-          engine.WriteDouble(kGridIdent, DoubleOf(i), col, row);
+          engine.WriteDouble(kElementTableIdent, DoubleOf(i), col, row);
           break;
         case TKind::String:
-          engine.WriteString(kGridIdent, StringOf(i), col, row);
+          engine.WriteString(kElementTableIdent, StringOf(i), col, row);
           break;
         }
       }
@@ -106,13 +106,13 @@ void BM_WriteReadEntries(benchmark::State &state) {
         bool ok = false;
         switch (KindOf(i)) {
         case TKind::Integer:
-          ok = engine.ReadInteger(kGridIdent, -1, col, row) == IntegerOf(i);
+          ok = engine.ReadInteger(kElementTableIdent, -1, col, row) == IntegerOf(i);
           break;
         case TKind::Double:
-          ok = engine.ReadDouble(kGridIdent, -1.0, col, row) == DoubleOf(i);
+          ok = engine.ReadDouble(kElementTableIdent, -1.0, col, row) == DoubleOf(i);
           break;
         case TKind::String:
-          ok = engine.ReadString(kGridIdent, QByteArray(), col, row) == StringOf(i);
+          ok = engine.ReadString(kElementTableIdent, QByteArray(), col, row) == StringOf(i);
           break;
         }
         if (!ok) {
@@ -187,10 +187,10 @@ void WriteItemTable(TVAIOEngine &engine, std::mt19937 &random, int index) {
   engine.WriteDouble(41, Money(random, 500'000, 9'000'000));
   const int rows = 45 + int(random() % 18);
   for (int row = 0; row < rows; ++row) {
-    engine.WriteText(kGridIdent, QString::fromUtf8(kRooms[random() % std::size(kRooms)]), 0, row);
-    engine.WriteInteger(kGridIdent, std::int32_t(random() % 12), 1, row);
+    engine.WriteText(kElementTableIdent, QString::fromUtf8(kRooms[random() % std::size(kRooms)]), 0, row);
+    engine.WriteInteger(kElementTableIdent, std::int32_t(random() % 12), 1, row);
     for (int col = 2; col < kGridCols; ++col)
-      engine.WriteDouble(kGridIdent, Money(random, 1, 60'000), col, row);
+      engine.WriteDouble(kElementTableIdent, Money(random, 1, 60'000), col, row);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "decree/uDataPredpisu.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"
@@ -17,7 +18,7 @@ void LoadSaleabilityCoefficients(int RegionIndex) {
   [[maybe_unused]] const int areaIndex = std::max(RegionIndex, 0);
   KpValues.fill(1.0);
   // Outside this range Kp is always 1.0 and the area name keeps its value.
-  if (IsDecreeEarlierThan(19970279) || IsDecreeAtLeast(20130441))
+  if (IsDecreeEarlierThan(kDecree279of1997) || IsDecreeAtLeast(kDecree441of2013))
     return;
   // SEAM (decree data files): the Kp file of the decree in force is not read
   // yet, so Kp stays 1.0 and KpAreaName unchanged. To come: open the file,

@@ -1,5 +1,6 @@
 #include "decree/uDreviny.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 
 namespace {
@@ -144,7 +145,7 @@ void Add(TStringList &List, const TNumberedText &Entry) { List.AddObject(QString
 } // namespace
 
 TStringList TreeSpeciesList() {
-  const bool withHornbeam = IsDecreeEarlierThan(20130441);
+  const bool withHornbeam = IsDecreeEarlierThan(kDecree441of2013);
   TStringList list;
   for (const TNumberedText &entry : kMainSpecies)
     if (entry.Number != kHornbeamSpecies || withHornbeam)
@@ -153,7 +154,7 @@ TStringList TreeSpeciesList() {
 }
 
 TStringList TreeSpeciesDetailList() {
-  const int hornbeamAfter = IsDecreeAtLeast(20130441) ? kDetailBeech : kDetailBlackLocust;
+  const int hornbeamAfter = IsDecreeAtLeast(kDecree441of2013) ? kDetailBeech : kDetailBlackLocust;
   TStringList list;
   for (const TNumberedText &entry : kDetailSpecies) {
     Add(list, entry);
@@ -166,7 +167,7 @@ TStringList TreeSpeciesDetailList() {
 void FillGreeneryCategoryItems(TStringList &Items) {
   Items.BeginUpdate();
   Items.Clear();
-  if (IsDecreeEarlierThan(20090460))
+  if (IsDecreeEarlierThan(kDecree460of2009))
     for (const TNumberedText &entry : kGreeneryBefore460of2009)
       Add(Items, entry);
   else

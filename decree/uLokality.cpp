@@ -1,5 +1,6 @@
 #include "decree/uLokality.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 
 #include <span>
@@ -90,7 +91,7 @@ TStringList ComparisonLocationList(int RegionIndex) {
     return list;
   switch (RegionIndex) {
   case kPragueRegion:
-    AppendNumbered(list, "PRAHA", IsDecreeEarlierThan(20100364) ? 28 : 21);
+    AppendNumbered(list, "PRAHA", IsDecreeEarlierThan(kDecree364of2010) ? 28 : 21);
     return list;
   case kSouthBohemiaRegion:
     Append(list, kSouthBohemia);
@@ -105,7 +106,7 @@ TStringList ComparisonLocationList(int RegionIndex) {
     Append(list, kKarlovyVaryDistricts);
     break;
   case kSouthMoraviaRegion:
-    AppendNumbered(list, "Brno", IsDecreeEarlierThan(20090460) ? 12 : 9);
+    AppendNumbered(list, "Brno", IsDecreeEarlierThan(kDecree460of2009) ? 12 : 9);
     Append(list, kBrnoDistricts);
     break;
   case kMoraviaSilesiaRegion:

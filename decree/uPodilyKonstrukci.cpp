@@ -1,5 +1,6 @@
 #include "decree/uPodilyKonstrukci.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/helpers/uMat.h"
 
@@ -11,7 +12,7 @@ void FillHallElementNames(QStringList &Names) {
   Names.clear();
   for (const char *name : kHallElementNames)
     Names.append(QString::fromUtf8(name));
-  if (IsCurrentDecree(20100364)) {
+  if (IsCurrentDecree(kDecree364of2010)) {
     QString &ninth = Names[8];
     const qsizetype at = ninth.indexOf(QStringLiteral("keramické"), 0, Qt::CaseInsensitive);
     if (at >= 0)
@@ -269,7 +270,9 @@ template <std::size_t N> void CopyTable(const TShareTableKey &table, int request
 }
 
 // A regime sorts after 540/2002, so it takes the newer tables.
-TShareBand Band540() { return IsDecreeEarlierThan(20020540) ? TShareBand::Before540of2002 : TShareBand::From540of2002; }
+TShareBand Band540() {
+  return IsDecreeEarlierThan(kDecree540of2002) ? TShareBand::Before540of2002 : TShareBand::From540of2002;
+}
 
 } // namespace
 
@@ -290,17 +293,17 @@ void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares) {
 void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares) {
   TShareBand band;
   int key = BuildingType;
-  if (IsCurrentDecree(19940178)) {
+  if (IsCurrentDecree(kDecree178of1994)) {
     band = TShareBand::Decree178of1994;
     key = BuildingType % 4; // a negative type stays negative and has no table
-  } else if (IsCurrentDecree(19950295)) {
+  } else if (IsCurrentDecree(kDecree295of1995)) {
     band = TShareBand::Decree295of1995;
     key = BuildingType % 4;
-  } else if (IsDecreeEarlierThan(20020540)) {
+  } else if (IsDecreeEarlierThan(kDecree540of2002)) {
     const bool changedBy127 = key == 14 || key == 15 || key == 18 || key == 19;
     if (!changedBy127)
       band = TShareBand::Before540of2002;
-    else if (IsDecreeEarlierThan(19990127))
+    else if (IsDecreeEarlierThan(kDecree127of1999))
       band = TShareBand::Before127of1999;
     else
       band = TShareBand::From127of1999Before540of2002;

@@ -4,10 +4,7 @@
 // decrees before 460/2009 and those from 460/2009 on, which plain integer
 // order would get wrong; every caller therefore asks these predicates.
 
-// The first decree that a regime in force counts as earlier than.
-constexpr int kRegimeBandStartId = 20090460;
-// Ids from here up are principles regimes.
-constexpr int kFirstRegimeId = 99990801;
+#include "decree/uIdPredpisu.h"
 
 bool IsCurrentDecree(int DecreeId);
 bool IsDecreeEarlierThan(int DecreeId);

@@ -1,5 +1,6 @@
 #include "decree/uPrepocetPodilu.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -8,6 +9,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 
 #include <algorithm>
@@ -16,17 +18,6 @@
 #include <cstdint>
 
 namespace {
-
-// Attributes of the building items.
-constexpr int kStructure = 4098;
-constexpr int kType = 4099;
-constexpr int kEquipmentCoefficient = 4104;
-constexpr int kAnalysisUnlocked = 4116;
-constexpr int kElementsUnlocked = 4117;
-constexpr int kElementTable = 4118;
-constexpr int kAnalysisTable = 4119;
-constexpr int kFlatHouseKind = 4124;
-constexpr int kRoof = 4133;
 
 // Columns of the construction-element table.
 constexpr int kElementNumberCol = 0;
@@ -62,18 +53,18 @@ QString ZeroText() { return FormatNumber(2, false, 2, 0.0); }
 // like the continuation and surplus rows.
 template <std::size_t N> void WriteStandardShares(const std::array<double, N> &shares) {
   TVAIOEngine &e = Engine();
-  const int rows = StoredListCount(e, kElementTable, 0);
+  const int rows = StoredListCount(e, kElementTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
-    const int element = TruncToInt(e.ReadDouble(kElementTable, 0.0, kElementNumberCol, r));
+    const int element = TruncToInt(e.ReadDouble(kElementTableIdent, 0.0, kElementNumberCol, r));
     if (element <= 0 || element > int(N))
       continue;
     const double share = shares[std::size_t(element - 1)];
-    e.WriteDouble(kElementTable, share, kElementShareCol, r);
-    e.WriteText(kElementTable, FormatNumber(3, true, 2, share), kElementShareCol, r);
+    e.WriteDouble(kElementTableIdent, share, kElementShareCol, r);
+    e.WriteText(kElementTableIdent, FormatNumber(3, true, 2, share), kElementShareCol, r);
   }
 }
 
-bool ElementsUnlocked() { return Engine().ReadBoolean(kElementsUnlocked); }
+bool ElementsUnlocked() { return Engine().ReadBoolean(kElementTableUnlockedIdent); }
 
 } // namespace
 
@@ -81,19 +72,19 @@ bool ElementsUnlocked() { return Engine().ReadBoolean(kElementsUnlocked); }
 
 void ReapplyBuildingShares() {
   TObjemy30 shares{};
-  GetBuildingElementShares(TruncToInt(Engine().ReadDouble(kType)), shares);
+  GetBuildingElementShares(TruncToInt(Engine().ReadDouble(kBuildingTypeIdent)), shares);
   WriteStandardShares(shares);
 }
 
 void ReapplyHallShares() {
   TObjemy30 shares{};
-  GetHallElementShares(TruncToInt(Engine().ReadDouble(kType)), shares);
+  GetHallElementShares(TruncToInt(Engine().ReadDouble(kBuildingTypeIdent)), shares);
   WriteStandardShares(shares);
 }
 
 void ReapplyFamilyHouseShares() {
   TObjemy30 shares{};
-  GetFamilyHouseElementShares(Engine().ReadInteger(kType), shares);
+  GetFamilyHouseElementShares(Engine().ReadInteger(kBuildingTypeIdent), shares);
   WriteStandardShares(shares);
 }
 
@@ -134,17 +125,17 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
     break;
   case 1004:
   case 1035: {
-    const int structure = e.ReadInteger(kStructure);
-    const int roof = e.ReadInteger(kRoof);
-    const int cellar = e.ReadInteger(kType);
+    const int structure = e.ReadInteger(kConstructionIdent);
+    const int roof = e.ReadInteger(kRoofIdent);
+    const int cellar = e.ReadInteger(kBuildingTypeIdent);
     if (!ElementsUnlocked())
       ReapplyRecreationBuildingShares(4 * structure + 2 * roof + cellar / 2);
     break;
   }
   case 1005: {
-    int structure = e.ReadInteger(kStructure);
-    const int roof = e.ReadInteger(kRoof);
-    const int cellar = e.ReadInteger(kType);
+    int structure = e.ReadInteger(kConstructionIdent);
+    const int roof = e.ReadInteger(kRoofIdent);
+    const int cellar = e.ReadInteger(kBuildingTypeIdent);
     if (structure > 2)
       --structure;
     if (!ElementsUnlocked())
@@ -153,9 +144,9 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
   }
   case 1006:
   case 1031: {
-    const int structure = e.ReadInteger(kStructure);
-    const int roof = e.ReadInteger(kRoof);
-    const int cellar = e.ReadInteger(kType);
+    const int structure = e.ReadInteger(kConstructionIdent);
+    const int roof = e.ReadInteger(kRoofIdent);
+    const int cellar = e.ReadInteger(kBuildingTypeIdent);
     int type = structure > 1 ? 4 : 0;
     if (roof > 0)
       type += 2;
@@ -167,7 +158,7 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
   }
   case 1011:
   case 1032:
-    switch (e.ReadInteger(kFlatHouseKind)) {
+    switch (e.ReadInteger(kFlatLocationIdent)) {
     case 0:
       if (!ElementsUnlocked())
         ReapplyBuildingShares();
@@ -190,9 +181,9 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
 
   const std::uint8_t decimals = ShareDecimals();
   const double k4 = RoundToDecimals(decimals, ComputeEquipmentCoefficientK4(TablePos));
-  e.WriteDouble(kEquipmentCoefficient, k4);
-  e.WriteText(kEquipmentCoefficient, FormatNumber(decimals, true, 2, k4));
-  if (!e.ReadBoolean(kAnalysisUnlocked))
+  e.WriteDouble(kK4Ident, k4);
+  e.WriteText(kK4Ident, FormatNumber(decimals, true, 2, k4));
+  if (!e.ReadBoolean(kAnalyticTableUnlockedIdent))
     RebuildAnalysisTable(TablePos, k4);
   return true;
 }
@@ -200,8 +191,8 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
 // ---------------------------------------------------------------- the analysis table
 
 void LoadAnalysisTable(TVAIOEngine &Engine, TAnalysisTable &Table) {
-  const int rows = StoredListCount(Engine, kAnalysisTable, 0);
-  const int columns = std::max(0, Engine.ReadInteger(kAnalysisTable, 0, 1, -1));
+  const int rows = StoredListCount(Engine, kAnalyticTableIdent, 0);
+  const int columns = std::max(0, Engine.ReadInteger(kAnalyticTableIdent, 0, 1, -1));
   if (columns > kMaxGridColumns)
     throw EVAIOEngineError(DamagedFileMessage());
   Table.StoredColumns = columns;
@@ -212,14 +203,14 @@ void LoadAnalysisTable(TVAIOEngine &Engine, TAnalysisTable &Table) {
   Table.Rows.resize(std::max(rows, 1));
   for (int i = 0; i < Table.Rows.size(); ++i) {
     TAnalysisRow &row = Table.Rows[i];
-    row.Id = i < rows ? Engine.ReadInteger(kAnalysisTable, -1, -1, i) : -1;
+    row.Id = i < rows ? Engine.ReadInteger(kAnalyticTableIdent, -1, -1, i) : -1;
     row.Used = false;
     row.Cells.resize(Table.Columns);
     if (i >= rows)
       continue;
     for (int k = 0; k < columns; ++k) {
-      row.Cells[k].Text = Engine.ReadText(kAnalysisTable, QString(), k, i);
-      row.Cells[k].Value = Engine.ReadDouble(kAnalysisTable, 0.0, k, i);
+      row.Cells[k].Text = Engine.ReadText(kAnalyticTableIdent, QString(), k, i);
+      row.Cells[k].Value = Engine.ReadDouble(kAnalyticTableIdent, 0.0, k, i);
     }
   }
 }
@@ -275,7 +266,7 @@ void AddOrUpdateAnalysisRow(TAnalysisTable &Table, int &Position, int LinkId, in
 }
 
 void NormalizeAnalysisShares(TVAIOEngine &Engine, TAnalysisTable &Table) {
-  if (!Engine.ReadBoolean(kElementsUnlocked, false))
+  if (!Engine.ReadBoolean(kElementTableUnlockedIdent, false))
     return;
   double sum = 0;
   for (const TAnalysisRow &row : Table.Rows)
@@ -301,16 +292,16 @@ void WriteAnalysisTable(TVAIOEngine &Engine, const TAnalysisTable &Table) {
     const TAnalysisRow &row = Table.Rows[i];
     if (i > 0 && !row.Used)
       continue;
-    Engine.WriteInteger(kAnalysisTable, row.Id, -1, written);
+    Engine.WriteInteger(kAnalyticTableIdent, row.Id, -1, written);
     for (int k = 0; k < row.Cells.size(); ++k) {
-      Engine.WriteText(kAnalysisTable, row.Cells[k].Text, k, written);
-      Engine.WriteDouble(kAnalysisTable, row.Cells[k].Value, k, written);
+      Engine.WriteText(kAnalyticTableIdent, row.Cells[k].Text, k, written);
+      Engine.WriteDouble(kAnalyticTableIdent, row.Cells[k].Value, k, written);
     }
     ++written;
   }
-  Engine.WriteInteger(kAnalysisTable, written, 0, -1);
+  Engine.WriteInteger(kAnalyticTableIdent, written, 0, -1);
   if (Table.Columns > Table.StoredColumns)
-    Engine.WriteInteger(kAnalysisTable, Table.Columns, 1, -1);
+    Engine.WriteInteger(kAnalyticTableIdent, Table.Columns, 1, -1);
 }
 
 // ---------------------------------------------------------------- rebuild
@@ -343,7 +334,7 @@ void RebuildAnalysisTable(int TablePos, double K4) {
   QString name;
   double share = 0;
 
-  const int rows = StoredListCount(e, kElementTable, 0);
+  const int rows = StoredListCount(e, kElementTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
     QString suffix;
     QString text;
@@ -351,12 +342,12 @@ void RebuildAnalysisTable(int TablePos, double K4) {
     double value = 0;
     double occurrence = 0;
 
-    const double number = e.ReadDouble(kElementTable, 0.0, kElementNumberCol, r);
+    const double number = e.ReadDouble(kElementTableIdent, 0.0, kElementNumberCol, r);
     if (number < 0) {
       // Surplus constructions are numbered on from the last element.
       id = -(std::abs(id) + 1);
       occurrence = 100;
-      name = e.ReadText(kElementTable, QString(), kElementNumberCol, r);
+      name = e.ReadText(kElementTableIdent, QString(), kElementNumberCol, r);
       const TCostShare cost = ShareFromCost(TablePos, r);
       if (cost.Share > 0) {
         value = cost.Share;
@@ -367,22 +358,22 @@ void RebuildAnalysisTable(int TablePos, double K4) {
     } else {
       if (number > 0) {
         id = TruncToInt(number);
-        name = e.ReadText(kElementTable, QString(), kElementNumberCol, r);
-        share = e.ReadDouble(kElementTable, 0.0, kElementShareCol, r);
+        name = e.ReadText(kElementTableIdent, QString(), kElementNumberCol, r);
+        share = e.ReadDouble(kElementTableIdent, 0.0, kElementShareCol, r);
       }
-      occurrence = e.ReadDouble(kElementTable, 0.0, kElementPartCol, r);
+      occurrence = e.ReadDouble(kElementTableIdent, 0.0, kElementPartCol, r);
       const double part = share * occurrence / 100;
       text = FormatNumber(decimals, true, 2, share);
       if (occurrence != 100)
         text += QStringLiteral(" x ") + FormatNumber(decimals, true, 0, occurrence) + QStringLiteral(" %");
 
-      int cls = TruncToInt(e.ReadDouble(kElementTable, -1.0, kElementClassCol, r));
-      if (cls == 4 && IsDecreeEarlierThan(20060617))
+      int cls = TruncToInt(e.ReadDouble(kElementTableIdent, -1.0, kElementClassCol, r));
+      if (cls == 4 && IsDecreeEarlierThan(kDecree617of2006))
         cls = 2;
       if (cls == 4) {
         const TCostShare cost = ShareFromCost(TablePos, r);
         // A cost below twice the standard cost of the part is not believed.
-        if (2 * part * cost.Divisor > e.ReadDouble(kElementTable, 0.0, kElementCostCol, r)) {
+        if (2 * part * cost.Divisor > e.ReadDouble(kElementTableIdent, 0.0, kElementCostCol, r)) {
           cls = 2;
         } else {
           value = cost.Share;
@@ -425,7 +416,8 @@ void RebuildAnalysisTable(int TablePos, double K4) {
 
     const bool enters = id >= 0 ? (!missing || FloatsEqual(occurrence, 100)) : FloatsDiffer(value, 0);
     if (enters)
-      AddOrUpdateAnalysisRow(table, position, e.ReadInteger(kElementTable, -1, -1, r), id, name + suffix, value, text);
+      AddOrUpdateAnalysisRow(table, position, e.ReadInteger(kElementTableIdent, -1, -1, r), id, name + suffix, value,
+                             text);
   }
 
   NormalizeAnalysisShares(e, table);

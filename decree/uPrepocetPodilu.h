@@ -1,8 +1,8 @@
 #pragma once
 // Re-application of the standard construction-element shares to a building
 // item: when its type or decree changes, the standard shares go into its
-// construction-element table (4118), K4 is recomputed into 4104 and the
-// analysis table of the analytic wear (4119) is rebuilt from the element
+// construction-element table (kElementTableIdent), K4 is recomputed into kK4Ident and the
+// analysis table of the analytic wear (kAnalyticTableIdent) is rebuilt from the element
 // table, keeping what the user entered in the rows that still exist.
 // Everything works on the current table of DM->IOEngine, which the caller
 // opens before and writes back afterwards.
@@ -19,7 +19,7 @@ class TVAIOEngine;
 // lookup's exception.
 bool ReapplyElementSharesForItemKind(int Kind, int TablePos);
 
-// Write the standard shares of the item's type into column 1 of 4118.
+// Write the standard shares of the item's type into column 1 of kElementTableIdent.
 void ReapplyBuildingShares();
 void ReapplyHallShares();
 void ReapplyFamilyHouseShares();

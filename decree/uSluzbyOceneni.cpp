@@ -1,5 +1,6 @@
 #include "decree/uSluzbyOceneni.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -43,7 +44,7 @@ constexpr std::array<TUnitText, 20> kUnits{{
 } // namespace
 
 QString GetCurrencyName() {
-  if (CurrentDocumentType == 1 && IsDecreeEarlierThan(19940178) && !CurrentForceKc)
+  if (CurrentDocumentType == dpUredni && IsDecreeEarlierThan(kDecree178of1994) && !CurrentForceKc)
     return QStringLiteral("Kčs");
   return QStringLiteral("Kč");
 }

@@ -25,7 +25,7 @@ public:
   virtual ~TBuildingComputations() = default;
   // The equipment coefficient K4 of the building item whose table is the
   // engine's current table (at TablePos), from its construction-element table
-  // (attribute 4118). Changes nothing in the table.
+  // (kElementTableIdent). Changes nothing in the table.
   virtual double ComputeEquipmentCoefficientK4(int TablePos) = 0;
   // The share of the construction in row Row of the construction-element
   // table derived from its acquisition cost (column 5); Divisor gets the cost

@@ -1,5 +1,6 @@
 #include "decree/uTypyStaveb.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/helpers/unGlobals.h"
 
@@ -260,20 +261,20 @@ TStringList BuildingTypeList() {
   // A regime must be tested first: it also passes the later tests below.
   if (IsPrinciplesRegimeInForce())
     return oldList(TOldBand::From279of1997, true);
-  if (IsDecreeAtLeast(20090460)) {
-    if (!IsDecreeEarlierThan(20130441))
+  if (IsDecreeAtLeast(kDecree460of2009)) {
+    if (!IsDecreeEarlierThan(kDecree441of2013))
       return ListOf(kNewBuildingTypes, [](const TNewBuildingRow &r) { return r.From441of2013; });
-    if (!IsDecreeEarlierThan(20120450))
+    if (!IsDecreeEarlierThan(kDecree450of2012))
       return ListOf(kNewBuildingTypes, [](const TNewBuildingRow &r) { return r.From450of2012; });
     return ListOf(kNewBuildingTypes, [](const TNewBuildingRow &r) { return r.From460of2009; });
   }
-  if (IsDecreeLaterThan(20080003))
+  if (IsDecreeLaterThan(kDecree3of2008))
     return ListOf(kNewBuildingTypes, [](const TNewBuildingRow &r) { return r.From456of2008; });
-  if (IsDecreeLaterThan(20070076))
+  if (IsDecreeLaterThan(kDecree76of2007))
     return oldList(TOldBand::From3of2008, true);
-  if (IsDecreeLaterThan(20020325))
+  if (IsDecreeLaterThan(kDecree325of2002))
     return oldList(TOldBand::From279of1997, true);
-  if (IsDecreeLaterThan(19950295))
+  if (IsDecreeLaterThan(kDecree295of1995))
     return oldList(TOldBand::From279of1997, false);
   return oldList(TOldBand::UpTo295of1995, false);
 }
@@ -284,16 +285,16 @@ TStringList HallTypeList() {
   };
   if (IsPrinciplesRegimeInForce())
     return oldList(TOldBand::From279of1997);
-  if (IsDecreeAtLeast(20090460)) {
-    if (!IsDecreeEarlierThan(20130441))
+  if (IsDecreeAtLeast(kDecree460of2009)) {
+    if (!IsDecreeEarlierThan(kDecree441of2013))
       return ListOf(kNewHallTypes, [](const TNewHallRow &r) { return r.From441of2013; });
     return ListOf(kNewHallTypes, [](const TNewHallRow &r) { return r.From460of2009; });
   }
-  if (IsDecreeLaterThan(20080003))
+  if (IsDecreeLaterThan(kDecree3of2008))
     return ListOf(kNewHallTypes, [](const TNewHallRow &r) { return r.From456of2008; });
-  if (IsDecreeLaterThan(20070076))
+  if (IsDecreeLaterThan(kDecree76of2007))
     return oldList(TOldBand::From3of2008);
-  if (IsDecreeLaterThan(19950295))
+  if (IsDecreeLaterThan(kDecree295of1995))
     return oldList(TOldBand::From279of1997);
   return oldList(TOldBand::UpTo295of1995);
 }

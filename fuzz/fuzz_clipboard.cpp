@@ -4,11 +4,13 @@
 // is a finding. Valid clipboard data made from the same document seeds the
 // run (FUZZ_CLIPBOARD_SEED writes one into the folder it names).
 
+#include "decree/uIdPredpisu.h"
 #include "storage/document/uKopirovani.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 
 #include <QByteArray>
@@ -40,16 +42,16 @@ void MakeDocument() {
   e.CreateFile();
   int position = 0, id = 0;
   e.CreateTable(position, id, 1000);
-  e.WriteText(4097, QStringLiteral("Garáž"));
-  e.WriteInteger(4293, 1);
+  e.WriteText(kItemNameIdent, QStringLiteral("Garáž"));
+  e.WriteInteger(kItemSectionIdent, 1);
   e.WriteTable(position);
   const int garageId = id;
   e.CreateTable(gItemPosition, id, 1000);
-  e.WriteText(4097, QStringLiteral("Dům"));
-  e.WriteInteger(4293, 1);
+  e.WriteText(kItemNameIdent, QStringLiteral("Dům"));
+  e.WriteInteger(kItemSectionIdent, 1);
   TStringList refs;
   refs.AddObject(QString(), garageId);
-  WriteStringsToTable(e, 4128, refs, 0);
+  WriteStringsToTable(e, kItemReferencesIdent, refs, 0);
   e.WriteTable(gItemPosition);
 }
 
@@ -63,9 +65,9 @@ void WalkDocument() {
     int id = 0, next = 0;
     e.OpenTable(position, id, next);
     try {
-      e.ReadText(4097, QString());
+      e.ReadText(kItemNameIdent, QString());
       TStringList refs;
-      ReadStringsFromTable(e, 4128, refs);
+      ReadStringsFromTable(e, kItemReferencesIdent, refs);
     } catch (const Exception &) {
       std::fprintf(stderr, "table at %d (tag %d, id %d, %d bytes):", position, e.TableTag(), id, e.TableSize());
       const QByteArray bytes(reinterpret_cast<const char *>(e.Table().data()), e.TableSize());
@@ -81,8 +83,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   gDir = std::make_unique<QTemporaryDir>();
   qputenv("VALMIRA_HOME", gDir->path().toLocal8Bit());
   gDM = std::make_unique<TDataModuleCore>(QStringLiteral("FUZZ.va"));
-  CurrentDocumentType = 1;
-  CurrentDecreeId = 20130441;
+  CurrentDocumentType = dpUredni;
+  CurrentDecreeId = kDecree441of2013;
   if (const char *seedDir = std::getenv("FUZZ_CLIPBOARD_SEED")) {
     MakeDocument();
     QByteArray data;

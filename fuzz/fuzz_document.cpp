@@ -6,6 +6,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -33,7 +34,7 @@ namespace {
 constexpr int kMaxTables = 256;
 constexpr int kMaxEntries = 256;
 constexpr int kProbeIdent = 0x7A11;
-const int kFixedIdents[] = {0, 1, 2, 3, 4118, -1, kProbeIdent};
+const int kFixedIdents[] = {0, 1, 2, 3, kElementTableIdent, -1, kProbeIdent};
 
 std::unique_ptr<QTemporaryDir> gDir;
 QString gDocumentIn, gDocumentWork, gDocumentOut, gDocumentBackup, gWorkingFile, gReloaded;

@@ -5,6 +5,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ void Values(TVAIOEngine &engine) {
   engine.WriteString(5, packed);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col)
-      engine.WriteDouble(4118, row * 10 + col + 0.5, col, row);
+      engine.WriteDouble(kElementTableIdent, row * 10 + col + 0.5, col, row);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/report/uCenaPolozky.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
@@ -10,6 +11,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 
 #include <exception>
@@ -102,15 +104,15 @@ double SectionPrice(int SectionId) {
 
 double DispatchByDocumentType(int Position, int Kind) {
   switch (CurrentDocumentType) {
-  case 1:
+  case dpUredni:
     return ItemPriceByKind(Position, Kind);
-  case 2:
+  case dpMajetekStatu:
     return HasStatePropertyRegime() ? CenaPolozkyMajetekStatuNova(Position, Kind)
                                     : CenaPolozkyMajetekStatu(Position, Kind);
-  case 4:
-  case 5:
+  case dpTrzni:
+  case dpMakler:
     return CenaPolozkyTrzni(Position, Kind);
-  case 6:
+  case dpSmernaHodnota:
     return CenaPolozkySmerna(Position, Kind);
   default:
     return 0;
@@ -133,17 +135,17 @@ bool KindAllowedOfficialBefore178of1994(int Kind) {
       OneOf(Kind, {1007, 1008, 1013, 1014, 1016, 1017, 1025, 1026, 1027, 1028, 1033}) || InRange(Kind, 1050, 1063);
   if (!allowed)
     return false;
-  if (Kind == 1017 && IsCurrentDecree(19880182))
+  if (Kind == 1017 && IsCurrentDecree(kDecree182of1988))
     return false;
-  if (Kind == 1062 && !IsCurrentDecree(19920611))
+  if (Kind == 1062 && !IsCurrentDecree(kDecree611of1992))
     return false;
-  if (Kind == 1059 && IsCurrentDecree(19920611))
+  if (Kind == 1059 && IsCurrentDecree(kDecree611of1992))
     return false;
-  if (OneOf(Kind, {1057, 1058}) && IsDecreeEarlierThan(19900316))
+  if (OneOf(Kind, {1057, 1058}) && IsDecreeEarlierThan(kDecree316of1990))
     return false;
-  if (OneOf(Kind, {1061, 1033, 1059}) && IsDecreeEarlierThan(19910393))
+  if (OneOf(Kind, {1061, 1033, 1059}) && IsDecreeEarlierThan(kDecree393of1991))
     return false;
-  if (OneOf(Kind, {1013, 1014}) && IsDecreeEarlierThan(19900589))
+  if (OneOf(Kind, {1013, 1014}) && IsDecreeEarlierThan(kDecree589of1990))
     return false;
   return true;
 }
@@ -151,44 +153,44 @@ bool KindAllowedOfficialBefore178of1994(int Kind) {
 // The rules apply in order; a later one overrides an earlier one.
 bool KindAllowedOfficialFrom178of1994(int Kind) {
   bool allowed = Kind < 1050 || Kind == 1200 || Kind == 1201;
-  if (Kind == 1011 && IsDecreeEarlierThan(19970279))
+  if (Kind == 1011 && IsDecreeEarlierThan(kDecree279of1997))
     allowed = false;
-  if (Kind == 1035 && IsDecreeEarlierThan(20030452))
+  if (Kind == 1035 && IsDecreeEarlierThan(kDecree452of2003))
     allowed = false;
-  if (OneOf(Kind, {1036, 1037}) && IsDecreeEarlierThan(20060617))
+  if (OneOf(Kind, {1036, 1037}) && IsDecreeEarlierThan(kDecree617of2006))
     allowed = false;
-  if (Kind == 1038 && IsDecreeEarlierThan(20080003))
+  if (Kind == 1038 && IsDecreeEarlierThan(kDecree3of2008))
     allowed = false;
-  if (Kind == 1036 && IsDecreeAtLeast(20080003))
+  if (Kind == 1036 && IsDecreeAtLeast(kDecree3of2008))
     allowed = false;
-  if (Kind == 1039 && IsDecreeEarlierThan(20080003))
+  if (Kind == 1039 && IsDecreeEarlierThan(kDecree3of2008))
     allowed = false;
   if (OneOf(Kind, {1031, 1032}))
-    allowed = IsDecreeAtLeast(20020540) && IsDecreeEarlierThan(20080456);
+    allowed = IsDecreeAtLeast(kDecree540of2002) && IsDecreeEarlierThan(kDecree456of2008);
   if (Kind == 1035)
-    allowed = IsDecreeAtLeast(20030452) && IsDecreeEarlierThan(20080456);
+    allowed = IsDecreeAtLeast(kDecree452of2003) && IsDecreeEarlierThan(kDecree456of2008);
   if (InRange(Kind, 1040, 1043))
-    allowed = IsDecreeAtLeast(20080456);
+    allowed = IsDecreeAtLeast(kDecree456of2008);
   if (Kind == 1044)
-    allowed = IsDecreeAtLeast(20080456) && IsDecreeEarlierThan(20130441);
+    allowed = IsDecreeAtLeast(kDecree456of2008) && IsDecreeEarlierThan(kDecree441of2013);
   if (Kind == 1024)
-    allowed = IsDecreeEarlierThan(20090460);
+    allowed = IsDecreeEarlierThan(kDecree460of2009);
   if (Kind == 1045)
-    allowed = IsDecreeAtLeast(20090460) && IsDecreeEarlierThan(20110387);
+    allowed = IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree387of2011);
   if (OneOf(Kind, {1016, 1019}))
-    allowed = IsDecreeEarlierThan(20130441);
+    allowed = IsDecreeEarlierThan(kDecree441of2013);
   if (OneOf(Kind, {1047, 1048, 1049, 1064}))
-    allowed = IsDecreeAtLeast(20130441);
+    allowed = IsDecreeAtLeast(kDecree441of2013);
   if (Kind == 1022)
-    allowed = IsDecreeEarlierThan(20130441);
+    allowed = IsDecreeEarlierThan(kDecree441of2013);
   if (Kind == 1069)
-    allowed = IsDecreeAtLeast(20130441);
+    allowed = IsDecreeAtLeast(kDecree441of2013);
   return allowed;
 }
 
 bool KindAllowedOfficial(int Kind) {
-  return IsDecreeEarlierThan(19940178) ? KindAllowedOfficialBefore178of1994(Kind)
-                                       : KindAllowedOfficialFrom178of1994(Kind);
+  return IsDecreeEarlierThan(kDecree178of1994) ? KindAllowedOfficialBefore178of1994(Kind)
+                                               : KindAllowedOfficialFrom178of1994(Kind);
 }
 
 bool KindAllowedStatePropertyOld(int Kind) {
@@ -255,14 +257,14 @@ bool IsItemKindAllowed(int Kind) {
   if (Kind == kGeneralItemKind || Kind == kGroupKind || Kind == kTitleDeedKind)
     return true;
   switch (CurrentDocumentType) {
-  case 1:
+  case dpUredni:
     return KindAllowedOfficial(Kind);
-  case 2:
+  case dpMajetekStatu:
     return HasStatePropertyRegime() ? KindAllowedStatePropertyNew(Kind) : KindAllowedStatePropertyOld(Kind);
-  case 4:
-  case 5:
+  case dpTrzni:
+  case dpMakler:
     return KindAllowedMarket(Kind);
-  case 6:
+  case dpSmernaHodnota:
     return KindAllowedGuideline(Kind);
   default:
     // Nothing is valued under the other document types.

@@ -6,10 +6,6 @@
 
 class TPolozkaStromu;
 
-// Item attributes read by the core.
-constexpr int kItemCountedIdent = 4376; // false: "dočasně vyřadit z ocenění"
-constexpr int kItemSignIdent = 4381;    // negative: deducted from the other items
-
 // With SectionId >= 0 the price of that whole section (the sum of the
 // valuation items at the top of its tree; Position is ignored), with
 // SectionId = -1 the price of the item at Position (0 for a negative
@@ -17,7 +13,7 @@ constexpr int kItemSignIdent = 4381;    // negative: deducted from the other ite
 // price 0. The loaded section is the same on return, also after an exception.
 double ComputeItemPrice(int Position, int SectionId, bool ApplyExclusion);
 
-// Attributes 4376 (default true) and 4381 (default 1) of the current table.
+// Attributes kItemCountedIdent (default true) and kItemSignIdent (default 1) of the current table.
 bool IsItemCounted();
 int GetItemSign();
 

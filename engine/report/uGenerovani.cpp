@@ -1,5 +1,7 @@
 #include "engine/report/uGenerovani.h"
+#include "decree/uIdPredpisu.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -49,8 +51,6 @@ namespace {
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-constexpr int kTextIdent = 4131;
-constexpr int kAttachmentsIdent = 4238;
 constexpr int kSeparateRecapKinds[] = {kGroupKind, kTitleDeedKind};
 
 constexpr int kIntroductionKind = 1100;
@@ -63,9 +63,6 @@ constexpr int kFindingsKind = 1110;
 constexpr int kMarketAnalysisKind = 1111;
 constexpr int kOpinionIntroductionKind = 1112;
 constexpr int kOpinionClosingKind = 1113;
-
-constexpr int kDecree178of1994 = 19940178;
-constexpr int kDecree441of2013 = 20130441;
 
 const QByteArray kJustified = QByteArrayLiteral("\\pard\\qj\\f0 ");
 const QByteArray kSmallJustified = QByteArrayLiteral("\\pard\\qj\\f0\\fs20 ");
@@ -120,12 +117,12 @@ QByteArray WriteDocumentTextPart(int Kind, const QByteArray &ColourSamples, bool
     return {};
   OpenTableGetTag(position);
   QByteArray text;
-  DecompressText(e.ReadString(kTextIdent, QByteArray()), text);
+  DecompressText(e.ReadString(kTextPartRtfIdent, QByteArray()), text);
   if (const qsizetype at = text.indexOf(ColourSamples); at >= 0)
     text.remove(at, ColourSamples.size());
   WriteUserRichText(text, false);
   OpenTableGetTag(position);
-  WriteItemAttachments(e, CurrentReportStream, kAttachmentsIdent);
+  WriteItemAttachments(e, CurrentReportStream, kDescriptionAttachmentsIdent);
   return text;
 }
 
@@ -298,7 +295,9 @@ void WritePriceLine(int Kind, const QString &Name, const QString &PriceText) {
 QVector<TPolozkaStromu> BeginSectionPiece(const TOddilPosudku &Section, QString &DecreeTitle, bool Messages) {
   WriteRtfHead();
   ReadProjectHeader(Section.IDOddilu);
-  if (Messages && ((CurrentDocumentType == 1 && IsDecreeAtLeast(kDecree441of2013)) || CurrentDocumentType == 6) &&
+  if (Messages &&
+      ((CurrentDocumentType == dpUredni && IsDecreeAtLeast(kDecree441of2013)) ||
+       CurrentDocumentType == dpSmernaHodnota) &&
       CurrentUseBasePriceAdjustments && !CurrentVerified)
     AddMessage(QStringLiteral("Formulář \"ZC stavebních pozemků\": chybí uživatelské potvrzení, že znaky O4 až O6 "
                               "odpovídají skutečnosti !"),
@@ -306,7 +305,7 @@ QVector<TPolozkaStromu> BeginSectionPiece(const TOddilPosudku &Section, QString 
   const QVector<TPolozkaStromu> nodes = SectionNodes(Section.IDOddilu);
   UI().SetCursor(crHourGlass);
   TitulVyhlasky(DecreeTitle);
-  EasementCap = IsDecreeAtLeast(kEasementCapDecree) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
+  EasementCap = IsDecreeAtLeast(kDecree460of2009) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
   ResetValuationState();
   return nodes;
 }
@@ -389,7 +388,7 @@ std::vector<TOcenenaPolozka> ValueSectionItems(const QVector<TPolozkaStromu> &No
       RoundItemPrice(item.Cena, text, true);
       item.Rekapitulace = BuildRecapLine(kind, item.NazevPolozky, text, ungrouped, treeWithoutTotal);
 
-      if (CurrentDocumentType == 1) {
+      if (CurrentDocumentType == dpUredni) {
         if (CurrentShowWithoutKp)
           PriceVariant(position, kind, item.NazevPolozky, ungrouped, treeWithoutTotal, true, false, item.CenaBezKp,
                        item.RekapitulaceBezKp);
@@ -527,7 +526,7 @@ TOddilyPosudku ValuationRunList() {
   const TOddilyPosudku all = Sections;
   for (TOddilPosudku section : all) {
     ReadProjectHeader(section.IDOddilu);
-    if (CurrentSectionExcluded || CurrentDocumentType == 5)
+    if (CurrentSectionExcluded || CurrentDocumentType == dpMakler)
       continue;
     section.DilciOddil = CurrentPartialSection;
     runList << section;
@@ -736,13 +735,13 @@ bool WriteTextPart(int Kind, bool PageBreakFirst, int SectionId) {
   if (position < 0)
     return false;
   OpenTableGetTag(position);
-  if (e.ReadInteger(kTextPartLineCountIdent, 0) < 1 && e.ReadInteger(kAttachmentsIdent, 0, 0, 0) < 1)
+  if (e.ReadInteger(kTextPartLineCountIdent, 0) < 1 && e.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0) < 1)
     return false;
   if (PageBreakFirst)
     WritePageBreakLine();
-  WriteUserRichText(e.ReadString(kTextIdent, QByteArray()), false);
+  WriteUserRichText(e.ReadString(kTextPartRtfIdent, QByteArray()), false);
   OpenTableGetTag(position);
-  WriteItemAttachments(e, CurrentReportStream, kAttachmentsIdent);
+  WriteItemAttachments(e, CurrentReportStream, kDescriptionAttachmentsIdent);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/report/uKoefK4.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uHlavaZpravy.h"
@@ -15,6 +16,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
@@ -32,18 +34,6 @@ using namespace ReportNotation;
 
 constexpr QChar kNbsp(0x00A0);
 
-// Item attributes.
-constexpr int kConstruction = 4098;
-constexpr int kAverageFloorHeight = 4102;
-constexpr int kAverageBuiltUpArea = 4103;
-constexpr int kK5 = 4105;
-constexpr int kKi = 4106;
-constexpr int kK4Text = 4112;
-constexpr int kConstructionTable = 4118;
-constexpr int kFlatLocation = 4124;
-constexpr int kK4Attachments = 4239;
-constexpr int kSharedMeasure = 4252;
-
 // Columns of the construction table.
 constexpr int kNumberCol = 0;
 constexpr int kShareCol = 1;
@@ -60,14 +50,8 @@ constexpr int kAboveStandard = 2;
 constexpr int kMissing = 3;
 constexpr int kByCost = 4;
 
-// The flags of 4252 start at this construction number (row 0).
+// The flags of kSharedMeasureIdent start at this construction number (row 0).
 constexpr int kFirstSharedMeasureCode = 26;
-
-constexpr int kDecree178of1994 = 19940178;
-constexpr int kDecree295of1995 = 19950295;
-constexpr int kDecree279of1997 = 19970279;
-constexpr int kDecree617of2006 = 20060617;
-constexpr int kDecree450of2012 = 20120450;
 
 constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
 constexpr char kListPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
@@ -110,17 +94,17 @@ struct TConstructionRow {
 TConstructionRow ReadRow(int Row) {
   TVAIOEngine &e = Engine();
   TConstructionRow r;
-  r.Number = e.ReadDouble(kConstructionTable, 0.0, kNumberCol, Row);
-  r.Name = e.ReadText(kConstructionTable, QString(), kNumberCol, Row);
-  r.Share = e.ReadDouble(kConstructionTable, 0.0, kShareCol, Row);
-  r.Description = e.ReadText(kConstructionTable, QString(), kDescriptionCol, Row);
-  r.Part = e.ReadDouble(kConstructionTable, 0.0, kPartCol, Row);
-  r.Class = WholeNumber(e.ReadDouble(kConstructionTable, -1.0, kClassCol, Row));
-  r.Cost = e.ReadDouble(kConstructionTable, 0.0, kCostCol, Row);
+  r.Number = e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, Row);
+  r.Name = e.ReadText(kElementTableIdent, QString(), kNumberCol, Row);
+  r.Share = e.ReadDouble(kElementTableIdent, 0.0, kShareCol, Row);
+  r.Description = e.ReadText(kElementTableIdent, QString(), kDescriptionCol, Row);
+  r.Part = e.ReadDouble(kElementTableIdent, 0.0, kPartCol, Row);
+  r.Class = WholeNumber(e.ReadDouble(kElementTableIdent, -1.0, kClassCol, Row));
+  r.Cost = e.ReadDouble(kElementTableIdent, 0.0, kCostCol, Row);
   return r;
 }
 
-int ConstructionRowCount() { return StoredListCount(Engine(), kConstructionTable, 0); }
+int ConstructionRowCount() { return StoredListCount(Engine(), kElementTableIdent, 0); }
 
 // The first two columns of a table row: the construction's number and name,
 // or only the column break while the same construction goes on.
@@ -248,7 +232,7 @@ double GetConstructionCoefficientK1(int Item) {
   case 1000:
   case 1001:
   case 1011:
-    return Engine().ReadDouble(kConstruction);
+    return Engine().ReadDouble(kConstructionIdent);
   default:
     return 1;
   }
@@ -258,7 +242,7 @@ double GetAreaCoefficientK2(int Item) {
   const int kind = ItemKind(Item);
   if (kind != 1000 && kind != 1001)
     return 1;
-  const double zp = RoundToDecimals(2, Engine().ReadDouble(kAverageBuiltUpArea));
+  const double zp = RoundToDecimals(2, Engine().ReadDouble(kAreaIdent));
   return zp > 0 ? RoundToDecimals(Precision() + 2, 6.6 / zp + 0.92) : 0;
 }
 
@@ -266,7 +250,7 @@ double GetHeightCoefficientK3(int Item) {
   const int kind = ItemKind(Item);
   if (kind != 1000 && kind != 1001)
     return 1;
-  const double v = Engine().ReadDouble(kAverageFloorHeight);
+  const double v = Engine().ReadDouble(kAverageFloorHeightIdent);
   const int decimals = Precision() + 2;
   const bool old = IsCurrentDecree(kDecree178of1994);
   if (kind == 1000) {
@@ -317,10 +301,10 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
   Divisor = 0;
 
   TVAIOEngine &e = Engine();
-  const int cls = WholeNumber(e.ReadDouble(kConstructionTable, -1.0, kClassCol, Row));
-  const double cost = e.ReadDouble(kConstructionTable, 0.0, kCostCol, Row);
+  const int cls = WholeNumber(e.ReadDouble(kElementTableIdent, -1.0, kClassCol, Row));
+  const double cost = e.ReadDouble(kElementTableIdent, 0.0, kCostCol, Row);
   if (cls != kByCost && cost <= 0 && KeepDecreeShare)
-    return e.ReadDouble(kConstructionTable, 0.0, kShareCol, Row);
+    return e.ReadDouble(kElementTableIdent, 0.0, kShareCol, Row);
 
   const int p = Precision();
   const double ck = RoundToDecimals(2, cost);
@@ -334,8 +318,8 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     const double k1 = GetConstructionCoefficientK1(Item);
     const double k2 = GetAreaCoefficientK2(Item);
     const double k3 = GetHeightCoefficientK3(Item);
-    const double k5 = e.ReadDouble(kK5);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKi) : 1;
+    const double k5 = e.ReadDouble(kK5Ident);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKiIdent) : 1;
     const double op = GetEnclosedSpaceOrFloorArea(Item, false);
     Divisor = op * zc * k1 * k2 * k3 * k5 * ki;
     text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
@@ -349,8 +333,8 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
   case 1005:
   case 1006: {
     const double zc = GetItemBasePrice(Item);
-    const double k5 = e.ReadDouble(kK5);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKi) : 1;
+    const double k5 = e.ReadDouble(kK5Ident);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKiIdent) : 1;
     const double op = GetEnclosedSpaceOrFloorArea(Item, false);
     Divisor = op * zc * k5 * ki;
     text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
@@ -362,23 +346,23 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
   }
   case 1011: {
     const double zc = GetItemBasePrice(Item);
-    const int location = e.ReadInteger(kFlatLocation);
+    const int location = e.ReadInteger(kFlatLocationIdent);
     const double k1 = location == 2 ? 1.0 : GetConstructionCoefficientK1(Item);
-    const double k5 = e.ReadDouble(kK5);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKi) : 1;
+    const double k5 = e.ReadDouble(kK5Ident);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKiIdent) : 1;
     int group = Row;
-    while (group > 1 && e.ReadDouble(kConstructionTable, 0.0, kNumberCol, group) == 0)
+    while (group > 1 && e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, group) == 0)
       --group;
-    const double groupNumber = std::fabs(e.ReadDouble(kConstructionTable, 0.0, kNumberCol, group));
+    const double groupNumber = std::fabs(e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, group));
     const int number = WholeNumber(groupNumber);
     // Only the constructions from 26 on have a flag; below it the rows of
-    // 4252 hold the stored list's own counts.
-    const bool flagged =
-        number >= kFirstSharedMeasureCode && e.ReadBoolean(kSharedMeasure, false, 0, number - kFirstSharedMeasureCode);
+    // kSharedMeasureIdent hold the stored list's own counts.
+    const bool flagged = number >= kFirstSharedMeasureCode &&
+                         e.ReadBoolean(kSharedMeasureIdent, false, 0, number - kFirstSharedMeasureCode);
     const bool ruled = number >= 0 && number < int(TConstructionCodes().size()) &&
                        GetMeasureRuleCodes(location).test(std::size_t(number));
-    const double pp =
-        flagged || !ruled ? RoundToDecimals(2, e.ReadDouble(kSharedMeasure)) : GetEnclosedSpaceOrFloorArea(Item, false);
+    const double pp = flagged || !ruled ? RoundToDecimals(2, e.ReadDouble(kSharedMeasureIdent))
+                                        : GetEnclosedSpaceOrFloorArea(Item, false);
     Divisor = pp * zc * k1 * k5 * ki;
     text = costText + N(pp, 2, 2) + U(2) + QStringLiteral(" x ") + M(zc, 2) + U(5) + QStringLiteral(" x ") +
            N(k1, p, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) +
@@ -417,8 +401,8 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
   if (TextOutputActive() && FirstUseOrReferComputation(2, QStringLiteral("koeficientu vybavení K{D4}"), standard))
     WriteK4Explanation(c);
 
-  WriteUserRichText(e.ReadString(kK4Text), true);
-  WriteItemAttachments(e, CurrentReportStream, kK4Attachments);
+  WriteUserRichText(e.ReadString(kK4DescriptionIdent), true);
+  WriteItemAttachments(e, CurrentReportStream, kK4DescriptionAttachmentsIdent);
   WriteConstructionDescriptions();
 
   const bool table = K4TableNeeded(showStandard);
@@ -564,7 +548,7 @@ void WriteConstructionDescriptions() {
   const int rows = ConstructionRowCount();
   bool any = false;
   for (int r = 1; r < rows && !any; ++r)
-    any = !e.ReadText(kConstructionTable, QString(), kDescriptionCol, r).isEmpty();
+    any = !e.ReadText(kElementTableIdent, QString(), kDescriptionCol, r).isEmpty();
   if (!any)
     return;
 
@@ -582,7 +566,7 @@ void WriteConstructionDescriptions() {
       continue;
     const QString description = row.Description.isEmpty() ? QString(kNbsp) : EscapeMarkupText(row.Description);
     Line(names.For(name) + QStringLiteral("\t") + description, kDescriptionPrefix);
-    const QByteArray text = e.ReadString(kConstructionTable, QByteArray(), kRowTextCol, r);
+    const QByteArray text = e.ReadString(kElementTableIdent, QByteArray(), kRowTextCol, r);
     if (!text.isEmpty())
       WriteUserRichText(text, true);
   }
@@ -594,7 +578,7 @@ void WriteConstructionDescriptions() {
 
 double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K) {
   WriteUserRichText(Description, true);
-  WriteItemAttachments(Engine(), CurrentReportStream, kK4Attachments);
+  WriteItemAttachments(Engine(), CurrentReportStream, kK4DescriptionAttachmentsIdent);
   const bool outOfRange = FloatLess(K, 0.9) || FloatGreater(K, 1.1);
   const QString range = N(0.9, 1, 2) + QStringLiteral(" do ") + N(1.1, 1, 2);
   const QString value = N(K, Precision(), 2);

@@ -20,11 +20,11 @@ class TBuildingComputations;
 
 namespace Valuation {
 
-// K4 = 1 + 0.54 x n from the construction table (4118), with its report text
+// K4 = 1 + 0.54 x n from the construction table (kElementTableIdent), with its report text
 // when a report stream is set. Not bounded (see WarnEquipmentCoefficientRange).
 double ComputeEquipmentCoefficientK4(int Item);
 
-// The volume share (a fraction) of the construction in Row of table 4118
+// The volume share (a fraction) of the construction in Row of table kElementTableIdent
 // from its acquisition cost. FormulaName and FormulaText (markup) are the
 // legend and the filled formula of the division; Divisor is the cost that
 // stands for a share of 1 (0 when it cannot be formed, and the share is 0).
@@ -40,7 +40,7 @@ double GetAreaCoefficientK2(int Item);
 double GetHeightCoefficientK3(int Item);
 
 // Construction numbers (0 to 255) of a flat that are measured by the flat's
-// own floor area, for the flat's location (4124).
+// own floor area, for the flat's location (kFlatLocationIdent).
 using TConstructionCodes = std::bitset<256>;
 TConstructionCodes GetMeasureRuleCodes(int Location);
 

@@ -1,5 +1,6 @@
 #include "engine/report/uKoeficienty.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uHlavaZpravy.h"
@@ -17,6 +18,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include <algorithm>
 
@@ -24,12 +26,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kKiIdent = 4106;
-constexpr int kKpIdent = 4107;
-constexpr int kCompletionIdent = 4157;
-constexpr int kUnfinishedIdent = 4228;
-constexpr int kLinearStructureIdent = 4395;
-constexpr int kAnalyticTableIdent = 4119;
 constexpr int kPartCol = 2;
 constexpr int kCompletionCol = 6;
 // The kind whose paragraph governs unfinished buildings.
@@ -44,7 +40,7 @@ int P() { return CalcPrecision; }
 bool AtLeast(double Value, double Bound) { return !FloatLess(Value, Bound); }
 bool Within(double Value, double Low, double High) { return !FloatLess(Value, Low) && !FloatGreater(Value, High); }
 
-bool KpApplies() { return IsDecreeLaterThan(19950295) && !PriceWithoutKp && !IsCostValueSectionActive(); }
+bool KpApplies() { return IsDecreeLaterThan(kDecree295of1995) && !PriceWithoutKp && !IsCostValueSectionActive(); }
 
 bool UsesConstructionTable(int Kind) {
   switch (Kind) {
@@ -55,9 +51,9 @@ bool UsesConstructionTable(int Kind) {
     return true;
   case 1005:
   case 1006:
-    return IsDecreeLaterThan(20000173);
+    return IsDecreeLaterThan(kDecree173of2000);
   case 1011:
-    return IsDecreeLaterThan(19950295);
+    return IsDecreeLaterThan(kDecree295of1995);
   default:
     return false;
   }
@@ -128,7 +124,7 @@ void CheckPositionCoefficientK5(int Item, double K5) {
 }
 
 double WritePositionCoefficientK5(double K5) {
-  if (IsDecreeAtLeast(20130441) && Engine().ReadBoolean(kLinearStructureIdent, false) && AtLeast(K5, 0.9)) {
+  if (IsDecreeAtLeast(kDecree441of2013) && Engine().ReadBoolean(kLinearStructureIdent, false) && AtLeast(K5, 0.9)) {
     double raised = 0;
     QString factors;
     if (AtLeast(K5, 1.2)) {
@@ -153,7 +149,7 @@ double WritePositionCoefficientK5(double K5) {
 }
 
 double WritePriceChangeCoefficientKi(double Ki) {
-  if (!IsDecreeLaterThan(19950295))
+  if (!IsDecreeLaterThan(kDecree295of1995))
     return 1;
   Line(QStringLiteral("K{Di} = {B") + N(Ki, P() + 2, 2) + QStringLiteral("}\tkoeficient změny cen"));
   return Ki;
@@ -168,20 +164,20 @@ double ClampSaleabilityAdjustment(double Adjustment) {
   double low = 0.7, high = 1.3;
   if (IsPrinciplesRegimeInForce()) {
     // The regimes sort among the decrees of 2009 and later; they have a range of their own.
-    if (IsDecreeEarlierThan(99990901)) {
+    if (IsDecreeEarlierThan(kPrinciples30Jan2009)) {
       low = 0.75;
       high = 1.25;
     }
-  } else if (IsDecreeEarlierThan(20020540)) {
+  } else if (IsDecreeEarlierThan(kDecree540of2002)) {
     low = 0.9;
     high = 1.1;
-  } else if (IsDecreeEarlierThan(20040640)) {
+  } else if (IsDecreeEarlierThan(kDecree640of2004)) {
     low = 0.85;
     high = 1.15;
-  } else if (IsDecreeEarlierThan(20060617)) {
+  } else if (IsDecreeEarlierThan(kDecree617of2006)) {
     low = 0.8;
     high = 1.2;
-  } else if (IsDecreeEarlierThan(20100364)) {
+  } else if (IsDecreeEarlierThan(kDecree364of2010)) {
     low = 0.75;
     high = 1.25;
   }
@@ -196,7 +192,7 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
   }
   const int p2 = P() + 2;
   double result = Kp;
-  if (Adjustment == 0 || IsDecreeEarlierThan(20010338)) {
+  if (Adjustment == 0 || IsDecreeEarlierThan(kDecree338of2001)) {
     if (HasArithmeticOperator(KpText))
       Line(QStringLiteral("K{Dp} = ") + EscapeMarkupText(KpText) + QStringLiteral(" = {B") + N(Kp, p2, 2) +
            QStringLiteral("}\tkoeficient prodejnosti"));
@@ -224,8 +220,9 @@ void WarnSaleabilityCoefficientUnset(int Item) {
 double ApplyCompletionDegree(int Kind, double Price) {
   if (!Engine().ReadBoolean(kUnfinishedIdent))
     return Price;
-  const QString word = IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(20060617) ? QStringLiteral("nedokončené")
-                                                                                    : QStringLiteral("rozestavěné");
+  const QString word = IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree617of2006)
+                           ? QStringLiteral("nedokončené")
+                           : QStringLiteral("rozestavěné");
   Line(QString());
   Line(QStringLiteral("{BVýpočet ") + word + QStringLiteral(" stavby}"), AddKeepWithNext(kStandardPrefix));
   Line(QString());
@@ -241,7 +238,7 @@ double ApplyCompletionDegree(int Kind, double Price) {
   if (UsesConstructionTable(Kind)) {
     degree = WriteCompletionTable();
   } else {
-    degree = RoundToDecimals(p2, Engine().ReadDouble(kCompletionIdent, 0.0));
+    degree = RoundToDecimals(p2, Engine().ReadDouble(kCompletionDegreeIdent, 0.0));
     Line(QStringLiteral("Stupeň dokončení stavby\t{B") + N(degree, p2, 2) + U(7) + QLatin1Char('}'),
          "\\pard\\qj\\tx3000\\f0 ");
     Line(QString());

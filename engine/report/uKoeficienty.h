@@ -16,12 +16,12 @@ void CheckPositionCoefficientK5(int Item, double K5);
 void WarnInvalidPositionCoefficientK5(int Item);
 
 // The K5 line; from decree 441/2013 on a linear engineering structure in a
-// built-up area (4395) gets its raised K5, which is returned.
+// built-up area (kLinearStructureIdent) gets its raised K5, which is returned.
 double WritePositionCoefficientK5(double K5);
 
 // The Ki line after decree 295/1995; 1 (and no line) before.
 double WritePriceChangeCoefficientKi(double Ki);
-// Warns when Ki (4106) is still exactly 1.
+// Warns when Ki (kKiIdent) is still exactly 1.
 void WarnPriceChangeCoefficientUnset(int Item);
 
 // The Kp line and its justification (a packed user text); returns the Kp
@@ -31,9 +31,9 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
                                      double Adjustment);
 // The factor (100 + Adjustment) / 100 bounded by the decree in force.
 double ClampSaleabilityAdjustment(double Adjustment);
-// Warns when Kp (4107) is still exactly 1 outside a cost-value section.
+// Warns when Kp (kKpIdent) is still exactly 1 outside a cost-value section.
 void WarnSaleabilityCoefficientUnset(int Item);
 
-// The price of an unfinished building (4228) by its completion degree; Price
-// unchanged for a finished one. Raises "Not found" when 4228 is missing.
+// The price of an unfinished building (kUnfinishedIdent) by its completion degree; Price
+// unchanged for a finished one. Raises "Not found" when kUnfinishedIdent is missing.
 double ApplyCompletionDegree(int Kind, double Price);

@@ -1,5 +1,6 @@
 #include "engine/report/uNadpisPolozky.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "engine/report/uHlavaZpravy.h"
 #include "engine/report/uStavVypoctu.h"
@@ -12,6 +13,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 
 #include <cmath>
@@ -23,13 +25,6 @@ std::array<QString, kComputationBlockCount> ComputationRegistry;
 namespace {
 
 constexpr QChar kNbsp(0x00A0);
-constexpr int kNameIdent = 4097;
-constexpr int kItemDescriptionIdent = 4111;
-constexpr int kDescriptionAttachmentsTag = 4238;
-constexpr int kBasePriceJustificationIdent = 4260;
-constexpr int kBasePriceAttachmentsTag = 4261;
-constexpr int kObjectivisationJustificationIdent = 4262;
-constexpr int kObjectivisationAttachmentsTag = 4263;
 constexpr TColor kWhite = 0xFFFFFF;
 constexpr char kJustificationPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 
@@ -49,7 +44,7 @@ private:
   int FSaved;
 };
 
-QString CurrentItemName() { return FromCp1250(Engine().ReadString(kNameIdent, QByteArray())); }
+QString CurrentItemName() { return FromCp1250(Engine().ReadString(kItemNameIdent, QByteArray())); }
 
 QByteArray Decompressed(const QByteArray &Stored) {
   QByteArray text;
@@ -93,7 +88,7 @@ void ResetItemHeadingState() {
 QString PrefixNoBreakSpace(const QString &Text) { return kNbsp + Text; }
 
 void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol) {
-  if (IsDecreeEarlierThan(20130441))
+  if (IsDecreeEarlierThan(kDecree441of2013))
     Symbol = Markup ? QStringLiteral("K{Dp}") : QStringLiteral("Kp");
   else
     Symbol = QStringLiteral("pp");
@@ -122,7 +117,7 @@ void WriteItemHeading(const QString &Prefix, bool Nested) {
     WriteMarkupLine(QString(), kPageBreakParagraph);
 
   TVAIOEngine &engine = Engine();
-  const QString name = FromCp1250(engine.ReadString(kNameIdent));
+  const QString name = FromCp1250(engine.ReadString(kItemNameIdent));
   const QByteArray description = engine.ReadString(kItemDescriptionIdent);
 
   WriteMarkupLine(QString(), "\\pard");
@@ -139,7 +134,7 @@ void WriteItemHeading(const QString &Prefix, bool Nested) {
 
   WriteMarkupLine(QString(), AddKeepWithNext("\\pard\\qj\\f0\\fs20 "));
   WriteUserRichText(Decompressed(description), true);
-  WriteItemAttachments(engine, CurrentReportStream, kDescriptionAttachmentsTag);
+  WriteItemAttachments(engine, CurrentReportStream, kDescriptionAttachmentsIdent);
 }
 
 void WriteBasePriceJustification(double Coefficient) {
@@ -152,7 +147,7 @@ void WriteBasePriceJustification(double Coefficient) {
   WriteMarkupLine(QStringLiteral("{BZdůvodnění úpravy základní ceny ZC}"), QByteArray());
   if (hasText)
     WriteUserRichText(Decompressed(engine.ReadString(kBasePriceJustificationIdent, QByteArray())), false);
-  WriteItemAttachments(engine, CurrentReportStream, kBasePriceAttachmentsTag);
+  WriteItemAttachments(engine, CurrentReportStream, kBasePriceJustificationAttachmentsIdent);
   if (adjusted && !hasText)
     WriteMarkupLine(QStringLiteral("\r{R! Úpravu základní ceny ZC je nutné zdůvodnit !}\r"), QByteArray());
 }
@@ -164,7 +159,7 @@ void WriteObjectivisationJustification() {
   const bool hasText = engine.ReadBoolean(kObjectivisationJustificationIdent, true);
   if (hasText)
     WriteUserRichText(Decompressed(engine.ReadString(kObjectivisationJustificationIdent, QByteArray())), false);
-  WriteItemAttachments(engine, CurrentReportStream, kObjectivisationAttachmentsTag);
+  WriteItemAttachments(engine, CurrentReportStream, kObjectivisationJustificationAttachmentsIdent);
   if (!hasText)
     WriteMarkupLine(QStringLiteral("\r{R! Použití objektivizačních koeficientů a vah je nutné zdůvodnit !}\r"),
                     QByteArray());

@@ -1,5 +1,6 @@
 #include "engine/report/uOpotrebeni.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -11,6 +12,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
@@ -22,12 +24,6 @@ int CurrentBuildingAge = 0;
 namespace {
 
 using namespace ReportNotation;
-
-constexpr int kAgeIdent = 4108;
-constexpr int kFurtherLifeIdent = 4109;
-constexpr int kAnalyticFlagIdent = 4115;
-constexpr int kAnalyticTableIdent = 4119;
-constexpr int kExpertEstimateIdent = 4345;
 
 constexpr int kNumberCol = 0;
 constexpr int kShareCol = 1;
@@ -110,10 +106,10 @@ void WriteAnalyticExplanation() {
 double WriteLinearWearLine(double B, double F, double MaxWear, bool AdviseAnalytic, int Item) {
   const double life = B + F;
   double wear = life > 0 ? RoundToDecimals(P(), B / life * 100) : 0;
-  if (AdviseAnalytic && IsDecreeAtLeast(19940178) &&
-      ((FloatGreater(wear, 80) && IsDecreeEarlierThan(19990127)) ||
-       (FloatGreater(wear, 85) && IsDecreeAtLeast(19990127))) &&
-      Engine().IdentExists(kAnalyticFlagIdent, itInteger))
+  if (AdviseAnalytic && IsDecreeAtLeast(kDecree178of1994) &&
+      ((FloatGreater(wear, 80) && IsDecreeEarlierThan(kDecree127of1999)) ||
+       (FloatGreater(wear, 85) && IsDecreeAtLeast(kDecree127of1999))) &&
+      Engine().IdentExists(kAnalyticMethodIdent, itInteger))
     WarnAboutItem(QStringLiteral("z důvodu vysoké míry opotřebení by pro jeho určení měla být použita analytická "
                                  "metoda !"),
                   tzChyba, Item);
@@ -296,7 +292,7 @@ void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear) {
 
 double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue) {
   double result = WriteLinearWear(Item, true, Price, MaxWear);
-  if (!PriceWithoutWear && IsDecreeEarlierThan(20020540) && result < MaterialValue) {
+  if (!PriceWithoutWear && IsDecreeEarlierThan(kDecree540of2002) && result < MaterialValue) {
     result = MaterialValue;
     // "potřebení" is the wording of the printed reports.
     Line(QStringLiteral("Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, po korekci je "
@@ -310,7 +306,7 @@ double WriteExpertWearEstimate(double Price) {
   if (PriceWithoutWear)
     return WithoutWear(Price);
   WriteHead();
-  const double wear = std::min(Engine().ReadDouble(kExpertEstimateIdent, 0.0), 100.0);
+  const double wear = std::min(Engine().ReadDouble(kExpertWearIdent, 0.0), 100.0);
   Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7), kStandardPrefix);
   Line(QString());
   const double result = ReducedPrice(Price, wear);

@@ -15,14 +15,14 @@ class TVAIOEngine;
 // monument's building.
 extern int CurrentBuildingAge;
 
-// Wear by the analytic table of constructions (4119). WriteResultLine adds
+// Wear by the analytic table of constructions (kAnalyticTableIdent). WriteResultLine adds
 // the line of the reduced price. Returns the price after wear.
 double WriteAnalyticWear(bool WriteResultLine, double Price);
 
-// Linear wear from age (4108) and further life (4109), or the expert estimate
+// Linear wear from age (kAgeIdent) and further life (kFurtherLifeIdent), or the expert estimate
 // when the further life is typed with "%". A linear wear above MaxWear (in
 // percent) is cut to it; an estimate is only warned about. Item is the table
-// position of the item, for warnings. Raises "Not found" when 4108 or 4109
+// position of the item, for warnings. Raises "Not found" when kAgeIdent or kFurtherLifeIdent
 // is missing.
 double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear);
 
@@ -33,7 +33,7 @@ void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear);
 // price does not fall below MaterialValue.
 double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue);
 
-// Wear by the expert estimate in percent of attribute 4345.
+// Wear by the expert estimate in percent of kExpertWearIdent.
 double WriteExpertWearEstimate(double Price);
 
 // Linear wear of a pond with age and further life given by the caller, or
@@ -42,7 +42,7 @@ double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double
 
 // ---- the analytic table, shared with the completion degree
 
-// Rows 1 to count - 1 of the analytic table (4119) of the engine's current
+// Rows 1 to count - 1 of the analytic table (kAnalyticTableIdent) of the engine's current
 // table as both its report tables print them: the number and name of a
 // construction with its share, and the share A that the further parts of a
 // construction (rows numbered 0) take over from its first row.

@@ -1,5 +1,7 @@
 #include "engine/report/uRekapitulace.h"
+#include "decree/uIdPredpisu.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -144,7 +146,7 @@ double PriceMembers(int Position, bool LowerDepth, bool WriteTree) {
 
     QString name;
     ReadItemName(pos, name);
-    const int generalType = kind == kGeneralItemKind ? e.ReadInteger(kGeneralItemTypeIdent, 0) : -1;
+    const int generalType = kind == kGeneralItemKind ? e.ReadInteger(kTypeChoiceIdent, 0) : -1;
     const bool annex = generalType == 1;
     const bool textPart = generalType == 2;
     const bool subGroup = kind == kGroupKind;
@@ -202,11 +204,11 @@ QString FormatItemHeading(int Kind, const QString &Name) {
   const bool summary = Kind == kGroupKind;
   QString head;
   switch (CurrentDocumentType) {
-  case 4:
-  case 5:
+  case dpTrzni:
+  case dpMakler:
     head = summary ? QStringLiteral("Odhad tržní hodnoty souhrnný") : QStringLiteral("Odhad tržní hodnoty");
     break;
-  case 6:
+  case dpSmernaHodnota:
     head = QStringLiteral("Směrná hodnota");
     break;
   default:
@@ -219,7 +221,7 @@ QString FormatItemHeading(int Kind, const QString &Name) {
 }
 
 QString RealEstateWord() {
-  return IsDecreeAtLeast(20130441) ? QStringLiteral("nemovité věci") : QStringLiteral("nemovitosti");
+  return IsDecreeAtLeast(kDecree441of2013) ? QStringLiteral("nemovité věci") : QStringLiteral("nemovitosti");
 }
 
 // ---------------------------------------------------------------- recapitulation texts
@@ -337,13 +339,13 @@ double PriceEasement(int Position) {
   OpenTableGetTag(Position);
   const int type = CurrentDocumentType;
   const QString c = Currency();
-  const QString intro = type == 4
+  const QString intro = type == dpTrzni
                             ? QString()
                             : QStringLiteral("Výpočet ceny věcného břemena podle {G") + GetLegalReferencePrefix() +
                                   GetParagraphNumber(kEasementItemKind) + QStringLiteral("}. ");
 
   double price = 0;
-  switch (e.ReadInteger(kEasementTypeIdent)) {
+  switch (e.ReadInteger(kKindChoiceIdent)) {
   case 0: {
     WriteMarkupLine(intro + QStringLiteral("Roční užitek práva se násobí počtem let užívání práva, nejvýše však pěti."),
                     kJustified);
@@ -395,11 +397,12 @@ double PriceEasement(int Position) {
   price = ApplyOwnershipShare(Position, shareText, price, share);
 
   OpenTableGetTag(Position);
-  if (e.ReadInteger(kEasementAddedIdent) == 0 && price != 0) {
-    QString sentence = type == 4 ? QStringLiteral("Odhad hodnoty nemovitosti se o cenu tohoto věcného břemena snižuje.")
-                                 : QStringLiteral("Cena ") + RealEstateWord() +
-                                       QStringLiteral(" se o cenu tohoto věcného břemena snižuje.");
-    if (type != 4 && IsDecreeAtLeast(kEasementCapDecree) && FloatGreater(price, EasementCap)) {
+  if (e.ReadInteger(kMannerChoiceIdent) == 0 && price != 0) {
+    QString sentence =
+        type == dpTrzni
+            ? QStringLiteral("Odhad hodnoty nemovitosti se o cenu tohoto věcného břemena snižuje.")
+            : QStringLiteral("Cena ") + RealEstateWord() + QStringLiteral(" se o cenu tohoto věcného břemena snižuje.");
+    if (type != dpTrzni && IsDecreeAtLeast(kDecree460of2009) && FloatGreater(price, EasementCap)) {
       price = EasementCap;
       sentence = QStringLiteral("Cena věcného břemena byla upravena na maximální stanovenou hodnotu 80\u00a0% zjištěné "
                                 "ceny ") +
@@ -417,16 +420,16 @@ double PriceEasement(int Position) {
 double PriceGeneralItem(int Position) {
   TVAIOEngine &e = Engine();
   OpenTableGetTag(Position);
-  const int type = e.ReadInteger(kGeneralItemTypeIdent, 0);
+  const int type = e.ReadInteger(kTypeChoiceIdent, 0);
   // A text part has no heading.
   WriteNextItemHeading = type < 2;
   WriteItemHeading(QString(), false);
   OpenTableGetTag(Position);
 
   double price = 0;
-  if (e.ReadBoolean(kGeneralItemTakesPriceIdent, false)) {
+  if (e.ReadBoolean(kPriceByReferenceIdent, false)) {
     const int ref = e.ReadInteger(kItemReferencesIdent, -1, 0, 0);
-    const bool writesText = e.ReadBoolean(kGeneralItemWritesTextIdent, true);
+    const bool writesText = e.ReadBoolean(kShowCalculationIdent, true);
     const int section = RefToSectionID(ref);
     const int target = ref >= 0 ? e.FindTableByID(ref) : -1;
     TValueGuard<int> depth(PricingDepth);
@@ -436,7 +439,7 @@ double PriceGeneralItem(int Position) {
       SuppressReportText = !writesText;
     price = ComputeItemPrice(target, section, true);
   } else {
-    price = e.ReadDouble(kGeneralItemPriceIdent, 0);
+    price = e.ReadDouble(kPriceIdent, 0);
   }
   // Annexes and text parts do not count.
   return type == 0 ? price : 0;

@@ -14,24 +14,8 @@
 #include <QList>
 #include <QString>
 
-// Attributes of the summary items.
-constexpr int kOwnershipShareIdent = 4110;   // share as number and text; the owner grid of a title-deed record
-constexpr int kEasementTypeIdent = 4120;     // 0 fixed period, 1 for life, else the flat amount
-constexpr int kGeneralItemPriceIdent = 4142; // the entered price
-constexpr int kEasementBenefitIdent = 4218;  // annual benefit
-constexpr int kEasementYearsIdent = 4219;    // years of use
-constexpr int kEasementAddedIdent = 4220;    // 0 deducted, else added
-constexpr int kGroupUngroupedIdent = 4251;   // members shown as ungrouped items
-constexpr int kSeparateRecapIdent = 4279;    // a recapitulation of its own (groups, title-deed records)
-constexpr int kGeneralItemWritesTextIdent = 4352;
-constexpr int kGeneralItemTakesPriceIdent = 4369;
-constexpr int kGroupRecapTreeIdent = 4399;  // the members' tree in the recapitulation
-constexpr int kGroupRecapTotalIdent = 4400; // the group's total in the recapitulation
-constexpr int kTitleDeedNumberIdent = 4413;
-
 constexpr int kEasementItemKind = 1034;
-// Easements are capped at this share of the valued property from this decree on.
-constexpr int kEasementCapDecree = 20090460;
+// From 460/2009 on, easements are capped at this share of the valued property.
 constexpr double kEasementCapShare = 0.8;
 // The longest period for which an easement of a fixed period is valued.
 constexpr int kEasementMaxYears = 5;

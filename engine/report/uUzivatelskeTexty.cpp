@@ -1,5 +1,6 @@
 #include "engine/report/uUzivatelskeTexty.h"
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uHlavaZpravy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
@@ -11,6 +12,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRozvrzeni.h"
 #include "storage/helpers/unRtfHlavicka.h"
 #include "storage/helpers/unSystem.h"
@@ -37,8 +39,6 @@ QByteArray PortalDeclarationD;
 namespace {
 
 constexpr int kEmbeddedTextsStep = 256;
-constexpr int kTextIdent = 4131;
-constexpr int kAttachmentsIdent = 4238;
 constexpr int kMaxTemplatePasses = 17;
 // The default tab interval of rich-text controls, for an editor that sets none.
 constexpr int kDefaultTabTwips = 720;
@@ -57,102 +57,123 @@ struct TDecreeTitle {
 
 // The official titles, letter for letter as the decrees give them.
 constexpr TDecreeTitle kDecreeTitles[] = {
-    {19880182, "Vyhláška ministerstva financí, cen a mezd České socialistické republiky č.\u00a0182/1988\u00a0Sb. ze "
-               "dne 13.\u00a0října\u00a01988 o\u00a0cenách staveb, pozemků, trvalých porostů, úhradách za zřízení "
-               "práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
-    {19900316, "Vyhláška ministerstva financí České republiky č. 316/1990 Sb. ze dne 27. července 1990, kterou se mění "
-               "a doplňuje vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení "
-               "práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
-    {19900589,
+    {kDecree182of1988,
+     "Vyhláška ministerstva financí, cen a mezd České socialistické republiky č.\u00a0182/1988\u00a0Sb. ze "
+     "dne 13.\u00a0října\u00a01988 o\u00a0cenách staveb, pozemků, trvalých porostů, úhradách za zřízení "
+     "práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
+    {kDecree316of1990,
+     "Vyhláška ministerstva financí České republiky č. 316/1990 Sb. ze dne 27. července 1990, kterou se mění "
+     "a doplňuje vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení "
+     "práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
+    {kDecree589of1990,
      "Vyhláška ministerstva financí České republiky č. 589/1990 Sb. ze dne 27. prosince 1990, kterou se mění a "
      "doplňuje vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení práva "
      "osobního užívání pozemků a náhradách za dočasné užívání pozemků, ve znění vyhlášky č. 316/1990 Sb."},
-    {19910040,
+    {kDecree40of1991,
      "Vyhláška ministerstva financí České republiky č. 40/1991 Sb. ze dne 11. ledna 1991, kterou se mění a doplňuje "
      "vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení práva osobního užívání "
      "pozemků a náhradách za dočasné užívání pozemků, ve znění vyhlášky č. 316/1990 Sb. a vyhlášky č. 589/1990 Sb."},
-    {19910393,
+    {kDecree393of1991,
      "Vyhláška ministerstva financí České republiky č. 393/1991 Sb. ze dne 5. září 1991 o cenách staveb, pozemků, "
      "trvalých porostů, úhradách za zřízení práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
-    {19920221, "Vyhláška ministerstva financí České republiky č. 110/1992 Sb. ze dne 21. února 1992, kterou se "
-               "doplňuje vyhláška č. 393/1991 Sb., o cenách staveb, trvalých porostů, úhradách za zřízení práva "
-               "osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
-    {19920611, "Vyhláška ministerstva financí České republiky č. 611/1992 Sb. ze dne 7. prosince 1992, kterou se mění "
-               "o doplňuje vyhláška ministerstva financí České republiky č. 393/1991 Sb., o cenách staveb, pozemků, "
-               "trvalých porostů, úhradách za zřízení práva osobního užívání pozemků a náhradách za dočasné užívání "
-               "pozemků, ve znění vyhlášky č. 110/1992 Sb."},
-    {19940178, "Vyhláška Ministerstva financí č. 178/1994 Sb. ze dne 25. srpna 1994 o oceňování staveb, pozemků a "
-               "trvalých porostů"},
-    {19950295, "Vyhláška Ministerstva financí č. 295/1995 Sb. ze dne 17. listopadu 1995, kterou se mění a doplňuje "
-               "vyhláška Ministerstva financí č. 178/1994 Sb., o oceňování staveb, pozemků a trvalých porostů"},
-    {19970279,
+    {kDecree110of1992,
+     "Vyhláška ministerstva financí České republiky č. 110/1992 Sb. ze dne 21. února 1992, kterou se "
+     "doplňuje vyhláška č. 393/1991 Sb., o cenách staveb, trvalých porostů, úhradách za zřízení práva "
+     "osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
+    {kDecree611of1992,
+     "Vyhláška ministerstva financí České republiky č. 611/1992 Sb. ze dne 7. prosince 1992, kterou se mění "
+     "o doplňuje vyhláška ministerstva financí České republiky č. 393/1991 Sb., o cenách staveb, pozemků, "
+     "trvalých porostů, úhradách za zřízení práva osobního užívání pozemků a náhradách za dočasné užívání "
+     "pozemků, ve znění vyhlášky č. 110/1992 Sb."},
+    {kDecree178of1994,
+     "Vyhláška Ministerstva financí č. 178/1994 Sb. ze dne 25. srpna 1994 o oceňování staveb, pozemků a "
+     "trvalých porostů"},
+    {kDecree295of1995,
+     "Vyhláška Ministerstva financí č. 295/1995 Sb. ze dne 17. listopadu 1995, kterou se mění a doplňuje "
+     "vyhláška Ministerstva financí č. 178/1994 Sb., o oceňování staveb, pozemků a trvalých porostů"},
+    {kDecree279of1997,
      "Vyhláška Ministerstva financí č. 279/1997 Sb. ze dne 31. října 1997, kterou se provádějí někrerá ustanovení "
      "zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
-    {19990127, "Vyhláška Ministerstva financí č. 127/1999 Sb. ze dne 16. června 1999, kterou se mění vyhláška "
-               "Ministerstva financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o "
-               "oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
-    {20000173,
+    {kDecree127of1999,
+     "Vyhláška Ministerstva financí č. 127/1999 Sb. ze dne 16. června 1999, kterou se mění vyhláška "
+     "Ministerstva financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o "
+     "oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
+    {kDecree173of2000,
      "Vyhláška Ministerstva financí č. 173/2000 Sb. ze dne 15. června 2000, kterou se mění vyhláška Ministerstva "
      "financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
      "změně některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 127/1999 Sb."},
-    {20010338,
+    {kDecree338of2001,
      "Vyhláška Ministerstva financí č. 338/2001 Sb. ze dne 14. září 2001, kterou se mění vyhláška Ministerstva financí "
      "č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně "
      "některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 127/1999 Sb. a vyhlášky č. 173/2000 Sb."},
-    {20020325,
+    {kDecree325of2002,
      "Vyhláška Ministerstva financí č. 325/2002 Sb. ze dne 3. července 2002, kterou se mění vyhláška Ministerstva "
      "financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
      "změně některých zákonů (zákon o oceňování majetku), ve znění pozdějších předpisů"},
-    {20020540, "Vyhláška č. 540/2002 Sb. ze dne 10. prosince 2002, kterou se provádějí některá ustanovení zákona č. "
-               "151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
-    {20030452, "Vyhláška č. 452/2003 Sb. ze dne 11. prosince 2003, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
-               "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
-               "(zákon o oceňování majetku)"},
-    {20040640, "Vyhláška č. 640/2004 Sb. ze dne 13. prosince 2004, kterou se mění vyhláška Ministerstva financí č. "
-               "540/2002 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
-               "změně některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 452/2003 Sb."},
-    {20060617, "Vyhláška č. 617/2006 Sb. ze dne 20. prosince 2006, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
-               "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
-               "(zákon o oceňování majetku), ve znění pozdějších předpisů"},
-    {20070076, "Vyhláška č. 76/2007 Sb. ze dne 6. dubna 2007, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
-               "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
-               "(zákon o oceňování majetku), ve znění pozdějších předpisů"},
-    {20080003, "Vyhláška č.\u00a03/2008\u00a0Sb. ze dne 3.\u00a0ledna\u00a02008 o\u00a0provedení některých ustanovení "
-               "zákona č.\u00a0151/1997\u00a0Sb., o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve "
-               "znění pozdějších předpisů, (oceňovací vyhláška)"},
-    {20080456, "Vyhláška č.\u00a0456/2008\u00a0Sb. ze dne 16.\u00a0prosince\u00a02008, kterou se mění vyhláška "
-               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-               "(oceňovací vyhláška)"},
-    {20090460, "Vyhláška č.\u00a0460/2009\u00a0Sb. ze dne 14.\u00a0prosince 2009, kterou se mění vyhláška "
-               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997 Sb., "
-               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-               "(oceňovací vyhláška), ve znění vyhlášky č.\u00a0456/2008\u00a0Sb."},
-    {20100364, "Vyhláška č.\u00a0364/2010\u00a0Sb. ze dne 6.\u00a0prosince\u00a02010, kterou se mění vyhláška "
-               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-               "(oceňovací vyhláška), ve znění pozdějších předpisů"},
-    {20110387, "Vyhláška č.\u00a0387/2011\u00a0Sb. ze dne 30.\u00a0listopadu\u00a02011, kterou se mění vyhláška "
-               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-               "(oceňovací vyhláška), ve znění pozdějších předpisů"},
-    {20120450, "Vyhláška č.\u00a0450/2012\u00a0Sb. ze dne 5.\u00a0prosince\u00a02012, kterou se mění vyhláška "
-               "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-               "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-               "(oceňovací vyhláška), ve znění pozdějších předpisů."},
-    {20130441, "Vyhláška č.\u00a0441/2013\u00a0Sb. ze dne 17.\u00a0prosince\u00a02013 k\u00a0provedení zákona "
-               "o\u00a0oceňování majetku (oceňovací vyhláška)"},
-    {20140199, "Vyhláška č.\u00a0199/2014\u00a0Sb. ze dne 19.\u00a0září\u00a02014, kterou se mění vyhláška "
-               "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
-    {20150345, "Vyhláška č.\u00a0345/2015\u00a0Sb. ze dne 18.\u00a0prosince\u00a02015, kterou se mění vyhláška "
-               "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
-    {20160053, "Vyhláška č.\u00a053/2016\u00a0Sb. ze dne 12.\u00a0února\u00a02016, kterou se mění vyhláška "
-               "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
-    {99990801, "Zásady oceňování majetku státu dle ÚZSVM s platností od 14.2.2008."},
-    {99990805, "Zásady oceňování majetku státu dle ÚZSVM s platností od 1.5.2008."},
-    {99990901, "Zásady oceňování majetku státu dle ÚZSVM s platností od 30.1.2009."},
-    {99991001, "Zásady oceňování majetku státu dle ÚZSVM s platností od 30.1.2009 s použitím koeficientků Ki a Kp "
-               "vyhlášky č. 460/2009 Sb."},
+    {kDecree540of2002,
+     "Vyhláška č. 540/2002 Sb. ze dne 10. prosince 2002, kterou se provádějí některá ustanovení zákona č. "
+     "151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
+    {kDecree452of2003,
+     "Vyhláška č. 452/2003 Sb. ze dne 11. prosince 2003, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
+     "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
+     "(zákon o oceňování majetku)"},
+    {kDecree640of2004,
+     "Vyhláška č. 640/2004 Sb. ze dne 13. prosince 2004, kterou se mění vyhláška Ministerstva financí č. "
+     "540/2002 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
+     "změně některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 452/2003 Sb."},
+    {kDecree617of2006,
+     "Vyhláška č. 617/2006 Sb. ze dne 20. prosince 2006, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
+     "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
+     "(zákon o oceňování majetku), ve znění pozdějších předpisů"},
+    {kDecree76of2007,
+     "Vyhláška č. 76/2007 Sb. ze dne 6. dubna 2007, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
+     "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
+     "(zákon o oceňování majetku), ve znění pozdějších předpisů"},
+    {kDecree3of2008,
+     "Vyhláška č.\u00a03/2008\u00a0Sb. ze dne 3.\u00a0ledna\u00a02008 o\u00a0provedení některých ustanovení "
+     "zákona č.\u00a0151/1997\u00a0Sb., o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve "
+     "znění pozdějších předpisů, (oceňovací vyhláška)"},
+    {kDecree456of2008,
+     "Vyhláška č.\u00a0456/2008\u00a0Sb. ze dne 16.\u00a0prosince\u00a02008, kterou se mění vyhláška "
+     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
+     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+     "(oceňovací vyhláška)"},
+    {kDecree460of2009, "Vyhláška č.\u00a0460/2009\u00a0Sb. ze dne 14.\u00a0prosince 2009, kterou se mění vyhláška "
+                       "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997 Sb., "
+                       "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+                       "(oceňovací vyhláška), ve znění vyhlášky č.\u00a0456/2008\u00a0Sb."},
+    {kDecree364of2010,
+     "Vyhláška č.\u00a0364/2010\u00a0Sb. ze dne 6.\u00a0prosince\u00a02010, kterou se mění vyhláška "
+     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
+     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+     "(oceňovací vyhláška), ve znění pozdějších předpisů"},
+    {kDecree387of2011,
+     "Vyhláška č.\u00a0387/2011\u00a0Sb. ze dne 30.\u00a0listopadu\u00a02011, kterou se mění vyhláška "
+     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
+     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+     "(oceňovací vyhláška), ve znění pozdějších předpisů"},
+    {kDecree450of2012,
+     "Vyhláška č.\u00a0450/2012\u00a0Sb. ze dne 5.\u00a0prosince\u00a02012, kterou se mění vyhláška "
+     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
+     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
+     "(oceňovací vyhláška), ve znění pozdějších předpisů."},
+    {kDecree441of2013, "Vyhláška č.\u00a0441/2013\u00a0Sb. ze dne 17.\u00a0prosince\u00a02013 k\u00a0provedení zákona "
+                       "o\u00a0oceňování majetku (oceňovací vyhláška)"},
+    {kDecree199of2014,
+     "Vyhláška č.\u00a0199/2014\u00a0Sb. ze dne 19.\u00a0září\u00a02014, kterou se mění vyhláška "
+     "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
+    {kDecree345of2015,
+     "Vyhláška č.\u00a0345/2015\u00a0Sb. ze dne 18.\u00a0prosince\u00a02015, kterou se mění vyhláška "
+     "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
+    {kDecree53of2016,
+     "Vyhláška č.\u00a053/2016\u00a0Sb. ze dne 12.\u00a0února\u00a02016, kterou se mění vyhláška "
+     "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
+    {kPrinciples14Feb2008, "Zásady oceňování majetku státu dle ÚZSVM s platností od 14.2.2008."},
+    {kPrinciples1May2008, "Zásady oceňování majetku státu dle ÚZSVM s platností od 1.5.2008."},
+    {kPrinciples30Jan2009, "Zásady oceňování majetku státu dle ÚZSVM s platností od 30.1.2009."},
+    {kPrinciples1Jan2010,
+     "Zásady oceňování majetku státu dle ÚZSVM s platností od 30.1.2009 s použitím koeficientků Ki a Kp "
+     "vyhlášky č. 460/2009 Sb."},
 };
 
 constexpr char kMarketValuationTitle[] =
@@ -161,7 +182,6 @@ constexpr char kMarketValuationTitle[] =
 constexpr char kAcquisitionTaxTitle[] =
     "Vyhláška č. 419/2013 Sb. k provedení zákonného opatření Senátu o dani z nabytí nemovitých věcí";
 constexpr char kStatePropertyProcedureTitle[] = "Postupy při oceňování majetku státu (použita oceňovací %1)";
-constexpr int kStatePropertyProcedureId = 100001004;
 
 // A colour of a user text and how many characters carry it.
 struct TZaznam {
@@ -525,7 +545,7 @@ void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph) {
     scratch.ClearTable();
     scratch.SetTableSize(int(tableBytes.size()));
     std::memcpy(scratch.Table().data(), tableBytes.constData(), size_t(tableBytes.size()));
-    attachments = scratch.ReadInteger(kAttachmentsIdent, 0, 0, 0);
+    attachments = scratch.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0);
   }
   if (text.isEmpty() && attachments <= 0)
     return;
@@ -553,7 +573,7 @@ void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph) {
     }
     StylTabulky = TStylTabulky::Kopie(saved, StylTabulky.IndexRadku);
     if (attachments > 0)
-      WriteItemAttachments(DM->IOKomentar, CurrentReportStream, kAttachmentsIdent);
+      WriteItemAttachments(DM->IOKomentar, CurrentReportStream, kDescriptionAttachmentsIdent);
   } else {
     // The blank ends the control word: a text that begins with a letter
     // would otherwise run into it.
@@ -573,14 +593,14 @@ void TitulVyhlasky(QString &Title) {
     }
   }
   switch (CurrentDocumentType) {
-  case 4:
+  case dpTrzni:
     Title = QString::fromUtf8(kMarketValuationTitle);
     break;
-  case 6:
+  case dpSmernaHodnota:
     Title = QString::fromUtf8(kAcquisitionTaxTitle);
     break;
-  case 2:
-    if (CurrentRegimeId == kStatePropertyProcedureId)
+  case dpMajetekStatu:
+    if (CurrentRegimeId == kProcedures1Apr2010)
       Title = QString::fromUtf8(kStatePropertyProcedureTitle).arg(LowerFirstChar(Title));
     break;
   default:
@@ -687,8 +707,8 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
 
 bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine) {
   QByteArray text;
-  DecompressText(Engine.ReadString(kTextIdent, QByteArray()), text);
-  const int attachments = Engine.ReadInteger(kAttachmentsIdent, 0, 0, 0);
+  DecompressText(Engine.ReadString(kTextPartRtfIdent, QByteArray()), text);
+  const int attachments = Engine.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0);
   const QString placeholder = FromCp1250(Placeholder);
   const bool isRtf = IsRtfText(FromCp1250(text.left(10)));
   if (!isRtf && attachments <= 0 && placeholder.compare(QLatin1String(kDecreePlaceholder), Qt::CaseInsensitive) != 0)
@@ -704,7 +724,7 @@ bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TV
   if (attachments > 0) {
     QBuffer buffer(&source);
     buffer.open(QIODevice::WriteOnly | QIODevice::Append);
-    WriteItemAttachments(Engine, &buffer, kAttachmentsIdent);
+    WriteItemAttachments(Engine, &buffer, kDescriptionAttachmentsIdent);
     buffer.write("}\r\n");
   }
 
@@ -762,7 +782,7 @@ bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeho
     scratch.SetTableSize(int(tableBytes.size()));
     std::memcpy(scratch.Table().data(), tableBytes.constData(), size_t(tableBytes.size()));
   }
-  scratch.WriteString(kTextIdent, text);
+  scratch.WriteString(kTextPartRtfIdent, text);
   return NahradZastupnyText(Editor, Placeholder, scratch);
 }
 

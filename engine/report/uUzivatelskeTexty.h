@@ -28,7 +28,7 @@ void ResetUserTextState();
 QString EmbeddedTextMarker(int Index);
 
 // Writes one user text (RTF, or plain text that is read as markup, optionally
-// followed by the bytes of a table with its attachments under 4238) into the
+// followed by the bytes of a table with its attachments under kDescriptionAttachmentsIdent) into the
 // current report stream.
 void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph);
 
@@ -44,7 +44,7 @@ void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const Q
 void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList);
 
 // Replaces every occurrence of Placeholder (case ignored) by the text part of
-// Engine's current table (4131 and its attachments under 4238), which takes
+// Engine's current table (kTextPartRtfIdent and its attachments under kDescriptionAttachmentsIdent), which takes
 // over the format of the place. True when one was found.
 bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine);
 // The same for a stored text value (text, optionally table bytes), through

@@ -1,4 +1,6 @@
 #include "engine/report/uVymery.h"
+#include "decree/uIdPredpisu.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRozvrzeni.h"
 
 #include "decree/uPredpisy.h"
@@ -22,22 +24,6 @@
 namespace {
 
 using namespace ReportNotation;
-
-// Item attributes of the dimension tables.
-constexpr int kEnclosedSpaceTableIdent = 4100;
-constexpr int kFloorsTableIdent = 4101;
-constexpr int kBuiltUpAreaTableIdent = 4302;
-constexpr int kFloorAreaTableIdent = 4303;
-constexpr int kRoomTableIdent = 4386;
-// Integer: moral wear applies; double: the moral wear in percent.
-constexpr int kMoralWearIdent = 4397;
-constexpr int kMoralWearJustificationIdent = 4398;
-
-constexpr int k127of1999 = 19990127;
-constexpr int k540of2002 = 20020540;
-constexpr int k3of2008 = 20080003;
-constexpr int k456of2008 = 20080456;
-constexpr int k441of2013 = 20130441;
 
 constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
 constexpr char kHeaderPrefix[] = "\\pard\\tx2400\\tqr\\tx8600\\tqr\\tx8800 ";
@@ -71,26 +57,26 @@ struct TRoomKindRow {
 
 constexpr TRoomKindRow kRoomKinds[] = {
     {0, 1, "(bez bližšího rozlišení)", nullptr, 0, 0, 0, 0, 0},
-    {1, 1, "(podlahová plocha)", "(místnost)", k3of2008, 0, 0, 0, 0},
-    {2, 1, "(arkýř)", nullptr, 0, k3of2008, 0, 0, 0},
-    {3, 1, "(lodžie zasklená)", nullptr, 0, k3of2008, 0, 0, 0},
-    {4, 1, "(lodžie nezasklená)", nullptr, 0, k3of2008, 0, 0, k441of2013},
-    {5, 1, "(vnitřní schodišťový prostor)", nullptr, 0, k3of2008, 0, 0, 0},
-    {10, 0.8, "(bez bližšího rozlišení)", nullptr, 0, k3of2008, 0, 0, 0},
-    {11, 0.8, "(místnost se zkoseným stropem)", nullptr, 0, k3of2008, 0, 0, 0},
-    {12, 0.8, "(sklep pokud je místnost)", nullptr, 0, k3of2008, 0, 0, 0},
-    {13, 0.8, "(garáž v rodinném domě)", nullptr, 0, k3of2008, k456of2008, 0, 0},
-    {20, 0.2, "(bez bližšího rozlišení)", nullptr, 0, k441of2013, 0, 0, 0},
-    {4, 0.2, "(lodžie nezasklená)", nullptr, 0, 0, 0, k441of2013, 0},
-    {30, 0.17, "(bez bližšího rozlišení)", nullptr, 0, k127of1999, 0, 0, 0},
-    {31, 0.17, "(balkón)", nullptr, 0, k127of1999, 0, 0, 0},
-    {32, 0.17, "(terasa)", nullptr, 0, 0, 0, k3of2008, 0},
-    {33, 0.17, "(pavlač)", nullptr, 0, k3of2008, 0, 0, 0},
-    {40, 0.1, "(bez bližšího rozlišení)", nullptr, 0, k127of1999, 0, 0, 0},
-    {32, 0.1, "(terasa)", nullptr, 0, k127of1999, 0, 0, k3of2008},
-    {41, 0.1, "(sklep pokud není místnost)", "(sklepní kóje)", k456of2008, k540of2002, 0, 0, 0},
-    {42, 0.1, "(vymezený půdní prostor pokud není místnost)", "(vymezený půdní prostor)", k456of2008, k3of2008, 0, 0,
-     0},
+    {1, 1, "(podlahová plocha)", "(místnost)", kDecree3of2008, 0, 0, 0, 0},
+    {2, 1, "(arkýř)", nullptr, 0, kDecree3of2008, 0, 0, 0},
+    {3, 1, "(lodžie zasklená)", nullptr, 0, kDecree3of2008, 0, 0, 0},
+    {4, 1, "(lodžie nezasklená)", nullptr, 0, kDecree3of2008, 0, 0, kDecree441of2013},
+    {5, 1, "(vnitřní schodišťový prostor)", nullptr, 0, kDecree3of2008, 0, 0, 0},
+    {10, 0.8, "(bez bližšího rozlišení)", nullptr, 0, kDecree3of2008, 0, 0, 0},
+    {11, 0.8, "(místnost se zkoseným stropem)", nullptr, 0, kDecree3of2008, 0, 0, 0},
+    {12, 0.8, "(sklep pokud je místnost)", nullptr, 0, kDecree3of2008, 0, 0, 0},
+    {13, 0.8, "(garáž v rodinném domě)", nullptr, 0, kDecree3of2008, kDecree456of2008, 0, 0},
+    {20, 0.2, "(bez bližšího rozlišení)", nullptr, 0, kDecree441of2013, 0, 0, 0},
+    {4, 0.2, "(lodžie nezasklená)", nullptr, 0, 0, 0, kDecree441of2013, 0},
+    {30, 0.17, "(bez bližšího rozlišení)", nullptr, 0, kDecree127of1999, 0, 0, 0},
+    {31, 0.17, "(balkón)", nullptr, 0, kDecree127of1999, 0, 0, 0},
+    {32, 0.17, "(terasa)", nullptr, 0, 0, 0, kDecree3of2008, 0},
+    {33, 0.17, "(pavlač)", nullptr, 0, kDecree3of2008, 0, 0, 0},
+    {40, 0.1, "(bez bližšího rozlišení)", nullptr, 0, kDecree127of1999, 0, 0, 0},
+    {32, 0.1, "(terasa)", nullptr, 0, kDecree127of1999, 0, 0, kDecree3of2008},
+    {41, 0.1, "(sklep pokud není místnost)", "(sklepní kóje)", kDecree456of2008, kDecree540of2002, 0, 0, 0},
+    {42, 0.1, "(vymezený půdní prostor pokud není místnost)", "(vymezený půdní prostor)", kDecree456of2008,
+     kDecree3of2008, 0, 0, 0},
 };
 
 struct TRegimeRoomKindRow {
@@ -245,9 +231,9 @@ QVector<TKoeficient> ZjistiKoeficienty() {
 }
 
 QString TextZkoseneProstory() {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(k3of2008))
+  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree3of2008))
     return QString();
-  if (IsDecreeEarlierThan(k456of2008))
+  if (IsDecreeEarlierThan(kDecree456of2008))
     return QStringLiteral("Podlahové plochy místností nebo prostorů, pokud mají zkosený strop pod 2") + U(1) +
            QStringLiteral(" nad podlahou a sklepů pokud jsou místnostmi a podlahová plocha garáží v rodinném domě");
   return QStringLiteral("Podlahové plochy místností se zkoseným stropem, jejichž světlá výška v nejnižším bodě je "
@@ -256,7 +242,7 @@ QString TextZkoseneProstory() {
 }
 
 QString TextLodzie() {
-  if (IsDecreeEarlierThan(k441of2013))
+  if (IsDecreeEarlierThan(kDecree441of2013))
     return QString();
   return QStringLiteral("Podlahové plochy nezasklených lodžií");
 }
@@ -264,9 +250,9 @@ QString TextLodzie() {
 QString TextBalkony() {
   if (IsPrinciplesRegimeInForce())
     return QStringLiteral("Podlahové plochy balkónů");
-  if (IsDecreeEarlierThan(k127of1999))
+  if (IsDecreeEarlierThan(kDecree127of1999))
     return QString();
-  if (IsDecreeEarlierThan(k3of2008))
+  if (IsDecreeEarlierThan(kDecree3of2008))
     return QStringLiteral("Podlahové plochy balkónů");
   return QStringLiteral("Podlahové plochy teras, balkónů a pavlačí");
 }
@@ -274,13 +260,13 @@ QString TextBalkony() {
 QString TextSklepy() {
   if (IsPrinciplesRegimeInForce())
     return QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,");
-  if (IsDecreeEarlierThan(k127of1999))
+  if (IsDecreeEarlierThan(kDecree127of1999))
     return QString();
-  if (IsDecreeEarlierThan(k540of2002))
+  if (IsDecreeEarlierThan(kDecree540of2002))
     return QStringLiteral("Podlahové plochy teras");
-  if (IsDecreeEarlierThan(k3of2008))
+  if (IsDecreeEarlierThan(kDecree3of2008))
     return QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,");
-  if (IsDecreeEarlierThan(k456of2008))
+  if (IsDecreeEarlierThan(kDecree456of2008))
     return QStringLiteral("Podlahové plochy sklepů a vymezených půdních prostor pokud nejsou místnostmi");
   return QStringLiteral("Podlahové plochy sklepních kójí a vymezených půdních prostor");
 }

@@ -32,14 +32,14 @@ QString TextLodzie();
 QString TextBalkony();
 QString TextSklepy();
 
-// The floors table (4101) with the average built-up area and height of the
+// The floors table (kFloorsTableIdent) with the average built-up area and height of the
 // floors. Item is the table position the warnings name. Text only.
 void WriteAverageFloorAreaAndHeight(int Item);
-// Total enclosed space in m3 (table 4100), rounded to 2 decimals.
+// Total enclosed space in m3 (table kEnclosedSpaceTableIdent), rounded to 2 decimals.
 double WriteEnclosedSpaceTable();
-// Total built-up area in m2 (table 4302), rounded to 2 decimals.
+// Total built-up area in m2 (table kBuiltUpAreaTableIdent), rounded to 2 decimals.
 double WriteBuiltUpAreaTable();
-// Total floor area in m2 of the rows of Group of table 4303 (all rows when
+// Total floor area in m2 of the rows of Group of table kFloorAreaTableIdent (all rows when
 // Group < 0), rounded to 2 decimals. Written under Caption without a heading.
 double WriteFloorAreaTable(int Group, const QString &Caption);
 // The floor area that counts of the room table TableAttribute: the sum of

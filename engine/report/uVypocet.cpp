@@ -1,5 +1,7 @@
 #include "engine/report/uVypocet.h"
+#include "decree/uIdPredpisu.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -108,7 +110,7 @@ bool MayPriceEasementFrom(int Position, std::unordered_set<int> &Seen) {
     return false;
   }
   if (kind == kGeneralItemKind) {
-    if (!e.ReadBoolean(kGeneralItemTakesPriceIdent, false))
+    if (!e.ReadBoolean(kPriceByReferenceIdent, false))
       return false;
     const int ref = e.ReadInteger(kItemReferencesIdent, -1, 0, 0);
     // A whole section may hold easements of its own.
@@ -127,7 +129,7 @@ bool MayPriceEasementFrom(int Position, std::unordered_set<int> &Seen) {
 // The cap as the report sets it: 80 % of the total without easements, from
 // decree 460/2009 on. Base is that total when the caller knows it, else 0.
 void SetEasementCapFor(int Position, double Base) {
-  if (!IsDecreeAtLeast(kEasementCapDecree) || !MayPriceEasement(Position)) {
+  if (!IsDecreeAtLeast(kDecree460of2009) || !MayPriceEasement(Position)) {
     EasementCap = 0;
     return;
   }
@@ -288,7 +290,7 @@ double ComputeTotalOfAllItems(bool RefreshTree) {
   if (RefreshTree)
     ProjectTreeWindow->RebuildWithoutPrices(ActiveSectionId);
   TBusyCursor wait;
-  EasementCap = IsDecreeAtLeast(kEasementCapDecree) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
+  EasementCap = IsDecreeAtLeast(kDecree460of2009) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
 
   ResetValuationState();
   TFlagReset suppress(SuppressReportText);

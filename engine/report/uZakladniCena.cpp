@@ -1,5 +1,7 @@
 #include "engine/report/uZakladniCena.h"
+#include "decree/uIdPredpisu.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
@@ -18,27 +20,6 @@
 namespace {
 
 using namespace ReportNotation;
-
-// Item attributes of the basic price.
-constexpr int kConstructionIdent = 4098;  // construction: index, text
-constexpr int kBuildingTypeIdent = 4099;  // type or purpose of use: index, text, price per m3
-constexpr int kUnitLocationIdent = 4124;  // 0 in a building, 1 in a hall, 2 in a family house
-constexpr int kRoofIdent = 4133;          // 0 pitched, 1 flat
-constexpr int kAtticIdent = 4134;         // 0 none, 1 to 3 by the share of the built-up area
-constexpr int kRowHouseIdent = 4135;      // 0 none, 1 inner, 2 end
-constexpr int kUnitKindIdent = 4136;      // 0 flat, 1 non-residential space
-constexpr int kGarageParkingIdent = 4250; // a garage parking space
-constexpr int kHouseCzCcIdent = 4254;     // CZ-CC code typed for a family house
-constexpr int kCellarIdent = 4396;        // a cellar
-
-constexpr int k127of1999 = 19990127;
-constexpr int k540of2002 = 20020540;
-constexpr int k617of2006 = 20060617;
-constexpr int k3of2008 = 20080003;
-constexpr int k456of2008 = 20080456;
-constexpr int k460of2009 = 20090460;
-constexpr int k450of2012 = 20120450;
-constexpr int k441of2013 = 20130441;
 
 constexpr int kBuildingKind = 1000;
 constexpr int kHallKind = 1001;
@@ -82,7 +63,7 @@ QString CodeAt(std::span<const char *const> Table, int Index) {
   return QString::fromLatin1(Table[size_t(Index)]);
 }
 
-bool UsesCzCcCodes() { return IsDecreeAtLeast(k3of2008) && !IsPrinciplesRegimeInForce(); }
+bool UsesCzCcCodes() { return IsDecreeAtLeast(kDecree3of2008) && !IsPrinciplesRegimeInForce(); }
 
 // ---- basic prices of family houses per m3, by roof, construction and column
 
@@ -185,15 +166,15 @@ double WriteNonResidentialBasePrice2013(double X) {
 double WriteHallUnitBasePrice(double X) { return WriteFactorLine(X, 3.8, N(3.8, 1, 2), kUnitInHallAnnex, true); }
 
 double WriteHallUnitBasePrice2013(double X) {
-  if (Engine().ReadInteger(kUnitKindIdent) == 1)
+  if (Engine().ReadInteger(kTypeChoiceIdent) == 1)
     return WriteFactorLine(X, 3.55, N(3.55, 2, 2), kUnitInHallAnnex, true);
   return WriteFactorLine(X, 3.8, N(3.8, 1, 2), kUnitInHallAnnex, true);
 }
 
 double FlatInBuildingBasePrice(double X) {
-  if (IsDecreeEarlierThan(k127of1999))
+  if (IsDecreeEarlierThan(kDecree127of1999))
     return WriteFactorLine(X, 3.56, N(3.56, 2, 2), kFlatInBuildingAnnex, false);
-  const int unitKind = Engine().ReadInteger(kUnitKindIdent);
+  const int unitKind = Engine().ReadInteger(kTypeChoiceIdent);
   if (unitKind == 0) {
     if (X == 1950)
       return WriteFixedPriceLine(8020, kFlatInBuildingAnnex, false);
@@ -203,11 +184,11 @@ double FlatInBuildingBasePrice(double X) {
   }
   if (unitKind != 1)
     return 0;
-  if (IsDecreeEarlierThan(k540of2002) && Is1950Or2150(X))
+  if (IsDecreeEarlierThan(kDecree540of2002) && Is1950Or2150(X))
     return WriteFixedPriceLine(X == 1950 ? 8020 : 9630, kFlatInBuildingAnnex, false);
-  if (IsDecreeEarlierThan(k617of2006))
+  if (IsDecreeEarlierThan(kDecree617of2006))
     return WriteFactorLine(X, 3.4, N(3.4, 1, 2), kFlatInBuildingAnnex, true);
-  if (IsDecreeEarlierThan(k441of2013))
+  if (IsDecreeEarlierThan(kDecree441of2013))
     return WriteNonResidentialBasePrice2006(X);
   return WriteNonResidentialBasePrice2013(X);
 }
@@ -224,23 +205,23 @@ int SmallBuildingPrice(std::span<const TSmallBuildingPrice> Prices, int Construc
 QString SkpCodeOfBuildingType(int Index) {
   if (IsPrinciplesRegimeInForce())
     return CodeAt(kSkpBuildingsC, Index);
-  if (IsDecreeEarlierThan(k540of2002))
+  if (IsDecreeEarlierThan(kDecree540of2002))
     return CodeAt(kSkpBuildingsA, Index);
-  if (IsDecreeEarlierThan(k3of2008))
+  if (IsDecreeEarlierThan(kDecree3of2008))
     return CodeAt(kSkpBuildingsB, Index);
-  if (IsDecreeEarlierThan(k456of2008))
+  if (IsDecreeEarlierThan(kDecree456of2008))
     return CodeAt(kSkpBuildingsC, Index);
-  if (IsDecreeEarlierThan(k460of2009))
+  if (IsDecreeEarlierThan(kDecree460of2009))
     return CodeAt(kSkpBuildingsD, Index);
-  if (IsDecreeEarlierThan(k450of2012))
+  if (IsDecreeEarlierThan(kDecree450of2012))
     return CodeAt(kSkpBuildingsE, Index);
   return CodeAt(kSkpBuildingsF, Index);
 }
 
 QString SkpCodeOfHallType(int Index) {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(k456of2008))
+  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree456of2008))
     return CodeAt(kSkpHalls1, Index);
-  if (IsDecreeEarlierThan(k460of2009))
+  if (IsDecreeEarlierThan(kDecree460of2009))
     return CodeAt(kSkpHalls2, Index);
   return CodeAt(kSkpHalls3, Index);
 }
@@ -248,11 +229,11 @@ QString SkpCodeOfHallType(int Index) {
 QString CzCcCodeOfBuildingType(int Index) {
   if (!UsesCzCcCodes())
     return QString();
-  if (IsDecreeEarlierThan(k456of2008))
+  if (IsDecreeEarlierThan(kDecree456of2008))
     return CodeAt(kCzCcBuildings1, Index);
-  if (IsDecreeEarlierThan(k460of2009))
+  if (IsDecreeEarlierThan(kDecree460of2009))
     return CodeAt(kCzCcBuildings2, Index);
-  if (IsDecreeEarlierThan(k450of2012))
+  if (IsDecreeEarlierThan(kDecree450of2012))
     return CodeAt(kCzCcBuildings3, Index);
   return CodeAt(kCzCcBuildings4, Index);
 }
@@ -260,9 +241,9 @@ QString CzCcCodeOfBuildingType(int Index) {
 QString CzCcCodeOfHallType(int Index) {
   if (!UsesCzCcCodes())
     return QString();
-  if (IsDecreeEarlierThan(k456of2008))
+  if (IsDecreeEarlierThan(kDecree456of2008))
     return CodeAt(kCzCcHalls1, Index);
-  if (IsDecreeEarlierThan(k460of2009))
+  if (IsDecreeEarlierThan(kDecree460of2009))
     return CodeAt(kCzCcHalls2, Index);
   return CodeAt(kCzCcHalls3, Index);
 }
@@ -279,9 +260,9 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
 
   if (text) {
     if (UsesCzCcCodes()) {
-      const QString typed = FromCp1250(e.ReadString(kHouseCzCcIdent, QByteArray()));
+      const QString typed = FromCp1250(e.ReadString(kCzCcIdent, QByteArray()));
       QString code = QStringLiteral("111");
-      if (!IsDecreeEarlierThan(k460of2009) && !typed.isEmpty()) {
+      if (!IsDecreeEarlierThan(kDecree460of2009) && !typed.isEmpty()) {
         QString cleaned = typed;
         cleaned.remove(QStringLiteral("CZ-CC"));
         code = EscapeMarkupText(TrimText(cleaned));
@@ -300,7 +281,7 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   const bool flatRoof = roof != 0;
   double zc = 0;
   if (column >= 0 && column <= 3 && construction >= 0 && construction <= 3 &&
-      !(flatRoof && construction == kWoodenConstruction && IsDecreeEarlierThan(k127of1999)))
+      !(flatRoof && construction == kWoodenConstruction && IsDecreeEarlierThan(kDecree127of1999)))
     zc = kFamilyHousePrices[flatRoof ? 1 : 0][4 * construction + column];
 
   if (PerCubicMetre) {
@@ -308,7 +289,7 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
       Line(QStringLiteral("ZC = {B") + M(zc, p) + U(6) + u'}' + AnnexText(kFamilyHouseAnnex) + u'\r');
   } else {
     double factor = 4.6;
-    if (IsDecreeAtLeast(k441of2013) && e.ReadInteger(kUnitKindIdent) == 1)
+    if (IsDecreeAtLeast(kDecree441of2013) && e.ReadInteger(kTypeChoiceIdent) == 1)
       factor = e.ReadBoolean(kGarageParkingIdent, false) ? 4.4 : 4.5;
     if (text) {
       Line(QStringLiteral("ZC = ") + M(zc, 2) + U(6) + QStringLiteral(" x ") + N(factor, 1, 2) +
@@ -331,7 +312,7 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
       Line(QStringLiteral("{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r"));
   }
 
-  if (IsDecreeEarlierThan(k3of2008) || IsPrinciplesRegimeInForce()) {
+  if (IsDecreeEarlierThan(kDecree3of2008) || IsPrinciplesRegimeInForce()) {
     const int rowHouse = e.ReadInteger(kRowHouseIdent);
     if (rowHouse == 1 || rowHouse == 2) {
       const double r = rowHouse == 1 ? 0.9 : 0.95;
@@ -350,7 +331,7 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
 double WriteFlatBasePrice() {
   TVAIOEngine &e = Engine();
   const double x = e.ReadDouble(kBuildingTypeIdent);
-  const int location = e.ReadInteger(kUnitLocationIdent);
+  const int location = e.ReadInteger(kFlatLocationIdent);
   switch (location) {
   case 0: {
     const int purpose = e.ReadInteger(kBuildingTypeIdent);
@@ -360,7 +341,7 @@ double WriteFlatBasePrice() {
   case 1: {
     const int purpose = e.ReadInteger(kBuildingTypeIdent);
     WriteClassificationLines(CzCcCodeOfHallType(purpose), SkpCodeOfHallType(purpose));
-    if (IsDecreeEarlierThan(k441of2013))
+    if (IsDecreeEarlierThan(kDecree441of2013))
       return WriteHallUnitBasePrice(x);
     return WriteHallUnitBasePrice2013(x);
   }

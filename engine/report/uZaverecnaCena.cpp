@@ -1,5 +1,6 @@
 #include "engine/report/uZaverecnaCena.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -8,11 +9,11 @@
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
 
 namespace {
 
 constexpr QChar kNbsp(0x00A0);
-constexpr int kDecree178of1994 = 19940178;
 
 const QByteArray kJustified = QByteArrayLiteral("\\pard\\qj\\f0 ");
 const QByteArray kSmallJustified = QByteArrayLiteral("\\pard\\qj\\f0\\fs20 ");
@@ -62,7 +63,7 @@ double WriteTotalAndPriceInWords(bool WriteTotals, bool WriteFinal, int Mode, co
     WriteMarkupLine(QString(), kJustified);
     WriteMarkupLine(QStringLiteral("{BCelkem\t") + FormatMoney(decimals, Total) + currency + QLatin1Char('}'),
                     kTotalLine);
-    if (type == 1) {
+    if (type == dpUredni) {
       QString symbol;
       GetSaleabilityCoefficientSymbol(true, symbol);
       auto variant = [&](bool On, const QString &Label, double Value) {
@@ -79,25 +80,25 @@ double WriteTotalAndPriceInWords(bool WriteTotals, bool WriteFinal, int Mode, co
   }
   WriteMarkupLine(QString(), kJustified);
 
-  if ((type == 1 || type == 2) && !WriteFinal)
+  if ((type == dpUredni || type == dpMajetekStatu) && !WriteFinal)
     return Total;
 
   QString sentence;
-  if (type == 1 && IsCostValueSectionActive()) {
+  if (type == dpUredni && IsCostValueSectionActive()) {
     Total = MarketValueRounding(CurrentSectionRounding, Total);
     sentence = TotalPhraseCostValue(Mode, Name) + QStringLiteral("činí");
-  } else if (type == 1 && IsDecreeEarlierThan(kDecree178of1994)) {
+  } else if (type == dpUredni && IsDecreeEarlierThan(kDecree178of1994)) {
     sentence = TotalPhrasePrice(Mode, Name) + QStringLiteral("zjištěná podle cenového předpisu je");
-  } else if (type == 1) {
+  } else if (type == dpUredni) {
     Total = RoundToTens(Total);
     sentence = TotalPhrasePrice(Mode, Name) + QStringLiteral("zjištěná podle cenového předpisu zaokrouhlená podle ") +
                LegalRounding() + QStringLiteral(" je");
-  } else if (type == 2) {
+  } else if (type == dpMajetekStatu) {
     Total = RoundToTens(Total);
     sentence = TotalPhrasePrice(Mode, Name) +
                QStringLiteral("zjištěná podle postupů oceňování majetku státu zaokrouhlená podle ") + LegalRounding() +
                QStringLiteral(" je");
-  } else if (type == 4) {
+  } else if (type == dpTrzni) {
     Total = MarketValueRounding(CurrentSectionRounding, Total);
     sentence = TotalPhraseMarketValue(Mode, Name) + QStringLiteral("činí");
   } else {

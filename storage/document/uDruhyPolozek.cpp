@@ -1,6 +1,7 @@
 #include "storage/document/uDruhyPolozek.h"
 
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +37,7 @@ int GeneralItemType(int position) {
   int id = 0;
   int next = 0;
   engine.OpenTable(position, id, next);
-  return engine.ReadInteger(kGeneralItemTypeIdent, 0);
+  return engine.ReadInteger(kTypeChoiceIdent, 0);
 }
 
 } // namespace

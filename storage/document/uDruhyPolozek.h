@@ -7,14 +7,11 @@
 constexpr int kGroupKind = 1102;
 constexpr int kTitleDeedKind = 1120;
 constexpr int kGeneralItemKind = 1090;
-// The general item's type: 0 a valuation item, 1 an annex, 2 a text part.
-constexpr int kGeneralItemTypeIdent = 4136;
-
 // Name becomes the name of document type Index (0 to 6); any other Index leaves it as it was.
 void MethodologyName(int Index, QString &Name);
 
 bool IsTextPartKind(int Kind);
-// Tables that list their member items in ident 4128: groups and title-deed records.
+// Tables that list their member items in kItemReferencesIdent: groups and title-deed records.
 bool IsContainerKind(int Kind);
 // The second tables of the two-table market comparison and usual-rent kinds.
 bool IsSecondMarketTableKind(int Kind);

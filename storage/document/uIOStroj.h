@@ -7,11 +7,6 @@
 
 #include <QString>
 
-// Attributes of an item table.
-constexpr int kItemNameIdent = 4097;
-constexpr int kItemReferencesIdent = 4128; // reference slots, members or samples
-constexpr int kItemSectionIdent = 4293;
-
 // The tag of the table at Position, which becomes the current table; 0 (and
 // nothing opened) when Position < 0.
 int OpenTableGetTag(int Position);

@@ -1,5 +1,6 @@
 #include "storage/document/uIOStrojOkna.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uPrepocetPodilu.h"
 #include "storage/document/uIOStroj.h"
@@ -49,7 +50,7 @@ bool ReloadAllItemWindows() {
 
 void StoreAndRecalcConstructionTable(TOknoPolozky &Window) {
   Window.StoreItemWindow(false);
-  if (!IsDecreeAtLeast(19940178))
+  if (!IsDecreeAtLeast(kDecree178of1994))
     return;
   TVAIOEngine &engine = DM->IOEngine;
   int position = Window.PoziceVSouboru();

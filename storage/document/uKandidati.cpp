@@ -1,11 +1,13 @@
 #include "storage/document/uKandidati.h"
 
+#include "decree/uIdPredpisu.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uOdkazy.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
@@ -19,9 +21,6 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 constexpr int kNoReference = -1;
 constexpr int kNoLandReference = -10;
-constexpr int kLandSubtypeIdent = 4129;
-constexpr int kOwnIndexTableIdent = 4392;
-constexpr int kDecree173of2000 = 20000173;
 
 // Whether an item of Kind is listed; its table is the current table when asked.
 using TKeep = std::function<bool(int Kind)>;
@@ -91,14 +90,14 @@ void FillWithOtherSections(TStringList &list, int position, bool useCandidates, 
   }
 }
 
-bool IsOfficialSection(const TOddilPosudku &section) { return section.Metodika == 1; }
+bool IsOfficialSection(const TOddilPosudku &section) { return section.Metodika == dpUredni; }
 
 bool CarriesIndexTable(int kind) {
   if (InRange(kind, 1000, 1009) || kind == 1011 || InRange(kind, 1040, 1043))
     return true;
   if (kind != 1047 && kind != 1048)
     return false;
-  const int subtype = Engine().ReadInteger(kLandSubtypeIdent, -1);
+  const int subtype = Engine().ReadInteger(kParagraphIdent, -1);
   return kind == 1047 ? (subtype == 1 || subtype == 2) : subtype == 3;
 }
 
@@ -182,7 +181,7 @@ void FillOutdoorWorksList(TStringList &List, int Position) {
 
 void FillOrchardLandList(TStringList &List, int Position) {
   FillCurrentSection(List, Position, kNoReference, false, [](int kind) {
-    return OneOf(kind, {1016, 1019, 1033}) || (kind == 1047 && Engine().ReadInteger(kLandSubtypeIdent, 0) == 1);
+    return OneOf(kind, {1016, 1019, 1033}) || (kind == 1047 && Engine().ReadInteger(kParagraphIdent, 0) == 1);
   });
 }
 
@@ -208,7 +207,7 @@ void FillIndexSourceList(TStringList &List, int Position, int &SelIndex) {
     OpenItemTable(pos, kind, id);
     if (e.ReadInteger(kItemSectionIdent, -1) != LoadedSectionId || !CarriesIndexTable(kind))
       continue;
-    if (!e.ReadBoolean(kOwnIndexTableIdent, false)) {
+    if (!e.ReadBoolean(kIndexesByReferenceIdent, false)) {
       ++count;
       SelIndex = List.Count();
     }

@@ -9,7 +9,6 @@
 #include "storage/helpers/unSystem.h"
 
 namespace {
-constexpr int kVersionIdent = 12;
 constexpr int kPreReleaseVersion = 702;
 } // namespace
 
@@ -18,11 +17,11 @@ void CheckAndConvertDocument(const QString &documentFileName) {
   ShowMessagesAfterLoad = false;
   TVAIOEngine &e = DM->IOEngine;
   int position = OpenProjectTable(e);
-  const int version = e.ReadInteger(kVersionIdent);
-  const QString versionText = e.ReadText(kVersionIdent, QString());
+  const int version = e.ReadInteger(kProjectVersionIdent);
+  const QString versionText = e.ReadText(kProjectVersionIdent, QString());
 
-  CalcPrecision = std::max(e.ReadInteger(2, 3), 3);
-  DocumentFontName = e.ReadText(264, QStringLiteral("Arial"));
+  CalcPrecision = std::max(e.ReadInteger(kProjectCalcPrecisionIdent, 3), 3);
+  DocumentFontName = e.ReadText(kProjectFontNameIdent, QStringLiteral("Arial"));
   DocumentFontSize = DefaultFontSizeFor(DocumentFontName);
 
   // Documents of some versions lost the letter of the building-land price;
@@ -52,7 +51,7 @@ void CheckAndConvertDocument(const QString &documentFileName) {
     throw Exception(QStringLiteral("Soubor nelze otevřít, protože byl uložen ve starší verzi, jejíž převod tato "
                                    "verze programu zatím neumí !"));
 
-  e.WriteInteger(kVersionIdent, kFormatVersion);
-  e.WriteText(kVersionIdent, ProgramVersionText());
+  e.WriteInteger(kProjectVersionIdent, kFormatVersion);
+  e.WriteText(kProjectVersionIdent, ProgramVersionText());
   e.WriteTable(position);
 }

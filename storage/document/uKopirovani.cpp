@@ -7,6 +7,7 @@
 #include "storage/engine/unUserInterface.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QtEndian>

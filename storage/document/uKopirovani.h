@@ -37,7 +37,7 @@ struct TPolozkaKonverze {
   int NoveKde = 0;  // position of the new table
   int DBID = 0;     // its id in the document it was copied from
   int NoveDBID = 0; // its id here
-  QString Nazev;    // attribute 4097
+  QString Nazev;    // kItemNameIdent
 };
 using TPoleKonverze = std::vector<TPolozkaKonverze>;
 

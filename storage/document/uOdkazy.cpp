@@ -1,10 +1,12 @@
 #include "storage/document/uOdkazy.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
@@ -130,22 +132,22 @@ void ReadItemReferences(int Position, int &Slot0, int &Slot1, int &Slot2, int &S
     switch (kind) {
     case 1015:
       if (!IsPrinciplesRegimeInForce()) {
-        if (!(IsDecreeAtLeast(20010338) && IsDecreeEarlierThan(20020540)))
+        if (!(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree540of2002)))
           read(0);
         // The land tax as a percentage of the referenced land.
-        if (e.ReadInteger(4166, 0) == 1)
+        if (e.ReadInteger(kLandRentIdent, 0) == 1)
           read(1);
       }
       break;
     case 1022:
-      if (IsDecreeEarlierThan(20080003) || IsPrinciplesRegimeInForce())
+      if (IsDecreeEarlierThan(kDecree3of2008) || IsPrinciplesRegimeInForce())
         for (int slot = 0; slot < 3; ++slot)
           read(slot);
       break;
     case 1069: {
       // The building-right window always stores both; their absence is damage.
-      const bool withStructure = e.ReadBoolean(4411);
-      const bool rentInPercent = e.ReadInteger(4358) == 1;
+      const bool withStructure = e.ReadBoolean(kBuildingRightWithStructureIdent);
+      const bool rentInPercent = e.ReadInteger(kUsualLandRentIdent) == 1;
       if (withStructure || rentInPercent)
         read(0);
       if (withStructure)

@@ -1,6 +1,8 @@
 #include "storage/document/uPlatnostPredpisu.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uSeznamPredpisu.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <cmath>
 
@@ -17,11 +19,11 @@ template <std::size_t N, typename Day> int IdInForce(const std::array<TDatedId, 
 
 int DecreeIdForDate(int Methodology, double Date) {
   switch (Methodology) {
-  case 1:
+  case dpUredni:
     return IdInForce(kDecreeDates, std::trunc(Date));
-  case 2:
+  case dpMajetekStatu:
     return IdInForce(kRegimeDates, Date);
-  case 6:
+  case dpSmernaHodnota:
     return kGuidelineDecree.Id;
   default:
     return 0;
@@ -33,18 +35,18 @@ int LexiconVersionForDate(int Date) { return IdInForce(kLexiconDates, Date); }
 int AgriculturalDecreeForDate(int Date) { return IdInForce(kAgriculturalDecreeDates, Date); }
 
 int EffectiveDecreeForRegime(int DecreeId, int Date) {
-  if (DecreeId != kLatestRegimeId)
+  if (DecreeId != kProcedures1Apr2010)
     return DecreeId;
-  return Date == 0 ? 20120450 : DecreeIdForDate(1, Date);
+  return Date == 0 ? kDecree450of2012 : DecreeIdForDate(dpUredni, Date);
 }
 
 int NormalizeRegimeDecreeId(int DecreeId) {
   switch (DecreeId) {
-  case 20090460:
-  case 20100364:
-  case 20110387:
-  case 20120450:
-    return kLatestRegimeId;
+  case kDecree460of2009:
+  case kDecree364of2010:
+  case kDecree387of2011:
+  case kDecree450of2012:
+    return kProcedures1Apr2010;
   default:
     return DecreeId;
   }

@@ -3,6 +3,8 @@
 // agricultural land prices apply on a valuation date. Dates are day numbers:
 // days since 30.12.1899 (TDateTime); a fraction is the time of day.
 
+#include "decree/uIdPredpisu.h"
+
 #include <array>
 
 // The day number of a calendar date (proleptic Gregorian), locale-free.
@@ -25,16 +27,21 @@ struct TDatedId {
 
 // Each table newest first; its oldest entry applies also before its own date.
 inline constexpr std::array<TDatedId, 29> kDecreeDates{{
-    {20160053, DayNumber(2016, 2, 12)}, {20150345, DayNumber(2016, 1, 1)},  {20140199, DayNumber(2014, 10, 1)},
-    {20130441, DayNumber(2014, 1, 1)},  {20120450, DayNumber(2013, 1, 1)},  {20110387, DayNumber(2012, 1, 1)},
-    {20100364, DayNumber(2011, 1, 1)},  {20090460, DayNumber(2010, 1, 1)},  {20080456, DayNumber(2009, 1, 1)},
-    {20080003, DayNumber(2008, 2, 1)},  {20070076, DayNumber(2007, 4, 13)}, {20060617, DayNumber(2007, 1, 1)},
-    {20040640, DayNumber(2005, 1, 1)},  {20030452, DayNumber(2004, 1, 1)},  {20020540, DayNumber(2003, 1, 1)},
-    {20020325, DayNumber(2002, 7, 19)}, {20010338, DayNumber(2001, 10, 1)}, {20000173, DayNumber(2000, 7, 1)},
-    {19990127, DayNumber(1999, 7, 1)},  {19970279, DayNumber(1998, 1, 1)},  {19950295, DayNumber(1996, 1, 1)},
-    {19940178, DayNumber(1994, 11, 1)}, {19920611, DayNumber(1993, 1, 1)},  {19920221, DayNumber(1992, 2, 21)},
-    {19910393, DayNumber(1991, 11, 1)}, {19910040, DayNumber(1991, 1, 21)}, {19900589, DayNumber(1991, 1, 1)},
-    {19900316, DayNumber(1990, 9, 1)},  {19880182, DayNumber(1989, 1, 1)},
+    {kDecree53of2016, DayNumber(2016, 2, 12)},  {kDecree345of2015, DayNumber(2016, 1, 1)},
+    {kDecree199of2014, DayNumber(2014, 10, 1)}, {kDecree441of2013, DayNumber(2014, 1, 1)},
+    {kDecree450of2012, DayNumber(2013, 1, 1)},  {kDecree387of2011, DayNumber(2012, 1, 1)},
+    {kDecree364of2010, DayNumber(2011, 1, 1)},  {kDecree460of2009, DayNumber(2010, 1, 1)},
+    {kDecree456of2008, DayNumber(2009, 1, 1)},  {kDecree3of2008, DayNumber(2008, 2, 1)},
+    {kDecree76of2007, DayNumber(2007, 4, 13)},  {kDecree617of2006, DayNumber(2007, 1, 1)},
+    {kDecree640of2004, DayNumber(2005, 1, 1)},  {kDecree452of2003, DayNumber(2004, 1, 1)},
+    {kDecree540of2002, DayNumber(2003, 1, 1)},  {kDecree325of2002, DayNumber(2002, 7, 19)},
+    {kDecree338of2001, DayNumber(2001, 10, 1)}, {kDecree173of2000, DayNumber(2000, 7, 1)},
+    {kDecree127of1999, DayNumber(1999, 7, 1)},  {kDecree279of1997, DayNumber(1998, 1, 1)},
+    {kDecree295of1995, DayNumber(1996, 1, 1)},  {kDecree178of1994, DayNumber(1994, 11, 1)},
+    {kDecree611of1992, DayNumber(1993, 1, 1)},  {kDecree110of1992, DayNumber(1992, 2, 21)},
+    {kDecree393of1991, DayNumber(1991, 11, 1)}, {kDecree40of1991, DayNumber(1991, 1, 21)},
+    {kDecree589of1990, DayNumber(1991, 1, 1)},  {kDecree316of1990, DayNumber(1990, 9, 1)},
+    {kDecree182of1988, DayNumber(1989, 1, 1)},
 }};
 
 // The versions are identifiers, not dates (20041131 stands as it is).
@@ -75,15 +82,16 @@ inline constexpr std::array<TDatedId, 21> kAgriculturalDecreeDates{{
 
 // State-property procedures; a boundary day belongs to the later procedure.
 inline constexpr std::array<TDatedId, 5> kRegimeDates{{
-    {100001004, DayNumber(2010, 4, 1)},
-    {99991001, DayNumber(2010, 1, 1)},
-    {99990901, DayNumber(2009, 1, 30)},
-    {99990805, DayNumber(2008, 5, 1)},
-    {99990801, DayNumber(2008, 2, 14)},
+    {kProcedures1Apr2010, DayNumber(2010, 4, 1)},
+    {kPrinciples1Jan2010, DayNumber(2010, 1, 1)},
+    {kPrinciples30Jan2009, DayNumber(2009, 1, 30)},
+    {kPrinciples1May2008, DayNumber(2008, 5, 1)},
+    {kPrinciples14Feb2008, DayNumber(2008, 2, 14)},
 }};
 
-// Methodology 1: the decree of the Ministry of Finance in force on that day;
-// 2: the state-property procedure; 6: the guideline-value decree; else 0.
+// By the document type (TDruhPosudku): dpUredni the decree of the Ministry of
+// Finance in force on that day, dpMajetekStatu the state-property procedure,
+// dpSmernaHodnota the guideline-value decree; 0 for any other.
 int DecreeIdForDate(int Methodology, double Date);
 int LexiconVersionForDate(int Date);
 int AgriculturalDecreeForDate(int Date);

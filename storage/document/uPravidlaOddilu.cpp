@@ -1,18 +1,11 @@
 #include "storage/document/uPravidlaOddilu.h"
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 
 #include <cmath>
-
-namespace {
-constexpr int kDecree178of1994 = 19940178;
-constexpr int kDecree540of2002 = 20020540;
-constexpr int kDecree640of2004 = 20040640;
-constexpr int kDecree617of2006 = 20060617;
-constexpr int kOfficialValuation = 1;
-} // namespace
 
 double KpAdjustmentLimit() {
   if (IsDecreeEarlierThan(kDecree540of2002))
@@ -35,14 +28,13 @@ void CheckKpAdjustmentValue(double Value) {
 }
 
 bool RoundPricesToWholeCrowns() {
-  return CurrentDocumentType == kOfficialValuation && (CurrentRoundToWholeCrowns || IsCurrentDecree(kDecree178of1994));
+  return CurrentDocumentType == dpUredni && (CurrentRoundToWholeCrowns || IsCurrentDecree(kDecree178of1994));
 }
 
 bool RoundPricesToTensOfCrowns() {
-  return CurrentDocumentType == kOfficialValuation && CurrentRoundToTensOfCrowns &&
-         IsDecreeEarlierThan(kDecree178of1994);
+  return CurrentDocumentType == dpUredni && CurrentRoundToTensOfCrowns && IsDecreeEarlierThan(kDecree178of1994);
 }
 
 bool IsCostValueSectionActive() {
-  return CurrentCostValueMode && CurrentDocumentType == kOfficialValuation && IsDecreeLaterThan295of1995();
+  return CurrentCostValueMode && CurrentDocumentType == dpUredni && IsDecreeLaterThan295of1995();
 }

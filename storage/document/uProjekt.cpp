@@ -16,13 +16,6 @@
 
 namespace {
 
-constexpr int kCreatorIdent = 4097;
-constexpr int kCreatedIdent = 11;
-constexpr int kVersionIdent = 12;
-constexpr int kLastWriteIdent = 43;
-constexpr int kSectionsIdent = 44;
-constexpr int kPreparationDateIdent = 46;
-constexpr int kFramePhotosIdent = 265;
 constexpr char kCreatorMark[] = "Valmira";
 
 TVAIOEngine &Engine() {
@@ -219,10 +212,10 @@ void ReadProjectHeader(int sectionId) {
   TVAIOEngine &e = Engine();
   OpenProjectTable(e);
 
-  CalcPrecision = std::max(e.ReadInteger(2, 3), 3);
+  CalcPrecision = std::max(e.ReadInteger(kProjectCalcPrecisionIdent, 3), 3);
   PageHeaderText = e.ReadText(3, QString());
   PageFooterText = e.ReadText(4, QString());
-  PreparationDate = e.ReadInteger(kPreparationDateIdent);
+  PreparationDate = e.ReadInteger(kProjectPreparationDateIdent);
   ReportNumber = e.ReadText(30, QString());
   InvoiceNumber = e.ReadText(31, QString());
   InspectionDate = e.ReadInteger(32, CurrentValuationDate);
@@ -246,11 +239,11 @@ void ReadProjectHeader(int sectionId) {
   CurrencyFormatChoice = e.ReadInteger(88, 0);
   DateFormatChoice = e.ReadInteger(97, 0);
   CalcDescriptionMode = e.ReadInteger(87, 0);
-  FramePhotos = e.ReadBoolean(kFramePhotosIdent, false);
+  FramePhotos = e.ReadBoolean(kProjectFramePhotosIdent, false);
   OwnersInRecapitulation = e.ReadBoolean(290, true);
   ExpertClauseOnOwnPage = e.ReadBoolean(288, true);
   ReadStyle(e, ReportStyle);
-  DocumentFontName = e.ReadText(264, QStringLiteral("Arial"));
+  DocumentFontName = e.ReadText(kProjectFontNameIdent, QStringLiteral("Arial"));
   DocumentFontSize = DefaultFontSizeFor(DocumentFontName);
   LeftMarginCm = e.ReadDouble(260, 3.0);
   RightMarginCm = e.ReadDouble(261, 1.5);
@@ -258,17 +251,17 @@ void ReadProjectHeader(int sectionId) {
   BottomMarginCm = e.ReadDouble(263, 2.5);
   IntroPhotoData = e.ReadString(291, QByteArray());
 
-  const int count = StoredListCount(e, kSectionsIdent, 1);
+  const int count = StoredListCount(e, kProjectSectionsIdent, 1);
   Sections.resize(count);
   for (int i = 0; i < count; ++i) {
     TOddilPosudku &s = Sections[i];
-    s.NazevOddilu = e.ReadText(kSectionsIdent, QString(), 0, i);
-    s.IDOddilu = e.ReadInteger(kSectionsIdent, -1, 0, i);
+    s.NazevOddilu = e.ReadText(kProjectSectionsIdent, QString(), 0, i);
+    s.IDOddilu = e.ReadInteger(kProjectSectionsIdent, -1, 0, i);
     TDataOddilu settings;
     ReadSectionSettings(e, s.IDOddilu, settings);
     s.Metodika = settings.Metodika;
   }
-  const int storedActive = e.ReadInteger(kSectionsIdent, 0, 2, -1);
+  const int storedActive = e.ReadInteger(kProjectSectionsIdent, 0, 2, -1);
   if (sectionId < 0)
     sectionId = storedActive;
   TDataOddilu settings;
@@ -289,18 +282,18 @@ void WriteProjectHeader(int sectionId) {
   TVAIOEngine &e = Engine();
   int position = OpenProjectTable(e);
 
-  e.WriteString(kCreatorIdent, QByteArray(kCreatorMark));
+  e.WriteString(kProjectCreatorIdent, QByteArray(kCreatorMark));
   const double now = NowAsDateTime();
-  if (e.ReadDouble(kCreatedIdent, 0) == 0)
-    e.WriteDouble(kCreatedIdent, now);
-  e.WriteDouble(kLastWriteIdent, now);
-  e.WriteInteger(kVersionIdent, kFormatVersion);
-  e.WriteText(kVersionIdent, ProgramVersionText());
+  if (e.ReadDouble(kProjectCreatedIdent, 0) == 0)
+    e.WriteDouble(kProjectCreatedIdent, now);
+  e.WriteDouble(kProjectLastWriteIdent, now);
+  e.WriteInteger(kProjectVersionIdent, kFormatVersion);
+  e.WriteText(kProjectVersionIdent, ProgramVersionText());
 
-  e.WriteInteger(2, CalcPrecision);
+  e.WriteInteger(kProjectCalcPrecisionIdent, CalcPrecision);
   e.WriteText(3, PageHeaderText);
   e.WriteText(4, PageFooterText);
-  e.WriteInteger(kPreparationDateIdent, PreparationDate);
+  e.WriteInteger(kProjectPreparationDateIdent, PreparationDate);
   e.WriteText(30, ReportNumber);
   e.WriteText(31, InvoiceNumber);
   e.WriteInteger(32, InspectionDate);
@@ -324,23 +317,23 @@ void WriteProjectHeader(int sectionId) {
   e.WriteInteger(88, CurrencyFormatChoice);
   e.WriteInteger(97, DateFormatChoice);
   e.WriteInteger(87, CalcDescriptionMode);
-  e.WriteBoolean(kFramePhotosIdent, FramePhotos);
+  e.WriteBoolean(kProjectFramePhotosIdent, FramePhotos);
   e.WriteBoolean(290, OwnersInRecapitulation);
   e.WriteBoolean(288, ExpertClauseOnOwnPage);
   WriteStyle(e, ReportStyle);
-  e.WriteText(264, DocumentFontName);
+  e.WriteText(kProjectFontNameIdent, DocumentFontName);
   e.WriteDouble(260, LeftMarginCm);
   e.WriteDouble(261, RightMarginCm);
   e.WriteDouble(262, TopMarginCm);
   e.WriteDouble(263, BottomMarginCm);
   e.WriteString(291, IntroPhotoData);
 
-  e.WriteInteger(kSectionsIdent, int(Sections.size()), 0, -1);
+  e.WriteInteger(kProjectSectionsIdent, int(Sections.size()), 0, -1);
   for (int i = 0; i < Sections.size(); ++i) {
-    e.WriteText(kSectionsIdent, Sections[i].NazevOddilu, 0, i);
-    e.WriteInteger(kSectionsIdent, Sections[i].IDOddilu, 0, i);
+    e.WriteText(kProjectSectionsIdent, Sections[i].NazevOddilu, 0, i);
+    e.WriteInteger(kProjectSectionsIdent, Sections[i].IDOddilu, 0, i);
   }
-  e.WriteInteger(kSectionsIdent, ActiveSectionId, 2, -1);
+  e.WriteInteger(kProjectSectionsIdent, ActiveSectionId, 2, -1);
 
   WriteSectionSettings(e, CurrentSectionSettings(), sectionId);
   e.WriteTable(position);
@@ -371,7 +364,7 @@ void CreateProjectTable() {
 }
 
 void WritePhotoFrameSetting(bool value) {
-  ChangeProjectTable([&](TVAIOEngine &e) { e.WriteBoolean(kFramePhotosIdent, value); });
+  ChangeProjectTable([&](TVAIOEngine &e) { e.WriteBoolean(kProjectFramePhotosIdent, value); });
 }
 
 void WriteReportStyleFields(const TStylOceneni &style) { WriteStyle(Engine(), style); }

@@ -8,6 +8,21 @@ class TVAIOEngine;
 
 constexpr int kProjectTableTag = 1;
 constexpr int kFormatVersion = 71200;
+
+// Attributes of the project table that several units read or write. The
+// project table has ids of its own: its 4097 is not an item's name.
+constexpr int kProjectCalcPrecisionIdent = 2;
+constexpr int kProjectCreatedIdent = 11;
+constexpr int kProjectVersionIdent = 12; // the format version and the program's version text
+constexpr int kProjectLastWriteIdent = 43;
+constexpr int kProjectSectionsIdent = 44;
+constexpr int kProjectPreparationDateIdent = 46;
+constexpr int kProjectFontNameIdent = 264;
+constexpr int kProjectFramePhotosIdent = 265;
+constexpr int kProjectOwnersIdent = 289;
+constexpr int kProjectMessagesIdent = 512;
+constexpr int kProjectCreatorIdent = 4097; // the mark of the program that wrote the document
+
 // The version text stored beside the format version.
 QString ProgramVersionText();
 

@@ -7,6 +7,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRozvrzeni.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ void CreateDocumentPart(int Kind, const QString &Title, const QString &ResourceN
   QByteArray text;
   if (!ReadTemplateFile(Kind, text))
     AdaptTemplateFont(BuiltInText(ResourceName), text);
-  e.WriteText(kTextPartTitleIdent, Title);
+  e.WriteText(kItemNameIdent, Title);
   e.WriteString(kTextPartRtfIdent, text);
   e.WriteTable(position);
 }
@@ -116,7 +117,7 @@ int FindSectionTextPart(int Kind, int SectionId) {
     int id = 0;
     int next = 0;
     e.OpenTable(position, id, next);
-    if (e.ReadInteger(kTextPartSectionIdent, 0) == SectionId)
+    if (e.ReadInteger(kItemSectionIdent, 0) == SectionId)
       return position;
   }
   return -1;
@@ -129,7 +130,7 @@ void CreateTextPart(int SectionId, int Kind, const QString &Name, const QString 
   int position = 0;
   int id = 0;
   e.CreateTable(position, id, Kind);
-  e.WriteText(kTextPartTitleIdent, Name);
+  e.WriteText(kItemNameIdent, Name);
 
   QByteArray text;
   TMeasure measure;
@@ -143,7 +144,7 @@ void CreateTextPart(int SectionId, int Kind, const QString &Name, const QString 
   e.WriteString(kTextPartRtfIdent, text);
   e.WriteInteger(kTextPartLineCountIdent, measure.LineCount);
   e.WriteBoolean(kTextPartBlankIdent, measure.Blank);
-  e.WriteInteger(kTextPartSectionIdent, SectionId);
+  e.WriteInteger(kItemSectionIdent, SectionId);
   e.WriteTable(position);
 }
 

@@ -9,13 +9,6 @@
 #include <QByteArray>
 #include <QString>
 
-// Fields of a text-part table.
-constexpr int kTextPartTitleIdent = kItemNameIdent;
-constexpr int kTextPartRtfIdent = 4131;
-constexpr int kTextPartLineCountIdent = 4339;
-constexpr int kTextPartBlankIdent = 4340;
-constexpr int kTextPartSectionIdent = kItemSectionIdent;
-
 // The user's template file of a text-part kind (a bare name in the program
 // folder); empty for any other kind.
 QString TextPartTemplateFileName(int Kind);

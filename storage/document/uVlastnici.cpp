@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kOwnersIdent = 289;
-constexpr int kMessagesIdent = 512;
-
 // A name's group in the owner order. A name beginning with an ASCII capital
 // stands after names beginning with a lower character code and before those
 // beginning with a higher one; no other character lies between 'A' and 'Z'.
@@ -44,13 +41,13 @@ void ReadOwnerList(QList<TVlastnik> &list) {
   TVAIOEngine &e = Engine();
   OpenProjectTable(e);
   list.clear();
-  const int count = StoredListCount(e, kOwnersIdent, 0);
+  const int count = StoredListCount(e, kProjectOwnersIdent, 0);
   for (int i = 0; i < count; ++i) {
     TVlastnik v;
-    v.ID = e.ReadText(kOwnersIdent, QString(), 0, i);
-    v.PocetReferenci = e.ReadInteger(kOwnersIdent, 0, 0, i);
-    v.Jmeno = e.ReadText(kOwnersIdent, QString(), 1, i);
-    v.Adresa = e.ReadText(kOwnersIdent, QString(), 2, i);
+    v.ID = e.ReadText(kProjectOwnersIdent, QString(), 0, i);
+    v.PocetReferenci = e.ReadInteger(kProjectOwnersIdent, 0, 0, i);
+    v.Jmeno = e.ReadText(kProjectOwnersIdent, QString(), 1, i);
+    v.Adresa = e.ReadText(kProjectOwnersIdent, QString(), 2, i);
     list.append(v);
   }
   std::stable_sort(list.begin(), list.end(),
@@ -60,13 +57,13 @@ void ReadOwnerList(QList<TVlastnik> &list) {
 void WriteOwnerList(const QList<TVlastnik> &list) {
   TVAIOEngine &e = Engine();
   int position = OpenProjectTable(e);
-  e.WriteInteger(kOwnersIdent, int(list.size()), 0, -1);
+  e.WriteInteger(kProjectOwnersIdent, int(list.size()), 0, -1);
   for (int i = 0; i < list.size(); ++i) {
     const TVlastnik &v = list[i];
-    e.WriteText(kOwnersIdent, v.ID, 0, i);
-    e.WriteInteger(kOwnersIdent, v.PocetReferenci, 0, i);
-    e.WriteText(kOwnersIdent, v.Jmeno, 1, i);
-    e.WriteText(kOwnersIdent, v.Adresa, 2, i);
+    e.WriteText(kProjectOwnersIdent, v.ID, 0, i);
+    e.WriteInteger(kProjectOwnersIdent, v.PocetReferenci, 0, i);
+    e.WriteText(kProjectOwnersIdent, v.Jmeno, 1, i);
+    e.WriteText(kProjectOwnersIdent, v.Adresa, 2, i);
   }
   e.WriteTable(position);
 }
@@ -76,11 +73,11 @@ void WriteMessageList() {
   int position = OpenProjectTable(e);
   const QVector<TZprava> none;
   const QVector<TZprava> &messages = OknoZpravy ? OknoZpravy->Zpravy() : none;
-  e.WriteInteger(kMessagesIdent, int(messages.size()), 0, -1);
+  e.WriteInteger(kProjectMessagesIdent, int(messages.size()), 0, -1);
   for (int i = 0; i < messages.size(); ++i) {
-    e.WriteInteger(kMessagesIdent, messages[i].IDPolozky, 0, i);
-    e.WriteText(kMessagesIdent, messages[i].Zprava, 1, i);
-    e.WriteInteger(kMessagesIdent, messages[i].Typ, 2, i);
+    e.WriteInteger(kProjectMessagesIdent, messages[i].IDPolozky, 0, i);
+    e.WriteText(kProjectMessagesIdent, messages[i].Zprava, 1, i);
+    e.WriteInteger(kProjectMessagesIdent, messages[i].Typ, 2, i);
   }
   e.WriteTable(position);
 }
@@ -91,10 +88,11 @@ void ReadMessageList() {
   if (!OknoZpravy)
     return;
   OknoZpravy->OdstranZpravy();
-  const int count = StoredListCount(e, kMessagesIdent, 0);
+  const int count = StoredListCount(e, kProjectMessagesIdent, 0);
   for (int i = 0; i < count; ++i) {
-    const int kind = e.ReadInteger(kMessagesIdent, 0, 2, i);
-    OknoZpravy->PridejZpravu(e.ReadInteger(kMessagesIdent, -1, 0, i), e.ReadText(kMessagesIdent, QString(), 1, i),
+    const int kind = e.ReadInteger(kProjectMessagesIdent, 0, 2, i);
+    OknoZpravy->PridejZpravu(e.ReadInteger(kProjectMessagesIdent, -1, 0, i),
+                             e.ReadText(kProjectMessagesIdent, QString(), 1, i),
                              kind >= tzNeznama && kind <= tzChyba ? TTypZpravy(kind) : tzNeznama);
   }
   OknoZpravy->AktualizujZpravy();

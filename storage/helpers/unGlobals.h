@@ -12,9 +12,21 @@
 #include <cstdint>
 #include <functional>
 
+// The document type (methodology) of a section. Sections store it as an
+// integer (Metodika), and CurrentDocumentType holds it as one.
+enum TDruhPosudku : int {
+  dpNedefinovany = 0,
+  dpUredni = 1,        // official valuation: the price found by the decree
+  dpMajetekStatu = 2,  // state property (the ÚZSVM principles and procedures)
+  dpSkodaNaLese = 3,   // damage to forests
+  dpTrzni = 4,         // market valuation
+  dpMakler = 5,        // a broker's expert opinion
+  dpSmernaHodnota = 6, // the guideline value of the acquisition tax
+};
+
 // The settings of one report section.
 struct TDataOddilu {
-  int Metodika = 1;
+  int Metodika = dpUredni;
   int OceneniKDatu = 0;
   int Vyhlaska = 0;
   int PostupUZSVM = 0;
@@ -86,7 +98,7 @@ struct TStylOceneni {
 struct TOddilPosudku {
   QString NazevOddilu;
   int IDOddilu = -1;
-  int Metodika = 1;
+  int Metodika = dpUredni;
   double CelkovaCenaOddilu = 0;
   double CelkovaCenaOddiluBezKp = 0;
   double CelkovaCenaOddiluBezOpotr = 0;

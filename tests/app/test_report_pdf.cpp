@@ -1,5 +1,6 @@
 // A generated report printed from the report editor to a PDF file.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRekapitulace.h"
@@ -12,6 +13,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
@@ -72,15 +74,15 @@ TEST(ReportGenerationPdf, PrintedReportHasThePagesOfTheEditor) {
   PageHeaderText =
       QStringLiteral("{\\rtf1\\ansi\\ansicpg1250 \\pard Znaleck\\'fd posudek \\'e8. <%cisloposudku%>\\par}");
   TDataOddilu settings;
-  settings.Metodika = 1;
-  settings.Vyhlaska = 20160053;
+  settings.Metodika = dpUredni;
+  settings.Vyhlaska = kDecree53of2016;
   settings.CeleKC = false;
   SetCurrentSectionSettings(settings);
   ASSERT_TRUE(NewDocument());
   for (int i = 1; i <= 12; ++i)
     doc.Table(1003)
         .Text(kItemNameIdent, QStringLiteral("Rodinný dům č. %1").arg(i))
-        .String(4111, "")
+        .String(kItemDescriptionIdent, "")
         .Int(kItemSectionIdent, kSection)
         .Double(kOwnPriceIdent, 1000000 + 1000 * i)
         .Write();

@@ -3,6 +3,7 @@
 // core calls.
 
 #include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
 #include "decree/uNazvyObci.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamPredpisu.h"
@@ -22,7 +23,8 @@ protected:
   void TearDown() override { ResetDocumentGlobals(); }
 };
 
-const std::vector<int> kRegimeIds = {99990801, 99990805, 99990901, 99991001, 100001004};
+const std::vector<int> kRegimeIds = {kPrinciples14Feb2008, kPrinciples1May2008, kPrinciples30Jan2009,
+                                     kPrinciples1Jan2010, kProcedures1Apr2010};
 
 std::vector<int> AllRegisterIds() {
   std::vector<int> ids;
@@ -65,64 +67,64 @@ const char *OpName(TOp op) {
 
 const TOrderCase kOrderCases[] = {
     // an ordinary decree in force
-    {20130441, opAtLeast, 20130441, true},
-    {20130441, opLater, 20130441, false},
-    {20130441, opEarlier, 20130441, false},
-    {20130441, opCurrent, 20130441, true},
-    {20130441, opEarlier, 99990801, true},
-    {20130441, opLater, 20090460, true},
-    {20130441, opEarlier, 20140199, true},
-    {20130441, opAtLeast, 100001004, false},
+    {kDecree441of2013, opAtLeast, kDecree441of2013, true},
+    {kDecree441of2013, opLater, kDecree441of2013, false},
+    {kDecree441of2013, opEarlier, kDecree441of2013, false},
+    {kDecree441of2013, opCurrent, kDecree441of2013, true},
+    {kDecree441of2013, opEarlier, kPrinciples14Feb2008, true},
+    {kDecree441of2013, opLater, kDecree460of2009, true},
+    {kDecree441of2013, opEarlier, kDecree199of2014, true},
+    {kDecree441of2013, opAtLeast, kProcedures1Apr2010, false},
     // decrees on both sides of 460/2009 with a decree in force
-    {20080456, opEarlier, 20090460, true},
-    {20080456, opLater, 20080003, true},
-    {20080456, opAtLeast, 20090460, false},
-    {20090460, opAtLeast, 20090460, true},
-    {20090460, opLater, 20080456, true},
-    {20090460, opEarlier, 99990801, true},
-    {20090460, opLater, 99990801, false},
+    {kDecree456of2008, opEarlier, kDecree460of2009, true},
+    {kDecree456of2008, opLater, kDecree3of2008, true},
+    {kDecree456of2008, opAtLeast, kDecree460of2009, false},
+    {kDecree460of2009, opAtLeast, kDecree460of2009, true},
+    {kDecree460of2009, opLater, kDecree456of2008, true},
+    {kDecree460of2009, opEarlier, kPrinciples14Feb2008, true},
+    {kDecree460of2009, opLater, kPrinciples14Feb2008, false},
     // the regime of 14.02.2008 in force
-    {99990801, opEarlier, 20100364, true},
-    {99990801, opAtLeast, 20100364, false},
-    {99990801, opLater, 20100364, false},
-    {99990801, opLater, 20080003, true},
-    {99990801, opAtLeast, 20080003, true},
-    {99990801, opEarlier, 99990901, true},
-    {99990801, opAtLeast, 99990801, true},
-    {99990801, opCurrent, 99990801, true},
-    {99990801, opCurrent, 20090460, false},
+    {kPrinciples14Feb2008, opEarlier, kDecree364of2010, true},
+    {kPrinciples14Feb2008, opAtLeast, kDecree364of2010, false},
+    {kPrinciples14Feb2008, opLater, kDecree364of2010, false},
+    {kPrinciples14Feb2008, opLater, kDecree3of2008, true},
+    {kPrinciples14Feb2008, opAtLeast, kDecree3of2008, true},
+    {kPrinciples14Feb2008, opEarlier, kPrinciples30Jan2009, true},
+    {kPrinciples14Feb2008, opAtLeast, kPrinciples14Feb2008, true},
+    {kPrinciples14Feb2008, opCurrent, kPrinciples14Feb2008, true},
+    {kPrinciples14Feb2008, opCurrent, kDecree460of2009, false},
     // a regime sorts between 456/2008 and 460/2009
-    {99990805, opEarlier, 20090460, true},
-    {99990805, opLater, 20080456, true},
-    {99990805, opAtLeast, 20080456, true},
-    {99990805, opEarlier, 20080456, false},
-    {99990805, opAtLeast, 20090460, false},
-    {99990805, opLater, 20090460, false},
-    {99990805, opCurrent, 99990805, true},
-    {99990805, opEarlier, 99990901, true},
-    {99990805, opLater, 99990801, true},
+    {kPrinciples1May2008, opEarlier, kDecree460of2009, true},
+    {kPrinciples1May2008, opLater, kDecree456of2008, true},
+    {kPrinciples1May2008, opAtLeast, kDecree456of2008, true},
+    {kPrinciples1May2008, opEarlier, kDecree456of2008, false},
+    {kPrinciples1May2008, opAtLeast, kDecree460of2009, false},
+    {kPrinciples1May2008, opLater, kDecree460of2009, false},
+    {kPrinciples1May2008, opCurrent, kPrinciples1May2008, true},
+    {kPrinciples1May2008, opEarlier, kPrinciples30Jan2009, true},
+    {kPrinciples1May2008, opLater, kPrinciples14Feb2008, true},
     // the regime of 30.01.2009
-    {99990901, opEarlier, 20090460, true},
-    {99990901, opLater, 20080456, true},
-    {99990901, opEarlier, 20100364, true},
-    {99990901, opAtLeast, 20130441, false},
-    {99990901, opAtLeast, 20080003, true},
-    {99990901, opEarlier, 20160053, true},
-    {99990901, opLater, 19880182, true},
+    {kPrinciples30Jan2009, opEarlier, kDecree460of2009, true},
+    {kPrinciples30Jan2009, opLater, kDecree456of2008, true},
+    {kPrinciples30Jan2009, opEarlier, kDecree364of2010, true},
+    {kPrinciples30Jan2009, opAtLeast, kDecree441of2013, false},
+    {kPrinciples30Jan2009, opAtLeast, kDecree3of2008, true},
+    {kPrinciples30Jan2009, opEarlier, kDecree53of2016, true},
+    {kPrinciples30Jan2009, opLater, kDecree182of1988, true},
     // the regime of 01.04.2010
-    {100001004, opEarlier, 100001004, false},
-    {100001004, opAtLeast, 99991001, true},
-    {100001004, opAtLeast, 99990801, true},
-    {100001004, opEarlier, 99991001, false},
-    {100001004, opEarlier, 20090460, true},
-    {100001004, opLater, 20080456, true},
-    {100001004, opAtLeast, 20120450, false},
+    {kProcedures1Apr2010, opEarlier, kProcedures1Apr2010, false},
+    {kProcedures1Apr2010, opAtLeast, kPrinciples1Jan2010, true},
+    {kProcedures1Apr2010, opAtLeast, kPrinciples14Feb2008, true},
+    {kProcedures1Apr2010, opEarlier, kPrinciples1Jan2010, false},
+    {kProcedures1Apr2010, opEarlier, kDecree460of2009, true},
+    {kProcedures1Apr2010, opLater, kDecree456of2008, true},
+    {kProcedures1Apr2010, opAtLeast, kDecree450of2012, false},
     // no decree set
-    {0, opLater, 19880182, false},
-    {0, opAtLeast, 19880182, false},
-    {0, opEarlier, 19880182, true},
-    {0, opEarlier, 20090460, true},
-    {0, opAtLeast, 99990801, false},
+    {0, opLater, kDecree182of1988, false},
+    {0, opAtLeast, kDecree182of1988, false},
+    {0, opEarlier, kDecree182of1988, true},
+    {0, opEarlier, kDecree460of2009, true},
+    {0, opAtLeast, kPrinciples14Feb2008, false},
     {0, opCurrent, 0, true},
 };
 
@@ -161,7 +163,7 @@ TEST_F(DecreeTest, ARegimeInForceIsLaterThanTheDecreesBefore460of2009AndEarlierT
   for (int regime : kRegimeIds) {
     CurrentDecreeId = regime;
     for (const TRegisterEntry &d : kDecreeRegister) {
-      const bool before460 = d.Id < 20090460;
+      const bool before460 = d.Id < kDecree460of2009;
       EXPECT_EQ(IsDecreeLaterThan(d.Id), before460) << regime << " vs " << d.Name;
       EXPECT_EQ(IsDecreeAtLeast(d.Id), before460) << regime << " vs " << d.Name;
       EXPECT_EQ(IsDecreeEarlierThan(d.Id), !before460) << regime << " vs " << d.Name;
@@ -174,8 +176,8 @@ TEST_F(DecreeTest, AtLeastTheFirstRegimeIsTheRegimeTest) {
   ids.push_back(0);
   for (int id : ids) {
     CurrentDecreeId = id;
-    EXPECT_EQ(IsDecreeAtLeast(99990801), IsPrinciplesRegimeInForce()) << id;
-    EXPECT_EQ(IsPrinciplesRegimeInForce(), id >= 99990801) << id;
+    EXPECT_EQ(IsDecreeAtLeast(kPrinciples14Feb2008), IsPrinciplesRegimeInForce()) << id;
+    EXPECT_EQ(IsPrinciplesRegimeInForce(), id >= kPrinciples14Feb2008) << id;
   }
 }
 
@@ -191,7 +193,8 @@ TEST_F(DecreeTest, StatePropertyRegimeAndBrokerDocument) {
   const struct {
     int DocumentType;
     bool Broker;
-  } cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {5, true}, {6, false}};
+  } cases[] = {{dpNedefinovany, false}, {dpUredni, false}, {dpMajetekStatu, false}, {dpSkodaNaLese, false},
+               {dpTrzni, false},        {dpMakler, true},  {dpSmernaHodnota, false}};
   for (const auto &c : cases) {
     CurrentDocumentType = c.DocumentType;
     EXPECT_EQ(IsBrokerDocument(), c.Broker) << c.DocumentType;
@@ -210,18 +213,29 @@ struct TCompositeCase {
 };
 
 const TCompositeCase kCompositeCases[] = {
-    {0, false, false, false, false, false},        {19880182, false, false, false, false, false},
-    {19920221, false, false, false, false, false}, {19940178, false, false, false, false, false},
-    {19950295, false, false, false, false, false}, {19970279, true, true, false, false, false},
-    {19990127, true, true, false, false, false},   {20000173, true, true, false, false, false},
-    {20010338, true, true, false, true, false},    {20020325, true, true, false, true, false},
-    {20070076, true, true, false, true, false},    {20080003, true, true, false, true, true},
-    {20080456, true, true, false, true, true},     {20090460, true, true, false, true, true},
-    {20120450, true, true, false, true, true},     {20130441, true, false, true, false, true},
-    {20140199, true, false, true, false, true},    {20160053, true, false, true, false, true},
-    {99990801, true, true, false, true, false},    {99990805, true, true, false, true, false},
-    {99990901, true, true, false, true, false},    {99991001, true, true, false, true, false},
-    {100001004, true, true, false, true, false},
+    {0, false, false, false, false, false},
+    {kDecree182of1988, false, false, false, false, false},
+    {kDecree110of1992, false, false, false, false, false},
+    {kDecree178of1994, false, false, false, false, false},
+    {kDecree295of1995, false, false, false, false, false},
+    {kDecree279of1997, true, true, false, false, false},
+    {kDecree127of1999, true, true, false, false, false},
+    {kDecree173of2000, true, true, false, false, false},
+    {kDecree338of2001, true, true, false, true, false},
+    {kDecree325of2002, true, true, false, true, false},
+    {kDecree76of2007, true, true, false, true, false},
+    {kDecree3of2008, true, true, false, true, true},
+    {kDecree456of2008, true, true, false, true, true},
+    {kDecree460of2009, true, true, false, true, true},
+    {kDecree450of2012, true, true, false, true, true},
+    {kDecree441of2013, true, false, true, false, true},
+    {kDecree199of2014, true, false, true, false, true},
+    {kDecree53of2016, true, false, true, false, true},
+    {kPrinciples14Feb2008, true, true, false, true, false},
+    {kPrinciples1May2008, true, true, false, true, false},
+    {kPrinciples30Jan2009, true, true, false, true, false},
+    {kPrinciples1Jan2010, true, true, false, true, false},
+    {kProcedures1Apr2010, true, true, false, true, false},
 };
 
 TEST_F(DecreeTest, CompositeTests) {
@@ -241,7 +255,7 @@ TEST_F(DecreeTest, CompositeTests) {
 TEST_F(DecreeTest, RegimesAreAtLeast3of2008YetNotWithoutRegime) {
   for (int regime : kRegimeIds) {
     CurrentDecreeId = regime;
-    EXPECT_TRUE(IsDecreeAtLeast(20080003)) << regime;
+    EXPECT_TRUE(IsDecreeAtLeast(kDecree3of2008)) << regime;
     EXPECT_FALSE(IsDecreeAtLeast3of2008NoRegime()) << regime;
   }
 }
@@ -251,16 +265,16 @@ TEST_F(DecreeTest, RegimesAreAtLeast3of2008YetNotWithoutRegime) {
 TEST(DecreeRegister, TwentyNineDecreesNewestFirst) {
   const QVector<TSeznamPolozka> list = NaplnSeznamPredpisu();
   ASSERT_EQ(list.size(), 29);
-  EXPECT_EQ(list.first(), (TSeznamPolozka{QStringLiteral("53/2016 Sb."), 20160053}));
-  EXPECT_EQ(list.last(), (TSeznamPolozka{QStringLiteral("182/1988 Sb."), 19880182}));
-  EXPECT_TRUE(list.contains(TSeznamPolozka{QStringLiteral("110/1992 Sb."), 19920221}));
+  EXPECT_EQ(list.first(), (TSeznamPolozka{QStringLiteral("53/2016 Sb."), kDecree53of2016}));
+  EXPECT_EQ(list.last(), (TSeznamPolozka{QStringLiteral("182/1988 Sb."), kDecree182of1988}));
+  EXPECT_TRUE(list.contains(TSeznamPolozka{QStringLiteral("110/1992 Sb."), kDecree110of1992}));
   for (qsizetype i = 1; i < list.size(); ++i)
     EXPECT_GT(list[i - 1].Id, list[i].Id) << list[i].Name.toStdString();
 }
 
 TEST(DecreeRegister, NamesCarryNumberAndYearOfTheIdSave110of1992) {
   for (const TSeznamPolozka &e : NaplnSeznamPredpisu()) {
-    if (e.Id == 19920221) {
+    if (e.Id == kDecree110of1992) {
       EXPECT_EQ(e.Name, QStringLiteral("110/1992 Sb."));
       continue;
     }
@@ -270,9 +284,9 @@ TEST(DecreeRegister, NamesCarryNumberAndYearOfTheIdSave110of1992) {
 
 TEST(DecreeRegister, FiveRegimesNewestFirstNamedByTheirDates) {
   const QVector<TSeznamPolozka> expected = {
-      {QStringLiteral("01.04.2010"), 100001004}, {QStringLiteral("01.01.2010"), 99991001},
-      {QStringLiteral("30.01.2009"), 99990901},  {QStringLiteral("01.05.2008"), 99990805},
-      {QStringLiteral("14.02.2008"), 99990801},
+      {QStringLiteral("01.04.2010"), kProcedures1Apr2010},  {QStringLiteral("01.01.2010"), kPrinciples1Jan2010},
+      {QStringLiteral("30.01.2009"), kPrinciples30Jan2009}, {QStringLiteral("01.05.2008"), kPrinciples1May2008},
+      {QStringLiteral("14.02.2008"), kPrinciples14Feb2008},
   };
   EXPECT_EQ(NaplnSeznamZasad(), expected);
 }
@@ -301,7 +315,14 @@ TEST_F(DecreeTest, SaleabilityCoefficientsStartAtOneWithTheNameOfNoArea) {
 }
 
 TEST_F(DecreeTest, SaleabilityCoefficientsAreOneAndTheAreaNameKeptWhereNoKpFileIsRead) {
-  const int decrees[] = {0, 19880182, 19940178, 19950295, 20130441, 20140199, 20150345, 20160053};
+  const int decrees[] = {0,
+                         kDecree182of1988,
+                         kDecree178of1994,
+                         kDecree295of1995,
+                         kDecree441of2013,
+                         kDecree199of2014,
+                         kDecree345of2015,
+                         kDecree53of2016};
   for (int decree : decrees) {
     CurrentDecreeId = decree;
     KpValues.fill(0.85);
@@ -314,7 +335,7 @@ TEST_F(DecreeTest, SaleabilityCoefficientsAreOneAndTheAreaNameKeptWhereNoKpFileI
 }
 
 TEST_F(DecreeTest, SaleabilityCoefficientsAreResetBeforeAKpFileIsConsulted) {
-  const int decrees[] = {19970279, 20080003, 20120450, 99990801, 99991001};
+  const int decrees[] = {kDecree279of1997, kDecree3of2008, kDecree450of2012, kPrinciples14Feb2008, kPrinciples1Jan2010};
   for (int decree : decrees) {
     CurrentDecreeId = decree;
     KpValues.fill(0.85);

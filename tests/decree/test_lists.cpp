@@ -3,6 +3,7 @@
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uDreviny.h"
+#include "decree/uIdPredpisu.h"
 #include "decree/uLokality.h"
 #include "ui/helpers/uSeznamyWidgets.h"
 #include "decree/uTypyStaveb.h"
@@ -22,24 +23,10 @@
 
 namespace {
 
-constexpr int k295of1995 = 19950295;
-constexpr int k279of1997 = 19970279;
-constexpr int k325of2002 = 20020325;
-constexpr int k540of2002 = 20020540;
-constexpr int k3of2008 = 20080003;
-constexpr int k456of2008 = 20080456;
-constexpr int k460of2009 = 20090460;
-constexpr int k364of2010 = 20100364;
-constexpr int k387of2011 = 20110387;
-constexpr int k450of2012 = 20120450;
-constexpr int k441of2013 = 20130441;
-constexpr int k53of2016 = 20160053;
-constexpr int kRegime2008 = 99990801;
-constexpr int kRegime2010 = 100001004;
-
-const std::vector<int> kAllBands = {19880182,   k295of1995, k279of1997,  k325of2002, k540of2002,
-                                    k3of2008,   k456of2008, k460of2009,  k387of2011, k450of2012,
-                                    k441of2013, k53of2016,  kRegime2008, kRegime2010};
+const std::vector<int> kAllBands = {kDecree182of1988,     kDecree295of1995,   kDecree279of1997, kDecree325of2002,
+                                    kDecree540of2002,     kDecree3of2008,     kDecree456of2008, kDecree460of2009,
+                                    kDecree387of2011,     kDecree450of2012,   kDecree441of2013, kDecree53of2016,
+                                    kPrinciples14Feb2008, kProcedures1Apr2010};
 
 QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 
@@ -106,32 +93,34 @@ TEST_P(ListsBuildingTypes, BandHasItsRows) {
 INSTANTIATE_TEST_SUITE_P(
     Bands, ListsBuildingTypes,
     ::testing::Values(
-        TTypeRowCase{k441of2013, 23, 1, "B. budovy pro bohoslužby a náboženské aktivity", 2830},
-        TTypeRowCase{k441of2013, 23, 2, "B. budovy nebytové ostatní", 2830},
-        TTypeRowCase{k441of2013, 23, 22, "Z. budovy pro zemědělství (skladování a úprava zemědělských produktů)", 2115},
-        TTypeRowCase{k441of2013, 23, 3, "C. budovy škol, universit a pro výzkum", 2538},
-        TTypeRowCase{k441of2013, 23, 20, "R. budovy pro opravu, údržbu vozidel", 2460},
-        TTypeRowCase{k53of2016, 23, 7, "G. budovy hotelů", 2710},
-        TTypeRowCase{k450of2012, 23, 7, "G. budovy hotelů", 2710},
-        TTypeRowCase{k450of2012, 23, 9, "H. budovy pro obchod a služby", 2669},
-        TTypeRowCase{k450of2012, 23, 2, "B. budovy nebytové ostatní", 2830},
-        TTypeRowCase{k460of2009, 24, 7, "F. budovy pro služby", 2807},
-        TTypeRowCase{k387of2011, 24, 10, "H. budovy pro obchod (společné stravování)", 2669},
-        TTypeRowCase{k460of2009, 24, 18, "O. budovy pro zemědělství živočišná produkce", 2695},
-        TTypeRowCase{k460of2009, 24, 21, "R. oprava, údržba", 2460},
-        TTypeRowCase{k456of2008, 23, 17, "O. budovy pro zemědělství (rostlinná a živočišná produkce)", 2695},
-        TTypeRowCase{k456of2008, 23, 18, "O. budovy pro zemědělství (rostlinná a živočišná produkce)", 2695},
-        TTypeRowCase{k456of2008, 23, 20, "R. garáže (oprava, údržba)", 2460},
-        TTypeRowCase{k456of2008, 23, 21, "S. skladování a manipulace", 2231},
-        TTypeRowCase{k3of2008, 19, 5, "F. budovy administrativní", 2807},
-        TTypeRowCase{k3of2008, 19, 18, "Z. budovy pro zemědělství (skladování a úprava zemědělských produktů)", 2115},
-        TTypeRowCase{k540of2002, 19, 18, "Z. skladování a úprava zemědělských produktů", 2115},
-        TTypeRowCase{kRegime2008, 19, 18, "Z. skladování a úprava zemědělských produktů", 2115},
-        TTypeRowCase{kRegime2010, 19, 0, "A. zdravotní péče", 2740},
-        TTypeRowCase{k325of2002, 18, 17, "S. skladování a manipulace", 2231},
-        TTypeRowCase{k279of1997, 18, 1, "B. komunální služby a osobní hygiena", 2830},
-        TTypeRowCase{k295of1995, 18, 2, "C. výuka a výchava", 2538},
-        TTypeRowCase{19880182, 18, 17, "S. skladování a úprava produktů", 2231}));
+        TTypeRowCase{kDecree441of2013, 23, 1, "B. budovy pro bohoslužby a náboženské aktivity", 2830},
+        TTypeRowCase{kDecree441of2013, 23, 2, "B. budovy nebytové ostatní", 2830},
+        TTypeRowCase{kDecree441of2013, 23, 22, "Z. budovy pro zemědělství (skladování a úprava zemědělských produktů)",
+                     2115},
+        TTypeRowCase{kDecree441of2013, 23, 3, "C. budovy škol, universit a pro výzkum", 2538},
+        TTypeRowCase{kDecree441of2013, 23, 20, "R. budovy pro opravu, údržbu vozidel", 2460},
+        TTypeRowCase{kDecree53of2016, 23, 7, "G. budovy hotelů", 2710},
+        TTypeRowCase{kDecree450of2012, 23, 7, "G. budovy hotelů", 2710},
+        TTypeRowCase{kDecree450of2012, 23, 9, "H. budovy pro obchod a služby", 2669},
+        TTypeRowCase{kDecree450of2012, 23, 2, "B. budovy nebytové ostatní", 2830},
+        TTypeRowCase{kDecree460of2009, 24, 7, "F. budovy pro služby", 2807},
+        TTypeRowCase{kDecree387of2011, 24, 10, "H. budovy pro obchod (společné stravování)", 2669},
+        TTypeRowCase{kDecree460of2009, 24, 18, "O. budovy pro zemědělství živočišná produkce", 2695},
+        TTypeRowCase{kDecree460of2009, 24, 21, "R. oprava, údržba", 2460},
+        TTypeRowCase{kDecree456of2008, 23, 17, "O. budovy pro zemědělství (rostlinná a živočišná produkce)", 2695},
+        TTypeRowCase{kDecree456of2008, 23, 18, "O. budovy pro zemědělství (rostlinná a živočišná produkce)", 2695},
+        TTypeRowCase{kDecree456of2008, 23, 20, "R. garáže (oprava, údržba)", 2460},
+        TTypeRowCase{kDecree456of2008, 23, 21, "S. skladování a manipulace", 2231},
+        TTypeRowCase{kDecree3of2008, 19, 5, "F. budovy administrativní", 2807},
+        TTypeRowCase{kDecree3of2008, 19, 18, "Z. budovy pro zemědělství (skladování a úprava zemědělských produktů)",
+                     2115},
+        TTypeRowCase{kDecree540of2002, 19, 18, "Z. skladování a úprava zemědělských produktů", 2115},
+        TTypeRowCase{kPrinciples14Feb2008, 19, 18, "Z. skladování a úprava zemědělských produktů", 2115},
+        TTypeRowCase{kProcedures1Apr2010, 19, 0, "A. zdravotní péče", 2740},
+        TTypeRowCase{kDecree325of2002, 18, 17, "S. skladování a manipulace", 2231},
+        TTypeRowCase{kDecree279of1997, 18, 1, "B. komunální služby a osobní hygiena", 2830},
+        TTypeRowCase{kDecree295of1995, 18, 2, "C. výuka a výchava", 2538},
+        TTypeRowCase{kDecree182of1988, 18, 17, "S. skladování a úprava produktů", 2231}));
 
 TEST_F(ListsTest, EveryBuildingBandCarriesEveryUseCode) {
   const std::set<int> all = {2740, 2830, 2538, 2611, 2579, 2807, 2710, 2669, 2239, 1950,
@@ -140,16 +129,17 @@ TEST_F(ListsTest, EveryBuildingBandCarriesEveryUseCode) {
     InForce(decree);
     const std::vector<int> objects = Objects(BuildingTypeList());
     std::set<int> codes(objects.begin(), objects.end());
-    if (decree <= k325of2002)
+    if (decree <= kDecree325of2002)
       codes.insert(2115); // the Z row came with 540/2002
     EXPECT_EQ(codes, all) << decree;
   }
 }
 
 TEST_F(ListsTest, PrinciplesRegimeHasThe540of2002BuildingList) {
-  InForce(k540of2002);
+  InForce(kDecree540of2002);
   const TStringList decree = BuildingTypeList();
-  for (int regime : {kRegime2008, 99990805, 99990901, 99991001, kRegime2010}) {
+  for (int regime :
+       {kPrinciples14Feb2008, kPrinciples1May2008, kPrinciples30Jan2009, kPrinciples1Jan2010, kProcedures1Apr2010}) {
     InForce(regime);
     EXPECT_EQ(BuildingTypeList(), decree) << regime;
   }
@@ -169,20 +159,21 @@ TEST_P(ListsHallTypes, BandHasItsRows) {
 INSTANTIATE_TEST_SUITE_P(
     Bands, ListsHallTypes,
     ::testing::Values(
-        TTypeRowCase{k441of2013, 15, 2, "C. budovy pro obchod", 1996},
-        TTypeRowCase{k441of2013, 15, 4,
+        TTypeRowCase{kDecree441of2013, 15, 2, "C. budovy pro obchod", 1996},
+        TTypeRowCase{kDecree441of2013, 15, 4,
                      "D. budovy ostatní jinde neuvedené (kulturní nebo historické památky, ostatní občanská výstavba)",
                      2379},
-        TTypeRowCase{k441of2013, 15, 10, "I. budovy pro opravu, údržbu vozidel", 2124},
-        TTypeRowCase{k450of2012, 15, 2, "C. budovy pro obchod (společné stravování)", 1996},
-        TTypeRowCase{k460of2009, 15, 9, "I. garáže", 2124}, TTypeRowCase{k460of2009, 15, 10, "I. opravy, údržba", 2124},
-        TTypeRowCase{k456of2008, 14, 9, "I. garáže (opravy, údržba)", 2124},
-        TTypeRowCase{k456of2008, 14, 10, "J. skladování a manipulace", 1599},
-        TTypeRowCase{k3of2008, 13, 11, "L. budovy pro zemědělství (rostlinná a živočišná produkce)", 1930},
-        TTypeRowCase{k540of2002, 13, 12, "M. vodní hospodářství (čistírenské a úpravy vod)", 2424},
-        TTypeRowCase{kRegime2008, 13, 3, "D. ostatní jinde neuvedené (ostatní občanská výstavba)", 2379},
-        TTypeRowCase{k325of2002, 13, 0, "A. kulturní účely", 2055},
-        TTypeRowCase{k295of1995, 13, 10, "K. skladování zemědělských produktů", 1468}));
+        TTypeRowCase{kDecree441of2013, 15, 10, "I. budovy pro opravu, údržbu vozidel", 2124},
+        TTypeRowCase{kDecree450of2012, 15, 2, "C. budovy pro obchod (společné stravování)", 1996},
+        TTypeRowCase{kDecree460of2009, 15, 9, "I. garáže", 2124},
+        TTypeRowCase{kDecree460of2009, 15, 10, "I. opravy, údržba", 2124},
+        TTypeRowCase{kDecree456of2008, 14, 9, "I. garáže (opravy, údržba)", 2124},
+        TTypeRowCase{kDecree456of2008, 14, 10, "J. skladování a manipulace", 1599},
+        TTypeRowCase{kDecree3of2008, 13, 11, "L. budovy pro zemědělství (rostlinná a živočišná produkce)", 1930},
+        TTypeRowCase{kDecree540of2002, 13, 12, "M. vodní hospodářství (čistírenské a úpravy vod)", 2424},
+        TTypeRowCase{kPrinciples14Feb2008, 13, 3, "D. ostatní jinde neuvedené (ostatní občanská výstavba)", 2379},
+        TTypeRowCase{kDecree325of2002, 13, 0, "A. kulturní účely", 2055},
+        TTypeRowCase{kDecree295of1995, 13, 10, "K. skladování zemědělských produktů", 1468}));
 
 TEST_F(ListsTest, StructuralSystemsCarryTheirCoefficientsNegative) {
   const TStringList buildings = BuildingStructureList();
@@ -273,19 +264,19 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, ListsBuildingTypeRefill,
     ::testing::Values(
         // "F. budovy pro služby" is gone; the position now holds the hotels.
-        TTypeChangeCase{k460of2009, 7, k450of2012, 6, "F. budovy pro administrativu"},
+        TTypeChangeCase{kDecree460of2009, 7, kDecree450of2012, 6, "F. budovy pro administrativu"},
         // The split R rows: the old position carries the code, so it stays.
-        TTypeChangeCase{k456of2008, 20, k460of2009, 20, "R. garáže"},
-        TTypeChangeCase{k460of2009, 21, k456of2008, 20, "R. garáže (oprava, údržba)"},
-        TTypeChangeCase{k460of2009, 22, k450of2012, 21, "S. skladování a manipulace"},
-        TTypeChangeCase{k279of1997, 17, k456of2008, 21, "S. skladování a manipulace"},
-        TTypeChangeCase{k456of2008, 21, k3of2008, 17, "S. skladování a manipulace"},
+        TTypeChangeCase{kDecree456of2008, 20, kDecree460of2009, 20, "R. garáže"},
+        TTypeChangeCase{kDecree460of2009, 21, kDecree456of2008, 20, "R. garáže (oprava, údržba)"},
+        TTypeChangeCase{kDecree460of2009, 22, kDecree450of2012, 21, "S. skladování a manipulace"},
+        TTypeChangeCase{kDecree279of1997, 17, kDecree456of2008, 21, "S. skladování a manipulace"},
+        TTypeChangeCase{kDecree456of2008, 21, kDecree3of2008, 17, "S. skladování a manipulace"},
         // The last row of a longer list.
-        TTypeChangeCase{k460of2009, 23, k325of2002, 0, "A. zdravotní péče"},
-        TTypeChangeCase{k3of2008, 18, k540of2002, 18, "Z. skladování a úprava zemědělských produktů"},
-        TTypeChangeCase{k441of2013, 2, k3of2008, 1, "B. budovy pro bohoslužby a náboženské aktivity"},
-        TTypeChangeCase{k441of2013, 4, k441of2013, 4, "D. budovy pro společenské a kulturní účely"},
-        TTypeChangeCase{k441of2013, -1, k456of2008, 0, "A. budovy pro zdravotnictví"}));
+        TTypeChangeCase{kDecree460of2009, 23, kDecree325of2002, 0, "A. zdravotní péče"},
+        TTypeChangeCase{kDecree3of2008, 18, kDecree540of2002, 18, "Z. skladování a úprava zemědělských produktů"},
+        TTypeChangeCase{kDecree441of2013, 2, kDecree3of2008, 1, "B. budovy pro bohoslužby a náboženské aktivity"},
+        TTypeChangeCase{kDecree441of2013, 4, kDecree441of2013, 4, "D. budovy pro společenské a kulturní účely"},
+        TTypeChangeCase{kDecree441of2013, -1, kDecree456of2008, 0, "A. budovy pro zdravotnictví"}));
 
 TEST_F(ListsTest, BuildingTypeRefillNeverChangesAPresentCode) {
   for (int from : kAllBands)
@@ -314,15 +305,15 @@ TEST_F(ListsTest, BuildingTypeRefillNeverChangesAPresentCode) {
 
 TEST_F(ListsTest, HallTypeRefillKeepsTheUseCode) {
   QComboBox combo;
-  InForce(k460of2009);
+  InForce(kDecree460of2009);
   FillHallTypeItems(combo);
   combo.setCurrentIndex(10); // "I. opravy, údržba"
-  InForce(k456of2008);
+  InForce(kDecree456of2008);
   FillHallTypeItems(combo);
   EXPECT_EQ(combo.currentIndex(), 9);
   EXPECT_EQ(combo.currentText(), U("I. garáže (opravy, údržba)"));
   combo.setCurrentIndex(12); // "L. budovy pro zemědělství (živočišná produkce)"
-  InForce(k460of2009);
+  InForce(kDecree460of2009);
   FillHallTypeItems(combo);
   EXPECT_EQ(combo.currentIndex(), 13);
   EXPECT_EQ(combo.currentData().toInt(), 1930);
@@ -402,20 +393,26 @@ TEST_P(ListsComparisonLocations, ByRegionAndDecree) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regions, ListsComparisonLocations,
-    ::testing::Values(
-        TLocationCase{k387of2011, 0, 21, 20, "PRAHA 21"}, TLocationCase{k364of2010, 0, 21, 0, "PRAHA 1"},
-        TLocationCase{k456of2008, 0, 28, 27, "PRAHA 28"}, TLocationCase{kRegime2010, 0, 28, 27, "PRAHA 28"},
-        TLocationCase{k456of2008, 10, 20, 11, "Brno 12"}, TLocationCase{k456of2008, 10, 20, 12, "Blansko"},
-        TLocationCase{kRegime2008, 10, 20, 11, "Brno 12"}, TLocationCase{k460of2009, 10, 17, 9, "Blansko"},
-        TLocationCase{k460of2009, 10, 17, 16, "do 2 000 obyvatel"},
-        TLocationCase{k441of2013, 1, 16, 13, "10 001 - 50 000 obyvatel"},
-        TLocationCase{k441of2013, 2, 9, 7, "2 001 - 10 000 obyvatel"}, TLocationCase{k441of2013, 3, 10, 2, "Plzeň 3"},
-        TLocationCase{k441of2013, 4, 11, 4, "Cheb"}, TLocationCase{k441of2013, 13, 21, 11, "Ostrava 12"},
-        TLocationCase{k441of2013, 13, 21, 14, "Havířov"}, TLocationCase{k441of2013, 9, 8, 4, "Žďár nad Sázavou"},
-        TLocationCase{k441of2013, 12, 8, 1, "Luhačovice"}, TLocationCase{k441of2013, -1, 0, 0, nullptr},
-        TLocationCase{k441of2013, 14, 0, 0, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Regions, ListsComparisonLocations,
+                         ::testing::Values(TLocationCase{kDecree387of2011, 0, 21, 20, "PRAHA 21"},
+                                           TLocationCase{kDecree364of2010, 0, 21, 0, "PRAHA 1"},
+                                           TLocationCase{kDecree456of2008, 0, 28, 27, "PRAHA 28"},
+                                           TLocationCase{kProcedures1Apr2010, 0, 28, 27, "PRAHA 28"},
+                                           TLocationCase{kDecree456of2008, 10, 20, 11, "Brno 12"},
+                                           TLocationCase{kDecree456of2008, 10, 20, 12, "Blansko"},
+                                           TLocationCase{kPrinciples14Feb2008, 10, 20, 11, "Brno 12"},
+                                           TLocationCase{kDecree460of2009, 10, 17, 9, "Blansko"},
+                                           TLocationCase{kDecree460of2009, 10, 17, 16, "do 2 000 obyvatel"},
+                                           TLocationCase{kDecree441of2013, 1, 16, 13, "10 001 - 50 000 obyvatel"},
+                                           TLocationCase{kDecree441of2013, 2, 9, 7, "2 001 - 10 000 obyvatel"},
+                                           TLocationCase{kDecree441of2013, 3, 10, 2, "Plzeň 3"},
+                                           TLocationCase{kDecree441of2013, 4, 11, 4, "Cheb"},
+                                           TLocationCase{kDecree441of2013, 13, 21, 11, "Ostrava 12"},
+                                           TLocationCase{kDecree441of2013, 13, 21, 14, "Havířov"},
+                                           TLocationCase{kDecree441of2013, 9, 8, 4, "Žďár nad Sázavou"},
+                                           TLocationCase{kDecree441of2013, 12, 8, 1, "Luhačovice"},
+                                           TLocationCase{kDecree441of2013, -1, 0, 0, nullptr},
+                                           TLocationCase{kDecree441of2013, 14, 0, 0, nullptr}));
 
 TEST_F(ListsTest, OnlySouthBohemiaStopsAtTenThousand) {
   for (int region = 0; region < kRegionCount; ++region) {
@@ -441,7 +438,7 @@ TEST_P(ListsGuidelineLocations, ByModeAndRegion) {
   std::vector<QString> want;
   for (const char *text : expected)
     want.push_back(U(text));
-  for (int decree : {k295of1995, k460of2009, kRegime2008}) {
+  for (int decree : {kDecree295of1995, kDecree460of2009, kPrinciples14Feb2008}) {
     InForce(decree);
     const TStringList list = mode < 0 ? GuidelineUnitLocationList(region) : GuidelineLocationList(region, mode);
     EXPECT_EQ(Texts(list), want) << mode << " " << region << " " << decree;
@@ -502,7 +499,7 @@ TEST_F(ListsTest, LocationFillersFollowTheRegionCombo) {
   QComboBox region;
   FillRegionItems(region);
   TWatchedCombo location;
-  InForce(k456of2008);
+  InForce(kDecree456of2008);
 
   region.setCurrentIndex(10);
   FillComparisonDistrictItems(region, location.Combo);
@@ -538,12 +535,12 @@ TEST_F(ListsTest, LocationFillersFollowTheRegionCombo) {
 // ---------------------------------------------------------------- tree species and greenery
 
 TEST_F(ListsTest, MainSpeciesLoseHornbeamFrom441of2013) {
-  InForce(k450of2012);
+  InForce(kDecree450of2012);
   const TStringList before = TreeSpeciesList();
   ASSERT_EQ(before.Count(), 15);
   EXPECT_EQ(Objects(before), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
   EXPECT_EQ(before.Strings(11), U("habr"));
-  for (int decree : {k441of2013, k53of2016}) {
+  for (int decree : {kDecree441of2013, kDecree53of2016}) {
     InForce(decree);
     const TStringList after = TreeSpeciesList();
     ASSERT_EQ(after.Count(), 14);
@@ -551,19 +548,19 @@ TEST_F(ListsTest, MainSpeciesLoseHornbeamFrom441of2013) {
     EXPECT_EQ(after.Strings(5), U("buk"));
     EXPECT_EQ(after.Strings(11), U("olše"));
   }
-  InForce(kRegime2010);
+  InForce(kProcedures1Apr2010);
   EXPECT_EQ(TreeSpeciesList().Count(), 15);
 }
 
 TEST_F(ListsTest, DetailedSpeciesHaveHornbeamOnceEitherAfterBeechOrAfterBlackLocust) {
-  for (int decree : {k295of1995, k450of2012, kRegime2008, k441of2013, k53of2016}) {
+  for (int decree : {kDecree295of1995, kDecree450of2012, kPrinciples14Feb2008, kDecree441of2013, kDecree53of2016}) {
     InForce(decree);
     const TStringList list = TreeSpeciesDetailList();
     ASSERT_EQ(list.Count(), 78) << decree;
     const std::vector<int> objects = Objects(list);
     EXPECT_EQ(std::set<int>(objects.begin(), objects.end()).size(), 78u);
     const int hornbeam = list.IndexOfObject(65);
-    const bool from441 = decree == k441of2013 || decree == k53of2016;
+    const bool from441 = decree == kDecree441of2013 || decree == kDecree53of2016;
     EXPECT_EQ(hornbeam, from441 ? 24 : 65) << decree;
     EXPECT_EQ(list.Strings(hornbeam), U("habr obecný"));
     EXPECT_EQ(list.Strings(hornbeam - 1), from441 ? U("buk lesní") : U("akát trnovník"));
@@ -575,14 +572,14 @@ TEST_F(ListsTest, DetailedSpeciesHaveHornbeamOnceEitherAfterBeechOrAfterBlackLoc
 TEST_F(ListsTest, GreeneryCategoriesByDecree) {
   TStringList items;
   items.Add(QStringLiteral("left over"));
-  InForce(k456of2008);
+  InForce(kDecree456of2008);
   FillGreeneryCategoryItems(items);
   EXPECT_EQ(Objects(items), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_TRUE(items.Strings(7).startsWith(U("8. pruhy a pásy")));
-  InForce(kRegime2010);
+  InForce(kProcedures1Apr2010);
   FillGreeneryCategoryItems(items);
   EXPECT_EQ(items.Count(), 8);
-  InForce(k460of2009);
+  InForce(kDecree460of2009);
   FillGreeneryCategoryItems(items);
   EXPECT_EQ(Objects(items), (std::vector<int>{0, 8, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(items.Strings(2), U("3. parky v nezpevněných plochách veřejných prostranství"));
@@ -590,22 +587,22 @@ TEST_F(ListsTest, GreeneryCategoriesByDecree) {
 
 TEST_F(ListsTest, MainSpeciesComboTurnsHornbeamIntoBeech) {
   TWatchedCombo w;
-  InForce(k450of2012);
+  InForce(kDecree450of2012);
   FillTreeSpeciesItems(w.Combo);
   EXPECT_EQ(w.Combo.currentIndex(), -1);
   w.Combo.setCurrentIndex(11);
   w.Changes = 0;
-  InForce(k441of2013);
+  InForce(kDecree441of2013);
   FillTreeSpeciesItems(w.Combo);
   EXPECT_EQ(w.Combo.count(), 14);
   EXPECT_EQ(w.Combo.currentText(), U("buk"));
-  InForce(k450of2012);
+  InForce(kDecree450of2012);
   FillTreeSpeciesItems(w.Combo);
   EXPECT_EQ(w.Combo.currentText(), U("buk"));
   EXPECT_EQ(w.Combo.currentIndex(), 5);
   EXPECT_EQ(w.Changes, 0);
   w.Combo.setCurrentIndex(14);
-  InForce(k441of2013);
+  InForce(kDecree441of2013);
   FillTreeSpeciesItems(w.Combo);
   EXPECT_EQ(w.Combo.currentText(), U("bříza"));
   EXPECT_EQ(w.Combo.currentIndex(), 13);
@@ -613,11 +610,11 @@ TEST_F(ListsTest, MainSpeciesComboTurnsHornbeamIntoBeech) {
 
 TEST_F(ListsTest, DetailedSpeciesComboKeepsTheNumber) {
   QComboBox combo;
-  InForce(k450of2012);
+  InForce(kDecree450of2012);
   FillTreeSpeciesDetailItems(combo);
   EXPECT_EQ(combo.currentIndex(), -1);
   combo.setCurrentIndex(65);
-  InForce(k441of2013);
+  InForce(kDecree441of2013);
   FillTreeSpeciesDetailItems(combo);
   EXPECT_EQ(combo.currentIndex(), 24);
   EXPECT_EQ(combo.currentText(), U("habr obecný"));
@@ -628,18 +625,18 @@ TEST_F(ListsTest, DetailedSpeciesComboKeepsTheNumber) {
 
 TEST_F(ListsTest, GreeneryComboKeepsTheNumberElseTheFirstEntry) {
   TWatchedCombo w;
-  InForce(k456of2008);
+  InForce(kDecree456of2008);
   RefillGreeneryCategoryCombo(w.Combo);
   EXPECT_EQ(w.Combo.currentIndex(), 0); // nothing selected counts as number 0
   w.Combo.setCurrentIndex(1);
   w.Changes = 0;
-  InForce(k460of2009);
+  InForce(kDecree460of2009);
   RefillGreeneryCategoryCombo(w.Combo);
   EXPECT_EQ(w.Combo.currentIndex(), 2);
   EXPECT_EQ(w.Combo.currentText(), U("3. parky v nezpevněných plochách veřejných prostranství"));
   w.Combo.setCurrentIndex(1); // number 8
   w.Changes = 0;
-  InForce(kRegime2008);
+  InForce(kPrinciples14Feb2008);
   RefillGreeneryCategoryCombo(w.Combo);
   EXPECT_EQ(w.Combo.count(), 8);
   EXPECT_EQ(w.Combo.currentIndex(), 0);

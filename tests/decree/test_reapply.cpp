@@ -1,6 +1,7 @@
 // Re-application of the standard element shares to a building item: the
 // element table, K4 and the rebuilt analysis table of the item's table.
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uPrepocetPodilu.h"
 #include "decree/uSluzbyOceneni.h"
@@ -8,6 +9,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +21,7 @@
 
 namespace {
 
-constexpr int kElementTable = 4118;
-constexpr int kAnalysisTable = 4119;
-constexpr int kK4 = 4104;
-constexpr int k441of2013 = 20130441;
+constexpr int k441of2013 = kDecree441of2013;
 
 const QString kNbsp(QChar(0x00a0));
 
@@ -101,34 +100,35 @@ protected:
   TTableBuilder Item(int kind) { return doc.Table(kind); }
 
   static void AddElements(TTableBuilder &t, const std::vector<TElementRow> &rows) {
-    t.Int(kElementTable, int(rows.size()) + 1, 0, -1).Int(kElementTable, 6, 1, -1);
-    t.Int(kElementTable, 0, -1, 0);
+    t.Int(kElementTableIdent, int(rows.size()) + 1, 0, -1).Int(kElementTableIdent, 6, 1, -1);
+    t.Int(kElementTableIdent, 0, -1, 0);
     const char *captions[] = {"Konstrukce a vybavení", "Objemový podíl", "Popis provedení",
                               "Část z podílu [%]",     "Zařazení",       "Náklady na pořízení [Kč]"};
     for (int c = 0; c < 6; ++c)
-      t.Text(kElementTable, QString::fromUtf8(captions[c]), c, 0).Double(kElementTable, 0, c, 0);
+      t.Text(kElementTableIdent, QString::fromUtf8(captions[c]), c, 0).Double(kElementTableIdent, 0, c, 0);
     const char *classes[] = {"P", "S", "N", "X", "Kč"};
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const TElementRow &e = rows[i];
       const int r = int(i) + 1;
-      t.Int(kElementTable, e.RowId, -1, r);
-      t.Text(kElementTable, e.Name, 0, r).Double(kElementTable, e.Number, 0, r);
-      t.Text(kElementTable, FormatNumber(3, true, 2, e.Share), 1, r).Double(kElementTable, e.Share, 1, r);
-      t.Text(kElementTable, QStringLiteral("popis"), 2, r).Double(kElementTable, 0, 2, r);
-      t.Text(kElementTable, FormatNumber(2, true, 0, e.Part), 3, r).Double(kElementTable, e.Part, 3, r);
+      t.Int(kElementTableIdent, e.RowId, -1, r);
+      t.Text(kElementTableIdent, e.Name, 0, r).Double(kElementTableIdent, e.Number, 0, r);
+      t.Text(kElementTableIdent, FormatNumber(3, true, 2, e.Share), 1, r).Double(kElementTableIdent, e.Share, 1, r);
+      t.Text(kElementTableIdent, QStringLiteral("popis"), 2, r).Double(kElementTableIdent, 0, 2, r);
+      t.Text(kElementTableIdent, FormatNumber(2, true, 0, e.Part), 3, r).Double(kElementTableIdent, e.Part, 3, r);
       if (e.Class)
-        t.Text(kElementTable, QString::fromUtf8(classes[*e.Class]), 4, r).Double(kElementTable, *e.Class, 4, r);
-      t.Text(kElementTable, FormatNumber(2, true, 0, e.Cost), 5, r).Double(kElementTable, e.Cost, 5, r);
+        t.Text(kElementTableIdent, QString::fromUtf8(classes[*e.Class]), 4, r)
+            .Double(kElementTableIdent, *e.Class, 4, r);
+      t.Text(kElementTableIdent, FormatNumber(2, true, 0, e.Cost), 5, r).Double(kElementTableIdent, e.Cost, 5, r);
     }
   }
 
   static void AddAnalysis(TTableBuilder &t, const std::vector<TStoredRow> &rows) {
-    t.Int(kAnalysisTable, int(rows.size()), 0, -1).Int(kAnalysisTable, 8, 1, -1);
+    t.Int(kAnalyticTableIdent, int(rows.size()), 0, -1).Int(kAnalyticTableIdent, 8, 1, -1);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      t.Int(kAnalysisTable, rows[r].Id, -1, int(r));
+      t.Int(kAnalyticTableIdent, rows[r].Id, -1, int(r));
       for (std::size_t c = 0; c < rows[r].Cells.size(); ++c)
-        t.Text(kAnalysisTable, rows[r].Cells[c].Text, int(c), int(r))
-            .Double(kAnalysisTable, rows[r].Cells[c].Value, int(c), int(r));
+        t.Text(kAnalyticTableIdent, rows[r].Cells[c].Text, int(c), int(r))
+            .Double(kAnalyticTableIdent, rows[r].Cells[c].Value, int(c), int(r));
     }
   }
 
@@ -153,21 +153,22 @@ protected:
 
   std::vector<TStoredRow> Analysis() {
     std::vector<TStoredRow> rows;
-    const int n = E().ReadInteger(kAnalysisTable, -99, 0, -1);
-    const int cols = E().ReadInteger(kAnalysisTable, -99, 1, -1);
+    const int n = E().ReadInteger(kAnalyticTableIdent, -99, 0, -1);
+    const int cols = E().ReadInteger(kAnalyticTableIdent, -99, 1, -1);
     for (int r = 0; r < n; ++r) {
       TStoredRow row;
-      row.Id = E().ReadInteger(kAnalysisTable, -99, -1, r);
+      row.Id = E().ReadInteger(kAnalyticTableIdent, -99, -1, r);
       for (int c = 0; c < cols; ++c)
-        row.Cells.push_back(
-            {E().ReadText(kAnalysisTable, QStringLiteral("?"), c, r), E().ReadDouble(kAnalysisTable, -99, c, r)});
+        row.Cells.push_back({E().ReadText(kAnalyticTableIdent, QStringLiteral("?"), c, r),
+                             E().ReadDouble(kAnalyticTableIdent, -99, c, r)});
       rows.push_back(row);
     }
     return rows;
   }
 
   TCell ElementCell(int col, int row) {
-    return {E().ReadText(kElementTable, QStringLiteral("?"), col, row), E().ReadDouble(kElementTable, -99, col, row)};
+    return {E().ReadText(kElementTableIdent, QStringLiteral("?"), col, row),
+            E().ReadDouble(kElementTableIdent, -99, col, row)};
   }
 
   TDataModuleCore dm{QStringLiteral("reapply.va")};
@@ -179,7 +180,11 @@ protected:
 
 // A garage of type 0 under 441/2013.
 TTableBuilder &GarageType0(TTableBuilder &t, bool elementsUnlocked = false, bool analysisUnlocked = false) {
-  return t.Int(4098, 0).Int(4133, 0).Int(4099, 0).Bool(4117, elementsUnlocked).Bool(4116, analysisUnlocked);
+  return t.Int(kConstructionIdent, 0)
+      .Int(kRoofIdent, 0)
+      .Int(kBuildingTypeIdent, 0)
+      .Bool(kElementTableUnlockedIdent, elementsUnlocked)
+      .Bool(kAnalyticTableUnlockedIdent, analysisUnlocked);
 }
 
 } // namespace
@@ -198,8 +203,8 @@ TEST_F(ReapplyTest, PClassRowIsAdjustedByClassAndK4) {
 
   // The standard share of element 4 replaced the user's 0.25.
   EXPECT_EQ(ElementCell(1, 1), (TCell{QStringLiteral("0.10"), 0.1}));
-  EXPECT_EQ(E().ReadDouble(kK4), 1.2);
-  EXPECT_EQ(E().ReadText(kK4, QString()), QStringLiteral("1.20"));
+  EXPECT_EQ(E().ReadDouble(kK4Ident), 1.2);
+  EXPECT_EQ(E().ReadText(kK4Ident, QString()), QStringLiteral("1.20"));
 
   const std::vector<TStoredRow> a = Analysis();
   ASSERT_EQ(a.size(), 2u);
@@ -221,8 +226,8 @@ TEST_F(ReapplyTest, K4IsRoundedToPrecisionPlusTwo) {
   AddElements(t, {});
   Open(t);
   EXPECT_TRUE(Reapply(1006));
-  EXPECT_EQ(E().ReadDouble(kK4), RoundToDecimals(6, 1.2345678));
-  EXPECT_EQ(E().ReadText(kK4, QString()), QStringLiteral("1.234568"));
+  EXPECT_EQ(E().ReadDouble(kK4Ident), RoundToDecimals(6, 1.2345678));
+  EXPECT_EQ(E().ReadText(kK4Ident, QString()), QStringLiteral("1.234568"));
 }
 
 // ---------------------------------------------------------------- classes, parts and costs
@@ -254,7 +259,7 @@ TEST_F(ReapplyTest, ClassesPartsAndCostsGiveTheAdjustedShares) {
     int Decree;
     std::vector<TExpected> Rows;
   } cases[] = {
-      {k441of2013,
+      {kDecree441of2013,
        {
            {QStringLiteral("Základy - S"), 1, QStringLiteral("0.06"), 0.06, 1},
            {QStringLiteral("Obvodové stěny - N"), 2, QStringLiteral("0.289 x 50 % x 1.54"), 1.54 * (0.289 * 50 / 100),
@@ -267,7 +272,7 @@ TEST_F(ReapplyTest, ClassesPartsAndCostsGiveTheAdjustedShares) {
            {QStringLiteral("Okna - N"), 9, QStringLiteral("0.013 x 1.54"), 1.54 * 0.013, 9},
        }},
       // Before 617/2006 the class by cost is always N.
-      {20040640,
+      {kDecree640of2004,
        {
            {QStringLiteral("Základy - S"), 1, QStringLiteral("0.06"), 0.06, 1},
            {QStringLiteral("Obvodové stěny - N"), 2, QStringLiteral("0.289 x 50 % x 1.54"), 1.54 * (0.289 * 50 / 100),
@@ -330,7 +335,7 @@ TEST_F(ReapplyTest, SurplusConstructionsAreNumberedOnAndNeedAShareFromCost) {
   calc.CostByRow[3] = {0.02, 0};
   // Row 4 has no share from its cost.
   TTableBuilder t = Item(1003);
-  t.Int(4099, 0).Bool(4117, false).Bool(4116, false);
+  t.Int(kBuildingTypeIdent, 0).Bool(kElementTableUnlockedIdent, false).Bool(kAnalyticTableUnlockedIdent, false);
   AddElements(t, {
                      {1, 25, QStringLiteral("Záchod"), 0, 100, 1},
                      {2, -1, QStringLiteral("Přístřešek"), 0.3, 100, 1},
@@ -412,7 +417,7 @@ TEST_F(ReapplyTest, RebuildKeepsLinkedRowsInsertsNewOnesAndDropsRemovedOnes) {
 
   const std::vector<TStoredRow> a = Analysis();
   ASSERT_EQ(a.size(), 6u);
-  EXPECT_EQ(E().ReadInteger(kAnalysisTable, -1, 1, -1), 8);
+  EXPECT_EQ(E().ReadInteger(kAnalyticTableIdent, -1, 1, -1), 8);
   std::vector<int> ids;
   for (const TStoredRow &r : a)
     ids.push_back(r.Id);
@@ -492,7 +497,7 @@ TEST_F(ReapplyTest, UnlockedElementTableKeepsSharesAndNormalizesTheAnalysis) {
   ASSERT_TRUE(Reapply(1006));
 
   EXPECT_EQ(ElementCell(1, 1).Value, 0.5);
-  EXPECT_EQ(E().ReadDouble(kK4), 1.3);
+  EXPECT_EQ(E().ReadDouble(kK4Ident), 1.3);
   const std::vector<TStoredRow> a = Analysis();
   ASSERT_EQ(a.size(), 4u);
   // (0.5 + 0.3) / 1.3 = 0.61538..., rounded to 5 decimals for the divisor.
@@ -532,7 +537,7 @@ TEST_F(ReapplyTest, UnlockedAnalysisTableIsLeftAlone) {
   Open(t);
   ASSERT_TRUE(Reapply(1006));
   EXPECT_EQ(ElementCell(1, 1).Value, 0.06);
-  EXPECT_EQ(E().ReadDouble(kK4), 1.1);
+  EXPECT_EQ(E().ReadDouble(kK4Ident), 1.1);
   EXPECT_EQ(Analysis().size(), 1u);
 }
 
@@ -546,7 +551,7 @@ TEST_F(ReapplyTest, KindsWithoutElementsChangeNothing) {
     Open(t);
     EXPECT_FALSE(Reapply(kind)) << kind;
     EXPECT_EQ(ElementCell(1, 1).Value, 0.7) << kind;
-    EXPECT_FALSE(E().IdentExists(kK4, itDouble)) << kind;
+    EXPECT_FALSE(E().IdentExists(kK4Ident, itDouble)) << kind;
   }
   EXPECT_EQ(calc.K4Calls, 0);
 }
@@ -555,7 +560,7 @@ struct TDispatchCase {
   const char *Name;
   int Kind;
   int Decree;
-  std::vector<std::pair<int, double>> Doubles; // 4099 as a double (building and hall codes)
+  std::vector<std::pair<int, double>> Doubles; // kBuildingTypeIdent as a double (building and hall codes)
   std::vector<std::pair<int, int>> Ints;
   // Expected: the share now in column 1 of element 1, or the table reported missing, or SYS001.
   std::optional<double> Share1;
@@ -567,70 +572,147 @@ TEST_F(ReapplyTest, DispatchComposesTheTypeOfEachKind) {
   using F = TShareFamily;
   using B = TShareBand;
   const TDispatchCase cases[] = {
-      {"building J", 1000, k441of2013, {{4099, 1950.7}}, {}, 0.054, {}, 0},
-      {"building J before 540/2002", 1000, 20010338, {{4099, 1950}}, {}, 0.05, {}, 0},
+      {"building J", 1000, kDecree441of2013, {{kBuildingTypeIdent, 1950.7}}, {}, 0.054, {}, 0},
+      {"building J before 540/2002", 1000, kDecree338of2001, {{kBuildingTypeIdent, 1950}}, {}, 0.05, {}, 0},
       {"building A",
        1000,
-       k441of2013,
-       {{4099, 2740}},
+       kDecree441of2013,
+       {{kBuildingTypeIdent, 2740}},
        {},
        {},
        TShareTableKey{F::Building, B::From540of2002, 2740},
        2740},
-      {"hall E", 1001, k441of2013, {{4099, 1620}}, {}, {}, TShareTableKey{F::Hall, B::From540of2002, 1620}, 1620},
-      {"house 2", 1003, k441of2013, {}, {{4099, 2}}, 0.082, {}, 0},
-      {"house 3", 1003, k441of2013, {}, {{4099, 3}}, {}, TShareTableKey{F::FamilyHouse, B::From540of2002, 1}, 3},
+      {"hall E",
+       1001,
+       kDecree441of2013,
+       {{kBuildingTypeIdent, 1620}},
+       {},
+       {},
+       TShareTableKey{F::Hall, B::From540of2002, 1620},
+       1620},
+      {"house 2", 1003, kDecree441of2013, {}, {{kBuildingTypeIdent, 2}}, 0.082, {}, 0},
+      {"house 3",
+       1003,
+       kDecree441of2013,
+       {},
+       {{kBuildingTypeIdent, 3}},
+       {},
+       TShareTableKey{F::FamilyHouse, B::From540of2002, 1},
+       3},
       {"recreation 4*2+2*1+3/2",
        1004,
-       k441of2013,
+       kDecree441of2013,
        {},
-       {{4098, 2}, {4133, 1}, {4099, 3}},
+       {{kConstructionIdent, 2}, {kRoofIdent, 1}, {kBuildingTypeIdent, 3}},
        {},
        TShareTableKey{F::RecreationBuilding, B::From540of2002, 11},
        11},
       {"cottage comparison",
        1035,
-       k441of2013,
+       kDecree441of2013,
        {},
-       {{4098, 1}, {4133, 0}, {4099, 2}},
+       {{kConstructionIdent, 1}, {kRoofIdent, 0}, {kBuildingTypeIdent, 2}},
        {},
        TShareTableKey{F::RecreationBuilding, B::From540of2002, 5},
        5},
-      {"recreation 16", 1004, k441of2013, {}, {{4098, 4}, {4133, 0}, {4099, 0}}, {}, {}, 0},
-      {"minor plain", 1005, k441of2013, {}, {{4098, 0}, {4133, 0}, {4099, 1}}, 0.062, {}, 0},
-      {"minor variant", 1005, k441of2013, {}, {{4098, 0}, {4133, 0}, {4099, 2}}, 0.071, {}, 0},
+      {"recreation 16",
+       1004,
+       kDecree441of2013,
+       {},
+       {{kConstructionIdent, 4}, {kRoofIdent, 0}, {kBuildingTypeIdent, 0}},
+       {},
+       {},
+       0},
+      {"minor plain",
+       1005,
+       kDecree441of2013,
+       {},
+       {{kConstructionIdent, 0}, {kRoofIdent, 0}, {kBuildingTypeIdent, 1}},
+       0.062,
+       {},
+       0},
+      {"minor variant",
+       1005,
+       kDecree441of2013,
+       {},
+       {{kConstructionIdent, 0}, {kRoofIdent, 0}, {kBuildingTypeIdent, 2}},
+       0.071,
+       {},
+       0},
       // Element 1 tells the tables of these types apart.
       {"minor structure 3 counts as 2: variant type 5",
        1005,
-       k441of2013,
+       kDecree441of2013,
        {},
-       {{4098, 3}, {4133, 1}, {4099, 2}},
+       {{kConstructionIdent, 3}, {kRoofIdent, 1}, {kBuildingTypeIdent, 2}},
        0.094,
        {},
        0},
-      {"minor structure 2: type 4", 1005, k441of2013, {}, {{4098, 2}, {4133, 0}, {4099, 0}}, 0.077, {}, 0},
+      {"minor structure 2: type 4",
+       1005,
+       kDecree441of2013,
+       {},
+       {{kConstructionIdent, 2}, {kRoofIdent, 0}, {kBuildingTypeIdent, 0}},
+       0.077,
+       {},
+       0},
       {"minor 1+2*3 before 540/2002: table 6, variant ignored",
        1005,
-       20010338,
+       kDecree338of2001,
        {},
-       {{4098, 4}, {4133, 1}, {4099, 2}},
+       {{kConstructionIdent, 4}, {kRoofIdent, 1}, {kBuildingTypeIdent, 2}},
        0.12,
        {},
        0},
-      {"garage 0", 1006, k441of2013, {}, {{4098, 1}, {4133, 0}, {4099, 1}}, 0.06, {}, 0},
-      {"garage 4+2+1: table 5", 1031, k441of2013, {}, {{4098, 2}, {4133, 1}, {4099, 2}}, 0.093, {}, 0},
-      {"garage 4+2+1 before 540/2002: table 5", 1006, 20010338, {}, {{4098, 2}, {4133, 1}, {4099, 2}}, 0.09, {}, 0},
-      {"flat in a building", 1011, k441of2013, {{4099, 1950}}, {{4124, 0}}, 0.054, {}, 0},
+      {"garage 0",
+       1006,
+       kDecree441of2013,
+       {},
+       {{kConstructionIdent, 1}, {kRoofIdent, 0}, {kBuildingTypeIdent, 1}},
+       0.06,
+       {},
+       0},
+      {"garage 4+2+1: table 5",
+       1031,
+       kDecree441of2013,
+       {},
+       {{kConstructionIdent, 2}, {kRoofIdent, 1}, {kBuildingTypeIdent, 2}},
+       0.093,
+       {},
+       0},
+      {"garage 4+2+1 before 540/2002: table 5",
+       1006,
+       kDecree338of2001,
+       {},
+       {{kConstructionIdent, 2}, {kRoofIdent, 1}, {kBuildingTypeIdent, 2}},
+       0.09,
+       {},
+       0},
+      {"flat in a building",
+       1011,
+       kDecree441of2013,
+       {{kBuildingTypeIdent, 1950}},
+       {{kFlatLocationIdent, 0}},
+       0.054,
+       {},
+       0},
       {"flat in a hall",
        1032,
-       k441of2013,
-       {{4099, 2055}},
-       {{4124, 1}},
+       kDecree441of2013,
+       {{kBuildingTypeIdent, 2055}},
+       {{kFlatLocationIdent, 1}},
        {},
        TShareTableKey{F::Hall, B::From540of2002, 2055},
        2055},
-      {"flat in a family house", 1011, k441of2013, {}, {{4099, 0}, {4124, 2}}, 0.082, {}, 0},
-      {"flat of another house kind", 1011, k441of2013, {}, {{4124, 3}}, 0.9, {}, 0},
+      {"flat in a family house",
+       1011,
+       kDecree441of2013,
+       {},
+       {{kBuildingTypeIdent, 0}, {kFlatLocationIdent, 2}},
+       0.082,
+       {},
+       0},
+      {"flat of another house kind", 1011, kDecree441of2013, {}, {{kFlatLocationIdent, 3}}, 0.9, {}, 0},
   };
   for (const TDispatchCase &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -639,7 +721,7 @@ TEST_F(ReapplyTest, DispatchComposesTheTypeOfEachKind) {
       t.Double(ident, v);
     for (const auto &[ident, v] : c.Ints)
       t.Int(ident, v);
-    t.Bool(4117, false).Bool(4116, false);
+    t.Bool(kElementTableUnlockedIdent, false).Bool(kAnalyticTableUnlockedIdent, false);
     AddElements(t, {{1, 1, QStringLiteral("Základy"), 0.9, 100, 1}});
     AddAnalysis(t, HeaderOnly());
     Open(t);
@@ -657,7 +739,7 @@ TEST_F(ReapplyTest, DispatchComposesTheTypeOfEachKind) {
         EXPECT_EQ(e.Table(), *c.MissingTable) << c.Name;
         EXPECT_EQ(e.RequestedKey(), c.RequestedKey) << c.Name;
       }
-      EXPECT_FALSE(E().IdentExists(kK4, itDouble)) << c.Name;
+      EXPECT_FALSE(E().IdentExists(kK4Ident, itDouble)) << c.Name;
     } else {
       try {
         Reapply(c.Kind);
@@ -685,7 +767,7 @@ TEST_F(ReapplyTest, GaragesAndMinorBuildingsOfEveryTypeGetTheirWholeTable) {
   } cases[] = {
       {"garage 7 before 540/2002",
        1031,
-       20010338,
+       kDecree338of2001,
        2,
        1,
        2,
@@ -694,7 +776,7 @@ TEST_F(ReapplyTest, GaragesAndMinorBuildingsOfEveryTypeGetTheirWholeTable) {
        "0.34"},
       {"minor building 3 from 540/2002, variant",
        1005,
-       k441of2013,
+       kDecree441of2013,
        1,
        1,
        2,
@@ -703,7 +785,7 @@ TEST_F(ReapplyTest, GaragesAndMinorBuildingsOfEveryTypeGetTheirWholeTable) {
        "0.332"},
       {"minor building 5 before 540/2002",
        1005,
-       20010338,
+       kDecree338of2001,
        3,
        1,
        0,
@@ -714,7 +796,11 @@ TEST_F(ReapplyTest, GaragesAndMinorBuildingsOfEveryTypeGetTheirWholeTable) {
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
     TTableBuilder t = Item(c.Kind);
-    t.Int(4098, c.Structure).Int(4133, c.Roof).Int(4099, c.Cellar).Bool(4117, false).Bool(4116, false);
+    t.Int(kConstructionIdent, c.Structure)
+        .Int(kRoofIdent, c.Roof)
+        .Int(kBuildingTypeIdent, c.Cellar)
+        .Bool(kElementTableUnlockedIdent, false)
+        .Bool(kAnalyticTableUnlockedIdent, false);
     std::vector<TElementRow> rows;
     for (int n = 1; n <= 12; ++n)
       rows.push_back({n, double(n), QString::fromUtf8(c.Names[std::size_t(n - 1)]), 0.5, 100, 1});
@@ -729,7 +815,7 @@ TEST_F(ReapplyTest, GaragesAndMinorBuildingsOfEveryTypeGetTheirWholeTable) {
     EXPECT_EQ(ElementCell(1, 2).Text, QString::fromUtf8(c.Text2)) << c.Name;
     EXPECT_EQ(ElementCell(1, 13).Value, 0.3) << c.Name;
     EXPECT_EQ(calc.K4Calls, callsBefore + 1) << c.Name;
-    EXPECT_TRUE(E().IdentExists(kK4, itDouble)) << c.Name;
+    EXPECT_TRUE(E().IdentExists(kK4Ident, itDouble)) << c.Name;
   }
 }
 
@@ -739,11 +825,13 @@ TEST_F(ReapplyTest, MissingAttributeStopsBeforeAnythingIsWritten) {
     int Kind;
     std::vector<int> Present;
   } cases[] = {
-      {"building without type", 1000, {4117, 4116}},
-      {"building without element lock", 1000, {4099, 4116}},
-      {"garage without roof", 1006, {4098, 4099, 4117, 4116}},
-      {"flat without house kind", 1011, {4099, 4117, 4116}},
-      {"analysis lock missing", 1006, {4098, 4133, 4099, 4117}},
+      {"building without type", 1000, {kElementTableUnlockedIdent, kAnalyticTableUnlockedIdent}},
+      {"building without element lock", 1000, {kBuildingTypeIdent, kAnalyticTableUnlockedIdent}},
+      {"garage without roof",
+       1006,
+       {kConstructionIdent, kBuildingTypeIdent, kElementTableUnlockedIdent, kAnalyticTableUnlockedIdent}},
+      {"flat without house kind", 1011, {kBuildingTypeIdent, kElementTableUnlockedIdent, kAnalyticTableUnlockedIdent}},
+      {"analysis lock missing", 1006, {kConstructionIdent, kRoofIdent, kBuildingTypeIdent, kElementTableUnlockedIdent}},
   };
   for (const auto &c : cases) {
     TTableBuilder t = Item(c.Kind);
@@ -770,7 +858,7 @@ TEST_F(ReapplyTest, WithoutTheValuationEngineNothingIsComputed) {
   AddAnalysis(t, HeaderOnly());
   Open(t);
   EXPECT_THROW(Reapply(1006), EValuationEngineMissing);
-  EXPECT_FALSE(E().IdentExists(kK4, itDouble));
+  EXPECT_FALSE(E().IdentExists(kK4Ident, itDouble));
   EXPECT_EQ(Analysis().size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 // The decree list of the project properties for each document type, and the
 // order of decrees and regimes that the list's ids stand for.
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "ui/helpers/uSeznamyWidgets.h"
 #include "storage/helpers/unGlobals.h"
@@ -31,6 +32,7 @@ TLines Expected(std::initializer_list<std::pair<const char *, int>> rows) {
   return lines;
 }
 
+// The ids that stored documents carry, spelled out.
 const TLines kOfficialDecrees = Expected({
     {"53/2016 Sb.", 20160053},  {"345/2015 Sb.", 20150345}, {"199/2014 Sb.", 20140199}, {"441/2013 Sb.", 20130441},
     {"450/2012 Sb.", 20120450}, {"387/2011 Sb.", 20110387}, {"364/2010 Sb.", 20100364}, {"460/2009 Sb.", 20090460},
@@ -66,9 +68,9 @@ TEST(RegisterDecreeList, EachDocumentTypeGetsItsEntriesWithTheIdsAsObjects) {
     int DocumentType;
     const TLines *Lines;
   } cases[] = {
-      {1, &kOfficialDecrees},
-      {2, &kRegimes},
-      {6, &kGuideline},
+      {dpUredni, &kOfficialDecrees},
+      {dpMajetekStatu, &kRegimes},
+      {dpSmernaHodnota, &kGuideline},
   };
   for (const auto &c : cases) {
     QComboBox combo;
@@ -78,7 +80,7 @@ TEST(RegisterDecreeList, EachDocumentTypeGetsItsEntriesWithTheIdsAsObjects) {
 }
 
 TEST(RegisterDecreeList, OtherDocumentTypesLeaveTheListEmpty) {
-  for (int type : {0, 3, 4, 5, 7, -1}) {
+  for (int type : std::initializer_list<int>{dpNedefinovany, dpSkodaNaLese, dpTrzni, dpMakler, 7, -1}) {
     QComboBox combo;
     FillDecreeListForDocumentType(ComboWithOldLines(combo), type);
     EXPECT_EQ(combo.count(), 0) << "type " << type;
@@ -90,23 +92,23 @@ TEST(RegisterDecreeList, SelectsNothingAndSignalsNothing) {
   ComboWithOldLines(combo);
   int changes = 0;
   QObject::connect(&combo, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
-  FillDecreeListForDocumentType(combo, 1);
+  FillDecreeListForDocumentType(combo, dpUredni);
   EXPECT_EQ(combo.currentIndex(), -1);
-  FillDecreeListForDocumentType(combo, 4);
+  FillDecreeListForDocumentType(combo, dpTrzni);
   EXPECT_EQ(combo.currentIndex(), -1);
   EXPECT_EQ(changes, 0);
 }
 
 TEST(RegisterDecreeList, AStoredIdFindsItsEntryAgainAfterARefill) {
   QComboBox combo;
-  FillDecreeListForDocumentType(combo, 2);
-  FillDecreeListForDocumentType(combo, 1);
+  FillDecreeListForDocumentType(combo, dpMajetekStatu);
+  FillDecreeListForDocumentType(combo, dpUredni);
   // 110/1992 carries the id that stored documents hold, not 19920110.
-  EXPECT_EQ(combo.itemText(ComboIndexOfObject(combo, 19920221)), QStringLiteral("110/1992 Sb."));
+  EXPECT_EQ(combo.itemText(ComboIndexOfObject(combo, kDecree110of1992)), QStringLiteral("110/1992 Sb."));
   EXPECT_EQ(ComboIndexOfObject(combo, 19920110), -1);
-  EXPECT_EQ(ComboIndexOfObject(combo, 99990901), -1);
-  FillDecreeListForDocumentType(combo, 2);
-  EXPECT_EQ(combo.itemText(ComboIndexOfObject(combo, 99990901)), QStringLiteral("30.01.2009"));
+  EXPECT_EQ(ComboIndexOfObject(combo, kPrinciples30Jan2009), -1);
+  FillDecreeListForDocumentType(combo, dpMajetekStatu);
+  EXPECT_EQ(combo.itemText(ComboIndexOfObject(combo, kPrinciples30Jan2009)), QStringLiteral("30.01.2009"));
 }
 
 TEST(RegisterOrder, RegimesInForceSortBetweenTheDecreesAroundTheChangeOf2009) {
@@ -118,10 +120,16 @@ TEST(RegisterOrder, RegimesInForceSortBetweenTheDecreesAroundTheChangeOf2009) {
     int Argument;
     bool Expected;
   } cases[] = {
-      {99990901, Earlier, 20090460, true},   {99990901, Later, 20080456, true},   {99990901, Earlier, 20100364, true},
-      {99990901, AtLeast, 20130441, false},  {99990901, AtLeast, 20080003, true}, {100001004, AtLeast, 99990801, true},
-      {100001004, Earlier, 99991001, false}, {99990801, Earlier, 99990805, true}, {20080456, Earlier, 99990801, true},
-      {20160053, AtLeast, 99990801, false},
+      {kPrinciples30Jan2009, Earlier, kDecree460of2009, true},
+      {kPrinciples30Jan2009, Later, kDecree456of2008, true},
+      {kPrinciples30Jan2009, Earlier, kDecree364of2010, true},
+      {kPrinciples30Jan2009, AtLeast, kDecree441of2013, false},
+      {kPrinciples30Jan2009, AtLeast, kDecree3of2008, true},
+      {kProcedures1Apr2010, AtLeast, kPrinciples14Feb2008, true},
+      {kProcedures1Apr2010, Earlier, kPrinciples1Jan2010, false},
+      {kPrinciples14Feb2008, Earlier, kPrinciples1May2008, true},
+      {kDecree456of2008, Earlier, kPrinciples14Feb2008, true},
+      {kDecree53of2016, AtLeast, kPrinciples14Feb2008, false},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.InForce;

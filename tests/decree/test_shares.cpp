@@ -1,6 +1,7 @@
 // Construction-element names, the share tables with their decree bands, and
 // the currency and unit texts of the valuation services.
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uSluzbyOceneni.h"
 #include "storage/helpers/uMat.h"
@@ -18,9 +19,8 @@
 
 namespace {
 
-constexpr int k338of2001 = 20010338;
-constexpr int k441of2013 = 20130441;
-constexpr int kRegime = 99990801;
+constexpr int k338of2001 = kDecree338of2001;
+constexpr int k441of2013 = kDecree441of2013;
 
 class SharesTest : public ::testing::Test {
 protected:
@@ -86,16 +86,16 @@ int DecreeOfBand(TShareBand band) {
   switch (band) {
   case TShareBand::Before540of2002:
   case TShareBand::From127of1999Before540of2002:
-    return k338of2001;
+    return kDecree338of2001;
   case TShareBand::From540of2002:
   case TShareBand::From540of2002Variant:
-    return k441of2013;
+    return kDecree441of2013;
   case TShareBand::Decree178of1994:
-    return 19940178;
+    return kDecree178of1994;
   case TShareBand::Decree295of1995:
-    return 19950295;
+    return kDecree295of1995;
   case TShareBand::Before127of1999:
-    return 19970279;
+    return kDecree279of1997;
   }
   return 0;
 }
@@ -258,7 +258,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
   using B = TShareBand;
   const TPrintedTable cases[] = {
       {"building J before 540/2002",
-       k338of2001,
+       kDecree338of2001,
        F::Building,
        1950,
        false,
@@ -268,7 +268,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {0.05, 0.18, 0.08, 0.05, 0.02, 0.01, 0.06, 0.03, 0.01, 0.03, 0.03, 0,    0.05,
         0.03, 0.05, 0.05, 0.01, 0.03, 0.03, 0.01, 0.02, 0.02, 0.04, 0.01, 0.06, 0.04}},
       {"building J from 540/2002",
-       k441of2013,
+       kDecree441of2013,
        F::Building,
        1950,
        false,
@@ -278,7 +278,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {0.054, 0.182, 0.084, 0.049, 0.023, 0.007, 0.057, 0.029, 0.013, 0.029, 0.033, 0,     0.053,
         0.03,  0.048, 0.051, 0.004, 0.032, 0.031, 0.004, 0.022, 0.019, 0.039, 0.013, 0.057, 0.037}},
       {"family house 0 before 540/2002",
-       k338of2001,
+       kDecree338of2001,
        F::FamilyHouse,
        0,
        false,
@@ -287,7 +287,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
         0.02, 0.01, 0.05, 0.04, 0.01, 0.03, 0.02, 0.01, 0.03, 0.01, 0.04, 0.01, 0.03},
        {}},
       {"family house 0 from 540/2002",
-       k441of2013,
+       kDecree441of2013,
        F::FamilyHouse,
        0,
        false,
@@ -296,7 +296,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
         0.022, 0.010, 0.052, 0.043, 0.006, 0.032, 0.019, 0.005, 0.031, 0.005, 0.041, 0.003, 0.034},
        {}},
       {"garage 0 from 540/2002",
-       k441of2013,
+       kDecree441of2013,
        F::Garage,
        0,
        false,
@@ -304,7 +304,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {0.060, 0.289, 0.191, 0.100, 0.068, 0.019, 0.051, 0.023, 0.013, 0.060, 0.068, 0.058},
        {0.06, 0.289, 0.191, 0.1, 0.068, 0.019, 0.051, 0.023, 0.013, 0.06, 0.068, 0.058}},
       {"minor building 0 from 540/2002",
-       k441of2013,
+       kDecree441of2013,
        F::MinorBuilding,
        0,
        false,
@@ -312,7 +312,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {0.062, 0.304, 0.193, 0.108, 0.069, 0.019, 0.049, 0.038, 0.031, 0.010, 0.068, 0.049},
        {0.062, 0.304, 0.193, 0.108, 0.069, 0.019, 0.049, 0.038, 0.031, 0.01, 0.068, 0.049}},
       {"minor building 0 from 540/2002, variant",
-       k441of2013,
+       kDecree441of2013,
        F::MinorBuilding,
        0,
        true,
@@ -321,7 +321,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {0.071, 0.322, 0.206, 0.093, 0.057, 0.016, 0.057, 0.046, 0.023, 0.012, 0.063, 0.034}},
       // Printed only among the converter's shares.
       {"garage 7 before 540/2002",
-       k338of2001,
+       kDecree338of2001,
        F::Garage,
        7,
        false,
@@ -329,7 +329,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {},
        {0.09, 0.34, 0, 0.17, 0.09, 0.02, 0.07, 0.03, 0.01, 0.05, 0.13, 0}},
       {"garage 3 from 540/2002",
-       k441of2013,
+       kDecree441of2013,
        F::Garage,
        3,
        false,
@@ -337,7 +337,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {},
        {0.078, 0.327, 0.276, 0, 0.043, 0.026, 0.054, 0.014, 0.012, 0.044, 0.08, 0.046}},
       {"minor building 7 before 540/2002, variant ignored",
-       k338of2001,
+       kDecree338of2001,
        F::MinorBuilding,
        7,
        true,
@@ -345,7 +345,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {},
        {0.12, 0.31, 0, 0.34, 0.13, 0.04, 0.06, 0, 0, 0, 0, 0}},
       {"minor building 1 from 540/2002",
-       k441of2013,
+       kDecree441of2013,
        F::MinorBuilding,
        1,
        false,
@@ -353,7 +353,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {},
        {0.071, 0.318, 0.198, 0.073, 0.081, 0.017, 0.061, 0, 0.03, 0.011, 0.082, 0.058}},
       {"minor building 4 from 540/2002, variant",
-       k441of2013,
+       kDecree441of2013,
        F::MinorBuilding,
        4,
        true,
@@ -396,14 +396,14 @@ TEST_F(SharesTest, EveryGarageAndMinorBuildingTypeFindsItsTable) {
     bool Variant;
     B Band;
   } bands[] = {
-      {k338of2001, F::Garage, false, B::Before540of2002},
-      {k441of2013, F::Garage, false, B::From540of2002},
-      {kRegime, F::Garage, false, B::From540of2002},
-      {k338of2001, F::MinorBuilding, false, B::Before540of2002},
-      {k338of2001, F::MinorBuilding, true, B::Before540of2002},
-      {k441of2013, F::MinorBuilding, false, B::From540of2002},
-      {k441of2013, F::MinorBuilding, true, B::From540of2002Variant},
-      {kRegime, F::MinorBuilding, true, B::From540of2002Variant},
+      {kDecree338of2001, F::Garage, false, B::Before540of2002},
+      {kDecree441of2013, F::Garage, false, B::From540of2002},
+      {kPrinciples14Feb2008, F::Garage, false, B::From540of2002},
+      {kDecree338of2001, F::MinorBuilding, false, B::Before540of2002},
+      {kDecree338of2001, F::MinorBuilding, true, B::Before540of2002},
+      {kDecree441of2013, F::MinorBuilding, false, B::From540of2002},
+      {kDecree441of2013, F::MinorBuilding, true, B::From540of2002Variant},
+      {kPrinciples14Feb2008, F::MinorBuilding, true, B::From540of2002Variant},
   };
   for (const auto &b : bands) {
     CurrentDecreeId = b.Decree;
@@ -454,40 +454,45 @@ TEST_F(SharesTest, BandAndKeyChoice) {
   using F = TShareFamily;
   using B = TShareBand;
   const TBandCase cases[] = {
-      {"Z before 540/2002", k338of2001, F::Building, 2115, false, true, {}, 0},
-      {"Z from 540/2002", 20020540, F::Building, 2115, false, false, B::From540of2002, 2115},
-      {"Z under a regime", kRegime, F::Building, 2115, false, false, B::From540of2002, 2115},
-      {"J under a regime", kRegime, F::Building, 1950, false, false, B::From540of2002, 1950},
-      {"J just before 540/2002", 20020325, F::Building, 1950, false, false, B::Before540of2002, 1950},
-      {"a hall code is no building", k441of2013, F::Building, 2055, false, true, {}, 0},
-      {"a building code is no hall", k441of2013, F::Hall, 2740, false, true, {}, 0},
-      {"hall M before", 19970279, F::Hall, 2424, false, false, B::Before540of2002, 2424},
-      {"house 2 is house 0", k338of2001, F::FamilyHouse, 2, false, false, B::Before540of2002, 0},
-      {"house 3 is house 1", k441of2013, F::FamilyHouse, 3, false, false, B::From540of2002, 1},
-      {"house 5", k441of2013, F::FamilyHouse, 5, false, false, B::From540of2002, 5},
-      {"house 6", k441of2013, F::FamilyHouse, 6, false, true, {}, 0},
-      {"house -1", k441of2013, F::FamilyHouse, -1, false, true, {}, 0},
-      {"recreation 16 under 441/2013", k441of2013, F::RecreationBuilding, 16, false, true, {}, 0},
-      {"recreation 17 before 540/2002", k338of2001, F::RecreationBuilding, 17, false, true, {}, 0},
-      {"recreation 16 under 295/1995", 19950295, F::RecreationBuilding, 16, false, false, B::Decree295of1995, 0},
-      {"recreation 21 under 178/1994", 19940178, F::RecreationBuilding, 21, false, false, B::Decree178of1994, 1},
-      {"recreation -1 under 178/1994", 19940178, F::RecreationBuilding, -1, false, true, {}, 0},
-      {"recreation 14 under 279/1997", 19970279, F::RecreationBuilding, 14, false, false, B::Before127of1999, 14},
-      {"recreation 14 under 127/1999", 19990127, F::RecreationBuilding, 14, false, false,
+      {"Z before 540/2002", kDecree338of2001, F::Building, 2115, false, true, {}, 0},
+      {"Z from 540/2002", kDecree540of2002, F::Building, 2115, false, false, B::From540of2002, 2115},
+      {"Z under a regime", kPrinciples14Feb2008, F::Building, 2115, false, false, B::From540of2002, 2115},
+      {"J under a regime", kPrinciples14Feb2008, F::Building, 1950, false, false, B::From540of2002, 1950},
+      {"J just before 540/2002", kDecree325of2002, F::Building, 1950, false, false, B::Before540of2002, 1950},
+      {"a hall code is no building", kDecree441of2013, F::Building, 2055, false, true, {}, 0},
+      {"a building code is no hall", kDecree441of2013, F::Hall, 2740, false, true, {}, 0},
+      {"hall M before", kDecree279of1997, F::Hall, 2424, false, false, B::Before540of2002, 2424},
+      {"house 2 is house 0", kDecree338of2001, F::FamilyHouse, 2, false, false, B::Before540of2002, 0},
+      {"house 3 is house 1", kDecree441of2013, F::FamilyHouse, 3, false, false, B::From540of2002, 1},
+      {"house 5", kDecree441of2013, F::FamilyHouse, 5, false, false, B::From540of2002, 5},
+      {"house 6", kDecree441of2013, F::FamilyHouse, 6, false, true, {}, 0},
+      {"house -1", kDecree441of2013, F::FamilyHouse, -1, false, true, {}, 0},
+      {"recreation 16 under 441/2013", kDecree441of2013, F::RecreationBuilding, 16, false, true, {}, 0},
+      {"recreation 17 before 540/2002", kDecree338of2001, F::RecreationBuilding, 17, false, true, {}, 0},
+      {"recreation 16 under 295/1995", kDecree295of1995, F::RecreationBuilding, 16, false, false, B::Decree295of1995,
+       0},
+      {"recreation 21 under 178/1994", kDecree178of1994, F::RecreationBuilding, 21, false, false, B::Decree178of1994,
+       1},
+      {"recreation -1 under 178/1994", kDecree178of1994, F::RecreationBuilding, -1, false, true, {}, 0},
+      {"recreation 14 under 279/1997", kDecree279of1997, F::RecreationBuilding, 14, false, false, B::Before127of1999,
+       14},
+      {"recreation 14 under 127/1999", kDecree127of1999, F::RecreationBuilding, 14, false, false,
        B::From127of1999Before540of2002, 14},
-      {"recreation 19 under 338/2001", k338of2001, F::RecreationBuilding, 19, false, false,
+      {"recreation 19 under 338/2001", kDecree338of2001, F::RecreationBuilding, 19, false, false,
        B::From127of1999Before540of2002, 19},
-      {"recreation 13 under 279/1997", 19970279, F::RecreationBuilding, 13, false, false, B::Before540of2002, 13},
-      {"recreation 13 under 611/1992", 19920611, F::RecreationBuilding, 13, false, false, B::Before540of2002, 13},
-      {"recreation 18 from 540/2002", k441of2013, F::RecreationBuilding, 18, false, false, B::From540of2002, 18},
-      {"recreation 20", k441of2013, F::RecreationBuilding, 20, false, true, {}, 0},
-      {"garage 6 is garage 4", k338of2001, F::Garage, 6, false, false, B::Before540of2002, 4},
-      {"garage 7 is garage 5", k441of2013, F::Garage, 7, false, false, B::From540of2002, 5},
-      {"garage 8", k441of2013, F::Garage, 8, false, true, {}, 0},
-      {"minor variant ignored before", k338of2001, F::MinorBuilding, 3, true, false, B::Before540of2002, 3},
-      {"minor 7 is minor 6", k441of2013, F::MinorBuilding, 7, true, false, B::From540of2002Variant, 6},
-      {"minor 5 plain", k441of2013, F::MinorBuilding, 5, false, false, B::From540of2002, 5},
-      {"minor 8", k441of2013, F::MinorBuilding, 8, false, true, {}, 0},
+      {"recreation 13 under 279/1997", kDecree279of1997, F::RecreationBuilding, 13, false, false, B::Before540of2002,
+       13},
+      {"recreation 13 under 611/1992", kDecree611of1992, F::RecreationBuilding, 13, false, false, B::Before540of2002,
+       13},
+      {"recreation 18 from 540/2002", kDecree441of2013, F::RecreationBuilding, 18, false, false, B::From540of2002, 18},
+      {"recreation 20", kDecree441of2013, F::RecreationBuilding, 20, false, true, {}, 0},
+      {"garage 6 is garage 4", kDecree338of2001, F::Garage, 6, false, false, B::Before540of2002, 4},
+      {"garage 7 is garage 5", kDecree441of2013, F::Garage, 7, false, false, B::From540of2002, 5},
+      {"garage 8", kDecree441of2013, F::Garage, 8, false, true, {}, 0},
+      {"minor variant ignored before", kDecree338of2001, F::MinorBuilding, 3, true, false, B::Before540of2002, 3},
+      {"minor 7 is minor 6", kDecree441of2013, F::MinorBuilding, 7, true, false, B::From540of2002Variant, 6},
+      {"minor 5 plain", kDecree441of2013, F::MinorBuilding, 5, false, false, B::From540of2002, 5},
+      {"minor 8", kDecree441of2013, F::MinorBuilding, 8, false, true, {}, 0},
   };
   for (const TBandCase &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -511,7 +516,7 @@ TEST_F(SharesTest, BandAndKeyChoice) {
 }
 
 TEST_F(SharesTest, TypesSharingATableGiveEqualArrays) {
-  for (int decree : {k338of2001, k441of2013}) {
+  for (int decree : {kDecree338of2001, kDecree441of2013}) {
     CurrentDecreeId = decree;
     EXPECT_EQ(*Shares(Lookup(TShareFamily::FamilyHouse, 0)), *Shares(Lookup(TShareFamily::FamilyHouse, 2)));
   }
@@ -554,8 +559,9 @@ TEST_F(SharesTest, CurrencyWordFollowsDocumentDecreeAndForcedCrowns) {
     bool ForceKc;
     const char *Expected;
   } cases[] = {
-      {1, 19910393, false, "Kčs"}, {1, 19910393, true, "Kč"}, {2, 19910393, false, "Kč"},
-      {1, 19940178, false, "Kč"},  {1, kRegime, false, "Kč"}, {1, 19920611, false, "Kčs"},
+      {dpUredni, kDecree393of1991, false, "Kčs"},      {dpUredni, kDecree393of1991, true, "Kč"},
+      {dpMajetekStatu, kDecree393of1991, false, "Kč"}, {dpUredni, kDecree178of1994, false, "Kč"},
+      {dpUredni, kPrinciples14Feb2008, false, "Kč"},   {dpUredni, kDecree611of1992, false, "Kčs"},
   };
   for (const auto &c : cases) {
     CurrentDocumentType = c.DocumentType;

@@ -4,6 +4,7 @@
 #include "decree/uLokality.h"
 #include "decree/uSeznamPredpisu.h"
 #include "decree/uTypyStaveb.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 #include "ui/controls/uComboBoxV.h"
 
@@ -94,13 +95,13 @@ void RefillGreeneryCategoryCombo(QComboBox &Combo) {
 void FillDecreeListForDocumentType(QComboBox &Combo, int DocumentType) {
   QVector<TSeznamPolozka> entries;
   switch (DocumentType) {
-  case 1:
+  case dpUredni:
     entries = NaplnSeznamPredpisu();
     break;
-  case 2:
+  case dpMajetekStatu:
     entries = NaplnSeznamZasad();
     break;
-  case 6:
+  case dpSmernaHodnota:
     entries = {{QString::fromUtf8(kGuidelineDecree.Name), kGuidelineDecree.Id}};
     break;
   default:

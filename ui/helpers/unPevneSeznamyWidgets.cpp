@@ -1,6 +1,7 @@
 #include "ui/helpers/unPevneSeznamyWidgets.h"
 
 #include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
@@ -59,9 +60,9 @@ constexpr const char *kProductionKinds[] = {
 constexpr int kDropDownTextMargin = 24;
 
 QString OrnamentalPlantFileName() {
-  if (IsDecreeEarlierThan(20060617))
+  if (IsDecreeEarlierThan(kDecree617of2006))
     return QStringLiteral("data.100");
-  if (IsDecreeEarlierThan(20080003))
+  if (IsDecreeEarlierThan(kDecree3of2008))
     return QStringLiteral("data.101");
   return QStringLiteral("data.102");
 }
@@ -88,7 +89,7 @@ void FillPopulationBandCombos(QComboBox &RegionCombo, QComboBox &LocationCombo, 
 void FillProductionBuildingKinds(QComboBox &Combo) {
   const int previous = Combo.currentIndex();
   TStringList list;
-  if (IsDecreeEarlierThan(19910393))
+  if (IsDecreeEarlierThan(kDecree393of1991))
     for (const char *kind : kProductionKindsBefore393of1991)
       list.Add(QString::fromUtf8(kind));
   else
@@ -101,7 +102,7 @@ void FillProductionBuildingKinds(QComboBox &Combo) {
 void LoadOrnamentalPlantList(QComboBox &Combo, int Group) {
   const QSignalBlocker blocker(Combo);
   Combo.clear();
-  if (IsDecreeEarlierThan(20020540))
+  if (IsDecreeEarlierThan(kDecree540of2002))
     return;
   const QString fileName = OrnamentalPlantFileName();
   QFile file(ProgramFolder() + fileName);

@@ -6,6 +6,7 @@
 #include "engine/report/uVypocet.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uProjekt.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include <QFile>
 
@@ -178,7 +179,8 @@ void LoadSectionData(const TDataOddilu &Data, int SectionId) {
 
 TItem AddItem(TDocumentBuilder &Doc, int Kind, const QString &Name, int Section,
               const std::function<void(TTableBuilder &)> &More) {
-  TTableBuilder t = Doc.Table(Kind).Text(kItemNameIdent, Name).String(4111, "Popis").Int(kItemSectionIdent, Section);
+  TTableBuilder t =
+      Doc.Table(Kind).Text(kItemNameIdent, Name).String(kItemDescriptionIdent, "Popis").Int(kItemSectionIdent, Section);
   if (More)
     More(t);
   const int position = t.Write();

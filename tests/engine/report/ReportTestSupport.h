@@ -169,7 +169,7 @@ struct TItem {
 
 // Settings of a section; WholeCrowns rounds prices to whole crowns.
 TDataOddilu SectionData(int DocumentType, int Decree, bool WholeCrowns, int Regime = 0);
-TOddilPosudku SectionEntry(const QString &Name, int Id, int DocumentType = 1);
+TOddilPosudku SectionEntry(const QString &Name, int Id, int DocumentType = dpUredni);
 // Stores Data as the settings of a section that is not loaded.
 void StoreSectionData(TVAIOEngine &Engine, int SectionId, const TDataOddilu &Data);
 // Makes Data the settings of the loaded section SectionId.

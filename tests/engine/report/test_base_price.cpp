@@ -1,6 +1,7 @@
 // Basic prices of family houses, flats and non-residential spaces, with their
 // classification lines, and the basic price of an item without text.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
@@ -9,6 +10,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr int kRegime = 99990801;
+constexpr int kRegime = kPrinciples14Feb2008;
 constexpr char kCode[] = "\\pard\\tx1200\\tx4000\\f0 ";
 
 // The choices of a family house.
@@ -47,28 +49,28 @@ protected:
 
   TTableBuilder Item(int Kind) {
     TTableBuilder table(dm.IOEngine, Kind);
-    table.Text(4097, QStringLiteral("Položka"));
+    table.Text(kItemNameIdent, QStringLiteral("Položka"));
     return table;
   }
   static void AddHouse(TTableBuilder &Table, const THouse &H) {
-    Table.Int(4098, H.Construction)
-        .Text(4098, QStringLiteral("zděná"))
-        .Int(4099, H.Type)
-        .Text(4099, QStringLiteral("nepodsklepená s jedním nadzemním podlažím"))
-        .Int(4133, H.Roof)
-        .Text(4133, QStringLiteral("šikmá"))
-        .Int(4134, H.Attic)
-        .Text(4134, QStringLiteral("přes 1/3 do 2/3"))
-        .Int(4135, H.RowHouse)
-        .Text(4135, QStringLiteral("krajní"));
+    Table.Int(kConstructionIdent, H.Construction)
+        .Text(kConstructionIdent, QStringLiteral("zděná"))
+        .Int(kBuildingTypeIdent, H.Type)
+        .Text(kBuildingTypeIdent, QStringLiteral("nepodsklepená s jedním nadzemním podlažím"))
+        .Int(kRoofIdent, H.Roof)
+        .Text(kRoofIdent, QStringLiteral("šikmá"))
+        .Int(kAtticIdent, H.Attic)
+        .Text(kAtticIdent, QStringLiteral("přes 1/3 do 2/3"))
+        .Int(kRowHouseIdent, H.RowHouse)
+        .Text(kRowHouseIdent, QStringLiteral("krajní"));
   }
   // A flat: location, kind of unit, purpose index and its price per m3.
   static void AddFlat(TTableBuilder &Table, int Location, int UnitKind, int Purpose, double X) {
-    Table.Int(4124, Location)
-        .Int(4136, UnitKind)
-        .Int(4099, Purpose)
-        .Double(4099, X)
-        .Text(4099, QStringLiteral("bytový dům"));
+    Table.Int(kFlatLocationIdent, Location)
+        .Int(kTypeChoiceIdent, UnitKind)
+        .Int(kBuildingTypeIdent, Purpose)
+        .Double(kBuildingTypeIdent, X)
+        .Text(kBuildingTypeIdent, QStringLiteral("bytový dům"));
   }
   int Make(TTableBuilder &Table) { return Table.Write(); }
 };
@@ -82,42 +84,42 @@ TEST_F(BasePriceTest, FamilyHousePricePerCubicMetre) {
     double ZC;
   } cases[] = {
       // Types 2 and 3 (cellar under half the area) are priced as 0 and 1.
-      {20130441, {0, 3, 0}, 1975},
-      {20130441, {0, 1, 0}, 1975},
-      {20130441, {0, 0, 0}, 2290},
-      {20130441, {0, 2, 0}, 2290},
-      {20130441, {1, 4, 0}, 2340},
-      {20130441, {1, 5, 0}, 2065},
-      {20130441, {2, 5, 1}, 2150},
-      {20130441, {1, 0, 1}, 2720},
-      {20130441, {3, 5, 0}, 1705},
-      {20130441, {3, 5, 1}, 1905},
-      {20130441, {3, 0, 1}, 2280},
-      {19990127, {3, 0, 1}, 2280},
+      {kDecree441of2013, {0, 3, 0}, 1975},
+      {kDecree441of2013, {0, 1, 0}, 1975},
+      {kDecree441of2013, {0, 0, 0}, 2290},
+      {kDecree441of2013, {0, 2, 0}, 2290},
+      {kDecree441of2013, {1, 4, 0}, 2340},
+      {kDecree441of2013, {1, 5, 0}, 2065},
+      {kDecree441of2013, {2, 5, 1}, 2150},
+      {kDecree441of2013, {1, 0, 1}, 2720},
+      {kDecree441of2013, {3, 5, 0}, 1705},
+      {kDecree441of2013, {3, 5, 1}, 1905},
+      {kDecree441of2013, {3, 0, 1}, 2280},
+      {kDecree127of1999, {3, 0, 1}, 2280},
       // A wooden house with a flat roof has no price before 127/1999.
-      {19950295, {3, 0, 1}, 0},
-      {19950295, {3, 4, 1}, 0},
-      {19950295, {3, 0, 0}, 2080},
-      {19950295, {2, 0, 1}, 2605},
+      {kDecree295of1995, {3, 0, 1}, 0},
+      {kDecree295of1995, {3, 4, 1}, 0},
+      {kDecree295of1995, {3, 0, 0}, 2080},
+      {kDecree295of1995, {2, 0, 1}, 2605},
       // Choices outside the tables.
-      {20130441, {4, 0, 0}, 0},
-      {20130441, {-1, 0, 0}, 0},
-      {20130441, {0, 6, 0}, 0},
-      {20130441, {1, -1, 0}, 0},
+      {kDecree441of2013, {4, 0, 0}, 0},
+      {kDecree441of2013, {-1, 0, 0}, 0},
+      {kDecree441of2013, {0, 6, 0}, 0},
+      {kDecree441of2013, {1, -1, 0}, 0},
       // Attic by floors: one above-ground floor (even type) or two.
-      {20130441, {0, 0, 0, 2}, 2496.1},
-      {20130441, {0, 1, 0, 2}, 2123.125},
-      {20130441, {0, 4, 0, 1}, 2236.5},
-      {20130441, {0, 5, 0, 3}, 2090},
-      {20130441, {0, 0, 0, 3}, 2564.8},
-      {20130441, {0, 1, 0, 1}, 2054},
-      {20130441, {0, 0, 0, 4}, 2290},
+      {kDecree441of2013, {0, 0, 0, 2}, 2496.1},
+      {kDecree441of2013, {0, 1, 0, 2}, 2123.125},
+      {kDecree441of2013, {0, 4, 0, 1}, 2236.5},
+      {kDecree441of2013, {0, 5, 0, 3}, 2090},
+      {kDecree441of2013, {0, 0, 0, 3}, 2564.8},
+      {kDecree441of2013, {0, 1, 0, 1}, 2054},
+      {kDecree441of2013, {0, 0, 0, 4}, 2290},
       // Row houses only before 3/2008 or under a regime.
-      {20070076, {0, 0, 0, 0, 1}, 2061},
-      {20070076, {0, 0, 0, 0, 2}, 2175.5},
-      {20080003, {0, 0, 0, 0, 1}, 2290},
-      {kRegime, {0, 0, 0, 0, 1}, 2061},
-      {20070076, {0, 0, 0, 2, 2}, 2371.295},
+      {kDecree76of2007, {0, 0, 0, 0, 1}, 2061},
+      {kDecree76of2007, {0, 0, 0, 0, 2}, 2175.5},
+      {kDecree3of2008, {0, 0, 0, 0, 1}, 2290},
+      {kPrinciples14Feb2008, {0, 0, 0, 0, 1}, 2061},
+      {kDecree76of2007, {0, 0, 0, 2, 2}, 2371.295},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -137,14 +139,14 @@ TEST_F(BasePriceTest, FlatInFamilyHouseIsConvertedToSquareMetres) {
     bool Garage;
     double ZC;
   } cases[] = {
-      {20130441, 1, true, 10076}, {20130441, 1, false, 10305}, {20130441, 0, true, 10534},
-      {20120450, 1, true, 10534}, {20160053, 1, true, 10076},
+      {kDecree441of2013, 1, true, 10076}, {kDecree441of2013, 1, false, 10305}, {kDecree441of2013, 0, true, 10534},
+      {kDecree450of2012, 1, true, 10534}, {kDecree53of2016, 1, true, 10076},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
     TTableBuilder table = Item(1011);
     AddHouse(table, {});
-    table.Int(4136, c.UnitKind).Int(4250, c.Garage ? 1 : 0);
+    table.Int(kTypeChoiceIdent, c.UnitKind).Int(kGarageParkingIdent, c.Garage ? 1 : 0);
     Make(table);
     EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(false), c.ZC) << c.Decree << c.UnitKind << c.Garage;
   }
@@ -153,7 +155,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseIsConvertedToSquareMetres) {
 TEST_F(BasePriceTest, FlatInFamilyHouseBlock) {
   TTableBuilder table = Item(1011);
   AddHouse(table, {0, 0, 0, 2});
-  table.Int(4136, 1).Int(4250, 1).Text(4254, QStringLiteral(" CZ-CC 112 "));
+  table.Int(kTypeChoiceIdent, 1).Int(kGarageParkingIdent, 1).Text(kCzCcIdent, QStringLiteral(" CZ-CC 112 "));
   Make(table);
   EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(false), 10982.84);
   const QByteArray text = Taken();
@@ -203,15 +205,17 @@ TEST_F(BasePriceTest, ClassificationLinesByDecree) {
     const char *CzCc; // nullptr: no CZ-CC line
     bool Skp;
   } cases[] = {
-      {19950295, "", nullptr, false},      {19970279, "", nullptr, true},           {20070076, "112", nullptr, true},
-      {20080003, "112", "111", true},      {20080456, "112", "111", true},          {20090460, "", "111", true},
-      {20090460, "CZ-CC112", "112", true}, {20130441, "CZ-CC 1122 ", "1122", true}, {kRegime, "112", nullptr, true},
+      {kDecree295of1995, "", nullptr, false},       {kDecree279of1997, "", nullptr, true},
+      {kDecree76of2007, "112", nullptr, true},      {kDecree3of2008, "112", "111", true},
+      {kDecree456of2008, "112", "111", true},       {kDecree460of2009, "", "111", true},
+      {kDecree460of2009, "CZ-CC112", "112", true},  {kDecree441of2013, "CZ-CC 1122 ", "1122", true},
+      {kPrinciples14Feb2008, "112", nullptr, true},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
     TTableBuilder table = Item(1003);
     AddHouse(table, {});
-    table.Text(4254, QString::fromUtf8(c.Typed));
+    table.Text(kCzCcIdent, QString::fromUtf8(c.Typed));
     Make(table);
     WriteFamilyHouseBasePrice(true);
     QVector<TMarkupLine> lines;
@@ -227,16 +231,16 @@ TEST_F(BasePriceTest, ClassificationLinesByDecree) {
 TEST_F(BasePriceTest, ChoiceTextsCannotInjectMarkup) {
   TTableBuilder table = Item(1003);
   AddHouse(table, {});
-  table.Text(4098, QStringLiteral("zděná}{R"));
+  table.Text(kConstructionIdent, QStringLiteral("zděná}{R"));
   Make(table);
   WriteFamilyHouseBasePrice(true);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{QStringLiteral("Konstrukce\t{Bzděná{}{{R}"), {}}})));
 }
 
 TEST_F(BasePriceTest, MissingChoiceStopsBeforeAnyLine) {
-  for (const int missing : {4098, 4099, 4133, 4134}) {
+  for (const int missing : {kConstructionIdent, kBuildingTypeIdent, kRoofIdent, kAtticIdent}) {
     TTableBuilder table = Item(1003);
-    for (const int ident : {4098, 4099, 4133, 4134})
+    for (const int ident : {kConstructionIdent, kBuildingTypeIdent, kRoofIdent, kAtticIdent})
       if (ident != missing)
         table.Int(ident, 0).Text(ident, QStringLiteral("x"));
     Make(table);
@@ -250,7 +254,7 @@ TEST_F(BasePriceTest, MissingChoiceStopsBeforeAnyLine) {
   }
   // The row-house choice is needed only where row houses are priced.
   TTableBuilder table = Item(1003);
-  for (const int ident : {4098, 4099, 4133, 4134})
+  for (const int ident : {kConstructionIdent, kBuildingTypeIdent, kRoofIdent, kAtticIdent})
     table.Int(ident, 0).Text(ident, QStringLiteral("x"));
   Make(table);
   EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), 2290);
@@ -271,47 +275,47 @@ TEST_F(BasePriceTest, FlatBasePrice) {
     double ZC;
   } cases[] = {
       // In a building, flats.
-      {19950295, 0, 0, 2150, false, false, 7654},
-      {19990127, 0, 0, 2150, false, false, 9630},
-      {20130441, 0, 0, 2150, false, false, 9630},
-      {20160053, 0, 0, 2150, false, false, 9630},
-      {20160053, 0, 0, 1950, false, false, 8020},
-      {19990127, 0, 0, 2000, false, false, 7120},
-      {19990127, 0, 0, 1234.5, false, false, 4394.82},
-      {19990127, 0, 0, 1950.0001, false, false, 6942},
+      {kDecree295of1995, 0, 0, 2150, false, false, 7654},
+      {kDecree127of1999, 0, 0, 2150, false, false, 9630},
+      {kDecree441of2013, 0, 0, 2150, false, false, 9630},
+      {kDecree53of2016, 0, 0, 2150, false, false, 9630},
+      {kDecree53of2016, 0, 0, 1950, false, false, 8020},
+      {kDecree127of1999, 0, 0, 2000, false, false, 7120},
+      {kDecree127of1999, 0, 0, 1234.5, false, false, 4394.82},
+      {kDecree127of1999, 0, 0, 1950.0001, false, false, 6942},
       // In a building, non-residential spaces.
-      {19950295, 0, 1, 2150, false, false, 7654},
-      {20000173, 0, 1, 2150, false, false, 9630},
-      {20000173, 0, 1, 1950, false, false, 8020},
-      {20000173, 0, 1, 2000, false, false, 6800},
-      {20020540, 0, 1, 2150, false, false, 7310},
-      {20020540, 0, 1, 2150, true, false, 7310},
-      {20080003, 0, 1, 2150, true, false, 5050},
-      {20080003, 0, 1, 1950, true, false, 4210},
-      {20080003, 0, 1, 1950, false, true, 6630},
-      {20080003, 0, 1, 2000, true, false, 6800},
-      {20130441, 0, 1, 2150, true, true, 4210},
-      {20130441, 0, 1, 1950, false, true, 3800},
-      {20130441, 0, 1, 2150, false, false, 7095},
-      {20130441, 0, 1, 2000, true, true, 6600},
-      {20130441, 0, 2, 2000, false, false, 0},
+      {kDecree295of1995, 0, 1, 2150, false, false, 7654},
+      {kDecree173of2000, 0, 1, 2150, false, false, 9630},
+      {kDecree173of2000, 0, 1, 1950, false, false, 8020},
+      {kDecree173of2000, 0, 1, 2000, false, false, 6800},
+      {kDecree540of2002, 0, 1, 2150, false, false, 7310},
+      {kDecree540of2002, 0, 1, 2150, true, false, 7310},
+      {kDecree3of2008, 0, 1, 2150, true, false, 5050},
+      {kDecree3of2008, 0, 1, 1950, true, false, 4210},
+      {kDecree3of2008, 0, 1, 1950, false, true, 6630},
+      {kDecree3of2008, 0, 1, 2000, true, false, 6800},
+      {kDecree441of2013, 0, 1, 2150, true, true, 4210},
+      {kDecree441of2013, 0, 1, 1950, false, true, 3800},
+      {kDecree441of2013, 0, 1, 2150, false, false, 7095},
+      {kDecree441of2013, 0, 1, 2000, true, true, 6600},
+      {kDecree441of2013, 0, 2, 2000, false, false, 0},
       // In a hall.
-      {20120450, 1, 0, 2000, false, false, 7600},
-      {20120450, 1, 1, 2000, false, false, 7600},
-      {20130441, 1, 1, 2000, false, false, 7100},
-      {20130441, 1, 0, 2000, false, false, 7600},
+      {kDecree450of2012, 1, 0, 2000, false, false, 7600},
+      {kDecree450of2012, 1, 1, 2000, false, false, 7600},
+      {kDecree441of2013, 1, 1, 2000, false, false, 7100},
+      {kDecree441of2013, 1, 0, 2000, false, false, 7600},
       // In a family house (construction 0, type 0, pitched roof: 2290 per m3).
-      {20130441, 2, 1, 0, true, false, 10076},
-      {20120450, 2, 0, 0, false, false, 10534},
-      {20130441, 3, 0, 2000, false, false, 0},
-      {20130441, -1, 0, 2000, false, false, 0},
+      {kDecree441of2013, 2, 1, 0, true, false, 10076},
+      {kDecree450of2012, 2, 0, 0, false, false, 10534},
+      {kDecree441of2013, 3, 0, 2000, false, false, 0},
+      {kDecree441of2013, -1, 0, 2000, false, false, 0},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
     TTableBuilder table = Item(1011);
     AddFlat(table, c.Location, c.UnitKind, 0, c.X);
     AddHouse(table, {});
-    table.Int(4250, c.Garage ? 1 : 0).Int(4396, c.Cellar ? 1 : 0);
+    table.Int(kGarageParkingIdent, c.Garage ? 1 : 0).Int(kCellarIdent, c.Cellar ? 1 : 0);
     Make(table);
     EXPECT_DOUBLE_EQ(WriteFlatBasePrice(), c.ZC) << c.Decree << " loc" << c.Location << " u" << c.UnitKind << " X"
                                                  << c.X << " g" << c.Garage << " c" << c.Cellar;
@@ -329,7 +333,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
     bool Garage;
     QVector<TMarkupLine> Lines;
   } cases[] = {
-      {20130441,
+      {kDecree441of2013,
        0,
        0,
        9,
@@ -341,7 +345,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
         {QStringLiteral("ZC = 2\u00a0000,00\u00a0Kč/m3 x 3,56 = {B7\u00a0120,00\u00a0Kč/m2}") + annexText +
              QStringLiteral("8\r"),
          {}}}},
-      {20130441,
+      {kDecree441of2013,
        0,
        0,
        0,
@@ -352,7 +356,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
         {QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
         {QStringLiteral("ZC = {B9\u00a0630,00\u00a0Kč/m2}") + annexText + QStringLiteral("8\r"), {}}}},
       // The "/2" of a second entry of one code is not printed.
-      {20090460,
+      {kDecree460of2009,
        0,
        1,
        7,
@@ -363,7 +367,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
         {QStringLiteral("Účel užití\t{Bbytový dům}\r"), {}},
         {QStringLiteral("ZC = {B5\u00a0050,00\u00a0Kč/m2}") + annexText + QStringLiteral("2"), {}},
         {QString(), {}}}},
-      {20070076,
+      {kDecree76of2007,
        0,
        1,
        3,
@@ -375,7 +379,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
              QStringLiteral("2"),
          {}},
         {QString(), {}}}},
-      {19950295,
+      {kDecree295of1995,
        0,
        0,
        3,
@@ -385,7 +389,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
         {QStringLiteral("ZC = 1\u00a0000,00\u00a0Kč/m3 x 3,56 = {B3\u00a0560,00\u00a0Kč/m2}") + annexText +
              QStringLiteral("2\r"),
          {}}}},
-      {20130441,
+      {kDecree441of2013,
        1,
        1,
        10,
@@ -398,7 +402,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
              QStringLiteral("9"),
          {}},
         {QString(), {}}}},
-      {20080456,
+      {kDecree456of2008,
        1,
        0,
        4,
@@ -416,7 +420,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
     CurrentDecreeId = c.Decree;
     TTableBuilder table = Item(1011);
     AddFlat(table, c.Location, c.UnitKind, c.Purpose, c.X);
-    table.Int(4250, c.Garage ? 1 : 0);
+    table.Int(kGarageParkingIdent, c.Garage ? 1 : 0);
     Make(table);
     WriteFlatBasePrice();
     EXPECT_EQ(Taken(), RenderMarkup(c.Lines)) << c.Decree << " loc" << c.Location << " purpose" << c.Purpose;
@@ -424,7 +428,8 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
 }
 
 TEST_F(BasePriceTest, ClassificationCodeTables) {
-  for (const int decree : {19950295, 20020540, 20080003, 20080456, 20090460, 20120450, 20130441, kRegime}) {
+  for (const int decree : {kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree456of2008, kDecree460of2009,
+                           kDecree450of2012, kDecree441of2013, kPrinciples14Feb2008}) {
     CurrentDecreeId = decree;
     EXPECT_EQ(SkpCodeOfBuildingType(0), QStringLiteral("46.21.18.1..1")) << decree;
     EXPECT_EQ(SkpCodeOfBuildingType(-1), QString()) << decree;
@@ -436,19 +441,19 @@ TEST_F(BasePriceTest, ClassificationCodeTables) {
     int Index;
     const char *Skp, *CzCc, *HallSkp, *HallCzCc;
   } cases[] = {
-      {19950295, 12, "46.21.51.2.1", "", "46.21.13.3..2", ""},
-      {20020540, 12, "46.21.51.2..1", "", "46.21.13.3..2", ""},
-      {20020540, 18, "46.21.15.3..1", "", "", ""},
-      {20080003, 0, "46.21.18.1..1", "1264", "46.21.16.3..2", "1261"},
-      {20080003, 18, "46.21.15.3.1", "1271", "", ""},
-      {20080456, 7, "46.21.14.3..1/2", "123", "46.21.51.2..2", "125112"},
-      {20090460, 7, "46.21.14.3..1/2", "123", "46.21.51.2..2", "125112"},
-      {20090460, 21, "46.21.14.2.1", "123", "", ""},
-      {20090460, 10, "46.21.14.2..1", "123", "46.21.14.2.2", "123"},
-      {20120450, 7, "46.21.19.1..1", "121", "46.21.51.2..2", "125112"},
-      {20120450, 22, "46.21.15.3.1", "12712", "", ""},
-      {20120450, 23, "", "", "", ""},
-      {kRegime, 18, "46.21.15.3.1", "", "", ""},
+      {kDecree295of1995, 12, "46.21.51.2.1", "", "46.21.13.3..2", ""},
+      {kDecree540of2002, 12, "46.21.51.2..1", "", "46.21.13.3..2", ""},
+      {kDecree540of2002, 18, "46.21.15.3..1", "", "", ""},
+      {kDecree3of2008, 0, "46.21.18.1..1", "1264", "46.21.16.3..2", "1261"},
+      {kDecree3of2008, 18, "46.21.15.3.1", "1271", "", ""},
+      {kDecree456of2008, 7, "46.21.14.3..1/2", "123", "46.21.51.2..2", "125112"},
+      {kDecree460of2009, 7, "46.21.14.3..1/2", "123", "46.21.51.2..2", "125112"},
+      {kDecree460of2009, 21, "46.21.14.2.1", "123", "", ""},
+      {kDecree460of2009, 10, "46.21.14.2..1", "123", "46.21.14.2.2", "123"},
+      {kDecree450of2012, 7, "46.21.19.1..1", "121", "46.21.51.2..2", "125112"},
+      {kDecree450of2012, 22, "46.21.15.3.1", "12712", "", ""},
+      {kDecree450of2012, 23, "", "", "", ""},
+      {kPrinciples14Feb2008, 18, "46.21.15.3.1", "", "", ""},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -480,7 +485,7 @@ TEST_F(BasePriceTest, ItemBasePriceWithoutText) {
   for (const auto &c : cases) {
     TTableBuilder table = Item(c.Kind);
     AddHouse(table, {c.Construction, c.Type, 0, c.Attic});
-    table.Double(4099, 2150.5).Int(4124, 0).Int(4136, 0);
+    table.Double(kBuildingTypeIdent, 2150.5).Int(kFlatLocationIdent, 0).Int(kTypeChoiceIdent, 0);
     const int position = Make(table);
     EXPECT_DOUBLE_EQ(GetItemBasePrice(position), c.ZC) << c.Kind << " k" << c.Construction << " t" << c.Type;
     EXPECT_EQ(Taken(), QByteArray()) << c.Kind;
@@ -493,7 +498,7 @@ TEST_F(BasePriceTest, ItemBasePriceOpensTheItemAndRestoresSuppression) {
   AddHouse(cottage, {1, 0, 0, 0});
   const int cottagePosition = Make(cottage);
   TTableBuilder other = Item(1000);
-  other.Double(4099, 999);
+  other.Double(kBuildingTypeIdent, 999);
   Make(other);
   EXPECT_DOUBLE_EQ(GetItemBasePrice(cottagePosition), 1360);
 
@@ -503,7 +508,7 @@ TEST_F(BasePriceTest, ItemBasePriceOpensTheItemAndRestoresSuppression) {
   SuppressReportText = false;
 
   TTableBuilder broken = Item(1004);
-  broken.Int(4098, 0).Int(4099, 0);
+  broken.Int(kConstructionIdent, 0).Int(kBuildingTypeIdent, 0);
   const int brokenPosition = Make(broken);
   EXPECT_THROW(GetItemBasePrice(brokenPosition), Exception);
   EXPECT_FALSE(SuppressReportText);
@@ -514,9 +519,9 @@ TEST_F(BasePriceTest, NothingIsWrittenWithoutStreamOrWhenSuppressed) {
   TTableBuilder table = Item(1011);
   AddFlat(table, 2, 1, 0, 0);
   AddHouse(table, {0, 0, 0, 2, 1});
-  table.Int(4250, 1);
+  table.Int(kGarageParkingIdent, 1);
   Make(table);
-  for (const int decree : {20130441, 20070076}) {
+  for (const int decree : {kDecree441of2013, kDecree76of2007}) {
     CurrentDecreeId = decree;
     const double house = WriteFamilyHouseBasePrice(true);
     const double flat = WriteFlatBasePrice();

@@ -1,6 +1,7 @@
 // The coefficient lines K5, Ki and Kp, their checks and warnings, the bounded
 // Kp adjustment and the completion degree of an unfinished building.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uKoeficienty.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -14,6 +15,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -33,8 +35,6 @@ QString T(const char *Utf8) { return TildeToNbsp(Utf8); }
 const QByteArray kStd = "\\pard\\qj\\f0 ";
 const QByteArray kStdKeep = "\\pard\\keepn\\qj\\f0 ";
 const QByteArray kPriceLine = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-
-constexpr int kLastRegime = 99991001;
 
 // One row of the analytic table as the completion reads it: number, name,
 // share text and value, part of the share, completion degree.
@@ -80,21 +80,21 @@ protected:
   // An item of Kind with its name and whatever Fill adds.
   int Item(int Kind, const std::function<void(TTableBuilder &)> &Fill = {}) {
     TTableBuilder table = builder->Table(Kind);
-    table.Text(4097, QStringLiteral("Stavba"));
+    table.Text(kItemNameIdent, QStringLiteral("Stavba"));
     if (Fill)
       Fill(table);
     return WriteItem(table);
   }
   int UnfinishedItem(int Kind, const std::vector<TCompletionRow> &Rows, double Degree = 0) {
     return Item(Kind, [&](TTableBuilder &table) {
-      table.Bool(4228, true).Double(4157, Degree);
-      table.Int(4119, int(Rows.size()) + 1, 0, -1);
+      table.Bool(kUnfinishedIdent, true).Double(kCompletionDegreeIdent, Degree);
+      table.Int(kAnalyticTableIdent, int(Rows.size()) + 1, 0, -1);
       for (int i = 0; i < int(Rows.size()); ++i) {
         const TCompletionRow &r = Rows[size_t(i)];
         const int row = i + 1;
-        table.Double(4119, r.Number, 0, row).Text(4119, T(r.Name), 0, row);
-        table.Double(4119, r.Share, 1, row).Text(4119, T(r.ShareText), 1, row);
-        table.Double(4119, r.Part, 2, row).Double(4119, r.Degree, 6, row);
+        table.Double(kAnalyticTableIdent, r.Number, 0, row).Text(kAnalyticTableIdent, T(r.Name), 0, row);
+        table.Double(kAnalyticTableIdent, r.Share, 1, row).Text(kAnalyticTableIdent, T(r.ShareText), 1, row);
+        table.Double(kAnalyticTableIdent, r.Part, 2, row).Double(kAnalyticTableIdent, r.Degree, 6, row);
       }
     });
   }
@@ -141,23 +141,23 @@ TEST_F(CoefficientsTest, PositionCoefficientLine) {
     double K5, Expected;
     const char *Line;
   } cases[] = {
-      {20130441, true, 1.3, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
-      {20130441, true, 1.2, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
-      {20130441, true, 1.1999995, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
-      {20130441, true, 1.15, 1.265, "K{D5} = 1,15 x 1,1{H *)} = {B1,265}\tkoeficient polohový"},
-      {20130441, true, 1.1, 1.265, "K{D5} = 1,15 x 1,1{H *)} = {B1,265}\tkoeficient polohový"},
-      {20130441, true, 1.0, 1.15, "K{D5} = 1,00 x 1,15{H *)} = {B1,15}\tkoeficient polohový"},
-      {20130441, true, 0.9, 1.035, "K{D5} = 0,90 x 1,15{H *)} = {B1,035}\tkoeficient polohový"},
-      {20160053, true, 0.95, 1.093, "K{D5} = 0,95 x 1,15{H *)} = {B1,093}\tkoeficient polohový"},
-      {20130441, true, 0.85, 0.85, "K{D5} = {B0,85}\tkoeficient polohový"},
-      {20130441, false, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
-      {20120450, true, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
-      {99991001, true, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
+      {kDecree441of2013, true, 1.3, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
+      {kDecree441of2013, true, 1.2, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
+      {kDecree441of2013, true, 1.1999995, 1.375, "K{D5} = 1,25 x 1,1{H *)} = {B1,375}\tkoeficient polohový"},
+      {kDecree441of2013, true, 1.15, 1.265, "K{D5} = 1,15 x 1,1{H *)} = {B1,265}\tkoeficient polohový"},
+      {kDecree441of2013, true, 1.1, 1.265, "K{D5} = 1,15 x 1,1{H *)} = {B1,265}\tkoeficient polohový"},
+      {kDecree441of2013, true, 1.0, 1.15, "K{D5} = 1,00 x 1,15{H *)} = {B1,15}\tkoeficient polohový"},
+      {kDecree441of2013, true, 0.9, 1.035, "K{D5} = 0,90 x 1,15{H *)} = {B1,035}\tkoeficient polohový"},
+      {kDecree53of2016, true, 0.95, 1.093, "K{D5} = 0,95 x 1,15{H *)} = {B1,093}\tkoeficient polohový"},
+      {kDecree441of2013, true, 0.85, 0.85, "K{D5} = {B0,85}\tkoeficient polohový"},
+      {kDecree441of2013, false, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
+      {kDecree450of2012, true, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
+      {kPrinciples1Jan2010, true, 1.3, 1.3, "K{D5} = {B1,30}\tkoeficient polohový"},
   };
   for (const auto &c : cases) {
     ClearStream();
     CurrentDecreeId = c.Decree;
-    Item(1002, [&](TTableBuilder &table) { table.Bool(4395, c.Linear); });
+    Item(1002, [&](TTableBuilder &table) { table.Bool(kLinearStructureIdent, c.Linear); });
     EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(c.K5), c.Expected) << c.Decree << " " << c.K5;
     std::vector<TMarkupLine> lines = {{c.Line, ""}};
     if (c.Expected != c.K5)
@@ -168,7 +168,7 @@ TEST_F(CoefficientsTest, PositionCoefficientLine) {
 
 TEST_F(CoefficientsTest, RaisedPositionCoefficientFollowsThePrecision) {
   CalcPrecision = 5;
-  Item(1002, [](TTableBuilder &table) { table.Bool(4395, true); });
+  Item(1002, [](TTableBuilder &table) { table.Bool(kLinearStructureIdent, true); });
   EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(0.97), 1.1155);
   EXPECT_TRUE(
       stream.data().startsWith(RenderMarkup({{"K{D5} = 0,97 x 1,15{H *)} = {B1,1155}\tkoeficient polohový", ""}})));
@@ -182,13 +182,13 @@ TEST_F(CoefficientsTest, PriceChangeCoefficientLine) {
     double Ki, Expected;
     const char *Line;
   } cases[] = {
-      {20130441, 2.345, 2.345, "K{Di} = {B2,345}\tkoeficient změny cen"},
-      {20130441, 2.1, 2.1, "K{Di} = {B2,10}\tkoeficient změny cen"},
-      {20130441, 2.123456, 2.123456, "K{Di} = {B2,12346}\tkoeficient změny cen"},
-      {19970279, 1.5, 1.5, "K{Di} = {B1,50}\tkoeficient změny cen"},
-      {99990801, 1.5, 1.5, "K{Di} = {B1,50}\tkoeficient změny cen"},
-      {19950295, 2.5, 1, nullptr},
-      {19940178, 2.5, 1, nullptr},
+      {kDecree441of2013, 2.345, 2.345, "K{Di} = {B2,345}\tkoeficient změny cen"},
+      {kDecree441of2013, 2.1, 2.1, "K{Di} = {B2,10}\tkoeficient změny cen"},
+      {kDecree441of2013, 2.123456, 2.123456, "K{Di} = {B2,12346}\tkoeficient změny cen"},
+      {kDecree279of1997, 1.5, 1.5, "K{Di} = {B1,50}\tkoeficient změny cen"},
+      {kPrinciples14Feb2008, 1.5, 1.5, "K{Di} = {B1,50}\tkoeficient změny cen"},
+      {kDecree295of1995, 2.5, 1, nullptr},
+      {kDecree178of1994, 2.5, 1, nullptr},
   };
   for (const auto &c : cases) {
     ClearStream();
@@ -205,9 +205,11 @@ TEST_F(CoefficientsTest, WarningsAboutCoefficientsLeftAtOne) {
     double Value;
     bool CostValue, Warned;
   } cases[] = {
-      {4106, true, 1, false, true},     {4106, true, 1.0000001, false, false}, {4106, false, 0, false, false},
-      {4106, true, 2.1, false, false},  {4106, true, 1, true, true},           {4107, true, 1, false, true},
-      {4107, true, 0.95, false, false}, {4107, false, 0, false, false},        {4107, true, 1, true, false},
+      {kKiIdent, true, 1, false, true},     {kKiIdent, true, 1.0000001, false, false},
+      {kKiIdent, false, 0, false, false},   {kKiIdent, true, 2.1, false, false},
+      {kKiIdent, true, 1, true, true},      {kKpIdent, true, 1, false, true},
+      {kKpIdent, true, 0.95, false, false}, {kKpIdent, false, 0, false, false},
+      {kKpIdent, true, 1, true, false},
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
@@ -216,7 +218,7 @@ TEST_F(CoefficientsTest, WarningsAboutCoefficientsLeftAtOne) {
       if (c.Present)
         table.Double(c.Ident, c.Value);
     });
-    if (c.Ident == 4106)
+    if (c.Ident == kKiIdent)
       WarnPriceChangeCoefficientUnset(item);
     else
       WarnSaleabilityCoefficientUnset(item);
@@ -227,7 +229,7 @@ TEST_F(CoefficientsTest, WarningsAboutCoefficientsLeftAtOne) {
     ASSERT_EQ(ui.Messages.size(), 1) << c.Ident << " " << c.Value;
     EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
     EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
-    EXPECT_EQ(ui.Messages[0].Text, c.Ident == 4106
+    EXPECT_EQ(ui.Messages[0].Text, c.Ident == kKiIdent
                                        ? T("Položka~\"Stavba\":~koeficient změny cen Ki není nastaven !")
                                        : T("Položka~\"Stavba\":~koeficient prodejnosti Kp není nastaven !"));
   }
@@ -240,10 +242,11 @@ TEST_F(CoefficientsTest, SaleabilityAdjustmentRangeByDecree) {
     int Decree;
     double Low, High;
   } cases[] = {
-      {19970279, 0.9, 1.1}, {20010338, 0.9, 1.1},    {20020540, 0.85, 1.15}, {20030452, 0.85, 1.15},
-      {20040640, 0.8, 1.2}, {20060617, 0.75, 1.25},  {20090460, 0.75, 1.25}, {20100364, 0.7, 1.3},
-      {20130441, 0.7, 1.3}, {20160053, 0.7, 1.3},    {99990801, 0.75, 1.25}, {99990805, 0.75, 1.25},
-      {99990901, 0.7, 1.3}, {kLastRegime, 0.7, 1.3},
+      {kDecree279of1997, 0.9, 1.1},     {kDecree338of2001, 0.9, 1.1},       {kDecree540of2002, 0.85, 1.15},
+      {kDecree452of2003, 0.85, 1.15},   {kDecree640of2004, 0.8, 1.2},       {kDecree617of2006, 0.75, 1.25},
+      {kDecree460of2009, 0.75, 1.25},   {kDecree364of2010, 0.7, 1.3},       {kDecree441of2013, 0.7, 1.3},
+      {kDecree53of2016, 0.7, 1.3},      {kPrinciples14Feb2008, 0.75, 1.25}, {kPrinciples1May2008, 0.75, 1.25},
+      {kPrinciples30Jan2009, 0.7, 1.3}, {kPrinciples1Jan2010, 0.7, 1.3},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -262,21 +265,22 @@ TEST_F(CoefficientsTest, SaleabilityCoefficientLine) {
     double Kp, Adjustment, Expected;
     const char *Line;
   } cases[] = {
-      {20130441, "0,8", 0.8, 40, 1.04, "K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti"},
-      {20100364, "0,8", 0.8, 40, 1.04, "K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti"},
-      {20040640, "0,8", 0.8, 40, 0.96, "K{Dp} = 0,80 x 1,20 = {B0,96}\tkoeficient prodejnosti"},
-      {20130441, "0,8", 0.8, -10, 0.72, "K{Dp} = 0,80 x 0,90 = {B0,72}\tkoeficient prodejnosti"},
-      {20130441, "0,8", 0.8, 0, 0.8, "K{Dp} = {B0,80}\tkoeficient prodejnosti"},
-      {20130441, "0,93", 0.93, 0, 0.93, "K{Dp} = {B0,93}\tkoeficient prodejnosti"},
+      {kDecree441of2013, "0,8", 0.8, 40, 1.04, "K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti"},
+      {kDecree364of2010, "0,8", 0.8, 40, 1.04, "K{Dp} = 0,80 x 1,30 = {B1,04}\tkoeficient prodejnosti"},
+      {kDecree640of2004, "0,8", 0.8, 40, 0.96, "K{Dp} = 0,80 x 1,20 = {B0,96}\tkoeficient prodejnosti"},
+      {kDecree441of2013, "0,8", 0.8, -10, 0.72, "K{Dp} = 0,80 x 0,90 = {B0,72}\tkoeficient prodejnosti"},
+      {kDecree441of2013, "0,8", 0.8, 0, 0.8, "K{Dp} = {B0,80}\tkoeficient prodejnosti"},
+      {kDecree441of2013, "0,93", 0.93, 0, 0.93, "K{Dp} = {B0,93}\tkoeficient prodejnosti"},
       // Kp typed as a product shows its factors.
-      {20130441, "0,8 x 1,1", 0.88, 0, 0.88, "K{Dp} = 0,8 x 1,1 = {B0,88}\tkoeficient prodejnosti"},
-      {20130441, "0,8*1,1", 0.88, 0, 0.88, "K{Dp} = 0,8*1,1 = {B0,88}\tkoeficient prodejnosti"},
+      {kDecree441of2013, "0,8 x 1,1", 0.88, 0, 0.88, "K{Dp} = 0,8 x 1,1 = {B0,88}\tkoeficient prodejnosti"},
+      {kDecree441of2013, "0,8*1,1", 0.88, 0, 0.88, "K{Dp} = 0,8*1,1 = {B0,88}\tkoeficient prodejnosti"},
       // Before 338/2001 the adjustment is not applied.
-      {20000173, "0,8", 0.8, 40, 0.8, "K{Dp} = {B0,80}\tkoeficient prodejnosti"},
+      {kDecree173of2000, "0,8", 0.8, 40, 0.8, "K{Dp} = {B0,80}\tkoeficient prodejnosti"},
       // Kp is rounded before it is adjusted.
-      {20130441, "0,8123456", 0.8123456, 10, 0.89359, "K{Dp} = 0,81235 x 1,10 = {B0,89359}\tkoeficient prodejnosti"},
+      {kDecree441of2013, "0,8123456", 0.8123456, 10, 0.89359,
+       "K{Dp} = 0,81235 x 1,10 = {B0,89359}\tkoeficient prodejnosti"},
       // No Kp before 295/1995.
-      {19950295, "0,8", 0.8, 10, 1, "K{Dp} = {B1,00}\tvlivu koeficientu~K{Dp} se neuvažuje\r"},
+      {kDecree295of1995, "0,8", 0.8, 10, 1, "K{Dp} = {B1,00}\tvlivu koeficientu~K{Dp} se neuvažuje\r"},
   };
   for (const auto &c : cases) {
     ClearStream();
@@ -332,7 +336,7 @@ TEST_F(CoefficientsTest, SaleabilityJustificationFollowsTheLine) {
 // ---------------------------------------------------------------- completion degree
 
 TEST_F(CoefficientsTest, FinishedBuildingKeepsItsPrice) {
-  Item(1000, [](TTableBuilder &table) { table.Bool(4228, false).Double(4157, 50); });
+  Item(1000, [](TTableBuilder &table) { table.Bool(kUnfinishedIdent, false).Double(kCompletionDegreeIdent, 50); });
   EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1234.567), 1234.567);
   EXPECT_TRUE(stream.data().isEmpty());
 }
@@ -366,8 +370,8 @@ TEST_F(CoefficientsTest, CompletionWordByDecree) {
     int Decree;
     const char *Word;
   } cases[] = {
-      {20040640, "nedokončené"}, {20060617, "rozestavěné"},    {20130441, "rozestavěné"},
-      {99990801, "nedokončené"}, {kLastRegime, "nedokončené"},
+      {kDecree640of2004, "nedokončené"},     {kDecree617of2006, "rozestavěné"},    {kDecree441of2013, "rozestavěné"},
+      {kPrinciples14Feb2008, "nedokončené"}, {kPrinciples1Jan2010, "nedokončené"},
   };
   for (const auto &c : cases) {
     ClearStream();
@@ -438,7 +442,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
   } cases[] = {
       {"all complete: 100 % whatever the shares",
        1000,
-       20130441,
+       kDecree441of2013,
        {{1, "1. A", "0,05", 0.05, 100, 100}, {2, "2. B", "0,3", 0.3, 100, 100}},
        0,
        1000000,
@@ -446,7 +450,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Dokončeno celkem\t{B100,00~%}\t"},
       {"more than 100 % counts as 100 %",
        1004,
-       20130441,
+       kDecree441of2013,
        {{1, "1. A", "0,6", 0.6, 100, 90}, {2, "2. B", "0,6", 0.6, 100, 100}},
        0,
        1000,
@@ -454,7 +458,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Dokončeno celkem\t{B100,00~%}\t"},
       {"not rounded",
        1001,
-       20130441,
+       kDecree441of2013,
        {{1, "1. A", "0,33333", 0.33333, 100, 50}},
        0,
        1000,
@@ -462,7 +466,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Dokončeno celkem\t{B16,6665~%}\t"},
       {"outbuilding from 173/2000 on: table",
        1005,
-       20020540,
+       kDecree540of2002,
        {{1, "1. A", "0,5", 0.5, 100, 50}},
        80,
        1000,
@@ -470,7 +474,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Dokončeno celkem\t{B25,00~%}\t"},
       {"outbuilding before: its own degree",
        1005,
-       20000173,
+       kDecree173of2000,
        {{1, "1. A", "0,5", 0.5, 100, 50}},
        80,
        1000,
@@ -478,7 +482,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Stupeň dokončení stavby\t{B80,00~%}"},
       {"garage from 173/2000 on: table",
        1006,
-       20130441,
+       kDecree441of2013,
        {{1, "1. A", "0,5", 0.5, 100, 50}},
        80,
        1000,
@@ -486,7 +490,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Dokončeno celkem\t{B25,00~%}\t"},
       {"flat after 295/1995: table",
        1011,
-       19970279,
+       kDecree279of1997,
        {{1, "1. A", "0,5", 0.5, 100, 50}},
        80,
        1000,
@@ -494,7 +498,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Dokončeno celkem\t{B25,00~%}\t"},
       {"flat before: its own degree",
        1011,
-       19950295,
+       kDecree295of1995,
        {{1, "1. A", "0,5", 0.5, 100, 50}},
        80,
        1000,
@@ -502,7 +506,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Stupeň dokončení stavby\t{B80,00~%}"},
       {"family house: table",
        1003,
-       19940178,
+       kDecree178of1994,
        {{1, "1. A", "0,5", 0.5, 100, 50}},
        80,
        1000,
@@ -510,7 +514,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
        "Dokončeno celkem\t{B25,00~%}\t"},
       {"own degree rounded to P + 2",
        1002,
-       20130441,
+       kDecree441of2013,
        {},
        33.3333333,
        333.33,
@@ -537,7 +541,11 @@ TEST_F(CoefficientsTest, NoTextWithoutStreamOrWhileSuppressed) {
   CurrentK5 = 1.2;
   const int unfinished = UnfinishedItem(1000, kCompletionRows);
   const int linear = Item(1002, [](TTableBuilder &table) {
-    table.Bool(4395, true).Double(4106, 1).Double(4107, 1).Bool(4228, true).Double(4157, 40);
+    table.Bool(kLinearStructureIdent, true)
+        .Double(kKiIdent, 1)
+        .Double(kKpIdent, 1)
+        .Bool(kUnfinishedIdent, true)
+        .Double(kCompletionDegreeIdent, 40);
   });
   const struct {
     const char *Name;

@@ -1,6 +1,7 @@
 // Item headings, justification blocks, warnings about items, first-use
 // explanations and building ages.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
@@ -13,6 +14,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -64,7 +66,7 @@ protected:
   int MakeItem(TTableBuilder table) { return WriteItem(table); }
   int MakeItem(const QString &name, const QByteArray &description = "Popis") {
     TTableBuilder table(dm.IOEngine, 1010);
-    table.Text(4097, name).String(4111, description);
+    table.Text(kItemNameIdent, name).String(kItemDescriptionIdent, description);
     return MakeItem(table);
   }
 };
@@ -76,8 +78,8 @@ TEST_F(ItemHeadingTest, SaleabilitySymbolByDecree) {
     int Decree;
     const char *Markup, *Plain;
   } cases[] = {
-      {20120450, "K{Dp}", "Kp"}, {19940178, "K{Dp}", "Kp"}, {99990801, "K{Dp}", "Kp"},
-      {20130441, "pp", "pp"},    {20160053, "pp", "pp"},
+      {kDecree450of2012, "K{Dp}", "Kp"}, {kDecree178of1994, "K{Dp}", "Kp"}, {kPrinciples14Feb2008, "K{Dp}", "Kp"},
+      {kDecree441of2013, "pp", "pp"},    {kDecree53of2016, "pp", "pp"},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -192,13 +194,13 @@ TEST_F(ItemHeadingTest, SkippedHeadingIsWrittenAgainNextTime) {
 
 TEST_F(ItemHeadingTest, HeadingNeedsNameAndDescription) {
   TTableBuilder noDescription(dm.IOEngine, 1010);
-  noDescription.Text(4097, QStringLiteral("Dům"));
+  noDescription.Text(kItemNameIdent, QStringLiteral("Dům"));
   MakeItem(noDescription);
   EXPECT_THROW(WriteItemHeading(QString(), false), Exception);
   EXPECT_EQ(ReportColourIndexes[rcZvyraznenyText], 5);
 
   TTableBuilder noName(dm.IOEngine, 1010);
-  noName.String(4111, "Popis");
+  noName.String(kItemDescriptionIdent, "Popis");
   MakeItem(noName);
   try {
     WriteItemHeading(QString(), false);
@@ -212,7 +214,7 @@ TEST_F(ItemHeadingTest, DescriptionGoesInAsUserTextWithItsPictures) {
   QByteArray packed;
   CompressText("{\\rtf1\\ansi Popis stavby\\par}", packed);
   TTableBuilder table(dm.IOEngine, 1010);
-  table.Text(4097, QStringLiteral("Dům")).String(4111, packed);
+  table.Text(kItemNameIdent, QStringLiteral("Dům")).String(kItemDescriptionIdent, packed);
   MakeItem(table);
   WriteItemHeading(QString(), false);
   ASSERT_EQ(EmbeddedTextCount, 1);
@@ -238,9 +240,9 @@ TEST_F(ItemHeadingTest, BasePriceJustification) {
   for (const auto &c : cases) {
     ClearStream();
     TTableBuilder table(dm.IOEngine, 1010);
-    table.Text(4097, QStringLiteral("Pozemek")).Text(4260, QString::fromUtf8(c.Text));
+    table.Text(kItemNameIdent, QStringLiteral("Pozemek")).Text(kBasePriceJustificationIdent, QString::fromUtf8(c.Text));
     if (c.Flag >= 0)
-      table.Int(4260, c.Flag);
+      table.Int(kBasePriceJustificationIdent, c.Flag);
     MakeItem(table);
     WriteBasePriceJustification(c.Coefficient);
     if (c.Golden)
@@ -252,14 +254,15 @@ TEST_F(ItemHeadingTest, BasePriceJustification) {
 
 TEST_F(ItemHeadingTest, ObjectivisationJustification) {
   TTableBuilder missing(dm.IOEngine, 1010);
-  missing.Text(4097, QStringLiteral("Byt")).Int(4262, 0);
+  missing.Text(kItemNameIdent, QStringLiteral("Byt")).Int(kObjectivisationJustificationIdent, 0);
   MakeItem(missing);
   WriteObjectivisationJustification();
   EXPECT_EQ(stream.data(), ReadGolden("heading_objectivisation_missing.rtf", stream.data()));
 
   ClearStream();
   TTableBuilder given(dm.IOEngine, 1010);
-  given.Text(4097, QStringLiteral("Byt")).Text(4262, QStringLiteral("Váhy dle trhu"));
+  given.Text(kItemNameIdent, QStringLiteral("Byt"))
+      .Text(kObjectivisationJustificationIdent, QStringLiteral("Váhy dle trhu"));
   MakeItem(given);
   WriteObjectivisationJustification();
   EXPECT_TRUE(stream.data().contains("V\\'e1hy dle trhu"));

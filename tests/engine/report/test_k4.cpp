@@ -1,6 +1,7 @@
 // The equipment coefficient K4, the construction shares derived from costs,
 // the size coefficients K1 to K3 and the checks of an equipment coefficient.
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uPrepocetPodilu.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uKoefK4.h"
@@ -15,6 +16,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -29,17 +31,8 @@
 
 namespace {
 
-constexpr int k178of1994 = 19940178;
-constexpr int k295of1995 = 19950295;
-constexpr int k279of1997 = 19970279;
-constexpr int k338of2001 = 20010338;
-constexpr int k617of2006 = 20060617;
-constexpr int k76of2007 = 20070076;
-constexpr int k450of2012 = 20120450;
-constexpr int k441of2013 = 20130441;
-constexpr int kRegime = 99990801;
-
-constexpr int kTable = 4118;
+constexpr int k338of2001 = kDecree338of2001;
+constexpr int k441of2013 = kDecree441of2013;
 
 // One row of the construction table.
 struct TRow {
@@ -58,8 +51,15 @@ using TAttributes = std::function<void(TTableBuilder &)>;
 // A building (1000) whose divisor is 500 m3 x 2000 x K1 1 x K2 0.98 x K3 1
 // x K5 1 x Ki 1 = 980 000.
 void Building(TTableBuilder &t) {
-  t.Double(4099, 2000).Double(4098, 1).Double(4103, 110).Double(4102, 3).Double(4105, 1).Double(4106, 1);
-  t.Int(4100, 2, 0, -1).Double(4100, 500, 2, 1).Text(4100, QStringLiteral("500"), 2, 1);
+  t.Double(kBuildingTypeIdent, 2000)
+      .Double(kConstructionIdent, 1)
+      .Double(kAreaIdent, 110)
+      .Double(kAverageFloorHeightIdent, 3)
+      .Double(kK5Ident, 1)
+      .Double(kKiIdent, 1);
+  t.Int(kEnclosedSpaceTableIdent, 2, 0, -1)
+      .Double(kEnclosedSpaceTableIdent, 500, 2, 1)
+      .Text(kEnclosedSpaceTableIdent, QStringLiteral("500"), 2, 1);
 }
 
 class K4Test : public ReportDocumentFixture {
@@ -90,20 +90,20 @@ protected:
   }
 
   static void AddRows(TTableBuilder &t, const std::vector<TRow> &rows) {
-    t.Int(kTable, int(rows.size()) + 1, 0, -1).Int(kTable, 8, 1, -1);
-    t.Text(kTable, QStringLiteral("Konstrukce a vybavení"), 0, 0);
+    t.Int(kElementTableIdent, int(rows.size()) + 1, 0, -1).Int(kElementTableIdent, 8, 1, -1);
+    t.Text(kElementTableIdent, QStringLiteral("Konstrukce a vybavení"), 0, 0);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const TRow &row = rows[i];
       const int r = int(i) + 1;
-      t.Text(kTable, QString::fromUtf8(row.Name), 0, r).Double(kTable, row.Number, 0, r);
-      t.Double(kTable, row.Share, 1, r);
-      t.Text(kTable, QString::fromUtf8(row.Description), 2, r);
-      t.Double(kTable, row.Part, 3, r);
+      t.Text(kElementTableIdent, QString::fromUtf8(row.Name), 0, r).Double(kElementTableIdent, row.Number, 0, r);
+      t.Double(kElementTableIdent, row.Share, 1, r);
+      t.Text(kElementTableIdent, QString::fromUtf8(row.Description), 2, r);
+      t.Double(kElementTableIdent, row.Part, 3, r);
       if (row.Class)
-        t.Double(kTable, *row.Class, 4, r);
-      t.Double(kTable, row.Cost, 5, r);
+        t.Double(kElementTableIdent, *row.Class, 4, r);
+      t.Double(kElementTableIdent, row.Cost, 5, r);
       if (!row.RowText.isEmpty())
-        t.String(kTable, row.RowText, 7, r);
+        t.String(kElementTableIdent, row.RowText, 7, r);
     }
   }
 
@@ -111,7 +111,7 @@ protected:
   int MakeItem(int kind, const std::vector<TRow> &rows, const TAttributes &more = {},
                const QString &name = QStringLiteral("Budova A")) {
     TTableBuilder t = builder->Table(kind);
-    t.Text(4097, name).String(4112, QByteArray());
+    t.Text(kItemNameIdent, name).String(kK4DescriptionIdent, QByteArray());
     AddRows(t, rows);
     if (more)
       more(t);
@@ -138,43 +138,43 @@ struct TK4Case {
 
 TEST_F(K4Test, CoefficientFromTheConstructionTable) {
   const TK4Case cases[] = {
-      {"all standard", k441of2013, {{1, "1. Základy", 0.05, 1}, {2, "2. Zdivo", 0.2, 1}}, 1.0},
+      {"all standard", kDecree441of2013, {{1, "1. Základy", 0.05, 1}, {2, "2. Zdivo", 0.2, 1}}, 1.0},
       // -0.05 x 1.852 = -0.0926; 1 - 0.54 x 0.0926 = 0.949996.
-      {"missing under 441/2013", k441of2013, {{1, "1. Základy", 0.05, 3}, {2, "2. Zdivo", 0.2, 1}}, 0.95},
+      {"missing under 441/2013", kDecree441of2013, {{1, "1. Základy", 0.05, 3}, {2, "2. Zdivo", 0.2, 1}}, 0.95},
       // -0.05 x 1.85 = -0.0925; 1 - 0.04995.
-      {"missing under 178/1994", k178of1994, {{1, "1. Základy", 0.05, 3}}, 0.95005},
-      {"missing under 295/1995 uses 1.852", k295of1995, {{1, "1. Základy", 0.05, 3}}, 0.95},
-      {"below standard", k441of2013, {{1, "1. Základy", 0.1, 0}}, 0.946},
-      {"above standard, half the share", k441of2013, {{1, "1. Základy", 0.1, 2, 50}}, 1.027},
+      {"missing under 178/1994", kDecree178of1994, {{1, "1. Základy", 0.05, 3}}, 0.95005},
+      {"missing under 295/1995 uses 1.852", kDecree295of1995, {{1, "1. Základy", 0.05, 3}}, 0.95},
+      {"below standard", kDecree441of2013, {{1, "1. Základy", 0.1, 0}}, 0.946},
+      {"above standard, half the share", kDecree441of2013, {{1, "1. Základy", 0.1, 2, 50}}, 1.027},
       // The part row takes S 0.2 of its construction: 0.2 x 50 % above standard.
-      {"part row", k441of2013, {{3, "3. Stropy", 0.2, 1, 50}, {0, "", 0.0, 2, 50}}, 1.054},
-      {"unclassified row counts nothing", k441of2013, {{1, "1. Základy", 0.1, {}}}, 1.0},
-      {"unknown class counts nothing", k441of2013, {{1, "1. Základy", 0.1, 7}}, 1.0},
+      {"part row", kDecree441of2013, {{3, "3. Stropy", 0.2, 1, 50}, {0, "", 0.0, 2, 50}}, 1.054},
+      {"unclassified row counts nothing", kDecree441of2013, {{1, "1. Základy", 0.1, {}}}, 1.0},
+      {"unknown class counts nothing", kDecree441of2013, {{1, "1. Základy", 0.1, 7}}, 1.0},
       // Surplus with its own share: 0.03 x 1.852 = 0.05556; 1 + 0.0300024.
-      {"surplus by share", k441of2013, {{-1, "Krb", 0.03, {}}}, 1.03},
-      {"surplus without share is skipped", k441of2013, {{-1, "Krb", 0.0, {}}}, 1.0},
+      {"surplus by share", kDecree441of2013, {{-1, "Krb", 0.03, {}}}, 1.03},
+      {"surplus without share is skipped", kDecree441of2013, {{-1, "Krb", 0.0, {}}}, 1.0},
       // n sums each row rounded to 5 decimals: -0.03704 + 0.0926 = 0.05556.
       {"rows add up",
-       k441of2013,
+       kDecree441of2013,
        {{1, "1. Základy", 0.02, 3}, {2, "2. Zdivo", 0.05, 3}, {-1, "Krb", 0.05, {}}},
        1 + 0.54 * (-0.03704 - 0.0926 + 0.0926)},
       // Priced by cost: 98 000 / 980 000 = 0.1; exactly twice 0.05 x 980 000,
       // so it is accepted: (0.1 - 0.05) x 1.852 = 0.0926.
-      {"by cost at exactly twice", k441of2013, {{1, "1. Základy", 0.05, 4, 100, 98000}}, 1.05, 1000, Building},
+      {"by cost at exactly twice", kDecree441of2013, {{1, "1. Základy", 0.05, 4, 100, 98000}}, 1.05, 1000, Building},
       {"by cost below twice counts as above standard",
-       k441of2013,
+       kDecree441of2013,
        {{1, "1. Základy", 0.05, 4, 100, 97999}},
        1.027,
        1000,
        Building},
       {"by cost before 450/2012 counts as above standard",
-       k338of2001,
+       kDecree338of2001,
        {{1, "1. Základy", 0.05, 4, 100, 98000}},
        1.027,
        1000,
        Building},
       // Surplus by cost: 19 600 / 980 000 = 0.02; 0.02 x 1.852 = 0.03704.
-      {"surplus by cost", k441of2013, {{-1, "Krb", 0.0, {}, 100, 19600}}, 1.02, 1000, Building},
+      {"surplus by cost", kDecree441of2013, {{-1, "Krb", 0.0, {}, 100, 19600}}, 1.02, 1000, Building},
   };
   for (const TK4Case &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -192,7 +192,7 @@ TEST_F(K4Test, PrecisionDecidesTheRounding) {
 
 TEST_F(K4Test, MissingUserTextIsAnError) {
   TTableBuilder t = builder->Table(1006);
-  t.Text(4097, QStringLiteral("Garáž"));
+  t.Text(kItemNameIdent, QStringLiteral("Garáž"));
   AddRows(t, {{1, "1. Základy", 0.05, 1}});
   const int position = t.Write();
   OpenItem(position);
@@ -216,22 +216,33 @@ struct TShareCase {
 
 void Garage(TTableBuilder &t) {
   // Garage of construction 0, type 0: ZC 1375 per m3, no attic.
-  t.Int(4098, 0).Double(4098, 0).Int(4099, 0).Int(4133, 0).Int(4134, 0).Double(4105, 1.1).Double(4106, 2);
-  t.Int(4100, 2, 0, -1).Double(4100, 100, 2, 1);
+  t.Int(kConstructionIdent, 0)
+      .Double(kConstructionIdent, 0)
+      .Int(kBuildingTypeIdent, 0)
+      .Int(kRoofIdent, 0)
+      .Int(kAtticIdent, 0)
+      .Double(kK5Ident, 1.1)
+      .Double(kKiIdent, 2);
+  t.Int(kEnclosedSpaceTableIdent, 2, 0, -1).Double(kEnclosedSpaceTableIdent, 100, 2, 1);
 }
 
 void Flat(TTableBuilder &t) {
-  // A flat in a building, purpose 1950: ZC 8020 per m2; 4252 gives 40 m2.
-  t.Int(4098, 0).Double(4098, 1.05).Int(4099, 0).Double(4099, 1950).Int(4124, 0).Int(4136, 0);
-  t.Double(4105, 1).Double(4106, 1).Double(4252, 40.004);
-  t.Int(4386, 1, 0, -1);
+  // A flat in a building, purpose 1950: ZC 8020 per m2; kSharedMeasureIdent gives 40 m2.
+  t.Int(kConstructionIdent, 0)
+      .Double(kConstructionIdent, 1.05)
+      .Int(kBuildingTypeIdent, 0)
+      .Double(kBuildingTypeIdent, 1950)
+      .Int(kFlatLocationIdent, 0)
+      .Int(kTypeChoiceIdent, 0);
+  t.Double(kK5Ident, 1).Double(kKiIdent, 1).Double(kSharedMeasureIdent, 40.004);
+  t.Int(kRoomTableIdent, 1, 0, -1);
 }
 
 TEST_F(K4Test, ShareFromCostByItemKind) {
   const TShareCase cases[] = {
       {"building",
        1000,
-       k441of2013,
+       kDecree441of2013,
        Building,
        {1, "1. Základy", 0.05, 4, 100, 49000},
        true,
@@ -242,10 +253,14 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
       // Before 295/1995 Ki is not used (and need not be stored).
       {"building before 295/1995 without Ki",
        1000,
-       k178of1994,
+       kDecree178of1994,
        [](TTableBuilder &t) {
-         t.Double(4099, 2000).Double(4098, 1).Double(4103, 110).Double(4102, 2.5).Double(4105, 1);
-         t.Int(4100, 2, 0, -1).Double(4100, 500, 2, 1);
+         t.Double(kBuildingTypeIdent, 2000)
+             .Double(kConstructionIdent, 1)
+             .Double(kAreaIdent, 110)
+             .Double(kAverageFloorHeightIdent, 2.5)
+             .Double(kK5Ident, 1);
+         t.Int(kEnclosedSpaceTableIdent, 2, 0, -1).Double(kEnclosedSpaceTableIdent, 500, 2, 1);
        },
        {1, "1. Základy", 0.05, 4, 100, 49000},
        true,
@@ -255,7 +270,7 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
        "{B49\u00a0000.00\u00a0Kč} / (500.00\u00a0m3 x 2\u00a0000.00\u00a0Kč/m3 x 1.00 x 0.98 x 1.30 x 1.00 x 1.00)"},
       {"garage",
        1006,
-       k441of2013,
+       kDecree441of2013,
        Garage,
        {-1, "Krb", 0.0, {}, 100, 30250},
        true,
@@ -263,10 +278,10 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
        302500,
        "CK / (OP x ZCK x K{D5} x K{Di})",
        "{B30\u00a0250.00\u00a0Kč} / (100.00\u00a0m3 x 1\u00a0375.00\u00a0Kč/m3 x 1.10 x 2.00)"},
-      // The construction is not measured by the floor area: 4252 instead.
+      // The construction is not measured by the floor area: kSharedMeasureIdent instead.
       {"flat measured by the entered area",
        1011,
-       k441of2013,
+       kDecree441of2013,
        Flat,
        {8, "8. Schodiště", 0.05, 4, 100, 33684},
        true,
@@ -277,7 +292,7 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
       // Construction 7 is measured by the (empty) room table: divisor 0.
       {"flat measured by the floor area",
        1011,
-       k441of2013,
+       kDecree441of2013,
        Flat,
        {7, "7. Podlahy", 0.05, 4, 100, 33684},
        true,
@@ -287,10 +302,10 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
        ""},
       {"garage without a measure keeps its formula name",
        1006,
-       k441of2013,
+       kDecree441of2013,
        [](TTableBuilder &t) {
          Garage(t);
-         t.Int(4100, 1, 0, -1);
+         t.Int(kEnclosedSpaceTableIdent, 1, 0, -1);
        },
        {-1, "Krb", 0.0, {}, 100, 30250},
        true,
@@ -300,7 +315,7 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
        ""},
       {"row with no cost keeps the decree share",
        1000,
-       k441of2013,
+       kDecree441of2013,
        Building,
        {1, "1. Základy", 0.05, 2},
        true,
@@ -310,7 +325,7 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
        ""},
       {"without keeping it the zero cost is divided",
        1000,
-       k441of2013,
+       kDecree441of2013,
        Building,
        {1, "1. Základy", 0.05, 2},
        false,
@@ -318,7 +333,7 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
        980000,
        "CK / (OP x ZC x K{D1} x K{D2} x K{D3} x K{D5} x K{Di})",
        "{B0.00\u00a0Kč} / (500.00\u00a0m3 x 2\u00a0000.00\u00a0Kč/m3 x 1.00 x 0.98 x 1.00 x 1.00 x 1.00)"},
-      {"engineering structure", 1002, k441of2013, {}, {1, "1. Základy", 0.05, 4, 100, 1000}, true, 0, 0, "", ""},
+      {"engineering structure", 1002, kDecree441of2013, {}, {1, "1. Základy", 0.05, 4, 100, 1000}, true, 0, 0, "", ""},
   };
   for (const TShareCase &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -335,7 +350,7 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
 
 TEST_F(K4Test, PartRowOfAFlatIsMeasuredByItsConstruction) {
   // Row 3 belongs to construction 8 of row 2 (not measured by floor area),
-  // row 5 to construction 26, whose 4252 flag is set.
+  // row 5 to construction 26, whose kSharedMeasureIdent flag is set.
   const int item = MakeItem(1011,
                             {{1, "1. Základy", 0.3, 1},
                              {8, "8. Schodiště", 0.05, 1},
@@ -344,7 +359,7 @@ TEST_F(K4Test, PartRowOfAFlatIsMeasuredByItsConstruction) {
                              {0, "", 0.0, 4, 100, 33684}},
                             [](TTableBuilder &t) {
                               Flat(t);
-                              t.Int(4252, 1, 0, 0);
+                              t.Int(kSharedMeasureIdent, 1, 0, 0);
                             });
   for (int row : {3, 5}) {
     QString name, text;
@@ -384,22 +399,24 @@ TEST_F(K4Test, SizeCoefficients) {
     double Height, Area, Construction;
     double K1, K2, K3;
   } cases[] = {
-      {"building", 1000, k441of2013, 3, 110, 1.1, 1.1, 0.98, 1.0},
-      {"building under 178/1994", 1000, k178of1994, 2.5, 110, 1, 1, 0.98, 1.3},
-      {"building without height or area", 1000, k441of2013, 0, 0, 1, 1, 0, 0},
+      {"building", 1000, kDecree441of2013, 3, 110, 1.1, 1.1, 0.98, 1.0},
+      {"building under 178/1994", 1000, kDecree178of1994, 2.5, 110, 1, 1, 0.98, 1.3},
+      {"building without height or area", 1000, kDecree441of2013, 0, 0, 1, 1, 0, 0},
       // ZP is rounded to 2 decimals before the division.
-      {"building area rounded first", 1000, k441of2013, 7, 65.996, 1, 1, 1.02, 0.6},
-      {"low hall kept at 0.6", 1001, k441of2013, 10, 33, 1, 1, 1.12, 0.6},
-      {"hall", 1001, k441of2013, 4, 33, 1, 1, 1.12, 1.0},
-      {"hall without height", 1001, k441of2013, 0, 33, 1, 1, 1.12, 0},
-      {"hall under 178/1994 not kept at 0.6", 1001, k178of1994, 10, 33, 1, 1, 1.12, 0.55},
-      {"flat", 1011, k441of2013, 3, 110, 0.9, 0.9, 1, 1},
-      {"family house", 1003, k441of2013, 3, 110, 0.9, 1, 1, 1},
+      {"building area rounded first", 1000, kDecree441of2013, 7, 65.996, 1, 1, 1.02, 0.6},
+      {"low hall kept at 0.6", 1001, kDecree441of2013, 10, 33, 1, 1, 1.12, 0.6},
+      {"hall", 1001, kDecree441of2013, 4, 33, 1, 1, 1.12, 1.0},
+      {"hall without height", 1001, kDecree441of2013, 0, 33, 1, 1, 1.12, 0},
+      {"hall under 178/1994 not kept at 0.6", 1001, kDecree178of1994, 10, 33, 1, 1, 1.12, 0.55},
+      {"flat", 1011, kDecree441of2013, 3, 110, 0.9, 0.9, 1, 1},
+      {"family house", 1003, kDecree441of2013, 3, 110, 0.9, 1, 1, 1},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
     const int item = MakeItem(c.Kind, {}, [&](TTableBuilder &t) {
-      t.Double(4102, c.Height).Double(4103, c.Area).Double(4098, c.Construction);
+      t.Double(kAverageFloorHeightIdent, c.Height)
+          .Double(kAreaIdent, c.Area)
+          .Double(kConstructionIdent, c.Construction);
     });
     EXPECT_DOUBLE_EQ(GetConstructionCoefficientK1(item), c.K1) << c.Name;
     EXPECT_DOUBLE_EQ(GetAreaCoefficientK2(item), c.K2) << c.Name;
@@ -430,8 +447,9 @@ TEST_F(K4Test, MeasureRuleCodes) {
     int Decree, Location;
     TConstructionCodes Codes;
   } cases[] = {
-      {k617of2006, 2, house}, {k441of2013, 0, building}, {k441of2013, 1, building}, {k441of2013, 5, building},
-      {k338of2001, 2, old},   {kRegime, 2, old},         {kRegime, 0, old},
+      {kDecree617of2006, 2, house},    {kDecree441of2013, 0, building}, {kDecree441of2013, 1, building},
+      {kDecree441of2013, 5, building}, {kDecree338of2001, 2, old},      {kPrinciples14Feb2008, 2, old},
+      {kPrinciples14Feb2008, 0, old},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -488,10 +506,10 @@ TEST_F(K4Test, ExplanationByDecree) {
     const char *Expect; // ASCII fragment of the decree's wording
     const char *Coefficient;
   } cases[] = {
-      {k178of1994, false, "", "1.85\\tab"},
-      {k279of1997, true, "zlomkem 1/K", "1.852\\tab"},
-      {k76of2007, true, "se jej\\'ed objemov\\'fd pod\\'edl n\\'e1sob\\'ed koeficientem 1.852", "1.852\\tab"},
-      {k450of2012, true, "je-li ve stavb", "1.852\\tab"},
+      {kDecree178of1994, false, "", "1.85\\tab"},
+      {kDecree279of1997, true, "zlomkem 1/K", "1.852\\tab"},
+      {kDecree76of2007, true, "se jej\\'ed objemov\\'fd pod\\'edl n\\'e1sob\\'ed koeficientem 1.852", "1.852\\tab"},
+      {kDecree450of2012, true, "je-li ve stavb", "1.852\\tab"},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -504,7 +522,7 @@ TEST_F(K4Test, ExplanationByDecree) {
     EXPECT_TRUE(rtf.contains(c.Expect)) << c.Decree;
     // The missing row multiplies by the decree's coefficient.
     EXPECT_TRUE(rtf.contains(QByteArray("x ") + c.Coefficient)) << c.Decree << rtf.constData();
-    EXPECT_EQ(rtf.contains("zlomkem"), c.Decree == k279of1997) << c.Decree;
+    EXPECT_EQ(rtf.contains("zlomkem"), c.Decree == kDecree279of1997) << c.Decree;
   }
 }
 
@@ -554,21 +572,21 @@ TEST_F(K4Test, WarningsOfTheTable) {
     std::vector<std::pair<TTypZpravy, const char *>> Messages;
   } cases[] = {
       {"cost not allowed",
-       k338of2001,
+       kDecree338of2001,
        {{1, "1. Základy", 0.05, 4, 100, 98000}},
        {{tzInformace, "aktuální vyhláška nedovoluje použití nákladů na pořízení, proto je konstrukce "
                       "\"1. Základy\" oceněna jako nadstandardní !"}}},
       {"cost not twice",
-       k441of2013,
+       kDecree441of2013,
        {{1, "1. Základy", 0.05, 4, 100, 97999}},
        {{tzVarovani, "konstrukce \"1. Základy\" nesplňuje podmínku dvojnásobku nákladů na pořízení konstr. "
                      "standardního provedení, proto je oceněna jako nadstandardní !"}}},
-      {"cost exactly twice", k441of2013, {{1, "1. Základy", 0.05, 4, 100, 98000}}, {}},
+      {"cost exactly twice", kDecree441of2013, {{1, "1. Základy", 0.05, 4, 100, 98000}}, {}},
       {"surplus before 295/1995, once",
-       k178of1994,
+       kDecree178of1994,
        {{-1, "Krb", 0.02, {}}, {-2, "Sauna", 0.01, {}}},
        {{tzVarovani, "ve znění této vyhlášky ještě nebyla přebývající konstrukce výslovně specifikována !"}}},
-      {"surplus from 295/1995", k295of1995, {{-1, "Krb", 0.02, {}}}, {}},
+      {"surplus from 295/1995", kDecree295of1995, {{-1, "Krb", 0.02, {}}}, {}},
   };
   ReportRunning = true;
   for (const auto &c : cases) {
@@ -624,10 +642,10 @@ TEST_F(K4Test, EnteredCoefficientLine) {
     std::optional<TTypZpravy> Kind;
     QString Text;
   } cases[] = {
-      {k295of1995, 0.85, "K\\sub v\\nosupersub  = ", tzChyba, oldRange},
-      {k295of1995, 1.1, "K\\sub v\\nosupersub  = ", {}, {}},
-      {k279of1997, 1.15, "K\\sub 4\\nosupersub  = ", tzInformace, newRange},
-      {k441of2013, 0.9, "K\\sub 4\\nosupersub  = ", {}, {}},
+      {kDecree295of1995, 0.85, "K\\sub v\\nosupersub  = ", tzChyba, oldRange},
+      {kDecree295of1995, 1.1, "K\\sub v\\nosupersub  = ", {}, {}},
+      {kDecree279of1997, 1.15, "K\\sub 4\\nosupersub  = ", tzInformace, newRange},
+      {kDecree441of2013, 0.9, "K\\sub 4\\nosupersub  = ", {}, {}},
   };
   ReportRunning = true;
   for (const auto &c : cases) {
@@ -659,16 +677,16 @@ TEST_F(K4Test, ReappliedSharesGiveTheComputedK4) {
   TBuildingComputationsGuard restore(BuildingComputations);
   const int item = MakeItem(1000, {{1, "1. Základy", 0.5, 3}, {2, "2. Zdivo", 0.1, 1}}, [](TTableBuilder &t) {
     Building(t);
-    t.Double(4099, 1950).Bool(4116, true).Bool(4117, false);
+    t.Double(kBuildingTypeIdent, 1950).Bool(kAnalyticTableUnlockedIdent, true).Bool(kElementTableUnlockedIdent, false);
   });
   ASSERT_TRUE(ReapplyElementSharesForItemKind(1000, item));
 
   TVAIOEngine &e = dm.IOEngine;
   // Element 1 of type J has the share 0.054 under 441/2013 (not the 0.5 typed).
-  EXPECT_DOUBLE_EQ(e.ReadDouble(kTable, 0, 1, 1), 0.054);
+  EXPECT_DOUBLE_EQ(e.ReadDouble(kElementTableIdent, 0, 1, 1), 0.054);
   // -0.054 x 1.852 = -0.100008 -> -0.10001; 1 - 0.54 x 0.10001 = 0.9459946.
-  EXPECT_DOUBLE_EQ(e.ReadDouble(4104, 0), 0.94599);
-  EXPECT_DOUBLE_EQ(e.ReadDouble(4104, 0), Valuation::ComputeEquipmentCoefficientK4(item));
+  EXPECT_DOUBLE_EQ(e.ReadDouble(kK4Ident, 0), 0.94599);
+  EXPECT_DOUBLE_EQ(e.ReadDouble(kK4Ident, 0), Valuation::ComputeEquipmentCoefficientK4(item));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // checked against every decree of the register and every regime, so that a
 // wrong range end shows as well as a wrong text.
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uSeznamPredpisu.h"
 #include "engine/report/uParagrafy.h"
 #include "storage/helpers/unGlobals.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int kProcedure2010 = 100001004;
-const std::vector<int> kRegimes = {99990801, 99990805, 99990901, 99991001};
+const std::vector<int> kRegimes = {kPrinciples14Feb2008, kPrinciples1May2008, kPrinciples30Jan2009,
+                                   kPrinciples1Jan2010};
 const QString kNbsp(QChar(0x00a0));
 
 // "~" stands for a no-break space in the texts of this file.
@@ -292,7 +293,7 @@ TEST_F(LegalRefsTest, LegalRefsParagraphOfEveryKindUnderEveryDecree) {
 
 TEST_F(LegalRefsTest, LegalRefsArticleOfTheProcedureWrapsTheParagraph) {
   ForEachDecreeAndRegime([&](int id, int index, const QString &name) {
-    Section(2, id, kProcedure2010);
+    Section(dpMajetekStatu, id, kProcedures1Apr2010);
     for (const TNotationRow &row : kParagraphRows)
       for (int kind = row.First; kind <= row.Last; ++kind) {
         QString paragraph = RowText(row.Row, index).value_or("-");
@@ -315,18 +316,18 @@ TEST_F(LegalRefsTest, LegalRefsArticleOfTheProcedureWrapsTheParagraph) {
 TEST_F(LegalRefsTest, LegalRefsProcedureOnlySelectsTheUsualPriceParagraphOutsideStateProperty) {
   // Kinds 1070 and 1071 follow the procedure flag even under type 1; no
   // article is wrapped around anything there.
-  Section(1, 20120450, kProcedure2010);
+  Section(dpUredni, kDecree450of2012, kProcedures1Apr2010);
   EXPECT_EQ(GetParagraphNumber(1070), "9");
   EXPECT_EQ(GetParagraphNumber(1071), "9");
   EXPECT_EQ(GetParagraphNumber(1000), "3");
-  Section(1, 20120450);
+  Section(dpUredni, kDecree450of2012);
   EXPECT_EQ(GetParagraphNumber(1070), "7");
   EXPECT_EQ(GetParagraphNumber(1071), "8");
 }
 
 TEST_F(LegalRefsTest, LegalRefsOtherDocumentTypesCiteNoParagraph) {
-  for (int type : {0, 3, 4, 5}) {
-    for (int procedure : {0, kProcedure2010})
+  for (int type : {dpNedefinovany, dpSkodaNaLese, dpTrzni, dpMakler}) {
+    for (int procedure : {0, kProcedures1Apr2010})
       ForEachDecreeAndRegime([&](int id, int, const QString &name) {
         Section(type, id, procedure);
         for (const TNotationRow &row : kParagraphRows)
@@ -344,8 +345,8 @@ TEST_F(LegalRefsTest, LegalRefsGuidelineParagraphsIgnoreTheDecree) {
       {1017, "7~a~8"}, {1018, "9~a~10"},  {1033, "3,~4~a~5"}, {1065, "3,~4~a~6"},
       {1066, "11"},    {1067, "13~a~14"}, {1068, "15~a~16"},
   };
-  for (int decree : {20130419, 20130441, 19880182, 99990805, 0}) {
-    Section(6, decree);
+  for (int decree : {kDecree419of2013, kDecree441of2013, kDecree182of1988, kPrinciples1May2008, 0}) {
+    Section(dpSmernaHodnota, decree);
     EXPECT_EQ(GetLegalReferencePrefix(), T("§~"));
     for (int kind = 990; kind <= 1100; ++kind) {
       const auto it = expected.find(kind);
@@ -360,8 +361,8 @@ TEST_F(LegalRefsTest, LegalRefsGuidelineAnnexes) {
       {24, "4"}, {28, "6"}, {29, "7"}, {30, "8"}, {31, "9"},  {32, "8"},
       {33, "6"}, {34, "7"}, {35, "8"}, {36, "9"}, {37, "10"},
   };
-  for (int decree : {20130419, 20130441, 19880182, 99990805}) {
-    Section(6, decree);
+  for (int decree : {kDecree419of2013, kDecree441of2013, kDecree182of1988, kPrinciples1May2008}) {
+    Section(dpSmernaHodnota, decree);
     for (int id = 0; id <= 255; ++id) {
       const auto it = expected.find(id);
       EXPECT_TRUE(
@@ -381,20 +382,20 @@ struct TPrefixCase {
 
 TEST_F(LegalRefsTest, LegalRefsPrefixByTypeRegimeAndProcedure) {
   const std::vector<TPrefixCase> cases = {
-      {1, 20130441, 0, "§~"},
-      {1, 99990805, 0, "§~"},
-      {6, 20130419, 0, "§~"},
-      {2, 20120450, 0, "§~"},
+      {1, kDecree441of2013, 0, "§~"},
+      {1, kPrinciples1May2008, 0, "§~"},
+      {6, kDecree419of2013, 0, "§~"},
+      {2, kDecree450of2012, 0, "§~"},
       // the regime alone or the procedure alone selects the article
-      {2, 99990805, 0, "Čl.~"},
-      {2, 99990801, 0, "Čl.~"},
-      {2, 99991001, 0, "Čl.~"},
-      {2, 20120450, kProcedure2010, "Čl.~"},
-      {2, 20130441, kProcedure2010, "Čl.~"},
-      {0, 20130441, 0, ""},
-      {3, 20130441, 0, ""},
-      {4, 20130441, 0, ""},
-      {5, 20130441, 0, ""},
+      {2, kPrinciples1May2008, 0, "Čl.~"},
+      {2, kPrinciples14Feb2008, 0, "Čl.~"},
+      {2, kPrinciples1Jan2010, 0, "Čl.~"},
+      {2, kDecree450of2012, kProcedures1Apr2010, "Čl.~"},
+      {2, kDecree441of2013, kProcedures1Apr2010, "Čl.~"},
+      {0, kDecree441of2013, 0, ""},
+      {3, kDecree441of2013, 0, ""},
+      {4, kDecree441of2013, 0, ""},
+      {5, kDecree441of2013, 0, ""},
   };
   for (const TPrefixCase &c : cases) {
     Section(c.Type, c.Decree, c.Procedure);
@@ -409,7 +410,7 @@ TEST_F(LegalRefsTest, LegalRefsRoundingParagraph) {
     ForEachDecreeAndRegime([&](int id, int index, const QString &name) {
       Section(type, id);
       EXPECT_TRUE(Same(GetRoundingParagraph(), RowText(kRoundingRow, index).value_or(""), type, name));
-      Section(type, id, kProcedure2010);
+      Section(type, id, kProcedures1Apr2010);
       EXPECT_TRUE(Same(GetRoundingParagraph(), "25", type, name));
     });
 }
@@ -419,7 +420,7 @@ TEST_F(LegalRefsTest, LegalRefsRoundingParagraph) {
 TEST_F(LegalRefsTest, LegalRefsAnnexOfEveryIdUnderEveryDecree) {
   // The procedure plays no part; a regime in force keeps only its own entries.
   for (int type : {1, 2})
-    for (int procedure : {0, kProcedure2010})
+    for (int procedure : {0, kProcedures1Apr2010})
       ForEachDecreeAndRegime([&](int id, int index, const QString &name) {
         Section(type, id, procedure);
         for (const TNotationRow &row : kAnnexRows)
@@ -436,31 +437,31 @@ TEST_F(LegalRefsTest, LegalRefsAnnexOfEveryIdUnderEveryDecree) {
 TEST_F(LegalRefsTest, LegalRefsCitationsAsTheWritersCompose) {
   auto cite = [](int kind) { return "{G" + GetLegalReferencePrefix() + GetParagraphNumber(kind) + "}"; };
 
-  Section(1, 20130441);
+  Section(dpUredni, kDecree441of2013);
   EXPECT_EQ(cite(1000), T("{G§~12}"));
   EXPECT_EQ(T("(viz ") + GetAnnexNumber(2) + ") !", T("(viz §~12~odst.~1) !"));
 
-  Section(2, 20120450, kProcedure2010);
+  Section(dpMajetekStatu, kDecree450of2012, kProcedures1Apr2010);
   EXPECT_EQ(cite(1003), T("{GČl.~16 (§~5)}"));
   EXPECT_EQ(cite(1034), T("{GČl.~20}"));
   EXPECT_EQ(cite(1040), T("{GČl.~12 (§~24)}"));
   EXPECT_EQ(cite(1069), T("{GČl.~39}"));
   EXPECT_EQ(cite(1090), T("{GČl.~-}"));
 
-  Section(2, 20130441, kProcedure2010);
+  Section(dpMajetekStatu, kDecree441of2013, kProcedures1Apr2010);
   EXPECT_EQ(cite(1000), T("{GČl.~16 (§~12)}"));
   EXPECT_EQ(cite(1036), T("{GČl.~-}"));
   EXPECT_EQ(cite(1047), T("{GČl.~4}"));
 
   // The regime alone: article prefix, no article text around the number.
-  Section(2, 99990805);
+  Section(dpMajetekStatu, kPrinciples1May2008);
   EXPECT_EQ(cite(1000), T("{GČl.~13}"));
   EXPECT_EQ(cite(1023), T("{GČl.~37, Čl. 38 a Čl. 39}"));
 
-  Section(1, 20090460);
+  Section(dpUredni, kDecree460of2009);
   EXPECT_EQ(GetRoundingParagraph(), "46");
   EXPECT_EQ(GetAnnexNumber(36), "");
-  Section(6, 20130419);
+  Section(dpSmernaHodnota, kDecree419of2013);
   EXPECT_EQ(GetAnnexNumber(36), "9");
 }
 

@@ -1,6 +1,7 @@
 // Dimension tables of a building (enclosed space, areas, floors, rooms) and
 // the one-line price adjustments.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uUzivatelskeTexty.h"
@@ -12,6 +13,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -22,8 +24,8 @@
 
 namespace {
 
-constexpr int kRegime = 99990801;
-constexpr int k441of2013 = 20130441;
+constexpr int kRegime = kPrinciples14Feb2008;
+constexpr int k441of2013 = kDecree441of2013;
 constexpr char kStd[] = "\\pard\\qj\\f0 ";
 constexpr char kHead[] = "\\pard\\tx2400\\tqr\\tx8600\\tqr\\tx8800 ";
 constexpr char kTotal[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800 ";
@@ -65,7 +67,7 @@ protected:
 
   TTableBuilder Item(int Kind = 1000, const QString &Name = QStringLiteral("Dům")) {
     TTableBuilder table(dm.IOEngine, Kind);
-    table.Text(4097, Name);
+    table.Text(kItemNameIdent, Name);
     return table;
   }
   // Writes the item, which stays the current table.
@@ -105,25 +107,25 @@ TEST_F(MeasurementsTest, RoomKindsFollowTheDecree) {
     bool Counts;
     const char *Name;
   } cases[] = {
-      {19950295, 1, 1, true, true, "(podlahová plocha)"},
-      {20080003, 1, 1, true, true, "(místnost)"},
-      {19950295, 31, 0.17, true, false, "(balkón)"},
-      {19990127, 31, 0.17, true, true, "(balkón)"},
-      {20070076, 32, 0.1, true, true, "(terasa)"},
-      {20080003, 32, 0.17, true, true, "(terasa)"},
-      {20080003, 13, 0.8, true, true, "(garáž v rodinném domě)"},
-      {20080456, 13, 0.8, true, false, "(garáž v rodinném domě)"},
-      {20080003, 41, 0.1, true, true, "(sklep pokud není místnost)"},
-      {20080456, 41, 0.1, true, true, "(sklepní kóje)"},
-      {20000173, 41, 0.1, true, false, "(sklep pokud není místnost)"},
-      {20120450, 4, 1, true, true, "(lodžie nezasklená)"},
-      {k441of2013, 4, 0.2, true, true, "(lodžie nezasklená)"},
-      {k441of2013, 3, 1, true, true, "(lodžie zasklená)"},
-      {20120450, 20, 0.2, true, false, "(bez bližšího rozlišení)"},
-      {kRegime, 9, 1, true, true, "(bez rozlišení)"},
-      {kRegime, 10, 0.8, true, false, "(místnost se zkoseným stropem)"},
-      {kRegime, 40, 0.1, true, true, "(sklepní kóje)"},
-      {kRegime, 5, 0, false, false, ""},
+      {kDecree295of1995, 1, 1, true, true, "(podlahová plocha)"},
+      {kDecree3of2008, 1, 1, true, true, "(místnost)"},
+      {kDecree295of1995, 31, 0.17, true, false, "(balkón)"},
+      {kDecree127of1999, 31, 0.17, true, true, "(balkón)"},
+      {kDecree76of2007, 32, 0.1, true, true, "(terasa)"},
+      {kDecree3of2008, 32, 0.17, true, true, "(terasa)"},
+      {kDecree3of2008, 13, 0.8, true, true, "(garáž v rodinném domě)"},
+      {kDecree456of2008, 13, 0.8, true, false, "(garáž v rodinném domě)"},
+      {kDecree3of2008, 41, 0.1, true, true, "(sklep pokud není místnost)"},
+      {kDecree456of2008, 41, 0.1, true, true, "(sklepní kóje)"},
+      {kDecree173of2000, 41, 0.1, true, false, "(sklep pokud není místnost)"},
+      {kDecree450of2012, 4, 1, true, true, "(lodžie nezasklená)"},
+      {kDecree441of2013, 4, 0.2, true, true, "(lodžie nezasklená)"},
+      {kDecree441of2013, 3, 1, true, true, "(lodžie zasklená)"},
+      {kDecree450of2012, 20, 0.2, true, false, "(bez bližšího rozlišení)"},
+      {kPrinciples14Feb2008, 9, 1, true, true, "(bez rozlišení)"},
+      {kPrinciples14Feb2008, 10, 0.8, true, false, "(místnost se zkoseným stropem)"},
+      {kPrinciples14Feb2008, 40, 0.1, true, true, "(sklepní kóje)"},
+      {kPrinciples14Feb2008, 5, 0, false, false, ""},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
@@ -150,27 +152,27 @@ TEST_F(MeasurementsTest, CoefficientGroupCaptionsFollowTheDecree) {
     int Decree;
     QString Sloping, Loggias, Balconies, Cellars;
   } cases[] = {
-      {19950295, {}, {}, {}, {}},
-      {19990127, {}, {}, QStringLiteral("Podlahové plochy balkónů"), QStringLiteral("Podlahové plochy teras")},
-      {20020540,
+      {kDecree295of1995, {}, {}, {}, {}},
+      {kDecree127of1999, {}, {}, QStringLiteral("Podlahové plochy balkónů"), QStringLiteral("Podlahové plochy teras")},
+      {kDecree540of2002,
        {},
        {},
        QStringLiteral("Podlahové plochy balkónů"),
        QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,")},
-      {20080003,
+      {kDecree3of2008,
        QStringLiteral("Podlahové plochy místností nebo prostorů, pokud mají zkosený strop pod 2") + m +
            QStringLiteral(" nad podlahou a sklepů pokud jsou místnostmi a podlahová plocha garáží v rodinném domě"),
        {},
        QStringLiteral("Podlahové plochy teras, balkónů a pavlačí"),
        QStringLiteral("Podlahové plochy sklepů a vymezených půdních prostor pokud nejsou místnostmi")},
-      {k441of2013,
+      {kDecree441of2013,
        QStringLiteral("Podlahové plochy místností se zkoseným stropem, jejichž světlá výška v nejnižším bodě je menší "
                       "než 2") +
            m + QStringLiteral(", a sklepů, pokud jsou místnostmi,"),
        QStringLiteral("Podlahové plochy nezasklených lodžií"),
        QStringLiteral("Podlahové plochy teras, balkónů a pavlačí"),
        QStringLiteral("Podlahové plochy sklepních kójí a vymezených půdních prostor")},
-      {kRegime,
+      {kPrinciples14Feb2008,
        {},
        {},
        QStringLiteral("Podlahové plochy balkónů"),
@@ -189,7 +191,7 @@ TEST_F(MeasurementsTest, CoefficientGroupCaptionsFollowTheDecree) {
 
 TEST_F(MeasurementsTest, EnclosedSpaceTable) {
   TTableBuilder table = Item();
-  AddGrid(table, 4100, 5,
+  AddGrid(table, kEnclosedSpaceTableIdent, 5,
           {{0, 1, QStringLiteral("Suterén"), 0},
            {1, 1, QStringLiteral("10*8*2,5"), 0},
            {2, 1, QStringLiteral("200"), 200},
@@ -216,7 +218,8 @@ TEST_F(MeasurementsTest, EnclosedSpaceTable) {
 TEST_F(MeasurementsTest, LongDimensionsWrapAfterAPlusSign) {
   TTableBuilder table = Item();
   const QString dims = QStringLiteral("10*8*2,5+12,5*10*3+4,25*6,5*2,8+3*3*3+2*2*2+1*1*1");
-  AddGrid(table, 4100, 2, {{0, 1, QStringLiteral("Dům"), 0}, {1, 1, dims, 0}, {2, 1, QString(), 100}});
+  AddGrid(table, kEnclosedSpaceTableIdent, 2,
+          {{0, 1, QStringLiteral("Dům"), 0}, {1, 1, dims, 0}, {2, 1, QString(), 100}});
   Make(table);
   WriteEnclosedSpaceTable();
   const QString wrapped = WrapTextAtSeparator(InsertNoBreakSpacesAroundOperators(dims), 55, 1, QStringLiteral("+"));
@@ -235,14 +238,14 @@ TEST_F(MeasurementsTest, EmptyTablesTotalZero) {
   EXPECT_TRUE(Taken().contains(RenderMarkup({{QStringLiteral("Obestavěný prostor celkem\t{B0,00}\t"), kTotal}})));
   EXPECT_DOUBLE_EQ(WriteBuiltUpAreaTable(), 0);
   EXPECT_DOUBLE_EQ(WriteFloorAreaTable(-1, QStringLiteral("Podlahová plocha")), 0);
-  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(0, 4386, true, QString()), 0);
+  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(0, kRoomTableIdent, true, QString()), 0);
 }
 
 // ---------------------------------------------------------------- built-up and floor areas
 
 TEST_F(MeasurementsTest, BuiltUpAreaTable) {
   TTableBuilder table = Item();
-  AddGrid(table, 4302, 4,
+  AddGrid(table, kBuiltUpAreaTableIdent, 4,
           {{0, 1, QStringLiteral("Dům"), 0},
            {1, 1, QStringLiteral("hlavní část"), 0},
            {2, 1, QStringLiteral("12*10"), 0},
@@ -265,7 +268,7 @@ TEST_F(MeasurementsTest, BuiltUpAreaTable) {
 
 TEST_F(MeasurementsTest, FloorAreaTableByGroup) {
   TTableBuilder table = Item();
-  AddGrid(table, 4303, 5,
+  AddGrid(table, kFloorAreaTableIdent, 5,
           {{0, 1, QStringLiteral("Byt"), 1},
            {1, 1, QStringLiteral("č. 1"), 0},
            {2, 1, QStringLiteral("60,25"), 0},
@@ -302,7 +305,7 @@ TEST_F(MeasurementsTest, FloorAreaTableByGroup) {
 
 TEST_F(MeasurementsTest, AverageFloorAreaAndHeight) {
   TTableBuilder table = Item(1000, QStringLiteral("Budova A"));
-  AddGrid(table, 4101, 5,
+  AddGrid(table, kFloorsTableIdent, 5,
           {{0, 1, QStringLiteral("1. NP"), 0},
            {1, 1, QStringLiteral("10*12"), 120},
            {2, 1, QString(), 2.8},
@@ -342,7 +345,8 @@ TEST_F(MeasurementsTest, AverageFloorAreaAndHeight) {
 
 TEST_F(MeasurementsTest, AverageOfNoFloorsIsShownAsZero) {
   TTableBuilder table = Item();
-  AddGrid(table, 4101, 2, {{0, 1, QStringLiteral("1. NP"), 0}, {1, 1, QStringLiteral("0"), 0}, {2, 1, {}, 1.0}});
+  AddGrid(table, kFloorsTableIdent, 2,
+          {{0, 1, QStringLiteral("1. NP"), 0}, {1, 1, QStringLiteral("0"), 0}, {2, 1, {}, 1.0}});
   const int position = Make(table);
   WriteAverageFloorAreaAndHeight(position);
   const QByteArray text = Taken();
@@ -356,7 +360,8 @@ TEST_F(MeasurementsTest, AverageOfNoFloorsIsShownAsZero) {
 
 TEST_F(MeasurementsTest, FloorHeightAtTheLimitIsNoWarning) {
   TTableBuilder table = Item();
-  AddGrid(table, 4101, 2, {{0, 1, QStringLiteral("1. NP"), 0}, {1, 1, QStringLiteral("80"), 80}, {2, 1, {}, 1.695}});
+  AddGrid(table, kFloorsTableIdent, 2,
+          {{0, 1, QStringLiteral("1. NP"), 0}, {1, 1, QStringLiteral("80"), 80}, {2, 1, {}, 1.695}});
   WriteAverageFloorAreaAndHeight(Make(table));
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
@@ -393,10 +398,10 @@ TTableBuilder &AddRooms(TTableBuilder &Table, int Ident) {
 
 TEST_F(MeasurementsTest, RoomTableMarksCoefficientsAndExplainsThem) {
   TTableBuilder table = Item(1003, QStringLiteral("RD"));
-  AddRooms(table, 4386);
+  AddRooms(table, kRoomTableIdent);
   const int position = Make(table);
   // 20 + 11.2 + 11.2 + 1.105 (rounded to 1.11)
-  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, 4386, true, QStringLiteral(" ZPP{D1}")), 43.51);
+  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, kRoomTableIdent, true, QStringLiteral(" ZPP{D1}")), 43.51);
   QVector<TMarkupLine> lines = DimensionTable(
       QStringLiteral("{BPodlahová plocha ZPP{D1}}"), QStringLiteral("Místnost,\tpodlahová plocha\tpodlahová plocha\t"),
       QStringLiteral("{Uprostor\t[m2]\tzapočtená [m2]\t}"),
@@ -422,9 +427,9 @@ TEST_F(MeasurementsTest, RoomTableMarksCoefficientsAndExplainsThem) {
 
 TEST_F(MeasurementsTest, RoomTableWithoutTextOnlyCounts) {
   TTableBuilder table = Item(1003);
-  AddRooms(table, 4387);
+  AddRooms(table, kTotalRoomTableIdent);
   const int position = Make(table);
-  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, 4387, false, QStringLiteral(" ZPP{D2}")), 43.51);
+  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, kTotalRoomTableIdent, false, QStringLiteral(" ZPP{D2}")), 43.51);
   EXPECT_EQ(Taken(), QByteArray());
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
@@ -432,7 +437,7 @@ TEST_F(MeasurementsTest, RoomTableWithoutTextOnlyCounts) {
 TEST_F(MeasurementsTest, RoomTableUnderARegimeUsesItsOwnIds) {
   CurrentDecreeId = kRegime;
   TTableBuilder table = Item(1011);
-  AddGrid(table, 4386, 4,
+  AddGrid(table, kRoomTableIdent, 4,
           {{0, 1, QStringLiteral("Pokoj"), 0},
            {1, 1, QStringLiteral("1"), 0},
            {2, 1, QStringLiteral("20"), 20},
@@ -444,7 +449,7 @@ TEST_F(MeasurementsTest, RoomTableUnderARegimeUsesItsOwnIds) {
            {1, 3, QStringLiteral("0,8"), 11},
            {2, 3, QStringLiteral("10"), 10}});
   const int position = Make(table);
-  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, 4386, true, QString()), 21.7);
+  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, kRoomTableIdent, true, QString()), 21.7);
   const QByteArray text = Taken();
   EXPECT_TRUE(
       text.contains(RenderMarkup({{QStringLiteral("{H1)} podlahové plochy balkónů se násobí koef.\u00a00,17"), {}}})));
@@ -454,8 +459,8 @@ TEST_F(MeasurementsTest, RoomTableUnderARegimeUsesItsOwnIds) {
 TEST_F(MeasurementsTest, RoomAndEnclosedSpaceTablesAsRealTables) {
   ReportStyle.Tabulky = true;
   TTableBuilder table = Item(1003);
-  AddRooms(table, 4386);
-  AddGrid(table, 4100, 3,
+  AddRooms(table, kRoomTableIdent);
+  AddGrid(table, kEnclosedSpaceTableIdent, 3,
           {{0, 1, QStringLiteral("Suterén"), 0},
            {1, 1, QStringLiteral("10*8*2,5"), 0},
            {2, 1, QString(), 200},
@@ -464,7 +469,7 @@ TEST_F(MeasurementsTest, RoomAndEnclosedSpaceTablesAsRealTables) {
            {2, 2, QString(), 375}});
   const int position = Make(table);
   WriteEnclosedSpaceTable();
-  WriteRoomFloorAreaTable(position, 4386, true, QStringLiteral(" ZPP{D1}"));
+  WriteRoomFloorAreaTable(position, kRoomTableIdent, true, QStringLiteral(" ZPP{D1}"));
   EXPECT_FALSE(StylTabulky.RadekTabulky);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("\\trowd")) << text.left(200).constData();
@@ -482,9 +487,10 @@ TEST_F(MeasurementsTest, MeasureIsFloorAreaOfFlatsAndEnclosedSpaceOfOthers) {
                {1000, 200.01, false}, {1003, 200.01, false}, {1004, 200.01, false}};
   for (const auto &c : cases) {
     TTableBuilder table = Item(c.Kind);
-    AddRooms(table, 4386);
+    AddRooms(table, kRoomTableIdent);
     // Each row is rounded before it is added.
-    AddGrid(table, 4100, 4, {{2, 1, QString(), 100.004}, {2, 2, QString(), 100.005}, {2, 3, QString(), 0}});
+    AddGrid(table, kEnclosedSpaceTableIdent, 4,
+            {{2, 1, QString(), 100.004}, {2, 2, QString(), 100.005}, {2, 3, QString(), 0}});
     const int position = Make(table);
     EXPECT_DOUBLE_EQ(GetEnclosedSpaceOrFloorArea(position, true), c.Measure) << c.Kind;
     EXPECT_EQ(!Taken().isEmpty(), c.Text) << c.Kind;
@@ -495,10 +501,10 @@ TEST_F(MeasurementsTest, MeasureIsFloorAreaOfFlatsAndEnclosedSpaceOfOthers) {
 
 TEST_F(MeasurementsTest, MeasureReadsTheItemAskedFor) {
   TTableBuilder flat = Item(1011);
-  AddRooms(flat, 4386);
+  AddRooms(flat, kRoomTableIdent);
   const int flatPosition = Make(flat);
   TTableBuilder other = Item(1000);
-  AddGrid(other, 4100, 2, {{2, 1, QString(), 7}});
+  AddGrid(other, kEnclosedSpaceTableIdent, 2, {{2, 1, QString(), 7}});
   Make(other);
   EXPECT_DOUBLE_EQ(GetEnclosedSpaceOrFloorArea(flatPosition, false), 43.51);
   EXPECT_EQ(dm.IOEngine.TableID(), dm.IOEngine.ReadTableID(flatPosition));
@@ -544,13 +550,14 @@ TEST_F(MeasurementsTest, MoralWearOnlyFromDecree441of2013WhenAsked) {
     double Percent;
     double Price;
   } cases[] = {
-      {20120450, true, 15, 200000}, {k441of2013, false, 15, 200000}, {k441of2013, true, 15, 170000},
-      {20160053, true, 150, 0},     {kRegime, true, 15, 200000},
+      {kDecree450of2012, true, 15, 200000},     {kDecree441of2013, false, 15, 200000},
+      {kDecree441of2013, true, 15, 170000},     {kDecree53of2016, true, 150, 0},
+      {kPrinciples14Feb2008, true, 15, 200000},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
     TTableBuilder table = Item();
-    table.Int(4397, c.Applies ? 1 : 0).Double(4397, c.Percent);
+    table.Int(kMoralWearIdent, c.Applies ? 1 : 0).Double(kMoralWearIdent, c.Percent);
     Make(table);
     EXPECT_DOUBLE_EQ(ApplyMoralWear(200000), c.Price) << c.Decree << c.Applies;
     EXPECT_EQ(Taken().isEmpty(), c.Price == 200000) << c.Decree << c.Applies;
@@ -559,7 +566,9 @@ TEST_F(MeasurementsTest, MoralWearOnlyFromDecree441of2013WhenAsked) {
 
 TEST_F(MeasurementsTest, MoralWearBlockWithJustification) {
   TTableBuilder table = Item();
-  table.Int(4397, 1).Double(4397, 12.5).Text(4398, QStringLiteral("Dispozice neodpovídá dnešním nárokům."));
+  table.Int(kMoralWearIdent, 1)
+      .Double(kMoralWearIdent, 12.5)
+      .Text(kMoralWearJustificationIdent, QStringLiteral("Dispozice neodpovídá dnešním nárokům."));
   Make(table);
   EXPECT_DOUBLE_EQ(ApplyMoralWear(200000), 175000);
   const QByteArray actual = Taken();
@@ -627,19 +636,23 @@ TEST_F(MeasurementsTest, OwnershipShare) {
 
 TEST_F(MeasurementsTest, NothingIsWrittenWithoutStreamOrWhenSuppressedButValuesStay) {
   TTableBuilder table = Item(1011);
-  AddRooms(table, 4386);
-  AddGrid(table, 4100, 2, {{0, 1, QStringLiteral("Dům"), 0}, {1, 1, QStringLiteral("5*5*4"), 0}, {2, 1, {}, 100}});
-  AddGrid(table, 4101, 2, {{0, 1, QStringLiteral("1. NP"), 0}, {1, 1, QStringLiteral("80"), 80}, {2, 1, {}, 1.2}});
-  AddGrid(table, 4302, 2, {{0, 1, QStringLiteral("Dům"), 0}, {3, 1, QStringLiteral("80"), 80}});
-  AddGrid(table, 4303, 2, {{0, 1, QStringLiteral("Byt"), 1}, {3, 1, QStringLiteral("60"), 60}});
-  table.Int(4397, 1).Double(4397, 10).Text(4398, QStringLiteral("Zdůvodnění"));
+  AddRooms(table, kRoomTableIdent);
+  AddGrid(table, kEnclosedSpaceTableIdent, 2,
+          {{0, 1, QStringLiteral("Dům"), 0}, {1, 1, QStringLiteral("5*5*4"), 0}, {2, 1, {}, 100}});
+  AddGrid(table, kFloorsTableIdent, 2,
+          {{0, 1, QStringLiteral("1. NP"), 0}, {1, 1, QStringLiteral("80"), 80}, {2, 1, {}, 1.2}});
+  AddGrid(table, kBuiltUpAreaTableIdent, 2, {{0, 1, QStringLiteral("Dům"), 0}, {3, 1, QStringLiteral("80"), 80}});
+  AddGrid(table, kFloorAreaTableIdent, 2, {{0, 1, QStringLiteral("Byt"), 1}, {3, 1, QStringLiteral("60"), 60}});
+  table.Int(kMoralWearIdent, 1)
+      .Double(kMoralWearIdent, 10)
+      .Text(kMoralWearJustificationIdent, QStringLiteral("Zdůvodnění"));
   const int position = Make(table);
 
   const std::vector<std::pair<const char *, std::function<double()>>> blocks = {
       {"enclosed", [] { return WriteEnclosedSpaceTable(); }},
       {"built-up", [] { return WriteBuiltUpAreaTable(); }},
       {"floor", [] { return WriteFloorAreaTable(-1, QStringLiteral("Celkem")); }},
-      {"rooms", [&] { return WriteRoomFloorAreaTable(position, 4386, true, QString()); }},
+      {"rooms", [&] { return WriteRoomFloorAreaTable(position, kRoomTableIdent, true, QString()); }},
       {"measure", [&] { return GetEnclosedSpaceOrFloorArea(position, true); }},
       {"floors",
        [&] {

@@ -3,6 +3,7 @@
 // the section price, and which item kinds each document type and decree
 // allows.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
@@ -12,6 +13,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 
@@ -67,11 +69,12 @@ protected:
     ResetCalculationState();
     ClearItemWriters();
     CreateProjectTable();
-    Sections = {SectionEntry(QStringLiteral("Stavby"), kA, 1), SectionEntry(QStringLiteral("Pozemky"), kB, 1)};
+    Sections = {SectionEntry(QStringLiteral("Stavby"), kA, dpUredni),
+                SectionEntry(QStringLiteral("Pozemky"), kB, dpUredni)};
     ActiveSectionId = kA;
-    SetCurrentSectionSettings(Settings(1, 20160053));
+    SetCurrentSectionSettings(Settings(dpUredni, kDecree53of2016));
     WriteProjectHeader(kA);
-    SetSectionSettings(kB, Settings(1, 19940178));
+    SetSectionSettings(kB, Settings(dpUredni, kDecree178of1994));
     ReadProjectHeader(kA);
     for (TItemWriter w :
          {TItemWriter::PriceFamilyHouseByDecree, TItemWriter::PriceWellByDecree, TItemWriter::PriceOutdoorWorksByDecree,
@@ -90,7 +93,7 @@ protected:
 
   void SetSectionSettings(int SectionId, const TDataOddilu &Data) { StoreSectionData(dm.IOEngine, SectionId, Data); }
 
-  // Its own price plus the prices of the items it refers to (4128, slots 0
+  // Its own price plus the prices of the items it refers to (kItemReferencesIdent, slots 0
   // to 3, by id), priced through the core as the real writers do.
   double TestWriter(const QString &Name, int Position) {
     const size_t visit = Visits.size();
@@ -199,7 +202,7 @@ TEST_F(PriceCoreTest, ACycleAcrossSectionsRestoresTheSectionOnTheWayOut) {
   Refer(a, 0, x.Id);
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(a.Position, -1, true); }), CycleMessage(QStringLiteral("Studna v B")));
   ExpectStateUnwound(kA);
-  EXPECT_EQ(CurrentDecreeId, 20160053);
+  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
 }
 
 TEST_F(PriceCoreTest, TheSameItemReferredTwiceSideBySideIsPricedTwice) {
@@ -229,7 +232,7 @@ TEST_F(PriceCoreTest, TheStackGrowsInStepsForLongChainsOfReferences) {
 // ---------------------------------------------------------------- sections
 
 TEST_F(PriceCoreTest, AnItemOfAnotherSectionIsPricedUnderItsOwnSection) {
-  SetSectionSettings(kB, Settings(2, 99990901));
+  SetSectionSettings(kB, Settings(dpMajetekStatu, kPrinciples30Jan2009));
   const TItem x = Item(1000, QStringLiteral("Budova v B"), 10, kB);
   const TItem house = Item(1003, QStringLiteral("Dům"), 100, kA, {x.Id});
   EXPECT_EQ(ComputeItemPrice(house.Position, -1, true), 110.0);
@@ -238,10 +241,10 @@ TEST_F(PriceCoreTest, AnItemOfAnotherSectionIsPricedUnderItsOwnSection) {
   EXPECT_EQ(Visits[0].SectionAfter, kA);
   EXPECT_EQ(Visits[1].Writer, QStringLiteral("PriceBuildingStateProperty"));
   EXPECT_EQ(Visits[1].Section, kB);
-  EXPECT_EQ(Visits[1].DocumentType, 2);
+  EXPECT_EQ(Visits[1].DocumentType, dpMajetekStatu);
   ExpectStateUnwound(kA);
-  EXPECT_EQ(CurrentDocumentType, 1);
-  EXPECT_EQ(CurrentDecreeId, 20160053);
+  EXPECT_EQ(CurrentDocumentType, dpUredni);
+  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
 }
 
 TEST_F(PriceCoreTest, AWriterThatThrowsLeavesTheCallersSectionLoaded) {
@@ -250,13 +253,13 @@ TEST_F(PriceCoreTest, AWriterThatThrowsLeavesTheCallersSectionLoaded) {
   const TItem house = Item(1003, QStringLiteral("Dům"), 100, kA, {x.Id});
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(house.Position, -1, true); }), QStringLiteral("Zápis položky selhal"));
   ExpectStateUnwound(kA);
-  EXPECT_EQ(CurrentDecreeId, 20160053);
+  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
 
   // Priced on its own from the other section, too.
   ReadProjectHeader(kB);
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(house.Position, -1, true); }), QStringLiteral("Zápis položky selhal"));
   ExpectStateUnwound(kB);
-  EXPECT_EQ(CurrentDecreeId, 19940178);
+  EXPECT_EQ(CurrentDecreeId, kDecree178of1994);
 }
 
 TEST_F(PriceCoreTest, TheDocumentTypeOfTheItemsSectionChoosesTheDispatcher) {
@@ -265,19 +268,19 @@ TEST_F(PriceCoreTest, TheDocumentTypeOfTheItemsSectionChoosesTheDispatcher) {
     int Kind;
     const char *Writer; // nullptr: prices 0 without a writer
   } cases[] = {
-      {Settings(1, 20160053), 1000, "PriceBuildingByDecree"},
-      {Settings(2, 99990901), 1000, "PriceBuildingStateProperty"},
-      {Settings(2, 20130441, 100001004), 1000, "PriceBuildingByDecree"},
-      {Settings(2, 20130441, 100001004), 1076, "PriceBuildingByIncomeStateProperty"},
-      {Settings(2, 99990901), 1076, nullptr},
-      {Settings(4, 20160053), 1080, "MarketValueRealEstate"},
-      {Settings(5, 20160053), 1078, "MarketYieldValue"},
-      {Settings(4, 20160053), 1003, nullptr},
-      {Settings(6, 20130419), 1033, "PriceBuildingPlotByPriceMap"},
-      {Settings(6, 20130419), 1016, nullptr},
-      {Settings(0, 20160053), 1090, nullptr},
-      {Settings(3, 20160053), 1090, nullptr},
-      {Settings(1, 20160053), 1090, "PriceGeneralItem"},
+      {Settings(dpUredni, kDecree53of2016), 1000, "PriceBuildingByDecree"},
+      {Settings(dpMajetekStatu, kPrinciples30Jan2009), 1000, "PriceBuildingStateProperty"},
+      {Settings(dpMajetekStatu, kDecree441of2013, kProcedures1Apr2010), 1000, "PriceBuildingByDecree"},
+      {Settings(dpMajetekStatu, kDecree441of2013, kProcedures1Apr2010), 1076, "PriceBuildingByIncomeStateProperty"},
+      {Settings(dpMajetekStatu, kPrinciples30Jan2009), 1076, nullptr},
+      {Settings(dpTrzni, kDecree53of2016), 1080, "MarketValueRealEstate"},
+      {Settings(dpMakler, kDecree53of2016), 1078, "MarketYieldValue"},
+      {Settings(dpTrzni, kDecree53of2016), 1003, nullptr},
+      {Settings(dpSmernaHodnota, kDecree419of2013), 1033, "PriceBuildingPlotByPriceMap"},
+      {Settings(dpSmernaHodnota, kDecree419of2013), 1016, nullptr},
+      {Settings(dpNedefinovany, kDecree53of2016), 1090, nullptr},
+      {Settings(dpSkodaNaLese, kDecree53of2016), 1090, nullptr},
+      {Settings(dpUredni, kDecree53of2016), 1090, "PriceGeneralItem"},
   };
   for (const auto &c : cases) {
     SetSectionSettings(kB, c.Settings);
@@ -322,7 +325,7 @@ TEST_F(PriceCoreTest, ASectionPriceThatFailsReloadsTheSectionBefore) {
   Item(1008, QStringLiteral("Vadná"), 5, kB, {}, [](TTableBuilder &t) { t.Bool(kWriterFailsIdent, true); });
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(-1, kB, true); }), QStringLiteral("Zápis položky selhal"));
   ExpectStateUnwound(kA);
-  EXPECT_EQ(CurrentDecreeId, 20160053);
+  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
 }
 
 // ---------------------------------------------------------------- sign and exclusion
@@ -330,8 +333,8 @@ TEST_F(PriceCoreTest, ASectionPriceThatFailsReloadsTheSectionBefore) {
 TEST_F(PriceCoreTest, SignAndExclusionOfAnItem) {
   enum TFlag { Absent, Yes, No };
   const struct {
-    TFlag Deducted; // Yes: 4381 = -1, No: 4381 = 1
-    TFlag Counted;  // 4376
+    TFlag Deducted; // Yes: kItemSignIdent = -1, No: kItemSignIdent = 1
+    TFlag Counted;  // kItemCountedIdent
     int SectionId;
     bool ApplyExclusion;
     double Expected;
@@ -416,10 +419,12 @@ TEST_F(PriceCoreTest, ATreeNodeOpensItsItemAndIsTopLevelAtLevelZero) {
 namespace {
 
 // The decrees of the register, newest first.
-constexpr int kRegisterIds[] = {20160053, 20150345, 20140199, 20130441, 20120450, 20110387, 20100364, 20090460,
-                                20080456, 20080003, 20070076, 20060617, 20040640, 20030452, 20020540, 20020325,
-                                20010338, 20000173, 19990127, 19970279, 19950295, 19940178, 19920611, 19920221,
-                                19910393, 19910040, 19900589, 19900316, 19880182};
+constexpr int kRegisterIds[] = {
+    kDecree53of2016,  kDecree345of2015, kDecree199of2014, kDecree441of2013, kDecree450of2012, kDecree387of2011,
+    kDecree364of2010, kDecree460of2009, kDecree456of2008, kDecree3of2008,   kDecree76of2007,  kDecree617of2006,
+    kDecree640of2004, kDecree452of2003, kDecree540of2002, kDecree325of2002, kDecree338of2001, kDecree173of2000,
+    kDecree127of1999, kDecree279of1997, kDecree295of1995, kDecree178of1994, kDecree611of1992, kDecree110of1992,
+    kDecree393of1991, kDecree40of1991,  kDecree589of1990, kDecree316of1990, kDecree182of1988};
 
 class PriceCoreKindsTest : public ::testing::Test {
 protected:
@@ -491,21 +496,21 @@ TEST_F(PriceCoreKindsTest, TheOtherDocumentTypesAllowTheirOwnKindsUnderAnyDecree
     int Regime;
     const char *Allowed;
   } cases[] = {
-      {2, 0, "1000-1009 1011 1013-1028 1033 1034 1070-1074 1090 1102 1120"},
-      {2, 100001004, "1000-1023 1025-1028 1033 1034 1037-1045 1070-1077 1090 1102 1120"},
-      {2, 99990801, "1000-1023 1025-1028 1033 1034 1037-1045 1070-1077 1090 1102 1120"},
-      {4, 0, "1034 1078-1080 1082 1084 1086 1088 1090 1091 1102 1120"},
-      {5, 0, "1034 1078-1080 1082 1084 1086 1088 1090 1091 1102 1120"},
-      {6, 0, "1017 1018 1033 1065-1068 1090 1102 1120"},
-      {0, 0, "1090 1102 1120"},
-      {3, 0, "1090 1102 1120"},
+      {dpMajetekStatu, 0, "1000-1009 1011 1013-1028 1033 1034 1070-1074 1090 1102 1120"},
+      {dpMajetekStatu, kProcedures1Apr2010, "1000-1023 1025-1028 1033 1034 1037-1045 1070-1077 1090 1102 1120"},
+      {dpMajetekStatu, kPrinciples14Feb2008, "1000-1023 1025-1028 1033 1034 1037-1045 1070-1077 1090 1102 1120"},
+      {dpTrzni, 0, "1034 1078-1080 1082 1084 1086 1088 1090 1091 1102 1120"},
+      {dpMakler, 0, "1034 1078-1080 1082 1084 1086 1088 1090 1091 1102 1120"},
+      {dpSmernaHodnota, 0, "1017 1018 1033 1065-1068 1090 1102 1120"},
+      {dpNedefinovany, 0, "1090 1102 1120"},
+      {dpSkodaNaLese, 0, "1090 1102 1120"},
       {7, 0, "1090 1102 1120"},
   };
   for (const auto &c : cases) {
     const std::set<int> allowed = Kinds(c.Allowed);
     CurrentDocumentType = c.DocumentType;
     CurrentRegimeId = c.Regime;
-    for (int decree : {20160053, 20080456, 99990901, 19880182, 0}) {
+    for (int decree : {kDecree53of2016, kDecree456of2008, kPrinciples30Jan2009, kDecree182of1988, 0}) {
       CurrentDecreeId = decree;
       for (int kind = 990; kind <= 1210; ++kind)
         EXPECT_EQ(IsItemKindAllowed(kind), allowed.count(kind) == 1)

@@ -2,6 +2,7 @@
 // recapitulation texts of a section, the final price with its rounding rule
 // and the amount in words, and the recapitulations by owners and sections.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uHlavaZpravy.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -22,6 +23,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
@@ -53,10 +55,11 @@ protected:
     DecimalSeparatorChoice = 1;
     ClearItemWriters();
     CreateProjectTable();
-    Sections = {SectionEntry(QStringLiteral("Stavby"), kA, 1), SectionEntry(QStringLiteral("Pozemky"), kB, 1)};
+    Sections = {SectionEntry(QStringLiteral("Stavby"), kA, dpUredni),
+                SectionEntry(QStringLiteral("Pozemky"), kB, dpUredni)};
     ActiveSectionId = kA;
-    Load(Settings(1, 20160053));
-    SetSectionSettings(kB, Settings(1, 20160053));
+    Load(Settings(dpUredni, kDecree53of2016));
+    SetSectionSettings(kB, Settings(dpUredni, kDecree53of2016));
     RegisterSummaryItemWriters();
     for (TItemWriter w : {TItemWriter::PriceFamilyHouseByDecree, TItemWriter::PriceWellByDecree,
                           TItemWriter::PriceOutdoorWorksByDecree, TItemWriter::MarketValueRealEstate})
@@ -102,10 +105,10 @@ protected:
   TItem Easement(const QString &Name, int Type, double Benefit, double Years, bool Deducted = true,
                  const std::function<void(TTableBuilder &)> &More = {}) {
     return Item(kEasementItemKind, Name, [&](TTableBuilder &t) {
-      t.Int(kEasementTypeIdent, Type)
+      t.Int(kKindChoiceIdent, Type)
           .Double(kEasementBenefitIdent, Benefit)
           .Double(kEasementYearsIdent, Years)
-          .Int(kEasementAddedIdent, Deducted ? 0 : 1);
+          .Int(kMannerChoiceIdent, Deducted ? 0 : 1);
       if (More)
         More(t);
     });
@@ -145,11 +148,13 @@ TEST_F(RecapTest, RoundItemPriceByTheSectionsRule) {
     double Price, Expected;
     int Decimals;
   } cases[] = {
-      {1, 20160053, false, false, true, 1234.555, 1234.56, 2}, {1, 20160053, true, false, true, 1234.5, 1235, 0},
-      {1, 19940178, false, false, true, 1234.4, 1234, 0}, // 178/1994 always whole crowns
-      {1, 19920611, false, true, true, 1234.4, 1230, 0},       {1, 19920611, false, true, false, 1234.4, 1234.4, 2},
-      {1, 20160053, false, true, true, 1234.4, 1234.4, 2}, // tens only before 178/1994
-      {4, 20160053, true, true, true, 1234.555, 1234.56, 2},
+      {1, kDecree53of2016, false, false, true, 1234.555, 1234.56, 2},
+      {1, kDecree53of2016, true, false, true, 1234.5, 1235, 0},
+      {1, kDecree178of1994, false, false, true, 1234.4, 1234, 0}, // 178/1994 always whole crowns
+      {1, kDecree611of1992, false, true, true, 1234.4, 1230, 0},
+      {1, kDecree611of1992, false, true, false, 1234.4, 1234.4, 2},
+      {1, kDecree53of2016, false, true, true, 1234.4, 1234.4, 2}, // tens only before 178/1994
+      {4, kDecree53of2016, true, true, true, 1234.555, 1234.56, 2},
   };
   for (const auto &c : cases) {
     TDataOddilu d = Settings(c.Type, c.Decree);
@@ -171,18 +176,18 @@ TEST_F(RecapTest, ItemHeadingByDocumentTypeAndKind) {
     int Kind;
     const char *Expected;
   } cases[] = {
-      {1, false, 1003, "Cena zjištěná \"Dům {{1{}\""},
-      {1, false, kGroupKind, "Cena zjištěná souhrnná \"Dům {{1{}\""},
-      {1, true, 1003, "Věcná hodnota \"Dům {{1{}\""},
-      {1, true, kGroupKind, "Věcná hodnota souhrnná \"Dům {{1{}\""},
-      {2, false, kGroupKind, "Cena zjištěná souhrnná \"Dům {{1{}\""},
-      {4, false, 1080, "Odhad tržní hodnoty \"Dům {{1{}\""},
-      {5, false, kGroupKind, "Odhad tržní hodnoty souhrnný \"Dům {{1{}\""},
-      {6, false, kGroupKind, "Směrná hodnota \"Dům {{1{}\""},
-      {6, false, 1033, "Směrná hodnota \"Dům {{1{}\""},
+      {dpUredni, false, 1003, "Cena zjištěná \"Dům {{1{}\""},
+      {dpUredni, false, kGroupKind, "Cena zjištěná souhrnná \"Dům {{1{}\""},
+      {dpUredni, true, 1003, "Věcná hodnota \"Dům {{1{}\""},
+      {dpUredni, true, kGroupKind, "Věcná hodnota souhrnná \"Dům {{1{}\""},
+      {dpMajetekStatu, false, kGroupKind, "Cena zjištěná souhrnná \"Dům {{1{}\""},
+      {dpTrzni, false, 1080, "Odhad tržní hodnoty \"Dům {{1{}\""},
+      {dpMakler, false, kGroupKind, "Odhad tržní hodnoty souhrnný \"Dům {{1{}\""},
+      {dpSmernaHodnota, false, kGroupKind, "Směrná hodnota \"Dům {{1{}\""},
+      {dpSmernaHodnota, false, 1033, "Směrná hodnota \"Dům {{1{}\""},
   };
   for (const auto &c : cases) {
-    TDataOddilu d = Settings(c.Type, 20160053);
+    TDataOddilu d = Settings(c.Type, kDecree53of2016);
     d.VecnaHodnota = c.CostValue;
     Load(d);
     EXPECT_EQ(FormatItemHeading(c.Kind, QStringLiteral("Dům {1}")), QString::fromUtf8(c.Expected)) << c.Type;
@@ -191,7 +196,7 @@ TEST_F(RecapTest, ItemHeadingByDocumentTypeAndKind) {
 
 TEST_F(RecapTest, RealEstateWordByDecree) {
   EXPECT_EQ(RealEstateWord(), QStringLiteral("nemovité věci"));
-  Load(Settings(1, 20120450));
+  Load(Settings(dpUredni, kDecree450of2012));
   EXPECT_EQ(RealEstateWord(), QStringLiteral("nemovitosti"));
 }
 
@@ -257,7 +262,7 @@ TEST_F(RecapTest, MergedVariantsFollowTheSectionSwitches) {
 
   CurrentShowWithoutKpAndWear = false;
   CurrentShowWithoutWear = false;
-  Load(Settings(1, 20120450));
+  Load(Settings(dpUredni, kDecree450of2012));
   CurrentShowWithoutKp = true;
   EXPECT_EQ(MergeRecapVariants(QStringLiteral("Dům\t1 000 Kč"), withoutKp, withoutWear, both),
             QStringLiteral("Dům\t1 000 Kč\r\n{Ibez vlivu K{Dp}\t1 200 Kč}"));
@@ -311,14 +316,15 @@ TEST_F(RecapTest, FinalPriceByDocumentType) {
     const char *Sentence; // empty: no sentence
     const char *Unit;
   } cases[] = {
-      {1, 19880182, false, 0, 123456.70, 123456.70, "Celková cena zjištěná podle cenového předpisu je", "\u00a0Kčs"},
-      {1, 20160053, true, 1000, 123456.70, 123000, "Věcná hodnota celková činí", "\u00a0Kč"},
-      {2, 20160053, false, 0, 123455.00, 123460, nullptr, "\u00a0Kč"},
-      {4, 20160053, false, 1000, 123500.00, 124000, "Odhad tržní hodnoty činí", "\u00a0Kč"},
-      {4, 20160053, false, 0, 123456.70, 123456.70, "Odhad tržní hodnoty činí", "\u00a0Kč"},
-      {5, 20160053, false, 1000, 123456.70, 123457, "", "\u00a0Kč"},
-      {6, 20160053, false, 1000, 123456.49, 123456, "", "\u00a0Kč"},
-      {0, 20160053, false, 0, 10.5, 11, "", "\u00a0Kč"},
+      {dpUredni, kDecree182of1988, false, 0, 123456.70, 123456.70, "Celková cena zjištěná podle cenového předpisu je",
+       "\u00a0Kčs"},
+      {dpUredni, kDecree53of2016, true, 1000, 123456.70, 123000, "Věcná hodnota celková činí", "\u00a0Kč"},
+      {dpMajetekStatu, kDecree53of2016, false, 0, 123455.00, 123460, nullptr, "\u00a0Kč"},
+      {dpTrzni, kDecree53of2016, false, 1000, 123500.00, 124000, "Odhad tržní hodnoty činí", "\u00a0Kč"},
+      {dpTrzni, kDecree53of2016, false, 0, 123456.70, 123456.70, "Odhad tržní hodnoty činí", "\u00a0Kč"},
+      {dpMakler, kDecree53of2016, false, 1000, 123456.70, 123457, "", "\u00a0Kč"},
+      {dpSmernaHodnota, kDecree53of2016, false, 1000, 123456.49, 123456, "", "\u00a0Kč"},
+      {dpNedefinovany, kDecree53of2016, false, 0, 10.5, 11, "", "\u00a0Kč"},
   };
   for (const auto &c : cases) {
     TDataOddilu d = Settings(c.Type, c.Decree);
@@ -358,7 +364,7 @@ TEST_F(RecapTest, TotalsAloneAndVariantTotals) {
                           {QString(), kJustified}}));
 
   // A separate recapitulation names its item; whole crowns when the section asks.
-  TDataOddilu d = Settings(1, 20160053);
+  TDataOddilu d = Settings(dpUredni, kDecree53of2016);
   d.CeleKC = true;
   Load(d);
   ClearOutput();
@@ -376,8 +382,8 @@ TEST_F(RecapTest, TotalsAloneAndVariantTotals) {
 }
 
 TEST_F(RecapTest, FinalRecapitulationBySections) {
-  TOddilyPosudku sections = {SectionEntry(QStringLiteral("Stavby"), kA, 1),
-                             SectionEntry(QStringLiteral("Pozemky \"B\""), kB, 1)};
+  TOddilyPosudku sections = {SectionEntry(QStringLiteral("Stavby"), kA, dpUredni),
+                             SectionEntry(QStringLiteral("Pozemky \"B\""), kB, dpUredni)};
   sections[0].CelkovaCenaOddilu = 1000;
   sections[0].JednotkaMeny = QStringLiteral("Kč");
   sections[1].CelkovaCenaOddilu = 250.5;
@@ -449,9 +455,8 @@ TEST_F(RecapTest, NestedGroupsUngroupedAndWithoutTotal) {
   // Shows its tree without its own total.
   const TItem sub =
       Group(QStringLiteral("Podskupina"), {b.Id}, [](TTableBuilder &t) { t.Bool(kGroupRecapTreeIdent, true); });
-  const TItem annex = Item(kGeneralItemKind, QStringLiteral("Příloha"), [](TTableBuilder &t) {
-    t.Int(kGeneralItemTypeIdent, 1).Double(kGeneralItemPriceIdent, 1000);
-  });
+  const TItem annex = Item(kGeneralItemKind, QStringLiteral("Příloha"),
+                           [](TTableBuilder &t) { t.Int(kTypeChoiceIdent, 1).Double(kPriceIdent, 1000); });
   const TItem top = Group(QStringLiteral("Skupina"), {a.Id, sub.Id, annex.Id},
                           [](TTableBuilder &t) { t.Bool(kGroupUngroupedIdent, true); });
   EXPECT_DOUBLE_EQ(ComputeItemPrice(top.Position, -1, true), 3.0);
@@ -602,14 +607,14 @@ TEST_F(RecapTest, EasementsShareOneCap) {
   EXPECT_DOUBLE_EQ(EasementCap, 0.0);
 
   // Before 460/2009 there is no cap, though the rest still counts down.
-  Load(Settings(1, 20080456));
+  Load(Settings(dpUredni, kDecree456of2008));
   EasementCap = 100;
   EXPECT_DOUBLE_EQ(ComputeItemPrice(first.Position, -1, true), -500000.0);
   EXPECT_DOUBLE_EQ(EasementCap, 100 - 500000.0);
   EXPECT_TRUE(WroteText(QStringLiteral("Cena nemovitosti se o cenu")));
 
   // A market valuation is not capped and has its own sentence and no paragraph.
-  Load(Settings(4, 20160053));
+  Load(Settings(dpTrzni, kDecree53of2016));
   EasementCap = 0;
   ClearOutput();
   EXPECT_DOUBLE_EQ(ComputeItemPrice(first.Position, -1, true), -500000.0);
@@ -636,9 +641,8 @@ TEST_F(RecapTest, GeneralItemsByType) {
   } cases[] = {{0, 1234.5, true}, {1, 0, true}, {2, 0, false}};
   for (const auto &c : cases) {
     ClearOutput();
-    const TItem g = Item(kGeneralItemKind, QStringLiteral("Obecná"), [&](TTableBuilder &t) {
-      t.Int(kGeneralItemTypeIdent, c.Type).Double(kGeneralItemPriceIdent, 1234.5);
-    });
+    const TItem g = Item(kGeneralItemKind, QStringLiteral("Obecná"),
+                         [&](TTableBuilder &t) { t.Int(kTypeChoiceIdent, c.Type).Double(kPriceIdent, 1234.5); });
     EXPECT_DOUBLE_EQ(ComputeItemPrice(g.Position, -1, true), c.Expected) << c.Type;
     EXPECT_EQ(WroteText(QStringLiteral("Obecná")), c.Heading) << c.Type;
     EXPECT_TRUE(WriteNextItemHeading);
@@ -649,9 +653,7 @@ TEST_F(RecapTest, GeneralItemTakesTheMeasureOfAnItemOrASection) {
   const TItem house = Priced(1003, QStringLiteral("Dům"), 700);
   Priced(1007, QStringLiteral("Studna v B"), 30, [](TTableBuilder &t) { t.Int(kItemSectionIdent, kB); });
   const TItem quiet = Item(kGeneralItemKind, QStringLiteral("Odkaz"), [&](TTableBuilder &t) {
-    t.Bool(kGeneralItemTakesPriceIdent, true)
-        .Bool(kGeneralItemWritesTextIdent, false)
-        .Int(kItemReferencesIdent, house.Id);
+    t.Bool(kPriceByReferenceIdent, true).Bool(kShowCalculationIdent, false).Int(kItemReferencesIdent, house.Id);
   });
   EXPECT_DOUBLE_EQ(ComputeItemPrice(quiet.Position, -1, true), 700.0);
   EXPECT_FALSE(WroteText(QStringLiteral("Výpočet Dům")));
@@ -660,14 +662,14 @@ TEST_F(RecapTest, GeneralItemTakesTheMeasureOfAnItemOrASection) {
 
   ClearOutput();
   const TItem section = Item(kGeneralItemKind, QStringLiteral("Oddíl B"), [&](TTableBuilder &t) {
-    t.Bool(kGeneralItemTakesPriceIdent, true).Int(kItemReferencesIdent, SectionIDToRef(kB));
+    t.Bool(kPriceByReferenceIdent, true).Int(kItemReferencesIdent, SectionIDToRef(kB));
   });
   EXPECT_DOUBLE_EQ(ComputeItemPrice(section.Position, -1, true), 30.0);
   EXPECT_TRUE(WroteText(QStringLiteral("Výpočet Studna v B")));
   EXPECT_EQ(LoadedSectionId, kA);
 
   const TItem own = Item(kGeneralItemKind, QStringLiteral("Vlastní oddíl"), [&](TTableBuilder &t) {
-    t.Bool(kGeneralItemTakesPriceIdent, true).Int(kItemReferencesIdent, SectionIDToRef(kA));
+    t.Bool(kPriceByReferenceIdent, true).Int(kItemReferencesIdent, SectionIDToRef(kA));
   });
   try {
     ComputeItemPrice(own.Position, -1, true);

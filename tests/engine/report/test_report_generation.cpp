@@ -2,6 +2,7 @@
 // items, recapitulations and final prices, the closing recapitulations, the
 // page header and footer, the expert opinion and the report file of a run.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -22,6 +23,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -41,8 +43,6 @@ namespace {
 constexpr int kA = 1;
 constexpr int kB = 2;
 constexpr int kC = 3;
-constexpr int k2016 = 20160053;
-constexpr int k2015 = 20150345;
 constexpr int kOwnPriceIdent = 9001;
 constexpr int kPriceWithoutKpIdent = 9002;
 constexpr int kFailIdent = 9003;
@@ -200,7 +200,8 @@ protected:
     int Id = -1;
   };
   TItem Item(int Kind, const QString &Name, int Section, const std::function<void(TTableBuilder &)> &More = {}) {
-    TTableBuilder t = doc.Table(Kind).Text(kItemNameIdent, Name).String(4111, "").Int(kItemSectionIdent, Section);
+    TTableBuilder t =
+        doc.Table(Kind).Text(kItemNameIdent, Name).String(kItemDescriptionIdent, "").Int(kItemSectionIdent, Section);
     if (More)
       More(t);
     const int pos = t.Write();
@@ -236,11 +237,11 @@ protected:
     Group(kGroupKind, QStringLiteral("Vedlejší stavby"), kA, {well.Id, works.Id},
           [](TTableBuilder &t) { t.Bool(kSeparateRecapIdent, true); });
     Item(kEasementItemKind, QStringLiteral("Věcné břemeno"), kA, [](TTableBuilder &t) {
-      t.Int(kEasementTypeIdent, 0).Double(kEasementBenefitIdent, 10000).Double(kEasementYearsIdent, 3);
-      t.Int(kEasementAddedIdent, 0);
+      t.Int(kKindChoiceIdent, 0).Double(kEasementBenefitIdent, 10000).Double(kEasementYearsIdent, 3);
+      t.Int(kMannerChoiceIdent, 0);
     });
     Item(kGeneralItemKind, QStringLiteral("Ostatní"), kA,
-         [](TTableBuilder &t) { t.Int(kGeneralItemTypeIdent, 0).Double(kGeneralItemPriceIdent, 5000); });
+         [](TTableBuilder &t) { t.Int(kTypeChoiceIdent, 0).Double(kPriceIdent, 5000); });
 
     WriteOwnerList({{QStringLiteral("V1"), 1, QStringLiteral("Jan Novák"), QStringLiteral("Praha"), false, 0},
                     {QStringLiteral("V2"), 1, QStringLiteral("Marie Nováková"), QStringLiteral("Brno"), false, 0}});
@@ -256,9 +257,9 @@ protected:
   }
 
   std::vector<TSectionDef> TwoSections() {
-    TDataOddilu a = Settings(1, k2016);
+    TDataOddilu a = Settings(dpUredni, kDecree53of2016);
     a.VypocetBezKp = true;
-    TDataOddilu b = Settings(1, k2016);
+    TDataOddilu b = Settings(dpUredni, kDecree53of2016);
     // Whole crowns against the decree's wording: the run warns about it.
     b.CeleKC = true;
     return {{QStringLiteral("Stavby"), kA, a}, {QStringLiteral("Pozemky"), kB, b}};
@@ -442,7 +443,7 @@ TEST_F(ReportGenerationTest, LeftOutSectionsAreNotWritten) {
     std::function<void(TDataOddilu &)> Change;
   } cases[] = {
       {"left out", [](TDataOddilu &d) { d.Nezarazovat = true; }},
-      {"broker's opinion", [](TDataOddilu &d) { d.Metodika = 5; }},
+      {"broker's opinion", [](TDataOddilu &d) { d.Metodika = dpMakler; }},
   };
   for (const TCase &c : cases) {
     std::vector<TSectionDef> defs = TwoSections();
@@ -460,11 +461,11 @@ TEST_F(ReportGenerationTest, LeftOutSectionsAreNotWritten) {
 }
 
 TEST_F(ReportGenerationTest, PartialSectionsJoinTheNextRecapitulation) {
-  TDataOddilu a = Settings(1, k2016);
+  TDataOddilu a = Settings(dpUredni, kDecree53of2016);
   a.DilciOddil = true;
-  TDataOddilu b = Settings(1, k2015);
+  TDataOddilu b = Settings(dpUredni, kDecree345of2015);
   b.DilciOddil = true;
-  TDataOddilu c = Settings(1, k2016);
+  TDataOddilu c = Settings(dpUredni, kDecree53of2016);
   Build({{QStringLiteral("Dům"), kA, a}, {QStringLiteral("Zahrada"), kB, b}, {QStringLiteral("Les"), kC, c}});
   Priced(1003, QStringLiteral("Rodinný dům"), kA, 1000000);
   Priced(1007, QStringLiteral("Studna"), kB, 20000);
@@ -527,7 +528,7 @@ TEST_F(ReportGenerationTest, IntroductionPageBreakIsWrittenOnce) {
 }
 
 TEST_F(ReportGenerationTest, GroupWithoutOwnRecapitulationCountsItsPriceAsIs) {
-  Build({{QStringLiteral("Stavby"), kA, Settings(1, k2016)}});
+  Build({{QStringLiteral("Stavby"), kA, Settings(dpUredni, kDecree53of2016)}});
   const TItem well = Priced(1007, QStringLiteral("Studna"), kA, 20000.40);
   const TItem works = Priced(1008, QStringLiteral("Přípojky"), kA, 15000.10);
   Group(kGroupKind, QStringLiteral("Vedlejší stavby"), kA, {well.Id, works.Id});
@@ -651,9 +652,9 @@ TEST_F(ReportGenerationTest, NothingWithoutAReportWindowOrWhileARunIsOn) {
 // ---------------------------------------------------------------- the expert opinion
 
 TEST_F(ReportGenerationTest, ExpertOpinionOfABrokersSection) {
-  TDataOddilu a = Settings(5, k2016);
+  TDataOddilu a = Settings(dpMakler, kDecree53of2016);
   a.ZaokrouhleniOddilu = 1000;
-  Build({{QStringLiteral("Byt"), kA, a}, {QStringLiteral("Pozemky"), kB, Settings(1, k2016)}});
+  Build({{QStringLiteral("Byt"), kA, a}, {QStringLiteral("Pozemky"), kB, Settings(dpUredni, kDecree53of2016)}});
   Priced(1080, QStringLiteral("Byt 2+1"), kA, 2345678);
   Priced(1080, QStringLiteral("Sklep"), kA, 120.40);
   Priced(1017, QStringLiteral("Parcela 10"), kB, 500000);

@@ -8,6 +8,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRtfHlavicka.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/report/ReportTestSupport.h"
@@ -24,8 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kTag = 4238;
 
 QByteArray ImageBytes(int width, int height, const char *format, QColor colour = QColor(0x20, 0xA0, 0x40)) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -89,13 +88,13 @@ protected:
   // An item whose attachment table Tag holds the pictures; it stays current.
   void MakeItem(const std::vector<TAttachment> &attachments) {
     TTableBuilder table(dm.IOEngine, 1010);
-    table.Int(kTag, int(attachments.size()));
+    table.Int(kDescriptionAttachmentsIdent, int(attachments.size()));
     for (size_t i = 0; i < attachments.size(); ++i) {
       const int row = int(i) + 1;
-      table.String(kTag, attachments[i].Kind, 0, row);
-      table.String(kTag, attachments[i].Data, 1, row);
-      table.Int(kTag, attachments[i].SizeCode, 1, row);
-      table.Text(kTag, attachments[i].Caption, 2, row);
+      table.String(kDescriptionAttachmentsIdent, attachments[i].Kind, 0, row);
+      table.String(kDescriptionAttachmentsIdent, attachments[i].Data, 1, row);
+      table.Int(kDescriptionAttachmentsIdent, attachments[i].SizeCode, 1, row);
+      table.Text(kDescriptionAttachmentsIdent, attachments[i].Caption, 2, row);
     }
     OpenItem(table.Write());
   }
@@ -300,7 +299,7 @@ TEST_F(ReportHeadTest, PicturesShareRowsByTheirWidths) {
     stream.buffer().clear();
     stream.seek(0);
     MakeItem(Pictures(c.Codes));
-    WriteItemAttachments(dm.IOEngine, &stream, kTag);
+    WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
     EXPECT_EQ(PicturesPerRow(stream.data()), c.Rows) << stream.data().left(200).constData();
   }
 }
@@ -308,7 +307,7 @@ TEST_F(ReportHeadTest, PicturesShareRowsByTheirWidths) {
 TEST_F(ReportHeadTest, PicturesInARowAreSeparatedByANormalSizeBlank) {
   DocumentFontSize = 11;
   MakeItem(Pictures({3, 3}));
-  WriteItemAttachments(dm.IOEngine, &stream, kTag);
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
   const QByteArray out = WithoutPictureData(stream.data());
   EXPECT_TRUE(out.startsWith("{PICT\\pngblip"));
   EXPECT_TRUE(out.contains("}\\fs22\\~{PICT")) << out.constData();
@@ -320,7 +319,7 @@ TEST_F(ReportHeadTest, CaptionLineStandsUnderItsPictures) {
   list[2].Caption = QStringLiteral("Plán {B patra}");
   list[3].Caption = QStringLiteral("Sklep 12 m2");
   MakeItem(list);
-  WriteItemAttachments(dm.IOEngine, &stream, kTag);
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
   EXPECT_EQ(WithoutPictureData(stream.data()), ReadGolden("head_caption_rows.rtf", WithoutPictureData(stream.data())));
 }
 
@@ -335,7 +334,7 @@ TEST_F(ReportHeadTest, CaptionsInARealTableBecomeARowAndTheTableGoesOn) {
   std::vector<TAttachment> list = Pictures({2});
   list[0].Caption = QStringLiteral("Foto");
   MakeItem(list);
-  WriteItemAttachments(dm.IOEngine, &stream, kTag);
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
 
   const QByteArray out = WithoutPictureData(stream.data());
   // No paragraph end after the pictures: the caption row follows them.
@@ -353,7 +352,7 @@ TEST_F(ReportHeadTest, CaptionsInARealTableBecomeARowAndTheTableGoesOn) {
 
 TEST_F(ReportHeadTest, RowWithoutCaptionsEndsWithTheEmptyParagraphOnly) {
   MakeItem(Pictures({2, 2}));
-  WriteItemAttachments(dm.IOEngine, &stream, kTag);
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
   const QByteArray out = WithoutPictureData(stream.data());
   EXPECT_TRUE(out.endsWith("}\\par\r\n\\par\r\n")) << out.constData();
   EXPECT_FALSE(out.contains("\\fs17"));
@@ -363,7 +362,7 @@ TEST_F(ReportHeadTest, AttachmentsAreReadFromCompressedValues) {
   QByteArray packed;
   CompressText(ImageBytes(50, 50, "PNG"), packed);
   MakeItem({{"TPNGIMAGE", packed, 1, QStringLiteral("Foto")}});
-  WriteItemAttachments(dm.IOEngine, &stream, kTag);
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
   EXPECT_EQ(PicturesPerRow(stream.data()), std::vector<int>{1});
   EXPECT_TRUE(stream.data().contains("\\picw50\\pich50"));
 }
@@ -372,21 +371,21 @@ TEST_F(ReportHeadTest, PictureThatCannotBeLoadedTakesNoPlace) {
   std::vector<TAttachment> list = Pictures({2, 2});
   list.insert(list.begin() + 1, {"TMETAFILE", "metafile bytes", 2, QStringLiteral("Metasoubor")});
   MakeItem(list);
-  WriteItemAttachments(dm.IOEngine, &stream, kTag);
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
   EXPECT_EQ(PicturesPerRow(stream.data()), std::vector<int>{2});
   EXPECT_FALSE(stream.data().contains("Metasoubor"));
 }
 
 TEST_F(ReportHeadTest, NoAttachmentsWithoutStreamOrWhileTextIsSuppressed) {
   MakeItem(Pictures({1}));
-  WriteItemAttachments(dm.IOEngine, nullptr, kTag);
+  WriteItemAttachments(dm.IOEngine, nullptr, kDescriptionAttachmentsIdent);
   SuppressReportText = true;
-  WriteItemAttachments(dm.IOEngine, &stream, kTag);
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
   EXPECT_TRUE(stream.data().isEmpty());
 
   SuppressReportText = false;
   MakeItem({});
-  WriteItemAttachments(dm.IOEngine, &stream, kTag);
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
   EXPECT_TRUE(stream.data().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // report: the single-item price, the preview, the total of all items, the
 // price variants, the basis of the easement cap, and the editor freeze.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRekapitulace.h"
@@ -17,6 +18,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
@@ -77,8 +79,8 @@ protected:
     CreateProjectTable();
     Sections = {SectionEntry(QStringLiteral("Stavby"), kA), SectionEntry(QStringLiteral("Pozemky"), kB)};
     ActiveSectionId = kA;
-    Load(Settings(1, 20160053));
-    SetSectionSettings(kB, Settings(1, 20160053));
+    Load(Settings(dpUredni, kDecree53of2016));
+    SetSectionSettings(kB, Settings(dpUredni, kDecree53of2016));
     RegisterSummaryItemWriters();
     for (TItemWriter w : {TItemWriter::PriceFamilyHouseByDecree, TItemWriter::PriceWellByDecree,
                           TItemWriter::PriceOutdoorWorksByDecree, TItemWriter::PriceFamilyHouseByPoints})
@@ -132,13 +134,13 @@ protected:
     return Item(
         kEasementItemKind, Name,
         [&](TTableBuilder &t) {
-          t.Int(kEasementTypeIdent, 1).Double(kEasementBenefitIdent, Benefit).Int(kEasementAddedIdent, Added ? 1 : 0);
+          t.Int(kKindChoiceIdent, 1).Double(kEasementBenefitIdent, Benefit).Int(kMannerChoiceIdent, Added ? 1 : 0);
         },
         Section);
   }
   TItem Reference(const QString &Name, int Ref) {
     return Item(kGeneralItemKind, Name,
-                [&](TTableBuilder &t) { t.Bool(kGeneralItemTakesPriceIdent, true).Int(kItemReferencesIdent, Ref); });
+                [&](TTableBuilder &t) { t.Bool(kPriceByReferenceIdent, true).Int(kItemReferencesIdent, Ref); });
   }
   void Rebuild() { Tree.RebuildWithoutPrices(kA); }
 
@@ -250,7 +252,7 @@ TEST_F(SinglePriceTest, TotalWithoutEasementsCountsTheTopOfTheTreeUnrounded) {
   Priced(1003, QStringLiteral("Dům"), 1000.004, [&](TTableBuilder &t) { t.Int(kItemReferencesIdent, well.Id); });
   Priced(1008, QStringLiteral("Vyřazené"), 500, [](TTableBuilder &t) { t.Bool(kItemCountedIdent, false); });
   Item(kGeneralItemKind, QStringLiteral("Příloha"),
-       [](TTableBuilder &t) { t.Int(kGeneralItemTypeIdent, 1).Double(kGeneralItemPriceIdent, 100); });
+       [](TTableBuilder &t) { t.Int(kTypeChoiceIdent, 1).Double(kPriceIdent, 100); });
   Easement(QStringLiteral("Břemeno"), 100000);
   const TItem inGroup = Priced(1008, QStringLiteral("Úpravy"), 20.5);
   Container(kGroupKind, QStringLiteral("Skupina"), {inGroup.Id});
@@ -272,7 +274,7 @@ TEST_F(SinglePriceTest, SingleItemPriceSetsTheCapForAnEasementOnly) {
   EXPECT_DOUBLE_EQ(ComputeSingleItemPrice(house.Position, 1000000), 1000.0);
   EXPECT_DOUBLE_EQ(EasementCap, 0.0);
 
-  Load(Settings(1, 20080456));
+  Load(Settings(dpUredni, kDecree456of2008));
   EasementCap = 5;
   ComputeSingleItemPrice(added.Position, 1000000);
   EXPECT_DOUBLE_EQ(EasementCap, 0.0);
@@ -346,7 +348,7 @@ TEST_F(SinglePriceTest, NothingIsPricedWhileAReportRunsOrWithoutATree) {
 // ---------------------------------------------------------------- total of all items
 
 TEST_F(SinglePriceTest, TotalOfAllItemsRoundsEachTopLevelPrice) {
-  TDataOddilu d = Settings(1, 19920611);
+  TDataOddilu d = Settings(dpUredni, kDecree611of1992);
   d.Cele10KC = true;
   Load(d);
   const TItem well = Priced(1007, QStringLiteral("Studna"), 6);

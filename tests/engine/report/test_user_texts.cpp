@@ -1,5 +1,6 @@
 // Users' texts in the report, decree titles and the template placeholders.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uHlavaZpravy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
@@ -11,6 +12,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRozvrzeni.h"
 #include "storage/helpers/unRtfHlavicka.h"
 #include "storage/helpers/unSystem.h"
@@ -68,10 +70,10 @@ QByteArray PngBytes(int width, int height) {
 // A stored user text with one picture attached behind the table marker.
 QByteArray WithAttachedPicture(const QByteArray &text) {
   TVAIOEngine table;
-  table.WriteInteger(4238, 1);
-  table.WriteString(4238, "TPNGIMAGE", 0, 1);
-  table.WriteString(4238, PngBytes(30, 20), 1, 1);
-  table.WriteInteger(4238, 2, 1, 1);
+  table.WriteInteger(kDescriptionAttachmentsIdent, 1);
+  table.WriteString(kDescriptionAttachmentsIdent, "TPNGIMAGE", 0, 1);
+  table.WriteString(kDescriptionAttachmentsIdent, PngBytes(30, 20), 1, 1);
+  table.WriteInteger(kDescriptionAttachmentsIdent, 2, 1, 1);
   const QByteArray bytes(reinterpret_cast<const char *>(table.Table().data()), table.TableSize());
   return text + QByteArray(AttachedTableMarker, AttachedTableMarkerLength) + bytes;
 }
@@ -154,34 +156,35 @@ TEST_F(UserTextsTest, DecreeTitleByDocumentTypeAndDecree) {
     int Type, Decree, Regime;
     QString Expected;
   } cases[] = {
-      {1, 20130441, 0, t441},
-      {1, 19920221, 0,
+      {dpUredni, kDecree441of2013, 0, t441},
+      {dpUredni, kDecree110of1992, 0,
        ApplyCzechNoBreakSpaces(QStringLiteral(
            "Vyhláška ministerstva financí České republiky č. 110/1992 Sb. ze dne 21. února 1992, kterou se "
            "doplňuje vyhláška č. 393/1991 Sb., o cenách staveb, trvalých porostů, úhradách za zřízení práva "
            "osobního užívání pozemků a náhradách za dočasné užívání pozemků"))},
-      {1, 19970279, 0,
+      {dpUredni, kDecree279of1997, 0,
        ApplyCzechNoBreakSpaces(QStringLiteral(
            "Vyhláška Ministerstva financí č. 279/1997 Sb. ze dne 31. října 1997, kterou se provádějí někrerá "
            "ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování "
            "majetku)"))},
-      {2, 99990801, 0, QStringLiteral("Zásady oceňování majetku státu dle ÚZSVM s\u00a0platností od 14.2.2008.")},
-      {2, 20120450, 100001004,
+      {dpMajetekStatu, kPrinciples14Feb2008, 0,
+       QStringLiteral("Zásady oceňování majetku státu dle ÚZSVM s\u00a0platností od 14.2.2008.")},
+      {dpMajetekStatu, kDecree450of2012, kProcedures1Apr2010,
        QStringLiteral("Postupy při oceňování majetku státu (použita oceňovací v") + t450.mid(1) + QLatin1Char(')')},
-      {2, 20120450, 0, t450},
-      {4, 20130441, 0,
+      {dpMajetekStatu, kDecree450of2012, 0, t450},
+      {dpTrzni, kDecree441of2013, 0,
        QStringLiteral("Odhad tržní hodnoty dle Mezinárodních oceňovacích standardů IVS (The International "
                       "Valuation Standards), s\u00a0přihlédnutím ke standardu IVS\u00a01 (Oceňování na základě "
                       "tržní hodnoty).")},
-      {4, 0, 0,
+      {dpTrzni, 0, 0,
        QStringLiteral("Odhad tržní hodnoty dle Mezinárodních oceňovacích standardů IVS (The International "
                       "Valuation Standards), s\u00a0přihlédnutím ke standardu IVS\u00a01 (Oceňování na základě "
                       "tržní hodnoty).")},
-      {6, 20130419, 0,
+      {dpSmernaHodnota, kDecree419of2013, 0,
        ApplyCzechNoBreakSpaces(QStringLiteral(
            "Vyhláška č. 419/2013 Sb. k provedení zákonného opatření Senátu o dani z nabytí nemovitých věcí"))},
-      {1, 20990101, 0, QString()},
-      {1, 0, 0, QString()},
+      {dpUredni, 20990101, 0, QString()},
+      {dpUredni, 0, 0, QString()},
   };
   for (const auto &c : cases) {
     CurrentDocumentType = c.Type;
@@ -645,7 +648,7 @@ TEST_F(UserTextsTest, TextPartWithPicturesReplacesItsPlaceholder) {
 
 TEST_F(UserTextsTest, TextPartsOfAnEngineTable) {
   TVAIOEngine part;
-  part.WriteString(4131, Rtf("N\\'e1lez na m\\'edst\\'ec\\par"));
+  part.WriteString(kTextPartRtfIdent, Rtf("N\\'e1lez na m\\'edst\\'ec\\par"));
   QTextDocument document;
   Editor(document, QStringLiteral("A <%NALEZ%> B <%nalez%>"));
   EXPECT_TRUE(NahradZastupnyText(document, "<%nalez%>", part));
@@ -653,7 +656,7 @@ TEST_F(UserTextsTest, TextPartsOfAnEngineTable) {
   EXPECT_FALSE(NahradZastupnyText(document, "<%nalez%>", part));
 
   TVAIOEngine plain;
-  plain.WriteText(4131, QStringLiteral("prostý"));
+  plain.WriteText(kTextPartRtfIdent, QStringLiteral("prostý"));
   QTextDocument other;
   Editor(other, QStringLiteral("<%analyzatrhu%>"));
   EXPECT_TRUE(NahradZastupnyText(other, "<%analyzatrhu%>", plain));

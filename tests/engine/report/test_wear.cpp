@@ -2,6 +2,7 @@
 // footnote, the advice to use the analytic method, the material-value floor
 // and the texts written at first use and as references afterwards.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uOpotrebeni.h"
 #include "engine/report/uStavVypoctu.h"
@@ -11,6 +12,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -93,24 +95,24 @@ protected:
   // the further life an expert estimate.
   int LinearItem(double Age, double FurtherLife, const char *FurtherLifeText, bool OffersAnalytic = false) {
     TTableBuilder table = builder->Table(1000);
-    table.Text(4097, QStringLiteral("Dům")).Double(4108, Age).Double(4109, FurtherLife);
-    table.Text(4109, T(FurtherLifeText));
+    table.Text(kItemNameIdent, QStringLiteral("Dům")).Double(kAgeIdent, Age).Double(kFurtherLifeIdent, FurtherLife);
+    table.Text(kFurtherLifeIdent, T(FurtherLifeText));
     if (OffersAnalytic)
-      table.Int(4115, 0);
+      table.Int(kAnalyticMethodIdent, 0);
     return Write(table);
   }
   int AnalyticItem(const std::vector<TAnalyticRow> &Rows, double Age = 30) {
     TTableBuilder table = builder->Table(1000);
-    table.Text(4097, QStringLiteral("Dům")).Double(4108, Age).Int(4115, 1);
-    table.Int(4119, int(Rows.size()) + 1, 0, -1);
+    table.Text(kItemNameIdent, QStringLiteral("Dům")).Double(kAgeIdent, Age).Int(kAnalyticMethodIdent, 1);
+    table.Int(kAnalyticTableIdent, int(Rows.size()) + 1, 0, -1);
     for (int i = 0; i < int(Rows.size()); ++i) {
       const TAnalyticRow &r = Rows[size_t(i)];
       const int row = i + 1;
-      table.Double(4119, r.Number, 0, row).Text(4119, T(r.Name), 0, row);
-      table.Double(4119, r.Share, 1, row).Text(4119, T(r.ShareText), 1, row);
-      table.Double(4119, r.Part, 2, row);
-      table.Double(4119, r.Age, 3, row);
-      table.Double(4119, r.Life, 5, row).Text(4119, T(r.LifeText), 5, row);
+      table.Double(kAnalyticTableIdent, r.Number, 0, row).Text(kAnalyticTableIdent, T(r.Name), 0, row);
+      table.Double(kAnalyticTableIdent, r.Share, 1, row).Text(kAnalyticTableIdent, T(r.ShareText), 1, row);
+      table.Double(kAnalyticTableIdent, r.Part, 2, row);
+      table.Double(kAnalyticTableIdent, r.Age, 3, row);
+      table.Double(kAnalyticTableIdent, r.Life, 5, row).Text(kAnalyticTableIdent, T(r.LifeText), 5, row);
     }
     return Write(table);
   }
@@ -228,13 +230,13 @@ TEST_F(WearTest, AdviceToUseTheAnalyticMethod) {
     double Age, FurtherLife;
     bool OffersAnalytic, Advised;
   } cases[] = {
-      {20130441, 40, 5, true, true},                                   // 88.889 % from 127/1999 on
-      {20130441, 40, 5, false, false},                                 // the kind has no analytic method
-      {20130441, 33, 7, true, false},                                  // 82.5 %: only above 85 % from 127/1999 on
-      {19970279, 33, 7, true, true},                                   // above 80 % before 127/1999
-      {19940178, 40, 5, true, true},   {19970279, 32, 8, true, false}, // exactly 80 %
-      {19910393, 40, 5, true, false},                                  // never before 178/1994
-      {99990901, 40, 5, true, true},                                   // a regime counts as later than 127/1999
+      {kDecree441of2013, 40, 5, true, true},   // 88.889 % from 127/1999 on
+      {kDecree441of2013, 40, 5, false, false}, // the kind has no analytic method
+      {kDecree441of2013, 33, 7, true, false},  // 82.5 %: only above 85 % from 127/1999 on
+      {kDecree279of1997, 33, 7, true, true},   // above 80 % before 127/1999
+      {kDecree178of1994, 40, 5, true, true},     {kDecree279of1997, 32, 8, true, false}, // exactly 80 %
+      {kDecree393of1991, 40, 5, true, false},                                            // never before 178/1994
+      {kPrinciples30Jan2009, 40, 5, true, true}, // a regime counts as later than 127/1999
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
@@ -297,7 +299,7 @@ TEST_F(WearTest, WarnExpertWearAboveMaximumUsesTheTolerance) {
 
 TEST_F(WearTest, LinearWearNeedsAgeAndFurtherLife) {
   TTableBuilder table = builder->Table(1000);
-  table.Text(4097, QStringLiteral("Dům")).Double(4108, 30);
+  table.Text(kItemNameIdent, QStringLiteral("Dům")).Double(kAgeIdent, 30);
   const int item = Write(table);
   EXPECT_THROW(WriteLinearWear(item, true, 1000, 85), Exception);
 }
@@ -310,10 +312,10 @@ TEST_F(WearTest, MaterialValueFloorOnlyBeforeDecree540of2002) {
     double Expected;
     bool Corrected;
   } cases[] = {
-      {20020325, 40000, true},
-      {19940178, 40000, true},
-      {20020540, 30000, false},
-      {20130441, 30000, false},
+      {kDecree325of2002, 40000, true},
+      {kDecree178of1994, 40000, true},
+      {kDecree540of2002, 30000, false},
+      {kDecree441of2013, 30000, false},
   };
   for (const auto &c : cases) {
     ClearStream();
@@ -470,7 +472,7 @@ TEST_F(WearTest, AnalyticWearWithoutResultLine) {
 
 TEST_F(WearTest, ExpertWearEstimateOfItsOwnAttribute) {
   TTableBuilder table = builder->Table(1002);
-  table.Text(4097, QStringLiteral("Oplocení")).Double(4345, 37.5);
+  table.Text(kItemNameIdent, QStringLiteral("Oplocení")).Double(kExpertWearIdent, 37.5);
   Write(table);
   EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 50000);
   EXPECT_EQ(stream.data(),
@@ -484,11 +486,11 @@ TEST_F(WearTest, ExpertWearEstimateOfItsOwnAttribute) {
                 }));
 
   TTableBuilder over = builder->Table(1002);
-  over.Text(4097, QStringLiteral("Oplocení")).Double(4345, 130);
+  over.Text(kItemNameIdent, QStringLiteral("Oplocení")).Double(kExpertWearIdent, 130);
   Write(over);
   EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 0);
   TTableBuilder none = builder->Table(1002);
-  none.Text(4097, QStringLiteral("Oplocení"));
+  none.Text(kItemNameIdent, QStringLiteral("Oplocení"));
   Write(none);
   EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 80000);
 }
@@ -571,7 +573,7 @@ TEST_F(WearTest, NoTextWithoutStreamOrWhileSuppressed) {
   const int linear = LinearItem(40, 5, "5", true);
   const int estimate = LinearItem(40, 0.95, "95 %", true);
   TTableBuilder expert = builder->Table(1002);
-  expert.Text(4097, QStringLiteral("Oplocení")).Double(4345, 37.5);
+  expert.Text(kItemNameIdent, QStringLiteral("Oplocení")).Double(kExpertWearIdent, 37.5);
   const int expertItem = expert.Write();
   ReportStyle.Tabulky = true;
   const int analytic = AnalyticItem(kAnalyticRows);

@@ -6,6 +6,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
@@ -17,8 +18,8 @@
 namespace {
 
 constexpr int kA = 1; // the section the user works in
-constexpr int kB = 2; // methodology 1
-constexpr int kC = 3; // methodology 4
+constexpr int kB = 2; // dpUredni
+constexpr int kC = 3; // dpTrzni
 
 struct TItem {
   int Position = -1;
@@ -38,8 +39,8 @@ protected:
   void SetUp() override {
     ResetDocumentGlobals();
     CreateProjectTable();
-    Sections = {Section(QStringLiteral("A"), kA, 1), Section(QStringLiteral("B"), kB, 1),
-                Section(QStringLiteral("C"), kC, 4)};
+    Sections = {Section(QStringLiteral("A"), kA, dpUredni), Section(QStringLiteral("B"), kB, dpUredni),
+                Section(QStringLiteral("C"), kC, dpTrzni)};
     ActiveSectionId = kA;
     LoadedSectionId = kA;
     TVAIOEngine &e = dm.IOEngine;
@@ -87,7 +88,7 @@ const QString kSectionB = QStringLiteral("[Oddíl \"B\"]");
 const QString kSectionC = QStringLiteral("[Oddíl \"C\"]");
 
 TEST_F(CandidatesTest, NoMatchingItemGivesOnlyTheEmptyChoice) {
-  Sections = {Section(QStringLiteral("A"), kA, 1)};
+  Sections = {Section(QStringLiteral("A"), kA, dpUredni)};
   const TItem self = Item(1021, QStringLiteral("Upravovaná"));
   Item(1100, QStringLiteral("Úvod"));
   int sel = 5;
@@ -166,8 +167,9 @@ TEST_F(CandidatesTest, BuildingListLeavesOutDependantsButOtherSectionsAreNotChec
 }
 
 TEST_F(CandidatesTest, BuildingRightLists) {
-  const TItem self =
-      Item(1069, QStringLiteral("Právo stavby"), kA, {}, [](TTableBuilder &t) { t.Bool(4411, false).Int(4358, 0); });
+  const TItem self = Item(1069, QStringLiteral("Právo stavby"), kA, {}, [](TTableBuilder &t) {
+    t.Bool(kBuildingRightWithStructureIdent, false).Int(kUsualLandRentIdent, 0);
+  });
   const TItem building = Item(1000, QStringLiteral("Budova"));
   const TItem comparison = Item(1042, QStringLiteral("Porovnání"));
   const TItem land = Item(1047, QStringLiteral("Pozemek"));
@@ -207,7 +209,7 @@ TEST_F(CandidatesTest, IncomeSourcesByKindsMethodologiesAndCandidates) {
   const TItem buildingC = Item(1000, QStringLiteral("Budova C"), kC);
 
   TStringList list;
-  FillIncomeSourceList(list, self.Position, {1000, 1001, 1076}, true, {4}, true);
+  FillIncomeSourceList(list, self.Position, {1000, 1001, 1076}, true, {dpTrzni}, true);
   EXPECT_EQ(Objects(list), (std::vector<int>{-1, building.Id, SectionIDToRef(kC), buildingC.Id}));
 
   FillIncomeSourceList(list, self.Position, {1000, 1001, 1076}, true, {}, false);
@@ -231,8 +233,8 @@ TEST_F(CandidatesTest, CurrentSectionListsByKind) {
   const TItem rental = Item(1015, QStringLiteral("Nájemní dům"));
   const TItem buildingLand = Item(1016, QStringLiteral("Stavební"));
   const TItem garden = Item(1019, QStringLiteral("Zahrada"));
-  const TItem orchard = Item(1047, QStringLiteral("Sad"), kA, {}, [](TTableBuilder &t) { t.Int(4129, 1); });
-  Item(1047, QStringLiteral("Les"), kA, {}, [](TTableBuilder &t) { t.Int(4129, 2); });
+  const TItem orchard = Item(1047, QStringLiteral("Sad"), kA, {}, [](TTableBuilder &t) { t.Int(kParagraphIdent, 1); });
+  Item(1047, QStringLiteral("Les"), kA, {}, [](TTableBuilder &t) { t.Int(kParagraphIdent, 2); });
   Item(1047, QStringLiteral("Bez druhu"));
   const TItem sample1 = Item(1041, QStringLiteral("Garáže"));
   const TItem sample2 = Item(1042, QStringLiteral("Byty"));
@@ -258,13 +260,13 @@ TEST_F(CandidatesTest, CurrentSectionListsByKind) {
 }
 
 TEST_F(CandidatesTest, IndexSourcePreselectsTheOnlyItemWithoutItsOwnIndexTable) {
-  auto own = [](bool value) { return [value](TTableBuilder &t) { t.Bool(4392, value); }; };
+  auto own = [](bool value) { return [value](TTableBuilder &t) { t.Bool(kIndexesByReferenceIdent, value); }; };
   const TItem self = Item(1000, QStringLiteral("Upravovaná"));
   const TItem a = Item(1003, QStringLiteral("A"), kA, {}, own(false));
   const TItem b = Item(1011, QStringLiteral("B"), kA, {}, own(true));
-  Item(1047, QStringLiteral("Les"), kA, {}, [](TTableBuilder &t) { t.Int(4129, 3); });
-  const TItem meadow =
-      Item(1048, QStringLiteral("Louka"), kA, {}, [](TTableBuilder &t) { t.Int(4129, 3).Bool(4392, true); });
+  Item(1047, QStringLiteral("Les"), kA, {}, [](TTableBuilder &t) { t.Int(kParagraphIdent, 3); });
+  const TItem meadow = Item(1048, QStringLiteral("Louka"), kA, {},
+                            [](TTableBuilder &t) { t.Int(kParagraphIdent, 3).Bool(kIndexesByReferenceIdent, true); });
   Item(1016, QStringLiteral("Pozemek"));
   Item(1000, QStringLiteral("Jinde"), kB);
 
@@ -292,7 +294,8 @@ TEST_F(CandidatesTest, IndexSourceListsAnItemReferencedTwiceOnce) {
   const TItem house = Item(1003, QStringLiteral("Dům"));
   Item(1010, QStringLiteral("X"), kA, {house.Id});
   Item(1010, QStringLiteral("Y"), kA, {house.Id});
-  const TItem withOwn = Item(1001, QStringLiteral("Hala"), kA, {}, [](TTableBuilder &t) { t.Bool(4392, true); });
+  const TItem withOwn =
+      Item(1001, QStringLiteral("Hala"), kA, {}, [](TTableBuilder &t) { t.Bool(kIndexesByReferenceIdent, true); });
 
   TStringList list;
   int sel = 7;
@@ -303,7 +306,8 @@ TEST_F(CandidatesTest, IndexSourceListsAnItemReferencedTwiceOnce) {
 
 TEST_F(CandidatesTest, IndexSourceWithOnlyOwnTablesSelectsNothing) {
   const TItem self = Item(1000, QStringLiteral("Upravovaná"));
-  const TItem hall = Item(1001, QStringLiteral("Hala"), kA, {}, [](TTableBuilder &t) { t.Bool(4392, true); });
+  const TItem hall =
+      Item(1001, QStringLiteral("Hala"), kA, {}, [](TTableBuilder &t) { t.Bool(kIndexesByReferenceIdent, true); });
   TStringList list;
   int sel = 7;
   FillIndexSourceList(list, self.Position, sel);

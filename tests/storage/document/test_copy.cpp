@@ -1,7 +1,9 @@
+#include "decree/uIdPredpisu.h"
 #include "storage/document/uKopirovani.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -13,10 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kName = 4097;
-constexpr int kRefs = 4128;
-constexpr int kSection = 4293;
 
 struct TItem {
   int Pos;
@@ -80,11 +78,17 @@ protected:
   // a text per line and Extra kept beside it.
   TItem Item(int kind, int section, const QString &name, const std::vector<int> &refs = {}, int extra = 7) {
     TTableBuilder t = FBuilder->Table(kind);
-    t.Int(kSection, section).Text(kName, name).Double(4200, 12.5).Text(4201, QStringLiteral("popis ") + name);
+    t.Int(kItemSectionIdent, section)
+        .Text(kItemNameIdent, name)
+        .Double(4200, 12.5)
+        .Text(4201, QStringLiteral("popis ") + name);
     if (!refs.empty()) {
-      t.Int(kRefs, int(refs.size()), 0, -1).Int(kRefs, 1, 1, -1).Int(kRefs, extra, 2, -1);
+      t.Int(kItemReferencesIdent, int(refs.size()), 0, -1)
+          .Int(kItemReferencesIdent, 1, 1, -1)
+          .Int(kItemReferencesIdent, extra, 2, -1);
       for (size_t i = 0; i < refs.size(); ++i)
-        t.Text(kRefs, QStringLiteral("odkaz %1").arg(i), 0, int(i)).Int(kRefs, refs[i], 0, int(i));
+        t.Text(kItemReferencesIdent, QStringLiteral("odkaz %1").arg(i), 0, int(i))
+            .Int(kItemReferencesIdent, refs[i], 0, int(i));
     }
     const int pos = t.Write();
     return {pos, t.Id()};
@@ -94,11 +98,11 @@ protected:
   void SetRefs(int pos, const std::vector<int> &refs) {
     Open(pos);
     TStringList list;
-    const int extra = ReadStringsFromTable(Engine(), kRefs, list);
+    const int extra = ReadStringsFromTable(Engine(), kItemReferencesIdent, list);
     list.Clear();
     for (int r : refs)
       list.AddObject(QString(), r);
-    WriteStringsToTable(Engine(), kRefs, list, extra);
+    WriteStringsToTable(Engine(), kItemReferencesIdent, list, extra);
     Engine().WriteTable(pos);
   }
 
@@ -110,7 +114,7 @@ protected:
   std::vector<int> Refs(int pos) {
     Open(pos);
     TStringList list;
-    ReadStringsFromTable(Engine(), kRefs, list);
+    ReadStringsFromTable(Engine(), kItemReferencesIdent, list);
     std::vector<int> r;
     for (int i = 0; i < list.Count(); ++i)
       r.push_back(list.Objects(i));
@@ -119,11 +123,11 @@ protected:
   int Extra(int pos) {
     Open(pos);
     TStringList list;
-    return ReadStringsFromTable(Engine(), kRefs, list);
+    return ReadStringsFromTable(Engine(), kItemReferencesIdent, list);
   }
   int SectionOf(int pos) {
     Open(pos);
-    return Engine().ReadInteger(kSection, -99);
+    return Engine().ReadInteger(kItemSectionIdent, -99);
   }
   int IdOf(int pos) { return Engine().ReadTableID(pos); }
   int KindOf(int pos) { return Engine().ReadTableTag(pos); }
@@ -343,7 +347,7 @@ TEST_F(CopyTest, CopyToClipboardWritesTheFormatByteForByte) {
   QByteArray data;
   CopyItemToClipboard(g.Pos, data);
 
-  const QByteArray expected = Header(1, 20130441, 4) + Record(1102, g.Id, Content(g.Pos)) +
+  const QByteArray expected = Header(1, kDecree441of2013, 4) + Record(1102, g.Id, Content(g.Pos)) +
                               Record(1005, x.Id, Content(x.Pos)) + Record(1000, z.Id, Content(z.Pos)) +
                               Record(1006, y.Id, Content(y.Pos));
   EXPECT_EQ(data.toHex(), expected.toHex());
@@ -438,10 +442,10 @@ TEST_F(CopyTest, PasteFlagsOtherMethodologyOrDecree) {
     bool Flag;
   };
   const TCase cases[] = {
-      {1, 20130441, 1, 20130441, false},
-      {1, 20130441, 1, 20140441, true},
-      {1, 20130441, 4, 20130441, true},
-      {0, 0, 0, 0, false},
+      {dpUredni, kDecree441of2013, dpUredni, kDecree441of2013, false},
+      {dpUredni, kDecree441of2013, dpUredni, 20140441, true},
+      {dpUredni, kDecree441of2013, dpTrzni, kDecree441of2013, true},
+      {dpNedefinovany, 0, dpNedefinovany, 0, false},
   };
   const TItem item = Item(1000, 1, QStringLiteral("Budova"));
   for (const TCase &c : cases) {
@@ -464,7 +468,7 @@ TEST_F(CopyTest, PasteFlagsOtherMethodologyOrDecree) {
 
 TEST_F(CopyTest, PasteIgnoresForeignDataAndRefusesOtherVersions) {
   Item(1000, 1, QStringLiteral("Budova"));
-  const QByteArray content = Entry(kSection, 0, 0, 0, Le32(1));
+  const QByteArray content = Entry(kItemSectionIdent, 0, 0, 0, Le32(1));
   struct TCase {
     const char *Name;
     QByteArray Data;
@@ -511,8 +515,8 @@ TEST_F(CopyTest, PasteRefusesDamagedDataBeforeCreatingAnything) {
     d.replace(offset, 4, Le32(value));
     return d;
   };
-  const QByteArray section = Entry(kSection, 0, 0, 0, Le32(1));
-  const QByteArray name = Entry(kName, 0, 0, 2, Le32(3) + QByteArray("abc", 3) + QByteArray(1, '\0'));
+  const QByteArray section = Entry(kItemSectionIdent, 0, 0, 0, Le32(1));
+  const QByteArray name = Entry(kItemNameIdent, 0, 0, 2, Le32(3) + QByteArray("abc", 3) + QByteArray(1, '\0'));
   struct TCase {
     const char *Name;
     QByteArray Data;
@@ -528,25 +532,27 @@ TEST_F(CopyTest, PasteRefusesDamagedDataBeforeCreatingAnything) {
       {"entry overruns the content", with(28 + 20, firstLength + 4)},
       {"entry shorter than its header", with(28 + 20, 8)},
       {"kind below the item kinds", Header(0, 0, 1) + Record(5, 1, section)},
-      {"integer entry without its value", Header(0, 0, 1) + Record(1000, 1, Ints({20, kSection, 0, 0, 0}))},
+      {"integer entry without its value", Header(0, 0, 1) + Record(1000, 1, Ints({20, kItemSectionIdent, 0, 0, 0}))},
       {"text longer than its entry",
-       Header(0, 0, 1) + Record(1000, 1, section + Entry(kName, 0, 0, 2, Le32(9) + QByteArray("abcd", 4)))},
+       Header(0, 0, 1) + Record(1000, 1, section + Entry(kItemNameIdent, 0, 0, 2, Le32(9) + QByteArray("abcd", 4)))},
       {"negative text length",
-       Header(0, 0, 1) + Record(1000, 1, section + Entry(kName, 0, 0, 2, Le32(-1) + QByteArray("abcd", 4)))},
+       Header(0, 0, 1) + Record(1000, 1, section + Entry(kItemNameIdent, 0, 0, 2, Le32(-1) + QByteArray("abcd", 4)))},
       {"reference list longer than the table",
-       Header(0, 0, 1) + Record(1000, 1, section + name + Entry(kRefs, 0, -1, 0, Le32(100000)))},
+       Header(0, 0, 1) + Record(1000, 1, section + name + Entry(kItemReferencesIdent, 0, -1, 0, Le32(100000)))},
       {"overrun behind every entry a paste reads",
        Header(0, 0, 1) + Record(1000, 1,
-                                section + name + Entry(kRefs, 0, -1, 0, Le32(0)) + Entry(kRefs, 2, -1, 0, Le32(0)) +
-                                    Ints({400, 4200, 0, 0, 1}))},
+                                section + name + Entry(kItemReferencesIdent, 0, -1, 0, Le32(0)) +
+                                    Entry(kItemReferencesIdent, 2, -1, 0, Le32(0)) + Ints({400, 4200, 0, 0, 1}))},
       {"two entries of one key (a search may find either)",
-       Header(0, 0, 1) +
-           Record(1000, 1, section + name + Entry(kRefs, 0, -1, 0, Le32(0)) + Entry(kRefs, 0, -1, 0, Le32(100000)))},
+       Header(0, 0, 1) + Record(1000, 1,
+                                section + name + Entry(kItemReferencesIdent, 0, -1, 0, Le32(0)) +
+                                    Entry(kItemReferencesIdent, 0, -1, 0, Le32(100000)))},
       {"zero-length entry (a search stops there, so a count before it is found or not by where it starts)",
        Header(0, 0, 1) +
-           Record(1000, 1, Entry(kRefs, 0, -1, 0, Le32(100000)) + section + Le32(0) + QByteArray(16, '\0'))},
+           Record(1000, 1,
+                  Entry(kItemReferencesIdent, 0, -1, 0, Le32(100000)) + section + Le32(0) + QByteArray(16, '\0'))},
       {"second record damaged, first fine",
-       Header(0, 0, 2) + Record(1000, 1, section + name) + Record(1000, 2, Ints({20, kSection, 0, 0, 0}))},
+       Header(0, 0, 2) + Record(1000, 1, section + name) + Record(1000, 2, Ints({20, kItemSectionIdent, 0, 0, 0}))},
   };
   for (const TCase &c : cases) {
     const int generator = Engine().Generator();

@@ -1,6 +1,7 @@
 // The decree, state-property procedure, lexicon version and agricultural-price
 // decree in force on a date, at every boundary of their tables.
 
+#include "decree/uIdPredpisu.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/helpers/unGlobals.h"
 
@@ -63,19 +64,21 @@ TEST(DayNumbers, CountDaysFrom30December1899) {
 // ---------------------------------------------------------------- decrees of the Ministry of Finance
 
 const std::vector<TBoundary> kDecrees = {
-    {20160053, {2016, 2, 12}}, {20150345, {2016, 1, 1}},  {20140199, {2014, 10, 1}}, {20130441, {2014, 1, 1}},
-    {20120450, {2013, 1, 1}},  {20110387, {2012, 1, 1}},  {20100364, {2011, 1, 1}},  {20090460, {2010, 1, 1}},
-    {20080456, {2009, 1, 1}},  {20080003, {2008, 2, 1}},  {20070076, {2007, 4, 13}}, {20060617, {2007, 1, 1}},
-    {20040640, {2005, 1, 1}},  {20030452, {2004, 1, 1}},  {20020540, {2003, 1, 1}},  {20020325, {2002, 7, 19}},
-    {20010338, {2001, 10, 1}}, {20000173, {2000, 7, 1}},  {19990127, {1999, 7, 1}},  {19970279, {1998, 1, 1}},
-    {19950295, {1996, 1, 1}},  {19940178, {1994, 11, 1}}, {19920611, {1993, 1, 1}},  {19920221, {1992, 2, 21}},
-    {19910393, {1991, 11, 1}}, {19910040, {1991, 1, 21}}, {19900589, {1991, 1, 1}},  {19900316, {1990, 9, 1}},
-    {19880182, {1989, 1, 1}},
+    {kDecree53of2016, {2016, 2, 12}},  {kDecree345of2015, {2016, 1, 1}},  {kDecree199of2014, {2014, 10, 1}},
+    {kDecree441of2013, {2014, 1, 1}},  {kDecree450of2012, {2013, 1, 1}},  {kDecree387of2011, {2012, 1, 1}},
+    {kDecree364of2010, {2011, 1, 1}},  {kDecree460of2009, {2010, 1, 1}},  {kDecree456of2008, {2009, 1, 1}},
+    {kDecree3of2008, {2008, 2, 1}},    {kDecree76of2007, {2007, 4, 13}},  {kDecree617of2006, {2007, 1, 1}},
+    {kDecree640of2004, {2005, 1, 1}},  {kDecree452of2003, {2004, 1, 1}},  {kDecree540of2002, {2003, 1, 1}},
+    {kDecree325of2002, {2002, 7, 19}}, {kDecree338of2001, {2001, 10, 1}}, {kDecree173of2000, {2000, 7, 1}},
+    {kDecree127of1999, {1999, 7, 1}},  {kDecree279of1997, {1998, 1, 1}},  {kDecree295of1995, {1996, 1, 1}},
+    {kDecree178of1994, {1994, 11, 1}}, {kDecree611of1992, {1993, 1, 1}},  {kDecree110of1992, {1992, 2, 21}},
+    {kDecree393of1991, {1991, 11, 1}}, {kDecree40of1991, {1991, 1, 21}},  {kDecree589of1990, {1991, 1, 1}},
+    {kDecree316of1990, {1990, 9, 1}},  {kDecree182of1988, {1989, 1, 1}},
 };
 
 TEST_F(DecreeDatesTest, OfficialValuationTakesTheDecreeInForceOnTheDay) {
   ASSERT_EQ(kDecrees.size(), 29u);
-  CheckBoundaries(kDecrees, 19880182, [](int day) { return DecreeIdForDate(1, day); });
+  CheckBoundaries(kDecrees, kDecree182of1988, [](int day) { return DecreeIdForDate(dpUredni, day); });
 }
 
 TEST_F(DecreeDatesTest, OfficialValuationCutsTheTimeOfDay) {
@@ -83,30 +86,30 @@ TEST_F(DecreeDatesTest, OfficialValuationCutsTheTimeOfDay) {
     double Date;
     int Id;
   } cases[] = {
-      {DayNumber(2014, 1, 1), 20130441},
-      {DayNumber(2013, 12, 31), 20120450},
-      {DayNumber(2013, 12, 31) + 0.999, 20120450},
-      {DayNumber(2016, 2, 12) + 0.75, 20160053},
-      {DayNumber(2016, 2, 12) - 0.25, 20150345},
-      {DayNumber(1950, 1, 1), 19880182},
-      {0, 19880182},
-      {DayNumber(2100, 1, 1), 20160053},
+      {DayNumber(2014, 1, 1), kDecree441of2013},
+      {DayNumber(2013, 12, 31), kDecree450of2012},
+      {DayNumber(2013, 12, 31) + 0.999, kDecree450of2012},
+      {DayNumber(2016, 2, 12) + 0.75, kDecree53of2016},
+      {DayNumber(2016, 2, 12) - 0.25, kDecree345of2015},
+      {DayNumber(1950, 1, 1), kDecree182of1988},
+      {0, kDecree182of1988},
+      {DayNumber(2100, 1, 1), kDecree53of2016},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(DecreeIdForDate(1, c.Date), c.Id) << c.Date;
+    EXPECT_EQ(DecreeIdForDate(dpUredni, c.Date), c.Id) << c.Date;
 }
 
 // ---------------------------------------------------------------- state-property procedures
 
 const std::vector<TBoundary> kRegimes = {
-    {100001004, {2010, 4, 1}},
-    {99991001, {2010, 1, 1}},
-    {99990901, {2009, 1, 30}},
-    {99990805, {2008, 5, 1}},
+    {kProcedures1Apr2010, {2010, 4, 1}},
+    {kPrinciples1Jan2010, {2010, 1, 1}},
+    {kPrinciples30Jan2009, {2009, 1, 30}},
+    {kPrinciples1May2008, {2008, 5, 1}},
 };
 
 TEST_F(DecreeDatesTest, StatePropertyTakesTheProcedureByDate) {
-  CheckBoundaries(kRegimes, 99990801, [](int day) { return DecreeIdForDate(2, day); });
+  CheckBoundaries(kRegimes, kPrinciples14Feb2008, [](int day) { return DecreeIdForDate(dpMajetekStatu, day); });
 }
 
 TEST_F(DecreeDatesTest, StatePropertyComparesTheDateWithItsTime) {
@@ -114,25 +117,25 @@ TEST_F(DecreeDatesTest, StatePropertyComparesTheDateWithItsTime) {
     double Date;
     int Id;
   } cases[] = {
-      {DayNumber(2009, 1, 30), 99990901},
-      {DayNumber(2009, 1, 29), 99990805},
-      {DayNumber(2009, 1, 30) - 0.25, 99990805},
-      {DayNumber(2009, 1, 30) + 0.5, 99990901},
-      {DayNumber(2010, 4, 1), 100001004},
-      {DayNumber(2010, 4, 1) - 0.001, 99991001},
-      {DayNumber(2008, 2, 13), 99990801},
-      {DayNumber(2000, 1, 1), 99990801},
-      {0, 99990801},
+      {DayNumber(2009, 1, 30), kPrinciples30Jan2009},
+      {DayNumber(2009, 1, 29), kPrinciples1May2008},
+      {DayNumber(2009, 1, 30) - 0.25, kPrinciples1May2008},
+      {DayNumber(2009, 1, 30) + 0.5, kPrinciples30Jan2009},
+      {DayNumber(2010, 4, 1), kProcedures1Apr2010},
+      {DayNumber(2010, 4, 1) - 0.001, kPrinciples1Jan2010},
+      {DayNumber(2008, 2, 13), kPrinciples14Feb2008},
+      {DayNumber(2000, 1, 1), kPrinciples14Feb2008},
+      {0, kPrinciples14Feb2008},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(DecreeIdForDate(2, c.Date), c.Id) << c.Date;
+    EXPECT_EQ(DecreeIdForDate(dpMajetekStatu, c.Date), c.Id) << c.Date;
 }
 
 TEST_F(DecreeDatesTest, GuidelineValueTakesDecree419of2013AndOtherMethodologiesNone) {
   const double dates[] = {0, DayNumber(1990, 1, 1), DayNumber(2014, 1, 1), DayNumber(2016, 2, 12) + 0.5};
   for (double date : dates) {
-    EXPECT_EQ(DecreeIdForDate(6, date), 20130419) << date;
-    for (int methodology : {-1, 0, 3, 4, 5, 7})
+    EXPECT_EQ(DecreeIdForDate(dpSmernaHodnota, date), kDecree419of2013) << date;
+    for (int methodology : std::initializer_list<int>{-1, dpNedefinovany, dpSkodaNaLese, dpTrzni, dpMakler, 7})
       EXPECT_EQ(DecreeIdForDate(methodology, date), 0) << methodology << " at " << date;
   }
 }
@@ -196,15 +199,15 @@ TEST(DecreeDates, EffectiveDecreeForRegime) {
     int Date;
     int Effective;
   } cases[] = {
-      {100001004, 0, 20120450},
-      {100001004, DayNumber(2014, 1, 1), 20130441},
-      {100001004, DayNumber(2013, 12, 31), 20120450},
-      {100001004, DayNumber(2010, 4, 1), 20090460},
-      {100001004, DayNumber(2016, 2, 12), 20160053},
-      {99991001, 0, 99991001},
-      {99991001, DayNumber(2014, 1, 1), 99991001},
-      {99990801, DayNumber(2008, 3, 1), 99990801},
-      {20130441, DayNumber(2010, 1, 1), 20130441},
+      {kProcedures1Apr2010, 0, kDecree450of2012},
+      {kProcedures1Apr2010, DayNumber(2014, 1, 1), kDecree441of2013},
+      {kProcedures1Apr2010, DayNumber(2013, 12, 31), kDecree450of2012},
+      {kProcedures1Apr2010, DayNumber(2010, 4, 1), kDecree460of2009},
+      {kProcedures1Apr2010, DayNumber(2016, 2, 12), kDecree53of2016},
+      {kPrinciples1Jan2010, 0, kPrinciples1Jan2010},
+      {kPrinciples1Jan2010, DayNumber(2014, 1, 1), kPrinciples1Jan2010},
+      {kPrinciples14Feb2008, DayNumber(2008, 3, 1), kPrinciples14Feb2008},
+      {kDecree441of2013, DayNumber(2010, 1, 1), kDecree441of2013},
       {0, DayNumber(2014, 1, 1), 0},
   };
   for (const auto &c : cases)
@@ -216,9 +219,15 @@ TEST(DecreeDates, NormalizeRegimeDecreeId) {
     int DecreeId;
     int Normalized;
   } cases[] = {
-      {20080456, 20080456},  {20090460, 100001004},  {20100364, 100001004},
-      {20110387, 100001004}, {20120450, 100001004},  {20130441, 20130441},
-      {99991001, 99991001},  {100001004, 100001004}, {0, 0},
+      {kDecree456of2008, kDecree456of2008},
+      {kDecree460of2009, kProcedures1Apr2010},
+      {kDecree364of2010, kProcedures1Apr2010},
+      {kDecree387of2011, kProcedures1Apr2010},
+      {kDecree450of2012, kProcedures1Apr2010},
+      {kDecree441of2013, kDecree441of2013},
+      {kPrinciples1Jan2010, kPrinciples1Jan2010},
+      {kProcedures1Apr2010, kProcedures1Apr2010},
+      {0, 0},
   };
   for (const auto &c : cases)
     EXPECT_EQ(NormalizeRegimeDecreeId(c.DecreeId), c.Normalized) << c.DecreeId;

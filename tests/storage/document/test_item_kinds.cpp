@@ -4,6 +4,7 @@
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,13 @@ TEST(MethodologyNames, NameEveryDocumentType) {
     int Index;
     const char *Name;
   } cases[] = {
-      {0, "nedefinována"},
-      {1, "úřední oceňování (cena zjištěná)"},
-      {2, "oceňování majetku státu (postupy ÚZSVM)"},
-      {3, "oceňování výše škody na způsobené lesích"},
-      {4, "tržní oceňování (obecná metodika)"},
-      {5, "odborné vyjádření (realitní makléř)"},
-      {6, "daň z nabytí nemovitých věcí (směrná hodnota)"},
+      {dpNedefinovany, "nedefinována"},
+      {dpUredni, "úřední oceňování (cena zjištěná)"},
+      {dpMajetekStatu, "oceňování majetku státu (postupy ÚZSVM)"},
+      {dpSkodaNaLese, "oceňování výše škody na způsobené lesích"},
+      {dpTrzni, "tržní oceňování (obecná metodika)"},
+      {dpMakler, "odborné vyjádření (realitní makléř)"},
+      {dpSmernaHodnota, "daň z nabytí nemovitých věcí (směrná hodnota)"},
   };
   for (const auto &c : cases) {
     QString name = QStringLiteral("x");
@@ -178,11 +179,11 @@ protected:
 
 TEST_F(GeneralItemTest, TypeOfGeneralItemsDecidesAnnexAndTextPart) {
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("KINDS.va"));
-  const int annex = doc.Table(kGeneralItemKind).Int(kGeneralItemTypeIdent, 1).Write();
-  const int textPart = doc.Table(kGeneralItemKind).Int(kGeneralItemTypeIdent, 2).Write();
-  const int valuation = doc.Table(kGeneralItemKind).Int(kGeneralItemTypeIdent, 0).Write();
+  const int annex = doc.Table(kGeneralItemKind).Int(kTypeChoiceIdent, 1).Write();
+  const int textPart = doc.Table(kGeneralItemKind).Int(kTypeChoiceIdent, 2).Write();
+  const int valuation = doc.Table(kGeneralItemKind).Int(kTypeChoiceIdent, 0).Write();
   const int untyped = doc.Table(kGeneralItemKind).Int(4097, 7).Write();
-  const int otherKind = doc.Table(1001).Int(kGeneralItemTypeIdent, 1).Write();
+  const int otherKind = doc.Table(1001).Int(kTypeChoiceIdent, 1).Write();
 
   const struct {
     int Position;
@@ -200,9 +201,9 @@ TEST_F(GeneralItemTest, TypeOfGeneralItemsDecidesAnnexAndTextPart) {
 
 TEST_F(GeneralItemTest, OtherKindsAreAnsweredWithoutOpeningTheirTable) {
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("KINDS.va"));
-  TTableBuilder general = doc.Table(kGeneralItemKind).Int(kGeneralItemTypeIdent, 1);
+  TTableBuilder general = doc.Table(kGeneralItemKind).Int(kTypeChoiceIdent, 1);
   const int generalPosition = general.Write();
-  TTableBuilder other = doc.Table(1001).Int(kGeneralItemTypeIdent, 1);
+  TTableBuilder other = doc.Table(1001).Int(kTypeChoiceIdent, 1);
   const int otherPosition = other.Write();
 
   int id = 0;

@@ -6,6 +6,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST_F(ItemWindows, BeforeDecree178Of1994TheWindowIsOnlyStored) {
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
   TFakeWindow window;
   // No attribute the re-application needs: touching the table would raise.
-  window.Position = doc.Table(1003).Text(4097, QStringLiteral("RD")).Write();
+  window.Position = doc.Table(1003).Text(kItemNameIdent, QStringLiteral("RD")).Write();
   CurrentRegimeId = 0;
   CurrentDecreeId = 19930393;
   StoreAndRecalcConstructionTable(window);
@@ -90,7 +91,7 @@ TEST_F(ItemWindows, KindWithoutSharesIsOnlyStored) {
   TDataModuleCore dm{QStringLiteral("WINDOWS.va")};
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
   TFakeWindow window;
-  window.Position = doc.Table(1002).Text(4097, QStringLiteral("Stavba")).Write();
+  window.Position = doc.Table(1002).Text(kItemNameIdent, QStringLiteral("Stavba")).Write();
   CurrentRegimeId = 0;
   CurrentDecreeId = 20130441;
   StoreAndRecalcConstructionTable(window);
@@ -118,19 +119,19 @@ TEST_F(ItemWindows, BuildingWindowGetsSharesAndFollowsItsMovedTable) {
   CurrentDecreeId = 20130441;
   TFakeWindow window;
   window.Position = doc.Table(1000)
-                        .Text(4097, QStringLiteral("Bytový dům"))
-                        .Int(4098, 0)
-                        .Double(4099, 1950)
-                        .Int(4133, 0)
-                        .Bool(4117, false)
-                        .Bool(4116, true)
-                        .Int(4118, 2, 0, -1)
-                        .Int(4118, 6, 1, -1)
-                        .Text(4118, QStringLiteral("1. Základy"), 0, 1)
-                        .Double(4118, 1, 0, 1)
-                        .String(4131, QByteArray(16000, 'x'))
+                        .Text(kItemNameIdent, QStringLiteral("Bytový dům"))
+                        .Int(kConstructionIdent, 0)
+                        .Double(kBuildingTypeIdent, 1950)
+                        .Int(kRoofIdent, 0)
+                        .Bool(kElementTableUnlockedIdent, false)
+                        .Bool(kAnalyticTableUnlockedIdent, true)
+                        .Int(kElementTableIdent, 2, 0, -1)
+                        .Int(kElementTableIdent, 6, 1, -1)
+                        .Text(kElementTableIdent, QStringLiteral("1. Základy"), 0, 1)
+                        .Double(kElementTableIdent, 1, 0, 1)
+                        .String(kTextPartRtfIdent, QByteArray(16000, 'x'))
                         .Write();
-  const int follower = doc.Table(1005).Text(4097, QStringLiteral("Kůlna")).Write();
+  const int follower = doc.Table(1005).Text(kItemNameIdent, QStringLiteral("Kůlna")).Write();
   const int before = window.Position;
   StoreAndRecalcConstructionTable(window);
   EXPECT_EQ(window.Stores, QVector<bool>{false});
@@ -140,9 +141,9 @@ TEST_F(ItemWindows, BuildingWindowGetsSharesAndFollowsItsMovedTable) {
   TVAIOEngine &e = dm.IOEngine;
   int id = 0, next = 0;
   e.OpenTable(window.Position, id, next);
-  EXPECT_DOUBLE_EQ(e.ReadDouble(4118, -1, 1, 1), 0.054);
-  EXPECT_EQ(e.ReadText(4118, QString(), 1, 1), QStringLiteral("0.054"));
-  EXPECT_DOUBLE_EQ(e.ReadDouble(4104, -1), 1.0);
+  EXPECT_DOUBLE_EQ(e.ReadDouble(kElementTableIdent, -1, 1, 1), 0.054);
+  EXPECT_EQ(e.ReadText(kElementTableIdent, QString(), 1, 1), QStringLiteral("0.054"));
+  EXPECT_DOUBLE_EQ(e.ReadDouble(kK4Ident, -1), 1.0);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "decree/uIdPredpisu.h"
 #include "storage/document/uKontrolaVerze.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uRozhraniOken.h"
@@ -5,6 +6,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestProgramFolder.h"
 
@@ -158,7 +160,8 @@ TEST_F(ProjectTest, TwoSectionsSurviveSaveAndLoadIntoAFreshWorkingFile) {
   DocumentFontName = QStringLiteral("times new roman");
   LeftMarginCm = 2.75;
   IntroPhotoData = QByteArray("\0photo\xff", 7);
-  Sections = {Section(QStringLiteral("A. Pozemky"), 0, 2), Section(QStringLiteral("B. Stavby"), 3, 3)};
+  Sections = {Section(QStringLiteral("A. Pozemky"), 0, dpMajetekStatu),
+              Section(QStringLiteral("B. Stavby"), 3, dpSkodaNaLese)};
   ActiveSectionId = 3;
   const TDataOddilu first = DistinctSettings(0);
   const TDataOddilu second = DistinctSettings(1);
@@ -221,7 +224,10 @@ TEST_F(ProjectTest, TwoSectionsSurviveSaveAndLoadIntoAFreshWorkingFile) {
 }
 
 TEST_F(ProjectTest, ATableWithOnlyThePreparationDateReadsAsDefaults) {
-  TDocumentBuilder(Engine(), QFileInfo(Engine().TempFileName()).fileName()).Table(1).Int(46, 44000).Write();
+  TDocumentBuilder(Engine(), QFileInfo(Engine().TempFileName()).fileName())
+      .Table(1)
+      .Int(kProjectPreparationDateIdent, 44000)
+      .Write();
   CalcPrecision = 9;
   DocumentFontName = QStringLiteral("Calibri");
   ReadProjectHeader(-1);
@@ -245,7 +251,7 @@ TEST_F(ProjectTest, ATableWithOnlyThePreparationDateReadsAsDefaults) {
   TDataOddilu expected;
   expected.OceneniKDatu = 44000;
   ExpectSameSettings(CurrentSectionSettings(), expected);
-  EXPECT_EQ(CurrentDocumentType, 1);
+  EXPECT_EQ(CurrentDocumentType, dpUredni);
   EXPECT_EQ(CurrentK5, 1.0);
   EXPECT_TRUE(CurrentRoundToWholeCrowns);
   EXPECT_TRUE(CurrentRecapitulationOnOwnPage);
@@ -257,16 +263,17 @@ TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
     std::function<void(TTableBuilder &)> stored;
     std::function<void()> check;
   } cases[] = {
-      {"precision below 3", [](TTableBuilder &t) { t.Int(2, 1); }, [] { EXPECT_EQ(CalcPrecision, 3); }},
-      {"precision 5", [](TTableBuilder &t) { t.Int(2, 5); }, [] { EXPECT_EQ(CalcPrecision, 5); }},
-      {"font case", [](TTableBuilder &t) { t.Text(264, QStringLiteral("TIMES new Roman")); },
+      {"precision below 3", [](TTableBuilder &t) { t.Int(kProjectCalcPrecisionIdent, 1); },
+       [] { EXPECT_EQ(CalcPrecision, 3); }},
+      {"precision 5", [](TTableBuilder &t) { t.Int(kProjectCalcPrecisionIdent, 5); },
+       [] { EXPECT_EQ(CalcPrecision, 5); }},
+      {"font case", [](TTableBuilder &t) { t.Text(kProjectFontNameIdent, QStringLiteral("TIMES new Roman")); },
        [] { EXPECT_EQ(DocumentFontSize, 12); }},
-      {"calibri", [](TTableBuilder &t) { t.Text(264, QStringLiteral("Calibri")); },
+      {"calibri", [](TTableBuilder &t) { t.Text(kProjectFontNameIdent, QStringLiteral("Calibri")); },
        [] { EXPECT_EQ(DocumentFontSize, 11); }},
       {"legend shown by default", [](TTableBuilder &t) { t.Text(81, QStringLiteral("legenda")); },
        [] { EXPECT_TRUE(CurrentShowLegend); }},
-      {"legend stored as hidden",
-       [](TTableBuilder &t) { t.Text(81, QStringLiteral("legenda")).Bool(85, false); },
+      {"legend stored as hidden", [](TTableBuilder &t) { t.Text(81, QStringLiteral("legenda")).Bool(85, false); },
        [] { EXPECT_FALSE(CurrentShowLegend); }},
       {"no legend", [](TTableBuilder &) {}, [] { EXPECT_FALSE(CurrentShowLegend); }},
       {"inspection defaults to the valuation date before the read", [](TTableBuilder &) {},
@@ -280,7 +287,7 @@ TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
     Engine().SetTempFileName(TestPath(QStringLiteral("rules%1.va").arg(++n)));
     Engine().CreateFile();
     TTableBuilder table(Engine(), 1);
-    table.Int(46, 44000);
+    table.Int(kProjectPreparationDateIdent, 44000);
     c.stored(table);
     table.Write();
     ResetDocumentGlobals();
@@ -292,28 +299,37 @@ TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
 
 TEST_F(ProjectTest, ActiveAndLoadedSections) {
   TTableBuilder t(Engine(), 1);
-  t.Int(46, 44000).Int(44, 2, 0, -1).Int(44, 0, 0, 0).Int(44, 7, 0, 1).Int(44, 7, 2, -1);
-  t.Int(38, 4, 0, 0).Int(38, 5, 7, 0).Int(10, 0, 0, 0);
+  t.Int(kProjectPreparationDateIdent, 44000)
+      .Int(kProjectSectionsIdent, 2, 0, -1)
+      .Int(kProjectSectionsIdent, 0, 0, 0)
+      .Int(kProjectSectionsIdent, 7, 0, 1)
+      .Int(kProjectSectionsIdent, 7, 2, -1);
+  t.Int(38, dpTrzni, 0, 0).Int(38, dpMakler, 7, 0).Int(10, 0, 0, 0);
   t.Write();
   ReadProjectHeader(-1);
   EXPECT_EQ(LoadedSectionId, 7);
   EXPECT_EQ(ActiveSectionId, 7);
-  EXPECT_EQ(CurrentDocumentType, 5);
+  EXPECT_EQ(CurrentDocumentType, dpMakler);
   ReadProjectHeader(0);
   EXPECT_EQ(LoadedSectionId, 0);
   EXPECT_EQ(ActiveSectionId, 7);
-  EXPECT_EQ(CurrentDocumentType, 4);
+  EXPECT_EQ(CurrentDocumentType, dpTrzni);
 }
 
 TEST_F(ProjectTest, SideEffectsRunWithTheSettingsHalfCopied) {
-  TTableBuilder(Engine(), 1).Int(46, 44000).Int(1, 20020540).Bool(266, true).Int(7, 4).Write();
+  TTableBuilder(Engine(), 1)
+      .Int(kProjectPreparationDateIdent, 44000)
+      .Int(1, kDecree540of2002)
+      .Bool(266, true)
+      .Int(7, 4)
+      .Write();
   TFakeParagrafy chooser;
   Paragrafy = &chooser;
   int calls = 0;
   chooser.OnLoad = [&] {
     ++calls;
     // The methodology and decree are in place, the later fields not yet.
-    EXPECT_EQ(CurrentDecreeId, 20020540);
+    EXPECT_EQ(CurrentDecreeId, kDecree540of2002);
     EXPECT_TRUE(CurrentCostValueMode);
     EXPECT_EQ(CurrentKpRegionIndex, 0);
   };
@@ -324,23 +340,30 @@ TEST_F(ProjectTest, SideEffectsRunWithTheSettingsHalfCopied) {
 }
 
 TEST_F(ProjectTest, WritingKeepsTheCreationDateAndStampsTheVersion) {
-  TTableBuilder(Engine(), 1).Int(46, 44000).Double(11, 40000.5).Double(43, 1.0).Write();
+  TTableBuilder(Engine(), 1)
+      .Int(kProjectPreparationDateIdent, 44000)
+      .Double(kProjectCreatedIdent, 40000.5)
+      .Double(kProjectLastWriteIdent, 1.0)
+      .Write();
   ReadProjectHeader(0);
   DocumentSaved = true;
   WriteProjectHeader(0);
   OpenProjectTable();
-  EXPECT_EQ(Engine().ReadDouble(11, 0), 40000.5);
-  EXPECT_GT(Engine().ReadDouble(43, 0), 45000.0);
-  EXPECT_EQ(Engine().ReadInteger(12, 0), 71200);
-  EXPECT_EQ(Engine().ReadText(12, QString()), QStringLiteral("Valmira 7.13.7"));
+  EXPECT_EQ(Engine().ReadDouble(kProjectCreatedIdent, 0), 40000.5);
+  EXPECT_GT(Engine().ReadDouble(kProjectLastWriteIdent, 0), 45000.0);
+  EXPECT_EQ(Engine().ReadInteger(kProjectVersionIdent, 0), 71200);
+  EXPECT_EQ(Engine().ReadText(kProjectVersionIdent, QString()), QStringLiteral("Valmira 7.13.7"));
   EXPECT_FALSE(DocumentSaved);
 }
 
 TEST_F(ProjectTest, AMissingProjectTableIsReported) {
-  TTableBuilder(Engine(), 1000).Int(4097, 1).Write();
+  TTableBuilder(Engine(), 1000).Int(kItemNameIdent, 1).Write();
   for (auto call : {+[] { ReadProjectHeader(0); }, +[] { WriteProjectHeader(0); },
                     +[] { WritePhotoFrameSetting(true); }, +[] { WriteMessageList(); },
-                    +[] { QList<TVlastnik> l; ReadOwnerList(l); }}) {
+                    +[] {
+                      QList<TVlastnik> l;
+                      ReadOwnerList(l);
+                    }}) {
     try {
       call();
       ADD_FAILURE() << "no exception";
@@ -351,7 +374,7 @@ TEST_F(ProjectTest, AMissingProjectTableIsReported) {
 }
 
 TEST_F(ProjectTest, APreparationDateIsRequired) {
-  TTableBuilder(Engine(), 1).Int(2, 4).Write();
+  TTableBuilder(Engine(), 1).Int(kProjectCalcPrecisionIdent, 4).Write();
   try {
     ReadProjectHeader(0);
     FAIL();
@@ -388,18 +411,24 @@ TEST(OwnerOrder, IsAStrictWeakOrderWithTheDocumentedOutcomes) {
     const char *right;
     bool less;
   } cases[] = {
-      {"", "A", true},           {"1. družstvo", "Adam", true}, {"Adam", "adam", true},
-      {"Zeman", "čáp", true},    {"Zeman", "Ábel", true},       {"Ábel", "adam", true},
-      {"Novák", "Adam", false},  {"ábel", "cyril", true},       {"\"Jiskra\" s.r.o.", "Bárta", true},
+      {"", "A", true},
+      {"1. družstvo", "Adam", true},
+      {"Adam", "adam", true},
+      {"Zeman", "čáp", true},
+      {"Zeman", "Ábel", true},
+      {"Ábel", "adam", true},
+      {"Novák", "Adam", false},
+      {"ábel", "cyril", true},
+      {"\"Jiskra\" s.r.o.", "Bárta", true},
       {"[firma]", "Zeman", false},
   };
   for (const Case &c : cases)
     EXPECT_EQ(OwnerNameLess(QString::fromUtf8(c.left), QString::fromUtf8(c.right)), c.less)
         << c.left << " < " << c.right;
   // Irreflexive and transitive over a mixed set.
-  const QStringList names = {QStringLiteral(""),      QStringLiteral("1 a"),  QStringLiteral("@x"),
-                             QStringLiteral("Adam"),  QStringLiteral("Zeman"), QStringLiteral("adam"),
-                             QStringLiteral("Ábel"),  QStringLiteral("čáp"),  QStringLiteral("_x"),
+  const QStringList names = {QStringLiteral(""),       QStringLiteral("1 a"),   QStringLiteral("@x"),
+                             QStringLiteral("Adam"),   QStringLiteral("Zeman"), QStringLiteral("adam"),
+                             QStringLiteral("Ábel"),   QStringLiteral("čáp"),   QStringLiteral("_x"),
                              QStringLiteral("[firma]")};
   for (const QString &a : names) {
     EXPECT_FALSE(OwnerNameLess(a, a));
@@ -415,7 +444,7 @@ TEST_F(ProjectTest, MessagesAreStoredOnlyFromAnExistingWindow) {
   CreateProjectTable();
   WriteMessageList();
   OpenProjectTable();
-  EXPECT_EQ(Engine().ReadInteger(512, -1, 0, -1), 0);
+  EXPECT_EQ(Engine().ReadInteger(kProjectMessagesIdent, -1, 0, -1), 0);
   QList<TVlastnik> none;
   ReadOwnerList(none);
   EXPECT_TRUE(none.isEmpty());
@@ -423,8 +452,13 @@ TEST_F(ProjectTest, MessagesAreStoredOnlyFromAnExistingWindow) {
 }
 
 TEST_F(ProjectTest, LoadingAfterOpenShowsTheMessagesLeftByTheUpgrade) {
-  TTableBuilder(Engine(), 1).Int(46, 44000).Int(512, 1, 0, -1).Int(512, 4, 0, 0).Text(512, QStringLiteral("x"), 1, 0)
-      .Int(512, 4, 2, 0).Write();
+  TTableBuilder(Engine(), 1)
+      .Int(kProjectPreparationDateIdent, 44000)
+      .Int(kProjectMessagesIdent, 1, 0, -1)
+      .Int(kProjectMessagesIdent, 4, 0, 0)
+      .Text(kProjectMessagesIdent, QStringLiteral("x"), 1, 0)
+      .Int(kProjectMessagesIdent, 4, 2, 0)
+      .Write();
   TFakeOknoZpravy window;
   OknoZpravy = &window;
   ShowMessagesAfterLoad = true;
@@ -445,15 +479,20 @@ TEST_F(ProjectTest, VersionCheck) {
       {80150, "", "Soubor nelze otevřít, protože byl uložen ve verzi Valmira 801 !"},
       {702, "", "Tento posudek byl uložen ve zkušební verzi Valmira 7(BETA 1) !"},
       // Older documents are not converted yet, so they are not taken as current either.
-      {400, "", "Soubor nelze otevřít, protože byl uložen ve starší verzi, jejíž převod tato verze programu zatím "
-                "neumí !"},
+      {400, "",
+       "Soubor nelze otevřít, protože byl uložen ve starší verzi, jejíž převod tato verze programu zatím "
+       "neumí !"},
   };
   int n = 0;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.version);
     Engine().SetTempFileName(TestPath(QStringLiteral("version%1.va").arg(++n)));
     Engine().CreateFile();
-    TTableBuilder(Engine(), 1).Int(46, 44000).Int(12, c.version).Text(12, QString::fromUtf8(c.text)).Write();
+    TTableBuilder(Engine(), 1)
+        .Int(kProjectPreparationDateIdent, 44000)
+        .Int(kProjectVersionIdent, c.version)
+        .Text(kProjectVersionIdent, QString::fromUtf8(c.text))
+        .Write();
     if (c.refusal) {
       try {
         CheckAndConvertDocument(QStringLiteral("x.vad"));
@@ -462,20 +501,20 @@ TEST_F(ProjectTest, VersionCheck) {
         EXPECT_EQ(e.Message(), QString::fromUtf8(c.refusal));
       }
       OpenProjectTable();
-      EXPECT_EQ(Engine().ReadInteger(12, 0), c.version) << "a refused document is not stamped";
+      EXPECT_EQ(Engine().ReadInteger(kProjectVersionIdent, 0), c.version) << "a refused document is not stamped";
     } else {
       CheckAndConvertDocument(QStringLiteral("x.vad"));
       OpenProjectTable();
-      EXPECT_EQ(Engine().ReadInteger(12, 0), 71200);
-      EXPECT_EQ(Engine().ReadText(12, QString()), QStringLiteral("Valmira 7.13.7"));
+      EXPECT_EQ(Engine().ReadInteger(kProjectVersionIdent, 0), 71200);
+      EXPECT_EQ(Engine().ReadText(kProjectVersionIdent, QString()), QStringLiteral("Valmira 7.13.7"));
     }
   }
 }
 
 TEST_F(ProjectTest, VersionCheckRepairsTheBuildingLandLetter) {
   TTableBuilder(Engine(), 1)
-      .Int(46, 44000)
-      .Int(12, 71200)
+      .Int(kProjectPreparationDateIdent, 44000)
+      .Int(kProjectVersionIdent, 71200)
       .Text(16, QStringLiteral("cena dle písmena b) přílohy"))
       .Write();
   CheckAndConvertDocument(QStringLiteral("x.vad"));

@@ -1,11 +1,13 @@
 // Reference slots, dependants, reference candidates and the ordered item tree
 // of a section.
 
+#include "decree/uIdPredpisu.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uOdkazy.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
@@ -34,7 +36,7 @@ protected:
     ResetDocumentGlobals();
   }
 
-  // An ordinary item with its reference slots in rows 0, 1, ... of 4128.
+  // An ordinary item with its reference slots in rows 0, 1, ... of kItemReferencesIdent.
   TItem Item(int kind, const QString &name, const std::vector<int> &slots = {}, int section = kSection) {
     TTableBuilder t = doc.Table(kind).Text(kItemNameIdent, name).Int(kItemSectionIdent, section);
     for (size_t i = 0; i < slots.size(); ++i)
@@ -120,15 +122,15 @@ TEST_F(ReferencesTest, RentalHouseSlotsFollowDecreeAndLandTaxUnit) {
     int TaxUnit; // 0 Kč, 1 %
     std::array<int, 4> Expected;
   } cases[] = {
-      {20020540, 0, {p, -1, -1, -1}}, // the tax in Kč needs no land
-      {20020540, 1, {p, p, -1, -1}},  // the tax in per cent of the land
-      {20010338, 1, {-1, p, -1, -1}}, // no slot 0 under 338/2001
-      {20020539, 0, {-1, -1, -1, -1}}, {20010337, 0, {p, -1, -1, -1}},
-      {99990801, 1, {-1, -1, -1, -1}}, // a principles regime: no references
+      {kDecree540of2002, 0, {p, -1, -1, -1}}, // the tax in Kč needs no land
+      {kDecree540of2002, 1, {p, p, -1, -1}},  // the tax in per cent of the land
+      {kDecree338of2001, 1, {-1, p, -1, -1}}, // no slot 0 under 338/2001
+      {kDecree540of2002 - 1, 0, {-1, -1, -1, -1}}, {kDecree338of2001 - 1, 0, {p, -1, -1, -1}},
+      {kPrinciples14Feb2008, 1, {-1, -1, -1, -1}}, // a principles regime: no references
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;
-    TTableBuilder t = doc.Table(1015).Int(kItemSectionIdent, kSection).Int(4166, c.TaxUnit);
+    TTableBuilder t = doc.Table(1015).Int(kItemSectionIdent, kSection).Int(kLandRentIdent, c.TaxUnit);
     for (int r = 0; r < 4; ++r)
       t.Int(kItemReferencesIdent, land.Id, 0, r);
     const TItem house{t.Write(), t.Id()};
@@ -140,9 +142,9 @@ TEST_F(ReferencesTest, WaterAreaSlotsOnlyBeforeDecree3of2008OrUnderARegime) {
   const TItem land = Item(1016, QStringLiteral("Pozemek"));
   const std::vector<int> all{land.Id, land.Id, land.Id, land.Id};
   const int p = land.Position;
-  for (const auto &[decree, expected] :
-       {std::pair{20080002, std::array<int, 4>{p, p, p, -1}}, std::pair{20080003, std::array<int, 4>{-1, -1, -1, -1}},
-        std::pair{99990801, std::array<int, 4>{p, p, p, -1}}}) {
+  for (const auto &[decree, expected] : {std::pair{kDecree3of2008 - 1, std::array<int, 4>{p, p, p, -1}},
+                                         std::pair{kDecree3of2008, std::array<int, 4>{-1, -1, -1, -1}},
+                                         std::pair{kPrinciples14Feb2008, std::array<int, 4>{p, p, p, -1}}}) {
     CurrentDecreeId = decree;
     EXPECT_EQ(Slots(Item(1022, QStringLiteral("Vodní plocha"), all)), expected) << decree;
   }
@@ -161,8 +163,10 @@ TEST_F(ReferencesTest, BuildingRightSlotsFollowItsSwitches) {
       {false, 0, {-1, -1, -1, -1}},
   };
   for (const auto &c : cases) {
-    TTableBuilder t =
-        doc.Table(1069).Int(kItemSectionIdent, kSection).Bool(4411, c.WithStructure).Int(4358, c.RentUnit);
+    TTableBuilder t = doc.Table(1069)
+                          .Int(kItemSectionIdent, kSection)
+                          .Bool(kBuildingRightWithStructureIdent, c.WithStructure)
+                          .Int(kUsualLandRentIdent, c.RentUnit);
     for (int r = 0; r < 4; ++r)
       t.Int(kItemReferencesIdent, land.Id, 0, r);
     EXPECT_EQ(Slots(TItem{t.Write(), t.Id()}), c.Expected) << c.WithStructure << c.RentUnit;
@@ -370,10 +374,17 @@ TEST_F(ReferencesTest, SortRankByKindAndRegime) {
     int Kind;
     int Rank;
   } cases[] = {
-      {20130441, 0, 1100, 0},        {20130441, 0, 1101, 1},        {20130441, 0, 1041, 6},
-      {20130441, 0, 1015, 6},        {20130441, 0, 1000, 6},        {99990801, 0, 1041, 4},
-      {99990801, 0, 1015, 5},        {99990801, 0, 1000, 6},        {20130441, 99990801, 1070, 4},
-      {20130441, 99990801, 1076, 5}, {20130441, 99990801, 1101, 1},
+      {kDecree441of2013, 0, 1100, 0},
+      {kDecree441of2013, 0, 1101, 1},
+      {kDecree441of2013, 0, 1041, 6},
+      {kDecree441of2013, 0, 1015, 6},
+      {kDecree441of2013, 0, 1000, 6},
+      {kPrinciples14Feb2008, 0, 1041, 4},
+      {kPrinciples14Feb2008, 0, 1015, 5},
+      {kPrinciples14Feb2008, 0, 1000, 6},
+      {kDecree441of2013, kPrinciples14Feb2008, 1070, 4},
+      {kDecree441of2013, kPrinciples14Feb2008, 1076, 5},
+      {kDecree441of2013, kPrinciples14Feb2008, 1101, 1},
   };
   for (const auto &c : cases) {
     CurrentDecreeId = c.Decree;

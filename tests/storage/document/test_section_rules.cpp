@@ -1,3 +1,4 @@
+#include "decree/uIdPredpisu.h"
 #include "storage/document/uPravidlaOddilu.h"
 
 #include "storage/engine/unErrors.h"
@@ -22,26 +23,26 @@ struct TKpCase {
 
 const TKpCase kKpCases[] = {
     // before 540/2002: 10
-    {20020325, 10, true},
-    {20020325, -10, true},
-    {20020325, -10.5, false},
-    {20020325, 10.01, false},
+    {kDecree325of2002, 10, true},
+    {kDecree325of2002, -10, true},
+    {kDecree325of2002, -10.5, false},
+    {kDecree325of2002, 10.01, false},
     // from 540/2002: 15
-    {20020540, 15, true},
-    {20020540, 15.01, false},
-    {20030452, -15, true},
+    {kDecree540of2002, 15, true},
+    {kDecree540of2002, 15.01, false},
+    {kDecree452of2003, -15, true},
     // from 640/2004: 20
-    {20040640, 20, true},
-    {20040640, -20.5, false},
-    {20040640, -19.99, true},
+    {kDecree640of2004, 20, true},
+    {kDecree640of2004, -20.5, false},
+    {kDecree640of2004, -19.99, true},
     // from 617/2006: 25
-    {20060617, -25, true},
-    {20060617, 25.01, false},
-    {20140199, 25, true},
-    {20140199, 0, true},
+    {kDecree617of2006, -25, true},
+    {kDecree617of2006, 25.01, false},
+    {kDecree199of2014, 25, true},
+    {kDecree199of2014, 0, true},
     // a state-property principles regime sorts after every decree named here
-    {99990801, 25, true},
-    {99990801, 25.5, false},
+    {kPrinciples14Feb2008, 25, true},
+    {kPrinciples14Feb2008, 25.5, false},
 };
 
 TEST_F(SectionRulesTest, KpAdjustmentLimitByDecree) {
@@ -64,7 +65,7 @@ TEST_F(SectionRulesTest, KpAdjustmentLimitByDecree) {
 
 TEST_F(SectionRulesTest, KpLimitValues) {
   const std::pair<int, double> limits[] = {
-      {19940178, 10}, {20020540, 15}, {20040640, 20}, {20060617, 25}, {20200488, 25}};
+      {kDecree178of1994, 10}, {kDecree540of2002, 15}, {kDecree640of2004, 20}, {kDecree617of2006, 25}, {20200488, 25}};
   for (const auto &[decree, limit] : limits) {
     CurrentDecreeId = decree;
     EXPECT_EQ(KpAdjustmentLimit(), limit) << decree;
@@ -88,20 +89,20 @@ struct TRoundingCase {
 };
 
 const TRoundingCase kRoundingCases[] = {
-    {1, 20140199, true, false, false, true, false, false},
-    {1, 20140199, false, false, false, false, false, false},
+    {1, kDecree199of2014, true, false, false, true, false, false},
+    {1, kDecree199of2014, false, false, false, false, false, false},
     // 178/1994 rounds to whole crowns whatever the switch says
-    {1, 19940178, false, false, false, true, false, false},
+    {1, kDecree178of1994, false, false, false, true, false, false},
     // tens of crowns only before 178/1994
-    {1, 19920611, false, true, false, false, true, false},
-    {1, 19940178, false, true, false, true, false, false},
+    {1, kDecree611of1992, false, true, false, false, true, false},
+    {1, kDecree178of1994, false, true, false, true, false, false},
     // cost value only after 295/1995
-    {1, 19950295, false, false, true, false, false, false},
-    {1, 20020540, false, false, true, false, false, true},
-    {1, 99990801, false, false, true, false, false, true},
+    {1, kDecree295of1995, false, false, true, false, false, false},
+    {1, kDecree540of2002, false, false, true, false, false, true},
+    {1, kPrinciples14Feb2008, false, false, true, false, false, true},
     // none of them outside the official valuation
-    {2, 19920611, true, true, true, false, false, false},
-    {5, 20140199, true, false, true, false, false, false},
+    {2, kDecree611of1992, true, true, true, false, false, false},
+    {5, kDecree199of2014, true, false, true, false, false, false},
 };
 
 TEST_F(SectionRulesTest, RoundingAndCostValueSwitches) {

@@ -9,6 +9,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestProgramFolder.h"
@@ -52,12 +53,12 @@ std::vector<TStoredPart> StoredParts() {
     p.Position = position;
     e.OpenTable(position, p.Id, next);
     p.Tag = e.ReadTableTag(position);
-    p.Title = e.ReadText(kTextPartTitleIdent, QString());
+    p.Title = e.ReadText(kItemNameIdent, QString());
     p.Rtf = e.ReadString(kTextPartRtfIdent, QByteArray());
     p.HasMeasure = e.IdentExists(kTextPartLineCountIdent, itInteger) || e.IdentExists(kTextPartBlankIdent, itInteger);
     p.Lines = e.ReadInteger(kTextPartLineCountIdent, -1);
     p.Blank = e.ReadBoolean(kTextPartBlankIdent, false);
-    p.Section = e.ReadInteger(kTextPartSectionIdent, 0);
+    p.Section = e.ReadInteger(kItemSectionIdent, 0);
     parts.push_back(p);
   }
   return parts;
@@ -155,9 +156,9 @@ protected:
   // A table of Tag for SectionId; no section ident at all when SectionId is negative.
   int AddPart(int tag, int sectionId) {
     TTableBuilder table(dm.IOEngine, tag);
-    table.Text(kTextPartTitleIdent, QStringLiteral("část"));
+    table.Text(kItemNameIdent, QStringLiteral("část"));
     if (sectionId >= 0)
-      table.Int(kTextPartSectionIdent, sectionId);
+      table.Int(kItemSectionIdent, sectionId);
     table.Write();
     return table.Id();
   }

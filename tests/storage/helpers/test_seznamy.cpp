@@ -2,6 +2,7 @@
 
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "tests/support/DocumentBuilder.h"
 
@@ -18,23 +19,23 @@ TEST(StoredLists, WriteThenReadKeepsTextsObjectsAndExtra) {
   TStringList list;
   list.AddObject(QStringLiteral("Rodinný dům čp. 12"), 7);
   list.AddObject(QString(), -4099);
-  WriteStringsToTable(e, 4128, list, 5);
+  WriteStringsToTable(e, kItemReferencesIdent, list, 5);
   e.WriteTable(position);
   int next = 0;
   e.OpenTable(position, id, next);
   TStringList back;
-  EXPECT_EQ(ReadStringsFromTable(e, 4128, back), 5);
+  EXPECT_EQ(ReadStringsFromTable(e, kItemReferencesIdent, back), 5);
   EXPECT_EQ(back, list);
-  EXPECT_EQ(e.ReadInteger(4128, 0, 1, -1), 1);
+  EXPECT_EQ(e.ReadInteger(kItemReferencesIdent, 0, 1, -1), 1);
 }
 
 TEST(StoredLists, AbsentEntriesReadAsEmptyTextAndMinusOne) {
   TDataModuleCore dm{QStringLiteral("LISTS.va")};
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("LISTS.va"));
   TVAIOEngine &e = dm.IOEngine;
-  doc.Table(1102).Int(4128, 2, 0, -1).Int(4128, 9, 0, 1).Write();
+  doc.Table(1102).Int(kItemReferencesIdent, 2, 0, -1).Int(kItemReferencesIdent, 9, 0, 1).Write();
   TStringList back;
-  EXPECT_EQ(ReadStringsFromTable(e, 4128, back), -1);
+  EXPECT_EQ(ReadStringsFromTable(e, kItemReferencesIdent, back), -1);
   ASSERT_EQ(back.Count(), 2);
   EXPECT_EQ(back.Objects(0), -1);
   EXPECT_EQ(back.Strings(0), QString());
@@ -44,9 +45,9 @@ TEST(StoredLists, AbsentEntriesReadAsEmptyTextAndMinusOne) {
 TEST(StoredLists, ACountTheTableCannotHoldIsDamage) {
   TDataModuleCore dm{QStringLiteral("LISTS.va")};
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("LISTS.va"));
-  doc.Table(1102).Int(4128, 2000000000, 0, -1).Write();
+  doc.Table(1102).Int(kItemReferencesIdent, 2000000000, 0, -1).Write();
   TStringList back;
-  EXPECT_THROW(ReadStringsFromTable(dm.IOEngine, 4128, back), Exception);
+  EXPECT_THROW(ReadStringsFromTable(dm.IOEngine, kItemReferencesIdent, back), Exception);
 }
 
 TEST(StringLists, IndexOfObjectFindsTheFirstLine) {

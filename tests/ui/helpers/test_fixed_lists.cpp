@@ -2,6 +2,7 @@
 // the guideline value, production-building kinds, ornamental plants of the
 // decree data files and the drop-down width of a combo.
 
+#include "decree/uIdPredpisu.h"
 #include "ui/helpers/unPevneSeznamyWidgets.h"
 
 #include "storage/engine/unCodePage.h"
@@ -22,15 +23,10 @@ namespace {
 
 QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 
-constexpr int k40of1991 = 19910040;
-constexpr int k393of1991 = 19910393;
-constexpr int k325of2002 = 20020325;
-constexpr int k540of2002 = 20020540;
-constexpr int k617of2006 = 20060617;
-constexpr int k76of2007 = 20070076;
-constexpr int k3of2008 = 20080003;
-constexpr int k441of2013 = 20130441;
-constexpr int kRegime2008 = 99990801;
+constexpr int k393of1991 = kDecree393of1991;
+constexpr int k325of2002 = kDecree325of2002;
+constexpr int k617of2006 = kDecree617of2006;
+constexpr int k441of2013 = kDecree441of2013;
 
 const char *const kPlantFiles[] = {"data.100", "data.101", "data.102"};
 
@@ -167,10 +163,10 @@ TEST_P(FixedListsProductionKinds, KeepThePositionWhileItExists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, FixedListsProductionKinds,
-                         ::testing::Values(TProductionCase{k393of1991, 4, k40of1991, 7, 4},
-                                           TProductionCase{k441of2013, 7, k40of1991, 7, 0},
-                                           TProductionCase{k40of1991, 6, k393of1991, 8, 6},
-                                           TProductionCase{k40of1991, 2, kRegime2008, 8, 2}));
+                         ::testing::Values(TProductionCase{kDecree393of1991, 4, kDecree40of1991, 7, 4},
+                                           TProductionCase{kDecree441of2013, 7, kDecree40of1991, 7, 0},
+                                           TProductionCase{kDecree40of1991, 6, kDecree393of1991, 8, 6},
+                                           TProductionCase{kDecree40of1991, 2, kPrinciples14Feb2008, 8, 2}));
 
 TEST_F(FixedListsTest, ProductionKindTexts) {
   QComboBox combo;
@@ -249,9 +245,10 @@ TEST_F(FixedListsTest, OrnamentalPlantFileFollowsTheDecree) {
     int Decree;
     const char *Line;
   };
-  for (const TCase &c : {TCase{k540of2002, "1 a (A)"}, TCase{20040640, "1 a (A)"}, TCase{k617of2006, "1 b (B)"},
-                         TCase{k76of2007, "1 b (B)"}, TCase{k3of2008, "1 c (C)"}, TCase{kRegime2008, "1 c (C)"},
-                         TCase{k441of2013, "1 c (C)"}}) {
+  for (const TCase &c :
+       {TCase{kDecree540of2002, "1 a (A)"}, TCase{kDecree640of2004, "1 a (A)"}, TCase{kDecree617of2006, "1 b (B)"},
+        TCase{kDecree76of2007, "1 b (B)"}, TCase{kDecree3of2008, "1 c (C)"}, TCase{kPrinciples14Feb2008, "1 c (C)"},
+        TCase{kDecree441of2013, "1 c (C)"}}) {
     CurrentDecreeId = c.Decree;
     QComboBox combo;
     LoadOrnamentalPlantList(combo, -1);

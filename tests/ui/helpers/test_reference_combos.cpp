@@ -4,10 +4,11 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
-#include "ui/helpers/unKombaOdkazuWidgets.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/helpers/unKombaOdkazuWidgets.h"
 
 #include <QSignalSpy>
 #include <QTreeWidget>

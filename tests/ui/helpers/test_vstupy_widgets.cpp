@@ -1,3 +1,4 @@
+#include "decree/uIdPredpisu.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include "storage/engine/unErrors.h"
@@ -163,8 +164,8 @@ struct TKpEditCase {
 };
 
 const TKpEditCase kKpEditCases[] = {
-    {20060617, -25, true},    {20060617, 25.01, false}, {20020325, 10, true},
-    {20020325, -10.5, false}, {20020540, 15, true},     {20040640, -20.01, false},
+    {kDecree617of2006, -25, true},    {kDecree617of2006, 25.01, false}, {kDecree325of2002, 10, true},
+    {kDecree325of2002, -10.5, false}, {kDecree540of2002, 15, true},     {kDecree640of2004, -20.01, false},
 };
 
 TEST_F(ValueSetterTest, CheckKpAdjustmentLimit) {
