@@ -165,8 +165,10 @@ void WriteSettingsString(const QString &ident, const QString &value) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     cannotWrite();
-  file.write(ToCp1250(lines.join(ini.Eol) + ini.Eol));
-  if (!file.commit())
+  // A full disk must not put the file's beginning in its place: commit does not
+  // see a write that failed when closing flushed it.
+  const QByteArray bytes = ToCp1250(lines.join(ini.Eol) + ini.Eol);
+  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
     cannotWrite();
 }
 

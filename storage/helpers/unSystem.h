@@ -20,7 +20,7 @@ class QCollator;
 // Settings file "VALMIRA.INI" in the program folder, section "VALMIRA".
 
 QString ReadSettingsString(const QString &ident, const QString &defaultValue);
-// A file that cannot be written keeps its old content; the call fails silently.
+// A file that cannot be written keeps its old content; the call raises EInOutError.
 void WriteSettingsString(const QString &ident, const QString &value);
 
 // ---------------------------------------------------------------------------

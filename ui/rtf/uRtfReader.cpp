@@ -1021,7 +1021,12 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
       code += 65536;
     // Out of range: no character, so its replacement text is shown instead.
     if (code >= 0 && code <= 0xFFFF) {
-      Text(QString(QChar(static_cast<char16_t>(code))));
+      // As from a hex byte: a line break is a blank; other control characters
+      // and the document's own object and frame marks are no text.
+      if (code == '\t' || code == '\r' || code == '\n')
+        Text(QString(QChar(code == '\t' ? u'\t' : u' ')));
+      else if (code >= 0x20 && code != 0xFFFC && code != 0xFDD0 && code != 0xFDD1)
+        Text(QString(QChar(static_cast<char16_t>(code))));
       UcSkip = s.Uc;
     }
     return;

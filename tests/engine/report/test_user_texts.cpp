@@ -34,8 +34,6 @@
 
 namespace {
 
-const QChar kNbsp(0x00A0);
-
 // The off-screen control as far as the emptiness test needs it.
 class TFakeHiddenRichEdit final : public THiddenRichEdit {
 public:

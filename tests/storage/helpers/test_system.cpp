@@ -12,10 +12,16 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -33,6 +39,48 @@ void WriteBytes(const QString &path, const QByteArray &bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(bytes);
+}
+
+// Runs Fn in a thread of its own that lacks the rights by which root writes any
+// file; capabilities belong to a thread, so the rest of the run keeps them.
+void WithoutOverrideRights(const std::function<void()> &fn) {
+  bool dropped = false;
+  std::thread thread([&] {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+      return;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      const __u32 bit = 1u << (cap % 32);
+      data[cap / 32].effective &= ~bit;
+      data[cap / 32].permitted &= ~bit;
+      data[cap / 32].inheritable &= ~bit;
+    }
+    dropped = syscall(SYS_capset, &header, data) == 0;
+    if (dropped)
+      fn();
+  });
+  thread.join();
+  EXPECT_TRUE(dropped) << "the thread kept the rights to write any file";
+}
+
+// Runs Fn while no file of the process may grow past Bytes, a limit that holds
+// for root too. The signal the limit raises is ignored, so a write just fails.
+void WithFileSizeLimit(rlim_t bytes, const std::function<void()> &fn) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = bytes;
+  struct TRestore {
+    rlimit Limit;
+    sighandler_t Handler;
+    ~TRestore() {
+      setrlimit(RLIMIT_FSIZE, &Limit);
+      signal(SIGXFSZ, Handler);
+    }
+  } const restore{saved, signal(SIGXFSZ, SIG_IGN)};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  fn();
 }
 
 class SettingsFile : public ::testing::Test {
@@ -111,15 +159,43 @@ TEST_F(SettingsFile, SettingsFileThatIsAFolderGivesDefaultAndIsNotReplaced) {
   EXPECT_TRUE(QFileInfo(IniPath()).isDir());
 }
 
-TEST_F(SettingsFile, ReadOnlyFileIsLeftAlone) {
+// A write that cannot be done raises and keeps the file as it was, also when
+// the tests run as root, who may write any file.
+TEST_F(SettingsFile, FailedWriteLeavesTheFileAlone) {
   const QByteArray content("[VALMIRA]\r\nCENY=N\r\n");
-  WriteBytes(IniPath(), content);
-  ASSERT_TRUE(QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-  if (geteuid() == 0 || QFileInfo(IniPath()).isWritable())
-    GTEST_SKIP() << "file permissions do not stop this user";
-  EXPECT_THROW(WriteSettingsString(QStringLiteral("CENY"), QStringLiteral("A")), Exception);
-  EXPECT_EQ(ReadSettingsString(QStringLiteral("CENY"), QString()), QStringLiteral("N"));
-  EXPECT_EQ(ReadBytes(IniPath()), content);
+  using TWrite = std::function<void()>;
+  const struct {
+    const char *Name;
+    std::function<void(const TWrite &)> Run;
+  } cases[] = {
+      {"read-only file",
+       [](const TWrite &write) {
+         QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         WithoutOverrideRights(write);
+       }},
+      // Eight bytes in, the new file cannot grow: a disk that fills during the write.
+      {"the disk fills", [](const TWrite &write) { WithFileSizeLimit(8, write); }},
+  };
+  for (const auto &c : cases) {
+    WriteBytes(IniPath(), content);
+    const QStringList files = QDir(TestProgramFolder()).entryList(QDir::Files | QDir::Hidden);
+    QString message;
+    c.Run([&message] {
+      try {
+        WriteSettingsString(QStringLiteral("CENY"), QStringLiteral("A"));
+      } catch (const Exception &e) {
+        message = e.Message();
+      }
+    });
+    EXPECT_EQ(message.toStdString(),
+              QStringLiteral("Nastavení programu nelze uložit do souboru %1 !").arg(IniPath()).toStdString())
+        << c.Name;
+    EXPECT_EQ(ReadBytes(IniPath()), content) << c.Name;
+    EXPECT_EQ(ReadSettingsString(QStringLiteral("CENY"), QString()), QStringLiteral("N")) << c.Name;
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(TestProgramFolder()).entryList(QDir::Files | QDir::Hidden), files) << c.Name;
+    Clean();
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -83,18 +83,21 @@ protected:
     return count;
   }
 
-  // The text of one PDF page through pdftotext, when it is installed.
-  static bool PdfPageText(const QString &file, int page, QString &text) {
+  // The text of one PDF page through pdftotext (poppler-utils, which the scripts install).
+  static QString PdfPageText(const QString &file, int page) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-      return false;
+    if (tool.isEmpty()) {
+      ADD_FAILURE() << "pdftotext is not installed (poppler-utils): the page texts cannot be checked";
+      return {};
+    }
     QProcess process;
     process.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
                          QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-      return false;
-    text = QString::fromUtf8(process.readAllStandardOutput());
-    return true;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+      ADD_FAILURE() << "pdftotext did not read page " << page << ": " << process.readAllStandardError().constData();
+      return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
   }
 };
 
@@ -475,9 +478,9 @@ TEST_F(RichEditExTest, PrintsThreePagesToPdfWithHeaderAndFooter) {
   EXPECT_EQ(PdfPageCount(pdf.readAll()), 3);
   EXPECT_EQ(editor.Pages(), 3);
 
-  QString page1, page2, page3;
-  if (!PdfPageText(file, 1, page1) || !PdfPageText(file, 2, page2) || !PdfPageText(file, 3, page3))
-    GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+  const QString page1 = PdfPageText(file, 1);
+  const QString page2 = PdfPageText(file, 2);
+  const QString page3 = PdfPageText(file, 3);
   EXPECT_TRUE(page1.contains(QStringLiteral("Znalecký posudek")));
   EXPECT_FALSE(page1.contains(QStringLiteral("Posudek č. 1"))); // the first page has no header
   EXPECT_FALSE(page1.contains(QStringLiteral("strana 1")));
@@ -505,9 +508,8 @@ TEST_F(RichEditExTest, PrintsAPageRange) {
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(PdfPageCount(pdf.readAll()), 2);
-  QString first, second;
-  if (!PdfPageText(file, 1, first) || !PdfPageText(file, 2, second))
-    GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+  const QString first = PdfPageText(file, 1);
+  const QString second = PdfPageText(file, 2);
   EXPECT_TRUE(first.contains(QStringLiteral("Dvě")));
   EXPECT_TRUE(first.contains(QStringLiteral("strana 2 z 3")));
   EXPECT_FALSE(first.contains(QStringLiteral("Jedna")));
@@ -528,10 +530,15 @@ TEST_F(RichEditExTest, PageFieldsOfAHeaderReadFromRtfShowThePrintedPage) {
     printer.setOutputFileName(file);
     editor.Print(printer, QStringLiteral("Pole"));
   }
-  QString second;
-  if (!PdfPageText(file, 2, second))
-    GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  ASSERT_EQ(PdfPageCount(pdf.readAll()), 2);
+  const QString first = PdfPageText(file, 1);
+  const QString second = PdfPageText(file, 2);
+  EXPECT_TRUE(first.contains(QStringLiteral("Jedna"))) << qPrintable(first);
+  EXPECT_FALSE(first.contains(QStringLiteral("list"))) << qPrintable(first); // the first page has no header
   EXPECT_TRUE(second.contains(QStringLiteral("list 2 ze 2"))) << qPrintable(second);
+  EXPECT_TRUE(second.contains(QStringLiteral("Dvě"))) << qPrintable(second);
 }
 
 TEST_F(RichEditExTest, PrintedPagesBreakWhereTheScreenBreaks) {
@@ -539,6 +546,7 @@ TEST_F(RichEditExTest, PrintedPagesBreakWhereTheScreenBreaks) {
   Fill(editor, Numbered(QStringLiteral("Řádek"), 150));
   const int pages = editor.PageCount();
   ASSERT_GE(pages, 3);
+  const QString firstPageEnd = editor.document()->findBlockByNumber(editor.BreakLine(2) - 1).text();
   const QString secondPageStart = editor.document()->findBlockByNumber(editor.BreakLine(2)).text();
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("dlouhy.pdf"));
@@ -551,9 +559,9 @@ TEST_F(RichEditExTest, PrintedPagesBreakWhereTheScreenBreaks) {
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(PdfPageCount(pdf.readAll()), pages);
-  QString first, second;
-  if (!PdfPageText(file, 1, first) || !PdfPageText(file, 2, second))
-    GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
+  const QString first = PdfPageText(file, 1);
+  const QString second = PdfPageText(file, 2);
+  EXPECT_EQ(first.trimmed().section(QLatin1Char('\n'), -1).trimmed(), firstPageEnd);
   EXPECT_EQ(second.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed(), secondPageStart);
   EXPECT_FALSE(first.contains(secondPageStart + QLatin1Char('\n')));
 }
@@ -584,10 +592,7 @@ TEST_F(RichEditExTest, ParagraphSplitAcrossPagesPrintsEachLineOnce) {
   EXPECT_EQ(PdfPageCount(pdf.readAll()), pages);
   QStringList all;
   for (int page = 1; page <= pages; ++page) {
-    QString text;
-    if (!PdfPageText(file, page, text))
-      GTEST_SKIP() << "pdftotext is not installed: the page texts were not checked";
-    all << text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    all << PdfPageText(file, page).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
   }
   EXPECT_EQ(all.size(), word - 1000);
   for (int i = 0; i < all.size() && i < word - 1000; ++i)

@@ -3,11 +3,13 @@
 
 #include "ui/rtf/uRtf.h"
 
+#include "tests/ui/rtf/RtfTestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +17,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <vector>
@@ -348,10 +351,8 @@ TEST(RtfReader, PngPicture) {
   image.fill(Qt::transparent);
   image.setPixel(0, 0, qRgba(255, 0, 0, 255));
   image.setPixel(2, 1, qRgba(0, 0, 255, 128));
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(image.save(&buffer, "PNG"));
+  const QByteArray png = Png(image);
+  ASSERT_FALSE(png.isEmpty());
   // The same picture as hex with line breaks, and as \bin.
   QByteArray hex = Hex(png);
   hex.insert(10, "\r\n");
@@ -480,10 +481,8 @@ TEST(RtfReader, InsertIntoEmptyParagraphKeepsTheFirstParagraphFormat) {
 TEST(RtfReader, InsertedPictureBringsItsImage) {
   QImage image(2, 1, QImage::Format_RGB32);
   image.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(image.save(&buffer, "PNG"));
+  const QByteArray png = Png(image);
+  ASSERT_FALSE(png.isEmpty());
   QTextDocument doc;
   doc.setPlainText("ab");
   QTextCursor c(&doc);
@@ -540,16 +539,65 @@ TEST(RtfReader, DamagedInputKeepsWhatItCan) {
   EXPECT_LE(FormatOf(big, "x").fontPointSize(), 1638);
 }
 
-// Damaged input: each must return, without a sanitizer report.
-TEST(RtfReader, DamagedInput) {
-  QByteArray png;
-  {
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+namespace {
+
+// What the reader made of a document, in one line: paragraphs joined by '|',
+// pictures as '#', then the tables as rows x columns in the order they start.
+QString Shape(const QTextDocument &doc) {
+  QStringList paragraphs;
+  std::vector<QTextTable *> tables;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    paragraphs << b.text().replace(QChar::ObjectReplacementCharacter, QLatin1Char('#'));
+    if (QTextTable *t = QTextCursor(b).currentTable(); t && std::find(tables.begin(), tables.end(), t) == tables.end())
+      tables.push_back(t);
   }
+  QString shape = paragraphs.join(QLatin1Char('|'));
+  for (const QTextTable *t : tables)
+    shape += QStringLiteral(" %1x%2").arg(t->rows()).arg(t->columns());
+  return shape;
+}
+
+// The text without paragraph and word breaks.
+QString Letters(const QTextDocument &doc) {
+  QString text = doc.toPlainText().replace(QChar::ObjectReplacementCharacter, QLatin1Char('#'));
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+QString WithoutLast(const QString &s) { return s.left(std::max<qsizetype>(s.size() - 1, 0)); }
+
+QString PartText(const std::unique_ptr<QTextDocument> &part) {
+  return part ? part->toPlainText() : QStringLiteral("-");
+}
+
+// A document the reader made from damaged input is whole: our writer stores
+// it and the reader reads the same back.
+void ExpectWritable(const QTextDocument &doc, const TRtfParts &parts, const QByteArray &input) {
+  QTextDocument back;
+  TRtfParts backParts;
+  ASSERT_TRUE(ReadRtf(WriteRtf(doc, &parts), back, &backParts)) << input.left(80).constData();
+  EXPECT_EQ(Shape(back), Shape(doc)) << input.left(80).constData();
+  EXPECT_EQ(PartText(backParts.Header), PartText(parts.Header)) << input.left(80).constData();
+  EXPECT_EQ(PartText(backParts.Footer), PartText(parts.Footer)) << input.left(80).constData();
+}
+
+// Inserted at a cursor, the input brings the text that reading it gives.
+void ExpectSameTextInserted(const QTextDocument &doc, const QByteArray &input) {
+  QTextDocument into;
+  QTextCursor cursor(&into);
+  EXPECT_EQ(InsertRtf(input, cursor), input.startsWith("{\\rtf")) << input.left(80).constData();
+  EXPECT_EQ(Letters(into), Letters(doc)) << input.left(80).constData();
+}
+
+} // namespace
+
+// A document cut off anywhere keeps what came before the cut: the text is the
+// beginning of the whole one's (the last character may come from the token
+// that was cut), more bytes never lose text, header and footer stay once they
+// are closed, and the result is a document that can be written.
+TEST(RtfReader, TruncatedDocumentKeepsWhatPrecedesTheCut) {
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::green);
   const QByteArray full =
       Doc("{\\header\\pard H\\par}{\\footer F {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
           "\\paperw11906\\margl1134 \\pard\\qc\\li567\\tx1134 {\\b\\i\\ul Nadpis \\'e8\\u269?}\\par"
@@ -557,63 +605,173 @@ TEST(RtfReader, DamagedInput) {
           "\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
           "\\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl d\\cell e\\cell f\\cell\\row"
           "\\pard{\\pict\\pngblip\\picwgoal300\\pichgoal300 " +
-          Hex(png) + "}\\page{\\pict\\emfblip 0102}text\\par");
-  std::vector<QByteArray> inputs;
-  for (qsizetype n = 0; n <= full.size(); ++n)
-    inputs.push_back(full.left(n));
-  inputs.push_back("{\\rtf1 }}}}}}{{{{ a \\par }}}}");
-  inputs.push_back("{\\rtf1 " + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + " after}");
-  inputs.push_back("{\\rtf1 " + QByteArray(100000, '{'));
-  inputs.push_back("{\\rtf1 \\fs99999999999999 \\li-99999999999999999 \\u99999999999 x}");
-  inputs.push_back("{\\rtf1 {\\pict\\pngblip\\bin999999999 abc}}");
-  inputs.push_back("{\\rtf1 \\bin999999999 abc}");
-  inputs.push_back("{\\rtf1 \\bin-5 abc}");
-  inputs.push_back("{\\rtf1 \\'zz\\'1\\'");
-  inputs.push_back("{\\rtf1 \\u-70000 \\u70000 \\uc99999 \\u65 abc}");
-  inputs.push_back("{\\rtf1 \\" + QByteArray(5000, 'a') + "123456789012345678901234567890}");
-  inputs.push_back("{\\rtf1 {\\pict\\pngblip 89504e470d0a1a0a0000000d49484452ffffffffffffffff0806000000}}");
-  inputs.push_back("{\\rtf1 {\\pict\\jpegblip ffd8ffe0zz}}");
-  inputs.push_back(
-      "{\\rtf1 \\trowd\\trleft-108\\cellx2147483647\\trleft-2147483648\\cellx2147483647\\intbl a\\cell b\\cell\\row}");
-  inputs.push_back("{\\rtf1 {\\pict\\pngblip\\picw2147483647\\pich99999999999 00}}");
-  inputs.push_back("{\\rtf1 {\\pict\\emfblip\\picw2147483647\\picscalex2147483647 00}}");
-  inputs.push_back("{\\rtf1 \\trowd" + QByteArray(2000, 'x').replace("x", "\\cellx100") + "\\intbl" +
-                   QByteArray(2000, 'x').replace("x", "a\\cell ") + "\\row}");
-  inputs.push_back("{\\rtf1 \\cell\\cell\\row\\row\\intbl\\cell x\\par\\trowd\\clvmrg\\clvmgf\\clmrg\\cellx5\\row}");
-  inputs.push_back("{\\rtf1 \\trowd\\clvmgf\\clmgf\\cellx1\\clmrg\\cellx2\\intbl a\\cell b\\cell\\row"
-                   "\\trowd\\clvmrg\\cellx1\\clvmgf\\clmgf\\cellx2\\intbl a\\cell b\\cell\\row"
-                   "\\trowd\\clvmrg\\clmgf\\cellx1\\clvmrg\\clmrg\\cellx2\\intbl a\\cell b\\cell\\row}");
-  // A border word after a header opened between the cell's border and its style.
-  inputs.push_back("{\\rtf1 \\trowd\\clbrdrt{\\header\\brdrs\\brdrw10}\\brdrs{\\header\\clbrdrl}\\brdrs x}");
-  inputs.push_back("{\\rtf1 {\\header {\\footer {\\header x}}}{\\field{\\field{\\*\\fldinst{\\field PAGE}}}}}");
-  inputs.push_back("{\\rtf1 {\\fonttbl{\\f0 A;}\\f99999999999;}{\\colortbl\\red999;;;}\\f0\\cf-1\\cf99 x}");
+          Hex(Png(image)) + "}\\page{\\pict\\emfblip 0102}text\\par");
+  QTextDocument whole;
+  TRtfParts wholeParts;
+  ASSERT_TRUE(ReadRtf(full, whole, &wholeParts));
+  // The first row's first two cells are merged.
+  ASSERT_EQ(Shape(whole), QStringLiteral("Nadpis čč|a b|c|d|e|f|#|#text 2x3"));
+  ASSERT_EQ(PartText(wholeParts.Header), QStringLiteral("H"));
+  ASSERT_EQ(PartText(wholeParts.Footer), QStringLiteral("F 1"));
+  ASSERT_EQ(Images(whole).size(), 2u);
+  const QString letters = Letters(whole);
+  const qsizetype headerClosed = full.indexOf("H\\par}") + 6;
+  const qsizetype footerClosed = full.indexOf("\\par}", full.indexOf("{\\footer")) + 5;
+  // Once the cut is past After, the text starts with Kept and the table has
+  // at least Rows rows of three cells.
+  const struct {
+    QByteArray After;
+    QString Kept;
+    int Rows;
+  } milestones[] = {
+      {"Nadpis", "Nadpis", 0},
+      {"\\u269?", "Nadpisčč", 0},
+      {"a\\cell", "Nadpisčča", 0},
+      {"c\\cell\\row", "Nadpisččabc", 1},
+      {"f\\cell\\row", "Nadpisččabcdef", 2},
+      {"\\page", "Nadpisččabcdef#", 2},
+      {"text", "Nadpisččabcdef##text", 2},
+  };
+
+  QString before;
+  for (qsizetype n = 0; n <= full.size(); ++n) {
+    const QByteArray input = full.left(n);
+    const std::string where = "cut after " + input.right(30).toStdString();
+    QTextDocument doc;
+    TRtfParts parts;
+    EXPECT_EQ(ReadRtf(input, doc, &parts), input.startsWith("{\\rtf")) << where;
+    const QString text = Letters(doc);
+    EXPECT_TRUE(letters.startsWith(WithoutLast(text))) << where << ": " << text.toStdString();
+    EXPECT_TRUE(text.startsWith(WithoutLast(before))) << where << ": " << text.toStdString();
+    before = text;
+    EXPECT_LE(Images(doc).size(), 2u) << where;
+    EXPECT_TRUE(QStringLiteral("H").startsWith(PartText(parts.Header)) || !parts.Header) << where;
+    EXPECT_TRUE(QStringLiteral("F 1").startsWith(PartText(parts.Footer)) || !parts.Footer) << where;
+    if (n >= headerClosed) {
+      EXPECT_EQ(PartText(parts.Header), QStringLiteral("H")) << where;
+    }
+    if (n >= footerClosed) {
+      EXPECT_EQ(PartText(parts.Footer), QStringLiteral("F 1")) << where;
+    }
+    for (const auto &m : milestones) {
+      if (n < full.indexOf(m.After) + m.After.size())
+        continue;
+      EXPECT_TRUE(text.startsWith(m.Kept)) << where << ": " << text.toStdString();
+      if (m.Rows > 0) {
+        QTextTable *table = FirstTable(doc);
+        ASSERT_NE(table, nullptr) << where;
+        EXPECT_GE(table->rows(), m.Rows) << where;
+        EXPECT_EQ(table->columns(), 3) << where;
+      }
+    }
+    ExpectWritable(doc, parts, input);
+    ExpectSameTextInserted(doc, input);
+  }
+}
+
+// Damaged input of every kind, each with what the reader must make of it.
+TEST(RtfReader, DamagedInput) {
+  const struct {
+    const char *Name;
+    QByteArray Rtf;
+    QString Shape; // as Shape() writes it
+    int Images = 0;
+    QString Header = QStringLiteral("-"); // "-": none
+    QString Footer = QStringLiteral("-");
+  } cases[] = {
+      {"braces after the document's end", "{\\rtf1 }}}}}}{{{{ a \\par }}}}", ""},
+      {"groups nested past the limit lose their text, not what follows",
+       "{\\rtf1 " + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + " after}", " after"},
+      {"groups nested past the limit, never closed", "{\\rtf1 a" + QByteArray(100000, '{') + "b", "a"},
+      {"numbers past every range", "{\\rtf1 \\fs99999999999999 \\li-99999999999999999 \\u99999999999 x}", "x"},
+      {"binary data longer than the file", "{\\rtf1 a{\\pict\\pngblip\\bin999999999 abc}}", "a#", 1},
+      {"binary data swallows the rest", "{\\rtf1 a\\bin999999999 abc}", "a"},
+      {"negative binary length", "{\\rtf1 \\bin-5 abc}", "abc"},
+      {"broken hex escapes stay text", "{\\rtf1 \\'zz\\'1\\'", "zz1"},
+      {"unicode out of range; a skip count past the group", "{\\rtf1 \\u-70000 \\u70000 \\uc99999 \\u65 abc}", "A"},
+      {"a control word of 5000 letters", "{\\rtf1 \\" + QByteArray(5000, 'a') + "123456789012345678901234567890 b}",
+       "b"},
+      {"PNG stating 4 billion pixels a side",
+       "{\\rtf1 a{\\pict\\pngblip 89504e470d0a1a0a0000000d49484452ffffffffffffffff0806000000}b}", "a#b", 1},
+      {"JPEG with bad hex", "{\\rtf1 {\\pict\\jpegblip ffd8ffe0zz}}", "#", 1},
+      {"table edges at the ends of the int range",
+       "{\\rtf1 \\trowd\\trleft-108\\cellx2147483647\\trleft-2147483648\\cellx2147483647\\intbl a\\cell b\\cell\\row}",
+       "|a|b| 1x2"},
+      {"picture sizes at the ends of the int range", "{\\rtf1 {\\pict\\pngblip\\picw2147483647\\pich99999999999 00}}",
+       "#", 1},
+      {"metafile scaled past the int range", "{\\rtf1 {\\pict\\emfblip\\picw2147483647\\picscalex2147483647 00}}", "#",
+       1},
+      {"rows, cells and merges out of order",
+       "{\\rtf1 \\cell\\cell\\row\\row\\intbl\\cell x\\par\\trowd\\clvmrg\\clvmgf\\clmrg\\cellx5\\row}", "||||x| 2x2"},
+      {"vertical and horizontal merges crossing",
+       "{\\rtf1 \\trowd\\clvmgf\\clmgf\\cellx1\\clmrg\\cellx2\\intbl a\\cell b\\cell\\row"
+       "\\trowd\\clvmrg\\cellx1\\clvmgf\\clmgf\\cellx2\\intbl a\\cell b\\cell\\row"
+       "\\trowd\\clvmrg\\clmgf\\cellx1\\clvmrg\\clmrg\\cellx2\\intbl a\\cell b\\cell\\row}",
+       "|a b|a b|a b| 3x2"},
+      // A border word after a header opened between the cell's border and its style.
+      {"header inside a cell border",
+       "{\\rtf1 \\trowd\\clbrdrt{\\header\\brdrs\\brdrw10}\\brdrs{\\header\\clbrdrl}\\brdrs x}", "x", 0, ""},
+      {"parts and fields inside each other",
+       "{\\rtf1 {\\header {\\footer {\\header x}}}{\\field{\\field{\\*\\fldinst{\\field PAGE}}}}}", "1", 0, "", ""},
+      {"control characters as unicode", "{\\rtf1 a\\u2 ?b\\u9 ?c\\u10 ?d\\u13 ?e\\u-65535 ?f}", "ab\tc d e?f"},
+      // A paragraph separator is a paragraph; an object mark without its object and frame marks are no text.
+      {"the document's own marks as unicode", "{\\rtf1 a\\u8233 ?b\\u-560 ?c\\u-559 ?d\\u-4 ?e}", "a|bcde"},
+      {"font and colour tables with bad entries",
+       "{\\rtf1 {\\fonttbl{\\f0 A;}\\f99999999999;}{\\colortbl\\red999;;;}\\f0\\cf-1\\cf99 x}", "x"},
+  };
+  for (const auto &c : cases) {
+    QTextDocument doc;
+    TRtfParts parts;
+    ASSERT_TRUE(ReadRtf(c.Rtf, doc, &parts)) << c.Name;
+    EXPECT_EQ(Shape(doc), c.Shape) << c.Name;
+    EXPECT_EQ(Images(doc).size(), size_t(c.Images)) << c.Name;
+    EXPECT_EQ(PartText(parts.Header), c.Header) << c.Name;
+    EXPECT_EQ(PartText(parts.Footer), c.Footer) << c.Name;
+    ExpectWritable(doc, parts, c.Rtf);
+    ExpectSameTextInserted(doc, c.Rtf);
+  }
+}
+
+// A row of 2000 cells keeps the table's width in bounds and every cell's text.
+TEST(RtfReader, RowOfTooManyCellsKeepsEveryCellsText) {
+  const QByteArray rtf = "{\\rtf1 \\trowd" + QByteArray(2000, 'x').replace("x", "\\cellx100") + "\\intbl " +
+                         QByteArray(2000, 'x').replace("x", "a\\cell ") + "\\row}";
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(rtf, doc));
+  QTextTable *table = FirstTable(doc);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rows(), 1);
+  EXPECT_EQ(table->columns(), 63);
+  EXPECT_EQ(Letters(doc), QString(2000, QLatin1Char('a')));
+}
+
+// Random bytes and random control words: the reader returns a document that
+// can be written and read back the same, and inserting gives the same text.
+TEST(RtfReader, RandomInputGivesWritableDocuments) {
+  static const char *tokenWords[] = {"{",           "}",          "\\par ",    "\\cell ",     "\\row ",   "\\trowd ",
+                                     "\\cellx500 ", "\\intbl ",   "\\pict ",   "\\pngblip ",  "\\*",      "\\field ",
+                                     "\\fldinst ",  "\\fldrslt ", "\\header ", "\\b ",        "\\'e8",    "\\u-3000 ",
+                                     "\\bin3 ",     "x",          "\\page ",   "\\clmgf ",    "\\clmrg ", "\\clvmgf ",
+                                     "\\clvmrg ",   "\\fonttbl ", "\\f1 ",     "\\colortbl ", ";",        "\\uc2 ",
+                                     "\\trhdr ",    "\\tab ",     "\\pard "};
   std::mt19937 random(12345);
   for (int i = 0; i < 200; ++i) {
     QByteArray bytes = "{\\rtf1 ";
     const int length = int(random() % 3000);
     for (int j = 0; j < length; ++j)
       bytes.append(char(random() % 256));
-    inputs.push_back(bytes);
     // Random control words and braces find more than random bytes.
-    static const char *tokenWords[] = {"{",           "}",          "\\par ",    "\\cell ",     "\\row ",   "\\trowd ",
-                                       "\\cellx500 ", "\\intbl ",   "\\pict ",   "\\pngblip ",  "\\*",      "\\field ",
-                                       "\\fldinst ",  "\\fldrslt ", "\\header ", "\\b ",        "\\'e8",    "\\u-3000 ",
-                                       "\\bin3 ",     "x",          "\\page ",   "\\clmgf ",    "\\clmrg ", "\\clvmgf ",
-                                       "\\clvmrg ",   "\\fonttbl ", "\\f1 ",     "\\colortbl ", ";",        "\\uc2 ",
-                                       "\\trhdr ",    "\\tab ",     "\\pard "};
     QByteArray tokens = "{\\rtf1 ";
     for (int j = 0; j < 400; ++j)
       tokens.append(tokenWords[random() % (sizeof tokenWords / sizeof *tokenWords)]);
-    inputs.push_back(tokens);
+    for (const QByteArray &input : {bytes, tokens}) {
+      QTextDocument doc;
+      TRtfParts parts;
+      ASSERT_TRUE(ReadRtf(input, doc, &parts));
+      ExpectWritable(doc, parts, input);
+      ExpectSameTextInserted(doc, input);
+    }
   }
-  for (const QByteArray &input : inputs) {
-    QTextDocument doc;
-    TRtfParts parts;
-    ReadRtf(input, doc, &parts);
-    QTextCursor c(&doc);
-    InsertRtf(input, c);
-  }
-  SUCCEED();
 }
 
 TEST(RtfReader, ReadsALargeDocument) {

@@ -5,9 +5,10 @@
 #include "storage/helpers/unRtfHlavicka.h"
 #include "ui/rtf/uRtf.h"
 
+#include "tests/ui/rtf/RtfTestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
@@ -19,9 +20,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-
-// Failures show text, not UTF-16 units.
-static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -133,14 +131,6 @@ QString CellText(const QTextTableCell &cell) {
   QTextCursor c = cell.firstCursorPosition();
   c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
   return c.selectedText();
-}
-
-QByteArray Png(const QImage &img) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  img.save(&buffer, "PNG");
-  return bytes;
 }
 
 QList<QTextImageFormat> Images(const QTextDocument &doc) {

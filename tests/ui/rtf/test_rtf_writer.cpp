@@ -2,9 +2,10 @@
 
 #include "ui/rtf/uRtf.h"
 
+#include "tests/ui/rtf/RtfTestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -38,11 +39,7 @@ QByteArray BodyOf(const QByteArray &rtf) {
 QByteArray Png(int w, int h, QColor color) {
   QImage img(w, h, QImage::Format_RGB32);
   img.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  img.save(&buffer, "PNG");
-  return bytes;
+  return ::Png(img);
 }
 
 // Every byte of RTF we write is 7-bit: 8-bit text travels as \'xx.
