@@ -4,6 +4,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/engine/unZapisSouboru.h"
 
 #include <QDir>
 #include <QFile>
@@ -734,7 +735,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
       pos += kTableHeaderSize + qint64(h.RecordSize);
     }
     zip.Finish();
-    if (!target.commit())
+    if (!FlushAndCommit(target))
       RaiseWriteError(target);
   } catch (...) {
     try {

@@ -3,6 +3,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/engine/unZapisSouboru.h"
 #include "storage/helpers/unFormat.h"
 
 #include <QDateTime>
@@ -168,7 +169,7 @@ void WriteSettingsString(const QString &ident, const QString &value) {
   // A full disk must not put the file's beginning in its place: commit does not
   // see a write that failed when closing flushed it.
   const QByteArray bytes = ToCp1250(lines.join(ini.Eol) + ini.Eol);
-  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+  if (file.write(bytes) != bytes.size() || !FlushAndCommit(file))
     cannotWrite();
 }
 

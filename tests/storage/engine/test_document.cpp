@@ -556,6 +556,35 @@ TEST_F(SavedDocument, SaveOnAFullDiskLeavesTheOldDocumentAndItsBackup) {
   EXPECT_EQ(FEngine.ReadString(1), incompressible);
 }
 
+// The last bytes of a save leave the write buffer only at close; a disk that
+// fills just then must not replace the document with its beginning.
+TEST_F(SavedDocument, SaveCutShortInItsLastBytesLeavesTheOldDocument) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  for (const int size : {600, 3000, 40000}) {
+    TTableBuilder table = doc.Table(1);
+    table.String(1, RandomBytes(size, size)).Int(2, 3);
+    table.Write();
+    const QString whole = TestPath(UniqueName(".whole"));
+    FEngine.SaveFile(whole);
+    const qint64 wholeSize = QFileInfo(whole).size();
+    QFile::remove(whole);
+    QFile::remove(TestPath(UniqueName(".bak")));
+
+    const QString target = TestPath(UniqueName(".vad"));
+    const QByteArray previous = "the previous document";
+    WriteAll(target, previous);
+    {
+      TFileSizeLimit limit(rlim_t(wholeSize - 10));
+      ASSERT_TRUE(limit.Active());
+      EXPECT_THROW(FEngine.SaveFile(target), Exception) << size;
+    }
+    EXPECT_EQ(ReadAll(target), previous) << size;
+    const QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
+    EXPECT_EQ(left, QStringList{UniqueName(".vad")}) << size;
+    ASSERT_TRUE(FEngine.Opened());
+  }
+}
+
 TEST_F(SavedDocument, SaveOfADamagedWorkingFileLeavesTheOldDocument) {
   TDocumentBuilder doc(FEngine, UniqueName(".va"));
   doc.Table(1).Int(1, 2).Write();
