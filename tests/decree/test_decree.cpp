@@ -7,6 +7,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamPredpisu.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ namespace {
 
 class DecreeTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 const std::vector<int> kRegimeIds = {99990801, 99990805, 99990901, 99991001, 100001004};
@@ -128,7 +128,7 @@ const TOrderCase kOrderCases[] = {
 
 TEST_F(DecreeTest, OrderingPredicatesFollowTheRegimeRule) {
   for (const TOrderCase &c : kOrderCases) {
-    CurrentDecreeId = c.InForce;
+    Document.Decree(c.InForce);
     EXPECT_EQ(Ask(c.Op, c.Argument), c.Expected)
         << "in force " << c.InForce << ", " << OpName(c.Op) << "(" << c.Argument << ")";
   }
@@ -139,7 +139,7 @@ TEST_F(DecreeTest, AtLeastIsNotEarlierAndLaterIsAtLeastButNotCurrent) {
   ids.push_back(0);
   ids.push_back(kGuidelineDecree.Id);
   for (int inForce : ids) {
-    CurrentDecreeId = inForce;
+    Document.Decree(inForce);
     for (int x : ids) {
       EXPECT_EQ(IsDecreeAtLeast(x), !IsDecreeEarlierThan(x)) << inForce << " vs " << x;
       EXPECT_EQ(IsDecreeLaterThan(x), IsDecreeAtLeast(x) && !IsCurrentDecree(x)) << inForce << " vs " << x;
@@ -149,7 +149,7 @@ TEST_F(DecreeTest, AtLeastIsNotEarlierAndLaterIsAtLeastButNotCurrent) {
 
 TEST_F(DecreeTest, ADecreeInForceIsEarlierThanEveryRegime) {
   for (const TRegisterEntry &d : kDecreeRegister) {
-    CurrentDecreeId = d.Id;
+    Document.Decree(d.Id);
     for (int regime : kRegimeIds) {
       EXPECT_TRUE(IsDecreeEarlierThan(regime)) << d.Id << " vs " << regime;
       EXPECT_FALSE(IsDecreeAtLeast(regime)) << d.Id << " vs " << regime;
@@ -159,7 +159,7 @@ TEST_F(DecreeTest, ADecreeInForceIsEarlierThanEveryRegime) {
 
 TEST_F(DecreeTest, ARegimeInForceIsLaterThanTheDecreesBefore460of2009AndEarlierThanTheOthers) {
   for (int regime : kRegimeIds) {
-    CurrentDecreeId = regime;
+    Document.Decree(regime);
     for (const TRegisterEntry &d : kDecreeRegister) {
       const bool before460 = d.Id < 20090460;
       EXPECT_EQ(IsDecreeLaterThan(d.Id), before460) << regime << " vs " << d.Name;
@@ -173,7 +173,7 @@ TEST_F(DecreeTest, AtLeastTheFirstRegimeIsTheRegimeTest) {
   std::vector<int> ids = AllRegisterIds();
   ids.push_back(0);
   for (int id : ids) {
-    CurrentDecreeId = id;
+    Document.Decree(id);
     EXPECT_EQ(IsDecreeAtLeast(99990801), IsPrinciplesRegimeInForce()) << id;
     EXPECT_EQ(IsPrinciplesRegimeInForce(), id >= 99990801) << id;
   }
@@ -183,9 +183,9 @@ TEST_F(DecreeTest, AtLeastTheFirstRegimeIsTheRegimeTest) {
 
 TEST_F(DecreeTest, StatePropertyRegimeAndBrokerDocument) {
   EXPECT_FALSE(HasStatePropertyRegime());
-  CurrentRegimeId = 100001004;
+  Document.Regime(100001004);
   EXPECT_TRUE(HasStatePropertyRegime());
-  CurrentRegimeId = 0;
+  Document.Regime(0);
   EXPECT_FALSE(HasStatePropertyRegime());
 
   const struct {
@@ -193,7 +193,7 @@ TEST_F(DecreeTest, StatePropertyRegimeAndBrokerDocument) {
     bool Broker;
   } cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {5, true}, {6, false}};
   for (const auto &c : cases) {
-    CurrentDocumentType = c.DocumentType;
+    Document.DocumentType(c.DocumentType);
     EXPECT_EQ(IsBrokerDocument(), c.Broker) << c.DocumentType;
   }
 }
@@ -226,7 +226,7 @@ const TCompositeCase kCompositeCases[] = {
 
 TEST_F(DecreeTest, CompositeTests) {
   for (const TCompositeCase &c : kCompositeCases) {
-    CurrentDecreeId = c.InForce;
+    Document.Decree(c.InForce);
     EXPECT_EQ(IsDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
     EXPECT_EQ(IsPondDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
     EXPECT_EQ(IsBuildingDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
@@ -240,7 +240,7 @@ TEST_F(DecreeTest, CompositeTests) {
 
 TEST_F(DecreeTest, RegimesAreAtLeast3of2008YetNotWithoutRegime) {
   for (int regime : kRegimeIds) {
-    CurrentDecreeId = regime;
+    Document.Decree(regime);
     EXPECT_TRUE(IsDecreeAtLeast(20080003)) << regime;
     EXPECT_FALSE(IsDecreeAtLeast3of2008NoRegime()) << regime;
   }
@@ -303,7 +303,7 @@ TEST_F(DecreeTest, SaleabilityCoefficientsStartAtOneWithTheNameOfNoArea) {
 TEST_F(DecreeTest, SaleabilityCoefficientsAreOneAndTheAreaNameKeptWhereNoKpFileIsRead) {
   const int decrees[] = {0, 19880182, 19940178, 19950295, 20130441, 20140199, 20150345, 20160053};
   for (int decree : decrees) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     KpValues.fill(0.85);
     KpAreaName = QStringLiteral("Praha 1");
     LoadSaleabilityCoefficients(3);
@@ -316,7 +316,7 @@ TEST_F(DecreeTest, SaleabilityCoefficientsAreOneAndTheAreaNameKeptWhereNoKpFileI
 TEST_F(DecreeTest, SaleabilityCoefficientsAreResetBeforeAKpFileIsConsulted) {
   const int decrees[] = {19970279, 20080003, 20120450, 99990801, 99991001};
   for (int decree : decrees) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     KpValues.fill(0.85);
     LoadSaleabilityCoefficients(-2);
     for (double kp : KpValues)

@@ -10,6 +10,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
+#include "tests/support/DocumentState.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -66,9 +67,8 @@ std::vector<QString> Texts(const TStringList &List) {
 
 class ListsTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
-  static void InForce(int DecreeId) { CurrentDecreeId = DecreeId; }
+  void InForce(int DecreeId) { Document.Decree(DecreeId); }
+  TDocumentState Document;
 };
 
 // A combo that counts the change signals a fill must not send.

@@ -9,6 +9,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -85,15 +86,11 @@ std::ostream &operator<<(std::ostream &os, const TCell &c) {
 class ReapplyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
-    CurrentDocumentType = 1;
-    CurrentDecreeId = k441of2013;
+    Document.DocumentType(1);
+    Document.Decree(k441of2013);
     CalcPrecision = 3;
   }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
 
   // Item tables are made with the element table and, when given, the
   // analysis table; the item's table is then the current one.
@@ -169,6 +166,7 @@ protected:
     return {E().ReadText(kElementTable, QStringLiteral("?"), col, row), E().ReadDouble(kElementTable, -99, col, row)};
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("reapply.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("reapply.va")};
   TFakeComputations calc;
@@ -279,7 +277,7 @@ TEST_F(ReapplyTest, ClassesPartsAndCostsGiveTheAdjustedShares) {
        }},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder t = Item(1006);
     GarageType0(t);
     AddElements(t, elements);
@@ -636,7 +634,7 @@ TEST_F(ReapplyTest, DispatchComposesTheTypeOfEachKind) {
       {"flat of another house kind", 1011, k441of2013, {}, {{4124, 3}}, 0.9, {}, 0},
   };
   for (const TDispatchCase &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder t = Item(c.Kind);
     for (const auto &[ident, v] : c.Doubles)
       t.Double(ident, v);

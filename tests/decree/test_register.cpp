@@ -4,6 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamyWidgets.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "ui/controls/uComboBoxV.h"
 
 #include <QComboBox>
@@ -110,7 +111,7 @@ TEST(RegisterDecreeList, AStoredIdFindsItsEntryAgainAfterARefill) {
 }
 
 TEST(RegisterOrder, RegimesInForceSortBetweenTheDecreesAroundTheChangeOf2009) {
-  const int saved = CurrentDecreeId;
+  TDocumentState document;
   enum TOp { Earlier, Later, AtLeast };
   const struct {
     int InForce;
@@ -124,11 +125,10 @@ TEST(RegisterOrder, RegimesInForceSortBetweenTheDecreesAroundTheChangeOf2009) {
       {20160053, AtLeast, 99990801, false},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.InForce;
+    document.Decree(c.InForce);
     const bool got = c.Op == Earlier ? IsDecreeEarlierThan(c.Argument)
                      : c.Op == Later ? IsDecreeLaterThan(c.Argument)
                                      : IsDecreeAtLeast(c.Argument);
     EXPECT_EQ(got, c.Expected) << c.InForce << " op " << c.Op << " " << c.Argument;
   }
-  CurrentDecreeId = saved;
 }

@@ -5,6 +5,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,10 @@ constexpr int kRegime = 99990801;
 class SharesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
-    CurrentDocumentType = 1;
-    CurrentDecreeId = k441of2013;
+    Document.DocumentType(1);
+    Document.Decree(k441of2013);
   }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 // ---------------------------------------------------------------- outcome of a lookup
@@ -136,13 +136,13 @@ TEST_F(SharesTest, ElementNameTablesHaveTheirFamilySpecificRows) {
 
 TEST_F(SharesTest, HallElementNineLosesCeramicOnlyUnder364of2010) {
   QStringList names{QStringLiteral("stale")};
-  CurrentDecreeId = 20110387;
+  Document.Decree(20110387);
   FillHallElementNames(names);
   ASSERT_EQ(names.size(), 30);
   EXPECT_EQ(names[8], QStringLiteral("Vnitřní obklady keramické"));
   EXPECT_EQ(names[0], QStringLiteral("Základy a vybavení"));
 
-  CurrentDecreeId = 20100364;
+  Document.Decree(20100364);
   FillHallElementNames(names);
   ASSERT_EQ(names.size(), 30);
   EXPECT_EQ(names[8], QStringLiteral("Vnitřní obklady "));
@@ -191,7 +191,7 @@ TEST_F(SharesTest, RegisterHoldsEveryTableOfTheDecreesOnce) {
 // band, and answers with its values or as a missing table, never SYS001.
 TEST_F(SharesTest, EveryRegisteredTableIsReachedByItsLookup) {
   for (const TShareTableKey &t : AllShareTables()) {
-    CurrentDecreeId = DecreeOfBand(t.Band);
+    Document.Decree(DecreeOfBand(t.Band));
     const TOutcome o = Lookup(t.Family, t.Key, t.Band == TShareBand::From540of2002Variant);
     const std::string what = ShareTableDescription(t).toStdString();
     if (IsShareTableAvailable(t)) {
@@ -225,10 +225,10 @@ TEST_F(SharesTest, EveryRegisteredTableIsReachedByItsLookup) {
 
 // The values that the program carries, element by element.
 TEST_F(SharesTest, CarriedTablesHoldTheDecreeValues) {
-  CurrentDecreeId = k338of2001;
+  Document.Decree(k338of2001);
   const std::vector<double> jOld = *Shares(Lookup(TShareFamily::Building, 1950));
   const std::vector<double> houseOld = *Shares(Lookup(TShareFamily::FamilyHouse, 0));
-  CurrentDecreeId = k441of2013;
+  Document.Decree(k441of2013);
   const std::vector<double> jNew = *Shares(Lookup(TShareFamily::Building, 1950));
   const std::vector<double> houseNew = *Shares(Lookup(TShareFamily::FamilyHouse, 0));
 
@@ -317,7 +317,7 @@ TEST_F(SharesTest, BandAndKeyChoice) {
       {"minor 8", k441of2013, F::MinorBuilding, 8, false, true, {}, 0},
   };
   for (const TBandCase &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const TOutcome o = Lookup(c.Family, c.Key, c.Variant);
     if (c.Sys001) {
       EXPECT_TRUE(IsSys001(o)) << c.Name;
@@ -337,20 +337,20 @@ TEST_F(SharesTest, BandAndKeyChoice) {
 
 TEST_F(SharesTest, TypesSharingATableGiveEqualArrays) {
   for (int decree : {k338of2001, k441of2013}) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     EXPECT_EQ(*Shares(Lookup(TShareFamily::FamilyHouse, 0)), *Shares(Lookup(TShareFamily::FamilyHouse, 2)));
   }
   // Before 540/2002 the variant does not count; from it on it picks another table.
-  CurrentDecreeId = k338of2001;
+  Document.Decree(k338of2001);
   EXPECT_EQ(Missing(Lookup(TShareFamily::MinorBuilding, 0, true))->Table,
             Missing(Lookup(TShareFamily::MinorBuilding, 0, false))->Table);
-  CurrentDecreeId = k441of2013;
+  Document.Decree(k441of2013);
   EXPECT_NE(*Shares(Lookup(TShareFamily::MinorBuilding, 0, true)),
             *Shares(Lookup(TShareFamily::MinorBuilding, 0, false)));
 }
 
 TEST_F(SharesTest, MissingTableMessageNamesFamilyTypeAndBand) {
-  CurrentDecreeId = k441of2013;
+  Document.Decree(k441of2013);
   try {
     TObjemy16 s{};
     GetGarageElementShares(6, s);
@@ -359,7 +359,7 @@ TEST_F(SharesTest, MissingTableMessageNamesFamilyTypeAndBand) {
     EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro garáže typu 6 (tabulka typu "
                                           "4) (od vyhlášky 540/2002 Sb.) nejsou v programu k dispozici !"));
   }
-  CurrentDecreeId = 19970279;
+  Document.Decree(19970279);
   try {
     TObjemy30 s{};
     GetBuildingElementShares(2740, s);
@@ -390,8 +390,8 @@ TEST_F(SharesTest, CurrencyWordFollowsDocumentDecreeAndForcedCrowns) {
       {1, 19940178, false, "Kč"},  {1, kRegime, false, "Kč"}, {1, 19920611, false, "Kčs"},
   };
   for (const auto &c : cases) {
-    CurrentDocumentType = c.DocumentType;
-    CurrentDecreeId = c.Decree;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
     CurrentForceKc = c.ForceKc;
     EXPECT_EQ(GetCurrencyName(), QString::fromUtf8(c.Expected)) << c.Decree << ' ' << c.ForceKc;
   }
@@ -428,7 +428,7 @@ TEST_F(SharesTest, UnitSuffixes) {
     GetUnitSuffix(c.Code, c.Bracketed, text);
     EXPECT_EQ(text, c.Expected) << c.Code << ' ' << c.Bracketed;
   }
-  CurrentDecreeId = 19910393;
+  Document.Decree(19910393);
   EXPECT_EQ(UnitSuffix(6), nb + QStringLiteral("Kčs/m3"));
   EXPECT_EQ(UnitSuffix(5, true), QStringLiteral("[Kčs/m2]"));
 }

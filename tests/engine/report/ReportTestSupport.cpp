@@ -44,27 +44,11 @@ QByteArray RenderMarkup(std::initializer_list<TMarkupLine> Lines) { return Rende
 
 // ---------------------------------------------------------------- globals
 
-TReportGlobalsGuard::TReportGlobalsGuard()
-    : FStream(CurrentReportStream), FPageBreak(PageBreakWritten), FColours(ReportColourIndexes), FWindow(ReportWindow),
-      FTable(StylTabulky), FStyle(ReportStyle), FFontSize(DocumentFontSize), FSuppress(SuppressReportText),
-      FRunning(ReportRunning), FDecree(CurrentDecreeId), FType(CurrentDocumentType), FForceKc(CurrentForceKc),
-      FDecimalSeparator(DecimalSeparatorChoice), FPrecision(CalcPrecision) {}
+TReportGlobalsGuard::TReportGlobalsGuard() : FTable(StylTabulky) {}
 
 TReportGlobalsGuard::~TReportGlobalsGuard() {
-  CurrentReportStream = FStream;
-  PageBreakWritten = FPageBreak;
-  ReportColourIndexes = FColours;
-  ReportWindow = FWindow;
+  FValuation.Restore();
   StylTabulky = FTable;
-  ReportStyle = FStyle;
-  DocumentFontSize = FFontSize;
-  SuppressReportText = FSuppress;
-  ReportRunning = FRunning;
-  CurrentDecreeId = FDecree;
-  CurrentDocumentType = FType;
-  CurrentForceKc = FForceKc;
-  DecimalSeparatorChoice = FDecimalSeparator;
-  CalcPrecision = FPrecision;
 }
 
 TStreamCapture::TStreamCapture() : FSaved(CurrentReportStream) {
@@ -93,17 +77,11 @@ QByteArray MarkupLineFixture::Line(const QString &Text, const QByteArray &Prefix
 }
 
 void ReportStreamFixture::SetUp() {
-  ResetDocumentGlobals();
   SuppressReportText = false;
   StylTabulky = TStylTabulky();
   ReportColourIndexes = FColours;
   stream.open(QIODevice::ReadWrite);
   CurrentReportStream = &stream;
-}
-
-void ReportStreamFixture::TearDown() {
-  CurrentReportStream = nullptr;
-  ResetDocumentGlobals();
 }
 
 void ReportStreamFixture::ClearStream() {

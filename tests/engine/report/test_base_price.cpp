@@ -35,8 +35,8 @@ protected:
   void SetUp() override {
     ReportDocumentFixture::SetUp();
     DecimalSeparatorChoice = 1;
-    CurrentDocumentType = 1;
-    CurrentDecreeId = 20130441;
+    Document.DocumentType(1);
+    Document.Decree(20130441);
     CalcPrecision = 3;
     ReportStyle = TStylOceneni();
   }
@@ -120,7 +120,7 @@ TEST_F(BasePriceTest, FamilyHousePricePerCubicMetre) {
       {20070076, {0, 0, 0, 2, 2}, 2371.295},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1003);
     AddHouse(table, c.House);
     Make(table);
@@ -141,7 +141,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseIsConvertedToSquareMetres) {
       {20120450, 1, true, 10534}, {20160053, 1, true, 10076},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1011);
     AddHouse(table, {});
     table.Int(4136, c.UnitKind).Int(4250, c.Garage ? 1 : 0);
@@ -177,7 +177,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseBlock) {
 }
 
 TEST_F(BasePriceTest, RowHouseUnderARegime) {
-  CurrentDecreeId = kRegime;
+  Document.Decree(kRegime);
   TTableBuilder table = Item(1003);
   AddHouse(table, {0, 3, 0, 0, 2});
   Make(table);
@@ -208,7 +208,7 @@ TEST_F(BasePriceTest, ClassificationLinesByDecree) {
       {20090460, "CZ-CC112", "112", true}, {20130441, "CZ-CC 1122 ", "1122", true}, {kRegime, "112", nullptr, true},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1003);
     AddHouse(table, {});
     table.Text(4254, QString::fromUtf8(c.Typed));
@@ -254,7 +254,7 @@ TEST_F(BasePriceTest, MissingChoiceStopsBeforeAnyLine) {
     table.Int(ident, 0).Text(ident, QStringLiteral("x"));
   Make(table);
   EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), 2290);
-  CurrentDecreeId = 20070076;
+  Document.Decree(20070076);
   EXPECT_THROW(WriteFamilyHouseBasePrice(true), Exception);
 }
 
@@ -307,7 +307,7 @@ TEST_F(BasePriceTest, FlatBasePrice) {
       {20130441, -1, 0, 2000, false, false, 0},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1011);
     AddFlat(table, c.Location, c.UnitKind, 0, c.X);
     AddHouse(table, {});
@@ -413,7 +413,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
         {QString(), {}}}},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1011);
     AddFlat(table, c.Location, c.UnitKind, c.Purpose, c.X);
     table.Int(4250, c.Garage ? 1 : 0);
@@ -425,7 +425,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
 
 TEST_F(BasePriceTest, ClassificationCodeTables) {
   for (const int decree : {19950295, 20020540, 20080003, 20080456, 20090460, 20120450, 20130441, kRegime}) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     EXPECT_EQ(SkpCodeOfBuildingType(0), QStringLiteral("46.21.18.1..1")) << decree;
     EXPECT_EQ(SkpCodeOfBuildingType(-1), QString()) << decree;
     EXPECT_EQ(SkpCodeOfBuildingType(24), QString()) << decree;
@@ -451,7 +451,7 @@ TEST_F(BasePriceTest, ClassificationCodeTables) {
       {kRegime, 18, "46.21.15.3.1", "", "", ""},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_EQ(SkpCodeOfBuildingType(c.Index), QLatin1String(c.Skp)) << c.Decree << " " << c.Index;
     EXPECT_EQ(CzCcCodeOfBuildingType(c.Index), QLatin1String(c.CzCc)) << c.Decree << " " << c.Index;
     EXPECT_EQ(SkpCodeOfHallType(c.Index), QLatin1String(c.HallSkp)) << c.Decree << " " << c.Index;
@@ -476,7 +476,7 @@ TEST_F(BasePriceTest, ItemBasePriceWithoutText) {
       {1006, 1, 0, 0, 1375},    {1006, 2, 5, 3, 1108.8},  {1006, 3, 1, 0, 1045},   {1006, 4, 0, 0, 0},
       {1006, 0, 4, 1, 1296.75}, {1011, 0, 0, 0, 7655.78}, {1010, 0, 0, 0, 0},      {1080, 0, 0, 0, 0},
   };
-  CurrentDecreeId = 19950295;
+  Document.Decree(19950295);
   for (const auto &c : cases) {
     TTableBuilder table = Item(c.Kind);
     AddHouse(table, {c.Construction, c.Type, 0, c.Attic});
@@ -517,7 +517,7 @@ TEST_F(BasePriceTest, NothingIsWrittenWithoutStreamOrWhenSuppressed) {
   table.Int(4250, 1);
   Make(table);
   for (const int decree : {20130441, 20070076}) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     const double house = WriteFamilyHouseBasePrice(true);
     const double flat = WriteFlatBasePrice();
     EXPECT_FALSE(Taken().isEmpty());

@@ -71,8 +71,8 @@ protected:
     CurrentReportStream = nullptr;
     ResetItemHeadingState();
     ResetUserTextState();
-    CurrentDocumentType = 1;
-    CurrentDecreeId = k441of2013;
+    Document.DocumentType(1);
+    Document.Decree(k441of2013);
     CalcPrecision = 3;
     CurrentCompleteK4 = false;
     ReportRunning = false;
@@ -177,7 +177,7 @@ TEST_F(K4Test, CoefficientFromTheConstructionTable) {
       {"surplus by cost", k441of2013, {{-1, "Krb", 0.0, {}, 100, 19600}}, 1.02, 1000, Building},
   };
   for (const TK4Case &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(c.Kind, c.Rows, c.More);
     EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), RoundToDecimals(5, c.K4)) << c.Name;
   }
@@ -321,7 +321,7 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
       {"engineering structure", 1002, k441of2013, {}, {1, "1. Základy", 0.05, 4, 100, 1000}, true, 0, 0, "", ""},
   };
   for (const TShareCase &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(c.Kind, {{1, "1. Základy", 0.3, 1}, c.Row}, c.More);
     QString name = QStringLiteral("stale"), text = QStringLiteral("stale");
     double divisor = -1;
@@ -397,7 +397,7 @@ TEST_F(K4Test, SizeCoefficients) {
       {"family house", 1003, k441of2013, 3, 110, 0.9, 1, 1, 1},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(c.Kind, {}, [&](TTableBuilder &t) {
       t.Double(4102, c.Height).Double(4103, c.Area).Double(4098, c.Construction);
     });
@@ -434,7 +434,7 @@ TEST_F(K4Test, MeasureRuleCodes) {
       {k338of2001, 2, old},   {kRegime, 2, old},         {kRegime, 0, old},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_EQ(GetMeasureRuleCodes(c.Location), c.Codes) << c.Decree << " " << c.Location;
   }
 }
@@ -494,7 +494,7 @@ TEST_F(K4Test, ExplanationByDecree) {
       {k450of2012, true, "je-li ve stavb", "1.852\\tab"},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     ResetItemHeadingState();
     const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 3}});
     StartText();
@@ -573,7 +573,7 @@ TEST_F(K4Test, WarningsOfTheTable) {
   ReportRunning = true;
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(1000, c.Rows, Building, QStringLiteral("Dům"));
     Valuation::ComputeEquipmentCoefficientK4(item);
     ASSERT_EQ(ui.Messages.size(), qsizetype(c.Messages.size())) << c.Name;
@@ -589,7 +589,7 @@ TEST_F(K4Test, WarningsOfTheTable) {
 
 TEST_F(K4Test, NoWarningsOutsideAReport) {
   TScriptedUserInterface ui;
-  CurrentDecreeId = k338of2001;
+  Document.Decree(k338of2001);
   const int item = MakeItem(1000, {{1, "1. Základy", 0.05, 4, 100, 98000}}, Building);
   Valuation::ComputeEquipmentCoefficientK4(item);
   WarnEquipmentCoefficientRange(item, 2);
@@ -631,7 +631,7 @@ TEST_F(K4Test, EnteredCoefficientLine) {
   };
   ReportRunning = true;
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(1005, {}, {}, QStringLiteral("Kůlna"));
     TScriptedUserInterface ui;
     StartText();
@@ -655,8 +655,8 @@ TEST_F(K4Test, EnteredCoefficientGolden) {
 // ---------------------------------------------------------------- share re-application
 
 TEST_F(K4Test, ReappliedSharesGiveTheComputedK4) {
-  InstallBuildingComputations();
   TBuildingComputationsGuard restore(BuildingComputations);
+  InstallBuildingComputations();
   const int item = MakeItem(1000, {{1, "1. Základy", 0.5, 3}, {2, "2. Zdivo", 0.1, 1}}, [](TTableBuilder &t) {
     Building(t);
     t.Double(4099, 1950).Bool(4116, true).Bool(4117, false);

@@ -48,8 +48,8 @@ protected:
   void SetUp() override {
     ReportDocumentFixture::SetUp();
     DecimalSeparatorChoice = 1;
-    CurrentDocumentType = 1;
-    CurrentDecreeId = k441of2013;
+    Document.DocumentType(1);
+    Document.Decree(k441of2013);
     CalcPrecision = 3;
     ReportStyle = TStylOceneni();
     ReportStyle.Tabulky = false;
@@ -126,7 +126,7 @@ TEST_F(MeasurementsTest, RoomKindsFollowTheDecree) {
       {kRegime, 5, 0, false, false, ""},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const QVector<TKoeficient> kinds = ZjistiKoeficienty();
     int found = 0;
     for (const TKoeficient &k : kinds) {
@@ -140,7 +140,7 @@ TEST_F(MeasurementsTest, RoomKindsFollowTheDecree) {
     // An id is never listed twice under one decree.
     EXPECT_EQ(found, c.Listed ? 1 : 0) << c.Decree << " " << c.ID;
   }
-  CurrentDecreeId = kRegime;
+  Document.Decree(kRegime);
   EXPECT_EQ(ZjistiKoeficienty().size(), 18);
 }
 
@@ -177,7 +177,7 @@ TEST_F(MeasurementsTest, CoefficientGroupCaptionsFollowTheDecree) {
        QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,")},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_EQ(TextZkoseneProstory(), c.Sloping) << c.Decree;
     EXPECT_EQ(TextLodzie(), c.Loggias) << c.Decree;
     EXPECT_EQ(TextBalkony(), c.Balconies) << c.Decree;
@@ -430,7 +430,7 @@ TEST_F(MeasurementsTest, RoomTableWithoutTextOnlyCounts) {
 }
 
 TEST_F(MeasurementsTest, RoomTableUnderARegimeUsesItsOwnIds) {
-  CurrentDecreeId = kRegime;
+  Document.Decree(kRegime);
   TTableBuilder table = Item(1011);
   AddGrid(table, 4386, 4,
           {{0, 1, QStringLiteral("Pokoj"), 0},
@@ -548,7 +548,7 @@ TEST_F(MeasurementsTest, MoralWearOnlyFromDecree441of2013WhenAsked) {
       {20160053, true, 150, 0},     {kRegime, true, 15, 200000},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item();
     table.Int(4397, c.Applies ? 1 : 0).Double(4397, c.Percent);
     Make(table);

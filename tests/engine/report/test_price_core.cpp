@@ -63,7 +63,6 @@ void ResetCalculationState() {
 class PriceCoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     ResetCalculationState();
     ClearItemWriters();
     CreateProjectTable();
@@ -85,7 +84,6 @@ protected:
     ClearItemWriters();
     dm.IOEngine.DestroyFile();
     ResetCalculationState();
-    ResetDocumentGlobals();
   }
 
   void SetSectionSettings(int SectionId, const TDataOddilu &Data) { StoreSectionData(dm.IOEngine, SectionId, Data); }
@@ -159,6 +157,7 @@ protected:
     return QStringLiteral("(no exception)");
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("PRICECORE.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("PRICECORE.va")};
   std::vector<TVisit> Visits;
@@ -423,8 +422,7 @@ constexpr int kRegisterIds[] = {20160053, 20150345, 20140199, 20130441, 20120450
 
 class PriceCoreKindsTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 // "1000-1009 1011" as a set of kinds.
@@ -473,12 +471,12 @@ TEST_F(PriceCoreKindsTest, OfficialValuationUnderEveryDecreeOfTheRegister) {
       {1120, "1111 1111 1111 1111 111111 1111111"}, {1200, "1111 1111 1111 1111 111111 0000000"},
       {1201, "1111 1111 1111 1111 111111 0000000"},
   };
-  CurrentDocumentType = 1;
+  Document.DocumentType(1);
   for (const auto &c : cases) {
     const QString flags = QString::fromLatin1(c.Allowed).remove(QLatin1Char(' '));
     ASSERT_EQ(flags.size(), int(std::size(kRegisterIds))) << c.Kind;
     for (int i = 0; i < flags.size(); ++i) {
-      CurrentDecreeId = kRegisterIds[i];
+      Document.Decree(kRegisterIds[i]);
       EXPECT_EQ(IsItemKindAllowed(c.Kind), flags[i] == QLatin1Char('1'))
           << "kind " << c.Kind << " decree " << kRegisterIds[i];
     }
@@ -503,10 +501,10 @@ TEST_F(PriceCoreKindsTest, TheOtherDocumentTypesAllowTheirOwnKindsUnderAnyDecree
   };
   for (const auto &c : cases) {
     const std::set<int> allowed = Kinds(c.Allowed);
-    CurrentDocumentType = c.DocumentType;
-    CurrentRegimeId = c.Regime;
+    Document.DocumentType(c.DocumentType);
+    Document.Regime(c.Regime);
     for (int decree : {20160053, 20080456, 99990901, 19880182, 0}) {
-      CurrentDecreeId = decree;
+      Document.Decree(decree);
       for (int kind = 990; kind <= 1210; ++kind)
         EXPECT_EQ(IsItemKindAllowed(kind), allowed.count(kind) == 1)
             << "type " << c.DocumentType << " regime " << c.Regime << " decree " << decree << " kind " << kind;

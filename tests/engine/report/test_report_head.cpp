@@ -326,7 +326,7 @@ TEST_F(ReportHeadTest, CaptionLineStandsUnderItsPictures) {
 
 TEST_F(ReportHeadTest, CaptionsInARealTableBecomeARowAndTheTableGoesOn) {
   ReportStyle.Tabulky = true;
-  CurrentDecreeId = 20130441;
+  Document.Decree(20130441);
   BeginReportTable(1, {1400});
   StylTabulky.TypRadku = trRadekTabulky;
   StylTabulky.PocetRadkuZahlaviZapati = 0;

@@ -27,7 +27,7 @@ protected:
     ReportStyle = TStylOceneni();
     ReportStyle.Tabulky = true;
     DocumentFontSize = 10;
-    CurrentDecreeId = 20140441;
+    Document.Decree(20140441);
   }
 };
 
@@ -273,7 +273,7 @@ TEST_F(ReportTablesRows, RightTabInAJustifiedRowGivesANarrowedPair) {
 // ---------------------------------------------------------------- state
 
 TEST_F(ReportTablesState, PrinciplesRegimeKeepsTabStops) {
-  CurrentDecreeId = 99990801;
+  Document.Decree(99990801);
   BeginReportTable(1, {});
   EXPECT_FALSE(StylTabulky.RadekTabulky);
   EXPECT_EQ(Line(QStringLiteral("A\tB"), "\\pard\\tx3000\\f0 "), QByteArray("\\pard\\tx3000\\f0 A\\tab B\\par\r\n"));

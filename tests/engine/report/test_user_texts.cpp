@@ -184,9 +184,9 @@ TEST_F(UserTextsTest, DecreeTitleByDocumentTypeAndDecree) {
       {1, 0, 0, QString()},
   };
   for (const auto &c : cases) {
-    CurrentDocumentType = c.Type;
-    CurrentDecreeId = c.Decree;
-    CurrentRegimeId = c.Regime;
+    Document.DocumentType(c.Type);
+    Document.Decree(c.Decree);
+    Document.Regime(c.Regime);
     QString title = QStringLiteral("old");
     TitulVyhlasky(title);
     EXPECT_EQ(title, c.Expected) << c.Type << " " << c.Decree;
@@ -378,7 +378,7 @@ TEST_F(UserTextsTest, LoadReportIntoWindowAppendsAndFinishes) {
 
 TEST_F(UserTextsTest, RichTextInARealTableFillsOneCellAndContinuesTheShading) {
   ReportStyle.Tabulky = true;
-  CurrentDecreeId = 20130441;
+  Document.Decree(20130441);
   BeginReportTable(0, {});
   ASSERT_TRUE(StylTabulky.RadekTabulky);
   StylTabulky.IndexRadku = 4;
@@ -478,7 +478,7 @@ TEST_F(UserTextsTest, EveryPlaceholderOfTheProgramFilled) {
   InvoiceNumber = QStringLiteral("D-2");
   PreparationDate = DateToDayNumber(QDate(2024, 3, 5));
   InspectionDate = DateToDayNumber(QDate(2024, 2, 1));
-  CurrentValuationDate = DateToDayNumber(QDate(2024, 1, 31));
+  Document.ValuationDate(DateToDayNumber(QDate(2024, 1, 31)));
   CurrentCadastralAreaName = QStringLiteral("Žižkov");
   CurrentMunicipalityName = QStringLiteral("Praha");
   CurrentDistrictName = QStringLiteral("Hlavní město Praha");

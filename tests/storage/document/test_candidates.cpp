@@ -9,6 +9,7 @@
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,6 @@ TOddilPosudku Section(const QString &name, int id, int methodology) {
 class CandidatesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     CreateProjectTable();
     Sections = {Section(QStringLiteral("A"), kA, 1), Section(QStringLiteral("B"), kB, 1),
                 Section(QStringLiteral("C"), kC, 4)};
@@ -51,10 +51,7 @@ protected:
     }
     e.WriteTable(project);
   }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
 
   TItem Item(int kind, const QString &name, int section = kA, const std::vector<int> &slots = {},
              const std::function<void(TTableBuilder &)> &more = {}) {
@@ -79,6 +76,7 @@ protected:
     return v;
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("CAND.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("CAND.va")};
 };
@@ -137,12 +135,12 @@ TEST_F(CandidatesTest, RentableItemsOfOfficialSectionsWithSectionLines) {
                                       kSectionB + QStringLiteral(" Garáž")}));
   EXPECT_EQ(Objects(list), (std::vector<int>{-1, flat.Id, general.Id, SectionIDToRef(kB), garage.Id}));
 
-  CurrentDecreeId = 20000173;
+  Document.Decree(20000173);
   FillRentableItemList(list, self.Position, false);
   EXPECT_EQ(list.IndexOfObject(flat.Id), -1) << "no flats under 173/2000";
 
   // Land only: no candidate check, so an item depending on the edited one may appear.
-  CurrentDecreeId = 0;
+  Document.Decree(0);
   const TItem dependantLand = Item(1019, QStringLiteral("Zahrada závislá"), kA, {self.Id});
   FillRentableItemList(list, self.Position, true);
   EXPECT_EQ(Objects(list), (std::vector<int>{-1, general.Id, land.Id, dependantLand.Id, SectionIDToRef(kB), landB.Id}));

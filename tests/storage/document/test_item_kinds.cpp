@@ -5,6 +5,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,7 @@ TEST(ItemKinds, WorkedValues) {
 
 class GeneralItemTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
   void TearDown() override { dm.IOEngine.DestroyFile(); }
 
   TDataModuleCore dm{QStringLiteral("KINDS.va")};

@@ -7,6 +7,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +35,10 @@ struct TFakeWindows : TOknaPolozek {
 
 class ItemWindows : public ::testing::Test {
 protected:
-  void SetUp() override {
-    OknaPolozek = &FWindows;
-    FSavedDecree = CurrentDecreeId;
-    FSavedRegime = CurrentRegimeId;
-  }
-  void TearDown() override {
-    OknaPolozek = nullptr;
-    CurrentDecreeId = FSavedDecree;
-    CurrentRegimeId = FSavedRegime;
-  }
+  void SetUp() override { OknaPolozek = &FWindows; }
+  void TearDown() override { OknaPolozek = nullptr; }
+  TDocumentState Document;
   TFakeWindows FWindows;
-  int FSavedDecree = 0, FSavedRegime = 0;
 };
 
 TEST_F(ItemWindows, StoreAllSkipsWindowsWithoutTableAndFlushes) {
@@ -79,8 +72,7 @@ TEST_F(ItemWindows, BeforeDecree178Of1994TheWindowIsOnlyStored) {
   TFakeWindow window;
   // No attribute the re-application needs: touching the table would raise.
   window.Position = doc.Table(1003).Text(4097, QStringLiteral("RD")).Write();
-  CurrentRegimeId = 0;
-  CurrentDecreeId = 19930393;
+  Document.Decree(19930393);
   StoreAndRecalcConstructionTable(window);
   EXPECT_EQ(window.Stores, QVector<bool>{false});
   EXPECT_TRUE(window.Reloads.isEmpty());
@@ -91,8 +83,7 @@ TEST_F(ItemWindows, KindWithoutSharesIsOnlyStored) {
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
   TFakeWindow window;
   window.Position = doc.Table(1002).Text(4097, QStringLiteral("Stavba")).Write();
-  CurrentRegimeId = 0;
-  CurrentDecreeId = 20130441;
+  Document.Decree(20130441);
   StoreAndRecalcConstructionTable(window);
   EXPECT_EQ(window.Stores, QVector<bool>{false});
   EXPECT_TRUE(window.Reloads.isEmpty());
@@ -114,8 +105,7 @@ TEST_F(ItemWindows, BuildingWindowGetsSharesAndFollowsItsMovedTable) {
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
   TFixedK4 computations;
   TBuildingComputationsGuard guard(&computations);
-  CurrentRegimeId = 0;
-  CurrentDecreeId = 20130441;
+  Document.Decree(20130441);
   TFakeWindow window;
   window.Position = doc.Table(1000)
                         .Text(4097, QStringLiteral("Bytový dům"))

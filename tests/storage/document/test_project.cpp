@@ -6,6 +6,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 
 #include <QFile>
@@ -44,7 +45,6 @@ public:
 class ProjectTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     DM = &dm;
     static int counter = 0;
     dm.IOEngine.SetTempFileName(TestPath(QStringLiteral("project%1.va").arg(++counter)));
@@ -54,10 +54,10 @@ protected:
     dm.IOEngine.DestroyFile();
     OknoZpravy = nullptr;
     Paragrafy = nullptr;
-    ResetDocumentGlobals();
   }
   TVAIOEngine &Engine() { return dm.IOEngine; }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("project.va")};
 };
 
@@ -132,15 +132,51 @@ TDataOddilu DistinctSettings(int seed) {
 // Every field named, so that a failure says which one.
 void ExpectSameSettings(const TDataOddilu &a, const TDataOddilu &b) {
 #define SAME(f) EXPECT_EQ(a.f, b.f) << #f
-  SAME(Metodika); SAME(OceneniKDatu); SAME(Vyhlaska); SAME(PostupUZSVM); SAME(SkodaNaLese); SAME(VyhlaskaSH);
-  SAME(VecnaHodnota); SAME(ObecIndex); SAME(K5); SAME(KodKU); SAME(NazevKU); SAME(ZUJ); SAME(NazevObce);
-  SAME(NazevOkresu); SAME(PriznakyKU); SAME(KodKURozhodnyProZem); SAME(Lexikon); SAME(ZemVyhlaska);
-  SAME(PocetObyvatel); SAME(PrumZCZem); SAME(PrirazkaZem); SAME(ZCStavebnich); SAME(ZCZObyvatel);
-  SAME(ZCKoeficient); SAME(ZCPismeno); SAME(InformaceKU); SAME(NazevVyjmenovane); SAME(ZCVyjmenovane);
-  SAME(PouzitUpravy); SAME(UpravyZCStavebnich); SAME(Overeno); SAME(Nezarazovat); SAME(LegendaOddilu);
-  SAME(ZobrazovatLegendu); SAME(ZaokrouhleniOddilu); SAME(PolozkaNaNoveStrance); SAME(SamostatnaRekapitulace);
-  SAME(CeleKC); SAME(Cele10KC); SAME(KompletniK4); SAME(VynutitKc); SAME(VypocetBezKp); SAME(VypocetBezOpotr);
-  SAME(VypocetBezKpAOpotr); SAME(DilciOddil);
+  SAME(Metodika);
+  SAME(OceneniKDatu);
+  SAME(Vyhlaska);
+  SAME(PostupUZSVM);
+  SAME(SkodaNaLese);
+  SAME(VyhlaskaSH);
+  SAME(VecnaHodnota);
+  SAME(ObecIndex);
+  SAME(K5);
+  SAME(KodKU);
+  SAME(NazevKU);
+  SAME(ZUJ);
+  SAME(NazevObce);
+  SAME(NazevOkresu);
+  SAME(PriznakyKU);
+  SAME(KodKURozhodnyProZem);
+  SAME(Lexikon);
+  SAME(ZemVyhlaska);
+  SAME(PocetObyvatel);
+  SAME(PrumZCZem);
+  SAME(PrirazkaZem);
+  SAME(ZCStavebnich);
+  SAME(ZCZObyvatel);
+  SAME(ZCKoeficient);
+  SAME(ZCPismeno);
+  SAME(InformaceKU);
+  SAME(NazevVyjmenovane);
+  SAME(ZCVyjmenovane);
+  SAME(PouzitUpravy);
+  SAME(UpravyZCStavebnich);
+  SAME(Overeno);
+  SAME(Nezarazovat);
+  SAME(LegendaOddilu);
+  SAME(ZobrazovatLegendu);
+  SAME(ZaokrouhleniOddilu);
+  SAME(PolozkaNaNoveStrance);
+  SAME(SamostatnaRekapitulace);
+  SAME(CeleKC);
+  SAME(Cele10KC);
+  SAME(KompletniK4);
+  SAME(VynutitKc);
+  SAME(VypocetBezKp);
+  SAME(VypocetBezOpotr);
+  SAME(VypocetBezKpAOpotr);
+  SAME(DilciOddil);
 #undef SAME
   EXPECT_TRUE(a == b);
 }
@@ -265,8 +301,7 @@ TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
        [] { EXPECT_EQ(DocumentFontSize, 11); }},
       {"legend shown by default", [](TTableBuilder &t) { t.Text(81, QStringLiteral("legenda")); },
        [] { EXPECT_TRUE(CurrentShowLegend); }},
-      {"legend stored as hidden",
-       [](TTableBuilder &t) { t.Text(81, QStringLiteral("legenda")).Bool(85, false); },
+      {"legend stored as hidden", [](TTableBuilder &t) { t.Text(81, QStringLiteral("legenda")).Bool(85, false); },
        [] { EXPECT_FALSE(CurrentShowLegend); }},
       {"no legend", [](TTableBuilder &) {}, [] { EXPECT_FALSE(CurrentShowLegend); }},
       {"inspection defaults to the valuation date before the read", [](TTableBuilder &) {},
@@ -284,7 +319,7 @@ TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
     c.stored(table);
     table.Write();
     ResetDocumentGlobals();
-    CurrentValuationDate = 43210;
+    Document.ValuationDate(43210);
     ReadProjectHeader(-1);
     c.check();
   }
@@ -340,7 +375,10 @@ TEST_F(ProjectTest, AMissingProjectTableIsReported) {
   TTableBuilder(Engine(), 1000).Int(4097, 1).Write();
   for (auto call : {+[] { ReadProjectHeader(0); }, +[] { WriteProjectHeader(0); },
                     +[] { WritePhotoFrameSetting(true); }, +[] { WriteMessageList(); },
-                    +[] { QList<TVlastnik> l; ReadOwnerList(l); }}) {
+                    +[] {
+                      QList<TVlastnik> l;
+                      ReadOwnerList(l);
+                    }}) {
     try {
       call();
       ADD_FAILURE() << "no exception";
@@ -388,18 +426,24 @@ TEST(OwnerOrder, IsAStrictWeakOrderWithTheDocumentedOutcomes) {
     const char *right;
     bool less;
   } cases[] = {
-      {"", "A", true},           {"1. družstvo", "Adam", true}, {"Adam", "adam", true},
-      {"Zeman", "čáp", true},    {"Zeman", "Ábel", true},       {"Ábel", "adam", true},
-      {"Novák", "Adam", false},  {"ábel", "cyril", true},       {"\"Jiskra\" s.r.o.", "Bárta", true},
+      {"", "A", true},
+      {"1. družstvo", "Adam", true},
+      {"Adam", "adam", true},
+      {"Zeman", "čáp", true},
+      {"Zeman", "Ábel", true},
+      {"Ábel", "adam", true},
+      {"Novák", "Adam", false},
+      {"ábel", "cyril", true},
+      {"\"Jiskra\" s.r.o.", "Bárta", true},
       {"[firma]", "Zeman", false},
   };
   for (const Case &c : cases)
     EXPECT_EQ(OwnerNameLess(QString::fromUtf8(c.left), QString::fromUtf8(c.right)), c.less)
         << c.left << " < " << c.right;
   // Irreflexive and transitive over a mixed set.
-  const QStringList names = {QStringLiteral(""),      QStringLiteral("1 a"),  QStringLiteral("@x"),
-                             QStringLiteral("Adam"),  QStringLiteral("Zeman"), QStringLiteral("adam"),
-                             QStringLiteral("Ábel"),  QStringLiteral("čáp"),  QStringLiteral("_x"),
+  const QStringList names = {QStringLiteral(""),       QStringLiteral("1 a"),   QStringLiteral("@x"),
+                             QStringLiteral("Adam"),   QStringLiteral("Zeman"), QStringLiteral("adam"),
+                             QStringLiteral("Ábel"),   QStringLiteral("čáp"),   QStringLiteral("_x"),
                              QStringLiteral("[firma]")};
   for (const QString &a : names) {
     EXPECT_FALSE(OwnerNameLess(a, a));
@@ -423,8 +467,13 @@ TEST_F(ProjectTest, MessagesAreStoredOnlyFromAnExistingWindow) {
 }
 
 TEST_F(ProjectTest, LoadingAfterOpenShowsTheMessagesLeftByTheUpgrade) {
-  TTableBuilder(Engine(), 1).Int(46, 44000).Int(512, 1, 0, -1).Int(512, 4, 0, 0).Text(512, QStringLiteral("x"), 1, 0)
-      .Int(512, 4, 2, 0).Write();
+  TTableBuilder(Engine(), 1)
+      .Int(46, 44000)
+      .Int(512, 1, 0, -1)
+      .Int(512, 4, 0, 0)
+      .Text(512, QStringLiteral("x"), 1, 0)
+      .Int(512, 4, 2, 0)
+      .Write();
   TFakeOknoZpravy window;
   OknoZpravy = &window;
   ShowMessagesAfterLoad = true;
@@ -445,8 +494,9 @@ TEST_F(ProjectTest, VersionCheck) {
       {80150, "", "Soubor nelze otevřít, protože byl uložen ve verzi Valmira 801 !"},
       {702, "", "Tento posudek byl uložen ve zkušební verzi Valmira 7(BETA 1) !"},
       // Older documents are not converted yet, so they are not taken as current either.
-      {400, "", "Soubor nelze otevřít, protože byl uložen ve starší verzi, jejíž převod tato verze programu zatím "
-                "neumí !"},
+      {400, "",
+       "Soubor nelze otevřít, protože byl uložen ve starší verzi, jejíž převod tato verze programu zatím "
+       "neumí !"},
   };
   int n = 0;
   for (const Case &c : cases) {

@@ -11,6 +11,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 #include "ui/rtf/uRtf.h"
@@ -113,7 +114,6 @@ QString PlainTextOf(const QByteArray &rtf) {
 class TextPartsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     DM = &dm;
     static int counter = 0;
     dm.IOEngine.SetTempFileName(TestPath(QStringLiteral("textparts%1.va").arg(++counter)));
@@ -134,7 +134,6 @@ protected:
       QFile::remove(path);
       QDir().rmdir(path);
     }
-    ResetDocumentGlobals();
     DM = nullptr;
   }
 
@@ -162,6 +161,7 @@ protected:
     return table.Id();
   }
 
+  TDocumentState Document;
   THiddenRichEditInstallation hidden;
   TDataModuleCore dm{QStringLiteral("textparts.va")};
 };

@@ -1,6 +1,7 @@
 #include "storage/helpers/unRozvrzeni.h"
 
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@ QString T(const char *utf8) {
 
 class LayoutTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
   TScriptedUserInterface UI;
 };
 

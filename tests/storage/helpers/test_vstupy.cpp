@@ -1,6 +1,7 @@
 #include "storage/helpers/unVstupy.h"
 
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ QString T(const char *utf8) {
 
 class NumberInputTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
   TScriptedUserInterface UI;
 };
 

@@ -7,6 +7,7 @@
 #include "storage/helpers/unKombaOdkazuWidgets.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "ui/controls/uComboBoxV.h"
 
 #include <QSignalSpy>
@@ -29,7 +30,6 @@ struct TItem {
 class ReferenceCombosTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     TOddilPosudku a;
     a.NazevOddilu = QStringLiteral("A");
     a.IDOddilu = kA;
@@ -40,10 +40,7 @@ protected:
     ActiveSectionId = kA;
     LoadedSectionId = kA;
   }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
   TItem Item(int kind, const QString &name, int section = kA) {
     TTableBuilder t = doc.Table(kind).Text(kItemNameIdent, name).Int(kItemSectionIdent, section);
     const int pos = t.Write();
@@ -56,6 +53,7 @@ protected:
     return out;
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("COMBO.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("COMBO.va")};
   TComboBoxV combo;

@@ -2,6 +2,7 @@
 
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
@@ -26,11 +27,8 @@ constexpr int kComma = 1;
 
 class ValueSetterTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override {
-    ResetDocumentGlobals();
-    ActiveItemWindow = nullptr;
-  }
+  void TearDown() override { ActiveItemWindow = nullptr; }
+  TDocumentState Document;
   TScriptedUserInterface UI;
 };
 
@@ -170,7 +168,7 @@ const TKpEditCase kKpEditCases[] = {
 TEST_F(ValueSetterTest, CheckKpAdjustmentLimit) {
   for (const TKpEditCase &c : kKpEditCases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Value);
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     QWidget form;
     auto *other = new QPushButton(QStringLiteral("x"), &form);
     auto *edit = new TEditV(&form);
