@@ -2,7 +2,8 @@
 // The document state of a test. TDocumentState resets the globals of the open
 // document (storage/helpers/unGlobals.h) for the test and puts them back as
 // they were when it goes, also when an assertion ends the test early; its
-// setters set what tests vary.
+// setters set what tests vary. The test listener checks that every test
+// leaves these globals as it found them.
 
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/GlobalsSnapshot.h"

@@ -6,6 +6,7 @@
 #include "engine/report/uVypocet.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uProjekt.h"
+#include "tests/support/TestChecks.h"
 
 #include <QFile>
 
@@ -43,6 +44,12 @@ QByteArray RenderMarkup(const QList<TMarkupLine> &Lines) { return Render(Lines);
 QByteArray RenderMarkup(std::initializer_list<TMarkupLine> Lines) { return Render(Lines); }
 
 // ---------------------------------------------------------------- globals
+
+namespace {
+
+const bool gValuationWatched = (TestChecks().Watch(std::make_unique<TSnapshotWatch<TValuationGlobals>>()), true);
+
+} // namespace
 
 TReportGlobalsGuard::TReportGlobalsGuard() : FTable(StylTabulky) {}
 

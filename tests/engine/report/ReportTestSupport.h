@@ -73,7 +73,8 @@ private:
   int FWidth;
 };
 
-// The calculation state and the report writer's state.
+// The calculation state and the report writer's state, watched for every
+// test of the engine (TestChecks.h).
 #define VALMIRA_VALUATION_GLOBALS(X)                                                                                   \
   X(PricingStackCount)                                                                                                 \
   X(PricingDepth)                                                                                                      \

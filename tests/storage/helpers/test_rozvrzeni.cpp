@@ -81,6 +81,8 @@ TEST_F(LayoutTest, FontPageWidthAdvice) {
     SCOPED_TRACE(testing::Message() << c.Font << " " << c.MarginA << " " << c.MarginB);
     UI.Shown.clear();
     DecimalSeparatorChoice = c.Separator;
+    if (c.Warning)
+      UI.ExpectMessage(mtWarning, T(c.Warning));
     CheckFontPageWidth(QString::fromUtf8(c.Font), c.Page, c.MarginA, c.MarginB);
     if (c.Warning) {
       ASSERT_EQ(UI.Shown.size(), 1);

@@ -50,6 +50,8 @@ TEST_F(NumberInputTest, ValidatesTypedExpressions) {
     SCOPED_TRACE(c.Text);
     UI.Shown.clear();
     UI.ErrorSounds = 0;
+    if (c.Message)
+      UI.ExpectMessage(mtError, T(c.Message));
     double value = -99;
     EXPECT_EQ(ValidateNumberInput(QString::fromUtf8(c.Text), c.ShowErrors, value, c.AllowNegative), c.Expected);
     EXPECT_DOUBLE_EQ(value, c.Value);
@@ -67,6 +69,7 @@ TEST_F(NumberInputTest, ValidatesTypedExpressions) {
 }
 
 TEST_F(NumberInputTest, BlanksOnlyAreReportedAsNoValue) {
+  UI.ExpectMessage(mtError, T("\rNení zadána hodnota␣!"));
   double value = 0;
   EXPECT_FALSE(ValidateNumberInput(QStringLiteral("   "), true, value, false));
   ASSERT_EQ(UI.Shown.size(), 1);

@@ -89,6 +89,7 @@ TEST_F(ValueSetterTest, SetEditExpressionLeavesTheEditAfterAnError) {
     SCOPED_TRACE(c.Text);
     UI.Shown.clear();
     UI.ErrorSounds = 0;
+    UI.ExpectMessage(mtError, T(c.Message));
     TEditV edit;
     edit.setText(QStringLiteral("7"));
     edit.Value = 7;
@@ -251,6 +252,7 @@ TEST_F(CommitTest, ARefusedInputStops) {
   ActiveItemWindow = [this] { return &Form; };
   Focus(Edit);
   Edit->setText(QStringLiteral("2+"));
+  UI.ExpectMessage(mtError, QStringLiteral("matematickém výrazu"));
   EXPECT_FALSE(CommitActiveItemInput());
   QCoreApplication::processEvents();
   EXPECT_EQ(Form.focusWidget(), Edit);
