@@ -609,6 +609,7 @@ TEST(CodePage, EveryByteRoundTrips) {
 }
 
 TEST_F(EngineTest, LowDiskSpaceIsOnlyWarnedAboutAfterAnAppend) {
+  ui.ExpectMessage(mtWarning, QStringLiteral(" je nedostatek volného prostoru."));
   engine.SetDiskLimit(std::numeric_limits<qint64>::max());
   int position = NewTable();
   engine.WriteInteger(1, 1);

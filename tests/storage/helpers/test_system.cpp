@@ -240,12 +240,14 @@ TEST(MessageBoxes, ShowMessageDlgPassesTypeButtonsAndSpacedText) {
   EXPECT_EQ(ui.Shown[0].Type, mtConfirmation);
   EXPECT_EQ(ui.Shown[0].Buttons, MsgButtons({mbYes, mbNo, mbCancel}));
   EXPECT_EQ(ui.Shown[0].DefaultButton, -1);
+  ui.ExpectMessage(mtError, QStringLiteral("Chyba"));
   EXPECT_EQ(ShowMessageDlg(QStringLiteral("\rChyba !"), mtError, MsgButtons({mbOK}), 0), mrOk);
   EXPECT_EQ(ui.Shown[1].Type, mtError);
 }
 
 TEST(MessageBoxes, ShowMessageDlgDefBtnPassesTheDefaultButton) {
   TScriptedUserInterface ui;
+  ui.ExpectMessage(mtWarning, QStringLiteral("Opravdu"));
   EXPECT_EQ(ShowMessageDlgDefBtn(QStringLiteral("\rOpravdu ?"), mtWarning, MsgButtons({mbYes, mbNo}), 0, mbNo), mrNo);
   ASSERT_EQ(ui.Shown.size(), 1);
   EXPECT_EQ(ui.Shown[0].DefaultButton, int(mbNo));

@@ -1,6 +1,7 @@
 #include "storage/helpers/unVstupy.h"
 
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ QString T(const char *utf8) {
 
 class NumberInputTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
   TScriptedUserInterface UI;
 };
 
@@ -49,6 +50,8 @@ TEST_F(NumberInputTest, ValidatesTypedExpressions) {
     SCOPED_TRACE(c.Text);
     UI.Shown.clear();
     UI.ErrorSounds = 0;
+    if (c.Message)
+      UI.ExpectMessage(mtError, T(c.Message));
     double value = -99;
     EXPECT_EQ(ValidateNumberInput(QString::fromUtf8(c.Text), c.ShowErrors, value, c.AllowNegative), c.Expected);
     EXPECT_DOUBLE_EQ(value, c.Value);
@@ -66,6 +69,7 @@ TEST_F(NumberInputTest, ValidatesTypedExpressions) {
 }
 
 TEST_F(NumberInputTest, BlanksOnlyAreReportedAsNoValue) {
+  UI.ExpectMessage(mtError, T("\rNení zadána hodnota␣!"));
   double value = 0;
   EXPECT_FALSE(ValidateNumberInput(QStringLiteral("   "), true, value, false));
   ASSERT_EQ(UI.Shown.size(), 1);
