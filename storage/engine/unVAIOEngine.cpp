@@ -22,6 +22,7 @@
 namespace {
 
 constexpr qint64 kMaxFilePosition = std::numeric_limits<std::int32_t>::max();
+constexpr int kLastTableId = std::numeric_limits<int>::max();
 constexpr int kTableStep = 16384;
 constexpr int kIdentStep = 1024;
 constexpr int kDocumentHeaderSize = 46;
@@ -479,6 +480,13 @@ void TVAIOEngine::WarnWhenDiskIsLow() {
 
 void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
   const qint64 size = FileSize();
+  // Past the last id the counter would wrap to a negative id, which marks a
+  // deleted slot: the new table would be skipped by every walk and left out of
+  // the document. The last id itself is not handed out either, so that every
+  // document the program saves loads again.
+  if (FGenerator >= kLastTableId - 1)
+    throw EVAIOEngineError(
+        QStringLiteral("Do datového souboru nelze přidat další tabulku, čísla tabulek jsou vyčerpána !"));
   FTable.assign(kTableStep, 0);
   FTableSize = 0;
   FKeys.clear();
@@ -799,6 +807,10 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
     target.close();
     source.close();
     OpenFile();
+    // The program never hands out the last id; a document that holds it
+    // could not take a new table.
+    if (FGenerator == kLastTableId)
+      RaiseDamaged();
   } catch (...) {
     DestroyFile();
     throw;

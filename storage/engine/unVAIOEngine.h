@@ -93,6 +93,7 @@ public:
   bool IdentExists(int ident, TIdentType type);
 
   // Tables; positions are file offsets of slot headers.
+  // Raises when the ids are used up (the last id, 2^31-1, is never handed out).
   void CreateTable(int &position, int &id, int tag);
   void OpenTable(int position, int &id, int &next);
   void WriteTable(int &position);
@@ -120,7 +121,8 @@ public:
   void Flush();
   void ReadFileHeader(TFileHeader &header);
   void WriteFileHeader(const TFileHeader &header);
-  // The working file as a compressed document, and back.
+  // The working file as a compressed document, and back. A document whose
+  // generator or a live table id is 2^31-1 is damaged.
   void SaveFile(const QString &fileName);
   void LoadFile(const QString &fileName);
 
