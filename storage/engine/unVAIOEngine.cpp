@@ -136,6 +136,9 @@ bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
       return false;
     const std::int32_t type = Get32(table + pos + 16);
     const int data = length - kEntryHeaderSize;
+    // No reader takes an entry of another type.
+    if (type != itInteger && type != itDouble && type != itString)
+      return false;
     if ((type == itInteger && data < 4) || (type == itDouble && data < 8))
       return false;
     if (type == itString) {

@@ -108,9 +108,10 @@ public:
   void WriteTableTag(int position, int tag);
   void ClearTable();
   // Whether the entries of a table's bytes hold together as the engine
-  // writes them: they fill the bytes exactly, each has room for its value, a
-  // text stays inside its entry, and no two share ident, column, row and
-  // type. (A zero size, which ends a search, is not among them.)
+  // writes them: they fill the bytes exactly, each is an integer, double or
+  // string with room for its value, a text stays inside its entry, and no two
+  // share ident, column, row and type. (A zero size, which ends a search, is
+  // not among them.)
   static bool EntriesAreSound(const std::uint8_t *table, int size);
 
   // File.
