@@ -33,6 +33,7 @@ bool ValidateNumberInput(const QString &Text, bool ShowErrors, double &Value, bo
 // One row of the dimension table, "Š x D x V + (Š x D x V) x K - ...": Area is
 // the sum of the partial areas, Height the height of the largest partial area
 // (the greater height on a tie) and AreaText the row without its height
-// factors. Always true; raises EMatException on any error, Area and Height
-// then hold what was reached.
+// factors. Always true; raises EMatException on any error (also a partial or
+// the whole area beyond the double range, at the term that leaves it), Area
+// and Height then hold what was reached.
 bool ParseDimensionExpression(const QString &Text, double &Area, double &Height, QString &AreaText, int Row);
