@@ -67,8 +67,7 @@ bool ValidateNumberInput(const QString &Text, bool ShowErrors, double &Value, bo
   else
     msg = QStringLiteral("\rVýraz má zápornou hodnotu !");
   ShowMessageDlg(msg, mtError, MsgButtons({mbOK}));
-  // A caret position: the evaluator's -1 (out of range) has no place in the text.
-  Value = result < 0 ? 0 : std::max(errorPos - 1, 0);
+  Value = result < 0 ? 0 : ExpressionErrorCaret(errorPos, Text);
   return false;
 }
 

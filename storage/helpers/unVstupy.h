@@ -26,8 +26,9 @@ QString DimensionFormatMessage();
 // True when Text is a valid expression (and not negative unless allowed);
 // Value receives its result. On failure with ShowErrors the error sound and
 // one error box are given and Value is the 0-based caret position of the
-// error (0 for a negative result); without ShowErrors nothing is shown and
-// Value keeps the evaluator's result. Never raises.
+// error, at most the end of Text (0 for a negative result); without
+// ShowErrors nothing is shown and Value keeps the evaluator's result. Never
+// raises.
 bool ValidateNumberInput(const QString &Text, bool ShowErrors, double &Value, bool AllowNegative);
 
 // One row of the dimension table, "Š x D x V + (Š x D x V) x K - ...": Area is

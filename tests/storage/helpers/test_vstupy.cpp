@@ -43,6 +43,9 @@ const TInputCase kInputCases[] = {
     {"0", true, false, true, 0, nullptr},
     {"12+a", true, false, false, 3, "\rChyba v␣matematickém výrazu␣!"},
     {"1+", true, false, false, 2, "\rChyba v␣matematickém výrazu␣!"},
+    // A "(" never closed is reported past the end, one place per open level.
+    {"1-(1", true, false, false, 4, "\rChyba v␣matematickém výrazu␣!"},
+    {"2-((1", true, false, false, 5, "\rChyba v␣matematickém výrazu␣!"},
     {"", true, false, false, 0, "\rNení zadána hodnota␣!"},
 };
 
