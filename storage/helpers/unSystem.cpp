@@ -63,8 +63,11 @@ bool LoadIni(const QString &path, TIniText &ini) {
   ini.Lines = text.split(QLatin1Char('\n'));
   if (ini.Lines.last().isEmpty())
     ini.Lines.removeLast();
+  // Every carriage return that ends a line goes with its break: kept in a
+  // file of '\n' breaks, one would meet the break at the next write and turn
+  // the file into one of "\r\n" breaks. Keys and values lose them anyway.
   for (QString &line : ini.Lines)
-    if (line.endsWith(QLatin1Char('\r')))
+    while (line.endsWith(QLatin1Char('\r')))
       line.chop(1);
   return true;
 }

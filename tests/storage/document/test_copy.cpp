@@ -551,6 +551,8 @@ TEST_F(CopyTest, PasteRefusesDamagedDataBeforeCreatingAnything) {
        Header(0, 0, 1) +
            Record(1000, 1,
                   Entry(kItemReferencesIdent, 0, -1, 0, Le32(100000)) + section + Le32(0) + QByteArray(16, '\0'))},
+      {"entry of a type no reader takes",
+       Header(0, 0, 1) + Record(1000, 1, section + name + Entry(4200, 0, 0, 3, Le32(7)))},
       {"second record damaged, first fine",
        Header(0, 0, 2) + Record(1000, 1, section + name) + Record(1000, 2, Ints({20, kItemSectionIdent, 0, 0, 0}))},
   };

@@ -159,6 +159,35 @@ INSTANTIATE_TEST_SUITE_P(Inputs, EditVRefuses,
                                            TRefused{"-5", "Výraz má zápornou hodnotu !", 0},
                                            TRefused{"10-12", "Výraz má zápornou hodnotu !", 0}));
 
+struct TOpenParenthesis {
+  const char *Typed;
+  int Caret;
+};
+
+class EditVOpenParenthesis : public EditVWindow, public ::testing::WithParamInterface<TOpenParenthesis> {};
+
+// The evaluator reports a "(" never closed one place past the text for each
+// open level; the caret goes to the end, where the ")" is missing.
+TEST_P(EditVOpenParenthesis, PutsTheCaretAtTheEndOfTheText) {
+  const QString typed = QString::fromUtf8(GetParam().Typed);
+  Ui.ExpectMessage(mtError, kBadExpression);
+  Enter();
+  QTest::keyClick(A, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(A, typed);
+  QTest::keyClick(A, Qt::Key_Home);
+  ASSERT_EQ(A->cursorPosition(), 0);
+  Leave();
+  ASSERT_EQ(Ui.Shown.size(), 1);
+  EXPECT_EQ(Ui.Shown[0].Text, kBadExpression);
+  EXPECT_TRUE(A->hasFocus());
+  EXPECT_EQ(A->text(), typed);
+  EXPECT_EQ(A->cursorPosition(), GetParam().Caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EditVOpenParenthesis,
+                         ::testing::Values(TOpenParenthesis{"1-(1", 4}, TOpenParenthesis{"2*(3-(1", 7},
+                                           TOpenParenthesis{"1-(1 ", 5}));
+
 TEST_F(EditVWindow, CorrectingARefusedInputClearsTheMarkAndTakesTheValue) {
   Ui.ExpectMessage(mtError, kBadExpression);
   TypeAndLeave(QStringLiteral("12+3a"));
