@@ -24,8 +24,9 @@ class TVAIOEngine;
 void WriteGridToTable(TVAIOEngine &Engine, int Ident, const TStringGridVModel &Grid);
 // The grid takes the stored column count, and the stored row count when
 // SetRows or when that is more than its own; its other rows come back empty
-// with their index as id. Counts the table cannot hold raise "Datový soubor je
-// poškozen !" and leave the grid as it was.
+// with their index as id. Counts the table cannot hold, and hidden numbers
+// that are no numbers, raise "Datový soubor je poškozen !" and leave the grid
+// as it was.
 void ReadGridFromTable(TVAIOEngine &Engine, int Ident, TStringGridVModel &Grid, bool SetRows);
 
 // Stored column s holds grid column Map[s] (s itself beyond the map), so that
@@ -41,7 +42,8 @@ inline const QVector<int> kSwapColumns2And3 = {0, 1, 3, 2};
 void WriteValueCombos(TVAIOEngine &Engine, int Ident, const TComboBoxV *First, const TComboBoxV *Second = nullptr,
                       const TComboBoxV *Third = nullptr);
 // Each combo that has an entry gets its text and its Value; the others keep
-// theirs. The selection is left to the window's reference filler.
+// theirs; a damaged count changes none. The selection is left to the
+// window's reference filler.
 void ReadValueCombos(TVAIOEngine &Engine, int Ident, TComboBoxV *First, TComboBoxV *Second = nullptr,
                      TComboBoxV *Third = nullptr);
 // One combo as entry N; the list's count grows to N + 1 when shorter.
