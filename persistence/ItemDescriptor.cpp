@@ -55,6 +55,11 @@ void *TItemDescriptor::Owner(IItemWindow &Window) const {
   return owner;
 }
 
+void TItemDescriptor::AfterStore(void *Owner) const {
+  for (const auto &f : FAfterStore)
+    f(Owner);
+}
+
 // ---------------------------------------------------------------- registry
 
 namespace {

@@ -136,10 +136,15 @@ public:
   // Window as the owner the entries expect; raises when Window is not of
   // the descriptor's class.
   void *Owner(IItemWindow &Window) const;
+  // Runs after the item's table has been written: the further tables a
+  // window keeps itself (the samples of the market kinds), each built and
+  // written whole by the function.
+  void AfterStore(void *Owner) const;
 
 private:
   std::vector<int> FKinds;
   void *(*FOwner)(IItemWindow &) = nullptr;
+  std::vector<std::function<void(void *Owner)>> FAfterStore;
   template <class> friend class TDescriptorBuilder;
 };
 
@@ -439,6 +444,12 @@ public:
     FSequence = std::move(sequence);
   }
 
+  // A function the store runs once the item's table is in the working file
+  // (see TItemDescriptor::AfterStore); item descriptors only.
+  void AfterStore(std::function<void(W &)> Function) {
+    FAfterStore.push_back([Function](void *o) { Function(Self(o)); });
+  }
+
   TDescriptorPiece Piece() const {
     TDescriptorPiece piece;
     piece.FEntries = FEntries;
@@ -454,6 +465,7 @@ public:
     item.FEntries = FEntries;
     item.FSteps = FSequence;
     item.FKinds = std::move(Kinds);
+    item.FAfterStore = FAfterStore;
     item.FOwner = [](IItemWindow &window) -> void * { return static_cast<void *>(dynamic_cast<W *>(&window)); };
     return item;
   }
@@ -513,4 +525,5 @@ private:
 
   std::vector<TFieldEntry> FEntries;
   std::vector<TLoadStep> FSequence;
+  std::vector<std::function<void(void *Owner)>> FAfterStore;
 };

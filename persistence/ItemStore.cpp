@@ -119,6 +119,7 @@ bool StoreItemWindow(IItemWindow &Window, bool Flush) {
   }
   engine.WriteTable(position);
   Window.SetPoziceVSouboru(position);
+  descriptor.AfterStore(owner);
   if (Flush)
     engine.Flush();
   return true;

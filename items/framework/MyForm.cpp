@@ -139,7 +139,7 @@ void TMyForm::AfterConstruction() {
     FHlavniPC = pages.first();
     ZarovnejHlavniPC();
     connect(FHlavniPC, &QTabWidget::currentChanged, this, [this] { HlavniPCChange(); });
-    FHlavniPC->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kMainPageTabHeight - 4));
+    FHlavniPC->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kMainPageTabHeight));
   }
   if (!isMaximized())
     resize(TextAreaWidthPixels(), height());

@@ -151,6 +151,8 @@ public:
 
   int Pozice = -1;
   int Sekce = 0;
+  // A table of its own beside the item's table, as the market kinds keep their samples.
+  int Vzorek = -1;
   bool FailStore = false;
   int RefreshRequests = 0;
   int StoresFromHandlers = 0;

@@ -401,6 +401,46 @@ TEST_F(ItemStoreTest, AHandlerThatOpensAnotherTableDoesNotMisleadTheNextRead) {
   EXPECT_EQ(window.edCena->text(), QStringLiteral("vlastní"));
 }
 
+TEST_F(ItemStoreTest, FurtherTablesAreWrittenAfterTheItemsTable) {
+  constexpr int kSampleKind = 1081;
+  TDescriptorBuilder<TTestItemWindow> d;
+  d.Text(kItemNameIdent, &TTestItemWindow::edNazev);
+  d.AfterStore([](TTestItemWindow &w) {
+    // The item's table is in the file when the sample is built.
+    EXPECT_GT(w.Pozice, 0);
+    OpenOrCreateItemTable(w, w.Vzorek, kSampleKind);
+    if (w.FailStore)
+      throw Exception(QStringLiteral("Vzorek nelze uložit !"));
+    DM->IOEngine.WriteText(kPriceIdent, w.edCena->text());
+    DM->IOEngine.WriteTable(w.Vzorek);
+  });
+  const TItemDescriptor descriptor = d.Item({kTestItemKind});
+  TTestItemWindow window(&descriptor);
+  window.Sekce = 5;
+  window.edNazev->setText(QStringLiteral("1. Dům"));
+  window.edCena->setText(QStringLiteral("100"));
+  ASSERT_TRUE(StoreItemWindow(window, true));
+  ASSERT_GT(window.Vzorek, 0);
+  const int sample = window.Vzorek;
+  EXPECT_EQ(Engine().ReadTableTag(sample), kSampleKind);
+  TableBytes(sample);
+  EXPECT_EQ(Engine().ReadInteger(kItemSectionIdent, 0), 5);
+  EXPECT_EQ(Engine().ReadText(kPriceIdent, {}), QStringLiteral("100"));
+
+  // A sample that cannot be stored leaves its table as it was; the item's
+  // table is whole either way.
+  const QVector<int> tables = LiveTables();
+  const QByteArray sampleBytes = TableBytes(sample);
+  window.edNazev->setText(QStringLiteral("1. Dům nový"));
+  window.edCena->setText(QStringLiteral("200"));
+  window.FailStore = true;
+  EXPECT_EQ(RaisedMessage([&] { StoreItemWindow(window, true); }), QStringLiteral("Vzorek nelze uložit !"));
+  EXPECT_EQ(LiveTables(), tables);
+  EXPECT_EQ(TableBytes(sample), sampleBytes);
+  TableBytes(window.Pozice);
+  EXPECT_EQ(Engine().ReadText(kItemNameIdent, {}), QStringLiteral("1. Dům nový"));
+}
+
 // ---------------------------------------------------------------- descriptors
 
 TEST_F(ItemStoreTest, AnExplicitLoadOrderIsFollowed) {

@@ -57,8 +57,14 @@ TEST_F(FrameworkTest, TheTestWindowRenders) {
   EXPECT_GT(image.width(), 600);
   EXPECT_GT(image.height(), 300);
   const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
+  // Over the description the page control takes the whole width.
+  window->pcMain->setCurrentIndex(1);
+  window->Popis->Editor->setPlainText(QStringLiteral("Popis položky: dům se zahradou."));
+  QApplication::processEvents();
+  const QImage description = window->parentWidget()->grab().toImage();
   if (!folder.isEmpty()) {
     EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("item_window.png"))));
+    EXPECT_TRUE(description.save(QDir(folder).filePath(QStringLiteral("item_window_description.png"))));
   }
 }
 

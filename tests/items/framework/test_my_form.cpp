@@ -326,6 +326,7 @@ TEST_F(FrameworkTest, TheMainPageControlIsWideOnlyOverADescription) {
   QList<int> widthsSeen;
   window->PuvodniHlavniPCOnChange = [&widthsSeen, window](QObject *) { widthsSeen << window->HlavniPC()->width(); };
   ASSERT_EQ(window->HlavniPC(), window->pcMain);
+  EXPECT_EQ(window->pcMain->findChild<QTabBar *>()->tabRect(0).height(), 24);
   window->resize(900, 500);
   QApplication::processEvents();
   EXPECT_EQ(window->pcMain->width(), 632);
