@@ -8,15 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
-// ---------------------------------------------------------------- pieces
+// ---------------------------------------------------------------- field descriptors
 
-void TDescriptorPiece::Store(void *Owner, TVAIOEngine &Engine) const {
+void TFieldDescriptor::Store(void *Owner, TVAIOEngine &Engine) const {
   for (const TFieldEntry &e : FEntries)
     if (e.Stored)
       e.Store(Owner, Engine);
 }
 
-void TDescriptorPiece::Load(void *Owner, TVAIOEngine &Engine, const TLoadContext &Context) const {
+void TFieldDescriptor::Load(void *Owner, TVAIOEngine &Engine, const TLoadContext &Context) const {
   const int table = Engine.TableID();
   for (const TLoadStep &step : FSteps) {
     if (step.Entry < 0) {
@@ -32,13 +32,13 @@ void TDescriptorPiece::Load(void *Owner, TVAIOEngine &Engine, const TLoadContext
   }
 }
 
-void TDescriptorPiece::FillSample(void *Owner) const {
+void TFieldDescriptor::FillSample(void *Owner) const {
   for (const TFieldEntry &e : FEntries)
     if (e.Sample)
       e.Sample(Owner);
 }
 
-QList<QObject *> TDescriptorPiece::Controls(void *Owner) const {
+QList<QObject *> TFieldDescriptor::Controls(void *Owner) const {
   QList<QObject *> controls;
   for (const TFieldEntry &e : FEntries)
     if (e.Controls)

@@ -11,14 +11,15 @@
 //   const TFieldRef vypocet = d.Checked(kShowCalculationIdent, &TObecne::cbVypocetPolozky, true);
 //   const TFieldRef odkaz = d.Custom(kItemReferencesIdent, WriteReference, ReadReference);
 //   d.LoadOrder({name, typ, odkaz, vypocet, d.Handler(&TObecne::ViditelnostPolozek)});
-//   RegisterItemWindow("TObecne", d.ItemOfClass("TObecne"), [] { return std::make_unique<TObecne>(); });
+//   // NewObecne returns a window ready for use (constructed and set up).
+//   RegisterItemWindow("TObecne", d.ItemOfClass("TObecne"), NewObecne);
 //
 // Loading sets the controls with their signals blocked; a handler that the
 // window's layout runs after a value (the click handler of a check box, a
 // list that depends on a choice) is a load step of its own (Handler).
 // Grids, lists, reference combos, rich text and photos are Custom entries
 // whose functions call the table-field primitives; shared frames bring
-// their own piece (Frame).
+// their own field descriptor (Frame).
 
 #include "persistence/ItemStore.h"
 #include "persistence/ItemWindow.h"
@@ -81,7 +82,7 @@ struct TFieldOptions {
 };
 
 // One field. Owner is the object the entry's member pointers belong to: the
-// window, or the frame of a piece.
+// window, or the frame whose descriptor it belongs to.
 struct TFieldEntry {
   int Ident = 0;
   int Col = 0;
@@ -106,7 +107,7 @@ struct TLoadStep {
 };
 
 // Entries and load steps of a window class or of a shared frame.
-class TDescriptorPiece {
+class TFieldDescriptor {
 public:
   const std::vector<TFieldEntry> &Entries() const { return FEntries; }
   const std::vector<TLoadStep> &LoadSteps() const { return FSteps; }
@@ -127,8 +128,8 @@ protected:
   template <class> friend class TDescriptorBuilder;
 };
 
-// The descriptor of a window class: its piece and the item kinds it edits.
-class TItemDescriptor : public TDescriptorPiece {
+// The descriptor of a window class: its fields and the item kinds it edits.
+class TItemDescriptor : public TFieldDescriptor {
 public:
   // The first is the tag of a table a first store creates.
   const std::vector<int> &Kinds() const { return FKinds; }
@@ -173,7 +174,7 @@ void TrackItemChanges(IItemWindow &Window, std::function<void(QObject *Sender)> 
 struct TFieldRef {
   int Index = -1;
 };
-// Load steps, for LoadOrder: those of a handler or of a frame's piece.
+// Load steps, for LoadOrder: those of a handler or of a frame.
 struct TStepGroup {
   std::vector<TLoadStep> Steps;
 };
@@ -382,12 +383,12 @@ public:
     return Add(std::move(e));
   }
 
-  // The entries of a frame's piece, for the frame held in Member; its load
+  // The entries of a frame's descriptor, for the frame held in Member; its load
   // steps join the load order here.
-  template <class F> TStepGroup Frame(F *W::*Member, const TDescriptorPiece &Piece) {
+  template <class F> TStepGroup Frame(F *W::*Member, const TFieldDescriptor &FrameFields) {
     const auto frame = [Member](void *o) -> void * { return static_cast<void *>(Self(o).*Member); };
     const int base = int(FEntries.size());
-    for (const TFieldEntry &entry : Piece.Entries()) {
+    for (const TFieldEntry &entry : FrameFields.Entries()) {
       TFieldEntry e = entry;
       if (entry.Store)
         e.Store = [frame, f = entry.Store](void *o, TVAIOEngine &en) { f(frame(o), en); };
@@ -400,7 +401,7 @@ public:
       FEntries.push_back(std::move(e));
     }
     TStepGroup group;
-    for (const TLoadStep &step : Piece.LoadSteps()) {
+    for (const TLoadStep &step : FrameFields.LoadSteps()) {
       TLoadStep s;
       if (step.Entry >= 0)
         s.Entry = base + step.Entry;
@@ -450,11 +451,11 @@ public:
     FAfterStore.push_back([Function](void *o) { Function(Self(o)); });
   }
 
-  TDescriptorPiece Piece() const {
-    TDescriptorPiece piece;
-    piece.FEntries = FEntries;
-    piece.FSteps = FSequence;
-    return piece;
+  TFieldDescriptor Fields() const {
+    TFieldDescriptor fields;
+    fields.FEntries = FEntries;
+    fields.FSteps = FSequence;
+    return fields;
   }
 
   // Kinds: the first is the tag of a table a first store creates.

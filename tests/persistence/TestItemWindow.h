@@ -1,6 +1,6 @@
 #pragma once
 // A small item window for the store and load tests: one control of every
-// plain stored form, a frame with a piece of its own, a custom field and
+// plain stored form, a frame with a descriptor of its own, a custom field and
 // handlers between the reads.
 
 #include "persistence/ItemDescriptor.h"
@@ -34,12 +34,12 @@ public:
   QString Zduvodneni;
   int Recomputed = 0;
 
-  static TDescriptorPiece Piece() {
+  static TFieldDescriptor Fields() {
     TDescriptorBuilder<TTestFrame> d;
     d.TextNumber(kKpIdent, &TTestFrame::edKp, QStringLiteral("1"), 1.0);
     d.StringField(kK4DescriptionIdent, &TTestFrame::Zduvodneni);
     d.Handler([](TTestFrame &f) { ++f.Recomputed; });
-    return d.Piece();
+    return d.Fields();
   }
 };
 
@@ -96,7 +96,7 @@ public:
     d.RadioPair(kRoofIdent, &TTestItemWindow::rbSikma, &TTestItemWindow::rbPlocha);
     d.Radio(kRowHouseIdent, &TTestItemWindow::rbRadovy);
     d.StringField(kOwnershipShareIdent, &TTestItemWindow::Zduvodneni, QStringLiteral("bez zdůvodnění"));
-    d.Frame(&TTestItemWindow::Frame, TTestFrame::Piece());
+    d.Frame(&TTestItemWindow::Frame, TTestFrame::Fields());
     d.Text(kK4Ident, &TTestItemWindow::edNazev, {}, {.StoreOnly = true});
     d.Handler(&TTestItemWindow::ViditelnostKomponent);
     return d.Item({kTestItemKind});
