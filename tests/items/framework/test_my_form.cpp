@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTabBar>
 #include <QtEndian>
@@ -156,7 +157,7 @@ TEST_F(FrameworkTest, EnterDownAndUpMoveTheFocusExceptInGridsAndMemos) {
       {window->sgTabulka, Qt::Key_Return, Qt::NoModifier, window->sgTabulka},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.From->objectName().toStdString() + " " + QTest::toString(c.Key));
+    SCOPED_TRACE((c.From->objectName() + QLatin1Char(' ') + QKeySequence(c.Key).toString()).toStdString());
     Focus(c.From);
     Key(c.Key, c.Modifiers);
     EXPECT_EQ(Focused(), c.To) << (Focused() ? Focused()->objectName().toStdString() : "none");
