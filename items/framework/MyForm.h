@@ -67,8 +67,8 @@ extern TStromPolozek *StromPolozek;
 // Installs Host (null: none) and the active item window that
 // CommitActiveItemInput commits.
 void InstallItemWindowHost(THlavniOknoPolozek *Host);
-// The current MDI child of the main window when it is an item window
-// (not a report text window); null otherwise.
+// The current MDI child of the main window when it is an item window or a
+// report text window (a TMyForm); null otherwise.
 QWidget *AktivniOknoPolozky();
 
 class TMyForm : public QWidget, public IItemWindow, public TOknoPolozky {
