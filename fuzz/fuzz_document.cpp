@@ -3,6 +3,7 @@
 // is caught; a sanitizer report, any other exception, a hang, or a saved
 // document that does not load back the same is a finding.
 
+#include "FuzzSupport.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -10,6 +11,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHashFunctions>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -30,10 +32,14 @@ extern "C" const char *__ubsan_default_options() { return "halt_on_error=1:print
 
 namespace {
 
-// Keeps one input's own work bounded; the engine's work is not limited.
-constexpr int kMaxTables = 256;
+// Keeps one input's own work bounded; the engine's work is not limited. Each
+// table a walk passes can move to the end of the file with a slot of 16 KiB,
+// so inputs of hundreds of small slots were the slowest by far; past a few
+// dozen tables a walk reaches no code that fewer tables do not.
+constexpr int kMaxTables = 64;
 constexpr int kMaxEntries = 256;
 constexpr int kProbeIdent = 0x7A11;
+constexpr int kMissingIdent = 0x7A12;
 const int kFixedIdents[] = {0, 1, 2, 3, kElementTableIdent, -1, kProbeIdent};
 
 std::unique_ptr<QTemporaryDir> gDir;
@@ -73,19 +79,30 @@ std::vector<TKey> EntryKeys(const TVAIOEngine &engine) {
   return keys;
 }
 
+bool HasTextMarker(const QByteArray &value) {
+  return value.startsWith(QByteArray::fromRawData(kCompressedTextMarker, sizeof kCompressedTextMarker - 1));
+}
+
 void TryDecompress(const QByteArray &value) {
   QByteArray text;
   try {
     DecompressText(value, text);
   } catch (const Exception &) {
   }
+  // Behind the marker both inflate the same way; inflating is the dearest
+  // part of a text, so the buffer form only takes the plain ones.
+  if (HasTextMarker(value))
+    return;
   try {
     DecompressTextBuffer(value.constData(), int(value.size()), text);
   } catch (const Exception &) {
   }
 }
 
-// Every reader on every key, whatever type the entry claims.
+// Every reader on every key, whatever type the entry claims. The fixed idents
+// are read without a default only where they exist: a missing one raises
+// "Not found", the same each time, and an exception costs more under the
+// sanitizers than all the reads of a table (MissingEntryRaises tries it once).
 void ReadEntries(TVAIOEngine &engine) {
   for (const TKey &k : EntryKeys(engine)) {
     try {
@@ -99,18 +116,30 @@ void ReadEntries(TVAIOEngine &engine) {
   }
   for (const int ident : kFixedIdents) {
     try {
-      engine.IdentExists(ident, itString);
-      engine.ReadInteger(ident);
+      if (engine.IdentExists(ident, itInteger))
+        engine.ReadInteger(ident);
     } catch (const Exception &) {
     }
     try {
-      engine.ReadDouble(ident);
+      if (engine.IdentExists(ident, itDouble))
+        engine.ReadDouble(ident);
     } catch (const Exception &) {
     }
     try {
-      TryDecompress(engine.ReadString(ident));
+      if (engine.IdentExists(ident, itString))
+        TryDecompress(engine.ReadString(ident));
     } catch (const Exception &) {
     }
+  }
+}
+
+void MissingEntryRaises(TVAIOEngine &engine) {
+  try {
+    if (!engine.IdentExists(kMissingIdent, itInteger)) {
+      engine.ReadInteger(kMissingIdent);
+      Fail("a missing entry read without a default did not raise");
+    }
+  } catch (const Exception &) {
   }
 }
 
@@ -127,8 +156,8 @@ struct TSnapshot {
   bool Complete = true; // false when the walk stopped at kMaxTables
 };
 
-// Walks the live tables, reading every entry of each.
-TSnapshot Capture(TVAIOEngine &engine) {
+// Walks the live tables, with Read reading every entry of each.
+TSnapshot Capture(TVAIOEngine &engine, bool read) {
   TSnapshot s;
   s.Generator = engine.Generator();
   for (int pos = engine.FindFirstTable(); pos != -1;) {
@@ -139,7 +168,11 @@ TSnapshot Capture(TVAIOEngine &engine) {
     int id = 0;
     int next = -1;
     engine.OpenTable(pos, id, next);
-    ReadEntries(engine);
+    if (read) {
+      ReadEntries(engine);
+      if (s.Tables.empty())
+        MissingEntryRaises(engine);
+    }
     const TTable &t = engine.Table();
     const std::size_t used = std::min(std::size_t(std::max(engine.TableSize(), 0)), t.size());
     s.Tables.push_back({id, engine.TableTag(), std::vector<std::uint8_t>(t.begin(), t.begin() + used)});
@@ -166,9 +199,11 @@ void WriteEveryTable(TVAIOEngine &engine) {
   }
 }
 
-// What the engine saves from an open working file must load back as the same tables.
-void SaveAndReload(TVAIOEngine &engine) {
-  const TSnapshot before = Capture(engine);
+// What the engine saves from an open working file must load back as the same
+// tables. Read: the tables have not been read yet. The reloaded tables are
+// compared by their bytes; equal bytes read the same.
+void SaveAndReload(TVAIOEngine &engine, bool read) {
+  const TSnapshot before = Capture(engine, read);
   QFile::remove(gDocumentOut);
   try {
     engine.SaveFile(gDocumentOut);
@@ -184,7 +219,7 @@ void SaveAndReload(TVAIOEngine &engine) {
     Fail("a document saved from a working file does not load");
   }
   try {
-    const TSnapshot after = Capture(back);
+    const TSnapshot after = Capture(back, false);
     if (before.Complete && after.Complete && (before.Generator != after.Generator || before.Tables != after.Tables))
       Fail("a saved and reloaded document differs from its working file");
   } catch (const Exception &e) {
@@ -200,7 +235,7 @@ void AsDocument(const std::uint8_t *data, std::size_t size) {
   engine.SetTempFileName(gDocumentWork);
   try {
     engine.LoadFile(gDocumentIn);
-    SaveAndReload(engine);
+    SaveAndReload(engine, true);
   } catch (const Exception &) {
   }
   engine.DestroyFile();
@@ -213,16 +248,21 @@ void AsWorkingFile(const std::uint8_t *data, std::size_t size) {
   try {
     engine.OpenFile();
     WriteEveryTable(engine);
-    SaveAndReload(engine);
+    SaveAndReload(engine, false);
   } catch (const Exception &) {
   }
   engine.CloseFile();
 }
 
 void AsText(const std::uint8_t *data, std::size_t size) {
-  const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+  const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
   TryDecompress(input);
   TryDecompress(QByteArray(kCompressedTextMarker) + input);
+  // Any bytes make a text, so the round trip gains nothing from most inputs,
+  // and its deflate state is the largest allocation of a run: one input in
+  // eight, always the same ones, takes it.
+  if (qHashBits(data, size) % 8 != 0)
+    return;
   QByteArray packed;
   QByteArray back;
   try {
@@ -245,9 +285,23 @@ void AsText(const std::uint8_t *data, std::size_t size) {
 constexpr std::size_t kDocumentHead = 46;
 constexpr std::size_t kMaxInflated = 1 << 20;
 
+// One inflate and one deflate state for the whole run: set up anew for every
+// input, each costs more under the sanitizers than the mutation itself.
+struct TZlibStates {
+  z_stream In{};
+  z_stream Out{};
+  bool Ready = false;
+  TZlibStates() { Ready = inflateInit(&In) == Z_OK && deflateInit(&Out, 1) == Z_OK; }
+};
+
+TZlibStates &Zlib() {
+  static TZlibStates states;
+  return states;
+}
+
 bool Inflate(const std::uint8_t *data, std::size_t size, std::vector<std::uint8_t> &out) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK)
+  z_stream &z = Zlib().In;
+  if (!Zlib().Ready || inflateReset(&z) != Z_OK)
     return false;
   out.resize(std::max<std::size_t>(size * 4, 4096));
   z.next_in = const_cast<Bytef *>(data);
@@ -264,8 +318,23 @@ bool Inflate(const std::uint8_t *data, std::size_t size, std::vector<std::uint8_
     result = inflate(&z, Z_NO_FLUSH);
   }
   out.resize(z.total_out);
-  inflateEnd(&z);
   return result == Z_STREAM_END;
+}
+
+// Level 1 as compress2 would, into Packed.
+bool Deflate(const std::vector<std::uint8_t> &tables, std::vector<std::uint8_t> &packed) {
+  z_stream &z = Zlib().Out;
+  if (!Zlib().Ready || deflateReset(&z) != Z_OK)
+    return false;
+  packed.resize(deflateBound(&z, uLong(tables.size())));
+  z.next_in = const_cast<Bytef *>(tables.data());
+  z.avail_in = uInt(tables.size());
+  z.next_out = packed.data();
+  z.avail_out = uInt(packed.size());
+  if (deflate(&z, Z_FINISH) != Z_STREAM_END)
+    return false;
+  packed.resize(z.total_out);
+  return true;
 }
 
 // Offsets of the file header and of each slot header in inflated document tables.
@@ -314,7 +383,9 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t *data, std::size_t size, st
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
-  std::vector<std::uint8_t> tables;
+  // Kept between calls, so that their memory is not taken anew each time.
+  static std::vector<std::uint8_t> tables;
+  static std::vector<std::uint8_t> packed;
   if (seed % 2 == 0 || size <= kDocumentHead || std::memcmp(data, "VA", 2) != 0 ||
       !Inflate(data + kDocumentHead, size - kDocumentHead, tables))
     return LLVMFuzzerMutate(data, size, maxSize);
@@ -326,17 +397,14 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t s
     tables.resize(std::max<std::size_t>(used * 2, 64));
     tables.resize(LLVMFuzzerMutate(tables.data(), used, tables.size()));
   }
-  uLongf packedSize = compressBound(uLong(tables.size()));
-  std::vector<std::uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, tables.data(), uLong(tables.size()), 1) != Z_OK ||
-      kDocumentHead + packedSize > maxSize)
+  if (!Deflate(tables, packed) || kDocumentHead + packed.size() > maxSize)
     return LLVMFuzzerMutate(data, size, maxSize);
-  std::memcpy(data + kDocumentHead, packed.data(), packedSize);
-  return kDocumentHead + packedSize;
+  std::memcpy(data + kDocumentHead, packed.data(), packed.size());
+  return kDocumentHead + packed.size();
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  gDir = std::make_unique<QTemporaryDir>();
+  gDir = MakeFuzzFolder();
   if (!gDir->isValid())
     Fail("cannot create a temporary folder");
   qputenv("VALMIRA_HOME", QFile::encodeName(gDir->path()));

@@ -358,16 +358,18 @@ QFile &TVAIOEngine::File() {
   return *FDataLine;
 }
 
+// The file keeps its position between reads and writes; a seek to where it
+// stands would only be one more call to the system.
 void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
   QFile &f = File();
-  if (!f.seek(pos))
+  if (f.pos() != pos && !f.seek(pos))
     RaiseReadError(f);
   ReadExactly(f, buffer, count, f);
 }
 
 void TVAIOEngine::WriteAt(qint64 pos, const void *buffer, qint64 count) {
   QFile &f = File();
-  if (!f.seek(pos))
+  if (f.pos() != pos && !f.seek(pos))
     RaiseWriteError(f);
   WriteExactly(f, buffer, count);
 }
@@ -379,12 +381,20 @@ void TVAIOEngine::EnsureSlots() {
   if (size < kFileHeaderSize)
     Damaged();
   std::vector<TSlot> slots;
-  std::uint8_t bytes[kTableHeaderSize];
+  // The headers are read a page at a time, so that small slots share a read.
+  constexpr qint64 kPageSize = 4096;
+  std::uint8_t page[kPageSize];
+  qint64 pageStart = 0;
+  qint64 pageEnd = 0;
   for (qint64 pos = 0; pos < size;) {
     if (pos + kTableHeaderSize > size)
       Damaged();
-    ReadAt(pos, bytes, kTableHeaderSize);
-    const TTableHeader h = DecodeHeader(bytes);
+    if (pos + kTableHeaderSize > pageEnd) {
+      pageStart = pos;
+      pageEnd = std::min(size, pos + kPageSize);
+      ReadAt(pageStart, page, pageEnd - pageStart);
+    }
+    const TTableHeader h = DecodeHeader(page + (pos - pageStart));
     CheckSlotHeader(h, pos, size);
     slots.push_back({pos, h});
     pos += kTableHeaderSize + qint64(h.RecordSize);
@@ -469,9 +479,15 @@ void TVAIOEngine::SetGenerator(int value) {
 }
 
 void TVAIOEngine::WarnWhenDiskIsLow() {
-  const QString folder = QFileInfo(FTempFileName).absolutePath();
+  // Worked out once per name of the working file: this runs at every append.
+  if (FSpaceFolderOf != FTempFileName || FSpaceFolderOf.isNull()) {
+    FSpaceFolderOf = FTempFileName;
+    FSpaceFolder = QFileInfo(FTempFileName).absolutePath();
+    FSpaceFolderPath = FSpaceFolder.toStdString();
+  }
+  const QString &folder = FSpaceFolder;
   std::error_code error;
-  const std::filesystem::space_info space = std::filesystem::space(folder.toStdString(), error);
+  const std::filesystem::space_info space = std::filesystem::space(FSpaceFolderPath, error);
   if (error || std::uintmax_t(std::max<qint64>(FDiskLimit, 0)) <= space.available)
     return;
   UI().MessageBox(QStringLiteral("\rNa jednotce %1 je nedostatek volného prostoru. Pokud jej co nejdříve neuvolníte, "
@@ -511,7 +527,9 @@ void TVAIOEngine::OpenTable(int position, int &id, int &next) {
   // than it uses costs no memory.
   const int capacity = std::min(h.RecordSize, RoundUpToStep(h.TableSize, kTableStep));
   FTable.clear();
-  FTable.shrink_to_fit();
+  // The buffer of a far larger table is given back; any other is used again.
+  if (FTable.capacity() > 2 * size_t(capacity) + kTableStep)
+    FTable.shrink_to_fit();
   FKeysState = ksUnknown;
   FTable.resize(size_t(capacity));
   ReadAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
@@ -704,7 +722,9 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
   CloseFile();
   try {
     QFile source(FTempFileName);
-    if (!source.open(QIODevice::ReadOnly))
+    // Read slot by slot at known positions: a read buffer would be filled
+    // and dropped at every seek.
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
       RaiseOpenError(source);
     // The document appears under its name only when it is whole.
     QSaveFile target(fileName);
@@ -725,7 +745,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     auto bytesAt = [&](qint64 pos, qint64 count) -> const void * {
       if (scratch.size() < size_t(count))
         scratch.resize(size_t(count));
-      if (!source.seek(pos))
+      if (source.pos() != pos && !source.seek(pos))
         RaiseReadError(source);
       ReadExactly(source, scratch.data(), count, source);
       return scratch.data();
@@ -769,7 +789,9 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
       RaiseDamaged();
 
     QFile target(FTempFileName);
-    if (!target.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    // Written in blocks of up to 64 KiB and resized at every slot: a write
+    // buffer would only add a copy.
+    if (!target.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
       RaiseOpenError(target);
     TDecompressionStream unzip(&source);
 
@@ -779,7 +801,8 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
       RaiseDamaged();
     WriteExactly(target, header, kFileHeaderSize);
 
-    std::vector<char> block(65536);
+    // Grows to the largest piece of a slot copied, at most 64 KiB.
+    std::vector<char> block;
     qint64 pos = kFileHeaderSize;
     for (;;) {
       const qint64 got = unzip.Read(header, kTableHeaderSize);
@@ -796,7 +819,9 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
         RaiseWriteError(target);
       WriteExactly(target, header, kTableHeaderSize);
       for (qint64 left = h.TableSize; left > 0;) {
-        const qint64 n = std::min<qint64>(left, qint64(block.size()));
+        const qint64 n = std::min<qint64>(left, 65536);
+        if (block.size() < size_t(n))
+          block.resize(size_t(n));
         InflateExactly(unzip, block.data(), n);
         WriteExactly(target, block.data(), n);
         left -= n;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -171,6 +172,10 @@ private:
   TTable FIdent;
   int FIdentSize = 0;
   QString FTempFileName;
+  // The folder whose free space WarnWhenDiskIsLow checks, for FSpaceFolderOf.
+  QString FSpaceFolderOf;
+  QString FSpaceFolder;
+  std::string FSpaceFolderPath;
   bool FOpened = false;
   int FLastIdentPos = 0;
   qint64 FDiskLimit = 1048576;

@@ -759,6 +759,36 @@ TEST_F(DamagedWorkingFile, OpenFileRaisesOnBrokenSlots) {
   }
 }
 
+TEST_F(DamagedWorkingFile, ManySmallSlotsAreWalkedAndACutOneIsFoundAcrossReads) {
+  // Slot headers are read in pages of the file; slots of 0 to 6 bytes put
+  // headers across every page boundary.
+  QByteArray file = FileHeader(1);
+  constexpr int kSlots = 1500;
+  for (int i = 0; i < kSlots; ++i)
+    file += SlotHeader(i % 7, i % 5 == 4 ? -1 : i + 1, 0, 1) + QByteArray(i % 7, '\x55');
+  FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+  WriteAll(FEngine.TempFileName(), file);
+  ASSERT_NO_THROW(FEngine.OpenFile());
+  std::vector<int> ids;
+  for (int pos = FEngine.FindFirstTable(); pos != -1; pos = FEngine.FindNextTable(pos))
+    ids.push_back(FEngine.ReadTableID(pos));
+  std::vector<int> expected;
+  for (int i = 0; i < kSlots; ++i)
+    if (i % 5 != 4)
+      expected.push_back(i + 1);
+  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(FEngine.Generator(), kSlots - 1);
+  FEngine.CloseFile();
+
+  // The last header cut short, and a capacity reaching past the end, far
+  // behind the first page.
+  for (const QByteArray &tail : {SlotHeader(0, 9999, 0, 1).left(9), SlotHeader(40, 9999, 0, 1)}) {
+    WriteAll(FEngine.TempFileName(), file + tail);
+    ExpectDamaged([&] { FEngine.OpenFile(); });
+    EXPECT_FALSE(FEngine.Opened());
+  }
+}
+
 TEST_F(DamagedWorkingFile, ReadingDamagedEntriesRaises) {
   using TRead = std::function<void(TVAIOEngine &)>;
   const TRead readInteger1 = [](TVAIOEngine &e) { e.ReadInteger(1, 0); };
