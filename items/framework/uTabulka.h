@@ -107,7 +107,13 @@ public:
   TNotifyEvent OnZmenaTabulky;
 
   // APrvek edits column ASloupec; AOnExit is the host's exit handler, run
-  // from the frame's. The column's expression settings stay.
+  // from the frame's. The column's expression settings stay. Editors are
+  // combo boxes (a TComboBoxV keeps a change handler the host has set;
+  // otherwise ComboChange writes the choice into the cell), check boxes
+  // (CheckBoxClick writes " a" and 1), other buttons (at the right end of the
+  // cell) and panels: any other widget, left in the cell unless its
+  // "alignment" property says Qt::AlignRight or Qt::AlignHCenter. An editor
+  // without a parent becomes the frame's child.
   void PridejPrvek(int ASloupec, QWidget *APrvek, bool AIndexOfObject, TNotifyEvent AOnExit);
   // ASloupec becomes an expression column without a result column. A
   // registered editor stays, but loses its code mode and exit handler.
@@ -137,7 +143,7 @@ public:
   void sgTabulkaDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
   void ComboChange(QObject *Sender);
   void CheckBoxClick(QObject *Sender);
-  // Raise "Tabulka je již zaplněná..." when the last grid row is used.
+  // Raises "Tabulka je již zaplněná..." when the last grid row is used.
   void btVlozitClick(QObject *Sender);
   void btObebratClick(QObject *Sender);
   void btNahoruClick(QObject *Sender);

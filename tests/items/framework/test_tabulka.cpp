@@ -955,7 +955,7 @@ TEST_F(TabulkaOkno, OnlyTheFirstFreeRowCanBeClickedAndItOpensAsANewRow) {
   EXPECT_EQ(Inicializovane, std::vector<int>{4});
   EXPECT_EQ(Model().Cells(2, 4), QStringLiteral("0"));
   EXPECT_EQ(Model().Cells(3, 4), QStringLiteral("0,00"));
-  // Editors of a new row start from 0: the combo's first item, an empty check box.
+  // Editors of a new row start from 0: no item carries code 0, the check box is empty.
   EXPECT_EQ(cbDruh->currentIndex(), -1);
   EXPECT_FALSE(cbSdilena->isChecked());
   // Typing nothing into the new row and leaving it clears its result column.
