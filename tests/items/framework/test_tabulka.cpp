@@ -6,6 +6,7 @@
 #include "items/framework/uBalloonInfo.h"
 #include "items/framework/uTabulkaModel.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -34,6 +35,11 @@ namespace {
 const QChar kNbsp(0xA0);
 
 QString BezNbsp(QString text) { return text.replace(kNbsp, QLatin1Char(' ')); }
+
+// The evaluator's messages as its box shows them: no break after a one-letter word or before "!".
+const QString kNeniZadana = QStringLiteral("\rNení zadána hodnota\u00A0!");
+const QString kChybaVyrazu = QStringLiteral("\rChyba v\u00A0matematickém výrazu\u00A0!");
+const QString kZaporna = QStringLiteral("\rVýraz má zápornou hodnotu\u00A0!");
 
 // ---------------------------------------------------------------------------
 // Rows without a screen
@@ -143,10 +149,14 @@ struct TPodilyCase {
   std::vector<QString> Texty;
 };
 
-class PodilyTabulky : public ::testing::TestWithParam<TPodilyCase> {};
+// The grid's numbers are written and read with a decimal comma.
+class PodilyTabulky : public ::testing::TestWithParam<TPodilyCase> {
+protected:
+  TDocumentState Document;
+  PodilyTabulky() { DecimalSeparatorChoice = 1; }
+};
 
 TEST_P(PodilyTabulky, SharesAddUpToAHundredByTheLargestRemainder) {
-  DecimalSeparatorChoice = 1;
   TStringGridVModel model;
   model.SetRowCount(10);
   const auto &hodnoty = GetParam().Hodnoty;
@@ -197,18 +207,25 @@ struct TVyrazCase {
   QString Zprava; // what was shown: the evaluator's message or the limit's
 };
 
-class VyrazTabulky : public ::testing::TestWithParam<TVyrazCase> {};
+class VyrazTabulky : public ::testing::TestWithParam<TVyrazCase> {
+protected:
+  TDocumentState Document;
+  VyrazTabulky() { DecimalSeparatorChoice = 1; }
+};
 
 TEST_P(VyrazTabulky, ExpressionsAreRoundedBeforeTheLimitCheck) {
   TScriptedUserInterface ui;
   const TVyrazCase &c = GetParam();
+  // The evaluator shows its own message; a limit is left to the caller.
+  if (c.Vysledek == TVysledekVyrazu::Chybny)
+    ui.ExpectMessage(mtError, c.Zprava);
   double hodnota = -1;
   const TVysledekVyrazu vysledek = ZkontrolujVyraz(c.Text, c.Min, c.Max, c.Zaokr, hodnota);
   EXPECT_EQ(vysledek, c.Vysledek);
   EXPECT_DOUBLE_EQ(hodnota, c.Hodnota);
   QString zprava;
   if (!ui.Shown.isEmpty())
-    zprava = BezNbsp(ui.Shown.first().Text);
+    zprava = ui.Shown.first().Text;
   else if (vysledek == TVysledekVyrazu::PodMinimem || vysledek == TVysledekVyrazu::NadMaximem)
     zprava = ZpravaOmezeni(vysledek, vysledek == TVysledekVyrazu::PodMinimem ? c.Min : c.Max);
   EXPECT_EQ(zprava, c.Zprava);
@@ -216,23 +233,22 @@ TEST_P(VyrazTabulky, ExpressionsAreRoundedBeforeTheLimitCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pripady, VyrazTabulky,
-    ::testing::Values(
-        TVyrazCase{"Valid", "2*3,456", 0, 0, 2, TVysledekVyrazu::Platny, 6.91, ""},
-        TVyrazCase{"Empty", "", 0, 0, 2, TVysledekVyrazu::Chybny, 0, "\rNení zadána hodnota !"},
-        // The caret goes to the error.
-        TVyrazCase{"Syntax", "12+*", 0, 0, 2, TVysledekVyrazu::Chybny, 3, "\rChyba v matematickém výrazu !"},
-        TVyrazCase{"NegativeWithMinimumZero", "-5", 0, 0, 2, TVysledekVyrazu::Chybny, 0,
-                   "\rVýraz má zápornou hodnotu !"},
-        TVyrazCase{"NegativeAllowedByANegativeMinimum", "-50", -100, 0, 2, TVysledekVyrazu::Platny, -50, ""},
-        TVyrazCase{"BelowANegativeMinimum", "-150", -100, 0, 2, TVysledekVyrazu::PodMinimem, -150,
-                   "Minimální hodnota je stanovena na -100 !"},
-        TVyrazCase{"RoundedUpOverTheMaximum", "4,6", 0, 4, 0, TVysledekVyrazu::NadMaximem, 5,
-                   "Maximální hodnota je stanovena na 4 !"},
-        TVyrazCase{"RoundedDownUnderTheMaximum", "4,4", 0, 4, 0, TVysledekVyrazu::Platny, 4, ""},
-        TVyrazCase{"BelowAMinimum", "0,4", 0.5, 0, 2, TVysledekVyrazu::PodMinimem, 0.4,
-                   "Minimální hodnota je stanovena na 0,5 !"},
-        TVyrazCase{"TheLimitShowsFourDecimals", "2", 0, 1.23456, 2, TVysledekVyrazu::NadMaximem, 2,
-                   "Maximální hodnota je stanovena na 1,2346 !"}),
+    ::testing::Values(TVyrazCase{"Valid", "2*3,456", 0, 0, 2, TVysledekVyrazu::Platny, 6.91, ""},
+                      TVyrazCase{"Empty", "", 0, 0, 2, TVysledekVyrazu::Chybny, 0, kNeniZadana},
+                      // The caret goes to the error.
+                      TVyrazCase{"Syntax", "12+*", 0, 0, 2, TVysledekVyrazu::Chybny, 3, kChybaVyrazu},
+                      TVyrazCase{"NegativeWithMinimumZero", "-5", 0, 0, 2, TVysledekVyrazu::Chybny, 0, kZaporna},
+                      TVyrazCase{"NegativeAllowedByANegativeMinimum", "-50", -100, 0, 2, TVysledekVyrazu::Platny, -50,
+                                 ""},
+                      TVyrazCase{"BelowANegativeMinimum", "-150", -100, 0, 2, TVysledekVyrazu::PodMinimem, -150,
+                                 "Minimální hodnota je stanovena na -100 !"},
+                      TVyrazCase{"RoundedUpOverTheMaximum", "4,6", 0, 4, 0, TVysledekVyrazu::NadMaximem, 5,
+                                 "Maximální hodnota je stanovena na 4 !"},
+                      TVyrazCase{"RoundedDownUnderTheMaximum", "4,4", 0, 4, 0, TVysledekVyrazu::Platny, 4, ""},
+                      TVyrazCase{"BelowAMinimum", "0,4", 0.5, 0, 2, TVysledekVyrazu::PodMinimem, 0.4,
+                                 "Minimální hodnota je stanovena na 0,5 !"},
+                      TVyrazCase{"TheLimitShowsFourDecimals", "2", 0, 1.23456, 2, TVysledekVyrazu::NadMaximem, 2,
+                                 "Maximální hodnota je stanovena na 1,2346 !"}),
     [](const auto &info) { return std::string(info.param.Nazev); });
 
 // ---------------------------------------------------------------------------
@@ -267,6 +283,8 @@ private:
 // 4 shared (check box).
 class TabulkaOkno : public ::testing::Test {
 protected:
+  TDocumentState Document;
+
   void SetUp() override {
     DecimalSeparatorChoice = 1;
     Window = std::make_unique<QWidget>();
@@ -308,10 +326,7 @@ protected:
     Tabulka->PresunPrvky(1);
     QCoreApplication::processEvents();
   }
-  void TearDown() override {
-    Window.reset();
-    DecimalSeparatorChoice = SavedSeparator;
-  }
+  void TearDown() override { Window.reset(); }
 
   TStringGridV *Grid() const { return Tabulka->sgTabulka; }
   const TStringGridVModel &Model() const { return Tabulka->sgTabulka->Model(); }
@@ -367,12 +382,11 @@ protected:
       texty.append(Model().Cells(Col, r));
     return texty;
   }
-  QString Zobrazeno(int i) const { return BezNbsp(UI.Shown.at(i).Text); }
+  QString Zobrazeno(int i) const { return UI.Shown.at(i).Text; }
 
   static constexpr int Radku = 12;
   TScriptedUserInterface UI;
   TZaznamBalonu Balon;
-  int SavedSeparator = DecimalSeparatorChoice;
   std::unique_ptr<QWidget> Window;
   TTabulka *Tabulka = nullptr;
   QLineEdit *Po = nullptr;
@@ -498,6 +512,7 @@ TEST_F(TabulkaOkno, InsertingIntoAFullTableFailsAndChangesNothing) {
     Napln(r, QStringLiteral("místnost %1").arg(r), r);
   Tabulka->PresunPrvky(1);
   const std::vector<int> pred = Id();
+  UI.ExpectMessage(mtError, QStringLiteral("Tabulka je již zaplněná..."));
   Klik(1, 2);
   QTest::mouseClick(Tabulka->btVlozit, Qt::LeftButton);
   Pockej();
@@ -790,6 +805,7 @@ TEST_F(TabulkaOkno, AnExpressionIsEvaluatedOnLeavingTheRowAndItsResultShown) {
 
 TEST_F(TabulkaOkno, AnInvalidExpressionKeepsTheCellWithTheCaretAtTheError) {
   NaplnTri();
+  UI.ExpectMessage(mtError, kChybaVyrazu);
   Klik(2, 2);
   TStringEditV *editor = Grid()->InplaceEditor();
   editor->selectAll();
@@ -799,7 +815,7 @@ TEST_F(TabulkaOkno, AnInvalidExpressionKeepsTheCellWithTheCaretAtTheError) {
   EXPECT_EQ(Grid()->Row(), 2);
   EXPECT_EQ(Grid()->Col(), 2);
   ASSERT_EQ(UI.Shown.size(), 1);
-  EXPECT_EQ(Zobrazeno(0), QStringLiteral("\rChyba v matematickém výrazu !"));
+  EXPECT_EQ(Zobrazeno(0), kChybaVyrazu);
   EXPECT_EQ(UI.ErrorSounds, 1);
   EXPECT_TRUE(Grid()->ChybnaHodnota());
   EXPECT_TRUE(Tabulka->Prvek(2).ChybnaHodnota);
@@ -818,12 +834,14 @@ TEST_F(TabulkaOkno, AnInvalidExpressionKeepsTheCellWithTheCaretAtTheError) {
 TEST_F(TabulkaOkno, LeavingTheRowChecksEveryExpressionColumnAndGoesToTheRefusedOne) {
   NaplnTri();
   Grid()->SetCells(2, 2, QStringLiteral("5-"));
+  UI.ExpectMessage(mtError, kChybaVyrazu);
   Klik(1, 2);
   QTest::keyClick(Grid()->InplaceEditor(), Qt::Key_Up);
   Pockej();
   EXPECT_EQ(Grid()->Row(), 2);
   EXPECT_EQ(Grid()->Col(), 2);
   ASSERT_EQ(UI.Shown.size(), 1);
+  EXPECT_EQ(Zobrazeno(0), kChybaVyrazu);
   EXPECT_EQ(Grid()->InplaceEditor()->text(), QStringLiteral("5-"));
   EXPECT_EQ(Grid()->InplaceEditor()->cursorPosition(), 2);
 }
@@ -845,6 +863,7 @@ TEST_P(TabulkaOmezeni, AValueOutsideTheLimitsIsRefusedWithTheLimit) {
   for (int r = 1; r <= 3; ++r)
     Napln(r, QStringLiteral("místnost %1").arg(r), r);
   Tabulka->PresunPrvky(1);
+  UI.ExpectMessage(mtError, c.Zprava);
   Klik(2, 2);
   TStringEditV *editor = Grid()->InplaceEditor();
   editor->selectAll();
@@ -862,14 +881,15 @@ TEST_P(TabulkaOmezeni, AValueOutsideTheLimitsIsRefusedWithTheLimit) {
   EXPECT_EQ(Model().Cells(3, 2), QStringLiteral("2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pripady, TabulkaOmezeni,
-    ::testing::Values(
-        TOmezeniCase{"NegativeWithMinimumZero", 0, 0, 2, "-5", "\rVýraz má zápornou hodnotu !"},
-        TOmezeniCase{"BelowANegativeMinimum", -100, 0, 2, "-150", "Minimální hodnota je stanovena na -100 !"},
-        TOmezeniCase{"RoundedOverTheMaximum", 0, 4, 0, "4,6", "Maximální hodnota je stanovena na 4 !"},
-        TOmezeniCase{"OverTheMaximum", 0, 1000, 2, "1000,01", "Maximální hodnota je stanovena na 1000 !"}),
-    [](const auto &info) { return std::string(info.param.Nazev); });
+INSTANTIATE_TEST_SUITE_P(Pripady, TabulkaOmezeni,
+                         ::testing::Values(TOmezeniCase{"NegativeWithMinimumZero", 0, 0, 2, "-5", kZaporna},
+                                           TOmezeniCase{"BelowANegativeMinimum", -100, 0, 2, "-150",
+                                                        "Minimální hodnota je stanovena na -100 !"},
+                                           TOmezeniCase{"RoundedOverTheMaximum", 0, 4, 0, "4,6",
+                                                        "Maximální hodnota je stanovena na 4 !"},
+                                           TOmezeniCase{"OverTheMaximum", 0, 1000, 2, "1000,01",
+                                                        "Maximální hodnota je stanovena na 1000 !"}),
+                         [](const auto &info) { return std::string(info.param.Nazev); });
 
 TEST_F(TabulkaOkno, LeavingTheGridValidatesTheCellAndRecomputesTheTotal) {
   NaplnTri();
@@ -897,15 +917,20 @@ TEST_F(TabulkaOkno, LeavingTheGridWithARefusedValueBringsTheFocusBack) {
   TStringEditV *editor = Grid()->InplaceEditor();
   editor->selectAll();
   QTest::keyClicks(editor, QStringLiteral("2000"));
+  const QString odmitnuti = QStringLiteral("Maximální hodnota je stanovena na 1000 !");
+  // Once on leaving for the edit below, once more on leaving for the insert button.
+  UI.ExpectMessage(mtError, odmitnuti, 2);
   Po->setFocus();
   Pockej();
   ASSERT_EQ(UI.Shown.size(), 1);
-  EXPECT_EQ(Zobrazeno(0), QStringLiteral("Maximální hodnota je stanovena na 1000 !"));
+  EXPECT_EQ(Zobrazeno(0), odmitnuti);
   EXPECT_TRUE(editor->hasFocus());
   EXPECT_TRUE(Grid()->ChybnaHodnota());
-  // The insert button is not reached while the value is refused.
+  // The insert button is not reached while the value is refused: the refusal comes again instead.
   QTest::mouseClick(Tabulka->btVlozit, Qt::LeftButton);
   Pockej();
+  ASSERT_EQ(UI.Shown.size(), 2);
+  EXPECT_EQ(Zobrazeno(1), odmitnuti);
   EXPECT_EQ(Sloupec(1, 4), (QStringList{"kuchyně", "garáž", "sklep", ""}));
   EXPECT_TRUE(editor->hasFocus());
 }

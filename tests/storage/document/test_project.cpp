@@ -8,6 +8,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 
 #include <QFile>
@@ -46,7 +47,6 @@ public:
 class ProjectTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     DM = &dm;
     static int counter = 0;
     dm.IOEngine.SetTempFileName(TestPath(QStringLiteral("project%1.va").arg(++counter)));
@@ -56,10 +56,10 @@ protected:
     dm.IOEngine.DestroyFile();
     OknoZpravy = nullptr;
     Paragrafy = nullptr;
-    ResetDocumentGlobals();
   }
   TVAIOEngine &Engine() { return dm.IOEngine; }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("project.va")};
 };
 
@@ -134,15 +134,51 @@ TDataOddilu DistinctSettings(int seed) {
 // Every field named, so that a failure says which one.
 void ExpectSameSettings(const TDataOddilu &a, const TDataOddilu &b) {
 #define SAME(f) EXPECT_EQ(a.f, b.f) << #f
-  SAME(Metodika); SAME(OceneniKDatu); SAME(Vyhlaska); SAME(PostupUZSVM); SAME(SkodaNaLese); SAME(VyhlaskaSH);
-  SAME(VecnaHodnota); SAME(ObecIndex); SAME(K5); SAME(KodKU); SAME(NazevKU); SAME(ZUJ); SAME(NazevObce);
-  SAME(NazevOkresu); SAME(PriznakyKU); SAME(KodKURozhodnyProZem); SAME(Lexikon); SAME(ZemVyhlaska);
-  SAME(PocetObyvatel); SAME(PrumZCZem); SAME(PrirazkaZem); SAME(ZCStavebnich); SAME(ZCZObyvatel);
-  SAME(ZCKoeficient); SAME(ZCPismeno); SAME(InformaceKU); SAME(NazevVyjmenovane); SAME(ZCVyjmenovane);
-  SAME(PouzitUpravy); SAME(UpravyZCStavebnich); SAME(Overeno); SAME(Nezarazovat); SAME(LegendaOddilu);
-  SAME(ZobrazovatLegendu); SAME(ZaokrouhleniOddilu); SAME(PolozkaNaNoveStrance); SAME(SamostatnaRekapitulace);
-  SAME(CeleKC); SAME(Cele10KC); SAME(KompletniK4); SAME(VynutitKc); SAME(VypocetBezKp); SAME(VypocetBezOpotr);
-  SAME(VypocetBezKpAOpotr); SAME(DilciOddil);
+  SAME(Metodika);
+  SAME(OceneniKDatu);
+  SAME(Vyhlaska);
+  SAME(PostupUZSVM);
+  SAME(SkodaNaLese);
+  SAME(VyhlaskaSH);
+  SAME(VecnaHodnota);
+  SAME(ObecIndex);
+  SAME(K5);
+  SAME(KodKU);
+  SAME(NazevKU);
+  SAME(ZUJ);
+  SAME(NazevObce);
+  SAME(NazevOkresu);
+  SAME(PriznakyKU);
+  SAME(KodKURozhodnyProZem);
+  SAME(Lexikon);
+  SAME(ZemVyhlaska);
+  SAME(PocetObyvatel);
+  SAME(PrumZCZem);
+  SAME(PrirazkaZem);
+  SAME(ZCStavebnich);
+  SAME(ZCZObyvatel);
+  SAME(ZCKoeficient);
+  SAME(ZCPismeno);
+  SAME(InformaceKU);
+  SAME(NazevVyjmenovane);
+  SAME(ZCVyjmenovane);
+  SAME(PouzitUpravy);
+  SAME(UpravyZCStavebnich);
+  SAME(Overeno);
+  SAME(Nezarazovat);
+  SAME(LegendaOddilu);
+  SAME(ZobrazovatLegendu);
+  SAME(ZaokrouhleniOddilu);
+  SAME(PolozkaNaNoveStrance);
+  SAME(SamostatnaRekapitulace);
+  SAME(CeleKC);
+  SAME(Cele10KC);
+  SAME(KompletniK4);
+  SAME(VynutitKc);
+  SAME(VypocetBezKp);
+  SAME(VypocetBezOpotr);
+  SAME(VypocetBezKpAOpotr);
+  SAME(DilciOddil);
 #undef SAME
   EXPECT_TRUE(a == b);
 }
@@ -291,7 +327,7 @@ TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
     c.stored(table);
     table.Write();
     ResetDocumentGlobals();
-    CurrentValuationDate = 43210;
+    Document.ValuationDate(43210);
     ReadProjectHeader(-1);
     c.check();
   }
