@@ -441,7 +441,7 @@ bool TStringGridVModel::SelectCell(int col, int row) {
   if (ProtectedCell(FCol, FRow))
     return true;
   bool canSelect = true;
-  if (OnSelectCell)
+  if (OnSelectCell && SelectCellOff == 0)
     OnSelectCell(Sender, col, row, canSelect);
   if (canSelect) {
     if (DelphiTrim(SaveText) != DelphiTrim(Cells(FCol, FRow)))

@@ -96,6 +96,9 @@ public:
   // Events of the window that owns the grid. OnSelectCell may refuse a move
   // (or raise; the grid shows the message when the move came from the user).
   TSelectCellEvent OnSelectCell;
+  // While above 0 a move does not ask OnSelectCell: a window moving the grid
+  // from inside its own handler switches the event off this way.
+  int SelectCellOff = 0;
   TNotifyEvent OnClick;
   // The Sender of the events above; the grid sets itself.
   QObject *Sender = nullptr;

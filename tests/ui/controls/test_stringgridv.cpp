@@ -355,6 +355,25 @@ TEST(StringGridVModel, TheWindowMayRefuseAMove) {
   EXPECT_EQ(asked[0], std::make_pair(3, 1));
 }
 
+TEST(StringGridVModel, AWindowMovingTheGridFromItsOwnHandlerCanSwitchTheEventOff) {
+  TStringGridVModel model;
+  model.SetProtect({QStringLiteral("2,")});
+  int asked = 0;
+  model.OnSelectCell = [&](QObject *, int col, int, bool &canSelect) {
+    ++asked;
+    // Refused: the window takes the grid to another column itself and stays there.
+    ++model.SelectCellOff;
+    model.SetCol(col - 1);
+    --model.SelectCellOff;
+    canSelect = false;
+  };
+  model.SetCol(4);
+  EXPECT_EQ(asked, 1);
+  // The protected column is still jumped over.
+  EXPECT_EQ(model.Col(), 3);
+  EXPECT_EQ(model.SelectCellOff, 0);
+}
+
 TEST(StringGridVModel, ARaisingWindowHandlerLeavesTheCellAndPassesTheExceptionOn) {
   TStringGridVModel model;
   model.OnSelectCell = [](QObject *, int, int, bool &) { throw Exception(QStringLiteral("ne")); };

@@ -1,6 +1,7 @@
 // Renders each value control with Czech sample content into PNG files, so
 // its look can be checked by eye. Usage: valmira_gallery [output folder].
 
+#include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uIkony.h"
@@ -14,29 +15,15 @@
 #endif
 
 #include <QApplication>
-#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace {
 
-QString gFolder;
-int gFailures = 0;
-
-void Write(const QImage &image, const QString &name) {
-  const QString path = QDir(gFolder).filePath(name + QStringLiteral(".png"));
-  if (!image.save(path)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    ++gFailures;
-  } else {
-    std::printf("%s\n", qPrintable(path));
-  }
-}
+void Write(const QImage &image, const QString &name) { ZapisObrazek(image, name); }
 
 // Zoom > 1 adds an enlarged copy for checking single pixels.
 void Save(QWidget *host, const QString &name, int zoom = 1) {
@@ -217,12 +204,8 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                     : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-  if (!QDir().mkpath(gFolder)) {
-    std::fprintf(stderr, "cannot create %s\n", qPrintable(gFolder));
+  if (!NastavSlozkuGalerie(argc, argv))
     return 1;
-  }
   EditBoxes();
   ErrorMark();
   SystemIcons();
@@ -233,5 +216,5 @@ int main(int argc, char **argv) {
 #ifdef VALMIRA_GALLERY_GRID
   Grid();
 #endif
-  return gFailures == 0 ? 0 : 1;
+  return VysledekGalerie();
 }

@@ -1,0 +1,152 @@
+// Renders the frames and windows of the item framework with Czech sample
+// content into PNG files, so that their look can be checked by eye.
+// Usage: valmira_items_gallery [output folder].
+
+#include "items/framework/uTabulka.h"
+
+#include "storage/helpers/unGlobals.h"
+#include "ui/controls/gallery/uGalerie.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+}
+
+// A floor-area table as the building windows set it up: the floor chosen in a
+// combo, a name, the area as an expression shown in a totalled, protected
+// column and a check box column.
+struct TFloorTable {
+  std::unique_ptr<QWidget> Host = std::make_unique<QWidget>();
+  TTabulka *Tabulka;
+  TComboBoxV *cbPodlazi;
+  QCheckBox *cbSdilena;
+
+  TFloorTable() {
+    Host->setWindowTitle(QStringLiteral("Podlahové plochy"));
+    Host->resize(620, 300);
+    auto *layout = new QVBoxLayout(Host.get());
+    layout->addWidget(new QLabel(QStringLiteral("Podlahové plochy jednotlivých podlaží:"), Host.get()));
+    Tabulka = new TTabulka(Host.get());
+    layout->addWidget(Tabulka);
+    cbPodlazi = new TComboBoxV(Host.get());
+    const char *floors[] = {"1. PP", "1. NP", "2. NP", "podkroví"};
+    for (int i = 0; i < 4; ++i)
+      cbPodlazi->AddObject(QString::fromUtf8(floors[i]), 100 + i);
+    cbPodlazi->resize(110, 26);
+    cbSdilena = new QCheckBox(Host.get());
+    cbSdilena->resize(cbSdilena->sizeHint());
+
+    TStringGridV *grid = Tabulka->sgTabulka;
+    const char *heads[] = {"Podlaží", "Název", "Výměra", "m2", "Společná"};
+    for (int c = 0; c < 5; ++c)
+      grid->SetCells(c, 0, QString::fromUtf8(heads[c]));
+    grid->SetColWidths(0, 110);
+    grid->SetColWidths(1, 170);
+    grid->SetColWidths(2, 110);
+    grid->SetColWidths(3, 80);
+    grid->SetProtect({QStringLiteral("3,")});
+    Tabulka->Kontrolni = 1;
+    Tabulka->SetSloupecCelkem(3);
+    Tabulka->CelkemDesetiny = true;
+    Tabulka->PridejVyraz2(2, 3, QStringLiteral("0"), 0, 0, 2);
+    Tabulka->PridejPrvek(0, cbPodlazi, true, nullptr);
+    Tabulka->PridejPrvek(4, cbSdilena, false, nullptr);
+
+    struct TRow {
+      int Floor;
+      const char *Name;
+      const char *Expression;
+      double Area;
+      bool Shared;
+    };
+    const TRow rows[] = {{101, "obývací pokoj", "5,2*4,35", 22.62, false},
+                         {101, "kuchyně", "3,1*2,9+1,2", 10.19, false},
+                         {101, "chodba", "1,2*6", 7.2, true},
+                         {102, "ložnice", "4*3,85", 15.4, false}};
+    int r = 1;
+    for (const TRow &row : rows) {
+      grid->SetCells(0, r, cbPodlazi->itemText(row.Floor - 100));
+      grid->SetValues(0, r, row.Floor);
+      grid->SetCells(1, r, QString::fromUtf8(row.Name));
+      grid->SetCells(2, r, QString::fromUtf8(row.Expression));
+      grid->SetValues(2, r, row.Area);
+      grid->SetCells(3, r, QString::number(row.Area, 'f', 2).replace(u'.', u','));
+      grid->SetValues(3, r, row.Area);
+      grid->SetCells(4, r, row.Shared ? QStringLiteral(" a") : QString());
+      grid->SetValues(4, r, row.Shared ? 1 : 0);
+      ++r;
+    }
+    Host->show();
+    Settle();
+    Tabulka->PresunPrvky(1);
+    grid->setFocus();
+    Settle();
+    // The user works in the area of row 2.
+    grid->SetCol(2);
+    grid->SetRow(2);
+    grid->setFocus();
+    Settle();
+  }
+};
+
+void FloorTable() {
+  TFloorTable table;
+  ZapisObrazek(table.Host->grab().toImage(), QStringLiteral("tabulka"));
+
+  // The combo's list open over the table, as the user sees it.
+  table.cbPodlazi->setFocus();
+  table.cbPodlazi->showPopup();
+  Settle();
+  QImage image = table.Host->grab().toImage();
+  QWidget *popup = table.cbPodlazi->view()->window();
+  QPainter painter(&image);
+  painter.drawImage(table.Host->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab().toImage());
+  painter.end();
+  table.cbPodlazi->hidePopup();
+  ZapisObrazek(image, QStringLiteral("tabulka_kombo"));
+
+  // A refused area, and shares in per cent.
+  table.Tabulka->CelkemProcenta = true;
+  table.Tabulka->sgTabulka->setFocus();
+  Settle();
+  table.Tabulka->sgTabulka->SetCol(2);
+  table.Tabulka->sgTabulka->InplaceEditor()->setText(QStringLiteral("4*3,85+"));
+  bool canSelect = true;
+  table.Tabulka->sgTabulkaSelectCell(table.Tabulka->sgTabulka, 2, 1, canSelect);
+  Settle();
+  ZapisObrazek(table.Host->grab().toImage(), QStringLiteral("tabulka_chyba"));
+
+  // Corrected; the total column shows each row's share.
+  table.Tabulka->sgTabulka->InplaceEditor()->setText(QStringLiteral("4*3,85"));
+  table.Tabulka->sgTabulkaSelectCell(table.Tabulka->sgTabulka, -1, -1, canSelect);
+  table.Tabulka->sgTabulka->SetColWidths(3, 130);
+  table.Tabulka->PresunPrvky(table.Tabulka->sgTabulka->Row());
+  Settle();
+  ZapisObrazek(table.Host->grab().toImage(), QStringLiteral("tabulka_procenta"));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  DecimalSeparatorChoice = 1;
+  if (!NastavSlozkuGalerie(argc, argv))
+    return 1;
+  FloorTable();
+  return VysledekGalerie();
+}
