@@ -22,8 +22,6 @@ public:
   void ErrorSound() override {}
   void SetCursor(TCursor) override {}
   void Progress(int, int, const QString &) override {}
-  int PridejZpravu(int, const QString &, TTypZpravy) override { return -1; }
-  void StoreAllItemWindows() override {}
   int ScreenPixelsPerInch() override { return 96; }
   bool ReadClipboard(const QString &, QByteArray &) override { return false; }
   void WriteClipboard(const QString &, const QByteArray &) override {}

@@ -19,7 +19,7 @@
 namespace {
 
 // A messages window that only keeps its messages.
-class TFakeOknoZpravy : public TOknoZpravy {
+class TFakeOknoZpravy : public IOknoZpravy {
 public:
   int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override {
     FZpravy.append({idPolozky, zprava, typ});
@@ -34,13 +34,14 @@ public:
   QList<int> Shown;
 };
 
-class TFakeParagrafy : public TParagrafy {
+class TFakeParagrafy : public IParagrafy {
 public:
   std::function<void()> OnLoad;
   void LoadData() override {
     if (OnLoad)
       OnLoad();
   }
+  int ShowModal() override { return mrCancel; }
 };
 
 class ProjectTest : public ::testing::Test {
@@ -134,15 +135,51 @@ TDataOddilu DistinctSettings(int seed) {
 // Every field named, so that a failure says which one.
 void ExpectSameSettings(const TDataOddilu &a, const TDataOddilu &b) {
 #define SAME(f) EXPECT_EQ(a.f, b.f) << #f
-  SAME(Metodika); SAME(OceneniKDatu); SAME(Vyhlaska); SAME(PostupUZSVM); SAME(SkodaNaLese); SAME(VyhlaskaSH);
-  SAME(VecnaHodnota); SAME(ObecIndex); SAME(K5); SAME(KodKU); SAME(NazevKU); SAME(ZUJ); SAME(NazevObce);
-  SAME(NazevOkresu); SAME(PriznakyKU); SAME(KodKURozhodnyProZem); SAME(Lexikon); SAME(ZemVyhlaska);
-  SAME(PocetObyvatel); SAME(PrumZCZem); SAME(PrirazkaZem); SAME(ZCStavebnich); SAME(ZCZObyvatel);
-  SAME(ZCKoeficient); SAME(ZCPismeno); SAME(InformaceKU); SAME(NazevVyjmenovane); SAME(ZCVyjmenovane);
-  SAME(PouzitUpravy); SAME(UpravyZCStavebnich); SAME(Overeno); SAME(Nezarazovat); SAME(LegendaOddilu);
-  SAME(ZobrazovatLegendu); SAME(ZaokrouhleniOddilu); SAME(PolozkaNaNoveStrance); SAME(SamostatnaRekapitulace);
-  SAME(CeleKC); SAME(Cele10KC); SAME(KompletniK4); SAME(VynutitKc); SAME(VypocetBezKp); SAME(VypocetBezOpotr);
-  SAME(VypocetBezKpAOpotr); SAME(DilciOddil);
+  SAME(Metodika);
+  SAME(OceneniKDatu);
+  SAME(Vyhlaska);
+  SAME(PostupUZSVM);
+  SAME(SkodaNaLese);
+  SAME(VyhlaskaSH);
+  SAME(VecnaHodnota);
+  SAME(ObecIndex);
+  SAME(K5);
+  SAME(KodKU);
+  SAME(NazevKU);
+  SAME(ZUJ);
+  SAME(NazevObce);
+  SAME(NazevOkresu);
+  SAME(PriznakyKU);
+  SAME(KodKURozhodnyProZem);
+  SAME(Lexikon);
+  SAME(ZemVyhlaska);
+  SAME(PocetObyvatel);
+  SAME(PrumZCZem);
+  SAME(PrirazkaZem);
+  SAME(ZCStavebnich);
+  SAME(ZCZObyvatel);
+  SAME(ZCKoeficient);
+  SAME(ZCPismeno);
+  SAME(InformaceKU);
+  SAME(NazevVyjmenovane);
+  SAME(ZCVyjmenovane);
+  SAME(PouzitUpravy);
+  SAME(UpravyZCStavebnich);
+  SAME(Overeno);
+  SAME(Nezarazovat);
+  SAME(LegendaOddilu);
+  SAME(ZobrazovatLegendu);
+  SAME(ZaokrouhleniOddilu);
+  SAME(PolozkaNaNoveStrance);
+  SAME(SamostatnaRekapitulace);
+  SAME(CeleKC);
+  SAME(Cele10KC);
+  SAME(KompletniK4);
+  SAME(VynutitKc);
+  SAME(VypocetBezKp);
+  SAME(VypocetBezOpotr);
+  SAME(VypocetBezKpAOpotr);
+  SAME(DilciOddil);
 #undef SAME
   EXPECT_TRUE(a == b);
 }
