@@ -1,6 +1,7 @@
 #include "storage/engine/uIOStroj.h"
 
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unZapisSouboru.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -64,7 +65,7 @@ void TTurboStream::SaveToFile(const QString &fileName) {
     throw EInOutError(
         QStringLiteral("Soubor %1 nelze otevřít (%2) !").arg(QDir::toNativeSeparators(fileName), file.errorString()));
   SaveToStream(file);
-  if (!file.commit())
+  if (!FlushAndCommit(file))
     throw EInOutError(QStringLiteral("Chyba při zápisu do souboru %1 (%2) !")
                           .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }

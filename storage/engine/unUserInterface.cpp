@@ -6,32 +6,28 @@
 #include <exception>
 #include <new>
 
-namespace {
+int TSilentUserInterface::MessageBox(const QString &, const QString &, TMsgDlgType, TMsgDlgButtons buttons,
+                                     int defaultButton) {
+  return DefaultModalResult(buttons, defaultButton);
+}
 
-class TSilentUserInterface final : public IUserInterface {
-public:
-  int MessageBox(const QString &, const QString &, TMsgDlgType, TMsgDlgButtons buttons, int defaultButton) override {
-    if (defaultButton >= 0)
-      return ModalResultOf(TMsgDlgBtn(defaultButton));
-    if (buttons & MsgButtons({mbOK}))
-      return mrOk;
-    if (buttons & MsgButtons({mbYes}))
-      return mrYes;
-    return mrCancel;
-  }
-  void ErrorSound() override {}
-  void SetCursor(TCursor) override {}
-  void Progress(int, int, const QString &) override {}
-  int ScreenPixelsPerInch() override { return 96; }
-  bool ReadClipboard(const QString &, QByteArray &) override { return false; }
-  void WriteClipboard(const QString &, const QByteArray &) override {}
-};
+namespace {
 
 TSilentUserInterface gSilent;
 // The busy-cursor thread reads it, so the pointer itself is atomic.
 std::atomic<IUserInterface *> gService{&gSilent};
 
 } // namespace
+
+int DefaultModalResult(TMsgDlgButtons buttons, int defaultButton) {
+  if (defaultButton >= 0)
+    return ModalResultOf(TMsgDlgBtn(defaultButton));
+  if (buttons & MsgButtons({mbOK}))
+    return mrOk;
+  if (buttons & MsgButtons({mbYes}))
+    return mrYes;
+  return mrCancel;
+}
 
 IUserInterface &UI() { return *gService.load(std::memory_order_acquire); }
 

@@ -57,6 +57,10 @@ constexpr int ModalResultOf(TMsgDlgBtn button) {
   return results[button];
 }
 
+// The result of a box that nobody answers: its default button, else OK, Yes
+// or Cancel, whichever it has.
+int DefaultModalResult(TMsgDlgButtons buttons, int defaultButton);
+
 // Standard cursors by their index in the screen's cursor list.
 enum TCursor : std::int16_t { crDefault = 0, crHourGlass = -11 };
 
@@ -80,6 +84,20 @@ public:
   virtual bool ReadClipboard(const QString &mimeType, QByteArray &data) = 0;
   // Adds Data under the MIME type to what the clipboard already holds.
   virtual void WriteClipboard(const QString &mimeType, const QByteArray &data) = 0;
+};
+
+// Shows nothing and answers every box with its default: the service until
+// another is installed.
+class TSilentUserInterface : public IUserInterface {
+public:
+  int MessageBox(const QString &text, const QString &caption, TMsgDlgType type, TMsgDlgButtons buttons,
+                 int defaultButton = -1) override;
+  void ErrorSound() override {}
+  void SetCursor(TCursor) override {}
+  void Progress(int, int, const QString &) override {}
+  int ScreenPixelsPerInch() override { return 96; }
+  bool ReadClipboard(const QString &, QByteArray &) override { return false; }
+  void WriteClipboard(const QString &, const QByteArray &) override {}
 };
 
 // The installed service; a silent one answering OK until something is installed.

@@ -4,6 +4,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/engine/unZapisSouboru.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr qint64 kMaxFilePosition = std::numeric_limits<std::int32_t>::max();
+constexpr int kLastTableId = std::numeric_limits<int>::max();
 constexpr int kTableStep = 16384;
 constexpr int kIdentStep = 1024;
 constexpr int kDocumentHeaderSize = 46;
@@ -135,6 +137,9 @@ bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
       return false;
     const std::int32_t type = Get32(table + pos + 16);
     const int data = length - kEntryHeaderSize;
+    // No reader takes an entry of another type.
+    if (type != itInteger && type != itDouble && type != itString)
+      return false;
     if ((type == itInteger && data < 4) || (type == itDouble && data < 8))
       return false;
     if (type == itString) {
@@ -479,6 +484,13 @@ void TVAIOEngine::WarnWhenDiskIsLow() {
 
 void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
   const qint64 size = FileSize();
+  // Past the last id the counter would wrap to a negative id, which marks a
+  // deleted slot: the new table would be skipped by every walk and left out of
+  // the document. The last id itself is not handed out either, so that every
+  // document the program saves loads again.
+  if (FGenerator >= kLastTableId - 1)
+    throw EVAIOEngineError(
+        QStringLiteral("Do datového souboru nelze přidat další tabulku, čísla tabulek jsou vyčerpána !"));
   FTable.assign(kTableStep, 0);
   FTableSize = 0;
   FKeys.clear();
@@ -734,7 +746,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
       pos += kTableHeaderSize + qint64(h.RecordSize);
     }
     zip.Finish();
-    if (!target.commit())
+    if (!FlushAndCommit(target))
       RaiseWriteError(target);
   } catch (...) {
     try {
@@ -799,6 +811,10 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
     target.close();
     source.close();
     OpenFile();
+    // The program never hands out the last id; a document that holds it
+    // could not take a new table.
+    if (FGenerator == kLastTableId)
+      RaiseDamaged();
   } catch (...) {
     DestroyFile();
     throw;

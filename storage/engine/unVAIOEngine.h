@@ -93,6 +93,7 @@ public:
   bool IdentExists(int ident, TIdentType type);
 
   // Tables; positions are file offsets of slot headers.
+  // Raises when the ids are used up (the last id, 2^31-1, is never handed out).
   void CreateTable(int &position, int &id, int tag);
   void OpenTable(int position, int &id, int &next);
   void WriteTable(int &position);
@@ -107,9 +108,10 @@ public:
   void WriteTableTag(int position, int tag);
   void ClearTable();
   // Whether the entries of a table's bytes hold together as the engine
-  // writes them: they fill the bytes exactly, each has room for its value, a
-  // text stays inside its entry, and no two share ident, column, row and
-  // type. (A zero size, which ends a search, is not among them.)
+  // writes them: they fill the bytes exactly, each is an integer, double or
+  // string with room for its value, a text stays inside its entry, and no two
+  // share ident, column, row and type. (A zero size, which ends a search, is
+  // not among them.)
   static bool EntriesAreSound(const std::uint8_t *table, int size);
 
   // File.
@@ -120,7 +122,8 @@ public:
   void Flush();
   void ReadFileHeader(TFileHeader &header);
   void WriteFileHeader(const TFileHeader &header);
-  // The working file as a compressed document, and back.
+  // The working file as a compressed document, and back. A document whose
+  // generator or a live table id is 2^31-1 is damaged.
   void SaveFile(const QString &fileName);
   void LoadFile(const QString &fileName);
 

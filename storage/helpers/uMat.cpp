@@ -318,6 +318,8 @@ double EvaluateExpression(QString &Expr, int &ErrorPos) {
   return value;
 }
 
+int ExpressionErrorCaret(int ErrorPos, const QString &Text) { return std::clamp(ErrorPos - 1, 0, int(Text.size())); }
+
 bool IsValidExpression(const QString &S) {
   QString copy = S;
   int errorPos = 0;

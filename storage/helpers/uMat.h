@@ -25,6 +25,10 @@ QString InvalidFloatOperationMessage();
 // the double range. The value returned with an error is not meaningful.
 // Division (and remainder) by zero is an error at the divisor's position.
 double EvaluateExpression(QString &Expr, int &ErrorPos);
+// The 0-based caret for an ErrorPos of EvaluateExpression on Text: before the
+// character at fault, at the end of the text for a "(" never closed (reported
+// one place further out for each open level), 0 for -1.
+int ExpressionErrorCaret(int ErrorPos, const QString &Text);
 bool IsValidExpression(const QString &S);
 bool HasArithmeticOperator(const QString &S);
 

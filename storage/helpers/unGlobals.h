@@ -106,6 +106,8 @@ struct TOddilPosudku {
   QString JednotkaMeny;
   QString NazevVyhlasky;
   bool DilciOddil = false;
+
+  bool operator==(const TOddilPosudku &) const = default;
 };
 using TOddilyPosudku = QVector<TOddilPosudku>;
 

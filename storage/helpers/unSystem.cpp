@@ -3,6 +3,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/engine/unZapisSouboru.h"
 #include "storage/helpers/unFormat.h"
 
 #include <QDateTime>
@@ -62,8 +63,11 @@ bool LoadIni(const QString &path, TIniText &ini) {
   ini.Lines = text.split(QLatin1Char('\n'));
   if (ini.Lines.last().isEmpty())
     ini.Lines.removeLast();
+  // Every carriage return that ends a line goes with its break: kept in a
+  // file of '\n' breaks, one would meet the break at the next write and turn
+  // the file into one of "\r\n" breaks. Keys and values lose them anyway.
   for (QString &line : ini.Lines)
-    if (line.endsWith(QLatin1Char('\r')))
+    while (line.endsWith(QLatin1Char('\r')))
       line.chop(1);
   return true;
 }
@@ -168,7 +172,7 @@ void WriteSettingsString(const QString &ident, const QString &value) {
   // A full disk must not put the file's beginning in its place: commit does not
   // see a write that failed when closing flushed it.
   const QByteArray bytes = ToCp1250(lines.join(ini.Eol) + ini.Eol);
-  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+  if (file.write(bytes) != bytes.size() || !FlushAndCommit(file))
     cannotWrite();
 }
 

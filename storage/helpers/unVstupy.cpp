@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -66,8 +67,7 @@ bool ValidateNumberInput(const QString &Text, bool ShowErrors, double &Value, bo
   else
     msg = QStringLiteral("\rVýraz má zápornou hodnotu !");
   ShowMessageDlg(msg, mtError, MsgButtons({mbOK}));
-  // A caret position: the evaluator's -1 (out of range) has no place in the text.
-  Value = result < 0 ? 0 : std::max(errorPos - 1, 0);
+  Value = result < 0 ? 0 : ExpressionErrorCaret(errorPos, Text);
   return false;
 }
 
@@ -78,7 +78,16 @@ namespace {
 struct TDimensionTerm {
   double Height;
   double Area;
+  int Start; // of the first term of this height, 1-based in the trimmed row
 };
+
+// Numbers of any length are read, so a product or a sum can leave the double
+// range; infinities would then go on as NaN or break the comparisons.
+[[noreturn]] void RaiseAreaTooLarge(int Row, int Cursor) {
+  throw EMatException(QStringLiteral("Neplatný zápis v tabulce rozměrů. Zastavěná plocha části podlaží je příliš "
+                                     "velká !"),
+                      Row, Cursor);
+}
 
 class TDimensionParser {
 public:
@@ -158,6 +167,7 @@ private:
   void ReadTerm(bool first) {
     double K = 1;
     SkipBlanks();
+    const int start = Pos;
     if (At(Pos) == u'+') {
       ++Pos;
     } else if (At(Pos) == u'-') {
@@ -197,13 +207,17 @@ private:
     }
 
     const double area = W * L * K;
+    if (!std::isfinite(area))
+      RaiseAreaTooLarge(Row, start);
     for (TDimensionTerm &term : Terms) {
       if (!FloatsDiffer(term.Height, H)) {
         term.Area += area;
+        if (!std::isfinite(term.Area))
+          RaiseAreaTooLarge(Row, start);
         return;
       }
     }
-    Terms.append({H, area});
+    Terms.append({H, area, start});
   }
 };
 
@@ -235,6 +249,8 @@ bool ParseDimensionExpression(const QString &Text, double &Area, double &Height,
   double sum = 0;
   for (const TDimensionTerm &term : parser.Terms) {
     sum += term.Area;
+    if (!std::isfinite(sum))
+      RaiseAreaTooLarge(Row, term.Start);
     if (!any || FloatGreater(term.Area, largest) || (FloatsEqual(term.Area, largest) && term.Height > Height)) {
       largest = term.Area;
       Height = term.Height;

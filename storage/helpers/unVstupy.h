@@ -26,13 +26,15 @@ QString DimensionFormatMessage();
 // True when Text is a valid expression (and not negative unless allowed);
 // Value receives its result. On failure with ShowErrors the error sound and
 // one error box are given and Value is the 0-based caret position of the
-// error (0 for a negative result); without ShowErrors nothing is shown and
-// Value keeps the evaluator's result. Never raises.
+// error, at most the end of Text (0 for a negative result); without
+// ShowErrors nothing is shown and Value keeps the evaluator's result. Never
+// raises.
 bool ValidateNumberInput(const QString &Text, bool ShowErrors, double &Value, bool AllowNegative);
 
 // One row of the dimension table, "Š x D x V + (Š x D x V) x K - ...": Area is
 // the sum of the partial areas, Height the height of the largest partial area
 // (the greater height on a tie) and AreaText the row without its height
-// factors. Always true; raises EMatException on any error, Area and Height
-// then hold what was reached.
+// factors. Always true; raises EMatException on any error (also a partial or
+// the whole area beyond the double range, at the term that leaves it), Area
+// and Height then hold what was reached.
 bool ParseDimensionExpression(const QString &Text, double &Area, double &Height, QString &AreaText, int Row);

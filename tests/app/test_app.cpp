@@ -47,6 +47,7 @@ TEST(Application, NotifyShowsTheMessageOfAnExceptionAndGoesOn) {
   };
   for (const Case &c : cases) {
     TScriptedUserInterface ui;
+    ui.ExpectMessage(mtError, c.shown);
     TThrowingObject target;
     target.Raise = c.raise;
     QEvent event(QEvent::User);
@@ -61,6 +62,7 @@ TEST(Application, NotifyShowsTheMessageOfAnExceptionAndGoesOn) {
 
 TEST(Application, PostedEventsThatRaiseDoNotStopTheLoop) {
   TScriptedUserInterface ui;
+  ui.ExpectMessage(mtError, QStringLiteral("Soubor nelze otevřít !"), 2);
   TThrowingObject target;
   int calls = 0;
   target.Raise = [&] {

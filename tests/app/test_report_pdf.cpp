@@ -15,6 +15,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uRichEditEx.h"
@@ -64,7 +65,7 @@ TEST(ReportGenerationPdf, PrintedReportHasThePagesOfTheEditor) {
   TScriptedUserInterface ui;
   TDataModuleCore dm(QStringLiteral("PDF.va"));
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("PDF.va"));
-  ResetDocumentGlobals();
+  TDocumentState document;
   TOddilPosudku section;
   section.NazevOddilu = QStringLiteral("Stavby");
   section.IDOddilu = kSection;
@@ -124,7 +125,6 @@ TEST(ReportGenerationPdf, PrintedReportHasThePagesOfTheEditor) {
   EXPECT_EQ(pages, editor.Pages());
   EXPECT_GE(pages, pageBreaks + 1);
   dm.IOEngine.DestroyFile();
-  ResetDocumentGlobals();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamPredpisu.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@ namespace {
 
 class DecreeTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 const std::vector<int> kRegimeIds = {kPrinciples14Feb2008, kPrinciples1May2008, kPrinciples30Jan2009,
@@ -130,7 +130,7 @@ const TOrderCase kOrderCases[] = {
 
 TEST_F(DecreeTest, OrderingPredicatesFollowTheRegimeRule) {
   for (const TOrderCase &c : kOrderCases) {
-    CurrentDecreeId = c.InForce;
+    Document.Decree(c.InForce);
     EXPECT_EQ(Ask(c.Op, c.Argument), c.Expected)
         << "in force " << c.InForce << ", " << OpName(c.Op) << "(" << c.Argument << ")";
   }
@@ -141,7 +141,7 @@ TEST_F(DecreeTest, AtLeastIsNotEarlierAndLaterIsAtLeastButNotCurrent) {
   ids.push_back(0);
   ids.push_back(kGuidelineDecree.Id);
   for (int inForce : ids) {
-    CurrentDecreeId = inForce;
+    Document.Decree(inForce);
     for (int x : ids) {
       EXPECT_EQ(IsDecreeAtLeast(x), !IsDecreeEarlierThan(x)) << inForce << " vs " << x;
       EXPECT_EQ(IsDecreeLaterThan(x), IsDecreeAtLeast(x) && !IsCurrentDecree(x)) << inForce << " vs " << x;
@@ -151,7 +151,7 @@ TEST_F(DecreeTest, AtLeastIsNotEarlierAndLaterIsAtLeastButNotCurrent) {
 
 TEST_F(DecreeTest, ADecreeInForceIsEarlierThanEveryRegime) {
   for (const TRegisterEntry &d : kDecreeRegister) {
-    CurrentDecreeId = d.Id;
+    Document.Decree(d.Id);
     for (int regime : kRegimeIds) {
       EXPECT_TRUE(IsDecreeEarlierThan(regime)) << d.Id << " vs " << regime;
       EXPECT_FALSE(IsDecreeAtLeast(regime)) << d.Id << " vs " << regime;
@@ -161,7 +161,7 @@ TEST_F(DecreeTest, ADecreeInForceIsEarlierThanEveryRegime) {
 
 TEST_F(DecreeTest, ARegimeInForceIsLaterThanTheDecreesBefore460of2009AndEarlierThanTheOthers) {
   for (int regime : kRegimeIds) {
-    CurrentDecreeId = regime;
+    Document.Decree(regime);
     for (const TRegisterEntry &d : kDecreeRegister) {
       const bool before460 = d.Id < kDecree460of2009;
       EXPECT_EQ(IsDecreeLaterThan(d.Id), before460) << regime << " vs " << d.Name;
@@ -175,7 +175,7 @@ TEST_F(DecreeTest, AtLeastTheFirstRegimeIsTheRegimeTest) {
   std::vector<int> ids = AllRegisterIds();
   ids.push_back(0);
   for (int id : ids) {
-    CurrentDecreeId = id;
+    Document.Decree(id);
     EXPECT_EQ(IsDecreeAtLeast(kPrinciples14Feb2008), IsPrinciplesRegimeInForce()) << id;
     EXPECT_EQ(IsPrinciplesRegimeInForce(), id >= kPrinciples14Feb2008) << id;
   }
@@ -185,9 +185,9 @@ TEST_F(DecreeTest, AtLeastTheFirstRegimeIsTheRegimeTest) {
 
 TEST_F(DecreeTest, StatePropertyRegimeAndBrokerDocument) {
   EXPECT_FALSE(HasStatePropertyRegime());
-  CurrentRegimeId = 100001004;
+  Document.Regime(kProcedures1Apr2010);
   EXPECT_TRUE(HasStatePropertyRegime());
-  CurrentRegimeId = 0;
+  Document.Regime(0);
   EXPECT_FALSE(HasStatePropertyRegime());
 
   const struct {
@@ -196,7 +196,7 @@ TEST_F(DecreeTest, StatePropertyRegimeAndBrokerDocument) {
   } cases[] = {{dpNedefinovany, false}, {dpUredni, false}, {dpMajetekStatu, false}, {dpSkodaNaLese, false},
                {dpTrzni, false},        {dpMakler, true},  {dpSmernaHodnota, false}};
   for (const auto &c : cases) {
-    CurrentDocumentType = c.DocumentType;
+    Document.DocumentType(c.DocumentType);
     EXPECT_EQ(IsBrokerDocument(), c.Broker) << c.DocumentType;
   }
 }
@@ -240,7 +240,7 @@ const TCompositeCase kCompositeCases[] = {
 
 TEST_F(DecreeTest, CompositeTests) {
   for (const TCompositeCase &c : kCompositeCases) {
-    CurrentDecreeId = c.InForce;
+    Document.Decree(c.InForce);
     EXPECT_EQ(IsDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
     EXPECT_EQ(IsPondDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
     EXPECT_EQ(IsBuildingDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
@@ -254,7 +254,7 @@ TEST_F(DecreeTest, CompositeTests) {
 
 TEST_F(DecreeTest, RegimesAreAtLeast3of2008YetNotWithoutRegime) {
   for (int regime : kRegimeIds) {
-    CurrentDecreeId = regime;
+    Document.Decree(regime);
     EXPECT_TRUE(IsDecreeAtLeast(kDecree3of2008)) << regime;
     EXPECT_FALSE(IsDecreeAtLeast3of2008NoRegime()) << regime;
   }
@@ -324,7 +324,7 @@ TEST_F(DecreeTest, SaleabilityCoefficientsAreOneAndTheAreaNameKeptWhereNoKpFileI
                          kDecree345of2015,
                          kDecree53of2016};
   for (int decree : decrees) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     KpValues.fill(0.85);
     KpAreaName = QStringLiteral("Praha 1");
     LoadSaleabilityCoefficients(3);
@@ -337,7 +337,7 @@ TEST_F(DecreeTest, SaleabilityCoefficientsAreOneAndTheAreaNameKeptWhereNoKpFileI
 TEST_F(DecreeTest, SaleabilityCoefficientsAreResetBeforeAKpFileIsConsulted) {
   const int decrees[] = {kDecree279of1997, kDecree3of2008, kDecree450of2012, kPrinciples14Feb2008, kPrinciples1Jan2010};
   for (int decree : decrees) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     KpValues.fill(0.85);
     LoadSaleabilityCoefficients(-2);
     for (double kp : KpValues)

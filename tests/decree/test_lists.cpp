@@ -5,12 +5,13 @@
 #include "decree/uDreviny.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uLokality.h"
-#include "ui/helpers/uSeznamyWidgets.h"
 #include "decree/uTypyStaveb.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
+#include "tests/support/DocumentState.h"
+#include "ui/helpers/uSeznamyWidgets.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -53,9 +54,8 @@ std::vector<QString> Texts(const TStringList &List) {
 
 class ListsTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
-  static void InForce(int DecreeId) { CurrentDecreeId = DecreeId; }
+  void InForce(int DecreeId) { Document.Decree(DecreeId); }
+  TDocumentState Document;
 };
 
 // A combo that counts the change signals a fill must not send.

@@ -11,6 +11,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int k441of2013 = kDecree441of2013;
 
 const QString kNbsp(QChar(0x00a0));
 
@@ -85,15 +84,11 @@ std::ostream &operator<<(std::ostream &os, const TCell &c) {
 class ReapplyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
-    CurrentDocumentType = 1;
-    CurrentDecreeId = k441of2013;
+    Document.DocumentType(dpUredni);
+    Document.Decree(kDecree441of2013);
     CalcPrecision = 3;
   }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
 
   // Item tables are made with the element table and, when given, the
   // analysis table; the item's table is then the current one.
@@ -171,6 +166,7 @@ protected:
             E().ReadDouble(kElementTableIdent, -99, col, row)};
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("reapply.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("reapply.va")};
   TFakeComputations calc;
@@ -285,7 +281,7 @@ TEST_F(ReapplyTest, ClassesPartsAndCostsGiveTheAdjustedShares) {
        }},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder t = Item(1006);
     GarageType0(t);
     AddElements(t, elements);
@@ -715,7 +711,7 @@ TEST_F(ReapplyTest, DispatchComposesTheTypeOfEachKind) {
       {"flat of another house kind", 1011, kDecree441of2013, {}, {{kFlatLocationIdent, 3}}, 0.9, {}, 0},
   };
   for (const TDispatchCase &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder t = Item(c.Kind);
     for (const auto &[ident, v] : c.Doubles)
       t.Double(ident, v);
@@ -794,7 +790,7 @@ TEST_F(ReapplyTest, GaragesAndMinorBuildingsOfEveryTypeGetTheirWholeTable) {
        "0.32"},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder t = Item(c.Kind);
     t.Int(kConstructionIdent, c.Structure)
         .Int(kRoofIdent, c.Roof)

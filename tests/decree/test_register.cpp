@@ -3,9 +3,10 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "ui/helpers/uSeznamyWidgets.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/helpers/uSeznamyWidgets.h"
 
 #include <QComboBox>
 
@@ -112,7 +113,7 @@ TEST(RegisterDecreeList, AStoredIdFindsItsEntryAgainAfterARefill) {
 }
 
 TEST(RegisterOrder, RegimesInForceSortBetweenTheDecreesAroundTheChangeOf2009) {
-  const int saved = CurrentDecreeId;
+  TDocumentState document;
   enum TOp { Earlier, Later, AtLeast };
   const struct {
     int InForce;
@@ -132,11 +133,10 @@ TEST(RegisterOrder, RegimesInForceSortBetweenTheDecreesAroundTheChangeOf2009) {
       {kDecree53of2016, AtLeast, kPrinciples14Feb2008, false},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.InForce;
+    document.Decree(c.InForce);
     const bool got = c.Op == Earlier ? IsDecreeEarlierThan(c.Argument)
                      : c.Op == Later ? IsDecreeLaterThan(c.Argument)
                                      : IsDecreeAtLeast(c.Argument);
     EXPECT_EQ(got, c.Expected) << c.InForce << " op " << c.Op << " " << c.Argument;
   }
-  CurrentDecreeId = saved;
 }

@@ -6,6 +6,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,13 @@
 
 namespace {
 
-constexpr int k338of2001 = kDecree338of2001;
-constexpr int k441of2013 = kDecree441of2013;
-
 class SharesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
-    CurrentDocumentType = 1;
-    CurrentDecreeId = k441of2013;
+    Document.DocumentType(dpUredni);
+    Document.Decree(kDecree441of2013);
   }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 // ---------------------------------------------------------------- outcome of a lookup
@@ -137,13 +134,13 @@ TEST_F(SharesTest, ElementNameTablesHaveTheirFamilySpecificRows) {
 
 TEST_F(SharesTest, HallElementNineLosesCeramicOnlyUnder364of2010) {
   QStringList names{QStringLiteral("stale")};
-  CurrentDecreeId = 20110387;
+  Document.Decree(kDecree387of2011);
   FillHallElementNames(names);
   ASSERT_EQ(names.size(), 30);
   EXPECT_EQ(names[8], QStringLiteral("Vnitřní obklady keramické"));
   EXPECT_EQ(names[0], QStringLiteral("Základy a vybavení"));
 
-  CurrentDecreeId = 20100364;
+  Document.Decree(kDecree364of2010);
   FillHallElementNames(names);
   ASSERT_EQ(names.size(), 30);
   EXPECT_EQ(names[8], QStringLiteral("Vnitřní obklady "));
@@ -197,7 +194,7 @@ TEST_F(SharesTest, RegisterHoldsEveryTableOfTheDecreesOnce) {
 // band, and answers with its values or as a missing table, never SYS001.
 TEST_F(SharesTest, EveryRegisteredTableIsReachedByItsLookup) {
   for (const TShareTableKey &t : AllShareTables()) {
-    CurrentDecreeId = DecreeOfBand(t.Band);
+    Document.Decree(DecreeOfBand(t.Band));
     const TOutcome o = Lookup(t.Family, t.Key, t.Band == TShareBand::From540of2002Variant);
     const std::string what = ShareTableDescription(t).toStdString();
     if (IsShareTableAvailable(t)) {
@@ -362,7 +359,7 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
        {0.088, 0.29, 0.22, 0.09, 0.055, 0.016, 0.064, 0.042, 0.022, 0.014, 0.071, 0.028}},
   };
   for (const TPrintedTable &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const TOutcome o = Lookup(c.Family, c.Type, c.Variant);
     ASSERT_NE(Shares(o), nullptr) << c.Name;
     const std::vector<double> &got = *Shares(o);
@@ -406,7 +403,7 @@ TEST_F(SharesTest, EveryGarageAndMinorBuildingTypeFindsItsTable) {
       {kPrinciples14Feb2008, F::MinorBuilding, true, B::From540of2002Variant},
   };
   for (const auto &b : bands) {
-    CurrentDecreeId = b.Decree;
+    Document.Decree(b.Decree);
     for (int type = 0; type < 8; ++type) {
       const TShareTableKey table{b.Family, b.Band, b.Family == F::Garage ? garageTable[type] : minorTable[type]};
       const std::string what = ShareTableDescription(table).toStdString() + ", type " + std::to_string(type) +
@@ -495,7 +492,7 @@ TEST_F(SharesTest, BandAndKeyChoice) {
       {"minor 8", kDecree441of2013, F::MinorBuilding, 8, false, true, {}, 0},
   };
   for (const TBandCase &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const TOutcome o = Lookup(c.Family, c.Key, c.Variant);
     if (c.Sys001) {
       EXPECT_TRUE(IsSys001(o)) << c.Name;
@@ -517,20 +514,20 @@ TEST_F(SharesTest, BandAndKeyChoice) {
 
 TEST_F(SharesTest, TypesSharingATableGiveEqualArrays) {
   for (int decree : {kDecree338of2001, kDecree441of2013}) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     EXPECT_EQ(*Shares(Lookup(TShareFamily::FamilyHouse, 0)), *Shares(Lookup(TShareFamily::FamilyHouse, 2)));
   }
   // Before 540/2002 the variant does not count; from it on it picks another table.
-  CurrentDecreeId = k338of2001;
+  Document.Decree(kDecree338of2001);
   EXPECT_EQ(*Shares(Lookup(TShareFamily::MinorBuilding, 0, true)),
             *Shares(Lookup(TShareFamily::MinorBuilding, 0, false)));
-  CurrentDecreeId = k441of2013;
+  Document.Decree(kDecree441of2013);
   EXPECT_NE(*Shares(Lookup(TShareFamily::MinorBuilding, 0, true)),
             *Shares(Lookup(TShareFamily::MinorBuilding, 0, false)));
 }
 
 TEST_F(SharesTest, MissingTableMessageNamesFamilyTypeAndBand) {
-  CurrentDecreeId = k441of2013;
+  Document.Decree(kDecree441of2013);
   try {
     TObjemy30 s{};
     GetFamilyHouseElementShares(3, s);
@@ -539,7 +536,7 @@ TEST_F(SharesTest, MissingTableMessageNamesFamilyTypeAndBand) {
     EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro rodinné domy typu 3 (tabulka "
                                           "typu 1) (od vyhlášky 540/2002 Sb.) nejsou v programu k dispozici !"));
   }
-  CurrentDecreeId = 19970279;
+  Document.Decree(kDecree279of1997);
   try {
     TObjemy30 s{};
     GetBuildingElementShares(2740, s);
@@ -564,8 +561,8 @@ TEST_F(SharesTest, CurrencyWordFollowsDocumentDecreeAndForcedCrowns) {
       {dpUredni, kPrinciples14Feb2008, false, "Kč"},   {dpUredni, kDecree611of1992, false, "Kčs"},
   };
   for (const auto &c : cases) {
-    CurrentDocumentType = c.DocumentType;
-    CurrentDecreeId = c.Decree;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
     CurrentForceKc = c.ForceKc;
     EXPECT_EQ(GetCurrencyName(), QString::fromUtf8(c.Expected)) << c.Decree << ' ' << c.ForceKc;
   }
@@ -602,7 +599,7 @@ TEST_F(SharesTest, UnitSuffixes) {
     GetUnitSuffix(c.Code, c.Bracketed, text);
     EXPECT_EQ(text, c.Expected) << c.Code << ' ' << c.Bracketed;
   }
-  CurrentDecreeId = 19910393;
+  Document.Decree(kDecree393of1991);
   EXPECT_EQ(UnitSuffix(6), nb + QStringLiteral("Kčs/m3"));
   EXPECT_EQ(UnitSuffix(5, true), QStringLiteral("[Kčs/m2]"));
 }

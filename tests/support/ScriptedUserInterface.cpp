@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedUserInterface.h"
 
+#include "tests/support/TestChecks.h"
+
 #include <utility>
 
 TScriptedUserInterface::TScriptedUserInterface()
@@ -15,15 +17,14 @@ void TScriptedUserInterface::Answer(std::initializer_list<int> results) { FAnswe
 int TScriptedUserInterface::MessageBox(const QString &text, const QString &caption, TMsgDlgType type,
                                        TMsgDlgButtons buttons, int defaultButton) {
   Shown.append({text, caption, type, buttons, defaultButton});
+  TestChecks().Note(type, text);
   if (!FAnswers.isEmpty())
     return FAnswers.takeFirst();
-  if (defaultButton >= 0)
-    return ModalResultOf(TMsgDlgBtn(defaultButton));
-  if (buttons & MsgButtons({mbOK}))
-    return mrOk;
-  if (buttons & MsgButtons({mbYes}))
-    return mrYes;
-  return mrCancel;
+  return DefaultModalResult(buttons, defaultButton);
+}
+
+void TScriptedUserInterface::ExpectMessage(TMsgDlgType type, const QString &text, int times) {
+  TestChecks().Expect(type, text, times);
 }
 
 void TScriptedUserInterface::ErrorSound() { ++ErrorSounds; }

@@ -1,7 +1,8 @@
 #pragma once
 // The user-interface service of the tests: records what would have been shown
-// and answers message boxes with preset results. It also stands in for the
-// messages window, recording every message added.
+// and answers message boxes with preset results. An error or warning box
+// fails the test unless the test announced it (ExpectMessage). It also stands
+// in for the messages window, recording every message added.
 
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unUserInterface.h"
@@ -34,6 +35,12 @@ public:
   // The next message boxes answer these results in order; after them a box
   // answers its default button, else OK, Yes or Cancel, whichever it has.
   void Answer(std::initializer_list<int> results);
+
+  // Announces that the test shows Times boxes of Type whose text contains
+  // Text (any text of the type when empty); the test fails when they do not
+  // come. The announcement holds for the running test, whichever service
+  // shows the box.
+  static void ExpectMessage(TMsgDlgType type, const QString &text = {}, int times = 1);
 
   int MessageBox(const QString &text, const QString &caption, TMsgDlgType type, TMsgDlgButtons buttons,
                  int defaultButton = -1) override;

@@ -1,6 +1,7 @@
 #include "tests/support/TestMain.h"
 
 #include "storage/engine/unProgramFolder.h"
+#include "tests/support/TestChecks.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,5 +13,6 @@ int RunTestsInProgramFolder(int argc, char **argv) {
   qputenv("VALMIRA_HOME", home.path().toUtf8());
   SetProgramFolder(home.path());
   ::testing::InitGoogleTest(&argc, argv);
+  InstallTestChecks();
   return RUN_ALL_TESTS();
 }

@@ -169,7 +169,7 @@ void TEditV::focusOutEvent(QFocusEvent *event) {
       result = EvaluateExpression(copy, errorPos);
       if (errorPos != 0) {
         refusal = QStringLiteral("Chyba v matematickém výrazu !");
-        caret = errorPos > 0 ? errorPos - 1 : 0;
+        caret = ExpressionErrorCaret(errorPos, typed);
       } else if (!isReadOnly() && result < 0 && Min >= 0) {
         refusal = QStringLiteral("Výraz má zápornou hodnotu !");
         caret = 0;

@@ -3,6 +3,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/engine/unZapisSouboru.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -781,7 +782,7 @@ void TRichEditEx::SaveToFile(const QString &FileName) {
   if (!file.open(QIODevice::WriteOnly))
     throw EFileException(QStringLiteral("Nelze vytvořit soubor %1").arg(FileName));
   SaveToStream(file);
-  if (!file.commit())
+  if (!FlushAndCommit(file))
     throw EFileException(QStringLiteral("Nelze vytvořit soubor %1").arg(FileName));
 }
 

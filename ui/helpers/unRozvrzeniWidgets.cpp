@@ -34,22 +34,6 @@ bool TakesTabFocus(const QWidget *w) {
          w->isEnabled();
 }
 
-// Delphi's SelectNext within the window: the next (previous) control in tab
-// order that takes the tab focus, wrapping around inside the window.
-void SelectNext(QWidget *Form, QWidget *From, bool Forward) {
-  QWidget *w = From;
-  // The chain is a ring; the bound only guards against a broken one.
-  for (int guard = 0; guard < 100000; ++guard) {
-    w = Forward ? w->nextInFocusChain() : w->previousInFocusChain();
-    if (!w || w == From)
-      return;
-    if (Form->isAncestorOf(w) && !From->isAncestorOf(w) && TakesTabFocus(w)) {
-      w->setFocus(Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return;
-    }
-  }
-}
-
 QAction *AddTopMenuItem(QMenu *Menu, const QString &Caption, TNotifyEvent OnClick) {
   const QList<QAction *> existing = Menu->actions();
   QAction *before = existing.isEmpty() ? nullptr : existing.first();
@@ -65,6 +49,20 @@ QAction *AddTopMenuItem(QMenu *Menu, const QString &Caption, TNotifyEvent OnClic
 
 } // namespace
 
+void SelectNextControl(QWidget *Form, QWidget *From, bool Forward) {
+  QWidget *w = From;
+  // The chain is a ring; the bound only guards against a broken one.
+  for (int guard = 0; guard < 100000; ++guard) {
+    w = Forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == From)
+      return;
+    if (Form->isAncestorOf(w) && !From->isAncestorOf(w) && TakesTabFocus(w)) {
+      w->setFocus(Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  }
+}
+
 bool HandleEnterKeyNavigation(QWidget *Form, Qt::KeyboardModifiers Modifiers) {
   QWidget *c = FocusedControl(Form);
   if (!c)
@@ -77,7 +75,7 @@ bool HandleEnterKeyNavigation(QWidget *Form, Qt::KeyboardModifiers Modifiers) {
       combo->OnKeyDown(combo, key, Qt::NoModifier);
     }
     if (FocusedControl(Form) == combo)
-      SelectNext(Form, combo, !back);
+      SelectNextControl(Form, combo, !back);
     return true;
   }
 
@@ -86,7 +84,7 @@ bool HandleEnterKeyNavigation(QWidget *Form, Qt::KeyboardModifiers Modifiers) {
     if (grid->FixedCols() <= col && col < grid->ColCount())
       grid->SetCol(col);
     else
-      SelectNext(Form, grid, !back);
+      SelectNextControl(Form, grid, !back);
     return true;
   }
   return false;

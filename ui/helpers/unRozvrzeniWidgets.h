@@ -27,6 +27,10 @@ class QWidget;
 // applies (false). Shift held goes backwards.
 bool HandleEnterKeyNavigation(QWidget *Form, Qt::KeyboardModifiers Modifiers);
 
+// Delphi's SelectNext within the window: the next (previous) control in tab
+// order after From that takes the tab focus, wrapping around inside Form.
+void SelectNextControl(QWidget *Form, QWidget *From, bool Forward);
+
 // The tool bar's buttons and separators, in the order of kToolButtons and
 // kToolSeparators. The main window fills it when it builds its tool bar.
 struct TToolbarActions {

@@ -7,6 +7,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uProjekt.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/support/TestChecks.h"
 
 #include <QFile>
 
@@ -45,27 +46,17 @@ QByteArray RenderMarkup(std::initializer_list<TMarkupLine> Lines) { return Rende
 
 // ---------------------------------------------------------------- globals
 
-TReportGlobalsGuard::TReportGlobalsGuard()
-    : FStream(CurrentReportStream), FPageBreak(PageBreakWritten), FColours(ReportColourIndexes), FWindow(ReportWindow),
-      FTable(StylTabulky), FStyle(ReportStyle), FFontSize(DocumentFontSize), FSuppress(SuppressReportText),
-      FRunning(ReportRunning), FDecree(CurrentDecreeId), FType(CurrentDocumentType), FForceKc(CurrentForceKc),
-      FDecimalSeparator(DecimalSeparatorChoice), FPrecision(CalcPrecision) {}
+namespace {
+
+const bool gValuationWatched = (TestChecks().Watch(std::make_unique<TSnapshotWatch<TValuationGlobals>>()), true);
+
+} // namespace
+
+TReportGlobalsGuard::TReportGlobalsGuard() : FTable(StylTabulky) {}
 
 TReportGlobalsGuard::~TReportGlobalsGuard() {
-  CurrentReportStream = FStream;
-  PageBreakWritten = FPageBreak;
-  ReportColourIndexes = FColours;
-  ReportWindow = FWindow;
+  FValuation.Restore();
   StylTabulky = FTable;
-  ReportStyle = FStyle;
-  DocumentFontSize = FFontSize;
-  SuppressReportText = FSuppress;
-  ReportRunning = FRunning;
-  CurrentDecreeId = FDecree;
-  CurrentDocumentType = FType;
-  CurrentForceKc = FForceKc;
-  DecimalSeparatorChoice = FDecimalSeparator;
-  CalcPrecision = FPrecision;
 }
 
 TStreamCapture::TStreamCapture() : FSaved(CurrentReportStream) {
@@ -94,17 +85,11 @@ QByteArray MarkupLineFixture::Line(const QString &Text, const QByteArray &Prefix
 }
 
 void ReportStreamFixture::SetUp() {
-  ResetDocumentGlobals();
   SuppressReportText = false;
   StylTabulky = TStylTabulky();
   ReportColourIndexes = FColours;
   stream.open(QIODevice::ReadWrite);
   CurrentReportStream = &stream;
-}
-
-void ReportStreamFixture::TearDown() {
-  CurrentReportStream = nullptr;
-  ResetDocumentGlobals();
 }
 
 void ReportStreamFixture::ClearStream() {

@@ -3,11 +3,17 @@
 // and the RTF that the report writer makes of expected markup lines.
 #pragma once
 
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uGenerovani.h"
+#include "engine/report/uOpotrebeni.h"
+#include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uVypocet.h"
 #include "engine/report/uZapisovac.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -67,7 +73,35 @@ private:
   int FWidth;
 };
 
-// Puts the report and document globals a test may change back as they were.
+// The calculation state and the report writer's state, watched for every
+// test of the engine (TestChecks.h).
+#define VALMIRA_VALUATION_GLOBALS(X)                                                                                   \
+  X(PricingStackCount)                                                                                                 \
+  X(PricingDepth)                                                                                                      \
+  X(CurrentReportItemName)                                                                                             \
+  X(RecapTreeLines)                                                                                                    \
+  X(SuppressReportText)                                                                                                \
+  X(WriteNextItemHeading)                                                                                              \
+  X(PriceWithoutKp)                                                                                                    \
+  X(PriceWithoutWear)                                                                                                  \
+  X(ExcludeEasements)                                                                                                  \
+  X(PriceVariantRun)                                                                                                   \
+  X(EasementCap)                                                                                                       \
+  X(ReportRunning)                                                                                                     \
+  X(CurrentBuildingAge)                                                                                                \
+  X(CurrentReportStream)                                                                                               \
+  X(PageBreakWritten)                                                                                                  \
+  X(ReportColourIndexes)                                                                                               \
+  X(ReportWindow)                                                                                                      \
+  X(ReportPageFrame)                                                                                                   \
+  X(ProjectTreeWindow)                                                                                                 \
+  X(ReportEditorWindow)                                                                                                \
+  X(BuildingComputations)
+
+VALMIRA_GLOBALS_SNAPSHOT(TValuationGlobals, VALMIRA_VALUATION_GLOBALS);
+
+// Puts the calculation and report writer's state a test may change back as
+// it was (the document state is TDocumentState's).
 class TReportGlobalsGuard {
 public:
   TReportGlobalsGuard();
@@ -76,20 +110,8 @@ public:
   TReportGlobalsGuard &operator=(const TReportGlobalsGuard &) = delete;
 
 private:
-  QIODevice *FStream;
-  bool FPageBreak;
-  TColourSlots FColours;
-  TReportWindow *FWindow;
+  TValuationGlobals FValuation;
   TStylTabulky FTable;
-  TStylOceneni FStyle;
-  int FFontSize;
-  bool FSuppress;
-  bool FRunning;
-  int FDecree;
-  int FType;
-  bool FForceKc;
-  int FDecimalSeparator;
-  int FPrecision;
 };
 
 // Points the report stream at a buffer of its own while it lives.
@@ -116,6 +138,7 @@ protected:
   QByteArray Taken();
   QByteArray Line(const QString &Text, const QByteArray &Prefix = {}, int Colour = -1);
 
+  TDocumentState Document;
   TReportGlobalsGuard FGlobals;
   QBuffer FBuffer;
   qsizetype FTaken = 0;
@@ -127,12 +150,12 @@ class ReportStreamFixture : public ::testing::Test {
 protected:
   explicit ReportStreamFixture(const TColourSlots &Colours = kReportColourSlots) : FColours(Colours) {}
   void SetUp() override;
-  void TearDown() override;
 
   void ClearStream();
   // What was written since the last call; the stream starts empty again.
   QByteArray Taken();
 
+  TDocumentState Document;
   TReportGlobalsGuard globals;
   QBuffer stream;
 

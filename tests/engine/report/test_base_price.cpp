@@ -37,8 +37,8 @@ protected:
   void SetUp() override {
     ReportDocumentFixture::SetUp();
     DecimalSeparatorChoice = 1;
-    CurrentDocumentType = 1;
-    CurrentDecreeId = 20130441;
+    Document.DocumentType(dpUredni);
+    Document.Decree(kDecree441of2013);
     CalcPrecision = 3;
     ReportStyle = TStylOceneni();
   }
@@ -122,7 +122,7 @@ TEST_F(BasePriceTest, FamilyHousePricePerCubicMetre) {
       {kDecree76of2007, {0, 0, 0, 2, 2}, 2371.295},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1003);
     AddHouse(table, c.House);
     Make(table);
@@ -143,7 +143,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseIsConvertedToSquareMetres) {
       {kDecree450of2012, 1, true, 10534}, {kDecree53of2016, 1, true, 10076},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1011);
     AddHouse(table, {});
     table.Int(kTypeChoiceIdent, c.UnitKind).Int(kGarageParkingIdent, c.Garage ? 1 : 0);
@@ -179,7 +179,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseBlock) {
 }
 
 TEST_F(BasePriceTest, RowHouseUnderARegime) {
-  CurrentDecreeId = kRegime;
+  Document.Decree(kRegime);
   TTableBuilder table = Item(1003);
   AddHouse(table, {0, 3, 0, 0, 2});
   Make(table);
@@ -212,7 +212,7 @@ TEST_F(BasePriceTest, ClassificationLinesByDecree) {
       {kPrinciples14Feb2008, "112", nullptr, true},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1003);
     AddHouse(table, {});
     table.Text(kCzCcIdent, QString::fromUtf8(c.Typed));
@@ -258,7 +258,7 @@ TEST_F(BasePriceTest, MissingChoiceStopsBeforeAnyLine) {
     table.Int(ident, 0).Text(ident, QStringLiteral("x"));
   Make(table);
   EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), 2290);
-  CurrentDecreeId = 20070076;
+  Document.Decree(kDecree76of2007);
   EXPECT_THROW(WriteFamilyHouseBasePrice(true), Exception);
 }
 
@@ -311,7 +311,7 @@ TEST_F(BasePriceTest, FlatBasePrice) {
       {kDecree441of2013, -1, 0, 2000, false, false, 0},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1011);
     AddFlat(table, c.Location, c.UnitKind, 0, c.X);
     AddHouse(table, {});
@@ -417,7 +417,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
         {QString(), {}}}},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item(1011);
     AddFlat(table, c.Location, c.UnitKind, c.Purpose, c.X);
     table.Int(kGarageParkingIdent, c.Garage ? 1 : 0);
@@ -430,7 +430,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
 TEST_F(BasePriceTest, ClassificationCodeTables) {
   for (const int decree : {kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree456of2008, kDecree460of2009,
                            kDecree450of2012, kDecree441of2013, kPrinciples14Feb2008}) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     EXPECT_EQ(SkpCodeOfBuildingType(0), QStringLiteral("46.21.18.1..1")) << decree;
     EXPECT_EQ(SkpCodeOfBuildingType(-1), QString()) << decree;
     EXPECT_EQ(SkpCodeOfBuildingType(24), QString()) << decree;
@@ -456,7 +456,7 @@ TEST_F(BasePriceTest, ClassificationCodeTables) {
       {kPrinciples14Feb2008, 18, "46.21.15.3.1", "", "", ""},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_EQ(SkpCodeOfBuildingType(c.Index), QLatin1String(c.Skp)) << c.Decree << " " << c.Index;
     EXPECT_EQ(CzCcCodeOfBuildingType(c.Index), QLatin1String(c.CzCc)) << c.Decree << " " << c.Index;
     EXPECT_EQ(SkpCodeOfHallType(c.Index), QLatin1String(c.HallSkp)) << c.Decree << " " << c.Index;
@@ -481,7 +481,7 @@ TEST_F(BasePriceTest, ItemBasePriceWithoutText) {
       {1006, 1, 0, 0, 1375},    {1006, 2, 5, 3, 1108.8},  {1006, 3, 1, 0, 1045},   {1006, 4, 0, 0, 0},
       {1006, 0, 4, 1, 1296.75}, {1011, 0, 0, 0, 7655.78}, {1010, 0, 0, 0, 0},      {1080, 0, 0, 0, 0},
   };
-  CurrentDecreeId = 19950295;
+  Document.Decree(kDecree295of1995);
   for (const auto &c : cases) {
     TTableBuilder table = Item(c.Kind);
     AddHouse(table, {c.Construction, c.Type, 0, c.Attic});
@@ -522,7 +522,7 @@ TEST_F(BasePriceTest, NothingIsWrittenWithoutStreamOrWhenSuppressed) {
   table.Int(kGarageParkingIdent, 1);
   Make(table);
   for (const int decree : {kDecree441of2013, kDecree76of2007}) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     const double house = WriteFamilyHouseBasePrice(true);
     const double flat = WriteFlatBasePrice();
     EXPECT_FALSE(Taken().isEmpty());

@@ -61,9 +61,9 @@ protected:
     ResetItemHeadingState();
     ResetUserTextState();
     DecimalSeparatorChoice = 1;
-    CurrentDocumentType = 1;
-    CurrentDecreeId = 20130441;
-    CurrentValuationDate = DateToDayNumber(QDate(2015, 6, 30));
+    Document.DocumentType(dpUredni);
+    Document.Decree(kDecree441of2013);
+    Document.ValuationDate(DateToDayNumber(QDate(2015, 6, 30)));
     ReportRunning = true;
     PriceWithoutKp = false;
   }
@@ -156,7 +156,7 @@ TEST_F(CoefficientsTest, PositionCoefficientLine) {
   };
   for (const auto &c : cases) {
     ClearStream();
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     Item(1002, [&](TTableBuilder &table) { table.Bool(kLinearStructureIdent, c.Linear); });
     EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(c.K5), c.Expected) << c.Decree << " " << c.K5;
     std::vector<TMarkupLine> lines = {{c.Line, ""}};
@@ -192,7 +192,7 @@ TEST_F(CoefficientsTest, PriceChangeCoefficientLine) {
   };
   for (const auto &c : cases) {
     ClearStream();
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_DOUBLE_EQ(WritePriceChangeCoefficientKi(c.Ki), c.Expected) << c.Decree;
     EXPECT_EQ(stream.data(), c.Line ? RenderMarkup({{c.Line, ""}}) : QByteArray()) << c.Decree;
   }
@@ -249,7 +249,7 @@ TEST_F(CoefficientsTest, SaleabilityAdjustmentRangeByDecree) {
       {kPrinciples30Jan2009, 0.7, 1.3}, {kPrinciples1Jan2010, 0.7, 1.3},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(-90), c.Low) << c.Decree;
     EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(90), c.High) << c.Decree;
     EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(5), 1.05) << c.Decree;
@@ -284,7 +284,7 @@ TEST_F(CoefficientsTest, SaleabilityCoefficientLine) {
   };
   for (const auto &c : cases) {
     ClearStream();
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T(c.KpText), QByteArray(), c.Kp, c.Adjustment), c.Expected)
         << c.Decree << " " << c.KpText;
     EXPECT_EQ(stream.data(), RenderMarkup({{c.Line, ""}})) << c.Decree << " " << c.KpText;
@@ -305,7 +305,7 @@ TEST_F(CoefficientsTest, SaleabilityCoefficientWithoutKp) {
   EXPECT_EQ(stream.data(), notConsidered);
 
   // Cost value counts only in official valuations.
-  CurrentDocumentType = 2;
+  Document.DocumentType(dpMajetekStatu);
   ClearStream();
   EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), QByteArray(), 0.8, 10), 0.88);
 }
@@ -375,7 +375,7 @@ TEST_F(CoefficientsTest, CompletionWordByDecree) {
   };
   for (const auto &c : cases) {
     ClearStream();
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     UnfinishedItem(1002, {}, 50);
     ApplyCompletionDegree(1002, 1000);
     EXPECT_TRUE(stream.data().contains(RenderMarkup({{T("{BVýpočet ") + T(c.Word) + T(" stavby}"), kStdKeep}})))
@@ -523,7 +523,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
   };
   for (const auto &c : cases) {
     ClearStream();
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     UnfinishedItem(c.Kind, c.Rows, c.ItemDegree);
     EXPECT_DOUBLE_EQ(ApplyCompletionDegree(c.Kind, c.Price), c.Expected) << c.Name;
     const bool table = QByteArray(c.Total).startsWith("Dokon");

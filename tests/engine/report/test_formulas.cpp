@@ -17,15 +17,11 @@ QString T(const char *Utf8) { return TildeToNbsp(Utf8).replace(QLatin1Char('|'),
 
 class FormulasTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ResetDocumentGlobals();
-    StylTabulky = TStylTabulky();
-  }
-  void TearDown() override {
-    ResetDocumentGlobals();
-    StylTabulky = TStylTabulky();
-  }
+  void SetUp() override { StylTabulky = TStylTabulky(); }
   void UseComma(bool Comma) { DecimalSeparatorChoice = Comma ? 1 : 0; }
+
+  TDocumentState Document;
+  TReportGlobalsGuard Globals;
 };
 
 // ---------------------------------------------------------------- formula spacing

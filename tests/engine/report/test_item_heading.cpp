@@ -82,7 +82,7 @@ TEST_F(ItemHeadingTest, SaleabilitySymbolByDecree) {
       {kDecree441of2013, "pp", "pp"},    {kDecree53of2016, "pp", "pp"},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     QString symbol;
     GetSaleabilityCoefficientSymbol(true, symbol);
     EXPECT_EQ(symbol, QLatin1String(c.Markup)) << c.Decree;
@@ -344,7 +344,7 @@ TEST_F(ItemHeadingTest, ResetEmptiesTheRegistries) {
 // ---------------------------------------------------------------- ages
 
 TEST_F(ItemHeadingTest, AgeFromAYearOrAnAge) {
-  CurrentValuationDate = DateToDayNumber(QDate(2015, 6, 30));
+  Document.ValuationDate(DateToDayNumber(QDate(2015, 6, 30)));
   const struct {
     double Value;
     int Age;
@@ -355,7 +355,7 @@ TEST_F(ItemHeadingTest, AgeFromAYearOrAnAge) {
 }
 
 TEST_F(ItemHeadingTest, BuildingAgeText) {
-  CurrentValuationDate = DateToDayNumber(QDate(2015, 1, 1));
+  Document.ValuationDate(DateToDayNumber(QDate(2015, 1, 1)));
   const struct {
     const char *Label;
     double Value;

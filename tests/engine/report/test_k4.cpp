@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr int k338of2001 = kDecree338of2001;
-constexpr int k441of2013 = kDecree441of2013;
-
 // One row of the construction table.
 struct TRow {
   double Number;
@@ -71,8 +68,8 @@ protected:
     CurrentReportStream = nullptr;
     ResetItemHeadingState();
     ResetUserTextState();
-    CurrentDocumentType = 1;
-    CurrentDecreeId = k441of2013;
+    Document.DocumentType(dpUredni);
+    Document.Decree(kDecree441of2013);
     CalcPrecision = 3;
     CurrentCompleteK4 = false;
     ReportRunning = false;
@@ -177,7 +174,7 @@ TEST_F(K4Test, CoefficientFromTheConstructionTable) {
       {"surplus by cost", kDecree441of2013, {{-1, "Krb", 0.0, {}, 100, 19600}}, 1.02, 1000, Building},
   };
   for (const TK4Case &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(c.Kind, c.Rows, c.More);
     EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), RoundToDecimals(5, c.K4)) << c.Name;
   }
@@ -336,7 +333,7 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
       {"engineering structure", 1002, kDecree441of2013, {}, {1, "1. Základy", 0.05, 4, 100, 1000}, true, 0, 0, "", ""},
   };
   for (const TShareCase &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(c.Kind, {{1, "1. Základy", 0.3, 1}, c.Row}, c.More);
     QString name = QStringLiteral("stale"), text = QStringLiteral("stale");
     double divisor = -1;
@@ -412,7 +409,7 @@ TEST_F(K4Test, SizeCoefficients) {
       {"family house", 1003, kDecree441of2013, 3, 110, 0.9, 1, 1, 1},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(c.Kind, {}, [&](TTableBuilder &t) {
       t.Double(kAverageFloorHeightIdent, c.Height)
           .Double(kAreaIdent, c.Area)
@@ -452,7 +449,7 @@ TEST_F(K4Test, MeasureRuleCodes) {
       {kPrinciples14Feb2008, 0, old},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_EQ(GetMeasureRuleCodes(c.Location), c.Codes) << c.Decree << " " << c.Location;
   }
 }
@@ -512,7 +509,7 @@ TEST_F(K4Test, ExplanationByDecree) {
       {kDecree450of2012, true, "je-li ve stavb", "1.852\\tab"},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     ResetItemHeadingState();
     const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 3}});
     StartText();
@@ -591,7 +588,7 @@ TEST_F(K4Test, WarningsOfTheTable) {
   ReportRunning = true;
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(1000, c.Rows, Building, QStringLiteral("Dům"));
     Valuation::ComputeEquipmentCoefficientK4(item);
     ASSERT_EQ(ui.Messages.size(), qsizetype(c.Messages.size())) << c.Name;
@@ -607,7 +604,7 @@ TEST_F(K4Test, WarningsOfTheTable) {
 
 TEST_F(K4Test, NoWarningsOutsideAReport) {
   TScriptedUserInterface ui;
-  CurrentDecreeId = k338of2001;
+  Document.Decree(kDecree338of2001);
   const int item = MakeItem(1000, {{1, "1. Základy", 0.05, 4, 100, 98000}}, Building);
   Valuation::ComputeEquipmentCoefficientK4(item);
   WarnEquipmentCoefficientRange(item, 2);
@@ -649,7 +646,7 @@ TEST_F(K4Test, EnteredCoefficientLine) {
   };
   ReportRunning = true;
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = MakeItem(1005, {}, {}, QStringLiteral("Kůlna"));
     TScriptedUserInterface ui;
     StartText();
@@ -673,8 +670,8 @@ TEST_F(K4Test, EnteredCoefficientGolden) {
 // ---------------------------------------------------------------- share re-application
 
 TEST_F(K4Test, ReappliedSharesGiveTheComputedK4) {
-  InstallBuildingComputations();
   TBuildingComputationsGuard restore(BuildingComputations);
+  InstallBuildingComputations();
   const int item = MakeItem(1000, {{1, "1. Základy", 0.5, 3}, {2, "2. Zdivo", 0.1, 1}}, [](TTableBuilder &t) {
     Building(t);
     t.Double(kBuildingTypeIdent, 1950).Bool(kAnalyticTableUnlockedIdent, true).Bool(kElementTableUnlockedIdent, false);

@@ -248,13 +248,10 @@ const char *ProcedureArticle(int Kind) {
 
 class LegalRefsTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
-
-  static void Section(int DocumentType, int DecreeId, int Procedure = 0) {
-    CurrentDocumentType = DocumentType;
-    CurrentDecreeId = DecreeId;
-    CurrentRegimeId = Procedure;
+  void Section(int DocumentType, int DecreeId, int Procedure = 0) {
+    Document.DocumentType(DocumentType);
+    Document.Decree(DecreeId);
+    Document.Regime(Procedure);
   }
 
   // Every decree of the register (Index >= 0) and every regime (Index -1).
@@ -265,6 +262,8 @@ protected:
     for (int regime : kRegimes)
       Check(regime, -1, QString::number(regime));
   }
+
+  TDocumentState Document;
 };
 
 ::testing::AssertionResult Same(const QString &Actual, const QString &Expected, int Key, const QString &Decree) {

@@ -26,8 +26,8 @@ protected:
     ReportStyle = TStylOceneni();
     DocumentFontSize = 10;
     SuppressReportText = false;
-    CurrentDecreeId = 20140441;
-    CurrentDocumentType = 1;
+    Document.Decree(20140441);
+    Document.DocumentType(dpUredni);
     CurrentForceKc = false;
   }
 };
@@ -163,7 +163,7 @@ TEST_F(MarkupMarks, CurrencyAnywhereLaterTurnsBoldIntoThePartialAmountColour) {
 }
 
 TEST_F(MarkupMarks, OldCurrencyWordIsLookedForUnderOldDecrees) {
-  CurrentDecreeId = 19930001;
+  Document.Decree(19930001);
   EXPECT_EQ(Line(QStringLiteral("{B5 Kčs}")), QByteArray("\\b\\cf21 5 K\\'e8s\\b0\\cf0") + kPar);
   EXPECT_EQ(Line(QStringLiteral("{B5 Kč}")), QByteArray("\\b\\cf1 5 K\\'e8\\b0\\cf0") + kPar);
 }

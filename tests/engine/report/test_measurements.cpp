@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kRegime = kPrinciples14Feb2008;
-constexpr int k441of2013 = kDecree441of2013;
 constexpr char kStd[] = "\\pard\\qj\\f0 ";
 constexpr char kHead[] = "\\pard\\tx2400\\tqr\\tx8600\\tqr\\tx8800 ";
 constexpr char kTotal[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800 ";
@@ -50,8 +49,8 @@ protected:
   void SetUp() override {
     ReportDocumentFixture::SetUp();
     DecimalSeparatorChoice = 1;
-    CurrentDocumentType = 1;
-    CurrentDecreeId = k441of2013;
+    Document.DocumentType(dpUredni);
+    Document.Decree(kDecree441of2013);
     CalcPrecision = 3;
     ReportStyle = TStylOceneni();
     ReportStyle.Tabulky = false;
@@ -128,7 +127,7 @@ TEST_F(MeasurementsTest, RoomKindsFollowTheDecree) {
       {kPrinciples14Feb2008, 5, 0, false, false, ""},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const QVector<TKoeficient> kinds = ZjistiKoeficienty();
     int found = 0;
     for (const TKoeficient &k : kinds) {
@@ -142,7 +141,7 @@ TEST_F(MeasurementsTest, RoomKindsFollowTheDecree) {
     // An id is never listed twice under one decree.
     EXPECT_EQ(found, c.Listed ? 1 : 0) << c.Decree << " " << c.ID;
   }
-  CurrentDecreeId = kRegime;
+  Document.Decree(kRegime);
   EXPECT_EQ(ZjistiKoeficienty().size(), 18);
 }
 
@@ -179,7 +178,7 @@ TEST_F(MeasurementsTest, CoefficientGroupCaptionsFollowTheDecree) {
        QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,")},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_EQ(TextZkoseneProstory(), c.Sloping) << c.Decree;
     EXPECT_EQ(TextLodzie(), c.Loggias) << c.Decree;
     EXPECT_EQ(TextBalkony(), c.Balconies) << c.Decree;
@@ -435,7 +434,7 @@ TEST_F(MeasurementsTest, RoomTableWithoutTextOnlyCounts) {
 }
 
 TEST_F(MeasurementsTest, RoomTableUnderARegimeUsesItsOwnIds) {
-  CurrentDecreeId = kRegime;
+  Document.Decree(kRegime);
   TTableBuilder table = Item(1011);
   AddGrid(table, kRoomTableIdent, 4,
           {{0, 1, QStringLiteral("Pokoj"), 0},
@@ -555,7 +554,7 @@ TEST_F(MeasurementsTest, MoralWearOnlyFromDecree441of2013WhenAsked) {
       {kPrinciples14Feb2008, true, 15, 200000},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder table = Item();
     table.Int(kMoralWearIdent, c.Applies ? 1 : 0).Double(kMoralWearIdent, c.Percent);
     Make(table);

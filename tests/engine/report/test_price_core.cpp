@@ -65,7 +65,6 @@ void ResetCalculationState() {
 class PriceCoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     ResetCalculationState();
     ClearItemWriters();
     CreateProjectTable();
@@ -88,7 +87,6 @@ protected:
     ClearItemWriters();
     dm.IOEngine.DestroyFile();
     ResetCalculationState();
-    ResetDocumentGlobals();
   }
 
   void SetSectionSettings(int SectionId, const TDataOddilu &Data) { StoreSectionData(dm.IOEngine, SectionId, Data); }
@@ -162,6 +160,7 @@ protected:
     return QStringLiteral("(no exception)");
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("PRICECORE.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("PRICECORE.va")};
   std::vector<TVisit> Visits;
@@ -428,8 +427,7 @@ constexpr int kRegisterIds[] = {
 
 class PriceCoreKindsTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 // "1000-1009 1011" as a set of kinds.
@@ -478,12 +476,12 @@ TEST_F(PriceCoreKindsTest, OfficialValuationUnderEveryDecreeOfTheRegister) {
       {1120, "1111 1111 1111 1111 111111 1111111"}, {1200, "1111 1111 1111 1111 111111 0000000"},
       {1201, "1111 1111 1111 1111 111111 0000000"},
   };
-  CurrentDocumentType = 1;
+  Document.DocumentType(dpUredni);
   for (const auto &c : cases) {
     const QString flags = QString::fromLatin1(c.Allowed).remove(QLatin1Char(' '));
     ASSERT_EQ(flags.size(), int(std::size(kRegisterIds))) << c.Kind;
     for (int i = 0; i < flags.size(); ++i) {
-      CurrentDecreeId = kRegisterIds[i];
+      Document.Decree(kRegisterIds[i]);
       EXPECT_EQ(IsItemKindAllowed(c.Kind), flags[i] == QLatin1Char('1'))
           << "kind " << c.Kind << " decree " << kRegisterIds[i];
     }
@@ -508,10 +506,10 @@ TEST_F(PriceCoreKindsTest, TheOtherDocumentTypesAllowTheirOwnKindsUnderAnyDecree
   };
   for (const auto &c : cases) {
     const std::set<int> allowed = Kinds(c.Allowed);
-    CurrentDocumentType = c.DocumentType;
-    CurrentRegimeId = c.Regime;
+    Document.DocumentType(c.DocumentType);
+    Document.Regime(c.Regime);
     for (int decree : {kDecree53of2016, kDecree456of2008, kPrinciples30Jan2009, kDecree182of1988, 0}) {
-      CurrentDecreeId = decree;
+      Document.Decree(decree);
       for (int kind = 990; kind <= 1210; ++kind)
         EXPECT_EQ(IsItemKindAllowed(kind), allowed.count(kind) == 1)
             << "type " << c.DocumentType << " regime " << c.Regime << " decree " << decree << " kind " << kind;

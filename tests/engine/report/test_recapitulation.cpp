@@ -51,7 +51,6 @@ TDataOddilu Settings(int DocumentType, int Decree) { return SectionData(Document
 class RecapTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     DecimalSeparatorChoice = 1;
     ClearItemWriters();
     CreateProjectTable();
@@ -124,6 +123,8 @@ protected:
     return Output().contains(RenderMarkup({{Text, QByteArray()}}).chopped(6));
   }
 
+  TDocumentState Document;
+  TReportGlobalsGuard Globals;
   TDataModuleCore dm{QStringLiteral("RECAP.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("RECAP.va")};
   QBuffer stream;

@@ -107,7 +107,6 @@ qsizetype Find(const QString &Text, const QString &What, qsizetype From = 0) { r
 class ReportGenerationTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     ClearItemWriters();
     RegisterSummaryItemWriters();
     for (TItemWriter w :
@@ -284,6 +283,8 @@ protected:
     return false;
   }
 
+  TDocumentState Document;
+  TReportGlobalsGuard Globals;
   TDataModuleCore dm{QStringLiteral("REPORT.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("REPORT.va")};
   TScriptedUserInterface ui;

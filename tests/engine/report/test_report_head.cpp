@@ -1,5 +1,6 @@
 // The report's RTF frame, dashed titles and the rows of attached pictures.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uHlavaZpravy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
@@ -325,7 +326,7 @@ TEST_F(ReportHeadTest, CaptionLineStandsUnderItsPictures) {
 
 TEST_F(ReportHeadTest, CaptionsInARealTableBecomeARowAndTheTableGoesOn) {
   ReportStyle.Tabulky = true;
-  CurrentDecreeId = 20130441;
+  Document.Decree(kDecree441of2013);
   BeginReportTable(1, {1400});
   StylTabulky.TypRadku = trRadekTabulky;
   StylTabulky.PocetRadkuZahlaviZapati = 0;

@@ -1,6 +1,7 @@
 // Report tables: cells from tab stops, stacked header rows, shading, and the
 // rows the converter writes in real-table mode.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
 #include "storage/engine/unCodePage.h"
@@ -27,7 +28,7 @@ protected:
     ReportStyle = TStylOceneni();
     ReportStyle.Tabulky = true;
     DocumentFontSize = 10;
-    CurrentDecreeId = 20140441;
+    Document.Decree(20140441);
   }
 };
 
@@ -273,7 +274,7 @@ TEST_F(ReportTablesRows, RightTabInAJustifiedRowGivesANarrowedPair) {
 // ---------------------------------------------------------------- state
 
 TEST_F(ReportTablesState, PrinciplesRegimeKeepsTabStops) {
-  CurrentDecreeId = 99990801;
+  Document.Decree(kPrinciples14Feb2008);
   BeginReportTable(1, {});
   EXPECT_FALSE(StylTabulky.RadekTabulky);
   EXPECT_EQ(Line(QStringLiteral("A\tB"), "\\pard\\tx3000\\f0 "), QByteArray("\\pard\\tx3000\\f0 A\\tab B\\par\r\n"));

@@ -73,7 +73,6 @@ private:
 class SinglePriceTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     DecimalSeparatorChoice = 1;
     ClearItemWriters();
     CreateProjectTable();
@@ -164,6 +163,8 @@ protected:
     EXPECT_EQ(PricingDepth, 0);
   }
 
+  TDocumentState Document;
+  TReportGlobalsGuard Globals;
   TDataModuleCore dm{QStringLiteral("SINGLE.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("SINGLE.va")};
   TStoredItemTree Tree{kA};

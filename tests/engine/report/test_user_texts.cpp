@@ -185,9 +185,9 @@ TEST_F(UserTextsTest, DecreeTitleByDocumentTypeAndDecree) {
       {dpUredni, 0, 0, QString()},
   };
   for (const auto &c : cases) {
-    CurrentDocumentType = c.Type;
-    CurrentDecreeId = c.Decree;
-    CurrentRegimeId = c.Regime;
+    Document.DocumentType(c.Type);
+    Document.Decree(c.Decree);
+    Document.Regime(c.Regime);
     QString title = QStringLiteral("old");
     TitulVyhlasky(title);
     EXPECT_EQ(title, c.Expected) << c.Type << " " << c.Decree;
@@ -379,7 +379,7 @@ TEST_F(UserTextsTest, LoadReportIntoWindowAppendsAndFinishes) {
 
 TEST_F(UserTextsTest, RichTextInARealTableFillsOneCellAndContinuesTheShading) {
   ReportStyle.Tabulky = true;
-  CurrentDecreeId = 20130441;
+  Document.Decree(kDecree441of2013);
   BeginReportTable(0, {});
   ASSERT_TRUE(StylTabulky.RadekTabulky);
   StylTabulky.IndexRadku = 4;
@@ -479,7 +479,7 @@ TEST_F(UserTextsTest, EveryPlaceholderOfTheProgramFilled) {
   InvoiceNumber = QStringLiteral("D-2");
   PreparationDate = DateToDayNumber(QDate(2024, 3, 5));
   InspectionDate = DateToDayNumber(QDate(2024, 2, 1));
-  CurrentValuationDate = DateToDayNumber(QDate(2024, 1, 31));
+  Document.ValuationDate(DateToDayNumber(QDate(2024, 1, 31)));
   CurrentCadastralAreaName = QStringLiteral("Žižkov");
   CurrentMunicipalityName = QStringLiteral("Praha");
   CurrentDistrictName = QStringLiteral("Hlavní město Praha");

@@ -73,9 +73,9 @@ protected:
     ReportDocumentFixture::SetUp();
     ResetItemHeadingState();
     DecimalSeparatorChoice = 1;
-    CurrentDocumentType = 1;
-    CurrentDecreeId = 20130441;
-    CurrentValuationDate = DateToDayNumber(QDate(2015, 6, 30));
+    Document.DocumentType(dpUredni);
+    Document.Decree(kDecree441of2013);
+    Document.ValuationDate(DateToDayNumber(QDate(2015, 6, 30)));
     ReportRunning = true;
     PriceWithoutWear = false;
     CurrentReportItemName.clear();
@@ -240,7 +240,7 @@ TEST_F(WearTest, AdviceToUseTheAnalyticMethod) {
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = LinearItem(c.Age, c.FurtherLife, "", c.OffersAnalytic);
     WriteLinearWear(item, true, 1000, 85);
     if (c.Advised) {
@@ -319,7 +319,7 @@ TEST_F(WearTest, MaterialValueFloorOnlyBeforeDecree540of2002) {
   };
   for (const auto &c : cases) {
     ClearStream();
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     const int item = LinearItem(40, 5, "5");
     EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(item, 200000, 85, 40000), c.Expected) << c.Decree;
     const QByteArray correction =
@@ -330,7 +330,7 @@ TEST_F(WearTest, MaterialValueFloorOnlyBeforeDecree540of2002) {
     EXPECT_EQ(stream.data().endsWith(correction), c.Corrected) << c.Decree;
   }
   // A floor below the price leaves it.
-  CurrentDecreeId = 20020325;
+  Document.Decree(kDecree325of2002);
   const int item = LinearItem(40, 5, "5");
   EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(item, 200000, 85, 1000), 30000);
 }
@@ -542,7 +542,7 @@ TEST_F(WearTest, PondWearEstimate) {
 TEST_F(WearTest, PriceWithoutWearWritesOnlyTheNote) {
   const int linear = LinearItem(40, 5, "5");
   PriceWithoutWear = true;
-  CurrentDecreeId = 20020325; // the material floor would apply
+  Document.Decree(kDecree325of2002); // the material floor would apply
   const std::vector<std::function<double()>> operations = {
       [&] { return WriteLinearWear(linear, true, 1234.5, 85); },
       [&] { return ApplyMaterialValueFloor(linear, 1234.5, 85, 5000); },
@@ -577,7 +577,7 @@ TEST_F(WearTest, NoTextWithoutStreamOrWhileSuppressed) {
   const int expertItem = expert.Write();
   ReportStyle.Tabulky = true;
   const int analytic = AnalyticItem(kAnalyticRows);
-  CurrentDecreeId = 20020325;
+  Document.Decree(kDecree325of2002);
   const struct {
     const char *Name;
     bool Warns;

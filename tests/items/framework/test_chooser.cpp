@@ -5,6 +5,7 @@
 #include "items/framework/uParagrafy.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -20,14 +21,6 @@
 namespace {
 
 QString T(const char *Utf8) { return QString::fromUtf8(Utf8).replace(QLatin1Char('~'), QChar(0x00A0)); }
-
-void Section(int DocumentType, int Decree, int Regime = 0, bool CostValue = false) {
-  ResetDocumentGlobals();
-  CurrentDocumentType = DocumentType;
-  CurrentDecreeId = Decree;
-  CurrentRegimeId = Regime;
-  CurrentCostValueMode = CostValue;
-}
 
 std::vector<int> Kinds(const QVector<TNabizenyDruh> &List) {
   std::vector<int> kinds;
@@ -47,7 +40,11 @@ bool Offers(const QVector<TNabizenyDruh> &List, int Kind) { return TextOf(List, 
 
 class ChooserTest : public ::testing::Test {
 protected:
-  void TearDown() override { ResetDocumentGlobals(); }
+  void Section(int DocumentType, int Decree, int Regime = 0, bool CostValue = false) {
+    Document.DocumentType(DocumentType).Decree(Decree).Regime(Regime);
+    CurrentCostValueMode = CostValue;
+  }
+  TDocumentState Document;
 };
 
 TEST_F(ChooserTest, ListsPerDocumentTypeAndDecree) {

@@ -8,6 +8,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "ui/controls/uComboBoxV.h"
 
 #include <QCheckBox>
@@ -51,16 +52,15 @@ TOddilPosudku Section(const char *Name, int Id) {
 class SectionChoiceTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     Sections = {Section("Pozemky", 4), Section("Stavby", 9), Section("Trvalé porosty", 2)};
     ActiveSectionId = 9;
   }
-  void TearDown() override { ResetDocumentGlobals(); }
   // Runs Execute while Act works the dialog.
   int Run(const std::function<void()> &Act) {
     QTimer::singleShot(0, &Dialog, Act);
     return Dialog.Execute();
   }
+  TDocumentState Document;
   TVyberOddilu Dialog;
 };
 
@@ -96,16 +96,12 @@ protected:
   static constexpr int kA = 1;
   static constexpr int kB = 2;
   void SetUp() override {
-    ResetDocumentGlobals();
     CreateProjectTable();
     Sections = {Section("A", kA), Section("B", kB)};
     ActiveSectionId = kA;
     LoadedSectionId = kA;
   }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
   // An item of section A; TakesOver: it takes its indexes over from another.
   int Item(int Kind, const char *Name, bool TakesOver, int Section = kA) {
     TTableBuilder t = doc.Table(Kind)
@@ -122,6 +118,7 @@ protected:
     return out;
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("INDEXY.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("INDEXY.va")};
   TPrevzetiIndexu Dialog;

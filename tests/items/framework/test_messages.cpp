@@ -6,8 +6,8 @@
 #include "storage/document/uProjekt.h"
 #include "storage/document/uVlastnici.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QAction>
@@ -37,6 +37,7 @@ protected:
   QTreeWidgetItem *Row(int Group, int Index) const { return Window.lvZpravy->topLevelItem(Group)->child(Index); }
   void Select(QTreeWidgetItem *Item) const { Window.lvZpravy->setCurrentItem(Item); }
 
+  TDocumentState Document;
   TScriptedUserInterface ui;
   TOknoZpravy Window;
 };
@@ -192,14 +193,12 @@ TEST_F(MessagesTest, KeysOfTheMenuAndEscape) {
 class StoredMessagesTest : public MessagesTest {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     CreateProjectTable();
     OknoZpravy = &Window;
   }
   void TearDown() override {
     OknoZpravy = nullptr;
     dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
     MessagesTest::TearDown();
   }
   TDataModuleCore dm{QStringLiteral("ZPRAVY.va")};

@@ -1,6 +1,7 @@
 // The candidate lists of the reference combos: kinds, sections, section
 // lines, the empty choice and the check against reference cycles.
 
+#include "decree/uIdPredpisu.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uKandidati.h"
 #include "storage/document/uProjekt.h"
@@ -10,6 +11,7 @@
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,6 @@ TOddilPosudku Section(const QString &name, int id, int methodology) {
 class CandidatesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     CreateProjectTable();
     Sections = {Section(QStringLiteral("A"), kA, dpUredni), Section(QStringLiteral("B"), kB, dpUredni),
                 Section(QStringLiteral("C"), kC, dpTrzni)};
@@ -52,10 +53,7 @@ protected:
     }
     e.WriteTable(project);
   }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
 
   TItem Item(int kind, const QString &name, int section = kA, const std::vector<int> &slots = {},
              const std::function<void(TTableBuilder &)> &more = {}) {
@@ -80,6 +78,7 @@ protected:
     return v;
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("CAND.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("CAND.va")};
 };
@@ -138,12 +137,12 @@ TEST_F(CandidatesTest, RentableItemsOfOfficialSectionsWithSectionLines) {
                                       kSectionB + QStringLiteral(" Garáž")}));
   EXPECT_EQ(Objects(list), (std::vector<int>{-1, flat.Id, general.Id, SectionIDToRef(kB), garage.Id}));
 
-  CurrentDecreeId = 20000173;
+  Document.Decree(kDecree173of2000);
   FillRentableItemList(list, self.Position, false);
   EXPECT_EQ(list.IndexOfObject(flat.Id), -1) << "no flats under 173/2000";
 
   // Land only: no candidate check, so an item depending on the edited one may appear.
-  CurrentDecreeId = 0;
+  Document.Decree(0);
   const TItem dependantLand = Item(1019, QStringLiteral("Zahrada závislá"), kA, {self.Id});
   FillRentableItemList(list, self.Position, true);
   EXPECT_EQ(Objects(list), (std::vector<int>{-1, general.Id, land.Id, dependantLand.Id, SectionIDToRef(kB), landB.Id}));

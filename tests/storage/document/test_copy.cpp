@@ -6,6 +6,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QtEndian>
@@ -53,14 +54,12 @@ QByteArray Header(int type, int decree, int count, int version = 71200) {
 class CopyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     FPreviousDM = DM;
     DM = &FDM;
     NewDocument();
   }
   void TearDown() override {
     FDM.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
     DM = FPreviousDM;
   }
 
@@ -154,6 +153,7 @@ protected:
     return r;
   }
 
+  TDocumentState Document;
   TScriptedUserInterface FUI;
   TDataModuleCore FDM{QStringLiteral("copy.va")};
   TDataModuleCore *FPreviousDM = nullptr;
@@ -341,8 +341,8 @@ TEST_F(CopyTest, CopyToClipboardWritesTheFormatByteForByte) {
   const TItem x = Item(1005, 1, QStringLiteral("X"), {z.Id});
   const TItem y = Item(1006, 1, QStringLiteral("Y"));
   const TItem g = Item(1102, 1, QStringLiteral("G"), {x.Id, y.Id});
-  CurrentDocumentType = 1;
-  CurrentDecreeId = 20130441;
+  Document.DocumentType(dpUredni);
+  Document.Decree(kDecree441of2013);
 
   QByteArray data;
   CopyItemToClipboard(g.Pos, data);
@@ -400,14 +400,14 @@ TEST_F(CopyTest, PasteIntoSecondDocumentClearsUnresolvedReferences) {
   const TItem other = Item(1000, 2, QStringLiteral("Jinde"));
   const TItem building = Item(1000, 1, QStringLiteral("Budova"));
   const TItem house = Item(1003, 1, QStringLiteral("Dům"), {building.Id, -1, other.Id, SectionIDToRef(2), -10}, 3);
-  CurrentDocumentType = 4;
-  CurrentDecreeId = 20140441;
+  Document.DocumentType(dpTrzni);
+  Document.Decree(20140441);
   QByteArray copied;
   CopyItemToClipboard(house.Pos, copied);
   WriteClipboardBytes(QString::fromLatin1(ValmiraItemMimeType), copied);
 
   NewDocument();
-  CurrentDocumentType = 1;
+  Document.DocumentType(dpUredni);
   std::vector<TItem> fillers;
   for (int i = 0; i < 6; ++i)
     fillers.push_back(Item(1001, 1, QStringLiteral("Hala %1").arg(i)));
@@ -449,12 +449,12 @@ TEST_F(CopyTest, PasteFlagsOtherMethodologyOrDecree) {
   };
   const TItem item = Item(1000, 1, QStringLiteral("Budova"));
   for (const TCase &c : cases) {
-    CurrentDocumentType = c.CopyType;
-    CurrentDecreeId = c.CopyDecree;
+    Document.DocumentType(c.CopyType);
+    Document.Decree(c.CopyDecree);
     QByteArray data;
     CopyItemToClipboard(item.Pos, data);
-    CurrentDocumentType = c.PasteType;
-    CurrentDecreeId = c.PasteDecree;
+    Document.DocumentType(c.PasteType);
+    Document.Decree(c.PasteDecree);
     TStringList lines;
     int decree = 0;
     TVarovaniVlozeniSet flags;
@@ -551,6 +551,8 @@ TEST_F(CopyTest, PasteRefusesDamagedDataBeforeCreatingAnything) {
        Header(0, 0, 1) +
            Record(1000, 1,
                   Entry(kItemReferencesIdent, 0, -1, 0, Le32(100000)) + section + Le32(0) + QByteArray(16, '\0'))},
+      {"entry of a type no reader takes",
+       Header(0, 0, 1) + Record(1000, 1, section + name + Entry(4200, 0, 0, 3, Le32(7)))},
       {"second record damaged, first fine",
        Header(0, 0, 2) + Record(1000, 1, section + name) + Record(1000, 2, Ints({20, kItemSectionIdent, 0, 0, 0}))},
   };

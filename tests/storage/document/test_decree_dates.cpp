@@ -4,6 +4,7 @@
 #include "decree/uIdPredpisu.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ void CheckBoundaries(const std::vector<TBoundary> &newestFirst, int idBefore, Lo
 
 class DecreeDatesTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 // ---------------------------------------------------------------- day numbers

@@ -6,6 +6,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST(ItemKinds, WorkedValues) {
 
 class GeneralItemTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
   void TearDown() override { dm.IOEngine.DestroyFile(); }
 
   TDataModuleCore dm{QStringLiteral("KINDS.va")};

@@ -8,6 +8,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ constexpr int kOtherSection = 5;
 
 class ItemTablesTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
   void TearDown() override { dm.IOEngine.DestroyFile(); }
 
   struct TItem {

@@ -1,6 +1,7 @@
 // Storing and reloading the open item windows, and the share re-application
 // that a building window asks for when a value deciding the shares changes.
 
+#include "decree/uIdPredpisu.h"
 #include "decree/uSluzbyOceneni.h"
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uRozhraniOken.h"
@@ -8,6 +9,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +37,10 @@ struct TFakeWindows : TOknaPolozek {
 
 class ItemWindows : public ::testing::Test {
 protected:
-  void SetUp() override {
-    OknaPolozek = &FWindows;
-    FSavedDecree = CurrentDecreeId;
-    FSavedRegime = CurrentRegimeId;
-  }
-  void TearDown() override {
-    OknaPolozek = nullptr;
-    CurrentDecreeId = FSavedDecree;
-    CurrentRegimeId = FSavedRegime;
-  }
+  void SetUp() override { OknaPolozek = &FWindows; }
+  void TearDown() override { OknaPolozek = nullptr; }
+  TDocumentState Document;
   TFakeWindows FWindows;
-  int FSavedDecree = 0, FSavedRegime = 0;
 };
 
 TEST_F(ItemWindows, StoreAllSkipsWindowsWithoutTableAndFlushes) {
@@ -80,8 +74,8 @@ TEST_F(ItemWindows, BeforeDecree178Of1994TheWindowIsOnlyStored) {
   TFakeWindow window;
   // No attribute the re-application needs: touching the table would raise.
   window.Position = doc.Table(1003).Text(kItemNameIdent, QStringLiteral("RD")).Write();
-  CurrentRegimeId = 0;
-  CurrentDecreeId = 19930393;
+  Document.Regime(0);
+  Document.Decree(19930393);
   StoreAndRecalcConstructionTable(window);
   EXPECT_EQ(window.Stores, QVector<bool>{false});
   EXPECT_TRUE(window.Reloads.isEmpty());
@@ -92,8 +86,8 @@ TEST_F(ItemWindows, KindWithoutSharesIsOnlyStored) {
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
   TFakeWindow window;
   window.Position = doc.Table(1002).Text(kItemNameIdent, QStringLiteral("Stavba")).Write();
-  CurrentRegimeId = 0;
-  CurrentDecreeId = 20130441;
+  Document.Regime(0);
+  Document.Decree(kDecree441of2013);
   StoreAndRecalcConstructionTable(window);
   EXPECT_EQ(window.Stores, QVector<bool>{false});
   EXPECT_TRUE(window.Reloads.isEmpty());
@@ -115,8 +109,7 @@ TEST_F(ItemWindows, BuildingWindowGetsSharesAndFollowsItsMovedTable) {
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("WINDOWS.va"));
   TFixedK4 computations;
   TBuildingComputationsGuard guard(&computations);
-  CurrentRegimeId = 0;
-  CurrentDecreeId = 20130441;
+  Document.Decree(kDecree441of2013);
   TFakeWindow window;
   window.Position = doc.Table(1000)
                         .Text(kItemNameIdent, QStringLiteral("Bytový dům"))

@@ -8,6 +8,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 
 #include <QFile>
@@ -47,7 +48,6 @@ public:
 class ProjectTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     DM = &dm;
     static int counter = 0;
     dm.IOEngine.SetTempFileName(TestPath(QStringLiteral("project%1.va").arg(++counter)));
@@ -57,10 +57,10 @@ protected:
     dm.IOEngine.DestroyFile();
     OknoZpravy = nullptr;
     Paragrafy = nullptr;
-    ResetDocumentGlobals();
   }
   TVAIOEngine &Engine() { return dm.IOEngine; }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("project.va")};
 };
 
@@ -328,7 +328,7 @@ TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
     c.stored(table);
     table.Write();
     ResetDocumentGlobals();
-    CurrentValuationDate = 43210;
+    Document.ValuationDate(43210);
     ReadProjectHeader(-1);
     c.check();
   }

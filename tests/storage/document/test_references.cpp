@@ -11,6 +11,7 @@
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,10 @@ struct TItem {
 class ReferencesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     ActiveSectionId = kSection;
     LoadedSectionId = kSection;
   }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
 
   // An ordinary item with its reference slots in rows 0, 1, ... of kItemReferencesIdent.
   TItem Item(int kind, const QString &name, const std::vector<int> &slots = {}, int section = kSection) {
@@ -86,6 +83,7 @@ protected:
     return out;
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("REFS.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("REFS.va")};
 };
@@ -129,7 +127,7 @@ TEST_F(ReferencesTest, RentalHouseSlotsFollowDecreeAndLandTaxUnit) {
       {kPrinciples14Feb2008, 1, {-1, -1, -1, -1}}, // a principles regime: no references
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     TTableBuilder t = doc.Table(1015).Int(kItemSectionIdent, kSection).Int(kLandRentIdent, c.TaxUnit);
     for (int r = 0; r < 4; ++r)
       t.Int(kItemReferencesIdent, land.Id, 0, r);
@@ -145,7 +143,7 @@ TEST_F(ReferencesTest, WaterAreaSlotsOnlyBeforeDecree3of2008OrUnderARegime) {
   for (const auto &[decree, expected] : {std::pair{kDecree3of2008 - 1, std::array<int, 4>{p, p, p, -1}},
                                          std::pair{kDecree3of2008, std::array<int, 4>{-1, -1, -1, -1}},
                                          std::pair{kPrinciples14Feb2008, std::array<int, 4>{p, p, p, -1}}}) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     EXPECT_EQ(Slots(Item(1022, QStringLiteral("Vodní plocha"), all)), expected) << decree;
   }
 }
@@ -304,7 +302,7 @@ TEST_F(ReferencesTest, RootsSortByRankThenNaturalNameThenPosition) {
                          QStringLiteral(">Položka 10"), QStringLiteral(">Porovnání")}));
   EXPECT_LT(pairs.Objects(5), pairs.Objects(7)) << "equal names by position";
 
-  CurrentRegimeId = 99990801; // a state-property regime set for the document
+  Document.Regime(kPrinciples14Feb2008); // a state-property regime set for the document
   BuildSectionItemTree(pairs, kSection);
   EXPECT_EQ(PairNames(pairs).mid(0, 2), (QStringList{QStringLiteral(">Porovnání"), QStringLiteral(">Nájemní dům")}));
 }
@@ -387,8 +385,8 @@ TEST_F(ReferencesTest, SortRankByKindAndRegime) {
       {kDecree441of2013, kPrinciples14Feb2008, 1101, 1},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Decree;
-    CurrentRegimeId = c.Regime;
+    Document.Decree(c.Decree);
+    Document.Regime(c.Regime);
     EXPECT_EQ(ItemSortRank(c.Kind), c.Rank) << c.Decree << " " << c.Regime << " " << c.Kind;
   }
 }

@@ -3,6 +3,7 @@
 
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 class SectionRulesTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 struct TKpCase {
@@ -48,7 +49,7 @@ const TKpCase kKpCases[] = {
 TEST_F(SectionRulesTest, KpAdjustmentLimitByDecree) {
   for (const TKpCase &c : kKpCases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Value);
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     EXPECT_EQ(IsKpAdjustmentWithinLimit(c.Value), c.Allowed);
     if (c.Allowed) {
       EXPECT_NO_THROW(CheckKpAdjustmentValue(c.Value));
@@ -67,13 +68,13 @@ TEST_F(SectionRulesTest, KpLimitValues) {
   const std::pair<int, double> limits[] = {
       {kDecree178of1994, 10}, {kDecree540of2002, 15}, {kDecree640of2004, 20}, {kDecree617of2006, 25}, {20200488, 25}};
   for (const auto &[decree, limit] : limits) {
-    CurrentDecreeId = decree;
+    Document.Decree(decree);
     EXPECT_EQ(KpAdjustmentLimit(), limit) << decree;
   }
 }
 
 TEST_F(SectionRulesTest, NanIsOutsideTheKpLimit) {
-  CurrentDecreeId = 20060617;
+  Document.Decree(kDecree617of2006);
   EXPECT_FALSE(IsKpAdjustmentWithinLimit(std::numeric_limits<double>::quiet_NaN()));
 }
 
@@ -108,8 +109,8 @@ const TRoundingCase kRoundingCases[] = {
 TEST_F(SectionRulesTest, RoundingAndCostValueSwitches) {
   for (const TRoundingCase &c : kRoundingCases) {
     SCOPED_TRACE(testing::Message() << c.DocumentType << " " << c.Decree);
-    CurrentDocumentType = c.DocumentType;
-    CurrentDecreeId = c.Decree;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
     CurrentRoundToWholeCrowns = c.WholeCrowns;
     CurrentRoundToTensOfCrowns = c.TensOfCrowns;
     CurrentCostValueMode = c.CostValueMode;

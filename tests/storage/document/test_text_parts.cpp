@@ -12,6 +12,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 #include "ui/rtf/uRtf.h"
@@ -114,7 +115,6 @@ QString PlainTextOf(const QByteArray &rtf) {
 class TextPartsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     DM = &dm;
     static int counter = 0;
     dm.IOEngine.SetTempFileName(TestPath(QStringLiteral("textparts%1.va").arg(++counter)));
@@ -135,7 +135,6 @@ protected:
       QFile::remove(path);
       QDir().rmdir(path);
     }
-    ResetDocumentGlobals();
     DM = nullptr;
   }
 
@@ -163,6 +162,7 @@ protected:
     return table.Id();
   }
 
+  TDocumentState Document;
   THiddenRichEditInstallation hidden;
   TDataModuleCore dm{QStringLiteral("textparts.va")};
 };

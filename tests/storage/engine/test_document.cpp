@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <sys/resource.h>
@@ -556,6 +557,35 @@ TEST_F(SavedDocument, SaveOnAFullDiskLeavesTheOldDocumentAndItsBackup) {
   EXPECT_EQ(FEngine.ReadString(1), incompressible);
 }
 
+// The last bytes of a save leave the write buffer only at close; a disk that
+// fills just then must not replace the document with its beginning.
+TEST_F(SavedDocument, SaveCutShortInItsLastBytesLeavesTheOldDocument) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  for (const int size : {600, 3000, 40000}) {
+    TTableBuilder table = doc.Table(1);
+    table.String(1, RandomBytes(size, size)).Int(2, 3);
+    table.Write();
+    const QString whole = TestPath(UniqueName(".whole"));
+    FEngine.SaveFile(whole);
+    const qint64 wholeSize = QFileInfo(whole).size();
+    QFile::remove(whole);
+    QFile::remove(TestPath(UniqueName(".bak")));
+
+    const QString target = TestPath(UniqueName(".vad"));
+    const QByteArray previous = "the previous document";
+    WriteAll(target, previous);
+    {
+      TFileSizeLimit limit(rlim_t(wholeSize - 10));
+      ASSERT_TRUE(limit.Active());
+      EXPECT_THROW(FEngine.SaveFile(target), Exception) << size;
+    }
+    EXPECT_EQ(ReadAll(target), previous) << size;
+    const QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
+    EXPECT_EQ(left, QStringList{UniqueName(".vad")}) << size;
+    ASSERT_TRUE(FEngine.Opened());
+  }
+}
+
 TEST_F(SavedDocument, SaveOfADamagedWorkingFileLeavesTheOldDocument) {
   TDocumentBuilder doc(FEngine, UniqueName(".va"));
   doc.Table(1).Int(1, 2).Write();
@@ -637,6 +667,62 @@ TEST_F(DamagedDocument, MissingFileRaisesAndLeavesNoWorkingFile) {
   EXPECT_THROW(FEngine.LoadFile(TestPath(UniqueName("_missing.vad"))), Exception);
   EXPECT_FALSE(FEngine.Opened());
   EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+}
+
+TEST_F(DamagedDocument, TheLastTableIdAsGeneratorOrTableIdIsRefused) {
+  constexpr int kLast = std::numeric_limits<int>::max();
+  struct TCase {
+    const char *Name;
+    std::function<void(TVAIOEngine &, int)> Set; // on the working file, with the item's position
+  };
+  const TCase cases[] = {
+      {"generator", [](TVAIOEngine &e, int) { e.SetGenerator(kLast); }},
+      {"table id", [](TVAIOEngine &e, int item) { e.WriteTableID(item, kLast); }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDocumentBuilder doc(FEngine, UniqueName(QStringLiteral("_%1.va").arg(QLatin1String(c.Name))));
+    doc.Table(1).Int(1, 2).Write();
+    c.Set(FEngine, doc.Table(1000).Text(4097, QStringLiteral("Dům")).Write());
+    const QString path = TestPath(UniqueName(QStringLiteral("_%1.vad").arg(QLatin1String(c.Name))));
+    FEngine.SaveFile(path);
+    ExpectDamaged([&] { FEngine.LoadFile(path); });
+    EXPECT_FALSE(FEngine.Opened());
+    EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+  }
+}
+
+TEST_F(SavedDocument, NoTableIsCreatedPastTheLastButOneId) {
+  constexpr int kLast = std::numeric_limits<int>::max();
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  doc.Table(1).Int(1, 2).Write();
+  FEngine.SetGenerator(kLast - 2);
+  TTableBuilder item = doc.Table(1000);
+  item.Text(4097, QStringLiteral("Dům"));
+  item.Write();
+  ASSERT_EQ(item.Id(), kLast - 1);
+  // The document with the highest id handed out loads again.
+  const QString path = TestPath(UniqueName(".vad"));
+  FEngine.SaveFile(path);
+  ASSERT_NO_THROW(FEngine.LoadFile(path));
+  ASSERT_EQ(FEngine.Generator(), kLast - 1);
+  const int itemPosition = FEngine.FindTableByID(kLast - 1);
+  ASSERT_NE(itemPosition, -1);
+  const QByteArray before = ReadAll(FEngine.TempFileName());
+
+  try {
+    doc.Table(1000).Text(4097, QStringLiteral("Garáž")).Write();
+    ADD_FAILURE() << "a table was created";
+  } catch (const EVAIOEngineError &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Do datového souboru nelze přidat další tabulku, čísla tabulek jsou "
+                                          "vyčerpána !"));
+  }
+  // Nothing changed: the generator, the file and the current table.
+  EXPECT_EQ(FEngine.Generator(), kLast - 1);
+  EXPECT_EQ(ReadAll(FEngine.TempFileName()), before);
+  EXPECT_EQ(FEngine.TableID(), kLast - 1);
+  EXPECT_EQ(FEngine.ReadText(4097, QString()), QStringLiteral("Dům"));
+  EXPECT_EQ(FEngine.FindTableByID(kLast - 1), itemPosition);
 }
 
 // ---------------------------------------------------------------- damaged working files

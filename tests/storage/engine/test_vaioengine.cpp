@@ -599,6 +599,31 @@ TEST(EngineKeys, KeySetGivesTheSameAnswersAsThePlainSearch) {
   }
 }
 
+TEST(EngineEntries, OnlyIntegerDoubleAndStringEntriesAreSound) {
+  const QByteArray eight(8, '\0');
+  struct TCase {
+    const char *Name;
+    QByteArray Bytes;
+    bool Sound;
+  };
+  const TCase cases[] = {
+      {"no entries", {}, true},
+      {"one ident in each type",
+       Entry(1, 0, 0, itInteger, Le32(5)) + Entry(1, 0, 0, itDouble, eight) + Entry(1, 0, 0, itString, Le32(2) + "ab"),
+       true},
+      {"type 3", Entry(1, 0, 0, 3, Le32(5)), false},
+      {"type -1", Entry(1, 0, 0, -1, eight), false},
+      {"type 2^31-1 behind good entries", Entry(1, 0, 0, itInteger, Le32(5)) + Entry(2, 0, 0, 0x7FFFFFFF, eight),
+       false},
+  };
+  for (const TCase &c : cases) {
+    EXPECT_EQ(
+        TVAIOEngine::EntriesAreSound(reinterpret_cast<const std::uint8_t *>(c.Bytes.constData()), int(c.Bytes.size())),
+        c.Sound)
+        << c.Name;
+  }
+}
+
 TEST(CodePage, EveryByteRoundTrips) {
   QByteArray all(256, '\0');
   for (int i = 0; i < 256; ++i)
@@ -609,6 +634,7 @@ TEST(CodePage, EveryByteRoundTrips) {
 }
 
 TEST_F(EngineTest, LowDiskSpaceIsOnlyWarnedAboutAfterAnAppend) {
+  ui.ExpectMessage(mtWarning, QStringLiteral(" je nedostatek volného prostoru."));
   engine.SetDiskLimit(std::numeric_limits<qint64>::max());
   int position = NewTable();
   engine.WriteInteger(1, 1);

@@ -1,6 +1,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 class FormatTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 // Expected texts are written with ␣ for the no-break space.

@@ -1,5 +1,6 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 class MatTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 QString U(const char *utf8) { return QString::fromUtf8(utf8); }

@@ -1,6 +1,7 @@
 #include "storage/helpers/unRozvrzeni.h"
 
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@ QString T(const char *utf8) {
 
 class LayoutTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
   TScriptedUserInterface UI;
 };
 
@@ -81,6 +81,8 @@ TEST_F(LayoutTest, FontPageWidthAdvice) {
     SCOPED_TRACE(testing::Message() << c.Font << " " << c.MarginA << " " << c.MarginB);
     UI.Shown.clear();
     DecimalSeparatorChoice = c.Separator;
+    if (c.Warning)
+      UI.ExpectMessage(mtWarning, T(c.Warning));
     CheckFontPageWidth(QString::fromUtf8(c.Font), c.Page, c.MarginA, c.MarginB);
     if (c.Warning) {
       ASSERT_EQ(UI.Shown.size(), 1);

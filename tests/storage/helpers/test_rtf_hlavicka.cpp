@@ -3,6 +3,7 @@
 #include "storage/helpers/unRtfHlavicka.h"
 
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,7 @@ struct THeaderCase {
 
 class RtfHeader : public ::testing::TestWithParam<THeaderCase> {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 };
 
 TEST_P(RtfHeader, MatchesTheQuotedPrologue) {

@@ -142,6 +142,17 @@ TEST_F(SettingsFile, SectionIsAppendedWhenMissing) {
   EXPECT_EQ(ReadSettingsString(QStringLiteral("BARVY"), QString()), QStringLiteral("ColorA=FFFFFFFF;"));
 }
 
+TEST_F(SettingsFile, CarriageReturnsEndingALineDoNotChangeTheBreaksOfTheFile) {
+  // '\n' breaks; the carriage returns at the end have no break of their own.
+  WriteBytes(IniPath(), "[VALMIRA]\nA=1\nB=2\r\r");
+  for (int i = 0; i < 2; ++i) {
+    WriteSettingsString(QStringLiteral("C"), QStringLiteral("3"));
+    EXPECT_EQ(ReadBytes(IniPath()), QByteArray("[VALMIRA]\nA=1\nB=2\nC=3\n")) << "write " << i + 1;
+  }
+  EXPECT_EQ(ReadSettingsString(QStringLiteral("A"), QString()), QStringLiteral("1"));
+  EXPECT_EQ(ReadSettingsString(QStringLiteral("B"), QString()), QStringLiteral("2"));
+}
+
 TEST_F(SettingsFile, ValuesReadLikeWindowsProfiles) {
   WriteBytes(IniPath(), "[VALMIRA]\r\n  A  =  text with blanks  \r\nB=\"  quoted \"\r\nC=\r\nD=a\xA0\r\n");
   EXPECT_EQ(ReadSettingsString(QStringLiteral("A"), QString()), QStringLiteral("text with blanks"));
@@ -240,12 +251,14 @@ TEST(MessageBoxes, ShowMessageDlgPassesTypeButtonsAndSpacedText) {
   EXPECT_EQ(ui.Shown[0].Type, mtConfirmation);
   EXPECT_EQ(ui.Shown[0].Buttons, MsgButtons({mbYes, mbNo, mbCancel}));
   EXPECT_EQ(ui.Shown[0].DefaultButton, -1);
+  ui.ExpectMessage(mtError, QStringLiteral("Chyba"));
   EXPECT_EQ(ShowMessageDlg(QStringLiteral("\rChyba !"), mtError, MsgButtons({mbOK}), 0), mrOk);
   EXPECT_EQ(ui.Shown[1].Type, mtError);
 }
 
 TEST(MessageBoxes, ShowMessageDlgDefBtnPassesTheDefaultButton) {
   TScriptedUserInterface ui;
+  ui.ExpectMessage(mtWarning, QStringLiteral("Opravdu"));
   EXPECT_EQ(ShowMessageDlgDefBtn(QStringLiteral("\rOpravdu ?"), mtWarning, MsgButtons({mbYes, mbNo}), 0, mbNo), mrNo);
   ASSERT_EQ(ui.Shown.size(), 1);
   EXPECT_EQ(ui.Shown[0].DefaultButton, int(mbNo));

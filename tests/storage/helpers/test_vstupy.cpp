@@ -1,11 +1,14 @@
 #include "storage/helpers/unVstupy.h"
 
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,7 +21,7 @@ QString T(const char *utf8) {
 
 class NumberInputTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
   TScriptedUserInterface UI;
 };
 
@@ -41,6 +44,9 @@ const TInputCase kInputCases[] = {
     {"0", true, false, true, 0, nullptr},
     {"12+a", true, false, false, 3, "\rChyba v␣matematickém výrazu␣!"},
     {"1+", true, false, false, 2, "\rChyba v␣matematickém výrazu␣!"},
+    // A "(" never closed is reported past the end, one place per open level.
+    {"1-(1", true, false, false, 4, "\rChyba v␣matematickém výrazu␣!"},
+    {"2-((1", true, false, false, 5, "\rChyba v␣matematickém výrazu␣!"},
     {"", true, false, false, 0, "\rNení zadána hodnota␣!"},
 };
 
@@ -49,6 +55,8 @@ TEST_F(NumberInputTest, ValidatesTypedExpressions) {
     SCOPED_TRACE(c.Text);
     UI.Shown.clear();
     UI.ErrorSounds = 0;
+    if (c.Message)
+      UI.ExpectMessage(mtError, T(c.Message));
     double value = -99;
     EXPECT_EQ(ValidateNumberInput(QString::fromUtf8(c.Text), c.ShowErrors, value, c.AllowNegative), c.Expected);
     EXPECT_DOUBLE_EQ(value, c.Value);
@@ -66,6 +74,7 @@ TEST_F(NumberInputTest, ValidatesTypedExpressions) {
 }
 
 TEST_F(NumberInputTest, BlanksOnlyAreReportedAsNoValue) {
+  UI.ExpectMessage(mtError, T("\rNení zadána hodnota␣!"));
   double value = 0;
   EXPECT_FALSE(ValidateNumberInput(QStringLiteral("   "), true, value, false));
   ASSERT_EQ(UI.Shown.size(), 1);
@@ -124,38 +133,71 @@ TEST(DimensionExpression, AreasHeightsAndAreaTexts) {
   }
 }
 
+enum TDimensionMessage { dmFormat, dmNegativeArea, dmAreaTooLarge };
+
 struct TDimensionErrorCase {
-  const char *Text;
+  std::string Text;
   int Cursor;
-  bool NegativeArea;
+  TDimensionMessage Message;
 };
 
-const TDimensionErrorCase kDimensionErrors[] = {
-    {"10x10x3 - 2x2x2.5", 1, true}, {"5x4", 4, false}, // the height is missing
-    {"5x4x3 7x2x3", 7, false},                         // the sign is missing before the 7
-    {"5 + 4x3", 3, false},                             // a multiplication sign must follow the width
-    {"5x4x1.2.3", 5, false},                           // two points in one number
-    {"5x4x3 + (2x3x3", 15, false},  {"5x4x3 + (2x3x3) x", 18, false},
-    {"a x 2 x 3", 1, false},        {"5x4x3 +", 8, false},
-    {"  5x4x3 7x2x3", 7, false}, // positions count in the trimmed text
-};
+// "1" and Zeros zeros: the row takes numbers of any length.
+std::string PowerOf10(int zeros) { return "1" + std::string(size_t(zeros), '0'); }
+
+std::vector<TDimensionErrorCase> DimensionErrors() {
+  const std::string e200 = PowerOf10(200);
+  // 1e308, just inside the double range.
+  const std::string large = PowerOf10(154) + "x" + PowerOf10(154);
+  const int second = int(large.size()) + 4; // where " + " puts the second term's sign
+  return {
+      {"10x10x3 - 2x2x2.5", 1, dmNegativeArea},
+      {"5x4", 4, dmFormat},         // the height is missing
+      {"5x4x3 7x2x3", 7, dmFormat}, // the sign is missing before the 7
+      {"5 + 4x3", 3, dmFormat},     // a multiplication sign must follow the width
+      {"5x4x1.2.3", 5, dmFormat},   // two points in one number
+      {"5x4x3 + (2x3x3", 15, dmFormat},
+      {"5x4x3 + (2x3x3) x", 18, dmFormat},
+      {"a x 2 x 3", 1, dmFormat},
+      {"5x4x3 +", 8, dmFormat},
+      {"  5x4x3 7x2x3", 7, dmFormat}, // positions count in the trimmed text
+      // Areas beyond the double range, at the term that leaves it.
+      {e200 + " x " + e200 + " x 3", 1, dmAreaTooLarge},
+      {"2x2x3 + " + e200 + "x" + e200 + "x3", 7, dmAreaTooLarge},
+      {e200 + "x" + e200 + "x3 - " + e200 + "x" + e200 + "x3", 1, dmAreaTooLarge}, // would be inf - inf
+      {"(" + large + "x3) x 10", 1, dmAreaTooLarge},
+      {"10 x (" + large + "x3)", 1, dmAreaTooLarge},
+      {"  " + large + "x3 + " + large + "x3", second, dmAreaTooLarge}, // merged at one height
+      {large + "x3 + " + large + "x4", second, dmAreaTooLarge},        // summed over two heights
+      {"1x1x4 + " + large + "x3 - 1x1x4 + " + large + "x4", 7, dmAreaTooLarge},
+  };
+}
 
 TEST(DimensionExpression, ErrorsCarryRowAndCursor) {
-  for (const TDimensionErrorCase &c : kDimensionErrors) {
-    SCOPED_TRACE(c.Text);
+  for (const TDimensionErrorCase &c : DimensionErrors()) {
+    SCOPED_TRACE(c.Text.size() > 60 ? c.Text.substr(0, 60) + "..." : c.Text);
     double area = 0, height = 0;
     QString areaText;
     try {
-      ParseDimensionExpression(QString::fromUtf8(c.Text), area, height, areaText, 7);
-      ADD_FAILURE() << "no exception";
+      ParseDimensionExpression(QString::fromStdString(c.Text), area, height, areaText, 7);
+      ADD_FAILURE() << "no exception, area " << area;
     } catch (const EMatException &e) {
       EXPECT_EQ(e.ColY, 7);
       EXPECT_EQ(e.Cursor, c.Cursor);
-      if (c.NegativeArea)
+      switch (c.Message) {
+      case dmFormat:
+        EXPECT_EQ(e.Message(), DimensionFormatMessage());
+        break;
+      case dmNegativeArea:
         EXPECT_EQ(e.Message(), QStringLiteral("Neplatný zápis v tabulce rozměrů. Díky operaci odčítání je zastavěná "
                                               "plocha části podlaží záporná !"));
-      else
-        EXPECT_EQ(e.Message(), DimensionFormatMessage());
+        break;
+      case dmAreaTooLarge:
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Neplatný zápis v tabulce rozměrů. Zastavěná plocha části podlaží je příliš velká !"));
+        break;
+      }
+    } catch (const Exception &e) {
+      ADD_FAILURE() << "another exception: " << e.what();
     }
   }
 }

@@ -508,9 +508,11 @@ struct TPageCase {
 class PageControlVClick : public PageControlV, public ::testing::WithParamInterface<TPageCase> {};
 
 TEST_P(PageControlVClick, ChangesPageOnlyAfterTheBoxIsAccepted) {
+  const QString message = QString::fromUtf8(GetParam().Message);
+  if (!message.isEmpty())
+    Ui.ExpectMessage(mtError, message);
   Type(QString::fromUtf8(GetParam().Typed));
   ClickTab(1);
-  const QString message = QString::fromUtf8(GetParam().Message);
   if (message.isEmpty()) {
     EXPECT_TRUE(Ui.Shown.isEmpty());
     EXPECT_EQ(Pages->currentIndex(), 1);
@@ -538,6 +540,7 @@ TEST_F(PageControlV, AcceptedValueIsReadAfterThePageChanged) {
 
 TEST_F(PageControlV, KeyboardPageChangeIsGuardedToo) {
   Type(QStringLiteral("(1"));
+  Ui.ExpectMessage(mtError, QStringLiteral("matematickém výrazu"));
   QTest::keyClick(Box, Qt::Key_Tab, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(Pages->currentIndex(), 0);

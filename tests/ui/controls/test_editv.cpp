@@ -127,6 +127,7 @@ class EditVRefuses : public EditVWindow, public ::testing::WithParamInterface<TR
 
 TEST_P(EditVRefuses, KeepsFocusMarksAndChangesNothing) {
   const QString typed = QString::fromUtf8(GetParam().Typed);
+  Ui.ExpectMessage(mtError, QString::fromUtf8(GetParam().Message));
   TypeAndLeave(typed);
   ASSERT_EQ(Ui.Shown.size(), 1);
   EXPECT_EQ(Ui.Shown[0].Text, QString::fromUtf8(GetParam().Message));
@@ -158,7 +159,37 @@ INSTANTIATE_TEST_SUITE_P(Inputs, EditVRefuses,
                                            TRefused{"-5", "Výraz má zápornou hodnotu !", 0},
                                            TRefused{"10-12", "Výraz má zápornou hodnotu !", 0}));
 
+struct TOpenParenthesis {
+  const char *Typed;
+  int Caret;
+};
+
+class EditVOpenParenthesis : public EditVWindow, public ::testing::WithParamInterface<TOpenParenthesis> {};
+
+// The evaluator reports a "(" never closed one place past the text for each
+// open level; the caret goes to the end, where the ")" is missing.
+TEST_P(EditVOpenParenthesis, PutsTheCaretAtTheEndOfTheText) {
+  const QString typed = QString::fromUtf8(GetParam().Typed);
+  Ui.ExpectMessage(mtError, kBadExpression);
+  Enter();
+  QTest::keyClick(A, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(A, typed);
+  QTest::keyClick(A, Qt::Key_Home);
+  ASSERT_EQ(A->cursorPosition(), 0);
+  Leave();
+  ASSERT_EQ(Ui.Shown.size(), 1);
+  EXPECT_EQ(Ui.Shown[0].Text, kBadExpression);
+  EXPECT_TRUE(A->hasFocus());
+  EXPECT_EQ(A->text(), typed);
+  EXPECT_EQ(A->cursorPosition(), GetParam().Caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EditVOpenParenthesis,
+                         ::testing::Values(TOpenParenthesis{"1-(1", 4}, TOpenParenthesis{"2*(3-(1", 7},
+                                           TOpenParenthesis{"1-(1 ", 5}));
+
 TEST_F(EditVWindow, CorrectingARefusedInputClearsTheMarkAndTakesTheValue) {
+  Ui.ExpectMessage(mtError, kBadExpression);
   TypeAndLeave(QStringLiteral("12+3a"));
   ASSERT_TRUE(A->Chyba());
   ASSERT_TRUE(A->hasFocus());
@@ -176,6 +207,7 @@ TEST_F(EditVWindow, CorrectingARefusedInputClearsTheMarkAndTakesTheValue) {
 
 TEST_F(EditVWindow, TheTextAtTheFirstEntryCountsAfterARefusal) {
   // "1" at entry, refused "x", back to "1": the text did not change.
+  Ui.ExpectMessage(mtError, kBadExpression);
   TypeAndLeave(QStringLiteral("x"));
   ASSERT_TRUE(A->hasFocus());
   QTest::keyClick(A, Qt::Key_A, Qt::ControlModifier);
@@ -191,6 +223,7 @@ TEST_F(EditVWindow, TheOtherBoxPassedOnTheWayBackIsNeitherEnteredNorValidated) {
   B->Value = 0;
   QTest::keyClick(A, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(A, QStringLiteral("5+"));
+  Ui.ExpectMessage(mtError, kBadExpression);
   Leave();
   Settle();
   ASSERT_EQ(Ui.Shown.size(), 1);
@@ -202,6 +235,7 @@ TEST_F(EditVWindow, TheOtherBoxPassedOnTheWayBackIsNeitherEnteredNorValidated) {
   QTest::keyClicks(A, QStringLiteral("5"));
   Leave();
   ASSERT_TRUE(B->hasFocus());
+  Ui.ExpectMessage(mtError, kNoValue);
   A->setFocus(Qt::TabFocusReason);
   Settle();
   ASSERT_EQ(Ui.Shown.size(), 2);
@@ -222,6 +256,8 @@ TEST_P(EditVNegative, MinusFiveByMinimumAndReadOnly) {
   A->Min = GetParam().Min;
   A->setReadOnly(GetParam().ReadOnly);
   A->setText(QStringLiteral("-5"));
+  if (!GetParam().Accepted)
+    Ui.ExpectMessage(mtError, kNegative);
   Enter();
   Leave();
   if (GetParam().Accepted) {
@@ -245,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditVNegative,
 TEST_F(EditVWindow, ReadOnlyBlankBoxIsStillRefused) {
   A->setReadOnly(true);
   A->setText(QStringLiteral("  "));
+  Ui.ExpectMessage(mtError, kNoValue);
   Enter();
   Leave();
   ASSERT_EQ(Ui.Shown.size(), 1);
@@ -345,6 +382,7 @@ TEST(EditVMdi, AnotherItemWindowIsNoExitButTheNextControlIsOne) {
   area.setActiveSubWindow(sub1);
   SettleEvents();
   ASSERT_TRUE(a1->hasFocus());
+  ui.ExpectMessage(mtError, kBadExpression);
   b1->setFocus(Qt::TabFocusReason);
   SettleEvents();
   ASSERT_EQ(ui.Shown.size(), 1);

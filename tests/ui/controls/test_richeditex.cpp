@@ -6,6 +6,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/support/DocumentState.h"
 #include "ui/controls/uPanelV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfPrevod.h"
@@ -35,8 +36,7 @@ namespace {
 
 class RichEditExTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override { ResetDocumentGlobals(); }
+  TDocumentState Document;
 
   // Paragraphs of plain text, one block each.
   static void Fill(TRichEditEx &editor, const QStringList &paragraphs) {

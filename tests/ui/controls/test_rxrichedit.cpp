@@ -3,6 +3,7 @@
 // defaults of description editors.
 
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
@@ -595,14 +596,9 @@ public:
 
 class RxEditorDefaults : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ResetDocumentGlobals();
-    EditorDefaultsHost = &Host;
-  }
-  void TearDown() override {
-    EditorDefaultsHost = nullptr;
-    ResetDocumentGlobals();
-  }
+  void SetUp() override { EditorDefaultsHost = &Host; }
+  void TearDown() override { EditorDefaultsHost = nullptr; }
+  TDocumentState Document;
   TScriptedUserInterface UI;
   TFakeHost Host;
 };

@@ -809,6 +809,7 @@ TEST_F(StringGridVShown, AnExpressionGivesItsResult) {
 TEST_F(StringGridVShown, AnInvalidTextIsRefusedWithAMessageAndTheEditorStays) {
   InstallNumberCheck();
   Grid->SetValues(1, 1, 3);
+  UI.ExpectMessage(mtError, QStringLiteral("matematickém výrazu"));
   TStringEditV *editor = Enter();
   QTest::keyClicks(editor, QStringLiteral("12+*"));
   QTest::keyClick(editor, Qt::Key_Down);
@@ -839,6 +840,7 @@ TEST_F(StringGridVShown, AnExceptionOfTheWindowIsShownAndTheCellStays) {
   Grid->OnSelectCell = [](QObject *, int, int, bool &) {
     throw Exception(QStringLiteral("\rÚprava koeficientu Kp je mimo povolené rozmezí !"));
   };
+  UI.ExpectMessage(mtError, QStringLiteral("Úprava koeficientu Kp"));
   TStringEditV *editor = Enter();
   QTest::keyClick(editor, Qt::Key_Down);
   EXPECT_EQ(Grid->Row(), 1);
@@ -1154,6 +1156,7 @@ TEST_F(StringGridVShown, TheEditLimitOfTheColumnAppliesToTyping) {
 TEST_F(StringGridVShown, ANonNumericLimitIsShownWhenTheEditorAsksForIt) {
   Grid->SetMaxLengths({QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("tri")});
   Grid->SetCells(2, 1, QStringLiteral("xy"));
+  UI.ExpectMessage(mtError, QStringLiteral("'tri'"));
   TStringEditV *editor = Enter();
   QTest::keyClick(editor, Qt::Key_Right);
   EXPECT_EQ(Grid->Col(), 2);

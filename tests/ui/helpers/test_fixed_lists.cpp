@@ -9,6 +9,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -23,25 +24,17 @@ namespace {
 
 QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 
-constexpr int k393of1991 = kDecree393of1991;
-constexpr int k325of2002 = kDecree325of2002;
-constexpr int k617of2006 = kDecree617of2006;
-constexpr int k441of2013 = kDecree441of2013;
-
 const char *const kPlantFiles[] = {"data.100", "data.101", "data.102"};
 
 class FixedListsTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ResetDocumentGlobals();
-    LocationMatcher = nullptr;
-  }
+  void SetUp() override { LocationMatcher = nullptr; }
   void TearDown() override {
-    ResetDocumentGlobals();
     LocationMatcher = nullptr;
     for (const char *name : kPlantFiles)
       QFile::remove(ProgramFolder() + QLatin1String(name));
   }
+  TDocumentState Document;
 };
 
 std::vector<int> Objects(const QComboBox &Combo) {
@@ -151,11 +144,11 @@ TEST_P(FixedListsProductionKinds, KeepThePositionWhileItExists) {
   QComboBox combo;
   int changes = 0;
   QObject::connect(&combo, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
-  CurrentDecreeId = c.From;
+  Document.Decree(c.From);
   FillProductionBuildingKinds(combo);
   combo.setCurrentIndex(c.Selected);
   changes = 0;
-  CurrentDecreeId = c.To;
+  Document.Decree(c.To);
   FillProductionBuildingKinds(combo);
   EXPECT_EQ(combo.count(), c.Count);
   EXPECT_EQ(combo.currentIndex(), c.Expected);
@@ -170,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(Changes, FixedListsProductionKinds,
 
 TEST_F(FixedListsTest, ProductionKindTexts) {
   QComboBox combo;
-  CurrentDecreeId = 19900316;
+  Document.Decree(kDecree316of1990);
   FillProductionBuildingKinds(combo);
   EXPECT_EQ(combo.itemText(3), U("budovy pro zemědělskou výrobu - stodoly, kolny, sýpky"));
-  CurrentDecreeId = k393of1991;
+  Document.Decree(kDecree393of1991);
   FillProductionBuildingKinds(combo);
   EXPECT_EQ(combo.itemText(3),
             U("4. budovy pro energetiku, vodního hospdářství, čistíren odpadních vod a pro dopravu"));
@@ -221,7 +214,7 @@ const std::vector<TPlant> kPlants = {{3, "zimostráz vždyzelený", "Buxus sempe
 
 TEST_F(FixedListsTest, OrnamentalPlantsKeepTheirRecordNumbers) {
   WriteProgramFile("data.102", PlantFile(kPlants));
-  CurrentDecreeId = k441of2013;
+  Document.Decree(kDecree441of2013);
   QComboBox combo;
   LoadOrnamentalPlantList(combo, 3);
   EXPECT_EQ(Texts(combo), (std::vector<QString>{U("1 zimostráz vždyzelený (Buxus sempervirens)"),
@@ -249,7 +242,7 @@ TEST_F(FixedListsTest, OrnamentalPlantFileFollowsTheDecree) {
        {TCase{kDecree540of2002, "1 a (A)"}, TCase{kDecree640of2004, "1 a (A)"}, TCase{kDecree617of2006, "1 b (B)"},
         TCase{kDecree76of2007, "1 b (B)"}, TCase{kDecree3of2008, "1 c (C)"}, TCase{kPrinciples14Feb2008, "1 c (C)"},
         TCase{kDecree441of2013, "1 c (C)"}}) {
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     QComboBox combo;
     LoadOrnamentalPlantList(combo, -1);
     ASSERT_EQ(combo.count(), 1) << c.Decree;
@@ -258,7 +251,7 @@ TEST_F(FixedListsTest, OrnamentalPlantFileFollowsTheDecree) {
 }
 
 TEST_F(FixedListsTest, OrnamentalPlantsBefore540of2002OnlyClear) {
-  CurrentDecreeId = k325of2002; // no data file is needed
+  Document.Decree(kDecree325of2002); // no data file is needed
   QComboBox combo;
   combo.addItem(QStringLiteral("old"));
   LoadOrnamentalPlantList(combo, -1);
@@ -269,7 +262,7 @@ TEST_F(FixedListsTest, DamagedPlantFileKeepsTheLinesReadBefore) {
   QByteArray data = PlantFile(kPlants);
   data.chop(5); // into the second name of the last record
   WriteProgramFile("data.101", data);
-  CurrentDecreeId = k617of2006;
+  Document.Decree(kDecree617of2006);
   QComboBox combo;
   try {
     LoadOrnamentalPlantList(combo, -1);
@@ -282,7 +275,7 @@ TEST_F(FixedListsTest, DamagedPlantFileKeepsTheLinesReadBefore) {
 }
 
 TEST_F(FixedListsTest, MissingPlantFileRaises) {
-  CurrentDecreeId = k441of2013;
+  Document.Decree(kDecree441of2013);
   QComboBox combo;
   combo.addItem(QStringLiteral("old"));
   EXPECT_THROW(LoadOrnamentalPlantList(combo, -1), EInOutError);

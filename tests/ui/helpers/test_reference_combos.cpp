@@ -7,6 +7,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/helpers/unKombaOdkazuWidgets.h"
 
@@ -30,7 +31,6 @@ struct TItem {
 class ReferenceCombosTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     TOddilPosudku a;
     a.NazevOddilu = QStringLiteral("A");
     a.IDOddilu = kA;
@@ -41,10 +41,7 @@ protected:
     ActiveSectionId = kA;
     LoadedSectionId = kA;
   }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
   TItem Item(int kind, const QString &name, int section = kA) {
     TTableBuilder t = doc.Table(kind).Text(kItemNameIdent, name).Int(kItemSectionIdent, section);
     const int pos = t.Write();
@@ -57,6 +54,7 @@ protected:
     return out;
   }
 
+  TDocumentState Document;
   TDataModuleCore dm{QStringLiteral("COMBO.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("COMBO.va")};
   TComboBoxV combo;

@@ -2,6 +2,7 @@
 
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -25,7 +26,6 @@ namespace {
 class EnterKeyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetDocumentGlobals();
     auto *layout = new QVBoxLayout(&Form);
     Before = new TEditV(&Form);
     Grid = new TStringGridV(&Form);
@@ -54,6 +54,7 @@ protected:
     ASSERT_EQ(Focused(), w);
   }
 
+  TDocumentState Document;
   TScriptedUserInterface UI;
   QWidget Form;
   TEditV *Before = nullptr;

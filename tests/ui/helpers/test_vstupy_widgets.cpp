@@ -3,6 +3,7 @@
 
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
@@ -27,11 +28,8 @@ constexpr int kComma = 1;
 
 class ValueSetterTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override {
-    ResetDocumentGlobals();
-    ActiveItemWindow = nullptr;
-  }
+  void TearDown() override { ActiveItemWindow = nullptr; }
+  TDocumentState Document;
   TScriptedUserInterface UI;
 };
 
@@ -92,6 +90,7 @@ TEST_F(ValueSetterTest, SetEditExpressionLeavesTheEditAfterAnError) {
     SCOPED_TRACE(c.Text);
     UI.Shown.clear();
     UI.ErrorSounds = 0;
+    UI.ExpectMessage(mtError, T(c.Message));
     TEditV edit;
     edit.setText(QStringLiteral("7"));
     edit.Value = 7;
@@ -171,7 +170,7 @@ const TKpEditCase kKpEditCases[] = {
 TEST_F(ValueSetterTest, CheckKpAdjustmentLimit) {
   for (const TKpEditCase &c : kKpEditCases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Value);
-    CurrentDecreeId = c.Decree;
+    Document.Decree(c.Decree);
     QWidget form;
     auto *other = new QPushButton(QStringLiteral("x"), &form);
     auto *edit = new TEditV(&form);
@@ -254,6 +253,7 @@ TEST_F(CommitTest, ARefusedInputStops) {
   ActiveItemWindow = [this] { return &Form; };
   Focus(Edit);
   Edit->setText(QStringLiteral("2+"));
+  UI.ExpectMessage(mtError, QStringLiteral("matematickém výrazu"));
   EXPECT_FALSE(CommitActiveItemInput());
   QCoreApplication::processEvents();
   EXPECT_EQ(Form.focusWidget(), Edit);

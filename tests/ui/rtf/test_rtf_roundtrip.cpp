@@ -3,6 +3,7 @@
 
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRtfHlavicka.h"
+#include "tests/support/DocumentState.h"
 #include "ui/rtf/uRtf.h"
 
 #include "tests/ui/rtf/RtfTestSupport.h"
@@ -666,7 +667,7 @@ TEST(RtfRoundTrip, KeepsTheSizeAPictureIsShownAt) {
 // What the report writer produces: the report prologue of the document's
 // style, formatted text in its colours, a table, a picture, header and footer.
 TEST(RtfRoundTrip, ReportTextWithItsPrologueSurvivesReadWriteRead) {
-  ResetDocumentGlobals();
+  TDocumentState document;
   DocumentFontName = QStringLiteral("Times New Roman");
   DocumentFontSize = 12;
   ReportStyle.BarvaParagrafu = 0x123456;
@@ -715,5 +716,4 @@ TEST(RtfRoundTrip, ReportTextWithItsPrologueSurvivesReadWriteRead) {
   EXPECT_EQ(BlockTexts(*backParts.Header), QStringList{QStringLiteral("Posudek č. 1")});
   EXPECT_EQ(Runs(*backParts.Footer), Runs(*firstParts.Footer));
   EXPECT_TRUE(BlockTexts(*back).join('|').contains(QStringLiteral("obec Žeravice")));
-  ResetDocumentGlobals();
 }

@@ -1,0 +1,424 @@
+#include "items/framework/MyForm.h"
+
+#include "engine/report/uRekapitulace.h"
+#include "engine/report/uVypocet.h"
+#include "items/framework/unZasobnik.h"
+#include "persistence/ItemDescriptor.h"
+#include "persistence/ItemStore.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unRozvrzeni.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uStringGridV.h"
+#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+THlavniOknoPolozek *HlavniOknoPolozek = nullptr;
+TStromPolozek *StromPolozek = nullptr;
+
+namespace {
+
+constexpr int kMainPageWidth = 632;
+constexpr int kMainPageTabHeight = 24;
+
+// Blanks and control characters off both ends; a no-break space stays.
+QString TrimBlanks(const QString &s) {
+  qsizetype first = 0;
+  qsizetype last = s.size();
+  while (first < last && s.at(first).unicode() <= u' ')
+    ++first;
+  while (last > first && s.at(last - 1).unicode() <= u' ')
+    --last;
+  return s.mid(first, last - first);
+}
+
+bool IsOrderNumberMark(QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'/' || c == u')'; }
+
+bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+QLineEdit *FindNameEdit(const QWidget &Form) {
+  for (QLineEdit *edit : Form.findChildren<QLineEdit *>())
+    if (edit->objectName().compare(QLatin1String("edNazev"), Qt::CaseInsensitive) == 0)
+      return edit;
+  return nullptr;
+}
+
+bool HoldsDescriptionFrame(const QWidget *Page) {
+  if (Page->inherits("TPopis"))
+    return true;
+  const QList<QWidget *> children = Page->findChildren<QWidget *>();
+  return std::any_of(children.cbegin(), children.cend(), [](const QWidget *w) { return w->inherits("TPopis"); });
+}
+
+// The controls that keep ENTER, UP and DOWN for themselves: a string grid
+// (with its cell editor), a combo box with its list open and a memo.
+bool KeepsNavigationKeys(QWidget *Focused, const QWidget *Form) {
+  for (QWidget *w = Focused; w && w != Form; w = w->parentWidget()) {
+    if (qobject_cast<TStringGridV *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))
+      return true;
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->view() && combo->view()->isVisible())
+      return true;
+  }
+  return false;
+}
+
+// The line edit of an editable combo box stands for the combo box.
+QWidget *NavigationControl(QWidget *Focused) {
+  if (auto *combo = qobject_cast<QComboBox *>(Focused->parentWidget()); combo && combo->lineEdit() == Focused)
+    return combo;
+  return Focused;
+}
+
+bool IsKeypadDecimal(const QKeyEvent &Event) {
+  return Event.modifiers().testFlag(Qt::KeypadModifier) &&
+         (Event.key() == Qt::Key_Period || Event.key() == Qt::Key_Comma);
+}
+
+// Takes the focus off the window's focused control so that its exit
+// validation runs; false when the control took it back.
+bool LetGoOfFocus(QWidget &Window) {
+  QWidget *focused = Window.focusWidget();
+  if (!focused)
+    return true;
+  focused->clearFocus();
+  return Window.focusWidget() == nullptr && FocusReturnPending() == nullptr;
+}
+
+} // namespace
+
+void InstallItemWindowHost(THlavniOknoPolozek *Host) {
+  HlavniOknoPolozek = Host;
+  ActiveItemWindow = Host ? std::function<QWidget *()>(&AktivniOknoPolozky) : std::function<QWidget *()>();
+}
+
+QWidget *AktivniOknoPolozky() {
+  QMdiArea *area = HlavniOknoPolozek ? HlavniOknoPolozek->MDIArea() : nullptr;
+  QMdiSubWindow *child = area ? area->currentSubWindow() : nullptr;
+  return child ? qobject_cast<TMyForm *>(child->widget()) : nullptr;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+TMyForm::TMyForm(QWidget *parent) : QWidget(parent) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  setFont(font);
+  // Key preview: the form sees the keys of its controls first.
+  qApp->installEventFilter(this);
+}
+
+TMyForm::~TMyForm() {
+  if (Tag != 1 && StromPolozek)
+    StromPolozek->PovolPrikazy(true);
+}
+
+void TMyForm::AfterConstruction() {
+  const QList<QTabWidget *> pages = findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly);
+  if (!pages.isEmpty()) {
+    FHlavniPC = pages.first();
+    ZarovnejHlavniPC();
+    connect(FHlavniPC, &QTabWidget::currentChanged, this, [this] { HlavniPCChange(); });
+    FHlavniPC->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kMainPageTabHeight));
+  }
+  if (!isMaximized())
+    resize(TextAreaWidthPixels(), height());
+  FNazev = FindNameEdit(*this);
+  FormCreate();
+}
+
+void TMyForm::FormCreate() {
+  if (Tag != 1 && StromPolozek) {
+    StromPolozek->PovolPrikazy(false);
+    FTreeDisabled = true;
+  }
+  IgnorovatEnter = false;
+  if (Tag != 1 && HlavniOknoPolozek && HlavniOknoPolozek->MaximalizovatOkna())
+    if (QMdiSubWindow *child = SubWindow())
+      child->showMaximized();
+}
+
+QMdiSubWindow *TMyForm::SubWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
+
+QMdiSubWindow *TMyForm::ZobrazV(QMdiArea *Area) {
+  const QSize client = size();
+  auto *child = Area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  child->setAttribute(Qt::WA_DeleteOnClose);
+  child->move(0, 0);
+  // Maximising an item window makes the next ones open maximised; restoring
+  // it ends that. The report text windows leave the choice alone.
+  connect(child, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+    if (Tag != 1 && HlavniOknoPolozek && ((before ^ now) & Qt::WindowMaximized))
+      HlavniOknoPolozek->SetMaximalizovatOkna(now.testFlag(Qt::WindowMaximized));
+  });
+  if (Tag != 1 && HlavniOknoPolozek && HlavniOknoPolozek->MaximalizovatOkna()) {
+    child->showMaximized();
+  } else {
+    child->show();
+    // The window keeps its own client size inside the child's frame.
+    child->resize(client + child->size() - size());
+  }
+  return child;
+}
+
+void TMyForm::closeEvent(QCloseEvent *event) {
+  if (!LetGoOfFocus(*this)) {
+    event->ignore();
+    return;
+  }
+  try {
+    ::StoreItemWindow(*this, true);
+  } catch (...) {
+    event->ignore();
+    ShowCurrentException();
+    return;
+  }
+  if (StromPolozek)
+    StromPolozek->SetAktualniPolozka(PoziceVSouboru());
+  event->accept();
+}
+
+void TMyForm::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  ZarovnejHlavniPC();
+}
+
+// ---------------------------------------------------------------- item window
+
+const TItemDescriptor *TMyForm::Descriptor() const {
+  const TRegisteredItemWindow *registered = FindItemWindow(NazevTridy());
+  return registered ? registered->Descriptor.get() : nullptr;
+}
+
+QString TMyForm::NazevTridy() const { return QString::fromLatin1(metaObject()->className()); }
+
+void TMyForm::ZadostOAktualizaciUdaju() {
+  QMetaObject::invokeMethod(
+      this, [this] { AktualizaceUdaju(); }, Qt::QueuedConnection);
+}
+
+void TMyForm::StoreItemWindow(bool Flush) { ::StoreItemWindow(*this, Flush); }
+
+void TMyForm::LoadItemWindow(int Position, bool AsCopy) { ::LoadItemWindow(this, Position, AsCopy); }
+
+void TMyForm::ReloadConstructionFrames(bool) {}
+
+void TMyForm::ZmenaVyhlasky() {}
+void TMyForm::ZmenaMetodiky() {}
+void TMyForm::ZmenaNastaveni() {}
+void TMyForm::AktualizaceUdaju() {}
+TDruhNemovitosti TMyForm::DruhNemovitosti() { return dnNeznamy; }
+bool TMyForm::UlozRealitniNabidku(TWWWServer, const QString &) { return false; }
+bool TMyForm::UlozFotografiiNabidky(TWWWServer, const QString &) { return false; }
+
+void TMyForm::Nahled() {
+  if (!CommitActiveItemInput())
+    return;
+  ::StoreItemWindow(*this, true);
+  PreviewItemValuation(PoziceVSouboru(), true);
+}
+
+double TMyForm::CenaPolozky() {
+  double result = -1.0;
+  if (!CommitActiveItemInput())
+    return result;
+  const TBusyCursor busy;
+  ::StoreItemWindow(*this, true);
+  const double base = ItemKind() == kEasementItemKind ? ComputeTotalWithoutEasements() : 0;
+  result = ComputeSingleItemPrice(PoziceVSouboru(), base);
+  return result;
+}
+
+void TMyForm::VyberNazev() {
+  QLineEdit *edit = FindNameEdit(*this);
+  if (!edit || !edit->isEnabled() || !edit->isVisibleTo(this))
+    return;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
+void TMyForm::NavrhniNazev() {
+  if (StromPolozek && FNazev)
+    FNazev->setText(TrimBlanks(StromPolozek->DalsiVPoradi(false) + QLatin1Char(' ') + windowTitle()));
+}
+
+// ---------------------------------------------------------------- name
+
+bool TMyForm::ZacinaPoradovymCislem(const QString &Name) {
+  const qsizetype blank = Name.indexOf(QLatin1Char(' '));
+  const QString word = TrimBlanks(blank < 0 ? Name : Name.left(blank));
+  if (word.isEmpty() || word.endsWith(QLatin1Char(')')) || word.endsWith(QLatin1Char(']')))
+    return true;
+  for (qsizetype i = 0; i < word.size(); ++i) {
+    const QChar c = word.at(i);
+    if (IsOrderNumberMark(c))
+      continue;
+    if (IsAsciiLetter(c) && i + 1 < word.size() && IsOrderNumberMark(word.at(i + 1)))
+      continue;
+    return false;
+  }
+  return true;
+}
+
+void TMyForm::KontrolaNazvu() {
+  if (!FNazev)
+    return;
+  const QString name = TrimBlanks(FNazev->text());
+  if (name.isEmpty())
+    throw Exception(QStringLiteral("Neplatný název položky !"));
+  if (!ZacinaPoradovymCislem(name) && HlavniOknoPolozek)
+    HlavniOknoPolozek->BalloonInfo(FNazev->mapToGlobal(QPoint(0, FNazev->height())), QString(),
+                                   QStringLiteral("Pokud název položky nezačíná pořadovým číslem, je pro její "
+                                                  "umístění v posudku použito abecední pořadí !"),
+                                   100, 5000);
+  if (FNazev->text() != name)
+    FNazev->setText(name);
+  if (PuvodniNazevOnExit)
+    PuvodniNazevOnExit(FNazev);
+}
+
+void TMyForm::NazevExit() {
+  try {
+    KontrolaNazvu();
+  } catch (...) {
+    ReturnFocusTo(FNazev);
+    ShowCurrentException();
+  }
+}
+
+// ---------------------------------------------------------------- main page control
+
+void TMyForm::ZarovnejHlavniPC() {
+  if (!FHlavniPC || SizeableBorder)
+    return;
+  const QWidget *page = FHlavniPC->currentWidget();
+  const bool whole = page && HoldsDescriptionFrame(page);
+  FHlavniPC->setMaximumWidth(whole ? QWIDGETSIZE_MAX : kMainPageWidth);
+  if (!layout() || layout()->indexOf(FHlavniPC) < 0)
+    FHlavniPC->setGeometry(0, 0, whole ? width() : std::min(width(), kMainPageWidth), height());
+}
+
+void TMyForm::HlavniPCChange() {
+  ZarovnejHlavniPC();
+  if (PuvodniHlavniPCOnChange)
+    PuvodniHlavniPCOnChange(FHlavniPC);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+bool TMyForm::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+  case QEvent::KeyPress: {
+    auto *receiver = qobject_cast<QWidget *>(watched);
+    if (KeyPreview && receiver && receiver == QApplication::focusWidget() && isAncestorOf(receiver))
+      return KeyDown(receiver, static_cast<QKeyEvent *>(event));
+    break;
+  }
+  case QEvent::FocusOut:
+    if (FNazev && watched == FNazev && !FormIsBeingLeft(FNazev))
+      NazevExit();
+    break;
+  default:
+    break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TMyForm::KeyDown(QWidget *Receiver, QKeyEvent *Event) {
+  FZmenNaTecku = IsKeypadDecimal(*Event);
+  if (FZmenNaTecku) {
+    // The decimal key of the numeric pad types a point whatever the layout gives.
+    FZmenNaTecku = false;
+    QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, Event->modifiers() & ~Qt::KeypadModifier, QStringLiteral("."),
+                    Event->isAutoRepeat());
+    QCoreApplication::sendEvent(Receiver, &point);
+    return true;
+  }
+  const int key = Event->key();
+  if (Event->modifiers().testFlag(Qt::AltModifier))
+    return false;
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (key == Qt::Key_Down || key == Qt::Key_Up || (enter && !IgnorovatEnter)) {
+    if (KeepsNavigationKeys(Receiver, this))
+      return false;
+    SelectNextControl(this, NavigationControl(Receiver), key != Qt::Key_Up);
+    return true;
+  }
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    Qt::KeyboardModifiers modifiers = Event->modifiers();
+    if (key == Qt::Key_Backtab)
+      modifiers |= Qt::ShiftModifier;
+    return HandleEnterKeyNavigation(this, modifiers);
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- snippets
+
+QMenu *TMyForm::VytvorMenu(int ID, TRichEditEx *AOwner) {
+  QVector<TSnippet> snippets;
+  if (!SnippetsOfKind(SnippetStorePath(), ID, false, snippets))
+    return nullptr;
+  auto *menu = new QMenu(AOwner);
+  connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+  for (const TSnippet &snippet : snippets) {
+    QAction *item = menu->addAction(snippet.Name);
+    item->setData(snippet.Record);
+    connect(item, &QAction::triggered, this, [this, item] { VlozZeZasobniku(item); });
+  }
+  menu->popup(QCursor::pos());
+  return menu;
+}
+
+void TMyForm::VlozZeZasobniku(QAction *Sender) {
+  auto *menu = Sender ? qobject_cast<QMenu *>(Sender->parent()) : nullptr;
+  if (auto *editor = menu ? qobject_cast<TRichEditEx *>(menu->parent()) : nullptr)
+    VlozSnippet(Sender->data().toInt(), editor);
+}
+
+void TMyForm::VlozSnippet(int Record, TRichEditEx *Editor) {
+  QString text;
+  if (!SnippetText(SnippetStorePath(), Record, text))
+    return;
+  QTextCursor cursor = Editor->textCursor();
+  cursor.insertText(text);
+  Editor->setTextCursor(cursor);
+}
+
+void TMyForm::VlozAutomaticky(int ID, TRichEditEx *Editor) {
+  QVector<TSnippet> snippets;
+  if (!SnippetsOfKind(SnippetStorePath(), ID, true, snippets))
+    return;
+  for (const TSnippet &snippet : snippets) {
+    QString text;
+    try {
+      if (!SnippetText(SnippetStorePath(), snippet.Record, text))
+        continue;
+    } catch (const EZlibError &) {
+      // A damaged snippet is left out; the window is being created.
+      continue;
+    }
+    AppendRichText(Editor, text);
+  }
+}

@@ -1,0 +1,199 @@
+#pragma once
+// The base of every item window and of the report text windows: one item
+// of the document shown as an MDI child of the main window. It gives them
+// one lifecycle (the project tree disabled while an item window is open,
+// closing always stores), the commit of the focused input before a price
+// or preview, the keyboard of the item windows, the name check, the main
+// page control's realignment and the text snippets of descriptions.
+//
+// A window class builds its controls in its constructor (member names as
+// the layouts name them, object names too: the base finds "edNazev" and
+// the main page control by them), then whoever creates it calls
+// AfterConstruction once, which hooks them and runs FormCreate.
+
+#include "persistence/ItemWindow.h"
+#include "storage/document/uRozhraniOken.h"
+#include "ui/controls/uUdalosti.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <cstdint>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class TRichEditEx;
+
+enum TDruhNemovitosti : std::uint8_t { dnNeznamy = 0, dnDum = 1, dnByt = 2, dnPozemek = 3 };
+// The source of an offer: -1 to 5.
+using TWWWServer = int;
+
+// What item windows need of the main window; the main window installs it
+// (InstallItemWindowHost) and takes it back before it goes.
+class THlavniOknoPolozek {
+public:
+  virtual ~THlavniOknoPolozek() = default;
+  virtual QMdiArea *MDIArea() = 0;
+  // Item windows open maximised (the main window's MaximalizovatOkna).
+  virtual bool MaximalizovatOkna() const = 0;
+  virtual void SetMaximalizovatOkna(bool Value) = 0;
+  // The main window's information balloon at a screen point: shown after
+  // Delay and hidden after Hide milliseconds.
+  virtual void BalloonInfo(const QPoint &At, const QString &Title, const QString &Text, int Delay, int Hide) = 0;
+};
+extern THlavniOknoPolozek *HlavniOknoPolozek;
+
+// What item windows need of the project tree window; the tree installs it
+// while it exists (null otherwise).
+class TStromPolozek {
+public:
+  virtual ~TStromPolozek() = default;
+  // Enables or disables the tree window with its commands that add, open,
+  // copy, move and remove items (btLV, btParagraf, btObecna, btSkupina,
+  // btUpravit, btKopie, btVzad, btVpred, btOdebrat).
+  virtual void PovolPrikazy(bool Povolit) = 0;
+  // The order number proposed for a new item; empty unless numbering is on.
+  virtual QString DalsiVPoradi(bool AKorenovaPolozka) = 0;
+  // The item the tree selects when it is rebuilt (AktualniPolozka).
+  virtual void SetAktualniPolozka(int Position) = 0;
+};
+extern TStromPolozek *StromPolozek;
+
+// Installs Host (null: none) and the active item window that
+// CommitActiveItemInput commits.
+void InstallItemWindowHost(THlavniOknoPolozek *Host);
+// The current MDI child of the main window when it is an item window or a
+// report text window (a TMyForm); null otherwise.
+QWidget *AktivniOknoPolozky();
+
+class TMyForm : public QWidget, public IItemWindow, public TOknoPolozky {
+  Q_OBJECT
+public:
+  explicit TMyForm(QWidget *parent = nullptr);
+  // FormDestroy: enables the project tree again.
+  ~TMyForm() override;
+
+  // Hooks the main page control and the name edit, sets the width of a
+  // normal window to the report's text width, then runs FormCreate. Call
+  // once, after the constructor of the window class.
+  void AfterConstruction();
+
+  // While true, ENTER is left to the focused control (the description
+  // frame sets it while its font-size box has the focus).
+  bool IgnorovatEnter = false;
+  // 1 for the report text windows, 0 for item windows.
+  int Tag = 0;
+  // The form sees keys before the focused control (all item windows but
+  // five set it).
+  bool KeyPreview = true;
+  // The market sample windows have a sizeable border; their main page
+  // control is left where the layout puts it.
+  bool SizeableBorder = false;
+  // The class's own handlers of the main page control's change and of the
+  // name edit's exit; the base runs them after its own handling. Set them
+  // instead of connecting to the controls.
+  TNotifyEvent PuvodniHlavniPCOnChange;
+  TNotifyEvent PuvodniNazevOnExit;
+
+  // The main page control: the first tab widget whose parent is the form;
+  // null when there is none.
+  QTabWidget *HlavniPC() const { return FHlavniPC; }
+  // The name edit: the first line edit named "edNazev" (any case).
+  QLineEdit *Nazev() const { return FNazev; }
+
+  // IItemWindow and TOknoPolozky.
+  int PoziceVSouboru() const override { return FPoziceVSouboru; }
+  void SetPoziceVSouboru(int Position) override { FPoziceVSouboru = Position; }
+  int VCastiPosudku() const override { return FVCastiPosudku; }
+  void SetVCastiPosudku(int Section) override { FVCastiPosudku = Section; }
+  // The registered descriptor of the window's class (by its class name).
+  const TItemDescriptor *Descriptor() const override;
+  QString NazevTridy() const override;
+  void ZadostOAktualizaciUdaju() override;
+  void StoreItemWindow(bool Flush) override;
+  void LoadItemWindow(int Position, bool AsCopy) override;
+  // Nothing here; the windows with construction frames reload them.
+  void ReloadConstructionFrames(bool Equipment) override;
+
+  // The virtual operations, in slot order; the base does nothing.
+  virtual void ZmenaVyhlasky();
+  virtual void ZmenaMetodiky();
+  virtual void ZmenaNastaveni();
+  virtual void AktualizaceUdaju();
+  virtual TDruhNemovitosti DruhNemovitosti();
+  virtual bool UlozRealitniNabidku(TWWWServer AWWWServer, const QString &AURL);
+  virtual bool UlozFotografiiNabidky(TWWWServer AWWWServer, const QString &AURL);
+
+  // The read-only preview of the item's valuation text, after the focused
+  // input is committed and the window stored; nothing when the input is refused.
+  void Nahled();
+  // The item's price; -1.0 when the focused input is refused (nothing is
+  // stored then).
+  double CenaPolozky();
+  // Gives the focus to the name edit "edNazev" with its text selected, when it can take it.
+  void VyberNazev();
+  // The name of a new item into the name edit: the tree's next order number,
+  // a blank and the window caption, trimmed; nothing without a project tree.
+  void NavrhniNazev();
+
+  // Pops up, at the mouse cursor, the menu of the snippets of item kind ID
+  // for AOwner, which owns the menu and receives the chosen snippet at its
+  // caret. Returns the menu; null when the store cannot be opened.
+  QMenu *VytvorMenu(int ID, TRichEditEx *AOwner);
+  // The click of a snippet menu entry: its data is the record number and
+  // its menu belongs to the editor.
+  void VlozZeZasobniku(QAction *Sender);
+  // Inserts the text of snippet Record at Editor's caret (the clipboard is
+  // left alone).
+  void VlozSnippet(int Record, TRichEditEx *Editor);
+  // Appends the automatic snippets of item kind ID to Editor, each as a
+  // paragraph, in Czech order of their names.
+  void VlozAutomaticky(int ID, TRichEditEx *Editor);
+
+  // Whether a name begins with an order number ("1.", "12/3", "A.1", "b)", "[2]").
+  static bool ZacinaPoradovymCislem(const QString &Name);
+  // The name edit's check: trims the name; an empty name raises "Neplatný
+  // název položky !"; a name without an order number gets the balloon.
+  void KontrolaNazvu();
+
+  // Shows the window as an MDI child at the top-left corner of Area
+  // (maximised when item windows open maximised); the child frees the
+  // window when it closes.
+  QMdiSubWindow *ZobrazV(QMdiArea *Area);
+
+protected:
+  // The common part of creation; a class's own FormCreate calls it first:
+  // disables the project tree (item windows only) and maximises an item
+  // window when item windows open maximised.
+  virtual void FormCreate();
+
+  // FormCloseQuery (the focused input must let go) and FormClose (store,
+  // record the item in the tree); an input that refuses or a store that
+  // fails keeps the window open.
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+  // Puts the main page control over the whole client area when the active
+  // page holds a description frame, else at the left edge at most 632
+  // pixels wide.
+  void ZarovnejHlavniPC();
+
+private:
+  bool KeyDown(QWidget *Receiver, QKeyEvent *Event);
+  void NazevExit();
+  void HlavniPCChange();
+  QMdiSubWindow *SubWindow() const;
+
+  bool FZmenNaTecku = false;
+  QPointer<QTabWidget> FHlavniPC;
+  QPointer<QLineEdit> FNazev;
+  int FPoziceVSouboru = -1;
+  int FVCastiPosudku = 0;
+  bool FTreeDisabled = false;
+};

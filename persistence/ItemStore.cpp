@@ -1,0 +1,146 @@
+#include "persistence/ItemStore.h"
+
+#include "persistence/ItemDescriptor.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unStrazce.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <algorithm>
+
+bool ItemWindowLoading = false;
+
+int IItemWindow::ItemKind() const {
+  const TItemDescriptor *descriptor = Descriptor();
+  return descriptor && !descriptor->Kinds().empty() ? descriptor->Kinds().front() : 0;
+}
+
+namespace {
+
+// The hourglass after 250 ms for the scope, the normal cursor at once afterwards.
+class TItemBusyCursor {
+public:
+  TItemBusyCursor() { DM->Cursor.SetCursor(crHourGlass, 250); }
+  ~TItemBusyCursor() { DM->Cursor.SetCursor(crDefault, 0); }
+  TItemBusyCursor(const TItemBusyCursor &) = delete;
+  TItemBusyCursor &operator=(const TItemBusyCursor &) = delete;
+};
+
+const TItemDescriptor &DescriptorOf(const IItemWindow &Window) {
+  const TItemDescriptor *descriptor = Window.Descriptor();
+  if (!descriptor)
+    throw Exception(
+        QStringLiteral("Okno %1 nemá popsanou tabulku položky, nelze je uložit ani načíst !").arg(Window.NazevTridy()));
+  return *descriptor;
+}
+
+bool IsLiveTable(TVAIOEngine &Engine, int Position) {
+  for (int p = Engine.FindFirstTable(); p >= 0 && p <= Position; p = Engine.FindNextTable(p))
+    if (p == Position)
+      return true;
+  return false;
+}
+
+QString KindList(std::span<const int> Kinds) {
+  QStringList kinds;
+  for (int k : Kinds)
+    kinds << QString::number(k);
+  return kinds.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool MayStoreItemWindow(const IItemWindow &Window) { return !ItemWindowLoading && Window.PoziceVSouboru() > 0; }
+
+QString CopyName(const QString &Name) { return Name + QStringLiteral(" - kopie"); }
+
+void CheckItemTablePosition(int Position, std::span<const int> Kinds) {
+  TVAIOEngine &engine = DM->IOEngine;
+  if (Position <= 0 || !IsLiveTable(engine, Position))
+    throw Exception(QStringLiteral("Na pozici %1 pracovního souboru není uložena žádná položka !").arg(Position));
+  const int tag = engine.ReadTableTag(Position);
+  if (std::find(Kinds.begin(), Kinds.end(), tag) == Kinds.end())
+    throw Exception(QStringLiteral("Na pozici %1 pracovního souboru je položka druhu %2, okno je určeno pro druh %3 !")
+                        .arg(Position)
+                        .arg(tag)
+                        .arg(KindList(Kinds)));
+}
+
+void OpenOrCreateItemTable(IItemWindow &Window, int &Position, int Kind) {
+  TVAIOEngine &engine = DM->IOEngine;
+  int id = 0;
+  if (Position < 0) {
+    engine.CreateTable(Position, id, Kind);
+  } else {
+    int next = 0;
+    engine.OpenTable(Position, id, next);
+  }
+  engine.WriteInteger(kItemSectionIdent, Window.VCastiPosudku());
+}
+
+bool StoreItemWindow(IItemWindow &Window, bool Flush) {
+  if (Window.PoziceVSouboru() == 0)
+    throw Exception(QStringLiteral("PoziceVSouboru = 0"));
+  const TItemDescriptor &descriptor = DescriptorOf(Window);
+  void *owner = descriptor.Owner(Window);
+  int position = Window.PoziceVSouboru();
+  if (position > 0)
+    CheckItemTablePosition(position, descriptor.Kinds());
+
+  DocumentSaved = false;
+  const TItemBusyCursor cursor;
+  TVAIOEngine &engine = DM->IOEngine;
+  OpenOrCreateItemTable(Window, position, Window.ItemKind());
+  const int table = engine.TableID();
+  try {
+    descriptor.Store(owner, engine);
+    // A field that made another table current would have the wrong table
+    // written under the item's position.
+    if (engine.TableID() != table)
+      throw Exception(QStringLiteral("Při ukládání položky %1 se změnila otevřená tabulka, položka nebyla uložena !")
+                          .arg(Window.NazevTridy()));
+  } catch (...) {
+    // The current table holds part of this store; the working file does
+    // not. Bring the stored state back as the current table, so that a
+    // later write of the current table writes nothing of it.
+    if (Window.PoziceVSouboru() > 0) {
+      try {
+        int id = 0;
+        int next = 0;
+        engine.OpenTable(Window.PoziceVSouboru(), id, next);
+      } catch (...) {
+        engine.ClearTable();
+      }
+    } else {
+      engine.ClearTable();
+    }
+    throw;
+  }
+  engine.WriteTable(position);
+  Window.SetPoziceVSouboru(position);
+  descriptor.AfterStore(owner);
+  if (Flush)
+    engine.Flush();
+  return true;
+}
+
+bool LoadItemWindow(IItemWindow *Window, int Position, bool AsCopy) {
+  if (!Window)
+    throw Exception(QStringLiteral("Okno není definováno !"));
+  const TItemDescriptor &descriptor = DescriptorOf(*Window);
+  void *owner = descriptor.Owner(*Window);
+  CheckItemTablePosition(Position, descriptor.Kinds());
+
+  const TItemBusyCursor cursor;
+  const TValueGuard<bool> loading(ItemWindowLoading, true);
+  TVAIOEngine &engine = DM->IOEngine;
+  int id = 0;
+  int next = 0;
+  engine.OpenTable(Position, id, next);
+  Window->SetPoziceVSouboru(Position);
+  Window->SetVCastiPosudku(engine.ReadInteger(kItemSectionIdent, 0));
+  descriptor.Load(owner, engine, TLoadContext{Position, AsCopy});
+  Window->ZadostOAktualizaciUdaju();
+  return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The store and load of item windows: one operation each for every window
+// class, run over the class's descriptor (persistence/ItemDescriptor.h)
+// against the item's table in the open document's engine (DM->IOEngine).
+//
+// A store builds the item's table in the engine's current table and writes
+// it to the working file only when every field has been written: a failure
+// leaves the working file's table as it was. A load fills the controls with
+// ItemWindowLoading set and their signals blocked, runs the handlers the
+// descriptor lists between and after the reads, and ends with the window's
+// data-refresh request.
+
+#include "persistence/ItemWindow.h"
+
+#include <QString>
+
+#include <span>
+
+// True for the whole run of LoadItemWindow. The change handlers of item
+// windows and frames store, recompute and ask nothing while it is set.
+extern bool ItemWindowLoading;
+
+// Whether a change handler of Window may store it now: not while a window
+// is being loaded, nor while the window has no table.
+bool MayStoreItemWindow(const IItemWindow &Window);
+
+// Writes every field of Window into its item table, creating the table
+// (tagged Window.ItemKind()) while PoziceVSouboru is -1, and updates
+// PoziceVSouboru when the table moved. Flush flushes the working file
+// afterwards. Clears DocumentSaved. Raises "PoziceVSouboru = 0" for a
+// window without a valid position, and refuses a class without a
+// descriptor and a position that is no table of the window's kinds; in
+// these cases nothing changes. Returns true.
+bool StoreItemWindow(IItemWindow &Window, bool Flush);
+
+// Fills Window from the item table at Position, which becomes its
+// PoziceVSouboru; AsCopy appends " - kopie" to the name. Raises "Okno není
+// definováno !" for no window; a position that is no table of the window's
+// kinds is refused before anything is read. A required value missing from
+// the table stops the load with "Not found" (the window keeps what was
+// filled so far). Returns true.
+bool LoadItemWindow(IItemWindow *Window, int Position, bool AsCopy);
+
+// The first step of a store: creates a new current table tagged Kind when
+// Position is negative (Position becomes the end of the working file), else
+// makes the table at Position current; then writes Window's section as
+// field 4293. Nothing reaches the file here.
+void OpenOrCreateItemTable(IItemWindow &Window, int &Position, int Kind);
+
+// Name followed by " - kopie".
+QString CopyName(const QString &Name);
+
+// Raises a message when Position is not a live table of the open document
+// whose tag is one of Kinds.
+void CheckItemTablePosition(int Position, std::span<const int> Kinds);

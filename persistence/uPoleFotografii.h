@@ -1,0 +1,59 @@
+#pragma once
+// The photos of a description in the engine's current table, one row per
+// photo from 1: the picture's class name at (0, k), its file bytes at (1, k)
+// (a bitmap's in the compressed-text form), its size choice as an integer at
+// (1, k) and its caption at (2, k); the number of photos at (0, 0).
+//
+// A photo is held as the bytes of its picture file, which go back into the
+// table unchanged (a metafile, which nothing here can draw, as well), and
+// the image decoded from them for the photo frame to show.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+class TVAIOEngine;
+
+// The photo frame's width: its radio buttons rb11, rb12, rb13 and rb23.
+enum TVelikostFotografie : int {
+  vfCelaSirka = 1,  // rb11, the full page width
+  vfPolovina = 2,   // rb12
+  vfTretina = 3,    // rb13
+  vfDveTretiny = 4, // rb23
+};
+
+// What a photo frame holds.
+struct TObsahFotografie {
+  // "TBitmap", "TIcon", "TMetafile", "TJPEGImage" or "TPngImage"; empty
+  // while the frame holds no picture.
+  QString Trida;
+  QByteArray Data;
+  // Null for a metafile and for bytes that do not decode.
+  QImage Obraz;
+  // A new frame is one third wide, as the empty frame that offers a photo.
+  int Velikost = vfTretina;
+  QString Popis;
+
+  bool MaObraz() const { return !Trida.isEmpty(); }
+};
+// The photo frames of a description in their order.
+using TFotografie = QVector<TObsahFotografie>;
+
+// Takes a picture file (PNG, JPEG, BMP, ICO, EMF or WMF) into Photo with its
+// class name; false, Photo unchanged, for other bytes.
+bool SetPhotoPicture(TObsahFotografie &Photo, const QByteArray &FileBytes);
+
+// Row k of a photo frame; false, nothing written, when it holds no picture.
+bool WritePhotoFrame(TVAIOEngine &Engine, int Ident, int Row, const TObsahFotografie &Photo);
+// Row k into Photo; false when no known class name is stored there (the
+// frame is then empty and one third wide). A size choice other than 1 to 4
+// keeps the frame's size.
+bool ReadPhotoFrame(TVAIOEngine &Engine, int Ident, int Row, TObsahFotografie &Photo);
+
+// The frames that hold a picture, numbered from 1, then their number.
+void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TFotografie &Photos);
+// Replaces the frames by the stored photos, an unknown one leaving its frame
+// to the next, and always ends with one empty frame. Damage raises "Datový
+// soubor je poškozen !" and leaves Photos as they were.
+void ReadDescriptionPhotos(TVAIOEngine &Engine, int Ident, TFotografie &Photos);

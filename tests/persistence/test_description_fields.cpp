@@ -1,0 +1,302 @@
+// Descriptions: compressed RTF behind its marker, photos with their class
+// names and untouched bytes, page breaks of older documents, and a text that
+// cannot be written whole is never stored.
+
+#include "persistence/uPoleFotografii.h"
+#include "persistence/uPolePopisu.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/persistence/FieldTest.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/rtf/uRtf.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kText = kItemDescriptionIdent;
+constexpr int kPhotos = kDescriptionAttachmentsIdent;
+
+QByteArray Picture(const char *format, QColor color = Qt::darkGreen) {
+  QImage image(12, 8, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+// The start of an enhanced metafile: nothing here draws it, its bytes must survive.
+QByteArray Metafile() {
+  QByteArray bytes(108, '\x11');
+  bytes.replace(0, 4, QByteArray("\1\0\0\0", 4));
+  bytes.replace(40, 4, " EMF");
+  return bytes;
+}
+
+TObsahFotografie Photo(const QByteArray &bytes, int size, const QString &caption) {
+  TObsahFotografie photo;
+  EXPECT_TRUE(SetPhotoPicture(photo, bytes));
+  photo.Velikost = size;
+  photo.Popis = caption;
+  return photo;
+}
+
+void WriteSampleText(QTextEdit &editor) {
+  QTextCursor cursor(editor.document());
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText(QStringLiteral("Popis stavby: "), bold);
+  cursor.insertText(QStringLiteral("Žluťoučký kůň, střecha sedlová."), QTextCharFormat());
+  cursor.insertBlock();
+  cursor.insertText(QStringLiteral("Druhý odstavec"));
+}
+
+using DescriptionFields = FieldTest;
+
+TEST_F(DescriptionFields, ATextWithPhotosWrittenAndReadIntoFreshControlsWritesTheSameBytes) {
+  TRichEditEx editor;
+  WriteSampleText(editor);
+  const TFotografie photos{Photo(Picture("JPEG"), vfPolovina, QStringLiteral("Pohled z ulice")),
+                           Photo(Picture("PNG"), vfCelaSirka, QStringLiteral("Dvůr")),
+                           Photo(Picture("BMP"), vfDveTretiny, QString()),
+                           Photo(Metafile(), vfTretina, QStringLiteral("Plán")), TObsahFotografie()};
+  const QByteArray first = Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, editor, photos); });
+
+  const QByteArray stored = Engine().ReadString(kText, QByteArray());
+  EXPECT_TRUE(stored.startsWith(QByteArray(kCompressedTextMarker)));
+  QByteArray rtf;
+  DecompressText(stored, rtf);
+  EXPECT_TRUE(rtf.startsWith("{\\rtf"));
+
+  TRichEditEx fresh;
+  TFotografie loaded;
+  ReadDescription(Engine(), kText, kPhotos, fresh, loaded);
+  EXPECT_EQ(fresh.toPlainText(), editor.toPlainText());
+  ASSERT_EQ(loaded.size(), 5);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(loaded[k].Trida, photos[k].Trida) << k;
+    EXPECT_EQ(loaded[k].Data, photos[k].Data) << k;
+    EXPECT_EQ(loaded[k].Velikost, photos[k].Velikost) << k;
+    EXPECT_EQ(loaded[k].Popis, photos[k].Popis) << k;
+  }
+  EXPECT_FALSE(loaded[0].Obraz.isNull());
+  EXPECT_EQ(loaded[2].Obraz.size(), QSize(12, 8));
+  EXPECT_TRUE(loaded[3].Obraz.isNull()) << "a metafile is kept, not drawn";
+  EXPECT_FALSE(loaded[4].MaObraz());
+  EXPECT_EQ(Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, fresh, loaded); }), first);
+}
+
+TEST_F(DescriptionFields, PhotosLieInTheirRowsAsThePictureClassesName) {
+  const QByteArray jpeg = Picture("JPEG");
+  const QByteArray bmp = Picture("BMP", Qt::red);
+  Store([&](TVAIOEngine &e) {
+    WriteDescriptionPhotos(
+        e, kPhotos, {TObsahFotografie(), Photo(jpeg, vfPolovina, QStringLiteral("C")), Photo(bmp, 7, QString())});
+  });
+  EXPECT_EQ(Engine().ReadInteger(kPhotos, -1), 2);
+  EXPECT_EQ(Engine().ReadText(kPhotos, QString(), 0, 1), QStringLiteral("TJPEGImage"));
+  EXPECT_EQ(Engine().ReadString(kPhotos, QByteArray(), 1, 1), jpeg);
+  EXPECT_EQ(Engine().ReadInteger(kPhotos, 0, 1, 1), 2);
+  EXPECT_EQ(Engine().ReadText(kPhotos, QString(), 2, 1), QStringLiteral("C"));
+  EXPECT_EQ(Engine().ReadText(kPhotos, QString(), 0, 2), QStringLiteral("TBitmap"));
+  const QByteArray packed = Engine().ReadString(kPhotos, QByteArray(), 1, 2);
+  EXPECT_TRUE(packed.startsWith(QByteArray(kCompressedTextMarker)));
+  QByteArray unpacked;
+  DecompressText(packed, unpacked);
+  EXPECT_EQ(unpacked, bmp);
+  EXPECT_EQ(Engine().ReadInteger(kPhotos, 0, 1, 2), 4) << "a size of no button is the last one's";
+}
+
+TEST_F(DescriptionFields, StoredPhotosReadAsTheBuilderLaidThemOut) {
+  const QByteArray png = Picture("PNG");
+  QByteArray packedBmp;
+  CompressText(Picture("BMP"), packedBmp);
+  // Row 2 names no known class and leaves its frame to row 3; row 3 has no size.
+  TTableBuilder t = doc.Table(1000)
+                        .Int(kPhotos, 3)
+                        .Text(kPhotos, QStringLiteral("tpngimage"), 0, 1)
+                        .String(kPhotos, png, 1, 1)
+                        .Int(kPhotos, 3, 1, 1)
+                        .Text(kPhotos, QStringLiteral("Fasáda"), 2, 1)
+                        .Text(kPhotos, QStringLiteral("TGIFImage"), 0, 2)
+                        .String(kPhotos, QByteArray("GIF89a"), 1, 2)
+                        .Text(kPhotos, QStringLiteral("TBitmap"), 0, 3)
+                        .String(kPhotos, packedBmp, 1, 3);
+  OpenBuilt(t);
+  TFotografie photos(4);
+  ReadDescriptionPhotos(Engine(), kPhotos, photos);
+  ASSERT_EQ(photos.size(), 3);
+  EXPECT_EQ(photos[0].Trida, QStringLiteral("TPngImage"));
+  EXPECT_EQ(photos[0].Data, png);
+  EXPECT_EQ(photos[0].Velikost, vfTretina);
+  EXPECT_EQ(photos[0].Popis, QStringLiteral("Fasáda"));
+  EXPECT_EQ(photos[1].Trida, QStringLiteral("TBitmap"));
+  EXPECT_EQ(photos[1].Velikost, vfPolovina) << "the default size choice";
+  EXPECT_EQ(photos[1].Obraz.size(), QSize(12, 8));
+  EXPECT_FALSE(photos[2].MaObraz());
+
+  TObsahFotografie unknown = photos[0];
+  EXPECT_FALSE(ReadPhotoFrame(Engine(), kPhotos, 2, unknown));
+  EXPECT_FALSE(unknown.MaObraz());
+  EXPECT_EQ(unknown.Velikost, vfTretina);
+  EXPECT_TRUE(unknown.Popis.isEmpty());
+}
+
+TEST_F(DescriptionFields, ADescriptionWithoutPhotosStoresNoneAndLoadsOneEmptyFrame) {
+  TRichEditEx editor;
+  Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, editor, {TObsahFotografie()}); });
+  EXPECT_EQ(Engine().ReadInteger(kPhotos, -1, 0, 0), 0);
+  TFotografie photos{Photo(Picture("PNG"), vfPolovina, QStringLiteral("starý"))};
+  ReadDescription(Engine(), kText, kPhotos, editor, photos);
+  ASSERT_EQ(photos.size(), 1);
+  EXPECT_FALSE(photos[0].MaObraz());
+  EXPECT_EQ(photos[0].Velikost, vfTretina);
+}
+
+TEST_F(DescriptionFields, OlderPlainRtfReadsWithItsPageBreaksConverted) {
+  const QByteArray older = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 Prvn\\'ed\\par\r\n"
+                           "\\'1e\\par\r\nDruh\\'e1\\par\r\n\\'1e\\par\r\nT\\'f8et\\'ed\\par\r\n}";
+  TTableBuilder t = doc.Table(1000).String(kText, older);
+  OpenBuilt(t);
+  TRichEditEx editor;
+  TFotografie photos;
+  ReadDescription(Engine(), kText, -1, editor, photos);
+  const QString mark(TRichEditEx::PageBreakMark);
+  EXPECT_EQ(editor.toPlainText(), QStringLiteral("První\n%1\nDruhá\n%1\nTřetí").arg(mark));
+  EXPECT_TRUE(photos.isEmpty()) << "a negative id leaves the photos alone";
+
+  QByteArray converted = older;
+  ConvertPageBreakMarks(converted);
+  EXPECT_EQ(converted.count("\\'a4\\par\r\n"), 2);
+  EXPECT_FALSE(converted.contains("\\'1e"));
+  QByteArray without = "{\\rtf1 \\'1e\\par}";
+  ConvertPageBreakMarks(without);
+  EXPECT_EQ(without, QByteArray("{\\rtf1 \\'1e\\par}")) << "only a mark that ends its line";
+}
+
+TEST_F(DescriptionFields, ANegativeTextIdLeavesTheEditorAndLoadsThePhotos) {
+  const QByteArray jpeg = Picture("JPEG");
+  Store([&](TVAIOEngine &e) {
+    WriteDescription(e, -1, kPhotos, [] { return QByteArray(); }, {Photo(jpeg, 1, QStringLiteral("A"))});
+  });
+  EXPECT_FALSE(Engine().IdentExists(kText, itString)) << "the stream-out is not even asked";
+  TRichEditEx editor;
+  editor.setPlainText(QStringLiteral("zůstává"));
+  TFotografie photos;
+  ReadDescription(Engine(), -1, kPhotos, editor, photos);
+  EXPECT_EQ(editor.toPlainText(), QStringLiteral("zůstává"));
+  ASSERT_EQ(photos.size(), 2);
+  EXPECT_EQ(photos[0].Data, jpeg);
+}
+
+TEST_F(DescriptionFields, DamagedDataStopsTheLoadBeforeAnythingChanges) {
+  QByteArray damaged = QByteArray(kCompressedTextMarker) + QByteArray("\x10\0\0\0", 4) + QByteArray(16, 'x');
+  const struct {
+    const char *Name;
+    int Ident;
+    QByteArray Value;
+    int Col;
+    int Row;
+  } cases[] = {
+      {"text", kText, damaged, 0, 0},
+      {"bitmap", kPhotos, damaged, 1, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTableBuilder t = doc.Table(1000)
+                          .Int(kPhotos, 1)
+                          .Text(kPhotos, QStringLiteral("TBitmap"), 0, 1)
+                          .String(c.Ident, c.Value, c.Col, c.Row);
+    OpenBuilt(t);
+    TRichEditEx editor;
+    editor.setPlainText(QStringLiteral("původní"));
+    TFotografie photos{Photo(Picture("PNG"), vfPolovina, QStringLiteral("původní"))};
+    ExpectDamaged([&] { ReadDescription(Engine(), kText, kPhotos, editor, photos); });
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("původní"));
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0].Popis, QStringLiteral("původní"));
+  }
+  for (const int count : {-1, 1 << 30}) {
+    TTableBuilder t = doc.Table(1000).Int(kPhotos, count);
+    OpenBuilt(t);
+    TFotografie photos{TObsahFotografie()};
+    photos[0].Popis = QStringLiteral("původní");
+    ExpectDamaged([&] { ReadDescriptionPhotos(Engine(), kPhotos, photos); });
+    EXPECT_EQ(photos[0].Popis, QStringLiteral("původní"));
+  }
+}
+
+TEST_F(DescriptionFields, OnlyWholeRtfPassesTheStreamOut) {
+  const QString failed = QStringLiteral("Text popisu nelze převést do formátu RTF !");
+  const struct {
+    const char *Rtf;
+    bool Whole;
+  } cases[] = {
+      {"{\\rtf1 text}", true},
+      {"{\\rtf1 a\\}b\\{c\\\\}\r\n", true},
+      {"{\\rtf1 {\\*\\blob\\bin2 }{}}", true},
+      {"{\\rtf1 {\\b tu\\'e8n\\'e9}", false},
+      {"{\\rtf1 {\\*\\blob\\bin4 }{}}", false},
+      {"{\\rtf1 x}{\\rtf1 y}", false},
+      {"", false},
+      {"jen text", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Rtf);
+    const QByteArray rtf(c.Rtf);
+    try {
+      EXPECT_EQ(StreamOutRtf([&] { return rtf; }), rtf);
+      EXPECT_TRUE(c.Whole);
+    } catch (const Exception &e) {
+      EXPECT_FALSE(c.Whole);
+      EXPECT_EQ(e.Message(), failed);
+    }
+  }
+  try {
+    StreamOutRtf([]() -> QByteArray { throw std::runtime_error("zápis selhal"); });
+    ADD_FAILURE();
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), failed);
+  }
+  TRichEditEx editor;
+  WriteSampleText(editor);
+  EXPECT_EQ(GetRichEditRtf(editor), WriteRtf(*editor.document()));
+}
+
+// A stream-out that fails halfway once stored what it had got and reported
+// success; now the store fails and the table keeps the earlier description.
+TEST_F(DescriptionFields, AFailedStreamOutFailsTheStoreAndWritesNothing) {
+  TRichEditEx editor;
+  WriteSampleText(editor);
+  const TFotografie one{Photo(Picture("JPEG"), vfPolovina, QStringLiteral("první"))};
+  const QByteArray before = Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, editor, one); });
+  const QByteArray whole = GetRichEditRtf(editor);
+  const TFotografie two{one[0], Photo(Picture("PNG"), vfCelaSirka, QStringLiteral("druhá"))};
+  const TRtfStreamOut failures[] = {
+      [&]() -> QByteArray { throw std::runtime_error("disk"); },
+      [&]() -> QByteArray { throw Exception(QStringLiteral("Nedostatek paměti !")); },
+      [&] { return whole.left(whole.size() / 2); },
+  };
+  for (const TRtfStreamOut &streamOut : failures) {
+    EXPECT_THROW(WriteDescription(Engine(), kText, kPhotos, streamOut, two), Exception);
+    EXPECT_EQ(Bytes(), before);
+  }
+}
+
+TEST_F(DescriptionFields, TextPartContainsSearchesThePartWhateverTheCase) {
+  TTableBuilder intro = doc.Table(1100).String(kTextPartRtfIdent, "{\\rtf1 \\'dav\\'f8ad: <ZAVER_SEKCE>\\par}");
+  intro.Write();
+  EXPECT_TRUE(TextPartContains(Engine(), 1100, QStringLiteral("<zaver_sekce>")));
+  EXPECT_TRUE(TextPartContains(Engine(), 1100, QStringLiteral("ÚVŘAD")));
+  EXPECT_FALSE(TextPartContains(Engine(), 1100, QStringLiteral("<NALEZ>")));
+  EXPECT_TRUE(TextPartContains(Engine(), 1101, QStringLiteral("<NALEZ>"))) << "no such part";
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The checks run around every test: what they find in a test so far is
+// caught here instead of failing these tests.
+
+#include "tests/support/DocumentState.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestChecks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// What the checks find in the test so far; they start over afterwards.
+std::vector<std::string> Findings() {
+  ::testing::TestPartResultArray results;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    TestChecks().Finish(__FILE__, __LINE__);
+  }
+  std::vector<std::string> messages;
+  for (int i = 0; i < results.size(); ++i)
+    messages.push_back(results.GetTestPartResult(i).message());
+  return messages;
+}
+
+int Show(TMsgDlgType type, const QString &text) {
+  return UI().MessageBox(text, QStringLiteral("Valmira"), type, MsgButtons({mbOK}));
+}
+
+TEST(TestChecks, AnErrorOrWarningBoxNobodyAnnouncedIsFoundWhicheverServiceShowsIt) {
+  for (TMsgDlgType type : {mtError, mtWarning}) {
+    Show(type, QStringLiteral("\rSoubor nelze otevřít !"));
+    {
+      TScriptedUserInterface ui;
+      Show(type, QStringLiteral("\rDatový soubor je poškozen !"));
+    }
+    const char *name = type == mtError ? "Unannounced error box: " : "Unannounced warning box: ";
+    EXPECT_THAT(Findings(), ElementsAre(HasSubstr(std::string(name) + "\"\\rSoubor nelze otevřít !\""),
+                                        HasSubstr(std::string(name) + "\"\\rDatový soubor je poškozen !\"")));
+  }
+}
+
+TEST(TestChecks, QuestionsAndNotesNeedNoAnnouncement) {
+  TScriptedUserInterface ui;
+  Show(mtConfirmation, QStringLiteral("\rUložit změny v souboru ?"));
+  Show(mtInformation, QStringLiteral("\rHotovo."));
+  EXPECT_THAT(Findings(), IsEmpty());
+}
+
+TEST(TestChecks, AnAnnouncedBoxIsTakenOnceByTypeAndText) {
+  const QString missing = QStringLiteral("Chyba v matematickém výrazu");
+  const struct {
+    const char *Name;
+    TMsgDlgType Type;
+    QString Text;
+    int Times;
+    std::vector<std::string> Found;
+  } cases[] = {
+      {"announced and shown", mtError, missing, 1, {}},
+      {"any text of the type", mtError, QString(), 1, {}},
+      {"shown once of two",
+       mtError,
+       missing,
+       2,
+       {"Announced error box \"Chyba v matematickém výrazu\" did not come (1 missing)"}},
+      {"another text",
+       mtError,
+       QStringLiteral("Není zadána hodnota"),
+       1,
+       {"Unannounced error box: \"\\rChyba v matematickém výrazu !\"",
+        "Announced error box \"Není zadána hodnota\" did not come (1 missing)"}},
+      {"another type",
+       mtWarning,
+       missing,
+       1,
+       {"Unannounced error box: \"\\rChyba v matematickém výrazu !\"",
+        "Announced warning box \"Chyba v matematickém výrazu\" did not come (1 missing)"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScriptedUserInterface ui;
+    ui.ExpectMessage(c.Type, c.Text, c.Times);
+    Show(mtError, QStringLiteral("\rChyba v matematickém výrazu !"));
+    std::vector<::testing::Matcher<std::string>> found;
+    for (const std::string &f : c.Found)
+      found.push_back(HasSubstr(f));
+    EXPECT_THAT(Findings(), ElementsAreArray(found));
+  }
+  // An announced box comes once: the same box again was not announced.
+  TScriptedUserInterface ui;
+  ui.ExpectMessage(mtError, missing);
+  Show(mtError, missing);
+  Show(mtError, missing);
+  EXPECT_THAT(Findings(), ElementsAre(HasSubstr("Unannounced error box")));
+}
+
+TEST(TestChecks, AGlobalLeftChangedIsFoundAndPutBack) {
+  const int decree = CurrentDecreeId;
+  CurrentDecreeId = decree + 1;
+  CurrentMunicipalityName = QStringLiteral("Tábor");
+  EXPECT_THAT(
+      Findings(),
+      ElementsAre(HasSubstr(QStringLiteral("CurrentDecreeId: %1 -> %2").arg(decree).arg(decree + 1).toStdString()),
+                  HasSubstr("CurrentMunicipalityName: \"\" -> \"Tábor\"")));
+  EXPECT_EQ(CurrentDecreeId, decree);
+  EXPECT_TRUE(CurrentMunicipalityName.isEmpty());
+}
+
+TEST(TestChecks, TheDocumentStateStartsResetAndPutsBackWhatItFound) {
+  CurrentPopulation = 1200;
+  {
+    TDocumentState document;
+    EXPECT_EQ(CurrentPopulation, 0);
+    document.DocumentType(2).Decree(7).Regime(8).ValuationDate(40000);
+    EXPECT_EQ(CurrentDocumentType, 2);
+    EXPECT_EQ(CurrentDecreeId, 7);
+    EXPECT_EQ(CurrentRegimeId, 8);
+    EXPECT_EQ(CurrentValuationDate, 40000);
+    Sections = {TOddilPosudku()};
+    KpValues.fill(0.9);
+  }
+  EXPECT_EQ(CurrentPopulation, 1200);
+  // The population set before the guard is all that is left changed.
+  EXPECT_THAT(Findings(), ElementsAre(HasSubstr("CurrentPopulation: 0 -> 1200")));
+}
+
+} // namespace
