@@ -23,8 +23,10 @@ int main(int argc, char *argv[]) {
     // Text parts and templates are measured off screen in it.
     THiddenRichEditInstallation hiddenRichEdit;
     THlavniOkno window;
+    ui.SetProgressWindow(window.Informace());
     window.show();
     result = app.exec();
+    ui.SetProgressWindow(nullptr);
     dataModule.IOEngine.DestroyFile();
   } catch (...) {
     ShowCurrentException();

@@ -1,6 +1,6 @@
 #include "app/unQtUserInterface.h"
 
-#include "storage/document/uIOStrojOkna.h"
+#include "items/framework/uInf.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,17 +125,16 @@ void TQtUserInterface::SetCursor(TCursor cursor) {
     QApplication::restoreOverrideCursor();
 }
 
-void TQtUserInterface::Progress(int, int, const QString &) {
-  // Lets the window repaint during long work on the GUI thread.
+void TQtUserInterface::Progress(int position, int max, const QString &text) {
+  if (FInformace) {
+    if (max <= 0)
+      FInformace->Skryj();
+    else
+      FInformace->Zobraz(text, int(qint64(position) * 100 / max));
+  }
+  // Lets the windows repaint during long work on the GUI thread.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-int TQtUserInterface::PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) {
-  FZpravy.append({idPolozky, zprava, typ});
-  return int(FZpravy.size() - 1);
-}
-
-void TQtUserInterface::StoreAllItemWindows() { ::StoreAllItemWindows(); }
 
 int TQtUserInterface::ScreenPixelsPerInch() {
   const QScreen *screen = QGuiApplication::primaryScreen();

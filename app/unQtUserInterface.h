@@ -3,7 +3,7 @@
 
 #include "storage/engine/unUserInterface.h"
 
-#include <QList>
+class TInformace;
 
 class TQtUserInterface final : public IUserInterface {
 public:
@@ -11,23 +11,17 @@ public:
                  int defaultButton = -1) override;
   void ErrorSound() override;
   void SetCursor(TCursor cursor) override;
+  // In the progress window once the main window has made it.
   void Progress(int position, int max, const QString &text) override;
-  int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override;
-  void StoreAllItemWindows() override;
   int ScreenPixelsPerInch() override;
   bool ReadClipboard(const QString &mimeType, QByteArray &data) override;
   void WriteClipboard(const QString &mimeType, const QByteArray &data) override;
 
-  struct TZprava {
-    int IdPolozky;
-    QString Text;
-    TTypZpravy Typ;
-  };
-  // Until the messages window exists, the messages are kept here.
-  const QList<TZprava> &Zpravy() const { return FZpravy; }
+  // Null while there is none.
+  void SetProgressWindow(TInformace *window) { FInformace = window; }
 
 private:
-  QList<TZprava> FZpravy;
+  TInformace *FInformace = nullptr;
   bool FBusy = false;
 };
 

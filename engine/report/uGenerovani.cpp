@@ -45,8 +45,6 @@
 #include <memory>
 #include <vector>
 
-TReportPageFrame *ReportPageFrame = nullptr;
-
 namespace {
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
@@ -83,9 +81,7 @@ const QByteArray kExpertClauseColourSamples =
 QString Currency() { return UnitSuffix(0); }
 
 int AddMessage(const QString &Text, TTypZpravy Kind) {
-  if (OknoZpravy)
-    return OknoZpravy->PridejZpravu(-1, Text, Kind);
-  return UI().PridejZpravu(-1, Text, Kind);
+  return OknoZpravy ? OknoZpravy->PridejZpravu(-1, Text, Kind) : -1;
 }
 
 // The nodes of the section's tree, rebuilt through the tree window when there is one.

@@ -4,21 +4,11 @@
 // into the report editor, with the users' text parts, the recapitulations,
 // the final prices and the page header and footer.
 
+#include "storage/document/uRozhraniOken.h" // ReportPageFrame
 #include "storage/helpers/unGlobals.h"
 
 #include <QByteArray>
 #include <QString>
-
-// What the generators need of the report editor beyond ReportWindow: its
-// page header and footer (RTF). Null while there is no such editor; the
-// header and footer are then left out.
-class TReportPageFrame {
-public:
-  virtual ~TReportPageFrame() = default;
-  virtual void SetHeader(const QByteArray &Rtf) = 0;
-  virtual void SetFooter(const QByteArray &Rtf) = 0;
-};
-extern TReportPageFrame *ReportPageFrame;
 
 // The expert opinion for a broker's document, else the valuation report.
 // Returns at once without a report window or while a report runs.

@@ -20,8 +20,6 @@
 #include <QPainter>
 #include <QVector>
 
-std::function<int(const QString &)> TitleTextWidthPixels;
-
 namespace {
 
 constexpr int kA4WidthTwips = 11905;

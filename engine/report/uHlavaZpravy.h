@@ -3,6 +3,8 @@
 // nested computations and the pictures that users attach to item texts, laid
 // out in rows across the page.
 
+#include "storage/document/uRozhraniOken.h" // TitleTextWidthPixels
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,9 +22,7 @@ void WriteRtfTail(QIODevice *Stream = nullptr);
 // Pads the markup title "{B text}" with em-dashes on both sides, just inside
 // its braces, until it is at least Width pixels wide, and writes it centred.
 void WriteDashedTitle(const QString &Title, int Width);
-// Measures a title in pixels as the main window's canvas would; the
-// application installs the main window's measure. Unset: the application font.
-extern std::function<int(const QString &)> TitleTextWidthPixels;
+// The title is measured by TitleTextWidthPixels, unset in the application font.
 
 // The pictures of the attachment table Tag of Engine's current table, with
 // their caption lines, written to Stream.

@@ -108,8 +108,6 @@ void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position) {
   const int id = Position < 0 ? -1 : Engine().ReadTableID(Position);
   if (OknoZpravy)
     OknoZpravy->PridejZpravu(id, prefix + Text, Kind);
-  else
-    UI().PridejZpravu(id, prefix + Text, Kind);
 }
 
 void WriteItemHeading(const QString &Prefix, bool Nested) {

@@ -5,7 +5,7 @@
 // age of a building. The currency word and the unit suffixes are
 // GetCurrencyName and GetUnitSuffix of decree/uSluzbyOceneni.h.
 
-#include "storage/engine/unUserInterface.h" // TTypZpravy
+#include "storage/document/uRozhraniOken.h" // TTypZpravy
 
 #include <QString>
 

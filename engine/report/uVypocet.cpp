@@ -32,9 +32,6 @@
 #include <unordered_set>
 #include <vector>
 
-TProjectTreeWindow *ProjectTreeWindow = nullptr;
-TReportEditorWindow *ReportEditorWindow = nullptr;
-
 namespace {
 
 constexpr int kPricingStackLength = 256;

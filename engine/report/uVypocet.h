@@ -6,6 +6,7 @@
 // freezing of an editor while RTF is loaded into it.
 
 #include "storage/document/uOdkazy.h"
+#include "storage/document/uRozhraniOken.h" // ProjectTreeWindow, ReportEditorWindow
 
 #include <QString>
 #include <QVector>
@@ -14,19 +15,8 @@
 
 class QTextDocument;
 
-// What the price entry points need of the project tree window; null while
-// the window does not exist, and then they price nothing.
-class TProjectTreeWindow {
-public:
-  virtual ~TProjectTreeWindow() = default;
-  // Rebuilds the tree for SectionId, without prices.
-  virtual void RebuildWithoutPrices(int SectionId) = 0;
-  // The nodes in tree order.
-  virtual QVector<TPolozkaStromu> Nodes() const = 0;
-};
-extern TProjectTreeWindow *ProjectTreeWindow;
-
 // The project tree as the stored document defines it, without a window.
+// While ProjectTreeWindow is null the price entry points price nothing.
 class TStoredItemTree final : public TProjectTreeWindow {
 public:
   explicit TStoredItemTree(int SectionId) { RebuildWithoutPrices(SectionId); }
@@ -36,22 +26,6 @@ public:
 private:
   QVector<TPolozkaStromu> FNodes;
 };
-
-// What the preview needs of the report window beyond ReportWindow; null
-// while no window framework is installed.
-class TReportEditorWindow {
-public:
-  virtual ~TReportEditorWindow() = default;
-  // Creates the report window; ReportWindow is set afterwards.
-  virtual void CreateReportWindow() = 0;
-  // When the report text was changed, asks whether to save it; false on Cancel.
-  virtual bool ConfirmSaveChangedText() = 0;
-  virtual void ShowMaximized() = 0;
-  virtual void Show() = 0;
-  virtual void SetCaption(const QString &Caption) = 0;
-  virtual void SetReadOnly(bool ReadOnly) = 0;
-};
-extern TReportEditorWindow *ReportEditorWindow;
 
 // Back to the start values of a price run: the calculation state, the
 // first-use registries, the embedded user texts, the table state, the page

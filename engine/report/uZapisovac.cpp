@@ -14,7 +14,6 @@
 QIODevice *CurrentReportStream = nullptr;
 bool PageBreakWritten = false;
 std::array<int, 10> ReportColourIndexes{};
-TReportWindow *ReportWindow = nullptr;
 
 const QByteArray kPageBreakParagraph = QByteArrayLiteral("\\plain\\f0\\fs20\\cf0 \\'a4\\par\r\n");
 

@@ -2,6 +2,8 @@
 // The report writer: lines of report markup turned into RTF (code page 1250)
 // and appended to the report stream, and the small state every writer shares.
 
+#include "storage/document/uRozhraniOken.h" // ReportWindow
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -30,18 +32,6 @@ extern QIODevice *CurrentReportStream;
 extern bool PageBreakWritten;
 // RTF colour-table indexes of the ten colour slots.
 extern std::array<int, 10> ReportColourIndexes;
-
-// What the report writer needs of the report window (its editor shows the
-// generated report); null while the window does not exist.
-class TReportWindow {
-public:
-  virtual ~TReportWindow() = default;
-  // The report editor's document, into which runs append their RTF.
-  virtual QTextDocument &Document() = 0;
-  // Width of the text area of the editor's page, in twips.
-  virtual int PageTextWidthTwips() const = 0;
-};
-extern TReportWindow *ReportWindow;
 
 // The paragraph holding only 0xA4, which the report editor shows as a page break.
 extern const QByteArray kPageBreakParagraph;

@@ -1,5 +1,11 @@
 #include "storage/document/uRozhraniOken.h"
 
-TOknoZpravy *OknoZpravy = nullptr;
-TParagrafy *Paragrafy = nullptr;
+IOknoZpravy *OknoZpravy = nullptr;
+IParagrafy *Paragrafy = nullptr;
 TOknaPolozek *OknaPolozek = nullptr;
+std::function<QWidget *()> ActiveItemWindow;
+TProjectTreeWindow *ProjectTreeWindow = nullptr;
+TReportWindow *ReportWindow = nullptr;
+TReportEditorWindow *ReportEditorWindow = nullptr;
+TReportPageFrame *ReportPageFrame = nullptr;
+std::function<int(const QString &)> TitleTextWidthPixels;

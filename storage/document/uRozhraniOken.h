@@ -1,40 +1,89 @@
 #pragma once
-// What the document store needs of windows that the item framework owns: the
-// messages window and the item-kind chooser. The framework installs them when
-// it creates the windows; null while a window does not exist.
+// The seams through which the core reaches the windows of the application.
+// The core calls them; the application installs its windows into them at
+// start-up (the tests install fakes). Each is null (empty) while its window
+// does not exist, and the callers then do without it.
+//
+// Installed here:
+//   OknoZpravy          the messages window: findings of the calculation,
+//                       the report generators and the decree conversion
+//   Paragrafy           the item-kind chooser
+//   OknaPolozek         the open item windows ("store all item windows" is
+//                       StoreAllItemWindows of uIOStrojOkna.h over them)
+//   ActiveItemWindow    the active item window
+//   ProjectTreeWindow   the project tree the price entry points walk
+//   ReportEditorWindow  the report window of the preview
+//   ReportWindow        the editor into which a report run writes
+//   ReportPageFrame     the page header and footer of that editor
+//   TitleTextWidthPixels  the main window's measure of report titles
+// Installed by the application as well, but declared beside their callers
+// because those lie below this layer or name controls:
+//   UI()                     message boxes, cursor, progress, clipboard
+//                            (storage/engine/unUserInterface.h)
+//   HiddenRichEdit           storage/helpers/unRozvrzeni.h
+//   EditorDefaultsHost       ui/controls/uRtfHlavickaWidgets.h
+//   PureRtfEditor            ui/controls/uRtfPrevod.h
+//   MainToolbar, InsertRtfAtCursor   ui/helpers/unRozvrzeniWidgets.h
+//   LocationMatcher          ui/helpers/unPevneSeznamyWidgets.h
 
-#include "storage/engine/unUserInterface.h"
+#include "storage/document/uOdkazy.h"
 
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
+class QTextDocument;
+class QWidget;
+
+// ---------------------------------------------------------------------------
+// Messages window
+
+// Message kinds; a heading (tzTitulek) opens a group of messages.
+enum TTypZpravy { tzNeznama = 0, tzTitulek = 1, tzInformace = 2, tzVarovani = 3, tzChyba = 4 };
+
 struct TZprava {
-  int IDPolozky = -1;
+  int IDPolozky = -1; // table id of the item; -1 or 0 for none
   QString Zprava;
   TTypZpravy Typ = tzNeznama;
   bool operator==(const TZprava &) const = default;
 };
+using TZpravy = QVector<TZprava>;
 
-class TOknoZpravy {
+// The list is the open document's: the document store writes and reads it.
+class IOknoZpravy {
 public:
-  virtual ~TOknoZpravy() = default;
-  // Appends a message; the list view is refreshed only by the two below.
+  virtual ~IOknoZpravy() = default;
+  // Appends a message and returns its index; the list view is refreshed only
+  // by the two below.
   virtual int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) = 0;
-  // Drops title messages with nothing under them and refills the list view.
+  // Drops headings with nothing under them and refills the list view.
   virtual void AktualizujZpravy() = 0;
-  // Shows the window when IndexZpravy < 0 or messages came after that index.
+  // Refreshes and shows the window when IndexZpravy < 0 or messages came
+  // after that index.
   virtual void ZobrazZpravy(int indexZpravy) = 0;
   virtual void OdstranZpravy() = 0;
-  virtual const QVector<TZprava> &Zpravy() const = 0;
+  // The messages in use, PocetZprav of them.
+  virtual const TZpravy &Zpravy() const = 0;
   int PocetZprav() const { return int(Zpravy().size()); }
 };
+extern IOknoZpravy *OknoZpravy;
 
-class TParagrafy {
+// ---------------------------------------------------------------------------
+// Item-kind chooser
+
+class IParagrafy {
 public:
-  virtual ~TParagrafy() = default;
-  // Refills the kinds offered for the methodology and decree now in force.
+  virtual ~IParagrafy() = default;
+  // Refills the kinds offered for the document type and decree now in force.
   virtual void LoadData() = 0;
+  // Shows the chooser modally: the chosen item kind (above 100), or mrCancel.
+  virtual int ShowModal() = 0;
 };
+extern IParagrafy *Paragrafy;
+
+// ---------------------------------------------------------------------------
+// Item windows
 
 // What the document store needs of an open item window.
 class TOknoPolozky {
@@ -59,10 +108,67 @@ public:
   virtual ~TOknaPolozek() = default;
   virtual QVector<TOknoPolozky *> ItemWindows() const = 0;
 };
-
-// The messages window; null while it does not exist.
-extern TOknoZpravy *OknoZpravy;
-// The item-kind chooser; null while it does not exist.
-extern TParagrafy *Paragrafy;
-// The main window's item windows; null while there is no main window.
 extern TOknaPolozek *OknaPolozek;
+
+// The active MDI child of the main window when it is an item window, else
+// nullptr. Empty while there is no main window: then there is no item window.
+extern std::function<QWidget *()> ActiveItemWindow;
+
+// ---------------------------------------------------------------------------
+// Project tree
+
+// What the price entry points need of the project tree window; the report
+// generators put a tree of the stored document here while none is installed.
+class TProjectTreeWindow {
+public:
+  virtual ~TProjectTreeWindow() = default;
+  // Rebuilds the tree for SectionId, without prices.
+  virtual void RebuildWithoutPrices(int SectionId) = 0;
+  // The nodes in tree order.
+  virtual QVector<TPolozkaStromu> Nodes() const = 0;
+};
+extern TProjectTreeWindow *ProjectTreeWindow;
+
+// ---------------------------------------------------------------------------
+// Report windows
+
+// What the report writer needs of the report window (its editor shows the
+// generated report).
+class TReportWindow {
+public:
+  virtual ~TReportWindow() = default;
+  // The report editor's document, into which runs append their RTF.
+  virtual QTextDocument &Document() = 0;
+  // Width of the text area of the editor's page, in twips.
+  virtual int PageTextWidthTwips() const = 0;
+};
+extern TReportWindow *ReportWindow;
+
+// What the preview needs of the report window beyond ReportWindow.
+class TReportEditorWindow {
+public:
+  virtual ~TReportEditorWindow() = default;
+  // Creates the report window; ReportWindow is set afterwards.
+  virtual void CreateReportWindow() = 0;
+  // When the report text was changed, asks whether to save it; false on Cancel.
+  virtual bool ConfirmSaveChangedText() = 0;
+  virtual void ShowMaximized() = 0;
+  virtual void Show() = 0;
+  virtual void SetCaption(const QString &Caption) = 0;
+  virtual void SetReadOnly(bool ReadOnly) = 0;
+};
+extern TReportEditorWindow *ReportEditorWindow;
+
+// What the generators need of the report editor beyond ReportWindow: its
+// page header and footer (RTF). Without it they are left out.
+class TReportPageFrame {
+public:
+  virtual ~TReportPageFrame() = default;
+  virtual void SetHeader(const QByteArray &Rtf) = 0;
+  virtual void SetFooter(const QByteArray &Rtf) = 0;
+};
+extern TReportPageFrame *ReportPageFrame;
+
+// Measures a report title in pixels as the main window's canvas would;
+// unset, the application font measures it.
+extern std::function<int(const QString &)> TitleTextWidthPixels;

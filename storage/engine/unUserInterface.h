@@ -1,6 +1,9 @@
 #pragma once
-// The one way non-UI code shows anything. The application installs the Qt
-// implementation at start-up; tests install a scripted one.
+// The one way non-UI code shows a message box, the busy cursor or progress
+// and reaches the clipboard. The application installs the Qt implementation
+// at start-up; tests install a scripted one. The windows the core reaches
+// (messages window, item windows, ...) are seams of
+// storage/document/uRozhraniOken.h.
 
 #include <QByteArray>
 #include <QString>
@@ -58,9 +61,6 @@ constexpr int ModalResultOf(TMsgDlgBtn button) {
 // or Cancel, whichever it has.
 int DefaultModalResult(TMsgDlgButtons buttons, int defaultButton);
 
-// Message kinds of the messages window.
-enum TTypZpravy { tzNeznama = 0, tzTitulek = 1, tzInformace = 2, tzVarovani = 3, tzChyba = 4 };
-
 // Standard cursors by their index in the screen's cursor list.
 enum TCursor : std::int16_t { crDefault = 0, crHourGlass = -11 };
 
@@ -78,10 +78,6 @@ public:
   virtual void SetCursor(TCursor cursor) = 0;
   // Progress of a long operation; Max 0 hides it.
   virtual void Progress(int position, int max, const QString &text) = 0;
-  // Appends a message to the messages window; returns its index.
-  virtual int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) = 0;
-  // Makes every open item window store its controls into its item table.
-  virtual void StoreAllItemWindows() = 0;
   // The screen's horizontal pixels per inch (96 without a screen).
   virtual int ScreenPixelsPerInch() = 0;
   // The clipboard's data under the MIME type; false when it holds none.
@@ -99,8 +95,6 @@ public:
   void ErrorSound() override {}
   void SetCursor(TCursor) override {}
   void Progress(int, int, const QString &) override {}
-  int PridejZpravu(int, const QString &, TTypZpravy) override { return -1; }
-  void StoreAllItemWindows() override {}
   int ScreenPixelsPerInch() override { return 96; }
   bool ReadClipboard(const QString &, QByteArray &) override { return false; }
   void WriteClipboard(const QString &, const QByteArray &) override {}

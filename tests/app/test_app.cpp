@@ -1,13 +1,18 @@
 #include "app/uHlavni.h"
 #include "app/unApplication.h"
 #include "app/unQtUserInterface.h"
+#include "items/framework/fmOknoZpravy.h"
+#include "items/framework/uInf.h"
+#include "items/framework/uParagrafy.h"
 #include "storage/engine/unErrors.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -90,13 +95,33 @@ TEST(QtUserInterface, DropsTheLeadingLineBreakAndNamesTheBoxByType) {
   EXPECT_EQ(DefaultCaption(mtConfirmation), QStringLiteral("Potvrzení"));
 }
 
-TEST(QtUserInterface, MessagesAreKeptWithTheirItems) {
+TEST(MainWindow, InstallsItsWindowsIntoTheSeamsForItsLifetime) {
+  {
+    THlavniOkno window;
+    ASSERT_EQ(OknoZpravy, window.OknoZpravy());
+    ASSERT_EQ(Paragrafy, window.Paragrafy());
+    // The core's findings reach the real window.
+    EXPECT_EQ(OknoZpravy->PridejZpravu(12, QStringLiteral("chybí údaj"), tzVarovani), 0);
+    EXPECT_EQ(window.OknoZpravy()->Zpravy().value(0).IDPolozky, 12);
+    ASSERT_TRUE(TitleTextWidthPixels);
+    EXPECT_EQ(TitleTextWidthPixels(QStringLiteral("Titulek")), window.fontMetrics().horizontalAdvance("Titulek"));
+  }
+  EXPECT_EQ(OknoZpravy, nullptr);
+  EXPECT_EQ(Paragrafy, nullptr);
+  EXPECT_FALSE(TitleTextWidthPixels);
+}
+
+TEST(QtUserInterface, ProgressShowsAndHidesTheProgressWindow) {
+  THlavniOkno window;
   TQtUserInterface ui;
-  EXPECT_EQ(ui.PridejZpravu(12, QStringLiteral("chybí údaj"), tzVarovani), 0);
-  EXPECT_EQ(ui.PridejZpravu(-1, QStringLiteral("Oddíl A"), tzTitulek), 1);
-  ASSERT_EQ(ui.Zpravy().size(), 2);
-  EXPECT_EQ(ui.Zpravy()[0].IdPolozky, 12);
-  EXPECT_EQ(ui.Zpravy()[1].Typ, tzTitulek);
+  ui.Progress(0, 100, QStringLiteral("Probíhá generování ocenění, moment prosím..."));
+  ui.SetProgressWindow(window.Informace());
+  ui.Progress(25, 50, QStringLiteral("Probíhá generování ocenění, moment prosím..."));
+  EXPECT_TRUE(window.Informace()->isVisible());
+  EXPECT_EQ(window.Informace()->Lista->value(), 50);
+  EXPECT_EQ(window.Informace()->laText->text(), QStringLiteral("Probíhá generování ocenění, moment prosím..."));
+  ui.Progress(0, 0, QString());
+  EXPECT_FALSE(window.Informace()->isVisible());
 }
 
 } // namespace

@@ -2,9 +2,15 @@
 
 #include "tests/support/TestChecks.h"
 
-TScriptedUserInterface::TScriptedUserInterface() : FPrevious(SetUserInterface(this)) {}
+#include <utility>
 
-TScriptedUserInterface::~TScriptedUserInterface() { SetUserInterface(FPrevious); }
+TScriptedUserInterface::TScriptedUserInterface()
+    : FPreviousMessagesWindow(std::exchange(OknoZpravy, &FMessagesWindow)), FPrevious(SetUserInterface(this)) {}
+
+TScriptedUserInterface::~TScriptedUserInterface() {
+  SetUserInterface(FPrevious);
+  OknoZpravy = FPreviousMessagesWindow;
+}
 
 void TScriptedUserInterface::Answer(std::initializer_list<int> results) { FAnswers.append(results); }
 
@@ -35,12 +41,11 @@ QList<TCursor> TScriptedUserInterface::Cursors() const {
 
 void TScriptedUserInterface::Progress(int, int, const QString &) {}
 
-int TScriptedUserInterface::PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) {
-  Messages.append({idPolozky, zprava, typ});
-  return int(Messages.size() - 1);
+int TScriptedUserInterface::TMessagesWindow::PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) {
+  FRecord.append({idPolozky, zprava, typ});
+  FZpravy.append({idPolozky, zprava, typ});
+  return int(FZpravy.size() - 1);
 }
-
-void TScriptedUserInterface::StoreAllItemWindows() { ++StoreAllCalls; }
 
 bool TScriptedUserInterface::ReadClipboard(const QString &mimeType, QByteArray &data) {
   const auto it = Clipboard.constFind(mimeType);

@@ -1,8 +1,10 @@
 #pragma once
 // The user-interface service of the tests: records what would have been shown
 // and answers message boxes with preset results. An error or warning box
-// fails the test unless the test announced it (ExpectMessage).
+// fails the test unless the test announced it (ExpectMessage). It also stands
+// in for the messages window, recording every message added.
 
+#include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unUserInterface.h"
 
 #include <QList>
@@ -25,7 +27,8 @@ public:
     TTypZpravy Typ;
   };
 
-  // Installs itself; the previous service comes back on destruction.
+  // Installs itself as the service and as the messages window; the previous
+  // ones come back on destruction.
   TScriptedUserInterface();
   ~TScriptedUserInterface() override;
 
@@ -44,16 +47,14 @@ public:
   void ErrorSound() override;
   void SetCursor(TCursor cursor) override;
   void Progress(int position, int max, const QString &text) override;
-  int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override;
-  void StoreAllItemWindows() override;
   int ScreenPixelsPerInch() override { return PixelsPerInch; }
   bool ReadClipboard(const QString &mimeType, QByteArray &data) override;
   void WriteClipboard(const QString &mimeType, const QByteArray &data) override;
 
   QList<TShownMessage> Shown;
+  // Every message added to the messages window, in order.
   QList<TMessage> Messages;
   int ErrorSounds = 0;
-  int StoreAllCalls = 0;
   int PixelsPerInch = 96;
   // The fake clipboard: data by MIME type.
   QMap<QString, QByteArray> Clipboard;
@@ -61,6 +62,22 @@ public:
   QList<TCursor> Cursors() const;
 
 private:
+  class TMessagesWindow final : public IOknoZpravy {
+  public:
+    explicit TMessagesWindow(QList<TMessage> &Record) : FRecord(Record) {}
+    int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override;
+    void AktualizujZpravy() override {}
+    void ZobrazZpravy(int) override {}
+    void OdstranZpravy() override { FZpravy.clear(); }
+    const TZpravy &Zpravy() const override { return FZpravy; }
+
+  private:
+    QList<TMessage> &FRecord;
+    TZpravy FZpravy;
+  };
+
+  TMessagesWindow FMessagesWindow{Messages};
+  IOknoZpravy *FPreviousMessagesWindow;
   QList<int> FAnswers;
   mutable QMutex FCursorMutex;
   QList<TCursor> FCursors;

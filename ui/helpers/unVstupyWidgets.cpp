@@ -12,8 +12,6 @@
 
 #include <cmath>
 
-std::function<QWidget *()> ActiveItemWindow;
-
 void SetEditNumber(TEditV *Edit, std::uint8_t Decimals, bool AsInteger, double Value) {
   Edit->Value = Value;
   if (AsInteger) {

@@ -4,6 +4,8 @@
 // the Kp adjustment check of an edit and the commit of the focused input of
 // the active item window.
 
+#include "storage/document/uRozhraniOken.h" // ActiveItemWindow
+
 #include <QString>
 
 #include <cstdint>
@@ -26,10 +28,6 @@ void SetGridCellText(TStringGridV *Grid, const QString &Text, int Col, int Row);
 // Outside the decree's limit the edit takes the focus and the plain
 // Exception is raised; the edit keeps its value.
 void CheckKpAdjustmentLimit(TEditV *Edit);
-
-// The active MDI child of the main window when it is an item window, else
-// nullptr. The item framework installs it; without it there is no item window.
-extern std::function<QWidget *()> ActiveItemWindow;
 
 // Leaves the focused edit, combo box or grid of the active item window so
 // that its exit validation runs. False when a validator took the focus back.

@@ -26,7 +26,7 @@ namespace {
 
 const QChar kNbsp(0x00A0);
 
-class TFakeMessages final : public TOknoZpravy {
+class TFakeMessages final : public IOknoZpravy {
 public:
   int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override {
     FZpravy.append({idPolozky, zprava, typ});

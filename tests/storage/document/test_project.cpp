@@ -20,7 +20,7 @@
 namespace {
 
 // A messages window that only keeps its messages.
-class TFakeOknoZpravy : public TOknoZpravy {
+class TFakeOknoZpravy : public IOknoZpravy {
 public:
   int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override {
     FZpravy.append({idPolozky, zprava, typ});
@@ -35,13 +35,14 @@ public:
   QList<int> Shown;
 };
 
-class TFakeParagrafy : public TParagrafy {
+class TFakeParagrafy : public IParagrafy {
 public:
   std::function<void()> OnLoad;
   void LoadData() override {
     if (OnLoad)
       OnLoad();
   }
+  int ShowModal() override { return mrCancel; }
 };
 
 class ProjectTest : public ::testing::Test {

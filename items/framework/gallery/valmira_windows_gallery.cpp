@@ -1,0 +1,142 @@
+// Renders the framework's windows with Czech sample content into PNG files,
+// so their look can be checked by eye. Usage: valmira_items_gallery [output folder].
+
+#include "decree/uIdPredpisu.h"
+#include "items/framework/fmOknoZpravy.h"
+#include "items/framework/fmPrevzeniIndexu.h"
+#include "items/framework/fmVyberOddilu.h"
+#include "items/framework/uInf.h"
+#include "items/framework/uParagrafy.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+QString gFolder;
+int gFailures = 0;
+
+void Save(QWidget &window, const QString &name) {
+  window.show();
+  QApplication::processEvents();
+  const QString path = QDir(gFolder).filePath(name + QStringLiteral(".png"));
+  if (!window.grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    ++gFailures;
+  } else {
+    std::printf("%s\n", qPrintable(path));
+  }
+  window.hide();
+}
+
+void Chooser(int DocumentType, int Decree, int Regime, const QString &Name) {
+  ResetDocumentGlobals();
+  CurrentDocumentType = DocumentType;
+  CurrentDecreeId = Decree;
+  CurrentRegimeId = Regime;
+  TParagrafy chooser;
+  chooser.LoadData();
+  chooser.lbParagrafy->setCurrentRow(3);
+  Save(chooser, Name);
+}
+
+void Messages() {
+  TOknoZpravy window;
+  window.PridejZpravu(4, QStringLiteral("Převod předpisu: položka \"Garáž\" byla převedena"), tzInformace);
+  window.PridejZpravu(-1, QStringLiteral("Generování ocenění (12.3.2024 10:15:02)"), tzTitulek);
+  window.PridejZpravu(
+      11, QStringLiteral("Položka\u00a0\"Rodinný dům\":\u00a0neplatná hodnota polohového koeficientu K5\u00a0!"),
+      tzChyba);
+  window.PridejZpravu(12, QStringLiteral("Položka\u00a0\"Kůlna\":\u00a0koeficient K4 je mimo rozmezí"), tzVarovani);
+  window.PridejZpravu(-1, QStringLiteral("Generování ocenění (12.3.2024 10:20:47)"), tzTitulek);
+  window.PridejZpravu(13, QStringLiteral("Položka\u00a0\"Sad\":\u00a0součet vlastnických podílů není roven 1\u00a0!"),
+                      tzVarovani);
+  window.PridejZpravu(14, QStringLiteral("Položka\u00a0\"Pozemek\":\u00a0cena převzata z cenové mapy"), tzInformace);
+  window.AktualizujZpravy();
+  window.lvZpravy->setCurrentItem(window.lvZpravy->topLevelItem(0)->child(1));
+  Save(window, QStringLiteral("messages"));
+}
+
+void Progress() {
+  TInformace window;
+  window.Zobraz(QString(), 35);
+  Save(window, QStringLiteral("progress"));
+}
+
+TOddilPosudku Oddil(const QString &Name, int Id) {
+  TOddilPosudku s;
+  s.NazevOddilu = Name;
+  s.IDOddilu = Id;
+  return s;
+}
+
+void SectionChoice() {
+  ResetDocumentGlobals();
+  Sections = {Oddil(QStringLiteral("A. Ocenění pozemků"), 1), Oddil(QStringLiteral("B. Ocenění staveb"), 2),
+              Oddil(QStringLiteral("C. Trvalé porosty"), 3)};
+  ActiveSectionId = 2;
+  TVyberOddilu dialog;
+  dialog.NactiOddily();
+  Save(dialog, QStringLiteral("section_choice"));
+}
+
+void IndexTakeOver() {
+  QTemporaryDir folder;
+  SetProgramFolder(folder.path());
+  TDataModuleCore dm(QStringLiteral("GALERIE.va"));
+  TVAIOEngine &e = dm.IOEngine;
+  e.SetTempFileName(QDir(folder.path()).filePath(QStringLiteral("GALERIE.va")));
+  e.CreateFile();
+  ResetDocumentGlobals();
+  CreateProjectTable();
+  LoadedSectionId = ActiveSectionId = 1;
+  const struct {
+    int Kind;
+    const char *Name;
+    bool TakesOver;
+  } items[] = {{1000, "Budova č. p. 12", true}, {1003, "Rodinný dům č. p. 7", false}, {1011, "Jednotka 7/3", true}};
+  for (const auto &item : items) {
+    int position = 0, id = 0;
+    e.CreateTable(position, id, item.Kind);
+    e.WriteText(kItemNameIdent, QString::fromUtf8(item.Name));
+    e.WriteInteger(kItemSectionIdent, 1);
+    e.WriteBoolean(kIndexesByReferenceIdent, item.TakesOver);
+    e.WriteTable(position);
+  }
+  TPrevzetiIndexu dialog;
+  dialog.NactiData();
+  Save(dialog, QStringLiteral("index_takeover"));
+  e.DestroyFile();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                     : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
+  if (!QDir().mkpath(gFolder)) {
+    std::fprintf(stderr, "cannot create %s\n", qPrintable(gFolder));
+    return 1;
+  }
+  Chooser(dpUredni, kDecree441of2013, 0, QStringLiteral("chooser_official"));
+  Chooser(dpMajetekStatu, kDecree441of2013, kProcedures1Apr2010, QStringLiteral("chooser_state_property"));
+  Chooser(dpTrzni, kDecree441of2013, 0, QStringLiteral("chooser_market"));
+  Messages();
+  Progress();
+  SectionChoice();
+  IndexTakeOver();
+  return gFailures == 0 ? 0 : 1;
+}
