@@ -21,8 +21,8 @@
 //   UI()                     message boxes, cursor, progress, clipboard
 //                            (storage/engine/unUserInterface.h)
 //   HiddenRichEdit           storage/helpers/unRozvrzeni.h
-//   EditorDefaultsHost       ui/controls/uRtfHlavickaWidgets.h
-//   PureRtfEditor            ui/controls/uRtfPrevod.h
+//   EditorDefaultsHost       uRtfHlavickaWidgets.h (the controls)
+//   PureRtfEditor            uRtfPrevod.h (the controls)
 //   MainToolbar, InsertRtfAtCursor   ui/helpers/unRozvrzeniWidgets.h
 //   LocationMatcher          ui/helpers/unPevneSeznamyWidgets.h
 
