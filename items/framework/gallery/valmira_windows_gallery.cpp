@@ -1,5 +1,5 @@
 // Renders the framework's windows with Czech sample content into PNG files,
-// so their look can be checked by eye. Usage: valmira_items_gallery [output folder].
+// so their look can be checked by eye. Usage: valmira_windows_gallery [output folder].
 
 #include "decree/uIdPredpisu.h"
 #include "items/framework/fmOknoZpravy.h"
