@@ -18,7 +18,12 @@
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
+#include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uRtfHlavickaWidgets.h"
+#include "ui/rtf/uRtf.h"
+
 #include <QApplication>
+#include <QSplitter>
 #include <QTreeWidgetItemIterator>
 
 #include <QHBoxLayout>
@@ -180,9 +185,31 @@ TPolozky::TPolozky(QWidget *parent) : QWidget(parent) {
   seznamy->addWidget(lvUvod);
   seznamy->addLayout(stred, 1);
   seznamy->addWidget(lvZaver);
+  auto *paSeznamPolozek = new QWidget(this);
+  paSeznamPolozek->setLayout(seznamy);
+  seznamy->setContentsMargins(0, 0, 0, 0);
+  paLegendaOddilu = new QWidget(this);
+  reLegendaOddilu = new TRichEditEx(paLegendaOddilu);
+  reLegendaOddilu->setObjectName(QStringLiteral("reLegendaOddilu"));
+  reLegendaOddilu->setReadOnly(true);
+  reLegendaOddilu->setLineWrapMode(QTextEdit::NoWrap);
+  reLegendaOddilu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  InitDescriptionEditor(*reLegendaOddilu);
+  auto *legenda = new QVBoxLayout(paLegendaOddilu);
+  legenda->setContentsMargins(0, 0, 0, 0);
+  legenda->addWidget(reLegendaOddilu);
+  spPolozky = new QSplitter(Qt::Vertical, this);
+  spPolozky->addWidget(paSeznamPolozek);
+  spPolozky->addWidget(paLegendaOddilu);
+  spPolozky->setCollapsible(0, false);
+  spPolozky->setStretchFactor(0, 1);
+  // The lists keep more than 385 pixels whatever the legend's height.
+  paSeznamPolozek->setMinimumHeight(386);
+  paLegendaOddilu->hide();
+
   auto *okno = new QVBoxLayout(this);
   okno->setContentsMargins(2, 2, 2, 0);
-  okno->addLayout(seznamy, 1);
+  okno->addWidget(spPolozky, 1);
   okno->addWidget(sbPolozky);
 
   Polozky = this;
@@ -234,6 +261,9 @@ void TPolozky::AktualizujPolozky(int AOddilID, bool ACenyPolozek) {
   }
   sbPolozky->showMessage(stav + QStringLiteral("Počet položek: %1").arg(PocetPolozek()));
   paNezarazeno->setVisible(CurrentSectionExcluded);
+  reLegendaOddilu->clear();
+  ReadRtf(CurrentSectionLegend.toLatin1(), *reLegendaOddilu->document());
+  paLegendaOddilu->setVisible(CurrentShowLegend);
   QApplication::restoreOverrideCursor();
 }
 

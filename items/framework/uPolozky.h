@@ -14,7 +14,9 @@
 
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QStatusBar;
+class TRichEditEx;
 class QToolButton;
 
 // One entry of the tree or of a text-part list, in the order they were made.
@@ -71,6 +73,9 @@ public:
   QLabel *paNezarazeno;
   QLabel *imSouborPoskozen;
   QStatusBar *sbPolozky;
+  QSplitter *spPolozky;
+  QWidget *paLegendaOddilu;
+  TRichEditEx *reLegendaOddilu;
 
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -18,6 +18,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "ui/controls/uRichEditEx.h"
 
 #include <QApplication>
 #include <QDir>
@@ -251,6 +252,43 @@ TEST_F(PolozkyTest, TheTreeIsTheHookOfTheItemWindowsWhileItExists) {
   }
   EXPECT_EQ(StromPolozek, nullptr);
   EXPECT_EQ(Polozky, nullptr);
+}
+
+TEST_F(PolozkyTest, CaptionNamesTheSectionOnlyWhenThereAreSeveral) {
+  CurrentShowLegend = true;
+  CurrentSectionLegend = QStringLiteral("{\\rtf1 Legenda oddílu}");
+  TPolozky &p = Open(false);
+  EXPECT_EQ(p.windowTitle(), QStringLiteral("Projekt ocenění"));
+  EXPECT_FALSE(p.paLegendaOddilu->isHidden());
+  EXPECT_TRUE(p.reLegendaOddilu->toPlainText().contains(QStringLiteral("Legenda"))) << "the legend's RTF is read";
+
+  TOddilPosudku pozemky;
+  pozemky.NazevOddilu = QStringLiteral("Pozemky");
+  pozemky.IDOddilu = 7;
+  Sections.prepend(pozemky);
+  CurrentShowLegend = false;
+  p.AktualizujPolozky(kSection, true);
+  EXPECT_EQ(p.windowTitle(), QStringLiteral("Projekt ocenění - oddíl \"Stavby\" (2/2)"));
+  EXPECT_TRUE(p.paLegendaOddilu->isHidden());
+}
+
+TEST_F(PolozkyTest, ATitleDeedRecordIsTheContainerAboveItsMembers) {
+  const TItem pozemek = Item(kHouseKind, QStringLiteral("1. Pozemek"));
+  const TItem lv = Item(kTitleDeedKind, QStringLiteral("LV 12"), 0, {pozemek.Id});
+  const TItem dum = Item(kHouseKind, QStringLiteral("2. Dům"));
+  TPolozky &p = Open(false);
+  EXPECT_EQ(Obrys(p.ListBox),
+            (QStringList{QStringLiteral("2. Dům"), QStringLiteral("LV 12"), QStringLiteral("  1. Pozemek")}));
+  QTreeWidgetItem *lvUzel = p.NajdiPolozku(lv.Position);
+  EXPECT_EQ(p.NajdiAktualniLVneboSkupinu(p.NajdiPolozku(pozemek.Position)), lvUzel);
+  EXPECT_EQ(p.NajdiAktualniLVneboSkupinu(nullptr), lvUzel) << "from the last node";
+  EXPECT_EQ(p.NajdiAktualniLVneboSkupinu(p.NajdiPolozku(dum.Position)), nullptr);
+
+  p.ListBox->setCurrentItem(p.NajdiPolozku(pozemek.Position));
+  QString nazev;
+  EXPECT_EQ(p.ZjistiVybranouPolozku(true, nazev), pozemek.Position);
+  EXPECT_EQ(nazev, QStringLiteral("1. Pozemek"));
+  EXPECT_EQ(p.DalsiVPoradi(false), QStringLiteral("2.")) << "numbered within the record";
 }
 
 } // namespace
