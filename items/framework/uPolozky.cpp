@@ -23,6 +23,7 @@
 #include "ui/rtf/uRtf.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QSplitter>
 #include <QTreeWidgetItemIterator>
 
@@ -521,4 +522,20 @@ void TPolozky::keyPressEvent(QKeyEvent *Event) {
     return;
   }
   QWidget::keyPressEvent(Event);
+}
+
+void TPolozky::Zavri() {
+  FZavirat = true;
+  if (QWidget *w = parentWidget(); w && w->inherits("QMdiSubWindow"))
+    w->close();
+  else
+    close();
+  FZavirat = false;
+}
+
+void TPolozky::closeEvent(QCloseEvent *Event) {
+  if (FZavirat)
+    QWidget::closeEvent(Event);
+  else
+    Event->ignore();
 }

@@ -57,6 +57,9 @@ public:
   // Selects the next node whose name contains the search text, wrapping once.
   void HledejPolozku();
 
+  // Closes the window as the program does it (the user cannot).
+  void Zavri();
+
   // TStromPolozek.
   void PovolPrikazy(bool Povolit) override;
   QString DalsiVPoradi(bool AKorenovaPolozka) override;
@@ -80,6 +83,8 @@ public:
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
+  // The user cannot close the window; the program does (Zavri).
+  void closeEvent(QCloseEvent *Event) override;
 
 private:
   void NaplnSeznam(QListWidget *List, const QList<int> &Druhy, const QVector<int> &Pozice, bool SVlastnostmi);
@@ -91,6 +96,7 @@ private:
   QVector<TNodeInfo> FNodeInfo;
   QWidget *FAktivniKontejner = nullptr;
   bool FCeny = false;
+  bool FZavirat = false;
   double FCelkem = 0;
 };
 

@@ -22,7 +22,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +292,20 @@ TEST_F(PolozkyTest, ATitleDeedRecordIsTheContainerAboveItsMembers) {
   EXPECT_EQ(p.ZjistiVybranouPolozku(true, nazev), pozemek.Position);
   EXPECT_EQ(nazev, QStringLiteral("1. Pozemek"));
   EXPECT_EQ(p.DalsiVPoradi(false), QStringLiteral("2.")) << "numbered within the record";
+}
+
+TEST_F(PolozkyTest, OnlyTheProgramClosesTheWindowAndEscapeIsSwallowed) {
+  QMdiArea area;
+  TPolozky &p = Open(false);
+  QMdiSubWindow *sub = area.addSubWindow(&p);
+  Okno.release(); // the sub-window owns it now
+  area.show();
+  QApplication::processEvents();
+  QTest::keyClick(&p, Qt::Key_Escape);
+  sub->close();
+  EXPECT_TRUE(p.isVisible()) << "neither ESC nor the close command closes it";
+  p.Zavri();
+  EXPECT_FALSE(sub->isVisible());
 }
 
 } // namespace
