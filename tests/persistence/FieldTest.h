@@ -6,6 +6,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 
 #include <QByteArray>
 
@@ -15,11 +16,10 @@
 
 class FieldTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetDocumentGlobals(); }
-  void TearDown() override {
-    dm.IOEngine.DestroyFile();
-    ResetDocumentGlobals();
-  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
+
+  // First, so that it puts the document state back after everything else is gone.
+  TDocumentState Document;
 
   TVAIOEngine &Engine() { return dm.IOEngine; }
 

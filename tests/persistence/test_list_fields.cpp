@@ -26,15 +26,7 @@ class ListFields : public FieldTest {
 protected:
   void SetUp() override {
     FieldTest::SetUp();
-    TOddilPosudku a;
-    a.NazevOddilu = QStringLiteral("A");
-    a.IDOddilu = kA;
-    TOddilPosudku b;
-    b.NazevOddilu = QStringLiteral("B");
-    b.IDOddilu = kB;
-    Sections = {a, b};
-    ActiveSectionId = kA;
-    LoadedSectionId = kA;
+    Document.NamedSections({{kA, QStringLiteral("A")}, {kB, QStringLiteral("B")}});
   }
   struct TItem {
     int Position;

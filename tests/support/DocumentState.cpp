@@ -23,3 +23,15 @@ TDocumentState &TDocumentState::ValuationDate(int dayNumber) {
   CurrentValuationDate = dayNumber;
   return *this;
 }
+
+TDocumentState &TDocumentState::NamedSections(std::initializer_list<std::pair<int, QString>> sections) {
+  Sections.clear();
+  for (const auto &[id, name] : sections) {
+    TOddilPosudku section;
+    section.IDOddilu = id;
+    section.NazevOddilu = name;
+    Sections.append(section);
+  }
+  ActiveSectionId = LoadedSectionId = Sections.isEmpty() ? 0 : Sections.first().IDOddilu;
+  return *this;
+}

@@ -8,6 +8,9 @@
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/GlobalsSnapshot.h"
 
+#include <initializer_list>
+#include <utility>
+
 // Every global of unGlobals.h; a global added there belongs here too.
 #define VALMIRA_DOCUMENT_GLOBALS(X)                                                                                    \
   X(CalcPrecision)                                                                                                     \
@@ -111,6 +114,8 @@ public:
   TDocumentState &Decree(int id);               // CurrentDecreeId
   TDocumentState &Regime(int id);               // CurrentRegimeId
   TDocumentState &ValuationDate(int dayNumber); // CurrentValuationDate
+  // Sections named by their ids, the first one active and loaded.
+  TDocumentState &NamedSections(std::initializer_list<std::pair<int, QString>> sections);
 
 private:
   TDocumentGlobals FSaved;

@@ -30,17 +30,7 @@ struct TItem {
 
 class ReferenceCombosTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    TOddilPosudku a;
-    a.NazevOddilu = QStringLiteral("A");
-    a.IDOddilu = kA;
-    TOddilPosudku b;
-    b.NazevOddilu = QStringLiteral("B");
-    b.IDOddilu = kB;
-    Sections = {a, b};
-    ActiveSectionId = kA;
-    LoadedSectionId = kA;
-  }
+  void SetUp() override { Document.NamedSections({{kA, QStringLiteral("A")}, {kB, QStringLiteral("B")}}); }
   void TearDown() override { dm.IOEngine.DestroyFile(); }
   TItem Item(int kind, const QString &name, int section = kA) {
     TTableBuilder t = doc.Table(kind).Text(kItemNameIdent, name).Int(kItemSectionIdent, section);
