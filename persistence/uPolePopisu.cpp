@@ -122,6 +122,15 @@ void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TRichEd
     Photos = std::move(photos);
 }
 
+void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const TPopis &Frame) {
+  WriteDescription(Engine, TextIdent, PhotoIdent, *Frame.edPopis, Frame.Fotografie);
+}
+
+void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TPopis &Frame) {
+  ReadDescription(Engine, TextIdent, PhotoIdent, *Frame.edPopis, Frame.Fotografie);
+  Frame.ZobrazFotografie();
+}
+
 bool TextPartContains(TVAIOEngine &Engine, int Tag, const QString &Text) {
   const int position = Engine.FindTableByTag(Tag);
   if (position < 0)

@@ -9,7 +9,11 @@
 // photo frames; after ReadDescription it gives an empty editor its defaults,
 // sets its scroll bar, sizes and arranges its photo frames.
 
+#include "persistence/ItemDescriptor.h"
 #include "persistence/uPoleFotografii.h"
+#include "storage/engine/unDataModule.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uRichEditEx.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,6 +52,35 @@ void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const 
 // Damaged stored data raises "Datový soubor je poškozen !" before either is
 // changed.
 void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TRichEditEx &Editor, TFotografie &Photos);
+
+// The same for a description frame: its editor's text and its photos.
+void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const TPopis &Frame);
+// Shows the photos read on the frame's photo page.
+void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TPopis &Frame);
+
+// The entry of a window's description frame: compressed RTF under TextIdent,
+// photos under PhotoIdent (a negative id leaves that part out).
+template <class W>
+TFieldRef DescriptionField(TDescriptorBuilder<W> &Builder, int TextIdent, int PhotoIdent, TPopis *W::*Frame) {
+  return Builder.Custom(
+      TextIdent >= 0 ? TextIdent : PhotoIdent,
+      [=](W &w) { WriteDescription(DM->IOEngine, TextIdent, PhotoIdent, *(w.*Frame)); },
+      [=](W &w, const TLoadContext &) { ReadDescription(DM->IOEngine, TextIdent, PhotoIdent, *(w.*Frame)); },
+      [=](W &w) {
+        TPopis &frame = *(w.*Frame);
+        if (TextIdent >= 0)
+          frame.edPopis->setPlainText(QStringLiteral("Popis položky %1").arg(TextIdent));
+        if (PhotoIdent >= 0) {
+          TObsahFotografie photo;
+          photo.Trida = QStringLiteral("TMetafile");
+          photo.Data = QByteArrayLiteral("\x01\x00\x09\x00metafile");
+          photo.Velikost = vfPolovina;
+          photo.Popis = QStringLiteral("obr. 1");
+          frame.Fotografie = {photo, TObsahFotografie()};
+        }
+      },
+      [=](W &w) { return QList<QObject *>{(w.*Frame)->edPopis}; });
+}
 
 // Whether the text part with tag Tag contains Text (case ignored); true when
 // the document has no such part. The part's table becomes the current table.

@@ -1,12 +1,12 @@
 #pragma once
 // Item windows built on the item window base for the framework tests: one
 // with a main page control, a name edit and a plain control of every stored
-// form, one with neither page control nor name edit, and a stand-in of the
-// description frame that the base looks for on the active page.
+// form, and one with neither page control nor name edit.
 
 #include "items/framework/MyForm.h"
 #include "persistence/ItemDescriptor.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
@@ -25,19 +25,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-
-// Stands for the description frame: the base widens the main page control
-// over a page that holds one.
-class TPopis : public QWidget {
-  Q_OBJECT
-public:
-  explicit TPopis(QWidget *parent = nullptr) : QWidget(parent), Editor(new TRichEditEx(this)) {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Editor);
-  }
-  TRichEditEx *Editor;
-};
 
 class TTestOkno : public TMyForm {
   Q_OBJECT

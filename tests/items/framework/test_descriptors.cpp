@@ -59,7 +59,7 @@ TEST_F(FrameworkTest, TheTestWindowRenders) {
   const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
   // Over the description the page control takes the whole width.
   window->pcMain->setCurrentIndex(1);
-  window->Popis->Editor->setPlainText(QStringLiteral("Popis položky: dům se zahradou."));
+  window->Popis->edPopis->setPlainText(QStringLiteral("Popis položky: dům se zahradou."));
   QApplication::processEvents();
   const QImage description = window->parentWidget()->grab().toImage();
   if (!folder.isEmpty()) {

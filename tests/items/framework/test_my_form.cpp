@@ -401,7 +401,7 @@ protected:
 
 TEST_F(SnippetTest, TheMenuListsEachSnippetOfTheKindOnceInCzechOrder) {
   auto *window = Open();
-  QMenu *menu = window->VytvorMenu(1003, window->Popis->Editor);
+  QMenu *menu = window->VytvorMenu(1003, window->Popis->edPopis);
   ASSERT_NE(menu, nullptr);
   QStringList names;
   QList<int> records;
@@ -411,14 +411,14 @@ TEST_F(SnippetTest, TheMenuListsEachSnippetOfTheKindOnceInCzechOrder) {
   }
   EXPECT_EQ(names, (QStringList{QStringLiteral("Anketa"), QStringLiteral("Břeh"), QStringLiteral("Zeď")}));
   EXPECT_EQ(records, (QList<int>{2, 5, 0}));
-  EXPECT_EQ(menu->parent(), window->Popis->Editor);
+  EXPECT_EQ(menu->parent(), window->Popis->edPopis);
   menu->hide();
 }
 
 TEST_F(SnippetTest, TheChosenSnippetGoesToTheCaretAndTheClipboardIsLeftAlone) {
   auto *window = Open();
   QApplication::clipboard()->setText(QStringLiteral("moje schránka"));
-  TRichEditEx *editor = window->Popis->Editor;
+  TRichEditEx *editor = window->Popis->edPopis;
   editor->setPlainText(QStringLiteral("Začátek konec"));
   QTextCursor cursor = editor->textCursor();
   cursor.setPosition(8);
@@ -437,7 +437,7 @@ TEST_F(SnippetTest, TheChosenSnippetGoesToTheCaretAndTheClipboardIsLeftAlone) {
 
 TEST_F(SnippetTest, AutomaticSnippetsAreAppendedAsParagraphs) {
   auto *window = Open();
-  TRichEditEx *editor = window->Popis->Editor;
+  TRichEditEx *editor = window->Popis->edPopis;
   editor->clear();
   window->VlozAutomaticky(1003, editor);
   EXPECT_EQ(editor->toPlainText(), QStringLiteral("Břeh potoka\nZdi cihelné.\nDruhý řádek"));
@@ -448,7 +448,7 @@ TEST_F(SnippetTest, AutomaticSnippetsAreAppendedAsParagraphs) {
 TEST_F(SnippetTest, WithoutAStoreNothingIsOfferedOrInserted) {
   QFile::remove(SnippetStorePath());
   auto *window = Open();
-  TRichEditEx *editor = window->Popis->Editor;
+  TRichEditEx *editor = window->Popis->edPopis;
   editor->setPlainText(QStringLiteral("beze změny"));
   EXPECT_EQ(window->VytvorMenu(1003, editor), nullptr);
   window->VlozAutomaticky(1003, editor);
