@@ -196,6 +196,7 @@ TPolozky::TPolozky(QWidget *parent) : QWidget(parent) {
   reLegendaOddilu->setLineWrapMode(QTextEdit::NoWrap);
   reLegendaOddilu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   InitDescriptionEditor(*reLegendaOddilu);
+  connect(reLegendaOddilu, &TRichEditEx::OnURLClick, this, [](const QString &url) { OpenLinkInBrowser(url); });
   auto *legenda = new QVBoxLayout(paLegendaOddilu);
   legenda->setContentsMargins(0, 0, 0, 0);
   legenda->addWidget(reLegendaOddilu);

@@ -579,31 +579,37 @@ void TVAIOEngine::DeleteTable(int position) {
   FLastIdentPos = 0;
 }
 
+// The searches run over the cached slot headers: a document of thousands of
+// items is searched once per item while its tree is priced.
 int TVAIOEngine::FindTableByID(int id) {
   if (id < 0)
     return -1;
-  const qint64 size = FileSize();
-  for (qint64 pos = kFileHeaderSize; pos < size;) {
-    const TTableHeader h = ReadSlotHeader(pos);
-    if (h.TableID == id)
-      return int(pos);
-    pos += kTableHeaderSize + qint64(h.RecordSize);
-  }
+  EnsureSlots();
+  for (const TSlot &slot : FSlots)
+    if (slot.Position >= kFileHeaderSize && slot.Header.TableID == id)
+      return int(slot.Position);
   return -1;
 }
 
 int TVAIOEngine::FindTableByTag(int tag) {
-  const qint64 size = FileSize();
-  for (qint64 pos = kFileHeaderSize; pos < size;) {
-    const TTableHeader h = ReadSlotHeader(pos);
-    if (h.TableID >= 0 && h.TableTag == tag)
-      return int(pos);
-    pos += kTableHeaderSize + qint64(h.RecordSize);
-  }
+  EnsureSlots();
+  for (const TSlot &slot : FSlots)
+    if (slot.Position >= kFileHeaderSize && slot.Header.TableID >= 0 && slot.Header.TableTag == tag)
+      return int(slot.Position);
   return -1;
 }
 
 int TVAIOEngine::FindNextTable(int position) {
+  EnsureSlots();
+  auto it = std::lower_bound(FSlots.begin(), FSlots.end(), qint64(position),
+                             [](const TSlot &s, qint64 p) { return s.Position < p; });
+  if (it != FSlots.end() && it->Position == position) {
+    for (++it; it != FSlots.end(); ++it)
+      if (it->Header.TableID >= 0)
+        return int(it->Position);
+    return -1;
+  }
+  // Not where a slot starts: step on from what the file holds there.
   const qint64 size = FileSize();
   qint64 pos = qint64(position) + kTableHeaderSize + ReadSlotHeader(position).RecordSize;
   while (pos < size) {

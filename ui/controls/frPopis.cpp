@@ -20,6 +20,7 @@ TPopis::TPopis(QWidget *parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tcPopis);
   edPopis->setObjectName(QStringLiteral("edPopis"));
+  connect(edPopis, &TRichEditEx::OnURLClick, this, [](const QString &url) { OpenLinkInBrowser(url); });
   tcPopis->setObjectName(QStringLiteral("tcPopis"));
   tcPopis->setTabPosition(QTabWidget::South);
   tcPopis->addTab(edPopis, QStringLiteral("Text"));

@@ -14,12 +14,14 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -34,6 +36,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QTimer>
+#include <QUrl>
 
 #include <cmath>
 
@@ -904,4 +907,19 @@ void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPag
     painter.restore();
   }
   painter.end();
+}
+
+void TRichEditEx::mouseReleaseEvent(QMouseEvent *event) {
+  TRxRichEdit::mouseReleaseEvent(event);
+  const QString url = anchorAt(event->position().toPoint());
+  if (!url.isEmpty() && !textCursor().hasSelection())
+    Q_EMIT OnURLClick(url);
+}
+
+bool OpenLinkInBrowser(const QString &Url) {
+  const QUrl url(Url.trimmed(), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    return false;
+  return QDesktopServices::openUrl(url);
 }

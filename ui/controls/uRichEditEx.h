@@ -139,6 +139,8 @@ public:
   static QList<TLaidOutPage> LayOutPages(QTextDocument &Document, const TPageRect &Page, int Dpi);
 
 Q_SIGNALS:
+  // A click on a link of the text, with its address.
+  void OnURLClick(const QString &Url);
   void OnTextStore();
   void OnPageCalc();
   void OnHScroll();
@@ -149,6 +151,7 @@ protected:
   void paintEvent(QPaintEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
 
   QChar FPageBreakMark = PageBreakMark;
   QList<int> FBreakPosArray;
@@ -200,3 +203,8 @@ private:
   // pixels per inch times the zoom.
   QImage FReferenceDevice;
 };
+
+// Opens a link of a text in the user's browser. Only web addresses (http and
+// https) are opened: a link in a document must not start programs or open
+// local files. False for any other address.
+bool OpenLinkInBrowser(const QString &Url);

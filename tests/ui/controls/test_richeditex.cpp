@@ -14,6 +14,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -798,3 +799,59 @@ TEST_F(RichEditExTest, PureRtfSaveIntoAMissingFolderFailsAndUnregisters) {
   EXPECT_THROW(editor.SaveToPureRTF(dir.filePath(QStringLiteral("chybi/x.rtf"))), Exception);
   EXPECT_EQ(PureRtfEditor, nullptr);
 }
+
+namespace {
+
+// Catches what the desktop services would hand to the browser.
+class TUrlCatcher : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> Opened;
+public Q_SLOTS:
+  void Open(const QUrl &Url) { Opened << Url; }
+};
+
+} // namespace
+
+TEST(RichEditExLinks, OnlyWebAddressesAreOpened) {
+  TUrlCatcher catcher;
+  for (const char *scheme : {"http", "https", "file", "mailto", "smb", "javascript", "c"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
+  struct TCase {
+    const char *Link;
+    bool Opened;
+  };
+  const TCase cases[] = {
+      {"http://www.cuzk.cz/", true},       {"HTTPS://nahlizenidokn.cuzk.cz/VyberParcelu", true},
+      {"file:///etc/passwd", false},       {"C:\\Windows\\system32\\cmd.exe", false},
+      {"javascript:alert(1)", false},      {"smb://server/share", false},
+      {"mailto:znalec@example.cz", false}, {"http://", false},
+      {"/usr/bin/xterm", false},
+  };
+  for (const TCase &c : cases) {
+    catcher.Opened.clear();
+    EXPECT_EQ(OpenLinkInBrowser(QString::fromLatin1(c.Link)), c.Opened) << c.Link;
+    EXPECT_EQ(catcher.Opened.size(), c.Opened ? 1 : 0) << c.Link;
+  }
+  for (const char *scheme : {"http", "https", "file", "mailto", "smb", "javascript", "c"})
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+TEST(RichEditExLinks, ClickOnLinkReportsItsAddress) {
+  TDocumentState document;
+  TRichEditEx editor;
+  editor.resize(400, 200);
+  editor.setReadOnly(true);
+  editor.setHtml(QStringLiteral("<p><a href=\"https://www.cuzk.cz/\">katastr</a> a text</p>"));
+  editor.show();
+  QSignalSpy clicked(&editor, &TRichEditEx::OnURLClick);
+  const QRect link = editor.cursorRect(QTextCursor(editor.document()->findBlockByNumber(0)));
+  QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, link.center() + QPoint(6, 0));
+  ASSERT_EQ(clicked.size(), 1);
+  EXPECT_EQ(clicked.at(0).at(0).toString(), QStringLiteral("https://www.cuzk.cz/"));
+  // Plain text is no link.
+  QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, link.center() + QPoint(120, 0));
+  EXPECT_EQ(clicked.size(), 1);
+}
+
+#include "test_richeditex.moc"
