@@ -545,28 +545,42 @@ void TVAIOEngine::WriteTable(int &position) {
   CheckUsedSize();
   const qint64 capacity = qint64(FTable.size());
   const qint64 fileSize = FileSize();
-  if (position >= 0 && position < fileSize) {
-    TTableHeader h = ReadSlotHeader(position);
+  const bool moves = position >= 0 && position < fileSize;
+  if (moves) {
+    const TTableHeader h = ReadSlotHeader(position);
     if (capacity <= h.RecordSize) {
       WriteSlotHeader(position, TTableHeader{h.RecordSize, FTableID, FTableSize, FTableTag});
       WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
       return;
     }
-    WriteSlotHeader(position, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
   }
   if (fileSize + kTableHeaderSize + capacity > kMaxFilePosition)
     throw EInOutError(
         QStringLiteral("Pracovní soubor %1 je příliš velký !").arg(QDir::toNativeSeparators(FTempFileName)));
+  // The old slot is freed only once the table stands whole in its new one:
+  // a write that fails on the way leaves the table where it was.
+  const int oldPosition = position;
   position = int(fileSize);
   const TTableHeader header{int(capacity), FTableID, FTableSize, FTableTag};
   std::uint8_t bytes[kTableHeaderSize];
   EncodeHeader(header, bytes);
   FSlotsValid = false; // until the whole slot is in the file
-  WriteAt(position, bytes, kTableHeaderSize);
-  WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+  try {
+    WriteAt(position, bytes, kTableHeaderSize);
+    WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+  } catch (...) {
+    // A slot cut off at the end would make the whole file unreadable.
+    File().resize(fileSize);
+    position = oldPosition;
+    throw;
+  }
   FSlots.push_back({position, header});
   FFileSize = position + kTableHeaderSize + capacity;
   FSlotsValid = true;
+  if (moves) {
+    const TTableHeader h = ReadSlotHeader(oldPosition);
+    WriteSlotHeader(oldPosition, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
+  }
   WarnWhenDiskIsLow();
 }
 

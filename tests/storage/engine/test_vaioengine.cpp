@@ -13,7 +13,10 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -279,6 +282,47 @@ TEST_F(EngineTest, ATableThatOutgrowsItsSlotMovesToTheEnd) {
   EXPECT_EQ(engine.FindNextTable(moved), -1);
   engine.OpenTable(moved, id, next);
   EXPECT_EQ(engine.ReadString(5, ""), QByteArray(20000, 'x'));
+  EXPECT_EQ(engine.ReadInteger(1, 0), 1);
+}
+
+// A disk that fills up while a grown table is written to its new slot.
+class TFileSizeLimit {
+public:
+  explicit TFileSizeLimit(rlim_t Bytes) {
+    getrlimit(RLIMIT_FSIZE, &FOld);
+    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = FOld;
+    limit.rlim_cur = Bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &FOld);
+    std::signal(SIGXFSZ, FOldHandler);
+  }
+
+private:
+  rlimit FOld{};
+  void (*FOldHandler)(int) = nullptr;
+};
+
+TEST_F(EngineTest, AGrownTableThatCannotBeWrittenStaysWhereItWas) {
+  int first = NewTable(1001);
+  engine.WriteInteger(1, 1);
+  engine.WriteTable(first);
+  const qint64 size = QFileInfo(engine.TempFileName()).size();
+
+  int id = 0;
+  int next = 0;
+  engine.OpenTable(first, id, next);
+  engine.WriteString(5, QByteArray(20000, 'x'));
+  int moved = first;
+  {
+    const TFileSizeLimit full(rlim_t(size + 100));
+    EXPECT_ANY_THROW(engine.WriteTable(moved));
+  }
+  EXPECT_EQ(engine.FindTableByID(1), first);
+  engine.OpenTable(first, id, next);
+  EXPECT_EQ(id, 1);
   EXPECT_EQ(engine.ReadInteger(1, 0), 1);
 }
 
