@@ -1,0 +1,40 @@
+#pragma once
+// The other text parts of the report (item kinds 1105 to 1113: section
+// introduction and closing, report closing, working notes, annexes, findings,
+// market analysis, a broker's statement's introduction and closing), one
+// window class for all of them, and their user templates.
+
+#include "items/framework/uREText.h"
+
+class TTextovyEditor : public TREText {
+  Q_OBJECT
+public:
+  static constexpr int kPrvniDruh = 1105;
+  static constexpr int kPosledniDruh = 1113;
+
+  // AFotografie: whether the frame offers its photo page.
+  TTextovyEditor(QWidget *AOwner, int AIDEditoru, bool AFotografie);
+
+  static TItemDescriptor Layout();
+  // The template file of a kind from 1105 to 1113; empty for any other.
+  static QString ZjistiNazevSouboruSablony(int AIDEditoru);
+
+  int IDEditoru() const { return FIDEditoru; }
+  int ItemKind() const override { return FIDEditoru; }
+
+  void UlozSablonu();
+  void OdstranSablonu();
+  bool ExistujeSablona() const;
+
+protected:
+  void FormCreate() override;
+  // After the store: the findings and the market analysis warn when the
+  // introduction lacks the macro that places them in the report.
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  TUzivatelskaSablona Sablona() const;
+
+  int FIDEditoru;
+  bool FFotografie;
+};
