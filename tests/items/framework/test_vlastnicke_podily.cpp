@@ -308,6 +308,11 @@ TEST_F(VlastnickePodily, LeavingTheEditorWithAKnownIdentifierFillsNameAndAddress
     // Case counts: "nov" is somebody new.
     Klik(d, 0, 2);
     Klik(d, 1, 2);
+    // A resize or a scroll places the editor again while it is typed into: the typing stays.
+    Pis(QStringLiteral("NOV"));
+    d.Tabulka->PresunPrvky(2);
+    EXPECT_EQ(d.edVlastnik->text(), QStringLiteral("NOV"));
+    EXPECT_EQ(QApplication::focusWidget(), d.edVlastnik);
     Pis(QStringLiteral("nov"));
     Klik(d, 2, 2);
     EXPECT_EQ(Radky(d, 2).last(), QStringLiteral("1/1|nov||"));
@@ -315,6 +320,10 @@ TEST_F(VlastnickePodily, LeavingTheEditorWithAKnownIdentifierFillsNameAndAddress
     Klik(d, 1, 1);
     EXPECT_FALSE(d.edVlastnik->isEnabled());
     EXPECT_EQ(d.edVlastnik->text(), QStringLiteral("NOV"));
+    // From there straight to the new owner's identifier: the caret is in the edit again.
+    Klik(d, 1, 2);
+    EXPECT_EQ(QApplication::focusWidget(), d.edVlastnik);
+    EXPECT_EQ(d.edVlastnik->text(), QStringLiteral("nov"));
     ui.Answer({mrYes});
     QTest::mouseClick(d.btStorno, Qt::LeftButton);
   });
