@@ -3,6 +3,7 @@
 #include "app/unQtUserInterface.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uRekapitulace.h"
+#include "items/framework/uSouhrnnaPolozka.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "ui/controls/uSkrytyRichEdit.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[]) {
   // The share re-application of the building windows computes K4 through it.
   InstallBuildingComputations();
   RegisterSummaryItemWriters();
+  RegisterSummaryItemWindows();
   int result = 1;
   try {
     // Each running instance keeps its document in a working file of its own.
