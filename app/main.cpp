@@ -4,6 +4,7 @@
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uRekapitulace.h"
 #include "items/framework/uREText.h"
+#include "items/framework/uSouhrnnaPolozka.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "ui/controls/uSkrytyRichEdit.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[]) {
   InstallBuildingComputations();
   RegisterSummaryItemWriters();
   RegisterTextPartWindows();
+  RegisterSummaryItemWindows();
   int result = 1;
   try {
     // Each running instance keeps its document in a working file of its own.

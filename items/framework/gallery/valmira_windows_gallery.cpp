@@ -6,16 +6,30 @@
 #include "items/framework/fmPrevzeniIndexu.h"
 #include "items/framework/fmVyberOddilu.h"
 #include "items/framework/uInf.h"
+#include "items/framework/uLV.h"
+#include "items/framework/uObecne.h"
 #include "items/framework/uParagrafy.h"
+#include "items/framework/uSkupina.h"
+#include "persistence/ItemDescriptor.h"
+#include "persistence/ItemStore.h"
+#include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
+#include "ui/controls/uRichEditEx.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -90,15 +104,33 @@ void SectionChoice() {
   Save(dialog, QStringLiteral("section_choice"));
 }
 
+// A working file in a temporary program folder, with fresh document globals
+// and a project table, for the windows that read a document.
+class TGalerieDokument {
+public:
+  explicit TGalerieDokument(const QString &Name) : FProgramFolder(ProgramFolder(FFolder)), FDataModule(Name) {
+    TVAIOEngine &e = FDataModule.IOEngine;
+    e.SetTempFileName(QDir(FFolder.path()).filePath(Name));
+    e.CreateFile();
+    ResetDocumentGlobals();
+    CreateProjectTable();
+  }
+  ~TGalerieDokument() { FDataModule.IOEngine.DestroyFile(); }
+  TVAIOEngine &Engine() { return FDataModule.IOEngine; }
+
+private:
+  static bool ProgramFolder(const QTemporaryDir &Folder) {
+    SetProgramFolder(Folder.path());
+    return true;
+  }
+  QTemporaryDir FFolder;
+  bool FProgramFolder;
+  TDataModuleCore FDataModule;
+};
+
 void IndexTakeOver() {
-  QTemporaryDir folder;
-  SetProgramFolder(folder.path());
-  TDataModuleCore dm(QStringLiteral("GALERIE.va"));
-  TVAIOEngine &e = dm.IOEngine;
-  e.SetTempFileName(QDir(folder.path()).filePath(QStringLiteral("GALERIE.va")));
-  e.CreateFile();
-  ResetDocumentGlobals();
-  CreateProjectTable();
+  TGalerieDokument document(QStringLiteral("GALERIE.va"));
+  TVAIOEngine &e = document.Engine();
   LoadedSectionId = ActiveSectionId = 1;
   const struct {
     int Kind;
@@ -116,7 +148,76 @@ void IndexTakeOver() {
   TPrevzetiIndexu dialog;
   dialog.NactiData();
   Save(dialog, QStringLiteral("index_takeover"));
-  e.DestroyFile();
+}
+
+// The group, title-deed record and general item windows over a small document.
+void SummaryItems() {
+  TGalerieDokument document(QStringLiteral("POLOZKY.va"));
+  TVAIOEngine &e = document.Engine();
+  CurrentDocumentType = dpUredni;
+  CurrentDecreeId = kDecree441of2013;
+  Sections = {Oddil(QStringLiteral("A. Stavby"), 1), Oddil(QStringLiteral("B. Pozemky"), 2)};
+  LoadedSectionId = ActiveSectionId = 1;
+  DocumentOpen = true;
+  const auto table = [&](int Kind, const char *Name, int Section, const std::vector<int> &Members = {}) {
+    int position = 0, id = 0;
+    e.CreateTable(position, id, Kind);
+    e.WriteText(kItemNameIdent, QString::fromUtf8(Name));
+    e.WriteInteger(kItemSectionIdent, Section);
+    if (!Members.empty()) {
+      e.WriteInteger(kItemReferencesIdent, int(Members.size()), 0, -1);
+      for (int i = 0; i < int(Members.size()); ++i)
+        e.WriteInteger(kItemReferencesIdent, Members[size_t(i)], 0, i);
+    }
+    e.WriteTable(position);
+    return std::pair{position, id};
+  };
+  const auto house = table(1003, "1. Rodinný dům č. p. 12 s příslušenstvím", 1);
+  const auto garage = table(1006, "2. Garáž", 1);
+  table(1007, "3. Studna vrtaná", 1);
+  const auto shed = table(1005, "4. Kůlna na nářadí", 1);
+  table(1008, "10. Venkovní úpravy", 1);
+  table(1016, "1. Stavební pozemek parc. č. 125/3", 2);
+  const auto group = table(kGroupKind, "5. Vedlejší stavby", 1, {garage.second, shed.second});
+  const auto record = table(kTitleDeedKind, "1 LV č. 517", 1, {house.second});
+  const auto general = table(kGeneralItemKind, "6. Oplocení", 1);
+  e.Flush();
+
+  RegisterSummaryItemWindows();
+  const auto open = [](const char *ClassName, int Position) {
+    std::unique_ptr<IItemWindow> window = FindItemWindow(QString::fromLatin1(ClassName))->Create();
+    LoadItemWindow(window.get(), Position, false);
+    return window;
+  };
+  {
+    const auto window = open("TSkupina", group.first);
+    auto &w = dynamic_cast<TSkupina &>(*window);
+    w.edPodil->setText(QStringLiteral("1/2"));
+    w.cbStrom->click();
+    w.PopisPolozky->edPopis->setPlainText(
+        QStringLiteral("Skupina vedlejších staveb na pozemku rodinného domu: garáž a kůlna na nářadí."));
+    w.tvZdroj->setCurrentItem(w.tvZdroj->topLevelItem(0));
+    Save(w, QStringLiteral("item_group"));
+    w.PageControl1->setCurrentIndex(1);
+    Save(w, QStringLiteral("item_group_description"));
+  }
+  {
+    const auto window = open("TLV", record.first);
+    auto &w = dynamic_cast<TLV &>(*window);
+    w.edPoradi->setText(QStringLiteral("1"));
+    w.edLVC->setText(QStringLiteral("517"));
+    Save(w, QStringLiteral("item_title_deed"));
+  }
+  {
+    const auto window = open("TObecne", general.first);
+    auto &w = dynamic_cast<TObecne &>(*window);
+    w.cbTyp->setCurrentIndex(0);
+    w.edCena->setText(QStringLiteral("125 000,00"));
+    Save(w, QStringLiteral("item_general"));
+    w.cbPolozkaOdkazem->setChecked(true);
+    w.cbReference->setCurrentIndex(w.cbReference->findText(QStringLiteral("2. Garáž")));
+    Save(w, QStringLiteral("item_general_reference"));
+  }
 }
 
 } // namespace
@@ -138,5 +239,6 @@ int main(int argc, char **argv) {
   Progress();
   SectionChoice();
   IndexTakeOver();
+  SummaryItems();
   return gFailures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // for the tests, and a fixture that shows item windows in an MDI area.
 
 #include "items/framework/MyForm.h"
+#include "items/framework/uSouhrnnaPolozka.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
@@ -75,6 +76,8 @@ protected:
       window->AfterConstruction();
       return window;
     });
+    // The windows of the program register as the program does it at start.
+    RegisterSummaryItemWindows();
     Host.Main.show();
     Host.Main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Host.Main));
