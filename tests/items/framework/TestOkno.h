@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string_view>
 
 // Stands for the description frame: the base widens the main page control
 // over a page that holds one.
@@ -99,8 +100,8 @@ public:
     pcMain->addTab(Popis, QStringLiteral("Popis"));
   }
 
-  // Its layout: every plain stored form.
-  static TItemDescriptor Layout() {
+  // Its layout: every plain stored form, for the kinds of window class Trida.
+  static TItemDescriptor Layout(std::string_view Trida = "TObecne") {
     TDescriptorBuilder<TTestOkno> d;
     d.Text(kItemNameIdent, &TTestOkno::edNazev, {}, {.CopyName = true});
     d.TextNumber(kPriceIdent, &TTestOkno::edCena, QString(), 0);
@@ -111,7 +112,7 @@ public:
     d.RadioPair(kRoofIdent, &TTestOkno::rbSikma, &TTestOkno::rbPlocha);
     d.Radio(kRowHouseIdent, &TTestOkno::rbRadovy);
     d.StringField(kK4DescriptionIdent, &TTestOkno::Zduvodneni);
-    return d.ItemOfClass("TObecne");
+    return d.ItemOfClass(Trida);
   }
 
   void AktualizaceUdaju() override { ++Aktualizace; }
