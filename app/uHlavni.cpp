@@ -1,22 +1,48 @@
 #include "app/uHlavni.h"
 
 #include "items/framework/fmOknoZpravy.h"
+#include "items/framework/uBalloonInfo.h"
 #include "items/framework/uInf.h"
 #include "items/framework/uParagrafy.h"
+#include "items/framework/uPolozky.h"
 #include "storage/document/uRozhraniOken.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QFontMetrics>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 THlavniOkno::THlavniOkno(QWidget *parent)
     : QMainWindow(parent), FMDIArea(new QMdiArea(this)), FOknoZpravy(new TOknoZpravy(this)),
-      FParagrafy(new TParagrafy(this)), FInformace(new TInformace(this)) {
+      FParagrafy(new TParagrafy(this)), FInformace(new TInformace(this)), FPolozky(new TPolozky) {
   setObjectName(QStringLiteral("HlavniOkno"));
   setCentralWidget(FMDIArea);
   resize(1024, 720);
   AktualizujTitulek();
+
+  // The user cannot close the project window; it has no border icons.
+  FPolozkyOkno = FMDIArea->addSubWindow(FPolozky, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  FPolozkyOkno->move(0, 0);
+  FPolozkyOkno->hide();
+  connect(FMDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *Okno) {
+    if (Okno && Okno == FPolozkyOkno)
+      FPolozky->FormActivate();
+  });
+  FOknoZpravy->VyberPolozku = [this](int TableId) {
+    if (FPolozky->VyberPolozku(TableId) < 0)
+      return false;
+    if (FMDIArea->activeSubWindow() == FPolozkyOkno && FPolozky->isEnabled()) {
+      activateWindow();
+      FPolozky->ListBox->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+  };
+
   ::OknoZpravy = FOknoZpravy;
   ::Paragrafy = FParagrafy;
+  ProjectTreeWindow = FPolozky;
+  if (!HlavniOknoPolozek)
+    InstallItemWindowHost(this);
   TitleTextWidthPixels = [this](const QString &Text) { return fontMetrics().horizontalAdvance(Text); };
 }
 
@@ -25,10 +51,27 @@ THlavniOkno::~THlavniOkno() {
     ::OknoZpravy = nullptr;
   if (::Paragrafy == FParagrafy)
     ::Paragrafy = nullptr;
+  if (ProjectTreeWindow == FPolozky)
+    ProjectTreeWindow = nullptr;
+  if (HlavniOknoPolozek == this)
+    InstallItemWindowHost(nullptr);
   TitleTextWidthPixels = nullptr;
 }
 
 void THlavniOkno::AktualizujTitulek() {
   const QString program = QStringLiteral("Valmira 7.13.7");
   setWindowTitle(JmenoSouboru.isEmpty() ? program : program + QStringLiteral(" - ") + JmenoSouboru);
+}
+
+void THlavniOkno::ZobrazProjekt() {
+  FPolozkyOkno->show();
+  // Activation rebuilds the tree.
+  if (FMDIArea->activeSubWindow() == FPolozkyOkno)
+    FPolozky->FormActivate();
+  else
+    FMDIArea->setActiveSubWindow(FPolozkyOkno);
+}
+
+void THlavniOkno::BalloonInfo(const QPoint &At, const QString &Title, const QString &Text, int Delay, int Hide) {
+  ::BalloonInfo().Zobraz(Title, Text, Delay, Hide, At);
 }

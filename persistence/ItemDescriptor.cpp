@@ -72,18 +72,25 @@ QVector<TRegisteredItemWindow> &Registry() {
 } // namespace
 
 const TItemDescriptor &RegisterItemWindow(const QString &ClassName, TItemDescriptor Descriptor,
-                                          std::function<std::unique_ptr<IItemWindow>()> Create) {
+                                          std::function<std::unique_ptr<IItemWindow>(int Kind)> CreateForKind) {
   auto descriptor = std::make_shared<const TItemDescriptor>(std::move(Descriptor));
+  const int first = descriptor->Kinds().empty() ? 0 : descriptor->Kinds().front();
+  TRegisteredItemWindow entry{ClassName, descriptor, [CreateForKind, first] { return CreateForKind(first); },
+                              CreateForKind};
   QVector<TRegisteredItemWindow> &registry = Registry();
   const auto it = std::find_if(registry.begin(), registry.end(),
                                [&](const TRegisteredItemWindow &r) { return r.ClassName == ClassName; });
-  if (it != registry.end()) {
-    it->Descriptor = descriptor;
-    it->Create = std::move(Create);
-  } else {
-    registry.push_back({ClassName, descriptor, std::move(Create)});
-  }
+  if (it != registry.end())
+    *it = std::move(entry);
+  else
+    registry.push_back(std::move(entry));
   return *descriptor;
+}
+
+const TItemDescriptor &RegisterItemWindow(const QString &ClassName, TItemDescriptor Descriptor,
+                                          std::function<std::unique_ptr<IItemWindow>()> Create) {
+  return RegisterItemWindow(ClassName, std::move(Descriptor),
+                            std::function<std::unique_ptr<IItemWindow>(int)>([Create](int) { return Create(); }));
 }
 
 void UnregisterItemWindow(const QString &ClassName) {

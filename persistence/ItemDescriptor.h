@@ -156,10 +156,17 @@ struct TRegisteredItemWindow {
   QString ClassName;
   std::shared_ptr<const TItemDescriptor> Descriptor;
   std::function<std::unique_ptr<IItemWindow>()> Create;
+  // A window for the item kind it is opened for; Create makes one for the
+  // descriptor's first kind. Every registration has both.
+  std::function<std::unique_ptr<IItemWindow>(int Kind)> CreateForKind;
 };
 // Registers a class, replacing an earlier registration of the name.
 const TItemDescriptor &RegisterItemWindow(const QString &ClassName, TItemDescriptor Descriptor,
                                           std::function<std::unique_ptr<IItemWindow>()> Create);
+// For a class whose window depends on the kind it is opened for (the text
+// editor takes its kind as AIDEditoru).
+const TItemDescriptor &RegisterItemWindow(const QString &ClassName, TItemDescriptor Descriptor,
+                                          std::function<std::unique_ptr<IItemWindow>(int Kind)> CreateForKind);
 void UnregisterItemWindow(const QString &ClassName);
 // Null for a class that is not registered.
 const TRegisteredItemWindow *FindItemWindow(const QString &ClassName);

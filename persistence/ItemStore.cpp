@@ -18,15 +18,6 @@ int IItemWindow::ItemKind() const {
 
 namespace {
 
-// The hourglass after 250 ms for the scope, the normal cursor at once afterwards.
-class TItemBusyCursor {
-public:
-  TItemBusyCursor() { DM->Cursor.SetCursor(crHourGlass, 250); }
-  ~TItemBusyCursor() { DM->Cursor.SetCursor(crDefault, 0); }
-  TItemBusyCursor(const TItemBusyCursor &) = delete;
-  TItemBusyCursor &operator=(const TItemBusyCursor &) = delete;
-};
-
 const TItemDescriptor &DescriptorOf(const IItemWindow &Window) {
   const TItemDescriptor *descriptor = Window.Descriptor();
   if (!descriptor)
@@ -49,6 +40,18 @@ QString KindList(std::span<const int> Kinds) {
   return kinds.join(QStringLiteral(", "));
 }
 
+Exception NoItemAt(int Position) {
+  return Exception(QStringLiteral("Na pozici %1 pracovního souboru není uložena žádná položka !").arg(Position));
+}
+
+// The tag of the live table at Position of the open document.
+int LiveTableTag(int Position) {
+  TVAIOEngine &engine = DM->IOEngine;
+  if (Position <= 0 || !IsLiveTable(engine, Position))
+    throw NoItemAt(Position);
+  return engine.ReadTableTag(Position);
+}
+
 } // namespace
 
 bool MayStoreItemWindow(const IItemWindow &Window) { return !ItemWindowLoading && Window.PoziceVSouboru() > 0; }
@@ -56,15 +59,19 @@ bool MayStoreItemWindow(const IItemWindow &Window) { return !ItemWindowLoading &
 QString CopyName(const QString &Name) { return Name + QStringLiteral(" - kopie"); }
 
 void CheckItemTablePosition(int Position, std::span<const int> Kinds) {
-  TVAIOEngine &engine = DM->IOEngine;
-  if (Position <= 0 || !IsLiveTable(engine, Position))
-    throw Exception(QStringLiteral("Na pozici %1 pracovního souboru není uložena žádná položka !").arg(Position));
-  const int tag = engine.ReadTableTag(Position);
+  const int tag = LiveTableTag(Position);
   if (std::find(Kinds.begin(), Kinds.end(), tag) == Kinds.end())
     throw Exception(QStringLiteral("Na pozici %1 pracovního souboru je položka druhu %2, okno je určeno pro druh %3 !")
                         .arg(Position)
                         .arg(tag)
                         .arg(KindList(Kinds)));
+}
+
+int ItemKindAt(int Position) {
+  const int tag = LiveTableTag(Position);
+  if (tag < 1000 || tag > 1201)
+    throw NoItemAt(Position);
+  return tag;
 }
 
 void OpenOrCreateItemTable(IItemWindow &Window, int &Position, int Kind) {
@@ -89,7 +96,7 @@ bool StoreItemWindow(IItemWindow &Window, bool Flush) {
     CheckItemTablePosition(position, descriptor.Kinds());
 
   DocumentSaved = false;
-  const TItemBusyCursor cursor;
+  const TDelayedBusyCursor cursor(DM->Cursor);
   TVAIOEngine &engine = DM->IOEngine;
   OpenOrCreateItemTable(Window, position, Window.ItemKind());
   const int table = engine.TableID();
@@ -132,7 +139,7 @@ bool LoadItemWindow(IItemWindow *Window, int Position, bool AsCopy) {
   void *owner = descriptor.Owner(*Window);
   CheckItemTablePosition(Position, descriptor.Kinds());
 
-  const TItemBusyCursor cursor;
+  const TDelayedBusyCursor cursor(DM->Cursor);
   const TValueGuard<bool> loading(ItemWindowLoading, true);
   TVAIOEngine &engine = DM->IOEngine;
   int id = 0;

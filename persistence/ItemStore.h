@@ -53,3 +53,6 @@ QString CopyName(const QString &Name);
 // Raises a message when Position is not a live table of the open document
 // whose tag is one of Kinds.
 void CheckItemTablePosition(int Position, std::span<const int> Kinds);
+// The kind (tag, 1000 to 1201) of the live item table at Position; raises
+// the message of CheckItemTablePosition for a position that holds none.
+int ItemKindAt(int Position);

@@ -107,6 +107,31 @@ bool LetGoOfFocus(QWidget &Window) {
 
 } // namespace
 
+void THlavniOknoPolozek::BeginUpdate() {
+  if (FUpdateCount++ == 0)
+    if (QMdiArea *area = MDIArea())
+      area->setUpdatesEnabled(false);
+}
+
+void THlavniOknoPolozek::EndUpdate() {
+  if (FUpdateCount == 0 || --FUpdateCount > 0)
+    return;
+  if (QMdiArea *area = MDIArea()) {
+    area->setUpdatesEnabled(true);
+    area->update();
+  }
+}
+
+TPozastaveneKresleni::TPozastaveneKresleni() : FHost(HlavniOknoPolozek) {
+  if (FHost)
+    FHost->BeginUpdate();
+}
+
+TPozastaveneKresleni::~TPozastaveneKresleni() {
+  if (FHost)
+    FHost->EndUpdate();
+}
+
 void InstallItemWindowHost(THlavniOknoPolozek *Host) {
   HlavniOknoPolozek = Host;
   ActiveItemWindow = Host ? std::function<QWidget *()>(&AktivniOknoPolozky) : std::function<QWidget *()>();

@@ -45,8 +45,27 @@ public:
   // The main window's information balloon at a screen point: shown after
   // Delay and hidden after Hide milliseconds.
   virtual void BalloonInfo(const QPoint &At, const QString &Title, const QString &Text, int Delay, int Hide) = 0;
+  // Suspend and resume the redrawing of the MDI area; nested calls are
+  // counted and the last EndUpdate repaints the area with all its children.
+  virtual void BeginUpdate();
+  virtual void EndUpdate();
+
+private:
+  int FUpdateCount = 0;
 };
 extern THlavniOknoPolozek *HlavniOknoPolozek;
+
+// The installed host's redrawing suspended for the scope (nothing without a host).
+class TPozastaveneKresleni {
+public:
+  TPozastaveneKresleni();
+  ~TPozastaveneKresleni();
+  TPozastaveneKresleni(const TPozastaveneKresleni &) = delete;
+  TPozastaveneKresleni &operator=(const TPozastaveneKresleni &) = delete;
+
+private:
+  THlavniOknoPolozek *FHost;
+};
 
 // What item windows need of the project tree window; the tree installs it
 // while it exists (null otherwise).

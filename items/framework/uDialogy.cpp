@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,4 +20,18 @@ void RozvrhniDialog(QDialog &Dialog, std::initializer_list<QWidget *> Radky, QPu
     layout->addWidget(radek);
   layout->addSpacing(8);
   layout->addLayout(tlacitka);
+}
+
+bool InputQuery(QWidget *Parent, const QString &Caption, const QString &Prompt, QString &Value) {
+  QInputDialog dialog(Parent);
+  dialog.setObjectName(QStringLiteral("InputQuery"));
+  dialog.setWindowTitle(Caption);
+  dialog.setLabelText(Prompt);
+  dialog.setTextValue(Value);
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("Storno"));
+  if (dialog.exec() != QDialog::Accepted)
+    return false;
+  Value = dialog.textValue();
+  return true;
 }

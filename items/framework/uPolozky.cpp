@@ -44,8 +44,6 @@ TPolozky *Polozky = nullptr;
 
 namespace {
 
-constexpr int kVlastnostiProjektu = -1024;
-
 // The price text of a row, drawn over the row's right end on the window
 // background so that a long name is cut off by it.
 class TCenaDelegate final : public QStyledItemDelegate {
@@ -182,10 +180,12 @@ TPolozky::TPolozky(QWidget *parent) : QWidget(parent) {
   auto *stred = new QVBoxLayout;
   stred->addWidget(ListBox, 1);
   stred->addLayout(hledani);
+  VytvorPrikazy();
   auto *seznamy = new QHBoxLayout;
   seznamy->addWidget(lvUvod);
   seznamy->addLayout(stred, 1);
   seznamy->addWidget(lvZaver);
+  seznamy->addWidget(paTlacitka);
   auto *paSeznamPolozek = new QWidget(this);
   paSeznamPolozek->setLayout(seznamy);
   seznamy->setContentsMargins(0, 0, 0, 0);
@@ -214,6 +214,8 @@ TPolozky::TPolozky(QWidget *parent) : QWidget(parent) {
   okno->addWidget(spPolozky, 1);
   okno->addWidget(sbPolozky);
 
+  NastavTlacitka();
+  ViditelnostKomponent();
   Polozky = this;
   StromPolozek = this;
 }
@@ -223,6 +225,8 @@ TPolozky::~TPolozky() {
     Polozky = nullptr;
   if (StromPolozek == this)
     StromPolozek = nullptr;
+  if (ProjectTreeWindow == this)
+    ProjectTreeWindow = nullptr;
 }
 
 void TPolozky::AktualizujPolozky(int AOddilID, bool ACenyPolozek) {
@@ -262,11 +266,36 @@ void TPolozky::AktualizujPolozky(int AOddilID, bool ACenyPolozek) {
     stav = QStringLiteral("Celková cena: ") + FormatMoney(2, FCelkem) + jednotka + QStringLiteral(" | ");
   }
   sbPolozky->showMessage(stav + QStringLiteral("Počet položek: %1").arg(PocetPolozek()));
-  paNezarazeno->setVisible(CurrentSectionExcluded);
   reLegendaOddilu->clear();
   ReadRtf(CurrentSectionLegend.toLatin1(), *reLegendaOddilu->document());
   paLegendaOddilu->setVisible(CurrentShowLegend);
+  NastavTlacitka();
+  paNezarazeno->setVisible(CurrentSectionExcluded);
+  ViditelnostKomponent();
   QApplication::restoreOverrideCursor();
+}
+
+void TPolozky::FormActivate() {
+  AktualizujPolozky(ActiveSectionId, true);
+  if (FAktivniKontejner && FAktivniKontejner->isEnabled() && FAktivniKontejner->isVisible())
+    FAktivniKontejner->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TPolozky::RebuildWithoutPrices(int SectionId) { AktualizujPolozky(SectionId, false); }
+
+QVector<TPolozkaStromu> TPolozky::Nodes() const {
+  QVector<TPolozkaStromu> nodes;
+  for (const QTreeWidgetItem *n : VsechnyUzly(ListBox)) {
+    const QTreeWidgetItem *rodic = n->parent();
+    int uroven = 0;
+    for (const QTreeWidgetItem *p = rodic; p; p = p->parent())
+      ++uroven;
+    const int pozice = n->data(0, Qt::UserRole).toInt();
+    const int poziceRodice = rodic ? rodic->data(0, Qt::UserRole).toInt() : 0;
+    nodes.append(TPolozkaStromu(GetNodeID(pozice), pozice, n->text(0), rodic ? GetNodeID(poziceRodice) : 0,
+                                poziceRodice, rodic ? rodic->text(0) : QString(), uroven));
+  }
+  return nodes;
 }
 
 void TPolozky::NaplnSeznam(QListWidget *List, const QList<int> &Druhy, const QVector<int> &Pozice, bool SVlastnostmi) {
@@ -513,6 +542,8 @@ void TPolozky::AktivujSeznam(QWidget *List) {
 bool TPolozky::eventFilter(QObject *Watched, QEvent *Event) {
   if (Event->type() == QEvent::FocusIn && (Watched == ListBox || Watched == lvUvod || Watched == lvZaver))
     AktivujSeznam(static_cast<QWidget *>(Watched));
+  if (UdalostPrikazu(Watched, Event))
+    return true;
   return QWidget::eventFilter(Watched, Event);
 }
 

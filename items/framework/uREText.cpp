@@ -197,7 +197,12 @@ void StoreBlank(TREText &Window) {
 void RegisterTextPartWindows() {
   RegisterItemWindow(QStringLiteral("TUvod"), TUvod::Layout(), Creator<TUvod>());
   RegisterItemWindow(QStringLiteral("TDolozka"), TDolozka::Layout(), Creator<TDolozka>());
-  // A window made here takes its kind from the table it loads.
+  // The editor is made for the kind it opens; loading a table also takes
+  // the kind from the table.
   RegisterItemWindow(QStringLiteral("TTextovyEditor"), TTextovyEditor::Layout(),
-                     Creator<TTextovyEditor>(TTextovyEditor::kPrvniDruh, true));
+                     [](int Kind) -> std::unique_ptr<IItemWindow> {
+                       auto window = std::make_unique<TTextovyEditor>(nullptr, Kind, true);
+                       window->AfterConstruction();
+                       return window;
+                     });
 }

@@ -5,6 +5,7 @@ IParagrafy *Paragrafy = nullptr;
 TOknaPolozek *OknaPolozek = nullptr;
 std::function<QWidget *()> ActiveItemWindow;
 TProjectTreeWindow *ProjectTreeWindow = nullptr;
+TProjectProperties *ProjectProperties = nullptr;
 TReportWindow *ReportWindow = nullptr;
 TReportEditorWindow *ReportEditorWindow = nullptr;
 TReportPageFrame *ReportPageFrame = nullptr;

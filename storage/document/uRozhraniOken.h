@@ -12,6 +12,7 @@
 //                       StoreAllItemWindows of uIOStrojOkna.h over them)
 //   ActiveItemWindow    the active item window
 //   ProjectTreeWindow   the project tree the price entry points walk
+//   ProjectProperties   the project-properties window (TNastaveni)
 //   ReportEditorWindow  the report window of the preview
 //   ReportWindow        the editor into which a report run writes
 //   ReportPageFrame     the page header and footer of that editor
@@ -128,6 +129,24 @@ public:
   virtual QVector<TPolozkaStromu> Nodes() const = 0;
 };
 extern TProjectTreeWindow *ProjectTreeWindow;
+
+// ---------------------------------------------------------------------------
+// Project properties
+
+// What the project tree needs of the project-properties window (TNastaveni);
+// the application installs it with that window.
+class TProjectProperties {
+public:
+  virtual ~TProjectProperties() = default;
+  // The main window's project-properties command for the current section.
+  virtual void ShowProjectProperties() = 0;
+  // Makes the current section a cost-value section: the window, hidden and
+  // loaded with the section's settings, runs OddilVecnaHodnota(TreeHasItems)
+  // (with items in the tree the user names a new section, which becomes
+  // current) and stores the settings back.
+  virtual void MakeCostValueSection(bool TreeHasItems) = 0;
+};
+extern TProjectProperties *ProjectProperties;
 
 // ---------------------------------------------------------------------------
 // Report windows

@@ -44,3 +44,18 @@ private:
   TCursor FCursor = crDefault;
   std::thread FTimerThread;
 };
+
+// The hourglass after Delay milliseconds for the scope, the normal cursor at
+// once when the scope ends, however it ends.
+class TDelayedBusyCursor {
+public:
+  explicit TDelayedBusyCursor(TVACursor &Cursor, std::uint32_t Delay = 250) : FCursor(Cursor) {
+    FCursor.SetCursor(crHourGlass, Delay);
+  }
+  ~TDelayedBusyCursor() { FCursor.SetCursor(crDefault, 0); }
+  TDelayedBusyCursor(const TDelayedBusyCursor &) = delete;
+  TDelayedBusyCursor &operator=(const TDelayedBusyCursor &) = delete;
+
+private:
+  TVACursor &FCursor;
+};

@@ -4,7 +4,14 @@
 #include "items/framework/fmOknoZpravy.h"
 #include "items/framework/uInf.h"
 #include "items/framework/uParagrafy.h"
+#include "items/framework/uPolozky.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestMain.h"
 
@@ -12,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
@@ -109,6 +117,48 @@ TEST(MainWindow, InstallsItsWindowsIntoTheSeamsForItsLifetime) {
   EXPECT_EQ(OknoZpravy, nullptr);
   EXPECT_EQ(Paragrafy, nullptr);
   EXPECT_FALSE(TitleTextWidthPixels);
+}
+
+TEST(MainWindow, HoldsTheProjectWindowThatTheEngineAndTheMessagesWindowReach) {
+  TDocumentState document;
+  document.NamedSections({{1, QStringLiteral("Stavby")}});
+  TScriptedUserInterface ui;
+  TDataModuleCore dm(QStringLiteral("HLAVNI.va"));
+  TDocumentBuilder doc(dm.IOEngine, QStringLiteral("HLAVNI.va"));
+  DocumentOpen = true;
+  CreateProjectTable();
+  WriteProjectHeader(1);
+  TTableBuilder dum = doc.Table(1003).Text(kItemNameIdent, QStringLiteral("1. Dům")).Int(kItemSectionIdent, 1);
+  dum.Write();
+  {
+    THlavniOkno window;
+    EXPECT_EQ(HlavniOknoPolozek, &window);
+    EXPECT_EQ(ProjectTreeWindow, window.Polozky());
+    EXPECT_EQ(StromPolozek, window.Polozky());
+    const QList<QMdiSubWindow *> children = window.MDIArea()->subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children[0]->widget(), window.Polozky());
+    EXPECT_TRUE(children[0]->isHidden()) << "until a document is shown";
+
+    window.show();
+    window.ZobrazProjekt();
+    EXPECT_FALSE(children[0]->isHidden());
+    const QVector<TPolozkaStromu> nodes = ProjectTreeWindow->Nodes();
+    ASSERT_EQ(nodes.size(), 1);
+    EXPECT_EQ(nodes[0].FIDPolozky, 1003);
+    EXPECT_EQ(nodes[0].FNazevPolozky, QStringLiteral("1. Dům"));
+    EXPECT_EQ(nodes[0].FUroven, 0);
+
+    window.Polozky()->ListBox->setCurrentItem(nullptr);
+    EXPECT_TRUE(window.OknoZpravy()->VyberPolozku(dum.Id()));
+    ASSERT_NE(window.Polozky()->ListBox->currentItem(), nullptr);
+    EXPECT_EQ(window.Polozky()->ListBox->currentItem()->text(0), QStringLiteral("1. Dům"));
+    EXPECT_FALSE(window.OknoZpravy()->VyberPolozku(dum.Id() + 100)) << "an item that is gone";
+  }
+  EXPECT_EQ(HlavniOknoPolozek, nullptr);
+  EXPECT_EQ(ProjectTreeWindow, nullptr);
+  EXPECT_EQ(StromPolozek, nullptr);
+  dm.IOEngine.DestroyFile();
 }
 
 TEST(QtUserInterface, ProgressShowsAndHidesTheProgressWindow) {

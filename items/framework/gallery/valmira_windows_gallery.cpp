@@ -9,6 +9,7 @@
 #include "items/framework/uLV.h"
 #include "items/framework/uObecne.h"
 #include "items/framework/uParagrafy.h"
+#include "items/framework/uPolozky.h"
 #include "items/framework/uSkupina.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -220,6 +222,68 @@ void SummaryItems() {
   }
 }
 
+// The project window over a document of two sections, and its popup menu
+// for a selected item.
+void ProjectTree() {
+  QTemporaryDir folder;
+  SetProgramFolder(folder.path());
+  TDataModuleCore dm(QStringLiteral("PROJEKT.va"));
+  TVAIOEngine &e = dm.IOEngine;
+  e.SetTempFileName(QDir(folder.path()).filePath(QStringLiteral("PROJEKT.va")));
+  e.CreateFile();
+  ResetDocumentGlobals();
+  Sections = {Oddil(QStringLiteral("A. Ocenění staveb"), 1), Oddil(QStringLiteral("B. Ocenění pozemků"), 2)};
+  LoadedSectionId = ActiveSectionId = 1;
+  CurrentDocumentType = dpUredni;
+  CurrentDecreeId = kDecree441of2013;
+  DocumentOpen = true;
+  CreateProjectTable();
+  const auto table = [&](int Kind, const char *Name, std::initializer_list<int> Members = {}, bool Counted = true,
+                         int Sign = 1) {
+    int position = 0, id = 0;
+    e.CreateTable(position, id, Kind);
+    e.WriteText(kItemNameIdent, QString::fromUtf8(Name));
+    e.WriteInteger(kItemSectionIdent, 1);
+    e.WriteBoolean(kItemCountedIdent, Counted);
+    e.WriteInteger(kItemSignIdent, Sign);
+    if (Members.size() > 0) {
+      e.WriteInteger(kItemReferencesIdent, int(Members.size()), 0, -1);
+      int row = 0;
+      for (int member : Members)
+        e.WriteInteger(kItemReferencesIdent, member, 0, row++);
+    }
+    e.WriteTable(position);
+    return id;
+  };
+  const int garaz = table(1006, "2. Garáž");
+  const int studna = table(1007, "3. Studna", {}, false);
+  table(kGroupKind, "1. Vedlejší stavby", {garaz, studna});
+  const int dum = table(1003, "5. Rodinný dům č. p. 12");
+  table(kTitleDeedKind, "4. LV č. 1234", {dum});
+  table(1090, "6. Oprava střechy", {}, true, -1);
+  table(1100, "Úvod");
+  table(1106, "Závěr oddílu");
+  table(1101, "Doložka");
+  WriteProjectHeader(1);
+
+  TPolozky window;
+  window.resize(760, 560);
+  window.AktualizujPolozky(1, true);
+  window.show();
+  QApplication::processEvents();
+  // The tree is the active list with the garage selected.
+  window.ListBox->setFocus();
+  window.ListBox->setCurrentItem(window.ListBox->topLevelItem(0)->child(0));
+  Save(window, QStringLiteral("project_tree"));
+
+  window.show();
+  window.pmPolozky->popup(window.mapToGlobal(QPoint(200, 80)));
+  Save(*window.pmPolozky, QStringLiteral("project_tree_menu"));
+  window.hide();
+  DocumentOpen = false;
+  e.DestroyFile();
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -240,5 +304,6 @@ int main(int argc, char **argv) {
   SectionChoice();
   IndexTakeOver();
   SummaryItems();
+  ProjectTree();
   return gFailures == 0 ? 0 : 1;
 }

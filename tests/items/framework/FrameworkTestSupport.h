@@ -18,8 +18,30 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+// The texts of the message boxes shown, in order.
+inline QStringList ShownTexts(const TScriptedUserInterface &ui) {
+  QStringList texts;
+  for (const auto &m : ui.Shown)
+    texts << m.Text;
+  return texts;
+}
+
+// Node texts in tree order, indented two blanks per level.
+inline QStringList ObrysStromu(const QTreeWidget *Tree) {
+  QStringList out;
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(Tree)); *it; ++it) {
+    int level = 0;
+    for (QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
+      ++level;
+    out << QString(level * 2, QLatin1Char(' ')) + (*it)->text(0);
+  }
+  return out;
+}
 
 class TFakeHost final : public THlavniOknoPolozek {
 public:

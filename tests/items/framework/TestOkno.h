@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string_view>
 
 class TTestOkno : public TMyForm {
   Q_OBJECT
@@ -86,8 +87,8 @@ public:
     pcMain->addTab(Popis, QStringLiteral("Popis"));
   }
 
-  // Its layout: every plain stored form.
-  static TItemDescriptor Layout() {
+  // Its layout: every plain stored form, for the kinds of window class Trida.
+  static TItemDescriptor Layout(std::string_view Trida = "TObecne") {
     TDescriptorBuilder<TTestOkno> d;
     d.Text(kItemNameIdent, &TTestOkno::edNazev, {}, {.CopyName = true});
     d.TextNumber(kPriceIdent, &TTestOkno::edCena, QString(), 0);
@@ -98,7 +99,7 @@ public:
     d.RadioPair(kRoofIdent, &TTestOkno::rbSikma, &TTestOkno::rbPlocha);
     d.Radio(kRowHouseIdent, &TTestOkno::rbRadovy);
     d.StringField(kK4DescriptionIdent, &TTestOkno::Zduvodneni);
-    return d.ItemOfClass("TObecne");
+    return d.ItemOfClass(Trida);
   }
 
   void AktualizaceUdaju() override { ++Aktualizace; }

@@ -24,13 +24,6 @@
 
 namespace {
 
-QStringList ShownTexts(const TScriptedUserInterface &ui) {
-  QStringList texts;
-  for (const auto &m : ui.Shown)
-    texts << m.Text;
-  return texts;
-}
-
 // ---------------------------------------------------------------- name
 
 TEST(OrderNumber, TheFirstWordDecides) {

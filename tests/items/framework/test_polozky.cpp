@@ -15,6 +15,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/items/framework/FrameworkTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -108,17 +109,7 @@ protected:
     Okno->AktualizujPolozky(kSection, true);
     return *Okno;
   }
-  // Node texts, indented two blanks per level.
-  static QStringList Obrys(const QTreeWidget *Tree) {
-    QStringList out;
-    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(Tree)); *it; ++it) {
-      int level = 0;
-      for (QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
-        ++level;
-      out << QString(level * 2, QLatin1Char(' ')) + (*it)->text(0);
-    }
-    return out;
-  }
+  static QStringList Obrys(const QTreeWidget *Tree) { return ObrysStromu(Tree); }
 
   TScriptedUserInterface ui;
   TDataModuleCore dm{QStringLiteral("TREE.va")};

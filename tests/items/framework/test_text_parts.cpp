@@ -184,6 +184,13 @@ TEST_F(TextParts, TheTextEditorEditsTheKindOfItsTable) {
   EXPECT_EQ(static_cast<TTextovyEditor &>(*window).IDEditoru(), 1111);
   StoreItemWindow(*window, false);
   EXPECT_EQ(dm.IOEngine.TableTag(), 1111);
+
+  // Made for a kind, a new part of that kind.
+  const std::unique_ptr<IItemWindow> fresh = FindItemWindow(QStringLiteral("TTextovyEditor"))->CreateForKind(1110);
+  EXPECT_EQ(dynamic_cast<TTextovyEditor &>(*fresh).IDEditoru(), 1110);
+  fresh->SetPoziceVSouboru(-1);
+  StoreItemWindow(*fresh, false);
+  EXPECT_EQ(dm.IOEngine.TableTag(), 1110);
 }
 
 // The parts 1105 to 1113 store their line count and whether they are blank;
