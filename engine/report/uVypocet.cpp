@@ -64,8 +64,20 @@ void SetColourSlots() {
       bw ? kGrey : s.BarvaRameckuTabulky,
   };
   static_assert(std::size(colours) == std::tuple_size_v<decltype(ReportColourIndexes)>);
+  // Every price in the project tree resets the state: the colour table is
+  // searched again only when the style changed.
+  static QByteArray lastHeader;
+  static std::array<TColor, std::size(colours)> lastColours{};
+  static decltype(ReportColourIndexes) lastIndexes{};
+  if (header == lastHeader && std::equal(std::begin(colours), std::end(colours), lastColours.begin())) {
+    ReportColourIndexes = lastIndexes;
+    return;
+  }
   for (std::size_t slot = 0; slot < std::size(colours); ++slot)
     ReportColourIndexes[slot] = FindRtfColorIndex(header, colours[slot]);
+  lastHeader = header;
+  std::copy(std::begin(colours), std::end(colours), lastColours.begin());
+  lastIndexes = ReportColourIndexes;
 }
 
 // Sets a flag back to false however the scope ends.

@@ -532,7 +532,9 @@ void TVAIOEngine::OpenTable(int position, int &id, int &next) {
     FTable.shrink_to_fit();
   FKeysState = ksUnknown;
   FTable.resize(size_t(capacity));
-  ReadAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+  // Only the used bytes are read; the spare room comes back empty, as in a
+  // new table. Most item tables use a few hundred bytes of their 16 kB.
+  ReadAt(qint64(position) + kTableHeaderSize, FTable.data(), h.TableSize);
   FTableSize = h.TableSize;
   FTableID = h.TableID;
   FTableTag = h.TableTag;
