@@ -1,15 +1,21 @@
 #include "app/uHlavni.h"
 #include "app/unApplication.h"
+#include "app/unInstance.h"
 #include "app/unQtUserInterface.h"
+#include "app/unStartProgramu.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uRekapitulace.h"
 #include "items/framework/uREText.h"
 #include "items/framework/uSouhrnnaPolozka.h"
-#include "storage/engine/unDataModule.h"
+#include "online/unDataModule.h"
+#include "online/unDialog2.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unSystem.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 
-#include <QUuid>
+#include <QDate>
+#include <QScreen>
 
 int main(int argc, char *argv[]) {
   TValmiraApplication app(argc, argv);
@@ -20,21 +26,51 @@ int main(int argc, char *argv[]) {
   RegisterSummaryItemWriters();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
+
+  // Instances share the program folder; each keeps its document in a working
+  // file of its own, locked for the whole run.
+  TInstance instance(ProgramFolder());
+  const QString varovani = VarovaniZastaraleVerze(QDate::currentDate());
+  if (!varovani.isEmpty())
+    ShowMessageDlg(varovani, mtWarning, MsgButtons({mbOK}));
+  switch (instance.ZvolPracovniSoubor()) {
+  case TInstance::pvOk:
+    break;
+  case TInstance::pvNelzeVytvorit:
+    ShowMessageDlg(QStringLiteral("\rNelze vytvořit pomocný datový soubor !"), mtError, MsgButtons({mbOK}));
+    [[fallthrough]];
+  case TInstance::pvObsazeno:
+    instance.Uvolni();
+    SetUserInterface(nullptr);
+    return 1;
+  }
+  // The setting "ROZLISENI" is kept for the settings dialog, but the program
+  // does not switch display modes on this platform.
+
   int result = 1;
   try {
-    // Each running instance keeps its document in a working file of its own.
-    TDataModuleCore dataModule(QUuid::createUuid().toString(QUuid::WithBraces).toUpper() + QStringLiteral(".va"));
+    TDM dataModule(instance.WorkingFileName());
     // Text parts and templates are measured off screen in it.
     THiddenRichEditInstallation hiddenRichEdit;
     THlavniOkno window;
     ui.SetProgressWindow(window.Informace());
+    TDialog2 dialog2(&window);
+    // >>> Here, once for the run and in this order: the program settings
+    // dialog (it reads and rewrites "VALMIRA.INI" when made) and the
+    // project-properties window with its section dialogs.
     window.show();
+    // Small screens get the whole screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->geometry().width() <= 1024)
+      QMetaObject::invokeMethod(&window, &QWidget::showMaximized, Qt::QueuedConnection);
     result = app.exec();
     ui.SetProgressWindow(nullptr);
-    dataModule.IOEngine.DestroyFile();
+    // A regular end: whatever the main window left of the working files goes.
+    // After a failure they stay, so that the next start offers to restore them.
+    dataModule.OdstranPracovniSoubory();
   } catch (...) {
     ShowCurrentException();
   }
+  instance.Uvolni();
   SetUserInterface(nullptr);
   return result;
 }

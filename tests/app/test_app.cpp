@@ -10,6 +10,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/app/InstanceChild.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -177,6 +178,8 @@ TEST(QtUserInterface, ProgressShowsAndHidesTheProgressWindow) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 3 && qstrcmp(argv[1], kInstanceChildSwitch) == 0)
+    return RunInstanceChild(QString::fromLocal8Bit(argv[2]));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   TValmiraApplication app(argc, argv);
