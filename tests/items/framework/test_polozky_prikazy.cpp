@@ -156,15 +156,16 @@ TEST_F(ProjektTest, ACommandWithoutASelectionSaysSo) {
   Obnov();
   Vyber({});
   const struct {
-    void (TPolozky::*Prikaz)();
+    std::function<void(TPolozky &)> Prikaz;
     const char *Zprava;
   } cases[] = {
-      {&TPolozky::btUpravitClick, "Není vybrána žádná položka, kterou by bylo možné upravit\u00A0!"},
-      {&TPolozky::btKopieClick, "Není vybrána žádná položka, ze které by bylo možné kopii vytvořit\u00A0!"},
-      {&TPolozky::btOdebratClick, "Není vybrána žádná položka, kterou by bylo možné odebrat\u00A0!"},
+      {[](TPolozky &o) { o.btUpravitClick(); }, "Není vybrána žádná položka, kterou by bylo možné upravit\u00A0!"},
+      {[](TPolozky &o) { o.btKopieClick(); },
+       "Není vybrána žádná položka, ze které by bylo možné kopii vytvořit\u00A0!"},
+      {[](TPolozky &o) { o.btOdebratClick(); }, "Není vybrána žádná položka, kterou by bylo možné odebrat\u00A0!"},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(RaisedMessage([&] { (Okno->*c.Prikaz)(); }), QString::fromUtf8(c.Zprava));
+    EXPECT_EQ(RaisedMessage([&] { c.Prikaz(*Okno); }), QString::fromUtf8(c.Zprava));
   EXPECT_TRUE(ui.Shown.isEmpty()) << "no question before the selection is there";
 }
 
@@ -398,22 +399,22 @@ TEST_F(ProjektTest, SubtractingAndAddingWriteTheSign) {
   const TPol dum = Polozka(1003, QStringLiteral("1. Dům"));
   Obnov();
   const struct {
-    QAction *TPolozky::*Entry;
-    void (TPolozky::*Click)();
+    std::function<QAction *(TPolozky &)> Entry;
+    std::function<void(TPolozky &)> Click;
     QString Otazka;
     int Znamenko;
   } cases[] = {
-      {&TPolozky::meOdcitat, &TPolozky::meOdcitatClick,
+      {[](TPolozky &o) { return o.meOdcitat; }, [](TPolozky &o) { o.meOdcitatClick(); },
        QStringLiteral("Opravdu chcete položku \"1. Dům\" odčítat od ostatních položek posudku\u00A0?"), -1},
-      {&TPolozky::mePricitat, &TPolozky::mePricitatClick,
+      {[](TPolozky &o) { return o.mePricitat; }, [](TPolozky &o) { o.mePricitatClick(); },
        QStringLiteral("Opravdu chcete položku \"1. Dům\" přičítat k\u00A0ostatním položkám posudku\u00A0?"), 1},
   };
   for (const auto &c : cases) {
     ui.Shown.clear();
     Vyber({QStringLiteral("1. Dům")});
     Okno->pmPolozkyPopup();
-    EXPECT_TRUE((Okno->*c.Entry)->isVisible());
-    (Okno->*c.Click)();
+    EXPECT_TRUE(c.Entry(*Okno)->isVisible());
+    c.Click(*Okno);
     EXPECT_EQ(ui.Shown.value(0).Text, c.Otazka);
     OpenTableGetTag(dum.Pozice);
     EXPECT_EQ(dm.IOEngine.ReadInteger(kItemSignIdent, 0), c.Znamenko);
