@@ -1,4 +1,5 @@
 #include "app/uHlavni.h"
+#include "app/uKonfigurace.h"
 #include "app/unApplication.h"
 #include "app/unQtUserInterface.h"
 #include "engine/report/uKoefK4.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[]) {
     // Text parts and templates are measured off screen in it.
     THiddenRichEditInstallation hiddenRichEdit;
     THlavniOkno window;
+    TKonfigurace::Vytvor(&window);
     ui.SetProgressWindow(window.Informace());
     window.show();
     result = app.exec();
