@@ -1,4 +1,5 @@
 #include "app/uHlavni.h"
+#include "app/uKonfigurace.h"
 #include "app/unApplication.h"
 #include "app/unInstance.h"
 #include "app/unQtUserInterface.h"
@@ -53,6 +54,7 @@ int main(int argc, char *argv[]) {
     // Text parts and templates are measured off screen in it.
     THiddenRichEditInstallation hiddenRichEdit;
     THlavniOkno window;
+    TKonfigurace::Vytvor(&window);
     ui.SetProgressWindow(window.Informace());
     TDialog2 dialog2(&window);
     // >>> Here, once for the run and in this order: the program settings

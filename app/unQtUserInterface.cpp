@@ -106,7 +106,19 @@ int TQtUserInterface::MessageBox(const QString &text, const QString &caption, TM
   return buttons & MsgButtons({mbCancel}) ? mrCancel : mrNone;
 }
 
-void TQtUserInterface::ErrorSound() { QApplication::beep(); }
+namespace {
+bool gWarningBeep = true;
+}
+
+void (*SystemBeep)() = &QApplication::beep;
+
+void SetWarningBeep(bool On) { gWarningBeep = On; }
+bool WarningBeep() { return gWarningBeep; }
+
+void TQtUserInterface::ErrorSound() {
+  if (gWarningBeep)
+    SystemBeep();
+}
 
 void TQtUserInterface::SetCursor(TCursor cursor) {
   // Only the GUI thread may touch the cursor; others hand it over.

@@ -25,6 +25,13 @@ private:
   bool FBusy = false;
 };
 
+// The warning beep of ErrorSound: on until the program settings switch it
+// off ("EFEKTY"). Only this program's beep; the desktop's own stays as it is.
+void SetWarningBeep(bool On);
+bool WarningBeep();
+// What ErrorSound sounds; the tests count it instead.
+extern void (*SystemBeep)();
+
 // The caption of a message box of that type when the caller gives none.
 QString DefaultCaption(TMsgDlgType type);
 // The text as the box shows it: the leading line break of the program's

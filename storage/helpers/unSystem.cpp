@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QSaveFile>
 #include <QUuid>
@@ -122,18 +123,77 @@ QString ValueOfLine(const QString &line) {
 
 } // namespace
 
-QString ReadSettingsString(const QString &ident, const QString &defaultValue) {
+TSettingsFile::TSettingsFile() {
   TIniText ini;
-  if (!LoadIni(SettingsPath(), ini))
-    return defaultValue;
-  const qsizetype header = FindSection(ini.Lines, SettingsSection());
-  if (header < 0)
-    return defaultValue;
-  const qsizetype line = FindKey(ini.Lines, header, SectionEnd(ini.Lines, header), ident);
-  return line < 0 ? defaultValue : ValueOfLine(ini.Lines[line]);
+  FReadable = LoadIni(SettingsPath(), ini);
+  FLines = ini.Lines;
+  FEol = ini.Eol;
 }
 
-void WriteSettingsString(const QString &ident, const QString &value) {
+std::optional<QString> TSettingsFile::Find(const QString &ident) const {
+  const qsizetype header = FindSection(FLines, SettingsSection());
+  if (header < 0)
+    return std::nullopt;
+  const qsizetype line = FindKey(FLines, header, SectionEnd(FLines, header), ident);
+  if (line < 0)
+    return std::nullopt;
+  return ValueOfLine(FLines[line]);
+}
+
+QString TSettingsFile::ReadString(const QString &ident, const QString &defaultValue) const {
+  return Find(ident).value_or(defaultValue);
+}
+
+int TSettingsFile::ReadInteger(const QString &ident, int defaultValue) const {
+  bool ok = false;
+  const int value = ReadString(ident, QString()).toInt(&ok, 10);
+  return ok ? value : defaultValue;
+}
+
+bool TSettingsFile::ReadBool(const QString &ident, bool defaultValue) const {
+  const std::optional<QString> value = Find(ident);
+  return value ? *value == QLatin1String("A") : defaultValue;
+}
+
+double TSettingsFile::ReadFloat(const QString &ident, double defaultValue) const {
+  bool ok = false;
+  const double value = QLocale::c().toDouble(ReadString(ident, QString()), &ok);
+  return ok && std::isfinite(value) ? value : defaultValue;
+}
+
+void TSettingsFile::WriteString(const QString &ident, const QString &value) {
+  QStringList &lines = FLines;
+  const qsizetype header = FindSection(lines, SettingsSection());
+  if (header < 0) {
+    lines.append(QLatin1Char('[') + SettingsSection() + QLatin1Char(']'));
+    lines.append(ident + QLatin1Char('=') + value);
+    return;
+  }
+  const qsizetype end = SectionEnd(lines, header);
+  const qsizetype line = FindKey(lines, header, end, ident);
+  if (line >= 0) {
+    const QString &old = lines[line];
+    lines[line] = old.left(old.indexOf(QLatin1Char('='))) + QLatin1Char('=') + value;
+    return;
+  }
+  // After the section's last entry, so a blank line before the next section stays there.
+  qsizetype at = end;
+  while (at > header + 1 && TrimBlanks(lines[at - 1]).isEmpty())
+    --at;
+  lines.insert(at, ident + QLatin1Char('=') + value);
+}
+
+void TSettingsFile::WriteInteger(const QString &ident, int value) { WriteString(ident, QString::number(value)); }
+
+void TSettingsFile::WriteBool(const QString &ident, bool value) {
+  WriteString(ident, value ? QStringLiteral("A") : QStringLiteral("N"));
+}
+
+void TSettingsFile::WriteFloat(const QString &ident, double value) {
+  WriteString(ident, QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest));
+}
+
+void TSettingsFile::UpdateFile() {
   const QString path = SettingsPath();
   const QFileInfo info(path);
   // A setting that cannot be kept is said so; the user would lose it unseen.
@@ -142,38 +202,26 @@ void WriteSettingsString(const QString &ident, const QString &value) {
         QStringLiteral("Nastavení programu nelze uložit do souboru %1 !").arg(QDir::toNativeSeparators(path)));
   };
   // QSaveFile replaces the file by renaming, which a read-only file would not stop.
-  if (info.exists() && (!info.isFile() || !info.isWritable()))
+  if (!FReadable || (info.exists() && (!info.isFile() || !info.isWritable())))
     cannotWrite();
-  TIniText ini;
-  if (!LoadIni(path, ini))
-    cannotWrite();
-  QStringList &lines = ini.Lines;
-  const qsizetype header = FindSection(lines, SettingsSection());
-  if (header < 0) {
-    lines.append(QLatin1Char('[') + SettingsSection() + QLatin1Char(']'));
-    lines.append(ident + QLatin1Char('=') + value);
-  } else {
-    const qsizetype end = SectionEnd(lines, header);
-    const qsizetype line = FindKey(lines, header, end, ident);
-    if (line >= 0) {
-      const QString &old = lines[line];
-      lines[line] = old.left(old.indexOf(QLatin1Char('='))) + QLatin1Char('=') + value;
-    } else {
-      // After the section's last entry, so a blank line before the next section stays there.
-      qsizetype at = end;
-      while (at > header + 1 && TrimBlanks(lines[at - 1]).isEmpty())
-        --at;
-      lines.insert(at, ident + QLatin1Char('=') + value);
-    }
-  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     cannotWrite();
   // A full disk must not put the file's beginning in its place: commit does not
   // see a write that failed when closing flushed it.
-  const QByteArray bytes = ToCp1250(lines.join(ini.Eol) + ini.Eol);
+  const QByteArray bytes = ToCp1250(FLines.join(FEol) + FEol);
   if (file.write(bytes) != bytes.size() || !FlushAndCommit(file))
     cannotWrite();
+}
+
+QString ReadSettingsString(const QString &ident, const QString &defaultValue) {
+  return TSettingsFile().ReadString(ident, defaultValue);
+}
+
+void WriteSettingsString(const QString &ident, const QString &value) {
+  TSettingsFile file;
+  file.WriteString(ident, value);
+  file.UpdateFile();
 }
 
 // ---------------------------------------------------------------------------

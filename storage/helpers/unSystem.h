@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "storage/helpers/unGlobals.h" // TColor
 
@@ -19,9 +20,44 @@ class QCollator;
 // ---------------------------------------------------------------------------
 // Settings file "VALMIRA.INI" in the program folder, section "VALMIRA".
 
+// Each call reads (and writes) the whole file.
 QString ReadSettingsString(const QString &ident, const QString &defaultValue);
 // A file that cannot be written keeps its old content; the call raises EInOutError.
 void WriteSettingsString(const QString &ident, const QString &value);
+
+// The settings file read once: typed reads of its section, and writes that
+// reach the file together, with UpdateFile. The forms are those of the whole
+// file: integers (colours too) as decimal digits, yes and no as "A" and "N"
+// (only "A" reads as yes), decimals with '.' whatever the document's
+// separator. A value that does not convert reads as the default.
+class TSettingsFile {
+public:
+  // A missing file reads as empty; so does one that cannot be read, which
+  // UpdateFile then refuses to overwrite.
+  TSettingsFile();
+
+  QString ReadString(const QString &ident, const QString &defaultValue) const;
+  int ReadInteger(const QString &ident, int defaultValue) const;
+  bool ReadBool(const QString &ident, bool defaultValue) const;
+  double ReadFloat(const QString &ident, double defaultValue) const;
+
+  void WriteString(const QString &ident, const QString &value);
+  void WriteInteger(const QString &ident, int value);
+  void WriteBool(const QString &ident, bool value);
+  // In the shortest form: "2", "2.5".
+  void WriteFloat(const QString &ident, double value);
+
+  // Replaces the file by what was read and written; the old file stays
+  // whole when this raises EInOutError.
+  void UpdateFile();
+
+private:
+  std::optional<QString> Find(const QString &ident) const;
+
+  QStringList FLines;
+  QString FEol;
+  bool FReadable = true;
+};
 
 // ---------------------------------------------------------------------------
 // Message boxes
