@@ -19,6 +19,7 @@ class TInformace;
 class TOknoZpravy;
 class TParagrafy;
 class TPolozky;
+class TOknaPolozek;
 class TZamekDokumentu;
 
 class THlavniOkno : public QMainWindow, public THlavniOknoPolozek {
@@ -120,6 +121,8 @@ private:
   void AktualizujHistorii();
   QString Dialog(bool Ulozit, const QString &Filtr, const QString &Slozka, const QString &Pripona = QString());
 
+  // The open item windows as the document store reaches them.
+  std::unique_ptr<TOknaPolozek> FOknaPolozek;
   std::unique_ptr<TZamekDokumentu> FZamek;
   QString FNazevZamcenehoSouboru;
   // The folder the file dialogs open in.

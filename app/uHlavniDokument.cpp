@@ -75,6 +75,27 @@ TDataOddilu NovyOddil(const QString &Predpis, int Dnes) {
   return d;
 }
 
+// The item windows among the children of the MDI area; installed while the
+// main window lives, so that saving stores what they show.
+class TOknaHlavnihoOkna final : public TOknaPolozek {
+public:
+  explicit TOknaHlavnihoOkna(QMdiArea *Oblast) : FOblast(Oblast) { OknaPolozek = this; }
+  ~TOknaHlavnihoOkna() override {
+    if (OknaPolozek == this)
+      OknaPolozek = nullptr;
+  }
+  QVector<TOknoPolozky *> ItemWindows() const override {
+    QVector<TOknoPolozky *> okna;
+    for (QMdiSubWindow *okno : FOblast->subWindowList(QMdiArea::CreationOrder))
+      if (auto *polozka = dynamic_cast<TOknoPolozky *>(okno->widget()))
+        okna.append(polozka);
+    return okna;
+  }
+
+private:
+  QMdiArea *FOblast;
+};
+
 } // namespace
 
 struct THlavniOkno::TOtevreni {
@@ -99,6 +120,7 @@ void THlavniOkno::VytvorPrikazySouboru() {
   FSlozka = ReadSettingsString(QStringLiteral("CESTA"), QString());
   if (FSlozka.isEmpty())
     FSlozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  FOknaPolozek = std::make_unique<TOknaHlavnihoOkna>(FMDIArea);
   CtrlStisknuto = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); };
 
   FMenuSoubor = new QMenu(QStringLiteral("&Soubor"), this);
@@ -172,10 +194,11 @@ bool THlavniOkno::ZrusVsechnaMDI() {
     if (okno == FPolozkyOkno)
       continue;
     // An item window stores itself when it closes; one that cannot keeps
-    // the document open.
+    // the document open. Closing clears the attribute, so it is read first.
+    const bool uvolnit = okno->testAttribute(Qt::WA_DeleteOnClose);
     if (!okno->close())
       return false;
-    if (okno->testAttribute(Qt::WA_DeleteOnClose))
+    if (uvolnit)
       delete okno;
   }
   FPolozkyOkno->hide();

@@ -5,7 +5,10 @@
 #include "app/uHistorieSouboru.h"
 #include "app/uHlavni.h"
 #include "app/uZamekDokumentu.h"
+#include "items/framework/uObecne.h"
 #include "items/framework/uPolozky.h"
+#include "items/framework/uSouhrnnaPolozka.h"
+#include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
@@ -30,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -623,6 +627,34 @@ TEST_F(DokumentoveProkazy, ZavreniHlavnihoOknaSeZeptaAUvolniDokument) {
   EXPECT_FALSE(QFile::exists(DM->IOEngine.TempFileName()));
   EXPECT_FALSE(QFile::exists(NazevZamku(dokument)));
   EXPECT_EQ(TabulkyDokumentu(dokument), tabulky) << "saved with the change";
+}
+
+TEST_F(DokumentoveProkazy, ZavreniZavreOknaPolozekKteraSeUlozi) {
+  RegisterSummaryItemWindows();
+  Okno->meNovyClick();
+  auto *obecna = dynamic_cast<TObecne *>(Okno->Polozky()->NovaPolozka(kGeneralItemKind));
+  ASSERT_NE(obecna, nullptr);
+  ASSERT_EQ(Okno->MDIArea()->subWindowList().size(), 2);
+  obecna->edNazev->setText(QStringLiteral("1. Studna"));
+  QPointer<TObecne> hlidane(obecna);
+
+  ASSERT_NE(OknaPolozek, nullptr);
+  ASSERT_EQ(OknaPolozek->ItemWindows().size(), 1);
+  EXPECT_EQ(OknaPolozek->ItemWindows()[0], static_cast<TOknoPolozky *>(obecna));
+
+  // Yes to the question saves the window's last input with the document.
+  UI.Answer({mrYes});
+  Odpovedi = {Cesta(QStringLiteral("okna.vad"))};
+  Okno->meZavritClick();
+  EXPECT_FALSE(DocumentOpen);
+  EXPECT_TRUE(hlidane.isNull()) << "the item window is gone with the document";
+  EXPECT_EQ(Okno->MDIArea()->subWindowList().size(), 1) << "only the hidden project window stays";
+
+  Odpovedi = {Cesta(QStringLiteral("okna.vad"))};
+  Okno->meOtevritClick();
+  EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Studna")});
+  Okno.reset();
+  EXPECT_EQ(OknaPolozek, nullptr);
 }
 
 } // namespace
