@@ -1,4 +1,5 @@
 #include "app/uHlavni.h"
+#include "app/uZamekDokumentu.h"
 
 #include "items/framework/fmOknoZpravy.h"
 #include "items/framework/uBalloonInfo.h"
@@ -17,7 +18,6 @@ THlavniOkno::THlavniOkno(QWidget *parent)
       FParagrafy(new TParagrafy(this)), FInformace(new TInformace(this)), FPolozky(new TPolozky) {
   setObjectName(QStringLiteral("HlavniOkno"));
   setCentralWidget(FMDIArea);
-  resize(1024, 720);
   AktualizujTitulek();
 
   // The user cannot close the project window; it has no border icons.
@@ -44,6 +44,7 @@ THlavniOkno::THlavniOkno(QWidget *parent)
   if (!HlavniOknoPolozek)
     InstallItemWindowHost(this);
   TitleTextWidthPixels = [this](const QString &Text) { return fontMetrics().horizontalAdvance(Text); };
+  VytvorPrikazySouboru();
 }
 
 THlavniOkno::~THlavniOkno() {

@@ -8,12 +8,19 @@
 
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class TInformace;
 class TOknoZpravy;
 class TParagrafy;
 class TPolozky;
+class TOknaPolozek;
+class TZamekDokumentu;
 
 class THlavniOkno : public QMainWindow, public THlavniOknoPolozek {
   Q_OBJECT
@@ -39,6 +46,90 @@ public:
   bool MaximalizovatOkna() const override { return FMaximalizovatOkna; }
   void SetMaximalizovatOkna(bool Value) override { FMaximalizovatOkna = Value; }
   void BalloonInfo(const QPoint &At, const QString &Title, const QString &Text, int Delay, int Hide) override;
+
+  // ---- the document commands (uHlavniDokument.cpp, uHlavniUlozeni.cpp)
+  void meNovyClick();
+  // Soubor names a recent document; empty: the open dialog chooses.
+  void meOtevritClick(const QString &Soubor = QString());
+  void meOtevritSablonuClick();
+  void meUlozitClick();
+  void meUlozitJakoClick();
+  void meUlozitJakoSablonuClick();
+  void meZavritClick();
+  // Asks whether to save a changed document and saves it on Yes: mrYes, mrNo
+  // or mrCancel; callers go on unless it is mrCancel.
+  int ChceteUkladat();
+  // Closes every child window but the project window, which it hides; item
+  // windows store themselves. False when one refused to close.
+  bool ZrusVsechnaMDI();
+  // JmenoSouboru, or Vychozi for a document without a name.
+  QString ZjistiNazevSouboru(const QString &Vychozi) const;
+  // Enables or disables the commands that need an open document; the other
+  // menus and the tool bar follow FunkcePovoleny.
+  void PovolFunkce(bool Povolit);
+  // The document named on the command line, opened as a document.
+  void OtevriZPrikazoveRadky(const QString &Soubor);
+  // Offers to restore the leftover working file of a run that did not close
+  // its document; restoring takes it over as this instance's working file.
+  // Declined with Ctrl held, it is deleted. True when a document was restored.
+  bool ObnovRozpracovanyProjekt(const QString &Soubor);
+  // The recent documents as entries of Menu that open them.
+  void NaplnHistorii(QMenu *Menu);
+  // The full name of the document file held while it is edited; empty when none.
+  const QString &NazevZamcenehoSouboru() const { return FNazevZamcenehoSouboru; }
+
+  // Program-wide view settings the item windows read, and the debug mode.
+  int ZoomPolozky = 100;
+  int ZoomEditoru = 100;
+  bool DebugMode = false;
+  // The clipboard format of copied items (a MIME type).
+  QString CF_VALMIRA;
+
+  // What a file dialog of the document commands is asked.
+  struct TDotazNaSoubor {
+    bool Ulozit = false;
+    QString Filtr;
+    QString Slozka;
+    QString Pripona;
+  };
+  // The file chosen in a file dialog, empty when cancelled; tests script it.
+  std::function<QString(const TDotazNaSoubor &)> VyberSoubor;
+  // Whether Ctrl is held right after a message box closed; tests script it.
+  std::function<bool()> CtrlStisknuto;
+  // Applies the program settings' defaults to a new document.
+  std::function<void()> VychoziNastaveni;
+
+Q_SIGNALS:
+  void FunkcePovoleny(bool Povolit);
+  void HistorieZmenena();
+
+protected:
+  void closeEvent(QCloseEvent *Event) override;
+
+private:
+  void VytvorPrikazySouboru();
+  struct TOtevreni;
+  void Otevri(const QString &Soubor, const TOtevreni &Jak);
+  void ZavriDokument();
+  // Save: false when nothing was saved (a dialog cancelled, an item window
+  // that could not store itself).
+  bool Uloz();
+  bool UlozDo(const QString &Soubor, bool DoHistorie);
+  // The name chosen, empty when nothing was saved.
+  QString UlozJako(const QString &Filtr, const QString &Slozka, const QString &Pripona, bool DoHistorie);
+  void ZapamatujSoubor(const QString &Soubor);
+  void AktualizujHistorii();
+  QString Dialog(bool Ulozit, const QString &Filtr, const QString &Slozka, const QString &Pripona = QString());
+
+  // The open item windows as the document store reaches them.
+  std::unique_ptr<TOknaPolozek> FOknaPolozek;
+  std::unique_ptr<TZamekDokumentu> FZamek;
+  QString FNazevZamcenehoSouboru;
+  // The folder the file dialogs open in.
+  QString FSlozka;
+  QMenu *FMenuSoubor = nullptr;
+  QMenu *FMenuHistorie = nullptr;
+  QList<QAction *> FPrikazyDokumentu;
 
 private:
   QMdiArea *FMDIArea;

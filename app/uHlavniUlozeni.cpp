@@ -1,0 +1,134 @@
+// The main window's save commands, the question to save and the recent
+// documents.
+
+#include "app/uHistorieSouboru.h"
+#include "app/uHlavni.h"
+#include "app/uZamekDokumentu.h"
+
+#include "storage/document/uIOStrojOkna.h"
+#include "storage/document/uVlastnici.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+const QString kFiltrPosudku = QStringLiteral("posudky Valmira (*.vad)");
+const QString kFiltrSablon = QStringLiteral("šablony Valmira (*.vat)");
+
+QString BezPripony(const QString &Soubor) {
+  const QFileInfo info(Soubor);
+  return info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+}
+
+} // namespace
+
+QString THlavniOkno::Dialog(bool Ulozit, const QString &Filtr, const QString &Slozka, const QString &Pripona) {
+  const TDotazNaSoubor dotaz{Ulozit, Filtr, Slozka, Pripona};
+  if (VyberSoubor)
+    return VyberSoubor(dotaz);
+  QFileDialog dialog(this, QString(), Slozka, Filtr);
+  dialog.setAcceptMode(Ulozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(Ulozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(Pripona);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+int THlavniOkno::ChceteUkladat() {
+  if (DocumentSaved)
+    return mrYes;
+  const int odpoved = ShowMessageDlg(QStringLiteral("\rChcete uložit rozpracovaný projekt posudku ?"), mtConfirmation,
+                                     MsgButtons({mbYes, mbNo, mbCancel}));
+  if (odpoved == mrNo)
+    return mrNo;
+  if (odpoved != mrYes)
+    return mrCancel;
+  // Whatever kept the save from happening also stops the command that asked:
+  // it would close the document unsaved.
+  return Uloz() ? mrYes : mrCancel;
+}
+
+void THlavniOkno::meUlozitClick() { Uloz(); }
+
+bool THlavniOkno::Uloz() {
+  if (JmenoSouboru == QStringLiteral("Nepojmenováno"))
+    return !UlozJako(kFiltrPosudku, FSlozka, QStringLiteral("vad"), true).isEmpty();
+  if (!CommitActiveItemInput())
+    return false;
+  return UlozDo(JmenoSouboru + QStringLiteral(".vad"), true);
+}
+
+void THlavniOkno::meUlozitJakoClick() { UlozJako(kFiltrPosudku, FSlozka, QStringLiteral("vad"), true); }
+
+void THlavniOkno::meUlozitJakoSablonuClick() {
+  const QString sablony = ReadSettingsString(QStringLiteral("SABLONY"), QString());
+  // A template keeps its own extension when the user types none.
+  const QString nazev = UlozJako(kFiltrSablon, sablony.isEmpty() ? FSlozka : sablony, QStringLiteral("vat"), false);
+  if (!nazev.isEmpty())
+    WriteSettingsString(QStringLiteral("SABLONY"), QFileInfo(nazev).absolutePath() + QLatin1Char('/'));
+}
+
+QString THlavniOkno::UlozJako(const QString &Filtr, const QString &Slozka, const QString &Pripona, bool DoHistorie) {
+  if (!CommitActiveItemInput())
+    return QString();
+  const QString nazev = Dialog(true, Filtr, Slozka, Pripona);
+  if (nazev.isEmpty() || !UlozDo(nazev, DoHistorie))
+    return QString();
+  JmenoSouboru = BezPripony(nazev);
+  AktualizujTitulek();
+  return nazev;
+}
+
+bool THlavniOkno::UlozDo(const QString &Soubor, bool DoHistorie) {
+  const TBusyCursor busy;
+  const QString nazev = QFileInfo(Soubor).absoluteFilePath();
+  if (!StoreAllItemWindows())
+    return false;
+  WriteMessageList();
+  // Another instance's document is never written over. The hold of the
+  // document being saved stays: it does not keep this program from writing,
+  // and letting it go would let another instance in during the save.
+  std::unique_ptr<TZamekDokumentu> zamek;
+  const bool jinySoubor = nazev != FNazevZamcenehoSouboru;
+  if (jinySoubor)
+    zamek = TZamekDokumentu::Zamkni(nazev, false);
+  DM->IOEngine.SaveFile(nazev);
+  if (jinySoubor) {
+    FZamek = std::move(zamek);
+    FNazevZamcenehoSouboru = nazev;
+  }
+  if (DoHistorie)
+    ZapamatujSoubor(nazev);
+  DocumentSaved = true;
+  return true;
+}
+
+void THlavniOkno::ZapamatujSoubor(const QString &Soubor) {
+  PridejDoHistorie(QDir::toNativeSeparators(Soubor));
+  AktualizujHistorii();
+  FSlozka = QFileInfo(Soubor).absolutePath() + QLatin1Char('/');
+  WriteSettingsString(QStringLiteral("CESTA"), QDir::toNativeSeparators(FSlozka));
+}
+
+void THlavniOkno::NaplnHistorii(QMenu *Menu) {
+  Menu->clear();
+  for (const QString &soubor : NactiHistorii()) {
+    QAction *a = Menu->addAction(QString(soubor).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    a->setData(soubor);
+    connect(a, &QAction::triggered, this, [this, soubor] { meOtevritClick(soubor); });
+  }
+  Menu->setEnabled(!Menu->isEmpty());
+}
+
+void THlavniOkno::AktualizujHistorii() {
+  NaplnHistorii(FMenuHistorie);
+  Q_EMIT HistorieZmenena();
+}

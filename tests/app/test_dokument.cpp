@@ -1,0 +1,660 @@
+// The main window's document commands: new, open, save, templates, recent
+// documents, close with the question to save, the hold of the document file
+// and the restoring of a leftover working file.
+
+#include "app/uHistorieSouboru.h"
+#include "app/uHlavni.h"
+#include "app/uZamekDokumentu.h"
+#include "items/framework/uObecne.h"
+#include "items/framework/uPolozky.h"
+#include "items/framework/uSouhrnnaPolozka.h"
+#include "storage/document/uDruhyPolozek.h"
+#include "storage/document/uPlatnostPredpisu.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSystem.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/RaisedMessage.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString kNepojmenovano = QStringLiteral("Nepojmenováno");
+const QString kPoskozen = QStringLiteral("Soubor je poškozen, nebo se jedná o soubor neznámého typu !");
+
+QByteArray Obsah(const QString &Soubor) {
+  QFile f(Soubor);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(chybí)");
+}
+
+void Zapis(const QString &Soubor, const QByteArray &Data) {
+  QFile f(Soubor);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(Data);
+}
+
+// The tables of a working file by id: tag and used bytes. The project table
+// carries the time of its last write, so it is left out; its values are
+// checked one by one where they matter.
+std::map<int, std::pair<int, QByteArray>> Tabulky(TVAIOEngine &E) {
+  std::map<int, std::pair<int, QByteArray>> tabulky;
+  for (int pozice = E.FindFirstTable(); pozice >= 0;) {
+    int id = 0;
+    int dalsi = 0;
+    E.OpenTable(pozice, id, dalsi);
+    if (E.TableTag() != kProjectTableTag)
+      tabulky[id] = {E.TableTag(), QByteArray(reinterpret_cast<const char *>(E.Table().data()), E.TableSize())};
+    pozice = dalsi;
+  }
+  return tabulky;
+}
+
+// The tables of a saved document.
+std::map<int, std::pair<int, QByteArray>> TabulkyDokumentu(const QString &Soubor) {
+  TVAIOEngine e;
+  e.SetTempFileName(Soubor + QStringLiteral(".kontrola"));
+  e.LoadFile(Soubor);
+  auto tabulky = Tabulky(e);
+  e.DestroyFile();
+  return tabulky;
+}
+
+class DokumentoveProkazy : public ::testing::Test {
+protected:
+  DokumentoveProkazy() {
+    for (const char *klic : {"CESTA", "SABLONY"})
+      WriteSettingsString(QString::fromLatin1(klic), QString());
+    WriteSettingsString(QStringLiteral("PREDPIS"), QStringLiteral("MF"));
+    for (int i = 0; i < kPocetHistorie; ++i)
+      WriteSettingsString(QStringLiteral("SOUBOR%1").arg(i), QString());
+    Okno = std::make_unique<THlavniOkno>();
+    Okno->VyberSoubor = [this](const THlavniOkno::TDotazNaSoubor &Dotaz) {
+      Dotazy.append(Dotaz);
+      return Odpovedi.isEmpty() ? QString() : Odpovedi.takeFirst();
+    };
+    Okno->CtrlStisknuto = [this] { return Ctrl; };
+    Okno->show();
+  }
+  ~DokumentoveProkazy() override {
+    Okno.reset();
+    if (DM->IOEngine.Opened() || QFile::exists(DM->IOEngine.TempFileName()))
+      DM->IOEngine.DestroyFile();
+  }
+
+  QString Cesta(const QString &Nazev) const { return Slozka.filePath(Nazev); }
+
+  // A new document with one general item, saved under Nazev.
+  int NovyUlozeny(const QString &Nazev, const QString &Polozka = QStringLiteral("1. Pozemek")) {
+    Okno->meNovyClick();
+    const int id = PridejPolozku(Polozka);
+    Odpovedi = {Cesta(Nazev)};
+    Okno->meUlozitClick();
+    return id;
+  }
+  int PridejPolozku(const QString &Nazev) {
+    TTableBuilder polozka(DM->IOEngine, 1201);
+    polozka.Text(kItemNameIdent, Nazev).Int(kItemSectionIdent, ActiveSectionId).Write();
+    DocumentSaved = false;
+    return polozka.Id();
+  }
+
+  TDocumentState Stav;
+  TScriptedUserInterface UI;
+  TDataModuleCore Data{QStringLiteral("DOKUMENT.va")};
+  QTemporaryDir Slozka;
+  std::unique_ptr<THlavniOkno> Okno;
+  QStringList Odpovedi;
+  QList<THlavniOkno::TDotazNaSoubor> Dotazy;
+  bool Ctrl = false;
+};
+
+bool ProjektZobrazen(THlavniOkno &Okno) { return !Okno.Polozky()->parentWidget()->isHidden(); }
+
+QStringList NazvyVeStromu(THlavniOkno &Okno) {
+  QStringList nazvy;
+  for (const TPolozkaStromu &uzel : Okno.Polozky()->Nodes())
+    nazvy.append(uzel.FNazevPolozky);
+  return nazvy;
+}
+
+TEST_F(DokumentoveProkazy, NovyUlozitZavritOtevritVraciDokumentTakJakByl) {
+  Okno->meNovyClick();
+  EXPECT_TRUE(DocumentOpen);
+  EXPECT_EQ(Okno->JmenoSouboru, kNepojmenovano);
+  EXPECT_EQ(Okno->windowTitle(), QStringLiteral("Valmira 7.13.7 - Nepojmenováno"));
+  EXPECT_TRUE(ProjektZobrazen(*Okno));
+  const int id = PridejPolozku(QStringLiteral("1. Pozemek"));
+  const auto pred = Tabulky(DM->IOEngine);
+  ASSERT_TRUE(pred.count(id));
+
+  // An unnamed document asks for a name.
+  Odpovedi = {Cesta(QStringLiteral("posudek.vad"))};
+  Okno->meUlozitClick();
+  ASSERT_EQ(Dotazy.size(), 1);
+  EXPECT_TRUE(Dotazy[0].Ulozit);
+  EXPECT_EQ(Dotazy[0].Pripona, QStringLiteral("vad"));
+  const QString dokument = Cesta(QStringLiteral("posudek.vad"));
+  const QByteArray ulozeny = Obsah(dokument);
+  EXPECT_TRUE(ulozeny.startsWith("VA"));
+  EXPECT_TRUE(DocumentSaved);
+  EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("posudek")));
+  EXPECT_EQ(Okno->NazevZamcenehoSouboru(), dokument);
+  EXPECT_TRUE(QFile::exists(NazevZamku(dokument)));
+  EXPECT_EQ(TabulkyDokumentu(dokument), pred) << "the document holds what the working file held";
+
+  Okno->meZavritClick();
+  EXPECT_FALSE(DocumentOpen);
+  EXPECT_TRUE(Okno->JmenoSouboru.isEmpty());
+  EXPECT_EQ(Okno->windowTitle(), QStringLiteral("Valmira 7.13.7"));
+  EXPECT_FALSE(ProjektZobrazen(*Okno));
+  EXPECT_FALSE(QFile::exists(DM->IOEngine.TempFileName()));
+  EXPECT_FALSE(QFile::exists(NazevZamku(dokument))) << "closing lets go of the document";
+
+  Odpovedi = {dokument};
+  Okno->meOtevritClick();
+  EXPECT_TRUE(DocumentOpen);
+  EXPECT_TRUE(DocumentSaved);
+  EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("posudek")));
+  EXPECT_EQ(Tabulky(DM->IOEngine), pred);
+  EXPECT_EQ(Obsah(dokument), ulozeny) << "opening never writes the document";
+  EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Pozemek")});
+  EXPECT_EQ(CurrentDocumentType, dpUredni);
+  ASSERT_EQ(Sections.size(), 1);
+  EXPECT_EQ(Sections[0].NazevOddilu, QStringLiteral("A."));
+  EXPECT_TRUE(QFile::exists(NazevZamku(dokument)));
+}
+
+TEST_F(DokumentoveProkazy, UlozeniPonechaPredchoziDokumentJakoBak) {
+  NovyUlozeny(QStringLiteral("posudek.vad"));
+  const QString dokument = Cesta(QStringLiteral("posudek.vad"));
+  const QByteArray prvni = Obsah(dokument);
+  EXPECT_FALSE(QFile::exists(Cesta(QStringLiteral("posudek.bak"))));
+  PridejPolozku(QStringLiteral("2. Stavba"));
+  Okno->meUlozitClick();
+  EXPECT_TRUE(Dotazy.size() == 1) << "a named document is saved without a dialog";
+  EXPECT_EQ(Obsah(Cesta(QStringLiteral("posudek.bak"))), prvni);
+  EXPECT_EQ(TabulkyDokumentu(dokument), Tabulky(DM->IOEngine));
+  EXPECT_EQ(Okno->NazevZamcenehoSouboru(), dokument) << "the hold stays on the saved document";
+
+  // A save that fails keeps the document named, held and unsaved.
+  PridejPolozku(QStringLiteral("3. Studna"));
+  const QString adresar = Cesta(QStringLiteral("adresar.vad"));
+  ASSERT_TRUE(QDir().mkpath(adresar));
+  Odpovedi = {adresar};
+  EXPECT_NE(RaisedMessage([&] { Okno->meUlozitJakoClick(); }), QStringLiteral("(nothing raised)"));
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("posudek")));
+  EXPECT_EQ(Okno->NazevZamcenehoSouboru(), dokument);
+  EXPECT_TRUE(QFile::exists(NazevZamku(dokument)));
+  EXPECT_FALSE(QFile::exists(NazevZamku(adresar)));
+}
+
+TEST(HistorieSouboru, NejnovejsiNahoreNejvyseDesetBezOpakovani) {
+  for (int i = 0; i < kPocetHistorie; ++i)
+    WriteSettingsString(QStringLiteral("SOUBOR%1").arg(i), QString());
+  for (int i = 1; i <= 12; ++i)
+    PridejDoHistorie(QStringLiteral("/d/p%1.vad").arg(i));
+  QStringList ocekavane;
+  for (int i = 12; i >= 3; --i)
+    ocekavane.append(QStringLiteral("/d/p%1.vad").arg(i));
+  EXPECT_EQ(NactiHistorii(), ocekavane);
+
+  // Reopening a listed name moves it to the top whatever its letter case.
+  PridejDoHistorie(QStringLiteral("/D/P5.VAD"));
+  ocekavane.removeAll(QStringLiteral("/d/p5.vad"));
+  ocekavane.prepend(QStringLiteral("/D/P5.VAD"));
+  EXPECT_EQ(NactiHistorii(), ocekavane);
+  EXPECT_EQ(ReadSettingsString(QStringLiteral("SOUBOR9"), QStringLiteral("?")), QStringLiteral("/d/p3.vad"));
+
+  // Empty keys in the middle are closed up.
+  WriteSettingsString(QStringLiteral("SOUBOR2"), QString());
+  PridejDoHistorie(QStringLiteral("/d/novy.vad"));
+  EXPECT_EQ(NactiHistorii().size(), kPocetHistorie);
+  EXPECT_EQ(NactiHistorii().first(), QStringLiteral("/d/novy.vad"));
+  EXPECT_FALSE(NactiHistorii().contains(QStringLiteral("/d/p11.vad")));
+  for (int i = 0; i < kPocetHistorie; ++i)
+    WriteSettingsString(QStringLiteral("SOUBOR%1").arg(i), QString());
+}
+
+TEST_F(DokumentoveProkazy, HistorieVMenuOteviraDokumenty) {
+  NovyUlozeny(QStringLiteral("prvni.vad"));
+  NovyUlozeny(QStringLiteral("druhy.vad"), QStringLiteral("1. Garáž"));
+  EXPECT_EQ(NactiHistorii(), (QStringList{QDir::toNativeSeparators(Cesta(QStringLiteral("druhy.vad"))),
+                                          QDir::toNativeSeparators(Cesta(QStringLiteral("prvni.vad")))}));
+  EXPECT_EQ(ReadSettingsString(QStringLiteral("CESTA"), QString()),
+            QDir::toNativeSeparators(Slozka.path() + QLatin1Char('/')));
+
+  QMenu menu;
+  Okno->NaplnHistorii(&menu);
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_EQ(menu.actions()[1]->data().toString(), QDir::toNativeSeparators(Cesta(QStringLiteral("prvni.vad"))));
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("prvni")));
+  EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Pozemek")});
+  EXPECT_EQ(Dotazy.size(), 2) << "a recent document opens without the dialog";
+  EXPECT_EQ(NactiHistorii().first(), QDir::toNativeSeparators(Cesta(QStringLiteral("prvni.vad"))));
+}
+
+TEST_F(DokumentoveProkazy, SablonaSeOteviraJakoNovyNepojmenovanyDokument) {
+  NovyUlozeny(QStringLiteral("zaklad.vad"));
+  const QString sablona = Cesta(QStringLiteral("vzor.vat"));
+  Odpovedi = {sablona};
+  Okno->meUlozitJakoSablonuClick();
+  ASSERT_EQ(Dotazy.size(), 2);
+  EXPECT_EQ(Dotazy[1].Filtr, QStringLiteral("šablony Valmira (*.vat)"));
+  EXPECT_EQ(Dotazy[1].Pripona, QStringLiteral("vat"));
+  EXPECT_TRUE(QFile::exists(sablona));
+  EXPECT_EQ(Okno->NazevZamcenehoSouboru(), sablona) << "the template saved is the document now";
+  EXPECT_FALSE(NactiHistorii().contains(QDir::toNativeSeparators(sablona)));
+  EXPECT_EQ(ReadSettingsString(QStringLiteral("SABLONY"), QString()), Slozka.path() + QLatin1Char('/'));
+  Okno->meZavritClick();
+
+  const QStringList historie = NactiHistorii();
+  Odpovedi = {sablona};
+  Okno->meOtevritSablonuClick();
+  EXPECT_EQ(Dotazy.last().Slozka, Slozka.path() + QLatin1Char('/'));
+  EXPECT_EQ(Dotazy.last().Filtr, QStringLiteral("šablony Valmira (*.vat)"));
+  EXPECT_TRUE(DocumentOpen);
+  EXPECT_EQ(Okno->JmenoSouboru, kNepojmenovano);
+  EXPECT_TRUE(Okno->NazevZamcenehoSouboru().isEmpty());
+  EXPECT_FALSE(QFile::exists(NazevZamku(sablona))) << "a template is not held";
+  EXPECT_EQ(NactiHistorii(), historie);
+  EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Pozemek")});
+
+  // Saving asks for a name, and the template stays as it was.
+  const QByteArray vzor = Obsah(sablona);
+  PridejPolozku(QStringLiteral("2. Plot"));
+  Odpovedi = {Cesta(QStringLiteral("z_sablony.vad"))};
+  Okno->meUlozitClick();
+  EXPECT_TRUE(Dotazy.last().Ulozit);
+  EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("z_sablony")));
+  EXPECT_EQ(Obsah(sablona), vzor);
+}
+
+TEST_F(DokumentoveProkazy, PoskozenySouborJeOdmitnutAOtevrenyDokumentZustava) {
+  NovyUlozeny(QStringLiteral("dobry.vad"));
+  const QString dobry = Cesta(QStringLiteral("dobry.vad"));
+  const QByteArray platny = Obsah(dobry);
+  PridejPolozku(QStringLiteral("2. Rozpracovaná"));
+
+  // A document whose compressed data hold no project table.
+  TVAIOEngine cizi;
+  TDocumentBuilder bez(cizi, QStringLiteral("cizi.va"));
+  bez.Table(1201).Text(kItemNameIdent, QStringLiteral("x")).Write();
+  cizi.SaveFile(Cesta(QStringLiteral("bez_projektu.vad")));
+  cizi.DestroyFile();
+
+  QByteArray poskozenaData = platny;
+  poskozenaData[60] = char(poskozenaData[60] ^ 0x5A);
+  const struct Pripad {
+    const char *Nazev;
+    QByteArray Data;
+    QString Zprava;
+  } pripady[] = {
+      {"prazdny.vad", QByteArray(), kPoskozen},
+      {"zkraceny.vad", platny.left(platny.size() / 2), kPoskozen},
+      {"jen_hlavicka.vad", platny.left(46), kPoskozen},
+      {"cizi.vad", QByteArray("{\\rtf1\\ansi obyčejný text, žádný posudek}"), kPoskozen},
+      {"poskozeny.vad", poskozenaData, kPoskozen},
+      {"bez_projektu.vad", QByteArray(), QStringLiteral("Pracovní soubor je poškozen !")},
+  };
+  const auto tabulky = Tabulky(DM->IOEngine);
+  Okno->ZobrazProjekt();
+  const QStringList strom{QStringLiteral("1. Pozemek"), QStringLiteral("2. Rozpracovaná")};
+  ASSERT_EQ(NazvyVeStromu(*Okno), strom);
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    const QString soubor = Cesta(QString::fromLatin1(p.Nazev));
+    if (!QFile::exists(soubor))
+      Zapis(soubor, p.Data);
+    const QByteArray pred = Obsah(soubor);
+    UI.Answer({mrNo}); // do not save the open document first
+    Odpovedi = {soubor};
+    EXPECT_EQ(RaisedMessage([&] { Okno->meOtevritClick(); }), p.Zprava);
+    EXPECT_TRUE(DocumentOpen);
+    EXPECT_FALSE(DocumentSaved) << "the open document still asks to be saved";
+    EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("dobry")));
+    EXPECT_EQ(Okno->NazevZamcenehoSouboru(), dobry);
+    EXPECT_TRUE(QFile::exists(NazevZamku(dobry)));
+    EXPECT_FALSE(QFile::exists(NazevZamku(soubor)));
+    EXPECT_EQ(Tabulky(DM->IOEngine), tabulky);
+    EXPECT_EQ(NazvyVeStromu(*Okno), strom);
+    EXPECT_TRUE(ProjektZobrazen(*Okno));
+    EXPECT_EQ(Obsah(soubor), pred);
+    const QStringList zbytky = QDir(TestProgramFolder()).entryList({QStringLiteral("DOKUMENT.va.*")});
+    EXPECT_TRUE(zbytky.isEmpty()) << zbytky.join(QLatin1Char(' ')).toStdString();
+  }
+  EXPECT_EQ(Obsah(dobry), platny);
+}
+
+TEST_F(DokumentoveProkazy, DokumentDrzenyJinymJeOdmitnut) {
+  NovyUlozeny(QStringLiteral("muj.vad"));
+  const QString muj = Cesta(QStringLiteral("muj.vad"));
+  NovyUlozeny(QStringLiteral("cizi.vad"));
+  const QString cizi = Cesta(QStringLiteral("cizi.vad"));
+  Okno->meZavritClick();
+  Odpovedi = {muj};
+  Okno->meOtevritClick();
+
+  // Another instance holds the other document.
+  QLockFile jiny(NazevZamku(cizi));
+  ASSERT_TRUE(jiny.tryLock(0));
+  const QByteArray ciziObsah = Obsah(cizi);
+  Odpovedi = {cizi};
+  EXPECT_EQ(RaisedMessage([&] { Okno->meOtevritClick(); }), SouborPouzivaJinyProces());
+  EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("muj")));
+  EXPECT_TRUE(DocumentOpen);
+  // Nor is it written over by a save under its name.
+  PridejPolozku(QStringLiteral("2. Kůlna"));
+  Odpovedi = {cizi};
+  EXPECT_EQ(RaisedMessage([&] { Okno->meUlozitJakoClick(); }), SouborPouzivaJinyProces());
+  EXPECT_EQ(Obsah(cizi), ciziObsah);
+  EXPECT_EQ(Okno->NazevZamcenehoSouboru(), muj);
+  EXPECT_FALSE(DocumentSaved);
+  jiny.unlock();
+
+  // The document being edited is not opened a second time.
+  Odpovedi = {muj};
+  UI.Answer({mrNo});
+  EXPECT_EQ(RaisedMessage([&] { Okno->meOtevritClick(); }), QStringLiteral("S tímto souborem právě pracujete."));
+  EXPECT_FALSE(DocumentSaved);
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  EXPECT_FALSE(DocumentOpen);
+
+  // A lock file left by an instance that is gone does not hold the document.
+  Zapis(NazevZamku(cizi), QByteArray("2147480000\nvalmira\n") + QSysInfo::machineHostName().toUtf8() + "\n");
+  Odpovedi = {cizi};
+  Okno->meOtevritClick();
+  EXPECT_EQ(Okno->NazevZamcenehoSouboru(), cizi);
+  EXPECT_TRUE(DocumentOpen);
+}
+
+TEST_F(DokumentoveProkazy, OtazkaNaUlozeniPriZavreni) {
+  const struct Pripad {
+    const char *Nazev;
+    bool Pojmenovany;
+    QList<int> Odpovedi;
+    QStringList Soubor; // the save dialog's answer
+    bool Zavreno;
+    bool Ulozeno;
+  } pripady[] = {
+      {"pojmenovany, Ne", true, {mrNo}, {}, true, false},
+      {"pojmenovany, Storno", true, {mrCancel}, {}, false, false},
+      {"pojmenovany, Ano", true, {mrYes}, {}, true, true},
+      {"nepojmenovany, Ano, dialog zrušen", false, {mrYes}, {QString()}, false, false},
+      {"nepojmenovany, Ano, jméno", false, {mrYes}, {QStringLiteral("novy.vad")}, true, true},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    QFile::remove(Cesta(QStringLiteral("novy.vad")));
+    if (p.Pojmenovany)
+      NovyUlozeny(QStringLiteral("otazka.vad"));
+    else
+      Okno->meNovyClick();
+    PridejPolozku(QStringLiteral("2. Změna"));
+    const QString soubor = p.Pojmenovany ? Cesta(QStringLiteral("otazka.vad")) : Cesta(QStringLiteral("novy.vad"));
+    const QByteArray pred = Obsah(soubor);
+    const auto tabulky = Tabulky(DM->IOEngine);
+    UI.Shown.clear();
+    for (int o : p.Odpovedi)
+      UI.Answer({o});
+    Odpovedi.clear();
+    for (const QString &s : p.Soubor)
+      Odpovedi.append(s.isEmpty() ? s : Cesta(s));
+    Okno->meZavritClick();
+    ASSERT_EQ(UI.Shown.size(), 1);
+    EXPECT_EQ(UI.Shown[0].Text, QStringLiteral("\rChcete uložit rozpracovaný projekt posudku\u00A0?"));
+    EXPECT_EQ(UI.Shown[0].Buttons, MsgButtons({mbYes, mbNo, mbCancel}));
+    EXPECT_EQ(DocumentOpen, !p.Zavreno);
+    if (p.Ulozeno)
+      EXPECT_EQ(TabulkyDokumentu(soubor), tabulky);
+    else
+      EXPECT_EQ(Obsah(soubor), pred);
+    if (DocumentOpen) {
+      UI.Answer({mrNo});
+      Okno->meZavritClick();
+    }
+    ASSERT_FALSE(DocumentOpen);
+  }
+  // A saved document closes without a question.
+  NovyUlozeny(QStringLiteral("otazka.vad"));
+  UI.Shown.clear();
+  Okno->meZavritClick();
+  EXPECT_TRUE(UI.Shown.isEmpty());
+  EXPECT_FALSE(DocumentOpen);
+}
+
+TEST_F(DokumentoveProkazy, NovyDokumentMaDruhPosudkuPodleNastaveni) {
+  const int dnes = DateToDayNumber(QDate::currentDate());
+  const int uredni = DecreeIdForDate(dpUredni, dnes);
+  const struct Pripad {
+    const char *Predpis;
+    int Metodika;
+    int Vyhlaska;
+    int Postup;
+    int VyhlaskaSH;
+  } pripady[] = {
+      {"MF", dpUredni, uredni, 0, 0},
+      {"UZSVM", dpMajetekStatu, EffectiveDecreeForRegime(100001004, dnes), 100001004, 0},
+      {"TRZNI", dpTrzni, uredni, 0, 0},
+      {"MAKLER", dpMakler, uredni, 0, 0},
+      {"SMERNAHODNOTA", dpSmernaHodnota, uredni, 0, 20130419},
+      {"NECO", dpNedefinovany, uredni, 0, 0},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.Predpis);
+    WriteSettingsString(QStringLiteral("PREDPIS"), QString::fromLatin1(p.Predpis));
+    int vychozi = 0;
+    Okno->VychoziNastaveni = [&] { ++vychozi; };
+    Okno->meNovyClick();
+    EXPECT_EQ(vychozi, 1);
+    EXPECT_EQ(CurrentDocumentType, p.Metodika);
+    EXPECT_EQ(CurrentDecreeId, p.Vyhlaska);
+    EXPECT_EQ(CurrentRegimeId, p.Postup);
+    EXPECT_EQ(CurrentGuidelineDecreeId, p.VyhlaskaSH);
+    EXPECT_EQ(CurrentValuationDate, dnes);
+    EXPECT_EQ(PreparationDate, dnes);
+    EXPECT_EQ(TitleDeed, QStringLiteral("LV č. ... pro obec <%obec%> a katastrální území <%ku%>"));
+    // What the working file holds for the section.
+    TDataOddilu ulozene;
+    OpenProjectTable();
+    ReadSectionSettings(0, ulozene);
+    EXPECT_EQ(ulozene.Metodika, p.Metodika);
+    EXPECT_EQ(ulozene.Vyhlaska, p.Vyhlaska);
+    EXPECT_EQ(ulozene.OceneniKDatu, dnes);
+    EXPECT_TRUE(DocumentSaved);
+    Okno->meZavritClick();
+  }
+}
+
+TEST_F(DokumentoveProkazy, PrikazySDokumentemJsouPovolenyJenSOtevrenymDokumentem) {
+  QMenu *soubor = Okno->menuBar()->actions().first()->menu();
+  ASSERT_NE(soubor, nullptr);
+  EXPECT_EQ(Okno->menuBar()->actions().first()->text(), QStringLiteral("&Soubor"));
+  auto povolene = [&] {
+    QStringList nazvy;
+    for (QAction *a : soubor->actions())
+      if (!a->isSeparator() && a->isEnabled())
+        nazvy.append(a->text());
+    return nazvy;
+  };
+  const QStringList bez{QStringLiteral("&Nový"), QStringLiteral("&Otevřít"), QStringLiteral("Otevřít šablonu"),
+                        QStringLiteral("U&končit program")};
+  EXPECT_EQ(povolene(), bez);
+  QList<bool> oznameni;
+  QObject::connect(Okno.get(), &THlavniOkno::FunkcePovoleny, [&](bool b) { oznameni.append(b); });
+  Okno->meNovyClick();
+  EXPECT_EQ(
+      povolene(),
+      (QStringList{QStringLiteral("&Nový"), QStringLiteral("&Otevřít"), QStringLiteral("Otevřít šablonu"),
+                   QStringLiteral("&Uložit"), QStringLiteral("Uložit &jako"), QStringLiteral("Uložit jako šablonu"),
+                   QStringLiteral("&Zavřít"), QStringLiteral("Vlastnosti"), QStringLiteral("U&končit program")}));
+  Okno->meZavritClick();
+  EXPECT_EQ(povolene(), bez);
+  EXPECT_EQ(oznameni, (QList<bool>{false, true, false}));
+}
+
+TEST_F(DokumentoveProkazy, DokumentZPrikazoveRadky) {
+  NovyUlozeny(QStringLiteral("radka.vad"));
+  const QString sablona = Cesta(QStringLiteral("radka.vat"));
+  ASSERT_TRUE(QFile::copy(Cesta(QStringLiteral("radka.vad")), sablona));
+  Okno->meZavritClick();
+  for (int i = 0; i < kPocetHistorie; ++i)
+    WriteSettingsString(QStringLiteral("SOUBOR%1").arg(i), QString());
+
+  // Named on the command line, even a template opens as a document.
+  Okno->OtevriZPrikazoveRadky(sablona);
+  EXPECT_TRUE(DocumentOpen);
+  EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("radka")));
+  EXPECT_EQ(Okno->NazevZamcenehoSouboru(), sablona);
+  EXPECT_TRUE(QFile::exists(NazevZamku(sablona)));
+  EXPECT_EQ(NactiHistorii(), QStringList{QDir::toNativeSeparators(sablona)});
+  EXPECT_TRUE(Dotazy.size() == 1) << "no dialog";
+  Okno->meZavritClick();
+
+  const QString poskozeny = Cesta(QStringLiteral("radka_poskozena.vad"));
+  Zapis(poskozeny, "VA nic");
+  EXPECT_EQ(RaisedMessage([&] { Okno->OtevriZPrikazoveRadky(poskozeny); }),
+            QStringLiteral("Soubor je poškozen, nebo se jedná o soubor neznámého typu."));
+  EXPECT_FALSE(DocumentOpen);
+  EXPECT_EQ(Okno->JmenoSouboru, QString());
+}
+
+TEST_F(DokumentoveProkazy, ObnoveniRozpracovanehoProjektu) {
+  const struct Pripad {
+    const char *Nazev;
+    int Odpoved;
+    bool Ctrl;
+    bool Obnoveno;
+  } pripady[] = {
+      {"OK", mrOk, false, true},
+      {"Ne", mrNo, false, true},
+      {"Ctrl a Ne", mrNo, true, false},
+      {"Ctrl a OK", mrOk, true, true},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    // The working file of a run that ended without closing its document.
+    Okno->meNovyClick();
+    PridejPolozku(QStringLiteral("1. Nedokončená"));
+    const auto tabulky = Tabulky(DM->IOEngine);
+    const QString zbytek = TestProgramFolder() + QStringLiteral("{ZBYTEK}.va");
+    DM->IOEngine.Flush();
+    QFile::remove(zbytek);
+    ASSERT_TRUE(QFile::copy(DM->IOEngine.TempFileName(), zbytek));
+    DocumentSaved = true;
+    Okno->meZavritClick();
+
+    UI.Shown.clear();
+    UI.Answer({p.Odpoved});
+    Ctrl = p.Ctrl;
+    EXPECT_EQ(Okno->ObnovRozpracovanyProjekt(zbytek), p.Obnoveno);
+    ASSERT_EQ(UI.Shown.size(), 1);
+    EXPECT_TRUE(UI.Shown[0].Text.startsWith(QStringLiteral("Systém nalezl rozpracovaný projekt posudku")));
+    EXPECT_EQ(UI.Shown[0].Buttons, MsgButtons({mbOK, mbNo}));
+    EXPECT_FALSE(QFile::exists(zbytek)) << "taken over or given up";
+    EXPECT_EQ(DocumentOpen, p.Obnoveno);
+    if (!p.Obnoveno)
+      continue;
+    EXPECT_EQ(Okno->JmenoSouboru, kNepojmenovano);
+    EXPECT_TRUE(Okno->NazevZamcenehoSouboru().isEmpty());
+    EXPECT_EQ(Tabulky(DM->IOEngine), tabulky);
+    EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Nedokončená")});
+    EXPECT_TRUE(ProjektZobrazen(*Okno));
+    // A restored document asks to be saved.
+    UI.Shown.clear();
+    UI.Answer({mrNo});
+    Okno->meZavritClick();
+    ASSERT_EQ(UI.Shown.size(), 1);
+    EXPECT_FALSE(DocumentOpen);
+  }
+}
+
+TEST_F(DokumentoveProkazy, ZavreniHlavnihoOknaSeZeptaAUvolniDokument) {
+  NovyUlozeny(QStringLiteral("konec.vad"));
+  const QString dokument = Cesta(QStringLiteral("konec.vad"));
+  PridejPolozku(QStringLiteral("2. Změna"));
+  const auto tabulky = Tabulky(DM->IOEngine);
+
+  // No to quitting keeps everything.
+  UI.Answer({mrNo, mrNo});
+  QCloseEvent zavreni;
+  QCoreApplication::sendEvent(Okno.get(), &zavreni);
+  EXPECT_FALSE(zavreni.isAccepted());
+  ASSERT_EQ(UI.Shown.size(), 2);
+  EXPECT_EQ(UI.Shown[1].Text, QStringLiteral("\rOpravdu chcete ukončit program\u00A0?"));
+  EXPECT_EQ(UI.Shown[1].DefaultButton, mbNo);
+  EXPECT_TRUE(DocumentOpen);
+
+  // Cancel at the save question stops before the second question.
+  UI.Shown.clear();
+  UI.Answer({mrCancel});
+  QCloseEvent zruseno;
+  QCoreApplication::sendEvent(Okno.get(), &zruseno);
+  EXPECT_FALSE(zruseno.isAccepted());
+  EXPECT_EQ(UI.Shown.size(), 1);
+
+  UI.Shown.clear();
+  UI.Answer({mrYes, mrYes});
+  QCloseEvent konec;
+  QCoreApplication::sendEvent(Okno.get(), &konec);
+  EXPECT_TRUE(konec.isAccepted());
+  EXPECT_FALSE(DocumentOpen);
+  EXPECT_FALSE(QFile::exists(DM->IOEngine.TempFileName()));
+  EXPECT_FALSE(QFile::exists(NazevZamku(dokument)));
+  EXPECT_EQ(TabulkyDokumentu(dokument), tabulky) << "saved with the change";
+}
+
+TEST_F(DokumentoveProkazy, ZavreniZavreOknaPolozekKteraSeUlozi) {
+  RegisterSummaryItemWindows();
+  Okno->meNovyClick();
+  auto *obecna = dynamic_cast<TObecne *>(Okno->Polozky()->NovaPolozka(kGeneralItemKind));
+  ASSERT_NE(obecna, nullptr);
+  ASSERT_EQ(Okno->MDIArea()->subWindowList().size(), 2);
+  obecna->edNazev->setText(QStringLiteral("1. Studna"));
+  QPointer<TObecne> hlidane(obecna);
+
+  ASSERT_NE(OknaPolozek, nullptr);
+  ASSERT_EQ(OknaPolozek->ItemWindows().size(), 1);
+  EXPECT_EQ(OknaPolozek->ItemWindows()[0], static_cast<TOknoPolozky *>(obecna));
+
+  // Yes to the question saves the window's last input with the document.
+  UI.Answer({mrYes});
+  Odpovedi = {Cesta(QStringLiteral("okna.vad"))};
+  Okno->meZavritClick();
+  EXPECT_FALSE(DocumentOpen);
+  EXPECT_TRUE(hlidane.isNull()) << "the item window is gone with the document";
+  EXPECT_EQ(Okno->MDIArea()->subWindowList().size(), 1) << "only the hidden project window stays";
+
+  Odpovedi = {Cesta(QStringLiteral("okna.vad"))};
+  Okno->meOtevritClick();
+  EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Studna")});
+  Okno.reset();
+  EXPECT_EQ(OknaPolozek, nullptr);
+}
+
+} // namespace
