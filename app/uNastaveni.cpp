@@ -72,6 +72,7 @@ TNastaveni::TNastaveni(QWidget *parent)
     cbMetodika->AddObject(nazev, typ);
   }
   cbMetodika->setCurrentIndex(0);
+  ZnackujPredpisy(*cbPredpis);
   const std::pair<const char *, int> zaokrouhleni[] = {{"zaokrouhlit na milióny Kč", 1000000},
                                                        {"zaokrouhlit na statisíce Kč", 100000},
                                                        {"zaokrouhlit na desetitisíce Kč", 10000},
@@ -87,7 +88,7 @@ TNastaveni::TNastaveni(QWidget *parent)
     TKomentar editor(this);
     editor.SetMakraStrana(Uprava.MakraStrana);
     editor.cbUzivatelskaVolba1->setVisible(!Uprava.TitulekVolby.isEmpty());
-    editor.cbUzivatelskaVolba1->setFixedWidth(300);
+    editor.cbUzivatelskaVolba1->setMinimumWidth(300);
     editor.cbUzivatelskaVolba1->setText(Uprava.TitulekVolby);
     editor.cbUzivatelskaVolba1->setChecked(Uprava.Volba);
     editor.ZobrazKomentar(Text, Uprava.Titulek);

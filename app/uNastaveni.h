@@ -244,3 +244,5 @@ bool JeOtevrenoOknoPolozky();
 void PrepoctiZivotnostPolozek(int SectionId);
 // Whether the decree list draws its red marker after the entry.
 bool PredpisSeZnackou(const QString &Text);
+// Draws that marker in the open list of Combo.
+void ZnackujPredpisy(QComboBox &Combo);

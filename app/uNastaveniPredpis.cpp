@@ -29,9 +29,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -54,7 +56,30 @@ bool Potvrzeno(const QString &Otazka) {
   return ShowMessageDlgDefBtn(Otazka, mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes;
 }
 
+// Entries of the open decree list carry a red mark after their name.
+class TZnackaPredpisu final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override {
+    QStyledItemDelegate::paint(Painter, Option, Index);
+    if (!PredpisSeZnackou(Index.data().toString()))
+      return;
+    const bool vybrany = Option.state & QStyle::State_Selected;
+    Painter->save();
+    Painter->setRenderHint(QPainter::Antialiasing);
+    Painter->setPen(Qt::NoPen);
+    Painter->setBrush(vybrany ? QColor(Qt::white) : QColor(Qt::red));
+    const int d = std::max(6, Option.rect.height() / 2 - 1);
+    // In one column after the longest name.
+    const int x = Option.rect.left() + 2 + Option.fontMetrics.horizontalAdvance(QStringLiteral("000/0000 Sb.")) + 6;
+    Painter->drawEllipse(QRect(x, Option.rect.center().y() - d / 2, d, d));
+    Painter->restore();
+  }
+};
+
 } // namespace
+
+void ZnackujPredpisy(QComboBox &Combo) { Combo.setItemDelegate(new TZnackaPredpisu(&Combo)); }
 
 bool PredpisSeZnackou(const QString &Text) {
   for (const char *cislo : {"182/1988", "393/1991", "178/1994", "279/1997", "540/2002", "3/2008", "441/2013"})
@@ -260,10 +285,12 @@ void TNastaveni::ViditelnostKomponent() {
     btUcel->setText(posudek ? QStringLiteral("Účel posudku") : QStringLiteral("Účel vyjádření"));
     btUkol->setText(posudek ? QStringLiteral("Znalecký úkol") : QStringLiteral("Cíl vyjádření"));
   }
+  // The widths are those of an 8-point font, 13 pixels high; larger fonts widen them.
+  const double meritko = std::max(1.0, cbMetodika->fontMetrics().height() / 13.0);
   if (T == dpUredni)
-    cbMetodika->setFixedWidth(182);
+    cbMetodika->setFixedWidth(int(182 * meritko));
   else if (T == dpMajetekStatu || T == dpTrzni || T == dpMakler || T == dpSmernaHodnota)
-    cbMetodika->setFixedWidth(252);
+    cbMetodika->setFixedWidth(int(252 * meritko));
   tcMetodikaOceneni->setTabText(0, QStringLiteral("Metodika ocenění oddílu"));
   laZaokrouhleniOddilu->setText(QStringLiteral("Celkový součet za oddíl"));
   btPopisOddilu->setText(QStringLiteral("Legenda oddílu  "));

@@ -3,13 +3,17 @@
 
 #include "tests/app/NastaveniTestSupport.h"
 
+#include "app/fmKomentar.h"
 #include "app/uHlavni.h"
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unRozvrzeni.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/rtf/uRtf.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -21,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -452,6 +457,28 @@ TEST(MainWindow, InstallsTheProjectPropertiesForItsLifetime) {
     EXPECT_NE(ProjectProperties, nullptr);
   }
   EXPECT_EQ(ProjectProperties, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextEditor, GivesBackTheEditedRtf) {
+  for (const QString &text : {QStringLiteral("{\\rtf1\\ansi ahoj}"), QString()}) {
+    TKomentar editor;
+    QTimer::singleShot(0, &editor, [&] {
+      editor.edPopis->moveCursor(QTextCursor::End);
+      editor.edPopis->insertPlainText(QStringLiteral(" světe"));
+      editor.btZavrit->click();
+    });
+    QString rtf = text;
+    editor.ZobrazKomentar(rtf, QStringLiteral("<%makro1%>"));
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("<%makro1%>"));
+    QTextDocument dokument;
+    ReadRtf(ToCp1250(rtf), dokument);
+    EXPECT_EQ(dokument.toPlainText().trimmed(),
+              ((text.isEmpty() ? QString() : QStringLiteral("ahoj")) + QStringLiteral(" světe")).trimmed());
+  }
 }
 
 } // namespace
