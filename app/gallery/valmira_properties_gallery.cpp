@@ -13,6 +13,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unGlobals.h"
+#include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/uComboBoxV.h"
 
 #include <QAbstractItemView>
@@ -26,23 +27,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 namespace {
-
-QString gFolder;
-int gFailures = 0;
 
 void Save(QWidget &window, const QString &name) {
   window.show();
   QApplication::processEvents();
-  const QString path = QDir(gFolder).filePath(name + QStringLiteral(".png"));
-  if (!window.grab().save(path)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    ++gFailures;
-  } else {
-    std::printf("%s\n", qPrintable(path));
-  }
+  ZapisObrazek(window.grab().toImage(), name);
   window.hide();
 }
 
@@ -114,10 +104,7 @@ void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllP
     window.show();
     window.cbPredpis->showPopup();
     QApplication::processEvents();
-    QWidget *seznam = window.cbPredpis->view()->window();
-    const QString path = QDir(gFolder).filePath(QStringLiteral("properties_decree_list.png"));
-    if (!seznam->grab().save(path))
-      ++gFailures;
+    ZapisObrazek(window.cbPredpis->view()->window()->grab().toImage(), QStringLiteral("properties_decree_list"));
     window.cbPredpis->hidePopup();
     window.hide();
   }
@@ -149,12 +136,8 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                     : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-  if (!QDir().mkpath(gFolder)) {
-    std::fprintf(stderr, "cannot create %s\n", qPrintable(gFolder));
+  if (!NastavSlozkuGalerie(argc, argv))
     return 1;
-  }
   Properties(dpUredni, kDecree53of2016, 0, QStringLiteral("official"), true);
   Properties(dpUredni, kDecree3of2008, 0, QStringLiteral("official_2008"), false);
   Properties(dpMajetekStatu, kDecree387of2011, kProcedures1Apr2010, QStringLiteral("state_property"), false);
@@ -162,5 +145,5 @@ int main(int argc, char **argv) {
   Properties(dpMakler, kDecree53of2016, 0, QStringLiteral("broker"), false);
   Properties(dpSmernaHodnota, kDecree53of2016, 0, QStringLiteral("guideline"), false);
   Dialogs();
-  return gFailures == 0 ? 0 : 1;
+  return VysledekGalerie();
 }
