@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -124,6 +125,9 @@ void TNastaveni::Propoj() {
   cbPredpis->OnChanged = [this](QObject *) { cbPredpisChanged(); };
   cbMetodika->OnChanged = [this](QObject *) { cbMetodikaChanged(); };
   connect(edDatum, &QDateEdit::editingFinished, this, [this] { edDatumExit(); });
+  // A date picked in the calendar applies once the calendar has closed.
+  connect(
+      edDatum->calendarWidget(), &QCalendarWidget::clicked, this, [this] { edDatumExit(); }, Qt::QueuedConnection);
   connect(cbVecnaHodnota, &QCheckBox::clicked, this, [this] { cbVecnaHodnotaClick(); });
   connect(cbNezarazovat, &QCheckBox::clicked, this, [this] { cbNezarazovatClick(); });
   connect(cbCeleKC, &QCheckBox::clicked, this, [this] { cbCeleKCClick(); });
