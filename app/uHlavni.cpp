@@ -1,6 +1,7 @@
 #include "app/uHlavni.h"
 #include "app/uZamekDokumentu.h"
 
+#include "app/uNastaveni.h"
 #include "items/framework/fmOknoZpravy.h"
 #include "items/framework/uBalloonInfo.h"
 #include "items/framework/uInf.h"
@@ -44,6 +45,7 @@ THlavniOkno::THlavniOkno(QWidget *parent)
   if (!HlavniOknoPolozek)
     InstallItemWindowHost(this);
   TitleTextWidthPixels = [this](const QString &Text) { return fontMetrics().horizontalAdvance(Text); };
+  InstalujVlastnostiProjektu(this);
   VytvorPrikazySouboru();
 }
 
@@ -57,6 +59,7 @@ THlavniOkno::~THlavniOkno() {
   if (HlavniOknoPolozek == this)
     InstallItemWindowHost(nullptr);
   TitleTextWidthPixels = nullptr;
+  InstalujVlastnostiProjektu(nullptr);
 }
 
 void THlavniOkno::AktualizujTitulek() {

@@ -96,6 +96,8 @@ protected:
       return Odpovedi.isEmpty() ? QString() : Odpovedi.takeFirst();
     };
     Okno->CtrlStisknuto = [this] { return Ctrl; };
+    // New opens the project properties modally; these tests do not fill them.
+    ProjectProperties = nullptr;
     Okno->show();
   }
   ~DokumentoveProkazy() override {

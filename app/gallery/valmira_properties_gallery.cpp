@@ -1,0 +1,149 @@
+// Renders the project-properties window, page by page and for several
+// document types, and its small dialogs into PNG files, so their look can
+// be checked by eye. Usage: valmira_properties_gallery [output folder].
+
+#include "app/fmDetailyNastaveni.h"
+#include "app/fmKomentar.h"
+#include "app/fmNovyOddil.h"
+#include "app/uNastaveni.h"
+#include "decree/uIdPredpisu.h"
+#include "storage/document/uPlatnostPredpisu.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unProgramFolder.h"
+#include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unGlobals.h"
+#include "ui/controls/gallery/uGalerie.h"
+#include "ui/controls/uComboBoxV.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+void Save(QWidget &window, const QString &name) {
+  window.show();
+  QApplication::processEvents();
+  ZapisObrazek(window.grab().toImage(), name);
+  window.hide();
+}
+
+QByteArray SamplePhoto() {
+  QImage image(640, 480, QImage::Format_RGB32);
+  image.fill(QColor(0x9c, 0xc3, 0xe6));
+  QPainter p(&image);
+  p.fillRect(0, 300, 640, 180, QColor(0x6a, 0x9a, 0x4a));
+  p.fillRect(200, 160, 240, 180, QColor(0xd8, 0xc8, 0xa8));
+  p.setBrush(QColor(0xa0, 0x40, 0x30));
+  p.drawPolygon(QPolygon({QPoint(180, 160), QPoint(320, 60), QPoint(460, 160)}));
+  p.end();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllPages) {
+  QTemporaryDir folder;
+  SetProgramFolder(folder.path());
+  TDataModuleCore dm(QStringLiteral("VLASTNOSTI.va"));
+  TVAIOEngine &e = dm.IOEngine;
+  e.SetTempFileName(QDir(folder.path()).filePath(QStringLiteral("VLASTNOSTI.va")));
+  e.CreateFile();
+  ResetDocumentGlobals();
+  TOddilPosudku a;
+  a.IDOddilu = 1;
+  a.NazevOddilu = QStringLiteral("A. Rodinný dům");
+  TOddilPosudku b;
+  b.IDOddilu = 2;
+  b.NazevOddilu = QStringLiteral("B. Pozemky");
+  Sections = {a, b};
+  LoadedSectionId = ActiveSectionId = 1;
+  CurrentDocumentType = Type;
+  CurrentDecreeId = Decree;
+  CurrentRegimeId = Regime;
+  CurrentGuidelineDecreeId = Type == dpSmernaHodnota ? kDecree419of2013 : 0;
+  CurrentValuationDate = DayNumber(2016, 3, 1);
+  PreparationDate = DayNumber(2016, 3, 5);
+  InspectionDate = DayNumber(2016, 2, 20);
+  ReportNumber = QStringLiteral("123/2016");
+  InvoiceNumber = QStringLiteral("F 2016/77");
+  CurrentDistrictName = QStringLiteral("Kolín");
+  CurrentMunicipalityName = QStringLiteral("533602 - Lhota");
+  CurrentCadastralAreaCode = 668753;
+  CurrentCadastralAreaName = QStringLiteral("668753 - Lhota u Kolína");
+  CurrentK5 = 1.05;
+  CurrentBuildingLandBasePrice = 555.5;
+  CurrentCadastralAreaInfo = QStringLiteral("Počet obyvatel obce: 420");
+  UserMacroTitles[0] = QStringLiteral("Sousední pozemky");
+  DocumentOpen = true;
+  CreateProjectTable();
+  WriteProjectHeader(2);
+  WriteProjectHeader(1);
+
+  TNastaveni window;
+  window.NactiData(1, true);
+  window.VlozFotografii(SamplePhoto());
+  window.edPopisFoto->setText(QStringLiteral("Pohled z ulice"));
+  for (int page = 0; page < (AllPages ? window.pcVlastnostiProjektu->count() : 1); ++page) {
+    window.pcVlastnostiProjektu->setCurrentIndex(page);
+    Save(window, QStringLiteral("properties_%1_%2").arg(Name).arg(page + 1));
+  }
+  if (Type == dpUredni && AllPages) {
+    // The open decree list.
+    window.pcVlastnostiProjektu->setCurrentIndex(0);
+    window.show();
+    window.cbPredpis->showPopup();
+    QApplication::processEvents();
+    ZapisObrazek(window.cbPredpis->view()->window()->grab().toImage(), QStringLiteral("properties_decree_list"));
+    window.cbPredpis->hidePopup();
+    window.hide();
+  }
+  DocumentOpen = false;
+  e.DestroyFile();
+}
+
+void Dialogs() {
+  TNovyOddil novy;
+  novy.edNazev->setText(QStringLiteral("C."));
+  Save(novy, QStringLiteral("properties_new_section"));
+  TOddilProVH vh;
+  vh.edNazev->setText(QStringLiteral("C. věcná hodnota"));
+  Save(vh, QStringLiteral("properties_cost_value_section"));
+  TDetailyNastaveni detaily;
+  detaily.Zobraz(20151215, 20151210);
+  Save(detaily, QStringLiteral("properties_details"));
+  TKomentar editor;
+  editor.setWindowTitle(QStringLiteral("Legenda oddílu"));
+  editor.cbUzivatelskaVolba1->setText(QStringLiteral("Text legendy zobrazovat v okně oceňovaných položek"));
+  editor.cbUzivatelskaVolba1->setMinimumWidth(300);
+  editor.cbUzivatelskaVolba1->show();
+  Save(editor, QStringLiteral("properties_text_editor"));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!NastavSlozkuGalerie(argc, argv))
+    return 1;
+  Properties(dpUredni, kDecree53of2016, 0, QStringLiteral("official"), true);
+  Properties(dpUredni, kDecree3of2008, 0, QStringLiteral("official_2008"), false);
+  Properties(dpMajetekStatu, kDecree387of2011, kProcedures1Apr2010, QStringLiteral("state_property"), false);
+  Properties(dpTrzni, kDecree53of2016, 0, QStringLiteral("market"), false);
+  Properties(dpMakler, kDecree53of2016, 0, QStringLiteral("broker"), false);
+  Properties(dpSmernaHodnota, kDecree53of2016, 0, QStringLiteral("guideline"), false);
+  Dialogs();
+  return VysledekGalerie();
+}

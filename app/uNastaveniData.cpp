@@ -1,0 +1,278 @@
+// Load and store of the project properties, the switch of the current
+// section and the checks before the window closes.
+
+#include "app/uNastaveni.h"
+
+#include "decree/uPredpisy.h"
+#include "items/framework/uPolozky.h"
+#include "storage/document/uPlatnostPredpisu.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/helpers/uSeznamyWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+namespace {
+
+void NastavTise(QCheckBox *Box, bool Value) {
+  const QSignalBlocker blocker(Box);
+  Box->setChecked(Value);
+}
+
+void NastavDatum(QDateEdit *Edit, int Den) {
+  const QSignalBlocker blocker(Edit);
+  Edit->setDate(DayNumberToDate(Den));
+}
+
+int Den(const QDateEdit *Edit) { return DateToDayNumber(Edit->date()); }
+
+// The index a stored choice selects; none for a value outside the list.
+int Index(const QComboBox *Combo, int Value) { return Value >= 0 && Value < Combo->count() ? Value : -1; }
+
+// The values the window copies as they are, each with the document value it
+// is loaded from and stored into; load and store both run over these tables.
+struct TText {
+  QString TNastaveni::*Pole;
+  QString *Hodnota;
+};
+const TText kTexty[] = {
+    {&TNastaveni::FZaPritomnosti, &PersonsPresent},
+    {&TNastaveni::FObjednatel, &Client},
+    {&TNastaveni::FUcel, &ReportPurpose},
+    {&TNastaveni::FNemovitost, &PropertyAddress},
+    {&TNastaveni::FVlastnik, &PropertyOwner},
+    {&TNastaveni::FUkol, &ExpertTask},
+    {&TNastaveni::FLV, &TitleDeed},
+    {&TNastaveni::FZhotovitel, &Contractor},
+    {&TNastaveni::FZahlavi, &PageHeaderText},
+    {&TNastaveni::FZapati, &PageFooterText},
+    {&TNastaveni::FLegendaOddilu, &CurrentSectionLegend},
+};
+
+struct TZaskrtavaci {
+  QCheckBox *TNastaveni::*Box;
+  bool *Hodnota;
+};
+// Set silently: the guards and questions are for the user's own clicks.
+const TZaskrtavaci kZaskrtavaci[] = {
+    {&TNastaveni::cbOramovatFoto, &FramePhotos},
+    {&TNastaveni::cbSamostatnaDolozka, &ExpertClauseOnOwnPage},
+    {&TNastaveni::cbRekapitulaceVlastniku, &OwnersInRecapitulation},
+    {&TNastaveni::cbNezarazovat, &CurrentSectionExcluded},
+    {&TNastaveni::cbPolozkaNaNoveStrance, &CurrentItemOnNewPage},
+    {&TNastaveni::cbSamostatnaRekapitulace, &CurrentRecapitulationOnOwnPage},
+    {&TNastaveni::cbCeleKC, &CurrentRoundToWholeCrowns},
+    {&TNastaveni::cbCele10KC, &CurrentRoundToTensOfCrowns},
+    {&TNastaveni::cbK4, &CurrentCompleteK4},
+    {&TNastaveni::cbVynutitKC, &CurrentForceKc},
+    {&TNastaveni::cbVypocetBezKp, &CurrentShowWithoutKp},
+    {&TNastaveni::cbVypocetBezOpotr, &CurrentShowWithoutWear},
+    {&TNastaveni::cbVypocetBezKpAOpotr, &CurrentShowWithoutKpAndWear},
+    {&TNastaveni::cbTabulky, &ReportStyle.Tabulky},
+};
+
+struct TOkraj {
+  double TNastaveni::*Pole;
+  double *Hodnota;
+};
+const TOkraj kOkraje[] = {{&TNastaveni::FLevyOkrajCM, &LeftMarginCm},
+                          {&TNastaveni::FPravyOkrajCM, &RightMarginCm},
+                          {&TNastaveni::FHorniOkrajCM, &TopMarginCm},
+                          {&TNastaveni::FDolniOkrajCM, &BottomMarginCm}};
+
+// Lists whose item index is the stored value.
+struct TVolba {
+  QComboBox *TNastaveni::*Combo;
+  int *Hodnota;
+};
+const TVolba kVolby[] = {
+    {&TNastaveni::cbOddelovac, &DecimalSeparatorChoice},
+    {&TNastaveni::cbPopisVypoctu, &CalcDescriptionMode},
+    {&TNastaveni::cbFormatMeny, &CurrencyFormatChoice},
+    {&TNastaveni::cbFormatDatumu, &DateFormatChoice},
+};
+
+} // namespace
+
+void TNastaveni::NactiData(int AIDOddilu, bool ANacitatOddily) {
+  NacitaniDat = true;
+  const TBusyCursor kurzor;
+  const auto konec = qScopeGuard([this] { NacitaniDat = false; });
+
+  ReadProjectHeader(AIDOddilu);
+
+  if (ANacitatOddily) {
+    const QSignalBlocker blocker(cbNazevOddilu);
+    cbNazevOddilu->clear();
+    for (const TOddilPosudku &oddil : Sections)
+      cbNazevOddilu->AddObject(oddil.NazevOddilu, oddil.IDOddilu);
+    cbNazevOddilu->setCurrentIndex(ComboIndexOfObject(*cbNazevOddilu, ActiveSectionId));
+    ViditelnostOddilu();
+  }
+
+  SetComboIndexSilently(*cbMetodika, ComboIndexOfObject(*cbMetodika, CurrentDocumentType));
+  cbMetodika->Puvodni = cbMetodika->currentIndex();
+  FillDecreeListForDocumentType(*cbPredpis, CurrentDocumentType);
+  int predpis = -1;
+  switch (CurrentDocumentType) {
+  case dpUredni:
+    predpis = CurrentDecreeId;
+    break;
+  case dpMajetekStatu:
+    predpis = NormalizeRegimeDecreeId(CurrentDecreeId);
+    break;
+  case dpSkodaNaLese:
+    predpis = CurrentForestDamageDecreeId;
+    break;
+  case dpSmernaHodnota:
+    predpis = CurrentGuidelineDecreeId;
+    break;
+  default:
+    break;
+  }
+  SetComboIndexSilently(*cbPredpis, ComboIndexOfObject(*cbPredpis, predpis));
+  cbPredpis->Puvodni = cbPredpis->currentIndex();
+
+  NastavTise(cbVecnaHodnota, CurrentCostValueMode);
+  NastavDatum(edDatum, CurrentValuationDate);
+  PuvodniDatum = CurrentValuationDate;
+  ZobrazPolohu();
+
+  edPosudek->setText(ReportNumber);
+  edDoklad->setText(InvoiceNumber);
+  NastavDatum(dtProhlidka, InspectionDate);
+  NastavDatum(dtVytvoreni, PreparationDate);
+  for (const TText &t : kTexty)
+    this->*t.Pole = *t.Hodnota;
+  for (const TZaskrtavaci &z : kZaskrtavaci)
+    NastavTise(this->*z.Box, *z.Hodnota);
+  for (const TVolba &v : kVolby)
+    (this->*v.Combo)->setCurrentIndex(Index(this->*v.Combo, *v.Hodnota));
+  // The currency formats follow the separator.
+  cbOddelovacChange();
+  for (std::size_t i = 0; i < FMakra.size(); ++i) {
+    FMakra[i] = UserMacroTexts[i];
+    btMakra[i]->setText(UserMacroTitles[i]);
+  }
+  cbPresnost->setCurrentIndex(Index(cbPresnost, CalcPrecision - 3));
+  FZobrazovatLegendu = CurrentShowLegend;
+  cbZaokrouhleniOddilu->setCurrentIndex(cbZaokrouhleniOddilu->findData(CurrentSectionRounding));
+  NastavTise(cbDilciOddil, CurrentPartialSection);
+
+  NaplnFonty(DocumentFontName);
+  for (const TOkraj &o : kOkraje)
+    this->*o.Pole = *o.Hodnota;
+  NactiUvodniFotografii();
+  ViditelnostKomponent();
+}
+
+void TNastaveni::UlozData(int AIDOddilu) {
+  const TBusyCursor kurzor;
+
+  TOddilyPosudku oddily;
+  for (int i = 0; i < cbNazevOddilu->count(); ++i) {
+    TOddilPosudku oddil;
+    oddil.IDOddilu = cbNazevOddilu->Objects(i);
+    for (const TOddilPosudku &puvodni : Sections)
+      if (puvodni.IDOddilu == oddil.IDOddilu)
+        oddil = puvodni;
+    oddil.NazevOddilu = cbNazevOddilu->itemText(i);
+    if (oddil.IDOddilu == AIDOddilu)
+      oddil.Metodika = CurrentDocumentType;
+    oddily.append(oddil);
+  }
+  Sections = oddily;
+
+  // The location (territory, municipality, district, Kp area, K5, the
+  // lexicon and the agricultural decree) is not edited here: its values
+  // stay as they were read.
+  CurrentCostValueMode = cbVecnaHodnota->isChecked();
+  CurrentValuationDate = Den(edDatum);
+  CalcPrecision = cbPresnost->currentIndex() < 0 ? 3 : cbPresnost->currentIndex() + 3;
+  ReportNumber = edPosudek->text();
+  InvoiceNumber = edDoklad->text();
+  InspectionDate = Den(dtProhlidka);
+  PreparationDate = Den(dtVytvoreni);
+  for (const TText &t : kTexty)
+    *t.Hodnota = this->*t.Pole;
+  for (const TZaskrtavaci &z : kZaskrtavaci)
+    *z.Hodnota = (this->*z.Box)->isChecked();
+  for (const TVolba &v : kVolby)
+    *v.Hodnota = std::max((this->*v.Combo)->currentIndex(), 0);
+  for (std::size_t i = 0; i < FMakra.size(); ++i) {
+    UserMacroTexts[i] = FMakra[i];
+    UserMacroTitles[i] = btMakra[i]->text();
+  }
+  CurrentShowLegend = FZobrazovatLegendu;
+  CurrentSectionRounding = cbZaokrouhleniOddilu->currentIndex() < 0 ? 0 : cbZaokrouhleniOddilu->currentData().toInt();
+  // A hidden box does not apply to the section, whatever it shows.
+  CurrentPartialSection = cbDilciOddil->isChecked() && !cbDilciOddil->isHidden();
+  DocumentFontName = cbNazevFontu->currentText();
+  DocumentFontSize = DefaultFontSizeFor(DocumentFontName);
+  for (const TOkraj &o : kOkraje)
+    *o.Hodnota = this->*o.Pole;
+  UlozUvodniFotografii();
+
+  WriteProjectHeader(AIDOddilu);
+  DM->IOEngine.Flush();
+}
+
+void TNastaveni::PrepniOddil(int N) {
+  if (ActiveSectionId >= 0)
+    UlozData(ActiveSectionId);
+  NactiData(N, false);
+  ActiveSectionId = N;
+  UlozData(N);
+  ViditelnostOddilu();
+  ViditelnostKomponent();
+  if (Polozky) {
+    Polozky->NastavTlacitka();
+    Polozky->AktualizujPolozky(N, true);
+  }
+}
+
+void TNastaveni::cbNazevOddiluChanged() {
+  const int index = std::max(cbNazevOddilu->currentIndex(), 0);
+  if (cbNazevOddilu->count() == 0)
+    return;
+  try {
+    PrepniOddil(cbNazevOddilu->Objects(index));
+  } catch (...) {
+    SetComboIndexSilently(*cbNazevOddilu, cbNazevOddilu->Puvodni);
+    ViditelnostOddilu();
+    throw;
+  }
+  if (cbNazevOddilu->hasFocus())
+    edNazevOddilu->setFocus(Qt::OtherFocusReason);
+}
+
+bool TNastaveni::FormCloseQuery() {
+  // The focused control's exit runs first.
+  if (QWidget *fokus = QApplication::focusWidget(); fokus && isAncestorOf(fokus))
+    fokus->clearFocus();
+  const int typ = CurrentDocumentType;
+  if ((typ == dpUredni || typ == dpMajetekStatu) && CurrentCadastralAreaCode == 0) {
+    const QString kp = CurrentKpRegionIndex == 0 && IsDecreeBetween295of1995And441of2013()
+                           ? QStringLiteral(" hodnoty koeficientu Kp a dále")
+                           : QString();
+    const QString otazka = QStringLiteral("\rNení vyplněna poloha nemovitosti (katastrální území) a nelze tedy "
+                                          "automaticky stanovit") +
+                           kp + QStringLiteral(" např. ceny stavebních pozemků. Chcete přesto zavřít formulář ?");
+    if (ShowMessageDlgDefBtn(otazka, mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) != mrYes)
+      return false;
+  }
+  return true;
+}

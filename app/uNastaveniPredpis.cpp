@@ -1,0 +1,353 @@
+// Valuation date, decree and methodology of the current section, the font
+// of the report and the rules that show and hide the window's controls.
+
+#include "app/uNastaveni.h"
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/report/uCenaPolozky.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "items/framework/MyForm.h"
+#include "items/framework/uPolozky.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/document/uIOStrojOkna.h"
+#include "storage/document/uPlatnostPredpisu.h"
+#include "storage/document/uRozhraniOken.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/helpers/uSeznamyWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// Item decrees cannot be converted yet: the items of a section would keep
+// the values of the decree they were entered under.
+const QString kPredpisSPolozkami = QStringLiteral(
+    "\rZměnu cenového předpisu oddílu, který obsahuje položky, zatím nelze provést: převod položek na jiný předpis "
+    "není k dispozici !");
+const QString kMetodikaSPolozkami = QStringLiteral(
+    "\rZměnu metodiky ocenění oddílu, který obsahuje položky, zatím nelze provést: převod položek na jiný předpis "
+    "není k dispozici !");
+
+int VybranyPredpis(const TComboBoxV *Combo) {
+  return Combo->currentIndex() < 0 ? -1 : Combo->Objects(Combo->currentIndex());
+}
+
+bool Potvrzeno(const QString &Otazka) {
+  return ShowMessageDlgDefBtn(Otazka, mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes;
+}
+
+// Entries of the open decree list carry a red mark after their name.
+class TZnackaPredpisu final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override {
+    QStyledItemDelegate::paint(Painter, Option, Index);
+    if (!PredpisSeZnackou(Index.data().toString()))
+      return;
+    const bool vybrany = Option.state & QStyle::State_Selected;
+    Painter->save();
+    Painter->setRenderHint(QPainter::Antialiasing);
+    Painter->setPen(Qt::NoPen);
+    Painter->setBrush(vybrany ? QColor(Qt::white) : QColor(Qt::red));
+    const int d = std::max(6, Option.rect.height() / 2 - 1);
+    // In one column after the longest name.
+    const int x = Option.rect.left() + 2 + Option.fontMetrics.horizontalAdvance(QStringLiteral("000/0000 Sb.")) + 6;
+    Painter->drawEllipse(QRect(x, Option.rect.center().y() - d / 2, d, d));
+    Painter->restore();
+  }
+};
+
+} // namespace
+
+void ZnackujPredpisy(QComboBox &Combo) { Combo.setItemDelegate(new TZnackaPredpisu(&Combo)); }
+
+bool PredpisSeZnackou(const QString &Text) {
+  for (const char *cislo : {"182/1988", "393/1991", "178/1994", "279/1997", "540/2002", "3/2008", "441/2013"})
+    if (Text.contains(QLatin1String(cislo)))
+      return true;
+  return false;
+}
+
+void TNastaveni::edDatumEnter() { PuvodniDatum = DateToDayNumber(edDatum->date()); }
+
+void TNastaveni::ProvedZmenuData(bool Tise) {
+  const int datum = DateToDayNumber(edDatum->date());
+  if (datum == PuvodniDatum)
+    return;
+  const int puvodni = PuvodniDatum;
+  auto vratDatum = [&] {
+    const QSignalBlocker blocker(edDatum);
+    edDatum->setDate(DayNumberToDate(puvodni));
+  };
+  if (!Tise && PocetPolozekOddilu(ActiveSectionId) > 0 &&
+      ShowMessageDlg(QStringLiteral("\rOpravdu chcete změnit datum ocenění ke dni (a případně i oceňovací předpis) ?"),
+                     mtConfirmation, MsgButtons({mbYes, mbNo})) != mrYes) {
+    vratDatum();
+    return;
+  }
+  if (datum < DayNumber(2006, 1, 1))
+    ShowMessageDlg(QStringLiteral("\rUzemní členění jednotlivých katastrálních území je ve stavu k 1.1.2006 !"),
+                   mtWarning, MsgButtons({mbOK}));
+  PuvodniDatum = datum;
+  const int predpis = DecreeIdForDate(CurrentDocumentType, datum);
+  if (cbPredpis->count() == 0)
+    return;
+  const int zapamatovany = VybranyPredpis(cbPredpis);
+  SetComboIndexSilently(*cbPredpis, std::max(ComboIndexOfObject(*cbPredpis, predpis), 0));
+  if (!ProvedZmenuPredpisu(zapamatovany != VybranyPredpis(cbPredpis))) {
+    SetComboIndexSilently(*cbPredpis, ComboIndexOfObject(*cbPredpis, zapamatovany));
+    PuvodniDatum = puvodni;
+    if (puvodni >= 0)
+      vratDatum();
+  }
+}
+
+bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
+  if (Zmenen && PocetPolozekOddilu(ActiveSectionId) > 0) {
+    ShowMessageDlg(kPredpisSPolozkami, mtWarning, MsgButtons({mbOK}));
+    return false;
+  }
+  const TBusyCursor kurzor;
+  const TPozastaveneKresleni kresleni;
+  const int vybrany = VybranyPredpis(cbPredpis);
+  switch (CurrentDocumentType) {
+  case dpUredni:
+  case dpMajetekStatu:
+    if (vybrany >= 0)
+      CurrentDecreeId = vybrany;
+    CurrentRegimeId = 0;
+    if (CurrentDocumentType == dpMajetekStatu && CurrentDecreeId == kProcedures1Apr2010) {
+      // The newest procedure values by the price decree in force on the date.
+      CurrentRegimeId = kProcedures1Apr2010;
+      CurrentDecreeId = EffectiveDecreeForRegime(kProcedures1Apr2010, DateToDayNumber(edDatum->date()));
+    }
+    break;
+  case dpSmernaHodnota:
+    CurrentGuidelineDecreeId = vybrany;
+    break;
+  default:
+    break;
+  }
+  UlozData(ActiveSectionId);
+  if (Zmenen) {
+    if (Paragrafy)
+      Paragrafy->LoadData();
+    StoreAllItemWindows();
+    for (TMyForm *okno : OtevrenaOknaPolozek())
+      if (okno->PoziceVSouboru() > 0 && IsItemKindAllowed(ReadTableKind(okno->PoziceVSouboru())))
+        okno->ZmenaVyhlasky();
+    LoadSaleabilityCoefficients(CurrentKpRegionIndex);
+    // The section holds no items (see above): there is nothing to convert.
+    ViditelnostKomponent();
+    ReloadAllItemWindows();
+    CurrentVerified = false;
+  } else {
+    StoreAllItemWindows();
+    PrepoctiZivotnostPolozek(ActiveSectionId);
+    ReloadAllItemWindows();
+  }
+  if (Polozky)
+    Polozky->AktualizujPolozky(ActiveSectionId, true);
+  return true;
+}
+
+void TNastaveni::cbPredpisDropDown() { cbPredpis->Puvodni = cbPredpis->currentIndex(); }
+
+void TNastaveni::cbPredpisChanged() {
+  const QString varovani =
+      QStringLiteral("Pro změnu cenového předpisu upravte datum v poli \"Ocenění ke dni\" - dojde tím ke změně jak "
+                     "předpisu cenového, tak i všech dalších předpisů návazných.\r\n\r\nPokud ale opravdu chcete "
+                     "změnit cenový předpis bez této další návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a "
+                     "tlačítko Ignorovat.");
+  if (ShowMessageDlg(varovani, mtWarning, MsgButtons({mbOK, mbIgnore})) == mrIgnore && CtrlDrzen() &&
+      ProvedZmenuPredpisu(true)) {
+    ShowMessageDlg(QStringLiteral("\rByla provedena samostatná změna cenového předpisu bez dalších návazností !"),
+                   mtWarning, MsgButtons({mbOK}));
+    return;
+  }
+  SetComboIndexSilently(*cbPredpis, cbPredpis->Puvodni);
+}
+
+void TNastaveni::cbMetodikaChanged() {
+  const int typ = cbMetodika->currentIndex() < 0 ? 0 : cbMetodika->Objects(cbMetodika->currentIndex());
+  auto vrat = [this] { SetComboIndexSilently(*cbMetodika, cbMetodika->Puvodni); };
+  if (typ == dpMajetekStatu && DateToDayNumber(edDatum->date()) >= DayNumber(2014, 1, 1)) {
+    ShowMessageDlg(QStringLiteral("\rK tomuto datu ocenění zatím nebyla metodika ÚZSVM zpracována..."), mtWarning,
+                   MsgButtons({mbOK}));
+    vrat();
+    return;
+  }
+  if (PocetPolozekOddilu(ActiveSectionId) > 0) {
+    // Types with a decree list select and apply a decree, which would need the items converted.
+    if (typ == dpUredni || typ == dpMajetekStatu || typ == dpSmernaHodnota) {
+      ShowMessageDlg(kMetodikaSPolozkami, mtWarning, MsgButtons({mbOK}));
+      vrat();
+      return;
+    }
+    if (ShowMessageDlg(QStringLiteral("\rOpravdu chcete změnit metodiku ocenění ?"), mtConfirmation,
+                       MsgButtons({mbYes, mbNo})) != mrYes) {
+      vrat();
+      return;
+    }
+  }
+  CurrentDocumentType = typ;
+  FillDecreeListForDocumentType(*cbPredpis, typ);
+  PuvodniDatum = -1;
+  ProvedZmenuData(true);
+  ViditelnostKomponent();
+  cbMetodika->Puvodni = cbMetodika->currentIndex();
+
+  const char *predpis = nullptr;
+  switch (typ) {
+  case dpUredni:
+    predpis = "MF";
+    break;
+  case dpMajetekStatu:
+    predpis = "UZSVM";
+    break;
+  case dpTrzni:
+    predpis = "TRZNI";
+    break;
+  case dpMakler:
+    predpis = "MAKLER";
+    break;
+  case dpSmernaHodnota:
+    predpis = "SMERNAHODNOTA";
+    break;
+  default:
+    break;
+  }
+  if (predpis) {
+    try {
+      WriteSettingsString(QStringLiteral("PREDPIS"), QString::fromLatin1(predpis));
+    } catch (const Exception &) {
+      // The default for new documents is a convenience; the change stands.
+    }
+  }
+  for (TMyForm *okno : OtevrenaOknaPolozek())
+    okno->ZmenaMetodiky();
+}
+
+void TNastaveni::cbVecnaHodnotaClick() {
+  if (cbVecnaHodnota->isChecked()) {
+    const QString otazka =
+        IsDecreeEarlierThan(kDecree441of2013)
+            ? QStringLiteral("\rVýpočet věcné hodnoty (určeno pouze pro potřeby TRŽNÍHO OCEŇOVÁNÍ !) je založen na "
+                             "potlačení vlivu koeficientu prodejnosti Kp a proto je ve všech výpočtech uvažováno Kp "
+                             "= ") +
+                  FormatNumber(2, false, 0, 1) +
+                  QStringLiteral(" !\r\n\r\nOpravdu chcete takto ovlivnit výpočet ocenění ?")
+            : QStringLiteral("\rVýpočet věcné hodnoty (určeno pouze pro potřeby TRŽNÍHO OCEŇOVÁNÍ !) je založen na "
+                             "použití nákladového způsobu ocenění.\r\n\r\nOpravdu chcete takto ovlivnit výpočet "
+                             "ocenění ?");
+    if (!Potvrzeno(otazka)) {
+      const QSignalBlocker blocker(cbVecnaHodnota);
+      cbVecnaHodnota->setChecked(false);
+      return;
+    }
+  }
+  ViditelnostKomponent();
+}
+
+void TNastaveni::cbNezarazovatClick() {
+  if (cbNezarazovat->isChecked() &&
+      !Potvrzeno(QStringLiteral("\rOpravdu chcete tento oddíl dočasně vyřadit z ocenění ?"))) {
+    const QSignalBlocker blocker(cbNezarazovat);
+    cbNezarazovat->setChecked(false);
+  }
+}
+
+void TNastaveni::ViditelnostKomponent() {
+  const int T = CurrentDocumentType;
+  const bool posudek = T == dpUredni || T == dpMajetekStatu || T == dpTrzni || T == dpSmernaHodnota;
+  if (posudek || T == dpMakler) {
+    laCisloPosudku->setText(posudek ? QStringLiteral("Číslo posudku") : QStringLiteral("Číslo vyjádření"));
+    btUcel->setText(posudek ? QStringLiteral("Účel posudku") : QStringLiteral("Účel vyjádření"));
+    btUkol->setText(posudek ? QStringLiteral("Znalecký úkol") : QStringLiteral("Cíl vyjádření"));
+  }
+  // The widths are those of an 8-point font, 13 pixels high; larger fonts widen them.
+  const double meritko = std::max(1.0, cbMetodika->fontMetrics().height() / 13.0);
+  if (T == dpUredni)
+    cbMetodika->setFixedWidth(int(182 * meritko));
+  else if (T == dpMajetekStatu || T == dpTrzni || T == dpMakler || T == dpSmernaHodnota)
+    cbMetodika->setFixedWidth(int(252 * meritko));
+  tcMetodikaOceneni->setTabText(0, QStringLiteral("Metodika ocenění oddílu"));
+  laZaokrouhleniOddilu->setText(QStringLiteral("Celkový součet za oddíl"));
+  btPopisOddilu->setText(QStringLiteral("Legenda oddílu  "));
+  btRozdelit->setVisible(paOddily->isHidden());
+  cbNezarazovat->setVisible(true);
+  cbVecnaHodnota->setVisible(T == dpUredni && IsDecreeLaterThan(kDecree295of1995));
+  const bool vecna = !cbVecnaHodnota->isHidden() && cbVecnaHodnota->isChecked();
+  laZaokrouhleniOddilu->setVisible(T == dpTrzni || T == dpMakler || vecna);
+  cbZaokrouhleniOddilu->setVisible(!laZaokrouhleniOddilu->isHidden());
+  cbDilciOddil->setVisible((T == dpUredni || T == dpMajetekStatu) && !vecna);
+  const bool kp =
+      T == dpMajetekStatu || (T == dpUredni && IsDecreeBetween295of1995And441of2013() && !cbVecnaHodnota->isChecked());
+  la36->setVisible(kp);
+  edOblastKp->setVisible(kp);
+  const bool k5 = T == dpMajetekStatu || (T == dpUredni && IsDecreeLaterThan(kDecree611of1992));
+  laK5->setVisible(k5);
+  edK5->setVisible(k5);
+  meInformace->setVisible(k5 || !paImage->isHidden() || T == dpSmernaHodnota);
+  const bool predpis = T == dpUredni || T == dpMajetekStatu || T == dpSkodaNaLese || T == dpSmernaHodnota;
+  laPredpis->setVisible(predpis);
+  cbPredpis->setVisible(predpis);
+  laPredpis->setText(T == dpUredni         ? QStringLiteral("Oceňovací vyhláška č.")
+                     : T == dpMajetekStatu ? QStringLiteral("Metodika oceňování ÚZSVM")
+                                           : QStringLiteral("Prováděcí vyhláška č."));
+  btInfo->setVisible(predpis && (T != dpUredni || IsDecreeAtLeast(kDecree178of1994)));
+  cbCeleKC->setVisible(T == dpUredni);
+  cbVynutitKC->setVisible(T == dpUredni);
+  cbK4->setVisible(T == dpUredni || T == dpMajetekStatu);
+  cbCele10KC->setVisible(T == dpUredni && IsDecreeEarlierThan(kDecree178of1994));
+  QString S;
+  GetSaleabilityCoefficientSymbol(false, S);
+  cbVypocetBezKp->setText(QStringLiteral("V rekapitulaci ocenění uvádět i ceny bez vlivu koeficientu ") + S +
+                          QStringLiteral(" (věcnou hodnotu)"));
+  cbVypocetBezKpAOpotr->setText(QStringLiteral("V rekapitulaci ocenění uvádět i ceny bez vlivu koeficientu ") + S +
+                                QStringLiteral(" a opotřebení (reprodukční cenu)"));
+  for (QCheckBox *cb : {cbVypocetBezKp, cbVypocetBezOpotr, cbVypocetBezKpAOpotr})
+    cb->setVisible(!cbCeleKC->isHidden());
+  paZCStavebnich->setVisible((T == dpUredni && IsDecreeAtLeast441of2013()) || T == dpSmernaHodnota);
+}
+
+void TNastaveni::ViditelnostOddilu() {
+  edNazevOddilu->setText(cbNazevOddilu->currentText());
+  paOddily->setVisible(cbNazevOddilu->count() > 1);
+  btRozdelit->setVisible(paOddily->isHidden());
+}
+
+void TNastaveni::NaplnFonty(const QString &Nazev) {
+  QStringList fonty{QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("Times New Roman")};
+  if (QFontDatabase::families().contains(QStringLiteral("Calibri")))
+    fonty << QStringLiteral("Calibri");
+  const QSignalBlocker blocker(cbNazevFontu);
+  cbNazevFontu->clear();
+  cbNazevFontu->addItems(fonty);
+  cbNazevFontu->setCurrentIndex(std::max(int(fonty.indexOf(Nazev)), 0));
+}
+
+void TNastaveni::cbNazevFontuChange() {
+  // An A4 page.
+  CheckFontPageWidth(cbNazevFontu->currentText(), 21.0, FLevyOkrajCM, FPravyOkrajCM);
+}

@@ -1,0 +1,319 @@
+// The project-properties window: valuation date, decree and methodology of
+// a section, and what the document type and decree show.
+
+#include "tests/app/NastaveniTestSupport.h"
+
+#include "storage/helpers/unFormat.h"
+#include "ui/controls/uComboBoxV.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kDen2016 = DayNumber(2016, 3, 1);
+
+void ZadejDatum(TNastaveni &Okno, QDate Datum) {
+  Okno.edDatumEnter();
+  Okno.edDatum->setDate(Datum);
+  Okno.edDatumExit();
+}
+
+int VybranyPredpis(const TNastaveni &Okno) {
+  return Okno.cbPredpis->currentIndex() < 0 ? -1 : Okno.cbPredpis->Objects(Okno.cbPredpis->currentIndex());
+}
+
+const QString kPredpisSPolozkami = QStringLiteral("Změnu cenového předpisu oddílu, který obsahuje položky, zatím nelze "
+                                                  "provést: převod položek na jiný předpis není k dispozici !");
+
+TEST_F(NastaveniTest, TheDecreeFollowsTheValuationDate) {
+  struct Case {
+    int type;
+    QDate datum;
+    int predpis; // the list's entry
+    int vyhlaska;
+    int postup;
+  } cases[] = {
+      {dpUredni, QDate(2010, 6, 15), kDecree460of2009, kDecree460of2009, 0},
+      {dpUredni, QDate(2014, 10, 1), kDecree199of2014, kDecree199of2014, 0},
+      {dpMajetekStatu, QDate(2012, 6, 1), kProcedures1Apr2010, kDecree387of2011, kProcedures1Apr2010},
+      {dpMajetekStatu, QDate(2009, 3, 1), kPrinciples30Jan2009, kPrinciples30Jan2009, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.datum.toString().toStdString());
+    Dokument(c.type, c.type == dpUredni ? kDecree53of2016 : kPrinciples14Feb2008, DayNumber(2008, 3, 1));
+    const int otazek = int(ui.Shown.size());
+    ZadejDatum(*Okno, c.datum);
+    EXPECT_EQ(ui.Shown.size(), otazek) << "no items, no question";
+    EXPECT_EQ(VybranyPredpis(*Okno), c.predpis);
+    const TDataOddilu oddil = Ulozene(1);
+    EXPECT_EQ(oddil.OceneniKDatu, DateToDayNumber(c.datum));
+    EXPECT_EQ(oddil.Vyhlaska, c.vyhlaska);
+    EXPECT_EQ(oddil.PostupUZSVM, c.postup);
+    dm.IOEngine.DestroyFile();
+  }
+}
+
+TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {
+  Dokument(dpUredni, kDecree53of2016, kDen2016);
+  ui.ExpectMessage(mtWarning, N(QStringLiteral("\rUzemní členění jednotlivých katastrálních území je ve stavu k "
+                                               "1.1.2006 !")));
+  ZadejDatum(*Okno, QDate(2005, 6, 1));
+  EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree640of2004);
+}
+
+TEST_F(NastaveniTest, ADecreeChangeOfASectionWithItemsIsRefused) {
+  Dokument(dpUredni, kDecree53of2016, kDen2016);
+  Polozka(1);
+  const QByteArray pred = Projekt();
+
+  // No to the question: nothing happens.
+  ui.Answer({mrNo});
+  ZadejDatum(*Okno, QDate(2010, 6, 15));
+  EXPECT_TRUE(ui.Shown.last().Text.contains(N(QStringLiteral("Opravdu chcete změnit datum ocenění"))));
+  EXPECT_EQ(Okno->edDatum->date(), QDate(2016, 3, 1));
+
+  // Yes: the decree would change, which the items cannot follow yet.
+  ui.ExpectMessage(mtWarning, N(kPredpisSPolozkami));
+  ui.Answer({mrYes});
+  ZadejDatum(*Okno, QDate(2010, 6, 15));
+  EXPECT_EQ(Okno->edDatum->date(), QDate(2016, 3, 1));
+  EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
+  EXPECT_EQ(Projekt(), pred);
+  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
+
+  // By hand, with Ctrl and Ignore.
+  ui.ExpectMessage(mtWarning, N(QStringLiteral("Pro změnu cenového předpisu upravte datum v poli \"Ocenění ke dni\"")));
+  ui.ExpectMessage(mtWarning, N(kPredpisSPolozkami));
+  Ctrl = true;
+  ui.Answer({mrIgnore});
+  Okno->cbPredpisDropDown();
+  SetComboIndexSilently(*Okno->cbPredpis, ComboIndexOfObject(*Okno->cbPredpis, kDecree450of2012));
+  Okno->cbPredpisChanged();
+  EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
+  EXPECT_EQ(Projekt(), pred);
+}
+
+TEST_F(NastaveniTest, AChangeOfTheDateOnlyKeepsTheDecreeAndUpdatesTheLifetimes) {
+  Dokument(dpUredni, kDecree53of2016, kDen2016);
+  const int pozice = doc.Table(1003)
+                         .Int(kItemSectionIdent, 1)
+                         .Double(kAgeIdent, 1990)
+                         .Double(kTotalLifeIdent, 80)
+                         .Double(kFurtherLifeIdent, 54)
+                         .Write();
+  ui.Answer({mrYes});
+  ZadejDatum(*Okno, QDate(2018, 3, 1));
+  EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
+  EXPECT_EQ(Ulozene(1).OceneniKDatu, DayNumber(2018, 3, 1));
+  int id = 0;
+  int dalsi = 0;
+  dm.IOEngine.OpenTable(pozice, id, dalsi);
+  EXPECT_EQ(dm.IOEngine.ReadDouble(kFurtherLifeIdent, 0), 52);
+  EXPECT_EQ(dm.IOEngine.ReadText(kFurtherLifeIdent, QString()), QStringLiteral("52"));
+  EXPECT_EQ(dm.IOEngine.ReadDouble(kTotalLifeIdent, 0), 80);
+}
+
+TEST_F(NastaveniTest, ADecreeChosenByHandNeedsIgnoreWithCtrl) {
+  struct Case {
+    int odpoved;
+    bool ctrl;
+    int predpis;
+  } cases[] = {{mrOk, true, kDecree53of2016}, {mrIgnore, false, kDecree53of2016}, {mrIgnore, true, kDecree450of2012}};
+  for (const Case &c : cases) {
+    Dokument(dpUredni, kDecree53of2016, kDen2016);
+    Ctrl = c.ctrl;
+    ui.ExpectMessage(mtWarning, N(QStringLiteral("Pro změnu cenového předpisu upravte datum")));
+    if (c.predpis != kDecree53of2016)
+      ui.ExpectMessage(mtWarning, N(QStringLiteral("\rByla provedena samostatná změna cenového předpisu bez dalších "
+                                                   "návazností !")));
+    ui.Answer({c.odpoved});
+    Okno->cbPredpisDropDown();
+    SetComboIndexSilently(*Okno->cbPredpis, ComboIndexOfObject(*Okno->cbPredpis, kDecree450of2012));
+    Okno->cbPredpisChanged();
+    EXPECT_EQ(VybranyPredpis(*Okno), c.predpis);
+    EXPECT_EQ(Ulozene(1).Vyhlaska, c.predpis);
+    EXPECT_EQ(Ulozene(1).OceneniKDatu, kDen2016) << "the date stays";
+    dm.IOEngine.DestroyFile();
+  }
+}
+
+TEST_F(NastaveniTest, TheMethodologyChangeSelectsTheDecreeOfTheDateAndBecomesTheDefault) {
+  Dokument(dpUredni, kDecree53of2016, DayNumber(2013, 12, 31));
+  SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpMajetekStatu));
+  Okno->cbMetodikaChanged();
+  EXPECT_EQ(VybranyPredpis(*Okno), kProcedures1Apr2010);
+  TDataOddilu oddil = Ulozene(1);
+  EXPECT_EQ(oddil.Metodika, dpMajetekStatu);
+  EXPECT_EQ(oddil.PostupUZSVM, kProcedures1Apr2010);
+  EXPECT_EQ(oddil.Vyhlaska, kDecree450of2012);
+  EXPECT_EQ(ReadSettingsString(QStringLiteral("PREDPIS"), QString()), QStringLiteral("UZSVM"));
+
+  SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpTrzni));
+  Okno->cbMetodikaChanged();
+  EXPECT_EQ(Okno->cbPredpis->count(), 0);
+  EXPECT_TRUE(Okno->cbPredpis->isHidden());
+  Okno->UlozData(1);
+  EXPECT_EQ(Ulozene(1).Metodika, dpTrzni);
+  EXPECT_EQ(ReadSettingsString(QStringLiteral("PREDPIS"), QString()), QStringLiteral("TRZNI"));
+}
+
+TEST_F(NastaveniTest, MethodologyChangesThatAreRefused) {
+  // The state-property methodology has no procedure from 2014 on.
+  Dokument(dpUredni, kDecree53of2016, DayNumber(2014, 1, 1));
+  ui.ExpectMessage(mtWarning, N(QStringLiteral("\rK tomuto datu ocenění zatím nebyla metodika ÚZSVM zpracována...")));
+  SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpMajetekStatu));
+  Okno->cbMetodikaChanged();
+  EXPECT_EQ(Okno->cbMetodika->Objects(Okno->cbMetodika->currentIndex()), dpUredni);
+
+  // With items: to a type with a decree list it is refused; to a market valuation it asks.
+  Polozka(1);
+  ui.ExpectMessage(mtWarning, N(QStringLiteral("Změnu metodiky ocenění oddílu, který obsahuje položky, zatím nelze")));
+  SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpSmernaHodnota));
+  Okno->cbMetodikaChanged();
+  EXPECT_EQ(CurrentDocumentType, dpUredni);
+  EXPECT_EQ(Okno->cbMetodika->Objects(Okno->cbMetodika->currentIndex()), dpUredni);
+
+  ui.Answer({mrNo});
+  SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpTrzni));
+  Okno->cbMetodikaChanged();
+  EXPECT_EQ(ui.Shown.last().Text, N(QStringLiteral("\rOpravdu chcete změnit metodiku ocenění ?")));
+  EXPECT_EQ(CurrentDocumentType, dpUredni);
+  ui.Answer({mrYes});
+  SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpTrzni));
+  Okno->cbMetodikaChanged();
+  EXPECT_EQ(CurrentDocumentType, dpTrzni);
+}
+
+TEST_F(NastaveniTest, TheCostValueQuestionDependsOnTheDecree) {
+  struct Case {
+    int decree;
+    QString text;
+  } cases[] = {{kDecree3of2008, QStringLiteral("uvažováno Kp = 1 !")},
+               {kDecree53of2016, QStringLiteral("založen na použití nákladového způsobu ocenění.")}};
+  for (const Case &c : cases) {
+    Dokument(dpUredni, c.decree, kDen2016);
+    for (const int odpoved : {mrNo, mrYes}) {
+      Okno->cbVecnaHodnota->setChecked(false);
+      ui.Answer({odpoved});
+      Okno->cbVecnaHodnota->click();
+      EXPECT_TRUE(ui.Shown.last().Text.contains(N(c.text))) << ui.Shown.last().Text.toStdString();
+      EXPECT_EQ(Okno->cbVecnaHodnota->isChecked(), odpoved == mrYes);
+      EXPECT_EQ(Okno->cbZaokrouhleniOddilu->isHidden(), odpoved != mrYes);
+    }
+    dm.IOEngine.DestroyFile();
+  }
+}
+
+TEST_F(NastaveniTest, WhatTheDocumentTypeAndDecreeShow) {
+  struct Case {
+    const char *nazev;
+    int type;
+    int decree;
+    bool vecna;
+    // shown: decree list, cost value, Kp area, K5, building land, section total,
+    // partial section, whole crowns, tens of crowns, K4, "..."
+    std::array<bool, 11> shown;
+    const char *laPredpis;
+    const char *laCislo;
+  } cases[] = {
+      {"official 53/2016",
+       dpUredni,
+       kDecree53of2016,
+       false,
+       {1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1},
+       "Oceňovací vyhláška č.",
+       "Číslo posudku"},
+      {"official 3/2008",
+       dpUredni,
+       kDecree3of2008,
+       false,
+       {1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 1},
+       "Oceňovací vyhláška č.",
+       "Číslo posudku"},
+      {"official 3/2008 cost value",
+       dpUredni,
+       kDecree3of2008,
+       true,
+       {1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1},
+       "Oceňovací vyhláška č.",
+       "Číslo posudku"},
+      {"official 611/1992",
+       dpUredni,
+       kDecree611of1992,
+       false,
+       {1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0},
+       "Oceňovací vyhláška č.",
+       "Číslo posudku"},
+      {"state property",
+       dpMajetekStatu,
+       kPrinciples1Jan2010,
+       false,
+       {1, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1},
+       "Metodika oceňování ÚZSVM",
+       "Číslo posudku"},
+      {"market", dpTrzni, kDecree53of2016, false, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, nullptr, "Číslo posudku"},
+      {"broker", dpMakler, kDecree53of2016, false, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, nullptr, "Číslo vyjádření"},
+      {"guideline value",
+       dpSmernaHodnota,
+       kDecree53of2016,
+       false,
+       {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1},
+       "Prováděcí vyhláška č.",
+       "Číslo posudku"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.nazev);
+    Dokument(c.type, c.decree, kDen2016);
+    CurrentCostValueMode = c.vecna;
+    WriteProjectHeader(1);
+    NoveOkno();
+    const TNastaveni &o = *Okno;
+    const QWidget *controls[] = {
+        o.cbPredpis,    o.cbVecnaHodnota, o.edOblastKp, o.edK5, o.paZCStavebnich, o.cbZaokrouhleniOddilu,
+        o.cbDilciOddil, o.cbCeleKC,       o.cbCele10KC, o.cbK4, o.btInfo};
+    for (std::size_t i = 0; i < c.shown.size(); ++i)
+      EXPECT_EQ(!controls[i]->isHidden(), c.shown[i]) << controls[i]->objectName().toStdString();
+    EXPECT_EQ(o.laPredpis->isHidden(), c.laPredpis == nullptr);
+    if (c.laPredpis) {
+      EXPECT_EQ(o.laPredpis->text(), QString::fromUtf8(c.laPredpis));
+    }
+    EXPECT_EQ(o.laCisloPosudku->text(), QString::fromUtf8(c.laCislo));
+    EXPECT_EQ(o.cbVypocetBezKp->isHidden(), o.cbCeleKC->isHidden());
+    dm.IOEngine.DestroyFile();
+  }
+}
+
+TEST_F(NastaveniTest, TheSaleabilitySymbolFollowsTheDecreeInTheCaptions) {
+  Dokument(dpUredni, kDecree3of2008, kDen2016);
+  EXPECT_EQ(Okno->cbVypocetBezKp->text(),
+            QStringLiteral("V rekapitulaci ocenění uvádět i ceny bez vlivu koeficientu Kp (věcnou hodnotu)"));
+  dm.IOEngine.DestroyFile();
+  Dokument(dpUredni, kDecree53of2016, kDen2016);
+  EXPECT_EQ(Okno->cbVypocetBezKpAOpotr->text(),
+            QStringLiteral("V rekapitulaci ocenění uvádět i ceny bez vlivu koeficientu pp a opotřebení (reprodukční "
+                           "cenu)"));
+}
+
+TEST_F(NastaveniTest, TheSectionRowShowsOnlyWithMoreSections) {
+  Dokument(dpUredni, kDecree53of2016, kDen2016);
+  EXPECT_TRUE(Okno->paOddily->isHidden());
+  EXPECT_FALSE(Okno->btRozdelit->isHidden());
+  Okno->btRozdelit->click();
+  EXPECT_FALSE(Okno->paOddily->isHidden());
+  EXPECT_TRUE(Okno->btRozdelit->isHidden());
+}
+
+TEST(DecreeList, MarksTheDecreesOfItsList) {
+  EXPECT_TRUE(PredpisSeZnackou(QStringLiteral("441/2013 Sb.")));
+  EXPECT_TRUE(PredpisSeZnackou(QStringLiteral("3/2008 Sb.")));
+  EXPECT_FALSE(PredpisSeZnackou(QStringLiteral("450/2012 Sb.")));
+  EXPECT_FALSE(PredpisSeZnackou(QStringLiteral("53/2016 Sb.")));
+}
+
+} // namespace
