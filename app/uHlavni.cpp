@@ -1,5 +1,8 @@
 #include "app/uHlavni.h"
 
+#include "app/uHlavniNabidky.h"
+#include "app/uHlavniZprava.h"
+
 #include "items/framework/fmOknoZpravy.h"
 #include "items/framework/uBalloonInfo.h"
 #include "items/framework/uInf.h"
@@ -44,9 +47,13 @@ THlavniOkno::THlavniOkno(QWidget *parent)
   if (!HlavniOknoPolozek)
     InstallItemWindowHost(this);
   TitleTextWidthPixels = [this](const QString &Text) { return fontMetrics().horizontalAdvance(Text); };
+  VytvorZpravu();
+  VytvorNabidky();
 }
 
 THlavniOkno::~THlavniOkno() {
+  ZrusNabidky();
+  FOknoPosudku.reset();
   if (::OknoZpravy == FOknoZpravy)
     ::OknoZpravy = nullptr;
   if (::Paragrafy == FParagrafy)

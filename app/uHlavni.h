@@ -8,9 +8,17 @@
 
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
+
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 class TInformace;
+class TNabidky;
+class TOknoPosudku;
+class TREText;
+struct TStylOceneni;
 class TOknoZpravy;
 class TParagrafy;
 class TPolozky;
@@ -40,7 +48,47 @@ public:
   void SetMaximalizovatOkna(bool Value) override { FMaximalizovatOkna = Value; }
   void BalloonInfo(const QPoint &At, const QString &Title, const QString &Text, int Delay, int Hide) override;
 
+  // Report output (uHlavniZprava.cpp). The report window; null while there is none.
+  TREText *OknoPosudku() const;
+  void meZobrazitPosudekClick();
+  // Generates with Styl; the document keeps its own style.
+  void GenerujSeStylem(const TStylOceneni &Styl);
+  bool UlozitTextPosudku();
+  void meUlozitposudekClick() { UlozitTextPosudku(); }
+  void meTiskposudkuClick();
+  // Prints the report window's pages FromPage to ToPage (0 and 0: all of
+  // them) Copies times on Printer.
+  void TiskniPosudek(QPrinter &Printer, int Copies, int FromPage, int ToPage);
+  void meTiskdoPDFClick();
+  void meOtevritPosudekClick();
+  void meZavritPosudekClick();
+  void meExterneClick();
+  void tbUlozitTextClick();
+  void meOdstranitSablonuClick();
+  // The file chosen in the save and open dialogs of the report text (RTF)
+  // and in the save dialog of print to PDF; empty when cancelled. Tests
+  // replace them.
+  std::function<QString(const QString &Proposed)> SaveDialog2;
+  std::function<QString()> OpenDialog2;
+  std::function<QString(const QString &Proposed)> SavePdfDialog;
+
+  // Menus, tool bar and hints (uHlavniNabidky.cpp).
+  TNabidky &Nabidky() const { return *FNabidky; }
+  // Enables the commands that need an open document.
+  void PovolFunkce(bool Povolit);
+  // Opens a file below the program folder with the program the system gives it.
+  void OtevriSouborProgramu(const QString &Soubor);
+
 private:
+  void VytvorZpravu();
+  void VytvorNabidky();
+  void ZrusNabidky();
+  void AktivaceOkna(QMdiSubWindow *Okno);
+  void pmUlozitTextPopup();
+
+  std::unique_ptr<TOknoPosudku> FOknoPosudku;
+  std::unique_ptr<TNabidky> FNabidky;
+
   QMdiArea *FMDIArea;
   TOknoZpravy *FOknoZpravy;
   TParagrafy *FParagrafy;
