@@ -317,7 +317,9 @@ void THlavniOkno::VytvorNabidky() {
     const TToolButtonDef &def = kToolButtons[i];
     if (i > 0 && kToolButtons[i - 1].Group != def.Group)
       n.Tlacitka.Separators[kToolButtons[i - 1].Group] = n.tbHlavniOkno->addSeparator();
-    QAction *a = n.tbHlavniOkno->addAction(style()->standardIcon(kPopisyTlacitek[i].Ikona),
+    // Some pictures of the style come smaller; all buttons get the same size.
+    const QPixmap obrazek = style()->standardIcon(kPopisyTlacitek[i].Ikona).pixmap(24, 24);
+    QAction *a = n.tbHlavniOkno->addAction(QIcon(obrazek.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
                                            QString::fromUtf8(kPopisyTlacitek[i].Titulek));
     a->setObjectName(QString::fromLatin1(def.Name));
     n.Tlacitka.Buttons[i] = a;
