@@ -17,6 +17,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 
@@ -27,22 +28,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 namespace {
 
-QString gFolder;
-int gFailures = 0;
-
-void Save(const QPixmap &Picture, const QString &Name) {
-  const QString path = QDir(gFolder).filePath(Name + QStringLiteral(".png"));
-  if (!Picture.save(path)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    ++gFailures;
-  } else {
-    std::printf("%s\n", qPrintable(path));
-  }
-}
+void Save(const QPixmap &Picture, const QString &Name) { ZapisObrazek(Picture.toImage(), Name); }
 
 void Settle() {
   for (int i = 0; i < 3; ++i)
@@ -86,12 +74,8 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  gFolder = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                     : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-  if (!QDir().mkpath(gFolder)) {
-    std::fprintf(stderr, "cannot create %s\n", qPrintable(gFolder));
+  if (!NastavSlozkuGalerie(argc, argv))
     return 1;
-  }
   QTemporaryDir home;
   SetProgramFolder(home.path());
   TQtUserInterface ui;
@@ -141,5 +125,5 @@ int main(int argc, char **argv) {
     dataModule.IOEngine.DestroyFile();
   }
   SetUserInterface(nullptr);
-  return gFailures == 0 ? 0 : 1;
+  return VysledekGalerie();
 }
