@@ -53,17 +53,31 @@ int main(int argc, char *argv[]) {
     TDM dataModule(instance.WorkingFileName());
     // Text parts and templates are measured off screen in it.
     THiddenRichEditInstallation hiddenRichEdit;
+    // The main window makes the project-properties window with it.
     THlavniOkno window;
+    // The settings dialog reads and rewrites "VALMIRA.INI" when it is made;
+    // new documents take their report settings from it.
     TKonfigurace::Vytvor(&window);
+    window.VychoziNastaveni = [] { TKonfigurace::NastavNovyDokument(); };
     ui.SetProgressWindow(window.Informace());
     TDialog2 dialog2(&window);
-    // >>> Here, once for the run and in this order: the program settings
-    // dialog (it reads and rewrites "VALMIRA.INI" when made) and the
-    // project-properties window with its section dialogs.
     window.show();
     // Small screens get the whole screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->geometry().width() <= 1024)
       QMetaObject::invokeMethod(&window, &QWidget::showMaximized, Qt::QueuedConnection);
+    // Once the window runs: the document of a run that did not close it, else
+    // the document named on the command line.
+    const QString leftover = LeftoverWorkingFile();
+    const QString named = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, leftover, named] {
+          if (!leftover.isEmpty() && window.ObnovRozpracovanyProjekt(leftover))
+            return;
+          if (!named.isEmpty())
+            window.OtevriZPrikazoveRadky(named);
+        },
+        Qt::QueuedConnection);
     result = app.exec();
     ui.SetProgressWindow(nullptr);
     // A regular end: whatever the main window left of the working files goes.

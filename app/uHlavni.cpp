@@ -1,7 +1,10 @@
 #include "app/uHlavni.h"
 #include "app/uZamekDokumentu.h"
 
+#include "app/uHlavniNabidky.h"
+#include "app/uHlavniZprava.h"
 #include "app/uNastaveni.h"
+
 #include "items/framework/fmOknoZpravy.h"
 #include "items/framework/uBalloonInfo.h"
 #include "items/framework/uInf.h"
@@ -47,9 +50,13 @@ THlavniOkno::THlavniOkno(QWidget *parent)
   TitleTextWidthPixels = [this](const QString &Text) { return fontMetrics().horizontalAdvance(Text); };
   InstalujVlastnostiProjektu(this);
   VytvorPrikazySouboru();
+  VytvorZpravu();
+  VytvorNabidky();
 }
 
 THlavniOkno::~THlavniOkno() {
+  ZrusNabidky();
+  FOknoPosudku.reset();
   if (::OknoZpravy == FOknoZpravy)
     ::OknoZpravy = nullptr;
   if (::Paragrafy == FParagrafy)

@@ -15,7 +15,12 @@ class QAction;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 class TInformace;
+class TNabidky;
+class TOknoPosudku;
+class TREText;
+struct TStylOceneni;
 class TOknoZpravy;
 class TParagrafy;
 class TPolozky;
@@ -46,6 +51,35 @@ public:
   bool MaximalizovatOkna() const override { return FMaximalizovatOkna; }
   void SetMaximalizovatOkna(bool Value) override { FMaximalizovatOkna = Value; }
   void BalloonInfo(const QPoint &At, const QString &Title, const QString &Text, int Delay, int Hide) override;
+
+  // Report output (uHlavniZprava.cpp). The report window; null while there is none.
+  TREText *OknoPosudku() const;
+  void meZobrazitPosudekClick();
+  // Generates with Styl; the document keeps its own style.
+  void GenerujSeStylem(const TStylOceneni &Styl);
+  bool UlozitTextPosudku();
+  void meUlozitposudekClick() { UlozitTextPosudku(); }
+  void meTiskposudkuClick();
+  // Prints the report window's pages FromPage to ToPage (0 and 0: all of
+  // them) Copies times on Printer.
+  void TiskniPosudek(QPrinter &Printer, int Copies, int FromPage, int ToPage);
+  void meTiskdoPDFClick();
+  void meOtevritPosudekClick();
+  void meZavritPosudekClick();
+  void meExterneClick();
+  void tbUlozitTextClick();
+  void meOdstranitSablonuClick();
+  // The file chosen in the save and open dialogs of the report text (RTF)
+  // and in the save dialog of print to PDF; empty when cancelled. Tests
+  // replace them.
+  std::function<QString(const QString &Proposed)> SaveDialog2;
+  std::function<QString()> OpenDialog2;
+  std::function<QString(const QString &Proposed)> SavePdfDialog;
+
+  // Menus, tool bar and hints (uHlavniNabidky.cpp).
+  TNabidky &Nabidky() const { return *FNabidky; }
+  // Opens a file below the program folder with the program the system gives it.
+  void OtevriSouborProgramu(const QString &Soubor);
 
   // ---- the document commands (uHlavniDokument.cpp, uHlavniUlozeni.cpp)
   void meNovyClick();
@@ -132,6 +166,17 @@ private:
   QList<QAction *> FPrikazyDokumentu;
 
 private:
+  void VytvorZpravu();
+  void VytvorNabidky();
+  void ZrusNabidky();
+  void AktivaceOkna(QMdiSubWindow *Okno);
+  // The menus and the tool bar with or without a document (PovolFunkce).
+  void PovolNabidky(bool Povolit);
+  void pmUlozitTextPopup();
+
+  std::unique_ptr<TOknoPosudku> FOknoPosudku;
+  std::unique_ptr<TNabidky> FNabidky;
+
   QMdiArea *FMDIArea;
   TOknoZpravy *FOknoZpravy;
   TParagrafy *FParagrafy;

@@ -87,8 +87,12 @@ public:
   QVector<TOknoPolozky *> ItemWindows() const override {
     QVector<TOknoPolozky *> okna;
     for (QMdiSubWindow *okno : FOblast->subWindowList(QMdiArea::CreationOrder))
-      if (auto *polozka = dynamic_cast<TOknoPolozky *>(okno->widget()))
+      if (auto *polozka = dynamic_cast<TOknoPolozky *>(okno->widget())) {
+        // The report window keeps no item table.
+        if (const auto *w = dynamic_cast<const IItemWindow *>(polozka); w && !w->Descriptor())
+          continue;
         okna.append(polozka);
+      }
     return okna;
   }
 
@@ -123,8 +127,7 @@ void THlavniOkno::VytvorPrikazySouboru() {
   FOknaPolozek = std::make_unique<TOknaHlavnihoOkna>(FMDIArea);
   CtrlStisknuto = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); };
 
-  FMenuSoubor = new QMenu(QStringLiteral("&Soubor"), this);
-  FMenuSoubor->setObjectName(QStringLiteral("meSoubor"));
+  FMenuSoubor = new QMenu(this);
   auto prikaz = [this](const QString &Text, QKeySequence Zkratka, auto Akce, bool SDokumentem) {
     QAction *a = FMenuSoubor->addAction(Text);
     a->setShortcut(Zkratka);
@@ -163,15 +166,8 @@ void THlavniOkno::VytvorPrikazySouboru() {
                          MsgButtons({mbOK}));
       },
       true);
-  FMenuSoubor->addSeparator();
-  prikaz(
-      QStringLiteral("U&končit program"), QKeySequence(Qt::ALT | Qt::Key_X), [this] { close(); }, false);
-  // The file menu comes first whatever the other menus are.
-  const QList<QAction *> menu = menuBar()->actions();
-  if (menu.isEmpty())
-    menuBar()->addMenu(FMenuSoubor);
-  else
-    menuBar()->insertMenu(menu.first(), FMenuSoubor);
+  // The project menu of the menu bar takes these entries (VytvorNabidky);
+  // "Ukončit program" is in the menu "Program".
 
   AktualizujHistorii();
   PovolFunkce(false);
@@ -180,6 +176,8 @@ void THlavniOkno::VytvorPrikazySouboru() {
 void THlavniOkno::PovolFunkce(bool Povolit) {
   for (QAction *a : std::as_const(FPrikazyDokumentu))
     a->setEnabled(Povolit);
+  if (FNabidky)
+    PovolNabidky(Povolit);
   Q_EMIT FunkcePovoleny(Povolit);
 }
 

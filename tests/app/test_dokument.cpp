@@ -494,9 +494,9 @@ TEST_F(DokumentoveProkazy, NovyDokumentMaDruhPosudkuPodleNastaveni) {
 }
 
 TEST_F(DokumentoveProkazy, PrikazySDokumentemJsouPovolenyJenSOtevrenymDokumentem) {
-  QMenu *soubor = Okno->menuBar()->actions().first()->menu();
+  QMenu *soubor = Okno->menuBar()->actions().value(1)->menu();
   ASSERT_NE(soubor, nullptr);
-  EXPECT_EQ(Okno->menuBar()->actions().first()->text(), QStringLiteral("&Soubor"));
+  EXPECT_EQ(Okno->menuBar()->actions().value(1)->text(), QStringLiteral("P&rojekt"));
   auto povolene = [&] {
     QStringList nazvy;
     for (QAction *a : soubor->actions())
@@ -504,17 +504,16 @@ TEST_F(DokumentoveProkazy, PrikazySDokumentemJsouPovolenyJenSOtevrenymDokumentem
         nazvy.append(a->text());
     return nazvy;
   };
-  const QStringList bez{QStringLiteral("&Nový"), QStringLiteral("&Otevřít"), QStringLiteral("Otevřít šablonu"),
-                        QStringLiteral("U&končit program")};
+  const QStringList bez{QStringLiteral("&Nový"), QStringLiteral("&Otevřít"), QStringLiteral("Otevřít šablonu")};
   EXPECT_EQ(povolene(), bez);
   QList<bool> oznameni;
   QObject::connect(Okno.get(), &THlavniOkno::FunkcePovoleny, [&](bool b) { oznameni.append(b); });
   Okno->meNovyClick();
-  EXPECT_EQ(
-      povolene(),
-      (QStringList{QStringLiteral("&Nový"), QStringLiteral("&Otevřít"), QStringLiteral("Otevřít šablonu"),
-                   QStringLiteral("&Uložit"), QStringLiteral("Uložit &jako"), QStringLiteral("Uložit jako šablonu"),
-                   QStringLiteral("&Zavřít"), QStringLiteral("Vlastnosti"), QStringLiteral("U&končit program")}));
+  EXPECT_EQ(povolene(),
+            (QStringList{QStringLiteral("&Nový"), QStringLiteral("&Otevřít"), QStringLiteral("Otevřít šablonu"),
+                         QStringLiteral("&Uložit"), QStringLiteral("Uložit &jako"),
+                         QStringLiteral("Uložit jako šablonu"), QStringLiteral("&Zavřít"), QStringLiteral("Informace"),
+                         QStringLiteral("Vlastnosti"), QStringLiteral("Zprávy")}));
   Okno->meZavritClick();
   EXPECT_EQ(povolene(), bez);
   EXPECT_EQ(oznameni, (QList<bool>{false, true, false}));

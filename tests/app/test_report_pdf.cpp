@@ -14,6 +14,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/app/ReportDocument.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -66,20 +67,7 @@ TEST(ReportGenerationPdf, PrintedReportHasThePagesOfTheEditor) {
   TDataModuleCore dm(QStringLiteral("PDF.va"));
   TDocumentBuilder doc(dm.IOEngine, QStringLiteral("PDF.va"));
   TDocumentState document;
-  TOddilPosudku section;
-  section.NazevOddilu = QStringLiteral("Stavby");
-  section.IDOddilu = kSection;
-  Sections = {section};
-  ActiveSectionId = kSection;
-  ReportNumber = QStringLiteral("7/2024");
-  PageHeaderText =
-      QStringLiteral("{\\rtf1\\ansi\\ansicpg1250 \\pard Znaleck\\'fd posudek \\'e8. <%cisloposudku%>\\par}");
-  TDataOddilu settings;
-  settings.Metodika = dpUredni;
-  settings.Vyhlaska = kDecree53of2016;
-  settings.CeleKC = false;
-  SetCurrentSectionSettings(settings);
-  ASSERT_TRUE(NewDocument());
+  ASSERT_TRUE(NewOneSectionDocument(kSection));
   for (int i = 1; i <= 12; ++i)
     doc.Table(1003)
         .Text(kItemNameIdent, QStringLiteral("Rodinný dům č. %1").arg(i))

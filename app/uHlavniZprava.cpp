@@ -1,0 +1,328 @@
+// The main window's report output: generate the report into the report
+// window, print it, print it to PDF, save it as RTF, open a saved one, hand it
+// to an external editor, and the user's default texts of the report parts.
+
+#include "app/uHlavniZprava.h"
+
+#include "app/uHlavni.h"
+#include "app/uHlavniNabidky.h"
+#include "engine/report/uGenerovani.h"
+#include "items/framework/uDolozka.h"
+#include "items/framework/uREText.h"
+#include "items/framework/uTextovyEditor.h"
+#include "items/framework/uUvod.h"
+#include "storage/document/uIOStrojOkna.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/unErrors.h"
+#include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unRozvrzeni.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+// The document's file name without its extension; Default for a document
+// without a name.
+QString NazevPosudku(const THlavniOkno &Hlavni, const QString &Default) {
+  const QString jmeno = Hlavni.JmenoSouboru;
+  if (jmeno.isEmpty() || jmeno == QStringLiteral("Nepojmenováno"))
+    return Default;
+  return RemoveFileExtension(jmeno);
+}
+
+QString VyberSouborZpravy(QWidget *Parent, QFileDialog::AcceptMode Mode, const QString &Proposed, const QString &Filter,
+                          const QString &Suffix) {
+  QFileDialog dialog(Parent, QString(), Proposed, Filter);
+  dialog.setAcceptMode(Mode);
+  dialog.setFileMode(Mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(Suffix);
+  if (dialog.exec() != QDialog::Accepted)
+    return QString();
+  return dialog.selectedFiles().value(0);
+}
+
+// The report window's Printing flag for the scope, also when printing raises.
+class TTiskne {
+public:
+  explicit TTiskne(TREText &Okno) : FOkno(&Okno) { FOkno->Printing = true; }
+  ~TTiskne() {
+    if (FOkno)
+      FOkno->Printing = false;
+  }
+  TTiskne(const TTiskne &) = delete;
+  TTiskne &operator=(const TTiskne &) = delete;
+
+private:
+  QPointer<TREText> FOkno;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- report window
+
+TOknoPosudku::TOknoPosudku(THlavniOkno &Hlavni) : FHlavni(Hlavni) {
+  ReportEditorWindow = this;
+  EditorDefaultsHost = this;
+}
+
+TOknoPosudku::~TOknoPosudku() {
+  Odinstaluj();
+  if (ReportEditorWindow == this)
+    ReportEditorWindow = nullptr;
+  if (EditorDefaultsHost == this)
+    EditorDefaultsHost = nullptr;
+}
+
+void TOknoPosudku::Odinstaluj() {
+  if (ReportWindow == this)
+    ReportWindow = nullptr;
+  if (ReportPageFrame == this)
+    ReportPageFrame = nullptr;
+}
+
+TREText *TOknoPosudku::Okno() const { return FOkno; }
+
+QMdiSubWindow *TOknoPosudku::Podokno() const {
+  return FOkno ? qobject_cast<QMdiSubWindow *>(FOkno->parentWidget()) : nullptr;
+}
+
+TRichEditEx *TOknoPosudku::Editor() const { return FOkno ? FOkno->Editor2->edPopis : nullptr; }
+
+TREText *TOknoPosudku::Zajisti() {
+  CreateReportWindow();
+  return FOkno;
+}
+
+void TOknoPosudku::CreateReportWindow() {
+  if (FOkno)
+    return;
+  auto *okno = new TREText;
+  okno->AfterConstruction();
+  FOkno = okno;
+  ReportWindow = this;
+  ReportPageFrame = this;
+  connect(okno, &QObject::destroyed, this, [this] { Odinstaluj(); });
+  okno->ZobrazV(FHlavni.MDIArea());
+  // What setting the window up put into the editor is not the user's text.
+  okno->Editor2->edPopis->document()->setModified(false);
+}
+
+QTextDocument &TOknoPosudku::Document() { return *Editor()->document(); }
+
+int TOknoPosudku::PageTextWidthTwips() const { return Editor()->PageRect().Right - Editor()->PageRect().Left; }
+
+void TOknoPosudku::SetHeader(const QByteArray &Rtf) { Editor()->SetHeader(Rtf); }
+
+void TOknoPosudku::SetFooter(const QByteArray &Rtf) { Editor()->SetFooter(Rtf); }
+
+bool TOknoPosudku::ConfirmSaveChangedText() { return ConfirmSaveReportText(); }
+
+void TOknoPosudku::ShowMaximized() {
+  if (QMdiSubWindow *podokno = Podokno()) {
+    podokno->showMaximized();
+    FHlavni.MDIArea()->setActiveSubWindow(podokno);
+  }
+}
+
+void TOknoPosudku::Show() {
+  if (QMdiSubWindow *podokno = Podokno()) {
+    podokno->show();
+    FHlavni.MDIArea()->setActiveSubWindow(podokno);
+  }
+}
+
+void TOknoPosudku::SetCaption(const QString &Caption) {
+  if (FOkno)
+    FOkno->setWindowTitle(Caption);
+}
+
+void TOknoPosudku::SetReadOnly(bool ReadOnly) {
+  if (TRichEditEx *editor = Editor())
+    editor->setReadOnly(ReadOnly);
+}
+
+bool TOknoPosudku::InTextPartWindow(const QWidget &Editor) const {
+  for (const QWidget *w = &Editor; w; w = w->parentWidget())
+    if (qobject_cast<const TREText *>(w))
+      return true;
+  return false;
+}
+
+TRxRichEdit *TOknoPosudku::ReportTextEditor() const { return Editor(); }
+
+bool TOknoPosudku::UlozitTextPosudku() { return FHlavni.UlozitTextPosudku(); }
+
+// ---------------------------------------------------------------- main window
+
+void THlavniOkno::VytvorZpravu() {
+  FOknoPosudku = std::make_unique<TOknoPosudku>(*this);
+  const QString rtf = QStringLiteral("textový formát RTF (*.rtf)");
+  SaveDialog2 = [this, rtf](const QString &Proposed) {
+    return VyberSouborZpravy(this, QFileDialog::AcceptSave, Proposed, rtf, QStringLiteral("rtf"));
+  };
+  OpenDialog2 = [this, rtf] {
+    return VyberSouborZpravy(this, QFileDialog::AcceptOpen, QString(), rtf, QStringLiteral("rtf"));
+  };
+  SavePdfDialog = [this](const QString &Proposed) {
+    return VyberSouborZpravy(this, QFileDialog::AcceptSave, Proposed, QStringLiteral("dokument PDF (*.pdf)"),
+                             QStringLiteral("pdf"));
+  };
+}
+
+TREText *THlavniOkno::OknoPosudku() const { return FOknoPosudku->Okno(); }
+
+void THlavniOkno::meZobrazitPosudekClick() {
+  if (AktivniOknoPolozky() && (!CommitActiveItemInput() || !StoreAllItemWindows()))
+    return;
+  FOknoPosudku->Zajisti();
+  // A preview of one item may have renamed the window.
+  FOknoPosudku->SetCaption(QStringLiteral("Text ocenění"));
+  ShowReport();
+  if (TREText *okno = OknoPosudku()) {
+    // A text just generated holds nothing of the user's to save.
+    okno->Editor2->edPopis->document()->setModified(false);
+    FOknoPosudku->Show();
+    okno->Editor2->edPopis->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void THlavniOkno::GenerujSeStylem(const TStylOceneni &Styl) {
+  const TStylOceneni vlastni = ReportStyle;
+  const auto nastav = [](const TStylOceneni &s) {
+    ReportStyle = s;
+    WriteReportStyle(s);
+  };
+  nastav(Styl);
+  try {
+    meZobrazitPosudekClick();
+  } catch (...) {
+    nastav(vlastni);
+    throw;
+  }
+  nastav(vlastni);
+}
+
+bool THlavniOkno::UlozitTextPosudku() {
+  TRichEditEx *editor = FOknoPosudku->Editor();
+  if (!editor)
+    return false;
+  const QString soubor = SaveDialog2(NazevPosudku(*this, QString()));
+  if (soubor.isEmpty())
+    return false;
+  editor->SaveToPureRTF(soubor);
+  return true;
+}
+
+void THlavniOkno::TiskniPosudek(QPrinter &Printer, int Copies, int FromPage, int ToPage) {
+  TREText *okno = OknoPosudku();
+  if (!okno || Copies <= 0)
+    return;
+  const QString titulek = NazevPosudku(*this, QStringLiteral("POSUDEK"));
+  for (int kopie = 0; kopie < Copies; ++kopie) {
+    const TBusyCursor busy;
+    const TTiskne tiskne(*okno);
+    if (FromPage > 0)
+      okno->Editor2->edPopis->PrintEx(Printer, titulek, FromPage, ToPage);
+    else
+      okno->Editor2->edPopis->Print(Printer, titulek);
+  }
+}
+
+void THlavniOkno::meTiskposudkuClick() {
+  if (QPrinterInfo::availablePrinterNames().isEmpty())
+    throw Exception(QStringLiteral("Není nastavena výchozí tiskárna"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFromTo(1, 9999);
+  printer.setCopyCount(1);
+  QPrintDialog dialog(&printer, this);
+  dialog.setMinMax(1, 9999);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+  if (dialog.exec() != QDialog::Accepted || !OknoPosudku())
+    return;
+  const bool rozsah = printer.printRange() == QPrinter::PageRange;
+  TiskniPosudek(printer, printer.copyCount(), rozsah ? printer.fromPage() : 0, rozsah ? printer.toPage() : 0);
+}
+
+void THlavniOkno::meTiskdoPDFClick() {
+  if (!OknoPosudku())
+    return;
+  const QString soubor = SavePdfDialog(NazevPosudku(*this, QStringLiteral("POSUDEK")) + QStringLiteral(".pdf"));
+  if (soubor.isEmpty())
+    return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(soubor);
+  TiskniPosudek(printer, 1, 0, 0);
+}
+
+void THlavniOkno::meOtevritPosudekClick() {
+  if (OknoPosudku() && !ConfirmSaveReportText())
+    return;
+  if (QMdiSubWindow *aktivni = FMDIArea->currentSubWindow())
+    if (qobject_cast<TUvod *>(aktivni->widget()) || qobject_cast<TDolozka *>(aktivni->widget()))
+      // Closing stores the part; an input it refuses keeps it open.
+      if (!aktivni->close())
+        return;
+  const bool existovalo = OknoPosudku() != nullptr;
+  TRichEditEx *editor = FOknoPosudku->Zajisti()->Editor2->edPopis;
+  if (existovalo)
+    FOknoPosudku->ShowMaximized();
+  const QString soubor = OpenDialog2();
+  if (soubor.isEmpty())
+    return;
+  editor->LoadFromPureRTF(soubor);
+  editor->document()->setModified(false);
+}
+
+void THlavniOkno::meZavritPosudekClick() {
+  if (QMdiSubWindow *podokno = FOknoPosudku->Podokno())
+    podokno->close();
+}
+
+void THlavniOkno::meExterneClick() {
+  TRichEditEx *editor = FOknoPosudku->Editor();
+  if (!editor)
+    return;
+  const QString soubor = SaveDialog2(NazevPosudku(*this, QString()));
+  if (soubor.isEmpty())
+    return;
+  editor->SaveToPureRTF(soubor);
+  meZavritPosudekClick();
+  OtevriVSystemu(soubor);
+}
+
+void THlavniOkno::tbUlozitTextClick() {
+  QMdiSubWindow *aktivni = FMDIArea->currentSubWindow();
+  QWidget *okno = aktivni ? aktivni->widget() : nullptr;
+  if (!okno)
+    return;
+  // A text part saves its own text as the user's default text of that part;
+  // only the report window saves the report.
+  if (okno == OknoPosudku())
+    UlozitTextPosudku();
+  else if (auto *uvod = qobject_cast<TUvod *>(okno))
+    uvod->UlozUvod();
+  else if (auto *dolozka = qobject_cast<TDolozka *>(okno))
+    dolozka->UlozDolozku();
+  else if (auto *editor = qobject_cast<TTextovyEditor *>(okno))
+    editor->UlozSablonu();
+}
+
+void THlavniOkno::meOdstranitSablonuClick() {
+  QMdiSubWindow *aktivni = FMDIArea->currentSubWindow();
+  QWidget *okno = aktivni ? aktivni->widget() : nullptr;
+  if (auto *uvod = qobject_cast<TUvod *>(okno))
+    uvod->OdstranUvod();
+  else if (auto *dolozka = qobject_cast<TDolozka *>(okno))
+    dolozka->OdstranDolozku();
+  else if (auto *editor = qobject_cast<TTextovyEditor *>(okno))
+    editor->OdstranSablonu();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The report window of the main window: the one window (a TREText) that shows
+// the generated report. It is made on demand and installed into the seams
+// through which the report generators and the editor's save question reach
+// it (ReportWindow, ReportPageFrame, ReportEditorWindow, EditorDefaultsHost)
+// for as long as it exists.
+
+#include "storage/document/uRozhraniOken.h"
+#include "ui/controls/uRtfHlavickaWidgets.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QMdiSubWindow;
+class THlavniOkno;
+class TREText;
+class TRichEditEx;
+
+class TOknoPosudku final : public QObject,
+                           public TReportWindow,
+                           public TReportPageFrame,
+                           public TReportEditorWindow,
+                           public TEditorDefaultsHost {
+  Q_OBJECT
+public:
+  explicit TOknoPosudku(THlavniOkno &Hlavni);
+  ~TOknoPosudku() override;
+
+  // Null while there is no report window.
+  TREText *Okno() const;
+  QMdiSubWindow *Podokno() const;
+  TRichEditEx *Editor() const;
+  // Creates the window when there is none.
+  TREText *Zajisti();
+
+  // TReportWindow, TReportPageFrame.
+  QTextDocument &Document() override;
+  int PageTextWidthTwips() const override;
+  void SetHeader(const QByteArray &Rtf) override;
+  void SetFooter(const QByteArray &Rtf) override;
+  // TReportEditorWindow.
+  void CreateReportWindow() override;
+  bool ConfirmSaveChangedText() override;
+  void ShowMaximized() override;
+  void Show() override;
+  void SetCaption(const QString &Caption) override;
+  void SetReadOnly(bool ReadOnly) override;
+  // TEditorDefaultsHost. The zooms are those of a new document's windows.
+  int ZoomEditoru() const override { return 100; }
+  int ZoomPolozky() const override { return 100; }
+  bool InTextPartWindow(const QWidget &Editor) const override;
+  TRxRichEdit *ReportTextEditor() const override;
+  bool UlozitTextPosudku() override;
+
+private:
+  void Odinstaluj();
+
+  THlavniOkno &FHlavni;
+  QPointer<TREText> FOkno;
+};

@@ -1,0 +1,239 @@
+// The main window's menus, tool bar and balloon hints.
+
+#include "app/uHlavni.h"
+#include "app/uHlavniNabidky.h"
+#include "items/framework/uObecne.h"
+#include "items/framework/uPolozky.h"
+#include "items/framework/uREText.h"
+#include "storage/engine/unProgramFolder.h"
+#include "tests/app/ReportDocument.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uStringGridV.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+QStringList VisibleButtons(const THlavniOkno &Window) {
+  QStringList names;
+  for (QAction *a : Window.Nabidky().Tlacitka.Buttons)
+    if (a->isVisible())
+      names << a->objectName() + (a->isEnabled() ? QString() : QStringLiteral("(off)"));
+  return names;
+}
+
+QAction *MenuItem(const THlavniOkno &Window, const QString &Name) { return Window.findChild<QAction *>(Name); }
+
+class Menus : public TReportDocumentTest {};
+
+TEST_F(Menus, AMissingHelpDocumentIsNamedAndAPresentOneIsOpened) {
+  Open(0);
+  TUrlRecorder shell;
+  struct Case {
+    QAction *Item;
+    QString File;
+  } cases[] = {
+      {window->Nabidky().ManulPdf1, QStringLiteral("prirucka.pdf")},
+      {window->Nabidky().Odbornvyjden1, QStringLiteral("prilohaa.pdf")},
+      {MenuItem(*window, QStringLiteral("me532016Sb")), QStringLiteral("vyhlasky/2016-53.pdf")},
+      {MenuItem(*window, QStringLiteral("me4192013Sb")), QStringLiteral("vyhlasky/2013-419.pdf")},
+      {MenuItem(*window, QStringLiteral("ve4522003Sb")), QStringLiteral("vestniky/ve2003-452.pdf")},
+      // The 617/2006 bulletin is the one of 76/2007.
+      {MenuItem(*window, QStringLiteral("ve6172006Sb")), QStringLiteral("vestniky/ve2007-76.pdf")},
+  };
+  for (const Case &c : cases) {
+    ASSERT_NE(c.Item, nullptr) << c.File.toStdString();
+    const QString path = ProgramFolder() + c.File;
+    QFile::remove(path);
+    TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("\"") + path + QStringLiteral("\""));
+    c.Item->trigger();
+    EXPECT_TRUE(shell.Opened.isEmpty());
+
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    c.Item->trigger();
+    ASSERT_EQ(shell.Opened.size(), 1) << c.File.toStdString();
+    EXPECT_EQ(shell.Opened.takeFirst(), QUrl::fromLocalFile(path));
+    QFile::remove(path);
+  }
+}
+
+TEST_F(Menus, TheLexiconAndTheCalculatorSayTheyAreNotAvailable) {
+  Open(0);
+  for (QAction *item : {window->Nabidky().Lexikonobc1, window->Nabidky().meKalkulacka}) {
+    TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("není v\u00A0tomto systému k\u00A0dispozici"));
+    item->trigger();
+  }
+  EXPECT_EQ(window->Nabidky().Lexikonobc1->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(window->Nabidky().meKalkulacka->shortcut(), QKeySequence(Qt::Key_F4));
+}
+
+TEST_F(Menus, DocumentCommandsNeedAnOpenDocument) {
+  Open(0);
+  TNabidky &n = window->Nabidky();
+  struct Case {
+    bool Open;
+    QStringList Buttons;
+  } cases[] = {
+      {false, {QStringLiteral("tbNovy"), QStringLiteral("tbOtevrit")}},
+      {true,
+       {QStringLiteral("tbNovy"), QStringLiteral("tbOtevrit"), QStringLiteral("tbUlozit"),
+        QStringLiteral("tbVlastnosti"), QStringLiteral("tbOceneni")}},
+  };
+  for (const Case &c : cases) {
+    window->PovolFunkce(c.Open);
+    EXPECT_EQ(n.meOceneni->menuAction()->isVisible(), c.Open);
+    for (QAction *a : {n.meZpravy, n.meInfo, n.meZobrazitPosudek, n.meOtevritPosudek})
+      EXPECT_EQ(a->isEnabled(), c.Open) << a->text().toStdString();
+    EXPECT_EQ(VisibleButtons(*window), c.Buttons);
+  }
+  // The report-text commands wait for the report window.
+  for (QAction *a : n.TextovePrikazy)
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST_F(Menus, TheToolBarFollowsTheActiveWindow) {
+  Open(2);
+  TNabidky &n = window->Nabidky();
+  const QStringList main{QStringLiteral("tbNovy"), QStringLiteral("tbOtevrit"), QStringLiteral("tbUlozit"),
+                         QStringLiteral("tbVlastnosti"), QStringLiteral("tbOceneni")};
+  EXPECT_EQ(VisibleButtons(*window), main);
+
+  window->meZobrazitPosudekClick();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QStringList report = main + QStringList{QStringLiteral("tbUlozitText"), QStringLiteral("tbExterne"),
+                                                QStringLiteral("tbTisk"), QStringLiteral("tbPDF")};
+  EXPECT_EQ(VisibleButtons(*window), report);
+  for (QAction *a : n.TextovePrikazy)
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+
+  window->ZobrazProjekt();
+  EXPECT_EQ(VisibleButtons(*window), main);
+  for (QAction *a : n.TextovePrikazy)
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+
+  auto *item = new TObecne;
+  item->AfterConstruction();
+  item->ZobrazV(window->MDIArea());
+  window->MDIArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(item->parentWidget()));
+  const QStringList itemWindow = main + QStringList{QStringLiteral("tbInformace"), QStringLiteral("tbZavritOkno")};
+  EXPECT_EQ(VisibleButtons(*window), itemWindow);
+  n.Tlacitko("tbZavritOkno")->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(VisibleButtons(*window), main) << "the tree is active again";
+}
+
+TEST_F(Menus, TheHelpSubmenusShowOnlyWithAVisibleEntry) {
+  Open(0);
+  TNabidky &n = window->Nabidky();
+  for (QAction *a : n.meVestniky->actions())
+    a->setVisible(false);
+  Q_EMIT n.meNapoveda->aboutToShow();
+  EXPECT_FALSE(n.meVestniky->menuAction()->isVisible());
+  EXPECT_TRUE(n.meVyhlasky->menuAction()->isVisible());
+  n.meVestniky->actions().constLast()->setVisible(true);
+  Q_EMIT n.meNapoveda->aboutToShow();
+  EXPECT_TRUE(n.meVestniky->menuAction()->isVisible());
+}
+
+TEST_F(Menus, NestedRedrawSuspensionResumesAtTheOutermostEnd) {
+  Open(0);
+  window->BeginUpdate();
+  window->BeginUpdate();
+  EXPECT_FALSE(window->MDIArea()->updatesEnabled());
+  window->EndUpdate();
+  EXPECT_FALSE(window->MDIArea()->updatesEnabled());
+  window->EndUpdate();
+  EXPECT_TRUE(window->MDIArea()->updatesEnabled());
+}
+
+// A hint event at the middle of Control, as resting the mouse there sends it.
+void Rest(QWidget *Control, QPoint At = {}) {
+  if (At.isNull())
+    At = Control->rect().center();
+  QHelpEvent event(QEvent::ToolTip, At, Control->mapToGlobal(At));
+  QCoreApplication::sendEvent(Control, &event);
+}
+
+TEST_F(Menus, TheBalloonShowsTheValueOfATypedExpression) {
+  Open(0);
+  TBalonkoveNapovedy &hints = *window->Nabidky().Napovedy;
+  QWidget form;
+  auto *edit = new TEditV(&form);
+  edit->setGeometry(0, 0, 120, 22);
+  auto *other = new TEditV(&form);
+  other->setGeometry(0, 40, 120, 22);
+  form.show();
+
+  struct Case {
+    const char *Typed;
+    const char *Shown; // nullptr: no balloon
+  } cases[] = {{"12*3,5", "42"}, {"12*", "?"}, {"125", nullptr}, {"-5", "-5"}, {"10/3", "3,33333"}};
+  DecimalSeparatorChoice = 1;
+  for (const Case &c : cases) {
+    hints.KontrolaMysi(other);
+    EXPECT_FALSE(hints.BalloonHint->isVisible());
+    edit->setText(QString::fromUtf8(c.Typed));
+    Rest(edit);
+    EXPECT_EQ(hints.BalloonHint->isVisible(), c.Shown != nullptr) << c.Typed;
+    if (c.Shown) {
+      EXPECT_EQ(hints.BalloonHint->text(), QString::fromUtf8(c.Shown)) << c.Typed;
+    }
+  }
+  // The mouse stays over the control: the balloon stays.
+  hints.KontrolaMysi(edit);
+  EXPECT_TRUE(hints.BalloonHint->isVisible());
+  EXPECT_TRUE(hints.BalloonHintTimer->isActive());
+  hints.KontrolaMysi(other);
+  EXPECT_FALSE(hints.BalloonHint->isVisible());
+  EXPECT_FALSE(hints.BalloonHintTimer->isActive());
+
+  // A control's own hint is shown in the balloon too.
+  other->setToolTip(QStringLiteral("Výměra v m2"));
+  Rest(other);
+  EXPECT_EQ(hints.BalloonHint->text(), QStringLiteral("Výměra v m2"));
+}
+
+TEST_F(Menus, EachCellOfAGridIsAHintOfItsOwn) {
+  Open(0);
+  TBalonkoveNapovedy &hints = *window->Nabidky().Napovedy;
+  TStringGridV grid;
+  grid.resize(400, 200);
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetCells(1, 1, QStringLiteral("2+3"));
+  grid.SetCells(2, 1, QStringLiteral("2+3"));
+  grid.SetCells(1, 2, QStringLiteral("7"));
+  grid.show();
+  const auto centre = [&](int Col, int Row) { return grid.visualRect(grid.model()->index(Row, Col)).center(); };
+
+  Rest(grid.viewport(), centre(1, 1));
+  EXPECT_TRUE(hints.BalloonHint->isVisible());
+  EXPECT_EQ(hints.BalloonHint->text(), QStringLiteral("5"));
+  hints.BalloonHint->hide();
+  // The same text in another cell of the same grid is shown again.
+  Rest(grid.viewport(), centre(2, 1));
+  EXPECT_TRUE(hints.BalloonHint->isVisible());
+  hints.BalloonHint->hide();
+  Rest(grid.viewport(), centre(1, 2));
+  EXPECT_FALSE(hints.BalloonHint->isVisible()) << "a plain number";
+  // The viewport under the mouse counts as the grid.
+  Rest(grid.viewport(), centre(1, 1));
+  hints.KontrolaMysi(grid.viewport());
+  EXPECT_TRUE(hints.BalloonHint->isVisible());
+}
+
+} // namespace
