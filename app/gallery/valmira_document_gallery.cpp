@@ -4,6 +4,7 @@
 
 #include "app/uHlavni.h"
 #include "app/unApplication.h"
+#include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
@@ -49,6 +50,8 @@ int main(int argc, char *argv[]) {
   window.show();
   Save(window, QStringLiteral("hlavni_bez_dokumentu"));
 
+  // The properties window that New opens has pictures of its own.
+  ProjectProperties = nullptr;
   window.meNovyClick();
   TVAIOEngine &e = data.IOEngine;
   for (const char *name : {"1. Pozemek parc. č. 125/3", "2. Rodinný dům č.p. 48", "3. Venkovní úpravy"}) {
