@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char *argv[]) {
   TValmiraApplication app(argc, argv);
@@ -62,6 +63,10 @@ int main(int argc, char *argv[]) {
     ui.SetProgressWindow(window.Informace());
     TDialog2 dialog2(&window);
     window.show();
+    // For timing the start-up from outside: the run ends once the window
+    // shows. exit rather than quit, which would ask the window to close.
+    if (qEnvironmentVariableIsSet("VALMIRA_QUIT_WHEN_SHOWN"))
+      QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     // Small screens get the whole screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->geometry().width() <= 1024)
       QMetaObject::invokeMethod(&window, &QWidget::showMaximized, Qt::QueuedConnection);

@@ -408,9 +408,11 @@ QByteArray AdaptToPlace(const QByteArray &Source, const TPlaceholderPlace &Place
   QTextDocument document;
   ReadRtf(Source, document);
 
+  // The stop the TAB ends on stays too: without it that TAB would run on to
+  // the next default stop (a hanging indent's "–<TAB><placeholder>").
   QList<QTextOption::Tab> extra;
   for (const QTextOption::Tab &tab : Place.Block.tabPositions())
-    if (!Place.AfterTab || tab.position < Place.X)
+    if (!Place.AfterTab || ToTwips(tab.position) <= ToTwips(Place.X))
       extra.append(tab);
   if (Place.AfterTab) {
     // The editor's default stops up to X, so that the TAB in front of the
@@ -616,6 +618,11 @@ void DokonciPosudek(QTextDocument &Editor, const QString &DecreeTitle, const QBy
     if (!FindInEditor(Editor, EmbeddedTextMarker(i), from, found))
       continue;
     from = found.selectionStart();
+    // A marker that fills its paragraph leaves it empty first, so that the
+    // text's first paragraph keeps its own format (the title page's centred
+    // heading) rather than taking the marker's.
+    if (found.block().length() - 1 == found.selectionEnd() - found.selectionStart())
+      found.removeSelectedText();
     if (!InsertRtf(EmbeddedTexts[i], found))
       found.removeSelectedText();
   }

@@ -282,6 +282,20 @@ TEST_F(UserTextsTest, RichTextsLeaveMarkersThatTheEditorReplaces) {
   EXPECT_GE(text.indexOf(QStringLiteral("První text")), 0);
 }
 
+TEST_F(UserTextsTest, AnEmbeddedTextKeepsTheFormatOfItsParagraphs) {
+  // The report's title page: a centred heading first.
+  WriteUserRichText(Rtf("\\pard\\qc\\b NADPIS\\par \\pard\\ql text\\par"), false);
+  QTextDocument report;
+  LoadReport(report);
+  DokonciPosudek(report, QString(), QByteArray());
+  const QTextBlock nadpis = report.find(QStringLiteral("NADPIS")).block();
+  ASSERT_TRUE(nadpis.isValid()) << report.toPlainText().toStdString();
+  EXPECT_EQ(nadpis.text(), QStringLiteral("NADPIS"));
+  EXPECT_EQ(nadpis.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(report.find(QStringLiteral("text")).block().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignLeft);
+}
+
 TEST_F(UserTextsTest, EmbeddedTextsGrowBeyondTheFirstBlock) {
   for (int i = 0; i < 300; ++i)
     WriteUserRichText(Rtf("x\\par"), true);
@@ -552,8 +566,17 @@ TEST_F(UserTextsTest, RichTextAfterATabAlignsItsLinesWithTheTab) {
   const struct {
     qreal DefaultTab; // 0: the editor's own
     qreal Stop;       // an explicit stop of the paragraph; 0: none
-  } cases[] = {{0, 0}, {36, 0}, {36, 20}, {0, 130}};
+    const char *Gap;  // between the TAB and the placeholder
+  } cases[] = {{0, 0, "  "},
+               {36, 0, "  "},
+               {36, 20, "  "},
+               {0, 130, "  "},
+               // The placeholder right at the stop the TAB ends on (a hanging indent).
+               {0, 130, ""},
+               {36, 0, ""},
+               {0, 0, ""}};
   for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.DefaultTab << " " << c.Stop << " '" << c.Gap << "'");
     QTextDocument document;
     if (c.DefaultTab > 0) {
       QTextOption option = document.defaultTextOption();
@@ -565,14 +588,14 @@ TEST_F(UserTextsTest, RichTextAfterATabAlignsItsLinesWithTheTab) {
       format.setTabPositions({QTextOption::Tab(c.Stop, QTextOption::LeftTab)});
       QTextCursor(&document).setBlockFormat(format);
     }
-    Editor(document, QStringLiteral("Objednatel:\t  <%objednatel%>"));
+    Editor(document, QStringLiteral("Objednatel:\t") + QLatin1String(c.Gap) + QStringLiteral("<%objednatel%>"));
     const qreal before = XOf(document, QStringLiteral("<%objednatel%>"));
     VyplnSablonu(document, QString(), QByteArray());
     ASSERT_EQ(document.blockCount(), 3) << document.toPlainText().toStdString();
     // The first line goes on where the placeholder stood.
     EXPECT_NEAR(XOf(document, QStringLiteral("Jan")), before, 0.1) << c.DefaultTab << " " << c.Stop;
     const QTextBlock first = document.firstBlock();
-    EXPECT_EQ(first.text(), QStringLiteral("Objednatel:\t  Jan Novák"));
+    EXPECT_EQ(first.text(), QStringLiteral("Objednatel:\t") + QLatin1String(c.Gap) + QStringLiteral("Jan Novák"));
     const qreal x = first.blockFormat().leftMargin();
     EXPECT_NEAR(x, before, 0.05);
     EXPECT_DOUBLE_EQ(first.blockFormat().textIndent(), -x);

@@ -1,0 +1,94 @@
+// The start of the program as the user meets it: from starting the process to
+// its main window shown. The built "valmira" runs off screen in a program
+// folder of its own and ends as soon as its window shows
+// (VALMIRA_QUIT_WHEN_SHOWN), so the wall time of the child process is the
+// start-up plus the shut-down of an empty program.
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+QString gProgram;
+QString gFolder;
+
+// The settings file of a program whose version check is up to date, so that
+// no warning waits for the user.
+bool PripravSlozku(const QString &Folder) {
+  QFile ini(QDir(Folder).filePath(QStringLiteral("VALMIRA.INI")));
+  if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return false;
+  const qint64 dnes = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+  ini.write(QStringLiteral("[VALMIRA]\r\nAKTKONTROLA=%1\r\n").arg(dnes).toLatin1());
+  return true;
+}
+
+// One run of the program; false with a message when it did not end well.
+bool Spust(QString &Chyba) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("VALMIRA_HOME"), gFolder);
+  env.insert(QStringLiteral("VALMIRA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+  p.setProcessEnvironment(env);
+  p.start(gProgram, {});
+  // A message box left open (a leftover working file, a warning) would wait
+  // for a user who is not there.
+  if (!p.waitForFinished(20000)) {
+    p.kill();
+    p.waitForFinished();
+    Chyba = QStringLiteral("the program did not end by itself");
+    return false;
+  }
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    Chyba = QStringLiteral("exit code %1: %2").arg(p.exitCode()).arg(QString::fromLocal8Bit(p.readAllStandardError()));
+    return false;
+  }
+  return true;
+}
+
+void BM_StartDoZobrazeniOkna(benchmark::State &state) {
+  QString chyba;
+  for (auto _ : state)
+    if (!Spust(chyba)) {
+      state.SkipWithError(qPrintable(chyba));
+      break;
+    }
+}
+BENCHMARK(BM_StartDoZobrazeniOkna)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  gProgram = QStringLiteral(VALMIRA_PROGRAM);
+  QTemporaryDir dir;
+  if (!dir.isValid() || !PripravSlozku(dir.path())) {
+    std::fprintf(stderr, "cannot prepare a program folder\n");
+    return 1;
+  }
+  gFolder = dir.path();
+  // The first start writes every key of the settings file; the runs timed
+  // are those of a user who has started the program before.
+  QString chyba;
+  if (!Spust(chyba)) {
+    std::fprintf(stderr, "valmira: %s\n", qPrintable(chyba));
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,350 @@
+// The road of one document through the real main window, as a user takes it:
+// New, the project properties, a group and a general item with a typed price
+// made from the project window, the item put into the group in the group's
+// window, the report generated and printed to PDF, the document saved,
+// closed and opened again. With VALMIRA_PICTURES set to a folder, the main
+// window with the tree and the group window and the report window are
+// written there as PNG files.
+
+#include "app/fmKomentar.h"
+#include "app/uHlavni.h"
+#include "app/uKonfigurace.h"
+#include "app/uNastaveni.h"
+#include "engine/report/uRekapitulace.h"
+#include "engine/report/uRozcestnik.h"
+#include "items/framework/uObecne.h"
+#include "items/framework/uPolozky.h"
+#include "items/framework/uREText.h"
+#include "items/framework/uSkupina.h"
+#include "items/framework/uSouhrnnaPolozka.h"
+#include "storage/document/uDruhyPolozek.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+#include "tests/app/ReportDocument.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uSkrytyRichEdit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <memory>
+
+inline void PrintTo(const QString &Text, std::ostream *Os) { *Os << '"' << Text.toStdString() << '"'; }
+
+namespace {
+
+const QString kCislo = QStringLiteral("48/2025");
+const QString kObjednatel = QStringLiteral("Obec Lhota pod Horami");
+const QString kObecna = QStringLiteral("1. Studna kopaná");
+const QString kSkupina = QStringLiteral("2. Rodinný dům s příslušenstvím");
+
+void Usadit() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The pages of a PDF file as pdfinfo counts them; -1 when it cannot.
+int PdfInfoPages(const QString &Soubor) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {Soubor});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    return -1;
+  for (const QString &radek : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (radek.startsWith(QLatin1String("Pages:")))
+      return radek.mid(6).trimmed().toInt();
+  return -1;
+}
+
+// Where Text begins on its line of Document.
+qreal XTextu(QTextDocument &Document, const QString &Text) {
+  const QTextCursor nalez = Document.find(Text);
+  if (nalez.isNull())
+    return -1;
+  Document.documentLayout()->documentSize();
+  const QTextBlock blok = nalez.block();
+  const int v = nalez.selectionStart() - blok.position();
+  const QTextLine radek = blok.layout()->lineForTextPosition(v);
+  return blok.layout()->position().x() + radek.cursorToX(v);
+}
+
+// Runs Akce on the modal dialog of class T once the event loop shows it.
+template <class T> void VDialogu(std::function<void(T &)> Akce) {
+  QTimer::singleShot(0, [Akce] {
+    auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no modal " << T::staticMetaObject.className();
+      if (QWidget *jiny = QApplication::activeModalWidget())
+        jiny->close();
+      return;
+    }
+    Akce(*dialog);
+  });
+}
+
+class CestaDokumentu : public ::testing::Test {
+protected:
+  CestaDokumentu() {
+    ClearItemWriters();
+    RegisterSummaryItemWriters();
+    RegisterSummaryItemWindows();
+    RegisterTextPartWindows();
+    for (const char *klic : {"CESTA", "SABLONY"})
+      WriteSettingsString(QString::fromLatin1(klic), QString());
+    WriteSettingsString(QStringLiteral("PREDPIS"), QStringLiteral("MF"));
+    // As the program starts: the settings dialog gives new documents their
+    // report settings.
+    Okno = std::make_unique<THlavniOkno>();
+    TKonfigurace::Vytvor(Okno.get());
+    Okno->VychoziNastaveni = [] { TKonfigurace::NastavNovyDokument(); };
+    Okno->VyberSoubor = [this](const THlavniOkno::TDotazNaSoubor &) {
+      if (Odpovedi.isEmpty()) {
+        ADD_FAILURE() << "file dialog";
+        return QString();
+      }
+      return Odpovedi.takeFirst();
+    };
+    Okno->SavePdfDialog = [this](const QString &) { return Pdf(); };
+    // A screen wider than the off-screen one: item windows open beside the
+    // project window rather than maximised.
+    Okno->resize(1360, 800);
+    Okno->SetMaximalizovatOkna(false);
+    Okno->show();
+    QApplication::setActiveWindow(Okno.get());
+  }
+  ~CestaDokumentu() override {
+    Okno.reset();
+    ClearItemWriters();
+    if (DM->IOEngine.Opened() || QFile::exists(DM->IOEngine.TempFileName()))
+      DM->IOEngine.DestroyFile();
+  }
+
+  QString Pdf() const { return Slozka.filePath(QStringLiteral("posudek.pdf")); }
+
+  // The item window of class T open in the main window; null when none is.
+  template <class T> T *OknoPolozky() const {
+    for (QMdiSubWindow *w : Okno->MDIArea()->subWindowList())
+      if (auto *o = qobject_cast<T *>(w->widget()); o && !w->isHidden())
+        return o;
+    return nullptr;
+  }
+  TPolozky &Strom() const { return *Okno->Polozky(); }
+  QTreeWidgetItem *Uzel(const QString &Text) const {
+    for (QTreeWidgetItemIterator it(Strom().ListBox); *it; ++it)
+      if ((*it)->text(0) == Text)
+        return *it;
+    return nullptr;
+  }
+  // Clicks a node of the tree as the user does; none clicks beside the nodes.
+  void Vyber(QTreeWidgetItem *Uzel) {
+    QTreeWidget *strom = Strom().ListBox;
+    strom->setFocus(Qt::MouseFocusReason);
+    strom->clearSelection();
+    strom->setCurrentItem(Uzel);
+    if (Uzel)
+      Uzel->setSelected(true);
+  }
+  // Types Text into the value box Box and leaves it with TAB.
+  // The off-screen platform gives no window the activation back after a
+  // modal dialog; the user's click into the main window does.
+  void Napis(TEditV *Box, const QString &Text) {
+    QApplication::setActiveWindow(Okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Okno.get()));
+    Box->setFocus(Qt::TabFocusReason);
+    Usadit();
+    ASSERT_TRUE(Box->hasFocus());
+    QTest::keyClick(Box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Box, Text);
+    QTest::keyClick(Box, Qt::Key_Tab);
+
+    Usadit();
+  }
+  // Closes an item window as its close button does (it stores itself).
+  void Zavri(QWidget *Polozka) {
+    ASSERT_NE(Polozka, nullptr);
+    ASSERT_TRUE(Polozka->parentWidget()->close());
+    Usadit();
+  }
+  // The tree as "name@depth | ..." in tree order.
+  QString Tree() const {
+    QStringList uzly;
+    for (const TPolozkaStromu &u : Strom().Nodes())
+      uzly << QStringLiteral("%1@%2").arg(u.FNazevPolozky).arg(u.FUroven);
+    return uzly.join(QStringLiteral(" | "));
+  }
+  static QString SlozkaObrazku() {
+    const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+    if (!slozka.isEmpty())
+      QDir().mkpath(slozka);
+    return slozka;
+  }
+  static void Obrazek(QWidget &Co, const QString &Nazev) {
+    if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty()) {
+      EXPECT_TRUE(Co.grab().save(QDir(slozka).filePath(Nazev)));
+    }
+  }
+  // The printed report beside the pictures.
+  static void Kopie(const QString &Soubor) {
+    if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty()) {
+      const QString cil = QDir(slozka).filePath(QFileInfo(Soubor).fileName());
+      QFile::remove(cil);
+      EXPECT_TRUE(QFile::copy(Soubor, cil));
+    }
+  }
+
+  TDocumentState Stav;
+  TScriptedUserInterface UI;
+  TDataModuleCore Data{QStringLiteral("CESTA.va")};
+  THiddenRichEditInstallation SkrytyEditor;
+  QTemporaryDir Slozka;
+  std::unique_ptr<THlavniOkno> Okno;
+  QStringList Odpovedi;
+};
+
+TEST_F(CestaDokumentu, NovyVlastnostiSkupinaObecnaPosudekPdfUlozitOtevrit) {
+  // ---- New opens the project properties; the user fills the register data.
+  bool vlastnosti = false;
+  VDialogu<TNastaveni>([&](TNastaveni &d) {
+    vlastnosti = true;
+    d.edPosudek->setText(kCislo);
+    VDialogu<TKomentar>([](TKomentar &k) {
+      k.edPopis->setPlainText(kObjednatel);
+      k.btZavrit->click();
+    });
+    d.btObjednatel->click();
+    // No cadastral area is filled in; the user closes the window anyway.
+    UI.Answer({mrYes});
+    d.btZavrit->click();
+  });
+  Okno->meNovyClick();
+  ASSERT_TRUE(vlastnosti) << "New opens the project properties";
+  ASSERT_TRUE(DocumentOpen);
+  EXPECT_EQ(CurrentDocumentType, dpUredni) << "the setting PREDPIS";
+  EXPECT_EQ(ReportNumber, kCislo);
+  EXPECT_TRUE(Client.contains(QStringLiteral("Lhota pod Horami"))) << Client.toStdString();
+  Usadit();
+
+  // ---- A general item with a typed price. Made first: with nothing
+  // selected, a new item joins the container of the tree's last node.
+  ASSERT_TRUE(Strom().btObecna->isVisible());
+  Strom().btObecna->click();
+  TObecne *obecna = OknoPolozky<TObecne>();
+  ASSERT_NE(obecna, nullptr) << "the general item window opens as an MDI child";
+  obecna->edNazev->setText(kObecna);
+  ASSERT_TRUE(obecna->edCena->isVisible());
+  Napis(obecna->edCena, QStringLiteral("45000+3250"));
+  EXPECT_DOUBLE_EQ(obecna->edCena->Value, 48250);
+  Zavri(obecna);
+  EXPECT_EQ(Tree(), kObecna + QStringLiteral("@0"));
+
+  // ---- A group from the tree's "Skupina", with no node selected.
+  Vyber(nullptr);
+  Strom().btSkupina->click();
+  TSkupina *skupina = OknoPolozky<TSkupina>();
+  ASSERT_NE(skupina, nullptr);
+  skupina->edNazev->setText(kSkupina);
+  Zavri(skupina);
+  EXPECT_EQ(Tree(), kObecna + QStringLiteral("@0 | ") + kSkupina + QStringLiteral("@0"));
+
+  // ---- Into the group through the group window's "Zařadit do skupiny".
+  Vyber(Uzel(kSkupina));
+  Strom().btUpravit->click();
+  skupina = OknoPolozky<TSkupina>();
+  ASSERT_NE(skupina, nullptr);
+  ASSERT_EQ(skupina->tvZdroj->topLevelItemCount(), 1);
+  EXPECT_EQ(skupina->tvZdroj->topLevelItem(0)->text(0), kObecna);
+  skupina->tvZdroj->setCurrentItem(skupina->tvZdroj->topLevelItem(0));
+  skupina->btPridat->click();
+  EXPECT_EQ(skupina->tvCil->topLevelItemCount(), 1);
+  EXPECT_EQ(skupina->tvZdroj->topLevelItemCount(), 0);
+  // The user moves the group window beside the project window.
+  skupina->parentWidget()->move(Strom().parentWidget()->geometry().right() + 1, 0);
+  Usadit();
+  Obrazek(*Okno, QStringLiteral("cesta_hlavni_okno_skupina.png"));
+  Zavri(skupina);
+  EXPECT_EQ(Tree(), kSkupina + QStringLiteral("@0 | ") + kObecna + QStringLiteral("@1"));
+
+  // ---- The report.
+  Okno->meZobrazitPosudekClick();
+  TREText *posudek = Okno->OknoPosudku();
+  ASSERT_NE(posudek, nullptr);
+  const QString text = posudek->Editor2->edPopis->document()->toPlainText();
+  for (const QString &ocekavane : {kSkupina, kObecna})
+    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  // The decree in the list of the laws used lines up with the laws beside it.
+  QTextDocument &sazba = *posudek->Editor2->edPopis->document();
+  EXPECT_GT(XTextu(sazba, QStringLiteral("Zákon č. 151/1997")), 0);
+  EXPECT_NEAR(XTextu(sazba, QStringLiteral("Vyhláška č.")), XTextu(sazba, QStringLiteral("Zákon č. 151/1997")), 0.5);
+  EXPECT_EQ(sazba.find(QStringLiteral("ZNALECKÝ POSUDEK")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter)
+      << "the title page's heading";
+  Usadit();
+  Obrazek(*Okno, QStringLiteral("cesta_posudek.png"));
+
+  // ---- Printed to PDF.
+  Okno->meTiskdoPDFClick();
+  ASSERT_TRUE(QFile::exists(Pdf()));
+  const int stranky = PdfInfoPages(Pdf());
+  EXPECT_GE(stranky, 1);
+  EXPECT_EQ(stranky, posudek->Editor2->edPopis->Pages());
+  const QString pdf = PdfText(Pdf());
+  EXPECT_EQ(PdfPages(pdf), stranky);
+  // pdftotext gives the no-break spaces of the prices as they are.
+  const QString pdfText = QString(pdf).replace(QChar(0x00A0), QLatin1Char(' '));
+  for (const QString &ocekavane : {kSkupina, kObecna, kCislo, kObjednatel})
+    EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdf.toStdString();
+  // The item's price in its own line, in the group's and in the recapitulation's total.
+  for (const QString &radek :
+       {QStringLiteral("Cena zjištěná \"") + kObecna + QStringLiteral("\""),
+        QStringLiteral("Cena zjištěná souhrnná \"") + kSkupina + QStringLiteral("\""), QStringLiteral("Celkem")}) {
+    const QRegularExpression cena(QRegularExpression::escape(radek) + QStringLiteral(" +48 250,- Kč\n"));
+    EXPECT_TRUE(pdfText.contains(cena)) << radek.toStdString() << "\n" << pdf.toStdString();
+  }
+  Kopie(Pdf());
+
+  // ---- Saved, closed, opened again.
+  const QString dokument = Slozka.filePath(QStringLiteral("cesta.vad"));
+  Odpovedi = {dokument};
+  Okno->meUlozitClick();
+  ASSERT_TRUE(QFile::exists(dokument));
+  EXPECT_TRUE(DocumentSaved);
+  Okno->meZavritClick();
+  EXPECT_FALSE(DocumentOpen);
+  EXPECT_EQ(Okno->OknoPosudku(), nullptr) << "closing the document closes its report";
+  EXPECT_TRUE(Strom().parentWidget()->isHidden());
+
+  Odpovedi = {dokument};
+  Okno->meOtevritClick();
+  ASSERT_TRUE(DocumentOpen);
+  Usadit();
+  EXPECT_EQ(Tree(), kSkupina + QStringLiteral("@0 | ") + kObecna + QStringLiteral("@1"));
+  EXPECT_EQ(ReportNumber, kCislo);
+  Okno->meZavritClick();
+}
+
+} // namespace
