@@ -54,6 +54,7 @@ enum TFieldKind { fkNone, fkPage, fkNumPages, fkLink };
 struct TChar {
   bool Bold = false, Italic = false, Underline = false, Strike = false, Hidden = false;
   int VAlign = 0; // 0 normal, 1 sub, 2 super
+  int Raise = 0;  // half-points, negative lowers (\up, \dn)
   int HalfPoints = 24;
   int Font = -1;
   int Color = 0;
@@ -206,6 +207,8 @@ enum TKw {
   kwSub,
   kwSuper,
   kwNoSuperSub,
+  kwUp,
+  kwDn,
   kwFs,
   kwCf,
   kwHighlight,
@@ -386,6 +389,8 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"sub", kwSub},
       {"super", kwSuper},
       {"nosupersub", kwNoSuperSub},
+      {"up", kwUp},
+      {"dn", kwDn},
       {"fs", kwFs},
       {"cf", kwCf},
       {"highlight", kwHighlight},
@@ -997,6 +1002,13 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
   case kwNoSuperSub:
     s.Char.VAlign = 0;
     return;
+  case kwUp:
+  case kwDn: {
+    // Without a number the word raises or lowers by 3 points.
+    const int by = std::clamp(hasParam ? param : 6, -3276, 3276);
+    s.Char.Raise = kw == kwUp ? by : -by;
+    return;
+  }
   case kwFs:
     if (hasParam && param > 0)
       s.Char.HalfPoints = std::min(param, 3276);
@@ -1415,6 +1427,9 @@ QTextCharFormat TReader::CharFormat(const TChar &ch) {
                          : ch.VAlign == 2 ? QTextCharFormat::AlignSuperScript
                                           : QTextCharFormat::AlignNormal);
   f.setFontPointSize(ch.HalfPoints / 2.0);
+  // Qt keeps the shift as a share of the font size; the writer turns it back into half-points.
+  if (ch.Raise != 0)
+    f.setBaselineOffset(100.0 * ch.Raise / ch.HalfPoints);
   const auto font = Fonts.find(ch.Font >= 0 ? ch.Font : DefaultFont);
   if (font != Fonts.end() && !font->second.Name.isEmpty())
     f.setFontFamilies(QStringList{font->second.Name});

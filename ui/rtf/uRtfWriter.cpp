@@ -449,6 +449,11 @@ private:
       Control("\\sub");
     else if (cf.verticalAlignment() == QTextCharFormat::AlignSuperScript)
       Control("\\super");
+    // The shift is a share of the size in Qt, a distance in half-points in RTF.
+    if (const int raise = int(std::lround(cf.baselineOffset() * size * 2 / 100)); raise > 0)
+      Control("\\up", raise);
+    else if (raise < 0)
+      Control("\\dn", -raise);
     if (cf.hasProperty(QTextFormat::ForegroundBrush) && cf.foreground().style() != Qt::NoBrush)
       Control("\\cf", ColorIndex(cf.foreground().color()));
     // Qt gives the text of a shaded cell the cell's background; the cell's shading says it already.

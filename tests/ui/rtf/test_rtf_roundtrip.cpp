@@ -19,6 +19,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -716,4 +717,63 @@ TEST(RtfRoundTrip, ReportTextWithItsPrologueSurvivesReadWriteRead) {
   EXPECT_EQ(BlockTexts(*backParts.Header), QStringList{QStringLiteral("Posudek č. 1")});
   EXPECT_EQ(Runs(*backParts.Footer), Runs(*firstParts.Footer));
   EXPECT_TRUE(BlockTexts(*back).join('|').contains(QStringLiteral("obec Žeravice")));
+}
+
+// Runs that stand off the line, as "text:how": super, sub, or up/dn with the
+// distance in half-points.
+static QStringList ShiftedRuns(const QTextDocument &doc) {
+  QStringList r;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      QString how;
+      if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        how += "super";
+      else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        how += "sub";
+      const int raise = int(std::lround(f.baselineOffset() * f.fontPointSize() * 2 / 100));
+      if (raise != 0)
+        how += QString(raise > 0 ? "up%1" : "dn%1").arg(std::abs(raise));
+      if (!how.isEmpty())
+        r << it.fragment().text() + ":" + how;
+    }
+  return r;
+}
+
+TEST(RtfRoundTrip, KeepsRaisedAndLoweredTextAsWordProcessorsWriteIt) {
+  struct TCase {
+    const char *Name;
+    QByteArray Body;
+    QStringList Shifted;
+    QStringList Written; // control words the written RTF carries
+  };
+  const TCase cases[] = {
+      {"superscript and subscript", "\\f0\\fs22 m{\\super 2} H{\\sub 2}O", {"2:super", "2:sub"}, {"\\super", "\\sub"}},
+      {"raised and lowered with the proportion as an ignorable group",
+       "{\\f0\\fs22 m}{\\f0\\fs22{\\*\\updnprop5800}\\up9 2}{\\f0\\fs22  H}{\\f0\\fs22{\\*\\updnprop5800}\\dn9 "
+       "2}{\\f0\\fs22 "
+       "O}",
+       {"2:up9", "2:dn9"},
+       {"\\up9", "\\dn9"}},
+      {"zero ends the shift, a bare word shifts by 3 points",
+       "\\f0\\fs24 a\\up4 b\\up0 c\\dn5 d\\dn0 e{\\up f}g",
+       {"b:up4", "d:dn5", "f:up6"},
+       {"\\up4", "\\dn5", "\\up6"}},
+      {"plain ends every shift", "\\f0\\fs24 \\super\\up3 x\\plain y", {"x:superup3"}, {"\\super", "\\up3"}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}" + c.Body + "\\par}";
+    auto doc = Doc();
+    ASSERT_TRUE(ReadRtf(rtf, *doc));
+    EXPECT_EQ(ShiftedRuns(*doc), c.Shifted);
+    const QByteArray written = WriteRtf(*doc);
+    for (const QString &word : c.Written)
+      EXPECT_TRUE(written.contains(word.toLatin1() + ' ') || written.contains(word.toLatin1() + '\\'))
+          << word.toStdString() << " in " << written.toStdString();
+    const auto back = RoundTrip(*doc);
+    EXPECT_EQ(ShiftedRuns(*back), c.Shifted);
+    EXPECT_EQ(Runs(*back), Runs(*doc));
+  }
 }
