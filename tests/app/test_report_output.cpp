@@ -144,8 +144,13 @@ TEST_F(ReportOutput, SavesTheTextAsRtfAndOpensItAgain) {
   EXPECT_FALSE(Editor()->document()->isModified());
   QFile file(rtf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().startsWith("{\\rtf1"));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
   const QString saved = Text();
+  // The editor's page-break lines go out as real page breaks, never as the mark character.
+  ASSERT_TRUE(saved.contains(TRichEditEx::PageBreakMark));
+  EXPECT_FALSE(bytes.contains("\\'a4") || bytes.contains("\\u164")) << bytes.constData();
+  EXPECT_TRUE(bytes.contains("\\page ") || bytes.contains("\\pagebb")) << bytes.constData();
 
   window->meZavritPosudekClick();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

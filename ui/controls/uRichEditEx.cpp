@@ -727,10 +727,17 @@ void TRichEditEx::SetParagraphStyle(int Style) {
 // ---- files
 
 QByteArray TRichEditEx::ReadThroughConversion(const QByteArray &Bytes) {
+  QByteArray source = Bytes;
+  if (PureRtfEditor) {
+    // A break right after a table was written as "page break before" of the
+    // next paragraph (see below); here it is a page-break line again.
+    static const QRegularExpression breakAfterTable(QStringLiteral(R"((\\row\s*)\\pard\\pagebb(?![a-z]))"));
+    source = QString::fromLatin1(Bytes).replace(breakAfterTable, QStringLiteral(R"(\1\pard\'a4\par\pard)")).toLatin1();
+  }
   TRtfConversion conversion;
   QByteArray result;
-  for (qsizetype at = 0; at < Bytes.size(); at += kStreamBuffer)
-    result += conversion.ConvertReadStream(Bytes.mid(at, kStreamBuffer));
+  for (qsizetype at = 0; at < source.size(); at += kStreamBuffer)
+    result += conversion.ConvertReadStream(source.mid(at, kStreamBuffer));
   return result + conversion.FinishRead();
 }
 
@@ -742,7 +749,12 @@ QByteArray TRichEditEx::WriteThroughConversion() {
     // in the control's own form "\\'a4\\par".
     static const QRegularExpression markGroup(
         QStringLiteral(R"((\\pard(?:\\[a-z]+-?[0-9]* ?)*)\{(?:\\[a-z]+-?[0-9]* ?)*\\'a4\}\\par(?![a-z]))"));
-    bytes = QString::fromLatin1(bytes).replace(markGroup, QStringLiteral(R"(\1\'a4\par)")).toLatin1();
+    QString text = QString::fromLatin1(bytes).replace(markGroup, QStringLiteral(R"(\1\'a4\par)"));
+    // Word processors drop a \page that follows a table row; the paragraph
+    // after the table starts the new page instead.
+    static const QRegularExpression markAfterTable(
+        QStringLiteral(R"((\\row\s*)\\pard(?:\\[a-z]+-?[0-9]* ?)*\\'a4\\par(?![a-z])\s*\\pard(?![a-z]))"));
+    bytes = text.replace(markAfterTable, QStringLiteral(R"(\1\pard\pagebb)")).toLatin1();
   }
   TRtfConversion conversion;
   QByteArray result;

@@ -793,6 +793,52 @@ TEST_F(RichEditExTest, PureRtfSaveAndLoadKeepThePageBreakLine) {
   EXPECT_EQ(loaded.PageCount(), 2);
 }
 
+TEST_F(RichEditExTest, PureRtfBreakAfterATableStartsTheNextParagraphsPage) {
+  TRichEditEx editor;
+  Fill(editor, {QStringLiteral("Před")});
+  QTextCursor cursor(editor.document());
+  cursor.movePosition(QTextCursor::End);
+  QTextTable *table = cursor.insertTable(1, 2);
+  table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("buňka"));
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(Mark());
+  cursor.insertBlock();
+  cursor.insertText(QStringLiteral("Za"));
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("tabulka.rtf"));
+  editor.SaveToPureRTF(file);
+
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray rtf = saved.readAll();
+  EXPECT_FALSE(rtf.contains("\\'a4")) << rtf.constData();
+  // No \page in the paragraph right after the row's end.
+  EXPECT_FALSE(
+      QString::fromLatin1(rtf).contains(QRegularExpression(R"(\\row\s*\\pard(?:\\[a-z]+-?[0-9]* ?)*\\page(?![a-z]))")))
+      << rtf.constData();
+  const qsizetype row = rtf.lastIndexOf("\\row");
+  const qsizetype after = rtf.indexOf("Za", row);
+  ASSERT_GT(row, 0);
+  ASSERT_GT(after, row);
+  EXPECT_TRUE(rtf.mid(row, after - row).contains("\\pagebb")) << rtf.constData();
+
+  TRichEditEx loaded;
+  loaded.LoadFromPureRTF(file);
+  QStringList blocks;
+  for (QTextBlock block = loaded.document()->begin(); block.isValid(); block = block.next())
+    blocks << block.text();
+  while (!blocks.isEmpty() && blocks.last().isEmpty())
+    blocks.removeLast();
+  EXPECT_EQ(blocks,
+            (QStringList{QStringLiteral("Před"), QStringLiteral("buňka"), QString(), Mark(), QStringLiteral("Za")}));
+  QTextBlock za = loaded.document()->lastBlock();
+  while (za.isValid() && za.text() != QStringLiteral("Za"))
+    za = za.previous();
+  ASSERT_TRUE(za.isValid());
+  EXPECT_FALSE(za.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+  EXPECT_EQ(loaded.PageCount(), 2);
+}
+
 TEST_F(RichEditExTest, PureRtfSaveIntoAMissingFolderFailsAndUnregisters) {
   TRichEditEx editor;
   QTemporaryDir dir;
