@@ -105,8 +105,18 @@ struct TBorder {
   bool Double = false;
 };
 
+// Paddings of a row or cell in twips, top, left, bottom, right; a side counts
+// when it has a value and its unit is not "none".
+struct TPadding {
+  std::array<int, 4> Value = {-1, -1, -1, -1};
+  std::array<int, 4> Unit = {-1, -1, -1, -1};
+  int Side(size_t side) const { return Unit[side] != 0 ? Value[side] : -1; }
+  bool operator==(const TPadding &) const = default;
+};
+
 struct TCellDef {
   int Right = 0;
+  TPadding Padding;
   std::array<TBorder, 4> Borders; // top, left, bottom, right
   int Shading = -1;
   bool MergeFirst = false, Merge = false, VMergeFirst = false, VMerge = false;
@@ -118,6 +128,7 @@ struct TRowDef {
   TCellDef Pending;
   int Gap = 0, Left = 0, Align = 0;
   bool Header = false;
+  TPadding Padding;
 };
 
 struct TRow {
@@ -280,6 +291,10 @@ enum TKw {
   kwClVertAlT,
   kwClVertAlC,
   kwClVertAlB,
+  kwTrPadd,
+  kwTrPaddF,
+  kwClPad,
+  kwClPadF,
   // pictures
   kwPngBlip,
   kwJpegBlip,
@@ -478,6 +493,22 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"clvertalt", kwClVertAlT},
       {"clvertalc", kwClVertAlC},
       {"clvertalb", kwClVertAlB},
+      {"trpaddt", kwTrPadd},
+      {"trpaddl", kwTrPadd},
+      {"trpaddb", kwTrPadd},
+      {"trpaddr", kwTrPadd},
+      {"trpaddft", kwTrPaddF},
+      {"trpaddfl", kwTrPaddF},
+      {"trpaddfb", kwTrPaddF},
+      {"trpaddfr", kwTrPaddF},
+      {"clpadt", kwClPad},
+      {"clpadl", kwClPad},
+      {"clpadb", kwClPad},
+      {"clpadr", kwClPad},
+      {"clpadft", kwClPadF},
+      {"clpadfl", kwClPadF},
+      {"clpadfb", kwClPadF},
+      {"clpadfr", kwClPadF},
       {"pngblip", kwPngBlip},
       {"jpegblip", kwJpegBlip},
       {"emfblip", kwEmfBlip},
@@ -1252,6 +1283,26 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
   case kwClVertAlB:
     def.Pending.VAlign = 2;
     return;
+  case kwTrPadd:
+  case kwTrPaddF:
+  case kwClPad:
+  case kwClPadF: {
+    // The side is the word's last letter. Word writes a cell's top padding as
+    // \clpadl and its left one as \clpadt, and so do the others that read it.
+    const bool cell = kw == kwClPad || kw == kwClPadF;
+    char side = word.back();
+    if (cell && side == 'l')
+      side = 't';
+    else if (cell && side == 't')
+      side = 'l';
+    const size_t index = side == 't' ? 0 : side == 'l' ? 1 : side == 'b' ? 2 : 3;
+    TPadding &padding = cell ? def.Pending.Padding : def.Padding;
+    if (kw == kwTrPaddF || kw == kwClPadF)
+      padding.Unit[index] = param;
+    else
+      padding.Value[index] = std::clamp(param, 0, 31680);
+    return;
+  }
   case kwPngBlip:
   case kwJpegBlip:
   case kwEmfBlip:
@@ -1579,6 +1630,7 @@ void TReader::EndRow() {
   row.Def.Left = t.Def.Left;
   row.Def.Align = t.Def.Align;
   row.Def.Header = t.Def.Header;
+  row.Def.Padding = t.Def.Padding;
   row.Def.Cells.assign(t.Def.Cells.begin(),
                        t.Def.Cells.begin() + qsizetype(std::min(t.Def.Cells.size(), row.Cells.size())));
   if (!t.Rows.empty() && t.Rows.front().Cells.size() != row.Cells.size())
@@ -1650,8 +1702,18 @@ void TReader::FlushTable(TTarget &t) {
       QTextCursor cc = cell.firstCursorPosition();
       WriteParagraphs(cc, row.Cells[size_t(col)], true);
       QTextTableCellFormat cf = cell.format().toTableCellFormat();
-      cf.setLeftPadding(gap);
-      cf.setRightPadding(gap);
+      const TPadding *own = size_t(col) < row.Def.Cells.size() ? &row.Def.Cells[size_t(col)].Padding : nullptr;
+      // The cell's own padding, else the row's; left and right fall back to the gap.
+      const auto padding = [&](size_t side, qreal fallback) {
+        const int value = own && own->Side(side) >= 0 ? own->Side(side) : row.Def.Padding.Side(side);
+        return value >= 0 ? Points(value) : fallback;
+      };
+      cf.setLeftPadding(padding(1, gap));
+      cf.setRightPadding(padding(3, gap));
+      if (const qreal top = padding(0, 0); top > 0)
+        cf.setTopPadding(top);
+      if (const qreal bottom = padding(2, 0); bottom > 0)
+        cf.setBottomPadding(bottom);
       if (size_t(col) < row.Def.Cells.size()) {
         const TCellDef &d = row.Def.Cells[size_t(col)];
         const std::array<void (QTextTableCellFormat::*)(qreal), 4> widthSetters = {

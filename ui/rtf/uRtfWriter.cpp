@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -540,6 +541,22 @@ private:
         Control("\\trqr");
       if (r < tf.headerRowCount())
         Control("\\trhdr");
+      // Qt pads every side by the table's padding, RTF's gap covers left and
+      // right only; top and bottom are the row's, again from its first cell.
+      const int tablePadding = tf.hasProperty(QTextFormat::TableCellPadding) ? Twips(tf.cellPadding()) : 0;
+      const auto firstOr = [&](QTextFormat::Property side) {
+        return first.hasProperty(side) ? Twips(first.doubleProperty(side)) : tablePadding;
+      };
+      const std::array<int, 4> rowPadding = {firstOr(QTextFormat::TableCellTopPadding), gap,
+                                             firstOr(QTextFormat::TableCellBottomPadding), gap};
+      if (rowPadding[0] > 0) {
+        Control("\\trpaddt", rowPadding[0]);
+        Control("\\trpaddft3");
+      }
+      if (rowPadding[2] > 0) {
+        Control("\\trpaddb", rowPadding[2]);
+        Control("\\trpaddfb3");
+      }
       for (int c = 0; c < table->columns(); ++c) {
         const QTextTableCell cell = table->cellAt(r, c);
         const QTextTableCellFormat cf = cell.format().toTableCellFormat();
@@ -547,6 +564,7 @@ private:
           Control(cell.row() == r ? "\\clvmgf" : "\\clvmrg");
         if (cell.columnSpan() > 1)
           Control(cell.column() == c ? "\\clmgf" : "\\clmrg");
+        WriteCellPadding(cf, rowPadding);
         switch (cf.verticalAlignment()) {
         case QTextCharFormat::AlignMiddle:
           Control("\\clvertalc");
@@ -589,6 +607,28 @@ private:
       }
       Control("\\row");
       Out->append('\n');
+    }
+  }
+
+  // The sides where the cell's own padding differs from its row's. Word reads
+  // \\clpadl as the top padding and \\clpadt as the left one.
+  void WriteCellPadding(const QTextTableCellFormat &cf, const std::array<int, 4> &rowPadding) {
+    struct TSide {
+      QTextFormat::Property Property;
+      const char *Word, *Unit;
+    };
+    static const TSide sides[] = {{QTextFormat::TableCellTopPadding, "\\clpadl", "\\clpadfl3"},
+                                  {QTextFormat::TableCellLeftPadding, "\\clpadt", "\\clpadft3"},
+                                  {QTextFormat::TableCellBottomPadding, "\\clpadb", "\\clpadfb3"},
+                                  {QTextFormat::TableCellRightPadding, "\\clpadr", "\\clpadfr3"}};
+    for (size_t i = 0; i < 4; ++i) {
+      if (!cf.hasProperty(sides[i].Property))
+        continue;
+      const int twips = Twips(cf.doubleProperty(sides[i].Property));
+      if (twips == rowPadding[i])
+        continue;
+      Control(sides[i].Word, twips);
+      Control(sides[i].Unit);
     }
   }
 

@@ -19,6 +19,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -740,14 +741,36 @@ static QStringList ShiftedRuns(const QTextDocument &doc) {
   return r;
 }
 
+// An RTF snippet as a word processor writes it: what Look sees once it is read,
+// the control words that writing it gives, and that reading those back sees the same.
+struct TSnippetCase {
+  const char *Name;
+  QByteArray Body;
+  QStringList Seen;
+  QStringList Written; // whole control words (with their numbers) of the written RTF
+};
+
+static void ExpectKeptThroughWriting(const TSnippetCase &c, QStringList (*look)(const QTextDocument &)) {
+  SCOPED_TRACE(c.Name);
+  const QByteArray rtf =
+      "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}" + c.Body + "\\par}";
+  auto doc = Doc();
+  ASSERT_TRUE(ReadRtf(rtf, *doc));
+  EXPECT_EQ(look(*doc), c.Seen);
+  const QByteArray written = WriteRtf(*doc);
+  for (const QString &words : c.Written) {
+    const qsizetype at = written.indexOf(words.toLatin1());
+    const char next = at >= 0 && at + words.size() < written.size() ? written[at + words.size()] : ' ';
+    EXPECT_TRUE(at >= 0 && !std::isalnum(static_cast<unsigned char>(next)))
+        << words.toStdString() << " in " << written.toStdString();
+  }
+  const auto back = RoundTrip(*doc);
+  EXPECT_EQ(look(*back), c.Seen) << written.toStdString();
+  EXPECT_EQ(Runs(*back), Runs(*doc));
+}
+
 TEST(RtfRoundTrip, KeepsRaisedAndLoweredTextAsWordProcessorsWriteIt) {
-  struct TCase {
-    const char *Name;
-    QByteArray Body;
-    QStringList Shifted;
-    QStringList Written; // control words the written RTF carries
-  };
-  const TCase cases[] = {
+  const TSnippetCase cases[] = {
       {"superscript and subscript", "\\f0\\fs22 m{\\super 2} H{\\sub 2}O", {"2:super", "2:sub"}, {"\\super", "\\sub"}},
       {"raised and lowered with the proportion as an ignorable group",
        "{\\f0\\fs22 m}{\\f0\\fs22{\\*\\updnprop5800}\\up9 2}{\\f0\\fs22  H}{\\f0\\fs22{\\*\\updnprop5800}\\dn9 "
@@ -761,19 +784,49 @@ TEST(RtfRoundTrip, KeepsRaisedAndLoweredTextAsWordProcessorsWriteIt) {
        {"\\up4", "\\dn5", "\\up6"}},
       {"plain ends every shift", "\\f0\\fs24 \\super\\up3 x\\plain y", {"x:superup3"}, {"\\super", "\\up3"}},
   };
-  for (const TCase &c : cases) {
-    SCOPED_TRACE(c.Name);
-    const QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}" + c.Body + "\\par}";
-    auto doc = Doc();
-    ASSERT_TRUE(ReadRtf(rtf, *doc));
-    EXPECT_EQ(ShiftedRuns(*doc), c.Shifted);
-    const QByteArray written = WriteRtf(*doc);
-    for (const QString &word : c.Written)
-      EXPECT_TRUE(written.contains(word.toLatin1() + ' ') || written.contains(word.toLatin1() + '\\'))
-          << word.toStdString() << " in " << written.toStdString();
-    const auto back = RoundTrip(*doc);
-    EXPECT_EQ(ShiftedRuns(*back), c.Shifted);
-    EXPECT_EQ(Runs(*back), Runs(*doc));
-  }
+  for (const TSnippetCase &c : cases)
+    ExpectKeptThroughWriting(c, ShiftedRuns);
+}
+
+// The padding Qt lays each cell of the first table out with, "top left bottom right" in points.
+static QStringList CellPaddings(const QTextDocument &doc) {
+  QStringList r;
+  const QList<QTextTable *> tables = Tables(doc);
+  if (tables.isEmpty())
+    return r;
+  const QTextTable *t = tables.front();
+  for (int row = 0; row < t->rows(); ++row)
+    for (int col = 0; col < t->columns(); ++col) {
+      const QTextTableCellFormat f = t->cellAt(row, col).format().toTableCellFormat();
+      QStringList sides;
+      for (const auto p : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+                           QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding})
+        sides << QString::number(f.hasProperty(p) ? f.doubleProperty(p) : t->format().cellPadding());
+      r << sides.join(' ');
+    }
+  return r;
+}
+
+TEST(RtfRoundTrip, KeepsCellPaddingAsWordProcessorsWriteIt) {
+  const QByteArray cells = "\\pard\\intbl a\\cell b\\cell\\row\\pard";
+  const TSnippetCase cases[] = {
+      {"row padding on every side with its units",
+       "\\trowd\\trql\\trleft0\\trpaddft3\\trpaddt55\\trpaddfl3\\trpaddl55\\trpaddfb3\\trpaddb55\\trpaddfr3\\trpaddr55"
+       "\\cellx4819\\cellx9638" +
+           cells,
+       {"2.75 2.75 2.75 2.75", "2.75 2.75 2.75 2.75"},
+       {"\\trpaddt55\\trpaddft3", "\\trpaddb55\\trpaddfb3"}},
+      {"a cell's own padding, top written as \\clpadl and left as \\clpadt",
+       "\\trowd\\trgaph108\\trleft-108\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddfr3\\clvertalt\\cellx4428"
+       "\\clpadl72\\clpadfl3\\clpadt144\\clpadft3\\clpadb36\\clpadfb3\\cellx8856" +
+           cells,
+       {"0 5.4 0 5.4", "3.6 7.2 1.8 5.4"},
+       {"\\clpadl72\\clpadfl3", "\\clpadt144\\clpadft3", "\\clpadb36\\clpadfb3"}},
+      {"a side whose unit is none keeps the gap",
+       "\\trowd\\trgaph100\\trpaddl300\\trpaddfl0\\cellx4000\\cellx8000" + cells,
+       {"0 5 0 5", "0 5 0 5"},
+       {}},
+  };
+  for (const TSnippetCase &c : cases)
+    ExpectKeptThroughWriting(c, CellPaddings);
 }
