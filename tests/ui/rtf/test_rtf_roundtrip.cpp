@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <algorithm>
@@ -829,4 +831,32 @@ TEST(RtfRoundTrip, KeepsCellPaddingAsWordProcessorsWriteIt) {
   };
   for (const TSnippetCase &c : cases)
     ExpectKeptThroughWriting(c, CellPaddings);
+}
+
+TEST(RtfRoundTrip, RaisedTextIsPaintedAboveTheLineAndLoweredTextBelowIt) {
+  auto doc = Doc();
+  ASSERT_TRUE(
+      ReadRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs40 m{\\up12 2}m{\\dn12 2}\\par}", *doc));
+  doc->setDocumentMargin(0);
+  QImage image(400, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    doc->drawContents(&painter);
+  }
+  const QTextLine line = doc->begin().layout()->lineAt(0);
+  // The lowest inked row under each of the four characters.
+  std::vector<int> bottoms;
+  for (int ch = 0; ch < 4; ++ch) {
+    int bottom = -1;
+    for (int x = int(line.cursorToX(ch)); x < int(line.cursorToX(ch + 1)); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < 128)
+          bottom = std::max(bottom, y);
+    bottoms.push_back(bottom);
+  }
+  ASSERT_GE(bottoms[0], 0);
+  EXPECT_LT(bottoms[1], bottoms[0] - 3);
+  EXPECT_GT(bottoms[3], bottoms[2] + 3);
+  EXPECT_EQ(bottoms[0], bottoms[2]);
 }
