@@ -1665,7 +1665,14 @@ void TReader::FlushTable(TTarget &t) {
   const TRowDef &def = rows.front().Def;
   QTextTableFormat format;
   format.setBorder(0);
-  format.setBorderCollapse(true);
+  // Qt draws the cells' own borders only in collapsed mode, which lays out far
+  // slower; tables without borders are common and do without it.
+  const bool bordered = std::any_of(rows.begin(), rows.end(), [](const TRow &row) {
+    return std::any_of(row.Def.Cells.begin(), row.Def.Cells.end(), [](const TCellDef &cell) {
+      return std::any_of(cell.Borders.begin(), cell.Borders.end(), [](const TBorder &b) { return b.On; });
+    });
+  });
+  format.setBorderCollapse(bordered);
   format.setCellSpacing(0);
   format.setCellPadding(0);
   format.setLeftMargin(Points(std::max(def.Left, 0)));

@@ -263,6 +263,29 @@ TEST(RtfReader, Table) {
   EXPECT_EQ(doc.begin().next().text(), "h1");
 }
 
+TEST(RtfReader, CellBordersArePaintedOnlyWhereTheTableHasThem) {
+  // Qt paints a cell's own borders only when the table collapses them; a border
+  // in any row, even the last, needs it.
+  const struct {
+    const char *Rows;
+    bool Collapsed;
+  } cases[] = {
+      {"\\trowd\\clbrdrt\\brdrs\\brdrw10\\cellx2000\\pard\\intbl a\\cell\\row", true},
+      {"\\trowd\\cellx2000\\pard\\intbl a\\cell\\row"
+       "\\trowd\\clbrdrr\\brdrdb\\cellx2000\\pard\\intbl b\\cell\\row",
+       true},
+      {"\\trowd\\cellx2000\\pard\\intbl a\\cell\\row", false},
+      {"\\trowd\\clbrdrt\\brdrnone\\cellx2000\\pard\\intbl a\\cell\\row", false},
+  };
+  for (const auto &c : cases) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc(c.Rows), doc)) << c.Rows;
+    QTextTable *t = FirstTable(doc);
+    ASSERT_NE(t, nullptr) << c.Rows;
+    EXPECT_EQ(t->format().borderCollapse(), c.Collapsed) << c.Rows;
+  }
+}
+
 TEST(RtfReader, TableFirstInDocumentAndRowDefinitionAfterCells) {
   // Word 2000 and later may put the row's definition after its cells.
   QTextDocument doc;
