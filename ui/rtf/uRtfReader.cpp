@@ -38,6 +38,9 @@ constexpr int kMaxTabs = 64;
 constexpr int kMaxWordLength = 32;
 constexpr int kMaxDigits = 10;
 constexpr int kMaxNameLength = 256;
+constexpr int kMaxStyles = 4096;
+constexpr int kMaxStyleWords = 256;
+constexpr int kMaxStyleDepth = 16;
 constexpr int kMaxInstructionLength = 1024;
 // Decoded pictures: one picture and all of one document together.
 constexpr qint64 kMaxImagePixels = qint64(50) << 20;
@@ -45,7 +48,7 @@ constexpr qint64 kMaxDocumentPixels = qint64(200) << 20;
 
 const QString kPlaceholderName = QStringLiteral("valmira-rtf:placeholder");
 
-enum class TDest { Body, FontTable, ColorTable, Skip, Pict, FieldInst };
+enum class TDest { Body, FontTable, ColorTable, StyleSheet, Skip, Pict, FieldInst };
 
 enum class TOpened { None, Pict, Field, Header, Footer };
 
@@ -162,6 +165,20 @@ struct TField {
   bool HadResult = false;
 };
 
+// A style is kept as the formatting words of its definition, replayed where
+// it is used: a character style then changes only what it names.
+struct TStyleWord {
+  std::string_view Word;
+  bool HasParam = false;
+  int Param = 0;
+};
+
+struct TStyle {
+  bool CharStyle = false;
+  int BasedOn = -1;
+  std::vector<TStyleWord> Words;
+};
+
 struct TPicture {
   QString Kind;
   QByteArray Data;
@@ -190,6 +207,13 @@ enum TKw {
   kwFooterR,
   kwFooterF,
   kwSkipDest,
+  kwStyleSheet,
+  // styles
+  kwS,
+  kwCs,
+  kwDs,
+  kwTs,
+  kwSBasedOn,
   // document
   kwAnsiCpg,
   kwDeff,
@@ -327,7 +351,12 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"footerr", kwFooterR},
       {"footerf", kwFooterF},
       // destinations whose text is never shown
-      {"stylesheet", kwSkipDest},
+      {"stylesheet", kwStyleSheet},
+      {"s", kwS},
+      {"cs", kwCs},
+      {"ds", kwDs},
+      {"ts", kwTs},
+      {"sbasedon", kwSBasedOn},
       {"info", kwSkipDest},
       {"nonshppict", kwSkipDest},
       {"footnote", kwSkipDest},
@@ -636,6 +665,9 @@ private:
   QTextBlockFormat CachedBlock;
   bool BlockCacheValid = false;
   int HeaderPriority = -1, FooterPriority = -1;
+  std::unordered_map<int, TStyle> Styles;
+  int PendingStyle = -1; // the style being defined; -1 none
+  TStyle PendingStyleData;
 
   TState &State() { return Stack.back(); }
   TBorder &Border() { return BorderSide >= 0 ? Target().Def.Pending.Borders[size_t(BorderSide)] : Scratch; }
@@ -664,6 +696,9 @@ private:
   void OpenPart(bool header, int priority);
   void ClosePart(bool header);
   void CommitFont();
+  void CommitStyle();
+  void StyleSheetWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void ApplyStyle(int number, bool charStyle, int depth = 0);
   QColor Color(int index) const {
     return index > 0 && size_t(index) < Colors.size() ? Colors[size_t(index)] : QColor();
   }
@@ -773,6 +808,11 @@ void TReader::OpenGroup() {
   TState copy = State();
   copy.Opened = TOpened::None;
   Stack.push_back(std::move(copy));
+  // A style's group without \s defines the normal paragraph style.
+  if (State().Dest == TDest::StyleSheet && Stack[Stack.size() - 2].Dest == TDest::StyleSheet) {
+    CommitStyle();
+    PendingStyle = 0;
+  }
 }
 
 void TReader::CloseGroup() {
@@ -780,6 +820,8 @@ void TReader::CloseGroup() {
     return;
   if (State().Dest == TDest::FontTable)
     CommitFont();
+  if (State().Dest == TDest::StyleSheet)
+    CommitStyle();
   const TOpened opened = State().Opened;
   switch (opened) {
   case TOpened::Pict:
@@ -812,6 +854,50 @@ void TReader::CommitFont() {
   PendingFont = -1;
   PendingFontData = TFont();
   CacheValid = false;
+}
+
+void TReader::CommitStyle() {
+  if (PendingStyle >= 0 && int(Styles.size()) < kMaxStyles)
+    Styles[PendingStyle] = std::move(PendingStyleData);
+  PendingStyle = -1;
+  PendingStyleData = TStyle();
+}
+
+void TReader::StyleSheetWord(TKw kw, std::string_view word, bool hasParam, int param) {
+  switch (kw) {
+  case kwS:
+  case kwCs:
+    PendingStyle = std::max(param, 0);
+    PendingStyleData.CharStyle = kw == kwCs;
+    return;
+  case kwDs:
+  case kwTs:
+    // Section and table styles carry nothing this reader applies.
+    PendingStyle = -1;
+    return;
+  case kwSBasedOn:
+    PendingStyleData.BasedOn = param;
+    return;
+  default:
+    break;
+  }
+  // Only character and paragraph formatting is kept; a table style's row and
+  // cell words must not reach the body's tables.
+  const bool format = (kw >= kwPlain && kw <= kwChCbPat) || (kw >= kwPard && kw <= kwPageBB) || kw == kwF;
+  if (format && PendingStyle >= 0 && int(PendingStyleData.Words.size()) < kMaxStyleWords)
+    PendingStyleData.Words.push_back({word, hasParam, param});
+}
+
+void TReader::ApplyStyle(int number, bool charStyle, int depth) {
+  const auto found = Styles.find(number);
+  // A style based on itself, or a chain too long, stops here.
+  if (found == Styles.end() || found->second.CharStyle != charStyle || depth >= kMaxStyleDepth)
+    return;
+  const TStyle &style = found->second;
+  if (style.BasedOn >= 0 && style.BasedOn != number)
+    ApplyStyle(style.BasedOn, charStyle, depth + 1);
+  for (const TStyleWord &w : style.Words)
+    ControlWord(w.Word, w.HasParam, w.Param);
 }
 
 void TReader::OpenPart(bool header, int priority) {
@@ -855,8 +941,30 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
   if (kw != kwU && kw != kwNone)
     UcSkip = 0;
   const bool on = !hasParam || param != 0;
+  if (s.Dest == TDest::StyleSheet) {
+    if (kw == kwNone && star)
+      s.Dest = TDest::Skip;
+    else
+      StyleSheetWord(kw, word, hasParam, param);
+    return;
+  }
   TRowDef &def = Target().Def;
   switch (kw) {
+  case kwStyleSheet:
+    s.Dest = TDest::StyleSheet;
+    return;
+  case kwS:
+    if (s.Dest == TDest::Body)
+      ApplyStyle(param, false);
+    return;
+  case kwCs:
+    if (s.Dest == TDest::Body)
+      ApplyStyle(param, true);
+    return;
+  case kwDs:
+  case kwTs:
+  case kwSBasedOn:
+    return;
   case kwNone:
     // An unknown destination marked ignorable is skipped with its group.
     if (star)
@@ -1377,6 +1485,11 @@ void TReader::Text(const QString &text) {
       else if (PendingFont >= 0 && PendingFontData.Name.size() < kMaxNameLength)
         PendingFontData.Name.append(ch);
     }
+    return;
+  case TDest::StyleSheet:
+    // Styles written one after another without their own groups end at ';'.
+    if (text.contains(QLatin1Char(';')))
+      CommitStyle();
     return;
   case TDest::ColorTable:
     for (QChar ch : text)

@@ -809,3 +809,115 @@ TEST(RtfReader, ReadsALargeDocument) {
   ASSERT_TRUE(ReadRtf(Doc(body), doc));
   EXPECT_GT(doc.blockCount(), 10000);
 }
+
+namespace {
+
+// Style sheets as LibreOffice and Word write them: LibreOffice's header style
+// is 11 pt; Word's normal style comes without a number and its table style
+// carries row and cell words.
+const QByteArray kWriterStyles =
+    "{\\stylesheet{\\s0\\snext0\\dbch\\af5\\langfe2052\\afs24\\loch\\f0\\hich\\af0\\fs22\\lang1029 Normal;}"
+    "{\\s15\\sbasedon0\\snext15\\tqc\\tx4819\\tqr\\tx9638\\loch\\f1\\fs22 Header;}"
+    "{\\s16\\sbasedon15\\snext16\\qc\\li567 Footer;}"
+    "{\\s30\\sbasedon31\\b Loop A;}{\\s31\\sbasedon30\\i Loop B;}"
+    "{\\*\\cs10\\b Strong;}{\\*\\cs11\\sbasedon10\\i\\cf1 Strong red;}}";
+const QByteArray kWordStyles =
+    "{\\stylesheet{\\ql \\li0\\ri0\\widctlpar\\rtlch\\fcs1 \\af0\\afs24 \\ltrch\\fcs0 \\fs22\\lang1029 "
+    "\\snext0 \\sqformat \\spriority0 Normal;}"
+    "{\\*\\cs10 \\additive \\ssemihidden \\sunhideused \\spriority1 Default Paragraph Font;}"
+    "{\\*\\ts11\\tsrowd\\trftsWidthB3\\trpaddl1108\\trpaddr1108\\trpaddfl3\\trpaddfr3\\tblind0\\tsvertalt"
+    "\\tsbrdrt\\tsbrdrl \\ql \\sa160\\sl259\\slmult1 \\fs22 \\snext11 \\ssemihidden Normal Table;}"
+    "{\\s15\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4536\\tqr\\tx9072\\rtlch\\fcs1 \\af0\\afs24 \\ltrch\\fcs0 "
+    "\\fs22\\lang1029 \\sbasedon0 \\snext15 \\slink16 \\sunhideused header;}"
+    "{\\*\\cs16 \\additive \\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\b \\sbasedon10 \\slink15 \\slocked Header Char;}}";
+
+} // namespace
+
+TEST(RtfReader, StylesOfTheStyleSheetApplyWhereTheyAreNamed) {
+  struct TCase {
+    const char *Name;
+    QByteArray Styles;
+    QByteArray Body;
+    bool InHeader = false;
+    const char *Text;
+    double Points;
+    bool Bold = false, Italic = false;
+    Qt::Alignment Align = Qt::AlignLeft;
+    int Indent = 0; // twips
+    int Tabs = 0;
+    QColor Color = QColor();
+  };
+  const QColor red(255, 0, 0);
+  const TCase cases[] = {
+      {"header paragraph in the 11 pt style", kWriterStyles,
+       "{\\header\\pard\\plain \\s15\\loch\\f1 Hlavi\\'e8ka\\par}", true, "Hlav", 11, false, false, Qt::AlignLeft, 0,
+       2},
+      {"a direct size after the style wins", kWriterStyles, "\\pard\\plain \\s15\\fs28 Big\\par", false, "Big", 14,
+       false, false, Qt::AlignLeft, 0, 2},
+      {"based on: size and tabs inherited", kWriterStyles, "\\pard\\plain \\s16 Foot\\par", false, "Foot", 11, false,
+       false, Qt::AlignHCenter, 567, 2},
+      {"a direct alignment after the style wins", kWriterStyles, "\\pard\\plain \\s16\\qr\\li0 Right\\par", false,
+       "Right", 11, false, false, Qt::AlignRight, 0, 2},
+      {"character style run", kWriterStyles, "\\pard\\plain \\s0 Plain {\\cs10 Strong} rest\\par", false, "Strong", 11,
+       true},
+      {"text after the character style's group", kWriterStyles, "\\pard\\plain \\s0 Plain {\\cs10 Strong} rest\\par",
+       false, "rest", 11},
+      {"character style based on another", kWriterStyles, "\\pard\\plain \\s0 {\\cs11 Both}\\par", false, "Both", 11,
+       true, true, Qt::AlignLeft, 0, 0, red},
+      {"a direct word after the character style wins", kWriterStyles, "\\pard\\plain {\\cs11\\b0\\cf0 Soft}\\par",
+       false, "Soft", 12, false, true},
+      {"unknown numbers change nothing", kWriterStyles, "\\pard\\plain \\s99 Unknown {\\cs77 x}\\par", false, "Unk",
+       12},
+      {"a paragraph style number as a run style changes nothing", kWriterStyles, "\\pard\\plain {\\cs15 Odd}\\par",
+       false, "Odd", 12},
+      {"styles based on each other end", kWriterStyles, "\\pard\\plain \\s30 Loop\\par", false, "Loop", 12, true, true},
+      {"Word: the style without a number is style 0", kWordStyles, "\\pard\\plain \\s0 Normal\\par", false, "Normal",
+       11},
+      {"Word: header style", kWordStyles, "{\\header\\pard\\plain \\ltrpar\\s15 Z\\'e1hlav\\'ed\\par}", true, "hlav",
+       11, false, false, Qt::AlignLeft, 0, 2},
+      {"Word: character style based on the default", kWordStyles, "\\pard\\plain \\s15 {\\cs16 Tu\\'e8n\\'e9}\\par",
+       false, "Tu", 11, true, false, Qt::AlignLeft, 0, 2},
+  };
+  for (const TCase &c : cases) {
+    const QByteArray rtf = Doc(c.Styles + c.Body);
+    TRtfParts parts;
+    QTextDocument read;
+    ASSERT_TRUE(ReadRtf(rtf, read, &parts)) << c.Name;
+    // What was read must look the same after writing without a style sheet.
+    TRtfParts backParts;
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(read, &parts), back, &backParts)) << c.Name;
+    for (const auto &[doc, where] : {std::pair<QTextDocument *, const char *>(&read, "read"),
+                                     std::pair<QTextDocument *, const char *>(&back, "written and read")}) {
+      QTextDocument *d = doc;
+      if (c.InHeader) {
+        d = doc == &read ? parts.Header.get() : backParts.Header.get();
+        ASSERT_TRUE(d) << c.Name << ", " << where;
+      }
+      const QTextCharFormat f = FormatOf(*d, QString::fromUtf8(c.Text));
+      const QTextBlockFormat b = BlockOf(*d, QString::fromUtf8(c.Text)).blockFormat();
+      EXPECT_DOUBLE_EQ(f.fontPointSize(), c.Points) << c.Name << ", " << where;
+      EXPECT_EQ(f.fontWeight() == QFont::Bold, c.Bold) << c.Name << ", " << where;
+      EXPECT_EQ(f.fontItalic(), c.Italic) << c.Name << ", " << where;
+      EXPECT_EQ(f.foreground().style() == Qt::NoBrush ? QColor() : f.foreground().color(), c.Color)
+          << c.Name << ", " << where;
+      EXPECT_EQ(b.alignment() & Qt::AlignHorizontal_Mask, c.Align) << c.Name << ", " << where;
+      EXPECT_DOUBLE_EQ(b.leftMargin(), c.Indent / 20.0) << c.Name << ", " << where;
+      EXPECT_EQ(int(b.tabPositions().size()), c.Tabs) << c.Name << ", " << where;
+    }
+  }
+}
+
+TEST(RtfReader, StyleSheetLeavesUnstyledTextAndTablesAlone) {
+  // A table style's padding and a paragraph style's formats must not reach
+  // text that names no style.
+  const QByteArray body = "\\pard\\plain Before\\par"
+                          "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A\\cell B\\cell\\row"
+                          "\\pard\\plain After\\par";
+  for (const QByteArray &styles : {kWriterStyles, kWordStyles}) {
+    QTextDocument plain, styled;
+    ASSERT_TRUE(ReadRtf(Doc(body), plain));
+    ASSERT_TRUE(ReadRtf(Doc(styles + body), styled));
+    EXPECT_EQ(WriteRtf(styled), WriteRtf(plain)) << styles.left(40).constData();
+  }
+}
