@@ -1,6 +1,6 @@
 #include "app/uKonfigurace.h"
 
-#include "app/uKomentar.h"
+#include "app/fmKomentar.h"
 #include "app/unQtUserInterface.h"
 #include "items/framework/uTabulka.h"
 #include "storage/engine/unUserInterface.h"
@@ -224,9 +224,22 @@ void TKonfigurace::btVychoziClick() {
   ZobrazHodnoty(VychoziKonfigurace(Hodnoty()));
 }
 
-void TKonfigurace::btZahlaviClick() { ZobrazKomentar(FUpravy.VychoziZahlavi, QStringLiteral("Záhlaví ocenění"), this); }
+namespace {
+// A header or footer may hold the page number and the page count.
+void UpravZahlaviZapati(QString &Text, const QString &Titulek, QWidget *Parent) {
+  TKomentar okno(Parent);
+  okno.SetMakraStrana(true);
+  okno.ZobrazKomentar(Text, Titulek);
+}
+} // namespace
 
-void TKonfigurace::btZapatiClick() { ZobrazKomentar(FUpravy.VychoziZapati, QStringLiteral("Zápatí ocenění"), this); }
+void TKonfigurace::btZahlaviClick() {
+  UpravZahlaviZapati(FUpravy.VychoziZahlavi, QStringLiteral("Záhlaví ocenění"), this);
+}
+
+void TKonfigurace::btZapatiClick() {
+  UpravZahlaviZapati(FUpravy.VychoziZapati, QStringLiteral("Zápatí ocenění"), this);
+}
 
 void TKonfigurace::btBarvaAktivnihoRadkuClick() {
   QStringList vlastni = VlastniBarvyZeZapisu(ReadSettingsString(QString::fromLatin1(kKlicVlastnichBarev), QString()));
