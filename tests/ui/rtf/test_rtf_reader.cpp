@@ -334,6 +334,27 @@ TEST(RtfReader, VerticallyMergedCells) {
   EXPECT_EQ(t->cellAt(2, 0).rowSpan(), 1);
 }
 
+// A nested table's cells end with \nestcell and its rows with \nestrow; Word
+// puts the row's end in its ignorable properties and adds a paragraph for
+// readers without nested tables. The reader keeps the nested text in the
+// outer cell, cells apart by tabs, each nested row a paragraph.
+TEST(RtfReader, NestedTableReadsAsTextOfItsOuterCell) {
+  const QByteArray rowEnds[] = {"{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par}",
+                                "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000}\\nestrow"};
+  for (const QByteArray &rowEnd : rowEnds) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc("\\trowd\\cellx4000\\pard\\intbl\\itap1 outer\\par"
+                            "\\pard\\intbl\\itap2 a\\nestcell b\\nestcell" +
+                            rowEnd + "\\pard\\intbl\\itap1 after\\cell\\row"),
+                        doc));
+    QTextTable *table = FirstTable(doc);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 1);
+    EXPECT_EQ(table->columns(), 1);
+    EXPECT_EQ(CellText(table, 0, 0), QStringLiteral("outer\u2029a\tb\t\u2029after")) << rowEnd.toStdString();
+  }
+}
+
 TEST(RtfReader, RowsWithAnotherCellCountStartANewTable) {
   QTextDocument doc;
   ASSERT_TRUE(ReadRtf(Doc("\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"

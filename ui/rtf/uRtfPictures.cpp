@@ -1,0 +1,179 @@
+// The RTF reader's pictures and fields: picture data decoded within a pixel
+// budget, page fields and hyperlinks.
+
+#include "ui/rtf/uRtfReaderState.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImageReader>
+
+namespace rtf_reader {
+
+void TReader::PictureWord(TKw kw, std::string_view, bool, int param) {
+  TState &s = State();
+  switch (kw) {
+  case kwShpPict:
+    return;
+  case kwPict:
+    if (Picture || s.Dest != TDest::Body || s.Opened != TOpened::None) {
+      s.Dest = TDest::Skip;
+      return;
+    }
+    Picture = std::make_unique<TPicture>();
+    Picture->Target = s.Target;
+    s.Dest = TDest::Pict;
+    s.Opened = TOpened::Pict;
+    return;
+  case kwField:
+    // One thing opened per group: its close finishes exactly that.
+    if (s.Dest != TDest::Body || s.Opened != TOpened::None)
+      return;
+    Fields.push_back(TField());
+    s.Field = int(Fields.size()) - 1;
+    s.Opened = TOpened::Field;
+    return;
+  case kwFldInst:
+    if (s.Field >= 0 && s.Dest == TDest::Body)
+      s.Dest = TDest::FieldInst;
+    else
+      s.Dest = TDest::Skip;
+    return;
+  case kwFldRslt:
+    if (s.Field >= 0 && s.Dest == TDest::Body) {
+      const QString inst = Fields[size_t(s.Field)].Instruction.trimmed();
+      const QString name = inst.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toUpper();
+      s.Char.FieldSlot = s.Field;
+      if (name == QLatin1String("PAGE")) {
+        s.Char.FieldKind = fkPage;
+      } else if (name == QLatin1String("NUMPAGES")) {
+        s.Char.FieldKind = fkNumPages;
+      } else if (name == QLatin1String("HYPERLINK")) {
+        QString href = inst.mid(9).trimmed();
+        if (href.startsWith(QLatin1Char('"')))
+          href = href.mid(1).section(QLatin1Char('"'), 0, 0);
+        else
+          href = href.section(QLatin1Char(' '), 0, 0);
+        Links.push_back(href);
+        s.Char.FieldKind = fkLink;
+        s.Char.Link = int(Links.size()) - 1;
+      } else {
+        s.Char.FieldKind = fkNone;
+      }
+    }
+    return;
+  case kwPngBlip:
+  case kwJpegBlip:
+  case kwEmfBlip:
+  case kwWmetafile:
+    if (s.Dest == TDest::Pict && Picture)
+      Picture->Kind = kw == kwPngBlip    ? QStringLiteral("png")
+                      : kw == kwJpegBlip ? QStringLiteral("jpeg")
+                      : kw == kwEmfBlip  ? QStringLiteral("emf")
+                                         : QStringLiteral("wmf");
+    return;
+  case kwPicW:
+  case kwPicH:
+  case kwPicWGoal:
+  case kwPicHGoal:
+  case kwPicScaleX:
+  case kwPicScaleY:
+    if (s.Dest != TDest::Pict || !Picture)
+      return;
+    (kw == kwPicW        ? Picture->PicW
+     : kw == kwPicH      ? Picture->PicH
+     : kw == kwPicWGoal  ? Picture->GoalW
+     : kw == kwPicHGoal  ? Picture->GoalH
+     : kw == kwPicScaleX ? Picture->ScaleX
+                         : Picture->ScaleY) = param;
+    return;
+  default:
+    return;
+  }
+}
+
+void TReader::FinishField() {
+  TState &s = State();
+  if (s.Field < 0 || size_t(s.Field) >= Fields.size())
+    return;
+  const TField field = Fields[size_t(s.Field)];
+  Fields.pop_back();
+  if (field.HadResult)
+    return;
+  // A page field without a shown result still has to show a number.
+  const QString name = field.Instruction.trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toUpper();
+  if (name != QLatin1String("PAGE") && name != QLatin1String("NUMPAGES"))
+    return;
+  TChar ch = s.Char;
+  ch.FieldKind = name == QLatin1String("PAGE") ? fkPage : fkNumPages;
+  ch.FieldSlot = -1;
+  AppendText(QStringLiteral("1"), ch);
+}
+
+void TReader::FinishPicture() {
+  std::unique_ptr<TPicture> pict = std::move(Picture);
+  if (!pict || pict->Kind.isEmpty() || size_t(pict->Target) >= Targets.size())
+    return;
+  TTarget &t = Targets[size_t(pict->Target)];
+  const bool bitmap = pict->Kind == QLatin1String("png") || pict->Kind == QLatin1String("jpeg");
+  QImage image;
+  if (bitmap && !pict->Data.isEmpty()) {
+    QBuffer buffer(&pict->Data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, pict->Kind.toLatin1());
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    // The stated size decides before any pixel is decoded.
+    if (size.isValid() && pixels > 0 && pixels <= kMaxImagePixels && pixels <= PixelBudget) {
+      if (reader.read(&image))
+        PixelBudget -= pixels;
+      else
+        image = QImage();
+    }
+  }
+  // The goal size in twips: given, or from the picture's own size.
+  const auto fromOwnSize = [&](int imageSize, int picSize) {
+    // Bitmaps state pixels (15 twips at 96 dpi), metafiles hundredths of a millimetre.
+    const qint64 twips = !image.isNull() ? qint64(imageSize) * 15
+                         : bitmap        ? qint64(std::max(picSize, 0)) * 15
+                                         : qint64(std::max(picSize, 0)) * 1440 / 2540;
+    return int(std::min<qint64>(twips, INT_MAX));
+  };
+  const int goalW = pict->GoalW > 0 ? pict->GoalW : fromOwnSize(image.width(), pict->PicW);
+  const int goalH = pict->GoalH > 0 ? pict->GoalH : fromOwnSize(image.height(), pict->PicH);
+  const int scaleX = pict->ScaleX > 0 ? std::min(pict->ScaleX, 10000) : 100;
+  const int scaleY = pict->ScaleY > 0 ? std::min(pict->ScaleY, 10000) : 100;
+  QString name;
+  if (!image.isNull()) {
+    name = QStringLiteral("valmira-rtf:") +
+           QString::fromLatin1(QCryptographicHash::hash(pict->Data, QCryptographicHash::Sha1).toHex());
+    t.Doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    Resources.emplace_back(name, image);
+  } else {
+    // Metafiles and undecodable pictures show one small grey image, stretched.
+    name = kPlaceholderName;
+    if (!t.HasPlaceholder) {
+      QImage placeholder(16, 16, QImage::Format_RGB32);
+      placeholder.fill(QColor(0xD0, 0xD0, 0xD0));
+      t.Doc->addResource(QTextDocument::ImageResource, QUrl(name), placeholder);
+      Resources.emplace_back(name, placeholder);
+      t.HasPlaceholder = true;
+    }
+  }
+  QTextImageFormat f;
+  f.setName(name);
+  if (goalW > 0)
+    f.setWidth(qreal(goalW) * scaleX / 100.0 / 20.0);
+  if (goalH > 0)
+    f.setHeight(qreal(goalH) * scaleY / 100.0 / 20.0);
+  f.setProperty(rpPictureBytes, pict->Data);
+  f.setProperty(rpPictureKind, pict->Kind);
+  f.setProperty(rpPictureGoalWidth, goalW);
+  f.setProperty(rpPictureGoalHeight, goalH);
+  TRun run;
+  run.Text = QString(QChar::ObjectReplacementCharacter);
+  run.Format = f;
+  run.Image = true;
+  t.Current.Runs.push_back(std::move(run));
+}
+
+} // namespace rtf_reader

@@ -1,0 +1,429 @@
+#pragma once
+// The RTF reader's state, shared by its parts: one pass over the bytes with a
+// stack of group states. Everything it keeps grows at most linearly with the
+// input, and every loop advances the position, so hostile input costs time and
+// memory roughly in proportion to its size (Qt's own cell merging moves memory
+// per merge).
+
+#include "ui/rtf/uRtf.h"
+
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace rtf_reader {
+
+constexpr int kMaxDepth = 1000;
+constexpr qsizetype kMaxPictureBytes = qsizetype(64) << 20;
+constexpr int kMaxCellsPerRow = 256;
+constexpr int kMaxTableColumns = 63;
+constexpr int kMaxTabs = 64;
+constexpr int kMaxWordLength = 32;
+constexpr int kMaxDigits = 10;
+constexpr int kMaxNameLength = 256;
+constexpr int kMaxStyles = 4096;
+constexpr int kMaxStyleWords = 256;
+constexpr int kMaxStyleDepth = 16;
+constexpr int kMaxInstructionLength = 1024;
+// Decoded pictures: one picture and all of one document together.
+constexpr qint64 kMaxImagePixels = qint64(50) << 20;
+constexpr qint64 kMaxDocumentPixels = qint64(200) << 20;
+
+inline const QString kPlaceholderName = QStringLiteral("valmira-rtf:placeholder");
+
+enum class TDest { Body, FontTable, ColorTable, StyleSheet, Skip, Pict, FieldInst };
+
+enum class TOpened { None, Pict, Field, Header, Footer };
+
+enum TFieldKind { fkNone, fkPage, fkNumPages, fkLink };
+
+struct TChar {
+  bool Bold = false, Italic = false, Underline = false, Strike = false, Hidden = false;
+  int VAlign = 0; // 0 normal, 1 sub, 2 super
+  int Raise = 0;  // half-points, negative lowers (\up, \dn)
+  int HalfPoints = 24;
+  int Font = -1;
+  int Color = 0;
+  int Highlight = 0;
+  int Shading = 0;
+  int FieldKind = fkNone;
+  int FieldSlot = -1;
+  int Link = -1;
+  bool operator==(const TChar &) const = default;
+};
+
+struct TPara {
+  int Align = 0; // 0 left, 1 centre, 2 right, 3 justify
+  int Li = 0, Ri = 0, Fi = 0, Sb = 0, Sa = 0, Sl = 0;
+  bool SlMult = false, KeepN = false, PageBB = false, InTable = false;
+  int NextTabType = QTextOption::LeftTab;
+  std::vector<QTextOption::Tab> Tabs;
+  bool operator==(const TPara &) const = default;
+};
+
+struct TState {
+  TDest Dest = TDest::Body;
+  TOpened Opened = TOpened::None;
+  int Target = 0;
+  int Uc = 1;
+  int Field = -1; // the innermost open field
+  TChar Char;
+  TPara Para;
+};
+
+struct TRun {
+  QString Text;
+  QTextCharFormat Format;
+  TChar Char;
+  bool Image = false;
+};
+
+struct TParagraph {
+  QTextBlockFormat Block;
+  QTextCharFormat Mark;
+  std::vector<TRun> Runs;
+};
+
+struct TBorder {
+  bool On = false;
+  int Width = 10;
+  int Color = 0;
+  bool Double = false;
+};
+
+// Paddings of a row or cell in twips, top, left, bottom, right; a side counts
+// when it has a value and its unit is not "none".
+struct TPadding {
+  std::array<int, 4> Value = {-1, -1, -1, -1};
+  std::array<int, 4> Unit = {-1, -1, -1, -1};
+  int Side(size_t side) const { return Unit[side] != 0 ? Value[side] : -1; }
+  bool operator==(const TPadding &) const = default;
+};
+
+struct TCellDef {
+  int Right = 0;
+  TPadding Padding;
+  std::array<TBorder, 4> Borders; // top, left, bottom, right
+  int Shading = -1;
+  bool MergeFirst = false, Merge = false, VMergeFirst = false, VMerge = false;
+  int VAlign = 0;
+};
+
+struct TRowDef {
+  std::vector<TCellDef> Cells;
+  TCellDef Pending;
+  int Gap = 0, Left = 0, Align = 0;
+  bool Header = false;
+  TPadding Padding;
+};
+
+struct TRow {
+  std::vector<std::vector<TParagraph>> Cells;
+  TRowDef Def;
+};
+
+// Where text goes: the body or a header or footer document.
+struct TTarget {
+  QTextDocument *Doc = nullptr;
+  std::unique_ptr<QTextDocument> Owned;
+  QTextCursor Cursor;
+  bool Fresh = true; // the cursor's block is empty and unused
+  bool PendingPageBreak = false;
+  TParagraph Current;
+  std::vector<TParagraph> OpenCell;
+  std::vector<std::vector<TParagraph>> Cells;
+  TRowDef Def;
+  std::vector<TRow> Rows; // the table being gathered
+  bool HasPlaceholder = false;
+  int Priority = 0;
+};
+
+struct TFont {
+  QString Name;
+  int Charset = -1;
+};
+
+struct TField {
+  QString Instruction;
+  bool HadResult = false;
+};
+
+// A style is kept as the formatting words of its definition, replayed where
+// it is used: a character style then changes only what it names.
+struct TStyleWord {
+  std::string_view Word;
+  bool HasParam = false;
+  int Param = 0;
+};
+
+struct TStyle {
+  bool CharStyle = false;
+  int BasedOn = -1;
+  std::vector<TStyleWord> Words;
+};
+
+struct TPicture {
+  QString Kind;
+  QByteArray Data;
+  int Nibble = -1;
+  int PicW = 0, PicH = 0, GoalW = 0, GoalH = 0, ScaleX = 100, ScaleY = 100;
+  int Target = 0;
+};
+
+// The words are grouped by subject; the reader hands each group to its own
+// handler, so a group's words stay together.
+enum TKw {
+  kwNone,
+  // document: destinations, page, fonts and colours
+  kwRtf,
+  kwFontTable,
+  kwColorTable,
+  kwSkipDest,
+  kwHeader,
+  kwHeaderL,
+  kwHeaderR,
+  kwHeaderF,
+  kwFooter,
+  kwFooterL,
+  kwFooterR,
+  kwFooterF,
+  kwAnsiCpg,
+  kwDeff,
+  kwPaperW,
+  kwPaperH,
+  kwMargL,
+  kwMargR,
+  kwMargT,
+  kwMargB,
+  kwHeaderY,
+  kwFooterY,
+  kwF,
+  kwFCharset,
+  kwRed,
+  kwGreen,
+  kwBlue,
+  // styles
+  kwStyleSheet,
+  kwS,
+  kwCs,
+  kwDs,
+  kwTs,
+  kwSBasedOn,
+  // character
+  kwPlain,
+  kwHidden,
+  kwB,
+  kwI,
+  kwUl,
+  kwUlNone,
+  kwStrike,
+  kwSub,
+  kwSuper,
+  kwNoSuperSub,
+  kwUp,
+  kwDn,
+  kwFs,
+  kwCf,
+  kwHighlight,
+  kwChCbPat,
+  kwUc,
+  kwU,
+  // paragraph and special characters
+  kwPard,
+  kwQl,
+  kwQc,
+  kwQr,
+  kwQj,
+  kwLi,
+  kwRi,
+  kwFi,
+  kwSb,
+  kwSa,
+  kwSl,
+  kwSlMult,
+  kwTx,
+  kwTqr,
+  kwTqc,
+  kwTqDec,
+  kwKeepN,
+  kwPageBB,
+  kwInTbl,
+  kwPar,
+  kwSect,
+  // a nested table reads as text of its outer cell
+  kwNestRow,
+  kwPage,
+  kwTab,
+  kwNestCell,
+  kwLine,
+  kwEmDash,
+  kwEnDash,
+  kwBullet,
+  kwLQuote,
+  kwRQuote,
+  kwLDblQuote,
+  kwRDblQuote,
+  kwChPgn,
+  // tables
+  kwTRowD,
+  kwCellX,
+  kwCell,
+  kwRow,
+  kwTrGaph,
+  kwTrLeft,
+  kwTrHdr,
+  kwTrQl,
+  kwTrQc,
+  kwTrQr,
+  kwClBrdrT,
+  kwClBrdrL,
+  kwClBrdrB,
+  kwClBrdrR,
+  kwOtherBorder,
+  kwBrdrOn,
+  kwBrdrDb,
+  kwBrdrNone,
+  kwBrdrW,
+  kwBrdrCf,
+  kwClCbPat,
+  kwClMgf,
+  kwClMrg,
+  kwClVmgf,
+  kwClVmrg,
+  kwClVertAlT,
+  kwClVertAlC,
+  kwClVertAlB,
+  kwTrPadd,
+  kwTrPaddF,
+  kwClPad,
+  kwClPadF,
+  // pictures and fields
+  kwPict,
+  kwShpPict,
+  kwField,
+  kwFldInst,
+  kwFldRslt,
+  kwPngBlip,
+  kwJpegBlip,
+  kwEmfBlip,
+  kwWmetafile,
+  kwPicW,
+  kwPicH,
+  kwPicWGoal,
+  kwPicHGoal,
+  kwPicScaleX,
+  kwPicScaleY,
+};
+
+const std::unordered_map<std::string_view, TKw> &Keywords();
+// The 256 characters of a single-byte Windows code page; any other reads as 1250.
+const std::array<char16_t, 256> &CodePageTable(int codePage);
+int CodePageOfCharset(int charset, int documentCodePage);
+int HexValue(char c);
+inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline qreal Points(int twips) { return twips / 20.0; }
+
+class TReader {
+public:
+  TReader(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts)
+      : Data(rtf.constData()), Size(rtf.size()), Parts(parts) {
+    TTarget body;
+    body.Doc = &document;
+    body.Cursor = QTextCursor(&document);
+    Targets.push_back(std::move(body));
+    Stack.reserve(64);
+    Stack.push_back(TState());
+  }
+
+  void Run();
+  std::vector<std::pair<QString, QImage>> Resources;
+
+private:
+  const char *Data;
+  qsizetype Size;
+  qsizetype Pos = 0;
+  TRtfParts *Parts;
+  std::vector<TState> Stack;
+  std::vector<TTarget> Targets;
+  int Ignored = 0; // groups being skipped inside a skipped or too deep group
+  int UcSkip = 0;
+  bool Star = false;
+  int DocumentCodePage = 1250;
+  int DefaultFont = 0;
+  std::unordered_map<int, TFont> Fonts;
+  int PendingFont = -1;
+  TFont PendingFontData;
+  std::vector<QColor> Colors;
+  int Red = 0, Green = 0, Blue = 0;
+  bool ColorSet = false;
+  std::vector<TField> Fields;
+  std::vector<QString> Links;
+  std::unique_ptr<TPicture> Picture;
+  qint64 PixelBudget = kMaxDocumentPixels;
+  TBorder Scratch;
+  int BorderSide = -1; // the side of the pending cell that \brdr words set; -1 none
+  TChar CachedChar;
+  QTextCharFormat CachedFormat;
+  bool CacheValid = false;
+  // Paragraphs kept for a table share one format while theirs does not change.
+  TPara CachedPara;
+  QTextBlockFormat CachedBlock;
+  bool BlockCacheValid = false;
+  int HeaderPriority = -1, FooterPriority = -1;
+  std::unordered_map<int, TStyle> Styles;
+  int PendingStyle = -1; // the style being defined; -1 none
+  TStyle PendingStyleData;
+
+  TState &State() { return Stack.back(); }
+  TBorder &Border() { return BorderSide >= 0 ? Target().Def.Pending.Borders[size_t(BorderSide)] : Scratch; }
+  TTarget &Target() { return Targets[size_t(State().Target)]; }
+
+  void OpenGroup();
+  void CloseGroup();
+  void ControlWord(std::string_view word, bool hasParam, int param);
+  void DocumentWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void StyleWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void CharacterWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void ParagraphWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void TableWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void PictureWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void ControlSymbol(char c);
+  void Text(const QString &text);
+  void Bytes(const char *data, qsizetype size);
+  void HexByte(unsigned char byte);
+
+  QTextCharFormat CharFormat(const TChar &ch);
+  QTextBlockFormat BlockFormat(const TPara &p);
+  void AppendText(const QString &text, const TChar &ch);
+  void EndParagraph(bool intoCell);
+  void EmitParagraph(TTarget &t, TParagraph &&p);
+  void EndCell();
+  void EndRow();
+  void FlushTable(TTarget &t);
+  void FinishTarget(TTarget &t);
+  void WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh);
+  void FinishPicture();
+  void FinishField();
+  void OpenPart(bool header, int priority);
+  void ClosePart(bool header);
+  void CommitFont();
+  void CommitStyle();
+  void StyleSheetWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void ApplyStyle(int number, bool charStyle, int depth = 0);
+  QColor Color(int index) const {
+    return index > 0 && size_t(index) < Colors.size() ? Colors[size_t(index)] : QColor();
+  }
+};
+
+} // namespace rtf_reader

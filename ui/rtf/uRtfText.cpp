@@ -1,0 +1,555 @@
+// The RTF reader's text: code pages, characters, character and paragraph
+// formats, and paragraphs as they reach the document.
+
+#include "ui/rtf/uRtfReaderState.h"
+
+#include "storage/engine/unCodePage.h"
+
+#include <QStringDecoder>
+
+namespace rtf_reader {
+
+// The single-byte Windows code pages as 256-entry tables, made once; any
+// other code page reads as 1250, the program's own.
+const std::array<char16_t, 256> &CodePageTable(int codePage) {
+  static constexpr std::array<int, 10> kPages = {1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 874};
+  static const auto tables = [] {
+    std::array<std::array<char16_t, 256>, kPages.size()> out{};
+    for (size_t p = 0; p < kPages.size(); ++p) {
+      const QByteArray name = "windows-" + QByteArray::number(kPages[p]);
+      const bool available = p > 0 && QStringDecoder(name.constData()).isValid();
+      for (int i = 0; i < 256; ++i) {
+        char16_t ch = Cp1250ToUnicode(static_cast<unsigned char>(i));
+        if (available) {
+          const char byte = char(i);
+          QStringDecoder one(name.constData());
+          const QString text = one(QByteArrayView(&byte, 1));
+          ch = text.size() == 1 ? text[0].unicode() : char16_t(i < 128 ? i : 0xFFFD);
+        }
+        out[p][size_t(i)] = ch;
+      }
+    }
+    return out;
+  }();
+  const auto it = std::find(kPages.begin(), kPages.end(), codePage);
+  return tables[it == kPages.end() ? 0 : size_t(it - kPages.begin())];
+}
+
+int CodePageOfCharset(int charset, int documentCodePage) {
+  switch (charset) {
+  case 238:
+    return 1250;
+  case 204:
+    return 1251;
+  case 161:
+    return 1253;
+  case 162:
+    return 1254;
+  case 177:
+    return 1255;
+  case 178:
+    return 1256;
+  case 186:
+    return 1257;
+  case 163:
+    return 1258;
+  case 222:
+    return 874;
+  default:
+    // ANSI (0) and the rest follow the document: \ansicpg1250 makes them 1250.
+    return documentCodePage;
+  }
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
+void TReader::CharacterWord(TKw kw, std::string_view, bool hasParam, int param) {
+  TState &s = State();
+  const bool on = !hasParam || param != 0;
+  switch (kw) {
+  case kwPlain: {
+    const TChar old = s.Char;
+    s.Char = TChar();
+    s.Char.Font = DefaultFont;
+    // A field result stays a field when its formatting is reset.
+    s.Char.FieldKind = old.FieldKind;
+    s.Char.FieldSlot = old.FieldSlot;
+    s.Char.Link = old.Link;
+    return;
+  }
+  case kwHidden:
+    s.Char.Hidden = on;
+    return;
+  case kwB:
+    s.Char.Bold = on;
+    return;
+  case kwI:
+    s.Char.Italic = on;
+    return;
+  case kwUl:
+    s.Char.Underline = on;
+    return;
+  case kwUlNone:
+    s.Char.Underline = false;
+    return;
+  case kwStrike:
+    s.Char.Strike = on;
+    return;
+  case kwSub:
+    s.Char.VAlign = on ? 1 : 0;
+    return;
+  case kwSuper:
+    s.Char.VAlign = on ? 2 : 0;
+    return;
+  case kwNoSuperSub:
+    s.Char.VAlign = 0;
+    return;
+  case kwUp:
+  case kwDn: {
+    // Without a number the word raises or lowers by 3 points.
+    const int by = std::clamp(hasParam ? param : 6, -3276, 3276);
+    s.Char.Raise = kw == kwUp ? by : -by;
+    return;
+  }
+  case kwFs:
+    if (hasParam && param > 0)
+      s.Char.HalfPoints = std::min(param, 3276);
+    return;
+  case kwCf:
+    s.Char.Color = param;
+    return;
+  case kwHighlight:
+    s.Char.Highlight = param;
+    return;
+  case kwChCbPat:
+    s.Char.Shading = param;
+    return;
+  case kwUc:
+    s.Uc = std::clamp(param, 0, 16);
+    return;
+  case kwU: {
+    if (!hasParam)
+      return;
+    int code = param;
+    if (code < 0 && code >= -32768)
+      code += 65536;
+    // Out of range: no character, so its replacement text is shown instead.
+    if (code >= 0 && code <= 0xFFFF) {
+      // As from a hex byte: a line break is a blank; other control characters
+      // and the document's own object and frame marks are no text.
+      if (code == '\t' || code == '\r' || code == '\n')
+        Text(QString(QChar(code == '\t' ? u'\t' : u' ')));
+      else if (code >= 0x20 && code != 0xFFFC && code != 0xFDD0 && code != 0xFDD1)
+        Text(QString(QChar(static_cast<char16_t>(code))));
+      UcSkip = s.Uc;
+    }
+    return;
+  }
+  default:
+    return;
+  }
+}
+
+void TReader::ParagraphWord(TKw kw, std::string_view, bool hasParam, int param) {
+  TState &s = State();
+  const bool on = !hasParam || param != 0;
+  switch (kw) {
+  case kwPard: {
+    s.Para = TPara();
+    return;
+  }
+  case kwQl:
+    s.Para.Align = 0;
+    return;
+  case kwQc:
+    s.Para.Align = 1;
+    return;
+  case kwQr:
+    s.Para.Align = 2;
+    return;
+  case kwQj:
+    s.Para.Align = 3;
+    return;
+  case kwLi:
+    s.Para.Li = param;
+    return;
+  case kwRi:
+    s.Para.Ri = param;
+    return;
+  case kwFi:
+    s.Para.Fi = param;
+    return;
+  case kwSb:
+    s.Para.Sb = param;
+    return;
+  case kwSa:
+    s.Para.Sa = param;
+    return;
+  case kwSl:
+    s.Para.Sl = param;
+    if (!hasParam)
+      s.Para.Sl = 0;
+    return;
+  case kwSlMult:
+    s.Para.SlMult = on;
+    return;
+  case kwTqr:
+    s.Para.NextTabType = QTextOption::RightTab;
+    return;
+  case kwTqc:
+    s.Para.NextTabType = QTextOption::CenterTab;
+    return;
+  case kwTqDec:
+    s.Para.NextTabType = QTextOption::DelimiterTab;
+    return;
+  case kwTx:
+    if (int(s.Para.Tabs.size()) < kMaxTabs) {
+      QTextOption::Tab tab(Points(param), QTextOption::TabType(s.Para.NextTabType));
+      if (s.Para.NextTabType == QTextOption::DelimiterTab)
+        tab.delimiter = QLatin1Char(',');
+      s.Para.Tabs.push_back(tab);
+    }
+    s.Para.NextTabType = QTextOption::LeftTab;
+    return;
+  case kwKeepN:
+    s.Para.KeepN = on;
+    return;
+  case kwPageBB:
+    s.Para.PageBB = on;
+    return;
+  case kwInTbl:
+    s.Para.InTable = on;
+    return;
+  case kwPar:
+  case kwSect:
+  case kwNestRow:
+    if (s.Dest == TDest::Body)
+      EndParagraph(false);
+    return;
+  case kwPage:
+    if (s.Dest == TDest::Body) {
+      if (!Target().Current.Runs.empty())
+        EndParagraph(false);
+      Target().PendingPageBreak = true;
+    }
+    return;
+  case kwTab:
+  case kwNestCell:
+  case kwLine:
+  case kwEmDash:
+  case kwEnDash:
+  case kwBullet:
+  case kwLQuote:
+  case kwRQuote:
+  case kwLDblQuote:
+  case kwRDblQuote: {
+    static constexpr std::pair<TKw, char16_t> kSpecial[] = {
+        {kwTab, u'\t'},     {kwNestCell, u'\t'}, {kwLine, 0x2028},   {kwEmDash, 0x2014},    {kwEnDash, 0x2013},
+        {kwBullet, 0x2022}, {kwLQuote, 0x2018},  {kwRQuote, 0x2019}, {kwLDblQuote, 0x201C}, {kwRDblQuote, 0x201D}};
+    for (const auto &[word, ch] : kSpecial)
+      if (word == kw)
+        Text(QString(QChar(ch)));
+    return;
+  }
+  case kwChPgn:
+    if (s.Dest == TDest::Body) {
+      TChar ch = s.Char;
+      ch.FieldKind = fkPage;
+      AppendText(QStringLiteral("1"), ch);
+    }
+    return;
+  default:
+    return;
+  }
+}
+
+void TReader::ControlSymbol(char c) {
+  const bool star = c == '*';
+  Star = star;
+  if (star)
+    return;
+  switch (c) {
+  case '{':
+  case '}':
+  case '\\': {
+    const char byte = c;
+    Bytes(&byte, 1);
+    return;
+  }
+  case '~':
+    Text(QString(QChar(0x00A0)));
+    return;
+  case '-':
+    Text(QString(QChar(0x00AD)));
+    return;
+  case '_':
+    Text(QString(QChar(0x2011)));
+    return;
+  case '\r':
+  case '\n':
+    if (State().Dest == TDest::Body)
+      EndParagraph(false);
+    return;
+  default:
+    return;
+  }
+}
+
+// Text already decoded; the bytes a \u replacement skips are not here.
+void TReader::Text(const QString &text) {
+  TState &s = State();
+  switch (s.Dest) {
+  case TDest::Body:
+    AppendText(text, s.Char);
+    return;
+  case TDest::FontTable:
+    for (QChar ch : text) {
+      if (ch == QLatin1Char(';'))
+        CommitFont();
+      else if (PendingFont >= 0 && PendingFontData.Name.size() < kMaxNameLength)
+        PendingFontData.Name.append(ch);
+    }
+    return;
+  case TDest::StyleSheet:
+    // Styles written one after another without their own groups end at ';'.
+    if (text.contains(QLatin1Char(';')))
+      CommitStyle();
+    return;
+  case TDest::ColorTable:
+    for (QChar ch : text)
+      if (ch == QLatin1Char(';')) {
+        Colors.push_back(ColorSet ? QColor(Red, Green, Blue) : QColor());
+        CacheValid = false;
+        Red = Green = Blue = 0;
+        ColorSet = false;
+      }
+    return;
+  case TDest::FieldInst:
+    if (s.Field >= 0) {
+      QString &inst = Fields[size_t(s.Field)].Instruction;
+      if (inst.size() < kMaxInstructionLength)
+        inst.append(text.left(kMaxInstructionLength - inst.size()));
+    }
+    return;
+  case TDest::Pict:
+  case TDest::Skip:
+    return;
+  }
+}
+
+void TReader::Bytes(const char *data, qsizetype size) {
+  TState &s = State();
+  if (s.Dest == TDest::Pict) {
+    if (!Picture)
+      return;
+    QByteArray &out = Picture->Data;
+    for (qsizetype i = 0; i < size; ++i) {
+      const int v = HexValue(data[i]);
+      if (v < 0)
+        continue;
+      if (Picture->Nibble < 0) {
+        Picture->Nibble = v;
+      } else {
+        if (out.size() < kMaxPictureBytes)
+          out.append(char(Picture->Nibble * 16 + v));
+        Picture->Nibble = -1;
+      }
+    }
+    return;
+  }
+  int codePage = DocumentCodePage;
+  if (s.Dest == TDest::Body || s.Dest == TDest::FieldInst) {
+    const int font = s.Char.Font >= 0 ? s.Char.Font : DefaultFont;
+    const auto it = Fonts.find(font);
+    if (it != Fonts.end())
+      codePage = CodePageOfCharset(it->second.Charset, DocumentCodePage);
+  }
+  const auto &table = CodePageTable(codePage);
+  QString text;
+  text.reserve(size);
+  for (qsizetype i = 0; i < size; ++i) {
+    const unsigned char b = static_cast<unsigned char>(data[i]);
+    if (b == '\r' || b == '\n')
+      continue;
+    if (UcSkip > 0) {
+      --UcSkip;
+      continue;
+    }
+    if (b == '\t')
+      text.append(QLatin1Char('\t'));
+    else if (b >= 0x20)
+      text.append(QChar(table[b]));
+  }
+  if (!text.isEmpty())
+    Text(text);
+}
+
+void TReader::HexByte(unsigned char byte) {
+  if (UcSkip > 0) {
+    --UcSkip;
+    return;
+  }
+  if (State().Dest == TDest::Pict) {
+    if (Picture && Picture->Data.size() < kMaxPictureBytes)
+      Picture->Data.append(char(byte));
+    return;
+  }
+  // A hex byte is always a character, even '{' or a line break.
+  const char c = char(byte);
+  if (byte == '\r' || byte == '\n' || byte == '\t') {
+    Text(QString(QChar(byte == '\t' ? u'\t' : u' ')));
+    return;
+  }
+  Bytes(&c, 1);
+}
+
+QTextCharFormat TReader::CharFormat(const TChar &ch) {
+  if (CacheValid && ch == CachedChar)
+    return CachedFormat;
+  QTextCharFormat f;
+  f.setFontWeight(ch.Bold ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(ch.Italic);
+  f.setFontUnderline(ch.Underline);
+  f.setFontStrikeOut(ch.Strike);
+  f.setVerticalAlignment(ch.VAlign == 1   ? QTextCharFormat::AlignSubScript
+                         : ch.VAlign == 2 ? QTextCharFormat::AlignSuperScript
+                                          : QTextCharFormat::AlignNormal);
+  f.setFontPointSize(ch.HalfPoints / 2.0);
+  // Qt keeps the shift as a share of the font size; the writer turns it back into half-points.
+  if (ch.Raise != 0)
+    f.setBaselineOffset(100.0 * ch.Raise / ch.HalfPoints);
+  const auto font = Fonts.find(ch.Font >= 0 ? ch.Font : DefaultFont);
+  if (font != Fonts.end() && !font->second.Name.isEmpty())
+    f.setFontFamilies(QStringList{font->second.Name});
+  const QColor fore = Color(ch.Color);
+  if (fore.isValid())
+    f.setForeground(fore);
+  const QColor back = Color(ch.Highlight > 0 ? ch.Highlight : ch.Shading);
+  if (back.isValid())
+    f.setBackground(back);
+  if (ch.FieldKind == fkPage)
+    f.setProperty(rpField, QStringLiteral("PAGE"));
+  else if (ch.FieldKind == fkNumPages)
+    f.setProperty(rpField, QStringLiteral("NUMPAGES"));
+  else if (ch.FieldKind == fkLink && ch.Link >= 0 && size_t(ch.Link) < Links.size()) {
+    f.setAnchor(true);
+    f.setAnchorHref(Links[size_t(ch.Link)]);
+  }
+  CachedChar = ch;
+  CachedFormat = f;
+  CacheValid = true;
+  return f;
+}
+
+QTextBlockFormat TReader::BlockFormat(const TPara &p) {
+  if (BlockCacheValid && p == CachedPara)
+    return CachedBlock;
+  QTextBlockFormat f;
+  f.setAlignment(p.Align == 1   ? Qt::AlignHCenter
+                 : p.Align == 2 ? Qt::AlignRight
+                 : p.Align == 3 ? Qt::AlignJustify
+                                : Qt::AlignLeft);
+  f.setLeftMargin(Points(p.Li));
+  f.setRightMargin(Points(p.Ri));
+  f.setTextIndent(Points(p.Fi));
+  f.setTopMargin(Points(p.Sb));
+  f.setBottomMargin(Points(p.Sa));
+  if (p.Sl != 0) {
+    if (p.SlMult)
+      f.setLineHeight(std::abs(qreal(p.Sl)) * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+    else if (p.Sl > 0)
+      f.setLineHeight(Points(p.Sl), QTextBlockFormat::MinimumHeight);
+    else
+      f.setLineHeight(-qreal(p.Sl) / 20.0, QTextBlockFormat::FixedHeight);
+  }
+  if (!p.Tabs.empty())
+    f.setTabPositions(QList<QTextOption::Tab>(p.Tabs.begin(), p.Tabs.end()));
+  if (p.KeepN)
+    f.setProperty(rpKeepWithNext, true);
+  if (p.PageBB)
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  CachedPara = p;
+  CachedBlock = f;
+  BlockCacheValid = true;
+  return f;
+}
+
+void TReader::AppendText(const QString &text, const TChar &ch) {
+  // Hidden text (\v) is not part of what the document shows.
+  if (State().Dest != TDest::Body || text.isEmpty() || ch.Hidden)
+    return;
+  if (ch.FieldSlot >= 0 && size_t(ch.FieldSlot) < Fields.size())
+    Fields[size_t(ch.FieldSlot)].HadResult = true;
+  auto &runs = Target().Current.Runs;
+  if (!runs.empty() && !runs.back().Image && runs.back().Char == ch) {
+    runs.back().Text.append(text);
+    return;
+  }
+  runs.push_back(TRun{text, CharFormat(ch), ch, false});
+}
+
+void TReader::EndParagraph(bool intoCell) {
+  TState &s = State();
+  TTarget &t = Target();
+  TParagraph p = std::move(t.Current);
+  t.Current = TParagraph();
+  p.Block = BlockFormat(s.Para);
+  p.Mark = CharFormat(s.Char);
+  if (intoCell || s.Para.InTable) {
+    t.OpenCell.push_back(std::move(p));
+    return;
+  }
+  if (!t.Cells.empty() || !t.OpenCell.empty())
+    EndRow();
+  FlushTable(t);
+  EmitParagraph(t, std::move(p));
+}
+
+void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
+  if (t.PendingPageBreak) {
+    p.Block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    t.PendingPageBreak = false;
+  }
+  QTextCursor &c = t.Cursor;
+  if (t.Fresh) {
+    c.setBlockFormat(p.Block);
+    c.setBlockCharFormat(p.Mark);
+    t.Fresh = false;
+  } else {
+    c.insertBlock(p.Block, p.Mark);
+  }
+  for (TRun &run : p.Runs) {
+    if (run.Image)
+      c.insertImage(run.Format.toImageFormat());
+    else
+      c.insertText(run.Text, run.Format);
+  }
+}
+
+void TReader::WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh) {
+  for (TParagraph &p : paras) {
+    if (fresh) {
+      c.setBlockFormat(p.Block);
+      c.setBlockCharFormat(p.Mark);
+      fresh = false;
+    } else {
+      c.insertBlock(p.Block, p.Mark);
+    }
+    for (TRun &run : p.Runs) {
+      if (run.Image)
+        c.insertImage(run.Format.toImageFormat());
+      else
+        c.insertText(run.Text, run.Format);
+    }
+  }
+}
+
+} // namespace rtf_reader
