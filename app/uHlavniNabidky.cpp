@@ -12,6 +12,7 @@
 #include "items/framework/uREText.h"
 #include "items/framework/uTextovyEditor.h"
 #include "items/framework/uUvod.h"
+#include "items/framework/uZasobnik.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/uMat.h"
@@ -236,6 +237,8 @@ void THlavniOkno::VytvorNabidky() {
   connect(n.Lexikonobc1, &QAction::triggered, this, [] {
     Upozorni(QStringLiteral("\rProgram Obce a pozemky (lexikon.exe) není v tomto systému k dispozici !"));
   });
+  n.meZasobnik = Polozka(n.meProgram, QStringLiteral("Zásobník textů"), Qt::Key_F3);
+  connect(n.meZasobnik, &QAction::triggered, this, [this] { TZasobnik::Zobraz(this); });
   n.meKalkulacka = Polozka(n.meProgram, QStringLiteral("Kalkulačka"), Qt::Key_F4);
   connect(n.meKalkulacka, &QAction::triggered, this,
           [] { Upozorni(QStringLiteral("\rProgram Kalkulačka (calc.exe) není v tomto systému k dispozici !")); });

@@ -76,6 +76,7 @@ public:
 
   // Program
   QAction *Lexikonobc1 = nullptr;
+  QAction *meZasobnik = nullptr;
   QAction *meKalkulacka = nullptr;
   QAction *meKonfigurace = nullptr;
   QAction *meKonec = nullptr;

@@ -403,8 +403,14 @@ bool TMyForm::KeyDown(QWidget *Receiver, QKeyEvent *Event) {
 
 QMenu *TMyForm::VytvorMenu(int ID, TRichEditEx *AOwner) {
   QVector<TSnippet> snippets;
-  if (!SnippetsOfKind(SnippetStorePath(), ID, false, snippets))
+  try {
+    if (!SnippetsOfKind(SnippetStorePath(), ID, false, snippets))
+      return nullptr;
+  } catch (const Exception &) {
+    // A refused store offers nothing; the user learns why.
+    ShowCurrentException();
     return nullptr;
+  }
   auto *menu = new QMenu(AOwner);
   connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
   for (const TSnippet &snippet : snippets) {
@@ -424,8 +430,14 @@ void TMyForm::VlozZeZasobniku(QAction *Sender) {
 
 void TMyForm::VlozSnippet(int Record, TRichEditEx *Editor) {
   QString text;
-  if (!SnippetText(SnippetStorePath(), Record, text))
+  try {
+    if (!SnippetText(SnippetStorePath(), Record, text))
+      return;
+  } catch (const Exception &) {
+    ShowCurrentException();
     return;
+  }
+  // At the caret, not through the clipboard: the user's clipboard is theirs.
   QTextCursor cursor = Editor->textCursor();
   cursor.insertText(text);
   Editor->setTextCursor(cursor);
@@ -433,8 +445,13 @@ void TMyForm::VlozSnippet(int Record, TRichEditEx *Editor) {
 
 void TMyForm::VlozAutomaticky(int ID, TRichEditEx *Editor) {
   QVector<TSnippet> snippets;
-  if (!SnippetsOfKind(SnippetStorePath(), ID, true, snippets))
+  try {
+    if (!SnippetsOfKind(SnippetStorePath(), ID, true, snippets))
+      return;
+  } catch (const Exception &) {
+    ShowCurrentException();
     return;
+  }
   for (const TSnippet &snippet : snippets) {
     QString text;
     try {

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -130,19 +131,25 @@ bool TREText::eventFilter(QObject *watched, QEvent *event) {
 void TREText::UlozSablonu(const TUzivatelskaSablona &Sablona) {
   if (!Confirmed(Sablona.UlozitOtazka))
     return;
-  Editor2->edPopis->SaveToFile(ProgramFolder() + Sablona.Soubor);
+  Editor2->edPopis->SaveToFile(UserDataFolder() + Sablona.Soubor);
   Inform(Sablona.Ulozeno);
 }
 
 void TREText::OdstranSablonu(const TUzivatelskaSablona &Sablona) {
   if (!Confirmed(Sablona.OdstranitOtazka))
     return;
-  QFile::remove(ProgramFolder() + Sablona.Soubor);
+  const QString path = UserDataFolder() + Sablona.Soubor;
+  QFile file(path);
+  // A template that is not there is removed already; one that stays must
+  // not be reported as removed, or every new document would still get it.
+  if (file.exists() && !file.remove())
+    throw EInOutError(
+        QStringLiteral("Soubor %1 nelze odstranit (%2) !").arg(QDir::toNativeSeparators(path), file.errorString()));
   Inform(Sablona.Odstraneno);
 }
 
 bool TREText::ExistujeSablona(const TUzivatelskaSablona &Sablona) {
-  return !Sablona.Soubor.isEmpty() && QFile::exists(ProgramFolder() + Sablona.Soubor);
+  return !Sablona.Soubor.isEmpty() && QFile::exists(UserDataFolder() + Sablona.Soubor);
 }
 
 // ---------------------------------------------------------------- item table

@@ -39,8 +39,8 @@ public:
   bool ZalozkaFoto() const;
   void SetZalozkaFoto(bool Value);
 
-  // The user's template of a text part: its file in the program folder and
-  // the questions and confirmations of saving and removing it.
+  // The user's template of a text part: its file in the user-data folder
+  // and the questions and confirmations of saving and removing it.
   struct TUzivatelskaSablona {
     QString Soubor;
     QString UlozitOtazka;
@@ -59,7 +59,8 @@ protected:
   // After asking (No by default): the editor's whole text as RTF replaces
   // the template file; a file that cannot be written raises.
   void UlozSablonu(const TUzivatelskaSablona &Sablona);
-  // After asking: removes the file; a missing file is not reported.
+  // After asking: removes the file; a missing file is not reported, a file
+  // that cannot be removed raises and nothing is confirmed.
   void OdstranSablonu(const TUzivatelskaSablona &Sablona);
   static bool ExistujeSablona(const TUzivatelskaSablona &Sablona);
 

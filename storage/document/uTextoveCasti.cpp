@@ -45,7 +45,7 @@ bool ReadTemplateFile(int Kind, QByteArray &Bytes) {
   const QString name = TextPartTemplateFileName(Kind);
   if (name.isEmpty())
     return false;
-  const QString path = ProgramFolder() + name;
+  const QString path = UserDataFolder() + name;
   if (!QFile::exists(path))
     return false;
   QFile file(path);

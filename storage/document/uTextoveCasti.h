@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The user's template file of a text-part kind (a bare name in the program
+// The user's template file of a text-part kind (a bare name in the user-data
 // folder); empty for any other kind.
 QString TextPartTemplateFileName(int Kind);
 

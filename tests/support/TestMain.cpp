@@ -12,6 +12,7 @@ int RunTestsInProgramFolder(int argc, char **argv) {
     return 2;
   qputenv("VALMIRA_HOME", home.path().toUtf8());
   SetProgramFolder(home.path());
+  SetUserDataFolder(home.path());
   ::testing::InitGoogleTest(&argc, argv);
   InstallTestChecks();
   return RUN_ALL_TESTS();

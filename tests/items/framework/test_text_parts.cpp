@@ -8,6 +8,7 @@
 #include "items/framework/uUvod.h"
 #include "persistence/uPoleFotografii.h"
 #include "storage/document/uTextoveCasti.h"
+#include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/items/framework/FrameworkTestSupport.h"
@@ -16,14 +17,21 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <functional>
 
 namespace {
+
+QByteArray FileBytes(const QString &Path) {
+  QFile file(Path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The windows are registered for the whole run, as the program registers
 // them at start-up: the round trip over every registered window covers them.
@@ -327,7 +335,7 @@ TEST_F(TextParts, UserTemplatesAreSavedAndRemovedAfterAsking) {
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.ClassName);
-    const QString path = ProgramFolder() + c.File;
+    const QString path = UserDataFolder() + c.File;
     const std::unique_ptr<TREText> window = Make(c.ClassName);
     ASSERT_TRUE(LoadItemWindow(window.get(), WriteLayout(c.Kind, QStringLiteral("Závěr oddílu")), false));
     EXPECT_FALSE(c.Exists(*window));
@@ -368,11 +376,117 @@ TEST_F(TextParts, ASavedIntroductionIntroducesNewDocuments) {
   ui.Answer({mrYes});
   static_cast<TUvod &>(*window).UlozUvod();
   CreateIntroduction();
-  ASSERT_TRUE(QFile::remove(ProgramFolder() + QStringLiteral("uvod.usr")));
+  ASSERT_TRUE(QFile::remove(UserDataFolder() + QStringLiteral("uvod.usr")));
   const std::unique_ptr<TREText> next = Make("TUvod");
   ASSERT_TRUE(LoadItemWindow(next.get(), dm.IOEngine.FindTableByTag(1100), false));
   EXPECT_EQ(next->Editor2->edPopis->toPlainText(), QStringLiteral("Náš vlastní úvod"));
   EXPECT_EQ(next->TitulekEditoru(), QStringLiteral("Úvod posudku"));
+}
+
+// A template saved, made the text of a new document's part, opened there
+// and saved again is the same file byte for byte: formats, tab stops,
+// alignment and page breaks survive the trip.
+TEST_F(TextParts, ATemplateComesBackByteForByte) {
+  const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}"
+                         "{\\colortbl;\\red192\\green0\\blue0;}"
+                         "\\pard\\qc\\f0\\fs28\\b Znaleck\\'fd posudek\\b0\\par\r\n"
+                         "\\pard\\qj\\tx2268\\tqr\\tx9072\\fs20 Objednatel:\\tab Obec \\'8Aumperk\\tab "
+                         "\\cf1\\i 1 250 K\\'e8\\cf0\\i0\\par\r\n"
+                         "\\pard\\li567\\f1\\ul odsazen\\'fd text\\ulnone\\par\r\n\\pard\\f0 \\'a4\\par\r\n"
+                         "Dal\\'9a\\'ed strana\\par\r\n}";
+  struct TCase {
+    const char *ClassName;
+    int Kind;
+    std::function<void(TREText &)> Save;
+    std::function<void()> Create;
+  };
+  const TCase cases[] = {
+      {"TUvod", 1100, [](TREText &w) { static_cast<TUvod &>(w).UlozUvod(); }, [] { CreateIntroduction(); }},
+      {"TDolozka", 1101, [](TREText &w) { static_cast<TDolozka &>(w).UlozDolozku(); }, [] { CreateExpertClause(); }},
+      {"TTextovyEditor", 1106, [](TREText &w) { static_cast<TTextovyEditor &>(w).UlozSablonu(); },
+       [] { CreateSectionTextParts(77); }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.ClassName);
+    const QString path = UserDataFolder() + TextPartTemplateFileName(c.Kind);
+    const std::unique_ptr<TREText> window = Make(c.ClassName);
+    ASSERT_TRUE(LoadItemWindow(window.get(), WriteLayout(c.Kind, QStringLiteral("Závěr oddílu")), false));
+    LoadRtfIntoRichEdit(*window->Editor2->edPopis, rtf);
+    ui.Answer({mrYes});
+    c.Save(*window);
+    const QByteArray saved = FileBytes(path);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved, GetRichEditRtf(*window->Editor2->edPopis)) << "the editor's own RTF, whole";
+
+    // A new document's part gets the file as it is.
+    c.Create();
+    int position = -1;
+    for (int p = dm.IOEngine.FindFirstTable(); p >= 0; p = dm.IOEngine.FindNextTable(p))
+      if (dm.IOEngine.ReadTableTag(p) == c.Kind)
+        position = p;
+    ASSERT_GE(position, 0);
+    EXPECT_EQ(OpenTable(position).ReadString(kTextPartRtfIdent, {}), saved);
+
+    const std::unique_ptr<TREText> next = Make(c.ClassName);
+    ASSERT_TRUE(LoadItemWindow(next.get(), position, false));
+    EXPECT_TRUE(next->Editor2->edPopis->toPlainText().contains(QStringLiteral("Obec Šumperk\t1 250 Kč")));
+    ui.Answer({mrYes});
+    c.Save(*next);
+    EXPECT_EQ(FileBytes(path), saved);
+    ASSERT_TRUE(QFile::remove(path));
+  }
+}
+
+// The templates live in the user's application-data folder, not beside the
+// program; VALMIRA_HOME (set for the tests) only moves them for a portable set-up.
+TEST_F(TextParts, TemplatesGoToTheUserDataFolder) {
+  const QByteArray home = qgetenv("VALMIRA_HOME");
+  qunsetenv("VALMIRA_HOME");
+  QStandardPaths::setTestModeEnabled(true);
+  SetUserDataFolder(QString());
+  const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+  const QString folder = UserDataFolder();
+  const std::unique_ptr<TREText> window = Make("TUvod");
+  window->Editor2->edPopis->setPlainText(QStringLiteral("Úvod uživatele"));
+  ui.Answer({mrYes});
+  static_cast<TUvod &>(*window).UlozUvod();
+  const bool saved = QFile::exists(expected + QStringLiteral("uvod.usr"));
+  const bool exists = static_cast<TUvod &>(*window).ExistujeUvod();
+  QDir(expected).removeRecursively();
+  QStandardPaths::setTestModeEnabled(false);
+  qputenv("VALMIRA_HOME", home);
+  SetUserDataFolder(QString::fromUtf8(home));
+  EXPECT_EQ(folder, expected);
+  EXPECT_NE(folder, ProgramFolder());
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(exists);
+  EXPECT_FALSE(QFile::exists(ProgramFolder() + QStringLiteral("uvod.usr")));
+}
+
+// A template that cannot be removed is reported, not confirmed as removed.
+TEST_F(TextParts, AFailedTemplateRemovalIsReported) {
+  const QString path = UserDataFolder() + QStringLiteral("dolozka.usr");
+  // A folder of that name with something in it: there, but not removable as a file.
+  ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/obsah")));
+  const std::unique_ptr<TREText> window = Make("TDolozka");
+  ui.Answer({mrYes});
+  try {
+    static_cast<TDolozka &>(*window).OdstranDolozku();
+    ADD_FAILURE() << "no exception";
+  } catch (const EInOutError &e) {
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Soubor ") + QDir::toNativeSeparators(path) +
+                                       QStringLiteral(" nelze odstranit")))
+        << e.Message().toStdString();
+  }
+  for (const auto &shown : ui.Shown)
+    EXPECT_NE(shown.Text, ApplyCzechNoBreakSpaces(QStringLiteral("\rUživatelská doložka odstraněna...")));
+  EXPECT_TRUE(QFileInfo::exists(path));
+  QDir(path).removeRecursively();
+
+  // A missing template is removed already: confirmed without a word of failure.
+  ui.Answer({mrYes});
+  static_cast<TDolozka &>(*window).OdstranDolozku();
+  EXPECT_EQ(ui.Shown.last().Text, ApplyCzechNoBreakSpaces(QStringLiteral("\rUživatelská doložka odstraněna...")));
 }
 
 // The generated report's window stores nothing when it closes, and stays
