@@ -222,6 +222,20 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"pichgoal", kwPicHGoal},
       {"picscalex", kwPicScaleX},
       {"picscaley", kwPicScaleY},
+      {"shp", kwShp},
+      {"shpgrp", kwShpGrp},
+      {"shpinst", kwShpInst},
+      {"shprslt", kwShpRslt},
+      {"shptxt", kwShpTxt},
+      {"sp", kwSp},
+      {"sn", kwSn},
+      {"sv", kwSv},
+      {"shpleft", kwShpLeft},
+      {"shpright", kwShpRight},
+      {"shptop", kwShpTop},
+      {"shpbottom", kwShpBottom},
+      {"defchp", kwDefChp},
+      {"defpap", kwDefPap},
   };
   return table;
 }
@@ -236,7 +250,8 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
   if (kw != kwU && kw != kwNone)
     UcSkip = 0;
   if (s.Dest == TDest::StyleSheet) {
-    if (kw == kwNone && star)
+    // The document's defaults are no style's words.
+    if ((kw == kwNone && star) || kw == kwDefChp || kw == kwDefPap)
       s.Dest = TDest::Skip;
     else
       StyleSheetWord(kw, word, hasParam, param);
@@ -349,6 +364,18 @@ void TReader::DocumentWord(TKw kw, std::string_view, bool hasParam, int param) {
   case kwBlue:
     Blue = std::clamp(param, 0, 255);
     ColorSet = true;
+    return;
+  case kwDefChp:
+  case kwDefPap:
+    // The format words of the group are read from nothing set.
+    if (s.Dest != TDest::Body || s.Opened != TOpened::None) {
+      s.Dest = TDest::Skip;
+      return;
+    }
+    s.Dest = TDest::Defaults;
+    s.Opened = kw == kwDefChp ? TOpened::DefChp : TOpened::DefPap;
+    s.Char = TChar();
+    s.Para = TPara();
     return;
   default:
     return;

@@ -1,5 +1,11 @@
-// The RTF reader's pictures and fields: picture data decoded within a pixel
-// budget, page fields and hyperlinks.
+// The RTF reader's pictures, shapes and fields: picture data decoded within a
+// pixel budget, pictures and text of shapes, page fields and hyperlinks.
+//
+// A shape (\shp) keeps no position or wrapping here: its picture (the "pib"
+// property) becomes an inline picture where the shape is anchored, and a text
+// box's text (\shptxt) becomes paragraphs there. What the shape's writer drew
+// for readers without shapes (\shprslt) is not read, so a shape brings one
+// picture, not two; a shape with neither, such as a line, brings nothing.
 
 #include "ui/rtf/uRtfReaderState.h"
 
@@ -10,20 +16,31 @@
 namespace rtf_reader {
 
 void TReader::PictureWord(TKw kw, std::string_view, bool, int param) {
+  if (kw >= kwShp) {
+    ShapeWord(kw, param);
+    return;
+  }
   TState &s = State();
   switch (kw) {
   case kwShpPict:
     return;
-  case kwPict:
-    if (Picture || s.Dest != TDest::Body || s.Opened != TOpened::None) {
+  case kwPict: {
+    // A shape's picture property holds one picture.
+    const bool shapes = s.Dest == TDest::ShapePib && !Shapes.empty() && !Shapes.back().HasPicture;
+    if (Picture || (s.Dest != TDest::Body && !shapes) || s.Opened != TOpened::None) {
       s.Dest = TDest::Skip;
       return;
     }
     Picture = std::make_unique<TPicture>();
     Picture->Target = s.Target;
+    if (shapes) {
+      Shapes.back().HasPicture = true;
+      Picture->Shape = int(Shapes.size()) - 1;
+    }
     s.Dest = TDest::Pict;
     s.Opened = TOpened::Pict;
     return;
+  }
   case kwField:
     // One thing opened per group: its close finishes exactly that.
     if (s.Dest != TDest::Body || s.Opened != TOpened::None)
@@ -91,6 +108,77 @@ void TReader::PictureWord(TKw kw, std::string_view, bool, int param) {
   }
 }
 
+void TReader::ShapeWord(TKw kw, int param) {
+  TState &s = State();
+  switch (kw) {
+  case kwShp:
+  case kwShpGrp:
+    // Where text may go, or among the shapes of a group shape.
+    if ((s.Dest != TDest::Body && s.Dest != TDest::ShapeInst) || s.Opened != TOpened::None) {
+      s.Dest = TDest::Skip;
+      return;
+    }
+    Shapes.push_back(TShape());
+    s.Dest = TDest::ShapeInst;
+    s.Opened = TOpened::Shape;
+    return;
+  case kwShpInst:
+  case kwSp:
+    if (s.Dest != TDest::ShapeInst)
+      s.Dest = TDest::Skip;
+    PropertyName.clear();
+    return;
+  case kwShpRslt:
+    s.Dest = TDest::Skip;
+    return;
+  case kwSn:
+    s.Dest = s.Dest == TDest::ShapeInst ? TDest::ShapeName : TDest::Skip;
+    PropertyName.clear();
+    return;
+  case kwSv:
+    s.Dest = s.Dest == TDest::ShapeInst && !Shapes.empty() && !Shapes.back().HasPicture &&
+                     PropertyName.trimmed() == QLatin1String("pib")
+                 ? TDest::ShapePib
+                 : TDest::Skip;
+    return;
+  case kwShpTxt:
+    if (s.Dest != TDest::ShapeInst || s.Opened != TOpened::None) {
+      s.Dest = TDest::Skip;
+      return;
+    }
+    // The box's text stands apart from the text it is anchored in and starts
+    // from the document's formats, not the anchor's; in a table cell it stays
+    // in the cell whatever its own paragraph words say.
+    s.CellShape = s.CellShape || s.Para.InTable;
+    if (!Target().Current.Runs.empty())
+      EndParagraph(false);
+    s.Char = PlainChar();
+    s.Para = DefaultPara;
+    s.Dest = TDest::Body;
+    s.Opened = TOpened::ShapeText;
+    return;
+  case kwShpLeft:
+  case kwShpRight:
+  case kwShpTop:
+  case kwShpBottom:
+    if (s.Dest == TDest::ShapeInst && !Shapes.empty()) {
+      TShape &shape = Shapes.back();
+      (kw == kwShpLeft    ? shape.Left
+       : kw == kwShpRight ? shape.Right
+       : kw == kwShpTop   ? shape.Top
+                          : shape.Bottom) = param;
+    }
+    return;
+  default:
+    return;
+  }
+}
+
+void TReader::FinishShapeText() {
+  if (!Target().Current.Runs.empty())
+    EndParagraph(false);
+}
+
 void TReader::FinishField() {
   TState &s = State();
   if (s.Field < 0 || size_t(s.Field) >= Fields.size())
@@ -138,10 +226,27 @@ void TReader::FinishPicture() {
                                          : qint64(std::max(picSize, 0)) * 1440 / 2540;
     return int(std::min<qint64>(twips, INT_MAX));
   };
-  const int goalW = pict->GoalW > 0 ? pict->GoalW : fromOwnSize(image.width(), pict->PicW);
-  const int goalH = pict->GoalH > 0 ? pict->GoalH : fromOwnSize(image.height(), pict->PicH);
-  const int scaleX = pict->ScaleX > 0 ? std::min(pict->ScaleX, 10000) : 100;
-  const int scaleY = pict->ScaleY > 0 ? std::min(pict->ScaleY, 10000) : 100;
+  int goalW = pict->GoalW > 0 ? pict->GoalW : fromOwnSize(image.width(), pict->PicW);
+  int goalH = pict->GoalH > 0 ? pict->GoalH : fromOwnSize(image.height(), pict->PicH);
+  int scaleX = pict->ScaleX > 0 ? std::min(pict->ScaleX, 10000) : 100;
+  int scaleY = pict->ScaleY > 0 ? std::min(pict->ScaleY, 10000) : 100;
+  // A shape's picture without a size of its own has the shape's, when the
+  // shape has one.
+  if (pict->Shape >= 0 && size_t(pict->Shape) < Shapes.size()) {
+    const TShape &shape = Shapes[size_t(pict->Shape)];
+    const auto extent = [](int from, int to) { return int(std::clamp(qint64(to) - from, qint64(0), kMaxShapeTwips)); };
+    const int width = extent(shape.Left, shape.Right), height = extent(shape.Top, shape.Bottom);
+    if (width > 0 && height > 0) {
+      if (pict->GoalW <= 0) {
+        goalW = width;
+        scaleX = 100;
+      }
+      if (pict->GoalH <= 0) {
+        goalH = height;
+        scaleY = 100;
+      }
+    }
+  }
   QString name;
   if (!image.isNull()) {
     name = QStringLiteral("valmira-rtf:") +

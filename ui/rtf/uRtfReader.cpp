@@ -141,6 +141,17 @@ void TReader::CloseGroup() {
   case TOpened::Footer:
     ClosePart(false);
     break;
+  case TOpened::Shape:
+    if (!Shapes.empty())
+      Shapes.pop_back();
+    break;
+  case TOpened::ShapeText:
+    FinishShapeText();
+    break;
+  case TOpened::DefChp:
+  case TOpened::DefPap:
+    FinishDefaults(opened == TOpened::DefChp);
+    break;
   case TOpened::None:
     break;
   }

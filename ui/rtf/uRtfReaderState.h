@@ -39,12 +39,30 @@ constexpr int kMaxInstructionLength = 1024;
 // Decoded pictures: one picture and all of one document together.
 constexpr qint64 kMaxImagePixels = qint64(50) << 20;
 constexpr qint64 kMaxDocumentPixels = qint64(200) << 20;
+// A shape's size counts up to about 74 m; a shape property's name up to 32 characters.
+constexpr qint64 kMaxShapeTwips = qint64(1) << 22;
+constexpr int kMaxPropertyName = 32;
 
 inline const QString kPlaceholderName = QStringLiteral("valmira-rtf:placeholder");
 
-enum class TDest { Body, FontTable, ColorTable, StyleSheet, Skip, Pict, FieldInst };
+// ShapeInst: a shape's words and properties; ShapeName: a property's name;
+// ShapePib: the value of the shape's picture property; Defaults: the
+// document's default character or paragraph format.
+enum class TDest {
+  Body,
+  FontTable,
+  ColorTable,
+  StyleSheet,
+  Skip,
+  Pict,
+  FieldInst,
+  ShapeInst,
+  ShapeName,
+  ShapePib,
+  Defaults
+};
 
-enum class TOpened { None, Pict, Field, Header, Footer };
+enum class TOpened { None, Pict, Field, Header, Footer, Shape, ShapeText, DefChp, DefPap };
 
 enum TFieldKind { fkNone, fkPage, fkNumPages, fkLink };
 
@@ -77,7 +95,8 @@ struct TState {
   TOpened Opened = TOpened::None;
   int Target = 0;
   int Uc = 1;
-  int Field = -1; // the innermost open field
+  int Field = -1;         // the innermost open field
+  bool CellShape = false; // a text box's text in a table cell stays in the cell
   TChar Char;
   TPara Para;
 };
@@ -179,6 +198,13 @@ struct TPicture {
   int Nibble = -1;
   int PicW = 0, PicH = 0, GoalW = 0, GoalH = 0, ScaleX = 100, ScaleY = 100;
   int Target = 0;
+  int Shape = -1; // the open shape whose picture this is; -1 inline
+};
+
+// A shape being read, in twips from its anchor.
+struct TShape {
+  int Left = 0, Right = 0, Top = 0, Bottom = 0;
+  bool HasPicture = false;
 };
 
 // The words are grouped by subject; the reader hands each group to its own
@@ -213,6 +239,8 @@ enum TKw {
   kwRed,
   kwGreen,
   kwBlue,
+  kwDefChp,
+  kwDefPap,
   // styles
   kwStyleSheet,
   kwS,
@@ -324,6 +352,18 @@ enum TKw {
   kwPicHGoal,
   kwPicScaleX,
   kwPicScaleY,
+  kwShp,
+  kwShpGrp,
+  kwShpInst,
+  kwShpRslt,
+  kwShpTxt,
+  kwSp,
+  kwSn,
+  kwSv,
+  kwShpLeft,
+  kwShpRight,
+  kwShpTop,
+  kwShpBottom,
 };
 
 const std::unordered_map<std::string_view, TKw> &Keywords();
@@ -381,11 +421,23 @@ private:
   QTextBlockFormat CachedBlock;
   bool BlockCacheValid = false;
   int HeaderPriority = -1, FooterPriority = -1;
+  // What \plain and \pard reset to: the document's defaults.
+  TChar DefaultChar;
+  TPara DefaultPara;
+  std::vector<TShape> Shapes; // the shapes open around the position, innermost last
+  QString PropertyName;       // of the shape property being read
   std::unordered_map<int, TStyle> Styles;
   int PendingStyle = -1; // the style being defined; -1 none
   TStyle PendingStyleData;
 
   TState &State() { return Stack.back(); }
+  // What \plain resets the characters to.
+  TChar PlainChar() const {
+    TChar ch = DefaultChar;
+    if (ch.Font < 0)
+      ch.Font = DefaultFont;
+    return ch;
+  }
   TBorder &Border() { return BorderSide >= 0 ? Target().Def.Pending.Borders[size_t(BorderSide)] : Scratch; }
   TTarget &Target() { return Targets[size_t(State().Target)]; }
 
@@ -398,6 +450,7 @@ private:
   void ParagraphWord(TKw kw, std::string_view word, bool hasParam, int param);
   void TableWord(TKw kw, std::string_view word, bool hasParam, int param);
   void PictureWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void ShapeWord(TKw kw, int param);
   void ControlSymbol(char c);
   void Text(const QString &text);
   void Bytes(const char *data, qsizetype size);
@@ -415,6 +468,8 @@ private:
   void WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh);
   void FinishPicture();
   void FinishField();
+  void FinishShapeText();
+  void FinishDefaults(bool character);
   void OpenPart(bool header, int priority);
   void ClosePart(bool header);
   void CommitFont();

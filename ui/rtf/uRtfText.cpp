@@ -77,8 +77,7 @@ void TReader::CharacterWord(TKw kw, std::string_view, bool hasParam, int param) 
   switch (kw) {
   case kwPlain: {
     const TChar old = s.Char;
-    s.Char = TChar();
-    s.Char.Font = DefaultFont;
+    s.Char = PlainChar();
     // A field result stays a field when its formatting is reset.
     s.Char.FieldKind = old.FieldKind;
     s.Char.FieldSlot = old.FieldSlot;
@@ -162,10 +161,9 @@ void TReader::ParagraphWord(TKw kw, std::string_view, bool hasParam, int param) 
   TState &s = State();
   const bool on = !hasParam || param != 0;
   switch (kw) {
-  case kwPard: {
-    s.Para = TPara();
+  case kwPard:
+    s.Para = DefaultPara;
     return;
-  }
   case kwQl:
     s.Para.Align = 0;
     return;
@@ -339,8 +337,15 @@ void TReader::Text(const QString &text) {
         inst.append(text.left(kMaxInstructionLength - inst.size()));
     }
     return;
+  case TDest::ShapeName:
+    if (PropertyName.size() < kMaxPropertyName)
+      PropertyName.append(text.left(kMaxPropertyName - PropertyName.size()));
+    return;
   case TDest::Pict:
   case TDest::Skip:
+  case TDest::ShapeInst:
+  case TDest::ShapePib:
+  case TDest::Defaults:
     return;
   }
 }
@@ -482,6 +487,31 @@ QTextBlockFormat TReader::BlockFormat(const TPara &p) {
   return f;
 }
 
+// The defaults of the document are what \plain and \pard reset to; the
+// enclosing group takes them where it still has the old ones.
+void TReader::FinishDefaults(bool character) {
+  if (Stack.size() < 2)
+    return;
+  const TState &s = State();
+  TState &outer = Stack[Stack.size() - 2];
+  if (character) {
+    TChar defaults = s.Char;
+    defaults.FieldKind = fkNone;
+    defaults.FieldSlot = -1;
+    defaults.Link = -1;
+    if (outer.Char == DefaultChar)
+      outer.Char = defaults;
+    DefaultChar = defaults;
+  } else {
+    TPara defaults = s.Para;
+    defaults.InTable = false;
+    defaults.NextTabType = QTextOption::LeftTab;
+    if (outer.Para == DefaultPara)
+      outer.Para = defaults;
+    DefaultPara = defaults;
+  }
+}
+
 void TReader::AppendText(const QString &text, const TChar &ch) {
   // Hidden text (\v) is not part of what the document shows.
   if (State().Dest != TDest::Body || text.isEmpty() || ch.Hidden)
@@ -503,7 +533,7 @@ void TReader::EndParagraph(bool intoCell) {
   t.Current = TParagraph();
   p.Block = BlockFormat(s.Para);
   p.Mark = CharFormat(s.Char);
-  if (intoCell || s.Para.InTable) {
+  if (intoCell || s.Para.InTable || s.CellShape) {
     t.OpenCell.push_back(std::move(p));
     return;
   }

@@ -760,6 +760,39 @@ TEST(RtfReader, DamagedInput) {
       {"control characters as unicode", "{\\rtf1 a\\u2 ?b\\u9 ?c\\u10 ?d\\u13 ?e\\u-65535 ?f}", "ab\tc d e?f"},
       // A paragraph separator is a paragraph; an object mark without its object and frame marks are no text.
       {"the document's own marks as unicode", "{\\rtf1 a\\u8233 ?b\\u-560 ?c\\u-559 ?d\\u-4 ?e}", "a|bcde"},
+      {"a shape in a shape's picture property, nested past the depth limit",
+       "{\\rtf1 a" + QByteArray("{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv ").repeated(300) + "{\\pict\\pngblip 00}" +
+           QByteArray("}}}}").repeated(300) + "b}",
+       "ab"},
+      {"group shapes nested deep, one picture at the bottom",
+       "{\\rtf1 a" + QByteArray("{\\shpgrp{\\*\\shpinst ").repeated(200) +
+           "{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv{\\pict\\pngblip 00}}}}}" + QByteArray("}}").repeated(200) + "b}",
+       "a#b", 1},
+      {"group shapes nested past the depth limit",
+       "{\\rtf1 a" + QByteArray("{\\shpgrp{\\*\\shpinst ").repeated(600) +
+           "{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv{\\pict\\pngblip 00}}}}}" + QByteArray("}}").repeated(600) + "b}",
+       "ab"},
+      {"one picture for a shape with two picture properties and a drawn result",
+       "{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv{\\pict\\pngblip 00}{\\pict\\pngblip 00}}}"
+       "{\\sp{\\sn pib}{\\sv{\\pict\\pngblip 00}}}{\\sp{\\sn pib}{\\sv{\\pict{\\sp{\\sn pib}{\\sv{\\pict 00}}}}}}}"
+       "{\\shprslt{\\pict\\pngblip 00}}}b}",
+       "a#b", 1},
+      {"shape sizes at the ends of the int range",
+       "{\\rtf1 {\\shp{\\*\\shpinst\\shpleft-2147483648\\shpright2147483647\\shptop99999999999\\shpbottom-"
+       "99999999999{\\sp{\\sn pib}{\\sv{\\pict\\pngblip 00}}}}}}",
+       "#", 1},
+      {"shape words outside a shape",
+       "{\\rtf1 a{\\*\\shpinst b}{\\sp{\\sn pib}{\\sv{\\pict\\pngblip 00}}}{\\sv{\\pict\\pngblip 00}}{\\shptxt c}"
+       "{\\sn d}{\\shprslt e}f\\shpleft5 g{\\fonttbl{\\shp{\\*\\shpinst{\\shptxt h}}}}}",
+       "afg"},
+      {"text boxes in text boxes in a table cell, cut off",
+       "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\intbl a{\\shp{\\*\\shpinst{\\shptxt\\pard b{\\shp{\\*\\shpinst"
+       "{\\shptxt\\pard c\\par}}}d\\par}}}e\\cell f\\cell\\row\\pard g{\\shp{\\*\\shpinst{\\shptxt h",
+       "|a|b|c|d|e|f|g|h 1x2"},
+      {"defaults of characters and paragraphs in odd places",
+       "{\\rtf1 {\\*\\defchp\\fs99999\\u65 A\\par x}{\\*\\defpap\\intbl\\tx5\\tqr}\\pard a\\plain b"
+       "{\\header{\\*\\defchp\\b}\\plain h}{\\pict{\\*\\defchp\\fs8}}{\\*\\defchp{\\*\\defpap\\qc}}c\\par}",
+       "abc", 0, "h"},
       {"font and colour tables with bad entries",
        "{\\rtf1 {\\fonttbl{\\f0 A;}\\f99999999999;}{\\colortbl\\red999;;;}\\f0\\cf-1\\cf99 x}", "x"},
   };

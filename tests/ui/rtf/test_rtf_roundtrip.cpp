@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -859,4 +860,197 @@ TEST(RtfRoundTrip, RaisedTextIsPaintedAboveTheLineAndLoweredTextBelowIt) {
   EXPECT_LT(bottoms[1], bottoms[0] - 3);
   EXPECT_GT(bottoms[3], bottoms[2] + 3);
   EXPECT_EQ(bottoms[0], bottoms[2]);
+}
+
+// Each paragraph's text with its pictures as "[kind width x height in points, first bytes' digest]".
+static QStringList PicturesInText(const QTextDocument &doc) {
+  QStringList r;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QString text;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (!f.isImageFormat()) {
+        text += it.fragment().text();
+        continue;
+      }
+      const QTextImageFormat image = f.toImageFormat();
+      const QByteArray digest =
+          QCryptographicHash::hash(image.property(rpPictureBytes).toByteArray(), QCryptographicHash::Sha1).toHex();
+      for (int n = 0; n < it.fragment().length(); ++n)
+        text += QString("[%1 %2x%3 %4]")
+                    .arg(image.stringProperty(rpPictureKind))
+                    .arg(std::lround(image.width()))
+                    .arg(std::lround(image.height()))
+                    .arg(QString::fromLatin1(digest.left(8)));
+    }
+    r << text;
+  }
+  return r;
+}
+
+static QString Digest(const QByteArray &bytes) {
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(8));
+}
+
+TEST(RtfRoundTrip, KeepsPicturesOfShapesAsWordProcessorsWriteThem) {
+  QImage red(4, 3, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QImage blue(2, 2, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  const QByteArray png = Png(red), other = Png(blue);
+  const QByteArray hex = png.toHex(), otherHex = other.toHex();
+  const QByteArray emf = QByteArray::fromHex("0100000064000000ffee00");
+  // A shape's position and wrapping as Word writes them; none of it is kept.
+  const QByteArray placing =
+      "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0"
+      "\\shpfblwtxt0\\shpz0\\shplid1026{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fFlipH}{\\sv 0}}";
+  const QByteArray wordFallback = "{\\shprslt\\par\\pard\\ql\\li0\\ri0\\widctlpar {\\pict\\picscalex100\\picscaley100"
+                                  "\\picw3528\\pich2646\\picwgoal2000\\pichgoal1500\\wmetafile8 0100090000}\\par}";
+  const QString shown = "[png 100x75 " + Digest(png) + "]";
+  const TSnippetCase cases[] = {
+      {"Word: an inline picture and its metafile for older readers",
+       "a{\\*\\shppict{\\pict{\\*\\picprop\\shplid1025{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLayoutInCell}{\\sv "
+       "1}}}"
+       "\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0\\picw3528\\pich2646"
+       "\\picwgoal2000\\pichgoal1500\\pngblip\\bliptag-1234567{\\*\\blipuid 00ab00cd00ef}" +
+           hex +
+           "}}{\\nonshppict{\\pict\\picscalex100\\picscaley100\\picw3528\\pich2646\\picwgoal2000\\pichgoal1500"
+           "\\wmetafile8\\bliptag-1234567 0100090000}}b",
+       {"a" + shown + "b"},
+       {"\\pngblip", "\\picwgoal2000", "\\pichgoal1500"}},
+      {"Word: a floating picture, its picture property and its drawn result",
+       "a{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright2000\\shpbottom1500" + placing +
+           "{\\sp{\\sn pib}{\\sv {\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0"
+           "\\picw3528\\pich2646\\picwgoal2000\\pichgoal1500\\pngblip\\bliptag1234567{\\*\\blipuid 00ab00cd}" +
+           hex + "}}}{\\sp{\\sn pibName}{\\sv C:\\\\obr.png}}{\\sp{\\sn fLine}{\\sv 0}}}" + wordFallback + "}b",
+       {"a" + shown + "b"},
+       {"\\pngblip", "\\picwgoal2000", "\\pichgoal1500"}},
+      {"LibreOffice: an anchored picture scaled to its frame",
+       "a{\\shp{\\*\\shpinst\\shpwr3\\shpbypara\\shpbyignore\\shptop0\\shpbottom1500\\shpbxcolumn\\shpbxignore"
+       "\\shpleft0\\shpright2000{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn wzDescription}{\\sv }}{\\sp{\\sn wzName}"
+       "{\\sv }}{\\sp{\\sn pib}{\\sv {\\pict\\picscalex3333\\picscaley3333\\piccropl0\\piccropr0\\piccropt0"
+       "\\piccropb0\\picw4\\pich3\\picwgoal60\\pichgoal45\\pngblip\n" +
+           hex + "}}}}}b",
+       {"a" + shown + "b"},
+       {"\\picwgoal60", "\\picscalex3333"}},
+      {"a picture without a size of its own has the shape's",
+       "{\\shp{\\*\\shpinst\\shpleft1000\\shptop-500\\shpright3000\\shpbottom1000{\\sp{\\sn pib}{\\sv {\\pict"
+       "\\pngblip\\picw4\\pich3 " +
+           hex + "}}}}}",
+       {shown},
+       {"\\picwgoal2000", "\\pichgoal1500"}},
+      {"a shape without a height leaves the picture its own size",
+       "{\\shp{\\*\\shpinst\\shpleft0\\shpright2000{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw4\\pich3 " + hex +
+           "}}}}}",
+       {"[png 3x2 " + Digest(png) + "]"},
+       {"\\picwgoal60", "\\pichgoal45"}},
+      {"a metafile in a shape keeps its bytes",
+       "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright1440\\shpbottom720{\\sp{\\sn pib}{\\sv {\\pict\\emfblip "
+       "\\picwgoal1440\\pichgoal720 " +
+           emf.toHex() + "}}}}}",
+       {"[emf 72x36 " + Digest(emf) + "]"},
+       {"\\emfblip", "\\picwgoal1440"}},
+      {"a group of two pictures brings both, in order",
+       "{\\shpgrp{\\*\\shpinst\\shpleft0\\shptop0\\shpright4000\\shpbottom1500{\\sp{\\sn groupRight}{\\sv 4000}}"
+       "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright2000\\shpbottom1500{\\sp{\\sn pib}{\\sv {\\pict\\pngblip"
+       "\\picwgoal2000\\pichgoal1500 " +
+           hex +
+           "}}}}}{\\shp{\\*\\shpinst\\shpleft2000\\shptop0\\shpright4000\\shpbottom1500{\\sp{\\sn pib}{\\sv {\\pict"
+           "\\pngblip\\picwgoal600\\pichgoal600 " +
+           otherHex + "}}}}}}{\\shprslt{\\pict\\pngblip " + hex + "}}}",
+       {shown + "[png 30x30 " + Digest(other) + "]"},
+       {"\\picwgoal600"}},
+      {"Word: a text box keeps its text as paragraphs at its anchor",
+       "a{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright3000\\shpbottom1000" + placing +
+           "{\\sp{\\sn lTxid}{\\sv 65536}}{\\shptxt \\ltrpar\\pard\\plain\\ltrpar\\ql\\li0\\ri0\\widctlpar\\f0\\fs22 "
+           "{\\b box} text\\par }}{\\shprslt{\\*\\do\\dobxcolumn\\dobypara\\dodhgt8193\\dptxbx{\\dptxbxtext\\pard "
+           "box text\\par}\\dpx0\\dpy0\\dpxsize3000\\dpysize1000}}}b",
+       {"a", "box text", "b"},
+       {"\\b"}},
+      {"LibreOffice: a text frame",
+       "a{\\shp{\\*\\shpinst\\shpwr2\\shpwrk0\\shpbypara\\shpbyignore\\shptop0\\shpbottom1000\\shpbxcolumn"
+       "\\shpbxignore\\shpleft0\\shpright3000\\shpz2{\\sp{\\sn shapeType}{\\sv 202}}{\\sp{\\sn fLine}{\\sv 0}}"
+       "{\\shptxt\\s20\\ql{\\loch\\f0\\loch box text}\n\\par \\pard}}}b",
+       {"a", "box text", "b"},
+       {}},
+      {"a line brings nothing",
+       "a{\\shp{\\*\\shpinst\\shpleft0\\shptop200\\shpright3000\\shpbottom200{\\sp{\\sn shapeType}{\\sv 20}}"
+       "{\\sp{\\sn fLine}{\\sv 1}}}{\\shprslt{\\*\\do\\dobxcolumn\\dobypara\\dodhgt8194\\dpline\\dpptx0\\dppty0"
+       "\\dpptx3000\\dppty0\\dpx0\\dpy200\\dpxsize3000\\dpysize0\\dplinew15}}}b",
+       {"ab"},
+       {}},
+  };
+  for (const TSnippetCase &c : cases) {
+    ExpectKeptThroughWriting(c, PicturesInText);
+    // Written as inline pictures: one for each picture read, no shapes.
+    auto doc = Doc();
+    ReadRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}" + c.Body + "\\par}", *doc);
+    const QByteArray written = WriteRtf(*doc);
+    EXPECT_EQ(written.count("{\\pict"), Images(*doc).size()) << c.Name;
+    EXPECT_FALSE(written.contains("\\shp")) << c.Name;
+  }
+}
+
+// A text box in a table cell keeps its text in that cell.
+TEST(RtfRoundTrip, TextBoxInATableCellStaysInTheCell) {
+  auto doc = Doc();
+  ASSERT_TRUE(ReadRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\trowd\\cellx2000\\cellx4000"
+                      "\\pard\\intbl a{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright1000\\shpbottom500"
+                      "{\\shptxt\\pard\\plain box\\par}}}b\\cell c\\cell\\row\\pard after\\par}",
+                      *doc));
+  const QList<QTextTable *> tables = Tables(*doc);
+  ASSERT_EQ(tables.size(), 1);
+  ASSERT_EQ(tables[0]->rows(), 1);
+  ASSERT_EQ(tables[0]->columns(), 2);
+  EXPECT_EQ(CellText(tables[0]->cellAt(0, 0)),
+            QString("a") + QChar::ParagraphSeparator + "box" + QChar::ParagraphSeparator + "b");
+  EXPECT_EQ(CellText(tables[0]->cellAt(0, 1)), "c");
+  const auto back = RoundTrip(*doc);
+  ASSERT_EQ(Tables(*back).size(), 1);
+  EXPECT_EQ(CellText(Tables(*back)[0]->cellAt(0, 0)), CellText(tables[0]->cellAt(0, 0)));
+  EXPECT_EQ(BlockTexts(*back), BlockTexts(*doc));
+}
+
+// Each paragraph as "space after in points:" and its runs as "text=size".
+static QStringList SizesAndSpacing(const QTextDocument &doc) {
+  QStringList r;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QString line = QString("sa%1:").arg(b.blockFormat().bottomMargin());
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      line += QString(" %1=%2").arg(it.fragment().text()).arg(it.fragment().charFormat().fontPointSize());
+    r << line;
+  }
+  return r;
+}
+
+TEST(RtfRoundTrip, KeepsTheDocumentsDefaultFormatsAsWordProcessorsWriteThem) {
+  const TSnippetCase cases[] = {
+      {"LibreOffice: text without a size has the default one",
+       "{\\*\\defchp\\fs22\\loch\\af31506}\\pard a\\par",
+       {"sa0: a=11", "sa0:"},
+       {"\\fs22"}},
+      {"\\plain goes back to the defaults, not to 12 points",
+       "{\\*\\defchp\\fs22}\\pard\\plain a{\\fs30 b\\plain c}\\b d\\plain e",
+       {"sa0: a=11 b=15 c=11 d=11 e=11"},
+       {"\\fs30"}},
+      {"Word: defaults of characters and paragraphs before the style sheet",
+       "{\\*\\defchp \\f0\\fs22\\lang1029\\langfe1033\\langfenp1033 }{\\*\\defpap \\ql \\li0\\ri0\\sa160\\sl259"
+       "\\slmult1\\widctlpar\\wrapdefault\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 }"
+       "{\\stylesheet{\\ql \\li0\\ri0\\sa160\\sl259\\slmult1\\widctlpar\\f0\\fs22\\snext0 Normal;}"
+       "{\\s1\\ql\\sb240\\sa0\\keepn\\f0\\fs32\\sbasedon0\\snext0 heading 1;}{\\s2\\sbasedon0\\snext2 Plain;}}"
+       "\\pard\\plain\\s1 H\\par\\pard\\plain\\s2 N\\par\\pard\\plain x\\par\\pard\\plain\\sa0 y",
+       {"sa0: H=16", "sa8: N=11", "sa8: x=11", "sa0: y=11"},
+       {"\\sa160", "\\fs32"}},
+      {"a text box's text starts from the defaults, not from its anchor's format",
+       "{\\*\\defchp\\fs22}{\\*\\defpap\\sa100}\\pard\\sa0{\\fs40 a{\\shp{\\*\\shpinst{\\shptxt box\\par}}}b}",
+       {"sa0: a=20", "sa5: box=11", "sa0: b=20"},
+       {"\\sa100"}},
+      {"defaults in the style sheet are no style's words",
+       "{\\stylesheet{\\*\\defchp\\fs60}{\\s1\\fs28 A;}}\\pard\\plain\\s1 x\\par\\pard\\plain\\s0 y",
+       {"sa0: x=14", "sa0: y=12"},
+       {"\\fs28"}},
+      {"defaults given after text hold from there on", "a{\\*\\defchp\\fs40}b\\plain c", {"sa0: a=12 bc=20"}, {}},
+  };
+  for (const TSnippetCase &c : cases)
+    ExpectKeptThroughWriting(c, SizesAndSpacing);
 }
