@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -48,7 +49,7 @@ struct TAverage {
   }
   double Mean() const { return Count ? Seconds / double(Count) : 0; }
 };
-TAverage gSave, gLoad, gCompress2, gOpen;
+TAverage gSave, gLoad, gCompress2, gUncompress, gOpen;
 qint64 gDocumentBytes = 0;
 
 // ---------------------------------------------------------------- one grid table
@@ -215,6 +216,8 @@ struct TDocumentFixture {
   QString Document;
   qint64 WorkingSize = 0;
   QByteArray Live;
+  // The zlib stream of the document, behind its 46-byte head.
+  QByteArray Compressed;
   QString Error;
 };
 
@@ -244,6 +247,10 @@ const TDocumentFixture &DocumentFixture() {
       const QByteArray bytes = file.readAll();
       f.WorkingSize = bytes.size();
       f.Live = LiveBytes(bytes);
+      QFile document(f.Document);
+      if (!document.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("cannot read the document back"));
+      f.Compressed = document.readAll().mid(46);
     } catch (const Exception &e) {
       f.Error = e.Message();
     }
@@ -312,8 +319,8 @@ void BM_LoadDocument(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Both SaveFile and LoadFile end by reopening the working file, which reads
-// every table; this shows that share on its own.
+// SaveFile ends by reopening the working file, which walks every slot
+// header; this shows that share on its own.
 void BM_OpenWorkingFile(benchmark::State &state) {
   if (!FixtureReady(state))
     return;
@@ -359,20 +366,48 @@ void BM_PlainCompress2(benchmark::State &state) {
 }
 BENCHMARK(BM_PlainCompress2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The stream LoadFile inflates, through zlib alone into one buffer of the
+// live bytes; counted against the working file size like LoadFile.
+void BM_PlainUncompress(benchmark::State &state) {
+  if (!FixtureReady(state))
+    return;
+  const TDocumentFixture &f = DocumentFixture();
+  const auto *source = reinterpret_cast<const Bytef *>(f.Compressed.constData());
+  const uLong sourceSize = uLong(f.Compressed.size());
+  std::vector<Bytef> dest(size_t(f.Live.size()));
+  for (auto _ : state) {
+    uLongf destSize = uLongf(dest.size());
+    const auto t0 = Clock::now();
+    const int result = uncompress(dest.data(), &destSize, source, sourceSize);
+    gUncompress.Add(Seconds(Clock::now() - t0));
+    if (result != Z_OK || destSize != dest.size()) {
+      state.SkipWithError("uncompress failed");
+      break;
+    }
+  }
+  if (std::memcmp(dest.data(), f.Live.constData(), dest.size()) != 0)
+    state.SkipWithError("the document does not hold the live bytes");
+  state.SetBytesProcessed(state.iterations() * f.WorkingSize);
+}
+BENCHMARK(BM_PlainUncompress)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void PrintSummary() {
   if (!gDocumentBytes)
     return;
   const auto mbPerSecond = [](const TAverage &a) { return a.Count ? gDocumentBytes / a.Mean() / 1e6 : 0.0; };
   std::printf("\nworking file %.1f MB; throughput in MB of working file per second:\n", gDocumentBytes / 1e6);
-  const std::pair<const char *, const TAverage *> rows[] = {
-      {"SaveFile", &gSave}, {"LoadFile", &gLoad}, {"OpenFile", &gOpen}, {"compress2 level 1", &gCompress2}};
+  const std::pair<const char *, const TAverage *> rows[] = {{"SaveFile", &gSave},
+                                                            {"LoadFile", &gLoad},
+                                                            {"OpenFile", &gOpen},
+                                                            {"compress2 level 1", &gCompress2},
+                                                            {"uncompress", &gUncompress}};
   for (const auto &[name, average] : rows)
     if (average->Count)
       std::printf("  %-18s %8.1f MB/s  (%.1f ms)\n", name, mbPerSecond(*average), average->Mean() * 1e3);
   if (gCompress2.Count && gSave.Count)
     std::printf("  SaveFile / compress2 throughput ratio: %.2f\n", mbPerSecond(gSave) / mbPerSecond(gCompress2));
-  if (gCompress2.Count && gLoad.Count)
-    std::printf("  LoadFile / compress2 throughput ratio: %.2f\n", mbPerSecond(gLoad) / mbPerSecond(gCompress2));
+  if (gUncompress.Count && gLoad.Count)
+    std::printf("  LoadFile / uncompress throughput ratio: %.2f\n", mbPerSecond(gLoad) / mbPerSecond(gUncompress));
 }
 
 } // namespace

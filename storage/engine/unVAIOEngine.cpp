@@ -76,11 +76,113 @@ void WriteExactly(QFileDevice &device, const void *buffer, qint64 count) {
     RaiseWriteError(device);
 }
 
-// Takes exactly Count bytes from the stream; a stream that ends earlier is damaged.
-void InflateExactly(TDecompressionStream &stream, void *buffer, qint64 count) {
-  if (stream.Read(buffer, count) != count)
-    RaiseDamaged();
-}
+// A document's content inflated a large block at a time: zlib decodes fastest
+// into long runs of output, and most slots are far shorter than a block.
+class TInflatedBlocks {
+public:
+  explicit TInflatedBlocks(TDecompressionStream &stream) : FStream(stream), FBlock(new char[kBlock]) {}
+
+  // Up to Count bytes; fewer only at the end of the stream.
+  qint64 Read(void *buffer, qint64 count) {
+    char *p = static_cast<char *>(buffer);
+    qint64 done = 0;
+    while (done < count) {
+      if (FAt == FEnd) {
+        FAt = 0;
+        FEnd = FStream.Read(FBlock.get(), kBlock);
+        if (FEnd == 0)
+          break;
+      }
+      const qint64 n = std::min(count - done, FEnd - FAt);
+      std::memcpy(p + done, FBlock.get() + FAt, size_t(n));
+      FAt += n;
+      done += n;
+    }
+    return done;
+  }
+
+  // Exactly Count bytes; a stream that ends earlier is damaged.
+  void ReadExactly(void *buffer, qint64 count) {
+    if (Read(buffer, count) != count)
+      RaiseDamaged();
+  }
+
+  // The stream has ended with a valid checksum and all its bytes were taken.
+  bool Finished() const { return FAt == FEnd && FStream.Finished(); }
+
+private:
+  static constexpr qint64 kBlock = 256 * 1024;
+  TDecompressionStream &FStream;
+  std::unique_ptr<char[]> FBlock;
+  qint64 FAt = 0;
+  qint64 FEnd = 0;
+};
+
+// The working file as LoadFile writes it: front to back through one large
+// buffer, so that the system sees a few large writes instead of several per slot.
+class TWorkingFileWriter {
+public:
+  explicit TWorkingFileWriter(QFile &file) : FFile(file), FBuffer(new char[kBlock]) {}
+
+  void Append(const void *data, qint64 count) {
+    const char *p = static_cast<const char *>(data);
+    Fill(count, [&p](char *to, qint64 n) {
+      std::memcpy(to, p, size_t(n));
+      p += n;
+    });
+  }
+
+  void AppendFrom(TInflatedBlocks &source, qint64 count) {
+    Fill(count, [&source](char *to, qint64 n) { source.ReadExactly(to, n); });
+  }
+
+  void Zeros(qint64 count) {
+    if (count > kLargestFilled) {
+      // Left to the file system as a hole; an old file's bytes there are cut
+      // off first, so that it reads as zeros.
+      Flush();
+      const qint64 at = FFile.pos();
+      if (!FFile.resize(at) || !FFile.resize(at + count) || !FFile.seek(at + count))
+        RaiseWriteError(FFile);
+      return;
+    }
+    Fill(count, [](char *to, qint64 n) { std::memset(to, 0, size_t(n)); });
+  }
+
+  // Writes what is left and makes End the size of the file.
+  void Finish(qint64 end) {
+    Flush();
+    if (!FFile.resize(end))
+      RaiseWriteError(FFile);
+  }
+
+private:
+  static constexpr qint64 kBlock = 1 << 20;
+  // Larger spare room is not written but left as a hole.
+  static constexpr qint64 kLargestFilled = 65536;
+
+  // Puts Count bytes at the end of the buffer, a piece at a time with Put(to,
+  // n), writing the buffer out whenever it is full.
+  template <class TPut> void Fill(qint64 count, TPut put) {
+    while (count > 0) {
+      if (FUsed == kBlock)
+        Flush();
+      const qint64 n = std::min(count, kBlock - FUsed);
+      put(FBuffer.get() + FUsed, n);
+      FUsed += n;
+      count -= n;
+    }
+  }
+
+  void Flush() {
+    WriteExactly(FFile, FBuffer.get(), FUsed);
+    FUsed = 0;
+  }
+
+  QFile &FFile;
+  std::unique_ptr<char[]> FBuffer;
+  qint64 FUsed = 0;
+};
 
 QString BackupName(const QString &fileName) {
   const QFileInfo info(fileName);
@@ -698,25 +800,29 @@ void TVAIOEngine::OpenFile() {
     ReadFileHeader(header);
     if (header.TableHeader.RecordSize != 4)
       Damaged();
-    // The highest id comes from the slot headers; the last live table becomes current.
-    int highest = -1;
-    int last = -1;
-    for (const TSlot &slot : FSlots) {
-      if (slot.Position >= kFileHeaderSize && slot.Header.TableID >= 0) {
-        highest = std::max(highest, slot.Header.TableID);
-        last = int(slot.Position);
-      }
-    }
-    if (last != -1) {
-      int id = 0;
-      int next = -1;
-      OpenTable(last, id, next);
-    }
-    FGenerator = std::max(header.Generator, highest);
+    OpenLastTable(header.Generator);
   } catch (...) {
     CloseFile();
     throw;
   }
+}
+
+void TVAIOEngine::OpenLastTable(int headerGenerator) {
+  // The highest id comes from the slot headers; the last live table becomes current.
+  int highest = -1;
+  int last = -1;
+  for (const TSlot &slot : FSlots) {
+    if (slot.Position >= kFileHeaderSize && slot.Header.TableID >= 0) {
+      highest = std::max(highest, slot.Header.TableID);
+      last = int(slot.Position);
+    }
+  }
+  if (last != -1) {
+    int id = 0;
+    int next = -1;
+    OpenTable(last, id, next);
+  }
+  FGenerator = std::max(headerGenerator, highest);
 }
 
 void TVAIOEngine::CloseFile() {
@@ -804,30 +910,36 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
   CloseFile();
   try {
     QFile source(fileName);
-    if (!source.open(QIODevice::ReadOnly))
+    // The stream reads large blocks of its own.
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
       RaiseOpenError(source);
     char ignored[kDocumentHeaderSize];
     if (source.read(ignored, kDocumentHeaderSize) != kDocumentHeaderSize)
       RaiseDamaged();
 
-    QFile target(FTempFileName);
-    // Written in blocks of up to 64 KiB and resized at every slot: a write
-    // buffer would only add a copy.
-    if (!target.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
-      RaiseOpenError(target);
+    auto target = std::make_unique<QFile>(FTempFileName);
+    // Not truncated: every byte up to the end of the last slot is written
+    // again and the rest is cut off at the end, and writing over the pages of
+    // an old file of this name is cheaper than freeing them first.
+    if (!target->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+      RaiseOpenError(*target);
     TDecompressionStream unzip(&source);
+    TInflatedBlocks content(unzip);
+    TWorkingFileWriter out(*target);
 
     std::uint8_t header[kFileHeaderSize];
-    InflateExactly(unzip, header, kFileHeaderSize);
-    if (DecodeHeader(header).RecordSize != 4)
+    content.ReadExactly(header, kFileHeaderSize);
+    const TTableHeader fileHeader = DecodeHeader(header);
+    const std::int32_t generator = Get32(header + kTableHeaderSize);
+    if (fileHeader.RecordSize != 4)
       RaiseDamaged();
-    WriteExactly(target, header, kFileHeaderSize);
+    out.Append(header, kFileHeaderSize);
 
-    // Grows to the largest piece of a slot copied, at most 64 KiB.
-    std::vector<char> block;
+    // The slot headers are known here as they pass: the file is not read again.
+    std::vector<TSlot> slots{{0, fileHeader}};
     qint64 pos = kFileHeaderSize;
     for (;;) {
-      const qint64 got = unzip.Read(header, kTableHeaderSize);
+      const qint64 got = content.Read(header, kTableHeaderSize);
       if (got == 0)
         break;
       if (got != kTableHeaderSize)
@@ -836,28 +948,25 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
       const qint64 end = pos + kTableHeaderSize + qint64(h.RecordSize);
       if (h.RecordSize < 0 || h.TableSize < 0 || h.TableSize > h.RecordSize || end > kMaxFilePosition)
         RaiseDamaged();
+      out.Append(header, kTableHeaderSize);
+      out.AppendFrom(content, h.TableSize);
       // The spare room of the slot reads as zeros.
-      if (!target.resize(end) || !target.seek(pos))
-        RaiseWriteError(target);
-      WriteExactly(target, header, kTableHeaderSize);
-      for (qint64 left = h.TableSize; left > 0;) {
-        const qint64 n = std::min<qint64>(left, 65536);
-        if (block.size() < size_t(n))
-          block.resize(size_t(n));
-        InflateExactly(unzip, block.data(), n);
-        WriteExactly(target, block.data(), n);
-        left -= n;
-      }
+      out.Zeros(h.RecordSize - h.TableSize);
+      slots.push_back({pos, h});
       pos = end;
     }
     // A stream cut short, even at a slot boundary, has lost tables.
-    if (!unzip.Finished())
+    if (!content.Finished())
       RaiseDamaged();
-    if (!target.flush())
-      RaiseWriteError(target);
-    target.close();
+    out.Finish(pos);
     source.close();
-    OpenFile();
+
+    FDataLine = std::move(target);
+    FOpened = true;
+    FSlots = std::move(slots);
+    FFileSize = pos;
+    FSlotsValid = true;
+    OpenLastTable(generator);
     // The program never hands out the last id; a document that holds it
     // could not take a new table.
     if (FGenerator == kLastTableId)

@@ -153,6 +153,9 @@ private:
   };
   void EnsureSlots();
   TSlot *CachedSlot(qint64 position);
+  // With the slots known: the last live table becomes current, and the
+  // generator is the higher of the file header's and the highest live id.
+  void OpenLastTable(int headerGenerator);
 
   QFile &File();
   qint64 FileSize();

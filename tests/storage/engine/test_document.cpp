@@ -22,9 +22,11 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -450,6 +452,92 @@ TEST_F(SavedDocument, HandMadeDocumentGivesSlotsOfTheirCapacityWithZeroSpareRoom
     int next = 0;
     FEngine.OpenTable(FEngine.FindTableByID(1), id, next);
     EXPECT_EQ(FEngine.ReadInteger(1), 42);
+  }
+}
+
+// A working file of the same name is written over, whatever it held: the
+// load leaves exactly the document's slots, with spare room small enough to be
+// written as zeros or so large that it is left as a hole, a table larger than
+// a megabyte, and a deleted slot.
+TEST_F(SavedDocument, LoadWritesOverAnOldWorkingFileExactly) {
+  const QByteArray large = RandomBytes(1536 * 1024 + 5, 21);
+  const QByteArray largeEntry = EntryHead(24 + int(large.size()), 3, itString) + Le32(int(large.size())) + large;
+  struct TSlotOf {
+    std::int32_t Capacity, Id, Tag;
+    QByteArray Data;
+  };
+  // The content of a document and the working file it loads as.
+  auto build = [&](bool holes) {
+    const TSlotOf slots[] = {
+        {64, 1, 1, IntEntry(1, 42)},
+        {holes ? 200000 : 1048, 2, 1000, IntEntry(2, -7) + IntEntry(3, 9)},
+        {int(largeEntry.size()) + 100, 5, 1000, largeEntry},
+        {24, -1, 1000, IntEntry(4, 11)},
+        {holes ? 2 * 1024 * 1024 : 64, 6, 1001, IntEntry(5, 13)},
+    };
+    std::pair<QByteArray, QByteArray> result{FileHeader(8), FileHeader(8)};
+    for (const TSlotOf &s : slots) {
+      const QByteArray header = SlotHeader(s.Capacity, s.Id, std::int32_t(s.Data.size()), s.Tag);
+      result.first += header + s.Data;
+      result.second += header + s.Data + QByteArray(s.Capacity - s.Data.size(), '\0');
+    }
+    return result;
+  };
+
+  struct TCase {
+    const char *Name;
+    bool Holes;
+    std::optional<qsizetype> OldExtra; // 0xFF bytes an old file holds beyond the new one's size
+  };
+  const TCase cases[] = {
+      {"no old file", true, std::nullopt},
+      {"shorter old file", true, -1000},
+      {"longer old file", true, 65536},
+      {"no holes, no old file", false, std::nullopt},
+      {"no holes, longer old file", false, 65536},
+  };
+
+  const std::pair<QByteArray, QByteArray> documents[] = {build(false), build(true)};
+  const QString documentPaths[] = {TestPath(UniqueName("_no_holes.vad")), TestPath(UniqueName("_holes.vad"))};
+  for (int i = 0; i < 2; ++i)
+    WriteAll(documentPaths[i], DocumentOf(documents[i].first));
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray &working = documents[c.Holes].second;
+    const QString &document = documentPaths[c.Holes];
+    const QString path = TestPath(UniqueName(QStringLiteral("_%1.va").arg(QLatin1String(c.Name))));
+    QFile::remove(path);
+    if (c.OldExtra)
+      WriteAll(path, QByteArray(working.size() + *c.OldExtra, '\xFF'));
+    TVAIOEngine loaded;
+    loaded.SetTempFileName(path);
+    ASSERT_NO_THROW(loaded.LoadFile(document));
+    EXPECT_EQ(loaded.Generator(), 8);
+    // The last live table is current.
+    EXPECT_EQ(loaded.TableID(), 6);
+    EXPECT_EQ(loaded.ReadInteger(5), 13);
+
+    const QByteArray after = ReadAll(path);
+    ASSERT_EQ(after.size(), working.size());
+    EXPECT_TRUE(after == working) << "the working file differs from the document's slots";
+    std::vector<int> walked;
+    for (int pos = loaded.FindFirstTable(); pos != -1; pos = loaded.FindNextTable(pos))
+      walked.push_back(loaded.ReadTableID(pos));
+    EXPECT_EQ(walked, (std::vector<int>{1, 2, 5, 6}));
+    int id = 0;
+    int next = 0;
+    loaded.OpenTable(loaded.FindTableByID(5), id, next);
+    EXPECT_EQ(loaded.ReadString(3), large);
+    loaded.OpenTable(loaded.FindTableByID(2), id, next);
+    EXPECT_EQ(loaded.ReadInteger(3), 9);
+    // A new table goes behind the last slot.
+    int position = 0;
+    loaded.CreateTable(position, id, 2);
+    loaded.WriteInteger(1, 99);
+    loaded.WriteTable(position);
+    EXPECT_EQ(position, working.size());
+    EXPECT_EQ(id, 9);
+    loaded.DestroyFile();
   }
 }
 
