@@ -143,6 +143,9 @@ void TReader::CloseGroup() {
     break;
   case TOpened::None:
     break;
+  default:
+    CloseListGroup(opened);
+    break;
   }
   // The document group ends: its last paragraph keeps the formats still in force.
   if (Stack.size() == 2)
