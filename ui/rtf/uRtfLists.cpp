@@ -403,6 +403,12 @@ void TReader::JoinList(QTextCursor &c, const TParagraph &p) {
       format = LevelFormat(def.Levels[size_t(used)], used, depth);
     }
   }
+  if (*slot && (*slot)->count() >= kMaxListItems) {
+    format = (*slot)->format();
+    const int start = format.hasProperty(rpListStart) ? format.intProperty(rpListStart) : 1;
+    format.setProperty(rpListStart, start + (*slot)->count());
+    *slot = nullptr;
+  }
   if (*slot)
     (*slot)->add(c.block());
   else

@@ -270,7 +270,8 @@ bool InsertRtf(const QByteArray &rtf, QTextCursor &cursor) {
   const bool intoEmptyBlock = !cursor.hasSelection() && cursor.block().length() == 1;
   QTextBlock first = cursor.block();
   cursor.insertFragment(QTextDocumentFragment(&scratch));
-  if (intoEmptyBlock && first.isValid())
+  // A list item brings its list with it; its format names a list of the scratch document.
+  if (intoEmptyBlock && first.isValid() && !scratch.firstBlock().textList())
     QTextCursor(first).setBlockFormat(scratch.firstBlock().blockFormat());
   return true;
 }

@@ -45,6 +45,9 @@ constexpr qint64 kMaxDocumentPixels = qint64(200) << 20;
 constexpr int kMaxLists = 1024;
 constexpr int kMaxListLevels = 9;
 constexpr int kMaxLevelText = 64;
+// Qt touches every item of a list when one joins it and when it lays one out,
+// so a long list goes on as a new one that starts where it left off.
+constexpr int kMaxListItems = 256;
 
 inline const QString kPlaceholderName = QStringLiteral("valmira-rtf:placeholder");
 

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
@@ -522,6 +523,32 @@ TEST(RtfReader, InsertIntoEmptyParagraphKeepsTheFirstParagraphFormat) {
   EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
+// A list inserted into an empty paragraph (after a table, as a report appends
+// its pieces) comes as the list it is; no paragraph takes a list or table of
+// another document for its own.
+TEST(RtfReader, InsertedListStaysAList) {
+  const QByteArray list = Doc("{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid1}}"
+                              "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                              "\\pard\\ls1 one\\par\\pard\\ls1 two\\par");
+  for (const bool afterTable : {false, true}) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    if (afterTable) {
+      c.insertTable(1, 1);
+      c.movePosition(QTextCursor::End);
+    }
+    ASSERT_TRUE(InsertRtf(list, c));
+    QStringList items;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      const int object = b.blockFormat().objectIndex();
+      EXPECT_TRUE(object < 0 || qobject_cast<QTextList *>(doc.object(object))) << afterTable;
+      if (b.textList())
+        items << b.textList()->itemText(b) + b.text();
+    }
+    EXPECT_EQ(items, (QStringList{"1.one", "2.two"})) << afterTable;
+  }
+}
+
 TEST(RtfReader, InsertedPictureBringsItsImage) {
   QImage image(2, 1, QImage::Format_RGB32);
   image.fill(Qt::red);
@@ -944,6 +971,32 @@ TEST(RtfReader, RandomListWordsGiveWritableDocuments) {
     ExpectWritable(doc, parts, input);
     ExpectSameTextInserted(doc, input);
   }
+}
+
+// A list of hundreds of items reads in parts of a bounded size (Qt's work on a
+// list grows with the square of its items) whose numbers run on, also when written.
+TEST(RtfReader, LongListNumbersRunOnThroughItsParts) {
+  QByteArray body = "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}}\\listid1}}"
+                    "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+  for (int i = 0; i < 600; ++i)
+    body += "\\pard\\ls1{\\listtext " + QByteArray::number(i + 3) + ".\\tab}item\\par";
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc(body), doc));
+  QList<const QTextList *> lists;
+  int expected = 3;
+  for (QTextBlock b = doc.begin(); b.isValid() && b.length() > 1; b = b.next(), ++expected) {
+    const QTextList *list = b.textList();
+    ASSERT_TRUE(list);
+    if (!lists.contains(list))
+      lists << list;
+    EXPECT_LE(list->count(), 256);
+    EXPECT_EQ(list->format().property(rpListStart).toInt() + list->itemNumber(b), expected);
+  }
+  EXPECT_EQ(expected, 603);
+  EXPECT_EQ(lists.size(), 3);
+  const QByteArray written = WriteRtf(doc);
+  EXPECT_TRUE(written.contains(" 602.\\tab}")) << written.right(300).toStdString();
+  EXPECT_TRUE(written.contains("\\levelstartat259"));
 }
 
 TEST(RtfReader, ReadsALargeDocument) {
