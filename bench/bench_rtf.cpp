@@ -113,6 +113,37 @@ void BM_ReadRtfAndLayout(benchmark::State &state) {
 }
 BENCHMARK(BM_ReadRtfAndLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// 10 000 list items as Word writes them, in lists of ten numbered items under
+// a bullet, or (argument 1) in one list; the same paragraphs without lists as
+// the baseline (argument 2).
+QByteArray ListRtf(int kind) {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}"
+                   "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}"
+                   "{\\levelnumbers;}\\fi-360\\li720}{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'01.;}"
+                   "{\\levelnumbers\\'01;}\\fi-360\\li1440}\\listid1}}"
+                   "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}\n";
+  for (int i = 0; i < 10000; ++i) {
+    const bool top = kind == 0 && i % 11 == 0;
+    const QByteArray marker = top ? "\\u8226 ?" : QByteArray::number(i % 11) + ".";
+    if (kind == 2)
+      rtf += "\\pard\\fi-360\\li1440 " + marker + "\\tab ";
+    else
+      rtf += "{\\listtext\\pard\\plain " + marker + "\\tab}\\pard\\plain" +
+             (top ? "\\ls1\\fi-360\\li720 " : "\\ls1\\ilvl1\\fi-360\\li1440 ");
+    rtf += "Polo\\'9eka seznamu \\'e8. " + QByteArray::number(i) + "\\par\n";
+  }
+  return rtf + "}";
+}
+
+void BM_ReadListRtf(benchmark::State &state) {
+  const QByteArray rtf = ListRtf(int(state.range(0)));
+  for (auto _ : state) {
+    QTextDocument document;
+    benchmark::DoNotOptimize(ReadRtf(rtf, document));
+  }
+}
+BENCHMARK(BM_ReadListRtf)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 } // namespace
 
 int main(int argc, char **argv) {

@@ -51,6 +51,9 @@ enum TRtfProperty {
   rpKeepWithNext,
   // QTextTableCellFormat: the cell's shading colour was set (\clcbpat).
   rpCellShaded,
+  // QTextListFormat: the number of the first item (\levelstartat) when not 1;
+  // Qt before 6.6 numbers every list from 1 on screen, the writer keeps it.
+  rpListStart,
 };
 
 // Reads RTF into Document (cleared first) and, when Parts is given, the

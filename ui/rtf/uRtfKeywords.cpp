@@ -38,8 +38,6 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"falt", kwSkipDest},
       {"panose", kwSkipDest},
       {"objdata", kwSkipDest},
-      {"listtable", kwSkipDest},
-      {"listoverridetable", kwSkipDest},
       {"revtbl", kwSkipDest},
       {"rsidtbl", kwSkipDest},
       {"xmlnstbl", kwSkipDest},
@@ -68,7 +66,6 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"doccomm", kwSkipDest},
       {"company", kwSkipDest},
       {"mmathPr", kwSkipDest},
-      {"pn", kwSkipDest},
       {"atnid", kwSkipDest},
       {"atnauthor", kwSkipDest},
       {"private", kwSkipDest},
@@ -212,6 +209,36 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"clpadfl", kwClPadF},
       {"clpadfb", kwClPadF},
       {"clpadfr", kwClPadF},
+      {"listtable", kwListTable},
+      {"listoverridetable", kwListOverrideTable},
+      {"list", kwList},
+      {"listlevel", kwListLevel},
+      {"listoverride", kwListOverride},
+      {"listid", kwListId},
+      {"listname", kwListName},
+      {"levelnfc", kwLevelNfc},
+      {"levelnfcn", kwLevelNfc},
+      {"levelstartat", kwLevelStartAt},
+      {"leveltext", kwLevelText},
+      {"levelnumbers", kwLevelNumbers},
+      {"ls", kwLs},
+      {"ilvl", kwIlvl},
+      {"listtext", kwListText},
+      {"pntext", kwListText},
+      {"pn", kwPn},
+      {"pnlvlblt", kwPnLvlBlt},
+      {"pnlvlbody", kwPnLvlBody},
+      {"pnlvl", kwPnLvl},
+      {"pnlvlcont", kwPnLvlCont},
+      {"pndec", kwPnDec},
+      {"pnucrm", kwPnUcRm},
+      {"pnlcrm", kwPnLcRm},
+      {"pnucltr", kwPnUcLtr},
+      {"pnlcltr", kwPnLcLtr},
+      {"pnstart", kwPnStart},
+      {"pnindent", kwPnIndent},
+      {"pntxta", kwPnTxtA},
+      {"pntxtb", kwPnTxtB},
       {"pngblip", kwPngBlip},
       {"jpegblip", kwJpegBlip},
       {"emfblip", kwEmfBlip},
@@ -250,11 +277,19 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
   if (kw != kwU && kw != kwNone)
     UcSkip = 0;
   if (s.Dest == TDest::StyleSheet) {
-    // The document's defaults are no style's words.
-    if ((kw == kwNone && star) || kw == kwDefChp || kw == kwDefPap)
+    // The document's defaults are no style's words; a style's own numbering is
+    // not applied and its text must not end the style.
+    if ((kw == kwNone && star) || kw == kwDefChp || kw == kwDefPap || kw == kwPn)
       s.Dest = TDest::Skip;
     else
       StyleSheetWord(kw, word, hasParam, param);
+    return;
+  }
+  if (s.Dest == TDest::Lists || s.Dest == TDest::ListText) {
+    if (kw == kwNone && star)
+      s.Dest = TDest::Skip;
+    else
+      ListTableWord(kw, word, hasParam, param);
     return;
   }
   if (kw == kwNone) {
@@ -271,8 +306,10 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
     CharacterWord(kw, word, hasParam, param);
   else if (kw < kwTRowD)
     ParagraphWord(kw, word, hasParam, param);
-  else if (kw < kwPict)
+  else if (kw < kwListTable)
     TableWord(kw, word, hasParam, param);
+  else if (kw < kwPict)
+    ListWord(kw, word, hasParam, param);
   else
     PictureWord(kw, word, hasParam, param);
 }

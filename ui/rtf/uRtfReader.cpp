@@ -154,6 +154,9 @@ void TReader::CloseGroup() {
     break;
   case TOpened::None:
     break;
+  default:
+    CloseListGroup(opened);
+    break;
   }
   // The document group ends: its last paragraph keeps the formats still in force.
   if (Stack.size() == 2)
@@ -278,7 +281,8 @@ bool InsertRtf(const QByteArray &rtf, QTextCursor &cursor) {
   const bool intoEmptyBlock = !cursor.hasSelection() && cursor.block().length() == 1;
   QTextBlock first = cursor.block();
   cursor.insertFragment(QTextDocumentFragment(&scratch));
-  if (intoEmptyBlock && first.isValid())
+  // A list item brings its list with it; its format names a list of the scratch document.
+  if (intoEmptyBlock && first.isValid() && !scratch.firstBlock().textList())
     QTextCursor(first).setBlockFormat(scratch.firstBlock().blockFormat());
   return true;
 }

@@ -8,8 +8,10 @@
 #include "ui/rtf/uRtf.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -42,12 +44,20 @@ constexpr qint64 kMaxDocumentPixels = qint64(200) << 20;
 // A shape's size counts up to about 74 m; a shape property's name up to 32 characters.
 constexpr qint64 kMaxShapeTwips = qint64(1) << 22;
 constexpr int kMaxPropertyName = 32;
+// Lists: definitions and overrides kept, levels of a list, characters of a level's text.
+constexpr int kMaxLists = 1024;
+constexpr int kMaxListLevels = 9;
+constexpr int kMaxLevelText = 64;
+// Qt touches every item of a list when one joins it and when it lays one out,
+// so a long list goes on as a new one that starts where it left off.
+constexpr int kMaxListItems = 256;
 
 inline const QString kPlaceholderName = QStringLiteral("valmira-rtf:placeholder");
 
 // ShapeInst: a shape's words and properties; ShapeName: a property's name;
 // ShapePib: the value of the shape's picture property; Defaults: the
-// document's default character or paragraph format.
+// document's default character or paragraph format; Lists: the list and
+// override tables; ListText: a list item's marker for older readers.
 enum class TDest {
   Body,
   FontTable,
@@ -59,10 +69,27 @@ enum class TDest {
   ShapeInst,
   ShapeName,
   ShapePib,
-  Defaults
+  Defaults,
+  Lists,
+  ListText
 };
 
-enum class TOpened { None, Pict, Field, Header, Footer, Shape, ShapeText, DefChp, DefPap };
+enum class TOpened {
+  None,
+  Pict,
+  Field,
+  Header,
+  Footer,
+  Shape,
+  ShapeText,
+  DefChp,
+  DefPap,
+  List,
+  ListLevel,
+  ListOverride,
+  ListText,
+  Pn
+};
 
 enum TFieldKind { fkNone, fkPage, fkNumPages, fkLink };
 
@@ -85,6 +112,8 @@ struct TPara {
   int Align = 0; // 0 left, 1 centre, 2 right, 3 justify
   int Li = 0, Ri = 0, Fi = 0, Sb = 0, Sa = 0, Sl = 0;
   bool SlMult = false, KeepN = false, PageBB = false, InTable = false;
+  int List = -1, Level = 0; // the list definition (\ls) and level (\ilvl) of a list item
+  int Pn = -1;              // the paragraph numbering (\pn) of an old-style list item
   int NextTabType = QTextOption::LeftTab;
   std::vector<QTextOption::Tab> Tabs;
   bool operator==(const TPara &) const = default;
@@ -97,6 +126,7 @@ struct TState {
   int Uc = 1;
   int Field = -1;         // the innermost open field
   bool CellShape = false; // a text box's text in a table cell stays in the cell
+  bool Marker = false;    // text of a list item's marker (\listtext, \pntext)
   TChar Char;
   TPara Para;
 };
@@ -112,6 +142,35 @@ struct TParagraph {
   QTextBlockFormat Block;
   QTextCharFormat Mark;
   std::vector<TRun> Runs;
+  std::vector<TRun> Marker; // the marker written for readers without lists
+  int ListKind = 0;         // 0 none, 1 a list of the list table, 2 paragraph numbering
+  int List = -1, Level = 0;
+};
+
+// A level of a list definition; its text holds the level numbers as the
+// characters 0 to 8.
+struct TListLevel {
+  int Nfc = 0;
+  int Start = 1;
+  QString Text;
+  int Li = 0, Fi = 0;
+  bool HasIndent = false;
+  bool operator==(const TListLevel &) const = default;
+};
+
+struct TListDef {
+  int Id = 0;
+  std::array<TListLevel, kMaxListLevels> Levels;
+  int LevelCount = 0;
+};
+
+// Old-style paragraph numbering (\pn): its kind as a level of a list
+// definition, and the level (\pnlvlN) it stands on.
+struct TPnDef {
+  TListLevel Level;
+  int Depth = 0;
+  QString Before, After;
+  bool operator==(const TPnDef &) const = default;
 };
 
 struct TBorder {
@@ -166,6 +225,12 @@ struct TTarget {
   std::vector<TRow> Rows; // the table being gathered
   bool HasPlaceholder = false;
   int Priority = 0;
+  // The lists items join: per list definition and level, and the run of
+  // paragraph numbering per level.
+  std::unordered_map<int, QPointer<QTextList>> Lists;
+  std::array<QPointer<QTextList>, kMaxListLevels> PnLists;
+  std::array<int, kMaxListLevels> PnOf{};
+  bool PnActive = false;
 };
 
 struct TFont {
@@ -336,6 +401,35 @@ enum TKw {
   kwTrPaddF,
   kwClPad,
   kwClPadF,
+  // lists: the list table and its overrides, list items, old paragraph numbering
+  kwListTable,
+  kwListOverrideTable,
+  kwList,
+  kwListLevel,
+  kwListOverride,
+  kwListId,
+  kwListName,
+  kwLevelNfc,
+  kwLevelStartAt,
+  kwLevelText,
+  kwLevelNumbers,
+  kwLs,
+  kwIlvl,
+  kwListText,
+  kwPn,
+  kwPnLvlBlt,
+  kwPnLvlBody,
+  kwPnLvl,
+  kwPnLvlCont,
+  kwPnDec,
+  kwPnUcRm,
+  kwPnLcRm,
+  kwPnUcLtr,
+  kwPnLcLtr,
+  kwPnStart,
+  kwPnIndent,
+  kwPnTxtA,
+  kwPnTxtB,
   // pictures and fields
   kwPict,
   kwShpPict,
@@ -429,6 +523,16 @@ private:
   std::unordered_map<int, TStyle> Styles;
   int PendingStyle = -1; // the style being defined; -1 none
   TStyle PendingStyleData;
+  std::vector<TListDef> ListDefs;
+  std::unordered_map<int, int> ListById;  // list id to its definition
+  std::unordered_map<int, int> Overrides; // \ls number to list id
+  std::vector<TPnDef> PnDefs;
+  bool ListOpen = false, LevelOpen = false, OverrideOpen = false, PnOpen = false;
+  TListDef PendingList;
+  int OverrideId = 0, OverrideLs = -1;
+  TPnDef PendingPn;
+  int ListTextInto = 0; // 0 a level's text, 1 text before a number, 2 after it
+  QString ListTextBuffer;
 
   TState &State() { return Stack.back(); }
   // What \plain resets the characters to.
@@ -451,6 +555,11 @@ private:
   void TableWord(TKw kw, std::string_view word, bool hasParam, int param);
   void PictureWord(TKw kw, std::string_view word, bool hasParam, int param);
   void ShapeWord(TKw kw, int param);
+  void ListWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void ListTableWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void CloseListGroup(TOpened opened);
+  void ListItem(TTarget &t, TParagraph &p, const TPara &para);
+  void JoinList(QTextCursor &c, const TParagraph &p);
   void ControlSymbol(char c);
   void Text(const QString &text);
   void Bytes(const char *data, qsizetype size);

@@ -341,6 +341,11 @@ void TReader::Text(const QString &text) {
     if (PropertyName.size() < kMaxPropertyName)
       PropertyName.append(text.left(kMaxPropertyName - PropertyName.size()));
     return;
+  case TDest::ListText:
+    if (ListTextBuffer.size() < kMaxLevelText)
+      ListTextBuffer.append(text.left(kMaxLevelText - ListTextBuffer.size()));
+    return;
+  case TDest::Lists:
   case TDest::Pict:
   case TDest::Skip:
   case TDest::ShapeInst:
@@ -405,6 +410,11 @@ void TReader::HexByte(unsigned char byte) {
   if (State().Dest == TDest::Pict) {
     if (Picture && Picture->Data.size() < kMaxPictureBytes)
       Picture->Data.append(char(byte));
+    return;
+  }
+  // A level's text starts with its length and names level numbers by the bytes 0 to 8.
+  if (State().Dest == TDest::ListText && (byte < 0x20 || (ListTextInto == 0 && ListTextBuffer.isEmpty()))) {
+    Text(QString(QChar(char16_t(byte))));
     return;
   }
   // A hex byte is always a character, even '{' or a line break.
@@ -518,7 +528,7 @@ void TReader::AppendText(const QString &text, const TChar &ch) {
     return;
   if (ch.FieldSlot >= 0 && size_t(ch.FieldSlot) < Fields.size())
     Fields[size_t(ch.FieldSlot)].HadResult = true;
-  auto &runs = Target().Current.Runs;
+  auto &runs = State().Marker ? Target().Current.Marker : Target().Current.Runs;
   if (!runs.empty() && !runs.back().Image && runs.back().Char == ch) {
     runs.back().Text.append(text);
     return;
@@ -533,6 +543,7 @@ void TReader::EndParagraph(bool intoCell) {
   t.Current = TParagraph();
   p.Block = BlockFormat(s.Para);
   p.Mark = CharFormat(s.Char);
+  ListItem(t, p, s.Para);
   if (intoCell || s.Para.InTable || s.CellShape) {
     t.OpenCell.push_back(std::move(p));
     return;
@@ -556,6 +567,7 @@ void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
   } else {
     c.insertBlock(p.Block, p.Mark);
   }
+  JoinList(c, p);
   for (TRun &run : p.Runs) {
     if (run.Image)
       c.insertImage(run.Format.toImageFormat());
@@ -573,6 +585,7 @@ void TReader::WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bo
     } else {
       c.insertBlock(p.Block, p.Mark);
     }
+    JoinList(c, p);
     for (TRun &run : p.Runs) {
       if (run.Image)
         c.insertImage(run.Format.toImageFormat());

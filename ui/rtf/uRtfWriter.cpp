@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +64,7 @@ public:
       rtf += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
              QByteArray::number(c.blue()) + ";";
     rtf += "}\n";
+    rtf += ListTables();
     if (hasPage) {
       rtf += "\\paperw" + QByteArray::number(Page.PaperWidth) + "\\paperh" + QByteArray::number(Page.PaperHeight) +
              "\\margl" + QByteArray::number(Page.MarginLeft) + "\\margr" + QByteArray::number(Page.MarginRight) +
@@ -89,6 +92,15 @@ private:
   bool Pending = false; // a control word was written and needs a delimiter before text
   QStringList Fonts;
   QList<QColor> Colors;
+  // The lists written, in the order their first items came: format, where
+  // the first item's text starts (twips), items written so far.
+  struct TListOut {
+    QTextListFormat Format;
+    int Li = 0;
+    int Written = 0;
+  };
+  std::vector<TListOut> ListsOut;
+  std::unordered_map<const QTextList *, int> ListNumbers;
 
   static QByteArray FontKind(const QString &family) {
     const QString f = family.toLower();
@@ -316,43 +328,123 @@ private:
     Close();
   }
 
-  // A list item as Word's paragraph numbering, which Word and LibreOffice number themselves.
+  // A list item names its list (\\ls) and level (\\ilvl); the marker before
+  // it is for readers without lists, which show it as text.
   void WriteListItem(const QTextBlock &block) {
     const QTextList *list = block.textList();
-    const QTextListFormat lf = list->format();
+    const auto [found, added] = ListNumbers.try_emplace(list, int(ListsOut.size()));
+    if (added)
+      ListsOut.push_back({list->format(), Twips(BlockLeft(block.blockFormat(), list)), 0});
+    TListOut &out = ListsOut[size_t(found->second)];
+    Control("\\ls", found->second + 1);
+    Control("\\ilvl", ListLevel(out.Format));
     Open();
-    Control("\\*\\pn");
-    switch (lf.style()) {
-    case QTextListFormat::ListDecimal:
-      Control("\\pnlvlbody\\pndec");
-      break;
-    case QTextListFormat::ListLowerAlpha:
-      Control("\\pnlvlbody\\pnlcltr");
-      break;
-    case QTextListFormat::ListUpperAlpha:
-      Control("\\pnlvlbody\\pnucltr");
-      break;
-    case QTextListFormat::ListLowerRoman:
-      Control("\\pnlvlbody\\pnlcrm");
-      break;
-    case QTextListFormat::ListUpperRoman:
-      Control("\\pnlvlbody\\pnucrm");
-      break;
-    default:
-      Control("\\pnlvlblt");
-      break;
+    Control("\\listtext");
+    Control("\\plain");
+    WriteCharFormat(block.charFormat());
+    Text(ListMarker(out.Format, ListStart(out.Format) + out.Written++));
+    Control("\\tab");
+    Close();
+  }
+
+  static int ListLevel(const QTextListFormat &f) { return std::clamp(f.indent() - 1, 0, 8); }
+  static int ListStart(const QTextListFormat &f) { return f.hasProperty(rpListStart) ? f.intProperty(rpListStart) : 1; }
+  static bool IsBullet(const QTextListFormat &f) {
+    return f.style() != QTextListFormat::ListDecimal && f.style() != QTextListFormat::ListLowerAlpha &&
+           f.style() != QTextListFormat::ListUpperAlpha && f.style() != QTextListFormat::ListLowerRoman &&
+           f.style() != QTextListFormat::ListUpperRoman;
+  }
+  static QChar Bullet(const QTextListFormat &f) {
+    return f.style() == QTextListFormat::ListCircle   ? QChar(0x25E6)
+           : f.style() == QTextListFormat::ListSquare ? QChar(0x25AA)
+                                                      : QChar(0x2022);
+  }
+  // The text around the number; Qt puts a full stop after it unless told otherwise.
+  static QString Affix(const QTextListFormat &f, bool suffix) {
+    QString text = suffix ? (f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix() : QStringLiteral("."))
+                          : f.numberPrefix();
+    text.removeIf([](QChar ch) { return ch.unicode() < 0x20; });
+    return text.left(20);
+  }
+
+  // The marker as Qt shows it for item number N.
+  static QString ListMarker(const QTextListFormat &f, int n) {
+    if (IsBullet(f))
+      return QString(Bullet(f));
+    QString number;
+    const bool upper = f.style() == QTextListFormat::ListUpperAlpha || f.style() == QTextListFormat::ListUpperRoman;
+    if ((f.style() == QTextListFormat::ListLowerAlpha || f.style() == QTextListFormat::ListUpperAlpha) && n > 0) {
+      for (int rest = n; rest > 0; rest = (rest - 1) / 26)
+        number.prepend(QChar(char16_t((upper ? u'A' : u'a') + (rest - 1) % 26)));
+    } else if ((f.style() == QTextListFormat::ListLowerRoman || f.style() == QTextListFormat::ListUpperRoman) &&
+               n > 0 && n < 5000) {
+      static constexpr std::pair<int, const char *> kRoman[] = {
+          {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+          {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+      int rest = n;
+      for (const auto &[value, letters] : kRoman)
+        for (; rest >= value; rest -= value)
+          number += QLatin1String(letters);
+      if (upper)
+        number = number.toUpper();
+    } else {
+      number = QString::number(n);
     }
-    const bool bullet = lf.style() == QTextListFormat::ListDisc || lf.style() == QTextListFormat::ListCircle ||
-                        lf.style() == QTextListFormat::ListSquare || lf.style() == QTextListFormat::ListStyleUndefined;
-    if (!bullet && list->itemNumber(block) == 0)
-      Control("\\pnstart1");
-    Control("\\pnindent360");
-    Open();
-    Control(bullet ? "\\pntxtb" : "\\pntxta");
-    Text(bullet ? (lf.style() == QTextListFormat::ListCircle ? QStringLiteral("o") : QString(QChar(0x2022)))
-                : QStringLiteral("."));
-    Close();
-    Close();
+    return Affix(f, false) + number + Affix(f, true);
+  }
+
+  // The list table: one list of nine levels for each list of the document,
+  // its own level as the list shows, and an override that items name by \\ls.
+  QByteArray ListTables() const {
+    if (ListsOut.empty())
+      return {};
+    QByteArray rtf = "{\\*\\listtable";
+    for (size_t i = 0; i < ListsOut.size(); ++i) {
+      const QTextListFormat &f = ListsOut[i].Format;
+      const QByteArray id = QByteArray::number(int(i) + 1);
+      const int own = ListLevel(f);
+      const int nfc = f.style() == QTextListFormat::ListDecimal      ? 0
+                      : f.style() == QTextListFormat::ListUpperRoman ? 1
+                      : f.style() == QTextListFormat::ListLowerRoman ? 2
+                      : f.style() == QTextListFormat::ListUpperAlpha ? 3
+                      : f.style() == QTextListFormat::ListLowerAlpha ? 4
+                                                                     : 23;
+      rtf += "\n{\\list\\listtemplateid" + id;
+      for (int level = 0; level < 9; ++level) {
+        const int li = std::max(0, ListsOut[i].Li + (level - own) * 360);
+        rtf += "\n{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" + QByteArray::number(nfc) +
+               "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + QByteArray::number(ListStart(f)) + "{\\leveltext";
+        if (nfc == 23) {
+          const QChar bullet = Bullet(f);
+          const int fallback = UnicodeToCp1250(bullet.unicode());
+          rtf += "\\'01\\u" + QByteArray::number(bullet.unicode()) +
+                 (fallback >= 0x80 ? "\\'" + QByteArray::number(fallback, 16)
+                                   : QByteArray(bullet == QChar(0x25E6) ? " o" : " -")) +
+                 ";}{\\levelnumbers;}";
+        } else {
+          const QString before = Affix(f, false), after = Affix(f, true);
+          rtf += "\\'" + Hex(int(before.size() + 1 + after.size())) + Escaped(before).replace(";", "\\'3b") + "\\'" +
+                 Hex(level) + Escaped(after).replace(";", "\\'3b") + ";}{\\levelnumbers\\'" +
+                 Hex(int(before.size()) + 1) + ";}";
+        }
+        rtf += "\\fi" + QByteArray::number(-std::min(360, li)) + "\\li" + QByteArray::number(li) + "\\lin" +
+               QByteArray::number(li) + "}";
+      }
+      rtf += "{\\listname ;}\\listid" + id + "}";
+    }
+    rtf += "}\n{\\*\\listoverridetable";
+    for (size_t i = 0; i < ListsOut.size(); ++i)
+      rtf += "{\\listoverride\\listid" + QByteArray::number(int(i) + 1) + "\\listoverridecount0\\ls" +
+             QByteArray::number(int(i) + 1) + "}";
+    rtf += "}\n";
+    return rtf;
+  }
+  static QByteArray Hex(int byte) { return QByteArray::number(byte & 0xff, 16).rightJustified(2, '0'); }
+
+  // Where the text of a paragraph starts; a list item is indented by its list.
+  qreal BlockLeft(const QTextBlockFormat &bf, const QTextList *list) const {
+    const int listIndent = list ? std::max(1, list->format().indent()) : 0;
+    return bf.leftMargin() + (bf.indent() + listIndent) * Document->indentWidth();
   }
 
   void WriteBlockFormat(const QTextBlockFormat &bf, const QTextList *list = nullptr) {
@@ -369,9 +461,8 @@ private:
     default:
       break;
     }
-    // A list item is indented by its list; its marker hangs in that indent.
-    const int listIndent = list ? std::max(1, list->format().indent()) : 0;
-    const qreal left = bf.leftMargin() + (bf.indent() + listIndent) * Document->indentWidth();
+    // A list item's marker hangs in its list's indent.
+    const qreal left = BlockLeft(bf, list);
     if (left != 0)
       Control("\\li", Twips(left));
     if (bf.rightMargin() != 0)

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
@@ -522,6 +523,32 @@ TEST(RtfReader, InsertIntoEmptyParagraphKeepsTheFirstParagraphFormat) {
   EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
+// A list inserted into an empty paragraph (after a table, as a report appends
+// its pieces) comes as the list it is; no paragraph takes a list or table of
+// another document for its own.
+TEST(RtfReader, InsertedListStaysAList) {
+  const QByteArray list = Doc("{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid1}}"
+                              "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                              "\\pard\\ls1 one\\par\\pard\\ls1 two\\par");
+  for (const bool afterTable : {false, true}) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    if (afterTable) {
+      c.insertTable(1, 1);
+      c.movePosition(QTextCursor::End);
+    }
+    ASSERT_TRUE(InsertRtf(list, c));
+    QStringList items;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      const int object = b.blockFormat().objectIndex();
+      EXPECT_TRUE(object < 0 || qobject_cast<QTextList *>(doc.object(object))) << afterTable;
+      if (b.textList())
+        items << b.textList()->itemText(b) + b.text();
+    }
+    EXPECT_EQ(items, (QStringList{"1.one", "2.two"})) << afterTable;
+  }
+}
+
 TEST(RtfReader, InsertedPictureBringsItsImage) {
   QImage image(2, 1, QImage::Format_RGB32);
   image.fill(Qt::red);
@@ -849,6 +876,160 @@ TEST(RtfReader, RandomInputGivesWritableDocuments) {
       ExpectSameTextInserted(doc, input);
     }
   }
+}
+
+// Lists from damaged or hostile input: what is kept stays bounded, and every
+// paragraph's text survives, also through writing.
+TEST(RtfReader, HostileListsKeepTheirText) {
+  QByteArray manyLists = "{\\rtf1 {\\*\\listtable";
+  for (int i = 1; i <= 2000; ++i)
+    manyLists += "{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid" + QByteArray::number(i) + "}";
+  manyLists += "}{\\*\\listoverridetable";
+  for (int i = 1; i <= 2000; ++i)
+    manyLists += "{\\listoverride\\listid" + QByteArray::number(i) + "\\ls" + QByteArray::number(i) + "}";
+  manyLists += "}\\pard\\ls5{\\listtext 1.\\tab}a\\par\\pard\\ls2000{\\listtext 9.\\tab}b}";
+  QByteArray manyLevels = "{\\rtf1 {\\*\\listtable{\\list";
+  for (int i = 0; i < 50; ++i)
+    manyLevels += "{\\listlevel\\levelnfc" + QByteArray::number(i % 5) + "{\\leveltext\\'02\\'0" +
+                  QByteArray::number(i % 9) + ".;}}";
+  manyLevels += "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                "\\pard\\ls1\\ilvl99 a\\par\\pard\\ls1\\ilvl-5 b}";
+  QByteArray manyPn = "{\\rtf1 ";
+  for (int i = 0; i < 1500; ++i)
+    manyPn += "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart" + QByteArray::number(i) + "}x\\par";
+  manyPn += "}";
+  const QByteArray table = "{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01o;}}\\listid1}}"
+                           "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+  const struct {
+    const char *Name;
+    QByteArray Rtf;
+    QString Shape; // as Shape() writes it
+    int Items;     // paragraphs in lists
+  } cases[] = {
+      {"more lists than are kept: the last ones' markers stay text", manyLists, "a|9.\tb", 1},
+      {"more levels than a list has; levels past both ends", manyLevels, "a|b", 2},
+      {"more paragraph numberings than are kept", manyPn, QStringList(1500, "x").join('|'), 1024},
+      {"numbers past every range",
+       "{\\rtf1 " + table + "\\pard\\ls-2147483648\\ilvl2147483647{\\listtext 1.}a\\par\\pard\\ls1\\ilvl99999999999 b}",
+       "1.a|b", 1},
+      {"a level's text longer than its length, and far too long",
+       "{\\rtf1 {\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'ff" + QByteArray(5000, '(') +
+           "\\'00;}}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\pard\\ls1 a}",
+       "a", 1},
+      {"a level's text without its length",
+       "{\\rtf1 {\\*\\listtable{\\list{\\listlevel{\\leveltext}}\\listid1}}"
+       "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\pard\\ls1 a}",
+       "a", 1},
+      {"lists, levels and overrides inside each other, never closed",
+       "{\\rtf1 {\\*\\listtable{\\list{\\list{\\listlevel{\\listlevel{\\listoverride\\ls1{\\leveltext\\'01"
+       "{\\leveltext x",
+       "", 0},
+      {"overrides before their list, of lists that do not exist, of themselves",
+       "{\\rtf1 {\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid7\\ls2}"
+       "{\\listoverride\\ls3\\listid3\\ls3}}" +
+           table + "\\pard\\ls1 a\\par\\pard\\ls2{\\listtext -}b\\par\\pard\\ls3 c}",
+       "a|-b|c", 1},
+      {"a paragraph ends inside its marker", "{\\rtf1 " + table + "{\\listtext 1.\\par x}\\pard\\ls1 y\\par z}",
+       "1.|y|z", 2},
+      {"numbering groups inside each other and inside a marker",
+       "{\\rtf1 {\\pntext{\\*\\pn\\pnlvlblt{\\*\\pn x}{\\pntxtb{\\pntxta y}{\\pntxtb z}}}1.}a\\par"
+       "{\\*\\pn{\\pntxtb\\pntxta\\pntxtb(}\\pnlvl99999\\pnucltr\\pnindent-99999999}b}",
+       "1.a|b", 1},
+      {"list words in a table row, a header and a picture",
+       "{\\rtf1 " + table +
+           "{\\header\\pard\\ls1 h\\par}\\trowd\\cellx1000\\pard\\intbl\\ls1 c\\cell\\row"
+           "{\\pict\\pngblip\\ls1{\\listtext x}\\listtable 00}\\pard\\ls1\\ilvl3 d}",
+       "|c|#d 1x1", 2},
+  };
+  for (const auto &c : cases) {
+    QTextDocument doc;
+    TRtfParts parts;
+    ASSERT_TRUE(ReadRtf(c.Rtf, doc, &parts)) << c.Name;
+    EXPECT_EQ(Shape(doc), c.Shape) << c.Name;
+    int items = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      items += b.textList() ? 1 : 0;
+    EXPECT_EQ(items, c.Items) << c.Name;
+    ExpectWritable(doc, parts, c.Rtf);
+    ExpectSameTextInserted(doc, c.Rtf);
+  }
+}
+
+// Random list words: the reader's lists are written and read back as the same text.
+TEST(RtfReader, RandomListWordsGiveWritableDocuments) {
+  static const char *tokenWords[] = {"{",
+                                     "}",
+                                     "\\par ",
+                                     "\\pard ",
+                                     "x",
+                                     "\\*",
+                                     "\\listtable ",
+                                     "\\list ",
+                                     "\\listlevel ",
+                                     "\\levelnfc0 ",
+                                     "\\levelnfc23 ",
+                                     "\\levelnfc255 ",
+                                     "\\leveltext ",
+                                     "\\'02\\'00.;",
+                                     "\\listid1 ",
+                                     "\\listoverridetable ",
+                                     "\\listoverride ",
+                                     "\\ls1 ",
+                                     "\\ls2 ",
+                                     "\\ilvl1 ",
+                                     "\\listtext ",
+                                     "\\pntext ",
+                                     "\\pn ",
+                                     "\\pnlvlblt ",
+                                     "\\pnlvlbody ",
+                                     "\\pndec ",
+                                     "\\pntxta ",
+                                     "\\pntxtb ",
+                                     "\\tab ",
+                                     "\\intbl ",
+                                     "\\cell ",
+                                     "\\row ",
+                                     "\\trowd ",
+                                     "\\cellx500 ",
+                                     "\\levelstartat7 ",
+                                     "\\u9642 ?"};
+  std::mt19937 random(4242);
+  for (int i = 0; i < 200; ++i) {
+    QByteArray input = "{\\rtf1 ";
+    for (int j = 0; j < 400; ++j)
+      input.append(tokenWords[random() % (sizeof tokenWords / sizeof *tokenWords)]);
+    QTextDocument doc;
+    TRtfParts parts;
+    ASSERT_TRUE(ReadRtf(input, doc, &parts));
+    ExpectWritable(doc, parts, input);
+    ExpectSameTextInserted(doc, input);
+  }
+}
+
+// A list of hundreds of items reads in parts of a bounded size (Qt's work on a
+// list grows with the square of its items) whose numbers run on, also when written.
+TEST(RtfReader, LongListNumbersRunOnThroughItsParts) {
+  QByteArray body = "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}}\\listid1}}"
+                    "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+  for (int i = 0; i < 600; ++i)
+    body += "\\pard\\ls1{\\listtext " + QByteArray::number(i + 3) + ".\\tab}item\\par";
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc(body), doc));
+  QList<const QTextList *> lists;
+  int expected = 3;
+  for (QTextBlock b = doc.begin(); b.isValid() && b.length() > 1; b = b.next(), ++expected) {
+    const QTextList *list = b.textList();
+    ASSERT_TRUE(list);
+    if (!lists.contains(list))
+      lists << list;
+    EXPECT_LE(list->count(), 256);
+    EXPECT_EQ(list->format().property(rpListStart).toInt() + list->itemNumber(b), expected);
+  }
+  EXPECT_EQ(expected, 603);
+  EXPECT_EQ(lists.size(), 3);
+  const QByteArray written = WriteRtf(doc);
+  EXPECT_TRUE(written.contains(" 602.\\tab}")) << written.right(300).toStdString();
+  EXPECT_TRUE(written.contains("\\levelstartat259"));
 }
 
 TEST(RtfReader, ReadsALargeDocument) {

@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -1053,4 +1054,164 @@ TEST(RtfRoundTrip, KeepsTheDocumentsDefaultFormatsAsWordProcessorsWriteThem) {
   };
   for (const TSnippetCase &c : cases)
     ExpectKeptThroughWriting(c, SizesAndSpacing);
+}
+
+// Each paragraph's text and, for a list item, its list: style, level, the
+// number of its first item, the marker Qt shows, which list of the document
+// it is (in order of first items) and where its text starts.
+static QStringList ListItems(const QTextDocument &doc) {
+  static const char *const kStyles[] = {"none",  "disc",  "circle", "square", "decimal",
+                                        "alpha", "ALPHA", "roman",  "ROMAN"};
+  QStringList r;
+  QList<const QTextList *> lists;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextList *list = b.textList();
+    if (!list) {
+      r << b.text();
+      continue;
+    }
+    if (!lists.contains(list))
+      lists << list;
+    const QTextListFormat f = list->format();
+    const int style = -int(f.style());
+    const bool bullet = style >= 1 && style <= 3;
+    const QTextBlockFormat bf = b.blockFormat();
+    r << QString("%1: %2 L%3 from%4 '%5' #%6 at%7/%8")
+             .arg(b.text())
+             .arg(style >= 0 && style <= 8 ? kStyles[style] : "?")
+             .arg(f.indent() - 1)
+             .arg(f.hasProperty(rpListStart) ? f.intProperty(rpListStart) : 1)
+             .arg(bullet ? QString() : list->itemText(b))
+             .arg(lists.indexOf(list) + 1)
+             .arg(bf.leftMargin() + (bf.indent() + f.indent()) * doc.indentWidth())
+             .arg(bf.textIndent());
+  }
+  return r;
+}
+
+TEST(RtfRoundTrip, KeepsListsAsWordProcessorsWriteThem) {
+  // Word: a list table with a bullet level (Symbol's private-use bullet) and a
+  // lettered level; the marker for older readers comes before the paragraph.
+  const QByteArray wordTable =
+      "{\\*\\listtable{\\list\\listtemplateid-1028\\listhybrid{\\listlevel\\levelnfc23\\levelnfcn23\\leveljc0"
+      "\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0{\\leveltext\\leveltemplateid67698689"
+      "\\'01\\u-3913 ?;}{\\levelnumbers;}\\f3\\fbias0 \\fi-360\\li720\\jclisttab\\tx720\\lin720 }{\\listlevel"
+      "\\levelnfc4\\levelnfcn4\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0"
+      "{\\leveltext\\leveltemplateid67698713\\'02\\'01);}{\\levelnumbers\\'01;}\\fi-360\\li1440\\jclisttab\\tx1440"
+      "\\lin1440 }{\\listname ;}\\listid1}{\\list\\listtemplateid7\\listsimple{\\listlevel\\levelnfc0\\levelnfcn0"
+      "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360"
+      "\\li360\\jclisttab\\tx360\\lin360 }{\\listname ;}\\listid2}}{\\*\\listoverridetable{\\listoverride\\listid1"
+      "\\listoverridecount0\\ls1}{\\listoverride\\listid2\\listoverridecount0\\ls2}}";
+  const QByteArray wordItem = "{\\listtext\\pard\\plain\\f3\\fs24 \\'b7\\tab}\\pard\\plain \\ltrpar\\ql \\fi-360\\li720"
+                              "\\ri0\\widctlpar\\jclisttab\\tx720\\ls1\\adjustright\\rin0\\lin720\\itap0 \\fs24 ";
+  // LibreOffice: the list's words in the paragraph, the marker group after them.
+  const QByteArray libreTable =
+      "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelstartat3\\levelnfc0\\leveljc0\\levelfollow0"
+      "{\\leveltext \\'03(\\'00);}{\\levelnumbers \\'02;}\\fi-360\\li720}{\\listlevel\\levelstartat1\\levelnfc23"
+      "\\leveljc0\\levelfollow0{\\leveltext \\'01\\u9642 ?;}{\\levelnumbers;}\\fi-360\\li1440}\\listid1}}"
+      "{\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}";
+  const QByteArray cell = "\\pard\\plain\\intbl\\ls2\\li360\\fi-360{\\listtext\\pard\\plain 1.\\tab}";
+  const TSnippetCase cases[] = {
+      {"Word's bullets with a lettered level under them",
+       wordTable + wordItem +
+           "bod\\par{\\listtext\\pard\\plain\\fs24 a)\\tab}\\pard\\plain\\fi-360\\li1440\\ls1\\ilvl1"
+           "\\lin1440 pod\\par" +
+           wordItem +
+           "druh\\par{\\listtext\\pard\\plain\\fs24 a)\\tab}\\pard\\plain\\fi-360\\li1440\\ls1\\ilvl1"
+           "\\lin1440 znovu",
+       {"bod: disc L0 from1 '' #1 at36/0", "pod: alpha L1 from1 'a)' #2 at72/0", "druh: disc L0 from1 '' #1 at36/0",
+        "znovu: alpha L1 from1 'a)' #3 at72/0"},
+       {"\\ls1\\ilvl0", "\\ls2\\ilvl1", "\\ls3\\ilvl1", "{\\leveltext\\'02\\'01);}", "\\levelnfc4"}},
+      {"numbering of one list goes on past other paragraphs",
+       wordTable +
+           "\\pard\\ls2\\fi-360\\li360{\\listtext 1.\\tab}one\\par\\pard\\ls2\\fi-360\\li360{\\listtext 2.\\tab}two"
+           "\\par\\pard between\\par\\pard\\ls2\\fi-360\\li360{\\listtext 3.\\tab}three",
+       {"one: decimal L0 from1 '1.' #1 at18/0", "two: decimal L0 from1 '2.' #1 at18/0", "between",
+        "three: decimal L0 from1 '3.' #1 at18/0"},
+       {"{\\listtext\\plain\\f0\\fs24 3.\\tab}", "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}"}},
+      {"LibreOffice's numbers in brackets from 3, square bullets under them",
+       libreTable + "\\pard\\plain\\s0\\ls1\\ilvl0\\li720\\ri0\\lin720\\rin0\\fi-360{\\listtext\\pard\\plain (3)\\tab}"
+                    "jedna\\par\\pard\\plain\\s0\\ls1\\ilvl1\\li1440\\fi-360{\\listtext\\pard\\plain \\u9642 ?\\tab}"
+                    "pod\\par\\pard\\plain\\s0\\ls1\\ilvl0\\li720\\fi-360{\\listtext\\pard\\plain (4)\\tab}dva",
+       {"jedna: decimal L0 from3 '(1)' #1 at36/0", "pod: square L1 from1 '' #2 at72/0",
+        "dva: decimal L0 from3 '(2)' #1 at36/0"},
+       {"\\levelstartat3", "{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}",
+        "{\\listtext\\plain\\f0\\fs24 (4)\\tab}"}},
+      {"a level without its own indent takes its definition's",
+       libreTable + "\\pard\\ls1\\ilvl1{\\listtext x\\tab}pod",
+       {"pod: square L1 from1 '' #1 at72/0"},
+       {"\\li1440\\fi-360\\ls1\\ilvl1"}},
+      {"Word 95's paragraph numbering: bullets, then numbers",
+       "{\\pntext\\f1\\'b7\\tab}\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li720 a\\par"
+       "{\\pntext\\f1\\'b7\\tab}\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li720 b\\par"
+       "{\\pntext 1.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta .}}\\fi-360\\li720 c\\par"
+       "{\\pntext 2.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta .}}\\fi-360\\li720 d\\par"
+       "\\pard between\\par"
+       "{\\pntext (i)\\tab}\\pard{\\*\\pn\\pnlvlbody\\pnlcrm\\pnindent360{\\pntxtb (}{\\pntxta )}}e",
+       {"a: disc L0 from1 '' #1 at36/0", "b: disc L0 from1 '' #1 at36/0", "c: decimal L0 from1 '1.' #2 at36/0",
+        "d: decimal L0 from1 '2.' #2 at36/0", "between", "e: roman L0 from1 '(i)' #3 at18/0"},
+       {"\\ls2\\ilvl0", "\\levelnfc2\\levelnfcn2", "{\\leveltext\\'03(\\'00);}"}},
+      {"a list in table cells",
+       wordTable + "\\trowd\\cellx4000\\cellx8000" + cell + "a\\cell" + cell + "b\\cell\\row\\pard after",
+       {"", "a: decimal L0 from1 '1.' #1 at18/0", "b: decimal L0 from1 '2.' #1 at18/0", "after"},
+       {"\\intbl\\li360\\fi-360\\ls1\\ilvl0"}},
+      {"markers of lists nobody defined stay text",
+       "{\\pntext 1.\\tab}\\pard one\\par{\\listtext\\pard\\plain 2)\\tab}\\pard\\ls7\\ilvl0 two\\par"
+       "\\pard{\\*\\pntext 3.\\tab}three",
+       {"1.\tone", "2)\ttwo", "3.\tthree"},
+       {}},
+      {"a level without numbers is a plain paragraph",
+       "{\\*\\listtable{\\list{\\listlevel\\levelnfc255{\\leveltext\\'00;}}\\listid9}}"
+       "{\\*\\listoverridetable{\\listoverride\\listid9\\ls4}}\\pard\\ls4\\li720 {\\listtext\\tab}plain",
+       {"plain"},
+       {}},
+  };
+  for (const TSnippetCase &c : cases)
+    ExpectKeptThroughWriting(c, ListItems);
+}
+
+TEST(RtfRoundTrip, KeepsEveryListStyleLevelStartAndMarker) {
+  struct TCase {
+    QTextListFormat::Style Style;
+    int Indent;
+    QString Prefix, Suffix;
+    int Start;
+  };
+  const TCase cases[] = {
+      {QTextListFormat::ListDisc, 1, "", "", 1},
+      {QTextListFormat::ListCircle, 2, "", "", 1},
+      {QTextListFormat::ListSquare, 3, "", "", 1},
+      {QTextListFormat::ListDecimal, 1, "", ")", 1},
+      {QTextListFormat::ListLowerAlpha, 2, "(", ")", 1},
+      {QTextListFormat::ListUpperAlpha, 1, "", ".", 5},
+      {QTextListFormat::ListLowerRoman, 4, "", "", 1},
+      {QTextListFormat::ListUpperRoman, 1, QString::fromUtf8("č"), "/", 2},
+  };
+  for (const TCase &c : cases) {
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    cursor.insertText("intro");
+    QTextListFormat lf;
+    lf.setStyle(c.Style);
+    lf.setIndent(c.Indent);
+    if (!c.Prefix.isEmpty())
+      lf.setNumberPrefix(c.Prefix);
+    if (!c.Suffix.isEmpty())
+      lf.setNumberSuffix(c.Suffix);
+    if (c.Start != 1)
+      lf.setProperty(rpListStart, c.Start);
+    cursor.insertList(lf);
+    cursor.insertText("one");
+    cursor.insertBlock();
+    cursor.insertText("two");
+    // A second list of the same look stays a list of its own.
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertText("between");
+    cursor.insertList(lf);
+    cursor.insertText("three");
+    const auto back = RoundTrip(*doc);
+    EXPECT_EQ(ListItems(*back), ListItems(*doc)) << int(c.Style);
+    ASSERT_TRUE(back->findBlockByNumber(1).textList());
+    EXPECT_EQ(back->findBlockByNumber(1).textList()->format().style(), c.Style);
+  }
 }

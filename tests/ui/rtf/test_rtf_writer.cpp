@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -32,7 +33,10 @@ QByteArray Rtf(const QString &text) { return WriteRtf(*Doc(text)); }
 // The bytes after the font and colour tables: the body as written.
 QByteArray BodyOf(const QByteArray &rtf) {
   const qsizetype i = rtf.indexOf("{\\colortbl");
-  const qsizetype j = rtf.indexOf("}\n", i);
+  qsizetype j = rtf.indexOf("}\n", i);
+  // The list tables, when there are lists, end the head.
+  if (const qsizetype lists = rtf.indexOf("{\\*\\listoverridetable", j); lists >= 0)
+    j = rtf.indexOf("}\n", lists);
   return rtf.mid(j + 2);
 }
 
@@ -509,35 +513,81 @@ TEST(RtfWriter, SelectionAcrossTableKeepsTheTable) {
   EXPECT_TRUE(body.contains(" after}"));
 }
 
-TEST(RtfWriter, WritesListsAsParagraphNumbering) {
+TEST(RtfWriter, WritesListsAsListTableItems) {
   struct TCase {
     QTextListFormat::Style Style;
-    QByteArray First, Second;
+    QString Prefix, Suffix; // unset when empty
+    QByteArray Level, First, Second;
   };
   // Indent width 40 pt: level 1 is 800 twips, the marker hangs 360 twips into it.
   const TCase cases[] = {
-      {QTextListFormat::ListDisc, "\\li800\\fi-360{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb \\'95}}\\plain",
-       "\\li800\\fi-360{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb \\'95}}\\plain"},
-      {QTextListFormat::ListDecimal,
-       "\\li800\\fi-360{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta .}}\\plain",
-       "\\li800\\fi-360{\\*\\pn\\pnlvlbody\\pndec\\pnindent360{\\pntxta .}}\\plain"},
-      {QTextListFormat::ListUpperRoman,
-       "\\li800\\fi-360{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart1\\pnindent360{\\pntxta .}}\\plain",
-       "\\li800\\fi-360{\\*\\pn\\pnlvlbody\\pnucrm\\pnindent360{\\pntxta .}}\\plain"},
+      {QTextListFormat::ListDisc, "", "",
+       "{\\listlevel\\levelnfc23\\levelnfcn23\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'"
+       "01\\u8226\\'95;}"
+       "{\\levelnumbers;}\\fi-360\\li800\\lin800}",
+       "\\'95", "\\'95"},
+      {QTextListFormat::ListDecimal, "", "",
+       "{\\listlevel\\levelnfc0\\levelnfcn0\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+       "{\\levelnumbers\\'01;}\\fi-360\\li800\\lin800}",
+       "1.", "2."},
+      {QTextListFormat::ListUpperRoman, "(", ")",
+       "{\\listlevel\\levelnfc1\\levelnfcn1\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'03(\\'00);}"
+       "{\\levelnumbers\\'02;}\\fi-360\\li800\\lin800}",
+       "(I)", "(II)"},
   };
   for (const TCase &c : cases) {
     auto doc = Doc();
     doc->setIndentWidth(40);
     QTextCursor cursor(doc.get());
     cursor.insertText("intro");
-    cursor.insertList(c.Style);
+    QTextListFormat lf;
+    lf.setStyle(c.Style);
+    if (!c.Prefix.isEmpty())
+      lf.setNumberPrefix(c.Prefix);
+    if (!c.Suffix.isEmpty())
+      lf.setNumberSuffix(c.Suffix);
+    cursor.insertList(lf);
     cursor.insertText("one");
     cursor.insertBlock();
     cursor.insertText("two");
-    const QByteArray body = BodyOf(WriteRtf(*doc));
-    EXPECT_TRUE(body.contains("\\pard" + c.First + "\\f0\\fs20{\\plain\\f0\\fs20 one}")) << body.toStdString();
-    EXPECT_TRUE(body.contains("\\pard" + c.Second + "\\f0\\fs20{\\plain\\f0\\fs20 two}")) << body.toStdString();
+    const QByteArray rtf = WriteRtf(*doc);
+    const QByteArray body = BodyOf(rtf);
+    EXPECT_TRUE(rtf.contains("{\\*\\listtable\n{\\list\\listtemplateid1\n" + c.Level + "\n")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\listname ;}\\listid1}}\n{\\*\\listoverridetable{\\listoverride\\listid1"
+                             "\\listoverridecount0\\ls1}}\n"))
+        << rtf.toStdString();
+    EXPECT_TRUE(body.contains("\\pard\\li800\\fi-360\\ls1\\ilvl0{\\listtext\\plain\\f0\\fs20 " + c.First +
+                              "\\tab}\\plain\\f0\\fs20{\\plain\\f0\\fs20 one}"))
+        << body.toStdString();
+    EXPECT_TRUE(body.contains("\\pard\\li800\\fi-360\\ls1\\ilvl0{\\listtext\\plain\\f0\\fs20 " + c.Second +
+                              "\\tab}\\plain\\f0\\fs20{\\plain\\f0\\fs20 two}"))
+        << body.toStdString();
     EXPECT_TRUE(body.startsWith("\\pard\\plain\\f0\\fs20{\\plain\\f0\\fs20 intro}"));
+  }
+}
+
+TEST(RtfWriter, ListMarkersForOldReadersAreTheNumbersQtShows) {
+  for (const auto style :
+       {QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
+        QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman}) {
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    QTextListFormat lf;
+    lf.setStyle(style);
+    lf.setNumberPrefix("[");
+    QTextList *list = cursor.createList(lf);
+    for (int i = 1; i < 60; ++i)
+      cursor.insertBlock();
+    QStringList expected;
+    for (int i = 0; i < list->count(); ++i)
+      expected << list->itemText(list->item(i));
+    const QByteArray rtf = WriteRtf(*doc);
+    QStringList written;
+    for (qsizetype at = rtf.indexOf("{\\listtext"); at >= 0; at = rtf.indexOf("{\\listtext", at + 1)) {
+      const qsizetype from = rtf.indexOf(' ', at) + 1;
+      written << QString::fromLatin1(rtf.mid(from, rtf.indexOf("\\tab}", from) - from));
+    }
+    EXPECT_EQ(written, expected) << int(style);
   }
 }
 
