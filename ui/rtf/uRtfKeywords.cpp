@@ -33,7 +33,6 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"sbasedon", kwSBasedOn},
       {"info", kwSkipDest},
       {"nonshppict", kwSkipDest},
-      {"footnote", kwSkipDest},
       {"annotation", kwSkipDest},
       {"falt", kwSkipDest},
       {"panose", kwSkipDest},
@@ -222,6 +221,9 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"pichgoal", kwPicHGoal},
       {"picscalex", kwPicScaleX},
       {"picscaley", kwPicScaleY},
+      {"footnote", kwFootnote},
+      {"chftn", kwChFtn},
+      {"ftnalt", kwFtnAlt},
   };
   return table;
 }
@@ -256,8 +258,10 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
     CharacterWord(kw, word, hasParam, param);
   else if (kw < kwTRowD)
     ParagraphWord(kw, word, hasParam, param);
-  else if (kw < kwPict)
+  else if (kw < kwFootnote)
     TableWord(kw, word, hasParam, param);
+  else if (kw < kwPict)
+    FootnoteWord(kw, word, hasParam, param);
   else
     PictureWord(kw, word, hasParam, param);
 }

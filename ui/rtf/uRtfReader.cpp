@@ -141,6 +141,9 @@ void TReader::CloseGroup() {
   case TOpened::Footer:
     ClosePart(false);
     break;
+  case TOpened::Footnote:
+    CloseFootnote();
+    break;
   case TOpened::None:
     break;
   }

@@ -39,12 +39,15 @@ constexpr int kMaxInstructionLength = 1024;
 // Decoded pictures: one picture and all of one document together.
 constexpr qint64 kMaxImagePixels = qint64(50) << 20;
 constexpr qint64 kMaxDocumentPixels = qint64(200) << 20;
+// Footnotes of one document, and the RTF one note may keep.
+constexpr int kMaxFootnotes = 1000;
+constexpr qsizetype kMaxFootnoteRtf = qsizetype(256) << 10;
 
 inline const QString kPlaceholderName = QStringLiteral("valmira-rtf:placeholder");
 
 enum class TDest { Body, FontTable, ColorTable, StyleSheet, Skip, Pict, FieldInst };
 
-enum class TOpened { None, Pict, Field, Header, Footer };
+enum class TOpened { None, Pict, Field, Header, Footer, Footnote };
 
 enum TFieldKind { fkNone, fkPage, fkNumPages, fkLink };
 
@@ -87,6 +90,7 @@ struct TRun {
   QTextCharFormat Format;
   TChar Char;
   bool Image = false;
+  bool Mark = false; // a footnote's mark: text after it is a run of its own
 };
 
 struct TParagraph {
@@ -308,6 +312,10 @@ enum TKw {
   kwTrPaddF,
   kwClPad,
   kwClPadF,
+  // footnotes
+  kwFootnote,
+  kwChFtn,
+  kwFtnAlt,
   // pictures and fields
   kwPict,
   kwShpPict,
@@ -384,6 +392,10 @@ private:
   std::unordered_map<int, TStyle> Styles;
   int PendingStyle = -1; // the style being defined; -1 none
   TStyle PendingStyleData;
+  int Footnotes = 0;        // notes read so far
+  int AutoNotes = 0;        // of them numbered automatically
+  int NoteTarget = -1;      // the target of the note being read; -1 none
+  bool NoteEndnote = false; // the note being read is an endnote
 
   TState &State() { return Stack.back(); }
   TBorder &Border() { return BorderSide >= 0 ? Target().Def.Pending.Borders[size_t(BorderSide)] : Scratch; }
@@ -397,6 +409,7 @@ private:
   void CharacterWord(TKw kw, std::string_view word, bool hasParam, int param);
   void ParagraphWord(TKw kw, std::string_view word, bool hasParam, int param);
   void TableWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void FootnoteWord(TKw kw, std::string_view word, bool hasParam, int param);
   void PictureWord(TKw kw, std::string_view word, bool hasParam, int param);
   void ControlSymbol(char c);
   void Text(const QString &text);
@@ -417,6 +430,7 @@ private:
   void FinishField();
   void OpenPart(bool header, int priority);
   void ClosePart(bool header);
+  void CloseFootnote();
   void CommitFont();
   void CommitStyle();
   void StyleSheetWord(TKw kw, std::string_view word, bool hasParam, int param);

@@ -89,6 +89,11 @@ private:
   bool Pending = false; // a control word was written and needs a delimiter before text
   QStringList Fonts;
   QList<QColor> Colors;
+  // Writing a note: its mark is written again at the start of its first paragraph.
+  bool InNote = false;
+  bool NoteMarkPending = false;
+  QTextCharFormat NoteMarkFormat;
+  QString NoteMark;
 
   static QByteArray FontKind(const QString &family) {
     const QString f = family.toLower();
@@ -262,6 +267,11 @@ private:
     // The paragraph mark takes the block's character format (the height of an empty line).
     Control("\\plain");
     WriteCharFormat(block.charFormat());
+    if (NoteMarkPending) {
+      NoteMarkPending = false;
+      WriteMark(NoteMarkFormat, NoteMark);
+      Text(QStringLiteral(" "));
+    }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid())
@@ -271,6 +281,10 @@ private:
         // One fragment may hold several equal pictures, one replacement character each.
         for (int n = 0; n < fragment.length(); ++n)
           WritePicture(cf.toImageFormat());
+        continue;
+      }
+      if (cf.hasProperty(rpFootnote)) {
+        WriteFootnote(cf, fragment.text());
         continue;
       }
       const QString field = cf.stringProperty(rpField);
@@ -306,6 +320,42 @@ private:
       }
       WriteRun(cf, fragment.text());
     }
+  }
+
+  // A footnote as word processors write it: the mark, then the note with the
+  // mark again at its start. A note in a note is not RTF: only its mark stays.
+  void WriteFootnote(const QTextCharFormat &cf, const QString &mark) {
+    WriteMark(cf, mark);
+    if (InNote)
+      return;
+    QTextDocument note;
+    ReadRtf(cf.stringProperty(rpFootnote).toLatin1(), note);
+    Open();
+    Control("\\footnote");
+    if (cf.boolProperty(rpFootnoteEndnote))
+      Control("\\ftnalt");
+    const QTextDocument *body = Document;
+    Document = &note;
+    InNote = true;
+    NoteMarkPending = true;
+    NoteMarkFormat = cf;
+    NoteMark = mark;
+    WriteFlow(note.rootFrame(), false, false);
+    Document = body;
+    InNote = false;
+    NoteMarkPending = false;
+    Close();
+  }
+  // An automatic number is \chftn, which word processors number themselves.
+  void WriteMark(const QTextCharFormat &cf, const QString &mark) {
+    Open();
+    Control("\\plain");
+    WriteCharFormat(cf);
+    if (cf.boolProperty(rpFootnoteOwnMark))
+      Text(mark);
+    else
+      Control("\\chftn");
+    Close();
   }
 
   void WriteRun(const QTextCharFormat &cf, const QString &text) {
