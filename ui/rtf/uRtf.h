@@ -82,9 +82,9 @@ struct TFootnoteMark {
 };
 // The footnote marks of Document in the order they are read.
 std::vector<TFootnoteMark> FootnoteMarks(const QTextDocument &document);
-// Gives the automatic marks the numbers 1, 2, 3... in document order; true
-// when a mark changed.
-bool RenumberFootnotes(QTextDocument &document);
+// Gives the automatic marks the numbers 1, 2, 3... in document order, as one
+// edit (or as part of the last one); true when a mark changed.
+bool RenumberFootnotes(QTextDocument &document, bool joinPreviousEdit = false);
 // The note of Mark as a document to show: the mark raised, then the note's text.
 std::unique_ptr<QTextDocument> FootnoteDocument(const TFootnoteMark &mark);
 

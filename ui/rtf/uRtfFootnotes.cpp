@@ -163,8 +163,9 @@ std::vector<TFootnoteMark> FootnoteMarks(const QTextDocument &document) {
   return marks;
 }
 
-bool RenumberFootnotes(QTextDocument &document) {
+bool RenumberFootnotes(QTextDocument &document, bool joinPreviousEdit) {
   const std::vector<TFootnoteMark> marks = FootnoteMarks(document);
+  QTextCursor batch(&document);
   int number = int(std::count_if(marks.begin(), marks.end(), [](const TFootnoteMark &m) { return !m.OwnMark; }));
   bool changed = false;
   // From the end, so that the positions before stay valid.
@@ -174,12 +175,20 @@ bool RenumberFootnotes(QTextDocument &document) {
     const QString text = QString::number(number--);
     if (it->Mark == text)
       continue;
+    if (!changed) {
+      if (joinPreviousEdit)
+        batch.joinPreviousEditBlock();
+      else
+        batch.beginEditBlock();
+      changed = true;
+    }
     QTextCursor cursor(&document);
     cursor.setPosition(it->Position);
     cursor.setPosition(it->Position + it->Length, QTextCursor::KeepAnchor);
     cursor.insertText(text, cursor.charFormat());
-    changed = true;
   }
+  if (changed)
+    batch.endEditBlock();
   return changed;
 }
 
