@@ -85,6 +85,8 @@ std::vector<TFootnoteMark> FootnoteMarks(const QTextDocument &document);
 // Gives the automatic marks the numbers 1, 2, 3... in document order, as one
 // edit (or as part of the last one); true when a mark changed.
 bool RenumberFootnotes(QTextDocument &document, bool joinPreviousEdit = false);
+// The format of a note's own copy of its mark: its first character's, raised.
+QTextCharFormat FootnoteMarkFormat(const QTextDocument &note);
 // The note of Mark as a document to show: the mark raised, then the note's text.
 std::unique_ptr<QTextDocument> FootnoteDocument(const TFootnoteMark &mark);
 

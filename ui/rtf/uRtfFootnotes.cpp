@@ -192,23 +192,26 @@ bool RenumberFootnotes(QTextDocument &document, bool joinPreviousEdit) {
   return changed;
 }
 
+QTextCharFormat FootnoteMarkFormat(const QTextDocument &note) {
+  const QTextBlock first = note.firstBlock();
+  QTextCharFormat f = first.charFormat();
+  if (auto it = first.begin(); !it.atEnd() && it.fragment().isValid())
+    f = it.fragment().charFormat();
+  f.clearProperty(rpField);
+  f.setAnchor(false);
+  f.clearProperty(QTextFormat::AnchorHref);
+  f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  return f;
+}
+
 std::unique_ptr<QTextDocument> FootnoteDocument(const TFootnoteMark &mark) {
   auto note = std::make_unique<QTextDocument>();
   note->setUndoRedoEnabled(false);
   ReadRtf(mark.Text, *note);
+  QTextCharFormat f = FootnoteMarkFormat(*note);
   QTextCursor cursor(note.get());
-  QTextCharFormat f = note->firstBlock().charFormat();
-  if (note->firstBlock().length() > 1) {
-    QTextCursor first(note.get());
-    first.setPosition(1);
-    f = first.charFormat();
-  }
-  f.clearProperty(rpField);
-  f.setAnchor(false);
-  f.clearProperty(QTextFormat::AnchorHref);
-  QTextCharFormat raised = f;
-  raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-  cursor.insertText(mark.Mark, raised);
+  cursor.insertText(mark.Mark, f);
+  f.setVerticalAlignment(QTextCharFormat::AlignNormal);
   cursor.insertText(QStringLiteral(" "), f);
   return note;
 }

@@ -94,6 +94,7 @@ private:
   bool NoteMarkPending = false;
   QTextCharFormat NoteMarkFormat;
   QString NoteMark;
+  bool NoteOwnMark = false;
 
   static QByteArray FontKind(const QString &family) {
     const QString f = family.toLower();
@@ -269,7 +270,7 @@ private:
     WriteCharFormat(block.charFormat());
     if (NoteMarkPending) {
       NoteMarkPending = false;
-      WriteMark(NoteMarkFormat, NoteMark);
+      WriteMark(NoteMarkFormat, NoteMark, NoteOwnMark);
       Text(QStringLiteral(" "));
     }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -325,7 +326,8 @@ private:
   // A footnote as word processors write it: the mark, then the note with the
   // mark again at its start. A note in a note is not RTF: only its mark stays.
   void WriteFootnote(const QTextCharFormat &cf, const QString &mark) {
-    WriteMark(cf, mark);
+    const bool own = cf.boolProperty(rpFootnoteOwnMark);
+    WriteMark(cf, mark, own);
     if (InNote)
       return;
     QTextDocument note;
@@ -338,8 +340,9 @@ private:
     Document = &note;
     InNote = true;
     NoteMarkPending = true;
-    NoteMarkFormat = cf;
+    NoteMarkFormat = FootnoteMarkFormat(note);
     NoteMark = mark;
+    NoteOwnMark = own;
     WriteFlow(note.rootFrame(), false, false);
     Document = body;
     InNote = false;
@@ -347,11 +350,11 @@ private:
     Close();
   }
   // An automatic number is \chftn, which word processors number themselves.
-  void WriteMark(const QTextCharFormat &cf, const QString &mark) {
+  void WriteMark(const QTextCharFormat &cf, const QString &mark, bool own) {
     Open();
     Control("\\plain");
     WriteCharFormat(cf);
-    if (cf.boolProperty(rpFootnoteOwnMark))
+    if (own)
       Text(mark);
     else
       Control("\\chftn");
