@@ -35,6 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   (void)document.toPlainText();
   if (parts.Header)
     (void)parts.Header->toPlainText();
+  // Notes are read again to be shown, numbered, and written inside the body.
+  const std::vector<TFootnoteMark> marks = FootnoteMarks(document);
+  for (const TFootnoteMark &mark : marks)
+    (void)FootnoteDocument(mark)->toPlainText();
+  if (!marks.empty()) {
+    RenumberFootnotes(document);
+    (void)WriteRtf(document);
+  }
   QTextDocument target;
   target.setPlainText(QStringLiteral("ab"));
   QTextCursor cursor(&target);

@@ -71,6 +71,18 @@ template <class F> void Guarded(F &&f) {
   }
 }
 
+// The room above a page's footnotes: a short rule with space around it.
+constexpr int kNoteSeparatorTwips = 240;
+
+// A note laid out as it is shown: at the width of the page's text.
+std::unique_ptr<QTextDocument> LaidOutNote(const TFootnoteMark &mark, QImage &device, qreal width) {
+  std::unique_ptr<QTextDocument> note = FootnoteDocument(mark);
+  note->documentLayout()->setPaintDevice(&device);
+  note->setDocumentMargin(0);
+  note->setTextWidth(width);
+  return note;
+}
+
 bool IsMarkBlock(const QTextBlock &block) { return block.text() == QString(TRichEditEx::PageBreakMark); }
 
 // Replaces the page macros and the page fields of Document by the numbers.
@@ -317,15 +329,24 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
   QAbstractTextDocumentLayout *layout = Document.documentLayout();
   layout->documentSize(); // the whole layout
 
-  // Units that a page break cannot split: a line, or a whole table row.
+  // Units that a page break cannot split: a line, or a whole table row; with
+  // the height of the footnotes whose marks are in it.
   struct TUnit {
     int Line;
     qreal Top, Bottom;
     int Block;
     bool Mark, Keep;
+    qreal Notes = 0;
   };
   QList<TUnit> units;
   int line = 0;
+  const TPageRect page = EffectivePage(Page);
+  const std::vector<TFootnoteMark> marks = FootnoteMarks(Document);
+  std::vector<int> markUnit(marks.size(), 0);
+  std::vector<qreal> noteHeight(marks.size(), 0);
+  QImage device = MakeReferenceDevice(Dpi);
+  size_t nextMark = 0;
+  QList<int> lineUnits; // the unit of each line of the block
   const QTextTable *lastTable = nullptr;
   int lastRow = -1;
   for (QTextBlock block = Document.begin(); block.isValid(); block = block.next()) {
@@ -336,6 +357,7 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
     const bool keep = block.blockFormat().property(rpKeepWithNext).toBool();
     const QTextLayout *textLayout = block.layout();
     const int lineCount = textLayout ? textLayout->lineCount() : 0;
+    lineUnits.clear();
     for (int i = 0; i < qMax(1, lineCount); ++i) {
       qreal top = rect.top();
       qreal bottom = rect.bottom();
@@ -350,15 +372,30 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
       } else {
         units.append(TUnit{line, top, bottom, block.blockNumber(), mark, keep});
       }
+      lineUnits.append(int(units.size()) - 1);
       lastTable = table;
       lastRow = row;
       ++line;
     }
+    for (; nextMark < marks.size() && marks[nextMark].Position < block.position() + block.length(); ++nextMark) {
+      int inBlock = 0;
+      if (lineCount > 0)
+        if (const QTextLine at = textLayout->lineForTextPosition(marks[nextMark].Position - block.position());
+            at.isValid())
+          inBlock = qMin(at.lineNumber(), int(lineUnits.size()) - 1);
+      markUnit[nextMark] = lineUnits[inBlock];
+      noteHeight[nextMark] = LaidOutNote(marks[nextMark], device, (page.Right - page.Left) * qreal(Dpi) / 1440.0)
+                                 ->documentLayout()
+                                 ->documentSize()
+                                 .height();
+      units[markUnit[nextMark]].Notes += noteHeight[nextMark];
+    }
   }
 
-  const TPageRect page = EffectivePage(Page);
   const qreal pageHeight = (page.Bottom - page.Top) * qreal(Dpi) / 1440.0;
+  const qreal separator = kNoteSeparatorTwips * qreal(Dpi) / 1440.0;
   QList<TLaidOutPage> pages;
+  size_t pageMark = 0;
   const int n = int(units.size());
   int start = 0;
   while (start < n) {
@@ -369,13 +406,17 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
     const qreal top = units[start].Top;
     int k = start;
     bool forced = false;
+    qreal notes = 0;
     while (k < n) {
       if (units[k].Mark) {
         forced = true;
         break;
       }
-      if (k > start && units[k].Bottom - top > pageHeight + 0.01)
+      const qreal withNotes = notes + units[k].Notes;
+      const qreal room = withNotes > 0 ? withNotes + separator : 0;
+      if (k > start && units[k].Bottom - top + room > pageHeight + 0.01)
         break;
+      notes = withNotes;
       ++k;
     }
     int end = k;
@@ -391,12 +432,48 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
       if (m > start && m < end)
         end = m;
     }
-    pages.append(TLaidOutPage{units[start].Line, top, units[end - 1].Bottom});
+    TLaidOutPage laid{units[start].Line, top, units[end - 1].Bottom, {}, 0};
+    for (; pageMark < marks.size() && markUnit[pageMark] < end; ++pageMark) {
+      laid.Notes.append(int(pageMark));
+      laid.NotesHeight += noteHeight[pageMark];
+    }
+    if (!laid.Notes.isEmpty())
+      laid.NotesHeight += separator;
+    pages.append(laid);
     start = forced ? end + 1 : end;
   }
   if (pages.isEmpty())
-    pages.append(TLaidOutPage{0, 0, 0});
+    pages.append(TLaidOutPage{0, 0, 0, {}, 0});
   return pages;
+}
+
+void TRichEditEx::PaintFootnotes(QPainter &Painter, const QTextDocument &Document, const TLaidOutPage &Laid,
+                                 const QPointF &BottomLeft, const TPageRect &Page, int Dpi) {
+  if (Laid.Notes.isEmpty())
+    return;
+  const std::vector<TFootnoteMark> marks = FootnoteMarks(Document);
+  QImage device = MakeReferenceDevice(Dpi);
+  const TPageRect page = EffectivePage(Page);
+  const qreal width = (page.Right - page.Left) * qreal(Dpi) / 1440.0;
+  const qreal separator = kNoteSeparatorTwips * qreal(Dpi) / 1440.0;
+  qreal y = BottomLeft.y() - Laid.NotesHeight;
+  Painter.save();
+  Painter.setPen(QPen(Qt::black, Dpi / 144.0)); // half a point
+  Painter.drawLine(QPointF(BottomLeft.x(), y + separator / 2), QPointF(BottomLeft.x() + width / 3, y + separator / 2));
+  y += separator;
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  for (const int index : Laid.Notes) {
+    if (index < 0 || size_t(index) >= marks.size())
+      continue;
+    const std::unique_ptr<QTextDocument> note = LaidOutNote(marks[size_t(index)], device, width);
+    Painter.save();
+    Painter.translate(BottomLeft.x(), y);
+    note->documentLayout()->draw(&Painter, context);
+    Painter.restore();
+    y += note->documentLayout()->documentSize().height();
+  }
+  Painter.restore();
 }
 
 bool TRichEditEx::CalculatePages(bool Force) {
@@ -404,6 +481,8 @@ bool TRichEditEx::CalculatePages(bool Force) {
   if (!Force && FLastInput.isValid() && FLastInput.elapsed() < 150)
     return false;
   FollowDocument();
+  // Numbers that an edit put out of order are part of that edit.
+  RenumberFootnotes(*document(), true);
   const QList<TLaidOutPage> pages = LayOutPages(*document(), FPageRect, FReferenceDevice.logicalDpiY());
   FBreakPosArray.clear();
   FBreakYs.clear();
@@ -862,6 +941,7 @@ void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPag
   const int dpi = FPixelPerInch;
   QImage device = MakeReferenceDevice(dpi);
   std::unique_ptr<QTextDocument> doc(document()->clone());
+  RenumberFootnotes(*doc);
   doc->documentLayout()->setPaintDevice(&device);
   doc->setDocumentMargin(0);
   const TPageRect page = EffectivePage(FPageRect);
@@ -912,6 +992,7 @@ void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPag
     context.palette.setColor(QPalette::Text, Qt::black);
     doc->documentLayout()->draw(&painter, context);
     painter.restore();
+    PaintFootnotes(painter, *doc, laid, QPointF(left, page.Bottom * toPixels), FPageRect, dpi);
     if (p != 1) {
       PaintHeaderFooter(painter, FHeader, p, total, true, dpi);
       PaintHeaderFooter(painter, FFooter, p, total, false, dpi);

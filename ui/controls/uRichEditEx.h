@@ -39,11 +39,14 @@ struct TPageRect {
 inline constexpr int kPaperWidthTwips = 11905;
 inline constexpr int kPaperHeightTwips = 16837;
 
-// One laid-out page of a document: its lines and vertical extent in layout pixels.
+// One laid-out page of a document: its lines and vertical extent in layout
+// pixels, and the footnotes whose marks are on it.
 struct TLaidOutPage {
   int FirstLine = 0;
   qreal Top = 0;
   qreal Bottom = 0;
+  QList<int> Notes;      // indices into FootnoteMarks of the document
+  qreal NotesHeight = 0; // the notes with the separator above them; 0 without notes
 };
 
 class TRichEditEx : public TRxRichEdit {
@@ -136,7 +139,12 @@ public:
 
   // Lays out Document against Page (twips) for paper pages: the pages and
   // the break lines; layout units in pixels at Dpi.
+  // A page's footnotes take room at its end: its body ends that much higher.
   static QList<TLaidOutPage> LayOutPages(QTextDocument &Document, const TPageRect &Page, int Dpi);
+  // Paints the footnotes of Laid at the end of its page: Bottom is the end
+  // of the page's text area, in the painter's layout pixels.
+  static void PaintFootnotes(QPainter &Painter, const QTextDocument &Document, const TLaidOutPage &Laid,
+                             const QPointF &BottomLeft, const TPageRect &Page, int Dpi);
 
 Q_SIGNALS:
   // A click on a link of the text, with its address.

@@ -3,9 +3,11 @@
 // What RTF carries beside the body (header, footer, page) travels in TRtfParts.
 
 #include <QByteArray>
+#include <QString>
 #include <QTextFormat>
 
 #include <memory>
+#include <vector>
 
 class QTextDocument;
 class QTextCursor;
@@ -54,6 +56,16 @@ enum TRtfProperty {
   // QTextListFormat: the number of the first item (\levelstartat) when not 1;
   // Qt before 6.6 numbers every list from 1 on screen, the writer keeps it.
   rpListStart,
+  // QTextCharFormat: the run is a footnote's mark; the value is the note's
+  // text as RTF of our own (a whole document without the mark), so it keeps
+  // its formats through clone(), fragments and the writer alike.
+  rpFootnote,
+  // QTextCharFormat of a mark: the run's text is the note's own mark (true)
+  // rather than its automatic number.
+  rpFootnoteOwnMark,
+  // QTextCharFormat of a mark: an endnote (\ftnalt), shown like a footnote
+  // and written back as an endnote.
+  rpFootnoteEndnote,
 };
 
 // Reads RTF into Document (cleared first) and, when Parts is given, the
@@ -62,6 +74,24 @@ enum TRtfProperty {
 bool ReadRtf(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts = nullptr);
 // Inserts RTF at Cursor (the text replaces the selection).
 bool InsertRtf(const QByteArray &rtf, QTextCursor &cursor);
+
+// A footnote's mark in a document.
+struct TFootnoteMark {
+  int Position = 0; // of the mark's first character
+  int Length = 0;
+  QString Mark;    // what the mark shows
+  QByteArray Text; // the note as RTF
+  bool OwnMark = false;
+};
+// The footnote marks of Document in the order they are read.
+std::vector<TFootnoteMark> FootnoteMarks(const QTextDocument &document);
+// Gives the automatic marks the numbers 1, 2, 3... in document order, as one
+// edit (or as part of the last one); true when a mark changed.
+bool RenumberFootnotes(QTextDocument &document, bool joinPreviousEdit = false);
+// The format of a note's own copy of its mark: its first character's, raised.
+QTextCharFormat FootnoteMarkFormat(const QTextDocument &note);
+// The note of Mark as a document to show: the mark raised, then the note's text.
+std::unique_ptr<QTextDocument> FootnoteDocument(const TFootnoteMark &mark);
 
 // Writes Document (or the selection of Cursor) as RTF in code page 1250.
 QByteArray WriteRtf(const QTextDocument &document, const TRtfParts *parts = nullptr);

@@ -33,7 +33,6 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"sbasedon", kwSBasedOn},
       {"info", kwSkipDest},
       {"nonshppict", kwSkipDest},
-      {"footnote", kwSkipDest},
       {"annotation", kwSkipDest},
       {"falt", kwSkipDest},
       {"panose", kwSkipDest},
@@ -263,6 +262,9 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"shpbottom", kwShpBottom},
       {"defchp", kwDefChp},
       {"defpap", kwDefPap},
+      {"footnote", kwFootnote},
+      {"chftn", kwChFtn},
+      {"ftnalt", kwFtnAlt},
   };
   return table;
 }
@@ -308,8 +310,10 @@ void TReader::ControlWord(std::string_view word, bool hasParam, int param) {
     ParagraphWord(kw, word, hasParam, param);
   else if (kw < kwListTable)
     TableWord(kw, word, hasParam, param);
-  else if (kw < kwPict)
+  else if (kw < kwFootnote)
     ListWord(kw, word, hasParam, param);
+  else if (kw < kwPict)
+    FootnoteWord(kw, word, hasParam, param);
   else
     PictureWord(kw, word, hasParam, param);
 }

@@ -152,6 +152,9 @@ void TReader::CloseGroup() {
   case TOpened::DefPap:
     FinishDefaults(opened == TOpened::DefChp);
     break;
+  case TOpened::Footnote:
+    CloseFootnote();
+    break;
   case TOpened::None:
     break;
   default:

@@ -51,6 +51,9 @@ constexpr int kMaxLevelText = 64;
 // Qt touches every item of a list when one joins it and when it lays one out,
 // so a long list goes on as a new one that starts where it left off.
 constexpr int kMaxListItems = 256;
+// Footnotes of one document, and the RTF one note may keep.
+constexpr int kMaxFootnotes = 1000;
+constexpr qsizetype kMaxFootnoteRtf = qsizetype(256) << 10;
 
 inline const QString kPlaceholderName = QStringLiteral("valmira-rtf:placeholder");
 
@@ -88,7 +91,8 @@ enum class TOpened {
   ListLevel,
   ListOverride,
   ListText,
-  Pn
+  Pn,
+  Footnote
 };
 
 enum TFieldKind { fkNone, fkPage, fkNumPages, fkLink };
@@ -136,6 +140,7 @@ struct TRun {
   QTextCharFormat Format;
   TChar Char;
   bool Image = false;
+  bool Mark = false; // a footnote's mark: text after it is a run of its own
 };
 
 struct TParagraph {
@@ -430,6 +435,10 @@ enum TKw {
   kwPnIndent,
   kwPnTxtA,
   kwPnTxtB,
+  // footnotes
+  kwFootnote,
+  kwChFtn,
+  kwFtnAlt,
   // pictures and fields
   kwPict,
   kwShpPict,
@@ -533,6 +542,10 @@ private:
   TPnDef PendingPn;
   int ListTextInto = 0; // 0 a level's text, 1 text before a number, 2 after it
   QString ListTextBuffer;
+  int Footnotes = 0;        // notes read so far
+  int AutoNotes = 0;        // of them numbered automatically
+  int NoteTarget = -1;      // the target of the note being read; -1 none
+  bool NoteEndnote = false; // the note being read is an endnote
 
   TState &State() { return Stack.back(); }
   // What \plain resets the characters to.
@@ -553,6 +566,7 @@ private:
   void CharacterWord(TKw kw, std::string_view word, bool hasParam, int param);
   void ParagraphWord(TKw kw, std::string_view word, bool hasParam, int param);
   void TableWord(TKw kw, std::string_view word, bool hasParam, int param);
+  void FootnoteWord(TKw kw, std::string_view word, bool hasParam, int param);
   void PictureWord(TKw kw, std::string_view word, bool hasParam, int param);
   void ShapeWord(TKw kw, int param);
   void ListWord(TKw kw, std::string_view word, bool hasParam, int param);
@@ -581,6 +595,7 @@ private:
   void FinishDefaults(bool character);
   void OpenPart(bool header, int priority);
   void ClosePart(bool header);
+  void CloseFootnote();
   void CommitFont();
   void CommitStyle();
   void StyleSheetWord(TKw kw, std::string_view word, bool hasParam, int param);

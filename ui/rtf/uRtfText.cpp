@@ -529,7 +529,7 @@ void TReader::AppendText(const QString &text, const TChar &ch) {
   if (ch.FieldSlot >= 0 && size_t(ch.FieldSlot) < Fields.size())
     Fields[size_t(ch.FieldSlot)].HadResult = true;
   auto &runs = State().Marker ? Target().Current.Marker : Target().Current.Runs;
-  if (!runs.empty() && !runs.back().Image && runs.back().Char == ch) {
+  if (!runs.empty() && !runs.back().Image && !runs.back().Mark && runs.back().Char == ch) {
     runs.back().Text.append(text);
     return;
   }

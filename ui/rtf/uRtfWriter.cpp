@@ -101,6 +101,12 @@ private:
   };
   std::vector<TListOut> ListsOut;
   std::unordered_map<const QTextList *, int> ListNumbers;
+  // Writing a note: its mark is written again at the start of its first paragraph.
+  bool InNote = false;
+  bool NoteMarkPending = false;
+  QTextCharFormat NoteMarkFormat;
+  QString NoteMark;
+  bool NoteOwnMark = false;
 
   static QByteArray FontKind(const QString &family) {
     const QString f = family.toLower();
@@ -274,6 +280,11 @@ private:
     // The paragraph mark takes the block's character format (the height of an empty line).
     Control("\\plain");
     WriteCharFormat(block.charFormat());
+    if (NoteMarkPending) {
+      NoteMarkPending = false;
+      WriteMark(NoteMarkFormat, NoteMark, NoteOwnMark);
+      Text(QStringLiteral(" "));
+    }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid())
@@ -283,6 +294,10 @@ private:
         // One fragment may hold several equal pictures, one replacement character each.
         for (int n = 0; n < fragment.length(); ++n)
           WritePicture(cf.toImageFormat());
+        continue;
+      }
+      if (cf.hasProperty(rpFootnote)) {
+        WriteFootnote(cf, fragment.text());
         continue;
       }
       const QString field = cf.stringProperty(rpField);
@@ -318,6 +333,44 @@ private:
       }
       WriteRun(cf, fragment.text());
     }
+  }
+
+  // A footnote as word processors write it: the mark, then the note with the
+  // mark again at its start. A note in a note is not RTF: only its mark stays.
+  void WriteFootnote(const QTextCharFormat &cf, const QString &mark) {
+    const bool own = cf.boolProperty(rpFootnoteOwnMark);
+    WriteMark(cf, mark, own);
+    if (InNote)
+      return;
+    QTextDocument note;
+    ReadRtf(cf.stringProperty(rpFootnote).toLatin1(), note);
+    Open();
+    Control("\\footnote");
+    if (cf.boolProperty(rpFootnoteEndnote))
+      Control("\\ftnalt");
+    const QTextDocument *body = Document;
+    Document = &note;
+    InNote = true;
+    NoteMarkPending = true;
+    NoteMarkFormat = FootnoteMarkFormat(note);
+    NoteMark = mark;
+    NoteOwnMark = own;
+    WriteFlow(note.rootFrame(), false, false);
+    Document = body;
+    InNote = false;
+    NoteMarkPending = false;
+    Close();
+  }
+  // An automatic number is \chftn, which word processors number themselves.
+  void WriteMark(const QTextCharFormat &cf, const QString &mark, bool own) {
+    Open();
+    Control("\\plain");
+    WriteCharFormat(cf);
+    if (own)
+      Text(mark);
+    else
+      Control("\\chftn");
+    Close();
   }
 
   void WriteRun(const QTextCharFormat &cf, const QString &text) {

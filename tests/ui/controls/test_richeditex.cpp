@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 class RichEditExTest : public ::testing::Test {
@@ -636,6 +638,101 @@ TEST_F(RichEditExTest, TableRowsAreNotSplitByPageBreaks) {
     const QRectF rect = editor.document()->documentLayout()->blockBoundingRect(last);
     EXPECT_LE(rect.bottom(), laid[page - 1].Bottom + 0.01);
   }
+}
+
+// ---- footnotes
+
+namespace {
+
+// Numbered one-line paragraphs; those in Marked carry a note of NoteLines lines.
+QByteArray NotesRtf(int paragraphs, const QList<int> &marked, int noteLines) {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}";
+  for (int i = 1; i <= paragraphs; ++i) {
+    rtf += "\\pard\\plain\\f0\\fs24 \\'d8\\'e1dek " + QByteArray::number(i);
+    if (marked.contains(i)) {
+      rtf += "{\\super\\chftn}{\\footnote\\pard\\plain\\f0\\fs20{\\super\\chftn} Pozn\\'e1mka k \\'f8\\'e1dku " +
+             QByteArray::number(i) + ".";
+      for (int line = 1; line < noteLines; ++line)
+        rtf += "\\par\\pard\\plain\\f0\\fs20 Dal\\'9a\\'ed \\'f8\\'e1dek pozn\\'e1mky " + QByteArray::number(i);
+      rtf += "}";
+    }
+    rtf += "\\par\n";
+  }
+  return rtf + "}";
+}
+
+} // namespace
+
+TEST_F(RichEditExTest, FootnotesTakeRoomAtTheEndOfThePageOfTheirMarks) {
+  TRichEditEx editor;
+  const int dpi = editor.PixelPerInch();
+  ASSERT_TRUE(ReadRtf(NotesRtf(80, {}, 0), *editor.document()));
+  const auto plain = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi);
+  ASSERT_GE(plain.size(), 2);
+  const int lastOfPage1 = plain[1].FirstLine; // one line a paragraph, numbered from 1
+
+  ASSERT_TRUE(ReadRtf(NotesRtf(80, {3, lastOfPage1, lastOfPage1 + 5}, 4), *editor.document()));
+  const auto laid = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi);
+  const auto marks = FootnoteMarks(*editor.document());
+  ASSERT_EQ(marks.size(), 3u);
+  // The first page gives up room to its notes.
+  EXPECT_LT(laid[1].FirstLine, plain[1].FirstLine);
+  const qreal pageHeight = (editor.PageRect().Bottom - editor.PageRect().Top) * dpi / 1440.0;
+  QList<int> seen;
+  for (int p = 0; p < laid.size(); ++p) {
+    const int end = p + 1 < laid.size() ? laid[p + 1].FirstLine : INT_MAX;
+    EXPECT_LE(laid[p].Bottom - laid[p].Top + laid[p].NotesHeight, pageHeight + 0.01) << p;
+    EXPECT_EQ(laid[p].NotesHeight > 0, !laid[p].Notes.isEmpty()) << p;
+    for (const int note : laid[p].Notes) {
+      const int line = editor.LineOfPosition(marks[size_t(note)].Position);
+      EXPECT_TRUE(line >= laid[p].FirstLine && line < end) << "note " << note << " on page " << p + 1;
+      seen << note;
+    }
+  }
+  EXPECT_EQ(seen, (QList<int>{0, 1, 2}));
+
+  // Printed: each note at the end of the page of its mark, below the text.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("poznamky.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    editor.Print(printer, QStringLiteral("Poznámky"));
+  }
+  for (const int paragraph : {3, lastOfPage1, lastOfPage1 + 5}) {
+    const int line = editor.LineOfPosition(marks[size_t(paragraph == 3             ? 0
+                                                        : paragraph == lastOfPage1 ? 1
+                                                                                   : 2)]
+                                               .Position);
+    int page = 1;
+    while (page < laid.size() && laid[page].FirstLine <= line)
+      ++page;
+    const QString text = PdfPageText(file, page);
+    const qsizetype body = text.indexOf(QStringLiteral("Řádek %1").arg(paragraph));
+    const qsizetype note = text.indexOf(QStringLiteral("Poznámka k řádku %1.").arg(paragraph));
+    EXPECT_GE(body, 0) << paragraph << text.toStdString();
+    EXPECT_GT(note, 0) << paragraph << text.toStdString();
+    // Below the page's last line of text.
+    const qsizetype lastBody =
+        text.lastIndexOf(QRegularExpression(QStringLiteral("Řádek \\d+\\s*$"), QRegularExpression::MultilineOption));
+    EXPECT_GT(note, lastBody) << paragraph << text.toStdString();
+  }
+}
+
+TEST_F(RichEditExTest, NotesAreNumberedAgainAfterAnEditAndUndoneWithIt) {
+  TRichEditEx editor;
+  ASSERT_TRUE(ReadRtf(NotesRtf(3, {1, 2, 3}, 1), *editor.document()));
+  EXPECT_EQ(editor.document()->toPlainText(), "Řádek 11\nŘádek 22\nŘádek 33");
+  const auto marks = FootnoteMarks(*editor.document());
+  QTextCursor cursor(editor.document());
+  cursor.setPosition(marks[0].Position);
+  cursor.setPosition(marks[0].Position + marks[0].Length, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  editor.CalculatePages(true);
+  EXPECT_EQ(editor.document()->toPlainText(), "Řádek 1\nŘádek 21\nŘádek 32");
+  editor.document()->undo();
+  EXPECT_EQ(editor.document()->toPlainText(), "Řádek 11\nŘádek 22\nŘádek 33");
 }
 
 // ---- the RTF conversion
