@@ -131,6 +131,8 @@ struct TRowDef {
 struct TRow {
   std::vector<std::vector<TParagraph>> Cells;
   TRowDef Def;
+  // The cells' right edges from the row's left, rising; empty when a cell has no \cellx.
+  std::vector<qint64> Edges;
 };
 
 // Where text goes: the body or a header or footer document.
@@ -145,6 +147,9 @@ struct TTarget {
   std::vector<std::vector<TParagraph>> Cells;
   TRowDef Def;
   std::vector<TRow> Rows; // the table being gathered
+  // The column edges of the table being gathered: every row's edges; empty
+  // when its first row has none, and its rows then line up by cell count.
+  std::vector<qint64> Edges;
   bool HasPlaceholder = false;
   int Priority = 0;
 };

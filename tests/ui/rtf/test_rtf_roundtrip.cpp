@@ -860,3 +860,47 @@ TEST(RtfRoundTrip, RaisedTextIsPaintedAboveTheLineAndLoweredTextBelowIt) {
   EXPECT_GT(bottoms[3], bottoms[2] + 3);
   EXPECT_EQ(bottoms[0], bottoms[2]);
 }
+
+// The first table as its rows, then its column widths in points and the number of tables.
+static QStringList TableGrid(const QTextDocument &doc) {
+  const QList<QTextTable *> tables = Tables(doc);
+  QStringList r;
+  if (tables.isEmpty())
+    return r;
+  const QTextTable *t = tables.front();
+  r << TableRows(t) << ColumnWidths(t) << QString::number(tables.size());
+  return r;
+}
+
+TEST(RtfRoundTrip, KeepsMergedAndUnevenRowsAsWordProcessorsWriteThem) {
+  const QByteArray border = "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+                            "\\clbrdrr\\brdrs\\brdrw10";
+  const TSnippetCase cases[] = {
+      {"LibreOffice: a title row over all columns, a total over two",
+       WriterRow({{9638, "Rekapitulace"}}) + WriterRow({{3212, "Stavba"}, {6425, "2 000"}, {9638, "1 500 000"}}) +
+           WriterRow({{6425, "Celkem"}, {9638, "1 500 000"}}) + "\\f0\\fs22 Za tabulkou",
+       {"Rekapitulace<3", "Stavba 2 000 1 500 000", "Celkem<2 1 500 000", "160.6 160.65 160.65", "1"},
+       {"\\cellx9638", "\\cellx6425"}},
+      {"Word: \\clmgf and \\clmrg",
+       "\\trowd\\trgaph108\\trleft-108\\clmgf" + border + "\\cellx3104\\clmrg" + border + "\\cellx6317\\clmrg" +
+           border +
+           "\\cellx9530\\pard\\intbl\\f0\\fs22 Rekapitulace\\cell\\cell\\cell\\row"
+           "\\trowd\\trgaph108\\trleft-108" +
+           border + "\\cellx3104" + border + "\\cellx6317" + border +
+           "\\cellx9530\\pard\\intbl Stavba\\cell 2 000\\cell 1 500 000\\cell\\row"
+           "\\trowd\\trgaph108\\trleft-108\\clmgf" +
+           border + "\\cellx3104\\clmrg" + border + "\\cellx6317" + border +
+           "\\cellx9530\\pard\\intbl Celkem\\cell\\cell 1 500 000\\cell\\row\\pard Za tabulkou",
+       {"Rekapitulace<3", "Stavba 2 000 1 500 000", "Celkem<2 1 500 000", "160.6 160.65 160.65", "1"},
+       // From the row's left: Word's rows start 108 twips left of the margin.
+       {"\\cellx9638", "\\cellx6425"}},
+      {"Word: a tall cell, then a row of other edges",
+       "\\trowd\\trgaph108\\clvmgf\\cellx2000\\cellx4000\\pard\\intbl\\f0\\fs22 Stavba\\cell a\\cell\\row"
+       "\\trowd\\trgaph108\\clvmrg\\cellx2000\\cellx4000\\pard\\intbl\\cell b\\cell\\row"
+       "\\trowd\\trgaph108\\cellx3000\\cellx4000\\pard\\intbl Celkem\\cell c\\cell\\row\\pard Za tabulkou",
+       {"Stavba^2 a<2", "b<2", "Celkem<2 c", "100 50 50", "1"},
+       {"\\clvmgf", "\\clvmrg"}},
+  };
+  for (const TSnippetCase &c : cases)
+    ExpectKeptThroughWriting(c, TableGrid);
+}
