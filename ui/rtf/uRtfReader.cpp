@@ -203,6 +203,9 @@ void TReader::FinishTarget(TTarget &t) {
   if (!t.Cells.empty() || !t.OpenCell.empty())
     EndRow();
   FlushTable(t);
+  // A break after the last table goes on the paragraph Qt keeps after it.
+  if (t.PendingPageBreak && t.Fresh && t.AfterTable)
+    EmitParagraph(t, TParagraph{BlockFormat(s.Para), CharFormat(s.Char), {}});
   s.Target = savedTarget;
   s.Dest = savedDest;
 }

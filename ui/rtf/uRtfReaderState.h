@@ -140,7 +140,8 @@ struct TTarget {
   QTextDocument *Doc = nullptr;
   std::unique_ptr<QTextDocument> Owned;
   QTextCursor Cursor;
-  bool Fresh = true; // the cursor's block is empty and unused
+  bool Fresh = true;       // the cursor's block is empty and unused
+  bool AfterTable = false; // the cursor's block is the one after a table
   bool PendingPageBreak = false;
   TParagraph Current;
   std::vector<TParagraph> OpenCell;

@@ -432,6 +432,7 @@ void TReader::FlushTable(TTarget &t) {
   }
   c.movePosition(QTextCursor::End);
   t.Fresh = true;
+  t.AfterTable = true;
 }
 
 } // namespace rtf_reader

@@ -236,9 +236,13 @@ void TReader::ParagraphWord(TKw kw, std::string_view, bool hasParam, int param) 
     return;
   case kwPage:
     if (s.Dest == TDest::Body) {
-      if (!Target().Current.Runs.empty())
+      TTarget &t = Target();
+      if (!t.Current.Runs.empty())
         EndParagraph(false);
-      Target().PendingPageBreak = true;
+      // After a row the table has ended: the break is after it, not before.
+      if (t.Cells.empty() && t.OpenCell.empty())
+        FlushTable(t);
+      t.PendingPageBreak = true;
     }
     return;
   case kwTab:
@@ -519,6 +523,7 @@ void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
     t.PendingPageBreak = false;
   }
   QTextCursor &c = t.Cursor;
+  t.AfterTable = false;
   if (t.Fresh) {
     c.setBlockFormat(p.Block);
     c.setBlockCharFormat(p.Mark);

@@ -231,8 +231,10 @@ private:
       }
       WriteBlock(item.Block, inTable);
       // An empty last paragraph needs its mark to exist at all; after a table
-      // it is the paragraph every document has there anyway.
-      const bool emptyEnd = last && !endsCell && i > 0 && !items[i - 1].Table && item.Block.length() <= 1;
+      // it is the paragraph every document has there anyway, but a page break
+      // there needs the mark: word processors drop a break without one.
+      const bool breaks = item.Block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+      const bool emptyEnd = last && !endsCell && i > 0 && (!items[i - 1].Table || breaks) && item.Block.length() <= 1;
       if (!last || emptyEnd)
         Control("\\par");
       else if (endsCell)

@@ -436,6 +436,38 @@ TEST(RtfReader, RowsOfOtherEdgesAreOneTable) {
   }
 }
 
+// A \page right after a row breaks after the table: before what follows it,
+// or, at the end, on the paragraph Qt keeps after the last table.
+TEST(RtfReader, PageBreakAfterATableIsAfterIt) {
+  const QByteArray row = "\\trowd\\cellx2000\\pard\\intbl a\\cell\\row";
+  const struct {
+    const char *Name;
+    QByteArray Rtf;
+    std::vector<bool> TablesBreak; // each table breaks before it
+    bool LastBlockBreaks;
+  } cases[] = {
+      {"a paragraph follows", row + "\\page\\pard after\\par", {false}, true},
+      {"a paragraph follows, the break at its start",
+       row + "\\pard\\plain\\f0\\fs20 \\page \\pard after\\par",
+       {false},
+       true},
+      {"another table follows", row + "\\page " + row, {false, true}, false},
+      {"the document ends", row + "\\page", {false}, true},
+      {"an empty paragraph starts the page, the document ends", row + "\\pard\\pagebb\\par", {false}, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc(c.Rtf), doc));
+    std::vector<bool> breaks;
+    for (QTextTable *t : Tables(doc))
+      breaks.push_back(t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(breaks, c.TablesBreak);
+    EXPECT_EQ(bool(doc.lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore),
+              c.LastBlockBreaks);
+  }
+}
+
 TEST(RtfReader, Fields) {
   QTextDocument doc;
   ASSERT_TRUE(ReadRtf(Doc("Strana {\\field{\\*\\fldinst{ PAGE }}{\\fldrslt{3}}} z "

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -574,6 +575,41 @@ TEST(RtfRoundTrip, KeepsPageBreaksBeforeTablesAndAfterParagraphs) {
   EXPECT_FALSE(second.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
   ASSERT_EQ(Tables(*back).size(), 1);
   EXPECT_TRUE(Tables(*back)[0]->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
+// Word processors drop a \page right after a row: a break after a table is
+// written on a paragraph, also where the paragraph is the empty last one.
+TEST(RtfRoundTrip, KeepsPageBreaksAfterTables) {
+  for (const bool tableAfter : {false, true}) {
+    SCOPED_TRACE(tableAfter ? "another table follows" : "the document ends");
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    cursor.insertText("before");
+    cursor.insertTable(1, 2)->cellAt(0, 0).firstCursorPosition().insertText("a");
+    cursor.movePosition(QTextCursor::End);
+    QTextTableFormat breakBefore;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (tableAfter) {
+      cursor.insertTable(1, 2, breakBefore)->cellAt(0, 0).firstCursorPosition().insertText("b");
+    } else {
+      QTextBlockFormat last;
+      last.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      cursor.setBlockFormat(last);
+    }
+    const QByteArray rtf = WriteRtf(*doc);
+    EXPECT_FALSE(QString::fromLatin1(rtf).contains(QRegularExpression(R"(\\row\s*(\\pard\s*)?\\page(?![a-z]))")))
+        << rtf.toStdString();
+    const auto back = RoundTrip(*doc);
+    EXPECT_EQ(BlockTexts(*back), BlockTexts(*doc));
+    const QList<QTextTable *> tables = Tables(*back);
+    ASSERT_EQ(tables.size(), tableAfter ? 2 : 1);
+    EXPECT_FALSE(tables[0]->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    if (tableAfter)
+      EXPECT_TRUE(tables[1]->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    else
+      EXPECT_TRUE(back->lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+          << rtf.toStdString();
+  }
 }
 
 TEST(RtfRoundTrip, GeneratedDocumentsKeepTextAndFormats) {
