@@ -418,7 +418,8 @@ private:
   void EndRow();
   void FlushTable(TTarget &t);
   void FinishTarget(TTarget &t);
-  void WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh);
+  // firstMark false: the caller sets the first paragraph's mark (a cell's format).
+  void WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh, bool firstMark = true);
   void FinishPicture();
   void FinishField();
   void OpenPart(bool header, int priority);

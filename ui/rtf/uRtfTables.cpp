@@ -373,12 +373,16 @@ void TReader::FlushTable(TTarget &t) {
       if (i == -2)
         continue;
       QTextTableCell cell = table->cellAt(int(r), col);
-      if (i >= 0) {
+      // A cell's format is the mark of its first paragraph: set once, with the cell's own words.
+      QTextTableCellFormat cf;
+      if (i >= 0 && !row.Cells[size_t(i)].empty()) {
         QTextCursor cc = cell.firstCursorPosition();
-        WriteParagraphs(cc, row.Cells[size_t(i)], true);
+        WriteParagraphs(cc, row.Cells[size_t(i)], true, false);
+        cf = QTextCharFormat(row.Cells[size_t(i)].front().Mark).toTableCellFormat();
+      } else {
+        cf = cell.format().toTableCellFormat();
       }
       const TCellDef *d = i >= 0 && size_t(i) < row.Def.Cells.size() ? &row.Def.Cells[size_t(i)] : nullptr;
-      QTextTableCellFormat cf = cell.format().toTableCellFormat();
       // The cell's own padding, else the row's; left and right fall back to the gap.
       const auto padding = [&](size_t side, qreal fallback) {
         const int value = d && d->Padding.Side(side) >= 0 ? d->Padding.Side(side) : row.Def.Padding.Side(side);
@@ -407,8 +411,10 @@ void TReader::FlushTable(TTarget &t) {
           (cf.*widthSetters[side])(Points(b.Width));
           (cf.*styleSetters[side])(b.Double ? QTextFrameFormat::BorderStyle_Double
                                             : QTextFrameFormat::BorderStyle_Solid);
-          const QColor color = Color(b.Color);
-          (cf.*brushSetters[side])(QBrush(color.isValid() ? color : QColor(Qt::black)));
+          // Qt paints a border without a colour black: the layout copies a
+          // cell's format often, so black goes without saying.
+          if (const QColor color = Color(b.Color); color.isValid() && color != QColor(Qt::black))
+            (cf.*brushSetters[side])(QBrush(color));
         }
         const QColor shade = Color(d->Shading);
         if (shade.isValid()) {

@@ -418,14 +418,20 @@ void TReader::HexByte(unsigned char byte) {
 QTextCharFormat TReader::CharFormat(const TChar &ch) {
   if (CacheValid && ch == CachedChar)
     return CachedFormat;
+  // Only what differs from plain text: a table cell's format is its first
+  // paragraph's mark, and the layout copies a cell's format every time it
+  // asks it for a padding or a border.
   QTextCharFormat f;
-  f.setFontWeight(ch.Bold ? QFont::Bold : QFont::Normal);
-  f.setFontItalic(ch.Italic);
-  f.setFontUnderline(ch.Underline);
-  f.setFontStrikeOut(ch.Strike);
-  f.setVerticalAlignment(ch.VAlign == 1   ? QTextCharFormat::AlignSubScript
-                         : ch.VAlign == 2 ? QTextCharFormat::AlignSuperScript
-                                          : QTextCharFormat::AlignNormal);
+  if (ch.Bold)
+    f.setFontWeight(QFont::Bold);
+  if (ch.Italic)
+    f.setFontItalic(true);
+  if (ch.Underline)
+    f.setFontUnderline(true);
+  if (ch.Strike)
+    f.setFontStrikeOut(true);
+  if (ch.VAlign != 0)
+    f.setVerticalAlignment(ch.VAlign == 1 ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignSuperScript);
   f.setFontPointSize(ch.HalfPoints / 2.0);
   // Qt keeps the shift as a share of the font size; the writer turns it back into half-points.
   if (ch.Raise != 0)
@@ -539,11 +545,12 @@ void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
   }
 }
 
-void TReader::WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh) {
+void TReader::WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh, bool firstMark) {
   for (TParagraph &p : paras) {
     if (fresh) {
       c.setBlockFormat(p.Block);
-      c.setBlockCharFormat(p.Mark);
+      if (firstMark)
+        c.setBlockCharFormat(p.Mark);
       fresh = false;
     } else {
       c.insertBlock(p.Block, p.Mark);

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -283,6 +284,36 @@ TEST(RtfReader, CellBordersArePaintedOnlyWhereTheTableHasThem) {
     QTextTable *t = FirstTable(doc);
     ASSERT_NE(t, nullptr) << c.Rows;
     EXPECT_EQ(t->format().borderCollapse(), c.Collapsed) << c.Rows;
+  }
+}
+
+// A cell border is painted in its colour; black, named or automatic, also
+// when the reader leaves it to the layout.
+TEST(RtfReader, CellBordersArePaintedInTheirColour) {
+  const struct {
+    const char *Color;
+    QColor Painted;
+  } cases[] = {{"\\brdrcf1", QColor(255, 0, 0)}, {"\\brdrcf4", QColor(0, 0, 0)}, {"", QColor(0, 0, 0)}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Color);
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    ASSERT_TRUE(ReadRtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;"
+                        "\\red0\\green0\\blue0;}\\trowd\\clbrdrt\\brdrs\\brdrw60" +
+                            QByteArray(c.Color) + "\\cellx2000\\pard\\intbl\\cell\\row}",
+                        doc));
+    QImage image(200, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      doc.drawContents(&painter);
+    }
+    // The first row with ink is the border's.
+    QColor ink;
+    for (int y = 0; y < image.height() && !ink.isValid(); ++y)
+      if (image.pixel(50, y) != qRgb(255, 255, 255))
+        ink = QColor(image.pixel(50, y));
+    EXPECT_EQ(ink, c.Painted);
   }
 }
 
