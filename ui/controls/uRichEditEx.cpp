@@ -810,8 +810,13 @@ QByteArray TRichEditEx::ReadThroughConversion(const QByteArray &Bytes) {
   if (PureRtfEditor) {
     // A break right after a table was written as "page break before" of the
     // next paragraph (see below); here it is a page-break line again.
+    // With no paragraph after the table, the break had an empty one of its own.
+    static const QRegularExpression breakOfItsOwn(QStringLiteral(R"((\\row\s*)\\pard\\pagebb\\par(?![a-z]))"));
     static const QRegularExpression breakAfterTable(QStringLiteral(R"((\\row\s*)\\pard\\pagebb(?![a-z]))"));
-    source = QString::fromLatin1(Bytes).replace(breakAfterTable, QStringLiteral(R"(\1\pard\'a4\par\pard)")).toLatin1();
+    source = QString::fromLatin1(Bytes)
+                 .replace(breakOfItsOwn, QStringLiteral(R"(\1\pard\'a4\par)"))
+                 .replace(breakAfterTable, QStringLiteral(R"(\1\pard\'a4\par\pard)"))
+                 .toLatin1();
   }
   TRtfConversion conversion;
   QByteArray result;
@@ -833,7 +838,16 @@ QByteArray TRichEditEx::WriteThroughConversion() {
     // after the table starts the new page instead.
     static const QRegularExpression markAfterTable(
         QStringLiteral(R"((\\row\s*)\\pard(?:\\[a-z]+-?[0-9]* ?)*\\'a4\\par(?![a-z])\s*\\pard(?![a-z]))"));
-    bytes = text.replace(markAfterTable, QStringLiteral(R"(\1\pard\pagebb)")).toLatin1();
+    // With another table or the document's end after it, the break has an
+    // empty paragraph of its own (the document's last one has no \par of its own).
+    static const QRegularExpression markBeforeTable(
+        QStringLiteral(R"((\\row\s*)\\pard(?:\\[a-z]+-?[0-9]* ?)*\\'a4\\par(?![a-z])\s*(?=\\trowd(?![a-z])))"));
+    static const QRegularExpression markAtEnd(
+        QStringLiteral(R"((\\row\s*)\\pard(?:\\[a-z]+-?[0-9]* ?)*\{(?:\\[a-z]+-?[0-9]* ?)*\\'a4\}(?=\s*\}\s*$))"));
+    bytes = text.replace(markAfterTable, QStringLiteral(R"(\1\pard\pagebb)"))
+                .replace(markBeforeTable, QStringLiteral("\\1\\pard\\pagebb\\par\n"))
+                .replace(markAtEnd, QStringLiteral("\\1\\pard\\pagebb\\par\n"))
+                .toLatin1();
   }
   TRtfConversion conversion;
   QByteArray result;

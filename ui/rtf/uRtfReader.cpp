@@ -220,6 +220,13 @@ void TReader::FinishTarget(TTarget &t) {
   if (!t.Cells.empty() || !t.OpenCell.empty())
     EndRow();
   FlushTable(t);
+  // A break after the last table goes on the paragraph Qt keeps after it.
+  if (t.PendingPageBreak && t.Fresh && t.AfterTable) {
+    TParagraph p;
+    p.Block = BlockFormat(s.Para);
+    p.Mark = CharFormat(s.Char);
+    EmitParagraph(t, std::move(p));
+  }
   s.Target = savedTarget;
   s.Dest = savedDest;
 }

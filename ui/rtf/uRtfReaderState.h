@@ -214,6 +214,8 @@ struct TRowDef {
 struct TRow {
   std::vector<std::vector<TParagraph>> Cells;
   TRowDef Def;
+  // The cells' right edges from the row's left, rising; empty when a cell has no \cellx.
+  std::vector<qint64> Edges;
 };
 
 // Where text goes: the body or a header or footer document.
@@ -221,13 +223,17 @@ struct TTarget {
   QTextDocument *Doc = nullptr;
   std::unique_ptr<QTextDocument> Owned;
   QTextCursor Cursor;
-  bool Fresh = true; // the cursor's block is empty and unused
+  bool Fresh = true;       // the cursor's block is empty and unused
+  bool AfterTable = false; // the cursor's block is the one after a table
   bool PendingPageBreak = false;
   TParagraph Current;
   std::vector<TParagraph> OpenCell;
   std::vector<std::vector<TParagraph>> Cells;
   TRowDef Def;
   std::vector<TRow> Rows; // the table being gathered
+  // The column edges of the table being gathered: every row's edges; empty
+  // when its first row has none, and its rows then line up by cell count.
+  std::vector<qint64> Edges;
   bool HasPlaceholder = false;
   int Priority = 0;
   // The lists items join: per list definition and level, and the run of
@@ -588,7 +594,8 @@ private:
   void EndRow();
   void FlushTable(TTarget &t);
   void FinishTarget(TTarget &t);
-  void WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh);
+  // firstMark false: the caller sets the first paragraph's mark (a cell's format).
+  void WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh, bool firstMark = true);
   void FinishPicture();
   void FinishField();
   void FinishShapeText();

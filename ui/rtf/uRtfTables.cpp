@@ -144,6 +144,54 @@ void TReader::EndCell() {
   t.OpenCell.clear();
 }
 
+namespace {
+
+// Word and LibreOffice compute each row's edges on their own, so the edges of
+// one column may differ by a few twips between rows: edges this close are one.
+constexpr qint64 kEdgeSlack = 8;
+// A cell is at least this wide, more than two slacks, so no cell loses its column.
+constexpr qint64 kMinCellWidth = 20;
+constexpr qint64 kMaxEdge = qint64(1) << 20;
+
+// The row's right edges from its left, rising; none when a cell lacks its \cellx.
+std::vector<qint64> RowEdges(const TRow &row) {
+  std::vector<qint64> edges;
+  if (row.Def.Cells.size() < row.Cells.size())
+    return edges;
+  edges.reserve(row.Cells.size());
+  qint64 previous = 0;
+  for (size_t i = 0; i < row.Cells.size(); ++i) {
+    const qint64 own = std::min(qint64(row.Def.Cells[i].Right) - row.Def.Left, kMaxEdge);
+    previous = std::max(own, previous + kMinCellWidth);
+    edges.push_back(previous);
+  }
+  return edges;
+}
+
+// The column whose right edge is the edge: the first of the table's edges not
+// left of it by more than the slack.
+int ColumnOf(const std::vector<qint64> &columns, qint64 edge) {
+  const auto at = std::lower_bound(columns.begin(), columns.end(), edge - kEdgeSlack);
+  return int(std::min<qsizetype>(at - columns.begin(), qsizetype(columns.size()) - 1));
+}
+
+// The table's edges with the row's added; false when they would be too many.
+bool AddEdges(std::vector<qint64> &columns, const std::vector<qint64> &edges) {
+  std::vector<qint64> merged = columns;
+  for (const qint64 edge : edges) {
+    const auto at = std::lower_bound(merged.begin(), merged.end(), edge - kEdgeSlack);
+    if (at != merged.end() && *at <= edge + kEdgeSlack)
+      continue;
+    if (int(merged.size()) >= kMaxTableColumns)
+      return false;
+    merged.insert(at, edge);
+  }
+  columns = std::move(merged);
+  return true;
+}
+
+} // namespace
+
 void TReader::EndRow() {
   TTarget &t = Target();
   if (!t.Current.Runs.empty())
@@ -174,8 +222,23 @@ void TReader::EndRow() {
   row.Def.Padding = t.Def.Padding;
   row.Def.Cells.assign(t.Def.Cells.begin(),
                        t.Def.Cells.begin() + qsizetype(std::min(t.Def.Cells.size(), row.Cells.size())));
-  if (!t.Rows.empty() && t.Rows.front().Cells.size() != row.Cells.size())
-    FlushTable(t);
+  row.Edges = RowEdges(row);
+  // Rows that follow each other are one table, their cells lined up by their
+  // edges; rows without edges line up by count. A row whose edges would make
+  // too many columns starts a table of its own.
+  if (!t.Rows.empty()) {
+    bool joins;
+    if (t.Edges.empty())
+      joins = t.Rows.front().Cells.size() == row.Cells.size();
+    else if (row.Edges.empty())
+      joins = t.Edges.size() == row.Cells.size();
+    else
+      joins = AddEdges(t.Edges, row.Edges);
+    if (!joins)
+      FlushTable(t);
+  }
+  if (t.Rows.empty())
+    t.Edges = row.Edges;
   t.Rows.push_back(std::move(row));
 }
 
@@ -184,7 +247,9 @@ void TReader::FlushTable(TTarget &t) {
     return;
   std::vector<TRow> rows = std::move(t.Rows);
   t.Rows.clear();
-  const int columns = int(rows.front().Cells.size());
+  const std::vector<qint64> edges = std::move(t.Edges);
+  t.Edges.clear();
+  const int columns = edges.empty() ? int(rows.front().Cells.size()) : int(edges.size());
   const TRowDef &def = rows.front().Def;
   QTextTableFormat format;
   format.setBorder(0);
@@ -201,13 +266,21 @@ void TReader::FlushTable(TTarget &t) {
   format.setLeftMargin(Points(std::max(def.Left, 0)));
   format.setAlignment(def.Align == 1 ? Qt::AlignHCenter : def.Align == 2 ? Qt::AlignRight : Qt::AlignLeft);
   QList<QTextLength> widths;
-  qint64 previous = def.Left;
-  for (int i = 0; i < columns; ++i) {
-    if (size_t(i) < def.Cells.size() && def.Cells[size_t(i)].Right > previous) {
-      widths.append(QTextLength(QTextLength::FixedLength, (def.Cells[size_t(i)].Right - previous) / 20.0));
-      previous = def.Cells[size_t(i)].Right;
-    } else {
-      widths.append(QTextLength());
+  if (!edges.empty()) {
+    qint64 previous = 0;
+    for (const qint64 edge : edges) {
+      widths.append(QTextLength(QTextLength::FixedLength, (edge - previous) / 20.0));
+      previous = edge;
+    }
+  } else {
+    qint64 previous = def.Left;
+    for (int i = 0; i < columns; ++i) {
+      if (size_t(i) < def.Cells.size() && def.Cells[size_t(i)].Right > previous) {
+        widths.append(QTextLength(QTextLength::FixedLength, (def.Cells[size_t(i)].Right - previous) / 20.0));
+        previous = def.Cells[size_t(i)].Right;
+      } else {
+        widths.append(QTextLength());
+      }
     }
   }
   format.setColumnWidthConstraints(widths);
@@ -220,22 +293,99 @@ void TReader::FlushTable(TTarget &t) {
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     t.PendingPageBreak = false;
   }
+
+  // Where each cell goes: the columns its edges cover. Cells that are one
+  // merged cell (\clmgf with its \clmrg cells, \clvmgf with the \clvmrg cells
+  // below of the same edges) are merged last, so every cell has its own place
+  // while the rows are written and Qt joins their text as it merges.
+  struct TPlace {
+    int First = 0, Last = 0; // columns
+  };
+  struct TMerge {
+    int Row = 0, First = 0, Last = 0, Rows = 1;
+  };
+  std::vector<std::vector<TPlace>> places(rows.size());
+  std::vector<TMerge> merges;
+  // The vertical merge that may go on at each column: its index in merges, or -1.
+  std::vector<int> open(size_t(columns), -1);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    TRow &row = rows[r];
+    std::vector<TPlace> &placed = places[r];
+    placed.reserve(row.Cells.size());
+    int next = 0;
+    for (size_t i = 0; i < row.Cells.size(); ++i) {
+      if (next >= columns) {
+        // No column left (a row of another count): the text joins the last cell.
+        for (TParagraph &p : row.Cells[i])
+          row.Cells[placed.size() - 1].push_back(std::move(p));
+        continue;
+      }
+      const int last = row.Edges.empty() || edges.empty() ? int(i) : ColumnOf(edges, row.Edges[i]);
+      placed.push_back({next, std::clamp(last, next, columns - 1)});
+      next = placed.back().Last + 1;
+    }
+    struct TGroup {
+      TMerge Merge;
+      const TCellDef *Def;
+      bool Chain;
+    };
+    std::vector<TGroup> groups;
+    for (size_t i = 0; i < placed.size(); ++i) {
+      const TCellDef *d = i < row.Def.Cells.size() ? &row.Def.Cells[i] : nullptr;
+      if (d && d->Merge && !groups.empty() && groups.back().Chain) {
+        groups.back().Merge.Last = placed[i].Last;
+        continue;
+      }
+      groups.push_back({{int(r), placed[i].First, placed[i].Last, 1}, d, d && d->MergeFirst});
+    }
+    for (const TGroup &g : groups) {
+      const int at = open[size_t(g.Merge.First)];
+      if (g.Def && g.Def->VMerge && at >= 0) {
+        TMerge &above = merges[size_t(at)];
+        if (above.First == g.Merge.First && above.Last == g.Merge.Last && above.Row + above.Rows == int(r)) {
+          ++above.Rows;
+          continue;
+        }
+      }
+      open[size_t(g.Merge.First)] = g.Def && g.Def->VMergeFirst ? int(merges.size()) : -1;
+      merges.push_back(g.Merge);
+    }
+  }
+
   // The table goes after the cursor's block; Qt keeps a block before every
   // table, so a document that starts with one starts with an empty paragraph.
   QTextCursor &c = t.Cursor;
   QTextTable *table = c.insertTable(int(rows.size()), columns, format);
+  std::vector<int> source(size_t(columns), -1);
   for (size_t r = 0; r < rows.size(); ++r) {
     TRow &row = rows[r];
+    // The cell whose place starts at each column; -1 for none, -2 inside a place.
+    std::fill(source.begin(), source.end(), -1);
+    for (size_t i = 0; i < places[r].size(); ++i) {
+      const TPlace &p = places[r][i];
+      source[size_t(p.First)] = int(i);
+      for (int col = p.First + 1; col <= p.Last; ++col)
+        source[size_t(col)] = -2;
+    }
     const qreal gap = Points(std::max(row.Def.Gap, 0));
     for (int col = 0; col < columns; ++col) {
+      const int i = source[size_t(col)];
+      if (i == -2)
+        continue;
       QTextTableCell cell = table->cellAt(int(r), col);
-      QTextCursor cc = cell.firstCursorPosition();
-      WriteParagraphs(cc, row.Cells[size_t(col)], true);
-      QTextTableCellFormat cf = cell.format().toTableCellFormat();
-      const TPadding *own = size_t(col) < row.Def.Cells.size() ? &row.Def.Cells[size_t(col)].Padding : nullptr;
+      // A cell's format is the mark of its first paragraph: set once, with the cell's own words.
+      QTextTableCellFormat cf;
+      if (i >= 0 && !row.Cells[size_t(i)].empty()) {
+        QTextCursor cc = cell.firstCursorPosition();
+        WriteParagraphs(cc, row.Cells[size_t(i)], true, false);
+        cf = QTextCharFormat(row.Cells[size_t(i)].front().Mark).toTableCellFormat();
+      } else {
+        cf = cell.format().toTableCellFormat();
+      }
+      const TCellDef *d = i >= 0 && size_t(i) < row.Def.Cells.size() ? &row.Def.Cells[size_t(i)] : nullptr;
       // The cell's own padding, else the row's; left and right fall back to the gap.
       const auto padding = [&](size_t side, qreal fallback) {
-        const int value = own && own->Side(side) >= 0 ? own->Side(side) : row.Def.Padding.Side(side);
+        const int value = d && d->Padding.Side(side) >= 0 ? d->Padding.Side(side) : row.Def.Padding.Side(side);
         return value >= 0 ? Points(value) : fallback;
       };
       cf.setLeftPadding(padding(1, gap));
@@ -244,8 +394,7 @@ void TReader::FlushTable(TTarget &t) {
         cf.setTopPadding(top);
       if (const qreal bottom = padding(2, 0); bottom > 0)
         cf.setBottomPadding(bottom);
-      if (size_t(col) < row.Def.Cells.size()) {
-        const TCellDef &d = row.Def.Cells[size_t(col)];
+      if (d) {
         const std::array<void (QTextTableCellFormat::*)(qreal), 4> widthSetters = {
             &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setLeftBorder,
             &QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setRightBorder};
@@ -256,57 +405,40 @@ void TReader::FlushTable(TTarget &t) {
             &QTextTableCellFormat::setTopBorderBrush, &QTextTableCellFormat::setLeftBorderBrush,
             &QTextTableCellFormat::setBottomBorderBrush, &QTextTableCellFormat::setRightBorderBrush};
         for (size_t side = 0; side < 4; ++side) {
-          const TBorder &b = d.Borders[side];
+          const TBorder &b = d->Borders[side];
           if (!b.On)
             continue;
           (cf.*widthSetters[side])(Points(b.Width));
           (cf.*styleSetters[side])(b.Double ? QTextFrameFormat::BorderStyle_Double
                                             : QTextFrameFormat::BorderStyle_Solid);
-          const QColor color = Color(b.Color);
-          (cf.*brushSetters[side])(QBrush(color.isValid() ? color : QColor(Qt::black)));
+          // Qt paints a border without a colour black: the layout copies a
+          // cell's format often, so black goes without saying.
+          if (const QColor color = Color(b.Color); color.isValid() && color != QColor(Qt::black))
+            (cf.*brushSetters[side])(QBrush(color));
         }
-        const QColor shade = Color(d.Shading);
+        const QColor shade = Color(d->Shading);
         if (shade.isValid()) {
           cf.setBackground(shade);
           cf.setProperty(rpCellShaded, true);
         }
-        if (d.VAlign == 1)
+        if (d->VAlign == 1)
           cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-        else if (d.VAlign == 2)
+        else if (d->VAlign == 2)
           cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
       }
       cell.setFormat(cf);
     }
   }
-  // How many rows below each cell continue it, counted bottom up so the
-  // work stays proportional to the cells.
-  std::vector<std::vector<int>> below(rows.size(), std::vector<int>(size_t(columns), 0));
-  for (size_t r = rows.size(); r-- > 1;)
-    for (int col = 0; col < columns; ++col) {
-      const auto &cells = rows[r].Def.Cells;
-      if (size_t(col) < cells.size() && cells[size_t(col)].VMerge)
-        below[r - 1][size_t(col)] = 1 + below[r][size_t(col)];
-    }
-  // Merges last, so the cells above stay where the rows put them.
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const auto &cells = rows[r].Def.Cells;
-    for (int col = 0; col < columns && size_t(col) < cells.size(); ++col) {
-      const TCellDef &d = cells[size_t(col)];
-      int colSpan = 1, rowSpan = 1;
-      if (d.MergeFirst)
-        while (size_t(col + colSpan) < cells.size() && col + colSpan < columns && cells[size_t(col + colSpan)].Merge)
-          ++colSpan;
-      if (d.VMergeFirst)
-        rowSpan += below[r][size_t(col)];
-      if (colSpan > 1 || rowSpan > 1) {
-        const QTextTableCell cell = table->cellAt(int(r), col);
-        if (cell.row() == int(r) && cell.column() == col && cell.rowSpan() == 1 && cell.columnSpan() == 1)
-          table->mergeCells(int(r), col, rowSpan, colSpan);
-      }
-    }
+  for (const TMerge &m : merges) {
+    if (m.Rows == 1 && m.First == m.Last)
+      continue;
+    const QTextTableCell cell = table->cellAt(m.Row, m.First);
+    if (cell.row() == m.Row && cell.column() == m.First && cell.rowSpan() == 1 && cell.columnSpan() == 1)
+      table->mergeCells(m.Row, m.First, m.Rows, m.Last - m.First + 1);
   }
   c.movePosition(QTextCursor::End);
   t.Fresh = true;
+  t.AfterTable = true;
 }
 
 } // namespace rtf_reader

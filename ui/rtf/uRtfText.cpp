@@ -234,9 +234,13 @@ void TReader::ParagraphWord(TKw kw, std::string_view, bool hasParam, int param) 
     return;
   case kwPage:
     if (s.Dest == TDest::Body) {
-      if (!Target().Current.Runs.empty())
+      TTarget &t = Target();
+      if (!t.Current.Runs.empty())
         EndParagraph(false);
-      Target().PendingPageBreak = true;
+      // After a row the table has ended: the break is after it, not before.
+      if (t.Cells.empty() && t.OpenCell.empty())
+        FlushTable(t);
+      t.PendingPageBreak = true;
     }
     return;
   case kwTab:
@@ -429,14 +433,20 @@ void TReader::HexByte(unsigned char byte) {
 QTextCharFormat TReader::CharFormat(const TChar &ch) {
   if (CacheValid && ch == CachedChar)
     return CachedFormat;
+  // Only what differs from plain text: a table cell's format is its first
+  // paragraph's mark, and the layout copies a cell's format every time it
+  // asks it for a padding or a border.
   QTextCharFormat f;
-  f.setFontWeight(ch.Bold ? QFont::Bold : QFont::Normal);
-  f.setFontItalic(ch.Italic);
-  f.setFontUnderline(ch.Underline);
-  f.setFontStrikeOut(ch.Strike);
-  f.setVerticalAlignment(ch.VAlign == 1   ? QTextCharFormat::AlignSubScript
-                         : ch.VAlign == 2 ? QTextCharFormat::AlignSuperScript
-                                          : QTextCharFormat::AlignNormal);
+  if (ch.Bold)
+    f.setFontWeight(QFont::Bold);
+  if (ch.Italic)
+    f.setFontItalic(true);
+  if (ch.Underline)
+    f.setFontUnderline(true);
+  if (ch.Strike)
+    f.setFontStrikeOut(true);
+  if (ch.VAlign != 0)
+    f.setVerticalAlignment(ch.VAlign == 1 ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignSuperScript);
   f.setFontPointSize(ch.HalfPoints / 2.0);
   // Qt keeps the shift as a share of the font size; the writer turns it back into half-points.
   if (ch.Raise != 0)
@@ -560,6 +570,7 @@ void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
     t.PendingPageBreak = false;
   }
   QTextCursor &c = t.Cursor;
+  t.AfterTable = false;
   if (t.Fresh) {
     c.setBlockFormat(p.Block);
     c.setBlockCharFormat(p.Mark);
@@ -576,11 +587,12 @@ void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
   }
 }
 
-void TReader::WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh) {
+void TReader::WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh, bool firstMark) {
   for (TParagraph &p : paras) {
     if (fresh) {
       c.setBlockFormat(p.Block);
-      c.setBlockCharFormat(p.Mark);
+      if (firstMark)
+        c.setBlockCharFormat(p.Mark);
       fresh = false;
     } else {
       c.insertBlock(p.Block, p.Mark);

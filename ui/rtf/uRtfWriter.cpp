@@ -249,8 +249,10 @@ private:
       }
       WriteBlock(item.Block, inTable);
       // An empty last paragraph needs its mark to exist at all; after a table
-      // it is the paragraph every document has there anyway.
-      const bool emptyEnd = last && !endsCell && i > 0 && !items[i - 1].Table && item.Block.length() <= 1;
+      // it is the paragraph every document has there anyway, but a page break
+      // there needs the mark: word processors drop a break without one.
+      const bool breaks = item.Block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+      const bool emptyEnd = last && !endsCell && i > 0 && (!items[i - 1].Table || breaks) && item.Block.length() <= 1;
       if (!last || emptyEnd)
         Control("\\par");
       else if (endsCell)
@@ -672,6 +674,14 @@ private:
       Control("\\page");
       Out->append('\n');
     }
+    // The columns some cell of the table ends at.
+    std::vector<bool> ends(size_t(table->columns()), false);
+    for (int r = 0; r < table->rows(); ++r)
+      for (int c = 0; c < table->columns();) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        c = cell.column() + cell.columnSpan();
+        ends[size_t(c - 1)] = true;
+      }
     for (int r = 0; r < table->rows(); ++r) {
       // RTF has one gap per row: the first cell's own padding, else the table's.
       const QTextTableCellFormat first = table->cellAt(r, 0).format().toTableCellFormat();
@@ -701,13 +711,34 @@ private:
         Control("\\trpaddb", rowPadding[2]);
         Control("\\trpaddfb3");
       }
-      for (int c = 0; c < table->columns(); ++c) {
+      // A cell spanning columns is one wider cell, as word processors write
+      // it, except over an edge no cell of the table ends at: there it is
+      // \clmgf and \clmrg cells, so that the edge, and the column, stay.
+      // Under a cell spanning rows, the row has a cell of the same edges.
+      struct TPiece {
+        QTextTableCell Cell;
+        int Last;
+        bool Text; // the piece that holds the cell's text
+      };
+      std::vector<TPiece> pieces;
+      for (int c = 0; c < table->columns();) {
         const QTextTableCell cell = table->cellAt(r, c);
+        const int last = c + cell.columnSpan() - 1;
+        for (int from = c, k = c; k <= last; ++k)
+          if (k == last || !ends[size_t(k)]) {
+            pieces.push_back({cell, k, from == c && cell.row() == r});
+            from = k + 1;
+          }
+        c = last + 1;
+      }
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        const QTextTableCell &cell = pieces[i].Cell;
         const QTextTableCellFormat cf = cell.format().toTableCellFormat();
-        if (cell.rowSpan() > 1 || cell.row() != r)
+        if (cell.rowSpan() > 1)
           Control(cell.row() == r ? "\\clvmgf" : "\\clvmrg");
-        if (cell.columnSpan() > 1)
-          Control(cell.column() == c ? "\\clmgf" : "\\clmrg");
+        const bool joined = i > 0 && pieces[i - 1].Cell == cell;
+        if (joined || (i + 1 < pieces.size() && pieces[i + 1].Cell == cell))
+          Control(joined ? "\\clmrg" : "\\clmgf");
         WriteCellPadding(cf, rowPadding);
         switch (cf.verticalAlignment()) {
         case QTextCharFormat::AlignMiddle:
@@ -723,13 +754,13 @@ private:
         if ((cf.boolProperty(rpCellShaded) || cf.hasProperty(QTextFormat::BackgroundBrush)) &&
             cf.background().style() != Qt::NoBrush)
           Control("\\clcbpat", ColorIndex(cf.background().color()));
-        Control("\\cellx", left + edges[c]);
+        Control("\\cellx", left + edges[size_t(pieces[i].Last)]);
       }
       Out->append('\n');
-      for (int c = 0; c < table->columns(); ++c) {
-        const QTextTableCell cell = table->cellAt(r, c);
-        if (cell.row() != r || cell.column() != c) {
-          // Covered by a merged cell: an empty cell keeps the columns in step.
+      for (const TPiece &piece : pieces) {
+        const QTextTableCell &cell = piece.Cell;
+        if (!piece.Text) {
+          // The merged cell's text is in its first row and column.
           Control("\\pard\\intbl\\cell");
           Out->append('\n');
           continue;

@@ -936,6 +936,61 @@ TEST_F(RichEditExTest, PureRtfBreakAfterATableStartsTheNextParagraphsPage) {
   EXPECT_EQ(loaded.PageCount(), 2);
 }
 
+// Word processors drop a \page right after a row: a break that follows a
+// table goes on the next paragraph, or, with no paragraph there, on an empty
+// one of its own; each reads back as the page-break line.
+TEST_F(RichEditExTest, PureRtfBreakAfterATableSurvivesWhateverFollows) {
+  const struct {
+    const char *Name;
+    bool TableAfter, TextAfter;
+    const char *Written; // what follows the first table's \row
+  } cases[] = {
+      {"a paragraph follows", false, true, R"(^\s*\\pard\\pagebb\\plain)"},
+      {"another table follows", true, false, R"(^\s*\\pard\\pagebb\\par\s*\\trowd)"},
+      {"the document ends", false, false, R"(^\s*\\pard\\pagebb\\par\s*\}\s*$)"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRichEditEx editor;
+    Fill(editor, {QStringLiteral("Před")});
+    QTextCursor cursor(editor.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertTable(1, 2)->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("buňka"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(Mark());
+    if (c.TableAfter)
+      cursor.insertTable(1, 2)->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("druhá"));
+    if (c.TextAfter) {
+      cursor.insertBlock();
+      cursor.insertText(QStringLiteral("Za"));
+    }
+    QStringList expected;
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
+      expected << block.text();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tabulka.rtf"));
+    editor.SaveToPureRTF(file);
+
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString rtf = QString::fromLatin1(saved.readAll());
+    EXPECT_FALSE(rtf.contains(QStringLiteral("\\'a4"))) << rtf.toStdString();
+    const qsizetype row = rtf.indexOf(QStringLiteral("\\row"));
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(rtf.mid(row + 4).contains(QRegularExpression(QString::fromLatin1(c.Written)))) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains(QRegularExpression(R"(\\row\s*\\pard(?:\\[a-z]+-?[0-9]* ?)*\\page(?![a-z]))")))
+        << rtf.toStdString();
+
+    TRichEditEx loaded;
+    loaded.LoadFromPureRTF(file);
+    QStringList blocks;
+    for (QTextBlock block = loaded.document()->begin(); block.isValid(); block = block.next())
+      blocks << block.text();
+    EXPECT_EQ(blocks, expected);
+    EXPECT_EQ(loaded.PageCount(), editor.PageCount());
+  }
+}
+
 TEST_F(RichEditExTest, PureRtfSaveIntoAMissingFolderFailsAndUnregisters) {
   TRichEditEx editor;
   QTemporaryDir dir;

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -287,6 +288,36 @@ TEST(RtfReader, CellBordersArePaintedOnlyWhereTheTableHasThem) {
   }
 }
 
+// A cell border is painted in its colour; black, named or automatic, also
+// when the reader leaves it to the layout.
+TEST(RtfReader, CellBordersArePaintedInTheirColour) {
+  const struct {
+    const char *Color;
+    QColor Painted;
+  } cases[] = {{"\\brdrcf1", QColor(255, 0, 0)}, {"\\brdrcf4", QColor(0, 0, 0)}, {"", QColor(0, 0, 0)}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Color);
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    ASSERT_TRUE(ReadRtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;"
+                        "\\red0\\green0\\blue0;}\\trowd\\clbrdrt\\brdrs\\brdrw60" +
+                            QByteArray(c.Color) + "\\cellx2000\\pard\\intbl\\cell\\row}",
+                        doc));
+    QImage image(200, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      doc.drawContents(&painter);
+    }
+    // The first row with ink is the border's.
+    QColor ink;
+    for (int y = 0; y < image.height() && !ink.isValid(); ++y)
+      if (image.pixel(50, y) != qRgb(255, 255, 255))
+        ink = QColor(image.pixel(50, y));
+    EXPECT_EQ(ink, c.Painted);
+  }
+}
+
 TEST(RtfReader, TableFirstInDocumentAndRowDefinitionAfterCells) {
   // Word 2000 and later may put the row's definition after its cells.
   QTextDocument doc;
@@ -356,20 +387,117 @@ TEST(RtfReader, NestedTableReadsAsTextOfItsOuterCell) {
   }
 }
 
-TEST(RtfReader, RowsWithAnotherCellCountStartANewTable) {
-  QTextDocument doc;
-  ASSERT_TRUE(ReadRtf(Doc("\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
-                          "\\trowd\\cellx3000\\pard\\intbl c\\cell\\row"),
-                      doc));
+namespace {
+
+std::vector<QTextTable *> Tables(const QTextDocument &doc) {
   std::vector<QTextTable *> tables;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
     if (QTextTable *t = QTextCursor(b).currentTable())
       if (tables.empty() || tables.back() != t)
         tables.push_back(t);
-  ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(tables[0]->columns(), 2);
-  EXPECT_EQ(tables[1]->columns(), 1);
-  EXPECT_EQ(CellText(tables[1], 0, 0), "c");
+  return tables;
+}
+
+// Every table as its rows, each cell as its text with "<n" for the columns and
+// "^n" for the rows it spans; "." for an empty cell; tables apart by " / ".
+QString Grid(const QTextDocument &doc) {
+  QStringList out;
+  for (QTextTable *t : Tables(doc))
+    out << TableRows(t).join(QLatin1String(" | "));
+  return out.join(QLatin1String(" / "));
+}
+
+} // namespace
+
+// Rows that follow each other are one table: the columns are every row's
+// edges, and a cell spans the columns between its left and right edge.
+// Rows without edges line up by their count, as before.
+TEST(RtfReader, RowsOfOtherEdgesAreOneTable) {
+  const struct {
+    const char *Name;
+    QByteArray Rtf;
+    QString Grid, Widths;
+  } cases[] = {
+      // LibreOffice writes a merged cell as one wider cell.
+      {"LibreOffice: a title over all columns and a total over two",
+       WriterRow({{9638, "Rekapitulace"}}) + WriterRow({{3212, "a"}, {6425, "b"}, {9638, "c"}}) +
+           WriterRow({{3212, "d"}, {6425, "e"}, {9638, "f"}}) + WriterRow({{6425, "Celkem"}, {9638, "100"}}),
+       "Rekapitulace<3 | a b c | d e f | Celkem<2 100", "160.6 160.65 160.65"},
+      {"Word: \\clmgf and \\clmrg with the edges of every column",
+       "\\trowd\\trgaph108\\trleft-108\\clmgf\\cellx3104\\clmrg\\cellx6317\\clmrg\\cellx9530"
+       "\\pard\\intbl Rekapitulace\\cell\\cell\\cell\\row"
+       "\\trowd\\trgaph108\\trleft-108\\cellx3104\\cellx6317\\cellx9530\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+       "\\trowd\\trgaph108\\trleft-108\\clmgf\\cellx3104\\clmrg\\cellx6317\\cellx9530"
+       "\\pard\\intbl Celkem\\cell\\cell 100\\cell\\row",
+       "Rekapitulace<3 | a b c | Celkem<2 100", "160.6 160.65 160.65"},
+      {"Word: wider cells of a row of fewer cells",
+       "\\trowd\\trgaph108\\trleft-108\\cellx9530\\pard\\intbl Rekapitulace\\cell\\row"
+       "\\trowd\\trgaph108\\trleft-108\\cellx3104\\cellx6317\\cellx9530\\pard\\intbl a\\cell b\\cell c\\cell\\row",
+       "Rekapitulace<3 | a b c", "160.6 160.65 160.65"},
+      {"a vertical merge goes on where the edges agree, also under a wide cell",
+       "\\trowd\\clvmgf\\cellx2000\\cellx4000\\pard\\intbl tall\\cell a\\cell\\row"
+       "\\trowd\\clvmrg\\cellx2000\\cellx3000\\cellx4000\\pard\\intbl\\cell b\\cell c\\cell\\row"
+       "\\trowd\\clvmgf\\cellx3000\\cellx4000\\pard\\intbl wide\\cell d\\cell\\row"
+       "\\trowd\\clvmrg\\cellx3000\\cellx4000\\pard\\intbl\\cell e\\cell\\row",
+       "tall^2 a<2 | b c | wide<2^2 d | e", "100 50 50"},
+      {"a row that ends before the others leaves its last columns empty",
+       "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
+       "\\trowd\\cellx3000\\pard\\intbl c\\cell\\row",
+       "a b . | c<3", "50 50 50"},
+      {"edges a few twips apart are one column",
+       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
+       "\\trowd\\cellx2003\\cellx3996\\pard\\intbl c\\cell d\\cell\\row",
+       "a b | c d", "100 100"},
+      {"rows as far from the left margin, with their edges from there",
+       "\\trowd\\trleft500\\cellx2500\\cellx4500\\pard\\intbl a\\cell b\\cell\\row"
+       "\\trowd\\trleft500\\cellx4500\\pard\\intbl c\\cell\\row",
+       "a b | c<2", "100 100"},
+      {"rows without edges still line up by count",
+       "\\trowd\\pard\\intbl a\\cell b\\cell\\row\\trowd\\pard\\intbl c\\cell\\row", "a b / c", "- - / -"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc(c.Rtf + "\\pard after\\par"), doc));
+    EXPECT_EQ(Grid(doc), c.Grid);
+    QStringList widths;
+    for (QTextTable *t : Tables(doc))
+      widths << ColumnWidths(t);
+    EXPECT_EQ(widths.join(QLatin1String(" / ")), c.Widths);
+    EXPECT_TRUE(doc.toPlainText().endsWith(QLatin1String("after")));
+  }
+}
+
+// A \page right after a row breaks after the table: before what follows it,
+// or, at the end, on the paragraph Qt keeps after the last table.
+TEST(RtfReader, PageBreakAfterATableIsAfterIt) {
+  const QByteArray row = "\\trowd\\cellx2000\\pard\\intbl a\\cell\\row";
+  const struct {
+    const char *Name;
+    QByteArray Rtf;
+    std::vector<bool> TablesBreak; // each table breaks before it
+    bool LastBlockBreaks;
+  } cases[] = {
+      {"a paragraph follows", row + "\\page\\pard after\\par", {false}, true},
+      {"a paragraph follows, the break at its start",
+       row + "\\pard\\plain\\f0\\fs20 \\page \\pard after\\par",
+       {false},
+       true},
+      {"another table follows", row + "\\page " + row, {false, true}, false},
+      {"the document ends", row + "\\page", {false}, true},
+      {"an empty paragraph starts the page, the document ends", row + "\\pard\\pagebb\\par", {false}, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(Doc(c.Rtf), doc));
+    std::vector<bool> breaks;
+    for (QTextTable *t : Tables(doc))
+      breaks.push_back(t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(breaks, c.TablesBreak);
+    EXPECT_EQ(bool(doc.lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore),
+              c.LastBlockBreaks);
+  }
 }
 
 TEST(RtfReader, Fields) {
@@ -774,11 +902,13 @@ TEST(RtfReader, DamagedInput) {
        1},
       {"rows, cells and merges out of order",
        "{\\rtf1 \\cell\\cell\\row\\row\\intbl\\cell x\\par\\trowd\\clvmrg\\clvmgf\\clmrg\\cellx5\\row}", "||||x| 2x2"},
+      // A cell continues the one above only where their edges agree: the
+      // second row's narrow cell ends the first row's wide one.
       {"vertical and horizontal merges crossing",
        "{\\rtf1 \\trowd\\clvmgf\\clmgf\\cellx1\\clmrg\\cellx2\\intbl a\\cell b\\cell\\row"
        "\\trowd\\clvmrg\\cellx1\\clvmgf\\clmgf\\cellx2\\intbl a\\cell b\\cell\\row"
        "\\trowd\\clvmrg\\clmgf\\cellx1\\clvmrg\\clmrg\\cellx2\\intbl a\\cell b\\cell\\row}",
-       "|a b|a b|a b| 3x2"},
+       "|a b|a|b|a b| 3x2"},
       // A border word after a header opened between the cell's border and its style.
       {"header inside a cell border",
        "{\\rtf1 \\trowd\\clbrdrt{\\header\\brdrs\\brdrw10}\\brdrs{\\header\\clbrdrl}\\brdrs x}", "x", 0, ""},
@@ -847,6 +977,29 @@ TEST(RtfReader, RowOfTooManyCellsKeepsEveryCellsText) {
   EXPECT_EQ(table->rows(), 1);
   EXPECT_EQ(table->columns(), 63);
   EXPECT_EQ(Letters(doc), QString(2000, QLatin1Char('a')));
+}
+
+// Rows of ever new edges: the columns stay within what the layout holds, a
+// row that would pass it starts a new table, and every cell keeps its text.
+TEST(RtfReader, RowsOfEverNewEdgesStartNewTablesPastTheColumnLimit) {
+  QByteArray rows;
+  for (int r = 0; r < 200; ++r)
+    rows += "\\trowd\\cellx" + QByteArray::number(100 + 40 * r) + "\\cellx20000\\pard\\intbl " + QByteArray::number(r) +
+            "\\cell x\\cell\\row";
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf(Doc(rows), doc));
+  const std::vector<QTextTable *> tables = Tables(doc);
+  ASSERT_GE(tables.size(), 3u);
+  int total = 0;
+  for (QTextTable *t : tables) {
+    EXPECT_LE(t->columns(), 63);
+    total += t->rows();
+  }
+  EXPECT_EQ(total, 200);
+  QString expected;
+  for (int r = 0; r < 200; ++r)
+    expected += QString::number(r) + "x";
+  EXPECT_EQ(Letters(doc), expected);
 }
 
 // Random bytes and random control words: the reader returns a document that

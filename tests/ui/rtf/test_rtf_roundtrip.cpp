@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -576,6 +577,41 @@ TEST(RtfRoundTrip, KeepsPageBreaksBeforeTablesAndAfterParagraphs) {
   EXPECT_FALSE(second.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
   ASSERT_EQ(Tables(*back).size(), 1);
   EXPECT_TRUE(Tables(*back)[0]->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
+// Word processors drop a \page right after a row: a break after a table is
+// written on a paragraph, also where the paragraph is the empty last one.
+TEST(RtfRoundTrip, KeepsPageBreaksAfterTables) {
+  for (const bool tableAfter : {false, true}) {
+    SCOPED_TRACE(tableAfter ? "another table follows" : "the document ends");
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    cursor.insertText("before");
+    cursor.insertTable(1, 2)->cellAt(0, 0).firstCursorPosition().insertText("a");
+    cursor.movePosition(QTextCursor::End);
+    QTextTableFormat breakBefore;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (tableAfter) {
+      cursor.insertTable(1, 2, breakBefore)->cellAt(0, 0).firstCursorPosition().insertText("b");
+    } else {
+      QTextBlockFormat last;
+      last.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      cursor.setBlockFormat(last);
+    }
+    const QByteArray rtf = WriteRtf(*doc);
+    EXPECT_FALSE(QString::fromLatin1(rtf).contains(QRegularExpression(R"(\\row\s*(\\pard\s*)?\\page(?![a-z]))")))
+        << rtf.toStdString();
+    const auto back = RoundTrip(*doc);
+    EXPECT_EQ(BlockTexts(*back), BlockTexts(*doc));
+    const QList<QTextTable *> tables = Tables(*back);
+    ASSERT_EQ(tables.size(), tableAfter ? 2 : 1);
+    EXPECT_FALSE(tables[0]->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    if (tableAfter)
+      EXPECT_TRUE(tables[1]->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    else
+      EXPECT_TRUE(back->lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+          << rtf.toStdString();
+  }
 }
 
 TEST(RtfRoundTrip, GeneratedDocumentsKeepTextAndFormats) {
@@ -1214,4 +1250,48 @@ TEST(RtfRoundTrip, KeepsEveryListStyleLevelStartAndMarker) {
     ASSERT_TRUE(back->findBlockByNumber(1).textList());
     EXPECT_EQ(back->findBlockByNumber(1).textList()->format().style(), c.Style);
   }
+}
+
+// The first table as its rows, then its column widths in points and the number of tables.
+static QStringList TableGrid(const QTextDocument &doc) {
+  const QList<QTextTable *> tables = Tables(doc);
+  QStringList r;
+  if (tables.isEmpty())
+    return r;
+  const QTextTable *t = tables.front();
+  r << TableRows(t) << ColumnWidths(t) << QString::number(tables.size());
+  return r;
+}
+
+TEST(RtfRoundTrip, KeepsMergedAndUnevenRowsAsWordProcessorsWriteThem) {
+  const QByteArray border = "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+                            "\\clbrdrr\\brdrs\\brdrw10";
+  const TSnippetCase cases[] = {
+      {"LibreOffice: a title row over all columns, a total over two",
+       WriterRow({{9638, "Rekapitulace"}}) + WriterRow({{3212, "Stavba"}, {6425, "2 000"}, {9638, "1 500 000"}}) +
+           WriterRow({{6425, "Celkem"}, {9638, "1 500 000"}}) + "\\f0\\fs22 Za tabulkou",
+       {"Rekapitulace<3", "Stavba 2 000 1 500 000", "Celkem<2 1 500 000", "160.6 160.65 160.65", "1"},
+       {"\\cellx9638", "\\cellx6425"}},
+      {"Word: \\clmgf and \\clmrg",
+       "\\trowd\\trgaph108\\trleft-108\\clmgf" + border + "\\cellx3104\\clmrg" + border + "\\cellx6317\\clmrg" +
+           border +
+           "\\cellx9530\\pard\\intbl\\f0\\fs22 Rekapitulace\\cell\\cell\\cell\\row"
+           "\\trowd\\trgaph108\\trleft-108" +
+           border + "\\cellx3104" + border + "\\cellx6317" + border +
+           "\\cellx9530\\pard\\intbl Stavba\\cell 2 000\\cell 1 500 000\\cell\\row"
+           "\\trowd\\trgaph108\\trleft-108\\clmgf" +
+           border + "\\cellx3104\\clmrg" + border + "\\cellx6317" + border +
+           "\\cellx9530\\pard\\intbl Celkem\\cell\\cell 1 500 000\\cell\\row\\pard Za tabulkou",
+       {"Rekapitulace<3", "Stavba 2 000 1 500 000", "Celkem<2 1 500 000", "160.6 160.65 160.65", "1"},
+       // From the row's left: Word's rows start 108 twips left of the margin.
+       {"\\cellx9638", "\\cellx6425"}},
+      {"Word: a tall cell, then a row of other edges",
+       "\\trowd\\trgaph108\\clvmgf\\cellx2000\\cellx4000\\pard\\intbl\\f0\\fs22 Stavba\\cell a\\cell\\row"
+       "\\trowd\\trgaph108\\clvmrg\\cellx2000\\cellx4000\\pard\\intbl\\cell b\\cell\\row"
+       "\\trowd\\trgaph108\\cellx3000\\cellx4000\\pard\\intbl Celkem\\cell c\\cell\\row\\pard Za tabulkou",
+       {"Stavba^2 a<2", "b<2", "Celkem<2 c", "100 50 50", "1"},
+       {"\\clvmgf", "\\clvmrg"}},
+  };
+  for (const TSnippetCase &c : cases)
+    ExpectKeptThroughWriting(c, TableGrid);
 }

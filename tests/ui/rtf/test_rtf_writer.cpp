@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -301,7 +302,7 @@ TEST(RtfWriter, WritesTableWithMergedAndShadedCells) {
   EXPECT_TRUE(Balanced(rtf));
   EXPECT_EQ(body.count("\\trowd"), 2) << body.toStdString();
   EXPECT_EQ(body.count("\\row\n"), 2);
-  EXPECT_EQ(body.count("\\cell\n"), 6);
+  EXPECT_EQ(body.count("\\cell\n"), 5);
   EXPECT_EQ(body.count("\\trhdr"), 1);
   EXPECT_TRUE(body.contains("\\trowd\\trgaph60\\trleft0\\trhdr")) << body.toStdString();
   // Text width of A4 less the default margins: 9354; 100 pt, 50 %, the rest.
@@ -309,18 +310,89 @@ TEST(RtfWriter, WritesTableWithMergedAndShadedCells) {
   const QByteArray border =
       "\\clbrdrt\\brdrs\\brdrw20\\brdrcf1\\clbrdrl\\brdrs\\brdrw20\\brdrcf1\\clbrdrb\\brdrs\\brdrw20\\brdrcf1"
       "\\clbrdrr\\brdrs\\brdrw20\\brdrcf1";
-  EXPECT_TRUE(
-      body.contains("\\clmgf" + border + "\\cellx2000\\clmrg" + border + "\\cellx6677" + border + "\\cellx9354"));
-  EXPECT_TRUE(body.contains(border + "\\clcbpat2\\cellx9354"));
+  // The merged cell is one wider cell, as word processors write it; the
+  // edge it covers is the next row's.
+  const QList<QByteArray> lines = body.split('\n');
+  const auto header =
+      std::find_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.contains("\\trhdr"); });
+  ASSERT_NE(header, lines.end());
+  EXPECT_TRUE(header->endsWith(border + "\\cellx6677" + border + "\\cellx9354")) << header->toStdString();
+  EXPECT_FALSE(header->contains("\\cellx2000") || header->contains("\\clmgf") || header->contains("\\clmrg"));
+  EXPECT_TRUE(body.contains(border + "\\cellx2000" + border + "\\cellx6677" + border + "\\clcbpat2\\cellx9354"));
   EXPECT_TRUE(rtf.contains("{\\colortbl;\\red128\\green128\\blue128;\\red200\\green200\\blue200;}"));
   // The text of the shaded cell is not marked again with the cell's colour.
   EXPECT_TRUE(body.contains("\\pard\\intbl\\plain\\f0\\fs20{\\plain\\f0\\fs20 s}\\cell\n\\row\n"));
-  EXPECT_TRUE(body.contains("\\pard\\intbl\\plain\\f0\\fs20{\\plain\\f0\\fs20 merged}\\cell\n\\pard\\intbl\\cell\n"
+  EXPECT_TRUE(body.contains("\\pard\\intbl\\plain\\f0\\fs20{\\plain\\f0\\fs20 merged}\\cell\n"
                             "\\pard\\intbl\\plain\\f0\\fs20{\\plain\\f0\\fs20 c}\\cell\n\\row\n"));
   // The paragraph after the table is outside it.
   const QByteArray after = body.mid(body.lastIndexOf("\\row\n") + 5);
   EXPECT_TRUE(after.startsWith("\\pard\\plain")) << after.toStdString();
   EXPECT_FALSE(after.contains("\\intbl"));
+}
+
+// The merge words and right edges of every row's definition, e.g. "clvmgf 4000 6000".
+QStringList RowDefinitions(const QByteArray &body) {
+  QStringList rows;
+  static const QRegularExpression word(QStringLiteral(R"(\\(trowd|clvmgf|clvmrg|clmgf|clmrg|cellx)(-?\d*))"));
+  QStringList current;
+  for (auto it = word.globalMatch(QString::fromLatin1(body)); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(1) == QLatin1String("trowd")) {
+      if (!current.isEmpty())
+        rows << current.join(' ');
+      current.clear();
+    } else {
+      current << (m.captured(1) == QLatin1String("cellx") ? m.captured(2) : m.captured(1));
+    }
+  }
+  if (!current.isEmpty())
+    rows << current.join(' ');
+  return rows;
+}
+
+TEST(RtfWriter, WritesSpannedCellsAsWiderCells) {
+  struct TMerge {
+    int Row, Column, Rows, Columns;
+  };
+  const struct {
+    const char *Name;
+    int Rows;
+    std::vector<TMerge> Merges;
+    QStringList Written;
+  } cases[] = {
+      {"a title over all columns and a total over two",
+       4,
+       {{0, 0, 1, 3}, {3, 0, 1, 2}},
+       {"6000", "2000 4000 6000", "2000 4000 6000", "4000 6000"}},
+      {"a cell over two rows and two columns",
+       3,
+       {{0, 0, 2, 2}},
+       {"clvmgf 4000 6000", "clvmrg 4000 6000", "2000 4000 6000"}},
+      // An edge no cell ends at would be lost, and with it the column.
+      {"a merged cell over an edge no other cell has", 1, {{0, 0, 1, 2}}, {"clmgf 2000 clmrg 4000 6000"}},
+      {"a tall cell over an edge no other cell has",
+       2,
+       {{0, 0, 2, 2}},
+       {"clvmgf clmgf 2000 clvmgf clmrg 4000 6000", "clvmrg clmgf 2000 clvmrg clmrg 4000 6000"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto doc = Doc();
+    QTextTableFormat tf;
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100),
+                                  QTextLength(QTextLength::FixedLength, 100),
+                                  QTextLength(QTextLength::FixedLength, 100)});
+    QTextTable *table = QTextCursor(doc.get()).insertTable(c.Rows, 3, tf);
+    for (const TMerge &m : c.Merges)
+      table->mergeCells(m.Row, m.Column, m.Rows, m.Columns);
+    const QByteArray body = BodyOf(WriteRtf(*doc));
+    EXPECT_EQ(RowDefinitions(body), c.Written) << body.toStdString();
+    // Every cell a row defines ends once in the row.
+    int defined = 0;
+    for (const QString &row : c.Written)
+      defined += int(row.count(QRegularExpression(QStringLiteral(R"(\b\d+\b)"))));
+    EXPECT_EQ(body.count("\\cell\n"), defined);
+  }
 }
 
 TEST(RtfWriter, EqualColumnsWithoutWidths) {
