@@ -94,6 +94,14 @@ QMdiSubWindow *TOknoPosudku::Podokno() const {
   return FOkno ? qobject_cast<QMdiSubWindow *>(FOkno->parentWidget()) : nullptr;
 }
 
+int TOknoPosudku::ZoomEditoru() const { return FHlavni.ZoomEditoru; }
+
+int TOknoPosudku::ZoomPolozky() const { return FHlavni.ZoomPolozky; }
+
+void TOknoPosudku::SetZoomEditoru(int Value) { FHlavni.ZoomEditoru = Value; }
+
+void TOknoPosudku::SetZoomPolozky(int Value) { FHlavni.ZoomPolozky = Value; }
+
 TRichEditEx *TOknoPosudku::Editor() const { return FOkno ? FOkno->Editor2->edPopis : nullptr; }
 
 TREText *TOknoPosudku::Zajisti() {
@@ -107,6 +115,8 @@ void TOknoPosudku::CreateReportWindow() {
   auto *okno = new TREText;
   okno->AfterConstruction();
   FOkno = okno;
+  // The window of the generated report keeps its page-count fields up to date.
+  okno->Editor2->DynamickaMakra = true;
   ReportWindow = this;
   ReportPageFrame = this;
   connect(okno, &QObject::destroyed, this, [this] { Odinstaluj(); });

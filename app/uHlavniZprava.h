@@ -45,9 +45,11 @@ public:
   void Show() override;
   void SetCaption(const QString &Caption) override;
   void SetReadOnly(bool ReadOnly) override;
-  // TEditorDefaultsHost. The zooms are those of a new document's windows.
-  int ZoomEditoru() const override { return 100; }
-  int ZoomPolozky() const override { return 100; }
+  // TEditorDefaultsHost: the main window's zooms, which the description frames keep.
+  int ZoomEditoru() const override;
+  int ZoomPolozky() const override;
+  void SetZoomEditoru(int Value) override;
+  void SetZoomPolozky(int Value) override;
   bool InTextPartWindow(const QWidget &Editor) const override;
   TRxRichEdit *ReportTextEditor() const override;
   bool UlozitTextPosudku() override;

@@ -8,6 +8,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unRozvrzeni.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
@@ -104,6 +105,29 @@ bool LetGoOfFocus(QWidget &Window) {
   focused->clearFocus();
   return Window.focusWidget() == nullptr && FocusReturnPending() == nullptr;
 }
+
+// The description frames reach the item window that holds them through this.
+class TPopisHostOkna final : public TPopisHost {
+public:
+  TPopisHostOkna() { PopisHost = this; }
+
+private:
+  static TMyForm *Okno(QWidget &Frame) {
+    for (QWidget *w = Frame.parentWidget(); w; w = w->parentWidget())
+      if (auto *form = qobject_cast<TMyForm *>(w))
+        return form;
+    return nullptr;
+  }
+  void NastavIgnorovatEnter(QWidget &Frame, bool Value) override {
+    if (TMyForm *form = Okno(Frame))
+      form->IgnorovatEnter = Value;
+  }
+  void VytvorMenu(QWidget &Frame, int Id, TRichEditEx &Editor) override {
+    if (TMyForm *form = Okno(Frame))
+      form->VytvorMenu(Id, &Editor);
+  }
+};
+TPopisHostOkna PopisHostOkna;
 
 } // namespace
 

@@ -70,7 +70,8 @@ void TREText::NastavTextovouCast(TTextMacroOptions Makra, bool Fotografie) {
   BuildTextMacroList(Makra, macros);
   Editor2->edPopis->SetMacros(macros.split(QStringLiteral("\r\n")));
   SetZalozkaFoto(Fotografie);
-  connect(Editor2->edPopis, &TRichEditEx::OnTextStore, this, [this] { VytvorMenu(ItemKind(), Editor2->edPopis); });
+  // The frame pops up the snippets of this kind through its window.
+  Editor2->idObjektu = ItemKind();
 }
 
 void TREText::SetTitulekEditoru(const QString &Value) {

@@ -63,7 +63,7 @@ TSouhrnnaPolozka::TSouhrnnaPolozka(const QString &Caption, QWidget *parent) : TM
 }
 
 void TSouhrnnaPolozka::PripravPopis(int Kind) {
-  PopisPolozky->IDPolozky = Kind;
+  PopisPolozky->idObjektu = Kind;
   VlozAutomaticky(Kind, PopisPolozky->edPopis);
   InitDescriptionEditor(*PopisPolozky->edPopis);
 }

@@ -6,14 +6,20 @@
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSystem.h"
 #include "tests/persistence/FieldTest.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -297,6 +303,139 @@ TEST_F(DescriptionFields, TextPartContainsSearchesThePartWhateverTheCase) {
   EXPECT_TRUE(TextPartContains(Engine(), 1100, QStringLiteral("ÚVŘAD")));
   EXPECT_FALSE(TextPartContains(Engine(), 1100, QStringLiteral("<NALEZ>")));
   EXPECT_TRUE(TextPartContains(Engine(), 1101, QStringLiteral("<NALEZ>"))) << "no such part";
+}
+
+// What a reader sees of a document: per paragraph its format and tab stops
+// (with its list and paragraph style when Structure), per run its text and
+// character format, per picture its bytes.
+QStringList Describe(const QTextDocument &Document, bool Structure = false) {
+  QStringList lines;
+  for (QTextBlock block = Document.begin(); block.isValid(); block = block.next()) {
+    const QTextBlockFormat b = block.blockFormat();
+    QString tabs;
+    for (const QTextOption::Tab &tab : b.tabPositions())
+      tabs += QStringLiteral("%1@%2 ").arg(int(tab.type)).arg(qRound(tab.position * 20));
+    if (Structure) {
+      lines.append(QStringLiteral("P list=%1 style=%2")
+                       .arg(block.textList() ? int(block.textList()->format().style()) : 0)
+                       .arg(b.headingLevel()));
+      continue;
+    }
+    lines.append(QStringLiteral("P align=%1 left=%2 first=%3 before=%4 after=%5 line=%6/%7 tabs=%8")
+                     .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
+                     .arg(qRound(b.leftMargin() * 20))
+                     .arg(qRound(b.textIndent() * 20))
+                     .arg(qRound(b.topMargin() * 20))
+                     .arg(qRound(b.bottomMargin() * 20))
+                     .arg(b.lineHeightType() == QTextBlockFormat::ProportionalHeight && b.lineHeight() == 100
+                              ? 0
+                              : b.lineHeightType())
+                     .arg(b.lineHeightType() == QTextBlockFormat::SingleHeight ? 0 : qRound(b.lineHeight()))
+                     .arg(tabs));
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat f = fragment.charFormat();
+      if (f.isImageFormat()) {
+        lines.append(QStringLiteral("  picture %1")
+                         .arg(QString::fromLatin1(f.property(rpPictureBytes).toByteArray().toHex().left(64))));
+        continue;
+      }
+      const QFont font = f.font();
+      lines.append(QStringLiteral("  \"%1\" %2 %3 b=%4 i=%5 u=%6 v=%7 fg=%8 bg=%9")
+                       .arg(fragment.text(), font.family())
+                       .arg(font.pointSizeF())
+                       .arg(f.fontWeight() >= QFont::Bold)
+                       .arg(f.fontItalic())
+                       .arg(f.fontUnderline())
+                       .arg(int(f.verticalAlignment()))
+                       .arg(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().name() : QString())
+                       .arg(f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color().name() : QString()));
+    }
+  }
+  return lines;
+}
+
+// A description formatted through the frame's commands: paragraph style,
+// alignment, character formats, colours, size, superscript, tab stops, a
+// numbered list when List, indents, spacing and a picture, with one photo.
+void FormatInTheFrame(TPopis &frame, bool List) {
+  TRichEditEx &editor = *frame.edPopis;
+  auto select = [&](int From, int To) {
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(From);
+    cursor.setPosition(To, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+  };
+  editor.setPlainText(QStringLiteral("Nadpis popisu\nTučný, barevný a zvýrazněný text\tse zarážkou.\n"
+                                     "Položka seznamu\nDruhá položka\nOdsazený blok s řádkováním"));
+  select(0, 0);
+  frame.cbStylOdstavce->setCurrentIndex(1);
+  frame.ZarovnaniClick(2);
+  select(14, 19);
+  frame.tbTucnePismo->setChecked(true);
+  frame.StylPismaClick(frame.tbTucnePismo);
+  select(21, 28);
+  frame.SetAktualniBarvaPisma(QColor(0x80, 0x00, 0x80));
+  frame.tbBarvaPismaClick();
+  frame.tbKurziva->setChecked(true);
+  frame.StylPismaClick(frame.tbKurziva);
+  select(31, 41);
+  frame.tbBarvaPozadiClick();
+  frame.PouzijVelikostPisma(14);
+  select(44, 44);
+  frame.tbHorniIndex->setChecked(true);
+  frame.IndexClick();
+  QTextBlockFormat tabs;
+  tabs.setTabPositions({QTextOption::Tab(CmToTwips(3.0) / 20.0, QTextOption::LeftTab),
+                        QTextOption::Tab(CmToTwips(8.0) / 20.0, QTextOption::RightTab),
+                        QTextOption::Tab(CmToTwips(12.0) / 20.0, QTextOption::CenterTab)});
+  QTextCursor(editor.document()->findBlockByNumber(1)).mergeBlockFormat(tabs);
+  frame.ZarovnaniClick(3);
+  frame.MezeraZaClick();
+  select(editor.document()->findBlockByNumber(2).position(), editor.document()->findBlockByNumber(3).position() + 2);
+  if (List)
+    frame.CislovaniClick(2);
+  select(editor.document()->lastBlock().position() + 3, editor.document()->lastBlock().position() + 3);
+  frame.tbOdsazeniPlusClick();
+  frame.tbOdsazeniPlusClick();
+  frame.RadkovaniClick(15);
+  frame.MezeraPredClick();
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  editor.InsertGraphic(png, true);
+  frame.Fotografie = {Photo(Picture("JPEG"), vfPolovina, QStringLiteral("Pohled z ulice")), TObsahFotografie()};
+}
+
+TEST_F(DescriptionFields, ADescriptionFormattedInTheFrameLoadsBackAsTheSameDocument) {
+  TPopis frame;
+  FormatInTheFrame(frame, false);
+  const TRichEditEx &editor = *frame.edPopis;
+  const QStringList before = Describe(*editor.document());
+  const QByteArray stored = Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, frame); });
+  TPopis loaded;
+  ReadDescription(Engine(), kText, kPhotos, loaded);
+  EXPECT_EQ(Describe(*loaded.edPopis->document()).join(u'\n').toStdString(), before.join(u'\n').toStdString());
+  ASSERT_EQ(loaded.Fotografie.size(), 2);
+  EXPECT_EQ(loaded.Fotografie[0].Data, frame.Fotografie[0].Data);
+  EXPECT_EQ(loaded.Fotografie[0].Popis, QStringLiteral("Pohled z ulice"));
+  EXPECT_EQ(Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, loaded); }), stored);
+}
+
+// Lists and paragraph styles (the headings of the table of contents) do not
+// survive the RTF of the store yet: the reader skips the paragraph numbering
+// (\\pn) and the writer keeps no outline level. Enable once the RTF carries them.
+TEST_F(DescriptionFields, DISABLED_ListsAndParagraphStylesOfTheFrameLoadBack) {
+  TPopis frame;
+  FormatInTheFrame(frame, true);
+  const QStringList before = Describe(*frame.edPopis->document(), true);
+  Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, frame); });
+  TPopis loaded;
+  ReadDescription(Engine(), kText, kPhotos, loaded);
+  EXPECT_EQ(Describe(*loaded.edPopis->document(), true).join(u'\n').toStdString(), before.join(u'\n').toStdString());
 }
 
 } // namespace

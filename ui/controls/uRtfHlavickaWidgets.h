@@ -16,6 +16,9 @@ public:
   // The main window's zooms of the text-part windows and of the item windows.
   virtual int ZoomEditoru() const = 0;
   virtual int ZoomPolozky() const = 0;
+  // A description frame's zoom slider stores its position for the next frames.
+  virtual void SetZoomEditoru(int Value) { (void)Value; }
+  virtual void SetZoomPolozky(int Value) { (void)Value; }
   // The window holding Editor is a text-part window (TREText or a descendant).
   virtual bool InTextPartWindow(const QWidget &Editor) const = 0;
   // The editor of the window showing the generated report; null when that

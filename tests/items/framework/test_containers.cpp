@@ -58,7 +58,7 @@ TEST_F(ContainersTest, ANewGroupHasTheFullShareAndTheTreeRecapitulation) {
   EXPECT_TRUE(group->cbStromCelkovaCena->isVisibleTo(group.get()));
   EXPECT_FALSE(group->cbRekapitulace->isChecked());
   EXPECT_EQ(group->PocetPolozek, 0);
-  EXPECT_EQ(group->PopisPolozky->IDPolozky, kGroupKind);
+  EXPECT_EQ(group->PopisPolozky->idObjektu, kGroupKind);
   EXPECT_EQ(group->laPocet->text(), QStringLiteral("0"));
 
   // Stored as a new item: no members, the share as text and number.

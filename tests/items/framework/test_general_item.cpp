@@ -73,7 +73,7 @@ TEST_F(GeneralItemTest, ANewItemOffersTheValuationItemsOfEverySectionAndReferenc
   EXPECT_FALSE(window->edCena->text().isEmpty());
   EXPECT_TRUE(window->cbVypocetPolozky->isChecked());
   EXPECT_EQ(window->laCena2->text(), QStringLiteral("Kč"));
-  EXPECT_EQ(window->PopisPolozky->IDPolozky, kGeneralItemKind);
+  EXPECT_EQ(window->PopisPolozky->idObjektu, kGeneralItemKind);
   EXPECT_TRUE(PriceShown(*window));
   EXPECT_FALSE(ReferenceShown(*window));
 }
