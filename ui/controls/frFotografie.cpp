@@ -30,13 +30,21 @@ public:
   bool Metafile = false;
   std::function<void()> OnClick, OnDblClick;
 
+private:
+  QPixmap FZmenseny;
+  QImage FZmensenyZ; // the picture FZmenseny was made of
+
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     if (!Obraz.isNull()) {
       // Stretched: the frame's height follows the picture's proportions.
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      p.drawImage(rect(), Obraz);
+      // Scaled once per size, not on every paint of a large photo.
+      if (FZmenseny.size() != size() || FZmensenyZ.cacheKey() != Obraz.cacheKey()) {
+        FZmenseny = QPixmap::fromImage(Obraz.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        FZmensenyZ = Obraz;
+      }
+      p.drawPixmap(0, 0, FZmenseny);
     } else if (Metafile) {
       // Kept as it came; this program cannot draw it.
       p.fillRect(rect(), QColor(0xE8, 0xE8, 0xE8));
