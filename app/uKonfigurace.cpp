@@ -3,8 +3,11 @@
 #include "app/fmKomentar.h"
 #include "app/unQtUserInterface.h"
 #include "items/framework/uTabulka.h"
+#include "persistence/uPolePopisu.h"
+#include "storage/engine/unCodePage.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unSystem.h"
+#include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridVModel.h"
 
 #include <QCheckBox>
@@ -229,7 +232,11 @@ namespace {
 void UpravZahlaviZapati(QString &Text, const QString &Titulek, QWidget *Parent) {
   TKomentar okno(Parent);
   okno.SetMakraStrana(true);
+  // The settings keep plain RTF, without photos.
+  okno.SetZalozkaFoto(false);
   okno.ZobrazKomentar(Text, Titulek);
+  okno.SetZalozkaFoto(true);
+  Text = FromCp1250(GetRichEditRtf(*okno.edPopis));
 }
 } // namespace
 

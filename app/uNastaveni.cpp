@@ -5,14 +5,18 @@
 #include "app/fmNovyOddil.h"
 #include "items/framework/MyForm.h"
 #include "items/framework/uDialogy.h"
+#include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uRozhraniOken.h"
+#include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uRichEditEx.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -41,6 +46,28 @@
 std::function<bool()> TNastaveni::CtrlDrzen = [] {
   return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 };
+
+namespace {
+
+// The properties window that holds the photo-frame option while it is open.
+QPointer<TNastaveni> OknoVolbyRamecku;
+
+void NastavVolbuRamecku(TNastaveni *Okno) {
+  static const std::function<bool()> document = TPopis::CtiVolbuRamecku;
+  static const std::function<void(bool)> documentWrite = TPopis::ZapisVolbuRamecku;
+  OknoVolbyRamecku = Okno;
+  TPopis::CtiVolbuRamecku = [] {
+    return OknoVolbyRamecku ? OknoVolbyRamecku->cbOramovatFoto->isChecked() : document && document();
+  };
+  TPopis::ZapisVolbuRamecku = [](bool Value) {
+    if (OknoVolbyRamecku)
+      OknoVolbyRamecku->cbOramovatFoto->setChecked(Value);
+    else if (documentWrite)
+      documentWrite(Value);
+  };
+}
+
+} // namespace
 
 TNastaveni::TNastaveni(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -92,7 +119,11 @@ TNastaveni::TNastaveni(QWidget *parent)
     editor.cbUzivatelskaVolba1->setMinimumWidth(300);
     editor.cbUzivatelskaVolba1->setText(Uprava.TitulekVolby);
     editor.cbUzivatelskaVolba1->setChecked(Uprava.Volba);
+    // The properties keep plain RTF, without photos.
+    editor.SetZalozkaFoto(false);
     editor.ZobrazKomentar(Text, Uprava.Titulek);
+    editor.SetZalozkaFoto(true);
+    Text = FromCp1250(GetRichEditRtf(*editor.edPopis));
     Uprava.Volba = editor.cbUzivatelskaVolba1->isChecked();
   };
   ZadejTitulek = [this](QString &Titulek) {
@@ -104,13 +135,20 @@ TNastaveni::TNastaveni(QWidget *parent)
   };
 
   Propoj();
+  // While the window is open the photo-frame option is its check box.
+  NastavVolbuRamecku(this);
   for (QWidget *w : findChildren<QWidget *>())
     w->installEventFilter(this);
   ViditelnostOddilu();
   ViditelnostKomponent();
 }
 
-TNastaveni::~TNastaveni() = default;
+TNastaveni::~TNastaveni() {
+  if (OknoVolbyRamecku == this) {
+    OknoVolbyRamecku = nullptr;
+    TPopis::NastavTlacitkaRamecek();
+  }
+}
 
 void TNastaveni::Propoj() {
   connect(btZavrit, &QPushButton::clicked, this, &QDialog::close);

@@ -13,6 +13,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
+#include "ui/controls/frPopis.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QButtonGroup>
@@ -150,9 +151,8 @@ void TNastaveni::cbDilciOddilClick() {
   }
 }
 
-// The description frames of the item windows show the photo frames without a
-// tool button of their own: the setting reaches them through the report.
-void TNastaveni::cbOramovatFotoClick() {}
+// The photo-frame buttons of the open descriptions follow the check box.
+void TNastaveni::cbOramovatFotoClick() { TPopis::NastavTlacitkaRamecek(); }
 
 void TNastaveni::cbOddelovacChange() {
   const bool tecka = cbOddelovac->currentIndex() == 0;

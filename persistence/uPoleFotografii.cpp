@@ -4,59 +4,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unVAIOEngine.h"
 
-#include <array>
-
 namespace {
-
-struct TPictureClass {
-  const char *Name;
-  const char *Format; // what Qt decodes it as; none for a metafile
-};
-
-constexpr const char *kBitmap = "TBitmap";
-constexpr const char *kIcon = "TIcon";
-constexpr const char *kMetafile = "TMetafile";
-constexpr const char *kJpeg = "TJPEGImage";
-constexpr const char *kPng = "TPngImage";
-
-constexpr std::array<TPictureClass, 5> kClasses = {{
-    {kBitmap, "BMP"},
-    {kIcon, "ICO"},
-    {kMetafile, nullptr},
-    {kJpeg, "JPEG"},
-    {kPng, "PNG"},
-}};
-
-const TPictureClass *FindClass(const QString &name) {
-  const QString upper = name.toUpper();
-  for (const TPictureClass &c : kClasses)
-    if (upper == QString::fromLatin1(c.Name).toUpper())
-      return &c;
-  return nullptr;
-}
-
-QImage Decoded(const TPictureClass &c, const QByteArray &data) {
-  return c.Format ? QImage::fromData(data, c.Format) : QImage();
-}
-
-const char *ClassOfFile(const QByteArray &b) {
-  const auto at = [&](qsizetype pos, const char *bytes, qsizetype n) {
-    return b.size() >= pos + n && b.mid(pos, n) == QByteArray::fromRawData(bytes, n);
-  };
-  if (at(0, "\x89PNG\r\n\x1a\n", 8))
-    return kPng;
-  if (at(0, "\xFF\xD8\xFF", 3))
-    return kJpeg;
-  if (at(0, "BM", 2))
-    return kBitmap;
-  if (at(0, "\0\0\1\0", 4))
-    return kIcon;
-  // An enhanced metafile, a placeable metafile, a plain one in memory or on disk.
-  if ((at(0, "\1\0\0\0", 4) && at(40, " EMF", 4)) || at(0, "\xD7\xCD\xC6\x9A", 4) || at(0, "\1\0\x09\0", 4) ||
-      at(0, "\2\0\x09\0", 4))
-    return kMetafile;
-  return nullptr;
-}
 
 // The size choice as the frame's radio buttons give it: rb11, else rb12, else rb13, else rb23.
 int StoredSize(int size) {
@@ -72,8 +20,8 @@ struct TPhotoRow {
 };
 
 TPhotoRow PreparedRow(const TObsahFotografie &photo) {
-  const TPictureClass *c = FindClass(photo.Trida);
-  TPhotoRow row{c ? QString::fromLatin1(c->Name) : photo.Trida, photo.Data, StoredSize(photo.Velikost), photo.Popis};
+  const QString known = PictureClassName(photo.Trida);
+  TPhotoRow row{known.isEmpty() ? photo.Trida : known, photo.Data, StoredSize(photo.Velikost), photo.Popis};
   if (row.Class.toUpper() == QLatin1String("TBITMAP"))
     CompressText(photo.Data, row.Data);
   return row;
@@ -88,16 +36,6 @@ void WriteRow(TVAIOEngine &engine, int ident, int k, const TPhotoRow &row) {
 
 } // namespace
 
-bool SetPhotoPicture(TObsahFotografie &Photo, const QByteArray &FileBytes) {
-  const char *name = ClassOfFile(FileBytes);
-  if (!name)
-    return false;
-  Photo.Trida = QString::fromLatin1(name);
-  Photo.Data = FileBytes;
-  Photo.Obraz = Decoded(*FindClass(Photo.Trida), FileBytes);
-  return true;
-}
-
 bool WritePhotoFrame(TVAIOEngine &Engine, int Ident, int Row, const TObsahFotografie &Photo) {
   if (!Photo.MaObraz())
     return false;
@@ -106,16 +44,16 @@ bool WritePhotoFrame(TVAIOEngine &Engine, int Ident, int Row, const TObsahFotogr
 }
 
 bool ReadPhotoFrame(TVAIOEngine &Engine, int Ident, int Row, TObsahFotografie &Photo) {
-  const TPictureClass *c = FindClass(Engine.ReadText(Ident, QString(), 0, Row));
-  if (!c) {
+  const QString name = PictureClassName(Engine.ReadText(Ident, QString(), 0, Row));
+  if (name.isEmpty()) {
     Photo = TObsahFotografie();
     return false;
   }
   QByteArray data;
   DecompressText(Engine.ReadString(Ident, QByteArray(), 1, Row), data);
   const int size = Engine.ReadInteger(Ident, vfPolovina, 1, Row);
-  Photo.Trida = QString::fromLatin1(c->Name);
-  Photo.Obraz = Decoded(*c, data);
+  Photo.Trida = name;
+  Photo.Obraz = DecodePicture(name, data);
   Photo.Data = std::move(data);
   if (size >= vfCelaSirka && size <= vfDveTretiny)
     Photo.Velikost = size;
@@ -123,7 +61,7 @@ bool ReadPhotoFrame(TVAIOEngine &Engine, int Ident, int Row, TObsahFotografie &P
   return true;
 }
 
-void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TFotografie &Photos) {
+void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TSeznamFotografii &Photos) {
   QVector<TPhotoRow> rows;
   for (const TObsahFotografie &photo : Photos)
     if (photo.MaObraz())
@@ -133,9 +71,9 @@ void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TFotografie &P
   Engine.WriteInteger(Ident, int(rows.size()), 0, 0);
 }
 
-void ReadDescriptionPhotos(TVAIOEngine &Engine, int Ident, TFotografie &Photos) {
+void ReadDescriptionPhotos(TVAIOEngine &Engine, int Ident, TSeznamFotografii &Photos) {
   const int n = CheckedCount(Engine, Engine.ReadInteger(Ident, 0, 0, 0));
-  TFotografie frames;
+  TSeznamFotografii frames;
   const auto firstEmpty = [&frames]() -> TObsahFotografie * {
     for (TObsahFotografie &frame : frames)
       if (!frame.MaObraz())

@@ -14,10 +14,6 @@
 
 class TVAIOEngine;
 
-// Takes a picture file (PNG, JPEG, BMP, ICO, EMF or WMF) into Photo with its
-// class name; false, Photo unchanged, for other bytes.
-bool SetPhotoPicture(TObsahFotografie &Photo, const QByteArray &FileBytes);
-
 // Row k of a photo frame; false, nothing written, when it holds no picture.
 bool WritePhotoFrame(TVAIOEngine &Engine, int Ident, int Row, const TObsahFotografie &Photo);
 // Row k into Photo; false when no known class name is stored there (the
@@ -26,8 +22,8 @@ bool WritePhotoFrame(TVAIOEngine &Engine, int Ident, int Row, const TObsahFotogr
 bool ReadPhotoFrame(TVAIOEngine &Engine, int Ident, int Row, TObsahFotografie &Photo);
 
 // The frames that hold a picture, numbered from 1, then their number.
-void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TFotografie &Photos);
+void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TSeznamFotografii &Photos);
 // Replaces the frames by the stored photos, an unknown one leaving its frame
 // to the next, and always ends with one empty frame. Damage raises "Datový
 // soubor je poškozen !" and leaves Photos as they were.
-void ReadDescriptionPhotos(TVAIOEngine &Engine, int Ident, TFotografie &Photos);
+void ReadDescriptionPhotos(TVAIOEngine &Engine, int Ident, TSeznamFotografii &Photos);

@@ -92,13 +92,13 @@ void LoadRtfIntoRichEdit(TRichEditEx &Editor, const QByteArray &Rtf) {
 }
 
 void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const QTextEdit &Editor,
-                      const TFotografie &Photos) {
+                      const TSeznamFotografii &Photos) {
   WriteDescription(
       Engine, TextIdent, PhotoIdent, [&Editor] { return WriteRtf(*Editor.document()); }, Photos);
 }
 
 void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const TRtfStreamOut &StreamOut,
-                      const TFotografie &Photos) {
+                      const TSeznamFotografii &Photos) {
   QByteArray packed;
   if (TextIdent >= 0)
     CompressText(StreamOutRtf(StreamOut), packed);
@@ -109,11 +109,12 @@ void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const 
     Engine.WriteString(TextIdent, packed);
 }
 
-void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TRichEditEx &Editor, TFotografie &Photos) {
+void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TRichEditEx &Editor,
+                     TSeznamFotografii &Photos) {
   QByteArray rtf;
   if (TextIdent >= 0)
     DecompressText(Engine.ReadString(TextIdent, QByteArray()), rtf);
-  TFotografie photos;
+  TSeznamFotografii photos;
   if (PhotoIdent >= 0)
     ReadDescriptionPhotos(Engine, PhotoIdent, photos);
   if (TextIdent >= 0)
@@ -128,6 +129,15 @@ void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const 
 
 void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TPopis &Frame) {
   ReadDescription(Engine, TextIdent, PhotoIdent, *Frame.edPopis, Frame.Fotografie);
+  Frame.ZobrazFotografie();
+}
+
+void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TPopis &Frame) {
+  WriteDescriptionPhotos(Engine, Ident, Frame.Fotografie);
+}
+
+void ReadDescriptionPhotos(TVAIOEngine &Engine, int Ident, TPopis &Frame) {
+  ReadDescriptionPhotos(Engine, Ident, Frame.Fotografie);
   Frame.ZobrazFotografie();
 }
 

@@ -44,19 +44,25 @@ void LoadRtfIntoRichEdit(TRichEditEx &Editor, const QByteArray &Rtf);
 // negative id leaves that part out. Everything is prepared before the first
 // write: a text or photo that cannot be stored raises and writes nothing.
 void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const QTextEdit &Editor,
-                      const TFotografie &Photos);
+                      const TSeznamFotografii &Photos);
 // The same with the text's RTF from StreamOut.
 void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const TRtfStreamOut &StreamOut,
-                      const TFotografie &Photos);
+                      const TSeznamFotografii &Photos);
 // Fills the editor and the photos; a negative id leaves that part as it was.
 // Damaged stored data raises "Datový soubor je poškozen !" before either is
 // changed.
-void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TRichEditEx &Editor, TFotografie &Photos);
+void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TRichEditEx &Editor,
+                     TSeznamFotografii &Photos);
 
 // The same for a description frame: its editor's text and its photos.
 void WriteDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, const TPopis &Frame);
 // Shows the photos read on the frame's photo page.
 void ReadDescription(TVAIOEngine &Engine, int TextIdent, int PhotoIdent, TPopis &Frame);
+// The photos of the description's frames alone, as above: the frames that
+// hold a picture are written; reading replaces the frames, ends with one
+// empty frame and lays them out.
+void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TPopis &Frame);
+void ReadDescriptionPhotos(TVAIOEngine &Engine, int Ident, TPopis &Frame);
 
 // The entry of a window's description frame: compressed RTF under TextIdent,
 // photos under PhotoIdent (a negative id leaves that part out).
@@ -77,6 +83,7 @@ TFieldRef DescriptionField(TDescriptorBuilder<W> &Builder, int TextIdent, int Ph
           photo.Velikost = vfPolovina;
           photo.Popis = QStringLiteral("obr. 1");
           frame.Fotografie = {photo, TObsahFotografie()};
+          frame.ZobrazFotografie();
         }
       },
       [=](W &w) { return QList<QObject *>{(w.*Frame)->edPopis}; });

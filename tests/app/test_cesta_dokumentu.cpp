@@ -234,7 +234,7 @@ TEST_F(CestaDokumentu, NovyVlastnostiSkupinaObecnaPosudekPdfUlozitOtevrit) {
     d.edPosudek->setText(kCislo);
     VDialogu<TKomentar>([](TKomentar &k) {
       k.edPopis->setPlainText(kObjednatel);
-      k.btZavrit->click();
+      k.btClose->click();
     });
     d.btObjednatel->click();
     // No cadastral area is filled in; the user closes the window anyway.

@@ -469,13 +469,18 @@ TEST(TextEditor, GivesBackTheEditedRtf) {
     QTimer::singleShot(0, &editor, [&] {
       editor.edPopis->moveCursor(QTextCursor::End);
       editor.edPopis->insertPlainText(QStringLiteral(" světe"));
-      editor.btZavrit->click();
+      editor.btClose->click();
     });
-    QString rtf = text;
-    editor.ZobrazKomentar(rtf, QStringLiteral("<%makro1%>"));
+    QString value = text;
+    editor.ZobrazKomentar(value, QStringLiteral("<%makro1%>"));
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("<%makro1%>"));
+    // Comes back compressed, without photos.
+    EXPECT_TRUE(ToCp1250(value).startsWith(kCompressedTextMarker));
+    QByteArray rtf, photos;
+    RozlozKomentar(value, rtf, photos);
+    EXPECT_TRUE(photos.isEmpty());
     QTextDocument dokument;
-    ReadRtf(ToCp1250(rtf), dokument);
+    ReadRtf(rtf, dokument);
     EXPECT_EQ(dokument.toPlainText().trimmed(),
               ((text.isEmpty() ? QString() : QStringLiteral("ahoj")) + QStringLiteral(" světe")).trimmed());
   }

@@ -8,6 +8,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/persistence/FieldTest.h"
+#include "ui/controls/frFotografie.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/rtf/uRtf.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QTextBlock>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -69,10 +71,10 @@ using DescriptionFields = FieldTest;
 TEST_F(DescriptionFields, ATextWithPhotosWrittenAndReadIntoFreshControlsWritesTheSameBytes) {
   TRichEditEx editor;
   WriteSampleText(editor);
-  const TFotografie photos{Photo(Picture("JPEG"), vfPolovina, QStringLiteral("Pohled z ulice")),
-                           Photo(Picture("PNG"), vfCelaSirka, QStringLiteral("Dvůr")),
-                           Photo(Picture("BMP"), vfDveTretiny, QString()),
-                           Photo(Metafile(), vfTretina, QStringLiteral("Plán")), TObsahFotografie()};
+  const TSeznamFotografii photos{Photo(Picture("JPEG"), vfPolovina, QStringLiteral("Pohled z ulice")),
+                                 Photo(Picture("PNG"), vfCelaSirka, QStringLiteral("Dvůr")),
+                                 Photo(Picture("BMP"), vfDveTretiny, QString()),
+                                 Photo(Metafile(), vfTretina, QStringLiteral("Plán")), TObsahFotografie()};
   const QByteArray first = Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, editor, photos); });
 
   const QByteArray stored = Engine().ReadString(kText, QByteArray());
@@ -82,7 +84,7 @@ TEST_F(DescriptionFields, ATextWithPhotosWrittenAndReadIntoFreshControlsWritesTh
   EXPECT_TRUE(rtf.startsWith("{\\rtf"));
 
   TRichEditEx fresh;
-  TFotografie loaded;
+  TSeznamFotografii loaded;
   ReadDescription(Engine(), kText, kPhotos, fresh, loaded);
   EXPECT_EQ(fresh.toPlainText(), editor.toPlainText());
   ASSERT_EQ(loaded.size(), 5);
@@ -97,6 +99,40 @@ TEST_F(DescriptionFields, ATextWithPhotosWrittenAndReadIntoFreshControlsWritesTh
   EXPECT_TRUE(loaded[3].Obraz.isNull()) << "a metafile is kept, not drawn";
   EXPECT_FALSE(loaded[4].MaObraz());
   EXPECT_EQ(Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, fresh, loaded); }), first);
+}
+
+TEST_F(DescriptionFields, PhotoFramesStoredAndLoadedIntoAFreshDescriptionGiveTheSameTable) {
+  TPopis frame;
+  frame.Fotografie = {Photo(Picture("JPEG"), vfPolovina, QStringLiteral("Pohled z ulice")),
+                      Photo(Picture("BMP"), vfDveTretiny, QString()),
+                      Photo(Metafile(), vfCelaSirka, QStringLiteral("Plán")), TObsahFotografie(),
+                      Photo(Picture("PNG"), vfTretina, QStringLiteral("Dvůr"))};
+  frame.ZobrazFotografie();
+  // The empty frame in the middle stays; no second empty frame is added.
+  ASSERT_EQ(frame.Ramecky().size(), 5);
+  EXPECT_EQ(frame.Ramecky()[2]->width(), 600);
+  const QByteArray first = Store([&](TVAIOEngine &e) { WriteDescriptionPhotos(e, kPhotos, frame); });
+  EXPECT_EQ(Engine().ReadInteger(kPhotos, -1, 0, 0), 4);
+
+  TPopis fresh;
+  ReadDescriptionPhotos(Engine(), kPhotos, fresh);
+  const QList<TFotografie *> frames = fresh.Ramecky();
+  ASSERT_EQ(frames.size(), 5) << "four photos and one empty frame";
+  const TSeznamFotografii &photos = frame.Fotografie;
+  const int order[] = {0, 1, 2, 4};
+  for (int k = 0; k < 4; ++k) {
+    const TObsahFotografie shown = frames[k]->Obsah();
+    const TObsahFotografie &kept = photos[order[k]];
+    EXPECT_EQ(shown.Trida, kept.Trida) << k;
+    EXPECT_EQ(shown.Data, kept.Data) << k;
+    EXPECT_EQ(shown.Velikost, kept.Velikost) << k;
+    EXPECT_EQ(shown.Popis, kept.Popis) << k;
+    EXPECT_EQ(frames[k]->width(), TFotografie::SirkaRamecku(kept.Velikost - 1)) << k;
+  }
+  EXPECT_FALSE(frames[4]->MaObraz());
+  EXPECT_EQ(fresh.AktivniRamecek(), frames[4]);
+  EXPECT_EQ(fresh.tcPopis->tabText(1), QStringLiteral("Fotografie (4)"));
+  EXPECT_EQ(Store([&](TVAIOEngine &e) { WriteDescriptionPhotos(e, kPhotos, fresh); }), first);
 }
 
 TEST_F(DescriptionFields, PhotosLieInTheirRowsAsThePictureClassesName) {
@@ -136,7 +172,7 @@ TEST_F(DescriptionFields, StoredPhotosReadAsTheBuilderLaidThemOut) {
                         .Text(kPhotos, QStringLiteral("TBitmap"), 0, 3)
                         .String(kPhotos, packedBmp, 1, 3);
   OpenBuilt(t);
-  TFotografie photos(4);
+  TSeznamFotografii photos(4);
   ReadDescriptionPhotos(Engine(), kPhotos, photos);
   ASSERT_EQ(photos.size(), 3);
   EXPECT_EQ(photos[0].Trida, QStringLiteral("TPngImage"));
@@ -159,7 +195,7 @@ TEST_F(DescriptionFields, ADescriptionWithoutPhotosStoresNoneAndLoadsOneEmptyFra
   TRichEditEx editor;
   Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, editor, {TObsahFotografie()}); });
   EXPECT_EQ(Engine().ReadInteger(kPhotos, -1, 0, 0), 0);
-  TFotografie photos{Photo(Picture("PNG"), vfPolovina, QStringLiteral("starý"))};
+  TSeznamFotografii photos{Photo(Picture("PNG"), vfPolovina, QStringLiteral("starý"))};
   ReadDescription(Engine(), kText, kPhotos, editor, photos);
   ASSERT_EQ(photos.size(), 1);
   EXPECT_FALSE(photos[0].MaObraz());
@@ -172,7 +208,7 @@ TEST_F(DescriptionFields, OlderPlainRtfReadsWithItsPageBreaksConverted) {
   TTableBuilder t = doc.Table(1000).String(kText, older);
   OpenBuilt(t);
   TRichEditEx editor;
-  TFotografie photos;
+  TSeznamFotografii photos;
   ReadDescription(Engine(), kText, -1, editor, photos);
   const QString mark(TRichEditEx::PageBreakMark);
   EXPECT_EQ(editor.toPlainText(), QStringLiteral("První\n%1\nDruhá\n%1\nTřetí").arg(mark));
@@ -195,7 +231,7 @@ TEST_F(DescriptionFields, ANegativeTextIdLeavesTheEditorAndLoadsThePhotos) {
   EXPECT_FALSE(Engine().IdentExists(kText, itString)) << "the stream-out is not even asked";
   TRichEditEx editor;
   editor.setPlainText(QStringLiteral("zůstává"));
-  TFotografie photos;
+  TSeznamFotografii photos;
   ReadDescription(Engine(), -1, kPhotos, editor, photos);
   EXPECT_EQ(editor.toPlainText(), QStringLiteral("zůstává"));
   ASSERT_EQ(photos.size(), 2);
@@ -223,7 +259,7 @@ TEST_F(DescriptionFields, DamagedDataStopsTheLoadBeforeAnythingChanges) {
     OpenBuilt(t);
     TRichEditEx editor;
     editor.setPlainText(QStringLiteral("původní"));
-    TFotografie photos{Photo(Picture("PNG"), vfPolovina, QStringLiteral("původní"))};
+    TSeznamFotografii photos{Photo(Picture("PNG"), vfPolovina, QStringLiteral("původní"))};
     ExpectDamaged([&] { ReadDescription(Engine(), kText, kPhotos, editor, photos); });
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("původní"));
     ASSERT_EQ(photos.size(), 1);
@@ -232,7 +268,7 @@ TEST_F(DescriptionFields, DamagedDataStopsTheLoadBeforeAnythingChanges) {
   for (const int count : {-1, 1 << 30}) {
     TTableBuilder t = doc.Table(1000).Int(kPhotos, count);
     OpenBuilt(t);
-    TFotografie photos{TObsahFotografie()};
+    TSeznamFotografii photos{TObsahFotografie()};
     photos[0].Popis = QStringLiteral("původní");
     ExpectDamaged([&] { ReadDescriptionPhotos(Engine(), kPhotos, photos); });
     EXPECT_EQ(photos[0].Popis, QStringLiteral("původní"));
@@ -281,10 +317,10 @@ TEST_F(DescriptionFields, OnlyWholeRtfPassesTheStreamOut) {
 TEST_F(DescriptionFields, AFailedStreamOutFailsTheStoreAndWritesNothing) {
   TRichEditEx editor;
   WriteSampleText(editor);
-  const TFotografie one{Photo(Picture("JPEG"), vfPolovina, QStringLiteral("první"))};
+  const TSeznamFotografii one{Photo(Picture("JPEG"), vfPolovina, QStringLiteral("první"))};
   const QByteArray before = Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, editor, one); });
   const QByteArray whole = GetRichEditRtf(editor);
-  const TFotografie two{one[0], Photo(Picture("PNG"), vfCelaSirka, QStringLiteral("druhá"))};
+  const TSeznamFotografii two{one[0], Photo(Picture("PNG"), vfCelaSirka, QStringLiteral("druhá"))};
   const TRtfStreamOut failures[] = {
       [&]() -> QByteArray { throw std::runtime_error("disk"); },
       [&]() -> QByteArray { throw Exception(QStringLiteral("Nedostatek paměti !")); },

@@ -15,7 +15,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
@@ -29,7 +28,6 @@
 TPopisHost *PopisHost = nullptr;
 
 namespace {
-constexpr int kThumbnail = 96;
 constexpr int kZoomKrok = 25;
 
 // Runs a handler so that no exception crosses the event loop.
@@ -102,19 +100,7 @@ TPopis::TPopis(QWidget *parent)
   VytvorNabidky();
   tcPopis->addTab(paEditor, QStringLiteral("Text"));
 
-  paFoto = new QWidget;
-  paFoto->setObjectName(QStringLiteral("paFoto"));
-  auto *foto = new QVBoxLayout(paFoto);
-  foto->setContentsMargins(0, 0, 0, 0);
-  lvFotografie = new QListWidget;
-  lvFotografie->setObjectName(QStringLiteral("lvFotografie"));
-  lvFotografie->setViewMode(QListView::IconMode);
-  lvFotografie->setIconSize(QSize(kThumbnail, kThumbnail));
-  lvFotografie->setResizeMode(QListView::Adjust);
-  lvFotografie->setMovement(QListView::Static);
-  lvFotografie->setWordWrap(true);
-  foto->addWidget(lvFotografie);
-  tcPopis->addTab(paFoto, QStringLiteral("Fotografie"));
+  VytvorStrankuFotografii();
   connect(tcPopis, &QTabWidget::currentChanged, this, [this] { Guarded([this] { tcPopisChange(tcPopis); }); });
 
   tmRefreshMakra = new QTimer(this);
@@ -197,22 +183,8 @@ void TPopis::Clear() {
   tbZoomChange(nullptr);
   edPopis->ApplyDocumentMargins();
 
-  Fotografie = TFotografie(1);
+  Fotografie = TSeznamFotografii(1);
   ZobrazFotografie();
-}
-
-void TPopis::ZobrazFotografie() {
-  lvFotografie->clear();
-  for (const TObsahFotografie &photo : std::as_const(Fotografie)) {
-    if (!photo.MaObraz())
-      continue;
-    QPixmap thumb(kThumbnail, kThumbnail);
-    if (!photo.Obraz.isNull())
-      thumb = QPixmap::fromImage(photo.Obraz.scaled(kThumbnail, kThumbnail, Qt::KeepAspectRatio));
-    else
-      thumb.fill(Qt::lightGray); // a metafile: kept, not drawn
-    lvFotografie->addItem(new QListWidgetItem(QIcon(thumb), photo.Popis));
-  }
 }
 
 void TPopis::PripojPravitko(QWidget *Widget, IPravitkoPopisu *Pravitko) {

@@ -9,11 +9,13 @@
 //
 // The frame's code: frPopis.cpp (construction, tabs, zoom, search, Clear),
 // frPopisFormat.cpp (tool bar, formatting commands and their menus),
-// frPopisStrana.cpp (page view, scroll bars, status, page-count fields).
+// frPopisStrana.cpp (page view, scroll bars, status, page-count fields),
+// frPopisFoto.cpp (the photo frames, TFotografie, on the page "Fotografie").
 
-#include "ui/controls/frFoto.h"
+#include "ui/controls/frFotografie.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -24,11 +26,11 @@ class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QScrollBar;
 class QSlider;
 class QTabWidget;
+class QToolBar;
 class QTextBlockFormat;
 class QTextCharFormat;
 class QTextCursor;
@@ -103,9 +105,6 @@ public:
   // Empties the text and the photos and resets the frame: one empty photo
   // frame stays, ready for a photo.
   void Clear();
-  // Shows Fotografie again after they were replaced (a load).
-  void ZobrazFotografie();
-
   // Selects the next occurrence of AText after the selection, wrapping once
   // to the start; a message when there is none.
   void HledejText(const QString &AText, QTextDocument::FindFlags AOptions);
@@ -226,9 +225,6 @@ public:
   QMenu *meBarvaPisma, *meBarvaPozadi, *meRadkovani, *meZnacky, *meToolBar;
   QAction *meR10, *meR115, *meR15, *meR20, *meR25, *meR30, *mePredOdstavec, *meZaOdstavec;
   QTimer *tmRefreshMakra;
-  QWidget *paFoto;
-  QListWidget *lvFotografie;
-  TFotografie Fotografie;
 
   // The colour table of the colour menus: Czech name and colour.
   struct TBarva {
@@ -236,6 +232,60 @@ public:
     unsigned Rgb;
   };
   static const TBarva Barvy[16];
+
+  // ---------------------------------------------------------------- photos
+  // (frPopisFoto.cpp) The contents of the photo frames in their order, the
+  // empty frame included; what is stored and loaded. The frames write every
+  // change into it; after replacing it, ZobrazFotografie shows it again.
+  TSeznamFotografii Fotografie;
+  // Makes the frames those of Fotografie, with one empty frame at the end
+  // when none is empty; no frame is active, then the last one.
+  void ZobrazFotografie();
+  // The photo frames in their order (the children of paPosun).
+  QList<TFotografie *> Ramecky() const;
+  // A new empty frame, a third of the width, made active; laid out.
+  TFotografie *NovyRamecek();
+  // Lays the frames out in lines of about 600 pixels, scrolls to the active
+  // one and counts the photos in the tab's caption.
+  void ArrangeFoto();
+  // The nearest photo frame before or after ARamecek on its panel.
+  static TFotografie *PredchoziRamecek(TFotografie *ARamecek);
+  static TFotografie *NasledujiciRamecek(TFotografie *ARamecek);
+  // Swaps the pictures, captions and size choices of the two frames.
+  void VymenRamecky(TFotografie *ARamecek1, TFotografie *ARamecek2);
+  // Saves the active frame's picture into a file of its own format.
+  void UlozFotografii();
+  void RadioClick(TFotografie *Sender);
+  void ChangeState(TFotografie *Sender);
+  // A frame's add and remove buttons, with the keys held (Ctrl: from the
+  // clipboard; Shift: remove all).
+  void Fotografie1sbPridatClick(TFotografie *Ramecek, Qt::KeyboardModifiers Modifiers);
+  void Fotografie1sbOdebratClick(TFotografie *Ramecek, Qt::KeyboardModifiers Modifiers);
+  // The tool buttons of the photo page.
+  void tbVlozitKUClick();
+  void tbPosunVzadClick();
+  void tbPosunVpredClick();
+  void tbRamecekClick();
+  // The photo-frame option into tbRamecek of every description.
+  static void NastavTlacitkaRamecek();
+  TFotografie *AktivniRamecek() const { return FAktivniRamecek; }
+  void SetAktivniRamecek(TFotografie *Value);
+  void sbFotoChange();
+
+  // Where the photo-frame option lives: the document, or a window that edits
+  // it meanwhile (the project properties install their check box).
+  static std::function<bool()> CtiVolbuRamecku;
+  static std::function<void(bool)> ZapisVolbuRamecku;
+  // The file name to save a photo under (overwrite asked); empty: cancelled.
+  static std::function<QString(QWidget *Parent, const QString &Filter, const QString &Extension)> VyberSouborFoto;
+
+  QWidget *paFoto;
+  QWidget *paIkonyGalerie;
+  QToolBar *tbIkonyGalerie;
+  QToolButton *tbPridatFotografii, *tbUlozitFotografii, *tbOdebratFotorafii, *tbVlozitKU, *tbRamecek, *tbPosunVzad,
+      *tbPosunVpred, *tbLupa;
+  QScrollBar *sbFoto;
+  QWidget *paPosun;
 
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -280,7 +330,12 @@ private:
   // The last key or mouse input in the editor, for the page-count refresh.
   qint64 FPosledniVstup = 0;
 
-  // ---- photo frames: the declarations of the photo frames' code follow here.
+  // ---- photo frames (frPopisFoto.cpp)
+  void VytvorStrankuFotografii();
+  void UmistiStrankuFotografii();
+  void PrevezmiFotografie();
+  QPointer<TFotografie> FAktivniRamecek;
+  bool FObnovujeFotografie = false;
 };
 
 // The custom colours of the colour dialog from the settings text "BARVY"
@@ -288,3 +343,8 @@ private:
 // missing from the text are white.
 QList<QColor> VlastniBarvyZNastaveni(const QString &Text);
 QString VlastniBarvyDoNastaveni(const QList<QColor> &Barvy);
+
+// Asks for each file, shown in the preview, whether it goes into the report,
+// and adds the confirmed ones as frames a third wide with the captions
+// "obr. 1", "obr. 2", ...; then one empty frame.
+void PriradFotoZeSouboru(TPopis *APopis, const QStringList &ASeznam, bool AAutoOpt);

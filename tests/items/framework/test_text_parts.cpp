@@ -12,6 +12,8 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/items/framework/FrameworkTestSupport.h"
+#include "ui/controls/frFotografie.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
 
 #include <QBuffer>
@@ -19,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QListWidget>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -129,7 +130,12 @@ TEST_F(TextParts, APartWrittenInItsLayoutLoadsAndStoresBackTheSame) {
     EXPECT_EQ(photo.Data, Png());
     EXPECT_EQ(photo.Velikost, vfPolovina);
     EXPECT_EQ(photo.Popis, QStringLiteral("Pohled z ulice"));
-    EXPECT_EQ(window->Editor2->lvFotografie->count(), 1);
+    // Shown in a frame of its own, followed by the empty frame.
+    const QList<TFotografie *> frames = window->Editor2->Ramecky();
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0]->edPopis->text(), QStringLiteral("Pohled z ulice"));
+    EXPECT_FALSE(frames[1]->MaObraz());
+    EXPECT_EQ(window->Editor2->tcPopis->tabText(1), QStringLiteral("Fotografie (1)"));
 
     // Stored as the report generator reads it: the title, the RTF plain.
     const int first = StoreNew(*window);
