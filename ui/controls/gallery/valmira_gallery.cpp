@@ -2,6 +2,7 @@
 // its look can be checked by eye. Usage: valmira_gallery [output folder].
 
 #include "ui/controls/gallery/uGalerie.h"
+#include "ui/controls/gallery/uGaleriePravitka.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uIkony.h"
@@ -213,6 +214,7 @@ int main(int argc, char **argv) {
   Pages();
   Panels();
   InfoPanels();
+  GaleriePravitka();
 #ifdef VALMIRA_GALLERY_GRID
   Grid();
 #endif
