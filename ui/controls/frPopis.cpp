@@ -1,6 +1,7 @@
 #include "ui/controls/frPopis.h"
 
 #include "ui/controls/fmNajit.h"
+#include "ui/controls/uPravitko.h"
 
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unRozvrzeni.h"
@@ -30,6 +31,26 @@ TPopisHost *PopisHost = nullptr;
 namespace {
 constexpr int kZoomKrok = 25;
 
+// The ruler as the frame drives it: the page layout gives it the origin,
+// resolution and zoom, and with them the text width and the view.
+class TPravitkoRamce final : public IPravitkoPopisu {
+public:
+  TPravitkoRamce(TPopis &Ramec, TPravitko &Pravitko) : FRamec(Ramec), FPravitko(Pravitko) {}
+  void NastavMeritko(int Pocatek, int PixelPerInch, double Meritko) override {
+    FPravitko.SetMaxTWIPS(FRamec.MaxTWIPS());
+    FPravitko.SetTiskovyPohled(FRamec.StylZobrazeni() == szTisk);
+    FPravitko.SetPocatek(Pocatek);
+    FPravitko.SetPixelPerInch(PixelPerInch);
+    FPravitko.SetMeritko(Meritko);
+  }
+  void NactiTabelatory() override { FPravitko.NactiTabelatory(); }
+  void VychoziTabelator() override { FPravitko.SetAktivniStyl(tsOrdinary); }
+
+private:
+  TPopis &FRamec;
+  TPravitko &FPravitko;
+};
+
 // Runs a handler so that no exception crosses the event loop.
 template <class F> void Guarded(F &&f) {
   try {
@@ -41,15 +62,6 @@ template <class F> void Guarded(F &&f) {
 } // namespace
 
 // ---------------------------------------------------------------- small controls
-
-TVLinka::TVLinka(QWidget *parent) : QWidget(parent), Barva(0xD8, 0xD8, 0xD8) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TVLinka::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Barva);
-}
 
 TUpDown::TUpDown(QWidget *parent) : QWidget(parent) {
   auto *layout = new QVBoxLayout(this);
@@ -147,14 +159,22 @@ TPopis::TPopis(QWidget *parent)
   edPopis->SetMacros(macros.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
   GetFontNames();
 
+  auto *pravitko = new TPravitko(edPopis, paPopis);
+  pravitko->setObjectName(QStringLiteral("FPravitko"));
+  auto rozhrani = std::make_unique<TPravitkoRamce>(*this, *pravitko);
+  PripojPravitko(pravitko, rozhrani.get());
+  FVlastniPravitko = std::move(rozhrani);
+
   edPopisSelectionChange();
   SetStylZobrazeni(szKoncept);
   FZalozkaFoto = true;
 }
 
 TPopis::~TPopis() {
-  // The editor's signals must not reach a half-destroyed frame.
+  // The editor's and the tabs' signals must not reach a half-destroyed frame.
   edPopis->disconnect(this);
+  tcPopis->disconnect(this);
+  FPravitkoRozhrani = nullptr;
   edPopis->removeEventFilter(this);
   edPopis->viewport()->removeEventFilter(this);
 }
@@ -188,6 +208,8 @@ void TPopis::Clear() {
 }
 
 void TPopis::PripojPravitko(QWidget *Widget, IPravitkoPopisu *Pravitko) {
+  if (FVlastniPravitko.get() != Pravitko)
+    FVlastniPravitko.reset();
   delete FPravitko;
   FPravitko = Widget;
   FPravitkoRozhrani = Pravitko;

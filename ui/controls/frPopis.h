@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <memory>
+
 #include <functional>
 
 class QAction;
@@ -37,6 +39,7 @@ class QTextCursor;
 class QTimer;
 class QToolButton;
 class TEditV;
+class TVLineControl;
 class TPopis;
 class TRichEditEx;
 
@@ -67,17 +70,6 @@ public:
   virtual void NactiTabelatory() = 0;
   // New tab stops are left tab stops again.
   virtual void VychoziTabelator() = 0;
-};
-
-// A thin vertical line over the page (the margin guide lines).
-class TVLinka : public QWidget {
-  Q_OBJECT
-public:
-  explicit TVLinka(QWidget *parent = nullptr);
-  QColor Barva;
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
 };
 
 // Two arrow buttons that step a number (the font size next to its box).
@@ -320,10 +312,12 @@ private:
   TStylZobrazeni FStylZobrazeni = szKoncept;
   QColor FAktualniBarvaPisma;
   QColor FAktualniBarvaPozadi;
-  QWidget *FLevaLinka;
-  QWidget *FPravaLinka;
+  TVLineControl *FLevaLinka;
+  TVLineControl *FPravaLinka;
   QWidget *FPravitko = nullptr;
   IPravitkoPopisu *FPravitkoRozhrani = nullptr;
+  // The frame's own ruler, when it is the one plugged in.
+  std::unique_ptr<IPravitkoPopisu> FVlastniPravitko;
   QButtonGroup *FZarovnani;
   // The tool bar's buttons and separators in display order.
   QList<QWidget *> FTlacitka;

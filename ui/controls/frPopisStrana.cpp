@@ -14,6 +14,7 @@
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uVLineControl.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QButtonGroup>
@@ -127,11 +128,12 @@ void TPopis::VytvorStranku() {
   paZaclonka->setAutoFillBackground(true);
   paZaclonka->setPalette(white);
   paZaclonka->hide();
-  FLevaLinka = new TVLinka(paPopis);
-  FPravaLinka = new TVLinka(paPopis);
-  for (QWidget *line : {FLevaLinka, FPravaLinka}) {
+  FLevaLinka = new TVLineControl(paPopis);
+  FPravaLinka = new TVLineControl(paPopis);
+  for (TVLineControl *line : {FLevaLinka, FPravaLinka}) {
     line->hide();
     line->setFixedWidth(1);
+    line->SetColor(QColor(0xD8, 0xD8, 0xD8));
   }
   sbHorizont = new QScrollBar(Qt::Horizontal, paPopis);
   sbHorizont->setObjectName(QStringLiteral("sbHorizont"));

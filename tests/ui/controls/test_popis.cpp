@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
+#include "ui/controls/uPravitko.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
 #include "ui/rtf/uRtf.h"
@@ -457,3 +458,29 @@ TEST(PopisBarvy, CustomColoursGoToTheSettingsTextAndBack) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- ruler
+
+TEST_F(PopisTest, TheRulerOverThePageFollowsTheCaretParagraphAndTheZoom) {
+  auto *ruler = Popis.findChild<TPravitko *>(QStringLiteral("FPravitko"));
+  ASSERT_NE(ruler, nullptr);
+  EXPECT_EQ(ruler->parentWidget(), Popis.paPravitko);
+  Text(QStringLiteral("a\tb\tc\nd"));
+  QTextCursor first(Popis.edPopis->document());
+  QTextBlockFormat tabs;
+  tabs.setTabPositions({QTextOption::Tab(50, QTextOption::LeftTab), QTextOption::Tab(120, QTextOption::RightTab)});
+  first.mergeBlockFormat(tabs);
+  Select(1, 1);
+  Settle();
+  // Two tab stops and the three indent markers.
+  EXPECT_EQ(ruler->TabPocet(), 5);
+  EXPECT_EQ(ruler->Tab(1).Styl, tsRightAligned);
+  Select(6, 6);
+  Settle();
+  EXPECT_EQ(ruler->TabPocet(), 3);
+  EXPECT_EQ(ruler->Pocatek(), Popis.edPopis->x());
+  Popis.SetZoom(150);
+  Settle();
+  EXPECT_DOUBLE_EQ(ruler->Meritko(), 1.5);
+  EXPECT_EQ(ruler->MaxTWIPS(), Popis.MaxTWIPS());
+}

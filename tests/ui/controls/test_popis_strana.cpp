@@ -102,7 +102,7 @@ TEST_F(PopisStranaTest, ThePrintViewIsTheA4PageCentredOrScrolled) {
 TEST_F(PopisStranaTest, MarginLinesShowOnlyInsideTheGreyArea) {
   QList<QWidget *> lines;
   for (QWidget *w : Popis.paPopis->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-    if (w->width() == 1)
+    if (w->width() == 1 && w->objectName() != QLatin1String("FLinka")) // not the ruler's guide line
       lines.append(w);
   ASSERT_EQ(lines.size(), 2);
   std::sort(lines.begin(), lines.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
