@@ -324,7 +324,7 @@ void TPopis::UpdateHScroll() {
 
 void TPopis::UpdateVScroll() {
   const QScrollBar *source = edPopis->verticalScrollBar();
-  FTextBottom = edPopis->TextRect().bottom();
+  FTextBottom = edPopis->ShownTextBottom();
   {
     const QSignalBlocker blocker(sbVertikal);
     sbVertikal->setRange(source->minimum(), source->maximum());

@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -123,39 +124,48 @@ void ReplacePageMacros(QTextDocument &document, int page, int pages) {
   }
 }
 
+// The block that holds line Line (counted over all lines of Document) and
+// the line's index in it; an invalid block past the end.
+QTextBlock BlockOfLine(const QTextDocument &document, int line, int &inBlock) {
+  int first = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout *layout = block.layout();
+    const int count = qMax(1, layout ? layout->lineCount() : 0);
+    if (line < first + count) {
+      inBlock = line - first;
+      return block;
+    }
+    first += count;
+  }
+  inBlock = 0;
+  return {};
+}
+
 // Splits the paragraphs that a page break cuts (in the print copy), so that
 // every page begins with a paragraph of its own and no line of another page
 // is drawn, not even clipped; the positions of the lines stay as they were.
 void SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages) {
   for (qsizetype i = pages.size() - 1; i >= 1; --i) {
-    int line = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-      const QTextLayout *layout = block.layout();
-      const int count = qMax(1, layout ? layout->lineCount() : 0);
-      if (pages[i].FirstLine < line + count) {
-        const int inBlock = pages[i].FirstLine - line;
-        if (inBlock > 0 && !QTextCursor(block).currentTable()) {
-          QTextBlockFormat first = block.blockFormat();
-          QTextBlockFormat rest = first;
-          rest.setTextIndent(0);
-          rest.setTopMargin(0);
-          first.setBottomMargin(0);
-          QTextList *list = block.textList();
-          QTextCursor cursor(&document);
-          cursor.setPosition(block.position() + layout->lineAt(inBlock).textStart());
-          cursor.insertBlock(rest, cursor.charFormat());
-          if (list) {
-            list->remove(cursor.block());
-            QTextBlockFormat unlisted = cursor.blockFormat();
-            unlisted.setIndent(list->format().indent());
-            cursor.setBlockFormat(unlisted);
-          }
-          QTextCursor(cursor.block().previous()).setBlockFormat(first);
-        }
-        break;
-      }
-      line += count;
+    int inBlock = 0;
+    const QTextBlock block = BlockOfLine(document, pages[i].FirstLine, inBlock);
+    if (!block.isValid() || inBlock == 0 || QTextCursor(block).currentTable())
+      continue;
+    QTextBlockFormat first = block.blockFormat();
+    QTextBlockFormat rest = first;
+    rest.setTextIndent(0);
+    rest.setTopMargin(0);
+    first.setBottomMargin(0);
+    QTextList *list = block.textList();
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position() + block.layout()->lineAt(inBlock).textStart());
+    cursor.insertBlock(rest, cursor.charFormat());
+    if (list) {
+      list->remove(cursor.block());
+      QTextBlockFormat unlisted = cursor.blockFormat();
+      unlisted.setIndent(list->format().indent());
+      cursor.setBlockFormat(unlisted);
     }
+    QTextCursor(cursor.block().previous()).setBlockFormat(first);
   }
 }
 
@@ -196,6 +206,12 @@ TRichEditEx::TRichEditEx(QWidget *parent) : TRxRichEdit(parent) {
   connect(this, &TRxRichEdit::ResizeRequest, this, [this] { ContentChanged(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT OnHScroll(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT OnVScroll(); });
+  // The base sets the range of the continuous flow; the rooms of the notes come on top.
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    if (ShowsNotes())
+      UpdateShownRange();
+  });
+  RouteTextControl();
 
   FollowDocument();
   ApplyDocumentMargins();
@@ -220,6 +236,7 @@ void TRichEditEx::FollowDocument() {
       FDocument->documentLayout()->setPaintDevice(nullptr);
   }
   FDocument = doc;
+  ForgetShownPages();
   connect(doc, &QTextDocument::contentsChanged, FTimer, [this] { ContentChanged(); });
   connect(doc, &QTextDocument::documentLayoutChanged, FTimer, [this] { ApplyZoom(); });
   ApplyZoom();
@@ -269,7 +286,10 @@ void TRichEditEx::ApplyZoom() {
 }
 
 void TRichEditEx::SetShowPageBreaks(bool Value) {
+  const bool shown = ShowsNotes();
   FShowPageBreaks = Value;
+  if (shown != ShowsNotes())
+    UpdateShownRange();
   if (Value)
     ContentChanged();
   else
@@ -280,6 +300,7 @@ void TRichEditEx::SetShowPageBreaks(bool Value) {
 
 void TRichEditEx::Clear() {
   TRxRichEdit::clear();
+  ForgetShownPages();
   FBreakPosArray.clear();
   FBreakYs.clear();
   FBreakPosCount = 0;
@@ -491,7 +512,30 @@ bool TRichEditEx::CalculatePages(bool Force) {
     FBreakYs.append(pages[i].Top);
   }
   FBreakPosCount = int(FBreakPosArray.size());
+  KeepShownPages(pages);
   return true;
+}
+
+void TRichEditEx::KeepShownPages(const QList<TLaidOutPage> &Pages) {
+  const bool shown = ShowsNotes();
+  FShownPages.clear();
+  if (std::any_of(Pages.cbegin(), Pages.cend(), [](const TLaidOutPage &laid) { return !laid.Notes.isEmpty(); })) {
+    // A little air between the last note and the next page.
+    const qreal air = kNoteSeparatorTwips * FReferenceDevice.logicalDpiY() / 1440.0 / 2;
+    for (const TLaidOutPage &laid : Pages) {
+      int inBlock = 0;
+      const QTextBlock block = BlockOfLine(*document(), laid.FirstLine, inBlock);
+      QTextCursor start(document());
+      if (block.isValid())
+        start.setPosition(block.position() +
+                          (inBlock < block.layout()->lineCount() ? block.layout()->lineAt(inBlock).textStart() : 0));
+      FShownPages.append(TShownPage{start, laid, laid.Notes.isEmpty() ? 0 : int(std::ceil(laid.NotesHeight + air))});
+    }
+  }
+  if (shown || ShowsNotes()) {
+    UpdateShownRange();
+    viewport()->update();
+  }
 }
 
 int TRichEditEx::PageCount() {
@@ -562,19 +606,13 @@ void TRichEditEx::paintEvent(QPaintEvent *event) {
   if (UpdateLevel > 0)
     return;
   FollowDocument();
-  TRxRichEdit::paintEvent(event);
-  if (FShowPageBreaks && !FInPrinting && FCanDrawPageBreaks && !FBreakYs.isEmpty()) {
-    QPainter painter(viewport());
-    QPen pen{QColor(TLineControl::LineColor)};
-    pen.setStyle(Qt::DotLine);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    const int dy = verticalScrollBar()->value();
-    const int height = viewport()->height();
-    for (const qreal y : FBreakYs) {
-      const int top = int(std::lround(y)) - dy + 1;
-      if (top > 0 && top + 2 < height)
-        painter.drawLine(0, top, viewport()->width(), top);
+  if (ShowsNotes()) {
+    PaintShownPages(*event);
+  } else {
+    TRxRichEdit::paintEvent(event);
+    if (FShowPageBreaks && !FInPrinting && FCanDrawPageBreaks && !FBreakYs.isEmpty()) {
+      QPainter painter(viewport());
+      DrawBreakLines(painter, FBreakYs);
     }
   }
   Q_EMIT OnPaint();
@@ -862,6 +900,7 @@ void TRichEditEx::LoadBytes(const QByteArray &Bytes) {
     TRichEditEx *Editor;
     ~TEnd() { Editor->EndUpdate(); }
   } end{this};
+  ForgetShownPages();
   {
     const QSignalBlocker blocker(this);
     if (!ReadRtf(Bytes, *document()))
@@ -1014,13 +1053,6 @@ void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPag
     painter.restore();
   }
   painter.end();
-}
-
-void TRichEditEx::mouseReleaseEvent(QMouseEvent *event) {
-  TRxRichEdit::mouseReleaseEvent(event);
-  const QString url = anchorAt(event->position().toPoint());
-  if (!url.isEmpty() && !textCursor().hasSelection())
-    Q_EMIT OnURLClick(url);
 }
 
 bool OpenLinkInBrowser(const QString &Url) {

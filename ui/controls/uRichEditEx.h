@@ -13,12 +13,15 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTextCursor>
 
 #include <memory>
 
 class QAction;
 class QIODevice;
 class QMenu;
+class QDragMoveEvent;
+class QDropEvent;
 class QPainter;
 class QPrinter;
 class QTextBlock;
@@ -47,6 +50,23 @@ struct TLaidOutPage {
   qreal Bottom = 0;
   QList<int> Notes;      // indices into FootnoteMarks of the document
   qreal NotesHeight = 0; // the notes with the separator above them; 0 without notes
+};
+
+// How the editor shows its pages when their notes take room after them: the
+// text of page k is shown lower by the rooms of the pages above it. Layout
+// positions are those of the text's one continuous flow.
+struct TPageOffsets {
+  QList<qreal> Tops; // where each page begins (the first page from the very top)
+  QList<int> Rooms;  // the room after each page
+  qreal End = 0;     // the bottom of the text; the last page's room is below it
+  int PageAt(qreal Y) const;
+  int Offset(int Page) const;
+  int Total() const { return Offset(int(Rooms.size())); }
+  // The end of Page in the layout: where the next page begins, or the text's end.
+  qreal PageEnd(int Page) const;
+  qreal ToView(qreal Y) const;
+  // A point in a room belongs to the last line of its page.
+  qreal FromView(qreal Y) const;
 };
 
 class TRichEditEx : public TRxRichEdit {
@@ -129,6 +149,16 @@ public:
   bool CanDrawPageBreaks() const { return FCanDrawPageBreaks; }
   // Vertical position in document coordinates of the first line of each page after the first.
   QList<qreal> BreakPositions() const;
+  // The pages are shown apart, each with its footnotes after its last line
+  // (with page breaks shown, once a calculation found notes).
+  bool ShowsNotes() const;
+  // Where the pages are shown; empty while the text is one flow.
+  TPageOffsets ShownPages() const;
+  // The bottom of what is shown: the text and the rooms of the notes.
+  int ShownTextBottom() const;
+  // The caret's rectangles where the caret is shown.
+  using TRxRichEdit::inputMethodQuery;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   // Evaluates Expression and pastes the number in words at the caret (the
   // clipboard keeps the words); "Chyba v matematickém výrazu !" when it is
@@ -159,7 +189,12 @@ protected:
   void paintEvent(QPaintEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
   QChar FPageBreakMark = PageBreakMark;
   QList<int> FBreakPosArray;
@@ -171,7 +206,30 @@ protected:
   bool FInPrinting = false;
   bool FCanDrawPageBreaks = false;
 
+private Q_SLOTS:
+  // The text control's requests, in the layout's coordinates.
+  void ShowTextRect(const QRectF &Rect);
+  void RepaintTextRect(const QRectF &Rect);
+
 private:
+  // A page shown apart: its first character follows edits until the pages
+  // are laid out again.
+  struct TShownPage {
+    QTextCursor Start;
+    TLaidOutPage Laid;
+    int Room = 0;
+  };
+  void KeepShownPages(const QList<TLaidOutPage> &Pages);
+  void ForgetShownPages();
+  void RouteTextControl();
+  void UpdateShownRange();
+  void PaintShownPages(const QPaintEvent &Event);
+  void PaintShifted(const QRegion &Region, int Shift);
+  void DrawBreakLines(QPainter &Painter, const QList<qreal> &Ys) const;
+  // A point of the viewport as shown, as the continuous flow has it.
+  QPointF TextPoint(const QPointF &Point) const;
+  template <class F> void ForwardMouse(QMouseEvent *Event, F &&Base);
+
   void ApplyZoom();
   // Follows a document set after construction (QTextEdit::setDocument).
   void FollowDocument();
@@ -206,6 +264,8 @@ private:
   bool FCalcPosted = false;
   QElapsedTimer FLastInput;
   QList<qreal> FBreakYs;
+  QList<TShownPage> FShownPages;
+  bool FAdjustingRange = false;
   QPointer<QTextDocument> FDocument;
   // The reference device of the layout: its resolution is the screen's
   // pixels per inch times the zoom.

@@ -142,6 +142,44 @@ TEST_F(PopisStranaTest, TheFramesScrollBarRunsOverTheWholeTextAndScrollsTheEdito
   EXPECT_TRUE(Popis.sbVertikal->isHidden());
 }
 
+TEST_F(PopisStranaTest, TheScrollBarAndTheStatusCountTheRoomOfTheNotes) {
+  // Paragraphs that just fit into the editor, the last one with a long note.
+  const auto text = [](int Paragraphs, bool Note) {
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}";
+    for (int i = 1; i <= Paragraphs; ++i)
+      rtf += "\\pard\\plain\\f0\\fs24 Odstavec " + QByteArray::number(i) + "\\par\n";
+    if (Note)
+      rtf += "\\pard\\plain\\f0\\fs24 Konec{\\super\\chftn}{\\footnote\\pard\\plain\\f0\\fs20{\\super\\chftn} "
+             "Prvn\\'ed\\par\\pard\\plain\\f0\\fs20 druh\\'fd\\par\\pard\\plain\\f0\\fs20 t\\'f8et\\'ed\\par"
+             "\\pard\\plain\\f0\\fs20 \\'e8tvrt\\'fd\\par\\pard\\plain\\f0\\fs20 p\\'e1t\\'fd \\'f8\\'e1dek}\\par\n";
+    return rtf + "}";
+  };
+  TRichEditEx &editor = *Popis.edPopis;
+  int paragraphs = 1;
+  for (;; ++paragraphs) {
+    ASSERT_TRUE(ReadRtf(text(paragraphs + 2, false), *editor.document()));
+    Settle();
+    if (editor.TextRect().bottom() >= editor.viewport()->height())
+      break;
+  }
+  ASSERT_TRUE(ReadRtf(text(paragraphs, true), *editor.document()));
+  editor.PageCount();
+  Settle();
+  ASSERT_LT(editor.TextRect().bottom(), editor.viewport()->height()); // the text alone fits
+  ASSERT_TRUE(editor.ShowsNotes());
+  EXPECT_FALSE(Popis.sbVertikal->isHidden());
+  EXPECT_GT(editor.verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(Popis.sbVertikal->maximum(), editor.verticalScrollBar()->maximum());
+  Popis.sbVertikal->setValue(Popis.sbVertikal->maximum());
+  EXPECT_EQ(editor.verticalScrollBar()->value(), editor.verticalScrollBar()->maximum());
+  QTextCursor end(editor.document());
+  end.movePosition(QTextCursor::End);
+  editor.setTextCursor(end);
+  Popis.UpdateCursorPos();
+  EXPECT_EQ(Popis.sbPanel[0]->text(), QStringLiteral("Stránka: 1 z 1"));
+  EXPECT_EQ(Popis.sbPanel[1]->text(), QStringLiteral("Řádek: %1 z %1").arg(paragraphs + 1));
+}
+
 TEST_F(PopisStranaTest, TheStatusShowsZeroAfterClearAndThenThePageAndLineOfTheCaret) {
   Popis.Clear();
   EXPECT_EQ(Popis.sbPanel[0]->text(), QStringLiteral("Stránka: 0 z 0"));

@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -644,16 +645,20 @@ TEST_F(RichEditExTest, TableRowsAreNotSplitByPageBreaks) {
 
 namespace {
 
-// Numbered one-line paragraphs; those in Marked carry a note of NoteLines lines.
-QByteArray NotesRtf(int paragraphs, const QList<int> &marked, int noteLines) {
-  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}";
+// Numbered one-line paragraphs; those in Marked carry a note of NoteLines
+// lines, written in red when Red.
+QByteArray NotesRtf(int paragraphs, const QList<int> &marked, int noteLines, bool red = false) {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}"
+                   "{\\colortbl;\\red220\\green0\\blue0;}";
+  const QByteArray colour = red ? "\\cf1" : "";
   for (int i = 1; i <= paragraphs; ++i) {
     rtf += "\\pard\\plain\\f0\\fs24 \\'d8\\'e1dek " + QByteArray::number(i);
     if (marked.contains(i)) {
-      rtf += "{\\super\\chftn}{\\footnote\\pard\\plain\\f0\\fs20{\\super\\chftn} Pozn\\'e1mka k \\'f8\\'e1dku " +
-             QByteArray::number(i) + ".";
+      rtf += "{\\super\\chftn}{\\footnote\\pard\\plain\\f0\\fs20" + colour +
+             "{\\super\\chftn} Pozn\\'e1mka k \\'f8\\'e1dku " + QByteArray::number(i) + ".";
       for (int line = 1; line < noteLines; ++line)
-        rtf += "\\par\\pard\\plain\\f0\\fs20 Dal\\'9a\\'ed \\'f8\\'e1dek pozn\\'e1mky " + QByteArray::number(i);
+        rtf += "\\par\\pard\\plain\\f0\\fs20" + colour + " Dal\\'9a\\'ed \\'f8\\'e1dek pozn\\'e1mky " +
+               QByteArray::number(i);
       rtf += "}";
     }
     rtf += "\\par\n";
@@ -733,6 +738,156 @@ TEST_F(RichEditExTest, NotesAreNumberedAgainAfterAnEditAndUndoneWithIt) {
   EXPECT_EQ(editor.document()->toPlainText(), "Řádek 1\nŘádek 21\nŘádek 32");
   editor.document()->undo();
   EXPECT_EQ(editor.document()->toPlainText(), "Řádek 11\nŘádek 22\nŘádek 33");
+}
+
+// ---- footnotes on screen
+
+namespace {
+
+bool IsRed(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
+bool IsDark(QRgb pixel) { return qRed(pixel) < 110 && qGreen(pixel) < 110 && qBlue(pixel) < 110; }
+
+// The rows of Image that hold a pixel For which Test holds.
+template <class F> QList<int> RowsWith(const QImage &image, F test) {
+  QList<int> rows;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (test(image.pixel(x, y))) {
+        rows.append(y);
+        break;
+      }
+  return rows;
+}
+
+// The dark run of rows of a line of text (taller than a rule) next to From,
+// going up or down; its middle row and its first dark column, (-1, -1) when none.
+QPoint TextLineNear(const QImage &image, int from, int step) {
+  const QList<int> dark = RowsWith(image, IsDark);
+  int y = from;
+  while (y >= 0 && y < image.height()) {
+    if (!dark.contains(y)) {
+      y += step;
+      continue;
+    }
+    int end = y;
+    while (dark.contains(end + step))
+      end += step;
+    if (std::abs(end - y) >= 4) {
+      const int middle = (y + end) / 2;
+      for (int x = 0; x < image.width(); ++x)
+        if (IsDark(image.pixel(x, middle)))
+          return QPoint(x, middle);
+      return QPoint(0, middle);
+    }
+    y = end + step;
+  }
+  return QPoint(-1, -1);
+}
+
+} // namespace
+
+TEST_F(RichEditExTest, NotesAreShownAfterTheLastLineOfTheirPageAndClicksFindTheText) {
+  for (const int zoom : {100, 150}) {
+    SCOPED_TRACE(zoom);
+    TRichEditEx editor;
+    editor.resize(700, 420);
+    editor.show();
+    editor.SetZoom(zoom);
+    const QByteArray plainRtf = NotesRtf(80, {}, 0);
+    ASSERT_TRUE(ReadRtf(plainRtf, *editor.document()));
+    // Laid out at the zoomed resolution, as the editor lays out its text.
+    const int dpi = editor.PixelPerInch() * zoom / 100;
+    const auto plain = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi);
+    ASSERT_GE(plain.size(), 2);
+    const int page2 = plain[1].FirstLine; // one line a paragraph, numbered from 1
+    ASSERT_TRUE(ReadRtf(NotesRtf(80, {3, page2 + 3}, 3, true), *editor.document()));
+    editor.SetShowPageBreaks(true);
+    ASSERT_EQ(editor.PageCount(), 2);
+    ASSERT_TRUE(editor.ShowsNotes());
+    const TPageOffsets pages = editor.ShownPages();
+    ASSERT_EQ(pages.Tops.size(), 2);
+    const int firstOfPage2 = editor.BreakLine(2); // also the block: one line each
+
+    // The end of page 1 in the middle of the view.
+    QScrollBar *bar = editor.verticalScrollBar();
+    bar->setValue(int(pages.Tops[1]) - editor.viewport()->height() / 2);
+    QImage image = editor.viewport()->grab().toImage();
+    const QList<int> red = RowsWith(image, IsRed);
+    ASSERT_FALSE(red.isEmpty());
+    // No text of the pages runs into the notes.
+    for (int y = red.first(); y <= red.last(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        ASSERT_FALSE(IsDark(image.pixel(x, y)) && !IsRed(image.pixel(x, y))) << x << "," << y;
+    const QPoint above = TextLineNear(image, red.first() - 1, -1);
+    const QPoint below = TextLineNear(image, red.last() + 1, 1);
+    ASSERT_GE(above.y(), 0);
+    ASSERT_GE(below.y(), 0);
+
+    // The lines around the notes are the last of page 1 and the first of
+    // page 2, and a click puts the caret on the line it hits.
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, above + QPoint(2, 0));
+    EXPECT_EQ(editor.textCursor().blockNumber(), firstOfPage2 - 1);
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, below + QPoint(2, 0));
+    EXPECT_EQ(editor.textCursor().blockNumber(), firstOfPage2);
+    EXPECT_LE(editor.textCursor().positionInBlock(), 1);
+    EXPECT_EQ(editor.PageNumber(), 2);
+
+    // The last page's notes are below the text's end, within the scroll range.
+    bar->setValue(bar->maximum());
+    image = editor.viewport()->grab().toImage();
+    const QList<int> lastNotes = RowsWith(image, IsRed);
+    ASSERT_FALSE(lastNotes.isEmpty());
+    const QPoint last = TextLineNear(image, lastNotes.first() - 1, -1);
+    ASSERT_GE(last.y(), 0);
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, last + QPoint(2, 0));
+    EXPECT_EQ(editor.textCursor().blockNumber(), editor.document()->blockCount() - 1);
+
+    // Brought into view, the caret is where its line is shown.
+    bar->setValue(0);
+    QTextCursor end(editor.document());
+    end.movePosition(QTextCursor::End);
+    editor.setTextCursor(end);
+    editor.ensureCursorVisible();
+    const QRect caret = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_TRUE(editor.viewport()->rect().contains(caret)) << caret.y() << " in " << editor.viewport()->height();
+    EXPECT_EQ(editor.cursorForPosition(TextLineNear(editor.viewport()->grab().toImage(), caret.center().y(), 1))
+                  .blockNumber(),
+              editor.document()->blockCount() - 1);
+  }
+}
+
+TEST_F(RichEditExTest, TextWithoutNotesIsShownAsOneFlowAgain) {
+  TRichEditEx editor;
+  editor.resize(700, 420);
+  editor.show();
+  editor.SetShowPageBreaks(true);
+  ASSERT_TRUE(ReadRtf(NotesRtf(80, {}, 0), *editor.document()));
+  ASSERT_EQ(editor.PageCount(), 2);
+  EXPECT_FALSE(editor.ShowsNotes());
+  const int scroll = int(editor.BreakPositions().first()) - 200;
+  editor.verticalScrollBar()->setValue(scroll);
+  const QImage plain = editor.viewport()->grab().toImage();
+  const int plainMaximum = editor.verticalScrollBar()->maximum();
+
+  ASSERT_TRUE(ReadRtf(NotesRtf(80, {3, 60}, 3, true), *editor.document()));
+  editor.PageCount();
+  ASSERT_TRUE(editor.ShowsNotes());
+  EXPECT_GT(editor.verticalScrollBar()->maximum(), plainMaximum);
+  editor.verticalScrollBar()->setValue(scroll);
+  EXPECT_NE(editor.viewport()->grab().toImage(), plain);
+
+  // Without their marks the notes are gone, and so is every trace of their room.
+  for (auto marks = FootnoteMarks(*editor.document()); !marks.empty(); marks.pop_back()) {
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(marks.back().Position);
+    cursor.setPosition(marks.back().Position + marks.back().Length, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  editor.PageCount();
+  EXPECT_FALSE(editor.ShowsNotes());
+  EXPECT_EQ(editor.verticalScrollBar()->maximum(), plainMaximum);
+  editor.verticalScrollBar()->setValue(scroll);
+  EXPECT_EQ(editor.viewport()->grab().toImage(), plain);
 }
 
 // ---- the RTF conversion

@@ -1,6 +1,7 @@
 // Renders the description frame offscreen into PNG files: the draft strip
 // and the A4 page view with text, formats, a list and a page-count field, a
-// narrow frame whose tool bar overflows, and a zoomed page.
+// narrow frame whose tool bar overflows, a zoomed page, and the end of a page
+// with its footnotes before the next page.
 // Usage: valmira_popis_gallery [output folder].
 
 #include "ui/controls/frPopis.h"
@@ -9,6 +10,7 @@
 #include "ui/rtf/uRtf.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextList>
 
@@ -79,7 +81,22 @@ void Vypln(TPopis &Popis) {
   Popis.edPopis->moveCursor(QTextCursor::Down);
 }
 
-void Uloz(TPopis &Popis, const QString &Name) {
+// Paragraphs enough for two pages, with footnotes on both.
+void VyplnPoznamky(TPopis &Popis) {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}"
+                   "{\\colortbl;\\red200\\green0\\blue0;}";
+  for (int i = 1; i <= 70; ++i) {
+    rtf += "\\pard\\sa60\\plain\\f0\\fs22 Odstavec " + QByteArray::number(i) +
+           ": st\\'ecny z pln\\'fdch p\\'e1len\\'fdch cihel";
+    if (i == 5 || i == 38 || i == 44)
+      rtf += "{\\super\\chftn}{\\footnote\\pard\\plain\\f0\\fs18\\cf1{\\super\\chftn} Pozn\\'e1mka k odstavci " +
+             QByteArray::number(i) + ": zji\\'9at\\'ecno p\\'f8i m\\'edstn\\'edm \\'9aet\\'f8en\\'ed.}";
+    rtf += ".\\par\n";
+  }
+  ReadRtf(rtf + "}", *Popis.edPopis->document());
+}
+
+void Uloz(TPopis &Popis, const QString &Name, bool KonecStrany = false) {
   Popis.show();
   for (int i = 0; i < 5; ++i)
     QApplication::processEvents();
@@ -87,6 +104,12 @@ void Uloz(TPopis &Popis, const QString &Name) {
   Popis.FrameResize();
   Popis.UpdateCursorPos();
   QApplication::processEvents();
+  if (KonecStrany) {
+    const TPageOffsets pages = Popis.edPopis->ShownPages();
+    if (pages.Tops.size() > 1)
+      Popis.sbVertikal->setValue(int(pages.Tops[1]) - Popis.edPopis->viewport()->height() / 2);
+    QApplication::processEvents();
+  }
   ZapisObrazek(Popis.grab().toImage(), Name);
 }
 
@@ -112,6 +135,15 @@ int main(int argc, char **argv) {
     popis.resize(520, 420);
     Vypln(popis);
     Uloz(popis, QStringLiteral("popis_uzky"));
+  }
+  {
+    TPopis popis;
+    popis.resize(980, 560);
+    VyplnPoznamky(popis);
+    popis.SetStylZobrazeni(szTisk);
+    Uloz(popis, QStringLiteral("popis_poznamky"), true);
+    popis.SetZoom(150);
+    Uloz(popis, QStringLiteral("popis_poznamky_150"), true);
   }
   return VysledekGalerie();
 }
