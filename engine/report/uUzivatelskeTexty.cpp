@@ -21,6 +21,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDate>
+#include <QPaintDevice>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -355,13 +356,20 @@ bool FindInEditor(QTextDocument &Editor, const QString &Text, int From, QTextCur
   return !Found.isNull() && Found.hasSelection();
 }
 
-int ToTwips(qreal Units) { return int(std::lround(Units * 20)); }
+// X of Line in text units. The layout measures in pixels of its paint device;
+// Qt scales tab stops to the device but lays the line's start out unscaled.
+qreal LayoutToTextUnits(const QTextDocument &Document, const QTextLine &Line, qreal X) {
+  const QPaintDevice *device = Document.documentLayout()->paintDevice();
+  if (!device || device->logicalDpiY() <= 0)
+    return X;
+  return Line.x() + (X - Line.x()) * kTextUnitsPerInch / device->logicalDpiY();
+}
 
 struct TPlaceholderPlace {
   bool InTable = false;
   bool AfterTab = false;
-  qreal X = -1; // layout units; the format units of the editor's paragraphs
-  qreal DefaultTab = kDefaultTabTwips / 20.0;
+  qreal X = -1; // text units, whole twips
+  qreal DefaultTab = TwipsToTextUnits(kDefaultTabTwips);
   QTextBlockFormat Block;
   QTextCharFormat Char;
   QTextList *List = nullptr;
@@ -392,7 +400,9 @@ TPlaceholderPlace ExaminePlace(QTextDocument &Editor, int Position) {
     const QTextLayout *layout = block.layout();
     const QTextLine line = layout ? layout->lineForTextPosition(inBlock) : QTextLine();
     // Whole twips, as the position is written to RTF.
-    place.X = line.isValid() ? ToTwips(line.cursorToX(inBlock)) / 20.0 : 0;
+    place.X = line.isValid()
+                  ? TwipsToTextUnits(TextUnitsToTwips(LayoutToTextUnits(Editor, line, line.cursorToX(inBlock))))
+                  : 0;
   }
   return place;
 }
@@ -412,16 +422,16 @@ QByteArray AdaptToPlace(const QByteArray &Source, const TPlaceholderPlace &Place
   // the next default stop (a hanging indent's "–<TAB><placeholder>").
   QList<QTextOption::Tab> extra;
   for (const QTextOption::Tab &tab : Place.Block.tabPositions())
-    if (!Place.AfterTab || ToTwips(tab.position) <= ToTwips(Place.X))
+    if (!Place.AfterTab || TextUnitsToTwips(tab.position) <= TextUnitsToTwips(Place.X))
       extra.append(tab);
   if (Place.AfterTab) {
     // The editor's default stops up to X, so that the TAB in front of the
     // placeholder still ends where it did.
-    const int step = qMax(1, ToTwips(Place.DefaultTab));
-    const int xTwips = ToTwips(Place.X);
-    const int last = extra.isEmpty() ? 0 : ToTwips(extra.last().position);
+    const int step = qMax(1, TextUnitsToTwips(Place.DefaultTab));
+    const int xTwips = TextUnitsToTwips(Place.X);
+    const int last = extra.isEmpty() ? 0 : TextUnitsToTwips(extra.last().position);
     for (int d = last / step * step + step; d < xTwips; d += step)
-      extra.append(QTextOption::Tab(d / 20.0, QTextOption::LeftTab));
+      extra.append(QTextOption::Tab(TwipsToTextUnits(d), QTextOption::LeftTab));
   }
 
   bool first = true;

@@ -16,8 +16,8 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
-#include <QTextBlock>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -350,7 +350,7 @@ QStringList Describe(const QTextDocument &Document, bool Structure = false) {
     const QTextBlockFormat b = block.blockFormat();
     QString tabs;
     for (const QTextOption::Tab &tab : b.tabPositions())
-      tabs += QStringLiteral("%1@%2 ").arg(int(tab.type)).arg(qRound(tab.position * 20));
+      tabs += QStringLiteral("%1@%2 ").arg(int(tab.type)).arg(TextUnitsToTwips(tab.position));
     if (Structure) {
       lines.append(QStringLiteral("P list=%1 style=%2")
                        .arg(block.textList() ? int(block.textList()->format().style()) : 0)
@@ -359,10 +359,10 @@ QStringList Describe(const QTextDocument &Document, bool Structure = false) {
     }
     lines.append(QStringLiteral("P align=%1 left=%2 first=%3 before=%4 after=%5 line=%6/%7 tabs=%8")
                      .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
-                     .arg(qRound(b.leftMargin() * 20))
-                     .arg(qRound(b.textIndent() * 20))
-                     .arg(qRound(b.topMargin() * 20))
-                     .arg(qRound(b.bottomMargin() * 20))
+                     .arg(TextUnitsToTwips(b.leftMargin()))
+                     .arg(TextUnitsToTwips(b.textIndent()))
+                     .arg(TextUnitsToTwips(b.topMargin()))
+                     .arg(TextUnitsToTwips(b.bottomMargin()))
                      .arg(b.lineHeightType() == QTextBlockFormat::ProportionalHeight && b.lineHeight() == 100
                               ? 0
                               : b.lineHeightType())
@@ -422,9 +422,9 @@ void FormatInTheFrame(TPopis &frame, bool List) {
   frame.tbHorniIndex->setChecked(true);
   frame.IndexClick();
   QTextBlockFormat tabs;
-  tabs.setTabPositions({QTextOption::Tab(CmToTwips(3.0) / 20.0, QTextOption::LeftTab),
-                        QTextOption::Tab(CmToTwips(8.0) / 20.0, QTextOption::RightTab),
-                        QTextOption::Tab(CmToTwips(12.0) / 20.0, QTextOption::CenterTab)});
+  tabs.setTabPositions({QTextOption::Tab(TwipsToTextUnits(CmToTwips(3.0)), QTextOption::LeftTab),
+                        QTextOption::Tab(TwipsToTextUnits(CmToTwips(8.0)), QTextOption::RightTab),
+                        QTextOption::Tab(TwipsToTextUnits(CmToTwips(12.0)), QTextOption::CenterTab)});
   QTextCursor(editor.document()->findBlockByNumber(1)).mergeBlockFormat(tabs);
   frame.ZarovnaniClick(3);
   frame.MezeraZaClick();
@@ -461,10 +461,9 @@ TEST_F(DescriptionFields, ADescriptionFormattedInTheFrameLoadsBackAsTheSameDocum
   EXPECT_EQ(Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, loaded); }), stored);
 }
 
-// Lists and paragraph styles (the headings of the table of contents) do not
-// survive the RTF of the store yet: the reader skips the paragraph numbering
-// (\\pn) and the writer keeps no outline level. Enable once the RTF carries them.
-TEST_F(DescriptionFields, DISABLED_ListsAndParagraphStylesOfTheFrameLoadBack) {
+// Lists and paragraph styles (the headings of the table of contents) survive
+// the RTF of the store.
+TEST_F(DescriptionFields, ListsAndParagraphStylesOfTheFrameLoadBack) {
   TPopis frame;
   FormatInTheFrame(frame, true);
   const QStringList before = Describe(*frame.edPopis->document(), true);

@@ -9,6 +9,7 @@
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
+#include "ui/rtf/uRtf.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -30,9 +31,6 @@ namespace {
 constexpr int kKrokOdsazeni = 567; // one centimetre in twips
 constexpr int kMezeraPred = 240;   // twips
 constexpr int kMezeraZa = 200;
-
-qreal Body(int Twips) { return Twips / 20.0; }
-int Twipy(qreal Points) { return int(std::lround(Points * 20.0)); }
 
 // The list styles of the list menu by tag (0 none).
 const QTextListFormat::Style kStylySeznamu[] = {QTextListFormat::ListStyleUndefined, QTextListFormat::ListDisc,
@@ -291,27 +289,27 @@ int TPopis::MaxTWIPS() const { return edPopis->PageRect().Right - edPopis->PageR
 void TPopis::tbOdsazeniMinusClick() {
   const QTextBlockFormat current = edPopis->textCursor().blockFormat();
   // The first line's indent from the margin; the other lines keep theirs relative to it.
-  const int first = Twipy(current.leftMargin() + current.textIndent());
-  const int left = -Twipy(current.textIndent());
+  const int first = TextUnitsToTwips(current.leftMargin() + current.textIndent());
+  const int left = -TextUnitsToTwips(current.textIndent());
   const int rest = first % kKrokOdsazeni;
   int value = rest != 0 ? first - rest : first - kKrokOdsazeni;
   value = qMax(value, 0);
   if (left + value < 0)
     value = -left;
-  ZmenOdstavec([&](QTextBlockFormat &f) { f.setLeftMargin(Body(value) - f.textIndent()); });
+  ZmenOdstavec([&](QTextBlockFormat &f) { f.setLeftMargin(TwipsToTextUnits(value) - f.textIndent()); });
   edPopisSelectionChange();
 }
 
 void TPopis::tbOdsazeniPlusClick() {
   const QTextBlockFormat current = edPopis->textCursor().blockFormat();
-  const int first = Twipy(current.leftMargin() + current.textIndent());
-  const int left = -Twipy(current.textIndent());
+  const int first = TextUnitsToTwips(current.leftMargin() + current.textIndent());
+  const int left = -TextUnitsToTwips(current.textIndent());
   const int max = MaxTWIPS();
   int value = first % kKrokOdsazeni != 0 ? (first / kKrokOdsazeni + 1) * kKrokOdsazeni : first + kKrokOdsazeni;
   value = qMin(value, max);
   if (left + value > max)
     value = max - left;
-  ZmenOdstavec([&](QTextBlockFormat &f) { f.setLeftMargin(Body(value) - f.textIndent()); });
+  ZmenOdstavec([&](QTextBlockFormat &f) { f.setLeftMargin(TwipsToTextUnits(value) - f.textIndent()); });
   edPopisSelectionChange();
 }
 
@@ -328,13 +326,13 @@ void TPopis::RadkovaniClick(int Tag) {
 
 void TPopis::MezeraPredClick() {
   const bool has = edPopis->textCursor().blockFormat().topMargin() != 0;
-  ZmenOdstavec([&](QTextBlockFormat &f) { f.setTopMargin(has ? 0 : Body(kMezeraPred)); });
+  ZmenOdstavec([&](QTextBlockFormat &f) { f.setTopMargin(has ? 0 : TwipsToTextUnits(kMezeraPred)); });
   edPopisSelectionChange();
 }
 
 void TPopis::MezeraZaClick() {
   const bool has = edPopis->textCursor().blockFormat().bottomMargin() != 0;
-  ZmenOdstavec([&](QTextBlockFormat &f) { f.setBottomMargin(has ? 0 : Body(kMezeraZa)); });
+  ZmenOdstavec([&](QTextBlockFormat &f) { f.setBottomMargin(has ? 0 : TwipsToTextUnits(kMezeraZa)); });
   edPopisSelectionChange();
 }
 

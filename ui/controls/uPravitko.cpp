@@ -4,6 +4,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uRichEditEx.h"
+#include "ui/rtf/uRtf.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -21,9 +22,6 @@ constexpr int kVyskaPravitka = 25;
 // A drag that moves a marker by this many twips or less leaves it in place.
 constexpr int kPrah = 16;
 
-int Twipy(qreal Body) { return int(std::lround(Body * 20.0)); }
-qreal Body(int Twipy) { return Twipy / 20.0; }
-
 TTabStyle StylTabulatoru(QTextOption::TabType Typ) {
   switch (Typ) {
   case QTextOption::CenterTab:
@@ -40,15 +38,15 @@ TTabStyle StylTabulatoru(QTextOption::TabType Typ) {
 QTextOption::Tab Tabulator(int Pozice, TTabStyle Styl) {
   switch (Styl) {
   case tsCenter:
-    return QTextOption::Tab(Body(Pozice), QTextOption::CenterTab);
+    return QTextOption::Tab(TwipsToTextUnits(Pozice), QTextOption::CenterTab);
   case tsRightAligned:
-    return QTextOption::Tab(Body(Pozice), QTextOption::RightTab);
+    return QTextOption::Tab(TwipsToTextUnits(Pozice), QTextOption::RightTab);
   case tsDecimal:
     // The decimal comma, as the RTF reader gives it.
-    return QTextOption::Tab(Body(Pozice), QTextOption::DelimiterTab, QLatin1Char(','));
+    return QTextOption::Tab(TwipsToTextUnits(Pozice), QTextOption::DelimiterTab, QLatin1Char(','));
   default:
     // A bar tab has no form in the paragraph format: it never comes from one.
-    return QTextOption::Tab(Body(Pozice), QTextOption::LeftTab);
+    return QTextOption::Tab(TwipsToTextUnits(Pozice), QTextOption::LeftTab);
   }
 }
 
@@ -179,16 +177,16 @@ void TPravitko::NactiTabelatory() {
   const QList<QTextOption::Tab> tabulatory = format.tabPositions();
   const int n = std::min(int(tabulatory.size()), kMaxTabulatoru);
   for (int i = 0; i < n; ++i)
-    FTab[size_t(i)] =
-        TTabRecord{std::max(0, Twipy(tabulatory[i].position)) + FLevaHranice, StylTabulatoru(tabulatory[i].type)};
+    FTab[size_t(i)] = TTabRecord{std::max(0, TextUnitsToTwips(tabulatory[i].position)) + FLevaHranice,
+                                 StylTabulatoru(tabulatory[i].type)};
   // The paragraph keeps the left margin of all lines and the first line's
   // offset from it; the ruler shows the first line's indent and the other
   // lines' indent.
-  const int vlevo = Twipy(format.leftMargin());
-  const int odsazeni = Twipy(format.textIndent());
+  const int vlevo = TextUnitsToTwips(format.leftMargin());
+  const int odsazeni = TextUnitsToTwips(format.textIndent());
   FTab[size_t(n)] = TTabRecord{vlevo + odsazeni + FLevaHranice, tsFirstIndent};
   FTab[size_t(n + 1)] = TTabRecord{vlevo + FLevaHranice, tsLeftIndent};
-  FTab[size_t(n + 2)] = TTabRecord{FPravaHranice - Twipy(format.rightMargin()), tsRightIndent};
+  FTab[size_t(n + 2)] = TTabRecord{FPravaHranice - TextUnitsToTwips(format.rightMargin()), tsRightIndent};
   FTabPocet = n + 3;
   update();
 }
@@ -239,11 +237,11 @@ void TPravitko::UlozTabelatory() {
   if (tabulatory)
     zmena.setTabPositions(seznam);
   if (odsazeni) {
-    zmena.setLeftMargin(Body(prvniOdsazeni + levaOdsazeni));
-    zmena.setTextIndent(Body(-levaOdsazeni));
+    zmena.setLeftMargin(TwipsToTextUnits(prvniOdsazeni + levaOdsazeni));
+    zmena.setTextIndent(TwipsToTextUnits(-levaOdsazeni));
   }
   if (vpravo)
-    zmena.setRightMargin(Body(praveOdsazeni));
+    zmena.setRightMargin(TwipsToTextUnits(praveOdsazeni));
   if (!tabulatory && !odsazeni && !vpravo)
     return;
   // Merged, so that the other properties of the selected paragraphs stay theirs.

@@ -435,8 +435,8 @@ bool TRxRichEdit::InsertPicture(const QImage &Shown, const QByteArray &Bytes, co
   document()->addResource(QTextDocument::ImageResource, name, Shown);
   QTextImageFormat format;
   format.setName(name.toString());
-  format.setWidth(ScreenPixelsFromTwips(GoalWidth));
-  format.setHeight(ScreenPixelsFromTwips(GoalHeight));
+  format.setWidth(TwipsToTextUnits(GoalWidth));
+  format.setHeight(TwipsToTextUnits(GoalHeight));
   format.setProperty(rpPictureBytes, Bytes);
   format.setProperty(rpPictureKind, QString::fromLatin1(Kind));
   format.setProperty(rpPictureGoalWidth, GoalWidth);

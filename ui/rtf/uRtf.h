@@ -6,11 +6,21 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 class QTextDocument;
 class QTextCursor;
+
+// The lengths of a QTextDocument's formats (indents, tab stops, line heights,
+// column widths, paddings, borders, picture sizes) are pixels at 96 dpi, which
+// the layout scales to its paint device; RTF states them in twips, 15 to the
+// pixel. Fonts are the exception: their sizes are points.
+inline constexpr int kTextUnitsPerInch = 96;
+inline constexpr qreal kTwipsPerTextUnit = 1440.0 / kTextUnitsPerInch;
+inline qreal TwipsToTextUnits(qreal Twips) { return Twips / kTwipsPerTextUnit; }
+inline int TextUnitsToTwips(qreal Units) { return int(std::lround(Units * kTwipsPerTextUnit)); }
 
 // Page set-up as RTF states it, in twips.
 struct TRtfPage {

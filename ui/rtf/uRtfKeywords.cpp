@@ -131,6 +131,7 @@ const std::unordered_map<std::string_view, TKw> &Keywords() {
       {"tqc", kwTqc},
       {"tqdec", kwTqDec},
       {"keepn", kwKeepN},
+      {"outlinelevel", kwOutlineLevel},
       {"pagebb", kwPageBB},
       {"intbl", kwInTbl},
       {"par", kwPar},

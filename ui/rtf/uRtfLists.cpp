@@ -359,8 +359,8 @@ void TReader::ListItem(TTarget &t, TParagraph &p, const TPara &para) {
     li = level->Li;
     fi = level->Fi;
   }
-  p.Block.setLeftMargin(Points(li) - (p.Level + 1) * t.Doc->indentWidth());
-  p.Block.setTextIndent(Points(std::max(fi, 0)));
+  p.Block.setLeftMargin(TwipsToTextUnits(li) - (p.Level + 1) * t.Doc->indentWidth());
+  p.Block.setTextIndent(TwipsToTextUnits(std::max(fi, 0)));
 }
 
 // After the paragraph's block is made: it joins the list of its definition

@@ -267,9 +267,9 @@ void TReader::FinishPicture() {
   QTextImageFormat f;
   f.setName(name);
   if (goalW > 0)
-    f.setWidth(qreal(goalW) * scaleX / 100.0 / 20.0);
+    f.setWidth(TwipsToTextUnits(qreal(goalW) * scaleX / 100.0));
   if (goalH > 0)
-    f.setHeight(qreal(goalH) * scaleY / 100.0 / 20.0);
+    f.setHeight(TwipsToTextUnits(qreal(goalH) * scaleY / 100.0));
   f.setProperty(rpPictureBytes, pict->Data);
   f.setProperty(rpPictureKind, pict->Kind);
   f.setProperty(rpPictureGoalWidth, goalW);

@@ -118,6 +118,7 @@ struct TPara {
   bool SlMult = false, KeepN = false, PageBB = false, InTable = false;
   int List = -1, Level = 0; // the list definition (\ls) and level (\ilvl) of a list item
   int Pn = -1;              // the paragraph numbering (\pn) of an old-style list item
+  int Outline = -1;         // \outlinelevel: 0 for a heading of the first level
   int NextTabType = QTextOption::LeftTab;
   std::vector<QTextOption::Tab> Tabs;
   bool operator==(const TPara &) const = default;
@@ -361,6 +362,7 @@ enum TKw {
   kwTqc,
   kwTqDec,
   kwKeepN,
+  kwOutlineLevel,
   kwPageBB,
   kwInTbl,
   kwPar,
@@ -481,7 +483,6 @@ const std::array<char16_t, 256> &CodePageTable(int codePage);
 int CodePageOfCharset(int charset, int documentCodePage);
 int HexValue(char c);
 inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline qreal Points(int twips) { return twips / 20.0; }
 
 class TReader {
 public:

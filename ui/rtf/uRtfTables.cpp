@@ -263,20 +263,21 @@ void TReader::FlushTable(TTarget &t) {
   format.setBorderCollapse(bordered);
   format.setCellSpacing(0);
   format.setCellPadding(0);
-  format.setLeftMargin(Points(std::max(def.Left, 0)));
+  format.setLeftMargin(TwipsToTextUnits(std::max(def.Left, 0)));
   format.setAlignment(def.Align == 1 ? Qt::AlignHCenter : def.Align == 2 ? Qt::AlignRight : Qt::AlignLeft);
   QList<QTextLength> widths;
   if (!edges.empty()) {
     qint64 previous = 0;
     for (const qint64 edge : edges) {
-      widths.append(QTextLength(QTextLength::FixedLength, (edge - previous) / 20.0));
+      widths.append(QTextLength(QTextLength::FixedLength, TwipsToTextUnits(qreal(edge - previous))));
       previous = edge;
     }
   } else {
     qint64 previous = def.Left;
     for (int i = 0; i < columns; ++i) {
       if (size_t(i) < def.Cells.size() && def.Cells[size_t(i)].Right > previous) {
-        widths.append(QTextLength(QTextLength::FixedLength, (def.Cells[size_t(i)].Right - previous) / 20.0));
+        widths.append(
+            QTextLength(QTextLength::FixedLength, TwipsToTextUnits(qreal(def.Cells[size_t(i)].Right - previous))));
         previous = def.Cells[size_t(i)].Right;
       } else {
         widths.append(QTextLength());
@@ -367,7 +368,7 @@ void TReader::FlushTable(TTarget &t) {
       for (int col = p.First + 1; col <= p.Last; ++col)
         source[size_t(col)] = -2;
     }
-    const qreal gap = Points(std::max(row.Def.Gap, 0));
+    const qreal gap = TwipsToTextUnits(std::max(row.Def.Gap, 0));
     for (int col = 0; col < columns; ++col) {
       const int i = source[size_t(col)];
       if (i == -2)
@@ -386,7 +387,7 @@ void TReader::FlushTable(TTarget &t) {
       // The cell's own padding, else the row's; left and right fall back to the gap.
       const auto padding = [&](size_t side, qreal fallback) {
         const int value = d && d->Padding.Side(side) >= 0 ? d->Padding.Side(side) : row.Def.Padding.Side(side);
-        return value >= 0 ? Points(value) : fallback;
+        return value >= 0 ? TwipsToTextUnits(value) : fallback;
       };
       cf.setLeftPadding(padding(1, gap));
       cf.setRightPadding(padding(3, gap));
@@ -408,7 +409,7 @@ void TReader::FlushTable(TTarget &t) {
           const TBorder &b = d->Borders[side];
           if (!b.On)
             continue;
-          (cf.*widthSetters[side])(Points(b.Width));
+          (cf.*widthSetters[side])(TwipsToTextUnits(b.Width));
           (cf.*styleSetters[side])(b.Double ? QTextFrameFormat::BorderStyle_Double
                                             : QTextFrameFormat::BorderStyle_Solid);
           // Qt paints a border without a colour black: the layout copies a

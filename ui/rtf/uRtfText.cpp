@@ -210,7 +210,7 @@ void TReader::ParagraphWord(TKw kw, std::string_view, bool hasParam, int param) 
     return;
   case kwTx:
     if (int(s.Para.Tabs.size()) < kMaxTabs) {
-      QTextOption::Tab tab(Points(param), QTextOption::TabType(s.Para.NextTabType));
+      QTextOption::Tab tab(TwipsToTextUnits(param), QTextOption::TabType(s.Para.NextTabType));
       if (s.Para.NextTabType == QTextOption::DelimiterTab)
         tab.delimiter = QLatin1Char(',');
       s.Para.Tabs.push_back(tab);
@@ -219,6 +219,10 @@ void TReader::ParagraphWord(TKw kw, std::string_view, bool hasParam, int param) 
     return;
   case kwKeepN:
     s.Para.KeepN = on;
+    return;
+  case kwOutlineLevel:
+    // Levels past 8 mean body text.
+    s.Para.Outline = hasParam && param >= 0 && param <= 8 ? param : -1;
     return;
   case kwPageBB:
     s.Para.PageBB = on;
@@ -482,23 +486,25 @@ QTextBlockFormat TReader::BlockFormat(const TPara &p) {
                  : p.Align == 2 ? Qt::AlignRight
                  : p.Align == 3 ? Qt::AlignJustify
                                 : Qt::AlignLeft);
-  f.setLeftMargin(Points(p.Li));
-  f.setRightMargin(Points(p.Ri));
-  f.setTextIndent(Points(p.Fi));
-  f.setTopMargin(Points(p.Sb));
-  f.setBottomMargin(Points(p.Sa));
+  f.setLeftMargin(TwipsToTextUnits(p.Li));
+  f.setRightMargin(TwipsToTextUnits(p.Ri));
+  f.setTextIndent(TwipsToTextUnits(p.Fi));
+  f.setTopMargin(TwipsToTextUnits(p.Sb));
+  f.setBottomMargin(TwipsToTextUnits(p.Sa));
   if (p.Sl != 0) {
     if (p.SlMult)
       f.setLineHeight(std::abs(qreal(p.Sl)) * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
     else if (p.Sl > 0)
-      f.setLineHeight(Points(p.Sl), QTextBlockFormat::MinimumHeight);
+      f.setLineHeight(TwipsToTextUnits(p.Sl), QTextBlockFormat::MinimumHeight);
     else
-      f.setLineHeight(-qreal(p.Sl) / 20.0, QTextBlockFormat::FixedHeight);
+      f.setLineHeight(TwipsToTextUnits(-p.Sl), QTextBlockFormat::FixedHeight);
   }
   if (!p.Tabs.empty())
     f.setTabPositions(QList<QTextOption::Tab>(p.Tabs.begin(), p.Tabs.end()));
   if (p.KeepN)
     f.setProperty(rpKeepWithNext, true);
+  if (p.Outline >= 0)
+    f.setHeadingLevel(p.Outline + 1);
   if (p.PageBB)
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   CachedPara = p;

@@ -27,8 +27,6 @@
 
 namespace {
 
-int Twips(qreal points) { return int(std::lround(points * 20.0)); }
-
 class TRtfWriter {
 public:
   // Resources: where image resources are looked up (the source document of a selection).
@@ -389,7 +387,7 @@ private:
     const QTextList *list = block.textList();
     const auto [found, added] = ListNumbers.try_emplace(list, int(ListsOut.size()));
     if (added)
-      ListsOut.push_back({list->format(), Twips(BlockLeft(block.blockFormat(), list)), 0});
+      ListsOut.push_back({list->format(), TextUnitsToTwips(BlockLeft(block.blockFormat(), list)), 0});
     TListOut &out = ListsOut[size_t(found->second)];
     Control("\\ls", found->second + 1);
     Control("\\ilvl", ListLevel(out.Format));
@@ -519,17 +517,17 @@ private:
     // A list item's marker hangs in its list's indent.
     const qreal left = BlockLeft(bf, list);
     if (left != 0)
-      Control("\\li", Twips(left));
+      Control("\\li", TextUnitsToTwips(left));
     if (bf.rightMargin() != 0)
-      Control("\\ri", Twips(bf.rightMargin()));
+      Control("\\ri", TextUnitsToTwips(bf.rightMargin()));
     if (bf.textIndent() != 0)
-      Control("\\fi", Twips(bf.textIndent()));
+      Control("\\fi", TextUnitsToTwips(bf.textIndent()));
     else if (list)
-      Control("\\fi", -std::min(360, Twips(left)));
+      Control("\\fi", -std::min(360, TextUnitsToTwips(left)));
     if (bf.topMargin() != 0)
-      Control("\\sb", Twips(bf.topMargin()));
+      Control("\\sb", TextUnitsToTwips(bf.topMargin()));
     if (bf.bottomMargin() != 0)
-      Control("\\sa", Twips(bf.bottomMargin()));
+      Control("\\sa", TextUnitsToTwips(bf.bottomMargin()));
     switch (bf.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
       if (bf.lineHeight() != 100 && bf.lineHeight() > 0) {
@@ -538,11 +536,11 @@ private:
       }
       break;
     case QTextBlockFormat::FixedHeight:
-      Control("\\sl", -Twips(bf.lineHeight()));
+      Control("\\sl", -TextUnitsToTwips(bf.lineHeight()));
       Control("\\slmult0");
       break;
     case QTextBlockFormat::MinimumHeight:
-      Control("\\sl", Twips(bf.lineHeight()));
+      Control("\\sl", TextUnitsToTwips(bf.lineHeight()));
       Control("\\slmult0");
       break;
     default:
@@ -555,10 +553,13 @@ private:
         Control("\\tqc");
       else if (tab.type == QTextOption::DelimiterTab)
         Control("\\tqdec");
-      Control("\\tx", Twips(tab.position));
+      Control("\\tx", TextUnitsToTwips(tab.position));
     }
     if (bf.boolProperty(rpKeepWithNext))
       Control("\\keepn");
+    // The paragraph styles of the description are heading levels.
+    if (bf.headingLevel() >= 1 && bf.headingLevel() <= 9)
+      Control("\\outlinelevel", bf.headingLevel() - 1);
     if (bf.nonBreakableLines())
       Control("\\keep");
     if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
@@ -620,9 +621,9 @@ private:
     const QTextTableFormat tf = table->format();
     const int columns = table->columns();
     const QList<QTextLength> widths = tf.columnWidthConstraints();
-    int total = TextWidth - Twips(tf.leftMargin()) - Twips(tf.rightMargin());
+    int total = TextWidth - TextUnitsToTwips(tf.leftMargin()) - TextUnitsToTwips(tf.rightMargin());
     if (tf.width().type() == QTextLength::FixedLength)
-      total = Twips(tf.width().rawValue());
+      total = TextUnitsToTwips(tf.width().rawValue());
     else if (tf.width().type() == QTextLength::PercentageLength)
       total = int(std::lround(TextWidth * tf.width().rawValue() / 100.0));
     std::vector<int> w(columns, -1);
@@ -630,7 +631,7 @@ private:
     for (int c = 0; c < columns; ++c) {
       const QTextLength len = c < widths.size() ? widths[c] : QTextLength();
       if (len.type() == QTextLength::FixedLength)
-        w[c] = Twips(len.rawValue());
+        w[c] = TextUnitsToTwips(len.rawValue());
       else if (len.type() == QTextLength::PercentageLength)
         w[c] = int(std::lround(TextWidth * len.rawValue() / 100.0));
       if (w[c] >= 0)
@@ -662,10 +663,10 @@ private:
   void WriteTable(QTextTable *table) {
     const QTextTableFormat tf = table->format();
     const std::vector<int> edges = ColumnEdges(table);
-    const int tableGap = tf.hasProperty(QTextFormat::TableCellPadding) ? Twips(tf.cellPadding()) : 108;
-    const int left = Twips(tf.leftMargin());
+    const int tableGap = tf.hasProperty(QTextFormat::TableCellPadding) ? TextUnitsToTwips(tf.cellPadding()) : 108;
+    const int left = TextUnitsToTwips(tf.leftMargin());
     const int border =
-        tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? Twips(tf.border()) : 0;
+        tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? TextUnitsToTwips(tf.border()) : 0;
     const int borderColor =
         border && tf.hasProperty(QTextFormat::FrameBorderBrush) && tf.borderBrush().style() != Qt::NoBrush
             ? ColorIndex(tf.borderBrush().color())
@@ -685,7 +686,8 @@ private:
     for (int r = 0; r < table->rows(); ++r) {
       // RTF has one gap per row: the first cell's own padding, else the table's.
       const QTextTableCellFormat first = table->cellAt(r, 0).format().toTableCellFormat();
-      const int gap = first.hasProperty(QTextFormat::TableCellLeftPadding) ? Twips(first.leftPadding()) : tableGap;
+      const int gap =
+          first.hasProperty(QTextFormat::TableCellLeftPadding) ? TextUnitsToTwips(first.leftPadding()) : tableGap;
       Control("\\trowd");
       Control("\\trgaph", gap);
       Control("\\trleft", left);
@@ -697,9 +699,9 @@ private:
         Control("\\trhdr");
       // Qt pads every side by the table's padding, RTF's gap covers left and
       // right only; top and bottom are the row's, again from its first cell.
-      const int tablePadding = tf.hasProperty(QTextFormat::TableCellPadding) ? Twips(tf.cellPadding()) : 0;
+      const int tablePadding = tf.hasProperty(QTextFormat::TableCellPadding) ? TextUnitsToTwips(tf.cellPadding()) : 0;
       const auto firstOr = [&](QTextFormat::Property side) {
-        return first.hasProperty(side) ? Twips(first.doubleProperty(side)) : tablePadding;
+        return first.hasProperty(side) ? TextUnitsToTwips(first.doubleProperty(side)) : tablePadding;
       };
       const std::array<int, 4> rowPadding = {firstOr(QTextFormat::TableCellTopPadding), gap,
                                              firstOr(QTextFormat::TableCellBottomPadding), gap};
@@ -799,7 +801,7 @@ private:
     for (size_t i = 0; i < 4; ++i) {
       if (!cf.hasProperty(sides[i].Property))
         continue;
-      const int twips = Twips(cf.doubleProperty(sides[i].Property));
+      const int twips = TextUnitsToTwips(cf.doubleProperty(sides[i].Property));
       if (twips == rowPadding[i])
         continue;
       Control(sides[i].Word, twips);
@@ -825,7 +827,7 @@ private:
     for (const TSide &s : sides) {
       int width = tableBorder, color = tableColor, style = tableStyle;
       if (cf.hasProperty(s.Width))
-        width = Twips(cf.doubleProperty(s.Width));
+        width = TextUnitsToTwips(cf.doubleProperty(s.Width));
       if (cf.hasProperty(s.Style))
         style = cf.intProperty(s.Style);
       if (style == QTextFrameFormat::BorderStyle_None)
@@ -886,20 +888,20 @@ private:
     int scaleX = 100, scaleY = 100;
     if (goalW > 0 && goalH > 0) {
       if (w > 0)
-        scaleX = std::max(1, int(std::lround(w * 20.0 * 100.0 / goalW)));
+        scaleX = std::max(1, int(std::lround(w * kTwipsPerTextUnit * 100.0 / goalW)));
       if (h > 0)
-        scaleY = std::max(1, int(std::lround(h * 20.0 * 100.0 / goalH)));
+        scaleY = std::max(1, int(std::lround(h * kTwipsPerTextUnit * 100.0 / goalH)));
       if (w > 0 && h <= 0)
         scaleY = scaleX;
       else if (h > 0 && w <= 0)
         scaleX = scaleY;
     } else {
       if (w > 0 && h > 0) {
-        goalW = Twips(w);
-        goalH = Twips(h);
+        goalW = TextUnitsToTwips(w);
+        goalH = TextUnitsToTwips(h);
       } else if (pixels.isValid() && !pixels.isEmpty()) {
-        goalW = w > 0 ? Twips(w) : pixels.width() * 15;
-        goalH = h > 0 ? Twips(h) : (w > 0 ? goalW * pixels.height() / pixels.width() : pixels.height() * 15);
+        goalW = w > 0 ? TextUnitsToTwips(w) : pixels.width() * 15;
+        goalH = h > 0 ? TextUnitsToTwips(h) : (w > 0 ? goalW * pixels.height() / pixels.width() : pixels.height() * 15);
         if (h > 0 && w <= 0)
           goalW = goalH * pixels.width() / pixels.height();
       } else {
@@ -952,6 +954,24 @@ QByteArray Write(const QTextDocument &document, const QTextDocument &resources, 
   return w.Finish(parts && parts->HasPage);
 }
 
+// A range of cells comes out of Qt as a table without column widths: the
+// widths of the selected columns are put back on it.
+void KeepColumnWidths(const QTextCursor &cursor, QTextDocument &selected) {
+  const QTextTable *source = cursor.currentTable();
+  int row = 0, rows = 0, column = 0, columns = 0;
+  cursor.selectedTableCells(&row, &rows, &column, &columns);
+  const QList<QTextLength> widths = source ? source->format().columnWidthConstraints() : QList<QTextLength>();
+  if (columns <= 0 || widths.size() < column + columns)
+    return;
+  for (QTextFrame *frame : selected.rootFrame()->childFrames())
+    if (auto *table = qobject_cast<QTextTable *>(frame); table && table->columns() == columns) {
+      QTextTableFormat format = table->format();
+      format.setColumnWidthConstraints(widths.mid(column, columns));
+      table->setFormat(format);
+      return;
+    }
+}
+
 } // namespace
 
 QByteArray WriteRtf(const QTextDocument &document, const TRtfParts *parts) { return Write(document, document, parts); }
@@ -966,6 +986,8 @@ QByteArray WriteRtfSelection(const QTextCursor &cursor) {
   if (cursor.hasSelection()) {
     QTextCursor into(&selected);
     into.insertFragment(cursor.selection());
+    if (cursor.hasComplexSelection())
+      KeepColumnWidths(cursor, selected);
   }
   return Write(selected, source ? *source : selected, nullptr);
 }

@@ -575,37 +575,47 @@ TEST_F(UserTextsTest, RichTextAfterATabAlignsItsLinesWithTheTab) {
                {0, 130, ""},
                {36, 0, ""},
                {0, 0, ""}};
-  for (const auto &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.DefaultTab << " " << c.Stop << " '" << c.Gap << "'");
-    QTextDocument document;
-    if (c.DefaultTab > 0) {
-      QTextOption option = document.defaultTextOption();
-      option.setTabStopDistance(c.DefaultTab);
-      document.setDefaultTextOption(option);
+  // The report editor lays its document out at the resolution of its zoom.
+  for (const int dpi : {96, 144})
+    for (const auto &c : cases) {
+      SCOPED_TRACE(testing::Message() << c.DefaultTab << " " << c.Stop << " '" << c.Gap << "' at " << dpi << " dpi");
+      QImage device(1, 1, QImage::Format_ARGB32);
+      device.setDotsPerMeterX(qRound(dpi / 0.0254));
+      device.setDotsPerMeterY(qRound(dpi / 0.0254));
+      const qreal scale = dpi / 96.0; // layout pixels per text unit
+      QTextDocument document;
+      document.documentLayout()->setPaintDevice(&device);
+      if (c.DefaultTab > 0) {
+        QTextOption option = document.defaultTextOption();
+        option.setTabStopDistance(c.DefaultTab);
+        document.setDefaultTextOption(option);
+      }
+      if (c.Stop > 0) {
+        QTextBlockFormat format;
+        format.setTabPositions({QTextOption::Tab(c.Stop, QTextOption::LeftTab)});
+        QTextCursor(&document).setBlockFormat(format);
+      }
+      Editor(document, QStringLiteral("Objednatel:\t") + QLatin1String(c.Gap) + QStringLiteral("<%objednatel%>"));
+      const qreal before = XOf(document, QStringLiteral("<%objednatel%>"));
+      VyplnSablonu(document, QString(), QByteArray());
+      ASSERT_EQ(document.blockCount(), 3) << document.toPlainText().toStdString();
+      // The first line goes on where the placeholder stood.
+      EXPECT_NEAR(XOf(document, QStringLiteral("Jan")), before, 0.1) << c.DefaultTab << " " << c.Stop;
+      const QTextBlock first = document.firstBlock();
+      EXPECT_EQ(first.text(), QStringLiteral("Objednatel:\t") + QLatin1String(c.Gap) + QStringLiteral("Jan Novák"));
+      const qreal x = first.blockFormat().leftMargin();
+      EXPECT_NEAR(x * scale, before, 0.05 * scale);
+      EXPECT_DOUBLE_EQ(first.blockFormat().textIndent(), -x);
+      for (QTextBlock block = first.next(); block.isValid(); block = block.next()) {
+        EXPECT_DOUBLE_EQ(block.blockFormat().leftMargin(), x) << block.text().toStdString();
+        EXPECT_DOUBLE_EQ(block.blockFormat().textIndent(), 0);
+        // Qt lays a block's margin out unscaled on other devices.
+        if (dpi == 96) {
+          EXPECT_NEAR(XOf(document, block.text()), x, 0.1);
+        }
+      }
+      EXPECT_EQ(document.lastBlock().text(), QStringLiteral("Praha 1"));
     }
-    if (c.Stop > 0) {
-      QTextBlockFormat format;
-      format.setTabPositions({QTextOption::Tab(c.Stop, QTextOption::LeftTab)});
-      QTextCursor(&document).setBlockFormat(format);
-    }
-    Editor(document, QStringLiteral("Objednatel:\t") + QLatin1String(c.Gap) + QStringLiteral("<%objednatel%>"));
-    const qreal before = XOf(document, QStringLiteral("<%objednatel%>"));
-    VyplnSablonu(document, QString(), QByteArray());
-    ASSERT_EQ(document.blockCount(), 3) << document.toPlainText().toStdString();
-    // The first line goes on where the placeholder stood.
-    EXPECT_NEAR(XOf(document, QStringLiteral("Jan")), before, 0.1) << c.DefaultTab << " " << c.Stop;
-    const QTextBlock first = document.firstBlock();
-    EXPECT_EQ(first.text(), QStringLiteral("Objednatel:\t") + QLatin1String(c.Gap) + QStringLiteral("Jan Novák"));
-    const qreal x = first.blockFormat().leftMargin();
-    EXPECT_NEAR(x, before, 0.05);
-    EXPECT_DOUBLE_EQ(first.blockFormat().textIndent(), -x);
-    for (QTextBlock block = first.next(); block.isValid(); block = block.next()) {
-      EXPECT_DOUBLE_EQ(block.blockFormat().leftMargin(), x) << block.text().toStdString();
-      EXPECT_DOUBLE_EQ(block.blockFormat().textIndent(), 0);
-      EXPECT_NEAR(XOf(document, block.text()), x, 0.1);
-    }
-    EXPECT_EQ(document.lastBlock().text(), QStringLiteral("Praha 1"));
-  }
 }
 
 TEST_F(UserTextsTest, RichTextTakesTheIndentsOfItsParagraphWithoutATab) {

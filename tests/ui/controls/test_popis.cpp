@@ -79,8 +79,6 @@ protected:
   TPopis Popis;
 };
 
-int Twips(qreal Points) { return int(std::lround(Points * 20)); }
-
 // ---------------------------------------------------------------- character formats
 
 TEST_F(PopisTest, CharacterCommandsChangeTheSelectionOrTheWordAtTheCaretAndWhatIsTypedThere) {
@@ -237,17 +235,17 @@ TEST_F(PopisTest, IndentStepsByWholeCentimetresAndKeepsTheFollowingLinesInsideTh
     SCOPED_TRACE(testing::Message() << c.First << " " << c.Relative << (c.Plus ? " +" : " -"));
     Text(QStringLiteral("Odstavec"), 2);
     QTextBlockFormat format = Block();
-    format.setTextIndent(-c.Relative / 20.0);
-    format.setLeftMargin((c.First + c.Relative) / 20.0);
+    format.setTextIndent(TwipsToTextUnits(-c.Relative));
+    format.setLeftMargin(TwipsToTextUnits(c.First + c.Relative));
     QTextCursor(Popis.edPopis->document()).setBlockFormat(format);
     if (c.Plus)
       Popis.tbOdsazeniPlusClick();
     else
       Popis.tbOdsazeniMinusClick();
     const QTextBlockFormat after = Block();
-    EXPECT_EQ(Twips(after.leftMargin() + after.textIndent()), c.Expected);
-    EXPECT_EQ(Twips(-after.textIndent()), c.Relative);
-    EXPECT_GE(Twips(after.leftMargin()), 0);
+    EXPECT_EQ(TextUnitsToTwips(after.leftMargin() + after.textIndent()), c.Expected);
+    EXPECT_EQ(TextUnitsToTwips(-after.textIndent()), c.Relative);
+    EXPECT_GE(TextUnitsToTwips(after.leftMargin()), 0);
   }
 }
 
@@ -267,8 +265,8 @@ TEST_F(PopisTest, LineSpacingMenuSetsAndShowsTheSpacingAndTheSpaces) {
   EXPECT_EQ(Popis.meR115->text(), FormatNumber(2, false, 0, 1.15));
   Popis.MezeraPredClick();
   Popis.MezeraZaClick();
-  EXPECT_EQ(Twips(Block().topMargin()), 240);
-  EXPECT_EQ(Twips(Block().bottomMargin()), 200);
+  EXPECT_EQ(TextUnitsToTwips(Block().topMargin()), 240);
+  EXPECT_EQ(TextUnitsToTwips(Block().bottomMargin()), 200);
   Popis.meRadkovaniPopup();
   EXPECT_EQ(Popis.mePredOdstavec->text(), QStringLiteral("Odebrat mezeru před odstavcem"));
   EXPECT_EQ(Popis.meZaOdstavec->text(), QStringLiteral("Odebrat mezeru za odstavcem"));

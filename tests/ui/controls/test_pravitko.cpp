@@ -36,9 +36,6 @@ struct TTab {
 
 void PrintTo(const TTab &Tab, std::ostream *Os) { *Os << Tab.Twipy << "/" << int(Tab.Typ); }
 
-qreal Body(int Twipy) { return Twipy / 20.0; }
-int Twipy(qreal Body) { return int(std::lround(Body * 20.0)); }
-
 class PravitkoTest : public ::testing::Test {
 protected:
   TScriptedUserInterface Ui;
@@ -64,11 +61,11 @@ protected:
     QTextBlockFormat f;
     QList<QTextOption::Tab> seznam;
     for (const TTab &t : Tabs)
-      seznam.append(QTextOption::Tab(Body(t.Twipy), t.Typ));
+      seznam.append(QTextOption::Tab(TwipsToTextUnits(t.Twipy), t.Typ));
     f.setTabPositions(seznam);
-    f.setLeftMargin(Body(Vlevo));
-    f.setTextIndent(Body(Odsazeni));
-    f.setRightMargin(Body(Vpravo));
+    f.setLeftMargin(TwipsToTextUnits(Vlevo));
+    f.setTextIndent(TwipsToTextUnits(Odsazeni));
+    f.setRightMargin(TwipsToTextUnits(Vpravo));
     QTextCursor c = Editor->textCursor();
     c.setBlockFormat(f);
     Ruler->NactiTabelatory();
@@ -77,7 +74,7 @@ protected:
   static std::vector<TTab> Tabulatory(const QTextBlockFormat &F) {
     std::vector<TTab> result;
     for (const QTextOption::Tab &t : F.tabPositions())
-      result.push_back({Twipy(t.position), t.type});
+      result.push_back({TextUnitsToTwips(t.position), t.type});
     return result;
   }
   QTextBlockFormat Format() const { return Editor->textCursor().blockFormat(); }
@@ -421,9 +418,9 @@ TEST_P(PravitkoPripadTest, StiskTahAUvolneni) {
 
   const QTextBlockFormat f = Format();
   EXPECT_EQ(Tabulatory(f), p.Po);
-  EXPECT_EQ(Twipy(f.leftMargin()), p.VlevoPo);
-  EXPECT_EQ(Twipy(f.textIndent()), p.OdsazeniPo);
-  EXPECT_EQ(Twipy(f.rightMargin()), p.VpravoPo);
+  EXPECT_EQ(TextUnitsToTwips(f.leftMargin()), p.VlevoPo);
+  EXPECT_EQ(TextUnitsToTwips(f.textIndent()), p.OdsazeniPo);
+  EXPECT_EQ(TextUnitsToTwips(f.rightMargin()), p.VpravoPo);
   EXPECT_EQ(Otazky(), p.OtazekPo);
   EXPECT_EQ(int(Ui.Shown.size()), p.OtazekPo);
   // The release ends the drag: the ruler shows the paragraph again.
@@ -497,13 +494,13 @@ TEST_F(PravitkoTest, ZapiseJenDruhKteryBylPosunutDoVsechVybranychOdstavcu) {
   Editor->setPlainText(QStringLiteral("první\ndruhý"));
   QTextCursor c(Editor->document());
   QTextBlockFormat prvni;
-  prvni.setLeftMargin(Body(720));
-  prvni.setTabPositions({QTextOption::Tab(Body(1440), L)});
+  prvni.setLeftMargin(TwipsToTextUnits(720));
+  prvni.setTabPositions({QTextOption::Tab(TwipsToTextUnits(1440), L)});
   c.setBlockFormat(prvni);
   c.movePosition(QTextCursor::NextBlock);
   QTextBlockFormat druhy;
-  druhy.setLeftMargin(Body(1440));
-  druhy.setRightMargin(Body(300));
+  druhy.setLeftMargin(TwipsToTextUnits(1440));
+  druhy.setRightMargin(TwipsToTextUnits(300));
   druhy.setAlignment(Qt::AlignRight);
   c.setBlockFormat(druhy);
   c.movePosition(QTextCursor::Start);
@@ -516,19 +513,19 @@ TEST_F(PravitkoTest, ZapiseJenDruhKteryBylPosunutDoVsechVybranychOdstavcu) {
   const QTextBlock b2 = b1.next();
   EXPECT_EQ(Tabulatory(b1.blockFormat()), (std::vector<TTab>{{2401, L}}));
   EXPECT_EQ(Tabulatory(b2.blockFormat()), (std::vector<TTab>{{2401, L}}));
-  EXPECT_EQ(Twipy(b1.blockFormat().leftMargin()), 720);
-  EXPECT_EQ(Twipy(b2.blockFormat().leftMargin()), 1440);
-  EXPECT_EQ(Twipy(b2.blockFormat().rightMargin()), 300);
+  EXPECT_EQ(TextUnitsToTwips(b1.blockFormat().leftMargin()), 720);
+  EXPECT_EQ(TextUnitsToTwips(b2.blockFormat().leftMargin()), 1440);
+  EXPECT_EQ(TextUnitsToTwips(b2.blockFormat().rightMargin()), 300);
   EXPECT_EQ(b2.blockFormat().alignment(), Qt::AlignRight);
 
   // Moving the right indent writes it alone.
   Tahni(Qt::LeftButton, QPoint(X(kMaxTwips), 15), QPoint(X(kMaxTwips) - 32, 15));
-  EXPECT_EQ(Twipy(b1.blockFormat().rightMargin()), 487);
-  EXPECT_EQ(Twipy(b2.blockFormat().rightMargin()), 487);
-  EXPECT_EQ(Twipy(b2.blockFormat().leftMargin()), 1440);
+  EXPECT_EQ(TextUnitsToTwips(b1.blockFormat().rightMargin()), 487);
+  EXPECT_EQ(TextUnitsToTwips(b2.blockFormat().rightMargin()), 487);
+  EXPECT_EQ(TextUnitsToTwips(b2.blockFormat().leftMargin()), 1440);
   // One undo step per release.
   Editor->document()->undo();
-  EXPECT_EQ(Twipy(b2.blockFormat().rightMargin()), 300);
+  EXPECT_EQ(TextUnitsToTwips(b2.blockFormat().rightMargin()), 300);
 }
 
 // ---- a table cell
@@ -574,8 +571,8 @@ TEST_F(PravitkoTabulkaTest, HraniceBunkyAPoziceVuciBunce) {
 
   // The first line's indent is kept from the cell's left edge.
   Tahni(Qt::LeftButton, QPoint(X(Leva), 5), QPoint(X(Leva) + 32, 5));
-  EXPECT_EQ(Twipy(Format().leftMargin()), 0);
-  EXPECT_EQ(Twipy(Format().textIndent()), PixelsToTwips(X(Leva) + 32 - kPocatek, 96) - Leva);
+  EXPECT_EQ(TextUnitsToTwips(Format().leftMargin()), 0);
+  EXPECT_EQ(TextUnitsToTwips(Format().textIndent()), PixelsToTwips(X(Leva) + 32 - kPocatek, 96) - Leva);
 
   // Dragged far right, the tab stop stops at the cell's right boundary and is
   // kept relative to the cell.
@@ -590,7 +587,7 @@ TEST_F(PravitkoTabulkaTest, HraniceBunkyAPoziceVuciBunce) {
   EXPECT_EQ(Tabulatory(Format()), (std::vector<TTab>{{0, L}, {PixelsToTwips(x - kPocatek, 96) - Leva, L}}));
   // The right indent counts from the cell's right edge.
   Tahni(Qt::LeftButton, QPoint(X(Prava), 15), QPoint(X(Prava) - 32, 15));
-  EXPECT_EQ(Twipy(Format().rightMargin()), Prava - PixelsToTwips(X(Prava) - 32 - kPocatek, 96));
+  EXPECT_EQ(TextUnitsToTwips(Format().rightMargin()), Prava - PixelsToTwips(X(Prava) - 32 - kPocatek, 96));
 }
 
 TEST_F(PravitkoTabulkaTest, SedeZonyKolemBunky) {

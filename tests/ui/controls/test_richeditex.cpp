@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -88,20 +89,41 @@ protected:
   }
 
   // The text of one PDF page through pdftotext (poppler-utils, which the scripts install).
-  static QString PdfPageText(const QString &file, int page) {
+  static QString PdfPageText(const QString &file, int page, const QString &mode = QStringLiteral("-layout")) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty()) {
       ADD_FAILURE() << "pdftotext is not installed (poppler-utils): the page texts cannot be checked";
       return {};
     }
     QProcess process;
-    process.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                         QStringLiteral("-layout"), file, QStringLiteral("-")});
+    process.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), mode,
+                         file, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
       ADD_FAILURE() << "pdftotext did not read page " << page << ": " << process.readAllStandardError().constData();
       return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+  }
+
+  // Pages From to To of the editor printed to a PDF file in Dir.
+  static QString PrintedPdf(TRichEditEx &editor, const QTemporaryDir &dir, const QString &name, int from, int to) {
+    const QString file = dir.filePath(name + QStringLiteral(".pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    editor.PrintEx(printer, name, from, to);
+    return file;
+  }
+
+  // Where each word of a PDF page starts, in points from the paper's left edge.
+  static QMap<QString, double> PdfWordLefts(const QString &file, int page) {
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QMap<QString, double> lefts;
+    for (auto it = word.globalMatch(PdfPageText(file, page, QStringLiteral("-bbox"))); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      lefts.insert(m.captured(2), m.captured(1).toDouble());
+    }
+    return lefts;
   }
 };
 
@@ -497,18 +519,41 @@ TEST_F(RichEditExTest, PrintsThreePagesToPdfWithHeaderAndFooter) {
   EXPECT_FALSE(page3.contains(Mark()));
 }
 
+// The lengths of a document print at their size on paper: a 2 cm indent, a
+// tab stop at 4 cm and a table column of 5 cm, all from a 3 cm margin.
+TEST_F(RichEditExTest, IndentsTabStopsAndColumnsPrintAtTheirSize) {
+  LeftMarginCm = 3.0;
+  TRichEditEx editor;
+  ASSERT_TRUE(ReadRtf("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20"
+                      "\\pard Aaa\\par\\pard\\li1134 Bbb\\par\\pard\\tx2268 Ccc\\tab Ddd\\par"
+                      "\\trowd\\trgaph108\\cellx2835\\cellx4536\\pard\\intbl Eee\\cell Fff\\cell\\row"
+                      "\\pard Hhh\\par}",
+                      *editor.document()));
+  QTemporaryDir dir;
+  const QMap<QString, double> x = PdfWordLefts(PrintedPdf(editor, dir, QStringLiteral("Délky"), 1, 9999), 1);
+  for (const char *word : {"Aaa", "Bbb", "Ccc", "Ddd", "Eee", "Fff"})
+    ASSERT_TRUE(x.contains(QLatin1String(word))) << word;
+  const double cm = 72 / 2.54;
+  const struct {
+    const char *What;
+    double Printed, Expected; // points
+  } cases[] = {
+      {"left margin", x["Aaa"], 3 * cm},
+      {"indent \\li1134", x["Bbb"] - x["Aaa"], 2 * cm},
+      {"tab stop \\tx2268", x["Ddd"] - x["Ccc"], 4 * cm},
+      {"cell gap \\trgaph108", x["Eee"] - x["Aaa"], 108 / 20.0},
+      {"first column \\cellx2835", x["Fff"] - x["Eee"], 5 * cm},
+  };
+  for (const auto &c : cases)
+    EXPECT_NEAR(c.Printed, c.Expected, 0.75) << c.What;
+}
+
 TEST_F(RichEditExTest, PrintsAPageRange) {
   TRichEditEx editor;
   Fill(editor, {QStringLiteral("Jedna"), Mark(), QStringLiteral("Dvě"), Mark(), QStringLiteral("Tři")});
   editor.SetFooter(kFooterRtf);
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("rozsah.pdf"));
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    editor.PrintEx(printer, QStringLiteral("Rozsah"), 2, 3);
-  }
+  const QString file = PrintedPdf(editor, dir, QStringLiteral("Rozsah"), 2, 3);
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(PdfPageCount(pdf.readAll()), 2);

@@ -536,7 +536,8 @@ TEST_P(RxPictures, InsertedAtTheSelectionAndSelected) {
               QImage::fromData(c.Bytes).convertToFormat(QImage::Format_RGB32));
   const QImage shown = edit.document()->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
   EXPECT_EQ(shown.size(), c.Shown);
-  EXPECT_NEAR(format.width(), c.Shown.width(), 1);
+  // Shown at its size on paper: the goal in pixels at 96 dpi.
+  EXPECT_DOUBLE_EQ(format.width(), TwipsToTextUnits(c.GoalWidth));
 }
 
 INSTANTIATE_TEST_SUITE_P(

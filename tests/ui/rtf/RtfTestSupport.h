@@ -1,6 +1,8 @@
 #pragma once
 // Helpers the RTF tests share.
 
+#include "ui/rtf/uRtf.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -53,11 +55,12 @@ inline QStringList TableRows(const QTextTable *table) {
   return rows;
 }
 
-// The table's column widths in points; "-" where the layout chooses.
+// The table's column widths in twips; "-" where the layout chooses.
 inline QString ColumnWidths(const QTextTable *table) {
   QStringList widths;
   for (const QTextLength &w : table->format().columnWidthConstraints())
-    widths << (w.type() == QTextLength::FixedLength ? QString::number(w.rawValue()) : QStringLiteral("-"));
+    widths << (w.type() == QTextLength::FixedLength ? QString::number(TextUnitsToTwips(w.rawValue()))
+                                                    : QStringLiteral("-"));
   return widths.join(QLatin1Char(' '));
 }
 

@@ -183,23 +183,23 @@ TEST(RtfReader, ParagraphFormats) {
   EXPECT_EQ(BlockOf(doc, "just").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
   EXPECT_EQ(BlockOf(doc, "plain").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
   const QTextBlockFormat ind = BlockOf(doc, "indented").blockFormat();
-  EXPECT_DOUBLE_EQ(ind.leftMargin(), 28.35);
-  EXPECT_DOUBLE_EQ(ind.rightMargin(), 14.15);
-  EXPECT_DOUBLE_EQ(ind.textIndent(), -14.2);
-  EXPECT_DOUBLE_EQ(ind.topMargin(), 6);
-  EXPECT_DOUBLE_EQ(ind.bottomMargin(), 12);
+  EXPECT_DOUBLE_EQ(ind.leftMargin(), 567 / 15.0); // pixels at 96 dpi
+  EXPECT_DOUBLE_EQ(ind.rightMargin(), 283 / 15.0);
+  EXPECT_DOUBLE_EQ(ind.textIndent(), -284 / 15.0);
+  EXPECT_DOUBLE_EQ(ind.topMargin(), 8);
+  EXPECT_DOUBLE_EQ(ind.bottomMargin(), 16);
   const QTextBlockFormat onehalf = BlockOf(doc, "onehalf").blockFormat();
   EXPECT_EQ(onehalf.lineHeightType(), QTextBlockFormat::ProportionalHeight);
   EXPECT_DOUBLE_EQ(onehalf.lineHeight(), 150);
   const QTextBlockFormat exact = BlockOf(doc, "exact").blockFormat();
   EXPECT_EQ(exact.lineHeightType(), QTextBlockFormat::FixedHeight);
-  EXPECT_DOUBLE_EQ(exact.lineHeight(), 15);
+  EXPECT_DOUBLE_EQ(exact.lineHeight(), 20);
   EXPECT_EQ(BlockOf(doc, "atleast").blockFormat().lineHeightType(), QTextBlockFormat::MinimumHeight);
   const QList<QTextOption::Tab> tabs = BlockOf(doc, "tabs").blockFormat().tabPositions();
   ASSERT_EQ(tabs.size(), 2);
-  EXPECT_DOUBLE_EQ(tabs[0].position, 56.7);
+  EXPECT_DOUBLE_EQ(tabs[0].position, 75.6);
   EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
-  EXPECT_DOUBLE_EQ(tabs[1].position, 283.5);
+  EXPECT_DOUBLE_EQ(tabs[1].position, 378);
   EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
   EXPECT_TRUE(BlockOf(doc, "keep").blockFormat().property(rpKeepWithNext).toBool());
   EXPECT_FALSE(BlockOf(doc, "plain").blockFormat().property(rpKeepWithNext).toBool());
@@ -248,15 +248,15 @@ TEST(RtfReader, Table) {
   const auto widths = t->format().columnWidthConstraints();
   ASSERT_EQ(widths.size(), 2);
   EXPECT_EQ(widths[0].type(), QTextLength::FixedLength);
-  EXPECT_DOUBLE_EQ(widths[0].rawValue(), 100);
-  EXPECT_DOUBLE_EQ(widths[1].rawValue(), 150);
+  EXPECT_DOUBLE_EQ(widths[0].rawValue(), 2000 / 15.0);
+  EXPECT_DOUBLE_EQ(widths[1].rawValue(), 200);
   const QTextTableCellFormat shaded = t->cellAt(0, 0).format().toTableCellFormat();
   EXPECT_TRUE(shaded.property(rpCellShaded).toBool());
   EXPECT_EQ(shaded.background().color(), QColor(255, 255, 0));
-  EXPECT_DOUBLE_EQ(shaded.topBorder(), 1);
-  EXPECT_DOUBLE_EQ(shaded.bottomBorder(), 0.5);
+  EXPECT_DOUBLE_EQ(shaded.topBorder(), 20 / 15.0);
+  EXPECT_DOUBLE_EQ(shaded.bottomBorder(), 10 / 15.0);
   EXPECT_EQ(shaded.topBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
-  EXPECT_DOUBLE_EQ(shaded.leftPadding(), 5.4);
+  EXPECT_DOUBLE_EQ(shaded.leftPadding(), 7.2);
   EXPECT_FALSE(t->cellAt(1, 0).format().property(rpCellShaded).toBool());
   EXPECT_EQ(FormatOf(doc, "a2").fontWeight(), QFont::Bold);
   EXPECT_EQ(doc.toPlainText().split('\n').first(), "before");
@@ -422,36 +422,36 @@ TEST(RtfReader, RowsOfOtherEdgesAreOneTable) {
       {"LibreOffice: a title over all columns and a total over two",
        WriterRow({{9638, "Rekapitulace"}}) + WriterRow({{3212, "a"}, {6425, "b"}, {9638, "c"}}) +
            WriterRow({{3212, "d"}, {6425, "e"}, {9638, "f"}}) + WriterRow({{6425, "Celkem"}, {9638, "100"}}),
-       "Rekapitulace<3 | a b c | d e f | Celkem<2 100", "160.6 160.65 160.65"},
+       "Rekapitulace<3 | a b c | d e f | Celkem<2 100", "3212 3213 3213"},
       {"Word: \\clmgf and \\clmrg with the edges of every column",
        "\\trowd\\trgaph108\\trleft-108\\clmgf\\cellx3104\\clmrg\\cellx6317\\clmrg\\cellx9530"
        "\\pard\\intbl Rekapitulace\\cell\\cell\\cell\\row"
        "\\trowd\\trgaph108\\trleft-108\\cellx3104\\cellx6317\\cellx9530\\pard\\intbl a\\cell b\\cell c\\cell\\row"
        "\\trowd\\trgaph108\\trleft-108\\clmgf\\cellx3104\\clmrg\\cellx6317\\cellx9530"
        "\\pard\\intbl Celkem\\cell\\cell 100\\cell\\row",
-       "Rekapitulace<3 | a b c | Celkem<2 100", "160.6 160.65 160.65"},
+       "Rekapitulace<3 | a b c | Celkem<2 100", "3212 3213 3213"},
       {"Word: wider cells of a row of fewer cells",
        "\\trowd\\trgaph108\\trleft-108\\cellx9530\\pard\\intbl Rekapitulace\\cell\\row"
        "\\trowd\\trgaph108\\trleft-108\\cellx3104\\cellx6317\\cellx9530\\pard\\intbl a\\cell b\\cell c\\cell\\row",
-       "Rekapitulace<3 | a b c", "160.6 160.65 160.65"},
+       "Rekapitulace<3 | a b c", "3212 3213 3213"},
       {"a vertical merge goes on where the edges agree, also under a wide cell",
        "\\trowd\\clvmgf\\cellx2000\\cellx4000\\pard\\intbl tall\\cell a\\cell\\row"
        "\\trowd\\clvmrg\\cellx2000\\cellx3000\\cellx4000\\pard\\intbl\\cell b\\cell c\\cell\\row"
        "\\trowd\\clvmgf\\cellx3000\\cellx4000\\pard\\intbl wide\\cell d\\cell\\row"
        "\\trowd\\clvmrg\\cellx3000\\cellx4000\\pard\\intbl\\cell e\\cell\\row",
-       "tall^2 a<2 | b c | wide<2^2 d | e", "100 50 50"},
+       "tall^2 a<2 | b c | wide<2^2 d | e", "2000 1000 1000"},
       {"a row that ends before the others leaves its last columns empty",
        "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
        "\\trowd\\cellx3000\\pard\\intbl c\\cell\\row",
-       "a b . | c<3", "50 50 50"},
+       "a b . | c<3", "1000 1000 1000"},
       {"edges a few twips apart are one column",
        "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
        "\\trowd\\cellx2003\\cellx3996\\pard\\intbl c\\cell d\\cell\\row",
-       "a b | c d", "100 100"},
+       "a b | c d", "2000 2000"},
       {"rows as far from the left margin, with their edges from there",
        "\\trowd\\trleft500\\cellx2500\\cellx4500\\pard\\intbl a\\cell b\\cell\\row"
        "\\trowd\\trleft500\\cellx4500\\pard\\intbl c\\cell\\row",
-       "a b | c<2", "100 100"},
+       "a b | c<2", "2000 2000"},
       {"rows without edges still line up by count",
        "\\trowd\\pard\\intbl a\\cell b\\cell\\row\\trowd\\pard\\intbl c\\cell\\row", "a b / c", "- - / -"},
   };
@@ -545,8 +545,8 @@ TEST(RtfReader, PngPicture) {
     EXPECT_EQ(f.property(rpPictureKind).toString(), "png");
     EXPECT_EQ(f.property(rpPictureGoalWidth).toInt(), 600);
     EXPECT_EQ(f.property(rpPictureGoalHeight).toInt(), 400);
-    EXPECT_DOUBLE_EQ(f.width(), 15);  // 600 twips at 50 %
-    EXPECT_DOUBLE_EQ(f.height(), 20); // 400 twips
+    EXPECT_DOUBLE_EQ(f.width(), 20); // 600 twips at 50 %, pixels at 96 dpi
+    EXPECT_DOUBLE_EQ(f.height(), 400 / 15.0);
     const QImage stored = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
     ASSERT_FALSE(stored.isNull());
     EXPECT_EQ(stored.convertToFormat(QImage::Format_ARGB32), image);
@@ -570,8 +570,8 @@ TEST(RtfReader, MetafileKeptAsBytes) {
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].property(rpPictureBytes).toByteArray(), emf);
     EXPECT_EQ(images[0].property(rpPictureKind).toString(), c.Kind);
-    EXPECT_DOUBLE_EQ(images[0].width(), 72);
-    EXPECT_DOUBLE_EQ(images[0].height(), 36);
+    EXPECT_DOUBLE_EQ(images[0].width(), 96);
+    EXPECT_DOUBLE_EQ(images[0].height(), 48);
     EXPECT_FALSE(doc.resource(QTextDocument::ImageResource, QUrl(images[0].name())).value<QImage>().isNull());
   }
 }
@@ -1290,7 +1290,7 @@ TEST(RtfReader, StylesOfTheStyleSheetApplyWhereTheyAreNamed) {
       EXPECT_EQ(f.foreground().style() == Qt::NoBrush ? QColor() : f.foreground().color(), c.Color)
           << c.Name << ", " << where;
       EXPECT_EQ(b.alignment() & Qt::AlignHorizontal_Mask, c.Align) << c.Name << ", " << where;
-      EXPECT_DOUBLE_EQ(b.leftMargin(), c.Indent / 20.0) << c.Name << ", " << where;
+      EXPECT_DOUBLE_EQ(b.leftMargin(), c.Indent / 15.0) << c.Name << ", " << where;
       EXPECT_EQ(int(b.tabPositions().size()), c.Tabs) << c.Name << ", " << where;
     }
   }

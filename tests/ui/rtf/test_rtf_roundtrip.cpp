@@ -356,8 +356,8 @@ TEST(RtfRoundTrip, KeepsPictures) {
   EXPECT_EQ(images[1].property(rpPictureBytes).toByteArray(), pngBytes);
   EXPECT_EQ(PictureOf(*back, images[1]), second);
   EXPECT_EQ(images[1].intProperty(rpPictureGoalWidth), 300);
-  EXPECT_EQ(images[0].intProperty(rpPictureGoalWidth), 960); // 48 pt
-  EXPECT_EQ(images[0].intProperty(rpPictureGoalHeight), 480);
+  EXPECT_EQ(images[0].intProperty(rpPictureGoalWidth), 720); // 48 px at 96 dpi
+  EXPECT_EQ(images[0].intProperty(rpPictureGoalHeight), 360);
 }
 
 TEST(RtfRoundTrip, KeepsMetafileBytes) {
@@ -428,6 +428,37 @@ TEST(RtfRoundTrip, SelectionReadsBackAsTheSelectedText) {
   EXPECT_EQ(back->begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
 }
 
+// Copying cells of a table keeps the widths of the columns copied.
+TEST(RtfRoundTrip, SelectedCellsKeepTheirColumnWidths) {
+  const struct {
+    const char *Name;
+    int FromRow, FromColumn, ToRow, ToColumn;
+    QString Widths;
+  } cases[] = {
+      {"a row", 1, 0, 1, 2, "2000 3000 4000"},
+      {"the last two columns of both rows", 0, 1, 1, 2, "3000 4000"},
+      {"the first two cells of a row", 0, 0, 0, 1, "2000 3000"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto doc = Doc();
+    ASSERT_TRUE(ReadRtf("{\\rtf1\\ansi\\trowd\\trgaph108\\cellx2000\\cellx5000\\cellx9000"
+                        "\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                        "\\trowd\\trgaph108\\cellx2000\\cellx5000\\cellx9000"
+                        "\\pard\\intbl d\\cell e\\cell f\\cell\\row\\pard after\\par}",
+                        *doc));
+    QTextTable *table = Tables(*doc).front();
+    QTextCursor cursor(doc.get());
+    cursor.setPosition(table->cellAt(c.FromRow, c.FromColumn).firstCursorPosition().position());
+    cursor.setPosition(table->cellAt(c.ToRow, c.ToColumn).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    ASSERT_TRUE(cursor.hasComplexSelection());
+    auto back = Doc();
+    ASSERT_TRUE(ReadRtf(WriteRtfSelection(cursor), *back));
+    ASSERT_EQ(Tables(*back).size(), 1);
+    EXPECT_EQ(ColumnWidths(Tables(*back).front()), c.Widths);
+  }
+}
+
 TEST(RtfRoundTrip, TableAtTheEndOrStartOfTheDocument) {
   for (const bool atStart : {false, true}) {
     auto doc = Doc();
@@ -465,15 +496,15 @@ TEST(RtfRoundTrip, KeepsColumnWidthsPaddingAndCellBorders) {
   QTextTableFormat tf;
   tf.setBorder(0);
   tf.setCellPadding(4);
-  tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 55.5),
+  tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 55.6),
                                 QTextLength(QTextLength::FixedLength, 200)});
   QTextTable *table = QTextCursor(doc.get()).insertTable(2, 3, tf);
   QTextTableCell cell = table->cellAt(0, 1);
   QTextTableCellFormat cf = cell.format().toTableCellFormat();
-  cf.setTopBorder(1.5);
+  cf.setTopBorder(1.6);
   cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
   cf.setTopBorderBrush(QColor(255, 0, 0));
-  cf.setBottomBorder(0.5);
+  cf.setBottomBorder(0.6);
   cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Double);
   cf.setBottomBorderBrush(QColor(0, 0, 0));
   cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
@@ -485,13 +516,13 @@ TEST(RtfRoundTrip, KeepsColumnWidthsPaddingAndCellBorders) {
   const QList<QTextLength> widths = t->format().columnWidthConstraints();
   ASSERT_EQ(widths.size(), 3);
   EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 100));
-  EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 55.5));
+  EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 55.6));
   EXPECT_EQ(widths[2], QTextLength(QTextLength::FixedLength, 200));
   const QTextTableCellFormat b = t->cellAt(0, 1).format().toTableCellFormat();
   EXPECT_EQ(b.leftPadding(), 4);
-  EXPECT_EQ(b.topBorder(), 1.5);
+  EXPECT_EQ(b.topBorder(), 1.6);
   EXPECT_EQ(b.topBorderBrush().color(), QColor(255, 0, 0));
-  EXPECT_EQ(b.bottomBorder(), 0.5);
+  EXPECT_EQ(b.bottomBorder(), 0.6);
   EXPECT_EQ(b.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Double);
   EXPECT_EQ(b.verticalAlignment(), QTextCharFormat::AlignMiddle);
   // Sides and cells without a border stay without one.
@@ -686,7 +717,7 @@ TEST(RtfRoundTrip, KeepsTheSizeAPictureIsShownAt) {
   struct TCase {
     qreal Width, Height;
   };
-  const TCase cases[] = {{50, 25}, {25, 12.5}, {120, 30}};
+  const TCase cases[] = {{50, 25}, {20, 10}, {120, 30}};
   for (const TCase &c : cases) {
     auto doc = Doc();
     QTextImageFormat f;
@@ -828,7 +859,7 @@ TEST(RtfRoundTrip, KeepsRaisedAndLoweredTextAsWordProcessorsWriteIt) {
     ExpectKeptThroughWriting(c, ShiftedRuns);
 }
 
-// The padding Qt lays each cell of the first table out with, "top left bottom right" in points.
+// The padding Qt lays each cell of the first table out with, "top left bottom right" in twips.
 static QStringList CellPaddings(const QTextDocument &doc) {
   QStringList r;
   const QList<QTextTable *> tables = Tables(doc);
@@ -841,7 +872,7 @@ static QStringList CellPaddings(const QTextDocument &doc) {
       QStringList sides;
       for (const auto p : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
                            QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding})
-        sides << QString::number(f.hasProperty(p) ? f.doubleProperty(p) : t->format().cellPadding());
+        sides << QString::number(TextUnitsToTwips(f.hasProperty(p) ? f.doubleProperty(p) : t->format().cellPadding()));
       r << sides.join(' ');
     }
   return r;
@@ -854,17 +885,17 @@ TEST(RtfRoundTrip, KeepsCellPaddingAsWordProcessorsWriteIt) {
        "\\trowd\\trql\\trleft0\\trpaddft3\\trpaddt55\\trpaddfl3\\trpaddl55\\trpaddfb3\\trpaddb55\\trpaddfr3\\trpaddr55"
        "\\cellx4819\\cellx9638" +
            cells,
-       {"2.75 2.75 2.75 2.75", "2.75 2.75 2.75 2.75"},
+       {"55 55 55 55", "55 55 55 55"},
        {"\\trpaddt55\\trpaddft3", "\\trpaddb55\\trpaddfb3"}},
       {"a cell's own padding, top written as \\clpadl and left as \\clpadt",
        "\\trowd\\trgaph108\\trleft-108\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddfr3\\clvertalt\\cellx4428"
        "\\clpadl72\\clpadfl3\\clpadt144\\clpadft3\\clpadb36\\clpadfb3\\cellx8856" +
            cells,
-       {"0 5.4 0 5.4", "3.6 7.2 1.8 5.4"},
+       {"0 108 0 108", "72 144 36 108"},
        {"\\clpadl72\\clpadfl3", "\\clpadt144\\clpadft3", "\\clpadb36\\clpadfb3"}},
       {"a side whose unit is none keeps the gap",
        "\\trowd\\trgaph100\\trpaddl300\\trpaddfl0\\cellx4000\\cellx8000" + cells,
-       {"0 5 0 5", "0 5 0 5"},
+       {"0 100 0 100", "0 100 0 100"},
        {}},
   };
   for (const TSnippetCase &c : cases)
@@ -899,7 +930,7 @@ TEST(RtfRoundTrip, RaisedTextIsPaintedAboveTheLineAndLoweredTextBelowIt) {
   EXPECT_EQ(bottoms[0], bottoms[2]);
 }
 
-// Each paragraph's text with its pictures as "[kind width x height in points, first bytes' digest]".
+// Each paragraph's text with its pictures as "[kind width x height in twips, first bytes' digest]".
 static QStringList PicturesInText(const QTextDocument &doc) {
   QStringList r;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -916,8 +947,8 @@ static QStringList PicturesInText(const QTextDocument &doc) {
       for (int n = 0; n < it.fragment().length(); ++n)
         text += QString("[%1 %2x%3 %4]")
                     .arg(image.stringProperty(rpPictureKind))
-                    .arg(std::lround(image.width()))
-                    .arg(std::lround(image.height()))
+                    .arg(TextUnitsToTwips(image.width()))
+                    .arg(TextUnitsToTwips(image.height()))
                     .arg(QString::fromLatin1(digest.left(8)));
     }
     r << text;
@@ -943,7 +974,7 @@ TEST(RtfRoundTrip, KeepsPicturesOfShapesAsWordProcessorsWriteThem) {
       "\\shpfblwtxt0\\shpz0\\shplid1026{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fFlipH}{\\sv 0}}";
   const QByteArray wordFallback = "{\\shprslt\\par\\pard\\ql\\li0\\ri0\\widctlpar {\\pict\\picscalex100\\picscaley100"
                                   "\\picw3528\\pich2646\\picwgoal2000\\pichgoal1500\\wmetafile8 0100090000}\\par}";
-  const QString shown = "[png 100x75 " + Digest(png) + "]";
+  const QString shown = "[png 2000x1500 " + Digest(png) + "]";
   const TSnippetCase cases[] = {
       {"Word: an inline picture and its metafile for older readers",
        "a{\\*\\shppict{\\pict{\\*\\picprop\\shplid1025{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLayoutInCell}{\\sv "
@@ -979,13 +1010,13 @@ TEST(RtfRoundTrip, KeepsPicturesOfShapesAsWordProcessorsWriteThem) {
       {"a shape without a height leaves the picture its own size",
        "{\\shp{\\*\\shpinst\\shpleft0\\shpright2000{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw4\\pich3 " + hex +
            "}}}}}",
-       {"[png 3x2 " + Digest(png) + "]"},
+       {"[png 60x45 " + Digest(png) + "]"},
        {"\\picwgoal60", "\\pichgoal45"}},
       {"a metafile in a shape keeps its bytes",
        "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright1440\\shpbottom720{\\sp{\\sn pib}{\\sv {\\pict\\emfblip "
        "\\picwgoal1440\\pichgoal720 " +
            emf.toHex() + "}}}}}",
-       {"[emf 72x36 " + Digest(emf) + "]"},
+       {"[emf 1440x720 " + Digest(emf) + "]"},
        {"\\emfblip", "\\picwgoal1440"}},
       {"a group of two pictures brings both, in order",
        "{\\shpgrp{\\*\\shpinst\\shpleft0\\shptop0\\shpright4000\\shpbottom1500{\\sp{\\sn groupRight}{\\sv 4000}}"
@@ -995,7 +1026,7 @@ TEST(RtfRoundTrip, KeepsPicturesOfShapesAsWordProcessorsWriteThem) {
            "}}}}}{\\shp{\\*\\shpinst\\shpleft2000\\shptop0\\shpright4000\\shpbottom1500{\\sp{\\sn pib}{\\sv {\\pict"
            "\\pngblip\\picwgoal600\\pichgoal600 " +
            otherHex + "}}}}}}{\\shprslt{\\pict\\pngblip " + hex + "}}}",
-       {shown + "[png 30x30 " + Digest(other) + "]"},
+       {shown + "[png 600x600 " + Digest(other) + "]"},
        {"\\picwgoal600"}},
       {"Word: a text box keeps its text as paragraphs at its anchor",
        "a{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright3000\\shpbottom1000" + placing +
@@ -1048,11 +1079,11 @@ TEST(RtfRoundTrip, TextBoxInATableCellStaysInTheCell) {
   EXPECT_EQ(BlockTexts(*back), BlockTexts(*doc));
 }
 
-// Each paragraph as "space after in points:" and its runs as "text=size".
+// Each paragraph as "space after in twips:" and its runs as "text=size".
 static QStringList SizesAndSpacing(const QTextDocument &doc) {
   QStringList r;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    QString line = QString("sa%1:").arg(b.blockFormat().bottomMargin());
+    QString line = QString("sa%1:").arg(TextUnitsToTwips(b.blockFormat().bottomMargin()));
     for (auto it = b.begin(); !it.atEnd(); ++it)
       line += QString(" %1=%2").arg(it.fragment().text()).arg(it.fragment().charFormat().fontPointSize());
     r << line;
@@ -1076,11 +1107,11 @@ TEST(RtfRoundTrip, KeepsTheDocumentsDefaultFormatsAsWordProcessorsWriteThem) {
        "{\\stylesheet{\\ql \\li0\\ri0\\sa160\\sl259\\slmult1\\widctlpar\\f0\\fs22\\snext0 Normal;}"
        "{\\s1\\ql\\sb240\\sa0\\keepn\\f0\\fs32\\sbasedon0\\snext0 heading 1;}{\\s2\\sbasedon0\\snext2 Plain;}}"
        "\\pard\\plain\\s1 H\\par\\pard\\plain\\s2 N\\par\\pard\\plain x\\par\\pard\\plain\\sa0 y",
-       {"sa0: H=16", "sa8: N=11", "sa8: x=11", "sa0: y=11"},
+       {"sa0: H=16", "sa160: N=11", "sa160: x=11", "sa0: y=11"},
        {"\\sa160", "\\fs32"}},
       {"a text box's text starts from the defaults, not from its anchor's format",
        "{\\*\\defchp\\fs22}{\\*\\defpap\\sa100}\\pard\\sa0{\\fs40 a{\\shp{\\*\\shpinst{\\shptxt box\\par}}}b}",
-       {"sa0: a=20", "sa5: box=11", "sa0: b=20"},
+       {"sa0: a=20", "sa100: box=11", "sa0: b=20"},
        {"\\sa100"}},
       {"defaults in the style sheet are no style's words",
        "{\\stylesheet{\\*\\defchp\\fs60}{\\s1\\fs28 A;}}\\pard\\plain\\s1 x\\par\\pard\\plain\\s0 y",
@@ -1094,7 +1125,7 @@ TEST(RtfRoundTrip, KeepsTheDocumentsDefaultFormatsAsWordProcessorsWriteThem) {
 
 // Each paragraph's text and, for a list item, its list: style, level, the
 // number of its first item, the marker Qt shows, which list of the document
-// it is (in order of first items) and where its text starts.
+// it is (in order of first items) and where its text starts, in twips.
 static QStringList ListItems(const QTextDocument &doc) {
   static const char *const kStyles[] = {"none",  "disc",  "circle", "square", "decimal",
                                         "alpha", "ALPHA", "roman",  "ROMAN"};
@@ -1119,8 +1150,8 @@ static QStringList ListItems(const QTextDocument &doc) {
              .arg(f.hasProperty(rpListStart) ? f.intProperty(rpListStart) : 1)
              .arg(bullet ? QString() : list->itemText(b))
              .arg(lists.indexOf(list) + 1)
-             .arg(bf.leftMargin() + (bf.indent() + f.indent()) * doc.indentWidth())
-             .arg(bf.textIndent());
+             .arg(TextUnitsToTwips(bf.leftMargin() + (bf.indent() + f.indent()) * doc.indentWidth()))
+             .arg(TextUnitsToTwips(bf.textIndent()));
   }
   return r;
 }
@@ -1155,27 +1186,27 @@ TEST(RtfRoundTrip, KeepsListsAsWordProcessorsWriteThem) {
            wordItem +
            "druh\\par{\\listtext\\pard\\plain\\fs24 a)\\tab}\\pard\\plain\\fi-360\\li1440\\ls1\\ilvl1"
            "\\lin1440 znovu",
-       {"bod: disc L0 from1 '' #1 at36/0", "pod: alpha L1 from1 'a)' #2 at72/0", "druh: disc L0 from1 '' #1 at36/0",
-        "znovu: alpha L1 from1 'a)' #3 at72/0"},
+       {"bod: disc L0 from1 '' #1 at720/0", "pod: alpha L1 from1 'a)' #2 at1440/0", "druh: disc L0 from1 '' #1 at720/0",
+        "znovu: alpha L1 from1 'a)' #3 at1440/0"},
        {"\\ls1\\ilvl0", "\\ls2\\ilvl1", "\\ls3\\ilvl1", "{\\leveltext\\'02\\'01);}", "\\levelnfc4"}},
       {"numbering of one list goes on past other paragraphs",
        wordTable +
            "\\pard\\ls2\\fi-360\\li360{\\listtext 1.\\tab}one\\par\\pard\\ls2\\fi-360\\li360{\\listtext 2.\\tab}two"
            "\\par\\pard between\\par\\pard\\ls2\\fi-360\\li360{\\listtext 3.\\tab}three",
-       {"one: decimal L0 from1 '1.' #1 at18/0", "two: decimal L0 from1 '2.' #1 at18/0", "between",
-        "three: decimal L0 from1 '3.' #1 at18/0"},
+       {"one: decimal L0 from1 '1.' #1 at360/0", "two: decimal L0 from1 '2.' #1 at360/0", "between",
+        "three: decimal L0 from1 '3.' #1 at360/0"},
        {"{\\listtext\\plain\\f0\\fs24 3.\\tab}", "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}"}},
       {"LibreOffice's numbers in brackets from 3, square bullets under them",
        libreTable + "\\pard\\plain\\s0\\ls1\\ilvl0\\li720\\ri0\\lin720\\rin0\\fi-360{\\listtext\\pard\\plain (3)\\tab}"
                     "jedna\\par\\pard\\plain\\s0\\ls1\\ilvl1\\li1440\\fi-360{\\listtext\\pard\\plain \\u9642 ?\\tab}"
                     "pod\\par\\pard\\plain\\s0\\ls1\\ilvl0\\li720\\fi-360{\\listtext\\pard\\plain (4)\\tab}dva",
-       {"jedna: decimal L0 from3 '(1)' #1 at36/0", "pod: square L1 from1 '' #2 at72/0",
-        "dva: decimal L0 from3 '(2)' #1 at36/0"},
+       {"jedna: decimal L0 from3 '(1)' #1 at720/0", "pod: square L1 from1 '' #2 at1440/0",
+        "dva: decimal L0 from3 '(2)' #1 at720/0"},
        {"\\levelstartat3", "{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}",
         "{\\listtext\\plain\\f0\\fs24 (4)\\tab}"}},
       {"a level without its own indent takes its definition's",
        libreTable + "\\pard\\ls1\\ilvl1{\\listtext x\\tab}pod",
-       {"pod: square L1 from1 '' #1 at72/0"},
+       {"pod: square L1 from1 '' #1 at1440/0"},
        {"\\li1440\\fi-360\\ls1\\ilvl1"}},
       {"Word 95's paragraph numbering: bullets, then numbers",
        "{\\pntext\\f1\\'b7\\tab}\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li720 a\\par"
@@ -1184,12 +1215,12 @@ TEST(RtfRoundTrip, KeepsListsAsWordProcessorsWriteThem) {
        "{\\pntext 2.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta .}}\\fi-360\\li720 d\\par"
        "\\pard between\\par"
        "{\\pntext (i)\\tab}\\pard{\\*\\pn\\pnlvlbody\\pnlcrm\\pnindent360{\\pntxtb (}{\\pntxta )}}e",
-       {"a: disc L0 from1 '' #1 at36/0", "b: disc L0 from1 '' #1 at36/0", "c: decimal L0 from1 '1.' #2 at36/0",
-        "d: decimal L0 from1 '2.' #2 at36/0", "between", "e: roman L0 from1 '(i)' #3 at18/0"},
+       {"a: disc L0 from1 '' #1 at720/0", "b: disc L0 from1 '' #1 at720/0", "c: decimal L0 from1 '1.' #2 at720/0",
+        "d: decimal L0 from1 '2.' #2 at720/0", "between", "e: roman L0 from1 '(i)' #3 at360/0"},
        {"\\ls2\\ilvl0", "\\levelnfc2\\levelnfcn2", "{\\leveltext\\'03(\\'00);}"}},
       {"a list in table cells",
        wordTable + "\\trowd\\cellx4000\\cellx8000" + cell + "a\\cell" + cell + "b\\cell\\row\\pard after",
-       {"", "a: decimal L0 from1 '1.' #1 at18/0", "b: decimal L0 from1 '2.' #1 at18/0", "after"},
+       {"", "a: decimal L0 from1 '1.' #1 at360/0", "b: decimal L0 from1 '2.' #1 at360/0", "after"},
        {"\\intbl\\li360\\fi-360\\ls1\\ilvl0"}},
       {"markers of lists nobody defined stay text",
        "{\\pntext 1.\\tab}\\pard one\\par{\\listtext\\pard\\plain 2)\\tab}\\pard\\ls7\\ilvl0 two\\par"
@@ -1252,7 +1283,7 @@ TEST(RtfRoundTrip, KeepsEveryListStyleLevelStartAndMarker) {
   }
 }
 
-// The first table as its rows, then its column widths in points and the number of tables.
+// The first table as its rows, then its column widths in twips and the number of tables.
 static QStringList TableGrid(const QTextDocument &doc) {
   const QList<QTextTable *> tables = Tables(doc);
   QStringList r;
@@ -1270,7 +1301,7 @@ TEST(RtfRoundTrip, KeepsMergedAndUnevenRowsAsWordProcessorsWriteThem) {
       {"LibreOffice: a title row over all columns, a total over two",
        WriterRow({{9638, "Rekapitulace"}}) + WriterRow({{3212, "Stavba"}, {6425, "2 000"}, {9638, "1 500 000"}}) +
            WriterRow({{6425, "Celkem"}, {9638, "1 500 000"}}) + "\\f0\\fs22 Za tabulkou",
-       {"Rekapitulace<3", "Stavba 2 000 1 500 000", "Celkem<2 1 500 000", "160.6 160.65 160.65", "1"},
+       {"Rekapitulace<3", "Stavba 2 000 1 500 000", "Celkem<2 1 500 000", "3212 3213 3213", "1"},
        {"\\cellx9638", "\\cellx6425"}},
       {"Word: \\clmgf and \\clmrg",
        "\\trowd\\trgaph108\\trleft-108\\clmgf" + border + "\\cellx3104\\clmrg" + border + "\\cellx6317\\clmrg" +
@@ -1282,14 +1313,14 @@ TEST(RtfRoundTrip, KeepsMergedAndUnevenRowsAsWordProcessorsWriteThem) {
            "\\trowd\\trgaph108\\trleft-108\\clmgf" +
            border + "\\cellx3104\\clmrg" + border + "\\cellx6317" + border +
            "\\cellx9530\\pard\\intbl Celkem\\cell\\cell 1 500 000\\cell\\row\\pard Za tabulkou",
-       {"Rekapitulace<3", "Stavba 2 000 1 500 000", "Celkem<2 1 500 000", "160.6 160.65 160.65", "1"},
+       {"Rekapitulace<3", "Stavba 2 000 1 500 000", "Celkem<2 1 500 000", "3212 3213 3213", "1"},
        // From the row's left: Word's rows start 108 twips left of the margin.
        {"\\cellx9638", "\\cellx6425"}},
       {"Word: a tall cell, then a row of other edges",
        "\\trowd\\trgaph108\\clvmgf\\cellx2000\\cellx4000\\pard\\intbl\\f0\\fs22 Stavba\\cell a\\cell\\row"
        "\\trowd\\trgaph108\\clvmrg\\cellx2000\\cellx4000\\pard\\intbl\\cell b\\cell\\row"
        "\\trowd\\trgaph108\\cellx3000\\cellx4000\\pard\\intbl Celkem\\cell c\\cell\\row\\pard Za tabulkou",
-       {"Stavba^2 a<2", "b<2", "Celkem<2 c", "100 50 50", "1"},
+       {"Stavba^2 a<2", "b<2", "Celkem<2 c", "2000 1000 1000", "1"},
        {"\\clvmgf", "\\clvmrg"}},
   };
   for (const TSnippetCase &c : cases)

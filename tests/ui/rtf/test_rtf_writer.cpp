@@ -176,27 +176,30 @@ TEST(RtfWriter, WritesParagraphFormats) {
       {"justify", [](QTextBlockFormat &f) { f.setAlignment(Qt::AlignJustify); }, "\\pard\\qj\\plain"},
       {"indents",
        [](QTextBlockFormat &f) {
-         f.setLeftMargin(10);
-         f.setRightMargin(5);
-         f.setTextIndent(-7.5);
+         f.setLeftMargin(TwipsToTextUnits(200));
+         f.setRightMargin(TwipsToTextUnits(100));
+         f.setTextIndent(TwipsToTextUnits(-150));
        },
        "\\pard\\li200\\ri100\\fi-150\\plain"},
       {"spacing",
        [](QTextBlockFormat &f) {
-         f.setTopMargin(6);
-         f.setBottomMargin(3);
+         f.setTopMargin(TwipsToTextUnits(120));
+         f.setBottomMargin(TwipsToTextUnits(60));
        },
        "\\pard\\sb120\\sa60\\plain"},
       {"line 150 %", [](QTextBlockFormat &f) { f.setLineHeight(150, QTextBlockFormat::ProportionalHeight); },
        "\\pard\\sl360\\slmult1\\plain"},
-      {"line exactly", [](QTextBlockFormat &f) { f.setLineHeight(12, QTextBlockFormat::FixedHeight); },
+      {"line exactly",
+       [](QTextBlockFormat &f) { f.setLineHeight(TwipsToTextUnits(240), QTextBlockFormat::FixedHeight); },
        "\\pard\\sl-240\\slmult0\\plain"},
-      {"line at least", [](QTextBlockFormat &f) { f.setLineHeight(14, QTextBlockFormat::MinimumHeight); },
+      {"line at least",
+       [](QTextBlockFormat &f) { f.setLineHeight(TwipsToTextUnits(280), QTextBlockFormat::MinimumHeight); },
        "\\pard\\sl280\\slmult0\\plain"},
       {"tabs",
        [](QTextBlockFormat &f) {
-         f.setTabPositions({QTextOption::Tab(36, QTextOption::LeftTab), QTextOption::Tab(144, QTextOption::RightTab),
-                            QTextOption::Tab(200, QTextOption::CenterTab)});
+         f.setTabPositions({QTextOption::Tab(TwipsToTextUnits(720), QTextOption::LeftTab),
+                            QTextOption::Tab(TwipsToTextUnits(2880), QTextOption::RightTab),
+                            QTextOption::Tab(TwipsToTextUnits(4000), QTextOption::CenterTab)});
        },
        "\\pard\\tx720\\tqr\\tx2880\\tqc\\tx4000\\plain"},
       {"keep with next", [](QTextBlockFormat &f) { f.setProperty(rpKeepWithNext, true); }, "\\pard\\keepn\\plain"},
@@ -280,10 +283,10 @@ TEST(RtfWriter, WritesTableWithMergedAndShadedCells) {
   auto doc = Doc();
   QTextCursor cursor(doc.get());
   QTextTableFormat tf;
-  tf.setBorder(1);
-  tf.setCellPadding(3);
+  tf.setBorder(TwipsToTextUnits(20));
+  tf.setCellPadding(TwipsToTextUnits(60));
   tf.setHeaderRowCount(1);
-  tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100),
+  tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, TwipsToTextUnits(2000)),
                                 QTextLength(QTextLength::PercentageLength, 50),
                                 QTextLength(QTextLength::VariableLength, 0)});
   QTextTable *table = cursor.insertTable(2, 3, tf);
@@ -379,9 +382,8 @@ TEST(RtfWriter, WritesSpannedCellsAsWiderCells) {
     SCOPED_TRACE(c.Name);
     auto doc = Doc();
     QTextTableFormat tf;
-    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100),
-                                  QTextLength(QTextLength::FixedLength, 100),
-                                  QTextLength(QTextLength::FixedLength, 100)});
+    const QTextLength column(QTextLength::FixedLength, TwipsToTextUnits(2000));
+    tf.setColumnWidthConstraints({column, column, column});
     QTextTable *table = QTextCursor(doc.get()).insertTable(c.Rows, 3, tf);
     for (const TMerge &m : c.Merges)
       table->mergeCells(m.Row, m.Column, m.Rows, m.Columns);
@@ -448,8 +450,8 @@ TEST(RtfWriter, EncodesImageResourceAsPngInLinesOf128) {
   doc->addResource(QTextDocument::ImageResource, QUrl("img"), img);
   QTextImageFormat f;
   f.setName("img");
-  f.setWidth(72);
-  f.setHeight(54);
+  f.setWidth(96); // one inch
+  f.setHeight(72);
   QTextCursor(doc.get()).insertImage(f);
   const QByteArray rtf = WriteRtf(*doc);
   const qsizetype start = rtf.indexOf("{\\pict\\pngblip\\picw40\\pich30\\picwgoal1440\\pichgoal1080\n");
@@ -591,20 +593,20 @@ TEST(RtfWriter, WritesListsAsListTableItems) {
     QString Prefix, Suffix; // unset when empty
     QByteArray Level, First, Second;
   };
-  // Indent width 40 pt: level 1 is 800 twips, the marker hangs 360 twips into it.
+  // Indent width 40 px: level 1 is 600 twips, the marker hangs 360 twips into it.
   const TCase cases[] = {
       {QTextListFormat::ListDisc, "", "",
        "{\\listlevel\\levelnfc23\\levelnfcn23\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'"
        "01\\u8226\\'95;}"
-       "{\\levelnumbers;}\\fi-360\\li800\\lin800}",
+       "{\\levelnumbers;}\\fi-360\\li600\\lin600}",
        "\\'95", "\\'95"},
       {QTextListFormat::ListDecimal, "", "",
        "{\\listlevel\\levelnfc0\\levelnfcn0\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'02\\'00.;}"
-       "{\\levelnumbers\\'01;}\\fi-360\\li800\\lin800}",
+       "{\\levelnumbers\\'01;}\\fi-360\\li600\\lin600}",
        "1.", "2."},
       {QTextListFormat::ListUpperRoman, "(", ")",
        "{\\listlevel\\levelnfc1\\levelnfcn1\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'03(\\'00);}"
-       "{\\levelnumbers\\'02;}\\fi-360\\li800\\lin800}",
+       "{\\levelnumbers\\'02;}\\fi-360\\li600\\lin600}",
        "(I)", "(II)"},
   };
   for (const TCase &c : cases) {
@@ -628,10 +630,10 @@ TEST(RtfWriter, WritesListsAsListTableItems) {
     EXPECT_TRUE(rtf.contains("{\\listname ;}\\listid1}}\n{\\*\\listoverridetable{\\listoverride\\listid1"
                              "\\listoverridecount0\\ls1}}\n"))
         << rtf.toStdString();
-    EXPECT_TRUE(body.contains("\\pard\\li800\\fi-360\\ls1\\ilvl0{\\listtext\\plain\\f0\\fs20 " + c.First +
+    EXPECT_TRUE(body.contains("\\pard\\li600\\fi-360\\ls1\\ilvl0{\\listtext\\plain\\f0\\fs20 " + c.First +
                               "\\tab}\\plain\\f0\\fs20{\\plain\\f0\\fs20 one}"))
         << body.toStdString();
-    EXPECT_TRUE(body.contains("\\pard\\li800\\fi-360\\ls1\\ilvl0{\\listtext\\plain\\f0\\fs20 " + c.Second +
+    EXPECT_TRUE(body.contains("\\pard\\li600\\fi-360\\ls1\\ilvl0{\\listtext\\plain\\f0\\fs20 " + c.Second +
                               "\\tab}\\plain\\f0\\fs20{\\plain\\f0\\fs20 two}"))
         << body.toStdString();
     EXPECT_TRUE(body.startsWith("\\pard\\plain\\f0\\fs20{\\plain\\f0\\fs20 intro}"));
@@ -678,16 +680,16 @@ TEST(RtfWriter, ParagraphsOfAnInnerFrameStaySeparate) {
 
 TEST(RtfWriter, ScalesPictureGoalToTheSizeShown) {
   struct TCase {
-    qreal Width, Height; // points, 0 = not set
+    qreal Width, Height; // twips shown, 0 = not set
     QByteArray Written;
   };
-  // Goal 1000 x 500 twips (50 x 25 pt).
+  // Goal 1000 x 500 twips.
   const TCase cases[] = {
       {0, 0, "\\picwgoal1000\\pichgoal500\n"},
-      {50, 25, "\\picwgoal1000\\pichgoal500\n"},
-      {25, 12.5, "\\picwgoal1000\\pichgoal500\\picscalex50\\picscaley50\n"},
-      {100, 25, "\\picwgoal1000\\pichgoal500\\picscalex200\n"},
-      {75, 0, "\\picwgoal1000\\pichgoal500\\picscalex150\\picscaley150\n"},
+      {1000, 500, "\\picwgoal1000\\pichgoal500\n"},
+      {500, 250, "\\picwgoal1000\\pichgoal500\\picscalex50\\picscaley50\n"},
+      {2000, 500, "\\picwgoal1000\\pichgoal500\\picscalex200\n"},
+      {1500, 0, "\\picwgoal1000\\pichgoal500\\picscalex150\\picscaley150\n"},
   };
   for (const TCase &c : cases) {
     auto doc = Doc();
@@ -698,9 +700,9 @@ TEST(RtfWriter, ScalesPictureGoalToTheSizeShown) {
     f.setProperty(rpPictureGoalWidth, 1000);
     f.setProperty(rpPictureGoalHeight, 500);
     if (c.Width > 0)
-      f.setWidth(c.Width);
+      f.setWidth(TwipsToTextUnits(c.Width));
     if (c.Height > 0)
-      f.setHeight(c.Height);
+      f.setHeight(TwipsToTextUnits(c.Height));
     QTextCursor(doc.get()).insertImage(f);
     const QByteArray rtf = WriteRtf(*doc);
     EXPECT_TRUE(rtf.contains("\\picw4\\pich2" + c.Written)) << c.Width << "x" << c.Height << "\n" << rtf.toStdString();
