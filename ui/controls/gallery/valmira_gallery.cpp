@@ -1,14 +1,18 @@
 // Renders each value control with Czech sample content into PNG files, so
 // its look can be checked by eye. Usage: valmira_gallery [output folder].
 
+#include "ui/controls/fmNajit.h"
 #include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/gallery/uGaleriePravitka.h"
+
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uIkony.h"
 #include "ui/controls/uInfoPanel.h"
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uPanelV.h"
+#include <QCheckBox>
+#include <QLineEdit>
 
 #if __has_include("ui/controls/uStringGridV.h")
 #include "ui/controls/uStringGridV.h"
@@ -199,6 +203,15 @@ void Grid() {
 }
 #endif
 
+// The find dialog with a search text and its replacement.
+void FindDialog() {
+  TNajit dialog;
+  dialog.edText->setText(QStringLiteral("obvodové zdivo"));
+  dialog.edNahradit->setText(QStringLiteral("nosné zdivo"));
+  dialog.WholeWord->setChecked(true);
+  Save(&dialog, QStringLiteral("najit"));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -215,6 +228,7 @@ int main(int argc, char **argv) {
   Panels();
   InfoPanels();
   GaleriePravitka();
+  FindDialog();
 #ifdef VALMIRA_GALLERY_GRID
   Grid();
 #endif
