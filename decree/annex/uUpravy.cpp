@@ -1,0 +1,33 @@
+#include "decree/annex/uUpravy.h"
+
+#include "decree/uSluzbyOceneni.h"
+#include "storage/helpers/unFormat.h"
+
+namespace {
+
+constexpr int kKrokPole = 32;
+
+} // namespace
+
+TPridavacUprav::TPridavacUprav(TPoleUpravy &Pole) : FPole(Pole) { FPole.assign(kKrokPole, TUprava{}); }
+
+void TPridavacUprav::Pridej(int Skupina, bool ExkluzivniVyber, TUpravaTyp Typ, const QString &Cislo,
+                            const QString &Text, double Hodnota, double Hodnota2) {
+  if (int(FPole.size()) <= FPocet)
+    FPole.resize(std::size_t(FPocet + kKrokPole));
+  TUprava &r = FPole[std::size_t(FPocet)];
+  r.Typ = Typ;
+  r.Cislo = Cislo;
+  r.Text = Text;
+  r.Hodnota = Hodnota;
+  r.Hodnota2 = Hodnota2;
+  r.Skupina = Skupina;
+  r.ExkluzivniVyber = ExkluzivniVyber;
+  ++FPocet;
+}
+
+void TPridavacUprav::Dokonci() { FPole.resize(std::size_t(FPocet)); }
+
+QString CisloVTextu(int Decimals, double Value) { return FormatNumber(std::uint8_t(Decimals), true, 0, Value); }
+
+QString ProcentaVTextu(int Decimals, double Value) { return CisloVTextu(Decimals, Value) + UnitSuffix(7); }
