@@ -3,7 +3,7 @@
 
 #include "decree/annex/uMiryKapitalizace.h"
 #include "decree/uIdPredpisu.h"
-#include "tests/support/DocumentState.h"
+#include "tests/decree/annex/RadkyPredpisu.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,7 @@
 namespace {
 
 TPoleUpravy Miry(int Decree, int DecimalSeparator = 0) {
-  TDocumentState document;
-  document.Decree(Decree);
-  DecimalSeparatorChoice = DecimalSeparator;
-  TPoleUpravy pole;
-  BuildCapitalisationRateRows(pole);
-  return pole;
+  return RadkyPredpisu(Decree, BuildCapitalisationRateRows, DecimalSeparator);
 }
 
 double HodnotaRadku(const TPoleUpravy &Pole, const QString &Text) {
