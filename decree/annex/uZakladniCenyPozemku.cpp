@@ -131,7 +131,7 @@ constexpr TRadek kCeny1994az1999[] = {
     {Var(vD, vF), "a)", utHodnota, 1, 1700, "v hlavním městě Praze"},
     {Var(vG), "a)", utInformace, 1, 0, "v hlavním městě Praze a v sousedních obcích okresu Praha-východ a Praha-západ"},
     {Var(vG), "a) 1.", utHodnota, 1, 1700, "v hlavním městě Praze"},
-    {Var(vG), "a) 2.", utHodnota, 1, 350,
+    {Var(vG), "a)\u00A02.", utHodnota, 1, 350,
      "v obcích okresu Praha-východ a Praha-západ, jejichž katastrální území sousedí s jednotlivými katastrálními "
      "územími hlavního města Prahy"},
     {Var(vD, vG), "b)", utHodnota, 2, 800, "ve statutárních  městech"},
@@ -168,7 +168,7 @@ constexpr TRadek kCeny2000[] = {
     {kVsechny, "a)", utInformace, 1, 0,
      "v hlavním městě Praze a v sousedních obcích okresu Praha-východ a Praha-západ"},
     {kVsechny, "a) 1.", utHodnota, 1, 1700, "v hlavním městě Praze"},
-    {kVsechny, "a) 2.", utHodnota, 1, 350,
+    {kVsechny, "a)\u00A02.", utHodnota, 1, 350,
      "v obcích okresu Praha-východ a Praha-západ, jejichž katastrální území sousedí s jednotlivými katastrálními "
      "územími hlavního města Prahy"},
     {kVsechny, "b)", utInformace, 2, 0,
@@ -177,7 +177,7 @@ constexpr TRadek kCeny2000[] = {
     {kVsechny, "b) 1.", utHodnota, 2, 800, "ve statutárních městech"},
     {kVsechny, "b) 1.", utHodnota, 2, 800, "Františkových Lázních"},
     {kVsechny, "b) 1.", utHodnota, 2, 800, "Mariánských Lázních"},
-    {kVsechny, "b) 2.", utHodnota, 2, 300, kSousedniObec1},
+    {kVsechny, "b)\u00A02.", utHodnota, 2, 300, kSousedniObec1},
     {kVsechny, "c)", utInformace, 3, 0,
      "v Českém Krumlově, Jáchymově, Karviné, Luhačovicích, Poděbradech a Teplicích a v obcích, jejichž katastrální "
      "území s nimi sousedí"},
@@ -187,17 +187,17 @@ constexpr TRadek kCeny2000[] = {
     {kVsechny, "c) 1.", utHodnota, 3, 500, "Luhačovicích"},
     {kVsechny, "c) 1.", utHodnota, 3, 500, "Poděbradech"},
     {kVsechny, "c) 1.", utHodnota, 3, 500, "Teplicích"},
-    {kVsechny, "c) 2.", utHodnota, 3, 200, kSousedniObec1},
+    {kVsechny, "c)\u00A02.", utHodnota, 3, 200, kSousedniObec1},
     {kVsechny, "d)", utInformace, 4, 0,
      "v obcích s počtem obyvatel nad 25 tisíc a v obcích, jejichž katastrální území s nimi sousedí"},
     {kVsechny, "d) 1.", utHodnota, 4, 250, "v obcích s počtem obyvatel nad 25 tisíc"},
-    {kVsechny, "d) 2.", utHodnota, 4, 100, kSousedniObec1},
+    {kVsechny, "d)\u00A02.", utHodnota, 4, 100, kSousedniObec1},
     {kVsechny, "e)", utInformace, 5, 0,
      "v obcích nad 15 tisíc obyvatel do 25 tisíc obyvatel a v Jeseníku a v obcích, jejichž katastrální území s nimi "
      "sousedí"},
     {kVsechny, "e) 1.", utHodnota, 5, 150, "v obcích nad 15 tisíc obyvatel do 25 tisíc obyvatel"},
     {kVsechny, "e) 1.", utHodnota, 5, 150, "v Jeseníku"},
-    {kVsechny, "e) 2.", utHodnota, 5, 50, kSousedniObec1},
+    {kVsechny, "e)\u00A02.", utHodnota, 5, 50, kSousedniObec1},
     {kVsechny, "f)", utHodnota, 6, 100, "v obcích nad 5 tisíc obyvatel do 15 tisíc obyvatel"},
     {kVsechny, "g)", utHodnota, 7, 75, "v obcích nad 2 tisíce obyvatel do 5 tisíc obyvatel"},
     {kVsechny, "h)", utHodnota, 8, 50, "v obcích nad 1 tisíc obyvatel do 2 tisíc obyvatel"},
@@ -288,12 +288,12 @@ constexpr TRadek kCeny2002[] = {
     {kJazP, "c)", utHodnota, 1, 1100, "v Brně"},
     {kJazP, "c)", utHodnota, 1, 1100, "Ostravě"},
     {kJLP, "d)", utText, 1, 0,
-     "v obcích, jejichž katastrální území sousedí s katastrálním územím města uvedeného pod písmenem c), částku "
+     "v obcích, jejichž katastrální území sousedí s katastrálním územím města uvedeného pod písmenem\u00A0c), částku "
      "vypočtenou podle vzorce",
      3.5, "ZC = Cp x 3.5"},
     {kMN, "d)", utText, 1, 0,
      "v obcích, jejichž některé katastrální území sousedí s některým katastrálním územím města uvedeného pod "
-     "písmenem c), částku vypočtenou podle vzorce",
+     "písmenem\u00A0c), částku vypočtenou podle vzorce",
      3.5},
     {kJazP, "d)", utHodnota, 1, 400, "v Bohumíně"},
     {kJazP, "d)", utHodnota, 1, 300, "v Hlučíně"},
@@ -312,15 +312,15 @@ constexpr TRadek kCeny2002[] = {
     {kJazP, "e)", utHodnota, 1, 800, "Zlíně"},
     {kJLP, "f)", utText, 1, 0,
      "v obcích, jejichž katastrální území sousedí s katastrálním územím alespoň jednoho města uvedeného pod "
-     "písmenem e), částku vypočtenou podle vzorce",
+     "písmenem\u00A0e), částku vypočtenou podle vzorce",
      3, "ZC = Cp x 3.0"},
     {Var(vM), "f)", utText, 1, 0,
      "v obcích, jejichž některé katastrální území sousedí s některým katastrálním územím města uvedeného pod "
-     "písmenem e), částku vypočtenou podle vzorce",
+     "písmenem\u00A0e), částku vypočtenou podle vzorce",
      3},
     {Var(vN), "f)", utText, 1, 0,
      "v obcích, jejichž některé katastrální území sousedí s některým katastrálním územím města uvedeného pod "
-     "písmenem e), kromě Jablonce nad Nisou a Chebu, částku vypočtenou podle vzorce",
+     "písmenem\u00A0e), kromě Jablonce nad Nisou a Chebu, částku vypočtenou podle vzorce",
      3},
     {kJazP, "f)", utHodnota, 1, 400, "v Otrokovicích"},
     {kJazP, "f)", utHodnota, 1, 200, "v Přelouči"},
@@ -340,15 +340,16 @@ constexpr TRadek kCeny2002[] = {
     {kJazP, "g)", utHodnota, 1, 500, "Teplicích"},
     {kJLP, "h)", utText, 1, 0,
      "v obcích, jejichž katastrální území sousedí s katastrálním územím alespoň jednoho města uvedeného pod "
-     "písmenem g), částku vypočtenou podle vzorce",
+     "písmenem\u00A0g), částku vypočtenou podle vzorce",
      2.5, "ZC = Cp x 2.5"},
     {Var(vM), "h)", utText, 1, 0,
      "v obcích, jejichž některé katastrální území sousedí s některým katastrálním územím města uvedeného pod "
-     "písmenem g), kromě měst již vyjmenovaných pod písmeny a), c) a e), částku vypočtenou podle vzorce",
+     "písmenem\u00A0g), kromě měst již vyjmenovaných pod písmeny\u00A0a), c)\u00A0a\u00A0e), částku vypočtenou podle "
+     "vzorce",
      2.5},
     {Var(vN), "h)", utText, 1, 0,
      "v obcích, jejichž některé katastrální území sousedí s některým katastrálním územím města uvedeného pod "
-     "písmenem g), kromě Nymburku, částku vypočtenou podle vzorce",
+     "písmenem\u00A0g), kromě Nymburku, částku vypočtenou podle vzorce",
      2.5},
     {kJazP, "h)", utHodnota, 1, 200, "v Bílině"},
     {kJazP, "h)", utHodnota, 1, 200, "v Krupce"},
@@ -356,12 +357,13 @@ constexpr TRadek kCeny2002[] = {
     {kJazP, "h)", utHodnota, 1, 300, "v Litvínově"},
     {kJazP, "h)", utHodnota, 1, 400, "v Orlové"},
     {kJL, "i)", utHodnota, 1, 400,
-     "ve městech, která byla k 31. prosinci 2002 sídly okresních úřadů a nejsou uvedena pod písmeny e) a g)"},
+     "ve městech, která byla k 31. prosinci 2002 sídly okresních úřadů a nejsou uvedena pod písmeny e)\u00A0a\u00A0g)"},
     {Var(vM), "i)", utHodnota, 1, 400,
-     "ve městech, v nichž byla k 31. prosinci 2002 sídla okresních úřadů a nejsou vyjmenována pod písmeny a), c), "
-     "e) a g)"},
+     "ve městech, v nichž byla k 31. prosinci 2002 sídla okresních úřadů a nejsou vyjmenována pod písmeny\u00A0a), c), "
+     "e)\u00A0a\u00A0g)"},
     {Var(vP), "i)", utHodnota, 1, 400,
-     "ve městech, která byla k 31. prosinci 2002 sídly okresních úřadů a nejsou uvedena pod písmeny a), c), e) a g)"},
+     "ve městech, která byla k 31. prosinci 2002 sídly okresních úřadů a nejsou uvedena pod písmeny\u00A0a), c), "
+     "e)\u00A0a\u00A0g)"},
     // From 456/2008 the towns of the former district offices one by one.
     {Var(vN), "i)", utHodnota, 1, 400, "Benešov"},
     {Var(vN), "i)", utHodnota, 1, 400, "Beroun"},
@@ -413,11 +415,11 @@ constexpr TRadek kCeny2002[] = {
     {Var(vN), "i)", utHodnota, 1, 400, "Žďár nad Sázavou"},
     {kJLP, "j)", utText, 1, 0,
      "v obcích, jejichž katastrální území sousedí s katastrálním územím alespoň jednoho města uvedeného pod "
-     "písmenem i), částku vypočtenou podle vzorce",
+     "písmenem\u00A0i), částku vypočtenou podle vzorce",
      2, "ZC = Cp x 2.0"},
     {kMN, "j)", utText, 1, 0,
      "v obcích, jejichž některé katastrální území sousedí s některým katastrálním územím města uvedeného pod "
-     "písmenem i), částku vypočtenou podle vzorce",
+     "písmenem\u00A0i), částku vypočtenou podle vzorce",
      2},
     {kJazP, "j)", utHodnota, 1, 250, "v České Třebové"},
     {kJLP, "j)", utHodnota, 1, 250, "v Jirkově"},
@@ -430,11 +432,11 @@ constexpr TRadek kCeny2002[] = {
     {kJLP, "l)", utKoef, 1, 0.65,
      "u obce, která má více katastrálních území a některé její katastrální území je odloučené tak, že nesousedí s "
      "jiným katastrálním územím téže obce, se u tohoto odloučeného katastrálního území základní cena uvedená pod "
-     "písmeny a) až k) upraví koeficientem "},
+     "písmeny\u00A0a)\u00A0až\u00A0k) upraví koeficientem "},
     {kMN, "l)", utKoef, 1, 0.65,
      "u obce, která má více katastrálních území a její některá katastrální území jsou odloučena tak, že nesousedí s "
      "ostatními katastrálními územími téže obce, se u územně odloučených katastrálních území upraví základní cena "
-     "podle písmen a) až k) koeficientem "},
+     "podle písmen\u00A0a)\u00A0až\u00A0k) koeficientem "},
 };
 
 const QString kRadek = QStringLiteral("\r\n");

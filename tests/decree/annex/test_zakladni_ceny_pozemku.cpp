@@ -51,7 +51,7 @@ const TObdobi kObdobi[] = {
     {kDecree178of1994, 18, "c)", "Jeseníku", 500, 1},
     {kDecree295of1995, 18, "e)", "v Jeseníku", 150, 1},
     {kDecree279of1997, 18, "g)", "v obcích nad 2 tisíce obyvatel do 5 tisíc obyvatel", 75, 1},
-    {kDecree127of1999, 20, "a) 2.",
+    {kDecree127of1999, 20, "a)\u00A02.",
      "v obcích okresu Praha-východ a Praha-západ, jejichž katastrální území sousedí s jednotlivými katastrálními "
      "územími hlavního města Prahy",
      350, 1},
@@ -184,7 +184,9 @@ TEST(BuildingLandBasePrices, FormulaTexts) {
                 radek +
                 QStringLiteral("a počet obyvatel v obci; pro a vždy platí a >= 1000, v případě, že počet obyvatel "
                                "je nižší než 1000, použije se a = 1000"));
-  EXPECT_TRUE(j[5].Text.endsWith(radek + radek + QStringLiteral("ZC = Cp x 3,50,")));
+  EXPECT_TRUE(j[5].Text.endsWith(QStringLiteral("pod písmenem\u00A0c), částku vypočtenou podle vzorce") + radek +
+                                 radek + QStringLiteral("ZC = Cp x 3,50,")));
+  EXPECT_TRUE(j.back().Text.contains(QStringLiteral("pod písmeny\u00A0a)\u00A0až\u00A0k) upraví")));
 
   const TPoleUpravy tecka = Ceny(kDecree617of2006, 0);
   EXPECT_TRUE(tecka[2].Text.contains(QStringLiteral("ZC = Cp x 5.00,")));
@@ -201,6 +203,13 @@ TEST(BuildingLandBasePrices, FormulaTexts) {
   EXPECT_TRUE(p[2].Text.contains(QStringLiteral("0,007414,")));
   EXPECT_TRUE(p[5].Text.endsWith(radek + radek + QStringLiteral("ZC = Cp x 3.5")));
   EXPECT_TRUE(p[48].Text.endsWith(QStringLiteral("ZC = Cp x 1.0")));
+
+  // The no-break spaces of the later decrees; 338/2001 writes plain spaces.
+  const TPoleUpravy m = Ceny(kDecree3of2008, 1);
+  EXPECT_EQ(m[44].Text, QStringLiteral("ve městech, v nichž byla k 31. prosinci 2002 sídla okresních úřadů a nejsou "
+                                       "vyjmenována pod písmeny\u00A0a), c), e)\u00A0a\u00A0g)"));
+  EXPECT_EQ(Ceny(kDecree173of2000)[3].Cislo, QStringLiteral("a)\u00A02."));
+  EXPECT_EQ(Ceny(kDecree173of2000)[2].Cislo, QStringLiteral("a) 1."));
 
   const TPoleUpravy i = Ceny(kDecree338of2001, 1);
   EXPECT_EQ(i.back().Typ, utText);
