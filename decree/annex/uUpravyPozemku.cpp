@@ -1,5 +1,7 @@
 #include "decree/annex/uUpravyPozemku.h"
 
+#include "decree/annex/uMestaPriloh.h"
+
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 
@@ -9,73 +11,8 @@
 namespace {
 
 // clang-format off
-// Towns the annex of 3/2008 names one by one in items 1.2 and 3.1 to 3.3.
-constexpr std::array<const char *, 15> kMestaT1{{"- v Brně", "Českých Budějovicích", "Františkových Lázních",
-                                                 "Hradci Králové", "Jihlavě", "Karlových Varech", "Liberci",
-                                                 "Mariánských Lázních", "Olomouci", "Opavě", "Ostravě", "Pardubicích",
-                                                 "Plzni", "Ústí nad Labem", "Zlíně"}};
-constexpr std::array<const char *, 62> kMestaT2{{"- v Českém Krumlově",
-                                                 "Děčíně",
-                                                 "Frýdku-Místku",
-                                                 "Havířově",
-                                                 "Chomutově",
-                                                 "Jáchymově",
-                                                 "Karviné",
-                                                 "Kladně",
-                                                 "Luhačovicích",
-                                                 "Mladé Boleslavi",
-                                                 "Mostě",
-                                                 "Poděbradech",
-                                                 "Přerově",
-                                                 "Teplicích",
-                                                 "Benešov",
-                                                 "Beroun",
-                                                 "Blansko",
-                                                 "Bruntál",
-                                                 "Břeclav",
-                                                 "Česká Lípa",
-                                                 "Domažlice",
-                                                 "Havlíčkův Brod",
-                                                 "Hodonín",
-                                                 "Cheb",
-                                                 "Chrudim",
-                                                 "Jablonec nad Nisou",
-                                                 "Jeseník",
-                                                 "Jičín",
-                                                 "Jindřichův Hradec",
-                                                 "Klatovy",
-                                                 "Kolín",
-                                                 "Kroměříž",
-                                                 "Kutná Hora",
-                                                 "Litoměřice",
-                                                 "Louny",
-                                                 "Mělník",
-                                                 "Náchod",
-                                                 "Nový Jičín",
-                                                 "Nymburk",
-                                                 "Pelhřimov",
-                                                 "Písek",
-                                                 "Prachatice",
-                                                 "Prostějov",
-                                                 "Příbram",
-                                                 "Rakovník",
-                                                 "Rokycany",
-                                                 "Rychnov nad Kněžnou",
-                                                 "Semily",
-                                                 "Sokolov",
-                                                 "Strakonice",
-                                                 "Svitavy",
-                                                 "Šumperk",
-                                                 "Tábor",
-                                                 "Tachov",
-                                                 "Trutnov",
-                                                 "Třebíč",
-                                                 "Uherské Hradiště",
-                                                 "Ústí nad Orlicí",
-                                                 "Vsetín",
-                                                 "Vyškov",
-                                                 "Znojmo",
-                                                 "Žďár nad Sázavou"}};
+using namespace MestaPriloh;
+
 
 // One annex item. Text2 is the wording of a later decree, null where it
 // keeps the earlier one. An item with Mesta is one row per town, the town

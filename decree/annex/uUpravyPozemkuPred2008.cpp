@@ -1,5 +1,7 @@
 #include "decree/annex/uUpravyPozemkuPred2008.h"
 
+#include "decree/annex/uMestaPriloh.h"
+
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 
@@ -9,6 +11,7 @@
 namespace {
 
 using TMesta = std::span<const char *const>;
+using namespace MestaPriloh;
 
 // One line of an annex table. With Mesta the line is one row per town, all
 // under the line's label and value; Text then precedes the towns when set.
@@ -22,88 +25,6 @@ struct TRadek {
   // Rows that may be applied together with the others of their group.
   bool Spolecne = false;
 };
-
-// The regional and major towns the annexes from 540/2002 list together.
-constexpr std::array<const char *, 15> kMestaT1{"- v Brně",
-                                                "Českých Budějovicích",
-                                                "Františkových Lázních",
-                                                "Hradci Králové",
-                                                "Jihlavě",
-                                                "Karlových Varech",
-                                                "Liberci",
-                                                "Mariánských Lázních",
-                                                "Olomouci",
-                                                "Opavě",
-                                                "Ostravě",
-                                                "Pardubicích",
-                                                "Plzni",
-                                                "Ústí nad Labem",
-                                                "Zlíně"};
-
-// The other towns of 617/2006 and 76/2007, up to "Mělník" and from "Náchod":
-// those decrees list "Mladá Boleslav" between them besides "Mladé Boleslavi".
-constexpr std::array<const char *, 36> kMestaT2DoMelnika{"- v Českém Krumlově",
-                                                         "Děčíně",
-                                                         "Frýdku-Místku",
-                                                         "Havířově",
-                                                         "Chomutově",
-                                                         "Jáchymově",
-                                                         "Karviné",
-                                                         "Kladně",
-                                                         "Luhačovicích",
-                                                         "Mladé Boleslavi",
-                                                         "Mostě",
-                                                         "Poděbradech",
-                                                         "Přerově",
-                                                         "Teplicích",
-                                                         "Benešov",
-                                                         "Beroun",
-                                                         "Blansko",
-                                                         "Bruntál",
-                                                         "Břeclav",
-                                                         "Česká Lípa",
-                                                         "Domažlice",
-                                                         "Havlíčkův Brod",
-                                                         "Hodonín",
-                                                         "Cheb",
-                                                         "Chrudim",
-                                                         "Jablonec nad Nisou",
-                                                         "Jeseník",
-                                                         "Jičín",
-                                                         "Jindřichův Hradec",
-                                                         "Klatovy",
-                                                         "Kolín",
-                                                         "Kroměříž",
-                                                         "Kutná Hora",
-                                                         "Litoměřice",
-                                                         "Louny",
-                                                         "Mělník"};
-constexpr std::array<const char *, 26> kMestaT2OdNachoda{"Náchod",
-                                                         "Nový Jičín",
-                                                         "Nymburk",
-                                                         "Pelhřimov",
-                                                         "Písek",
-                                                         "Prachatice",
-                                                         "Prostějov",
-                                                         "Příbram",
-                                                         "Rakovník",
-                                                         "Rokycany",
-                                                         "Rychnov nad Kněžnou",
-                                                         "Semily",
-                                                         "Sokolov",
-                                                         "Strakonice",
-                                                         "Svitavy",
-                                                         "Šumperk",
-                                                         "Tábor",
-                                                         "Tachov",
-                                                         "Trutnov",
-                                                         "Třebíč",
-                                                         "Uherské Hradiště",
-                                                         "Ústí nad Orlicí",
-                                                         "Vsetín",
-                                                         "Vyškov",
-                                                         "Znojmo",
-                                                         "Žďár nad Sázavou"};
 
 // Annex of 182/1988, adjustments of the price of building land.
 constexpr std::array<TRadek, 13> kVarianta1988{{
