@@ -596,6 +596,8 @@ private:
   void FlushTable(TTarget &t);
   void FinishTarget(TTarget &t);
   // firstMark false: the caller sets the first paragraph's mark (a cell's format).
+  // One paragraph at C: into C's block when Fresh (its mark's format only with Mark), else as a new block.
+  void WriteParagraph(QTextCursor &c, TParagraph &p, bool fresh, bool mark);
   void WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh, bool firstMark = true);
   void FinishPicture();
   void FinishField();

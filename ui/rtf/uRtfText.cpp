@@ -575,12 +575,16 @@ void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
     p.Block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     t.PendingPageBreak = false;
   }
-  QTextCursor &c = t.Cursor;
   t.AfterTable = false;
-  if (t.Fresh) {
+  WriteParagraph(t.Cursor, p, t.Fresh, true);
+  t.Fresh = false;
+}
+
+void TReader::WriteParagraph(QTextCursor &c, TParagraph &p, bool fresh, bool mark) {
+  if (fresh) {
     c.setBlockFormat(p.Block);
-    c.setBlockCharFormat(p.Mark);
-    t.Fresh = false;
+    if (mark)
+      c.setBlockCharFormat(p.Mark);
   } else {
     c.insertBlock(p.Block, p.Mark);
   }
@@ -595,21 +599,8 @@ void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
 
 void TReader::WriteParagraphs(QTextCursor &c, std::vector<TParagraph> &paras, bool fresh, bool firstMark) {
   for (TParagraph &p : paras) {
-    if (fresh) {
-      c.setBlockFormat(p.Block);
-      if (firstMark)
-        c.setBlockCharFormat(p.Mark);
-      fresh = false;
-    } else {
-      c.insertBlock(p.Block, p.Mark);
-    }
-    JoinList(c, p);
-    for (TRun &run : p.Runs) {
-      if (run.Image)
-        c.insertImage(run.Format.toImageFormat());
-      else
-        c.insertText(run.Text, run.Format);
-    }
+    WriteParagraph(c, p, fresh, firstMark);
+    fresh = false;
   }
 }
 
