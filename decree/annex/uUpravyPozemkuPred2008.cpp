@@ -289,30 +289,24 @@ constexpr std::array<TRadek, 5> RadkyMest(int Skupina, TUpravaTyp Typ, std::arra
   }};
 }
 
+// clang-format off
 // Annex of 617/2006 and 76/2007: items 3 to 17; the towns of item 17 and items 18 and 19 follow.
 constexpr std::array<TRadek, 20> kTabulka2Z2006{{
-    {"3", utMez, 3, -10,
-     "přístup po nezpevněné komunikaci (zpevněná komunikace má živičný, dlážděný nebo betonový povrch)"},
+    {"3", utMez, 3, -10, "přístup po nezpevněné komunikaci (zpevněná komunikace má živičný, dlážděný nebo betonový "
+     "povrch)"},
     {"4", utMez, 4, -5, "není-li v místě možnost napojení na veřejný vodovod"},
     {"5", utMez, 5, -7, "není-li v místě možnost napojení na veřejnou kanalizaci"},
-    {"6", utMez, 6, -8,
-     "není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost od rozvodu elektrické energie je větší než "
-     "200 m"},
-    {"7", utMez, 7, -5,
-     "nepříznivé docházkové vzdálenosti k zastávce veřejné dopravy (ČSAD, MHD apod.) - více než 1.5 km"},
+    {"6", utMez, 6, -8, "není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost od rozvodu elektrické "
+     "energie je větší než 200 m"},
+    {"7", utMez, 7, -5, "nepříznivé docházkové vzdálenosti k zastávce veřejné dopravy (ČSAD, MHD apod.) - více než 1.5 "
+     "km"},
     {"8", utMez, 8, -10, "negativní účinky okolí (škodlivé exhalace, hluk, otřesy, prach, radon aj.)"},
     {"9", utMez, 9, -4, "svažitý pozemek orientovaný na SV, S a SZ"},
     {"10", utTitulek, 10, 0, "ztížené základové podmínky", {}, true},
     {"10.1", utMez, 10, -4, "svažitost terénu přes 15 % v převažující části pozemku", {}, true},
     {"10.2", utMez, 10, -5, "hladina spodní vody méně než 1 m pod úrovní výchozího terénu", {}, true},
-    {"10.3",
-     utMez,
-     10,
-     -5,
-     "únosnost základové půdy při odvozeném normovém namáhání základové půdy do 0.20 MPa a nad 0.61 MPa při výpočtové "
-     "metodě mezních stavů v úrovni základové spáry",
-     {},
-     true},
+    {"10.3", utMez, 10, -5, "únosnost základové půdy při odvozeném normovém namáhání základové půdy do 0.20 MPa a nad "
+     "0.61 MPa při výpočtové metodě mezních stavů v úrovni základové spáry", {}, true},
     {"11", utTitulek, 11, 0, "omezení užívání pozemku", {}, true},
     {"11.1", utMez, 11, -5, "ochranné pásmo (stanovené právním předpisem nebo správním rozhodnutím)", {}, true},
     {"11.2", utMez, 11, -3, "chráněná krajinná oblast", {}, true},
@@ -320,46 +314,36 @@ constexpr std::array<TRadek, 20> kTabulka2Z2006{{
     {"11.4", utMez, 11, -5, "stavba pod povrchem pozemku", {}, true},
     {"11.5", utMez, 11, -25, "zátopové území obce stanovené vodohospodářským orgánem", {}, true},
     {"11.6", utMez, 11, -5, "stavební uzávěra", {}, true},
-    {"14", utMez, 14, -25,
-     "nezastavěný pozemek s neupraveným povrchem přírodního sportoviště mimo funkční celek s tímto sportovištěm"},
-    {"17", utTitulek, 17, 0,
-     "pozemek ve výhodně položené části obce se zřetelem na účel užití stavby na něm zřízené nebo k její výstavbě "
-     "určený"},
+    {"14", utMez, 14, -25, "nezastavěný pozemek s neupraveným povrchem přírodního sportoviště mimo funkční celek s "
+     "tímto sportovištěm"},
+    {"17", utTitulek, 17, 0, "pozemek ve výhodně položené části obce se zřetelem na účel užití stavby na něm zřízené "
+     "nebo k její výstavbě určený"},
 }};
 
 // Items 18 and 19 of 617/2006, after the towns of item 17.
 constexpr std::array<TRadek, 2> kTabulka2Z2006Konec{{
-    {"18", utMez, 18, 125,
-     "pozemek určený pro stavbu s komerční využitelností nebo takovou stavbou již zastavěný, např. hotelem, "
-     "restaurací, prodejnou, obchodním domem, administrativním objektem, parkovištěm, apod."},
+    {"18", utMez, 18, 125, "pozemek určený pro stavbu s komerční využitelností nebo takovou stavbou již zastavěný, "
+     "např. hotelem, restaurací, prodejnou, obchodním domem, administrativním objektem, parkovištěm, apod."},
     {"19", utMez, 19, 10, "pozemek s možností jeho napojení na rozvod plynu"},
 }};
 
 // Annex of 540/2002 and 452/2003; 640/2004 adds item 16.
 constexpr std::array<TRadek, 21> kTabulka2Z2002{{
-    {"3", utMez, 3, -10,
-     "Přístup po nezpevněné komunikaci (zpevněná komunikace má živičný, dlážděný nebo betonový povrch)"},
+    {"3", utMez, 3, -10, "Přístup po nezpevněné komunikaci (zpevněná komunikace má živičný, dlážděný nebo betonový "
+     "povrch)"},
     {"4", utMez, 4, -5, "Není-li v místě možnost napojení na veřejný vodovod"},
     {"5", utMez, 5, -7, "Není-li v místě možnost napojení na veřejnou kanalizaci"},
-    {"6", utMez, 6, -8,
-     "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost od rozvodu elektrické energie je větší než "
-     "200 m"},
-    {"7", utMez, 7, -5,
-     "Nepříznivé docházkové vzdálenosti od zastávky veřejné dopravy - více než 1.5 km (neuvažuje se, je-li v místě "
-     "městská doprava)"},
+    {"6", utMez, 6, -8, "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost od rozvodu elektrické "
+     "energie je větší než 200 m"},
+    {"7", utMez, 7, -5, "Nepříznivé docházkové vzdálenosti od zastávky veřejné dopravy - více než 1.5 km (neuvažuje "
+     "se, je-li v místě městská doprava)"},
     {"8", utMez, 8, -10, "Negativní účinky okolí (škodlivé exhalace, hluk, otřesy, prach, radon aj.)"},
     {"9", utMez, 9, -4, "Svažitý pozemek orientovaný na SV, S a SZ"},
     {"10", utInformace, 10, 0, "Ztížené základové podmínky", {}, true},
     {"10.1", utMez, 10, -4, "Svažitost terénu přes 15 % v převažující části pozemku", {}, true},
     {"10.2", utMez, 10, -5, "Hladina spodní vody méně než 1 m pod úrovní výchozího terénu", {}, true},
-    {"10.3",
-     utMez,
-     10,
-     -5,
-     "Únosnost základové půdy při odvozeném normovém namáhání základové půdy do 0.20 MPa a nad 0.61 MPa při výpočtové "
-     "metodě mezních stavů v úrovni základové spáry",
-     {},
-     true},
+    {"10.3", utMez, 10, -5, "Únosnost základové půdy při odvozeném normovém namáhání základové půdy do 0.20 MPa a nad "
+     "0.61 MPa při výpočtové metodě mezních stavů v úrovni základové spáry", {}, true},
     {"11", utInformace, 11, 0, "Omezení užívání pozemku", {}, true},
     {"11.1", utMez, 11, -5, "Ochranné pásmo (stanovené právním předpisem nebo správním rozhodnutím)", {}, true},
     {"11.2", utMez, 11, -3, "Chráněná krajinná oblast", {}, true},
@@ -367,46 +351,30 @@ constexpr std::array<TRadek, 21> kTabulka2Z2002{{
     {"11.4", utMez, 11, -5, "Stavba pod povrchem pozemku", {}, true},
     {"11.5", utMez, 11, -25, "Záplavové území obce stanovené vodoprávním úřadem", {}, true},
     {"11.6", utMez, 11, -5, "Stavební uzávěra", {}, true},
-    {"14", utMez, 14, 100,
-     "Pozemek určený pro stavbu s komerční využitelností nebo takovou stavbou již zastavěný, např. hotely, "
-     "administativní budovy, obchodní domy, parkoviště"},
+    {"14", utMez, 14, 100, "Pozemek určený pro stavbu s komerční využitelností nebo takovou stavbou již zastavěný, "
+     "např. hotely, administativní budovy, obchodní domy, parkoviště"},
     {"15", utMez, 15, 10, "Možnost napojení na rozvod plynu"},
-    {"16",
-     utMez,
-     16,
-     100,
-     "Pozemek určený pro sportoviště nebo takto již užívaný vzhledem k jeho významu z hlediska mezinárodního a "
-     "celostátního využití",
-     {},
-     false,
-     kDecree640of2004,
-     0},
+    {"16", utMez, 16, 100, "Pozemek určený pro sportoviště nebo takto již užívaný vzhledem k jeho významu z hlediska "
+     "mezinárodního a celostátního využití", {}, false, kDecree640of2004, 0},
 }};
 
 // Annex of 178/1994 to 325/2002; a row with a period belongs only to the decrees of it.
 constexpr std::array<TRadek, 25> kTabulka2Z1994{{
-    {"2.", utMez, 2, -10,
-     "Přístup po nezpevněné komunikaci (zpevněná komunikace má živičný, dlážděný nebo betonový porvch)"},
+    {"2.", utMez, 2, -10, "Přístup po nezpevněné komunikaci (zpevněná komunikace má živičný, dlážděný nebo betonový "
+     "porvch)"},
     {"3.", utMez, 3, -5, "Není-li v místě možnost napojení na veřejný vodovod"},
     {"4.", utMez, 4, -7, "Není-li v místě možnost napojení na veřejnou kanalizaci"},
-    {"5.", utMez, 5, -8,
-     "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více než 200 m"},
-    {"6.", utMez, 6, -5,
-     "Nepříznivá docházková vzdálenost od zastávky veřejné dopravy - více než 1.5 km (neuvažuje se, je-li v místě "
-     "městská doprava)"},
+    {"5.", utMez, 5, -8, "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více než "
+     "200 m"},
+    {"6.", utMez, 6, -5, "Nepříznivá docházková vzdálenost od zastávky veřejné dopravy - více než 1.5 km (neuvažuje "
+     "se, je-li v místě městská doprava)"},
     {"7.", utMez, 7, -10, "Negativní účinky okolí (škodlivé exhalace, hluk, otřesy, prach, radon)"},
     {"8.", utMez, 8, -4, "Svažitý pozemek orientovaný na SV, S a SZ"},
     {"9.", utInformace, 9, 0, "Ztížené základové podmínky", {}, true},
     {"9.1", utMez, 9, -4, "- svažitost terénu přes 15 % v převažující části pozemku", {}, true},
     {"9.2", utMez, 9, -5, "- hladina spodní vody minimálně 1 m pod úrovní terénu", {}, true},
-    {"9.3",
-     utMez,
-     9,
-     -5,
-     "- únosnost základové půdy při odvozeném normovém namáhání základové půdy do 0.20 MPa a nad 0.61 MPa při "
-     "výpočtové metodě mezních stavů v úrovni základové spáry",
-     {},
-     true},
+    {"9.3", utMez, 9, -5, "- únosnost základové půdy při odvozeném normovém namáhání základové půdy do 0.20 MPa a nad "
+     "0.61 MPa při výpočtové metodě mezních stavů v úrovni základové spáry", {}, true},
     {"10.", utInformace, 10, 0, "Omezení užívání pozemku", {}, true},
     {"10.1", utMez, 10, -5, "Ochranné pásmo", {}, true},
     {"10.2", utMez, 10, -3, "Chráněná krajinná oblast", {}, true},
@@ -416,72 +384,31 @@ constexpr std::array<TRadek, 25> kTabulka2Z1994{{
     {"10.5", utMez, 10, -10, "Zátopové území obce stanovené vodohospodářským orgánem", {}, true, kDecree173of2000, 0},
     {"10.6", utMez, 10, -5, "Stavební uzávěra", {}, true, kDecree338of2001, 0},
     {"11", utMez, 11, 10, "Možnost napojení na plynovod"},
-    {"12",
-     utMez,
-     12,
-     100,
-     "Pozemek určený pro stavbu s urychlenou návratností investic a dálnic, rychlostních komunikací, nebo takovou "
-     "stavbou již zastavěný, např. hotely, administrativní budovy, obchodní domy, parkoviště apod.",
-     {},
-     false,
-     kDecree295of1995,
-     kDecree127of1999},
-    {"12",
-     utMez,
-     12,
-     100,
-     "Pozemek určený pro stavbu s urychlenou návratností investic nebo takovou stavbou již zastavěný, např. hotely, "
-     "administrativní budovy, obchodní domy, parkoviště apod.",
-     {},
-     false,
-     0,
-     kDecree295of1995},
-    {"13",
-     utMez,
-     13,
-     200,
-     "Pozemek na hlavních třídách, hlavních náměstích nebo ve výhodně položených částech obce",
-     {},
-     false,
-     0,
-     kDecree127of1999},
-    {"12",
-     utMez,
-     12,
-     100,
-     "Pozemek určený pro stavbu s komerční využitelností a dálnic, rychlostních komunikací, nebo takovou stavbou již "
-     "zastavěný, např. hotely, administrativní budovy, obchodní domy, parkoviště apod.",
-     {},
-     false,
-     kDecree127of1999,
-     0},
-    {"13",
-     utMez,
-     13,
-     200,
-     "Pozemek na hlavních třídách, hlavních náměstích nebo v jiných výhodně položených částech obce s ohledem na účel "
-     "užití staveb na nich postavených nebo k jejich výstavbě určených",
-     {},
-     false,
-     kDecree127of1999,
-     0},
+    {"12", utMez, 12, 100, "Pozemek určený pro stavbu s urychlenou návratností investic a dálnic, rychlostních "
+     "komunikací, nebo takovou stavbou již zastavěný, např. hotely, administrativní budovy, obchodní domy, parkoviště "
+     "apod.", {}, false, kDecree295of1995, kDecree127of1999},
+    {"12", utMez, 12, 100, "Pozemek určený pro stavbu s urychlenou návratností investic nebo takovou stavbou již "
+     "zastavěný, např. hotely, administrativní budovy, obchodní domy, parkoviště "
+     "apod.", {}, false, 0, kDecree295of1995},
+    {"13", utMez, 13, 200, "Pozemek na hlavních třídách, hlavních náměstích nebo ve výhodně položených částech "
+     "obce", {}, false, 0, kDecree127of1999},
+    {"12", utMez, 12, 100, "Pozemek určený pro stavbu s komerční využitelností a dálnic, rychlostních komunikací, nebo "
+     "takovou stavbou již zastavěný, např. hotely, administrativní budovy, obchodní domy, parkoviště "
+     "apod.", {}, false, kDecree127of1999, 0},
+    {"13", utMez, 13, 200, "Pozemek na hlavních třídách, hlavních náměstích nebo v jiných výhodně položených částech "
+     "obce s ohledem na účel užití staveb na nich postavených nebo k jejich výstavbě "
+     "určených", {}, false, kDecree127of1999, 0},
 }};
 
-// Annex of 393/1991, 110/1992 and 611/1992; item 3 stands in group 2.
+// Annex of 393/1991, 110/1992 and 611/1992.
 constexpr std::array<TRadek, 23> kTabulka2Z1991{{
     {"3.", utHodnota, 2, -10, "Přístup po nezpevněné komunikaci"},
     {"4.", utHodnota, 4, -5, "Není-li v místě možnost napojení na veřejný vodovod"},
     {"5.", utHodnota, 5, -7, "Není-li v místě možnost napojení na veřejnou kanalizaci"},
-    {"6.", utHodnota, 6, -8,
-     "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více než 200 m"},
-    {"7.",
-     utInformace,
-     7,
-     0,
-     "Nepříznivé docházkové vzdálenosti od pozemku náležejícího k rodinnému domku nebo určeného k výstavbě rodinného "
-     "domku - více než 1.5 km (neuvažuje se, je-li v místě městská doprava)",
-     {},
-     true},
+    {"6.", utHodnota, 6, -8, "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více "
+     "než 200 m"},
+    {"7.", utInformace, 7, 0, "Nepříznivé docházkové vzdálenosti od pozemku náležejícího k rodinnému domku nebo "
+     "určeného k výstavbě rodinného domku - více než 1.5 km (neuvažuje se, je-li v místě městská doprava)", {}, true},
     {"7.1", utHodnota, 7, -4, "Není-li v místě obchod s potravinami", {}, true},
     {"7.2", utHodnota, 7, -4, "Není-li v místě základní škola (1. stupeň)", {}, true},
     {"8.", utMez, 8, -10, "Negativní účinky okolí (škodlivé exhalace, hluk, otřesy, prach aj.)"},
@@ -507,16 +434,10 @@ constexpr std::array<TRadek, 19> kTabulka2Z1988{{
     {"2.", utHodnota, 2, -10, "Přístup po nezpevněné komunikaci"},
     {"3.", utHodnota, 3, -5, "Není-li v místě možnost napojení na veřejný vodovod"},
     {"4.", utHodnota, 4, -7, "Není-li v místě možnost napojení na veřejnou kanalizaci"},
-    {"5.", utHodnota, 5, -8,
-     "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více než 200 m"},
-    {"6.",
-     utTitulek,
-     6,
-     0,
-     "Nepříznivé docházkové vzdálenosti od pozemku náležejícího k rodinnému domku nebo určeného k výstavbě rodinného "
-     "domku - více než 1.5 km (neuvažuje se, je-li v místě městská doprava)",
-     {},
-     true},
+    {"5.", utHodnota, 5, -8, "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více "
+     "než 200 m"},
+    {"6.", utTitulek, 6, 0, "Nepříznivé docházkové vzdálenosti od pozemku náležejícího k rodinnému domku nebo určeného "
+     "k výstavbě rodinného domku - více než 1.5 km (neuvažuje se, je-li v místě městská doprava)", {}, true},
     {"6.1", utHodnota, 6, -4, "není-li v místě obchod s potravinami", {}, true},
     {"6.2", utHodnota, 6, -2, "není-li v místě národní výbor", {}, true},
     {"6.3", utHodnota, 6, -4, "není-li v místě základní škola (I. stupeň)", {}, true},
@@ -535,154 +456,67 @@ constexpr std::array<TRadek, 19> kTabulka2Z1988{{
 
 // 617/2006 and 76/2007: item 12, its towns follow.
 constexpr std::array<TRadek, 1> kSilnice12{{
-    {"12", utInformace, 12, 0,
-     "pozemek oceňovaný podle odstavce 7 (pozemní komunikace) s polohou mimo sídelní část obce; v případě měst "
-     "vyjmenovaných v příloze č. 36 jejich centrální část, zpravidla oblast č. 1, s výjimkou Ostravy, kde jde o k.ú. "
-     "Moravská Ostrava"},
+    {"12", utInformace, 12, 0, "pozemek oceňovaný podle odstavce 7 (pozemní komunikace) s polohou mimo sídelní část "
+     "obce; v případě měst vyjmenovaných v příloze č. 36 jejich centrální část, zpravidla oblast č. 1, s výjimkou "
+     "Ostravy, kde jde o k.ú. Moravská Ostrava"},
 }};
 
 // Item 13, its towns follow.
 constexpr std::array<TRadek, 1> kSilnice13{{
-    {"13", utInformace, 13, 0,
-     "pozemek oceňovaný podle odstavce 7 (pozemní komunikace) s polohou mimo zastavěné území obce a zastavitelnou "
-     "plochu obce"},
+    {"13", utInformace, 13, 0, "pozemek oceňovaný podle odstavce 7 (pozemní komunikace) s polohou mimo zastavěné území "
+     "obce a zastavitelnou plochu obce"},
 }};
 
 // Annex of 178/1994 to 325/2002 and of 540/2002 to 640/2004; a row with a period belongs only to the decrees of it.
 constexpr std::array<TRadek, 28> kTabulka3Z1994{{
-    {"1",
-     utMez,
-     1,
-     -7,
-     "Přístup po nezpevněné komunikaci (nemá živičný, dlážděný nebo betonový porvch)",
-     {},
-     false,
-     0,
-     kDecree540of2002},
-    {"1",
-     utMez,
-     1,
-     -7,
-     "Přístup po nezpevněné komunikaci (zpevněná komunikace má živičný, dlážděný nebo betonový porvch)",
-     {},
-     false,
-     kDecree540of2002,
-     0},
-    {"2", utMez, 2, -5,
-     "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více než 200 m"},
-    {"3",
-     utMez,
-     3,
-     -4,
-     "Negativní účinky okolí (škodlivé exhalace, hluk, otřesy, prach, radon aj.)",
-     {},
-     false,
-     0,
-     kDecree540of2002},
-    {"3",
-     utMez,
-     3,
-     -4,
-     "Negativní účinky okolí (škodlivé exhalace, výskyt radonu, otřesy, prach aj.",
-     {},
-     false,
-     kDecree540of2002,
-     0},
+    {"1", utMez, 1, -7, "Přístup po nezpevněné komunikaci (nemá živičný, dlážděný nebo betonový "
+     "porvch)", {}, false, 0, kDecree540of2002},
+    {"1", utMez, 1, -7, "Přístup po nezpevněné komunikaci (zpevněná komunikace má živičný, dlážděný nebo betonový "
+     "porvch)", {}, false, kDecree540of2002, 0},
+    {"2", utMez, 2, -5, "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více než "
+     "200 m"},
+    {"3", utMez, 3, -4, "Negativní účinky okolí (škodlivé exhalace, hluk, otřesy, prach, radon "
+     "aj.)", {}, false, 0, kDecree540of2002},
+    {"3", utMez, 3, -4, "Negativní účinky okolí (škodlivé exhalace, výskyt radonu, otřesy, prach "
+     "aj.", {}, false, kDecree540of2002, 0},
     {"4", utMez, 4, -3, "Svažitý pozemek přes 15 % v převažující části pozemku orientovaný na SV, S, SZ"},
     {"5", utInformace, 5, 0, "Ztížené základové podmínky", {}, true},
     {"5.1", utHodnota, 5, -5, "Svažitost terénu přes 15 % v převažující části pozemku", {}, true},
     {"5.2", utHodnota, 5, -3, "Hladina spodní vody minimálně 1 m pod úrovní terénu", {}, true, 0, kDecree540of2002},
-    {"5.2",
-     utHodnota,
-     5,
-     -3,
-     "Hladina spodní vody méně než 1 m pod úrovní výchozího terénu",
-     {},
-     true,
-     kDecree540of2002,
-     0},
+    {"5.2", utHodnota, 5, -3, "Hladina spodní vody méně než 1 m pod úrovní výchozího "
+     "terénu", {}, true, kDecree540of2002, 0},
     {"6", utInformace, 6, 0, "Omezení užívání pozemku", {}, true},
     {"6.1", utHodnota, 6, -5, "Ochranné pásmo (stanovené předpisem)", {}, true, 0, kDecree540of2002},
     {"6.1", utHodnota, 6, -5, "Ochranné pásmo (stanovené právním předpisem)", {}, true, kDecree540of2002, 0},
     {"6.2", utHodnota, 6, -3, "Chráněná krajinná oblast", {}, true},
     {"6.3", utHodnota, 6, -3, "Stavba pod povrchem pozemku", {}, true, 0, kDecree540of2002},
-    {"6.3",
-     utHodnota,
-     6,
-     -3,
-     "Stavba pod povrchem pozemků oceňovaných podle §\u00A028 odst. 4",
-     {},
-     true,
-     kDecree540of2002,
-     0},
+    {"6.3", utHodnota, 6, -3, "Stavba pod povrchem pozemků oceňovaných podle §\u00A028 odst. "
+     "4", {}, true, kDecree540of2002, 0},
     {"6.4", utHodnota, 6, -3, "Národní park", {}, true},
     {"6.5", utMez, 6, -5, "stavební uzávěra", {}, true, kDecree338of2001, kDecree540of2002},
     {"6.5", utMez, 6, -5, "Stavební uzávěra", {}, true, kDecree540of2002, 0},
     {"7", utHodnota, 7, -5, "Vzdálenost k zastávce veřejné dopravy je více než 2.5 km"},
     {"8", utMez, 8, -25, "Rekreační chaty v osadách", {}, false, 0, kDecree295of1995},
     {"8", utMez, 8, -15, "Rekreační chaty v osadách", {}, false, kDecree295of1995, kDecree540of2002},
-    {"8",
-     utMez,
-     8,
-     -15,
-     "Zastavěného i příslušejícího k rekreační chatě v osadě, kromě zahrádkářských osad",
-     {},
-     false,
-     kDecree540of2002,
-     kDecree640of2004},
-    {"8",
-     utMez,
-     8,
-     -15,
-     "Zastavěného i příslušejícího k rekreační nebo zahrádkářské chatě v osadě, kromě chatových nebo zahrádkářských "
-     "osad",
-     {},
-     false,
-     kDecree640of2004,
-     0},
-    {"9",
-     utMez,
-     9,
-     -10,
-     "Úhrnná výměra pozemku náležejícího k rekreačnímu objektu je menší než 400 m2.",
-     {},
-     false,
-     0,
-     kDecree295of1995},
-    {"9",
-     utMez,
-     9,
-     -10,
-     "Úhrnná výměra pozemku náležejícího k rekreačnímu objektu je menší než 400 m2. Neuplatní se zahrádkářských chat.",
-     {},
-     false,
-     kDecree295of1995,
-     kDecree540of2002},
-    {"9",
-     utMez,
-     9,
-     -10,
-     "Zastavěného i příslušejícího k rekreační chatě s výměrou menší než 400 m2 v osadě, kromě zahrádkářských osad",
-     {},
-     false,
-     kDecree540of2002,
-     0},
-    {"10",
-     utMez,
-     10,
-     -35,
-     "Zastavěného i příslušejícího k zahrádkářské chatě v osadě, kromě chatových osad",
-     {},
-     false,
-     kDecree540of2002,
-     kDecree640of2004},
+    {"8", utMez, 8, -15, "Zastavěného i příslušejícího k rekreační chatě v osadě, kromě zahrádkářských "
+     "osad", {}, false, kDecree540of2002, kDecree640of2004},
+    {"8", utMez, 8, -15, "Zastavěného i příslušejícího k rekreační nebo zahrádkářské chatě v osadě, kromě chatových "
+     "nebo zahrádkářských osad", {}, false, kDecree640of2004, 0},
+    {"9", utMez, 9, -10, "Úhrnná výměra pozemku náležejícího k rekreačnímu objektu je menší než 400 "
+     "m2.", {}, false, 0, kDecree295of1995},
+    {"9", utMez, 9, -10, "Úhrnná výměra pozemku náležejícího k rekreačnímu objektu je menší než 400 m2. Neuplatní se "
+     "zahrádkářských chat.", {}, false, kDecree295of1995, kDecree540of2002},
+    {"9", utMez, 9, -10, "Zastavěného i příslušejícího k rekreační chatě s výměrou menší než 400 m2 v osadě, kromě "
+     "zahrádkářských osad", {}, false, kDecree540of2002, 0},
+    {"10", utMez, 10, -35, "Zastavěného i příslušejícího k zahrádkářské chatě v osadě, kromě chatových "
+     "osad", {}, false, kDecree540of2002, kDecree640of2004},
 }};
 
 // Items 1 to 3 of 182/1988 to 611/1992.
 constexpr std::array<TRadek, 3> kZacatek3Z1988{{
     {"1.", utHodnota, 1, -7, "Přístup po nezpevněné komunikaci"},
-    {"2.", utHodnota, 2, -5,
-     "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více než 200 m"},
+    {"2.", utHodnota, 2, -5, "Není-li v místě možnost napojení na rozvod elektřiny nebo vzdálenost ke zdroji je více "
+     "než 200 m"},
     {"3.", utMez, 3, -4, "Negativní účinky okolí (škodlivé exhalace, hluk, otřesy, prach aj.)"},
 }};
 
@@ -702,9 +536,9 @@ constexpr std::array<TRadek, 12> kTabulka3Z1991{{
     {"6.3", utHodnota, 6, -3, "Stavební uzávěra", {}, true},
     {"6.4", utHodnota, 6, -3, "Stavba pod povrchem pozemků oceňovaných podle §\u00A014 odst. 2", {}, true},
     {"7.", utHodnota, 7, -5, "Vzdálenost k zastávce veřejné dopravy je více než 2.5 km"},
-    {"8.", utHodnota, 8, -15,
-     "Pozemky oceňované podle §\u00A015 odst. 1, které netvoří a nebudou tvořit podle platné územně plánovací "
-     "dokumentace funkční celek s jakoukoliv stavbou (území se zákazem výstavby vč. zahrádkářských chat)"},
+    {"8.", utHodnota, 8, -15, "Pozemky oceňované podle §\u00A015 odst. 1, které netvoří a nebudou tvořit podle platné "
+     "územně plánovací dokumentace funkční celek s jakoukoliv stavbou (území se zákazem výstavby vč. zahrádkářských "
+     "chat)"},
     {"9.", utHodnota, 9, -30, "Zahrady v zahrádkových osadách"},
     {"10.", utHodnota, 10, -4, "Úhrnná výměra pozemku náležejícího k rekreačnímu objektu je menší než 400 m2"},
 }};
@@ -720,9 +554,9 @@ constexpr std::array<TRadek, 12> kTabulka3Z1990{{
     {"6.3", utHodnota, 6, -3, "stavební uzávěra", {}, true},
     {"6.4", utHodnota, 6, -3, "stavba pod povrchem pozemků oceňovaných podle §\u00A014 odst. 2", {}, true},
     {"7.", utHodnota, 7, -5, "Vdálenost k zastávce veřejné dopravy více než 2.5 km"},
-    {"8.", utHodnota, 8, -15,
-     "Pozemky oceňované podle §\u00A014 odst. 1, které netvoří a nebudou tvořit podle platné územně plánovací "
-     "dokumentace funkční celek s jakoukoliv stavbou (území se zákazem stavby vč. zahrádkářských chat)"},
+    {"8.", utHodnota, 8, -15, "Pozemky oceňované podle §\u00A014 odst. 1, které netvoří a nebudou tvořit podle platné "
+     "územně plánovací dokumentace funkční celek s jakoukoliv stavbou (území se zákazem stavby vč. zahrádkářských "
+     "chat)"},
     {"9.", utHodnota, 9, -30, "Zahrady v zahrádkových osadách"},
     {"10.", utHodnota, 10, -4, "Úhrnná výměra pozemků náležejících k rekreačnímu objektu je menší než 400 m2"},
 }};
@@ -737,6 +571,7 @@ constexpr std::array<TRadek, 7> kTabulka3Z1988{{
     {"7.", utHodnota, 7, -3, "Vdálenost k zastávce veřejné dopravy více než 2.5 km"},
     {"8.", utHodnota, 8, -4, "Úhrnná výměra pozemků náležejících k rekreačnímu objektu je menší než 400 m2"},
 }};
+// clang-format on
 
 constexpr auto kMesta17 = RadkyMest(17, utMez, {"17.1", "17.2", "17.3", "17.4"}, {250, 200, 165, 125});
 constexpr auto kMesta12 = RadkyMest(12, utHodnota, {"12.1", "12.2", "12.3", "12.4"}, {-30, -20, -10, -5});
