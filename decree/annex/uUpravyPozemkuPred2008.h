@@ -1,6 +1,8 @@
 #pragma once
-// The adjustments of building land before 3/2008 for the position of the
-// municipality and of the plot in it, as annex rows in per cent. The land
+// The adjustments of building land before 3/2008, as annex rows in per cent:
+// table 1 (position of the municipality and of the plot in it), table 2
+// (access, networks, surroundings, subsoil, restrictions, favourable position)
+// and table 3 (recreation land; from 617/2006 land under roads). The land
 // windows ask for them while an earlier decree is in force and no
 // state-property principles regime is.
 
@@ -8,3 +10,7 @@
 
 // Table 1: fills Pole with the rows of the decree in force.
 void BuildBuildingLandAdjustments1Old(TPoleUpravy &Pole);
+// Table 2: fills Pole with the rows of the decree in force.
+void BuildBuildingLandAdjustments2Old(TPoleUpravy &Pole);
+// Table 3: fills Pole with the rows of the decree in force.
+void BuildBuildingLandAdjustments3Old(TPoleUpravy &Pole);
