@@ -28,6 +28,24 @@ void TPridavacUprav::Pridej(int Skupina, bool ExkluzivniVyber, TUpravaTyp Typ, c
 
 void TPridavacUprav::Dokonci() { FPole.resize(std::size_t(FPocet)); }
 
+void PridejRadek(TPridavacUprav &Pridavac, const TRadekPrilohy &Radek, const QString &Text) {
+  Pridavac.Pridej(Radek.Skupina, Radek.ExkluzivniVyber, Radek.Typ, QString::fromUtf8(Radek.Cislo), Text, Radek.Hodnota,
+                  Radek.Hodnota2);
+}
+
+void PridejRadek(TPridavacUprav &Pridavac, const TRadekPrilohy &Radek) {
+  PridejRadek(Pridavac, Radek, QString::fromUtf8(Radek.Text));
+}
+
+void PridejRadky(TPridavacUprav &Pridavac, std::span<const TRadekPrilohy> Radky) {
+  for (const TRadekPrilohy &r : Radky)
+    PridejRadek(Pridavac, r);
+}
+
 QString CisloVTextu(int Decimals, double Value) { return FormatNumber(std::uint8_t(Decimals), true, 0, Value); }
+
+QString CisloSNulamiVTextu(int Decimals, double Value) {
+  return FormatNumber(std::uint8_t(Decimals), false, Decimals, Value);
+}
 
 QString ProcentaVTextu(int Decimals, double Value) { return CisloVTextu(Decimals, Value) + UnitSuffix(7); }

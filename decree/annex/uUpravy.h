@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The kind of a row. The ordinals are fixed: item adjustment lists store them.
@@ -56,8 +57,26 @@ private:
   int FPocet = 0;
 };
 
+// One row of a constexpr annex table: the plain data of a TUprava.
+struct TRadekPrilohy {
+  const char *Cislo;
+  TUpravaTyp Typ;
+  int Skupina;
+  bool ExkluzivniVyber;
+  double Hodnota;
+  const char *Text;
+  double Hodnota2 = 0;
+};
+
+// Appends a table row; with Text in place of the row's own wording.
+void PridejRadek(TPridavacUprav &Pridavac, const TRadekPrilohy &Radek, const QString &Text);
+void PridejRadek(TPridavacUprav &Pridavac, const TRadekPrilohy &Radek);
+void PridejRadky(TPridavacUprav &Pridavac, std::span<const TRadekPrilohy> Radky);
+
 // A number inside a row text: the document's decimal separator, at most
 // Decimals decimals, trailing zeros cut.
 QString CisloVTextu(int Decimals, double Value);
-// The same followed by the no-break space and "%".
+// A number inside a row text with all Decimals decimals, zeros kept.
+QString CisloSNulamiVTextu(int Decimals, double Value);
+// CisloVTextu followed by the no-break space and "%".
 QString ProcentaVTextu(int Decimals, double Value);

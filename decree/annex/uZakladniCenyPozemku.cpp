@@ -2,7 +2,6 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "storage/helpers/unFormat.h"
 
 #include <cstdint>
 #include <span>
@@ -441,11 +440,8 @@ constexpr TRadek kCeny2002[] = {
 
 const QString kRadek = QStringLiteral("\r\n");
 
-// A number of the annex texts: zeros kept to the given decimals.
-QString Cislo(int Decimals, double Value) { return FormatNumber(std::uint8_t(Decimals), false, Decimals, Value); }
-
 QString DovetekCp(TDovetek Dovetek) {
-  const QString cp = QStringLiteral("Cp = 35 + (a - 1000) x ") + Cislo(6, 0.007414) + QStringLiteral(",");
+  const QString cp = QStringLiteral("Cp = 35 + (a - 1000) x ") + CisloSNulamiVTextu(6, 0.007414) + QStringLiteral(",");
   switch (Dovetek) {
   case dkZadny:
     return {};
@@ -476,13 +472,13 @@ QString DovetekCp(TDovetek Dovetek) {
 QString TextRadku(const TRadek &R, bool PevnyVzorec) {
   QString text = QString::fromUtf8(R.Text);
   if (R.Typ == utKoef)
-    return text + Cislo(2, R.Hodnota) + QStringLiteral(".");
+    return text + CisloSNulamiVTextu(2, R.Hodnota) + QStringLiteral(".");
   if (R.Nasobitel != 0) {
     text += kRadek + kRadek;
     if (PevnyVzorec && R.PevnyVzorec != nullptr)
       text += QString::fromUtf8(R.PevnyVzorec);
     else
-      text += QStringLiteral("ZC = Cp x ") + Cislo(2, R.Nasobitel) + QStringLiteral(",");
+      text += QStringLiteral("ZC = Cp x ") + CisloSNulamiVTextu(2, R.Nasobitel) + QStringLiteral(",");
   }
   return text + DovetekCp(R.Dovetek);
 }

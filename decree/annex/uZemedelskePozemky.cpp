@@ -10,26 +10,7 @@
 
 namespace {
 
-struct TRadek {
-  const char *Cislo;
-  TUpravaTyp Typ;
-  int Skupina;
-  bool ExkluzivniVyber;
-  double Hodnota;
-  const char *Text;
-  double Hodnota2 = 0;
-};
-
-void PridejRadek(TPridavacUprav &Pridavac, const TRadek &r, const QString &Text) {
-  Pridavac.Pridej(r.Skupina, r.ExkluzivniVyber, r.Typ, QString::fromUtf8(r.Cislo), Text, r.Hodnota, r.Hodnota2);
-}
-
-void PridejRadek(TPridavacUprav &Pridavac, const TRadek &r) { PridejRadek(Pridavac, r, QString::fromUtf8(r.Text)); }
-
-void PridejRadky(TPridavacUprav &Pridavac, std::span<const TRadek> Radky) {
-  for (const TRadek &r : Radky)
-    PridejRadek(Pridavac, r);
-}
+using TRadek = TRadekPrilohy;
 
 // ---------------------------------------------------------------- adjustments of agricultural land
 
