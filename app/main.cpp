@@ -4,7 +4,9 @@
 #include "app/unInstance.h"
 #include "app/unQtUserInterface.h"
 #include "app/unStartProgramu.h"
+#include "decree/uSluzbyOceneni.h"
 #include "engine/report/uKoefK4.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
 #include "items/framework/uREText.h"
 #include "items/framework/uSouhrnnaPolozka.h"
@@ -25,6 +27,8 @@ int main(int argc, char *argv[]) {
   SetUserInterface(&ui);
   // The share re-application of the building windows computes K4 through it.
   InstallBuildingComputations();
+  // Notes of band tables cite annexes by the numbers of the legal references.
+  AnnexNumberLookup = GetAnnexNumber;
   RegisterSummaryItemWriters();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();

@@ -98,3 +98,16 @@ double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QStrin
                                         QString &Text2) {
   return Installed().ComputeConstructionShareFromCost(TablePos, Row, Flag, Text, Divisor, Text2);
 }
+
+// ---------------------------------------------------------------- annex numbers
+
+TAnnexNumberLookup AnnexNumberLookup = nullptr;
+
+EAnnexNumbersMissing::EAnnexNumbersMissing()
+    : Exception(QStringLiteral("Výpočetní jádro ocenění není k dispozici, číslo přílohy vyhlášky nelze zjistit !")) {}
+
+QString AnnexNumber(int RefId) {
+  if (!AnnexNumberLookup)
+    throw EAnnexNumbersMissing();
+  return AnnexNumberLookup(RefId);
+}

@@ -60,3 +60,17 @@ public:
 double ComputeEquipmentCoefficientK4(int TablePos);
 double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
                                         QString &Text2);
+
+// The annex number that the report cites for reference RefId under the decree
+// in force (the legal references of the valuation engine); the notes of some
+// band tables name an annex. Installed by the valuation engine at start-up.
+using TAnnexNumberLookup = QString (*)(int RefId);
+extern TAnnexNumberLookup AnnexNumberLookup;
+
+// Raised by AnnexNumber while no lookup is installed.
+class EAnnexNumbersMissing : public Exception {
+public:
+  EAnnexNumbersMissing();
+};
+
+QString AnnexNumber(int RefId);

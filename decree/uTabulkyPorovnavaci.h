@@ -77,6 +77,29 @@ struct TZnakData {
   double Meze[kPocetPasem][2];
 };
 
+// The number of bands of a characteristic: the lines of its band texts.
+constexpr int ZnakBandCount(const TZnakData &Znak) {
+  int n = 1;
+  for (const char *c = Znak.Pasma; *c; ++c)
+    if (c[0] == '\r' && c[1] == '\n')
+      ++n;
+  return n;
+}
+
+// Band texts of numerals only ("I.\r\nII."), for the bands whose wording the
+// program does not hold; 1 to 7 bands.
+constexpr const char *BandNumeralsOnly(int Count) {
+  const char *const texty[] = {"",
+                               "I.",
+                               "I.\r\nII.",
+                               "I.\r\nII.\r\nIII.",
+                               "I.\r\nII.\r\nIII.\r\nIV.",
+                               "I.\r\nII.\r\nIII.\r\nIV.\r\nV.",
+                               "I.\r\nII.\r\nIII.\r\nIV.\r\nV.\r\nVI.",
+                               "I.\r\nII.\r\nIII.\r\nIV.\r\nV.\r\nVI.\r\nVII."};
+  return Count >= 1 && Count <= 7 ? texty[Count] : "";
+}
+
 // Fills a caller's table the way every builder does: the array starts at 32
 // rows, grows by 32 when full, and is trimmed to the rows added when the
 // builder ends, also when building fails.

@@ -1,0 +1,23 @@
+#pragma once
+// Band tables of the comparative method from 460/2009 on: the market index
+// common to garages, cottages, family houses and flats, and the index of
+// construction and equipment of each of the four. The evaluators sum the
+// values of a table into 1 + the sum, except the last row of a construction
+// table ("Stavebně-technický stav"), whose values are factors; the
+// building-type row 0 counts 0.
+
+#include "decree/uTabulkyPorovnavaci.h"
+
+#include <QString>
+
+void BuildMarketIndexBandsForComparison(TPolePorovnavaci &Pole);
+void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole);
+void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole);
+void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole);
+void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole);
+
+// The nine cottage types A to I, each preceded by ";".
+QString CottageTypeChoices();
+// "A - zděný s jedním nadzemním podlažím" for "A", and so on for the sixteen
+// family-house types; any other text comes back unchanged.
+QString FamilyHouseTypeChoiceText(const QString &Letter);
