@@ -10,6 +10,7 @@
 #include "engine/report/uRekapitulace.h"
 #include "items/framework/uREText.h"
 #include "items/framework/uSouhrnnaPolozka.h"
+#include "items/land/fmDialogZC.h"
 #include "online/unDataModule.h"
 #include "online/unDialog2.h"
 #include "storage/engine/unErrors.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[]) {
   RegisterSummaryItemWriters();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
+  InstallPopulationDialog();
 
   // Instances share the program folder; each keeps its document in a working
   // file of its own, locked for the whole run.

@@ -7,6 +7,8 @@
 // Reads never trust a count: a negative one, or one the table is too small
 // to hold, raises "Datový soubor je poškozen !" before anything is changed.
 
+#include "storage/helpers/unPoznamky.h"
+
 #include <QString>
 #include <QVector>
 
@@ -23,14 +25,6 @@ struct TDataBunka {
 // A whole grid field: rows of cells, row 0 being the grid's first row.
 using TDataTabulka = QVector<QVector<TDataBunka>>;
 
-// A note that explains one grid row (how its price or supplement was got).
-struct TPoznamka {
-  QString Text;
-  double Hodnota = 0;
-  bool operator==(const TPoznamka &) const = default;
-};
-// One note per grid row.
-using TPolePoznamky = QVector<TPoznamka>;
 
 // A section and the code of its basic territorial unit.
 struct TOddilZUJ {

@@ -1,0 +1,25 @@
+#include "ui/helpers/uZemedelskePozemkyWidgets.h"
+
+#include "decree/annex/uVyberUprav.h"
+#include "decree/annex/uZemedelskePozemky.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/controls/uEditV.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+void PickLocationCoefficientK5(TEditV *Edit, bool WithOK) {
+  TPoleUpravy rows;
+  BuildLocationCoefficientK5Rows(rows);
+  int radek = -1;
+  int koef = -1;
+  if (!ZobrazOknoUprav(rows, nullptr, radek, koef, zuKoeficienty, QStringLiteral("Polohový koeficient K5"), WithOK) ||
+      !Edit)
+    return;
+  // An interval row gives its lower bound.
+  const double nova = rows[std::size_t(radek)].Hodnota;
+  if (CurrentCadastralAreaCode != 0 && FloatsEqual(Edit->Value, CurrentK5) && FloatsDiffer(Edit->Value, nova) &&
+      DeclineChangeOfRecommendedValue())
+    return;
+  SetEditNumber(Edit, 2, false, nova);
+}
