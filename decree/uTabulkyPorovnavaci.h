@@ -113,7 +113,8 @@ private:
 };
 
 // One row of a table built from plain data: a characteristic, or (Znak null) a
-// placeholder of PocetPasem bands that keeps the positions equal across decrees.
+// placeholder of PocetPasem bands that keeps the positions equal across
+// decrees; a placeholder is never in force, whatever Platna says.
 struct TRadekPasma {
   const TZnakData *Znak = nullptr;
   bool Platna = true;
