@@ -99,3 +99,13 @@ int TStavitelPasem::NextBandNumber() const {
   }
   return n;
 }
+
+void BuildBandTable(TPolePorovnavaci &Pole, int TableID, const char *Poznamka,
+                    std::initializer_list<TRadekPasma> Radky) {
+  TStavitelPasem b(Pole, TableID, QString::fromUtf8(Poznamka));
+  for (const TRadekPasma &r : Radky)
+    if (r.Znak)
+      b.AddBandRow(*r.Znak, r.Platna);
+    else
+      b.AddPlaceholderRow(r.PocetPasem);
+}

@@ -22,6 +22,10 @@ constexpr double BandValueUndefined = 9999997;
 
 constexpr int kPocetPasem = 10;
 
+// The note of the tables whose starred bands ("I.* ...") the valuer must justify.
+inline constexpr char kPoznamkaOduvodneni[] =
+    "* Zařazení do kvalitativního pásma znaku musí být odůvodněno včetně použité výše jeho hodnoty.";
+
 struct TMinMax {
   bool Pouzito = false;
   double Min = 0;
@@ -130,6 +134,19 @@ private:
   TPolePorovnavaci &FPole;
   int FPocet = 0;
 };
+
+// One row of a table built from plain data: a characteristic, or (Znak null) a
+// placeholder of PocetPasem bands that keeps the positions equal across
+// decrees; a placeholder is never in force, whatever Platna says.
+struct TRadekPasma {
+  const TZnakData *Znak = nullptr;
+  bool Platna = true;
+  int PocetPasem = 0;
+};
+
+// Builds a whole table whose rows are numbered by the rule of the rows in force.
+void BuildBandTable(TPolePorovnavaci &Pole, int TableID, const char *Poznamka,
+                    std::initializer_list<TRadekPasma> Radky);
 
 // "I", "II", ... "X" for band index 0 to 9.
 QString BandNumeral(int Index);
