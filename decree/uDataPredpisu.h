@@ -1,9 +1,14 @@
 #pragma once
-// Services of the decree data files that the document core relies on.
+// The decree data files of the program folder ("data." and three
+// characters): their names by the decree in force, the primitive readers and
+// the one failure every reader of such a file raises.
 
 #include "storage/engine/unErrors.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // The exception of every failed read of a data file; FileName is the bare
 // name (no folder), quoted in the message.
@@ -12,8 +17,23 @@ EFileException FileReadException(const QString &FileName);
 // Sets Kp 1 to Kp 13 (KpValues) to 1.0 and, under the decrees from 279/1997
 // up to (not including) 441/2013, loads the values and the name of the Kp
 // area RegionIndex (0-based; a negative index counts as 0) of the decree in
-// force. Relies on CurrentDecreeId being set.
+// force. Relies on CurrentDecreeId being set. A failed read raises
+// FileReadException and leaves Kp at 1.0; an area the file does not hold
+// raises the message of a missing Kp area.
 void LoadSaleabilityCoefficients(int RegionIndex);
+
+// The Kp areas of the decree in force in file order; the single entry "..."
+// where the decree has no Kp (no file is read).
+QStringList SaleabilityAreaNames();
+
+// The file names by the decree or regime in force; empty where the decree
+// has no such file (an empty name fails to open like a missing file).
+QString KpDataFileName();
+QString KiDataFileName();
+// By the document type in force as well; Tab2Flag (the annex-16 price of
+// agricultural land) matters under 178/1994 only.
+QString SoilUnitPriceFileName(bool Tab2Flag);
+QString EngineeringStructureFileName();
 
 class QIODevice;
 
@@ -22,4 +42,24 @@ class QIODevice;
 // EInOutError; the reader of a file turns it into FileReadException.
 qint32 ReadDataFileInt32(QIODevice &F);
 double ReadDataFileDouble(QIODevice &F);
+quint16 ReadDataFileWord(QIODevice &F);
+quint8 ReadDataFileByte(QIODevice &F);
 void ReadDataFileString(QIODevice &F, QString &S);
+
+// The record count of a record file; a count that is negative or that the
+// rest of the file cannot hold at MinRecordSize bytes a record (a damaged or
+// foreign file) raises EInOutError before anything is sized by it.
+qint32 ReadDataFileCount(QIODevice &F, int MinRecordSize);
+
+// Opens FileName in the program folder read-only and hands it to Reader;
+// the file is closed before any failure of opening or reading leaves as
+// FileReadException (FileName).
+void ReadDecreeDataFile(const QString &FileName, const std::function<void(QIODevice &F)> &Reader);
+
+// Where a lookup finds an index from a stored document outside its decree
+// table, it says so here and goes on without a value. The valuation engine
+// installs the messages window at start-up; without it the warning goes to
+// the debug log.
+using TDecreeDataWarning = std::function<void(const QString &Message)>;
+extern TDecreeDataWarning DecreeDataWarning;
+void WarnAboutDecreeData(const QString &Message);

@@ -16,6 +16,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -59,6 +60,7 @@ protected:
   bool Potvrdit = true;
 
   void SetUp() override {
+    WriteNeutralKpFiles();
     FCtrl = TNastaveni::CtrlDrzen;
     TNastaveni::CtrlDrzen = [this] { return Ctrl; };
     FPredpis = ReadSettingsString(QStringLiteral("PREDPIS"), QString());

@@ -319,6 +319,7 @@ TEST_F(DecreeTest, SaleabilityCoefficientsAreOneAndTheAreaNameKeptWhereNoKpFileI
                          kDecree182of1988,
                          kDecree178of1994,
                          kDecree295of1995,
+                         kDecree419of2013,
                          kDecree441of2013,
                          kDecree199of2014,
                          kDecree345of2015,
@@ -339,7 +340,8 @@ TEST_F(DecreeTest, SaleabilityCoefficientsAreResetBeforeAKpFileIsConsulted) {
   for (int decree : decrees) {
     Document.Decree(decree);
     KpValues.fill(0.85);
-    LoadSaleabilityCoefficients(-2);
+    // No Kp file in the program folder: the read fails after the reset.
+    EXPECT_THROW(LoadSaleabilityCoefficients(-2), EFileException) << decree;
     for (double kp : KpValues)
       EXPECT_EQ(kp, 1.0) << decree;
   }

@@ -1,7 +1,34 @@
 #include "tests/support/TestProgramFolder.h"
 
+#include "decree/uDataPredpisu.h"
+#include "decree/uSeznamPredpisu.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <QFile>
 
 QString TestProgramFolder() { return ProgramFolder(); }
 
 QString TestPath(const QString &name) { return ProgramFolder() + name; }
+
+void WriteNeutralKpFiles() {
+  // A title and 20 areas "..." at 13 times 1.0.
+  constexpr int kAreas = 20;
+  QByteArray bytes("\0\x14\0\0\0", 5);
+  for (int a = 0; a < kAreas; ++a) {
+    bytes += QByteArray("\3...", 4);
+    for (int k = 0; k < kKpValueCount; ++k)
+      bytes += QByteArray("\0\0\0\0\0\0\xf0\x3f", 8);
+  }
+  const int saved = CurrentDecreeId;
+  for (const auto *entries : {kDecreeRegister.data(), kRegimeRegister.data()}) {
+    const std::size_t count = entries == kDecreeRegister.data() ? kDecreeRegister.size() : kRegimeRegister.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      CurrentDecreeId = entries[i].Id;
+      QFile file(TestPath(KpDataFileName()));
+      if (!KpDataFileName().isEmpty() && !file.exists() && file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    }
+  }
+  CurrentDecreeId = saved;
+}

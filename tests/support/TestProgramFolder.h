@@ -7,3 +7,8 @@
 QString TestProgramFolder();
 // A path inside it.
 QString TestPath(const QString &name);
+
+// Writes into the program folder a Kp file for every decree that has one,
+// each with 20 areas "..." at Kp 1.0, where the file is not there yet:
+// loading a section under such a decree reads it and stops without it.
+void WriteNeutralKpFiles();

@@ -16,6 +16,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/TestProgramFolder.h"
 
 #include <QStringList>
 
@@ -65,6 +66,7 @@ void ResetCalculationState() {
 class PriceCoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    WriteNeutralKpFiles();
     ResetCalculationState();
     ClearItemWriters();
     CreateProjectTable();

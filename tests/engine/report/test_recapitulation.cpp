@@ -28,6 +28,7 @@
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ TDataOddilu Settings(int DocumentType, int Decree) { return SectionData(Document
 class RecapTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    WriteNeutralKpFiles();
     DecimalSeparatorChoice = 1;
     ClearItemWriters();
     CreateProjectTable();

@@ -23,6 +23,7 @@
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 
 #include <QBuffer>
 #include <QTextDocument>
@@ -73,6 +74,7 @@ private:
 class SinglePriceTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    WriteNeutralKpFiles();
     DecimalSeparatorChoice = 1;
     ClearItemWriters();
     CreateProjectTable();

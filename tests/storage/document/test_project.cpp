@@ -48,6 +48,7 @@ public:
 class ProjectTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    WriteNeutralKpFiles();
     DM = &dm;
     static int counter = 0;
     dm.IOEngine.SetTempFileName(TestPath(QStringLiteral("project%1.va").arg(++counter)));

@@ -1,0 +1,191 @@
+#include "decree/uKoeficientyPredpisu.h"
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uNazvyObci.h"
+#include "decree/uPredpisy.h"
+#include "storage/engine/unErrors.h"
+
+#include <QIODevice>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <span>
+
+namespace {
+
+// The Kp value number by type index, one table per generation of type lists.
+constexpr std::array<int, 19> kKpBuildingsA{5, 2, 4, 4, 4, 2, 2, 2, 5, 7, 7, 1, 1, 6, 6, 3, 1, 8, 6};
+constexpr std::array<int, 23> kKpBuildingsB{5, 2, 2, 4, 4, 4, 2, 2, 2, 2, 2, 5, 7, 7, 1, 1, 6, 6, 6, 3, 1, 8, 6};
+constexpr std::array<int, 24> kKpBuildingsC{5, 2, 2, 4, 4, 4, 2, 2, 2, 2, 2, 5, 7, 7, 1, 1, 6, 6, 6, 3, 1, 1, 8, 6};
+constexpr std::array<int, 23> kKpBuildingsD{5, 2, 2, 4, 4, 4, 2, 2, 2, 2, 5, 7, 7, 1, 1, 6, 6, 6, 3, 1, 1, 8, 6};
+constexpr std::array<int, 13> kKpHallsA{4, 4, 2, 2, 1, 1, 1, 3, 1, 8, 6, 6, 6};
+constexpr std::array<int, 14> kKpHallsB{4, 4, 2, 2, 2, 1, 1, 1, 3, 1, 8, 6, 6, 6};
+constexpr std::array<int, 15> kKpHallsC{4, 4, 2, 2, 2, 1, 1, 1, 3, 1, 1, 8, 6, 6, 6};
+
+int KpIndexFrom(std::span<const int> Table, int TypeIndex, const char *What) {
+  if (TypeIndex >= 0 && TypeIndex < int(Table.size()))
+    return Table[TypeIndex];
+  WarnAboutDecreeData(QStringLiteral("Druh %1 (pořadí %2) nepatří mezi druhy platného předpisu, hodnotu koeficientu "
+                                     "prodejnosti Kp nelze určit !")
+                          .arg(QString::fromUtf8(What))
+                          .arg(TypeIndex + 1));
+  return 0;
+}
+
+// Blanks and control characters off both ends.
+QString Trimmed(const QString &Text) {
+  qsizetype first = 0;
+  qsizetype last = Text.size();
+  while (first < last && Text[first] <= QLatin1Char(' '))
+    ++first;
+  while (last > first && Text[last - 1] <= QLatin1Char(' '))
+    --last;
+  return Text.mid(first, last - first);
+}
+
+} // namespace
+
+namespace {
+
+// The generation of type lists: A under a regime or before 456/2008, B under
+// 456/2008, C up to 387/2011, D from 450/2012 (the halls keep C).
+int KpTableGeneration() {
+  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree456of2008))
+    return 0;
+  if (IsCurrentDecree(kDecree456of2008))
+    return 1;
+  return IsDecreeEarlierThan(kDecree450of2012) ? 2 : 3;
+}
+
+constexpr std::array<std::span<const int>, 4> kKpBuildings{kKpBuildingsA, kKpBuildingsB, kKpBuildingsC, kKpBuildingsD};
+constexpr std::array<std::span<const int>, 4> kKpHalls{kKpHallsA, kKpHallsB, kKpHallsC, kKpHallsC};
+
+} // namespace
+
+int KpIndexForBuildingUse(int TypeIndex) { return KpIndexFrom(kKpBuildings[KpTableGeneration()], TypeIndex, "stavby"); }
+
+int KpIndexForHallUse(int TypeIndex) { return KpIndexFrom(kKpHalls[KpTableGeneration()], TypeIndex, "haly"); }
+
+double LookupKiCoefficient(const QString &Code) {
+  if (IsDecreeEarlierThan(kDecree279of1997))
+    return 1.0;
+  std::optional<double> ki;
+  const QString code = Trimmed(Code);
+  ReadDecreeDataFile(KiDataFileName(), [&](QIODevice &F) {
+    QString text;
+    ReadDataFileString(F, text);
+    const qint32 count = ReadDataFileCount(F, 1 + 8);
+    for (qint32 i = 0; i < count; ++i) {
+      ReadDataFileString(F, text);
+      const double value = ReadDataFileDouble(F);
+      // Read on to the end: a damaged file is not half used.
+      if (!ki && Trimmed(text) == code)
+        ki = value;
+    }
+  });
+  return ki.value_or(1.0);
+}
+
+void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag) {
+  bool number = false;
+  int wanted = Code.toInt(&number);
+  if (!number)
+    wanted = -1;
+  ReadDecreeDataFile(SoilUnitPriceFileName(Tab2Flag), [&](QIODevice &F) {
+    // Records of 8 bytes and nothing else: a cut or foreign file is refused
+    // whatever record is asked for.
+    if (F.size() % 8 != 0)
+      throw EInOutError(QStringLiteral("Poškozený soubor !"));
+    while (!F.atEnd()) {
+      const qint32 code = ReadDataFileInt32(F);
+      const qint32 hundredths = ReadDataFileInt32(F);
+      if (code == wanted) {
+        Price = hundredths / 100.0;
+        Code = QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0'));
+        return;
+      }
+    }
+  });
+}
+
+namespace {
+
+void SetSkp(TInzenyrske &Catalogue, int First, int Last, const char *Skp) {
+  for (int row = First; row <= Last && row < Catalogue.size(); ++row)
+    Catalogue[row].SKP = QString::fromLatin1(Skp);
+}
+
+void SetVariantPrice(TInzenyrske &Catalogue, int Row, int Variant, double Price) {
+  if (Row < Catalogue.size() && Variant < Catalogue[Row].Konstrukce.size())
+    Catalogue[Row].Konstrukce[Variant].CenaKonstrukce = Price;
+}
+
+// The older decrees number the structures from 2a on where the file numbers
+// them from 3: the chapter number before the first dot goes down by one.
+void RenumberNames(TInzenyrske &Catalogue) {
+  if (Catalogue.size() > 7) {
+    QString &name = Catalogue[7].Nazev;
+    const qsizetype at = name.indexOf(QLatin1String("3.1"));
+    if (at >= 0)
+      name.replace(at, 3, QStringLiteral("2a.1"));
+  }
+  for (int row = 8; row < Catalogue.size(); ++row) {
+    QString &name = Catalogue[row].Nazev;
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+      continue;
+    bool number = false;
+    int chapter = name.left(dot).toInt(&number);
+    if (!number)
+      chapter = 1;
+    name = QString::number(chapter - 1) + name.mid(dot);
+  }
+}
+
+} // namespace
+
+void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue) {
+  TInzenyrske catalogue;
+  ReadDecreeDataFile(EngineeringStructureFileName(), [&](QIODevice &F) {
+    QString text;
+    ReadDataFileString(F, text);
+    catalogue.resize(ReadDataFileCount(F, 4 + 4));
+    for (TPolozkaInzenyrska &row : catalogue) {
+      ReadDataFileString(F, row.CZCC);
+      ReadDataFileString(F, row.SKP);
+      ReadDataFileString(F, row.Nazev);
+      ReadDataFileString(F, row.MJ);
+      row.KonstrukcePocet = ReadDataFileCount(F, 1 + 8);
+      row.Konstrukce.resize(row.KonstrukcePocet);
+      for (TPolozkaIK &variant : row.Konstrukce) {
+        ReadDataFileString(F, variant.NazevKonstrukce);
+        variant.CenaKonstrukce = ReadDataFileDouble(F);
+      }
+    }
+  });
+  if (IsDecreeEarlierThan(kDecree540of2002)) {
+    SetVariantPrice(catalogue, 84, 0, 897.0);
+    SetVariantPrice(catalogue, 84, 2, 847.0);
+  }
+  if (IsDecreeEarlierThan(kDecree127of1999)) {
+    SetSkp(catalogue, 36, 36, "46.21.52.2");
+    SetSkp(catalogue, 37, 37, "46.21.52.3");
+    SetSkp(catalogue, 40, 40, "46.21.52.1");
+    SetSkp(catalogue, 62, 66, "46.21.32.4");
+  }
+  if (IsDecreeEarlierThan(kDecree338of2001))
+    SetSkp(catalogue, 137, int(catalogue.size()) - 1, "46.21.31.2");
+  const bool regime = IsPrinciplesRegimeInForce();
+  if ((IsDecreeAtLeast(kDecree540of2002) && IsDecreeEarlierThan(kDecree3of2008)) || regime)
+    SetSkp(catalogue, 43, 51, "46.21.31.2");
+  if (IsDecreeEarlierThan(kDecree3of2008) || regime)
+    RenumberNames(catalogue);
+  Catalogue = std::move(catalogue);
+}
+
+bool SaleabilityAreaFits(const TPopulationBand &Area, const TPopulationBand &Municipality) {
+  return SameNameIgnoringBlanks(Area.Name, Municipality.Name) && Area.Number == Municipality.Number &&
+         std::abs(Area.Lower - Municipality.Lower) <= 1 && std::abs(Area.Upper - Municipality.Upper) <= 1;
+}

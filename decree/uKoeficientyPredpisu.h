@@ -1,0 +1,63 @@
+#pragma once
+// The coefficient lookups of the decree data files: the Kp value number of a
+// building or hall by its use, the price-change coefficient Ki of a
+// classification code, the unit price of a soil-quality unit (BPEJ), the
+// catalogue of engineering structures and the Kp areas of the project
+// properties. Every failed read raises FileReadException (uDataPredpisu.h).
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The Kp value number (1 to 13) of a building or hall whose type has the
+// 0-based index TypeIndex in the type list of the decree in force. An index
+// outside the table of the decree (a type stored under another decree) is
+// warned about and gives 0: no Kp value.
+int KpIndexForBuildingUse(int TypeIndex);
+int KpIndexForHallUse(int TypeIndex);
+
+// Ki of the classification code (compared trimmed, letter case counts) from
+// the Ki file of the decree in force; 1.0 before 279/1997 (no file is read)
+// and for a code the file does not hold.
+double LookupKiCoefficient(const QString &Code);
+
+// The unit price of the soil-quality unit Code. When the file holds the
+// code, Price gets its price in crowns and Code the code padded with zeros
+// to five digits; otherwise both stay as they were.
+void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag);
+
+// The catalogue of engineering structures.
+struct TPolozkaIK {
+  QString NazevKonstrukce;
+  double CenaKonstrukce = 0;
+  bool operator==(const TPolozkaIK &) const = default;
+};
+using TPolozkyIK = QVector<TPolozkaIK>;
+
+struct TPolozkaInzenyrska {
+  QString CZCC;
+  QString SKP;
+  QString Nazev;
+  QString MJ;
+  TPolozkyIK Konstrukce;
+  int KonstrukcePocet = 0;
+  bool operator==(const TPolozkaInzenyrska &) const = default;
+};
+using TInzenyrske = QVector<TPolozkaInzenyrska>;
+
+// Loads the catalogue of the decree in force and applies the corrections of
+// the decrees older than the file.
+void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue);
+
+// A place name split into its name, number and population band (see the
+// municipality matching).
+struct TPopulationBand {
+  QString Name;
+  int Number = 0;
+  int Lower = 0;
+  int Upper = 0;
+};
+// A Kp area fits a municipality when the names are the same but for blanks
+// and letter case, the numbers are equal and the population bounds differ
+// by at most 1.
+bool SaleabilityAreaFits(const TPopulationBand &Area, const TPopulationBand &Municipality);

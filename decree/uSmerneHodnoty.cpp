@@ -1,0 +1,429 @@
+#include "decree/uSmerneHodnoty.h"
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <span>
+
+EMissingDecreeValues::EMissingDecreeValues(const char *Table, const char *Decree)
+    : Exception(QStringLiteral("Hodnoty tabulky %1 podle %2 nejsou v programu k dispozici !")
+                    .arg(QString::fromUtf8(Table), QString::fromUtf8(Decree))) {}
+
+EMissingGuidelineValue::EMissingGuidelineValue(int Region, int Location, int Kind)
+    : Exception(QStringLiteral("Směrná jednotková hodnota pro kraj č. %1, lokalitu č. %2 a druh %3 není stanovena, "
+                               "směrnou hodnotu nelze určit !")
+                    .arg(Region + 1)
+                    .arg(Location + 1)
+                    .arg(Kind)) {}
+
+namespace {
+
+// Values of a table that are not in the program yet.
+constexpr double kNotGiven = -1;
+
+// A table of single values: Rows rows, of which the program holds the
+// leading ones (kNotGiven where a row between them is not held).
+struct TValueTable {
+  const char *Table;
+  const char *Decree;
+  int Rows;
+  std::span<const double> Leading;
+};
+
+// The value of Row, which lies within the table.
+double ValueOf(const TValueTable &T, int Row) {
+  const double value = Row < int(T.Leading.size()) ? T.Leading[Row] : kNotGiven;
+  if (value == kNotGiven)
+    throw EMissingDecreeValues(T.Table, T.Decree);
+  return value;
+}
+
+void WarnOutsideTable(const char *Table, int Region, int Location) {
+  WarnAboutDecreeData(QStringLiteral("Kraj č. %1 a lokalita č. %2 nejsou v tabulce %3 platného předpisu, hodnota "
+                                     "z tabulky se nepoužije !")
+                          .arg(Region + 1)
+                          .arg(Location + 1)
+                          .arg(QString::fromUtf8(Table)));
+}
+
+// The first row of Region and the number of its rows when regions own Sizes
+// rows in turn and the last region owns the rest of Rows.
+struct TRegionRows {
+  int First;
+  int Count;
+};
+
+template <std::size_t N> TRegionRows RowsOfRegion(const std::array<int, N> &Sizes, int Rows, int Region) {
+  const int first = std::accumulate(Sizes.begin(), Sizes.begin() + std::min<int>(Region, N), 0);
+  return {first, Region < int(N) ? Sizes[Region] : Rows - first};
+}
+
+// Row of Location in a table whose regions own the rows Sizes (the last one
+// the rest); -1 outside.
+template <std::size_t N> int RegionSizeRow(const std::array<int, N> &Sizes, int Rows, int Region, int Location) {
+  if (Region < 0 || Region > int(N) || Location < 0)
+    return -1;
+  const TRegionRows r = RowsOfRegion(Sizes, Rows, Region);
+  return Location < r.Count ? r.First + Location : -1;
+}
+
+// ------------------------------------------------------------ first generation
+
+// One cell of a first-generation table: Column is the cottage kind in the
+// tables of several kinds, else 0.
+struct TComparisonCell {
+  int Column;
+  int Row;
+  int Band;
+  double ZC;
+  double PriceRange;
+};
+
+struct TComparisonTable {
+  const char *Table;
+  const char *Decree;
+  bool ThreeBands;
+  std::span<const TComparisonCell> Given;
+};
+
+// The tables from 3/2008 on hold single-precision numbers.
+constexpr double Single(float Value) { return Value; }
+
+constexpr std::array<TComparisonCell, 1> kGarages2006{{{0, 0, 0, 6000, 0.23}}};
+constexpr std::array<TComparisonCell, 1> kGarages2008{{{0, 0, 0, Single(7021), Single(0.23f)}}};
+
+constexpr const char *kGarageTable = "porovnávací metody garáží";
+constexpr const char *kFlatTable = "porovnávací metody bytů";
+constexpr const char *kCottageTable = "porovnávací metody rekreačních chat a domků";
+constexpr const char *kGardenCottageTable = "porovnávací metody zahrádkářských chat";
+
+constexpr const char *kUpTo540of2002 = "vyhlášky č. 540/2002 Sb. a starších";
+constexpr const char *k452of2003 = "vyhlášky č. 452/2003 Sb.";
+constexpr const char *k640of2004 = "vyhlášky č. 640/2004 Sb.";
+constexpr const char *k617of2006 = "vyhlášek č. 617/2006 Sb. a 76/2007 Sb.";
+constexpr const char *kFrom3of2008 = "vyhlášky č. 3/2008 Sb. a pozdějších";
+constexpr const char *kUpTo452of2003 = "vyhlášky č. 452/2003 Sb. a starších";
+
+constexpr std::array<TComparisonTable, 5> kGarageTables{{
+    {kGarageTable, kUpTo540of2002, false, {}},
+    {kGarageTable, k452of2003, false, {}},
+    {kGarageTable, k640of2004, false, {}},
+    {kGarageTable, k617of2006, false, kGarages2006},
+    {kGarageTable, kFrom3of2008, false, kGarages2008},
+}};
+constexpr std::array<TComparisonTable, 5> kFlatTables{{
+    {kFlatTable, kUpTo540of2002, false, {}},
+    {kFlatTable, k452of2003, false, {}},
+    {kFlatTable, k640of2004, false, {}},
+    {kFlatTable, k617of2006, false, {}},
+    {kFlatTable, kFrom3of2008, false, {}},
+}};
+constexpr std::array<TComparisonTable, 4> kGardenCottageTables{{
+    {kGardenCottageTable, kUpTo452of2003, false, {}},
+    {kGardenCottageTable, k640of2004, false, {}},
+    {kGardenCottageTable, k617of2006, false, {}},
+    {kGardenCottageTable, kFrom3of2008, false, {}},
+}};
+// Before 617/2006 by groups of kinds: 0 and 1, 2, 3 and 9, 4 to 7; each
+// before 640/2004 and under 640/2004.
+constexpr std::array<TComparisonTable, 6> kCottageKindTables{{
+    {kCottageTable, kUpTo452of2003, false, {}},
+    {kCottageTable, k640of2004, false, {}},
+    {kCottageTable, kUpTo452of2003, true, {}},
+    {kCottageTable, k640of2004, true, {}},
+    {kCottageTable, kUpTo452of2003, false, {}},
+    {kCottageTable, k640of2004, false, {}},
+}};
+constexpr std::array<TComparisonTable, 2> kCottageTables{{
+    {kCottageTable, k617of2006, false, {}},
+    {kCottageTable, kFrom3of2008, false, {}},
+}};
+
+// Five decree periods of the garage and flat tables.
+int ComparisonPeriod() {
+  if (IsDecreeEarlierThan(kDecree452of2003))
+    return 0;
+  if (IsCurrentDecree(kDecree452of2003))
+    return 1;
+  if (IsCurrentDecree(kDecree640of2004))
+    return 2;
+  return IsDecreeEarlierThan(kDecree3of2008) ? 3 : 4;
+}
+
+void LookupComparisonCell(const TComparisonTable &T, int Column, int Region, int Location, double Wear, bool Cottage,
+                          double &ZC, double &PriceRange) {
+  const int row = ComparisonRow(Region, Location, Cottage);
+  if (row < 0) {
+    WarnOutsideTable(T.Table, Region, Location);
+    ZC = 0;
+    PriceRange = 0;
+    return;
+  }
+  const int band = WearBand(Wear, T.ThreeBands);
+  const auto cell = std::find_if(T.Given.begin(), T.Given.end(), [&](const TComparisonCell &c) {
+    return c.Column == Column && c.Row == row && c.Band == band;
+  });
+  if (cell == T.Given.end())
+    throw EMissingDecreeValues(T.Table, T.Decree);
+  ZC = cell->ZC;
+  PriceRange = cell->PriceRange;
+}
+
+// ------------------------------------------------------------ index method
+
+constexpr std::array<const char *, 8> kIndexMembers{"vyhlášky č. 3/2008 Sb. a č. 456/2008 Sb.",
+                                                    "vyhlášky č. 460/2009 Sb.",
+                                                    "vyhlášky č. 364/2010 Sb.",
+                                                    "vyhlášky č. 387/2011 Sb.",
+                                                    "vyhlášky č. 450/2012 Sb.",
+                                                    "vyhlášky č. 441/2013 Sb.",
+                                                    "vyhlášky č. 199/2014 Sb.",
+                                                    "vyhlášky č. 345/2015 Sb. a pozdějších"};
+
+int IndexMember() {
+  constexpr std::array<int, 7> later{kDecree460of2009, kDecree364of2010, kDecree387of2011, kDecree450of2012,
+                                     kDecree441of2013, kDecree199of2014, kDecree345of2015};
+  int member = 0;
+  for (int decree : later)
+    if (IsDecreeAtLeast(decree))
+      ++member;
+  return member;
+}
+
+// Garages and cottages: region 0 owns A rows, region 10 (Brno) B - A, the
+// others four.
+struct TFixedOffsets {
+  int A;
+  int B;
+  int Rows;
+};
+constexpr std::array<TFixedOffsets, 3> kIndexOffsets{{{28, 40, 92}, {28, 37, 89}, {21, 30, 82}}};
+
+// Flats and family houses: regions 0 to 12 own these rows, region 13 the rest.
+struct TRegionSizes {
+  std::array<int, 13> Sizes;
+  int Rows;
+};
+constexpr std::array<TRegionSizes, 3> kFlatRegionSizes{{
+    {{28, 16, 9, 10, 11, 10, 7, 8, 7, 8, 20, 8, 8}, 171},
+    {{28, 16, 9, 10, 11, 10, 7, 8, 7, 8, 17, 8, 8}, 168},
+    {{21, 16, 9, 10, 11, 10, 7, 8, 7, 8, 17, 8, 8}, 161},
+}};
+
+// The layouts of the eight members: before 460/2009, 460/2009, from 364/2010.
+int IndexLayout() { return std::min(IndexMember(), 2); }
+
+constexpr std::array<std::array<double, 1>, 8> kGarageIndex{
+    {{8094}, {8089}, {11415}, {12893}, {13538}, {10088}, {7062}, {7062}}};
+constexpr std::array<std::array<double, 1>, 8> kFlatIndex{
+    {{88465}, {92480}, {92039}, {95085}, {100212}, {70148}, {67484}, {79960}}};
+constexpr std::array<double, 2> kFamilyHouseNoPrice{0, 0};
+constexpr std::array<std::array<double, 1>, 3> kFamilyHouseIndexLater{{{14715}, {19129}, {19129}}};
+constexpr std::array<double, 3> kCottageIndex{0, 0, 0};
+
+std::span<const double> FamilyHouseLeading(int Member) {
+  if (Member < 5)
+    return kFamilyHouseNoPrice;
+  return kFamilyHouseIndexLater[Member - 5];
+}
+
+double IndexValue(const char *Table, std::span<const double> Leading, int Row, int Region, int Location, int Rows) {
+  if (Row < 0) {
+    WarnOutsideTable(Table, Region, Location);
+    return 0;
+  }
+  return ValueOf({Table, kIndexMembers[IndexMember()], Rows, Leading}, Row);
+}
+
+// ------------------------------------------------------------ building land and guideline values
+
+constexpr std::array<double, 7> kBuildingLand2013{38700, kNotGiven, kNotGiven, 9080, 9080, 22570, 7300};
+constexpr std::array<double, 1> kBuildingLand2014{50310};
+constexpr TValueTable kBuildingLandTable2013{"základních cen stavebních pozemků obcí", "vyhlášky č. 441/2013 Sb.", 125,
+                                             kBuildingLand2013};
+constexpr TValueTable kBuildingLandTable2014{"základních cen stavebních pozemků obcí",
+                                             "vyhlášky č. 199/2014 Sb. a pozdějších", 166, kBuildingLand2014};
+
+double LowestBuildingLandBasePrice(const TValueTable &T, int First, int Last) {
+  if (First < 0 || First >= T.Rows || Last >= T.Rows) {
+    WarnAboutDecreeData(QStringLiteral("Řádky %1 až %2 přesahují tabulku %3 platného předpisu, řádky mimo tabulku se "
+                                       "nepoužijí !")
+                            .arg(First + 1)
+                            .arg(Last + 1)
+                            .arg(QString::fromUtf8(T.Table)));
+  }
+  const int first = std::max(First, 0);
+  const int last = std::min(std::max(Last, First), T.Rows - 1);
+  if (first > last)
+    return 0;
+  double lowest = ValueOf(T, first);
+  for (int row = first + 1; row <= last; ++row)
+    lowest = std::min(lowest, ValueOf(T, row));
+  return lowest;
+}
+
+constexpr const char *kGuidelineDecree = "vyhlášky č. 419/2013 Sb.";
+
+struct TGuidelineTable {
+  TValueTable Values;
+  std::array<int, 13> Sizes;
+};
+
+constexpr std::array<double, 4> kGuidelineBuildings0{41201, 22701, 22701, 16861};
+constexpr std::array<double, 4> kGuidelineBuildings1{7830, 4755, 9130, 4642};
+constexpr std::array<double, 4> kGuidelineBuildings2{21220, 11283, 11283, 11283};
+constexpr std::array<double, 4> kGuidelineUnits{62845, 47401, 47401, 38781};
+
+constexpr std::array<TGuidelineTable, 3> kGuidelineBuildingTables{{
+    {{"směrných hodnot rodinných domů a staveb", kGuidelineDecree, 125, kGuidelineBuildings0},
+     {21, 15, 9, 7, 8, 9, 6, 7, 6, 7, 8, 7, 7}},
+    {{"směrných hodnot staveb podle velikosti obce", kGuidelineDecree, 28, kGuidelineBuildings1},
+     {1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2}},
+    {{"směrných hodnot staveb podle zóny", kGuidelineDecree, 32, kGuidelineBuildings2},
+     {6, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+}};
+constexpr TGuidelineTable kGuidelineUnitTable{{"směrných hodnot jednotek", kGuidelineDecree, 136, kGuidelineUnits},
+                                              {21, 15, 9, 7, 10, 9, 6, 7, 6, 7, 12, 7, 7}};
+
+double GuidelineValue(const TGuidelineTable &T, int Region, int Location) {
+  const int row = RegionSizeRow(T.Sizes, T.Values.Rows, Region, Location);
+  if (row < 0) {
+    WarnOutsideTable(T.Values.Table, Region, Location);
+    return 0;
+  }
+  return ValueOf(T.Values, row);
+}
+
+double Required(double Value, int Region, int Location, int Kind) {
+  if (Value == 0)
+    throw EMissingGuidelineValue(Region, Location, Kind);
+  return Value;
+}
+
+} // namespace
+
+int ComparisonRow(int Region, int Location, bool Cottage) {
+  // Praha owns 28 rows (cottages 25), Brno (11) twelve (eleven), the others four.
+  const int praha = Cottage ? 25 : 28;
+  const int brno = Cottage ? 11 : 12;
+  if (Region < 0 || Region > 14 || Location < 0)
+    return -1;
+  const int count = Region == 0 ? praha : Region == 11 ? brno : 4;
+  if (Location >= count)
+    return -1;
+  if (Region == 0)
+    return Location;
+  return Region * 4 + (Region <= 11 ? praha - 4 : praha + brno - 8) + Location;
+}
+
+int WearBand(double Wear, bool ThreeBands) {
+  if (ThreeBands)
+    return Wear <= 25 ? 0 : Wear <= 50 ? 1 : 2;
+  return Wear <= 10 ? 0 : Wear <= 25 ? 1 : Wear <= 50 ? 2 : 3;
+}
+
+int IndexMethodRow(int Region, int Location) {
+  const TFixedOffsets &o = kIndexOffsets[IndexLayout()];
+  if (Region < 0 || Region > 14 || Location < 0)
+    return -1;
+  const int count = Region == 0 ? o.A : Region == 10 ? o.B - o.A : 4;
+  if (Location >= count)
+    return -1;
+  if (Region == 0)
+    return Location;
+  return Region <= 10 ? (Region - 1) * 4 + o.A + Location : (Region - 2) * 4 + o.B + Location;
+}
+
+int FlatIndexMethodRow(int Region, int Location) {
+  const TRegionSizes &s = kFlatRegionSizes[IndexLayout()];
+  return RegionSizeRow(s.Sizes, s.Rows, Region, Location);
+}
+
+void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
+  LookupComparisonCell(kGarageTables[ComparisonPeriod()], 0, Region, Location, Wear, false, ZC, PriceRange);
+}
+
+void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
+  LookupComparisonCell(kFlatTables[ComparisonPeriod()], 0, Region, Location, Wear, false, ZC, PriceRange);
+}
+
+void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
+                                   double &PriceRange) {
+  const int later = IsDecreeEarlierThan(kDecree3of2008) ? 0 : 1;
+  if (Special) {
+    const int period = IsDecreeEarlierThan(kDecree640of2004) ? 0
+                       : IsCurrentDecree(kDecree640of2004)   ? 1
+                       : IsDecreeEarlierThan(kDecree3of2008) ? 2
+                                                             : 3;
+    LookupComparisonCell(kGardenCottageTables[period], 0, Region, Location, Wear, true, ZC, PriceRange);
+    return;
+  }
+  if (!IsDecreeEarlierThan(kDecree617of2006)) {
+    LookupComparisonCell(kCottageTables[later], 0, Region, Location, Wear, true, ZC, PriceRange);
+    return;
+  }
+  int group = 0;
+  if (Kind == 0 || Kind == 1)
+    group = 0;
+  else if (Kind == 2 || Kind == 3 || Kind == 9)
+    group = 1;
+  else if (Kind >= 4 && Kind <= 7)
+    group = 2;
+  else
+    throw Exception(QStringLiteral("SYS0133"));
+  const int period = IsDecreeEarlierThan(kDecree640of2004) ? 0 : 1;
+  LookupComparisonCell(kCottageKindTables[group * 2 + period], Kind, Region, Location, Wear, true, ZC, PriceRange);
+}
+
+double GarageIndexMethodBasePrice(int Region, int Location) {
+  const int member = IndexMember();
+  return IndexValue("indexní metody garáží", kGarageIndex[member], IndexMethodRow(Region, Location), Region, Location,
+                    kIndexOffsets[IndexLayout()].Rows);
+}
+
+double CottageIndexMethodBasePrice(int Region, int Location) {
+  return IndexValue("indexní metody rekreačních chalup a domků", kCottageIndex, IndexMethodRow(Region, Location),
+                    Region, Location, kIndexOffsets[IndexLayout()].Rows);
+}
+
+double FlatIndexMethodBasePrice(int Region, int Location) {
+  return IndexValue("indexní metody bytů", kFlatIndex[IndexMember()], FlatIndexMethodRow(Region, Location), Region,
+                    Location, kFlatRegionSizes[IndexLayout()].Rows);
+}
+
+double FamilyHouseIndexMethodBasePrice(int Region, int Location) {
+  return IndexValue("indexní metody rodinných domů", FamilyHouseLeading(IndexMember()),
+                    FlatIndexMethodRow(Region, Location), Region, Location, kFlatRegionSizes[IndexLayout()].Rows);
+}
+
+double LowestBuildingLandBasePrice2013(int First, int Last) {
+  return LowestBuildingLandBasePrice(kBuildingLandTable2013, First, Last);
+}
+
+double LowestBuildingLandBasePrice2014(int First, int Last) {
+  return LowestBuildingLandBasePrice(kBuildingLandTable2014, First, Last);
+}
+
+double GuidelineBuildingUnitValue(int Region, int Location, int Kind) {
+  if (Kind < 0 || Kind > 2)
+    return 0;
+  return GuidelineValue(kGuidelineBuildingTables[Kind], Region, Location);
+}
+
+double GuidelineUnitUnitValue(int Region, int Location, int Kind) {
+  if (Kind == 3)
+    return GuidelineBuildingUnitValue(Region, Location, 2);
+  return GuidelineValue(kGuidelineUnitTable, Region, Location);
+}
+
+double RequireGuidelineBuildingUnitValue(int Region, int Location, int Kind) {
+  return Required(GuidelineBuildingUnitValue(Region, Location, Kind), Region, Location, Kind);
+}
+
+double RequireGuidelineUnitUnitValue(int Region, int Location, int Kind) {
+  return Required(GuidelineUnitUnitValue(Region, Location, Kind), Region, Location, Kind);
+}

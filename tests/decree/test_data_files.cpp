@@ -1,0 +1,514 @@
+// The decree data files of the program folder: their names by decree, the
+// Kp, Ki, soil-unit and catalogue files read from small fixtures written in
+// each format, and what a missing, short or foreign file does.
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uKoeficientyPredpisu.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/decree/DecreeWarnings.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/RaisedMessage.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <vector>
+
+namespace {
+
+QString U(const char *text) { return QString::fromUtf8(text); }
+
+// A data file in the making: numbers little-endian, strings in code page 1250.
+class TDataFile {
+public:
+  TDataFile &Int32(qint32 Value) { return Bytes(quint32(Value), 4); }
+  TDataFile &Double(double Value) { return Bytes(std::bit_cast<quint64>(Value), 8); }
+  TDataFile &String(const QString &Text) {
+    const QByteArray bytes = ToCp1250(Text);
+    FData += char(bytes.size());
+    FData += bytes;
+    return *this;
+  }
+  TDataFile &Raw(const QByteArray &Data) {
+    FData += Data;
+    return *this;
+  }
+  // The first Count bytes only: a file cut short.
+  TDataFile &CutTo(qsizetype Count) {
+    FData.truncate(Count);
+    return *this;
+  }
+  qsizetype Size() const { return FData.size(); }
+  void Save(const QString &Name) const {
+    QFile file(TestPath(Name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(FData), FData.size());
+  }
+
+private:
+  TDataFile &Bytes(quint64 Value, int Count) {
+    for (int i = 0; i < Count; ++i)
+      FData += char((Value >> (8 * i)) & 0xFF);
+    return *this;
+  }
+  QByteArray FData;
+};
+
+struct TKpArea {
+  const char *Name;
+  double First; // Kp 1; Kp n is First + (n - 1) / 100
+};
+
+TDataFile KpFile(const std::vector<TKpArea> &Areas) {
+  TDataFile f;
+  f.String(QStringLiteral("Kp")).Int32(qint32(Areas.size()));
+  for (const TKpArea &a : Areas) {
+    f.String(U(a.Name));
+    for (int k = 0; k < kKpValueCount; ++k)
+      f.Double(a.First + k / 100.0);
+  }
+  return f;
+}
+
+const std::vector<TKpArea> kAreas = {{"Praha", 1.2}, {"Kolín", 0.9}, {"Beroun do 2 000 obyvatel", 0.7}};
+
+class DataFilesTest : public ::testing::Test {
+protected:
+  TDocumentState Document;
+  TDecreeWarnings Collected;
+  QStringList &Warnings = Collected.Messages;
+};
+
+QString ReadFailure(const char *Name) { return QStringLiteral("Chyba při čtení souboru \"%1\"").arg(U(Name)); }
+
+// ---------------------------------------------------------------- file names by decree
+
+struct TNamesCase {
+  int Decree;
+  const char *Kp;
+  const char *Ki;
+  const char *Soil; // document type 1, without the annex-16 flag
+  const char *Catalogue;
+};
+
+const TNamesCase kNames[] = {
+    {kDecree182of1988, "", "", "data.045", ""},
+    {kDecree40of1991, "", "", "data.045", ""},
+    {kDecree393of1991, "", "", "data.035", ""},
+    {kDecree611of1992, "", "", "data.035", ""},
+    {kDecree178of1994, "", "", "data.015", ""},
+    {kDecree295of1995, "", "", "data.005", ""},
+    {kDecree279of1997, "data.007", "data.008", "data.005", "data.003"},
+    {kDecree127of1999, "data.017", "data.018", "data.005", "data.003"},
+    {kDecree173of2000, "data.027", "data.028", "data.005", "data.003"},
+    {kDecree338of2001, "data.037", "data.038", "data.025", "data.003"},
+    {kDecree325of2002, "data.037", "data.038", "data.025", "data.003"},
+    {kDecree540of2002, "data.047", "data.048", "data.025", "data.003"},
+    {kDecree452of2003, "data.057", "data.058", "data.025", "data.003"},
+    {kDecree640of2004, "data.067", "data.068", "data.025", "data.003"},
+    {kDecree617of2006, "data.077", "data.078", "data.025", "data.003"},
+    {kDecree76of2007, "data.087", "data.078", "data.025", "data.003"},
+    {kDecree3of2008, "data.097", "data.088", "data.055", "data.003"},
+    {kDecree456of2008, "data.0A7", "data.098", "data.065", "data.013"},
+    {kDecree460of2009, "data.0B7", "data.0A8", "data.065", "data.013"},
+    {kDecree364of2010, "data.0C7", "data.0B8", "data.065", "data.023"},
+    {kDecree387of2011, "data.0D7", "data.0C8", "data.065", "data.023"},
+    {kDecree450of2012, "data.0E7", "data.0D8", "data.065", "data.023"},
+    {kDecree441of2013, "data.0E7", "data.0E8", "data.075", "data.023"},
+    {kDecree199of2014, "data.0E7", "data.0F8", "data.075", "data.023"},
+    {kDecree345of2015, "data.0E7", "data.0G8", "data.075", "data.023"},
+    {kDecree53of2016, "data.0E7", "data.0G8", "data.075", "data.023"},
+    {kPrinciples14Feb2008, "data.997", "data.088", "data.055", "data.003"},
+    {kPrinciples1May2008, "data.997", "data.088", "data.055", "data.003"},
+    {kPrinciples30Jan2009, "data.0A7", "data.098", "data.065", "data.003"},
+    {kPrinciples1Jan2010, "data.0B7", "data.0A8", "data.065", "data.003"},
+    {0, "", "", "", ""},
+    {20130442, "", "", "", ""},
+    {kProcedures1Apr2010, "", "", "", ""},
+};
+
+TEST_F(DataFilesTest, FileNamesFollowTheDecreeInForce) {
+  for (const TNamesCase &c : kNames) {
+    Document.Decree(c.Decree).DocumentType(dpUredni);
+    EXPECT_EQ(KpDataFileName(), U(c.Kp)) << c.Decree;
+    EXPECT_EQ(KiDataFileName(), U(c.Ki)) << c.Decree;
+    EXPECT_EQ(SoilUnitPriceFileName(false), U(c.Soil)) << c.Decree;
+    EXPECT_EQ(EngineeringStructureFileName(), U(c.Catalogue)) << c.Decree;
+    Document.DocumentType(dpMajetekStatu);
+    EXPECT_EQ(SoilUnitPriceFileName(false), U(c.Soil)) << c.Decree;
+    // Only 178/1994 has a file of its own for the prices of annex 16.
+    EXPECT_EQ(SoilUnitPriceFileName(true), c.Decree == kDecree178of1994 ? U("data.005") : U(c.Soil)) << c.Decree;
+  }
+}
+
+TEST_F(DataFilesTest, SoilUnitFileDependsOnTheDocumentTypeFirst) {
+  const int types[] = {dpNedefinovany, dpSkodaNaLese, dpTrzni, dpMakler};
+  for (int decree : {kDecree295of1995, kDecree3of2008, kDecree53of2016}) {
+    Document.Decree(decree).DocumentType(dpSmernaHodnota);
+    EXPECT_EQ(SoilUnitPriceFileName(false), QStringLiteral("data.075")) << decree;
+    for (int type : types) {
+      Document.DocumentType(type);
+      EXPECT_EQ(SoilUnitPriceFileName(true), QString()) << decree << " " << type;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- Kp
+
+TEST_F(DataFilesTest, SaleabilityCoefficientsComeFromTheAreaOfTheFile) {
+  Document.Decree(kDecree460of2009);
+  KpFile(kAreas).Save(QStringLiteral("data.0B7"));
+  struct TCase {
+    int Index;
+    const char *Name;
+    double First;
+  };
+  for (const TCase &c : {TCase{1, "Kolín", 0.9}, TCase{0, "Praha", 1.2}, TCase{-3, "Praha", 1.2},
+                         TCase{2, "Beroun do 2 000 obyvatel", 0.7}}) {
+    LoadSaleabilityCoefficients(c.Index);
+    EXPECT_EQ(KpAreaName, U(c.Name)) << c.Index;
+    for (int k = 0; k < kKpValueCount; ++k)
+      EXPECT_DOUBLE_EQ(KpValues[k], c.First + k / 100.0) << c.Index << " Kp " << k + 1;
+  }
+}
+
+TEST_F(DataFilesTest, AKpAreaTheFileDoesNotHoldFailsWithItsOwnMessage) {
+  Document.Decree(kDecree3of2008);
+  KpFile(kAreas).Save(QStringLiteral("data.097"));
+  KpAreaName = QStringLiteral("Praha");
+  EXPECT_EQ(RaisedMessage([] { LoadSaleabilityCoefficients(3); }),
+            U("Nelze nalézt hodnoty Kp ! Kontaktujte výrobce programu !"));
+  EXPECT_EQ(KpAreaName, QStringLiteral("Praha"));
+  for (double kp : KpValues)
+    EXPECT_EQ(kp, 1.0);
+}
+
+// A file cut anywhere, a foreign file and a missing one: the read fails with
+// the file named and no area value is left behind.
+TEST_F(DataFilesTest, ADamagedOrMissingKpFileNamesTheFileAndLeavesKpAtOne) {
+  Document.Decree(kDecree460of2009);
+  const TDataFile whole = KpFile(kAreas);
+  std::vector<TDataFile> damaged;
+  for (qsizetype cut : {qsizetype(0), qsizetype(2), qsizetype(5), qsizetype(30), whole.Size() - 1})
+    damaged.push_back(TDataFile(whole).CutTo(cut));
+  damaged.push_back(TDataFile().String(QStringLiteral("Kp")).Int32(-1));
+  damaged.push_back(TDataFile().Raw(QByteArray("<html><body>not found</body></html>")));
+  for (const TDataFile &file : damaged) {
+    file.Save(QStringLiteral("data.0B7"));
+    KpValues.fill(0.5);
+    KpAreaName = QStringLiteral("...");
+    EXPECT_EQ(RaisedMessage([] { LoadSaleabilityCoefficients(2); }), ReadFailure("data.0B7")) << file.Size();
+    EXPECT_THROW(LoadSaleabilityCoefficients(0), EFileException);
+    EXPECT_EQ(KpAreaName, QStringLiteral("..."));
+    for (double kp : KpValues)
+      EXPECT_EQ(kp, 1.0);
+  }
+  ASSERT_TRUE(QFile::remove(TestPath(QStringLiteral("data.0B7"))));
+  EXPECT_EQ(RaisedMessage([] { LoadSaleabilityCoefficients(0); }), ReadFailure("data.0B7"));
+  EXPECT_EQ(RaisedMessage([] { SaleabilityAreaNames(); }), ReadFailure("data.0B7"));
+}
+
+TEST_F(DataFilesTest, KpAreasAreListedInFileOrderOrAsNoAreaWithoutKp) {
+  Document.Decree(kDecree617of2006);
+  KpFile(kAreas).Save(QStringLiteral("data.077"));
+  EXPECT_EQ(SaleabilityAreaNames(), QStringList({U("Praha"), U("Kolín"), U("Beroun do 2 000 obyvatel")}));
+  // 76/2007 reads a Kp file of its own, which is missing here.
+  Document.Decree(kDecree76of2007);
+  EXPECT_EQ(RaisedMessage([] { SaleabilityAreaNames(); }), ReadFailure("data.087"));
+  for (int decree : {kDecree295of1995, kDecree441of2013, kDecree53of2016}) {
+    Document.Decree(decree);
+    EXPECT_EQ(SaleabilityAreaNames(), QStringList{QStringLiteral("...")}) << decree;
+  }
+}
+
+TEST(SaleabilityArea, FitsByNameNumberAndPopulationWithinOne) {
+  struct TCase {
+    TPopulationBand Area;
+    TPopulationBand Municipality;
+    bool Fits;
+  };
+  const TCase cases[] = {
+      {{U("Kolín"), 0, 0, 0}, {U("Kolín"), 0, 0, 0}, true},
+      {{U("KOLÍN"), 0, 0, 0}, {U("Kolín"), 0, 0, 0}, true},
+      {{U("Praha"), 5, 0, 0}, {U("Praha"), 5, 0, 0}, true},
+      {{U("Praha"), 6, 0, 0}, {U("Praha"), 5, 0, 0}, false},
+      {{U("Beroun"), 0, 2001, 10000}, {U("Beroun"), 0, 2000, 10000}, true},
+      {{U("Beroun"), 0, 2001, 10000}, {U("Beroun"), 0, 2001, 10002}, false},
+      {{U("Beroun"), 0, 0, 2000}, {U("Beroun"), 0, 2001, 10000}, false},
+      {{U("Kolín"), 0, 0, 0}, {U("Kladno"), 0, 0, 0}, false},
+  };
+  for (const TCase &c : cases)
+    EXPECT_EQ(SaleabilityAreaFits(c.Area, c.Municipality), c.Fits) << c.Area.Name.toStdString();
+}
+
+struct TKpIndexCase {
+  int Decree;
+  std::vector<int> Buildings;
+  std::vector<int> Halls;
+};
+
+TEST_F(DataFilesTest, KpValueNumberOfABuildingOrHallByTheTypeListOfTheDecree) {
+  const std::vector<int> buildingsA{5, 2, 4, 4, 4, 2, 2, 2, 5, 7, 7, 1, 1, 6, 6, 3, 1, 8, 6};
+  const std::vector<int> buildingsB{5, 2, 2, 4, 4, 4, 2, 2, 2, 2, 2, 5, 7, 7, 1, 1, 6, 6, 6, 3, 1, 8, 6};
+  const std::vector<int> buildingsC{5, 2, 2, 4, 4, 4, 2, 2, 2, 2, 2, 5, 7, 7, 1, 1, 6, 6, 6, 3, 1, 1, 8, 6};
+  const std::vector<int> buildingsD{5, 2, 2, 4, 4, 4, 2, 2, 2, 2, 5, 7, 7, 1, 1, 6, 6, 6, 3, 1, 1, 8, 6};
+  const std::vector<int> hallsA{4, 4, 2, 2, 1, 1, 1, 3, 1, 8, 6, 6, 6};
+  const std::vector<int> hallsB{4, 4, 2, 2, 2, 1, 1, 1, 3, 1, 8, 6, 6, 6};
+  const std::vector<int> hallsC{4, 4, 2, 2, 2, 1, 1, 1, 3, 1, 1, 8, 6, 6, 6};
+  const TKpIndexCase cases[] = {
+      {kDecree279of1997, buildingsA, hallsA},    {kDecree3of2008, buildingsA, hallsA},
+      {kPrinciples1Jan2010, buildingsA, hallsA}, {kPrinciples30Jan2009, buildingsA, hallsA},
+      {kDecree456of2008, buildingsB, hallsB},    {kDecree460of2009, buildingsC, hallsC},
+      {kDecree387of2011, buildingsC, hallsC},    {kDecree450of2012, buildingsD, hallsC},
+      {kDecree53of2016, buildingsD, hallsC},
+  };
+  for (const TKpIndexCase &c : cases) {
+    Document.Decree(c.Decree);
+    for (int i = 0; i < int(c.Buildings.size()); ++i)
+      EXPECT_EQ(KpIndexForBuildingUse(i), c.Buildings[i]) << c.Decree << " building " << i;
+    for (int i = 0; i < int(c.Halls.size()); ++i)
+      EXPECT_EQ(KpIndexForHallUse(i), c.Halls[i]) << c.Decree << " hall " << i;
+    EXPECT_TRUE(Warnings.isEmpty()) << c.Decree;
+    // A type stored under a decree with a longer list: no Kp value, a warning.
+    EXPECT_EQ(KpIndexForBuildingUse(int(c.Buildings.size())), 0) << c.Decree;
+    EXPECT_EQ(KpIndexForHallUse(-1), 0) << c.Decree;
+    ASSERT_EQ(Warnings.size(), 2) << c.Decree;
+    EXPECT_EQ(Warnings[0], U("Druh stavby (pořadí %1) nepatří mezi druhy platného předpisu, hodnotu koeficientu "
+                             "prodejnosti Kp nelze určit !")
+                               .arg(c.Buildings.size() + 1));
+    EXPECT_TRUE(Warnings[1].startsWith(U("Druh haly (pořadí 0)")));
+    Warnings.clear();
+  }
+}
+
+// ---------------------------------------------------------------- Ki
+
+TDataFile KiFile() {
+  return TDataFile()
+      .String(QStringLiteral("Ki"))
+      .Int32(4)
+      .String(QStringLiteral("46.21.11.4"))
+      .Double(2.5)
+      .String(QStringLiteral("46.21.11"))
+      .Double(2.25)
+      .String(QStringLiteral(" 46.21.3a "))
+      .Double(1.75)
+      .String(QStringLiteral("46.21.11"))
+      .Double(9.0);
+}
+
+TEST_F(DataFilesTest, KiIsTheFirstRecordOfTheTrimmedCode) {
+  Document.Decree(kDecree460of2009);
+  KiFile().Save(QStringLiteral("data.0A8"));
+  struct TCase {
+    const char *Code;
+    double Ki;
+  };
+  const TCase cases[] = {{" 46.21.11 ", 2.25}, {"46.21.11\t", 2.25}, {"46.21.11.4", 2.5}, {"46.21.3a", 1.75},
+                         {"46.21.3A", 1.0},    {"46.21.1", 1.0},     {"", 1.0},           {"46.21.11.41", 1.0}};
+  for (const TCase &c : cases)
+    EXPECT_EQ(LookupKiCoefficient(U(c.Code)), c.Ki) << c.Code;
+}
+
+TEST_F(DataFilesTest, KiOfTwoDecreesSharingAFileAndBeforeAnyKiFile) {
+  KiFile().Save(QStringLiteral("data.078"));
+  for (int decree : {kDecree617of2006, kDecree76of2007}) {
+    Document.Decree(decree);
+    EXPECT_EQ(LookupKiCoefficient(QStringLiteral("46.21.11.4")), 2.5) << decree;
+  }
+  // No file is opened before 279/1997, so none need be there.
+  for (int decree : {kDecree182of1988, kDecree295of1995}) {
+    Document.Decree(decree);
+    EXPECT_EQ(LookupKiCoefficient(QStringLiteral("46.21.11.4")), 1.0) << decree;
+  }
+}
+
+TEST_F(DataFilesTest, ADamagedOrMissingKiFileNamesTheFile) {
+  Document.Decree(kDecree3of2008);
+  EXPECT_EQ(RaisedMessage([] { LookupKiCoefficient(QStringLiteral("46.21.11")); }), ReadFailure("data.088"));
+  const TDataFile whole = KiFile();
+  const TDataFile damaged[] = {TDataFile(whole).CutTo(whole.Size() - 3), TDataFile(whole).CutTo(4),
+                               TDataFile().String(QStringLiteral("Ki")).Int32(1000000),
+                               TDataFile().Raw(QByteArray(7, '\xff'))};
+  for (const TDataFile &file : damaged) {
+    file.Save(QStringLiteral("data.088"));
+    // Also a code found before the damage: a damaged file is not half used.
+    EXPECT_EQ(RaisedMessage([] { LookupKiCoefficient(QStringLiteral("46.21.99")); }), ReadFailure("data.088"))
+        << file.Size();
+  }
+  // An id outside the register has no file name: it fails like a missing file.
+  Document.Decree(20130442);
+  EXPECT_EQ(RaisedMessage([] { LookupKiCoefficient(QStringLiteral("46.21.11")); }), ReadFailure(""));
+}
+
+// ---------------------------------------------------------------- soil units
+
+TDataFile SoilFile() {
+  return TDataFile().Int32(50100).Int32(1234).Int32(1234).Int32(1550).Int32(99999).Int32(7).Int32(1234).Int32(1);
+}
+
+TEST_F(DataFilesTest, SoilUnitPriceAndPaddedCodeOfTheFirstRecord) {
+  Document.Decree(kPrinciples30Jan2009).DocumentType(dpMajetekStatu);
+  SoilFile().Save(QStringLiteral("data.065"));
+  struct TCase {
+    const char *Code;
+    const char *FoundCode;
+    double Price;
+  };
+  const TCase cases[] = {{"1234", "01234", 15.5},
+                         {"01234", "01234", 15.5},
+                         {"50100", "50100", 12.34},
+                         {"99999", "99999", 0.07},
+                         {"4321", "4321", -1},
+                         {"abc", "abc", -1},
+                         {"", "", -1},
+                         {"-1", "-1", -1}};
+  for (const TCase &c : cases) {
+    QString code = U(c.Code);
+    double price = -1;
+    LookupSoilUnitPrice(code, price, false);
+    EXPECT_EQ(code, U(c.FoundCode)) << c.Code;
+    EXPECT_DOUBLE_EQ(price, c.Price) << c.Code;
+  }
+}
+
+TEST_F(DataFilesTest, ADamagedOrMissingSoilFileNamesTheFile) {
+  Document.Decree(kDecree178of1994).DocumentType(dpUredni);
+  SoilFile().Save(QStringLiteral("data.015"));
+  QString code = QStringLiteral("1234");
+  double price = 0;
+  // The prices of annex 16 are in another file, missing here.
+  EXPECT_EQ(RaisedMessage([&] { LookupSoilUnitPrice(code, price, true); }), ReadFailure("data.005"));
+  EXPECT_EQ(code, QStringLiteral("1234"));
+  TDataFile(SoilFile()).CutTo(SoilFile().Size() - 4).Save(QStringLiteral("data.015"));
+  code = QStringLiteral("4321");
+  EXPECT_EQ(RaisedMessage([&] { LookupSoilUnitPrice(code, price, false); }), ReadFailure("data.015"));
+  EXPECT_EQ(code, QStringLiteral("4321"));
+  EXPECT_EQ(price, 0);
+  // A market valuation has no soil-unit file.
+  Document.DocumentType(dpTrzni);
+  EXPECT_EQ(RaisedMessage([&] { LookupSoilUnitPrice(code, price, false); }), ReadFailure(""));
+}
+
+// ---------------------------------------------------------------- engineering structures
+
+// 140 rows: row r is named "<r / 10 + 2>.<r> stavba r" (row 7 "3.1 ..."), with
+// r % 3 variants priced 100 r + v.
+TDataFile CatalogueFile(int Rows = 140) {
+  TDataFile f;
+  f.String(QStringLiteral("Inženýrské stavby")).Int32(Rows);
+  for (int r = 0; r < Rows; ++r) {
+    f.String(QStringLiteral("CZ%1").arg(r)).String(QStringLiteral("SKP%1").arg(r));
+    f.String(r == 7   ? U("3.1 Žumpa 3.1")
+             : r == 9 ? QStringLiteral("bez čísla")
+                      : QStringLiteral("%1.%2 stavba").arg(r / 10 + 2).arg(r));
+    f.String(QStringLiteral("m")).Int32(r % 3 + (r == 84 ? 3 : 0));
+    for (int v = 0; v < r % 3 + (r == 84 ? 3 : 0); ++v)
+      f.String(QStringLiteral("varianta %1").arg(v)).Double(100.0 * r + v);
+  }
+  return f;
+}
+
+struct TCatalogueCase {
+  int Decree;
+  bool Prices84;   // 897 and 847
+  bool Skp1997;    // rows 36, 37, 40, 62 to 66
+  bool Skp137;     // rows 137 on
+  bool Skp43;      // rows 43 to 51
+  bool Renumbered; // names from row 7 on
+};
+
+TEST_F(DataFilesTest, CatalogueIsReadAndCorrectedForTheOlderDecrees) {
+  const TDataFile file = CatalogueFile();
+  file.Save(QStringLiteral("data.003"));
+  file.Save(QStringLiteral("data.013"));
+  const TCatalogueCase cases[] = {
+      {kDecree279of1997, true, true, true, false, true},     {kDecree127of1999, true, false, true, false, true},
+      {kDecree338of2001, true, false, false, false, true},   {kDecree540of2002, false, false, false, true, true},
+      {kDecree76of2007, false, false, false, true, true},    {kDecree3of2008, false, false, false, false, false},
+      {kDecree456of2008, false, false, false, false, false}, {kPrinciples30Jan2009, false, false, false, true, true},
+  };
+  for (const TCatalogueCase &c : cases) {
+    Document.Decree(c.Decree);
+    TInzenyrske catalogue;
+    LoadEngineeringStructureCatalogue(catalogue);
+    ASSERT_EQ(catalogue.size(), 140) << c.Decree;
+    const TPolozkaInzenyrska &row5 = catalogue[5];
+    EXPECT_EQ(row5.CZCC, QStringLiteral("CZ5"));
+    EXPECT_EQ(row5.MJ, QStringLiteral("m"));
+    EXPECT_EQ(row5.KonstrukcePocet, 2);
+    ASSERT_EQ(row5.Konstrukce.size(), 2);
+    EXPECT_EQ(row5.Konstrukce[1], (TPolozkaIK{QStringLiteral("varianta 1"), 501}));
+    EXPECT_EQ(catalogue[84].Konstrukce[0].CenaKonstrukce, c.Prices84 ? 897.0 : 8400.0) << c.Decree;
+    EXPECT_EQ(catalogue[84].Konstrukce[1].CenaKonstrukce, 8401.0) << c.Decree;
+    EXPECT_EQ(catalogue[84].Konstrukce[2].CenaKonstrukce, c.Prices84 ? 847.0 : 8402.0) << c.Decree;
+    EXPECT_EQ(catalogue[36].SKP, c.Skp1997 ? QStringLiteral("46.21.52.2") : QStringLiteral("SKP36")) << c.Decree;
+    EXPECT_EQ(catalogue[37].SKP, c.Skp1997 ? QStringLiteral("46.21.52.3") : QStringLiteral("SKP37")) << c.Decree;
+    EXPECT_EQ(catalogue[40].SKP, c.Skp1997 ? QStringLiteral("46.21.52.1") : QStringLiteral("SKP40")) << c.Decree;
+    for (int r : {62, 66})
+      EXPECT_EQ(catalogue[r].SKP, c.Skp1997 ? QStringLiteral("46.21.32.4") : QStringLiteral("SKP%1").arg(r));
+    EXPECT_EQ(catalogue[67].SKP, QStringLiteral("SKP67"));
+    EXPECT_EQ(catalogue[136].SKP, QStringLiteral("SKP136"));
+    for (int r : {137, 139})
+      EXPECT_EQ(catalogue[r].SKP, c.Skp137 ? QStringLiteral("46.21.31.2") : QStringLiteral("SKP%1").arg(r));
+    for (int r : {43, 51})
+      EXPECT_EQ(catalogue[r].SKP, c.Skp43 ? QStringLiteral("46.21.31.2") : QStringLiteral("SKP%1").arg(r))
+          << c.Decree << " " << r;
+    EXPECT_EQ(catalogue[42].SKP, QStringLiteral("SKP42"));
+    EXPECT_EQ(catalogue[52].SKP, QStringLiteral("SKP52"));
+    EXPECT_EQ(catalogue[6].Nazev, QStringLiteral("2.6 stavba"));
+    EXPECT_EQ(catalogue[7].Nazev, c.Renumbered ? U("2a.1 Žumpa 3.1") : U("3.1 Žumpa 3.1")) << c.Decree;
+    EXPECT_EQ(catalogue[8].Nazev, c.Renumbered ? QStringLiteral("1.8 stavba") : QStringLiteral("2.8 stavba"));
+    EXPECT_EQ(catalogue[9].Nazev, QStringLiteral("bez čísla"));
+    EXPECT_EQ(catalogue[125].Nazev, c.Renumbered ? QStringLiteral("13.125 stavba") : QStringLiteral("14.125 stavba"));
+  }
+}
+
+TEST_F(DataFilesTest, CatalogueChapterThatIsNoNumberBecomesZero) {
+  TDataFile f;
+  f.String(QStringLiteral("IS")).Int32(10);
+  for (int r = 0; r < 10; ++r)
+    f.String({}).String({}).String(r == 9 ? QStringLiteral("A.5 x.y") : QStringLiteral("x")).String({}).Int32(0);
+  f.Save(QStringLiteral("data.003"));
+  Document.Decree(kDecree617of2006);
+  TInzenyrske catalogue;
+  LoadEngineeringStructureCatalogue(catalogue);
+  ASSERT_EQ(catalogue.size(), 10);
+  EXPECT_EQ(catalogue[9].Nazev, QStringLiteral("0.5 x.y"));
+  EXPECT_EQ(catalogue[8].Nazev, QStringLiteral("x"));
+}
+
+TEST_F(DataFilesTest, ADamagedCatalogueIsNotHalfLoaded) {
+  Document.Decree(kDecree364of2010);
+  TInzenyrske catalogue(1);
+  catalogue[0].CZCC = QStringLiteral("old");
+  EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue); }), ReadFailure("data.023"));
+  const TDataFile whole = CatalogueFile(20);
+  for (qsizetype cut : {qsizetype(10), whole.Size() / 2, whole.Size() - 1}) {
+    TDataFile(whole).CutTo(cut).Save(QStringLiteral("data.023"));
+    EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue); }), ReadFailure("data.023")) << cut;
+  }
+  TDataFile()
+      .String(QStringLiteral("IS"))
+      .Int32(1)
+      .String({})
+      .String({})
+      .String({})
+      .String({})
+      .Int32(1 << 30)
+      .Save(QStringLiteral("data.023"));
+  EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue); }), ReadFailure("data.023"));
+  ASSERT_EQ(catalogue.size(), 1);
+  EXPECT_EQ(catalogue[0].CZCC, QStringLiteral("old"));
+  whole.Save(QStringLiteral("data.023"));
+  LoadEngineeringStructureCatalogue(catalogue);
+  EXPECT_EQ(catalogue.size(), 20);
+}
+
+} // namespace

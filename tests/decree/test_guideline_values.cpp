@@ -1,0 +1,309 @@
+// The compiled annex value tables: rows by region and location, wear bands,
+// the table by decree, the edges of each table, and what happens where the
+// program does not hold a table's values.
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uSmerneHodnoty.h"
+#include "tests/decree/DecreeWarnings.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/RaisedMessage.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QString U(const char *text) { return QString::fromUtf8(text); }
+
+class GuidelineValuesTest : public ::testing::Test {
+protected:
+  TDocumentState Document;
+  TDecreeWarnings Collected;
+  QStringList &Warnings = Collected.Messages;
+};
+
+// ---------------------------------------------------------------- rows and bands
+
+TEST(ComparisonLayout, RowsOfTheFirstGenerationTables) {
+  struct TCase {
+    int Region;
+    int Location;
+    int Garage; // garages and flats
+    int Cottage;
+  };
+  const TCase cases[] = {
+      {0, 0, 0, 0},     {0, 24, 24, 24},  {0, 25, 25, -1},  {0, 27, 27, -1}, {0, 28, -1, -1},
+      {1, 0, 28, 25},   {1, 3, 31, 28},   {1, 4, -1, -1},   {10, 3, 67, 64}, {11, 0, 68, 65},
+      {11, 10, 78, 75}, {11, 11, 79, -1}, {11, 12, -1, -1}, {12, 0, 80, 76}, {14, 3, 91, 87},
+      {14, 4, -1, -1},  {15, 0, -1, -1},  {-1, 0, -1, -1},  {3, -1, -1, -1},
+  };
+  for (const TCase &c : cases) {
+    EXPECT_EQ(ComparisonRow(c.Region, c.Location, false), c.Garage) << c.Region << "/" << c.Location;
+    EXPECT_EQ(ComparisonRow(c.Region, c.Location, true), c.Cottage) << c.Region << "/" << c.Location;
+  }
+}
+
+TEST(ComparisonLayout, AWearOnALimitFallsInTheLowerBand) {
+  struct TCase {
+    double Wear;
+    int Four;
+    int Three;
+  };
+  const TCase cases[] = {{0, 0, 0},     {10, 0, 0}, {10.01, 1, 0}, {25, 1, 0},
+                         {25.01, 2, 1}, {50, 2, 1}, {50.5, 3, 2},  {100, 3, 2}};
+  for (const TCase &c : cases) {
+    EXPECT_EQ(WearBand(c.Wear, false), c.Four) << c.Wear;
+    EXPECT_EQ(WearBand(c.Wear, true), c.Three) << c.Wear;
+  }
+}
+
+struct TIndexRowCase {
+  int Decree;
+  int Region;
+  int Location;
+  int Row;     // garages and cottages
+  int FlatRow; // flats and family houses
+};
+
+TEST_F(GuidelineValuesTest, RowsOfTheIndexMethodTablesByDecree) {
+  const TIndexRowCase cases[] = {
+      // before 460/2009: A 28, B 40, 92 rows; flats 171 rows
+      {kDecree3of2008, 0, 27, 27, 27},
+      {kDecree3of2008, 1, 0, 28, 28},
+      {kDecree3of2008, 10, 11, 75, 125},
+      {kDecree3of2008, 10, 12, -1, 126},
+      {kDecree3of2008, 11, 0, 76, 134},
+      {kDecree3of2008, 13, 0, 84, 150},
+      {kDecree3of2008, 13, 20, -1, 170},
+      {kDecree3of2008, 13, 21, -1, -1},
+      {kDecree3of2008, 14, 3, 91, -1},
+      {kPrinciples30Jan2009, 14, 3, 91, -1},
+      // 460/2009: A 28, B 37, 89 rows; flats 168 rows
+      {kDecree460of2009, 10, 8, 72, 122},
+      {kDecree460of2009, 10, 9, -1, 123},
+      {kDecree460of2009, 14, 3, 88, -1},
+      {kDecree460of2009, 13, 20, -1, 167},
+      // from 364/2010: A 21, B 30, 82 rows; flats 161 rows
+      {kDecree441of2013, 0, 20, 20, 20},
+      {kDecree441of2013, 0, 21, -1, -1},
+      {kDecree441of2013, 1, 0, 21, 21},
+      {kDecree441of2013, 11, 0, 66, 124},
+      {kDecree441of2013, 14, 3, 81, -1},
+      {kDecree441of2013, 13, 20, -1, 160},
+      {kDecree53of2016, 12, 3, 73, 135},
+      {kDecree53of2016, -1, 0, -1, -1},
+  };
+  for (const TIndexRowCase &c : cases) {
+    Document.Decree(c.Decree);
+    EXPECT_EQ(IndexMethodRow(c.Region, c.Location), c.Row) << c.Decree << " " << c.Region << "/" << c.Location;
+    EXPECT_EQ(FlatIndexMethodRow(c.Region, c.Location), c.FlatRow) << c.Decree << " " << c.Region << "/" << c.Location;
+  }
+}
+
+// ---------------------------------------------------------------- first-generation cells
+
+TEST_F(GuidelineValuesTest, GarageCellBySingleOrDoublePrecisionTable) {
+  double zc = 0;
+  double range = 0;
+  Document.Decree(kDecree3of2008);
+  LookupGarageComparisonPrices(0, 0, 10, zc, range);
+  EXPECT_EQ(zc, 7021);
+  EXPECT_EQ(range, 0.23000000417232513);
+  for (int decree : {kDecree617of2006, kDecree76of2007}) {
+    Document.Decree(decree);
+    LookupGarageComparisonPrices(0, 0, 0, zc, range);
+    EXPECT_EQ(zc, 6000) << decree;
+    EXPECT_EQ(range, 0.23) << decree;
+  }
+  Document.Decree(kPrinciples14Feb2008);
+  LookupGarageComparisonPrices(0, 0, 5, zc, range);
+  EXPECT_EQ(zc, 7021);
+  EXPECT_TRUE(Warnings.isEmpty());
+}
+
+// The tables whose values the program does not hold stop the computation
+// with the table and its decree named rather than price with a guess.
+TEST_F(GuidelineValuesTest, ATableWhoseValuesAreNotHeldNamesTableAndDecree) {
+  double zc = 5;
+  double range = 5;
+  struct TCase {
+    int Decree;
+    std::function<void()> Lookup;
+    const char *Message;
+  };
+  const std::vector<TCase> cases = {
+      {kDecree452of2003, [&] { LookupGarageComparisonPrices(0, 0, 0, zc, range); },
+       "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 452/2003 Sb. nejsou v programu k dispozici !"},
+      {kDecree3of2008, [&] { LookupGarageComparisonPrices(0, 0, 25.01, zc, range); },
+       "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 3/2008 Sb. a pozdějších nejsou v programu k "
+       "dispozici !"},
+      {kDecree540of2002, [&] { LookupFlatComparisonPrices(2, 1, 0, zc, range); },
+       "Hodnoty tabulky porovnávací metody bytů podle vyhlášky č. 540/2002 Sb. a starších nejsou v programu k "
+       "dispozici !"},
+      {kDecree640of2004, [&] { LookupCottageComparisonPrices(true, 0, 0, 0, 0, zc, range); },
+       "Hodnoty tabulky porovnávací metody zahrádkářských chat podle vyhlášky č. 640/2004 Sb. nejsou v programu k "
+       "dispozici !"},
+      {kDecree617of2006, [&] { LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range); },
+       "Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb. "
+       "nejsou v programu k dispozici !"},
+      {kDecree387of2011, [] { GarageIndexMethodBasePrice(0, 1); },
+       "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 387/2011 Sb. nejsou v programu k dispozici !"},
+      {kDecree441of2013, [] { FlatIndexMethodBasePrice(1, 0); },
+       "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 441/2013 Sb. nejsou v programu k dispozici !"},
+      {kDecree441of2013, [] { LowestBuildingLandBasePrice2013(0, 3); },
+       "Hodnoty tabulky základních cen stavebních pozemků obcí podle vyhlášky č. 441/2013 Sb. nejsou v programu k "
+       "dispozici !"},
+      {kDecree53of2016, [] { GuidelineBuildingUnitValue(13, 0, 0); },
+       "Hodnoty tabulky směrných hodnot rodinných domů a staveb podle vyhlášky č. 419/2013 Sb. nejsou v programu k "
+       "dispozici !"},
+  };
+  for (const TCase &c : cases) {
+    Document.Decree(c.Decree);
+    EXPECT_EQ(RaisedMessage(c.Lookup), U(c.Message)) << c.Decree;
+  }
+  EXPECT_EQ(zc, 5);
+  EXPECT_EQ(range, 5);
+}
+
+TEST_F(GuidelineValuesTest, CottageKindsWithoutATableRaiseSys0133BeforeTheTableOf617of2006) {
+  double zc = 0;
+  double range = 0;
+  for (int decree : {kDecree279of1997, kDecree452of2003, kDecree640of2004}) {
+    Document.Decree(decree);
+    for (int kind : {8, 10, -1})
+      EXPECT_EQ(RaisedMessage([&] { LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range); }),
+                QStringLiteral("SYS0133"))
+          << decree << " " << kind;
+    // A garden cottage does not use the kind.
+    EXPECT_THROW(LookupCottageComparisonPrices(true, 8, 0, 0, 0, zc, range), EMissingDecreeValues);
+    for (int kind : {0, 1, 2, 3, 4, 7, 9})
+      EXPECT_THROW(LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range), EMissingDecreeValues) << kind;
+  }
+  Document.Decree(kDecree3of2008);
+  EXPECT_THROW(LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range), EMissingDecreeValues);
+}
+
+// A region or location from a stored document outside the table: warned
+// about, and no value of another region is taken.
+TEST_F(GuidelineValuesTest, ARegionOrLocationOutsideTheTableIsWarnedAboutAndGivesNothing) {
+  Document.Decree(kDecree3of2008);
+  double zc = 9;
+  double range = 9;
+  LookupGarageComparisonPrices(1, 4, 0, zc, range);
+  EXPECT_EQ(zc, 0);
+  EXPECT_EQ(range, 0);
+  LookupFlatComparisonPrices(15, 0, 0, zc, range);
+  LookupCottageComparisonPrices(false, 0, 0, 25, 0, zc, range);
+  EXPECT_EQ(GarageIndexMethodBasePrice(-1, 0), 0);
+  EXPECT_EQ(CottageIndexMethodBasePrice(10, 12), 0);
+  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 28), 0);
+  ASSERT_EQ(Warnings.size(), 6);
+  EXPECT_EQ(Warnings[0], U("Kraj č. 2 a lokalita č. 5 nejsou v tabulce porovnávací metody garáží platného předpisu, "
+                           "hodnota z tabulky se nepoužije !"));
+  EXPECT_EQ(Warnings[3], U("Kraj č. 0 a lokalita č. 1 nejsou v tabulce indexní metody garáží platného předpisu, "
+                           "hodnota z tabulky se nepoužije !"));
+}
+
+// ---------------------------------------------------------------- index method
+
+struct TIndexValueCase {
+  int Decree;
+  double Garage;
+  double Flat;
+  double FamilyHouse;
+};
+
+TEST_F(GuidelineValuesTest, FirstRowOfEveryIndexMethodMember) {
+  const TIndexValueCase cases[] = {
+      {kDecree3of2008, 8094, 88465, 0},       {kDecree456of2008, 8094, 88465, 0},
+      {kPrinciples30Jan2009, 8094, 88465, 0}, {kDecree460of2009, 8089, 92480, 0},
+      {kDecree364of2010, 11415, 92039, 0},    {kDecree387of2011, 12893, 95085, 0},
+      {kDecree450of2012, 13538, 100212, 0},   {kDecree441of2013, 10088, 70148, 14715},
+      {kDecree199of2014, 7062, 67484, 19129}, {kDecree345of2015, 7062, 79960, 19129},
+      {kDecree53of2016, 7062, 79960, 19129},
+  };
+  for (const TIndexValueCase &c : cases) {
+    Document.Decree(c.Decree);
+    EXPECT_EQ(GarageIndexMethodBasePrice(0, 0), c.Garage) << c.Decree;
+    EXPECT_EQ(FlatIndexMethodBasePrice(0, 0), c.Flat) << c.Decree;
+    EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 0), c.FamilyHouse) << c.Decree;
+    for (int location : {0, 1, 2})
+      EXPECT_EQ(CottageIndexMethodBasePrice(0, location), 0) << c.Decree;
+    // A region past the last gives nothing and needs no value.
+    EXPECT_EQ(FlatIndexMethodBasePrice(14, 0), 0) << c.Decree;
+    EXPECT_EQ(FamilyHouseIndexMethodBasePrice(14, 0), 0) << c.Decree;
+  }
+  Document.Decree(kDecree450of2012);
+  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 1), 0);
+  EXPECT_THROW(FamilyHouseIndexMethodBasePrice(0, 2), EMissingDecreeValues);
+}
+
+// ---------------------------------------------------------------- building land
+
+TEST_F(GuidelineValuesTest, LowestBuildingLandBasePriceOfTheMunicipalityRows) {
+  EXPECT_EQ(LowestBuildingLandBasePrice2013(3, 5), 9080);
+  EXPECT_EQ(LowestBuildingLandBasePrice2013(5, 6), 7300);
+  EXPECT_EQ(LowestBuildingLandBasePrice2013(5, 5), 22570);
+  EXPECT_EQ(LowestBuildingLandBasePrice2013(5, 2), 22570);
+  EXPECT_EQ(LowestBuildingLandBasePrice2013(0, 0), 38700);
+  EXPECT_EQ(LowestBuildingLandBasePrice2014(0, -1), 50310);
+  EXPECT_TRUE(Warnings.isEmpty());
+  EXPECT_EQ(LowestBuildingLandBasePrice2013(125, 130), 0);
+  EXPECT_EQ(LowestBuildingLandBasePrice2013(-4, 0), 38700);
+  ASSERT_EQ(Warnings.size(), 2);
+  EXPECT_EQ(Warnings[0], U("Řádky 126 až 131 přesahují tabulku základních cen stavebních pozemků obcí platného "
+                           "předpisu, řádky mimo tabulku se nepoužijí !"));
+}
+
+// ---------------------------------------------------------------- guideline values
+
+TEST_F(GuidelineValuesTest, GuidelineUnitValuesByKindRegionAndLocation) {
+  struct TCase {
+    int Region;
+    int Location;
+    int Kind;
+    bool Unit; // GuidelineUnitUnitValue
+    double Value;
+  };
+  const TCase cases[] = {
+      {0, 0, 0, false, 41201}, {0, 3, 0, false, 16861}, {0, 0, 1, false, 7830},  {1, 0, 1, false, 4755},
+      {1, 1, 1, false, 9130},  {2, 0, 1, false, 4642},  {0, 0, 2, false, 21220}, {0, 3, 2, false, 11283},
+      {0, 0, 3, false, 0},     {0, 0, -1, false, 0},    {14, 0, 0, false, 0},    {0, 0, 0, true, 62845},
+      {0, 3, 1, true, 38781},  {0, 0, 3, true, 21220},  {0, 1, 3, true, 11283},  {14, 0, 0, true, 0},
+  };
+  for (const TCase &c : cases) {
+    const double value = c.Unit ? GuidelineUnitUnitValue(c.Region, c.Location, c.Kind)
+                                : GuidelineBuildingUnitValue(c.Region, c.Location, c.Kind);
+    EXPECT_EQ(value, c.Value) << c.Region << "/" << c.Location << " " << c.Kind << " " << c.Unit;
+  }
+}
+
+TEST_F(GuidelineValuesTest, GuidelineRegionsOwnTheirRowsAndNoOthers) {
+  // Praha owns one row in the table by municipality size: its second
+  // location is not the first of the next region.
+  EXPECT_EQ(GuidelineBuildingUnitValue(0, 1, 1), 0);
+  EXPECT_EQ(Warnings.size(), 1);
+  // Region 13 owns the rows after region 12: 125 - 117 in the table of kind 0.
+  EXPECT_THROW(GuidelineBuildingUnitValue(13, 7, 0), EMissingDecreeValues);
+  EXPECT_EQ(GuidelineBuildingUnitValue(13, 8, 0), 0);
+  EXPECT_THROW(GuidelineUnitUnitValue(13, 12, 0), EMissingDecreeValues);
+  EXPECT_EQ(GuidelineUnitUnitValue(13, 13, 0), 0);
+}
+
+// A band without a guideline value would make the guideline value 0: it is
+// refused with a message instead.
+TEST_F(GuidelineValuesTest, AGuidelineBandWithoutValueIsRefused) {
+  EXPECT_EQ(RequireGuidelineBuildingUnitValue(0, 0, 0), 41201);
+  EXPECT_EQ(RequireGuidelineUnitUnitValue(0, 0, 3), 21220);
+  EXPECT_EQ(RaisedMessage([] { RequireGuidelineBuildingUnitValue(14, 0, 1); }),
+            U("Směrná jednotková hodnota pro kraj č. 15, lokalitu č. 1 a druh 1 není stanovena, směrnou hodnotu nelze "
+              "určit !"));
+  EXPECT_THROW(RequireGuidelineBuildingUnitValue(0, 0, 5), EMissingGuidelineValue);
+  EXPECT_THROW(RequireGuidelineUnitUnitValue(0, 99, 0), EMissingGuidelineValue);
+}
+
+} // namespace
