@@ -145,9 +145,17 @@ void ReadSaleabilityAreas(
 
 } // namespace
 
+namespace {
+
+// Why the Kp of the loaded section are not there; empty when they are.
+QString gKpFailure;
+
+} // namespace
+
 void LoadSaleabilityCoefficients(int RegionIndex) {
   const int areaIndex = std::max(RegionIndex, 0);
   KpValues.fill(1.0);
+  gKpFailure.clear();
   // Outside this range Kp is always 1.0 and the area name keeps its value.
   if (!HasSaleabilityCoefficients())
     return;
@@ -166,6 +174,22 @@ void LoadSaleabilityCoefficients(int RegionIndex) {
     throw Exception(QStringLiteral("Nelze nalézt hodnoty Kp ! Kontaktujte výrobce programu !"));
   KpAreaName = name;
   KpValues = values;
+}
+
+void LoadSaleabilityCoefficientsOfSection(int RegionIndex) {
+  try {
+    LoadSaleabilityCoefficients(RegionIndex);
+  } catch (const Exception &e) {
+    gKpFailure = e.Message();
+  }
+}
+
+double SaleabilityCoefficient(int Number) {
+  if (!gKpFailure.isEmpty())
+    throw Exception(gKpFailure);
+  if (Number < 1 || Number > kKpValueCount)
+    throw Exception(QStringLiteral("Koeficient prodejnosti Kp%1 neexistuje !").arg(Number));
+  return KpValues[std::size_t(Number - 1)];
 }
 
 QStringList SaleabilityAreaNames() {

@@ -21,6 +21,13 @@ EFileException FileReadException(const QString &FileName);
 // FileReadException and leaves Kp at 1.0; an area the file does not hold
 // raises the message of a missing Kp area.
 void LoadSaleabilityCoefficients(int RegionIndex);
+// The same when a section's settings are loaded: a failure does not stop the
+// load (the document must open without the data file); it is kept and
+// raised again by SaleabilityCoefficient when a price needs Kp.
+void LoadSaleabilityCoefficientsOfSection(int RegionIndex);
+// Kp number Number (1 to 13) of the loaded section; raises the kept failure
+// of the last load, so that nothing is priced with a Kp the program lacks.
+double SaleabilityCoefficient(int Number);
 
 // The Kp areas of the decree in force in file order; the single entry "..."
 // where the decree has no Kp (no file is read).

@@ -275,7 +275,7 @@ void ReadProjectHeader(int sectionId) {
         if (Paragrafy)
           Paragrafy->LoadData();
       },
-      [] { LoadSaleabilityCoefficients(CurrentKpRegionIndex); });
+      [] { LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex); });
 }
 
 void WriteProjectHeader(int sectionId) {

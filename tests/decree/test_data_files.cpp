@@ -214,6 +214,25 @@ TEST_F(DataFilesTest, ADamagedOrMissingKpFileNamesTheFileAndLeavesKpAtOne) {
   EXPECT_EQ(RaisedMessage([] { SaleabilityAreaNames(); }), ReadFailure("data.0B7"));
 }
 
+// A section under a Kp decree opens without its Kp file; a price that needs
+// Kp then stops with the file's failure instead of using 1.
+TEST_F(DataFilesTest, ASectionLoadsWithoutItsKpFileButNoKpIsGiven) {
+  Document.Decree(kDecree460of2009);
+  QFile::remove(TestPath(QStringLiteral("data.0B7")));
+  EXPECT_NO_THROW(LoadSaleabilityCoefficientsOfSection(1));
+  EXPECT_EQ(RaisedMessage([] { SaleabilityCoefficient(1); }), ReadFailure("data.0B7"));
+  KpFile(kAreas).Save(QStringLiteral("data.0B7"));
+  LoadSaleabilityCoefficientsOfSection(1);
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 0.9);
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(13), 1.02);
+  LoadSaleabilityCoefficientsOfSection(7);
+  EXPECT_EQ(RaisedMessage([] { SaleabilityCoefficient(1); }),
+            U("Nelze nalézt hodnoty Kp ! Kontaktujte výrobce programu !"));
+  Document.Decree(kDecree441of2013);
+  LoadSaleabilityCoefficientsOfSection(7);
+  EXPECT_EQ(SaleabilityCoefficient(5), 1.0);
+}
+
 TEST_F(DataFilesTest, KpAreasAreListedInFileOrderOrAsNoAreaWithoutKp) {
   Document.Decree(kDecree617of2006);
   KpFile(kAreas).Save(QStringLiteral("data.077"));
