@@ -5,6 +5,7 @@
 #include "app/unQtUserInterface.h"
 #include "app/unStartProgramu.h"
 #include "decree/uSluzbyOceneni.h"
+#include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[]) {
   // Notes of band tables cite annexes by the numbers of the legal references.
   AnnexNumberLookup = GetAnnexNumber;
   RegisterSummaryItemWriters();
+  RegisterBuildingItemWriters();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
   InstallPopulationDialog();

@@ -1,0 +1,5 @@
+#include "engine/buildings/uBudovy.h"
+
+#include "engine/report/uRozcestnik.h"
+
+void RegisterBuildingItemWriters() {}
