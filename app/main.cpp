@@ -7,6 +7,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
+#include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
 #include "items/framework/uREText.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[]) {
   AnnexNumberLookup = GetAnnexNumber;
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
+  InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
   InstallPopulationDialog();

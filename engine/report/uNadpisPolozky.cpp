@@ -1,5 +1,6 @@
 #include "engine/report/uNadpisPolozky.h"
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "engine/report/uHlavaZpravy.h"
@@ -99,15 +100,27 @@ void GetItemMessagePrefix(QString &Prefix) {
   Prefix.replace(QLatin1Char(' '), kNbsp);
 }
 
-void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position) {
+namespace {
+
+// Id -1: a message that belongs to no item.
+void WarnAboutItemById(const QString &Text, TTypZpravy Kind, int Id) {
   if (!ReportRunning || SuppressReportText)
     return;
   QString prefix;
   GetItemMessagePrefix(prefix);
-  // The messages window takes -1 for a message that belongs to no item.
-  const int id = Position < 0 ? -1 : Engine().ReadTableID(Position);
   if (OknoZpravy)
-    OknoZpravy->PridejZpravu(id, prefix + Text, Kind);
+    OknoZpravy->PridejZpravu(Id, prefix + Text, Kind);
+}
+
+} // namespace
+
+void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position) {
+  WarnAboutItemById(Text, Kind, Position < 0 ? -1 : Engine().ReadTableID(Position));
+}
+
+void InstallDecreeDataWarning() {
+  // The decree lookups run on the table of the item being priced.
+  DecreeDataWarning = [](const QString &Message) { WarnAboutItemById(Message, tzVarovani, Engine().TableID()); };
 }
 
 void WriteItemHeading(const QString &Prefix, bool Nested) {

@@ -35,6 +35,9 @@ void GetItemMessagePrefix(QString &Prefix);
 // While a report runs (and text is not suppressed), a message of Kind about
 // the item whose table is at Position goes to the messages window.
 void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position);
+// Sends the warnings of the decree data lookups to the messages window, as
+// warnings about the item being priced; called once at start-up.
+void InstallDecreeDataWarning();
 
 // The heading of the current item, its description and the description's
 // pictures. Writers pass an empty prefix and false; comparison samples

@@ -1,6 +1,7 @@
 // Item headings, justification blocks, warnings about items, first-use
 // explanations and building ages.
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uStavVypoctu.h"
@@ -130,6 +131,25 @@ TEST_F(ItemHeadingTest, WarningsOnlyWhileAReportRuns) {
   ASSERT_EQ(window.PocetZprav(), 1);
   EXPECT_EQ(window.Zpravy()[0].IDPolozky, firstId);
   EXPECT_EQ(ui.Messages.size(), 2);
+}
+
+// A decree lookup that meets a code outside its table warns about the item
+// whose table is open, while a report runs.
+TEST_F(ItemHeadingTest, DecreeDataWarningsGoToTheItemBeingPriced) {
+  TScriptedUserInterface ui;
+  const TDecreeDataWarning previous = DecreeDataWarning;
+  InstallDecreeDataWarning();
+  MakeItem(QStringLiteral("Hala"));
+  const int id = lastId;
+  WarnAboutDecreeData(QStringLiteral("mimo tabulku"));
+  EXPECT_TRUE(ui.Messages.isEmpty());
+  ReportRunning = true;
+  WarnAboutDecreeData(QStringLiteral("mimo tabulku"));
+  DecreeDataWarning = previous;
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_EQ(ui.Messages[0].IdPolozky, id);
+  EXPECT_EQ(ui.Messages[0].Typ, tzVarovani);
+  EXPECT_EQ(ui.Messages[0].Text, QStringLiteral("Položka\u00a0\"Hala\":\u00a0mimo tabulku"));
 }
 
 // ---------------------------------------------------------------- heading
