@@ -1,0 +1,121 @@
+#include "engine/buildings/uTechnologie.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <vector>
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kExplanationPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+constexpr char kRowPrefix[] = "\\pard\\tx600\\tqr\\tx5800\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+// The explanation block of the equipment among the numbered blocks.
+constexpr int kEquipmentBlock = 3;
+constexpr int kEquipmentAnnexRef = 12;
+constexpr int kNameWrap = 40;
+
+constexpr int kNumberCol = 0;
+constexpr int kNameCol = 1;
+constexpr int kCostCol = 2;
+constexpr int kWearCol = 3;
+constexpr int kNoteCol = 4;
+
+struct TEquipmentRow {
+  QString Number;
+  QString Name;
+  double Cost = 0;
+  double Wear = 0;
+  QByteArray Note;
+};
+
+std::vector<TEquipmentRow> ReadCountingRows() {
+  TVAIOEngine &e = DM->IOEngine;
+  std::vector<TEquipmentRow> rows;
+  const int count = e.ReadInteger(kEquipmentTableIdent, 0, 0, -1);
+  for (int r = 1; r < count; ++r) {
+    TEquipmentRow row;
+    row.Name = e.ReadText(kEquipmentTableIdent, QString(), kNameCol, r);
+    row.Cost = e.ReadDouble(kEquipmentTableIdent, 0, kCostCol, r);
+    if (row.Name.isEmpty() && row.Cost == 0)
+      continue;
+    row.Number = e.ReadText(kEquipmentTableIdent, QString(), kNumberCol, r);
+    row.Wear = e.ReadDouble(kEquipmentTableIdent, 0, kWearCol, r);
+    row.Note = e.ReadString(kEquipmentTableIdent, QByteArray(), kNoteCol, r);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Kp multiplies the equipment only while the building's price carries it.
+bool KpPeriod() { return IsDecreeBetween295of1995And441of2013(); }
+
+} // namespace
+
+double PriceTechnologicalEquipment(double Price, double Kp) {
+  const std::vector<TEquipmentRow> rows = ReadCountingRows();
+  if (rows.empty())
+    return Price;
+
+  Line(QString());
+  Line(QStringLiteral("{BTechnologické zařízení}"), AddKeepWithNext(kStandardPrefix));
+  Line(QString());
+  if (FirstUseOrReferComputation(kEquipmentBlock, QStringLiteral("technologického zařízení"), kExplanationPrefix)) {
+    QString text = QStringLiteral("K ceně stavby se dále podle {G§\u00a0") + GetAnnexNumber(kEquipmentAnnexRef) +
+                   QStringLiteral("} připočte cena technologického zařízení určujícího účel užití stavby, ") +
+                   QStringLiteral("zjištěná podle výše nákladů na jeho pořízení, snížená o jeho opotřebení");
+    if (KpPeriod())
+      text += QStringLiteral(" a upravená koeficientem prodejnosti K{Dp} stavby");
+    Line(text + QStringLiteral(".\r"), kStandardPrefix);
+  }
+  if (KpPeriod())
+    Line(QStringLiteral("K{Dp} = ") + N(Kp, CalcPrecision + 2, 2) + QStringLiteral("\tkoeficient prodejnosti\r"),
+         kExplanationPrefix);
+
+  BeginReportTableKeepRow(2, {1600}, false);
+  Line(QStringLiteral("Pol.\ttechnologické zařízení\tpořizovací\topotřebení\tcena tech.\t"), kRowPrefix);
+  Line(QStringLiteral("{Učíslo\t\tnáklady ") + UB(0) + QStringLiteral("\t") + UB(7) + QStringLiteral("\tzařízení ") +
+       UB(0) + QStringLiteral("\t}"));
+  double total = 0;
+  for (const TEquipmentRow &row : rows) {
+    const double price = RoundToDecimals(2, (100 - row.Wear) * row.Cost / 100 * Kp);
+    Line(EscapeMarkupText(row.Number) + QStringLiteral("\t") + WrapTextOnce(EscapeMarkupText(row.Name), kNameWrap, 1) +
+             QStringLiteral("\t{M") + M(row.Cost, 2) + QStringLiteral("}\t{M") + N(row.Wear, 2, 0) +
+             QStringLiteral("}\t{B") + M(price, 2) + QStringLiteral("}\t"),
+         kRowPrefix);
+    if (!row.Note.isEmpty()) {
+      QByteArray note;
+      DecompressText(row.Note, note);
+      WriteUserRichText(note, true);
+    }
+    total += price;
+  }
+  total = RoundToDecimals(2, total);
+  BeginReportTable(2, {1600});
+  Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
+  Line(QStringLiteral("Cena zařízení celkem\t{B") + M(total, 2) + QStringLiteral("}\t"), kPriceLinePrefix);
+  EndReportTable();
+  Line(QString(), kStandardPrefix);
+
+  const double result = Price + total;
+  Line(QStringLiteral("Cena stavby s technologickým zařízením\t") + M(Price, 2) + U(0) + QStringLiteral(" + ") +
+           M(total, 2) + U(0) + QStringLiteral(" = {B") + M(result, 2) + U(0) + QStringLiteral("}"),
+       kPriceLinePrefix);
+  Line(QString(), kStandardPrefix);
+  return result;
+}
