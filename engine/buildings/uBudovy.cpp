@@ -1,5 +1,6 @@
 #include "engine/buildings/uBudovy.h"
 
+#include "engine/buildings/uBudova.h"
 #include "engine/report/uRozcestnik.h"
 
-void RegisterBuildingItemWriters() {}
+void RegisterBuildingItemWriters() { RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree); }

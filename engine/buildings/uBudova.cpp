@@ -1,0 +1,297 @@
+#include "engine/buildings/uBudova.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/buildings/uTechnologie.h"
+#include "engine/buildings/uVzorce441.h"
+#include "engine/report/uIndexyBudov.h"
+#include "engine/report/uKoefK4.h"
+#include "engine/report/uKoeficienty.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uOpotrebeni.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uZakladniCena.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unRozvrzeni.h"
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
+constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+constexpr char kCharacteristicsPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+
+constexpr int kBuildingBasePriceAnnex = 3;
+constexpr int kConstructionAnnex = 11;
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+// A required text of the current item.
+QString ReadRequiredText(int Ident) { return FromCp1250(Engine().ReadString(Ident)); }
+
+QString FactorLegend(const QString &Factor) {
+  static const struct {
+    const char *Symbol;
+    const char *Legend;
+  } kLegends[] = {
+      {"K{D1}", "koeficient přepočtu ZC podle druhu konstrukce"},
+      {"K{D2}", "koeficient přepočtu ZC podle průměrné zastavěné plochy podlaží"},
+      {"K{D3}", "koeficient přepočtu ZC podle průměrné výšky podlaží"},
+      {"K{D4}", "koeficient vybavení stavby"},
+      {"K{Dv}", "koeficient vybavení stavby"},
+      {"K{D5}", "koeficient polohový"},
+      {"K{Di}", "koeficient změny cen"},
+      {"K{Dp}", "koeficient prodejnosti"},
+  };
+  for (const auto &entry : kLegends)
+    if (Factor == QLatin1String(entry.Symbol))
+      return QString::fromUtf8(entry.Legend);
+  return QString();
+}
+
+} // namespace
+
+TCostPeriod CostPeriodOfDecree() {
+  if (!IsDecreeLaterThan295of1995())
+    return TCostPeriod::A;
+  return IsDecreeAtLeast441of2013() ? TCostPeriod::C : TCostPeriod::B;
+}
+
+int BeginCostItem(int Position) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  return kind;
+}
+
+QString CitedParagraph(int Kind, bool FixedSection) {
+  return QStringLiteral("{G") + (FixedSection ? QStringLiteral("§\u00a0") : GetLegalReferencePrefix()) +
+         GetParagraphNumber(Kind) + QStringLiteral("}");
+}
+
+QStringList FactorsOfPeriod(TCostPeriod Period, const QStringList &Base) {
+  QStringList factors = Base;
+  if (Period != TCostPeriod::A)
+    factors << QStringLiteral("K{Di}");
+  if (Period == TCostPeriod::B)
+    factors << QStringLiteral("K{Dp}");
+  return factors;
+}
+
+void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringList &Factors, bool WithCostFormula) {
+  if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kStandardPrefix))
+    return;
+  if (WithCostFormula)
+    WriteBuildingCostFormula();
+  Line(Heading, kStandardPrefix);
+  Line(QString(), kFormulaPrefix);
+  Line(QStringLiteral("ZCU = ZC x ") + Factors.join(QStringLiteral(" x ")) + QStringLiteral(","));
+  Line(QStringLiteral("kde"), kLegendPrefix);
+  Line(QStringLiteral("ZCU\tzákladní cena upravená,"), kLegendPrefix);
+  Line(QStringLiteral("ZC\tzákladní cena,"));
+  for (int i = 0; i < Factors.size(); ++i)
+    Line(Factors[i] + QStringLiteral("\t") + FactorLegend(Factors[i]) +
+         (i + 1 < Factors.size() ? QStringLiteral(",") : QStringLiteral(".")));
+  Line(QString(), kStandardPrefix);
+}
+
+double WriteAreaCoefficientK2(double Area, const QString &Ending) {
+  const int p = CalcPrecision;
+  const double zp = RoundToDecimals(2, Area);
+  const double k2 = zp > 0 ? RoundToDecimals(p + 2, 0.92 + 6.6 / zp) : 0;
+  Line(QStringLiteral("K{D2} = ") + N(0.92, 2, 2) + QStringLiteral(" + ") + N(6.6, 2, 2) + QStringLiteral(" / ") +
+       N(zp, p, 2) + QStringLiteral(" = {B") + N(k2, p + 2, 2) + QStringLiteral("}") + Ending);
+  return k2;
+}
+
+TFloorCoefficients WriteFloorCoefficients(int Position, double HeightConstant, const QString &K2Ending,
+                                          const QString &K3Ending) {
+  WriteAverageFloorAreaAndHeight(Position);
+  TVAIOEngine &e = Engine();
+  TFloorCoefficients r;
+  r.K2 = WriteAreaCoefficientK2(e.ReadDouble(kAreaIdent), K2Ending);
+  const int p = CalcPrecision;
+  const double h = RoundToDecimals(2, e.ReadDouble(kAverageFloorHeightIdent));
+  r.K3 = h > 0 ? RoundToDecimals(p + 2, 0.30 + HeightConstant / h) : 0;
+  Line(QStringLiteral("K{D3} = ") + N(HeightConstant, 2, 2) + QStringLiteral(" / ") + N(h, p, 2) +
+       QStringLiteral(" + ") + N(0.3, 2, 2) + QStringLiteral(" = {B") + N(r.K3, p + 2, 2) + QStringLiteral("}") +
+       K3Ending);
+  Line(QString(), kStandardPrefix);
+  return r;
+}
+
+double WriteEquipmentCoefficient(int Position) {
+  const double k4 = Valuation::ComputeEquipmentCoefficientK4(Position);
+  WarnEquipmentCoefficientRange(Position, k4);
+  return k4;
+}
+
+double WritePositionCoefficient(int Position) {
+  const double stored = Engine().ReadDouble(kK5Ident);
+  const double k5 = WritePositionCoefficientK5(stored);
+  CheckPositionCoefficientK5(Position, stored);
+  return k5;
+}
+
+TPeriodCoefficients WritePeriodCoefficients(int Position, TCostPeriod Period) {
+  TPeriodCoefficients r;
+  if (Period == TCostPeriod::A) {
+    Line(QString());
+    return r;
+  }
+  TVAIOEngine &e = Engine();
+  r.Ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+  if (Period == TCostPeriod::B)
+    r.Kp = WriteSaleabilityCoefficientKp(ReadRequiredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
+                                         e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
+  Line(QString());
+  WarnPriceChangeCoefficientUnset(Position);
+  if (Period == TCostPeriod::B)
+    WarnSaleabilityCoefficientUnset(Position);
+  return r;
+}
+
+double WriteZcuLine(double ZC, const std::vector<TZcuFactor> &Factors, const QString &Unit, const QString &Equals) {
+  const int p = CalcPrecision;
+  double product = ZC;
+  QString text = QStringLiteral("ZCU = ") + M(ZC, p) + Unit;
+  for (const TZcuFactor &factor : Factors) {
+    product *= factor.Value;
+    text += QStringLiteral(" x ") + N(factor.Value, factor.Decimals, 2);
+  }
+  const double zcu = RoundToDecimals(p, product);
+  Line(text + Equals + QStringLiteral("{B") + M(zcu, p) + Unit + QStringLiteral("}\r"));
+  return zcu;
+}
+
+QString BuildingZcuEquals(TCostPeriod Period) {
+  return Period == TCostPeriod::C ? QStringLiteral(" = ") : QStringLiteral(" =\u00a0");
+}
+
+double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit) {
+  const int p = CalcPrecision;
+  const double cs = RoundToDecimals(2, ZCU * Measure);
+  Line(QStringLiteral("Výchozí cena stavby\t") + M(ZCU, p) + UnitPriceUnit + QStringLiteral(" x ") + N(Measure, p, 2) +
+           MeasureUnit + QStringLiteral(" = {B") + M(cs, 2) + U(0) + QStringLiteral("}"),
+       kPriceLinePrefix);
+  Line(QString(), kCharacteristicsPrefix);
+  return cs;
+}
+
+TClosingSteps BuildingClosingSteps() {
+  TClosingSteps s;
+  s.NoFoundation = IsDecreeEarlierThan(kDecree452of2003) || IsDecreeLaterThan(kDecree640of2004);
+  s.MaxWear = IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
+  s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
+  s.Equipment = IsDecreeAtLeast(kDecree364of2010);
+  s.Radon = IsBuildingDecreeLaterThan295of1995();
+  s.MoralWear = IsBuildingDecreeAtLeast441of2013();
+  s.MarketPosition = IsDecreeAtLeast(kDecree441of2013);
+  return s;
+}
+
+double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps) {
+  TVAIOEngine &e = Engine();
+  double cs = ApplyCompletionDegree(Kind, Price);
+  if (Steps.NoFoundation)
+    cs = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), cs);
+  cs = Steps.Analytic ? WriteAnalyticWear(true, cs) : WriteLinearWear(Position, true, cs, Steps.MaxWear);
+  if (Steps.Equipment)
+    cs = PriceTechnologicalEquipment(cs, Kp);
+  if (Steps.Radon)
+    cs = ApplyRadonReduction(e.ReadBoolean(kRadonIdent), cs);
+  if (Steps.MoralWear)
+    cs = ApplyMoralWear(cs);
+  if (Steps.MarketPosition)
+    cs = ApplyMarketPositionCoefficient(Position, cs);
+  return cs;
+}
+
+double ApplyItemOwnershipShare(int Position, double Price) {
+  const QString text = ReadRequiredText(kOwnershipShareIdent);
+  return ApplyOwnershipShare(Position, text, Price, Engine().ReadDouble(kOwnershipShareIdent));
+}
+
+double PriceBuildingByDecree(int Position) {
+  const int kind = BeginCostItem(Position);
+  const TCostPeriod period = CostPeriodOfDecree();
+  TVAIOEngine &e = Engine();
+
+  // 2: the formula paragraph of the period.
+  const QStringList base = {QStringLiteral("K{D1}"), QStringLiteral("K{D2}"), QStringLiteral("K{D3}"),
+                            QStringLiteral("K{D4}"), QStringLiteral("K{D5}")};
+  QString heading;
+  switch (period) {
+  case TCostPeriod::C:
+    heading = QStringLiteral("Základní cena upravená budovy se podle ") + CitedParagraph(kind) +
+              QStringLiteral(" určí podle vzorce");
+    break;
+  case TCostPeriod::B:
+    heading = QStringLiteral("Výpočet ceny budovy podle ") + CitedParagraph(kind) +
+              QStringLiteral(". Základní cena budovy se násobí koeficienty ") +
+              QStringLiteral("K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce");
+    break;
+  case TCostPeriod::A:
+    heading = QStringLiteral("Výpočet ceny budovy podle ") + CitedParagraph(kind, true) +
+              QStringLiteral(". Základní cena budovy se násobí koeficienty ") +
+              QStringLiteral("K{D1} až K{D5} podle vzorce");
+    break;
+  }
+  WriteZcuFormulaParagraph(kind, heading, FactorsOfPeriod(period, base), period == TCostPeriod::C);
+
+  // 3: characteristics, ZC and K1.
+  Line(QStringLiteral("{BCharakteristika budovy}"), kStandardPrefix);
+  Line(QString());
+  const int type = e.ReadInteger(kBuildingTypeIdent);
+  if (IsDecreeAtLeast3of2008NoRegime())
+    Line(QStringLiteral("CZ-CC\t{B") + CzCcCodeOfBuildingType(type) + QStringLiteral("}"), kCharacteristicsPrefix);
+  if (IsDecreeLaterThan295of1995())
+    Line(QStringLiteral("SKP\t{B") + CutAtSlash(SkpCodeOfBuildingType(type)) + QStringLiteral("}"),
+         kCharacteristicsPrefix);
+  Line(QStringLiteral("Účel užití\t{B") + EscapeMarkupText(ReadRequiredText(kBuildingTypeIdent)) + QStringLiteral("}"),
+       "\\pard\\qj\\fi-1200\\li1200\\tx1200 ");
+  Line(QString(), kCharacteristicsPrefix);
+  const double zc = e.ReadDouble(kBuildingTypeIdent);
+  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(6) + QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") +
+       GetAnnexNumber(kBuildingBasePriceAnnex));
+  Line(QString(), kCharacteristicsPrefix);
+  const double k1 = e.ReadDouble(kConstructionIdent);
+  Line(QStringLiteral("Konstrukce\t{B") + EscapeMarkupText(ReadRequiredText(kConstructionIdent)) + QStringLiteral("}"));
+  Line(QStringLiteral("K{D1} = {B") + N(k1, 3, 2) +
+       QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0") +
+       GetAnnexNumber(kConstructionAnnex));
+  Line(QString(), kCharacteristicsPrefix);
+
+  // 4 to 6: floors, K2, K3.
+  const TFloorCoefficients floors =
+      WriteFloorCoefficients(Position, IsDecreeLaterThan(kDecree178of1994) ? 2.1 : 2.5,
+                             QStringLiteral("\tkoef. přepočtu ZC podle průměrné ZP podlaží"),
+                             QStringLiteral("\tkoef. přepočtu ZC podle průměrné výšky podlaží"));
+
+  // 7 and 8: K4, K5, Ki, Kp and ZCU.
+  const double k4 = WriteEquipmentCoefficient(Position);
+  const double k5 = WritePositionCoefficient(Position);
+  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, period);
+  const int p = CalcPrecision;
+  std::vector<TZcuFactor> factors = {{k1, p}, {floors.K2, p + 2}, {floors.K3, p + 2}, {k4, p + 2}, {k5, p}};
+  if (period != TCostPeriod::A)
+    factors.push_back({coefficients.Ki, p});
+  if (period == TCostPeriod::B)
+    factors.push_back({coefficients.Kp, p + 2});
+  const double zcu = WriteZcuLine(zc, factors, U(6), BuildingZcuEquals(period));
+
+  // 9 to 17.
+  double cs = WriteStartingPrice(zcu, U(6), WriteEnclosedSpaceTable(), U(3));
+  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, BuildingClosingSteps());
+  return ApplyItemOwnershipShare(Position, cs);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The cost method of a building by the decree in force, and the steps that
+// the other cost-method writers (hall, engineering structure, family house,
+// cottage, outbuilding, garage and their state-property twins) share with
+// it. A writer runs the same steps in the same order and differs in its
+// texts, its factors and a few decree conditions:
+//
+//   1  BeginCostItem                    open the item, its heading
+//   2  WriteZcuFormulaParagraph         the formula paragraph of the period
+//   3  (writer's own)                   characteristics and ZC
+//   4-6 WriteFloorCoefficients          floors table, K2, K3 (buildings, halls)
+//   7  WriteEquipmentCoefficient, WritePositionCoefficient
+//   8  WritePeriodCoefficients, WriteZcuLine
+//   9  WriteStartingPrice               OP or the measure units times ZCU
+//  10-16 ApplyClosingSteps              completion ... position and market
+//  17  ApplyItemOwnershipShare
+//
+// Every step reads the item table that BeginCostItem made current; nothing
+// is kept between calls.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The decree periods of the cost method: A up to 295/1995 (no Ki, no Kp),
+// B up to 441/2013 (Ki and Kp in ZCU), C from 441/2013 on (Ki; pp at the end).
+enum class TCostPeriod { A, B, C };
+TCostPeriod CostPeriodOfDecree();
+
+// Step 1: opens the item at Position and writes its heading; the item kind.
+int BeginCostItem(int Position);
+
+// "{G" + legal prefix + paragraph of Kind + "}"; with FixedSection "§ ".
+QString CitedParagraph(int Kind, bool FixedSection = false);
+
+// Step 2: under the once-per-report rule of Kind ("stavby"), the formula
+// paragraph: in period C (when WithCostFormula) the cost formula block
+// first, then Heading, "ZCU = ZC x " + the factors and the legend of ZCU, ZC
+// and each factor. Factors are the symbols "K{D1}" ... "K{Dp}", "K{Dv}".
+void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringList &Factors, bool WithCostFormula);
+// The factors of Period: Base, then K{Di} (B, C) and K{Dp} (B).
+QStringList FactorsOfPeriod(TCostPeriod Period, const QStringList &Base);
+
+// Steps 4 to 6 of a building: the floors table, K2 and K3 = 0.30 + c / h;
+// Endings are the texts after the values of the two lines.
+struct TFloorCoefficients {
+  double K2 = 0;
+  double K3 = 0;
+};
+TFloorCoefficients WriteFloorCoefficients(int Position, double HeightConstant, const QString &K2Ending,
+                                          const QString &K3Ending);
+// K2 = 0.92 + 6.6 / ZP with its line (0 for an area of 0 or less).
+double WriteAreaCoefficientK2(double Area, const QString &Ending);
+
+// Step 7: K4 from the construction table with its range warning.
+double WriteEquipmentCoefficient(int Position);
+// Step 7: K5 of the item (kK5Ident), its line and its check.
+double WritePositionCoefficient(int Position);
+
+// Step 8: the Ki line (B, C), the Kp line (B), an empty line and the
+// warnings about unset coefficients. Ki and Kp are 1 where they do not apply.
+struct TPeriodCoefficients {
+  double Ki = 1;
+  double Kp = 1;
+};
+TPeriodCoefficients WritePeriodCoefficients(int Position, TCostPeriod Period);
+
+// One factor of the ZCU line with the decimals it is shown with.
+struct TZcuFactor {
+  double Value;
+  int Decimals;
+};
+// Step 8: ZCU = ZC x the factors left to right, rounded once to the
+// calculation precision, with its line; Unit follows both amounts.
+double WriteZcuLine(double ZC, const std::vector<TZcuFactor> &Factors, const QString &Unit, const QString &Equals);
+// The equals sign of the building's ZCU line in Period.
+QString BuildingZcuEquals(TCostPeriod Period);
+
+// Step 9: CS = ZCU x Measure rounded to 2, "Výchozí cena stavby" line.
+double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit);
+
+// Steps 10 to 16 and the decree conditions of a building; the other writers
+// change what differs.
+struct TClosingSteps {
+  bool NoFoundation = true;
+  bool Analytic = false;
+  double MaxWear = 85;
+  bool Equipment = false;
+  bool Radon = false;
+  bool MoralWear = false;
+  bool MarketPosition = false;
+};
+// The building's conditions under the decree in force; Analytic is the
+// item's choice (kAnalyticMethodIdent, required).
+TClosingSteps BuildingClosingSteps();
+double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps);
+
+// Step 17: the ownership share of the item (kOwnershipShareIdent).
+double ApplyItemOwnershipShare(int Position, double Price);
+
+// A building (kind 1000) in an official valuation.
+double PriceBuildingByDecree(int Position);

@@ -1,0 +1,169 @@
+// A building by the cost method of the decree in force: the worked prices of
+// every decree period and of its decree conditions, the report text per
+// period, and the dispatch.
+
+#include "engine/buildings/uBudova.h"
+#include "engine/buildings/uBudovy.h"
+#include "engine/report/uRozcestnik.h"
+#include "storage/engine/unErrors.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A building of 1000 m3, one floor of 120 m2 and 3 m, ZC 2000 Kč/m3, K1 1,
+// K4 1 (no construction rows), K5 1.1, Ki 2, Kp 0.8, 30 years old with 10
+// more: K2 = 0.92 + 6.6 / 120 = 0.975, K3 = 0.30 + 2.1 / 3 = 1, wear 75 %.
+struct TBuilding {
+  double Area = 120;
+  double Height = 3;
+  double Share = 1;
+  const char *ShareText = "1";
+  bool NoFoundation = false;
+  double EquipmentCost = 0;
+  double Age = 30;
+  double FurtherLife = 10;
+};
+
+class BuildingTest : public BuildingReportTest {
+protected:
+  BuildingTest() : BuildingReportTest(QStringLiteral("bud")) {}
+
+  int Building(const TBuilding &B = {}, const QString &Name = QStringLiteral("Budova A")) {
+    return Item(1000, Name, [&](TTableBuilder &t) {
+      t.Double(kConstructionIdent, 1).Text(kConstructionIdent, QStringLiteral("zděná"));
+      t.Double(kBuildingTypeIdent, 2000).Int(kBuildingTypeIdent, 0).Text(kBuildingTypeIdent, QStringLiteral("budova"));
+      t.Int(kFloorsTableIdent, 2, 0, -1);
+      t.Text(kFloorsTableIdent, QStringLiteral("1. NP"), 0, 1);
+      t.Text(kFloorsTableIdent, QStringLiteral("120"), 1, 1).Double(kFloorsTableIdent, B.Area, 1, 1);
+      t.Double(kFloorsTableIdent, B.Height, 2, 1);
+      t.Double(kAreaIdent, B.Area).Double(kAverageFloorHeightIdent, B.Height);
+      t.Int(kEnclosedSpaceTableIdent, 2, 0, -1);
+      t.Text(kEnclosedSpaceTableIdent, QStringLiteral("Budova"), 0, 1);
+      t.Text(kEnclosedSpaceTableIdent, QStringLiteral("1000"), 2, 1).Double(kEnclosedSpaceTableIdent, 1000, 2, 1);
+      t.Double(kK5Ident, 1.1).Double(kKiIdent, 2);
+      t.Double(kKpIdent, 0.8).Text(kKpIdent, QStringLiteral("0,8"));
+      t.Double(kOwnershipShareIdent, B.Share).Text(kOwnershipShareIdent, QString::fromUtf8(B.ShareText));
+      t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, B.NoFoundation).Bool(kAnalyticMethodIdent, false);
+      t.Double(kAgeIdent, B.Age).Double(kFurtherLifeIdent, B.FurtherLife);
+      t.Text(kFurtherLifeIdent, QString::number(B.FurtherLife));
+      t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
+      t.String(kK4DescriptionIdent, QByteArray());
+      if (B.EquipmentCost > 0) {
+        t.Int(kEquipmentTableIdent, 2, 0, -1).Text(kEquipmentTableIdent, QStringLiteral("Kotelna"), 1, 1);
+        t.Double(kEquipmentTableIdent, B.EquipmentCost, 2, 1);
+      }
+    });
+  }
+};
+
+TEST_F(BuildingTest, WorkedPricesByDecree) {
+  const struct {
+    const char *Name;
+    int Decree;
+    TBuilding B;
+    double Price;
+  } cases[] = {
+      // Period B: 2000 x 1 x 0.975 x 1 x 1 x 1.1 x 2 x 0.8 = 3432 Kč/m3; x 1000 m3 x 25 %.
+      {"540/2002", kDecree540of2002, {}, 858000},
+      {"share 1/2", kDecree540of2002, {.Share = 0.5, .ShareText = "1/2"}, 429000},
+      // Period A: no Ki, no Kp; 2145 Kč/m3, the wear maximum 80 % does not bite.
+      {"295/1995", kDecree295of1995, {}, 536250},
+      // 178/1994 is not later than itself: K3 = 0.30 + 2.5 / 3 = 1.13333;
+      // ZCU = R(3, 1950 x 1.13333 x 1.1) = 2430.993.
+      {"178/1994 K3 with 2.5", kDecree178of1994, {}, 607748.25},
+      // No fixed foundation: x 0.9 before 452/2003 and after 640/2004, not between.
+      {"no foundation 325/2002", kDecree325of2002, {.NoFoundation = true}, 772200},
+      {"no foundation 452/2003", kDecree452of2003, {.NoFoundation = true}, 858000},
+      {"no foundation 640/2004", kDecree640of2004, {.NoFoundation = true}, 858000},
+      {"no foundation 617/2006", kDecree617of2006, {.NoFoundation = true}, 772200},
+      // From 364/2010 the equipment is added times Kp: 100 000 x 0.8.
+      {"equipment 364/2010", kDecree364of2010, {.EquipmentCost = 100000}, 938000},
+      {"equipment before 364/2010", kDecree76of2007, {.EquipmentCost = 100000}, 858000},
+      // Average built-up area 0: K2 = 0, price 0.
+      {"area 0", kDecree540of2002, {.Area = 0}, 0},
+      {"height 0", kDecree540of2002, {.Height = 0}, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    const int position = Building(c.B);
+    EXPECT_DOUBLE_EQ(PriceBuildingByDecree(position), c.Price);
+  }
+}
+
+// Period C in a cost-value section: Ki without Kp, no pp. Equipment with Kp 1.
+TEST_F(BuildingTest, Decree441CostValue) {
+  CurrentCostValueMode = true;
+  // 2000 x 0.975 x 1.1 x 2 = 4290 Kč/m3; x 1000 x 25 % = 1 072 500; + 100 000.
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building()), 1072500);
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.EquipmentCost = 100000})), 1172500);
+}
+
+// The wear maximum: 80 % before 127/1999, 85 % from it on (39 years and 1
+// more would be 97.5 %).
+TEST_F(BuildingTest, WearMaximumByDecree) {
+  const struct {
+    int Decree;
+    double Price;
+  } cases[] = {{kDecree279of1997, 686400}, {kDecree127of1999, 514800}};
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.Age = 39, .FurtherLife = 1})), c.Price) << c.Decree;
+  }
+}
+
+// Under 441/2013 outside a cost-value section pp needs the market and
+// location indexes, which the program cannot compute yet: the price stops
+// with a message naming the decree and its tables.
+TEST_F(BuildingTest, Decree441StopsWithoutTheIndexes) {
+  const int position = Building();
+  try {
+    PriceBuildingByDecree(position);
+    FAIL() << "priced without the indexes";
+  } catch (const Exception &e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("441/2013"))) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("příloh"))) << e.Message().toStdString();
+  }
+}
+
+TEST_F(BuildingTest, MissingRequiredAttributeRaises) {
+  const int position = Item(1000, QStringLiteral("Prázdná"));
+  EXPECT_THROW(PriceBuildingByDecree(position), Exception);
+}
+
+TEST_F(BuildingTest, ThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree540of2002);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Building(), 1000), 858000);
+}
+
+// The report text of each period against its golden file; the second
+// building of a report refers to the first for the formula paragraph.
+TEST_F(BuildingTest, ReportTextByPeriod) {
+  const struct {
+    const char *Golden;
+    int Decree;
+    bool CostValue;
+  } cases[] = {
+      {"building_295_1995.rtf", kDecree295of1995, false},
+      {"building_540_2002.rtf", kDecree540of2002, false},
+      {"building_441_2013_cost_value.rtf", kDecree441of2013, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Golden);
+    ResetItemHeadingState();
+    Document.Decree(c.Decree);
+    CurrentCostValueMode = c.CostValue;
+    Taken();
+    PriceBuildingByDecree(Building());
+    PriceBuildingByDecree(Building({}, QStringLiteral("Budova B")));
+    const QByteArray text = Taken();
+    EXPECT_EQ(text, ReadGolden(c.Golden, text));
+  }
+}
+
+} // namespace
