@@ -1,5 +1,8 @@
 #include "engine/buildings/uBudovy.h"
 
+#include "engine/buildings/uKulturniPamatka.h"
 #include "engine/report/uRozcestnik.h"
 
-void RegisterBuildingItemWriters() {}
+void RegisterBuildingItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceCulturalMonumentByDecree, PriceCulturalMonumentByDecree);
+}
