@@ -1,8 +1,10 @@
 #include "engine/buildings/uBudovy.h"
 
 #include "engine/buildings/uKulturniPamatka.h"
+#include "engine/buildings/uStavbaKOdstraneni.h"
 #include "engine/report/uRozcestnik.h"
 
 void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceCulturalMonumentByDecree, PriceCulturalMonumentByDecree);
+  RegisterItemWriter(TItemWriter::PriceBuildingForRemovalByDecree, PriceBuildingForRemovalByDecree);
 }
