@@ -1,6 +1,12 @@
 #include "engine/buildings/uBudovy.h"
 
 #include "engine/buildings/uBudova.h"
+#include "engine/buildings/uKulturniPamatka.h"
+#include "engine/buildings/uStavbaKOdstraneni.h"
 #include "engine/report/uRozcestnik.h"
 
-void RegisterBuildingItemWriters() { RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree); }
+void RegisterBuildingItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree);
+  RegisterItemWriter(TItemWriter::PriceCulturalMonumentByDecree, PriceCulturalMonumentByDecree);
+  RegisterItemWriter(TItemWriter::PriceBuildingForRemovalByDecree, PriceBuildingForRemovalByDecree);
+}

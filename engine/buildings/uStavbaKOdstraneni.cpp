@@ -1,0 +1,78 @@
+#include "engine/buildings/uStavbaKOdstraneni.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <algorithm>
+
+using namespace ReportNotation;
+
+namespace {
+
+const QByteArray kJustified = QByteArrayLiteral("\\pard\\qj\\f0 ");
+const QByteArray kColumns = QByteArrayLiteral("\\pard\\tx1200\\tx4000\\f0 ");
+const QByteArray kAmountColumn = QByteArrayLiteral("\\pard\\qj\\tx3000\\f0 ");
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+double Amount(int Ident) { return RoundToDecimals(2, Engine().ReadDouble(Ident)); }
+
+QString Crowns(double Value) { return M(Value, 2) + U(0); }
+
+void WriteExplanation(int Kind, bool MaterialOnly) {
+  if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kColumns))
+    return;
+  if (MaterialOnly)
+    Line(QStringLiteral("Výpočet ceny stavby určené k demolici podle {G§\u00a0") + GetParagraphNumber(Kind) +
+             QStringLiteral("}. Cena stavby se rovná ceně materiálu, který lze získat její demolicí.\r"),
+         kJustified);
+  else
+    Line(QStringLiteral("Výpočet ceny stavby určené k odstranění podle {G") + GetLegalReferencePrefix() +
+             GetParagraphNumber(Kind) +
+             QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
+                            "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
+         kJustified);
+}
+
+} // namespace
+
+double PriceBuildingForRemovalByDecree(int Position) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+
+  // Before decree 178/1994 the costs of the removal do not count.
+  const bool materialOnly = IsDecreeEarlierThan(kDecree178of1994);
+  WriteExplanation(kind, materialOnly);
+
+  const double material = Amount(kMaterialIdent);
+  Line(QStringLiteral("Cena materiálu\t{B") + Crowns(material) + u'}', kAmountColumn);
+  Line(QString());
+
+  double price = material;
+  if (materialOnly) {
+    Line(QString());
+  } else {
+    const double demolition = Amount(kDemolitionCostIdent);
+    const double clearing = Amount(kClearingCostIdent);
+    const double terrain = Amount(kAdjustmentIdent);
+    Line(QStringLiteral("Náklady na zbourání\t{B") + Crowns(demolition) + u'}');
+    Line(QStringLiteral("Náklady na odklizení materiálu\t{B") + Crowns(clearing) + u'}');
+    Line(QStringLiteral("Náklady na úpravu terénu\t{B") + Crowns(terrain) + QStringLiteral("}\r"));
+    price = std::max(RoundToDecimals(2, material - demolition - clearing - terrain), 0.0);
+    Line(QStringLiteral("Výpočet ceny\t") + Crowns(material) + QStringLiteral(" - ") + Crowns(demolition) +
+         QStringLiteral(" - ") + Crowns(clearing) + QStringLiteral(" - ") + Crowns(terrain) + QStringLiteral(" = {B") +
+         Crowns(price) + QStringLiteral("}\r"));
+  }
+
+  TVAIOEngine &e = Engine();
+  const double share = e.ReadDouble(kOwnershipShareIdent);
+  return ApplyOwnershipShare(Position, e.ReadText(kOwnershipShareIdent, QString()), price, share);
+}

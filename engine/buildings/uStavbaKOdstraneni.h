@@ -1,0 +1,7 @@
+#pragma once
+// A building to be demolished or removed (kind 1013) in an official
+// valuation: the value of the material its demolition yields, from decree
+// 178/1994 on less the costs of demolition, clearing and terrain, never below
+// zero.
+
+double PriceBuildingForRemovalByDecree(int Position);

@@ -1,0 +1,144 @@
+// The building for demolition or removal: the material value alone before
+// decree 178/1994, from it on less the costs and never below zero, then the
+// ownership share.
+
+#include "decree/uIdPredpisu.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVzorce.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/engine/buildings/SectionWriterFixture.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRemovalKind = 1013;
+
+using TLines = std::vector<TMarkupLine>;
+
+const QByteArray kJustified = "\\pard\\qj\\f0 ";
+
+struct TRemoval {
+  double Material, Demolition, Clearing, Terrain;
+  double Share = 1;
+  const char *ShareText = "1/1";
+};
+
+class RemovalTest : public SectionWriterFixture {
+protected:
+  RemovalTest() : SectionWriterFixture(QStringLiteral("REMOVAL.va")) {}
+
+  TItem Removal(const TRemoval &R) {
+    return Item(kRemovalKind, QStringLiteral("Kůlna"), [&](TTableBuilder &t) {
+      t.Double(kMaterialIdent, R.Material)
+          .Double(kDemolitionCostIdent, R.Demolition)
+          .Double(kClearingCostIdent, R.Clearing)
+          .Double(kAdjustmentIdent, R.Terrain)
+          .Double(kOwnershipShareIdent, R.Share)
+          .Text(kOwnershipShareIdent, QString::fromUtf8(R.ShareText));
+    });
+  }
+  bool Wrote(const TLines &Lines) const { return Output().contains(RenderMarkup(Lines)); }
+};
+
+} // namespace
+
+TEST_F(RemovalTest, PricesByDecreePeriod) {
+  const struct {
+    int Decree;
+    TRemoval Item;
+    double Expected;
+  } cases[] = {
+      // Costs above the material value give 0, not a negative price.
+      {kDecree3of2008, {100000, 60000, 30000, 20000}, 0},
+      {kDecree3of2008, {500000, 60000, 30000, 20000}, 390000},
+      {kDecree178of1994, {500000, 60000, 30000, 20000}, 390000},
+      {kDecree53of2016, {1000.005, 100.004, 0.1, 0.2}, 899.71},
+      // Before 178/1994 only the material counts, whatever the costs.
+      {kDecree393of1991, {100000, 60000, 30000, 20000}, 100000},
+      {kDecree589of1990, {12345.675, 0, 0, 0}, 12345.68},
+      // The ownership share is the last step.
+      {kDecree441of2013, {500000, 60000, 30000, 20000, 0.5, "1/2"}, 195000},
+      {kDecree393of1991, {100000, 60000, 30000, 20000, 1.0 / 3, "1/3"}, 33333.33},
+  };
+  for (const auto &c : cases) {
+    Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(Price(Removal(c.Item)), c.Expected) << c.Decree << " " << c.Item.Material;
+  }
+}
+
+TEST_F(RemovalTest, BeforeDecree178of1994TheCostsNeedNotBeStored) {
+  Decree(kDecree393of1991);
+  const TItem item = Item(kRemovalKind, QStringLiteral("Kůlna"), [](TTableBuilder &t) {
+    t.Double(kMaterialIdent, 8000).Double(kOwnershipShareIdent, 1).Text(kOwnershipShareIdent, QStringLiteral("1/1"));
+  });
+  EXPECT_DOUBLE_EQ(Price(item), 8000);
+}
+
+TEST_F(RemovalTest, AMissingAmountEndsThePricing) {
+  Decree(kDecree441of2013);
+  const TItem item = Item(kRemovalKind, QStringLiteral("Kůlna"), [](TTableBuilder &t) {
+    t.Double(kMaterialIdent, 8000).Double(kOwnershipShareIdent, 1).Text(kOwnershipShareIdent, QStringLiteral("1/1"));
+  });
+  EXPECT_THROW(Price(item), Exception);
+}
+
+TEST_F(RemovalTest, AnInvalidShareIsWarnedAbout) {
+  TScriptedUserInterface ui;
+  Decree(kDecree441of2013);
+  EXPECT_DOUBLE_EQ(Price(Removal({500000, 0, 0, 0, 0, "0"})), 0);
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_EQ(ui.Messages[0].Text, TildeToNbsp("Položka~\"Kůlna\":~neplatná hodnota vlastnického podílu (0) !"));
+}
+
+// The Part's texts of each decree period against the golden files.
+TEST_F(RemovalTest, ReportTextByDecreePeriod) {
+  const struct {
+    int Decree;
+    TRemoval Item;
+    const char *Golden;
+    std::function<TLines()> Expected; // called once the section's decree is set
+  } cases[] = {
+      {kDecree393of1991,
+       {100000, 60000, 30000, 20000},
+       "removal_393_1991.rtf",
+       [] {
+         return TLines{{QStringLiteral("Výpočet ceny stavby určené k demolici podle {G§\u00a0") +
+                            GetParagraphNumber(kRemovalKind) +
+                            QStringLiteral("}. Cena stavby se rovná ceně materiálu, který lze získat její demolicí.\r"),
+                        kJustified},
+                       {"Cena materiálu\t{B100~000,00~Kčs}", "\\pard\\qj\\tx3000\\f0 "},
+                       {"", {}},
+                       {"", {}}};
+       }},
+      {kDecree441of2013,
+       {100000, 60000, 30000, 20000, 0.5, "1/2"},
+       "removal_441_2013.rtf",
+       [] {
+         return TLines{
+             {QStringLiteral("Výpočet ceny stavby určené k odstranění podle {G§\u00a0") +
+                  GetParagraphNumber(kRemovalKind) +
+                  QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
+                                 "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
+              kJustified},
+             {"Cena materiálu\t{B100~000,00~Kč}", "\\pard\\qj\\tx3000\\f0 "},
+             {"", {}},
+             {"Náklady na zbourání\t{B60~000,00~Kč}", {}},
+             {"Náklady na odklizení materiálu\t{B30~000,00~Kč}", {}},
+             {"Náklady na úpravu terénu\t{B20~000,00~Kč}\r", {}},
+             {"Výpočet ceny\t100~000,00~Kč - 60~000,00~Kč - 30~000,00~Kč - 20~000,00~Kč = {B0,00~Kč}\r", {}},
+             {QStringLiteral("Cena vlastnického podílu\t0,00\u00a0Kč x ") + InsertNoBreakSpacesAroundOperators("1/2") +
+                  QStringLiteral(" = {B0,00\u00a0Kč}"),
+              "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}};
+       }},
+  };
+  for (const auto &c : cases) {
+    Decree(c.Decree);
+    Price(Removal(c.Item));
+    EXPECT_TRUE(Wrote(c.Expected())) << c.Golden;
+    EXPECT_EQ(Output(), ReadGolden(c.Golden, Output())) << c.Golden;
+  }
+}
