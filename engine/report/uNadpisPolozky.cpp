@@ -99,15 +99,28 @@ void GetItemMessagePrefix(QString &Prefix) {
   Prefix.replace(QLatin1Char(' '), kNbsp);
 }
 
+namespace {
+
+void WarnAboutItemId(const QString &Text, TTypZpravy Kind, int Id) {
+  QString prefix;
+  GetItemMessagePrefix(prefix);
+  if (OknoZpravy)
+    OknoZpravy->PridejZpravu(Id, prefix + Text, Kind);
+}
+
+} // namespace
+
 void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position) {
   if (!ReportRunning || SuppressReportText)
     return;
-  QString prefix;
-  GetItemMessagePrefix(prefix);
   // The messages window takes -1 for a message that belongs to no item.
-  const int id = Position < 0 ? -1 : Engine().ReadTableID(Position);
-  if (OknoZpravy)
-    OknoZpravy->PridejZpravu(id, prefix + Text, Kind);
+  WarnAboutItemId(Text, Kind, Position < 0 ? -1 : Engine().ReadTableID(Position));
+}
+
+void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind) {
+  if (!ReportRunning || SuppressReportText)
+    return;
+  WarnAboutItemId(Text, Kind, Engine().TableID());
 }
 
 void WriteItemHeading(const QString &Prefix, bool Nested) {

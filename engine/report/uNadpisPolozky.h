@@ -35,6 +35,8 @@ void GetItemMessagePrefix(QString &Prefix);
 // While a report runs (and text is not suppressed), a message of Kind about
 // the item whose table is at Position goes to the messages window.
 void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position);
+// The same for the item whose table is current, for writers that are not given its position.
+void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind);
 
 // The heading of the current item, its description and the description's
 // pictures. Writers pass an empty prefix and false; comparison samples
