@@ -1,5 +1,7 @@
 #include "engine/report/uIndexyBudov.h"
 
+#include "engine/report/uIndexPorovnani.h"
+
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uZnaceni.h"
 #include "storage/document/uPravidlaOddilu.h"
@@ -46,10 +48,3 @@ double ApplyMarketPositionCoefficient(int Position, double Price) {
   return result;
 }
 
-// The index tables of annex 3 are evaluated by the index computation of the
-// comparison method, which this program does not have yet: a price that needs
-// pp stops here rather than go on with a made-up index.
-double ComputePriceComparisonIndex(int, int, int, bool, bool, int) {
-  throw Exception(QStringLiteral("Index trhu a index polohy podle přílohy č.\u00a03 vyhlášky č.\u00a0441/2013\u00a0Sb. "
-                                 "(tabulky č.\u00a01, 3 a\u00a04) program zatím nevypočítá !"));
-}

@@ -7,7 +7,3 @@
 // the cost value is computed (without Kp, or in a cost-value section).
 double ApplyMarketPositionCoefficient(int Position, double Price);
 
-// The index of the characteristic table Ident of the item at SourcePosition
-// for the item at ItemPosition, whose table is current again on return.
-double ComputePriceComparisonIndex(int SourcePosition, int ItemPosition, int Ident, bool Describe,
-                                   bool FollowReferences, int MainBuildingType);

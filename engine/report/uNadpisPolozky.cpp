@@ -118,9 +118,11 @@ void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position) {
   WarnAboutItemById(Text, Kind, Position < 0 ? -1 : Engine().ReadTableID(Position));
 }
 
+void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind) { WarnAboutItemById(Text, Kind, Engine().TableID()); }
+
 void InstallDecreeDataWarning() {
   // The decree lookups run on the table of the item being priced.
-  DecreeDataWarning = [](const QString &Message) { WarnAboutItemById(Message, tzVarovani, Engine().TableID()); };
+  DecreeDataWarning = [](const QString &Message) { WarnAboutCurrentItem(Message, tzVarovani); };
 }
 
 void WriteItemHeading(const QString &Prefix, bool Nested) {

@@ -35,6 +35,8 @@ void GetItemMessagePrefix(QString &Prefix);
 // While a report runs (and text is not suppressed), a message of Kind about
 // the item whose table is at Position goes to the messages window.
 void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position);
+// The same for the item whose table is current, for writers that are not given its position.
+void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind);
 // Sends the warnings of the decree data lookups to the messages window, as
 // warnings about the item being priced; called once at start-up.
 void InstallDecreeDataWarning();

@@ -1,0 +1,19 @@
+#pragma once
+// The price-comparison index of the index method and of the guideline
+// values: one table of characteristics of an item evaluated, written and
+// turned into an index, also when the item takes its market and location
+// indexes from another item through a chain of references.
+
+// Evaluates the table Ident (4388 market, 4389 limiting influences, 4390
+// location, 4391 land under roads, 4404 and 4407 to 4409 the construction
+// parameters of the guideline values) for the item at Position, following
+// its references when FollowReferences; OwnerPosition is the item being
+// valued, whose table is current again when the call ends, also after an
+// exception. With Report the index's justification and attachments are
+// written and problems with references warned about. MainBuildingKind (4390
+// only) is the kind of main building the caller requires, -1 for the stored
+// one. The index rounded to three decimals, 0 when it cannot be determined.
+// Raises "Nedefinované ID porovnávací tabulky !!!" for another ident, and
+// EMissingBandValues when the table needs band values the program lacks.
+double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
+                                   int MainBuildingKind);

@@ -1,0 +1,43 @@
+#pragma once
+// The characteristics of the index method: a band chosen in an item window
+// turned into its value and band text, the checks of a stored choice, and
+// the basic price of a building plot derived from the price of a municipality
+// named in the decree by the municipality coefficients of the section.
+
+#include "decree/uTabulkyPorovnavaci.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TVAIOEngine;
+
+// Row Row of Table evaluated against the choice stored under Ident in the
+// current table of Engine (band at column 0, entered value or chosen text at
+// column 1, justification at column 2). Returns the row's Platna, false also
+// outside the table; the outputs are cleared first and stay so then. A band
+// beyond the band texts counts as band I; an entered value is brought within
+// the band's limits; a band by choice or without a value counts 0.
+bool EvaluateIndexCharacteristic(TVAIOEngine &Engine, const TPolePorovnavaci &Table, int Ident, int Row,
+                                 QString &BandText, double &Value, QByteArray &Justification, QString &ChoiceText);
+
+// What is wrong with a stored choice of a row in force, for the writers' warnings.
+enum class TStoredBandProblem {
+  None,
+  // The stored band is not one of the row's bands; band I is used instead.
+  OutOfRange,
+  // The band used stands in the decree without a value for the case.
+  NoValue,
+};
+TStoredBandProblem CheckStoredBand(TVAIOEngine &Engine, const TPolePorovnavaci &Table, int Ident, int Row);
+// The warning about Problem in the characteristic Name; empty for None.
+QString StoredBandWarning(TStoredBandProblem Problem, const QString &Name);
+
+// "Vyjmenovaný okres", "Vyjmenovaná oblast" (a name with a digit) or "Vyjmenovaná obec".
+QString NamedLocationLabel(const QString &Name);
+
+// Writes the derivation of the basic price ZC of a building plot for the
+// loaded section and returns it. With ExplainOnce the table of coefficients
+// is written only at the first use in a report; the result line always.
+double WriteBuildingPlotBasePrice(bool ExplainOnce);
+// The same with the table of municipality coefficients given.
+double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients);
