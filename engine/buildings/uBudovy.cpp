@@ -1,5 +1,8 @@
 #include "engine/buildings/uBudovy.h"
 
+#include "engine/buildings/uStudna.h"
 #include "engine/report/uRozcestnik.h"
 
-void RegisterBuildingItemWriters() {}
+void RegisterBuildingItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceWellByDecree, PriceWellByDecree);
+}
