@@ -36,9 +36,6 @@ constexpr int kConstructionAnnex = 11;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-// A required text of the current item.
-QString ReadRequiredText(int Ident) { return FromCp1250(Engine().ReadString(Ident)); }
-
 QString FactorLegend(const QString &Factor) {
   static const struct {
     const char *Symbol;
@@ -188,15 +185,20 @@ double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measu
   return cs;
 }
 
-TClosingSteps BuildingClosingSteps() {
+TClosingSteps AfterWearClosingSteps() {
   TClosingSteps s;
-  s.NoFoundation = IsDecreeEarlierThan(kDecree452of2003) || IsDecreeLaterThan(kDecree640of2004);
-  s.MaxWear = IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
-  s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
   s.Equipment = IsDecreeAtLeast(kDecree364of2010);
   s.Radon = IsBuildingDecreeLaterThan295of1995();
   s.MoralWear = IsBuildingDecreeAtLeast441of2013();
   s.MarketPosition = IsDecreeAtLeast(kDecree441of2013);
+  return s;
+}
+
+TClosingSteps BuildingClosingSteps() {
+  TClosingSteps s = AfterWearClosingSteps();
+  s.NoFoundation = IsDecreeEarlierThan(kDecree452of2003) || IsDecreeLaterThan(kDecree640of2004);
+  s.MaxWear = IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
+  s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
   return s;
 }
 
@@ -206,16 +208,23 @@ double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const 
   if (Steps.NoFoundation)
     cs = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), cs);
   cs = Steps.Analytic ? WriteAnalyticWear(true, cs) : WriteLinearWear(Position, true, cs, Steps.MaxWear);
+  return ApplyStepsAfterWear(Position, cs, Kp, Steps);
+}
+
+double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosingSteps &Steps) {
+  double cs = Price;
   if (Steps.Equipment)
     cs = PriceTechnologicalEquipment(cs, Kp);
   if (Steps.Radon)
-    cs = ApplyRadonReduction(e.ReadBoolean(kRadonIdent), cs);
+    cs = ApplyRadonReduction(Engine().ReadBoolean(kRadonIdent), cs);
   if (Steps.MoralWear)
     cs = ApplyMoralWear(cs);
   if (Steps.MarketPosition)
     cs = ApplyMarketPositionCoefficient(Position, cs);
   return cs;
 }
+
+QString ReadRequiredText(int Ident) { return FromCp1250(Engine().ReadString(Ident)); }
 
 double ApplyItemOwnershipShare(int Position, double Price) {
   const QString text = ReadRequiredText(kOwnershipShareIdent);

@@ -95,6 +95,13 @@ struct TClosingSteps {
 // item's choice (kAnalyticMethodIdent, required).
 TClosingSteps BuildingClosingSteps();
 double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps);
+// Steps 13 to 16 alone (technological equipment, radon, moral wear, pp) and
+// their decree conditions, for the writers that compute the wear themselves.
+TClosingSteps AfterWearClosingSteps();
+double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosingSteps &Steps);
+// A text attribute of the current item read without a default ("Not found"
+// when it is missing).
+QString ReadRequiredText(int Ident);
 
 // Step 17: the ownership share of the item (kOwnershipShareIdent).
 double ApplyItemOwnershipShare(int Position, double Price);

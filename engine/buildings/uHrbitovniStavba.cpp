@@ -1,0 +1,147 @@
+#include "engine/buildings/uHrbitovniStavba.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/buildings/uBudova.h"
+#include "engine/buildings/uVzorce441.h"
+#include "engine/buildings/uZaverStavby.h"
+#include "engine/report/uKoeficienty.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uOpotrebeni.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr int kCemeteryKind = 1009;
+constexpr int kCemeteryAnnexRef = 10;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kCharacteristicPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+
+QString ParagraphReference(const QString &Prefix) {
+  return QStringLiteral("{G") + Prefix + GetParagraphNumber(kCemeteryKind) + u'}';
+}
+
+void WriteExplanation() {
+  const QString intro = QStringLiteral("Výpočet ceny hřbitovní stavby podle ");
+  const QString zcu = QStringLiteral("ZCU\tzákladní cena upravená,");
+  const QString zc = QStringLiteral("ZC\tzákladní cena,");
+  const QString mj = QStringLiteral("MJ\tpočet měrných jednotek,");
+  const QString k5 = QStringLiteral("K{D5}\tkoeficient polohový");
+  if (IsCurrentDecree(kDecree178of1994)) {
+    Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) +
+             QStringLiteral(". Cena stavby je součet základní ceny ZC a ceny za montáž CM podle vzorce"),
+         kStandardPrefix);
+    WriteExplanationFormula(QStringLiteral("ZCU = ZC x MJ + CM,"), {zcu, zc, mj, QStringLiteral("CM\tcena za montáž.")},
+                            false);
+  } else if (IsCurrentDecree(kDecree295of1995)) {
+    Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) +
+             QStringLiteral(". Cena stavby je součet základní ceny ZC a ceny za montáž CM vynásobený koeficientem "
+                            "K{D5} podle vzorce"),
+         kStandardPrefix);
+    WriteExplanationFormula(QStringLiteral("ZCU = (ZC x MJ + CM) x K{D5},"),
+                            {zcu, zc, mj, QStringLiteral("CM\tcena za montáž,"), k5 + u'.'}, false);
+  } else if (IsDecreeAtLeast441of2013()) {
+    WriteBuildingCostFormula();
+    Line(QStringLiteral("Základní cena upravená hřbitovní stavby se podle ") +
+             ParagraphReference(GetLegalReferencePrefix()) + QStringLiteral(" určí podle vzorce"),
+         kStandardPrefix);
+    WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5} x K{Di},"),
+                            {zcu, zc, k5 + u',', QStringLiteral("K{Di}\tkoeficient změny cen.")}, true);
+    Line(QString());
+    Line(QStringLiteral("Cena celé stavby se určí jako součet cen jejích jednotlivých částí, s připočtením ceny za "
+                        "montáž a ceny hřbitovního zařízení, násobený koeficienty K{D5} a K{Di}."),
+         kStandardPrefix);
+  } else {
+    Line(intro + ParagraphReference(GetLegalReferencePrefix()) +
+             QStringLiteral(". Součet základní ceny ZC a ceny za montáž CM se násobí koeficienty K{D5}, K{Di} a K{Dp} "
+                            "podle vzorce"),
+         kStandardPrefix);
+    WriteExplanationFormula(QStringLiteral("ZCU = (ZC x MJ + CM) x K{D5} x K{Di} x K{Dp},"),
+                            {zcu, zc, mj, QStringLiteral("CM\tcena za montáž,"), k5 + u',',
+                             QStringLiteral("K{Di}\tkoeficient změny cen,"),
+                             QStringLiteral("K{Dp}\tkoeficient prodejnosti.")},
+                            false);
+  }
+}
+
+} // namespace
+
+double PriceCemeteryStructureByDecree(int Position) {
+  const int kind = BeginItemPrice(Position, kCemeteryKind, WriteExplanation);
+  TVAIOEngine &e = DM->IOEngine;
+  const int p = CalcPrecision;
+
+  Line(QStringLiteral("{BCharakteristika hřbitovní stavby}"), kStandardPrefix);
+  Line(QString());
+  if (IsDecreeAtLeast3of2008NoRegime())
+    Line(QStringLiteral("CZ-CC\t{B242}"), kCharacteristicPrefix);
+  if (IsDecreeLaterThan295of1995())
+    Line(QStringLiteral("SKP\t{B46.21.64.6}"), kCharacteristicPrefix);
+  Line(QStringLiteral("Objekt\t{B") + EscapeMarkupText(ReadRequiredText(kCemeteryObjectIdent)) + u'}',
+       kCharacteristicPrefix);
+  Line(QStringLiteral("Materiál\t{B") + EscapeMarkupText(ReadRequiredText(kMaterialIdent)) + QStringLiteral("}\r"));
+
+  const double zc = RoundToDecimals(2, e.ReadDouble(kPriceIdent));
+  const QString unit = EscapeMarkupText(ReadRequiredText(kUnitIdent));
+  const double units = RoundToDecimals(p, e.ReadDouble(kUnitCountIdent));
+  const double mounting = RoundToDecimals(2, e.ReadDouble(kMountingPriceIdent));
+  if (zc == 0)
+    // The item window fills the basic price from the object and material;
+    // without it the structure would be priced at 0 in silence.
+    WarnAboutItem(QStringLiteral("není určena základní cena ZC !"), tzChyba, Position);
+  const QString zcText = M(zc, 2) + U(0) + u'/' + unit;
+  const QString unitsText = N(units, p, 2) + u'\u00a0' + unit;
+  Line(QStringLiteral("ZC = {B") + zcText + QStringLiteral("}\tzákladní cena z přílohy č.\u00a0") +
+       GetAnnexNumber(kCemeteryAnnexRef));
+  Line(QStringLiteral("P{Dmj} = {B") + unitsText + QStringLiteral("}\tpočet měrných jednotek\r"));
+  Line(QStringLiteral("CM = {B") + M(mounting, 2) + U(0) + QStringLiteral("}\tcena za montáž\r"));
+
+  const double base = zc * units + mounting;
+  const QString baseText = zcText + QStringLiteral(" x ") + unitsText + QStringLiteral(" + ") + M(mounting, 2) + U(0);
+  double kp = 1;
+  double zcu = 0;
+  QString formula;
+  if (IsCurrentDecree(kDecree178of1994)) {
+    zcu = RoundToDecimals(p, base);
+    formula = baseText;
+  } else {
+    const double k5 = WritePositionCoefficientK5(e.ReadDouble(kK5Ident));
+    CheckPositionCoefficientK5(Position, e.ReadDouble(kK5Ident));
+    formula = u'(' + baseText + QStringLiteral(") x ") + N(k5, p, 2);
+    if (IsCurrentDecree(kDecree295of1995)) {
+      Line(QString());
+      zcu = RoundToDecimals(p, base * k5);
+    } else {
+      const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+      const bool withKp = !IsDecreeAtLeast441of2013();
+      if (withKp)
+        kp =
+            WriteSaleabilityCoefficientKp(ReadRequiredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
+                                          e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
+      Line(QString());
+      WarnPriceChangeCoefficientUnset(Position);
+      if (withKp)
+        WarnSaleabilityCoefficientUnset(Position);
+      zcu = RoundToDecimals(p, base * k5 * ki * kp);
+      formula += QStringLiteral(" x ") + N(ki, p, 2);
+      if (withKp)
+        formula += QStringLiteral(" x ") + N(kp, p + 2, 2);
+    }
+  }
+  Line(QStringLiteral("ZCU = ") + formula + QStringLiteral(" = {B") + M(zcu, p) + U(0) + QStringLiteral("}\r"));
+
+  double price = ApplyMaterialValueFloor(Position, zcu, 85, zc * units);
+  price = ApplyCompletionDegree(kind, price);
+  if (IsDecreeEarlierThan(kDecree617of2006))
+    price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
+  return FinishCostMethodPrice(Position, price, kp);
+}

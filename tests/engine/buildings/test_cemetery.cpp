@@ -1,0 +1,120 @@
+// A cemetery structure: the price per measure unit and the mounting, the
+// coefficients of each period, the material-value floor of the older
+// decrees, the foundation step and the report text per period.
+
+#include "engine/buildings/uHrbitovniStavba.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TStructure {
+  double ZC = 1200;
+  double Units = 2;
+  double Mounting = 300;
+  double K5 = 1;
+  double Ki = 1;
+  double Kp = 1;
+  double Age = 0;
+  double FurtherLife = 100;
+  bool NoFoundation = false;
+};
+
+class CemeteryTest : public BuildingReportTest {
+protected:
+  CemeteryTest() : BuildingReportTest(QStringLiteral("cemetery")) {}
+
+  int Structure(const TStructure &S) {
+    return Item(1009, QStringLiteral("Hrob"), [&](TTableBuilder &t) {
+      t.Text(kCemeteryObjectIdent, QStringLiteral("rám 25/25 hrobový")).Text(kMaterialIdent, QStringLiteral("žula"));
+      t.Double(kPriceIdent, S.ZC).Text(kUnitIdent, QStringLiteral("ks")).Double(kUnitCountIdent, S.Units);
+      t.Double(kMountingPriceIdent, S.Mounting);
+      t.Double(kK5Ident, S.K5).Double(kKiIdent, S.Ki);
+      t.Double(kKpIdent, S.Kp).Text(kKpIdent, FormatNumber(2, true, 2, S.Kp));
+      t.Double(kOwnershipShareIdent, 1).Text(kOwnershipShareIdent, "1/1");
+      t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, S.NoFoundation);
+      t.Double(kAgeIdent, S.Age).Double(kFurtherLifeIdent, S.FurtherLife);
+      t.Text(kFurtherLifeIdent, FormatNumber(0, true, 0, S.FurtherLife));
+      t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
+    });
+  }
+};
+
+struct TCase {
+  const char *What;
+  int Decree;
+  TStructure Structure;
+  bool WithoutWear;
+  double Price;
+};
+
+TEST_F(CemeteryTest, PricesByPeriod) {
+  const TCase cases[] = {
+      {"178/1994: ZC x MJ + CM", kDecree178of1994, {}, false, 2700},
+      {"295/1995: times K5", kDecree295of1995, {1200, 2, 300, 1.1, 3, 0.5}, false, 2970},
+      {"3/2008: K5, Ki, Kp", kDecree3of2008, {1200, 2, 300, 1, 1.5, 0.8}, false, 3240},
+      {"441/2013: K5, Ki, no Kp", kDecree441of2013, {1200, 2, 300, 1.05, 2, 0.5}, false, 5670},
+      // 3500 less 75 % wear is 875, below the material value 3000.
+      {"127/1999: material-value floor", kDecree127of1999, {1000, 3, 500, 1, 1, 1, 60, 20}, false, 3000},
+      {"540/2002: no floor", kDecree540of2002, {1000, 3, 500, 1, 1, 1, 60, 20}, false, 875},
+      {"127/1999 without wear: no floor", kDecree127of1999, {1000, 3, 500, 1, 1, 1, 60, 20}, true, 3500},
+      {"540/2002: no foundation", kDecree540of2002, {1200, 2, 300, 1, 1, 1, 0, 100, true}, false, 2430},
+      {"617/2006: foundation step gone", kDecree617of2006, {1200, 2, 300, 1, 1, 1, 0, 100, true}, false, 2700},
+  };
+  for (const TCase &c : cases) {
+    Document.Decree(c.Decree);
+    CurrentCostValueMode = c.Decree == kDecree441of2013;
+    PriceWithoutWear = c.WithoutWear;
+    const int position = Structure(c.Structure);
+    EXPECT_NEAR(PriceCemeteryStructureByDecree(position), c.Price, 1e-6) << c.What;
+  }
+}
+
+// A structure without a basic price is named rather than priced at 0 in silence.
+TEST_F(CemeteryTest, MissingBasePriceWarns) {
+  Document.Decree(kDecree3of2008);
+  TScriptedUserInterface ui;
+  const int position = Structure({0, 2, 0});
+  EXPECT_EQ(PriceCemeteryStructureByDecree(position), 0);
+  ASSERT_FALSE(ui.Messages.isEmpty());
+  EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Hrob\":~není určena základní cena ZC !"));
+  EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
+}
+
+TEST_F(CemeteryTest, ReportText178of1994) {
+  Document.Decree(kDecree178of1994);
+  const int position = Structure({});
+  Taken();
+  PriceCemeteryStructureByDecree(position);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 1~200,00~Kč/ks x 2,00~ks + 300,00~Kč = {B2~700,00~Kč}\r", ""}})));
+  EXPECT_FALSE(text.contains("SKP"));
+  EXPECT_EQ(text, ReadGolden("cemetery_178_1994.rtf", text));
+}
+
+TEST_F(CemeteryTest, ReportText127of1999Floor) {
+  Document.Decree(kDecree127of1999);
+  const int position = Structure({1000, 3, 500, 1, 1, 1, 60, 20});
+  Taken();
+  PriceCemeteryStructureByDecree(position);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup({{"Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, "
+                                           "po korekci je tedy cena stavby rovna {B3~000,00~Kč}.\r",
+                                           ""}})));
+  EXPECT_EQ(text, ReadGolden("cemetery_127_1999.rtf", text));
+}
+
+TEST_F(CemeteryTest, ReportText441of2013CostValue) {
+  CurrentCostValueMode = true;
+  const int position = Structure({1200, 2, 300, 1.05, 2});
+  Taken();
+  PriceCemeteryStructureByDecree(position);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"ZCU = (1~200,00~Kč/ks x 2,00~ks + 300,00~Kč) x 1,05 x 2,00 = {B5~670,00~Kč}\r", ""}})));
+  EXPECT_EQ(text, ReadGolden("cemetery_441_2013.rtf", text));
+}
+
+} // namespace
