@@ -20,9 +20,6 @@ constexpr double V = BandValueByChoice;
 
 // ---------------------------------------------------------------- market index
 
-constexpr char kPoznamkaOduvodneni[] =
-    "* Zařazení do kvalitativního pásma znaku musí být odůvodněno včetně použité výše jeho hodnoty.";
-
 constexpr TZnakData kIndexTrhu[] = {
     {"Situace na dílčím\r\n(segmentu) trhu s nemov.",
      "I. Poptávka výrazně nižší než nabídka\r\nII. Poptávka nižší než nabídka\r\nIII. Nabídka odpovídá poptávce\r\n"

@@ -222,7 +222,7 @@ QStringList Volby(const TTabPorovnavaciRadek &Radek) {
   return s;
 }
 
-const QString kPoznamkaOduvodneni =
+const QString kOcekavanaPoznamka =
     QStringLiteral("* Zařazení do kvalitativního pásma znaku musí být odůvodněno včetně použité výše jeho hodnoty.");
 const QString kZacleneni = QStringLiteral("Začlenění se provede podle převažujícího provedení svislé obvodové "
                                           "konstrukce nadzemních podlaží. Nelze-li ji určit, pak se začlení do "
@@ -253,7 +253,7 @@ TEST(MarketBands, TheSameUnderEveryDecree) {
     SCOPED_TRACE(p.Id);
     const TPolePorovnavaci pole = Postav(p.Id, BuildMarketIndexBandsForComparison);
     Porovnej(pole, ocekavane);
-    EXPECT_EQ(pole.Poznamka, kPoznamkaOduvodneni);
+    EXPECT_EQ(pole.Poznamka, kOcekavanaPoznamka);
     for (std::size_t i = 0; i < std::size(pasma) && i < pole.TabPorovnavaci.size(); ++i)
       EXPECT_EQ(pole.TabPorovnavaci[i].PopisPasma, pasma[i]);
   }
