@@ -19,6 +19,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uSkrytyRichEdit.h"
+#include "ui/helpers/uObceALokalityWidgets.h"
 
 #include <QDate>
 #include <QScreen>
@@ -38,6 +39,8 @@ int main(int argc, char *argv[]) {
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
   InstallPopulationDialog();
+  // The guideline windows preselect region and location from the municipality.
+  InstallLocationMatcher();
 
   // Instances share the program folder; each keeps its document in a working
   // file of its own, locked for the whole run.

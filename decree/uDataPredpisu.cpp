@@ -114,15 +114,22 @@ void ReadDecreeDataFile(const QString &FileName, const std::function<void(QIODev
 
 namespace {
 
+void ReadDataFileBytes(QIODevice &F, char *Buffer, qint64 Count) {
+  if (F.read(Buffer, Count) != Count)
+    throw EInOutError(QStringLiteral("Neočekávaný konec souboru !"));
+}
+
+quint64 LittleEndian(const char *Bytes, int Count) {
+  quint64 value = 0;
+  for (int i = Count - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(Bytes[i]);
+  return value;
+}
+
+double LittleEndianDouble(const char *Bytes) { return std::bit_cast<double>(LittleEndian(Bytes, 8)); }
+
 // A name and 13 doubles.
 constexpr int kKpRecordSize = 1 + kKpValueCount * 8;
-
-// The decree of the guideline value sorts before 441/2013 by its id but has
-// no Kp: reading a file for it would stop every guideline document.
-bool HasSaleabilityCoefficients() {
-  return !IsDecreeEarlierThan(kDecree279of1997) && !IsDecreeAtLeast(kDecree441of2013) &&
-         !IsCurrentDecree(kDecree419of2013);
-}
 
 // Reads the title and the count of the Kp file and calls Area for each area.
 // The whole file is read so that a damaged end does not pass for a file
@@ -134,16 +141,26 @@ void ReadSaleabilityAreas(
     ReadDataFileString(F, name);
     const qint32 count = ReadDataFileCount(F, kKpRecordSize);
     std::array<double, kKpValueCount> values{};
+    // The values of an area in one read: a Kp file may list every municipality.
+    char bytes[kKpValueCount * 8];
     for (qint32 i = 0; i < count; ++i) {
       ReadDataFileString(F, name);
-      for (double &kp : values)
-        kp = ReadDataFileDouble(F);
+      ReadDataFileBytes(F, bytes, sizeof bytes);
+      for (int k = 0; k < kKpValueCount; ++k)
+        values[k] = LittleEndianDouble(bytes + 8 * k);
       Area(name, values);
     }
   });
 }
 
 } // namespace
+
+// The decree of the guideline value sorts before 441/2013 by its id but has
+// no Kp: reading a file for it would stop every guideline document.
+bool HasSaleabilityCoefficients() {
+  return !IsDecreeEarlierThan(kDecree279of1997) && !IsDecreeAtLeast(kDecree441of2013) &&
+         !IsCurrentDecree(kDecree419of2013);
+}
 
 namespace {
 
@@ -200,22 +217,6 @@ QStringList SaleabilityAreaNames() {
   return names;
 }
 
-namespace {
-
-void ReadDataFileBytes(QIODevice &F, char *Buffer, qint64 Count) {
-  if (F.read(Buffer, Count) != Count)
-    throw EInOutError(QStringLiteral("Neočekávaný konec souboru !"));
-}
-
-quint64 LittleEndian(const char *Bytes, int Count) {
-  quint64 value = 0;
-  for (int i = Count - 1; i >= 0; --i)
-    value = (value << 8) | static_cast<unsigned char>(Bytes[i]);
-  return value;
-}
-
-} // namespace
-
 qint32 ReadDataFileInt32(QIODevice &F) {
   char bytes[4];
   ReadDataFileBytes(F, bytes, sizeof bytes);
@@ -225,7 +226,7 @@ qint32 ReadDataFileInt32(QIODevice &F) {
 double ReadDataFileDouble(QIODevice &F) {
   char bytes[8];
   ReadDataFileBytes(F, bytes, sizeof bytes);
-  return std::bit_cast<double>(LittleEndian(bytes, 8));
+  return LittleEndianDouble(bytes);
 }
 
 quint16 ReadDataFileWord(QIODevice &F) {

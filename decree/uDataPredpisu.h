@@ -14,6 +14,10 @@
 // name (no folder), quoted in the message.
 EFileException FileReadException(const QString &FileName);
 
+// Whether the decree in force has Kp areas and values (from 279/1997 up to,
+// not including, 441/2013).
+bool HasSaleabilityCoefficients();
+
 // Sets Kp 1 to Kp 13 (KpValues) to 1.0 and, under the decrees from 279/1997
 // up to (not including) 441/2013, loads the values and the name of the Kp
 // area RegionIndex (0-based; a negative index counts as 0) of the decree in

@@ -185,7 +185,26 @@ void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue) {
   Catalogue = std::move(catalogue);
 }
 
+namespace {
+
+bool WithinOne(int A, int B) { return std::abs(qint64(A) - qint64(B)) <= 1; }
+
+bool SameNumbers(const TPopulationBand &Area, const TPopulationBand &Municipality) {
+  return Area.Number == Municipality.Number && WithinOne(Area.Lower, Municipality.Lower) &&
+         WithinOne(Area.Upper, Municipality.Upper);
+}
+
+} // namespace
+
 bool SaleabilityAreaFits(const TPopulationBand &Area, const TPopulationBand &Municipality) {
-  return SameNameIgnoringBlanks(Area.Name, Municipality.Name) && Area.Number == Municipality.Number &&
-         std::abs(Area.Lower - Municipality.Lower) <= 1 && std::abs(Area.Upper - Municipality.Upper) <= 1;
+  return SameNumbers(Area, Municipality) && SameNameIgnoringBlanks(Area.Name, Municipality.Name);
+}
+
+int SaleabilityAreaIndex(const QStringList &Areas, const QString &MunicipalityEntry) {
+  const TPopulationBand municipality = ParsePopulationBand(MunicipalityEntry);
+  for (qsizetype i = 0; i < Areas.size(); ++i)
+    if (MayBeginWithName(Areas[i], municipality.Name) &&
+        SaleabilityAreaFits(ParsePopulationBand(Areas[i]), municipality))
+      return int(i);
+  return -1;
 }

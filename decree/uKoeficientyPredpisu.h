@@ -5,6 +5,8 @@
 // catalogue of engineering structures and the Kp areas of the project
 // properties. Every failed read raises FileReadException (uDataPredpisu.h).
 
+#include "decree/uNazvyObci.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -49,15 +51,10 @@ using TInzenyrske = QVector<TPolozkaInzenyrska>;
 // the decrees older than the file.
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue);
 
-// A place name split into its name, number and population band (see the
-// municipality matching).
-struct TPopulationBand {
-  QString Name;
-  int Number = 0;
-  int Lower = 0;
-  int Upper = 0;
-};
 // A Kp area fits a municipality when the names are the same but for blanks
 // and letter case, the numbers are equal and the population bounds differ
 // by at most 1.
 bool SaleabilityAreaFits(const TPopulationBand &Area, const TPopulationBand &Municipality);
+// The first of Areas that fits the municipality entry (both split by
+// ParsePopulationBand); -1 when none does.
+int SaleabilityAreaIndex(const QStringList &Areas, const QString &MunicipalityEntry);

@@ -4,6 +4,7 @@
 #include "decree/uPredpisy.h"
 
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -211,4 +212,225 @@ TStringList GuidelineUnitLocationList(int RegionIndex) {
   }
   Append(list, kUnitBands);
   return list;
+}
+
+namespace {
+
+// The regions, each heading ("#") followed by its locations, in the order
+// the places are looked up.
+constexpr const char *kRegionsAndLocations[] = {
+    "#Praha",
+    "Praha",
+    "#Středočeský kraj",
+    "Benešov",
+    "Beroun",
+    "Kladno",
+    "Kolín",
+    "Kutná Hora",
+    "Mělník",
+    "Mladá Boleslav",
+    "Nymburk",
+    "Poděbrady",
+    "Praha-východ",
+    "Praha-západ",
+    "Příbram",
+    "Rakovník",
+    "#Jihočeský kraj",
+    "České Budějovice",
+    "Český Krumlov",
+    "Jindřichův Hradec",
+    "Písek",
+    "Prachatice",
+    "Strakonice",
+    "Tábor",
+    "#Plzeňský kraj",
+    "Domažlice",
+    "Klatovy",
+    "Plzeň",
+    "Plzeň-jih",
+    "Plzeň-sever",
+    "Rokycany",
+    "Tachov",
+    "#Karlovarský kraj",
+    "Cheb",
+    "Františkovy Lázně",
+    "Jáchymov",
+    "Karlovy Vary",
+    "Mariánské Lázně",
+    "Sokolov",
+    "#Ústecký kraj",
+    "Děčín",
+    "Chomutov",
+    "Litoměřice",
+    "Louny",
+    "Most",
+    "Teplice",
+    "Ústí nad Labem",
+    "#Liberecký kraj",
+    "Česká Lípa",
+    "Jablonec nad Nisou",
+    "Liberec",
+    "Semily",
+    "#Královéhradecký kraj",
+    "Hradec Králové",
+    "Jičín",
+    "Náchod",
+    "Rychnov nad Kněžnou",
+    "Trutnov",
+    "#Pardubický kraj",
+    "Chrudim",
+    "Pardubice",
+    "Svitavy",
+    "Ústí nad Orlicí",
+    "#Kraj Vysočina",
+    "Havlíčkův Brod",
+    "Jihlava",
+    "Pelhřimov",
+    "Třebíč",
+    "Žďár nad Sázavou",
+    "#Jihomoravský kraj",
+    "Blansko",
+    "Brno",
+    "Brno-venkov",
+    "Břeclav",
+    "Hodonín",
+    "Vyškov",
+    "Znojmo",
+    "#Olomoucký kraj",
+    "Jeseník",
+    "Olomouc",
+    "Prostějov",
+    "Přerov",
+    "Šumperk",
+    "#Zlínský kraj",
+    "Kroměříž",
+    "Luhačovice",
+    "Uherské Hradiště",
+    "Vsetín",
+    "Zlín",
+    "#Moravskoslezský kraj",
+    "Bruntál",
+    "Frýdek-Místek",
+    "Havířov",
+    "Karviná",
+    "Nový Jičín",
+    "Opava",
+    "Ostrava",
+};
+
+struct TNormalizedLocation {
+  QString Name; // as NormalizeNameForCompare gives it
+  QString Region;
+};
+
+// Normalized once: a lookup runs at every keystroke of a municipality name.
+const std::vector<TNormalizedLocation> &NormalizedLocations() {
+  static const std::vector<TNormalizedLocation> locations = [] {
+    std::vector<TNormalizedLocation> out;
+    QString region;
+    for (const char *text : kRegionsAndLocations) {
+      const QString s = QString::fromUtf8(text);
+      if (s.startsWith(QLatin1Char('#')))
+        region = s.mid(1);
+      else
+        out.push_back({NormalizeNameForCompare(s), region});
+    }
+    return out;
+  }();
+  return locations;
+}
+
+// The two districts that are named after Prague but are not the city: their
+// band entries still select them by name.
+bool MatchesByName(const TPopulationBand &Entry) {
+  if (Entry.Upper == 0)
+    return true;
+  const QString name = NormalizeNameForCompare(Entry.Name);
+  return name == NormalizeNameForCompare(QStringLiteral("Praha-východ")) ||
+         name == NormalizeNameForCompare(QStringLiteral("Praha-západ"));
+}
+
+// "Praha 5" for a district, the bare name otherwise; both normalized.
+struct TMunicipalityNames {
+  QString Full;
+  QString Name;
+  explicit TMunicipalityNames(const TPopulationBand &Entry)
+      : Full(NormalizeNameForCompare(Entry.Number != 0 ? Entry.Name + QLatin1Char(' ') + QString::number(Entry.Number)
+                                                       : Entry.Name)),
+        Name(NormalizeNameForCompare(Entry.Name)) {}
+  bool Names(const QString &Location) const {
+    const QString location = NormalizeNameForCompare(Location);
+    return location == Full || location == Name;
+  }
+};
+
+bool IsNoMunicipality(const QString &Entry) { return Entry.isEmpty() || Entry == QLatin1String("..."); }
+
+struct TBandLowerLimit {
+  const char *Location;
+  int Limit;
+  bool AtMost; // the population is at most Limit, else above it
+};
+
+// Location lines of the decree tables and the population that fits each.
+constexpr TBandLowerLimit kBandLowerLimits[] = {
+    {"nad 50 000 obyvatel", 50000, false}, {"10 001 - 50 000 obyvatel", 10000, false},
+    {"nad 10 000 obyvatel", 10000, false}, {"2 001 - 10 000 obyvatel", 2000, false},
+    {"do 2 000 obyvatel", 2000, true},     {"2 001 a více obyvatel", 2000, false},
+    {"do 1 000 obyvatel", 1000, true},     {"od 1 001 obyvatel", 1000, false},
+};
+
+} // namespace
+
+QString RegionOfLocation(const QString &Name) {
+  const QString name = NormalizeNameForCompare(Name);
+  for (const TNormalizedLocation &location : NormalizedLocations())
+    if (location.Name == name)
+      return location.Region;
+  return {};
+}
+
+bool PlaceMunicipality(const QString &MunicipalityEntry, int Population, TMunicipalityPlace &Place) {
+  if (IsNoMunicipality(MunicipalityEntry) || Population == 0)
+    return false;
+  Place.Entry = ParsePopulationBand(MunicipalityEntry);
+  Place.Region = RegionOfLocation(Place.Entry.Name);
+  return !Place.Region.isEmpty();
+}
+
+int LocationIndexForMunicipality(const QStringList &Locations, const TPopulationBand &Entry, int Population) {
+  if (MatchesByName(Entry)) {
+    const TMunicipalityNames names(Entry);
+    for (qsizetype i = 0; i < Locations.size(); ++i)
+      if (names.Names(Locations[i]))
+        return int(i);
+  }
+  for (qsizetype i = Locations.size() - 1; i >= 0; --i) {
+    int lower = 0;
+    int upper = 0;
+    if (ParseBandRange(Locations[i], lower, upper) && lower <= Population && Population <= upper)
+      return int(i);
+  }
+  for (qsizetype i = Locations.size() - 1; i >= 0; --i)
+    if (Locations[i].contains(QStringLiteral("OSTATNÍ"), Qt::CaseInsensitive))
+      return int(i);
+  return -1;
+}
+
+bool LocationMatchesMunicipality(const QString &Region, const QString &Location, const QString &MunicipalityEntry,
+                                 int Population) {
+  if (IsNoMunicipality(MunicipalityEntry))
+    return true;
+  const TPopulationBand entry = ParsePopulationBand(MunicipalityEntry);
+  const QString region = RegionOfLocation(entry.Name);
+  if (region.isEmpty())
+    return false;
+  if (!SameNameIgnoringBlanks(Region, entry.Name) && !SameRegionName(Region, region))
+    return false;
+  if (MatchesByName(entry) && TMunicipalityNames(entry).Names(Location))
+    return true;
+  for (const TBandLowerLimit &band : kBandLowerLimits)
+    if (Location == QString::fromUtf8(band.Location))
+      return band.AtMost ? Population <= band.Limit : Population > band.Limit;
+  return Location.contains(QStringLiteral("ostatní"));
 }

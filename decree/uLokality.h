@@ -4,7 +4,10 @@
 // calculations use the position of the chosen line, so the order is binding;
 // the lines carry no objects.
 
+#include "decree/uNazvyObci.h"
 #include "storage/helpers/unSeznamy.h"
+
+#include <QStringList>
 
 constexpr int kRegionCount = 14;
 
@@ -25,3 +28,27 @@ TStringList ComparisonLocationList(int RegionIndex);
 TStringList GuidelineLocationList(int RegionIndex, int Mode);
 // Guideline-value locations of a unit; empty for an index outside 0 to 13.
 TStringList GuidelineUnitLocationList(int RegionIndex);
+
+// The region ("Středočeský kraj") of a location of the decree tables
+// ("Praha - západ"), compared by SameNameIgnoringBlanks; empty for a place
+// the tables do not list.
+QString RegionOfLocation(const QString &Name);
+
+// A municipality entry of a section placed in the decree regions.
+struct TMunicipalityPlace {
+  TPopulationBand Entry;
+  QString Region;
+};
+// False for an empty entry, "...", no population or a name whose region is
+// unknown.
+bool PlaceMunicipality(const QString &MunicipalityEntry, int Population, TMunicipalityPlace &Place);
+// The line of Locations for the municipality: the one that names it (unless
+// the entry is a band), else the last band that holds Population, else the
+// last line with "ostatní"; -1 when there is none.
+int LocationIndexForMunicipality(const QStringList &Locations, const TPopulationBand &Entry, int Population);
+
+// Whether the region and location lines chosen in an item fit the section's
+// municipality entry and population; true when the section names none. Of a
+// band only the lower limit is tested.
+bool LocationMatchesMunicipality(const QString &Region, const QString &Location, const QString &MunicipalityEntry,
+                                 int Population);

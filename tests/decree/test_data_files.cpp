@@ -8,6 +8,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/decree/DecreeWarnings.h"
+#include "tests/support/DataFile.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/TestProgramFolder.h"
@@ -17,64 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <vector>
 
 namespace {
 
 QString U(const char *text) { return QString::fromUtf8(text); }
-
-// A data file in the making: numbers little-endian, strings in code page 1250.
-class TDataFile {
-public:
-  TDataFile &Int32(qint32 Value) { return Bytes(quint32(Value), 4); }
-  TDataFile &Double(double Value) { return Bytes(std::bit_cast<quint64>(Value), 8); }
-  TDataFile &String(const QString &Text) {
-    const QByteArray bytes = ToCp1250(Text);
-    FData += char(bytes.size());
-    FData += bytes;
-    return *this;
-  }
-  TDataFile &Raw(const QByteArray &Data) {
-    FData += Data;
-    return *this;
-  }
-  // The first Count bytes only: a file cut short.
-  TDataFile &CutTo(qsizetype Count) {
-    FData.truncate(Count);
-    return *this;
-  }
-  qsizetype Size() const { return FData.size(); }
-  void Save(const QString &Name) const {
-    QFile file(TestPath(Name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(FData), FData.size());
-  }
-
-private:
-  TDataFile &Bytes(quint64 Value, int Count) {
-    for (int i = 0; i < Count; ++i)
-      FData += char((Value >> (8 * i)) & 0xFF);
-    return *this;
-  }
-  QByteArray FData;
-};
-
-struct TKpArea {
-  const char *Name;
-  double First; // Kp 1; Kp n is First + (n - 1) / 100
-};
-
-TDataFile KpFile(const std::vector<TKpArea> &Areas) {
-  TDataFile f;
-  f.String(QStringLiteral("Kp")).Int32(qint32(Areas.size()));
-  for (const TKpArea &a : Areas) {
-    f.String(U(a.Name));
-    for (int k = 0; k < kKpValueCount; ++k)
-      f.Double(a.First + k / 100.0);
-  }
-  return f;
-}
 
 const std::vector<TKpArea> kAreas = {{"Praha", 1.2}, {"Kolín", 0.9}, {"Beroun do 2 000 obyvatel", 0.7}};
 

@@ -1,6 +1,8 @@
 #include "ui/helpers/uSeznamyWidgets.h"
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uDreviny.h"
+#include "decree/uKoeficientyPredpisu.h"
 #include "decree/uLokality.h"
 #include "decree/uSeznamPredpisu.h"
 #include "decree/uTypyStaveb.h"
@@ -9,6 +11,10 @@
 #include "ui/controls/uComboBoxV.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,4 +117,13 @@ void FillDecreeListForDocumentType(QComboBox &Combo, int DocumentType) {
   for (const TSeznamPolozka &e : entries)
     list.AddObject(e.Name, e.Id);
   AssignComboLines(Combo, list);
+}
+
+void FillSaleabilityAreaItems(QComboBox &Combo, const QString &MunicipalityEntry) {
+  const QSignalBlocker blocker(Combo);
+  Combo.clear();
+  const QStringList areas = SaleabilityAreaNames();
+  Combo.addItems(areas);
+  Combo.setCurrentIndex(HasSaleabilityCoefficients() ? std::max(SaleabilityAreaIndex(areas, MunicipalityEntry), 0)
+                                                     : -1);
 }

@@ -3,6 +3,7 @@
 // runs without change signals; a window that must react calls its handler.
 
 class QComboBox;
+class QString;
 
 // Building and hall types of the decree in force. The selected type is kept
 // by its use code across a change of decree (see TypeLineAfterRefill); the
@@ -40,3 +41,10 @@ void RefillGreeneryCategoryCombo(QComboBox &Combo);
 // each with its id as the line's object; empty for every other type.
 // Nothing is selected: the caller selects the stored id.
 void FillDecreeListForDocumentType(QComboBox &Combo, int DocumentType);
+
+// The Kp areas of the decree in force (cbOblastKp of the project properties),
+// with the first area that fits MunicipalityEntry selected, else the first
+// area. Where the decree has no Kp the list is "..." with nothing selected.
+// A failed read of the Kp file raises FileReadException and leaves the list
+// empty.
+void FillSaleabilityAreaItems(QComboBox &Combo, const QString &MunicipalityEntry);

@@ -15,7 +15,8 @@ void FillRealEstatePortalList(QComboBox &Combo);
 
 // Selects in RegionCombo and LocationCombo the entries that match Text (a
 // municipality) and Population and runs the combos' change handlers; false
-// when nothing matched. Installed by the location matcher at start-up.
+// when nothing matched. InstallLocationMatcher (uObceALokalityWidgets.h)
+// installs it at start-up.
 using TLocationMatcher = std::function<bool(const QString &Text, int Population, QComboBox &RegionCombo,
                                             QComboBox &LocationCombo, int Mode)>;
 // Null until installed; a null matcher matches nothing.
