@@ -1,27 +1,102 @@
 #include "engine/report/uIndexyBudov.h"
 
+#include "decree/uIdPredpisu.h"
+#include "decree/uNazvyObci.h"
+#include "decree/uPasmaTrhuAStaveb.h"
+#include "decree/uPredpisy.h"
 #include "engine/report/uIndexPorovnani.h"
-
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "engine/report/uZnakyIndexu.h"
+#include "storage/document/uIOStroj.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+
+#include <cmath>
 
 namespace {
 
 using namespace ReportNotation;
 
 constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kNbsp[] = "\u00a0";
+
+constexpr int kGarageComparisonKind = 1040;
+constexpr int kCottageComparisonKind = 1041;
+constexpr int kFamilyHouseComparisonKind = 1042;
+constexpr int kFlatComparisonKind = 1043;
+// The storey characteristic of the family-house table, computed from the built-up areas.
+constexpr int kStoreyRow = 4;
+
+constexpr double kAgeStep = 0.005;
+constexpr double kAgeCoefficientFloor = 0.6;
+// A reconstruction counts for this many years of age, if it is recent enough.
+constexpr int kReconstructionAge = 15;
+constexpr int kOldestReconstruction = 50;
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+QString E(double Value) { return FormatExtended(CalcPrecision, true, Value); }
 
 // The item whose indexes count: the item itself or the one it takes them from.
 int IndexSource(int Position) {
-  TVAIOEngine &e = DM->IOEngine;
+  TVAIOEngine &e = Engine();
   if (!e.ReadBoolean(kIndexesByReferenceIdent, false))
     return Position;
   return e.FindTableByID(e.ReadInteger(kItemReferencesIdent, -1, 1, 0));
+}
+
+// The heading of a block and the market and location indexes written below it.
+void MarketAndLocationIndexes(int Position, const QString &Heading, double &Market, double &Location) {
+  Line(QString());
+  Line(QStringLiteral("{B") + Heading + QLatin1Char('}'), AddKeepWithNext(kStandardPrefix));
+  Line(QString());
+  const int source = IndexSource(Position);
+  Market = ComputePriceComparisonIndex(source, Position, kMarketIndexIdent, true, true, -1);
+  Location = ComputePriceComparisonIndex(source, Position, kLocationIndexIdent, false, true, -1);
+}
+
+void WriteBuildingPriceLine(double Price, const QString &Factors, double Result) {
+  Line(QStringLiteral("Cena stavby\t") + M(Price, 2) + U(0) + Factors + QStringLiteral(" = {B") + M(Result, 2) + U(0) +
+           QLatin1Char('}'),
+       kPriceLinePrefix);
+  Line(QString(), kStandardPrefix);
+}
+
+void BuildConstructionTable(int Kind, TPolePorovnavaci &Table) {
+  switch (Kind) {
+  case kGarageComparisonKind:
+    BuildGarageTypeIndexBands(Table);
+    break;
+  case kCottageComparisonKind:
+    BuildCottageTypeIndexBands(Table);
+    break;
+  case kFamilyHouseComparisonKind:
+    BuildFamilyHouseTypeIndexBands(Table);
+    break;
+  case kFlatComparisonKind:
+    BuildFlatTypeIndexBands(Table);
+    break;
+  default:
+    break;
+  }
+}
+
+// The type letter of a chosen type text ("A - zděný ..." gives "A").
+QString TypeLetter(const QString &ChoiceText) {
+  const qsizetype blank = ChoiceText.indexOf(QLatin1Char(' '));
+  return blank < 0 ? ChoiceText : ChoiceText.left(blank).trimmed();
 }
 
 } // namespace
@@ -29,22 +104,231 @@ int IndexSource(int Position) {
 double ApplyMarketPositionCoefficient(int Position, double Price) {
   if (PriceWithoutKp || IsCostValueSectionActive())
     return Price;
-  Line(QString());
-  Line(QStringLiteral("{BVýpočet koeficientu úpravy ceny dle polohy a trhu}"), AddKeepWithNext(kStandardPrefix));
-  Line(QString());
-  const int source = IndexSource(Position);
-  const double market = ComputePriceComparisonIndex(source, Position, kMarketIndexIdent, true, true, -1);
-  const double location = ComputePriceComparisonIndex(source, Position, kLocationIndexIdent, false, true, -1);
+  double market = 0, location = 0;
+  MarketAndLocationIndexes(Position, QStringLiteral("Výpočet koeficientu úpravy ceny dle polohy a trhu"), market,
+                           location);
   const double pp = RoundToDecimals(3, market * location);
   Line(QStringLiteral("pp = ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2) + QStringLiteral(" = {B") +
            N(pp, 3, 2) + QStringLiteral("}\tkoeficient úpravy ceny dle polohy a trhu"),
        "\\pard\\qj\\tx3000\\f0 ");
   Line(QString(), kStandardPrefix);
   const double result = RoundToDecimals(2, Price * pp);
-  Line(QStringLiteral("Cena stavby\t") + M(Price, 2) + U(0) + QStringLiteral(" x ") + N(pp, 3, 2) +
-           QStringLiteral(" = {B") + M(result, 2) + U(0) + QStringLiteral("}"),
-       "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QString(), kStandardPrefix);
+  WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(pp, 3, 2), result);
   return result;
 }
 
+double ApplyMarketAndPositionIndices(int Position, double Price) {
+  double market = 0, location = 0;
+  MarketAndLocationIndexes(Position, QStringLiteral("Výpočet koeficientů trhu a polohy"), market, location);
+  const double result = RoundToDecimals(2, Price * market * location);
+  WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2),
+                         result);
+  return result;
+}
+
+void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRatio) {
+  ClassText.clear();
+  const bool fromOne = IsDecreeAtLeast(kDecree450of2012);
+  if (StoreyRatio > 2) {
+    ClassText = fromOne ? QStringLiteral("III. Podlažnost > 2") : QStringLiteral("I. Podlažnost > 2");
+    ClassValue = fromOne ? 0.02 : 0;
+  } else if (StoreyRatio > 1) {
+    ClassText = QStringLiteral("II. Podlažnost více jak 1 do 2 včetně");
+    ClassValue = 0.01;
+  } else {
+    ClassText = fromOne ? QStringLiteral("I. Podlažnost = 1") : QStringLiteral("III. Podlažnost = 1");
+    ClassValue = fromOne ? 0 : 0.02;
+  }
+}
+
+double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText) {
+  TVAIOEngine &e = Engine();
+  double total = 0, ground = 0;
+  const int rows = e.ReadInteger(kBuiltUpAreaTableIdent, 0, 0, -1);
+  for (int row = 1; row < rows; ++row) {
+    if (e.ReadText(kBuiltUpAreaTableIdent, QString(), 3, row).isEmpty())
+      continue;
+    const double area = RoundToDecimals(2, e.ReadDouble(kBuiltUpAreaTableIdent, 0.0, 3, row));
+    total += area;
+    if (e.ReadDouble(kBuiltUpAreaTableIdent, -1.0, 0, row) == 0)
+      ground += area;
+  }
+  if (FloatsDiffer(total, 0) && ground == 0)
+    WarnAboutItem(QStringLiteral("není určena zastavěná plocha 1.\u00a0NP !"), tzChyba, Position);
+  Text = N(total, 2, 2) + U(2) + QStringLiteral(" / ") + N(ground, 2, 2) + U(2);
+  const double ratio = ground == 0 ? 0 : total / ground;
+  double value = 0;
+  GetStoreyCountClass(ClassText, value, ratio);
+  Text += FloatsEqual(ratio, 1) ? QStringLiteral(" = 1") : QStringLiteral(" = ") + N(ratio, CalcPrecision, 2);
+  return value;
+}
+
+double ComputeAgeCoefficient(QString &Text, double Raise, double Age) {
+  const int years = int(std::trunc(Age));
+  double k = RoundToDecimals(3, 1 - years * kAgeStep);
+  if (k < kAgeCoefficientFloor)
+    k = kAgeCoefficientFloor;
+  Text = QStringLiteral("1 - ") + N(kAgeStep, 3, 2) + QStringLiteral(" x ") + QString::number(years) +
+         QStringLiteral(" = ") + N(k, 3, 2);
+  if (FloatsDiffer(Raise, 0)) {
+    k += Raise;
+    Text += QStringLiteral(" (koeficient byl dále navýšen o hodnotu ") + N(Raise, 2, 2) + QLatin1Char(')');
+  }
+  return k;
+}
+
+QString ConstructionIndexAnnexRef() {
+  QString ref = QStringLiteral("příloha č.") + kNbsp;
+  int annex = 0;
+  switch (Engine().TableTag()) {
+  case kGarageComparisonKind:
+    annex = 15;
+    break;
+  case kCottageComparisonKind:
+    annex = 14;
+    break;
+  case kFamilyHouseComparisonKind:
+    annex = 13;
+    break;
+  case kFlatComparisonKind:
+    annex = 16;
+    break;
+  default:
+    return ref;
+  }
+  return ref + GetAnnexNumber(annex) + QStringLiteral(", tabulka č.") + kNbsp + QLatin1Char('2');
+}
+
+double ComputeConstructionIndexIV(int Position) {
+  TPolePorovnavaci table;
+  BuildConstructionTable(OpenTableGetTag(Position), table);
+  return ComputeConstructionIndexIV(Position, table);
+}
+
+double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
+  TVAIOEngine &e = Engine();
+  const int kind = OpenTableGetTag(Position);
+  double age = GetAgeFromYearOrAge(e.ReadDouble(kAgeIdent));
+  if (e.ReadBoolean(kReconstructedIdent)) {
+    const int reconstruction = GetAgeFromYearOrAge(e.ReadDouble(kReconstructedIdent, 0.0));
+    if (reconstruction <= kOldestReconstruction)
+      age = reconstruction + kReconstructionAge;
+    else
+      WarnAboutItem(QStringLiteral("k rekonstrukci starší 50 let se nepřihlíží !"), tzVarovani, Position);
+  }
+  const double raise = e.ReadBoolean(kCoefficientSIdent, false) ? e.ReadDouble(kCoefficientSIdent, 0.0) : 0;
+
+  Line(QString());
+  Line(QStringLiteral("{BVýpočet indexu konstrukce a vybavení I{DV}}\t") + ConstructionIndexAnnexRef(),
+       "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ");
+  Line(QString());
+  BeginReportTableKeepRow(2, {800}, false);
+  Line(QStringLiteral("Znak\tkvalitativní pásmo\tV{Di}\t"), "\\pard\\tx600\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+  Line(QStringLiteral("{Učíslo\t\t\t}"));
+  BeginReportTableKeepRow(1, {800}, true);
+
+  int number = (kind == kFlatComparisonKind || IsDecreeEarlierThan(kDecree364of2010)) ? 1 : 0;
+  const QString sep = ReportStyle.Tabulky ? QStringLiteral(" ") : QStringLiteral("\t");
+  // No limit bounds the sum: it is the plain sum of the rows above the last,
+  // whatever their order.
+  double sum = 0, lastValue = 0, ageCoefficient = 0;
+  QString storeyText, ageText;
+  const int last = int(Table.TabPorovnavaci.size()) - 1;
+  for (int i = 0; i <= last; ++i) {
+    QString tail = QStringLiteral("\t");
+    if (i == last) {
+      ageCoefficient = ComputeAgeCoefficient(ageText, raise, age);
+      tail = QStringLiteral(" x ") + N(ageCoefficient, 3, 2) + sep + QStringLiteral("{H*)}");
+    }
+    QString bandText, choiceText;
+    QByteArray justification;
+    double value = 0;
+    if (EvaluateIndexCharacteristic(e, Table, kConstructionCharacteristicsIdent, i, bandText, value, justification,
+                                    choiceText)) {
+      const QString &name = Table.TabPorovnavaci[size_t(i)].NazevZnaku;
+      const bool storey = kind == kFamilyHouseComparisonKind && i == kStoreyRow;
+      if (storey) {
+        value = ComputeStoreyRatio(Position, storeyText, bandText);
+        tail = sep + QStringLiteral("{Ha)}");
+      } else {
+        // A band the stored choice does not name, or one without a value,
+        // would otherwise count silently as band I or as 0.
+        const QString warning =
+            StoredBandWarning(CheckStoredBand(e, Table, kConstructionCharacteristicsIdent, i), name);
+        if (!warning.isEmpty())
+          WarnAboutItem(warning, tzChyba, Position);
+      }
+      const QString characteristic = QString::number(number) + QStringLiteral(".\t") +
+                                     FormatIndexCharacteristicLine(name, bandText, 75, 2) + QLatin1Char('\t');
+      if (number == 0) {
+        Line(characteristic + EscapeMarkupText(TypeLetter(choiceText)) + QLatin1Char('\t'),
+             "\\pard\\tx600\\tx1200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+        if (choiceText.isEmpty())
+          WarnAboutItem(QStringLiteral("ve výpočtu indexu konstrukce a vybavení Iv není vyplněn znak 0 !"), tzChyba,
+                        Position);
+      } else {
+        Line(characteristic + N(value, CalcPrecision, 2) + tail,
+             "\\pard\\tx600\\tx1200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+      }
+      if (!justification.isEmpty())
+        WriteUserRichText(justification, true);
+      ++number;
+      if (i == last)
+        lastValue = value;
+      else
+        sum += value;
+    }
+    // The total stands above the last row also when the row before it is not in force.
+    if (i == last - 1) {
+      BeginReportTableByTabStops(2);
+      Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
+      Line(QStringLiteral("Celkem\t{B") + E(sum) + QStringLiteral("}\t"), kPriceLinePrefix);
+      EndReportTable();
+      BeginReportTableKeepRow(1, {1600}, false);
+      if (!ReportStyle.Tabulky)
+        Line(QString());
+    }
+  }
+  EndReportTable();
+  if (!storeyText.isEmpty())
+    Line(QStringLiteral("\r{Ha) }") + storeyText + QStringLiteral("\t(podíl celkové ZP všech podlaží a ZP 1.") + kNbsp +
+         QStringLiteral("NP)"));
+  if (!ageText.isEmpty()) {
+    if (storeyText.isEmpty())
+      Line(QString());
+    Line(QStringLiteral("{H*)} ") + ageText);
+  }
+
+  const double iv = RoundToDecimals(3, (1 + sum) * lastValue * ageCoefficient);
+  Line(QString());
+  Line(QStringLiteral("I{DV} = (1 + ") + E(sum) + QStringLiteral(") x ") + N(lastValue, CalcPrecision, 2) +
+           QStringLiteral(" x ") + N(ageCoefficient, CalcPrecision, 2) + QStringLiteral(" = {B") +
+           N(iv, CalcPrecision, 2) + QLatin1Char('}'),
+       "\\pard\\tx1200\\tx4000\\f0 ");
+  Line(QString(), kStandardPrefix);
+  return iv;
+}
+
+void WarnBuildingPositionUnset(int Region, int Location, int Item) {
+  if (Region == 0 && Location == 0 && !SameNameIgnoringBlanks(KpAreaName, QStringLiteral("Praha 1")))
+    WarnAboutItem(QStringLiteral("není nastavena poloha !"), tzChyba, Item);
+}
+
+void CheckBuildingPositionInCadastralArea(const QString &Region, const QString &Location, int Item,
+                                          const TLocationMatch &Matches) {
+  QString entry;
+  if ((CurrentDocumentType == dpUredni && IsDecreeAtLeast(kDecree441of2013)) ||
+      CurrentDocumentType == dpSmernaHodnota) {
+    entry = CurrentListedMunicipalityName;
+    if (CurrentUseBasePriceAdjustments)
+      entry += QStringLiteral(" do 1000000");
+    // Havířov is valued as a place of its own although the decree names Karviná.
+    if (SameNameIgnoringBlanks(Location, QStringLiteral("HAVÍŘOV")) &&
+        SameNameIgnoringBlanks(CurrentListedMunicipalityName, QStringLiteral("KARVINÁ")))
+      entry = QStringLiteral("HAVÍŘOV");
+  } else {
+    entry = KpAreaName;
+  }
+  if (!Matches(Region, Location, entry, CurrentPopulation))
+    WarnAboutItem(QStringLiteral("poloha stavby neodpovídá zvolenému katastrálnímu území !"), tzChyba, Item);
+}
