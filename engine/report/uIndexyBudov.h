@@ -8,6 +8,8 @@
 
 #include "decree/uTabulkyPorovnavaci.h"
 
+#include "decree/uLokality.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,6 +45,8 @@ void WarnBuildingPositionUnset(int Region, int Location, int Item);
 // section's municipality (the named place, or the Kp area name).
 using TLocationMatch = std::function<bool(const QString &Region, const QString &Location,
                                           const QString &MunicipalityEntry, int Population)>;
-// Warns when the chosen region and location do not fit the section's municipality.
+// Warns when the chosen region and location do not fit the section's
+// municipality; Matches is the decree's location matching unless a test
+// gives its own.
 void CheckBuildingPositionInCadastralArea(const QString &Region, const QString &Location, int Item,
-                                          const TLocationMatch &Matches);
+                                          const TLocationMatch &Matches = LocationMatchesMunicipality);
