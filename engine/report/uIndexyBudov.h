@@ -6,9 +6,8 @@
 // garages, cottages, family houses and flats with its storey-ratio and age
 // rules, and the checks of the region and location chosen for a building.
 
-#include "decree/uTabulkyPorovnavaci.h"
-
 #include "decree/uLokality.h"
+#include "decree/uTabulkyPorovnavaci.h"
 
 #include <QString>
 
