@@ -1,0 +1,193 @@
+#include "engine/buildings/uByt.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/buildings/uKrokyStaveb.h"
+#include "engine/buildings/uVzorce441.h"
+#include "engine/buildings/uZaverStavby.h"
+#include "engine/report/uKoefK4.h"
+#include "engine/report/uKoeficienty.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uOpotrebeni.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uZakladniCena.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unRozvrzeni.h"
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr int kFlatKind = 1011;
+// Flats in multi-flat buildings, valued by comparison under decree 540/2002.
+constexpr int kFlatByComparisonKind = 1032;
+constexpr int kConstructionAnnexRef = 11;
+
+constexpr int kInBuilding = 0;
+constexpr int kInHall = 1;
+constexpr int kInFamilyHouse = 2;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kExplanationPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
+constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+constexpr char kValuesPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+
+QString StoredText(int Ident) { return EscapeMarkupText(FromCp1250(DM->IOEngine.ReadString(Ident))); }
+
+// The refusals write one red line and price the flat at 0.
+bool Refused(int Location) {
+  QString text;
+  if ((Location == kInFamilyHouse && IsDecreeEarlierThan(kDecree617of2006)) || IsCurrentDecree(kDecree178of1994) ||
+      IsCurrentDecree(kDecree295of1995)) {
+    FlatInFamilyHouseRejectedText(kFlatKind, text);
+    Line(QStringLiteral("{R") + text + QStringLiteral("}\r"));
+    return true;
+  }
+  TVAIOEngine &e = DM->IOEngine;
+  if (IsCurrentDecree(kDecree540of2002) && Location == kInBuilding && e.ReadInteger(kTypeChoiceIdent) == 0 &&
+      IsBuildingCode1950Or2150(e.ReadDouble(kBuildingTypeIdent))) {
+    Line(QStringLiteral("Byty ve vícebytových domech se ve znění této vyhlášky oceňují podle {G§\u00a0") +
+         GetParagraphNumber(kFlatByComparisonKind) + QStringLiteral("}.\r"));
+    return true;
+  }
+  return false;
+}
+
+void WriteExplanation(const QString &Word) {
+  const bool from441 = IsDecreeAtLeast441of2013();
+  const QString paragraph = GetLegalReferencePrefix() + GetParagraphNumber(kFlatKind);
+  if (from441) {
+    WriteBuildingCostFormula();
+    Line(QStringLiteral("Základní cena upravená jednotky se podle {G") + paragraph +
+             QStringLiteral("} určí podle vzorce"),
+         kStandardPrefix);
+  } else {
+    Line(QStringLiteral("Výpočet ceny ") + Word + QStringLiteral(" podle {G") + paragraph +
+             QStringLiteral("}. Základní cena ZC ") + Word +
+             QStringLiteral(" se násobí koeficienty K{D1}, K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
+         kExplanationPrefix);
+  }
+  Line(QString(), kFormulaPrefix);
+  Line(from441 ? QStringLiteral("ZCU = ZC x K{D1} x K{D4} x K{D5} x K{Di},")
+               : QStringLiteral("ZCU = ZC x K{D1} x K{D4} x K{D5} x K{Di} x K{Dp},"));
+  Line(QStringLiteral("kde"), kLegendPrefix);
+  Line(QStringLiteral("ZCU\tzákladní cena upravená,"));
+  Line(QStringLiteral("ZC\tzákladní cena,"));
+  Line(QStringLiteral("K{D1}\tkoeficient přepočtu ZC podle druhu konstrukce,"));
+  Line(QStringLiteral("K{D4}\tkoeficient vybavení stavby,"));
+  Line(QStringLiteral("K{D5}\tkoeficient polohový,"));
+  if (from441) {
+    Line(QStringLiteral("K{Di}\tkoeficient změny cen."));
+  } else {
+    Line(QStringLiteral("K{Di}\tkoeficient změny cen,"));
+    Line(QStringLiteral("K{Dp}\tkoeficient prodejnosti."));
+  }
+  Line(QString(), kStandardPrefix);
+}
+
+// An unknown code would price the flat at 0 without a word; say so.
+void WarnUnknownCodes(int Position, int Location, int UnitKind) {
+  if (Location < kInBuilding || Location > kInFamilyHouse)
+    WarnAboutItem(QStringLiteral("neznámé umístění bytu (") + QString::number(Location) + QStringLiteral(") !"),
+                  tzChyba, Position);
+  if (UnitKind != 0 && UnitKind != 1)
+    WarnAboutItem(QStringLiteral("neznámý druh jednotky (") + QString::number(UnitKind) + QStringLiteral(") !"),
+                  tzChyba, Position);
+}
+
+} // namespace
+
+void GetFlatKindWord(int UnitKind, QString &Word) {
+  if (IsDecreeAtLeast441of2013())
+    Word = QStringLiteral("jednotky");
+  else if (UnitKind == 0)
+    Word = QStringLiteral("bytu");
+  else if (UnitKind == 1)
+    Word = QStringLiteral("nebytového prostoru");
+}
+
+double PriceFlatByDecree(int Position) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  TVAIOEngine &e = DM->IOEngine;
+  const int location = e.ReadInteger(kFlatLocationIdent);
+  if (Refused(location))
+    return 0;
+
+  const int unitKind = e.ReadInteger(kTypeChoiceIdent);
+  WarnUnknownCodes(Position, location, unitKind);
+  QString word;
+  GetFlatKindWord(unitKind, word);
+  if (FirstUseOrReferPriceDerivation(kFlatKind, QStringLiteral("bytu"), kStandardPrefix))
+    WriteExplanation(word);
+
+  Line(QStringLiteral("{BCharakteristika ") + word + u'}', kStandardPrefix);
+  Line(QString());
+  Line(QStringLiteral("Umístění\t{B") + StoredText(kFlatLocationIdent) + u'}', kValuesPrefix);
+  Line(QString());
+
+  const int p = CalcPrecision;
+  const double zc = WriteFlatBasePrice();
+  double k1 = 1;
+  if (location == kInFamilyHouse) {
+    Line(QStringLiteral("K{D1} = {B") + N(1, 2, 2) + QStringLiteral("}\r"));
+  } else {
+    k1 = e.ReadDouble(kConstructionIdent);
+    Line(QStringLiteral("Konstrukce\t{B") + StoredText(kConstructionIdent) + u'}');
+    Line(QStringLiteral("K{D1} = {B") + N(k1, p, 2) +
+         QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0") +
+         GetAnnexNumber(kConstructionAnnexRef) + u'\r');
+  }
+
+  const double k4 = Valuation::ComputeEquipmentCoefficientK4(Position);
+  WarnEquipmentCoefficientRange(Position, k4);
+  const double k5Stored = e.ReadDouble(kK5Ident);
+  const double k5 = WritePositionCoefficientK5(k5Stored);
+  CheckPositionCoefficientK5(Position, k5Stored);
+  const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+
+  const bool from441 = IsDecreeAtLeast441of2013();
+  double kp = 1;
+  if (!from441)
+    kp = WriteSaleabilityCoefficientKp(FromCp1250(e.ReadString(kKpIdent)),
+                                       e.ReadString(kKpJustificationIdent, QByteArray()), e.ReadDouble(kKpIdent),
+                                       e.ReadDouble(kKpAdjustmentIdent, 0));
+  Line(QString());
+  WarnPriceChangeCoefficientUnset(Position);
+  if (!from441)
+    WarnSaleabilityCoefficientUnset(Position);
+  const double zcu = RoundToDecimals(p, zc * k1 * k4 * k5 * ki * kp);
+  QString zcuLine = QStringLiteral("ZCU = ") + M(zc, p) + U(5) + QStringLiteral(" x ") + N(k1, p, 2) +
+                    QStringLiteral(" x ") + N(k4, p + 2, 2) + QStringLiteral(" x ") + N(k5, p, 2) +
+                    QStringLiteral(" x ") + N(ki, p, 2);
+  if (!from441)
+    zcuLine += QStringLiteral(" x ") + N(kp, p + 2, 2);
+  Line(zcuLine + QStringLiteral(" = {B") + M(zcu, p) + U(5) + QStringLiteral("}\r"));
+
+  const double area = GetEnclosedSpaceOrFloorArea(Position, true);
+  double price = RoundToDecimals(2, zcu * area);
+  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, p) + U(5) + QStringLiteral(" x ") + N(area, p, 2) + U(2) +
+           QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
+       kPriceLinePrefix);
+  Line(QString(), kValuesPrefix);
+
+  price = ApplyCompletionDegree(kind, price);
+  if (IsDecreeEarlierThan(kDecree452of2003))
+    price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
+  const double maxWear = IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
+  if (e.ReadBoolean(kAnalyticMethodIdent))
+    price = WriteAnalyticWear(true, price);
+  else
+    price = WriteLinearWear(Position, true, price, maxWear);
+  return FinishCostMethodPrice(Position, price, kp);
+}

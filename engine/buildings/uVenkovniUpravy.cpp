@@ -1,0 +1,240 @@
+#include "engine/buildings/uVenkovniUpravy.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/buildings/uBudova.h"
+#include "engine/buildings/uKrokyStaveb.h"
+#include "engine/buildings/uVzorce441.h"
+#include "engine/report/uCenaPolozky.h"
+#include "engine/report/uKoeficienty.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uOpotrebeni.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unStrazce.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <initializer_list>
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kExplanationPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
+constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+constexpr char kValuesPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr char kTypePrefix[] = "\\pard\\qj\\fi-1200\\li1200\\tx1200 ";
+constexpr char kUnitCountPrefix[] = "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 ";
+constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+
+constexpr double kMaxWear = 85;
+
+bool BeginsWithAny(const QString &Text, std::initializer_list<const char *> Codes) {
+  for (const char *code : Codes)
+    if (Text.startsWith(QLatin1String(code)))
+      return true;
+  return false;
+}
+
+QString StoredText(int Ident) { return FromCp1250(DM->IOEngine.ReadString(Ident)); }
+
+// A share of the building's price; no coefficient, wear or ownership share.
+double PriceAsBuildingShare(int Position, int Kind) {
+  TVAIOEngine &e = DM->IOEngine;
+  Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind) +
+           QStringLiteral(" odst. 2}. Cena stavby se určí jako část z ceny stavby ve funkčním celku.\r"),
+       kExplanationPrefix);
+  const int building = e.FindTableByID(e.ReadInteger(kItemReferencesIdent, -1));
+  double buildingPrice = 0;
+  if (building >= 0) {
+    TValueGuard<bool> quiet(SuppressReportText, true);
+    buildingPrice = ComputeItemPrice(building, -1, true);
+  }
+  int id = 0;
+  OpenItemTable(Position, Kind, id);
+  if (building < 0)
+    WarnAboutItem(QStringLiteral("není určena stavba, se kterou venkovní úprava tvoří funkční celek !"), tzChyba,
+                  Position);
+
+  const int p2 = CalcPrecision + 2;
+  const double share = e.ReadDouble(kBuildingPricePercentIdent, 0) / 100;
+  Line(QStringLiteral("Cena stavby se stanoví jako {B") + N(share * 100, p2, 2) + U(7) + QStringLiteral("} z ceny {B") +
+       M(buildingPrice, 2) + u'}' + U(0) + QStringLiteral(" stavby ve funkčním celku."));
+  Line(N(share, p2, 2) + QStringLiteral(" x ") + M(buildingPrice, 2) + U(0) + QStringLiteral(" = {B") +
+       M(buildingPrice * share, 2) + U(0) + QStringLiteral("}\r"));
+  return RoundToDecimals(2, buildingPrice * share);
+}
+
+void WriteLegend(std::initializer_list<const char *> Entries) {
+  Line(QStringLiteral("kde"), kLegendPrefix);
+  Line(QStringLiteral("ZCU\tzákladní cena upravená,"));
+  Line(QStringLiteral("ZC\tzákladní cena,"));
+  for (const char *entry : Entries)
+    Line(QString::fromUtf8(entry));
+}
+
+void WriteExplanation(const QString &Paragraph) {
+  if (IsDecreeEarlierThan(kDecree178of1994)) {
+    Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G§\u00a0") + Paragraph + QStringLiteral("}."));
+  } else if (IsDecreeAtLeast441of2013()) {
+    WriteBuildingCostFormula();
+    Line(QStringLiteral("Základní cena upravená venkovní úpravy se podle {G") + GetLegalReferencePrefix() + Paragraph +
+             QStringLiteral("} určí podle vzorce"),
+         kStandardPrefix);
+    Line(QString(), kFormulaPrefix);
+    Line(QStringLiteral("ZCU = ZC x K{D5} x K{Di},"));
+    WriteLegend({"K{D5}\tkoeficient polohový,", "K{Di}\tkoeficient změny cen."});
+  } else if (IsDecreeLaterThan295of1995()) {
+    Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + Paragraph +
+             (IsDecreeAtLeast(kDecree640of2004) ? QStringLiteral(" odst.\u00a01") : QString()) +
+             QStringLiteral("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+         kStandardPrefix);
+    Line(QString(), kFormulaPrefix);
+    Line(QStringLiteral("ZCU = ZC x K{D5} x K{Di} x K{Dp},"));
+    WriteLegend({"K{D5}\tkoeficient polohový,", "K{Di}\tkoeficient změny cen,", "K{Dp}\tkoeficient prodejnosti."});
+  } else {
+    Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G§\u00a0") + Paragraph +
+             QStringLiteral("}. Základní cena ZC se násobí koeficientem K{D5} podle vzorce"),
+         kStandardPrefix);
+    Line(QString(), kFormulaPrefix);
+    Line(QStringLiteral("ZCU = ZC x K{D5},"));
+    WriteLegend({"K{D5}\tkoeficient polohový."});
+  }
+  Line(QString(), kStandardPrefix);
+}
+
+void WriteCharacteristic(const QString &TypeText) {
+  TVAIOEngine &e = DM->IOEngine;
+  Line(QStringLiteral("{BCharakteristika venkovní úpravy}"), kStandardPrefix);
+  Line(QString());
+  if (IsDecreeAtLeast3of2008NoRegime())
+    Line(QStringLiteral("CZ-CC\t{B") + EscapeMarkupText(FromCp1250(e.ReadString(kCzCcIdent, QByteArray()))) + u'}',
+         kValuesPrefix);
+  if (IsDecreeLaterThan295of1995())
+    Line(QStringLiteral("SKP\t{B") + EscapeMarkupText(StoredText(kSkpIdent)) + u'}', kValuesPrefix);
+  Line(QStringLiteral("Typ úpravy\t{B") + EscapeMarkupText(TypeText) + u'}', kTypePrefix);
+  Line(QString(), kValuesPrefix);
+}
+
+// ZCU from ZC by the coefficients of the decree in force; Kp gets the
+// saleability coefficient applied (1 where it does not apply).
+double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, double &Kp) {
+  TVAIOEngine &e = DM->IOEngine;
+  const int p = CalcPrecision;
+  Kp = 1;
+  if (IsDecreeEarlierThan(kDecree178of1994))
+    return Zc;
+  const double k5Stored = e.ReadDouble(kK5Ident);
+  const double k5 = WritePositionCoefficientK5(k5Stored);
+  CheckPositionCoefficientK5(Position, k5Stored);
+  QString factors = QStringLiteral(" x ") + N(k5, p, 2);
+  double product = Zc * k5;
+  if (IsDecreeLaterThan295of1995()) {
+    const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+    const bool withKp = !IsDecreeAtLeast441of2013();
+    if (withKp)
+      Kp = WriteSaleabilityCoefficientKp(StoredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
+                                         e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
+    Line(QString());
+    WarnPriceChangeCoefficientUnset(Position);
+    factors += QStringLiteral(" x ") + N(ki, p, 2);
+    product *= ki;
+    if (withKp) {
+      WarnSaleabilityCoefficientUnset(Position);
+      factors += QStringLiteral(" x ") + N(Kp, p + 2, 2);
+      product *= Kp;
+    }
+  } else {
+    Line(QString());
+  }
+  const double zcu = RoundToDecimals(p, product);
+  Line(QStringLiteral("ZCU = ") + M(Zc, p) + PerUnit + factors + QStringLiteral(" = {B") + M(zcu, p) + PerUnit +
+       QStringLiteral("}\r"));
+  return zcu;
+}
+
+double WriteUnitCount(const QString &Unit) {
+  TVAIOEngine &e = DM->IOEngine;
+  const double count = RoundToDecimals(2, e.ReadDouble(kUnitCountIdent));
+  const QString typed = StoredText(kUnitCountIdent);
+  const QString value = N(count, 2, 2) + u'\u00a0' + Unit;
+  if (HasArithmeticOperator(typed))
+    Line(QStringLiteral("P{Dmj} = ") + EscapeMarkupText(InsertNoBreakSpacesAroundOperators(typed)) +
+             QStringLiteral(" = {B") + value + QStringLiteral("}\tpočet měrných jednotek"),
+         kUnitCountPrefix);
+  else
+    Line(QStringLiteral("P{Dmj} = {B") + value + QStringLiteral("}\tpočet měrných jednotek"), kUnitCountPrefix);
+  Line(QString(), kStandardPrefix);
+  return count;
+}
+
+} // namespace
+
+bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText) {
+  if (!IsDecreeLaterThan(kDecree640of2004) || IsPrinciplesRegimeInForce())
+    return false;
+  if (BeginsWithAny(TypeText, {"2.5", "2.7", "15", "19", "21", "23"}))
+    return false;
+  return !(TypeText.startsWith(QLatin1String("3.2")) && IsDecreeEarlierThan(kDecree364of2010));
+}
+
+bool IsOutdoorWorkInComparisonPrice(const QString &TypeText) {
+  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree540of2002))
+    return false;
+  if (IsDecreeAtLeast(kDecree364of2010))
+    return !BeginsWithAny(TypeText, {"15", "19", "21", "23", "34"});
+  if (IsDecreeAtLeast(kDecree456of2008))
+    return !BeginsWithAny(TypeText, {"3.2", "15", "19", "21", "23", "34"});
+  return !BeginsWithAny(TypeText, {"2.5", "3.2", "19", "21", "23"});
+}
+
+double PriceOutdoorWorksByDecree(int Position) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  TVAIOEngine &e = DM->IOEngine;
+  const QString typeText = StoredText(kTypeChoiceIdent);
+  if (CanValueOutdoorWorkAsBuildingShare(typeText) && e.ReadBoolean(kSimplifiedValuationIdent, false))
+    return PriceAsBuildingShare(Position, kind);
+
+  if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kStandardPrefix))
+    WriteExplanation(GetParagraphNumber(kind));
+  WriteCharacteristic(typeText);
+
+  const int p = CalcPrecision;
+  const QString unit = EscapeMarkupText(StoredText(kUnitIdent));
+  const QString perUnit = U(0) + u'/' + unit;
+  const double zc = RoundToDecimals(2, e.ReadDouble(kPriceIdent));
+  Line(QStringLiteral("ZC = {B") + M(zc, 2) + perUnit + u'}');
+  Line(QString());
+  double kp = 1;
+  const double zcu = AdjustedBasePrice(Position, zc, perUnit, kp);
+
+  const double count = WriteUnitCount(unit);
+  double price = RoundToDecimals(2, zcu * count);
+  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, p) + perUnit + QStringLiteral(" x ") + N(count, p, 2) +
+           u'\u00a0' + unit + QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
+       kPriceLinePrefix);
+  Line(QString(), kValuesPrefix);
+
+  price = ApplyCompletionDegree(kind, price);
+  if (IsDecreeAtLeast(kDecree178of1994)) {
+    if (IsDecreeEarlierThan(kDecree617of2006))
+      price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
+    price = WriteLinearWear(Position, true, price, kMaxWear);
+    price = ApplyStepsAfterWear(Position, price, kp, AfterWearClosingSteps());
+  } else {
+    price = WriteLinearWear(Position, true, price, kMaxWear);
+  }
+  return ApplyItemOwnershipShare(Position, price);
+}

@@ -1,0 +1,255 @@
+// A flat or non-residential unit by the cost method: the worked prices by
+// decree period, the refusals, the formula explanation once per report, the
+// report text against golden files, and warnings about unknown codes.
+
+#include "engine/buildings/uBudovy.h"
+#include "engine/buildings/uByt.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uRozcestnik.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFlat {
+  int Location = 0; // 0 building, 1 hall, 2 family house
+  int UnitKind = 0; // 0 flat, 1 non-residential space
+  double Purpose = 2150;
+  double K1 = 0.93;
+  double K5 = 1.05;
+  double Ki = 2.2;
+  double Kp = 0.9;
+  double Area = 50;
+  double Age = 20;
+  double FurtherLife = 60;
+  const char *Share = "1/2";
+  double ShareValue = 0.5;
+  bool Radon = false;
+  bool NoFoundation = false;
+};
+
+class FlatTest : public BuildingReportTest {
+protected:
+  FlatTest() : BuildingReportTest(QStringLiteral("byt")) {}
+
+  int Flat(const char *Name, const TFlat &F) {
+    return Item(1011, T(Name), [&](TTableBuilder &t) {
+      const char *locations[] = {"v budově", "v hale", "v rodinném domě"};
+      t.Int(kFlatLocationIdent, F.Location).Text(kFlatLocationIdent, T(locations[qBound(0, F.Location, 2)]));
+      t.Int(kTypeChoiceIdent, F.UnitKind).Text(kItemDescriptionIdent, QString()).Text(kK4DescriptionIdent, QString());
+      t.Double(kBuildingTypeIdent, F.Purpose).Int(kBuildingTypeIdent, 0).Text(kBuildingTypeIdent, T("Bytový dům"));
+      t.Double(kConstructionIdent, F.K1).Text(kConstructionIdent, T("zděná"));
+      if (F.Location == 2)
+        t.Int(kConstructionIdent, 0).Int(kRoofIdent, 0).Text(kRoofIdent, T("šikmá")).Int(kAtticIdent, 0);
+      t.Double(kK5Ident, F.K5).Double(kKiIdent, F.Ki);
+      t.Double(kKpIdent, F.Kp).Text(kKpIdent, QString::number(F.Kp));
+      t.Double(kOwnershipShareIdent, F.ShareValue).Text(kOwnershipShareIdent, T(F.Share));
+      t.Bool(kRadonIdent, F.Radon).Bool(kWithoutFoundationsIdent, F.NoFoundation).Bool(kAnalyticMethodIdent, false);
+      t.Bool(kUnfinishedIdent, false);
+      t.Double(kAgeIdent, F.Age).Double(kFurtherLifeIdent, F.FurtherLife);
+      t.Text(kFurtherLifeIdent, QString::number(F.FurtherLife));
+      // One room counted in full under every decree.
+      t.Int(kRoomTableIdent, 2, 0, -1);
+      t.Text(kRoomTableIdent, T("Obytná plocha"), 0, 1);
+      t.Double(kRoomTableIdent, 1, 1, 1).Text(kRoomTableIdent, T("1,00"), 1, 1);
+      t.Double(kRoomTableIdent, F.Area, 2, 1).Text(kRoomTableIdent, QString::number(F.Area), 2, 1);
+    });
+  }
+};
+
+// Every worked price: ZCU = R(3, ZC x K1 x K4 x K5 x Ki x Kp), times the
+// floor area, less linear wear, by the ownership share.
+TEST_F(FlatTest, WorkedPrices) {
+  struct TCase {
+    const char *Name;
+    int Decree;
+    TFlat Flat;
+    bool CostValue;
+    double Price;
+  };
+  TFlat halfOfFlat;
+  TFlat nonResidential;
+  nonResidential.UnitKind = 1;
+  nonResidential.Purpose = 1700;
+  nonResidential.Share = "1";
+  nonResidential.ShareValue = 1;
+  TFlat inHall = nonResidential;
+  inHall.Location = 1;
+  TFlat withRadon = halfOfFlat;
+  withRadon.Radon = true;
+  TFlat oldNoFoundation = halfOfFlat;
+  oldNoFoundation.NoFoundation = true;
+  oldNoFoundation.Age = 100;
+  const TCase cases[] = {
+      // 9630 x 0.93 x 1 x 1.05 x 2.2 x 0.9 = 18619.316; x 50 = 930965.80; 75 % = 698224.35; / 2
+      {"3/2008 flat 2150", kDecree3of2008, halfOfFlat, false, 349112.18},
+      // 1700 x 3.4 = 5780; x 0.93 x 1.05 x 2.2 x 0.9 = 11175.457; x 50 = 558772.85; 75 % = 419079.64
+      {"3/2008 non-residential", kDecree3of2008, nonResidential, false, 419079.64},
+      // 1700 x 3.8 = 6460; x 0.93 x 1.05 x 2.2 x 0.9 = 12490.216; x 50 = 624510.80; 75 % = 468383.10
+      {"3/2008 non-residential in a hall", kDecree3of2008, inHall, false, 468383.10},
+      // radon: 698224.35 x 0.93 = 649348.65; / 2 = 324674.33 (324674.325)
+      {"3/2008 radon", kDecree3of2008, withRadon, false, 324674.33},
+      // before 127/1999: ZC = 2150 x 3.56 = 7654; x 0.93 x 1.05 x 2.2 x 0.9 = 14798.779; x 50 = 739938.95;
+      // no foundation x 0.9 = 665945.06; wear 100 / 160 = 62.5 % (under the cap of 80): 249729.40; / 2
+      {"279/1997 flat without foundation", kDecree279of1997, oldNoFoundation, false, 124864.70},
+      // 441/2013 cost value: a flat of 2150 keeps 9630; x 0.93 x 1.05 x 2.2 = 20688.129 (no Kp);
+      // x 50 = 1034406.45; 75 % = 775804.84; / 2
+      {"441/2013 cost value", kDecree441of2013, halfOfFlat, true, 387902.42},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    CurrentCostValueMode = c.CostValue;
+    const int position = Flat("Byt", c.Flat);
+    EXPECT_DOUBLE_EQ(PriceFlatByDecree(position), c.Price);
+    CurrentCostValueMode = false;
+  }
+}
+
+// A flat in a family house: priced under 3/2008 with K1 = 1 and the
+// family-house basic price; refused under 540/2002 and under 178/1994.
+TEST_F(FlatTest, FlatInFamilyHouse) {
+  TFlat house;
+  house.Location = 2;
+  for (int decree : {kDecree540of2002, kDecree178of1994, kDecree295of1995}) {
+    SCOPED_TRACE(decree);
+    Document.Decree(decree);
+    const int position = Flat("Byt v RD", house);
+    Taken();
+    EXPECT_EQ(PriceFlatByDecree(position), 0);
+    const QByteArray text = Taken();
+    EXPECT_TRUE(text.contains(RenderMarkup(
+        std::vector<TMarkupLine>{{T("{RVe znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle §~") +
+                                      GetParagraphNumber(1011) + T(" ocenit !}\r"),
+                                  ""}})));
+    EXPECT_FALSE(text.contains("Charakteristika"));
+  }
+  // 3/2008: the family-house basic price per m2 (type 0, construction 0,
+  // pitched roof, no attic: 2 290 x 4.6 = 10 534), K1 = 1, no construction line.
+  Document.Decree(kDecree3of2008);
+  const int position = Flat("Byt v RD", house);
+  Taken();
+  // 10534 x 1 x 1 x 1.05 x 2.2 x 0.9 = 21900.186; x 50 = 1095009.30; 75 % = 821256.98 (821256.975); / 2
+  EXPECT_DOUBLE_EQ(PriceFlatByDecree(position), 410628.49);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup({{"K{D1} = {B1,00}\r", ""}})));
+  EXPECT_FALSE(text.contains("Konstrukce\t{Bzd"));
+}
+
+// Under 540/2002 a flat in a multi-flat building is valued by comparison: the
+// writer names that paragraph and gives 0; a non-residential space is priced.
+TEST_F(FlatTest, Decree540FlatsInMultiFlatBuildings) {
+  Document.Decree(kDecree540of2002);
+  for (double purpose : {1950.0, 2150.0}) {
+    TFlat f;
+    f.Purpose = purpose;
+    const int position = Flat("Byt", f);
+    Taken();
+    EXPECT_EQ(PriceFlatByDecree(position), 0);
+    EXPECT_TRUE(Taken().endsWith(RenderMarkup(
+        std::vector<TMarkupLine>{{T("Byty ve vícebytových domech se ve znění této vyhlášky oceňují podle {G§~") +
+                                      GetParagraphNumber(1032) + T("}.\r"),
+                                  ""}})));
+  }
+  TFlat space;
+  space.UnitKind = 1;
+  // 2150 x 3.4 = 7310 (non-residential before 617/2006); x 0.93 x 1.05 x 2.2 x 0.9 = 14133.666;
+  // x 50 = 706683.30; 75 % = 530012.48 (530012.475); / 2
+  EXPECT_DOUBLE_EQ(PriceFlatByDecree(Flat("Prostor", space)), 265006.24);
+}
+
+// Unknown codes price at 0 or without a word; the messages window says so.
+TEST_F(FlatTest, UnknownCodesAreWarnedAbout) {
+  TScriptedUserInterface ui;
+  Document.Decree(kDecree3of2008);
+  TFlat f;
+  f.Location = 5;
+  f.UnitKind = 7;
+  EXPECT_EQ(PriceFlatByDecree(Flat("Byt X", f)), 0);
+  QStringList messages;
+  for (const TScriptedUserInterface::TMessage &m : ui.Messages)
+    messages << m.Text;
+  EXPECT_TRUE(messages.join(u'|').contains(T("neznámé umístění bytu (5) !")));
+  EXPECT_TRUE(messages.join(u'|').contains(T("neznámý druh jednotky (7) !")));
+  EXPECT_TRUE(messages.join(u'|').contains(T("Byt~X")));
+}
+
+// From 441/2013 on the market-and-location coefficient needs the location
+// index, whose values the program lacks: the price stops naming the table.
+TEST_F(FlatTest, MarketCoefficientMissingStops) {
+  Document.Decree(kDecree441of2013);
+  const int position = Flat("Byt", TFlat());
+  try {
+    PriceFlatByDecree(position);
+    FAIL() << "no exception";
+  } catch (const Exception &e) {
+    EXPECT_TRUE(e.Message().contains(T("441/2013"))) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().contains(T("tabulka"))) << e.Message().toStdString();
+  }
+}
+
+TEST_F(FlatTest, KindWord) {
+  QString w = QStringLiteral("x");
+  Document.Decree(kDecree3of2008);
+  GetFlatKindWord(0, w);
+  EXPECT_EQ(w, T("bytu"));
+  GetFlatKindWord(1, w);
+  EXPECT_EQ(w, T("nebytového prostoru"));
+  GetFlatKindWord(2, w);
+  EXPECT_EQ(w, T("nebytového prostoru"));
+  Document.Decree(kDecree441of2013);
+  GetFlatKindWord(0, w);
+  EXPECT_EQ(w, T("jednotky"));
+}
+
+// The whole report text of one flat per decree period.
+TEST_F(FlatTest, ReportGolden) {
+  struct TCase {
+    int Decree;
+    bool CostValue;
+    const char *Golden;
+  } cases[] = {{kDecree279of1997, false, "flat_279_1997.rtf"},
+               {kDecree3of2008, false, "flat_3_2008.rtf"},
+               {kDecree441of2013, true, "flat_441_2013_cost_value.rtf"}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Golden);
+    Document.Decree(c.Decree);
+    CurrentCostValueMode = c.CostValue;
+    ResetItemHeadingState();
+    const int position = Flat("Byt č. 12", TFlat());
+    Taken();
+    PriceFlatByDecree(position);
+    const QByteArray text = Taken();
+    EXPECT_EQ(text, ReadGolden(c.Golden, text));
+    CurrentCostValueMode = false;
+  }
+}
+
+// A second flat refers to the first for the formula.
+TEST_F(FlatTest, SecondFlatRefersToTheFirst) {
+  Document.Decree(kDecree3of2008);
+  PriceFlatByDecree(Flat("Byt A", TFlat()));
+  const int second = Flat("Byt B", TFlat());
+  Taken();
+  PriceFlatByDecree(second);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup(
+      {{"Postup zjištění ceny bytu je uveden v ocenění položky \"Byt A\".", "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
+       {"", "\\pard\\qj\\f0 "}})));
+  EXPECT_FALSE(text.contains("Z\\'e1kladn\\'ed cena ZC bytu se n\\'e1sob\\'ed"));
+}
+
+// Through the dispatch once the building writers are registered.
+TEST_F(FlatTest, PricedThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree3of2008);
+  const int position = Flat("Byt", TFlat());
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(position, 1011), 349112.18);
+  ClearItemWriters();
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// Outdoor works: the worked prices by decree period, the share of a
+// building's price, the type predicates by decree period, the number of
+// units typed as an expression, and the report text against golden files.
+
+#include "engine/buildings/uVenkovniUpravy.h"
+#include "engine/report/uCenaPolozky.h"
+#include "engine/report/uRozcestnik.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTestPriceIdent = 9001;
+
+struct TWork {
+  const char *Type = "12 Oplocení z drátěného pletiva";
+  double Zc = 250;
+  const char *Unit = "m";
+  double Count = 50;
+  const char *CountText = "50";
+  double K5 = 1.05;
+  double Ki = 2.2;
+  double Kp = 0.9;
+  double Age = 20;
+  double FurtherLife = 60;
+  bool Percentage = false;
+  int Building = -1;
+  double Percent = 0;
+  double Share = 1;
+};
+
+class OutdoorWorksTest : public BuildingReportTest {
+protected:
+  OutdoorWorksTest() : BuildingReportTest(QStringLiteral("vu")) {}
+
+  int Work(const char *Name, const TWork &W) {
+    return Item(1008, T(Name), [&](TTableBuilder &t) {
+      t.Text(kItemDescriptionIdent, QString());
+      t.Text(kTypeChoiceIdent, T(W.Type)).Double(kPriceIdent, W.Zc).Text(kUnitIdent, T(W.Unit));
+      t.Double(kUnitCountIdent, W.Count).Text(kUnitCountIdent, T(W.CountText));
+      t.Text(kSkpIdent, T("46.21.7")).Text(kCzCcIdent, T("2420"));
+      t.Double(kK5Ident, W.K5).Double(kKiIdent, W.Ki);
+      t.Double(kKpIdent, W.Kp).Text(kKpIdent, QString::number(W.Kp));
+      t.Double(kOwnershipShareIdent, W.Share).Text(kOwnershipShareIdent, QString::number(W.Share));
+      t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, false).Bool(kUnfinishedIdent, false);
+      t.Double(kAgeIdent, W.Age).Double(kFurtherLifeIdent, W.FurtherLife);
+      t.Text(kFurtherLifeIdent, QString::number(W.FurtherLife));
+      t.Bool(kSimplifiedValuationIdent, W.Percentage).Int(kItemReferencesIdent, W.Building);
+      t.Double(kBuildingPricePercentIdent, W.Percent);
+    });
+  }
+};
+
+TEST_F(OutdoorWorksTest, WorkedPrices) {
+  struct TCase {
+    const char *Name;
+    int Decree;
+    double Price;
+  } cases[] = {
+      // ZC x Pmj = 12500; wear 25 % = 9375 (no coefficient before 178/1994)
+      {"393/1991", kDecree393of1991, 9375},
+      // ZCU = 250 x 1.05 = 262.5; x 50 = 13125; 75 % = 9843.75
+      {"178/1994", kDecree178of1994, 9843.75},
+      // ZCU = 250 x 1.05 x 2.2 x 0.9 = 519.75; x 50 = 25987.50; 75 % = 19490.63 (19490.625)
+      {"3/2008", kDecree3of2008, 19490.63},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TWork())), c.Price);
+  }
+  // 441/2013 cost value: ZCU = 250 x 1.05 x 2.2 = 577.5; x 50 = 28875; 75 % = 21656.25
+  Document.Decree(kDecree441of2013);
+  CurrentCostValueMode = true;
+  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TWork())), 21656.25);
+  CurrentCostValueMode = false;
+}
+
+// 5 % of a building priced 2 000 000 Kč under 3/2008 is 100 000 Kč; the
+// ownership share of the outdoor work does not apply. A type of code 15
+// ignores the option.
+TEST_F(OutdoorWorksTest, ShareOfTheBuildingPrice) {
+  Document.Decree(kDecree3of2008);
+  // The items stand in the loaded section: no section switch.
+  LoadedSectionId = 0;
+  RegisterItemWriter(TItemWriter::PriceBuildingByDecree,
+                     [](int) { return DM->IOEngine.ReadDouble(kTestPriceIdent, 0); });
+  const int building = Item(1000, T("Dům"), [](TTableBuilder &t) { t.Double(kTestPriceIdent, 2000000); });
+  const int buildingId = DM->IOEngine.ReadTableID(building);
+  TWork w;
+  w.Percentage = true;
+  w.Building = buildingId;
+  w.Percent = 5;
+  w.Share = 0.5;
+  const int position = Work("Plot", w);
+  Taken();
+  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(position), 100000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup(std::vector<TMarkupLine>{
+      {T("Cena stavby se stanoví jako {B5,00~%} z ceny {B2~000~000,00}~Kč stavby ve funkčním celku."), ""},
+      {T("0,05 x 2~000~000,00~Kč = {B100~000,00~Kč}\r"), ""}})))
+      << text.toStdString();
+  w.Type = "15 Studna";
+  // 19490.63 / 2 = 9745.31 (9745.315)
+  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Studna", w)), 9745.32);
+  ClearItemWriters();
+}
+
+// Without the building the share is 0, and the messages window says why.
+TEST_F(OutdoorWorksTest, ShareWithoutBuildingWarns) {
+  TScriptedUserInterface ui;
+  Document.Decree(kDecree3of2008);
+  TWork w;
+  w.Percentage = true;
+  w.Percent = 5;
+  EXPECT_EQ(PriceOutdoorWorksByDecree(Work("Plot", w)), 0);
+  ASSERT_FALSE(ui.Messages.isEmpty());
+  EXPECT_TRUE(ui.Messages.last().Text.contains(T("není určena stavba")));
+}
+
+TEST_F(OutdoorWorksTest, TypePredicatesByDecree) {
+  struct TCase {
+    int Decree;
+    const char *Type;
+    bool Share;
+    bool InComparison;
+  } cases[] = {
+      {kDecree640of2004, "12 Oplocení", false, true},     {kDecree617of2006, "12 Oplocení", true, true},
+      {kDecree617of2006, "2.5 Přípojka", false, false},   {kDecree617of2006, "15 Studna", false, true},
+      {kDecree456of2008, "3.2 Plot", false, false},       {kDecree364of2010, "3.2 Plot", true, true},
+      {kDecree456of2008, "150 Cokoliv", false, false},    {kDecree364of2010, "34 Bazén", true, false},
+      {kDecree456of2008, "2.5 Přípojka", false, true},    {kDecree338of2001, "12 Oplocení", false, false},
+      {kPrinciples1May2008, "12 Oplocení", false, false}, {kDecree540of2002, "34 Bazén", false, true},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::to_string(c.Decree) + " " + c.Type);
+    Document.Decree(c.Decree);
+    EXPECT_EQ(CanValueOutdoorWorkAsBuildingShare(T(c.Type)), c.Share);
+    EXPECT_EQ(IsOutdoorWorkInComparisonPrice(T(c.Type)), c.InComparison);
+  }
+}
+
+// Twelve and a half times four is shown with its expression, 50 and the unit.
+TEST_F(OutdoorWorksTest, UnitCountTypedAsExpression) {
+  Document.Decree(kDecree3of2008);
+  TWork w;
+  w.CountText = "12,5*4";
+  Taken();
+  PriceOutdoorWorksByDecree(Work("Plot", w));
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup(std::vector<TMarkupLine>{
+      {T("P{Dmj} = 12,5~x 4 = {B50,00~m}\tpočet měrných jednotek"), "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 "}})))
+      << text.toStdString();
+}
+
+TEST_F(OutdoorWorksTest, ReportGolden) {
+  struct TCase {
+    int Decree;
+    bool CostValue;
+    const char *Golden;
+  } cases[] = {{kDecree393of1991, false, "outdoor_393_1991.rtf"},
+               {kDecree178of1994, false, "outdoor_178_1994.rtf"},
+               {kDecree3of2008, false, "outdoor_3_2008.rtf"},
+               {kDecree441of2013, true, "outdoor_441_2013_cost_value.rtf"}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Golden);
+    Document.Decree(c.Decree);
+    CurrentCostValueMode = c.CostValue;
+    ResetItemHeadingState();
+    const int position = Work("Oplocení", TWork());
+    Taken();
+    PriceOutdoorWorksByDecree(position);
+    const QByteArray text = Taken();
+    EXPECT_EQ(text, ReadGolden(c.Golden, text));
+    CurrentCostValueMode = false;
+  }
+}
+
+} // namespace
