@@ -222,6 +222,11 @@ double ApplyItemOwnershipShare(int Position, double Price) {
   return ApplyOwnershipShare(Position, text, Price, Engine().ReadDouble(kOwnershipShareIdent));
 }
 
+double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps) {
+  const double cs = WriteStartingPrice(ZCU, U(6), WriteEnclosedSpaceTable(), U(3));
+  return ApplyItemOwnershipShare(Position, ApplyClosingSteps(Position, Kind, cs, Kp, Steps));
+}
+
 double PriceBuildingByDecree(int Position) {
   const int kind = BeginCostItem(Position);
   const TCostPeriod period = CostPeriodOfDecree();
@@ -291,7 +296,5 @@ double PriceBuildingByDecree(int Position) {
   const double zcu = WriteZcuLine(zc, factors, U(6), BuildingZcuEquals(period));
 
   // 9 to 17.
-  double cs = WriteStartingPrice(zcu, U(6), WriteEnclosedSpaceTable(), U(3));
-  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, BuildingClosingSteps());
-  return ApplyItemOwnershipShare(Position, cs);
+  return PriceByEnclosedSpace(Position, kind, zcu, coefficients.Kp, BuildingClosingSteps());
 }

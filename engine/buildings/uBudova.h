@@ -99,5 +99,9 @@ double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const 
 // Step 17: the ownership share of the item (kOwnershipShareIdent).
 double ApplyItemOwnershipShare(int Position, double Price);
 
+// Steps 9 to 17 of the writers priced by the enclosed space: ZCU (Kč/m3)
+// times the enclosed-space table, the closing steps and the ownership share.
+double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps);
+
 // A building (kind 1000) in an official valuation.
 double PriceBuildingByDecree(int Position);
