@@ -200,6 +200,14 @@ TClosingSteps BuildingClosingSteps() {
   return s;
 }
 
+TClosingSteps StatePropertyClosingSteps() {
+  TClosingSteps s;
+  s.NoFoundation = false;
+  s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
+  s.Radon = true;
+  return s;
+}
+
 double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps) {
   TVAIOEngine &e = Engine();
   double cs = ApplyCompletionDegree(Kind, Price);

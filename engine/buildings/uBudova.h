@@ -94,6 +94,9 @@ struct TClosingSteps {
 // The building's conditions under the decree in force; Analytic is the
 // item's choice (kAnalyticMethodIdent, required).
 TClosingSteps BuildingClosingSteps();
+// The state-property procedures: completion, wear (analytic by the item's
+// choice, else linear up to 85 %) and radon, with no decree test.
+TClosingSteps StatePropertyClosingSteps();
 double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps);
 
 // Step 17: the ownership share of the item (kOwnershipShareIdent).

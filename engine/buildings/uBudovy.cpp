@@ -3,6 +3,7 @@
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uMaleStavby.h"
 #include "engine/buildings/uRodinnyDum.h"
+#include "engine/buildings/uZasadyMaleStavby.h"
 #include "engine/report/uRozcestnik.h"
 
 void RegisterBuildingItemWriters() {
@@ -11,4 +12,8 @@ void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceCottageByDecree, PriceCottageByDecree);
   RegisterItemWriter(TItemWriter::PriceOutbuildingByDecree, PriceOutbuildingByDecree);
   RegisterItemWriter(TItemWriter::PriceGarageByDecree, PriceGarageByDecree);
+  RegisterItemWriter(TItemWriter::PriceFamilyHouseStateProperty, PriceFamilyHouseStateProperty);
+  RegisterItemWriter(TItemWriter::PriceCottageStateProperty, PriceCottageStateProperty);
+  RegisterItemWriter(TItemWriter::PriceOutbuildingStateProperty, PriceOutbuildingStateProperty);
+  RegisterItemWriter(TItemWriter::PriceGarageStateProperty, PriceGarageStateProperty);
 }

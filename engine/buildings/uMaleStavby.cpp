@@ -13,6 +13,9 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using namespace ReportNotation;
@@ -22,31 +25,36 @@ constexpr char kCharacteristicsPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
 // What sets one small building apart from the others. The outbuilding and
 // the garage are the plainer ones: ZC with 2 decimals, the attic text not
 // emphasised, the equipment coefficient as entered before 540/2002 and the
-// analytic wear only after 173/2000.
+// analytic wear only after 173/2000. The state-property procedures cite an
+// annex of their own.
 struct TSmallBuilding {
+  int Kind;
   const char *Word;
   const char *CzCc;
   const char *Skp;
   int Annex;
+  const char *StatePropertyAnnex;
   bool Plain;
 };
 
-constexpr TSmallBuilding kCottage{"chaty", "111", "46.21.11.4", 6, false};
-constexpr TSmallBuilding kOutbuilding{"vedlejší stavby", "1274", "46.21.19.9", 8, true};
-constexpr TSmallBuilding kGarage{"garáže", "1274", "46.21.19.9", 7, true};
+constexpr TSmallBuilding kSmallBuildings[] = {
+    {1004, "chaty", "111", "46.21.11.4", 6, "7", false},
+    {1005, "vedlejší stavby", "1274", "46.21.19.9", 8, "8", true},
+    {1006, "garáže", "1274", "46.21.19.9", 7, "9", true},
+};
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
 QString ChoiceText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
 
 // Steps 3 to 6: the characteristics, ZC from the kind's table and the attic.
-double WriteSmallBuildingBasePrice(int Position, int Kind, const TSmallBuilding &B) {
+double WriteSmallBuildingBasePrice(int Position, const TSmallBuilding &B, bool StateProperty) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
   WriteHouseCharacteristicsHeading(QString::fromUtf8(B.Word));
-  if (IsDecreeAtLeast(kDecree3of2008))
+  if (!StateProperty && IsDecreeAtLeast(kDecree3of2008))
     Line(QStringLiteral("CZ-CC\t{B") + QLatin1String(B.CzCc) + QStringLiteral("}"), kCharacteristicsPrefix);
-  if (IsDecreeLaterThan295of1995())
+  if (StateProperty || IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B") + QLatin1String(B.Skp) + QStringLiteral("}"), kCharacteristicsPrefix);
   Line(QStringLiteral("Stavba\t{B") + ChoiceText(kBuildingTypeIdent) + QStringLiteral("}"), kCharacteristicsPrefix);
   Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(kConstructionIdent) + QStringLiteral("}"));
@@ -58,11 +66,12 @@ double WriteSmallBuildingBasePrice(int Position, int Kind, const TSmallBuilding 
     Line(QString());
   }
 
-  double zc = SmallBuildingBasePrice(Kind, e.ReadInteger(kConstructionIdent), e.ReadInteger(kBuildingTypeIdent));
+  double zc = SmallBuildingBasePrice(B.Kind, e.ReadInteger(kConstructionIdent), e.ReadInteger(kBuildingTypeIdent));
   if (zc <= 0)
     WarnBasePriceNotFound(Position);
   Line(QStringLiteral("ZC = {B") + M(zc, B.Plain ? 2 : p) + U(6) +
-       QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") + GetAnnexNumber(B.Annex) + QStringLiteral("\r"));
+       QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") +
+       (StateProperty ? QString::fromLatin1(B.StatePropertyAnnex) : GetAnnexNumber(B.Annex)) + QStringLiteral("\r"));
 
   const int attic = e.ReadInteger(kAtticIdent);
   if (attic >= 1 && attic <= 3) {
@@ -78,40 +87,47 @@ double WriteSmallBuildingBasePrice(int Position, int Kind, const TSmallBuilding 
   return zc;
 }
 
-// Period A factors: the cottage's are those of the family house.
-double PriceSmallBuilding(int Position, const TSmallBuilding &B, const QStringList &PeriodAFactors) {
-  const int kind = BeginCostItem(Position);
-  const TCostPeriod period = CostPeriodOfDecree();
-  WriteHouseFormulaParagraph(kind, period, QString::fromUtf8(B.Word),
-                             period == TCostPeriod::A ? PeriodAFactors : HouseFactors());
-  const double zc = WriteSmallBuildingBasePrice(Position, kind, B);
-
-  TVAIOEngine &e = Engine();
-  const double equipment =
-      B.Plain && IsDecreeEarlierThan(kDecree540of2002)
-          ? WriteEquipmentCoefficientLine(Position, e.ReadString(kK4DescriptionIdent), e.ReadDouble(kK4Ident))
-          : WriteEquipmentCoefficient(Position);
-  const bool withK5 = period != TCostPeriod::A || PeriodAFactors.contains(QStringLiteral("K{D5}"));
-  const THouseZcu zcu = WriteHouseZcu(Position, period, zc, equipment, withK5);
-
-  TClosingSteps steps = BuildingClosingSteps();
-  if (B.Plain)
-    steps.Analytic = steps.Analytic && IsDecreeLaterThan(kDecree173of2000);
-  return PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp, steps);
+// The factors of period A: those of the family house for the cottage;
+// the entered Kv for the outbuilding and the garage, and no K5 for the
+// outbuilding under 178/1994.
+QStringList PeriodAFactors(int Kind) {
+  if (Kind == 1004)
+    return HouseFactors();
+  QStringList factors = {QStringLiteral("K{Dv}")};
+  if (Kind == 1006 || IsDecreeLaterThan(kDecree178of1994))
+    factors << QStringLiteral("K{D5}");
+  return factors;
 }
 
 } // namespace
 
-double PriceCottageByDecree(int Position) { return PriceSmallBuilding(Position, kCottage, HouseFactors()); }
+double PriceSmallBuilding(int Position, int Kind, bool StateProperty) {
+  const auto *b = std::find_if(std::begin(kSmallBuildings), std::end(kSmallBuildings),
+                               [Kind](const TSmallBuilding &B) { return B.Kind == Kind; });
+  if (b == std::end(kSmallBuildings))
+    return 0;
+  const TSmallBuilding &B = *b;
+  const int kind = BeginCostItem(Position);
+  const TCostPeriod period = StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
+  const QStringList base = period == TCostPeriod::A ? PeriodAFactors(Kind) : HouseFactors();
+  WriteHouseFormulaParagraph(kind, period, QString::fromUtf8(B.Word), base);
+  const double zc = WriteSmallBuildingBasePrice(Position, B, StateProperty);
 
-double PriceOutbuildingByDecree(int Position) {
-  // Decree 178/1994 knows no position coefficient of an outbuilding.
-  QStringList periodA = {QStringLiteral("K{Dv}")};
-  if (IsDecreeLaterThan(kDecree178of1994))
-    periodA << QStringLiteral("K{D5}");
-  return PriceSmallBuilding(Position, kOutbuilding, periodA);
+  TVAIOEngine &e = Engine();
+  const double equipment =
+      B.Plain && !StateProperty && IsDecreeEarlierThan(kDecree540of2002)
+          ? WriteEquipmentCoefficientLine(Position, e.ReadString(kK4DescriptionIdent), e.ReadDouble(kK4Ident))
+          : WriteEquipmentCoefficient(Position);
+  const THouseZcu zcu = WriteHouseZcu(Position, period, zc, equipment, base.contains(QStringLiteral("K{D5}")));
+
+  TClosingSteps steps = StateProperty ? StatePropertyClosingSteps() : BuildingClosingSteps();
+  if (B.Plain && !StateProperty)
+    steps.Analytic = steps.Analytic && IsDecreeLaterThan(kDecree173of2000);
+  return PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp, steps);
 }
 
-double PriceGarageByDecree(int Position) {
-  return PriceSmallBuilding(Position, kGarage, {QStringLiteral("K{Dv}"), QStringLiteral("K{D5}")});
-}
+double PriceCottageByDecree(int Position) { return PriceSmallBuilding(Position, 1004, false); }
+
+double PriceOutbuildingByDecree(int Position) { return PriceSmallBuilding(Position, 1005, false); }
+
+double PriceGarageByDecree(int Position) { return PriceSmallBuilding(Position, 1006, false); }

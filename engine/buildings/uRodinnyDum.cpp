@@ -22,6 +22,7 @@ using namespace ReportNotation;
 constexpr int kFlatKind = 1011;
 
 constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kCharacteristicsPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
 constexpr char kSharePrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
@@ -36,26 +37,38 @@ QString FactorsInWords(const QStringList &Factors) {
 }
 
 // The price of the unit the item stands for: its share of the counted floor
-// area of all flats and non-residential spaces of the house.
-double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice) {
+// area of all flats and non-residential spaces of the house. The decrees
+// from 617/2006 on do not price it; the state-property procedures always do,
+// in a text of their own.
+double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool StateProperty) {
   TVAIOEngine &e = Engine();
   if (!e.ReadBoolean(kUnitInHouseIdent))
     return HousePrice;
-  if (IsDecreeAtLeast(kDecree617of2006)) {
+  if (!StateProperty && IsDecreeAtLeast(kDecree617of2006)) {
     Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(Kind) + QStringLiteral("}\r"));
     return HousePrice;
   }
   QString word;
   GetFlatOrNonResidentialWord(e.ReadInteger(kTypeChoiceIdent), word);
-  Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle {G§\u00a0") + GetParagraphNumber(kFlatKind) +
-           QStringLiteral("}. Cena ") + word + QStringLiteral(" se stanoví jako podíl z rodinného domu o hodnotě {B") +
-           M(HousePrice, 2) + U(0) + QStringLiteral("}") + QStringLiteral(". Velikost podílu se rovná poměru ") +
-           QStringLiteral("započítané podlahové plochy ") + word +
-           QStringLiteral(" ZPP{D1} k započítaným podlahovým plochám všech bytů ") +
-           QStringLiteral("a nebytových prostorů (bez společných částí) ZPP{D2}.") + QStringLiteral("\r"),
-       kSharePrefix);
-  const double unitArea = WriteRoomFloorAreaTable(Position, kRoomTableIdent, true, QStringLiteral(" ZPP{D1}"));
-  double houseArea = WriteRoomFloorAreaTable(Position, kTotalRoomTableIdent, true, QStringLiteral(" ZPP{D2}"));
+  const QString share = QStringLiteral("Cena ") + word +
+                        QStringLiteral(" se stanoví jako podíl z rodinného domu o hodnotě {B") + M(HousePrice, 2) +
+                        U(0) + QStringLiteral("}") + QStringLiteral(". Velikost podílu se rovná poměru ") +
+                        QStringLiteral("započítané podlahové plochy ") + word +
+                        QStringLiteral(" ZPP{D1} k započítaným podlahovým plochám všech bytů ") +
+                        QStringLiteral("a nebytových prostorů (bez společných částí) ZPP{D2}.") + QStringLiteral("\r");
+  if (StateProperty) {
+    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind) +
+         QStringLiteral(". "));
+    Line(share, kCharacteristicsPrefix);
+  } else {
+    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind, true) +
+             QStringLiteral(". ") + share,
+         kSharePrefix);
+  }
+  const QString unitCaption = StateProperty ? QString() : QStringLiteral(" ZPP{D1}");
+  const QString houseCaption = StateProperty ? QString() : QStringLiteral(" ZPP{D2}");
+  const double unitArea = WriteRoomFloorAreaTable(Position, kRoomTableIdent, true, unitCaption);
+  double houseArea = WriteRoomFloorAreaTable(Position, kTotalRoomTableIdent, true, houseCaption);
   if (FloatLess(houseArea, unitArea)) {
     houseArea = unitArea;
     WarnAboutItem(QStringLiteral("zadaná podlahová plocha celková je menší než podlahová plocha jednotky !"), tzChyba,
@@ -63,15 +76,20 @@ double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice) {
   }
   const int p = CalcPrecision;
   const double price = houseArea > 0 ? RoundToDecimals(2, HousePrice * unitArea / houseArea) : 0;
-  Line(QStringLiteral("Cena ") + word + QStringLiteral("\t") + M(HousePrice, 2) + U(0) + QStringLiteral(" x ") +
-           N(unitArea, p, 2) + QStringLiteral(" / ") + N(houseArea, p, 2) + QStringLiteral(" = {B") + M(price, 2) +
-           U(0) + QStringLiteral("}"),
-       kPriceLinePrefix);
-  Line(QString(), kStandardPrefix);
-  // Without any floor area the share is 0: say so instead of pricing it at 0 unnoticed.
-  if (houseArea <= 0)
-    WarnAboutItem(QStringLiteral("podlahová plocha jednotky ani domu není zadána, cena jednotky je 0 !"), tzChyba,
-                  Position);
+  const QString computation = M(HousePrice, 2) + U(0) + QStringLiteral(" x ") + N(unitArea, p, 2) +
+                              QStringLiteral(" / ") + N(houseArea, p, 2) + QStringLiteral(" = {B") + M(price, 2) +
+                              U(0) + QStringLiteral("}");
+  if (StateProperty) {
+    Line(QStringLiteral("Výpočet ceny ") + word);
+    Line(computation + QStringLiteral("\r"));
+  } else {
+    Line(QStringLiteral("Cena ") + word + QStringLiteral("\t") + computation, kPriceLinePrefix);
+    Line(QString(), kStandardPrefix);
+  }
+  // Without a floor area of the unit the share is 0: say so instead of
+  // pricing it at 0 unnoticed.
+  if (unitArea <= 0)
+    WarnAboutItem(QStringLiteral("podlahová plocha jednotky není zadána, cena jednotky je 0 !"), tzChyba, Position);
   return price;
 }
 
@@ -120,11 +138,10 @@ THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equi
   return r;
 }
 
-double PriceFamilyHouseByDecree(int Position) {
+double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty) {
   const int kind = BeginCostItem(Position);
-  const TCostPeriod period = CostPeriodOfDecree();
   const QString word = QStringLiteral("stavby");
-  WriteHouseFormulaParagraph(kind, period, word, HouseFactors());
+  WriteHouseFormulaParagraph(kind, Period, word, HouseFactors());
 
   // The family-house block has adjusted ZC for type, construction, roof,
   // attic and row position already: no K1 to K3.
@@ -134,7 +151,10 @@ double PriceFamilyHouseByDecree(int Position) {
     WarnBasePriceNotFound(Position);
 
   const double k4 = WriteEquipmentCoefficient(Position);
-  const THouseZcu zcu = WriteHouseZcu(Position, period, zc, k4);
-  const double price = PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp, BuildingClosingSteps());
-  return PriceUnitInFamilyHouse(Position, kind, price);
+  const THouseZcu zcu = WriteHouseZcu(Position, Period, zc, k4);
+  const double price = PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp,
+                                            StateProperty ? StatePropertyClosingSteps() : BuildingClosingSteps());
+  return PriceUnitInFamilyHouse(Position, kind, price, StateProperty);
 }
+
+double PriceFamilyHouseByDecree(int Position) { return PriceFamilyHouse(Position, CostPeriodOfDecree(), false); }

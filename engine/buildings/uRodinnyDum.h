@@ -35,6 +35,11 @@ struct THouseZcu {
 };
 THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equipment, bool WithK5 = true);
 
-// A family house (kind 1003) in an official valuation; the price of the
-// house, or of the unit the item stands for.
+// The family house at Position by the formula of Period; with
+// StateProperty by the state-property procedure (its closing steps, and the
+// unit of the house priced under every procedure). The price of the house,
+// or of the unit the item stands for.
+double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty);
+
+// A family house (kind 1003) in an official valuation.
 double PriceFamilyHouseByDecree(int Position);

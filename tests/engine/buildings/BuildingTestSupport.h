@@ -56,6 +56,12 @@ protected:
     return Taken();
   }
 
+  // A state-property document under the principles of 1 May 2008.
+  void StatePropertyDocument() {
+    Document.DocumentType(dpMajetekStatu);
+    Document.Decree(kPrinciples1May2008);
+  }
+
   // An item of Kind named Name with whatever Fill adds; it is the current table.
   int Item(int Kind, const QString &Name, const std::function<void(TTableBuilder &)> &Fill = {}) {
     TTableBuilder table = builder->Table(Kind);
@@ -74,6 +80,7 @@ struct TCostItemData {
   double Share = 1;
   const char *ShareText = "1";
   bool Analytic = false;
+  bool Radon = false;
   double Age = 30;
   double FurtherLife = 10;
 };
@@ -84,7 +91,7 @@ inline void AddCostItemData(TTableBuilder &t, const TCostItemData &D) {
   t.Double(kK5Ident, 1.1).Double(kKiIdent, 2);
   t.Double(kKpIdent, 0.8).Text(kKpIdent, QStringLiteral("0,8"));
   t.Double(kOwnershipShareIdent, D.Share).Text(kOwnershipShareIdent, QString::fromUtf8(D.ShareText));
-  t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, false).Bool(kAnalyticMethodIdent, D.Analytic);
+  t.Bool(kRadonIdent, D.Radon).Bool(kWithoutFoundationsIdent, false).Bool(kAnalyticMethodIdent, D.Analytic);
   t.Double(kAgeIdent, D.Age).Double(kFurtherLifeIdent, D.FurtherLife);
   t.Text(kFurtherLifeIdent, QString::number(D.FurtherLife));
   t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());

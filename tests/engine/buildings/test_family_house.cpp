@@ -3,8 +3,10 @@
 // the floor area, the warnings about what would otherwise price at 0
 // unnoticed, the report text per period and the dispatch.
 
+#include "decree/uPredpisy.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uRodinnyDum.h"
+#include "engine/buildings/uZasadyMaleStavby.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
@@ -44,7 +46,8 @@ protected:
       return;
     t.Int(Ident, 2, 0, -1);
     t.Text(Ident, QStringLiteral("Pokoje"), 0, 1);
-    t.Text(Ident, QStringLiteral("1,00 (místnost)"), 1, 1).Double(Ident, 1, 1, 1);
+    // A room counted whole: kind 1 of the decrees, kind 0 under a regime.
+    t.Text(Ident, QStringLiteral("1,00 (místnost)"), 1, 1).Double(Ident, IsPrinciplesRegimeInForce() ? 0 : 1, 1, 1);
     t.Text(Ident, QString::number(Area), 2, 1).Double(Ident, Area, 2, 1);
   }
 
@@ -87,6 +90,7 @@ TEST_F(FamilyHouseTest, WorkedPricesByDecree) {
       {"house area too small", kDecree540of2002, {.Unit = true, .UnitArea = 80, .HouseArea = 60}, 503800},
       // No floor area at all: 0.
       {"unit without areas", kDecree540of2002, {.Unit = true}, 0},
+      {"unit without its area", kDecree540of2002, {.Unit = true, .HouseArea = 200}, 0},
       // From 617/2006 a unit cannot be priced: the whole house.
       {"unit 617/2006", kDecree617of2006, {.Unit = true, .UnitArea = 80, .HouseArea = 200}, 503800},
       // Unknown construction or unset type: no basic price.
@@ -135,7 +139,10 @@ TEST_F(FamilyHouseTest, WarningsNameTheItem) {
        "Položka~\"Rodinný~dům\":~zadaná podlahová plocha celková je menší než podlahová plocha jednotky !"},
       {"unit without areas",
        {.Unit = true},
-       "Položka~\"Rodinný~dům\":~podlahová plocha jednotky ani domu není zadána, cena jednotky je 0 !"},
+       "Položka~\"Rodinný~dům\":~podlahová plocha jednotky není zadána, cena jednotky je 0 !"},
+      {"unit without its area",
+       {.Unit = true, .HouseArea = 200},
+       "Položka~\"Rodinný~dům\":~podlahová plocha jednotky není zadána, cena jednotky je 0 !"},
   };
   Document.Decree(kDecree540of2002);
   for (const auto &c : cases) {
@@ -190,6 +197,44 @@ TEST_F(FamilyHouseTest, ReportTextByPeriod) {
     });
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
   }
+}
+
+// ---------------------------------------------------------------- state property
+
+// One procedure: Ki and Kp always, no moral wear or pp, radon always, and
+// the unit priced as its share whatever the procedure.
+TEST_F(FamilyHouseTest, StatePropertyWorkedPrices) {
+  StatePropertyDocument();
+  const struct {
+    const char *Name;
+    THouse H;
+    double Price;
+  } cases[] = {
+      {"house", {}, 503800},
+      {"radon", {.Cost = {.Radon = true}}, 468534},
+      {"unit", {.Unit = true, .UnitArea = 80, .HouseArea = 200}, 201520},
+      {"house area too small", {.Unit = true, .UnitArea = 80, .HouseArea = 60}, 503800},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_DOUBLE_EQ(PriceFamilyHouseStateProperty(House(c.H)), c.Price);
+  }
+}
+
+TEST_F(FamilyHouseTest, StatePropertyThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  StatePropertyDocument();
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(House({.Unit = true, .UnitArea = 80, .HouseArea = 200}), 1003), 201520);
+}
+
+TEST_F(FamilyHouseTest, StatePropertyReportText) {
+  StatePropertyDocument();
+  const QByteArray text = ReportText(kPrinciples1May2008, false, [&] {
+    PriceFamilyHouseStateProperty(House());
+    PriceFamilyHouseStateProperty(
+        House({.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200}, QStringLiteral("Rodinný dům B")));
+  });
+  EXPECT_EQ(text, ReadGolden("family_house_state_property.rtf", text));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uMaleStavby.h"
+#include "engine/buildings/uZasadyMaleStavby.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uZakladniCena.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
@@ -219,6 +220,51 @@ TEST_F(SmallBuildingsTest, ReportTextByPeriod) {
     });
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
   }
+}
+
+// ---------------------------------------------------------------- state property
+
+// One procedure: Ki and Kp always, K4 from the construction table (the
+// entered Kv is not used), the analytic wear whenever it is asked for, radon.
+TEST_F(SmallBuildingsTest, StatePropertyWorkedPrices) {
+  StatePropertyDocument();
+  const struct {
+    const char *Name;
+    TWriter Writer;
+    int Kind;
+    TSmall S;
+    double Price;
+  } cases[] = {
+      {"cottage", PriceCottageStateProperty, 1004, {}, 77000},
+      {"cottage attic", PriceCottageStateProperty, 1004, {.Attic = 2}, 83930},
+      {"outbuilding", PriceOutbuildingStateProperty, 1005, {}, 55000},
+      {"garage", PriceGarageStateProperty, 1006, {.Kv = 1.15}, 60500},
+      {"garage radon", PriceGarageStateProperty, 1006, {.Cost = {.Space = 100, .Radon = true}}, 56265},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S)), c.Price);
+  }
+  const double linear = PriceOutbuildingStateProperty(Small(1005));
+  EXPECT_NE(PriceOutbuildingStateProperty(Small(1005, {.Cost = {.Space = 100, .Analytic = true}})), linear);
+}
+
+TEST_F(SmallBuildingsTest, StatePropertyThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  StatePropertyDocument();
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1004), 1004), 77000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1005), 1005), 55000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1006), 1006), 60500);
+}
+
+TEST_F(SmallBuildingsTest, StatePropertyReportText) {
+  StatePropertyDocument();
+  const QByteArray text = ReportText(kPrinciples1May2008, false, [&] {
+    PriceCottageStateProperty(Small(1004, {.Attic = 1}, QStringLiteral("Chata")));
+    PriceOutbuildingStateProperty(Small(1005, {.Attic = 1}, QStringLiteral("Kůlna")));
+    PriceGarageStateProperty(Small(1006, {}, QStringLiteral("Garáž")));
+  });
+  EXPECT_EQ(text, ReadGolden("small_buildings_state_property.rtf", text));
 }
 
 } // namespace
