@@ -202,6 +202,14 @@ TClosingSteps BuildingClosingSteps() {
   return s;
 }
 
+TClosingSteps StatePropertyClosingSteps() {
+  TClosingSteps s;
+  s.NoFoundation = false;
+  s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
+  s.Radon = true;
+  return s;
+}
+
 double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps) {
   TVAIOEngine &e = Engine();
   double cs = ApplyCompletionDegree(Kind, Price);
@@ -229,6 +237,11 @@ QString ReadRequiredText(int Ident) { return FromCp1250(Engine().ReadString(Iden
 double ApplyItemOwnershipShare(int Position, double Price) {
   const QString text = ReadRequiredText(kOwnershipShareIdent);
   return ApplyOwnershipShare(Position, text, Price, Engine().ReadDouble(kOwnershipShareIdent));
+}
+
+double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps) {
+  const double cs = WriteStartingPrice(ZCU, U(6), WriteEnclosedSpaceTable(), U(3));
+  return ApplyItemOwnershipShare(Position, ApplyClosingSteps(Position, Kind, cs, Kp, Steps));
 }
 
 double PriceBuildingByDecree(int Position) {
@@ -300,7 +313,5 @@ double PriceBuildingByDecree(int Position) {
   const double zcu = WriteZcuLine(zc, factors, U(6), BuildingZcuEquals(period));
 
   // 9 to 17.
-  double cs = WriteStartingPrice(zcu, U(6), WriteEnclosedSpaceTable(), U(3));
-  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, BuildingClosingSteps());
-  return ApplyItemOwnershipShare(Position, cs);
+  return PriceByEnclosedSpace(Position, kind, zcu, coefficients.Kp, BuildingClosingSteps());
 }

@@ -94,6 +94,9 @@ struct TClosingSteps {
 // The building's conditions under the decree in force; Analytic is the
 // item's choice (kAnalyticMethodIdent, required).
 TClosingSteps BuildingClosingSteps();
+// The state-property procedures: completion, wear (analytic by the item's
+// choice, else linear up to 85 %) and radon, with no decree test.
+TClosingSteps StatePropertyClosingSteps();
 double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps);
 // Steps 13 to 16 alone (technological equipment, radon, moral wear, pp) and
 // their decree conditions, for the writers that compute the wear themselves.
@@ -105,6 +108,10 @@ QString ReadRequiredText(int Ident);
 
 // Step 17: the ownership share of the item (kOwnershipShareIdent).
 double ApplyItemOwnershipShare(int Position, double Price);
+
+// Steps 9 to 17 of the writers priced by the enclosed space: ZCU (Kč/m3)
+// times the enclosed-space table, the closing steps and the ownership share.
+double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps);
 
 // A building (kind 1000) in an official valuation.
 double PriceBuildingByDecree(int Position);

@@ -4,9 +4,12 @@
 #include "engine/buildings/uByt.h"
 #include "engine/buildings/uHrbitovniStavba.h"
 #include "engine/buildings/uKulturniPamatka.h"
+#include "engine/buildings/uMaleStavby.h"
+#include "engine/buildings/uRodinnyDum.h"
 #include "engine/buildings/uStavbaKOdstraneni.h"
 #include "engine/buildings/uStudna.h"
 #include "engine/buildings/uVenkovniUpravy.h"
+#include "engine/buildings/uZasadyMaleStavby.h"
 #include "engine/report/uRozcestnik.h"
 
 void RegisterBuildingItemWriters() {
@@ -17,4 +20,12 @@ void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceCulturalMonumentByDecree, PriceCulturalMonumentByDecree);
   RegisterItemWriter(TItemWriter::PriceCemeteryStructureByDecree, PriceCemeteryStructureByDecree);
   RegisterItemWriter(TItemWriter::PriceBuildingForRemovalByDecree, PriceBuildingForRemovalByDecree);
+  RegisterItemWriter(TItemWriter::PriceFamilyHouseByDecree, PriceFamilyHouseByDecree);
+  RegisterItemWriter(TItemWriter::PriceCottageByDecree, PriceCottageByDecree);
+  RegisterItemWriter(TItemWriter::PriceOutbuildingByDecree, PriceOutbuildingByDecree);
+  RegisterItemWriter(TItemWriter::PriceGarageByDecree, PriceGarageByDecree);
+  RegisterItemWriter(TItemWriter::PriceFamilyHouseStateProperty, PriceFamilyHouseStateProperty);
+  RegisterItemWriter(TItemWriter::PriceCottageStateProperty, PriceCottageStateProperty);
+  RegisterItemWriter(TItemWriter::PriceOutbuildingStateProperty, PriceOutbuildingStateProperty);
+  RegisterItemWriter(TItemWriter::PriceGarageStateProperty, PriceGarageStateProperty);
 }

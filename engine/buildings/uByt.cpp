@@ -2,7 +2,6 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "engine/buildings/uKrokyStaveb.h"
 #include "engine/buildings/uVzorce441.h"
 #include "engine/buildings/uZaverStavby.h"
 #include "engine/report/uKoefK4.h"
@@ -45,11 +44,9 @@ QString StoredText(int Ident) { return EscapeMarkupText(FromCp1250(DM->IOEngine.
 
 // The refusals write one red line and price the flat at 0.
 bool Refused(int Location) {
-  QString text;
   if ((Location == kInFamilyHouse && IsDecreeEarlierThan(kDecree617of2006)) || IsCurrentDecree(kDecree178of1994) ||
       IsCurrentDecree(kDecree295of1995)) {
-    FlatInFamilyHouseRejectedText(kFlatKind, text);
-    Line(QStringLiteral("{R") + text + QStringLiteral("}\r"));
+    Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(kFlatKind) + QStringLiteral("}\r"));
     return true;
   }
   TVAIOEngine &e = DM->IOEngine;

@@ -3,7 +3,6 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "engine/buildings/uBudova.h"
-#include "engine/buildings/uKrokyStaveb.h"
 #include "engine/buildings/uVzorce441.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uKoeficienty.h"

@@ -565,3 +565,8 @@ QString GetAnnexNumber(int RefId) {
     return QString();
   }
 }
+
+QString FlatInFamilyHouseRejectedText(int ItemKind) {
+  return QStringLiteral("Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
+         GetLegalReferencePrefix() + GetParagraphNumber(ItemKind) + QStringLiteral(" ocenit !");
+}

@@ -20,3 +20,7 @@ QString GetRoundingParagraph();
 // Annex number (for a few ids a paragraph reference) of a kind of citation;
 // empty when the decree has none.
 QString GetAnnexNumber(int RefId);
+
+// "Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle "
+// + the prefix and paragraph of ItemKind + " ocenit !".
+QString FlatInFamilyHouseRejectedText(int ItemKind);

@@ -5,6 +5,7 @@
 
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
+#include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uZapisovac.h"
@@ -193,14 +194,38 @@ double FlatInBuildingBasePrice(double X) {
   return WriteNonResidentialBasePrice2013(X);
 }
 
-int SmallBuildingPrice(std::span<const TSmallBuildingPrice> Prices, int Construction, int Type) {
-  if (Construction < 0 || size_t(Construction) >= Prices.size())
+} // namespace
+
+double SmallBuildingBasePrice(int Kind, int Construction, int Type) {
+  std::span<const TSmallBuildingPrice> prices;
+  switch (Kind) {
+  case kCottageKind:
+    prices = kCottagePrices;
+    break;
+  case kOutbuildingKind:
+    prices = kOutbuildingPrices;
+    break;
+  case kGarageKind:
+    prices = kGaragePrices;
+    break;
+  default:
     return 0;
-  const TSmallBuildingPrice &row = Prices[size_t(Construction)];
+  }
+  // An unset choice (-1) has no column either.
+  if (Type < 0 || Construction < 0 || size_t(Construction) >= prices.size())
+    return 0;
+  const TSmallBuildingPrice &row = prices[size_t(Construction)];
   return Type < 2 ? row.OneOrTwoTypes : row.OtherTypes;
 }
 
-} // namespace
+double SmallBuildingAtticCoefficient(int Attic) {
+  return Attic >= 1 && Attic <= 3 ? kSmallBuildingAttic[Attic - 1] : 1.0;
+}
+
+void WarnBasePriceNotFound(int Item) {
+  WarnAboutItem(QStringLiteral("pro zvolený typ stavby a konstrukci není základní cena stanovena, cena je 0 !"),
+                tzChyba, Item);
+}
 
 QString SkpCodeOfBuildingType(int Index) {
   if (IsPrinciplesRegimeInForce())
@@ -360,7 +385,6 @@ double GetItemBasePrice(int Item) {
   }
   const int kind = e.ReadTableTag(Item);
   TValueGuard<bool> quiet(SuppressReportText, true);
-  std::span<const TSmallBuildingPrice> prices;
   switch (kind) {
   case kBuildingKind:
   case kHallKind:
@@ -370,13 +394,8 @@ double GetItemBasePrice(int Item) {
   case kFlatKind:
     return WriteFlatBasePrice();
   case kCottageKind:
-    prices = kCottagePrices;
-    break;
   case kOutbuildingKind:
-    prices = kOutbuildingPrices;
-    break;
   case kGarageKind:
-    prices = kGaragePrices;
     break;
   default:
     return 0;
@@ -384,6 +403,6 @@ double GetItemBasePrice(int Item) {
   const int construction = e.ReadInteger(kConstructionIdent);
   const int type = e.ReadInteger(kBuildingTypeIdent);
   const int attic = e.ReadInteger(kAtticIdent);
-  const double a = attic >= 1 && attic <= 3 ? kSmallBuildingAttic[attic - 1] : 1.0;
-  return RoundToDecimals(CalcPrecision, SmallBuildingPrice(prices, construction, type) * a);
+  return RoundToDecimals(CalcPrecision,
+                         SmallBuildingBasePrice(kind, construction, type) * SmallBuildingAtticCoefficient(attic));
 }

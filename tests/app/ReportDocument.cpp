@@ -1,6 +1,7 @@
 #include "tests/app/ReportDocument.h"
 
 #include "decree/uIdPredpisu.h"
+#include "engine/report/uGenerovani.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
 #include "items/framework/uREText.h"
@@ -58,7 +59,7 @@ void TReportDocumentTest::Open(int Items) {
   window->PovolFunkce(true);
 }
 
-bool NewOneSectionDocument(int SectionId) {
+bool NewOneSectionDocument(int SectionId, bool CostValue) {
   TOddilPosudku section;
   section.NazevOddilu = QStringLiteral("Stavby");
   section.IDOddilu = SectionId;
@@ -71,6 +72,7 @@ bool NewOneSectionDocument(int SectionId) {
   settings.Metodika = dpUredni;
   settings.Vyhlaska = kDecree53of2016;
   settings.CeleKC = false;
+  settings.VecnaHodnota = CostValue;
   SetCurrentSectionSettings(settings);
   return NewDocument();
 }
@@ -92,3 +94,14 @@ QString PdfText(const QString &Path, int First, int Last) {
 }
 
 int PdfPages(const QString &Text) { return int(Text.count(QLatin1Char('\f'))); }
+
+void GenerateReportInto(TRichEditEx &Editor) {
+  Editor.resize(900, 700);
+  TEditorReportWindow window(Editor);
+  ReportWindow = &window;
+  ReportPageFrame = &window;
+  ShowReport();
+  ReportWindow = nullptr;
+  ReportPageFrame = nullptr;
+  ClearItemWriters();
+}

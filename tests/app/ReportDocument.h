@@ -3,16 +3,19 @@
 // the tests of the report commands, the menus and the tool bar.
 
 #include "app/uHlavni.h"
+#include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "ui/controls/uRichEditEx.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -37,8 +40,9 @@ protected:
 };
 
 // Makes a new document of one section "Stavby" (official valuation under the
-// decree 53/2016, report number "7/2024" in the page header).
-bool NewOneSectionDocument(int SectionId);
+// decree 53/2016, report number "7/2024" in the page header); with CostValue
+// the section computes the cost value.
+bool NewOneSectionDocument(int SectionId, bool CostValue = false);
 
 // Records the files the program hands to other programs, in place of the
 // programs the system would start.
@@ -57,3 +61,20 @@ public Q_SLOTS:
 QString PdfText(const QString &Path, int First = 0, int Last = 0);
 // The pages of the text of PdfText.
 int PdfPages(const QString &Text);
+
+// The report editor control as the generators see it.
+class TEditorReportWindow final : public TReportWindow, public TReportPageFrame {
+public:
+  explicit TEditorReportWindow(TRichEditEx &Editor) : FEditor(Editor) {}
+  QTextDocument &Document() override { return *FEditor.document(); }
+  int PageTextWidthTwips() const override { return FEditor.PageRect().Right - FEditor.PageRect().Left; }
+  void SetHeader(const QByteArray &Rtf) override { FEditor.SetHeader(Rtf); }
+  void SetFooter(const QByteArray &Rtf) override { FEditor.SetFooter(Rtf); }
+
+private:
+  TRichEditEx &FEditor;
+};
+
+// Generates the report of the open document into Editor with the writers
+// registered, which are cleared afterwards.
+void GenerateReportInto(TRichEditEx &Editor);

@@ -32,19 +32,6 @@ namespace {
 constexpr int kSection = 1;
 constexpr int kOwnPriceIdent = 9001;
 
-// The report editor control as the generators see it.
-class TEditorReportWindow final : public TReportWindow, public TReportPageFrame {
-public:
-  explicit TEditorReportWindow(TRichEditEx &Editor) : FEditor(Editor) {}
-  QTextDocument &Document() override { return *FEditor.document(); }
-  int PageTextWidthTwips() const override { return FEditor.PageRect().Right - FEditor.PageRect().Left; }
-  void SetHeader(const QByteArray &Rtf) override { FEditor.SetHeader(Rtf); }
-  void SetFooter(const QByteArray &Rtf) override { FEditor.SetFooter(Rtf); }
-
-private:
-  TRichEditEx &FEditor;
-};
-
 double TestWriter(int Position) {
   OpenTableGetTag(Position);
   WriteItemHeading(QString(), false);
@@ -82,14 +69,7 @@ TEST(ReportGenerationPdf, PrintedReportHasThePagesOfTheEditor) {
   RegisterItemWriter(TItemWriter::PriceFamilyHouseByDecree, TestWriter);
 
   TRichEditEx editor;
-  editor.resize(900, 700);
-  TEditorReportWindow window(editor);
-  ReportWindow = &window;
-  ReportPageFrame = &window;
-  ShowReport();
-  ReportWindow = nullptr;
-  ReportPageFrame = nullptr;
-  ClearItemWriters();
+  GenerateReportInto(editor);
 
   const QString text = editor.document()->toPlainText();
   ASSERT_TRUE(text.contains(QStringLiteral("Rodinný dům č. 12"))) << text.toStdString();

@@ -155,13 +155,10 @@ TEST_F(BuildingTest, ReportTextByPeriod) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Golden);
-    ResetItemHeadingState();
-    Document.Decree(c.Decree);
-    CurrentCostValueMode = c.CostValue;
-    Taken();
-    PriceBuildingByDecree(Building());
-    PriceBuildingByDecree(Building({}, QStringLiteral("Budova B")));
-    const QByteArray text = Taken();
+    const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      PriceBuildingByDecree(Building());
+      PriceBuildingByDecree(Building({}, QStringLiteral("Budova B")));
+    });
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
   }
 }

@@ -1,0 +1,133 @@
+#include "engine/buildings/uMaleStavby.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/buildings/uRodinnyDum.h"
+#include "engine/report/uKoefK4.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uZakladniCena.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr char kCharacteristicsPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+
+// What sets one small building apart from the others. The outbuilding and
+// the garage are the plainer ones: ZC with 2 decimals, the attic text not
+// emphasised, the equipment coefficient as entered before 540/2002 and the
+// analytic wear only after 173/2000. The state-property procedures cite an
+// annex of their own.
+struct TSmallBuilding {
+  int Kind;
+  const char *Word;
+  const char *CzCc;
+  const char *Skp;
+  int Annex;
+  const char *StatePropertyAnnex;
+  bool Plain;
+};
+
+constexpr TSmallBuilding kSmallBuildings[] = {
+    {1004, "chaty", "111", "46.21.11.4", 6, "7", false},
+    {1005, "vedlejší stavby", "1274", "46.21.19.9", 8, "8", true},
+    {1006, "garáže", "1274", "46.21.19.9", 7, "9", true},
+};
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+QString ChoiceText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
+
+// Steps 3 to 6: the characteristics, ZC from the kind's table and the attic.
+double WriteSmallBuildingBasePrice(int Position, const TSmallBuilding &B, bool StateProperty) {
+  TVAIOEngine &e = Engine();
+  const int p = CalcPrecision;
+  WriteHouseCharacteristicsHeading(QString::fromUtf8(B.Word));
+  if (!StateProperty && IsDecreeAtLeast(kDecree3of2008))
+    Line(QStringLiteral("CZ-CC\t{B") + QLatin1String(B.CzCc) + QStringLiteral("}"), kCharacteristicsPrefix);
+  if (StateProperty || IsDecreeLaterThan295of1995())
+    Line(QStringLiteral("SKP\t{B") + QLatin1String(B.Skp) + QStringLiteral("}"), kCharacteristicsPrefix);
+  Line(QStringLiteral("Stavba\t{B") + ChoiceText(kBuildingTypeIdent) + QStringLiteral("}"), kCharacteristicsPrefix);
+  Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(kConstructionIdent) + QStringLiteral("}"));
+  const QString roof = QStringLiteral("Střecha\t{B") + ChoiceText(kRoofIdent) + QStringLiteral("}");
+  if (B.Plain) {
+    Line(roof + QStringLiteral("\r"));
+  } else {
+    Line(roof);
+    Line(QString());
+  }
+
+  double zc = SmallBuildingBasePrice(B.Kind, e.ReadInteger(kConstructionIdent), e.ReadInteger(kBuildingTypeIdent));
+  if (zc <= 0)
+    WarnBasePriceNotFound(Position);
+  Line(QStringLiteral("ZC = {B") + M(zc, B.Plain ? 2 : p) + U(6) +
+       QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") +
+       (StateProperty ? QString::fromLatin1(B.StatePropertyAnnex) : GetAnnexNumber(B.Annex)) + QStringLiteral("\r"));
+
+  const int attic = e.ReadInteger(kAtticIdent);
+  if (attic >= 1 && attic <= 3) {
+    const double a = SmallBuildingAtticCoefficient(attic);
+    const QString atticText = ChoiceText(kAtticIdent);
+    Line(QStringLiteral("Podkroví\t") + (B.Plain ? atticText : QStringLiteral("{B") + atticText + QStringLiteral("}")) +
+         QStringLiteral("\r"));
+    Line(QStringLiteral("ZC = ") + M(zc, p) + U(6) + QStringLiteral(" x ") + N(a, 3, 2) +
+         QStringLiteral("{H *)} = {B") + M(zc * a, p) + U(6) + QStringLiteral("}\r"));
+    Line(QStringLiteral("{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r"));
+    zc = RoundToDecimals(p, zc * a);
+  }
+  return zc;
+}
+
+// The factors of period A: those of the family house for the cottage;
+// the entered Kv for the outbuilding and the garage, and no K5 for the
+// outbuilding under 178/1994.
+QStringList PeriodAFactors(int Kind) {
+  if (Kind == 1004)
+    return HouseFactors();
+  QStringList factors = {QStringLiteral("K{Dv}")};
+  if (Kind == 1006 || IsDecreeLaterThan(kDecree178of1994))
+    factors << QStringLiteral("K{D5}");
+  return factors;
+}
+
+} // namespace
+
+double PriceSmallBuilding(int Position, int Kind, bool StateProperty) {
+  const auto *b = std::find_if(std::begin(kSmallBuildings), std::end(kSmallBuildings),
+                               [Kind](const TSmallBuilding &B) { return B.Kind == Kind; });
+  if (b == std::end(kSmallBuildings))
+    return 0;
+  const TSmallBuilding &B = *b;
+  const int kind = BeginCostItem(Position);
+  const TCostPeriod period = StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
+  const QStringList base = period == TCostPeriod::A ? PeriodAFactors(Kind) : HouseFactors();
+  WriteHouseFormulaParagraph(kind, period, QString::fromUtf8(B.Word), base);
+  const double zc = WriteSmallBuildingBasePrice(Position, B, StateProperty);
+
+  TVAIOEngine &e = Engine();
+  const double equipment =
+      B.Plain && !StateProperty && IsDecreeEarlierThan(kDecree540of2002)
+          ? WriteEquipmentCoefficientLine(Position, e.ReadString(kK4DescriptionIdent), e.ReadDouble(kK4Ident))
+          : WriteEquipmentCoefficient(Position);
+  const THouseZcu zcu = WriteHouseZcu(Position, period, zc, equipment, base.contains(QStringLiteral("K{D5}")));
+
+  TClosingSteps steps = StateProperty ? StatePropertyClosingSteps() : BuildingClosingSteps();
+  if (B.Plain && !StateProperty)
+    steps.Analytic = steps.Analytic && IsDecreeLaterThan(kDecree173of2000);
+  return PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp, steps);
+}
+
+double PriceCottageByDecree(int Position) { return PriceSmallBuilding(Position, 1004, false); }
+
+double PriceOutbuildingByDecree(int Position) { return PriceSmallBuilding(Position, 1005, false); }
+
+double PriceGarageByDecree(int Position) { return PriceSmallBuilding(Position, 1006, false); }

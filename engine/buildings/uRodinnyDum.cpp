@@ -1,0 +1,160 @@
+#include "engine/buildings/uRodinnyDum.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uZakladniCena.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <vector>
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr int kFlatKind = 1011;
+
+constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr char kCharacteristicsPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr char kSharePrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+// "koeficientem K{Dv}" or "koeficienty K{D4}, K{D5} a K{Di}".
+QString FactorsInWords(const QStringList &Factors) {
+  if (Factors.size() == 1)
+    return QStringLiteral("koeficientem ") + Factors.front();
+  return QStringLiteral("koeficienty ") + Factors.mid(0, Factors.size() - 1).join(QStringLiteral(", ")) +
+         QStringLiteral(" a ") + Factors.back();
+}
+
+// The price of the unit the item stands for: its share of the counted floor
+// area of all flats and non-residential spaces of the house. The decrees
+// from 617/2006 on do not price it; the state-property procedures always do,
+// in a text of their own.
+double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool StateProperty) {
+  TVAIOEngine &e = Engine();
+  if (!e.ReadBoolean(kUnitInHouseIdent))
+    return HousePrice;
+  if (!StateProperty && IsDecreeAtLeast(kDecree617of2006)) {
+    Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(Kind) + QStringLiteral("}\r"));
+    return HousePrice;
+  }
+  QString word;
+  GetFlatOrNonResidentialWord(e.ReadInteger(kTypeChoiceIdent), word);
+  const QString share = QStringLiteral("Cena ") + word +
+                        QStringLiteral(" se stanoví jako podíl z rodinného domu o hodnotě {B") + M(HousePrice, 2) +
+                        U(0) + QStringLiteral("}") + QStringLiteral(". Velikost podílu se rovná poměru ") +
+                        QStringLiteral("započítané podlahové plochy ") + word +
+                        QStringLiteral(" ZPP{D1} k započítaným podlahovým plochám všech bytů ") +
+                        QStringLiteral("a nebytových prostorů (bez společných částí) ZPP{D2}.") + QStringLiteral("\r");
+  if (StateProperty) {
+    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind) +
+         QStringLiteral(". "));
+    Line(share, kCharacteristicsPrefix);
+  } else {
+    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind, true) +
+             QStringLiteral(". ") + share,
+         kSharePrefix);
+  }
+  const QString unitCaption = StateProperty ? QString() : QStringLiteral(" ZPP{D1}");
+  const QString houseCaption = StateProperty ? QString() : QStringLiteral(" ZPP{D2}");
+  const double unitArea = WriteRoomFloorAreaTable(Position, kRoomTableIdent, true, unitCaption);
+  double houseArea = WriteRoomFloorAreaTable(Position, kTotalRoomTableIdent, true, houseCaption);
+  if (FloatLess(houseArea, unitArea)) {
+    houseArea = unitArea;
+    WarnAboutItem(QStringLiteral("zadaná podlahová plocha celková je menší než podlahová plocha jednotky !"), tzChyba,
+                  Position);
+  }
+  const int p = CalcPrecision;
+  const double price = houseArea > 0 ? RoundToDecimals(2, HousePrice * unitArea / houseArea) : 0;
+  const QString computation = M(HousePrice, 2) + U(0) + QStringLiteral(" x ") + N(unitArea, p, 2) +
+                              QStringLiteral(" / ") + N(houseArea, p, 2) + QStringLiteral(" = {B") + M(price, 2) +
+                              U(0) + QStringLiteral("}");
+  if (StateProperty) {
+    Line(QStringLiteral("Výpočet ceny ") + word);
+    Line(computation + QStringLiteral("\r"));
+  } else {
+    Line(QStringLiteral("Cena ") + word + QStringLiteral("\t") + computation, kPriceLinePrefix);
+    Line(QString(), kStandardPrefix);
+  }
+  // Without a floor area of the unit the share is 0: say so instead of
+  // pricing it at 0 unnoticed.
+  if (unitArea <= 0)
+    WarnAboutItem(QStringLiteral("podlahová plocha jednotky není zadána, cena jednotky je 0 !"), tzChyba, Position);
+  return price;
+}
+
+} // namespace
+
+void GetFlatOrNonResidentialWord(int Kind, QString &Word) {
+  if (Kind == 0)
+    Word = QStringLiteral("bytu");
+  else if (Kind == 1)
+    Word = QStringLiteral("nebytového prostoru");
+}
+
+QStringList HouseFactors() { return {QStringLiteral("K{D4}"), QStringLiteral("K{D5}")}; }
+
+void WriteHouseFormulaParagraph(int Kind, TCostPeriod Period, const QString &Word, const QStringList &Base) {
+  const QStringList factors = FactorsOfPeriod(Period, Base);
+  QString heading;
+  if (Period == TCostPeriod::C)
+    heading = QStringLiteral("Základní cena upravená ") + Word + QStringLiteral(" se podle ") + CitedParagraph(Kind) +
+              QStringLiteral(" určí podle vzorce");
+  else
+    heading = QStringLiteral("Výpočet ceny ") + Word + QStringLiteral(" podle ") +
+              CitedParagraph(Kind, Period == TCostPeriod::A) + QStringLiteral(". Základní cena se násobí ") +
+              FactorsInWords(factors) + QStringLiteral(" podle vzorce");
+  WriteZcuFormulaParagraph(Kind, heading, factors, Period == TCostPeriod::C);
+}
+
+void WriteHouseCharacteristicsHeading(const QString &Word) {
+  Line(QStringLiteral("{BCharakteristika ") + Word + QStringLiteral("}"), kStandardPrefix);
+  Line(QString());
+}
+
+THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equipment, bool WithK5) {
+  const int p = CalcPrecision;
+  std::vector<TZcuFactor> factors = {{Equipment, p + 2}};
+  if (WithK5)
+    factors.push_back({WritePositionCoefficient(Position), p});
+  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, Period);
+  if (Period != TCostPeriod::A)
+    factors.push_back({coefficients.Ki, p});
+  if (Period == TCostPeriod::B)
+    factors.push_back({coefficients.Kp, p + 2});
+  THouseZcu r;
+  r.ZCU = WriteZcuLine(ZC, factors, U(6), QStringLiteral(" = "));
+  r.Kp = coefficients.Kp;
+  return r;
+}
+
+double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty) {
+  const int kind = BeginCostItem(Position);
+  const QString word = QStringLiteral("stavby");
+  WriteHouseFormulaParagraph(kind, Period, word, HouseFactors());
+
+  // The family-house block has adjusted ZC for type, construction, roof,
+  // attic and row position already: no K1 to K3.
+  WriteHouseCharacteristicsHeading(word);
+  const double zc = WriteFamilyHouseBasePrice(true);
+  if (zc <= 0)
+    WarnBasePriceNotFound(Position);
+
+  const double k4 = WriteEquipmentCoefficient(Position);
+  const THouseZcu zcu = WriteHouseZcu(Position, Period, zc, k4);
+  const double price = PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp,
+                                            StateProperty ? StatePropertyClosingSteps() : BuildingClosingSteps());
+  return PriceUnitInFamilyHouse(Position, kind, price, StateProperty);
+}
+
+double PriceFamilyHouseByDecree(int Position) { return PriceFamilyHouse(Position, CostPeriodOfDecree(), false); }

@@ -1,0 +1,240 @@
+// A family house by the cost method of the decree in force: the worked
+// prices of every decree period, a unit of the house priced as its share of
+// the floor area, the warnings about what would otherwise price at 0
+// unnoticed, the report text per period and the dispatch.
+
+#include "decree/uPredpisy.h"
+#include "engine/buildings/uBudovy.h"
+#include "engine/buildings/uRodinnyDum.h"
+#include "engine/buildings/uZasadyMaleStavby.h"
+#include "engine/report/uRozcestnik.h"
+#include "storage/engine/unErrors.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A masonry house with a pitched roof, type 0, no attic: ZC 2290 Kč/m3; the
+// cost attributes of TCostItemData (500 m3, 75 % wear).
+struct THouse {
+  int Construction = 0;
+  int Type = 0;
+  int Attic = 0;
+  TCostItemData Cost = {};
+  // A unit of the house: its kind and the floor areas ZPP1 and ZPP2 (none
+  // when negative).
+  bool Unit = false;
+  int UnitKind = 0;
+  double UnitArea = -1;
+  double HouseArea = -1;
+};
+
+class FamilyHouseTest : public BuildingReportTest {
+protected:
+  FamilyHouseTest() : BuildingReportTest(QStringLiteral("rd")) {}
+  void SetUp() override {
+    BuildingReportTest::SetUp();
+    // The section's K5 that the items' 1.1 matches, so that only the
+    // warnings under test are given.
+    CurrentK5 = 1.1;
+  }
+
+  static void AddRooms(TTableBuilder &t, int Ident, double Area) {
+    if (Area < 0)
+      return;
+    t.Int(Ident, 2, 0, -1);
+    t.Text(Ident, QStringLiteral("Pokoje"), 0, 1);
+    // A room counted whole: kind 1 of the decrees, kind 0 under a regime.
+    t.Text(Ident, QStringLiteral("1,00 (místnost)"), 1, 1).Double(Ident, IsPrinciplesRegimeInForce() ? 0 : 1, 1, 1);
+    t.Text(Ident, QString::number(Area), 2, 1).Double(Ident, Area, 2, 1);
+  }
+
+  int House(const THouse &H = {}, const QString &Name = QStringLiteral("Rodinný dům")) {
+    return Item(1003, Name, [&](TTableBuilder &t) {
+      t.Int(kConstructionIdent, H.Construction).Text(kConstructionIdent, QStringLiteral("zděná"));
+      t.Int(kBuildingTypeIdent, H.Type).Text(kBuildingTypeIdent, QStringLiteral("podsklepená"));
+      t.Int(kRoofIdent, 0).Text(kRoofIdent, QStringLiteral("šikmá"));
+      t.Int(kAtticIdent, H.Attic).Text(kAtticIdent, QStringLiteral("do 1/3"));
+      t.Int(kRowHouseIdent, 0).Text(kRowHouseIdent, QStringLiteral("ne"));
+      AddCostItemData(t, H.Cost);
+      t.Bool(kUnitInHouseIdent, H.Unit).Int(kTypeChoiceIdent, H.UnitKind);
+      AddRooms(t, kRoomTableIdent, H.UnitArea);
+      AddRooms(t, kTotalRoomTableIdent, H.HouseArea);
+    });
+  }
+};
+
+TEST_F(FamilyHouseTest, WorkedPricesByDecree) {
+  const struct {
+    const char *Name;
+    int Decree;
+    THouse H;
+    double Price;
+  } cases[] = {
+      // Period B: 2290 x 1 x 1.1 x 2 x 0.8 = 4030.4 Kč/m3; x 500 m3 x 25 %.
+      {"540/2002", kDecree540of2002, {}, 503800},
+      {"share 1/2", kDecree540of2002, {.Cost = {.Share = 0.5, .ShareText = "1/2"}}, 251900},
+      // Period A: 2290 x 1 x 1.1 = 2519 Kč/m3.
+      {"295/1995", kDecree295of1995, {}, 314875},
+      // The family-house block's attic: 2290 x 1.05 = 2404.5 Kč/m3.
+      {"attic", kDecree540of2002, {.Attic = 1}, 528990},
+      // A unit of 80 m2 in 200 m2: 0.4 of the house after its share.
+      {"unit", kDecree540of2002, {.Unit = true, .UnitArea = 80, .HouseArea = 200}, 201520},
+      {"unit of a half share",
+       kDecree540of2002,
+       {.Cost = {.Share = 0.5, .ShareText = "1/2"}, .Unit = true, .UnitArea = 80, .HouseArea = 200},
+       100760},
+      // The whole-house area below the unit's counts as the unit's: ratio 1.
+      {"house area too small", kDecree540of2002, {.Unit = true, .UnitArea = 80, .HouseArea = 60}, 503800},
+      // No floor area at all: 0.
+      {"unit without areas", kDecree540of2002, {.Unit = true}, 0},
+      {"unit without its area", kDecree540of2002, {.Unit = true, .HouseArea = 200}, 0},
+      // From 617/2006 a unit cannot be priced: the whole house.
+      {"unit 617/2006", kDecree617of2006, {.Unit = true, .UnitArea = 80, .HouseArea = 200}, 503800},
+      // Unknown construction or unset type: no basic price.
+      {"unknown construction", kDecree540of2002, {.Construction = 7}, 0},
+      {"unset type", kDecree540of2002, {.Type = -1}, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(PriceFamilyHouseByDecree(House(c.H)), c.Price);
+  }
+}
+
+// Period C in a cost-value section: Ki without Kp; 2290 x 1.1 x 2 = 5038.
+TEST_F(FamilyHouseTest, Decree441CostValue) {
+  CurrentCostValueMode = true;
+  EXPECT_DOUBLE_EQ(PriceFamilyHouseByDecree(House()), 629750);
+}
+
+TEST_F(FamilyHouseTest, UnitWord) {
+  QString word = QStringLiteral("x");
+  GetFlatOrNonResidentialWord(0, word);
+  EXPECT_EQ(word, QStringLiteral("bytu"));
+  GetFlatOrNonResidentialWord(1, word);
+  EXPECT_EQ(word, QStringLiteral("nebytového prostoru"));
+  GetFlatOrNonResidentialWord(2, word);
+  EXPECT_EQ(word, QStringLiteral("nebytového prostoru"));
+}
+
+// What would be priced at 0 or with a changed ratio is told in the messages
+// window, naming the item.
+TEST_F(FamilyHouseTest, WarningsNameTheItem) {
+  const struct {
+    const char *Name;
+    THouse H;
+    const char *Message;
+  } cases[] = {
+      {"unknown construction",
+       {.Construction = 7},
+       "Položka~\"Rodinný~dům\":~pro zvolený typ stavby a konstrukci není základní cena stanovena, cena je 0 !"},
+      {"unset type",
+       {.Type = -1},
+       "Položka~\"Rodinný~dům\":~pro zvolený typ stavby a konstrukci není základní cena stanovena, cena je 0 !"},
+      {"house area too small",
+       {.Unit = true, .UnitArea = 80, .HouseArea = 60},
+       "Položka~\"Rodinný~dům\":~zadaná podlahová plocha celková je menší než podlahová plocha jednotky !"},
+      {"unit without areas",
+       {.Unit = true},
+       "Položka~\"Rodinný~dům\":~podlahová plocha jednotky není zadána, cena jednotky je 0 !"},
+      {"unit without its area",
+       {.Unit = true, .HouseArea = 200},
+       "Položka~\"Rodinný~dům\":~podlahová plocha jednotky není zadána, cena jednotky je 0 !"},
+  };
+  Document.Decree(kDecree540of2002);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScriptedUserInterface ui;
+    const int position = House(c.H);
+    PriceFamilyHouseByDecree(position);
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0].Text, T(c.Message));
+    EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
+    EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
+  }
+  TScriptedUserInterface ui;
+  PriceFamilyHouseByDecree(House());
+  EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+TEST_F(FamilyHouseTest, MissingUnitFlagRaises) {
+  Document.Decree(kDecree540of2002);
+  const int position = Item(1003, QStringLiteral("Prázdný"));
+  EXPECT_THROW(PriceFamilyHouseByDecree(position), Exception);
+}
+
+TEST_F(FamilyHouseTest, ThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree540of2002);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(House(), 1003), 503800);
+}
+
+// The report text of each period against its golden file; the second house
+// refers to the first for the formula paragraph.
+TEST_F(FamilyHouseTest, ReportTextByPeriod) {
+  const struct {
+    const char *Golden;
+    int Decree;
+    bool CostValue;
+    THouse Second;
+  } cases[] = {
+      {"family_house_295_1995.rtf", kDecree295of1995, false, {.Attic = 2}},
+      {"family_house_540_2002_unit.rtf",
+       kDecree540of2002,
+       false,
+       {.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200}},
+      {"family_house_617_2006_unit.rtf", kDecree617of2006, false, {.Unit = true, .UnitArea = 80, .HouseArea = 200}},
+      {"family_house_441_2013_cost_value.rtf", kDecree441of2013, true, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Golden);
+    const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      PriceFamilyHouseByDecree(House());
+      PriceFamilyHouseByDecree(House(c.Second, QStringLiteral("Rodinný dům B")));
+    });
+    EXPECT_EQ(text, ReadGolden(c.Golden, text));
+  }
+}
+
+// ---------------------------------------------------------------- state property
+
+// One procedure: Ki and Kp always, no moral wear or pp, radon always, and
+// the unit priced as its share whatever the procedure.
+TEST_F(FamilyHouseTest, StatePropertyWorkedPrices) {
+  StatePropertyDocument();
+  const struct {
+    const char *Name;
+    THouse H;
+    double Price;
+  } cases[] = {
+      {"house", {}, 503800},
+      {"radon", {.Cost = {.Radon = true}}, 468534},
+      {"unit", {.Unit = true, .UnitArea = 80, .HouseArea = 200}, 201520},
+      {"house area too small", {.Unit = true, .UnitArea = 80, .HouseArea = 60}, 503800},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_DOUBLE_EQ(PriceFamilyHouseStateProperty(House(c.H)), c.Price);
+  }
+}
+
+TEST_F(FamilyHouseTest, StatePropertyThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  StatePropertyDocument();
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(House({.Unit = true, .UnitArea = 80, .HouseArea = 200}), 1003), 201520);
+}
+
+TEST_F(FamilyHouseTest, StatePropertyReportText) {
+  StatePropertyDocument();
+  const QByteArray text = ReportText(kPrinciples1May2008, false, [&] {
+    PriceFamilyHouseStateProperty(House());
+    PriceFamilyHouseStateProperty(
+        House({.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200}, QStringLiteral("Rodinný dům B")));
+  });
+  EXPECT_EQ(text, ReadGolden("family_house_state_property.rtf", text));
+}
+
+} // namespace

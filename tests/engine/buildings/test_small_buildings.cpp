@@ -1,0 +1,270 @@
+// The cottage, the outbuilding and the garage by the cost method of the
+// decree in force: the worked prices by kind and decree, their price tables
+// and attic, the entered equipment coefficient of the older decrees, the
+// choice of the wear method, the warning about a missing basic price, the
+// report text per period and the dispatch.
+
+#include "engine/buildings/uBudovy.h"
+#include "engine/buildings/uMaleStavby.h"
+#include "engine/buildings/uZasadyMaleStavby.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uZakladniCena.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TWriter = double (*)(int);
+
+struct TSmall {
+  int Construction = 0;
+  int Type = 0;
+  int Attic = 0;
+  double Kv = 1.05; // entered, used by the outbuilding and the garage before 540/2002
+  TCostItemData Cost = {.Space = 100};
+};
+
+class SmallBuildingsTest : public BuildingReportTest {
+protected:
+  SmallBuildingsTest() : BuildingReportTest(QStringLiteral("ms")) {}
+  void SetUp() override {
+    BuildingReportTest::SetUp();
+    // The section's K5 that the items' 1.1 matches, so that only the
+    // warnings under test are given.
+    CurrentK5 = 1.1;
+  }
+
+  int Small(int Kind, const TSmall &S = {}, const QString &Name = QStringLiteral("Stavba")) {
+    return Item(Kind, Name, [&](TTableBuilder &t) {
+      t.Int(kConstructionIdent, S.Construction).Text(kConstructionIdent, QStringLiteral("zděná"));
+      t.Int(kBuildingTypeIdent, S.Type).Text(kBuildingTypeIdent, QStringLiteral("podsklepená"));
+      t.Text(kRoofIdent, QStringLiteral("sedlová"));
+      t.Int(kAtticIdent, S.Attic).Text(kAtticIdent, QStringLiteral("do 1/3"));
+      t.Double(kK4Ident, S.Kv);
+      AddCostItemData(t, S.Cost);
+    });
+  }
+};
+
+TEST_F(SmallBuildingsTest, PriceTables) {
+  const struct {
+    int Kind, Construction, Type;
+    double ZC;
+  } cases[] = {
+      {1004, 0, 0, 1750}, {1004, 0, 1, 1750}, {1004, 0, 2, 1650}, {1004, 2, 3, 1310}, {1004, 4, 5, 930},
+      {1004, 5, 0, 0},    {1004, -1, 0, 0},   {1004, 0, -1, 0},   {1005, 0, 0, 1250}, {1005, 1, 2, 1015},
+      {1005, 3, 0, 970},  {1005, 4, 2, 780},  {1006, 1, 0, 1375}, {1006, 3, 2, 990},  {1006, 4, 0, 0},
+  };
+  for (const auto &c : cases)
+    EXPECT_DOUBLE_EQ(SmallBuildingBasePrice(c.Kind, c.Construction, c.Type), c.ZC)
+        << c.Kind << " " << c.Construction << " " << c.Type;
+  const double attic[] = {1, 1.05, 1.09, 1.12, 1};
+  for (int a = 0; a <= 4; ++a)
+    EXPECT_DOUBLE_EQ(SmallBuildingAtticCoefficient(a), attic[a]) << a;
+}
+
+TEST_F(SmallBuildingsTest, WorkedPricesByDecree) {
+  const struct {
+    const char *Name;
+    TWriter Writer;
+    int Kind;
+    int Decree;
+    TSmall S;
+    double Price;
+  } cases[] = {
+      // Period B: ZC x K4 1 x K5 1.1 x Ki 2 x Kp 0.8 = ZC x 1.76; x 100 m3 x 25 %.
+      {"cottage 540/2002", PriceCottageByDecree, 1004, kDecree540of2002, {}, 77000},
+      // The second column is the higher one in row 2: 1310.
+      {"cottage row 2 type 3", PriceCottageByDecree, 1004, kDecree540of2002, {.Construction = 2, .Type = 3}, 57640},
+      // Attic 2: 1750 x 1.09 = 1907.5.
+      {"cottage attic", PriceCottageByDecree, 1004, kDecree540of2002, {.Attic = 2}, 83930},
+      {"cottage attic 4", PriceCottageByDecree, 1004, kDecree540of2002, {.Attic = 4}, 77000},
+      // The cottage takes K4 from the construction table under any decree;
+      // period A: 1750 x 1 x 1.1 = 1925.
+      {"cottage 295/1995", PriceCottageByDecree, 1004, kDecree295of1995, {}, 48125},
+      // Outbuilding under 178/1994: ZCU = 1250 x Kv 1.05 = 1312.5, no K5.
+      {"outbuilding 178/1994", PriceOutbuildingByDecree, 1005, kDecree178of1994, {}, 32812.5},
+      // Under 295/1995: 1250 x 1.05 x 1.1 = 1443.75.
+      {"outbuilding 295/1995", PriceOutbuildingByDecree, 1005, kDecree295of1995, {}, 36093.75},
+      // Before 540/2002 the entered Kv in period B: 1250 x 1.05 x 1.76 = 2310.
+      {"outbuilding 338/2001", PriceOutbuildingByDecree, 1005, kDecree338of2001, {}, 57750},
+      {"outbuilding 540/2002", PriceOutbuildingByDecree, 1005, kDecree540of2002, {}, 55000},
+      // Garage: 1375 x 1.15 x 1.1 x 2 x 0.8 = 2783 under 338/2001; K4 1 under 540/2002.
+      {"garage 338/2001", PriceGarageByDecree, 1006, kDecree338of2001, {.Kv = 1.15}, 69575},
+      {"garage 540/2002", PriceGarageByDecree, 1006, kDecree540of2002, {.Kv = 1.15}, 60500},
+      // Period A of the garage: 1375 x 1.05 x 1.1 = 1588.125.
+      {"garage 295/1995", PriceGarageByDecree, 1006, kDecree295of1995, {}, 39703.13},
+      {"garage row 4", PriceGarageByDecree, 1006, kDecree540of2002, {.Construction = 4}, 0},
+      {"garage share 1/4",
+       PriceGarageByDecree,
+       1006,
+       kDecree540of2002,
+       {.Cost = {.Space = 100, .Share = 0.25, .ShareText = "1/4"}},
+       15125},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S)), c.Price);
+  }
+}
+
+// Period C in a cost-value section: ZC x 1.1 x 2.
+TEST_F(SmallBuildingsTest, Decree441CostValue) {
+  CurrentCostValueMode = true;
+  EXPECT_DOUBLE_EQ(PriceCottageByDecree(Small(1004)), 96250);
+  EXPECT_DOUBLE_EQ(PriceOutbuildingByDecree(Small(1005)), 68750);
+  EXPECT_DOUBLE_EQ(PriceGarageByDecree(Small(1006)), 75625);
+}
+
+// The outbuilding and the garage take the analytic wear only after 173/2000;
+// the cottage whenever it is asked for. With no construction elements the
+// analytic method finds no wear, so the price tells which method ran.
+TEST_F(SmallBuildingsTest, AnalyticWearByKindAndDecree) {
+  const struct {
+    const char *Name;
+    TWriter Writer;
+    int Kind;
+    int Decree;
+    bool Linear;
+  } cases[] = {
+      {"outbuilding 173/2000", PriceOutbuildingByDecree, 1005, kDecree173of2000, true},
+      {"garage 173/2000", PriceGarageByDecree, 1006, kDecree173of2000, true},
+      {"outbuilding 338/2001", PriceOutbuildingByDecree, 1005, kDecree338of2001, false},
+      {"cottage 173/2000", PriceCottageByDecree, 1004, kDecree173of2000, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    const double linear = c.Writer(Small(c.Kind));
+    const double asked = c.Writer(Small(c.Kind, {.Cost = {.Space = 100, .Analytic = true}}));
+    if (c.Linear)
+      EXPECT_DOUBLE_EQ(asked, linear);
+    else
+      EXPECT_NE(asked, linear);
+  }
+}
+
+// The entered Kv is checked against its own range (0.9 to 1.1) and not
+// against the K4 range; from 540/2002 the K4 of the table is used.
+TEST_F(SmallBuildingsTest, EnteredEquipmentCoefficientWarnings) {
+  Document.Decree(kDecree338of2001);
+  {
+    TScriptedUserInterface ui;
+    PriceGarageByDecree(Small(1006, {.Kv = 1.15}));
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_TRUE(ui.Messages[0].Text.contains(T("od 0,9 do 1,1"))) << ui.Messages[0].Text.toStdString();
+  }
+  Document.Decree(kDecree540of2002);
+  TScriptedUserInterface ui;
+  PriceGarageByDecree(Small(1006, {.Kv = 1.15}));
+  EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+TEST_F(SmallBuildingsTest, MissingBasePriceIsToldNamingTheItem) {
+  Document.Decree(kDecree540of2002);
+  const struct {
+    TWriter Writer;
+    int Kind;
+    TSmall S;
+  } cases[] = {
+      {PriceGarageByDecree, 1006, {.Construction = 4}},
+      {PriceCottageByDecree, 1004, {.Construction = 9}},
+      {PriceOutbuildingByDecree, 1005, {.Type = -1}},
+  };
+  for (const auto &c : cases) {
+    TScriptedUserInterface ui;
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S, QStringLiteral("Kůlna"))), 0) << c.Kind;
+    ASSERT_EQ(ui.Messages.size(), 1) << c.Kind;
+    EXPECT_EQ(ui.Messages[0].Text,
+              T("Položka~\"Kůlna\":~pro zvolený typ stavby a konstrukci není základní cena stanovena, cena je 0 !"));
+    EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
+    EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
+  }
+}
+
+TEST_F(SmallBuildingsTest, ThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree540of2002);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1004), 1004), 77000);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1005), 1005), 55000);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1006), 1006), 60500);
+}
+
+// The report text of each writer per period against its golden file; the
+// second item of a report refers to the first for the formula paragraph.
+TEST_F(SmallBuildingsTest, ReportTextByPeriod) {
+  const struct {
+    const char *Golden;
+    TWriter Writer;
+    int Kind;
+    int Decree;
+    bool CostValue;
+  } cases[] = {
+      {"cottage_295_1995.rtf", PriceCottageByDecree, 1004, kDecree295of1995, false},
+      {"cottage_3_2008.rtf", PriceCottageByDecree, 1004, kDecree3of2008, false},
+      {"cottage_441_2013_cost_value.rtf", PriceCottageByDecree, 1004, kDecree441of2013, true},
+      {"outbuilding_178_1994.rtf", PriceOutbuildingByDecree, 1005, kDecree178of1994, false},
+      {"outbuilding_295_1995.rtf", PriceOutbuildingByDecree, 1005, kDecree295of1995, false},
+      {"outbuilding_338_2001.rtf", PriceOutbuildingByDecree, 1005, kDecree338of2001, false},
+      {"garage_295_1995.rtf", PriceGarageByDecree, 1006, kDecree295of1995, false},
+      {"garage_3_2008.rtf", PriceGarageByDecree, 1006, kDecree3of2008, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Golden);
+    const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      c.Writer(Small(c.Kind, {.Attic = 1}, QStringLiteral("Stavba A")));
+      c.Writer(Small(c.Kind, {}, QStringLiteral("Stavba B")));
+    });
+    EXPECT_EQ(text, ReadGolden(c.Golden, text));
+  }
+}
+
+// ---------------------------------------------------------------- state property
+
+// One procedure: Ki and Kp always, K4 from the construction table (the
+// entered Kv is not used), the analytic wear whenever it is asked for, radon.
+TEST_F(SmallBuildingsTest, StatePropertyWorkedPrices) {
+  StatePropertyDocument();
+  const struct {
+    const char *Name;
+    TWriter Writer;
+    int Kind;
+    TSmall S;
+    double Price;
+  } cases[] = {
+      {"cottage", PriceCottageStateProperty, 1004, {}, 77000},
+      {"cottage attic", PriceCottageStateProperty, 1004, {.Attic = 2}, 83930},
+      {"outbuilding", PriceOutbuildingStateProperty, 1005, {}, 55000},
+      {"garage", PriceGarageStateProperty, 1006, {.Kv = 1.15}, 60500},
+      {"garage radon", PriceGarageStateProperty, 1006, {.Cost = {.Space = 100, .Radon = true}}, 56265},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S)), c.Price);
+  }
+  const double linear = PriceOutbuildingStateProperty(Small(1005));
+  EXPECT_NE(PriceOutbuildingStateProperty(Small(1005, {.Cost = {.Space = 100, .Analytic = true}})), linear);
+}
+
+TEST_F(SmallBuildingsTest, StatePropertyThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  StatePropertyDocument();
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1004), 1004), 77000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1005), 1005), 55000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1006), 1006), 60500);
+}
+
+TEST_F(SmallBuildingsTest, StatePropertyReportText) {
+  StatePropertyDocument();
+  const QByteArray text = ReportText(kPrinciples1May2008, false, [&] {
+    PriceCottageStateProperty(Small(1004, {.Attic = 1}, QStringLiteral("Chata")));
+    PriceOutbuildingStateProperty(Small(1005, {.Attic = 1}, QStringLiteral("Kůlna")));
+    PriceGarageStateProperty(Small(1006, {}, QStringLiteral("Garáž")));
+  });
+  EXPECT_EQ(text, ReadGolden("small_buildings_state_property.rtf", text));
+}
+
+} // namespace
