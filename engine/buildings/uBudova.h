@@ -23,6 +23,13 @@
 
 #include <vector>
 
+// The paragraph layouts of the cost-method writers.
+namespace CostLayouts {
+inline constexpr char kStandard[] = "\\pard\\qj\\f0 ";
+inline constexpr char kCharacteristics[] = "\\pard\\tx1200\\tx4000\\f0 ";
+inline constexpr char kHangingName[] = "\\pard\\qj\\fi-1200\\li1200\\tx1200 ";
+} // namespace CostLayouts
+
 // The decree periods of the cost method: A up to 295/1995 (no Ki, no Kp),
 // B up to 441/2013 (Ki and Kp in ZCU), C from 441/2013 on (Ki; pp at the end).
 enum class TCostPeriod { A, B, C };
@@ -42,14 +49,20 @@ void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringLis
 // The factors of Period: Base, then K{Di} (B, C) and K{Dp} (B).
 QStringList FactorsOfPeriod(TCostPeriod Period, const QStringList &Base);
 
-// Steps 4 to 6 of a building: the floors table, K2 and K3 = 0.30 + c / h;
-// Endings are the texts after the values of the two lines.
+// Steps 4 to 6 of a building: the floors table, K2 and K3 = 0.30 + c / h,
+// raised to K3Minimum (when above 0) with a footnote; the endings are the
+// texts after the values of the two lines.
+struct TFloorRules {
+  double HeightConstant = 2.1;
+  double K3Minimum = 0;
+  QString K2Ending;
+  QString K3Ending;
+};
 struct TFloorCoefficients {
   double K2 = 0;
   double K3 = 0;
 };
-TFloorCoefficients WriteFloorCoefficients(int Position, double HeightConstant, const QString &K2Ending,
-                                          const QString &K3Ending);
+TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules);
 // K2 = 0.92 + 6.6 / ZP with its line (0 for an area of 0 or less).
 double WriteAreaCoefficientK2(double Area, const QString &Ending);
 
@@ -74,6 +87,9 @@ struct TZcuFactor {
 // Step 8: ZCU = ZC x the factors left to right, rounded once to the
 // calculation precision, with its line; Unit follows both amounts.
 double WriteZcuLine(double ZC, const std::vector<TZcuFactor> &Factors, const QString &Unit, const QString &Equals);
+// Base followed by Ki (B, C; calculation precision) and Kp (B; two more).
+std::vector<TZcuFactor> ZcuFactorsOfPeriod(TCostPeriod Period, std::vector<TZcuFactor> Base,
+                                           const TPeriodCoefficients &Coefficients);
 // The equals sign of the building's ZCU line in Period.
 QString BuildingZcuEquals(TCostPeriod Period);
 
@@ -94,10 +110,26 @@ struct TClosingSteps {
 // The building's conditions under the decree in force; Analytic is the
 // item's choice (kAnalyticMethodIdent, required).
 TClosingSteps BuildingClosingSteps();
+// The same without reading the item: linear wear.
+TClosingSteps ClosingStepsOfDecree();
 double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps);
 
 // Step 17: the ownership share of the item (kOwnershipShareIdent).
 double ApplyItemOwnershipShare(int Position, double Price);
+
+// What a hall changes in the steps of a building: the word of the formula
+// paragraph and the characteristics ("budovy", "haly"), the code lists of
+// the type (attribute 4099), the floor coefficients and a check of the
+// enclosed space (none when null).
+struct TBuildingRules {
+  QString Word;
+  QString (*CzCcCode)(int) = nullptr;
+  QString (*SkpCode)(int) = nullptr;
+  TFloorRules Floors;
+  void (*CheckEnclosedSpace)(int Position, double Space) = nullptr;
+};
+// Steps 1 to 17 of a building or a hall under the decree in force.
+double PriceBuildingWithRules(int Position, const TBuildingRules &Rules);
 
 // A building (kind 1000) in an official valuation.
 double PriceBuildingByDecree(int Position);
