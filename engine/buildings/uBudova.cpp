@@ -74,9 +74,20 @@ int BeginCostItem(int Position) {
   return kind;
 }
 
-QString CitedParagraph(int Kind, bool FixedSection) {
-  return QStringLiteral("{G") + (FixedSection ? QStringLiteral("§\u00a0") : GetLegalReferencePrefix()) +
+QString CitedParagraph(int Kind, const QString &FixedPrefix) {
+  return QStringLiteral("{G") + (FixedPrefix.isEmpty() ? GetLegalReferencePrefix() : FixedPrefix) +
          GetParagraphNumber(Kind) + QStringLiteral("}");
+}
+
+QString SectionSign() { return QStringLiteral("§\u00a0"); }
+
+void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex, const char *EmptyLinePrefix) {
+  if (!FixedAnnex.isEmpty()) {
+    Line(Text + FixedAnnex + QStringLiteral("\r"));
+    return;
+  }
+  Line(Text + GetAnnexNumber(AnnexCode));
+  Line(QString(), EmptyLinePrefix);
 }
 
 QStringList FactorsOfPeriod(TCostPeriod Period, const QStringList &Base) {
@@ -192,11 +203,13 @@ QString BuildingZcuEquals(TCostPeriod Period) {
   return Period == TCostPeriod::C ? QStringLiteral(" = ") : QStringLiteral(" =\u00a0");
 }
 
-double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit) {
+double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit,
+                          bool UnitPriceAsMoney) {
   const int p = CalcPrecision;
   const double cs = RoundToDecimals(2, ZCU * Measure);
-  Line(QStringLiteral("Výchozí cena stavby\t") + M(ZCU, p) + UnitPriceUnit + QStringLiteral(" x ") + N(Measure, p, 2) +
-           MeasureUnit + QStringLiteral(" = {B") + M(cs, 2) + U(0) + QStringLiteral("}"),
+  Line(QStringLiteral("Výchozí cena stavby\t") + (UnitPriceAsMoney ? M(ZCU, p) : N(ZCU, p, 2)) + UnitPriceUnit +
+           QStringLiteral(" x ") + N(Measure, p, 2) + MeasureUnit + QStringLiteral(" = {B") + M(cs, 2) + U(0) +
+           QStringLiteral("}"),
        kPriceLinePrefix);
   Line(QString(), kCharacteristicsPrefix);
   return cs;
@@ -205,6 +218,14 @@ double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measu
 TClosingSteps BuildingClosingSteps() {
   TClosingSteps s = ClosingStepsOfDecree();
   s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
+  return s;
+}
+
+TClosingSteps StatePropertyClosingSteps() {
+  TClosingSteps s;
+  s.NoFoundation = false;
+  s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
+  s.Radon = true;
   return s;
 }
 
@@ -243,7 +264,7 @@ double ApplyItemOwnershipShare(int Position, double Price) {
 
 double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
   const int kind = BeginCostItem(Position);
-  const TCostPeriod period = CostPeriodOfDecree();
+  const TCostPeriod period = Rules.StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
   TVAIOEngine &e = Engine();
 
   // 2: the formula paragraph of the period.
@@ -257,12 +278,12 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
               QStringLiteral(" určí podle vzorce");
     break;
   case TCostPeriod::B:
-    heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kind) +
-              QStringLiteral(". Základní cena ") + word + QStringLiteral(" se násobí koeficienty ") +
-              QStringLiteral("K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce");
+    heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") +
+              CitedParagraph(kind, Rules.FixedLegalPrefix) + QStringLiteral(". Základní cena ") + word +
+              QStringLiteral(" se násobí koeficienty ") + QStringLiteral("K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce");
     break;
   case TCostPeriod::A:
-    heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kind, true) +
+    heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kind, SectionSign()) +
               QStringLiteral(". Základní cena ") + word + QStringLiteral(" se násobí koeficienty ") +
               QStringLiteral("K{D1} až K{D5} podle vzorce");
     break;
@@ -273,23 +294,22 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
   Line(QStringLiteral("{BCharakteristika ") + word + QStringLiteral("}"), kStandardPrefix);
   Line(QString());
   const int type = e.ReadInteger(kBuildingTypeIdent);
-  if (IsDecreeAtLeast3of2008NoRegime())
+  if (!Rules.StateProperty && IsDecreeAtLeast3of2008NoRegime())
     Line(QStringLiteral("CZ-CC\t{B") + Rules.CzCcCode(type) + QStringLiteral("}"), kCharacteristicsPrefix);
-  if (IsDecreeLaterThan295of1995())
+  if (Rules.StateProperty || IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B") + CutAtSlash(Rules.SkpCode(type)) + QStringLiteral("}"), kCharacteristicsPrefix);
   Line(QStringLiteral("Účel užití\t{B") + EscapeMarkupText(ReadRequiredText(kBuildingTypeIdent)) + QStringLiteral("}"),
        CostLayouts::kHangingName);
   Line(QString(), kCharacteristicsPrefix);
   const double zc = e.ReadDouble(kBuildingTypeIdent);
-  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(6) + QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") +
-       GetAnnexNumber(kBuildingBasePriceAnnex));
-  Line(QString(), kCharacteristicsPrefix);
+  WriteAnnexLine(QStringLiteral("ZC = {B") + M(zc, 2) + U(6) +
+                     QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0"),
+                 kBuildingBasePriceAnnex, Rules.BaseAnnex);
   const double k1 = e.ReadDouble(kConstructionIdent);
   Line(QStringLiteral("Konstrukce\t{B") + EscapeMarkupText(ReadRequiredText(kConstructionIdent)) + QStringLiteral("}"));
-  Line(QStringLiteral("K{D1} = {B") + N(k1, 3, 2) +
-       QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0") +
-       GetAnnexNumber(kConstructionAnnex));
-  Line(QString(), kCharacteristicsPrefix);
+  WriteAnnexLine(QStringLiteral("K{D1} = {B") + N(k1, 3, 2) +
+                     QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0"),
+                 kConstructionAnnex, Rules.ConstructionAnnex);
 
   // 4 to 6: floors, K2, K3.
   const TFloorCoefficients floors = WriteFloorCoefficients(Position, Rules.Floors);
@@ -302,24 +322,29 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
   const double zcu = WriteZcuLine(
       zc,
       ZcuFactorsOfPeriod(period, {{k1, p}, {floors.K2, p + 2}, {floors.K3, p + 2}, {k4, p + 2}, {k5, p}}, coefficients),
-      U(6), BuildingZcuEquals(period));
+      U(6), Rules.ZcuEquals.isEmpty() ? BuildingZcuEquals(period) : Rules.ZcuEquals);
 
   // 9 to 17.
   const double space = WriteEnclosedSpaceTable();
   if (Rules.CheckEnclosedSpace)
     Rules.CheckEnclosedSpace(Position, space);
   double cs = WriteStartingPrice(zcu, U(6), space, U(3));
-  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, BuildingClosingSteps());
+  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, Rules.ClosingSteps());
   return ApplyItemOwnershipShare(Position, cs);
 }
 
-double PriceBuildingByDecree(int Position) {
+TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings) {
   TBuildingRules rules;
   rules.Word = QStringLiteral("budovy");
   rules.CzCcCode = CzCcCodeOfBuildingType;
   rules.SkpCode = SkpCodeOfBuildingType;
-  rules.Floors.HeightConstant = IsDecreeLaterThan(kDecree178of1994) ? 2.1 : 2.5;
-  rules.Floors.K2Ending = QStringLiteral("\tkoef. přepočtu ZC podle průměrné ZP podlaží");
-  rules.Floors.K3Ending = QStringLiteral("\tkoef. přepočtu ZC podle průměrné výšky podlaží");
-  return PriceBuildingWithRules(Position, rules);
+  rules.Floors.HeightConstant = HeightConstant;
+  const QString average = ShortEndings ? QStringLiteral("prům.") : QStringLiteral("průměrné");
+  rules.Floors.K2Ending = QStringLiteral("\tkoef. přepočtu ZC podle ") + average + QStringLiteral(" ZP podlaží");
+  rules.Floors.K3Ending = QStringLiteral("\tkoef. přepočtu ZC podle ") + average + QStringLiteral(" výšky podlaží");
+  return rules;
+}
+
+double PriceBuildingByDecree(int Position) {
+  return PriceBuildingWithRules(Position, BuildingRules(IsDecreeLaterThan(kDecree178of1994) ? 2.1 : 2.5, false));
 }

@@ -38,8 +38,17 @@ TCostPeriod CostPeriodOfDecree();
 // Step 1: opens the item at Position and writes its heading; the item kind.
 int BeginCostItem(int Position);
 
-// "{G" + legal prefix + paragraph of Kind + "}"; with FixedSection "§ ".
-QString CitedParagraph(int Kind, bool FixedSection = false);
+// "{G" + legal prefix + paragraph of Kind + "}"; FixedPrefix (such as "§ ")
+// in place of the document's legal prefix when not empty.
+QString CitedParagraph(int Kind, const QString &FixedPrefix = QString());
+// The "§ " that the headings of period A cite whatever the document.
+QString SectionSign();
+
+// A line that names its annex: Text + the annex number of AnnexCode and an
+// empty line (with EmptyLinePrefix) after it; with a FixedAnnex (the
+// state-property procedures) Text + FixedAnnex ending its own paragraph.
+void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex,
+                    const char *EmptyLinePrefix = CostLayouts::kCharacteristics);
 
 // Step 2: under the once-per-report rule of Kind ("stavby"), the formula
 // paragraph: in period C (when WithCostFormula) the cost formula block
@@ -93,8 +102,10 @@ std::vector<TZcuFactor> ZcuFactorsOfPeriod(TCostPeriod Period, std::vector<TZcuF
 // The equals sign of the building's ZCU line in Period.
 QString BuildingZcuEquals(TCostPeriod Period);
 
-// Step 9: CS = ZCU x Measure rounded to 2, "Výchozí cena stavby" line.
-double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit);
+// Step 9: CS = ZCU x Measure rounded to 2, "Výchozí cena stavby" line; ZCU
+// is shown as an amount, or as a number when not UnitPriceAsMoney.
+double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit,
+                          bool UnitPriceAsMoney = true);
 
 // Steps 10 to 16 and the decree conditions of a building; the other writers
 // change what differs.
@@ -112,6 +123,10 @@ struct TClosingSteps {
 TClosingSteps BuildingClosingSteps();
 // The same without reading the item: linear wear.
 TClosingSteps ClosingStepsOfDecree();
+// The one procedure of the state-property documents: no foundation step,
+// the wear maximum 85 %, radon; no equipment, moral wear or pp. Analytic is
+// the item's choice.
+TClosingSteps StatePropertyClosingSteps();
 double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps);
 
 // Step 17: the ownership share of the item (kOwnershipShareIdent).
@@ -121,13 +136,27 @@ double ApplyItemOwnershipShare(int Position, double Price);
 // paragraph and the characteristics ("budovy", "haly"), the code lists of
 // the type (attribute 4099), the floor coefficients and a check of the
 // enclosed space (none when null).
+// Under a state-property procedure the period is B whatever the decree,
+// there is no CZ-CC line, the SKP line is always written and the annexes
+// are fixed (BaseAnnex, ConstructionAnnex); FixedLegalPrefix, ZcuEquals and
+// ClosingSteps replace the document's prefix, the period's sign and the
+// building's decree conditions when set.
 struct TBuildingRules {
   QString Word;
   QString (*CzCcCode)(int) = nullptr;
   QString (*SkpCode)(int) = nullptr;
   TFloorRules Floors;
   void (*CheckEnclosedSpace)(int Position, double Space) = nullptr;
+  bool StateProperty = false;
+  QString FixedLegalPrefix;
+  QString BaseAnnex;
+  QString ConstructionAnnex;
+  QString ZcuEquals;
+  TClosingSteps (*ClosingSteps)() = BuildingClosingSteps;
 };
+// The building's rules: K3 = 0.30 + HeightConstant / h; the K2 and K3 lines
+// end in "prům." (ShortEndings) or "průměrné" + "ZP podlaží", "výšky podlaží".
+TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings);
 // Steps 1 to 17 of a building or a hall under the decree in force.
 double PriceBuildingWithRules(int Position, const TBuildingRules &Rules);
 

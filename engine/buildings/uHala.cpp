@@ -23,13 +23,13 @@ void CheckHallEnclosedSpace(int Position, double Space) {
 
 } // namespace
 
-double PriceHallByDecree(int Position) {
+TBuildingRules HallRules(bool HeightWithMinimum) {
   TBuildingRules rules;
   rules.Word = QStringLiteral("haly");
   rules.CzCcCode = CzCcCodeOfHallType;
   rules.SkpCode = SkpCodeOfHallType;
   rules.Floors.K2Ending = QStringLiteral("\tkoef. přepočtu ZC podle prům. ZP podlaží");
-  if (IsDecreeLaterThan(kDecree178of1994)) {
+  if (HeightWithMinimum) {
     rules.Floors.HeightConstant = 2.8;
     rules.Floors.K3Minimum = 0.6;
     rules.Floors.K3Ending = QStringLiteral("\tkoef. přepočtu ZC podle prům. výšky podlaží");
@@ -38,5 +38,9 @@ double PriceHallByDecree(int Position) {
     rules.Floors.K3Ending = QStringLiteral("\tkoef. přepočtu ZC podle průměrné výšky podlaží");
   }
   rules.CheckEnclosedSpace = CheckHallEnclosedSpace;
-  return PriceBuildingWithRules(Position, rules);
+  return rules;
+}
+
+double PriceHallByDecree(int Position) {
+  return PriceBuildingWithRules(Position, HallRules(IsDecreeLaterThan(kDecree178of1994)));
 }

@@ -33,9 +33,9 @@ QString ItemText(int Ident, const QByteArray &Default) {
   return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident, Default)));
 }
 
-QString AnnexReference() {
-  return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") + GetAnnexNumber(kStructureAnnex);
-}
+constexpr char kStatePropertyAnnex[] = "5";
+
+QString AnnexReference() { return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0"); }
 
 QString FormulaHeading(int Kind, TCostPeriod Period) {
   switch (Period) {
@@ -49,18 +49,18 @@ QString FormulaHeading(int Kind, TCostPeriod Period) {
   case TCostPeriod::A:
     break;
   }
-  return QStringLiteral("Výpočet ceny inženýrské stavby podle ") + CitedParagraph(Kind, true) +
+  return QStringLiteral("Výpočet ceny inženýrské stavby podle ") + CitedParagraph(Kind, SectionSign()) +
          QStringLiteral(". Základní cena se násobí koeficientem K{D5} podle vzorce") + QStringLiteral("\r");
 }
 
 // The basic price per unit (PerUnit: " Kč/" + the unit), raised for a
 // pipeline laid deeper than 2 m.
-double WriteStructureBasePrice(double ZC, const QString &PerUnit) {
+double WriteStructureBasePrice(double ZC, const QString &PerUnit, const QString &FixedAnnex) {
   TVAIOEngine &e = Engine();
   const int kind = e.ReadInteger(kKindChoiceIdent);
   if (kind < kFirstPipelineKind || kind > kLastPipelineKind) {
-    Line(QStringLiteral("ZC = {B") + M(ZC, 2) + PerUnit + QStringLiteral("}") + AnnexReference());
-    Line(QString());
+    WriteAnnexLine(QStringLiteral("ZC = {B") + M(ZC, 2) + PerUnit + QStringLiteral("}") + AnnexReference(),
+                   kStructureAnnex, FixedAnnex, "");
     return ZC;
   }
   const double depth = e.ReadDouble(kLayingDepthIdent);
@@ -73,7 +73,8 @@ double WriteStructureBasePrice(double ZC, const QString &PerUnit) {
   const double raised = RoundToDecimals(p, std::pow(1.1, steps) * ZC);
   Line(QStringLiteral("ZC = ") + M(ZC, p) + PerUnit + QStringLiteral(" x ") + N(1.1, 1, 1) + QStringLiteral("{H ") +
        QString::number(steps) + QStringLiteral("} ") + QStringLiteral("{H*)}") + QStringLiteral(" = {B") +
-       M(raised, p) + PerUnit + QStringLiteral("}") + AnnexReference());
+       M(raised, p) + PerUnit + QStringLiteral("}") + AnnexReference() +
+       (FixedAnnex.isEmpty() ? GetAnnexNumber(kStructureAnnex) : FixedAnnex));
   Line(QStringLiteral("\r{H*)} pokud hloubka uložení potrubí přesahuje 2") + U(1) +
        QStringLiteral(", zvyšuje se cena ") + QStringLiteral("za každých i\u00a0započatých ") + N(0.5, 1, 1) + U(1) +
        QStringLiteral(" o 10") + U(7));
@@ -108,9 +109,11 @@ int StartedHalfMetresBelowTwo(double Depth) {
   return steps;
 }
 
-double PriceEngineeringStructureByDecree(int Position) {
+double PriceEngineeringStructureByDecree(int Position) { return PriceEngineeringStructure(Position, false); }
+
+double PriceEngineeringStructure(int Position, bool StateProperty) {
   const int kind = BeginCostItem(Position);
-  const TCostPeriod period = CostPeriodOfDecree();
+  const TCostPeriod period = StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
   TVAIOEngine &e = Engine();
 
   // 2: the formula paragraph of the period.
@@ -123,10 +126,10 @@ double PriceEngineeringStructureByDecree(int Position) {
   const QString unit = ItemText(kUnitIdent, QByteArray());
   const QString perUnit = U(0) + QStringLiteral("/") + unit;
   double zc = e.ReadDouble(kPriceIdent);
-  if (IsDecreeAtLeast3of2008NoRegime())
+  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
     Line(QStringLiteral("CZ-CC\t{B") + ItemText(kCzCcIdent, QByteArray()) + QStringLiteral("}"),
          CostLayouts::kCharacteristics);
-  if (IsDecreeLaterThan295of1995())
+  if (StateProperty || IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B") + ItemText(kSkpIdent) + QStringLiteral("}"), CostLayouts::kCharacteristics);
   Line(QStringLiteral("Druh stavby\t{B") + ItemText(kKindChoiceIdent) + QStringLiteral("}"), CostLayouts::kHangingName);
   Line(QStringLiteral("Konstrukce\t{B") + ItemText(kConstructionIdent) + QStringLiteral("}"));
@@ -137,7 +140,7 @@ double PriceEngineeringStructureByDecree(int Position) {
     WarnAboutItem(QStringLiteral("základní cena stavby není zadána, cena stavby je nulová !"), tzChyba, Position);
 
   // 4 to 6: ZC, K5, Ki, Kp and ZCU.
-  zc = WriteStructureBasePrice(zc, perUnit);
+  zc = WriteStructureBasePrice(zc, perUnit, StateProperty ? QString::fromLatin1(kStatePropertyAnnex) : QString());
   const double k5 = WritePositionCoefficient(Position);
   const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, period);
   const double zcu =
@@ -145,9 +148,14 @@ double PriceEngineeringStructureByDecree(int Position) {
 
   // 7 to 9: measure units, the price and the closing steps.
   const QString measureUnit = PrefixNoBreakSpace(unit);
-  double cs = WriteStartingPrice(zcu, perUnit, WriteMeasureUnits(measureUnit), measureUnit);
-  TClosingSteps steps = ClosingStepsOfDecree();
-  steps.NoFoundation = IsDecreeEarlierThan(kDecree617of2006);
+  double cs = WriteStartingPrice(zcu, perUnit, WriteMeasureUnits(measureUnit), measureUnit, !StateProperty);
+  TClosingSteps steps;
+  if (StateProperty)
+    steps.Radon = true;
+  else
+    steps = ClosingStepsOfDecree();
+  steps.NoFoundation = StateProperty || IsDecreeEarlierThan(kDecree617of2006);
+  steps.Analytic = false;
   steps.MaxWear = 85;
   cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, steps);
   return ApplyItemOwnershipShare(Position, cs);

@@ -10,3 +10,7 @@ int StartedHalfMetresBelowTwo(double Depth);
 
 // An engineering or special structure (kind 1002) in an official valuation.
 double PriceEngineeringStructureByDecree(int Position);
+// The same under the decree in force, or under the one procedure of the
+// state-property documents (Ki and Kp, no CZ-CC line, the fixed annex, the
+// no-foundation step always and no decree steps after the wear).
+double PriceEngineeringStructure(int Position, bool StateProperty);

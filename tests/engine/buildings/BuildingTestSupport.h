@@ -32,6 +32,22 @@ struct TBuilding {
   double Space = 1000;
 };
 
+// 100 m of a structure of kind 10 at 500 Kč/m, K5 1.1, Ki 2, Kp 0.8, 30
+// years old with 10 more (wear 75 %).
+struct TStructure {
+  int Kind = 10;
+  double Depth = 0;
+  double Units = 100;
+  const char *UnitsText = "100";
+  double ZC = 500;
+  bool NoFoundation = false;
+  double EquipmentCost = 0;
+  double Age = 30;
+  double FurtherLife = 10;
+  double Share = 1;
+  const char *ShareText = "1";
+};
+
 class BuildingReportTest : public ReportDocumentFixture {
 protected:
   explicit BuildingReportTest(const QString &FilePrefix) : ReportDocumentFixture(FilePrefix) {}
@@ -104,6 +120,29 @@ protected:
       if (B.EquipmentCost > 0) {
         t.Int(kEquipmentTableIdent, 2, 0, -1).Text(kEquipmentTableIdent, QStringLiteral("Kotelna"), 1, 1);
         t.Double(kEquipmentTableIdent, B.EquipmentCost, 2, 1);
+      }
+    });
+  }
+
+  // An engineering structure (kind 1002).
+  int CostStructure(const TStructure &S, const QString &Name) {
+    return Item(1002, Name, [&](TTableBuilder &t) {
+      t.Text(kConstructionIdent, QStringLiteral("betonová"));
+      t.Int(kKindChoiceIdent, S.Kind).Text(kKindChoiceIdent, QStringLiteral("Stoka"));
+      t.Double(kStructureUnitCountIdent, S.Units).Text(kStructureUnitCountIdent, QString::fromUtf8(S.UnitsText));
+      t.Double(kLayingDepthIdent, S.Depth);
+      t.Text(kSkpIdent, QStringLiteral("46.21.41")).Text(kCzCcIdent, QStringLiteral("2223"));
+      t.Double(kPriceIdent, S.ZC).Text(kUnitIdent, QStringLiteral("m"));
+      t.Double(kK5Ident, 1.1).Double(kKiIdent, 2);
+      t.Double(kKpIdent, 0.8).Text(kKpIdent, QStringLiteral("0,8"));
+      t.Double(kOwnershipShareIdent, S.Share).Text(kOwnershipShareIdent, QString::fromUtf8(S.ShareText));
+      t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, S.NoFoundation);
+      t.Double(kAgeIdent, S.Age).Double(kFurtherLifeIdent, S.FurtherLife);
+      t.Text(kFurtherLifeIdent, QString::number(S.FurtherLife));
+      t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
+      if (S.EquipmentCost > 0) {
+        t.Int(kEquipmentTableIdent, 2, 0, -1).Text(kEquipmentTableIdent, QStringLiteral("Čerpadlo"), 1, 1);
+        t.Double(kEquipmentTableIdent, S.EquipmentCost, 2, 1);
       }
     });
   }
