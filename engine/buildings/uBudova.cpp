@@ -25,10 +25,10 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
+constexpr const char *kStandardPrefix = CostLayouts::kStandard;
 constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
 constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
-constexpr char kCharacteristicsPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr const char *kCharacteristicsPrefix = CostLayouts::kCharacteristics;
 constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
 constexpr int kBuildingBasePriceAnnex = 3;
@@ -71,9 +71,20 @@ int BeginCostItem(int Position) {
   return kind;
 }
 
-QString CitedParagraph(int Kind, bool FixedSection) {
-  return QStringLiteral("{G") + (FixedSection ? QStringLiteral("§\u00a0") : GetLegalReferencePrefix()) +
+QString CitedParagraph(int Kind, const QString &FixedPrefix) {
+  return QStringLiteral("{G") + (FixedPrefix.isEmpty() ? GetLegalReferencePrefix() : FixedPrefix) +
          GetParagraphNumber(Kind) + QStringLiteral("}");
+}
+
+QString SectionSign() { return QStringLiteral("§\u00a0"); }
+
+void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex, const char *EmptyLinePrefix) {
+  if (!FixedAnnex.isEmpty()) {
+    Line(Text + FixedAnnex + QStringLiteral("\r"));
+    return;
+  }
+  Line(Text + GetAnnexNumber(AnnexCode));
+  Line(QString(), EmptyLinePrefix);
 }
 
 QStringList FactorsOfPeriod(TCostPeriod Period, const QStringList &Base) {
@@ -111,18 +122,22 @@ double WriteAreaCoefficientK2(double Area, const QString &Ending) {
   return k2;
 }
 
-TFloorCoefficients WriteFloorCoefficients(int Position, double HeightConstant, const QString &K2Ending,
-                                          const QString &K3Ending) {
+TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules) {
   WriteAverageFloorAreaAndHeight(Position);
   TVAIOEngine &e = Engine();
   TFloorCoefficients r;
-  r.K2 = WriteAreaCoefficientK2(e.ReadDouble(kAreaIdent), K2Ending);
+  r.K2 = WriteAreaCoefficientK2(e.ReadDouble(kAreaIdent), Rules.K2Ending);
   const int p = CalcPrecision;
   const double h = RoundToDecimals(2, e.ReadDouble(kAverageFloorHeightIdent));
-  r.K3 = h > 0 ? RoundToDecimals(p + 2, 0.30 + HeightConstant / h) : 0;
-  Line(QStringLiteral("K{D3} = ") + N(HeightConstant, 2, 2) + QStringLiteral(" / ") + N(h, p, 2) +
-       QStringLiteral(" + ") + N(0.3, 2, 2) + QStringLiteral(" = {B") + N(r.K3, p + 2, 2) + QStringLiteral("}") +
-       K3Ending);
+  r.K3 = h > 0 ? RoundToDecimals(p + 2, 0.30 + Rules.HeightConstant / h) : 0;
+  const bool raised = Rules.K3Minimum > 0 && r.K3 < Rules.K3Minimum;
+  if (raised)
+    r.K3 = Rules.K3Minimum;
+  Line(QStringLiteral("K{D3} = ") + N(Rules.HeightConstant, 2, 2) + QStringLiteral(" / ") + N(h, p, 2) +
+       QStringLiteral(" + ") + N(0.3, 2, 2) + QStringLiteral(" = {B") + N(r.K3, p + 2, 2) +
+       (raised ? QStringLiteral("{H *)}") : QString()) + QStringLiteral("}") + Rules.K3Ending);
+  if (raised)
+    Line(QStringLiteral("\r{H*)} minimální hodnota koeficientu K{D3} je stanovena na ") + N(Rules.K3Minimum, 2, 2));
   Line(QString(), kStandardPrefix);
   return r;
 }
@@ -171,15 +186,27 @@ double WriteZcuLine(double ZC, const std::vector<TZcuFactor> &Factors, const QSt
   return zcu;
 }
 
+std::vector<TZcuFactor> ZcuFactorsOfPeriod(TCostPeriod Period, std::vector<TZcuFactor> Base,
+                                           const TPeriodCoefficients &Coefficients) {
+  const int p = CalcPrecision;
+  if (Period != TCostPeriod::A)
+    Base.push_back({Coefficients.Ki, p});
+  if (Period == TCostPeriod::B)
+    Base.push_back({Coefficients.Kp, p + 2});
+  return Base;
+}
+
 QString BuildingZcuEquals(TCostPeriod Period) {
   return Period == TCostPeriod::C ? QStringLiteral(" = ") : QStringLiteral(" =\u00a0");
 }
 
-double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit) {
+double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit,
+                          bool UnitPriceAsMoney) {
   const int p = CalcPrecision;
   const double cs = RoundToDecimals(2, ZCU * Measure);
-  Line(QStringLiteral("Výchozí cena stavby\t") + M(ZCU, p) + UnitPriceUnit + QStringLiteral(" x ") + N(Measure, p, 2) +
-           MeasureUnit + QStringLiteral(" = {B") + M(cs, 2) + U(0) + QStringLiteral("}"),
+  Line(QStringLiteral("Výchozí cena stavby\t") + (UnitPriceAsMoney ? M(ZCU, p) : N(ZCU, p, 2)) + UnitPriceUnit +
+           QStringLiteral(" x ") + N(Measure, p, 2) + MeasureUnit + QStringLiteral(" = {B") + M(cs, 2) + U(0) +
+           QStringLiteral("}"),
        kPriceLinePrefix);
   Line(QString(), kCharacteristicsPrefix);
   return cs;
@@ -194,10 +221,15 @@ TClosingSteps AfterWearClosingSteps() {
   return s;
 }
 
-TClosingSteps BuildingClosingSteps() {
+TClosingSteps ClosingStepsOfDecree() {
   TClosingSteps s = AfterWearClosingSteps();
   s.NoFoundation = IsDecreeEarlierThan(kDecree452of2003) || IsDecreeLaterThan(kDecree640of2004);
   s.MaxWear = IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
+  return s;
+}
+
+TClosingSteps BuildingClosingSteps() {
+  TClosingSteps s = ClosingStepsOfDecree();
   s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
   return s;
 }
@@ -244,74 +276,89 @@ double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const
   return ApplyItemOwnershipShare(Position, ApplyClosingSteps(Position, Kind, cs, Kp, Steps));
 }
 
-double PriceBuildingByDecree(int Position) {
+double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
   const int kind = BeginCostItem(Position);
-  const TCostPeriod period = CostPeriodOfDecree();
+  const TCostPeriod period = Rules.StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
   TVAIOEngine &e = Engine();
 
   // 2: the formula paragraph of the period.
   const QStringList base = {QStringLiteral("K{D1}"), QStringLiteral("K{D2}"), QStringLiteral("K{D3}"),
                             QStringLiteral("K{D4}"), QStringLiteral("K{D5}")};
+  const QString &word = Rules.Word;
   QString heading;
   switch (period) {
   case TCostPeriod::C:
-    heading = QStringLiteral("Základní cena upravená budovy se podle ") + CitedParagraph(kind) +
+    heading = QStringLiteral("Základní cena upravená ") + word + QStringLiteral(" se podle ") + CitedParagraph(kind) +
               QStringLiteral(" určí podle vzorce");
     break;
   case TCostPeriod::B:
-    heading = QStringLiteral("Výpočet ceny budovy podle ") + CitedParagraph(kind) +
-              QStringLiteral(". Základní cena budovy se násobí koeficienty ") +
-              QStringLiteral("K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce");
+    heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") +
+              CitedParagraph(kind, Rules.FixedLegalPrefix) + QStringLiteral(". Základní cena ") + word +
+              QStringLiteral(" se násobí koeficienty ") + QStringLiteral("K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce");
     break;
   case TCostPeriod::A:
-    heading = QStringLiteral("Výpočet ceny budovy podle ") + CitedParagraph(kind, true) +
-              QStringLiteral(". Základní cena budovy se násobí koeficienty ") +
+    heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kind, SectionSign()) +
+              QStringLiteral(". Základní cena ") + word + QStringLiteral(" se násobí koeficienty ") +
               QStringLiteral("K{D1} až K{D5} podle vzorce");
     break;
   }
   WriteZcuFormulaParagraph(kind, heading, FactorsOfPeriod(period, base), period == TCostPeriod::C);
 
   // 3: characteristics, ZC and K1.
-  Line(QStringLiteral("{BCharakteristika budovy}"), kStandardPrefix);
+  Line(QStringLiteral("{BCharakteristika ") + word + QStringLiteral("}"), kStandardPrefix);
   Line(QString());
   const int type = e.ReadInteger(kBuildingTypeIdent);
-  if (IsDecreeAtLeast3of2008NoRegime())
-    Line(QStringLiteral("CZ-CC\t{B") + CzCcCodeOfBuildingType(type) + QStringLiteral("}"), kCharacteristicsPrefix);
-  if (IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B") + CutAtSlash(SkpCodeOfBuildingType(type)) + QStringLiteral("}"),
-         kCharacteristicsPrefix);
+  if (!Rules.StateProperty && IsDecreeAtLeast3of2008NoRegime())
+    Line(QStringLiteral("CZ-CC\t{B") + Rules.CzCcCode(type) + QStringLiteral("}"), kCharacteristicsPrefix);
+  if (Rules.StateProperty || IsDecreeLaterThan295of1995())
+    Line(QStringLiteral("SKP\t{B") + CutAtSlash(Rules.SkpCode(type)) + QStringLiteral("}"), kCharacteristicsPrefix);
   Line(QStringLiteral("Účel užití\t{B") + EscapeMarkupText(ReadRequiredText(kBuildingTypeIdent)) + QStringLiteral("}"),
-       "\\pard\\qj\\fi-1200\\li1200\\tx1200 ");
+       CostLayouts::kHangingName);
   Line(QString(), kCharacteristicsPrefix);
   const double zc = e.ReadDouble(kBuildingTypeIdent);
-  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(6) + QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") +
-       GetAnnexNumber(kBuildingBasePriceAnnex));
-  Line(QString(), kCharacteristicsPrefix);
+  WriteAnnexLine(QStringLiteral("ZC = {B") + M(zc, 2) + U(6) +
+                     QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0"),
+                 kBuildingBasePriceAnnex, Rules.BaseAnnex);
   const double k1 = e.ReadDouble(kConstructionIdent);
   Line(QStringLiteral("Konstrukce\t{B") + EscapeMarkupText(ReadRequiredText(kConstructionIdent)) + QStringLiteral("}"));
-  Line(QStringLiteral("K{D1} = {B") + N(k1, 3, 2) +
-       QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0") +
-       GetAnnexNumber(kConstructionAnnex));
-  Line(QString(), kCharacteristicsPrefix);
+  WriteAnnexLine(QStringLiteral("K{D1} = {B") + N(k1, 3, 2) +
+                     QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0"),
+                 kConstructionAnnex, Rules.ConstructionAnnex);
 
   // 4 to 6: floors, K2, K3.
-  const TFloorCoefficients floors =
-      WriteFloorCoefficients(Position, IsDecreeLaterThan(kDecree178of1994) ? 2.1 : 2.5,
-                             QStringLiteral("\tkoef. přepočtu ZC podle průměrné ZP podlaží"),
-                             QStringLiteral("\tkoef. přepočtu ZC podle průměrné výšky podlaží"));
+  const TFloorCoefficients floors = WriteFloorCoefficients(Position, Rules.Floors);
 
   // 7 and 8: K4, K5, Ki, Kp and ZCU.
   const double k4 = WriteEquipmentCoefficient(Position);
   const double k5 = WritePositionCoefficient(Position);
   const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, period);
   const int p = CalcPrecision;
-  std::vector<TZcuFactor> factors = {{k1, p}, {floors.K2, p + 2}, {floors.K3, p + 2}, {k4, p + 2}, {k5, p}};
-  if (period != TCostPeriod::A)
-    factors.push_back({coefficients.Ki, p});
-  if (period == TCostPeriod::B)
-    factors.push_back({coefficients.Kp, p + 2});
-  const double zcu = WriteZcuLine(zc, factors, U(6), BuildingZcuEquals(period));
+  const double zcu = WriteZcuLine(
+      zc,
+      ZcuFactorsOfPeriod(period, {{k1, p}, {floors.K2, p + 2}, {floors.K3, p + 2}, {k4, p + 2}, {k5, p}}, coefficients),
+      U(6), Rules.ZcuEquals.isEmpty() ? BuildingZcuEquals(period) : Rules.ZcuEquals);
 
   // 9 to 17.
-  return PriceByEnclosedSpace(Position, kind, zcu, coefficients.Kp, BuildingClosingSteps());
+  const double space = WriteEnclosedSpaceTable();
+  if (Rules.CheckEnclosedSpace)
+    Rules.CheckEnclosedSpace(Position, space);
+  double cs = WriteStartingPrice(zcu, U(6), space, U(3));
+  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, Rules.ClosingSteps());
+  return ApplyItemOwnershipShare(Position, cs);
+}
+
+TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings) {
+  TBuildingRules rules;
+  rules.Word = QStringLiteral("budovy");
+  rules.CzCcCode = CzCcCodeOfBuildingType;
+  rules.SkpCode = SkpCodeOfBuildingType;
+  rules.Floors.HeightConstant = HeightConstant;
+  const QString average = ShortEndings ? QStringLiteral("prům.") : QStringLiteral("průměrné");
+  rules.Floors.K2Ending = QStringLiteral("\tkoef. přepočtu ZC podle ") + average + QStringLiteral(" ZP podlaží");
+  rules.Floors.K3Ending = QStringLiteral("\tkoef. přepočtu ZC podle ") + average + QStringLiteral(" výšky podlaží");
+  return rules;
+}
+
+double PriceBuildingByDecree(int Position) {
+  return PriceBuildingWithRules(Position, BuildingRules(IsDecreeLaterThan(kDecree178of1994) ? 2.1 : 2.5, false));
 }

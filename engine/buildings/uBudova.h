@@ -23,6 +23,13 @@
 
 #include <vector>
 
+// The paragraph layouts of the cost-method writers.
+namespace CostLayouts {
+inline constexpr char kStandard[] = "\\pard\\qj\\f0 ";
+inline constexpr char kCharacteristics[] = "\\pard\\tx1200\\tx4000\\f0 ";
+inline constexpr char kHangingName[] = "\\pard\\qj\\fi-1200\\li1200\\tx1200 ";
+} // namespace CostLayouts
+
 // The decree periods of the cost method: A up to 295/1995 (no Ki, no Kp),
 // B up to 441/2013 (Ki and Kp in ZCU), C from 441/2013 on (Ki; pp at the end).
 enum class TCostPeriod { A, B, C };
@@ -31,8 +38,17 @@ TCostPeriod CostPeriodOfDecree();
 // Step 1: opens the item at Position and writes its heading; the item kind.
 int BeginCostItem(int Position);
 
-// "{G" + legal prefix + paragraph of Kind + "}"; with FixedSection "§ ".
-QString CitedParagraph(int Kind, bool FixedSection = false);
+// "{G" + legal prefix + paragraph of Kind + "}"; FixedPrefix (such as "§ ")
+// in place of the document's legal prefix when not empty.
+QString CitedParagraph(int Kind, const QString &FixedPrefix = QString());
+// The "§ " that the headings of period A cite whatever the document.
+QString SectionSign();
+
+// A line that names its annex: Text + the annex number of AnnexCode and an
+// empty line (with EmptyLinePrefix) after it; with a FixedAnnex (the
+// state-property procedures) Text + FixedAnnex ending its own paragraph.
+void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex,
+                    const char *EmptyLinePrefix = CostLayouts::kCharacteristics);
 
 // Step 2: under the once-per-report rule of Kind ("stavby"), the formula
 // paragraph: in period C (when WithCostFormula) the cost formula block
@@ -42,14 +58,20 @@ void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringLis
 // The factors of Period: Base, then K{Di} (B, C) and K{Dp} (B).
 QStringList FactorsOfPeriod(TCostPeriod Period, const QStringList &Base);
 
-// Steps 4 to 6 of a building: the floors table, K2 and K3 = 0.30 + c / h;
-// Endings are the texts after the values of the two lines.
+// Steps 4 to 6 of a building: the floors table, K2 and K3 = 0.30 + c / h,
+// raised to K3Minimum (when above 0) with a footnote; the endings are the
+// texts after the values of the two lines.
+struct TFloorRules {
+  double HeightConstant = 2.1;
+  double K3Minimum = 0;
+  QString K2Ending;
+  QString K3Ending;
+};
 struct TFloorCoefficients {
   double K2 = 0;
   double K3 = 0;
 };
-TFloorCoefficients WriteFloorCoefficients(int Position, double HeightConstant, const QString &K2Ending,
-                                          const QString &K3Ending);
+TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules);
 // K2 = 0.92 + 6.6 / ZP with its line (0 for an area of 0 or less).
 double WriteAreaCoefficientK2(double Area, const QString &Ending);
 
@@ -74,11 +96,16 @@ struct TZcuFactor {
 // Step 8: ZCU = ZC x the factors left to right, rounded once to the
 // calculation precision, with its line; Unit follows both amounts.
 double WriteZcuLine(double ZC, const std::vector<TZcuFactor> &Factors, const QString &Unit, const QString &Equals);
+// Base followed by Ki (B, C; calculation precision) and Kp (B; two more).
+std::vector<TZcuFactor> ZcuFactorsOfPeriod(TCostPeriod Period, std::vector<TZcuFactor> Base,
+                                           const TPeriodCoefficients &Coefficients);
 // The equals sign of the building's ZCU line in Period.
 QString BuildingZcuEquals(TCostPeriod Period);
 
-// Step 9: CS = ZCU x Measure rounded to 2, "Výchozí cena stavby" line.
-double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit);
+// Step 9: CS = ZCU x Measure rounded to 2, "Výchozí cena stavby" line; ZCU
+// is shown as an amount, or as a number when not UnitPriceAsMoney.
+double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit,
+                          bool UnitPriceAsMoney = true);
 
 // Steps 10 to 16 and the decree conditions of a building; the other writers
 // change what differs.
@@ -94,8 +121,11 @@ struct TClosingSteps {
 // The building's conditions under the decree in force; Analytic is the
 // item's choice (kAnalyticMethodIdent, required).
 TClosingSteps BuildingClosingSteps();
-// The state-property procedures: completion, wear (analytic by the item's
-// choice, else linear up to 85 %) and radon, with no decree test.
+// The same without reading the item: linear wear.
+TClosingSteps ClosingStepsOfDecree();
+// The one procedure of the state-property documents: no foundation step,
+// the wear maximum 85 %, radon; no equipment, moral wear or pp. Analytic is
+// the item's choice.
 TClosingSteps StatePropertyClosingSteps();
 double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps);
 // Steps 13 to 16 alone (technological equipment, radon, moral wear, pp) and
@@ -112,6 +142,34 @@ double ApplyItemOwnershipShare(int Position, double Price);
 // Steps 9 to 17 of the writers priced by the enclosed space: ZCU (Kč/m3)
 // times the enclosed-space table, the closing steps and the ownership share.
 double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps);
+
+// What a hall changes in the steps of a building: the word of the formula
+// paragraph and the characteristics ("budovy", "haly"), the code lists of
+// the type (attribute 4099), the floor coefficients and a check of the
+// enclosed space (none when null).
+// Under a state-property procedure the period is B whatever the decree,
+// there is no CZ-CC line, the SKP line is always written and the annexes
+// are fixed (BaseAnnex, ConstructionAnnex); FixedLegalPrefix, ZcuEquals and
+// ClosingSteps replace the document's prefix, the period's sign and the
+// building's decree conditions when set.
+struct TBuildingRules {
+  QString Word;
+  QString (*CzCcCode)(int) = nullptr;
+  QString (*SkpCode)(int) = nullptr;
+  TFloorRules Floors;
+  void (*CheckEnclosedSpace)(int Position, double Space) = nullptr;
+  bool StateProperty = false;
+  QString FixedLegalPrefix;
+  QString BaseAnnex;
+  QString ConstructionAnnex;
+  QString ZcuEquals;
+  TClosingSteps (*ClosingSteps)() = BuildingClosingSteps;
+};
+// The building's rules: K3 = 0.30 + HeightConstant / h; the K2 and K3 lines
+// end in "prům." (ShortEndings) or "průměrné" + "ZP podlaží", "výšky podlaží".
+TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings);
+// Steps 1 to 17 of a building or a hall under the decree in force.
+double PriceBuildingWithRules(int Position, const TBuildingRules &Rules);
 
 // A building (kind 1000) in an official valuation.
 double PriceBuildingByDecree(int Position);

@@ -2,13 +2,16 @@
 
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uByt.h"
+#include "engine/buildings/uHala.h"
 #include "engine/buildings/uHrbitovniStavba.h"
+#include "engine/buildings/uInzenyrskaStavba.h"
 #include "engine/buildings/uKulturniPamatka.h"
 #include "engine/buildings/uMaleStavby.h"
 #include "engine/buildings/uRodinnyDum.h"
 #include "engine/buildings/uStavbaKOdstraneni.h"
 #include "engine/buildings/uStudna.h"
 #include "engine/buildings/uVenkovniUpravy.h"
+#include "engine/buildings/uZasadyBudovy.h"
 #include "engine/buildings/uZasadyMaleStavby.h"
 #include "engine/report/uRozcestnik.h"
 
@@ -28,4 +31,9 @@ void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceCottageStateProperty, PriceCottageStateProperty);
   RegisterItemWriter(TItemWriter::PriceOutbuildingStateProperty, PriceOutbuildingStateProperty);
   RegisterItemWriter(TItemWriter::PriceGarageStateProperty, PriceGarageStateProperty);
+  RegisterItemWriter(TItemWriter::PriceHallByDecree, PriceHallByDecree);
+  RegisterItemWriter(TItemWriter::PriceEngineeringStructureByDecree, PriceEngineeringStructureByDecree);
+  RegisterItemWriter(TItemWriter::PriceBuildingStateProperty, PriceBuildingStateProperty);
+  RegisterItemWriter(TItemWriter::PriceHallStateProperty, PriceHallStateProperty);
+  RegisterItemWriter(TItemWriter::PriceEngineeringStructureStateProperty, PriceEngineeringStructureStateProperty);
 }

@@ -61,7 +61,7 @@ double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool St
          QStringLiteral(". "));
     Line(share, kCharacteristicsPrefix);
   } else {
-    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind, true) +
+    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind, SectionSign()) +
              QStringLiteral(". ") + share,
          kSharePrefix);
   }
@@ -112,8 +112,8 @@ void WriteHouseFormulaParagraph(int Kind, TCostPeriod Period, const QString &Wor
               QStringLiteral(" určí podle vzorce");
   else
     heading = QStringLiteral("Výpočet ceny ") + Word + QStringLiteral(" podle ") +
-              CitedParagraph(Kind, Period == TCostPeriod::A) + QStringLiteral(". Základní cena se násobí ") +
-              FactorsInWords(factors) + QStringLiteral(" podle vzorce");
+              CitedParagraph(Kind, Period == TCostPeriod::A ? SectionSign() : QString()) +
+              QStringLiteral(". Základní cena se násobí ") + FactorsInWords(factors) + QStringLiteral(" podle vzorce");
   WriteZcuFormulaParagraph(Kind, heading, factors, Period == TCostPeriod::C);
 }
 

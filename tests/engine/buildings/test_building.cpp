@@ -14,49 +14,12 @@
 
 namespace {
 
-// A building of 1000 m3, one floor of 120 m2 and 3 m, ZC 2000 Kč/m3, K1 1,
-// K4 1 (no construction rows), K5 1.1, Ki 2, Kp 0.8, 30 years old with 10
-// more: K2 = 0.92 + 6.6 / 120 = 0.975, K3 = 0.30 + 2.1 / 3 = 1, wear 75 %.
-struct TBuilding {
-  double Area = 120;
-  double Height = 3;
-  double Share = 1;
-  const char *ShareText = "1";
-  bool NoFoundation = false;
-  double EquipmentCost = 0;
-  double Age = 30;
-  double FurtherLife = 10;
-};
-
 class BuildingTest : public BuildingReportTest {
 protected:
   BuildingTest() : BuildingReportTest(QStringLiteral("bud")) {}
 
   int Building(const TBuilding &B = {}, const QString &Name = QStringLiteral("Budova A")) {
-    return Item(1000, Name, [&](TTableBuilder &t) {
-      t.Double(kConstructionIdent, 1).Text(kConstructionIdent, QStringLiteral("zděná"));
-      t.Double(kBuildingTypeIdent, 2000).Int(kBuildingTypeIdent, 0).Text(kBuildingTypeIdent, QStringLiteral("budova"));
-      t.Int(kFloorsTableIdent, 2, 0, -1);
-      t.Text(kFloorsTableIdent, QStringLiteral("1. NP"), 0, 1);
-      t.Text(kFloorsTableIdent, QStringLiteral("120"), 1, 1).Double(kFloorsTableIdent, B.Area, 1, 1);
-      t.Double(kFloorsTableIdent, B.Height, 2, 1);
-      t.Double(kAreaIdent, B.Area).Double(kAverageFloorHeightIdent, B.Height);
-      t.Int(kEnclosedSpaceTableIdent, 2, 0, -1);
-      t.Text(kEnclosedSpaceTableIdent, QStringLiteral("Budova"), 0, 1);
-      t.Text(kEnclosedSpaceTableIdent, QStringLiteral("1000"), 2, 1).Double(kEnclosedSpaceTableIdent, 1000, 2, 1);
-      t.Double(kK5Ident, 1.1).Double(kKiIdent, 2);
-      t.Double(kKpIdent, 0.8).Text(kKpIdent, QStringLiteral("0,8"));
-      t.Double(kOwnershipShareIdent, B.Share).Text(kOwnershipShareIdent, QString::fromUtf8(B.ShareText));
-      t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, B.NoFoundation).Bool(kAnalyticMethodIdent, false);
-      t.Double(kAgeIdent, B.Age).Double(kFurtherLifeIdent, B.FurtherLife);
-      t.Text(kFurtherLifeIdent, QString::number(B.FurtherLife));
-      t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
-      t.String(kK4DescriptionIdent, QByteArray());
-      if (B.EquipmentCost > 0) {
-        t.Int(kEquipmentTableIdent, 2, 0, -1).Text(kEquipmentTableIdent, QStringLiteral("Kotelna"), 1, 1);
-        t.Double(kEquipmentTableIdent, B.EquipmentCost, 2, 1);
-      }
-    });
+    return CostBuilding(1000, B, Name);
   }
 };
 

@@ -1,0 +1,162 @@
+#include "engine/buildings/uInzenyrskaStavba.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/buildings/uBudova.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr int kStructureAnnex = 9;
+constexpr int kFirstPipelineKind = 43;
+constexpr int kLastPipelineKind = 61;
+constexpr char kMeasurePrefix[] = "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 ";
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+QString ItemText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
+QString ItemText(int Ident, const QByteArray &Default) {
+  return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident, Default)));
+}
+
+constexpr char kStatePropertyAnnex[] = "5";
+
+QString AnnexReference() { return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0"); }
+
+QString FormulaHeading(int Kind, TCostPeriod Period) {
+  switch (Period) {
+  case TCostPeriod::C:
+    return QStringLiteral("Základní cena upravená inženýrské stavby se podle ") + CitedParagraph(Kind) +
+           QStringLiteral(" určí podle vzorce");
+  case TCostPeriod::B:
+    return QStringLiteral("Výpočet ceny inženýrské stavby podle ") + CitedParagraph(Kind) +
+           QStringLiteral(". Základní cena se násobí koeficienty ") +
+           QStringLiteral("K{D5}, K{Di} a K{Dp} podle vzorce");
+  case TCostPeriod::A:
+    break;
+  }
+  return QStringLiteral("Výpočet ceny inženýrské stavby podle ") + CitedParagraph(Kind, SectionSign()) +
+         QStringLiteral(". Základní cena se násobí koeficientem K{D5} podle vzorce") + QStringLiteral("\r");
+}
+
+// The basic price per unit (PerUnit: " Kč/" + the unit), raised for a
+// pipeline laid deeper than 2 m.
+double WriteStructureBasePrice(double ZC, const QString &PerUnit, const QString &FixedAnnex) {
+  TVAIOEngine &e = Engine();
+  const int kind = e.ReadInteger(kKindChoiceIdent);
+  if (kind < kFirstPipelineKind || kind > kLastPipelineKind) {
+    WriteAnnexLine(QStringLiteral("ZC = {B") + M(ZC, 2) + PerUnit + QStringLiteral("}") + AnnexReference(),
+                   kStructureAnnex, FixedAnnex, "");
+    return ZC;
+  }
+  const double depth = e.ReadDouble(kLayingDepthIdent);
+  Line(QStringLiteral("Hloubka uložení {B") + N(depth, 2, 2) + U(1) + QStringLiteral("}"));
+  Line(QString());
+  const int steps = StartedHalfMetresBelowTwo(depth);
+  if (steps == 0)
+    return ZC;
+  const int p = CalcPrecision;
+  const double raised = RoundToDecimals(p, std::pow(1.1, steps) * ZC);
+  Line(QStringLiteral("ZC = ") + M(ZC, p) + PerUnit + QStringLiteral(" x ") + N(1.1, 1, 1) + QStringLiteral("{H ") +
+       QString::number(steps) + QStringLiteral("} ") + QStringLiteral("{H*)}") + QStringLiteral(" = {B") +
+       M(raised, p) + PerUnit + QStringLiteral("}") + AnnexReference() +
+       (FixedAnnex.isEmpty() ? GetAnnexNumber(kStructureAnnex) : FixedAnnex));
+  Line(QStringLiteral("\r{H*)} pokud hloubka uložení potrubí přesahuje 2") + U(1) +
+       QStringLiteral(", zvyšuje se cena ") + QStringLiteral("za každých i\u00a0započatých ") + N(0.5, 1, 1) + U(1) +
+       QStringLiteral(" o 10") + U(7));
+  Line(QString());
+  return raised;
+}
+
+// P{Dmj}, the number of measure units rounded to 2, with its line.
+double WriteMeasureUnits(const QString &MeasureUnit) {
+  TVAIOEngine &e = Engine();
+  const double count = RoundToDecimals(2, e.ReadDouble(kStructureUnitCountIdent));
+  const QString entered = FromCp1250(e.ReadString(kStructureUnitCountIdent));
+  const QString expression = HasArithmeticOperator(entered)
+                                 ? EscapeMarkupText(InsertNoBreakSpacesAroundOperators(entered)) + QStringLiteral(" = ")
+                                 : QString();
+  Line(QStringLiteral("P{Dmj} = ") + expression + QStringLiteral("{B") + N(count, 2, 2) + MeasureUnit +
+           QStringLiteral("}\tpočet měrných jednotek"),
+       kMeasurePrefix);
+  Line(QString());
+  return count;
+}
+
+} // namespace
+
+int StartedHalfMetresBelowTwo(double Depth) {
+  double below = RoundToDecimals(2, Depth) - 2.0;
+  int steps = 0;
+  while (below > 0) {
+    below -= 0.5;
+    ++steps;
+  }
+  return steps;
+}
+
+double PriceEngineeringStructureByDecree(int Position) { return PriceEngineeringStructure(Position, false); }
+
+double PriceEngineeringStructure(int Position, bool StateProperty) {
+  const int kind = BeginCostItem(Position);
+  const TCostPeriod period = StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
+  TVAIOEngine &e = Engine();
+
+  // 2: the formula paragraph of the period.
+  WriteZcuFormulaParagraph(kind, FormulaHeading(kind, period), FactorsOfPeriod(period, {QStringLiteral("K{D5}")}),
+                           period == TCostPeriod::C);
+
+  // 3: characteristics.
+  Line(QStringLiteral("{BCharakteristika inženýrské stavby}"), CostLayouts::kStandard);
+  Line(QString());
+  const QString unit = ItemText(kUnitIdent, QByteArray());
+  const QString perUnit = U(0) + QStringLiteral("/") + unit;
+  double zc = e.ReadDouble(kPriceIdent);
+  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
+    Line(QStringLiteral("CZ-CC\t{B") + ItemText(kCzCcIdent, QByteArray()) + QStringLiteral("}"),
+         CostLayouts::kCharacteristics);
+  if (StateProperty || IsDecreeLaterThan295of1995())
+    Line(QStringLiteral("SKP\t{B") + ItemText(kSkpIdent) + QStringLiteral("}"), CostLayouts::kCharacteristics);
+  Line(QStringLiteral("Druh stavby\t{B") + ItemText(kKindChoiceIdent) + QStringLiteral("}"), CostLayouts::kHangingName);
+  Line(QStringLiteral("Konstrukce\t{B") + ItemText(kConstructionIdent) + QStringLiteral("}"));
+  Line(QString(), CostLayouts::kCharacteristics);
+  // A structure whose kind was never chosen has no basic price and would
+  // silently cost nothing.
+  if (zc <= 0)
+    WarnAboutItem(QStringLiteral("základní cena stavby není zadána, cena stavby je nulová !"), tzChyba, Position);
+
+  // 4 to 6: ZC, K5, Ki, Kp and ZCU.
+  zc = WriteStructureBasePrice(zc, perUnit, StateProperty ? QString::fromLatin1(kStatePropertyAnnex) : QString());
+  const double k5 = WritePositionCoefficient(Position);
+  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, period);
+  const double zcu =
+      WriteZcuLine(zc, ZcuFactorsOfPeriod(period, {{k5, CalcPrecision}}, coefficients), perUnit, QStringLiteral(" = "));
+
+  // 7 to 9: measure units, the price and the closing steps.
+  const QString measureUnit = PrefixNoBreakSpace(unit);
+  double cs = WriteStartingPrice(zcu, perUnit, WriteMeasureUnits(measureUnit), measureUnit, !StateProperty);
+  TClosingSteps steps;
+  if (StateProperty)
+    steps.Radon = true;
+  else
+    steps = ClosingStepsOfDecree();
+  steps.NoFoundation = StateProperty || IsDecreeEarlierThan(kDecree617of2006);
+  steps.Analytic = false;
+  steps.MaxWear = 85;
+  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, steps);
+  return ApplyItemOwnershipShare(Position, cs);
+}

@@ -1,0 +1,122 @@
+// An engineering or special structure by the cost method of the decree in
+// force: priced per measure unit, the pipeline depth rule, its own decree
+// conditions of the closing steps, warnings and report text.
+
+#include "engine/buildings/uBudovy.h"
+#include "engine/buildings/uInzenyrskaStavba.h"
+#include "engine/report/uRozcestnik.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EngineeringStructureTest : public BuildingReportTest {
+protected:
+  EngineeringStructureTest() : BuildingReportTest(QStringLiteral("ist")) {}
+
+  int Structure(const TStructure &S = {}, const QString &Name = QStringLiteral("Kanalizace")) {
+    return CostStructure(S, Name);
+  }
+};
+
+TEST_F(EngineeringStructureTest, StartedHalfMetresBelowTwo) {
+  const struct {
+    double Depth;
+    int Steps;
+  } cases[] = {{0, 0},    {1.5, 0}, {2.0, 0},  {2.004, 0}, {2.01, 1}, {2.5, 1},
+               {2.51, 2}, {3.0, 2}, {3.01, 3}, {4.1, 5},   {4.5, 5}};
+  for (const auto &c : cases)
+    EXPECT_EQ(StartedHalfMetresBelowTwo(c.Depth), c.Steps) << c.Depth;
+}
+
+TEST_F(EngineeringStructureTest, WorkedPricesByDecree) {
+  const struct {
+    const char *Name;
+    int Decree;
+    TStructure S;
+    double Price;
+  } cases[] = {
+      // Period B: ZCU = 500 x 1.1 x 2 x 0.8 = 880 Kč/m; x 100 m x 25 %.
+      {"540/2002", kDecree540of2002, {}, 22000},
+      // Period A: ZCU = 500 x 1.1 = 550 Kč/m.
+      {"295/1995", kDecree295of1995, {}, 13750},
+      // Pipelines (kinds 43 to 61): 10 % for every started half metre below 2 m.
+      {"pipeline 2.00 m", kDecree540of2002, {.Kind = 43, .Depth = 2}, 22000},
+      {"pipeline 2.01 m", kDecree540of2002, {.Kind = 50, .Depth = 2.01}, 24200},
+      {"pipeline 3.00 m", kDecree540of2002, {.Kind = 61, .Depth = 3}, 26620},
+      // ZC' = R(3, 1.331 x 500) = 665.5; ZCU = 1171.28 Kč/m.
+      {"pipeline 3.01 m", kDecree540of2002, {.Kind = 50, .Depth = 3.01}, 29282},
+      {"kind 42 is no pipeline", kDecree540of2002, {.Kind = 42, .Depth = 3}, 22000},
+      {"kind 62 is no pipeline", kDecree540of2002, {.Kind = 62, .Depth = 3}, 22000},
+      // The measure units entered as an expression: 36 m.
+      {"units 12 x 3", kDecree540of2002, {.Units = 36, .UnitsText = "12 x 3"}, 7920},
+      // No fixed foundation: x 0.9 before 617/2006 only.
+      {"no foundation 540/2002", kDecree540of2002, {.NoFoundation = true}, 19800},
+      {"no foundation 617/2006", kDecree617of2006, {.NoFoundation = true}, 22000},
+      // The wear maximum is 85 % under every decree (39 years and 1 more).
+      {"wear 279/1997", kDecree279of1997, {.Age = 39, .FurtherLife = 1}, 13200},
+      // From 364/2010 the equipment is added times Kp: 100 000 x 0.8.
+      {"equipment 364/2010", kDecree364of2010, {.EquipmentCost = 100000}, 102000},
+      {"equipment 76/2007", kDecree76of2007, {.EquipmentCost = 100000}, 22000},
+      {"share 1/2", kDecree540of2002, {.Share = 0.5, .ShareText = "1/2"}, 11000},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure(c.S)), c.Price);
+  }
+}
+
+// Period C in a cost-value section: ZCU = 500 x 1.1 x 2 = 1100 Kč/m.
+TEST_F(EngineeringStructureTest, Decree441CostValue) {
+  CurrentCostValueMode = true;
+  EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure()), 27500);
+}
+
+// No analytic-wear choice is read: the structure needs none.
+TEST_F(EngineeringStructureTest, ThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree540of2002);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Structure(), 1002), 22000);
+}
+
+// A structure with no basic price costs nothing: the user is told.
+TEST_F(EngineeringStructureTest, WarnsAboutNoBasePrice) {
+  Document.Decree(kDecree540of2002);
+  TScriptedUserInterface ui;
+  EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure({.ZC = 0})), 0);
+  bool warned = false;
+  for (const auto &message : ui.Messages)
+    warned = warned || (message.Typ == tzChyba &&
+                        message.Text == T("Položka~\"Kanalizace\":~základní cena stavby není zadána, cena stavby je "
+                                          "nulová !"));
+  EXPECT_TRUE(warned);
+}
+
+TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
+  const struct {
+    const char *Golden;
+    int Decree;
+    bool CostValue;
+    TStructure S;
+  } cases[] = {
+      {"structure_295_1995.rtf", kDecree295of1995, false, {}},
+      {"structure_540_2002_pipeline.rtf",
+       kDecree540of2002,
+       false,
+       {.Kind = 50, .Depth = 3.01, .Units = 36, .UnitsText = "12 x 3"}},
+      {"structure_441_2013_cost_value.rtf", kDecree441of2013, true, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Golden);
+    const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      PriceEngineeringStructureByDecree(Structure(c.S));
+      PriceEngineeringStructureByDecree(Structure(c.S, QStringLiteral("Vodovod")));
+    });
+    EXPECT_EQ(text, ReadGolden(c.Golden, text));
+  }
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// A hall by the cost method of the decree in force: what differs from a
+// building (K3 with its minimum, the hall's wording and code lists, the
+// minimum enclosed space) in worked prices, warnings and report text.
+
+#include "engine/buildings/uBudova.h"
+#include "engine/buildings/uBudovy.h"
+#include "engine/buildings/uHala.h"
+#include "engine/report/uRozcestnik.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HallTest : public BuildingReportTest {
+protected:
+  HallTest() : BuildingReportTest(QStringLiteral("hal")) {}
+
+  int Hall(const TBuilding &B = {}, const QString &Name = QStringLiteral("Hala A")) {
+    return CostBuilding(1001, B, Name);
+  }
+};
+
+TEST_F(HallTest, WorkedPricesByDecree) {
+  const struct {
+    const char *Name;
+    int Decree;
+    TBuilding B;
+    double Price;
+  } cases[] = {
+      // K3 = 0.30 + 2.8 / 3 = 1.23333; ZCU = R(3, 2000 x 0.975 x 1.23333 x 1.1
+      // x 2 x 0.8) = 4232.789 Kč/m3; x 1000 m3 x 25 %.
+      {"540/2002", kDecree540of2002, {}, 1058197.25},
+      // 0.30 + 2.8 / 7 = 0.70, no minimum: 2402.4 Kč/m3.
+      {"height 7", kDecree540of2002, {.Height = 7}, 600600},
+      // 0.30 + 2.8 / 10 = 0.58 is raised to 0.6: 2059.2 Kč/m3.
+      {"height 10", kDecree540of2002, {.Height = 10}, 514800},
+      // Height 0 after 178/1994: K3 = 0.6, still a price.
+      {"height 0", kDecree540of2002, {.Height = 0}, 514800},
+      // Up to 178/1994: K3 = 0.30 + 2.5 / h with no minimum (period A).
+      {"178/1994", kDecree178of1994, {}, 607748.25},
+      {"178/1994 height 0", kDecree178of1994, {.Height = 0}, 0},
+      // 295/1995 is later than 178/1994: 2.8 and the minimum, no Ki, no Kp.
+      {"295/1995 height 10", kDecree295of1995, {.Height = 10}, 321750},
+      // Below the minimum enclosed space the hall is priced all the same.
+      {"399.99 m3", kDecree540of2002, {.Height = 10, .Space = 399.99}, 205914.85},
+      {"share 1/2", kDecree540of2002, {.Height = 10, .Share = 0.5, .ShareText = "1/2"}, 257400},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(PriceHallByDecree(Hall(c.B)), c.Price);
+  }
+}
+
+TEST_F(HallTest, MinimumEnclosedSpaceWarning) {
+  const struct {
+    double Space;
+    bool Warned;
+  } cases[] = {{400, false}, {399.99, true}, {1000, false}};
+  for (const auto &c : cases) {
+    TScriptedUserInterface ui;
+    Document.Decree(kDecree540of2002);
+    PriceHallByDecree(Hall({.Space = c.Space}));
+    QStringList texts;
+    for (const auto &message : ui.Messages)
+      if (message.Typ == tzVarovani)
+        texts << message.Text;
+    if (!c.Warned) {
+      EXPECT_TRUE(texts.isEmpty()) << c.Space;
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 1) << c.Space;
+    EXPECT_EQ(texts[0], T("Položka~\"Hala~A\":~není splněna podmínka minimální velikosti obestavěného prostoru (viz "
+                          "§~2~odst.~a)) !"));
+  }
+}
+
+TEST_F(HallTest, ThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree540of2002);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Hall({.Height = 10}), 1001), 514800);
+}
+
+// The report text of each period against its golden file; halls refer to
+// the first hall for the formula paragraph, not to a building.
+TEST_F(HallTest, ReportTextByPeriod) {
+  const struct {
+    const char *Golden;
+    int Decree;
+    bool CostValue;
+    double Height;
+  } cases[] = {
+      {"hall_178_1994.rtf", kDecree178of1994, false, 3},
+      {"hall_540_2002_minimum.rtf", kDecree540of2002, false, 10},
+      {"hall_441_2013_cost_value.rtf", kDecree441of2013, true, 3},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Golden);
+    const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      PriceHallByDecree(Hall({.Height = c.Height}));
+      PriceHallByDecree(Hall({.Height = c.Height}, QStringLiteral("Hala B")));
+    });
+    EXPECT_EQ(text, ReadGolden(c.Golden, text));
+  }
+}
+
+// The formula paragraph is explained once for the halls and once for the
+// buildings of a report: a building before it does not stand for the hall.
+TEST_F(HallTest, FormulaParagraphKeyedByKind) {
+  const QByteArray text = ReportText(kDecree540of2002, false, [&] {
+    PriceBuildingByDecree(CostBuilding(1000, {}, QStringLiteral("Budova A")));
+    PriceHallByDecree(Hall());
+  });
+  EXPECT_TRUE(text.contains("V\\'fdpo\\'e8et ceny haly podle"));
+  EXPECT_FALSE(text.contains("Postup zji"));
+}
+
+} // namespace

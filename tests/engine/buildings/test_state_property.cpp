@@ -1,0 +1,98 @@
+// The state-property twins of the building, the hall and the engineering
+// structure: one procedure whatever the decree of the section, with Ki and
+// Kp, fixed annexes and no steps after the wear but radon.
+
+#include "engine/buildings/uBudovy.h"
+#include "engine/buildings/uZasadyBudovy.h"
+#include "engine/report/uRozcestnik.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StatePropertyTest : public BuildingReportTest {
+public:
+  // The cases of a table build their items through the fixture.
+  using BuildingReportTest::CostBuilding;
+  using BuildingReportTest::CostStructure;
+
+protected:
+  StatePropertyTest() : BuildingReportTest(QStringLiteral("zas")) {}
+  void SetUp() override {
+    BuildingReportTest::SetUp();
+    Document.DocumentType(dpMajetekStatu);
+  }
+};
+
+TEST_F(StatePropertyTest, WorkedPrices) {
+  const struct {
+    const char *Name;
+    int Decree;
+    std::function<double(StatePropertyTest &)> Price;
+    double Expected;
+  } cases[] = {
+      // K3 = 0.30 + 2.1 / 3 = 1 under any decree; ZCU = 2000 x 0.975 x 1.1 x
+      // 2 x 0.8 = 3432 Kč/m3; x 1000 m3 x 25 %.
+      {"building", kDecree540of2002,
+       [](StatePropertyTest &t) { return PriceBuildingStateProperty(t.CostBuilding(1000, {}, "B")); }, 858000},
+      {"building principles 2008", kPrinciples14Feb2008,
+       [](StatePropertyTest &t) { return PriceBuildingStateProperty(t.CostBuilding(1000, {}, "B")); }, 858000},
+      // No technological equipment, whatever the decree.
+      {"building equipment", kDecree441of2013,
+       [](StatePropertyTest &t) {
+         return PriceBuildingStateProperty(t.CostBuilding(1000, {.EquipmentCost = 100000}, "B"));
+       },
+       858000},
+      // The wear maximum 85 % (39 years and 1 more).
+      {"building wear", kDecree279of1997,
+       [](StatePropertyTest &t) {
+         return PriceBuildingStateProperty(t.CostBuilding(1000, {.Age = 39, .FurtherLife = 1}, "B"));
+       },
+       514800},
+      // K3 = 0.6 with its footnote at 10 m and at 0 m.
+      {"hall 10 m", kDecree540of2002,
+       [](StatePropertyTest &t) { return PriceHallStateProperty(t.CostBuilding(1001, {.Height = 10}, "H")); }, 514800},
+      {"hall 0 m principles 2010", kPrinciples1Jan2010,
+       [](StatePropertyTest &t) { return PriceHallStateProperty(t.CostBuilding(1001, {.Height = 0}, "H")); }, 514800},
+      // ZCU = 500 x 1.1 x 2 x 0.8 = 880 Kč/m; x 100 m x 25 %.
+      {"structure", kDecree441of2013,
+       [](StatePropertyTest &t) { return PriceEngineeringStructureStateProperty(t.CostStructure({}, "S")); }, 22000},
+      // The no-foundation coefficient under any decree.
+      {"structure no foundation", kDecree617of2006,
+       [](StatePropertyTest &t) {
+         return PriceEngineeringStructureStateProperty(t.CostStructure({.NoFoundation = true}, "S"));
+       },
+       19800},
+      {"structure equipment", kDecree364of2010,
+       [](StatePropertyTest &t) {
+         return PriceEngineeringStructureStateProperty(t.CostStructure({.EquipmentCost = 100000}, "S"));
+       },
+       22000},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(c.Price(*this), c.Expected);
+  }
+}
+
+// The older state-property dispatcher reaches the three writers.
+TEST_F(StatePropertyTest, ThroughTheDispatch) {
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree540of2002);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostBuilding(1000, {}, QStringLiteral("B")), 1000), 858000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostBuilding(1001, {.Height = 10}, QStringLiteral("H")), 1001), 514800);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostStructure({}, QStringLiteral("S")), 1002), 22000);
+}
+
+TEST_F(StatePropertyTest, ReportText) {
+  const QByteArray text = ReportText(kDecree441of2013, false, [&] {
+    PriceBuildingStateProperty(CostBuilding(1000, {}, QStringLiteral("Budova A")));
+    PriceHallStateProperty(CostBuilding(1001, {.Height = 10}, QStringLiteral("Hala A")));
+    PriceEngineeringStructureStateProperty(CostStructure({.Kind = 50, .Depth = 3.01}, QStringLiteral("Kanalizace")));
+  });
+  EXPECT_EQ(text, ReadGolden("state_property.rtf", text));
+}
+
+} // namespace
