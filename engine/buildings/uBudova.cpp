@@ -26,10 +26,7 @@ namespace {
 using namespace ReportNotation;
 
 constexpr const char *kStandardPrefix = CostLayouts::kStandard;
-constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
-constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
 constexpr const char *kCharacteristicsPrefix = CostLayouts::kCharacteristics;
-constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
 constexpr int kBuildingBasePriceAnnex = 3;
 constexpr int kConstructionAnnex = 11;
@@ -102,10 +99,10 @@ void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringLis
   if (WithCostFormula)
     WriteBuildingCostFormula();
   Line(Heading, kStandardPrefix);
-  Line(QString(), kFormulaPrefix);
+  Line(QString(), kParIndent);
   Line(QStringLiteral("ZCU = ZC x ") + Factors.join(QStringLiteral(" x ")) + QStringLiteral(","));
-  Line(QStringLiteral("kde"), kLegendPrefix);
-  Line(QStringLiteral("ZCU\tzákladní cena upravená,"), kLegendPrefix);
+  Line(QStringLiteral("kde"), kParLegend);
+  Line(QStringLiteral("ZCU\tzákladní cena upravená,"), kParLegend);
   Line(QStringLiteral("ZC\tzákladní cena,"));
   for (int i = 0; i < Factors.size(); ++i)
     Line(Factors[i] + QStringLiteral("\t") + FactorLegend(Factors[i]) +
@@ -207,7 +204,7 @@ double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measu
   Line(QStringLiteral("Výchozí cena stavby\t") + (UnitPriceAsMoney ? M(ZCU, p) : N(ZCU, p, 2)) + UnitPriceUnit +
            QStringLiteral(" x ") + N(Measure, p, 2) + MeasureUnit + QStringLiteral(" = {B") + M(cs, 2) + U(0) +
            QStringLiteral("}"),
-       kPriceLinePrefix);
+       kParPriceLine);
   Line(QString(), kCharacteristicsPrefix);
   return cs;
 }

@@ -33,13 +33,6 @@ constexpr int kInBuilding = 0;
 constexpr int kInHall = 1;
 constexpr int kInFamilyHouse = 2;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kExplanationPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
-constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
-constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
-constexpr char kValuesPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
-constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-
 QString StoredText(int Ident) { return EscapeMarkupText(FromCp1250(DM->IOEngine.ReadString(Ident))); }
 
 // The refusals write one red line and price the flat at 0.
@@ -66,17 +59,17 @@ void WriteExplanation(const QString &Word) {
     WriteBuildingCostFormula();
     Line(QStringLiteral("Základní cena upravená jednotky se podle {G") + paragraph +
              QStringLiteral("} určí podle vzorce"),
-         kStandardPrefix);
+         kParStandard);
   } else {
     Line(QStringLiteral("Výpočet ceny ") + Word + QStringLiteral(" podle {G") + paragraph +
              QStringLiteral("}. Základní cena ZC ") + Word +
              QStringLiteral(" se násobí koeficienty K{D1}, K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
-         kExplanationPrefix);
+         kParColumns);
   }
-  Line(QString(), kFormulaPrefix);
+  Line(QString(), kParIndent);
   Line(from441 ? QStringLiteral("ZCU = ZC x K{D1} x K{D4} x K{D5} x K{Di},")
                : QStringLiteral("ZCU = ZC x K{D1} x K{D4} x K{D5} x K{Di} x K{Dp},"));
-  Line(QStringLiteral("kde"), kLegendPrefix);
+  Line(QStringLiteral("kde"), kParLegend);
   Line(QStringLiteral("ZCU\tzákladní cena upravená,"));
   Line(QStringLiteral("ZC\tzákladní cena,"));
   Line(QStringLiteral("K{D1}\tkoeficient přepočtu ZC podle druhu konstrukce,"));
@@ -88,7 +81,7 @@ void WriteExplanation(const QString &Word) {
     Line(QStringLiteral("K{Di}\tkoeficient změny cen,"));
     Line(QStringLiteral("K{Dp}\tkoeficient prodejnosti."));
   }
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 }
 
 // An unknown code would price the flat at 0 without a word; say so.
@@ -125,12 +118,12 @@ double PriceFlatByDecree(int Position) {
   WarnUnknownCodes(Position, location, unitKind);
   QString word;
   GetFlatKindWord(unitKind, word);
-  if (FirstUseOrReferPriceDerivation(kFlatKind, QStringLiteral("bytu"), kStandardPrefix))
+  if (FirstUseOrReferPriceDerivation(kFlatKind, QStringLiteral("bytu"), kParStandard))
     WriteExplanation(word);
 
-  Line(QStringLiteral("{BCharakteristika ") + word + u'}', kStandardPrefix);
+  Line(QStringLiteral("{BCharakteristika ") + word + u'}', kParStandard);
   Line(QString());
-  Line(QStringLiteral("Umístění\t{B") + StoredText(kFlatLocationIdent) + u'}', kValuesPrefix);
+  Line(QStringLiteral("Umístění\t{B") + StoredText(kFlatLocationIdent) + u'}', kParValues);
   Line(QString());
 
   const int p = CalcPrecision;
@@ -175,8 +168,8 @@ double PriceFlatByDecree(int Position) {
   double price = RoundToDecimals(2, zcu * area);
   Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, p) + U(5) + QStringLiteral(" x ") + N(area, p, 2) + U(2) +
            QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
-       kPriceLinePrefix);
-  Line(QString(), kValuesPrefix);
+       kParPriceLine);
+  Line(QString(), kParValues);
 
   price = ApplyCompletionDegree(kind, price);
   if (IsDecreeEarlierThan(kDecree452of2003))

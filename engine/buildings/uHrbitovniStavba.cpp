@@ -23,9 +23,6 @@ using namespace ReportNotation;
 constexpr int kCemeteryKind = 1009;
 constexpr int kCemeteryAnnexRef = 10;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kCharacteristicPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
-
 QString ParagraphReference(const QString &Prefix) {
   return QStringLiteral("{G") + Prefix + GetParagraphNumber(kCemeteryKind) + u'}';
 }
@@ -39,32 +36,32 @@ void WriteExplanation() {
   if (IsCurrentDecree(kDecree178of1994)) {
     Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) +
              QStringLiteral(". Cena stavby je součet základní ceny ZC a ceny za montáž CM podle vzorce"),
-         kStandardPrefix);
+         kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = ZC x MJ + CM,"), {zcu, zc, mj, QStringLiteral("CM\tcena za montáž.")},
                             false);
   } else if (IsCurrentDecree(kDecree295of1995)) {
     Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) +
              QStringLiteral(". Cena stavby je součet základní ceny ZC a ceny za montáž CM vynásobený koeficientem "
                             "K{D5} podle vzorce"),
-         kStandardPrefix);
+         kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = (ZC x MJ + CM) x K{D5},"),
                             {zcu, zc, mj, QStringLiteral("CM\tcena za montáž,"), k5 + u'.'}, false);
   } else if (IsDecreeAtLeast441of2013()) {
     WriteBuildingCostFormula();
     Line(QStringLiteral("Základní cena upravená hřbitovní stavby se podle ") +
              ParagraphReference(GetLegalReferencePrefix()) + QStringLiteral(" určí podle vzorce"),
-         kStandardPrefix);
+         kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5} x K{Di},"),
                             {zcu, zc, k5 + u',', QStringLiteral("K{Di}\tkoeficient změny cen.")}, true);
     Line(QString());
     Line(QStringLiteral("Cena celé stavby se určí jako součet cen jejích jednotlivých částí, s připočtením ceny za "
                         "montáž a ceny hřbitovního zařízení, násobený koeficienty K{D5} a K{Di}."),
-         kStandardPrefix);
+         kParStandard);
   } else {
     Line(intro + ParagraphReference(GetLegalReferencePrefix()) +
              QStringLiteral(". Součet základní ceny ZC a ceny za montáž CM se násobí koeficienty K{D5}, K{Di} a K{Dp} "
                             "podle vzorce"),
-         kStandardPrefix);
+         kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = (ZC x MJ + CM) x K{D5} x K{Di} x K{Dp},"),
                             {zcu, zc, mj, QStringLiteral("CM\tcena za montáž,"), k5 + u',',
                              QStringLiteral("K{Di}\tkoeficient změny cen,"),
@@ -80,14 +77,13 @@ double PriceCemeteryStructureByDecree(int Position) {
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
 
-  Line(QStringLiteral("{BCharakteristika hřbitovní stavby}"), kStandardPrefix);
+  Line(QStringLiteral("{BCharakteristika hřbitovní stavby}"), kParStandard);
   Line(QString());
   if (IsDecreeAtLeast3of2008NoRegime())
-    Line(QStringLiteral("CZ-CC\t{B242}"), kCharacteristicPrefix);
+    Line(QStringLiteral("CZ-CC\t{B242}"), kParValues);
   if (IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B46.21.64.6}"), kCharacteristicPrefix);
-  Line(QStringLiteral("Objekt\t{B") + EscapeMarkupText(ReadRequiredText(kCemeteryObjectIdent)) + u'}',
-       kCharacteristicPrefix);
+    Line(QStringLiteral("SKP\t{B46.21.64.6}"), kParValues);
+  Line(QStringLiteral("Objekt\t{B") + EscapeMarkupText(ReadRequiredText(kCemeteryObjectIdent)) + u'}', kParValues);
   Line(QStringLiteral("Materiál\t{B") + EscapeMarkupText(ReadRequiredText(kMaterialIdent)) + QStringLiteral("}\r"));
 
   const double zc = RoundToDecimals(2, e.ReadDouble(kPriceIdent));

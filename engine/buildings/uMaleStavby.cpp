@@ -20,8 +20,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kCharacteristicsPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
-
 // What sets one small building apart from the others. The outbuilding and
 // the garage are the plainer ones: ZC with 2 decimals, the attic text not
 // emphasised, the equipment coefficient as entered before 540/2002 and the
@@ -53,10 +51,10 @@ double WriteSmallBuildingBasePrice(int Position, const TSmallBuilding &B, bool S
   const int p = CalcPrecision;
   WriteHouseCharacteristicsHeading(QString::fromUtf8(B.Word));
   if (!StateProperty && IsDecreeAtLeast(kDecree3of2008))
-    Line(QStringLiteral("CZ-CC\t{B") + QLatin1String(B.CzCc) + QStringLiteral("}"), kCharacteristicsPrefix);
+    Line(QStringLiteral("CZ-CC\t{B") + QLatin1String(B.CzCc) + QStringLiteral("}"), kParValues);
   if (StateProperty || IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B") + QLatin1String(B.Skp) + QStringLiteral("}"), kCharacteristicsPrefix);
-  Line(QStringLiteral("Stavba\t{B") + ChoiceText(kBuildingTypeIdent) + QStringLiteral("}"), kCharacteristicsPrefix);
+    Line(QStringLiteral("SKP\t{B") + QLatin1String(B.Skp) + QStringLiteral("}"), kParValues);
+  Line(QStringLiteral("Stavba\t{B") + ChoiceText(kBuildingTypeIdent) + QStringLiteral("}"), kParValues);
   Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(kConstructionIdent) + QStringLiteral("}"));
   const QString roof = QStringLiteral("Střecha\t{B") + ChoiceText(kRoofIdent) + QStringLiteral("}");
   if (B.Plain) {

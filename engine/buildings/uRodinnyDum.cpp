@@ -21,11 +21,6 @@ using namespace ReportNotation;
 
 constexpr int kFlatKind = 1011;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kCharacteristicsPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
-constexpr char kSharePrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
-constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
 // "koeficientem K{Dv}" or "koeficienty K{D4}, K{D5} a K{Di}".
@@ -59,11 +54,11 @@ double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool St
   if (StateProperty) {
     Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind) +
          QStringLiteral(". "));
-    Line(share, kCharacteristicsPrefix);
+    Line(share, kParValues);
   } else {
     Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind, SectionSign()) +
              QStringLiteral(". ") + share,
-         kSharePrefix);
+         kParColumns);
   }
   const QString unitCaption = StateProperty ? QString() : QStringLiteral(" ZPP{D1}");
   const QString houseCaption = StateProperty ? QString() : QStringLiteral(" ZPP{D2}");
@@ -83,8 +78,8 @@ double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool St
     Line(QStringLiteral("Výpočet ceny ") + word);
     Line(computation + QStringLiteral("\r"));
   } else {
-    Line(QStringLiteral("Cena ") + word + QStringLiteral("\t") + computation, kPriceLinePrefix);
-    Line(QString(), kStandardPrefix);
+    Line(QStringLiteral("Cena ") + word + QStringLiteral("\t") + computation, kParPriceLine);
+    Line(QString(), kParStandard);
   }
   // Without a floor area of the unit the share is 0: say so instead of
   // pricing it at 0 unnoticed.
@@ -118,7 +113,7 @@ void WriteHouseFormulaParagraph(int Kind, TCostPeriod Period, const QString &Wor
 }
 
 void WriteHouseCharacteristicsHeading(const QString &Word) {
-  Line(QStringLiteral("{BCharakteristika ") + Word + QStringLiteral("}"), kStandardPrefix);
+  Line(QStringLiteral("{BCharakteristika ") + Word + QStringLiteral("}"), kParStandard);
   Line(QString());
 }
 

@@ -28,10 +28,7 @@ constexpr int kDug = 0;
 constexpr int kDrilled = 1;
 constexpr int kDriven = 2;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kCharacteristicPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
 constexpr char kPumpPrefix[] = "\\pard\\qj\\tx3000\\f0 ";
-constexpr char kAfterPumpPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 
 // One cell of an annex: the price per metre and the prices of one hand and
 // one electric pump.
@@ -119,19 +116,19 @@ void WriteExplanation() {
     WriteBuildingCostFormula();
     Line(QStringLiteral("Základní cena upravená studny se podle ") + ParagraphReference(GetLegalReferencePrefix()) +
              QStringLiteral(" určí podle vzorce"),
-         kStandardPrefix);
+         kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5} x K{Di},"),
                             {QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,"),
                              QStringLiteral("K{D5}\tkoeficient polohový,"),
                              QStringLiteral("K{Di}\tkoeficient změny cen.")},
                             true);
   } else if (IsDecreeEarlierThan(kDecree295of1995)) {
-    Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) + u'.', kStandardPrefix);
-    Line(QString(), kStandardPrefix);
+    Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) + u'.', kParStandard);
+    Line(QString(), kParStandard);
   } else if (!IsDecreeLaterThan(kDecree295of1995)) {
     Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) +
              QStringLiteral(". Základní cena se násobí koeficientem K{D5} podle vzorce"),
-         kStandardPrefix);
+         kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5},"),
                             {QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,"),
                              QStringLiteral("K{D5}\tkoeficient polohový.")},
@@ -139,7 +136,7 @@ void WriteExplanation() {
   } else {
     Line(intro + ParagraphReference(GetLegalReferencePrefix()) +
              QStringLiteral(". Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
-         kStandardPrefix);
+         kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5} x K{Di} x K{Dp},"),
                             {QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,"),
                              QStringLiteral("K{D5}\tkoeficient polohový,"),
@@ -150,14 +147,13 @@ void WriteExplanation() {
 }
 
 void WriteCharacteristic(int Kind, const QString &KindText, double Depth, double Diameter) {
-  Line(QStringLiteral("{BCharakteristika studny}"), kStandardPrefix);
+  Line(QStringLiteral("{BCharakteristika studny}"), kParStandard);
   Line(QString());
   if (IsDecreeAtLeast3of2008NoRegime())
-    Line(QStringLiteral("CZ-CC\t{B2222}"), kCharacteristicPrefix);
+    Line(QStringLiteral("CZ-CC\t{B2222}"), kParValues);
   if (IsDecreeLaterThan295of1995())
-    Line(Kind == kDug ? QStringLiteral("SKP\t{B46.25.22.2}") : QStringLiteral("SKP\t{B46.25.22.1}"),
-         kCharacteristicPrefix);
-  Line(QStringLiteral("Zatřídění\t{Bstudna ") + EscapeMarkupText(KindText) + u'}', kCharacteristicPrefix);
+    Line(Kind == kDug ? QStringLiteral("SKP\t{B46.25.22.2}") : QStringLiteral("SKP\t{B46.25.22.1}"), kParValues);
+  Line(QStringLiteral("Zatřídění\t{Bstudna ") + EscapeMarkupText(KindText) + u'}', kParValues);
   Line(QStringLiteral("Hloubka{B\t") + N(Depth, CalcPrecision, 2) + U(1) + u'}');
   Line(QStringLiteral("Průměr{B\t") + N(Diameter, CalcPrecision, 2) + U(14) + u'}');
   Line(QString());
@@ -168,7 +164,7 @@ void AddPumps(int Count, double UnitPrice, const char *CountLabel, const char *P
               QString &Formula) {
   Line(QString::fromUtf8(CountLabel) + u'\t' + N(Count, 0, 2), kPumpPrefix);
   Line(QString::fromUtf8(PriceLabel) + u'\t' + M(UnitPrice, 2) + U(0));
-  Line(QString(), kAfterPumpPrefix);
+  Line(QString(), kParColumns);
   if (Formula.isEmpty())
     Formula = QStringLiteral("ZC = ") + M(ZC, CalcPrecision) + U(0);
   Formula += QStringLiteral(" + ") + N(Count, 0, 2) + QStringLiteral(" x ") + M(UnitPrice, 2) + U(0);

@@ -21,10 +21,7 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kExplanationPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 constexpr char kRowPrefix[] = "\\pard\\tx600\\tqr\\tx5800\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 // The explanation block of the equipment among the numbered blocks.
 constexpr int kEquipmentBlock = 3;
 constexpr int kEquipmentAnnexRef = 12;
@@ -73,19 +70,19 @@ double PriceTechnologicalEquipment(double Price, double Kp) {
     return Price;
 
   Line(QString());
-  Line(QStringLiteral("{BTechnologické zařízení}"), AddKeepWithNext(kStandardPrefix));
+  Line(QStringLiteral("{BTechnologické zařízení}"), AddKeepWithNext(kParStandard));
   Line(QString());
-  if (FirstUseOrReferComputation(kEquipmentBlock, QStringLiteral("technologického zařízení"), kExplanationPrefix)) {
+  if (FirstUseOrReferComputation(kEquipmentBlock, QStringLiteral("technologického zařízení"), kParColumns)) {
     QString text = QStringLiteral("K ceně stavby se dále podle {G§\u00a0") + GetAnnexNumber(kEquipmentAnnexRef) +
                    QStringLiteral("} připočte cena technologického zařízení určujícího účel užití stavby, ") +
                    QStringLiteral("zjištěná podle výše nákladů na jeho pořízení, snížená o jeho opotřebení");
     if (KpPeriod())
       text += QStringLiteral(" a upravená koeficientem prodejnosti K{Dp} stavby");
-    Line(text + QStringLiteral(".\r"), kStandardPrefix);
+    Line(text + QStringLiteral(".\r"), kParStandard);
   }
   if (KpPeriod())
     Line(QStringLiteral("K{Dp} = ") + N(Kp, CalcPrecision + 2, 2) + QStringLiteral("\tkoeficient prodejnosti\r"),
-         kExplanationPrefix);
+         kParColumns);
 
   BeginReportTableKeepRow(2, {1600}, false);
   Line(QStringLiteral("Pol.\ttechnologické zařízení\tpořizovací\topotřebení\tcena tech.\t"), kRowPrefix);
@@ -108,14 +105,14 @@ double PriceTechnologicalEquipment(double Price, double Kp) {
   total = RoundToDecimals(2, total);
   BeginReportTable(2, {1600});
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("Cena zařízení celkem\t{B") + M(total, 2) + QStringLiteral("}\t"), kPriceLinePrefix);
+  Line(QStringLiteral("Cena zařízení celkem\t{B") + M(total, 2) + QStringLiteral("}\t"), kParPriceLine);
   EndReportTable();
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 
   const double result = Price + total;
   Line(QStringLiteral("Cena stavby s technologickým zařízením\t") + M(Price, 2) + U(0) + QStringLiteral(" + ") +
            M(total, 2) + U(0) + QStringLiteral(" = {B") + M(result, 2) + U(0) + QStringLiteral("}"),
-       kPriceLinePrefix);
-  Line(QString(), kStandardPrefix);
+       kParPriceLine);
+  Line(QString(), kParStandard);
   return result;
 }

@@ -27,14 +27,8 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kExplanationPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
-constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
-constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
-constexpr char kValuesPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
 constexpr char kTypePrefix[] = "\\pard\\qj\\fi-1200\\li1200\\tx1200 ";
 constexpr char kUnitCountPrefix[] = "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 ";
-constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
 constexpr double kMaxWear = 85;
 
@@ -52,7 +46,7 @@ double PriceAsBuildingShare(int Position, int Kind) {
   TVAIOEngine &e = DM->IOEngine;
   Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind) +
            QStringLiteral(" odst. 2}. Cena stavby se určí jako část z ceny stavby ve funkčním celku.\r"),
-       kExplanationPrefix);
+       kParColumns);
   const int building = e.FindTableByID(e.ReadInteger(kItemReferencesIdent, -1));
   double buildingPrice = 0;
   if (building >= 0) {
@@ -75,7 +69,7 @@ double PriceAsBuildingShare(int Position, int Kind) {
 }
 
 void WriteLegend(std::initializer_list<const char *> Entries) {
-  Line(QStringLiteral("kde"), kLegendPrefix);
+  Line(QStringLiteral("kde"), kParLegend);
   Line(QStringLiteral("ZCU\tzákladní cena upravená,"));
   Line(QStringLiteral("ZC\tzákladní cena,"));
   for (const char *entry : Entries)
@@ -89,40 +83,40 @@ void WriteExplanation(const QString &Paragraph) {
     WriteBuildingCostFormula();
     Line(QStringLiteral("Základní cena upravená venkovní úpravy se podle {G") + GetLegalReferencePrefix() + Paragraph +
              QStringLiteral("} určí podle vzorce"),
-         kStandardPrefix);
-    Line(QString(), kFormulaPrefix);
+         kParStandard);
+    Line(QString(), kParIndent);
     Line(QStringLiteral("ZCU = ZC x K{D5} x K{Di},"));
     WriteLegend({"K{D5}\tkoeficient polohový,", "K{Di}\tkoeficient změny cen."});
   } else if (IsDecreeLaterThan295of1995()) {
     Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + Paragraph +
              (IsDecreeAtLeast(kDecree640of2004) ? QStringLiteral(" odst.\u00a01") : QString()) +
              QStringLiteral("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
-         kStandardPrefix);
-    Line(QString(), kFormulaPrefix);
+         kParStandard);
+    Line(QString(), kParIndent);
     Line(QStringLiteral("ZCU = ZC x K{D5} x K{Di} x K{Dp},"));
     WriteLegend({"K{D5}\tkoeficient polohový,", "K{Di}\tkoeficient změny cen,", "K{Dp}\tkoeficient prodejnosti."});
   } else {
     Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G§\u00a0") + Paragraph +
              QStringLiteral("}. Základní cena ZC se násobí koeficientem K{D5} podle vzorce"),
-         kStandardPrefix);
-    Line(QString(), kFormulaPrefix);
+         kParStandard);
+    Line(QString(), kParIndent);
     Line(QStringLiteral("ZCU = ZC x K{D5},"));
     WriteLegend({"K{D5}\tkoeficient polohový."});
   }
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 }
 
 void WriteCharacteristic(const QString &TypeText) {
   TVAIOEngine &e = DM->IOEngine;
-  Line(QStringLiteral("{BCharakteristika venkovní úpravy}"), kStandardPrefix);
+  Line(QStringLiteral("{BCharakteristika venkovní úpravy}"), kParStandard);
   Line(QString());
   if (IsDecreeAtLeast3of2008NoRegime())
     Line(QStringLiteral("CZ-CC\t{B") + EscapeMarkupText(FromCp1250(e.ReadString(kCzCcIdent, QByteArray()))) + u'}',
-         kValuesPrefix);
+         kParValues);
   if (IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B") + EscapeMarkupText(StoredText(kSkpIdent)) + u'}', kValuesPrefix);
+    Line(QStringLiteral("SKP\t{B") + EscapeMarkupText(StoredText(kSkpIdent)) + u'}', kParValues);
   Line(QStringLiteral("Typ úpravy\t{B") + EscapeMarkupText(TypeText) + u'}', kTypePrefix);
-  Line(QString(), kValuesPrefix);
+  Line(QString(), kParValues);
 }
 
 // ZCU from ZC by the coefficients of the decree in force; Kp gets the
@@ -173,7 +167,7 @@ double WriteUnitCount(const QString &Unit) {
          kUnitCountPrefix);
   else
     Line(QStringLiteral("P{Dmj} = {B") + value + QStringLiteral("}\tpočet měrných jednotek"), kUnitCountPrefix);
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
   return count;
 }
 
@@ -206,7 +200,7 @@ double PriceOutdoorWorksByDecree(int Position) {
   if (CanValueOutdoorWorkAsBuildingShare(typeText) && e.ReadBoolean(kSimplifiedValuationIdent, false))
     return PriceAsBuildingShare(Position, kind);
 
-  if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kStandardPrefix))
+  if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParStandard))
     WriteExplanation(GetParagraphNumber(kind));
   WriteCharacteristic(typeText);
 
@@ -223,8 +217,8 @@ double PriceOutdoorWorksByDecree(int Position) {
   double price = RoundToDecimals(2, zcu * count);
   Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, p) + perUnit + QStringLiteral(" x ") + N(count, p, 2) +
            u'\u00a0' + unit + QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
-       kPriceLinePrefix);
-  Line(QString(), kValuesPrefix);
+       kParPriceLine);
+  Line(QString(), kParValues);
 
   price = ApplyCompletionDegree(kind, price);
   if (IsDecreeAtLeast(kDecree178of1994)) {

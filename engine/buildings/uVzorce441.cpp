@@ -12,10 +12,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
-constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
-
 constexpr int kBuildingBlock = 20;
 constexpr int kFlatBlock = 21;
 
@@ -23,12 +19,12 @@ constexpr int kFlatBlock = 21;
 // paragraph of "kde" again, the others continue it.
 void WriteFormula(const QString &Heading, const QString &Formula, std::initializer_list<const char *> Legend) {
   Line(Heading);
-  Line(QString(), kFormulaPrefix);
+  Line(QString(), kParIndent);
   Line(Formula);
-  Line(QStringLiteral("kde"), kLegendPrefix);
+  Line(QStringLiteral("kde"), kParLegend);
   for (const char *entry : Legend)
     Line(QString::fromUtf8(entry));
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 }
 
 // The legend lines of both comparison blocks after their first two.
@@ -38,7 +34,7 @@ constexpr const char *kIndexLegendLocation =
 
 void WriteComparisonFormula(int Block, const QString &What, const QString &Subject, const QString &Paragraph,
                             const QString &Formula, const char *Result, const char *Measure) {
-  if (!FirstUseOrReferComputation(Block, What, kStandardPrefix))
+  if (!FirstUseOrReferComputation(Block, What, kParStandard))
     return;
   WriteFormula(QStringLiteral("Cena ") + Subject + QStringLiteral(" se určí porovnávacím způsobem podle {G") +
                    GetLegalReferencePrefix() + Paragraph + QStringLiteral("} podle vzorce"),
@@ -50,7 +46,7 @@ void WriteComparisonFormula(int Block, const QString &What, const QString &Subje
 
 void WriteBuildingCostFormula() {
   const bool costValue = PriceWithoutKp || IsCostValueSectionActive();
-  if (!FirstUseOrReferComputation(kBuildingBlock, QStringLiteral("ceny stavby"), kStandardPrefix))
+  if (!FirstUseOrReferComputation(kBuildingBlock, QStringLiteral("ceny stavby"), kParStandard))
     return;
   if (costValue) {
     WriteFormula(QStringLiteral("Cena stavby se určí nákladovým způsobem podle vzorce"),

@@ -18,10 +18,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kFormulaPrefix[] = "\\pard\\li600 ";
-constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
-
 } // namespace
 
 int BeginItemPrice(int Position, int Kind, void (*WriteExplanation)()) {
@@ -29,22 +25,22 @@ int BeginItemPrice(int Position, int Kind, void (*WriteExplanation)()) {
   int id = 0;
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
-  if (FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kStandardPrefix))
+  if (FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kParStandard))
     WriteExplanation();
   return kind;
 }
 
 void WriteExplanationFormula(const QString &Formula, std::initializer_list<QString> Legend,
                              bool FirstLegendOwnParagraph) {
-  Line(QString(), kFormulaPrefix);
+  Line(QString(), kParIndent);
   Line(Formula);
-  Line(QStringLiteral("kde"), kLegendPrefix);
+  Line(QStringLiteral("kde"), kParLegend);
   bool first = true;
   for (const QString &entry : Legend) {
-    Line(entry, first && FirstLegendOwnParagraph ? QByteArray(kLegendPrefix) : QByteArray());
+    Line(entry, first && FirstLegendOwnParagraph ? QByteArray(kParLegend) : QByteArray());
     first = false;
   }
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 }
 
 double FinishCostMethodPrice(int Position, double Price, double Kp) {

@@ -32,7 +32,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
 constexpr char kResultPrefix[] = "\\pard\\qj\\tx1200\\f0 ";
 constexpr char kNbsp[] = "\u00a0";
 
@@ -83,7 +82,7 @@ QString Label(int Ident) {
 
 void WriteUndeterminedIndex(const QString &Symbol, const QString &Reason) {
   Line(Symbol + QStringLiteral(" = {R") + N(0, 3, 2) + QStringLiteral("}\t") + Reason, kResultPrefix);
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 }
 
 QString MainBuildingKindLabel(int Kind) {
@@ -317,7 +316,7 @@ double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Repor
     Line(symbol + QStringLiteral(" = {B") + N(index, 3, 2) + QStringLiteral("}\t") + Label(Ident) +
              QStringLiteral(" položky \"") + EscapeMarkupText(holderName) + QLatin1Char('"'),
          "\\pard\\qj\\tx3000\\f0 ");
-    Line(QString(), kStandardPrefix);
+    Line(QString(), kParStandard);
   }
   return index;
 }

@@ -28,8 +28,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kPriceLinePrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 constexpr char kNbsp[] = "\u00a0";
 
 constexpr int kGarageComparisonKind = 1040;
@@ -60,7 +58,7 @@ int IndexSource(int Position) {
 // The heading of a block and the market and location indexes written below it.
 void MarketAndLocationIndexes(int Position, const QString &Heading, double &Market, double &Location) {
   Line(QString());
-  Line(QStringLiteral("{B") + Heading + QLatin1Char('}'), AddKeepWithNext(kStandardPrefix));
+  Line(QStringLiteral("{B") + Heading + QLatin1Char('}'), AddKeepWithNext(kParStandard));
   Line(QString());
   const int source = IndexSource(Position);
   Market = ComputePriceComparisonIndex(source, Position, kMarketIndexIdent, true, true, -1);
@@ -70,8 +68,8 @@ void MarketAndLocationIndexes(int Position, const QString &Heading, double &Mark
 void WriteBuildingPriceLine(double Price, const QString &Factors, double Result) {
   Line(QStringLiteral("Cena stavby\t") + M(Price, 2) + U(0) + Factors + QStringLiteral(" = {B") + M(Result, 2) + U(0) +
            QLatin1Char('}'),
-       kPriceLinePrefix);
-  Line(QString(), kStandardPrefix);
+       kParPriceLine);
+  Line(QString(), kParStandard);
 }
 
 void BuildConstructionTable(int Kind, TPolePorovnavaci &Table) {
@@ -111,7 +109,7 @@ double ApplyMarketPositionCoefficient(int Position, double Price) {
   Line(QStringLiteral("pp = ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2) + QStringLiteral(" = {B") +
            N(pp, 3, 2) + QStringLiteral("}\tkoeficient úpravy ceny dle polohy a trhu"),
        "\\pard\\qj\\tx3000\\f0 ");
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
   const double result = RoundToDecimals(2, Price * pp);
   WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(pp, 3, 2), result);
   return result;
@@ -282,7 +280,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
     if (i == last - 1) {
       BeginReportTableByTabStops(2);
       Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
-      Line(QStringLiteral("Celkem\t{B") + E(sum) + QStringLiteral("}\t"), kPriceLinePrefix);
+      Line(QStringLiteral("Celkem\t{B") + E(sum) + QStringLiteral("}\t"), kParPriceLine);
       EndReportTable();
       BeginReportTableKeepRow(1, {1600}, false);
       if (!ReportStyle.Tabulky)
@@ -305,7 +303,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
            QStringLiteral(" x ") + N(ageCoefficient, CalcPrecision, 2) + QStringLiteral(" = {B") +
            N(iv, CalcPrecision, 2) + QLatin1Char('}'),
        "\\pard\\tx1200\\tx4000\\f0 ");
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
   return iv;
 }
 

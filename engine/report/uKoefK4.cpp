@@ -53,9 +53,6 @@ constexpr int kByCost = 4;
 // The flags of kSharedMeasureIdent start at this construction number (row 0).
 constexpr int kFirstSharedMeasureCode = 26;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kListPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
-constexpr char kResultPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
 constexpr char kDescriptionPrefix[] = "\\pard\\qj\\tx600\\tx3600\\f0 ";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
@@ -128,8 +125,8 @@ private:
 };
 
 void WriteK4Explanation(double C) {
-  const QByteArray standard(kStandardPrefix);
-  const QByteArray list(kListPrefix);
+  const QByteArray standard(kParStandard);
+  const QByteArray list(kParLegend);
   const QString cText = N(C, 3, 2);
   Line(QStringLiteral("Koeficient vybavení stavby K{D4} se vypočte podle vzorce"), standard);
   Line(QString(), "\\pard\\li600 ");
@@ -389,7 +386,7 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
   const int p = Precision();
   const double c = SurplusCoefficient();
   const QString cText = N(c, 3, 2);
-  const QByteArray standard(kStandardPrefix);
+  const QByteArray standard(kParStandard);
   const bool showStandard = CurrentCompleteK4;
 
   Line(QString());
@@ -523,7 +520,7 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
              (n < 0 ? QStringLiteral(" ") : QStringLiteral("  ")) + N(n, p + 2, 2) + QStringLiteral("\t"),
          K4RowPrefix());
     EndReportTable();
-    Line(QString(), kResultPrefix);
+    Line(QString(), kParValues);
     if (!showStandard)
       Line(QStringLiteral("{H*)} neuvedené konstrukce a vybavení jsou standardní a na výši koef. K{D4} nemají vliv"));
   }
@@ -534,8 +531,8 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
   Line(QStringLiteral("K{D4} = 1 + (") + N(0.54, 2, 2) + QStringLiteral(" x ") + N(n, p + 2, 2) +
            (table ? QString() : QStringLiteral("{H *)} ")) + QStringLiteral(") = {B") + N(k4, p + 2, 2) +
            QStringLiteral("}\tkoeficient vybavení"),
-       kResultPrefix);
-  Line(QString(), kResultPrefix);
+       kParValues);
+  Line(QString(), kParValues);
   if (!table)
     Line(QStringLiteral("{H*)} všechny konstrukce a vybavení jsou standardní a na výši koef. K{D4} nemají vliv"));
   return k4;
@@ -571,7 +568,7 @@ void WriteConstructionDescriptions() {
       WriteUserRichText(text, true);
   }
   EndReportTable();
-  Line(QStringLiteral("\r"), kResultPrefix);
+  Line(QStringLiteral("\r"), kParValues);
 }
 
 // ---------------------------------------------------------------- entered coefficient and range

@@ -31,8 +31,6 @@ constexpr int kCompletionCol = 6;
 // The kind whose paragraph governs unfinished buildings.
 constexpr int kUnfinishedBuildingParagraphKind = 1012;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
 int P() { return CalcPrecision; }
@@ -100,7 +98,7 @@ double WriteCompletionTable() {
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Dokončeno celkem\t{B") + N(degree, p2, 2) + U(7) + QStringLiteral("}\t"), totalPrefix);
   EndReportTable();
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
   return degree;
 }
 
@@ -224,13 +222,13 @@ double ApplyCompletionDegree(int Kind, double Price) {
                            ? QStringLiteral("nedokončené")
                            : QStringLiteral("rozestavěné");
   Line(QString());
-  Line(QStringLiteral("{BVýpočet ") + word + QStringLiteral(" stavby}"), AddKeepWithNext(kStandardPrefix));
+  Line(QStringLiteral("{BVýpočet ") + word + QStringLiteral(" stavby}"), AddKeepWithNext(kParStandard));
   Line(QString());
   Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" stavby podle {G") + GetLegalReferencePrefix() +
            GetParagraphNumber(kUnfinishedBuildingParagraphKind) +
            QStringLiteral("}. Cena stavby se sníží podle stupně rozestavěnosti o\u00a0podíly chybějících "
                           "a\u00a0nedokončených konstrukcí."),
-       kStandardPrefix);
+       kParStandard);
   Line(QString());
 
   const int p2 = P() + 2;
@@ -248,6 +246,6 @@ double ApplyCompletionDegree(int Kind, double Price) {
   Line(QStringLiteral("Cena ") + word + QStringLiteral(" stavby\t") + M(Price, P()) + U(0) + QStringLiteral(" x ") +
            N(degree, p2, 2) + U(7) + QStringLiteral(" = {B") + M(price, 2) + U(0) + QLatin1Char('}'),
        "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
   return RoundToDecimals(2, price);
 }

@@ -34,13 +34,6 @@ constexpr int kLifeCol = 5;
 // A share text longer than this does not fit beside the values in the tab layout.
 constexpr int kInlineShareTextLength = 24;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
-constexpr char kIndentPrefix[] = "\\pard\\li600 ";
-constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
-constexpr char kResultPrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-constexpr char kAfterResultPrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
-constexpr char kColumnsPrefix[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
-
 constexpr int kLinearBlock = 0;
 constexpr int kAnalyticBlock = 1;
 
@@ -50,7 +43,7 @@ int P() { return CalcPrecision; }
 
 void WriteHead() {
   Line(QString());
-  Line(QStringLiteral("{BVýpočet opotřebení}"), AddKeepWithNext(kStandardPrefix));
+  Line(QStringLiteral("{BVýpočet opotřebení}"), AddKeepWithNext(kParStandard));
   Line(QString());
 }
 
@@ -66,39 +59,39 @@ void WriteReducedPriceLine(double Price, double Wear, double Result, int WearDec
   Line(QStringLiteral("Cena stavby po odpočtu opotřebení\t") + M(Price, P()) + U(0) + QStringLiteral(" x (100") + U(7) +
            QStringLiteral(" - ") + N(Wear, WearDecimals, 2) + U(7) + QStringLiteral(") = {B") + M(Result, 2) + U(0) +
            QLatin1Char('}'),
-       kResultPrefix);
+       kParPriceLine);
   Line(QString(), After);
 }
 
 void WriteLinearExplanation(const QByteArray &ClosingPrefix) {
-  if (!FirstUseOrReferComputation(kLinearBlock, QStringLiteral("lineárního opotřebení"), kStandardPrefix))
+  if (!FirstUseOrReferComputation(kLinearBlock, QStringLiteral("lineárního opotřebení"), kParStandard))
     return;
-  Line(QStringLiteral("Výše opotřebení v procentech se zjistí lineární metodou podle vzorce"), kStandardPrefix);
-  Line(QString(), kIndentPrefix);
+  Line(QStringLiteral("Výše opotřebení v procentech se zjistí lineární metodou podle vzorce"), kParStandard);
+  Line(QString(), kParIndent);
   Line(QStringLiteral("B / C x 100,"));
-  Line(QStringLiteral("kde"), AddKeepWithNext(kLegendPrefix));
-  Line(QStringLiteral("B\tskutečné stáří stavby,"), kLegendPrefix);
+  Line(QStringLiteral("kde"), AddKeepWithNext(kParLegend));
+  Line(QStringLiteral("B\tskutečné stáří stavby,"), kParLegend);
   Line(QStringLiteral("C\tcelková předpokládaná životnost stavby."));
   Line(QString(), ClosingPrefix);
 }
 
 void WriteAnalyticExplanation() {
-  if (!FirstUseOrReferComputation(kAnalyticBlock, QStringLiteral("opotřebení analytickou metodou"), kStandardPrefix))
+  if (!FirstUseOrReferComputation(kAnalyticBlock, QStringLiteral("opotřebení analytickou metodou"), kParStandard))
     return;
   Line(QStringLiteral("Výše opotřebení jednotlivých konstrukcí a vybavení v procentech se zjistí analytickou "
                       "metodou podle vzorce"),
-       kStandardPrefix);
-  Line(QString(), kIndentPrefix);
-  Line(QStringLiteral("B"), AddKeepWithNext(kIndentPrefix));
+       kParStandard);
+  Line(QString(), kParIndent);
+  Line(QStringLiteral("B"), AddKeepWithNext(kParIndent));
   Line(QStringLiteral("— x 100 x A,"));
-  Line(QStringLiteral("C"), kIndentPrefix);
-  Line(QStringLiteral("kde"), AddKeepWithNext(kLegendPrefix));
+  Line(QStringLiteral("C"), kParIndent);
+  Line(QStringLiteral("kde"), AddKeepWithNext(kParLegend));
   Line(QStringLiteral("A\tobjemové podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
                       "v\u00a0návaznosti na výpočet koeficientu vybavení K{D4},"),
-       kLegendPrefix);
+       kParLegend);
   Line(QStringLiteral("B\tskutečné stáří jednotlivých konstrukcí a vybavení,"));
   Line(QStringLiteral("C\tpředpokládaná celková životnost příslušné konstrukce a vybavení."));
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 }
 
 // Wear W of the linear method from age B and further life F (both whole
@@ -238,11 +231,11 @@ double WriteAnalyticWear(bool WriteResultLine, double Price) {
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Opotřebení celkem\t{B") + N(wear, p2, 2) + U(7) + QStringLiteral("}\t"), totalPrefix);
   EndReportTable();
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 
   const double result = ReducedPrice(Price, wear);
   if (WriteResultLine)
-    WriteReducedPriceLine(Price, wear, result, p2, kStandardPrefix);
+    WriteReducedPriceLine(Price, wear, result, p2, kParStandard);
   return result;
 }
 
@@ -263,7 +256,7 @@ double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxW
   FormatBuildingAge(QString(), ageText, ageValue);
   double wear = 0;
   if (!engine.ReadText(kFurtherLifeIdent, QString()).contains(QLatin1Char('%'))) {
-    WriteLinearExplanation(kColumnsPrefix);
+    WriteLinearExplanation(kParColumns);
     const double furtherLife = FurtherLife(furtherLifeValue);
     Line(QStringLiteral("Stáří stavby\t") + ageText, "\\pard\\qj\\tx1200\\f0 ");
     Line(QStringLiteral("Životnost\t{B") + N(age + furtherLife, 0, 2) + QLatin1Char('}') +
@@ -279,7 +272,7 @@ double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxW
 
   const double result = ReducedPrice(Price, wear);
   if (WriteResultLine)
-    WriteReducedPriceLine(Price, wear, result, P(), kAfterResultPrefix);
+    WriteReducedPriceLine(Price, wear, result, P(), kParValues);
   return result;
 }
 
@@ -307,10 +300,10 @@ double WriteExpertWearEstimate(double Price) {
     return WithoutWear(Price);
   WriteHead();
   const double wear = std::min(Engine().ReadDouble(kExpertWearIdent, 0.0), 100.0);
-  Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7), kStandardPrefix);
+  Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7), kParStandard);
   Line(QString());
   const double result = ReducedPrice(Price, wear);
-  WriteReducedPriceLine(Price, wear, result, 2, kAfterResultPrefix);
+  WriteReducedPriceLine(Price, wear, result, 2, kParValues);
   return result;
 }
 
@@ -326,10 +319,10 @@ double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double
 
   double wear = 0;
   if (!IsEstimate) {
-    WriteLinearExplanation(kStandardPrefix);
+    WriteLinearExplanation(kParStandard);
     const double furtherLife = FurtherLife(FurtherLifeOrEstimate);
     Line(QStringLiteral("Stáří stavby\t{B") + N(age, 0, 2) + QLatin1Char('}') + YearsWordCz(WholeYears(age)),
-         kColumnsPrefix);
+         kParColumns);
     Line(QStringLiteral("Životnost\t{B") + N(age + furtherLife, 0, 2) + QLatin1Char('}') +
          YearsWordCz(WholeYears(age + furtherLife)));
     wear = WriteLinearWearLine(age, furtherLife, MaxWear, false, -1);
@@ -340,6 +333,6 @@ double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double
   }
 
   const double result = ReducedPrice(Price, wear);
-  WriteReducedPriceLine(Price, wear, result, 2, kAfterResultPrefix);
+  WriteReducedPriceLine(Price, wear, result, 2, kParValues);
   return result;
 }

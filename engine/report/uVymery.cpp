@@ -25,11 +25,9 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
 constexpr char kHeaderPrefix[] = "\\pard\\tx2400\\tqr\\tx8600\\tqr\\tx8800 ";
 constexpr char kUnderlinePrefix[] = "\\pard\\qj\\tqr\\tx8800\\f0 ";
 constexpr char kTotalPrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800 ";
-constexpr char kFormulaPrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 constexpr int kFirstColumnWidth = 1600;
 
 constexpr int kFlatByCostKind = 1011;
@@ -141,7 +139,7 @@ QString DimensionColumn(const QString &Expression) {
 void BeginDimensionTable(const QString &Heading, const QString &Header1, const QString &Header2) {
   if (!Heading.isEmpty()) {
     Line(QString());
-    Line(Heading, AddKeepWithNext(kStandardPrefix));
+    Line(Heading, AddKeepWithNext(kParStandard));
     Line(QString());
   }
   BeginReportTableKeepRow(2, {kFirstColumnWidth}, false);
@@ -154,7 +152,7 @@ void EndDimensionTable(const QString &TotalLine) {
   Line(QStringLiteral("{U\t}"), kUnderlinePrefix);
   Line(TotalLine, kTotalPrefix);
   EndReportTable();
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 }
 
 QString TotalLine(const QString &Caption, double Total) {
@@ -452,8 +450,8 @@ double ApplyRadonReduction(bool RadonPresent, double Price) {
   if (TextWanted()) {
     Line(QStringLiteral("Cena stavby při výskytu radonu\t") + M(Price, 2) + U(0) + QStringLiteral(" x 93{H *)}") +
              U(7) + QStringLiteral(" = {B") + M(result, 2) + U(0) + u'}',
-         kFormulaPrefix);
-    Line(QString(), kStandardPrefix);
+         kParPriceLine);
+    Line(QString(), kParStandard);
     Line(QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G") + GetLegalReferencePrefix() +
          GetAnnexNumber(1) + QStringLiteral("} snižuje o 7") + U(7));
     Line(QString());
@@ -468,8 +466,8 @@ double ApplyNoFoundationCoefficient(bool NoFoundation, double Price) {
   if (TextWanted()) {
     Line(QStringLiteral("Cena stavby bez základů\t") + M(Price, 2) + U(0) + QStringLiteral(" x ") + N(0.9, 2, 2) +
              QStringLiteral("{H *)} = {B") + M(result, 2) + U(0) + u'}',
-         kFormulaPrefix);
-    Line(QString(), kStandardPrefix);
+         kParPriceLine);
+    Line(QString(), kParStandard);
     Line(QStringLiteral("{H*)} cena stavby, která není spojena se zemí pevným základem, se podle {G") +
          GetLegalReferencePrefix() + GetAnnexNumber(0) + QStringLiteral("} násobí koeficientem\u00a0") + N(0.9, 2, 2));
     Line(QString());
@@ -485,10 +483,10 @@ double ApplyMoralWear(double Price) {
   const double result = RoundToDecimals(2, (100 - wear) / 100 * Price);
   if (TextWanted()) {
     Line(QString());
-    Line(QStringLiteral("{BMorální opotřebení}"), AddKeepWithNext(kStandardPrefix));
+    Line(QStringLiteral("{BMorální opotřebení}"), AddKeepWithNext(kParStandard));
     Line(QString());
     Line(QStringLiteral("Morální opotřebení\t{B") + N(wear, 2, 2) + U(7) + u'}', "\\pard\\qj\\tx2000\\f0 ");
-    Line(QString(), kStandardPrefix);
+    Line(QString(), kParStandard);
     const QByteArray stored = engine.ReadString(kMoralWearJustificationIdent, QByteArray());
     if (!stored.isEmpty()) {
       QByteArray justification;
@@ -498,8 +496,8 @@ double ApplyMoralWear(double Price) {
     Line(QStringLiteral("Cena stavby po odpočtu morálního opotřebení\t") + M(Price, 2) + U(0) +
              QStringLiteral(" x (100") + U(7) + QStringLiteral(" - ") + N(wear, 2, 2) + U(7) +
              QStringLiteral(") = {B") + M(result, 2) + U(0) + u'}',
-         kFormulaPrefix);
-    Line(QString(), kStandardPrefix);
+         kParPriceLine);
+    Line(QString(), kParStandard);
   }
   return result;
 }
@@ -516,8 +514,8 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
     Line(QStringLiteral("Cena vlastnického podílu\t") + M(Price, CalcPrecision) + U(0) + QStringLiteral(" x ") +
              EscapeMarkupText(InsertNoBreakSpacesAroundOperators(ShareText)) + QStringLiteral(" = {B") + M(result, 2) +
              U(0) + u'}',
-         kFormulaPrefix);
-    Line(QString(), kStandardPrefix);
+         kParPriceLine);
+    Line(QString(), kParStandard);
   }
   return result;
 }

@@ -35,8 +35,6 @@ constexpr int kFlatInBuildingAnnex = 3;
 constexpr int kUnitInHallAnnex = 4;
 constexpr int kFamilyHouseAnnex = 5;
 
-constexpr char kCodePrefix[] = "\\pard\\tx1200\\tx4000\\f0 ";
-
 // ---- classification codes of the building and hall types
 
 // clang-format off
@@ -137,9 +135,9 @@ void WriteClassificationLines(const QString &CzCc, const QString &Skp) {
   if (!TextWanted())
     return;
   if (UsesCzCcCodes())
-    Line(QStringLiteral("CZ-CC\t{B") + CzCc + u'}', kCodePrefix);
+    Line(QStringLiteral("CZ-CC\t{B") + CzCc + u'}', kParValues);
   if (IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B") + CutAtSlash(Skp) + u'}', kCodePrefix);
+    Line(QStringLiteral("SKP\t{B") + CutAtSlash(Skp) + u'}', kParValues);
   Line(QStringLiteral("Účel užití\t{B") + ChoiceText(kBuildingTypeIdent) + QStringLiteral("}\r"));
 }
 
@@ -292,10 +290,10 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
         cleaned.remove(QStringLiteral("CZ-CC"));
         code = EscapeMarkupText(TrimText(cleaned));
       }
-      Line(QStringLiteral("CZ-CC\t{B") + code + u'}', kCodePrefix);
+      Line(QStringLiteral("CZ-CC\t{B") + code + u'}', kParValues);
     }
     if (IsDecreeLaterThan295of1995())
-      Line(QStringLiteral("SKP\t{B46.21.11}"), kCodePrefix);
+      Line(QStringLiteral("SKP\t{B46.21.11}"), kParValues);
     Line(QStringLiteral("Stavba\t{B") + ChoiceText(kBuildingTypeIdent) + u'}');
     Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(kConstructionIdent) + u'}');
     Line(QStringLiteral("Střecha\t{B") + ChoiceText(kRoofIdent) + QStringLiteral("}\r"));

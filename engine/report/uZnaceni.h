@@ -13,6 +13,16 @@
 
 namespace ReportNotation {
 
+// The paragraph layouts the writers' lines use most: justified text, the
+// value columns of characteristics, the right-aligned price line, the
+// explanation columns, a hanging legend and an indented formula.
+constexpr char kParStandard[] = "\\pard\\qj\\f0 ";
+constexpr char kParValues[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr char kParPriceLine[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kParColumns[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+constexpr char kParLegend[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+constexpr char kParIndent[] = "\\pard\\li600 ";
+
 inline QString N(double Value, int Decimals, int MinDecimals) {
   return FormatNumber(std::uint8_t(std::clamp(Decimals, 0, 255)), true, MinDecimals, Value);
 }

@@ -27,7 +27,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr char kStandardPrefix[] = "\\pard\\qj\\f0 ";
 // The ident of the municipality coefficients in the section's table of chosen bands.
 constexpr int kMunicipalityBandsIdent = 91;
 constexpr int kMunicipalityCoefficients = 6;
@@ -147,7 +146,7 @@ void WriteMunicipalityCoefficientLegend() {
   Line(QStringLiteral("Základní cena stavebního pozemku pro obce nevyjmenované v příloze č.\u00a02 v tabulce "
                       "č.\u00a01 se podle {G") +
            GetLegalReferencePrefix() + QStringLiteral("3\u00a0písm.\u00a0b)} určí podle vzorce"),
-       kStandardPrefix);
+       kParStandard);
   Line(QString(), "\\pard\\li600 ");
   Line(QStringLiteral("ZC = ZC{Dv} x O{D1} x O{D2} x O{D3} x O{D4} x O{D5} x O{D6},"), "\\pard\\li600 ");
   Line(QStringLiteral("kde"), AddKeepWithNext("\\pard\\qj\\fi-600\\li600\\tx600 "));
@@ -163,7 +162,7 @@ void WriteMunicipalityCoefficientLegend() {
   const QString slovo = bands ? QStringLiteral("hodnota kvalitativního pásma znaku ") : QStringLiteral("koeficient ");
   for (int i = 0; i < kMunicipalityCoefficients; ++i)
     Line(QStringLiteral("O{D") + QString::number(i + 1) + QStringLiteral("}\t") + slovo + QString::fromUtf8(co[i]));
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
 }
 
 // Puts the section's chosen municipality bands into the data module's scratch engine.
@@ -193,11 +192,11 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coef
 
   if (!CurrentUseBasePriceAdjustments) {
     WriteNamedPlace(name);
-    Line(QString(), kStandardPrefix);
+    Line(QString(), kParStandard);
     Line(QStringLiteral("ZC = {B") + M(listed, 2) + U(5) + QStringLiteral("}\tpodle {G") + L +
              QStringLiteral("3 písm.\u00a0a)}"),
          "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-    Line(QString(), kStandardPrefix);
+    Line(QString(), kParStandard);
     Line(QString());
     return listed;
   }
@@ -209,14 +208,14 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coef
   QStringList warnings;
   {
     const TValueGuard<bool> suppress(SuppressReportText);
-    if (FirstUseOrReferComputation(6, QStringLiteral("základní ceny stavebního pozemku"), kStandardPrefix))
+    if (FirstUseOrReferComputation(6, QStringLiteral("základní ceny stavebního pozemku"), kParStandard))
       WriteMunicipalityCoefficientLegend();
     else if (ExplainOnce)
       SuppressReportText = true;
 
-    Line(QString(), kStandardPrefix);
+    Line(QString(), kParStandard);
     WriteNamedPlace(name);
-    Line(QString(), kStandardPrefix);
+    Line(QString(), kParStandard);
     Line(QStringLiteral("ZC{Dv} = {B") + M(listed, 2) + U(5) + QLatin1Char('}'));
     Line(QString());
 
@@ -267,7 +266,7 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coef
   Line(formula + QStringLiteral(" = {B") + M(zc, 2) + U(5) + QStringLiteral("}\tpodle {G") + L +
            QStringLiteral("3 písm.\u00a0b)}"),
        "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QString(), kStandardPrefix);
+  Line(QString(), kParStandard);
   Line(QString());
   return zc;
 }
