@@ -1,11 +1,51 @@
 #include "engine/buildings/uBudovy.h"
+#include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
 
 #include <gtest/gtest.h>
 
-// Registering twice (every test program and the application do it) is harmless.
-TEST(BuildingWriters, RegisterTwice) {
+namespace {
+
+// The cost-method kinds 1000 to 1013 in both regimes.
+constexpr const char *kBuildingWriters[] = {
+    "PriceBuildingByDecree",
+    "PriceHallByDecree",
+    "PriceEngineeringStructureByDecree",
+    "PriceFamilyHouseByDecree",
+    "PriceCottageByDecree",
+    "PriceOutbuildingByDecree",
+    "PriceGarageByDecree",
+    "PriceWellByDecree",
+    "PriceOutdoorWorksByDecree",
+    "PriceCemeteryStructureByDecree",
+    "PriceCulturalMonumentByDecree",
+    "PriceFlatByDecree",
+    "PriceBuildingForRemovalByDecree",
+    "PriceBuildingStateProperty",
+    "PriceHallStateProperty",
+    "PriceEngineeringStructureStateProperty",
+    "PriceFamilyHouseStateProperty",
+    "PriceCottageStateProperty",
+    "PriceOutbuildingStateProperty",
+    "PriceGarageStateProperty",
+};
+
+// Kinds whose writers come later: they still refuse to price.
+constexpr const char *kLaterWriters[] = {
+    "PriceOtherStructureByDecree",        "PriceRentalHouseByDecree",         "PriceBuildingPlotByDecree",
+    "PriceGarageByComparisonCoefficient", "PriceOtherStructureStateProperty",
+};
+
+} // namespace
+
+TEST(BuildingWriters, TheCostMethodKindsAreRegisteredAndNoOthers) {
+  ClearItemWriters();
+  RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
-  RegisterBuildingItemWriters();
-  SUCCEED();
+  RegisterBuildingItemWriters(); // the application and every test program may do it again
+  const QStringList missing = MissingItemWriters();
+  for (const char *w : kBuildingWriters)
+    EXPECT_FALSE(missing.contains(QString::fromLatin1(w))) << w;
+  for (const char *w : kLaterWriters)
+    EXPECT_TRUE(missing.contains(QString::fromLatin1(w))) << w;
 }
