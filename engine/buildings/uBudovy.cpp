@@ -12,9 +12,14 @@
 void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatByDecree, PriceFlatByDecree);
+  RegisterItemWriter(TItemWriter::PriceFlatStateProperty, PriceFlatStateProperty);
   RegisterItemWriter(TItemWriter::PriceOutdoorWorksByDecree, PriceOutdoorWorksByDecree);
+  RegisterItemWriter(TItemWriter::PriceOutdoorWorksStateProperty, PriceOutdoorWorksStateProperty);
   RegisterItemWriter(TItemWriter::PriceWellByDecree, PriceWellByDecree);
+  RegisterItemWriter(TItemWriter::PriceWellStateProperty, PriceWellStateProperty);
   RegisterItemWriter(TItemWriter::PriceCulturalMonumentByDecree, PriceCulturalMonumentByDecree);
   RegisterItemWriter(TItemWriter::PriceCemeteryStructureByDecree, PriceCemeteryStructureByDecree);
+  RegisterItemWriter(TItemWriter::PriceCemeteryStructureStateProperty, PriceCemeteryStructureStateProperty);
   RegisterItemWriter(TItemWriter::PriceBuildingForRemovalByDecree, PriceBuildingForRemovalByDecree);
+  RegisterItemWriter(TItemWriter::PriceBuildingForRemovalStateProperty, PriceBuildingForRemovalStateProperty);
 }

@@ -24,18 +24,18 @@ constexpr char kLegendPrefix[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
 
 } // namespace
 
-int BeginItemPrice(int Position, int Kind, void (*WriteExplanation)()) {
+int BeginItemPrice(int Position, int Kind, void (*WriteExplanation)(), const char *ClosingPrefix) {
   int kind = 0;
   int id = 0;
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
-  if (FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kStandardPrefix))
+  if (FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), ClosingPrefix))
     WriteExplanation();
   return kind;
 }
 
 void WriteExplanationFormula(const QString &Formula, std::initializer_list<QString> Legend,
-                             bool FirstLegendOwnParagraph) {
+                             bool FirstLegendOwnParagraph, const char *ClosingPrefix) {
   Line(QString(), kFormulaPrefix);
   Line(Formula);
   Line(QStringLiteral("kde"), kLegendPrefix);
@@ -44,9 +44,15 @@ void WriteExplanationFormula(const QString &Formula, std::initializer_list<QStri
     Line(entry, first && FirstLegendOwnParagraph ? QByteArray(kLegendPrefix) : QByteArray());
     first = false;
   }
-  Line(QString(), kStandardPrefix);
+  Line(QString(), ClosingPrefix);
 }
 
 double FinishCostMethodPrice(int Position, double Price, double Kp) {
   return ApplyItemOwnershipShare(Position, ApplyStepsAfterWear(Position, Price, Kp, AfterWearClosingSteps()));
+}
+
+double FinishStatePropertyPrice(int Position, double Price) {
+  TClosingSteps steps;
+  steps.Radon = true;
+  return ApplyItemOwnershipShare(Position, ApplyStepsAfterWear(Position, Price, 1, steps));
 }

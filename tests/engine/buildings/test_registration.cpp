@@ -9,3 +9,15 @@ TEST(BuildingWriters, RegisterTwice) {
   RegisterBuildingItemWriters();
   SUCCEED();
 }
+
+// The state-property twins of the small structures and the flat reach the
+// dispatch of the older procedures.
+TEST(BuildingWriters, StatePropertyTwinsRegistered) {
+  ClearItemWriters();
+  RegisterBuildingItemWriters();
+  for (TItemWriter id : {TItemWriter::PriceWellStateProperty, TItemWriter::PriceOutdoorWorksStateProperty,
+                         TItemWriter::PriceCemeteryStructureStateProperty, TItemWriter::PriceFlatStateProperty,
+                         TItemWriter::PriceBuildingForRemovalStateProperty})
+    EXPECT_TRUE(IsItemWriterRegistered(id)) << ItemWriterName(id).toStdString();
+  ClearItemWriters();
+}
