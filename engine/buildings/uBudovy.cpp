@@ -18,10 +18,14 @@
 void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatByDecree, PriceFlatByDecree);
+  RegisterItemWriter(TItemWriter::PriceFlatStateProperty, PriceFlatStateProperty);
   RegisterItemWriter(TItemWriter::PriceOutdoorWorksByDecree, PriceOutdoorWorksByDecree);
+  RegisterItemWriter(TItemWriter::PriceOutdoorWorksStateProperty, PriceOutdoorWorksStateProperty);
   RegisterItemWriter(TItemWriter::PriceWellByDecree, PriceWellByDecree);
+  RegisterItemWriter(TItemWriter::PriceWellStateProperty, PriceWellStateProperty);
   RegisterItemWriter(TItemWriter::PriceCulturalMonumentByDecree, PriceCulturalMonumentByDecree);
   RegisterItemWriter(TItemWriter::PriceCemeteryStructureByDecree, PriceCemeteryStructureByDecree);
+  RegisterItemWriter(TItemWriter::PriceCemeteryStructureStateProperty, PriceCemeteryStructureStateProperty);
   RegisterItemWriter(TItemWriter::PriceBuildingForRemovalByDecree, PriceBuildingForRemovalByDecree);
   RegisterItemWriter(TItemWriter::PriceFamilyHouseByDecree, PriceFamilyHouseByDecree);
   RegisterItemWriter(TItemWriter::PriceCottageByDecree, PriceCottageByDecree);
@@ -36,4 +40,5 @@ void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceBuildingStateProperty, PriceBuildingStateProperty);
   RegisterItemWriter(TItemWriter::PriceHallStateProperty, PriceHallStateProperty);
   RegisterItemWriter(TItemWriter::PriceEngineeringStructureStateProperty, PriceEngineeringStructureStateProperty);
+  RegisterItemWriter(TItemWriter::PriceBuildingForRemovalStateProperty, PriceBuildingForRemovalStateProperty);
 }

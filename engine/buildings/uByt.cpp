@@ -52,8 +52,18 @@ bool Refused(int Location) {
   return false;
 }
 
-void WriteExplanation(const QString &Word) {
-  const bool from441 = IsDecreeAtLeast441of2013();
+// The state-property procedures refuse a flat in a family house alone.
+bool RefusedStateProperty(int Location) {
+  if (Location != kInFamilyHouse)
+    return false;
+  Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(kFlatKind) + QStringLiteral("}\r"));
+  return true;
+}
+
+// The state-property procedures always write the form before 441/2013 and
+// close it in the columns layout.
+void WriteExplanation(const QString &Word, bool StateProperty) {
+  const bool from441 = !StateProperty && IsDecreeAtLeast441of2013();
   const QString paragraph = GetLegalReferencePrefix() + GetParagraphNumber(kFlatKind);
   if (from441) {
     WriteBuildingCostFormula();
@@ -81,7 +91,7 @@ void WriteExplanation(const QString &Word) {
     Line(QStringLiteral("K{Di}\tkoeficient změny cen,"));
     Line(QStringLiteral("K{Dp}\tkoeficient prodejnosti."));
   }
-  Line(QString(), kParStandard);
+  Line(QString(), StateProperty ? kParValues : kParStandard);
 }
 
 // An unknown code would price the flat at 0 without a word; say so.
@@ -94,7 +104,47 @@ void WarnUnknownCodes(int Position, int Location, int UnitKind) {
                   tzChyba, Position);
 }
 
+// The basic price of the state-property procedures, per m2: the fixed prices
+// of the two residential types for a flat, otherwise the price per m3 times
+// the factor of the location and the kind of unit.
+double WriteFlatBasePriceStateProperty(int Location, int UnitKind) {
+  TVAIOEngine &e = DM->IOEngine;
+  const int p = CalcPrecision;
+  const double v = e.ReadDouble(kBuildingTypeIdent);
+  const int purpose = e.ReadInteger(kBuildingTypeIdent);
+  const QString skp = Location == kInHall ? SkpCodeOfHallType(purpose) : SkpCodeOfBuildingType(purpose);
+  Line(QStringLiteral("SKP\t{B") + CutAtSlash(skp) + u'}', kParValues);
+  Line(QStringLiteral("Účel užití\t{B") + StoredText(kBuildingTypeIdent) + QStringLiteral("}\r"));
+  const QString annex = QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") +
+                        (Location == kInHall ? QStringLiteral("3") : QStringLiteral("2")) + u'\r';
+  if (Location == kInBuilding && UnitKind == 0 && IsBuildingCode1950Or2150(v)) {
+    const double zc = v == 1950 ? 8020 : 9630;
+    Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(5) + u'}' + annex);
+    return zc;
+  }
+  double factor = 3.8;
+  QString factorText = N(3.8, 1, 2);
+  if (Location == kInBuilding && UnitKind == 0) {
+    factor = 3.56;
+    factorText = N(3.56, 2, 2);
+  } else if (Location == kInBuilding) {
+    factor = 3.4;
+    factorText = N(3.4, 1, 2);
+  }
+  const double zc = RoundToDecimals(p, v * factor);
+  Line(QStringLiteral("ZC = ") + N(v, p, 2) + U(6) + QStringLiteral(" x ") + factorText + QStringLiteral(" = {B") +
+       M(zc, p) + U(5) + u'}' + annex);
+  return zc;
+}
+
 } // namespace
+
+void GetFlatKindWordStateProperty(int UnitKind, QString &Word) {
+  if (UnitKind == 0)
+    Word = QStringLiteral("bytu");
+  else if (UnitKind == 1)
+    Word = QStringLiteral("nebytového prostoru");
+}
 
 void GetFlatKindWord(int UnitKind, QString &Word) {
   if (IsDecreeAtLeast441of2013())
@@ -105,38 +155,56 @@ void GetFlatKindWord(int UnitKind, QString &Word) {
     Word = QStringLiteral("nebytového prostoru");
 }
 
-double PriceFlatByDecree(int Position) {
+namespace {
+
+// The official valuation chooses refusals, texts, basic price and closing
+// steps by the decree in force; the state-property procedures refuse only a
+// flat in a family house, price the basic price themselves, apply Kp always
+// and close with the wear and the radon reduction alone.
+double PriceFlat(int Position, bool StateProperty) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = DM->IOEngine;
   const int location = e.ReadInteger(kFlatLocationIdent);
-  if (Refused(location))
+  if (StateProperty ? RefusedStateProperty(location) : Refused(location))
     return 0;
 
   const int unitKind = e.ReadInteger(kTypeChoiceIdent);
   WarnUnknownCodes(Position, location, unitKind);
   QString word;
-  GetFlatKindWord(unitKind, word);
-  if (FirstUseOrReferPriceDerivation(kFlatKind, QStringLiteral("bytu"), kParStandard))
-    WriteExplanation(word);
+  if (StateProperty)
+    GetFlatKindWordStateProperty(unitKind, word);
+  else
+    GetFlatKindWord(unitKind, word);
+  const char *closing = StateProperty ? kParValues : kParStandard;
+  if (FirstUseOrReferPriceDerivation(kFlatKind, QStringLiteral("bytu"), closing))
+    WriteExplanation(word, StateProperty);
 
-  Line(QStringLiteral("{BCharakteristika ") + word + u'}', kParStandard);
+  Line(QStringLiteral("{BCharakteristika ") + word + u'}', closing);
   Line(QString());
   Line(QStringLiteral("Umístění\t{B") + StoredText(kFlatLocationIdent) + u'}', kParValues);
   Line(QString());
 
   const int p = CalcPrecision;
-  const double zc = WriteFlatBasePrice();
+  // An unknown location has no basic price (warned about above).
+  const bool knownLocation = location >= kInBuilding && location <= kInFamilyHouse;
+  const double zc = !knownLocation  ? 0
+                    : StateProperty ? WriteFlatBasePriceStateProperty(location, unitKind)
+                                    : WriteFlatBasePrice();
   double k1 = 1;
   if (location == kInFamilyHouse) {
     Line(QStringLiteral("K{D1} = {B") + N(1, 2, 2) + QStringLiteral("}\r"));
   } else {
     k1 = e.ReadDouble(kConstructionIdent);
     Line(QStringLiteral("Konstrukce\t{B") + StoredText(kConstructionIdent) + u'}');
-    Line(QStringLiteral("K{D1} = {B") + N(k1, p, 2) +
-         QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0") +
-         GetAnnexNumber(kConstructionAnnexRef) + u'\r');
+    if (StateProperty)
+      Line(QStringLiteral("K{D1} = {B") + N(k1, p, 2) +
+           QStringLiteral("}\tkoeficient přepočtu ZC podle druhu konstrukce z přílohy č.\u00a04\r"));
+    else
+      Line(QStringLiteral("K{D1} = {B") + N(k1, p, 2) +
+           QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0") +
+           GetAnnexNumber(kConstructionAnnexRef) + u'\r');
   }
 
   const double k4 = Valuation::ComputeEquipmentCoefficientK4(Position);
@@ -146,21 +214,21 @@ double PriceFlatByDecree(int Position) {
   CheckPositionCoefficientK5(Position, k5Stored);
   const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
 
-  const bool from441 = IsDecreeAtLeast441of2013();
+  const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
   double kp = 1;
-  if (!from441)
+  if (withKp)
     kp = WriteSaleabilityCoefficientKp(FromCp1250(e.ReadString(kKpIdent)),
                                        e.ReadString(kKpJustificationIdent, QByteArray()), e.ReadDouble(kKpIdent),
                                        e.ReadDouble(kKpAdjustmentIdent, 0));
   Line(QString());
   WarnPriceChangeCoefficientUnset(Position);
-  if (!from441)
+  if (withKp)
     WarnSaleabilityCoefficientUnset(Position);
   const double zcu = RoundToDecimals(p, zc * k1 * k4 * k5 * ki * kp);
   QString zcuLine = QStringLiteral("ZCU = ") + M(zc, p) + U(5) + QStringLiteral(" x ") + N(k1, p, 2) +
                     QStringLiteral(" x ") + N(k4, p + 2, 2) + QStringLiteral(" x ") + N(k5, p, 2) +
                     QStringLiteral(" x ") + N(ki, p, 2);
-  if (!from441)
+  if (withKp)
     zcuLine += QStringLiteral(" x ") + N(kp, p + 2, 2);
   Line(zcuLine + QStringLiteral(" = {B") + M(zcu, p) + U(5) + QStringLiteral("}\r"));
 
@@ -172,12 +240,18 @@ double PriceFlatByDecree(int Position) {
   Line(QString(), kParValues);
 
   price = ApplyCompletionDegree(kind, price);
-  if (IsDecreeEarlierThan(kDecree452of2003))
+  if (!StateProperty && IsDecreeEarlierThan(kDecree452of2003))
     price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
-  const double maxWear = IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
+  const double maxWear = !StateProperty && IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
   if (e.ReadBoolean(kAnalyticMethodIdent))
     price = WriteAnalyticWear(true, price);
   else
     price = WriteLinearWear(Position, true, price, maxWear);
-  return FinishCostMethodPrice(Position, price, kp);
+  return StateProperty ? FinishStatePropertyPrice(Position, price) : FinishCostMethodPrice(Position, price, kp);
 }
+
+} // namespace
+
+double PriceFlatByDecree(int Position) { return PriceFlat(Position, false); }
+
+double PriceFlatStateProperty(int Position) { return PriceFlat(Position, true); }

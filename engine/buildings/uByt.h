@@ -9,7 +9,11 @@
 
 // The price of the flat at Position in an official valuation, with its text.
 double PriceFlatByDecree(int Position);
+// The same under the state-property procedures.
+double PriceFlatStateProperty(int Position);
 
 // The kind of unit in the genitive: "jednotky" from decree 441/2013 on,
 // otherwise 0 "bytu" and 1 "nebytového prostoru"; another value leaves Word.
 void GetFlatKindWord(int UnitKind, QString &Word);
+// The same without a decree test: 0 "bytu", 1 "nebytového prostoru".
+void GetFlatKindWordStateProperty(int UnitKind, QString &Word);

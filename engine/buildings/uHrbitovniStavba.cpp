@@ -23,8 +23,27 @@ using namespace ReportNotation;
 constexpr int kCemeteryKind = 1009;
 constexpr int kCemeteryAnnexRef = 10;
 
+// The annex of cemetery structures that the state-property procedures cite.
+constexpr char kStatePropertyAnnex[] = "12";
+
 QString ParagraphReference(const QString &Prefix) {
   return QStringLiteral("{G") + Prefix + GetParagraphNumber(kCemeteryKind) + u'}';
+}
+
+// The explanation with K5, Ki and Kp of the decrees between 295/1995 and
+// 441/2013 and of the state-property procedures; they differ in layouts.
+void WriteExplanationWithKp(const char *Prefix, const char *ClosingPrefix) {
+  Line(QStringLiteral("Výpočet ceny hřbitovní stavby podle ") + ParagraphReference(GetLegalReferencePrefix()) +
+           QStringLiteral(". Součet základní ceny ZC a ceny za montáž CM se násobí koeficienty K{D5}, K{Di} a K{Dp} "
+                          "podle vzorce"),
+       Prefix);
+  WriteExplanationFormula(QStringLiteral("ZCU = (ZC x MJ + CM) x K{D5} x K{Di} x K{Dp},"),
+                          {QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,"),
+                           QStringLiteral("MJ\tpočet měrných jednotek,"), QStringLiteral("CM\tcena za montáž,"),
+                           QStringLiteral("K{D5}\tkoeficient polohový,"),
+                           QStringLiteral("K{Di}\tkoeficient změny cen,"),
+                           QStringLiteral("K{Dp}\tkoeficient prodejnosti.")},
+                          false, ClosingPrefix);
 }
 
 void WriteExplanation() {
@@ -58,30 +77,30 @@ void WriteExplanation() {
                         "montáž a ceny hřbitovního zařízení, násobený koeficienty K{D5} a K{Di}."),
          kParStandard);
   } else {
-    Line(intro + ParagraphReference(GetLegalReferencePrefix()) +
-             QStringLiteral(". Součet základní ceny ZC a ceny za montáž CM se násobí koeficienty K{D5}, K{Di} a K{Dp} "
-                            "podle vzorce"),
-         kParStandard);
-    WriteExplanationFormula(QStringLiteral("ZCU = (ZC x MJ + CM) x K{D5} x K{Di} x K{Dp},"),
-                            {zcu, zc, mj, QStringLiteral("CM\tcena za montáž,"), k5 + u',',
-                             QStringLiteral("K{Di}\tkoeficient změny cen,"),
-                             QStringLiteral("K{Dp}\tkoeficient prodejnosti.")},
-                            false);
+    WriteExplanationWithKp(kParStandard, kParStandard);
   }
 }
 
+void WriteExplanationStateProperty() { WriteExplanationWithKp(kParColumns, kParValues); }
+
 } // namespace
 
-double PriceCemeteryStructureByDecree(int Position) {
-  const int kind = BeginItemPrice(Position, kCemeteryKind, WriteExplanation);
+namespace {
+
+// The official valuation chooses texts, coefficients and closing steps by the
+// decree in force; the state-property procedures have K5, Ki and Kp always
+// and close with the foundation and radon adjustments alone.
+double PriceCemeteryStructure(int Position, bool StateProperty) {
+  const int kind = StateProperty ? BeginItemPrice(Position, kCemeteryKind, WriteExplanationStateProperty, kParValues)
+                                 : BeginItemPrice(Position, kCemeteryKind, WriteExplanation);
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
 
-  Line(QStringLiteral("{BCharakteristika hřbitovní stavby}"), kParStandard);
+  Line(QStringLiteral("{BCharakteristika hřbitovní stavby}"), StateProperty ? kParValues : kParStandard);
   Line(QString());
-  if (IsDecreeAtLeast3of2008NoRegime())
+  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
     Line(QStringLiteral("CZ-CC\t{B242}"), kParValues);
-  if (IsDecreeLaterThan295of1995())
+  if (StateProperty || IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B46.21.64.6}"), kParValues);
   Line(QStringLiteral("Objekt\t{B") + EscapeMarkupText(ReadRequiredText(kCemeteryObjectIdent)) + u'}', kParValues);
   Line(QStringLiteral("Materiál\t{B") + EscapeMarkupText(ReadRequiredText(kMaterialIdent)) + QStringLiteral("}\r"));
@@ -97,8 +116,9 @@ double PriceCemeteryStructureByDecree(int Position) {
   const QString zcText = M(zc, 2) + U(0) + u'/' + unit;
   const QString unitsText = N(units, p, 2) + u'\u00a0' + unit;
   Line(QStringLiteral("ZC = {B") + zcText + QStringLiteral("}\tzákladní cena z přílohy č.\u00a0") +
-       GetAnnexNumber(kCemeteryAnnexRef));
-  Line(QStringLiteral("P{Dmj} = {B") + unitsText + QStringLiteral("}\tpočet měrných jednotek\r"));
+       (StateProperty ? QString::fromLatin1(kStatePropertyAnnex) : GetAnnexNumber(kCemeteryAnnexRef)));
+  Line(QStringLiteral("P{Dmj} = {B") + unitsText +
+       (StateProperty ? QStringLiteral("}\tměrné jednotky\r") : QStringLiteral("}\tpočet měrných jednotek\r")));
   Line(QStringLiteral("CM = {B") + M(mounting, 2) + U(0) + QStringLiteral("}\tcena za montáž\r"));
 
   const double base = zc * units + mounting;
@@ -106,19 +126,19 @@ double PriceCemeteryStructureByDecree(int Position) {
   double kp = 1;
   double zcu = 0;
   QString formula;
-  if (IsCurrentDecree(kDecree178of1994)) {
+  if (!StateProperty && IsCurrentDecree(kDecree178of1994)) {
     zcu = RoundToDecimals(p, base);
     formula = baseText;
   } else {
     const double k5 = WritePositionCoefficientK5(e.ReadDouble(kK5Ident));
     CheckPositionCoefficientK5(Position, e.ReadDouble(kK5Ident));
     formula = u'(' + baseText + QStringLiteral(") x ") + N(k5, p, 2);
-    if (IsCurrentDecree(kDecree295of1995)) {
+    if (!StateProperty && IsCurrentDecree(kDecree295of1995)) {
       Line(QString());
       zcu = RoundToDecimals(p, base * k5);
     } else {
       const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
-      const bool withKp = !IsDecreeAtLeast441of2013();
+      const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
       if (withKp)
         kp =
             WriteSaleabilityCoefficientKp(ReadRequiredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
@@ -137,7 +157,13 @@ double PriceCemeteryStructureByDecree(int Position) {
 
   double price = ApplyMaterialValueFloor(Position, zcu, 85, zc * units);
   price = ApplyCompletionDegree(kind, price);
-  if (IsDecreeEarlierThan(kDecree617of2006))
+  if (StateProperty || IsDecreeEarlierThan(kDecree617of2006))
     price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
-  return FinishCostMethodPrice(Position, price, kp);
+  return StateProperty ? FinishStatePropertyPrice(Position, price) : FinishCostMethodPrice(Position, price, kp);
 }
+
+} // namespace
+
+double PriceCemeteryStructureByDecree(int Position) { return PriceCemeteryStructure(Position, false); }
+
+double PriceCemeteryStructureStateProperty(int Position) { return PriceCemeteryStructure(Position, true); }

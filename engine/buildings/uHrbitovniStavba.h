@@ -8,3 +8,5 @@
 // The price of the cemetery structure at Position in an official valuation,
 // with its text.
 double PriceCemeteryStructureByDecree(int Position);
+// The same under the state-property procedures.
+double PriceCemeteryStructureStateProperty(int Position);

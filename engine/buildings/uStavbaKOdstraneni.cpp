@@ -2,6 +2,8 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "engine/buildings/uZaverStavby.h"
+#include "engine/report/uKoeficienty.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVymery.h"
@@ -26,7 +28,8 @@ double Amount(int Ident) { return RoundToDecimals(2, Engine().ReadDouble(Ident))
 
 QString Crowns(double Value) { return M(Value, 2) + U(0); }
 
-void WriteExplanation(int Kind, bool MaterialOnly) {
+// The state-property procedures write the cost form in the columns layout.
+void WriteExplanation(int Kind, bool MaterialOnly, bool StateProperty) {
   if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kColumns))
     return;
   if (MaterialOnly)
@@ -38,23 +41,24 @@ void WriteExplanation(int Kind, bool MaterialOnly) {
              GetParagraphNumber(Kind) +
              QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
                             "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
-         kJustified);
+         StateProperty ? kColumns : kJustified);
 }
 
-} // namespace
-
-double PriceBuildingForRemovalByDecree(int Position) {
+// Before decree 178/1994 the official valuation counts the material alone;
+// the state-property procedures always subtract the costs and close with the
+// completion, foundation and radon steps.
+double PriceBuildingForRemoval(int Position, bool StateProperty) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
 
-  // Before decree 178/1994 the costs of the removal do not count.
-  const bool materialOnly = IsDecreeEarlierThan(kDecree178of1994);
-  WriteExplanation(kind, materialOnly);
+  const bool materialOnly = !StateProperty && IsDecreeEarlierThan(kDecree178of1994);
+  WriteExplanation(kind, materialOnly, StateProperty);
 
   const double material = Amount(kMaterialIdent);
   Line(QStringLiteral("Cena materiálu\t{B") + Crowns(material) + u'}', kAmountColumn);
-  Line(QString());
+  if (!StateProperty)
+    Line(QString());
 
   double price = material;
   if (materialOnly) {
@@ -67,12 +71,29 @@ double PriceBuildingForRemovalByDecree(int Position) {
     Line(QStringLiteral("Náklady na odklizení materiálu\t{B") + Crowns(clearing) + u'}');
     Line(QStringLiteral("Náklady na úpravu terénu\t{B") + Crowns(terrain) + QStringLiteral("}\r"));
     price = std::max(RoundToDecimals(2, material - demolition - clearing - terrain), 0.0);
-    Line(QStringLiteral("Výpočet ceny\t") + Crowns(material) + QStringLiteral(" - ") + Crowns(demolition) +
-         QStringLiteral(" - ") + Crowns(clearing) + QStringLiteral(" - ") + Crowns(terrain) + QStringLiteral(" = {B") +
-         Crowns(price) + QStringLiteral("}\r"));
+    const QString computation = Crowns(material) + QStringLiteral(" - ") + Crowns(demolition) + QStringLiteral(" - ") +
+                                Crowns(clearing) + QStringLiteral(" - ") + Crowns(terrain) + QStringLiteral(" = {B") +
+                                Crowns(price) + QStringLiteral("}\r");
+    if (StateProperty) {
+      Line(QStringLiteral("Výpočet ceny stavby"));
+      Line(computation);
+    } else {
+      Line(QStringLiteral("Výpočet ceny\t") + computation);
+    }
   }
 
+  if (StateProperty) {
+    price = ApplyCompletionDegree(kind, price);
+    price = ApplyNoFoundationCoefficient(Engine().ReadBoolean(kWithoutFoundationsIdent), price);
+    return FinishStatePropertyPrice(Position, price);
+  }
   TVAIOEngine &e = Engine();
   const double share = e.ReadDouble(kOwnershipShareIdent);
   return ApplyOwnershipShare(Position, e.ReadText(kOwnershipShareIdent, QString()), price, share);
 }
+
+} // namespace
+
+double PriceBuildingForRemovalByDecree(int Position) { return PriceBuildingForRemoval(Position, false); }
+
+double PriceBuildingForRemovalStateProperty(int Position) { return PriceBuildingForRemoval(Position, true); }

@@ -110,6 +110,20 @@ QString ParagraphReference(const QString &Prefix) {
   return QStringLiteral("{G") + Prefix + GetParagraphNumber(kWellKind) + u'}';
 }
 
+// The explanation with K5, Ki and Kp of the decrees after 295/1995 and of
+// the state-property procedures; they differ in their layouts.
+void WriteExplanationWithKp(const char *Prefix, const char *ClosingPrefix) {
+  Line(QStringLiteral("Výpočet ceny studny podle ") + ParagraphReference(GetLegalReferencePrefix()) +
+           QStringLiteral(". Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+       Prefix);
+  WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5} x K{Di} x K{Dp},"),
+                          {QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,"),
+                           QStringLiteral("K{D5}\tkoeficient polohový,"),
+                           QStringLiteral("K{Di}\tkoeficient změny cen,"),
+                           QStringLiteral("K{Dp}\tkoeficient prodejnosti.")},
+                          false, ClosingPrefix);
+}
+
 void WriteExplanation() {
   const QString intro = QStringLiteral("Výpočet ceny studny podle ");
   if (IsDecreeAtLeast441of2013()) {
@@ -134,24 +148,19 @@ void WriteExplanation() {
                              QStringLiteral("K{D5}\tkoeficient polohový.")},
                             false);
   } else {
-    Line(intro + ParagraphReference(GetLegalReferencePrefix()) +
-             QStringLiteral(". Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
-         kParStandard);
-    WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5} x K{Di} x K{Dp},"),
-                            {QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,"),
-                             QStringLiteral("K{D5}\tkoeficient polohový,"),
-                             QStringLiteral("K{Di}\tkoeficient změny cen,"),
-                             QStringLiteral("K{Dp}\tkoeficient prodejnosti.")},
-                            false);
+    WriteExplanationWithKp(kParStandard, kParStandard);
   }
 }
 
-void WriteCharacteristic(int Kind, const QString &KindText, double Depth, double Diameter) {
-  Line(QStringLiteral("{BCharakteristika studny}"), kParStandard);
+void WriteExplanationStateProperty() { WriteExplanationWithKp(kParColumns, kParValues); }
+
+// The state-property procedures write no CZ-CC code and always the SKP code.
+void WriteCharacteristic(int Kind, const QString &KindText, double Depth, double Diameter, bool StateProperty) {
+  Line(QStringLiteral("{BCharakteristika studny}"), StateProperty ? kParValues : kParStandard);
   Line(QString());
-  if (IsDecreeAtLeast3of2008NoRegime())
+  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
     Line(QStringLiteral("CZ-CC\t{B2222}"), kParValues);
-  if (IsDecreeLaterThan295of1995())
+  if (StateProperty || IsDecreeLaterThan295of1995())
     Line(Kind == kDug ? QStringLiteral("SKP\t{B46.25.22.2}") : QStringLiteral("SKP\t{B46.25.22.1}"), kParValues);
   Line(QStringLiteral("Zatřídění\t{Bstudna ") + EscapeMarkupText(KindText) + u'}', kParValues);
   Line(QStringLiteral("Hloubka{B\t") + N(Depth, CalcPrecision, 2) + U(1) + u'}');
@@ -194,8 +203,14 @@ void WriteWellBasePriceStateProperty(int Kind, double Depth, double Diameter, do
   WriteBasePrice(kFrom178of1994, Kind, Depth, Diameter, ZC, HandPump, ElectricPump);
 }
 
-double PriceWellByDecree(int Position) {
-  const int kind = BeginItemPrice(Position, kWellKind, WriteExplanation);
+namespace {
+
+// The official valuation chooses annex, coefficients, wear cap and closing
+// steps by the decree in force; the state-property procedures have one
+// annex, K5, Ki and Kp always, and close with the radon reduction alone.
+double PriceWell(int Position, bool StateProperty) {
+  const int kind = StateProperty ? BeginItemPrice(Position, kWellKind, WriteExplanationStateProperty, kParValues)
+                                 : BeginItemPrice(Position, kWellKind, WriteExplanation);
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
 
@@ -203,7 +218,7 @@ double PriceWellByDecree(int Position) {
   const QString wellKindText = ReadRequiredText(kTypeChoiceIdent);
   const double depth = RoundToDecimals(2, e.ReadDouble(kWellDepthIdent));
   const double diameter = RoundToDecimals(2, e.ReadDouble(kWellDiameterIdent));
-  WriteCharacteristic(wellKind, wellKindText, depth, diameter);
+  WriteCharacteristic(wellKind, wellKindText, depth, diameter, StateProperty);
 
   int pricedKind = wellKind;
   double pricedDiameter = diameter;
@@ -226,6 +241,8 @@ double PriceWellByDecree(int Position) {
     // A kind the annex does not know has no basic price; the item is named
     // rather than priced at 0 in silence.
     WarnAboutItem(QStringLiteral("neznámý druh studny, základní cenu nelze určit !"), tzChyba, Position);
+  } else if (StateProperty) {
+    WriteWellBasePriceStateProperty(pricedKind, depth, pricedDiameter, zc, handPump, electricPump);
   } else if (IsDecreeEarlierThan(kDecree393of1991)) {
     WriteWellBasePriceBefore393of1991(pricedKind, depth, pricedDiameter, zc, handPump, electricPump);
   } else if (IsDecreeEarlierThan(kDecree178of1994)) {
@@ -248,7 +265,7 @@ double PriceWellByDecree(int Position) {
   QString fragment;
   QString footnote;
   if (!e.ReadBoolean(kWellInServiceIdent)) {
-    if (pricedKind == kDug || IsDecreeEarlierThan(kDecree178of1994)) {
+    if (pricedKind == kDug || (!StateProperty && IsDecreeEarlierThan(kDecree178of1994))) {
       s = 0.2;
       fragment = QStringLiteral(" x ") + N(20, 0, 2) + U(7) + QStringLiteral("{H *)}");
       footnote =
@@ -264,11 +281,11 @@ double PriceWellByDecree(int Position) {
   double zcu = 0;
   QString factors;
   bool writeLine = true;
-  if (IsDecreeAtLeast441of2013() || IsDecreeLaterThan(kDecree295of1995)) {
+  if (StateProperty || IsDecreeAtLeast441of2013() || IsDecreeLaterThan(kDecree295of1995)) {
     const double k5 = WritePositionCoefficientK5(e.ReadDouble(kK5Ident));
     CheckPositionCoefficientK5(Position, e.ReadDouble(kK5Ident));
     const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
-    const bool withKp = !IsDecreeAtLeast441of2013();
+    const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
     if (withKp)
       kp = WriteSaleabilityCoefficientKp(ReadRequiredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
                                          e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
@@ -298,7 +315,14 @@ double PriceWellByDecree(int Position) {
 
   // A well has no measure units: its price is ZCU; the wear comes before the
   // completion degree.
-  double price = WriteLinearWear(Position, true, zcu, IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85);
+  const double maxWear = !StateProperty && IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
+  double price = WriteLinearWear(Position, true, zcu, maxWear);
   price = ApplyCompletionDegree(kind, price);
-  return FinishCostMethodPrice(Position, price, kp);
+  return StateProperty ? FinishStatePropertyPrice(Position, price) : FinishCostMethodPrice(Position, price, kp);
 }
+
+} // namespace
+
+double PriceWellByDecree(int Position) { return PriceWell(Position, false); }
+
+double PriceWellStateProperty(int Position) { return PriceWell(Position, true); }

@@ -6,6 +6,8 @@
 
 // The price of the well at Position in an official valuation, with its text.
 double PriceWellByDecree(int Position);
+// The same under the state-property procedures.
+double PriceWellStateProperty(int Position);
 
 // The basic price ZC of a well of Kind (0 dug, 1 drilled) Depth m deep with
 // Diameter cm, and the prices of one hand pump and one electric pump, by the

@@ -4,6 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uVzorce441.h"
+#include "engine/buildings/uZaverStavby.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uKoeficienty.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -106,35 +107,47 @@ void WriteExplanation(const QString &Paragraph) {
   Line(QString(), kParStandard);
 }
 
-void WriteCharacteristic(const QString &TypeText) {
+void WriteExplanationStateProperty(const QString &Paragraph) {
+  Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + Paragraph +
+           QStringLiteral("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+       kParColumns);
+  Line(QString(), kParIndent);
+  Line(QStringLiteral("ZCU = ZC x K{D5} x K{Di} x K{Dp},"));
+  WriteLegend({"K{D5}\tkoeficient polohový,", "K{Di}\tkoeficient změny cen,", "K{Dp}\tkoeficient prodejnosti."});
+  Line(QString(), kParValues);
+}
+
+// The state-property procedures write no CZ-CC code and always the SKP code.
+void WriteCharacteristic(const QString &TypeText, bool StateProperty) {
   TVAIOEngine &e = DM->IOEngine;
-  Line(QStringLiteral("{BCharakteristika venkovní úpravy}"), kParStandard);
+  Line(QStringLiteral("{BCharakteristika venkovní úpravy}"), StateProperty ? kParValues : kParStandard);
   Line(QString());
-  if (IsDecreeAtLeast3of2008NoRegime())
+  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
     Line(QStringLiteral("CZ-CC\t{B") + EscapeMarkupText(FromCp1250(e.ReadString(kCzCcIdent, QByteArray()))) + u'}',
          kParValues);
-  if (IsDecreeLaterThan295of1995())
+  if (StateProperty || IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B") + EscapeMarkupText(StoredText(kSkpIdent)) + u'}', kParValues);
   Line(QStringLiteral("Typ úpravy\t{B") + EscapeMarkupText(TypeText) + u'}', kTypePrefix);
   Line(QString(), kParValues);
 }
 
-// ZCU from ZC by the coefficients of the decree in force; Kp gets the
-// saleability coefficient applied (1 where it does not apply).
-double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, double &Kp) {
+// ZCU from ZC by the coefficients of the decree in force (K5, Ki and Kp
+// under the state-property procedures); Kp gets the saleability
+// coefficient applied (1 where it does not apply).
+double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, bool StateProperty, double &Kp) {
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
   Kp = 1;
-  if (IsDecreeEarlierThan(kDecree178of1994))
+  if (!StateProperty && IsDecreeEarlierThan(kDecree178of1994))
     return Zc;
   const double k5Stored = e.ReadDouble(kK5Ident);
   const double k5 = WritePositionCoefficientK5(k5Stored);
   CheckPositionCoefficientK5(Position, k5Stored);
   QString factors = QStringLiteral(" x ") + N(k5, p, 2);
   double product = Zc * k5;
-  if (IsDecreeLaterThan295of1995()) {
+  if (StateProperty || IsDecreeLaterThan295of1995()) {
     const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
-    const bool withKp = !IsDecreeAtLeast441of2013();
+    const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
     if (withKp)
       Kp = WriteSaleabilityCoefficientKp(StoredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
                                          e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
@@ -191,18 +204,28 @@ bool IsOutdoorWorkInComparisonPrice(const QString &TypeText) {
   return !BeginsWithAny(TypeText, {"2.5", "3.2", "19", "21", "23"});
 }
 
-double PriceOutdoorWorksByDecree(int Position) {
+namespace {
+
+// The official valuation may price a share of a building and chooses texts,
+// coefficients and closing steps by the decree in force; the state-property
+// procedures price by the cost method with K5, Ki and Kp always and close
+// with the foundation, wear and radon steps alone.
+double PriceOutdoorWorks(int Position, bool StateProperty) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = DM->IOEngine;
   const QString typeText = StoredText(kTypeChoiceIdent);
-  if (CanValueOutdoorWorkAsBuildingShare(typeText) && e.ReadBoolean(kSimplifiedValuationIdent, false))
+  if (!StateProperty && CanValueOutdoorWorkAsBuildingShare(typeText) && e.ReadBoolean(kSimplifiedValuationIdent, false))
     return PriceAsBuildingShare(Position, kind);
 
-  if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParStandard))
-    WriteExplanation(GetParagraphNumber(kind));
-  WriteCharacteristic(typeText);
+  if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), StateProperty ? kParValues : kParStandard)) {
+    if (StateProperty)
+      WriteExplanationStateProperty(GetParagraphNumber(kind));
+    else
+      WriteExplanation(GetParagraphNumber(kind));
+  }
+  WriteCharacteristic(typeText, StateProperty);
 
   const int p = CalcPrecision;
   const QString unit = EscapeMarkupText(StoredText(kUnitIdent));
@@ -211,7 +234,7 @@ double PriceOutdoorWorksByDecree(int Position) {
   Line(QStringLiteral("ZC = {B") + M(zc, 2) + perUnit + u'}');
   Line(QString());
   double kp = 1;
-  const double zcu = AdjustedBasePrice(Position, zc, perUnit, kp);
+  const double zcu = AdjustedBasePrice(Position, zc, perUnit, StateProperty, kp);
 
   const double count = WriteUnitCount(unit);
   double price = RoundToDecimals(2, zcu * count);
@@ -221,6 +244,10 @@ double PriceOutdoorWorksByDecree(int Position) {
   Line(QString(), kParValues);
 
   price = ApplyCompletionDegree(kind, price);
+  if (StateProperty) {
+    price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
+    return FinishStatePropertyPrice(Position, WriteLinearWear(Position, true, price, kMaxWear));
+  }
   if (IsDecreeAtLeast(kDecree178of1994)) {
     if (IsDecreeEarlierThan(kDecree617of2006))
       price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
@@ -231,3 +258,9 @@ double PriceOutdoorWorksByDecree(int Position) {
   }
   return ApplyItemOwnershipShare(Position, price);
 }
+
+} // namespace
+
+double PriceOutdoorWorksByDecree(int Position) { return PriceOutdoorWorks(Position, false); }
+
+double PriceOutdoorWorksStateProperty(int Position) { return PriceOutdoorWorks(Position, true); }

@@ -11,6 +11,8 @@
 
 // The price of the outdoor work at Position in an official valuation.
 double PriceOutdoorWorksByDecree(int Position);
+// The same under the state-property procedures (never a share of a building).
+double PriceOutdoorWorksStateProperty(int Position);
 
 // Whether the type may be valued as a share of a building's price under the
 // decree in force (the item window offers the option only then).

@@ -20,18 +20,18 @@ using namespace ReportNotation;
 
 } // namespace
 
-int BeginItemPrice(int Position, int Kind, void (*WriteExplanation)()) {
+int BeginItemPrice(int Position, int Kind, void (*WriteExplanation)(), const char *ClosingPrefix) {
   int kind = 0;
   int id = 0;
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
-  if (FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kParStandard))
+  if (FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), ClosingPrefix))
     WriteExplanation();
   return kind;
 }
 
 void WriteExplanationFormula(const QString &Formula, std::initializer_list<QString> Legend,
-                             bool FirstLegendOwnParagraph) {
+                             bool FirstLegendOwnParagraph, const char *ClosingPrefix) {
   Line(QString(), kParIndent);
   Line(Formula);
   Line(QStringLiteral("kde"), kParLegend);
@@ -40,9 +40,15 @@ void WriteExplanationFormula(const QString &Formula, std::initializer_list<QStri
     Line(entry, first && FirstLegendOwnParagraph ? QByteArray(kParLegend) : QByteArray());
     first = false;
   }
-  Line(QString(), kParStandard);
+  Line(QString(), ClosingPrefix);
 }
 
 double FinishCostMethodPrice(int Position, double Price, double Kp) {
   return ApplyItemOwnershipShare(Position, ApplyStepsAfterWear(Position, Price, Kp, AfterWearClosingSteps()));
+}
+
+double FinishStatePropertyPrice(int Position, double Price) {
+  TClosingSteps steps;
+  steps.Radon = true;
+  return ApplyItemOwnershipShare(Position, ApplyStepsAfterWear(Position, Price, 1, steps));
 }

@@ -25,6 +25,9 @@ struct TRemoval {
   double Material, Demolition, Clearing, Terrain;
   double Share = 1;
   const char *ShareText = "1/1";
+  // Read by the state-property writer alone.
+  bool NoFoundation = false;
+  bool Radon = false;
 };
 
 class RemovalTest : public SectionWriterFixture {
@@ -39,6 +42,7 @@ protected:
           .Double(kAdjustmentIdent, R.Terrain)
           .Double(kOwnershipShareIdent, R.Share)
           .Text(kOwnershipShareIdent, QString::fromUtf8(R.ShareText));
+      t.Bool(kUnfinishedIdent, false).Bool(kWithoutFoundationsIdent, R.NoFoundation).Bool(kRadonIdent, R.Radon);
     });
   }
   bool Wrote(const TLines &Lines) const { return Output().contains(RenderMarkup(Lines)); }
@@ -141,4 +145,60 @@ TEST_F(RemovalTest, ReportTextByDecreePeriod) {
     EXPECT_TRUE(Wrote(c.Expected())) << c.Golden;
     EXPECT_EQ(Output(), ReadGolden(c.Golden, Output())) << c.Golden;
   }
+}
+
+// ---------------------------------------------------------------- state property
+
+namespace {
+
+class RemovalStatePropertyTest : public RemovalTest {
+protected:
+  // A state-property section of the older procedures (no procedure set).
+  void StatePropertyDecree(int DecreeId) {
+    LoadSectionData(SectionData(dpMajetekStatu, DecreeId, false), kSection);
+    ResetValuationState();
+    ClearOutput();
+  }
+};
+
+} // namespace
+
+// The costs always count; the foundation and radon steps come before the
+// share. Priced through the dispatch of the state-property document.
+TEST_F(RemovalStatePropertyTest, Prices) {
+  const struct {
+    const char *What;
+    int Decree;
+    TRemoval Item;
+    double Expected;
+  } cases[] = {
+      {"costs above the material", kPrinciples14Feb2008, {100000, 60000, 30000, 20000}, 0},
+      {"material less the costs", kPrinciples14Feb2008, {500000, 60000, 30000, 20000}, 390000},
+      {"the costs count under 393/1991 too", kDecree393of1991, {500000, 60000, 30000, 20000}, 390000},
+      {"no foundation", kPrinciples1Jan2010, {500000, 60000, 30000, 20000, 1, "1/1", true}, 351000},
+      {"radon", kPrinciples14Feb2008, {500000, 60000, 30000, 20000, 1, "1/1", false, true}, 362700},
+      {"half a share", kPrinciples14Feb2008, {500000, 60000, 30000, 20000, 0.5, "1/2"}, 195000},
+  };
+  for (const auto &c : cases) {
+    StatePropertyDecree(c.Decree);
+    EXPECT_DOUBLE_EQ(Price(Removal(c.Item)), c.Expected) << c.What;
+  }
+}
+
+TEST_F(RemovalStatePropertyTest, ReportText) {
+  StatePropertyDecree(kPrinciples14Feb2008);
+  Price(Removal({100000, 60000, 30000, 20000}));
+  const QByteArray columns = "\\pard\\tx1200\\tx4000\\f0 ";
+  EXPECT_TRUE(Wrote(TLines{
+      {QStringLiteral("Výpočet ceny stavby určené k odstranění podle {GČl.\u00a0") + GetParagraphNumber(kRemovalKind) +
+           QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
+                          "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
+       columns},
+      {"Cena materiálu\t{B100~000,00~Kč}", "\\pard\\qj\\tx3000\\f0 "},
+      {"Náklady na zbourání\t{B60~000,00~Kč}", {}},
+      {"Náklady na odklizení materiálu\t{B30~000,00~Kč}", {}},
+      {"Náklady na úpravu terénu\t{B20~000,00~Kč}\r", {}},
+      {"Výpočet ceny stavby", {}},
+      {"100~000,00~Kč - 60~000,00~Kč - 30~000,00~Kč - 20~000,00~Kč = {B0,00~Kč}\r", {}}}));
+  EXPECT_EQ(Output(), ReadGolden("removal_state_property.rtf", Output()));
 }

@@ -2,6 +2,7 @@
 // decree period, the refusals, the formula explanation once per report, the
 // report text against golden files, and warnings about unknown codes.
 
+#include "decree/uPredpisy.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uByt.h"
 #include "engine/report/uParagrafy.h"
@@ -52,10 +53,11 @@ protected:
       t.Bool(kUnfinishedIdent, false);
       t.Double(kAgeIdent, F.Age).Double(kFurtherLifeIdent, F.FurtherLife);
       t.Text(kFurtherLifeIdent, QString::number(F.FurtherLife));
-      // One room counted in full under every decree.
+      // One room counted in full under every decree; the regimes have
+      // their own coefficient ids.
       t.Int(kRoomTableIdent, 2, 0, -1);
       t.Text(kRoomTableIdent, T("Obytná plocha"), 0, 1);
-      t.Double(kRoomTableIdent, 1, 1, 1).Text(kRoomTableIdent, T("1,00"), 1, 1);
+      t.Double(kRoomTableIdent, IsPrinciplesRegimeInForce() ? 0 : 1, 1, 1).Text(kRoomTableIdent, T("1,00"), 1, 1);
       t.Double(kRoomTableIdent, F.Area, 2, 1).Text(kRoomTableIdent, QString::number(F.Area), 2, 1);
     });
   }
@@ -250,6 +252,151 @@ TEST_F(FlatTest, PricedThroughTheDispatch) {
   const int position = Flat("Byt", TFlat());
   EXPECT_DOUBLE_EQ(ItemPriceByKind(position, 1011), 349112.18);
   ClearItemWriters();
+}
+
+// ---------------------------------------------------------------- state property
+
+// A state-property document of the older procedures: no procedure is set.
+class FlatStatePropertyTest : public FlatTest {
+protected:
+  void SetUp() override {
+    FlatTest::SetUp();
+    Document.DocumentType(dpMajetekStatu).Decree(kPrinciples14Feb2008).Regime(0);
+  }
+};
+
+// The basic price of the procedure, Kp always, the wear cap of 85 % and no
+// foundation coefficient whatever the decree.
+TEST_F(FlatStatePropertyTest, WorkedPrices) {
+  struct TCase {
+    const char *Name;
+    int Decree;
+    TFlat Flat;
+    double Price;
+  };
+  TFlat halfOfFlat;
+  TFlat otherPurpose;
+  otherPurpose.Purpose = 1700;
+  TFlat nonResidential;
+  nonResidential.UnitKind = 1;
+  nonResidential.Share = "1";
+  nonResidential.ShareValue = 1;
+  TFlat inHall = nonResidential;
+  inHall.Location = 1;
+  inHall.Purpose = 1700;
+  TFlat withRadon = halfOfFlat;
+  withRadon.Radon = true;
+  TFlat oldNoFoundation = halfOfFlat;
+  oldNoFoundation.NoFoundation = true;
+  oldNoFoundation.Age = 100;
+  TFlat worn = nonResidential;
+  worn.UnitKind = 0;
+  worn.Age = 400;
+  worn.FurtherLife = 20;
+  const TCase cases[] = {
+      // 2150 gives 9630 Kč/m2 exactly: x 0.93 x 1 x 1.05 x 2.2 x 0.9 = 18619.316; x 50 = 930965.80;
+      // 75 % = 698224.35; / 2
+      {"flat 2150", kPrinciples14Feb2008, halfOfFlat, 349112.18},
+      // 1700 x 3.56 = 6052; x 0.93 x 1.05 x 2.2 x 0.9 = 11701.360; x 50 = 585068.00; 75 % = 438801.00; / 2
+      {"flat of another purpose", kPrinciples14Feb2008, otherPurpose, 219400.50},
+      // a non-residential space of 2150 is not fixed: 2150 x 3.4 = 7310; ... x 50 = 706683.30; 75 %
+      {"non-residential 2150", kPrinciples1Jan2010, nonResidential, 530012.48},
+      // 1700 x 3.8 = 6460; x 0.93 x 1.05 x 2.2 x 0.9 = 12490.216; x 50 = 624510.80; 75 % = 468383.10
+      {"non-residential in a hall", kPrinciples14Feb2008, inHall, 468383.10},
+      // 698224.35 x 0.93 = 649348.65; / 2
+      {"radon", kPrinciples14Feb2008, withRadon, 324674.33},
+      // 279/1997: still 9630 and Kp, no foundation step; wear 62.5 %: 349112.18; / 2
+      {"279/1997 without foundation", kDecree279of1997, oldNoFoundation, 174556.09},
+      // 279/1997: the wear of 95 % stops at 85 %, not 80 %: 930965.80 x 0.15
+      {"279/1997 wear cap", kDecree279of1997, worn, 139644.87},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    const int position = Flat("Byt", c.Flat);
+    EXPECT_DOUBLE_EQ(PriceFlatStateProperty(position), c.Price);
+  }
+}
+
+// A flat in a family house is refused under every decree.
+TEST_F(FlatStatePropertyTest, FlatInFamilyHouseRefused) {
+  TFlat house;
+  house.Location = 2;
+  for (int decree : {kPrinciples14Feb2008, kDecree3of2008}) {
+    SCOPED_TRACE(decree);
+    Document.Decree(decree);
+    const int position = Flat("Byt v RD", house);
+    Taken();
+    EXPECT_EQ(PriceFlatStateProperty(position), 0);
+    const QByteArray text = Taken();
+    EXPECT_TRUE(text.endsWith(RenderMarkup(
+        std::vector<TMarkupLine>{{T("{RVe znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
+                                      GetLegalReferencePrefix() + GetParagraphNumber(1011) + T(" ocenit !}\r"),
+                                  ""}})));
+    EXPECT_FALSE(text.contains("Charakteristika"));
+  }
+}
+
+// Unknown codes give no basic price; the messages window names the item.
+TEST_F(FlatStatePropertyTest, UnknownCodesAreWarnedAbout) {
+  TScriptedUserInterface ui;
+  TFlat f;
+  f.Location = 5;
+  f.UnitKind = 7;
+  EXPECT_EQ(PriceFlatStateProperty(Flat("Byt X", f)), 0);
+  QStringList messages;
+  for (const TScriptedUserInterface::TMessage &m : ui.Messages)
+    messages << m.Text;
+  EXPECT_TRUE(messages.join(u'|').contains(T("Položka~\"Byt~X\":~neznámé umístění bytu (5) !")));
+  EXPECT_TRUE(messages.join(u'|').contains(T("neznámý druh jednotky (7) !")));
+}
+
+TEST_F(FlatStatePropertyTest, KindWord) {
+  QString w = QStringLiteral("x");
+  GetFlatKindWordStateProperty(2, w);
+  EXPECT_EQ(w, T("x"));
+  Document.DocumentType(dpUredni).Decree(kDecree441of2013);
+  GetFlatKindWordStateProperty(0, w);
+  EXPECT_EQ(w, T("bytu"));
+  GetFlatKindWordStateProperty(1, w);
+  EXPECT_EQ(w, T("nebytového prostoru"));
+}
+
+// The typed lines of the procedure and the whole texts of a flat in a
+// building and a non-residential space in a hall.
+TEST_F(FlatStatePropertyTest, ReportText) {
+  const int position = Flat("Byt č. 12", TFlat());
+  Taken();
+  PriceFlatStateProperty(position);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup(std::vector<TMarkupLine>{
+      {T("Výpočet ceny bytu podle {GČl.~") + GetParagraphNumber(1011) +
+           T("}. Základní cena ZC bytu se násobí koeficienty K{D1}, K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
+       "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
+      {"", "\\pard\\li600 "},
+      {"ZCU = ZC x K{D1} x K{D4} x K{D5} x K{Di} x K{Dp},", ""}})));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"K{Dp}\tkoeficient prodejnosti.", ""},
+                                          {"", "\\pard\\tx1200\\tx4000\\f0 "},
+                                          {"{BCharakteristika bytu}", "\\pard\\tx1200\\tx4000\\f0 "}})));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"ZC = {B9~630,00~Kč/m2}\tzákladní cena podle přílohy č.~2\r", ""}})));
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"K{D1} = {B0,93}\tkoeficient přepočtu ZC podle druhu konstrukce z přílohy č.~4\r", ""}})));
+  EXPECT_FALSE(text.contains("CZ-CC"));
+  EXPECT_TRUE(text.contains("SKP"));
+  EXPECT_EQ(text, ReadGolden("flat_state_property.rtf", text));
+
+  TFlat hall;
+  hall.Location = 1;
+  hall.UnitKind = 1;
+  hall.Purpose = 1700;
+  const int second = Flat("Prostor v hale", hall);
+  ResetItemHeadingState();
+  Taken();
+  PriceFlatStateProperty(second);
+  const QByteArray hallText = Taken();
+  EXPECT_TRUE(hallText.contains(
+      RenderMarkup({{"ZC = 1~700,00~Kč/m3 x 3,8 = {B6~460,00~Kč/m2}\tzákladní cena podle přílohy č.~3\r", ""}})));
+  EXPECT_EQ(hallText, ReadGolden("flat_state_property_hall.rtf", hallText));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/buildings/uVenkovniUpravy.h"
 #include "engine/report/uCenaPolozky.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -29,6 +30,8 @@ struct TWork {
   int Building = -1;
   double Percent = 0;
   double Share = 1;
+  bool NoFoundation = false;
+  bool Radon = false;
 };
 
 class OutdoorWorksTest : public BuildingReportTest {
@@ -44,7 +47,7 @@ protected:
       t.Double(kK5Ident, W.K5).Double(kKiIdent, W.Ki);
       t.Double(kKpIdent, W.Kp).Text(kKpIdent, QString::number(W.Kp));
       t.Double(kOwnershipShareIdent, W.Share).Text(kOwnershipShareIdent, QString::number(W.Share));
-      t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, false).Bool(kUnfinishedIdent, false);
+      t.Bool(kRadonIdent, W.Radon).Bool(kWithoutFoundationsIdent, W.NoFoundation).Bool(kUnfinishedIdent, false);
       t.Double(kAgeIdent, W.Age).Double(kFurtherLifeIdent, W.FurtherLife);
       t.Text(kFurtherLifeIdent, QString::number(W.FurtherLife));
       t.Bool(kSimplifiedValuationIdent, W.Percentage).Int(kItemReferencesIdent, W.Building);
@@ -176,6 +179,80 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
     CurrentCostValueMode = false;
   }
+}
+
+// ---------------------------------------------------------------- state property
+
+// A state-property document of the older procedures: no procedure is set.
+class OutdoorWorksStatePropertyTest : public OutdoorWorksTest {
+protected:
+  void SetUp() override {
+    OutdoorWorksTest::SetUp();
+    Document.DocumentType(dpMajetekStatu).Decree(kPrinciples14Feb2008).Regime(0);
+  }
+};
+
+// The cost method always (never a share of a building), K5, Ki and Kp, the
+// foundation and radon steps whatever the decree.
+TEST_F(OutdoorWorksStatePropertyTest, WorkedPrices) {
+  TWork share;
+  share.Percentage = true;
+  share.Percent = 5;
+  TWork noFoundation;
+  noFoundation.NoFoundation = true;
+  TWork halfNoFoundation = noFoundation;
+  halfNoFoundation.Share = 0.5;
+  TWork radon;
+  radon.Radon = true;
+  struct TCase {
+    const char *Name;
+    int Decree;
+    TWork Work;
+    double Price;
+  } cases[] = {
+      // ZCU = 250 x 1.05 x 2.2 x 0.9 = 519.75; x 50 = 25987.50; 75 % = 19490.63 (19490.625)
+      {"principles", kPrinciples14Feb2008, TWork(), 19490.63},
+      // K5 where the official valuation has none; Ki and Kp count only after 295/1995:
+      // 250 x 1.05 x 50 = 13125; 75 %
+      {"393/1991", kDecree393of1991, TWork(), 9843.75},
+      {"the percentage option is ignored", kDecree3of2008, share, 19490.63},
+      // 25987.50 x 0.9 = 23388.75; 75 % = 17541.56 (17541.5625), also after 617/2006
+      {"no foundation", kDecree3of2008, noFoundation, 17541.56},
+      {"no foundation, half a share", kPrinciples1Jan2010, halfNoFoundation, 8770.78},
+      // 19490.63 x 0.93 = 18126.29 (18126.2859)
+      {"radon", kPrinciples14Feb2008, radon, 18126.29},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(PriceOutdoorWorksStateProperty(Work("Plot", c.Work)), c.Price);
+  }
+}
+
+TEST_F(OutdoorWorksStatePropertyTest, ReportText) {
+  const int position = Work("Oplocení", TWork());
+  Taken();
+  PriceOutdoorWorksStateProperty(position);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup(
+      std::vector<TMarkupLine>{{T("Výpočet ceny venkovní úpravy podle {GČl.~") + GetParagraphNumber(1008) +
+                                    T("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+                                "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
+                               {"", "\\pard\\li600 "},
+                               {"ZCU = ZC x K{D5} x K{Di} x K{Dp},", ""},
+                               {"kde", "\\pard\\qj\\fi-600\\li600\\tx600 "},
+                               {"ZCU\tzákladní cena upravená,", ""},
+                               {"ZC\tzákladní cena,", ""},
+                               {"K{D5}\tkoeficient polohový,", ""},
+                               {"K{Di}\tkoeficient změny cen,", ""},
+                               {"K{Dp}\tkoeficient prodejnosti.", ""},
+                               {"", "\\pard\\tx1200\\tx4000\\f0 "},
+                               {"{BCharakteristika venkovní úpravy}", "\\pard\\tx1200\\tx4000\\f0 "},
+                               {"", ""},
+                               {"SKP\t{B46.21.7}", "\\pard\\tx1200\\tx4000\\f0 "}})));
+  EXPECT_FALSE(text.contains("CZ-CC"));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 250,00~Kč/m x 1,05 x 2,20 x 0,90 = {B519,75~Kč/m}\r", ""}})));
+  EXPECT_EQ(text, ReadGolden("outdoor_state_property.rtf", text));
 }
 
 } // namespace

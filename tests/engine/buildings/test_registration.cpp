@@ -28,6 +28,11 @@ constexpr const char *kBuildingWriters[] = {
     "PriceCottageStateProperty",
     "PriceOutbuildingStateProperty",
     "PriceGarageStateProperty",
+    "PriceWellStateProperty",
+    "PriceOutdoorWorksStateProperty",
+    "PriceCemeteryStructureStateProperty",
+    "PriceFlatStateProperty",
+    "PriceBuildingForRemovalStateProperty",
 };
 
 // Kinds whose writers come later: they still refuse to price.

@@ -3,6 +3,7 @@
 // the decree in force and the report text per period.
 
 #include "engine/buildings/uStudna.h"
+#include "engine/report/uParagrafy.h"
 #include "storage/engine/unErrors.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -212,6 +213,103 @@ TEST_F(WellTest, ReportText441of2013CostValue) {
                     {"ZC\tzákladní cena,", ""}})));
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 7~800,00~Kč x 1,05 x 2,10 = {B17~199,00~Kč}\r", ""}})));
   EXPECT_EQ(text, ReadGolden("well_441_2013.rtf", text));
+}
+
+// ---------------------------------------------------------------- state property
+
+// A state-property document of the older procedures: no procedure is set.
+class WellStatePropertyTest : public WellTest {
+protected:
+  void SetUp() override {
+    WellTest::SetUp();
+    Document.DocumentType(dpMajetekStatu).Decree(kPrinciples14Feb2008).Regime(0);
+  }
+};
+
+// One annex, K5, Ki and Kp always, the wear cap of 85 % and the radon
+// reduction whatever the decree; the electric pump of a shallow drilled well
+// over 15 cm always adds 9 660 Kč.
+TEST_F(WellStatePropertyTest, PricesWhateverTheDecree) {
+  const TWellCase cases[] = {
+      {"dug 12 m", kPrinciples14Feb2008, {0, 12}, 39200},
+      {"drilled 20 cm 8 m with an electric pump", kPrinciples14Feb2008, {1, 8, 20, 0, 1}, 11640 + 9660},
+      {"the same under 127/1999", kDecree127of1999, {1, 8, 20, 0, 1}, 11640 + 9660},
+      {"drilled 15 cm 26 m: deepest band", kPrinciples1Jan2010, {1, 26, 15}, 42640},
+      {"driven: narrowest drilled", kPrinciples14Feb2008, {2, 8, 100}, 7800},
+      {"drilled 50 cm: dug", kPrinciples14Feb2008, {1, 12, 50}, 39200},
+      {"drilled out of service: 0", kPrinciples14Feb2008, {1, 8, 15, 0, 0, false}, 0},
+      {"drilled out of service under 393/1991: still 0", kDecree393of1991, {1, 8, 15, 0, 0, false}, 0},
+      {"dug out of service: 20 %", kPrinciples14Feb2008, {0, 4, 0, 0, 0, false}, 1560},
+      // K5 where the official valuation has none; Ki and Kp count only after
+      // 295/1995 (the shared coefficient lines).
+      {"K5 under 393/1991", kDecree393of1991, {0, 4, 0, 0, 0, true, 1.1, 1.5, 0.9}, 7800 * 1.1},
+      {"K5, Ki, Kp under 127/1999", kDecree127of1999, {0, 4, 0, 0, 0, true, 1.1, 1.5, 0.9}, 11583},
+      {"K5, Ki, Kp under 441/2013, no pp", kDecree441of2013, {0, 4, 0, 0, 0, true, 1.1, 1.5, 0.9}, 11583},
+      {"radon under 295/1995 and a half share", kDecree295of1995, {0, 4, 0, 0, 0, true, 1, 1, 1, 0.5, true}, 3627},
+  };
+  for (const TWellCase &c : cases) {
+    Document.Decree(c.Decree);
+    const int position = Well(c.Well);
+    EXPECT_NEAR(PriceWellStateProperty(position), c.Price, 1e-6) << c.What;
+  }
+}
+
+// A well 100 years old: the linear wear stops at 85 % also before 127/1999.
+TEST_F(WellStatePropertyTest, WearCapIs85) {
+  Document.Decree(kDecree393of1991);
+  const int position = Item(1007, QStringLiteral("Studna"), [&](TTableBuilder &t) {
+    t.Int(kTypeChoiceIdent, 0).Text(kTypeChoiceIdent, QStringLiteral("kopaná"));
+    t.Double(kWellDepthIdent, 4).Double(kWellDiameterIdent, 0);
+    t.Double(kHandPumpsIdent, 0).Double(kElectricPumpsIdent, 0).Bool(kWellInServiceIdent, true);
+    t.Double(kK5Ident, 1).Double(kKiIdent, 1).Double(kKpIdent, 1).Text(kKpIdent, "1,00");
+    t.Double(kOwnershipShareIdent, 1).Text(kOwnershipShareIdent, "1/1").Bool(kRadonIdent, false);
+    t.Double(kAgeIdent, 100).Text(kFurtherLifeIdent, "0").Double(kFurtherLifeIdent, 0);
+    t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
+  });
+  EXPECT_NEAR(PriceWellStateProperty(position), 7800 * 0.15, 1e-6);
+}
+
+// The typed lines of the procedure and the whole text against its golden file.
+TEST_F(WellStatePropertyTest, ReportText) {
+  const int position = Well({1, 8, 20, 1, 1, false, 1.1, 1.5, 0.9});
+  Taken();
+  EXPECT_DOUBLE_EQ(PriceWellStateProperty(position), 0);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup(
+      std::vector<TMarkupLine>{{T("Výpočet ceny studny podle {GČl.~") + GetParagraphNumber(1007) +
+                                    T("}. Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+                                "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
+                               {"", "\\pard\\li600 "},
+                               {"ZCU = ZC x K{D5} x K{Di} x K{Dp},", ""},
+                               {"kde", "\\pard\\qj\\fi-600\\li600\\tx600 "},
+                               {"ZCU\tzákladní cena upravená,", ""},
+                               {"ZC\tzákladní cena,", ""},
+                               {"K{D5}\tkoeficient polohový,", ""},
+                               {"K{Di}\tkoeficient změny cen,", ""},
+                               {"K{Dp}\tkoeficient prodejnosti.", ""},
+                               {"", "\\pard\\tx1200\\tx4000\\f0 "},
+                               {"{BCharakteristika studny}", "\\pard\\tx1200\\tx4000\\f0 "},
+                               {"", ""},
+                               {"SKP\t{B46.25.22.1}", "\\pard\\tx1200\\tx4000\\f0 "}})));
+  EXPECT_FALSE(text.contains("CZ-CC"));
+  EXPECT_TRUE(
+      text.contains(RenderMarkup({{"ZC = 11~640,00~Kč + 1 x 2~140,00~Kč + 1 x 9~660,00~Kč = {B23~440,00~Kč}\r", ""}})));
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"ZCU = 23~440,00~Kč x 1,10 x 1,50 x 0,90 x 0{H *)} = {B0,00~Kč}\r", ""},
+                    {"{H*)} cena studny, která trvale neslouží svému účelu, má nulovou hodnotu\r", ""}})));
+  EXPECT_EQ(text, ReadGolden("well_state_property.rtf", text));
+}
+
+// A second well refers to the first; the reference closes with the
+// procedure's layout.
+TEST_F(WellStatePropertyTest, SecondWellRefersToTheFirst) {
+  PriceWellStateProperty(Well({0, 4}, QStringLiteral("Studna A")));
+  const int second = Well({0, 4}, QStringLiteral("Studna B"));
+  Taken();
+  PriceWellStateProperty(second);
+  EXPECT_TRUE(Taken().contains(RenderMarkup({{"Postup zjištění ceny stavby je uveden v ocenění položky \"Studna A\".",
+                                              "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
+                                             {"", "\\pard\\tx1200\\tx4000\\f0 "}})));
 }
 
 } // namespace
