@@ -14,42 +14,12 @@ namespace {
 
 constexpr int kTestPriceIdent = 9001;
 
-struct TWork {
-  const char *Type = "12 Oplocení z drátěného pletiva";
-  double Zc = 250;
-  const char *Unit = "m";
-  double Count = 50;
-  const char *CountText = "50";
-  double K5 = 1.05;
-  double Ki = 2.2;
-  double Kp = 0.9;
-  double Age = 20;
-  double FurtherLife = 60;
-  bool Percentage = false;
-  int Building = -1;
-  double Percent = 0;
-  double Share = 1;
-};
-
 class OutdoorWorksTest : public BuildingReportTest {
 protected:
   OutdoorWorksTest() : BuildingReportTest(QStringLiteral("vu")) {}
 
-  int Work(const char *Name, const TWork &W) {
-    return Item(1008, T(Name), [&](TTableBuilder &t) {
-      t.Text(kItemDescriptionIdent, QString());
-      t.Text(kTypeChoiceIdent, T(W.Type)).Double(kPriceIdent, W.Zc).Text(kUnitIdent, T(W.Unit));
-      t.Double(kUnitCountIdent, W.Count).Text(kUnitCountIdent, T(W.CountText));
-      t.Text(kSkpIdent, T("46.21.7")).Text(kCzCcIdent, T("2420"));
-      t.Double(kK5Ident, W.K5).Double(kKiIdent, W.Ki);
-      t.Double(kKpIdent, W.Kp).Text(kKpIdent, QString::number(W.Kp));
-      t.Double(kOwnershipShareIdent, W.Share).Text(kOwnershipShareIdent, QString::number(W.Share));
-      t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, false).Bool(kUnfinishedIdent, false);
-      t.Double(kAgeIdent, W.Age).Double(kFurtherLifeIdent, W.FurtherLife);
-      t.Text(kFurtherLifeIdent, QString::number(W.FurtherLife));
-      t.Bool(kSimplifiedValuationIdent, W.Percentage).Int(kItemReferencesIdent, W.Building);
-      t.Double(kBuildingPricePercentIdent, W.Percent);
-    });
+  int Work(const char *Name, const TOutdoorWork &W) {
+    return Item(1008, T(Name), [&](TTableBuilder &t) { FillOutdoorWorks(t, W); });
   }
 };
 
@@ -69,12 +39,12 @@ TEST_F(OutdoorWorksTest, WorkedPrices) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TWork())), c.Price);
+    EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork())), c.Price);
   }
   // 441/2013 cost value: ZCU = 250 x 1.05 x 2.2 = 577.5; x 50 = 28875; 75 % = 21656.25
   Document.Decree(kDecree441of2013);
   CurrentCostValueMode = true;
-  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TWork())), 21656.25);
+  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork())), 21656.25);
   CurrentCostValueMode = false;
 }
 
@@ -89,7 +59,7 @@ TEST_F(OutdoorWorksTest, ShareOfTheBuildingPrice) {
                      [](int) { return DM->IOEngine.ReadDouble(kTestPriceIdent, 0); });
   const int building = Item(1000, T("Dům"), [](TTableBuilder &t) { t.Double(kTestPriceIdent, 2000000); });
   const int buildingId = DM->IOEngine.ReadTableID(building);
-  TWork w;
+  TOutdoorWork w;
   w.Percentage = true;
   w.Building = buildingId;
   w.Percent = 5;
@@ -112,7 +82,7 @@ TEST_F(OutdoorWorksTest, ShareOfTheBuildingPrice) {
 TEST_F(OutdoorWorksTest, ShareWithoutBuildingWarns) {
   TScriptedUserInterface ui;
   Document.Decree(kDecree3of2008);
-  TWork w;
+  TOutdoorWork w;
   w.Percentage = true;
   w.Percent = 5;
   EXPECT_EQ(PriceOutdoorWorksByDecree(Work("Plot", w)), 0);
@@ -145,7 +115,7 @@ TEST_F(OutdoorWorksTest, TypePredicatesByDecree) {
 // Twelve and a half times four is shown with its expression, 50 and the unit.
 TEST_F(OutdoorWorksTest, UnitCountTypedAsExpression) {
   Document.Decree(kDecree3of2008);
-  TWork w;
+  TOutdoorWork w;
   w.CountText = "12,5*4";
   Taken();
   PriceOutdoorWorksByDecree(Work("Plot", w));
@@ -169,7 +139,7 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
     Document.Decree(c.Decree);
     CurrentCostValueMode = c.CostValue;
     ResetItemHeadingState();
-    const int position = Work("Oplocení", TWork());
+    const int position = Work("Oplocení", TOutdoorWork());
     Taken();
     PriceOutdoorWorksByDecree(position);
     const QByteArray text = Taken();
