@@ -2,6 +2,7 @@
 // (buildings whose text comes from the item heading and the K4 block, groups
 // of outbuildings), written into the report editor's document.
 
+#include "bench/BenchGuiMain.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uKoefK4.h"
@@ -190,26 +191,10 @@ BENCHMARK(BM_ShowReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 } // namespace
 
 int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt keeps a reference to its argc; the benchmark library rewrites the real one.
-  int qtArgc = 1;
-  QGuiApplication app(qtArgc, argv);
-  QTemporaryDir dir;
-  if (!dir.isValid()) {
-    std::fprintf(stderr, "cannot create a temporary folder\n");
-    return 1;
-  }
-  qputenv("VALMIRA_HOME", QFile::encodeName(dir.path()));
-  SetProgramFolder(dir.path());
-
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  TFixture fixture;
-  gFixture = &fixture;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  gFixture = nullptr;
-  return 0;
+  return RunGuiBenchmarks(argc, argv, [] {
+    TFixture fixture;
+    gFixture = &fixture;
+    benchmark::RunSpecifiedBenchmarks();
+    gFixture = nullptr;
+  });
 }

@@ -7,6 +7,7 @@
 #include "engine/report/uVzorce.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/engine/buildings/BuildingItems.h"
 #include "tests/engine/buildings/SectionWriterFixture.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -21,29 +22,12 @@ using TLines = std::vector<TMarkupLine>;
 
 const QByteArray kJustified = "\\pard\\qj\\f0 ";
 
-struct TRemoval {
-  double Material, Demolition, Clearing, Terrain;
-  double Share = 1;
-  const char *ShareText = "1/1";
-  // Read by the state-property writer alone.
-  bool NoFoundation = false;
-  bool Radon = false;
-};
-
 class RemovalTest : public SectionWriterFixture {
 protected:
   RemovalTest() : SectionWriterFixture(QStringLiteral("REMOVAL.va")) {}
 
   TItem Removal(const TRemoval &R) {
-    return Item(kRemovalKind, QStringLiteral("Kůlna"), [&](TTableBuilder &t) {
-      t.Double(kMaterialIdent, R.Material)
-          .Double(kDemolitionCostIdent, R.Demolition)
-          .Double(kClearingCostIdent, R.Clearing)
-          .Double(kAdjustmentIdent, R.Terrain)
-          .Double(kOwnershipShareIdent, R.Share)
-          .Text(kOwnershipShareIdent, QString::fromUtf8(R.ShareText));
-      t.Bool(kUnfinishedIdent, false).Bool(kWithoutFoundationsIdent, R.NoFoundation).Bool(kRadonIdent, R.Radon);
-    });
+    return Item(kRemovalKind, QStringLiteral("Kůlna"), [&](TTableBuilder &t) { FillRemoval(t, R); });
   }
   bool Wrote(const TLines &Lines) const { return Output().contains(RenderMarkup(Lines)); }
 };

@@ -11,43 +11,19 @@
 
 namespace {
 
-struct TStructure {
-  double ZC = 1200;
-  double Units = 2;
-  double Mounting = 300;
-  double K5 = 1;
-  double Ki = 1;
-  double Kp = 1;
-  double Age = 0;
-  double FurtherLife = 100;
-  bool NoFoundation = false;
-  bool Radon = false;
-};
-
 class CemeteryTest : public BuildingReportTest {
 protected:
   CemeteryTest() : BuildingReportTest(QStringLiteral("cemetery")) {}
 
-  int Structure(const TStructure &S) {
-    return Item(1009, QStringLiteral("Hrob"), [&](TTableBuilder &t) {
-      t.Text(kCemeteryObjectIdent, QStringLiteral("rám 25/25 hrobový")).Text(kMaterialIdent, QStringLiteral("žula"));
-      t.Double(kPriceIdent, S.ZC).Text(kUnitIdent, QStringLiteral("ks")).Double(kUnitCountIdent, S.Units);
-      t.Double(kMountingPriceIdent, S.Mounting);
-      t.Double(kK5Ident, S.K5).Double(kKiIdent, S.Ki);
-      t.Double(kKpIdent, S.Kp).Text(kKpIdent, FormatNumber(2, true, 2, S.Kp));
-      t.Double(kOwnershipShareIdent, 1).Text(kOwnershipShareIdent, "1/1");
-      t.Bool(kRadonIdent, S.Radon).Bool(kWithoutFoundationsIdent, S.NoFoundation);
-      t.Double(kAgeIdent, S.Age).Double(kFurtherLifeIdent, S.FurtherLife);
-      t.Text(kFurtherLifeIdent, FormatNumber(0, true, 0, S.FurtherLife));
-      t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
-    });
+  int Structure(const TCemeteryStructure &S) {
+    return Item(1009, QStringLiteral("Hrob"), [&](TTableBuilder &t) { FillCemeteryStructure(t, S); });
   }
 };
 
 struct TCase {
   const char *What;
   int Decree;
-  TStructure Structure;
+  TCemeteryStructure Structure;
   bool WithoutWear;
   double Price;
 };

@@ -10,6 +10,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/engine/buildings/BuildingItems.h"
 #include "tests/engine/buildings/SectionWriterFixture.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -29,11 +30,6 @@ using TLines = std::vector<TMarkupLine>;
 const QByteArray kJustified = "\\pard\\qj\\f0 ";
 const QByteArray kSentence = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 const QByteArray kPriceLine = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-
-struct TWork {
-  const char *Name;
-  double Price;
-};
 
 class MonumentTest : public SectionWriterFixture {
 protected:
@@ -59,19 +55,9 @@ protected:
     });
   }
   // Reference -1 leaves the monument without its building.
-  TItem Monument(int BuildingId, int Category, const std::vector<std::vector<TWork>> &Rows = {{{"Oltář", 50000}}}) {
-    return Item(kMonumentKind, QStringLiteral("Kostel sv. Jakuba"), [&](TTableBuilder &t) {
-      t.Int(kItemReferencesIdent, BuildingId, 0, 0);
-      t.Int(kMonumentCategoryIdent, Category);
-      t.Text(kMonumentCategoryIdent,
-             Category == 0 ? QStringLiteral("národní kulturní památka") : QStringLiteral("kulturní památka"));
-      t.Int(kWorksOfArtTableIdent, int(Rows.size()) + 1, 0, -1);
-      for (size_t r = 0; r < Rows.size(); ++r)
-        for (size_t i = 0; i < Rows[r].size(); ++i) {
-          t.Text(kWorksOfArtTableIdent, QString::fromUtf8(Rows[r][i].Name), int(2 * i), int(r) + 1);
-          t.Double(kWorksOfArtTableIdent, Rows[r][i].Price, int(2 * i) + 1, int(r) + 1);
-        }
-    });
+  TItem Monument(int BuildingId, int Category, const std::vector<std::vector<TArtWork>> &Rows = {{{"Oltář", 50000}}}) {
+    return Item(kMonumentKind, QStringLiteral("Kostel sv. Jakuba"),
+                [&](TTableBuilder &t) { FillMonument(t, BuildingId, Category, Rows); });
   }
 
   bool Wrote(const TLines &Lines) const { return Output().contains(RenderMarkup(Lines)); }

@@ -16,21 +16,6 @@
 
 namespace {
 
-// A masonry house with a pitched roof, type 0, no attic: ZC 2290 Kč/m3; the
-// cost attributes of TCostItemData (500 m3, 75 % wear).
-struct THouse {
-  int Construction = 0;
-  int Type = 0;
-  int Attic = 0;
-  TCostItemData Cost = {};
-  // A unit of the house: its kind and the floor areas ZPP1 and ZPP2 (none
-  // when negative).
-  bool Unit = false;
-  int UnitKind = 0;
-  double UnitArea = -1;
-  double HouseArea = -1;
-};
-
 class FamilyHouseTest : public BuildingReportTest {
 protected:
   FamilyHouseTest() : BuildingReportTest(QStringLiteral("rd")) {}
@@ -41,28 +26,8 @@ protected:
     CurrentK5 = 1.1;
   }
 
-  static void AddRooms(TTableBuilder &t, int Ident, double Area) {
-    if (Area < 0)
-      return;
-    t.Int(Ident, 2, 0, -1);
-    t.Text(Ident, QStringLiteral("Pokoje"), 0, 1);
-    // A room counted whole: kind 1 of the decrees, kind 0 under a regime.
-    t.Text(Ident, QStringLiteral("1,00 (místnost)"), 1, 1).Double(Ident, IsPrinciplesRegimeInForce() ? 0 : 1, 1, 1);
-    t.Text(Ident, QString::number(Area), 2, 1).Double(Ident, Area, 2, 1);
-  }
-
   int House(const THouse &H = {}, const QString &Name = QStringLiteral("Rodinný dům")) {
-    return Item(1003, Name, [&](TTableBuilder &t) {
-      t.Int(kConstructionIdent, H.Construction).Text(kConstructionIdent, QStringLiteral("zděná"));
-      t.Int(kBuildingTypeIdent, H.Type).Text(kBuildingTypeIdent, QStringLiteral("podsklepená"));
-      t.Int(kRoofIdent, 0).Text(kRoofIdent, QStringLiteral("šikmá"));
-      t.Int(kAtticIdent, H.Attic).Text(kAtticIdent, QStringLiteral("do 1/3"));
-      t.Int(kRowHouseIdent, 0).Text(kRowHouseIdent, QStringLiteral("ne"));
-      AddCostItemData(t, H.Cost);
-      t.Bool(kUnitInHouseIdent, H.Unit).Int(kTypeChoiceIdent, H.UnitKind);
-      AddRooms(t, kRoomTableIdent, H.UnitArea);
-      AddRooms(t, kTotalRoomTableIdent, H.HouseArea);
-    });
+    return Item(1003, Name, [&](TTableBuilder &t) { FillFamilyHouse(t, H); });
   }
 };
 

@@ -16,50 +16,12 @@
 
 namespace {
 
-struct TFlat {
-  int Location = 0; // 0 building, 1 hall, 2 family house
-  int UnitKind = 0; // 0 flat, 1 non-residential space
-  double Purpose = 2150;
-  double K1 = 0.93;
-  double K5 = 1.05;
-  double Ki = 2.2;
-  double Kp = 0.9;
-  double Area = 50;
-  double Age = 20;
-  double FurtherLife = 60;
-  const char *Share = "1/2";
-  double ShareValue = 0.5;
-  bool Radon = false;
-  bool NoFoundation = false;
-};
-
 class FlatTest : public BuildingReportTest {
 protected:
   FlatTest() : BuildingReportTest(QStringLiteral("byt")) {}
 
   int Flat(const char *Name, const TFlat &F) {
-    return Item(1011, T(Name), [&](TTableBuilder &t) {
-      const char *locations[] = {"v budově", "v hale", "v rodinném domě"};
-      t.Int(kFlatLocationIdent, F.Location).Text(kFlatLocationIdent, T(locations[qBound(0, F.Location, 2)]));
-      t.Int(kTypeChoiceIdent, F.UnitKind).Text(kItemDescriptionIdent, QString()).Text(kK4DescriptionIdent, QString());
-      t.Double(kBuildingTypeIdent, F.Purpose).Int(kBuildingTypeIdent, 0).Text(kBuildingTypeIdent, T("Bytový dům"));
-      t.Double(kConstructionIdent, F.K1).Text(kConstructionIdent, T("zděná"));
-      if (F.Location == 2)
-        t.Int(kConstructionIdent, 0).Int(kRoofIdent, 0).Text(kRoofIdent, T("šikmá")).Int(kAtticIdent, 0);
-      t.Double(kK5Ident, F.K5).Double(kKiIdent, F.Ki);
-      t.Double(kKpIdent, F.Kp).Text(kKpIdent, QString::number(F.Kp));
-      t.Double(kOwnershipShareIdent, F.ShareValue).Text(kOwnershipShareIdent, T(F.Share));
-      t.Bool(kRadonIdent, F.Radon).Bool(kWithoutFoundationsIdent, F.NoFoundation).Bool(kAnalyticMethodIdent, false);
-      t.Bool(kUnfinishedIdent, false);
-      t.Double(kAgeIdent, F.Age).Double(kFurtherLifeIdent, F.FurtherLife);
-      t.Text(kFurtherLifeIdent, QString::number(F.FurtherLife));
-      // One room counted in full under every decree; the regimes have
-      // their own coefficient ids.
-      t.Int(kRoomTableIdent, 2, 0, -1);
-      t.Text(kRoomTableIdent, T("Obytná plocha"), 0, 1);
-      t.Double(kRoomTableIdent, IsPrinciplesRegimeInForce() ? 0 : 1, 1, 1).Text(kRoomTableIdent, T("1,00"), 1, 1);
-      t.Double(kRoomTableIdent, F.Area, 2, 1).Text(kRoomTableIdent, QString::number(F.Area), 2, 1);
-    });
+    return Item(1011, T(Name), [&](TTableBuilder &t) { FillFlat(t, F); });
   }
 };
 

@@ -15,44 +15,12 @@ namespace {
 
 constexpr int kTestPriceIdent = 9001;
 
-struct TWork {
-  const char *Type = "12 Oplocení z drátěného pletiva";
-  double Zc = 250;
-  const char *Unit = "m";
-  double Count = 50;
-  const char *CountText = "50";
-  double K5 = 1.05;
-  double Ki = 2.2;
-  double Kp = 0.9;
-  double Age = 20;
-  double FurtherLife = 60;
-  bool Percentage = false;
-  int Building = -1;
-  double Percent = 0;
-  double Share = 1;
-  bool NoFoundation = false;
-  bool Radon = false;
-};
-
 class OutdoorWorksTest : public BuildingReportTest {
 protected:
   OutdoorWorksTest() : BuildingReportTest(QStringLiteral("vu")) {}
 
-  int Work(const char *Name, const TWork &W) {
-    return Item(1008, T(Name), [&](TTableBuilder &t) {
-      t.Text(kItemDescriptionIdent, QString());
-      t.Text(kTypeChoiceIdent, T(W.Type)).Double(kPriceIdent, W.Zc).Text(kUnitIdent, T(W.Unit));
-      t.Double(kUnitCountIdent, W.Count).Text(kUnitCountIdent, T(W.CountText));
-      t.Text(kSkpIdent, T("46.21.7")).Text(kCzCcIdent, T("2420"));
-      t.Double(kK5Ident, W.K5).Double(kKiIdent, W.Ki);
-      t.Double(kKpIdent, W.Kp).Text(kKpIdent, QString::number(W.Kp));
-      t.Double(kOwnershipShareIdent, W.Share).Text(kOwnershipShareIdent, QString::number(W.Share));
-      t.Bool(kRadonIdent, W.Radon).Bool(kWithoutFoundationsIdent, W.NoFoundation).Bool(kUnfinishedIdent, false);
-      t.Double(kAgeIdent, W.Age).Double(kFurtherLifeIdent, W.FurtherLife);
-      t.Text(kFurtherLifeIdent, QString::number(W.FurtherLife));
-      t.Bool(kSimplifiedValuationIdent, W.Percentage).Int(kItemReferencesIdent, W.Building);
-      t.Double(kBuildingPricePercentIdent, W.Percent);
-    });
+  int Work(const char *Name, const TOutdoorWork &W) {
+    return Item(1008, T(Name), [&](TTableBuilder &t) { FillOutdoorWorks(t, W); });
   }
 };
 
@@ -72,12 +40,12 @@ TEST_F(OutdoorWorksTest, WorkedPrices) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TWork())), c.Price);
+    EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork())), c.Price);
   }
   // 441/2013 cost value: ZCU = 250 x 1.05 x 2.2 = 577.5; x 50 = 28875; 75 % = 21656.25
   Document.Decree(kDecree441of2013);
   CurrentCostValueMode = true;
-  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TWork())), 21656.25);
+  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork())), 21656.25);
   CurrentCostValueMode = false;
 }
 
@@ -92,7 +60,7 @@ TEST_F(OutdoorWorksTest, ShareOfTheBuildingPrice) {
                      [](int) { return DM->IOEngine.ReadDouble(kTestPriceIdent, 0); });
   const int building = Item(1000, T("Dům"), [](TTableBuilder &t) { t.Double(kTestPriceIdent, 2000000); });
   const int buildingId = DM->IOEngine.ReadTableID(building);
-  TWork w;
+  TOutdoorWork w;
   w.Percentage = true;
   w.Building = buildingId;
   w.Percent = 5;
@@ -115,7 +83,7 @@ TEST_F(OutdoorWorksTest, ShareOfTheBuildingPrice) {
 TEST_F(OutdoorWorksTest, ShareWithoutBuildingWarns) {
   TScriptedUserInterface ui;
   Document.Decree(kDecree3of2008);
-  TWork w;
+  TOutdoorWork w;
   w.Percentage = true;
   w.Percent = 5;
   EXPECT_EQ(PriceOutdoorWorksByDecree(Work("Plot", w)), 0);
@@ -148,7 +116,7 @@ TEST_F(OutdoorWorksTest, TypePredicatesByDecree) {
 // Twelve and a half times four is shown with its expression, 50 and the unit.
 TEST_F(OutdoorWorksTest, UnitCountTypedAsExpression) {
   Document.Decree(kDecree3of2008);
-  TWork w;
+  TOutdoorWork w;
   w.CountText = "12,5*4";
   Taken();
   PriceOutdoorWorksByDecree(Work("Plot", w));
@@ -172,7 +140,7 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
     Document.Decree(c.Decree);
     CurrentCostValueMode = c.CostValue;
     ResetItemHeadingState();
-    const int position = Work("Oplocení", TWork());
+    const int position = Work("Oplocení", TOutdoorWork());
     Taken();
     PriceOutdoorWorksByDecree(position);
     const QByteArray text = Taken();
@@ -195,26 +163,26 @@ protected:
 // The cost method always (never a share of a building), K5, Ki and Kp, the
 // foundation and radon steps whatever the decree.
 TEST_F(OutdoorWorksStatePropertyTest, WorkedPrices) {
-  TWork share;
+  TOutdoorWork share;
   share.Percentage = true;
   share.Percent = 5;
-  TWork noFoundation;
+  TOutdoorWork noFoundation;
   noFoundation.NoFoundation = true;
-  TWork halfNoFoundation = noFoundation;
+  TOutdoorWork halfNoFoundation = noFoundation;
   halfNoFoundation.Share = 0.5;
-  TWork radon;
+  TOutdoorWork radon;
   radon.Radon = true;
   struct TCase {
     const char *Name;
     int Decree;
-    TWork Work;
+    TOutdoorWork Work;
     double Price;
   } cases[] = {
       // ZCU = 250 x 1.05 x 2.2 x 0.9 = 519.75; x 50 = 25987.50; 75 % = 19490.63 (19490.625)
-      {"principles", kPrinciples14Feb2008, TWork(), 19490.63},
+      {"principles", kPrinciples14Feb2008, TOutdoorWork(), 19490.63},
       // K5 where the official valuation has none; Ki and Kp count only after 295/1995:
       // 250 x 1.05 x 50 = 13125; 75 %
-      {"393/1991", kDecree393of1991, TWork(), 9843.75},
+      {"393/1991", kDecree393of1991, TOutdoorWork(), 9843.75},
       {"the percentage option is ignored", kDecree3of2008, share, 19490.63},
       // 25987.50 x 0.9 = 23388.75; 75 % = 17541.56 (17541.5625), also after 617/2006
       {"no foundation", kDecree3of2008, noFoundation, 17541.56},
@@ -230,7 +198,7 @@ TEST_F(OutdoorWorksStatePropertyTest, WorkedPrices) {
 }
 
 TEST_F(OutdoorWorksStatePropertyTest, ReportText) {
-  const int position = Work("Oplocení", TWork());
+  const int position = Work("Oplocení", TOutdoorWork());
   Taken();
   PriceOutdoorWorksStateProperty(position);
   const QByteArray text = Taken();

@@ -18,14 +18,6 @@ namespace {
 
 using TWriter = double (*)(int);
 
-struct TSmall {
-  int Construction = 0;
-  int Type = 0;
-  int Attic = 0;
-  double Kv = 1.05; // entered, used by the outbuilding and the garage before 540/2002
-  TCostItemData Cost = {.Space = 100};
-};
-
 class SmallBuildingsTest : public BuildingReportTest {
 protected:
   SmallBuildingsTest() : BuildingReportTest(QStringLiteral("ms")) {}
@@ -37,14 +29,7 @@ protected:
   }
 
   int Small(int Kind, const TSmall &S = {}, const QString &Name = QStringLiteral("Stavba")) {
-    return Item(Kind, Name, [&](TTableBuilder &t) {
-      t.Int(kConstructionIdent, S.Construction).Text(kConstructionIdent, QStringLiteral("zděná"));
-      t.Int(kBuildingTypeIdent, S.Type).Text(kBuildingTypeIdent, QStringLiteral("podsklepená"));
-      t.Text(kRoofIdent, QStringLiteral("sedlová"));
-      t.Int(kAtticIdent, S.Attic).Text(kAtticIdent, QStringLiteral("do 1/3"));
-      t.Double(kK4Ident, S.Kv);
-      AddCostItemData(t, S.Cost);
-    });
+    return Item(Kind, Name, [&](TTableBuilder &t) { FillSmallBuilding(t, S); });
   }
 };
 

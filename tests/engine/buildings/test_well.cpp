@@ -12,49 +12,12 @@
 
 namespace {
 
-struct TWell {
-  int Kind = 0;
-  double Depth = 0;
-  double Diameter = 0;
-  double HandPumps = 0;
-  double ElectricPumps = 0;
-  bool Serves = true;
-  double K5 = 1;
-  double Ki = 1;
-  double Kp = 1;
-  double Share = 1;
-  bool Radon = false;
-};
-
-const char *KindText(int Kind) {
-  switch (Kind) {
-  case 0:
-    return "kopaná";
-  case 1:
-    return "vrtaná";
-  case 2:
-    return "narážená";
-  }
-  return "jiná";
-}
-
 class WellTest : public BuildingReportTest {
 protected:
   WellTest() : BuildingReportTest(QStringLiteral("well")) {}
 
   int Well(const TWell &W, const QString &Name = QStringLiteral("Studna")) {
-    return Item(1007, Name, [&](TTableBuilder &t) {
-      t.Int(kTypeChoiceIdent, W.Kind).Text(kTypeChoiceIdent, QString::fromUtf8(KindText(W.Kind)));
-      t.Double(kWellDepthIdent, W.Depth).Double(kWellDiameterIdent, W.Diameter);
-      t.Double(kHandPumpsIdent, W.HandPumps).Double(kElectricPumpsIdent, W.ElectricPumps);
-      t.Bool(kWellInServiceIdent, W.Serves);
-      t.Double(kK5Ident, W.K5).Double(kKiIdent, W.Ki);
-      t.Double(kKpIdent, W.Kp).Text(kKpIdent, FormatNumber(2, true, 2, W.Kp));
-      t.Double(kOwnershipShareIdent, W.Share).Text(kOwnershipShareIdent, W.Share == 1 ? "1/1" : "1/2");
-      t.Bool(kRadonIdent, W.Radon);
-      t.Double(kAgeIdent, 0).Text(kFurtherLifeIdent, "100").Double(kFurtherLifeIdent, 100);
-      t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
-    });
+    return Item(1007, Name, [&](TTableBuilder &t) { FillWell(t, W); });
   }
 };
 

@@ -1,0 +1,192 @@
+// Time of one whole report of 500 building items of every kind the building
+// writers price (1000 to 1011 and 1013), through the real writers in an
+// official valuation under 3/2008, written into the report editor's document.
+
+#include "bench/BenchGuiMain.h"
+#include "decree/uIdPredpisu.h"
+#include "engine/buildings/uBudovy.h"
+#include "engine/report/uGenerovani.h"
+#include "engine/report/uRekapitulace.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uZapisovac.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/document/uProjekt.h"
+#include "storage/document/uRozhraniOken.h"
+#include "storage/document/uTextoveCasti.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/engine/buildings/BuildingItems.h"
+#include "tests/support/DocumentBuilder.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kSection = 1;
+constexpr int kItems = 500;
+constexpr int kKinds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1013};
+
+class TBenchReportWindow final : public TReportWindow {
+public:
+  QTextDocument &Document() override { return FDocument; }
+  int PageTextWidthTwips() const override { return 9000; }
+
+private:
+  QTextDocument FDocument;
+};
+
+// Keeps the findings of the calculation, so that a benchmark whose items
+// miss decree data shows it.
+class TBenchMessages final : public IOknoZpravy {
+public:
+  int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override {
+    // The heading of each run is no finding.
+    if (typ == tzTitulek)
+      return -1;
+    FZpravy.push_back({idPolozky, zprava, typ});
+    return int(FZpravy.size()) - 1;
+  }
+  void AktualizujZpravy() override {}
+  void ZobrazZpravy(int) override {}
+  void OdstranZpravy() override { FZpravy.clear(); }
+  const TZpravy &Zpravy() const override { return FZpravy; }
+
+private:
+  TZpravy FZpravy;
+};
+
+struct TFixture {
+  TDataModuleCore Dm{QStringLiteral("BENCH.va")};
+  std::unique_ptr<TDocumentBuilder> Doc;
+  TBenchReportWindow Window;
+  TBenchMessages Messages;
+  int Items = 0;
+
+  TFixture() {
+    Doc = std::make_unique<TDocumentBuilder>(Dm.IOEngine, QStringLiteral("BENCH.va"));
+    ResetDocumentGlobals();
+    TOddilPosudku a;
+    a.NazevOddilu = QStringLiteral("Stavby");
+    a.IDOddilu = kSection;
+    Sections = {a};
+    ActiveSectionId = kSection;
+    TDataOddilu settings;
+    settings.Metodika = dpUredni;
+    settings.Vyhlaska = kDecree3of2008;
+    settings.CeleKC = false;
+    // The K5 of every item, so that no item is warned about it.
+    settings.K5 = 1.1;
+    SetCurrentSectionSettings(settings);
+    NewDocument();
+
+    std::int32_t building = -1;
+    for (int i = 0; i < kItems; ++i) {
+      const int kind = kKinds[i % std::size(kKinds)];
+      const QString name = QStringLiteral("Stavba %1").arg(i + 1);
+      const std::int32_t id = Item(kind, name, [&](TTableBuilder &t) {
+        switch (kind) {
+        case 1000:
+        case 1001:
+          FillCostBuilding(t, {.Area = 120.0 + i});
+          break;
+        case 1002:
+          FillCostStructure(t, {});
+          break;
+        case 1003:
+          FillFamilyHouse(t, {});
+          break;
+        case 1004:
+        case 1005:
+        case 1006:
+          FillSmallBuilding(t, {});
+          break;
+        case 1007:
+          FillWell(t, {.Kind = 1, .Depth = 8, .Diameter = 20, .ElectricPumps = 1, .K5 = 1.1, .Ki = 1.5, .Kp = 0.9});
+          break;
+        case 1008:
+          FillOutdoorWorks(t, {.K5 = 1.1});
+          break;
+        case 1009:
+          FillCemeteryStructure(t, {.K5 = 1.1, .Ki = 2, .Kp = 0.8});
+          break;
+        case 1010:
+          FillMonument(t, building, 1);
+          break;
+        case 1011:
+          FillFlat(t, {.K5 = 1.1});
+          break;
+        case 1013:
+          FillRemoval(t, {.Material = 100000, .Demolition = 20000, .Clearing = 5000, .Terrain = 3000});
+          break;
+        }
+      });
+      if (kind == 1000)
+        building = id;
+    }
+    ReadProjectHeader(kSection);
+
+    ClearItemWriters();
+    RegisterSummaryItemWriters();
+    RegisterBuildingItemWriters();
+    ReportWindow = &Window;
+    OknoZpravy = &Messages;
+  }
+  ~TFixture() {
+    OknoZpravy = nullptr;
+    ReportWindow = nullptr;
+    Dm.IOEngine.DestroyFile();
+  }
+
+  std::int32_t Item(int Kind, const QString &Name, const std::function<void(TTableBuilder &)> &More) {
+    TTableBuilder t = Doc->Table(Kind);
+    t.Text(kItemNameIdent, Name).String(kItemDescriptionIdent, "").Int(kItemSectionIdent, kSection);
+    More(t);
+    t.Write();
+    ++Items;
+    return t.Id();
+  }
+};
+
+TFixture *gFixture = nullptr;
+
+void BM_ShowBuildingReport(benchmark::State &state) {
+  for (auto _ : state) {
+    gFixture->Messages.OdstranZpravy();
+    ShowReport();
+  }
+  state.counters["items"] = gFixture->Items;
+  state.counters["characters"] = gFixture->Window.Document().characterCount();
+  state.counters["findings"] = gFixture->Messages.PocetZprav();
+}
+BENCHMARK(BM_ShowBuildingReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return RunGuiBenchmarks(argc, argv, [] {
+    TFixture fixture;
+    gFixture = &fixture;
+    benchmark::RunSpecifiedBenchmarks();
+    // Each finding once: the items are to price without any.
+    QSet<QString> told;
+    for (const TZprava &z : fixture.Messages.Zpravy())
+      if (!told.contains(z.Zprava)) {
+        told.insert(z.Zprava);
+        std::fprintf(stderr, "%s\n", qPrintable(z.Zprava));
+      }
+    gFixture = nullptr;
+  });
+}
