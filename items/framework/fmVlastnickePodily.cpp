@@ -1,5 +1,6 @@
 #include "items/framework/fmVlastnickePodily.h"
 
+#include "items/framework/uDialogy.h"
 #include "items/framework/uTabulka.h"
 #include "items/framework/uTabulkaModel.h"
 #include "persistence/uPoleMrizek.h"
@@ -39,8 +40,6 @@ constexpr int kSloupecJmena = 2;
 constexpr int kSloupecAdresy = 3;
 constexpr int kSirkaSeznamu = 200;
 constexpr int kSirkaEditu = 182;
-
-const QString kDotazZavrit = QStringLiteral("\rOpravdu chcete zavřít formulář bez uložení údajů ?");
 
 // The grid's current cell moved without asking the frame: the frame has
 // already checked the cell being left.
@@ -124,16 +123,7 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
   Tabulka->OnInicializaceRadku = [this](QObject *, int) { FZmeneno = true; };
   Tabulka->OnOdebratRadekPo = [this](QObject *) { FZmeneno = true; };
   Tabulka->OnZmenaTabulky = [this](QObject *Sender) { TabulkaZmenaTabulky(Sender); };
-  // ESC closes the dialog once the frame has seen the key.
-  TKeyEvent klavesyRamce = grid->OnKeyDown;
-  grid->OnKeyDown = [this, klavesyRamce](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-    if (klavesyRamce)
-      klavesyRamce(Sender, Key, Shift);
-    if (Key == Qt::Key_Escape) {
-      Key = 0;
-      reject();
-    }
-  };
+  ZavritKlavesouEsc(*this, *Tabulka);
   // Any text that changes in the grid after loading is the user's change.
   connect(&grid->Model(), &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex &, const QModelIndex &, const QList<int> &Roles) {
@@ -409,18 +399,9 @@ void TVlastnickePodily::btUlozitClick() {
 }
 
 bool TVlastnickePodily::FormCloseQuery(int AResult) {
-  bool canSelect = true;
-  try {
-    Tabulka->sgTabulkaSelectCell(Tabulka->sgTabulka, -1, -1, canSelect);
-  } catch (...) {
-    ShowCurrentException();
-    return false;
-  }
-  if (!canSelect)
-    return false;
-  if (AResult == QDialog::Accepted || !FZmeneno)
-    return true;
-  return ShowMessageDlgDefBtn(kDotazZavrit, mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes;
+  return LzeZavritDialogTabulky(
+      [this](bool &CanSelect) { Tabulka->sgTabulkaSelectCell(Tabulka->sgTabulka, -1, -1, CanSelect); }, AResult,
+      FZmeneno);
 }
 
 void TVlastnickePodily::done(int r) {
