@@ -93,10 +93,6 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
   paVlastnici->resize(kSirkaSeznamu, cbVlastnici->height());
   edVlastnik->installEventFilter(this);
 
-  // ENTER belongs to the grid and the owner editor, never to a button.
-  btUlozit->setAutoDefault(false);
-  btStorno->setAutoDefault(false);
-
   TStringGridV *grid = Tabulka->sgTabulka;
   grid->SetColWidths(kSloupecPodilu, 100);
   grid->SetColWidths(kSloupecIdentifikatoru, 100);
@@ -153,17 +149,7 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
     reject();
   });
 
-  auto *obsah = new QVBoxLayout(paVlastnicekPodily);
-  obsah->setContentsMargins(8, 8, 8, 8);
-  obsah->addWidget(Tabulka);
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  tlacitka->addWidget(btUlozit);
-  tlacitka->addWidget(btStorno);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 8);
-  layout->addWidget(paVlastnicekPodily, 1);
-  layout->addLayout(tlacitka);
+  RozvrhniDialogTabulky(*this, paVlastnicekPodily, Tabulka, btUlozit, btStorno);
   // Three columns of their design widths and the address in the rest.
   Tabulka->setMinimumSize(100 + 100 + 200 + 161 + 5 + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4, 330);
   setFixedSize(sizeHint());

@@ -52,8 +52,6 @@ TVymeryNajem::TVymeryNajem(QWidget *parent)
   btPopis->setObjectName(QStringLiteral("btPopis"));
   btUlozit->setObjectName(QStringLiteral("btUlozit"));
   btStorno->setObjectName(QStringLiteral("btStorno"));
-  btUlozit->setAutoDefault(false);
-  btStorno->setAutoDefault(false);
 
   cbPodlazi->setEditable(true);
   cbPodlazi->addItems({QString(), QStringLiteral("2. PP"), QStringLiteral("1. PP"), QStringLiteral("1. NP"),
@@ -124,17 +122,7 @@ TVymeryNajem::TVymeryNajem(QWidget *parent)
   });
   connect(btStorno, &QPushButton::clicked, this, [this] { reject(); });
 
-  auto *obsah = new QVBoxLayout(paVymery);
-  obsah->setContentsMargins(8, 8, 8, 8);
-  obsah->addWidget(Tabulka);
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  tlacitka->addWidget(btUlozit);
-  tlacitka->addWidget(btStorno);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 8);
-  layout->addWidget(paVymery, 1);
-  layout->addLayout(tlacitka);
+  RozvrhniDialogTabulky(*this, paVymery, Tabulka, btUlozit, btStorno);
   Tabulka->setMinimumSize(200 + 80 + 90 + 110 + 120 + 6 + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4,
                           330);
   setFixedSize(sizeHint());

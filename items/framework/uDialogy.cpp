@@ -40,6 +40,23 @@ bool InputQuery(QWidget *Parent, const QString &Caption, const QString &Prompt, 
   return true;
 }
 
+void RozvrhniDialogTabulky(QDialog &Dialog, QWidget *Panel, TTabulka *Tabulka, QPushButton *Ulozit,
+                           QPushButton *Storno) {
+  Ulozit->setAutoDefault(false);
+  Storno->setAutoDefault(false);
+  auto *obsah = new QVBoxLayout(Panel);
+  obsah->setContentsMargins(8, 8, 8, 8);
+  obsah->addWidget(Tabulka);
+  auto *tlacitka = new QHBoxLayout;
+  tlacitka->addStretch();
+  tlacitka->addWidget(Ulozit);
+  tlacitka->addWidget(Storno);
+  auto *layout = new QVBoxLayout(&Dialog);
+  layout->setContentsMargins(4, 4, 4, 8);
+  layout->addWidget(Panel, 1);
+  layout->addLayout(tlacitka);
+}
+
 void ZavritKlavesouEsc(QDialog &Dialog, TTabulka &Tabulka) {
   TStringGridV *grid = Tabulka.sgTabulka;
   TKeyEvent klavesyRamce = grid->OnKeyDown;

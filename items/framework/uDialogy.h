@@ -20,6 +20,10 @@ bool InputQuery(QWidget *Parent, const QString &Caption, const QString &Prompt, 
 
 // What the dialogs that edit one grid frame share.
 class TTabulka;
+// The grid frame on Panel, and under it at the right "Uložit" and "Storno",
+// which never take ENTER: that belongs to the grid and its editors.
+void RozvrhniDialogTabulky(QDialog &Dialog, QWidget *Panel, TTabulka *Tabulka, QPushButton *Ulozit,
+                           QPushButton *Storno);
 // ESC in the grid, once the frame has seen the key, rejects Dialog.
 void ZavritKlavesouEsc(QDialog &Dialog, TTabulka &Tabulka);
 // The close check: the current cell is validated first by OverBunku (what it
