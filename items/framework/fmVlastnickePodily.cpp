@@ -1,5 +1,6 @@
 #include "items/framework/fmVlastnickePodily.h"
 
+#include "items/framework/uDialogy.h"
 #include "items/framework/uTabulka.h"
 #include "items/framework/uTabulkaModel.h"
 #include "persistence/uPoleMrizek.h"
@@ -39,8 +40,6 @@ constexpr int kSloupecJmena = 2;
 constexpr int kSloupecAdresy = 3;
 constexpr int kSirkaSeznamu = 200;
 constexpr int kSirkaEditu = 182;
-
-const QString kDotazZavrit = QStringLiteral("\rOpravdu chcete zavřít formulář bez uložení údajů ?");
 
 // The grid's current cell moved without asking the frame: the frame has
 // already checked the cell being left.
@@ -94,10 +93,6 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
   paVlastnici->resize(kSirkaSeznamu, cbVlastnici->height());
   edVlastnik->installEventFilter(this);
 
-  // ENTER belongs to the grid and the owner editor, never to a button.
-  btUlozit->setAutoDefault(false);
-  btStorno->setAutoDefault(false);
-
   TStringGridV *grid = Tabulka->sgTabulka;
   grid->SetColWidths(kSloupecPodilu, 100);
   grid->SetColWidths(kSloupecIdentifikatoru, 100);
@@ -124,16 +119,7 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
   Tabulka->OnInicializaceRadku = [this](QObject *, int) { FZmeneno = true; };
   Tabulka->OnOdebratRadekPo = [this](QObject *) { FZmeneno = true; };
   Tabulka->OnZmenaTabulky = [this](QObject *Sender) { TabulkaZmenaTabulky(Sender); };
-  // ESC closes the dialog once the frame has seen the key.
-  TKeyEvent klavesyRamce = grid->OnKeyDown;
-  grid->OnKeyDown = [this, klavesyRamce](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
-    if (klavesyRamce)
-      klavesyRamce(Sender, Key, Shift);
-    if (Key == Qt::Key_Escape) {
-      Key = 0;
-      reject();
-    }
-  };
+  ZavritKlavesouEsc(*this, *Tabulka);
   // Any text that changes in the grid after loading is the user's change.
   connect(&grid->Model(), &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex &, const QModelIndex &, const QList<int> &Roles) {
@@ -163,17 +149,7 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
     reject();
   });
 
-  auto *obsah = new QVBoxLayout(paVlastnicekPodily);
-  obsah->setContentsMargins(8, 8, 8, 8);
-  obsah->addWidget(Tabulka);
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  tlacitka->addWidget(btUlozit);
-  tlacitka->addWidget(btStorno);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 8);
-  layout->addWidget(paVlastnicekPodily, 1);
-  layout->addLayout(tlacitka);
+  RozvrhniDialogTabulky(*this, paVlastnicekPodily, Tabulka, btUlozit, btStorno);
   // Three columns of their design widths and the address in the rest.
   Tabulka->setMinimumSize(100 + 100 + 200 + 161 + 5 + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4, 330);
   setFixedSize(sizeHint());
@@ -409,18 +385,9 @@ void TVlastnickePodily::btUlozitClick() {
 }
 
 bool TVlastnickePodily::FormCloseQuery(int AResult) {
-  bool canSelect = true;
-  try {
-    Tabulka->sgTabulkaSelectCell(Tabulka->sgTabulka, -1, -1, canSelect);
-  } catch (...) {
-    ShowCurrentException();
-    return false;
-  }
-  if (!canSelect)
-    return false;
-  if (AResult == QDialog::Accepted || !FZmeneno)
-    return true;
-  return ShowMessageDlgDefBtn(kDotazZavrit, mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes;
+  return LzeZavritDialogTabulky(
+      [this](bool &CanSelect) { Tabulka->sgTabulkaSelectCell(Tabulka->sgTabulka, -1, -1, CanSelect); }, AResult,
+      FZmeneno);
 }
 
 void TVlastnickePodily::done(int r) {

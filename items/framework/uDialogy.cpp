@@ -1,5 +1,9 @@
 #include "items/framework/uDialogy.h"
 
+#include "items/framework/uTabulka.h"
+#include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unSystem.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -34,4 +38,50 @@ bool InputQuery(QWidget *Parent, const QString &Caption, const QString &Prompt, 
     return false;
   Value = dialog.textValue();
   return true;
+}
+
+void RozvrhniDialogTabulky(QDialog &Dialog, QWidget *Panel, TTabulka *Tabulka, QPushButton *Ulozit,
+                           QPushButton *Storno) {
+  Ulozit->setAutoDefault(false);
+  Storno->setAutoDefault(false);
+  auto *obsah = new QVBoxLayout(Panel);
+  obsah->setContentsMargins(8, 8, 8, 8);
+  obsah->addWidget(Tabulka);
+  auto *tlacitka = new QHBoxLayout;
+  tlacitka->addStretch();
+  tlacitka->addWidget(Ulozit);
+  tlacitka->addWidget(Storno);
+  auto *layout = new QVBoxLayout(&Dialog);
+  layout->setContentsMargins(4, 4, 4, 8);
+  layout->addWidget(Panel, 1);
+  layout->addLayout(tlacitka);
+}
+
+void ZavritKlavesouEsc(QDialog &Dialog, TTabulka &Tabulka) {
+  TStringGridV *grid = Tabulka.sgTabulka;
+  TKeyEvent klavesyRamce = grid->OnKeyDown;
+  grid->OnKeyDown = [&Dialog, klavesyRamce](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
+    if (klavesyRamce)
+      klavesyRamce(Sender, Key, Shift);
+    if (Key == Qt::Key_Escape) {
+      Key = 0;
+      Dialog.reject();
+    }
+  };
+}
+
+bool LzeZavritDialogTabulky(const std::function<void(bool &CanSelect)> &OverBunku, int AResult, bool Zmeneno) {
+  bool canSelect = true;
+  try {
+    OverBunku(canSelect);
+  } catch (...) {
+    ShowCurrentException();
+    return false;
+  }
+  if (!canSelect)
+    return false;
+  if (AResult == QDialog::Accepted || !Zmeneno)
+    return true;
+  return ShowMessageDlgDefBtn(QStringLiteral("\rOpravdu chcete zavřít formulář bez uložení údajů ?"), mtConfirmation,
+                              MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes;
 }

@@ -12,6 +12,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/framework/GridTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -73,47 +74,26 @@ std::vector<std::tuple<QString, int, QString, QString>> Ulozeni(const QList<TVla
   return out;
 }
 
-void Pockej() {
-  for (int i = 0; i < 3; ++i)
-    QCoreApplication::processEvents();
-}
-
 void Klik(TVlastnickePodily &D, int Col, int Row) {
   TStringGridV *g = D.Tabulka->sgTabulka;
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->Model().index(Row, Col)).center());
   Pockej();
 }
 
-// Types Text into the focused box in place of what it shows.
-void Pis(const QString &Text) {
-  auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-  ASSERT_NE(edit, nullptr) << "no text box has the focus";
-  edit->selectAll();
-  for (const QChar ch : Text) {
-    if (ch.unicode() < 0x80) {
-      QTest::keyClick(edit, ch.toLatin1());
-    } else {
-      // A Czech letter as a keyboard gives it: a key with its text.
-      QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &stisk);
-    }
-  }
-}
-
 // A row typed cell by cell; the identifier goes into the owner editor.
 void Radek(TVlastnickePodily &D, int R, const QString &Podil, const QString &ID, const QString &Jmeno,
            const QString &Adresa) {
   Klik(D, 0, R);
-  Pis(Podil);
+  PisDoFokusu(Podil);
   Klik(D, 1, R);
   ASSERT_EQ(QApplication::focusWidget(), D.edVlastnik);
-  Pis(ID);
+  PisDoFokusu(ID);
   Klik(D, 2, R);
   if (!Jmeno.isNull())
-    Pis(Jmeno);
+    PisDoFokusu(Jmeno);
   Klik(D, 3, R);
   if (!Adresa.isNull())
-    Pis(Adresa);
+    PisDoFokusu(Adresa);
 }
 
 void Zvol(TVlastnickePodily &D, int Index) {
@@ -156,16 +136,7 @@ protected:
   }
   // Runs ZobrazTabulku while Akce works the dialog, which Akce closes.
   int Zobraz(TVlastnickePodily &D, int Pozice, const std::function<void()> &Akce) {
-    QTimer::singleShot(0, &D, [&D, Akce] {
-      if (!QTest::qWaitForWindowActive(&D))
-        ADD_FAILURE() << "the dialog is not active";
-      Pockej();
-      Akce();
-      if (D.isVisible()) {
-        ADD_FAILURE() << "the dialog stayed open";
-        D.QDialog::done(QDialog::Rejected);
-      }
-    });
+    BehemModalu(D, Akce);
     return D.ZobrazTabulku(Pozice, kMrizka);
   }
 
@@ -302,18 +273,18 @@ TEST_F(VlastnickePodily, LeavingTheEditorWithAKnownIdentifierFillsNameAndAddress
   TVlastnickePodily d(&Okno);
   Zobraz(d, pozice, [&] {
     Klik(d, 1, 1);
-    Pis(QStringLiteral("NOV"));
+    PisDoFokusu(QStringLiteral("NOV"));
     Klik(d, 2, 1);
     EXPECT_EQ(Radky(d, 1), QStringList{"1/1|NOV|Novák Jan|Brno"});
     // Case counts: "nov" is somebody new.
     Klik(d, 0, 2);
     Klik(d, 1, 2);
     // A resize or a scroll places the editor again while it is typed into: the typing stays.
-    Pis(QStringLiteral("NOV"));
+    PisDoFokusu(QStringLiteral("NOV"));
     d.Tabulka->PresunPrvky(2);
     EXPECT_EQ(d.edVlastnik->text(), QStringLiteral("NOV"));
     EXPECT_EQ(QApplication::focusWidget(), d.edVlastnik);
-    Pis(QStringLiteral("nov"));
+    PisDoFokusu(QStringLiteral("nov"));
     Klik(d, 2, 2);
     EXPECT_EQ(Radky(d, 2).last(), QStringLiteral("1/1|nov||"));
     // Back on the first row the known owner's identifier cannot be typed over.
@@ -411,7 +382,7 @@ TEST_F(VlastnickePodily, AUsedRowWithoutIdentifierIsRefusedAndNothingIsStored) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), d.edVlastnik);
 
-    Pis(QStringLiteral("NOV"));
+    PisDoFokusu(QStringLiteral("NOV"));
     Radek(d, 2, QStringLiteral("1/3"), QStringLiteral("   "), QStringLiteral("Bez identifikátoru"), QString());
     Radek(d, 3, QStringLiteral("1/3"), QString(), QString(), QString());
     Klik(d, 0, 1);
@@ -500,13 +471,13 @@ TEST_F(VlastnickePodily, AnInvalidShareKeepsTheDialogOpenEvenOnStorno) {
   TVlastnickePodily d(&Okno);
   Zobraz(d, pozice, [&] {
     Klik(d, 0, 1);
-    Pis(QStringLiteral("1/"));
+    PisDoFokusu(QStringLiteral("1/"));
     ui.ExpectMessage(mtError, QStringLiteral("Chyba v"));
     QTest::mouseClick(d.btStorno, Qt::LeftButton);
     Pockej();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(ui.Shown.size(), 1) << "the refusal is shown once, and no question follows";
-    Pis(QStringLiteral("1/4"));
+    PisDoFokusu(QStringLiteral("1/4"));
     ui.Answer({mrYes});
     QTest::mouseClick(d.btStorno, Qt::LeftButton);
   });
