@@ -105,6 +105,10 @@ public:
   TPresunPrvky OnPresunPrvky;
   // The table content may have changed.
   TNotifyEvent OnZmenaTabulky;
+  // Set: the insert or remove button (and CTRL+INSERT, CTRL+DELETE) runs
+  // this in place of the frame's own insertion or removal.
+  TNotifyEvent OnVlozitKlik;
+  TNotifyEvent OnObebratKlik;
 
   // APrvek edits column ASloupec; AOnExit is the host's exit handler, run
   // from the frame's. The column's expression settings stay. Editors are

@@ -193,6 +193,10 @@ void TTabulka::OdebratRadek(int ARadek, int APosunRadku) {
 }
 
 void TTabulka::btVlozitClick(QObject *Sender) {
+  if (OnVlozitKlik) {
+    OnVlozitKlik(Sender);
+    return;
+  }
   if (!btVlozit->isVisible())
     return;
   btVlozit->setFocus(Qt::OtherFocusReason);
@@ -210,6 +214,10 @@ void TTabulka::btVlozitClick(QObject *Sender) {
 }
 
 void TTabulka::btObebratClick(QObject *Sender) {
+  if (OnObebratKlik) {
+    OnObebratKlik(Sender);
+    return;
+  }
   sgTabulka->SetAktivni(true);
   if (!btObebrat->isVisible())
     return;

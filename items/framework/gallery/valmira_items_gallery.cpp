@@ -2,6 +2,9 @@
 // content into PNG files, so that their look can be checked by eye.
 // Usage: valmira_items_gallery [output folder].
 
+#include "decree/uIdPredpisu.h"
+#include "decree/uPodilyKonstrukci.h"
+#include "items/framework/frK4.h"
 #include "items/framework/uTabulka.h"
 
 #include "storage/helpers/unGlobals.h"
@@ -138,6 +141,59 @@ void FloorTable() {
   ZapisObrazek(table.Host->grab().toImage(), QStringLiteral("tabulka_procenta"));
 }
 
+// The construction table of a building with one split element, a part row
+// current and a surplus row priced by its cost.
+void ConstructionTable() {
+  CurrentDecreeId = kDecree441of2013;
+  QWidget host;
+  host.setWindowTitle(QStringLiteral("Konstrukce a vybavení"));
+  host.resize(760, 520);
+  auto *layout = new QVBoxLayout(&host);
+  auto *k4 = new TFormularK4;
+  layout->addWidget(k4);
+  QStringList nazvy;
+  for (const char *n : kBuildingElementNames)
+    nazvy << QString::fromUtf8(n);
+  TDoubleArray objemy(30, 0.0);
+  for (int i = 0; i < 26; ++i)
+    objemy[i] = i < 20 ? 0.04 : 0.03;
+  k4->Init(26, nazvy, objemy, 1);
+  host.show();
+  host.activateWindow();
+  Settle();
+  k4->Tabulka->sgTabulka->setFocus();
+  Settle();
+  TStringGridV *grid = k4->Tabulka->sgTabulka;
+  TStringGridVModel &model = grid->Model();
+  model.FocusCell(2, 2);
+  k4->Tabulka->PresunPrvky(2);
+  k4->AktualizujRadek(2);
+  Settle();
+  k4->TabulkabtVlozitClick(nullptr);
+  model.SetCells(3, 2, QStringLiteral("70"));
+  model.SetValues(3, 2, 70);
+  model.SetCells(3, 3, QStringLiteral("30"));
+  model.SetValues(3, 3, 30);
+  model.SetCells(4, 3, QStringLiteral("N"));
+  model.SetValues(4, 3, 2);
+  model.SetCells(2, 2, QStringLiteral("zdivo cihelné"));
+  model.SetCells(2, 3, QStringLiteral("železobeton"));
+  model.SetCells(4, 5, QStringLiteral("P"));
+  model.SetValues(4, 5, 0);
+  model.SetCells(4, 6, QStringLiteral("X"));
+  model.SetValues(4, 6, 3);
+  model.SetCells(1, 28, QStringLiteral("0"));
+  model.SetValues(1, 28, 0);
+  model.SetCells(5, 28, QStringLiteral("5 000 Kč"));
+  model.SetValues(5, 28, 5000);
+  model.FocusCell(3, 3);
+  k4->AktualizujRadek(3);
+  k4->Tabulka->PresunPrvky(3);
+  grid->setFocus();
+  Settle();
+  ZapisObrazek(host.grab().toImage(), QStringLiteral("konstrukce"));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -148,5 +204,6 @@ int main(int argc, char **argv) {
   if (!NastavSlozkuGalerie(argc, argv))
     return 1;
   FloorTable();
+  ConstructionTable();
   return VysledekGalerie();
 }
