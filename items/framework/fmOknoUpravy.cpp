@@ -126,6 +126,7 @@ TOknoUpravy::TOknoUpravy(QWidget *parent) : QDialog(parent) {
   sgUpravy->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   sgUpravy->setItemDelegate(new TKresleniUprav(this));
   sgUpravy->installEventFilter(this);
+  sgUpravy->viewport()->installEventFilter(this);
   auto *pa = new QVBoxLayout(paUpravy);
   pa->setContentsMargins(0, 0, 0, 0);
   pa->addWidget(sgUpravy);
@@ -326,9 +327,15 @@ bool TOknoUpravy::eventFilter(QObject *Watched, QEvent *Event) {
       return true;
     }
   }
-  if (Watched == sgUpravy && Event->type() == QEvent::Resize)
-    sgUpravyTopLeftChanged();
+  // The rows move only once the view has taken its new size.
+  if (Watched == sgUpravy->viewport() && Event->type() == QEvent::Resize)
+    QMetaObject::invokeMethod(this, &TOknoUpravy::sgUpravyTopLeftChanged, Qt::QueuedConnection);
   return QDialog::eventFilter(Watched, Event);
+}
+
+void TOknoUpravy::showEvent(QShowEvent *Event) {
+  QDialog::showEvent(Event);
+  QMetaObject::invokeMethod(this, &TOknoUpravy::sgUpravyTopLeftChanged, Qt::QueuedConnection);
 }
 
 void TOknoUpravy::sgUpravyDrawCell(QPainter &Canvas, const QRect &Rect, int ARow, bool Selected) {

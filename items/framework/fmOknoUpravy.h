@@ -59,6 +59,7 @@ public:
 
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
 
 private:
   // Whether the row can be the current one while the window shows values.

@@ -129,7 +129,8 @@ void TTabulkaUpravy::Inicializace(const TPoleUpravy &APoleUpravy, int APoziceVSo
   laCelkovaUpravaVymeraB->setText(FJednotka.trimmed());
   sgTabulka->SetColWidths(kCislo, 40);
   sgTabulka->SetColWidths(kDuvod, std::max(40, width() - 120));
-  sgTabulka->SetColWidths(kUprava, 60);
+  // Wide enough for a value with its coefficient, "-10 x 0,50".
+  sgTabulka->SetColWidths(kUprava, 70);
   sgTabulka->SetColWidths(kZduvodneni, -1);
   sgTabulka->SetProtect({QStringLiteral("3,")});
   sgTabulka->SetRowHeights(0, 34);
