@@ -1,3 +1,4 @@
+#include "app/fmKomentar.h"
 #include "app/uHlavni.h"
 #include "app/uKonfigurace.h"
 #include "app/unApplication.h"
@@ -10,6 +11,8 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
+#include "items/framework/fmOknoUpravy.h"
+#include "items/framework/frTabukaUpravy.h"
 #include "items/framework/uREText.h"
 #include "items/framework/uSouhrnnaPolozka.h"
 #include "items/land/fmDialogZC.h"
@@ -21,6 +24,7 @@
 #include "ui/controls/uSkrytyRichEdit.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QScreen>
 #include <QTimer>
@@ -39,6 +43,8 @@ int main(int argc, char *argv[]) {
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
   InstallPopulationDialog();
+  // Annex tables, computed values and texts are shown and picked in it.
+  InstallAdjustmentWindow();
   // The guideline windows preselect region and location from the municipality.
   InstallLocationMatcher();
 

@@ -4,7 +4,10 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPodilyKonstrukci.h"
+#include "items/framework/fmOknoUpravy.h"
+#include "items/framework/fmUpravy.h"
 #include "items/framework/frK4.h"
+#include "items/framework/frTabukaUpravy.h"
 #include "items/framework/uTabulka.h"
 
 #include "storage/helpers/unGlobals.h"
@@ -17,6 +20,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
+#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -194,6 +199,54 @@ void ConstructionTable() {
   ZapisObrazek(host.grab().toImage(), QStringLiteral("konstrukce"));
 }
 
+// A table of adjustments as the land annexes build them.
+TPoleUpravy UkazkoveUpravy() {
+  TPoleUpravy rows;
+  TPridavacUprav p(rows);
+  const auto radek = [&p](int Skupina, TUpravaTyp Typ, const char *Cislo, const char *Text, double Hodnota,
+                          double Hodnota2 = 0) {
+    p.Pridej(Skupina, false, Typ, QString::fromUtf8(Cislo), QString::fromUtf8(Text), Hodnota, Hodnota2);
+  };
+  radek(1, utTitulek, "", "Poloha pozemku v obci", 0);
+  radek(1, utHodnota, "1.1", "v centru obce nebo v jeho blízkosti", 10);
+  radek(1, utHodnota, "1.2", "v okrajové části obce, s horší dostupností občanské vybavenosti", -10);
+  radek(1, utKoef, "", "pozemek je zastavěn z více než poloviny", 0.5);
+  radek(2, utTitulek, "", "Vybavení pozemku", 0);
+  radek(2, utMez, "2.1", "možnost napojení na veřejné sítě", 10);
+  radek(2, utInterval, "2.2", "dopravní dostupnost", -5, 5);
+  radek(0, utInformace, "", "Úpravy se sčítají; jejich součet nesmí být nižší než -100 %.", 0);
+  p.Dokonci();
+  return rows;
+}
+
+void AdjustmentWindows() {
+  TOknoUpravy okno;
+  QTimer::singleShot(0, &okno, [&okno] {
+    okno.sgUpravy->setCurrentCell(5, 0);
+    Settle();
+    ZapisObrazek(okno.grab().toImage(), QStringLiteral("okno_uprav"));
+    okno.reject();
+  });
+  int radek = -1;
+  int koef = -1;
+  okno.ZobrazUpravy(UkazkoveUpravy(), nullptr, radek, koef, zuProcenta, QStringLiteral("Úpravy"), true);
+
+  TUpravy dialog;
+  TTabulkaUpravy &t = *dialog.TabulkaUpravy;
+  dialog.show();
+  Settle();
+  t.Inicializace(UkazkoveUpravy(), 0, 1048576, zuProcenta);
+  t.NaplnRadek(2, 3);
+  t.NaplnRadek(5, -1);
+  t.NaplnRadek(6, -1);
+  t.SeraditRadky();
+  t.sgTabulka->setEnabled(true);
+  bool lze = true;
+  t.sgTabulkaSelectCell(1, 2, lze);
+  Settle();
+  ZapisObrazek(dialog.grab().toImage(), QStringLiteral("upravy"));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -205,5 +258,6 @@ int main(int argc, char **argv) {
     return 1;
   FloorTable();
   ConstructionTable();
+  AdjustmentWindows();
   return VysledekGalerie();
 }
