@@ -1,6 +1,7 @@
 #include "app/uHlavni.h"
 #include "app/uZamekDokumentu.h"
 
+#include "app/fmKomentar.h"
 #include "app/uHlavniNabidky.h"
 #include "app/uHlavniZprava.h"
 #include "app/uNastaveni.h"
@@ -8,6 +9,7 @@
 #include "items/framework/fmOknoZpravy.h"
 #include "items/framework/uBalloonInfo.h"
 #include "items/framework/uInf.h"
+#include "items/framework/uKomentarOkna.h"
 #include "items/framework/uParagrafy.h"
 #include "items/framework/uPolozky.h"
 #include "storage/document/uRozhraniOken.h"
@@ -48,6 +50,10 @@ THlavniOkno::THlavniOkno(QWidget *parent)
   if (!HlavniOknoPolozek)
     InstallItemWindowHost(this);
   TitleTextWidthPixels = [this](const QString &Text) { return fontMetrics().horizontalAdvance(Text); };
+  EditorKomentare = [this](QString &Text, const QString &Titulek) {
+    TKomentar komentar(this);
+    komentar.ZobrazKomentar(Text, Titulek);
+  };
   InstalujVlastnostiProjektu(this);
   VytvorPrikazySouboru();
   VytvorZpravu();
@@ -66,6 +72,7 @@ THlavniOkno::~THlavniOkno() {
   if (HlavniOknoPolozek == this)
     InstallItemWindowHost(nullptr);
   TitleTextWidthPixels = nullptr;
+  EditorKomentare = nullptr;
   InstalujVlastnostiProjektu(nullptr);
 }
 
