@@ -1,0 +1,24 @@
+#pragma once
+// The field of a comparison table in an item table, the same in every kind
+// whose window holds such a frame: the frame's TableID at (-1, -1), the row
+// count at (0, -1), 2 at (1, -1), and per row k the band choice's text and
+// index at (0, k), the value input's text and number at (1, k) and the
+// row's comment at (2, k).
+
+#include "persistence/ItemDescriptor.h"
+
+class TTabulkaPorovnavaci;
+class TVAIOEngine;
+
+void StoreComparisonTable(TVAIOEngine &Engine, int Ident, const TTabulkaPorovnavaci &Frame);
+// Fills the rows the frame has (its caller built them from the right
+// definition); stored rows beyond them are skipped. Each row's band choice
+// runs its change handler after its value is in.
+void LoadComparisonTable(TVAIOEngine &Engine, int Ident, TTabulkaPorovnavaci &Frame);
+// The same in the open document's engine.
+void WriteComparisonTable(int Ident, const TTabulkaPorovnavaci &Frame);
+void ReadComparisonTable(int Ident, TTabulkaPorovnavaci &Frame);
+
+// The frame's field under Ident as a descriptor piece for the window that
+// holds the frame (TDescriptorBuilder::Frame).
+TFieldDescriptor ComparisonTableFields(int Ident);
