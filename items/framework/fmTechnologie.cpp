@@ -72,7 +72,7 @@ TTechnologie::TTechnologie(QWidget *parent)
   Tabulka->PridejPrvek(kNazev, btPopis, false, nullptr);
   Tabulka->PridejVyraz(kNaklady, QStringLiteral("0"), 0, 0, 2);
   Tabulka->PridejVyraz(kOpotrebeni, QStringLiteral("0"), 0, 100, 2);
-  connect(btPopis, &QToolButton::clicked, this, [this] { Uzivatel([this] { btPopisClick(); }); });
+  connect(btPopis, &QToolButton::clicked, this, [this] { RunShowingException([this] { btPopisClick(); }); });
 
   ZavritKlavesouEsc(*this, *Tabulka);
   connect(&grid->Model(), &QAbstractItemModel::dataChanged, this,
@@ -97,14 +97,6 @@ TTechnologie::TTechnologie(QWidget *parent)
 
   Tabulka->PresunPrvky(1);
   FZmeneno = false;
-}
-
-void TTechnologie::Uzivatel(const std::function<void()> &Akce) {
-  try {
-    Akce();
-  } catch (...) {
-    ShowCurrentException();
-  }
 }
 
 void TTechnologie::NactiData(int AKde, int AIdentName) {

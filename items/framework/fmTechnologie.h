@@ -40,7 +40,6 @@ public:
 private:
   void NactiData(int AKde, int AIdentName);
   void UlozData(int &AKde, int AIdentName);
-  void Uzivatel(const std::function<void()> &Akce);
 
   bool FZmeneno = false;
   // While the dialog fills the grid itself: no change is the user's.

@@ -140,7 +140,7 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
     btUlozit->setFocus(Qt::OtherFocusReason);
     if (focusWidget() != btUlozit || FocusReturnPending())
       return;
-    Uzivatel([this] { btUlozitClick(); });
+    RunShowingException([this] { btUlozitClick(); });
   });
   connect(btStorno, &QPushButton::clicked, this, [this] {
     btStorno->setFocus(Qt::OtherFocusReason);
@@ -158,14 +158,6 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
 }
 
 TVlastnickePodily::~TVlastnickePodily() { edVlastnik->removeEventFilter(this); }
-
-void TVlastnickePodily::Uzivatel(const std::function<void()> &Akce) {
-  try {
-    Akce();
-  } catch (...) {
-    ShowCurrentException();
-  }
-}
 
 int TVlastnickePodily::IndexVlastnika(const QString &ID) const {
   for (int i = 0; i < FVlastnici.size(); ++i)
@@ -355,7 +347,7 @@ bool TVlastnickePodily::eventFilter(QObject *watched, QEvent *event) {
     }
     // A message box or another window taking the activation is no exit.
     if (event->type() == QEvent::FocusOut && !FormIsBeingLeft(edVlastnik))
-      Uzivatel([this] { edVlastnikExit(); });
+      RunShowingException([this] { edVlastnikExit(); });
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -364,7 +356,8 @@ void TVlastnickePodily::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   // The grid has its size only now: the editors go over the current row once it is laid out.
   QMetaObject::invokeMethod(
-      this, [this] { Uzivatel([this] { Tabulka->PresunPrvky(Tabulka->sgTabulka->Row()); }); }, Qt::QueuedConnection);
+      this, [this] { RunShowingException([this] { Tabulka->PresunPrvky(Tabulka->sgTabulka->Row()); }); },
+      Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------

@@ -76,8 +76,6 @@ private:
   int IndexVlastnika(const QString &ID) const;
   void VyplnVlastnika(int Radek, const TVlastnik &Vlastnik);
   void RozmistiEditorVlastnika();
-  // Runs a handler the user started; what it raises is shown.
-  void Uzivatel(const std::function<void()> &Akce);
 
   QList<TVlastnik> FVlastnici;
   bool FZmeneno = false;

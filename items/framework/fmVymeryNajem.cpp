@@ -95,7 +95,7 @@ TVymeryNajem::TVymeryNajem(QWidget *parent)
   Tabulka->PridejVyraz(kNajemM2, QStringLiteral("0"), 0, 0, 2);
   Tabulka->PridejVyraz(kNajem, QStringLiteral("0"), 0, 0, 2);
   Tabulka->PridejPrvek(kNajem, btPopis, false, nullptr);
-  connect(btPopis, &QToolButton::clicked, this, [this] { Uzivatel([this] { btPopisClick(); }); });
+  connect(btPopis, &QToolButton::clicked, this, [this] { RunShowingException([this] { btPopisClick(); }); });
 
   Tabulka->OnInicializaceRadku = [this](QObject *, int) { FZmeneno = true; };
   Tabulka->OnOdebratRadekPo = [this](QObject *) { FZmeneno = true; };
@@ -129,14 +129,6 @@ TVymeryNajem::TVymeryNajem(QWidget *parent)
 
   Tabulka->PresunPrvky(1);
   FZmeneno = false;
-}
-
-void TVymeryNajem::Uzivatel(const std::function<void()> &Akce) {
-  try {
-    Akce();
-  } catch (...) {
-    ShowCurrentException();
-  }
 }
 
 void TVymeryNajem::NactiData(int AKde, int AIdentName) {

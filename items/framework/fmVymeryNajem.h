@@ -47,7 +47,6 @@ public:
 private:
   // The row's area, rent and annual rent made consistent after column ACol was left.
   void SladRadek(int ACol, int ARow);
-  void Uzivatel(const std::function<void()> &Akce);
 
   bool FZmeneno = false;
   // While the dialog fills the grid itself: no change is the user's.

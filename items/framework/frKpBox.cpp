@@ -123,16 +123,8 @@ TKpBox::TKpBox(QWidget *parent) : QWidget(parent) {
     edKpUprava->Value = Value;
     edKpUprava->setText(QString::number(Value));
   });
-  connect(btPopis, &QToolButton::clicked, this, [this] { Uzivatel([this] { btPopisClick(btPopis); }); });
+  connect(btPopis, &QToolButton::clicked, this, [this] { RunShowingException([this] { btPopisClick(btPopis); }); });
   SetUprava(false);
-}
-
-void TKpBox::Uzivatel(const std::function<void()> &Akce) {
-  try {
-    Akce();
-  } catch (...) {
-    ShowCurrentException();
-  }
 }
 
 void TKpBox::InitKp(bool AUprava) {
@@ -233,7 +225,7 @@ bool TKpBox::eventFilter(QObject *watched, QEvent *event) {
         this,
         [this] {
           if (!FocusReturnPending() && !edKpUprava->Marked())
-            Uzivatel([this] { edKpUpravaExit(edKpUprava); });
+            RunShowingException([this] { edKpUpravaExit(edKpUprava); });
         },
         Qt::QueuedConnection);
   return QWidget::eventFilter(watched, event);

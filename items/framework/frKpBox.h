@@ -71,8 +71,6 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  void Uzivatel(const std::function<void()> &Akce);
-
   bool FUprava = false;
   bool FVecnaHodnota = false;
   QWidget *FKpPole;

@@ -94,14 +94,6 @@ TTabulkaPorovnavaci::TTabulkaPorovnavaci(QWidget *parent) : QWidget(parent) {
   OtevriStranku = [](const QString &Url) { OpenLinkInBrowser(Url); };
 }
 
-void TTabulkaPorovnavaci::Uzivatel(const std::function<void()> &Akce) {
-  try {
-    Akce();
-  } catch (...) {
-    ShowCurrentException();
-  }
-}
-
 void TTabulkaPorovnavaci::ZrusRadky() {
   for (QWidget *w : paVnitrni->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
     delete w;
@@ -156,7 +148,8 @@ void TTabulkaPorovnavaci::Init(const TPolePorovnavaci &ADefinice) {
     komentar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     komentar->setToolTip(Titulek(data));
     komentar->setFocusPolicy(Qt::NoFocus);
-    connect(komentar, &QToolButton::clicked, this, [this, komentar] { Uzivatel([&] { btKomentarClick(komentar); }); });
+    connect(komentar, &QToolButton::clicked, this,
+            [this, komentar] { RunShowingException([&] { btKomentarClick(komentar); }); });
 
     auto *hodnota = new TComboBoxV(paVnitrni);
     hodnota->setProperty("Tag", tag + kTagHodnoty);
@@ -398,7 +391,7 @@ bool TTabulkaPorovnavaci::eventFilter(QObject *watched, QEvent *event) {
     auto *hodnota = qobject_cast<TComboBoxV *>(watched);
     if (hodnota && RadekOvladace(hodnota) >= 0 && !FormIsBeingLeft(hodnota) && !FocusReturnPending() &&
         !hodnota->DroppedDown())
-      Uzivatel([&] { edP1Exit(hodnota); });
+      RunShowingException([&] { edP1Exit(hodnota); });
   }
   return QWidget::eventFilter(watched, event);
 }

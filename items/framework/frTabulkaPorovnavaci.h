@@ -108,7 +108,6 @@ private:
   void NastavSeznam(TComboBoxV *Edit, const QString &Seznam);
   void Rozmisti();
   void AktualizujPosuvnik();
-  void Uzivatel(const std::function<void()> &Akce);
 
   int FPocatekY = 22;
   int FVyskaObsahu = 0;

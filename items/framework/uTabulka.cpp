@@ -114,10 +114,11 @@ TTabulka::TTabulka(QWidget *parent) : QWidget(parent) {
   // After the grid's own connection, so that the grid has been left before an editor is entered.
   connect(qApp, &QApplication::focusChanged, this, &TTabulka::OnFocusChanged);
 
-  connect(btVlozit, &QPushButton::clicked, this, [this] { Uzivatel([this] { btVlozitClick(btVlozit); }); });
-  connect(btObebrat, &QPushButton::clicked, this, [this] { Uzivatel([this] { btObebratClick(btObebrat); }); });
-  connect(btNahoru, &QToolButton::clicked, this, [this] { Uzivatel([this] { btNahoruClick(btNahoru); }); });
-  connect(btDolu, &QToolButton::clicked, this, [this] { Uzivatel([this] { btDoluClick(btDolu); }); });
+  connect(btVlozit, &QPushButton::clicked, this, [this] { RunShowingException([this] { btVlozitClick(btVlozit); }); });
+  connect(btObebrat, &QPushButton::clicked, this,
+          [this] { RunShowingException([this] { btObebratClick(btObebrat); }); });
+  connect(btNahoru, &QToolButton::clicked, this, [this] { RunShowingException([this] { btNahoruClick(btNahoru); }); });
+  connect(btDolu, &QToolButton::clicked, this, [this] { RunShowingException([this] { btDoluClick(btDolu); }); });
 }
 
 TTabulka::~TTabulka() {
@@ -130,14 +131,6 @@ TTabulka::~TTabulka() {
       k.Kombo->OnChanged = nullptr;
     if (k.Kombo->ParentTable() == this)
       k.Kombo->SetParentTable(nullptr);
-  }
-}
-
-void TTabulka::Uzivatel(const std::function<void()> &Akce) {
-  try {
-    Akce();
-  } catch (...) {
-    ShowCurrentException();
   }
 }
 
@@ -206,13 +199,16 @@ void TTabulka::Registruj(int ASloupec, QWidget *APrvek, bool AIndexOfObject, TNo
         comboV->OnDropDown = [comboV](QObject *) { FitComboDropDownWidth(*comboV); };
       comboV->SetParentTable(this);
     } else {
-      connect(combo, &QComboBox::activated, this, [this, combo] { Uzivatel([this, combo] { ComboChange(combo); }); });
+      connect(combo, &QComboBox::activated, this,
+              [this, combo] { RunShowingException([this, combo] { ComboChange(combo); }); });
     }
     // Typing into an editable combo is a change too.
     if (QLineEdit *edit = combo->lineEdit())
-      connect(edit, &QLineEdit::textEdited, this, [this, combo] { Uzivatel([this, combo] { ZmenaKomba(combo); }); });
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, combo] { RunShowingException([this, combo] { ZmenaKomba(combo); }); });
   } else if (auto *check = qobject_cast<QCheckBox *>(APrvek)) {
-    connect(check, &QCheckBox::clicked, this, [this, check] { Uzivatel([this, check] { CheckBoxClick(check); }); });
+    connect(check, &QCheckBox::clicked, this,
+            [this, check] { RunShowingException([this, check] { CheckBoxClick(check); }); });
   }
 }
 

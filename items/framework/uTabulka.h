@@ -189,8 +189,6 @@ private:
   void PostCheckFocus();
   void PostPresunPrvky(bool NahraditCekajici);
   void UMCheckFocus();
-  // Runs an action the user started; what it raises is shown, never passed on.
-  void Uzivatel(const std::function<void()> &Akce);
 
   std::vector<TPrvek> FPrvky;
   int FSloupecCelkem = -1;

@@ -328,7 +328,7 @@ bool TTabulka::eventFilter(QObject *watched, QEvent *event) {
     auto *control = qobject_cast<QWidget *>(watched);
     if (control && control->hasFocus() && SloupecPrvku(control) >= 0) {
       bool zpracovano = false;
-      Uzivatel([&] { zpracovano = EditorKeyDown(control, static_cast<QKeyEvent *>(event)); });
+      RunShowingException([&] { zpracovano = EditorKeyDown(control, static_cast<QKeyEvent *>(event)); });
       if (zpracovano)
         return true;
     }
@@ -388,7 +388,7 @@ void TTabulka::OnFocusChanged(QWidget *Old, QWidget *Now) {
     if ((Now == nullptr || Now->window() != window()) && obsahuje(editor, window()->focusWidget()))
       continue;
     std::erase_if(FVstoupene, [editor](const QPointer<QWidget> &e) { return e == editor || !e; });
-    Uzivatel([this, editor] { sgTabulkaExit(editor); });
+    RunShowingException([this, editor] { sgTabulkaExit(editor); });
   }
   for (QWidget *editor : editory) {
     if (vstoupen(editor) || !obsahuje(editor, Now))
@@ -398,13 +398,13 @@ void TTabulka::OnFocusChanged(QWidget *Old, QWidget *Now) {
     if (ceka && !obsahuje(editor, ceka))
       continue;
     FVstoupene.push_back(editor);
-    Uzivatel([this, editor] { sgTabulkaEnter(editor); });
+    RunShowingException([this, editor] { sgTabulkaEnter(editor); });
   }
 }
 
 void TTabulka::PostCheckFocus() {
   QMetaObject::invokeMethod(
-      this, [this] { Uzivatel([this] { UMCheckFocus(); }); }, Qt::QueuedConnection);
+      this, [this] { RunShowingException([this] { UMCheckFocus(); }); }, Qt::QueuedConnection);
 }
 
 void TTabulka::UMCheckFocus() {
@@ -421,7 +421,7 @@ void TTabulka::PostPresunPrvky(bool NahraditCekajici) {
       this,
       [this, generace] {
         if (generace == FPresunGenerace)
-          Uzivatel([this] { PresunPrvky(sgTabulka->Row()); });
+          RunShowingException([this] { PresunPrvky(sgTabulka->Row()); });
       },
       Qt::QueuedConnection);
 }
@@ -429,5 +429,5 @@ void TTabulka::PostPresunPrvky(bool NahraditCekajici) {
 void TTabulka::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   if (sgTabulka->Row() >= 1)
-    Uzivatel([this] { PresunPrvky(sgTabulka->Row()); });
+    RunShowingException([this] { PresunPrvky(sgTabulka->Row()); });
 }

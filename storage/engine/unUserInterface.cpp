@@ -36,6 +36,14 @@ IUserInterface *SetUserInterface(IUserInterface *service) {
   return previous == &gSilent ? nullptr : previous;
 }
 
+void RunShowingException(const std::function<void()> &Action) {
+  try {
+    Action();
+  } catch (...) {
+    ShowCurrentException();
+  }
+}
+
 void ShowCurrentException() {
   QString message;
   try {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 enum TMsgDlgType { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
 
@@ -108,6 +109,8 @@ IUserInterface *SetUserInterface(IUserInterface *service);
 // The program's default handler: shows the message of the exception being
 // handled as an error box. Call it inside a catch block.
 void ShowCurrentException();
+// Runs an act the user started; what it raises is shown, never passed on.
+void RunShowingException(const std::function<void()> &Action);
 
 // The hourglass for the scope; the normal cursor afterwards, however it ends.
 class TBusyCursor {
