@@ -8,6 +8,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamPredpisu.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/decree/RegisterIds.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,6 @@ protected:
 
 const std::vector<int> kRegimeIds = {kPrinciples14Feb2008, kPrinciples1May2008, kPrinciples30Jan2009,
                                      kPrinciples1Jan2010, kProcedures1Apr2010};
-
-std::vector<int> AllRegisterIds() {
-  std::vector<int> ids;
-  for (const TRegisterEntry &e : kDecreeRegister)
-    ids.push_back(e.Id);
-  for (const TRegisterEntry &e : kRegimeRegister)
-    ids.push_back(e.Id);
-  return ids;
-}
 
 // ---------------------------------------------------------------- ordering predicates
 
