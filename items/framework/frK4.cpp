@@ -37,7 +37,6 @@ using namespace KonstrukceTabulky;
 
 namespace {
 
-constexpr double kTolerance = 1e-6;
 constexpr TColor kSvetleCervena = 0x8080F0;
 constexpr TColor kSvetleZelena = 0xC0DCC0;
 constexpr TColor kChybi = 0x998877;
@@ -49,10 +48,6 @@ const QString kPrebyvajici = QStringLiteral("Přebývající konstrukce");
 const QString kKlavesyZarazeni = QStringLiteral("PSNXK");
 
 bool Od450() { return IsDecreeAtLeast(kDecree450of2012); }
-
-QString Nazev(int Cislo, const QString &Jmeno) {
-  return QString::number(std::abs(Cislo)) + QStringLiteral(". ") + Jmeno;
-}
 
 } // namespace
 
@@ -139,24 +134,7 @@ TFormularK4::TFormularK4(QWidget *parent)
   btPopis->setFixedWidth(22);
   btMinCena->setFixedWidth(26);
 
-  auto *prvky = new QHBoxLayout(paPrvky);
-  prvky->setContentsMargins(0, 0, 0, 0);
-  prvky->setSpacing(0);
-  Tabulka->btVlozit->setParent(paPrvky);
-  Tabulka->btObebrat->setParent(paPrvky);
-  Tabulka->btVlozit->setText(QStringLiteral("+"));
-  Tabulka->btObebrat->setText(QStringLiteral("−"));
-  for (QPushButton *b : {Tabulka->btVlozit, Tabulka->btObebrat}) {
-    b->setFixedSize(22, 20);
-    prvky->addWidget(b);
-  }
-  prvky->addStretch(1);
-  Tabulka->btNahoru->hide();
-  Tabulka->btDolu->hide();
-
-  auto *tabulka = new QVBoxLayout(paTabulka);
-  tabulka->setContentsMargins(0, 0, 0, 0);
-  tabulka->addWidget(Tabulka);
+  UmistiPrvky(*Tabulka, paPrvky, paTabulka);
   auto *nahore = new QHBoxLayout;
   nahore->addWidget(laKonstrukceTitulek);
   nahore->addWidget(laKonstrukce, 1);
@@ -225,14 +203,7 @@ void TFormularK4::resizeEvent(QResizeEvent *Event) {
 }
 
 // The table shows whole rows only.
-void TFormularK4::Prizpusob() {
-  TStringGridV *grid = Tabulka->sgTabulka;
-  const int radek = grid->RowHeights(1) + 1;
-  const int mimo = Tabulka->height() - grid->height();
-  const int volno = paTabulka->height() - mimo - grid->RowHeights(0) - 4;
-  if (radek > 0 && volno > 0)
-    grid->setMaximumHeight(grid->RowHeights(0) + 4 + (volno / radek) * radek);
-}
+void TFormularK4::Prizpusob() { PrizpusobVysku(*Tabulka, paTabulka); }
 
 // ---------------------------------------------------------------------------
 // Set-up and the public operations
@@ -285,22 +256,7 @@ void TFormularK4::Init(int APocet, const QStringList &ANazvy, const TDoubleArray
 }
 
 void TFormularK4::NastavKonstrukce(const QStringList &ANazvy, const TDoubleArray &AObjemy) {
-  TStringGridVModel &model = Tabulka->sgTabulka->Model();
-  for (int r = 1; r < model.RowCount(); ++r) {
-    const int k = CisloPrvku(model, r);
-    if (k == 0)
-      continue;
-    const int i = std::abs(k) - 1;
-    if (i < ANazvy.size())
-      model.SetCells(kNazev, r, Nazev(k, ANazvy[i]));
-    const double objem = i < AObjemy.size() ? AObjemy[i] : 0;
-    model.SetValues(kObjem, r, objem);
-    model.SetCells(kObjem, r, TextObjemu(objem));
-  }
-}
-
-TDoubleArray TFormularK4::PrevedObjemy(std::span<const double> AObjemy) {
-  return TDoubleArray(AObjemy.begin(), AObjemy.end());
+  NastavPrvky(Tabulka->sgTabulka->Model(), ANazvy, AObjemy, kObjem);
 }
 
 double TFormularK4::ZjistiObjem(int AKonstrukce) const {
@@ -321,16 +277,7 @@ QString TFormularK4::SeznamKonstrukci() const {
 }
 
 void TFormularK4::PrepocitejObjemy() {
-  if (FokusNa(nullptr)) {
-    const QString dotaz = QStringLiteral("Opravdu chcete přepočítat hodnoty objemových podílů konstrukcí\u00A0?");
-    if (ShowMessageDlg(dotaz, mtConfirmation, MsgButtons({mbYes, mbNo})) == mrYes) {
-      ZamerGrid();
-      PrepocitejPodily(Tabulka->sgTabulka->Model(), kObjem, false);
-      AktualizujFormular();
-      ShowMessageDlg(QStringLiteral("Hodnoty objemových podílů byly přepočteny..."), mtInformation, MsgButtons({mbOK}));
-    }
-  }
-  ZamerGrid();
+  KonstrukceTabulky::PrepocitejObjemy(this, *Tabulka, cbK4Rucne, kObjem, false, [this] { AktualizujFormular(); });
 }
 
 void TFormularK4::AktualizujFormular() {
@@ -368,35 +315,10 @@ void TFormularK4::ZavriOknoStandardu(bool ADocasne) {
 // ---------------------------------------------------------------------------
 // Helpers
 
-QWidget *TFormularK4::Okno() const {
-  for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-    if (dynamic_cast<TOknoPolozky *>(w))
-      return w;
-  return window();
-}
-
-void TFormularK4::ZamerGrid() {
-  if (QWidget *okno = Okno()) {
-    okno->raise();
-    okno->activateWindow();
-  }
-  if (Tabulka->sgTabulka->isVisible())
-    Tabulka->sgTabulka->setFocus(Qt::OtherFocusReason);
-}
-
 bool TFormularK4::VlastniPrvek(const QWidget *Widget) const {
   return Widget &&
          (Widget == cbK4Rucne || Widget == btPopis || Widget == cbProvedeni || cbProvedeni->isAncestorOf(Widget) ||
           Widget == btStandard || Widget == Tabulka->btVlozit || Widget == Tabulka->btObebrat);
-}
-
-// The grid is left for the control first (its checks run); true when the focus really went there.
-bool TFormularK4::FokusNa(QPushButton *Tlacitko) {
-  QWidget *cil = Tlacitko ? static_cast<QWidget *>(Tlacitko) : cbK4Rucne;
-  if (!cil->isVisible())
-    return true;
-  cil->setFocus(Qt::OtherFocusReason);
-  return QApplication::focusWidget() == cil && !FocusReturnPending();
 }
 
 // The cost standing for a share of 1 of the stored item's row; 0 without a stored item.
@@ -424,7 +346,7 @@ void TFormularK4::InicializaceRadku(int ARow) {
       if (r != ARow && CisloPrvku(model, r) != 0)
         ++n;
     model.SetValues(kNazev, ARow, -(n + 1));
-    model.SetCells(kNazev, ARow, Nazev(n + 1, kPrebyvajici));
+    model.SetCells(kNazev, ARow, NazevPrvku(n + 1, kPrebyvajici));
     model.SetCells(kNaklady, ARow, QStringLiteral("0 Kč"));
   } else {
     model.SetValues(kNazev, ARow, 0);
@@ -438,13 +360,8 @@ void TFormularK4::InicializaceRadku(int ARow) {
 }
 
 void TFormularK4::AktualizujPopisky(int ARow) {
-  const TStringGridVModel &model = Tabulka->sgTabulka->Model();
-  const int prvni = PrvniRadekPrvku(model, ARow);
-  laKonstrukce->setText(model.Cells(kNazev, prvni));
-  laSoucetObjemuSoucet->setText(TextObjemu(SoucetObjemu(model, kObjem)));
-  const double casti = SoucetCasti(model, prvni, kCast);
-  laSoucetCastiSoucet->setText(FormatNumber(2, false, 2, casti) + QStringLiteral(" %"));
-  imSoucetCasti->setVisible(std::fabs(casti - 100) >= kTolerance);
+  ZobrazPopisky(Tabulka->sgTabulka->Model(), ARow, kObjem, kCast,
+                {laKonstrukce, laSoucetObjemuSoucet, nullptr, laSoucetCastiSoucet, imSoucetCasti});
 }
 
 void TFormularK4::AktualizujTlacitka(int ARow) {
@@ -462,11 +379,7 @@ void TFormularK4::AktualizujTlacitka(int ARow) {
                                            : QStringLiteral("Přidat přebývající konstrukci (CTRL+INSERT)"));
   Tabulka->btObebrat->setToolTip(konstrukce ? QStringLiteral("Zrušit dělení konstrukce (CTRL+DELETE)")
                                             : QStringLiteral("Odebrat přebývající konstrukci (CTRL+DELETE)"));
-  int sirka = 0;
-  for (QPushButton *b : {Tabulka->btVlozit, Tabulka->btObebrat})
-    if (!b->isHidden())
-      sirka += b->width();
-  paPrvky->setFixedWidth(std::max(sirka, 1));
+  SirkaPrvku(*Tabulka, paPrvky);
   PostZobrazStandard();
 }
 
@@ -560,8 +473,7 @@ void TFormularK4::TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, int ARow
   TStringGridV *grid = Tabulka->sgTabulka;
   TStringGridVModel &model = grid->Model();
   const int radek = grid->Row();
-  if (grid->Col() == kObjem && model.Cells(kObjem, radek).isEmpty())
-    model.SetCells(kObjem, radek, QStringLiteral("0"));
+  DoplnKontrolni(*Tabulka);
   Tabulka->sgTabulkaSelectCell(Sender, ACol, ARow, CanSelect);
   if (!CanSelect)
     return;
@@ -571,15 +483,9 @@ void TFormularK4::TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, int ARow
           fokus == Tabulka->btObebrat))
       DoplnCasti(model, radek, kCast);
   }
-  if (grid->Col() == kCast && model.Values(kCast, radek) > 100 + kTolerance)
-    throw Exception(QStringLiteral("Neplatná hodnota části podílu\u00A0!"));
-  const int prvni = PrvniRadekPrvku(model, radek);
-  const int novy = ARow >= 1 ? CisloPrvku(model, PrvniRadekPrvku(model, ARow)) : 0;
-  if (CisloPrvku(model, prvni) != novy && std::fabs(SoucetCasti(model, prvni, kCast) - 100) >= kTolerance) {
-    AktualizujPopisky(radek);
-    throw Exception(
-        QStringLiteral("Nesprávné rozdělení, součet jednotlivých částí konstrukce není roven 100\u00A0%\u00A0!"));
-  }
+  if (grid->Col() == kCast)
+    KontrolujCast(model, radek, kCast);
+  KontrolujSoucetCasti(model, radek, ARow, kCast, [this, radek] { AktualizujPopisky(radek); });
   AktualizujRadek(ARow);
   if (grid->Col() == kObjem && radek > PosledniKonstrukcni(model) && model.Values(kObjem, radek) >= 10) {
     QString hlavicka = model.Cells(kNaklady, 0);
@@ -594,67 +500,37 @@ void TFormularK4::TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, int ARow
 }
 
 void TFormularK4::TabulkasgTabulkaExit(QObject *Sender) {
-  TStringGridV *grid = Tabulka->sgTabulka;
-  TStringGridVModel &model = grid->Model();
-  if (grid->Col() == kObjem && model.Cells(kObjem, grid->Row()).isEmpty())
-    model.SetCells(kObjem, grid->Row(), QStringLiteral("0"));
-  QWidget *fokus = QApplication::focusWidget();
-  try {
-    Tabulka->sgTabulkaExit(Sender);
-    if (fokus && (fokus == grid || grid->isAncestorOf(fokus)))
-      return;
-    bool canSelect = true;
-    TabulkasgTabulkaSelectCell(Sender, -1, -1, canSelect);
-    if (!VlastniPrvek(fokus))
-      ZavriOknoStandardu(false);
-    if (!ItemWindowLoading)
-      if (auto *okno = dynamic_cast<TOknoPolozky *>(Okno()); okno && okno->PoziceVSouboru() > 0)
-        StoreAndRecalcConstructionTable(*okno);
-  } catch (...) {
-    if (!VlastniPrvek(fokus)) {
-      ZamerGrid();
-      throw;
-    }
-  }
+  OpusteniGridu(
+      this, *Tabulka, Sender, [this](const QWidget *Fokus) { return VlastniPrvek(Fokus); },
+      [this, Sender](QWidget *Fokus) {
+        bool canSelect = true;
+        TabulkasgTabulkaSelectCell(Sender, -1, -1, canSelect);
+        if (!VlastniPrvek(Fokus))
+          ZavriOknoStandardu(false);
+        if (!ItemWindowLoading)
+          if (auto *okno = dynamic_cast<TOknoPolozky *>(Okno()); okno && okno->PoziceVSouboru() > 0)
+            StoreAndRecalcConstructionTable(*okno);
+      });
 }
 
-void TFormularK4::TabulkabtVlozitClick(QObject *) {
-  if (!Tabulka->btVlozit->isVisible() || !FokusNa(Tabulka->btVlozit))
-    return;
-  ZamerGrid();
-  TStringGridV *grid = Tabulka->sgTabulka;
-  TStringGridVModel &model = grid->Model();
-  if (model.RowCount() >= kMaxRadku)
-    throw Exception(QStringLiteral("Bylo dosaženo maximálního rozdělení konstrukcí\u00A0!"));
-  grid->SetCol(kPopis);
-  model.SetRowCount(model.RowCount() + 1);
-  model.SetCells(Tabulka->Kontrolni, model.RowCount() - 1, QString());
-  Tabulka->NovyRadekZakazan = false;
-  Tabulka->VlozitRadek(grid->Row());
-  model.SetRowID(grid->Row(), NovyRowId(model));
-  Tabulka->PresunPrvky(grid->Row());
-}
+void TFormularK4::TabulkabtVlozitClick(QObject *) { Rozdel(this, *Tabulka, kPopis); }
 
 void TFormularK4::TabulkabtObebratClick(QObject *) {
-  if (!Tabulka->btObebrat->isVisible() || !FokusNa(Tabulka->btObebrat))
-    return;
-  ZamerGrid();
-  TStringGridV *grid = Tabulka->sgTabulka;
-  TStringGridVModel &model = grid->Model();
-  const int radek = grid->Row();
-  ZavriOknoStandardu(true);
-  const QString dotaz = CisloPrvku(model, radek) >= 0
-                            ? QStringLiteral("Opravdu chcete zrušit rozdělení konstrukce \"") +
-                                  model.Cells(kNazev, PrvniRadekPrvku(model, radek)) + QStringLiteral(" - ") +
-                                  model.Cells(kZarazeni, radek) + QStringLiteral("\"\u00A0?")
-                            : QStringLiteral("Opravdu chcete odebrat přebývajcí konstrukci\u00A0?");
-  if (ShowMessageDlgDefBtn(dotaz, mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) != mrYes)
-    return;
-  const int posun = radek + 1 < model.RowCount() && CisloPrvku(model, radek + 1) == 0 ? 0 : -1;
-  grid->SetCol(kPopis);
-  Tabulka->OdebratRadek(radek, posun);
-  model.SetRowCount(model.RowCount() - 1);
-  AktualizujRadek(grid->Row());
+  const bool odebrano = ZrusRozdeleni(
+      this, *Tabulka,
+      [this] {
+        const TStringGridVModel &model = Tabulka->sgTabulka->Model();
+        const int radek = Tabulka->sgTabulka->Row();
+        ZavriOknoStandardu(true);
+        return CisloPrvku(model, radek) >= 0
+                   ? QStringLiteral("Opravdu chcete zrušit rozdělení konstrukce \"") +
+                         model.Cells(kNazev, PrvniRadekPrvku(model, radek)) + QStringLiteral(" - ") +
+                         model.Cells(kZarazeni, radek) + QStringLiteral("\"\u00A0?")
+                   : QStringLiteral("Opravdu chcete odebrat přebývajcí konstrukci\u00A0?");
+      },
+      kPopis);
+  if (odebrano)
+    AktualizujRadek(Tabulka->sgTabulka->Row());
 }
 
 void TFormularK4::cbProvedeniChanged(QObject *) {
@@ -697,27 +573,8 @@ void TFormularK4::cbK4RucneClick() {
     return;
   ZavriOknoStandardu(true);
   ZamerGrid();
-  if (cbK4Rucne->isChecked()) {
-    if (ShowMessageDlgDefBtn(
-            QStringLiteral("Opravdu chcete změnit hodnoty objemových podílů stanovených vyhláškou\u00A0?"),
-            mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes)
-      AktualizujRadek(Tabulka->sgTabulka->Row());
-    else {
-      const QSignalBlocker blocker(cbK4Rucne);
-      cbK4Rucne->setChecked(false);
-    }
-  } else {
-    if (ShowMessageDlgDefBtn(
-            QStringLiteral("Opravdu se chcete vrátit k\u00A0vyhláškovým hodnotám objemových podílů\u00A0?"),
-            mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes) {
-      if (auto *okno = dynamic_cast<TOknoPolozky *>(Okno()); okno && okno->PoziceVSouboru() > 0)
-        StoreAndRecalcConstructionTable(*okno);
-      AktualizujRadek(Tabulka->sgTabulka->Row());
-    } else {
-      const QSignalBlocker blocker(cbK4Rucne);
-      cbK4Rucne->setChecked(true);
-    }
-  }
+  if (PotvrdZamek(this, *cbK4Rucne))
+    AktualizujRadek(Tabulka->sgTabulka->Row());
   PostZobrazStandard();
   ZamerGrid();
 }

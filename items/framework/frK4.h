@@ -5,6 +5,7 @@
 // them. The frame keeps the table consistent; the valuation engine reads the
 // stored table and computes K4 and the shares from cost.
 
+#include "items/framework/uKonstrukceTabulka.h"
 #include "persistence/ItemDescriptor.h"
 
 #include <QString>
@@ -22,7 +23,6 @@ class QPushButton;
 class TComboBoxV;
 class TTabulka;
 
-using TDoubleArray = QVector<double>;
 // The owning window returns in APopis the standard description of element AKonstrukce.
 using TPopisStandarduEvent = std::function<void(QObject *Sender, int AKonstrukce, QString &APopis)>;
 
@@ -70,7 +70,7 @@ public:
 
   void Init(int APocet, const QStringList &ANazvy, const TDoubleArray &AObjemy, int AMinPocetPrebyvajicich);
   void NastavKonstrukce(const QStringList &ANazvy, const TDoubleArray &AObjemy);
-  static TDoubleArray PrevedObjemy(std::span<const double> AObjemy);
+  static TDoubleArray PrevedObjemy(std::span<const double> AObjemy) { return KonstrukceTabulky::PrevedObjemy(AObjemy); }
   double ZjistiObjem(int AKonstrukce) const;
   QString SeznamKonstrukci() const;
   void PrepocitejObjemy();
@@ -110,10 +110,9 @@ private:
   void PostZobrazStandard();
   void ZobrazStandard();
   // The item window the frame stands in, and bringing it to the front with the grid focused.
-  QWidget *Okno() const;
-  void ZamerGrid();
+  QWidget *Okno() const { return KonstrukceTabulky::OknoRamce(this); }
+  void ZamerGrid() { KonstrukceTabulky::ZamerGrid(this, *Tabulka); }
   bool VlastniPrvek(const QWidget *Widget) const;
-  bool FokusNa(QPushButton *Tlacitko);
   double Delitel(int ARow) const;
   void Prizpusob();
 
