@@ -16,6 +16,7 @@
 #include "items/framework/uREText.h"
 #include "items/framework/uSouhrnnaPolozka.h"
 #include "items/land/fmDialogZC.h"
+#include "items/land/uStavebni.h"
 #include "online/unDataModule.h"
 #include "online/unDialog2.h"
 #include "storage/engine/unErrors.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[]) {
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
+  RegisterLandItemWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.
   InstallAdjustmentWindow();

@@ -367,3 +367,8 @@ constexpr int kWaterVolumeIdent = 4421;       // flag; its number the volume in 
 constexpr int kDrainsNoteIdent = 4422;
 // The municipalities of a surface-mining area as sections of the document.
 constexpr int kMiningMunicipalitiesIdent = 4423;
+// The adjustment sets of a grid row of the land windows, each under its set
+// id plus the row id.
+constexpr int kAdjustmentSet1Ident = 1048576;
+constexpr int kAdjustmentSet2Ident = 1049088;
+constexpr int kAdjustmentSet3Ident = 1049600;

@@ -1,0 +1,407 @@
+#include "items/land/uStavebni.h"
+
+#include "decree/annex/uOdstavcePozemku.h"
+#include "decree/annex/uUpravyPozemku.h"
+#include "decree/annex/uUpravyPozemkuPred2008.h"
+#include "decree/annex/uVyberUprav.h"
+#include "decree/annex/uZasadyPozemky.h"
+#include "decree/annex/uZemedelskePozemky.h"
+#include "decree/uPredpisy.h"
+#include "engine/land/uPozemkyPravidla.h"
+#include "items/framework/fmUpravy.h"
+#include "items/framework/frKiBox.h"
+#include "items/framework/frKpBox.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/uPoleBunek.h"
+#include "persistence/uPoleMrizek.h"
+#include "persistence/uPolePopisu.h"
+#include "storage/document/uPravidlaOddilu.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/helpers/unPevneSeznamyWidgets.h"
+#include "ui/helpers/unVstupyWidgets.h"
+#include "ui/helpers/unVyberUpravWidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBuildingLandKind = 1016;
+constexpr int kSirkaCeny = 70;
+
+QToolButton *IkonoveTlacitko(QWidget *Parent, QStyle::StandardPixmap Ikona) {
+  auto *button = new QToolButton(Parent);
+  button->setIcon(Parent->style()->standardIcon(Ikona));
+  button->setAutoRaise(false);
+  return button;
+}
+
+bool Predpis393Az178() { return IsDecreeAtLeast(kDecree393of1991) && IsDecreeEarlierThan(kDecree178of1994); }
+
+// A paragraph combo in the item table: its text and the code of its line,
+// -1 for none. A code that no line carries any more selects the first line.
+TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, int Ident, TComboBoxV *TStavebni::*Combo) {
+  return d.Custom(
+      Ident,
+      [=](TStavebni &w) {
+        const TComboBoxV &combo = *(w.*Combo);
+        const int index = combo.currentIndex();
+        DM->IOEngine.WriteText(Ident, combo.currentText());
+        DM->IOEngine.WriteInteger(Ident, index >= 0 ? ComboObject(combo, index) : -1);
+      },
+      [=](TStavebni &w, const TLoadContext &) {
+        TComboBoxV &combo = *(w.*Combo);
+        const QString text = descriptor_detail::ReadText(DM->IOEngine, Ident, QString(), {});
+        int index = ComboIndexOfObject(combo, descriptor_detail::ReadInteger(DM->IOEngine, Ident, -1, {}));
+        if (index < 0 && combo.count() > 0)
+          index = 0;
+        descriptor_detail::SetComboTextAndIndex(combo, text, index);
+      },
+      [=](TStavebni &w) { descriptor_detail::SampleCombo(*(w.*Combo)); },
+      [=](TStavebni &w) { return QList<QObject *>{w.*Combo}; });
+}
+
+const TFieldDescriptor &PoleKi() {
+  static const TFieldDescriptor pole = [] {
+    TDescriptorBuilder<TKiBox> d;
+    d.TextNumber(kKiIdent, &TKiBox::edKi, QString(), 0);
+    d.TextIndex(kKiChoiceIdent, &TKiBox::cbKiList);
+    return d.Fields();
+  }();
+  return pole;
+}
+
+} // namespace
+
+TStavebni::TStavebni(QWidget *parent) : TSouhrnnaPolozka(QStringLiteral("Stavební pozemek"), parent) {
+  setObjectName(QStringLiteral("Stavebni"));
+  resize(632, 560);
+  PoleVypocty.resize(200);
+
+  GroupBox1 = new QGroupBox;
+  edNazev = new QLineEdit;
+  edNazev->setObjectName(QStringLiteral("edNazev"));
+  laOdstavec = new QLabel(QStringLiteral("Ocenit podle"));
+  cbOdstavec = new TComboBoxV;
+  cbOdstavec->setObjectName(QStringLiteral("cbOdstavec"));
+  btOdstavce = IkonoveTlacitko(this, QStyle::SP_FileDialogDetailedView);
+  btOdstavce->setToolTip(QStringLiteral("Stavební pozemek neuvedený v cenové mapě stavebních pozemků"));
+  laOdstavecMinimum = new QLabel(QStringLiteral("Minimální cenu\nurčit podle"));
+  cbOdstavecMinimum = new TComboBoxV;
+  cbOdstavecMinimum->setObjectName(QStringLiteral("cbOdstavecMinimum"));
+  // The subsections carry the codes of the subsection list of building land.
+  int kod = 0;
+  for (const char *polozka : {"odst. 1)", "odst. 2)", "odst. 3)", "odst. 4) písm. a)", "odst. 4) písm. b)"})
+    cbOdstavecMinimum->AddObject(QString::fromUtf8(polozka), kod++);
+  laMinim = new QLabel(QStringLiteral("Minimální cena"));
+  edMinim = new TEditV;
+  edMinim->setObjectName(QStringLiteral("edMinim"));
+  edMinim->setMaximumWidth(110);
+  btMinim = IkonoveTlacitko(this, QStyle::SP_FileDialogListView);
+  laMinimB = new QLabel(QStringLiteral("Kčs/m2"));
+
+  auto *horni = new QGridLayout(GroupBox1);
+  horni->addWidget(new QLabel(QStringLiteral("Pořadové číslo\na název položky")), 0, 0);
+  horni->addWidget(edNazev, 0, 1, 1, 4);
+  horni->addWidget(laOdstavec, 1, 0);
+  horni->addWidget(cbOdstavec, 1, 1, 1, 3);
+  horni->addWidget(btOdstavce, 1, 4);
+  horni->addWidget(laOdstavecMinimum, 2, 0);
+  horni->addWidget(cbOdstavecMinimum, 2, 1, 1, 3);
+  horni->addWidget(laMinim, 3, 0);
+  horni->addWidget(edMinim, 3, 1);
+  horni->addWidget(btMinim, 3, 2);
+  horni->addWidget(laMinimB, 3, 3);
+  horni->setColumnStretch(3, 1);
+
+  paTabulka = new QWidget;
+  auto *tabulka = new QVBoxLayout(paTabulka);
+  tabulka->setContentsMargins(0, 0, 0, 0);
+  TabStav = new TTabulka(paTabulka);
+  TabStav->setObjectName(QStringLiteral("TabStav"));
+  tabulka->addWidget(TabStav);
+  btCena = new QPushButton(QStringLiteral("..."), TabStav);
+  btUpravy1 = new QPushButton(QStringLiteral("%"), TabStav);
+  btUpravy2 = new QPushButton(QStringLiteral("%"), TabStav);
+  btUpravy3 = new QPushButton(QStringLiteral("%"), TabStav);
+  // Narrow, at the right end of the cell, so that the cell's value stays readable.
+  for (QPushButton *button : {btCena, btUpravy1, btUpravy2, btUpravy3})
+    button->setFixedWidth(22);
+
+  GroupBoxx = new QGroupBox;
+  KiBox = new TKiBox;
+  KpBox = new TKpBox;
+  laPodil = new QLabel(QStringLiteral("Vlastnický podíl"));
+  edPodil = new TEditV;
+  edPodil->setObjectName(QStringLiteral("edPodil"));
+  edPodil->setMaximumWidth(110);
+  auto *dolni = new QGridLayout(GroupBoxx);
+  dolni->addWidget(KiBox, 0, 0, 1, 2);
+  dolni->addWidget(KpBox, 1, 0, 1, 2);
+  dolni->addWidget(laPodil, 2, 0);
+  dolni->addWidget(edPodil, 2, 1, Qt::AlignLeft);
+  dolni->setColumnStretch(1, 1);
+
+  auto *stranka = new QVBoxLayout(tsData);
+  stranka->addWidget(GroupBox1);
+  stranka->addWidget(paTabulka, 1);
+  stranka->addWidget(GroupBoxx);
+
+  TStringGridV *grid = TabStav->sgTabulka;
+  grid->SetColCount(7);
+  grid->SetRowCount(200);
+  grid->SetRowHeights(0, 34);
+  const char *hlavicky[] = {"Pol.\nčíslo", "Popis",       "ZC\n[Kč/m2]",         "Úprava\n[%]",
+                            "Úprava\n[%]", "Úprava\n[%]", "Výměra pozemku\n[m2]"};
+  const int sirky[] = {40, 248, kSirkaCeny, kSirkaCeny, kSirkaCeny, kSirkaCeny, 100};
+  for (int c = 0; c < 7; ++c) {
+    grid->SetCells(c, 0, QString::fromUtf8(hlavicky[c]));
+    grid->SetColWidths(c, sirky[c]);
+  }
+  grid->SetMaxLengths({QStringLiteral("4")});
+  TabStav->Kontrolni = kSloupecCena;
+  TabStav->SetSloupecCelkem(kSloupecVymera);
+  TabStav->PridejVyraz(kSloupecCena, QStringLiteral("0.00"), 0, 0, 2);
+  for (int c = 3; c <= 5; ++c)
+    TabStav->PridejVyraz(c, QStringLiteral("0"), -100, 0, 2);
+  TabStav->PridejVyraz(kSloupecVymera, QStringLiteral("0"), 0, 0, 2);
+  TabStav->PridejPrvek(kSloupecCena, btCena, false, nullptr);
+  TabStav->PridejPrvek(3, btUpravy1, false, nullptr);
+  TabStav->PridejPrvek(4, btUpravy2, false, nullptr);
+  TabStav->PridejPrvek(5, btUpravy3, false, nullptr);
+  TabStav->OnInicializaceRadku = [this](QObject *, int ARow) { InicializaceRadku(ARow); };
+  TabStav->OnVlozitRadekPo = [this](QObject *) { UvolniRadek(); };
+  TabStav->OnOdebratRadekPred = [this](QObject *) { UvolniRadek(); };
+
+  const auto akce = [this](void (TStavebni::*Akce)()) {
+    return [this, Akce] { RunShowingException([this, Akce] { (this->*Akce)(); }); };
+  };
+  connect(btCena, &QPushButton::clicked, this, akce(&TStavebni::btCenaClick));
+  connect(btMinim, &QToolButton::clicked, this, akce(&TStavebni::btMinimClick));
+  connect(btOdstavce, &QToolButton::clicked, this, akce(&TStavebni::btOdstavceClick));
+  QPushButton *upravy[] = {btUpravy1, btUpravy2, btUpravy3};
+  for (int n = 1; n <= 3; ++n)
+    connect(upravy[n - 1], &QPushButton::clicked, this, [this, n] { RunShowingException([&] { btUpravyClick(n); }); });
+  cbOdstavec->OnChanged = [this](QObject *) { cbOdstavecChange(); };
+  cbOdstavec->OnDropDown = [this](QObject *) { cbOdstavecDropDown(); };
+}
+
+void TStavebni::FormCreate() {
+  TMyForm::FormCreate();
+  setWindowTitle(IsDecreeEarlierThan(kDecree178of1994) ? QStringLiteral("Pozemek")
+                                                       : QStringLiteral("Stavební pozemek"));
+  NavrhniNazev();
+  PripravPopis(kBuildingLandKind);
+  SetComboIndexSilently(*cbOdstavec, ComboIndexOfObject(*cbOdstavec, 0));
+  TabStav->PresunPrvky(1);
+  SetEditNumber(edMinim, 2, false, 0);
+  KiBox->InitKi();
+  KiBox->NastavKi(1.0, QString(), QString(), false);
+  KpBox->InitKp(true);
+  KpBox->NastavKp(-1);
+  SetEditExpression(edPodil, QStringLiteral("1/1"));
+  ZmenaVyhlasky();
+}
+
+int TStavebni::OcenitPodle() const {
+  const int index = cbOdstavec->currentIndex();
+  return index >= 0 ? ComboObject(*cbOdstavec, index) : -1;
+}
+
+void TStavebni::ZmenaVyhlasky() {
+  // The paragraph and subsection lists of building land are not in the
+  // decree data yet: both combos keep the lines they have.
+  KpBox->setVisible(IsDecreeLaterThan(kDecree295of1995));
+  KpBox->SetVecnaHodnota(IsCostValueSectionActive());
+  KiBox->setVisible(IsDecreeLaterThan(kDecree295of1995));
+  const bool minimum = IsCurrentDecree(kDecree540of2002);
+  laOdstavecMinimum->setVisible(minimum);
+  cbOdstavecMinimum->setVisible(minimum);
+  btOdstavce->setVisible(IsDecreeAtLeast(kDecree3of2008) || IsPrinciplesRegimeInForce());
+  cbOdstavecChange();
+}
+
+void TStavebni::cbOdstavecChange() {
+  const int c = OcenitPodle();
+  bool cena = true;
+  if (Predpis393Az178())
+    cena = c < 3;
+  else if (IsDecreeEarlierThan(kDecree393of1991))
+    cena = c == 0 || c == 1 || c == 5;
+  bool sady[3] = {false, false, false};
+  bool ki = false, kp = false, kpUprava = false;
+  GetBuildingPlotVariantFields(c, sady[0], sady[1], sady[2], ki, kp, kpUprava);
+
+  const bool minimum = Predpis393Az178() && c == 1;
+  for (QWidget *w : std::initializer_list<QWidget *>{laMinim, edMinim, btMinim, laMinimB})
+    w->setVisible(minimum);
+
+  // Only widths and protection change: the cells of a hidden column keep their values.
+  TStringGridV *grid = TabStav->sgTabulka;
+  QStringList chranene;
+  for (int col = kSloupecCena; col <= 5; ++col) {
+    const bool viditelny = col == kSloupecCena ? cena : sady[col - 3];
+    grid->SetColWidths(col, viditelny ? kSirkaCeny : -1);
+    if (!viditelny)
+      chranene << QString::number(col) + QLatin1Char(',');
+  }
+  grid->SetProtect(chranene);
+  TabStav->PresunPrvky(TableEditorsRow(grid->Model()));
+
+  KiBox->setVisible(ki);
+  KpBox->setVisible(kp);
+  KpBox->SetUprava(kpUprava);
+}
+
+void TStavebni::InicializaceRadku(int ARow) {
+  double cena = 0;
+  QString text;
+  BuildingPlotBasePriceByPopulation(CurrentTerritoryHasReducedPriceFlag(), CurrentBasePriceFromPopulation,
+                                    CurrentPopulation, CurrentBuildingLandBasePrice, CurrentBuildingLandCoefficient,
+                                    CurrentBuildingLandLetter, cena, text);
+  SetGridNumber(TabStav->sgTabulka, 2, kSloupecCena, ARow, cena);
+  const int id = TabStav->sgTabulka->GetRowID(ARow);
+  if (id < 0)
+    return;
+  if (PoleVypocty.size() <= id)
+    PoleVypocty.resize(id + 1);
+  PoleVypocty[id] = TPoznamka{text, cena};
+}
+
+void TStavebni::UvolniRadek() {
+  // Row ids are reused: what the id held must not reach the row that takes it next.
+  const int id = TabStav->sgTabulka->GetRowID(TabStav->sgTabulka->Row());
+  if (id < 0)
+    return;
+  if (PoziceVSouboru() > 0) {
+    int pozice = PoziceVSouboru();
+    for (const int sada : kSadyUprav)
+      Upravy().SmazUpravy(pozice, id, sada);
+    SetPoziceVSouboru(pozice);
+  }
+  if (id < PoleVypocty.size())
+    PoleVypocty[id] = TPoznamka();
+}
+
+void TStavebni::btCenaClick() { PickBuildingLandPrice(TabStav->sgTabulka, kSloupecCena, PoleVypocty); }
+
+void TStavebni::btUpravyClick(int N) {
+  TStringGridV *grid = TabStav->sgTabulka;
+  bool lze = true;
+  TabStav->sgTabulkaSelectCell(grid, -1, -1, lze);
+  if (!lze)
+    return;
+  TPoleUpravy radky;
+  if (IsPrinciplesRegimeInForce()) {
+    if (N == 1)
+      BuildBuildingLandAdjustments1Principles(OcenitPodle() == 2, radky);
+    else if (N == 2)
+      BuildBuildingLandAdjustments2Principles(radky);
+    else
+      BuildBuildingLandAdjustments3Principles(radky);
+  } else if (IsDecreeAtLeast(kDecree3of2008)) {
+    if (N == 1)
+      BuildBuildingLandAdjustments1(radky);
+    else if (N == 2)
+      BuildBuildingLandAdjustments2(radky);
+    else
+      BuildBuildingLandAdjustments3(radky);
+  } else if (N == 1) {
+    BuildBuildingLandAdjustments1Old(radky);
+  } else if (N == 2) {
+    BuildBuildingLandAdjustments2Old(radky);
+  } else {
+    BuildBuildingLandAdjustments3Old(radky);
+  }
+  const int r = grid->Row();
+  int pozice = PoziceVSouboru();
+  double celkem = 0;
+  const bool ulozeno = Upravy().ZobrazUpravy(radky, pozice, grid->GetRowID(r), kSadyUprav[N - 1], celkem, zuProcenta);
+  // Storing the list may have moved the item's table.
+  SetPoziceVSouboru(pozice);
+  if (!ulozeno)
+    return;
+  grid->SetCells(N + 2, r, PlusSignIfPositive(celkem) + FormatNumber(2, true, 0, celkem));
+  grid->SetValues(N + 2, r, celkem);
+}
+
+void TStavebni::btMinimClick() {
+  TPoleUpravy radky;
+  BuildBuildingLandMinimumPriceRows(radky);
+  double cena = 0;
+  if (PickAdjustment(radky, zuKoeficienty, QStringLiteral("Minimální ceny pozemků"), cena))
+    SetEditNumber(edMinim, 2, false, cena);
+}
+
+void TStavebni::btOdstavceClick() {
+  TPoleUpravy radky;
+  if (IsPrinciplesRegimeInForce())
+    BuildBuildingLandParagraphRowsPrinciples(radky);
+  else
+    BuildBuildingLandParagraphRows(radky);
+  int radek = -1;
+  int koef = -1;
+  ZobrazOknoUprav(radky, nullptr, radek, koef, zuZadne,
+                  QStringLiteral("Stavební pozemek neuvedený v cenové mapě stavebních pozemků"), false);
+}
+
+void TStavebni::cbOdstavecDropDown() { FitComboDropDownWidth(*cbOdstavec); }
+
+TItemDescriptor TStavebni::Layout() {
+  TDescriptorBuilder<TStavebni> d;
+  const TFieldRef nazev = d.Text(kItemNameIdent, &TStavebni::edNazev, {}, {.CopyName = true});
+  const TFieldRef tabulka = d.Custom(
+      kBuildingLandParcelTableIdent,
+      [](TStavebni &w) {
+        WriteGridToTable(DM->IOEngine, kBuildingLandParcelTableIdent, w.TabStav->sgTabulka->Model());
+      },
+      [](TStavebni &w, const TLoadContext &) {
+        ReadGridFromTable(DM->IOEngine, kBuildingLandParcelTableIdent, w.TabStav->sgTabulka->Model(), false);
+      },
+      {}, [](TStavebni &w) { return QList<QObject *>{w.TabStav->sgTabulka}; });
+  const TFieldRef vypocty = d.Custom(
+      kRowNotesIdent, [](TStavebni &w) { WriteCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty); },
+      [](TStavebni &w, const TLoadContext &) {
+        w.PoleVypocty.resize(w.TabStav->sgTabulka->RowCount());
+        ReadCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty);
+      });
+  const TStepGroup prvky =
+      d.Handler([](TStavebni &w) { w.TabStav->PresunPrvky(TableEditorsRow(w.TabStav->sgTabulka->Model())); });
+  const TFieldRef odstavec = KodovyOdstavec(d, kParagraphIdent, &TStavebni::cbOdstavec);
+  const TFieldRef minimum = KodovyOdstavec(d, kMinimumPriceParagraphIdent, &TStavebni::cbOdstavecMinimum);
+  const TStepGroup zmena = d.Handler(&TStavebni::cbOdstavecChange);
+  const TFieldRef minim = d.TextNumber(kMinimumPriceIdent, &TStavebni::edMinim, QString(), 0);
+  const TStepGroup ki = d.Frame(&TStavebni::KiBox, PoleKi());
+  // The Kp box brings its own entries (4253, 4107, 4234, 4343), joined here.
+  const TFieldRef podil = d.TextNumber(kOwnershipShareIdent, &TStavebni::edPodil, QString(), 0);
+  const TFieldRef popis =
+      DescriptionField<TStavebni>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TStavebni::PopisPolozky);
+  d.LoadOrder({nazev, tabulka, vypocty, prvky, odstavec, minimum, zmena, minim, ki, podil, popis});
+  return d.ItemOfClass("TStavebni");
+}
+
+void RegisterLandItemWindows() {
+  RegisterItemWindow(QStringLiteral("TStavebni"), TStavebni::Layout(), [] {
+    auto window = std::make_unique<TStavebni>();
+    window->AfterConstruction();
+    return window;
+  });
+}

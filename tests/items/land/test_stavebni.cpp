@@ -1,0 +1,510 @@
+// The building-land window: the columns and controls the paragraph and the
+// decree ask for, the base price of a new row, the adjustment sets of a row
+// by its id (and what a removed row leaves behind), and its item table.
+
+#include "items/land/uStavebni.h"
+
+#include "decree/annex/uUpravyPozemku.h"
+#include "decree/annex/uUpravyPozemkuPred2008.h"
+#include "decree/annex/uZasadyPozemky.h"
+#include "decree/uIdPredpisu.h"
+#include "items/framework/fmUpravy.h"
+#include "items/framework/frKiBox.h"
+#include "items/framework/frTabukaUpravy.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemStore.h"
+#include "persistence/uPoleMrizek.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/support/DataFile.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/ScriptedOknoUprav.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uStringGridV.h"
+#include "ui/controls/uStringGridVModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kSet1 = kAdjustmentSet1Ident;
+constexpr int kSet2 = kAdjustmentSet2Ident;
+constexpr int kSet3 = kAdjustmentSet3Ident;
+
+class StavebniTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    DecimalSeparatorChoice = 1;
+    RegisterLandItemWindows();
+  }
+  void TearDown() override {
+    Windows.clear();
+    UnregisterItemWindow(QStringLiteral("TStavebni"));
+  }
+
+  // A window created under Decree, with paragraph lines of codes 0 to 5 (the
+  // decree's own lists are not part of this window), paragraph Code chosen.
+  TStavebni &Open(int Decree, int Code = 0) {
+    Document.Decree(Decree);
+    // The Ki list is read at creation: a file without records will do.
+    if (!KiBoxFileName().isEmpty())
+      TDataFile().String(QStringLiteral("Ki")).Save(KiBoxFileName());
+    auto window = std::make_unique<TStavebni>();
+    window->AfterConstruction();
+    for (int c = 0; c <= 5; ++c)
+      window->cbOdstavec->AddObject(QStringLiteral("§ 28 odst. %1").arg(c + 1), c);
+    Choose(*window, Code);
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Windows.push_back(std::move(window));
+    return *Windows.back();
+  }
+  // The paragraph line of Code (-1: none) as a choice of the user.
+  static void Choose(TStavebni &W, int Code) {
+    W.cbOdstavec->setCurrentIndex(ComboIndexOfObject(*W.cbOdstavec, Code));
+    W.cbOdstavecChange();
+  }
+  static TStringGridV &Grid(TStavebni &W) { return *W.TabStav->sgTabulka; }
+  static bool Shown(const TStavebni &W, int Col) {
+    const bool wide = W.TabStav->sgTabulka->ColWidths(Col) == 70;
+    const bool open = !W.TabStav->sgTabulka->ProtectedCell(Col, 1);
+    EXPECT_EQ(wide, open) << "a hidden column is protected, a shown one is not: column " << Col;
+    return wide;
+  }
+  // Plots in rows 1 to Count: description, price, the three adjustments, area.
+  static void Fill(TStavebni &W, int Count) {
+    TStringGridV &g = Grid(W);
+    for (int r = 1; r <= Count; ++r) {
+      const double values[] = {0, 0, 100.0 * r, 5.0 * r, -2.0 * r, 1.0 * r, 500.0 * r};
+      g.SetCells(0, r, QString::number(r));
+      g.SetCells(1, r, QStringLiteral("parcela č. %1").arg(100 + r));
+      for (int c = 2; c <= 6; ++c) {
+        g.SetCells(c, r, QString::number(values[c]));
+        g.SetValues(c, r, values[c]);
+      }
+    }
+  }
+  void Store(TStavebni &W) { ASSERT_TRUE(StoreItemWindow(W, true)); }
+  // The used rows of an adjustment set stored in the item's table.
+  int SetRows(int Position, int Ident) {
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(Position, id, next);
+    if (dm.IOEngine.ReadInteger(Ident, -1, 0, -1) <= 0)
+      return 0;
+    TStringGridVModel grid;
+    ReadGridFromTable(dm.IOEngine, Ident, grid, true);
+    int used = 0;
+    for (int r = 1; r < grid.RowCount(); ++r)
+      used += grid.Cells(0, r).isEmpty() ? 0 : 1;
+    return used;
+  }
+  // An adjustment set of one row, written as the adjustments dialog writes it.
+  void WriteSet(int Position, int Ident) {
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(Position, id, next);
+    TStringGridVModel grid;
+    grid.SetColCount(4);
+    grid.SetRowCount(2);
+    grid.SetCells(0, 1, QStringLiteral("1.1"));
+    grid.SetCells(1, 1, QStringLiteral("v centru obce"));
+    grid.SetCells(2, 1, QStringLiteral("+10"));
+    grid.SetValues(2, 1, 10);
+    WriteGridToTable(dm.IOEngine, Ident, grid);
+    dm.IOEngine.WriteTable(Position);
+  }
+  QByteArray TableBytes(int Position) {
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(Position, id, next);
+    const TTable &table = std::as_const(dm.IOEngine).Table();
+    return QByteArray(reinterpret_cast<const char *>(table.data()), dm.IOEngine.TableSize());
+  }
+  // Opens the adjustments dialog of set N of the current row, picks decree
+  // row Pick (none when -1) and saves; the rows the chooser offered.
+  TPoleUpravy Adjust(TStavebni &W, int N, int Pick) {
+    Okno.Confirm(Pick);
+    QTimer::singleShot(0, [Pick] {
+      TUpravy &dialog = Upravy();
+      dialog.TabulkaUpravy->btVlozit->click();
+      if (Pick >= 0)
+        dialog.btUlozit->click();
+      if (dialog.isVisible())
+        dialog.QDialog::done(QDialog::Rejected);
+    });
+    (N == 1 ? W.btUpravy1 : N == 2 ? W.btUpravy2 : W.btUpravy3)->click();
+    return Okno.Shown.isEmpty() ? TPoleUpravy() : Okno.Shown.last().Rows;
+  }
+
+  TDocumentState Document;
+  TScriptedUserInterface ui;
+  TDataModuleCore dm{QStringLiteral("STAVEBNI.va")};
+  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("STAVEBNI.va")};
+  TScriptedOknoUprav Okno;
+  std::vector<std::unique_ptr<TStavebni>> Windows;
+};
+
+TEST_F(StavebniTest, ThePriceColumnFollowsTheDecreeAndTheParagraph) {
+  struct Case {
+    int Decree;
+    int Code;
+    bool Shown;
+  };
+  const Case cases[] = {
+      // Before 393/1991 only codes 0, 1 and 5 (no choice hides it too).
+      {kDecree182of1988, 0, true},
+      {kDecree182of1988, 1, true},
+      {kDecree182of1988, 5, true},
+      {kDecree182of1988, 2, false},
+      {kDecree182of1988, 4, false},
+      {kDecree182of1988, -1, false},
+      // From 393/1991 to before 178/1994 the codes below 3.
+      {kDecree393of1991, 2, true},
+      {kDecree611of1992, 3, false},
+      {kDecree611of1992, -1, true},
+      // Later always.
+      {kDecree178of1994, 3, true},
+      {kDecree345of2015, 4, true},
+  };
+  TStavebni &w = Open(kDecree345of2015);
+  for (const Case &c : cases) {
+    Document.Decree(c.Decree);
+    w.ZmenaVyhlasky();
+    Choose(w, c.Code);
+    EXPECT_EQ(Shown(w, 2), c.Shown) << c.Decree << " code " << c.Code;
+  }
+}
+
+TEST_F(StavebniTest, MinimumPriceControlsBelongTo393Until178AndCode1AndTheSubsectionTo540) {
+  struct Case {
+    int Decree;
+    int Code;
+    bool Minimum;
+    bool Subsection;
+  };
+  const Case cases[] = {
+      {kDecree182of1988, 1, false, false}, {kDecree393of1991, 1, true, false},  {kDecree611of1992, 1, true, false},
+      {kDecree611of1992, 0, false, false}, {kDecree611of1992, 2, false, false}, {kDecree178of1994, 1, false, false},
+      {kDecree325of2002, 1, false, false}, {kDecree540of2002, 1, false, true},  {kDecree452of2003, 1, false, false},
+  };
+  for (const Case &c : cases) {
+    TStavebni &w = Open(c.Decree, c.Code);
+    for (QWidget *m : std::initializer_list<QWidget *>{w.laMinim, w.edMinim, w.btMinim, w.laMinimB})
+      EXPECT_EQ(m->isVisible(), c.Minimum) << c.Decree << " code " << c.Code;
+    EXPECT_EQ(w.cbOdstavecMinimum->isVisible(), c.Subsection) << c.Decree;
+    EXPECT_EQ(w.laOdstavecMinimum->isVisible(), c.Subsection) << c.Decree;
+    EXPECT_EQ(w.windowTitle(),
+              c.Decree < kDecree178of1994 ? QStringLiteral("Pozemek") : QStringLiteral("Stavební pozemek"));
+  }
+}
+
+TEST_F(StavebniTest, AHiddenColumnKeepsItsValuesAndShowsThemAgain) {
+  TStavebni &w = Open(kDecree345of2015, 0);
+  Fill(w, 2);
+  EXPECT_TRUE(Shown(w, 3));
+  EXPECT_TRUE(Shown(w, 4));
+  EXPECT_FALSE(Shown(w, 5));
+  // Code 3 has the third set alone.
+  Choose(w, 3);
+  EXPECT_FALSE(Shown(w, 3));
+  EXPECT_FALSE(Shown(w, 4));
+  EXPECT_TRUE(Shown(w, 5));
+  // The price column goes too under an old decree.
+  Document.Decree(kDecree182of1988);
+  w.ZmenaVyhlasky();
+  Choose(w, 2);
+  EXPECT_FALSE(Shown(w, 2));
+  Document.Decree(kDecree345of2015);
+  w.ZmenaVyhlasky();
+  Choose(w, 0);
+  for (int r = 1; r <= 2; ++r) {
+    EXPECT_EQ(Grid(w).Cells(2, r), QString::number(100 * r));
+    EXPECT_EQ(Grid(w).Values(2, r), 100.0 * r);
+    EXPECT_EQ(Grid(w).Values(3, r), 5.0 * r);
+    EXPECT_EQ(Grid(w).Cells(4, r), QString::number(-2 * r));
+    EXPECT_EQ(Grid(w).Values(5, r), 1.0 * r);
+  }
+  EXPECT_TRUE(Shown(w, 2));
+  EXPECT_TRUE(Shown(w, 3));
+}
+
+TEST_F(StavebniTest, ANewRowShowsTheBasePriceOfTheSectionsMunicipality) {
+  struct Case {
+    int Decree;
+    bool FromPopulation;
+    int Population;
+    double Given;
+    bool Isolated;
+    const char *Cell;
+  };
+  const Case cases[] = {
+      // 35 + (3000 - 1000) x 0.007414
+      {kDecree611of1992, true, 3000, 0, false, "49,83"},
+      // Below 1000 the least population counts.
+      {kDecree611of1992, true, 400, 0, false, "35,00"},
+      {kDecree345of2015, false, 0, 120, false, "120,00"},
+      // An isolated territory at 65 %.
+      {kDecree345of2015, false, 0, 120, true, "78,00"},
+  };
+  for (const Case &c : cases) {
+    CurrentBasePriceFromPopulation = c.FromPopulation;
+    CurrentPopulation = c.Population;
+    CurrentBuildingLandBasePrice = c.Given;
+    CurrentCadastralAreaFlags = c.Isolated ? 1 << 21 : 0;
+    TStavebni &w = Open(c.Decree);
+    // The first row is new when the window opens; a row inserted under it is new too.
+    EXPECT_EQ(Grid(w).Cells(2, 1), QString::fromUtf8(c.Cell));
+    Grid(w).SetCells(1, 1, QStringLiteral("parcela"));
+    w.TabStav->btVlozit->click();
+    QApplication::processEvents();
+    const int r = Grid(w).Row();
+    ASSERT_EQ(r, 2);
+    EXPECT_EQ(Grid(w).Cells(2, r), QString::fromUtf8(c.Cell)) << c.Cell;
+    const int id = Grid(w).GetRowID(r);
+    EXPECT_EQ(QString::number(w.PoleVypocty[id].Hodnota, 'f', 2).replace(u'.', u','), QString::fromUtf8(c.Cell));
+    EXPECT_TRUE(w.PoleVypocty[id].Text.startsWith(QStringLiteral("ZC = "))) << w.PoleVypocty[id].Text.toStdString();
+  }
+}
+
+TEST_F(StavebniTest, ARemovedRowTakesItsNoteAndAdjustmentSetsAlong) {
+  TStavebni &w = Open(kDecree345of2015);
+  Fill(w, 3);
+  Store(w);
+  const int pos = w.PoziceVSouboru();
+  const int removed = Grid(w).GetRowID(2);
+  const int kept = Grid(w).GetRowID(3);
+  for (int set : {kSet1, kSet2, kSet3}) {
+    WriteSet(pos, set + removed);
+    WriteSet(pos, set + kept);
+  }
+  w.PoleVypocty[removed] = {QStringLiteral("ZC = 200"), 200};
+  w.PoleVypocty[kept] = {QStringLiteral("ZC = 300"), 300};
+
+  Grid(w).SetRow(2);
+  QApplication::processEvents();
+  ui.Answer({mrYes});
+  w.TabStav->btObebrat->click();
+  QApplication::processEvents();
+
+  EXPECT_EQ(Grid(w).GetRowID(2), kept);
+  for (int set : {kSet1, kSet2, kSet3}) {
+    EXPECT_EQ(SetRows(w.PoziceVSouboru(), set + removed), 0) << set;
+    EXPECT_EQ(SetRows(w.PoziceVSouboru(), set + kept), 1) << set;
+  }
+  EXPECT_EQ(w.PoleVypocty[removed], TPoznamka());
+  EXPECT_EQ(w.PoleVypocty[kept].Hodnota, 300);
+}
+
+TEST_F(StavebniTest, ARowInsertedUnderAnIdThatHeldAdjustmentsStartsWithoutThem) {
+  TStavebni &w = Open(kDecree345of2015);
+  Fill(w, 2);
+  Store(w);
+  const int pos = w.PoziceVSouboru();
+  // An insertion takes the id of the grid's last row.
+  const int reused = Grid(w).GetRowID(Grid(w).RowCount() - 1);
+  for (int set : {kSet1, kSet2, kSet3})
+    WriteSet(pos, set + reused);
+  w.PoleVypocty[reused] = {QStringLiteral("ZC = 999"), 999};
+
+  Grid(w).SetRow(1);
+  QApplication::processEvents();
+  w.TabStav->btVlozit->click();
+  QApplication::processEvents();
+
+  ASSERT_EQ(Grid(w).GetRowID(2), reused);
+  for (int set : {kSet1, kSet2, kSet3})
+    EXPECT_EQ(SetRows(w.PoziceVSouboru(), set + reused), 0) << set;
+  // The new row's note is its own base price, not the one the id held.
+  EXPECT_EQ(w.PoleVypocty[reused].Hodnota, Grid(w).Values(2, 2));
+  EXPECT_NE(w.PoleVypocty[reused].Hodnota, 999);
+}
+
+TEST_F(StavebniTest, AnAdjustmentButtonWritesTheSignedTotalOfItsSet) {
+  TStavebni &w = Open(kDecree345of2015);
+  Fill(w, 2);
+  Store(w);
+  // The first limit row of the set whose value has the sign asked for.
+  const auto pick = [](const TPoleUpravy &Rows, bool Positive) {
+    for (int i = 0; i < int(Rows.size()); ++i)
+      if (Rows[size_t(i)].Typ == utMez && (Rows[size_t(i)].Hodnota > 0) == Positive)
+        return i;
+    return -1;
+  };
+  TPoleUpravy set1, set2;
+  BuildBuildingLandAdjustments1(set1);
+  BuildBuildingLandAdjustments2(set2);
+  struct Case {
+    int Row;
+    int Set;
+    const TPoleUpravy &Rows;
+    bool Positive;
+    int Other;
+  };
+  for (const Case &c : {Case{1, 1, set1, true, kSet2}, Case{2, 2, set2, false, kSet1}}) {
+    const int i = pick(c.Rows, c.Positive);
+    ASSERT_GE(i, 0);
+    Grid(w).SetRow(c.Row);
+    QApplication::processEvents();
+    Adjust(w, c.Set, i);
+    const double value = c.Rows[size_t(i)].Hodnota;
+    const QString number = QString::number(value).replace(u'.', u',');
+    const int id = Grid(w).GetRowID(c.Row);
+    EXPECT_EQ(Grid(w).Cells(c.Set + 2, c.Row), (c.Positive ? QStringLiteral("+") : QString()) + number);
+    EXPECT_EQ(Grid(w).Values(c.Set + 2, c.Row), value);
+    EXPECT_EQ(SetRows(w.PoziceVSouboru(), w.kSadyUprav[c.Set - 1] + id), 1);
+    EXPECT_EQ(SetRows(w.PoziceVSouboru(), c.Other + id), 0);
+  }
+  // A dialog left without saving leaves the cell alone.
+  Grid(w).SetRow(1);
+  QApplication::processEvents();
+  const QString before = Grid(w).Cells(4, 1);
+  Adjust(w, 2, -1);
+  EXPECT_EQ(Grid(w).Cells(4, 1), before);
+}
+
+TEST_F(StavebniTest, EachSetOffersTheTableOfTheDecreeAndThePrinciplesFirstTableDependsOnCode2) {
+  using TBuilder = std::function<void(TPoleUpravy &)>;
+  struct Case {
+    int Decree;
+    int Code;
+    int Set;
+    TBuilder Builder;
+  };
+  const Case cases[] = {
+      {kDecree345of2015, 0, 1, BuildBuildingLandAdjustments1},
+      {kDecree345of2015, 0, 2, BuildBuildingLandAdjustments2},
+      {kDecree345of2015, 3, 3, BuildBuildingLandAdjustments3},
+      {kDecree640of2004, 0, 1, BuildBuildingLandAdjustments1Old},
+      {kDecree640of2004, 0, 2, BuildBuildingLandAdjustments2Old},
+      {kDecree640of2004, 3, 3, BuildBuildingLandAdjustments3Old},
+      {kPrinciples30Jan2009, 2, 1, [](TPoleUpravy &r) { BuildBuildingLandAdjustments1Principles(true, r); }},
+      {kPrinciples30Jan2009, 0, 1, [](TPoleUpravy &r) { BuildBuildingLandAdjustments1Principles(false, r); }},
+      {kPrinciples30Jan2009, 0, 2, BuildBuildingLandAdjustments2Principles},
+      {kPrinciples30Jan2009, 4, 3, BuildBuildingLandAdjustments3Principles},
+  };
+  for (const Case &c : cases) {
+    TStavebni &w = Open(c.Decree, c.Code);
+    Fill(w, 1);
+    Store(w);
+    Grid(w).SetRow(1);
+    QApplication::processEvents();
+    TPoleUpravy expected;
+    c.Builder(expected);
+    EXPECT_EQ(Adjust(w, c.Set, -1), expected) << c.Decree << " set " << c.Set << " code " << c.Code;
+  }
+  TPoleUpravy whole, part;
+  BuildBuildingLandAdjustments1Principles(true, whole);
+  BuildBuildingLandAdjustments1Principles(false, part);
+  EXPECT_NE(whole, part);
+}
+
+TEST_F(StavebniTest, StoreLoadStoreGivesTheSameTable) {
+  TStavebni &w = Open(kDecree345of2015, 3);
+  w.edNazev->setText(QStringLiteral("1. Stavební pozemky"));
+  Fill(w, 3);
+  w.PoleVypocty[Grid(w).GetRowID(2)] = {QStringLiteral("ZC = {B200,00 Kč/m2}"), 200};
+  w.cbOdstavecMinimum->setCurrentIndex(3);
+  w.edMinim->setText(QStringLiteral("12,50"));
+  w.edMinim->Value = 12.5;
+  w.KiBox->edKi->setText(QStringLiteral("2,127"));
+  w.KiBox->edKi->Value = 2.127;
+  w.edPodil->setText(QStringLiteral("1/2"));
+  w.edPodil->Value = 0.5;
+  w.PopisPolozky->edPopis->setPlainText(QStringLiteral("Pozemky v zastavěném území obce."));
+  Store(w);
+  const QByteArray stored = TableBytes(w.PoziceVSouboru());
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kParagraphIdent, -9), 3);
+  EXPECT_EQ(dm.IOEngine.ReadText(kParagraphIdent, {}), QStringLiteral("§ 28 odst. 4"));
+
+  TStavebni &second = Open(kDecree345of2015, 0);
+  ASSERT_TRUE(LoadItemWindow(&second, w.PoziceVSouboru(), false));
+  EXPECT_EQ(second.OcenitPodle(), 3);
+  // The loaded paragraph decides the columns.
+  EXPECT_FALSE(Shown(second, 3));
+  EXPECT_TRUE(Shown(second, 5));
+  EXPECT_EQ(second.PoleVypocty.size(), Grid(second).RowCount());
+  EXPECT_EQ(second.PoleVypocty[Grid(second).GetRowID(2)].Hodnota, 200);
+  EXPECT_EQ(Grid(second).Cells(1, 3), QStringLiteral("parcela č. 103"));
+  EXPECT_EQ(second.edMinim->Value, 12.5);
+  second.SetPoziceVSouboru(-1);
+  Store(second);
+  EXPECT_EQ(TableBytes(second.PoziceVSouboru()), stored);
+}
+
+TEST_F(StavebniTest, NoParagraphChosenIsStoredAsMinusOneAndLoadsTheFirstLineWithoutThatCode) {
+  TStavebni &w = Open(kDecree345of2015, -1);
+  w.cbOdstavecMinimum->setCurrentIndex(-1);
+  Store(w);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kParagraphIdent, -9), -1);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kMinimumPriceParagraphIdent, -9), -1);
+  TStavebni &second = Open(kDecree345of2015, 4);
+  ASSERT_TRUE(LoadItemWindow(&second, w.PoziceVSouboru(), false));
+  EXPECT_EQ(second.cbOdstavec->currentIndex(), 0);
+  second.cbOdstavec->AddObject(QStringLiteral("bez odstavce"), -1);
+  ASSERT_TRUE(LoadItemWindow(&second, w.PoziceVSouboru(), false));
+  EXPECT_EQ(second.cbOdstavec->currentText(), QStringLiteral("bez odstavce"));
+}
+
+TEST_F(StavebniTest, TheFactoryOpensKind1016InThisWindow) {
+  const TRegisteredItemWindow *registered = FindItemWindow(QStringLiteral("TStavebni"));
+  ASSERT_NE(registered, nullptr);
+  EXPECT_TRUE(registered->Descriptor->EditsKind(1016));
+  Document.Decree(kDecree345of2015);
+  const std::unique_ptr<IItemWindow> window = registered->CreateForKind(1016);
+  EXPECT_NE(dynamic_cast<TStavebni *>(window.get()), nullptr);
+}
+
+// The window on both pages, as the screen shows it: several plots under a
+// decree from 3/2008, and a plot with the minimum price under 611/1992. Set
+// VALMIRA_PICTURES to a folder to keep the pictures.
+TEST_F(StavebniTest, TheWindowRendersOnBothPages) {
+  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
+  const auto save = [&folder](QWidget &W, const char *Name) {
+    QApplication::processEvents();
+    const QImage image = W.grab().toImage();
+    EXPECT_GT(image.width(), 500);
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(Name))));
+    }
+  };
+  TStavebni &w = Open(kDecree345of2015, 0);
+  w.resize(640, 600);
+  w.edNazev->setText(QStringLiteral("1. Stavební pozemky"));
+  Fill(w, 4);
+  Grid(w).SetCells(3, 2, QStringLiteral("+5"));
+  Grid(w).SetRow(2);
+  Grid(w).SetCol(3);
+  w.TabStav->PresunPrvky(2);
+  save(w, "stav-2015.png");
+  w.PageControl1->setCurrentIndex(1);
+  w.PopisPolozky->edPopis->setPlainText(QStringLiteral("Pozemky parc. č. 101 až 104 v zastavěném území obce."));
+  save(w, "stav-2015-popis.png");
+
+  TStavebni &old = Open(kDecree611of1992, 1);
+  old.resize(640, 600);
+  old.edNazev->setText(QStringLiteral("1. Pozemek"));
+  Fill(old, 1);
+  old.edMinim->setText(QStringLiteral("12,00"));
+  save(old, "stav-1992.png");
+  old.PageControl1->setCurrentIndex(1);
+  save(old, "stav-1992-popis.png");
+}
+
+} // namespace
