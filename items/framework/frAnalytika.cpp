@@ -3,6 +3,7 @@
 #include "decree/uPredpisy.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "items/framework/fmAutomat.h"
+#include "items/framework/uPoleKonstrukci.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
@@ -484,23 +485,7 @@ bool TFormularAnalytika::VlastniPrvek(const QWidget *Widget) const {
 // Stored fields
 
 const TFieldDescriptor &TFormularAnalytika::Pole() {
-  static const TFieldDescriptor pole = [] {
-    TDescriptorBuilder<TFormularAnalytika> d;
-    d.Custom(
-        kAnalyticTableIdent,
-        [](TFormularAnalytika &f) {
-          WriteGridToTable(DM->IOEngine, kAnalyticTableIdent, f.Tabulka->sgTabulka->Model());
-        },
-        [](TFormularAnalytika &f, const TLoadContext &) {
-          ReadGridFromTable(DM->IOEngine, kAnalyticTableIdent, f.Tabulka->sgTabulka->Model(), true);
-        },
-        {}, [](TFormularAnalytika &f) { return QList<QObject *>{f.Tabulka->sgTabulka}; });
-    d.Checked(kAnalyticTableUnlockedIdent, &TFormularAnalytika::cbRucne);
-    d.Handler([](TFormularAnalytika &f) {
-      f.Tabulka->PresunPrvky(TableEditorsRow(f.Tabulka->sgTabulka->Model()));
-      f.AktualizujFormular();
-    });
-    return d.Fields();
-  }();
+  static const TFieldDescriptor pole =
+      PoleTabulkyKonstrukci(kAnalyticTableIdent, kAnalyticTableUnlockedIdent, &TFormularAnalytika::cbRucne);
   return pole;
 }

@@ -6,6 +6,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "items/framework/uKonstrukceTabulka.h"
+#include "items/framework/uPoleKonstrukci.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
@@ -645,21 +646,7 @@ void TFormularK4::ZobrazStandard() {
 // Stored fields
 
 const TFieldDescriptor &TFormularK4::Pole() {
-  static const TFieldDescriptor pole = [] {
-    TDescriptorBuilder<TFormularK4> d;
-    d.Checked(kElementTableUnlockedIdent, &TFormularK4::cbK4Rucne);
-    d.Custom(
-        kElementTableIdent,
-        [](TFormularK4 &f) { WriteGridToTable(DM->IOEngine, kElementTableIdent, f.Tabulka->sgTabulka->Model()); },
-        [](TFormularK4 &f, const TLoadContext &) {
-          ReadGridFromTable(DM->IOEngine, kElementTableIdent, f.Tabulka->sgTabulka->Model(), true);
-        },
-        {}, [](TFormularK4 &f) { return QList<QObject *>{f.Tabulka->sgTabulka}; });
-    d.Handler([](TFormularK4 &f) {
-      f.Tabulka->PresunPrvky(TableEditorsRow(f.Tabulka->sgTabulka->Model()));
-      f.AktualizujFormular();
-    });
-    return d.Fields();
-  }();
+  static const TFieldDescriptor pole =
+      PoleTabulkyKonstrukci(kElementTableIdent, kElementTableUnlockedIdent, &TFormularK4::cbK4Rucne);
   return pole;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The construction table of a frame (the K4 and the analytic-wear frames) in
+// the item table: the grid with its exact row count and the box that unlocks
+// the shares, read after the grid; then the editors go to the current row
+// and the frame refreshes its labels.
+
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemDescriptor.h"
+#include "persistence/uPoleMrizek.h"
+#include "storage/engine/unDataModule.h"
+
+#include <QCheckBox>
+
+template <class F> TFieldDescriptor PoleTabulkyKonstrukci(int TableIdent, int UnlockIdent, QCheckBox *F::*Unlock) {
+  TDescriptorBuilder<F> d;
+  const TFieldRef odemknout = d.Checked(UnlockIdent, Unlock);
+  const TFieldRef tabulka = d.Custom(
+      TableIdent, [TableIdent](F &f) { WriteGridToTable(DM->IOEngine, TableIdent, f.Tabulka->sgTabulka->Model()); },
+      [TableIdent](F &f, const TLoadContext &) {
+        ReadGridFromTable(DM->IOEngine, TableIdent, f.Tabulka->sgTabulka->Model(), true);
+      },
+      {}, [](F &f) { return QList<QObject *>{f.Tabulka->sgTabulka}; });
+  d.LoadOrder({tabulka, odemknout, d.Handler([](F &f) {
+                 f.Tabulka->PresunPrvky(TableEditorsRow(f.Tabulka->sgTabulka->Model()));
+                 f.AktualizujFormular();
+               })});
+  return d.Fields();
+}
