@@ -1,5 +1,8 @@
 #include "items/framework/MyForm.h"
 
+#include "decree/uPasmaKomunikaci.h"
+#include "decree/uPasmaPolohyPozemku.h"
+#include "decree/uSloupcePasem.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uVypocet.h"
 #include "items/framework/unZasobnik.h"
@@ -8,7 +11,9 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
+#include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
@@ -129,7 +134,27 @@ private:
 };
 TPopisHostOkna PopisHostOkna;
 
+// Marks a first-row choice that already runs the window's handler, so that
+// hooking it again cannot make the handler call itself.
+const char kZavesenoHlavniStavbou[] = "ZavesenoHlavniStavbou";
+
+template <class F> TPolePorovnavaci RadkyPasem(F Postav) {
+  TPolePorovnavaci pole;
+  try {
+    Postav(pole);
+  } catch (const EMissingBandValues &) {
+    // The rows are all there; the valuation names the missing values.
+  }
+  return pole;
+}
+
+bool DruhTabulky4(int Druh) { return Druh >= kPrvniDruhTabulky4; }
+
 } // namespace
+
+TPolePorovnavaci LandLocationIndexRows(int Kind) {
+  return RadkyPasem([Kind](TPolePorovnavaci &Pole) { BuildLandLocationIndexBands(Kind, Pole); });
+}
 
 void THlavniOknoPolozek::BeginUpdate() {
   if (FUpdateCount++ == 0)
@@ -487,4 +512,83 @@ void TMyForm::VlozAutomaticky(int ID, TRichEditEx *Editor) {
     }
     AppendRichText(Editor, text);
   }
+}
+
+// ---------------------------------------------------------------- main building
+
+void TMyForm::NastavOnChangeHlavniStavby(TTabulkaPorovnavaci *AIndexPolohy) {
+  FIndexPolohy = AIndexPolohy;
+  ZavesHlavniStavbu(AIndexPolohy, false);
+}
+
+void TMyForm::NastavOnChangeHlavniStavbyUrb(TTabulkaPorovnavaci *AKoeficienty) {
+  FKoeficienty = AKoeficienty;
+  ZavesHlavniStavbu(AKoeficienty, true);
+}
+
+void TMyForm::ZavesHlavniStavbu(TTabulkaPorovnavaci *Tabulka, bool Urb) {
+  if (!Tabulka || Tabulka->Vstupy.empty())
+    return;
+  TVstupPorovnavaci &prvni = Tabulka->Vstupy.front();
+  if (prvni.ComboBox->property(kZavesenoHlavniStavbou).toBool())
+    return;
+  prvni.ComboBox->setProperty(kZavesenoHlavniStavbou, true);
+  prvni.PuvodniOnChange = prvni.ComboBox->OnChanged;
+  prvni.ComboBox->OnChanged = [this, Tabulka, Urb](QObject *Sender) { ZmenaHlavniStavby(Tabulka, Urb, Sender); };
+}
+
+void TMyForm::ZmenaHlavniStavby(TTabulkaPorovnavaci *Tabulka, bool Urb, QObject *Sender) {
+  TVstupPorovnavaci &prvni = Tabulka->Vstupy.front();
+  const TNotifyEvent puvodni = prvni.PuvodniOnChange;
+  TComboBoxV *volba = prvni.ComboBox;
+  if (!ItemWindowLoading) {
+    if (volba->Puvodni == Tabulka->InitTableID && DeclineChangeOfRecommendedValue()) {
+      SetComboIndexSilently(*volba, volba->Puvodni);
+      return;
+    }
+    // The table may be rebuilt, and its choices with it: not inside this
+    // choice's own change event.
+    const int druh = volba->currentIndex();
+    QMetaObject::invokeMethod(
+        this, [this, druh, Urb] { Urb ? UMZmenaHlavniStavbyUrb(druh) : UMZmenaHlavniStavby(druh); },
+        Qt::QueuedConnection);
+    volba->Puvodni = druh;
+  }
+  if (puvodni)
+    puvodni(Sender);
+}
+
+namespace {
+
+void VyberDruh(TTabulkaPorovnavaci &Tabulka, int Druh) {
+  Tabulka.TableID = Druh;
+  if (Tabulka.Vstupy.empty())
+    return;
+  SetComboIndexSilently(*Tabulka.Vstupy.front().ComboBox, Druh);
+  Tabulka.cbP1Change(Tabulka.Vstupy.front().ComboBox);
+}
+
+} // namespace
+
+void TMyForm::UMZmenaHlavniStavby(int AHlavniStavba) {
+  if (!FIndexPolohy)
+    return;
+  const TPolePorovnavaci definice = LandLocationIndexRows(AHlavniStavba);
+  if (DruhTabulky4(AHlavniStavba) != DruhTabulky4(FIndexPolohy->TableID)) {
+    FIndexPolohy->Init(definice);
+    NastavOnChangeHlavniStavby(FIndexPolohy);
+  } else {
+    FIndexPolohy->Reinit(definice);
+  }
+  VyberDruh(*FIndexPolohy, AHlavniStavba);
+}
+
+void TMyForm::UMZmenaHlavniStavbyUrb(int AHlavniStavba) {
+  if (!FKoeficienty)
+    return;
+  const bool nezastaveny = NezastavenyPozemek();
+  FKoeficienty->Reinit(RadkyPasem([AHlavniStavba, nezastaveny](TPolePorovnavaci &Pole) {
+    BuildGuidelineLocationIndexBands(AHlavniStavba, nezastaveny, Pole);
+  }));
+  VyberDruh(*FKoeficienty, AHlavniStavba);
 }

@@ -11,6 +11,8 @@
 // the main page control by them), then whoever creates it calls
 // AfterConstruction once, which hooks them and runs FormCreate.
 
+#include "decree/uTabulkyPorovnavaci.h"
+#include "items/framework/frTabulkaPorovnavaci.h"
 #include "persistence/ItemWindow.h"
 #include "storage/document/uRozhraniOken.h"
 #include "ui/controls/uUdalosti.h"
@@ -89,6 +91,11 @@ void InstallItemWindowHost(THlavniOknoPolozek *Host);
 // The current MDI child of the main window when it is an item window or a
 // report text window (a TMyForm); null otherwise.
 QWidget *AktivniOknoPolozky();
+
+// The rows of the location index of land for a kind of main building. A
+// value the program does not carry stays 0 here: the window needs the rows,
+// and the valuation refuses the table when it is priced.
+TPolePorovnavaci LandLocationIndexRows(int Kind);
 
 class TMyForm : public QWidget, public IItemWindow, public TOknoPolozky {
   Q_OBJECT
@@ -180,6 +187,27 @@ public:
   // název položky !"; a name without an order number gets the balloon.
   void KontrolaNazvu();
 
+  // The location-index table whose first row (the kind of main building)
+  // the window follows: a change of that row asks before it leaves the kind
+  // the table was built for (InitTableID) and then has the table rebuilt or
+  // re-initialised for the new kind once the change event has finished. A
+  // table that already follows the window is left as it is.
+  void NastavOnChangeHlavniStavby(TTabulkaPorovnavaci *AIndexPolohy);
+  // The same for the location coefficients of the guideline values.
+  void NastavOnChangeHlavniStavbyUrb(TTabulkaPorovnavaci *AKoeficienty);
+  // The location index for kind AHlavniStavba: kinds below 5 and from 5 on
+  // have different rows, so a change across 5 builds the table anew (and
+  // follows its new first row), a change on the same side keeps the rows
+  // and their entries and takes the kind's values. Then TableID and the
+  // first row's choice are the kind. The posted form of a change runs it;
+  // the index frame calls it directly.
+  void UMZmenaHlavniStavby(int AHlavniStavba);
+  // The location coefficients of the guideline values for AHlavniStavba,
+  // always keeping the rows.
+  void UMZmenaHlavniStavbyUrb(int AHlavniStavba);
+  TTabulkaPorovnavaci *IndexPolohy() const { return FIndexPolohy; }
+  TTabulkaPorovnavaci *Koeficienty() const { return FKoeficienty; }
+
   // Shows the window as an MDI child at the top-left corner of Area
   // (maximised when item windows open maximised); the child frees the
   // window when it closes.
@@ -198,6 +226,10 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
+  // Whether the guideline location coefficients are those of undeveloped
+  // land (the urbanised-land window's check box); false elsewhere.
+  virtual bool NezastavenyPozemek() const { return false; }
+
   // Puts the main page control over the whole client area when the active
   // page holds a description frame, else at the left edge at most 632
   // pixels wide.
@@ -208,10 +240,14 @@ private:
   void NazevExit();
   void HlavniPCChange();
   QMdiSubWindow *SubWindow() const;
+  void ZavesHlavniStavbu(TTabulkaPorovnavaci *Tabulka, bool Urb);
+  void ZmenaHlavniStavby(TTabulkaPorovnavaci *Tabulka, bool Urb, QObject *Sender);
 
   bool FZmenNaTecku = false;
   QPointer<QTabWidget> FHlavniPC;
   QPointer<QLineEdit> FNazev;
+  QPointer<TTabulkaPorovnavaci> FIndexPolohy;
+  QPointer<TTabulkaPorovnavaci> FKoeficienty;
   int FPoziceVSouboru = -1;
   int FVCastiPosudku = 0;
   bool FTreeDisabled = false;
