@@ -11,6 +11,7 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
+#include "items/buildings/uBudova.h"
 #include "items/framework/fmOknoUpravy.h"
 #include "items/framework/frTabukaUpravy.h"
 #include "items/framework/uREText.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[]) {
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
+  RegisterBuildingWindows();
   RegisterLandItemWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.

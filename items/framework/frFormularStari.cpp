@@ -1,9 +1,11 @@
 #include "items/framework/frFormularStari.h"
 
 #include "engine/report/uNadpisPolozky.h"
+#include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unVstupyWidgets.h"
@@ -109,4 +111,15 @@ void TFormularStari::edSDCChange(TEditV *Sender) {
   const int sloupec = Sender == edStari ? kSloupecStari : Sender == edDalsi ? kSloupecDalsi : kSloupecCelkova;
   FFormularAnalytika(Sender->Value, HasPercentSign(Sender->text()), sloupec,
                      FCheckBoxAnalytika->isVisible() && FCheckBoxAnalytika->isChecked());
+}
+
+const TFieldDescriptor &TFormularStari::Pole() {
+  static const TFieldDescriptor pole = [] {
+    TDescriptorBuilder<TFormularStari> d;
+    d.TextNumber(kAgeIdent, &TFormularStari::edStari, QStringLiteral("0"), 0);
+    d.TextNumber(kFurtherLifeIdent, &TFormularStari::edDalsi, QStringLiteral("0"), 0);
+    d.TextNumber(kTotalLifeIdent, &TFormularStari::edCelkova, QStringLiteral("0"), 0);
+    return d.Fields();
+  }();
+  return pole;
 }

@@ -4,6 +4,8 @@
 // two lives may instead hold an expert estimate of the wear in per cent. A
 // changed value can be offered to the analytic-wear table of the host.
 
+#include "persistence/ItemDescriptor.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -38,6 +40,9 @@ public:
   void edSDCExit(TEditV *Sender);
   // A changed value offered to the analytic-wear frame.
   void edSDCChange(TEditV *Sender);
+
+  // Age (4108), further life (4109) and total life (4243), for the windows' descriptors.
+  static const TFieldDescriptor &Pole();
 
 private:
   TDoplnAnalytiku FFormularAnalytika;

@@ -4,10 +4,12 @@
 #include "decree/uPredpisy.h"
 #include "items/framework/uKomentarOkno.h"
 #include "storage/document/uPravidlaOddilu.h"
+#include "storage/engine/unDataModule.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -229,4 +231,26 @@ bool TKpBox::eventFilter(QObject *watched, QEvent *event) {
         },
         Qt::QueuedConnection);
   return QWidget::eventFilter(watched, event);
+}
+
+TFieldDescriptor TKpBox::Pole(bool ASeznamPredKp) {
+  TDescriptorBuilder<TKpBox> d;
+  const TFieldRef kp = d.TextNumber(kKpIdent, &TKpBox::edKp, QString(), 0);
+  const TFieldRef uprava = d.TextNumber(kKpAdjustmentIdent, &TKpBox::edKpUprava, QStringLiteral("0"), 0);
+  const TFieldRef zduvodneni = d.StringField(kKpJustificationIdent, &TKpBox::Zduvodneni);
+  // Only the entry's index: the list is rebuilt by the decree in force.
+  const TFieldRef seznam = d.Custom(
+      kKpChoiceIdent, [](TKpBox &f) { DM->IOEngine.WriteInteger(kKpChoiceIdent, f.cbKpList->currentIndex()); },
+      [](TKpBox &f, const TLoadContext &) {
+        const int index = DM->IOEngine.ReadInteger(kKpChoiceIdent, -1);
+        const QSignalBlocker blocker(f.cbKpList);
+        f.cbKpList->setCurrentIndex(index >= 0 && index < f.cbKpList->count() ? index : -1);
+      },
+      [](TKpBox &f) { f.cbKpList->setCurrentIndex(f.cbKpList->count() > 2 ? 2 : -1); },
+      [](TKpBox &f) { return QList<QObject *>{f.cbKpList}; });
+  if (ASeznamPredKp)
+    d.LoadOrder({seznam, kp, uprava, zduvodneni});
+  else
+    d.LoadOrder({kp, seznam, uprava, zduvodneni});
+  return d.Fields();
 }

@@ -5,6 +5,8 @@
 // justification. At cost value Kp does not apply and a warning stands in
 // place of the edit.
 
+#include "persistence/ItemDescriptor.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -66,6 +68,11 @@ public:
   // Raises when the adjustment lies beyond the decree's limit.
   void edKpUpravaExit(QObject *Sender);
   void btPopisClick(QObject *Sender);
+
+  // Kp (4107), the adjustment (4234), its justification (4343) and the list
+  // entry (4253), for the windows' descriptors. ASeznamPredKp: the load reads
+  // the list entry before Kp.
+  static TFieldDescriptor Pole(bool ASeznamPredKp);
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,10 +2,12 @@
 
 #include "decree/uPredpisy.h"
 #include "items/framework/uKomentarOkno.h"
+#include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 
@@ -135,3 +137,15 @@ void TMoralniOpotrebeni::edHodnotaExit() {
 }
 
 void TMoralniOpotrebeni::btZduvodneniClick() { ZobrazKomentar(this, Zduvodneni, kTitulek); }
+
+const TFieldDescriptor &TMoralniOpotrebeni::Pole() {
+  static const TFieldDescriptor pole = [] {
+    TDescriptorBuilder<TMoralniOpotrebeni> d;
+    d.Handler(&TMoralniOpotrebeni::ViditelnostKomponent);
+    d.Checked(kMoralWearIdent, &TMoralniOpotrebeni::cbMoralniOpotrebeni);
+    d.TextNumber(kMoralWearIdent, &TMoralniOpotrebeni::edHodnota, QStringLiteral("0"), 0);
+    d.StringField(kMoralWearJustificationIdent, &TMoralniOpotrebeni::Zduvodneni);
+    return d.Fields();
+  }();
+  return pole;
+}

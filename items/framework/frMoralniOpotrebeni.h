@@ -3,6 +3,8 @@
 // decree in force, with its justification. Shown under the decrees from
 // 441/2013 on only.
 
+#include "persistence/ItemDescriptor.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +33,10 @@ public:
   void ViditelnostKomponent();
   // 5 from 345/2015 on, 10 before.
   static int Maximum();
+
+  // The box and the value (4397) and the justification (4398), for the
+  // windows' descriptors; the load first sets the visibility.
+  static const TFieldDescriptor &Pole();
 
   // Handlers, public for the tests.
   void cbHodnotaChange();

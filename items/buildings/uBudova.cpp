@@ -1,0 +1,424 @@
+#include "items/buildings/uBudova.h"
+
+#include "decree/uKoeficientyPredpisu.h"
+#include "decree/uPodilyKonstrukci.h"
+#include "decree/uPredpisy.h"
+#include "decree/uTypyStaveb.h"
+#include "engine/report/uZakladniCena.h"
+#include "items/framework/fmTechnologie.h"
+#include "items/framework/frFormularStari.h"
+#include "items/framework/frK4.h"
+#include "items/framework/frKpBox.h"
+#include "items/framework/frMoralniOpotrebeni.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemStore.h"
+#include "persistence/uPoleMrizek.h"
+#include "storage/document/uIOStrojOkna.h"
+#include "storage/document/uPravidlaOddilu.h"
+#include "storage/document/uRozhraniOken.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uRtfHlavickaWidgets.h"
+#include "ui/controls/uStringGridV.h"
+#include "ui/helpers/uSeznamyWidgets.h"
+#include "ui/helpers/uZemedelskePozemkyWidgets.h"
+#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSloupecPlochy = 1;
+constexpr int kSloupecVysky = 2;
+
+double Zaokrouhli(double Value) { return RoundToDecimals(2, Value); }
+
+} // namespace
+
+// ---------------------------------------------------------------- shared services
+
+double DimensionTableMeanArea(const TStringGridVModel &Grid) {
+  double soucet = 0;
+  int pocet = 0;
+  for (int r = 1; r < Grid.RowCount(); ++r) {
+    const double plocha = Zaokrouhli(Grid.Values(kSloupecPlochy, r));
+    if (plocha > 0) {
+      soucet += plocha;
+      ++pocet;
+    }
+  }
+  return pocet == 0 ? 0 : Zaokrouhli(soucet / pocet);
+}
+
+double DimensionTableWeightedHeight(const TStringGridVModel &Grid) {
+  double plochy = 0;
+  double soucin = 0;
+  for (int r = 1; r < Grid.RowCount(); ++r) {
+    const double plocha = Zaokrouhli(Grid.Values(kSloupecPlochy, r));
+    if (plocha > 0) {
+      plochy += plocha;
+      soucin += Zaokrouhli(plocha * Zaokrouhli(Grid.Values(kSloupecVysky, r)));
+    }
+  }
+  return plochy == 0 ? 0 : Zaokrouhli(soucin / plochy);
+}
+
+QString UnfinishedBuildingLabel() {
+  return !IsPrinciplesRegimeInForce() && IsDecreeAtLeast(kDecree617of2006) ? QStringLiteral("Rozestavěná stavba")
+                                                                           : QStringLiteral("Nedokončená stavba");
+}
+
+QString DefaultOwnershipShare() { return QStringLiteral("1/1"); }
+
+void WarnMissingFoundationsSetting() {
+  if (ItemWindowLoading || !IsDecreeAtLeast(kDecree617of2006))
+    return;
+  ShowMessageDlg(QStringLiteral("\rToto nastavení nelze použít v případě, že chybějící konstrukce základů byla "
+                                "uplatněna při výpočtu koeficientu K4 !"),
+                 mtInformation, MsgButtons({mbOK}));
+}
+
+void WarnRadonReductionRule() {
+  if (ItemWindowLoading)
+    return;
+  ShowMessageDlg(QStringLiteral("\rSnížení ceny z důvodu výskytu radonu lze použít pouze u staveb se stavebním "
+                                "povolením vydaným do 28. února 1991 !"),
+                 mtInformation, MsgButtons({mbOK}));
+}
+
+QStringList KiClassificationEntries(int ARegime, int AIndex) {
+  struct TZaznam {
+    int Rezim;
+    int Pozice;
+    const char *Prvni;
+    const char *Druhy;
+  };
+  static constexpr TZaznam kZaznamy[] = {
+      {kPrinciples30Jan2009, 5, "2.132 | Budovy pro služby",
+       "2.124 | Budovy pro administrativu (pěněžní ústavy, veřejná správa, pošta, ...)"},
+      {kPrinciples30Jan2009, 6, "2.047 | Budovy hotelů", "2.058 | Budovy pro ubytování studentů, zaměstnanců apod."},
+      {kPrinciples1Jan2010, 1, "2.091 | Budovy pro bohoslužby a náboženské aktivity",
+       "2.121 | Budovy nebytové ostatní, jinde neuvedené"},
+      {kPrinciples1Jan2010, 5, "2.163 | Budovy pro služby",
+       "2.145 | Budovy pro administrativu (pěněžní ústavy, veřejná správa, pošta, ...)"},
+      {kPrinciples1Jan2010, 6, "2.078 | Budovy hotelů", "2.086 | Budovy pro ubytování studentů, zaměstnanců apod."},
+      {kPrinciples1Jan2010, 16, "2.167 | Garáže", "2.163 | Budovy pro obchod, prodejny"},
+  };
+  for (const TZaznam &z : kZaznamy)
+    if (z.Rezim == ARegime && z.Pozice == AIndex)
+      return {QString::fromUtf8(z.Prvni), QString::fromUtf8(z.Druhy)};
+  return {};
+}
+
+// ---------------------------------------------------------------- the window
+
+namespace {
+
+// The Ki of the classification code of the use at Index; a code with a
+// second variant after "/" counts by its first.
+double KiUziti(int Index) {
+  QString kod = SkpCodeOfBuildingType(Index);
+  const qsizetype lomitko = kod.indexOf(QLatin1Char('/'));
+  if (lomitko >= 0)
+    kod.truncate(lomitko);
+  return LookupKiCoefficient(kod);
+}
+
+QStringList NazvyKonstrukci() {
+  QStringList nazvy;
+  for (const char *n : kBuildingElementNames)
+    nazvy << QString::fromUtf8(n);
+  return nazvy;
+}
+
+} // namespace
+
+void TBudova::FormCreate() {
+  TMyForm::FormCreate();
+  NavrhniNazev();
+
+  for (TPopis *popis : {PopisPolozky, PopisK4, PopisPasma})
+    popis->idObjektu = 1000;
+  VlozAutomaticky(1000, PopisPolozky->edPopis);
+  for (TPopis *popis : {PopisPolozky, PopisK4, PopisPasma})
+    InitDescriptionEditor(*popis->edPopis);
+
+  {
+    const QSignalBlocker b1(cbUziti);
+    const QSignalBlocker b2(cbKonstrukce);
+    FillBuildingTypeItems(*cbUziti);
+    FillBuildingStructureItems(*cbKonstrukce);
+  }
+  ZastavenaPlocha->PresunPrvky(1);
+  ObestavenyProstor->PresunPrvky(1);
+
+  SetEditNumber(edKi, 3, false, KiUziti(0));
+  cbKiList->clear();
+  cbKiList->hide();
+  KpBox->InitKp(true);
+  KpBox->NastavKp(5);
+  SetEditNumber(edVybaveni, 3, false, 1);
+  SetEditNumber(edPoloha, 3, false, CurrentK5);
+  FormularStari->Init(0, 100, nullptr, cbAnalytika);
+  SetEditExpression(edPodil, DefaultOwnershipShare());
+  PrepoctiRozmery();
+
+  TObjemy30 podily{};
+  try {
+    GetBuildingElementShares(KodUziti(), podily);
+  } catch (const EMissingShareTable &e) {
+    // The window still opens: its table lists the elements without shares,
+    // and the messages window says which decree table is missing.
+    podily.fill(0);
+    if (OknoZpravy) {
+      OknoZpravy->PridejZpravu(-1, e.Message(), tzVarovani);
+      OknoZpravy->AktualizujZpravy();
+    }
+  }
+  FormularK4->Init(26, NazvyKonstrukci(), TFormularK4::PrevedObjemy(podily), 1);
+  auto *konstrukce = new QMenu(PopisK4->edPopis);
+  AddConstructionNamesMenuItem(konstrukce, [this](QObject *) { meKonstrukceClick(); });
+  PopisK4->edPopis->SetPopupMenu(konstrukce);
+
+  cbAnalytikaNedokoncenaClick(nullptr);
+  PageControl1Change();
+  ZmenaVyhlasky();
+}
+
+int TBudova::KodUziti() const { return int(std::trunc(ComboSelectedCodeValue(*cbUziti))); }
+
+void TBudova::ZmenaVyhlasky() {
+  {
+    const QSignalBlocker blocker(cbUziti);
+    FillBuildingTypeItems(*cbUziti);
+  }
+  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
+  laKi->setVisible(po295);
+  edKi->parentWidget()->setVisible(po295);
+  KpBox->setVisible(po295 && IsDecreeEarlierThan(kDecree441of2013));
+  KpBox->SetUprava(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree441of2013));
+  const bool vecna = IsCostValueSectionActive();
+  KpBox->SetVecnaHodnota(vecna);
+  cbRadon->setVisible(po295);
+  cbZaklady->setVisible(!IsPrinciplesRegimeInForce() &&
+                        (IsDecreeEarlierThan(kDecree452of2003) || IsDecreeLaterThan(kDecree640of2004)));
+  cbNedokoncena->setText(UnfinishedBuildingLabel());
+  btTechZarizeni->setVisible(IsDecreeAtLeast(kDecree364of2010));
+  FormularK4->ZmenaVyhlasky();
+  const bool od441 = IsDecreeAtLeast(kDecree441of2013);
+  PageControl1->setTabVisible(kStrankaIndexy, od441);
+  PageControl1->setTabVisible(kStrankaPopisPasma, od441 && !vecna);
+  MoralniOpotrebeni->ViditelnostKomponent();
+  UmistiKiList();
+}
+
+void TBudova::DoplnKiList(int AIndex) {
+  cbKiList->clear();
+  if (IsPrinciplesRegimeInForce())
+    for (const QString &zaznam : KiClassificationEntries(CurrentDecreeId, AIndex))
+      cbKiList->addItem(zaznam);
+  UmistiKiList();
+}
+
+void TBudova::UmistiKiList() {
+  const bool viditelny =
+      IsPrinciplesRegimeInForce() && CurrentDecreeId >= kPrinciples30Jan2009 && cbKiList->count() > 0;
+  cbKiList->setVisible(viditelny);
+  // The list's drop-down button shows beside the narrowed edit.
+  const int sirka = cbKiList->width();
+  const int tlacitko = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  edKi->resize(viditelny ? sirka - tlacitko : sirka, edKi->height());
+}
+
+void TBudova::cbUzitiChanged() {
+  const int index = cbUziti->currentIndex();
+  SetEditNumber(edKi, 3, false, KiUziti(index));
+  DoplnKiList(index);
+  KpBox->NastavKp(KpIndexForBuildingUse(index));
+  UlozAPrepocti();
+}
+
+void TBudova::edKiExit() { UlozAPrepocti(); }
+
+void TBudova::cbKiListChange() {
+  edKi->setText(cbKiList->currentText().left(5));
+  edKi->setFocus(Qt::OtherFocusReason);
+}
+
+void TBudova::cbKiListExit() {
+  // The edit evaluates the chosen value as if it had been typed and left.
+  QString text = edKi->text();
+  int chyba = 0;
+  const double hodnota = EvaluateExpression(text, chyba);
+  if (chyba == 0)
+    edKi->Value = hodnota;
+  edKiExit();
+}
+
+void TBudova::UlozAPrepocti() {
+  if (!MayStoreItemWindow(*this))
+    return;
+  StoreAndRecalcConstructionTable(*this);
+}
+
+void TBudova::ReloadConstructionFrames(bool Equipment) {
+  // The frames' handlers must not store the window back while it takes the recomputed table.
+  const bool nacitani = ItemWindowLoading;
+  ItemWindowLoading = true;
+  try {
+    TFormularK4::Pole().Load(FormularK4, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
+    if (Equipment) {
+      edVybaveni->setText(DM->IOEngine.ReadText(kK4Ident, edVybaveni->text()));
+      edVybaveni->Value = DM->IOEngine.ReadDouble(kK4Ident, edVybaveni->Value);
+    }
+  } catch (...) {
+    ItemWindowLoading = nacitani;
+    throw;
+  }
+  ItemWindowLoading = nacitani;
+}
+
+void TBudova::PrepoctiRozmery() {
+  SetEditNumber(edPZP, 2, false, DimensionTableMeanArea(ZastavenaPlocha->sgTabulka->Model()));
+  SetEditNumber(edPrumVyska, 2, false, DimensionTableWeightedHeight(ZastavenaPlocha->sgTabulka->Model()));
+}
+
+void TBudova::ZastavenaPlochaZmenaTabulky() {
+  if (!MayStoreItemWindow(*this))
+    return;
+  PrepoctiRozmery();
+  StoreAndRecalcConstructionTable(*this);
+}
+
+void TBudova::ObestavenyProstorZmenaTabulky() { UlozAPrepocti(); }
+
+void TBudova::sbDopocetClick() {
+  const QString dotaz = QStringLiteral("\rOpravdu chcete tabulku obestavěného prostoru nevratně přepsat výpočtem "
+                                       "OP\u00A0=\u00A0ZP\u00A0x\u00A0V (tento výpočet lze pro potřeby obestavěného "
+                                       "prostoru použít pouze ve speciálních případech\u00A0!)\u00A0?");
+  if (ShowMessageDlgDefBtn(dotaz, mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) != mrYes)
+    return;
+  TStringGridV *podlazi = ZastavenaPlocha->sgTabulka;
+  TStringGridV *objem = ObestavenyProstor->sgTabulka;
+  for (int r = 1; r < podlazi->RowCount() && r < objem->RowCount(); ++r) {
+    objem->SetCells(0, r, podlazi->Cells(0, r));
+    const QString plocha = podlazi->Cells(kSloupecPlochy, r);
+    const QString vyska = podlazi->Cells(kSloupecVysky, r);
+    if (!plocha.isEmpty() && !vyska.isEmpty()) {
+      const QString a = plocha.trimmed();
+      QString vyraz =
+          (HasArithmeticOperator(plocha) ? QLatin1Char('(') + a + QStringLiteral(") x ") : a + QStringLiteral(" x ")) +
+          vyska.trimmed();
+      objem->SetCells(1, r, vyraz);
+      int chyba = 0;
+      const double hodnota = Zaokrouhli(EvaluateExpression(vyraz, chyba));
+      objem->SetValues(1, r, hodnota);
+      SetGridNumber(objem, 2, 2, r, hodnota);
+    } else {
+      for (int c : {1, 2}) {
+        objem->SetCells(c, r, QString());
+        objem->SetValues(c, r, 0);
+      }
+    }
+  }
+  objem->Model().FocusCell(objem->Col(), 1);
+  ObestavenyProstor->PresunPrvky(1);
+  ObestavenyProstor->ZjistiCelkem();
+  UlozAPrepocti();
+}
+
+void TBudova::PageControl1Change() {
+  const int stranka = PageControl1->currentIndex();
+  const bool tabulka = stranka == kStrankaK4 || stranka == kStrankaAnalytika;
+  for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
+    a->setEnabled(tabulka);
+  FormularK4->AktualizujFormular();
+}
+
+void TBudova::cbAnalytikaNedokoncenaClick(QObject *Sender) {
+  PageControl1->setTabVisible(kStrankaAnalytika, cbAnalytika->isChecked() || cbNedokoncena->isChecked());
+  if (cbAnalytika->isChecked() && Sender && !ItemWindowLoading)
+    UlozAPrepocti();
+}
+
+void TBudova::btPolohaClick() { PickLocationCoefficientK5(edPoloha, true); }
+
+void TBudova::btTechZarizeniClick() {
+  TTechnologie dialog(this);
+  int pozice = PoziceVSouboru();
+  dialog.ZobrazTabulku(pozice, kEquipmentTableIdent);
+  SetPoziceVSouboru(pozice);
+}
+
+void TBudova::cbZakladyClick() {
+  if (cbZaklady->isChecked())
+    WarnMissingFoundationsSetting();
+}
+
+void TBudova::cbRadonClick() {
+  if (cbRadon->isChecked())
+    WarnRadonReductionRule();
+}
+
+void TBudova::mePrepocitatClick() {
+  if (PageControl1->currentIndex() == kStrankaK4 && FormularK4->cbK4Rucne->isChecked())
+    FormularK4->PrepocitejObjemy();
+}
+
+void TBudova::meRozdelitClick() {
+  if (PageControl1->currentIndex() == kStrankaK4)
+    FormularK4->TabulkabtVlozitClick(FormularK4->Tabulka->btVlozit);
+}
+
+void TBudova::meZrusitClick() {
+  if (PageControl1->currentIndex() == kStrankaK4)
+    FormularK4->TabulkabtObebratClick(FormularK4->Tabulka->btObebrat);
+}
+
+void TBudova::meKonstrukceClick() {
+  QApplication::clipboard()->setText(FormularK4->SeznamKonstrukci());
+  PopisK4->edPopis->paste();
+}
+
+void TBudova::FormActivate() {
+  const TToolFunctions common = MainToolbar ? MainToolbar->AlwaysAvailable : TToolFunctions(0);
+  ShowToolbarFunctions(TToolFunctions(common | ToolFunctions({4, 12})), true);
+  PageControl1Change();
+}
+
+void TBudova::meZavritOknoClick() {
+  // The photo preview of the offers import, which this key closes first, does not exist in this program.
+  if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()))
+    child->close();
+  else
+    close();
+}
+
+bool TBudova::event(QEvent *Event) {
+  if (Event->type() == QEvent::ParentChange)
+    if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()))
+      connect(child, &QMdiSubWindow::aboutToActivate, this, &TBudova::FormActivate, Qt::UniqueConnection);
+  return TMyForm::event(Event);
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The item window of a building valued by the cost method (item kind 1000):
+// use, structural system, floors and enclosed volume, the coefficients Ki,
+// K4, K5 and Kp, age or analytic wear, and the description texts. It
+// computes no price: it keeps its entries in line with the decree in force,
+// stores itself and recomputes the construction table whenever a
+// price-relevant value changes, and leaves price and preview to TMyForm.
+
+#include "items/framework/MyForm.h"
+
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QToolButton;
+class TComboBoxV;
+class TEditV;
+class TFormularK4;
+class TFormularStari;
+class TInfoPanel;
+class TKpBox;
+class TMoralniOpotrebeni;
+class TPageControlV;
+class TPopis;
+class TStringGridVModel;
+class TTabulka;
+class TItemDescriptor;
+
+// Mean of the floor areas (column 1) greater than 0, each rounded to 2
+// decimals, the mean rounded to 2 decimals; 0 without a floor.
+double DimensionTableMeanArea(const TStringGridVModel &Grid);
+// Sum of rounded area times rounded height (each product rounded) over the
+// floors with an area, divided by the sum of their rounded areas, rounded to
+// 2 decimals; 0 when the areas sum to 0.
+double DimensionTableWeightedHeight(const TStringGridVModel &Grid);
+// The caption of the unfinished-building box under the decree in force.
+QString UnfinishedBuildingLabel();
+// The initial ownership share of a new item.
+QString DefaultOwnershipShare();
+// The two notices of the building windows' check boxes; nothing while an
+// item window is being loaded.
+void WarnMissingFoundationsSetting();
+void WarnRadonReductionRule();
+// The Ki classifications offered under a principles regime for the use at
+// position AIndex of the regime's use list; empty elsewhere.
+QStringList KiClassificationEntries(int ARegime, int AIndex);
+
+class TBudova : public TMyForm {
+  Q_OBJECT
+public:
+  explicit TBudova(QWidget *parent = nullptr);
+  ~TBudova() override;
+
+  static TItemDescriptor Layout();
+
+  // Menu "Možnosti".
+  QMenuBar *mmBudova = nullptr;
+  QAction *mePrepocet = nullptr;
+  QAction *meRozdelit = nullptr;
+  QAction *meZrusit = nullptr;
+  QAction *meNahled = nullptr;
+  QAction *meZavritOkno = nullptr;
+
+  TPageControlV *PageControl1 = nullptr;
+  QWidget *tsBudova = nullptr;
+  QWidget *tsPopis = nullptr;
+  QWidget *tsK4 = nullptr;
+  QWidget *tsPopisK4 = nullptr;
+  QWidget *tsAnalytika = nullptr;
+  QWidget *tsIndexy = nullptr;
+  QWidget *tsPopisPasma = nullptr;
+  TPopis *PopisPolozky = nullptr;
+  TFormularK4 *FormularK4 = nullptr;
+  TPopis *PopisK4 = nullptr;
+  TPopis *PopisPasma = nullptr;
+
+  // Page "Budova".
+  QGroupBox *gbBudova = nullptr;
+  QLineEdit *edNazev = nullptr;
+  TComboBoxV *cbUziti = nullptr;
+  TComboBoxV *cbKonstrukce = nullptr;
+  TPageControlV *pcRozmery = nullptr;
+  QWidget *tsPZPaVyskaPodlazi = nullptr;
+  QWidget *tsObestavenyProstor = nullptr;
+  TTabulka *ZastavenaPlocha = nullptr;
+  TInfoPanel *ipRozmery = nullptr;
+  TEditV *edPZP = nullptr;
+  TEditV *edPrumVyska = nullptr;
+  TTabulka *ObestavenyProstor = nullptr;
+  QPushButton *sbDopocet = nullptr;
+
+  QGroupBox *gbBudova2 = nullptr;
+  TEditV *edVybaveni = nullptr;
+  TEditV *edPoloha = nullptr;
+  QToolButton *btPoloha = nullptr;
+  QLabel *laKi = nullptr;
+  TEditV *edKi = nullptr;
+  TComboBoxV *cbKiList = nullptr;
+  TKpBox *KpBox = nullptr;
+  TFormularStari *FormularStari = nullptr;
+  QCheckBox *cbAnalytika = nullptr;
+  QCheckBox *cbNedokoncena = nullptr;
+  QCheckBox *cbZaklady = nullptr;
+  QPushButton *btTechZarizeni = nullptr;
+  QCheckBox *cbRadon = nullptr;
+  TMoralniOpotrebeni *MoralniOpotrebeni = nullptr;
+  TEditV *edPodil = nullptr;
+
+  // Page indexes of PageControl1.
+  enum : int { kStrankaK4 = 2, kStrankaAnalytika = 4, kStrankaIndexy = 5, kStrankaPopisPasma = 6 };
+
+  void FormActivate();
+  void ZmenaVyhlasky() override;
+  void ReloadConstructionFrames(bool Equipment) override;
+  void DoplnKiList(int AIndex);
+  void cbUzitiChanged();
+  // Exit of edKi and edPoloha, change of cbKonstrukce: store and recompute.
+  void edKiExit();
+  void cbKiListChange();
+  void cbKiListExit();
+  void sbDopocetClick();
+  void PageControl1Change();
+  void cbAnalytikaNedokoncenaClick(QObject *Sender);
+  void btPolohaClick();
+  void btTechZarizeniClick();
+  void cbZakladyClick();
+  void cbRadonClick();
+  void mePrepocitatClick();
+  void meRozdelitClick();
+  void meZrusitClick();
+  void meKonstrukceClick();
+  void meZavritOknoClick();
+  // Stores the window and recomputes its construction table, unless it is
+  // being loaded or has no table yet.
+  void UlozAPrepocti();
+
+protected:
+  void FormCreate() override;
+  bool event(QEvent *Event) override;
+
+private:
+  void VytvorMenu();
+  void VytvorStranky();
+  void VytvorBudovu(QWidget *Stranka);
+  void VytvorRozmery();
+  void VytvorKoeficienty();
+  void NastavTabulku(TTabulka *Tabulka, const QString &Popis, const QString &Sloupec1, const QString &Sloupec2);
+  void ZastavenaPlochaZmenaTabulky();
+  void ObestavenyProstorZmenaTabulky();
+  void PrepoctiRozmery();
+  void UmistiKiList();
+  // The use code of the chosen use, truncated.
+  int KodUziti() const;
+};
+
+// Registers the building window with its item-table layout, so that the
+// window factory opens item kind 1000 in it. The program calls it once at start.
+void RegisterBuildingWindows();

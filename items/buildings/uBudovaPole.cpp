@@ -1,0 +1,88 @@
+// The item table of the building window and its registration.
+
+#include "items/buildings/uBudova.h"
+
+#include "items/framework/frFormularStari.h"
+#include "items/framework/frK4.h"
+#include "items/framework/frKpBox.h"
+#include "items/framework/frMoralniOpotrebeni.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemDescriptor.h"
+#include "persistence/uPoleMrizek.h"
+#include "persistence/uPolePopisu.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uStringGridV.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// A floor or volume grid: the fresh window's rows stay, the editors go to
+// the current row.
+TFieldRef GridField(TDescriptorBuilder<TBudova> &d, int Ident, TTabulka *TBudova::*Frame) {
+  return d.Custom(
+      Ident, [=](TBudova &w) { WriteGridToTable(DM->IOEngine, Ident, (w.*Frame)->sgTabulka->Model()); },
+      [=](TBudova &w, const TLoadContext &) {
+        TTabulka *tabulka = w.*Frame;
+        ReadGridFromTable(DM->IOEngine, Ident, tabulka->sgTabulka->Model(), false);
+        tabulka->PresunPrvky(TableEditorsRow(tabulka->sgTabulka->Model()));
+      },
+      [=](TBudova &w) {
+        TStringGridV *grid = (w.*Frame)->sgTabulka;
+        grid->SetCells(0, 2, QStringLiteral("2. NP"));
+        grid->SetCells(1, 2, QStringLiteral("120,5"));
+        grid->SetValues(1, 2, 120.5);
+        grid->SetCells(2, 2, QStringLiteral("3,10"));
+        grid->SetValues(2, 2, 3.1);
+        (w.*Frame)->ZjistiCelkem();
+      },
+      [=](TBudova &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
+}
+
+} // namespace
+
+TItemDescriptor TBudova::Layout() {
+  TDescriptorBuilder<TBudova> d;
+  const TFieldRef nazev = d.Text(kItemNameIdent, &TBudova::edNazev, {}, {.CopyName = true});
+  const TFieldRef uziti = d.TextIndexCodeValue(kBuildingTypeIdent, &TBudova::cbUziti);
+  const TFieldRef konstrukce = d.TextIndexCodeValue(kConstructionIdent, &TBudova::cbKonstrukce);
+  const TFieldRef objem = GridField(d, kEnclosedSpaceTableIdent, &TBudova::ObestavenyProstor);
+  const TFieldRef podlazi = GridField(d, kFloorsTableIdent, &TBudova::ZastavenaPlocha);
+  const TFieldRef vyska = d.TextNumber(kAverageFloorHeightIdent, &TBudova::edPrumVyska, QString(), 0);
+  const TFieldRef plocha = d.TextNumber(kAreaIdent, &TBudova::edPZP, QString(), 0);
+  const TFieldRef vybaveni = d.TextNumber(kK4Ident, &TBudova::edVybaveni, QString(), 0);
+  const TFieldRef poloha = d.TextNumber(kK5Ident, &TBudova::edPoloha, QString(), 0);
+  const TFieldRef ki = d.TextNumber(kKiIdent, &TBudova::edKi, QString(), 0);
+  const TStepGroup kp = d.Frame(&TBudova::KpBox, TKpBox::Pole(false));
+  const TStepGroup stari = d.Frame(&TBudova::FormularStari, TFormularStari::Pole());
+  const TFieldRef podil = d.TextNumber(kOwnershipShareIdent, &TBudova::edPodil, QString(), 0);
+  const TFieldRef radon = d.Checked(kRadonIdent, &TBudova::cbRadon);
+  const TFieldRef analytika = d.Checked(kAnalyticMethodIdent, &TBudova::cbAnalytika);
+  const TFieldRef zaklady = d.Checked(kWithoutFoundationsIdent, &TBudova::cbZaklady, true);
+  const TFieldRef nedokoncena = d.Checked(kUnfinishedIdent, &TBudova::cbNedokoncena);
+  const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Pole());
+  const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Pole());
+  const TFieldRef popis =
+      DescriptionField<TBudova>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TBudova::PopisPolozky);
+  const TFieldRef popisK4 =
+      DescriptionField<TBudova>(d, kK4DescriptionIdent, kK4DescriptionAttachmentsIdent, &TBudova::PopisK4);
+  const TFieldRef popisPasma =
+      DescriptionField<TBudova>(d, kBandDescriptionIdent, kBandDescriptionAttachmentsIdent, &TBudova::PopisPasma);
+  d.LoadOrder({nazev,       uziti,   konstrukce, objem,
+               podlazi,     vyska,   plocha,     vybaveni,
+               poloha,      ki,      kp,         stari,
+               podil,       radon,   zaklady,    analytika,
+               nedokoncena, moralni, k4,         d.Handler([](TBudova &w) { w.cbAnalytikaNedokoncenaClick(nullptr); }),
+               popis,       popisK4, popisPasma});
+  return d.ItemOfClass("TBudova");
+}
+
+void RegisterBuildingWindows() {
+  RegisterItemWindow(QStringLiteral("TBudova"), TBudova::Layout(), [] {
+    auto window = std::make_unique<TBudova>();
+    window->AfterConstruction();
+    return window;
+  });
+}

@@ -1,0 +1,370 @@
+// The building window: its name, the volume computed from the floors, the
+// analytic page, the Ki list of the principles regimes, the menu by page,
+// and its item table read back as it was written.
+
+#include "items/buildings/uBudova.h"
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "engine/report/uKoefK4.h"
+#include "engine/report/uZakladniCena.h"
+#include "items/framework/frK4.h"
+#include "items/framework/frKpBox.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemDescriptor.h"
+#include "persistence/ItemStore.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSystem.h"
+#include "tests/support/DataFile.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
+#include "ui/controls/uStringGridV.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TStrom final : public TStromPolozek {
+public:
+  void PovolPrikazy(bool) override {}
+  QString DalsiVPoradi(bool) override { return Cislo; }
+  void SetAktualniPolozka(int) override {}
+  QString Cislo;
+};
+
+QByteArray TableBytes(int Position) {
+  int id = 0, next = 0;
+  DM->IOEngine.OpenTable(Position, id, next);
+  const TTable &table = std::as_const(DM->IOEngine).Table();
+  return QByteArray(reinterpret_cast<const char *>(table.data()), DM->IOEngine.TableSize());
+}
+
+// The Ki of the first uses of the decree in force: 1.1, 1.2, ... by position.
+void UlozKi() {
+  TDataFile ki;
+  ki.String(QStringLiteral("Ki")).Int32(8);
+  for (int i = 0; i < 8; ++i)
+    ki.String(SkpCodeOfBuildingType(i).section(QLatin1Char('/'), 0, 0)).Double(1.1 + i / 10.0);
+  if (!KiDataFileName().isEmpty())
+    ki.Save(KiDataFileName());
+}
+
+class BudovaTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Dokument.Decree(kDecree441of2013);
+    DocumentSaved = true;
+    ItemWindowLoading = false;
+    StromPolozek = &Strom;
+    InstallBuildingComputations();
+    RegisterBuildingWindows();
+    UlozKi();
+  }
+  void TearDown() override { StromPolozek = nullptr; }
+
+  // Before 178/1994 no construction shares are re-applied: a store is the
+  // store alone.
+  void BezPodilu() { Dokument.Decree(kDecree611of1992); }
+
+  std::unique_ptr<TBudova> Nove() {
+    auto okno = std::make_unique<TBudova>();
+    okno->AfterConstruction();
+    okno->SetVCastiPosudku(1);
+    // The decree's share tables are there for a few uses only: an unlocked
+    // table keeps its own shares, so a store asks for none.
+    okno->FormularK4->cbK4Rucne->setChecked(true);
+    return okno;
+  }
+  // A new window with its item table.
+  std::unique_ptr<TBudova> Ulozene() {
+    auto okno = Nove();
+    EXPECT_TRUE(StoreItemWindow(*okno, true));
+    DocumentSaved = true;
+    return okno;
+  }
+
+  TDocumentState Dokument;
+  TScriptedUserInterface UI;
+  TDataModuleCore Data{QStringLiteral("BUDOVA.va")};
+  TDocumentBuilder Doc{Data.IOEngine, QStringLiteral("BUDOVA.va")};
+  TStrom Strom;
+};
+
+TEST_F(BudovaTest, ANewBuildingIsNamedByTheNextOrderNumber) {
+  struct TCase {
+    const char *Cislo;
+    const char *Nazev;
+  } const cases[] = {{"", "Budova"}, {"3.", "3. Budova"}};
+  for (const TCase &c : cases) {
+    Strom.Cislo = QString::fromUtf8(c.Cislo);
+    EXPECT_EQ(Nove()->edNazev->text(), QString::fromUtf8(c.Nazev)) << c.Cislo;
+  }
+}
+
+TEST_F(BudovaTest, ANewBuildingStartsFromTheDecreeAndTheSection) {
+  CurrentK5 = 1.05;
+  auto okno = Nove();
+  EXPECT_DOUBLE_EQ(okno->edPoloha->Value, 1.05);
+  EXPECT_DOUBLE_EQ(okno->edKi->Value, 1.1);
+  EXPECT_DOUBLE_EQ(okno->edVybaveni->Value, 1);
+  EXPECT_EQ(okno->edPodil->text(), QStringLiteral("1/1"));
+  EXPECT_DOUBLE_EQ(okno->edPodil->Value, 1);
+  EXPECT_EQ(okno->ZastavenaPlocha->sgTabulka->Cells(0, 1), QStringLiteral("1. NP"));
+  EXPECT_EQ(okno->ObestavenyProstor->sgTabulka->Cells(0, 1), QStringLiteral("1. NP"));
+  EXPECT_FALSE(okno->cbKiList->isVisibleTo(okno.get()));
+  // From 441/2013 on: no Kp, the index page, the band description outside cost value.
+  EXPECT_FALSE(okno->KpBox->isVisibleTo(okno.get()));
+  EXPECT_TRUE(okno->PageControl1->isTabVisible(TBudova::kStrankaIndexy));
+  EXPECT_FALSE(okno->PageControl1->isTabVisible(TBudova::kStrankaAnalytika));
+  EXPECT_EQ(okno->cbNedokoncena->text(), QStringLiteral("Rozestavěná stavba"));
+  EXPECT_EQ(okno->sbDopocet->toolTip(), QStringLiteral("Automatické doplnění na základě dat tabulky \"Průměrná "
+                                                       "zastavěná plocha a výška podlaží\""));
+}
+
+TEST_F(BudovaTest, UnderAnOlderDecreeTheKpBoxShowsAndTheIndexPagesDoNot) {
+  Dokument.Decree(kDecree3of2008);
+  UlozKi();
+  auto okno = Nove();
+  EXPECT_TRUE(okno->KpBox->isVisibleTo(okno.get()));
+  EXPECT_TRUE(okno->KpBox->Uprava());
+  EXPECT_FALSE(okno->PageControl1->isTabVisible(TBudova::kStrankaIndexy));
+  EXPECT_FALSE(okno->PageControl1->isTabVisible(TBudova::kStrankaPopisPasma));
+  EXPECT_FALSE(okno->btTechZarizeni->isVisibleTo(okno.get()));
+  EXPECT_TRUE(okno->cbZaklady->isVisibleTo(okno.get()));
+}
+
+TEST_F(BudovaTest, VolumeFromFloorsMirrorsEveryFloorRow) {
+  BezPodilu();
+  auto okno = Ulozene();
+  TStringGridV *podlazi = okno->ZastavenaPlocha->sgTabulka;
+  TStringGridV *objem = okno->ObestavenyProstor->sgTabulka;
+  struct TRadek {
+    const char *Popis, *Plocha, *Vyska;
+  } const radky[] = {{"1. NP", "100+20", "3"}, {"2. NP", " 80 ", "2.5"}, {"podkroví", "40", ""}};
+  for (int r = 0; r < 3; ++r) {
+    podlazi->SetCells(0, r + 1, QString::fromUtf8(radky[r].Popis));
+    podlazi->SetCells(1, r + 1, QString::fromUtf8(radky[r].Plocha));
+    podlazi->SetCells(2, r + 1, QString::fromUtf8(radky[r].Vyska));
+  }
+  // A former fourth volume row without a floor below it.
+  objem->SetCells(0, 4, QStringLiteral("sklep"));
+  objem->SetCells(1, 4, QStringLiteral("10 x 2"));
+  objem->SetValues(1, 4, 20);
+  objem->SetCells(2, 4, QStringLiteral("20,00"));
+
+  UI.Answer({mrNo});
+  okno->sbDopocetClick();
+  ASSERT_EQ(UI.Shown.size(), 1u);
+  EXPECT_EQ(UI.Shown[0].Text,
+            ApplyCzechNoBreakSpaces(QStringLiteral(
+                "\rOpravdu chcete tabulku obestavěného prostoru nevratně přepsat výpočtem OP\u00A0=\u00A0ZP"
+                "\u00A0x\u00A0V (tento výpočet lze pro potřeby obestavěného prostoru použít pouze ve "
+                "speciálních případech\u00A0!)\u00A0?")));
+  EXPECT_EQ(objem->Cells(0, 4), QStringLiteral("sklep"));
+  EXPECT_TRUE(DocumentSaved);
+
+  UI.Answer({mrYes});
+  okno->sbDopocetClick();
+  struct TOcekavani {
+    const char *Popis, *Vyraz;
+    double Hodnota;
+  } const ocekavani[] = {{"1. NP", "(100+20) x 3", 360}, {"2. NP", "80 x 2.5", 200}, {"podkroví", "", 0}, {"", "", 0}};
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r + 1);
+    EXPECT_EQ(objem->Cells(0, r + 1), QString::fromUtf8(ocekavani[r].Popis));
+    EXPECT_EQ(objem->Cells(1, r + 1), QString::fromUtf8(ocekavani[r].Vyraz));
+    EXPECT_DOUBLE_EQ(objem->Values(1, r + 1), ocekavani[r].Hodnota);
+    EXPECT_DOUBLE_EQ(objem->Values(2, r + 1), ocekavani[r].Hodnota);
+    EXPECT_EQ(objem->Cells(2, r + 1).isEmpty(), ocekavani[r].Hodnota == 0);
+  }
+  EXPECT_EQ(objem->Row(), 1);
+  // Stored with the new volume.
+  EXPECT_FALSE(DocumentSaved);
+}
+
+TEST_F(BudovaTest, TheAnalyticPageFollowsBothBoxesAndOnlyTheAnalyticBoxStores) {
+  BezPodilu();
+  auto okno = Ulozene();
+  struct TCase {
+    bool Analytika, Nedokoncena;
+    QCheckBox *TBudova::*Klik;
+    bool Viditelna, Ulozeno;
+  } const cases[] = {
+      {false, false, &TBudova::cbAnalytika, true, true},    // checking the method stores
+      {true, true, &TBudova::cbAnalytika, true, false},     // unchecked: page stays for the unfinished building
+      {false, true, &TBudova::cbNedokoncena, false, false}, // neither: page goes, nothing stored
+      {false, false, &TBudova::cbNedokoncena, true, false},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(QString::fromLatin1("%1 %2").arg(c.Analytika).arg(c.Nedokoncena).toStdString());
+    okno->cbAnalytika->setChecked(c.Analytika);
+    okno->cbNedokoncena->setChecked(c.Nedokoncena);
+    DocumentSaved = true;
+    (okno.get()->*c.Klik)->click();
+    EXPECT_EQ(okno->PageControl1->isTabVisible(TBudova::kStrankaAnalytika), c.Viditelna);
+    EXPECT_EQ(okno->PageControl1->tabText(TBudova::kStrankaAnalytika), QStringLiteral("Analytická metoda"));
+    EXPECT_EQ(!DocumentSaved, c.Ulozeno);
+  }
+}
+
+TEST_F(BudovaTest, ThePrinciplesRegimeOffersKiClassificationsForServices) {
+  Dokument.Decree(kPrinciples30Jan2009);
+  UlozKi();
+  auto okno = Ulozene();
+  ASSERT_GT(okno->cbUziti->count(), 6);
+  okno->cbUziti->setCurrentIndex(5);
+  okno->DoplnKiList(5);
+  ASSERT_EQ(okno->cbKiList->count(), 2);
+  EXPECT_TRUE(okno->cbKiList->isVisibleTo(okno.get()));
+  EXPECT_LT(okno->edKi->width(), okno->cbKiList->width());
+  okno->cbKiList->setCurrentIndex(1);
+  okno->cbKiListChange();
+  EXPECT_EQ(okno->edKi->text(), QStringLiteral("2.124"));
+  // Another use has no list; the edit takes its full width again.
+  okno->cbUziti->setCurrentIndex(2);
+  okno->DoplnKiList(2);
+  EXPECT_EQ(okno->cbKiList->count(), 0);
+  EXPECT_FALSE(okno->cbKiList->isVisibleTo(okno.get()));
+  EXPECT_EQ(okno->edKi->width(), okno->cbKiList->width());
+}
+
+TEST_F(BudovaTest, KiClassificationsByRegimeAndPosition) {
+  struct TCase {
+    int Rezim, Pozice;
+    const char *Druhy; // the second entry; null for none
+  } const cases[] = {
+      {kPrinciples30Jan2009, 5, "2.124 | Budovy pro administrativu (pěněžní ústavy, veřejná správa, pošta, ...)"},
+      {kPrinciples30Jan2009, 6, "2.058 | Budovy pro ubytování studentů, zaměstnanců apod."},
+      {kPrinciples30Jan2009, 1, nullptr},
+      {kPrinciples1Jan2010, 1, "2.121 | Budovy nebytové ostatní, jinde neuvedené"},
+      {kPrinciples1Jan2010, 16, "2.163 | Budovy pro obchod, prodejny"},
+      {kPrinciples1May2008, 5, nullptr},
+  };
+  for (const TCase &c : cases) {
+    const QStringList list = KiClassificationEntries(c.Rezim, c.Pozice);
+    if (!c.Druhy) {
+      EXPECT_TRUE(list.isEmpty()) << c.Rezim << " " << c.Pozice;
+      continue;
+    }
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[1], QString::fromUtf8(c.Druhy));
+  }
+}
+
+TEST_F(BudovaTest, TheTableCommandsAreEnabledOnTheirPagesOnly) {
+  BezPodilu();
+  auto okno = Ulozene();
+  okno->cbAnalytika->setChecked(true);
+  okno->cbAnalytikaNedokoncenaClick(nullptr);
+  for (int stranka = 0; stranka < okno->PageControl1->count(); ++stranka) {
+    okno->PageControl1->setCurrentIndex(stranka);
+    const bool tabulka = stranka == TBudova::kStrankaK4 || stranka == TBudova::kStrankaAnalytika;
+    for (QAction *a : {okno->mePrepocet, okno->meRozdelit, okno->meZrusit})
+      EXPECT_EQ(a->isEnabled(), tabulka) << stranka << " " << a->text().toStdString();
+  }
+}
+
+TEST_F(BudovaTest, FloorAreasGiveTheMeansAndAreStored) {
+  BezPodilu();
+  auto okno = Ulozene();
+  TStringGridV *podlazi = okno->ZastavenaPlocha->sgTabulka;
+  const double plochy[] = {100.004, 50, 0};
+  const double vysky[] = {3, 2.4, 9};
+  for (int r = 0; r < 3; ++r) {
+    podlazi->SetValues(1, r + 1, plochy[r]);
+    podlazi->SetCells(1, r + 1, QString::number(plochy[r]));
+    podlazi->SetValues(2, r + 1, vysky[r]);
+  }
+  EXPECT_DOUBLE_EQ(DimensionTableMeanArea(podlazi->Model()), 75);
+  // (300 + 120) / 150; the floor without an area does not count.
+  EXPECT_DOUBLE_EQ(DimensionTableWeightedHeight(podlazi->Model()), 2.8);
+  okno->ZastavenaPlocha->OnZmenaTabulky(nullptr);
+  EXPECT_DOUBLE_EQ(okno->edPZP->Value, 75);
+  EXPECT_DOUBLE_EQ(okno->edPrumVyska->Value, 2.8);
+  EXPECT_FALSE(DocumentSaved);
+  TableBytes(okno->PoziceVSouboru());
+  EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kAreaIdent, -1), 75);
+}
+
+TEST_F(BudovaTest, StoreLoadStoreGivesTheSameTable) {
+  auto prvni = Nove();
+  const TItemDescriptor *popis = prvni->Descriptor();
+  ASSERT_NE(popis, nullptr);
+  EXPECT_TRUE(popis->EditsKind(1000));
+  popis->FillSample(popis->Owner(*prvni));
+  ASSERT_TRUE(StoreItemWindow(*prvni, true));
+  const QByteArray ulozena = TableBytes(prvni->PoziceVSouboru());
+  EXPECT_EQ(DM->IOEngine.TableTag(), 1000);
+
+  auto druhe = Nove();
+  ASSERT_TRUE(LoadItemWindow(druhe.get(), prvni->PoziceVSouboru(), false));
+  EXPECT_EQ(druhe->cbZaklady->isChecked(), prvni->cbZaklady->isChecked());
+  EXPECT_EQ(druhe->KpBox->cbKpList->currentIndex(), prvni->KpBox->cbKpList->currentIndex());
+  EXPECT_EQ(druhe->ZastavenaPlocha->sgTabulka->Cells(0, 2), QStringLiteral("2. NP"));
+  druhe->SetPoziceVSouboru(-1);
+  ASSERT_TRUE(StoreItemWindow(*druhe, true));
+  EXPECT_EQ(TableBytes(druhe->PoziceVSouboru()), ulozena);
+}
+
+TEST_F(BudovaTest, ATableWithoutTheFoundationsBoxLoadsTicked) {
+  const int pozice = Doc.Table(1000)
+                         .Text(kItemNameIdent, QStringLiteral("2. Budova"))
+                         .Int(kItemSectionIdent, 1)
+                         .Bool(kAnalyticMethodIdent, false)
+                         .Write();
+  auto okno = Nove();
+  okno->KpBox->cbKpList->setCurrentIndex(3);
+  DocumentSaved = true;
+  ASSERT_TRUE(LoadItemWindow(okno.get(), pozice, false));
+  EXPECT_EQ(okno->edNazev->text(), QStringLiteral("2. Budova"));
+  EXPECT_TRUE(okno->cbZaklady->isChecked());
+  EXPECT_FALSE(okno->cbRadon->isChecked());
+  EXPECT_EQ(okno->KpBox->edKpUprava->text(), QStringLiteral("0"));
+  EXPECT_EQ(okno->KpBox->cbKpList->currentIndex(), -1);
+  EXPECT_EQ(okno->cbUziti->currentIndex(), -1);
+  // The load writes nothing.
+  EXPECT_TRUE(DocumentSaved);
+}
+
+// Every page of the window as the screen shows it; set VALMIRA_PICTURES to a
+// folder to keep the pictures.
+TEST_F(BudovaTest, EveryPageRenders) {
+  BezPodilu();
+  auto okno = Ulozene();
+  okno->cbAnalytika->setChecked(true);
+  okno->cbAnalytikaNedokoncenaClick(nullptr);
+  okno->ZastavenaPlocha->sgTabulka->SetCells(1, 1, QStringLiteral("120.00"));
+  okno->ZastavenaPlocha->sgTabulka->SetCells(2, 1, QStringLiteral("3.00"));
+  okno->show();
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  for (int stranka = 0; stranka < okno->PageControl1->count(); ++stranka) {
+    okno->PageControl1->setCurrentIndex(stranka);
+    QApplication::processEvents();
+    const QImage obraz = okno->grab().toImage();
+    EXPECT_GT(obraz.height(), 400);
+    if (!slozka.isEmpty()) {
+      EXPECT_TRUE(obraz.save(QDir(slozka).filePath(QStringLiteral("budova_%1.png").arg(stranka))));
+    }
+  }
+  okno->PageControl1->setCurrentIndex(0);
+  okno->pcRozmery->setCurrentIndex(1);
+  QApplication::processEvents();
+  if (!slozka.isEmpty()) {
+    EXPECT_TRUE(okno->grab().toImage().save(QDir(slozka).filePath(QStringLiteral("budova_objem.png"))));
+  }
+}
+
+} // namespace
