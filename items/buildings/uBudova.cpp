@@ -3,13 +3,17 @@
 #include "decree/uKoeficientyPredpisu.h"
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uPredpisy.h"
+#include "decree/uStandardyKonstrukci.h"
 #include "decree/uTypyStaveb.h"
 #include "engine/report/uZakladniCena.h"
 #include "items/framework/fmTechnologie.h"
+#include "items/framework/frAnalytika.h"
 #include "items/framework/frFormularStari.h"
+#include "items/framework/frIndexy.h"
 #include "items/framework/frK4.h"
 #include "items/framework/frKpBox.h"
 #include "items/framework/frMoralniOpotrebeni.h"
+#include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
@@ -83,11 +87,6 @@ double DimensionTableWeightedHeight(const TStringGridVModel &Grid) {
     }
   }
   return plochy == 0 ? 0 : Zaokrouhli(soucin / plochy);
-}
-
-QString UnfinishedBuildingLabel() {
-  return !IsPrinciplesRegimeInForce() && IsDecreeAtLeast(kDecree617of2006) ? QStringLiteral("Rozestavěná stavba")
-                                                                           : QStringLiteral("Nedokončená stavba");
 }
 
 QString DefaultOwnershipShare() { return QStringLiteral("1/1"); }
@@ -181,7 +180,12 @@ void TBudova::FormCreate() {
   KpBox->NastavKp(5);
   SetEditNumber(edVybaveni, 3, false, 1);
   SetEditNumber(edPoloha, 3, false, CurrentK5);
-  FormularStari->Init(0, 100, nullptr, cbAnalytika);
+  FormularStari->Init(
+      0, 100,
+      [this](double AHodnota, bool AOdhad, int ASloupec, bool ADotaz) {
+        return FormularAnalytika->DoplnAnalytiku(AHodnota, AOdhad, ASloupec, ADotaz);
+      },
+      cbAnalytika);
   SetEditExpression(edPodil, DefaultOwnershipShare());
   PrepoctiRozmery();
 
@@ -197,10 +201,23 @@ void TBudova::FormCreate() {
       OknoZpravy->AktualizujZpravy();
     }
   }
+  FormularK4->OnPopisStandardu = [this](QObject *, int AKonstrukce, QString &APopis) {
+    FormularK4PopisStandardu(AKonstrukce, APopis);
+  };
   FormularK4->Init(26, NazvyKonstrukci(), TFormularK4::PrevedObjemy(podily), 1);
   auto *konstrukce = new QMenu(PopisK4->edPopis);
   AddConstructionNamesMenuItem(konstrukce, [this](QObject *) { meKonstrukceClick(); });
   PopisK4->edPopis->SetPopupMenu(konstrukce);
+  auto *pasma = new QMenu(PopisPasma->edPopis);
+  AddBandNamesMenuItem(pasma, [this](QObject *) { meNazvyPasemClick(); });
+  PopisPasma->edPopis->SetPopupMenu(pasma);
+
+  FormularAnalytika->OnZivotnostKonstrukce = [this](QObject *, int AKonstrukce, int &AMinZiv, int &AMaxZiv) {
+    FormularAnalytikaZivotnostKonstrukce(AKonstrukce, AMinZiv, AMaxZiv);
+  };
+  FormularAnalytika->Init(26, NazvyKonstrukci(), TFormularAnalytika::PrevedObjemy(podily));
+  FormularIndexy->Init(3);
+  connect(FormularIndexy->cbPouzitOdkazy, &QCheckBox::toggled, this, [this] { FormularIndexycbPouzitOdkazyClick(); });
 
   cbAnalytikaNedokoncenaClick(nullptr);
   PageControl1Change();
@@ -227,12 +244,19 @@ void TBudova::ZmenaVyhlasky() {
   cbNedokoncena->setText(UnfinishedBuildingLabel());
   btTechZarizeni->setVisible(IsDecreeAtLeast(kDecree364of2010));
   FormularK4->ZmenaVyhlasky();
-  const bool od441 = IsDecreeAtLeast(kDecree441of2013);
-  PageControl1->setTabVisible(kStrankaIndexy, od441);
-  PageControl1->setTabVisible(kStrankaPopisPasma, od441 && !vecna);
+  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(kDecree441of2013));
+  ViditelnostPopisuPasem();
+  FormularIndexy->SetVecnaHodnota(vecna);
   MoralniOpotrebeni->ViditelnostKomponent();
   UmistiKiList();
 }
+
+void TBudova::ViditelnostPopisuPasem() {
+  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(kDecree441of2013) && !IsCostValueSectionActive() &&
+                                                      !FormularIndexy->cbPouzitOdkazy->isChecked());
+}
+
+void TBudova::FormularIndexycbPouzitOdkazyClick() { ViditelnostPopisuPasem(); }
 
 void TBudova::DoplnKiList(int AIndex) {
   cbKiList->clear();
@@ -258,6 +282,7 @@ void TBudova::cbUzitiChanged() {
   DoplnKiList(index);
   KpBox->NastavKp(KpIndexForBuildingUse(index));
   UlozAPrepocti();
+  FormularIndexy->NastavHlavniStavbu(MainBuildingKindForBuildingUse(KodUziti()));
 }
 
 void TBudova::edKiExit() { UlozAPrepocti(); }
@@ -289,6 +314,7 @@ void TBudova::ReloadConstructionFrames(bool Equipment) {
   ItemWindowLoading = true;
   try {
     TFormularK4::Pole().Load(FormularK4, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
+    TFormularAnalytika::Pole().Load(FormularAnalytika, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
     if (Equipment) {
       edVybaveni->setText(DM->IOEngine.ReadText(kK4Ident, edVybaveni->text()));
       edVybaveni->Value = DM->IOEngine.ReadDouble(kK4Ident, edVybaveni->Value);
@@ -355,10 +381,14 @@ void TBudova::PageControl1Change() {
   for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
     a->setEnabled(tabulka);
   FormularK4->AktualizujFormular();
+  FormularAnalytika->AktualizujFormular();
 }
 
 void TBudova::cbAnalytikaNedokoncenaClick(QObject *Sender) {
+  FormularAnalytika->SetAnalytika(cbAnalytika->isChecked());
+  FormularAnalytika->SetRozestavena(cbNedokoncena->isChecked());
   PageControl1->setTabVisible(kStrankaAnalytika, cbAnalytika->isChecked() || cbNedokoncena->isChecked());
+  PageControl1->setTabText(kStrankaAnalytika, FormularAnalytika->TitulekZalozky());
   if (cbAnalytika->isChecked() && Sender && !ItemWindowLoading)
     UlozAPrepocti();
 }
@@ -383,18 +413,45 @@ void TBudova::cbRadonClick() {
 }
 
 void TBudova::mePrepocitatClick() {
-  if (PageControl1->currentIndex() == kStrankaK4 && FormularK4->cbK4Rucne->isChecked())
+  const int stranka = PageControl1->currentIndex();
+  if (stranka == kStrankaK4 && FormularK4->cbK4Rucne->isChecked())
     FormularK4->PrepocitejObjemy();
+  else if (stranka == kStrankaAnalytika && FormularAnalytika->cbRucne->isChecked())
+    FormularAnalytika->PrepocitejObjemy();
 }
 
 void TBudova::meRozdelitClick() {
   if (PageControl1->currentIndex() == kStrankaK4)
     FormularK4->TabulkabtVlozitClick(FormularK4->Tabulka->btVlozit);
+  else
+    FormularAnalytika->TabulkabtVlozitClick(FormularAnalytika->Tabulka->btVlozit);
 }
 
 void TBudova::meZrusitClick() {
   if (PageControl1->currentIndex() == kStrankaK4)
     FormularK4->TabulkabtObebratClick(FormularK4->Tabulka->btObebrat);
+  else
+    FormularAnalytika->TabulkabtObebratClick(FormularAnalytika->Tabulka->btObebrat);
+}
+
+void TBudova::meNazvyPasemClick() {
+  const QString text =
+      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexTrhu)) +
+      QStringLiteral("\r\n") + FormularIndexy->IndexTrhu->Znaky + QStringLiteral("\r\n\r\n") +
+      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexPolohy)) +
+      QStringLiteral("\r\n") + FormularIndexy->IndexPolohy->Znaky;
+  QApplication::clipboard()->setText(text);
+  PopisPasma->edPopis->paste();
+}
+
+void TBudova::FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const {
+  BuildingElementStandardText(AKonstrukce, TypeLetterOfUse(cbUziti->currentText()), APopis);
+}
+
+void TBudova::FormularAnalytikaZivotnostKonstrukce(int AKonstrukce, int &AMinZiv, int &AMaxZiv) const {
+  QString rozpeti;
+  BuildingElementLifetimeText(AKonstrukce, false, rozpeti);
+  SplitLifetimeRange(rozpeti, AMinZiv, AMaxZiv);
 }
 
 void TBudova::meKonstrukceClick() {

@@ -20,6 +20,8 @@ class QPushButton;
 class QToolButton;
 class TComboBoxV;
 class TEditV;
+class TFormularAnalytika;
+class TFormularIndexy;
 class TFormularK4;
 class TFormularStari;
 class TInfoPanel;
@@ -38,8 +40,6 @@ double DimensionTableMeanArea(const TStringGridVModel &Grid);
 // floors with an area, divided by the sum of their rounded areas, rounded to
 // 2 decimals; 0 when the areas sum to 0.
 double DimensionTableWeightedHeight(const TStringGridVModel &Grid);
-// The caption of the unfinished-building box under the decree in force.
-QString UnfinishedBuildingLabel();
 // The initial ownership share of a new item.
 QString DefaultOwnershipShare();
 // The two notices of the building windows' check boxes; nothing while an
@@ -77,6 +77,8 @@ public:
   TPopis *PopisPolozky = nullptr;
   TFormularK4 *FormularK4 = nullptr;
   TPopis *PopisK4 = nullptr;
+  TFormularAnalytika *FormularAnalytika = nullptr;
+  TFormularIndexy *FormularIndexy = nullptr;
   TPopis *PopisPasma = nullptr;
 
   // Page "Budova".
@@ -134,6 +136,12 @@ public:
   void meRozdelitClick();
   void meZrusitClick();
   void meKonstrukceClick();
+  void meNazvyPasemClick();
+  void FormularIndexycbPouzitOdkazyClick();
+  // The standard description of an element for the use's type letter.
+  void FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const;
+  // The decree's range of total life of an element, 0 and 0 without one.
+  void FormularAnalytikaZivotnostKonstrukce(int AKonstrukce, int &AMinZiv, int &AMaxZiv) const;
   void meZavritOknoClick();
   // Stores the window and recomputes its construction table, unless it is
   // being loaded or has no table yet.
@@ -154,6 +162,8 @@ private:
   void ObestavenyProstorZmenaTabulky();
   void PrepoctiRozmery();
   void UmistiKiList();
+  // Page "Popis kvalitativních pásem": from 441/2013 on, outside cost value, unless the indexes are taken over.
+  void ViditelnostPopisuPasem();
   // The use code of the chosen use, truncated.
   int KodUziti() const;
 };

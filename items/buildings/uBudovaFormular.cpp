@@ -2,6 +2,9 @@
 
 #include "items/buildings/uBudova.h"
 
+#include "items/framework/frAnalytika.h"
+#include "items/framework/frIndexy.h"
+
 #include "items/framework/frFormularStari.h"
 #include "items/framework/frK4.h"
 #include "items/framework/frKpBox.h"
@@ -126,6 +129,15 @@ void TBudova::VytvorStranky() {
   FormularK4->setObjectName(QStringLiteral("FormularK4"));
   k4->addWidget(FormularK4);
   PopisK4 = popis(tsPopisK4, "PopisK4");
+  const auto ramec = [](QWidget *Stranka, auto *Ramec, const char *Jmeno) {
+    auto *l = new QVBoxLayout(Stranka);
+    l->setContentsMargins(2, 2, 2, 2);
+    Ramec->setObjectName(QString::fromLatin1(Jmeno));
+    l->addWidget(Ramec);
+    return Ramec;
+  };
+  FormularAnalytika = ramec(tsAnalytika, new TFormularAnalytika, "FormularAnalytika");
+  FormularIndexy = ramec(tsIndexy, new TFormularIndexy, "FormularIndexy");
   PopisPasma = popis(tsPopisPasma, "PopisPasma");
   PuvodniHlavniPCOnChange = [this](QObject *) { PageControl1Change(); };
 }

@@ -2,7 +2,9 @@
 
 #include "items/buildings/uBudova.h"
 
+#include "items/framework/frAnalytika.h"
 #include "items/framework/frFormularStari.h"
+#include "items/framework/frIndexy.h"
 #include "items/framework/frK4.h"
 #include "items/framework/frKpBox.h"
 #include "items/framework/frMoralniOpotrebeni.h"
@@ -64,18 +66,39 @@ TItemDescriptor TBudova::Layout() {
   const TFieldRef nedokoncena = d.Checked(kUnfinishedIdent, &TBudova::cbNedokoncena);
   const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Pole());
   const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Pole());
+  const TStepGroup tabulkaAnalytiky = d.Frame(&TBudova::FormularAnalytika, TFormularAnalytika::Pole());
   const TFieldRef popis =
       DescriptionField<TBudova>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TBudova::PopisPolozky);
   const TFieldRef popisK4 =
       DescriptionField<TBudova>(d, kK4DescriptionIdent, kK4DescriptionAttachmentsIdent, &TBudova::PopisK4);
+  const TStepGroup indexy = d.Frame(&TBudova::FormularIndexy, TFormularIndexy::Pole());
   const TFieldRef popisPasma =
       DescriptionField<TBudova>(d, kBandDescriptionIdent, kBandDescriptionAttachmentsIdent, &TBudova::PopisPasma);
-  d.LoadOrder({nazev,       uziti,   konstrukce, objem,
-               podlazi,     vyska,   plocha,     vybaveni,
-               poloha,      ki,      kp,         stari,
-               podil,       radon,   zaklady,    analytika,
-               nedokoncena, moralni, k4,         d.Handler([](TBudova &w) { w.cbAnalytikaNedokoncenaClick(nullptr); }),
-               popis,       popisK4, popisPasma});
+  d.LoadOrder({nazev,
+               uziti,
+               konstrukce,
+               objem,
+               podlazi,
+               vyska,
+               plocha,
+               vybaveni,
+               poloha,
+               ki,
+               kp,
+               stari,
+               podil,
+               radon,
+               zaklady,
+               analytika,
+               nedokoncena,
+               moralni,
+               k4,
+               tabulkaAnalytiky,
+               d.Handler([](TBudova &w) { w.cbAnalytikaNedokoncenaClick(nullptr); }),
+               popis,
+               popisK4,
+               indexy,
+               popisPasma});
   return d.ItemOfClass("TBudova");
 }
 

@@ -391,10 +391,11 @@ TItemDescriptor TStavebni::Layout() {
   const TFieldRef minim = d.TextNumber(kMinimumPriceIdent, &TStavebni::edMinim, QString(), 0);
   const TStepGroup ki = d.Frame(&TStavebni::KiBox, PoleKi());
   // The Kp box brings its own entries (4253, 4107, 4234, 4343), joined here.
+  const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::Pole(true));
   const TFieldRef podil = d.TextNumber(kOwnershipShareIdent, &TStavebni::edPodil, QString(), 0);
   const TFieldRef popis =
       DescriptionField<TStavebni>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TStavebni::PopisPolozky);
-  d.LoadOrder({nazev, tabulka, vypocty, prvky, odstavec, minimum, zmena, minim, ki, podil, popis});
+  d.LoadOrder({nazev, tabulka, vypocty, prvky, odstavec, minimum, zmena, minim, ki, kp, podil, popis});
   return d.ItemOfClass("TStavebni");
 }
 
