@@ -1,6 +1,7 @@
 #include "engine/buildings/uBudova.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "engine/buildings/uTechnologie.h"
 #include "engine/buildings/uVzorce441.h"
@@ -11,7 +12,6 @@
 #include "engine/report/uOpotrebeni.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVymery.h"
-#include "engine/report/uZakladniCena.h"
 #include "engine/report/uZnaceni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
@@ -347,8 +347,8 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
 TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings) {
   TBuildingRules rules;
   rules.Word = QStringLiteral("budovy");
-  rules.CzCcCode = CzCcCodeOfBuildingType;
-  rules.SkpCode = SkpCodeOfBuildingType;
+  rules.CzCcCode = GetCzCcCodeForDecree;
+  rules.SkpCode = GetSkpCodeForDecree;
   rules.Floors.HeightConstant = HeightConstant;
   const QString average = ShortEndings ? QStringLiteral("prům.") : QStringLiteral("průměrné");
   rules.Floors.K2Ending = QStringLiteral("\tkoef. přepočtu ZC podle ") + average + QStringLiteral(" ZP podlaží");

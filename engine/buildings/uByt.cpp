@@ -1,6 +1,7 @@
 #include "engine/buildings/uByt.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "engine/buildings/uVzorce441.h"
 #include "engine/buildings/uZaverStavby.h"
@@ -112,7 +113,7 @@ double WriteFlatBasePriceStateProperty(int Location, int UnitKind) {
   const int p = CalcPrecision;
   const double v = e.ReadDouble(kBuildingTypeIdent);
   const int purpose = e.ReadInteger(kBuildingTypeIdent);
-  const QString skp = Location == kInHall ? SkpCodeOfHallType(purpose) : SkpCodeOfBuildingType(purpose);
+  const QString skp = Location == kInHall ? GetSkpCodeForDecreeHall(purpose) : GetSkpCodeForDecree(purpose);
   Line(QStringLiteral("SKP\t{B") + CutAtSlash(skp) + u'}', kParValues);
   Line(QStringLiteral("Účel užití\t{B") + StoredText(kBuildingTypeIdent) + QStringLiteral("}\r"));
   const QString annex = QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") +

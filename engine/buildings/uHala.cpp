@@ -1,11 +1,11 @@
 #include "engine/buildings/uHala.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "engine/buildings/uBudova.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
-#include "engine/report/uZakladniCena.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void CheckHallEnclosedSpace(int Position, double Space) {
 TBuildingRules HallRules(bool HeightWithMinimum) {
   TBuildingRules rules;
   rules.Word = QStringLiteral("haly");
-  rules.CzCcCode = CzCcCodeOfHallType;
-  rules.SkpCode = SkpCodeOfHallType;
+  rules.CzCcCode = GetCzCcCodeForDecreeHall;
+  rules.SkpCode = GetSkpCodeForDecreeHall;
   rules.Floors.K2Ending = QStringLiteral("\tkoef. přepočtu ZC podle prům. ZP podlaží");
   if (HeightWithMinimum) {
     rules.Floors.HeightConstant = 2.8;

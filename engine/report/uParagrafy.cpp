@@ -1,8 +1,10 @@
 #include "engine/report/uParagrafy.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamPredpisu.h"
+#include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 
 #include <climits>
@@ -569,4 +571,55 @@ QString GetAnnexNumber(int RefId) {
 QString FlatInFamilyHouseRejectedText(int ItemKind) {
   return QStringLiteral("Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
          GetLegalReferencePrefix() + GetParagraphNumber(ItemKind) + QStringLiteral(" ocenit !");
+}
+
+namespace {
+
+constexpr int kAgriculturalLandKind = 1017;
+constexpr int kAgriculturalLandAnnexRef = 24;
+constexpr int kForestSaleabilityAnnexRef = 18;
+
+} // namespace
+
+void AgriculturalLandSupplementText(int Flags, double &Percent, QString &Text) {
+  const QString prefix = GetLegalReferencePrefix();
+  const QString paragraph = GetParagraphNumber(kAgriculturalLandKind);
+  Percent = 0;
+  Text.clear();
+  if (!((CurrentDocumentType == dpUredni && IsDecreeLaterThan(kDecree173of2000)) ||
+        CurrentDocumentType == dpSmernaHodnota)) {
+    Text = QStringLiteral("Zjištění přirážek základních cen zemědělských pozemků ") + prefix + paragraph +
+           QStringLiteral(" není pro tuto vyhlášku podporováno");
+    return;
+  }
+  const QString annex = GetAnnexNumber(kAgriculturalLandAnnexRef);
+  const bool isolated = (Flags & kIsolatedTerritoryBit) != 0;
+  const TAgriculturalSupplementCategory *category = HighestAgriculturalSupplement(Flags);
+  if (category != nullptr) {
+    Percent = category->Percent;
+    const QString coefficient = FormatNumber(2, true, 2, kIsolatedSupplementCoefficient);
+    Text = QStringLiteral("Přirážka základních cen zemědělských pozemků ") + prefix + paragraph +
+           QStringLiteral(" podle přílohy č. ") + annex + QStringLiteral("\r\n") +
+           QString::fromUtf8(category->GroupLine) + QStringLiteral("\r\n") + QString::fromUtf8(category->CategoryLine) +
+           QStringLiteral("+ ") + QString::number(category->Percent);
+    if (isolated)
+      Text += QStringLiteral("\u00a0% x ") + coefficient + QStringLiteral(" *) = + ") +
+              FormatNumber(2, true, 2, kIsolatedSupplementCoefficient * category->Percent) +
+              QStringLiteral(" %\r\n\r\n*) z důvodu odloučenosti katastrálního území se přirážka upravuje "
+                             "koeficientem ") +
+              coefficient;
+    else
+      Text += QStringLiteral(" %");
+  }
+  if (category == nullptr)
+    Text = QStringLiteral("Žádné přirážky základních cen zemědělských pozemků ") + prefix + paragraph +
+           QStringLiteral(" se podle přílohy č. ") + annex + QStringLiteral(" neuplatňují");
+  if (isolated)
+    Percent *= kIsolatedSupplementCoefficient;
+}
+
+QString FormatKpNote() {
+  return QStringLiteral("Koeficient prodejnosti Kp je roven ") + FormatNumber(2, false, 2, 1.0) +
+         QStringLiteral(" (viz příloha č. ") + GetAnnexNumber(kForestSaleabilityAnnexRef) +
+         QStringLiteral(" poznámky).");
 }

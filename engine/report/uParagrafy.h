@@ -24,3 +24,13 @@ QString GetAnnexNumber(int RefId);
 // "Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle "
 // + the prefix and paragraph of ItemKind + " ocenit !".
 QString FlatInFamilyHouseRejectedText(int ItemKind);
+
+// The supplement in percent to the basic prices of agricultural land of a
+// cadastral territory with the category bits Flags (the highest category;
+// times 0.65 for an isolated territory) and its justification with the
+// citation. Only official valuations after decree 173/2000 and guideline
+// values have supplements; otherwise Percent is 0 and Text says so.
+void AgriculturalLandSupplementText(int Flags, double &Percent, QString &Text);
+
+// "Koeficient prodejnosti Kp je roven 1,00 (viz příloha č. N poznámky)."
+QString FormatKpNote();

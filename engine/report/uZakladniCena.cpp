@@ -3,6 +3,7 @@
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
 
+#include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -34,35 +35,6 @@ constexpr int kFlatKind = 1011;
 constexpr int kFlatInBuildingAnnex = 3;
 constexpr int kUnitInHallAnnex = 4;
 constexpr int kFamilyHouseAnnex = 5;
-
-// ---- classification codes of the building and hall types
-
-// clang-format off
-constexpr const char *kSkpBuildingsA[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.19.1..1", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.13.2.1"};
-constexpr const char *kSkpBuildingsB[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.19.1..1", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2..1", "46.21.13.3..1", "46.21.15.2..1", "46.21.14.4..1", "46.21.14.5..1", "46.21.13.2..1", "46.21.15.3..1"};
-constexpr const char *kSkpBuildingsC[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.19.1..1", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.13.2.1", "46.21.15.3.1"};
-constexpr const char *kSkpBuildingsD[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.19.9..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.14.3..1/2", "46.21.19.1..1", "46.21.19.1..1/2", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.13.2.1", "46.21.15.3.1"};
-constexpr const char *kSkpBuildingsE[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.19.9..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.14.3..1/2", "46.21.19.1..1", "46.21.19.1..1/2", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.14.2.1", "46.21.13.2.1", "46.21.15.3.1"};
-constexpr const char *kSkpBuildingsF[] = {"46.21.18.1..1", "46.21.14.6..1", "46.21.19.9..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1", "46.21.14.3..1", "46.21.19.1..1", "46.21.19.1..1/2", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1", "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1", "46.21.14.2.1", "46.21.13.2.1", "46.21.15.3.1"};
-constexpr const char *kSkpHalls1[] = {"46.21.16.3..2", "46.21.63.1..2", "46.21.14.2..2", "46.21.19.9..2", "46.21.13.1..2", "46.21.13.1..2", "46.21.51.2..2", "46.21.14.4..2", "46.21.14.5..2", "46.21.13.2..2", "46.21.15.3..2", "46.21.15.2..2", "46.21.13.3..2"};
-constexpr const char *kSkpHalls2[] = {"46.21.16.3..2", "46.21.63.1..2", "46.21.14.2..2", "46.21.19.9..2", "46.21.19.9..2/2", "46.21.13.1..2", "46.21.13.1..2", "46.21.51.2..2", "46.21.14.4..2", "46.21.14.5..2", "46.21.13.2..2", "46.21.15.3..2", "46.21.15.2..2", "46.21.13.3..2"};
-constexpr const char *kSkpHalls3[] = {"46.21.16.3..2", "46.21.63.1..2", "46.21.14.2..2", "46.21.19.9..2", "46.21.19.9..2/2", "46.21.13.1..2", "46.21.13.1..2", "46.21.51.2..2", "46.21.14.4..2", "46.21.14.5..2", "46.21.14.2.2", "46.21.13.2..2", "46.21.15.3..2", "46.21.15.2..2", "46.21.13.3..2"};
-constexpr const char *kCzCcBuildings1[] = {"1264", "1272", "1263", "1261", "1265", "122", "121", "123", "113", "112", "112", "125", "125", "125", "1271", "1241", "1242", "125", "1271"};
-constexpr const char *kCzCcBuildings2[] = {"1264", "1272", "1274", "1263", "1261", "1265", "122", "123", "121", "113012", "123", "113011", "112", "112", "125111", "125112", "125113", "12711", "12713", "1241", "1242", "1252", "12712"};
-constexpr const char *kCzCcBuildings3[] = {"1264", "1272", "1274", "1263", "1261", "1265", "122", "123", "121", "113012", "123", "113011", "112", "112", "125111", "125112", "125113", "12711", "12713", "1241", "1242", "123", "1252", "12712"};
-constexpr const char *kCzCcBuildings4[] = {"1264", "1272", "1274", "1263", "1261", "1265", "122", "121", "113012", "123", "113011", "112", "112", "125111", "125112", "125113", "12711", "12713", "1241", "1242", "123", "1252", "12712"};
-constexpr const char *kCzCcHalls1[] = {"1261", "1265", "123", "1273", "125", "125", "125", "1241", "1242", "125", "1271", "1271", "125"};
-constexpr const char *kCzCcHalls2[] = {"1261", "1265", "123", "1273", "1274", "125111", "125111", "125112", "1241", "1242", "1252", "12712", "12713", "125113"};
-constexpr const char *kCzCcHalls3[] = {"1261", "1265", "123", "1273", "1274", "125111", "125111", "125112", "1241", "1242", "123", "1252", "12712", "12713", "125113"};
-// clang-format on
-
-QString CodeAt(std::span<const char *const> Table, int Index) {
-  if (Index < 0 || size_t(Index) >= Table.size())
-    return QString();
-  return QString::fromLatin1(Table[size_t(Index)]);
-}
-
-bool UsesCzCcCodes() { return IsDecreeAtLeast(kDecree3of2008) && !IsPrinciplesRegimeInForce(); }
 
 // ---- basic prices of family houses per m3, by roof, construction and column
 
@@ -134,7 +106,7 @@ bool Is1950Or2150(double X) { return IsBuildingCode1950Or2150(X); }
 void WriteClassificationLines(const QString &CzCc, const QString &Skp) {
   if (!TextWanted())
     return;
-  if (UsesCzCcCodes())
+  if (IsDecreeAtLeast3of2008NoRegime())
     Line(QStringLiteral("CZ-CC\t{B") + CzCc + u'}', kParValues);
   if (IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B") + CutAtSlash(Skp) + u'}', kParValues);
@@ -225,52 +197,6 @@ void WarnBasePriceNotFound(int Item) {
                 tzChyba, Item);
 }
 
-QString SkpCodeOfBuildingType(int Index) {
-  if (IsPrinciplesRegimeInForce())
-    return CodeAt(kSkpBuildingsC, Index);
-  if (IsDecreeEarlierThan(kDecree540of2002))
-    return CodeAt(kSkpBuildingsA, Index);
-  if (IsDecreeEarlierThan(kDecree3of2008))
-    return CodeAt(kSkpBuildingsB, Index);
-  if (IsDecreeEarlierThan(kDecree456of2008))
-    return CodeAt(kSkpBuildingsC, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
-    return CodeAt(kSkpBuildingsD, Index);
-  if (IsDecreeEarlierThan(kDecree450of2012))
-    return CodeAt(kSkpBuildingsE, Index);
-  return CodeAt(kSkpBuildingsF, Index);
-}
-
-QString SkpCodeOfHallType(int Index) {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree456of2008))
-    return CodeAt(kSkpHalls1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
-    return CodeAt(kSkpHalls2, Index);
-  return CodeAt(kSkpHalls3, Index);
-}
-
-QString CzCcCodeOfBuildingType(int Index) {
-  if (!UsesCzCcCodes())
-    return QString();
-  if (IsDecreeEarlierThan(kDecree456of2008))
-    return CodeAt(kCzCcBuildings1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
-    return CodeAt(kCzCcBuildings2, Index);
-  if (IsDecreeEarlierThan(kDecree450of2012))
-    return CodeAt(kCzCcBuildings3, Index);
-  return CodeAt(kCzCcBuildings4, Index);
-}
-
-QString CzCcCodeOfHallType(int Index) {
-  if (!UsesCzCcCodes())
-    return QString();
-  if (IsDecreeEarlierThan(kDecree456of2008))
-    return CodeAt(kCzCcHalls1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
-    return CodeAt(kCzCcHalls2, Index);
-  return CodeAt(kCzCcHalls3, Index);
-}
-
 double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
@@ -282,7 +208,7 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   const bool text = TextWanted();
 
   if (text) {
-    if (UsesCzCcCodes()) {
+    if (IsDecreeAtLeast3of2008NoRegime()) {
       const QString typed = FromCp1250(e.ReadString(kCzCcIdent, QByteArray()));
       QString code = QStringLiteral("111");
       if (!IsDecreeEarlierThan(kDecree460of2009) && !typed.isEmpty()) {
@@ -358,12 +284,12 @@ double WriteFlatBasePrice() {
   switch (location) {
   case 0: {
     const int purpose = e.ReadInteger(kBuildingTypeIdent);
-    WriteClassificationLines(CzCcCodeOfBuildingType(purpose), SkpCodeOfBuildingType(purpose));
+    WriteClassificationLines(GetCzCcCodeForDecree(purpose), GetSkpCodeForDecree(purpose));
     return FlatInBuildingBasePrice(x);
   }
   case 1: {
     const int purpose = e.ReadInteger(kBuildingTypeIdent);
-    WriteClassificationLines(CzCcCodeOfHallType(purpose), SkpCodeOfHallType(purpose));
+    WriteClassificationLines(GetCzCcCodeForDecreeHall(purpose), GetSkpCodeForDecreeHall(purpose));
     if (IsDecreeEarlierThan(kDecree441of2013))
       return WriteHallUnitBasePrice(x);
     return WriteHallUnitBasePrice2013(x);

@@ -27,11 +27,3 @@ void WarnBasePriceNotFound(int Item);
 // The basic price of the item at Item (made the current table when it is
 // not), without text; 0 for the kinds that have none.
 double GetItemBasePrice(int Item);
-
-// The building classification codes of the type at Index of the type list of
-// the decree in force; empty outside the tables. The CZ-CC codes are empty
-// unless the decree uses them.
-QString SkpCodeOfBuildingType(int Index);
-QString SkpCodeOfHallType(int Index);
-QString CzCcCodeOfBuildingType(int Index);
-QString CzCcCodeOfHallType(int Index);

@@ -1,5 +1,6 @@
 #include "items/framework/uSkupina.h"
 
+#include "decree/uPevneTexty.h"
 #include "items/framework/uPolozky.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The ownership share of a new item.
-const QString kVychoziPodil = QStringLiteral("1/1");
+const QString kVychoziPodil = DefaultOwnershipShare();
 
 } // namespace
 

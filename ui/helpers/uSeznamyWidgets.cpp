@@ -4,6 +4,7 @@
 #include "decree/uDreviny.h"
 #include "decree/uKoeficientyPredpisu.h"
 #include "decree/uLokality.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uSeznamPredpisu.h"
 #include "decree/uTypyStaveb.h"
 #include "storage/helpers/unGlobals.h"
@@ -126,4 +127,12 @@ void FillSaleabilityAreaItems(QComboBox &Combo, const QString &MunicipalityEntry
   Combo.addItems(areas);
   Combo.setCurrentIndex(HasSaleabilityCoefficients() ? std::max(SaleabilityAreaIndex(areas, MunicipalityEntry), 0)
                                                      : -1);
+}
+
+void FillForestTypeList(QComboBox &Combo) {
+  const int index = Combo.currentIndex();
+  const QString code = index >= 0 && index < Combo.count() ? Combo.itemText(index) : QString();
+  const TStringList list = ForestTypeList();
+  AssignComboLines(Combo, list);
+  SetComboIndexSilently(Combo, code.isEmpty() ? -1 : list.IndexOf(code));
 }

@@ -48,3 +48,7 @@ void FillDecreeListForDocumentType(QComboBox &Combo, int DocumentType);
 // A failed read of the Kp file raises FileReadException and leaves the list
 // empty.
 void FillSaleabilityAreaItems(QComboBox &Combo, const QString &MunicipalityEntry);
+
+// The forest types with their groups as the lines' objects; the selected
+// type is kept by its code, else nothing is selected.
+void FillForestTypeList(QComboBox &Combo);

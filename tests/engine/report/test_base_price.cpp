@@ -427,43 +427,6 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
   }
 }
 
-TEST_F(BasePriceTest, ClassificationCodeTables) {
-  for (const int decree : {kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree456of2008, kDecree460of2009,
-                           kDecree450of2012, kDecree441of2013, kPrinciples14Feb2008}) {
-    Document.Decree(decree);
-    EXPECT_EQ(SkpCodeOfBuildingType(0), QStringLiteral("46.21.18.1..1")) << decree;
-    EXPECT_EQ(SkpCodeOfBuildingType(-1), QString()) << decree;
-    EXPECT_EQ(SkpCodeOfBuildingType(24), QString()) << decree;
-    EXPECT_EQ(SkpCodeOfHallType(0), QStringLiteral("46.21.16.3..2")) << decree;
-  }
-  const struct {
-    int Decree;
-    int Index;
-    const char *Skp, *CzCc, *HallSkp, *HallCzCc;
-  } cases[] = {
-      {kDecree295of1995, 12, "46.21.51.2.1", "", "46.21.13.3..2", ""},
-      {kDecree540of2002, 12, "46.21.51.2..1", "", "46.21.13.3..2", ""},
-      {kDecree540of2002, 18, "46.21.15.3..1", "", "", ""},
-      {kDecree3of2008, 0, "46.21.18.1..1", "1264", "46.21.16.3..2", "1261"},
-      {kDecree3of2008, 18, "46.21.15.3.1", "1271", "", ""},
-      {kDecree456of2008, 7, "46.21.14.3..1/2", "123", "46.21.51.2..2", "125112"},
-      {kDecree460of2009, 7, "46.21.14.3..1/2", "123", "46.21.51.2..2", "125112"},
-      {kDecree460of2009, 21, "46.21.14.2.1", "123", "", ""},
-      {kDecree460of2009, 10, "46.21.14.2..1", "123", "46.21.14.2.2", "123"},
-      {kDecree450of2012, 7, "46.21.19.1..1", "121", "46.21.51.2..2", "125112"},
-      {kDecree450of2012, 22, "46.21.15.3.1", "12712", "", ""},
-      {kDecree450of2012, 23, "", "", "", ""},
-      {kPrinciples14Feb2008, 18, "46.21.15.3.1", "", "", ""},
-  };
-  for (const auto &c : cases) {
-    Document.Decree(c.Decree);
-    EXPECT_EQ(SkpCodeOfBuildingType(c.Index), QLatin1String(c.Skp)) << c.Decree << " " << c.Index;
-    EXPECT_EQ(CzCcCodeOfBuildingType(c.Index), QLatin1String(c.CzCc)) << c.Decree << " " << c.Index;
-    EXPECT_EQ(SkpCodeOfHallType(c.Index), QLatin1String(c.HallSkp)) << c.Decree << " " << c.Index;
-    EXPECT_EQ(CzCcCodeOfHallType(c.Index), QLatin1String(c.HallCzCc)) << c.Decree << " " << c.Index;
-  }
-}
-
 // ---------------------------------------------------------------- any item
 
 TEST_F(BasePriceTest, ItemBasePriceWithoutText) {
