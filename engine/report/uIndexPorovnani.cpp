@@ -345,7 +345,7 @@ double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, boo
       kind = OpenTableGetTag(q);
       referring = kind != 0 && engine.ReadBoolean(kIndexesByReferenceIdent, false);
       if (referring)
-        q = engine.FindTableByID(engine.ReadInteger(kItemReferencesIdent, -1, 1, 0));
+        q = engine.FindTableByID(IndexSourceTableId(engine));
     } while (referring);
   } else if (Position != OwnerPosition) {
     OpenTableGetTag(Position);
@@ -363,6 +363,11 @@ double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, boo
 }
 
 } // namespace
+
+int IndexSourceTableId(TVAIOEngine &Engine) {
+  constexpr int kIndexSourceEntry = 1;
+  return Engine.ReadInteger(kItemReferencesIdent, -1, 0, kIndexSourceEntry);
+}
 
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
                                    int MainBuildingKind) {

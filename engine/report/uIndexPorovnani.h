@@ -17,3 +17,10 @@
 // EMissingBandValues when the table needs band values the program lacks.
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
                                    int MainBuildingKind);
+
+class TVAIOEngine;
+
+// The table id of the item whose market and location indexes the current
+// table's item takes over: entry 1 of its reference list, where its indexes
+// frame stores the chosen item; -1 when none is stored.
+int IndexSourceTableId(TVAIOEngine &Engine);

@@ -52,7 +52,7 @@ int IndexSource(int Position) {
   TVAIOEngine &e = Engine();
   if (!e.ReadBoolean(kIndexesByReferenceIdent, false))
     return Position;
-  return e.FindTableByID(e.ReadInteger(kItemReferencesIdent, -1, 1, 0));
+  return e.FindTableByID(IndexSourceTableId(e));
 }
 
 // The heading of a block and the market and location indexes written below it.

@@ -1,10 +1,14 @@
 #pragma once
 // The attributes the building writers read, one filler per item kind, for
-// the tests of the writers and the benchmark of a whole report of them.
+// the tests of the writers and the benchmark of a whole report of them. Each
+// row is in the form its window stores, except that the descriptions are
+// empty values, which the report leaves out; the whole tables of the windows
+// are those of tests/support/CostBuildingTables.h.
 
 #include "decree/uPredpisy.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/support/CostBuildingTables.h"
 #include "tests/support/DocumentBuilder.h"
 
 #include <QString>
@@ -29,22 +33,21 @@ struct TBuilding {
 
 // A building-like item (1000 building, 1001 hall).
 inline void FillCostBuilding(TTableBuilder &t, const TBuilding &B) {
-  t.Double(kConstructionIdent, 1).Text(kConstructionIdent, QStringLiteral("zděná"));
-  t.Double(kBuildingTypeIdent, 2000).Int(kBuildingTypeIdent, 0).Text(kBuildingTypeIdent, QStringLiteral("budova"));
-  t.Int(kFloorsTableIdent, 2, 0, -1);
-  t.Text(kFloorsTableIdent, QStringLiteral("1. NP"), 0, 1);
-  t.Text(kFloorsTableIdent, QStringLiteral("120"), 1, 1).Double(kFloorsTableIdent, B.Area, 1, 1);
-  t.Double(kFloorsTableIdent, B.Height, 2, 1);
-  t.Double(kAreaIdent, B.Area).Double(kAverageFloorHeightIdent, B.Height);
-  t.Int(kEnclosedSpaceTableIdent, 2, 0, -1);
-  t.Text(kEnclosedSpaceTableIdent, QStringLiteral("Budova"), 0, 1);
-  t.Text(kEnclosedSpaceTableIdent, QString::number(B.Space), 2, 1).Double(kEnclosedSpaceTableIdent, B.Space, 2, 1);
-  t.Double(kK5Ident, 1.1).Double(kKiIdent, 2);
-  t.Double(kKpIdent, 0.8).Text(kKpIdent, QStringLiteral("0,8"));
-  t.Double(kOwnershipShareIdent, B.Share).Text(kOwnershipShareIdent, QString::fromUtf8(B.ShareText));
+  t.CodeChoice(kConstructionIdent, {QStringLiteral("zděná"), 0}, 1);
+  t.CodeChoice(kBuildingTypeIdent, {QStringLiteral("budova"), 0}, 2000);
+  t.Grid(kFloorsTableIdent,
+         FloorsGrid(
+             {{{QStringLiteral("1. NP")}, {QStringLiteral("120"), B.Area}, {QString::number(B.Height), B.Height}}}));
+  t.Number(kAreaIdent, {QString::number(B.Area), B.Area});
+  t.Number(kAverageFloorHeightIdent, {QString::number(B.Height), B.Height});
+  t.Grid(kEnclosedSpaceTableIdent,
+         EnclosedSpaceGrid({{{QStringLiteral("Budova")}, {}, {QString::number(B.Space), B.Space}}}));
+  t.Number(kK5Ident, {QStringLiteral("1,1"), 1.1}).Number(kKiIdent, {QStringLiteral("2"), 2});
+  t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8});
+  t.Number(kOwnershipShareIdent, {QString::fromUtf8(B.ShareText), B.Share});
   t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, B.NoFoundation).Bool(kAnalyticMethodIdent, false);
-  t.Double(kAgeIdent, B.Age).Double(kFurtherLifeIdent, B.FurtherLife);
-  t.Text(kFurtherLifeIdent, QString::number(B.FurtherLife));
+  t.Number(kAgeIdent, {QString::number(B.Age), B.Age});
+  t.Number(kFurtherLifeIdent, {QString::number(B.FurtherLife), B.FurtherLife});
   t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
   t.String(kK4DescriptionIdent, QByteArray());
   if (B.EquipmentCost > 0) {
@@ -103,15 +106,14 @@ struct TCostItemData {
   double FurtherLife = 10;
 };
 inline void AddCostItemData(TTableBuilder &t, const TCostItemData &D) {
-  t.Int(kEnclosedSpaceTableIdent, 2, 0, -1);
-  t.Text(kEnclosedSpaceTableIdent, QStringLiteral("Stavba"), 0, 1);
-  t.Text(kEnclosedSpaceTableIdent, QString::number(D.Space), 2, 1).Double(kEnclosedSpaceTableIdent, D.Space, 2, 1);
-  t.Double(kK5Ident, 1.1).Double(kKiIdent, 2);
-  t.Double(kKpIdent, 0.8).Text(kKpIdent, QStringLiteral("0,8"));
-  t.Double(kOwnershipShareIdent, D.Share).Text(kOwnershipShareIdent, QString::fromUtf8(D.ShareText));
+  t.Grid(kEnclosedSpaceTableIdent,
+         EnclosedSpaceGrid({{{QStringLiteral("Stavba")}, {}, {QString::number(D.Space), D.Space}}}));
+  t.Number(kK5Ident, {QStringLiteral("1,1"), 1.1}).Number(kKiIdent, {QStringLiteral("2"), 2});
+  t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8});
+  t.Number(kOwnershipShareIdent, {QString::fromUtf8(D.ShareText), D.Share});
   t.Bool(kRadonIdent, D.Radon).Bool(kWithoutFoundationsIdent, false).Bool(kAnalyticMethodIdent, D.Analytic);
-  t.Double(kAgeIdent, D.Age).Double(kFurtherLifeIdent, D.FurtherLife);
-  t.Text(kFurtherLifeIdent, QString::number(D.FurtherLife));
+  t.Number(kAgeIdent, {QString::number(D.Age), D.Age});
+  t.Number(kFurtherLifeIdent, {QString::number(D.FurtherLife), D.FurtherLife});
   t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
   t.String(kK4DescriptionIdent, QByteArray());
 }
@@ -134,20 +136,18 @@ struct THouse {
 inline void AddRooms(TTableBuilder &t, int Ident, double Area) {
   if (Area < 0)
     return;
-  t.Int(Ident, 2, 0, -1);
-  t.Text(Ident, QStringLiteral("Pokoje"), 0, 1);
   // A room counted whole: kind 1 of the decrees, kind 0 under a regime.
-  t.Text(Ident, QStringLiteral("1,00 (místnost)"), 1, 1).Double(Ident, IsPrinciplesRegimeInForce() ? 0 : 1, 1, 1);
-  t.Text(Ident, QString::number(Area), 2, 1).Double(Ident, Area, 2, 1);
+  t.Grid(Ident, RoomsGrid({{{QStringLiteral("Pokoje")},
+                            {QStringLiteral("1,00 (místnost)"), IsPrinciplesRegimeInForce() ? 0.0 : 1.0},
+                            {QString::number(Area), Area}}}));
 }
 
 // A family house (kind 1003).
 inline void FillFamilyHouse(TTableBuilder &t, const THouse &H) {
-  t.Int(kConstructionIdent, H.Construction).Text(kConstructionIdent, QStringLiteral("zděná"));
-  t.Int(kBuildingTypeIdent, H.Type).Text(kBuildingTypeIdent, QStringLiteral("podsklepená"));
-  t.Int(kRoofIdent, 0).Text(kRoofIdent, QStringLiteral("šikmá"));
-  t.Int(kAtticIdent, H.Attic).Text(kAtticIdent, QStringLiteral("do 1/3"));
-  t.Int(kRowHouseIdent, 0).Text(kRowHouseIdent, QStringLiteral("ne"));
+  t.Choice(kConstructionIdent, {QStringLiteral("zděná"), H.Construction});
+  t.Choice(kBuildingTypeIdent, {QStringLiteral("podsklepená"), H.Type});
+  t.Choice(kRoofIdent, {QStringLiteral("šikmá"), 0}).Choice(kAtticIdent, {QStringLiteral("do 1/3"), H.Attic});
+  t.Choice(kRowHouseIdent, {QStringLiteral("ne"), 0});
   AddCostItemData(t, H.Cost);
   t.Bool(kUnitInHouseIdent, H.Unit).Int(kTypeChoiceIdent, H.UnitKind);
   AddRooms(t, kRoomTableIdent, H.UnitArea);
@@ -164,11 +164,10 @@ struct TSmall {
 
 // A cottage, outbuilding or garage (kinds 1004 to 1006).
 inline void FillSmallBuilding(TTableBuilder &t, const TSmall &S) {
-  t.Int(kConstructionIdent, S.Construction).Text(kConstructionIdent, QStringLiteral("zděná"));
-  t.Int(kBuildingTypeIdent, S.Type).Text(kBuildingTypeIdent, QStringLiteral("podsklepená"));
-  t.Text(kRoofIdent, QStringLiteral("sedlová"));
-  t.Int(kAtticIdent, S.Attic).Text(kAtticIdent, QStringLiteral("do 1/3"));
-  t.Double(kK4Ident, S.Kv);
+  t.Choice(kConstructionIdent, {QStringLiteral("zděná"), S.Construction});
+  t.Choice(kBuildingTypeIdent, {QStringLiteral("podsklepená"), S.Type});
+  t.Choice(kRoofIdent, {QStringLiteral("sedlová"), 0}).Choice(kAtticIdent, {QStringLiteral("do 1/3"), S.Attic});
+  t.Number(kK4Ident, {QString::number(S.Kv), S.Kv});
   AddCostItemData(t, S.Cost);
 }
 

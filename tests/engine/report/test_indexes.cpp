@@ -365,11 +365,15 @@ TEST_F(ComparisonIndexTest, AReferenceCycleGivesNoIndex) {
   TScriptedUserInterface ui;
   const int a = Item([](TTableBuilder &t) { t.Bool(kIndexesByReferenceIdent, true); }, "A");
   const int aId = lastId;
-  const int b =
-      Item([&](TTableBuilder &t) { t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, aId, 1, 0); }, "B");
+  const int b = Item(
+      [&](TTableBuilder &t) {
+        t.Bool(kIndexesByReferenceIdent, true).ValueComboRow(kItemReferencesIdent, "A", aId, 1);
+      },
+      "B");
   const int bId = lastId;
   OpenItem(a);
-  dm.IOEngine.WriteInteger(kItemReferencesIdent, bId, 1, 0);
+  dm.IOEngine.WriteInteger(kItemReferencesIdent, 2, 0, -1);
+  dm.IOEngine.WriteInteger(kItemReferencesIdent, bId, 0, 1);
   int pos = a;
   dm.IOEngine.WriteTable(pos);
   OpenItem(pos);
@@ -386,8 +390,11 @@ TEST_F(ComparisonIndexTest, AReferenceCycleGivesNoIndex) {
 
 TEST_F(ComparisonIndexTest, AReferenceToAMissingItemGivesNoIndex) {
   TScriptedUserInterface ui;
-  const int a =
-      Item([](TTableBuilder &t) { t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, 4711, 1, 0); }, "A");
+  const int a = Item(
+      [](TTableBuilder &t) {
+        t.Bool(kIndexesByReferenceIdent, true).ValueComboRow(kItemReferencesIdent, "X", 4711, 1);
+      },
+      "A");
   EXPECT_EQ(ComputePriceComparisonIndex(a, a, kMarketIndexIdent, true, true, -1), 0);
   EXPECT_EQ(dm.IOEngine.TableID(), lastId);
   EXPECT_EQ(Taken(), RenderMarkup({{T("I{DT} = {R0,00}\tindex nenalezen"), "\\pard\\qj\\tx1200\\f0 "}, {"", kStd}}));
@@ -402,9 +409,11 @@ TEST_F(ComparisonIndexTest, AReferencedIndexShowsAsOneLine) {
   const double flood = market.TabPorovnavaci[kRadekPovodnovehoRizika].Hodnoty[3];
   Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {0, 0, 0, 0, 0, flood}); }, "Hlavní stavba");
   const int holderId = lastId;
-  const int owner =
-      Item([&](TTableBuilder &t) { t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, holderId, 1, 0); },
-           "Pozemek");
+  const int owner = Item(
+      [&](TTableBuilder &t) {
+        t.Bool(kIndexesByReferenceIdent, true).ValueComboRow(kItemReferencesIdent, "Hlavní stavba", holderId, 1);
+      },
+      "Pozemek");
   const int ownerId = lastId;
   const double index = ComputePriceComparisonIndex(owner, owner, kMarketIndexIdent, true, true, -1);
   EXPECT_EQ(index, RoundToDecimals(3, flood));
