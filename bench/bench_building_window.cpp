@@ -5,9 +5,9 @@
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
-#include "engine/report/uZakladniCena.h"
 #include "items/buildings/uBudova.h"
 #include "items/framework/frK4.h"
 #include "items/framework/uTabulka.h"
@@ -47,7 +47,7 @@ void UlozKi() {
   const qint32 pocet = 8;
   data.append(reinterpret_cast<const char *>(&pocet), 4);
   for (int i = 0; i < pocet; ++i) {
-    Pridej(data, SkpCodeOfBuildingType(i).section(QLatin1Char('/'), 0, 0));
+    Pridej(data, GetSkpCodeForDecree(i).section(QLatin1Char('/'), 0, 0));
     const double ki = 1.1 + i / 10.0;
     data.append(reinterpret_cast<const char *>(&ki), 8);
   }

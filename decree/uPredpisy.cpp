@@ -46,8 +46,3 @@ bool IsDecreeFrom338of2001Before441of2013() {
 }
 
 bool IsDecreeAtLeast3of2008NoRegime() { return IsDecreeAtLeast(kDecree3of2008) && !IsPrinciplesRegimeInForce(); }
-
-QString UnfinishedBuildingLabel() {
-  return !IsPrinciplesRegimeInForce() && IsDecreeAtLeast(kDecree617of2006) ? QStringLiteral("Rozestavěná stavba")
-                                                                           : QStringLiteral("Nedokončená stavba");
-}

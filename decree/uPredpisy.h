@@ -25,7 +25,3 @@ bool IsDecreeAtLeast441of2013();
 bool IsBuildingDecreeAtLeast441of2013();
 bool IsDecreeFrom338of2001Before441of2013();
 bool IsDecreeAtLeast3of2008NoRegime();
-
-// The caption of an unfinished building: "Rozestavěná stavba" from 617/2006
-// on outside a principles regime, else "Nedokončená stavba".
-QString UnfinishedBuildingLabel();

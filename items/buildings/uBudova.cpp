@@ -1,6 +1,7 @@
 #include "items/buildings/uBudova.h"
 
 #include "decree/uKoeficientyPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uPredpisy.h"
 #include "decree/uStandardyKonstrukci.h"
@@ -15,6 +16,7 @@
 #include "items/framework/frMoralniOpotrebeni.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uTabulka.h"
+#include "items/framework/uUpozorneniStaveb.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uIOStrojOkna.h"
@@ -34,6 +36,7 @@
 #include "ui/controls/uRtfHlavickaWidgets.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
+#include "ui/helpers/uTabulkaRozmeruWidgets.h"
 #include "ui/helpers/uZemedelskePozemkyWidgets.h"
 #include "ui/helpers/unRozvrzeniWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
@@ -62,50 +65,6 @@ double Zaokrouhli(double Value) { return RoundToDecimals(2, Value); }
 } // namespace
 
 // ---------------------------------------------------------------- shared services
-
-double DimensionTableMeanArea(const TStringGridVModel &Grid) {
-  double soucet = 0;
-  int pocet = 0;
-  for (int r = 1; r < Grid.RowCount(); ++r) {
-    const double plocha = Zaokrouhli(Grid.Values(kSloupecPlochy, r));
-    if (plocha > 0) {
-      soucet += plocha;
-      ++pocet;
-    }
-  }
-  return pocet == 0 ? 0 : Zaokrouhli(soucet / pocet);
-}
-
-double DimensionTableWeightedHeight(const TStringGridVModel &Grid) {
-  double plochy = 0;
-  double soucin = 0;
-  for (int r = 1; r < Grid.RowCount(); ++r) {
-    const double plocha = Zaokrouhli(Grid.Values(kSloupecPlochy, r));
-    if (plocha > 0) {
-      plochy += plocha;
-      soucin += Zaokrouhli(plocha * Zaokrouhli(Grid.Values(kSloupecVysky, r)));
-    }
-  }
-  return plochy == 0 ? 0 : Zaokrouhli(soucin / plochy);
-}
-
-QString DefaultOwnershipShare() { return QStringLiteral("1/1"); }
-
-void WarnMissingFoundationsSetting() {
-  if (ItemWindowLoading || !IsDecreeAtLeast(kDecree617of2006))
-    return;
-  ShowMessageDlg(QStringLiteral("\rToto nastavení nelze použít v případě, že chybějící konstrukce základů byla "
-                                "uplatněna při výpočtu koeficientu K4 !"),
-                 mtInformation, MsgButtons({mbOK}));
-}
-
-void WarnRadonReductionRule() {
-  if (ItemWindowLoading)
-    return;
-  ShowMessageDlg(QStringLiteral("\rSnížení ceny z důvodu výskytu radonu lze použít pouze u staveb se stavebním "
-                                "povolením vydaným do 28. února 1991 !"),
-                 mtInformation, MsgButtons({mbOK}));
-}
 
 QStringList KiClassificationEntries(int ARegime, int AIndex) {
   struct TZaznam {
@@ -138,7 +97,7 @@ namespace {
 // The Ki of the classification code of the use at Index; a code with a
 // second variant after "/" counts by its first.
 double KiUziti(int Index) {
-  QString kod = SkpCodeOfBuildingType(Index);
+  QString kod = GetSkpCodeForDecree(Index);
   const qsizetype lomitko = kod.indexOf(QLatin1Char('/'));
   if (lomitko >= 0)
     kod.truncate(lomitko);
@@ -327,8 +286,8 @@ void TBudova::ReloadConstructionFrames(bool Equipment) {
 }
 
 void TBudova::PrepoctiRozmery() {
-  SetEditNumber(edPZP, 2, false, DimensionTableMeanArea(ZastavenaPlocha->sgTabulka->Model()));
-  SetEditNumber(edPrumVyska, 2, false, DimensionTableWeightedHeight(ZastavenaPlocha->sgTabulka->Model()));
+  SetEditNumber(edPZP, 2, false, DimensionTableMeanArea(*ZastavenaPlocha->sgTabulka));
+  SetEditNumber(edPrumVyska, 2, false, DimensionTableWeightedHeight(*ZastavenaPlocha->sgTabulka));
 }
 
 void TBudova::ZastavenaPlochaZmenaTabulky() {

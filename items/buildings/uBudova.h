@@ -33,19 +33,6 @@ class TStringGridVModel;
 class TTabulka;
 class TItemDescriptor;
 
-// Mean of the floor areas (column 1) greater than 0, each rounded to 2
-// decimals, the mean rounded to 2 decimals; 0 without a floor.
-double DimensionTableMeanArea(const TStringGridVModel &Grid);
-// Sum of rounded area times rounded height (each product rounded) over the
-// floors with an area, divided by the sum of their rounded areas, rounded to
-// 2 decimals; 0 when the areas sum to 0.
-double DimensionTableWeightedHeight(const TStringGridVModel &Grid);
-// The initial ownership share of a new item.
-QString DefaultOwnershipShare();
-// The two notices of the building windows' check boxes; nothing while an
-// item window is being loaded.
-void WarnMissingFoundationsSetting();
-void WarnRadonReductionRule();
 // The Ki classifications offered under a principles regime for the use at
 // position AIndex of the regime's use list; empty elsewhere.
 QStringList KiClassificationEntries(int ARegime, int AIndex);

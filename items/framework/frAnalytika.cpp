@@ -1,5 +1,6 @@
 #include "items/framework/frAnalytika.h"
 
+#include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "items/framework/fmAutomat.h"

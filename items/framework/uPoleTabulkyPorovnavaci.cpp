@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 void StoreComparisonTable(TVAIOEngine &Engine, int Ident, const TTabulkaPorovnavaci &Frame) {
   const int n = int(Frame.Vstupy.size());
@@ -56,10 +57,15 @@ TFieldDescriptor ComparisonTableFields(int Ident) {
       Ident, [Ident](TTabulkaPorovnavaci &f) { WriteComparisonTable(Ident, f); },
       [Ident](TTabulkaPorovnavaci &f, const TLoadContext &) { ReadComparisonTable(Ident, f); },
       [](TTabulkaPorovnavaci &f) {
+        // As a user's choice would: the value input follows the band (a
+        // band without value gives way to its neighbour without asking).
+        const bool inicializace = std::exchange(f.InicializaceTabulky, true);
         for (TVstupPorovnavaci &v : f.Vstupy) {
           v.ComboBox->setCurrentIndex(v.ComboBox->count() - 1);
+          f.cbP1Change(v.ComboBox);
           v.Komentar = QStringLiteral("komentář");
         }
+        f.InicializaceTabulky = inicializace;
       },
       [](TTabulkaPorovnavaci &f) {
         QList<QObject *> ovladace;

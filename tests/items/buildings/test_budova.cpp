@@ -3,11 +3,12 @@
 // and its item table read back as it was written.
 
 #include "items/buildings/uBudova.h"
+#include "ui/helpers/uTabulkaRozmeruWidgets.h"
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "engine/report/uKoefK4.h"
-#include "engine/report/uZakladniCena.h"
 #include "items/framework/frK4.h"
 #include "items/framework/frKpBox.h"
 #include "items/framework/uTabulka.h"
@@ -57,7 +58,7 @@ void UlozKi() {
   TDataFile ki;
   ki.String(QStringLiteral("Ki")).Int32(8);
   for (int i = 0; i < 8; ++i)
-    ki.String(SkpCodeOfBuildingType(i).section(QLatin1Char('/'), 0, 0)).Double(1.1 + i / 10.0);
+    ki.String(GetSkpCodeForDecree(i).section(QLatin1Char('/'), 0, 0)).Double(1.1 + i / 10.0);
   if (!KiDataFileName().isEmpty())
     ki.Save(KiDataFileName());
 }
@@ -202,11 +203,15 @@ TEST_F(BudovaTest, TheAnalyticPageFollowsBothBoxesAndOnlyTheAnalyticBoxStores) {
     bool Analytika, Nedokoncena;
     QCheckBox *TBudova::*Klik;
     bool Viditelna, Ulozeno;
+    const char *Titulek;
   } const cases[] = {
-      {false, false, &TBudova::cbAnalytika, true, true},    // checking the method stores
-      {true, true, &TBudova::cbAnalytika, true, false},     // unchecked: page stays for the unfinished building
-      {false, true, &TBudova::cbNedokoncena, false, false}, // neither: page goes, nothing stored
-      {false, false, &TBudova::cbNedokoncena, true, false},
+      // checking the method stores
+      {false, false, &TBudova::cbAnalytika, true, true, "Anal. metoda opotřebení"},
+      // unchecked: the page stays for the unfinished building
+      {true, true, &TBudova::cbAnalytika, true, false, "Nedokončená stavba"},
+      // neither: the page goes, nothing stored
+      {false, true, &TBudova::cbNedokoncena, false, false, ""},
+      {false, false, &TBudova::cbNedokoncena, true, false, "Nedokončená stavba"},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(QString::fromLatin1("%1 %2").arg(c.Analytika).arg(c.Nedokoncena).toStdString());
@@ -215,7 +220,7 @@ TEST_F(BudovaTest, TheAnalyticPageFollowsBothBoxesAndOnlyTheAnalyticBoxStores) {
     DocumentSaved = true;
     (okno.get()->*c.Klik)->click();
     EXPECT_EQ(okno->PageControl1->isTabVisible(TBudova::kStrankaAnalytika), c.Viditelna);
-    EXPECT_EQ(okno->PageControl1->tabText(TBudova::kStrankaAnalytika), QStringLiteral("Analytická metoda"));
+    EXPECT_EQ(okno->PageControl1->tabText(TBudova::kStrankaAnalytika), QString::fromUtf8(c.Titulek));
     EXPECT_EQ(!DocumentSaved, c.Ulozeno);
   }
 }
@@ -288,9 +293,9 @@ TEST_F(BudovaTest, FloorAreasGiveTheMeansAndAreStored) {
     podlazi->SetCells(1, r + 1, QString::number(plochy[r]));
     podlazi->SetValues(2, r + 1, vysky[r]);
   }
-  EXPECT_DOUBLE_EQ(DimensionTableMeanArea(podlazi->Model()), 75);
+  EXPECT_DOUBLE_EQ(DimensionTableMeanArea(*podlazi), 75);
   // (300 + 120) / 150; the floor without an area does not count.
-  EXPECT_DOUBLE_EQ(DimensionTableWeightedHeight(podlazi->Model()), 2.8);
+  EXPECT_DOUBLE_EQ(DimensionTableWeightedHeight(*podlazi), 2.8);
   okno->ZastavenaPlocha->OnZmenaTabulky(nullptr);
   EXPECT_DOUBLE_EQ(okno->edPZP->Value, 75);
   EXPECT_DOUBLE_EQ(okno->edPrumVyska->Value, 2.8);
