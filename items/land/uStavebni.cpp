@@ -26,6 +26,7 @@
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uRichEditEx.h"
+#include "ui/helpers/uOdstavceDruhuPozemkuWidgets.h"
 #include "ui/helpers/unPevneSeznamyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 #include "ui/helpers/unVyberUpravWidgets.h"
@@ -210,6 +211,7 @@ void TStavebni::FormCreate() {
                                                        : QStringLiteral("Stavební pozemek"));
   NavrhniNazev();
   PripravPopis(kBuildingLandKind);
+  RefillBuildingLandParagraphCombo(*cbOdstavec);
   SetComboIndexSilently(*cbOdstavec, ComboIndexOfObject(*cbOdstavec, 0));
   TabStav->PresunPrvky(1);
   SetEditNumber(edMinim, 2, false, 0);
@@ -227,8 +229,9 @@ int TStavebni::OcenitPodle() const {
 }
 
 void TStavebni::ZmenaVyhlasky() {
-  // The paragraph and subsection lists of building land are not in the
-  // decree data yet: both combos keep the lines they have.
+  RefillBuildingLandParagraphCombo(*cbOdstavec);
+  // The minimum price is fixed by one of the subsections after the first three.
+  RefillBuildingLandSubsectionCombo(*cbOdstavecMinimum, true);
   KpBox->setVisible(IsDecreeLaterThan(kDecree295of1995));
   KpBox->SetVecnaHodnota(IsCostValueSectionActive());
   KiBox->setVisible(IsDecreeLaterThan(kDecree295of1995));

@@ -42,6 +42,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,27 +62,38 @@ protected:
     UnregisterItemWindow(QStringLiteral("TStavebni"));
   }
 
-  // A window created under Decree, with paragraph lines of codes 0 to 5 (the
-  // decree's own lists are not part of this window), paragraph Code chosen.
-  TStavebni &Open(int Decree, int Code = 0) {
+  // A window created under Decree, not shown.
+  TStavebni &Create(int Decree) {
     Document.Decree(Decree);
     // The Ki list is read at creation: a file without records will do.
     if (!KiBoxFileName().isEmpty())
       TDataFile().String(QStringLiteral("Ki")).Save(KiBoxFileName());
     auto window = std::make_unique<TStavebni>();
     window->AfterConstruction();
-    for (int c = 0; c <= 5; ++c)
-      window->cbOdstavec->AddObject(QStringLiteral("§ 28 odst. %1").arg(c + 1), c);
-    Choose(*window, Code);
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Windows.push_back(std::move(window));
     return *Windows.back();
   }
+  // A window created under Decree, paragraph Code chosen from the lines the
+  // window filled for the decree.
+  TStavebni &Open(int Decree, int Code = 0) {
+    TStavebni &window = Create(Decree);
+    Choose(window, Code);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    return window;
+  }
+  static std::vector<QString> Lines(const QComboBox &Combo) {
+    std::vector<QString> lines;
+    for (int i = 0; i < Combo.count(); ++i)
+      lines.push_back(Combo.itemText(i));
+    return lines;
+  }
   // The paragraph line of Code (-1: none) as a choice of the user.
   static void Choose(TStavebni &W, int Code) {
-    W.cbOdstavec->setCurrentIndex(ComboIndexOfObject(*W.cbOdstavec, Code));
+    const int index = ComboIndexOfObject(*W.cbOdstavec, Code);
+    EXPECT_TRUE(Code == -1 || index >= 0) << "no paragraph of code " << Code << " under " << CurrentDecreeId;
+    W.cbOdstavec->setCurrentIndex(index);
     W.cbOdstavecChange();
   }
   static TStringGridV &Grid(TStavebni &W) { return *W.TabStav->sgTabulka; }
@@ -181,7 +194,7 @@ TEST_F(StavebniTest, ThePriceColumnFollowsTheDecreeAndTheParagraph) {
       {kDecree611of1992, -1, true},
       // Later always.
       {kDecree178of1994, 3, true},
-      {kDecree345of2015, 4, true},
+      {kDecree345of2015, 23, true},
   };
   TStavebni &w = Open(kDecree345of2015);
   for (const Case &c : cases) {
@@ -189,6 +202,67 @@ TEST_F(StavebniTest, ThePriceColumnFollowsTheDecreeAndTheParagraph) {
     w.ZmenaVyhlasky();
     Choose(w, c.Code);
     EXPECT_EQ(Shown(w, 2), c.Shown) << c.Decree << " code " << c.Code;
+  }
+}
+
+TEST_F(StavebniTest, ANewWindowOffersTheParagraphsOfItsDecreeWithCode0Chosen) {
+  struct Case {
+    int Decree;
+    int Lines;
+    const char *Chosen;
+  };
+  const Case cases[] = {
+      {kDecree387of2011, 13, "§\u00a028 odst. 2"},
+      {kDecree540of2002, 16, "§\u00a028 odst. 2"},
+      {kDecree182of1988, 6, "§\u00a014 odst. 1"},
+      {kPrinciples30Jan2009, 7, "Čl. 32 odst. 2"},
+  };
+  for (const Case &c : cases) {
+    TStavebni &w = Create(c.Decree);
+    EXPECT_EQ(w.cbOdstavec->count(), c.Lines) << c.Decree;
+    EXPECT_EQ(w.cbOdstavec->currentText(), QString::fromUtf8(c.Chosen)) << c.Decree;
+    EXPECT_EQ(w.OcenitPodle(), 0) << c.Decree;
+  }
+  // The minimum price of 540/2002 by one of the subsections after the first three.
+  TStavebni &w = Create(kDecree540of2002);
+  EXPECT_EQ(Lines(*w.cbOdstavecMinimum),
+            (std::vector<QString>{QStringLiteral("odst. 4 písm. a)"), QStringLiteral("odst. 4 písm. b)")}));
+  EXPECT_EQ(ComboObject(*w.cbOdstavecMinimum, 0), 3);
+  EXPECT_EQ(w.cbOdstavecMinimum->currentIndex(), 0);
+}
+
+TEST_F(StavebniTest, ADecreeChangeKeepsTheParagraphByItsCodeAndTheColumnsFollowIt) {
+  // Code 23 is "odst. 8" under 364/2010 and "odst. 7" from 387/2011.
+  TStavebni &w = Open(kDecree364of2010, 23);
+  EXPECT_EQ(w.cbOdstavec->currentText(), QStringLiteral("§\u00a028 odst. 8"));
+  Document.Decree(kDecree387of2011);
+  w.ZmenaVyhlasky();
+  EXPECT_EQ(w.cbOdstavec->currentText(), QStringLiteral("§\u00a028 odst. 7"));
+  EXPECT_EQ(w.OcenitPodle(), 23);
+
+  // Code 17 of 640/2004 with both adjustment sets is gone from 617/2006: the
+  // first line, without any set, is chosen and the columns go with it.
+  TStavebni &old = Open(kDecree640of2004, 17);
+  EXPECT_TRUE(Shown(old, 3));
+  EXPECT_TRUE(Shown(old, 4));
+  Document.Decree(kDecree617of2006);
+  old.ZmenaVyhlasky();
+  EXPECT_EQ(old.OcenitPodle(), 16);
+  EXPECT_EQ(old.cbOdstavec->currentText(), QStringLiteral("§\u00a028 odst. 1"));
+  EXPECT_FALSE(Shown(old, 3));
+  EXPECT_FALSE(Shown(old, 4));
+  EXPECT_FALSE(Shown(old, 5));
+
+  // The minimum subsection keeps its code, also where it reads otherwise.
+  TStavebni &minimum = Open(kDecree540of2002, 1);
+  minimum.cbOdstavecMinimum->setCurrentIndex(ComboIndexOfObject(*minimum.cbOdstavecMinimum, 4));
+  for (const auto &[decree, text] :
+       {std::pair{kDecree452of2003, "odst. 4 písm. b)"}, std::pair{kDecree364of2010, "odst. 4"},
+        std::pair{kDecree540of2002, "odst. 4 písm. b)"}}) {
+    Document.Decree(decree);
+    minimum.ZmenaVyhlasky();
+    EXPECT_EQ(minimum.cbOdstavecMinimum->currentText(), QString::fromUtf8(text)) << decree;
+    EXPECT_EQ(ComboObject(*minimum.cbOdstavecMinimum, minimum.cbOdstavecMinimum->currentIndex()), 4) << decree;
   }
 }
 
@@ -200,7 +274,7 @@ TEST_F(StavebniTest, MinimumPriceControlsBelongTo393Until178AndCode1AndTheSubsec
     bool Subsection;
   };
   const Case cases[] = {
-      {kDecree182of1988, 1, false, false}, {kDecree393of1991, 1, true, false},  {kDecree611of1992, 1, true, false},
+      {kDecree182of1988, 1, false, false}, {kDecree393of1991, 1, true, false},  {kDecree110of1992, 1, true, false},
       {kDecree611of1992, 0, false, false}, {kDecree611of1992, 2, false, false}, {kDecree178of1994, 1, false, false},
       {kDecree325of2002, 1, false, false}, {kDecree540of2002, 1, false, true},  {kDecree452of2003, 1, false, false},
   };
@@ -221,8 +295,8 @@ TEST_F(StavebniTest, AHiddenColumnKeepsItsValuesAndShowsThemAgain) {
   EXPECT_TRUE(Shown(w, 3));
   EXPECT_TRUE(Shown(w, 4));
   EXPECT_FALSE(Shown(w, 5));
-  // Code 3 has the third set alone.
-  Choose(w, 3);
+  // Code 20 has the third set alone.
+  Choose(w, 20);
   EXPECT_FALSE(Shown(w, 3));
   EXPECT_FALSE(Shown(w, 4));
   EXPECT_TRUE(Shown(w, 5));
@@ -390,7 +464,7 @@ TEST_F(StavebniTest, EachSetOffersTheTableOfTheDecreeAndThePrinciplesFirstTableD
   const Case cases[] = {
       {kDecree345of2015, 0, 1, BuildBuildingLandAdjustments1},
       {kDecree345of2015, 0, 2, BuildBuildingLandAdjustments2},
-      {kDecree345of2015, 3, 3, BuildBuildingLandAdjustments3},
+      {kDecree345of2015, 20, 3, BuildBuildingLandAdjustments3},
       {kDecree640of2004, 0, 1, BuildBuildingLandAdjustments1Old},
       {kDecree640of2004, 0, 2, BuildBuildingLandAdjustments2Old},
       {kDecree640of2004, 3, 3, BuildBuildingLandAdjustments3Old},
@@ -416,11 +490,12 @@ TEST_F(StavebniTest, EachSetOffersTheTableOfTheDecreeAndThePrinciplesFirstTableD
 }
 
 TEST_F(StavebniTest, StoreLoadStoreGivesTheSameTable) {
-  TStavebni &w = Open(kDecree345of2015, 3);
+  // Under 540/2002 the minimum price has its subsection too.
+  TStavebni &w = Open(kDecree540of2002, 3);
   w.edNazev->setText(QStringLiteral("1. Stavební pozemky"));
   Fill(w, 3);
   w.PoleVypocty[Grid(w).GetRowID(2)] = {QStringLiteral("ZC = {B200,00 Kč/m2}"), 200};
-  w.cbOdstavecMinimum->setCurrentIndex(3);
+  w.cbOdstavecMinimum->setCurrentIndex(ComboIndexOfObject(*w.cbOdstavecMinimum, 4));
   w.edMinim->setText(QStringLiteral("12,50"));
   w.edMinim->Value = 12.5;
   w.KiBox->edKi->setText(QStringLiteral("2,127"));
@@ -431,11 +506,14 @@ TEST_F(StavebniTest, StoreLoadStoreGivesTheSameTable) {
   Store(w);
   const QByteArray stored = TableBytes(w.PoziceVSouboru());
   EXPECT_EQ(dm.IOEngine.ReadInteger(kParagraphIdent, -9), 3);
-  EXPECT_EQ(dm.IOEngine.ReadText(kParagraphIdent, {}), QStringLiteral("§ 28 odst. 4"));
+  EXPECT_EQ(dm.IOEngine.ReadText(kParagraphIdent, {}), QStringLiteral("§\u00a028 odst. 5"));
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kMinimumPriceParagraphIdent, -9), 4);
+  EXPECT_EQ(dm.IOEngine.ReadText(kMinimumPriceParagraphIdent, {}), QStringLiteral("odst. 4 písm. b)"));
 
-  TStavebni &second = Open(kDecree345of2015, 0);
+  TStavebni &second = Open(kDecree540of2002, 0);
   ASSERT_TRUE(LoadItemWindow(&second, w.PoziceVSouboru(), false));
   EXPECT_EQ(second.OcenitPodle(), 3);
+  EXPECT_EQ(second.cbOdstavecMinimum->currentText(), QStringLiteral("odst. 4 písm. b)"));
   // The loaded paragraph decides the columns.
   EXPECT_FALSE(Shown(second, 3));
   EXPECT_TRUE(Shown(second, 5));
@@ -454,7 +532,7 @@ TEST_F(StavebniTest, NoParagraphChosenIsStoredAsMinusOneAndLoadsTheFirstLineWith
   Store(w);
   EXPECT_EQ(dm.IOEngine.ReadInteger(kParagraphIdent, -9), -1);
   EXPECT_EQ(dm.IOEngine.ReadInteger(kMinimumPriceParagraphIdent, -9), -1);
-  TStavebni &second = Open(kDecree345of2015, 4);
+  TStavebni &second = Open(kDecree345of2015, 5);
   ASSERT_TRUE(LoadItemWindow(&second, w.PoziceVSouboru(), false));
   EXPECT_EQ(second.cbOdstavec->currentIndex(), 0);
   second.cbOdstavec->AddObject(QStringLiteral("bez odstavce"), -1);
@@ -497,7 +575,7 @@ TEST_F(StavebniTest, TheWindowRendersOnBothPages) {
   w.PopisPolozky->edPopis->setPlainText(QStringLiteral("Pozemky parc. č. 101 až 104 v zastavěném území obce."));
   save(w, "stav-2015-popis.png");
 
-  TStavebni &old = Open(kDecree611of1992, 1);
+  TStavebni &old = Open(kDecree110of1992, 1);
   old.resize(640, 600);
   old.edNazev->setText(QStringLiteral("1. Pozemek"));
   Fill(old, 1);
