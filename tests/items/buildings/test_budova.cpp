@@ -9,11 +9,13 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "engine/report/uKoefK4.h"
+#include "items/framework/frAnalytika.h"
 #include "items/framework/frK4.h"
 #include "items/framework/frKpBox.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
+#include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -369,6 +371,40 @@ TEST_F(BudovaTest, EveryPageRenders) {
   QApplication::processEvents();
   if (!slozka.isEmpty()) {
     EXPECT_TRUE(okno->grab().toImage().save(QDir(slozka).filePath(QStringLiteral("budova_objem.png"))));
+  }
+}
+
+// Under 441/2013 the index pages show too: the window with a use whose
+// shares the decree holds, analytic wear filled from the age frame.
+TEST_F(BudovaTest, EveryPageRendersUnderTheIndexDecrees) {
+  Dokument.Decree(kDecree441of2013);
+  auto okno = std::make_unique<TBudova>();
+  okno->AfterConstruction();
+  okno->SetVCastiPosudku(1);
+  for (int i = 0; i < okno->cbUziti->count(); ++i) {
+    okno->cbUziti->setCurrentIndex(i);
+    if (int(ComboSelectedCodeValue(*okno->cbUziti)) == 1950)
+      break;
+  }
+  okno->cbUzitiChanged();
+  ASSERT_TRUE(StoreItemWindow(*okno, true));
+  okno->cbAnalytika->setChecked(true);
+  okno->cbAnalytikaNedokoncenaClick(nullptr);
+  okno->FormularAnalytika->DoplnAnalytiku(30, false, 3, false);
+  okno->FormularAnalytika->DoplnAnalytiku(100, false, 5, false);
+  okno->resize(900, 700);
+  okno->show();
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  for (int stranka = 0; stranka < okno->PageControl1->count(); ++stranka) {
+    if (!okno->PageControl1->isTabVisible(stranka))
+      continue;
+    okno->PageControl1->setCurrentIndex(stranka);
+    QApplication::processEvents();
+    const QImage obraz = okno->grab().toImage();
+    EXPECT_GT(obraz.height(), 400);
+    if (!slozka.isEmpty()) {
+      EXPECT_TRUE(obraz.save(QDir(slozka).filePath(QStringLiteral("budova441_%1.png").arg(stranka))));
+    }
   }
 }
 
