@@ -1,7 +1,8 @@
 // A price-relevant edit in a building window whose construction table has
 // its 30 element rows: the location coefficient changed and left, which
-// stores the window, re-applies the shares and K4 and reloads the table, and
-// then the price of the item from the engine, as the price button asks it.
+// stores the window, re-applies the shares and K4 and reloads the K4 and
+// analytic-wear tables. (The engine's price of one building is measured by
+// the building benchmark.)
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
@@ -86,7 +87,6 @@ void BM_BuildingWindowPriceRelevantEdit(benchmark::State &state) {
     return;
   }
   double k5 = 1.0;
-  double cena = 0;
   for (auto _ : state) {
     k5 = k5 >= 1.2 ? 1.0 : k5 + 0.01;
     okno.edPoloha->Value = k5;
@@ -97,11 +97,9 @@ void BM_BuildingWindowPriceRelevantEdit(benchmark::State &state) {
       state.SkipWithError(e.what());
       break;
     }
-    cena = okno.CenaPolozky();
-    benchmark::DoNotOptimize(cena);
+    benchmark::DoNotOptimize(okno.edVybaveni->Value);
   }
   state.counters["rows"] = okno.FormularK4->Tabulka->sgTabulka->RowCount() - 1;
-  state.counters["price"] = cena;
 }
 BENCHMARK(BM_BuildingWindowPriceRelevantEdit)->Unit(benchmark::kMillisecond);
 
