@@ -277,6 +277,12 @@ void ComputeSamplePrices(const QString *Caption, const TFamily<TData> &Family, I
   for (int c = kFirstSampleCol; c < PriceGrid.ColCount(); c += 2) {
     if (unpriced.count(c))
       continue;
+    // A column this run did not price keeps its text; the marks of an
+    // earlier run are taken off so that they are not added twice.
+    QString text = PriceGrid.Cells(c, 0);
+    while (text.endsWith(QStringLiteral(" (-)")) || text.endsWith(QStringLiteral(" (!)")))
+      text.chop(4);
+    PriceGrid.SetCells(c, 0, text);
     const long double deviation = std::fabs(static_cast<long double>(PriceGrid.Values(c, 0)) - Mean);
     if (deviation > 0.1L * Mean)
       PriceGrid.SetCells(c, 0, PriceGrid.Cells(c, 0) + QStringLiteral(" (-)"));

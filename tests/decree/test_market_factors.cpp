@@ -528,6 +528,9 @@ TEST_F(SampleEvaluation, AColumnWhoseSampleWasSkippedIsStillMarked) {
   Compute();
   EXPECT_EQ(Mean, 100'000);
   EXPECT_EQ(Prices->Model.Cells(6, 0), PriceText("150 000") + QStringLiteral(" (-) (!)"));
+  // Evaluated again, the column keeps one set of marks.
+  Compute();
+  EXPECT_EQ(Prices->Model.Cells(6, 0), PriceText("150 000") + QStringLiteral(" (-) (!)"));
 }
 
 TEST_F(SampleEvaluation, BrokersOpinionCountsTheFactorsOnlyInADetailedComparison) {
