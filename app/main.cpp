@@ -14,6 +14,7 @@
 #include "items/buildings/uBudova.h"
 #include "items/framework/fmOknoUpravy.h"
 #include "items/framework/frTabukaUpravy.h"
+#include "items/framework/uNovinky.h"
 #include "items/framework/uREText.h"
 #include "items/framework/uSouhrnnaPolozka.h"
 #include "items/land/fmDialogZC.h"
@@ -100,6 +101,8 @@ int main(int argc, char *argv[]) {
     QMetaObject::invokeMethod(
         &window,
         [&window, leftover, named] {
+          // The notes of the versions newer than the one last run here.
+          ShowWhatsNew(false);
           if (!leftover.isEmpty() && window.ObnovRozpracovanyProjekt(leftover))
             return;
           if (!named.isEmpty())

@@ -9,6 +9,7 @@
 
 #include "app/uHlavni.h"
 #include "items/framework/uDolozka.h"
+#include "items/framework/uNovinky.h"
 #include "items/framework/uREText.h"
 #include "items/framework/uTextovyEditor.h"
 #include "items/framework/uUvod.h"
@@ -319,6 +320,8 @@ void THlavniOkno::VytvorNabidky() {
     const QString soubor = QString::fromLatin1(d.Soubor);
     connect(a, &QAction::triggered, this, [this, soubor] { OtevriSouborProgramu(soubor); });
   }
+  n.meNovinky = Polozka(n.meNapoveda, QStringLiteral("Historie novinek"));
+  connect(n.meNovinky, &QAction::triggered, this, [] { ShowWhatsNew(true); });
   // A submenu shows only when one of its entries does.
   connect(n.meNapoveda, &QMenu::aboutToShow, this, [&n] {
     for (QMenu *menu : {n.meVyhlasky, n.meVestniky}) {

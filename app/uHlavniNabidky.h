@@ -97,6 +97,7 @@ public:
   QMenu *meVyhlasky = nullptr;
   QMenu *meDanVyhlasky = nullptr;
   QMenu *meVestniky = nullptr;
+  QAction *meNovinky = nullptr;
 
   QToolBar *tbHlavniOkno = nullptr;
   TToolbarActions Tlacitka;

@@ -7,6 +7,7 @@
 #include "items/framework/uREText.h"
 #include "storage/engine/unProgramFolder.h"
 #include "tests/app/ReportDocument.h"
+#include "tests/support/ScriptedOknoUprav.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
 
@@ -147,6 +148,16 @@ TEST_F(Menus, TheHelpSubmenusShowOnlyWithAVisibleEntry) {
   n.meVestniky->actions().constLast()->setVisible(true);
   Q_EMIT n.meNapoveda->aboutToShow();
   EXPECT_TRUE(n.meVestniky->menuAction()->isVisible());
+}
+
+TEST_F(Menus, TheReleaseHistoryShowsTheNewestVersions) {
+  Open(0);
+  TScriptedOknoUprav okno;
+  window->Nabidky().meNovinky->trigger();
+  ASSERT_EQ(okno.Shown.size(), 1);
+  EXPECT_EQ(okno.Shown[0].Title, QStringLiteral("Novinky a úpravy Valmira 7.13.7"));
+  ASSERT_FALSE(okno.Shown[0].Rows.empty());
+  EXPECT_EQ(okno.Shown[0].Rows.front().Text, QStringLiteral("Novinky verze 7.13.7"));
 }
 
 TEST_F(Menus, NestedRedrawSuspensionResumesAtTheOutermostEnd) {
