@@ -173,9 +173,13 @@ TEST(Instance, ShutDownReleasesEverythingAndLeavesNoWorkingFile) {
     instance.Uvolni();
     EXPECT_TRUE(LeftoverWorkingFiles(folder).isEmpty());
   }
-  // The data module keeps the register user name in the settings.
-  QFile::remove(folder + QStringLiteral("VALMIRA.INI"));
-  EXPECT_EQ(FilesIn(folder), before);
+  // The settings file is no working file (the data module keeps the register
+  // user name there, other tests their settings).
+  const auto bezNastaveni = [](QStringList Files) {
+    Files.removeAll(QStringLiteral("VALMIRA.INI"));
+    return Files;
+  };
+  EXPECT_EQ(bezNastaveni(FilesIn(folder)), bezNastaveni(before));
 }
 
 TEST(StartProgramu, TheOutdatedVersionWarningFollowsTheDateRule) {
