@@ -8,23 +8,11 @@
 // report stream is set and text is not suppressed; the values are computed
 // either way.
 
+#include "decree/uDruhyMistnosti.h"
+
 #include <QString>
 #include <QVector>
 
-// A kind of room of the floor-area tables and its counting coefficient under
-// the decree in force. A kind that the decree does not count stays in the
-// list with Platnost false, so that a stored id can still be recognised.
-struct TKoeficient {
-  int ID = 0;
-  bool Platnost = false;
-  QString Nazev;
-  double Koef = 0;
-};
-
-// The room kinds of the decree or state-property regime in force, in list
-// order. The two families use different ids for like kinds; a stored id is
-// looked up in the list of the decree in force.
-QVector<TKoeficient> ZjistiKoeficienty();
 // Captions of the coefficient groups 0.8, 0.2, 0.17 and 0.1 for the report;
 // empty under the decrees that have no such group.
 QString TextZkoseneProstory();
