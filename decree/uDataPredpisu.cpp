@@ -5,6 +5,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -100,6 +101,84 @@ QString SoilUnitPriceFileName(bool Tab2Flag) {
 
 QString EngineeringStructureFileName() { return FileName(&TDataFiles::Catalogue); }
 
+namespace {
+
+// A file for the decrees before Decree (the first row that holds wins).
+struct TFileBefore {
+  int Decree;
+  const char *File;
+};
+
+constexpr std::array<TFileBefore, 3> kForestSiteTypesBefore{{
+    {kDecree540of2002, "data.036"},
+    {kDecree3of2008, "data.046"},
+    {kDecree441of2013, "data.056"},
+}};
+
+constexpr std::array<TFileBefore, 9> kOutdoorStructuresBefore{{
+    {kDecree393of1991, "data.064"},
+    {kDecree178of1994, "data.054"},
+    {kDecree127of1999, "data.004"},
+    {kDecree173of2000, "data.014"},
+    {kDecree540of2002, "data.024"},
+    {kDecree640of2004, "data.034"},
+    {kDecree3of2008, "data.044"},
+    {kDecree456of2008, "data.074"},
+    {kDecree364of2010, "data.084"},
+}};
+
+template <std::size_t N> QString FileBefore(const std::array<TFileBefore, N> &Files, const char *Otherwise) {
+  for (const TFileBefore &f : Files)
+    if (IsDecreeEarlierThan(f.Decree))
+      return QString::fromLatin1(f.File);
+  return QString::fromLatin1(Otherwise);
+}
+
+} // namespace
+
+QString ForestSiteTypeFileName() {
+  if (CurrentDocumentType == dpSmernaHodnota)
+    return QStringLiteral("data.066");
+  if (CurrentDocumentType != dpUredni && CurrentDocumentType != dpMajetekStatu)
+    return {};
+  if (IsPrinciplesRegimeInForce())
+    return QStringLiteral("data.056");
+  if (IsCurrentDecree(kDecree178of1994))
+    return QStringLiteral("data.016");
+  if (IsCurrentDecree(kDecree279of1997) || IsCurrentDecree(kDecree127of1999) || IsCurrentDecree(kDecree295of1995))
+    return QStringLiteral("data.006");
+  if (IsCurrentDecree(kDecree173of2000))
+    return QStringLiteral("data.026");
+  return FileBefore(kForestSiteTypesBefore, "data.066");
+}
+
+QString OutdoorStructuresFileName() {
+  if (IsPrinciplesRegimeInForce())
+    return QStringLiteral("data.044");
+  return FileBefore(kOutdoorStructuresBefore, "data.094");
+}
+
+int KontrolniSoucetSouboru(const QString &FileName) {
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly))
+    return -1;
+  quint32 sum = 0;
+  int shift = 0;
+  char buffer[1 << 16];
+  for (;;) {
+    const qint64 count = file.read(buffer, sizeof buffer);
+    if (count < 0)
+      return -1;
+    if (count == 0)
+      break;
+    for (qint64 i = 0; i < count; ++i) {
+      sum ^= quint32(static_cast<unsigned char>(buffer[i])) << shift;
+      shift = (shift + 1) % 16;
+    }
+  }
+  return static_cast<qint32>(sum);
+}
+
 void ReadDecreeDataFile(const QString &FileName, const std::function<void(QIODevice &F)> &Reader) {
   QFile file(ProgramFolder() + FileName);
   try {
@@ -128,6 +207,10 @@ quint64 LittleEndian(const char *Bytes, int Count) {
 
 double LittleEndianDouble(const char *Bytes) { return std::bit_cast<double>(LittleEndian(Bytes, 8)); }
 
+qint32 LittleEndianInt32(const char *Bytes) {
+  return static_cast<qint32>(static_cast<quint32>(LittleEndian(Bytes, 4)));
+}
+
 // A name and 13 doubles.
 constexpr int kKpRecordSize = 1 + kKpValueCount * 8;
 
@@ -137,9 +220,8 @@ constexpr int kKpRecordSize = 1 + kKpValueCount * 8;
 void ReadSaleabilityAreas(
     const std::function<void(const QString &Name, const std::array<double, kKpValueCount> &Values)> &Area) {
   ReadDecreeDataFile(KpDataFileName(), [&](QIODevice &F) {
+    const qint32 count = ReadDataFileHead(F, kKpRecordSize);
     QString name;
-    ReadDataFileString(F, name);
-    const qint32 count = ReadDataFileCount(F, kKpRecordSize);
     std::array<double, kKpValueCount> values{};
     // The values of an area in one read: a Kp file may list every municipality.
     char bytes[kKpValueCount * 8];
@@ -220,7 +302,7 @@ QStringList SaleabilityAreaNames() {
 qint32 ReadDataFileInt32(QIODevice &F) {
   char bytes[4];
   ReadDataFileBytes(F, bytes, sizeof bytes);
-  return static_cast<qint32>(static_cast<quint32>(LittleEndian(bytes, 4)));
+  return LittleEndianInt32(bytes);
 }
 
 double ReadDataFileDouble(QIODevice &F) {
@@ -258,6 +340,12 @@ qint32 ReadDataFileCount(QIODevice &F, int MinRecordSize) {
   return count;
 }
 
+qint32 ReadDataFileHead(QIODevice &F, int MinRecordSize) {
+  QString title;
+  ReadDataFileString(F, title);
+  return ReadDataFileCount(F, MinRecordSize);
+}
+
 TDecreeDataWarning DecreeDataWarning;
 
 void WarnAboutDecreeData(const QString &Message) {
@@ -265,4 +353,93 @@ void WarnAboutDecreeData(const QString &Message) {
     DecreeDataWarning(Message);
   else
     qWarning().noquote() << Message;
+}
+
+namespace {
+
+// Hands each RecordSize-byte record of FileName to Record until it returns
+// false. Records and nothing else: a cut or foreign file is refused whatever
+// record is asked for.
+void ReadRecordFile(const QString &FileName, int RecordSize, const std::function<bool(const char *Record)> &Record) {
+  ReadDecreeDataFile(FileName, [&](QIODevice &F) {
+    if (F.size() % RecordSize != 0)
+      throw EInOutError(QStringLiteral("Poškozený soubor !"));
+    QByteArray record(RecordSize, '\0');
+    while (!F.atEnd()) {
+      ReadDataFileBytes(F, record.data(), RecordSize);
+      if (!Record(record.constData()))
+        return;
+    }
+  });
+}
+
+// A forest site-type record: the code as a string of at most two characters
+// and the price in hundredths of a crown.
+constexpr int kForestSiteTypeRecordSize = 7;
+
+// The whole file is read: a damaged record after the one looked for refuses
+// the file all the same.
+void ReadForestSiteTypeFile(const std::function<void(const QString &Code, qint32 Hundredths)> &Record) {
+  ReadRecordFile(ForestSiteTypeFileName(), kForestSiteTypeRecordSize, [&](const char *R) {
+    const int length = static_cast<unsigned char>(R[0]);
+    if (length > 2)
+      throw EInOutError(QStringLiteral("Poškozený soubor !"));
+    Record(FromCp1250(R + 1, length), LittleEndianInt32(R + 3));
+    return true;
+  });
+}
+
+} // namespace
+
+void ReadCodeValueFile(const QString &FileName, const std::function<bool(qint32 Code, qint32 Value)> &Record) {
+  ReadRecordFile(FileName, 8, [&](const char *R) { return Record(LittleEndianInt32(R), LittleEndianInt32(R + 4)); });
+}
+
+QString CodeValueText(qint32 Code) { return QString::number(Code).rightJustified(5, QLatin1Char('0')); }
+
+void LoadCodeValueListFile(TStringList &List, const QString &FileName) {
+  List.Clear();
+  ReadCodeValueFile(FileName, [&List](qint32 Code, qint32 Value) {
+    List.AddObject(CodeValueText(Code), Value);
+    return true;
+  });
+}
+
+TStringList ForestSiteTypeList() {
+  TStringList list;
+  ReadForestSiteTypeFile([&list](const QString &Code, qint32 Hundredths) { list.AddObject(Code, Hundredths); });
+  return list;
+}
+
+void FindForestSiteTypePrice(const QString &Code, double &Price, int &Index) {
+  int position = 0;
+  int found = -1;
+  qint32 hundredths = 0;
+  ReadForestSiteTypeFile([&](const QString &RecordCode, qint32 Hundredths) {
+    if (found < 0 && RecordCode == Code) {
+      found = position;
+      hundredths = Hundredths;
+    }
+    ++position;
+  });
+  Index = found;
+  if (found >= 0)
+    Price = hundredths / 100.0;
+}
+
+void LoadOutdoorStructuresPriceList(TVenkovniUpravy &List) {
+  TVenkovniUpravy rows;
+  ReadDecreeDataFile(OutdoorStructuresFileName(), [&rows](QIODevice &F) {
+    // Five strings of at least their length byte and the price.
+    rows.resize(ReadDataFileHead(F, 5 + 8));
+    for (TPolozkaVenkovni &row : rows) {
+      ReadDataFileString(F, row.CZCC);
+      ReadDataFileString(F, row.SKP);
+      ReadDataFileString(F, row.Nazev);
+      ReadDataFileString(F, row.MJ);
+      ReadDataFileString(F, row.Zivotnost);
+      row.Cena = ReadDataFileDouble(F);
+    }
+  });
+  List = std::move(rows);
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -45,6 +46,17 @@ QString KiDataFileName();
 // agricultural land) matters under 178/1994 only.
 QString SoilUnitPriceFileName(bool Tab2Flag);
 QString EngineeringStructureFileName();
+// The forest site-type prices of official and state-property documents by
+// the decree in force, of guideline documents always the newest; empty for
+// every other document type.
+QString ForestSiteTypeFileName();
+QString OutdoorStructuresFileName();
+
+// The checksum by which the installation check recognises a damaged data
+// file: every byte of the file at FileName (a full path) shifted left by its
+// position mod 16 and combined by exclusive or. -1 when the file cannot be
+// opened or read; never raises.
+int KontrolniSoucetSouboru(const QString &FileName);
 
 class QIODevice;
 
@@ -61,6 +73,47 @@ void ReadDataFileString(QIODevice &F, QString &S);
 // rest of the file cannot hold at MinRecordSize bytes a record (a damaged or
 // foreign file) raises EInOutError before anything is sized by it.
 qint32 ReadDataFileCount(QIODevice &F, int MinRecordSize);
+// The head of a row file: its title, which no reader needs, and the row
+// count checked as by ReadDataFileCount.
+qint32 ReadDataFileHead(QIODevice &F, int MinRecordSize);
+
+// Calls Record with each code and value of the code/value file FileName in
+// file order until it returns false. A file that is not whole 8-byte records
+// (cut short or foreign) is refused before any record is handed on.
+void ReadCodeValueFile(const QString &FileName, const std::function<bool(qint32 Code, qint32 Value)> &Record);
+// The text of a code in a code/value list: at least five digits, "0" in front.
+QString CodeValueText(qint32 Code);
+
+class TStringList;
+
+// Replaces List by the records of the code/value file FileName: per record
+// the code as CodeValueText and the value as the line's object. A failed
+// read leaves List empty.
+void LoadCodeValueListFile(TStringList &List, const QString &FileName);
+
+// The forest site types of the file ForestSiteTypeFileName in file order:
+// the code as the text, the price in hundredths of a crown as the object.
+TStringList ForestSiteTypeList();
+// At the first record of Code (compared exactly), Price gets its price in
+// crowns and Index its 0-based position; Index -1 and Price unchanged when
+// the file does not hold Code.
+void FindForestSiteTypePrice(const QString &Code, double &Price, int &Index);
+
+// A row of the price list of outdoor structures.
+struct TPolozkaVenkovni {
+  QString CZCC;
+  QString SKP;
+  QString Nazev;
+  QString MJ;
+  QString Zivotnost;
+  double Cena = 0;
+  bool operator==(const TPolozkaVenkovni &) const = default;
+};
+using TVenkovniUpravy = QVector<TPolozkaVenkovni>;
+
+// Sets List to the rows of the file OutdoorStructuresFileName in file order.
+// A failed read leaves List as it was.
+void LoadOutdoorStructuresPriceList(TVenkovniUpravy &List);
 
 // Opens FileName in the program folder read-only and hands it to Reader;
 // the file is closed before any failure of opening or reading leaves as

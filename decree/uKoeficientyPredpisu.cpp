@@ -74,9 +74,8 @@ double LookupKiCoefficient(const QString &Code) {
   std::optional<double> ki;
   const QString code = Trimmed(Code);
   ReadDecreeDataFile(KiDataFileName(), [&](QIODevice &F) {
+    const qint32 count = ReadDataFileHead(F, 1 + 8);
     QString text;
-    ReadDataFileString(F, text);
-    const qint32 count = ReadDataFileCount(F, 1 + 8);
     for (qint32 i = 0; i < count; ++i) {
       ReadDataFileString(F, text);
       const double value = ReadDataFileDouble(F);
@@ -90,23 +89,15 @@ double LookupKiCoefficient(const QString &Code) {
 
 void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag) {
   bool number = false;
-  int wanted = Code.toInt(&number);
-  if (!number)
-    wanted = -1;
-  ReadDecreeDataFile(SoilUnitPriceFileName(Tab2Flag), [&](QIODevice &F) {
-    // Records of 8 bytes and nothing else: a cut or foreign file is refused
-    // whatever record is asked for.
-    if (F.size() % 8 != 0)
-      throw EInOutError(QStringLiteral("Poškozený soubor !"));
-    while (!F.atEnd()) {
-      const qint32 code = ReadDataFileInt32(F);
-      const qint32 hundredths = ReadDataFileInt32(F);
-      if (code == wanted) {
-        Price = hundredths / 100.0;
-        Code = QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0'));
-        return;
-      }
-    }
+  const int wanted = Code.toInt(&number);
+  // A code that is no number is found nowhere, yet the file is read (and a
+  // damaged one refused) all the same.
+  ReadCodeValueFile(SoilUnitPriceFileName(Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
+    if (!number || FileCode != wanted)
+      return true;
+    Price = Hundredths / 100.0;
+    Code = CodeValueText(FileCode);
+    return false;
   });
 }
 
@@ -149,9 +140,7 @@ void RenumberNames(TInzenyrske &Catalogue) {
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue) {
   TInzenyrske catalogue;
   ReadDecreeDataFile(EngineeringStructureFileName(), [&](QIODevice &F) {
-    QString text;
-    ReadDataFileString(F, text);
-    catalogue.resize(ReadDataFileCount(F, 4 + 4));
+    catalogue.resize(ReadDataFileHead(F, 4 + 4));
     for (TPolozkaInzenyrska &row : catalogue) {
       ReadDataFileString(F, row.CZCC);
       ReadDataFileString(F, row.SKP);

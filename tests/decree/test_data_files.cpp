@@ -1,18 +1,21 @@
 // The decree data files of the program folder: their names by decree, the
-// Kp, Ki, soil-unit and catalogue files read from small fixtures written in
-// each format, and what a missing, short or foreign file does.
+// Kp, Ki, soil-unit, code/value, forest site-type, catalogue and outdoor
+// structure files read from small fixtures written in each format, what a
+// missing, short or foreign file does, and the checksum of a file.
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKoeficientyPredpisu.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
 #include "tests/decree/DecreeWarnings.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/TestProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -476,6 +479,273 @@ TEST_F(DataFilesTest, ADamagedCatalogueIsNotHalfLoaded) {
   whole.Save(QStringLiteral("data.023"));
   LoadEngineeringStructureCatalogue(catalogue);
   EXPECT_EQ(catalogue.size(), 20);
+}
+
+// ---------------------------------------------------------------- file names of the forest and outdoor files
+
+struct TForestOutdoorCase {
+  int Decree;
+  const char *Forest; // document types 1 and 2
+  const char *Outdoor;
+};
+
+const TForestOutdoorCase kForestOutdoor[] = {
+    {kDecree182of1988, "data.036", "data.064"},     {kDecree40of1991, "data.036", "data.064"},
+    {kDecree393of1991, "data.036", "data.054"},     {kDecree611of1992, "data.036", "data.054"},
+    {kDecree178of1994, "data.016", "data.004"},     {kDecree295of1995, "data.006", "data.004"},
+    {kDecree279of1997, "data.006", "data.004"},     {kDecree127of1999, "data.006", "data.014"},
+    {kDecree173of2000, "data.026", "data.024"},     {kDecree338of2001, "data.036", "data.024"},
+    {kDecree325of2002, "data.036", "data.024"},     {kDecree540of2002, "data.046", "data.034"},
+    {kDecree452of2003, "data.046", "data.034"},     {kDecree640of2004, "data.046", "data.044"},
+    {kDecree76of2007, "data.046", "data.044"},      {kDecree3of2008, "data.056", "data.074"},
+    {kDecree456of2008, "data.056", "data.084"},     {kDecree460of2009, "data.056", "data.084"},
+    {kDecree364of2010, "data.056", "data.094"},     {kDecree450of2012, "data.056", "data.094"},
+    {kDecree441of2013, "data.066", "data.094"},     {kDecree53of2016, "data.066", "data.094"},
+    {kPrinciples14Feb2008, "data.056", "data.044"}, {kPrinciples1Jan2010, "data.056", "data.044"},
+    {kProcedures1Apr2010, "data.056", "data.044"},  {0, "data.036", "data.064"},
+};
+
+TEST_F(DataFilesTest, ForestAndOutdoorFileNamesFollowTheDecreeAndDocumentType) {
+  for (const TForestOutdoorCase &c : kForestOutdoor) {
+    for (int type : {dpUredni, dpMajetekStatu}) {
+      Document.Decree(c.Decree).DocumentType(type);
+      EXPECT_EQ(ForestSiteTypeFileName(), U(c.Forest)) << c.Decree << " " << type;
+      EXPECT_EQ(OutdoorStructuresFileName(), U(c.Outdoor)) << c.Decree << " " << type;
+    }
+    // The guideline value always prices forest by the newest file; the other
+    // document types have none.
+    Document.DocumentType(dpSmernaHodnota);
+    EXPECT_EQ(ForestSiteTypeFileName(), QStringLiteral("data.066")) << c.Decree;
+    for (int type : {dpNedefinovany, dpSkodaNaLese, dpTrzni, dpMakler}) {
+      Document.DocumentType(type);
+      EXPECT_EQ(ForestSiteTypeFileName(), QString()) << c.Decree << " " << type;
+      EXPECT_EQ(OutdoorStructuresFileName(), U(c.Outdoor)) << c.Decree << " " << type;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- checksum
+
+struct TChecksumCase {
+  const char *What;
+  QByteArray Bytes;
+  int Sum;
+};
+
+TEST(DataFileChecksum, EachByteShiftedByItsPositionModSixteen) {
+  const QByteArray sixteenFF(16, '\xff');
+  const TChecksumCase cases[] = {
+      {"empty", QByteArray(), 0},
+      {"abc", QByteArray("abc"), 297},
+      // Bytes above 0x7f are unsigned: no sign bits reach the sum.
+      {"0x80 at 0", QByteArray(1, '\x80'), 0x80},
+      {"0x80 at 15", QByteArray(15, '\0') + '\x80', 0x400000},
+      // Position 16 is shifted by 0 again.
+      {"0x80 at 16", QByteArray(16, '\0') + '\x80', 0x80},
+      {"16 x 0xff", sixteenFF, 0x550055},
+      {"17 x 0xff", sixteenFF + '\xff', 0x5500aa},
+      {"0x01 at 33", QByteArray(33, '\0') + '\x01', 2},
+      {"same byte twice 16 apart", QByteArray("x") + QByteArray(15, '\0') + 'x', 0},
+  };
+  for (const TChecksumCase &c : cases) {
+    TDataFile().Raw(c.Bytes).Save(QStringLiteral("data.200"));
+    EXPECT_EQ(KontrolniSoucetSouboru(TestPath(QStringLiteral("data.200"))), c.Sum) << c.What;
+  }
+}
+
+// A data file is read past any buffer the reader may use.
+TEST(DataFileChecksum, CoversTheWholeOfALargeFile) {
+  QByteArray bytes(300000, '\0');
+  bytes[70001] = '\x03';  // shift 1
+  bytes[299999] = '\x01'; // shift 15
+  TDataFile().Raw(bytes).Save(QStringLiteral("data.201"));
+  EXPECT_EQ(KontrolniSoucetSouboru(TestPath(QStringLiteral("data.201"))), 6 ^ 0x8000);
+}
+
+TEST(DataFileChecksum, AFileThatCannotBeReadGivesMinusOne) {
+  EXPECT_EQ(KontrolniSoucetSouboru(TestPath(QStringLiteral("data.999"))), -1);
+  EXPECT_EQ(KontrolniSoucetSouboru(QString()), -1);
+  ASSERT_TRUE(QDir(TestProgramFolder()).mkdir(QStringLiteral("data.202")));
+  EXPECT_EQ(KontrolniSoucetSouboru(TestPath(QStringLiteral("data.202"))), -1);
+}
+
+// ---------------------------------------------------------------- code/value lists
+
+TDataFile CodeValueFile() {
+  return TDataFile().Int32(123).Int32(4500).Int32(1234567).Int32(9).Int32(99999).Int32(-250).Int32(5).Int32(0);
+}
+
+TEST_F(DataFilesTest, CodeValueListHasPaddedCodesWithTheirValuesInFileOrder) {
+  CodeValueFile().Save(QStringLiteral("data.065"));
+  TStringList list;
+  list.AddObject(QStringLiteral("old"), 1);
+  LoadCodeValueListFile(list, QStringLiteral("data.065"));
+  const QVector<TStringItem> expected{{QStringLiteral("00123"), 4500},
+                                      {QStringLiteral("1234567"), 9},
+                                      {QStringLiteral("99999"), -250},
+                                      {QStringLiteral("00005"), 0}};
+  EXPECT_EQ(list.Items(), expected);
+  TDataFile().Save(QStringLiteral("data.075"));
+  LoadCodeValueListFile(list, QStringLiteral("data.075"));
+  EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(DataFilesTest, ADamagedOrMissingCodeValueFileNamesTheFile) {
+  const TDataFile whole = CodeValueFile();
+  const TDataFile damaged[] = {TDataFile(whole).CutTo(whole.Size() - 1), TDataFile(whole).CutTo(4),
+                               TDataFile(whole).CutTo(3), TDataFile().Raw(QByteArray("<html></html>"))};
+  TStringList list;
+  for (const TDataFile &file : damaged) {
+    file.Save(QStringLiteral("data.025"));
+    list.AddObject(QStringLiteral("old"), 1);
+    EXPECT_EQ(RaisedMessage([&] { LoadCodeValueListFile(list, QStringLiteral("data.025")); }), ReadFailure("data.025"))
+        << file.Size();
+    EXPECT_TRUE(list.IsEmpty()) << file.Size();
+  }
+  EXPECT_EQ(RaisedMessage([&] { LoadCodeValueListFile(list, QStringLiteral("data.035")); }), ReadFailure("data.035"));
+  EXPECT_THROW(LoadCodeValueListFile(list, QStringLiteral("data.035")), EFileException);
+}
+
+// ---------------------------------------------------------------- forest site types
+
+// A record: the length byte, two code bytes (beyond the length ignored) and
+// the price in hundredths.
+TDataFile &SiteType(TDataFile &File, int Length, const char *Code, qint32 Hundredths) {
+  QByteArray record(1, char(Length));
+  record += QByteArray(Code).leftJustified(2, '\0', true);
+  return File.Raw(record).Int32(Hundredths);
+}
+
+TDataFile SiteTypeFile() {
+  TDataFile f;
+  SiteType(f, 2, "1A", 1250);
+  SiteType(f, 2, "3K", 875);
+  SiteType(f, 1, "7x", 12345);
+  SiteType(f, 0, "zz", 5);
+  SiteType(f, 2, "3K", 999);
+  SiteType(f, 2, "\x8a\x31", -40); // Š1 in code page 1250
+  return f;
+}
+
+TEST_F(DataFilesTest, ForestSiteTypesInFileOrderWithPricesInHundredths) {
+  Document.Decree(kDecree3of2008).DocumentType(dpUredni);
+  SiteTypeFile().Save(QStringLiteral("data.056"));
+  const TStringList list = ForestSiteTypeList();
+  const QVector<TStringItem> expected{{QStringLiteral("1A"), 1250}, {QStringLiteral("3K"), 875},
+                                      {QStringLiteral("7"), 12345}, {QString(), 5},
+                                      {QStringLiteral("3K"), 999},  {U("Š1"), -40}};
+  EXPECT_EQ(list.Items(), expected);
+}
+
+TEST_F(DataFilesTest, ForestSiteTypePriceAndPositionOfTheFirstRecordOfTheCode) {
+  Document.Decree(kDecree441of2013).DocumentType(dpMajetekStatu);
+  SiteTypeFile().Save(QStringLiteral("data.066"));
+  struct TCase {
+    const char *Code;
+    int Index;
+    double Price;
+  };
+  const TCase cases[] = {{"1A", 0, 12.5},  {"3K", 1, 8.75},  {"7", 2, 123.45},  {"Š1", 5, -0.4}, {"", 3, 0.05},
+                         {"3k", -1, -1.0}, {"7x", -1, -1.0}, {"1A ", -1, -1.0}, {"X", -1, -1.0}};
+  for (const TCase &c : cases) {
+    double price = -1.0;
+    int index = 77;
+    FindForestSiteTypePrice(U(c.Code), price, index);
+    EXPECT_EQ(index, c.Index) << c.Code;
+    EXPECT_DOUBLE_EQ(price, c.Price) << c.Code;
+  }
+}
+
+TEST_F(DataFilesTest, ADamagedMissingOrUnnamedForestSiteTypeFileNamesTheFile) {
+  Document.Decree(kDecree540of2002).DocumentType(dpUredni);
+  const TDataFile whole = SiteTypeFile();
+  TDataFile longCode;
+  SiteType(longCode, 2, "1A", 100);
+  SiteType(longCode, 3, "ab", 100);
+  const TDataFile damaged[] = {TDataFile(whole).CutTo(whole.Size() - 1), TDataFile(whole).CutTo(6), longCode,
+                               TDataFile().Raw(QByteArray("<html>x</html>"))};
+  for (const TDataFile &file : damaged) {
+    file.Save(QStringLiteral("data.046"));
+    double price = 3.0;
+    int index = 0;
+    // Also a code before the damage: a damaged file is not half used.
+    EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("1A"), price, index); }),
+              ReadFailure("data.046"))
+        << file.Size();
+    EXPECT_EQ(price, 3.0);
+    EXPECT_EQ(RaisedMessage([] { ForestSiteTypeList(); }), ReadFailure("data.046")) << file.Size();
+  }
+  Document.Decree(kDecree173of2000);
+  EXPECT_EQ(RaisedMessage([] { ForestSiteTypeList(); }), ReadFailure("data.026"));
+  // A market valuation has no forest site-type file: the program folder
+  // itself is no file.
+  whole.Save(QStringLiteral("data.026"));
+  Document.DocumentType(dpTrzni);
+  double price = 0;
+  int index = 0;
+  EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("1A"), price, index); }), ReadFailure(""));
+  EXPECT_THROW(ForestSiteTypeList(), EFileException);
+}
+
+// ---------------------------------------------------------------- outdoor structures
+
+TDataFile OutdoorFile() {
+  return TDataFile()
+      .String(U("Venkovní úpravy"))
+      .Int32(3)
+      .String(QStringLiteral("2112"))
+      .String(QStringLiteral("46.23.14"))
+      .String(U("Oplocení z drátěného pletiva"))
+      .String(QStringLiteral("m"))
+      .String(QStringLiteral("30"))
+      .Double(185.5)
+      .String({})
+      .String({})
+      .String(U("Přípojka vody"))
+      .String(QStringLiteral("bm"))
+      .String(QStringLiteral("40-50"))
+      .Double(-1.25)
+      .String(QStringLiteral("2"))
+      .String(QStringLiteral("3"))
+      .String(QStringLiteral("Studna"))
+      .String(QStringLiteral("ks"))
+      .String({})
+      .Double(0);
+}
+
+TEST_F(DataFilesTest, OutdoorStructuresAreTheRowsOfTheFileInOrder) {
+  Document.Decree(kDecree456of2008).DocumentType(dpTrzni);
+  OutdoorFile().Save(QStringLiteral("data.084"));
+  TVenkovniUpravy list(5);
+  LoadOutdoorStructuresPriceList(list);
+  const TVenkovniUpravy expected{
+      {QStringLiteral("2112"), QStringLiteral("46.23.14"), U("Oplocení z drátěného pletiva"), QStringLiteral("m"),
+       QStringLiteral("30"), 185.5},
+      {QString(), QString(), U("Přípojka vody"), QStringLiteral("bm"), QStringLiteral("40-50"), -1.25},
+      {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Studna"), QStringLiteral("ks"), QString(), 0}};
+  EXPECT_EQ(list, expected);
+  TDataFile().String(QStringLiteral("VU")).Int32(0).Save(QStringLiteral("data.084"));
+  LoadOutdoorStructuresPriceList(list);
+  EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(DataFilesTest, ADamagedOrMissingOutdoorFileNamesTheFileAndKeepsTheList) {
+  Document.Decree(kPrinciples30Jan2009);
+  const TVenkovniUpravy before{{QStringLiteral("old"), {}, {}, {}, {}, 1}};
+  TVenkovniUpravy list = before;
+  EXPECT_EQ(RaisedMessage([&] { LoadOutdoorStructuresPriceList(list); }), ReadFailure("data.044"));
+  const TDataFile whole = OutdoorFile();
+  std::vector<TDataFile> damaged;
+  for (qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(20), whole.Size() / 2, whole.Size() - 1})
+    damaged.push_back(TDataFile(whole).CutTo(cut));
+  damaged.push_back(TDataFile().String(QStringLiteral("VU")).Int32(-1));
+  damaged.push_back(TDataFile().String(QStringLiteral("VU")).Int32(1 << 28).String(QStringLiteral("x")));
+  damaged.push_back(TDataFile().Raw(QByteArray("<html><body>not found</body></html>")));
+  for (const TDataFile &file : damaged) {
+    file.Save(QStringLiteral("data.044"));
+    EXPECT_EQ(RaisedMessage([&] { LoadOutdoorStructuresPriceList(list); }), ReadFailure("data.044")) << file.Size();
+    EXPECT_EQ(list, before) << file.Size();
+  }
 }
 
 } // namespace
