@@ -444,8 +444,7 @@ void MergeAdjustmentColumns(int Ident, int ColA, int ColB, bool WithB) {
 void NegateAdjustmentColumn(int Ident, int ColA) {
   TVAIOEngine &e = Engine();
   const int n = RowCount(Ident);
-  if (n > 0)
-    e.WriteText(Ident, kAdjustmentCaption, ColA, 0);
+  e.WriteText(Ident, kAdjustmentCaption, ColA, 0);
   for (int r = 1; r < n; ++r) {
     const double a = e.ReadDouble(Ident, 0.0, ColA, r);
     const QString text = e.ReadText(Ident, QString(), ColA, r);
