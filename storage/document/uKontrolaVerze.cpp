@@ -732,6 +732,13 @@ void CheckAndConvertDocument(const QString &documentFileName) {
           QStringLiteral("Soubor nelze otevřít, protože byl uložen ve verzi Valmira %1 !").arg(version / 100));
     }
 
+    // The converters read and write hundreds of cells of every table: a
+    // table of any size keeps the set of its keys while they run.
+    struct TKeyIndexGuard {
+      int Saved = E().KeyIndexMinSize();
+      ~TKeyIndexGuard() { E().SetKeyIndexMinSize(Saved); }
+    } keyIndex;
+    e.SetKeyIndexMinSize(0);
     TDataOddilu sectionZero;
     ReadSectionSettings(e, 0, sectionZero);
     TSectionGuard section(sectionZero);
