@@ -40,7 +40,7 @@ struct TUpgradeServices {
   // A page header or footer text as RTF in Arial 8 with the paragraph
   // alignment of Alignment (1 left, 2 centred, 3 right, else as it is).
   std::function<QByteArray(const QByteArray &Text, int Alignment)> PageTextToRtf;
-  // Appends each heading (bold, dark red) with an empty paragraph, the
+  // Appends each heading (bold, dark blue) with an empty paragraph, the
   // part's text and another empty paragraph to Intro (empty: a new text);
   // gives the RTF, its line count and whether its text is empty.
   struct TJustification {
