@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kDecree2006 = 20060617;
+constexpr int kRoundedTotalIdentForTest = 4243;
 
 class UpgradeTest : public ::testing::Test {
 protected:
@@ -679,6 +680,106 @@ TEST_F(UpgradeTest, ATableThatMovesIsConvertedOnce) {
   };
   CheckAndConvertDocument(QStringLiteral("x.vad"));
   EXPECT_EQ(calls, 3);
+}
+
+TEST_F(UpgradeTest, ABuildingOfTheOldestVersionReachesTheCurrentLayout) {
+  OldHeader(400, kDecree2006).Write();
+  TTableBuilder b(Engine(), 1000);
+  constexpr int t = kElementTableIdent;
+  constexpr int d = kAnalyticTableIdent;
+  b.Text(kItemNameIdent, QStringLiteral("Dům"))
+      .Text(kKpIdent, QStringLiteral("1"))
+      .Text(kKiIdent, QStringLiteral("1.05"))
+      .Double(kKiIdent, 1.05)
+      .Bool(kAnalyticMethodIdent, true)
+      .Text(kAgeIdent, QStringLiteral("20.4"))
+      .Double(kAgeIdent, 20.4)
+      .Text(kFurtherLifeIdent, QStringLiteral("59.6"))
+      .Double(kFurtherLifeIdent, 59.6)
+      .Double(kAreaIdent, 120.0)
+      .Double(kAverageFloorHeightIdent, 3.0)
+      .Int(kFloorsTableIdent, 3, 0, -1)
+      .Text(kFloorsTableIdent, QStringLiteral("10 x 12 x 3"), 1, 1)
+      .Double(kFloorsTableIdent, 3.0, 2, 1)
+      // Two elements, then the four extra rows of the old table.
+      .Int(t, 7, 0, -1)
+      .Text(t, QStringLiteral("Základy a zemní práce"), 0, 1)
+      .Double(t, 1.0, 0, 1)
+      .Text(t, QStringLiteral("10"), 1, 1)
+      .Double(t, 10.0, 1, 1)
+      .Text(t, QStringLiteral("100"), 2, 1)
+      .Double(t, 100.0, 2, 1)
+      .Text(t, QStringLiteral("Zdivo"), 0, 2)
+      .Double(t, 1.0, 0, 2)
+      .Text(t, QStringLiteral("40"), 1, 2)
+      .Double(t, 40.0, 1, 2)
+      .Text(t, QStringLiteral("60"), 2, 2)
+      .Double(t, 60.0, 2, 2)
+      .Text(t, QStringLiteral("40"), 4, 2)
+      .Double(t, 40.0, 4, 2)
+      .Text(t, QStringLiteral("Přípojka vody"), 0, 3)
+      .Text(t, QStringLiteral("5"), 1, 3)
+      .Double(t, 5.0, 1, 3);
+  for (int r = 4; r <= 6; ++r)
+    b.Text(t, QStringLiteral("Jiné %1").arg(r), 0, r);
+  b.Int(d, 4, 0, -1)
+      .Int(d, 2, 2, -1)
+      .Text(d, QStringLiteral("1. Základy a zemní práce"), 0, 1)
+      .Text(d, QStringLiteral("10"), 1, 1)
+      .Text(d, QStringLiteral("100"), 2, 1)
+      .Text(d, QStringLiteral("20"), 3, 1)
+      .Text(d, QStringLiteral("60"), 4, 1)
+      .Text(d, QStringLiteral("2. Zdivo:2. Zdivo"), 0, 2)
+      .Text(d, QStringLiteral("24:16"), 1, 2)
+      .Text(d, QStringLiteral("60:40"), 2, 2)
+      .Text(d, QStringLiteral("20:20"), 3, 2)
+      .Text(d, QStringLiteral("60:30 %"), 4, 2);
+  b.Write();
+  CheckAndConvertDocument(QStringLiteral("x.vad"));
+  EXPECT_FALSE(ShowMessagesAfterLoad) << "every old cell could be read";
+  Open(Engine().FindTableByTag(1000));
+  TVAIOEngine &e = Engine();
+  EXPECT_EQ(e.ReadText(4234, QString()), QStringLiteral("0"));
+  EXPECT_TRUE(e.ReadBoolean(kAnalyticTableUnlockedIdent, false)) << "the wall's shares are split";
+  EXPECT_EQ(e.ReadText(kRoundedTotalIdentForTest, QString()), QStringLiteral("80"));
+  EXPECT_EQ(e.ReadText(kCompletionDegreeIdent, QString()), QStringLiteral("100"));
+  // The element table in its current layout, its captions renamed.
+  EXPECT_EQ(e.ReadInteger(t, 0, 0, -1), 8);
+  EXPECT_EQ(e.ReadInteger(t, 0, 1, -1), 8);
+  const struct {
+    const char *caption;
+    const char *share;
+    const char *kind;
+    int id;
+  } rows[] = {
+      {"1. Základy vč. zemních prací", "10", "P", 1},
+      {"2. Svislé konstrukce", "40", "P", 2},
+      {"", "40", "N", 202},
+      {"3. Přípojka vody", "5 / 1.05", "S", 103},
+      {"4. Jiné 4", "", "S", 104},
+  };
+  for (int r = 1; r <= 5; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(e.ReadText(t, QString(), 0, r), QString::fromUtf8(rows[r - 1].caption));
+    EXPECT_EQ(e.ReadText(t, QString(), 1, r), QString::fromUtf8(rows[r - 1].share));
+    EXPECT_EQ(e.ReadText(t, QString(), 4, r), QString::fromUtf8(rows[r - 1].kind));
+    EXPECT_EQ(e.ReadInteger(t, 0, -1, r), rows[r - 1].id);
+  }
+  EXPECT_NEAR(e.ReadDouble(t, 0, 1, 4), 5 / 1.05, 1e-9);
+  // The detail table: one row per part, the shares summed into the total lives.
+  EXPECT_EQ(e.ReadInteger(d, 0, 1, -1), 8);
+  EXPECT_EQ(e.ReadText(d, QString(), 0, 1), QStringLiteral("1. Základy vč. zemních prací"));
+  EXPECT_EQ(e.ReadText(d, QString(), 5, 1), QStringLiteral("80.00"));
+  EXPECT_EQ(e.ReadText(d, QString(), 6, 1), QStringLiteral("100.00"));
+  EXPECT_EQ(e.ReadText(d, QString(), 0, 2), QStringLiteral("2. Svislé konstrukce"));
+  EXPECT_EQ(e.ReadText(d, QString(), 1, 2), QStringLiteral("24"));
+  EXPECT_EQ(e.ReadText(d, QString(), 5, 2), QStringLiteral("80.00 %"));
+  EXPECT_EQ(e.ReadText(d, QString(), 4, 3), QStringLiteral("30.00 %"));
+  EXPECT_DOUBLE_EQ(e.ReadDouble(d, 0, 4, 3), 30.0);
+  EXPECT_DOUBLE_EQ(e.ReadDouble(d, 0, 7, 1), 1.0);
+  // The floor table has an area and a height per floor.
+  EXPECT_DOUBLE_EQ(e.ReadDouble(kFloorsTableIdent, 0, 1, 1), 120.0);
+  EXPECT_EQ(e.ReadText(kFloorsTableIdent, QString(), 4, 1), QStringLiteral("10 x 12 x 3"));
 }
 
 TEST_F(UpgradeTest, OldFlatsMoveIntoTheirHouse) {
