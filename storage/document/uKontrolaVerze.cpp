@@ -40,12 +40,8 @@ constexpr int kProjectLandInfoIdent = 16;
 constexpr int kProjectDecreeIdent = 1;
 constexpr int kProjectMethodIdent = 38;
 constexpr int kProjectRegimeIdent = 41;
-constexpr int kComparisonRowsIdent = 4105;
-constexpr int kComparisonValuesIdent = 4215;
-constexpr int kPartLinesIdent = 4339;
-constexpr int kPartBlankIdent = 4340;
-constexpr int kOutletDepthForKrIdent = 4201;
-constexpr int kPlotReferenceIdent = 4246;
+constexpr int kComparisonRowsIdent = kK5Ident;
+constexpr int kComparisonValuesIdent = kConstructionCharacteristicsIdent;
 
 QString Name(int ident, const QString &def) { return E().ReadText(ident, def); }
 
@@ -245,9 +241,11 @@ void TUpgrade::Run() {
   FV = std::max(FV, 799);
   if (FV < 70910) {
     Walk({1003, 1011, 1032, 1043}, [](int tag, int &) {
-      MergeFloorAreaGrids(4386, 4264, 4266, 4267, 4265);
+      MergeFloorAreaGrids(kRoomTableIdent, kOldArea100GridIdent, kOldArea17GridIdent, kOldArea10GridIdent,
+                          kOldArea80GridIdent);
       if (tag == 1003)
-        MergeFloorAreaGrids(4387, 4269, 4271, 4272, 4270);
+        MergeFloorAreaGrids(kTotalRoomTableIdent, kOldTotalArea100GridIdent, kOldTotalArea17GridIdent,
+                            kOldTotalArea10GridIdent, kOldTotalArea80GridIdent);
       return rChanged;
     });
     FV = 70910;
@@ -288,9 +286,9 @@ void TUpgrade::Run() {
 void TUpgrade::Step404() {
   Walk({}, [](int tag, int &) {
     TVAIOEngine &e = E();
-    if (!e.ReadText(kKpIdent, QString()).isEmpty() && e.ReadText(4234, QString()).isEmpty()) {
-      e.WriteText(4234, QStringLiteral("0"));
-      e.WriteDouble(4234, 0.0);
+    if (!e.ReadText(kKpIdent, QString()).isEmpty() && e.ReadText(kKpAdjustmentIdent, QString()).isEmpty()) {
+      e.WriteText(kKpAdjustmentIdent, QStringLiteral("0"));
+      e.WriteDouble(kKpAdjustmentIdent, 0.0);
     }
     static constexpr int kKinds[] = {1000, 1001, 1003, 1004, 1005, 1006, 1011, 1031, 1032, 1035};
     if (std::find(std::begin(kKinds), std::end(kKinds), tag) != std::end(kKinds) &&
@@ -396,10 +394,10 @@ void TUpgrade::Step701() {
     };
     const TArgs a = tag == 1017   ? TArgs{kAgriculturalParcelTableIdent, 4, 5, true}
                     : tag == 1023 ? TArgs{kStandTableIdent, 6, 7, true}
-                    : tag == 1025 ? TArgs{4210, 5, 6, FD >= 20000173}
-                    : tag == 1026 ? TArgs{4224, 5, 6, FD >= 20010338}
-                    : tag == 1027 ? TArgs{4223, 4, 5, FD >= 20060617}
-                    : tag == 1028 ? TArgs{4211, 4, 5, FD >= 20060617 && FD < 99990801}
+                    : tag == 1025 ? TArgs{kOrchardTableIdent, 5, 6, FD >= 20000173}
+                    : tag == 1026 ? TArgs{kVineyardTableIdent, 5, 6, FD >= 20010338}
+                    : tag == 1027 ? TArgs{kHopGardenTableIdent, 4, 5, FD >= 20060617}
+                    : tag == 1028 ? TArgs{kPlantTableIdent, 4, 5, FD >= 20060617 && FD < 99990801}
                                   : TArgs{kStandTableIdent, 5, 6, FD >= 19910393};
     LandUpgradeSteps.MergeAdjustmentColumns(a.Ident, a.ColA, a.ColB, a.WithB);
     return rChanged;
@@ -518,7 +516,7 @@ void TUpgrade::Step706() {
                                            e.ReadInteger(kOldReference2Ident, -1), Name(kOldReference3Ident, dots),
                                            e.ReadInteger(kOldReference3Ident, -1));
     } else {
-      const int ident = tag == 1008 || tag == 1037 || tag == 1040 ? kPlotReferenceIdent : kOldReference1Ident;
+      const int ident = tag == 1008 || tag == 1037 || tag == 1040 ? kOldParcelReferenceIdent : kOldReference1Ident;
       LandUpgradeSteps.WriteReferenceSlots(kItemReferencesIdent, 1, Name(ident, QString()), e.ReadInteger(ident, -1),
                                            QString(), -1, QString(), -1);
     }
@@ -601,8 +599,8 @@ void TUpgrade::MergeJustificationParts(int SectionId) {
   UpgradeServices.MergeJustifications(introText, parts, rtf, lines, empty);
   OpenTableGetTag(intro);
   e.WriteString(kTextPartRtfIdent, rtf);
-  e.WriteInteger(kPartLinesIdent, lines);
-  e.WriteBoolean(kPartBlankIdent, empty);
+  e.WriteInteger(kTextPartLineCountIdent, lines);
+  e.WriteBoolean(kTextPartBlankIdent, empty);
   e.WriteTable(intro);
   for (int position : positions)
     e.DeleteTable(position);
@@ -639,7 +637,7 @@ void TUpgrade::Step71109() {
   Walk({1020, 1021}, [](int, int &) {
     TVAIOEngine &e = E();
     const double depth = e.ReadDouble(kOutletWaterDepthIdent, 0.0);
-    if (FloatsDiffer(e.ReadDouble(kOutletDepthForKrIdent, 0.0), depth))
+    if (FloatsDiffer(e.ReadDouble(kKrOutletDepthIdent, 0.0), depth))
       AddUpgradeMessage(e.TableID(),
                         UpgradeItemPrefix() +
                             QStringLiteral("ověřte hodnotu hloubky vody u výpustního zařízení ve výpočtu koeficientů "

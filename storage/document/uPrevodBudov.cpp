@@ -70,11 +70,14 @@ void WriteDescription(const QByteArray &text) {
   E().WriteString(kItemDescriptionIdent, packed);
 }
 
-constexpr int kAttachmentsIdent = 4238;
-constexpr int kCompletionUnlockedIdent = 4228;
-constexpr int kRoundedTotalIdent = 4243;
-constexpr int kStructureClassIdent = 4254;
-constexpr int kAreaGridFlagIdent = 4268;
+constexpr int kAttachmentsIdent = kDescriptionAttachmentsIdent;
+
+// Row 0 of a grid: its captions from column 0 on.
+void WriteCaptions(int ident, std::initializer_list<const char *> captions) {
+  int c = 0;
+  for (const char *caption : captions)
+    Put(ident, c++, 0, QString::fromUtf8(caption), 0.0);
+}
 
 } // namespace
 
@@ -173,9 +176,7 @@ void InitAreaGrid(int Ident) {
   for (int r = 0; r < 17; ++r)
     for (int c = 0; c < 3; ++c)
       Put(Ident, c, r, QString(), 0.0);
-  E().WriteText(Ident, QStringLiteral("Název"), 0, 0);
-  E().WriteText(Ident, QStringLiteral("Výměra"), 1, 0);
-  E().WriteText(Ident, QStringLiteral("Celkově"), 2, 0);
+  WriteCaptions(Ident, {"Název", "Výměra", "Celkově"});
 }
 
 QString NumberedCaption(const QString &Text, int Number) {
@@ -331,10 +332,10 @@ void FillCompletionDegrees(int Tag) {
       if (Text(kAnalyticTableIdent, 6, r).isEmpty())
         E().WriteText(kAnalyticTableIdent,
                       RepeatJoined(QStringLiteral("100"), CountColonFields(Text(kAnalyticTableIdent, 0, r))), 6, r);
-    E().WriteBoolean(kCompletionUnlockedIdent, false);
+    E().WriteBoolean(kUnfinishedIdent, false);
   }
   if (rows > 0 || (Tag >= 1000 && Tag <= 1014 && Tag != 1012)) {
-    E().WriteBoolean(kCompletionUnlockedIdent, false);
+    E().WriteBoolean(kUnfinishedIdent, false);
     if (E().ReadText(kCompletionDegreeIdent, QString()).isEmpty())
       Put(kCompletionDegreeIdent, 0, 0, QStringLiteral("100"), 100.0);
   }
@@ -370,7 +371,7 @@ void FoldSharesItemIntoBuilding(int Position) {
     E().WriteText(kAnalyticTableIdent, RepeatJoined(share, CountColonFields(caption)), 6, r);
   }
   Put(kCompletionDegreeIdent, 0, 0, completion, completionValue);
-  E().WriteBoolean(kCompletionUnlockedIdent, true);
+  E().WriteBoolean(kUnfinishedIdent, true);
   int written = buildingPos;
   E().WriteTable(written);
   E().OpenTable(Position, id, next);
@@ -381,7 +382,7 @@ void FillTotalOfRoundedParts() {
     return;
   const double total =
       RoundToDecimals(0, E().ReadDouble(kAgeIdent, 0.0)) + RoundToDecimals(0, E().ReadDouble(kFurtherLifeIdent, 0.0));
-  Put(kRoundedTotalIdent, 0, 0, Fmt0(total), total);
+  Put(kTotalLifeIdent, 0, 0, Fmt0(total), total);
 }
 
 // ---------------------------------------------------------------------------
@@ -433,7 +434,7 @@ void UpgradeEngineeringStructure(const TInzenyrske &Catalogue) {
     }
   }
   E().WriteText(kUnitIdent, Catalogue[cls].MJ);
-  E().WriteText(kStructureClassIdent, Catalogue[cls].CZCC);
+  E().WriteText(kCzCcIdent, Catalogue[cls].CZCC);
 }
 
 // ---------------------------------------------------------------------------
@@ -470,8 +471,10 @@ void WriteAreaGrids(int G1, int G2, int G3, int G4, const QString &MainText, con
     AreaRow(G4, QStringLiteral("plocha sklepů"), CellarText, CellarValue);
 }
 
-constexpr int kAreaGrid1 = 4264, kAreaGrid2 = 4265, kAreaGrid3 = 4266, kAreaGrid4 = 4267;
-constexpr int kTotalGrid1 = 4269, kTotalGrid2 = 4270, kTotalGrid3 = 4271, kTotalGrid4 = 4272;
+constexpr int kAreaGrid1 = kOldArea100GridIdent, kAreaGrid2 = kOldArea80GridIdent, kAreaGrid3 = kOldArea17GridIdent,
+              kAreaGrid4 = kOldArea10GridIdent;
+constexpr int kTotalGrid1 = kOldTotalArea100GridIdent, kTotalGrid2 = kOldTotalArea80GridIdent,
+              kTotalGrid3 = kOldTotalArea17GridIdent, kTotalGrid4 = kOldTotalArea10GridIdent;
 } // namespace
 
 void SplitComparisonAreas() {
@@ -518,7 +521,7 @@ void MergeFlatIntoHouse(int Position) {
   E().OpenTable(housePos, id, next);
   E().WriteString(kItemNameIdent, name);
   E().WriteInteger(kTypeChoiceIdent, type);
-  E().WriteBoolean(kAreaGridFlagIdent, true);
+  E().WriteBoolean(kUnitInHouseIdent, true);
   WriteDescription(JoinRtfTexts(description, Description()));
   QVector<TAttachment> own;
   ReadAttachmentList(own);
@@ -534,7 +537,7 @@ void MergeFlatIntoHouse(int Position) {
 
 void InitHouseAreaGrids() {
   E().WriteInteger(kTypeChoiceIdent, 0);
-  E().WriteBoolean(kAreaGridFlagIdent, false);
+  E().WriteBoolean(kUnitInHouseIdent, false);
   WriteAreaGrids(kAreaGrid1, kAreaGrid2, kAreaGrid3, kAreaGrid4, QStringLiteral("0.00"), QString(), QString(), 0.0, 0.0,
                  0.0, QString());
   WriteAreaGrids(kTotalGrid1, kTotalGrid2, kTotalGrid3, kTotalGrid4, QStringLiteral("0.00"), QString(), QString(), 0.0,
@@ -706,12 +709,8 @@ void RebuildElementTables(int &Position) {
       }
       elements.append(row);
     }
-    Put(t, 0, 0, QStringLiteral("Konstrukce\r\na\r\nvybavení"), 0.0);
-    Put(t, 1, 0, QStringLiteral("Objemový\r\npodíl"), 0.0);
-    Put(t, 2, 0, QStringLiteral("Popis provedení"), 0.0);
-    Put(t, 3, 0, QStringLiteral("Část\r\nz podílu\r\n[%]"), 0.0);
-    Put(t, 4, 0, QStringLiteral("Zařazení"), 0.0);
-    Put(t, 5, 0, QStringLiteral("Náklady na\r\npořízení\r\n[Kč]"), 0.0);
+    WriteCaptions(t, {"Konstrukce\r\na\r\nvybavení", "Objemový\r\npodíl", "Popis provedení", "Část\r\nz podílu\r\n[%]",
+                      "Zařazení", "Náklady na\r\npořízení\r\n[Kč]"});
     E().WriteInteger(t, 0, -1, 0);
     int next = 1;
     for (int i = 1; i < n; ++i) {
@@ -774,13 +773,9 @@ void RebuildElementTables(int &Position) {
         entries.append(entry);
       }
     }
-    Put(t, 0, 0, QStringLiteral("Konstrukce\r\na\r\nvybavení"), 0.0);
-    Put(t, 1, 0, QStringLiteral("Objemový\r\npodíl upravený"), 0.0);
-    Put(t, 2, 0, QStringLiteral("Část\r\nz podílu\r\n[%]"), 0.0);
-    Put(t, 3, 0, QStringLiteral("Stáří\r\nkonstrukce/\r\nvybavení"), 0.0);
-    Put(t, 4, 0, QStringLiteral("DALŠÍ\r\nživotnost/\r\nodhad op."), 0.0);
-    Put(t, 5, 0, QStringLiteral("CELKOVÁ\r\nživotnost/\r\nodhad op."), 0.0);
-    Put(t, 6, 0, QStringLiteral("Stupeň\r\ndokončení\r\n[%]"), 0.0);
+    WriteCaptions(t, {"Konstrukce\r\na\r\nvybavení", "Objemový\r\npodíl upravený", "Část\r\nz podílu\r\n[%]",
+                      "Stáří\r\nkonstrukce/\r\nvybavení", "DALŠÍ\r\nživotnost/\r\nodhad op.",
+                      "CELKOVÁ\r\nživotnost/\r\nodhad op.", "Stupeň\r\ndokončení\r\n[%]"});
     // A table whose parts outnumber its stored row count keeps them all.
     const int rows = std::max(detailRows, int(entries.size()) + 1);
     for (int i = 1; i < rows; ++i) {
@@ -814,10 +809,8 @@ void RebuildElementTables(int &Position) {
 void MergeFloorAreaGrids(int Target, int G1, int G3, int G4, int G2) {
   E().WriteInteger(Target, 0, 0, -1);
   E().WriteInteger(Target, 4, 1, -1);
-  Put(Target, 0, 0, QStringLiteral("Místnost,\r\nprostor"), 0.0);
-  Put(Target, 1, 0, QStringLiteral("Koeficient pro zápočet\r\npodlahové plochy"), 0.0);
-  Put(Target, 2, 0, QStringLiteral("Podlahová plocha\r\n[m2]"), 0.0);
-  Put(Target, 3, 0, QStringLiteral("Podl. plocha\r\nzapočtená [m2]"), 0.0);
+  WriteCaptions(Target, {"Místnost,\r\nprostor", "Koeficient pro zápočet\r\npodlahové plochy",
+                         "Podlahová plocha\r\n[m2]", "Podl. plocha\r\nzapočtená [m2]"});
   int next = 1;
   for (int source : {G1, G3, G4, G2}) {
     int code = 0;
@@ -867,17 +860,14 @@ void DeriveFivePercentValue(int DecreeId) {
 }
 
 void BuildFloorAreaGrid() {
-  constexpr int t = 4302;
+  constexpr int t = kBuiltUpAreaTableIdent;
   E().WriteInteger(t, 200, 0, -1);
   E().WriteInteger(t, 4, 1, -1);
-  Put(t, 0, 0, QStringLiteral("Podlaží"), 0.0);
-  Put(t, 1, 0, QStringLiteral("Popis"), 0.0);
-  Put(t, 2, 0, QStringLiteral("Zastavěná plocha [m2]"), 0.0);
-  Put(t, 3, 0, QStringLiteral("= [m2]"), 0.0);
-  double a = E().ReadDouble(4273);
-  QString aText = RequiredText(4273);
-  const double b = E().ReadDouble(4274);
-  const QString bText = RequiredText(4274);
+  WriteCaptions(t, {"Podlaží", "Popis", "Zastavěná plocha [m2]", "= [m2]"});
+  double a = E().ReadDouble(kTotalBuiltUpAreaIdent);
+  QString aText = RequiredText(kTotalBuiltUpAreaIdent);
+  const double b = E().ReadDouble(kFirstFloorBuiltUpAreaIdent);
+  const QString bText = RequiredText(kFirstFloorBuiltUpAreaIdent);
   if (FloatLess(a, b)) {
     a = b;
     aText = bText;
@@ -894,15 +884,15 @@ void BuildFloorAreaGrid() {
 
 bool InsertMissingListRows() {
   bool changed = false;
-  if (E().IdentExists(4388, itInteger)) {
-    InsertGridRows(4388, 4, 1, {1});
+  if (E().IdentExists(kMarketIndexIdent, itInteger)) {
+    InsertGridRows(kMarketIndexIdent, 4, 1, {1});
     changed = true;
   }
-  if (E().IdentExists(4389, itInteger)) {
-    InsertGridRows(4389, 0, 1, {1});
+  if (E().IdentExists(kLimitingInfluencesIndexIdent, itInteger)) {
+    InsertGridRows(kLimitingInfluencesIndexIdent, 0, 1, {1});
     changed = true;
   }
-  constexpr int t = 4390;
+  constexpr int t = kLocationIndexIdent;
   if (E().IdentExists(t, itInteger) && RowCount(t, -1) >= 5) {
     E().WriteText(t, Text(t, 0, 1), 0, 2);
     E().WriteInteger(t, E().ReadInteger(t, 0, 0, 1), 0, 2);
