@@ -27,6 +27,7 @@
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
+#include "ui/helpers/uPrevodBudovWidgets.h"
 
 #include <QApplication>
 #include <QDate>
@@ -39,6 +40,8 @@ int main(int argc, char *argv[]) {
   SetUserInterface(&ui);
   // The share re-application of the building windows computes K4 through it.
   InstallBuildingComputations();
+  // The upgrade of older documents joins and converts their rich texts.
+  InstallUpgradeServices();
   // Notes of band tables cite annexes by the numbers of the legal references.
   AnnexNumberLookup = GetAnnexNumber;
   RegisterSummaryItemWriters();

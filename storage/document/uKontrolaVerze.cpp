@@ -1,57 +1,767 @@
 #include "storage/document/uKontrolaVerze.h"
 
+#include "decree/uKoeficientyPredpisu.h"
+#include "decree/uNazvyObci.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/document/uPrevodBudov.h"
 #include "storage/document/uProjekt.h"
-#include "storage/engine/unCodePage.h"
+#include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unStrazce.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+#include <unordered_set>
+
+TLandUpgradeSteps LandUpgradeSteps;
+
 namespace {
+
+TVAIOEngine &E() { return DM->IOEngine; }
+
 constexpr int kPreReleaseVersion = 702;
+
+constexpr int kPageHeaderIdent = 3;
+constexpr int kPageFooterIdent = 4;
+constexpr int kPageFooterAlignIdent = 5;
+constexpr int kPageHeaderAlignIdent = 6;
+constexpr int kProjectLetterIdent = 40;
+constexpr int kProjectLandInfoIdent = 16;
+constexpr int kProjectDecreeIdent = 1;
+constexpr int kProjectMethodIdent = 38;
+constexpr int kProjectRegimeIdent = 41;
+constexpr int kComparisonRowsIdent = kK5Ident;
+constexpr int kComparisonValuesIdent = kConstructionCharacteristicsIdent;
+
+QString Name(int ident, const QString &def) { return E().ReadText(ident, def); }
+
+class TUpgrade {
+public:
+  TUpgrade(int Stored, const TDataOddilu &SectionZero, const QString &FileName)
+      : FStored(Stored), FV(Stored), FD(SectionZero.Vyhlaska), FSection(SectionZero), FFileName(FileName) {}
+
+  void Run();
+
+private:
+  enum TResult { rUnchanged, rChanged, rWritten, rDeleted };
+  // Acts on the open table found at Position, of kind Tag; rWritten and
+  // rDeleted when it wrote or deleted the table itself (Position follows a
+  // written table).
+  using TAction = std::function<TResult(int Tag, int &Position)>;
+  // Every live table in file order once, of the kinds given (all when none).
+  void Walk(std::initializer_list<int> Kinds, const TAction &Action);
+  QVector<int> SectionIds();
+
+  void Step404();
+  void Step503();
+  void Step600();
+  void Step605();
+  void Step700();
+  void Step701();
+  void Step703();
+  void Step704();
+  void Step706();
+  void Step709();
+  void Step751();
+  void Step776();
+  void Step71005();
+  void Step71109();
+  void MergeJustificationParts(int SectionId);
+  double BuildingPlotPrice();
+
+  const int FStored;
+  int FV;
+  const int FD; // the document's decree
+  const TDataOddilu FSection;
+  const QString FFileName;
+  std::unordered_set<int> FRewritten;
+  std::optional<TInzenyrske> FCatalogue;
+};
+
+void TUpgrade::Walk(std::initializer_list<int> Kinds, const TAction &Action) {
+  FRewritten.clear();
+  TVAIOEngine &e = E();
+  for (int found = e.FindFirstTable(); found >= 0; found = e.FindNextTable(found)) {
+    if (FRewritten.contains(found))
+      continue;
+    if (Kinds.size() && std::find(Kinds.begin(), Kinds.end(), ReadTableKind(found)) == Kinds.end())
+      continue;
+    int position = found;
+    try {
+      const int tag = OpenTableGetTag(position);
+      const TTable before(std::as_const(e).Table().begin(), std::as_const(e).Table().begin() + e.TableSize());
+      const TResult result = Action(tag, position);
+      if (result == rDeleted)
+        continue;
+      if (result == rChanged && !std::equal(before.begin(), before.end(), std::as_const(e).Table().begin(),
+                                            std::as_const(e).Table().begin() + e.TableSize()))
+        e.WriteTable(position);
+      FRewritten.insert(position);
+    } catch (const Exception &ex) {
+      QString name;
+      try {
+        ReadItemName(found, name);
+      } catch (...) {
+      }
+      throw Exception(QStringLiteral("Převod položky \"%1\" se nezdařil: %2").arg(name, ex.Message()));
+    }
+  }
+}
+
+QVector<int> TUpgrade::SectionIds() {
+  OpenProjectTable(E());
+  const int n = E().ReadInteger(kProjectSectionsIdent, 1, 0, -1);
+  QVector<int> ids;
+  for (int i = 0; i < n; ++i)
+    ids.append(E().ReadInteger(kProjectSectionsIdent, -1, 0, i));
+  return ids;
+}
+
+void TUpgrade::Run() {
+  if (FV == 400 || FV == 404) {
+    Step404();
+    FV = 404;
+  }
+  if (FV <= 404) {
+    Step503();
+    FV = 503;
+  }
+  if (FV <= 503) {
+    Step600();
+    FV = 600;
+  }
+  if (FV <= 600) {
+    Walk({1037}, [](int, int &position) {
+      if (!LandUpgradeSteps.TakeAreaFromParcel)
+        return rUnchanged;
+      LandUpgradeSteps.TakeAreaFromParcel(position);
+      return rChanged;
+    });
+    FV = 601;
+  }
+  if (FV < 605) {
+    Step605();
+    FV = 605;
+  }
+  if (FV < 700) {
+    Step700();
+    FV = 700;
+  }
+  if (FV < 701) {
+    Step701();
+    FV = 701;
+  }
+  if (FV < 702) {
+    Step703();
+    FV = 703;
+  }
+  if (FV == kPreReleaseVersion)
+    throw Exception(QStringLiteral("Tento posudek byl uložen ve zkušební verzi Valmira 7(BETA 1) !"));
+  if (FV == 703) {
+    Step704();
+    FV = 704;
+  }
+  auto hook = [this](int below, std::initializer_list<int> kinds, const std::function<void()> &converter) {
+    if (FV < below && converter)
+      Walk(kinds, [&](int, int &) {
+        converter();
+        return rChanged;
+      });
+    FV = std::max(FV, below);
+  };
+  if (FV < 706) {
+    Step706();
+    FV = 706;
+  }
+  hook(708, {1080, 1081}, LandUpgradeSteps.BuildMarketLandGrid);
+  if (FV < 709)
+    Step709();
+  hook(711, {1040, 1041, 1042}, LandUpgradeSteps.InsertComparisonHeadRow);
+  if (FV < 751) {
+    Step751();
+    FV = 751;
+  }
+  if (FV < 763) {
+    Walk({1000, 1001}, [](int, int &) {
+      UpgradeFloorTable();
+      return rChanged;
+    });
+    FV = 763;
+  }
+  hook(774, {1080}, LandUpgradeSteps.AddLandToMarketPrice);
+  if (FV < 775) {
+    for (int id : SectionIds())
+      CreateTextPart(id, 1108, QStringLiteral("Pracovní poznámky"));
+    CreateTextPart(0, 1110, QStringLiteral("Nález"));
+    CreateTextPart(0, 1111, QStringLiteral("Analýza trhu"));
+    CreateTextPart(0, 1109, QStringLiteral("Přílohy"));
+    FV = 775;
+  }
+  if (FV < 776) {
+    Step776();
+    FV = 776;
+  }
+  if (FV < 777) {
+    Walk({1040, 1041, 1042}, [](int, int &) {
+      if (E().ReadText(kComparisonValuesIdent, QString(), 1, 0) == QStringLiteral("0.00"))
+        E().WriteText(kComparisonValuesIdent, QString(), 1, 0);
+      return rChanged;
+    });
+    FV = 777;
+  }
+  if (FV < 778) {
+    for (int id : SectionIds()) {
+      CreateTextPart(id, 1112, QStringLiteral("Úvod vyjádření"));
+      CreateTextPart(id, 1113, QStringLiteral("Závěr vyjádření"));
+    }
+    FV = 778;
+  }
+  if (FV < 790) {
+    Walk({}, [](int, int &position) {
+      RebuildElementTables(position);
+      return rWritten;
+    });
+    FV = 790;
+  }
+  if (FV < 799 && LandUpgradeSteps.AddSpeciesColumn)
+    Walk({1023, 1024, 1038, 1039}, [](int, int &) {
+      LandUpgradeSteps.AddSpeciesColumn(kStandTableIdent);
+      return rChanged;
+    });
+  FV = std::max(FV, 799);
+  if (FV < 70910) {
+    Walk({1003, 1011, 1032, 1043}, [](int tag, int &) {
+      MergeFloorAreaGrids(kRoomTableIdent, kOldArea100GridIdent, kOldArea17GridIdent, kOldArea10GridIdent,
+                          kOldArea80GridIdent);
+      if (tag == 1003)
+        MergeFloorAreaGrids(kTotalRoomTableIdent, kOldTotalArea100GridIdent, kOldTotalArea17GridIdent,
+                            kOldTotalArea10GridIdent, kOldTotalArea80GridIdent);
+      return rChanged;
+    });
+    FV = 70910;
+  }
+  if (FV < 71005) {
+    if (FStored == 71000)
+      Step71005();
+    FV = 71005;
+  }
+  if (FV < 71103) {
+    Walk({1015}, [this](int, int &) {
+      DeriveFivePercentValue(FD);
+      return rChanged;
+    });
+    FV = 71103;
+  }
+  if (FV < 71105) {
+    Walk({1037, 1042}, [](int tag, int &) {
+      if (tag == 1042)
+        BuildFloorAreaGrid();
+      else if (LandUpgradeSteps.BuildCoverAreaGrid)
+        LandUpgradeSteps.BuildCoverAreaGrid();
+      return rChanged;
+    });
+    FV = 71105;
+  }
+  hook(71107, {1040, 1041, 1042, 1043}, LandUpgradeSteps.ConvertFlagToValue);
+  if (FV < 71109) {
+    Step71109();
+    FV = 71109;
+  }
+  if (FV < kFormatVersion) {
+    Walk({}, [](int, int &) { return InsertMissingListRows() ? rChanged : rUnchanged; });
+    FV = kFormatVersion;
+  }
+}
+
+void TUpgrade::Step404() {
+  Walk({}, [](int tag, int &) {
+    TVAIOEngine &e = E();
+    if (!e.ReadText(kKpIdent, QString()).isEmpty() && e.ReadText(kKpAdjustmentIdent, QString()).isEmpty()) {
+      e.WriteText(kKpAdjustmentIdent, QStringLiteral("0"));
+      e.WriteDouble(kKpAdjustmentIdent, 0.0);
+    }
+    static constexpr int kKinds[] = {1000, 1001, 1003, 1004, 1005, 1006, 1011, 1031, 1032, 1035};
+    if (std::find(std::begin(kKinds), std::end(kKinds), tag) != std::end(kKinds) &&
+        e.ReadText(kAnalyticTableIdent, QString(), 5, 1).isEmpty())
+      FillDetailShareColumn();
+    return rChanged;
+  });
+}
+
+void TUpgrade::Step503() {
+  Walk({}, [this](int tag, int &position) {
+    TVAIOEngine &e = E();
+    if (e.ReadBoolean(kAnalyticMethodIdent, false) && !e.ReadBoolean(kAnalyticTableUnlockedIdent, false) &&
+        UsesSplitElementShares())
+      e.WriteBoolean(kAnalyticTableUnlockedIdent, true);
+    if (FD > 19950295)
+      RelateExtraRowsToUnit();
+    if (tag == 1022 && LandUpgradeSteps.MergePondParameters)
+      LandUpgradeSteps.MergePondParameters(position);
+    return rChanged;
+  });
+}
+
+void TUpgrade::Step600() {
+  Walk({}, [](int tag, int &) {
+    RenameElementCaptions(tag, kElementTableIdent);
+    RenameElementCaptions(tag, kAnalyticTableIdent);
+    FillCompletionDegrees(tag);
+    FillTotalOfRoundedParts();
+    if (tag == 1001 || (tag == 1011 && E().ReadInteger(kFlatLocationIdent, -1) == 1))
+      RenameInstallationElement();
+    const std::function<void()> *converter = tag == 1027   ? &LandUpgradeSteps.AddHopGardenAreaColumn
+                                             : tag == 1028 ? &LandUpgradeSteps.AddOrnamentalSurchargeColumn
+                                             : tag == 1035 ? &LandUpgradeSteps.InsertRecreationComparisonRow
+                                                           : nullptr;
+    if (converter && *converter)
+      (*converter)();
+    return rChanged;
+  });
+  Walk({1012}, [](int, int &position) {
+    FoldSharesItemIntoBuilding(position);
+    E().DeleteTable(position);
+    return rDeleted;
+  });
+}
+
+void TUpgrade::Step605() {
+  Walk({1002, 1031, 1035}, [this](int tag, int &) {
+    if (tag == 1002) {
+      // Loaded at the first structure: a document without one needs no catalogue.
+      if (!FCatalogue) {
+        FCatalogue.emplace();
+        LoadEngineeringStructureCatalogue(*FCatalogue);
+      }
+      UpgradeEngineeringStructure(*FCatalogue);
+    } else {
+      const int row = tag == 1031 ? 8 : 9;
+      if (E().ReadInteger(kComparisonValuesIdent, -1, 0, row) == 1)
+        E().WriteInteger(kComparisonValuesIdent, 2, 0, row);
+    }
+    return rChanged;
+  });
+}
+
+void TUpgrade::Step700() {
+  Walk({1003, 1032, 1011}, [this](int tag, int &position) {
+    if (tag == 1003) {
+      if (E().ReadInteger(kTypeChoiceIdent, -1) < 0)
+        InitHouseAreaGrids();
+      return rChanged;
+    }
+    if (tag == 1032) {
+      SplitComparisonAreas();
+      return rChanged;
+    }
+    BuildFlatAreaGrids();
+    E().WriteTable(position);
+    const int location = E().ReadInteger(kFlatLocationIdent, 0);
+    const bool house = (FD < 99990801 && ((location == 2 && FD < 20060617) || FD == 19940178 || FD == 19950295)) ||
+                       (FD == 99990801 && location == 2);
+    if (!house)
+      return rWritten;
+    MergeFlatIntoHouse(position);
+    E().DeleteTable(position);
+    return rDeleted;
+  });
+}
+
+void TUpgrade::Step701() {
+  if (!LandUpgradeSteps.MergeAdjustmentColumns && !LandUpgradeSteps.NegateAdjustmentColumn)
+    return;
+  Walk({1017, 1018, 1023, 1025, 1026, 1027, 1028, 1060}, [this](int tag, int &) {
+    if (tag == 1018) {
+      if (LandUpgradeSteps.NegateAdjustmentColumn)
+        LandUpgradeSteps.NegateAdjustmentColumn(kStandTableIdent, 4);
+      return rChanged;
+    }
+    if (!LandUpgradeSteps.MergeAdjustmentColumns)
+      return rUnchanged;
+    struct TArgs {
+      int Ident, ColA, ColB;
+      bool WithB;
+    };
+    const TArgs a = tag == 1017   ? TArgs{kAgriculturalParcelTableIdent, 4, 5, true}
+                    : tag == 1023 ? TArgs{kStandTableIdent, 6, 7, true}
+                    : tag == 1025 ? TArgs{kOrchardTableIdent, 5, 6, FD >= 20000173}
+                    : tag == 1026 ? TArgs{kVineyardTableIdent, 5, 6, FD >= 20010338}
+                    : tag == 1027 ? TArgs{kHopGardenTableIdent, 4, 5, FD >= 20060617}
+                    : tag == 1028 ? TArgs{kPlantTableIdent, 4, 5, FD >= 20060617 && FD < 99990801}
+                                  : TArgs{kStandTableIdent, 5, 6, FD >= 19910393};
+    LandUpgradeSteps.MergeAdjustmentColumns(a.Ident, a.ColA, a.ColB, a.WithB);
+    return rChanged;
+  });
+}
+
+double TUpgrade::BuildingPlotPrice() {
+  if (!UpgradeServices.BuildingPlotBasePrice)
+    return FSection.ZCStavebnich;
+  return UpgradeServices.BuildingPlotBasePrice(FSection.PriznakyKU, FSection.ZCZObyvatel, FSection.PocetObyvatel,
+                                               FSection.ZCStavebnich, FSection.ZCKoeficient);
+}
+
+void TUpgrade::Step703() {
+  std::optional<double> price;
+  Walk({1016, 1019, 1022, 1044}, [&](int tag, int &position) {
+    switch (tag) {
+    case 1016: {
+      if (!LandUpgradeSteps.UpgradeBuildingLand)
+        return rUnchanged;
+      bool toAgricultural = false;
+      LandUpgradeSteps.UpgradeBuildingLand(toAgricultural);
+      E().WriteTable(position);
+      if (toAgricultural)
+        E().WriteTableTag(position, 1017);
+      return rWritten;
+    }
+    case 1019:
+      if (!LandUpgradeSteps.MergeOtherLandPrice)
+        return rUnchanged;
+      LandUpgradeSteps.MergeOtherLandPrice(position);
+      return rChanged;
+    case 1022:
+      if (!LandUpgradeSteps.BuildPondLandPrice)
+        return rUnchanged;
+      LandUpgradeSteps.BuildPondLandPrice();
+      return rChanged;
+    default:
+      if (!LandUpgradeSteps.AddBasePriceColumns)
+        return rUnchanged;
+      if (!price) {
+        // The walk has the item open; the price reads no table.
+        price = BuildingPlotPrice();
+      }
+      LandUpgradeSteps.AddBasePriceColumns(*price);
+      return rChanged;
+    }
+  });
+}
+
+void TUpgrade::Step704() {
+  Walk({1040, 1041, 1042, 1043}, [](int tag, int &) {
+    TVAIOEngine &e = E();
+    constexpr int t = kComparisonRowsIdent;
+    auto row = [&](int r, const char *text, int group) {
+      e.WriteText(t, QString::fromUtf8(text), 0, r);
+      e.WriteInteger(t, group, 0, r);
+      e.WriteText(t, QStringLiteral("0.00"), 1, r);
+      e.WriteDouble(t, 0.0, 1, r);
+    };
+    auto moveDown = [&](int from, int to) {
+      for (int r = from; r >= to; --r) {
+        e.WriteText(t, e.ReadText(t, QString(), 0, r), 0, r + 1);
+        e.WriteInteger(t, e.ReadInteger(t, -1, 0, r), 0, r + 1);
+        e.WriteText(t, e.ReadText(t, QStringLiteral("0.00"), 1, r), 1, r + 1);
+        e.WriteDouble(t, e.ReadDouble(t, 0.0, 1, r), 1, r + 1);
+      }
+    };
+    const int variant = tag >= 1042 ? e.ReadInteger(t, -1, -1, -1) : 0;
+    if (tag == 1040) {
+      e.WriteInteger(t, 5, 0, -1);
+      row(4, "II. Bez dalších vlivů", 1);
+    } else if (tag == 1041 || variant == 1) {
+      e.WriteInteger(t, 11, 0, -1);
+      row(10, "II. Bez dalších vlivů", 1);
+    } else if (variant == 3) {
+      e.WriteInteger(t, 12, 0, -1);
+      moveDown(10, 0);
+      row(0, "I. Bez většího významu", 0);
+    } else if (variant == 4) {
+      e.WriteInteger(t, 8, 0, -1);
+      moveDown(6, 4);
+      row(4, "II. Omezené", 1);
+    } else {
+      return rUnchanged;
+    }
+    return rChanged;
+  });
+}
+
+void TUpgrade::Step706() {
+  TVAIOEngine &e = E();
+  int header = OpenProjectTable(e);
+  e.WriteInteger(kProjectSectionsIdent, 1, 0, -1);
+  e.WriteText(kProjectSectionsIdent, QStringLiteral("A."), 0, 0);
+  e.WriteInteger(kProjectSectionsIdent, 0, 0, 0);
+  e.WriteInteger(kProjectSectionsIdent, 0, 2, -1);
+  const bool state = e.ReadInteger(kProjectRegimeIdent, 0) != 0 || e.ReadInteger(kProjectDecreeIdent, 0) >= 99990801;
+  e.WriteInteger(kProjectMethodIdent, state ? dpMajetekStatu : dpUredni);
+  e.WriteTable(header);
+
+  Walk({1022, 1008, 1037, 1040, 1010, 1015, 1020, 1021, 1102}, [](int tag, int &) {
+    TVAIOEngine &e = E();
+    if (tag == 1102) {
+      if (!LandUpgradeSteps.MoveGroupMembers)
+        return rUnchanged;
+      LandUpgradeSteps.MoveGroupMembers();
+      return rChanged;
+    }
+    if (!LandUpgradeSteps.WriteReferenceSlots)
+      return rUnchanged;
+    const QString dots = QStringLiteral("...");
+    if (tag == 1022) {
+      LandUpgradeSteps.WriteReferenceSlots(kItemReferencesIdent, 3, Name(kOldReference1Ident, dots),
+                                           e.ReadInteger(kOldReference1Ident, -1), Name(kOldReference2Ident, dots),
+                                           e.ReadInteger(kOldReference2Ident, -1), Name(kOldReference3Ident, dots),
+                                           e.ReadInteger(kOldReference3Ident, -1));
+    } else {
+      const int ident = tag == 1008 || tag == 1037 || tag == 1040 ? kOldParcelReferenceIdent : kOldReference1Ident;
+      LandUpgradeSteps.WriteReferenceSlots(kItemReferencesIdent, 1, Name(ident, QString()), e.ReadInteger(ident, -1),
+                                           QString(), -1, QString(), -1);
+    }
+    return rChanged;
+  });
+}
+
+void TUpgrade::Step709() {
+  TVAIOEngine &e = E();
+  int header = OpenProjectTable(e);
+  if (e.ReadInteger(kProjectPreparationDateIdent, -1) < 0) {
+    const QDateTime modified = QFileInfo(FFileName).lastModified();
+    // A file that cannot be dated is dated today.
+    const QDate date = modified.isValid() ? modified.date() : QDate::currentDate();
+    e.WriteInteger(kProjectPreparationDateIdent, DateToDayNumber(date));
+  }
+  e.WriteTable(header);
+  const QVector<int> sections = SectionIds();
+
+  for (const auto &[kind, name] : {std::pair{1100, "Úvod posudku"}, std::pair{1101, "Znalecká doložka"}}) {
+    int position = e.FindTableByTag(kind);
+    if (position > 0) {
+      OpenTableGetTag(position);
+      e.WriteText(kItemNameIdent, QString::fromUtf8(name));
+      e.WriteTable(position);
+    }
+  }
+  // Only when missing: a second closing part would be printed twice.
+  if (e.FindTableByTag(1107) < 0) {
+    int position = 0, id = 0;
+    e.CreateTable(position, id, 1107);
+    e.WriteText(kItemNameIdent, QStringLiteral("Závěr posudku"));
+    e.WriteString(kTextPartRtfIdent, QByteArray());
+    e.WriteTable(position);
+  }
+  for (int id : sections)
+    CreateSectionTextParts(id);
+}
+
+void TUpgrade::Step751() {
+  TVAIOEngine &e = E();
+  int header = OpenProjectTable(e);
+  if (!UpgradeServices.PageTextToRtf)
+    return;
+  for (const auto &[ident, alignment] :
+       {std::pair{kPageHeaderIdent, kPageHeaderAlignIdent}, std::pair{kPageFooterIdent, kPageFooterAlignIdent}})
+    e.WriteString(ident, UpgradeServices.PageTextToRtf(e.ReadString(ident, QByteArray()), e.ReadInteger(alignment, 0)));
+  e.WriteTable(header);
+}
+
+void TUpgrade::Step776() {
+  const QVector<int> sections = SectionIds();
+  for (int id : sections)
+    CreateTextPart(id, 1108, QStringLiteral("Pracovní poznámky"));
+  for (int id : sections)
+    MergeJustificationParts(id);
+}
+
+void TUpgrade::MergeJustificationParts(int SectionId) {
+  TVAIOEngine &e = E();
+  QVector<TUpgradeServices::TJustification> parts;
+  QVector<int> positions;
+  for (const auto &[kind, heading] : {std::pair{1103, "Zdůvodnění nepoužití ocenění obvyklou cenou"},
+                                      std::pair{1104, "Zdůvodnění nepoužití ocenění výnosovou metodou"}}) {
+    const int position = FindSectionTextPart(kind, SectionId);
+    if (position < 0)
+      continue;
+    parts.append({QString::fromUtf8(heading), e.ReadString(kTextPartRtfIdent, QByteArray())});
+    positions.append(position);
+  }
+  int intro = FindSectionTextPart(1105, SectionId);
+  // Without the editor, or without an introduction to take them, the old
+  // parts stay as they are rather than be lost.
+  if (parts.isEmpty() || intro < 0 || !UpgradeServices.MergeJustifications)
+    return;
+  const QByteArray introText = e.ReadString(kTextPartRtfIdent, QByteArray());
+  QByteArray rtf;
+  int lines = 0;
+  bool empty = false;
+  UpgradeServices.MergeJustifications(introText, parts, rtf, lines, empty);
+  OpenTableGetTag(intro);
+  e.WriteString(kTextPartRtfIdent, rtf);
+  e.WriteInteger(kTextPartLineCountIdent, lines);
+  e.WriteBoolean(kTextPartBlankIdent, empty);
+  e.WriteTable(intro);
+  for (int position : positions)
+    e.DeleteTable(position);
+}
+
+void TUpgrade::Step71005() {
+  TVAIOEngine &e = E();
+  const QVector<int> sections = SectionIds();
+  int header = OpenProjectTable(e);
+  bool any = false;
+  static constexpr const char *kListed[] = {"PRAHA-VÝCHOD", "PRAHA-ZÁPAD", "PLZEŇ-JIH", "PLZEŇ-SEVER", "BRNO-VENKOV"};
+  for (int id : sections) {
+    TDataOddilu d;
+    ReadSectionSettings(e, id, d);
+    const bool listed = std::any_of(std::begin(kListed), std::end(kListed), [&](const char *name) {
+      return SameNameIgnoringBlanks(d.NazevVyjmenovane, QString::fromUtf8(name));
+    });
+    if (!listed)
+      continue;
+    d.ZCVyjmenovane = 0.0;
+    d.PouzitUpravy = true;
+    d.UpravyZCStavebnich.clear();
+    d.ZCStavebnich = 0.0;
+    WriteSectionSettings(e, d, id);
+    any = true;
+  }
+  e.WriteTable(header);
+  if (any)
+    AddUpgradeMessage(-1, QStringLiteral("Byla zjištěna chybná základní cena stavebních pozemků - je nutná její "
+                                         "ruční oprava ve vlastnostech projektu !!!"));
+}
+
+void TUpgrade::Step71109() {
+  Walk({1020, 1021}, [](int, int &) {
+    TVAIOEngine &e = E();
+    const double depth = e.ReadDouble(kOutletWaterDepthIdent, 0.0);
+    if (FloatsDiffer(e.ReadDouble(kKrOutletDepthIdent, 0.0), depth))
+      AddUpgradeMessage(e.TableID(),
+                        UpgradeItemPrefix() +
+                            QStringLiteral("ověřte hodnotu hloubky vody u výpustního zařízení ve výpočtu koeficientů "
+                                           "Kr !"));
+    if (FloatsDiffer(e.ReadDouble(kOutletIdent, 0.0), depth))
+      AddUpgradeMessage(
+          e.TableID(), UpgradeItemPrefix() +
+                           QStringLiteral("ověřte hodnotu hloubky vody u výpustního zařízení ve výpočtu ceny kbelu !"));
+    return rUnchanged;
+  });
+}
+
+// The working file as it was before the upgrade, put back when it fails.
+class TWorkingFileCopy {
+public:
+  TWorkingFileCopy() : FFile(E().TempFileName()), FCopy(FFile + QStringLiteral(".pred")) {
+    E().Flush();
+    QFile::remove(FCopy);
+    if (!QFile::copy(FFile, FCopy))
+      throw EInOutError(QStringLiteral("Soubor %1 nelze přepsat !").arg(FCopy));
+  }
+  ~TWorkingFileCopy() { QFile::remove(FCopy); }
+  TWorkingFileCopy(const TWorkingFileCopy &) = delete;
+  TWorkingFileCopy &operator=(const TWorkingFileCopy &) = delete;
+  void Restore() {
+    E().CloseFile();
+    QFile::remove(FFile);
+    if (QFile::rename(FCopy, FFile))
+      E().OpenFile();
+  }
+
+private:
+  QString FFile;
+  QString FCopy;
+};
+
+// The current-section globals of the document being upgraded, and the
+// previous ones back afterwards.
+class TSectionGuard {
+public:
+  explicit TSectionGuard(const TDataOddilu &Settings) : FSaved(CurrentSectionSettings()) {
+    SetCurrentSectionSettings(Settings);
+  }
+  ~TSectionGuard() { SetCurrentSectionSettings(FSaved); }
+  TSectionGuard(const TSectionGuard &) = delete;
+  TSectionGuard &operator=(const TSectionGuard &) = delete;
+
+private:
+  TDataOddilu FSaved;
+};
+
 } // namespace
 
 void CheckAndConvertDocument(const QString &documentFileName) {
-  Q_UNUSED(documentFileName);
   ShowMessagesAfterLoad = false;
-  TVAIOEngine &e = DM->IOEngine;
+  QVector<TUpgradeMessage> messages;
+  TValueGuard<QVector<TUpgradeMessage> *> messagesGuard(UpgradeMessages, &messages);
+  TVAIOEngine &e = E();
   int position = OpenProjectTable(e);
   const int version = e.ReadInteger(kProjectVersionIdent);
   const QString versionText = e.ReadText(kProjectVersionIdent, QString());
 
-  CalcPrecision = std::max(e.ReadInteger(kProjectCalcPrecisionIdent, 3), 3);
-  DocumentFontName = e.ReadText(kProjectFontNameIdent, QStringLiteral("Arial"));
-  DocumentFontSize = DefaultFontSizeFor(DocumentFontName);
+  std::optional<TWorkingFileCopy> before;
+  if (version < kFormatVersion && version != kPreReleaseVersion)
+    before.emplace();
+  try {
+    CalcPrecision = std::max(e.ReadInteger(kProjectCalcPrecisionIdent, 3), 3);
+    DocumentFontName = e.ReadText(kProjectFontNameIdent, QStringLiteral("Arial"));
+    DocumentFontSize = DefaultFontSizeFor(DocumentFontName);
 
-  // Documents of some versions lost the letter of the building-land price;
-  // the cadastral-area text still carries it.
-  const QString letter = e.ReadText(40, QString());
-  const QString info = e.ReadText(16, QString());
-  if (letter.isEmpty() && !info.isEmpty()) {
-    const qsizetype at = info.indexOf(QStringLiteral("písmena"));
-    if (at >= 0) {
-      const QString repaired = info.mid(at + 8, 2);
-      if (!repaired.isEmpty()) {
-        e.WriteText(40, repaired);
-        e.WriteTable(position);
+    // Documents of some versions lost the letter of the building-land price;
+    // the cadastral-area text still carries it.
+    const QString letter = e.ReadText(kProjectLetterIdent, QString());
+    const QString info = e.ReadText(kProjectLandInfoIdent, QString());
+    if (letter.isEmpty() && !info.isEmpty()) {
+      const qsizetype at = info.indexOf(QStringLiteral("písmena"));
+      if (at >= 0) {
+        const QString repaired = info.mid(at + 8, 2);
+        if (!repaired.isEmpty()) {
+          e.WriteText(kProjectLetterIdent, repaired);
+          e.WriteTable(position);
+        }
       }
     }
-  }
 
-  if (version > kFormatVersion) {
-    if (!versionText.isEmpty())
-      throw Exception(QStringLiteral("Soubor nelze otevřít, protože byl uložen ve verzi %1 !").arg(versionText));
-    throw Exception(
-        QStringLiteral("Soubor nelze otevřít, protože byl uložen ve verzi Valmira %1 !").arg(version / 100));
-  }
-  if (version == kPreReleaseVersion)
-    throw Exception(QStringLiteral("Tento posudek byl uložen ve zkušební verzi Valmira 7(BETA 1) !"));
-  if (version < kFormatVersion)
-    throw Exception(QStringLiteral("Soubor nelze otevřít, protože byl uložen ve starší verzi, jejíž převod tato "
-                                   "verze programu zatím neumí !"));
+    if (version > kFormatVersion) {
+      if (!versionText.isEmpty())
+        throw Exception(QStringLiteral("Soubor nelze otevřít, protože byl uložen ve verzi %1 !").arg(versionText));
+      throw Exception(
+          QStringLiteral("Soubor nelze otevřít, protože byl uložen ve verzi Valmira %1 !").arg(version / 100));
+    }
 
-  e.WriteInteger(kProjectVersionIdent, kFormatVersion);
-  e.WriteText(kProjectVersionIdent, ProgramVersionText());
-  e.WriteTable(position);
+    // The converters read and write hundreds of cells of every table: a
+    // table of any size keeps the set of its keys while they run.
+    struct TKeyIndexGuard {
+      int Saved = E().KeyIndexMinSize();
+      ~TKeyIndexGuard() { E().SetKeyIndexMinSize(Saved); }
+    } keyIndex;
+    e.SetKeyIndexMinSize(0);
+    TDataOddilu sectionZero;
+    ReadSectionSettings(e, 0, sectionZero);
+    TSectionGuard section(sectionZero);
+    TUpgrade(version < 400 ? 401 : version, sectionZero, documentFileName).Run();
+
+    position = OpenProjectTable(e);
+    e.WriteInteger(kProjectVersionIdent, kFormatVersion);
+    e.WriteText(kProjectVersionIdent, ProgramVersionText());
+    if (ShowMessagesAfterLoad && !messages.isEmpty()) {
+      constexpr int t = kProjectMessagesIdent;
+      const int n = e.ReadInteger(t, 0, 0, -1);
+      e.WriteInteger(t, -1, 0, n);
+      e.WriteText(t, QStringLiteral("Konverze datového souboru (") + NowAsText() + QStringLiteral(")"), 1, n);
+      e.WriteInteger(t, 1, 2, n);
+      for (int i = 0; i < messages.size(); ++i) {
+        e.WriteInteger(t, messages[i].ItemId, 0, n + 1 + i);
+        e.WriteText(t, messages[i].Text, 1, n + 1 + i);
+        e.WriteInteger(t, 4, 2, n + 1 + i);
+      }
+      e.WriteInteger(t, n + 1 + int(messages.size()), 0, -1);
+    }
+    e.WriteTable(position);
+  } catch (...) {
+    if (before)
+      before->Restore();
+    throw;
+  }
 }

@@ -516,10 +516,8 @@ TEST_F(ProjectTest, VersionCheck) {
       {71300, "Valmira 7.14.0", "Soubor nelze otevřít, protože byl uložen ve verzi Valmira 7.14.0 !"},
       {80150, "", "Soubor nelze otevřít, protože byl uložen ve verzi Valmira 801 !"},
       {702, "", "Tento posudek byl uložen ve zkušební verzi Valmira 7(BETA 1) !"},
-      // Older documents are not converted yet, so they are not taken as current either.
-      {400, "",
-       "Soubor nelze otevřít, protože byl uložen ve starší verzi, jejíž převod tato verze programu zatím "
-       "neumí !"},
+      // An older document is upgraded and stamped.
+      {400, "", nullptr},
   };
   int n = 0;
   for (const Case &c : cases) {
