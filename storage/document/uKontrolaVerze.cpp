@@ -4,6 +4,7 @@
 #include "decree/uNazvyObci.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uPrevodBudov.h"
+#include "storage/document/uPrevodPozemku.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
@@ -23,7 +24,37 @@
 #include <optional>
 #include <unordered_set>
 
-TLandUpgradeSteps LandUpgradeSteps;
+namespace {
+
+// The land, vegetation and market converters; the decree they ask for is the
+// document's own, which is the decree in force while the upgrade runs.
+TLandUpgradeSteps LandConverters() {
+  TLandUpgradeSteps s;
+  s.MergePondParameters = [](int Position) { MergePondParameters(CurrentDecreeId, Position); };
+  s.AddHopGardenAreaColumn = AddHopGardenAreaColumn;
+  s.AddOrnamentalSurchargeColumn = AddOrnamentalSurchargeColumn;
+  s.InsertRecreationComparisonRow = InsertRecreationComparisonRow;
+  s.TakeAreaFromParcel = TakeAreaFromParcel;
+  s.MergeAdjustmentColumns = MergeAdjustmentColumns;
+  s.NegateAdjustmentColumn = NegateAdjustmentColumn;
+  s.UpgradeBuildingLand = [](bool &ToAgricultural) { UpgradeBuildingLand(CurrentDecreeId, ToAgricultural); };
+  s.MergeOtherLandPrice = [](int Position) { MergeOtherLandPrice(CurrentDecreeId, Position); };
+  s.BuildPondLandPrice = [] { BuildPondLandPrice(CurrentDecreeId); };
+  s.AddBasePriceColumns = AddBasePriceColumns;
+  s.WriteReferenceSlots = WriteReferenceSlots;
+  s.MoveGroupMembers = MoveGroupMembers;
+  s.BuildMarketLandGrid = BuildMarketLandGrid;
+  s.InsertComparisonHeadRow = InsertComparisonHeadRow;
+  s.AddLandToMarketPrice = AddLandToMarketPrice;
+  s.AddSpeciesColumn = AddSpeciesColumn;
+  s.BuildCoverAreaGrid = BuildCoverAreaGrid;
+  s.ConvertFlagToValue = ConvertFlagToValue;
+  return s;
+}
+
+} // namespace
+
+TLandUpgradeSteps LandUpgradeSteps = LandConverters();
 
 namespace {
 

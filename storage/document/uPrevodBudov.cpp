@@ -126,6 +126,9 @@ double ColonFieldNumber(const QString &Text, int N) {
 void ReadAttachmentList(QVector<TAttachment> &List) {
   List.clear();
   const int n = E().ReadInteger(kAttachmentsIdent, 0, 0, 0);
+  // A count the table cannot hold is damage, not a list to read.
+  if (n > E().TableSize() / 24)
+    throw Exception(QStringLiteral("Pracovní soubor je poškozen !"));
   for (int i = 1; i <= n; ++i)
     List.append({Text(kAttachmentsIdent, 0, i), Text(kAttachmentsIdent, 1, i),
                  E().ReadInteger(kAttachmentsIdent, 0, 1, i), Text(kAttachmentsIdent, 2, i)});

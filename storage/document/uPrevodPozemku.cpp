@@ -248,49 +248,6 @@ TStringList Filled(const std::function<void(TStringList &)> &Fill) {
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Shared helpers
-
-void InitEmptyGrid(int Ident, int Rows, int Cols) {
-  TVAIOEngine &e = Engine();
-  e.WriteInteger(Ident, Rows, 0, -1);
-  e.WriteInteger(Ident, Cols, 1, -1);
-  for (int r = 0; r < Rows; ++r) {
-    for (int c = 0; c < Cols; ++c)
-      WriteCell(Ident, c, r, QString(), 0.0);
-    e.WriteInteger(Ident, r, -1, r);
-  }
-}
-
-TAttachments ReadAttachmentList() {
-  TVAIOEngine &e = Engine();
-  const int ident = kDescriptionAttachmentsIdent;
-  const int n = std::max(0, e.ReadInteger(ident, 0, 0, 0));
-  if (n > e.TableSize() / 24)
-    throw Exception(QStringLiteral("Pracovní soubor je poškozen !"));
-  TAttachments list;
-  for (int i = 1; i <= n; ++i)
-    list.append({e.ReadString(ident, {}, 0, i), e.ReadString(ident, {}, 1, i), e.ReadInteger(ident, 0, 1, i),
-                 e.ReadString(ident, {}, 2, i)});
-  return list;
-}
-
-void WriteAttachmentList(const TAttachments &List, int Offset) {
-  TVAIOEngine &e = Engine();
-  const int ident = kDescriptionAttachmentsIdent;
-  for (int i = 0; i < List.size(); ++i) {
-    const int row = Offset + 1 + i;
-    e.WriteString(ident, List[i].Text0, 0, row);
-    e.WriteString(ident, List[i].Text1, 1, row);
-    e.WriteInteger(ident, List[i].Integer1, 1, row);
-    e.WriteString(ident, List[i].Text2, 2, row);
-  }
-}
-
-QByteArray JoinRtfTexts(const QByteArray &A, const QByteArray &B) {
-  return SluzbyPrevoduPozemku.JoinRtfTexts ? SluzbyPrevoduPozemku.JoinRtfTexts(A, B) : A;
-}
-
-// ---------------------------------------------------------------------------
 // Converters
 
 void MergePondParameters(int DocumentDecree, int Position) {
@@ -539,7 +496,7 @@ void MergeOtherLandPrice(int DocumentDecree, int Position) {
   p.Variant = 0;
   QString variantText;
   QByteArray description;
-  TAttachments attachments;
+  QVector<TAttachment> attachments;
   QByteArray kiText = "1.00", kpText = "1.00", kpAdjustmentText = "0";
   double ki = 1.0, kp = 1.0, kpAdjustment = 0.0;
   int kiChoice = -1, kpChoice = -1;
@@ -547,7 +504,7 @@ void MergeOtherLandPrice(int DocumentDecree, int Position) {
   if (e.ReadInteger(kParagraphIdent, -1) != 2 && D > kDecree325of2002 && table > 0) {
     OpenAt(table);
     description = Decompressed(e.ReadString(kItemDescriptionIdent, {}));
-    attachments = ReadAttachmentList();
+    ReadAttachmentList(attachments);
     variantText = e.ReadText(kParagraphIdent, QString());
     p.Variant = e.ReadInteger(kParagraphIdent, -1);
     e.ReadString(kPriceIdent);

@@ -13,6 +13,7 @@
 // DocumentDecree is the decree id of the document's first section (the
 // project header's column 0), not the decree in force in the program.
 
+#include "storage/document/uPrevodBudov.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unSeznamy.h"
 
@@ -24,8 +25,8 @@
 
 // ---------------------------------------------------------------------------
 // Services of the layers above that the converters call: the building-land
-// price rules of the valuation engine, the paragraph lists of the land
-// windows and the rich-text join of two descriptions. The application
+// price rules of the valuation engine and the paragraph lists of the land
+// windows. The application
 // installs them at start-up; the tests install their own.
 
 struct TSluzbyPrevoduPozemku {
@@ -47,8 +48,6 @@ struct TSluzbyPrevoduPozemku {
   std::function<void(TStringList &Items)> FillWaterAreaParagraphItems;
   std::function<void(TStringList &Items)> FillBuildingLandParagraphItems;
   std::function<void(TStringList &Items, bool Flag)> FillBuildingLandSubsectionItems;
-  // A followed by B (RTF or plain text), as RTF; A when they cannot be joined.
-  std::function<QByteArray(const QByteArray &A, const QByteArray &B)> JoinRtfTexts;
 };
 extern TSluzbyPrevoduPozemku SluzbyPrevoduPozemku;
 
@@ -57,29 +56,6 @@ class EPrevodPozemkuBezSluzeb : public Exception {
 public:
   EPrevodPozemkuBezSluzeb();
 };
-
-// ---------------------------------------------------------------------------
-// Helpers shared with the building converters
-
-// One entry of an item description's attachment list.
-struct TAttachment {
-  QByteArray Text0;
-  QByteArray Text1;
-  int Integer1 = 0;
-  QByteArray Text2;
-  bool operator==(const TAttachment &) const = default;
-};
-using TAttachments = QVector<TAttachment>;
-
-// Rows and columns counts, an empty text and 0.0 in every cell of Rows x
-// Cols, and row id r at (-1, r).
-void InitEmptyGrid(int Ident, int Rows, int Cols);
-// The attachment list of the current table: n at (0, 0), entries in rows 1 to n.
-TAttachments ReadAttachmentList();
-// List[i] into row Offset + 1 + i; the count is the caller's.
-void WriteAttachmentList(const TAttachments &List, int Offset);
-// The installed join; without one, A.
-QByteArray JoinRtfTexts(const QByteArray &A, const QByteArray &B);
 
 // ---------------------------------------------------------------------------
 // Converters, in the order of the upgrade steps

@@ -41,6 +41,7 @@ class LandUpgradeTest : public ::testing::Test {
 protected:
   void SetUp() override {
     FSaved = SluzbyPrevoduPozemku;
+    FSavedUpgrade = UpgradeServices;
     TSluzbyPrevoduPozemku &s = SluzbyPrevoduPozemku;
     s.BuildingPlotBasePriceByPopulation = [this](bool isolated, bool byPopulation, int population, double given,
                                                  double coefficient, const QString &, double &price, QString &text) {
@@ -73,13 +74,14 @@ protected:
       l.AddObject(QStringLiteral("u zastavěné části"), 3);
       l.AddObject(QStringLiteral("ostatní"), 4);
     };
-    s.JoinRtfTexts = [this](const QByteArray &a, const QByteArray &b) {
+    UpgradeServices.JoinRtf = [this](const QByteArray &a, const QByteArray &b) {
       Joins.push_back({a, b});
       return a + "+" + b;
     };
   }
   void TearDown() override {
     SluzbyPrevoduPozemku = FSaved;
+    UpgradeServices = FSavedUpgrade;
     dm.IOEngine.DestroyFile();
   }
 
@@ -113,6 +115,7 @@ protected:
 
 private:
   TSluzbyPrevoduPozemku FSaved;
+  TUpgradeServices FSavedUpgrade;
 };
 
 // ---------------------------------------------------------------------------
