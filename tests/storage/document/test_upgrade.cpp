@@ -24,17 +24,19 @@ constexpr int kRoundedTotalIdentForTest = 4243;
 class UpgradeTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    FConverters = LandUpgradeSteps;
     DM = &dm;
     static int counter = 0;
     dm.IOEngine.SetTempFileName(TestPath(QStringLiteral("upgrade%1.va").arg(++counter)));
     dm.IOEngine.CreateFile();
   }
   void TearDown() override {
-    LandUpgradeSteps = TLandUpgradeSteps();
+    LandUpgradeSteps = FConverters;
     UpgradeServices = TUpgradeServices();
     dm.IOEngine.DestroyFile();
   }
   TVAIOEngine &Engine() { return dm.IOEngine; }
+  TLandUpgradeSteps FConverters;
 
   // The project header of a document saved as Version, with its one
   // section's settings in column 0 as the old versions kept them.
@@ -411,6 +413,25 @@ TEST_F(UpgradeTest, NewerAndPreReleaseDocumentsAreRefusedUnchanged) {
     Engine().DestroyFile();
     Engine().CreateFile();
   }
+}
+
+// The upgrade's own land converters run on an old item: the hop garden's
+// surcharge column becomes its area column, then its deductions and
+// surcharges are joined into one adjustment column before it.
+TEST_F(UpgradeTest, AnOldHopGardenIsConvertedByTheUpgrade) {
+  OldHeader(400, kDecree2006).Write();
+  const TTestGrid grid = {
+      {{QStringLiteral("Pol.")}, {"a"}, {"b"}, {"c"}, {"d"}, {"Plocha"}},
+      {{"1"}, {}, {}, {}, {}, {"250", 250}},
+  };
+  TTableBuilder(Engine(), 1027).Grid(kHopGardenTableIdent, grid).Write();
+  CheckAndConvertDocument(QStringLiteral("x.vad"));
+  // The grown table may have moved to the end of the file.
+  int id = 0, next = 0;
+  Engine().OpenTable(Engine().FindTableByTag(1027), id, next);
+  EXPECT_EQ(Engine().ReadInteger(kHopGardenTableIdent, -1, 1, -1), 6);
+  EXPECT_EQ(Engine().ReadText(kHopGardenTableIdent, {}, 5, 0), QStringLiteral("Plocha\r\nchmelnice [m2]"));
+  EXPECT_DOUBLE_EQ(Engine().ReadDouble(kHopGardenTableIdent, -1, 5, 1), 250);
 }
 
 // The land converters of the hooks, each recording its call.
