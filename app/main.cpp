@@ -7,7 +7,6 @@
 #include "app/unStartProgramu.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
-#include "engine/land/uSluzbyPrevoduPozemku.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -47,8 +46,6 @@ int main(int argc, char *argv[]) {
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
   InstallDecreeDataWarning();
-  // The upgrade of old land items prices and joins through the engine.
-  InstallLandUpgradeServices();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
   RegisterBuildingWindows();

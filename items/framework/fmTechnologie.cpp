@@ -101,25 +101,14 @@ TTechnologie::TTechnologie(QWidget *parent)
 
 void TTechnologie::NactiData(int AKde, int AIdentName) {
   FNacitani = true;
-  TVAIOEngine &engine = DM->IOEngine;
-  int id = 0;
-  int dalsi = 0;
-  engine.OpenTable(AKde, id, dalsi);
-  if (engine.ReadInteger(AIdentName, -1, 1, -1) >= 0)
-    ReadGridFromTable(engine, AIdentName, Tabulka->sgTabulka->Model(), false);
+  ReadGridField(DM->IOEngine, AKde, AIdentName, Tabulka->sgTabulka->Model());
   FNacitani = false;
   Tabulka->PresunPrvky(1);
   FZmeneno = false;
 }
 
 void TTechnologie::UlozData(int &AKde, int AIdentName) {
-  TVAIOEngine &engine = DM->IOEngine;
-  int id = 0;
-  int dalsi = 0;
-  // Anything may have been made current while the dialog was open.
-  engine.OpenTable(AKde, id, dalsi);
-  WriteGridToTable(engine, AIdentName, Tabulka->sgTabulka->Model());
-  engine.WriteTable(AKde);
+  WriteGridField(DM->IOEngine, AKde, AIdentName, Tabulka->sgTabulka->Model());
   DocumentSaved = false;
 }
 

@@ -139,12 +139,7 @@ void TVymeryNajem::NactiData(int AKde, int AIdentName) {
       grid->SetCells(c, r, QString());
       grid->SetValues(c, r, 0);
     }
-  TVAIOEngine &engine = DM->IOEngine;
-  int id = 0;
-  int dalsi = 0;
-  engine.OpenTable(AKde, id, dalsi);
-  if (engine.ReadInteger(AIdentName, -1, 1, -1) >= 0)
-    ReadGridFromTable(engine, AIdentName, grid->Model(), false);
+  ReadGridField(DM->IOEngine, AKde, AIdentName, grid->Model());
   ++grid->Model().SelectCellOff;
   grid->Model().FocusCell(kPopis, 1);
   --grid->Model().SelectCellOff;
@@ -154,13 +149,7 @@ void TVymeryNajem::NactiData(int AKde, int AIdentName) {
 }
 
 double TVymeryNajem::UlozData(int &AKde, int AIdentName) {
-  TVAIOEngine &engine = DM->IOEngine;
-  int id = 0;
-  int dalsi = 0;
-  // Anything may have been made current while the dialog was open.
-  engine.OpenTable(AKde, id, dalsi);
-  WriteGridToTable(engine, AIdentName, Tabulka->sgTabulka->Model());
-  engine.WriteTable(AKde);
+  WriteGridField(DM->IOEngine, AKde, AIdentName, Tabulka->sgTabulka->Model());
   DocumentSaved = false;
   return TRadkyTabulky(Tabulka->sgTabulka->Model(), Tabulka->Kontrolni).Soucet(kNajem);
 }

@@ -1,8 +1,10 @@
 #include "ui/helpers/uPrevodBudovWidgets.h"
 
+#include "decree/uOdstavceDruhuPozemku.h"
 #include "engine/land/uPozemkyPravidla.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "storage/document/uPrevodBudov.h"
+#include "storage/document/uPrevodPozemku.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRozvrzeni.h"
@@ -106,4 +108,13 @@ void InstallUpgradeServices() {
   UpgradeServices.JoinRtf = JoinRtf;
   UpgradeServices.PageTextToRtf = PageTextToRtf;
   UpgradeServices.MergeJustifications = MergeJustifications;
+
+  TSluzbyPrevoduPozemku &land = SluzbyPrevoduPozemku;
+  land.BuildingPlotBasePriceByPopulation = BuildingPlotBasePriceByPopulation;
+  land.GetBuildingPlotAdjustmentRules = GetBuildingPlotAdjustmentRules;
+  land.GetBuildingPlotVariantFields = GetBuildingPlotVariantFields;
+  land.BasePriceLetterIndexCoefficient = BasePriceLetterIndexCoefficient;
+  land.FillWaterAreaParagraphItems = FillWaterAreaParagraphItems;
+  land.FillBuildingLandParagraphItems = FillBuildingLandParagraphItems;
+  land.FillBuildingLandSubsectionItems = FillBuildingLandSubsectionItems;
 }
