@@ -5,6 +5,7 @@
 #include "app/unInstance.h"
 #include "app/unQtUserInterface.h"
 #include "app/unStartProgramu.h"
+#include "decree/uKontrolaInstalace.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
@@ -55,6 +56,15 @@ int main(int argc, char *argv[]) {
   InstallAdjustmentWindow();
   // The guideline windows preselect region and location from the municipality.
   InstallLocationMatcher();
+
+  // A half-copied or altered installation is told once, before any window,
+  // rather than failing in the middle of a valuation; the program goes on.
+  {
+    QString chyby;
+    KontrolaInstalace(ProgramFolder(), chyby);
+    if (!chyby.isEmpty())
+      ShowMessageDlg(chyby, mtError, MsgButtons({mbOK}));
+  }
 
   // Instances share the program folder; each keeps its document in a working
   // file of its own, locked for the whole run.

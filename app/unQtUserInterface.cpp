@@ -3,12 +3,22 @@
 #include "items/framework/uInf.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QThread>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -75,35 +85,122 @@ QString MessageBoxText(const QString &text) {
   return text.mid(start);
 }
 
-int TQtUserInterface::MessageBox(const QString &text, const QString &caption, TMsgDlgType type, TMsgDlgButtons buttons,
-                                 int defaultButton) {
-  QMessageBox box(IconOf(type), caption.isEmpty() ? DefaultCaption(type) : caption, MessageBoxText(text),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+namespace {
+
+// A message of more lines than this (the installation check lists every file
+// it misses) scrolls in a box of its own instead of outgrowing the screen.
+constexpr int kMaxMessageLines = 25;
+
+struct TMadeButton {
+  QAbstractButton *Button;
+  TMsgDlgBtn Id;
+};
+
+// Adds the buttons in the boxes' order; Add makes one from its text and role.
+template <class Add>
+QList<TMadeButton> AddButtons(TMsgDlgButtons buttons, int defaultButton, Add add,
+                              const std::function<void(QPushButton *)> &setDefault,
+                              const std::function<void(QPushButton *)> &setEscape) {
   if (buttons == 0)
     buttons = MsgButtons({mbOK});
-  QList<QPair<QAbstractButton *, TMsgDlgBtn>> made;
+  QList<TMadeButton> made;
   for (const TButtonInfo &info : kButtons) {
     if (!(buttons & MsgButtons({info.Button})))
       continue;
-    QPushButton *b = box.addButton(QString::fromUtf8(info.Text), info.Role);
+    QPushButton *b = add(QString::fromUtf8(info.Text), info.Role);
     made.append({b, info.Button});
     if (info.Button == defaultButton)
-      box.setDefaultButton(b);
+      setDefault(b);
     if (info.Button == mbCancel || info.Button == mbClose ||
         (info.Button == mbOK && !(buttons & MsgButtons({mbCancel}))))
-      box.setEscapeButton(b);
+      setEscape(b);
   }
+  return made;
+}
+
+int ResultOf(const QList<TMadeButton> &made, const QAbstractButton *clicked, TMsgDlgButtons buttons) {
+  for (const TMadeButton &m : made)
+    if (clicked == m.Button)
+      return ModalResultOf(m.Id);
+  return buttons & MsgButtons({mbCancel}) ? mrCancel : mrNone;
+}
+
+// The long message: its text scrolls above the buttons.
+int LongMessageBox(const QString &text, const QString &caption, TMsgDlgType type, TMsgDlgButtons buttons,
+                   int defaultButton) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(caption);
+  auto *layout = new QVBoxLayout(&dialog);
+  auto *top = new QHBoxLayout;
+  layout->addLayout(top);
+  const QMessageBox::Icon icon = IconOf(type);
+  if (icon != QMessageBox::NoIcon) {
+    const QStyle::StandardPixmap pixmap = icon == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
+                                          : icon == QMessageBox::Warning  ? QStyle::SP_MessageBoxWarning
+                                          : icon == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                                                          : QStyle::SP_MessageBoxInformation;
+    const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+    auto *picture = new QLabel(&dialog);
+    picture->setPixmap(dialog.style()->standardIcon(pixmap, nullptr, &dialog).pixmap(size, size));
+    picture->setAlignment(Qt::AlignTop);
+    top->addWidget(picture);
+  }
+  auto *view = new QPlainTextEdit(&dialog);
+  view->setReadOnly(true);
+  view->setPlainText(
+      QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  // As wide as its longest line, up to a width that fits a screen.
+  int widest = 0;
+  for (const QString &line : view->toPlainText().split(QLatin1Char('\n')))
+    widest = std::max(widest, view->fontMetrics().horizontalAdvance(line));
+  view->setMinimumSize(std::clamp(widest + 60, 420, 900), 320);
+  view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  top->addWidget(view);
+  auto *box = new QDialogButtonBox(&dialog);
+  layout->addWidget(box);
+  QPushButton *escape = nullptr;
+  const QList<TMadeButton> made = AddButtons(
+      buttons, defaultButton,
+      [box](const QString &label, QMessageBox::ButtonRole role) {
+        return box->addButton(label, QDialogButtonBox::ButtonRole(role));
+      },
+      [](QPushButton *b) { b->setDefault(true); }, [&escape](QPushButton *b) { escape = b; });
+  QAbstractButton *clicked = nullptr;
+  QObject::connect(box, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton *b) {
+    clicked = b;
+    dialog.accept();
+  });
+  if (dialog.exec() != QDialog::Accepted && escape)
+    clicked = escape;
+  return ResultOf(made, clicked, buttons);
+}
+
+} // namespace
+
+int TQtUserInterface::MessageBox(const QString &text, const QString &caption, TMsgDlgType type, TMsgDlgButtons buttons,
+                                 int defaultButton) {
+  const QString shown = MessageBoxText(text);
+  const QString title = caption.isEmpty() ? DefaultCaption(type) : caption;
   // A busy cursor must not hide the arrow over a question.
   const bool busy = FBusy;
   if (busy)
     QApplication::restoreOverrideCursor();
-  box.exec();
+  int result;
+  if (shown.count(QRegularExpression(QStringLiteral("\\r\\n?|\\n"))) >= kMaxMessageLines) {
+    result = LongMessageBox(shown, title, type, buttons, defaultButton);
+  } else {
+    QMessageBox box(IconOf(type), title, shown, QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<TMadeButton> made = AddButtons(
+        buttons, defaultButton,
+        [&box](const QString &label, QMessageBox::ButtonRole role) { return box.addButton(label, role); },
+        [&box](QPushButton *b) { box.setDefaultButton(b); }, [&box](QPushButton *b) { box.setEscapeButton(b); });
+    box.exec();
+    result = ResultOf(made, box.clickedButton(), buttons);
+  }
   if (busy)
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  for (const auto &[button, id] : made)
-    if (box.clickedButton() == button)
-      return ModalResultOf(id);
-  return buttons & MsgButtons({mbCancel}) ? mrCancel : mrNone;
+  return result;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // (VALMIRA_QUIT_WHEN_SHOWN), so the wall time of the child process is the
 // start-up plus the shut-down of an empty program.
 
+#include "decree/uKontrolaInstalace.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -22,9 +24,14 @@ namespace {
 QString gProgram;
 QString gFolder;
 
-// The settings file of a program whose version check is up to date, so that
-// no warning waits for the user.
+// The settings file of a program whose version check is up to date and the
+// files the installation check asks for, so that no warning waits for the user.
 bool PripravSlozku(const QString &Folder) {
+  for (const QString &soubor : KontrolovaneSoubory()) {
+    QFile f(QDir(Folder).filePath(soubor));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      return false;
+  }
   QFile ini(QDir(Folder).filePath(QStringLiteral("VALMIRA.INI")));
   if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
     return false;

@@ -1,6 +1,7 @@
 #include "decree/uDataPredpisu.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uKontrolniSoucet.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unProgramFolder.h"
@@ -162,8 +163,7 @@ int KontrolniSoucetSouboru(const QString &FileName) {
   QFile file(FileName);
   if (!file.open(QIODevice::ReadOnly))
     return -1;
-  quint32 sum = 0;
-  int shift = 0;
+  TKontrolniSoucet soucet;
   char buffer[1 << 16];
   for (;;) {
     const qint64 count = file.read(buffer, sizeof buffer);
@@ -171,12 +171,9 @@ int KontrolniSoucetSouboru(const QString &FileName) {
       return -1;
     if (count == 0)
       break;
-    for (qint64 i = 0; i < count; ++i) {
-      sum ^= quint32(static_cast<unsigned char>(buffer[i])) << shift;
-      shift = (shift + 1) % 16;
-    }
+    soucet.Pridej(reinterpret_cast<const unsigned char *>(buffer), std::size_t(count));
   }
-  return static_cast<qint32>(sum);
+  return static_cast<qint32>(soucet.Hodnota());
 }
 
 void ReadDecreeDataFile(const QString &FileName, const std::function<void(QIODevice &F)> &Reader) {

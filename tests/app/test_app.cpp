@@ -16,12 +16,18 @@
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -184,4 +190,35 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   TValmiraApplication app(argc, argv);
   return RunTestsInProgramFolder(argc, argv);
+}
+
+// The installation check lists every file it misses: such a message scrolls
+// instead of outgrowing the screen, and its buttons answer as in a short box.
+TEST(QtUserInterface, AMessageOfManyLinesScrollsAndAnswersByItsButtons) {
+  TQtUserInterface ui;
+  QString text;
+  for (int i = 0; i < 126; ++i)
+    text += QStringLiteral("\rProgram není spávně nainstalován ! Soubor \"data.%1\" nenalezen !")
+                .arg(i, 3, 10, QLatin1Char('0'));
+  for (const auto &[button, expected] : {std::pair{0, int(mrYes)}, std::pair{1, int(mrNo)}}) {
+    QString shownText;
+    int height = 0;
+    QTimer::singleShot(0, [&] {
+      auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_EQ(qobject_cast<QMessageBox *>(dialog), nullptr);
+      auto *view = dialog->findChild<QPlainTextEdit *>();
+      ASSERT_NE(view, nullptr);
+      shownText = view->toPlainText();
+      height = dialog->sizeHint().height();
+      if (const QString folder = qEnvironmentVariable("VALMIRA_PICTURES"); !folder.isEmpty())
+        dialog->grab().save(folder + QStringLiteral("/dlouha_zprava.png"));
+      dialog->findChildren<QPushButton *>().at(button)->click();
+    });
+    EXPECT_EQ(ui.MessageBox(text, QString(), mtError, MsgButtons({mbYes, mbNo}), mbYes), expected);
+    EXPECT_TRUE(
+        shownText.startsWith(QStringLiteral("Program není spávně nainstalován ! Soubor \"data.000\" nenalezen !\n")));
+    EXPECT_EQ(shownText.count(QLatin1Char('\n')), 125);
+    EXPECT_LT(height, 600);
+  }
 }

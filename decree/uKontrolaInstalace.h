@@ -1,0 +1,22 @@
+#pragma once
+// The installation check of start-up: the tips file and every decree data
+// file of the program folder present and undamaged. It never raises; the
+// result is one message text, empty when everything is in order.
+
+#include <QString>
+#include <QStringList>
+
+// The 126 checked files in the order of the check.
+QStringList KontrolovaneSoubory();
+
+// The checksum the build recorded for the shipped file FileName; 0 for the
+// tips file and for a file the build does not ship, which are then checked
+// for their presence only.
+unsigned OcekavanySoucet(const QString &FileName);
+
+// Checks FileName in ProgramFolder (with its trailing '/') against Expected
+// (0: presence only); Message is empty or one line that begins with "\r".
+void KontrolaSouboru(const QString &ProgramFolder, const QString &FileName, unsigned Expected, QString &Message);
+
+// Every file of the list in order; Message joins their lines.
+void KontrolaInstalace(const QString &ProgramFolder, QString &Message);
