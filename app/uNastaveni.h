@@ -237,11 +237,6 @@ int PocetPolozekOddilu(int SectionId);
 // The item windows and report text windows the main window shows.
 QVector<TMyForm *> OtevrenaOknaPolozek();
 bool JeOtevrenoOknoPolozky();
-// Brings the remaining and the total lifetime of the items of SectionId in
-// line with the valuation date in force (the age of an item given by its
-// year of construction changes with the date); open item windows follow a
-// table that moved.
-void PrepoctiZivotnostPolozek(int SectionId);
 // Whether the decree list draws its red marker after the entry.
 bool PredpisSeZnackou(const QString &Text);
 // Draws that marker in the open list of Combo.

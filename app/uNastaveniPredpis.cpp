@@ -5,6 +5,7 @@
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "decree/uPrevodPredpisu.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "items/framework/MyForm.h"
@@ -12,6 +13,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uPlatnostPredpisu.h"
+#include "storage/document/uPrevodPredpisuOddilu.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
@@ -20,6 +22,7 @@
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
+#include "ui/helpers/unVstupyWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,15 +41,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Item decrees cannot be converted yet: the items of a section would keep
-// the values of the decree they were entered under.
-const QString kPredpisSPolozkami = QStringLiteral(
-    "\rZměnu cenového předpisu oddílu, který obsahuje položky, zatím nelze provést: převod položek na jiný předpis "
-    "není k dispozici !");
-const QString kMetodikaSPolozkami = QStringLiteral(
-    "\rZměnu metodiky ocenění oddílu, který obsahuje položky, zatím nelze provést: převod položek na jiný předpis "
-    "není k dispozici !");
 
 int VybranyPredpis(const TComboBoxV *Combo) {
   return Combo->currentIndex() < 0 ? -1 : Combo->Objects(Combo->currentIndex());
@@ -117,19 +111,24 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
   if (!ProvedZmenuPredpisu(zapamatovany != VybranyPredpis(cbPredpis))) {
     SetComboIndexSilently(*cbPredpis, ComboIndexOfObject(*cbPredpis, zapamatovany));
     PuvodniDatum = puvodni;
-    if (puvodni >= 0)
+    if (puvodni >= 0) {
       vratDatum();
+      UlozData(ActiveSectionId);
+    }
   }
 }
 
 bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
-  if (Zmenen && PocetPolozekOddilu(ActiveSectionId) > 0) {
-    ShowMessageDlg(kPredpisSPolozkami, mtWarning, MsgButtons({mbOK}));
+  // The items are converted from what their windows hold.
+  if (PocetPolozekOddilu(ActiveSectionId) > 0 && !CommitActiveItemInput())
     return false;
-  }
   const TBusyCursor kurzor;
   const TPozastaveneKresleni kresleni;
   const int vybrany = VybranyPredpis(cbPredpis);
+  const int predpis = CurrentDecreeId;
+  const int rezim = CurrentRegimeId;
+  const int smerny = CurrentGuidelineDecreeId;
+  PreviousDecreeId = CurrentDecreeId;
   switch (CurrentDocumentType) {
   case dpUredni:
   case dpMajetekStatu:
@@ -149,23 +148,34 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
     break;
   }
   UlozData(ActiveSectionId);
+  StoreAllItemWindows();
+  try {
+    if (Zmenen) {
+      LoadSaleabilityCoefficients(CurrentKpRegionIndex);
+      ConvertItemsToNewDecree(ActiveSectionId, false);
+    } else {
+      ConvertItemsToNewDecree(ActiveSectionId, true);
+    }
+  } catch (const Exception &Chyba) {
+    // The items stayed as they were: so does the section's decree.
+    CurrentDecreeId = predpis;
+    CurrentRegimeId = rezim;
+    CurrentGuidelineDecreeId = smerny;
+    UlozData(ActiveSectionId);
+    LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+    ShowMessageDlg(QStringLiteral("\r") + Chyba.Message(), mtError, MsgButtons({mbOK}));
+    return false;
+  }
   if (Zmenen) {
     if (Paragrafy)
       Paragrafy->LoadData();
-    StoreAllItemWindows();
     for (TMyForm *okno : OtevrenaOknaPolozek())
       if (okno->PoziceVSouboru() > 0 && IsItemKindAllowed(ReadTableKind(okno->PoziceVSouboru())))
         okno->ZmenaVyhlasky();
-    LoadSaleabilityCoefficients(CurrentKpRegionIndex);
-    // The section holds no items (see above): there is nothing to convert.
     ViditelnostKomponent();
-    ReloadAllItemWindows();
     CurrentVerified = false;
-  } else {
-    StoreAllItemWindows();
-    PrepoctiZivotnostPolozek(ActiveSectionId);
-    ReloadAllItemWindows();
   }
+  ReloadAllItemWindows();
   if (Polozky)
     Polozky->AktualizujPolozky(ActiveSectionId, true);
   return true;
@@ -198,12 +208,6 @@ void TNastaveni::cbMetodikaChanged() {
     return;
   }
   if (PocetPolozekOddilu(ActiveSectionId) > 0) {
-    // Types with a decree list select and apply a decree, which would need the items converted.
-    if (typ == dpUredni || typ == dpMajetekStatu || typ == dpSmernaHodnota) {
-      ShowMessageDlg(kMetodikaSPolozkami, mtWarning, MsgButtons({mbOK}));
-      vrat();
-      return;
-    }
     if (ShowMessageDlg(QStringLiteral("\rOpravdu chcete změnit metodiku ocenění ?"), mtConfirmation,
                        MsgButtons({mbYes, mbNo})) != mrYes) {
       vrat();

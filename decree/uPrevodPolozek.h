@@ -1,7 +1,8 @@
 #pragma once
 // Bringing copied or pasted item tables in line with the decree and settings
-// of the section they now belong to. The conversion of items between decrees
-// installs the three steps; until it does, each step leaves the table as it is.
+// of the section they now belong to. Each step runs the conversion of items
+// between decrees (uPrevodPredpisu.h) on the table at Position and writes it
+// back; a test may install a step of its own in its place.
 
 #include <functional>
 
@@ -10,14 +11,14 @@ struct TPrevodPolozek {
   // decree now in force; Position follows a table that moved.
   std::function<void(int &Position, int SourceDecreeId)> ConvertItemForDecree;
   // Recomputes the item's Kp value index after a change of decree.
-  std::function<void(int Position)> UpdateItemKpIndex;
+  std::function<void(int &Position)> UpdateItemKpIndex;
   // Copies the section's location coefficient K5 into an item that uses one.
-  std::function<void(int Position)> SyncItemLocationCoefficient;
+  std::function<void(int &Position)> SyncItemLocationCoefficient;
 };
 
-// Installs Steps (an empty step does nothing) and returns the ones installed before.
+// Installs Steps (an empty step is the conversion's own) and returns the ones installed before.
 TPrevodPolozek InstallItemConversion(TPrevodPolozek Steps);
 
 void ConvertItemForDecree(int &Position, int SourceDecreeId);
-void UpdateItemKpIndex(int Position);
-void SyncItemLocationCoefficient(int Position);
+void UpdateItemKpIndex(int &Position);
+void SyncItemLocationCoefficient(int &Position);

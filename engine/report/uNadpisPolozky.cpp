@@ -3,6 +3,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "decree/uPrevodPredpisu.h"
 #include "engine/report/uHlavaZpravy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
@@ -95,11 +96,6 @@ void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol) {
     Symbol = QStringLiteral("pp");
 }
 
-void GetItemMessagePrefix(QString &Prefix) {
-  Prefix = QStringLiteral("Položka") + kNbsp + QLatin1Char('"') + CurrentItemName() + QStringLiteral("\":") + kNbsp;
-  Prefix.replace(QLatin1Char(' '), kNbsp);
-}
-
 namespace {
 
 // Id -1: a message that belongs to no item.
@@ -123,6 +119,11 @@ void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind) { WarnAboutItemB
 void InstallDecreeDataWarning() {
   // The decree lookups run on the table of the item being priced.
   DecreeDataWarning = [](const QString &Message) { WarnAboutCurrentItem(Message, tzVarovani); };
+  // The notes of copied or pasted items converted to the decree of their section.
+  PoznamkaPrevodu = [](const TPoznamkaPrevodu &Note) {
+    if (OknoZpravy)
+      OknoZpravy->PridejZpravu(Note.IDPolozky, Note.Zprava, TTypZpravy(Note.Typ));
+  };
 }
 
 void WriteItemHeading(const QString &Prefix, bool Nested) {
@@ -190,15 +191,6 @@ bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray
   if (Block >= kComputationBlockCount || Block < 0)
     return true;
   return FirstUseOrRefer(ComputationRegistry[size_t(Block)], QStringLiteral("Postup výpočtu "), What, Prefix);
-}
-
-int GetAgeFromYearOrAge(double Value) {
-  if (Value > 999) {
-    const int year = DayNumberToDate(CurrentValuationDate).year();
-    const double age = std::trunc(year - RoundToDecimals(0, Value));
-    return age < 0 ? 0 : int(age);
-  }
-  return int(std::trunc(RoundToDecimals(0, Value)));
 }
 
 void FormatBuildingAge(const QString &Label, QString &Text, double Value) {

@@ -6,6 +6,8 @@
 // GetCurrencyName and GetUnitSuffix of decree/uSluzbyOceneni.h.
 
 #include "storage/document/uRozhraniOken.h" // TTypZpravy
+#include "storage/helpers/unFormat.h"       // GetAgeFromYearOrAge
+#include "storage/helpers/unSystem.h"       // GetItemMessagePrefix
 
 #include <QString>
 
@@ -29,16 +31,14 @@ void ResetItemHeadingState();
 QString PrefixNoBreakSpace(const QString &Text);
 // "K{Dp}" (Markup) or "Kp" before decree 441/2013, "pp" from it on.
 void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol);
-// "Položka "name": " with every blank a no-break space; the name is that of
-// the document engine's current table.
-void GetItemMessagePrefix(QString &Prefix);
 // While a report runs (and text is not suppressed), a message of Kind about
 // the item whose table is at Position goes to the messages window.
 void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position);
 // The same for the item whose table is current, for writers that are not given its position.
 void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind);
 // Sends the warnings of the decree data lookups to the messages window, as
-// warnings about the item being priced; called once at start-up.
+// warnings about the item being priced, and the notes of items converted to
+// another decree when copied or pasted; called once at start-up.
 void InstallDecreeDataWarning();
 
 // The heading of the current item, its description and the description's
@@ -58,8 +58,5 @@ bool FirstUseOrReferValueEstimate(int Kind, const QString &What, const QByteArra
 // Blocks of 1000 and more are always written in full.
 bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray &Prefix);
 
-// A value above 999 is a year of construction (the age at the valuation date,
-// 0 for a later year); any other value is the age.
-int GetAgeFromYearOrAge(double Value);
 // "{B25} let (stavba z roku 1990)"; Label replaces "stavba".
 void FormatBuildingAge(const QString &Label, QString &Text, double Value);

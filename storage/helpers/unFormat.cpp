@@ -275,3 +275,12 @@ TDateTime DateTimeToDayNumber(const QDateTime &DateTime) {
   const double time = DateTime.time().msecsSinceStartOfDay() / 86400000.0;
   return days >= 0 ? days + time : days - time;
 }
+
+int GetAgeFromYearOrAge(double Value) {
+  if (Value > 999) {
+    const int year = DayNumberToDate(CurrentValuationDate).year();
+    const double age = std::trunc(year - RoundToDecimals(0, Value));
+    return age < 0 ? 0 : int(age);
+  }
+  return int(std::trunc(RoundToDecimals(0, Value)));
+}

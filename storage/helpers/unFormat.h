@@ -36,6 +36,9 @@ int ScaleForFontSize(int Value);
 // 31.12.9999 (or NaN) gives an invalid QDate; an invalid QDate gives 0.
 QDate DayNumberToDate(TDateTime Date);
 int DateToDayNumber(const QDate &Date);
+// A value above 999 is a year of construction (the age at the valuation date
+// CurrentValuationDate, 0 for a later year); any other value is the age.
+int GetAgeFromYearOrAge(double Value);
 // A date and time as a day number with the time of day as its fraction; before
 // 30.12.1899 the time still counts forward from the (negative) day.
 TDateTime DateTimeToDayNumber(const QDateTime &DateTime);

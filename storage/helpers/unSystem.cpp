@@ -1,10 +1,12 @@
 #include "storage/helpers/unSystem.h"
 
 #include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unZapisSouboru.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unIdentifikatory.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -470,4 +472,11 @@ QString GraphicFileExtension(TGraphicClass picture) {
     break;
   }
   return {};
+}
+
+void GetItemMessagePrefix(QString &Prefix) {
+  const QChar nbsp(0x00A0);
+  const QString name = FromCp1250(DM->IOEngine.ReadString(kItemNameIdent, QByteArray()));
+  Prefix = QStringLiteral("Položka") + nbsp + QLatin1Char('"') + name + QStringLiteral("\":") + nbsp;
+  Prefix.replace(QLatin1Char(' '), nbsp);
 }

@@ -89,6 +89,9 @@ struct TFileTime {
 double FileTimeToLocalDateTime(const TFileTime &fileTime);
 // "dd.mm.yyyy hh:nn:ss"
 QString NowAsText();
+// "Položka "name": " with every blank a no-break space: the prefix of a
+// message about an item; the name is that of the document engine's current table.
+void GetItemMessagePrefix(QString &Prefix);
 
 // The MIME type under which a named private clipboard format travels
 // ("Valmira Item" -> "application/x-valmira-item").

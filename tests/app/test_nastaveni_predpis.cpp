@@ -28,9 +28,6 @@ int VybranyPredpis(const TNastaveni &Okno) {
   return Okno.cbPredpis->currentIndex() < 0 ? -1 : Okno.cbPredpis->Objects(Okno.cbPredpis->currentIndex());
 }
 
-const QString kPredpisSPolozkami = QStringLiteral("Změnu cenového předpisu oddílu, který obsahuje položky, zatím nelze "
-                                                  "provést: převod položek na jiný předpis není k dispozici !");
-
 TEST_F(NastaveniTest, TheDecreeFollowsTheValuationDate) {
   struct Case {
     int type;
@@ -67,36 +64,42 @@ TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {
   EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree640of2004);
 }
 
-TEST_F(NastaveniTest, ADecreeChangeOfASectionWithItemsIsRefused) {
+TEST_F(NastaveniTest, ADecreeChangeOfASectionWithItemsConvertsThem) {
   Dokument(dpUredni, kDecree53of2016, kDen2016);
-  Polozka(1);
+  // A land item whose market index was filled in under 199/2014 and later.
+  const int pozice = doc.Table(1050)
+                         .Text(kItemNameIdent, QStringLiteral("Pozemek"))
+                         .Int(kItemSectionIdent, 1)
+                         .Int(kMarketIndexIdent, 1, 0, 0)
+                         .Int(kMarketIndexIdent, 3, 0, 1)
+                         .Int(kMarketIndexIdent, 1, 0, 2)
+                         .Write();
   const QByteArray pred = Projekt();
 
   // No to the question: nothing happens.
   ui.Answer({mrNo});
-  ZadejDatum(*Okno, QDate(2010, 6, 15));
+  ZadejDatum(*Okno, QDate(2014, 1, 1));
   EXPECT_TRUE(ui.Shown.last().Text.contains(N(QStringLiteral("Opravdu chcete změnit datum ocenění"))));
   EXPECT_EQ(Okno->edDatum->date(), QDate(2016, 3, 1));
+  EXPECT_EQ(Projekt(), pred);
 
-  // Yes: the decree would change, which the items cannot follow yet.
-  ui.ExpectMessage(mtWarning, N(kPredpisSPolozkami));
+  // Yes: the section takes 441/2013 and its item goes back to the options of that decree.
   ui.Answer({mrYes});
-  ZadejDatum(*Okno, QDate(2010, 6, 15));
-  EXPECT_EQ(Okno->edDatum->date(), QDate(2016, 3, 1));
-  EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
-  EXPECT_EQ(Projekt(), pred);
-  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
-
-  // By hand, with Ctrl and Ignore.
-  ui.ExpectMessage(mtWarning, N(QStringLiteral("Pro změnu cenového předpisu upravte datum v poli \"Ocenění ke dni\"")));
-  ui.ExpectMessage(mtWarning, N(kPredpisSPolozkami));
-  Ctrl = true;
-  ui.Answer({mrIgnore});
-  Okno->cbPredpisDropDown();
-  SetComboIndexSilently(*Okno->cbPredpis, ComboIndexOfObject(*Okno->cbPredpis, kDecree450of2012));
-  Okno->cbPredpisChanged();
-  EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
-  EXPECT_EQ(Projekt(), pred);
+  ZadejDatum(*Okno, QDate(2014, 1, 1));
+  EXPECT_EQ(VybranyPredpis(*Okno), kDecree441of2013);
+  EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree441of2013);
+  int id = 0, dalsi = 0;
+  dm.IOEngine.OpenTable(pozice, id, dalsi);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kMarketIndexIdent, -1, 0, 0), 2);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kMarketIndexIdent, -1, 0, 1), 2);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kMarketIndexIdent, -1, 0, 2), 2);
+  ASSERT_EQ(ui.Messages.size(), 2);
+  EXPECT_EQ(ui.Messages[0].Typ, tzTitulek);
+  EXPECT_EQ(ui.Messages[1].IdPolozky, id);
+  EXPECT_EQ(ui.Messages[1].Typ, tzVarovani);
+  EXPECT_EQ(ui.Messages[1].Text,
+            QStringLiteral("Položka\u00A0\"Pozemek\":\u00A0byly aktualizovány znaky v tabulce \"Index trhu s "
+                           "nemovitými věcmi\", proveďte jejich kontrolu !"));
 }
 
 TEST_F(NastaveniTest, AChangeOfTheDateOnlyKeepsTheDecreeAndUpdatesTheLifetimes) {
@@ -171,14 +174,8 @@ TEST_F(NastaveniTest, MethodologyChangesThatAreRefused) {
   Okno->cbMetodikaChanged();
   EXPECT_EQ(Okno->cbMetodika->Objects(Okno->cbMetodika->currentIndex()), dpUredni);
 
-  // With items: to a type with a decree list it is refused; to a market valuation it asks.
+  // With items it asks first.
   Polozka(1);
-  ui.ExpectMessage(mtWarning, N(QStringLiteral("Změnu metodiky ocenění oddílu, který obsahuje položky, zatím nelze")));
-  SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpSmernaHodnota));
-  Okno->cbMetodikaChanged();
-  EXPECT_EQ(CurrentDocumentType, dpUredni);
-  EXPECT_EQ(Okno->cbMetodika->Objects(Okno->cbMetodika->currentIndex()), dpUredni);
-
   ui.Answer({mrNo});
   SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpTrzni));
   Okno->cbMetodikaChanged();

@@ -1,0 +1,740 @@
+#include "decree/uPrevodPredpisu.h"
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uDreviny.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uKoeficientyPredpisu.h"
+#include "decree/uOdstavceDruhuPozemku.h"
+#include "decree/uPevneTexty.h"
+#include "decree/uPredpisy.h"
+#include "decree/uPrepocetPodilu.h"
+#include "decree/uTypyStaveb.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unSeznamy.h"
+#include "storage/helpers/unSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+int PreviousDecreeId = 0;
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr int kInformace = 2;
+constexpr int kVarovani = 3;
+constexpr int kChyba = 4;
+
+const QString kManualne = QStringLiteral("nebylo možné použít automatický převod, položku je třeba upravit manuálně !");
+const QString kZaznamyTabulky = QStringLiteral("některé záznamy tabulky se nepodařilo automaticky převést !");
+const QString kZmenaUziti = QStringLiteral("došlo ke změně užití stavby.");
+const QString kPoloha = QStringLiteral("poloha nebyla automaticky převedena, je třeba ji upravit manuálně !");
+
+TVAIOEngine &E() { return DM->IOEngine; }
+
+QString Text(const char *Utf8) { return QString::fromUtf8(Utf8); }
+
+// What one item's conversion needs to know and where its notes go.
+class TPrevod {
+public:
+  TPrevod(int Position, int Previous, TPoznamkyPrevodu &Notes)
+      : FPosition(Position), FPrevious(Previous), FNotes(Notes) {}
+
+  // The kind's conversion, then the index tables; true when the table changed.
+  bool Convert() {
+    const int kind = E().TableTag();
+    const bool item = ConvertKind(kind, kind);
+    const bool indexes = IndexTables();
+    return item || indexes;
+  }
+
+private:
+  int FPosition;
+  int FPrevious;
+  TPoznamkyPrevodu &FNotes;
+
+  void Note(const QString &Zprava, int Typ) {
+    QString prefix;
+    GetItemMessagePrefix(prefix);
+    FNotes.append({E().TableID(), prefix + Zprava, Typ});
+  }
+  // The change reaches decree X from before it, goes back from it, or does either.
+  bool Reaches(int X) const { return IsDecreeAtLeast(X) && FPrevious < X; }
+  bool GoesBack(int X) const { return IsDecreeEarlierThan(X) && FPrevious >= X; }
+  bool Crosses(int X) const { return Reaches(X) || GoesBack(X); }
+
+  void WriteKi(const QString &Code) {
+    const double ki = LookupKiCoefficient(Code);
+    E().WriteDouble(kKiIdent, ki);
+    E().WriteText(kKiIdent, FormatNumber(3, true, 2, ki));
+  }
+  void Reapply(int Kind) { ReapplyElementSharesForItemKind(Kind, FPosition); }
+  void NoKiChoice() { E().WriteInteger(kKiChoiceIdent, -1); }
+
+  bool ConvertKind(int Kind, int SharesKind);
+  void BuildingType(int SharesKind, bool Hall);
+  void EngineeringStructure();
+  void AgriculturalLand();
+  void ForestLand();
+  void ClearOrchardTable();
+  void ResetPlantRows();
+  void ComparisonCharacteristics(int Kind);
+  bool ForestSpecies65();
+  void GreeneryCategory();
+  void GarageOrCottageLocation();
+  void HouseOrFlatLocation();
+  bool IndexTables();
+  bool MarketIndex();
+  bool LimitingInfluences();
+  bool LocationIndex();
+  bool RoadLandAdjustments();
+};
+
+bool TPrevod::ConvertKind(int Kind, int SharesKind) {
+  switch (Kind) {
+  case 1000:
+    BuildingType(SharesKind, false);
+    return true;
+  case 1001:
+    BuildingType(SharesKind, true);
+    return true;
+  case 1002:
+    EngineeringStructure();
+    return true;
+  case 1003:
+    WriteKi(QStringLiteral("46.21.11"));
+    NoKiChoice();
+    Reapply(SharesKind);
+    Note(QStringLiteral("byl dosazen koeficient Ki pro SKP 46.21.11"), kInformace);
+    return true;
+  case 1004:
+    WriteKi(QStringLiteral("46.21.11.4"));
+    Reapply(Kind);
+    return true;
+  case 1005:
+  case 1006:
+    WriteKi(QStringLiteral("46.21.19.9"));
+    if (IsDecreeAtLeast(kDecree540of2002))
+      Reapply(Kind);
+    return true;
+  case 1007:
+    WriteKi(QStringLiteral("46.25.22.2"));
+    return true;
+  case 1008:
+    WriteKi(E().ReadText(kSkpIdent, QString()));
+    NoKiChoice();
+    return true;
+  case 1009:
+    WriteKi(QStringLiteral("46.21.64.6"));
+    return true;
+  case 1011: {
+    // A flat is valued as a building, a hall or a family house.
+    static constexpr int kAs[] = {1000, 1001, 1003};
+    const int how = E().ReadInteger(kFlatLocationIdent, 0);
+    return how >= 0 && how < 3 && ConvertKind(kAs[how], kAs[how]);
+  }
+  case 1014:
+    NoKiChoice();
+    Note(QStringLiteral("koeficient Ki nebyl převeden !"), kVarovani);
+    return true;
+  case 1015:
+    if (IsDecreeLaterThan(kDecree173of2000) && IsDecreeEarlierThan(kDecree540of2002))
+      E().WriteInteger(kItemReferencesIdent, -1, 0, 0);
+    return true;
+  case 1016:
+    RevalidateBuildingLandParagraph(kParagraphIdent);
+    NoKiChoice();
+    Note(QStringLiteral("základní ceny, úpravy a koef. Ki nebyly automaticky převedeny, jejich úpravu je třeba "
+                        "provést manuálně !"),
+         kVarovani);
+    return true;
+  case 1017:
+    AgriculturalLand();
+    return true;
+  case 1018:
+    ForestLand();
+    return true;
+  case 1019:
+    RevalidateBuildingLandParagraph(kBuildingLandParagraphIdent);
+    RevalidateBuildingLandSubsections();
+    NoKiChoice();
+    Note(kManualne, kVarovani);
+    return true;
+  case 1020:
+  case 1021:
+    WriteKi(QStringLiteral("46.24.12.8"));
+    if (IsDecreeEarlierThan(kDecree338of2001))
+      E().WriteInteger(kItemReferencesIdent, -1, 0, 0);
+    Note(QStringLiteral("bylo nastaveno Ki dle SKP 46.24.12.8."), kInformace);
+    return true;
+  case 1022:
+    if (!IsCurrentDecree(kDecree338of2001) && !IsCurrentDecree(kDecree325of2002))
+      E().WriteInteger(kItemReferencesIdent, -1, 0, 2);
+    RevalidateBuildingLandParagraph(kBuildingLandParagraphIdent);
+    Note(kManualne, kVarovani);
+    return true;
+  case 1025:
+    if (!Crosses(kDecree173of2000))
+      return false;
+    ClearOrchardTable();
+    Note(kManualne, kChyba);
+    return true;
+  case 1028:
+    if (!Crosses(kDecree173of2000))
+      return false;
+    ResetPlantRows();
+    return true;
+  case 1031:
+  case 1032:
+  case 1035:
+    ComparisonCharacteristics(Kind);
+    return true;
+  case 1038:
+    return ForestSpecies65();
+  case 1039:
+    GreeneryCategory();
+    return true;
+  case 1040:
+  case 1041:
+    GarageOrCottageLocation();
+    return true;
+  case 1042:
+  case 1043:
+    HouseOrFlatLocation();
+    return true;
+  case 1047:
+    if (Reaches(kDecree199of2014) && E().ReadInteger(kParagraphIdent, -1) == 4)
+      E().WriteInteger(kParagraphIdent, 3);
+    RevalidateBuildingLand2013Paragraph(kParagraphIdent);
+    return true;
+  case 1048:
+    RevalidateBuildingLand2013Paragraph(kBuildingLandParagraphIdent);
+    RevalidateOtherLandParagraph(kParagraphIdent);
+    return true;
+  default:
+    return false;
+  }
+}
+
+void TPrevod::BuildingType(int SharesKind, bool Hall) {
+  TVAIOEngine &e = E();
+  double code = e.ReadDouble(kBuildingTypeIdent, 0);
+  bool changed = false;
+  if (!Hall) {
+    if (IsDecreeEarlierThan(kDecree540of2002) && std::trunc(code) == 2115) {
+      code = 2231;
+      changed = true;
+    } else if (IsDecreeAtLeast(kDecree450of2012) && code == 2807 &&
+               e.ReadText(kBuildingTypeIdent, QString()) == QStringLiteral("F. budovy pro služby")) {
+      code = 2669;
+      changed = true;
+    }
+  }
+  const TStringList types = Hall ? HallTypeList() : BuildingTypeList();
+  const int stored = e.ReadInteger(kBuildingTypeIdent, -1);
+  const int line = stored >= 0 && stored < types.Count() && types.Objects(stored) == int(code)
+                       ? stored
+                       : types.IndexOfObject(int(code));
+  if (line < 0) {
+    // A type the new decree does not list: nothing is guessed, the user picks it.
+    Note(QStringLiteral("typ s kódem %1 není v seznamu typů platného předpisu, typ, koeficient Ki a podíly "
+                        "konstrukcí je třeba upravit manuálně !")
+             .arg(QString::number(code)),
+         kVarovani);
+    return;
+  }
+  e.WriteInteger(kBuildingTypeIdent, line);
+  e.WriteDouble(kBuildingTypeIdent, code);
+  e.WriteText(kBuildingTypeIdent, types.Strings(line));
+  WriteKi(Hall ? GetSkpCodeForDecreeHall(line) : GetSkpCodeForDecree(line));
+  Reapply(SharesKind);
+  if (changed)
+    Note(kZmenaUziti, kInformace);
+}
+
+void TPrevod::EngineeringStructure() {
+  TVAIOEngine &e = E();
+  TInzenyrske catalogue;
+  LoadEngineeringStructureCatalogue(catalogue);
+  const int row = e.ReadInteger(kKindChoiceIdent, -1);
+  if (row < 0 || row >= catalogue.size()) {
+    Note(QStringLiteral("řádek %1 katalogu inženýrských staveb platný předpis nemá, stavbu je třeba vybrat "
+                        "manuálně !")
+             .arg(row + 1),
+         kVarovani);
+    return;
+  }
+  const TPolozkaInzenyrska &structure = catalogue[row];
+  if (row == 84) {
+    const int variant = e.ReadInteger(kConstructionIdent, -1);
+    if (variant < 0 || variant >= structure.Konstrukce.size())
+      Note(QStringLiteral("varianta %1 stavby v katalogu platného předpisu není, její cenu je třeba upravit "
+                          "manuálně !")
+               .arg(variant + 1),
+           kVarovani);
+    else {
+      const double price = structure.Konstrukce[variant].CenaKonstrukce;
+      e.WriteDouble(kPriceIdent, price);
+      e.WriteText(kPriceIdent, FormatNumber(2, false, 2, price));
+    }
+  }
+  e.WriteText(kKindChoiceIdent, structure.Nazev);
+  e.WriteText(kSkpIdent, structure.SKP);
+  WriteKi(structure.SKP);
+  NoKiChoice();
+}
+
+void TPrevod::AgriculturalLand() {
+  TVAIOEngine &e = E();
+  const bool annex16 = e.ReadBoolean(kAnnex16Table2Ident, false);
+  const int rows = e.ReadInteger(kAgriculturalParcelTableIdent, 0, 0, -1);
+  bool failed = false;
+  for (int r = 1; r < rows; ++r) {
+    QString code = e.ReadText(kAgriculturalParcelTableIdent, QString(), 2, r).trimmed();
+    if (code.isEmpty())
+      continue;
+    double price = e.ReadDouble(kAgriculturalParcelTableIdent, 0, 3, r);
+    if (code == QStringLiteral("*")) {
+      price = CurrentAgriculturalBasePrice;
+    } else {
+      const double old = price;
+      price = -1;
+      LookupSoilUnitPrice(code, price, annex16);
+      if (price < 0) {
+        price = old;
+        failed = true;
+      }
+    }
+    e.WriteText(kAgriculturalParcelTableIdent, code, 2, r);
+    e.WriteDouble(kAgriculturalParcelTableIdent, price, 3, r);
+    e.WriteText(kAgriculturalParcelTableIdent, FormatNumber(2, true, 2, price), 3, r);
+  }
+  if (failed)
+    Note(QStringLiteral("některé BPEJ se nepodařilo automaticky převést !"), kVarovani);
+  if (CurrentDocumentType == dpUredni)
+    Note(QStringLiteral("přirážky dle polohy k.ú. nebyly automaticky převedeny, jejich úpravu je třeba provést "
+                        "manuálně !"),
+         kVarovani);
+}
+
+void TPrevod::ForestLand() {
+  TVAIOEngine &e = E();
+  const int rows = e.ReadInteger(kStandTableIdent, 0, 0, -1);
+  bool failed = false;
+  for (int r = 1; r < rows; ++r) {
+    const QString code = e.ReadText(kStandTableIdent, QString(), 2, r).trimmed();
+    if (code.isEmpty())
+      continue;
+    double price = 0;
+    int index = -1;
+    FindForestSiteTypePrice(code, price, index);
+    if (index < 0) {
+      price = 0;
+      failed = true;
+    }
+    e.WriteText(kStandTableIdent, index < 0 ? QString() : code, 2, r);
+    e.WriteDouble(kStandTableIdent, index, 2, r);
+    e.WriteDouble(kStandTableIdent, price, 3, r);
+    e.WriteText(kStandTableIdent, FormatNumber(2, false, 2, price), 3, r);
+  }
+  if (failed)
+    Note(QStringLiteral("některé SLT se nepodařilo automaticky převést !"), kVarovani);
+}
+
+void TPrevod::ClearOrchardTable() {
+  TVAIOEngine &e = E();
+  const int rows = e.ReadInteger(kOrchardTableIdent, 0, 0, -1);
+  const int cols = e.ReadInteger(kOrchardTableIdent, 0, 1, -1);
+  for (int r = 1; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      e.WriteDouble(kOrchardTableIdent, 0, c, r);
+      e.WriteText(kOrchardTableIdent, QString(), c, r);
+    }
+}
+
+void TPrevod::ResetPlantRows() {
+  TVAIOEngine &e = E();
+  const int rows = e.ReadInteger(kPlantTableIdent, 0, 0, -1);
+  bool reset = false;
+  for (int r = 1; r < rows; ++r) {
+    if (e.ReadText(kPlantTableIdent, QString(), 1, r).isEmpty())
+      continue;
+    e.WriteDouble(kPlantTableIdent, -1, 1, r);
+    e.WriteText(kPlantTableIdent, QStringLiteral("?"), 1, r);
+    reset = true;
+  }
+  if (reset)
+    Note(kZaznamyTabulky, kChyba);
+}
+
+void TPrevod::ComparisonCharacteristics(int Kind) {
+  Reapply(Kind);
+  const int row = Kind == 1031 ? 8 : Kind == 1035 ? 9 : -1;
+  if (row < 0 || E().ReadInteger(kConstructionCharacteristicsIdent, -1, 0, row) != 1)
+    return;
+  E().WriteText(kConstructionCharacteristicsIdent,
+                IsDecreeAtLeast(kDecree3of2008) ? Text("III. spoluvlastnictví nebo částečné vlastnictví pozemku")
+                                                : QStringLiteral("-"),
+                0, row);
+}
+
+bool TPrevod::ForestSpecies65() {
+  TVAIOEngine &e = E();
+  const int rows = e.ReadInteger(kStandTableIdent, 0, 0, -1);
+  const bool hornbeam = IsDecreeEarlierThan(kDecree441of2013);
+  bool changed = false;
+  for (int r = 1; r < rows; ++r) {
+    if (e.ReadDouble(kStandTableIdent, 0, 2, r) != 65)
+      continue;
+    e.WriteDouble(kStandTableIdent, hornbeam ? 11 : 5, 1, r);
+    e.WriteText(kStandTableIdent, hornbeam ? QStringLiteral("habr") : QStringLiteral("buk"), 1, r);
+    changed = true;
+  }
+  return changed;
+}
+
+void TPrevod::GreeneryCategory() {
+  TVAIOEngine &e = E();
+  int category = e.ReadInteger(kGreeneryCategoryIdent, 0);
+  bool changed = false;
+  if (IsDecreeEarlierThan(kDecree460of2009) && category >= 8) {
+    category = 0;
+    changed = true;
+  }
+  TStringList list;
+  FillGreeneryCategoryItems(list);
+  const int line = list.IndexOfObject(category);
+  if (line < 0) {
+    Note(
+        QStringLiteral("zařazení koeficientu Kz %1 platný předpis nemá, je třeba jej upravit manuálně !").arg(category),
+        kVarovani);
+    return;
+  }
+  e.WriteInteger(kGreeneryCategoryIdent, category);
+  e.WriteText(kGreeneryCategoryIdent, list.Strings(line));
+  if (changed)
+    Note(QStringLiteral("došlo ke změně zařazení koeficientu Kz."), kInformace);
+}
+
+void TPrevod::GarageOrCottageLocation() {
+  TVAIOEngine &e = E();
+  const int region = e.ReadInteger(kRegionIdent, -1);
+  const int row = e.ReadInteger(kRegionLocationIdent, -1);
+  auto set = [&](int Row, const char *Label) {
+    e.WriteInteger(kRegionLocationIdent, Row);
+    e.WriteText(kRegionLocationIdent, Text(Label));
+  };
+  if (Reaches(kDecree364of2010) && region == 0 && row >= 21)
+    set(20, "PRAHA 21");
+  if (Reaches(kDecree460of2009)) {
+    if (region == 10 && row > 8)
+      set(8, "BRNO 9");
+    if (region == 11 && row == 1)
+      set(1, "nad 10 000 obyvatel");
+  }
+  if (IsDecreeEarlierThan(kDecree460of2009) && region == 11 && row == 1)
+    set(1, "10 001 - 50 000 obyvatel");
+  Note(kPoloha, kVarovani);
+}
+
+void TPrevod::HouseOrFlatLocation() {
+  TVAIOEngine &e = E();
+  const int region = e.ReadInteger(kRegionIdent, -1);
+  const int row = e.ReadInteger(kRegionLocationIdent, -1);
+  if (Reaches(kDecree364of2010) && region == 0 && row >= 21) {
+    e.WriteInteger(kRegionLocationIdent, 20);
+    e.WriteText(kRegionLocationIdent, QStringLiteral("PRAHA 21"));
+  }
+  if (region == 10 && Reaches(kDecree460of2009)) {
+    if (row >= 9 && row <= 11) {
+      e.WriteInteger(kRegionLocationIdent, 8);
+      e.WriteText(kRegionLocationIdent, QStringLiteral("BRNO 9"));
+    } else if (row > 11)
+      e.WriteInteger(kRegionLocationIdent, row - 3);
+  } else if (region == 10 && GoesBack(kDecree460of2009) && row >= 9)
+    e.WriteInteger(kRegionLocationIdent, row + 3);
+  Note(kPoloha, kVarovani);
+}
+
+// ---------------------------------------------------------------- index tables
+
+int Option(int Ident, int Row) { return E().ReadInteger(Ident, 0, 0, Row); }
+void SetOption(int Ident, int Row, int Value) { E().WriteInteger(Ident, Value, 0, Row); }
+
+// Copies the option, the texts of columns 0 to 2 and the value of row From to row To.
+void CopyRow(int Ident, int From, int To) {
+  TVAIOEngine &e = E();
+  e.WriteInteger(Ident, e.ReadInteger(Ident, 0, 0, From), 0, To);
+  for (int c = 0; c < 3; ++c)
+    e.WriteText(Ident, e.ReadText(Ident, QString(), c, From), c, To);
+  e.WriteDouble(Ident, e.ReadDouble(Ident, 0, 1, From), 1, To);
+}
+
+bool TPrevod::MarketIndex() {
+  constexpr int id = kMarketIndexIdent;
+  TVAIOEngine &e = E();
+  if (Reaches(kDecree199of2014)) {
+    struct TNew {
+      int Option;
+      double Value; // NaN: the value stays
+    };
+    const double keep = std::nan("");
+    const TNew row0[] = {{0, -0.06}, {0, -0.03}, {1, keep}, {2, 0.03}, {2, 0.06}};
+    const int old = Option(id, 0);
+    if (old >= 0 && old < 5) {
+      SetOption(id, 0, row0[old].Option);
+      if (!std::isnan(row0[old].Value)) {
+        e.WriteDouble(id, row0[old].Value, 1, 0);
+        e.WriteText(id, FormatNumber(2, false, 2, row0[old].Value), 1, 0);
+      }
+    }
+    if (Option(id, 1) == 3)
+      SetOption(id, 1, 4);
+    static constexpr int row2[] = {0, 0, 1, 2, 2};
+    if (const int o = Option(id, 2); o >= 0 && o < 5)
+      SetOption(id, 2, row2[o]);
+    return true;
+  }
+  if (GoesBack(kDecree199of2014)) {
+    for (int row : {0, 2}) {
+      const int o = Option(id, row);
+      const double value = e.ReadDouble(id, 0, 1, row);
+      if (o == 0)
+        SetOption(id, row, value < -0.03 - kTolerance ? 0 : 1);
+      else if (o == 1)
+        SetOption(id, row, 2);
+      else if (o == 2)
+        SetOption(id, row, value > 0.03 + kTolerance ? 4 : 3);
+    }
+    if (const int o = Option(id, 1); o == 3 || o == 4)
+      SetOption(id, 1, o - 1);
+    return true;
+  }
+  return false;
+}
+
+bool TPrevod::LimitingInfluences() {
+  constexpr int id = kLimitingInfluencesIndexIdent;
+  if (Reaches(kDecree199of2014)) {
+    CopyRow(id, 5, 0);
+    if (Option(id, 3) == 3)
+      SetOption(id, 3, 2);
+    if (Option(id, 6) == 2)
+      SetOption(id, 3, 1);
+    return true;
+  }
+  if (GoesBack(kDecree199of2014)) {
+    CopyRow(id, 0, 5);
+    return true;
+  }
+  return false;
+}
+
+bool TPrevod::LocationIndex() {
+  constexpr int id = kLocationIndexIdent;
+  const bool forward = Reaches(kDecree199of2014);
+  if (!forward && !GoesBack(kDecree199of2014))
+    return false;
+  if (Option(id, 0) >= 5) {
+    if (!forward && Option(id, 3) > 2)
+      SetOption(id, 3, 2);
+    SetOption(id, 5, 3 - Option(id, 5));
+    return true;
+  }
+  if (forward) {
+    if (Option(id, 1) >= 3)
+      SetOption(id, 1, Option(id, 1) + 1);
+    if (Option(id, 6) >= 2)
+      SetOption(id, 6, Option(id, 6) - 1);
+    SetOption(id, 7, Option(id, 7) + 1);
+  } else {
+    if (Option(id, 1) == 3)
+      SetOption(id, 1, 2);
+    else if (Option(id, 1) > 3)
+      SetOption(id, 1, Option(id, 1) - 1);
+    if (Option(id, 6) >= 2)
+      SetOption(id, 6, Option(id, 6) + 1);
+    if (Option(id, 7) > 0)
+      SetOption(id, 7, Option(id, 7) - 1);
+  }
+  return true;
+}
+
+bool TPrevod::RoadLandAdjustments() {
+  constexpr int id = kRoadLandIndexIdent;
+  if (Reaches(kDecree199of2014)) {
+    CopyRow(id, 2, 4);
+    CopyRow(id, 3, 2);
+    if (Option(id, 1) == 2)
+      SetOption(id, 1, 3);
+    SetOption(id, 3, 0);
+    return true;
+  }
+  if (GoesBack(kDecree199of2014)) {
+    CopyRow(id, 2, 3);
+    CopyRow(id, 4, 2);
+    if (Option(id, 1) == 2)
+      SetOption(id, 1, 0);
+    else if (Option(id, 1) == 3)
+      SetOption(id, 1, 2);
+    if (Option(id, 3) == 2)
+      SetOption(id, 3, 1);
+    return true;
+  }
+  return false;
+}
+
+bool TPrevod::IndexTables() {
+  struct TTable {
+    int Ident;
+    bool (TPrevod::*Convert)();
+    const char *Name;
+  };
+  static constexpr TTable kTables[] = {
+      {kMarketIndexIdent, &TPrevod::MarketIndex, "Index trhu s nemovitými věcmi"},
+      {kLimitingInfluencesIndexIdent, &TPrevod::LimitingInfluences, "Index omezujících vlivů pozemku"},
+      {kLocationIndexIdent, &TPrevod::LocationIndex, "Index polohy"},
+      {kRoadLandIndexIdent, &TPrevod::RoadLandAdjustments, "Úpravy základních cen pro pozemky komunikací"},
+  };
+  bool changed = false;
+  for (const TTable &t : kTables) {
+    if (!E().IdentExists(t.Ident, itInteger))
+      continue;
+    if (!(this->*t.Convert)())
+      continue;
+    changed = true;
+    if (!E().ReadBoolean(kIndexesByReferenceIdent, false))
+      Note(QStringLiteral("byly aktualizovány znaky v tabulce \"") + Text(t.Name) +
+               QStringLiteral("\", proveďte jejich kontrolu !"),
+           kVarovani);
+  }
+  return changed;
+}
+
+// Writes Value with its text to 4107 and the value number to 4253.
+void WriteKp(double Value, int Index) {
+  E().WriteDouble(kKpIdent, Value);
+  E().WriteText(kKpIdent, FormatNumber(3, true, 2, Value));
+  E().WriteInteger(kKpChoiceIdent, Index);
+}
+
+} // namespace
+
+bool PrevedAktualniPolozku(int Position, int PreviousDecree, TPoznamkyPrevodu &Notes) {
+  return TPrevod(Position, PreviousDecree, Notes).Convert();
+}
+
+bool AktualizujKpAktualniPolozky() {
+  TVAIOEngine &e = E();
+  const int kind = e.TableTag();
+  int n = e.ReadInteger(kKpChoiceIdent, -1) + 1;
+  auto byUse = [&](int How) {
+    return How == 0   ? KpIndexForBuildingUse(e.ReadInteger(kBuildingTypeIdent, 0))
+           : How == 1 ? KpIndexForHallUse(e.ReadInteger(kBuildingTypeIdent, 0))
+                      : 11;
+  };
+  switch (kind) {
+  case 1000:
+  case 1001:
+    n = byUse(kind - 1000);
+    break;
+  case 1002:
+    n = 9;
+    break;
+  case 1003:
+    n = 11;
+    break;
+  case 1004:
+    n = 12;
+    break;
+  case 1006:
+    if (IsDecreeAtLeast(kDecree540of2002) && !IsDecreeLaterThan(kDecree640of2004)) {
+      // A garage has no Kp of its own under these decrees.
+      WriteKp(1.0, -1);
+      return true;
+    }
+    n = 10;
+    break;
+  case 1011: {
+    const int how = e.ReadInteger(kFlatLocationIdent, 0);
+    n = byUse(how);
+    const bool typeChoice = e.ReadInteger(kTypeChoiceIdent, 0) == 0;
+    if (IsDecreeEarlierThan(kDecree173of2000))
+      n = 7;
+    else if (IsCurrentDecree(kDecree173of2000) && typeChoice)
+      n = 13;
+    else if (IsDecreeAtLeast(kDecree640of2004) && IsDecreeEarlierThan(kDecree364of2010) && how == 0 && typeChoice &&
+             IsBuildingCode1950Or2150(e.ReadDouble(kBuildingTypeIdent, 0)) && e.ReadBoolean(kUnfinishedIdent, false))
+      n = 13;
+    break;
+  }
+  default:
+    break;
+  }
+  if (n <= 0)
+    return false;
+  WriteKp(SaleabilityCoefficient(n), n - 1);
+  return true;
+}
+
+double K5Step(double Value) {
+  if (Value >= 1.2 - kTolerance)
+    return 1.2;
+  if (Value >= 1.1 - kTolerance)
+    return 1.1;
+  return Value;
+}
+
+bool SrovnejK5AktualniPolozky(int Position) {
+  TVAIOEngine &e = E();
+  const double k5 = e.ReadDouble(kK5Ident, -1);
+  if (std::abs(k5 + 1) <= kTolerance || std::abs(K5Step(k5) - K5Step(CurrentK5)) <= kTolerance)
+    return false;
+  e.WriteDouble(kK5Ident, CurrentK5);
+  e.WriteText(kK5Ident, FormatNumber(std::uint8_t(CalcPrecision), true, 2, CurrentK5));
+  ReapplyElementSharesForItemKind(e.TableTag(), Position);
+  return true;
+}
+
+namespace {
+
+// The age from the year of construction or age; the total lifetime is never
+// shorter than the age. Both lifetimes as whole years, value and text.
+void Prepocti(double RokNeboStari, double Zivotnost, int Row, int IdentZbyva, int ColZbyva, int IdentCelkem,
+              int ColCelkem) {
+  TVAIOEngine &e = E();
+  const int stari = GetAgeFromYearOrAge(RokNeboStari);
+  const int celkem = std::max(int(RoundToDecimals(0, Zivotnost)), stari);
+  e.WriteDouble(IdentZbyva, celkem - stari, ColZbyva, Row);
+  e.WriteText(IdentZbyva, QString::number(celkem - stari), ColZbyva, Row);
+  e.WriteDouble(IdentCelkem, celkem, ColCelkem, Row);
+  e.WriteText(IdentCelkem, QString::number(celkem), ColCelkem, Row);
+}
+
+} // namespace
+
+bool PrepoctiZivotnostAktualniPolozky() {
+  constexpr double kNic = -1e300;
+  TVAIOEngine &e = E();
+  bool zmena = false;
+  if (e.IdentExists(kFurtherLifeIdent, itDouble) && e.IdentExists(kTotalLifeIdent, itDouble)) {
+    Prepocti(e.ReadDouble(kAgeIdent, 0), e.ReadDouble(kTotalLifeIdent, 0), 0, kFurtherLifeIdent, 0, kTotalLifeIdent, 0);
+    zmena = true;
+  }
+  // The parts of a building: year or age, remaining and total lifetime in columns 3, 4 and 5.
+  const int radku = e.ReadInteger(kAnalyticTableIdent, 0, 0, -1);
+  for (int r = 1; r < radku; ++r) {
+    const double rok = e.ReadDouble(kAnalyticTableIdent, kNic, 3, r);
+    const double zivotnost = e.ReadDouble(kAnalyticTableIdent, kNic, 5, r);
+    if (rok == kNic || zivotnost == kNic)
+      continue;
+    Prepocti(rok, zivotnost, r, kAnalyticTableIdent, 4, kAnalyticTableIdent, 5);
+    zmena = true;
+  }
+  return zmena;
+}

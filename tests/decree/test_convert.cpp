@@ -1,0 +1,219 @@
+// Conversion of an item table to another decree: the kind converters, the
+// index tables of 199/2014, K5, the lifetimes and the notes for the user.
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPrevodPredpisu.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QChar kNbsp(0x00A0);
+
+QString Prefix(const char *Name) {
+  QString name = QString::fromUtf8(Name);
+  name.replace(QLatin1Char(' '), kNbsp);
+  return QStringLiteral("Položka") + kNbsp + QLatin1Char('"') + name + QStringLiteral("\":") + kNbsp;
+}
+
+class ConvertTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Document.DocumentType(dpUredni);
+    CalcPrecision = 3;
+  }
+  void TearDown() override { dm.IOEngine.DestroyFile(); }
+
+  TTableBuilder Item(int Kind, const char *Name) {
+    TTableBuilder t = doc.Table(Kind);
+    t.Text(kItemNameIdent, QString::fromUtf8(Name));
+    return t;
+  }
+  // Writes the table and makes it the current one.
+  int Open(TTableBuilder &t) {
+    FPos = t.Write();
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(FPos, id, next);
+    return FPos;
+  }
+  // Converts the current table from decree From to decree To.
+  bool Convert(int From, int To) {
+    Document.Decree(To);
+    return PrevedAktualniPolozku(FPos, From, Notes);
+  }
+  TVAIOEngine &E() { return dm.IOEngine; }
+
+  TDocumentState Document;
+  TDataModuleCore dm{QStringLiteral("convert.va")};
+  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("convert.va")};
+  TPoznamkyPrevodu Notes;
+  int FPos = 0;
+};
+
+const QString kManual = QStringLiteral("nebylo možné použít automatický převod, položku je třeba upravit manuálně !");
+
+TEST_F(ConvertTest, AnOrchardIsClearedOnlyWhenTheChangeCrosses173of2000) {
+  struct TCase {
+    int From, To;
+    bool Cleared;
+  };
+  const TCase cases[] = {{kDecree127of1999, kDecree173of2000, true},
+                         {kDecree338of2001, kDecree127of1999, true},
+                         {kDecree173of2000, kDecree338of2001, false}};
+  for (const TCase &c : cases) {
+    Notes.clear();
+    auto t = Item(1025, "3. Sad");
+    t.Grid(kOrchardTableIdent, {{{"druh", 0}, {"počet", 0}}, {{"jabloň", 4}, {"12", 12}}});
+    Open(t);
+    EXPECT_EQ(Convert(c.From, c.To), c.Cleared) << c.From << " " << c.To;
+    EXPECT_EQ(E().ReadText(kOrchardTableIdent, QString(), 0, 1), c.Cleared ? QString() : QStringLiteral("jabloň"));
+    EXPECT_EQ(E().ReadDouble(kOrchardTableIdent, -1, 1, 1), c.Cleared ? 0 : 12);
+    EXPECT_EQ(E().ReadText(kOrchardTableIdent, QString(), 0, 0), QStringLiteral("druh")) << "the header stays";
+    if (c.Cleared)
+      EXPECT_EQ(Notes, (TPoznamkyPrevodu{{E().TableID(), Prefix("3. Sad") + kManual, 4}}));
+    else
+      EXPECT_TRUE(Notes.isEmpty());
+  }
+}
+
+TEST_F(ConvertTest, PragueRowsOfAGarageComparisonAreCutTo21From364of2010) {
+  auto t = Item(1040, "1. Garáž");
+  t.Int(kRegionIdent, 0).Int(kRegionLocationIdent, 22).Text(kRegionLocationIdent, QStringLiteral("PRAHA 23"));
+  Open(t);
+  EXPECT_TRUE(Convert(kDecree460of2009, kDecree364of2010));
+  EXPECT_EQ(E().ReadInteger(kRegionLocationIdent, -1), 20);
+  EXPECT_EQ(E().ReadText(kRegionLocationIdent, QString()), QStringLiteral("PRAHA 21"));
+  EXPECT_EQ(Notes, (TPoznamkyPrevodu{{E().TableID(),
+                                      Prefix("1. Garáž") + QStringLiteral("poloha nebyla automaticky převedena, je "
+                                                                          "třeba ji upravit manuálně !"),
+                                      3}}));
+}
+
+TEST_F(ConvertTest, BrnoRowsOfAHouseComparisonMoveBy3Across460of2009) {
+  struct TCase {
+    int From, To, Row, NewRow;
+  };
+  const TCase cases[] = {{kDecree456of2008, kDecree460of2009, 10, 8},
+                         {kDecree456of2008, kDecree460of2009, 14, 11},
+                         {kDecree460of2009, kDecree456of2008, 11, 14},
+                         {kDecree460of2009, kDecree364of2010, 14, 14}};
+  for (const TCase &c : cases) {
+    auto t = Item(1042, "2. Dům");
+    t.Int(kRegionIdent, 10).Int(kRegionLocationIdent, c.Row);
+    Open(t);
+    Convert(c.From, c.To);
+    EXPECT_EQ(E().ReadInteger(kRegionLocationIdent, -1), c.NewRow) << c.Row;
+  }
+}
+
+// Row 0 of the market index: option and value; converted to 199/2014 and back.
+TEST_F(ConvertTest, MarketIndexOptionsFollow199of2014BothWays) {
+  auto t = Item(1050, "4. Pozemek");
+  for (int r = 0; r < 3; ++r)
+    t.Int(kMarketIndexIdent, 1, 0, r).Double(kMarketIndexIdent, 0, 1, r);
+  t.Int(kMarketIndexIdent, 3, 0, 1);
+  Open(t);
+  EXPECT_TRUE(Convert(kDecree441of2013, kDecree199of2014));
+  EXPECT_EQ(E().ReadInteger(kMarketIndexIdent, -1, 0, 0), 0);
+  EXPECT_DOUBLE_EQ(E().ReadDouble(kMarketIndexIdent, 9, 1, 0), -0.03);
+  EXPECT_EQ(E().ReadText(kMarketIndexIdent, QString(), 1, 0), FormatNumber(2, false, 2, -0.03));
+  EXPECT_EQ(E().ReadInteger(kMarketIndexIdent, -1, 0, 1), 4);
+  EXPECT_EQ(E().ReadInteger(kMarketIndexIdent, -1, 0, 2), 0);
+  EXPECT_EQ(Notes, (TPoznamkyPrevodu{
+                       {E().TableID(),
+                        Prefix("4. Pozemek") + QStringLiteral("byly aktualizovány znaky v tabulce \"Index trhu s "
+                                                              "nemovitými věcmi\", proveďte jejich kontrolu !"),
+                        3}}));
+  Notes.clear();
+  EXPECT_TRUE(Convert(kDecree199of2014, kDecree441of2013));
+  EXPECT_EQ(E().ReadInteger(kMarketIndexIdent, -1, 0, 0), 1);
+  EXPECT_EQ(E().ReadInteger(kMarketIndexIdent, -1, 0, 1), 3);
+  EXPECT_EQ(Notes.size(), 1);
+  // Between two decrees on the same side nothing changes.
+  Notes.clear();
+  EXPECT_FALSE(Convert(kDecree441of2013, kDecree441of2013));
+  EXPECT_TRUE(Notes.isEmpty());
+}
+
+TEST_F(ConvertTest, IndexTablesTakenFromAnotherItemGetNoNote) {
+  auto t = Item(1050, "4. Pozemek");
+  t.Int(kLocationIndexIdent, 2, 0, 0).Int(kLocationIndexIdent, 3, 0, 1).Bool(kIndexesByReferenceIdent, true);
+  Open(t);
+  EXPECT_TRUE(Convert(kDecree441of2013, kDecree199of2014));
+  EXPECT_EQ(E().ReadInteger(kLocationIndexIdent, -1, 0, 1), 4);
+  EXPECT_EQ(E().ReadInteger(kLocationIndexIdent, -1, 0, 7), 1);
+  EXPECT_TRUE(Notes.isEmpty());
+}
+
+TEST_F(ConvertTest, AGreeneryCategoryTheNewListLacksIsReportedAndKept) {
+  auto t = Item(1039, "5. Porost");
+  t.Int(kGreeneryCategoryIdent, 12).Text(kGreeneryCategoryIdent, QStringLiteral("stará"));
+  Open(t);
+  Convert(kDecree441of2013, kDecree199of2014);
+  EXPECT_EQ(E().ReadInteger(kGreeneryCategoryIdent, -1), 12);
+  EXPECT_EQ(E().ReadText(kGreeneryCategoryIdent, QString()), QStringLiteral("stará"));
+  EXPECT_EQ(Notes, (TPoznamkyPrevodu{
+                       {E().TableID(),
+                        Prefix("5. Porost") + QStringLiteral("zařazení koeficientu Kz 12 platný předpis nemá, je třeba "
+                                                             "jej upravit manuálně !"),
+                        3}}));
+}
+
+TEST_F(ConvertTest, TheItemK5FollowsTheSectionOnlyIntoAnotherStep) {
+  struct TCase {
+    double Item, Section, Result;
+  };
+  const TCase cases[] = {{1.15, 1.12, 1.15}, {1.15, 1.25, 1.25}, {1.0, 1.05, 1.05}, {-1, 1.25, -1}};
+  for (const TCase &c : cases) {
+    auto t = Item(1007, "6. Studna");
+    t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
+    Open(t);
+    CurrentK5 = c.Section;
+    EXPECT_EQ(SrovnejK5AktualniPolozky(FPos), c.Item != c.Result) << c.Item << " " << c.Section;
+    EXPECT_DOUBLE_EQ(E().ReadDouble(kK5Ident, 0), c.Result);
+  }
+  EXPECT_EQ(K5Step(1.0999995), 1.1);
+  EXPECT_EQ(K5Step(1.19), 1.1);
+}
+
+TEST_F(ConvertTest, LifetimeIsNeverShorterThanTheAge) {
+  Document.ValuationDate(DateToDayNumber(QDate(2014, 6, 1)));
+  auto t = Item(1000, "7. Budova");
+  t.Double(kAgeIdent, 80).Double(kTotalLifeIdent, 60).Double(kFurtherLifeIdent, 5);
+  Open(t);
+  EXPECT_TRUE(PrepoctiZivotnostAktualniPolozky());
+  EXPECT_EQ(E().ReadDouble(kTotalLifeIdent, -1), 80);
+  EXPECT_EQ(E().ReadDouble(kFurtherLifeIdent, -1), 0);
+  auto u = Item(1000, "8. Budova");
+  u.Double(kAgeIdent, 1990).Double(kTotalLifeIdent, 100).Double(kFurtherLifeIdent, 5);
+  Open(u);
+  EXPECT_TRUE(PrepoctiZivotnostAktualniPolozky());
+  EXPECT_EQ(E().ReadDouble(kFurtherLifeIdent, -1), 76);
+  EXPECT_EQ(E().ReadText(kFurtherLifeIdent, QString()), QStringLiteral("76"));
+}
+
+TEST_F(ConvertTest, KindsThatOnlyAskForAManualCheck) {
+  struct TCase {
+    int Kind;
+    const char *Note;
+    int Typ;
+  };
+  const TCase cases[] = {{1014, "koeficient Ki nebyl převeden !", 3}};
+  for (const TCase &c : cases) {
+    Notes.clear();
+    auto t = Item(c.Kind, "9. Stavba");
+    t.Int(kKiChoiceIdent, 4);
+    Open(t);
+    EXPECT_TRUE(Convert(kDecree441of2013, kDecree199of2014));
+    EXPECT_EQ(E().ReadInteger(kKiChoiceIdent, 0), -1);
+    EXPECT_EQ(Notes, (TPoznamkyPrevodu{{E().TableID(), Prefix("9. Stavba") + QString::fromUtf8(c.Note), c.Typ}}));
+  }
+}
+
+} // namespace
