@@ -12,9 +12,9 @@ namespace {
 // serves one variant only leaves the other 0. PopisekOd393 is the wording
 // from 393/1991 where it differs.
 //
-// Points the annex wording here does not carry yet are 0: the rows keep
+// Rows whose points from the decrees are not entered yet carry 0: they keep
 // their place, kind and identifier, so the frame stores choices on them, but
-// they add nothing to a price until the decrees' values are entered.
+// they add nothing to a price until the values are entered.
 struct TBodovyRadek {
   int Uroven;
   TKonstrukceTyp Typ;
