@@ -209,6 +209,41 @@ void AgriculturalSupplementCategory(int Flags, QString &Code, bool &Isolated) {
   Isolated = (Flags & kIsolatedTerritoryBit) != 0;
 }
 
+namespace {
+constexpr const char *kProductionKindsBefore393of1991[] = {
+    "budovy výrobní pro průmysl",
+    "budovy výrobní pro energetiku",
+    "budovy kotelen",
+    "budovy pro zemědělskou výrobu - stodoly, kolny, sýpky",
+    "budovy pro zemědělskou výrobu a chov živočichů ostatní",
+    "haly kotelen",
+    "ostatní haly",
+};
+
+constexpr const char *kProductionKinds[] = {
+    "1. haly občanské výstavby",
+    "2. haly pro výrobu a služby",
+    "3. budovy pro výrobu a služby",
+    "4. budovy pro energetiku, vodního hospdářství, čistíren odpadních vod a pro dopravu",
+    "5. budovy pro zemědělskou výrobu a chov živočichů",
+    "6. stodoly, kolny, sýpky",
+    "7. budovy pro garážování, opravy a údržbu vozidel, strojů a zařízení",
+    "8. budovy pro skladování a úpravu produktů",
+};
+
+} // namespace
+
+TStringList ProductionBuildingKinds() {
+  TStringList list;
+  if (IsDecreeEarlierThan(kDecree393of1991))
+    for (const char *kind : kProductionKindsBefore393of1991)
+      list.Add(QString::fromUtf8(kind));
+  else
+    for (const char *kind : kProductionKinds)
+      list.Add(QString::fromUtf8(kind));
+  return list;
+}
+
 TStringList ForestTypeList() {
   TStringList list;
   for (const TForestType &type : kForestTypes)

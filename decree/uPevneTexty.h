@@ -49,6 +49,10 @@ const TAgriculturalSupplementCategory *HighestAgriculturalSupplement(int Flags);
 // decree later than 173/2000; otherwise an empty code and false.
 void AgriculturalSupplementCategory(int Flags, QString &Code, bool &Isolated);
 
+// The uses of the production buildings of the old decrees for the decree in
+// force; the item keeps the line's index.
+TStringList ProductionBuildingKinds();
+
 // The 176 forest types in list order, each with its group (1 to 13) as the
 // line's object.
 TStringList ForestTypeList();

@@ -9,6 +9,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uPrepocetPodilu.h"
 #include "decree/uTypyStaveb.h"
+#include "decree/uVysadby.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unFormat.h"
@@ -85,6 +86,9 @@ private:
   void ResetPlantRows();
   void ComparisonCharacteristics(int Kind);
   bool ForestSpecies65();
+  bool ProductionBuildingKind();
+  void ResetVineyardRows();
+  bool HopGardenRows();
   void GreeneryCategory();
   void GarageOrCottageLocation();
   void HouseOrFlatLocation();
@@ -207,6 +211,16 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
   case 1043:
     HouseOrFlatLocation();
     return true;
+  case 1026:
+    if (!Crosses(kDecree338of2001) && !Crosses(kDecree617of2006))
+      return false;
+    ResetVineyardRows();
+    Note(kManualne, kChyba);
+    return true;
+  case 1027:
+    return HopGardenRows();
+  case 1057:
+    return ProductionBuildingKind();
   case 1047:
     if (Reaches(kDecree199of2014) && E().ReadInteger(kParagraphIdent, -1) == 4)
       E().WriteInteger(kParagraphIdent, 3);
@@ -357,6 +371,52 @@ void TPrevod::ClearOrchardTable() {
     }
 }
 
+// The variety types, training forms and units changed with these decrees: the
+// rows restart from the first choices for the user to set again.
+void TPrevod::ResetVineyardRows() {
+  TVAIOEngine &e = E();
+  TStringList types, training;
+  FillVineVarietyTypeItems(types, true);
+  FillVineTrainingItems(training, 0);
+  auto first = [](const TStringList &List) { return List.Count() > 0 ? List.Strings(0) : QString(); };
+  const QString unit = IsDecreeEarlierThan(kDecree338of2001) ? QStringLiteral("ks") : QStringLiteral("m2");
+  const int rows = e.ReadInteger(kVineyardTableIdent, 0, 0, -1);
+  for (int r = 1; r < rows; ++r) {
+    if (e.ReadText(kVineyardTableIdent, QString(), 1, r).isEmpty())
+      continue;
+    e.WriteDouble(kVineyardTableIdent, 0, 1, r);
+    e.WriteText(kVineyardTableIdent, QString::fromUtf8("intenzivní"), 1, r);
+    e.WriteDouble(kVineyardTableIdent, 0, 2, r);
+    e.WriteText(kVineyardTableIdent, first(types), 2, r);
+    e.WriteDouble(kVineyardTableIdent, 0, 3, r);
+    e.WriteText(kVineyardTableIdent, first(training), 3, r);
+    e.WriteText(kVineyardTableIdent, unit, 8, r);
+  }
+}
+
+// A planting keeps its line when the new list holds the same text there.
+bool TPrevod::HopGardenRows() {
+  TVAIOEngine &e = E();
+  TStringList planting;
+  FillHopPlantingItems(planting);
+  const int rows = e.ReadInteger(kHopGardenTableIdent, 0, 0, -1);
+  bool reset = false;
+  for (int r = 1; r < rows; ++r) {
+    const QString text = e.ReadText(kHopGardenTableIdent, QString(), 1, r);
+    if (text.isEmpty())
+      continue;
+    const int line = int(e.ReadDouble(kHopGardenTableIdent, -1, 1, r));
+    if (line >= 0 && line < planting.Count() && planting.Strings(line) == text)
+      continue;
+    e.WriteDouble(kHopGardenTableIdent, -1, 1, r);
+    e.WriteText(kHopGardenTableIdent, QStringLiteral("?"), 1, r);
+    reset = true;
+  }
+  if (reset)
+    Note(kZaznamyTabulky, kChyba);
+  return reset;
+}
+
 void TPrevod::ResetPlantRows() {
   TVAIOEngine &e = E();
   const int rows = e.ReadInteger(kPlantTableIdent, 0, 0, -1);
@@ -396,6 +456,26 @@ bool TPrevod::ForestSpecies65() {
     changed = true;
   }
   return changed;
+}
+
+// The old decrees before 393/1991 list seven uses: the eighth falls to the seventh.
+bool TPrevod::ProductionBuildingKind() {
+  TVAIOEngine &e = E();
+  int kind = e.ReadInteger(kBuildingTypeIdent, -1);
+  const bool changed = IsDecreeEarlierThan(kDecree393of1991) && kind == 7;
+  if (changed)
+    kind = 6;
+  const TStringList kinds = ProductionBuildingKinds();
+  if (kind < 0 || kind >= kinds.Count()) {
+    Note(QStringLiteral("užití stavby %1 platný předpis nemá, je třeba jej upravit manuálně !").arg(kind + 1),
+         kVarovani);
+    return false;
+  }
+  e.WriteInteger(kBuildingTypeIdent, kind);
+  e.WriteText(kBuildingTypeIdent, kinds.Strings(kind));
+  if (changed)
+    Note(kZmenaUziti, kInformace);
+  return true;
 }
 
 void TPrevod::GreeneryCategory() {

@@ -137,17 +137,11 @@ constexpr TRadekPrilohy kKr9[] = {
     {"-", utHodnota, 1, true, 0.3, "toxiny zvyšují koncentraci v tržních rybách na úroveň hygienických limitů"},
 };
 
-void Vytvor(TPoleUpravy &Rows, std::span<const TRadekPrilohy> Radky) {
-  TPridavacUprav pridavac(Rows);
-  PridejRadky(pridavac, Radky);
-  pridavac.Dokonci();
-}
-
 } // namespace
 
 void BuildPondKr1Rows(TPoleUpravy &Rows) {
   if (IsDecreeEarlierThan(kDecree338of2001)) {
-    Vytvor(Rows, kKr1Pred2001);
+    VytvorTabulku(Rows, kKr1Pred2001);
     return;
   }
   TPridavacUprav pridavac(Rows);
@@ -162,17 +156,17 @@ void BuildPondKr1Rows(TPoleUpravy &Rows) {
 
 void BuildPondKr2Rows(TPoleUpravy &Rows) {
   if (IsDecreeEarlierThan(kDecree338of2001))
-    Vytvor(Rows, kKr2Pred2001);
+    VytvorTabulku(Rows, kKr2Pred2001);
   else
-    Vytvor(Rows, kKr2Od2001);
+    VytvorTabulku(Rows, kKr2Od2001);
 }
 
-void BuildPondSiltingRows(TPoleUpravy &Rows) { Vytvor(Rows, kZazemneni); }
+void BuildPondSiltingRows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kZazemneni); }
 
-void BuildPondKr6Rows(TPoleUpravy &Rows) { Vytvor(Rows, kKr6); }
+void BuildPondKr6Rows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kKr6); }
 
-void BuildPondKr7Rows(TPoleUpravy &Rows) { Vytvor(Rows, kKr7); }
+void BuildPondKr7Rows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kKr7); }
 
-void BuildPondKr8Rows(TPoleUpravy &Rows) { Vytvor(Rows, kKr8); }
+void BuildPondKr8Rows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kKr8); }
 
-void BuildPondKr9Rows(TPoleUpravy &Rows) { Vytvor(Rows, kKr9); }
+void BuildPondKr9Rows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kKr9); }

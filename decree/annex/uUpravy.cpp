@@ -42,6 +42,12 @@ void PridejRadky(TPridavacUprav &Pridavac, std::span<const TRadekPrilohy> Radky)
     PridejRadek(Pridavac, r);
 }
 
+void VytvorTabulku(TPoleUpravy &Rows, std::span<const TRadekPrilohy> Radky) {
+  TPridavacUprav pridavac(Rows);
+  PridejRadky(pridavac, Radky);
+  pridavac.Dokonci();
+}
+
 QString CisloVTextu(int Decimals, double Value) { return FormatNumber(std::uint8_t(Decimals), true, 0, Value); }
 
 QString CisloSNulamiVTextu(int Decimals, double Value) {

@@ -72,6 +72,8 @@ struct TRadekPrilohy {
 void PridejRadek(TPridavacUprav &Pridavac, const TRadekPrilohy &Radek, const QString &Text);
 void PridejRadek(TPridavacUprav &Pridavac, const TRadekPrilohy &Radek);
 void PridejRadky(TPridavacUprav &Pridavac, std::span<const TRadekPrilohy> Radky);
+// Rows := exactly the rows of one annex table.
+void VytvorTabulku(TPoleUpravy &Rows, std::span<const TRadekPrilohy> Radky);
 
 // A number inside a row text: the document's decimal separator, at most
 // Decimals decimals, trailing zeros cut.

@@ -264,23 +264,17 @@ constexpr TRadekPrilohy kPrirozenyPorost[] = {
      "U přirozeně založených porostů (vzniklých náletem semen) se uvažuje jen 50\u00a0% z výše zjištěné ceny."},
 };
 
-void Vytvor(TPoleUpravy &Rows, std::span<const TRadekPrilohy> Radky) {
-  TPridavacUprav pridavac(Rows);
-  PridejRadky(pridavac, Radky);
-  pridavac.Dokonci();
-}
-
 } // namespace
 
 void BuildOrnamentalPlantReductionRows(TPoleUpravy &Rows) {
   if (IsDecreeEarlierThan(kDecree178of1994))
-    Vytvor(Rows, kUpravyPred1994);
+    VytvorTabulku(Rows, kUpravyPred1994);
   else if (IsDecreeEarlierThan(kDecree173of2000))
-    Vytvor(Rows, kUpravyPred2000);
+    VytvorTabulku(Rows, kUpravyPred2000);
   else if (IsDecreeEarlierThan(kDecree617of2006))
-    Vytvor(Rows, kUpravyPred2006);
+    VytvorTabulku(Rows, kUpravyPred2006);
   else if (IsDecreeEarlierThan(kDecree3of2008))
-    Vytvor(Rows, kUpravyPred2008);
+    VytvorTabulku(Rows, kUpravyPred2008);
   else {
     TPridavacUprav pridavac(Rows);
     const char *cislo = IsDecreeEarlierThan(kDecree441of2013) ? "3.3" : "2.3";
@@ -290,19 +284,19 @@ void BuildOrnamentalPlantReductionRows(TPoleUpravy &Rows) {
   }
 }
 
-void BuildOrnamentalPlantQualityRows(TPoleUpravy &Rows) { Vytvor(Rows, kUpravyZasady); }
+void BuildOrnamentalPlantQualityRows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kUpravyZasady); }
 
 void BuildGreeneryCoefficientRows(TPoleUpravy &Rows) {
   if (IsDecreeEarlierThan(kDecree338of2001))
-    Vytvor(Rows, kKzPred2001);
+    VytvorTabulku(Rows, kKzPred2001);
   else if (IsDecreeEarlierThan(kDecree540of2002))
-    Vytvor(Rows, kKzPred2002);
+    VytvorTabulku(Rows, kKzPred2002);
   else if (IsDecreeEarlierThan(kDecree617of2006))
-    Vytvor(Rows, kKzPred2006);
+    VytvorTabulku(Rows, kKzPred2006);
   else if (IsDecreeEarlierThan(kDecree460of2009))
-    Vytvor(Rows, kKzPred2009);
+    VytvorTabulku(Rows, kKzPred2009);
   else
-    Vytvor(Rows, kKzOd2009);
+    VytvorTabulku(Rows, kKzOd2009);
 }
 
-void BuildNaturalGrowthRow(TPoleUpravy &Rows) { Vytvor(Rows, kPrirozenyPorost); }
+void BuildNaturalGrowthRow(TPoleUpravy &Rows) { VytvorTabulku(Rows, kPrirozenyPorost); }

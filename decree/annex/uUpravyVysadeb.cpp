@@ -162,39 +162,33 @@ constexpr TRadekPrilohy kChmelniceOd2006[] = {
     kChmelniceZavlaha,
 };
 
-void Vytvor(TPoleUpravy &Rows, std::span<const TRadekPrilohy> Radky) {
-  TPridavacUprav pridavac(Rows);
-  PridejRadky(pridavac, Radky);
-  pridavac.Dokonci();
-}
-
 } // namespace
 
 void BuildOrchardReductionRows(TPoleUpravy &Rows) {
   if (IsDecreeEarlierThan(kDecree178of1994))
-    Vytvor(Rows, kOvocnePred1994);
+    VytvorTabulku(Rows, kOvocnePred1994);
   else if (IsDecreeEarlierThan(kDecree173of2000))
-    Vytvor(Rows, kOvocnePred2000);
+    VytvorTabulku(Rows, kOvocnePred2000);
   else if (IsDecreeEarlierThan(kDecree3of2008))
-    Vytvor(Rows, kOvocnePred2008);
+    VytvorTabulku(Rows, kOvocnePred2008);
   else
-    Vytvor(Rows, kOvocneOd2008);
+    VytvorTabulku(Rows, kOvocneOd2008);
 }
 
 void BuildVineyardReductionRows(TPoleUpravy &Rows) {
   if (IsDecreeEarlierThan(kDecree178of1994))
-    Vytvor(Rows, kVinicePred1994);
+    VytvorTabulku(Rows, kVinicePred1994);
   else if (IsDecreeEarlierThan(kDecree338of2001))
-    Vytvor(Rows, kVinicePred2001);
+    VytvorTabulku(Rows, kVinicePred2001);
   else if (IsDecreeEarlierThan(kDecree617of2006))
-    Vytvor(Rows, kVinicePred2006);
+    VytvorTabulku(Rows, kVinicePred2006);
   else
-    Vytvor(Rows, kViniceOd2006);
+    VytvorTabulku(Rows, kViniceOd2006);
 }
 
 void BuildHopFieldReductionRows(TPoleUpravy &Rows) {
   if (IsDecreeEarlierThan(kDecree617of2006))
-    Vytvor(Rows, kChmelnicePred2006);
+    VytvorTabulku(Rows, kChmelnicePred2006);
   else
-    Vytvor(Rows, kChmelniceOd2006);
+    VytvorTabulku(Rows, kChmelniceOd2006);
 }

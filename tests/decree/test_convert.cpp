@@ -217,3 +217,93 @@ TEST_F(ConvertTest, KindsThatOnlyAskForAManualCheck) {
 }
 
 } // namespace
+
+namespace {
+
+// The old production building: the eighth use exists from 393/1991 only.
+TEST_F(ConvertTest, AProductionBuildingOfTheEighthUseFallsToTheSeventhBefore393of1991) {
+  auto t = Item(1057, "3. Sklad");
+  t.Int(kBuildingTypeIdent, 7).Text(kBuildingTypeIdent, QStringLiteral("8. budovy pro skladování a úpravu produktů"));
+  Open(t);
+  EXPECT_TRUE(Convert(kDecree393of1991, kDecree316of1990));
+  EXPECT_EQ(E().ReadInteger(kBuildingTypeIdent, -1), 6);
+  EXPECT_EQ(E().ReadText(kBuildingTypeIdent, QString()), QStringLiteral("ostatní haly"));
+  EXPECT_EQ(Notes, (TPoznamkyPrevodu{
+                       {E().TableID(), Prefix("3. Sklad") + QStringLiteral("došlo ke změně užití stavby."), 2}}));
+
+  // Forward the index stays and takes the newer wording, without a note.
+  Notes.clear();
+  EXPECT_TRUE(Convert(kDecree316of1990, kDecree393of1991));
+  EXPECT_EQ(E().ReadInteger(kBuildingTypeIdent, -1), 6);
+  EXPECT_EQ(E().ReadText(kBuildingTypeIdent, QString()),
+            QStringLiteral("7. budovy pro garážování, opravy a údržbu vozidel, strojů a zařízení"));
+  EXPECT_TRUE(Notes.isEmpty());
+}
+
+// A vineyard across 338/2001 or 617/2006 restarts its rows from the first
+// choices; between them nothing moves.
+TEST_F(ConvertTest, VineyardRowsRestartAcross338of2001And617of2006) {
+  auto t = Item(1026, "4. Vinice");
+  t.Grid(kVineyardTableIdent, {{{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}},
+                               {{"Ryzlink", 0},
+                                {"zahrádkářská", 1},
+                                {"všechny", 0},
+                                {"nízké", 0},
+                                {"", 0},
+                                {"", 0},
+                                {"", 0},
+                                {"", 0},
+                                {"ks", 0}},
+                               {{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}});
+  Open(t);
+  EXPECT_FALSE(Convert(kDecree338of2001, kDecree540of2002));
+  EXPECT_TRUE(Notes.isEmpty());
+
+  struct TCase {
+    int From, To;
+    const char *Type, *Training, *Unit;
+  } const cases[] = {
+      {kDecree127of1999, kDecree338of2001, "evropská", "střední", "m2"},
+      {kDecree540of2002, kDecree617of2006, "komerční vinice", "střední", "m2"},
+      {kDecree338of2001, kDecree127of1999, "stěpovaná", "nízké", "ks"},
+  };
+  for (const TCase &c : cases) {
+    Notes.clear();
+    EXPECT_TRUE(Convert(c.From, c.To));
+    EXPECT_EQ(E().ReadText(kVineyardTableIdent, QString(), 1, 1), QString::fromUtf8("intenzivní"));
+    EXPECT_EQ(E().ReadText(kVineyardTableIdent, QString(), 2, 1), QString::fromUtf8(c.Type)) << c.To;
+    EXPECT_EQ(E().ReadText(kVineyardTableIdent, QString(), 3, 1), QString::fromUtf8(c.Training)) << c.To;
+    EXPECT_EQ(E().ReadText(kVineyardTableIdent, QString(), 8, 1), QString::fromUtf8(c.Unit)) << c.To;
+    EXPECT_EQ(E().ReadDouble(kVineyardTableIdent, -1, 2, 1), 0);
+    // The empty row stays empty.
+    EXPECT_EQ(E().ReadText(kVineyardTableIdent, QString(), 1, 2), QString());
+    EXPECT_EQ(Notes, (TPoznamkyPrevodu{{E().TableID(), Prefix("4. Vinice") + kManual, 4}}));
+  }
+}
+
+TEST_F(ConvertTest, AHopPlantingKeepsItsLineOnlyWhereTheNewListHoldsItsText) {
+  auto t = Item(1027, "6. Chmelnice");
+  t.Grid(kHopGardenTableIdent,
+         {{{"", 0}, {"", 0}}, {{"Žatec", 0}, {"běžná", 0}}, {{"Úštěk", 0}, {"bezvirostní", 1}}, {{"", 0}, {"", 0}}});
+  Open(t);
+  EXPECT_TRUE(Convert(kDecree279of1997, kDecree127of1999));
+  EXPECT_EQ(E().ReadDouble(kHopGardenTableIdent, -2, 1, 1), 0);
+  EXPECT_EQ(E().ReadText(kHopGardenTableIdent, QString(), 1, 1), QStringLiteral("běžná"));
+  EXPECT_EQ(E().ReadDouble(kHopGardenTableIdent, -2, 1, 2), -1);
+  EXPECT_EQ(E().ReadText(kHopGardenTableIdent, QString(), 1, 2), QStringLiteral("?"));
+  EXPECT_EQ(E().ReadText(kHopGardenTableIdent, QString(), 1, 3), QString());
+  EXPECT_EQ(Notes, (TPoznamkyPrevodu{{E().TableID(),
+                                      Prefix("6. Chmelnice") +
+                                          QStringLiteral("některé záznamy tabulky se nepodařilo automaticky převést !"),
+                                      4}}));
+  // Between decrees of one list nothing changes.
+  auto same = Item(1027, "7. Chmelnice");
+  same.Grid(kHopGardenTableIdent, {{{"", 0}, {"", 0}}, {{"Žatec", 0}, {"žádná", 3}}});
+  Open(same);
+  Notes.clear();
+  EXPECT_FALSE(Convert(kDecree127of1999, kDecree279of1997));
+  EXPECT_EQ(E().ReadText(kHopGardenTableIdent, QString(), 1, 1), QStringLiteral("žádná"));
+  EXPECT_TRUE(Notes.isEmpty());
+}
+
+} // namespace

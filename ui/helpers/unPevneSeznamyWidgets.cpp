@@ -1,5 +1,7 @@
 #include "ui/helpers/unPevneSeznamyWidgets.h"
 
+#include "decree/uPevneTexty.h"
+
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
@@ -36,27 +38,6 @@ constexpr TSampleSource kSampleSources[] = {
     {"reality.bydleni-nabidky.cz", 3}, // the sister portal of B
 };
 
-constexpr const char *kProductionKindsBefore393of1991[] = {
-    "budovy výrobní pro průmysl",
-    "budovy výrobní pro energetiku",
-    "budovy kotelen",
-    "budovy pro zemědělskou výrobu - stodoly, kolny, sýpky",
-    "budovy pro zemědělskou výrobu a chov živočichů ostatní",
-    "haly kotelen",
-    "ostatní haly",
-};
-
-constexpr const char *kProductionKinds[] = {
-    "1. haly občanské výstavby",
-    "2. haly pro výrobu a služby",
-    "3. budovy pro výrobu a služby",
-    "4. budovy pro energetiku, vodního hospdářství, čistíren odpadních vod a pro dopravu",
-    "5. budovy pro zemědělskou výrobu a chov živočichů",
-    "6. stodoly, kolny, sýpky",
-    "7. budovy pro garážování, opravy a údržbu vozidel, strojů a zařízení",
-    "8. budovy pro skladování a úpravu produktů",
-};
-
 constexpr int kDropDownTextMargin = 24;
 
 QString OrnamentalPlantFileName() {
@@ -88,15 +69,9 @@ void FillPopulationBandCombos(QComboBox &RegionCombo, QComboBox &LocationCombo, 
 
 void FillProductionBuildingKinds(QComboBox &Combo) {
   const int previous = Combo.currentIndex();
-  TStringList list;
-  if (IsDecreeEarlierThan(kDecree393of1991))
-    for (const char *kind : kProductionKindsBefore393of1991)
-      list.Add(QString::fromUtf8(kind));
-  else
-    for (const char *kind : kProductionKinds)
-      list.Add(QString::fromUtf8(kind));
-  AssignComboLines(Combo, list);
-  SetComboIndexSilently(Combo, previous < list.Count() ? previous : 0);
+  const TStringList kinds = ProductionBuildingKinds();
+  AssignComboLines(Combo, kinds);
+  SetComboIndexSilently(Combo, previous < kinds.Count() ? previous : 0);
 }
 
 void LoadOrnamentalPlantList(QComboBox &Combo, int Group) {
