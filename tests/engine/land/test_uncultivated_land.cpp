@@ -249,3 +249,16 @@ TEST_F(UncultivatedLandTest, TheDispatchPricesBothKinds) {
   EXPECT_DOUBLE_EQ(ItemPriceByKind(Land(1064, {{"5", "orná", {200, 10, -20, 50}}}), 1064), 1430);
   ClearItemWriters();
 }
+
+// A ZC that is not the building-land price of the territory is warned about
+// and priced as entered.
+TEST_F(UncultivatedLandTest, AZCOffTheTerritoryIsWarnedAboutAndUsed) {
+  TScriptedUserInterface ui;
+  Document.Decree(kDecree3of2008);
+  CurrentBuildingLandBasePrice = 500;
+  const int position = Land(1044, {{"1", "a", {500, 0.09, 10}}, {"2", "b", {450, 0.09, 10}}});
+  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position), 292.5 + 263.25);
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_TRUE(ui.Messages[0].Text.contains(T("450,00~Kč/m2 je chybná hodnota pro ZC stavebních pozemků")))
+      << ui.Messages[0].Text.toStdString();
+}
