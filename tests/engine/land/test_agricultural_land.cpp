@@ -517,3 +517,14 @@ TEST_F(AgriculturalLandTest, DispatchedByDocumentType) {
   EXPECT_NEAR(CenaPolozkySmerna(Land({{parcel}}), kAgriculturalLand), 420, 1e-9);
   ClearItemWriters();
 }
+
+// As in the state-property valuation: no price list, only a cell without a
+// code of the window's list is checked against the area's average.
+TEST_F(AgriculturalGuidelineTest, ChecksOnlyTheAveragePrice) {
+  CurrentAgriculturalBasePrice = 12.5;
+  TScriptedUserInterface ui;
+  GuidelineValueAgriculturalLand(
+      Land({{{.Bpej = "99999", .BpejNumber = 2, .ZC = 3}, {.Bpej = "*", .BpejNumber = -1, .ZC = 9.5}}}));
+  EXPECT_EQ(Texts(ui), QStringList{Warning("9,50~Kč/m2 je chybná hodnota pro průměrnou ZC zemědělských pozemků "
+                                           "(neodpovídá zvolenému k.ú. a cenovému předpisu) !")});
+}
