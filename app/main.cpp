@@ -9,6 +9,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uLesniPozemek.h"
+#include "engine/land/uZemedelskyPozemek.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[]) {
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
   RegisterForestAndUncultivatedLandWriters();
+  RegisterAgriculturalLandWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();

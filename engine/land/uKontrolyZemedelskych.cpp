@@ -1,0 +1,59 @@
+#include "engine/land/uKontrolyZemedelskych.h"
+
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr int kUnitPerSquareMetre = 5;
+constexpr int kUnitPercent = 7;
+constexpr int kItemNumberColumn = 0;
+constexpr int kValueColumn = 2;
+// Every stored row takes an entry of at least this many bytes.
+constexpr int kMinimumRowBytes = 24;
+
+QString Percent(double Value) { return N(Value, 2, 0) + U(kUnitPercent); }
+
+} // namespace
+
+void CheckAverageAgriculturalBasePrice(int ItemPosition, double Value) {
+  if (CurrentAgriculturalBasePrice == 0 || !FloatsDiffer(Value, CurrentAgriculturalBasePrice))
+    return;
+  WarnAboutItem(M(Value, 2) + U(kUnitPerSquareMetre) +
+                    QStringLiteral(" je chybná hodnota pro průměrnou ZC zemědělských pozemků (neodpovídá zvolenému "
+                                   "k.ú. a cenovému předpisu) !"),
+                tzChyba, ItemPosition);
+}
+
+void CheckAgriculturalLocationSurcharge(int ItemPosition, double Value) {
+  if (!FloatsDiffer(Value, CurrentAgriculturalSurcharge))
+    return;
+  WarnAboutItem(Percent(Value) +
+                    QStringLiteral(" je chybná polohová přirážka zemědělských pozemků (odpovídající přirážka pro "
+                                   "zvolené k.ú. a cenový předpis je ") +
+                    Percent(CurrentAgriculturalSurcharge) + QStringLiteral(") !"),
+                tzChyba, ItemPosition);
+}
+
+void CheckBpejRowLocationSurcharge(int ItemPosition, int Row) {
+  TVAIOEngine &e = DM->IOEngine;
+  const int ident = kAdjustmentSet1Ident + e.ReadInteger(kAgriculturalParcelTableIdent, Row, -1, Row);
+  // Rows beyond what the table can hold are absent anyway; a damaged count
+  // must not keep the check reading them.
+  const int count = std::min(e.ReadInteger(ident, 0, kItemNumberColumn, -1), e.TableSize() / kMinimumRowBytes + 1);
+  double surcharge = 0;
+  for (int r = 1; r < count; ++r)
+    if (e.ReadText(ident, QString(), kItemNumberColumn, r).startsWith(QLatin1String("1."))) {
+      surcharge = e.ReadDouble(ident, 0.0, kValueColumn, r);
+      break;
+    }
+  CheckAgriculturalLocationSurcharge(ItemPosition, surcharge);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Agricultural land (item kind 1017): parcels priced by the base price of
+// their soil-quality unit (BPEJ) or by the average agricultural base price of
+// the cadastral area, adjusted in percent, times the area. One writer per
+// regime: the official valuation, the state-property procedures and the
+// guideline value of the acquisition tax.
+
+double PriceAgriculturalLandByDecree(int Position);
+double PriceAgriculturalLandStateProperty(int Position);
+double GuidelineValueAgriculturalLand(int Position);
+
+// Registers the three writers with the dispatch; called once at start-up.
+void RegisterAgriculturalLandWriters();
