@@ -263,11 +263,6 @@ double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosing
 
 QString ReadRequiredText(int Ident) { return FromCp1250(Engine().ReadString(Ident)); }
 
-double ApplyItemOwnershipShare(int Position, double Price) {
-  const QString text = ReadRequiredText(kOwnershipShareIdent);
-  return ApplyOwnershipShare(Position, text, Price, Engine().ReadDouble(kOwnershipShareIdent));
-}
-
 double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps) {
   const double cs = WriteStartingPrice(ZCU, U(6), WriteEnclosedSpaceTable(), U(3));
   return ApplyItemOwnershipShare(Position, ApplyClosingSteps(Position, Kind, cs, Kp, Steps));

@@ -18,6 +18,8 @@
 // Every step reads the item table that BeginCostItem made current; nothing
 // is kept between calls.
 
+#include "engine/report/uVymery.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -135,9 +137,6 @@ double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosing
 // A text attribute of the current item read without a default ("Not found"
 // when it is missing).
 QString ReadRequiredText(int Ident);
-
-// Step 17: the ownership share of the item (kOwnershipShareIdent).
-double ApplyItemOwnershipShare(int Position, double Price);
 
 // Steps 9 to 17 of the writers priced by the enclosed space: ZCU (Kč/m3)
 // times the enclosed-space table, the closing steps and the ownership share.

@@ -10,6 +10,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
 #include "storage/document/uIOStroj.h"
@@ -130,7 +131,7 @@ double PriceForestLandByDecree(int Position) {
 
   parcels.Totals.WriteTotal(minimum);
   WriteAdjustmentReasons(parcels.Reasons, false, kAdjustmentPercent, false);
-  return ApplyParcelOwnershipShare(Position, parcels.Totals.Price);
+  return ApplyItemOwnershipShare(Position, parcels.Totals.Price);
 }
 
 double PriceForestLandStateProperty(int Position) {
@@ -162,7 +163,7 @@ double PriceForestLandStateProperty(int Position) {
   if (parcels.Totals.Raised)
     WriteMinimumPriceNote(kMinimum);
   WriteAdjustmentReasons(parcels.Reasons, false, kAdjustmentPercent, false);
-  return ApplyParcelOwnershipShare(Position, parcels.Totals.Price);
+  return ApplyItemOwnershipShare(Position, parcels.Totals.Price);
 }
 
 double GuidelineValueForestLand(int Position) {
@@ -186,7 +187,7 @@ double GuidelineValueForestLand(int Position) {
                     area, RoundToDecimals(CalcPrecision, zc * area), false);
   }
   totals.WriteTotal(0);
-  return ApplyParcelOwnershipShare(Position, totals.Price);
+  return ApplyItemOwnershipShare(Position, totals.Price);
 }
 
 double PriceForestLandBySiteClass(int Position) {
@@ -217,7 +218,7 @@ double PriceForestLandBySiteClass(int Position) {
                     area, RoundToDecimals(CalcPrecision, zc * area), false);
   }
   totals.WriteTotal(0);
-  return ApplyParcelOwnershipShare(Position, totals.Price);
+  return ApplyItemOwnershipShare(Position, totals.Price);
 }
 
 void RegisterForestAndUncultivatedLandWriters() {

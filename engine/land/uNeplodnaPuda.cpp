@@ -1,5 +1,7 @@
 #include "engine/land/uNeplodnaPuda.h"
 
+#include "engine/land/uKontrolyZemedelskych.h"
+
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "engine/land/uPoznamkyPozemku.h"
@@ -8,6 +10,7 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
 #include "storage/document/uIOStroj.h"
@@ -128,7 +131,7 @@ double PriceUncultivatedLandByDecree(int Position) {
   totals.WriteTotal(kMinimumPrice);
   WriteFootnotes(derivations, QStringLiteral("{Uvýpočet ZC}"), true);
   WriteFootnotes(coefficients, QStringLiteral("{Ukoeficient}"), true);
-  return ApplyParcelOwnershipShare(Position, totals.Price);
+  return ApplyItemOwnershipShare(Position, totals.Price);
 }
 
 double PriceUncultivatedLandByAveragePrice(int Position) {
@@ -137,11 +140,11 @@ double PriceUncultivatedLandByAveragePrice(int Position) {
   WriteItemHeading(QString(), false);
   double totalPrice = 0;
   double totalArea = 0;
-  WriteUncultivatedLandAveragePriceTable(totalPrice, totalArea);
-  return ApplyParcelOwnershipShare(Position, totalPrice);
+  WriteUncultivatedLandAveragePriceTable(Position, totalPrice, totalArea);
+  return ApplyItemOwnershipShare(Position, totalPrice);
 }
 
-void WriteUncultivatedLandAveragePriceTable(double &TotalPrice, double &TotalArea) {
+void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, double &TotalArea) {
   const int p = CalcPrecision;
   Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + Reference(1064) +
            QStringLiteral("}. Cena zjištěná podle ") + Reference(1048) +
@@ -171,10 +174,11 @@ void WriteUncultivatedLandAveragePriceTable(double &TotalPrice, double &TotalAre
                    WrapTextOnce(EscapeMarkupText(Text(1, r)), 18, 1) + QStringLiteral("\t");
 
     const double z = Number(2, r, 0);
-    // The checks of the average price and the surcharge against the cadastral area come with the agricultural land.
+    CheckAverageAgriculturalBasePrice(Position, z);
     line += QStringLiteral("{M") + M(z, 2) + QStringLiteral("}\t");
 
     const double s = RoundToDecimals(p, Number(3, r, 0));
+    CheckAgriculturalLocationSurcharge(Position, s);
     const double ks = RoundToDecimals(p + 2, (100 + s) / 100);
     QString mark;
     FootnoteForAdjustedCell(kGrid, surcharges, r, s, u'1', 1, mark);

@@ -11,5 +11,6 @@ double PriceUncultivatedLandByDecree(int Position);
 // Kind 1064: the item's price after the ownership share.
 double PriceUncultivatedLandByAveragePrice(int Position);
 // The body of kind 1064 between the item heading and the ownership share,
-// for the current item table; adds to the caller's totals.
-void WriteUncultivatedLandAveragePriceTable(double &TotalPrice, double &TotalArea);
+// for the current item table (at Position, which the checks of the cadastral
+// area name); adds to the caller's totals.
+void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, double &TotalArea);

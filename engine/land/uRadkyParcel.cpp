@@ -55,9 +55,3 @@ void TParcelTotals::WriteTotal(double Minimum) const {
   if (Raised)
     WriteMinimumPriceNote(Minimum);
 }
-
-double ApplyParcelOwnershipShare(int Position, double Price) {
-  TVAIOEngine &e = DM->IOEngine;
-  const double share = e.ReadDouble(kOwnershipShareIdent);
-  return ApplyOwnershipShare(Position, e.ReadText(kOwnershipShareIdent, QString()), Price, share);
-}

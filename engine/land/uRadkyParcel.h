@@ -17,10 +17,6 @@ void WriteParcelTableTotal(double TotalArea, double TotalPrice);
 // "{H*)} byla použita minimální stanovená cena ..." naming Minimum per m2.
 void WriteMinimumPriceNote(double Minimum);
 
-// The price of the current item's ownership share (required, raising "Not
-// found" when missing).
-double ApplyParcelOwnershipShare(int Position, double Price);
-
 // The running totals of a parcel table.
 struct TParcelTotals {
   double Area = 0;

@@ -273,8 +273,7 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
   } else {
     WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
   }
-  return ApplyOwnershipShare(Position, FromCp1250(e.ReadString(kOwnershipShareIdent)), totalPrice,
-                             e.ReadDouble(kOwnershipShareIdent));
+  return ApplyItemOwnershipShare(Position, totalPrice);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/report/uZapisovac.h"
 #include "engine/report/uZnaceni.h"
 #include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
@@ -428,4 +429,10 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
     Line(QString(), kParStandard);
   }
   return result;
+}
+
+double ApplyItemOwnershipShare(int Position, double Price) {
+  TVAIOEngine &e = DM->IOEngine;
+  const QString text = FromCp1250(e.ReadString(kOwnershipShareIdent));
+  return ApplyOwnershipShare(Position, text, Price, e.ReadDouble(kOwnershipShareIdent));
 }

@@ -49,3 +49,6 @@ double ApplyMoralWear(double Price);
 // The price of the ownership share Share (ShareText as the user typed it).
 // An invalid share is warned about and applied all the same.
 double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share);
+// The same with the share of the current item table (text and number
+// required, raising "Not found" when missing); every writer's last step.
+double ApplyItemOwnershipShare(int Position, double Price);

@@ -7,6 +7,8 @@
 #include "engine/land/uLesniPozemek.h"
 #include "engine/land/uNeplodnaPuda.h"
 #include "engine/report/uRozcestnik.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -261,4 +263,23 @@ TEST_F(UncultivatedLandTest, AZCOffTheTerritoryIsWarnedAboutAndUsed) {
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(T("450,00~Kč/m2 je chybná hodnota pro ZC stavebních pozemků")))
       << ui.Messages[0].Text.toStdString();
+}
+
+// By the average price, the average ZC and the surcharge of each row are
+// checked against the cadastral area's values, and used as entered.
+TEST_F(UncultivatedLandTest, AnAveragePriceOrSurchargeOffTheAreaIsWarnedAboutAndUsed) {
+  TScriptedUserInterface ui;
+  Document.Decree(kDecree441of2013);
+  CurrentAgriculturalBasePrice = 200;
+  CurrentAgriculturalSurcharge = 10;
+  const int position = Land(1064, {{"5", "orná", {200, 10, -20, 50}}, {"6", "louka", {180, 5, 0, 10}}});
+  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByAveragePrice(position),
+                   1430 + RoundToDecimals(2, 180 * 1.05 * 0.25 * 0.65 * 10));
+  ASSERT_EQ(ui.Messages.size(), 2);
+  EXPECT_TRUE(ui.Messages[0].Text.contains(T("180,00~Kč/m2 je chybná hodnota pro průměrnou ZC zemědělských pozemků")))
+      << ui.Messages[0].Text.toStdString();
+  EXPECT_TRUE(ui.Messages[1].Text.contains(T("5~% je chybná polohová přirážka zemědělských pozemků")))
+      << ui.Messages[1].Text.toStdString();
+  CurrentAgriculturalBasePrice = 0;
+  CurrentAgriculturalSurcharge = 0;
 }
