@@ -163,10 +163,11 @@ bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Text
   int tag = 0;
   for (;;) {
     if (visited.contains(holder)) {
+      // The message names the current table's item: the one being priced.
+      OpenTableGetTag(Own);
       WarnAboutItem(QString::fromUtf8(Texts.Cycle), tzChyba, Own);
       Line(Texts.Undetermined, kParTab1200);
       Line(QString(), kParStandard);
-      OpenTableGetTag(Own);
       return false;
     }
     visited.append(holder);
@@ -176,10 +177,10 @@ bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Text
     holder = e.FindTableByID(e.ReadInteger(kItemReferencesIdent, -1, 0, kPlotDataEntry));
   }
   if (tag == 0) {
+    OpenTableGetTag(Own);
     Line(Texts.Undetermined, kParTab1200);
     Line(QString(), kParStandard);
     WarnAboutItem(QStringLiteral("odkaz na položku s pozemkem nenalezen !"), tzChyba, Own);
-    OpenTableGetTag(Own);
     return false;
   }
 

@@ -14,6 +14,7 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uUzivatelskeTexty.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -27,6 +28,10 @@ namespace {
 
 QString T(const char *Utf8) { return TildeToNbsp(Utf8); }
 
+constexpr char kBody[] = "\\pard\\qj\\f0 ";
+constexpr char kFormula[] = "\\pard\\li600 ";
+constexpr char kLegend[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+
 // The plot coefficients whose values the program lacks count 1 in band I:
 // the tests then know P from the first characteristic alone.
 void TestPlotBands(int Kind, bool Unbuilt, TPolePorovnavaci &Table) {
@@ -39,7 +44,8 @@ void TestPlotBands(int Kind, bool Unbuilt, TPolePorovnavaci &Table) {
       r.Hodnoty[0] = 1;
 }
 
-// The band of each row whose factor is 1 (the first row keeps Kind).
+// The band of each row whose factor is 1, the first band where none is
+// (the first row keeps Kind).
 std::vector<int> NeutralBands(const TPolePorovnavaci &Table, int FirstBand) {
   std::vector<int> bands;
   for (size_t i = 0; i < Table.TabPorovnavaci.size(); ++i) {
@@ -47,7 +53,7 @@ std::vector<int> NeutralBands(const TPolePorovnavaci &Table, int FirstBand) {
     for (int b = 0; b < kPocetPasem && band < 0; ++b)
       if (Table.TabPorovnavaci[i].Hodnoty[size_t(b)] == 1)
         band = b;
-    bands.push_back(i == 0 && FirstBand >= 0 ? FirstBand : band);
+    bands.push_back(i == 0 && FirstBand >= 0 ? FirstBand : std::max(band, 0));
   }
   return bands;
 }
@@ -92,14 +98,18 @@ protected:
     return WriteItem(table);
   }
 
-  // A plot of Kind whose main building is of MainKind (P = its factor).
-  int Plot(int Kind, int MainKind, double Vp, const TTestGrid &Parcels, int Variant = 0) {
+  // The data of a plot whose main building is of MainKind (P = its factor).
+  static void PlotData(TTableBuilder &t, int MainKind, double Vp) {
     TPolePorovnavaci table;
     TestPlotBands(MainKind, false, table);
+    t.Double(kFunctionalUnitAreaIdent, Vp).Bool(kUnbuiltPlotIdent, false);
+    t.Int(kPlotCoefficientsIdent, MainKind, -1, -1);
+    StoreBands(t, kPlotCoefficientsIdent, NeutralBands(table, MainKind));
+  }
+
+  int Plot(int Kind, int MainKind, double Vp, const TTestGrid &Parcels, int Variant = 0) {
     return Item(Kind, QStringLiteral("Pozemek"), [&](TTableBuilder &t) {
-      t.Double(kFunctionalUnitAreaIdent, Vp).Bool(kUnbuiltPlotIdent, false);
-      t.Int(kPlotCoefficientsIdent, MainKind, -1, -1);
-      StoreBands(t, kPlotCoefficientsIdent, NeutralBands(table, MainKind));
+      PlotData(t, MainKind, Vp);
       t.Grid(kBuildingLandParcelTableIdent, Parcels);
       if (Kind == 1066)
         t.Text(kParagraphIdent, Variant == 0 ? T("odst.~a)") : T("odst.~b)")).Int(kParagraphIdent, Variant);
@@ -209,9 +219,9 @@ TEST_F(GuidelineTest, BuildingThatIsNotASeparateThing) {
   EXPECT_FALSE(text.contains("pp samostatn"));
 }
 
-// pp = JSHP x 0.4 x zp1: from the building's own price map, and from a plot
-// item it refers to (JSHP = UZC 2060); age 90 gives s 0.6.
-TEST_F(GuidelineTest, DISABLED_BuildingLocationSurcharge) {
+// pp = JSHP x 0.4 x zp1: from the building's own price map, and from the
+// building it takes the plot data from (JSHP = UZC 2060); age 90 gives s 0.6.
+TEST_F(GuidelineTest, BuildingLocationSurcharge) {
   const double dshs = RoundToDecimals(2, RoundToDecimals(2, 41201 * 0.6) * 180);
   const int own = Item(1067, QStringLiteral("Dům"), [&](TTableBuilder &t) {
     BuildingData(t, true, 90, 100);
@@ -223,52 +233,88 @@ TEST_F(GuidelineTest, DISABLED_BuildingLocationSurcharge) {
       Taken().contains(RenderMarkup({{"Polohová přirážka pp\t1~500,00~Kč/m2 x 0,4 x 100,00~m2 = {B60~000,00~Kč}",
                                       "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
 
-  Plot(1065, 0, 0, Parcels({100}));
-  const int plotId = lastId;
+  // The holder of the plot data is a building that carries them itself.
+  Item(1067, QStringLiteral("Dům 1"), [&](TTableBuilder &t) {
+    BuildingData(t, true, 90, 100);
+    PlotData(t, 0, 0);
+    t.Bool(kPriceMapIdent, false);
+  });
+  const int holderId = lastId;
   const int referring = Item(1067, QStringLiteral("Dům 2"), [&](TTableBuilder &t) {
     BuildingData(t, true, 90, 100);
-    t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, plotId, 0, 1);
+    t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, holderId, 0, 1);
   });
   Taken();
   EXPECT_DOUBLE_EQ(GuidelineValueBuilding(referring, TestPlotBands), dshs + RoundToDecimals(2, 0.4 * 2060 * 100));
-  EXPECT_TRUE(Taken().contains(
-      RenderMarkup({{"JSHP = {B2~060,00~Kč/m2}\tJSHP položky \"Pozemek\"", "\\pard\\qj\\tx3000\\f0 "}})));
+  const QByteArray text = Taken();
+  EXPECT_TRUE(
+      text.contains(RenderMarkup({{"JSHP = {B2~060,00~Kč/m2}\tJSHP položky \"Dům 1\"", "\\pard\\qj\\tx3000\\f0 "}})));
+  // The holder's own plot is not written into the building that refers to it.
+  EXPECT_FALSE(text.contains("upravená ZC urbanizovaného pozemku"));
+
+  // A plot item holds no building flags: the engine does not find them.
+  Plot(1065, 0, 0, Parcels({100}));
+  const int plotId = lastId;
+  const int toPlot = Item(1067, QStringLiteral("Dům 3"), [&](TTableBuilder &t) {
+    BuildingData(t, true, 90, 100);
+    t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, plotId, 0, 1);
+  });
+  EXPECT_THROW(GuidelineValueBuilding(toPlot, TestPlotBands), EVAIOEngineError);
 }
 
-TEST_F(GuidelineTest, DISABLED_BuildingsReferringToEachOtherHaveNoSurcharge) {
+// A takes its plot data from B and B from A: the cycle is told once, for the
+// building priced, and pp is 0. The location of both buildings (Praha 1) is
+// not that of the section (Benešov), which is told first.
+TEST_F(GuidelineTest, BuildingsReferringToEachOtherHaveNoSurcharge) {
   const double dshs = RoundToDecimals(2, RoundToDecimals(2, 41201 * 0.6) * 180);
-  const int a = Item(1067, QStringLiteral("A"), [&](TTableBuilder &t) {
+  int a = Item(1067, QStringLiteral("A"), [&](TTableBuilder &t) {
     BuildingData(t, true, 90, 100);
-    t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, lastId + 1, 0, 1);
+    t.Bool(kIndexesByReferenceIdent, true);
   });
   const int aId = lastId;
   Item(1067, QStringLiteral("B"), [&](TTableBuilder &t) {
     BuildingData(t, true, 90, 100);
     t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, aId, 0, 1);
   });
+  const int bId = lastId;
+  {
+    TVAIOEngine &e = DM->IOEngine;
+    int id = 0, next = 0;
+    e.OpenTable(a, id, next);
+    e.WriteInteger(kItemReferencesIdent, bId, 0, 1);
+    e.WriteTable(a);
+  }
   TScriptedUserInterface ui;
   Taken();
   EXPECT_DOUBLE_EQ(GuidelineValueBuilding(a, TestPlotBands), dshs);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"pp = {R0,00~Kč}\tpp nelze stanovit", "\\pard\\qj\\tx1200\\f0 "}})));
-  ASSERT_EQ(ui.Messages.size(), 1);
-  EXPECT_EQ(ui.Messages[0].Text,
+  ASSERT_EQ(ui.Messages.size(), 2);
+  EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"A\":~poloha stavby neodpovídá zvolenému katastrálnímu území !"));
+  EXPECT_EQ(ui.Messages[1].Text,
             T("Položka~\"A\":~cyklická závislost mezi položkami s odkazy na pozemek pod stavbou !"));
 }
 
 class GuidelineUnitTest : public GuidelineTest {
 protected:
-  int Unit(const TTestGrid &Floors, double Age, bool PriceMap = false) {
+  // Reference: the id of the item holding the plot data, none when negative.
+  int Unit(const TTestGrid &Floors, double Age, bool PriceMap = false, int Reference = -1) {
     return Item(1068, QStringLiteral("Byt"), [&](TTableBuilder &t) {
       t.Text(kRegionIdent, QStringLiteral("Praha")).Int(kRegionIdent, 0);
       t.Text(kRegionLocationIdent, QStringLiteral("Praha 1")).Int(kRegionLocationIdent, 0);
-      for (int ident : {kFlatParametersIdent, kGarageSpaceParametersIdent, kCellarParametersIdent}) {
+      // The non-residential table has no neutral kind of space: the garage
+      // table takes band I (0.80), the cellar table band II (0.60).
+      const std::pair<int, int> tables[] = {
+          {kFlatParametersIdent, -1}, {kGarageSpaceParametersIdent, 0}, {kCellarParametersIdent, 1}};
+      for (const auto &[ident, kindOfSpace] : tables) {
         TPolePorovnavaci table;
         BuildGuidelineUnitTypeBands(ident == kFlatParametersIdent ? 0 : 1, table);
-        StoreBands(t, ident, NeutralBands(table, -1));
+        StoreBands(t, ident, NeutralBands(table, kindOfSpace));
       }
       t.Double(kAgeIdent, Age);
       t.Grid(kFloorAreaTableIdent, Floors);
       t.Bool(kPriceMapIdent, PriceMap).Double(kPriceMapPriceIdent, 1500);
+      if (Reference >= 0)
+        t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, Reference, 0, 1);
     });
   }
   static std::vector<TTestCell> Row(int Kind, double Area) {
@@ -288,15 +334,29 @@ TEST_F(GuidelineUnitTest, FlatAlone) {
   EXPECT_FALSE(text.contains("Rekapitulace"));
 }
 
-// Flat, garage (21 220 of the first garage row), cellar and the plot share
-// from the unit's own price map; the recapitulation lists them all.
-TEST_F(GuidelineUnitTest, DISABLED_AllPartsWithTheirRecapitulation) {
+// Flat, garage (21 220 of the first garage row: the section's municipality
+// has no population), cellar and the plot share from the unit's own price
+// map; the recapitulation lists them all. The non-residential indexes carry
+// the kind of space and band I of the further equipment (0.90):
+// I{DG} = 0.8 x 0.9 = 0.72, I{DSK} = 0.6 x 0.9 = 0.54.
+TEST_F(GuidelineUnitTest, AllPartsWithTheirRecapitulation) {
+  CurrentPopulation = 0;
   const int unit =
       Unit({{{}, {}, {}, {}}, Row(0, 50), Row(3, 20), Row(1, 5), Row(4, 10), {{QString(), 2}, {}, {}, {}}}, 90, true);
   Taken();
-  const double flat = 37707 * 50, garage = RoundToDecimals(2, 21220 * 0.6) * 20, cellar = 37707 * 5, plot = 15000;
-  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands), flat + garage + cellar + plot);
+  const double flat = 37707 * 50, garage = 9167.04 * 20, cellar = 20361.78 * 5, plot = 15000;
+  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands), RoundToDecimals(2, flat + garage + cellar + plot));
   const QByteArray text = Taken();
+  EXPECT_EQ(text, ReadGolden("guideline_unit.rtf", text));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"ZC{DG} = {B21~220,00~Kč/m2}\tzákladní cena nebytového prostoru garáže "
+                                           "podle přílohy č.~8",
+                                           "\\pard\\qj\\tx3000\\f0 "}})));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"UZC = 21~220,00~Kč/m2 x 0,72 x 0,60 = {B9~167,04~Kč/m2}\tupravená ZC "
+                                           "podlahové plochy garáže",
+                                           "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"UZC = 62~845,00~Kč/m2 x 0,54 x 0,60 = {B20~361,78~Kč/m2}\tupravená ZC "
+                                           "podlahové plochy sklepu",
+                                           "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
   EXPECT_TRUE(text.contains(RenderMarkup({{"{BRekapitulace dílčích směrných hodnot}", ""}})));
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"Podíl směrné hodnoty pozemku PSHP{DkJ}\t10,00~m2 x 1~500,00~Kč/m2 = {B15~000,00~Kč}",
@@ -304,7 +364,24 @@ TEST_F(GuidelineUnitTest, DISABLED_AllPartsWithTheirRecapitulation) {
   EXPECT_FALSE(text.contains("komory DSH{DK}"));
 }
 
+// The plot share of a unit whose reference leads nowhere: the red line, the
+// warning about the unit, and the unit is priced without the share.
+TEST_F(GuidelineUnitTest, PlotShareWithoutItsPlot) {
+  CurrentListedMunicipalityName = QString();
+  const int unit = Unit({{{}, {}, {}, {}}, Row(0, 50), Row(4, 10)}, 90, false, 987654);
+  TScriptedUserInterface ui;
+  Taken();
+  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands), 37707 * 50);
+  EXPECT_TRUE(Taken().contains(
+      RenderMarkup({{"PSHP{DkJ} = {R0,00~Kč}\tPSHP{DkJ} nelze stanovit", "\\pard\\qj\\tx1200\\f0 "}, {"", kBody}})));
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Byt\":~odkaz na položku s pozemkem nenalezen !"));
+}
+
 // ---------------------------------------------------------------- price map
+
+constexpr char kPriceMapHeader[] = "\\pard\\tx600\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kPriceMapTotal[] = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
 class PriceMapTest : public GuidelineTest {
 protected:
@@ -321,7 +398,9 @@ protected:
   }
 };
 
-TEST_F(PriceMapTest, DISABLED_ParcelsAndTheRecordedPlot) {
+// The rows that count: an empty base price is left out, also of the recorded
+// area; 0 x 0 is not written; 0 x 120 is written at price 0.
+TEST_F(PriceMapTest, ParcelsAndTheRecordedPlot) {
   Document.DocumentType(dpUredni);
   const int plot = MapPlot(
       {Parcel("1500", 1500, 100), Parcel("1800", 1800, 50), Parcel("", 0, 70), Parcel("0", 0, 0), Parcel("0", 0, 120)});
@@ -331,8 +410,17 @@ TEST_F(PriceMapTest, DISABLED_ParcelsAndTheRecordedPlot) {
   EXPECT_TRUE(LastPlotUnitPricesDiffer);
   EXPECT_EQ(LastPlotArea, 0);
   const QByteArray text = Taken();
-  EXPECT_TRUE(text.contains(RenderMarkup({{"12/1\tzahrada\t{M0,00~Kč/m2}\t{M120}\t{B0,00~Kč}\t", ""}})));
-  EXPECT_TRUE(text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {G§~17}.", "\\pard\\qj\\f0 "}})));
+  EXPECT_EQ(text, ReadGolden("price_map_official.rtf", text));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {G§~2}.", "\\pard\\qj\\f0 "},
+                                          {"", ""},
+                                          {"Pol.\tpopis\tZC\tvýměra\tcena\t", kPriceMapHeader},
+                                          {"{Učíslo\t\t[Kč/m2]\tpozemku [m2]\tpozemku [Kč]\t}", ""}})));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"12/1\tzahrada\t{M1~500,00}\t{M100}\t{B150~000,00}\t", ""},
+                                          {"12/1\tzahrada\t{M1~800,00}\t{M50}\t{B90~000,00}\t", ""},
+                                          {"12/1\tzahrada\t{M0,00}\t{M120}\t{B0,00}\t", ""}})));
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"{U\t}", "\\pard\\qj\\tqr\\tx8800\\f0 "}, {"Celkem\t{M270}\t{B240~000,00}\t", kPriceMapTotal}})));
+  EXPECT_FALSE(text.contains("{M70}"));
 }
 
 TEST_F(PriceMapTest, OneUnitPriceKeepsTheArea) {
@@ -340,21 +428,118 @@ TEST_F(PriceMapTest, OneUnitPriceKeepsTheArea) {
   Taken();
   EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(plot), 225000);
   EXPECT_EQ(LastPlotArea, 150);
-  EXPECT_TRUE(Taken().contains(RenderMarkup(
+  const QByteArray text = Taken();
+  EXPECT_EQ(text, ReadGolden("price_map_guideline.rtf", text));
+  EXPECT_TRUE(text.contains(RenderMarkup(
       {{"Určení dílčí směrné hodnoty urbanizovaného pozemku oceněného v cenové mapě stavebních pozemků obce podle "
         "{G§~3,~4~a~5}.",
         "\\pard\\qj\\f0 "}})));
 }
 
-TEST_F(PriceMapTest, DISABLED_StatePropertyLeavesTheRecordedPlot) {
+TEST_F(PriceMapTest, StatePropertyLeavesTheRecordedPlot) {
   Document.DocumentType(dpMajetekStatu);
   LastPlotArea = 7;
   const int plot = MapPlot({Parcel("1500", 1500, 100)});
   Taken();
   EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMapStateProperty(plot), 150000);
   EXPECT_EQ(LastPlotArea, 7);
-  EXPECT_TRUE(Taken().contains(
-      RenderMarkup({{"\rCelkem\t{M100}\t{B150~000,00~Kč}", "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
+  const QByteArray text = Taken();
+  EXPECT_EQ(text, ReadGolden("price_map_state_property.rtf", text));
+  EXPECT_TRUE(
+      text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {G§~2}.\r", "\\pard\\tx1200\\tx4000\\f0 "},
+                                  {"pol.\tpopis\tZC\tvýměra pozemku\tcena pozemku", kPriceMapHeader},
+                                  {"{Učíslo\t\t[Kč/m2]\t[m2]\t[Kč]\t}", ""},
+                                  {"12/1\tzahrada\t{M1~500,00}\t{M100}\t{B150~000,00}", ""},
+                                  {"\rCelkem\t{M100}\t{B150~000,00}", kPriceMapTotal},
+                                  {"", "\\pard\\tx1200\\tx4000\\f0 "}})));
+}
+
+// ---------------------------------------------------------------- golden markup
+
+// An urbanised plot of a family house in a functional unit of 2 000 m2: the
+// whole explanation with the reduction, the listed municipality, the band
+// table, R, UZC and the parcels.
+TEST_F(GuidelineTest, UrbanisedPlotGolden) {
+  const int plot = Plot(1065, 0, 2000, Parcels({1200, 800}));
+  Taken();
+  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), 1854 * 2000);
+  const QByteArray text = Taken();
+  EXPECT_EQ(text, ReadGolden("guideline_urbanised_plot.rtf", text));
+  EXPECT_TRUE(
+      text.contains(RenderMarkup({{"Směrná hodnota urbanizovaného pozemku se podle {G§~3} určí podle vzorce", kBody},
+                                  {"", kFormula},
+                                  {"SHP = DSHP + {E DSHS{Di},", ""},
+                                  {"kde", kLegend},
+                                  {"SHP\tsměrná hodnota urbanizovaného pozemku,", ""},
+                                  {"DSHP\tdílčí směrná hodnota urbanizovaného pozemku,", ""},
+                                  {"DSHS{Di}\tdílčí směrná hodnota stavby, je-li součástí pozemku.", ""},
+                                  {"", kBody}})));
+  EXPECT_TRUE(text.contains(RenderMarkup(
+      {{"Je-li součet výměr všech nabývaných urbanizovaných pozemků ve funkčním celku se stavbou větší než 1~000~m2, "
+        "vynásobí se upravená základní cena pozemku redukčním koeficientem vypočteným podle vzorce",
+        kBody},
+       {"", kFormula},
+       {"R = (200 + 0,8 x {E vp) / {E vp,", ""},
+       {"kde", kLegend},
+       {"R\tredukční koeficient,", ""},
+       {"vp\tvýměra urbanizovaných pozemků ve funkčním celku.", ""},
+       {"", kBody}})));
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"JSHP = UZC", ""},
+                    {"", ""},
+                    {"UZC = ZC x P{D1} x P{D2} x P{D3} x P{D4} x P{D5} x P{D6} x P{D7} x P{D8} x P{D9},", ""},
+                    {"kde", kLegend}})));
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"Pol.\tpopis\tvýměra\tcena\t", "\\pard\\tx600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 "},
+                    {"{Učíslo\t\tpozemku [m2]\tpozemku [Kč]\t}", ""},
+                    {"101\tzahrada\t{M1~200}\t{B2~224~800,00}\t", ""},
+                    {"102\tzahrada\t{M800}\t{B1~483~200,00}\t", ""}})));
+}
+
+// An other plot of variant a): its own first sentence and the coefficient in
+// the formula.
+TEST_F(GuidelineTest, OtherPlotGolden) {
+  const int plot = Plot(1066, 0, 0, Parcels({100}), 0);
+  Taken();
+  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), 1545 * 100);
+  const QByteArray text = Taken();
+  EXPECT_EQ(text, ReadGolden("guideline_other_plot.rtf", text));
+  EXPECT_TRUE(text.contains(RenderMarkup(
+      {{"UZC = ZC x P{D1} x P{D2} x P{D3} x P{D4} x P{D5} x P{D6} x P{D7} x P{D8} x P{D9} x 0,75,", ""}})));
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"UZC = 2~000,00~Kč/m2 x 1,03 x 0,75 = {B1~545,00~Kč/m2}\tupravená ZC urbanizovaného pozemku",
+                     "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
+}
+
+// A separate building with the plot in its own price map: the whole
+// explanation, the index, the age, the built-up areas and the surcharge.
+TEST_F(GuidelineTest, BuildingGolden) {
+  const int b = Item(1067, QStringLiteral("Dům"), [&](TTableBuilder &t) {
+    BuildingData(t, true, 40, 100);
+    t.Bool(kPriceMapIdent, true).Double(kPriceMapPriceIdent, 1500);
+  });
+  Taken();
+  // s = 0.8: UZC 32 960.80 x 180 m2 + pp 60 000.
+  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(b, TestPlotBands), 5932944 + 60000);
+  const QByteArray text = Taken();
+  EXPECT_EQ(text, ReadGolden("guideline_building.rtf", text));
+  EXPECT_TRUE(
+      text.contains(RenderMarkup({{"Směrná hodnota stavby se podle {G§~13} určí podle vzorce", kBody},
+                                  {"", kFormula},
+                                  {"SHS = DSHS + pp,", ""},
+                                  {"kde", kLegend},
+                                  {"SHS\tsměrná hodnota stavby,", kLegend},
+                                  {"DSHS\tdílčí směrná hodnota stavby,", ""},
+                                  {"pp\tpolohová přirážka pro stavby, které jsou samostatnou nemovitou věcí.", ""},
+                                  {"", kBody}})));
+  EXPECT_TRUE(
+      text.contains(RenderMarkup({{"", ""},
+                                  {"JSHP = {B1~500,00~Kč/m2}\tcenová mapa obce", "\\pard\\qj\\tx3000\\f0 "},
+                                  {"", kBody},
+                                  {"zp{D1} = {B100,00~m2}\tzastavěná plocha 1. NP", "\\pard\\qj\\tx3000\\f0 "}})));
+  EXPECT_TRUE(
+      text.contains(RenderMarkup({{"Směrná hodnota stavby SHS\t5~932~944,00~Kč + 60~000,00~Kč = {B5~992~944,00~Kč}",
+                                   "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
 }
 
 TEST(LandWriters, GuidelineAndPriceMapWritersAreRegistered) {
