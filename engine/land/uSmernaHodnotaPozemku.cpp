@@ -31,8 +31,6 @@ constexpr double kReductionBase = 200;
 // The kinds of the main building from this on stand for plots without one.
 constexpr int kFirstPlotWithoutBuilding = 5;
 
-constexpr char kParFormula[] = "\\pard\\li600 ";
-constexpr char kParLegendColumn[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
 constexpr char kParParcelHeader[] = "\\pard\\tx600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 constexpr char kParParcelTotal[] = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 constexpr char kParRule[] = "\\pard\\qj\\tqr\\tx8800\\f0 ";
@@ -73,9 +71,9 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
     Line(QStringLiteral("Směrná hodnota urbanizovaného pozemku se podle ") + Paragraph("3") +
              QStringLiteral(" určí podle vzorce"),
          kParStandard);
-    Line(QString(), kParFormula);
+    Line(QString(), kParIndent);
     Line(QStringLiteral("SHP = DSHP + {E DSHS{Di},"));
-    Line(QStringLiteral("kde"), kParLegendColumn);
+    Line(QStringLiteral("kde"), kParLegend);
     Line(QStringLiteral("SHP\tsměrná hodnota urbanizovaného pozemku,"));
     Line(QStringLiteral("DSHP\tdílčí směrná hodnota urbanizovaného pozemku,"));
     Line(QStringLiteral("DSHS{Di}\tdílčí směrná hodnota stavby, je-li součástí pozemku."));
@@ -83,9 +81,9 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
     Line(QStringLiteral("Dílčí směrná hodnota urbanizovaného pozemku se podle ") + Paragraph("4") +
              QStringLiteral(" určí podle vzorce"),
          kParStandard);
-    Line(QString(), kParFormula);
+    Line(QString(), kParIndent);
     Line(QStringLiteral("DSHP = p x JSHP,"));
-    Line(QStringLiteral("kde"), kParLegendColumn);
+    Line(QStringLiteral("kde"), kParLegend);
     Line(QStringLiteral("DSHP\tdílčí směrná hodnota urbanizovaného pozemku,"));
     Line(QStringLiteral("p\tvýměra urbanizovaného pozemku,"));
     Line(QStringLiteral("JSHP\tjednotková směrná hodnota urbanizovaného pozemku."));
@@ -96,12 +94,12 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
            Paragraph("6") + (Kind == kOtherPlotKind ? QStringLiteral(" a násobí se koeficientem ") + k : QString()) +
            QStringLiteral(" podle vzorce"),
        kParStandard);
-  Line(QString(), kParFormula);
+  Line(QString(), kParIndent);
   Line(QStringLiteral("JSHP = UZC"));
   Line(QString());
   Line(QStringLiteral("UZC = ZC x P{D1} x P{D2} x P{D3} x P{D4} x P{D5} x P{D6} x P{D7} x P{D8} x P{D9}") +
        (Kind == kOtherPlotKind ? QStringLiteral(" x ") + k : QString()) + u',');
-  Line(QStringLiteral("kde"), kParLegendColumn);
+  Line(QStringLiteral("kde"), kParLegend);
   Line(QStringLiteral("UZC\tupravená základní cena urbanizovaného pozemku,"));
   Line(QStringLiteral("ZC\tzákladní cena urbanizovaného pozemku,"));
   static const char *const coefficients[] = {
@@ -124,9 +122,9 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
              QStringLiteral(", vynásobí se upravená základní cena pozemku redukčním koeficientem vypočteným podle "
                             "vzorce"),
          kParStandard);
-    Line(QString(), kParFormula);
+    Line(QString(), kParIndent);
     Line(QStringLiteral("R = (200 + ") + N(kReductionFactor, 1, 2) + QStringLiteral(" x {E vp) / {E vp,"));
-    Line(QStringLiteral("kde"), kParLegendColumn);
+    Line(QStringLiteral("kde"), kParLegend);
     Line(QStringLiteral("R\tredukční koeficient,"));
     Line(QStringLiteral("vp\tvýměra urbanizovaných pozemků ve funkčním celku."));
     Line(QString(), kParStandard);

@@ -30,8 +30,6 @@ constexpr int kBuildingKind = 1067;
 constexpr int kUnitKind = 1068;
 constexpr char kParTab1200[] = "\\pard\\qj\\tx1200\\f0 ";
 constexpr char kParTab3000[] = "\\pard\\qj\\tx3000\\f0 ";
-constexpr char kParFormula[] = "\\pard\\li600 ";
-constexpr char kParLegendColumn[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
 constexpr double kSurchargeFactor = 0.4;
 constexpr double kAgeFactor = 0.005;
 constexpr double kLowestAgeCoefficient = 0.6;
@@ -47,7 +45,7 @@ QString RequiredText(int Ident) { return FromCp1250(Engine().ReadString(Ident));
 QString Paragraph(const char *Number) { return QStringLiteral("{G") + GetLegalReferencePrefix() + Number + u'}'; }
 
 void Legend(std::initializer_list<const char *> Lines) {
-  Line(QStringLiteral("kde"), kParLegendColumn);
+  Line(QStringLiteral("kde"), kParLegend);
   for (const char *l : Lines)
     Line(QString::fromUtf8(l));
   Line(QString(), kParStandard);
@@ -57,22 +55,22 @@ void WriteBuildingExplanation(bool Separate) {
   if (Separate) {
     Line(QStringLiteral("Směrná hodnota stavby se podle ") + Paragraph("13") + QStringLiteral(" určí podle vzorce"),
          kParStandard);
-    Line(QString(), kParFormula);
+    Line(QString(), kParIndent);
     Line(QStringLiteral("SHS = DSHS + pp,"));
-    Line(QStringLiteral("kde"), kParLegendColumn);
-    Line(QStringLiteral("SHS\tsměrná hodnota stavby,"), kParLegendColumn);
+    Line(QStringLiteral("kde"), kParLegend);
+    Line(QStringLiteral("SHS\tsměrná hodnota stavby,"), kParLegend);
     Line(QStringLiteral("DSHS\tdílčí směrná hodnota stavby,"));
     Line(QStringLiteral("pp\tpolohová přirážka pro stavby, které jsou samostatnou nemovitou věcí."));
     Line(QString(), kParStandard);
   }
   Line(QStringLiteral("Dílčí směrná hodnota stavby se podle ") + Paragraph("14") + QStringLiteral(" určí podle vzorce"),
        kParStandard);
-  Line(QString(), kParFormula);
+  Line(QString(), kParIndent);
   Line(QStringLiteral("DSHS = {E zp{Di} x UZC,"));
   Legend({"DSHS\tdílčí směrná hodnota stavby,", "zp{Di}\tzastavěná plocha i-tého podlaží stavby,",
           "UZC\tupravená základní cena zastavěné plochy podlaží."});
   Line(QStringLiteral("Upravená základní cena zastavěné plochy podlaží se určí podle vzorce"));
-  Line(QString(), kParFormula);
+  Line(QString(), kParIndent);
   Line(QStringLiteral("UZC = ZC x I x s,"));
   Legend({"UZC\tupravená základní cena zastavěné plochy podlaží,", "ZC\tzákladní cena zastavěné plochy podlaží,",
           "I\tindex cenového porovnání,", "s\tkoeficient stáří stavby."});
@@ -81,7 +79,7 @@ void WriteBuildingExplanation(bool Separate) {
 void WriteUnitExplanation() {
   Line(QStringLiteral("Směrná hodnota jednotky se podle ") + Paragraph("15") + QStringLiteral(" určí podle vzorce"),
        kParStandard);
-  Line(QString(), kParFormula);
+  Line(QString(), kParIndent);
   Line(QStringLiteral("SHJ = {E DSH{DB} + {E DSH{DG} + {E DSH{DS} + {E DSH{DK} + {E PSHP{DkJ},"));
   Legend({"SHJ\tsměrná hodnota jednotky,", "DSH{DB}\tdílčí směrná hodnota bytu,",
           "DSH{DG}\tdílčí směrná hodnota nebytového prostoru garáže,",
@@ -90,14 +88,14 @@ void WriteUnitExplanation() {
           "PSHP{DkJ}\tpodíl směrné hodnoty pozemku, který je součástí jednotky, nebo který je s ní spojený."});
   Line(QStringLiteral("Dílčí směrná hodnota bytu, nebytového prostoru garáže, sklepu nebo komory se podle ") +
        Paragraph("16") + QStringLiteral(" určí podle vzorce"));
-  Line(QString(), kParFormula);
+  Line(QString(), kParIndent);
   Line(QStringLiteral("DSH = v x UZC,"));
   Legend({"DSH\tdílčí směrná hodnota bytu, nebytového prostoru garáže, sklepu nebo komory,",
           "v\tvýměra podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory,",
           "UZC\tupravená základní cena podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory."});
   Line(QStringLiteral("Upravená základní cena podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory se "
                       "určí podle vzorce"));
-  Line(QString(), kParFormula);
+  Line(QString(), kParIndent);
   Line(QStringLiteral("UZC = ZC x I x s,"));
   Legend({"UZC\tupravená základní cena podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory,",
           "ZC\tzákladní cena podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory,",
@@ -225,13 +223,13 @@ double WriteLocationSurcharge(int Position, double Dshs, const TPlotCoefficientB
   if (FirstUseOrReferComputation(50, QStringLiteral("polohové přirážky pp"), kParStandard)) {
     Line(QStringLiteral("Polohová přirážka pro stavby, které jsou samostatnou nemovitou věcí, se určí podle vzorce"),
          kParStandard);
-    Line(QString(), kParFormula);
+    Line(QString(), kParIndent);
     Line(QStringLiteral("pp = JSHP x ") + N(kSurchargeFactor, 1, 2) + QStringLiteral(" x zp{D1},"));
-    Line(QStringLiteral("kde"), kParLegendColumn);
+    Line(QStringLiteral("kde"), kParLegend);
     Line(QStringLiteral("pp\tpolohová přirážka pro stavby, které jsou samostatnou nemovitou věcí,"));
     Line(QStringLiteral("JSHP\tjednotková směrná hodnota urbanizovaného pozemku, na kterém je stavba zřízena,"));
     Line(QStringLiteral("zp{D1}\tzastavěná plocha prvního nadzemního podlaží stavby."));
-    Line(QString(), kParFormula);
+    Line(QString(), kParIndent);
   }
   double jshp = 0;
   const TPlotSearchTexts texts{"cyklická závislost mezi položkami s odkazy na pozemek pod stavbou !",

@@ -436,6 +436,20 @@ TEST_F(PriceMapTest, OneUnitPriceKeepsTheArea) {
         "\\pard\\qj\\f0 "}})));
 }
 
+// No parcels: the headings and a total of 0. A half share halves the total.
+TEST_F(PriceMapTest, NoParcelsAndAHalfShare) {
+  const int empty = MapPlot({});
+  Taken();
+  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(empty), 0);
+  EXPECT_TRUE(Taken().contains(RenderMarkup({{"Celkem\t{M0}\t{B0,00}\t", kPriceMapTotal}})));
+  const int half = Item(1033, QStringLiteral("Pozemek"), [&](TTableBuilder &t) {
+    t.Grid(kPriceMapParcelTableIdent, {{{}, {}, {}, {}}, Parcel("1500", 1500, 100)});
+    t.Text(kOwnershipShareIdent, QStringLiteral("1/2")).Double(kOwnershipShareIdent, 0.5);
+  });
+  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(half), 75000);
+  EXPECT_EQ(LastPlotArea, 100);
+}
+
 TEST_F(PriceMapTest, StatePropertyLeavesTheRecordedPlot) {
   Document.DocumentType(dpMajetekStatu);
   LastPlotArea = 7;
