@@ -199,6 +199,24 @@ TEST_F(GuidelineTest, PlotVariantsAndReduction) {
       RenderMarkup({{"Směrná hodnota pozemku SHP\t{B170~000,00~Kč}", "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
 }
 
+// An unbuilt plot with a zoning decision: P1 of its family house is
+// 1.03 x 0.9 = 0.927, and its value is the whole SHP.
+TEST_F(GuidelineTest, UnbuiltPlotWithZoningDecision) {
+  const int plot = Item(1065, QStringLiteral("Pozemek"), [&](TTableBuilder &t) {
+    PlotData(t, 0, 0);
+    t.Bool(kUnbuiltPlotIdent, true);
+    t.Grid(kBuildingLandParcelTableIdent, Parcels({100}));
+  });
+  Taken();
+  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), 1854 * 100);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"Směrná hodnota pozemku SHP\t{B185~400,00~Kč}", "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{"UZC = 2~000,00~Kč/m2 x 0,927 = {B1~854,00~Kč/m2}\tupravená ZC urbanizovaného pozemku",
+                     "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
+}
+
 // The decree's plot coefficients are not all in the program: the plot is
 // not priced, and the message names what is missing.
 TEST_F(GuidelineTest, PlotWithoutTheDecreeCoefficientsStops) {
