@@ -8,8 +8,7 @@
 #include "decree/uKontrolaInstalace.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
-#include "engine/land/uLesniPozemek.h"
-#include "engine/land/uZemedelskyPozemek.h"
+#include "engine/land/uPozemky.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -48,8 +47,7 @@ int main(int argc, char *argv[]) {
   AnnexNumberLookup = GetAnnexNumber;
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
-  RegisterForestAndUncultivatedLandWriters();
-  RegisterAgriculturalLandWriters();
+  RegisterLandItemWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();

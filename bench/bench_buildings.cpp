@@ -3,6 +3,7 @@
 // official valuation under 3/2008, written into the report editor's document.
 
 #include "bench/BenchGuiMain.h"
+#include "bench/BenchReport.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uGenerovani.h"
@@ -23,7 +24,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -38,35 +38,6 @@ namespace {
 constexpr int kSection = 1;
 constexpr int kItems = 500;
 constexpr int kKinds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1013};
-
-class TBenchReportWindow final : public TReportWindow {
-public:
-  QTextDocument &Document() override { return FDocument; }
-  int PageTextWidthTwips() const override { return 9000; }
-
-private:
-  QTextDocument FDocument;
-};
-
-// Keeps the findings of the calculation, so that a benchmark whose items
-// miss decree data shows it.
-class TBenchMessages final : public IOknoZpravy {
-public:
-  int PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) override {
-    // The heading of each run is no finding.
-    if (typ == tzTitulek)
-      return -1;
-    FZpravy.push_back({idPolozky, zprava, typ});
-    return int(FZpravy.size()) - 1;
-  }
-  void AktualizujZpravy() override {}
-  void ZobrazZpravy(int) override {}
-  void OdstranZpravy() override { FZpravy.clear(); }
-  const TZpravy &Zpravy() const override { return FZpravy; }
-
-private:
-  TZpravy FZpravy;
-};
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCH.va")};
@@ -180,13 +151,7 @@ int main(int argc, char **argv) {
     TFixture fixture;
     gFixture = &fixture;
     benchmark::RunSpecifiedBenchmarks();
-    // Each finding once: the items are to price without any.
-    QSet<QString> told;
-    for (const TZprava &z : fixture.Messages.Zpravy())
-      if (!told.contains(z.Zprava)) {
-        told.insert(z.Zprava);
-        std::fprintf(stderr, "%s\n", qPrintable(z.Zprava));
-      }
+    fixture.Messages.PrintEachOnce();
     gFixture = nullptr;
   });
 }

@@ -3,6 +3,7 @@
 // of outbuildings), written into the report editor's document.
 
 #include "bench/BenchGuiMain.h"
+#include "bench/BenchReport.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uKoefK4.h"
@@ -41,15 +42,6 @@ constexpr int kOwnPriceIdent = 9001;
 constexpr int kBuildingsPerSection = 200;
 constexpr int kGroupsPerSection = 10;
 constexpr int kMembersPerGroup = 4;
-
-class TBenchReportWindow final : public TReportWindow {
-public:
-  QTextDocument &Document() override { return FDocument; }
-  int PageTextWidthTwips() const override { return 9000; }
-
-private:
-  QTextDocument FDocument;
-};
 
 struct TRow {
   const char *Name;

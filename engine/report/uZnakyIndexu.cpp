@@ -141,6 +141,26 @@ void WriteNamedPlace(const QString &Name) {
   Line(NamedLocationLabel(Name) + QStringLiteral("\t{B") + Name + QLatin1Char('}'), "\\pard\\qj\\tx2000\\f0 ");
 }
 
+// The guideline value's legend of the same formula (419/2013, annex 1).
+void WriteUrbanisedMunicipalityCoefficientLegend() {
+  Line(QStringLiteral("Základní cena urbanizovaného pozemku pro obce nevyjmenované v tabulce č.\u00a01 přílohy "
+                      "č.\u00a01 se podle {G") +
+           GetLegalReferencePrefix() + QStringLiteral("6\u00a0odst.\u00a03\u00a0písm.\u00a0b)} určí podle vzorce"),
+       kParStandard);
+  Line(QString(), "\\pard\\li600 ");
+  Line(QStringLiteral("ZC = ZC{Dv} x O{D1} x O{D2} x O{D3} x O{D4} x O{D5} x O{D6},"), "\\pard\\li600 ");
+  Line(QStringLiteral("kde"), AddKeepWithNext("\\pard\\qj\\fi-600\\li600\\tx600 "));
+  Line(QStringLiteral("ZC\tzákladní cena urbanizovaného pozemku,"), "\\pard\\qj\\fi-600\\li600\\tx600 ");
+  Line(QStringLiteral("ZC{Dv}\tzákladní cena urbanizovaného pozemku uvedená tabulce č.\u00a01 přílohy č.\u00a01,"));
+  Line(QStringLiteral("O{D1}\tkoeficient velikosti obce podle tabulky č.\u00a03 přílohy č.\u00a01,"));
+  Line(QStringLiteral("O{D2}\tkoeficient hospodářsko-správního významu obce,"));
+  Line(QStringLiteral("O{D3}\tkoeficient polohy obce,"));
+  Line(QStringLiteral("O{D4}\tkoeficient technické infrastruktury v obci,"));
+  Line(QStringLiteral("O{D5}\tkoeficient dopravní obslužnosti obce,"));
+  Line(QStringLiteral("O{D6}\tkoeficient občanské vybavenosti v obci."));
+  Line(QString(), kParStandard);
+}
+
 void WriteMunicipalityCoefficientLegend() {
   const bool bands = IsDecreeAtLeast(kDecree345of2015);
   Line(QStringLiteral("Základní cena stavebního pozemku pro obce nevyjmenované v příloze č.\u00a02 v tabulce "
@@ -175,6 +195,8 @@ void LoadMunicipalityBands(TVAIOEngine &Scratch) {
     std::memcpy(Scratch.Table().data(), bytes.constData(), size_t(bytes.size()));
 }
 
+double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients, bool Urbanised);
+
 } // namespace
 
 double WriteBuildingPlotBasePrice(bool ExplainOnce) {
@@ -185,6 +207,25 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce) {
 }
 
 double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients) {
+  return WritePlotBasePrice(ExplainOnce, Coefficients, false);
+}
+
+double WriteUrbanisedPlotBasePrice() {
+  TPolePorovnavaci table;
+  if (CurrentUseBasePriceAdjustments)
+    BuildMunicipalityIndexBands(table);
+  return WriteUrbanisedPlotBasePrice(table);
+}
+
+double WriteUrbanisedPlotBasePrice(const TPolePorovnavaci &Coefficients) {
+  return WritePlotBasePrice(true, Coefficients, true);
+}
+
+namespace {
+
+// Urbanised: the guideline value's texts, the plain names of the
+// characteristics and ZC always to 2 decimals.
+double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients, bool Urbanised) {
   const TPolePorovnavaci &table = Coefficients;
   const QString L = GetLegalReferencePrefix();
   const QString name = CurrentListedMunicipalityName;
@@ -208,12 +249,19 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coef
   QStringList warnings;
   {
     const TValueGuard<bool> suppress(SuppressReportText);
-    if (FirstUseOrReferComputation(6, QStringLiteral("základní ceny stavebního pozemku"), kParStandard))
+    const QString what = Urbanised ? QStringLiteral("základní ceny urbanizovaného pozemku")
+                                   : QStringLiteral("základní ceny stavebního pozemku");
+    if (!FirstUseOrReferComputation(6, what, kParStandard)) {
+      if (ExplainOnce)
+        SuppressReportText = true;
+    } else if (Urbanised) {
+      WriteUrbanisedMunicipalityCoefficientLegend();
+    } else {
       WriteMunicipalityCoefficientLegend();
-    else if (ExplainOnce)
-      SuppressReportText = true;
+    }
 
-    Line(QString(), kParStandard);
+    if (!Urbanised)
+      Line(QString(), kParStandard);
     WriteNamedPlace(name);
     Line(QString(), kParStandard);
     Line(QStringLiteral("ZC{Dv} = {B") + M(listed, 2) + U(5) + QLatin1Char('}'));
@@ -244,13 +292,14 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coef
         o[size_t(i)] = value;
       zc *= value;
       Line(QStringLiteral("O{D") + QString::number(i + 1) + QStringLiteral("}\t") +
-               FormatIndexCharacteristicLine(RemoveParenthesized(row.NazevZnaku), bandText, 75, 2) + QLatin1Char('\t') +
-               N(value, CalcPrecision, 2) + QLatin1Char('\t'),
+               FormatIndexCharacteristicLine(Urbanised ? row.NazevZnaku : RemoveParenthesized(row.NazevZnaku), bandText,
+                                             75, 2) +
+               QLatin1Char('\t') + N(value, CalcPrecision, 2) + QLatin1Char('\t'),
            "\\pard\\tx600\\tx1200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
       if (!justification.isEmpty())
         WriteUserRichText(justification, true);
     }
-    zc = IsDecreeEarlierThan(kDecree345of2015) ? RoundToDecimals(2, zc) : RoundToDecimals(0, zc);
+    zc = Urbanised || IsDecreeEarlierThan(kDecree345of2015) ? RoundToDecimals(2, zc) : RoundToDecimals(0, zc);
 
     if (!ReportStyle.Tabulky)
       Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
@@ -270,3 +319,5 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coef
   Line(QString());
   return zc;
 }
+
+} // namespace

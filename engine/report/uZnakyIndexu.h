@@ -41,3 +41,10 @@ QString NamedLocationLabel(const QString &Name);
 double WriteBuildingPlotBasePrice(bool ExplainOnce);
 // The same with the table of municipality coefficients given.
 double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients);
+
+// The base price ZC of an urbanised plot of the guideline value for the loaded
+// section: the listed price, or that price times the municipality
+// coefficients, whose table and formula are written at the first use in a
+// report only; ZC rounded to 2 decimals.
+double WriteUrbanisedPlotBasePrice();
+double WriteUrbanisedPlotBasePrice(const TPolePorovnavaci &Coefficients);

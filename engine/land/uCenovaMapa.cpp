@@ -1,0 +1,115 @@
+#include "engine/land/uCenovaMapa.h"
+
+#include "engine/land/uStavPozemku.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr char kParHeader[] = "\\pard\\tx600\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kParTotal[] = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+QString Cell(int Col, int Row) { return Engine().ReadText(kPriceMapParcelTableIdent, QString(), Col, Row); }
+
+QString HeadingText(int Kind) {
+  return QStringLiteral("Výpočet ceny stavebního pozemku podle {G") + GetLegalReferencePrefix() +
+         GetParagraphNumber(Kind) + QStringLiteral("}.");
+}
+
+// The parcels with their total; the official writer (Record) keeps the
+// plot's area and unit price for the vegetation writers, the
+// state-property one closes its rows and total without a table cell.
+double WriteParcels(bool Record) {
+  TVAIOEngine &e = Engine();
+  const QString rowEnd = Record ? QStringLiteral("}\t") : QStringLiteral("}");
+  double area = 0, total = 0;
+  if (Record)
+    ResetLastPlot();
+  const int rows = e.ReadInteger(kPriceMapParcelTableIdent, 0, 0, -1);
+  for (int r = 1; r < rows; ++r) {
+    if (Cell(2, r).isEmpty())
+      continue;
+    const double zc = RoundToDecimals(2, e.ReadDouble(kPriceMapParcelTableIdent, 0, 2, r));
+    const double a = RoundToDecimals(2, e.ReadDouble(kPriceMapParcelTableIdent, 0, 3, r));
+    if (Record) {
+      if (LastPlotUnitPrice == 0)
+        LastPlotUnitPrice = zc;
+      else if (LastPlotUnitPrice != zc)
+        LastPlotUnitPricesDiffer = true;
+      LastPlotArea += a;
+    }
+    if (zc == 0 && a == 0)
+      continue;
+    const double price = RoundToDecimals(2, zc * a);
+    Line(EscapeMarkupText(Cell(0, r)) + u'\t' + WrapTextOnce(EscapeMarkupText(Cell(1, r)), 18, 1) +
+         QStringLiteral("\t{M") + M(zc, 2) + QStringLiteral("}\t{M") + N(a, 2, 0) + QStringLiteral("}\t{B") +
+         M(price, 2) + rowEnd);
+    area += a;
+    total += price;
+  }
+  if (Record) {
+    BeginReportTable(2, {1600});
+    Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
+    Line(QStringLiteral("Celkem\t{M") + N(area, 2, 0) + QStringLiteral("}\t{B") + M(total, 2) + QStringLiteral("}\t"),
+         kParTotal);
+    EndReportTable();
+  } else {
+    Line(QStringLiteral("\rCelkem\t{M") + N(area, 2, 0) + QStringLiteral("}\t{B") + M(total, 2) + u'}', kParTotal);
+  }
+  Line(QString(), kParValues);
+  return total;
+}
+
+double ApplyShare(int Position, double Price) {
+  TVAIOEngine &e = Engine();
+  return ApplyOwnershipShare(Position, FromCp1250(e.ReadString(kOwnershipShareIdent)), Price,
+                             e.ReadDouble(kOwnershipShareIdent));
+}
+
+} // namespace
+
+double PriceBuildingPlotByPriceMap(int Position) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  if (CurrentDocumentType == dpSmernaHodnota)
+    Line(QStringLiteral("Určení dílčí směrné hodnoty urbanizovaného pozemku oceněného v cenové mapě stavebních "
+                        "pozemků obce podle {G") +
+             GetLegalReferencePrefix() + GetParagraphNumber(kind) + QStringLiteral("}."),
+         kParStandard);
+  else
+    Line(HeadingText(kind), kParStandard);
+  Line(QString());
+  BeginReportTableKeepRow(2, {1000}, false);
+  Line(QStringLiteral("Pol.\tpopis\tZC\tvýměra\tcena\t"), kParHeader);
+  Line(QStringLiteral("{Učíslo\t\t") + UB(5) + QStringLiteral("\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") +
+       UB(0) + QStringLiteral("\t}"));
+  const double price = ApplyShare(Position, WriteParcels(true));
+  if (LastPlotUnitPricesDiffer)
+    LastPlotArea = 0;
+  return price;
+}
+
+double PriceBuildingPlotByPriceMapStateProperty(int Position) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  Line(HeadingText(kind) + u'\r', kParValues);
+  Line(QStringLiteral("pol.\tpopis\tZC\tvýměra pozemku\tcena pozemku"), kParHeader);
+  Line(QStringLiteral("{Učíslo\t\t") + UB(5) + u'\t' + UB(2) + u'\t' + UB(0) + QStringLiteral("\t}"));
+  return ApplyShare(Position, WriteParcels(false));
+}

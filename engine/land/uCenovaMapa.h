@@ -1,0 +1,10 @@
+#pragma once
+// A building plot in a municipality with a price map of building land (kind
+// 1033): each parcel at the base price of the map as entered, without
+// adjustments.
+
+// Official valuation and guideline value; records the plot's area and unit
+// price for the vegetation writers (uStavPozemku.h).
+double PriceBuildingPlotByPriceMap(int Position);
+// The state-property procedures; the recorded plot stays as it is.
+double PriceBuildingPlotByPriceMapStateProperty(int Position);

@@ -1,0 +1,27 @@
+#include "engine/land/uPozemky.h"
+
+#include "engine/land/uCenovaMapa.h"
+#include "engine/land/uLesniPozemek.h"
+#include "engine/land/uSmernaHodnotaPozemku.h"
+#include "engine/land/uSmernaHodnotaStavby.h"
+#include "engine/land/uStavPozemku.h"
+#include "engine/land/uZemedelskyPozemek.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uVypocet.h"
+
+void RegisterLandItemWriters() {
+  static const bool resetAdded = [] {
+    AddValuationStateReset(ResetLastPlot);
+    return true;
+  }();
+  (void)resetAdded;
+  RegisterItemWriter(TItemWriter::PriceBuildingPlotByPriceMap, PriceBuildingPlotByPriceMap);
+  RegisterItemWriter(TItemWriter::PriceBuildingPlotByPriceMapStateProperty, PriceBuildingPlotByPriceMapStateProperty);
+  RegisterItemWriter(TItemWriter::GuidelineValueUrbanisedPlot,
+                     [](int Position) { return GuidelineValueUrbanisedPlot(Position); });
+  RegisterItemWriter(TItemWriter::GuidelineValueBuilding,
+                     [](int Position) { return GuidelineValueBuilding(Position); });
+  RegisterItemWriter(TItemWriter::GuidelineValueUnit, [](int Position) { return GuidelineValueUnit(Position); });
+  RegisterAgriculturalLandWriters();
+  RegisterForestAndUncultivatedLandWriters();
+}

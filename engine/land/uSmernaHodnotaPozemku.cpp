@@ -1,0 +1,274 @@
+#include "engine/land/uSmernaHodnotaPozemku.h"
+
+#include "decree/uPasmaKomunikaci.h"
+#include "engine/report/uHlavaZpravy.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZnaceni.h"
+#include "engine/report/uZnakyIndexu.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr int kUrbanisedPlotKind = 1065;
+constexpr int kOtherPlotKind = 1066;
+// A functional unit larger than this is reduced.
+constexpr double kReductionArea = 1000;
+constexpr double kReductionFactor = 0.8;
+constexpr double kReductionBase = 200;
+// The kinds of the main building from this on stand for plots without one.
+constexpr int kFirstPlotWithoutBuilding = 5;
+
+constexpr char kParParcelHeader[] = "\\pard\\tx600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kParParcelTotal[] = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kParRule[] = "\\pard\\qj\\tqr\\tx8800\\f0 ";
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+QString Paragraph(const char *Number) { return QStringLiteral("{G") + GetLegalReferencePrefix() + Number + u'}'; }
+
+// The coefficient and the minimum price of an other plot by its variant.
+struct TPlotVariant {
+  double K = 1;
+  double Minimum = 0;
+};
+
+TPlotVariant VariantOf(int Kind, int Variant) {
+  if (Kind != kOtherPlotKind)
+    return {};
+  switch (Variant) {
+  case 0:
+    return {0.75, 20};
+  case 1:
+    return {0.25, 2};
+  default:
+    return {0, 0};
+  }
+}
+
+void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText) {
+  const bool plot = Kind == kUrbanisedPlotKind || Kind == kOtherPlotKind;
+  const QString k = N(K, 2, 2);
+  if (Kind == kOtherPlotKind)
+    Line(QStringLiteral("Směrná hodnota jiného pozemku se podle {G") + GetLegalReferencePrefix() +
+         GetParagraphNumber(kOtherPlotKind) + u' ' + VariantText +
+         QStringLiteral("} určí jako směrná hodnota urbanizovaného pozemku neoceněného v cenové mapě stavebních "
+                        "pozemků obce s tím, že se základní cena urbanizovaného pozemku násobí koeficientem ") +
+         k + QStringLiteral(".\r"));
+  if (plot) {
+    Line(QStringLiteral("Směrná hodnota urbanizovaného pozemku se podle ") + Paragraph("3") +
+             QStringLiteral(" určí podle vzorce"),
+         kParStandard);
+    Line(QString(), kParIndent);
+    Line(QStringLiteral("SHP = DSHP + {E DSHS{Di},"));
+    Line(QStringLiteral("kde"), kParLegend);
+    Line(QStringLiteral("SHP\tsměrná hodnota urbanizovaného pozemku,"));
+    Line(QStringLiteral("DSHP\tdílčí směrná hodnota urbanizovaného pozemku,"));
+    Line(QStringLiteral("DSHS{Di}\tdílčí směrná hodnota stavby, je-li součástí pozemku."));
+    Line(QString(), kParStandard);
+    Line(QStringLiteral("Dílčí směrná hodnota urbanizovaného pozemku se podle ") + Paragraph("4") +
+             QStringLiteral(" určí podle vzorce"),
+         kParStandard);
+    Line(QString(), kParIndent);
+    Line(QStringLiteral("DSHP = p x JSHP,"));
+    Line(QStringLiteral("kde"), kParLegend);
+    Line(QStringLiteral("DSHP\tdílčí směrná hodnota urbanizovaného pozemku,"));
+    Line(QStringLiteral("p\tvýměra urbanizovaného pozemku,"));
+    Line(QStringLiteral("JSHP\tjednotková směrná hodnota urbanizovaného pozemku."));
+    Line(QString(), kParStandard);
+  }
+  Line(QStringLiteral("Jednotková směrná hodnota urbanizovaného pozemku neoceněného v cenové mapě stavebních "
+                      "pozemků obce se určí podle ") +
+           Paragraph("6") + (Kind == kOtherPlotKind ? QStringLiteral(" a násobí se koeficientem ") + k : QString()) +
+           QStringLiteral(" podle vzorce"),
+       kParStandard);
+  Line(QString(), kParIndent);
+  Line(QStringLiteral("JSHP = UZC"));
+  Line(QString());
+  Line(QStringLiteral("UZC = ZC x P{D1} x P{D2} x P{D3} x P{D4} x P{D5} x P{D6} x P{D7} x P{D8} x P{D9}") +
+       (Kind == kOtherPlotKind ? QStringLiteral(" x ") + k : QString()) + u',');
+  Line(QStringLiteral("kde"), kParLegend);
+  Line(QStringLiteral("UZC\tupravená základní cena urbanizovaného pozemku,"));
+  Line(QStringLiteral("ZC\tzákladní cena urbanizovaného pozemku,"));
+  static const char *const coefficients[] = {
+      "P{D1}\tkoeficient druhu a účelu užití hlavní stavby podle přílohy č.\u00a02,",
+      "P{D2}\tkoeficient charakteru zástavby v okolí pozemku podle přílohy č.\u00a02,",
+      "P{D3}\tkoeficient polohy pozemku v obci podle přílohy č.\u00a02,",
+      "P{D4}\tkoeficient dostupnosti inženýrských sítí v\u00a0obci pro pozemek podle přílohy č.\u00a02,",
+      "P{D5}\tkoeficient dostupnosti občanské vybavenosti v\u00a0okolí pozemku podle přílohy č.\u00a02,",
+      "P{D6}\tkoeficient hromadné dopravy podle přílohy č.\u00a02,",
+      "P{D7}\tkoeficient dopravní dostupnosti a parkovacích možností podle přílohy č.\u00a02,",
+      "P{D8}\tkoeficient vlivu trhu a nezaměstnanosti v\u00a0obci a okolí podle přílohy č.\u00a02,",
+      "P{D9}\tkoeficient povodňového rizika podle specifikace povodňových zón podle přílohy č.\u00a02."};
+  for (const char *c : coefficients)
+    Line(QString::fromUtf8(c));
+  Line(QString(), kParStandard);
+  if (Vp > kReductionArea) {
+    Line(QStringLiteral("Je-li součet výměr všech nabývaných urbanizovaných pozemků ve funkčním celku se stavbou "
+                        "větší než ") +
+             N(kReductionArea, 0, 0) + U(2) +
+             QStringLiteral(", vynásobí se upravená základní cena pozemku redukčním koeficientem vypočteným podle "
+                            "vzorce"),
+         kParStandard);
+    Line(QString(), kParIndent);
+    Line(QStringLiteral("R = (200 + ") + N(kReductionFactor, 1, 2) + QStringLiteral(" x {E vp) / {E vp,"));
+    Line(QStringLiteral("kde"), kParLegend);
+    Line(QStringLiteral("R\tredukční koeficient,"));
+    Line(QStringLiteral("vp\tvýměra urbanizovaných pozemků ve funkčním celku."));
+    Line(QString(), kParStandard);
+  }
+}
+
+// The parcels priced at UZC and their total.
+double WriteParcels(double Uzc) {
+  TVAIOEngine &e = Engine();
+  BeginReportTableKeepRow(2, {1600}, false);
+  Line(QStringLiteral("Pol.\tpopis\tvýměra\tcena\t"), kParParcelHeader);
+  Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") + UB(0) + QStringLiteral("\t}"));
+  double area = 0, total = 0;
+  const int rows = e.ReadInteger(kBuildingLandParcelTableIdent, 0, 0, -1);
+  for (int r = 1; r < rows; ++r) {
+    if (e.ReadText(kBuildingLandParcelTableIdent, QString(), 2, r).isEmpty())
+      continue;
+    const double a = RoundToDecimals(2, e.ReadDouble(kBuildingLandParcelTableIdent, 0, 2, r));
+    const double price = RoundToDecimals(2, Uzc * a);
+    Line(EscapeMarkupText(e.ReadText(kBuildingLandParcelTableIdent, QString(), 0, r)) + u'\t' +
+         WrapTextOnce(EscapeMarkupText(e.ReadText(kBuildingLandParcelTableIdent, QString(), 1, r)), 40, 1) +
+         QStringLiteral("\t{M") + N(a, 2, 0) + QStringLiteral("}\t{B") + M(price, 2) + QStringLiteral("}\t"));
+    area += a;
+    total += price;
+  }
+  BeginReportTable(2, {1600});
+  Line(QStringLiteral("{U\t}"), kParRule);
+  Line(QStringLiteral("Celkem\t{M") + N(area, 2, 0) + QStringLiteral("}\t{B") + M(total, 2) + QStringLiteral("}\t"),
+       kParParcelTotal);
+  EndReportTable();
+  Line(QString(), kParStandard);
+  return total;
+}
+
+} // namespace
+
+double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId, const TPlotCoefficientBands &Bands) {
+  if (TableId != kPlotCoefficientsIdent)
+    throw Exception(QStringLiteral("Nedefinované ID porovnávací tabulky !!!"));
+  TVAIOEngine &e = Engine();
+  TPolePorovnavaci table;
+  Bands(e.ReadInteger(kPlotCoefficientsIdent, 0, -1, -1), e.ReadBoolean(kUnbuiltPlotIdent), table);
+
+  WriteUserRichText(e.ReadString(kBandDescriptionIdent, QByteArray()), true);
+  WriteItemAttachments(e, CurrentReportStream, kBandDescriptionAttachmentsIdent);
+  Line(QStringLiteral("Úprava základních cen urbanizovaných pozemků\tpříloha č.\u00a02"), "\\pard\\qj\\tx3000\\f0 ");
+  Line(QString());
+  BeginReportTableKeepRow(2, {800}, false);
+  Line(QStringLiteral("Znak\tkvalitativní pásmo\tP{Di}\t"), "\\pard\\tx600\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+  Line(QStringLiteral("{Učíslo\t\t\t}"));
+  BeginReportTableKeepRow(1, {800}, true);
+
+  long double product = 1;
+  for (int i = 0; i < int(table.TabPorovnavaci.size()); ++i) {
+    QString bandText, choiceText;
+    QByteArray justification;
+    double value = 0;
+    if (!EvaluateIndexCharacteristic(e, table, kPlotCoefficientsIdent, i, bandText, value, justification, choiceText))
+      continue;
+    Line(QString::number(i + 1) + QStringLiteral(".\t") +
+             FormatIndexCharacteristicLine(table.TabPorovnavaci[size_t(i)].NazevZnaku, bandText, 75, 2) + u'\t' +
+             N(value, CalcPrecision, 2) + u'\t',
+         "\\pard\\tx600\\tx1200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+    if (!justification.isEmpty())
+      WriteUserRichText(justification, true);
+    product *= value;
+  }
+  BeginReportTableByTabStops(2);
+  Line(QStringLiteral("{U\t}"), kParRule);
+  const double p = RoundToDecimals(3, double(product));
+  Line(QStringLiteral("P{D1} x P{D2} x P{D3} x P{D4} x P{D5} x P{D6} x P{D7} x P{D8} x P{D9}\t{B") +
+           FormatExtended(CalcPrecision, true, p) + QStringLiteral("}\t"),
+       kParPriceLine);
+  EndReportTable();
+  Line(QString());
+  Line(QString());
+  return p;
+}
+
+double GuidelineValueUrbanisedPlot(int Position) {
+  return GuidelineValueUrbanisedPlot(Position, BuildGuidelineLocationIndexBands);
+}
+
+double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Bands) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  TVAIOEngine &e = Engine();
+  const bool plot = kind == kUrbanisedPlotKind || kind == kOtherPlotKind;
+  if (plot)
+    WriteItemHeading(QString(), false);
+  QString variantText;
+  TPlotVariant variant;
+  if (kind == kOtherPlotKind) {
+    variant = VariantOf(kind, e.ReadInteger(kParagraphIdent, 0));
+    variantText = EscapeMarkupText(FromCp1250(e.ReadString(kParagraphIdent)));
+  }
+  const int block = kind == kOtherPlotKind ? 500 : 400;
+  const double vp = e.ReadDouble(kFunctionalUnitAreaIdent, 0);
+  const bool partial =
+      !e.ReadBoolean(kUnbuiltPlotIdent) && e.ReadInteger(kPlotCoefficientsIdent, 0, 0, 0) < kFirstPlotWithoutBuilding;
+
+  if (FirstUseOrReferComputation(block, QStringLiteral("ceny urbanizovaného pozemku"), kParStandard))
+    WriteExplanation(kind, variant.K, vp, variantText);
+  if (CurrentListedMunicipalityBasePrice == 0)
+    WarnAboutItem(QStringLiteral("chybná základní cena urbanizovaného pozemku - je nutná její ruční oprava ve "
+                                 "vlastnostech projektu !!!"),
+                  tzChyba, Position);
+
+  const double zc = WriteUrbanisedPlotBasePrice();
+  const double p = ComputeGuidelineLocationIndex(Position, kPlotCoefficientsIdent, Bands);
+  const int precision = CalcPrecision;
+  double uzc = zc * p * variant.K;
+  QString mark;
+  if (uzc < variant.Minimum) {
+    uzc = variant.Minimum;
+    mark = QStringLiteral("{H *)}");
+  }
+  double r = 1;
+  QString rt;
+  if (vp > kReductionArea) {
+    r = RoundToDecimals(precision, (kReductionFactor * vp + kReductionBase) / vp);
+    Line(QStringLiteral("R = (200 + ") + N(kReductionFactor, 1, 2) + QStringLiteral(" x ") + N(vp, 2, 2) + U(2) +
+         QStringLiteral(") / ") + N(vp, 2, 2) + U(2) + QStringLiteral(" = {B") + N(r, precision, 2) +
+         QStringLiteral("}\tredukční koeficient"));
+    Line(QString());
+    rt = QStringLiteral(" x ") + N(r, precision, 2);
+  }
+  uzc = RoundToDecimals(precision, uzc * r);
+  Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5) + QStringLiteral(" x ") + N(p, 3, 2) + rt +
+           (kind == kOtherPlotKind ? QStringLiteral(" x ") + N(variant.K, 2, 2) : QString()) + QStringLiteral(" = {B") +
+           M(uzc, precision) + mark + U(5) + QStringLiteral("}\tupravená ZC urbanizovaného pozemku"),
+       kParPriceLine);
+  Line(QString(), kParStandard);
+  if (!mark.isEmpty())
+    Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(variant.Minimum, 2) + U(5) + u'\r');
+  if (!plot)
+    return uzc;
+
+  const double total = WriteParcels(uzc);
+  Line((partial ? QStringLiteral("Dílčí směrná hodnota pozemku DSHP\t{B")
+                : QStringLiteral("Směrná hodnota pozemku SHP\t{B")) +
+           M(total, 2) + U(0) + u'}',
+       kParPriceLine);
+  Line(QString(), kParStandard);
+  return ApplyOwnershipShare(Position, FromCp1250(e.ReadString(kOwnershipShareIdent)), total,
+                             e.ReadDouble(kOwnershipShareIdent));
+}

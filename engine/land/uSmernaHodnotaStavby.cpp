@@ -1,0 +1,495 @@
+#include "engine/land/uSmernaHodnotaStavby.h"
+
+#include "decree/uLokality.h"
+#include "decree/uPasmaKomunikaci.h"
+#include "decree/uSmerneHodnoty.h"
+#include "engine/report/uIndexPorovnani.h"
+#include "engine/report/uIndexyBudov.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unStrazce.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using namespace ReportNotation;
+
+constexpr int kBuildingKind = 1067;
+constexpr int kUnitKind = 1068;
+constexpr char kParTab1200[] = "\\pard\\qj\\tx1200\\f0 ";
+constexpr char kParTab3000[] = "\\pard\\qj\\tx3000\\f0 ";
+constexpr double kSurchargeFactor = 0.4;
+constexpr double kAgeFactor = 0.005;
+constexpr double kLowestAgeCoefficient = 0.6;
+// The item reference slot of the item holding the plot data.
+constexpr int kPlotDataEntry = 1;
+// The floor code of the first above-ground floor.
+constexpr int kFirstFloorCode = 0;
+
+TVAIOEngine &Engine() { return DM->IOEngine; }
+
+QString RequiredText(int Ident) { return FromCp1250(Engine().ReadString(Ident)); }
+
+QString Paragraph(const char *Number) { return QStringLiteral("{G") + GetLegalReferencePrefix() + Number + u'}'; }
+
+void Legend(std::initializer_list<const char *> Lines) {
+  Line(QStringLiteral("kde"), kParLegend);
+  for (const char *l : Lines)
+    Line(QString::fromUtf8(l));
+  Line(QString(), kParStandard);
+}
+
+void WriteBuildingExplanation(bool Separate) {
+  if (Separate) {
+    Line(QStringLiteral("Směrná hodnota stavby se podle ") + Paragraph("13") + QStringLiteral(" určí podle vzorce"),
+         kParStandard);
+    Line(QString(), kParIndent);
+    Line(QStringLiteral("SHS = DSHS + pp,"));
+    Line(QStringLiteral("kde"), kParLegend);
+    Line(QStringLiteral("SHS\tsměrná hodnota stavby,"), kParLegend);
+    Line(QStringLiteral("DSHS\tdílčí směrná hodnota stavby,"));
+    Line(QStringLiteral("pp\tpolohová přirážka pro stavby, které jsou samostatnou nemovitou věcí."));
+    Line(QString(), kParStandard);
+  }
+  Line(QStringLiteral("Dílčí směrná hodnota stavby se podle ") + Paragraph("14") + QStringLiteral(" určí podle vzorce"),
+       kParStandard);
+  Line(QString(), kParIndent);
+  Line(QStringLiteral("DSHS = {E zp{Di} x UZC,"));
+  Legend({"DSHS\tdílčí směrná hodnota stavby,", "zp{Di}\tzastavěná plocha i-tého podlaží stavby,",
+          "UZC\tupravená základní cena zastavěné plochy podlaží."});
+  Line(QStringLiteral("Upravená základní cena zastavěné plochy podlaží se určí podle vzorce"));
+  Line(QString(), kParIndent);
+  Line(QStringLiteral("UZC = ZC x I x s,"));
+  Legend({"UZC\tupravená základní cena zastavěné plochy podlaží,", "ZC\tzákladní cena zastavěné plochy podlaží,",
+          "I\tindex cenového porovnání,", "s\tkoeficient stáří stavby."});
+}
+
+void WriteUnitExplanation() {
+  Line(QStringLiteral("Směrná hodnota jednotky se podle ") + Paragraph("15") + QStringLiteral(" určí podle vzorce"),
+       kParStandard);
+  Line(QString(), kParIndent);
+  Line(QStringLiteral("SHJ = {E DSH{DB} + {E DSH{DG} + {E DSH{DS} + {E DSH{DK} + {E PSHP{DkJ},"));
+  Legend({"SHJ\tsměrná hodnota jednotky,", "DSH{DB}\tdílčí směrná hodnota bytu,",
+          "DSH{DG}\tdílčí směrná hodnota nebytového prostoru garáže,",
+          "DSH{DS}\tdílčí směrná hodnota nebytového prostoru sklepu,",
+          "DSH{DK}\tdílčí směrná hodnota nebytového prostoru komory,",
+          "PSHP{DkJ}\tpodíl směrné hodnoty pozemku, který je součástí jednotky, nebo který je s ní spojený."});
+  Line(QStringLiteral("Dílčí směrná hodnota bytu, nebytového prostoru garáže, sklepu nebo komory se podle ") +
+       Paragraph("16") + QStringLiteral(" určí podle vzorce"));
+  Line(QString(), kParIndent);
+  Line(QStringLiteral("DSH = v x UZC,"));
+  Legend({"DSH\tdílčí směrná hodnota bytu, nebytového prostoru garáže, sklepu nebo komory,",
+          "v\tvýměra podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory,",
+          "UZC\tupravená základní cena podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory."});
+  Line(QStringLiteral("Upravená základní cena podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory se "
+                      "určí podle vzorce"));
+  Line(QString(), kParIndent);
+  Line(QStringLiteral("UZC = ZC x I x s,"));
+  Legend({"UZC\tupravená základní cena podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory,",
+          "ZC\tzákladní cena podlahové plochy bytu, nebytového prostoru garáže, sklepu nebo komory,",
+          "I\tindex cenového porovnání,", "s\tkoeficient stáří stavby."});
+}
+
+// The region and location of the item, written as its location line and
+// checked against the section's cadastral area.
+struct TPlace {
+  int Region = 0;
+  int Location = 0;
+};
+
+TPlace WritePlace(int Position, const char *Heading) {
+  TVAIOEngine &e = Engine();
+  TPlace place{e.ReadInteger(kRegionIdent), e.ReadInteger(kRegionLocationIdent)};
+  const QString region = RequiredText(kRegionIdent);
+  const QString location = RequiredText(kRegionLocationIdent);
+  Line(QString::fromUtf8(Heading), kParStandard);
+  Line(QString());
+  Line(QStringLiteral("Poloha\t{B") + EscapeMarkupText(place.Region == 0 ? location : region + u' ' + location) + u'}',
+       kParTab1200);
+  Line(QString(), kParStandard);
+  CheckBuildingPositionInCadastralArea(region, location, Position);
+  return place;
+}
+
+// The age coefficient s with its lines.
+double WriteAgeCoefficient() {
+  Line(QStringLiteral("{BVýpočet koeficientu stáří stavby}"));
+  Line(QString());
+  const double stored = Engine().ReadDouble(kAgeIdent);
+  const int age = GetAgeFromYearOrAge(stored);
+  QString text;
+  FormatBuildingAge(QString(), text, stored);
+  Line(QStringLiteral("Stáří stavby\t") + text, kParTab1200);
+  Line(QString(), kParStandard);
+  const double s = std::max(kLowestAgeCoefficient, RoundToDecimals(3, 1 - kAgeFactor * age));
+  Line(QStringLiteral("s = 1 - ") + N(kAgeFactor, 3, 2) + QStringLiteral(" x ") + QString::number(age) +
+           QStringLiteral(" = ") + N(s, 3, 2) + QStringLiteral("\tkoeficient stáří stavby"),
+       kParTab3000);
+  Line(QString(), kParStandard);
+  Line(QString());
+  return s;
+}
+
+// The texts by which the building and the unit tell that the plot's value
+// could not be found.
+struct TPlotSearchTexts {
+  const char *Cycle;
+  QString Undetermined;
+};
+
+// JSHP of the plot under the item at Own, from the item holding its data;
+// false (with the red line and the warning) when that item cannot be found.
+// Separate: a holder that is not a separate thing has no plot value.
+bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Texts, const TPlotCoefficientBands &Bands,
+                            double &Jshp) {
+  TVAIOEngine &e = Engine();
+  Jshp = 0;
+  QList<int> visited;
+  int holder = Own;
+  int tag = 0;
+  for (;;) {
+    if (visited.contains(holder)) {
+      // The message names the current table's item: the one being priced.
+      OpenTableGetTag(Own);
+      WarnAboutItem(QString::fromUtf8(Texts.Cycle), tzChyba, Own);
+      Line(Texts.Undetermined, kParTab1200);
+      Line(QString(), kParStandard);
+      return false;
+    }
+    visited.append(holder);
+    tag = OpenTableGetTag(holder);
+    if (tag == 0 || !e.ReadBoolean(kIndexesByReferenceIdent, false))
+      break;
+    holder = e.FindTableByID(e.ReadInteger(kItemReferencesIdent, -1, 0, kPlotDataEntry));
+  }
+  if (tag == 0) {
+    OpenTableGetTag(Own);
+    Line(Texts.Undetermined, kParTab1200);
+    Line(QString(), kParStandard);
+    WarnAboutItem(QStringLiteral("odkaz na položku s pozemkem nenalezen !"), tzChyba, Own);
+    return false;
+  }
+
+  const bool other = holder != Own;
+  const QString holderName = EscapeMarkupText(e.ReadText(kItemNameIdent, QString()));
+  if (Separate && !e.ReadBoolean(kSeparateThingIdent)) {
+    Jshp = 0;
+  } else if (e.ReadBoolean(kPriceMapIdent)) {
+    Jshp = e.ReadDouble(kPriceMapPriceIdent, 0);
+    if (!other) {
+      Line(QString());
+      Line(QStringLiteral("JSHP = {B") + M(Jshp, 2) + U(5) + QStringLiteral("}\tcenová mapa obce"), kParTab3000);
+      Line(QString(), kParStandard);
+    }
+  } else {
+    const TValueGuard<bool> suppress(SuppressReportText);
+    if (other)
+      SuppressReportText = true;
+    try {
+      Jshp = GuidelineValueUrbanisedPlot(holder, Bands);
+    } catch (...) {
+      OpenTableGetTag(Own);
+      throw;
+    }
+    Line(QStringLiteral("JSHP = UZC"));
+    Line(QString(), kParStandard);
+  }
+  if (other) {
+    Line(QStringLiteral("JSHP = {B") + M(Jshp, 2) + U(5) + QStringLiteral("}\tJSHP položky \"") + holderName + u'"',
+         kParTab3000);
+    Line(QString(), kParStandard);
+  }
+  OpenTableGetTag(Own);
+  return true;
+}
+
+// SHS = DSHS + pp of a building that is a separate immovable thing.
+double WriteLocationSurcharge(int Position, double Dshs, const TPlotCoefficientBands &Bands) {
+  Line(QString());
+  Line(QStringLiteral("{BVýpočet polohové přirážky pp samostatné nemovité věci}"));
+  Line(QString());
+  if (FirstUseOrReferComputation(50, QStringLiteral("polohové přirážky pp"), kParStandard)) {
+    Line(QStringLiteral("Polohová přirážka pro stavby, které jsou samostatnou nemovitou věcí, se určí podle vzorce"),
+         kParStandard);
+    Line(QString(), kParIndent);
+    Line(QStringLiteral("pp = JSHP x ") + N(kSurchargeFactor, 1, 2) + QStringLiteral(" x zp{D1},"));
+    Line(QStringLiteral("kde"), kParLegend);
+    Line(QStringLiteral("pp\tpolohová přirážka pro stavby, které jsou samostatnou nemovitou věcí,"));
+    Line(QStringLiteral("JSHP\tjednotková směrná hodnota urbanizovaného pozemku, na kterém je stavba zřízena,"));
+    Line(QStringLiteral("zp{D1}\tzastavěná plocha prvního nadzemního podlaží stavby."));
+    Line(QString(), kParIndent);
+  }
+  double jshp = 0;
+  const TPlotSearchTexts texts{"cyklická závislost mezi položkami s odkazy na pozemek pod stavbou !",
+                               QStringLiteral("pp = {R") + N(0, 2, 2) + U(0) + QStringLiteral("}\tpp nelze stanovit")};
+  if (!PlotUnitGuidelineValue(Position, true, texts, Bands, jshp))
+    return Dshs;
+
+  TVAIOEngine &e = Engine();
+  double zp1 = 0;
+  const int rows = e.ReadInteger(kBuiltUpAreaTableIdent, 0, 0, -1);
+  for (int r = 1; r < rows; ++r)
+    if (!e.ReadText(kBuiltUpAreaTableIdent, QString(), 3, r).isEmpty() &&
+        e.ReadDouble(kBuiltUpAreaTableIdent, -1, 0, r) == kFirstFloorCode)
+      zp1 += RoundToDecimals(2, e.ReadDouble(kBuiltUpAreaTableIdent, 0, 3, r));
+  Line(QStringLiteral("zp{D1} = {B") + N(zp1, 2, 2) + U(2) + QStringLiteral("}\tzastavěná plocha 1. NP"), kParTab3000);
+  Line(QString(), kParStandard);
+  const double pp = RoundToDecimals(2, kSurchargeFactor * jshp * zp1);
+  Line(QStringLiteral("Polohová přirážka pp\t") + N(jshp, 2, 2) + U(5) + QStringLiteral(" x ") +
+           N(kSurchargeFactor, 1, 2) + QStringLiteral(" x ") + N(zp1, 2, 2) + U(2) + QStringLiteral(" = {B") +
+           M(pp, 2) + U(0) + u'}',
+       kParPriceLine);
+  Line(QString(), kParStandard);
+  const double shs = Dshs + pp;
+  Line(QStringLiteral("Směrná hodnota stavby SHS\t") + N(Dshs, 2, 2) + U(0) + QStringLiteral(" + ") + N(pp, 2, 2) +
+           U(0) + QStringLiteral(" = {B") + M(shs, 2) + U(0) + u'}',
+       kParPriceLine);
+  Line(QString(), kParStandard);
+  return shs;
+}
+
+double ApplyShare(int Position, double Price) {
+  return ApplyOwnershipShare(Position, RequiredText(kOwnershipShareIdent), Price,
+                             Engine().ReadDouble(kOwnershipShareIdent));
+}
+
+// The parts of a unit in the order of its value.
+enum TUnitPart { upFlat, upGarage, upCellar, upBoxRoom, upPlot, upPartCount };
+
+struct TUnitPartTexts {
+  int FloorKind;
+  const char *Heading;
+  const char *UzcText;
+  const char *Caption;
+  const char *Label;
+};
+
+constexpr TUnitPartTexts kUnitParts[upPlot] = {
+    {0, "{BVýpočet dílčí směrné hodnoty bytu DSH{DB}}", "}\tupravená ZC podlahové plochy bytu", "Podlahová plocha bytu",
+     "Dílčí směrná hodnota bytu DSH{DB}\t"},
+    {3, "{BVýpočet dílčí směrné hodnoty garáže DSH{DG}}", "}\tupravená ZC podlahové plochy garáže",
+     "Podlahová plocha garáže", "Dílčí směrná hodnota garáže DSH{DG}\t"},
+    {1, "{BVýpočet dílčí směrné hodnoty sklepu DSH{DS}}", "}\tupravená ZC podlahové plochy sklepu",
+     "Podlahová plocha sklepu", "Dílčí směrná hodnota sklepu DSH{DS}\t"},
+    {2, "{BVýpočet dílčí směrné hodnoty komory DSH{DK}}", "}\tupravená ZC podlahové plochy komory",
+     "Podlahová plocha komory", "Dílčí směrná hodnota komory DSH{DK}\t"},
+};
+constexpr int kPlotFloorKind = 4;
+constexpr char kPlotShareLabel[] = "Podíl směrné hodnoty pozemku PSHP{DkJ}\t";
+
+// Which parts the floor-area rows with a computed area name.
+std::array<bool, upPartCount> PresentParts() {
+  TVAIOEngine &e = Engine();
+  std::array<bool, upPartCount> present{};
+  const int rows = e.ReadInteger(kFloorAreaTableIdent, 0, 0, -1);
+  for (int r = 1; r < rows; ++r) {
+    if (e.ReadText(kFloorAreaTableIdent, QString(), 3, r).isEmpty())
+      continue;
+    const int kind = int(e.ReadDouble(kFloorAreaTableIdent, -1, 0, r));
+    for (int p = 0; p < upPlot; ++p)
+      if (kUnitParts[p].FloorKind == kind)
+        present[size_t(p)] = true;
+    if (kind == kPlotFloorKind)
+      present[upPlot] = true;
+  }
+  return present;
+}
+
+} // namespace
+
+void GuidelineGaragePlace(int Region, int &GarageRegion, int &GarageLocation) {
+  GarageRegion = 0;
+  GarageLocation = 0;
+  QString entry = CurrentListedMunicipalityName;
+  if (CurrentUseBasePriceAdjustments)
+    entry += QStringLiteral(" do 1000000");
+  TMunicipalityPlace place;
+  if (!PlaceMunicipality(entry, CurrentPopulation, place))
+    return;
+  const TStringList regions = RegionList();
+  const auto find = [&regions](const QString &Name) {
+    for (int i = 0; i < regions.Count(); ++i)
+      if (regions.Strings(i).compare(Name, Qt::CaseInsensitive) == 0)
+        return i;
+    return -1;
+  };
+  int region = find(place.Entry.Name);
+  if (region < 0)
+    region = find(place.Region);
+  if (region < 0)
+    return;
+  // The location list stays that of the unit's region: the lists are
+  // matched without refilling the second one.
+  const TStringList zones = GuidelineLocationList(Region, kGuidelineByZone);
+  QStringList lines;
+  for (int i = 0; i < zones.Count(); ++i)
+    lines << zones.Strings(i);
+  const int location = LocationIndexForMunicipality(lines, place.Entry, CurrentPopulation);
+  if (location < 0)
+    return;
+  GarageRegion = region;
+  GarageLocation = location;
+}
+
+double GuidelineValueBuilding(int Position) {
+  return GuidelineValueBuilding(Position, BuildGuidelineLocationIndexBands);
+}
+
+double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  TVAIOEngine &e = Engine();
+  const bool separate = e.ReadBoolean(kSeparateThingIdent);
+  if (FirstUseOrReferPriceDerivation(kBuildingKind, QStringLiteral("stavby"), kParStandard))
+    WriteBuildingExplanation(separate);
+
+  const TPlace place = WritePlace(Position, "{BCharakteristika stavby}");
+  const int type = e.ReadInteger(kKindChoiceIdent);
+  const double zc = RequireGuidelineBuildingUnitValue(place.Region, place.Location, type);
+  const QString annex = type >= 0 && type <= 2 ? GetAnnexNumber(28 + type) : QString();
+  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(5) + QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") + annex,
+       kParTab3000);
+  Line(QString(), kParStandard);
+  Line(QString());
+
+  Line(QStringLiteral("{BVýpočet indexu cenového porovnání}"));
+  Line(QString());
+  const double index = ComputePriceComparisonIndex(Position, Position, kBuildingParametersIdent, true, false, -1);
+  const double s = WriteAgeCoefficient();
+
+  const int p = CalcPrecision;
+  const double uzc = RoundToDecimals(p, zc * index * s);
+  Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5) + QStringLiteral(" x ") + N(index, p, 2) + QStringLiteral(" x ") +
+       N(s, p, 2) + QStringLiteral(" = {B") + M(uzc, p) + U(5) + QStringLiteral("}\r"));
+  const double zp = WriteBuiltUpAreaTable();
+  const double dshs = RoundToDecimals(2, uzc * zp);
+  Line(QStringLiteral("Dílčí směrná hodnota stavby DSHS\t") + N(zp, 2, 2) + U(2) + QStringLiteral(" x ") + M(uzc, p) +
+           U(5) + QStringLiteral(" = {B") + M(dshs, 2) + U(0) + u'}',
+       kParPriceLine);
+  Line(QString(), kParStandard);
+  const double shs = separate ? WriteLocationSurcharge(Position, dshs, Bands) : dshs;
+  return ApplyShare(Position, shs);
+}
+
+double GuidelineValueUnit(int Position) { return GuidelineValueUnit(Position, BuildGuidelineLocationIndexBands); }
+
+double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  if (FirstUseOrReferPriceDerivation(kUnitKind, QStringLiteral("stavby"), kParStandard))
+    WriteUnitExplanation();
+  const std::array<bool, upPartCount> present = PresentParts();
+
+  const TPlace place = WritePlace(Position, "{BCharakteristika jednotky}");
+  double zcBsk = 0, zcG = 0;
+  if (present[upFlat] || present[upCellar] || present[upBoxRoom]) {
+    zcBsk = RequireGuidelineUnitUnitValue(place.Region, place.Location, 0);
+    Line(QStringLiteral("ZC{DBSK} = {B") + M(zcBsk, 2) + U(5) +
+             QStringLiteral("}\tzákladní cena bytu, sklepu a komory podle přílohy č.\u00a0") + GetAnnexNumber(31),
+         kParTab3000);
+    Line(QString(), kParStandard);
+  }
+  if (present[upGarage]) {
+    int region = 0, location = 0;
+    GuidelineGaragePlace(place.Region, region, location);
+    zcG = RequireGuidelineUnitUnitValue(region, location, 3);
+    Line(QStringLiteral("ZC{DG} = {B") + M(zcG, 2) + U(5) +
+             QStringLiteral("}\tzákladní cena nebytového prostoru garáže podle přílohy č.\u00a0") + GetAnnexNumber(32),
+         kParTab3000);
+    Line(QString(), kParStandard);
+  }
+  Line(QString());
+
+  // The descriptions and warnings of the indexes belong to the first one.
+  bool first = true;
+  const auto index = [&](const char *Heading, int Ident) {
+    Line(QString::fromUtf8(Heading));
+    Line(QString());
+    const double i = ComputePriceComparisonIndex(Position, Position, Ident, first, false, -1);
+    first = false;
+    return i;
+  };
+  double iB = 0, iG = 0, iSK = 0;
+  if (present[upFlat])
+    iB = index("{BVýpočet indexu cenového porovnání pro byt}", kFlatParametersIdent);
+  if (present[upGarage])
+    iG = index("{BVýpočet indexu cenového porovnání pro nebytový prostor garáže}", kGarageSpaceParametersIdent);
+  if (present[upCellar] || present[upBoxRoom])
+    iSK = index("{BVýpočet indexu cenového porovnání pro nebytový prostor sklepu a komory}", kCellarParametersIdent);
+  const double s = WriteAgeCoefficient();
+
+  const int p = CalcPrecision;
+  const std::array<double, upPlot> zcOf{zcBsk, zcG, zcBsk, zcBsk};
+  const std::array<double, upPlot> indexOf{iB, iG, iSK, iSK};
+  std::array<double, upPartCount> value{};
+  int written = 0;
+  for (int part = 0; part < upPlot; ++part) {
+    if (!present[size_t(part)])
+      continue;
+    const TUnitPartTexts &t = kUnitParts[part];
+    Line(QString::fromUtf8(t.Heading));
+    Line(QString());
+    const double uzc = RoundToDecimals(p, zcOf[size_t(part)] * indexOf[size_t(part)] * s);
+    Line(QStringLiteral("UZC = ") + M(zcOf[size_t(part)], 2) + U(5) + QStringLiteral(" x ") +
+             N(indexOf[size_t(part)], p, 2) + QStringLiteral(" x ") + N(s, p, 2) + QStringLiteral(" = {B") + M(uzc, p) +
+             U(5) + QString::fromUtf8(t.UzcText),
+         kParPriceLine);
+    Line(QString(), kParStandard);
+    const double v = WriteFloorAreaTable(t.FloorKind, QString::fromUtf8(t.Caption));
+    value[size_t(part)] = RoundToDecimals(2, uzc * v);
+    Line(QString::fromUtf8(t.Label) + N(v, 2, 2) + U(2) + QStringLiteral(" x ") + M(uzc, p) + U(5) +
+             QStringLiteral(" = {B") + M(value[size_t(part)], 2) + U(0) + u'}',
+         kParPriceLine);
+    Line(QString(), kParStandard);
+    Line(QString());
+    ++written;
+  }
+  if (present[upPlot]) {
+    Line(QStringLiteral("{BVýpočet podílu směrné hodnoty pozemku PSHP{DkJ}}"));
+    Line(QString());
+    double jshp = 0;
+    const TPlotSearchTexts texts{"cyklická závislost mezi položkami s odkazy na pozemek k jednotce !",
+                                 QStringLiteral("PSHP{DkJ} = {R") + N(0, 2, 2) + U(0) +
+                                     QStringLiteral("}\tPSHP{DkJ} nelze stanovit")};
+    PlotUnitGuidelineValue(Position, false, texts, Bands, jshp);
+    const double area =
+        WriteFloorAreaTable(kPlotFloorKind, QStringLiteral("Výměra spoluvlastnického podílu na pozemku k jednotce"));
+    value[upPlot] = RoundToDecimals(2, jshp * area);
+    Line(QString::fromUtf8(kPlotShareLabel) + N(area, 2, 2) + U(2) + QStringLiteral(" x ") + M(jshp, p) + U(5) +
+             QStringLiteral(" = {B") + M(value[upPlot], 2) + U(0) + u'}',
+         kParPriceLine);
+    Line(QString(), kParStandard);
+    Line(QString());
+    ++written;
+  }
+  double shj = 0;
+  for (double v : value)
+    shj += v;
+  if (written > 1) {
+    Line(QStringLiteral("{BRekapitulace dílčích směrných hodnot}"));
+    Line(QString());
+    for (int part = 0; part < upPartCount; ++part)
+      if (present[size_t(part)])
+        Line(QString::fromUtf8(part == upPlot ? kPlotShareLabel : kUnitParts[part].Label) + M(value[size_t(part)], 2) +
+                 U(0),
+             kParPriceLine);
+    Line(QString());
+  }
+  Line(QStringLiteral("Směrná hodnota jednotky SHJ\t{B") + M(shj, 2) + U(0) + u'}', kParPriceLine);
+  Line(QString(), kParStandard);
+  return ApplyShare(Position, shj);
+}

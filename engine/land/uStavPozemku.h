@@ -1,0 +1,14 @@
+#pragma once
+// What the building-plot writers leave for the simplified valuation of the
+// vegetation on a plot: the plot's area and its price per m2. A run starts
+// without them (RegisterLandItemWriters adds their reset to the engine's).
+
+// The area of the last building plot priced, m2; 0 when its parcels had
+// different unit prices.
+extern double LastPlotArea;
+// The unit price of its first parcel.
+extern double LastPlotUnitPrice;
+// Its parcels had different unit prices.
+extern bool LastPlotUnitPricesDiffer;
+
+void ResetLastPlot();
