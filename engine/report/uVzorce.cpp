@@ -143,7 +143,12 @@ QString StripFootnoteMarks(const QString &Text) {
 QString FormatIndexCharacteristicLine(const QString &Name, const QString &BandText, int MaxLen, int Indent) {
   const QString name = StripFootnoteMarks(Name);
   const QString band = SplitRomanNumeralLabel(BandText);
-  QString text = LowerFirstChar(band.mid(band.indexOf(kTab) + 1));
+  QString text = band.mid(band.indexOf(kTab) + 1);
+  // A band known by its numeral alone keeps it as it is ("II.", not "iI.").
+  const bool numeralOnly = !text.isEmpty() && !text.contains(u' ') && IsRomanNumeralLabel(text) &&
+                           (text[0] == u'I' || text[0] == u'V' || text[0] == u'X');
+  if (!numeralOnly)
+    text = LowerFirstChar(text);
   // A band may start with a town's name, which keeps its capital.
   if (text.startsWith(QStringLiteral("havířov")))
     text[0] = u'H';

@@ -195,6 +195,9 @@ TEST_F(FormulasTest, FormulasIndexCharacteristicLines) {
       // a town's name keeps its capital
       {"Obec", "I. Havířov", 80, 1, "I.|Obec: Havířov"},
       {"Obec", "I. Hradec", 80, 1, "I.|Obec: hradec"},
+      // a band whose wording is not known shows its numeral as it is
+      {"Obvodové stěny", "II.", 80, 1, "~|Obvodové stěny: II."},
+      {"Obvodové stěny", "Ve zdivu", 80, 1, "~|Obvodové stěny: ve zdivu"},
       // footnote marks of the name go
       {"Poloha v obci*)", "III. Okraj obce", 80, 1, "III.|Poloha v obci: okraj obce"},
       // wrapped at the colon first, continuation indented
