@@ -8,6 +8,7 @@
 #include "decree/uKontrolaInstalace.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
+#include "engine/land/uStavebniPozemek.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[]) {
   AnnexNumberLookup = GetAnnexNumber;
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
+  RegisterBuildingPlotWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();

@@ -2,7 +2,7 @@
 // writers price (1000 to 1011 and 1013), through the real writers in an
 // official valuation under 3/2008, written into the report editor's document.
 
-#include "bench/BenchGuiMain.h"
+#include "bench/BenchDocument.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uGenerovani.h"
@@ -39,15 +39,6 @@ constexpr int kSection = 1;
 constexpr int kItems = 500;
 constexpr int kKinds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1013};
 
-class TBenchReportWindow final : public TReportWindow {
-public:
-  QTextDocument &Document() override { return FDocument; }
-  int PageTextWidthTwips() const override { return 9000; }
-
-private:
-  QTextDocument FDocument;
-};
-
 // Keeps the findings of the calculation, so that a benchmark whose items
 // miss decree data shows it.
 class TBenchMessages final : public IOknoZpravy {
@@ -77,20 +68,13 @@ struct TFixture {
 
   TFixture() {
     Doc = std::make_unique<TDocumentBuilder>(Dm.IOEngine, QStringLiteral("BENCH.va"));
-    ResetDocumentGlobals();
-    TOddilPosudku a;
-    a.NazevOddilu = QStringLiteral("Stavby");
-    a.IDOddilu = kSection;
-    Sections = {a};
-    ActiveSectionId = kSection;
     TDataOddilu settings;
     settings.Metodika = dpUredni;
     settings.Vyhlaska = kDecree3of2008;
     settings.CeleKC = false;
     // The K5 of every item, so that no item is warned about it.
     settings.K5 = 1.1;
-    SetCurrentSectionSettings(settings);
-    NewDocument();
+    NewBenchDocument({{kSection, QStringLiteral("Stavby")}}, settings);
 
     std::int32_t building = -1;
     for (int i = 0; i < kItems; ++i) {
