@@ -2,7 +2,7 @@
 // writers price (1000 to 1011 and 1013), through the real writers in an
 // official valuation under 3/2008, written into the report editor's document.
 
-#include "bench/BenchGuiMain.h"
+#include "bench/BenchDocument.h"
 #include "bench/BenchReport.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
@@ -48,20 +48,13 @@ struct TFixture {
 
   TFixture() {
     Doc = std::make_unique<TDocumentBuilder>(Dm.IOEngine, QStringLiteral("BENCH.va"));
-    ResetDocumentGlobals();
-    TOddilPosudku a;
-    a.NazevOddilu = QStringLiteral("Stavby");
-    a.IDOddilu = kSection;
-    Sections = {a};
-    ActiveSectionId = kSection;
     TDataOddilu settings;
     settings.Metodika = dpUredni;
     settings.Vyhlaska = kDecree3of2008;
     settings.CeleKC = false;
     // The K5 of every item, so that no item is warned about it.
     settings.K5 = 1.1;
-    SetCurrentSectionSettings(settings);
-    NewDocument();
+    NewBenchDocument({{kSection, QStringLiteral("Stavby")}}, settings);
 
     std::int32_t building = -1;
     for (int i = 0; i < kItems; ++i) {

@@ -2,7 +2,7 @@
 // (buildings whose text comes from the item heading and the K4 block, groups
 // of outbuildings), written into the report editor's document.
 
-#include "bench/BenchGuiMain.h"
+#include "bench/BenchDocument.h"
 #include "bench/BenchReport.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uGenerovani.h"
@@ -110,22 +110,12 @@ struct TFixture {
 
   TFixture() {
     Doc = std::make_unique<TDocumentBuilder>(Dm.IOEngine, QStringLiteral("BENCH.va"));
-    ResetDocumentGlobals();
-    TOddilPosudku a;
-    a.NazevOddilu = QStringLiteral("Stavby");
-    a.IDOddilu = kSectionA;
-    TOddilPosudku b = a;
-    b.NazevOddilu = QStringLiteral("Další stavby");
-    b.IDOddilu = kSectionB;
-    Sections = {a, b};
-    ActiveSectionId = kSectionA;
     TDataOddilu settings;
     settings.Metodika = dpUredni;
     settings.Vyhlaska = kDecree53of2016;
     settings.CeleKC = false;
     settings.VypocetBezKp = true;
-    SetCurrentSectionSettings(settings);
-    NewDocument();
+    NewBenchDocument({{kSectionA, QStringLiteral("Stavby")}, {kSectionB, QStringLiteral("Další stavby")}}, settings);
     CreateSectionTextParts(kSectionB);
     {
       TVAIOEngine &e = Dm.IOEngine;
@@ -182,11 +172,4 @@ BENCHMARK(BM_ShowReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return RunGuiBenchmarks(argc, argv, [] {
-    TFixture fixture;
-    gFixture = &fixture;
-    benchmark::RunSpecifiedBenchmarks();
-    gFixture = nullptr;
-  });
-}
+int main(int argc, char **argv) { return RunFixtureBenchmarks(argc, argv, gFixture); }

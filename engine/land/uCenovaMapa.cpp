@@ -45,13 +45,8 @@ double WriteParcels(bool Record) {
       continue;
     const double zc = RoundToDecimals(2, e.ReadDouble(kPriceMapParcelTableIdent, 0, 2, r));
     const double a = RoundToDecimals(2, e.ReadDouble(kPriceMapParcelTableIdent, 0, 3, r));
-    if (Record) {
-      if (LastPlotUnitPrice == 0)
-        LastPlotUnitPrice = zc;
-      else if (LastPlotUnitPrice != zc)
-        LastPlotUnitPricesDiffer = true;
-      LastPlotArea += a;
-    }
+    if (Record)
+      RecordPlotParcel(zc, a);
     if (zc == 0 && a == 0)
       continue;
     const double price = RoundToDecimals(2, zc * a);
@@ -99,8 +94,7 @@ double PriceBuildingPlotByPriceMap(int Position) {
   Line(QStringLiteral("{Učíslo\t\t") + UB(5) + QStringLiteral("\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") +
        UB(0) + QStringLiteral("\t}"));
   const double price = ApplyShare(Position, WriteParcels(true));
-  if (LastPlotUnitPricesDiffer)
-    LastPlotArea = 0;
+  FinishRecordedPlot();
   return price;
 }
 

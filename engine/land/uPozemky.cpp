@@ -5,6 +5,7 @@
 #include "engine/land/uSmernaHodnotaPozemku.h"
 #include "engine/land/uSmernaHodnotaStavby.h"
 #include "engine/land/uStavPozemku.h"
+#include "engine/land/uStavebniPozemek.h"
 #include "engine/land/uZemedelskyPozemek.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uVypocet.h"
@@ -24,4 +25,5 @@ void RegisterLandItemWriters() {
   RegisterItemWriter(TItemWriter::GuidelineValueUnit, [](int Position) { return GuidelineValueUnit(Position); });
   RegisterAgriculturalLandWriters();
   RegisterForestAndUncultivatedLandWriters();
+  RegisterBuildingPlotWriters();
 }

@@ -9,3 +9,16 @@ void ResetLastPlot() {
   LastPlotUnitPrice = 0;
   LastPlotUnitPricesDiffer = false;
 }
+
+void RecordPlotParcel(double UnitPrice, double Area) {
+  if (LastPlotUnitPrice == 0)
+    LastPlotUnitPrice = UnitPrice;
+  else if (LastPlotUnitPrice != UnitPrice)
+    LastPlotUnitPricesDiffer = true;
+  LastPlotArea += Area;
+}
+
+void FinishRecordedPlot() {
+  if (LastPlotUnitPricesDiffer)
+    LastPlotArea = 0;
+}

@@ -12,3 +12,9 @@ extern double LastPlotUnitPrice;
 extern bool LastPlotUnitPricesDiffer;
 
 void ResetLastPlot();
+// One parcel of the plot being priced: its area counts, and a unit price
+// other than the first parcel's (a first one of 0 waits for the next) marks
+// the plot as priced unevenly.
+void RecordPlotParcel(double UnitPrice, double Area);
+// At the end of the plot: an unevenly priced plot leaves no area.
+void FinishRecordedPlot();

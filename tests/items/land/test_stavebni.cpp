@@ -8,12 +8,17 @@
 #include "decree/annex/uUpravyPozemkuPred2008.h"
 #include "decree/annex/uZasadyPozemky.h"
 #include "decree/uIdPredpisu.h"
+#include "engine/land/uStavebniPozemek.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uVypocet.h"
 #include "items/framework/fmUpravy.h"
 #include "items/framework/frKiBox.h"
+#include "items/framework/frKpBox.h"
 #include "items/framework/frTabukaUpravy.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
+#include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -29,12 +34,15 @@
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/controls/uStringGridVModel.h"
+#include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -583,6 +591,82 @@ TEST_F(StavebniTest, TheWindowRendersOnBothPages) {
   save(old, "stav-1992.png");
   old.PageControl1->setCurrentIndex(1);
   save(old, "stav-1992-popis.png");
+}
+
+// ---------------------------------------------------------------- price and preview
+
+// A project tree without items: the price entry points only ask that one exists.
+class TEmptyTree final : public TProjectTreeWindow {
+public:
+  void RebuildWithoutPrices(int) override {}
+  QVector<TPolozkaStromu> Nodes() const override { return {}; }
+};
+
+class TPreviewWindow final : public TReportWindow {
+public:
+  QTextDocument &Document() override { return FDocument; }
+  int PageTextWidthTwips() const override { return 8800; }
+
+private:
+  QTextDocument FDocument;
+};
+
+// What the window stores is what the plot writer prices: the price the
+// window asks for and its preview come from the parcels as typed.
+TEST_F(StavebniTest, ThePriceAndThePreviewComeFromTheBuildingPlotWriter) {
+  ClearItemWriters();
+  RegisterBuildingPlotWriters();
+  // The preview reads the owners from the project table.
+  CreateProjectTable();
+  TStavebni &w = Open(kDecree460of2009, 0);
+  w.edNazev->setText(QStringLiteral("1. Stavební pozemek"));
+  TStringGridV &g = Grid(w);
+  const struct {
+    const char *Number;
+    double ZC, P1, P2, Area;
+  } rows[] = {{"101", 1000, 10, -20, 500}, {"102", 500, 0, 0, 100}};
+  for (int r = 1; r <= 2; ++r) {
+    const auto &row = rows[r - 1];
+    g.SetCells(0, r, QString::fromLatin1(row.Number));
+    const double values[] = {row.ZC, row.P1, row.P2, 0, row.Area};
+    for (int c = 2; c <= 6; ++c) {
+      g.SetCells(c, r, QString::number(values[c - 2]));
+      g.SetValues(c, r, values[c - 2]);
+    }
+  }
+  SetEditNumber(w.KiBox->edKi, 2, false, 2.1);
+  SetEditNumber(w.KpBox->edKp, 2, false, 0.8);
+  SetEditExpression(w.edPodil, QStringLiteral("1/2"));
+
+  // The section whose settings are loaded is the window's: no section switch.
+  LoadedSectionId = w.VCastiPosudku();
+  TEmptyTree tree;
+  TPreviewWindow preview;
+  ProjectTreeWindow = &tree;
+  ReportWindow = &preview;
+  // 1000 x 1.10 x 0.80 x 2.1 x 0.8 = 1478.40 per m2 on 500 m2; 840.00 on 100 m2; half of it.
+  EXPECT_DOUBLE_EQ(w.CenaPolozky(), 411600.00);
+  w.Nahled();
+  const QString text = preview.Document().toPlainText();
+  ProjectTreeWindow = nullptr;
+  ReportWindow = nullptr;
+  ClearItemWriters();
+  EXPECT_TRUE(text.contains(QStringLiteral("Cena pozemků celkem"))) << text.toStdString();
+  // The plain text shows no-break spaces as blanks.
+  EXPECT_TRUE(text.contains(QStringLiteral("Cena vlastnického podílu\t823 200,00 Kč x 1 / 2 = 411 600,00 Kč")))
+      << text.toStdString();
+
+  // The preview as the report editor shows it; set VALMIRA_PICTURES to a
+  // folder to keep the picture.
+  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (!folder.isEmpty()) {
+    QTextEdit view;
+    view.setDocument(&preview.Document());
+    view.resize(720, 900);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(view.grab().save(QDir(folder).filePath(QStringLiteral("stav-2015-nahled.png"))));
+  }
 }
 
 } // namespace
