@@ -33,12 +33,15 @@ inline void NewBenchDocument(const std::vector<std::pair<int, QString>> &Section
   NewDocument();
 }
 
-// Runs the benchmarks with one TFixture, reachable through Global meanwhile.
+// Runs the benchmarks with one TFixture, reachable through Global meanwhile;
+// a fixture that keeps the findings of the calculation tells them at the end.
 template <class TFixture> int RunFixtureBenchmarks(int argc, char **argv, TFixture *&Global) {
   return RunGuiBenchmarks(argc, argv, [&Global] {
     TFixture fixture;
     Global = &fixture;
     benchmark::RunSpecifiedBenchmarks();
+    if constexpr (requires { fixture.Messages.PrintEachOnce(); })
+      fixture.Messages.PrintEachOnce();
     Global = nullptr;
   });
 }

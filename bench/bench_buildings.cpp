@@ -139,12 +139,4 @@ BENCHMARK(BM_ShowBuildingReport)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return RunGuiBenchmarks(argc, argv, [] {
-    TFixture fixture;
-    gFixture = &fixture;
-    benchmark::RunSpecifiedBenchmarks();
-    fixture.Messages.PrintEachOnce();
-    gFixture = nullptr;
-  });
-}
+int main(int argc, char **argv) { return RunFixtureBenchmarks(argc, argv, gFixture); }

@@ -2,7 +2,7 @@
 // building plots in the municipal price map hold 500 parcels, through the
 // real price-map writer, written into the report editor's document.
 
-#include "bench/BenchGuiMain.h"
+#include "bench/BenchDocument.h"
 #include "bench/BenchReport.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/land/uPozemky.h"
@@ -104,12 +104,4 @@ BENCHMARK(BM_ShowPriceMapReport)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return RunGuiBenchmarks(argc, argv, [] {
-    TFixture fixture;
-    gFixture = &fixture;
-    benchmark::RunSpecifiedBenchmarks();
-    fixture.Messages.PrintEachOnce();
-    gFixture = nullptr;
-  });
-}
+int main(int argc, char **argv) { return RunFixtureBenchmarks(argc, argv, gFixture); }
