@@ -129,7 +129,7 @@ TEST_F(LandIndexTest, FunctionalUnitOf1000IsNotReduced) {
   Taken();
   EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), 80000);
   const QByteArray text = Taken();
-  EXPECT_FALSE(text.contains("redukční koeficient"));
+  EXPECT_FALSE(text.contains("R = (200"));
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 1~000,00~Kč/m2 x 0,80 = {B800,00~Kč/m2}", ""}})));
 }
 
@@ -393,7 +393,7 @@ TEST_F(LandIndexTest, NoParagraphNoParcelsAndNoBasePrice) {
   EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(none), 0);
   QByteArray text = Taken();
   EXPECT_FALSE(text.contains("ZCU"));
-  EXPECT_FALSE(text.contains("Výpočet ceny"));
+  EXPECT_FALSE(text.contains("neocen"));
   EXPECT_TRUE(text.contains(RenderMarkup({{"101\tzahrada\t{M10}\t{B0,00}\t", ""}})));
   EXPECT_EQ(LastPlotArea, 10);
   EXPECT_EQ(LastPlotUnitPrice, 0);
@@ -430,6 +430,59 @@ TEST_F(LandIndexTest, ShareAndDispatch) {
   EXPECT_EQ(LandMinimumPricePerM2(1047, 62), 10);
   EXPECT_EQ(LandMinimumPricePerM2(1047, 32), 0);
   EXPECT_EQ(LandMinimumPricePerM2(1048, 62), 20);
+}
+
+// Other land and water-area land priced as a building plot by the paragraph
+// of 4282: the heading names both paragraphs, the kind's coefficient follows
+// the factors, its own minimum applies, and no reduction.
+TEST_F(LandIndexTest, OtherAndWaterAreaLandBefore199) {
+  const struct {
+    int Kind;
+    int Code;
+    const char *OwnParagraph;
+    double Zc;
+    double Zcu;
+    const char *Heading;
+    const char *Formula;
+    const char *Line;
+  } cases[] = {
+      {1049, 5, "§~4 odst.~5", 1000, 160,
+       "Výpočet ceny pozemku vodní plochy podle {G§~4 odst.~6}. Vlastní cena se zjistí podle {G§~4 odst.~5} a "
+       "násobí se koeficientem 0,20. Základní cena se násobí koeficientem podle vzorce",
+       "ZCU = ZC x 0,80 x 0,20,", "ZCU = 1~000,00~Kč/m2 x 0,80 x 0,20 = {B160,00~Kč/m2}"},
+      // 50 x 0.8 x 0.2 = 8 is raised to the 10 of water-area land.
+      {1049, 5, "§~4 odst.~5", 50, 10,
+       "Výpočet ceny pozemku vodní plochy podle {G§~4 odst.~6}. Vlastní cena se zjistí podle {G§~4 odst.~5} a "
+       "násobí se koeficientem 0,20. Základní cena se násobí koeficientem podle vzorce",
+       "ZCU = ZC x 0,80 x 0,20,", "ZCU = 50,00~Kč/m2 x 0,80 x 0,20 = {B10,00{H *)}~Kč/m2}"},
+      {1048, 3, "§~4 odst.~3", 1000, 240,
+       "Výpočet ceny jiného pozemku podle {G§~4 odst.~6}. Vlastní cena se zjistí podle {G§~4 odst.~3} a násobí se "
+       "koeficientem 0,30. Základní cena se násobí koeficienty podle vzorce",
+       "ZCU = ZC x P{D1} x P{D2} x P{D3} x P{D4} x 0,30,", "ZCU = 1~000,00~Kč/m2 x 0,80 x 0,30 = {B240,00~Kč/m2}"},
+      // 60 x 0.8 x 0.3 = 14.4 is raised to the 20 of other land.
+      {1048, 3, "§~4 odst.~3", 60, 20,
+       "Výpočet ceny jiného pozemku podle {G§~4 odst.~6}. Vlastní cena se zjistí podle {G§~4 odst.~3} a násobí se "
+       "koeficientem 0,30. Základní cena se násobí koeficienty podle vzorce",
+       "ZCU = ZC x P{D1} x P{D2} x P{D3} x P{D4} x 0,30,", "ZCU = 60,00~Kč/m2 x 0,80 x 0,30 = {B20,00{H *)}~Kč/m2}"},
+  };
+  for (const auto &c : cases) {
+    CurrentListedMunicipalityBasePrice = c.Zc;
+    const int plot = Item(c.Kind, QStringLiteral("Pozemek"), [&](TTableBuilder &t) {
+      t.Text(kParagraphIdent, T("§~4 odst.~6")).Int(kParagraphIdent, 0);
+      t.Text(kBuildingLandParagraphIdent, T(c.OwnParagraph)).Int(kBuildingLandParagraphIdent, c.Code);
+      t.Double(kFunctionalUnitAreaIdent, 2000).Grid(kBuildingLandParcelTableIdent, Parcels({10}));
+      t.String(kItemDescriptionIdent, QByteArray());
+      t.Text(kOwnershipShareIdent, QStringLiteral("1/1")).Double(kOwnershipShareIdent, 1);
+      Bands(kRoadLandIndexIdent, {0, 0, 0, 0})(t);
+    });
+    Taken();
+    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), c.Zcu * 10) << c.Kind << " " << c.Zc;
+    const QByteArray text = Taken();
+    EXPECT_TRUE(text.contains(RenderMarkup({{c.Heading, kBody}, {"", kFormula}, {c.Formula, ""}})))
+        << c.Kind << " " << c.Zc;
+    EXPECT_TRUE(text.contains(RenderMarkup({{c.Line, ""}}))) << c.Kind << " " << c.Zc;
+    EXPECT_FALSE(text.contains("R = (200")) << c.Kind;
+  }
 }
 
 } // namespace
