@@ -2,6 +2,7 @@
 
 #include "engine/land/uCenovaMapa.h"
 #include "engine/land/uLesniPozemek.h"
+#include "engine/land/uPozemekIndexem.h"
 #include "engine/land/uSmernaHodnotaPozemku.h"
 #include "engine/land/uSmernaHodnotaStavby.h"
 #include "engine/land/uStavPozemku.h"
@@ -23,6 +24,7 @@ void RegisterLandItemWriters() {
   RegisterItemWriter(TItemWriter::GuidelineValueBuilding,
                      [](int Position) { return GuidelineValueBuilding(Position); });
   RegisterItemWriter(TItemWriter::GuidelineValueUnit, [](int Position) { return GuidelineValueUnit(Position); });
+  RegisterItemWriter(TItemWriter::PriceLandByPriceIndex, PriceLandByPriceIndex);
   RegisterAgriculturalLandWriters();
   RegisterForestAndUncultivatedLandWriters();
   RegisterBuildingPlotWriters();

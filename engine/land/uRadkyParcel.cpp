@@ -2,8 +2,11 @@
 
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uVymery.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZapisovac.h"
 #include "engine/report/uZnaceni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
 using namespace ReportNotation;
@@ -11,6 +14,12 @@ using namespace ReportNotation;
 namespace {
 
 constexpr int kUnitPerSquareMetre = 5;
+constexpr int kUnitSquareMetre = 2;
+constexpr int kUnitCrowns = 0;
+// A functional unit larger than this is reduced.
+constexpr double kReductionArea = 1000;
+constexpr double kReductionFactor = 0.8;
+constexpr double kReductionBase = 200;
 
 } // namespace
 
@@ -32,6 +41,41 @@ void WriteParcelTableTotal(double TotalArea, double TotalPrice) {
        "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   EndReportTable();
   Line(QString(), kParStandard);
+}
+
+double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea) {
+  TVAIOEngine &e = DM->IOEngine;
+  BeginReportTableKeepRow(2, {1600}, false);
+  Line(QStringLiteral("Pol.\tpopis\tvýměra\tcena\t"), "\\pard\\tx600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+  Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns) +
+       QStringLiteral("\t}"));
+  double total = 0;
+  TotalArea = 0;
+  for (int r : ParcelRows(kBuildingLandParcelTableIdent)) {
+    const double a = RoundToDecimals(2, e.ReadDouble(kBuildingLandParcelTableIdent, 0, 2, r));
+    const double price = RoundToDecimals(2, UnitPrice * a);
+    Line(EscapeMarkupText(e.ReadText(kBuildingLandParcelTableIdent, QString(), 0, r)) + u'\t' +
+         WrapTextOnce(EscapeMarkupText(e.ReadText(kBuildingLandParcelTableIdent, QString(), 1, r)), 40, 1) +
+         QStringLiteral("\t{M") + N(a, 2, 0) + QStringLiteral("}\t{B") + M(price, 2) + QStringLiteral("}\t"));
+    TotalArea += a;
+    total += price;
+  }
+  WriteParcelTableTotal(TotalArea, total);
+  return total;
+}
+
+double WriteReductionCoefficient(double Vp, QString &Factor) {
+  Factor.clear();
+  if (Vp <= kReductionArea)
+    return 1;
+  const int precision = CalcPrecision;
+  const double r = RoundToDecimals(precision, (kReductionFactor * Vp + kReductionBase) / Vp);
+  Line(QStringLiteral("R = (200 + ") + N(kReductionFactor, 1, 2) + QStringLiteral(" x ") + N(Vp, 2, 2) +
+       U(kUnitSquareMetre) + QStringLiteral(") / ") + N(Vp, 2, 2) + U(kUnitSquareMetre) + QStringLiteral(" = {B") +
+       N(r, precision, 2) + QStringLiteral("}\tredukční koeficient"));
+  Line(QString());
+  Factor = QStringLiteral(" x ") + N(r, precision, 2);
+  return r;
 }
 
 void WriteMinimumPriceNote(double Minimum) {

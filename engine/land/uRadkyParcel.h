@@ -14,6 +14,16 @@ QVector<int> ParcelRows(int GridIdent);
 // empty line after the table.
 void WriteParcelTableTotal(double TotalArea, double TotalPrice);
 
+// The parcels of the grid 4281 all priced at UnitPrice per m2, as a table
+// with its header and total; returns the total price, TotalArea the sum of
+// the areas rounded as written.
+double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea);
+
+// The reduction coefficient R of a functional unit of Vp m2 above 1000 m2,
+// rounded to the calculation precision, with its computation line; Factor
+// becomes " x R". 1 and nothing written for a smaller unit.
+double WriteReductionCoefficient(double Vp, QString &Factor);
+
 // "{H*)} byla použita minimální stanovená cena ..." naming Minimum per m2.
 void WriteMinimumPriceNote(double Minimum);
 

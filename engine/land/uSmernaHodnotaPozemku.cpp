@@ -1,6 +1,7 @@
 #include "engine/land/uSmernaHodnotaPozemku.h"
 
 #include "decree/uPasmaKomunikaci.h"
+#include "engine/land/uRadkyParcel.h"
 #include "engine/report/uHlavaZpravy.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -27,12 +28,9 @@ constexpr int kOtherPlotKind = 1066;
 // A functional unit larger than this is reduced.
 constexpr double kReductionArea = 1000;
 constexpr double kReductionFactor = 0.8;
-constexpr double kReductionBase = 200;
 // The kinds of the main building from this on stand for plots without one.
 constexpr int kFirstPlotWithoutBuilding = 5;
 
-constexpr char kParParcelHeader[] = "\\pard\\tx600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-constexpr char kParParcelTotal[] = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 constexpr char kParRule[] = "\\pard\\qj\\tqr\\tx8800\\f0 ";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
@@ -131,34 +129,6 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
   }
 }
 
-// The parcels priced at UZC and their total.
-double WriteParcels(double Uzc) {
-  TVAIOEngine &e = Engine();
-  BeginReportTableKeepRow(2, {1600}, false);
-  Line(QStringLiteral("Pol.\tpopis\tvýměra\tcena\t"), kParParcelHeader);
-  Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") + UB(0) + QStringLiteral("\t}"));
-  double area = 0, total = 0;
-  const int rows = e.ReadInteger(kBuildingLandParcelTableIdent, 0, 0, -1);
-  for (int r = 1; r < rows; ++r) {
-    if (e.ReadText(kBuildingLandParcelTableIdent, QString(), 2, r).isEmpty())
-      continue;
-    const double a = RoundToDecimals(2, e.ReadDouble(kBuildingLandParcelTableIdent, 0, 2, r));
-    const double price = RoundToDecimals(2, Uzc * a);
-    Line(EscapeMarkupText(e.ReadText(kBuildingLandParcelTableIdent, QString(), 0, r)) + u'\t' +
-         WrapTextOnce(EscapeMarkupText(e.ReadText(kBuildingLandParcelTableIdent, QString(), 1, r)), 40, 1) +
-         QStringLiteral("\t{M") + N(a, 2, 0) + QStringLiteral("}\t{B") + M(price, 2) + QStringLiteral("}\t"));
-    area += a;
-    total += price;
-  }
-  BeginReportTable(2, {1600});
-  Line(QStringLiteral("{U\t}"), kParRule);
-  Line(QStringLiteral("Celkem\t{M") + N(area, 2, 0) + QStringLiteral("}\t{B") + M(total, 2) + QStringLiteral("}\t"),
-       kParParcelTotal);
-  EndReportTable();
-  Line(QString(), kParStandard);
-  return total;
-}
-
 } // namespace
 
 double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId, const TPlotCoefficientBands &Bands) {
@@ -242,16 +212,8 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
     uzc = variant.Minimum;
     mark = QStringLiteral("{H *)}");
   }
-  double r = 1;
   QString rt;
-  if (vp > kReductionArea) {
-    r = RoundToDecimals(precision, (kReductionFactor * vp + kReductionBase) / vp);
-    Line(QStringLiteral("R = (200 + ") + N(kReductionFactor, 1, 2) + QStringLiteral(" x ") + N(vp, 2, 2) + U(2) +
-         QStringLiteral(") / ") + N(vp, 2, 2) + U(2) + QStringLiteral(" = {B") + N(r, precision, 2) +
-         QStringLiteral("}\tredukční koeficient"));
-    Line(QString());
-    rt = QStringLiteral(" x ") + N(r, precision, 2);
-  }
+  const double r = WriteReductionCoefficient(vp, rt);
   uzc = RoundToDecimals(precision, uzc * r);
   Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5) + QStringLiteral(" x ") + N(p, 3, 2) + rt +
            (kind == kOtherPlotKind ? QStringLiteral(" x ") + N(variant.K, 2, 2) : QString()) + QStringLiteral(" = {B") +
@@ -263,7 +225,8 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
   if (!plot)
     return uzc;
 
-  const double total = WriteParcels(uzc);
+  double area = 0;
+  const double total = WriteParcelsAtUnitPrice(uzc, area);
   Line((partial ? QStringLiteral("Dílčí směrná hodnota pozemku DSHP\t{B")
                 : QStringLiteral("Směrná hodnota pozemku SHP\t{B")) +
            M(total, 2) + U(0) + u'}',

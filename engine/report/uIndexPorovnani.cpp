@@ -369,6 +369,13 @@ int IndexSourceTableId(TVAIOEngine &Engine) {
   return Engine.ReadInteger(kItemReferencesIdent, -1, 0, kIndexSourceEntry);
 }
 
+int IndexSourcePosition(int Position) {
+  TVAIOEngine &e = Engine();
+  if (!e.ReadBoolean(kIndexesByReferenceIdent, false))
+    return Position;
+  return e.FindTableByID(IndexSourceTableId(e));
+}
+
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
                                    int MainBuildingKind) {
   double index = 0;

@@ -24,3 +24,7 @@ class TVAIOEngine;
 // table's item takes over: entry 1 of its reference list, where its indexes
 // frame stores the chosen item; -1 when none is stored.
 int IndexSourceTableId(TVAIOEngine &Engine);
+// The item whose market and location indexes count for the item at Position
+// (the current table): the item itself, or the one it takes them over from
+// when its flag 4392 is set.
+int IndexSourcePosition(int Position);

@@ -47,20 +47,12 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 QString E(double Value) { return FormatExtended(CalcPrecision, true, Value); }
 
-// The item whose indexes count: the item itself or the one it takes them from.
-int IndexSource(int Position) {
-  TVAIOEngine &e = Engine();
-  if (!e.ReadBoolean(kIndexesByReferenceIdent, false))
-    return Position;
-  return e.FindTableByID(IndexSourceTableId(e));
-}
-
 // The heading of a block and the market and location indexes written below it.
 void MarketAndLocationIndexes(int Position, const QString &Heading, double &Market, double &Location) {
   Line(QString());
   Line(QStringLiteral("{B") + Heading + QLatin1Char('}'), AddKeepWithNext(kParStandard));
   Line(QString());
-  const int source = IndexSource(Position);
+  const int source = IndexSourcePosition(Position);
   Market = ComputePriceComparisonIndex(source, Position, kMarketIndexIdent, true, true, -1);
   Location = ComputePriceComparisonIndex(source, Position, kLocationIndexIdent, false, true, -1);
 }

@@ -335,6 +335,9 @@ constexpr int kLimitingInfluencesIndexIdent = 4389;
 constexpr int kLocationIndexIdent = 4390;
 constexpr int kRoadLandIndexIdent = 4391;
 constexpr int kIndexesByReferenceIdent = 4392; // the indexes are taken from another item
+// The land use whose minimum price of the Ministry of Finance price
+// assessment 1/2016 applies to a building plot (kind 1047): 0 none, 1 to 5.
+constexpr int kMinimumPriceLandUseIdent = 4393;
 constexpr int kFunctionalUnitAreaIdent = 4394; // all plots of the functional unit, m2
 constexpr int kLinearStructureIdent = 4395;
 constexpr int kCellarIdent = 4396;
