@@ -69,12 +69,6 @@ double WriteParcels(bool Record) {
   return total;
 }
 
-double ApplyShare(int Position, double Price) {
-  TVAIOEngine &e = Engine();
-  return ApplyOwnershipShare(Position, FromCp1250(e.ReadString(kOwnershipShareIdent)), Price,
-                             e.ReadDouble(kOwnershipShareIdent));
-}
-
 } // namespace
 
 double PriceBuildingPlotByPriceMap(int Position) {
@@ -93,7 +87,7 @@ double PriceBuildingPlotByPriceMap(int Position) {
   Line(QStringLiteral("Pol.\tpopis\tZC\tvýměra\tcena\t"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t") + UB(5) + QStringLiteral("\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") +
        UB(0) + QStringLiteral("\t}"));
-  const double price = ApplyShare(Position, WriteParcels(true));
+  const double price = ApplyItemOwnershipShare(Position, WriteParcels(true));
   FinishRecordedPlot();
   return price;
 }
@@ -105,5 +99,5 @@ double PriceBuildingPlotByPriceMapStateProperty(int Position) {
   Line(HeadingText(kind) + u'\r', kParValues);
   Line(QStringLiteral("pol.\tpopis\tZC\tvýměra pozemku\tcena pozemku"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t") + UB(5) + u'\t' + UB(2) + u'\t' + UB(0) + QStringLiteral("\t}"));
-  return ApplyShare(Position, WriteParcels(false));
+  return ApplyItemOwnershipShare(Position, WriteParcels(false));
 }

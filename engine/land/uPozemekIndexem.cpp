@@ -406,6 +406,5 @@ double PriceLandByPriceIndex(int Position) {
   double area = 0;
   const double total = WriteParcelsAtUnitPrice(p.Zcu, area);
   LastPlotArea = area;
-  return ApplyOwnershipShare(Position, FromCp1250(e.ReadString(kOwnershipShareIdent)), total,
-                             e.ReadDouble(kOwnershipShareIdent));
+  return ApplyItemOwnershipShare(Position, total);
 }

@@ -232,6 +232,5 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
            M(total, 2) + U(0) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
-  return ApplyOwnershipShare(Position, FromCp1250(e.ReadString(kOwnershipShareIdent)), total,
-                             e.ReadDouble(kOwnershipShareIdent));
+  return ApplyItemOwnershipShare(Position, total);
 }

@@ -260,11 +260,6 @@ double WriteLocationSurcharge(int Position, double Dshs, const TPlotCoefficientB
   return shs;
 }
 
-double ApplyShare(int Position, double Price) {
-  return ApplyOwnershipShare(Position, RequiredText(kOwnershipShareIdent), Price,
-                             Engine().ReadDouble(kOwnershipShareIdent));
-}
-
 // The parts of a unit in the order of its value.
 enum TUnitPart { upFlat, upGarage, upCellar, upBoxRoom, upPlot, upPartCount };
 
@@ -381,7 +376,7 @@ double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands) 
        kParPriceLine);
   Line(QString(), kParStandard);
   const double shs = separate ? WriteLocationSurcharge(Position, dshs, Bands) : dshs;
-  return ApplyShare(Position, shs);
+  return ApplyItemOwnershipShare(Position, shs);
 }
 
 double GuidelineValueUnit(int Position) { return GuidelineValueUnit(Position, BuildGuidelineLocationIndexBands); }
@@ -491,5 +486,5 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
   }
   Line(QStringLiteral("Směrná hodnota jednotky SHJ\t{B") + M(shj, 2) + U(0) + u'}', kParPriceLine);
   Line(QString(), kParStandard);
-  return ApplyShare(Position, shj);
+  return ApplyItemOwnershipShare(Position, shj);
 }
