@@ -13,8 +13,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kUnitPerSquareMetre = 5;
-constexpr int kUnitPercent = 7;
 constexpr int kItemNumberColumn = 0;
 constexpr int kValueColumn = 2;
 // Every stored row takes an entry of at least this many bytes.

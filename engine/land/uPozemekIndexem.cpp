@@ -26,7 +26,6 @@ using namespace ReportNotation;
 
 constexpr int kOtherLandKind = 1048;
 constexpr int kWaterAreaKind = 1049;
-constexpr int kUnitPerSquareMetre = 5;
 // A functional unit above this area is reduced (kind 1047 only).
 constexpr double kReductionArea = 1000;
 // The factors some paragraphs add to the index.

@@ -17,7 +17,6 @@ namespace {
 using namespace ReportNotation;
 
 constexpr int kLetters = 26;
-constexpr int kUnitPerSquareMetre = 5;
 constexpr double kNoLimit = -100;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }

@@ -13,9 +13,6 @@ using namespace ReportNotation;
 
 namespace {
 
-constexpr int kUnitPerSquareMetre = 5;
-constexpr int kUnitSquareMetre = 2;
-constexpr int kUnitCrowns = 0;
 // A functional unit larger than this is reduced.
 constexpr double kReductionArea = 1000;
 constexpr double kReductionFactor = 0.8;

@@ -41,10 +41,6 @@ constexpr int kColumnAdjustment1 = 3;
 constexpr int kColumnAdjustment2 = 4;
 constexpr int kColumnAdjustment3 = 5;
 constexpr int kColumnArea = 6;
-constexpr int kUnitCrowns = 0;
-constexpr int kUnitArea = 2;
-constexpr int kUnitPerSquareMetre = 5;
-constexpr int kUnitPercent = 7;
 constexpr double kWaterWorkCap = 7.0;
 
 const QByteArray kHeadingLayout = QByteArrayLiteral("\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ");
@@ -117,7 +113,7 @@ void WriteTableHeader(const TColumns &C, bool StateProperty) {
              QStringLiteral("\t\tvýměra pozemku"),
          kTableLayout);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + unit1 +
-         QStringLiteral("\t\t") + unit2 + QStringLiteral("\t\t") + UB(kUnitArea) + QStringLiteral("\t}"));
+         QStringLiteral("\t\t") + unit2 + QStringLiteral("\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
     return;
   }
   const QString basePrice = C.BasePrice ? QStringLiteral("ZC") : QString();
@@ -126,7 +122,7 @@ void WriteTableHeader(const TColumns &C, bool StateProperty) {
            adjust2 + QStringLiteral("\t\tvýměra\t"),
        kTableLayout);
   Line(QStringLiteral("{Učíslo\t\t") + basePriceUnit + QStringLiteral("\t\t") + unit1 + QStringLiteral("\t\t") + unit2 +
-       QStringLiteral("\t\tpozemku ") + UB(kUnitArea) + QStringLiteral("\t}"));
+       QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
 }
 
 struct TPlotState {
@@ -270,7 +266,7 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
 
   const double price = RoundToDecimals(2, zcu * area);
   Line(QStringLiteral("Cena pozemku\t") + M(zcu, p) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(area, 2, 0) +
-           U(kUnitArea) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) + QLatin1Char('}'),
+           U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) + QLatin1Char('}'),
        kParPriceLine);
   return price;
 }

@@ -15,8 +15,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kUnitPerSquareMetre = 5;
-
 const QString &LimitMark() {
   static const QString mark = QStringLiteral("{H *)}");
   return mark;

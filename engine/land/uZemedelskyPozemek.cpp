@@ -28,10 +28,6 @@ using namespace ReportNotation;
 enum class TRegime { Official, StateProperty, Guideline };
 
 constexpr int kMeadowParagraphCode = 3;
-constexpr int kUnitCrowns = 0;
-constexpr int kUnitSquareMetres = 2;
-constexpr int kUnitPerSquareMetre = 5;
-constexpr int kUnitPercent = 7;
 constexpr double kMeadowFactor = 0.75;
 
 // Grid columns of the parcels.
@@ -136,13 +132,13 @@ void WriteHeader(TRegime Regime, bool WithAdjustment) {
   if (Regime == TRegime::StateProperty) {
     Line(QStringLiteral("pol.\tpopis\tBPEJ\tZC\t\túprava\t\tvýměra pozemku\tcena pozemku\t"), kParHeader);
     Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + UB(kUnitPercent) +
-         QStringLiteral("\t\t") + UB(kUnitSquareMetres) + QLatin1Char('\t') + UB(kUnitCrowns) + QStringLiteral("\t}"));
+         QStringLiteral("\t\t") + UB(kUnitSquareMetre) + QLatin1Char('\t') + UB(kUnitCrowns) + QStringLiteral("\t}"));
     return;
   }
   BeginReportTableKeepRow(2, {1000}, false);
   Line(QStringLiteral("Pol.\tpopis\tBPEJ\tZC\t\t") + adjustment + QStringLiteral("\t\tvýměra\tcena\t"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + adjustmentUnit +
-       QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetres) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns) +
+       QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns) +
        QStringLiteral("\t}"));
 }
 

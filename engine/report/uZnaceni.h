@@ -23,6 +23,12 @@ constexpr char kParColumns[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 constexpr char kParLegend[] = "\\pard\\qj\\fi-600\\li600\\tx600 ";
 constexpr char kParIndent[] = "\\pard\\li600 ";
 
+// The unit codes of U and UB that the writers name.
+constexpr int kUnitCrowns = 0;
+constexpr int kUnitSquareMetre = 2;
+constexpr int kUnitPerSquareMetre = 5;
+constexpr int kUnitPercent = 7;
+
 inline QString N(double Value, int Decimals, int MinDecimals) {
   return FormatNumber(std::uint8_t(std::clamp(Decimals, 0, 255)), true, MinDecimals, Value);
 }
