@@ -82,7 +82,7 @@ TEST_F(RemovalTest, AnInvalidShareIsWarnedAbout) {
   EXPECT_EQ(ui.Messages[0].Text, TildeToNbsp("Položka~\"Kůlna\":~neplatná hodnota vlastnického podílu (0) !"));
 }
 
-// The Part's texts of each decree period against the golden files.
+// The report text of each decree period, line by line and against the golden files.
 TEST_F(RemovalTest, ReportTextByDecreePeriod) {
   const struct {
     int Decree;

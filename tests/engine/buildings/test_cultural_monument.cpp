@@ -188,7 +188,7 @@ TEST_F(MonumentTest, WorksOfArtWithAPriceOnly) {
   EXPECT_FALSE(Output().contains("Kalich"));
 }
 
-// The Part's texts of each decree period against the golden files.
+// The report text of each decree period, line by line and against the golden files.
 TEST_F(MonumentTest, ReportTextByDecreePeriod) {
   // Called once the section's decree is set.
   const auto par = [] { return GetParagraphNumber(kMonumentKind); };
