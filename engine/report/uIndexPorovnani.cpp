@@ -97,7 +97,7 @@ QString MainBuildingKindLabel(int Kind) {
 }
 
 void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int MainBuildingKind,
-                        const QString &Prefix) {
+                        const QString &Prefix, const TIndexBands &Bands) {
   int kind = Engine().ReadInteger(kLocationIndexIdent, 0, -1, -1);
   if (MainBuildingKind >= 0) {
     if (MainBuildingKind != kind && ReportRunning && !SuppressReportText && OknoZpravy)
@@ -116,7 +116,7 @@ void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int
   if ((kind == 0 && CurrentPopulation > 2000) || (kind == 1 && CurrentPopulation <= 2000))
     WarnAboutItem(QStringLiteral("chybně definována oblast rezidenční stavby v tabulce indexu polohy !"), tzChyba,
                   Position);
-  BuildLandLocationIndexBands(kind, Rules.Table);
+  Bands(kLocationIndexIdent, kind, Rules.Table);
   Rules.Heading = QStringLiteral("Výpočet indexu polohy I{DP}\t") + Annex(QStringLiteral("3, tabulka č.")) + kNbsp +
                   (kind >= kPrvniDruhTabulky4 ? QStringLiteral("4") : QStringLiteral("3"));
   Rules.IsProductRow = [](int Row) { return Row == 0; };
@@ -124,37 +124,38 @@ void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int
     Rules.Minimum = -0.8;
 }
 
-void GuidelineBuildingRules(TIndexRules &Rules, int Position) {
+void GuidelineBuildingRules(TIndexRules &Rules, int Position, const TIndexBands &Bands) {
   const int type = Engine().ReadInteger(kBuildingParametersIdent, 0, -1, -1);
   QString ref;
   if (type >= 0 && type < kGuidelineBuildingTypes)
     ref = Annex(GetAnnexNumber(33 + type)) + QStringLiteral(", tabulka č.") + kNbsp + QStringLiteral("2");
   else
     WarnAboutItem(QStringLiteral("neplatný typ stavby v tabulce stavebně technických parametrů !"), tzChyba, Position);
-  BuildGuidelineBuildingTypeBands(type, Rules.Table);
+  Bands(kBuildingParametersIdent, type, Rules.Table);
   Rules.Heading = QStringLiteral("Stavebně technické parametry\t") + ref;
 }
 
-TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuildingKind, const QString &Prefix) {
+TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuildingKind, const QString &Prefix,
+                    const TIndexBands &Bands) {
   TIndexRules rules;
   const auto all = [](int) { return true; };
   switch (Ident) {
   case kMarketIndexIdent:
-    BuildMarketIndexBands(rules.Table);
+    Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Výpočet indexu trhu I{DT}\t") + Annex(QStringLiteral("3, tabulka č.")) + kNbsp +
                     QStringLiteral("1");
     rules.IsProductRow = [](int Row) { return Row == kRadekPovodnovehoRizika; };
     break;
   case kLimitingInfluencesIndexIdent:
-    BuildLandLimitingInfluenceBands(rules.Table);
+    Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Výpočet indexu omezujících vlivů pozemku I{DO}\t") +
                     Annex(QStringLiteral("3, tabulka č.")) + kNbsp + QStringLiteral("2");
     break;
   case kLocationIndexIdent:
-    LocationIndexRules(rules, Position, OwnerPosition, MainBuildingKind, Prefix);
+    LocationIndexRules(rules, Position, OwnerPosition, MainBuildingKind, Prefix, Bands);
     break;
   case kRoadLandIndexIdent:
-    BuildRoadLandIndexBands(rules.Table);
+    Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Kvalitativní pásma pozemku komunikací\t") + Annex(QStringLiteral("3, tabulka č.")) +
                     kNbsp + QStringLiteral("5");
     if (IsDecreeEarlierThan(kDecree199of2014)) {
@@ -165,26 +166,26 @@ TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuilding
     }
     break;
   case kBuildingParametersIdent:
-    GuidelineBuildingRules(rules, Position);
+    GuidelineBuildingRules(rules, Position, Bands);
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kFlatParametersIdent:
-    BuildGuidelineUnitTypeBands(0, rules.Table);
+    Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Stavebně technické parametry bytu\t") + Annex(GetAnnexNumber(36)) +
                     QStringLiteral(", tabulka č.") + kNbsp + QStringLiteral("2");
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kGarageSpaceParametersIdent:
-    BuildGuidelineUnitTypeBands(3, rules.Table);
+    Bands(Ident, -1, rules.Table);
     rules.Heading =
         QStringLiteral("Stavebně technické parametry nebytového prostoru garáže\t") + Annex(GetAnnexNumber(37));
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kCellarParametersIdent:
-    BuildGuidelineUnitTypeBands(1, rules.Table);
+    Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Stavebně technické parametry nebytového prostoru sklepu a komory\t") +
                     Annex(GetAnnexNumber(37));
     rules.IsProductRow = all;
@@ -322,7 +323,7 @@ double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Repor
 }
 
 double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
-                    int MainBuildingKind) {
+                    int MainBuildingKind, const TIndexBands &Bands) {
   TVAIOEngine &engine = Engine();
   QString prefix;
   GetItemMessagePrefix(prefix);
@@ -351,7 +352,7 @@ double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, boo
     OpenTableGetTag(Position);
   }
 
-  const TIndexRules rules = RulesOf(Ident, Position, OwnerPosition, MainBuildingKind, prefix);
+  const TIndexRules rules = RulesOf(Ident, Position, OwnerPosition, MainBuildingKind, prefix, Bands);
 
   if (FollowReferences && kind == 0) {
     WriteUndeterminedIndex(symbol, QStringLiteral("index nenalezen"));
@@ -363,6 +364,37 @@ double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, boo
 }
 
 } // namespace
+
+void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table) {
+  switch (Ident) {
+  case kMarketIndexIdent:
+    BuildMarketIndexBands(Table);
+    break;
+  case kLimitingInfluencesIndexIdent:
+    BuildLandLimitingInfluenceBands(Table);
+    break;
+  case kLocationIndexIdent:
+    BuildLandLocationIndexBands(Kind, Table);
+    break;
+  case kRoadLandIndexIdent:
+    BuildRoadLandIndexBands(Table);
+    break;
+  case kBuildingParametersIdent:
+    BuildGuidelineBuildingTypeBands(Kind, Table);
+    break;
+  case kFlatParametersIdent:
+    BuildGuidelineUnitTypeBands(0, Table);
+    break;
+  case kGarageSpaceParametersIdent:
+    BuildGuidelineUnitTypeBands(3, Table);
+    break;
+  case kCellarParametersIdent:
+    BuildGuidelineUnitTypeBands(1, Table);
+    break;
+  default:
+    break;
+  }
+}
 
 int IndexSourceTableId(TVAIOEngine &Engine) {
   constexpr int kIndexSourceEntry = 1;
@@ -377,10 +409,10 @@ int IndexSourcePosition(int Position) {
 }
 
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
-                                   int MainBuildingKind) {
+                                   int MainBuildingKind, const TIndexBands &Bands) {
   double index = 0;
   try {
-    index = ComputeIndex(Position, OwnerPosition, Ident, Report, FollowReferences, MainBuildingKind);
+    index = ComputeIndex(Position, OwnerPosition, Ident, Report, FollowReferences, MainBuildingKind, Bands);
   } catch (...) {
     OpenTableGetTag(OwnerPosition);
     throw;

@@ -4,6 +4,20 @@
 // turned into an index, also when the item takes its market and location
 // indexes from another item through a chain of references.
 
+#include "decree/uTabulkyPorovnavaci.h"
+
+#include <functional>
+
+// Builds the band table of the index table Ident; Kind is the kind of main
+// building (4390) or the building type (4404), unused by the other tables.
+// The writers use BuildIndexBands; tests hand in tables of their own where
+// the program lacks the decree's values or a formula wants plain numbers.
+using TIndexBands = std::function<void(int Ident, int Kind, TPolePorovnavaci &Table)>;
+
+// The decree's band table of Ident for the decree in force; nothing for an
+// ident without one. Raises EMissingBandValues as the builders of decree/ do.
+void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table);
+
 // Evaluates the table Ident (4388 market, 4389 limiting influences, 4390
 // location, 4391 land under roads, 4404 and 4407 to 4409 the construction
 // parameters of the guideline values) for the item at Position, following
@@ -15,8 +29,9 @@
 // one. The index rounded to three decimals, 0 when it cannot be determined.
 // Raises "Nedefinované ID porovnávací tabulky !!!" for another ident, and
 // EMissingBandValues when the table needs band values the program lacks.
+// Bands builds the table.
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
-                                   int MainBuildingKind);
+                                   int MainBuildingKind, const TIndexBands &Bands = BuildIndexBands);
 
 class TVAIOEngine;
 

@@ -48,13 +48,14 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 QString E(double Value) { return FormatExtended(CalcPrecision, true, Value); }
 
 // The heading of a block and the market and location indexes written below it.
-void MarketAndLocationIndexes(int Position, const QString &Heading, double &Market, double &Location) {
+void MarketAndLocationIndexes(int Position, const QString &Heading, double &Market, double &Location,
+                              const TIndexBands &Bands = BuildIndexBands) {
   Line(QString());
   Line(QStringLiteral("{B") + Heading + QLatin1Char('}'), AddKeepWithNext(kParStandard));
   Line(QString());
   const int source = IndexSourcePosition(Position);
   Market = ComputePriceComparisonIndex(source, Position, kMarketIndexIdent, true, true, -1);
-  Location = ComputePriceComparisonIndex(source, Position, kLocationIndexIdent, false, true, -1);
+  Location = ComputePriceComparisonIndex(source, Position, kLocationIndexIdent, false, true, -1, Bands);
 }
 
 void WriteBuildingPriceLine(double Price, const QString &Factors, double Result) {
@@ -107,9 +108,9 @@ double ApplyMarketPositionCoefficient(int Position, double Price) {
   return result;
 }
 
-double ApplyMarketAndPositionIndices(int Position, double Price) {
+double ApplyMarketAndPositionIndices(int Position, double Price, const TIndexBands &Bands) {
   double market = 0, location = 0;
-  MarketAndLocationIndexes(Position, QStringLiteral("Výpočet koeficientů trhu a polohy"), market, location);
+  MarketAndLocationIndexes(Position, QStringLiteral("Výpočet koeficientů trhu a polohy"), market, location, Bands);
   const double result = RoundToDecimals(2, Price * market * location);
   WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2),
                          result);

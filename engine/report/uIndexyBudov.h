@@ -8,6 +8,7 @@
 
 #include "decree/uLokality.h"
 #include "decree/uTabulkyPorovnavaci.h"
+#include "engine/report/uIndexPorovnani.h"
 
 #include <QString>
 
@@ -16,8 +17,9 @@
 // Price x pp with its report text; Price unchanged and nothing written while
 // the cost value is computed (without Kp, or in a cost-value section).
 double ApplyMarketPositionCoefficient(int Position, double Price);
-// Price x IT x IP (the product not rounded first) with its report text.
-double ApplyMarketAndPositionIndices(int Position, double Price);
+// Price x IT x IP (the product not rounded first) with its report text;
+// Bands builds the tables of IT and IP.
+double ApplyMarketAndPositionIndices(int Position, double Price, const TIndexBands &Bands = BuildIndexBands);
 
 // The storey-count class of a family house and its value; from 450/2012 on
 // the classes are numbered from one storey up, before from above two down.

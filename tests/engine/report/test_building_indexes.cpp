@@ -417,42 +417,35 @@ TEST_F(BuildingIndexTest, PriceVariantWithoutKpKeepsThePrice) {
   EXPECT_TRUE(Taken().isEmpty());
 }
 
+// The program lacks the location tables' values: a table of the test's own
+// stands in, so the two factors are known.
 TEST_F(BuildingIndexTest, MarketAndPositionIndicesAreTwoFactors) {
-  const int item = Item(
-      1040, 1, {}, [](TTableBuilder &t) { t.Int(kMarketIndexIdent, 0, 0, 0).Int(kLocationIndexIdent, 1, -1, -1); });
+  // Market: demand well above supply +0.06, the rest without influence, the
+  // 100-year flood zone 0.95: IT = 0.95 x (1 + 0.06) = 1.007.
+  const int item = Item(1040, 1, {}, [](TTableBuilder &t) {
+    t.Int(kMarketIndexIdent, 4, 0, 0).Int(kMarketIndexIdent, 3, 0, 1).Int(kMarketIndexIdent, 2, 0, 2);
+    t.Int(kMarketIndexIdent, 1, 0, 3).Int(kMarketIndexIdent, 2, 0, 5);
+    t.Int(kLocationIndexIdent, 0, -1, -1);
+  });
   CurrentPopulation = 500;
-  // A kind of main building whose location table the program holds.
-  int kind = -1;
-  for (int k = kDruhuPolohyPozemku - 1; k >= 0 && kind < 0; --k) {
-    TPolePorovnavaci t;
-    try {
-      BuildLandLocationIndexBands(k, t);
-      kind = k;
-    } catch (const EMissingBandValues &) {
-    }
-  }
-  if (kind < 0)
-    GTEST_SKIP() << "no location table has its values";
+  // IP = 1.2 x (1 + 0.05) = 1.26.
+  QList<int> kinds;
+  const TIndexBands bands = [&kinds](int Ident, int Kind, TPolePorovnavaci &Table) {
+    if (Ident != kLocationIndexIdent)
+      return BuildIndexBands(Ident, Kind, Table);
+    kinds.append(Kind);
+    Table = Plain({1.2, 0.05});
+  };
   OpenItem(item);
-  dm.IOEngine.WriteInteger(kLocationIndexIdent, kind, -1, -1);
-  int pos = item;
-  dm.IOEngine.WriteTable(pos);
-  OpenItem(pos);
-  const double market = ComputePriceComparisonIndex(pos, pos, kMarketIndexIdent, false, true, -1);
-  const double location = ComputePriceComparisonIndex(pos, pos, kLocationIndexIdent, false, true, -1);
   Taken();
-  const double price = 1234567.89;
-  const double result = ApplyMarketAndPositionIndices(pos, price);
-  EXPECT_EQ(result, RoundToDecimals(2, price * market * location));
+  EXPECT_EQ(ApplyMarketAndPositionIndices(item, 1234567.89, bands), 1566444.43);
+  EXPECT_EQ(kinds, QList<int>{0});
   const QByteArray text = Taken();
   EXPECT_TRUE(text.startsWith(
       RenderMarkup({{"", ""}, {"{BVýpočet koeficientů trhu a polohy}", AddKeepWithNext(kStd)}, {"", ""}})));
   EXPECT_TRUE(text.endsWith(
-      RenderMarkup({{QStringLiteral("Cena stavby\t") + FormatMoney(2, price) + UnitSuffix(0) + QStringLiteral(" x ") +
-                         FormatNumber(3, true, 2, market) + QStringLiteral(" x ") + FormatNumber(3, true, 2, location) +
-                         QStringLiteral(" = {B") + FormatMoney(2, result) + UnitSuffix(0) + QLatin1Char('}'),
-                     kPriceLine},
-                    {"", kStd}})));
+      RenderMarkup({{T("Cena stavby\t1~234~567,89~Kč x 1,007 x 1,26 = {B1~566~444,43~Kč}"), kPriceLine}, {"", kStd}})))
+      << text.toStdString();
 }
 
 TEST_F(BuildingIndexTest, PositionUnsetOutsidePrague1) {
