@@ -260,16 +260,16 @@ TEST_F(PlotBasePriceTest, BandsWithoutValueOrOutOfRangeAreWarnedAlsoOnLaterUses)
   EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
 }
 
+// Band I of every characteristic of 345/2015: 0.85 x 0.95 x 1.05 x 1.00 x
+// 1.00 x 1.00, whole crowns.
 TEST_F(PlotBasePriceTest, TheDecreeTableOfMunicipalityCoefficients) {
   Document.Decree(kDecree345of2015);
-  // Band I of every characteristic.
   ChooseBands({0, 0, 0, 0, 0, 0});
-  TPolePorovnavaci table;
-  BuildMunicipalityIndexBands(table);
-  double expected = 1000;
-  for (const TTabPorovnavaciRadek &r : table.TabPorovnavaci)
-    expected *= r.Hodnoty[0];
-  EXPECT_EQ(WriteBuildingPlotBasePrice(true), RoundToDecimals(0, expected));
+  EXPECT_EQ(WriteBuildingPlotBasePrice(true), 848);
+  EXPECT_TRUE(Taken().contains(
+      RenderMarkup({{T("ZC = 1~000,00") + U5() + T(" x 0,85 x 0,95 x 1,05 x 1,00 x 1,00 x 1,00 = {B848,00") + U5() +
+                         T("}\tpodle {G") + GetLegalReferencePrefix() + T("3 písm.~b)}"),
+                     kPriceLine}})));
 }
 
 // ---------------------------------------------------------------- comparison index
@@ -304,19 +304,37 @@ protected:
   }
 };
 
+// The flood row's factor times one plus the other rows.
 TEST_F(ComparisonIndexTest, MarketIndexMultipliesTheFloodRow) {
-  Document.Decree(kDecree345of2015);
-  TPolePorovnavaci market;
-  BuildMarketIndexBands(market);
-  // The flood row's best band and an addend of each other row.
-  const double flood = market.TabPorovnavaci[kRadekPovodnovehoRizika].Hodnoty[3];
-  const int item = Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {-0.04, 0, 0, 0.02, 0, flood}); });
-  const double index = ComputePriceComparisonIndex(item, item, kMarketIndexIdent, true, true, -1);
-  EXPECT_EQ(index, RoundToDecimals(3, flood * (1 - 0.02)));
+  const TPolePorovnavaci market =
+      Table({{"I.", {0.05}}, {"I.", {-0.1}}, {"I.", {0}}, {"I.", {0.02}}, {"I.", {0}}, {"I.", {1.1}}});
+  const TIndexBands bands = [&](int, int, TPolePorovnavaci &Table) { Table = market; };
+  const int item = Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {0.05, -0.1, 0, 0.02, 0, 1.1}); });
+  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kMarketIndexIdent, true, true, -1, bands), 1.067);
   EXPECT_EQ(dm.IOEngine.TableID(), lastId);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{T("Výpočet indexu trhu I{DT}\tpříloha č.~3, tabulka č.~1"), "\\pard\\qj\\tx3000\\f0 "}})));
+  EXPECT_TRUE(text.contains(RenderMarkup({{T("I{DT} = 1,10 x (1 + -0,03)\t{B1,067}\t"), kPriceLine}})));
+}
+
+// The decree's table of 345/2015: flood zone III 0.95, the others -0.04 and +0.02.
+TEST_F(ComparisonIndexTest, MarketIndexOfTheDecreeTable) {
+  Document.Decree(kDecree345of2015);
+  TPolePorovnavaci market;
+  BuildMarketIndexBands(market);
+  const int item = Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {-0.04, 0, 0, 0.02, 0, 0.95}); });
+  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kMarketIndexIdent, true, true, -1), 0.931);
+  EXPECT_TRUE(Taken().contains(RenderMarkup({{T("I{DT} = 0,95 x (1 + -0,02)\t{B0,931}\t"), kPriceLine}})));
+}
+
+// A guideline flat table of four rows: every row multiplies.
+TEST_F(ComparisonIndexTest, GuidelineFlatTableMultipliesEveryRow) {
+  const TPolePorovnavaci flat = Table({{"I.", {1.05}}, {"I.", {1}}, {"I.", {0.95}}, {"I.", {1.1}}});
+  const TIndexBands bands = [&](int, int, TPolePorovnavaci &Table) { Table = flat; };
+  const int item = Item([&](TTableBuilder &t) { Choose(t, kFlatParametersIdent, flat, {1.05, 1, 0.95, 1.1}); });
+  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kFlatParametersIdent, true, false, -1, bands), 1.097);
+  EXPECT_TRUE(Taken().contains(RenderMarkup({{T("I{DB} = V{D1} x V{D2} x V{D3} x V{D4}\t{B1,097}\t"), kPriceLine}})));
 }
 
 TEST_F(ComparisonIndexTest, RoadLandSumIsLimitedOnceWithANote) {
@@ -345,20 +363,14 @@ TEST_F(ComparisonIndexTest, RoadLandSumIsLimitedOnceWithANote) {
   }
 }
 
+// Local road, outside the settled part, commercial use possible, unpaved:
+// 0.75 x 0.9 x 1.05 x 0.85 = 0.6024375.
 TEST_F(ComparisonIndexTest, RoadLandBefore199MultipliesTheFirstFourRows) {
   TPolePorovnavaci roads;
   BuildRoadLandIndexBands(roads);
-  std::vector<double> values;
-  double product = 1;
-  for (int i = 0; i < 4; ++i) {
-    values.push_back(roads.TabPorovnavaci[size_t(i)].Hodnoty[0]);
-    product *= values.back();
-  }
-  const int item = Item([&](TTableBuilder &t) { Choose(t, kRoadLandIndexIdent, roads, values); });
-  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kRoadLandIndexIdent, true, false, -1), RoundToDecimals(3, product));
-  EXPECT_TRUE(Taken().contains(RenderMarkup(
-      {{T("P{D1} x P{D2} x P{D3} x P{D4}\t{B") + FormatExtended(3, true, RoundToDecimals(3, product)) + T("}\t"),
-        kPriceLine}})));
+  const int item = Item([&](TTableBuilder &t) { Choose(t, kRoadLandIndexIdent, roads, {0.75, 0.9, 1.05, 0.85}); });
+  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kRoadLandIndexIdent, true, false, -1), 0.602);
+  EXPECT_TRUE(Taken().contains(RenderMarkup({{T("P{D1} x P{D2} x P{D3} x P{D4}\t{B0,602}\t"), kPriceLine}})));
 }
 
 TEST_F(ComparisonIndexTest, AReferenceCycleGivesNoIndex) {
@@ -406,8 +418,8 @@ TEST_F(ComparisonIndexTest, AReferencedIndexShowsAsOneLine) {
   Document.Decree(kDecree345of2015);
   TPolePorovnavaci market;
   BuildMarketIndexBands(market);
-  const double flood = market.TabPorovnavaci[kRadekPovodnovehoRizika].Hodnoty[3];
-  Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {0, 0, 0, 0, 0, flood}); }, "Hlavní stavba");
+  // Flood zone II.
+  Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {0, 0, 0, 0, 0, 0.8}); }, "Hlavní stavba");
   const int holderId = lastId;
   const int owner = Item(
       [&](TTableBuilder &t) {
@@ -416,7 +428,7 @@ TEST_F(ComparisonIndexTest, AReferencedIndexShowsAsOneLine) {
       "Pozemek");
   const int ownerId = lastId;
   const double index = ComputePriceComparisonIndex(owner, owner, kMarketIndexIdent, true, true, -1);
-  EXPECT_EQ(index, RoundToDecimals(3, flood));
+  EXPECT_EQ(index, 0.8);
   EXPECT_EQ(dm.IOEngine.TableID(), ownerId);
   // Position is the owner here: the table of the holder is written in full.
   EXPECT_TRUE(Taken().contains(
@@ -425,10 +437,9 @@ TEST_F(ComparisonIndexTest, AReferencedIndexShowsAsOneLine) {
   const int holder = dm.IOEngine.FindTableByID(holderId);
   OpenItem(owner);
   ComputePriceComparisonIndex(holder, owner, kMarketIndexIdent, true, true, -1);
-  EXPECT_EQ(Taken(), RenderMarkup({{T("I{DT} = {B") + FormatNumber(3, true, 2, RoundToDecimals(3, flood)) +
-                                        T("}\tindex trhu položky \"Hlavní stavba\""),
-                                    "\\pard\\qj\\tx3000\\f0 "},
-                                   {"", kStd}}));
+  EXPECT_EQ(Taken(),
+            RenderMarkup(
+                {{T("I{DT} = {B0,80}\tindex trhu položky \"Hlavní stavba\""), "\\pard\\qj\\tx3000\\f0 "}, {"", kStd}}));
 }
 
 TEST_F(ComparisonIndexTest, UnknownIdentRaisesWithTheOwnerCurrent) {
