@@ -6,10 +6,19 @@
 // rows' identifiers; the point-method writers read the same table to price
 // the floors and to print the chosen elements.
 
+#include "storage/engine/unErrors.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <vector>
+
+// Points the program does not carry (real points are never negative); the
+// rows keep their place so choices on them are stored, but no price counts
+// them as nothing.
+inline constexpr int kBodyChybi = -1;
+
+constexpr bool IsMissingPoints(int PocetBodu) { return PocetBodu == kBodyChybi; }
 
 // The kind of a row. The ordinals are fixed: the frame stores them.
 enum TKonstrukceTyp : std::uint8_t {
@@ -28,7 +37,8 @@ struct TPolozkaKonstrukce {
   // Derived from the label; unique within one table.
   QString PolozkaID;
   TKonstrukceTyp Typ = ktGR;
-  // The points of the element; on a group row the floor filter code.
+  // The points of the element (kBodyChybi when the program lacks them); on a
+  // group row the floor filter code, on a sub-heading 0.
   int PocetBodu = 0;
   // Completion of the element; the builders leave it 0.
   double Dokonceni = 0;
@@ -68,3 +78,24 @@ void BuildFenceElementPointRows(TPoleKonstrukce &Rows);
 // Annex 5: ancillary building while the decree in force is earlier than
 // 316/1990; no rows from 393/1991 on.
 void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows);
+
+// The annexes of the point tables, numbered as the decrees number them.
+enum TBodovaPriloha : std::uint8_t {
+  bpDomy = 1,       // BuildHouseElementPointRows
+  bpChaty,          // BuildRecreationCottageElementPointRows
+  bpGaraze,         // BuildGarageElementPointRows
+  bpPloty,          // BuildFenceElementPointRows
+  bpVedlejsiStavby, // BuildMinorBuildingElementPointRows
+};
+
+// The points of Row of the table of annex Priloha built for the decree in
+// force. Raises EMissingElementPoints for a row whose points the program
+// lacks: counted as 0 it would price the building low without a word.
+int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row);
+
+// The points of a row are not in the program; the message names the decree,
+// the annex and the row.
+class EMissingElementPoints : public Exception {
+public:
+  EMissingElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row);
+};

@@ -93,7 +93,7 @@ TEST(PointTables, IdentifiersUniqueAndRowsWellFormed) {
 }
 
 // Rows singled out by their identifiers: label, kind and points before and
-// from 393/1991.
+// from 393/1991 (kBodyChybi where the program lacks them).
 TEST(PointTables, TellingRows) {
   const struct {
     TBuilder Build;
@@ -128,24 +128,29 @@ TEST(PointTables, TellingRows) {
       {BuildHouseElementPointRows, kDecree393of1991, "9.1A",
        "a) břízolit, omítky na bázi umělých hmot, vápenné štukové, drásané a odtrhované", ktED, 55},
       {BuildHouseElementPointRows, kDecree40of1991, "019", "19. Bleskosvod", ktGR, 4},
-      {BuildHouseElementPointRows, kDecree40of1991, "19", "19. Bleskosvod", ktRB, 0},
+      {BuildHouseElementPointRows, kDecree40of1991, "19", "19. Bleskosvod", ktRB, kBodyChybi},
       {BuildHouseElementPointRows, kDecree40of1991, "036", "36. Mříže", ktGR, 0},
-      {BuildHouseElementPointRows, kDecree40of1991, "36", "36. Kovové mříže", ktCB, 0},
+      {BuildHouseElementPointRows, kDecree40of1991, "36", "36. Kovové mříže", ktCB, kBodyChybi},
       // The wordings 393/1991 changed.
-      {BuildHouseElementPointRows, kDecree40of1991, "9.4B", "b) vápenné a váp. cem. hladké a spárované zdivo", ktED, 0},
-      {BuildHouseElementPointRows, kDecree393of1991, "9.4B", "b) vápenné a váp. cem. hladké spárované zdivo", ktED, 0},
+      {BuildHouseElementPointRows, kDecree40of1991, "9.4B", "b) vápenné a váp. cem. hladké a spárované zdivo", ktED,
+       kBodyChybi},
+      {BuildHouseElementPointRows, kDecree393of1991, "9.4B", "b) vápenné a váp. cem. hladké spárované zdivo", ktED,
+       kBodyChybi},
       {BuildHouseElementPointRows, kDecree40of1991, "14.1",
        "14.1. dvojitá nebo zdvojená hliníková, dřevohlin. a z tvrdého dřeva, hliníková, dřevohlin. a u tvrdého "
        "dřeva s dvoj nebo trojsklem",
-       ktRB, 0},
+       ktRB, kBodyChybi},
       {BuildHouseElementPointRows, kDecree393of1991, "14.1",
        "14.1. dvojitá nebo zdvojená hliníková, dřevohlin. a z tvrdého dřeva, hliníková, dřevohlin. a z tvrdého "
        "dřeva s dvoj nebo trojsklem",
-       ktRB, 0},
-      {BuildHouseElementPointRows, kDecree40of1991, "14.3", "14.3. dvojitá rámová (ven a dovnitř otvír.)", ktRB, 0},
-      {BuildHouseElementPointRows, kDecree393of1991, "14.3", "14.3. dvojitá rámová (ven a dovnitř otevír.)", ktRB, 0},
+       ktRB, kBodyChybi},
+      {BuildHouseElementPointRows, kDecree40of1991, "14.3", "14.3. dvojitá rámová (ven a dovnitř otvír.)", ktRB,
+       kBodyChybi},
+      {BuildHouseElementPointRows, kDecree393of1991, "14.3", "14.3. dvojitá rámová (ven a dovnitř otevír.)", ktRB,
+       kBodyChybi},
       // Option f) under 10.4 is worded unlike under 10.1 to 10.3.
-      {BuildHouseElementPointRows, kDecree393of1991, "10.4F", "f) obklady z osinkocementových šablon", ktED, 0},
+      {BuildHouseElementPointRows, kDecree393of1991, "10.4F", "f) obklady z osinkocementových šablon", ktED,
+       kBodyChybi},
       {BuildRecreationCottageElementPointRows, kDecree40of1991, "1.1A", "a) se svislou izolací", ktRB, 400},
       {BuildRecreationCottageElementPointRows, kDecree393of1991, "1.1A", "a) se svislou izolací", ktRB, 1000},
       {BuildRecreationCottageElementPointRows, kDecree40of1991, "1.1B", "b) bez svislé izolace", ktRB, 190},
@@ -167,19 +172,20 @@ TEST(PointTables, TellingRows) {
       {BuildRecreationCottageElementPointRows, kDecree393of1991, "3.1.-3.3", "3.1.-3.3. u chat nepodsklepených", ktLA,
        0},
       {BuildRecreationCottageElementPointRows, kDecree393of1991, "3.9C", "c) z lomového kamene, betonu, tvárnic", ktRB,
-       0},
+       kBodyChybi},
       {BuildGarageElementPointRows, kDecree182of1988, "A", "a) se svislou izolací", ktRB, 320},
       {BuildGarageElementPointRows, kDecree182of1988, "B", "b) bez svislé izolace", ktRB, 140},
-      {BuildGarageElementPointRows, kDecree182of1988, "2.3", "2.3. bez podezdívky, pouze základy", ktRB, 0},
+      {BuildGarageElementPointRows, kDecree182of1988, "2.3", "2.3. bez podezdívky, pouze základy", ktRB, kBodyChybi},
       {BuildGarageElementPointRows, kDecree182of1988, "016", "16. Klempířské konstrukce", ktGR, 0},
       {BuildGarageElementPointRows, kDecree316of1990, "A", "a) se svislou izolací", ktRB, 320},
       {BuildGarageElementPointRows, kDecree589of1990, "B", "b) bez svislé izolace", ktRB, 140},
       {BuildGarageElementPointRows, kDecree393of1991, "A", "a) se svislou izolací", ktRB, 615},
       {BuildGarageElementPointRows, kDecree393of1991, "B", "b) bez svislé izolace", ktRB, 270},
       {BuildGarageElementPointRows, kDecree393of1991, "2.1",
-       "2.1. betonové, podezdívka cihelná nebo kamenná spárovaná nebo omítaná", ktRB, 0},
-      {BuildGarageElementPointRows, kDecree393of1991, "2.3", "2.3. bez podezdívky, pouze základové pásy", ktRB, 0},
-      {BuildGarageElementPointRows, kDecree393of1991, "6.1A", "a) z mědi", ktRB, 0},
+       "2.1. betonové, podezdívka cihelná nebo kamenná spárovaná nebo omítaná", ktRB, kBodyChybi},
+      {BuildGarageElementPointRows, kDecree393of1991, "2.3", "2.3. bez podezdívky, pouze základové pásy", ktRB,
+       kBodyChybi},
+      {BuildGarageElementPointRows, kDecree393of1991, "6.1A", "a) z mědi", ktRB, kBodyChybi},
       {BuildGarageElementPointRows, kDecree316of1990, "11.1A", "a) kotel ÚT[KOTEL]", ktCB, 100},
       {BuildGarageElementPointRows, kDecree393of1991, "11.1A", "a) kotel ÚT[KOTEL]", ktCB, 350},
       {BuildGarageElementPointRows, kDecree40of1991, "11.2A", "a) akumulační", ktED, 80},
@@ -206,7 +212,7 @@ TEST(PointTables, TellingRows) {
        ktRB, 15},
       {BuildMinorBuildingElementPointRows, kDecree40of1991, "15.1", "15.1. el. boiler", ktED, 60},
       {BuildMinorBuildingElementPointRows, kDecree40of1991, "16.1", "16.1. ústřední nebo etážové", ktCB, 165},
-      {BuildMinorBuildingElementPointRows, kDecree40of1991, "16.2D", "d) krb", ktED, 0},
+      {BuildMinorBuildingElementPointRows, kDecree40of1991, "16.2D", "d) krb", ktED, kBodyChybi},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Id);
@@ -301,6 +307,78 @@ TEST(PointTables, BuilderReplacesContents) {
   BuildFenceElementPointRows(pole);
   ASSERT_EQ(pole.size(), 24u);
   EXPECT_EQ(pole.back(), (TPolozkaKonstrukce{1, U("5.4. nad 100 do 120 cm"), U("5.4"), ktRB, 10, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// Whether Rows hold the points of every choice, or mark them missing: a
+// choice row never holds 0, which a price would count as nothing.
+TEST(PointTables, AChoiceHoldsPointsOrIsMarkedMissing) {
+  for (const auto &c : kCounts)
+    for (const auto &b : kBuilders) {
+      SCOPED_TRACE(testing::Message() << b.Name << " " << c.Decree);
+      for (const TPolozkaKonstrukce &r : Radky(c.Decree, b.Build)) {
+        SCOPED_TRACE(r.PolozkaID.toStdString());
+        if (r.Typ == ktGR || r.Typ == ktLA)
+          EXPECT_GE(r.PocetBodu, 0);
+        else
+          EXPECT_TRUE(r.PocetBodu > 0 || IsMissingPoints(r.PocetBodu)) << r.PocetBodu;
+      }
+    }
+}
+
+TEST(PointTables, ElementPointsGivesKnownPointsAndRaisesForMissingOnes) {
+  const struct {
+    TBuilder Build;
+    TBodovaPriloha Priloha;
+    int Decree;
+    const char *Id;
+    int Points;          // when known
+    const char *Message; // when missing
+  } cases[] = {
+      {BuildHouseElementPointRows, bpDomy, kDecree393of1991, "1.1A", 600, nullptr},
+      {BuildFenceElementPointRows, bpPloty, kDecree182of1988, "3.4", 35, nullptr},
+      {BuildMinorBuildingElementPointRows, bpVedlejsiStavby, kDecree40of1991, "16.1", 165, nullptr},
+      // A floor code 0 (every floor) and a sub-heading's 0 are real.
+      {BuildFenceElementPointRows, bpPloty, kDecree393of1991, "01", 0, nullptr},
+      {BuildHouseElementPointRows, bpDomy, kDecree40of1991, "1.1", 0, nullptr},
+      {BuildHouseElementPointRows, bpDomy, kDecree40of1991, "3.1A", 0,
+       "Body řádku 3.1A \"a) do 30 cm\" přílohy č.\u00a01 vyhlášky č.\u00a040/1991\u00a0Sb. nejsou v programu k "
+       "dispozici !"},
+      {BuildHouseElementPointRows, bpDomy, kDecree611of1992, "19", 0,
+       "Body řádku 19 \"19. Bleskosvod\" přílohy č.\u00a01 vyhlášky č.\u00a0393/1991\u00a0Sb. nejsou v programu k "
+       "dispozici !"},
+      {BuildGarageElementPointRows, bpGaraze, kDecree182of1988, "2.3", 0,
+       "Body řádku 2.3 \"2.3. bez podezdívky, pouze základy\" přílohy č.\u00a03 vyhlášky č.\u00a0182/1988\u00a0Sb. "
+       "nejsou v programu k dispozici !"},
+      {BuildGarageElementPointRows, bpGaraze, kDecree589of1990, "6.1A", 0,
+       "Body řádku 6.1A \"a) z mědi\" přílohy č.\u00a03 vyhlášky č.\u00a0589/1990\u00a0Sb. nejsou v programu k "
+       "dispozici !"},
+      {BuildMinorBuildingElementPointRows, bpVedlejsiStavby, kDecree316of1990, "16.2D", 0,
+       "Body řádku 16.2D \"d) krb\" přílohy č.\u00a05 vyhlášky č.\u00a0316/1990\u00a0Sb. nejsou v programu k "
+       "dispozici !"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Id);
+    TDocumentState document;
+    document.Decree(c.Decree);
+    TPoleKonstrukce rows;
+    c.Build(rows);
+    const TPolozkaKonstrukce *r = NajdiId(rows, c.Id);
+    ASSERT_NE(r, nullptr);
+    if (!c.Message) {
+      EXPECT_EQ(ElementPoints(c.Priloha, *r), c.Points);
+      continue;
+    }
+    try {
+      ElementPoints(c.Priloha, *r);
+      ADD_FAILURE() << "no exception";
+    } catch (const EMissingElementPoints &e) {
+      EXPECT_EQ(e.Message(), U(c.Message));
+    }
+  }
 }
 
 } // namespace
