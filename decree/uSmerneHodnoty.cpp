@@ -248,7 +248,8 @@ constexpr TValueTable kBuildingLandTable2013{"základních cen stavebních pozem
 constexpr TValueTable kBuildingLandTable2014{"základních cen stavebních pozemků obcí",
                                              "vyhlášky č. 199/2014 Sb. a pozdějších", 166, kBuildingLand2014};
 
-double LowestBuildingLandBasePrice(const TValueTable &T, int First, int Last) {
+// The lowest or the highest price of the rows First to Last.
+double BuildingLandBasePriceOfRows(const TValueTable &T, int First, int Last, bool Highest) {
   if (First < 0 || First >= T.Rows || Last >= T.Rows) {
     WarnAboutDecreeData(QStringLiteral("Řádky %1 až %2 přesahují tabulku %3 platného předpisu, řádky mimo tabulku se "
                                        "nepoužijí !")
@@ -260,10 +261,10 @@ double LowestBuildingLandBasePrice(const TValueTable &T, int First, int Last) {
   const int last = std::min(std::max(Last, First), T.Rows - 1);
   if (first > last)
     return 0;
-  double lowest = ValueOf(T, first);
+  double price = ValueOf(T, first);
   for (int row = first + 1; row <= last; ++row)
-    lowest = std::min(lowest, ValueOf(T, row));
-  return lowest;
+    price = Highest ? std::max(price, ValueOf(T, row)) : std::min(price, ValueOf(T, row));
+  return price;
 }
 
 constexpr const char *kGuidelineDecree = "vyhlášky č. 419/2013 Sb.";
@@ -401,11 +402,19 @@ double FamilyHouseIndexMethodBasePrice(int Region, int Location) {
 }
 
 double LowestBuildingLandBasePrice2013(int First, int Last) {
-  return LowestBuildingLandBasePrice(kBuildingLandTable2013, First, Last);
+  return BuildingLandBasePriceOfRows(kBuildingLandTable2013, First, Last, false);
 }
 
 double LowestBuildingLandBasePrice2014(int First, int Last) {
-  return LowestBuildingLandBasePrice(kBuildingLandTable2014, First, Last);
+  return BuildingLandBasePriceOfRows(kBuildingLandTable2014, First, Last, false);
+}
+
+double HighestBuildingLandBasePrice2013(int First, int Last) {
+  return BuildingLandBasePriceOfRows(kBuildingLandTable2013, First, Last, true);
+}
+
+double HighestBuildingLandBasePrice2014(int First, int Last) {
+  return BuildingLandBasePriceOfRows(kBuildingLandTable2014, First, Last, true);
 }
 
 double GuidelineBuildingUnitValue(int Region, int Location, int Kind) {

@@ -45,6 +45,10 @@ double FamilyHouseIndexMethodBasePrice(int Region, int Location);
 // about and left out, 0 when none is left.
 double LowestBuildingLandBasePrice2013(int First, int Last);
 double LowestBuildingLandBasePrice2014(int First, int Last);
+// The highest of those rows, under the same rules: the listed price of a
+// municipality whose parts (Brno 1 to Brno 9) each have a row.
+double HighestBuildingLandBasePrice2013(int First, int Last);
+double HighestBuildingLandBasePrice2014(int First, int Last);
 
 // Guideline unit values of buildings (Kind 0 to 2) and of units (Kind 3 is
 // the building table of kind 2); 0 outside the tables.

@@ -244,19 +244,33 @@ TEST_F(GuidelineValuesTest, FirstRowOfEveryIndexMethodMember) {
 
 // ---------------------------------------------------------------- building land
 
-TEST_F(GuidelineValuesTest, LowestBuildingLandBasePriceOfTheMunicipalityRows) {
-  EXPECT_EQ(LowestBuildingLandBasePrice2013(3, 5), 9080);
-  EXPECT_EQ(LowestBuildingLandBasePrice2013(5, 6), 7300);
-  EXPECT_EQ(LowestBuildingLandBasePrice2013(5, 5), 22570);
-  EXPECT_EQ(LowestBuildingLandBasePrice2013(5, 2), 22570);
-  EXPECT_EQ(LowestBuildingLandBasePrice2013(0, 0), 38700);
-  EXPECT_EQ(LowestBuildingLandBasePrice2014(0, -1), 50310);
+// The lowest price of the rows, and the highest: a municipality listed by
+// its parts is priced at the highest of their rows.
+TEST_F(GuidelineValuesTest, LowestAndHighestBuildingLandBasePriceOfTheMunicipalityRows) {
+  const struct {
+    double (*Lookup)(int, int);
+    int First, Last;
+    double Price;
+  } cases[] = {
+      {LowestBuildingLandBasePrice2013, 3, 5, 9080},   {HighestBuildingLandBasePrice2013, 3, 5, 22570},
+      {LowestBuildingLandBasePrice2013, 5, 6, 7300},   {HighestBuildingLandBasePrice2013, 4, 6, 22570},
+      {LowestBuildingLandBasePrice2013, 5, 5, 22570},  {HighestBuildingLandBasePrice2013, 6, 6, 7300},
+      {LowestBuildingLandBasePrice2013, 5, 2, 22570},  {HighestBuildingLandBasePrice2013, 6, 3, 7300},
+      {LowestBuildingLandBasePrice2013, 0, 0, 38700},  {HighestBuildingLandBasePrice2013, 0, 0, 38700},
+      {LowestBuildingLandBasePrice2014, 0, -1, 50310}, {HighestBuildingLandBasePrice2014, 0, -1, 50310},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(c.Lookup(c.First, c.Last), c.Price) << c.First << " " << c.Last;
   EXPECT_TRUE(Warnings.isEmpty());
+  // A row without its price stops the highest as it stops the lowest.
+  EXPECT_THROW(HighestBuildingLandBasePrice2013(0, 3), EMissingDecreeValues);
   EXPECT_EQ(LowestBuildingLandBasePrice2013(125, 130), 0);
+  EXPECT_EQ(HighestBuildingLandBasePrice2013(125, 130), 0);
   EXPECT_EQ(LowestBuildingLandBasePrice2013(-4, 0), 38700);
-  ASSERT_EQ(Warnings.size(), 2);
-  EXPECT_EQ(Warnings[0], U("Řádky 126 až 131 přesahují tabulku základních cen stavebních pozemků obcí platného "
-                           "předpisu, řádky mimo tabulku se nepoužijí !"));
+  ASSERT_EQ(Warnings.size(), 3);
+  for (int i : {0, 1})
+    EXPECT_EQ(Warnings[i], U("Řádky 126 až 131 přesahují tabulku základních cen stavebních pozemků obcí platného "
+                             "předpisu, řádky mimo tabulku se nepoužijí !"));
 }
 
 // ---------------------------------------------------------------- guideline values
