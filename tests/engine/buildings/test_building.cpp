@@ -4,6 +4,7 @@
 
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uBudovy.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
@@ -104,24 +105,90 @@ TEST_F(BuildingTest, ThroughTheDispatch) {
   EXPECT_DOUBLE_EQ(ItemPriceByKind(Building(), 1000), 858000);
 }
 
-// The report text of each period against its golden file; the second
-// building of a report refers to the first for the formula paragraph.
+// The report text of each period: its formula paragraph, the coefficients,
+// ZCU and the price before wear of the first building (ZC 2000, ZP 120 m2,
+// h 3 m, K5 1.1, Ki 2, Kp 0.8, 1000 m3), then against its golden file; the
+// second building of a report refers to the first for the formula paragraph.
 TEST_F(BuildingTest, ReportTextByPeriod) {
+  const QByteArray legend = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+  const QByteArray body = "\\pard\\qj\\f0 ";
+  const QByteArray price = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+  const auto coefficients = [] {
+    return std::vector<TMarkupLine>{
+        {"K{D2} = 0,92 + 6,60 / 120,00 = {B0,975}\tkoef. přepočtu ZC podle průměrné ZP podlaží", {}},
+        {"K{D3} = 2,10 / 3,00 + 0,30 = {B1,00}\tkoef. přepočtu ZC podle průměrné výšky podlaží", {}},
+        {"", "\\pard\\qj\\f0 "}};
+  };
+  const QString m3 = UnitSuffix(6);
   const struct {
     const char *Golden;
     int Decree;
     bool CostValue;
+    std::function<TMarkupRuns()> Expected; // called once the section's decree is set
   } cases[] = {
-      {"building_295_1995.rtf", kDecree295of1995, false},
-      {"building_540_2002.rtf", kDecree540of2002, false},
-      {"building_441_2013_cost_value.rtf", kDecree441of2013, true},
+      {"building_295_1995.rtf", kDecree295of1995, false,
+       [&] {
+         return TMarkupRuns{
+             {{T("Výpočet ceny budovy podle {G§~") + GetParagraphNumber(1000) +
+                   T("}. Základní cena budovy se násobí koeficienty K{D1} až K{D5} podle vzorce"),
+               body},
+              {"", "\\pard\\li600 "},
+              {"ZCU = ZC x K{D1} x K{D2} x K{D3} x K{D4} x K{D5},", {}},
+              {"kde", legend}},
+             {{"K{D5}\tkoeficient polohový.", {}}, {"", body}},
+             {{"{BCharakteristika budovy}", body}, {"", {}}},
+             coefficients(),
+             {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,00 x 1,00 x 1,10 =~{B2~145,00") + m3 + T("}\r"), {}}},
+             {{T("Výchozí cena stavby\t2~145,00") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B2~145~000,00") +
+                   UnitSuffix(0) + T("}"),
+               price}}};
+       }},
+      {"building_540_2002.rtf", kDecree540of2002, false,
+       [&] {
+         return TMarkupRuns{
+             {{T("Výpočet ceny budovy podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1000) +
+                   T("}. Základní cena budovy se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
+               body},
+              {"", "\\pard\\li600 "},
+              {"ZCU = ZC x K{D1} x K{D2} x K{D3} x K{D4} x K{D5} x K{Di} x K{Dp},", {}}},
+             {{"K{Di}\tkoeficient změny cen,", {}}, {"K{Dp}\tkoeficient prodejnosti.", {}}, {"", body}},
+             coefficients(),
+             {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,00 x 1,00 x 1,10 x 2,00 x 0,80 =~{B3~432,00") + m3 +
+                   T("}\r"),
+               {}}},
+             {{T("Výchozí cena stavby\t3~432,00") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B3~432~000,00") +
+                   UnitSuffix(0) + T("}"),
+               price}}};
+       }},
+      {"building_441_2013_cost_value.rtf", kDecree441of2013, true,
+       [&] {
+         return TMarkupRuns{
+             {{T("Základní cena upravená budovy se podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1000) +
+                   T("} určí podle vzorce"),
+               body},
+              {"", "\\pard\\li600 "},
+              {"ZCU = ZC x K{D1} x K{D2} x K{D3} x K{D4} x K{D5} x K{Di},", {}},
+              {"kde", legend},
+              {"ZCU\tzákladní cena upravená,", legend},
+              {"ZC\tzákladní cena,", {}}},
+             {{"K{Di}\tkoeficient změny cen.", {}}, {"", body}},
+             coefficients(),
+             {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,00 x 1,00 x 1,10 x 2,00 = {B4~290,00") + m3 + T("}\r"),
+               {}}},
+             {{T("Výchozí cena stavby\t4~290,00") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B4~290~000,00") +
+                   UnitSuffix(0) + T("}"),
+               price}}};
+       }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Golden);
+    TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      expected = c.Expected();
       PriceBuildingByDecree(Building());
       PriceBuildingByDecree(Building({}, QStringLiteral("Budova B")));
     });
+    EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
   }
 }

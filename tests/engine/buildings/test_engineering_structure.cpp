@@ -4,7 +4,9 @@
 
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uInzenyrskaStavba.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
+#include "engine/report/uVzorce.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -95,26 +97,111 @@ TEST_F(EngineeringStructureTest, WarnsAboutNoBasePrice) {
   EXPECT_TRUE(warned);
 }
 
+// The report text of each period: its formula paragraph, the basic price
+// (raised for a pipeline 3.01 m deep), ZCU, the measure units and the price
+// before wear of the first structure, then against its golden file.
 TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
+  const QByteArray body = "\\pard\\qj\\f0 ";
+  const QByteArray legend = "\\pard\\qj\\fi-600\\li600\\tx600 ";
+  const QByteArray units = "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 ";
+  const QByteArray price = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+  const auto kc = [] { return UnitSuffix(0); };
+  const auto perM = [] { return UnitSuffix(0) + QStringLiteral("/m"); };
+  const auto characteristics = [&] {
+    return std::vector<TMarkupLine>{{"{BCharakteristika inženýrské stavby}", body}, {"", {}}};
+  };
+  const auto kind = [] {
+    return std::vector<TMarkupLine>{{"Druh stavby\t{BStoka}", "\\pard\\qj\\fi-1200\\li1200\\tx1200 "},
+                                    {"Konstrukce\t{Bbetonová}", {}},
+                                    {"", "\\pard\\tx1200\\tx4000\\f0 "}};
+  };
+  const auto plainBase = [&] {
+    return std::vector<TMarkupLine>{
+        {T("ZC = {B500,00") + perM() + T("}\tzákladní cena podle přílohy č.~") + GetAnnexNumber(9), {}}, {"", {}}};
+  };
+  const auto hundredUnits = [&] {
+    return std::vector<TMarkupLine>{{"P{Dmj} = {B100,00~m}\tpočet měrných jednotek", units}, {"", {}}};
+  };
   const struct {
     const char *Golden;
     int Decree;
     bool CostValue;
     TStructure S;
+    std::function<TMarkupRuns()> Expected; // called once the section's decree is set
   } cases[] = {
-      {"structure_295_1995.rtf", kDecree295of1995, false, {}},
+      {"structure_295_1995.rtf",
+       kDecree295of1995,
+       false,
+       {},
+       [&] {
+         return TMarkupRuns{
+             {{T("Výpočet ceny inženýrské stavby podle {G§~") + GetParagraphNumber(1002) +
+                   T("}. Základní cena se násobí koeficientem K{D5} podle vzorce\r"),
+               body},
+              {"", "\\pard\\li600 "},
+              {"ZCU = ZC x K{D5},", {}},
+              {"kde", legend}},
+             characteristics(),
+             kind(),
+             plainBase(),
+             {{T("ZCU = 500,00") + perM() + T(" x 1,10 = {B550,00") + perM() + T("}\r"), {}}},
+             hundredUnits(),
+             {{T("Výchozí cena stavby\t550,00") + perM() + T(" x 100,00~m = {B55~000,00") + kc() + T("}"), price}}};
+       }},
       {"structure_540_2002_pipeline.rtf",
        kDecree540of2002,
        false,
-       {.Kind = 50, .Depth = 3.01, .Units = 36, .UnitsText = "12 x 3"}},
-      {"structure_441_2013_cost_value.rtf", kDecree441of2013, true, {}},
+       {.Kind = 50, .Depth = 3.01, .Units = 36, .UnitsText = "12 x 3"},
+       [&] {
+         return TMarkupRuns{
+             {{T("Výpočet ceny inženýrské stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1002) +
+                   T("}. Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+               body},
+              {"", "\\pard\\li600 "},
+              {"ZCU = ZC x K{D5} x K{Di} x K{Dp},", {}},
+              {"kde", legend}},
+             characteristics(),
+             kind(),
+             // 1.1 to the third for three started half metres below 2 m.
+             {{T("ZC = 500,00") + perM() + T(" x 1,1{H 3} {H*)} = {B665,50") + perM() +
+                   T("}\tzákladní cena podle přílohy č.~") + GetAnnexNumber(9),
+               {}}},
+             {{T("ZCU = 665,50") + perM() + T(" x 1,10 x 2,00 x 0,80 = {B1~171,28") + perM() + T("}\r"), {}}},
+             {{T("P{Dmj} = ") + InsertNoBreakSpacesAroundOperators(QStringLiteral("12 x 3")) +
+                   T(" = {B36,00~m}\tpočet měrných jednotek"),
+               units},
+              {"", {}}},
+             {{T("Výchozí cena stavby\t1~171,28") + perM() + T(" x 36,00~m = {B42~166,08") + kc() + T("}"), price}}};
+       }},
+      {"structure_441_2013_cost_value.rtf",
+       kDecree441of2013,
+       true,
+       {},
+       [&] {
+         return TMarkupRuns{
+             {{T("Základní cena upravená inženýrské stavby se podle {G") + GetLegalReferencePrefix() +
+                   GetParagraphNumber(1002) + T("} určí podle vzorce"),
+               body},
+              {"", "\\pard\\li600 "},
+              {"ZCU = ZC x K{D5} x K{Di},", {}},
+              {"kde", legend}},
+             characteristics(),
+             kind(),
+             plainBase(),
+             {{T("ZCU = 500,00") + perM() + T(" x 1,10 x 2,00 = {B1~100,00") + perM() + T("}\r"), {}}},
+             hundredUnits(),
+             {{T("Výchozí cena stavby\t1~100,00") + perM() + T(" x 100,00~m = {B110~000,00") + kc() + T("}"), price}}};
+       }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Golden);
+    TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      expected = c.Expected();
       PriceEngineeringStructureByDecree(Structure(c.S));
       PriceEngineeringStructureByDecree(Structure(c.S, QStringLiteral("Vodovod")));
     });
+    EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uHala.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -83,25 +84,80 @@ TEST_F(HallTest, ThroughTheDispatch) {
   EXPECT_DOUBLE_EQ(ItemPriceByKind(Hall({.Height = 10}), 1001), 514800);
 }
 
-// The report text of each period against its golden file; halls refer to
-// the first hall for the formula paragraph, not to a building.
+// The report text of each period: the hall's wording, its K2 and K3 lines
+// (the minimum 0.6 with its footnote), ZCU and the price before wear of the
+// first hall, then against its golden file; halls refer to the first hall
+// for the formula paragraph, not to a building.
 TEST_F(HallTest, ReportTextByPeriod) {
+  const QByteArray body = "\\pard\\qj\\f0 ";
+  const QByteArray price = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+  const QString m3 = UnitSuffix(6);
+  const auto k2 = [] {
+    return TMarkupLine("K{D2} = 0,92 + 6,60 / 120,00 = {B0,975}\tkoef. přepočtu ZC podle prům. ZP podlaží", {});
+  };
   const struct {
     const char *Golden;
     int Decree;
     bool CostValue;
     double Height;
+    std::function<TMarkupRuns()> Expected; // called once the section's decree is set
   } cases[] = {
-      {"hall_178_1994.rtf", kDecree178of1994, false, 3},
-      {"hall_540_2002_minimum.rtf", kDecree540of2002, false, 10},
-      {"hall_441_2013_cost_value.rtf", kDecree441of2013, true, 3},
+      {"hall_178_1994.rtf", kDecree178of1994, false, 3,
+       [&] {
+         return TMarkupRuns{
+             {{T("Výpočet ceny haly podle {G§~") + GetParagraphNumber(1001) +
+                   T("}. Základní cena haly se násobí koeficienty K{D1} až K{D5} podle vzorce"),
+               body}},
+             {{"{BCharakteristika haly}", body}},
+             {k2(), {"K{D3} = 2,50 / 3,00 + 0,30 = {B1,13333}\tkoef. přepočtu ZC podle průměrné výšky podlaží", {}}},
+             {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,13333 x 1,00 x 1,10 =~{B2~430,993") + m3 + T("}\r"),
+               {}}},
+             {{T("Výchozí cena stavby\t2~430,993") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B2~430~993,00") +
+                   UnitSuffix(0) + T("}"),
+               price}}};
+       }},
+      {"hall_540_2002_minimum.rtf", kDecree540of2002, false, 10,
+       [&] {
+         return TMarkupRuns{
+             {{T("Výpočet ceny haly podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1001) +
+                   T("}. Základní cena haly se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
+               body}},
+             {{"{BCharakteristika haly}", body}},
+             {{"K{D2} = 0,92 + 6,60 / 120,00 = {B0,975}\tkoef. přepočtu ZC podle prům. ZP podlaží", {}},
+              {"K{D3} = 2,80 / 10,00 + 0,30 = {B0,60{H *)}}\tkoef. přepočtu ZC podle prům. výšky podlaží", {}},
+              {"\r{H*)} minimální hodnota koeficientu K{D3} je stanovena na 0,60", {}}},
+             {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 0,60 x 1,00 x 1,10 x 2,00 x 0,80 =~{B2~059,20") + m3 +
+                   T("}\r"),
+               {}}},
+             {{T("Výchozí cena stavby\t2~059,20") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B2~059~200,00") +
+                   UnitSuffix(0) + T("}"),
+               price}}};
+       }},
+      {"hall_441_2013_cost_value.rtf", kDecree441of2013, true, 3,
+       [&] {
+         return TMarkupRuns{
+             {{T("Základní cena upravená haly se podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1001) +
+                   T("} určí podle vzorce"),
+               body}},
+             {{"{BCharakteristika haly}", body}},
+             {k2(), {"K{D3} = 2,80 / 3,00 + 0,30 = {B1,23333}\tkoef. přepočtu ZC podle prům. výšky podlaží", {}}},
+             {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,23333 x 1,00 x 1,10 x 2,00 = {B5~290,986") + m3 +
+                   T("}\r"),
+               {}}},
+             {{T("Výchozí cena stavby\t5~290,986") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B5~290~986,00") +
+                   UnitSuffix(0) + T("}"),
+               price}}};
+       }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Golden);
+    TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      expected = c.Expected();
       PriceHallByDecree(Hall({.Height = c.Height}));
       PriceHallByDecree(Hall({.Height = c.Height}, QStringLiteral("Hala B")));
     });
+    EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
   }
 }

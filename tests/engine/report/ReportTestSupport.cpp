@@ -44,6 +44,19 @@ QByteArray RenderMarkup(const std::vector<TMarkupLine> &Lines) { return Render(L
 QByteArray RenderMarkup(const QList<TMarkupLine> &Lines) { return Render(Lines); }
 QByteArray RenderMarkup(std::initializer_list<TMarkupLine> Lines) { return Render(Lines); }
 
+::testing::AssertionResult HoldsRuns(const QByteArray &Text, const TMarkupRuns &Runs) {
+  qsizetype from = 0;
+  for (size_t i = 0; i < Runs.size(); ++i) {
+    const QByteArray run = RenderMarkup(Runs[i]);
+    const qsizetype at = Text.indexOf(run, from);
+    if (at < 0)
+      return ::testing::AssertionFailure() << "run " << i << " missing after byte " << from << ":\n"
+                                           << run.toStdString();
+    from = at + run.size();
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // ---------------------------------------------------------------- globals
 
 namespace {

@@ -61,6 +61,11 @@ QByteArray RenderMarkup(const std::vector<TMarkupLine> &Lines);
 QByteArray RenderMarkup(const QList<TMarkupLine> &Lines);
 QByteArray RenderMarkup(std::initializer_list<TMarkupLine> Lines);
 
+// Whether Text holds each run of consecutive lines, the runs in their order;
+// the failure names the first run missing.
+using TMarkupRuns = std::vector<std::vector<TMarkupLine>>;
+::testing::AssertionResult HoldsRuns(const QByteArray &Text, const TMarkupRuns &Runs);
+
 // The editor's document and page width, without a widget.
 class TTestReportWindow : public TReportWindow {
 public:
