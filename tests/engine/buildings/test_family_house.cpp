@@ -7,6 +7,7 @@
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uRodinnyDum.h"
 #include "engine/buildings/uZasadyMaleStavby.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
@@ -137,29 +138,111 @@ TEST_F(FamilyHouseTest, ThroughTheDispatch) {
   EXPECT_DOUBLE_EQ(ItemPriceByKind(House(), 1003), 503800);
 }
 
-// The report text of each period against its golden file; the second house
+// The report text of each period: its formula paragraph, ZCU and the price
+// before wear of the first house (ZC 2290, K4 1, K5 1.1, Ki 2, Kp 0.8,
+// 500 m3), the unit's share of 80 m2 in 200 m2 under 540/2002 and its
+// rejection from 617/2006, then against its golden file; the second house
 // refers to the first for the formula paragraph.
 TEST_F(FamilyHouseTest, ReportTextByPeriod) {
+  const QByteArray body = "\\pard\\qj\\f0 ";
+  const QByteArray price = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+  const QString m3 = UnitSuffix(6);
+  const QString kc = UnitSuffix(0);
+  const auto heading = [&] { return std::vector<TMarkupLine>{{"{BCharakteristika stavby}", body}, {"", {}}}; };
+  const auto zcu = [&](const char *Factors, const char *ZCU, const char *Start) {
+    return TMarkupRuns{{{T("ZCU = 2~290,00") + m3 + T(Factors) + T(" = {B") + T(ZCU) + m3 + T("}\r"), {}}},
+                       {{T("Výchozí cena stavby\t") + T(ZCU) + m3 + T(" x 500,00") + UnitSuffix(3) + T(" = {B") +
+                             T(Start) + kc + T("}"),
+                         price}}};
+  };
+  const auto join = [](std::initializer_list<TMarkupRuns> Parts) {
+    TMarkupRuns all;
+    for (const TMarkupRuns &p : Parts)
+      all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
   const struct {
     const char *Golden;
     int Decree;
     bool CostValue;
     THouse Second;
+    std::function<TMarkupRuns()> Expected; // called once the section's decree is set
   } cases[] = {
-      {"family_house_295_1995.rtf", kDecree295of1995, false, {.Attic = 2}},
+      {"family_house_295_1995.rtf",
+       kDecree295of1995,
+       false,
+       {.Attic = 2},
+       [&] {
+         return join({{{{T("Výpočet ceny stavby podle {G§~") + GetParagraphNumber(1003) +
+                             T("}. Základní cena se násobí koeficienty K{D4} a K{D5} podle vzorce"),
+                         body},
+                        {"", "\\pard\\li600 "},
+                        {"ZCU = ZC x K{D4} x K{D5},", {}}},
+                       {{"K{D5}\tkoeficient polohový.", {}}, {"", body}},
+                       heading()},
+                      zcu(" x 1,00 x 1,10", "2~519,00", "1~259~500,00")});
+       }},
       {"family_house_540_2002_unit.rtf",
        kDecree540of2002,
        false,
-       {.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200}},
-      {"family_house_617_2006_unit.rtf", kDecree617of2006, false, {.Unit = true, .UnitArea = 80, .HouseArea = 200}},
-      {"family_house_441_2013_cost_value.rtf", kDecree441of2013, true, {}},
+       {.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200},
+       [&] {
+         return join(
+             {{{{T("Výpočet ceny stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1003) +
+                     T("}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
+                 body},
+                {"", "\\pard\\li600 "},
+                {"ZCU = ZC x K{D4} x K{D5} x K{Di} x K{Dp},", {}}},
+               {{"K{Dp}\tkoeficient prodejnosti.", {}}, {"", body}},
+               heading()},
+              zcu(" x 1,00 x 1,10 x 2,00 x 0,80", "4~030,40", "2~015~200,00"),
+              {{{T("Výpočet ceny nebytového prostoru podle {G§~") + GetParagraphNumber(1011) +
+                     T("}. Cena nebytového prostoru se stanoví jako podíl z rodinného domu o hodnotě {B503~800,00") +
+                     kc +
+                     T("}. Velikost podílu se rovná poměru započítané podlahové plochy nebytového prostoru ZPP{D1} k "
+                       "započítaným podlahovým plochám všech bytů a nebytových prostorů (bez společných částí) "
+                       "ZPP{D2}.\r"),
+                 "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "}},
+               {{T("Cena nebytového prostoru\t503~800,00") + kc + T(" x 80,00 / 200,00 = {B201~520,00") + kc + T("}"),
+                 price},
+                {"", body}}}});
+       }},
+      {"family_house_617_2006_unit.rtf",
+       kDecree617of2006,
+       false,
+       {.Unit = true, .UnitArea = 80, .HouseArea = 200},
+       [&] {
+         return TMarkupRuns{{{T("{RVe znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
+                                  GetLegalReferencePrefix() + GetParagraphNumber(1003) + T(" ocenit !}\r"),
+                              {}}}};
+       }},
+      {"family_house_441_2013_cost_value.rtf",
+       kDecree441of2013,
+       true,
+       {},
+       [&] {
+         return join({{{{T("Základní cena upravená stavby se podle {G") + GetLegalReferencePrefix() +
+                             GetParagraphNumber(1003) + T("} určí podle vzorce"),
+                         body},
+                        {"", "\\pard\\li600 "},
+                        {"ZCU = ZC x K{D4} x K{D5} x K{Di},", {}}},
+                       {{"K{D4}\tkoeficient vybavení stavby,", {}},
+                        {"K{D5}\tkoeficient polohový,", {}},
+                        {"K{Di}\tkoeficient změny cen.", {}},
+                        {"", body}},
+                       heading()},
+                      zcu(" x 1,00 x 1,10 x 2,00", "5~038,00", "2~519~000,00")});
+       }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Golden);
+    TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      expected = c.Expected();
       PriceFamilyHouseByDecree(House());
       PriceFamilyHouseByDecree(House(c.Second, QStringLiteral("Rodinný dům B")));
     });
+    EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
   }
 }
@@ -192,13 +275,37 @@ TEST_F(FamilyHouseTest, StatePropertyThroughTheDispatch) {
   EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(House({.Unit = true, .UnitArea = 80, .HouseArea = 200}), 1003), 201520);
 }
 
+// The one procedure's formula with Ki and Kp, ZCU, and the unit's share
+// text, then against the golden file.
 TEST_F(FamilyHouseTest, StatePropertyReportText) {
   StatePropertyDocument();
+  const QString kc = UnitSuffix(0);
+  TMarkupRuns expected;
   const QByteArray text = ReportText(kPrinciples1May2008, false, [&] {
+    expected = {
+        {{T("Výpočet ceny stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1003) +
+              T("}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
+          "\\pard\\qj\\f0 "},
+         {"", "\\pard\\li600 "},
+         {"ZCU = ZC x K{D4} x K{D5} x K{Di} x K{Dp},", {}}},
+        {{"K{Di}\tkoeficient změny cen,", {}}, {"K{Dp}\tkoeficient prodejnosti.", {}}},
+        {{T("ZCU = 2~290,00") + UnitSuffix(6) + T(" x 1,00 x 1,10 x 2,00 x 0,80 = {B4~030,40") + UnitSuffix(6) +
+              T("}\r"),
+          {}}},
+        {{T("Výpočet ceny nebytového prostoru podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1011) +
+              T("}. "),
+          {}},
+         {T("Cena nebytového prostoru se stanoví jako podíl z rodinného domu o hodnotě {B503~800,00") + kc +
+              T("}. Velikost podílu se rovná poměru započítané podlahové plochy nebytového prostoru ZPP{D1} k "
+                "započítaným podlahovým plochám všech bytů a nebytových prostorů (bez společných částí) ZPP{D2}.\r"),
+          "\\pard\\tx1200\\tx4000\\f0 "}},
+        {{"Výpočet ceny nebytového prostoru", {}},
+         {T("503~800,00") + kc + T(" x 80,00 / 200,00 = {B201~520,00") + kc + T("}\r"), {}}}};
     PriceFamilyHouseStateProperty(House());
     PriceFamilyHouseStateProperty(
         House({.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200}, QStringLiteral("Rodinný dům B")));
   });
+  EXPECT_TRUE(HoldsRuns(text, expected));
   EXPECT_EQ(text, ReadGolden("family_house_state_property.rtf", text));
 }
 
