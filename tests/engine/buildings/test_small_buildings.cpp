@@ -4,9 +4,11 @@
 // choice of the wear method, the warning about a missing basic price, the
 // report text per period and the dispatch.
 
+#include "decree/uPredpisy.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uMaleStavby.h"
 #include "engine/buildings/uZasadyMaleStavby.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uZakladniCena.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
@@ -178,31 +180,157 @@ TEST_F(SmallBuildingsTest, ThroughTheDispatch) {
   EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1006), 1006), 60500);
 }
 
-// The report text of each writer per period against its golden file; the
+// The lines of a small building's characteristics and basic price with the
+// attic of index 1 (1.05).
+struct TSmallLines {
+  const char *Word;
+  bool RoofEndsParagraph; // else an empty line follows the roof line
+  bool BoldAttic;
+  const char *ZC;
+  const char *RaisedZC;
+  int Annex;
+};
+
+void AddSmallBuildingLines(TMarkupRuns &Runs, const TSmallLines &L, std::vector<TMarkupLine> Codes) {
+  const QString m3 = UnitSuffix(6);
+  Runs.push_back(
+      {{QStringLiteral("{BCharakteristika ") + QString::fromUtf8(L.Word) + QLatin1Char('}'), "\\pard\\qj\\f0 "},
+       {"", {}}});
+  std::vector<TMarkupLine> type = std::move(Codes);
+  type.push_back({"Stavba\t{Bpodsklepená}", "\\pard\\tx1200\\tx4000\\f0 "});
+  type.push_back({"Konstrukce\t{Bzděná}", {}});
+  type.push_back({L.RoofEndsParagraph ? "Střecha\t{Bsedlová}\r" : "Střecha\t{Bsedlová}", {}});
+  if (!L.RoofEndsParagraph)
+    type.push_back({"", {}});
+  Runs.push_back(type);
+  Runs.push_back(
+      {{T("ZC = {B") + T(L.ZC) + m3 + T("}\tzákladní cena podle přílohy č.~") + GetAnnexNumber(L.Annex) + T("\r"), {}},
+       {L.BoldAttic ? "Podkroví\t{Bdo 1/3}\r" : "Podkroví\tdo 1/3\r", {}},
+       {T("ZC = ") + T(L.ZC) + m3 + T(" x 1,05{H *)} = {B") + T(L.RaisedZC) + m3 + T("}\r"), {}},
+       {"{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r", {}}});
+}
+
+// The report text of each writer per period: the formula paragraph, the
+// characteristics, the attic and ZCU of the first item (attic 1, K4 1, the
+// entered Kv 1.05, K5 1.1, Ki 2, Kp 0.8), then against its golden file; the
 // second item of a report refers to the first for the formula paragraph.
 TEST_F(SmallBuildingsTest, ReportTextByPeriod) {
+  const QByteArray body = "\\pard\\qj\\f0 ";
+  const QByteArray columns = "\\pard\\tx1200\\tx4000\\f0 ";
+  const QString m3 = UnitSuffix(6);
+  const TSmallLines cottage{"chaty", false, true, "1~750,00", "1~837,50", 6};
+  const TSmallLines outbuilding{"vedlejší stavby", true, false, "1~250,00", "1~312,50", 8};
+  const TSmallLines garage{"garáže", true, false, "1~375,00", "1~443,75", 7};
+  const TMarkupLine cottageSkp{"SKP\t{B46.21.11.4}", columns}, smallSkp{"SKP\t{B46.21.19.9}", columns};
   const struct {
     const char *Golden;
     TWriter Writer;
     int Kind;
     int Decree;
     bool CostValue;
+    const TSmallLines &Lines;
+    std::vector<TMarkupLine> Codes;
+    const char *Heading; // %P the legal reference
+    const char *Formula;
+    const char *ZCU; // from the raised ZC on, %U the unit
   } cases[] = {
-      {"cottage_295_1995.rtf", PriceCottageByDecree, 1004, kDecree295of1995, false},
-      {"cottage_3_2008.rtf", PriceCottageByDecree, 1004, kDecree3of2008, false},
-      {"cottage_441_2013_cost_value.rtf", PriceCottageByDecree, 1004, kDecree441of2013, true},
-      {"outbuilding_178_1994.rtf", PriceOutbuildingByDecree, 1005, kDecree178of1994, false},
-      {"outbuilding_295_1995.rtf", PriceOutbuildingByDecree, 1005, kDecree295of1995, false},
-      {"outbuilding_338_2001.rtf", PriceOutbuildingByDecree, 1005, kDecree338of2001, false},
-      {"garage_295_1995.rtf", PriceGarageByDecree, 1006, kDecree295of1995, false},
-      {"garage_3_2008.rtf", PriceGarageByDecree, 1006, kDecree3of2008, false},
+      {"cottage_295_1995.rtf",
+       PriceCottageByDecree,
+       1004,
+       kDecree295of1995,
+       false,
+       cottage,
+       {},
+       "Výpočet ceny chaty podle {G%P}. Základní cena se násobí koeficienty K{D4} a K{D5} podle vzorce",
+       "ZCU = ZC x K{D4} x K{D5},",
+       "1~837,50%U x 1,00 x 1,10 = {B2~021,25%U}"},
+      {"cottage_3_2008.rtf",
+       PriceCottageByDecree,
+       1004,
+       kDecree3of2008,
+       false,
+       cottage,
+       {{"CZ-CC\t{B111}", columns}, cottageSkp},
+       "Výpočet ceny chaty podle {G%P}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce",
+       "ZCU = ZC x K{D4} x K{D5} x K{Di} x K{Dp},",
+       "1~837,50%U x 1,00 x 1,10 x 2,00 x 0,80 = {B3~234,00%U}"},
+      {"cottage_441_2013_cost_value.rtf",
+       PriceCottageByDecree,
+       1004,
+       kDecree441of2013,
+       true,
+       cottage,
+       {{"CZ-CC\t{B111}", columns}, cottageSkp},
+       "Základní cena upravená chaty se podle {G%P} určí podle vzorce",
+       "ZCU = ZC x K{D4} x K{D5} x K{Di},",
+       "1~837,50%U x 1,00 x 1,10 x 2,00 = {B4~042,50%U}"},
+      {"outbuilding_178_1994.rtf",
+       PriceOutbuildingByDecree,
+       1005,
+       kDecree178of1994,
+       false,
+       outbuilding,
+       {},
+       "Výpočet ceny vedlejší stavby podle {G%P}. Základní cena se násobí koeficientem K{Dv} podle vzorce",
+       "ZCU = ZC x K{Dv},",
+       "1~312,50%U x 1,05 = {B1~378,125%U}"},
+      {"outbuilding_295_1995.rtf",
+       PriceOutbuildingByDecree,
+       1005,
+       kDecree295of1995,
+       false,
+       outbuilding,
+       {},
+       "Výpočet ceny vedlejší stavby podle {G%P}. Základní cena se násobí koeficienty K{Dv} a K{D5} podle vzorce",
+       "ZCU = ZC x K{Dv} x K{D5},",
+       "1~312,50%U x 1,05 x 1,10 = {B1~515,938%U}"},
+      {"outbuilding_338_2001.rtf",
+       PriceOutbuildingByDecree,
+       1005,
+       kDecree338of2001,
+       false,
+       outbuilding,
+       {smallSkp},
+       "Výpočet ceny vedlejší stavby podle {G%P}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} "
+       "podle vzorce",
+       "ZCU = ZC x K{D4} x K{D5} x K{Di} x K{Dp},",
+       "1~312,50%U x 1,05 x 1,10 x 2,00 x 0,80 = {B2~425,50%U}"},
+      {"garage_295_1995.rtf",
+       PriceGarageByDecree,
+       1006,
+       kDecree295of1995,
+       false,
+       garage,
+       {},
+       "Výpočet ceny garáže podle {G%P}. Základní cena se násobí koeficienty K{Dv} a K{D5} podle vzorce",
+       "ZCU = ZC x K{Dv} x K{D5},",
+       "1~443,75%U x 1,05 x 1,10 = {B1~667,531%U}"},
+      {"garage_3_2008.rtf",
+       PriceGarageByDecree,
+       1006,
+       kDecree3of2008,
+       false,
+       garage,
+       {{"CZ-CC\t{B1274}", columns}, smallSkp},
+       "Výpočet ceny garáže podle {G%P}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce",
+       "ZCU = ZC x K{D4} x K{D5} x K{Di} x K{Dp},",
+       "1~443,75%U x 1,00 x 1,10 x 2,00 x 0,80 = {B2~541,00%U}"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Golden);
+    TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
+      const QString reference = IsDecreeLaterThan(kDecree295of1995)
+                                    ? GetLegalReferencePrefix() + GetParagraphNumber(c.Kind)
+                                    : T("§~") + GetParagraphNumber(c.Kind);
+      expected.push_back(
+          {{T(c.Heading).replace(QLatin1String("%P"), reference), body}, {"", "\\pard\\li600 "}, {c.Formula, {}}});
+      AddSmallBuildingLines(expected, c.Lines, c.Codes);
+      expected.push_back({{T("ZCU = ") + T(c.ZCU).replace(QLatin1String("%U"), m3) + T("\r"), {}}});
       c.Writer(Small(c.Kind, {.Attic = 1}, QStringLiteral("Stavba A")));
       c.Writer(Small(c.Kind, {}, QStringLiteral("Stavba B")));
     });
+    EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
   }
 }
@@ -242,13 +370,48 @@ TEST_F(SmallBuildingsTest, StatePropertyThroughTheDispatch) {
   EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1006), 1006), 60500);
 }
 
+// Each writer's formula with Ki and Kp, its SKP code without CZ-CC, the basic
+// price with the fixed annex number and ZCU (K4 from the construction table),
+// then against the golden file.
 TEST_F(SmallBuildingsTest, StatePropertyReportText) {
   StatePropertyDocument();
+  const QByteArray columns = "\\pard\\tx1200\\tx4000\\f0 ";
+  const QString m3 = UnitSuffix(6);
+  const auto item = [&](const char *Heading, int Kind, const char *Word, const char *Skp, const char *ZC,
+                        const char *Annex, const char *ZCU) {
+    return TMarkupRuns{
+        {{T(Heading).replace(QLatin1String("%P"), GetLegalReferencePrefix() + GetParagraphNumber(Kind)),
+          "\\pard\\qj\\f0 "},
+         {"", "\\pard\\li600 "},
+         {"ZCU = ZC x K{D4} x K{D5} x K{Di} x K{Dp},", {}}},
+        {{"K{Di}\tkoeficient změny cen,", {}}, {"K{Dp}\tkoeficient prodejnosti.", {}}},
+        {{QStringLiteral("{BCharakteristika ") + T(Word) + QLatin1Char('}'), "\\pard\\qj\\f0 "}, {"", {}}},
+        {{T(Skp), columns}, {"Stavba\t{Bpodsklepená}", columns}},
+        {{T("ZC = {B") + T(ZC) + m3 + T("}\tzákladní cena podle přílohy č.~") + T(Annex) + T("\r"), {}}},
+        {{T("ZCU = ") + T(ZCU).replace(QLatin1String("%U"), m3) + T("\r"), {}}}};
+  };
+  TMarkupRuns expected;
+  for (const TMarkupRuns &runs :
+       {item("Výpočet ceny chaty podle {G%P}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} podle "
+             "vzorce",
+             1004, "chaty", "SKP\t{B46.21.11.4}", "1~750,00", "7",
+             "1~837,50%U x 1,00 x 1,10 x 2,00 x 0,80 = {B3~234,00%U}"),
+        item("Výpočet ceny vedlejší stavby podle {G%P}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a "
+             "K{Dp} podle vzorce",
+             1005, "vedlejší stavby", "SKP\t{B46.21.19.9}", "1~250,00", "8",
+             "1~312,50%U x 1,00 x 1,10 x 2,00 x 0,80 = {B2~310,00%U}"),
+        item("Výpočet ceny garáže podle {G%P}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} podle "
+             "vzorce",
+             1006, "garáže", "SKP\t{B46.21.19.9}", "1~375,00", "9",
+             "1~375,00%U x 1,00 x 1,10 x 2,00 x 0,80 = {B2~420,00%U}")})
+    expected.insert(expected.end(), runs.begin(), runs.end());
   const QByteArray text = ReportText(kPrinciples1May2008, false, [&] {
     PriceCottageStateProperty(Small(1004, {.Attic = 1}, QStringLiteral("Chata")));
     PriceOutbuildingStateProperty(Small(1005, {.Attic = 1}, QStringLiteral("Kůlna")));
     PriceGarageStateProperty(Small(1006, {}, QStringLiteral("Garáž")));
   });
+  EXPECT_TRUE(HoldsRuns(text, expected));
+  EXPECT_FALSE(text.contains("CZ-CC"));
   EXPECT_EQ(text, ReadGolden("small_buildings_state_property.rtf", text));
 }
 
