@@ -4,6 +4,7 @@
 
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uZasadyBudovy.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 
@@ -86,12 +87,50 @@ TEST_F(StatePropertyTest, ThroughTheDispatch) {
   EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostStructure({}, QStringLiteral("S")), 1002), 22000);
 }
 
+// The one procedure's formula paragraphs with Ki and Kp (the building citing
+// "Čl."), the fixed annex numbers, the hall's K3 minimum and the ZCU of
+// each, then against the golden file.
 TEST_F(StatePropertyTest, ReportText) {
+  const QByteArray body = "\\pard\\qj\\f0 ";
+  const QString m3 = UnitSuffix(6);
+  const QString perM = UnitSuffix(0) + QStringLiteral("/m");
+  TMarkupRuns expected;
   const QByteArray text = ReportText(kDecree441of2013, false, [&] {
+    const QString prefix = GetLegalReferencePrefix();
+    expected = {{{T("Výpočet ceny budovy podle {GČl.~") + GetParagraphNumber(1000) +
+                      T("}. Základní cena budovy se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
+                  body},
+                 {"", "\\pard\\li600 "},
+                 {"ZCU = ZC x K{D1} x K{D2} x K{D3} x K{D4} x K{D5} x K{Di} x K{Dp},", {}}},
+                {{T("ZC = {B2~000,00") + m3 + T("}\tzákladní cena podle přílohy č.~2\r"), {}}},
+                {{"K{D1} = {B1,00}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.~4\r", {}}},
+                {{"K{D2} = 0,92 + 6,60 / 120,00 = {B0,975}\tkoef. přepočtu ZC podle prům. ZP podlaží", {}},
+                 {"K{D3} = 2,10 / 3,00 + 0,30 = {B1,00}\tkoef. přepočtu ZC podle prům. výšky podlaží", {}}},
+                {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,00 x 1,00 x 1,10 x 2,00 x 0,80 =~{B3~432,00") + m3 +
+                      T("}\r"),
+                  {}}},
+                {{T("Výpočet ceny haly podle {G") + prefix + GetParagraphNumber(1001) +
+                      T("}. Základní cena haly se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
+                  body}},
+                {{T("ZC = {B2~000,00") + m3 + T("}\tzákladní cena podle přílohy č.~3\r"), {}}},
+                {{"K{D3} = 2,80 / 10,00 + 0,30 = {B0,60{H *)}}\tkoef. přepočtu ZC podle prům. výšky podlaží", {}},
+                 {"\r{H*)} minimální hodnota koeficientu K{D3} je stanovena na 0,60", {}}},
+                {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 0,60 x 1,00 x 1,10 x 2,00 x 0,80 = {B2~059,20") + m3 +
+                      T("}\r"),
+                  {}}},
+                {{T("Výpočet ceny inženýrské stavby podle {G") + prefix + GetParagraphNumber(1002) +
+                      T("}. Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+                  body},
+                 {"", "\\pard\\li600 "},
+                 {"ZCU = ZC x K{D5} x K{Di} x K{Dp},", {}}},
+                {{T("ZCU = 665,50") + perM + T(" x 1,10 x 2,00 x 0,80 = {B1~171,28") + perM + T("}\r"), {}}},
+                {{"P{Dmj} = {B100,00~m}\tpočet měrných jednotek", "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 "}}};
     PriceBuildingStateProperty(CostBuilding(1000, {}, QStringLiteral("Budova A")));
     PriceHallStateProperty(CostBuilding(1001, {.Height = 10}, QStringLiteral("Hala A")));
     PriceEngineeringStructureStateProperty(CostStructure({.Kind = 50, .Depth = 3.01}, QStringLiteral("Kanalizace")));
   });
+  EXPECT_TRUE(HoldsRuns(text, expected));
+  EXPECT_FALSE(text.contains("CZ-CC"));
   EXPECT_EQ(text, ReadGolden("state_property.rtf", text));
 }
 
