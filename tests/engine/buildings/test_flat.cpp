@@ -170,15 +170,61 @@ TEST_F(FlatTest, KindWord) {
   EXPECT_EQ(w, T("jednotky"));
 }
 
-// The whole report text of one flat per decree period.
+// The report text of one flat per decree period: the formula paragraph, the
+// characteristic, K1, ZCU and the price before wear (ZC 2150 x 3.56 or 9630,
+// K1 0.93, K4 1, K5 1.05, Ki 2.2, Kp 0.9, 50 m2), then the whole text
+// against its golden file.
 TEST_F(FlatTest, ReportGolden) {
+  const QString m2 = UnitSuffix(5);
+  const auto lines = [&](const char *Word, const char *ZC, const char *Factors, const char *ZCU, const char *Start) {
+    return TMarkupRuns{
+        {{QStringLiteral("{BCharakteristika ") + T(Word) + QLatin1Char('}'), "\\pard\\qj\\f0 "},
+         {"", {}},
+         {"Umístění\t{Bv budově}", "\\pard\\tx1200\\tx4000\\f0 "},
+         {"", {}}},
+        {{T("K{D1} = {B0,93}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.~") + GetAnnexNumber(11) + T("\r"),
+          {}}},
+        {{T("ZCU = ") + T(ZC) + m2 + T(Factors) + T(" = {B") + T(ZCU) + m2 + T("}\r"), {}}},
+        {{T("Výchozí cena stavby\t") + T(ZCU) + m2 + T(" x 50,00") + UnitSuffix(2) + T(" = {B") + T(Start) +
+              UnitSuffix(0) + T("}"),
+          "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}}};
+  };
+  const auto before441 = [&] {
+    return std::vector<TMarkupLine>{
+        {T("Výpočet ceny bytu podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1011) +
+             T("}. Základní cena ZC bytu se násobí koeficienty K{D1}, K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
+         "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
+        {"", "\\pard\\li600 "},
+        {"ZCU = ZC x K{D1} x K{D4} x K{D5} x K{Di} x K{Dp},", {}}};
+  };
+  const auto with = [](std::vector<TMarkupLine> First, TMarkupRuns Rest) {
+    Rest.insert(Rest.begin(), std::move(First));
+    return Rest;
+  };
   struct TCase {
     int Decree;
     bool CostValue;
     const char *Golden;
-  } cases[] = {{kDecree279of1997, false, "flat_279_1997.rtf"},
-               {kDecree3of2008, false, "flat_3_2008.rtf"},
-               {kDecree441of2013, true, "flat_441_2013_cost_value.rtf"}};
+    std::function<TMarkupRuns()> Expected; // called once the section's decree is set
+  } cases[] = {
+      {kDecree279of1997, false, "flat_279_1997.rtf",
+       [&] {
+         return with(before441(),
+                     lines("bytu", "7~654,00", " x 0,93 x 1,00 x 1,05 x 2,20 x 0,90", "14~798,779", "739~938,95"));
+       }},
+      {kDecree3of2008, false, "flat_3_2008.rtf",
+       [&] {
+         return with(before441(),
+                     lines("bytu", "9~630,00", " x 0,93 x 1,00 x 1,05 x 2,20 x 0,90", "18~619,316", "930~965,80"));
+       }},
+      {kDecree441of2013, true, "flat_441_2013_cost_value.rtf", [&] {
+         return with({{T("Základní cena upravená jednotky se podle {G") + GetLegalReferencePrefix() +
+                           GetParagraphNumber(1011) + T("} určí podle vzorce"),
+                       "\\pard\\qj\\f0 "},
+                      {"", "\\pard\\li600 "},
+                      {"ZCU = ZC x K{D1} x K{D4} x K{D5} x K{Di},", {}}},
+                     lines("jednotky", "9~630,00", " x 0,93 x 1,00 x 1,05 x 2,20", "20~688,129", "1~034~406,45"));
+       }}};
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Golden);
     Document.Decree(c.Decree);
@@ -188,6 +234,7 @@ TEST_F(FlatTest, ReportGolden) {
     Taken();
     PriceFlatByDecree(position);
     const QByteArray text = Taken();
+    EXPECT_TRUE(HoldsRuns(text, c.Expected()));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
     CurrentCostValueMode = false;
   }
