@@ -90,7 +90,7 @@ void WriteExplanation(const QString &Paragraph) {
     WriteLegend({"K{D5}\tkoeficient polohový,", "K{Di}\tkoeficient změny cen."});
   } else if (IsDecreeLaterThan295of1995()) {
     Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + Paragraph +
-             (IsDecreeAtLeast(kDecree640of2004) ? QStringLiteral(" odst.\u00a01") : QString()) +
+             (IsDecreeAtLeast(kDecree640of2004) ? QStringLiteral(" odst. 1") : QString()) +
              QStringLiteral("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
          kParStandard);
     Line(QString(), kParIndent);

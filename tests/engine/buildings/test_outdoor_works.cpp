@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kTestPriceIdent = 9001;
@@ -126,15 +128,74 @@ TEST_F(OutdoorWorksTest, UnitCountTypedAsExpression) {
       << text.toStdString();
 }
 
+// The report text of one work per decree period: the formula paragraph, the
+// characteristic with the codes in force, ZC, ZCU, the measure units and the
+// price before wear (ZC 250 Kč/m, K5 1.05, Ki 2.2, Kp 0.9, 50 m), then the
+// whole text against its golden file.
 TEST_F(OutdoorWorksTest, ReportGolden) {
+  const QByteArray body = "\\pard\\qj\\f0 ";
+  const QByteArray columns = "\\pard\\tx1200\\tx4000\\f0 ";
+  // Heading, the codes, ZCU (none before 178/1994) and the price before wear.
+  const auto lines = [&](std::vector<TMarkupLine> Heading, std::vector<TMarkupLine> Codes, const char *ZCU,
+                         const char *Start) {
+    const QString perM = UnitSuffix(0) + QStringLiteral("/m");
+    const char *zcu = ZCU ? std::strstr(ZCU, "{B") + 2 : "250,00";
+    std::vector<TMarkupLine> characteristic{{"{BCharakteristika venkovní úpravy}", body}, {"", {}}};
+    characteristic.insert(characteristic.end(), Codes.begin(), Codes.end());
+    characteristic.push_back(
+        {"Typ úpravy\t{B12 Oplocení z drátěného pletiva}", "\\pard\\qj\\fi-1200\\li1200\\tx1200 "});
+    characteristic.push_back({"", columns});
+    characteristic.push_back({T("ZC = {B250,00") + perM + T("}"), {}});
+    characteristic.push_back({"", {}});
+    TMarkupRuns runs{std::move(Heading), characteristic};
+    if (ZCU)
+      runs.push_back({{T("ZCU = 250,00") + perM + T(ZCU) + perM + T("}\r"), {}}});
+    runs.push_back(
+        {{"P{Dmj} = {B50,00~m}\tpočet měrných jednotek", "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 "}, {"", body}});
+    runs.push_back(
+        {{T("Výchozí cena stavby\t") + T(zcu) + perM + T(" x 50,00~m = {B") + T(Start) + UnitSuffix(0) + T("}"),
+          "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}});
+    return runs;
+  };
+  const auto par = [] { return GetParagraphNumber(1008); };
   struct TCase {
     int Decree;
     bool CostValue;
     const char *Golden;
-  } cases[] = {{kDecree393of1991, false, "outdoor_393_1991.rtf"},
-               {kDecree178of1994, false, "outdoor_178_1994.rtf"},
-               {kDecree3of2008, false, "outdoor_3_2008.rtf"},
-               {kDecree441of2013, true, "outdoor_441_2013_cost_value.rtf"}};
+    std::function<TMarkupRuns()> Expected; // called once the section's decree is set
+  } cases[] = {
+      {kDecree393of1991, false, "outdoor_393_1991.rtf",
+       [&] {
+         return lines({{T("Výpočet ceny venkovní úpravy podle {G§~") + par() + T("}."), {}}}, {}, nullptr, "12~500,00");
+       }},
+      {kDecree178of1994, false, "outdoor_178_1994.rtf",
+       [&] {
+         return lines({{T("Výpočet ceny venkovní úpravy podle {G§~") + par() +
+                            T("}. Základní cena ZC se násobí koeficientem K{D5} podle vzorce"),
+                        body},
+                       {"", "\\pard\\li600 "},
+                       {"ZCU = ZC x K{D5},", {}}},
+                      {}, " x 1,05 = {B262,50", "13~125,00");
+       }},
+      {kDecree3of2008, false, "outdoor_3_2008.rtf",
+       [&] {
+         return lines({{T("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + par() +
+                            T(" odst. 1}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+                        body},
+                       {"", "\\pard\\li600 "},
+                       {"ZCU = ZC x K{D5} x K{Di} x K{Dp},", {}}},
+                      {{"CZ-CC\t{B2420}", columns}, {"SKP\t{B46.21.7}", columns}}, " x 1,05 x 2,20 x 0,90 = {B519,75",
+                      "25~987,50");
+       }},
+      {kDecree441of2013, true, "outdoor_441_2013_cost_value.rtf", [&] {
+         return lines({{T("Základní cena upravená venkovní úpravy se podle {G") + GetLegalReferencePrefix() + par() +
+                            T("} určí podle vzorce"),
+                        body},
+                       {"", "\\pard\\li600 "},
+                       {"ZCU = ZC x K{D5} x K{Di},", {}}},
+                      {{"CZ-CC\t{B2420}", columns}, {"SKP\t{B46.21.7}", columns}}, " x 1,05 x 2,20 = {B577,50",
+                      "28~875,00");
+       }}};
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Golden);
     Document.Decree(c.Decree);
@@ -144,6 +205,7 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
     Taken();
     PriceOutdoorWorksByDecree(position);
     const QByteArray text = Taken();
+    EXPECT_TRUE(HoldsRuns(text, c.Expected()));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
     CurrentCostValueMode = false;
   }
