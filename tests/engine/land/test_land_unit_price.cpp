@@ -311,12 +311,25 @@ TEST_F(LandUnitPriceTest, PricesByPeriodAndCode) {
 
 // ---------------------------------------------------------------- report text per period
 
-// The lines of several paragraphs of each period against the golden files.
+// The lines of several paragraphs of each period against the golden files;
+// under 460/2009 the formula, coefficient and result lines of paragraph code
+// 2 (0.5 x KU1 x KU2 x Ki x Kp) and code 9 (0.75) as well.
 TEST_F(LandUnitPriceTest, ReportTextByPeriod) {
+  const TMarkupRuns code2and9{
+      Join({Heading("ZCU = ZC x 0,5 x K{DU1} x K{DU2} x K{Di} x K{Dp}"),
+            {{"K{DU1} = {B0,90}\tkoeficient úprav (úprava -10 %)", {}},
+             {"K{DU2} = {B1,05}\tkoeficient úprav (úprava +5 %)", {}},
+             {"", {}},
+             {"K{Di} = {B2,10}\tkoeficient změny cen", {}},
+             {"K{Dp} = {B0,80}\tkoeficient prodejnosti", {}},
+             {"", {}},
+             {"ZCU = 1~000,00~Kč/m2 x 0,5 x 0,90 x 1,05 x 2,10 x 0,80 = {B793,80~Kč/m2}\r", {}}}}),
+      Join({Heading("ZCU = ZC x 0,75"), {{"ZCU = 333,00~Kč/m2 x 0,75 = {B249,75~Kč/m2}\r", {}}}})};
   const struct {
     int Decree;
     const char *Golden;
     std::vector<TArgs> Calls;
+    TMarkupRuns Expected;
   } cases[] = {
       {kDecree460of2009,
        "zcu_460_2009.rtf",
@@ -324,27 +337,31 @@ TEST_F(LandUnitPriceTest, ReportTextByPeriod) {
         {.Code = 9, .ZC = 333},
         {.Code = 16, .ZC = 10},
         {.Code = 17, .ZC = 300, .KU1 = 1.2},
-        {.Code = 19, .ZC = 1000, .KU1 = 0.5, .KU2 = 0.5}}},
-      {kDecree452of2003, "zcu_452_2003.rtf", {{.Code = 7, .ZC = 50}, {.Code = 6, .ZC = 2000, .KU2 = 0.9}}},
+        {.Code = 19, .ZC = 1000, .KU1 = 0.5, .KU2 = 0.5}},
+       code2and9},
+      {kDecree452of2003, "zcu_452_2003.rtf", {{.Code = 7, .ZC = 50}, {.Code = 6, .ZC = 2000, .KU2 = 0.9}}, {}},
       {kDecree279of1997,
        "zcu_279_1997.rtf",
-       {{.Code = 7, .ZC = 50}, {.Code = 8, .ZC = 100}, {.Code = 10, .ZC = 10}, {.Code = 4, .ZC = 1000}}},
+       {{.Code = 7, .ZC = 50}, {.Code = 8, .ZC = 100}, {.Code = 10, .ZC = 10}, {.Code = 4, .ZC = 1000}},
+       {}},
       {kDecree178of1994,
        "zcu_178_1994.rtf",
        {{.Code = 0, .ZC = 100, .KU1 = 0.5, .KU2 = 0.5},
         {.Code = 1, .ZC = 200, .KU2 = 0.5},
         {.Code = 3, .ZC = 200},
         {.Code = 4, .ZC = 100},
-        {.Code = 5, .ZC = 123.45}}},
-      {kDecree393of1991, "zcu_393_1991.rtf", {{.Code = 2, .ZC = 50, .KU2 = 0.5}, {.Code = 3, .ZC = 300}}},
-      {kDecree316of1990, "zcu_316_1990.rtf", {{.Code = 4, .ZC = 10}, {.Code = 5, .ZC = 10, .KU2 = 0.8}}},
-      {kDecree182of1988, "zcu_182_1988.rtf", {{.Code = 0, .ZC = 10, .KU1 = 0.8}, {.Code = 2, .ZC = 10}}},
+        {.Code = 5, .ZC = 123.45}},
+       {}},
+      {kDecree393of1991, "zcu_393_1991.rtf", {{.Code = 2, .ZC = 50, .KU2 = 0.5}, {.Code = 3, .ZC = 300}}, {}},
+      {kDecree316of1990, "zcu_316_1990.rtf", {{.Code = 4, .ZC = 10}, {.Code = 5, .ZC = 10, .KU2 = 0.8}}, {}},
+      {kDecree182of1988, "zcu_182_1988.rtf", {{.Code = 0, .ZC = 10, .KU1 = 0.8}, {.Code = 2, .ZC = 10}}, {}},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     for (const TArgs &a : c.Calls)
       Official(a);
     const QByteArray text = Taken();
+    EXPECT_TRUE(HoldsRuns(text, c.Expected)) << c.Golden;
     EXPECT_EQ(text, ReadGolden(c.Golden, text)) << c.Golden;
   }
 }
@@ -448,10 +465,26 @@ TEST_F(LandUnitPriceStateTest, Lines) {
                                          {"ZCU = 100,00~Kč/m2 x 0,5 x 0,80 x 1,50 = {B60,00~Kč/m2}\r", {}}}})));
 }
 
+// The codes of article 32 in turn; the lines of codes 16, 0 and 1 checked
+// (ZC 250, KU1 0.95, KU2 1.1, Ki 1.8, Kp 0.7), the rest against the golden file.
 TEST_F(LandUnitPriceStateTest, ReportText) {
   for (int code : {16, 0, 1, 2, 3, 4, 5})
     State({.Code = code, .ZC = 250, .KU1 = 0.95, .KU2 = 1.1, .Ki = 1.8, .Kp = 0.7, .Caption = "Čl.~32~odst.~2"});
   const QByteArray text = Taken();
+  const TLines coefficients{{"K{DU1} = {B0,95}\tkoeficient úprav (úprava -5 %)", {}},
+                            {"K{DU2} = {B1,10}\tkoeficient úprav (úprava +10 %)", {}},
+                            {"", {}},
+                            {"K{Di} = {B1,80}\tkoeficient změny cen", {}},
+                            {"K{Dp} = {B0,70}\tkoeficient prodejnosti", {}},
+                            {"", {}}};
+  EXPECT_TRUE(
+      HoldsRuns(text, {{{"ZCU = ZC", {}}, {"", {}}, {"ZCU = {B250,00~Kč/m2}\r", {}}},
+                       Join({Heading("ZCU = ZC x K{DU1} x K{DU2} x K{Di} x K{Dp}", "Čl.~32~odst.~2"),
+                             coefficients,
+                             {{"ZCU = 250,00~Kč/m2 x 0,95 x 1,10 x 1,80 x 0,70 = {B329,18~Kč/m2}\r", {}}}}),
+                       Join({Heading("ZCU = ZC x 0,5 x K{DU1} x K{DU2} x K{Di} x K{Dp}", "Čl.~32~odst.~2"),
+                             coefficients,
+                             {{"ZCU = 250,00~Kč/m2 x 0,5 x 0,95 x 1,10 x 1,80 x 0,70 = {B164,59~Kč/m2}\r", {}}}})}));
   EXPECT_EQ(text, ReadGolden("zcu_state_property.rtf", text));
 }
 
