@@ -24,6 +24,7 @@
 #include "persistence/ItemStore.h"
 #include "persistence/ItemWindow.h"
 #include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/uRozvrzeniPolozky.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "ui/controls/uComboBoxV.h"
@@ -53,19 +54,6 @@
 struct TLoadContext {
   int Position = -1; // the table being loaded
   bool AsCopy = false;
-};
-
-enum class TStoredForm : std::uint8_t {
-  Text,               // a line edit's text
-  TextNumber,         // a numeric edit's text and its Value (a double), both under the id
-  TextIndex,          // a combo box's text and item index
-  TextCode,           // a combo box's text and the code (item data) of its choice, 0 for none
-  TextIndexCodeValue, // text, item index and, as a double, the code value of the choice
-  Checked,            // a check box: an integer 1 or 0
-  RadioPair,          // two radio buttons: 0 when the first is checked, else 1
-  Radio,              // a single radio button: an integer 1 or 0
-  StringField,        // a string member of the window or frame
-  Custom,             // written and read by the entry's own functions
 };
 
 struct TFieldOptions {
@@ -211,6 +199,42 @@ void CheckOptions(const TFieldOptions &Options);
 
 template <class W> class TDescriptorBuilder {
 public:
+  // Entries of the window class's item-table layout: the id, cell, stored
+  // form and read default are the layout's; Options adds what only the
+  // window knows (the copy suffix, a store-only or load-only entry).
+  template <std::derived_from<QLineEdit> C>
+  TFieldRef Text(const TLayoutEntry &E, C *W::*Edit, TFieldOptions Options = {}) {
+    CheckForm(E, TStoredForm::Text);
+    return Text(E.Ident, Edit, QString::fromUtf8(E.DefaultText), At(E, Options));
+  }
+  template <std::derived_from<TEditV> C>
+  TFieldRef TextNumber(const TLayoutEntry &E, C *W::*Edit, TFieldOptions Options = {}) {
+    CheckForm(E, TStoredForm::TextNumber);
+    return TextNumber(E.Ident, Edit, QString::fromUtf8(E.DefaultText), E.DefaultNumber, At(E, Options));
+  }
+  template <std::derived_from<QComboBox> C>
+  TFieldRef TextIndex(const TLayoutEntry &E, C *W::*Combo, TFieldOptions Options = {}) {
+    CheckForm(E, TStoredForm::TextIndex);
+    return TextIndex(E.Ident, Combo, QString::fromUtf8(E.DefaultText), E.DefaultInteger, At(E, Options));
+  }
+  template <std::derived_from<TComboBoxV> C>
+  TFieldRef TextIndexCodeValue(const TLayoutEntry &E, C *W::*Combo, TFieldOptions Options = {}) {
+    CheckForm(E, TStoredForm::TextIndexCodeValue);
+    return TextIndexCodeValue(E.Ident, Combo, QString::fromUtf8(E.DefaultText), E.DefaultInteger, false,
+                              At(E, Options));
+  }
+  template <std::derived_from<QAbstractButton> C>
+  TFieldRef Checked(const TLayoutEntry &E, C *W::*Box, TFieldOptions Options = {}) {
+    CheckForm(E, TStoredForm::Checked);
+    return Checked(E.Ident, Box, E.DefaultInteger != 0, At(E, Options));
+  }
+  // A field of the layout written and read by functions of its own.
+  TFieldRef Custom(const TLayoutEntry &E, std::function<void(W &)> Store,
+                   std::function<void(W &, const TLoadContext &)> Load, std::function<void(W &)> Sample = {},
+                   std::function<QList<QObject *>(W &)> Controls = {}, TFieldOptions Options = {}) {
+    return Custom(E.Ident, std::move(Store), std::move(Load), std::move(Sample), std::move(Controls), At(E, Options));
+  }
+
   template <std::derived_from<QLineEdit> C>
   TFieldRef Text(int Ident, C *W::*Edit, const QString &Default = {}, const TFieldOptions &Options = {}) {
     TFieldEntry e = Entry(Ident, TStoredForm::Text, Options);
@@ -491,6 +515,17 @@ public:
 
 private:
   static W &Self(void *Owner) { return *static_cast<W *>(Owner); }
+
+  static void CheckForm(const TLayoutEntry &E, TStoredForm Form) {
+    if (E.Form != Form)
+      throw std::logic_error("the layout stores the entry in another form");
+  }
+  static TFieldOptions At(const TLayoutEntry &E, TFieldOptions Options) {
+    Options.Col = E.Col;
+    Options.Row = E.Row;
+    Options.Required = E.Required;
+    return Options;
+  }
 
   static TFieldEntry Entry(int Ident, TStoredForm Form, const TFieldOptions &Options) {
     descriptor_detail::CheckOptions(Options);

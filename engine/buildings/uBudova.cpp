@@ -13,6 +13,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVymery.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uBudovaRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -123,9 +124,9 @@ TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules
   WriteAverageFloorAreaAndHeight(Position);
   TVAIOEngine &e = Engine();
   TFloorCoefficients r;
-  r.K2 = WriteAreaCoefficientK2(e.ReadDouble(kAreaIdent), Rules.K2Ending);
+  r.K2 = WriteAreaCoefficientK2(ReadFieldNumber(e, TBudovaRozvrzeni::PrumernaPlocha), Rules.K2Ending);
   const int p = CalcPrecision;
-  const double h = RoundToDecimals(2, e.ReadDouble(kAverageFloorHeightIdent));
+  const double h = RoundToDecimals(2, ReadFieldNumber(e, TBudovaRozvrzeni::PrumernaVyska));
   r.K3 = h > 0 ? RoundToDecimals(p + 2, 0.30 + Rules.HeightConstant / h) : 0;
   const bool raised = Rules.K3Minimum > 0 && r.K3 < Rules.K3Minimum;
   if (raised)
@@ -146,7 +147,7 @@ double WriteEquipmentCoefficient(int Position) {
 }
 
 double WritePositionCoefficient(int Position) {
-  const double stored = Engine().ReadDouble(kK5Ident);
+  const double stored = ReadFieldNumber(Engine(), TStavbaRozvrzeni::Poloha);
   const double k5 = WritePositionCoefficientK5(stored);
   CheckPositionCoefficientK5(Position, stored);
   return k5;
@@ -159,10 +160,11 @@ TPeriodCoefficients WritePeriodCoefficients(int Position, TCostPeriod Period) {
     return r;
   }
   TVAIOEngine &e = Engine();
-  r.Ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+  r.Ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TStavbaRozvrzeni::Ki));
   if (Period == TCostPeriod::B)
-    r.Kp = WriteSaleabilityCoefficientKp(ReadRequiredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
-                                         e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
+    r.Kp = WriteSaleabilityCoefficientKp(
+        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
   Line(QString());
   WarnPriceChangeCoefficientUnset(Position);
   if (Period == TCostPeriod::B)
@@ -227,14 +229,14 @@ TClosingSteps ClosingStepsOfDecree() {
 
 TClosingSteps BuildingClosingSteps() {
   TClosingSteps s = ClosingStepsOfDecree();
-  s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
+  s.Analytic = ReadFieldChecked(Engine(), TStavbaRozvrzeni::Analytika);
   return s;
 }
 
 TClosingSteps StatePropertyClosingSteps() {
   TClosingSteps s;
   s.NoFoundation = false;
-  s.Analytic = Engine().ReadBoolean(kAnalyticMethodIdent);
+  s.Analytic = ReadFieldChecked(Engine(), TStavbaRozvrzeni::Analytika);
   s.Radon = true;
   return s;
 }
@@ -243,7 +245,7 @@ double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const 
   TVAIOEngine &e = Engine();
   double cs = ApplyCompletionDegree(Kind, Price);
   if (Steps.NoFoundation)
-    cs = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), cs);
+    cs = ApplyNoFoundationCoefficient(ReadFieldChecked(e, TStavbaRozvrzeni::BezZakladu), cs);
   cs = Steps.Analytic ? WriteAnalyticWear(true, cs) : WriteLinearWear(Position, true, cs, Steps.MaxWear);
   return ApplyStepsAfterWear(Position, cs, Kp, Steps);
 }
@@ -253,7 +255,7 @@ double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosing
   if (Steps.Equipment)
     cs = PriceTechnologicalEquipment(cs, Kp);
   if (Steps.Radon)
-    cs = ApplyRadonReduction(Engine().ReadBoolean(kRadonIdent), cs);
+    cs = ApplyRadonReduction(ReadFieldChecked(Engine(), TStavbaRozvrzeni::Radon), cs);
   if (Steps.MoralWear)
     cs = ApplyMoralWear(cs);
   if (Steps.MarketPosition)
@@ -299,20 +301,22 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
   // 3: characteristics, ZC and K1.
   Line(QStringLiteral("{BCharakteristika ") + word + QStringLiteral("}"), kStandardPrefix);
   Line(QString());
-  const int type = e.ReadInteger(kBuildingTypeIdent);
+  const int type = ReadFieldInteger(e, TBudovaRozvrzeni::Uziti);
   if (!Rules.StateProperty && IsDecreeAtLeast3of2008NoRegime())
     Line(QStringLiteral("CZ-CC\t{B") + Rules.CzCcCode(type) + QStringLiteral("}"), kCharacteristicsPrefix);
   if (Rules.StateProperty || IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B") + CutAtSlash(Rules.SkpCode(type)) + QStringLiteral("}"), kCharacteristicsPrefix);
-  Line(QStringLiteral("Účel užití\t{B") + EscapeMarkupText(ReadRequiredText(kBuildingTypeIdent)) + QStringLiteral("}"),
+  Line(QStringLiteral("Účel užití\t{B") + EscapeMarkupText(ReadFieldText(e, TBudovaRozvrzeni::Uziti)) +
+           QStringLiteral("}"),
        CostLayouts::kHangingName);
   Line(QString(), kCharacteristicsPrefix);
-  const double zc = e.ReadDouble(kBuildingTypeIdent);
+  const double zc = ReadFieldNumber(e, TBudovaRozvrzeni::Uziti);
   WriteAnnexLine(QStringLiteral("ZC = {B") + M(zc, 2) + U(6) +
                      QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0"),
                  kBuildingBasePriceAnnex, Rules.BaseAnnex);
-  const double k1 = e.ReadDouble(kConstructionIdent);
-  Line(QStringLiteral("Konstrukce\t{B") + EscapeMarkupText(ReadRequiredText(kConstructionIdent)) + QStringLiteral("}"));
+  const double k1 = ReadFieldNumber(e, TBudovaRozvrzeni::Konstrukce);
+  Line(QStringLiteral("Konstrukce\t{B") + EscapeMarkupText(ReadFieldText(e, TBudovaRozvrzeni::Konstrukce)) +
+       QStringLiteral("}"));
   WriteAnnexLine(QStringLiteral("K{D1} = {B") + N(k1, 3, 2) +
                      QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0"),
                  kConstructionAnnex, Rules.ConstructionAnnex);

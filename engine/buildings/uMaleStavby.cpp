@@ -7,6 +7,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uZakladniCena.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
@@ -64,14 +65,15 @@ double WriteSmallBuildingBasePrice(int Position, const TSmallBuilding &B, bool S
     Line(QString());
   }
 
-  double zc = SmallBuildingBasePrice(B.Kind, e.ReadInteger(kConstructionIdent), e.ReadInteger(kBuildingTypeIdent));
+  double zc = SmallBuildingBasePrice(B.Kind, ReadFieldInteger(e, TMalaStavbaRozvrzeni::Konstrukce),
+                                     ReadFieldInteger(e, TMalaStavbaRozvrzeni::Uziti));
   if (zc <= 0)
     WarnBasePriceNotFound(Position);
   Line(QStringLiteral("ZC = {B") + M(zc, B.Plain ? 2 : p) + U(6) +
        QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") +
        (StateProperty ? QString::fromLatin1(B.StatePropertyAnnex) : GetAnnexNumber(B.Annex)) + QStringLiteral("\r"));
 
-  const int attic = e.ReadInteger(kAtticIdent);
+  const int attic = ReadFieldInteger(e, TMalaStavbaRozvrzeni::Podkrovi);
   if (attic >= 1 && attic <= 3) {
     const double a = SmallBuildingAtticCoefficient(attic);
     const QString atticText = ChoiceText(kAtticIdent);
@@ -112,10 +114,10 @@ double PriceSmallBuilding(int Position, int Kind, bool StateProperty) {
   const double zc = WriteSmallBuildingBasePrice(Position, B, StateProperty);
 
   TVAIOEngine &e = Engine();
-  const double equipment =
-      B.Plain && !StateProperty && IsDecreeEarlierThan(kDecree540of2002)
-          ? WriteEquipmentCoefficientLine(Position, e.ReadString(kK4DescriptionIdent), e.ReadDouble(kK4Ident))
-          : WriteEquipmentCoefficient(Position);
+  const double equipment = B.Plain && !StateProperty && IsDecreeEarlierThan(kDecree540of2002)
+                               ? WriteEquipmentCoefficientLine(Position, e.ReadString(kK4DescriptionIdent),
+                                                               ReadFieldNumber(e, TMalaStavbaRozvrzeni::Vybaveni))
+                               : WriteEquipmentCoefficient(Position);
   const THouseZcu zcu = WriteHouseZcu(Position, period, zc, equipment, base.contains(QStringLiteral("K{D5}")));
 
   TClosingSteps steps = StateProperty ? StatePropertyClosingSteps() : BuildingClosingSteps();

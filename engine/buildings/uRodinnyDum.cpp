@@ -7,6 +7,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uZakladniCena.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
@@ -37,14 +38,14 @@ QString FactorsInWords(const QStringList &Factors) {
 // in a text of their own.
 double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool StateProperty) {
   TVAIOEngine &e = Engine();
-  if (!e.ReadBoolean(kUnitInHouseIdent))
+  if (!ReadFieldChecked(e, TRodinnyRozvrzeni::Byt))
     return HousePrice;
   if (!StateProperty && IsDecreeAtLeast(kDecree617of2006)) {
     Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(Kind) + QStringLiteral("}\r"));
     return HousePrice;
   }
   QString word;
-  GetFlatOrNonResidentialWord(e.ReadInteger(kTypeChoiceIdent), word);
+  GetFlatOrNonResidentialWord(ReadFieldInteger(e, TRodinnyRozvrzeni::DruhJednotky), word);
   const QString share = QStringLiteral("Cena ") + word +
                         QStringLiteral(" se stanoví jako podíl z rodinného domu o hodnotě {B") + M(HousePrice, 2) +
                         U(0) + QStringLiteral("}") + QStringLiteral(". Velikost podílu se rovná poměru ") +

@@ -16,6 +16,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -33,14 +34,15 @@ namespace {
 using namespace ReportNotation;
 
 constexpr int kBuildingLandKind = 1016;
-constexpr int kParcels = kBuildingLandParcelTableIdent;
-constexpr int kColumnNumber = 0;
-constexpr int kColumnDescription = 1;
-constexpr int kColumnBasePrice = 2;
-constexpr int kColumnAdjustment1 = 3;
-constexpr int kColumnAdjustment2 = 4;
-constexpr int kColumnAdjustment3 = 5;
-constexpr int kColumnArea = 6;
+using L = TStavebniRozvrzeni;
+constexpr int kParcels = L::Pozemky.Ident;
+constexpr int kColumnNumber = L::kSloupecCislo;
+constexpr int kColumnDescription = L::kSloupecPopis;
+constexpr int kColumnBasePrice = L::kSloupecCena;
+constexpr int kColumnAdjustment1 = L::kSloupecUprava1;
+constexpr int kColumnAdjustment2 = L::kSloupecUprava2;
+constexpr int kColumnAdjustment3 = L::kSloupecUprava3;
+constexpr int kColumnArea = L::kSloupecVymera;
 constexpr double kWaterWorkCap = 7.0;
 
 const QByteArray kHeadingLayout = QByteArrayLiteral("\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ");
@@ -49,8 +51,6 @@ const QByteArray kTableLayout =
                       "\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
-
-QString ReadText(int Ident) { return FromCp1250(Engine().ReadString(Ident)); }
 
 // Under a state-property procedure the official writer cites the article of
 // the procedures with the paragraph of the decree put into it.
@@ -164,7 +164,7 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
     const double p1 = RoundToDecimals(p, e.ReadDouble(kParcels, 0.0, kColumnAdjustment1, Row));
     k1 = Coefficient(p1);
     line += QStringLiteral("{M") + SignedPercent(p1) + QStringLiteral("}\t") +
-            GetAdjustmentFootnoteMark(kParcels, reasons, Row, p1, kAdjustmentSet1Ident) + QLatin1Char('\t');
+            GetAdjustmentFootnoteMark(kParcels, reasons, Row, p1, L::Upravy1.Ident) + QLatin1Char('\t');
   } else {
     line += QStringLiteral("\t\t");
   }
@@ -175,7 +175,7 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
   bool capped = false;
   if (C.Adjust2 || C.Adjust3) {
     const int column = C.Adjust2 ? kColumnAdjustment2 : kColumnAdjustment3;
-    const int base = C.Adjust2 ? kAdjustmentSet2Ident : kAdjustmentSet3Ident;
+    const int base = C.Adjust2 ? L::Upravy2.Ident : L::Upravy3.Ident;
     double p2 = RoundToDecimals(p, e.ReadDouble(kParcels, 0.0, column, Row));
     QString marks;
     if (StateProperty) {
@@ -227,21 +227,21 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
       Line(notes.first().Text + QLatin1Char('\r'), kParPriceLine);
   }
 
-  const int code = e.ReadInteger(kParagraphIdent);
-  const QString caption = ReadText(kParagraphIdent);
-  const int minimumSubsection = e.ReadInteger(kMinimumPriceParagraphIdent);
-  const double ki = e.ReadDouble(kKiIdent);
-  const double kp = e.ReadDouble(kKpIdent);
-  const QString kpText = ReadText(kKpIdent);
-  const double kpAdjust = e.ReadDouble(kKpAdjustmentIdent, 0.0);
-  const QByteArray kpJustification = e.ReadString(kKpJustificationIdent, QByteArray());
+  const int code = ReadFieldInteger(e, L::Odstavec);
+  const QString caption = ReadFieldText(e, L::Odstavec);
+  const int minimumSubsection = ReadFieldInteger(e, L::OdstavecMinimum);
+  const double ki = ReadFieldNumber(e, TKiBoxRozvrzeni::Ki);
+  const double kp = ReadFieldNumber(e, TKpBoxRozvrzeni::Kp);
+  const QString kpText = ReadFieldText(e, TKpBoxRozvrzeni::Kp);
+  const double kpAdjust = ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava);
+  const QByteArray kpJustification = ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni);
   double zcu = 0;
   if (StateProperty)
     zcu = WriteLandUnitPriceStateProperty(code, caption, minimumSubsection, zc, k1, k2, ki, kp, kpText, kpAdjust,
                                           kpJustification, true);
   else
-    zcu = ZapisZCUPozemku(code, caption, minimumSubsection, e.ReadDouble(kMinimumPriceIdent, 0.0), zc, k1, k2, ki, kp,
-                          kpText, kpAdjust, kpJustification, !WaterWorkLandCoefficient.Active);
+    zcu = ZapisZCUPozemku(code, caption, minimumSubsection, ReadFieldNumber(e, L::Minimum), zc, k1, k2, ki, kp, kpText,
+                          kpAdjust, kpJustification, !WaterWorkLandCoefficient.Active);
   if (C.UsesKi)
     WarnPriceChangeCoefficientUnset(Position);
   if (C.UsesKp)
@@ -277,8 +277,8 @@ double PriceBuildingPlot(int Position, bool StateProperty) {
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = Engine();
 
-  Line(HeadingLine(ReadText(kParagraphIdent), StateProperty), kHeadingLayout);
-  const int code = e.ReadInteger(kParagraphIdent, 0);
+  Line(HeadingLine(ReadFieldText(e, L::Odstavec), StateProperty), kHeadingLayout);
+  const int code = ReadFieldInteger(e, L::Odstavec);
   TColumns columns;
   bool kpAdjustable = false;
   GetBuildingPlotVariantFields(code, columns.Adjust1, columns.Adjust2, columns.Adjust3, columns.UsesKi, columns.UsesKp,

@@ -1,5 +1,6 @@
 #include "engine/report/uVymery.h"
 #include "decree/uIdPredpisu.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRozvrzeni.h"
 
@@ -433,6 +434,6 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
 
 double ApplyItemOwnershipShare(int Position, double Price) {
   TVAIOEngine &e = DM->IOEngine;
-  const QString text = FromCp1250(e.ReadString(kOwnershipShareIdent));
-  return ApplyOwnershipShare(Position, text, Price, e.ReadDouble(kOwnershipShareIdent));
+  const QString text = ReadFieldText(e, TStavbaRozvrzeni::Podil);
+  return ApplyOwnershipShare(Position, text, Price, ReadFieldNumber(e, TStavbaRozvrzeni::Podil));
 }

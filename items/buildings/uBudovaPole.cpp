@@ -10,6 +10,7 @@
 #include "items/framework/frMoralniOpotrebeni.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemDescriptor.h"
+#include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
@@ -46,24 +47,25 @@ TFieldRef GridField(TDescriptorBuilder<TBudova> &d, int Ident, TTabulka *TBudova
 } // namespace
 
 TItemDescriptor TBudova::Layout() {
+  using L = TBudovaRozvrzeni;
   TDescriptorBuilder<TBudova> d;
-  const TFieldRef nazev = d.Text(kItemNameIdent, &TBudova::edNazev, {}, {.CopyName = true});
-  const TFieldRef uziti = d.TextIndexCodeValue(kBuildingTypeIdent, &TBudova::cbUziti);
-  const TFieldRef konstrukce = d.TextIndexCodeValue(kConstructionIdent, &TBudova::cbKonstrukce);
-  const TFieldRef objem = GridField(d, kEnclosedSpaceTableIdent, &TBudova::ObestavenyProstor);
-  const TFieldRef podlazi = GridField(d, kFloorsTableIdent, &TBudova::ZastavenaPlocha);
-  const TFieldRef vyska = d.TextNumber(kAverageFloorHeightIdent, &TBudova::edPrumVyska, QString(), 0);
-  const TFieldRef plocha = d.TextNumber(kAreaIdent, &TBudova::edPZP, QString(), 0);
-  const TFieldRef vybaveni = d.TextNumber(kK4Ident, &TBudova::edVybaveni, QString(), 0);
-  const TFieldRef poloha = d.TextNumber(kK5Ident, &TBudova::edPoloha, QString(), 0);
-  const TFieldRef ki = d.TextNumber(kKiIdent, &TBudova::edKi, QString(), 0);
+  const TFieldRef nazev = d.Text(L::Nazev, &TBudova::edNazev, {.CopyName = true});
+  const TFieldRef uziti = d.TextIndexCodeValue(L::Uziti, &TBudova::cbUziti);
+  const TFieldRef konstrukce = d.TextIndexCodeValue(L::Konstrukce, &TBudova::cbKonstrukce);
+  const TFieldRef objem = GridField(d, L::Obestaveny.Ident, &TBudova::ObestavenyProstor);
+  const TFieldRef podlazi = GridField(d, L::Podlazi.Ident, &TBudova::ZastavenaPlocha);
+  const TFieldRef vyska = d.TextNumber(L::PrumernaVyska, &TBudova::edPrumVyska);
+  const TFieldRef plocha = d.TextNumber(L::PrumernaPlocha, &TBudova::edPZP);
+  const TFieldRef vybaveni = d.TextNumber(L::Vybaveni, &TBudova::edVybaveni);
+  const TFieldRef poloha = d.TextNumber(L::Poloha, &TBudova::edPoloha);
+  const TFieldRef ki = d.TextNumber(L::Ki, &TBudova::edKi);
   const TStepGroup kp = d.Frame(&TBudova::KpBox, TKpBox::Pole(false));
   const TStepGroup stari = d.Frame(&TBudova::FormularStari, TFormularStari::Pole());
-  const TFieldRef podil = d.TextNumber(kOwnershipShareIdent, &TBudova::edPodil, QString(), 0);
-  const TFieldRef radon = d.Checked(kRadonIdent, &TBudova::cbRadon);
-  const TFieldRef analytika = d.Checked(kAnalyticMethodIdent, &TBudova::cbAnalytika);
-  const TFieldRef zaklady = d.Checked(kWithoutFoundationsIdent, &TBudova::cbZaklady, true);
-  const TFieldRef nedokoncena = d.Checked(kUnfinishedIdent, &TBudova::cbNedokoncena);
+  const TFieldRef podil = d.TextNumber(L::Podil, &TBudova::edPodil);
+  const TFieldRef radon = d.Checked(L::Radon, &TBudova::cbRadon);
+  const TFieldRef analytika = d.Checked(L::Analytika, &TBudova::cbAnalytika);
+  const TFieldRef zaklady = d.Checked(L::BezZakladu, &TBudova::cbZaklady);
+  const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, &TBudova::cbNedokoncena);
   const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Pole());
   const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Pole());
   const TStepGroup tabulkaAnalytiky = d.Frame(&TBudova::FormularAnalytika, TFormularAnalytika::Pole());

@@ -59,9 +59,10 @@ bool Predpis393Az178() { return IsDecreeAtLeast(kDecree393of1991) && IsDecreeEar
 
 // A paragraph combo in the item table: its text and the code of its line,
 // -1 for none. A code that no line carries any more selects the first line.
-TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, int Ident, TComboBoxV *TStavebni::*Combo) {
+TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, const TLayoutEntry &E, TComboBoxV *TStavebni::*Combo) {
+  const int Ident = E.Ident;
   return d.Custom(
-      Ident,
+      E,
       [=](TStavebni &w) {
         const TComboBoxV &combo = *(w.*Combo);
         const int index = combo.currentIndex();
@@ -70,8 +71,8 @@ TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, int Ident, TComboBoxV
       },
       [=](TStavebni &w, const TLoadContext &) {
         TComboBoxV &combo = *(w.*Combo);
-        const QString text = descriptor_detail::ReadText(DM->IOEngine, Ident, QString(), {});
-        int index = ComboIndexOfObject(combo, descriptor_detail::ReadInteger(DM->IOEngine, Ident, -1, {}));
+        const QString text = ReadFieldText(DM->IOEngine, E);
+        int index = ComboIndexOfObject(combo, ReadFieldInteger(DM->IOEngine, E));
         if (index < 0 && combo.count() > 0)
           index = 0;
         descriptor_detail::SetComboTextAndIndex(combo, text, index);
@@ -369,8 +370,9 @@ void TStavebni::btOdstavceClick() {
 void TStavebni::cbOdstavecDropDown() { FitComboDropDownWidth(*cbOdstavec); }
 
 TItemDescriptor TStavebni::Layout() {
+  using L = TStavebniRozvrzeni;
   TDescriptorBuilder<TStavebni> d;
-  const TFieldRef nazev = d.Text(kItemNameIdent, &TStavebni::edNazev, {}, {.CopyName = true});
+  const TFieldRef nazev = d.Text(L::Nazev, &TStavebni::edNazev, {.CopyName = true});
   const TFieldRef tabulka = d.Custom(
       kBuildingLandParcelTableIdent,
       [](TStavebni &w) {
@@ -388,14 +390,14 @@ TItemDescriptor TStavebni::Layout() {
       });
   const TStepGroup prvky =
       d.Handler([](TStavebni &w) { w.TabStav->PresunPrvky(TableEditorsRow(w.TabStav->sgTabulka->Model())); });
-  const TFieldRef odstavec = KodovyOdstavec(d, kParagraphIdent, &TStavebni::cbOdstavec);
-  const TFieldRef minimum = KodovyOdstavec(d, kMinimumPriceParagraphIdent, &TStavebni::cbOdstavecMinimum);
+  const TFieldRef odstavec = KodovyOdstavec(d, L::Odstavec, &TStavebni::cbOdstavec);
+  const TFieldRef minimum = KodovyOdstavec(d, L::OdstavecMinimum, &TStavebni::cbOdstavecMinimum);
   const TStepGroup zmena = d.Handler(&TStavebni::cbOdstavecChange);
-  const TFieldRef minim = d.TextNumber(kMinimumPriceIdent, &TStavebni::edMinim, QString(), 0);
+  const TFieldRef minim = d.TextNumber(L::Minimum, &TStavebni::edMinim);
   const TStepGroup ki = d.Frame(&TStavebni::KiBox, PoleKi());
   // The Kp box brings its own entries (4253, 4107, 4234, 4343), joined here.
   const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::Pole(true));
-  const TFieldRef podil = d.TextNumber(kOwnershipShareIdent, &TStavebni::edPodil, QString(), 0);
+  const TFieldRef podil = d.TextNumber(L::Podil, &TStavebni::edPodil);
   const TFieldRef popis =
       DescriptionField<TStavebni>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TStavebni::PopisPolozky);
   d.LoadOrder({nazev, tabulka, vypocty, prvky, odstavec, minimum, zmena, minim, ki, kp, podil, popis});

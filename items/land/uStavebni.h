@@ -6,6 +6,7 @@
 
 #include "items/framework/uSouhrnnaPolozka.h"
 #include "persistence/ItemDescriptor.h"
+#include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unPoznamky.h"
 
@@ -68,9 +69,9 @@ public:
   TPolePoznamky PoleVypocty;
 
   // The grid columns.
-  static constexpr int kSloupecCena = 2;
-  static constexpr int kSloupecVymera = 6;
-  static constexpr int kSadyUprav[3] = {kAdjustmentSet1Ident, kAdjustmentSet2Ident, kAdjustmentSet3Ident};
+  static constexpr int kSloupecCena = TStavebniRozvrzeni::kSloupecCena;
+  static constexpr int kSloupecVymera = TStavebniRozvrzeni::kSloupecVymera;
+  static constexpr const int (&kSadyUprav)[3] = TStavebniRozvrzeni::kSadyUprav;
 
 protected:
   void FormCreate() override;

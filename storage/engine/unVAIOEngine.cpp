@@ -386,16 +386,22 @@ void TVAIOEngine::WriteText(int ident, const QString &data, int col, int row) {
 }
 
 std::int32_t TVAIOEngine::ReadInteger(int ident, std::int32_t def, int col, int row) {
+  if (ReadTrace) [[unlikely]]
+    ReadTrace(*this, {ident, itInteger, col, row, false, double(def), nullptr});
   const std::uint8_t *d = EntryData(ident, itInteger, col, row, 4);
   return d ? Get32(d) : def;
 }
 
 bool TVAIOEngine::ReadBoolean(int ident, bool def, int col, int row) {
+  if (ReadTrace) [[unlikely]]
+    ReadTrace(*this, {ident, itInteger, col, row, false, def ? 1.0 : 0.0, nullptr});
   const std::uint8_t *d = EntryData(ident, itInteger, col, row, 4);
   return d ? Get32(d) != 0 : def;
 }
 
 double TVAIOEngine::ReadDouble(int ident, double def, int col, int row) {
+  if (ReadTrace) [[unlikely]]
+    ReadTrace(*this, {ident, itDouble, col, row, false, def, nullptr});
   const std::uint8_t *d = EntryData(ident, itDouble, col, row, 8);
   return d ? qFromLittleEndian<double>(d) : def;
 }
@@ -415,10 +421,16 @@ std::optional<QByteArray> TVAIOEngine::FindString(int ident, int col, int row) {
 }
 
 QByteArray TVAIOEngine::ReadString(int ident, const QByteArray &def, int col, int row) {
+  if (ReadTrace) [[unlikely]]
+    ReadTrace(*this, {ident, itString, col, row, false, 0, &def});
   return FindString(ident, col, row).value_or(def);
 }
 
 QString TVAIOEngine::ReadText(int ident, const QString &def, int col, int row) {
+  if (ReadTrace) [[unlikely]] {
+    const QByteArray bytes = ToCp1250(def);
+    ReadTrace(*this, {ident, itString, col, row, false, 0, &bytes});
+  }
   const std::optional<QByteArray> s = FindString(ident, col, row);
   return s ? FromCp1250(*s) : def;
 }
@@ -428,6 +440,8 @@ namespace {
 } // namespace
 
 std::int32_t TVAIOEngine::ReadInteger(int ident) {
+  if (ReadTrace) [[unlikely]]
+    ReadTrace(*this, {ident, itInteger, 0, 0, true, 0, nullptr});
   const std::uint8_t *d = EntryData(ident, itInteger, 0, 0, 4);
   if (!d)
     RaiseNotFound();
@@ -437,6 +451,8 @@ std::int32_t TVAIOEngine::ReadInteger(int ident) {
 bool TVAIOEngine::ReadBoolean(int ident) { return ReadInteger(ident) != 0; }
 
 double TVAIOEngine::ReadDouble(int ident) {
+  if (ReadTrace) [[unlikely]]
+    ReadTrace(*this, {ident, itDouble, 0, 0, true, 0, nullptr});
   const std::uint8_t *d = EntryData(ident, itDouble, 0, 0, 8);
   if (!d)
     RaiseNotFound();
@@ -444,6 +460,8 @@ double TVAIOEngine::ReadDouble(int ident) {
 }
 
 QByteArray TVAIOEngine::ReadString(int ident) {
+  if (ReadTrace) [[unlikely]]
+    ReadTrace(*this, {ident, itString, 0, 0, true, 0, nullptr});
   std::optional<QByteArray> s = FindString(ident, 0, 0);
   if (!s)
     RaiseNotFound();

@@ -34,8 +34,28 @@ constexpr int kTableHeaderSize = 16;
 constexpr int kFileHeaderSize = 20;
 constexpr int kEntryHeaderSize = 20;
 
+class TVAIOEngine;
+
+// One read of a value, as the read-trace hook sees it: Required when read
+// without a default; the default as a number (integer and double reads) or
+// as bytes (string reads).
+struct TEngineRead {
+  int Ident = 0;
+  TIdentType Type = itInteger;
+  int Col = 0;
+  int Row = 0;
+  bool Required = false;
+  double DefaultNumber = 0;
+  const QByteArray *DefaultString = nullptr;
+};
+
 class TVAIOEngine {
 public:
+  // Called on every value read of every engine when set; for tests that
+  // check what a reader reads. Null in the program.
+  using TReadTrace = void (*)(const TVAIOEngine &Engine, const TEngineRead &Read);
+  static inline TReadTrace ReadTrace = nullptr;
+
   TVAIOEngine();
   ~TVAIOEngine();
   TVAIOEngine(const TVAIOEngine &) = delete;

@@ -1,6 +1,9 @@
 #include "tests/support/CostBuildingTables.h"
 
+#include "persistence/layout/uRozvrzeniPolozky.h"
 #include "storage/helpers/unIdentifikatory.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -10,64 +13,175 @@ TTestGrid WithHeader(std::vector<TTestCell> Header, const TTestGrid &Rows) {
   return grid;
 }
 
-// The coefficients from K4 to the Kp box; the family house keeps Ki in a box
-// with its list.
-void WriteCoefficients(TTableBuilder &t, const TCostBuildingRows &R, bool KiList) {
-  t.Number(kK4Ident, R.K4).Number(kK5Ident, R.K5).Number(kKiIdent, R.Ki);
-  if (KiList)
-    t.Int(kKiChoiceIdent, R.KiChoice);
-  t.Number(kKpIdent, R.Kp).Number(kKpAdjustmentIdent, R.KpAdjustment);
-  t.String(kKpJustificationIdent, R.KpJustification).Int(kKpChoiceIdent, R.KpChoice);
+[[noreturn]] void NoValue(const TLayoutEntry &E) {
+  throw std::logic_error("no test value for attribute " + std::to_string(E.Ident));
 }
 
-// The age frame to the obsolescence frame; the ancillary building keeps its
-// degree of completion between the age and the share.
-void WriteAgeAndFlags(TTableBuilder &t, const TCostBuildingRows &R, bool CompletionDegree) {
-  t.Number(kAgeIdent, R.Age).Number(kFurtherLifeIdent, R.FurtherLife).Number(kTotalLifeIdent, R.TotalLife);
-  if (CompletionDegree)
-    t.Number(kCompletionDegreeIdent, R.CompletionDegree);
-  t.Number(kOwnershipShareIdent, R.Share);
-  t.Bool(kRadonIdent, R.Radon).Bool(kAnalyticMethodIdent, R.Analytic);
-  t.Bool(kWithoutFoundationsIdent, R.WithoutFoundations).Bool(kUnfinishedIdent, R.Unfinished);
-  t.Bool(kMoralWearIdent, R.MoralWear).Number(kMoralWearIdent, R.MoralWearValue);
-  t.String(kMoralWearJustificationIdent, R.MoralWearJustification);
-}
-
-// The K4 and analytic frames and the descriptions of the item and of K4.
-void WriteFramesAndDescriptions(TTableBuilder &t, const TCostBuildingRows &R) {
-  t.Bool(kElementTableUnlockedIdent, R.ElementsUnlocked).Grid(kElementTableIdent, R.Elements);
-  t.Bool(kAnalyticTableUnlockedIdent, R.AnalyticUnlocked).Grid(kAnalyticTableIdent, R.AnalyticRows);
-  t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, R.Description);
-  t.Description(kK4DescriptionIdent, kK4DescriptionAttachmentsIdent, R.K4Description);
-}
-
-// The indexes frame and the description of the quality bands, last of all.
-void WriteIndexesAndBands(TTableBuilder &t, const TCostBuildingRows &R) {
-  t.Bool(kIndexesByReferenceIdent, R.IndexesByReference);
-  t.ValueComboRow(kItemReferencesIdent, R.IndexSource.Text, R.IndexSource.Index, 1);
-  t.ComparisonTable(kMarketIndexIdent, R.MarketIndex).ComparisonTable(kLocationIndexIdent, R.LocationIndex);
-  t.Description(kBandDescriptionIdent, kBandDescriptionAttachmentsIdent, R.BandDescription);
-}
-
-void WriteSmallBuildingChoices(TTableBuilder &t, const TCostBuildingRows &R) {
-  t.Choice(kBuildingTypeIdent, R.Purpose).Choice(kConstructionIdent, R.Construction);
-  t.Choice(kRoofIdent, R.Roof).Choice(kAtticIdent, R.Attic);
-}
-
-// The family house and the cottage: the house's own rows where FamilyHouse.
-void WriteHouseItemTable(TTableBuilder &t, const TCostBuildingRows &R, bool FamilyHouse) {
-  WriteSmallBuildingChoices(t, R);
-  if (FamilyHouse)
-    t.Choice(kRowHouseIdent, R.RowHouse).Choice(kCzCcIdent, R.CzCc).Bool(kRecreationIdent, R.Recreation);
-  t.Grid(kEnclosedSpaceTableIdent, R.EnclosedSpace);
-  WriteCoefficients(t, R, FamilyHouse);
-  WriteAgeAndFlags(t, R, false);
-  WriteFramesAndDescriptions(t, R);
-  if (FamilyHouse) {
-    t.Bool(kUnitInHouseIdent, R.UnitInHouse).Int(kTypeChoiceIdent, R.UnitKind);
-    t.Grid(kRoomTableIdent, R.UnitRooms).Grid(kTotalRoomTableIdent, R.HouseRooms);
+const TTestNumber &NumberOf(const TLayoutEntry &E, const TCostBuildingRows &R) {
+  switch (E.Ident) {
+  case kAverageFloorHeightIdent:
+    return R.AverageHeight;
+  case kAreaIdent:
+    return R.AverageArea;
+  case kK4Ident:
+    return R.K4;
+  case kK5Ident:
+    return R.K5;
+  case kKiIdent:
+    return R.Ki;
+  case kKpIdent:
+    return R.Kp;
+  case kKpAdjustmentIdent:
+    return R.KpAdjustment;
+  case kAgeIdent:
+    return R.Age;
+  case kFurtherLifeIdent:
+    return R.FurtherLife;
+  case kTotalLifeIdent:
+    return R.TotalLife;
+  case kCompletionDegreeIdent:
+    return R.CompletionDegree;
+  case kOwnershipShareIdent:
+    return R.Share;
+  case kMoralWearIdent:
+    return R.MoralWearValue;
+  default:
+    NoValue(E);
   }
-  WriteIndexesAndBands(t, R);
+}
+
+bool CheckedOf(const TLayoutEntry &E, const TCostBuildingRows &R) {
+  switch (E.Ident) {
+  case kRecreationIdent:
+    return R.Recreation;
+  case kRadonIdent:
+    return R.Radon;
+  case kAnalyticMethodIdent:
+    return R.Analytic;
+  case kWithoutFoundationsIdent:
+    return R.WithoutFoundations;
+  case kUnfinishedIdent:
+    return R.Unfinished;
+  case kMoralWearIdent:
+    return R.MoralWear;
+  case kElementTableUnlockedIdent:
+    return R.ElementsUnlocked;
+  case kAnalyticTableUnlockedIdent:
+    return R.AnalyticUnlocked;
+  case kUnitInHouseIdent:
+    return R.UnitInHouse;
+  case kIndexesByReferenceIdent:
+    return R.IndexesByReference;
+  default:
+    NoValue(E);
+  }
+}
+
+const TTestChoice &ChoiceOf(const TLayoutEntry &E, const TCostBuildingRows &R) {
+  switch (E.Ident) {
+  case kBuildingTypeIdent:
+    return R.Purpose;
+  case kConstructionIdent:
+    return R.Construction;
+  case kRoofIdent:
+    return R.Roof;
+  case kAtticIdent:
+    return R.Attic;
+  case kRowHouseIdent:
+    return R.RowHouse;
+  case kCzCcIdent:
+    return R.CzCc;
+  default:
+    NoValue(E);
+  }
+}
+
+const TTestGrid &GridOf(const TLayoutEntry &E, const TCostBuildingRows &R) {
+  switch (E.Ident) {
+  case kEnclosedSpaceTableIdent:
+    return R.EnclosedSpace;
+  case kFloorsTableIdent:
+    return R.Floors;
+  case kElementTableIdent:
+    return R.Elements;
+  case kAnalyticTableIdent:
+    return R.AnalyticRows;
+  case kRoomTableIdent:
+    return R.UnitRooms;
+  case kTotalRoomTableIdent:
+    return R.HouseRooms;
+  default:
+    NoValue(E);
+  }
+}
+
+// A description and the id of its photos.
+std::pair<const QString &, int> DescriptionOf(const TLayoutEntry &E, const TCostBuildingRows &R) {
+  switch (E.Ident) {
+  case kItemDescriptionIdent:
+    return {R.Description, kDescriptionAttachmentsIdent};
+  case kK4DescriptionIdent:
+    return {R.K4Description, kK4DescriptionAttachmentsIdent};
+  case kBandDescriptionIdent:
+    return {R.BandDescription, kBandDescriptionAttachmentsIdent};
+  default:
+    NoValue(E);
+  }
+}
+
+void WriteEntry(TTableBuilder &t, const TLayoutEntry &E, const TCostBuildingRows &R) {
+  switch (E.Form) {
+  case TStoredForm::Text:
+    if (E.Ident != kItemNameIdent) // the item's own, written before
+      NoValue(E);
+    return;
+  case TStoredForm::TextNumber:
+    t.Number(E.Ident, NumberOf(E, R));
+    return;
+  case TStoredForm::TextIndex:
+    t.Choice(E.Ident, ChoiceOf(E, R));
+    return;
+  case TStoredForm::TextIndexCodeValue:
+    t.CodeChoice(E.Ident, ChoiceOf(E, R), E.Ident == kBuildingTypeIdent ? R.PurposeCode : R.ConstructionCode);
+    return;
+  case TStoredForm::Checked:
+    t.Bool(E.Ident, CheckedOf(E, R));
+    return;
+  case TStoredForm::RadioPair:
+    t.Int(E.Ident, R.UnitKind);
+    return;
+  case TStoredForm::Index:
+    t.Int(E.Ident, E.Ident == kKiChoiceIdent ? R.KiChoice : R.KpChoice);
+    return;
+  case TStoredForm::StringField:
+    t.String(E.Ident, E.Ident == kKpJustificationIdent ? R.KpJustification : R.MoralWearJustification);
+    return;
+  case TStoredForm::Grid:
+    if (E.Ident == kEquipmentTableIdent) // its dialog's, none here
+      return;
+    t.Grid(E.Ident, GridOf(E, R));
+    return;
+  case TStoredForm::Description: {
+    const auto [text, photos] = DescriptionOf(E, R);
+    t.Description(E.Ident, photos, text);
+    return;
+  }
+  case TStoredForm::Photos: // with its description
+    return;
+  case TStoredForm::Custom:
+    if (E.Ident == kItemReferencesIdent)
+      t.ValueComboRow(E.Ident, R.IndexSource.Text, R.IndexSource.Index, E.Row);
+    else if (E.Ident == kMarketIndexIdent)
+      t.ComparisonTable(E.Ident, R.MarketIndex);
+    else if (E.Ident == kLocationIndexIdent)
+      t.ComparisonTable(E.Ident, R.LocationIndex);
+    else
+      NoValue(E);
+    return;
+  case TStoredForm::TextCode:
+  case TStoredForm::Radio:
+    NoValue(E);
+  }
 }
 
 } // namespace
@@ -92,47 +206,13 @@ TTestGrid RoomsGrid(const TTestGrid &Rows) {
                     Rows);
 }
 
-void WriteBuildingItemTable(TTableBuilder &t, const TCostBuildingRows &R) {
-  t.CodeChoice(kBuildingTypeIdent, R.Purpose, R.PurposeCode);
-  t.CodeChoice(kConstructionIdent, R.Construction, R.ConstructionCode);
-  t.Grid(kEnclosedSpaceTableIdent, R.EnclosedSpace).Grid(kFloorsTableIdent, R.Floors);
-  t.Number(kAverageFloorHeightIdent, R.AverageHeight).Number(kAreaIdent, R.AverageArea);
-  WriteCoefficients(t, R, false);
-  WriteAgeAndFlags(t, R, false);
-  WriteFramesAndDescriptions(t, R);
-  WriteIndexesAndBands(t, R);
-}
-
-void WriteFamilyHouseItemTable(TTableBuilder &t, const TCostBuildingRows &R) { WriteHouseItemTable(t, R, true); }
-
-void WriteCottageItemTable(TTableBuilder &t, const TCostBuildingRows &R) { WriteHouseItemTable(t, R, false); }
-
-void WriteAncillaryBuildingItemTable(TTableBuilder &t, const TCostBuildingRows &R) {
-  WriteSmallBuildingChoices(t, R);
-  t.Grid(kEnclosedSpaceTableIdent, R.EnclosedSpace);
-  WriteCoefficients(t, R, false);
-  WriteAgeAndFlags(t, R, true);
-  WriteFramesAndDescriptions(t, R);
-  WriteIndexesAndBands(t, R);
-}
-
 bool WriteCostBuildingItemTable(TTableBuilder &t, int Kind, const TCostBuildingRows &R) {
-  switch (Kind) {
-  case 1000:
-  case 1001:
-    WriteBuildingItemTable(t, R);
-    return true;
-  case 1003:
-    WriteFamilyHouseItemTable(t, R);
-    return true;
-  case 1004:
-    WriteCottageItemTable(t, R);
-    return true;
-  case 1005:
-  case 1006:
-    WriteAncillaryBuildingItemTable(t, R);
-    return true;
-  default:
+  if (Kind < 1000 || Kind > 1006 || Kind == 1002)
     return false;
-  }
+  const TItemLayout *layout = ItemLayoutOfKind(Kind);
+  if (!layout)
+    return false;
+  for (const TLayoutEntry &entry : layout->Entries)
+    WriteEntry(t, entry, R);
+  return true;
 }

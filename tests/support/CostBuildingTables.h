@@ -1,12 +1,9 @@
 #pragma once
 // Whole item tables of the cost-method building kinds, row for row as their
-// windows store them: every row of the kind's layout, in its stored form and
-// in the order of the store, each with the value a window loads when the row
-// is absent unless the test gives one. The valuation writers read these
-// tables, and the windows are tested against them.
-//
-// The building and the hall share one layout, and so do the ancillary
-// building and the garage; the family house and the cottage have theirs.
+// windows store them: every entry of the kind's item-table layout, in its
+// stored form and in the order of the store, each with the value a window
+// loads when the row is absent unless the test gives one. The valuation
+// writers read these tables, and the windows are tested against them.
 
 #include "tests/support/DocumentBuilder.h"
 
@@ -71,13 +68,6 @@ struct TCostBuildingRows {
   QString BandDescription;
 };
 
-// Building (1000) and hall (1001).
-void WriteBuildingItemTable(TTableBuilder &t, const TCostBuildingRows &R);
-// Family house (1003).
-void WriteFamilyHouseItemTable(TTableBuilder &t, const TCostBuildingRows &R);
-// Recreational cottage (1004).
-void WriteCottageItemTable(TTableBuilder &t, const TCostBuildingRows &R);
-// Ancillary building (1005) and garage (1006).
-void WriteAncillaryBuildingItemTable(TTableBuilder &t, const TCostBuildingRows &R);
-// The one of the above for Kind; false for another kind.
+// The table of Kind (building, hall, family house, cottage, ancillary
+// building, garage) after its name; false for another kind.
 bool WriteCostBuildingItemTable(TTableBuilder &t, int Kind, const TCostBuildingRows &R);

@@ -1,0 +1,62 @@
+#include "persistence/layout/uRozvrzeniPolozky.h"
+
+#include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uStavebniRozvrzeni.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unVAIOEngine.h"
+
+QString ReadFieldText(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
+  if (Entry.Required)
+    return FromCp1250(Engine.ReadString(Entry.Ident));
+  return Engine.ReadText(Entry.Ident, QString::fromUtf8(Entry.DefaultText), Entry.Col, Entry.Row);
+}
+
+QByteArray ReadFieldString(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
+  if (Entry.Required)
+    return Engine.ReadString(Entry.Ident);
+  return Engine.ReadString(Entry.Ident, ToCp1250(QString::fromUtf8(Entry.DefaultText)), Entry.Col, Entry.Row);
+}
+
+double ReadFieldNumber(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
+  if (Entry.Required || Entry.Form == TStoredForm::TextIndexCodeValue)
+    return Engine.ReadDouble(Entry.Ident);
+  return Engine.ReadDouble(Entry.Ident, Entry.DefaultNumber, Entry.Col, Entry.Row);
+}
+
+std::int32_t ReadFieldInteger(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
+  if (Entry.Required)
+    return Engine.ReadInteger(Entry.Ident);
+  return Engine.ReadInteger(Entry.Ident, Entry.DefaultInteger, Entry.Col, Entry.Row);
+}
+
+bool ReadFieldChecked(TVAIOEngine &Engine, const TLayoutEntry &Entry) { return ReadFieldInteger(Engine, Entry) != 0; }
+
+namespace {
+
+// Kinds: the first is the tag of a table a first store creates.
+constexpr int kBudovaKinds[] = {1000, 1001};   // building, hall
+constexpr int kRodinnyKinds[] = {1003};        // family house
+constexpr int kRekreacniKinds[] = {1004};      // recreational cottage
+constexpr int kVedlejsiKinds[] = {1005, 1006}; // ancillary building, garage
+constexpr int kStavebniKinds[] = {1016};       // building land
+
+constexpr TItemLayout kLayouts[] = {
+    {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
+    {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
+    {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
+    {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
+    {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
+};
+
+} // namespace
+
+std::span<const TItemLayout> ItemLayouts() { return kLayouts; }
+
+const TItemLayout *ItemLayoutOfKind(int Kind) {
+  for (const TItemLayout &layout : kLayouts)
+    for (const int k : layout.Kinds)
+      if (k == Kind)
+        return &layout;
+  return nullptr;
+}

@@ -1,0 +1,358 @@
+// The item-table layouts hold for the writers: every value a kind's writer
+// reads from the item's own table is an entry of the kind's layout at that
+// cell, read with the layout's default or, where the layout says so, as
+// required. A writer and a window that read the same table cannot disagree.
+
+#include "decree/uIdPredpisu.h"
+#include "engine/buildings/uBudovy.h"
+#include "engine/land/uStavebniPozemek.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uStavebniRozvrzeni.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/engine/report/ReportTestSupport.h"
+#include "tests/support/CostBuildingTables.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct TRecordedRead {
+  int Ident;
+  TIdentType Type;
+  int Col;
+  int Row;
+  bool Required;
+  double DefaultNumber;
+  QByteArray DefaultString;
+};
+
+// The reads of the table with this id; -1 records none.
+int TracedTableId = -1;
+std::vector<TRecordedRead> TracedReads;
+
+void RecordRead(const TVAIOEngine &Engine, const TEngineRead &Read) {
+  if (Engine.TableID() != TracedTableId)
+    return;
+  TracedReads.push_back({Read.Ident, Read.Type, Read.Col, Read.Row, Read.Required, Read.DefaultNumber,
+                         Read.DefaultString ? *Read.DefaultString : QByteArray()});
+}
+
+class TReadTraceGuard {
+public:
+  explicit TReadTraceGuard(int TableId) {
+    TracedTableId = TableId;
+    TracedReads.clear();
+    TVAIOEngine::ReadTrace = RecordRead;
+  }
+  ~TReadTraceGuard() {
+    TVAIOEngine::ReadTrace = nullptr;
+    TracedTableId = -1;
+  }
+};
+
+bool FormStores(TStoredForm Form, TIdentType Type) {
+  switch (Form) {
+  case TStoredForm::Text:
+  case TStoredForm::StringField:
+  case TStoredForm::Description:
+    return Type == itString;
+  case TStoredForm::TextNumber:
+    return Type == itString || Type == itDouble;
+  case TStoredForm::TextIndex:
+  case TStoredForm::TextCode:
+    return Type == itString || Type == itInteger;
+  case TStoredForm::TextIndexCodeValue:
+    return true;
+  case TStoredForm::Checked:
+  case TStoredForm::RadioPair:
+  case TStoredForm::Radio:
+  case TStoredForm::Index:
+    return Type == itInteger;
+  case TStoredForm::Grid:
+  case TStoredForm::Photos:
+  case TStoredForm::Custom:
+    return true;
+  }
+  return false;
+}
+
+// What a read of Entry must pass: required or its default.
+QString ReadDisagreement(const TLayoutEntry &E, const TRecordedRead &R) {
+  if (E.AnyCell())
+    return {};
+  // The code value of a choice has no default in the layout: the windows never read it.
+  const bool required = E.Required || (E.Form == TStoredForm::TextIndexCodeValue && R.Type == itDouble);
+  if (R.Required != required)
+    return required ? QStringLiteral("read with a default, the layout has none")
+                    : QStringLiteral("read as required, the layout has a default");
+  if (required)
+    return {};
+  switch (R.Type) {
+  case itString:
+    if (R.DefaultString != ToCp1250(QString::fromUtf8(E.DefaultText)))
+      return QStringLiteral("default text \"%1\", the layout's \"%2\"")
+          .arg(FromCp1250(R.DefaultString), QString::fromUtf8(E.DefaultText));
+    return {};
+  case itInteger:
+    if (R.DefaultNumber != E.DefaultInteger)
+      return QStringLiteral("default %1, the layout's %2").arg(R.DefaultNumber).arg(E.DefaultInteger);
+    return {};
+  case itDouble:
+    if (R.DefaultNumber != E.DefaultNumber)
+      return QStringLiteral("default %1, the layout's %2").arg(R.DefaultNumber).arg(E.DefaultNumber);
+    return {};
+  }
+  return {};
+}
+
+// Reads that still disagree with the layouts, each with its reason. The
+// base price of the family house and the cottage stops the report before
+// its first line when a choice is missing, rather than price an unchosen
+// house; the shared wear, completion, K3 and K4-recompute steps stop on a
+// missing age, further life, unfinished flag, height, area, K5 or Ki; the
+// shared K5 line looks for the engineering structure's linear-structure flag
+// in every item's table.
+struct TKeptRead {
+  int Ident;
+  TIdentType Type;
+  bool OtherKindsOnly; // the building's own writer reads it through the layout
+};
+constexpr TKeptRead kKeptReads[] = {
+    {kConstructionIdent, itInteger, true}, {kBuildingTypeIdent, itInteger, true},
+    {kRoofIdent, itInteger, true},         {kAtticIdent, itInteger, true},
+    {kRowHouseIdent, itInteger, true},     {kConstructionIdent, itString, true},
+    {kBuildingTypeIdent, itString, true},  {kRoofIdent, itString, true},
+    {kAtticIdent, itString, true},         {kAgeIdent, itDouble, false},
+    {kFurtherLifeIdent, itDouble, false},  {kFurtherLifeIdent, itString, false},
+    {kUnfinishedIdent, itInteger, false},  {kAverageFloorHeightIdent, itDouble, false},
+    {kAreaIdent, itDouble, false},         {kK5Ident, itDouble, false},
+    {kKiIdent, itDouble, false},           {kLinearStructureIdent, itInteger, false},
+};
+bool Kept(const TItemLayout &Layout, const TRecordedRead &R) {
+  for (const TKeptRead &k : kKeptReads)
+    if (k.Ident == R.Ident && k.Type == R.Type &&
+        !(k.OtherKindsOnly && Layout.ClassName == std::string_view("TBudova")))
+      return true;
+  return false;
+}
+
+// One line per read that the layout does not hold; empty when all agree.
+QStringList LayoutMismatches(const TItemLayout &Layout, const std::vector<TRecordedRead> &Reads) {
+  QStringList found;
+  std::set<std::tuple<int, int, int, int>> seen;
+  for (const TRecordedRead &r : Reads) {
+    // The item's section, kept by the store itself, and its name, which a
+    // report heading cannot do without.
+    if (r.Ident == kItemSectionIdent || r.Ident == kItemNameIdent)
+      continue;
+    if (!seen.insert({r.Ident, int(r.Type), r.Col, r.Row}).second)
+      continue;
+    const TLayoutEntry *entry = nullptr;
+    for (const TLayoutEntry &e : Layout.Entries)
+      if (e.HoldsIdent(r.Ident) && (e.AnyCell() || (e.Col == r.Col && e.Row == r.Row)) && FormStores(e.Form, r.Type)) {
+        entry = &e;
+        break;
+      }
+    if (Kept(Layout, r))
+      continue;
+    const QString where = QStringLiteral("%1 (%2, %3) type %4").arg(r.Ident).arg(r.Col).arg(r.Row).arg(int(r.Type));
+    if (!entry) {
+      found << where + QStringLiteral(": not an entry of ") + QString::fromLatin1(Layout.ClassName);
+      continue;
+    }
+    const QString disagreement = ReadDisagreement(*entry, r);
+    if (!disagreement.isEmpty())
+      found << where + QStringLiteral(": ") + disagreement;
+  }
+  return found;
+}
+
+// ---------------------------------------------------------------- the checker itself
+
+TEST(LayoutMismatches, AReadOutsideTheLayoutOrWithAnotherDefaultIsFound) {
+  const TItemLayout &budova = *ItemLayoutOfKind(1000);
+  const auto read = [](int Ident, TIdentType Type, bool Required, double Default = 0, QByteArray Text = {}) {
+    return TRecordedRead{Ident, Type, 0, 0, Required, Default, Text};
+  };
+  const struct {
+    TRecordedRead Read;
+    bool Agrees;
+  } cases[] = {
+      {read(kWithoutFoundationsIdent, itInteger, false, 1), true},
+      {read(kWithoutFoundationsIdent, itInteger, true), false}, // the box's missing value ticks it
+      {read(kWithoutFoundationsIdent, itInteger, false, 0), false},
+      {read(kKpAdjustmentIdent, itString, false, 0, "0"), true},
+      {read(kKpAdjustmentIdent, itString, false, 0, ""), false},
+      {read(kBuildingTypeIdent, itDouble, true), true}, // the code value
+      {read(kBuildingTypeIdent, itInteger, false, -1), true},
+      {read(kBuildingTypeIdent, itInteger, false, 0), false},
+      {read(kRoofIdent, itInteger, false, -1), false}, // the building has no roof choice
+      {read(kRadonIdent, itDouble, false), false},     // a check box has no number
+      {{kFloorsTableIdent, itDouble, 2, 5, false, 0, {}}, true},
+      {{kRadonIdent, itInteger, 1, 0, false, 0, {}}, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Read.Ident);
+    EXPECT_EQ(LayoutMismatches(budova, {c.Read}).isEmpty(), c.Agrees)
+        << LayoutMismatches(budova, {c.Read}).join('\n').toStdString();
+  }
+}
+
+// ---------------------------------------------------------------- the writers
+
+class WriterReadsTest : public ReportDocumentFixture {
+protected:
+  WriterReadsTest() : ReportDocumentFixture(QStringLiteral("lay")) {}
+  void SetUp() override {
+    ReportDocumentFixture::SetUp();
+    ResetItemHeadingState();
+    ResetUserTextState();
+    DecimalSeparatorChoice = 1;
+    CalcPrecision = 3;
+    Document.DocumentType(dpUredni);
+    ReportRunning = true;
+    CurrentK5 = 1.1;
+    ClearItemWriters();
+    RegisterBuildingItemWriters();
+    RegisterBuildingPlotWriters();
+  }
+  void TearDown() override {
+    ReportRunning = false;
+    ClearItemWriters();
+    ResetItemHeadingState();
+    ResetUserTextState();
+    ReportDocumentFixture::TearDown();
+  }
+
+  // Prices the item at Position under Decree; the reads of its own table.
+  std::vector<TRecordedRead> ReadsOfPricing(int Position, int Kind, int Decree) {
+    Document.Decree(Decree);
+    int id = 0;
+    int next = 0;
+    DM->IOEngine.OpenTable(Position, id, next);
+    TScriptedUserInterface ui;
+    const TReadTraceGuard trace(id);
+    try {
+      ItemPriceByKind(Position, Kind);
+    } catch (const std::exception &) {
+      // What it read until it stopped counts all the same.
+    }
+    Taken();
+    return TracedReads;
+  }
+};
+
+// The decrees whose writers differ: before 295/1995, the coefficients of
+// 540/2002 and the market and location indexes of 441/2013.
+constexpr int kDecrees[] = {kDecree393of1991, kDecree178of1994, kDecree540of2002, kDecree3of2008, kDecree441of2013};
+
+TCostBuildingRows Rows(bool Analytic, bool Unfinished) {
+  TCostBuildingRows r;
+  r.Purpose = {QStringLiteral("budova"), 0};
+  r.PurposeCode = 2000;
+  r.Construction = {QStringLiteral("zděná"), 0};
+  r.ConstructionCode = 1;
+  r.Roof = {QStringLiteral("šikmá"), 0};
+  r.Attic = {QStringLiteral("není"), 0};
+  r.RowHouse = {QStringLiteral("není"), 0};
+  r.CzCc = {QStringLiteral("111"), 0};
+  r.EnclosedSpace = EnclosedSpaceGrid({{{QStringLiteral("Stavba")}, {}, {QStringLiteral("500"), 500}}});
+  r.Floors = FloorsGrid({{{QStringLiteral("1. NP")}, {QStringLiteral("120"), 120}, {QStringLiteral("3"), 3}}});
+  r.AverageArea = {QStringLiteral("120"), 120};
+  r.AverageHeight = {QStringLiteral("3"), 3};
+  r.K4 = {QStringLiteral("1"), 1};
+  r.K5 = {QStringLiteral("1,1"), 1.1};
+  r.Ki = {QStringLiteral("2"), 2};
+  r.Kp = {QStringLiteral("0,8"), 0.8};
+  r.Age = {QStringLiteral("30"), 30};
+  r.FurtherLife = {QStringLiteral("10"), 10};
+  r.TotalLife = {QStringLiteral("40"), 40};
+  r.Share = {QStringLiteral("1/2"), 0.5};
+  r.CompletionDegree = {QStringLiteral("80"), 80};
+  r.Radon = true;
+  r.Analytic = Analytic;
+  r.Unfinished = Unfinished;
+  r.WithoutFoundations = true;
+  r.MoralWear = true;
+  r.MoralWearValue = {QStringLiteral("10"), 10};
+  r.UnitInHouse = true;
+  r.Description = QStringLiteral("Popis stavby");
+  return r;
+}
+
+TEST_F(WriterReadsTest, CostBuildingWritersReadTheirKindsLayout) {
+  for (const int kind : {1000, 1001, 1003, 1004, 1005, 1006}) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const bool analytic : {false, true}) {
+      TTableBuilder table = builder->Table(kind);
+      table.Text(kItemNameIdent, QStringLiteral("Stavba"));
+      ASSERT_TRUE(WriteCostBuildingItemTable(table, kind, Rows(analytic, analytic)));
+      const int position = WriteItem(table);
+      for (const int decree : kDecrees) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+    // The writers read the item's rows at all.
+    EXPECT_GT(reads.size(), 20u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
+TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
+  using L = TStavebniRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(1016);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Code;
+  } cases[] = {{kDecree393of1991, 2}, {kDecree178of1994, 0}, {kDecree540of2002, 0}, {kDecree460of2009, 0}};
+  for (const auto &c : cases) {
+    TTableBuilder t = builder->Table(1016);
+    t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("101")};
+    grid[1][L::kSloupecPopis] = {QStringLiteral("zahrada")};
+    grid[1][L::kSloupecCena] = {QStringLiteral("300"), 300};
+    grid[1][L::kSloupecUprava1] = {QStringLiteral("10"), 10};
+    grid[1][L::kSloupecUprava2] = {QStringLiteral("-20"), -20};
+    grid[1][L::kSloupecUprava3] = {QStringLiteral("-5"), -5};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("100"), 100};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Text(L::Vypocty.Ident, QStringLiteral("odvozena"), 0, 1).Double(L::Vypocty.Ident, 300, 0, 1);
+    t.Text(L::Odstavec.Ident, QStringLiteral("§ 28 odst. 1")).Int(L::Odstavec.Ident, c.Code);
+    t.Text(L::OdstavecMinimum.Ident, QStringLiteral("odst. 1)")).Int(L::OdstavecMinimum.Ident, 0);
+    t.Number(L::Minimum.Ident, {QStringLiteral("50"), 50});
+    t.Number(kKiIdent, {QStringLiteral("2"), 2}).Int(kKiChoiceIdent, 0);
+    t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8}).Number(kKpAdjustmentIdent, {QStringLiteral("5"), 5});
+    t.String(kKpJustificationIdent, "blízko centra").Int(kKpChoiceIdent, 0);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, 1016, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+} // namespace
