@@ -1,4 +1,4 @@
-// The item table of the building window and its registration.
+// The item table of the building window.
 
 #include "items/buildings/uBudova.h"
 
@@ -100,12 +100,4 @@ TItemDescriptor TBudova::Layout() {
                indexy,
                popisPasma});
   return d.ItemOfClass("TBudova");
-}
-
-void RegisterBuildingWindows() {
-  RegisterItemWindow(QStringLiteral("TBudova"), TBudova::Layout(), [] {
-    auto window = std::make_unique<TBudova>();
-    window->AfterConstruction();
-    return window;
-  });
 }

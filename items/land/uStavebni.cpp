@@ -58,7 +58,9 @@ QToolButton *IkonoveTlacitko(QWidget *Parent, QStyle::StandardPixmap Ikona) {
 bool Predpis393Az178() { return IsDecreeAtLeast(kDecree393of1991) && IsDecreeEarlierThan(kDecree178of1994); }
 
 // A paragraph combo in the item table: its text and the code of its line,
-// -1 for none. A code that no line carries any more selects the first line.
+// -1 for none. Several lines share a code (§ 28 odst. 2 and § 28a odst. 2):
+// the line of the stored text and code comes back, else the first line of
+// the code. A code that no line carries any more selects the first line.
 TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, int Ident, TComboBoxV *TStavebni::*Combo) {
   return d.Custom(
       Ident,
@@ -71,13 +73,22 @@ TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, int Ident, TComboBoxV
       [=](TStavebni &w, const TLoadContext &) {
         TComboBoxV &combo = *(w.*Combo);
         const QString text = descriptor_detail::ReadText(DM->IOEngine, Ident, QString(), {});
-        int index = ComboIndexOfObject(combo, descriptor_detail::ReadInteger(DM->IOEngine, Ident, -1, {}));
+        const int code = descriptor_detail::ReadInteger(DM->IOEngine, Ident, -1, {});
+        int index = combo.findText(text, Qt::MatchExactly);
+        if (index < 0 || ComboObject(combo, index) != code)
+          index = ComboIndexOfObject(combo, code);
         if (index < 0 && combo.count() > 0)
           index = 0;
         descriptor_detail::SetComboTextAndIndex(combo, text, index);
       },
       [=](TStavebni &w) { descriptor_detail::SampleCombo(*(w.*Combo)); },
       [=](TStavebni &w) { return QList<QObject *>{w.*Combo}; });
+}
+
+void VzorekParcel(TStavebni &w) { SampleGridRow(w.TabStav->sgTabulka->Model()); }
+
+void VzorekVypoctu(TStavebni &w) {
+  w.PoleVypocty[w.TabStav->sgTabulka->GetRowID(1)] = {QStringLiteral("ZC = {B200,00 Kč/m2}"), 200};
 }
 
 const TFieldDescriptor &PoleKi() {
@@ -379,13 +390,14 @@ TItemDescriptor TStavebni::Layout() {
       [](TStavebni &w, const TLoadContext &) {
         ReadGridFromTable(DM->IOEngine, kBuildingLandParcelTableIdent, w.TabStav->sgTabulka->Model(), false);
       },
-      {}, [](TStavebni &w) { return QList<QObject *>{w.TabStav->sgTabulka}; });
+      VzorekParcel, [](TStavebni &w) { return QList<QObject *>{w.TabStav->sgTabulka}; });
   const TFieldRef vypocty = d.Custom(
       kRowNotesIdent, [](TStavebni &w) { WriteCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty); },
       [](TStavebni &w, const TLoadContext &) {
         w.PoleVypocty.resize(w.TabStav->sgTabulka->RowCount());
         ReadCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty);
-      });
+      },
+      VzorekVypoctu);
   const TStepGroup prvky =
       d.Handler([](TStavebni &w) { w.TabStav->PresunPrvky(TableEditorsRow(w.TabStav->sgTabulka->Model())); });
   const TFieldRef odstavec = KodovyOdstavec(d, kParagraphIdent, &TStavebni::cbOdstavec);
@@ -400,12 +412,4 @@ TItemDescriptor TStavebni::Layout() {
       DescriptionField<TStavebni>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TStavebni::PopisPolozky);
   d.LoadOrder({nazev, tabulka, vypocty, prvky, odstavec, minimum, zmena, minim, ki, kp, podil, popis});
   return d.ItemOfClass("TStavebni");
-}
-
-void RegisterLandItemWindows() {
-  RegisterItemWindow(QStringLiteral("TStavebni"), TStavebni::Layout(), [] {
-    auto window = std::make_unique<TStavebni>();
-    window->AfterConstruction();
-    return window;
-  });
 }
