@@ -57,21 +57,21 @@ TItemDescriptor TBudova::Layout() {
   const TFieldRef vybaveni = d.TextNumber(kK4Ident, &TBudova::edVybaveni, QString(), 0);
   const TFieldRef poloha = d.TextNumber(kK5Ident, &TBudova::edPoloha, QString(), 0);
   const TFieldRef ki = d.TextNumber(kKiIdent, &TBudova::edKi, QString(), 0);
-  const TStepGroup kp = d.Frame(&TBudova::KpBox, TKpBox::Pole(false));
-  const TStepGroup stari = d.Frame(&TBudova::FormularStari, TFormularStari::Pole());
+  const TStepGroup kp = d.Frame(&TBudova::KpBox, TKpBox::Layout(false));
+  const TStepGroup stari = d.Frame(&TBudova::FormularStari, TFormularStari::Layout());
   const TFieldRef podil = d.TextNumber(kOwnershipShareIdent, &TBudova::edPodil, QString(), 0);
   const TFieldRef radon = d.Checked(kRadonIdent, &TBudova::cbRadon);
   const TFieldRef analytika = d.Checked(kAnalyticMethodIdent, &TBudova::cbAnalytika);
   const TFieldRef zaklady = d.Checked(kWithoutFoundationsIdent, &TBudova::cbZaklady, true);
   const TFieldRef nedokoncena = d.Checked(kUnfinishedIdent, &TBudova::cbNedokoncena);
-  const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Pole());
-  const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Pole());
-  const TStepGroup tabulkaAnalytiky = d.Frame(&TBudova::FormularAnalytika, TFormularAnalytika::Pole());
+  const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Layout());
+  const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Layout());
+  const TStepGroup tabulkaAnalytiky = d.Frame(&TBudova::FormularAnalytika, TFormularAnalytika::Layout());
   const TFieldRef popis =
       DescriptionField<TBudova>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TBudova::PopisPolozky);
   const TFieldRef popisK4 =
       DescriptionField<TBudova>(d, kK4DescriptionIdent, kK4DescriptionAttachmentsIdent, &TBudova::PopisK4);
-  const TStepGroup indexy = d.Frame(&TBudova::FormularIndexy, TFormularIndexy::Pole());
+  const TStepGroup indexy = d.Frame(&TBudova::FormularIndexy, TFormularIndexy::Layout());
   const TFieldRef popisPasma =
       DescriptionField<TBudova>(d, kBandDescriptionIdent, kBandDescriptionAttachmentsIdent, &TBudova::PopisPasma);
   d.LoadOrder({nazev,

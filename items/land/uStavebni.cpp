@@ -91,16 +91,6 @@ void VzorekVypoctu(TStavebni &w) {
   w.PoleVypocty[w.TabStav->sgTabulka->GetRowID(1)] = {QStringLiteral("ZC = {B200,00 Kč/m2}"), 200};
 }
 
-const TFieldDescriptor &PoleKi() {
-  static const TFieldDescriptor pole = [] {
-    TDescriptorBuilder<TKiBox> d;
-    d.TextNumber(kKiIdent, &TKiBox::edKi, QString(), 0);
-    d.TextIndex(kKiChoiceIdent, &TKiBox::cbKiList);
-    return d.Fields();
-  }();
-  return pole;
-}
-
 } // namespace
 
 TStavebni::TStavebni(QWidget *parent) : TSouhrnnaPolozka(QStringLiteral("Stavební pozemek"), parent) {
@@ -404,9 +394,9 @@ TItemDescriptor TStavebni::Layout() {
   const TFieldRef minimum = KodovyOdstavec(d, kMinimumPriceParagraphIdent, &TStavebni::cbOdstavecMinimum);
   const TStepGroup zmena = d.Handler(&TStavebni::cbOdstavecChange);
   const TFieldRef minim = d.TextNumber(kMinimumPriceIdent, &TStavebni::edMinim, QString(), 0);
-  const TStepGroup ki = d.Frame(&TStavebni::KiBox, PoleKi());
+  const TStepGroup ki = d.Frame(&TStavebni::KiBox, TKiBox::Layout());
   // The Kp box brings its own entries (4253, 4107, 4234, 4343), joined here.
-  const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::Pole(true));
+  const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::Layout(true));
   const TFieldRef podil = d.TextNumber(kOwnershipShareIdent, &TStavebni::edPodil, QString(), 0);
   const TFieldRef popis =
       DescriptionField<TStavebni>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TStavebni::PopisPolozky);
