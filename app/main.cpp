@@ -2,33 +2,19 @@
 #include "app/uHlavni.h"
 #include "app/uKonfigurace.h"
 #include "app/unApplication.h"
+#include "app/unInstalace.h"
 #include "app/unInstance.h"
 #include "app/unQtUserInterface.h"
 #include "app/unStartProgramu.h"
 #include "decree/uKontrolaInstalace.h"
-#include "decree/uSluzbyOceneni.h"
-#include "engine/buildings/uBudovy.h"
-#include "engine/land/uPozemky.h"
-#include "engine/report/uKoefK4.h"
-#include "engine/report/uNadpisPolozky.h"
-#include "engine/report/uParagrafy.h"
-#include "engine/report/uRekapitulace.h"
-#include "items/buildings/uBudova.h"
-#include "items/framework/fmOknoUpravy.h"
 #include "items/framework/frTabukaUpravy.h"
 #include "items/framework/uNovinky.h"
-#include "items/framework/uREText.h"
-#include "items/framework/uSouhrnnaPolozka.h"
-#include "items/land/fmDialogZC.h"
-#include "items/land/uStavebni.h"
 #include "online/unDataModule.h"
 #include "online/unDialog2.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uSkrytyRichEdit.h"
-#include "ui/helpers/uObceALokalityWidgets.h"
-#include "ui/helpers/uPrevodBudovWidgets.h"
 
 #include <QApplication>
 #include <QDate>
@@ -39,25 +25,7 @@ int main(int argc, char *argv[]) {
   TValmiraApplication app(argc, argv);
   TQtUserInterface ui;
   SetUserInterface(&ui);
-  // The share re-application of the building windows computes K4 through it.
-  InstallBuildingComputations();
-  // The upgrade of older documents joins and converts their rich texts.
-  InstallUpgradeServices();
-  // Notes of band tables cite annexes by the numbers of the legal references.
-  AnnexNumberLookup = GetAnnexNumber;
-  RegisterSummaryItemWriters();
-  RegisterBuildingItemWriters();
-  RegisterLandItemWriters();
-  InstallDecreeDataWarning();
-  RegisterTextPartWindows();
-  RegisterSummaryItemWindows();
-  RegisterBuildingWindows();
-  RegisterLandItemWindows();
-  InstallPopulationDialog();
-  // Annex tables, computed values and texts are shown and picked in it.
-  InstallAdjustmentWindow();
-  // The guideline windows preselect region and location from the municipality.
-  InstallLocationMatcher();
+  InstallValmira();
 
   // A half-copied or altered installation is told once, before any window,
   // rather than failing in the middle of a valuation; the program goes on.

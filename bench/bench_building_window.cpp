@@ -10,6 +10,7 @@
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
 #include "items/buildings/uBudova.h"
+#include "items/buildings/uOknaBudov.h"
 #include "items/framework/frK4.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"

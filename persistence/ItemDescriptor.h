@@ -5,14 +5,17 @@
 // same entries, so the store and the load cannot disagree. An entry names
 // its control by member pointer: a wrong control is a compile error.
 //
-//   TDescriptorBuilder<TObecne> d;
-//   const TFieldRef name = d.Text(kItemNameIdent, &TObecne::edNazev, {}, {.CopyName = true});
-//   const TFieldRef typ = d.TextIndex(kTypeChoiceIdent, &TObecne::cbTyp);
-//   const TFieldRef vypocet = d.Checked(kShowCalculationIdent, &TObecne::cbVypocetPolozky, true);
-//   const TFieldRef odkaz = d.Custom(kItemReferencesIdent, WriteReference, ReadReference);
-//   d.LoadOrder({name, typ, odkaz, vypocet, d.Handler(&TObecne::ViditelnostPolozek)});
-//   // NewObecne returns a window ready for use (constructed and set up).
-//   RegisterItemWindow("TObecne", d.ItemOfClass("TObecne"), NewObecne);
+//   TItemDescriptor TObecne::Layout() {
+//     TDescriptorBuilder<TObecne> d;
+//     const TFieldRef name = d.Text(kItemNameIdent, &TObecne::edNazev, {}, {.CopyName = true});
+//     const TFieldRef typ = d.TextIndex(kTypeChoiceIdent, &TObecne::cbTyp);
+//     const TFieldRef vypocet = d.Checked(kShowCalculationIdent, &TObecne::cbVypocetPolozky, true);
+//     const TFieldRef odkaz = d.Custom(kItemReferencesIdent, WriteReference, ReadReference);
+//     d.LoadOrder({name, typ, odkaz, vypocet, d.Handler(&TObecne::ViditelnostPolozek)});
+//     return d.ItemOfClass(); // the kinds the class map gives TObecne
+//   }
+//   // In the family's registration file:
+//   RegisterItemWindow<TObecne>();
 //
 // Loading sets the controls with their signals blocked; a handler that the
 // window's layout runs after a value (the click handler of a check box, a
@@ -155,6 +158,31 @@ const TItemDescriptor &RegisterItemWindow(const QString &ClassName, TItemDescrip
 // editor takes its kind as AIDEditoru).
 const TItemDescriptor &RegisterItemWindow(const QString &ClassName, TItemDescriptor Descriptor,
                                           std::function<std::unique_ptr<IItemWindow>(int Kind)> CreateForKind);
+
+// The kind a window is opened for, for a class whose window depends on it
+// (the text editor): RegisterItemWindow<W> makes such a class's windows
+// with W(TOpenedKind).
+struct TOpenedKind {
+  int Kind = 0;
+};
+
+// Registers window class W under the class name of its meta object with the
+// descriptor W::Layout(). A window is W() or, where W has that constructor,
+// W(TOpenedKind), then set up by its AfterConstruction.
+template <class W> const TItemDescriptor &RegisterItemWindow() {
+  std::function<std::unique_ptr<IItemWindow>(int)> create = [](int Kind) -> std::unique_ptr<IItemWindow> {
+    std::unique_ptr<W> window;
+    if constexpr (std::constructible_from<W, TOpenedKind>)
+      window = std::make_unique<W>(TOpenedKind{Kind});
+    else
+      window = std::make_unique<W>();
+    if constexpr (requires { window->AfterConstruction(); })
+      window->AfterConstruction();
+    return window;
+  };
+  return RegisterItemWindow(QString::fromLatin1(W::staticMetaObject.className()), W::Layout(), std::move(create));
+}
+
 void UnregisterItemWindow(const QString &ClassName);
 // Null for a class that is not registered.
 const TRegisteredItemWindow *FindItemWindow(const QString &ClassName);
@@ -502,15 +530,14 @@ public:
 
   // With the kinds that kItemWindowClasses gives the class.
   TItemDescriptor ItemOfClass(std::string_view ClassName) const requires std::derived_from<W, IItemWindow> {
-    const TItemWindowClass *c = ItemWindowClassByName(ClassName);
-    if (!c)
+    std::vector<int> kinds = ItemWindowClassKinds(ClassName);
+    if (kinds.empty())
       throw std::logic_error("not an item window class");
-    std::vector<int> kinds;
-    for (int k = c->Kind; k <= c->LastKind; ++k)
-      kinds.push_back(k);
-    if (c->OtherKind != 0)
-      kinds.push_back(c->OtherKind);
     return Item(std::move(kinds));
+  }
+  // With the kinds of W's own class, named by its meta object.
+  TItemDescriptor ItemOfClass() const requires std::derived_from<W, IItemWindow> {
+    return ItemOfClass(W::staticMetaObject.className());
   }
 
 private:

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 struct TItemWindowClass {
   std::string_view ClassName;
@@ -134,4 +135,17 @@ constexpr const TItemWindowClass *ItemWindowClassOfKind(int Kind) {
     if (c.EditsKind(Kind))
       return &c;
   return nullptr;
+}
+
+// The kinds the class of that name edits, the tag of a new table first;
+// empty for none.
+inline std::vector<int> ItemWindowClassKinds(std::string_view ClassName) {
+  std::vector<int> kinds;
+  if (const TItemWindowClass *c = ItemWindowClassByName(ClassName)) {
+    for (int k = c->Kind; k <= c->LastKind; ++k)
+      kinds.push_back(k);
+    if (c->OtherKind != 0)
+      kinds.push_back(c->OtherKind);
+  }
+  return kinds;
 }

@@ -79,6 +79,16 @@ void ReadGridFromTable(TVAIOEngine &Engine, int Ident, TStringGridVModel &Grid, 
   ReadGrid(Engine, Ident, Grid, SetRows, {});
 }
 
+void SampleGridRow(TStringGridVModel &Grid) {
+  const int row = Grid.FixedRows();
+  if (Grid.RowCount() <= row)
+    Grid.SetRowCount(row + 1);
+  for (int c = 0; c < Grid.ColCount(); ++c) {
+    Grid.SetCells(c, row, QStringLiteral("%1 – žluťoučký kůň").arg(c + 1));
+    Grid.SetValues(c, row, c + 1.25);
+  }
+}
+
 void ReadGridField(TVAIOEngine &Engine, int Position, int Ident, TStringGridVModel &Grid) {
   int id = 0;
   int next = 0;

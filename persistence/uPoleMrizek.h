@@ -28,6 +28,9 @@ void WriteGridToTable(TVAIOEngine &Engine, int Ident, const TStringGridVModel &G
 // that are no numbers, raise "Datový soubor je poškozen !" and leave the grid
 // as it was.
 void ReadGridFromTable(TVAIOEngine &Engine, int Ident, TStringGridVModel &Grid, bool SetRows);
+// For the round-trip tests: a text and a number unlike an empty cell's in
+// every cell of the first row under the header, added when the grid has none.
+void SampleGridRow(TStringGridVModel &Grid);
 // A grid that a dialog keeps as field Ident of the item table at Position:
 // read (rows only grown) when the table has the field; written back with the
 // table, whose move the write passes on in Position.

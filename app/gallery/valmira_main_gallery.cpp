@@ -4,12 +4,10 @@
 
 #include "app/uHlavni.h"
 #include "app/uHlavniNabidky.h"
+#include "app/unInstalace.h"
 #include "app/unQtUserInterface.h"
 #include "decree/uIdPredpisu.h"
-#include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
-#include "items/framework/uREText.h"
-#include "items/framework/uSouhrnnaPolozka.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uTextoveCasti.h"
@@ -80,9 +78,7 @@ int main(int argc, char **argv) {
   SetProgramFolder(home.path());
   TQtUserInterface ui;
   SetUserInterface(&ui);
-  RegisterSummaryItemWriters();
-  RegisterSummaryItemWindows();
-  RegisterTextPartWindows();
+  InstallValmira();
   {
     TDataModuleCore dataModule(QStringLiteral("GALERIE.va"));
     THiddenRichEditInstallation hiddenRichEdit;

@@ -272,8 +272,8 @@ void TBudova::ReloadConstructionFrames(bool Equipment) {
   const bool nacitani = ItemWindowLoading;
   ItemWindowLoading = true;
   try {
-    TFormularK4::Pole().Load(FormularK4, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
-    TFormularAnalytika::Pole().Load(FormularAnalytika, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
+    TFormularK4::Layout().Load(FormularK4, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
+    TFormularAnalytika::Layout().Load(FormularAnalytika, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
     if (Equipment) {
       edVybaveni->setText(DM->IOEngine.ReadText(kK4Ident, edVybaveni->text()));
       edVybaveni->Value = DM->IOEngine.ReadDouble(kK4Ident, edVybaveni->Value);

@@ -154,7 +154,3 @@ private:
   // The use code of the chosen use, truncated.
   int KodUziti() const;
 };
-
-// Registers the building window with its item-table layout, so that the
-// window factory opens item kind 1000 in it. The program calls it once at start.
-void RegisterBuildingWindows();

@@ -1,4 +1,4 @@
-// The item table of the building window and its registration.
+// The item table of the building window.
 
 #include "items/buildings/uBudova.h"
 
@@ -59,21 +59,21 @@ TItemDescriptor TBudova::Layout() {
   const TFieldRef vybaveni = d.TextNumber(L::Vybaveni, &TBudova::edVybaveni);
   const TFieldRef poloha = d.TextNumber(L::Poloha, &TBudova::edPoloha);
   const TFieldRef ki = d.TextNumber(L::Ki, &TBudova::edKi);
-  const TStepGroup kp = d.Frame(&TBudova::KpBox, TKpBox::Pole(false));
-  const TStepGroup stari = d.Frame(&TBudova::FormularStari, TFormularStari::Pole());
+  const TStepGroup kp = d.Frame(&TBudova::KpBox, TKpBox::Layout(false));
+  const TStepGroup stari = d.Frame(&TBudova::FormularStari, TFormularStari::Layout());
   const TFieldRef podil = d.TextNumber(L::Podil, &TBudova::edPodil);
   const TFieldRef radon = d.Checked(L::Radon, &TBudova::cbRadon);
   const TFieldRef analytika = d.Checked(L::Analytika, &TBudova::cbAnalytika);
   const TFieldRef zaklady = d.Checked(L::BezZakladu, &TBudova::cbZaklady);
   const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, &TBudova::cbNedokoncena);
-  const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Pole());
-  const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Pole());
-  const TStepGroup tabulkaAnalytiky = d.Frame(&TBudova::FormularAnalytika, TFormularAnalytika::Pole());
+  const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Layout());
+  const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Layout());
+  const TStepGroup tabulkaAnalytiky = d.Frame(&TBudova::FormularAnalytika, TFormularAnalytika::Layout());
   const TFieldRef popis =
       DescriptionField<TBudova>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TBudova::PopisPolozky);
   const TFieldRef popisK4 =
       DescriptionField<TBudova>(d, kK4DescriptionIdent, kK4DescriptionAttachmentsIdent, &TBudova::PopisK4);
-  const TStepGroup indexy = d.Frame(&TBudova::FormularIndexy, TFormularIndexy::Pole());
+  const TStepGroup indexy = d.Frame(&TBudova::FormularIndexy, TFormularIndexy::Layout());
   const TFieldRef popisPasma =
       DescriptionField<TBudova>(d, kBandDescriptionIdent, kBandDescriptionAttachmentsIdent, &TBudova::PopisPasma);
   d.LoadOrder({nazev,
@@ -101,13 +101,5 @@ TItemDescriptor TBudova::Layout() {
                popisK4,
                indexy,
                popisPasma});
-  return d.ItemOfClass("TBudova");
-}
-
-void RegisterBuildingWindows() {
-  RegisterItemWindow(QStringLiteral("TBudova"), TBudova::Layout(), [] {
-    auto window = std::make_unique<TBudova>();
-    window->AfterConstruction();
-    return window;
-  });
+  return d.ItemOfClass();
 }

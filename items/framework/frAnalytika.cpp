@@ -485,7 +485,7 @@ bool TFormularAnalytika::VlastniPrvek(const QWidget *Widget) const {
 // ---------------------------------------------------------------------------
 // Stored fields
 
-const TFieldDescriptor &TFormularAnalytika::Pole() {
+const TFieldDescriptor &TFormularAnalytika::Layout() {
   static const TFieldDescriptor pole =
       PoleTabulkyKonstrukci(kAnalyticTableIdent, kAnalyticTableUnlockedIdent, &TFormularAnalytika::cbRucne);
   return pole;

@@ -74,7 +74,7 @@ public:
   TZivotnostKonstrukceEvent OnZivotnostKonstrukce;
 
   // The table (4119) and the unlock box (4116), for the windows' descriptors.
-  static const TFieldDescriptor &Pole();
+  static const TFieldDescriptor &Layout();
 
   // Handlers, public for the owning windows and the tests.
   void TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect);

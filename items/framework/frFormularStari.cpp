@@ -113,7 +113,7 @@ void TFormularStari::edSDCChange(TEditV *Sender) {
                      FCheckBoxAnalytika->isVisible() && FCheckBoxAnalytika->isChecked());
 }
 
-const TFieldDescriptor &TFormularStari::Pole() {
+const TFieldDescriptor &TFormularStari::Layout() {
   static const TFieldDescriptor pole = [] {
     TDescriptorBuilder<TFormularStari> d;
     d.TextNumber(kAgeIdent, &TFormularStari::edStari, QStringLiteral("0"), 0);

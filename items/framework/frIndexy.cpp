@@ -199,7 +199,7 @@ void ReadIndexesFrame(TFormularIndexy &Frame, int Position) {
   Frame.ViditelnostKomponent();
 }
 
-const TFieldDescriptor &TFormularIndexy::Pole() {
+const TFieldDescriptor &TFormularIndexy::Layout() {
   static const TFieldDescriptor pole = [] {
     const TFieldDescriptor trh = ComparisonTableFields(kMarketIndexIdent);
     const TFieldDescriptor poloha = ComparisonTableFields(kLocationIndexIdent);

@@ -645,7 +645,7 @@ void TFormularK4::ZobrazStandard() {
 // ---------------------------------------------------------------------------
 // Stored fields
 
-const TFieldDescriptor &TFormularK4::Pole() {
+const TFieldDescriptor &TFormularK4::Layout() {
   static const TFieldDescriptor pole =
       PoleTabulkyKonstrukci(kElementTableIdent, kElementTableUnlockedIdent, &TFormularK4::cbK4Rucne);
   return pole;

@@ -82,7 +82,7 @@ public:
   TPopisStandarduEvent OnPopisStandardu;
 
   // The table (4118) and the unlock box (4117), for the windows' descriptors.
-  static const TFieldDescriptor &Pole();
+  static const TFieldDescriptor &Layout();
 
   // Handlers, public for the owning windows and the tests.
   void TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect);

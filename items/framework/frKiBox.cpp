@@ -3,9 +3,11 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "items/framework/frKpBox.h"
+#include "persistence/ItemDescriptor.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unPevneSeznamyWidgets.h"
@@ -197,4 +199,14 @@ void TKiBox::cbKiListDropDown(QObject *) {
 
 void TKiBox::cbKiListChange(QObject *) {
   VyberKoeficient(*cbKiList, *edKi, SaveIndex, QStringLiteral("\r\nOpravdu chcete vybrat nový koeficient Ki ?"));
+}
+
+const TFieldDescriptor &TKiBox::Layout() {
+  static const TFieldDescriptor pole = [] {
+    TDescriptorBuilder<TKiBox> d;
+    d.TextNumber(kKiIdent, &TKiBox::edKi, QString(), 0);
+    d.TextIndex(kKiChoiceIdent, &TKiBox::cbKiList);
+    return d.Fields();
+  }();
+  return pole;
 }

@@ -13,6 +13,7 @@
 
 class QLabel;
 class TComboBoxV;
+class TFieldDescriptor;
 class TEditV;
 
 struct TKiZaznam {
@@ -57,6 +58,9 @@ public:
   // Keep the entries that carry one of the codes.
   void VyberKiDleCZCC(const QStringList &Kody);
   void VyberKiDleSKP(const QStringList &Kody);
+
+  // Ki (4106) and the list entry (4259), for the windows' descriptors.
+  static const TFieldDescriptor &Layout();
 
   void cbKiListDropDown(QObject *Sender);
   void cbKiListChange(QObject *Sender);

@@ -233,7 +233,7 @@ bool TKpBox::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-TFieldDescriptor TKpBox::Pole(bool ASeznamPredKp) {
+TFieldDescriptor TKpBox::Layout(bool ASeznamPredKp) {
   TDescriptorBuilder<TKpBox> d;
   const TFieldRef kp = d.TextNumber(kKpIdent, &TKpBox::edKp, QString(), 0);
   const TFieldRef uprava = d.TextNumber(kKpAdjustmentIdent, &TKpBox::edKpUprava, QStringLiteral("0"), 0);

@@ -72,7 +72,7 @@ public:
   // Kp (4107), the adjustment (4234), its justification (4343) and the list
   // entry (4253), for the windows' descriptors. ASeznamPredKp: the load reads
   // the list entry before Kp.
-  static TFieldDescriptor Pole(bool ASeznamPredKp);
+  static TFieldDescriptor Layout(bool ASeznamPredKp);
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -138,7 +138,7 @@ void TMoralniOpotrebeni::edHodnotaExit() {
 
 void TMoralniOpotrebeni::btZduvodneniClick() { ZobrazKomentar(this, Zduvodneni, kTitulek); }
 
-const TFieldDescriptor &TMoralniOpotrebeni::Pole() {
+const TFieldDescriptor &TMoralniOpotrebeni::Layout() {
   static const TFieldDescriptor pole = [] {
     TDescriptorBuilder<TMoralniOpotrebeni> d;
     d.Handler(&TMoralniOpotrebeni::ViditelnostKomponent);

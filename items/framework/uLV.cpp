@@ -90,7 +90,7 @@ TItemDescriptor TLV::Layout() {
       DescriptionField<TLV>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TLV::PopisPolozky);
   d.LoadOrder(
       {poradi, lvc, clenove, popis, tisk, d.Handler(&TLV::ViditelnostKomponent), d.Handler(&TLV::ZobrazPolozky)});
-  return d.ItemOfClass("TLV");
+  return d.ItemOfClass();
 }
 
 QString TLV::SlozenyNazev() const { return edPoradi->text() + QStringLiteral(" LV č. ") + edLVC->text(); }

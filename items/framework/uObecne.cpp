@@ -117,14 +117,19 @@ TItemDescriptor TObecne::Layout() {
   const TFieldRef vypocet = d.Checked(kShowCalculationIdent, &TObecne::cbVypocetPolozky, true);
   const TFieldRef odkaz = d.Custom(
       kItemReferencesIdent, [](TObecne &w) { WriteValueCombos(DM->IOEngine, kItemReferencesIdent, w.cbReference); },
-      [](TObecne &w, const TLoadContext &) { ReadValueCombos(DM->IOEngine, kItemReferencesIdent, w.cbReference); }, {},
+      [](TObecne &w, const TLoadContext &) { ReadValueCombos(DM->IOEngine, kItemReferencesIdent, w.cbReference); },
+      // A reference to an item the document lacks keeps its id.
+      [](TObecne &w) {
+        descriptor_detail::SetComboTextAndIndex(*w.cbReference, QString(), -1);
+        w.cbReference->Value = 4242;
+      },
       [](TObecne &w) { return QList<QObject *>{w.cbReference}; });
   const TFieldRef cena = d.TextNumber(kPriceIdent, &TObecne::edCena, QString(), 0);
   const TFieldRef popis =
       DescriptionField<TObecne>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TObecne::PopisPolozky);
   d.LoadOrder({nazev, typ, odkazem, odkaz, vypocet, d.Handler(&TObecne::ViditelnostPolozek), cena, popis,
                d.Handler([](TObecne &w, const TLoadContext &c) { w.AktualizujReference(c.Position); })});
-  return d.ItemOfClass("TObecne");
+  return d.ItemOfClass();
 }
 
 void TObecne::ViditelnostPolozek() {

@@ -19,7 +19,17 @@ template <class F> TFieldDescriptor PoleTabulkyKonstrukci(int TableIdent, int Un
       [TableIdent](F &f, const TLoadContext &) {
         ReadGridFromTable(DM->IOEngine, TableIdent, f.Tabulka->sgTabulka->Model(), true);
       },
-      {}, [](F &f) { return QList<QObject *>{f.Tabulka->sgTabulka}; });
+      // A construction and its share in the first row; the other cells are
+      // the frame's choices and results.
+      [](F &f) {
+        TStringGridVModel &model = f.Tabulka->sgTabulka->Model();
+        if (model.RowCount() < 2)
+          model.SetRowCount(2);
+        model.SetCells(F::kNazev, 1, QStringLiteral("Základy – žluťoučký kůň"));
+        model.SetCells(F::kObjem, 1, QStringLiteral("7,25"));
+        model.SetValues(F::kObjem, 1, 7.25);
+      },
+      [](F &f) { return QList<QObject *>{f.Tabulka->sgTabulka}; });
   d.LoadOrder({tabulka, odemknout, d.Handler([](F &f) {
                  f.Tabulka->PresunPrvky(TableEditorsRow(f.Tabulka->sgTabulka->Model()));
                  f.AktualizujFormular();

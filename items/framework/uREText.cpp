@@ -1,8 +1,5 @@
 #include "items/framework/uREText.h"
 
-#include "items/framework/uDolozka.h"
-#include "items/framework/uTextovyEditor.h"
-#include "items/framework/uUvod.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
@@ -22,19 +19,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 constexpr int kPhotoPage = 1;
-
-template <class W, class... TArgs> std::function<std::unique_ptr<IItemWindow>()> Creator(TArgs... Args) {
-  return [=]() -> std::unique_ptr<IItemWindow> {
-    auto window = std::make_unique<W>(nullptr, Args...);
-    window->AfterConstruction();
-    return window;
-  };
-}
 
 bool Confirmed(const QString &Question) {
   return ShowMessageDlgDefBtn(Question, mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes;
@@ -201,16 +188,3 @@ void StoreBlank(TREText &Window) {
 }
 
 } // namespace text_part_detail
-
-void RegisterTextPartWindows() {
-  RegisterItemWindow(QStringLiteral("TUvod"), TUvod::Layout(), Creator<TUvod>());
-  RegisterItemWindow(QStringLiteral("TDolozka"), TDolozka::Layout(), Creator<TDolozka>());
-  // The editor is made for the kind it opens; loading a table also takes
-  // the kind from the table.
-  RegisterItemWindow(QStringLiteral("TTextovyEditor"), TTextovyEditor::Layout(),
-                     [](int Kind) -> std::unique_ptr<IItemWindow> {
-                       auto window = std::make_unique<TTextovyEditor>(nullptr, Kind, true);
-                       window->AfterConstruction();
-                       return window;
-                     });
-}

@@ -78,10 +78,6 @@ private:
   bool FShown = false;
 };
 
-// Registers the text-part window classes with their item tables; the program
-// runs it once at start-up.
-void RegisterTextPartWindows();
-
 // The measures of the editor's text that the parts 1105 to 1113 store.
 // Its paragraphs, a last one without text not counted (as the line list of
 // the Windows control drops the line after the last paragraph mark): 0

@@ -85,7 +85,7 @@ TItemDescriptor TSkupina::Layout() {
       DescriptionField<TSkupina>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TSkupina::PopisPolozky);
   d.LoadOrder({nazev, clenove, popis, rekapitulace, tisk, strom, celkem, podil,
                d.Handler(&TSkupina::ViditelnostKomponent), d.Handler(&TSkupina::ZobrazPolozky)});
-  return d.ItemOfClass("TSkupina");
+  return d.ItemOfClass();
 }
 
 void TSkupina::ViditelnostKomponent() {

@@ -1,9 +1,5 @@
 #include "items/framework/uSouhrnnaPolozka.h"
 
-#include "items/framework/uLV.h"
-#include "items/framework/uObecne.h"
-#include "items/framework/uSkupina.h"
-#include "persistence/ItemDescriptor.h"
 #include "storage/helpers/unRozvrzeni.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uPageControlV.h"
@@ -18,8 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
-
-#include <memory>
 
 TSouhrnnaPolozka::TSouhrnnaPolozka(const QString &Caption, QWidget *parent) : TMyForm(parent) {
   setWindowTitle(Caption);
@@ -87,22 +81,4 @@ bool TSouhrnnaPolozka::event(QEvent *Event) {
     if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()))
       connect(child, &QMdiSubWindow::aboutToActivate, this, &TSouhrnnaPolozka::FormActivate, Qt::UniqueConnection);
   return TMyForm::event(Event);
-}
-
-namespace {
-
-template <class W> void Registruj(const char *ClassName) {
-  RegisterItemWindow(QString::fromLatin1(ClassName), W::Layout(), [] {
-    auto window = std::make_unique<W>();
-    window->AfterConstruction();
-    return window;
-  });
-}
-
-} // namespace
-
-void RegisterSummaryItemWindows() {
-  Registruj<TObecne>("TObecne");
-  Registruj<TSkupina>("TSkupina");
-  Registruj<TLV>("TLV");
 }

@@ -40,8 +40,3 @@ protected:
   void PripravPopis(int Kind);
   bool event(QEvent *Event) override;
 };
-
-// Registers the group, title-deed record and general item windows with
-// their item-table layouts, so that the window factory and the store find
-// them. The program calls it once at start.
-void RegisterSummaryItemWindows();

@@ -28,7 +28,7 @@ TItemDescriptor TTextovyEditor::Layout() {
   d.Custom(kTextPartBlankIdent, text_part_detail::StoreBlank, {});
   // A window edits the kind of the table it shows.
   d.Handler([](TTextovyEditor &w) { w.FIDEditoru = DM->IOEngine.TableTag(); });
-  return d.ItemOfClass("TTextovyEditor");
+  return d.ItemOfClass();
 }
 
 QString TTextovyEditor::ZjistiNazevSouboruSablony(int AIDEditoru) {

@@ -14,6 +14,8 @@ public:
 
   // AFotografie: whether the frame offers its photo page.
   TTextovyEditor(QWidget *AOwner, int AIDEditoru, bool AFotografie);
+  // As the project tree opens one: for the kind of the item, with photos.
+  explicit TTextovyEditor(TOpenedKind AKind) : TTextovyEditor(nullptr, AKind.Kind, true) {}
 
   static TItemDescriptor Layout();
   // The template file of a kind from 1105 to 1113; empty for any other.

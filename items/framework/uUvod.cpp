@@ -18,7 +18,7 @@ TREText::TUzivatelskaSablona Sablona() {
 
 TUvod::TUvod(QWidget *AOwner) : TREText(AOwner) { setWindowTitle(QStringLiteral("Úvod posudku")); }
 
-TItemDescriptor TUvod::Layout() { return TextPartFields<TUvod>().ItemOfClass("TUvod"); }
+TItemDescriptor TUvod::Layout() { return TextPartFields<TUvod>().ItemOfClass(); }
 
 void TUvod::FormCreate() {
   TREText::FormCreate();

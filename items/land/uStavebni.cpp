@@ -58,7 +58,9 @@ QToolButton *IkonoveTlacitko(QWidget *Parent, QStyle::StandardPixmap Ikona) {
 bool Predpis393Az178() { return IsDecreeAtLeast(kDecree393of1991) && IsDecreeEarlierThan(kDecree178of1994); }
 
 // A paragraph combo in the item table: its text and the code of its line,
-// -1 for none. A code that no line carries any more selects the first line.
+// -1 for none. Several lines share a code (§ 28 odst. 2 and § 28a odst. 2):
+// the line of the stored text and code comes back, else the first line of
+// the code. A code that no line carries any more selects the first line.
 TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, const TLayoutEntry &E, TComboBoxV *TStavebni::*Combo) {
   const int Ident = E.Ident;
   return d.Custom(
@@ -72,7 +74,10 @@ TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, const TLayoutEntry &E
       [=](TStavebni &w, const TLoadContext &) {
         TComboBoxV &combo = *(w.*Combo);
         const QString text = ReadFieldText(DM->IOEngine, E);
-        int index = ComboIndexOfObject(combo, ReadFieldInteger(DM->IOEngine, E));
+        const int code = ReadFieldInteger(DM->IOEngine, E);
+        int index = combo.findText(text, Qt::MatchExactly);
+        if (index < 0 || ComboObject(combo, index) != code)
+          index = ComboIndexOfObject(combo, code);
         if (index < 0 && combo.count() > 0)
           index = 0;
         descriptor_detail::SetComboTextAndIndex(combo, text, index);
@@ -81,14 +86,10 @@ TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, const TLayoutEntry &E
       [=](TStavebni &w) { return QList<QObject *>{w.*Combo}; });
 }
 
-const TFieldDescriptor &PoleKi() {
-  static const TFieldDescriptor pole = [] {
-    TDescriptorBuilder<TKiBox> d;
-    d.TextNumber(kKiIdent, &TKiBox::edKi, QString(), 0);
-    d.TextIndex(kKiChoiceIdent, &TKiBox::cbKiList);
-    return d.Fields();
-  }();
-  return pole;
+void VzorekParcel(TStavebni &w) { SampleGridRow(w.TabStav->sgTabulka->Model()); }
+
+void VzorekVypoctu(TStavebni &w) {
+  w.PoleVypocty[w.TabStav->sgTabulka->GetRowID(1)] = {QStringLiteral("ZC = {B200,00 Kč/m2}"), 200};
 }
 
 } // namespace
@@ -381,33 +382,26 @@ TItemDescriptor TStavebni::Layout() {
       [](TStavebni &w, const TLoadContext &) {
         ReadGridFromTable(DM->IOEngine, kBuildingLandParcelTableIdent, w.TabStav->sgTabulka->Model(), false);
       },
-      {}, [](TStavebni &w) { return QList<QObject *>{w.TabStav->sgTabulka}; });
+      VzorekParcel, [](TStavebni &w) { return QList<QObject *>{w.TabStav->sgTabulka}; });
   const TFieldRef vypocty = d.Custom(
       kRowNotesIdent, [](TStavebni &w) { WriteCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty); },
       [](TStavebni &w, const TLoadContext &) {
         w.PoleVypocty.resize(w.TabStav->sgTabulka->RowCount());
         ReadCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty);
-      });
+      },
+      VzorekVypoctu);
   const TStepGroup prvky =
       d.Handler([](TStavebni &w) { w.TabStav->PresunPrvky(TableEditorsRow(w.TabStav->sgTabulka->Model())); });
   const TFieldRef odstavec = KodovyOdstavec(d, L::Odstavec, &TStavebni::cbOdstavec);
   const TFieldRef minimum = KodovyOdstavec(d, L::OdstavecMinimum, &TStavebni::cbOdstavecMinimum);
   const TStepGroup zmena = d.Handler(&TStavebni::cbOdstavecChange);
   const TFieldRef minim = d.TextNumber(L::Minimum, &TStavebni::edMinim);
-  const TStepGroup ki = d.Frame(&TStavebni::KiBox, PoleKi());
+  const TStepGroup ki = d.Frame(&TStavebni::KiBox, TKiBox::Layout());
   // The Kp box brings its own entries (4253, 4107, 4234, 4343), joined here.
-  const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::Pole(true));
+  const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::Layout(true));
   const TFieldRef podil = d.TextNumber(L::Podil, &TStavebni::edPodil);
   const TFieldRef popis =
       DescriptionField<TStavebni>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TStavebni::PopisPolozky);
   d.LoadOrder({nazev, tabulka, vypocty, prvky, odstavec, minimum, zmena, minim, ki, kp, podil, popis});
-  return d.ItemOfClass("TStavebni");
-}
-
-void RegisterLandItemWindows() {
-  RegisterItemWindow(QStringLiteral("TStavebni"), TStavebni::Layout(), [] {
-    auto window = std::make_unique<TStavebni>();
-    window->AfterConstruction();
-    return window;
-  });
+  return d.ItemOfClass();
 }

@@ -81,7 +81,3 @@ private:
   // The current row's id gives up what it held: its price note and adjustments.
   void UvolniRadek();
 };
-
-// Registers the land windows with their item-table layouts, so that the
-// window factory opens their kinds in them. The program calls it once at start.
-void RegisterLandItemWindows();

@@ -1,11 +1,10 @@
 #include "tests/app/ReportDocument.h"
 
+#include "app/unInstalace.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
-#include "items/framework/uREText.h"
-#include "items/framework/uSouhrnnaPolozka.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uTextoveCasti.h"
@@ -16,9 +15,7 @@
 
 void TReportDocumentTest::SetUp() {
   ClearItemWriters();
-  RegisterSummaryItemWriters();
-  RegisterSummaryItemWindows();
-  RegisterTextPartWindows();
+  InstallValmira();
 }
 
 void TReportDocumentTest::TearDown() {

@@ -10,6 +10,7 @@
 #include "app/uHlavni.h"
 #include "app/uKonfigurace.h"
 #include "app/uNastaveni.h"
+#include "app/unInstalace.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
 #include "items/framework/uObecne.h"
@@ -111,9 +112,7 @@ class CestaDokumentu : public ::testing::Test {
 protected:
   CestaDokumentu() {
     ClearItemWriters();
-    RegisterSummaryItemWriters();
-    RegisterSummaryItemWindows();
-    RegisterTextPartWindows();
+    InstallValmira();
     for (const char *klic : {"CESTA", "SABLONY"})
       WriteSettingsString(QString::fromLatin1(klic), QString());
     WriteSettingsString(QStringLiteral("PREDPIS"), QStringLiteral("MF"));

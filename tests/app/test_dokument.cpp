@@ -5,6 +5,7 @@
 #include "app/uHistorieSouboru.h"
 #include "app/uHlavni.h"
 #include "app/uZamekDokumentu.h"
+#include "app/unInstalace.h"
 #include "items/framework/uObecne.h"
 #include "items/framework/uPolozky.h"
 #include "items/framework/uSouhrnnaPolozka.h"
@@ -631,7 +632,7 @@ TEST_F(DokumentoveProkazy, ZavreniHlavnihoOknaSeZeptaAUvolniDokument) {
 }
 
 TEST_F(DokumentoveProkazy, ZavreniZavreOknaPolozekKteraSeUlozi) {
-  RegisterSummaryItemWindows();
+  InstallValmira();
   Okno->meNovyClick();
   auto *obecna = dynamic_cast<TObecne *>(Okno->Polozky()->NovaPolozka(kGeneralItemKind));
   ASSERT_NE(obecna, nullptr);

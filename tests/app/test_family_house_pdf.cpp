@@ -2,7 +2,7 @@
 // through the dispatch and the report generator into the report editor and is
 // printed to a PDF page.
 
-#include "engine/buildings/uBudovy.h"
+#include "app/unInstalace.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
@@ -64,8 +64,7 @@ TEST(FamilyHousePdf, PricedHouseIsPrintedToAPdfPage) {
   ReadProjectHeader(kSection);
 
   ClearItemWriters();
-  RegisterSummaryItemWriters();
-  RegisterBuildingItemWriters();
+  InstallValmira();
 
   TRichEditEx editor;
   GenerateReportInto(editor);

@@ -8,6 +8,7 @@
 #include "items/framework/uInf.h"
 #include "items/framework/uLV.h"
 #include "items/framework/uObecne.h"
+#include "items/framework/uOknaPosudku.h"
 #include "items/framework/uParagrafy.h"
 #include "items/framework/uPolozky.h"
 #include "items/framework/uSkupina.h"

@@ -1,8 +1,10 @@
 // The building window: its name, the volume computed from the floors, the
 // analytic page, the Ki list of the principles regimes, the menu by page,
-// and its item table read back as it was written.
+// and what it reads from a table that lacks a field. The round trip of its
+// item table is the application's test of every window.
 
 #include "items/buildings/uBudova.h"
+#include "items/buildings/uOknaBudov.h"
 #include "ui/helpers/uTabulkaRozmeruWidgets.h"
 
 #include "decree/uDataPredpisu.h"
@@ -13,7 +15,6 @@
 #include "items/framework/frK4.h"
 #include "items/framework/frKpBox.h"
 #include "items/framework/uTabulka.h"
-#include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
@@ -304,26 +305,6 @@ TEST_F(BudovaTest, FloorAreasGiveTheMeansAndAreStored) {
   EXPECT_FALSE(DocumentSaved);
   TableBytes(okno->PoziceVSouboru());
   EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kAreaIdent, -1), 75);
-}
-
-TEST_F(BudovaTest, StoreLoadStoreGivesTheSameTable) {
-  auto prvni = Nove();
-  const TItemDescriptor *popis = prvni->Descriptor();
-  ASSERT_NE(popis, nullptr);
-  EXPECT_TRUE(popis->EditsKind(1000));
-  popis->FillSample(popis->Owner(*prvni));
-  ASSERT_TRUE(StoreItemWindow(*prvni, true));
-  const QByteArray ulozena = TableBytes(prvni->PoziceVSouboru());
-  EXPECT_EQ(DM->IOEngine.TableTag(), 1000);
-
-  auto druhe = Nove();
-  ASSERT_TRUE(LoadItemWindow(druhe.get(), prvni->PoziceVSouboru(), false));
-  EXPECT_EQ(druhe->cbZaklady->isChecked(), prvni->cbZaklady->isChecked());
-  EXPECT_EQ(druhe->KpBox->cbKpList->currentIndex(), prvni->KpBox->cbKpList->currentIndex());
-  EXPECT_EQ(druhe->ZastavenaPlocha->sgTabulka->Cells(0, 2), QStringLiteral("2. NP"));
-  druhe->SetPoziceVSouboru(-1);
-  ASSERT_TRUE(StoreItemWindow(*druhe, true));
-  EXPECT_EQ(TableBytes(druhe->PoziceVSouboru()), ulozena);
 }
 
 TEST_F(BudovaTest, ATableWithoutTheFoundationsBoxLoadsTicked) {

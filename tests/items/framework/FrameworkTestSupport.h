@@ -3,7 +3,7 @@
 // for the tests, and a fixture that shows item windows in an MDI area.
 
 #include "items/framework/MyForm.h"
-#include "items/framework/uSouhrnnaPolozka.h"
+#include "items/framework/uOknaPosudku.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
@@ -93,11 +93,7 @@ protected:
     ItemWindowLoading = false;
     InstallItemWindowHost(&Host);
     StromPolozek = &Tree;
-    RegisterItemWindow(QStringLiteral("TTestOkno"), TTestOkno::Layout(), [] {
-      auto window = std::make_unique<TTestOkno>();
-      window->AfterConstruction();
-      return window;
-    });
+    RegisterItemWindow<TTestOkno>();
     // The windows of the program register as the program does it at start.
     RegisterSummaryItemWindows();
     Host.Main.show();

@@ -5,6 +5,7 @@
 // open are answered from the event loop.
 
 #include "decree/uIdPredpisu.h"
+#include "items/framework/uOknaPosudku.h"
 #include "items/framework/uPolozky.h"
 #include "items/framework/uREText.h"
 #include "items/framework/uSouhrnnaPolozka.h"

@@ -1,44 +1,12 @@
-// Every registered window class: store → load into a fresh window → store
-// gives the same item table, byte for byte. A window registered later is
-// covered without a test of its own. Also a picture of the test window.
+// The test window as the screen shows it. The round trip of every window
+// the application registers is in the application's tests.
 
-#include "persistence/ItemDescriptor.h"
-#include "persistence/ItemStore.h"
 #include "tests/items/framework/FrameworkTestSupport.h"
 
 #include <QDir>
 #include <QImage>
 
 namespace {
-
-QByteArray TableBytes(TVAIOEngine &Engine, int Position) {
-  int id = 0, next = 0;
-  Engine.OpenTable(Position, id, next);
-  const TTable &table = std::as_const(Engine).Table();
-  return QByteArray(reinterpret_cast<const char *>(table.data()), Engine.TableSize());
-}
-
-TEST_F(FrameworkTest, EveryRegisteredWindowRoundTrips) {
-  const QVector<TRegisteredItemWindow> windows = RegisteredItemWindows();
-  ASSERT_FALSE(windows.isEmpty());
-  for (const TRegisteredItemWindow &registered : windows) {
-    SCOPED_TRACE(registered.ClassName.toStdString());
-    const std::unique_ptr<IItemWindow> first = registered.Create();
-    ASSERT_EQ(first->Descriptor(), registered.Descriptor.get());
-    registered.Descriptor->FillSample(registered.Descriptor->Owner(*first));
-    first->SetVCastiPosudku(2);
-    ASSERT_TRUE(StoreItemWindow(*first, true));
-    const QByteArray stored = TableBytes(dm.IOEngine, first->PoziceVSouboru());
-    EXPECT_EQ(dm.IOEngine.TableTag(), first->ItemKind());
-
-    const std::unique_ptr<IItemWindow> second = registered.Create();
-    ASSERT_TRUE(LoadItemWindow(second.get(), first->PoziceVSouboru(), false));
-    EXPECT_EQ(second->VCastiPosudku(), 2);
-    second->SetPoziceVSouboru(-1);
-    ASSERT_TRUE(StoreItemWindow(*second, true));
-    EXPECT_EQ(TableBytes(dm.IOEngine, second->PoziceVSouboru()), stored);
-  }
-}
 
 // The test window with its plain controls as the screen shows it; set
 // VALMIRA_PICTURES to a folder to keep the picture.

@@ -55,7 +55,7 @@ protected:
 
 TFieldDescriptor PoleOkna() {
   TDescriptorBuilder<TOknoIndexy> d;
-  d.Frame(&TOknoIndexy::FormularIndexy, TFormularIndexy::Pole());
+  d.Frame(&TOknoIndexy::FormularIndexy, TFormularIndexy::Layout());
   return d.Fields();
 }
 

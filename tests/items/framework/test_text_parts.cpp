@@ -4,6 +4,7 @@
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uZapisovac.h"
 #include "items/framework/uDolozka.h"
+#include "items/framework/uOknaPosudku.h"
 #include "items/framework/uTextovyEditor.h"
 #include "items/framework/uUvod.h"
 #include "persistence/uPoleFotografii.h"

@@ -2,6 +2,7 @@
 // decree ask for, the base price of a new row, the adjustment sets of a row
 // by its id (and what a removed row leaves behind), and its item table.
 
+#include "items/land/uOknaPozemku.h"
 #include "items/land/uStavebni.h"
 
 #include "decree/annex/uUpravyPozemku.h"
@@ -532,6 +533,25 @@ TEST_F(StavebniTest, StoreLoadStoreGivesTheSameTable) {
   second.SetPoziceVSouboru(-1);
   Store(second);
   EXPECT_EQ(TableBytes(second.PoziceVSouboru()), stored);
+}
+
+// § 28 odst. 2, § 28 odst. 8 and § 28a odst. 2 are priced alike (code 0):
+// the line chosen comes back, not the first of its code.
+TEST_F(StavebniTest, AParagraphSharingItsCodeLoadsAsTheLineChosen) {
+  for (const char *line : {"§\u00a028 odst. 2", "§\u00a028 odst. 8", "§\u00a028a odst. 2"}) {
+    TStavebni &w = Open(kDecree450of2012, 0);
+    const QString text = QString::fromUtf8(line);
+    const int index = w.cbOdstavec->findText(text);
+    ASSERT_GE(index, 0) << line;
+    ASSERT_EQ(ComboObject(*w.cbOdstavec, index), 0) << line;
+    w.cbOdstavec->setCurrentIndex(index);
+    w.cbOdstavecChange();
+    Store(w);
+    TStavebni &second = Open(kDecree450of2012, 5);
+    ASSERT_TRUE(LoadItemWindow(&second, w.PoziceVSouboru(), false));
+    EXPECT_EQ(second.cbOdstavec->currentText().toStdString(), text.toStdString());
+    EXPECT_EQ(second.OcenitPodle(), 0);
+  }
 }
 
 TEST_F(StavebniTest, NoParagraphChosenIsStoredAsMinusOneAndLoadsTheFirstLineWithoutThatCode) {

@@ -1,0 +1,38 @@
+#include "app/unInstalace.h"
+
+#include "decree/uSluzbyOceneni.h"
+#include "engine/buildings/uBudovy.h"
+#include "engine/land/uPozemky.h"
+#include "engine/report/uKoefK4.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uRekapitulace.h"
+#include "items/buildings/uOknaBudov.h"
+#include "items/framework/fmOknoUpravy.h"
+#include "items/framework/uOknaPosudku.h"
+#include "items/land/fmDialogZC.h"
+#include "items/land/uOknaPozemku.h"
+#include "ui/helpers/uObceALokalityWidgets.h"
+#include "ui/helpers/uPrevodBudovWidgets.h"
+
+void InstallValmira() {
+  // The share re-application of the building windows computes K4 through it.
+  InstallBuildingComputations();
+  // The upgrade of older documents joins and converts their rich texts.
+  InstallUpgradeServices();
+  // Notes of band tables cite annexes by the numbers of the legal references.
+  AnnexNumberLookup = GetAnnexNumber;
+  RegisterSummaryItemWriters();
+  RegisterBuildingItemWriters();
+  RegisterLandItemWriters();
+  InstallDecreeDataWarning();
+  RegisterTextPartWindows();
+  RegisterSummaryItemWindows();
+  RegisterBuildingWindows();
+  RegisterLandItemWindows();
+  InstallPopulationDialog();
+  // Annex tables, computed values and texts are shown and picked in it.
+  InstallAdjustmentWindow();
+  // The guideline windows preselect region and location from the municipality.
+  InstallLocationMatcher();
+}

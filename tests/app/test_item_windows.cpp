@@ -1,0 +1,317 @@
+// Every window class the application registers: store → load into a fresh
+// window → store gives the same item table, byte for byte, and its layout
+// is sound (a sample for every field read back, one entry per value of a
+// cell, ids of the id header, the kinds of the class map). A window
+// registered later is covered without a test of its own. The checks are
+// shown to fail on layouts broken on purpose.
+
+#include "app/unInstalace.h"
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "items/framework/frKiBox.h"
+#include "persistence/ItemDescriptor.h"
+#include "persistence/ItemStore.h"
+#include "persistence/ItemWindowKinds.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/support/DataFile.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "ui/controls/uEditV.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace {
+
+// ---------------------------------------------------------------- checks
+
+QString Cell(const TFieldEntry &Entry) {
+  return QStringLiteral("%1 (%2, %3)").arg(Entry.Ident).arg(Entry.Col).arg(Entry.Row);
+}
+
+// A field that is stored and read back needs a sample, or the round trip
+// stores its default twice and proves nothing. Fields stored for the
+// writers only are computed from the others.
+QStringList EntriesWithoutSample(const TFieldDescriptor &Descriptor) {
+  QStringList problems;
+  for (const TFieldEntry &e : Descriptor.Entries())
+    if (e.Stored && e.Loaded && !e.Sample)
+      problems << QStringLiteral("no sample for %1").arg(Cell(e));
+  return problems;
+}
+
+// The value types an entry writes in its cell; the engine keeps an
+// integer, a double and a string of one cell apart.
+enum : unsigned { kIntegerValue = 1, kDoubleValue = 2, kStringValue = 4 };
+unsigned StoredTypes(TStoredForm Form) {
+  switch (Form) {
+  case TStoredForm::Text:
+  case TStoredForm::StringField:
+    return kStringValue;
+  case TStoredForm::TextNumber:
+    return kStringValue | kDoubleValue;
+  case TStoredForm::TextIndex:
+  case TStoredForm::TextCode:
+    return kStringValue | kIntegerValue;
+  case TStoredForm::Checked:
+  case TStoredForm::RadioPair:
+  case TStoredForm::Radio:
+    return kIntegerValue;
+  case TStoredForm::TextIndexCodeValue:
+  case TStoredForm::Custom:
+    break;
+  }
+  return kIntegerValue | kDoubleValue | kStringValue;
+}
+
+// Two stored entries that write one value of one cell overwrite each other.
+// A box and a number under one id (the moral wear: whether and how much)
+// are two values; a second read of a cell stored elsewhere writes nothing.
+QStringList SharedCells(const TFieldDescriptor &Descriptor) {
+  QStringList problems;
+  std::map<std::tuple<int, int, int>, unsigned> written;
+  for (const TFieldEntry &e : Descriptor.Entries()) {
+    if (!e.Stored)
+      continue;
+    unsigned &types = written[{e.Ident, e.Col, e.Row}];
+    if (types & StoredTypes(e.Form))
+      problems << QStringLiteral("%1 stored twice").arg(Cell(e));
+    types |= StoredTypes(e.Form);
+  }
+  return problems;
+}
+
+// The ids the attribute-id header names, read from its text.
+QSet<int> NamedIdents() {
+  QFile header(QStringLiteral(VALMIRA_IDENT_HEADER));
+  if (!header.open(QIODevice::ReadOnly))
+    return {};
+  static const QRegularExpression definition(QStringLiteral(R"(constexpr\s+int\s+k\w+Ident\s*=\s*(\d+)\s*;)"));
+  QSet<int> idents;
+  for (const QRegularExpressionMatch &m : definition.globalMatch(QString::fromUtf8(header.readAll())))
+    idents.insert(m.captured(1).toInt());
+  return idents;
+}
+
+QStringList UnnamedIdents(const TFieldDescriptor &Descriptor, const QSet<int> &Named) {
+  QStringList problems;
+  for (const TFieldEntry &e : Descriptor.Entries())
+    if (!Named.contains(e.Ident))
+      problems << QStringLiteral("id %1 not named in the id header").arg(e.Ident);
+  return problems;
+}
+
+QString KindList(const std::vector<int> &Kinds) {
+  QStringList texts;
+  for (int k : Kinds)
+    texts << QString::number(k);
+  return texts.join(QLatin1Char(' '));
+}
+
+QStringList KindsUnlikeTheClassMap(const QString &ClassName, const std::vector<int> &Kinds) {
+  const std::vector<int> mapped = ItemWindowClassKinds(ClassName.toStdString());
+  if (mapped.empty())
+    return {QStringLiteral("%1 is not in the class map").arg(ClassName)};
+  if (Kinds != mapped)
+    return {QStringLiteral("%1 edits %2, the class map gives %3").arg(ClassName, KindList(Kinds), KindList(mapped))};
+  return {};
+}
+
+QStringList LayoutProblems(const TRegisteredItemWindow &Registered, const QSet<int> &Named) {
+  const TItemDescriptor &d = *Registered.Descriptor;
+  return EntriesWithoutSample(d) + SharedCells(d) + UnnamedIdents(d, Named) +
+         KindsUnlikeTheClassMap(Registered.ClassName, d.Kinds());
+}
+
+// One line for an assertion.
+std::string Listed(const QStringList &Problems) { return Problems.join(QStringLiteral("; ")).toStdString(); }
+
+// ---------------------------------------------------------------- the checks fail where they should
+
+class TLayoutProbe : public QWidget {
+public:
+  QLineEdit *edA = new QLineEdit(this);
+  QLineEdit *edB = new QLineEdit(this);
+  TEditV *edC = new TEditV(this);
+  QCheckBox *cbD = new QCheckBox(this);
+};
+
+TEST(ItemWindowChecks, ASoundLayoutHasNoProblems) {
+  TDescriptorBuilder<TLayoutProbe> d;
+  d.Text(kItemNameIdent, &TLayoutProbe::edA);
+  // The same id in another cell, a second read of a stored cell, a value
+  // for the writers alone and a box beside a number are sound.
+  d.Text(kItemNameIdent, &TLayoutProbe::edB, {}, {.Col = 1});
+  d.Text(kItemNameIdent, &TLayoutProbe::edB, {}, {.LoadOnly = true});
+  d.Custom(kPriceIdent, [](TLayoutProbe &) {}, {});
+  d.Checked(kMoralWearIdent, &TLayoutProbe::cbD);
+  d.TextNumber(kMoralWearIdent, &TLayoutProbe::edC, QString(), 0);
+  const TFieldDescriptor fields = d.Fields();
+  EXPECT_EQ(Listed(EntriesWithoutSample(fields)), "");
+  EXPECT_EQ(Listed(SharedCells(fields)), "");
+  EXPECT_EQ(Listed(UnnamedIdents(fields, NamedIdents())), "");
+  EXPECT_EQ(Listed(KindsUnlikeTheClassMap(QStringLiteral("TTextovyEditor"),
+                                          {1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1113})),
+            "");
+  EXPECT_EQ(Listed(KindsUnlikeTheClassMap(QStringLiteral("TNajemni"), {1015, 1046})), "");
+}
+
+TEST(ItemWindowChecks, AFieldReadBackWithoutASampleIsFound) {
+  TDescriptorBuilder<TLayoutProbe> d;
+  d.Text(kItemNameIdent, &TLayoutProbe::edA);
+  d.Custom(
+      kItemDescriptionIdent, [](TLayoutProbe &) {}, [](TLayoutProbe &, const TLoadContext &) {});
+  EXPECT_EQ(Listed(EntriesWithoutSample(d.Fields())), "no sample for 4111 (0, 0)");
+}
+
+TEST(ItemWindowChecks, TwoEntriesOfOneValueOfACellAreFound) {
+  TDescriptorBuilder<TLayoutProbe> d;
+  d.Text(kItemNameIdent, &TLayoutProbe::edA, {}, {.Col = 2, .Row = 1});
+  d.Text(kItemNameIdent, &TLayoutProbe::edB, {}, {.Col = 2, .Row = 1});
+  // A custom entry may write any value of its cell.
+  d.Checked(kMoralWearIdent, &TLayoutProbe::cbD);
+  d.Custom(kMoralWearIdent, [](TLayoutProbe &) {}, {});
+  EXPECT_EQ(Listed(SharedCells(d.Fields())), "4097 (2, 1) stored twice; 4397 (0, 0) stored twice");
+}
+
+TEST(ItemWindowChecks, AnIdTheHeaderDoesNotNameIsFound) {
+  const QSet<int> named = NamedIdents();
+  // The whole header was read.
+  ASSERT_GT(named.size(), 250);
+  EXPECT_TRUE(named.contains(kItemNameIdent));
+  EXPECT_TRUE(named.contains(kBuildingLandParcelTableIdent));
+  TDescriptorBuilder<TLayoutProbe> d;
+  d.Text(kItemNameIdent, &TLayoutProbe::edA);
+  d.Text(4096, &TLayoutProbe::edB);
+  EXPECT_EQ(Listed(UnnamedIdents(d.Fields(), named)), "id 4096 not named in the id header");
+}
+
+TEST(ItemWindowChecks, KindsUnlikeTheClassMapAreFound) {
+  EXPECT_EQ(Listed(KindsUnlikeTheClassMap(QStringLiteral("TBudova"), {1000, 1001})),
+            "TBudova edits 1000 1001, the class map gives 1000");
+  EXPECT_EQ(Listed(KindsUnlikeTheClassMap(QStringLiteral("TNajemni"), {1015})),
+            "TNajemni edits 1015, the class map gives 1015 1046");
+  EXPECT_EQ(Listed(KindsUnlikeTheClassMap(QStringLiteral("TNeznama"), {1000})), "TNeznama is not in the class map");
+}
+
+// ---------------------------------------------------------------- every registered window
+
+QByteArray TableBytes(TVAIOEngine &Engine, int Position) {
+  int id = 0, next = 0;
+  Engine.OpenTable(Position, id, next);
+  const TTable &table = std::as_const(Engine).Table();
+  return QByteArray(reinterpret_cast<const char *>(table.data()), Engine.TableSize());
+}
+
+// The entries of a table's bytes, one line each: ident, type, cell, value
+// bytes. For telling which fields a failed round trip changed.
+QStringList Entries(const QByteArray &Table) {
+  QStringList lines;
+  const auto number = [&](qsizetype At) {
+    std::int32_t v = 0;
+    std::memcpy(&v, Table.constData() + At, sizeof v);
+    return v;
+  };
+  for (qsizetype at = 0; at + kEntryHeaderSize <= Table.size();) {
+    const std::int32_t size = number(at);
+    if (size < kEntryHeaderSize || at + size > Table.size())
+      break;
+    lines << QStringLiteral("%1 type %2 (%3, %4) = %5")
+                 .arg(number(at + 4))
+                 .arg(number(at + 16))
+                 .arg(number(at + 8))
+                 .arg(number(at + 12))
+                 .arg(QString::fromLatin1(Table.mid(at + kEntryHeaderSize, size - kEntryHeaderSize).toHex()));
+    at += size;
+  }
+  return lines;
+}
+
+// The entries of one table that the other lacks, both ways.
+std::string Changed(const QByteArray &Before, const QByteArray &After) {
+  const QStringList before = Entries(Before);
+  const QStringList after = Entries(After);
+  QStringList changed;
+  for (const QString &e : before)
+    if (!after.contains(e))
+      changed << QStringLiteral("- ") + e;
+  for (const QString &e : after)
+    if (!before.contains(e))
+      changed << QStringLiteral("+ ") + e;
+  return changed.join(QLatin1Char('\n')).toStdString();
+}
+
+class EveryItemWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Document.Decree(kDecree441of2013);
+    // The decree's Ki lists, without records.
+    TDataFile().String(QStringLiteral("Ki")).Int32(0).Save(KiDataFileName());
+    TDataFile().String(QStringLiteral("Ki")).Save(KiBoxFileName());
+    DocumentSaved = true;
+    ItemWindowLoading = false;
+    InstallValmira();
+  }
+
+  TDocumentState Document;
+  TScriptedUserInterface UI;
+  TDataModuleCore Data{QStringLiteral("OKNA.va")};
+  TDocumentBuilder Doc{Data.IOEngine, QStringLiteral("OKNA.va")};
+};
+
+// The application's windows, each family of them.
+TEST_F(EveryItemWindow, TheApplicationRegistersEveryFamily) {
+  QStringList names;
+  for (const TRegisteredItemWindow &r : RegisteredItemWindows())
+    names << r.ClassName;
+  for (const char *name : {"TUvod", "TDolozka", "TTextovyEditor", "TObecne", "TSkupina", "TLV", "TBudova", "TStavebni"})
+    EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+}
+
+TEST_F(EveryItemWindow, EveryLayoutIsSound) {
+  const QSet<int> named = NamedIdents();
+  ASSERT_FALSE(named.isEmpty()) << VALMIRA_IDENT_HEADER;
+  for (const TRegisteredItemWindow &registered : RegisteredItemWindows())
+    EXPECT_EQ(Listed(LayoutProblems(registered, named)), "") << registered.ClassName.toStdString();
+}
+
+// For every kind of a class: a window opened for it.
+TEST_F(EveryItemWindow, EveryWindowRoundTrips) {
+  for (const TRegisteredItemWindow &registered : RegisteredItemWindows())
+    for (const int kind : registered.Descriptor->Kinds()) {
+      SCOPED_TRACE(registered.ClassName.toStdString() + " " + std::to_string(kind));
+      const std::unique_ptr<IItemWindow> first = registered.CreateForKind(kind);
+      ASSERT_EQ(first->Descriptor(), registered.Descriptor.get());
+      registered.Descriptor->FillSample(registered.Descriptor->Owner(*first));
+      first->SetVCastiPosudku(2);
+      ASSERT_TRUE(StoreItemWindow(*first, true));
+      const QByteArray stored = TableBytes(Data.IOEngine, first->PoziceVSouboru());
+      EXPECT_EQ(Data.IOEngine.TableTag(), first->ItemKind());
+
+      const std::unique_ptr<IItemWindow> second = registered.CreateForKind(kind);
+      ASSERT_TRUE(LoadItemWindow(second.get(), first->PoziceVSouboru(), false));
+      EXPECT_EQ(second->VCastiPosudku(), 2);
+      second->SetPoziceVSouboru(-1);
+      ASSERT_TRUE(StoreItemWindow(*second, true));
+      const QByteArray again = TableBytes(Data.IOEngine, second->PoziceVSouboru());
+      EXPECT_TRUE(again == stored) << Changed(stored, again);
+    }
+}
+
+} // namespace
