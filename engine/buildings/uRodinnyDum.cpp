@@ -9,6 +9,7 @@
 #include "engine/report/uZnaceni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using namespace ReportNotation;
-
-constexpr int kFlatKind = 1011;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 

@@ -20,6 +20,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -32,7 +33,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kBuildingLandKind = 1016;
 constexpr int kParcels = kBuildingLandParcelTableIdent;
 constexpr int kColumnNumber = 0;
 constexpr int kColumnDescription = 1;

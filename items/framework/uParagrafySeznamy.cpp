@@ -6,6 +6,7 @@
 #include "decree/uPredpisy.h"
 #include "engine/report/uParagrafy.h"
 #include "storage/document/uPravidlaOddilu.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 
@@ -40,7 +41,7 @@ constexpr TPodminka kMimoVH{.MimoVecnouHodnotu = true};
 // The flats in a family house are offered under the family-house kind with
 // the flat paragraph in front.
 constexpr TNabidka ByteVRodinnemDome(TPodminka Podminka = {}) {
-  return {1003, " + §", Podminka, 1011, " - Byt a nebytový prostor v rodinném domě"};
+  return {kFamilyHouseKind, " + §", Podminka, kFlatKind, " - Byt a nebytový prostor v rodinném domě"};
 }
 
 // Official valuation, decree earlier than 393/1991.

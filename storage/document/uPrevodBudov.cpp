@@ -7,6 +7,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -337,7 +338,7 @@ void FillCompletionDegrees(int Tag) {
                       RepeatJoined(QStringLiteral("100"), CountColonFields(Text(kAnalyticTableIdent, 0, r))), 6, r);
     E().WriteBoolean(kUnfinishedIdent, false);
   }
-  if (rows > 0 || (Tag >= 1000 && Tag <= 1014 && Tag != 1012)) {
+  if (rows > 0 || (IsBuildingKind(Tag) && Tag != kUnfinishedBuildingKind)) {
     E().WriteBoolean(kUnfinishedIdent, false);
     if (E().ReadText(kCompletionDegreeIdent, QString()).isEmpty())
       Put(kCompletionDegreeIdent, 0, 0, QStringLiteral("100"), 100.0);
