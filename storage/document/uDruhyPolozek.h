@@ -1,6 +1,7 @@
 #pragma once
-// What sort of table an item kind (the tag of a table) denotes, and the names
-// of the document types (methodologies).
+// The references an item kind keeps, the type of a general item and the
+// names of the document types (methodologies). The kinds and their families
+// are named in unDruhyPolozek.h.
 
 #include "storage/helpers/unDruhyPolozek.h"
 

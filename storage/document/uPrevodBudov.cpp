@@ -279,10 +279,10 @@ struct TCaptionRename {
   int Except; // a kind it does not apply to; 0 none
 };
 constexpr std::array<TCaptionRename, 8> kCaptionRenames{{
-    {"1. Základy a zemní práce", "1. Základy a vybavení", 1001, 0},
-    {"1. Základy a zemní práce", "1. Základy vč. zemních prací", 0, 1001},
+    {"1. Základy a zemní práce", "1. Základy a vybavení", kHallKind, 0},
+    {"1. Základy a zemní práce", "1. Základy vč. zemních prací", 0, kHallKind},
     {"4. Krov, střecha", "4. Zastřešení mimo krytinu", 0, 0},
-    {"14. Povrch podlah", "14. Povrchy podlah", 1001, 0},
+    {"14. Povrch podlah", "14. Povrchy podlah", kHallKind, 0},
     {"21. Ohřev vody", "21. Ohřev teplé vody", 0, 0},
     {"23. Vnitřní hyg. vybavení", "23. Vnitřní hyg. zař. včetně WC", 0, 0},
     {"2. Zdivo", "2. Svislé konstrukce", 0, 0},
