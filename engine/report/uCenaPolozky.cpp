@@ -153,7 +153,7 @@ bool KindAllowedOfficialBefore178of1994(int Kind) {
 
 // The rules apply in order; a later one overrides an earlier one.
 bool KindAllowedOfficialFrom178of1994(int Kind) {
-  bool allowed = Kind < kOldFamilyHouseKind || Kind == kForestDamagePermanentKind || Kind == kForestDamageTemporaryKind;
+  bool allowed = Kind < kOldFamilyHouseKind || IsForestDamageKind(Kind);
   if (Kind == kFlatKind && IsDecreeEarlierThan(kDecree279of1997))
     allowed = false;
   if (Kind == kCottageByComparisonKind && IsDecreeEarlierThan(kDecree452of2003))
@@ -180,8 +180,7 @@ bool KindAllowedOfficialFrom178of1994(int Kind) {
     allowed = IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree387of2011);
   if (OneOf(Kind, {kBuildingLandKind, kOtherLandKind}))
     allowed = IsDecreeEarlierThan(kDecree441of2013);
-  if (OneOf(Kind,
-            {kBuildingLandByIndexKind, kOtherLandByIndexKind, kWaterAreaLandKind, kUncultivatedLandByAveragePriceKind}))
+  if (IsLandByIndexKind(Kind) || Kind == kUncultivatedLandByAveragePriceKind)
     allowed = IsDecreeAtLeast(kDecree441of2013);
   if (Kind == kLargeReservoirKind)
     allowed = IsDecreeEarlierThan(kDecree441of2013);

@@ -181,10 +181,6 @@ constexpr bool IsPondKind(int Kind) { return Kind >= kFishPondKind && Kind <= kL
 
 constexpr bool IsDecreeVegetationKind(int Kind) { return Kind >= kForestStandKind && Kind <= kOrnamentalPlantsKind; }
 
-constexpr bool IsCoefficientComparisonKind(int Kind) {
-  return Kind == kGarageByComparisonKind || Kind == kFlatByComparisonKind || Kind == kCottageByComparisonKind;
-}
-
 constexpr bool IsPriceIndexComparisonKind(int Kind) {
   return Kind >= kGarageByPriceIndexKind && Kind <= kFlatByPriceIndexKind;
 }
