@@ -21,7 +21,7 @@ template <typename F> void ProjdiPolozkyOddilu(int SectionId, F Visit) {
   TVAIOEngine &e = DM->IOEngine;
   for (int pozice = e.FindFirstTable(); pozice >= 0; pozice = e.FindNextTable(pozice)) {
     const int druh = e.ReadTableTag(pozice);
-    if (druh < 1000 || IsTextPartKind(druh))
+    if (druh < kFirstItemKind || IsTextPartKind(druh))
       continue;
     int id = 0;
     int dalsi = 0;

@@ -17,6 +17,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/buildings/BuildingItems.h"
@@ -37,7 +38,19 @@ namespace {
 
 constexpr int kSection = 1;
 constexpr int kItems = 500;
-constexpr int kKinds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1013};
+constexpr int kKinds[] = {kBuildingKind,
+                          kHallKind,
+                          kEngineeringStructureKind,
+                          kFamilyHouseKind,
+                          kCottageKind,
+                          kOutbuildingKind,
+                          kGarageKind,
+                          kWellKind,
+                          kOutdoorWorksKind,
+                          kCemeteryStructureKind,
+                          kCulturalMonumentKind,
+                          kFlatKind,
+                          kBuildingForRemovalKind};
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCH.va")};
@@ -62,42 +75,42 @@ struct TFixture {
       const QString name = QStringLiteral("Stavba %1").arg(i + 1);
       const std::int32_t id = Item(kind, name, [&](TTableBuilder &t) {
         switch (kind) {
-        case 1000:
-        case 1001:
+        case kBuildingKind:
+        case kHallKind:
           FillCostBuilding(t, {.Area = 120.0 + i});
           break;
-        case 1002:
+        case kEngineeringStructureKind:
           FillCostStructure(t, {});
           break;
-        case 1003:
+        case kFamilyHouseKind:
           FillFamilyHouse(t, {});
           break;
-        case 1004:
-        case 1005:
-        case 1006:
+        case kCottageKind:
+        case kOutbuildingKind:
+        case kGarageKind:
           FillSmallBuilding(t, {});
           break;
-        case 1007:
+        case kWellKind:
           FillWell(t, {.Kind = 1, .Depth = 8, .Diameter = 20, .ElectricPumps = 1, .K5 = 1.1, .Ki = 1.5, .Kp = 0.9});
           break;
-        case 1008:
+        case kOutdoorWorksKind:
           FillOutdoorWorks(t, {.K5 = 1.1});
           break;
-        case 1009:
+        case kCemeteryStructureKind:
           FillCemeteryStructure(t, {.K5 = 1.1, .Ki = 2, .Kp = 0.8});
           break;
-        case 1010:
+        case kCulturalMonumentKind:
           FillMonument(t, building, 1);
           break;
-        case 1011:
+        case kFlatKind:
           FillFlat(t, {.K5 = 1.1});
           break;
-        case 1013:
+        case kBuildingForRemovalKind:
           FillRemoval(t, {.Material = 100000, .Demolition = 20000, .Clearing = 5000, .Terrain = 3000});
           break;
         }
       });
-      if (kind == 1000)
+      if (kind == kBuildingKind)
         building = id;
     }
     ReadProjectHeader(kSection);

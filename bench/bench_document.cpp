@@ -6,6 +6,7 @@
 #include "app/unApplication.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -30,7 +31,7 @@ void VytvorDokument() {
   for (int i = 0; i < kItems; ++i) {
     int position = 0;
     int id = 0;
-    e.CreateTable(position, id, 1201);
+    e.CreateTable(position, id, kForestDamageTemporaryKind);
     e.WriteText(kItemNameIdent, QStringLiteral("%1. Položka číslo %1").arg(i + 1));
     e.WriteInteger(kItemSectionIdent, ActiveSectionId);
     for (int r = 0; r < kRows; ++r)

@@ -17,6 +17,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -42,9 +43,6 @@ namespace {
 
 constexpr int kSection = 1;
 constexpr int kOwnPriceIdent = 9001;
-constexpr int kGroupKind = 1102;
-constexpr int kRecordKind = 1120;
-constexpr int kHouseKind = 1003;
 constexpr int kGridRows = 100;
 constexpr int kGridCols = 8;
 
@@ -129,7 +127,7 @@ struct TFixture {
       }
       for (int h = 0; h < 4; ++h)
         recordMembers.push_back(House(QStringLiteral("%1.%2 Dům").arg(r + 1).arg(h + 1)));
-      Item(kRecordKind, QStringLiteral("%1 LV č. %2").arg(r + 1).arg(100 + r), recordMembers);
+      Item(kTitleDeedKind, QStringLiteral("%1 LV č. %2").arg(r + 1).arg(100 + r), recordMembers);
     }
     ClearItemWriters();
     RegisterSummaryItemWriters();
@@ -145,7 +143,7 @@ struct TFixture {
   }
 
   std::int32_t House(const QString &Name) {
-    TTableBuilder t = Doc->Table(kHouseKind);
+    TTableBuilder t = Doc->Table(kFamilyHouseKind);
     t.Text(kItemNameIdent, Name)
         .String(kItemDescriptionIdent, "Popis")
         .Int(kItemSectionIdent, kSection)

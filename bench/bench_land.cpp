@@ -14,6 +14,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
@@ -52,7 +53,7 @@ struct TFixture {
     NewBenchDocument({{kSection, QStringLiteral("Pozemky")}}, settings);
 
     for (int i = 0; i < kPlots; ++i) {
-      TTableBuilder t = Doc->Table(1016);
+      TTableBuilder t = Doc->Table(kBuildingLandKind);
       t.Text(kItemNameIdent, QStringLiteral("%1. Stavební pozemek").arg(i + 1))
           .String(kItemDescriptionIdent, "")
           .Int(kItemSectionIdent, kSection);

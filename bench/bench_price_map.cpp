@@ -16,6 +16,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
@@ -56,7 +57,7 @@ struct TFixture {
     NewDocument();
 
     for (int i = 0; i < kPlots; ++i) {
-      TTableBuilder t = Doc->Table(1033);
+      TTableBuilder t = Doc->Table(kPriceMapLandKind);
       t.Text(kItemNameIdent, QStringLiteral("Pozemek %1").arg(i + 1))
           .String(kItemDescriptionIdent, "")
           .Int(kItemSectionIdent, kSection);

@@ -125,12 +125,12 @@ struct TFixture {
     }
     for (int section : {kSectionA, kSectionB}) {
       for (int i = 0; i < kBuildingsPerSection; ++i)
-        Item(i % 2 ? 1000 : 1003, QStringLiteral("Budova %1").arg(i + 1), section,
+        Item(i % 2 ? kBuildingKind : kFamilyHouseKind, QStringLiteral("Budova %1").arg(i + 1), section,
              [&](TTableBuilder &t) { BuildingAttributes(t, 1000000 + 1234.56 * i); });
       for (int g = 0; g < kGroupsPerSection; ++g) {
         std::vector<std::int32_t> members;
         for (int m = 0; m < kMembersPerGroup; ++m)
-          members.push_back(Item(1005, QStringLiteral("Kůlna %1.%2").arg(g + 1).arg(m + 1), section,
+          members.push_back(Item(kOutbuildingKind, QStringLiteral("Kůlna %1.%2").arg(g + 1).arg(m + 1), section,
                                  [&](TTableBuilder &t) { BuildingAttributes(t, 50000 + 100.0 * m); }));
         Item(kGroupKind, QStringLiteral("Vedlejší stavby %1").arg(g + 1), section,
              [&](TTableBuilder &t) { t.IntList(kItemReferencesIdent, members).Bool(kSeparateRecapIdent, g % 2); });

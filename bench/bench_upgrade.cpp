@@ -6,6 +6,7 @@
 #include "storage/document/uKontrolaVerze.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 
@@ -26,7 +27,7 @@ void BuildOldDocument(TVAIOEngine &e) {
       .Text(16, QStringLiteral("cena dle písmena b) přílohy"))
       .Write();
   for (int i = 0; i < kItems; ++i) {
-    TTableBuilder b(e, 1000);
+    TTableBuilder b(e, kBuildingKind);
     b.Text(kItemNameIdent, QStringLiteral("Budova %1").arg(i))
         .Double(kAreaIdent, 120.0)
         .Double(kAverageFloorHeightIdent, 3.0)

@@ -7,6 +7,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -111,20 +112,20 @@ void ReapplyGarageShares(int Type) {
 bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
   TVAIOEngine &e = Engine();
   switch (Kind) {
-  case 1000:
+  case kBuildingKind:
     if (!ElementsUnlocked())
       ReapplyBuildingShares();
     break;
-  case 1001:
+  case kHallKind:
     if (!ElementsUnlocked())
       ReapplyHallShares();
     break;
-  case 1003:
+  case kFamilyHouseKind:
     if (!ElementsUnlocked())
       ReapplyFamilyHouseShares();
     break;
-  case 1004:
-  case 1035: {
+  case kCottageKind:
+  case kCottageByComparisonKind: {
     const int structure = e.ReadInteger(kConstructionIdent);
     const int roof = e.ReadInteger(kRoofIdent);
     const int cellar = e.ReadInteger(kBuildingTypeIdent);
@@ -132,7 +133,7 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
       ReapplyRecreationBuildingShares(4 * structure + 2 * roof + cellar / 2);
     break;
   }
-  case 1005: {
+  case kOutbuildingKind: {
     int structure = e.ReadInteger(kConstructionIdent);
     const int roof = e.ReadInteger(kRoofIdent);
     const int cellar = e.ReadInteger(kBuildingTypeIdent);
@@ -142,8 +143,8 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
       ReapplyMinorBuildingShares(roof + 2 * structure, cellar > 1);
     break;
   }
-  case 1006:
-  case 1031: {
+  case kGarageKind:
+  case kGarageByComparisonKind: {
     const int structure = e.ReadInteger(kConstructionIdent);
     const int roof = e.ReadInteger(kRoofIdent);
     const int cellar = e.ReadInteger(kBuildingTypeIdent);
@@ -156,8 +157,8 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
       ReapplyGarageShares(type);
     break;
   }
-  case 1011:
-  case 1032:
+  case kFlatKind:
+  case kFlatByComparisonKind:
     switch (e.ReadInteger(kFlatLocationIdent)) {
     case 0:
       if (!ElementsUnlocked())

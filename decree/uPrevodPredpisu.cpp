@@ -12,6 +12,7 @@
 #include "decree/uVysadby.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -101,132 +102,132 @@ private:
 
 bool TPrevod::ConvertKind(int Kind, int SharesKind) {
   switch (Kind) {
-  case 1000:
+  case kBuildingKind:
     BuildingType(SharesKind, false);
     return true;
-  case 1001:
+  case kHallKind:
     BuildingType(SharesKind, true);
     return true;
-  case 1002:
+  case kEngineeringStructureKind:
     EngineeringStructure();
     return true;
-  case 1003:
+  case kFamilyHouseKind:
     WriteKi(QStringLiteral("46.21.11"));
     NoKiChoice();
     Reapply(SharesKind);
     Note(QStringLiteral("byl dosazen koeficient Ki pro SKP 46.21.11"), kInformace);
     return true;
-  case 1004:
+  case kCottageKind:
     WriteKi(QStringLiteral("46.21.11.4"));
     Reapply(Kind);
     return true;
-  case 1005:
-  case 1006:
+  case kOutbuildingKind:
+  case kGarageKind:
     WriteKi(QStringLiteral("46.21.19.9"));
     if (IsDecreeAtLeast(kDecree540of2002))
       Reapply(Kind);
     return true;
-  case 1007:
+  case kWellKind:
     WriteKi(QStringLiteral("46.25.22.2"));
     return true;
-  case 1008:
+  case kOutdoorWorksKind:
     WriteKi(E().ReadText(kSkpIdent, QString()));
     NoKiChoice();
     return true;
-  case 1009:
+  case kCemeteryStructureKind:
     WriteKi(QStringLiteral("46.21.64.6"));
     return true;
-  case 1011: {
+  case kFlatKind: {
     // A flat is valued as a building, a hall or a family house.
-    static constexpr int kAs[] = {1000, 1001, 1003};
+    static constexpr int kAs[] = {kBuildingKind, kHallKind, kFamilyHouseKind};
     const int how = E().ReadInteger(kFlatLocationIdent, 0);
     return how >= 0 && how < 3 && ConvertKind(kAs[how], kAs[how]);
   }
-  case 1014:
+  case kOtherStructureKind:
     NoKiChoice();
     Note(QStringLiteral("koeficient Ki nebyl převeden !"), kVarovani);
     return true;
-  case 1015:
+  case kRentalHouseKind:
     if (IsDecreeLaterThan(kDecree173of2000) && IsDecreeEarlierThan(kDecree540of2002))
       E().WriteInteger(kItemReferencesIdent, -1, 0, 0);
     return true;
-  case 1016:
+  case kBuildingLandKind:
     RevalidateBuildingLandParagraph(kParagraphIdent);
     NoKiChoice();
     Note(QStringLiteral("základní ceny, úpravy a koef. Ki nebyly automaticky převedeny, jejich úpravu je třeba "
                         "provést manuálně !"),
          kVarovani);
     return true;
-  case 1017:
+  case kAgriculturalLandKind:
     AgriculturalLand();
     return true;
-  case 1018:
+  case kForestLandKind:
     ForestLand();
     return true;
-  case 1019:
+  case kOtherLandKind:
     RevalidateBuildingLandParagraph(kBuildingLandParagraphIdent);
     RevalidateBuildingLandSubsections();
     NoKiChoice();
     Note(kManualne, kVarovani);
     return true;
-  case 1020:
-  case 1021:
+  case kFishPondKind:
+  case kSmallReservoirKind:
     WriteKi(QStringLiteral("46.24.12.8"));
     if (IsDecreeEarlierThan(kDecree338of2001))
       E().WriteInteger(kItemReferencesIdent, -1, 0, 0);
     Note(QStringLiteral("bylo nastaveno Ki dle SKP 46.24.12.8."), kInformace);
     return true;
-  case 1022:
+  case kLargeReservoirKind:
     if (!IsCurrentDecree(kDecree338of2001) && !IsCurrentDecree(kDecree325of2002))
       E().WriteInteger(kItemReferencesIdent, -1, 0, 2);
     RevalidateBuildingLandParagraph(kBuildingLandParagraphIdent);
     Note(kManualne, kVarovani);
     return true;
-  case 1025:
+  case kFruitTreesKind:
     if (!Crosses(kDecree173of2000))
       return false;
     ClearOrchardTable();
     Note(kManualne, kChyba);
     return true;
-  case 1028:
+  case kOrnamentalPlantsKind:
     if (!Crosses(kDecree173of2000))
       return false;
     ResetPlantRows();
     return true;
-  case 1031:
-  case 1032:
-  case 1035:
+  case kGarageByComparisonKind:
+  case kFlatByComparisonKind:
+  case kCottageByComparisonKind:
     ComparisonCharacteristics(Kind);
     return true;
-  case 1038:
+  case kForestStandSimplifiedByTableKind:
     return ForestSpecies65();
-  case 1039:
+  case kNonForestStandKind:
     GreeneryCategory();
     return true;
-  case 1040:
-  case 1041:
+  case kGarageByPriceIndexKind:
+  case kCottageByPriceIndexKind:
     GarageOrCottageLocation();
     return true;
-  case 1042:
-  case 1043:
+  case kFamilyHouseByPriceIndexKind:
+  case kFlatByPriceIndexKind:
     HouseOrFlatLocation();
     return true;
-  case 1026:
+  case kVineKind:
     if (!Crosses(kDecree338of2001) && !Crosses(kDecree617of2006))
       return false;
     ResetVineyardRows();
     Note(kManualne, kChyba);
     return true;
-  case 1027:
+  case kHopsKind:
     return HopGardenRows();
-  case 1057:
+  case kOldFarmBuildingKind:
     return ProductionBuildingKind();
-  case 1047:
+  case kBuildingLandByIndexKind:
     if (Reaches(kDecree199of2014) && E().ReadInteger(kParagraphIdent, -1) == 4)
       E().WriteInteger(kParagraphIdent, 3);
     RevalidateBuildingLand2013Paragraph(kParagraphIdent);
     return true;
-  case 1048:
+  case kOtherLandByIndexKind:
     RevalidateBuildingLand2013Paragraph(kBuildingLandParagraphIdent);
     RevalidateOtherLandParagraph(kParagraphIdent);
     return true;
@@ -434,7 +435,7 @@ void TPrevod::ResetPlantRows() {
 
 void TPrevod::ComparisonCharacteristics(int Kind) {
   Reapply(Kind);
-  const int row = Kind == 1031 ? 8 : Kind == 1035 ? 9 : -1;
+  const int row = Kind == kGarageByComparisonKind ? 8 : Kind == kCottageByComparisonKind ? 9 : -1;
   if (row < 0 || E().ReadInteger(kConstructionCharacteristicsIdent, -1, 0, row) != 1)
     return;
   E().WriteText(kConstructionCharacteristicsIdent,
@@ -719,20 +720,20 @@ bool AktualizujKpAktualniPolozky() {
                       : 11;
   };
   switch (kind) {
-  case 1000:
-  case 1001:
-    n = byUse(kind - 1000);
+  case kBuildingKind:
+  case kHallKind:
+    n = byUse(kind - kBuildingKind);
     break;
-  case 1002:
+  case kEngineeringStructureKind:
     n = 9;
     break;
-  case 1003:
+  case kFamilyHouseKind:
     n = 11;
     break;
-  case 1004:
+  case kCottageKind:
     n = 12;
     break;
-  case 1006:
+  case kGarageKind:
     if (IsDecreeAtLeast(kDecree540of2002) && !IsDecreeLaterThan(kDecree640of2004)) {
       // A garage has no Kp of its own under these decrees.
       WriteKp(1.0, -1);
@@ -740,7 +741,7 @@ bool AktualizujKpAktualniPolozky() {
     }
     n = 10;
     break;
-  case 1011: {
+  case kFlatKind: {
     const int how = e.ReadInteger(kFlatLocationIdent, 0);
     n = byUse(how);
     const bool typeChoice = e.ReadInteger(kTypeChoiceIdent, 0) == 0;

@@ -4,6 +4,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -69,7 +70,7 @@ void CheckItemTablePosition(int Position, std::span<const int> Kinds) {
 
 int ItemKindAt(int Position) {
   const int tag = LiveTableTag(Position);
-  if (tag < 1000 || tag > 1201)
+  if (!IsItemKind(tag))
     throw NoItemAt(Position);
   return tag;
 }

@@ -7,6 +7,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -57,7 +58,7 @@ int main(int argc, char *argv[]) {
   for (const char *name : {"1. Pozemek parc. č. 125/3", "2. Rodinný dům č.p. 48", "3. Venkovní úpravy"}) {
     int position = 0;
     int id = 0;
-    e.CreateTable(position, id, 1201);
+    e.CreateTable(position, id, kForestDamageTemporaryKind);
     e.WriteText(kItemNameIdent, QString::fromUtf8(name));
     e.WriteInteger(kItemSectionIdent, ActiveSectionId);
     e.WriteTable(position);

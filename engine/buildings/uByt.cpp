@@ -16,6 +16,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -25,9 +26,7 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kFlatKind = 1011;
 // Flats in multi-flat buildings, valued by comparison under decree 540/2002.
-constexpr int kFlatByComparisonKind = 1032;
 constexpr int kConstructionAnnexRef = 11;
 
 constexpr int kInBuilding = 0;

@@ -13,6 +13,7 @@
 #include "engine/report/uZnaceni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -20,14 +21,13 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kCemeteryKind = 1009;
 constexpr int kCemeteryAnnexRef = 10;
 
 // The annex of cemetery structures that the state-property procedures cite.
 constexpr char kStatePropertyAnnex[] = "12";
 
 QString ParagraphReference(const QString &Prefix) {
-  return QStringLiteral("{G") + Prefix + GetParagraphNumber(kCemeteryKind) + u'}';
+  return QStringLiteral("{G") + Prefix + GetParagraphNumber(kCemeteryStructureKind) + u'}';
 }
 
 // The explanation with K5, Ki and Kp of the decrees between 295/1995 and
@@ -91,8 +91,9 @@ namespace {
 // decree in force; the state-property procedures have K5, Ki and Kp always
 // and close with the foundation and radon adjustments alone.
 double PriceCemeteryStructure(int Position, bool StateProperty) {
-  const int kind = StateProperty ? BeginItemPrice(Position, kCemeteryKind, WriteExplanationStateProperty, kParValues)
-                                 : BeginItemPrice(Position, kCemeteryKind, WriteExplanation);
+  const int kind = StateProperty
+                       ? BeginItemPrice(Position, kCemeteryStructureKind, WriteExplanationStateProperty, kParValues)
+                       : BeginItemPrice(Position, kCemeteryStructureKind, WriteExplanation);
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
 

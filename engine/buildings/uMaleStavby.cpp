@@ -10,6 +10,7 @@
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -37,9 +38,9 @@ struct TSmallBuilding {
 };
 
 constexpr TSmallBuilding kSmallBuildings[] = {
-    {1004, "chaty", "111", "46.21.11.4", 6, "7", false},
-    {1005, "vedlejší stavby", "1274", "46.21.19.9", 8, "8", true},
-    {1006, "garáže", "1274", "46.21.19.9", 7, "9", true},
+    {kCottageKind, "chaty", "111", "46.21.11.4", 6, "7", false},
+    {kOutbuildingKind, "vedlejší stavby", "1274", "46.21.19.9", 8, "8", true},
+    {kGarageKind, "garáže", "1274", "46.21.19.9", 7, "9", true},
 };
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
@@ -91,10 +92,10 @@ double WriteSmallBuildingBasePrice(int Position, const TSmallBuilding &B, bool S
 // the entered Kv for the outbuilding and the garage, and no K5 for the
 // outbuilding under 178/1994.
 QStringList PeriodAFactors(int Kind) {
-  if (Kind == 1004)
+  if (Kind == kCottageKind)
     return HouseFactors();
   QStringList factors = {QStringLiteral("K{Dv}")};
-  if (Kind == 1006 || IsDecreeLaterThan(kDecree178of1994))
+  if (Kind == kGarageKind || IsDecreeLaterThan(kDecree178of1994))
     factors << QStringLiteral("K{D5}");
   return factors;
 }
@@ -126,8 +127,8 @@ double PriceSmallBuilding(int Position, int Kind, bool StateProperty) {
   return PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp, steps);
 }
 
-double PriceCottageByDecree(int Position) { return PriceSmallBuilding(Position, 1004, false); }
+double PriceCottageByDecree(int Position) { return PriceSmallBuilding(Position, kCottageKind, false); }
 
-double PriceOutbuildingByDecree(int Position) { return PriceSmallBuilding(Position, 1005, false); }
+double PriceOutbuildingByDecree(int Position) { return PriceSmallBuilding(Position, kOutbuildingKind, false); }
 
-double PriceGarageByDecree(int Position) { return PriceSmallBuilding(Position, 1006, false); }
+double PriceGarageByDecree(int Position) { return PriceSmallBuilding(Position, kGarageKind, false); }

@@ -10,6 +10,7 @@
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -19,8 +20,6 @@
 namespace {
 
 using namespace ReportNotation;
-
-constexpr int kFlatKind = 1011;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 

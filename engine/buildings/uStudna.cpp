@@ -14,6 +14,7 @@
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kWellKind = 1007;
 constexpr int kDug = 0;
 constexpr int kDrilled = 1;
 constexpr int kDriven = 2;

@@ -2,14 +2,9 @@
 
 #include "engine/buildings/uMaleStavby.h"
 #include "engine/buildings/uRodinnyDum.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
-namespace {
-
-constexpr int kCottageKind = 1004;
-constexpr int kOutbuildingKind = 1005;
-constexpr int kGarageKind = 1006;
-
-} // namespace
+namespace {} // namespace
 
 double PriceFamilyHouseStateProperty(int Position) { return PriceFamilyHouse(Position, TCostPeriod::B, true); }
 

@@ -16,6 +16,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ QString Reference(int Kind) { return QStringLiteral("{G") + GetLegalReferencePre
 // The reason for the coefficient of kind 1044 as the decree words it; empty
 // for a coefficient the decree does not name.
 QString CoefficientReason(double C) {
-  const QString start = QStringLiteral("cena pozemku se zjistí jako součin ceny uvedené v ") + Reference(1016) +
+  const QString start = QStringLiteral("cena pozemku se zjistí jako součin ceny uvedené v ") +
+                        Reference(kBuildingLandKind) +
                         QStringLiteral(" odst.\u00a01} písm.\u00a0a) až\u00a0l), jeho výměry v m2");
   if (!IsDecreeEarlierThan(kDecree364of2010))
     return start + QStringLiteral(", koeficientu K{Dp} z přílohy č. 39 a koeficientu 0.06, jde-li o pozemek v "
@@ -79,10 +81,11 @@ double PriceUncultivatedLandByDecree(int Position) {
 
   const bool withKp = IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree364of2010);
   const bool withMinimum = IsDecreeAtLeast(kDecree460of2009);
-  Line(QStringLiteral("Výpočet ceny neobhospodařovaného zemědělského pozemku podle ") + Reference(1044) +
-           QStringLiteral("}. Cena pozemku zjištěná podle ") + Reference(1019) +
-           QStringLiteral(" odst.\u00a04} se dále násobí koeficientem ") + N(kUncultivatedFactor, 2, 2) +
-           (withKp ? QStringLiteral(" a koeficientem Kp.") : QStringLiteral(".")) + QStringLiteral("\r"),
+  Line(QStringLiteral("Výpočet ceny neobhospodařovaného zemědělského pozemku podle ") +
+           Reference(kUncultivatedLandKind) + QStringLiteral("}. Cena pozemku zjištěná podle ") +
+           Reference(kOtherLandKind) + QStringLiteral(" odst.\u00a04} se dále násobí koeficientem ") +
+           N(kUncultivatedFactor, 2, 2) + (withKp ? QStringLiteral(" a koeficientem Kp.") : QStringLiteral(".")) +
+           QStringLiteral("\r"),
        kHeadingPrefix);
   WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
   Line(QString());
@@ -146,8 +149,8 @@ double PriceUncultivatedLandByAveragePrice(int Position) {
 
 void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, double &TotalArea) {
   const int p = CalcPrecision;
-  Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + Reference(1064) +
-           QStringLiteral("}. Cena zjištěná podle ") + Reference(1048) +
+  Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + Reference(kUncultivatedLandByAveragePriceKind) +
+           QStringLiteral("}. Cena zjištěná podle ") + Reference(kOtherLandByIndexKind) +
            QStringLiteral(" odst. 6} se násobí koeficientem ") + N(kUncultivatedFactor, 2, 2) +
            QStringLiteral(" s tím, že průměrná základní cena zemědělských pozemků v daném katastrálním území se po "
                           "úpravách násobí koeficientem ") +

@@ -12,6 +12,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kOtherLandKind = 1048;
-constexpr int kWaterAreaKind = 1049;
 // A functional unit above this area is reduced (kind 1047 only).
 constexpr double kReductionArea = 1000;
 // The factors some paragraphs add to the index.
@@ -95,7 +94,7 @@ void SetUpKind(TPricing &P) {
   TVAIOEngine &e = Engine();
   const bool before199 = IsDecreeEarlierThan(kDecree199of2014);
   const bool before345 = IsDecreeEarlierThan(kDecree345of2015);
-  if (P.Kind == kOtherLandKind) {
+  if (P.Kind == kOtherLandByIndexKind) {
     P.BlockBase = 200;
     const int own = e.ReadInteger(kParagraphIdent, -1);
     P.Coef = before345 ? 0.3 : own == 31 ? 1.0 : own == 32 ? 0.7 : 0.3;
@@ -112,7 +111,7 @@ void SetUpKind(TPricing &P) {
           QStringLiteral(". ");
     if (P.Coef != 1)
       P.CoefText = QStringLiteral(" x ") + CoefficientNumber(P.Coef);
-  } else if (P.Kind == kWaterAreaKind) {
+  } else if (P.Kind == kWaterAreaLandKind) {
     P.BlockBase = 300;
     P.Coef = before345 ? 0.2 : 0.15;
     P.Code = e.ReadInteger(kBuildingLandParagraphIdent, -1);
@@ -130,7 +129,7 @@ void SetUpKind(TPricing &P) {
 }
 
 bool Reduced(const TPricing &P) {
-  return P.Kind != kOtherLandKind && P.Kind != kWaterAreaKind && P.Vp > kReductionArea;
+  return P.Kind != kOtherLandByIndexKind && P.Kind != kWaterAreaLandKind && P.Vp > kReductionArea;
 }
 
 void WriteReductionCoefficientLegend(const TPricing &P) {
@@ -337,9 +336,9 @@ void PriceByLocation(TPricing &P) {
 } // namespace
 
 double LandMinimumPricePerM2(int Kind, int Code) {
-  if (Kind == kOtherLandKind)
+  if (Kind == kOtherLandByIndexKind)
     return 20;
-  if (Kind == kWaterAreaKind)
+  if (Kind == kWaterAreaLandKind)
     return 10;
   switch (Code) {
   case 1:

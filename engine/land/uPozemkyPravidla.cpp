@@ -4,6 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uParagrafy.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRozvrzeni.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kBuildingLandKind = 1016;
 constexpr int kReducedPriceBit = 1 << 21;
 constexpr double kIsolationCoefficient = 0.65;
 constexpr int kMinimumPopulation = 1000;

@@ -15,6 +15,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kUrbanisedPlotKind = 1065;
-constexpr int kOtherPlotKind = 1066;
 // A functional unit larger than this is reduced.
 constexpr double kReductionArea = 1000;
 constexpr double kReductionFactor = 0.8;
@@ -44,7 +43,7 @@ struct TPlotVariant {
 };
 
 TPlotVariant VariantOf(int Kind, int Variant) {
-  if (Kind != kOtherPlotKind)
+  if (Kind != kGuidelineOtherPlotKind)
     return {};
   switch (Variant) {
   case 0:
@@ -57,11 +56,11 @@ TPlotVariant VariantOf(int Kind, int Variant) {
 }
 
 void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText) {
-  const bool plot = Kind == kUrbanisedPlotKind || Kind == kOtherPlotKind;
+  const bool plot = Kind == kGuidelineUrbanisedPlotKind || Kind == kGuidelineOtherPlotKind;
   const QString k = N(K, 2, 2);
-  if (Kind == kOtherPlotKind)
+  if (Kind == kGuidelineOtherPlotKind)
     Line(QStringLiteral("Směrná hodnota jiného pozemku se podle {G") + GetLegalReferencePrefix() +
-         GetParagraphNumber(kOtherPlotKind) + u' ' + VariantText +
+         GetParagraphNumber(kGuidelineOtherPlotKind) + u' ' + VariantText +
          QStringLiteral("} určí jako směrná hodnota urbanizovaného pozemku neoceněného v cenové mapě stavebních "
                         "pozemků obce s tím, že se základní cena urbanizovaného pozemku násobí koeficientem ") +
          k + QStringLiteral(".\r"));
@@ -89,14 +88,15 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
   }
   Line(QStringLiteral("Jednotková směrná hodnota urbanizovaného pozemku neoceněného v cenové mapě stavebních "
                       "pozemků obce se určí podle ") +
-           Paragraph("6") + (Kind == kOtherPlotKind ? QStringLiteral(" a násobí se koeficientem ") + k : QString()) +
+           Paragraph("6") +
+           (Kind == kGuidelineOtherPlotKind ? QStringLiteral(" a násobí se koeficientem ") + k : QString()) +
            QStringLiteral(" podle vzorce"),
        kParStandard);
   Line(QString(), kParIndent);
   Line(QStringLiteral("JSHP = UZC"));
   Line(QString());
   Line(QStringLiteral("UZC = ZC x P{D1} x P{D2} x P{D3} x P{D4} x P{D5} x P{D6} x P{D7} x P{D8} x P{D9}") +
-       (Kind == kOtherPlotKind ? QStringLiteral(" x ") + k : QString()) + u',');
+       (Kind == kGuidelineOtherPlotKind ? QStringLiteral(" x ") + k : QString()) + u',');
   Line(QStringLiteral("kde"), kParLegend);
   Line(QStringLiteral("UZC\tupravená základní cena urbanizovaného pozemku,"));
   Line(QStringLiteral("ZC\tzákladní cena urbanizovaného pozemku,"));
@@ -182,16 +182,16 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   TVAIOEngine &e = Engine();
-  const bool plot = kind == kUrbanisedPlotKind || kind == kOtherPlotKind;
+  const bool plot = kind == kGuidelineUrbanisedPlotKind || kind == kGuidelineOtherPlotKind;
   if (plot)
     WriteItemHeading(QString(), false);
   QString variantText;
   TPlotVariant variant;
-  if (kind == kOtherPlotKind) {
+  if (kind == kGuidelineOtherPlotKind) {
     variant = VariantOf(kind, e.ReadInteger(kParagraphIdent, 0));
     variantText = EscapeMarkupText(FromCp1250(e.ReadString(kParagraphIdent)));
   }
-  const int block = kind == kOtherPlotKind ? 500 : 400;
+  const int block = kind == kGuidelineOtherPlotKind ? 500 : 400;
   const double vp = e.ReadDouble(kFunctionalUnitAreaIdent, 0);
   const bool partial =
       !e.ReadBoolean(kUnbuiltPlotIdent) && e.ReadInteger(kPlotCoefficientsIdent, 0, 0, 0) < kFirstPlotWithoutBuilding;
@@ -216,8 +216,9 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
   const double r = WriteReductionCoefficient(vp, rt);
   uzc = RoundToDecimals(precision, uzc * r);
   Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5) + QStringLiteral(" x ") + N(p, 3, 2) + rt +
-           (kind == kOtherPlotKind ? QStringLiteral(" x ") + N(variant.K, 2, 2) : QString()) + QStringLiteral(" = {B") +
-           M(uzc, precision) + mark + U(5) + QStringLiteral("}\tupravená ZC urbanizovaného pozemku"),
+           (kind == kGuidelineOtherPlotKind ? QStringLiteral(" x ") + N(variant.K, 2, 2) : QString()) +
+           QStringLiteral(" = {B") + M(uzc, precision) + mark + U(5) +
+           QStringLiteral("}\tupravená ZC urbanizovaného pozemku"),
        kParPriceLine);
   Line(QString(), kParStandard);
   if (!mark.isEmpty())

@@ -13,6 +13,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -26,8 +27,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kBuildingKind = 1067;
-constexpr int kUnitKind = 1068;
 constexpr char kParTab1200[] = "\\pard\\qj\\tx1200\\f0 ";
 constexpr char kParTab3000[] = "\\pard\\qj\\tx3000\\f0 ";
 constexpr double kSurchargeFactor = 0.4;
@@ -348,7 +347,7 @@ double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands) 
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = Engine();
   const bool separate = e.ReadBoolean(kSeparateThingIdent);
-  if (FirstUseOrReferPriceDerivation(kBuildingKind, QStringLiteral("stavby"), kParStandard))
+  if (FirstUseOrReferPriceDerivation(kGuidelineBuildingKind, QStringLiteral("stavby"), kParStandard))
     WriteBuildingExplanation(separate);
 
   const TPlace place = WritePlace(Position, "{BCharakteristika stavby}");
@@ -385,7 +384,7 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
-  if (FirstUseOrReferPriceDerivation(kUnitKind, QStringLiteral("stavby"), kParStandard))
+  if (FirstUseOrReferPriceDerivation(kGuidelineUnitKind, QStringLiteral("stavby"), kParStandard))
     WriteUnitExplanation();
   const std::array<bool, upPartCount> present = PresentParts();
 

@@ -21,6 +21,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -33,7 +34,6 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kBuildingLandKind = 1016;
 using L = TStavebniRozvrzeni;
 constexpr int kParcels = L::Pozemky.Ident;
 constexpr int kColumnNumber = L::kSloupecCislo;

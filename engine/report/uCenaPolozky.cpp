@@ -126,64 +126,65 @@ bool OneOf(int Kind, std::initializer_list<int> Kinds) {
   return false;
 }
 
-bool InRange(int Kind, int First, int Last) { return Kind >= First && Kind <= Last; }
-
 // Decree 178/1994 and the earlier decrees value a different set of kinds:
 // the point method and the old forest and flat kinds.
 bool KindAllowedOfficialBefore178of1994(int Kind) {
-  bool allowed =
-      OneOf(Kind, {1007, 1008, 1013, 1014, 1016, 1017, 1025, 1026, 1027, 1028, 1033}) || InRange(Kind, 1050, 1063);
+  bool allowed = OneOf(Kind, {kWellKind, kOutdoorWorksKind, kBuildingForRemovalKind, kOtherStructureKind,
+                              kBuildingLandKind, kAgriculturalLandKind, kFruitTreesKind, kVineKind, kHopsKind,
+                              kOrnamentalPlantsKind, kPriceMapLandKind}) ||
+                 IsOldRegulationKind(Kind);
   if (!allowed)
     return false;
-  if (Kind == 1017 && IsCurrentDecree(kDecree182of1988))
+  if (Kind == kAgriculturalLandKind && IsCurrentDecree(kDecree182of1988))
     return false;
-  if (Kind == 1062 && !IsCurrentDecree(kDecree611of1992))
+  if (Kind == kOldFlatKind && !IsCurrentDecree(kDecree611of1992))
     return false;
-  if (Kind == 1059 && IsCurrentDecree(kDecree611of1992))
+  if (Kind == kOldForestLandKind && IsCurrentDecree(kDecree611of1992))
     return false;
-  if (OneOf(Kind, {1057, 1058}) && IsDecreeEarlierThan(kDecree316of1990))
+  if (OneOf(Kind, {kOldFarmBuildingKind, kOldFarmDwellingKind}) && IsDecreeEarlierThan(kDecree316of1990))
     return false;
-  if (OneOf(Kind, {1061, 1033, 1059}) && IsDecreeEarlierThan(kDecree393of1991))
+  if (OneOf(Kind, {kOldLandUseCompensationKind, kPriceMapLandKind, kOldForestLandKind}) &&
+      IsDecreeEarlierThan(kDecree393of1991))
     return false;
-  if (OneOf(Kind, {1013, 1014}) && IsDecreeEarlierThan(kDecree589of1990))
+  if (OneOf(Kind, {kBuildingForRemovalKind, kOtherStructureKind}) && IsDecreeEarlierThan(kDecree589of1990))
     return false;
   return true;
 }
 
 // The rules apply in order; a later one overrides an earlier one.
 bool KindAllowedOfficialFrom178of1994(int Kind) {
-  bool allowed = Kind < 1050 || Kind == 1200 || Kind == 1201;
-  if (Kind == 1011 && IsDecreeEarlierThan(kDecree279of1997))
+  bool allowed = Kind < kOldFamilyHouseKind || IsForestDamageKind(Kind);
+  if (Kind == kFlatKind && IsDecreeEarlierThan(kDecree279of1997))
     allowed = false;
-  if (Kind == 1035 && IsDecreeEarlierThan(kDecree452of2003))
+  if (Kind == kCottageByComparisonKind && IsDecreeEarlierThan(kDecree452of2003))
     allowed = false;
-  if (OneOf(Kind, {1036, 1037}) && IsDecreeEarlierThan(kDecree617of2006))
+  if (OneOf(Kind, {kForestStandSimplifiedKind, kPlantsSimplifiedKind}) && IsDecreeEarlierThan(kDecree617of2006))
     allowed = false;
-  if (Kind == 1038 && IsDecreeEarlierThan(kDecree3of2008))
+  if (Kind == kForestStandSimplifiedByTableKind && IsDecreeEarlierThan(kDecree3of2008))
     allowed = false;
-  if (Kind == 1036 && IsDecreeAtLeast(kDecree3of2008))
+  if (Kind == kForestStandSimplifiedKind && IsDecreeAtLeast(kDecree3of2008))
     allowed = false;
-  if (Kind == 1039 && IsDecreeEarlierThan(kDecree3of2008))
+  if (Kind == kNonForestStandKind && IsDecreeEarlierThan(kDecree3of2008))
     allowed = false;
-  if (OneOf(Kind, {1031, 1032}))
+  if (OneOf(Kind, {kGarageByComparisonKind, kFlatByComparisonKind}))
     allowed = IsDecreeAtLeast(kDecree540of2002) && IsDecreeEarlierThan(kDecree456of2008);
-  if (Kind == 1035)
+  if (Kind == kCottageByComparisonKind)
     allowed = IsDecreeAtLeast(kDecree452of2003) && IsDecreeEarlierThan(kDecree456of2008);
-  if (InRange(Kind, 1040, 1043))
+  if (IsPriceIndexComparisonKind(Kind))
     allowed = IsDecreeAtLeast(kDecree456of2008);
-  if (Kind == 1044)
+  if (Kind == kUncultivatedLandKind)
     allowed = IsDecreeAtLeast(kDecree456of2008) && IsDecreeEarlierThan(kDecree441of2013);
-  if (Kind == 1024)
+  if (Kind == kForestStandOnNonForestLandKind)
     allowed = IsDecreeEarlierThan(kDecree460of2009);
-  if (Kind == 1045)
+  if (Kind == kNonForestPermanentStandKind)
     allowed = IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree387of2011);
-  if (OneOf(Kind, {1016, 1019}))
+  if (OneOf(Kind, {kBuildingLandKind, kOtherLandKind}))
     allowed = IsDecreeEarlierThan(kDecree441of2013);
-  if (OneOf(Kind, {1047, 1048, 1049, 1064}))
+  if (IsLandByIndexKind(Kind) || Kind == kUncultivatedLandByAveragePriceKind)
     allowed = IsDecreeAtLeast(kDecree441of2013);
-  if (Kind == 1022)
+  if (Kind == kLargeReservoirKind)
     allowed = IsDecreeEarlierThan(kDecree441of2013);
-  if (Kind == 1069)
+  if (Kind == kBuildingRightKind)
     allowed = IsDecreeAtLeast(kDecree441of2013);
   return allowed;
 }
@@ -194,18 +195,28 @@ bool KindAllowedOfficial(int Kind) {
 }
 
 bool KindAllowedStatePropertyOld(int Kind) {
-  return InRange(Kind, 1000, 1009) || Kind == 1011 || InRange(Kind, 1013, 1028) || Kind == 1033 || Kind == 1034 ||
-         InRange(Kind, 1070, 1074);
+  return IsCostMethodBuildingKind(Kind) || Kind == kFlatKind ||
+         OneOf(Kind, {kBuildingForRemovalKind, kOtherStructureKind, kRentalHouseKind}) || IsDecreeLandKind(Kind) ||
+         IsPondKind(Kind) || IsDecreeVegetationKind(Kind) || Kind == kPriceMapLandKind || Kind == kEasementKind ||
+         (IsUsualPriceKind(Kind) && Kind != kBuildingUsualPriceKind);
 }
 
 bool KindAllowedStatePropertyNew(int Kind) {
-  return InRange(Kind, 1000, 1023) || InRange(Kind, 1025, 1028) || Kind == 1033 || Kind == 1034 ||
-         InRange(Kind, 1037, 1045) || InRange(Kind, 1070, 1077);
+  return IsBuildingKind(Kind) || Kind == kRentalHouseKind || IsDecreeLandKind(Kind) || IsPondKind(Kind) ||
+         (IsDecreeVegetationKind(Kind) && Kind != kForestStandOnNonForestLandKind) || Kind == kPriceMapLandKind ||
+         Kind == kEasementKind ||
+         OneOf(Kind, {kPlantsSimplifiedKind, kForestStandSimplifiedByTableKind, kNonForestStandKind,
+                      kUncultivatedLandKind, kNonForestPermanentStandKind}) ||
+         IsPriceIndexComparisonKind(Kind) || IsUsualPriceKind(Kind) || IsStatePropertyIncomeKind(Kind);
 }
 
-bool KindAllowedMarket(int Kind) { return OneOf(Kind, {1034, 1078, 1079, 1080, 1082, 1084, 1086, 1088, 1091}); }
+bool KindAllowedMarket(int Kind) {
+  return Kind == kEasementKind || IsMarketIncomeKind(Kind) || IsMarketComparisonKind(Kind);
+}
 
-bool KindAllowedGuideline(int Kind) { return OneOf(Kind, {1017, 1018, 1033, 1065, 1066, 1067, 1068}); }
+bool KindAllowedGuideline(int Kind) {
+  return OneOf(Kind, {kAgriculturalLandKind, kForestLandKind, kPriceMapLandKind}) || IsGuidelineValueKind(Kind);
+}
 
 } // namespace
 

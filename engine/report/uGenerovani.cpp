@@ -51,17 +51,6 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 constexpr int kSeparateRecapKinds[] = {kGroupKind, kTitleDeedKind};
 
-constexpr int kIntroductionKind = 1100;
-constexpr int kExpertClauseKind = 1101;
-constexpr int kSectionIntroductionKind = 1105;
-constexpr int kSectionClosingKind = 1106;
-constexpr int kReportClosingKind = 1107;
-constexpr int kAnnexesKind = 1109;
-constexpr int kFindingsKind = 1110;
-constexpr int kMarketAnalysisKind = 1111;
-constexpr int kOpinionIntroductionKind = 1112;
-constexpr int kOpinionClosingKind = 1113;
-
 const QByteArray kJustified = QByteArrayLiteral("\\pard\\qj\\f0 ");
 const QByteArray kSmallJustified = QByteArrayLiteral("\\pard\\qj\\f0\\fs20 ");
 const QByteArray kPriceLine = QByteArrayLiteral("\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");

@@ -18,6 +18,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -30,10 +31,6 @@ using namespace ReportNotation;
 
 constexpr char kNbsp[] = "\u00a0";
 
-constexpr int kGarageComparisonKind = 1040;
-constexpr int kCottageComparisonKind = 1041;
-constexpr int kFamilyHouseComparisonKind = 1042;
-constexpr int kFlatComparisonKind = 1043;
 // The storey characteristic of the family-house table, computed from the built-up areas.
 constexpr int kStoreyRow = 4;
 
@@ -67,16 +64,16 @@ void WriteBuildingPriceLine(double Price, const QString &Factors, double Result)
 
 void BuildConstructionTable(int Kind, TPolePorovnavaci &Table) {
   switch (Kind) {
-  case kGarageComparisonKind:
+  case kGarageByPriceIndexKind:
     BuildGarageTypeIndexBands(Table);
     break;
-  case kCottageComparisonKind:
+  case kCottageByPriceIndexKind:
     BuildCottageTypeIndexBands(Table);
     break;
-  case kFamilyHouseComparisonKind:
+  case kFamilyHouseByPriceIndexKind:
     BuildFamilyHouseTypeIndexBands(Table);
     break;
-  case kFlatComparisonKind:
+  case kFlatByPriceIndexKind:
     BuildFlatTypeIndexBands(Table);
     break;
   default:
@@ -172,16 +169,16 @@ QString ConstructionIndexAnnexRef() {
   QString ref = QStringLiteral("příloha č.") + kNbsp;
   int annex = 0;
   switch (Engine().TableTag()) {
-  case kGarageComparisonKind:
+  case kGarageByPriceIndexKind:
     annex = 15;
     break;
-  case kCottageComparisonKind:
+  case kCottageByPriceIndexKind:
     annex = 14;
     break;
-  case kFamilyHouseComparisonKind:
+  case kFamilyHouseByPriceIndexKind:
     annex = 13;
     break;
-  case kFlatComparisonKind:
+  case kFlatByPriceIndexKind:
     annex = 16;
     break;
   default:
@@ -218,7 +215,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
   Line(QStringLiteral("{Učíslo\t\t\t}"));
   BeginReportTableKeepRow(1, {800}, true);
 
-  int number = (kind == kFlatComparisonKind || IsDecreeEarlierThan(kDecree364of2010)) ? 1 : 0;
+  int number = (kind == kFlatByPriceIndexKind || IsDecreeEarlierThan(kDecree364of2010)) ? 1 : 0;
   const QString sep = ReportStyle.Tabulky ? QStringLiteral(" ") : QStringLiteral("\t");
   // No limit bounds the sum: it is the plain sum of the rows above the last,
   // whatever their order.
@@ -237,7 +234,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
     if (EvaluateIndexCharacteristic(e, Table, kConstructionCharacteristicsIdent, i, bandText, value, justification,
                                     choiceText)) {
       const QString &name = Table.TabPorovnavaci[size_t(i)].NazevZnaku;
-      const bool storey = kind == kFamilyHouseComparisonKind && i == kStoreyRow;
+      const bool storey = kind == kFamilyHouseByPriceIndexKind && i == kStoreyRow;
       if (storey) {
         value = ComputeStoreyRatio(Position, storeyText, bandText);
         tail = sep + QStringLiteral("{Ha)}");

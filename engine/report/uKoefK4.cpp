@@ -14,6 +14,7 @@
 #include "engine/report/uZnaceni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -226,9 +227,9 @@ private:
 
 double GetConstructionCoefficientK1(int Item) {
   switch (ItemKind(Item)) {
-  case 1000:
-  case 1001:
-  case 1011:
+  case kBuildingKind:
+  case kHallKind:
+  case kFlatKind:
     return Engine().ReadDouble(kConstructionIdent);
   default:
     return 1;
@@ -237,7 +238,7 @@ double GetConstructionCoefficientK1(int Item) {
 
 double GetAreaCoefficientK2(int Item) {
   const int kind = ItemKind(Item);
-  if (kind != 1000 && kind != 1001)
+  if (kind != kBuildingKind && kind != kHallKind)
     return 1;
   const double zp = RoundToDecimals(2, Engine().ReadDouble(kAreaIdent));
   return zp > 0 ? RoundToDecimals(Precision() + 2, 6.6 / zp + 0.92) : 0;
@@ -245,12 +246,12 @@ double GetAreaCoefficientK2(int Item) {
 
 double GetHeightCoefficientK3(int Item) {
   const int kind = ItemKind(Item);
-  if (kind != 1000 && kind != 1001)
+  if (kind != kBuildingKind && kind != kHallKind)
     return 1;
   const double v = Engine().ReadDouble(kAverageFloorHeightIdent);
   const int decimals = Precision() + 2;
   const bool old = IsCurrentDecree(kDecree178of1994);
-  if (kind == 1000) {
+  if (kind == kBuildingKind) {
     if (!(v > 0))
       return 0;
     return RoundToDecimals(decimals, (old ? 2.5 : 2.1) / v + 0.30);
@@ -309,8 +310,8 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
   const int kind = ItemKind(Item);
   QString name, text;
   switch (kind) {
-  case 1000:
-  case 1001: {
+  case kBuildingKind:
+  case kHallKind: {
     const double zc = GetItemBasePrice(Item);
     const double k1 = GetConstructionCoefficientK1(Item);
     const double k2 = GetAreaCoefficientK2(Item);
@@ -325,10 +326,10 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     name = QStringLiteral("CK / (OP x ZC x K{D1} x K{D2} x K{D3} x K{D5} x K{Di})");
     break;
   }
-  case 1003:
-  case 1004:
-  case 1005:
-  case 1006: {
+  case kFamilyHouseKind:
+  case kCottageKind:
+  case kOutbuildingKind:
+  case kGarageKind: {
     const double zc = GetItemBasePrice(Item);
     const double k5 = e.ReadDouble(kK5Ident);
     const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKiIdent) : 1;
@@ -337,11 +338,11 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
            N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
     // The family house has no name of its own for the basic price.
-    FormulaName = kind == 1003 ? QStringLiteral("CK / (OP x ZC x K{D5} x K{Di})")
-                               : QStringLiteral("CK / (OP x ZCK x K{D5} x K{Di})");
+    FormulaName = kind == kFamilyHouseKind ? QStringLiteral("CK / (OP x ZC x K{D5} x K{Di})")
+                                           : QStringLiteral("CK / (OP x ZCK x K{D5} x K{Di})");
     break;
   }
-  case 1011: {
+  case kFlatKind: {
     const double zc = GetItemBasePrice(Item);
     const int location = e.ReadInteger(kFlatLocationIdent);
     const double k1 = location == 2 ? 1.0 : GetConstructionCoefficientK1(Item);

@@ -16,6 +16,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -29,7 +30,6 @@ using namespace ReportNotation;
 constexpr int kPartCol = 2;
 constexpr int kCompletionCol = 6;
 // The kind whose paragraph governs unfinished buildings.
-constexpr int kUnfinishedBuildingParagraphKind = 1012;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
@@ -42,15 +42,15 @@ bool KpApplies() { return IsDecreeLaterThan(kDecree295of1995) && !PriceWithoutKp
 
 bool UsesConstructionTable(int Kind) {
   switch (Kind) {
-  case 1000:
-  case 1001:
-  case 1003:
-  case 1004:
+  case kBuildingKind:
+  case kHallKind:
+  case kFamilyHouseKind:
+  case kCottageKind:
     return true;
-  case 1005:
-  case 1006:
+  case kOutbuildingKind:
+  case kGarageKind:
     return IsDecreeLaterThan(kDecree173of2000);
-  case 1011:
+  case kFlatKind:
     return IsDecreeLaterThan(kDecree295of1995);
   default:
     return false;
@@ -225,7 +225,7 @@ double ApplyCompletionDegree(int Kind, double Price) {
   Line(QStringLiteral("{BVýpočet ") + word + QStringLiteral(" stavby}"), AddKeepWithNext(kParStandard));
   Line(QString());
   Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" stavby podle {G") + GetLegalReferencePrefix() +
-           GetParagraphNumber(kUnfinishedBuildingParagraphKind) +
+           GetParagraphNumber(kUnfinishedBuildingKind) +
            QStringLiteral("}. Cena stavby se sníží podle stupně rozestavěnosti o\u00a0podíly chybějících "
                           "a\u00a0nedokončených konstrukcí."),
        kParStandard);

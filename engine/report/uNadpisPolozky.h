@@ -6,8 +6,9 @@
 // GetCurrencyName and GetUnitSuffix of decree/uSluzbyOceneni.h.
 
 #include "storage/document/uRozhraniOken.h" // TTypZpravy
-#include "storage/helpers/unFormat.h"       // GetAgeFromYearOrAge
-#include "storage/helpers/unSystem.h"       // GetItemMessagePrefix
+#include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unFormat.h" // GetAgeFromYearOrAge
+#include "storage/helpers/unSystem.h" // GetItemMessagePrefix
 
 #include <QString>
 
@@ -17,7 +18,7 @@
 extern bool MarketValueWithoutPlots;
 void SetMarketValueWithoutPlots(bool Flag);
 
-constexpr int kFirstRegisteredKind = 1000;
+constexpr int kFirstRegisteredKind = kFirstItemKind;
 constexpr int kLastRegisteredKind = 2000;
 constexpr int kComputationBlockCount = 1000;
 // The name of the item in whose valuation the explanation stands, by item

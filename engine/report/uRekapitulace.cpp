@@ -342,7 +342,7 @@ double PriceEasement(int Position) {
   const QString intro = type == dpTrzni
                             ? QString()
                             : QStringLiteral("Výpočet ceny věcného břemena podle {G") + GetLegalReferencePrefix() +
-                                  GetParagraphNumber(kEasementItemKind) + QStringLiteral("}. ");
+                                  GetParagraphNumber(kEasementKind) + QStringLiteral("}. ");
 
   double price = 0;
   switch (e.ReadInteger(kKindChoiceIdent)) {

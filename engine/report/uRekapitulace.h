@@ -9,12 +9,12 @@
 // been escaped (EscapeMarkupText) already; callers must not escape them again.
 
 #include "storage/document/uVlastnici.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-constexpr int kEasementItemKind = 1034;
 // From 460/2009 on, easements are capped at this share of the valued property.
 constexpr double kEasementCapShare = 0.8;
 // The longest period for which an easement of a fixed period is valued.

@@ -19,6 +19,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 
@@ -32,10 +33,6 @@ constexpr char kHeaderPrefix[] = "\\pard\\tx2400\\tqr\\tx8600\\tqr\\tx8800 ";
 constexpr char kUnderlinePrefix[] = "\\pard\\qj\\tqr\\tx8800\\f0 ";
 constexpr char kTotalPrefix[] = "\\pard\\tqr\\tx8600\\tqr\\tx8800 ";
 constexpr int kFirstColumnWidth = 1600;
-
-constexpr int kFlatByCostKind = 1011;
-constexpr int kFlatByComparisonKind = 1032;
-constexpr int kFlatByComparison2Kind = 1043;
 
 constexpr double kMinimumFloorHeight = 1.7;
 
@@ -344,7 +341,7 @@ double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
     engine.OpenTable(Item, id, next);
   }
   const int kind = engine.ReadTableTag(Item);
-  if (kind == kFlatByCostKind || kind == kFlatByComparisonKind || kind == kFlatByComparison2Kind)
+  if (kind == kFlatKind || kind == kFlatByComparisonKind || kind == kFlatByPriceIndexKind)
     return WriteRoomFloorAreaTable(Item, kRoomTableIdent, WriteText, QString());
   double total = 0;
   const int count = RowCount(kEnclosedSpaceTableIdent);

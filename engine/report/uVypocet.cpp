@@ -108,7 +108,7 @@ bool MayPriceEasementFrom(int Position, std::unordered_set<int> &Seen) {
     return false;
   TVAIOEngine &e = Engine();
   const int kind = OpenTableGetTag(Position);
-  if (kind == kEasementItemKind)
+  if (kind == kEasementKind)
     return true;
   if (IsContainerKind(kind)) {
     TStringList members;
@@ -183,7 +183,7 @@ double ComputeTotalWithoutEasements() {
     return 0;
   const QVector<TPolozkaStromu> nodes = ProjectTreeWindow->Nodes();
   const bool anyEasement = std::any_of(nodes.cbegin(), nodes.cend(), [](const TPolozkaStromu &n) {
-    return ReadTableKind(n.FPozicePolozky) == kEasementItemKind;
+    return ReadTableKind(n.FPozicePolozky) == kEasementKind;
   });
   if (!anyEasement)
     return 0;

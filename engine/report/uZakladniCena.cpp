@@ -13,6 +13,7 @@
 #include "engine/report/uZnaceni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRozvrzeni.h"
@@ -22,14 +23,6 @@
 namespace {
 
 using namespace ReportNotation;
-
-constexpr int kBuildingKind = 1000;
-constexpr int kHallKind = 1001;
-constexpr int kFamilyHouseKind = 1003;
-constexpr int kCottageKind = 1004;
-constexpr int kOutbuildingKind = 1005;
-constexpr int kGarageKind = 1006;
-constexpr int kFlatKind = 1011;
 
 // Annexes cited for the basic prices.
 constexpr int kFlatInBuildingAnnex = 3;

@@ -24,6 +24,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -118,8 +119,8 @@ void TBudova::FormCreate() {
   NavrhniNazev();
 
   for (TPopis *popis : {PopisPolozky, PopisK4, PopisPasma})
-    popis->idObjektu = 1000;
-  VlozAutomaticky(1000, PopisPolozky->edPopis);
+    popis->idObjektu = kBuildingKind;
+  VlozAutomaticky(kBuildingKind, PopisPolozky->edPopis);
   for (TPopis *popis : {PopisPolozky, PopisK4, PopisPasma})
     InitDescriptionEditor(*popis->edPopis);
 

@@ -10,6 +10,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unRozvrzeni.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
@@ -319,7 +320,7 @@ double TMyForm::CenaPolozky() {
     return result;
   const TBusyCursor busy;
   ::StoreItemWindow(*this, true);
-  const double base = ItemKind() == kEasementItemKind ? ComputeTotalWithoutEasements() : 0;
+  const double base = ItemKind() == kEasementKind ? ComputeTotalWithoutEasements() : 0;
   result = ComputeSingleItemPrice(PoziceVSouboru(), base);
   return result;
 }

@@ -1,14 +1,13 @@
 #include "items/framework/uDolozka.h"
 
 #include "storage/document/uTextoveCasti.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 namespace {
 
-constexpr int kKind = 1101;
-
 TREText::TUzivatelskaSablona Sablona() {
   return {
-      TextPartTemplateFileName(kKind),
+      TextPartTemplateFileName(kExpertClauseKind),
       QStringLiteral("\rOpravdu chcete tento text použít jako šablonu pro znaleckou doložku všech nových ocenění ?"),
       QStringLiteral("\rUživatelská doložka uložena..."),
       QStringLiteral("\rOpravdu chcete odstranit uživatelskou doložku ?"),

@@ -200,7 +200,7 @@ void TKontejner::ZobrazPolozky() {
     int id = -1;
     QString nazev;
     ReadItemHeader(dite, druh, nazev, id);
-    if (druh == kTitleDeedKind || IsTextPartKind(druh) || IsSecondMarketTableKind(druh))
+    if (druh == kTitleDeedKind || IsTextPartKind(druh) || IsMarketSampleKind(druh))
       continue;
     volne.append({nazev, id});
   }

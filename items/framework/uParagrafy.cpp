@@ -110,9 +110,9 @@ TParagrafy::TParagrafy(QWidget *parent)
 
   auto *legenda = new QHBoxLayout(paInfoZasady);
   legenda->setContentsMargins(0, 0, 0, 0);
-  legenda->addWidget(LegendItem(BarvaMetody(1040), QStringLiteral("Porovnávací metoda")));
-  legenda->addWidget(LegendItem(BarvaMetody(1015), QStringLiteral("Výnosová metoda")));
-  legenda->addWidget(LegendItem(BarvaMetody(1000), QStringLiteral("Nákladová metoda")));
+  legenda->addWidget(LegendItem(BarvaMetody(kGarageByPriceIndexKind), QStringLiteral("Porovnávací metoda")));
+  legenda->addWidget(LegendItem(BarvaMetody(kRentalHouseKind), QStringLiteral("Výnosová metoda")));
+  legenda->addWidget(LegendItem(BarvaMetody(kBuildingKind), QStringLiteral("Nákladová metoda")));
   legenda->addStretch();
 
   auto *tlacitka = new QHBoxLayout;

@@ -246,9 +246,16 @@ void TPolozky::AktualizujPolozky(int AOddilID, bool ACenyPolozek) {
   FNodeInfo.reserve(256);
 
   const bool makler = IsBrokerDocument();
-  NaplnSeznam(lvUvod, makler ? QList<int>{1112} : QList<int>{1100, 1110, 1111, 1105}, deti, true);
+  NaplnSeznam(lvUvod,
+              makler ? QList<int>{kOpinionIntroductionKind}
+                     : QList<int>{kIntroductionKind, kFindingsKind, kMarketAnalysisKind, kSectionIntroductionKind},
+              deti, true);
   SestavStromPolozek(AOddilID, rodice, deti);
-  NaplnSeznam(lvZaver, makler ? QList<int>{1113, 1109, 1108} : QList<int>{1106, 1107, 1101, 1109, 1108}, deti, false);
+  NaplnSeznam(
+      lvZaver,
+      makler ? QList<int>{kOpinionClosingKind, kAnnexesKind, kWorkingNotesKind}
+             : QList<int>{kSectionClosingKind, kReportClosingKind, kExpertClauseKind, kAnnexesKind, kWorkingNotesKind},
+      deti, false);
 
   QString titulek = makler ? QStringLiteral("Odborné vyjádření") : QStringLiteral("Projekt ocenění");
   if (SectionCount() > 1) {
@@ -312,7 +319,10 @@ void TPolozky::NaplnSeznam(QListWidget *List, const QList<int> &Druhy, const QVe
       int kind = 0, id = -1;
       QString nazev;
       ReadItemHeader(pozice, kind, nazev, id);
-      auto *e = new QListWidgetItem(Ikona(druh == 1108 ? 20 : druh == 1109 ? 21 : 19), nazev, List);
+      auto *e = new QListWidgetItem(Ikona(druh == kWorkingNotesKind ? 20
+                                          : druh == kAnnexesKind    ? 21
+                                                                    : 19),
+                                    nazev, List);
       e->setData(Qt::UserRole, pozice);
       FNodeInfo.append({pozice, druh, id, true, true, false, QString()});
       break;
@@ -339,7 +349,7 @@ void TPolozky::SestavStromPolozek(int AOddilID, const QVector<int> &Rodice, cons
     int kind = 0, id = -1;
     QString nazev;
     ReadItemHeader(pozice, kind, nazev, id);
-    if (IsTextPartKind(kind) || IsSecondMarketTableKind(kind))
+    if (IsTextPartKind(kind) || IsMarketSampleKind(kind))
       continue;
     if (DM->IOEngine.ReadInteger(kItemSectionIdent, -1) != AOddilID)
       continue;

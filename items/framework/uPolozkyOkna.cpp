@@ -10,6 +10,7 @@
 #include "storage/document/uKandidati.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
@@ -23,13 +24,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kKulturniPamatka = 1010;
-constexpr int kRozestavenaStavba = 1012;
-constexpr int kNajemniDum = 1015;
-constexpr int kNelesniTrvalyPorost = 1045;
-constexpr int kNajemniDumPodle1046 = 1046;
-constexpr int kVecnaHodnota = 1092;
 
 void Informace(const QString &Text) { ShowMessageDlg(Text, mtInformation, MsgButtons({mbOK})); }
 
@@ -123,19 +117,19 @@ QWidget *OknoZTabulky(TPolozky &Projekt, int P, bool JakoKopii) {
 QWidget *TPolozky::VytvorOkno(int ID, int Kde) {
   DocumentSaved = false;
   switch (ID) {
-  case kKulturniPamatka:
+  case kCulturalMonumentKind:
     if (KulturniPamatkaBezOkna())
       return nullptr;
     break;
-  case kRozestavenaStavba:
+  case kUnfinishedBuildingKind:
     Informace(QStringLiteral("Formulář rozestavěné stavby je součástí jednotlivých stavebních objektů (budova, "
                              "hala, ...)"));
     return nullptr;
-  case kNajemniDum:
+  case kRentalHouseKind:
     if (NajemniDumBezOkna(Kde))
       return nullptr;
     break;
-  case kVecnaHodnota:
+  case kCostValueSectionKind:
     if (!ProjectProperties) {
       Informace(VlastnostiNejsou());
       return nullptr;
@@ -169,13 +163,13 @@ QWidget *TPolozky::VytvorOkno(int ID, int Kde) {
     okno = dynamic_cast<QWidget *>(nove.get());
     if (!okno)
       throw Exception(QStringLiteral("Okno %1 není oknem položky !").arg(jmeno));
-    if (ID == kNelesniTrvalyPorost || ID == kNajemniDumPodle1046) {
+    if (ID == kNonForestPermanentStandKind || ID == kRentalHouseAndLandKind) {
       // The class edits two kinds; the one it was opened for goes into its table.
       if (okno->metaObject()->indexOfProperty("ParagrafID") < 0)
         throw Exception(QStringLiteral("Okno %1 nemá vlastnost ParagrafID !").arg(jmeno));
       okno->setProperty("ParagrafID", ID);
     }
-    if (ID == kNajemniDumPodle1046 && okno->metaObject()->indexOfMethod("ViditelnostKomponent()") >= 0)
+    if (ID == kRentalHouseAndLandKind && okno->metaObject()->indexOfMethod("ViditelnostKomponent()") >= 0)
       QMetaObject::invokeMethod(okno, "ViditelnostKomponent", Qt::DirectConnection);
     ZobrazOkno(*okno);
     nove.release();

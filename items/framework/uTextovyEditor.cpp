@@ -2,19 +2,14 @@
 
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uRichEditEx.h"
 
 #include <QCloseEvent>
 #include <QTextDocument>
 
-namespace {
-
-constexpr int kIntroductionKind = 1100;
-constexpr int kFindingsKind = 1110;
-constexpr int kMarketAnalysisKind = 1111;
-
-} // namespace
+namespace {} // namespace
 
 TTextovyEditor::TTextovyEditor(QWidget *AOwner, int AIDEditoru, bool AFotografie)
     : TREText(AOwner), FIDEditoru(AIDEditoru), FFotografie(AFotografie) {

@@ -5,12 +5,13 @@
 // window class for all of them, and their user templates.
 
 #include "items/framework/uREText.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 class TTextovyEditor : public TREText {
   Q_OBJECT
 public:
-  static constexpr int kPrvniDruh = 1105;
-  static constexpr int kPosledniDruh = 1113;
+  static constexpr int kPrvniDruh = kSectionIntroductionKind;
+  static constexpr int kPosledniDruh = kOpinionClosingKind;
 
   // AFotografie: whether the frame offers its photo page.
   TTextovyEditor(QWidget *AOwner, int AIDEditoru, bool AFotografie);

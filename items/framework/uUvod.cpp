@@ -1,13 +1,12 @@
 #include "items/framework/uUvod.h"
 
 #include "storage/document/uTextoveCasti.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 namespace {
 
-constexpr int kKind = 1100;
-
 TREText::TUzivatelskaSablona Sablona() {
-  return {TextPartTemplateFileName(kKind),
+  return {TextPartTemplateFileName(kIntroductionKind),
           QStringLiteral("\rOpravdu chcete tento text použít jako šablonu pro úvod posudku všech nových ocenění ?"),
           QStringLiteral("\rUživatelský úvod uložen..."),
           QStringLiteral("\rOpravdu chcete odstranit uživatelský úvod posudku ?"),

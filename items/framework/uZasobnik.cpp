@@ -6,6 +6,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uRichEditEx.h"
@@ -44,10 +45,13 @@ struct TTextovaCast {
   int Druh;
 };
 
-constexpr TTextovaCast kCastiPosudku[] = {{"Úvod posudku", 1100},     {"Nález", 1110},        {"Analýza trhu", 1111},
-                                          {"Úvod oddílu", 1105},      {"Závěr oddílu", 1106}, {"Závěr posudku", 1107},
-                                          {"Znalecká doložka", 1101}, {"Přílohy", 1109}};
-constexpr TTextovaCast kCastiVyjadreni[] = {{"Úvod vyjádření", 1112}, {"Závěr vyjádření", 1113}, {"Přílohy", 1109}};
+constexpr TTextovaCast kCastiPosudku[] = {
+    {"Úvod posudku", kIntroductionKind},     {"Nález", kFindingsKind},
+    {"Analýza trhu", kMarketAnalysisKind},   {"Úvod oddílu", kSectionIntroductionKind},
+    {"Závěr oddílu", kSectionClosingKind},   {"Závěr posudku", kReportClosingKind},
+    {"Znalecká doložka", kExpertClauseKind}, {"Přílohy", kAnnexesKind}};
+constexpr TTextovaCast kCastiVyjadreni[] = {
+    {"Úvod vyjádření", kOpinionIntroductionKind}, {"Závěr vyjádření", kOpinionClosingKind}, {"Přílohy", kAnnexesKind}};
 
 bool Uvnitr(const QWidget *Widget, const QWidget *Panel) {
   return Widget && (Widget == Panel || Panel->isAncestorOf(Widget));

@@ -4,6 +4,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QCollator>
@@ -27,7 +28,7 @@ static_assert(kCodesOffset + 4 * kSnippetCodeCount == kTextOffset);
 
 // Item kinds are four-digit numbers from 1000; a code outside them is no
 // code of this store.
-constexpr int kFirstKind = 1000;
+constexpr int kFirstKind = kFirstItemKind;
 constexpr int kLastKind = 9999;
 
 constexpr int kMarkerSize = int(sizeof kCompressedTextMarker) - 1;

@@ -18,6 +18,7 @@
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -45,7 +46,6 @@
 
 namespace {
 
-constexpr int kBuildingLandKind = 1016;
 constexpr int kSirkaCeny = 70;
 
 QToolButton *IkonoveTlacitko(QWidget *Parent, QStyle::StandardPixmap Ikona) {

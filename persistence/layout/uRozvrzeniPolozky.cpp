@@ -5,6 +5,7 @@
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 QString ReadFieldText(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
   if (Entry.Required)
@@ -35,11 +36,11 @@ bool ReadFieldChecked(TVAIOEngine &Engine, const TLayoutEntry &Entry) { return R
 namespace {
 
 // Kinds: the first is the tag of a table a first store creates.
-constexpr int kBudovaKinds[] = {1000, 1001};   // building, hall
-constexpr int kRodinnyKinds[] = {1003};        // family house
-constexpr int kRekreacniKinds[] = {1004};      // recreational cottage
-constexpr int kVedlejsiKinds[] = {1005, 1006}; // ancillary building, garage
-constexpr int kStavebniKinds[] = {1016};       // building land
+constexpr int kBudovaKinds[] = {kBuildingKind, kHallKind};
+constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
+constexpr int kRekreacniKinds[] = {kCottageKind};
+constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
+constexpr int kStavebniKinds[] = {kBuildingLandKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},

@@ -20,10 +20,6 @@ void OpenAt(int position) {
   Engine().OpenTable(position, id, next);
 }
 
-bool IsMarketComparisonFirstKind(int kind) {
-  return kind == 1080 || kind == 1082 || kind == 1084 || kind == 1086 || kind == 1088;
-}
-
 void CheckItemSection(int sectionId) {
   if (Engine().ReadInteger(kItemSectionIdent, -1) != sectionId)
     throw Exception(
@@ -79,7 +75,7 @@ bool DeleteItemTables(int Position, int SectionId) {
   const int kind = OpenTableGetTag(Position);
   CheckItemSection(SectionId);
 
-  if (IsMarketComparisonFirstKind(kind)) {
+  if (IsMarketComparisonKind(kind)) {
     OpenAt(Position);
     TStringList samples;
     ReadStringsFromTable(e, kItemReferencesIdent, samples);
@@ -95,7 +91,7 @@ bool DeleteItemTables(int Position, int SectionId) {
     }
   }
 
-  if (kind >= 1000 && !IsTextPartKind(kind)) {
+  if (kind >= kFirstItemKind && !IsTextPartKind(kind)) {
     OpenAt(Position);
     CheckItemSection(SectionId);
     e.DeleteTable(Position);

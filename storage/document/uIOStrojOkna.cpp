@@ -6,6 +6,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 namespace {
 
@@ -14,17 +15,17 @@ enum class TFrames { None, Grids, GridsAndEquipment };
 // Which construction frames the window of an item kind has.
 TFrames FramesOfKind(int Kind) {
   switch (Kind) {
-  case 1000:
-  case 1001:
-  case 1003:
-  case 1004:
-  case 1005:
-  case 1006:
-  case 1011:
+  case kBuildingKind:
+  case kHallKind:
+  case kFamilyHouseKind:
+  case kCottageKind:
+  case kOutbuildingKind:
+  case kGarageKind:
+  case kFlatKind:
     return TFrames::GridsAndEquipment;
-  case 1031:
-  case 1032:
-  case 1035:
+  case kGarageByComparisonKind:
+  case kFlatByComparisonKind:
+  case kCottageByComparisonKind:
     return TFrames::Grids;
   default:
     return TFrames::None;

@@ -32,8 +32,6 @@ bool OneOf(int kind, std::initializer_list<int> kinds) {
   return false;
 }
 
-bool InRange(int kind, int from, int to) { return kind >= from && kind <= to; }
-
 void StartList(TStringList &list, int emptyObject) {
   list.Clear();
   list.AddObject(QStringLiteral("..."), emptyObject);
@@ -49,7 +47,7 @@ void AddSectionItems(TStringList &list, int section, const QString &prefix, cons
                      const TStringList *candidates, int skipPosition) {
   TVAIOEngine &e = Engine();
   for (int pos = e.FindFirstTable(); pos >= 0; pos = e.FindNextTable(pos)) {
-    if (pos == skipPosition || e.ReadTableTag(pos) < 1000)
+    if (pos == skipPosition || e.ReadTableTag(pos) < kFirstItemKind)
       continue;
     int kind = 0;
     int id = 0;
@@ -93,19 +91,19 @@ void FillWithOtherSections(TStringList &list, int position, bool useCandidates, 
 bool IsOfficialSection(const TOddilPosudku &section) { return section.Metodika == dpUredni; }
 
 bool CarriesIndexTable(int kind) {
-  if (InRange(kind, 1000, 1009) || kind == 1011 || InRange(kind, 1040, 1043))
+  if (IsCostMethodBuildingKind(kind) || kind == kFlatKind || IsPriceIndexComparisonKind(kind))
     return true;
-  if (kind != 1047 && kind != 1048)
+  if (kind != kBuildingLandByIndexKind && kind != kOtherLandByIndexKind)
     return false;
   const int subtype = Engine().ReadInteger(kParagraphIdent, -1);
-  return kind == 1047 ? (subtype == 1 || subtype == 2) : subtype == 3;
+  return kind == kBuildingLandByIndexKind ? (subtype == 1 || subtype == 2) : subtype == 3;
 }
 
 } // namespace
 
 void FillBuildingReferenceList(TStringList &List, int Position) {
   FillCurrentSection(List, Position, kNoReference, true,
-                     [](int kind) { return InRange(kind, 1000, 1009) || kind == 1014; });
+                     [](int kind) { return IsCostMethodBuildingKind(kind) || kind == kOtherStructureKind; });
 }
 
 void FillRentableItemList(TStringList &List, int Position, bool LandOnly) {
@@ -113,11 +111,14 @@ void FillRentableItemList(TStringList &List, int Position, bool LandOnly) {
   FillWithOtherSections(
       List, Position, !LandOnly, -1,
       [&](int kind) {
-        if (kind == 1090 || kind == 1102)
+        if (kind == kGeneralItemKind || kind == kGroupKind)
           return true;
         if (LandOnly)
-          return OneOf(kind, {1016, 1019, 1033, 1047, 1048, 1082});
-        return OneOf(kind, {1000, 1001, 1003, 1004, 1005, 1006, 1010, 1014}) || (kind == 1011 && flatsListed);
+          return OneOf(kind, {kBuildingLandKind, kOtherLandKind, kPriceMapLandKind, kBuildingLandByIndexKind,
+                              kOtherLandByIndexKind, kMarketLandKind});
+        return OneOf(kind, {kBuildingKind, kHallKind, kFamilyHouseKind, kCottageKind, kOutbuildingKind, kGarageKind,
+                            kCulturalMonumentKind, kOtherStructureKind}) ||
+               (kind == kFlatKind && flatsListed);
       },
       IsOfficialSection);
 }
@@ -126,11 +127,11 @@ void FillBuildingRightItemList(TStringList &List, int Position, bool OnlyKind104
   FillWithOtherSections(
       List, Position, !OnlyKind1047, -1,
       [&](int kind) {
-        if (kind == 1090 || kind == 1102)
+        if (kind == kGeneralItemKind || kind == kGroupKind)
           return true;
         if (OnlyKind1047)
-          return kind == 1047;
-        return InRange(kind, 1000, 1014) || InRange(kind, 1040, 1043);
+          return kind == kBuildingLandByIndexKind;
+        return IsBuildingKind(kind) || IsPriceIndexComparisonKind(kind);
       },
       IsOfficialSection);
 }
@@ -165,28 +166,30 @@ void FillIncomeSourceList(TStringList &List, int Position, const QList<int> &Kin
 }
 
 void FillBuildingLandList(TStringList &List, int Position) {
-  FillCurrentSection(List, Position, kNoLandReference, true, [](int kind) { return kind == 1016; });
+  FillCurrentSection(List, Position, kNoLandReference, true, [](int kind) { return kind == kBuildingLandKind; });
 }
 
 void FillPondLandList(TStringList &List, int Position) {
   FillCurrentSection(List, Position, kNoLandReference, true,
-                     [](int kind) { return InRange(kind, 1000, 1015) || kind == 1102; });
+                     [](int kind) { return IsBuildingKind(kind) || kind == kRentalHouseKind || kind == kGroupKind; });
 }
 
 void FillOutdoorWorksList(TStringList &List, int Position) {
   FillCurrentSection(List, Position, kNoReference, false, [](int kind) {
-    return OneOf(kind, {1000, 1001, 1003, 1102});
+    return OneOf(kind, {kBuildingKind, kHallKind, kFamilyHouseKind, kGroupKind});
   });
 }
 
 void FillOrchardLandList(TStringList &List, int Position) {
   FillCurrentSection(List, Position, kNoReference, false, [](int kind) {
-    return OneOf(kind, {1016, 1019, 1033}) || (kind == 1047 && Engine().ReadInteger(kParagraphIdent, 0) == 1);
+    return OneOf(kind, {kBuildingLandKind, kOtherLandKind, kPriceMapLandKind}) ||
+           (kind == kBuildingLandByIndexKind && Engine().ReadInteger(kParagraphIdent, 0) == 1);
   });
 }
 
 void FillComparisonSampleList(TStringList &List, int Position) {
-  FillCurrentSection(List, Position, kNoReference, false, [](int kind) { return kind == 1041 || kind == 1042; });
+  FillCurrentSection(List, Position, kNoReference, false,
+                     [](int kind) { return kind == kCottageByPriceIndexKind || kind == kFamilyHouseByPriceIndexKind; });
 }
 
 void FillIndexSourceList(TStringList &List, int Position, int &SelIndex) {

@@ -12,6 +12,7 @@
 #include "storage/engine/unStrazce.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -172,7 +173,7 @@ void TUpgrade::Run() {
     FV = 600;
   }
   if (FV <= 600) {
-    Walk({1037}, [](int, int &position) {
+    Walk({kPlantsSimplifiedKind}, [](int, int &position) {
       if (!LandUpgradeSteps.TakeAreaFromParcel)
         return rUnchanged;
       LandUpgradeSteps.TakeAreaFromParcel(position);
@@ -214,28 +215,29 @@ void TUpgrade::Run() {
     Step706();
     FV = 706;
   }
-  hook(708, {1080, 1081}, LandUpgradeSteps.BuildMarketLandGrid);
+  hook(708, {kMarketRealEstateKind, kMarketRealEstateSampleKind}, LandUpgradeSteps.BuildMarketLandGrid);
   if (FV < 709)
     Step709();
-  hook(711, {1040, 1041, 1042}, LandUpgradeSteps.InsertComparisonHeadRow);
+  hook(711, {kGarageByPriceIndexKind, kCottageByPriceIndexKind, kFamilyHouseByPriceIndexKind},
+       LandUpgradeSteps.InsertComparisonHeadRow);
   if (FV < 751) {
     Step751();
     FV = 751;
   }
   if (FV < 763) {
-    Walk({1000, 1001}, [](int, int &) {
+    Walk({kBuildingKind, kHallKind}, [](int, int &) {
       UpgradeFloorTable();
       return rChanged;
     });
     FV = 763;
   }
-  hook(774, {1080}, LandUpgradeSteps.AddLandToMarketPrice);
+  hook(774, {kMarketRealEstateKind}, LandUpgradeSteps.AddLandToMarketPrice);
   if (FV < 775) {
     for (int id : SectionIds())
-      CreateTextPart(id, 1108, QStringLiteral("Pracovní poznámky"));
-    CreateTextPart(0, 1110, QStringLiteral("Nález"));
-    CreateTextPart(0, 1111, QStringLiteral("Analýza trhu"));
-    CreateTextPart(0, 1109, QStringLiteral("Přílohy"));
+      CreateTextPart(id, kWorkingNotesKind, QStringLiteral("Pracovní poznámky"));
+    CreateTextPart(0, kFindingsKind, QStringLiteral("Nález"));
+    CreateTextPart(0, kMarketAnalysisKind, QStringLiteral("Analýza trhu"));
+    CreateTextPart(0, kAnnexesKind, QStringLiteral("Přílohy"));
     FV = 775;
   }
   if (FV < 776) {
@@ -243,7 +245,7 @@ void TUpgrade::Run() {
     FV = 776;
   }
   if (FV < 777) {
-    Walk({1040, 1041, 1042}, [](int, int &) {
+    Walk({kGarageByPriceIndexKind, kCottageByPriceIndexKind, kFamilyHouseByPriceIndexKind}, [](int, int &) {
       if (E().ReadText(kComparisonValuesIdent, QString(), 1, 0) == QStringLiteral("0.00"))
         E().WriteText(kComparisonValuesIdent, QString(), 1, 0);
       return rChanged;
@@ -252,8 +254,8 @@ void TUpgrade::Run() {
   }
   if (FV < 778) {
     for (int id : SectionIds()) {
-      CreateTextPart(id, 1112, QStringLiteral("Úvod vyjádření"));
-      CreateTextPart(id, 1113, QStringLiteral("Závěr vyjádření"));
+      CreateTextPart(id, kOpinionIntroductionKind, QStringLiteral("Úvod vyjádření"));
+      CreateTextPart(id, kOpinionClosingKind, QStringLiteral("Závěr vyjádření"));
     }
     FV = 778;
   }
@@ -265,16 +267,17 @@ void TUpgrade::Run() {
     FV = 790;
   }
   if (FV < 799 && LandUpgradeSteps.AddSpeciesColumn)
-    Walk({1023, 1024, 1038, 1039}, [](int, int &) {
-      LandUpgradeSteps.AddSpeciesColumn(kStandTableIdent);
-      return rChanged;
-    });
+    Walk({kForestStandKind, kForestStandOnNonForestLandKind, kForestStandSimplifiedByTableKind, kNonForestStandKind},
+         [](int, int &) {
+           LandUpgradeSteps.AddSpeciesColumn(kStandTableIdent);
+           return rChanged;
+         });
   FV = std::max(FV, 799);
   if (FV < 70910) {
-    Walk({1003, 1011, 1032, 1043}, [](int tag, int &) {
+    Walk({kFamilyHouseKind, kFlatKind, kFlatByComparisonKind, kFlatByPriceIndexKind}, [](int tag, int &) {
       MergeFloorAreaGrids(kRoomTableIdent, kOldArea100GridIdent, kOldArea17GridIdent, kOldArea10GridIdent,
                           kOldArea80GridIdent);
-      if (tag == 1003)
+      if (tag == kFamilyHouseKind)
         MergeFloorAreaGrids(kTotalRoomTableIdent, kOldTotalArea100GridIdent, kOldTotalArea17GridIdent,
                             kOldTotalArea10GridIdent, kOldTotalArea80GridIdent);
       return rChanged;
@@ -287,15 +290,15 @@ void TUpgrade::Run() {
     FV = 71005;
   }
   if (FV < 71103) {
-    Walk({1015}, [this](int, int &) {
+    Walk({kRentalHouseKind}, [this](int, int &) {
       DeriveFivePercentValue(FD);
       return rChanged;
     });
     FV = 71103;
   }
   if (FV < 71105) {
-    Walk({1037, 1042}, [](int tag, int &) {
-      if (tag == 1042)
+    Walk({kPlantsSimplifiedKind, kFamilyHouseByPriceIndexKind}, [](int tag, int &) {
+      if (tag == kFamilyHouseByPriceIndexKind)
         BuildFloorAreaGrid();
       else if (LandUpgradeSteps.BuildCoverAreaGrid)
         LandUpgradeSteps.BuildCoverAreaGrid();
@@ -303,7 +306,8 @@ void TUpgrade::Run() {
     });
     FV = 71105;
   }
-  hook(71107, {1040, 1041, 1042, 1043}, LandUpgradeSteps.ConvertFlagToValue);
+  hook(71107, {kGarageByPriceIndexKind, kCottageByPriceIndexKind, kFamilyHouseByPriceIndexKind, kFlatByPriceIndexKind},
+       LandUpgradeSteps.ConvertFlagToValue);
   if (FV < 71109) {
     Step71109();
     FV = 71109;
@@ -321,7 +325,9 @@ void TUpgrade::Step404() {
       e.WriteText(kKpAdjustmentIdent, QStringLiteral("0"));
       e.WriteDouble(kKpAdjustmentIdent, 0.0);
     }
-    static constexpr int kKinds[] = {1000, 1001, 1003, 1004, 1005, 1006, 1011, 1031, 1032, 1035};
+    static constexpr int kKinds[] = {
+        kBuildingKind, kHallKind, kFamilyHouseKind,        kCottageKind,          kOutbuildingKind,
+        kGarageKind,   kFlatKind, kGarageByComparisonKind, kFlatByComparisonKind, kCottageByComparisonKind};
     if (std::find(std::begin(kKinds), std::end(kKinds), tag) != std::end(kKinds) &&
         e.ReadText(kAnalyticTableIdent, QString(), 5, 1).isEmpty())
       FillDetailShareColumn();
@@ -337,7 +343,7 @@ void TUpgrade::Step503() {
       e.WriteBoolean(kAnalyticTableUnlockedIdent, true);
     if (FD > 19950295)
       RelateExtraRowsToUnit();
-    if (tag == 1022 && LandUpgradeSteps.MergePondParameters)
+    if (tag == kLargeReservoirKind && LandUpgradeSteps.MergePondParameters)
       LandUpgradeSteps.MergePondParameters(position);
     return rChanged;
   });
@@ -349,17 +355,18 @@ void TUpgrade::Step600() {
     RenameElementCaptions(tag, kAnalyticTableIdent);
     FillCompletionDegrees(tag);
     FillTotalOfRoundedParts();
-    if (tag == 1001 || (tag == 1011 && E().ReadInteger(kFlatLocationIdent, -1) == 1))
+    if (tag == kHallKind || (tag == kFlatKind && E().ReadInteger(kFlatLocationIdent, -1) == 1))
       RenameInstallationElement();
-    const std::function<void()> *converter = tag == 1027   ? &LandUpgradeSteps.AddHopGardenAreaColumn
-                                             : tag == 1028 ? &LandUpgradeSteps.AddOrnamentalSurchargeColumn
-                                             : tag == 1035 ? &LandUpgradeSteps.InsertRecreationComparisonRow
-                                                           : nullptr;
+    const std::function<void()> *converter =
+        tag == kHopsKind                  ? &LandUpgradeSteps.AddHopGardenAreaColumn
+        : tag == kOrnamentalPlantsKind    ? &LandUpgradeSteps.AddOrnamentalSurchargeColumn
+        : tag == kCottageByComparisonKind ? &LandUpgradeSteps.InsertRecreationComparisonRow
+                                          : nullptr;
     if (converter && *converter)
       (*converter)();
     return rChanged;
   });
-  Walk({1012}, [](int, int &position) {
+  Walk({kUnfinishedBuildingKind}, [](int, int &position) {
     FoldSharesItemIntoBuilding(position);
     E().DeleteTable(position);
     return rDeleted;
@@ -367,8 +374,8 @@ void TUpgrade::Step600() {
 }
 
 void TUpgrade::Step605() {
-  Walk({1002, 1031, 1035}, [this](int tag, int &) {
-    if (tag == 1002) {
+  Walk({kEngineeringStructureKind, kGarageByComparisonKind, kCottageByComparisonKind}, [this](int tag, int &) {
+    if (tag == kEngineeringStructureKind) {
       // Loaded at the first structure: a document without one needs no catalogue.
       if (!FCatalogue) {
         FCatalogue.emplace();
@@ -376,7 +383,7 @@ void TUpgrade::Step605() {
       }
       UpgradeEngineeringStructure(*FCatalogue);
     } else {
-      const int row = tag == 1031 ? 8 : 9;
+      const int row = tag == kGarageByComparisonKind ? 8 : 9;
       if (E().ReadInteger(kComparisonValuesIdent, -1, 0, row) == 1)
         E().WriteInteger(kComparisonValuesIdent, 2, 0, row);
     }
@@ -385,13 +392,13 @@ void TUpgrade::Step605() {
 }
 
 void TUpgrade::Step700() {
-  Walk({1003, 1032, 1011}, [this](int tag, int &position) {
-    if (tag == 1003) {
+  Walk({kFamilyHouseKind, kFlatByComparisonKind, kFlatKind}, [this](int tag, int &position) {
+    if (tag == kFamilyHouseKind) {
       if (E().ReadInteger(kTypeChoiceIdent, -1) < 0)
         InitHouseAreaGrids();
       return rChanged;
     }
-    if (tag == 1032) {
+    if (tag == kFlatByComparisonKind) {
       SplitComparisonAreas();
       return rChanged;
     }
@@ -411,28 +418,30 @@ void TUpgrade::Step700() {
 void TUpgrade::Step701() {
   if (!LandUpgradeSteps.MergeAdjustmentColumns && !LandUpgradeSteps.NegateAdjustmentColumn)
     return;
-  Walk({1017, 1018, 1023, 1025, 1026, 1027, 1028, 1060}, [this](int tag, int &) {
-    if (tag == 1018) {
-      if (LandUpgradeSteps.NegateAdjustmentColumn)
-        LandUpgradeSteps.NegateAdjustmentColumn(kStandTableIdent, 4);
-      return rChanged;
-    }
-    if (!LandUpgradeSteps.MergeAdjustmentColumns)
-      return rUnchanged;
-    struct TArgs {
-      int Ident, ColA, ColB;
-      bool WithB;
-    };
-    const TArgs a = tag == 1017   ? TArgs{kAgriculturalParcelTableIdent, 4, 5, true}
-                    : tag == 1023 ? TArgs{kStandTableIdent, 6, 7, true}
-                    : tag == 1025 ? TArgs{kOrchardTableIdent, 5, 6, FD >= 20000173}
-                    : tag == 1026 ? TArgs{kVineyardTableIdent, 5, 6, FD >= 20010338}
-                    : tag == 1027 ? TArgs{kHopGardenTableIdent, 4, 5, FD >= 20060617}
-                    : tag == 1028 ? TArgs{kPlantTableIdent, 4, 5, FD >= 20060617 && FD < 99990801}
-                                  : TArgs{kStandTableIdent, 5, 6, FD >= 19910393};
-    LandUpgradeSteps.MergeAdjustmentColumns(a.Ident, a.ColA, a.ColB, a.WithB);
-    return rChanged;
-  });
+  Walk({kAgriculturalLandKind, kForestLandKind, kForestStandKind, kFruitTreesKind, kVineKind, kHopsKind,
+        kOrnamentalPlantsKind, kOldForestStandKind},
+       [this](int tag, int &) {
+         if (tag == kForestLandKind) {
+           if (LandUpgradeSteps.NegateAdjustmentColumn)
+             LandUpgradeSteps.NegateAdjustmentColumn(kStandTableIdent, 4);
+           return rChanged;
+         }
+         if (!LandUpgradeSteps.MergeAdjustmentColumns)
+           return rUnchanged;
+         struct TArgs {
+           int Ident, ColA, ColB;
+           bool WithB;
+         };
+         const TArgs a = tag == kAgriculturalLandKind   ? TArgs{kAgriculturalParcelTableIdent, 4, 5, true}
+                         : tag == kForestStandKind      ? TArgs{kStandTableIdent, 6, 7, true}
+                         : tag == kFruitTreesKind       ? TArgs{kOrchardTableIdent, 5, 6, FD >= 20000173}
+                         : tag == kVineKind             ? TArgs{kVineyardTableIdent, 5, 6, FD >= 20010338}
+                         : tag == kHopsKind             ? TArgs{kHopGardenTableIdent, 4, 5, FD >= 20060617}
+                         : tag == kOrnamentalPlantsKind ? TArgs{kPlantTableIdent, 4, 5, FD >= 20060617 && FD < 99990801}
+                                                        : TArgs{kStandTableIdent, 5, 6, FD >= 19910393};
+         LandUpgradeSteps.MergeAdjustmentColumns(a.Ident, a.ColA, a.ColB, a.WithB);
+         return rChanged;
+       });
 }
 
 double TUpgrade::BuildingPlotPrice() {
@@ -444,24 +453,24 @@ double TUpgrade::BuildingPlotPrice() {
 
 void TUpgrade::Step703() {
   std::optional<double> price;
-  Walk({1016, 1019, 1022, 1044}, [&](int tag, int &position) {
+  Walk({kBuildingLandKind, kOtherLandKind, kLargeReservoirKind, kUncultivatedLandKind}, [&](int tag, int &position) {
     switch (tag) {
-    case 1016: {
+    case kBuildingLandKind: {
       if (!LandUpgradeSteps.UpgradeBuildingLand)
         return rUnchanged;
       bool toAgricultural = false;
       LandUpgradeSteps.UpgradeBuildingLand(toAgricultural);
       E().WriteTable(position);
       if (toAgricultural)
-        E().WriteTableTag(position, 1017);
+        E().WriteTableTag(position, kAgriculturalLandKind);
       return rWritten;
     }
-    case 1019:
+    case kOtherLandKind:
       if (!LandUpgradeSteps.MergeOtherLandPrice)
         return rUnchanged;
       LandUpgradeSteps.MergeOtherLandPrice(position);
       return rChanged;
-    case 1022:
+    case kLargeReservoirKind:
       if (!LandUpgradeSteps.BuildPondLandPrice)
         return rUnchanged;
       LandUpgradeSteps.BuildPondLandPrice();
@@ -480,43 +489,44 @@ void TUpgrade::Step703() {
 }
 
 void TUpgrade::Step704() {
-  Walk({1040, 1041, 1042, 1043}, [](int tag, int &) {
-    TVAIOEngine &e = E();
-    constexpr int t = kComparisonRowsIdent;
-    auto row = [&](int r, const char *text, int group) {
-      e.WriteText(t, QString::fromUtf8(text), 0, r);
-      e.WriteInteger(t, group, 0, r);
-      e.WriteText(t, QStringLiteral("0.00"), 1, r);
-      e.WriteDouble(t, 0.0, 1, r);
-    };
-    auto moveDown = [&](int from, int to) {
-      for (int r = from; r >= to; --r) {
-        e.WriteText(t, e.ReadText(t, QString(), 0, r), 0, r + 1);
-        e.WriteInteger(t, e.ReadInteger(t, -1, 0, r), 0, r + 1);
-        e.WriteText(t, e.ReadText(t, QStringLiteral("0.00"), 1, r), 1, r + 1);
-        e.WriteDouble(t, e.ReadDouble(t, 0.0, 1, r), 1, r + 1);
-      }
-    };
-    const int variant = tag >= 1042 ? e.ReadInteger(t, -1, -1, -1) : 0;
-    if (tag == 1040) {
-      e.WriteInteger(t, 5, 0, -1);
-      row(4, "II. Bez dalších vlivů", 1);
-    } else if (tag == 1041 || variant == 1) {
-      e.WriteInteger(t, 11, 0, -1);
-      row(10, "II. Bez dalších vlivů", 1);
-    } else if (variant == 3) {
-      e.WriteInteger(t, 12, 0, -1);
-      moveDown(10, 0);
-      row(0, "I. Bez většího významu", 0);
-    } else if (variant == 4) {
-      e.WriteInteger(t, 8, 0, -1);
-      moveDown(6, 4);
-      row(4, "II. Omezené", 1);
-    } else {
-      return rUnchanged;
-    }
-    return rChanged;
-  });
+  Walk({kGarageByPriceIndexKind, kCottageByPriceIndexKind, kFamilyHouseByPriceIndexKind, kFlatByPriceIndexKind},
+       [](int tag, int &) {
+         TVAIOEngine &e = E();
+         constexpr int t = kComparisonRowsIdent;
+         auto row = [&](int r, const char *text, int group) {
+           e.WriteText(t, QString::fromUtf8(text), 0, r);
+           e.WriteInteger(t, group, 0, r);
+           e.WriteText(t, QStringLiteral("0.00"), 1, r);
+           e.WriteDouble(t, 0.0, 1, r);
+         };
+         auto moveDown = [&](int from, int to) {
+           for (int r = from; r >= to; --r) {
+             e.WriteText(t, e.ReadText(t, QString(), 0, r), 0, r + 1);
+             e.WriteInteger(t, e.ReadInteger(t, -1, 0, r), 0, r + 1);
+             e.WriteText(t, e.ReadText(t, QStringLiteral("0.00"), 1, r), 1, r + 1);
+             e.WriteDouble(t, e.ReadDouble(t, 0.0, 1, r), 1, r + 1);
+           }
+         };
+         const int variant = tag >= kFamilyHouseByPriceIndexKind ? e.ReadInteger(t, -1, -1, -1) : 0;
+         if (tag == kGarageByPriceIndexKind) {
+           e.WriteInteger(t, 5, 0, -1);
+           row(4, "II. Bez dalších vlivů", 1);
+         } else if (tag == kCottageByPriceIndexKind || variant == 1) {
+           e.WriteInteger(t, 11, 0, -1);
+           row(10, "II. Bez dalších vlivů", 1);
+         } else if (variant == 3) {
+           e.WriteInteger(t, 12, 0, -1);
+           moveDown(10, 0);
+           row(0, "I. Bez většího významu", 0);
+         } else if (variant == 4) {
+           e.WriteInteger(t, 8, 0, -1);
+           moveDown(6, 4);
+           row(4, "II. Omezené", 1);
+         } else {
+           return rUnchanged;
+         }
+         return rChanged;
+       });
 }
 
 void TUpgrade::Step706() {
@@ -530,29 +540,33 @@ void TUpgrade::Step706() {
   e.WriteInteger(kProjectMethodIdent, state ? dpMajetekStatu : dpUredni);
   e.WriteTable(header);
 
-  Walk({1022, 1008, 1037, 1040, 1010, 1015, 1020, 1021, 1102}, [](int tag, int &) {
-    TVAIOEngine &e = E();
-    if (tag == 1102) {
-      if (!LandUpgradeSteps.MoveGroupMembers)
-        return rUnchanged;
-      LandUpgradeSteps.MoveGroupMembers();
-      return rChanged;
-    }
-    if (!LandUpgradeSteps.WriteReferenceSlots)
-      return rUnchanged;
-    const QString dots = QStringLiteral("...");
-    if (tag == 1022) {
-      LandUpgradeSteps.WriteReferenceSlots(kItemReferencesIdent, 3, Name(kOldReference1Ident, dots),
-                                           e.ReadInteger(kOldReference1Ident, -1), Name(kOldReference2Ident, dots),
-                                           e.ReadInteger(kOldReference2Ident, -1), Name(kOldReference3Ident, dots),
-                                           e.ReadInteger(kOldReference3Ident, -1));
-    } else {
-      const int ident = tag == 1008 || tag == 1037 || tag == 1040 ? kOldParcelReferenceIdent : kOldReference1Ident;
-      LandUpgradeSteps.WriteReferenceSlots(kItemReferencesIdent, 1, Name(ident, QString()), e.ReadInteger(ident, -1),
-                                           QString(), -1, QString(), -1);
-    }
-    return rChanged;
-  });
+  Walk({kLargeReservoirKind, kOutdoorWorksKind, kPlantsSimplifiedKind, kGarageByPriceIndexKind, kCulturalMonumentKind,
+        kRentalHouseKind, kFishPondKind, kSmallReservoirKind, kGroupKind},
+       [](int tag, int &) {
+         TVAIOEngine &e = E();
+         if (tag == kGroupKind) {
+           if (!LandUpgradeSteps.MoveGroupMembers)
+             return rUnchanged;
+           LandUpgradeSteps.MoveGroupMembers();
+           return rChanged;
+         }
+         if (!LandUpgradeSteps.WriteReferenceSlots)
+           return rUnchanged;
+         const QString dots = QStringLiteral("...");
+         if (tag == kLargeReservoirKind) {
+           LandUpgradeSteps.WriteReferenceSlots(kItemReferencesIdent, 3, Name(kOldReference1Ident, dots),
+                                                e.ReadInteger(kOldReference1Ident, -1), Name(kOldReference2Ident, dots),
+                                                e.ReadInteger(kOldReference2Ident, -1), Name(kOldReference3Ident, dots),
+                                                e.ReadInteger(kOldReference3Ident, -1));
+         } else {
+           const int ident = tag == kOutdoorWorksKind || tag == kPlantsSimplifiedKind || tag == kGarageByPriceIndexKind
+                                 ? kOldParcelReferenceIdent
+                                 : kOldReference1Ident;
+           LandUpgradeSteps.WriteReferenceSlots(kItemReferencesIdent, 1, Name(ident, QString()),
+                                                e.ReadInteger(ident, -1), QString(), -1, QString(), -1);
+         }
+         return rChanged;
+       });
 }
 
 void TUpgrade::Step709() {
@@ -567,7 +581,8 @@ void TUpgrade::Step709() {
   e.WriteTable(header);
   const QVector<int> sections = SectionIds();
 
-  for (const auto &[kind, name] : {std::pair{1100, "Úvod posudku"}, std::pair{1101, "Znalecká doložka"}}) {
+  for (const auto &[kind, name] :
+       {std::pair{kIntroductionKind, "Úvod posudku"}, std::pair{kExpertClauseKind, "Znalecká doložka"}}) {
     int position = e.FindTableByTag(kind);
     if (position > 0) {
       OpenTableGetTag(position);
@@ -576,9 +591,9 @@ void TUpgrade::Step709() {
     }
   }
   // Only when missing: a second closing part would be printed twice.
-  if (e.FindTableByTag(1107) < 0) {
+  if (e.FindTableByTag(kReportClosingKind) < 0) {
     int position = 0, id = 0;
-    e.CreateTable(position, id, 1107);
+    e.CreateTable(position, id, kReportClosingKind);
     e.WriteText(kItemNameIdent, QStringLiteral("Závěr posudku"));
     e.WriteString(kTextPartRtfIdent, QByteArray());
     e.WriteTable(position);
@@ -601,7 +616,7 @@ void TUpgrade::Step751() {
 void TUpgrade::Step776() {
   const QVector<int> sections = SectionIds();
   for (int id : sections)
-    CreateTextPart(id, 1108, QStringLiteral("Pracovní poznámky"));
+    CreateTextPart(id, kWorkingNotesKind, QStringLiteral("Pracovní poznámky"));
   for (int id : sections)
     MergeJustificationParts(id);
 }
@@ -610,15 +625,16 @@ void TUpgrade::MergeJustificationParts(int SectionId) {
   TVAIOEngine &e = E();
   QVector<TUpgradeServices::TJustification> parts;
   QVector<int> positions;
-  for (const auto &[kind, heading] : {std::pair{1103, "Zdůvodnění nepoužití ocenění obvyklou cenou"},
-                                      std::pair{1104, "Zdůvodnění nepoužití ocenění výnosovou metodou"}}) {
+  for (const auto &[kind, heading] :
+       {std::pair{kOldUsualPriceJustificationKind, "Zdůvodnění nepoužití ocenění obvyklou cenou"},
+        std::pair{kOldIncomeJustificationKind, "Zdůvodnění nepoužití ocenění výnosovou metodou"}}) {
     const int position = FindSectionTextPart(kind, SectionId);
     if (position < 0)
       continue;
     parts.append({QString::fromUtf8(heading), e.ReadString(kTextPartRtfIdent, QByteArray())});
     positions.append(position);
   }
-  int intro = FindSectionTextPart(1105, SectionId);
+  int intro = FindSectionTextPart(kSectionIntroductionKind, SectionId);
   // Without the editor, or without an introduction to take them, the old
   // parts stay as they are rather than be lost.
   if (parts.isEmpty() || intro < 0 || !UpgradeServices.MergeJustifications)
@@ -665,7 +681,7 @@ void TUpgrade::Step71005() {
 }
 
 void TUpgrade::Step71109() {
-  Walk({1020, 1021}, [](int, int &) {
+  Walk({kFishPondKind, kSmallReservoirKind}, [](int, int &) {
     TVAIOEngine &e = E();
     const double depth = e.ReadDouble(kOutletWaterDepthIdent, 0.0);
     if (FloatsDiffer(e.ReadDouble(kKrOutletDepthIdent, 0.0), depth))

@@ -162,7 +162,7 @@ std::vector<TRecordView> CheckedRecords(const QByteArray &data, int targetSectio
     record.Size = Get32(head + 16);
     offset += ClipboardRecordHeaderSize;
     // Only item tables travel on the clipboard.
-    if (record.Kind < 1000 || record.Size < 0 || record.Size > total - offset)
+    if (record.Kind < kFirstItemKind || record.Size < 0 || record.Size > total - offset)
       RaiseDamagedClipboard();
     record.Offset = int(offset);
     if (!RecordIsUsable(data.constData() + offset, record.Size, targetSection))
@@ -229,8 +229,10 @@ void CopySectionItems(int SourceSection, int TargetSection) {
   TPrevody map;
   for (int pos = engine.FindFirstTable(); pos >= 0; pos = engine.FindNextTable(pos)) {
     const int kind = engine.ReadTableTag(pos);
-    const bool sectionTextPart = kind == 1105 || kind == 1106 || kind == 1108 || kind == 1112 || kind == 1113;
-    if (kind < 1000 || (IsTextPartKind(kind) && !sectionTextPart))
+    const bool sectionTextPart = kind == kSectionIntroductionKind || kind == kSectionClosingKind ||
+                                 kind == kWorkingNotesKind || kind == kOpinionIntroductionKind ||
+                                 kind == kOpinionClosingKind;
+    if (kind < kFirstItemKind || (IsTextPartKind(kind) && !sectionTextPart))
       continue;
     OpenAt(pos);
     if (SectionOfCurrentTable() != SourceSection)

@@ -44,7 +44,7 @@ std::vector<int> MemberIds(int containerPos) {
 
 // Only item tables have a section; the project, owner and message tables never count.
 bool IsItemOfSection(int position, int section) {
-  if (ReadTableKind(position) < 1000)
+  if (ReadTableKind(position) < kFirstItemKind)
     return false;
   OpenTableGetTag(position);
   return Engine().ReadInteger(kItemSectionIdent, -1) == section;
@@ -109,7 +109,8 @@ void AddPair(TStringList &pairs, const QString &parentName, int parentPos, const
 }
 
 bool IsDocumentWideTextPart(int kind) {
-  return kind == 1100 || kind == 1101 || kind == 1107 || kind == 1109 || kind == 1110 || kind == 1111;
+  return kind == kIntroductionKind || kind == kExpertClauseKind || kind == kReportClosingKind || kind == kAnnexesKind ||
+         kind == kFindingsKind || kind == kMarketAnalysisKind;
 }
 
 } // namespace
@@ -130,7 +131,7 @@ void ReadItemReferences(int Position, int &Slot0, int &Slot1, int &Slot2, int &S
     TVAIOEngine &e = Engine();
     auto read = [&](int slot) { s[size_t(slot)] = e.ReadInteger(kItemReferencesIdent, -1, 0, slot); };
     switch (kind) {
-    case 1015:
+    case kRentalHouseKind:
       if (!IsPrinciplesRegimeInForce()) {
         if (!(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree540of2002)))
           read(0);
@@ -139,12 +140,12 @@ void ReadItemReferences(int Position, int &Slot0, int &Slot1, int &Slot2, int &S
           read(1);
       }
       break;
-    case 1022:
+    case kLargeReservoirKind:
       if (IsDecreeEarlierThan(kDecree3of2008) || IsPrinciplesRegimeInForce())
         for (int slot = 0; slot < 3; ++slot)
           read(slot);
       break;
-    case 1069: {
+    case kBuildingRightKind: {
       // The building-right window always stores both; their absence is damage.
       const bool withStructure = e.ReadBoolean(kBuildingRightWithStructureIdent);
       const bool rentInPercent = e.ReadInteger(kUsualLandRentIdent) == 1;
@@ -271,9 +272,9 @@ void CollectReferenceCandidates(TStringList &List, int Position) {
 }
 
 int ItemSortRank(int Kind) {
-  if (Kind == 1100)
+  if (Kind == kIntroductionKind)
     return 0;
-  if (Kind == 1101)
+  if (Kind == kExpertClauseKind)
     return 1;
   if (IsPrinciplesRegimeInForce() || HasStatePropertyRegime()) {
     if (IsComparisonItemKind(Kind))
@@ -299,7 +300,7 @@ bool BuildSectionItemTree(TStringList &Pairs, int Section) {
     ReadItemHeader(pos, kind, name, id);
     if (!seenIds.insert(id).second)
       result = false;
-    if (kind < 1000)
+    if (kind < kFirstItemKind)
       continue;
     if (!IsDocumentWideTextPart(kind) && e.ReadInteger(kItemSectionIdent, -1) != Section)
       continue;

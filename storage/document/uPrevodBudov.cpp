@@ -7,6 +7,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -278,10 +279,10 @@ struct TCaptionRename {
   int Except; // a kind it does not apply to; 0 none
 };
 constexpr std::array<TCaptionRename, 8> kCaptionRenames{{
-    {"1. Základy a zemní práce", "1. Základy a vybavení", 1001, 0},
-    {"1. Základy a zemní práce", "1. Základy vč. zemních prací", 0, 1001},
+    {"1. Základy a zemní práce", "1. Základy a vybavení", kHallKind, 0},
+    {"1. Základy a zemní práce", "1. Základy vč. zemních prací", 0, kHallKind},
     {"4. Krov, střecha", "4. Zastřešení mimo krytinu", 0, 0},
-    {"14. Povrch podlah", "14. Povrchy podlah", 1001, 0},
+    {"14. Povrch podlah", "14. Povrchy podlah", kHallKind, 0},
     {"21. Ohřev vody", "21. Ohřev teplé vody", 0, 0},
     {"23. Vnitřní hyg. vybavení", "23. Vnitřní hyg. zař. včetně WC", 0, 0},
     {"2. Zdivo", "2. Svislé konstrukce", 0, 0},
@@ -337,7 +338,7 @@ void FillCompletionDegrees(int Tag) {
                       RepeatJoined(QStringLiteral("100"), CountColonFields(Text(kAnalyticTableIdent, 0, r))), 6, r);
     E().WriteBoolean(kUnfinishedIdent, false);
   }
-  if (rows > 0 || (Tag >= 1000 && Tag <= 1014 && Tag != 1012)) {
+  if (rows > 0 || (IsBuildingKind(Tag) && Tag != kUnfinishedBuildingKind)) {
     E().WriteBoolean(kUnfinishedIdent, false);
     if (E().ReadText(kCompletionDegreeIdent, QString()).isEmpty())
       Put(kCompletionDegreeIdent, 0, 0, QStringLiteral("100"), 100.0);

@@ -7,6 +7,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -359,7 +360,7 @@ void TakeAreaFromParcel(int Position) {
   const int table = e.FindTableByID(e.ReadInteger(kOldParcelReferenceIdent));
   if (table > 0) {
     const int kind = OpenTableGetTag(table);
-    if (kind == 1016 || kind == 1019) {
+    if (kind == kBuildingLandKind || kind == kOtherLandKind) {
       areaText = e.ReadString(kAreaIdent, "0.00");
       area = e.ReadDouble(kAreaIdent, 0.0);
     }

@@ -28,7 +28,7 @@ QVector<int> PoziceOddilu(int SectionId) {
   TVAIOEngine &e = DM->IOEngine;
   for (int p = e.FindFirstTable(); p >= 0; p = e.FindNextTable(p)) {
     const int druh = e.ReadTableTag(p);
-    if (druh < 1000 || IsTextPartKind(druh))
+    if (druh < kFirstItemKind || IsTextPartKind(druh))
       continue;
     int id = 0;
     int dalsi = 0;

@@ -5,6 +5,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -25,17 +26,17 @@ struct TTemplateFile {
 };
 
 constexpr std::array<TTemplateFile, 11> kTemplateFiles{{
-    {1100, "uvod.usr"},
-    {1101, "dolozka.usr"},
-    {1105, "uvododdilu.usr"},
-    {1106, "zaveroddilu.usr"},
-    {1107, "zaverposudku.usr"},
-    {1108, "poznamky.usr"},
-    {1109, "prilohy.usr"},
-    {1110, "nalez.usr"},
-    {1111, "analyza.usr"},
-    {1112, "uvodvyjadreni.usr"},
-    {1113, "zavervyjadreni.usr"},
+    {kIntroductionKind, "uvod.usr"},
+    {kExpertClauseKind, "dolozka.usr"},
+    {kSectionIntroductionKind, "uvododdilu.usr"},
+    {kSectionClosingKind, "zaveroddilu.usr"},
+    {kReportClosingKind, "zaverposudku.usr"},
+    {kWorkingNotesKind, "poznamky.usr"},
+    {kAnnexesKind, "prilohy.usr"},
+    {kFindingsKind, "nalez.usr"},
+    {kMarketAnalysisKind, "analyza.usr"},
+    {kOpinionIntroductionKind, "uvodvyjadreni.usr"},
+    {kOpinionClosingKind, "zavervyjadreni.usr"},
 }};
 
 bool SameFontName(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
@@ -148,25 +149,29 @@ void CreateTextPart(int SectionId, int Kind, const QString &Name, const QString 
   e.WriteTable(position);
 }
 
-void CreateIntroduction() { CreateDocumentPart(1100, QStringLiteral("Úvod posudku"), QStringLiteral("UVOD")); }
+void CreateIntroduction() {
+  CreateDocumentPart(kIntroductionKind, QStringLiteral("Úvod posudku"), QStringLiteral("UVOD"));
+}
 
-void CreateExpertClause() { CreateDocumentPart(1101, QStringLiteral("Znalecká doložka"), QStringLiteral("DOLOZKA")); }
+void CreateExpertClause() {
+  CreateDocumentPart(kExpertClauseKind, QStringLiteral("Znalecká doložka"), QStringLiteral("DOLOZKA"));
+}
 
 void CreateSectionTextParts(int SectionId) {
-  CreateTextPart(SectionId, 1105, QStringLiteral("Úvod oddílu"));
-  CreateTextPart(SectionId, 1106, QStringLiteral("Závěr oddílu"));
-  CreateTextPart(SectionId, 1108, QStringLiteral("Pracovní poznámky"));
-  CreateTextPart(SectionId, 1112, QStringLiteral("Úvod vyjádření"), QStringLiteral("VYJADRENI"));
-  CreateTextPart(SectionId, 1113, QStringLiteral("Závěr vyjádření"));
+  CreateTextPart(SectionId, kSectionIntroductionKind, QStringLiteral("Úvod oddílu"));
+  CreateTextPart(SectionId, kSectionClosingKind, QStringLiteral("Závěr oddílu"));
+  CreateTextPart(SectionId, kWorkingNotesKind, QStringLiteral("Pracovní poznámky"));
+  CreateTextPart(SectionId, kOpinionIntroductionKind, QStringLiteral("Úvod vyjádření"), QStringLiteral("VYJADRENI"));
+  CreateTextPart(SectionId, kOpinionClosingKind, QStringLiteral("Závěr vyjádření"));
 }
 
 void DeleteSectionTextParts(int SectionId) {
   TVAIOEngine &e = Engine();
-  for (const int kind : {1105, 1106})
+  for (const int kind : {kSectionIntroductionKind, kSectionClosingKind})
     for (int position = FindSectionTextPart(kind, SectionId); position >= 0;
          position = FindSectionTextPart(kind, SectionId))
       e.DeleteTable(position);
-  for (const int kind : {1108, 1112, 1113}) {
+  for (const int kind : {kWorkingNotesKind, kOpinionIntroductionKind, kOpinionClosingKind}) {
     const int position = FindSectionTextPart(kind, SectionId);
     if (position >= 0)
       e.DeleteTable(position);
@@ -192,12 +197,12 @@ bool NewDocument() {
   WriteProjectHeader(ActiveSectionId);
 
   CreateIntroduction();
-  CreateTextPart(0, 1110, QStringLiteral("Nález"));
-  CreateTextPart(0, 1111, QStringLiteral("Analýza trhu"));
+  CreateTextPart(0, kFindingsKind, QStringLiteral("Nález"));
+  CreateTextPart(0, kMarketAnalysisKind, QStringLiteral("Analýza trhu"));
   CreateSectionTextParts(ActiveSectionId);
-  CreateTextPart(0, 1107, QStringLiteral("Závěr posudku"));
+  CreateTextPart(0, kReportClosingKind, QStringLiteral("Závěr posudku"));
   CreateExpertClause();
-  CreateTextPart(0, 1109, QStringLiteral("Přílohy"));
+  CreateTextPart(0, kAnnexesKind, QStringLiteral("Přílohy"));
 
   e.Flush();
   DocumentSaved = true;

@@ -7,6 +7,7 @@
 #include "persistence/ItemWindow.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -23,7 +24,7 @@
 #include <vector>
 
 // The kind the test window edits.
-constexpr int kTestItemKind = 1014;
+constexpr int kTestItemKind = kOtherStructureKind;
 
 class TTestFrame : public QWidget {
 public:

@@ -6,6 +6,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/persistence/TestItemWindow.h"
@@ -405,13 +406,12 @@ TEST_F(ItemStoreTest, AHandlerThatOpensAnotherTableDoesNotMisleadTheNextRead) {
 }
 
 TEST_F(ItemStoreTest, FurtherTablesAreWrittenAfterTheItemsTable) {
-  constexpr int kSampleKind = 1081;
   TDescriptorBuilder<TTestItemWindow> d;
   d.Text(kItemNameIdent, &TTestItemWindow::edNazev);
   d.AfterStore([](TTestItemWindow &w) {
     // The item's table is in the file when the sample is built.
     EXPECT_GT(w.Pozice, 0);
-    OpenOrCreateItemTable(w, w.Vzorek, kSampleKind);
+    OpenOrCreateItemTable(w, w.Vzorek, kMarketRealEstateSampleKind);
     if (w.FailStore)
       throw Exception(QStringLiteral("Vzorek nelze uložit !"));
     DM->IOEngine.WriteText(kPriceIdent, w.edCena->text());
@@ -425,7 +425,7 @@ TEST_F(ItemStoreTest, FurtherTablesAreWrittenAfterTheItemsTable) {
   ASSERT_TRUE(StoreItemWindow(window, true));
   ASSERT_GT(window.Vzorek, 0);
   const int sample = window.Vzorek;
-  EXPECT_EQ(Engine().ReadTableTag(sample), kSampleKind);
+  EXPECT_EQ(Engine().ReadTableTag(sample), kMarketRealEstateSampleKind);
   TableBytes(sample);
   EXPECT_EQ(Engine().ReadInteger(kItemSectionIdent, 0), 5);
   EXPECT_EQ(Engine().ReadText(kPriceIdent, {}), QStringLiteral("100"));

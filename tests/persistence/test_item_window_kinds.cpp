@@ -41,7 +41,7 @@ TEST(ItemWindowKinds, KindsAreItemsTextPartsOrSamples) {
       EXPECT_TRUE(IsValuationItemKind(c.OtherKind));
     }
     if (c.SampleKind != 0) {
-      EXPECT_TRUE(IsSecondMarketTableKind(c.SampleKind));
+      EXPECT_TRUE(IsMarketSampleKind(c.SampleKind));
       EXPECT_EQ(c.SampleKind, c.Kind + 1);
       EXPECT_EQ(ItemWindowClassOfKind(c.SampleKind), nullptr);
     }
@@ -51,7 +51,7 @@ TEST(ItemWindowKinds, KindsAreItemsTextPartsOrSamples) {
     if (IsTextPartKind(k)) {
       EXPECT_NE(ItemWindowClassOfKind(k), nullptr) << k;
     }
-    if (IsSecondMarketTableKind(k)) {
+    if (IsMarketSampleKind(k)) {
       int samples = 0;
       for (const TItemWindowClass &c : kItemWindowClasses)
         samples += c.SampleKind == k ? 1 : 0;

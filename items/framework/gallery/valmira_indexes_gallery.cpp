@@ -9,6 +9,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -90,7 +91,7 @@ int main(int argc, char **argv) {
   for (const char *nazev : {"Rodinný dům č. p. 7", "Garáž u domu"}) {
     int position = 0;
     int id = 0;
-    e.CreateTable(position, id, 1003);
+    e.CreateTable(position, id, kFamilyHouseKind);
     e.WriteText(kItemNameIdent, QString::fromUtf8(nazev));
     e.WriteInteger(kItemSectionIdent, 1);
     e.WriteTable(position);

@@ -139,7 +139,9 @@ void IndexTakeOver() {
     int Kind;
     const char *Name;
     bool TakesOver;
-  } items[] = {{1000, "Budova č. p. 12", true}, {1003, "Rodinný dům č. p. 7", false}, {1011, "Jednotka 7/3", true}};
+  } items[] = {{kBuildingKind, "Budova č. p. 12", true},
+               {kFamilyHouseKind, "Rodinný dům č. p. 7", false},
+               {kFlatKind, "Jednotka 7/3", true}};
   for (const auto &item : items) {
     int position = 0, id = 0;
     e.CreateTable(position, id, item.Kind);
@@ -175,12 +177,12 @@ void SummaryItems() {
     e.WriteTable(position);
     return std::pair{position, id};
   };
-  const auto house = table(1003, "1. Rodinný dům č. p. 12 s příslušenstvím", 1);
-  const auto garage = table(1006, "2. Garáž", 1);
-  table(1007, "3. Studna vrtaná", 1);
-  const auto shed = table(1005, "4. Kůlna na nářadí", 1);
-  table(1008, "10. Venkovní úpravy", 1);
-  table(1016, "1. Stavební pozemek parc. č. 125/3", 2);
+  const auto house = table(kFamilyHouseKind, "1. Rodinný dům č. p. 12 s příslušenstvím", 1);
+  const auto garage = table(kGarageKind, "2. Garáž", 1);
+  table(kWellKind, "3. Studna vrtaná", 1);
+  const auto shed = table(kOutbuildingKind, "4. Kůlna na nářadí", 1);
+  table(kOutdoorWorksKind, "10. Venkovní úpravy", 1);
+  table(kBuildingLandKind, "1. Stavební pozemek parc. č. 125/3", 2);
   const auto group = table(kGroupKind, "5. Vedlejší stavby", 1, {garage.second, shed.second});
   const auto record = table(kTitleDeedKind, "1 LV č. 517", 1, {house.second});
   const auto general = table(kGeneralItemKind, "6. Oplocení", 1);
@@ -256,15 +258,15 @@ void ProjectTree() {
     e.WriteTable(position);
     return id;
   };
-  const int garaz = table(1006, "2. Garáž");
-  const int studna = table(1007, "3. Studna", {}, false);
+  const int garaz = table(kGarageKind, "2. Garáž");
+  const int studna = table(kWellKind, "3. Studna", {}, false);
   table(kGroupKind, "1. Vedlejší stavby", {garaz, studna});
-  const int dum = table(1003, "5. Rodinný dům č. p. 12");
+  const int dum = table(kFamilyHouseKind, "5. Rodinný dům č. p. 12");
   table(kTitleDeedKind, "4. LV č. 1234", {dum});
-  table(1090, "6. Oprava střechy", {}, true, -1);
-  table(1100, "Úvod");
-  table(1106, "Závěr oddílu");
-  table(1101, "Doložka");
+  table(kGeneralItemKind, "6. Oprava střechy", {}, true, -1);
+  table(kIntroductionKind, "Úvod");
+  table(kSectionClosingKind, "Závěr oddílu");
+  table(kExpertClauseKind, "Doložka");
   WriteProjectHeader(1);
 
   TPolozky window;

@@ -6,6 +6,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVzorce.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/buildings/BuildingItems.h"
 #include "tests/engine/buildings/SectionWriterFixture.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kRemovalKind = 1013;
-
 using TLines = std::vector<TMarkupLine>;
 
 const QByteArray kJustified = "\\pard\\qj\\f0 ";
@@ -27,7 +26,7 @@ protected:
   RemovalTest() : SectionWriterFixture(QStringLiteral("REMOVAL.va")) {}
 
   TItem Removal(const TRemoval &R) {
-    return Item(kRemovalKind, QStringLiteral("Kůlna"), [&](TTableBuilder &t) { FillRemoval(t, R); });
+    return Item(kBuildingForRemovalKind, QStringLiteral("Kůlna"), [&](TTableBuilder &t) { FillRemoval(t, R); });
   }
   bool Wrote(const TLines &Lines) const { return Output().contains(RenderMarkup(Lines)); }
 };
@@ -60,7 +59,7 @@ TEST_F(RemovalTest, PricesByDecreePeriod) {
 
 TEST_F(RemovalTest, BeforeDecree178of1994TheCostsNeedNotBeStored) {
   Decree(kDecree393of1991);
-  const TItem item = Item(kRemovalKind, QStringLiteral("Kůlna"), [](TTableBuilder &t) {
+  const TItem item = Item(kBuildingForRemovalKind, QStringLiteral("Kůlna"), [](TTableBuilder &t) {
     t.Double(kMaterialIdent, 8000).Double(kOwnershipShareIdent, 1).Text(kOwnershipShareIdent, QStringLiteral("1/1"));
   });
   EXPECT_DOUBLE_EQ(Price(item), 8000);
@@ -68,7 +67,7 @@ TEST_F(RemovalTest, BeforeDecree178of1994TheCostsNeedNotBeStored) {
 
 TEST_F(RemovalTest, AMissingAmountEndsThePricing) {
   Decree(kDecree441of2013);
-  const TItem item = Item(kRemovalKind, QStringLiteral("Kůlna"), [](TTableBuilder &t) {
+  const TItem item = Item(kBuildingForRemovalKind, QStringLiteral("Kůlna"), [](TTableBuilder &t) {
     t.Double(kMaterialIdent, 8000).Double(kOwnershipShareIdent, 1).Text(kOwnershipShareIdent, QStringLiteral("1/1"));
   });
   EXPECT_THROW(Price(item), Exception);
@@ -95,7 +94,7 @@ TEST_F(RemovalTest, ReportTextByDecreePeriod) {
        "removal_393_1991.rtf",
        [] {
          return TLines{{QStringLiteral("Výpočet ceny stavby určené k demolici podle {G§\u00a0") +
-                            GetParagraphNumber(kRemovalKind) +
+                            GetParagraphNumber(kBuildingForRemovalKind) +
                             QStringLiteral("}. Cena stavby se rovná ceně materiálu, který lze získat její demolicí.\r"),
                         kJustified},
                        {"Cena materiálu\t{B100~000,00~Kčs}", "\\pard\\qj\\tx3000\\f0 "},
@@ -108,7 +107,7 @@ TEST_F(RemovalTest, ReportTextByDecreePeriod) {
        [] {
          return TLines{
              {QStringLiteral("Výpočet ceny stavby určené k odstranění podle {G§\u00a0") +
-                  GetParagraphNumber(kRemovalKind) +
+                  GetParagraphNumber(kBuildingForRemovalKind) +
                   QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
                                  "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
               kJustified},
@@ -173,16 +172,17 @@ TEST_F(RemovalStatePropertyTest, ReportText) {
   StatePropertyDecree(kPrinciples14Feb2008);
   Price(Removal({100000, 60000, 30000, 20000}));
   const QByteArray columns = "\\pard\\tx1200\\tx4000\\f0 ";
-  EXPECT_TRUE(Wrote(TLines{
-      {QStringLiteral("Výpočet ceny stavby určené k odstranění podle {GČl.\u00a0") + GetParagraphNumber(kRemovalKind) +
-           QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
-                          "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
-       columns},
-      {"Cena materiálu\t{B100~000,00~Kč}", "\\pard\\qj\\tx3000\\f0 "},
-      {"Náklady na zbourání\t{B60~000,00~Kč}", {}},
-      {"Náklady na odklizení materiálu\t{B30~000,00~Kč}", {}},
-      {"Náklady na úpravu terénu\t{B20~000,00~Kč}\r", {}},
-      {"Výpočet ceny stavby", {}},
-      {"100~000,00~Kč - 60~000,00~Kč - 30~000,00~Kč - 20~000,00~Kč = {B0,00~Kč}\r", {}}}));
+  EXPECT_TRUE(Wrote(
+      TLines{{QStringLiteral("Výpočet ceny stavby určené k odstranění podle {GČl.\u00a0") +
+                  GetParagraphNumber(kBuildingForRemovalKind) +
+                  QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
+                                 "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
+              columns},
+             {"Cena materiálu\t{B100~000,00~Kč}", "\\pard\\qj\\tx3000\\f0 "},
+             {"Náklady na zbourání\t{B60~000,00~Kč}", {}},
+             {"Náklady na odklizení materiálu\t{B30~000,00~Kč}", {}},
+             {"Náklady na úpravu terénu\t{B20~000,00~Kč}\r", {}},
+             {"Výpočet ceny stavby", {}},
+             {"100~000,00~Kč - 60~000,00~Kč - 30~000,00~Kč - 20~000,00~Kč = {B0,00~Kč}\r", {}}}));
   EXPECT_EQ(Output(), ReadGolden("removal_state_property.rtf", Output()));
 }

@@ -8,6 +8,7 @@
 #include "engine/report/uParagrafy.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/buildings/BuildingItems.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kBuildingKind = 1000;
-constexpr int kMonumentKind = 1010;
 // The price the stand-in building writer starts from.
 constexpr int kOwnPriceIdent = 9001;
 
@@ -56,7 +55,7 @@ protected:
   }
   // Reference -1 leaves the monument without its building.
   TItem Monument(int BuildingId, int Category, const std::vector<std::vector<TArtWork>> &Rows = {{{"Oltář", 50000}}}) {
-    return Item(kMonumentKind, QStringLiteral("Kostel sv. Jakuba"),
+    return Item(kCulturalMonumentKind, QStringLiteral("Kostel sv. Jakuba"),
                 [&](TTableBuilder &t) { FillMonument(t, BuildingId, Category, Rows); });
   }
 
@@ -191,7 +190,7 @@ TEST_F(MonumentTest, WorksOfArtWithAPriceOnly) {
 // The report text of each decree period, line by line and against the golden files.
 TEST_F(MonumentTest, ReportTextByDecreePeriod) {
   // Called once the section's decree is set.
-  const auto par = [] { return GetParagraphNumber(kMonumentKind); };
+  const auto par = [] { return GetParagraphNumber(kCulturalMonumentKind); };
   const auto works = [](const char *Total) {
     return TLines{
         {"Umělecká a uměleckořemeslná díla", kJustified},
@@ -208,7 +207,8 @@ TEST_F(MonumentTest, ReportTextByDecreePeriod) {
   };
   const auto explanation441 = [&](const char *Heritage) {
     return TLines{{"{BKulturní památka}\r", {}},
-                  {QStringLiteral("Výpočet ceny kulturní památky podle {G§\u00a0") + GetParagraphNumber(kMonumentKind) +
+                  {QStringLiteral("Výpočet ceny kulturní památky podle {G§\u00a0") +
+                       GetParagraphNumber(kCulturalMonumentKind) +
                        QStringLiteral("}. U národních kulturních památek a památek ") + QString::fromUtf8(Heritage) +
                        QStringLiteral(" se k ceně stavby připočte cena uměleckých a uměleckořemeslných děl, která "
                                       "jsou její součástí.\r"),

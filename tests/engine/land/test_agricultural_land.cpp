@@ -7,6 +7,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kAgriculturalLand = 1017;
 const QByteArray kHeader = "\\pard\\tx600\\tx2600\\tqr\\tx4400\\tqr\\tx4600\\tqr\\tx5400\\tqr\\tx5600\\tqr\\tx7200\\tqr"
                            "\\tx8600\\tqr\\tx8800\\f0 ";
 const QByteArray kTotal = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
@@ -74,7 +74,7 @@ protected:
   }
 
   int Land(const TLand &L) {
-    return Item(kAgriculturalLand, QStringLiteral("Pole"), [&](TTableBuilder &t) {
+    return Item(kAgriculturalLandKind, QStringLiteral("Pole"), [&](TTableBuilder &t) {
       TTestGrid grid{{{"Pol."}, {"popis"}, {"BPEJ"}, {"ZC"}, {"úprava"}, {"výměra"}}};
       for (const TParcel &p : L.Parcels)
         grid.push_back({{QString::fromUtf8(p.Number)},
@@ -194,7 +194,7 @@ TEST_F(AgriculturalLandTest, RowLocationSurchargeFromItsItemisedAdjustments) {
 
 // A damaged count of itemised adjustments reads nothing beyond the table.
 TEST_F(AgriculturalLandTest, RowCheckWithDamagedAdjustmentCount) {
-  const int item = Item(kAgriculturalLand, QStringLiteral("Pole"), [](TTableBuilder &t) {
+  const int item = Item(kAgriculturalLandKind, QStringLiteral("Pole"), [](TTableBuilder &t) {
     t.Int(kAgriculturalParcelTableIdent, 1, -1, 1).Int(kAdjustmentSet1Ident + 1, 0x7fffffff, 0, -1);
   });
   TScriptedUserInterface ui;
@@ -339,9 +339,9 @@ TEST_F(AgriculturalLandTest, ExplanationByDecreePeriod) {
     const QByteArray text = Taken();
     const QString reference = c.Decree < kDecree178of1994
                                   ? QStringLiteral("Výpočet ceny pozemku podle {G§\u00a0") +
-                                        GetParagraphNumber(kAgriculturalLand) + QStringLiteral("}. ")
+                                        GetParagraphNumber(kAgriculturalLandKind) + QStringLiteral("}. ")
                                   : QStringLiteral("Výpočet ceny zemědělského pozemku podle {G") +
-                                        GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLand) +
+                                        GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLandKind) +
                                         QStringLiteral("}. ");
     EXPECT_TRUE(text.contains(RenderMarkup({{reference + T(c.Tail), kStandard}, {"", {}}}))) << c.Decree;
   }
@@ -446,7 +446,7 @@ TEST_F(AgriculturalLandTest, ReportStateProperty) {
   EXPECT_DOUBLE_EQ(PriceAgriculturalLandStateProperty(position), 100 + 1716);
   const QByteArray text = Taken();
   const QString heading = QStringLiteral("Výpočet ceny zemědělského pozemku podle {G") + GetLegalReferencePrefix() +
-                          GetParagraphNumber(kAgriculturalLand) +
+                          GetParagraphNumber(kAgriculturalLandKind) +
                           T("}. Základní cena ZC pozemku se upraví přirážkami a srážkami o další vlivy podle "
                             "přílohy č.~18 a koeficientem K{Dp}.\r");
   EXPECT_TRUE(text.contains(RenderMarkup({{heading, "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "}})));
@@ -509,12 +509,12 @@ TEST_F(AgriculturalLandTest, DispatchedByDocumentType) {
   RegisterAgriculturalLandWriters();
   const TParcel parcel{.ZC = 1, .Adjustment = -40};
   Document.Decree(kDecree173of2000);
-  EXPECT_NEAR(ItemPriceByKind(Land({{parcel}}), kAgriculturalLand), 60, 1e-9);
+  EXPECT_NEAR(ItemPriceByKind(Land({{parcel}}), kAgriculturalLandKind), 60, 1e-9);
   Document.DocumentType(dpMajetekStatu).Decree(kDecree173of2000).Regime(0);
-  EXPECT_NEAR(CenaPolozkyMajetekStatu(Land({{parcel}}), kAgriculturalLand), 100, 1e-9);
+  EXPECT_NEAR(CenaPolozkyMajetekStatu(Land({{parcel}}), kAgriculturalLandKind), 100, 1e-9);
   Document.DocumentType(dpSmernaHodnota).Decree(kDecree419of2013);
   CurrentCadastralAreaFlags = 0x10;
-  EXPECT_NEAR(CenaPolozkySmerna(Land({{parcel}}), kAgriculturalLand), 420, 1e-9);
+  EXPECT_NEAR(CenaPolozkySmerna(Land({{parcel}}), kAgriculturalLandKind), 420, 1e-9);
   ClearItemWriters();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/report/uVzorce.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -41,10 +42,8 @@ const QByteArray kStd = "\\pard\\qj\\f0 ";
 const QByteArray kPriceLine = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 const QByteArray kRowLine = "\\pard\\tx600\\tx1200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
-constexpr int kGarage = 1040;
-constexpr int kFamilyHouse = 1042;
-// Flats number their characteristics from 1 under every decree: the tables of the tests have no type row.
-constexpr int kFlat = 1043;
+// Flats (kFlatByPriceIndexKind) number their characteristics from 1 under every decree: the tables of the tests
+// have no type row.
 
 // A built-up area row: floor code and area.
 struct TArea {
@@ -181,7 +180,7 @@ TEST_F(BuildingIndexTest, StoreyCountClassByDecree) {
 
 TEST_F(BuildingIndexTest, StoreyRatioFromTheBuiltUpAreas) {
   TScriptedUserInterface ui;
-  const int item = Item(kFamilyHouse, 10, {}, [](TTableBuilder &t) { Areas(t, {{0, 120}, {1, 100}}); });
+  const int item = Item(kFamilyHouseByPriceIndexKind, 10, {}, [](TTableBuilder &t) { Areas(t, {{0, 120}, {1, 100}}); });
   QString text, classText;
   EXPECT_EQ(ComputeStoreyRatio(item, text, classText), 0.01);
   EXPECT_EQ(text, T("220,00") + U2() + T(" / 120,00") + U2() + T(" = 1,833"));
@@ -190,7 +189,7 @@ TEST_F(BuildingIndexTest, StoreyRatioFromTheBuiltUpAreas) {
 }
 
 TEST_F(BuildingIndexTest, StoreyRatioOfOneFloor) {
-  const int item = Item(kFamilyHouse, 10, {}, [](TTableBuilder &t) { Areas(t, {{0, 80}}); });
+  const int item = Item(kFamilyHouseByPriceIndexKind, 10, {}, [](TTableBuilder &t) { Areas(t, {{0, 80}}); });
   QString text, classText;
   EXPECT_EQ(ComputeStoreyRatio(item, text, classText), 0);
   EXPECT_EQ(text, T("80,00") + U2() + T(" / 80,00") + U2() + T(" = 1"));
@@ -201,7 +200,9 @@ TEST_F(BuildingIndexTest, StoreyRatioWithoutTheFirstFloorWarns) {
   for (const int decree : {kDecree441of2013, kDecree364of2010}) {
     Document.Decree(decree);
     TScriptedUserInterface ui;
-    const int item = Item(kFamilyHouse, 10, {}, [](TTableBuilder &t) { Areas(t, {{1, 100}, {-1, 50}}); });
+    const int item = Item(kFamilyHouseByPriceIndexKind, 10, {}, [](TTableBuilder &t) {
+      Areas(t, {{1, 100}, {-1, 50}});
+    });
     QString text, classText;
     const double value = ComputeStoreyRatio(item, text, classText);
     EXPECT_EQ(text, T("150,00") + U2() + T(" / 0,00") + U2() + T(" = 0,00"));
@@ -227,9 +228,9 @@ TEST_F(BuildingIndexTest, GarageConstructionIndexWithItsText) {
   ASSERT_EQ(table.TabPorovnavaci.size(), 8u);
   ASSERT_FALSE(table.TabPorovnavaci[4].Platna);
   // Rows summed: 0.10, -0.05 and 0.02 (the others 0); state band II = 1.00; age 40.
-  const int item = Item(kGarage, 40, {{0, 0}, {1, 1}, {2, 2}, {0, 3}, {3, 5}, {2, 6}, {1, 7}}, [](TTableBuilder &t) {
-    t.Text(kConstructionCharacteristicsIdent, QStringLiteral("A - zděná"), 1, 0);
-  });
+  const int item =
+      Item(kGarageByPriceIndexKind, 40, {{0, 0}, {1, 1}, {2, 2}, {0, 3}, {3, 5}, {2, 6}, {1, 7}},
+           [](TTableBuilder &t) { t.Text(kConstructionCharacteristicsIdent, QStringLiteral("A - zděná"), 1, 0); });
   TScriptedUserInterface ui;
   EXPECT_EQ(ComputeConstructionIndexIV(item), 0.856);
   EXPECT_TRUE(ui.Messages.isEmpty());
@@ -265,11 +266,11 @@ TEST_F(BuildingIndexTest, TheSumDoesNotDependOnTheOrderOfTheRows) {
   const std::vector<std::vector<double>> orders = {
       {0.10, -0.05, 0.02, 1.0}, {-0.05, 0.02, 0.10, 1.0}, {0.02, 0.10, -0.05, 1.0}};
   for (const auto &values : orders) {
-    const int item = Item(kFlat, 40, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
+    const int item = Item(kFlatByPriceIndexKind, 40, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
     EXPECT_EQ(ComputeConstructionIndexIV(item, Plain(values)), 0.856);
   }
   // No limit bounds the sum: -0.6 - 0.5 stays -1.1.
-  const int item = Item(kFlat, 0, {{0, 0}, {0, 1}, {0, 2}});
+  const int item = Item(kFlatByPriceIndexKind, 0, {{0, 0}, {0, 1}, {0, 2}});
   EXPECT_EQ(ComputeConstructionIndexIV(item, Plain({-0.6, -0.5, 1.0})), -0.1);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"Celkem\t{B-1,10}\t", kPriceLine}})));
 }
@@ -293,7 +294,7 @@ TEST_F(BuildingIndexTest, AgeRaiseAndReconstruction) {
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    const int item = Item(kFlat, 40, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, [&](TTableBuilder &t) {
+    const int item = Item(kFlatByPriceIndexKind, 40, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, [&](TTableBuilder &t) {
       t.Bool(kReconstructedIdent, c.Reconstructed).Double(kReconstructedIdent, c.Reconstruction);
       t.Bool(kCoefficientSIdent, c.Raised).Double(kCoefficientSIdent, c.Raise);
     });
@@ -309,11 +310,11 @@ TEST_F(BuildingIndexTest, AgeRaiseAndReconstruction) {
 }
 
 TEST_F(BuildingIndexTest, MissingAgeOrReconstructionRaises) {
-  TTableBuilder noAge = builder->Table(kFlat);
+  TTableBuilder noAge = builder->Table(kFlatByPriceIndexKind);
   noAge.Bool(kReconstructedIdent, false);
   const int a = WriteItem(noAge);
   EXPECT_ANY_THROW(ComputeConstructionIndexIV(a, Plain({0, 1.0})));
-  TTableBuilder noReconstruction = builder->Table(kFlat);
+  TTableBuilder noReconstruction = builder->Table(kFlatByPriceIndexKind);
   noReconstruction.Double(kAgeIdent, 10);
   const int b = WriteItem(noReconstruction);
   EXPECT_ANY_THROW(ComputeConstructionIndexIV(b, Plain({0, 1.0})));
@@ -322,7 +323,7 @@ TEST_F(BuildingIndexTest, MissingAgeOrReconstructionRaises) {
 TEST_F(BuildingIndexTest, FamilyHouseStoreyRowShowsItsClass) {
   TPolePorovnavaci table;
   BuildFamilyHouseTypeIndexBands(table);
-  const int item = Item(kFamilyHouse, 20, {{0, 0}, {1, 4}}, [](TTableBuilder &t) {
+  const int item = Item(kFamilyHouseByPriceIndexKind, 20, {{0, 0}, {1, 4}}, [](TTableBuilder &t) {
     t.Text(kConstructionCharacteristicsIdent, QStringLiteral("A"), 1, 0);
     Areas(t, {{0, 120}, {1, 100}});
   });
@@ -349,7 +350,7 @@ TEST_F(BuildingIndexTest, BeforeTheTypeRowTheNumberingStartsAtOne) {
   Document.ValuationDate(DateToDayNumber(QDate(2010, 3, 1)));
   TPolePorovnavaci table;
   BuildGarageTypeIndexBands(table);
-  const int item = Item(kGarage, 40, {});
+  const int item = Item(kGarageByPriceIndexKind, 40, {});
   ComputeConstructionIndexIV(item);
   const QByteArray text = Taken();
   EXPECT_TRUE(
@@ -374,7 +375,7 @@ TEST_F(BuildingIndexTest, FlatsHaveNoTypeRowAndStartAtOne) {
 TEST_F(BuildingIndexTest, StoredBandsOutOfRangeOrWithoutValueAreWarned) {
   TPolePorovnavaci table = Plain({0.1, 0.2, 1.0});
   table.TabPorovnavaci[2].Hodnoty[0] = BandValueUndefined;
-  const int item = Item(kFlat, 40, {{7, 0}, {0, 1}, {0, 2}});
+  const int item = Item(kFlatByPriceIndexKind, 40, {{7, 0}, {0, 1}, {0, 2}});
   TScriptedUserInterface ui;
   // The state row has no value: IV is 0, never without a word.
   EXPECT_EQ(ComputeConstructionIndexIV(item, table), 0);
@@ -385,7 +386,7 @@ TEST_F(BuildingIndexTest, StoredBandsOutOfRangeOrWithoutValueAreWarned) {
 }
 
 TEST_F(BuildingIndexTest, AnEmptyTypeChoiceIsWarned) {
-  const int item = Item(kGarage, 40, {{0, 0}});
+  const int item = Item(kGarageByPriceIndexKind, 40, {{0, 0}});
   TScriptedUserInterface ui;
   ComputeConstructionIndexIV(item);
   ASSERT_EQ(ui.Messages.size(), 1);

@@ -3,6 +3,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uParagrafy.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kAgriculturalLand = 1017;
 constexpr int kPrague = 0x2;
 constexpr int kCityOver250 = 0x10;
 constexpr int kCity100To250 = 0x80;
@@ -24,7 +24,7 @@ protected:
   }
   static QString Head() {
     return QStringLiteral("Přirážka základních cen zemědělských pozemků ") + GetLegalReferencePrefix() +
-           GetParagraphNumber(kAgriculturalLand) + QStringLiteral(" podle přílohy č. ") + GetAnnexNumber(24) +
+           GetParagraphNumber(kAgriculturalLandKind) + QStringLiteral(" podle přílohy č. ") + GetAnnexNumber(24) +
            QStringLiteral("\r\n");
   }
   TDocumentState Document;
@@ -65,7 +65,7 @@ TEST_F(ExplanationsTest, NoSupplementAndUnsupportedDecree) {
     for (const int flags : {0, kIsolated}) {
       AgriculturalLandSupplementText(flags, percent, text);
       EXPECT_EQ(percent, 0) << type;
-      EXPECT_EQ(text, none + GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLand) +
+      EXPECT_EQ(text, none + GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLandKind) +
                           QStringLiteral(" se podle přílohy č. ") + GetAnnexNumber(24) + QStringLiteral(" neuplatňují"))
           << type;
     }
@@ -82,7 +82,7 @@ TEST_F(ExplanationsTest, NoSupplementAndUnsupportedDecree) {
     AgriculturalLandSupplementText(kCityOver250, percent, text);
     EXPECT_EQ(percent, 0) << c.Decree;
     EXPECT_EQ(text, QStringLiteral("Zjištění přirážek základních cen zemědělských pozemků ") +
-                        GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLand) +
+                        GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLandKind) +
                         QStringLiteral(" není pro tuto vyhlášku podporováno"))
         << c.Decree;
   }

@@ -105,7 +105,7 @@ protected:
   }
   TItem Easement(const QString &Name, int Type, double Benefit, double Years, bool Deducted = true,
                  const std::function<void(TTableBuilder &)> &More = {}) {
-    return Item(kEasementItemKind, Name, [&](TTableBuilder &t) {
+    return Item(kEasementKind, Name, [&](TTableBuilder &t) {
       t.Int(kKindChoiceIdent, Type)
           .Double(kEasementBenefitIdent, Benefit)
           .Double(kEasementYearsIdent, Years)
@@ -584,7 +584,7 @@ TEST_F(RecapTest, EasementPricesByKind) {
   EXPECT_TRUE(WroteText(QStringLiteral("Doba užívání\t{B5}\u00a0let")));
   EXPECT_TRUE(
       WroteText(QStringLiteral("Výpočet ceny věcného břemena podle {G") + GetLegalReferencePrefix() +
-                GetParagraphNumber(kEasementItemKind) +
+                GetParagraphNumber(kEasementKind) +
                 QStringLiteral("}. Roční užitek práva se násobí počtem let užívání práva, nejvýše však pěti.")));
 }
 

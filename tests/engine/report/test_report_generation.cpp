@@ -235,7 +235,7 @@ protected:
     const TItem works = Priced(1008, QStringLiteral("Přípojky"), kA, 15000.10);
     Group(kGroupKind, QStringLiteral("Vedlejší stavby"), kA, {well.Id, works.Id},
           [](TTableBuilder &t) { t.Bool(kSeparateRecapIdent, true); });
-    Item(kEasementItemKind, QStringLiteral("Věcné břemeno"), kA, [](TTableBuilder &t) {
+    Item(kEasementKind, QStringLiteral("Věcné břemeno"), kA, [](TTableBuilder &t) {
       t.Int(kKindChoiceIdent, 0).Double(kEasementBenefitIdent, 10000).Double(kEasementYearsIdent, 3);
       t.Int(kMannerChoiceIdent, 0);
     });

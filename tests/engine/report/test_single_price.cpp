@@ -133,7 +133,7 @@ protected:
   // Annual benefit for life, deducted unless Added.
   TItem Easement(const QString &Name, double Benefit, bool Added = false, int Section = kA) {
     return Item(
-        kEasementItemKind, Name,
+        kEasementKind, Name,
         [&](TTableBuilder &t) {
           t.Int(kKindChoiceIdent, 1).Double(kEasementBenefitIdent, Benefit).Int(kMannerChoiceIdent, Added ? 1 : 0);
         },

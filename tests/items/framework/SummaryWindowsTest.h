@@ -21,7 +21,6 @@ class SummaryWindowsTest : public FrameworkTest {
 protected:
   static constexpr int kSection = 1;
   static constexpr int kOtherSection = 2;
-  static constexpr int kHouseKind = 1003; // refers to other items through slot 0
 
   struct TItem {
     int Position = -1;
@@ -49,7 +48,7 @@ protected:
   }
   // An item whose first reference slot holds the item with table id Ref.
   TItem Referring(const QString &Name, int Ref) {
-    return Write(Table(kHouseKind, Name).Int(kItemReferencesIdent, Ref, 0, 0));
+    return Write(Table(kFamilyHouseKind, Name).Int(kItemReferencesIdent, Ref, 0, 0));
   }
 
   // A window made by the factory and loaded from the table at Position.

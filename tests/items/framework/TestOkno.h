@@ -5,6 +5,7 @@
 
 #include "items/framework/MyForm.h"
 #include "persistence/ItemDescriptor.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -30,7 +31,7 @@
 class TTestOkno : public TMyForm {
   Q_OBJECT
 public:
-  static constexpr int kKind = 1090;
+  static constexpr int kKind = kGeneralItemKind;
 
   explicit TTestOkno(QWidget *parent = nullptr) : TMyForm(parent) {
     setWindowTitle(QStringLiteral("Obecná položka"));

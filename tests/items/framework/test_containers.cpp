@@ -109,7 +109,7 @@ TEST_F(ContainersTest, TheMemberArrayGrowsBeyond256AndEveryMemberIsStored) {
 // ---------------------------------------------------------------- loading a table
 
 TEST_F(ContainersTest, AGroupTableLoadsIntoItsControls) {
-  const TItem house = Item(kHouseKind, QStringLiteral("2. Dům"));
+  const TItem house = Item(kFamilyHouseKind, QStringLiteral("2. Dům"));
   const struct {
     bool WithShare;
     const char *ShareText;
@@ -174,18 +174,18 @@ TEST_F(ContainersTest, ATitleDeedRecordComposesItsNameAndCopiesItsNumber) {
 
 TEST_F(ContainersTest, AGroupOffersOnlyTopLevelItemsThatMayJoinIt) {
   const TItem group = Container(kGroupKind, QStringLiteral("5. Skupina"), {});
-  Item(kHouseKind, QStringLiteral("10. Dům"));
-  Item(kHouseKind, QStringLiteral("2. Garáž"));
+  Item(kFamilyHouseKind, QStringLiteral("10. Dům"));
+  Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
   Container(kGroupKind, QStringLiteral("7. Jiná skupina"), {});
   Container(kGroupKind, QStringLiteral("6. Nadřazená skupina"), {group.Id}); // contains the group
   Referring(QStringLiteral("8. Odkazující dům"), group.Id);                  // refers to the group
-  const TItem member = Item(kHouseKind, QStringLiteral("9. Člen jiné skupiny"));
+  const TItem member = Item(kFamilyHouseKind, QStringLiteral("9. Člen jiné skupiny"));
   Container(kGroupKind, QStringLiteral("11. Skupina se členem"), {member.Id});
   Container(kTitleDeedKind, QStringLiteral("1 LV č. 12"), {});
   Item(1100, QStringLiteral("Úvod"));
   Item(1108, QStringLiteral("Pracovní poznámky"));
   Item(1081, QStringLiteral("Vzorek srovnávací stavby"));
-  Item(kHouseKind, QStringLiteral("3. Dům v jiném oddílu"), kOtherSection);
+  Item(kFamilyHouseKind, QStringLiteral("3. Dům v jiném oddílu"), kOtherSection);
 
   const auto window = Loaded<TSkupina>(group.Position);
   EXPECT_EQ(Texts(window->tvZdroj), (QStringList{QStringLiteral("2. Garáž"), QStringLiteral("7. Jiná skupina"),
@@ -193,9 +193,9 @@ TEST_F(ContainersTest, AGroupOffersOnlyTopLevelItemsThatMayJoinIt) {
 }
 
 TEST_F(ContainersTest, MembersReferencedByAnotherMemberOrGoneAreKeptButNotListed) {
-  const TItem well = Item(kHouseKind, QStringLiteral("3. Studna"));
+  const TItem well = Item(kFamilyHouseKind, QStringLiteral("3. Studna"));
   const TItem house = Referring(QStringLiteral("1. Dům"), well.Id);
-  const TItem garage = Item(kHouseKind, QStringLiteral("2. Garáž"));
+  const TItem garage = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
   const TItem group = Container(kGroupKind, QStringLiteral("4. Skupina"), {house.Id, well.Id, 9999, garage.Id});
 
   const auto window = Loaded<TSkupina>(group.Position);
@@ -207,9 +207,9 @@ TEST_F(ContainersTest, MembersReferencedByAnotherMemberOrGoneAreKeptButNotListed
 }
 
 TEST_F(ContainersTest, MovingAnItemBetweenTheTreesChangesTheMembers) {
-  const TItem garage = Item(kHouseKind, QStringLiteral("2. Garáž"));
-  const TItem house = Item(kHouseKind, QStringLiteral("10. Dům"));
-  Item(kHouseKind, QStringLiteral("1. Kůlna"));
+  const TItem garage = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
+  const TItem house = Item(kFamilyHouseKind, QStringLiteral("10. Dům"));
+  Item(kFamilyHouseKind, QStringLiteral("1. Kůlna"));
   const TItem record = Container(kTitleDeedKind, QStringLiteral("1 LV č. 8"), {house.Id});
   const auto window = Loaded<TLV>(record.Position);
   ASSERT_EQ(Texts(window->tvZdroj), (QStringList{QStringLiteral("1. Kůlna"), QStringLiteral("2. Garáž")}));
@@ -231,7 +231,7 @@ TEST_F(ContainersTest, MovingAnItemBetweenTheTreesChangesTheMembers) {
 }
 
 TEST_F(ContainersTest, MovingWithoutASelectionIsRefused) {
-  Item(kHouseKind, QStringLiteral("1. Dům"));
+  Item(kFamilyHouseKind, QStringLiteral("1. Dům"));
   // The record first: a group would be offered to it.
   const auto record = New<TLV>();
   const auto group = New<TSkupina>();
@@ -342,7 +342,7 @@ TEST_F(ContainersTest, TheOwnersButtonNeedsTheDialogAndFollowsAMovedTable) {
   };
   const auto record = New<TLV>();
   // A table behind the record's leaves it no room to grow in place.
-  Item(kHouseKind, QStringLiteral("1. Dům"));
+  Item(kFamilyHouseKind, QStringLiteral("1. Dům"));
   const int before = record->PoziceVSouboru();
   ASSERT_TRUE(record->Button1->isEnabled());
   record->edLVC->setText(QStringLiteral("517"));
@@ -378,7 +378,7 @@ TEST_F(ContainersTest, AnEmptyTitleDeedNumberTakesTheFocusFirst) {
 }
 
 TEST_F(ContainersTest, TheTreesTakeTheKeysAndEscapeClosesTheWindow) {
-  Item(kHouseKind, QStringLiteral("1. Dům"));
+  Item(kFamilyHouseKind, QStringLiteral("1. Dům"));
   auto *group = New<TSkupina>().release();
   group->ZobrazV(Host.Area);
   QPointer<QMdiSubWindow> child = qobject_cast<QMdiSubWindow *>(group->parentWidget());

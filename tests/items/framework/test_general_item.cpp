@@ -41,8 +41,8 @@ protected:
 };
 
 TEST_F(GeneralItemTest, ANewItemOffersTheValuationItemsOfEverySectionAndReferencesNothing) {
-  const TItem garage = Item(kHouseKind, QStringLiteral("2. Garáž"));
-  const TItem house = Item(kHouseKind, QStringLiteral("10. Dům"));
+  const TItem garage = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
+  const TItem house = Item(kFamilyHouseKind, QStringLiteral("10. Dům"));
   const TItem group = Container(kGroupKind, QStringLiteral("1. Skupina"), {});
   Item(1100, QStringLiteral("Úvod"));
   const TItem land = Item(1016, QStringLiteral("1. Pozemek"), kOtherSection);
@@ -97,8 +97,8 @@ TEST_F(GeneralItemTest, OnlyAValuationItemWithoutReferenceHasATypedPrice) {
 }
 
 TEST_F(GeneralItemTest, TheChosenReferenceIsStoredAndSelectedAgainWhileItsItemExists) {
-  const TItem garage = Item(kHouseKind, QStringLiteral("2. Garáž"));
-  Item(kHouseKind, QStringLiteral("3. Dům"));
+  const TItem garage = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
+  Item(kFamilyHouseKind, QStringLiteral("3. Dům"));
   const auto window = New<TObecne>();
   window->cbPolozkaOdkazem->setChecked(true);
   Choose(window->cbReference, QStringLiteral("2. Garáž"));
@@ -121,7 +121,7 @@ TEST_F(GeneralItemTest, TheChosenReferenceIsStoredAndSelectedAgainWhileItsItemEx
 }
 
 TEST_F(GeneralItemTest, ATableInTheLayoutLoadsIntoTheControls) {
-  const TItem garage = Item(kHouseKind, QStringLiteral("2. Garáž"));
+  const TItem garage = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
   const TItem full = Write(Table(kGeneralItemKind, QStringLiteral("4. Příloha"))
                                .Text(kTypeChoiceIdent, QStringLiteral("příloha"))
                                .Int(kTypeChoiceIdent, 1)
@@ -157,10 +157,10 @@ TEST_F(GeneralItemTest, ATableInTheLayoutLoadsIntoTheControls) {
 }
 
 TEST_F(GeneralItemTest, ActivationOffersItemsMadeMeanwhileAndKeepsTheChoice) {
-  const TItem garage = Item(kHouseKind, QStringLiteral("2. Garáž"));
+  const TItem garage = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
   const auto window = New<TObecne>();
   Choose(window->cbReference, QStringLiteral("2. Garáž"));
-  Item(kHouseKind, QStringLiteral("1. Kůlna"));
+  Item(kFamilyHouseKind, QStringLiteral("1. Kůlna"));
   EXPECT_EQ(window->cbReference->findText(QStringLiteral("1. Kůlna")), -1);
   window->FormActivate();
   EXPECT_GE(window->cbReference->findText(QStringLiteral("1. Kůlna")), 1);

@@ -36,8 +36,7 @@ namespace {
 
 constexpr int kSection = 1;
 constexpr int kOwnPriceIdent = 9001;
-constexpr int kHouseKind = 1003;    // priced by a test writer
-constexpr int kUnpricedKind = 1007; // no writer in these tests
+constexpr int kUnpricedKind = kWellKind; // no writer in these tests
 
 struct TItem {
   int Position = -1;
@@ -90,7 +89,7 @@ protected:
   }
   // Reference slots are single rows: an item that refers to Ref.
   TItem Referring(const QString &Name, double Price, int Ref) {
-    TTableBuilder t = doc.Table(kHouseKind)
+    TTableBuilder t = doc.Table(kFamilyHouseKind)
                           .Text(kItemNameIdent, Name)
                           .String(kItemDescriptionIdent, "Popis")
                           .Int(kItemSectionIdent, kSection)
@@ -121,7 +120,7 @@ protected:
 
 TEST_F(PolozkyTest, ContainersHoldTheirMembersAndASharedItemHangsUnderEachReferrer) {
   const TItem studna = Item(kUnpricedKind, QStringLiteral("3. Studna"));
-  const TItem garaz = Item(kHouseKind, QStringLiteral("2. Garáž"), 200);
+  const TItem garaz = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"), 200);
   Item(kGroupKind, QStringLiteral("1. Skupina"), 0, {garaz.Id});
   Referring(QStringLiteral("4. Dům"), 1000, studna.Id);
   Referring(QStringLiteral("5. Chata"), 300, studna.Id);
@@ -146,9 +145,9 @@ TEST_F(PolozkyTest, ContainersHoldTheirMembersAndASharedItemHangsUnderEachReferr
 }
 
 TEST_F(PolozkyTest, PricesShowAtEachNodeAndOnlyTopLevelOnesMakeTheTotal) {
-  const TItem garaz = Item(kHouseKind, QStringLiteral("2. Garáž"), 200);
+  const TItem garaz = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"), 200);
   const TItem skupina = Item(kGroupKind, QStringLiteral("1. Skupina"), 0, {garaz.Id});
-  const TItem dum = Item(kHouseKind, QStringLiteral("3. Dům"), 1000);
+  const TItem dum = Item(kFamilyHouseKind, QStringLiteral("3. Dům"), 1000);
   const TItem studna = Item(kUnpricedKind, QStringLiteral("4. Studna"));
 
   TPolozky &p = Open(true);
@@ -186,8 +185,8 @@ TEST_F(PolozkyTest, NextOrderNumberFollowsTheLastNameAtTheSelectionsLevel) {
       {"Garáž", true, "1"},
       {"3. Garáž", false, ""},
   };
-  Item(kHouseKind, QStringLiteral("1. Dům"));
-  TItem posledni = Item(kHouseKind, QString());
+  Item(kFamilyHouseKind, QStringLiteral("1. Dům"));
+  TItem posledni = Item(kFamilyHouseKind, QString());
   for (const TCase &c : cases) {
     OpenTableGetTag(posledni.Position);
     dm.IOEngine.WriteText(kItemNameIdent, QString::fromUtf8(c.Posledni));
@@ -199,7 +198,7 @@ TEST_F(PolozkyTest, NextOrderNumberFollowsTheLastNameAtTheSelectionsLevel) {
 }
 
 TEST_F(PolozkyTest, AnEmptySelectedGroupProposesItsFirstSubLabel) {
-  const TItem dum = Item(kHouseKind, QStringLiteral("1. Dům"));
+  const TItem dum = Item(kFamilyHouseKind, QStringLiteral("1. Dům"));
   const TItem skupina = Item(kGroupKind, QStringLiteral("2. Skupina"));
   TPolozky &p = Open(false);
   p.ListBox->setCurrentItem(p.NajdiPolozku(skupina.Position));
@@ -210,9 +209,9 @@ TEST_F(PolozkyTest, AnEmptySelectedGroupProposesItsFirstSubLabel) {
 }
 
 TEST_F(PolozkyTest, SearchWrapsAndFindsTheSelectedNodeLast) {
-  Item(kHouseKind, QStringLiteral("1. Dům"));
-  const TItem garaz = Item(kHouseKind, QStringLiteral("2. Garáž"));
-  Item(kHouseKind, QStringLiteral("3. Studna"));
+  Item(kFamilyHouseKind, QStringLiteral("1. Dům"));
+  const TItem garaz = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
+  Item(kFamilyHouseKind, QStringLiteral("3. Studna"));
   TPolozky &p = Open(false);
   QTreeWidgetItem *g = p.NajdiPolozku(garaz.Position);
   p.ListBox->setCurrentItem(g);
@@ -228,8 +227,8 @@ TEST_F(PolozkyTest, SearchWrapsAndFindsTheSelectedNodeLast) {
 }
 
 TEST_F(PolozkyTest, TheTreeIsTheHookOfTheItemWindowsWhileItExists) {
-  const TItem dum = Item(kHouseKind, QStringLiteral("1. Dům"));
-  Item(kHouseKind, QStringLiteral("2. Garáž"));
+  const TItem dum = Item(kFamilyHouseKind, QStringLiteral("1. Dům"));
+  Item(kFamilyHouseKind, QStringLiteral("2. Garáž"));
   {
     TPolozky &p = Open(false);
     EXPECT_EQ(StromPolozek, &p);
@@ -267,9 +266,9 @@ TEST_F(PolozkyTest, CaptionNamesTheSectionOnlyWhenThereAreSeveral) {
 }
 
 TEST_F(PolozkyTest, ATitleDeedRecordIsTheContainerAboveItsMembers) {
-  const TItem pozemek = Item(kHouseKind, QStringLiteral("1. Pozemek"));
+  const TItem pozemek = Item(kFamilyHouseKind, QStringLiteral("1. Pozemek"));
   const TItem lv = Item(kTitleDeedKind, QStringLiteral("LV 12"), 0, {pozemek.Id});
-  const TItem dum = Item(kHouseKind, QStringLiteral("2. Dům"));
+  const TItem dum = Item(kFamilyHouseKind, QStringLiteral("2. Dům"));
   TPolozky &p = Open(false);
   EXPECT_EQ(Obrys(p.ListBox),
             (QStringList{QStringLiteral("2. Dům"), QStringLiteral("LV 12"), QStringLiteral("  1. Pozemek")}));

@@ -14,6 +14,7 @@
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/engine/report/ReportTestSupport.h"
@@ -183,7 +184,7 @@ QStringList LayoutMismatches(const TItemLayout &Layout, const std::vector<TRecor
 // ---------------------------------------------------------------- the checker itself
 
 TEST(LayoutMismatches, AReadOutsideTheLayoutOrWithAnotherDefaultIsFound) {
-  const TItemLayout &budova = *ItemLayoutOfKind(1000);
+  const TItemLayout &budova = *ItemLayoutOfKind(kBuildingKind);
   const auto read = [](int Ident, TIdentType Type, bool Required, double Default = 0, QByteArray Text = {}) {
     return TRecordedRead{Ident, Type, 0, 0, Required, Default, Text};
   };
@@ -294,7 +295,7 @@ TCostBuildingRows Rows(bool Analytic, bool Unfinished) {
 }
 
 TEST_F(WriterReadsTest, CostBuildingWritersReadTheirKindsLayout) {
-  for (const int kind : {1000, 1001, 1003, 1004, 1005, 1006}) {
+  for (const int kind : {kBuildingKind, kHallKind, kFamilyHouseKind, kCottageKind, kOutbuildingKind, kGarageKind}) {
     SCOPED_TRACE(kind);
     const TItemLayout *layout = ItemLayoutOfKind(kind);
     ASSERT_NE(layout, nullptr);
@@ -318,7 +319,7 @@ TEST_F(WriterReadsTest, CostBuildingWritersReadTheirKindsLayout) {
 
 TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
   using L = TStavebniRozvrzeni;
-  const TItemLayout *layout = ItemLayoutOfKind(1016);
+  const TItemLayout *layout = ItemLayoutOfKind(kBuildingLandKind);
   ASSERT_NE(layout, nullptr);
   std::vector<TRecordedRead> reads;
   const struct {
@@ -326,7 +327,7 @@ TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
     int Code;
   } cases[] = {{kDecree393of1991, 2}, {kDecree178of1994, 0}, {kDecree540of2002, 0}, {kDecree460of2009, 0}};
   for (const auto &c : cases) {
-    TTableBuilder t = builder->Table(1016);
+    TTableBuilder t = builder->Table(kBuildingLandKind);
     t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
     TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
     grid[1][L::kSloupecCislo] = {QStringLiteral("101")};
@@ -347,7 +348,7 @@ TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
     t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
     t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
     const int position = WriteItem(t);
-    const std::vector<TRecordedRead> more = ReadsOfPricing(position, 1016, c.Decree);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kBuildingLandKind, c.Decree);
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 10u);

@@ -136,7 +136,7 @@ TEST(ItemKinds, PredicatesOverTheKindRanges) {
   for (const TKindCase &c : kKinds) {
     EXPECT_EQ(IsTextPartKind(c.Kind), c.TextPart) << c.Kind;
     EXPECT_EQ(IsContainerKind(c.Kind), c.Container) << c.Kind;
-    EXPECT_EQ(IsSecondMarketTableKind(c.Kind), c.SecondMarketTable) << c.Kind;
+    EXPECT_EQ(IsMarketSampleKind(c.Kind), c.SecondMarketTable) << c.Kind;
     EXPECT_EQ(IsComparisonItemKind(c.Kind), c.Comparison) << c.Kind;
     EXPECT_EQ(IsIncomeItemKind(c.Kind), c.Income) << c.Kind;
     EXPECT_EQ(IsCostItemKind(c.Kind), c.Cost) << c.Kind;
