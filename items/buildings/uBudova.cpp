@@ -46,9 +46,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -420,22 +418,6 @@ void TBudova::meKonstrukceClick() {
 }
 
 void TBudova::FormActivate() {
-  const TToolFunctions common = MainToolbar ? MainToolbar->AlwaysAvailable : TToolFunctions(0);
-  ShowToolbarFunctions(TToolFunctions(common | ToolFunctions({4, 12})), true);
+  TOknoPolozkyOceneni::FormActivate();
   PageControl1Change();
-}
-
-void TBudova::meZavritOknoClick() {
-  // The photo preview of the offers import, which this key closes first, does not exist in this program.
-  if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()))
-    child->close();
-  else
-    close();
-}
-
-bool TBudova::event(QEvent *Event) {
-  if (Event->type() == QEvent::ParentChange)
-    if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()))
-      connect(child, &QMdiSubWindow::aboutToActivate, this, &TBudova::FormActivate, Qt::UniqueConnection);
-  return TMyForm::event(Event);
 }

@@ -6,7 +6,7 @@
 // stores itself and recomputes the construction table whenever a
 // price-relevant value changes, and leaves price and preview to TMyForm.
 
-#include "items/framework/MyForm.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +15,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QMenuBar;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TComboBoxV;
@@ -37,7 +37,7 @@ class TItemDescriptor;
 // position AIndex of the regime's use list; empty elsewhere.
 QStringList KiClassificationEntries(int ARegime, int AIndex);
 
-class TBudova : public TMyForm {
+class TBudova : public TOknoPolozkyOceneni {
   Q_OBJECT
 public:
   explicit TBudova(QWidget *parent = nullptr);
@@ -45,23 +45,17 @@ public:
 
   static TItemDescriptor Layout();
 
-  // Menu "Možnosti".
-  QMenuBar *mmBudova = nullptr;
+  // The commands of the menu "Možnosti" before the common ones.
   QAction *mePrepocet = nullptr;
   QAction *meRozdelit = nullptr;
   QAction *meZrusit = nullptr;
-  QAction *meNahled = nullptr;
-  QAction *meZavritOkno = nullptr;
 
-  TPageControlV *PageControl1 = nullptr;
-  QWidget *tsBudova = nullptr;
-  QWidget *tsPopis = nullptr;
+  // The further pages; the first is tsData, named "tsBudova".
   QWidget *tsK4 = nullptr;
   QWidget *tsPopisK4 = nullptr;
   QWidget *tsAnalytika = nullptr;
   QWidget *tsIndexy = nullptr;
   QWidget *tsPopisPasma = nullptr;
-  TPopis *PopisPolozky = nullptr;
   TFormularK4 *FormularK4 = nullptr;
   TPopis *PopisK4 = nullptr;
   TFormularAnalytika *FormularAnalytika = nullptr;
@@ -103,7 +97,8 @@ public:
   // Page indexes of PageControl1.
   enum : int { kStrankaK4 = 2, kStrankaAnalytika = 4, kStrankaIndexy = 5, kStrankaPopisPasma = 6 };
 
-  void FormActivate();
+  // The tool bar, then the commands of the page.
+  void FormActivate() override;
   void ZmenaVyhlasky() override;
   void ReloadConstructionFrames(bool Equipment) override;
   void DoplnKiList(int AIndex);
@@ -129,17 +124,14 @@ public:
   void FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const;
   // The decree's range of total life of an element, 0 and 0 without one.
   void FormularAnalytikaZivotnostKonstrukce(int AKonstrukce, int &AMinZiv, int &AMaxZiv) const;
-  void meZavritOknoClick();
   // Stores the window and recomputes its construction table, unless it is
   // being loaded or has no table yet.
   void UlozAPrepocti();
 
 protected:
   void FormCreate() override;
-  bool event(QEvent *Event) override;
 
 private:
-  void VytvorMenu();
   void VytvorStranky();
   void VytvorBudovu(QWidget *Stranka);
   void VytvorRozmery();

@@ -3,15 +3,13 @@
 #include "items/buildings/uBudova.h"
 
 #include "items/framework/frAnalytika.h"
-#include "items/framework/frIndexy.h"
-
 #include "items/framework/frFormularStari.h"
+#include "items/framework/frIndexy.h"
 #include "items/framework/frK4.h"
 #include "items/framework/frKpBox.h"
 #include "items/framework/frMoralniOpotrebeni.h"
+#include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
-#include "storage/engine/unUserInterface.h"
-#include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uInfoPanel.h"
@@ -25,120 +23,50 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace {
 
 // Width of the coefficient edits of the lower group.
 constexpr int kSirkaKoeficientu = 80;
 
-QLabel *Popisek(const QString &Text, QWidget *Parent) {
-  auto *label = new QLabel(Text, Parent);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return label;
-}
-
-// Runs an act of the user and shows what it raises.
-template <class F> auto Akce(F Function) {
-  return [Function] { RunShowingException(Function); };
-}
-
 } // namespace
 
-TBudova::TBudova(QWidget *parent) : TMyForm(parent) {
+TBudova::TBudova(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Budova"), parent) {
   setObjectName(QStringLiteral("Budova"));
-  setWindowTitle(QStringLiteral("Budova"));
   resize(660, 720);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  VytvorMenu();
-  layout->setMenuBar(mmBudova);
+  mmMenu->setObjectName(QStringLiteral("mmBudova"));
+  mePrepocet = PridejPrikaz("mePrepocet", QStringLiteral("Přepočet objemových podílů"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { mePrepocitatClick(); });
+  meRozdelit = PridejPrikaz("meRozdelit", QStringLiteral("Rozdělit konstrukci"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { meRozdelitClick(); });
+  meZrusit = PridejPrikaz("meZrusit", QStringLiteral("Zrušit dělení"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                          [this] { meZrusitClick(); });
+  for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
+    a->setEnabled(false);
   VytvorStranky();
-  layout->addWidget(PageControl1);
 }
 
 TBudova::~TBudova() = default;
 
-void TBudova::VytvorMenu() {
-  mmBudova = new QMenuBar(this);
-  mmBudova->setObjectName(QStringLiteral("mmBudova"));
-  mmBudova->setNativeMenuBar(false);
-  QMenu *moznosti = mmBudova->addMenu(QStringLiteral("Možnosti"));
-  const auto pridej = [&](const QString &Text, const QKeySequence &Klavesy, bool Povolena) {
-    QAction *a = moznosti->addAction(Text);
-    a->setShortcut(Klavesy);
-    a->setEnabled(Povolena);
-    // Each window's keys are its own: several item windows are open in one main window.
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
-    return a;
-  };
-  mePrepocet = pridej(QStringLiteral("Přepočet objemových podílů"), QKeySequence(Qt::CTRL | Qt::Key_Home), false);
-  meRozdelit = pridej(QStringLiteral("Rozdělit konstrukci"), QKeySequence(Qt::CTRL | Qt::Key_Insert), false);
-  meZrusit = pridej(QStringLiteral("Zrušit dělení"), QKeySequence(Qt::CTRL | Qt::Key_Delete), false);
-  moznosti->addSeparator();
-  meNahled = pridej(QStringLiteral("Náhled"), QKeySequence(Qt::CTRL | Qt::Key_D), true);
-  moznosti->addSeparator();
-  meZavritOkno = pridej(QStringLiteral("Zavřít okno"), QKeySequence(Qt::Key_Escape), true);
-  connect(mePrepocet, &QAction::triggered, this, Akce([this] { mePrepocitatClick(); }));
-  connect(meRozdelit, &QAction::triggered, this, Akce([this] { meRozdelitClick(); }));
-  connect(meZrusit, &QAction::triggered, this, Akce([this] { meZrusitClick(); }));
-  connect(meNahled, &QAction::triggered, this, Akce([this] { Nahled(); }));
-  connect(meZavritOkno, &QAction::triggered, this, [this] { meZavritOknoClick(); });
-}
-
 void TBudova::VytvorStranky() {
-  PageControl1 = new TPageControlV(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  const auto stranka = [this](const char *Jmeno, const QString &Titulek) {
-    auto *page = new QWidget;
-    page->setObjectName(QString::fromLatin1(Jmeno));
-    PageControl1->addTab(page, Titulek);
-    return page;
-  };
-  const auto popis = [](QWidget *Stranka, const char *Jmeno) {
-    auto *l = new QVBoxLayout(Stranka);
-    l->setContentsMargins(2, 2, 2, 2);
-    auto *frame = new TPopis;
-    frame->setObjectName(QString::fromLatin1(Jmeno));
-    l->addWidget(frame);
-    return frame;
-  };
-  tsBudova = stranka("tsBudova", QStringLiteral("Budova"));
-  tsPopis = stranka("tsPopis", QStringLiteral("Popis položky"));
-  tsK4 = stranka("tsK4", QStringLiteral("Koeficient K4"));
-  tsPopisK4 = stranka("tsPopisK4", QStringLiteral("Popis K4"));
-  tsAnalytika = stranka("tsAnalytika", QStringLiteral("Analytická metoda"));
-  tsIndexy = stranka("tsIndexy", QStringLiteral("Index trhu a polohy"));
-  tsPopisPasma = stranka("tsPopisPasma", QStringLiteral("Popis kvalitativních pásem"));
-  VytvorBudovu(tsBudova);
-  PopisPolozky = popis(tsPopis, "PopisPolozky");
-  auto *k4 = new QVBoxLayout(tsK4);
-  k4->setContentsMargins(2, 2, 2, 2);
-  FormularK4 = new TFormularK4;
-  FormularK4->setObjectName(QStringLiteral("FormularK4"));
-  k4->addWidget(FormularK4);
-  PopisK4 = popis(tsPopisK4, "PopisK4");
-  const auto ramec = [](QWidget *Stranka, auto *Ramec, const char *Jmeno) {
-    auto *l = new QVBoxLayout(Stranka);
-    l->setContentsMargins(2, 2, 2, 2);
-    Ramec->setObjectName(QString::fromLatin1(Jmeno));
-    l->addWidget(Ramec);
-    return Ramec;
-  };
-  FormularAnalytika = ramec(tsAnalytika, new TFormularAnalytika, "FormularAnalytika");
-  FormularIndexy = ramec(tsIndexy, new TFormularIndexy, "FormularIndexy");
-  PopisPasma = popis(tsPopisPasma, "PopisPasma");
+  tsData->setObjectName(QStringLiteral("tsBudova"));
+  VytvorBudovu(tsData);
+  tsK4 = PridejStranku("tsK4", QStringLiteral("Koeficient K4"));
+  FormularK4 = Vypln(tsK4, Vytvor<TFormularK4>("FormularK4"));
+  tsPopisK4 = PridejStranku("tsPopisK4", QStringLiteral("Popis K4"));
+  PopisK4 = PridejPopis(tsPopisK4, "PopisK4");
+  tsAnalytika = PridejStranku("tsAnalytika", QStringLiteral("Analytická metoda"));
+  FormularAnalytika = Vypln(tsAnalytika, Vytvor<TFormularAnalytika>("FormularAnalytika"));
+  tsIndexy = PridejStranku("tsIndexy", QStringLiteral("Index trhu a polohy"));
+  FormularIndexy = Vypln(tsIndexy, Vytvor<TFormularIndexy>("FormularIndexy"));
+  tsPopisPasma = PridejStranku("tsPopisPasma", QStringLiteral("Popis kvalitativních pásem"));
+  PopisPasma = PridejPopis(tsPopisPasma, "PopisPasma");
   PuvodniHlavniPCOnChange = [this](QObject *) { PageControl1Change(); };
 }
 
@@ -146,20 +74,15 @@ void TBudova::VytvorBudovu(QWidget *Stranka) {
   auto *l = new QVBoxLayout(Stranka);
   l->setContentsMargins(4, 4, 4, 4);
   gbBudova = new QGroupBox(Stranka);
-  auto *g = new QGridLayout(gbBudova);
-  edNazev = new QLineEdit(gbBudova);
-  edNazev->setObjectName(QStringLiteral("edNazev"));
-  cbUziti = new TComboBoxV(gbBudova);
-  cbUziti->setObjectName(QStringLiteral("cbUziti"));
-  cbKonstrukce = new TComboBoxV(gbBudova);
-  cbKonstrukce->setObjectName(QStringLiteral("cbKonstrukce"));
-  g->addWidget(Popisek(QStringLiteral("Pořadové číslo\na název položky"), gbBudova), 0, 0);
-  g->addWidget(edNazev, 0, 1);
-  g->addWidget(Popisek(QStringLiteral("Účel užití"), gbBudova), 1, 0);
-  g->addWidget(cbUziti, 1, 1);
-  g->addWidget(Popisek(QStringLiteral("Konstrukce"), gbBudova), 2, 0);
-  g->addWidget(cbKonstrukce, 2, 1);
-  g->setColumnStretch(1, 1);
+  edNazev = Vytvor<QLineEdit>("edNazev", gbBudova);
+  cbUziti = Vytvor<TComboBoxV>("cbUziti", gbBudova);
+  cbKonstrukce = Vytvor<TComboBoxV>("cbKonstrukce", gbBudova);
+  TRadkyFormulare(gbBudova)
+      .Radek(Popisek(QStringLiteral("Pořadové číslo\na název položky"), gbBudova), {edNazev})
+      .Radek(Popisek(QStringLiteral("Účel užití"), gbBudova), {cbUziti})
+      .Radek(Popisek(QStringLiteral("Konstrukce"), gbBudova), {cbKonstrukce})
+      .Mrizka()
+      ->setColumnStretch(1, 1);
   l->addWidget(gbBudova);
   VytvorRozmery();
   l->addWidget(pcRozmery, 1);
@@ -186,20 +109,16 @@ void TBudova::NastavTabulku(TTabulka *Tabulka, const QString &Popis, const QStri
 }
 
 void TBudova::VytvorRozmery() {
-  pcRozmery = new TPageControlV;
-  pcRozmery->setObjectName(QStringLiteral("pcRozmery"));
-  tsPZPaVyskaPodlazi = new QWidget;
-  tsPZPaVyskaPodlazi->setObjectName(QStringLiteral("tsPZPaVyskaPodlazi"));
-  tsObestavenyProstor = new QWidget;
-  tsObestavenyProstor->setObjectName(QStringLiteral("tsObestavenyProstor"));
+  pcRozmery = Vytvor<TPageControlV>("pcRozmery");
+  tsPZPaVyskaPodlazi = Vytvor<QWidget>("tsPZPaVyskaPodlazi");
+  tsObestavenyProstor = Vytvor<QWidget>("tsObestavenyProstor");
   const QString prvni = QStringLiteral("Průměrná zastavěná plocha a výška podlaží");
   pcRozmery->addTab(tsPZPaVyskaPodlazi, prvni);
   pcRozmery->addTab(tsObestavenyProstor, QStringLiteral("Obestavěný prostor"));
 
   auto *l1 = new QVBoxLayout(tsPZPaVyskaPodlazi);
   l1->setContentsMargins(2, 2, 2, 2);
-  ZastavenaPlocha = new TTabulka(tsPZPaVyskaPodlazi);
-  ZastavenaPlocha->setObjectName(QStringLiteral("ZastavenaPlocha"));
+  ZastavenaPlocha = Vytvor<TTabulka>("ZastavenaPlocha", tsPZPaVyskaPodlazi);
   NastavTabulku(ZastavenaPlocha, QStringLiteral("Popis podlaží"), QStringLiteral("Zastavěná plocha podlaží [m2]"),
                 QStringLiteral("Výška podlaží [m]"));
   ZastavenaPlocha->laCelkovaVymera->setText(QStringLiteral("Zastavěná plocha celkem"));
@@ -217,10 +136,8 @@ void TBudova::VytvorRozmery() {
   ipRozmery->setMinimumHeight(52);
   l1->addWidget(ipRozmery);
   auto *prumery = new QHBoxLayout;
-  edPZP = new TEditV(tsPZPaVyskaPodlazi);
-  edPZP->setObjectName(QStringLiteral("edPZP"));
-  edPrumVyska = new TEditV(tsPZPaVyskaPodlazi);
-  edPrumVyska->setObjectName(QStringLiteral("edPrumVyska"));
+  edPZP = Vytvor<TEditV>("edPZP", tsPZPaVyskaPodlazi);
+  edPrumVyska = Vytvor<TEditV>("edPrumVyska", tsPZPaVyskaPodlazi);
   for (TEditV *e : {edPZP, edPrumVyska}) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
@@ -238,8 +155,7 @@ void TBudova::VytvorRozmery() {
 
   auto *l2 = new QVBoxLayout(tsObestavenyProstor);
   l2->setContentsMargins(2, 2, 2, 2);
-  ObestavenyProstor = new TTabulka(tsObestavenyProstor);
-  ObestavenyProstor->setObjectName(QStringLiteral("ObestavenyProstor"));
+  ObestavenyProstor = Vytvor<TTabulka>("ObestavenyProstor", tsObestavenyProstor);
   NastavTabulku(ObestavenyProstor, QStringLiteral("Popis"), QStringLiteral("Obestavěný prostor [m3]"),
                 QStringLiteral("= [m3]"));
   ObestavenyProstor->sgTabulka->SetProtect({QStringLiteral("2,:")});
@@ -250,23 +166,16 @@ void TBudova::VytvorRozmery() {
   ObestavenyProstor->PridejVyraz2(1, 2, QStringLiteral("0.00"), 0, 0, 2);
   ObestavenyProstor->OnZmenaTabulky = [this](QObject *) { ObestavenyProstorZmenaTabulky(); };
   l2->addWidget(ObestavenyProstor, 1);
-  sbDopocet = new QPushButton(QStringLiteral("Dopočítat OP = ZP x V"), tsObestavenyProstor);
-  sbDopocet->setObjectName(QStringLiteral("sbDopocet"));
+  sbDopocet = Vytvor<QPushButton>("sbDopocet", QStringLiteral("Dopočítat OP = ZP x V"), tsObestavenyProstor);
   sbDopocet->setToolTip(QStringLiteral("Automatické doplnění na základě dat tabulky \"") + prvni + QLatin1Char('"'));
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addWidget(sbDopocet);
-  tlacitka->addStretch(1);
-  l2->addLayout(tlacitka);
+  l2->addLayout(Vedle({sbDopocet}));
   connect(sbDopocet, &QPushButton::clicked, this, Akce([this] { sbDopocetClick(); }));
 }
 
 void TBudova::VytvorKoeficienty() {
   gbBudova2 = new QGroupBox;
-  auto *g = new QGridLayout(gbBudova2);
-  g->setVerticalSpacing(3);
   const auto edit = [this](const char *Jmeno) {
-    auto *e = new TEditV(gbBudova2);
-    e->setObjectName(QString::fromLatin1(Jmeno));
+    auto *e = Vytvor<TEditV>(Jmeno, gbBudova2);
     e->setFixedWidth(kSirkaKoeficientu);
     return e;
   };
@@ -281,56 +190,41 @@ void TBudova::VytvorKoeficienty() {
   edPoloha->SetEditButton(btPoloha);
   laKi = Popisek(QStringLiteral("Koeficient změny cen Ki"), gbBudova2);
   // The Ki list lies under the edit; only its drop-down button shows beside it.
-  auto *kiPole = new QWidget(gbBudova2);
-  kiPole->setObjectName(QStringLiteral("kiPole"));
-  cbKiList = new TComboBoxV(kiPole);
-  cbKiList->setObjectName(QStringLiteral("cbKiList"));
-  edKi = new TEditV(kiPole);
-  edKi->setObjectName(QStringLiteral("edKi"));
+  auto *kiPole = Vytvor<QWidget>("kiPole", gbBudova2);
+  cbKiList = Vytvor<TComboBoxV>("cbKiList", kiPole);
+  edKi = Vytvor<TEditV>("edKi", kiPole);
   cbKiList->setGeometry(0, 0, kSirkaKoeficientu, edKi->sizeHint().height());
   edKi->setGeometry(0, 0, kSirkaKoeficientu, edKi->sizeHint().height());
   edKi->raise();
   kiPole->setFixedSize(kSirkaKoeficientu, edKi->sizeHint().height());
 
-  g->addWidget(Popisek(QStringLiteral("Koeficient vybavení K4"), gbBudova2), 0, 0);
-  g->addWidget(edVybaveni, 0, 1);
-  g->addWidget(Popisek(QStringLiteral("Polohový koeficient K5"), gbBudova2), 1, 0);
-  g->addWidget(edPoloha, 1, 1);
-  g->addWidget(laKi, 2, 0);
-  g->addWidget(kiPole, 2, 1);
-  KpBox = new TKpBox(gbBudova2);
-  KpBox->setObjectName(QStringLiteral("KpBox"));
-  g->addWidget(KpBox, 3, 0, 1, 4);
-  FormularStari = new TFormularStari(gbBudova2);
-  FormularStari->setObjectName(QStringLiteral("FormularStari"));
-  g->addWidget(FormularStari, 4, 0, 1, 4);
-
-  cbAnalytika = new QCheckBox(QStringLiteral("Analytická metoda"), gbBudova2);
-  cbAnalytika->setObjectName(QStringLiteral("cbAnalytika"));
-  cbNedokoncena = new QCheckBox(QStringLiteral("Nedokončená stavba"), gbBudova2);
-  cbNedokoncena->setObjectName(QStringLiteral("cbNedokoncena"));
-  cbZaklady = new QCheckBox(QStringLiteral("Stavba bez základů"), gbBudova2);
-  cbZaklady->setObjectName(QStringLiteral("cbZaklady"));
-  cbRadon = new QCheckBox(QStringLiteral("Výskyt radonu"), gbBudova2);
-  cbRadon->setObjectName(QStringLiteral("cbRadon"));
-  btTechZarizeni = new QPushButton(QStringLiteral("Technologické zařízení"), gbBudova2);
-  btTechZarizeni->setObjectName(QStringLiteral("btTechZarizeni"));
+  KpBox = Vytvor<TKpBox>("KpBox", gbBudova2);
+  FormularStari = Vytvor<TFormularStari>("FormularStari", gbBudova2);
+  cbAnalytika = Vytvor<QCheckBox>("cbAnalytika", QStringLiteral("Analytická metoda"), gbBudova2);
+  cbNedokoncena = Vytvor<QCheckBox>("cbNedokoncena", QStringLiteral("Nedokončená stavba"), gbBudova2);
+  cbZaklady = Vytvor<QCheckBox>("cbZaklady", QStringLiteral("Stavba bez základů"), gbBudova2);
+  cbRadon = Vytvor<QCheckBox>("cbRadon", QStringLiteral("Výskyt radonu"), gbBudova2);
+  btTechZarizeni = Vytvor<QPushButton>("btTechZarizeni", QStringLiteral("Technologické zařízení"), gbBudova2);
   auto *boxy = new QGridLayout;
-  boxy->addWidget(cbAnalytika, 0, 0);
-  boxy->addWidget(cbNedokoncena, 1, 0);
-  boxy->addWidget(cbZaklady, 0, 1);
-  boxy->addWidget(cbRadon, 1, 1);
-  boxy->addWidget(btTechZarizeni, 0, 2, Qt::AlignRight);
-  boxy->setColumnStretch(2, 1);
-  g->addLayout(boxy, 5, 0, 1, 4);
-
-  MoralniOpotrebeni = new TMoralniOpotrebeni(gbBudova2);
-  MoralniOpotrebeni->setObjectName(QStringLiteral("MoralniOpotrebeni"));
-  g->addWidget(MoralniOpotrebeni, 6, 0, 1, 4);
+  TRadkyFormulare(boxy)
+      .Radek({cbAnalytika, cbZaklady, {btTechZarizeni, 1, Qt::AlignRight}})
+      .Radek({cbNedokoncena, cbRadon})
+      .Mrizka()
+      ->setColumnStretch(2, 1);
+  MoralniOpotrebeni = Vytvor<TMoralniOpotrebeni>("MoralniOpotrebeni", gbBudova2);
   edPodil = edit("edPodil");
-  g->addWidget(Popisek(QStringLiteral("Vlastnický podíl"), gbBudova2), 7, 0);
-  g->addWidget(edPodil, 7, 1);
-  g->setColumnStretch(3, 1);
+
+  TRadkyFormulare f(gbBudova2);
+  f.Radek(Popisek(QStringLiteral("Koeficient vybavení K4"), gbBudova2), {edVybaveni})
+      .Radek(Popisek(QStringLiteral("Polohový koeficient K5"), gbBudova2), {edPoloha})
+      .Radek(laKi, {kiPole})
+      .Radek({{KpBox, 4}})
+      .Radek({{FormularStari, 4}})
+      .Radek({{boxy, 4}})
+      .Radek({{MoralniOpotrebeni, 4}})
+      .Radek(Popisek(QStringLiteral("Vlastnický podíl"), gbBudova2), {edPodil});
+  f.Mrizka()->setVerticalSpacing(3);
+  f.Mrizka()->setColumnStretch(3, 1);
 
   for (QLineEdit *e : {static_cast<QLineEdit *>(edPoloha), static_cast<QLineEdit *>(edKi)})
     connect(e, &QLineEdit::editingFinished, this, Akce([this] { edKiExit(); }));

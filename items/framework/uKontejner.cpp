@@ -1,5 +1,6 @@
 #include "items/framework/uKontejner.h"
 
+#include "items/framework/uFormular.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uOdkazy.h"
@@ -13,7 +14,6 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -104,61 +104,40 @@ int Presun(QTreeWidget &From, QTreeWidget &To, const QString &Message) {
 } // namespace
 
 TKontejner::TKontejner(const QString &Caption, const TTexty &Texty, QWidget *parent)
-    : TSouhrnnaPolozka(Caption, parent), FTexty(Texty) {
-  tcPolozky = new QTabWidget;
-  tcPolozky->setObjectName(QStringLiteral("tcPolozky"));
-  paPolozky = new QWidget;
-  paPolozky->setObjectName(QStringLiteral("paPolozky"));
+    : TOknoPolozkyOceneni(Caption, parent), FTexty(Texty) {
+  tcPolozky = Vytvor<QTabWidget>("tcPolozky");
+  paPolozky = Vytvor<QWidget>("paPolozky");
   tcPolozky->addTab(paPolozky, Texty.Zalozka);
 
   laZdroj = new QLabel(QStringLiteral("Volné položky k zařazení"));
   tvZdroj = NovyStrom("tvZdroj");
   tvCil = NovyStrom("tvCil");
   laPocetPolozek = new QLabel(Texty.Pocet);
-  laPocet = new QLabel(QStringLiteral("0"));
-  laPocet->setObjectName(QStringLiteral("laPocet"));
-  btPridat = new QPushButton(Texty.Pridat);
-  btPridat->setObjectName(QStringLiteral("btPridat"));
-  btOdebrat = new QPushButton(Texty.Odebrat);
-  btOdebrat->setObjectName(QStringLiteral("btOdebrat"));
-  ipInformace = new TInfoPanel;
-  ipInformace->setObjectName(QStringLiteral("ipInformace"));
+  laPocet = Vytvor<QLabel>("laPocet", QStringLiteral("0"));
+  btPridat = Vytvor<QPushButton>("btPridat", Texty.Pridat);
+  btOdebrat = Vytvor<QPushButton>("btOdebrat", Texty.Odebrat);
+  ipInformace = Vytvor<TInfoPanel>("ipInformace");
   ipInformace->SetCaption(Texty.Informace);
   ipInformace->setFixedHeight(40);
 
-  auto *pocet = new QHBoxLayout;
-  pocet->addWidget(laPocetPolozek);
-  pocet->addWidget(laPocet);
-  pocet->addStretch();
   auto *tlacitka = new QVBoxLayout;
   tlacitka->addStretch();
   tlacitka->addWidget(btPridat);
   tlacitka->addWidget(btOdebrat);
   tlacitka->addStretch();
-  auto *grid = new QGridLayout(paPolozky);
+  TRadkyFormulare f(paPolozky);
+  f.Radek({laZdroj, TBunka::Mezera(), Vedle({laPocetPolozek, laPocet})})
+      .Radek({tvZdroj, tlacitka, tvCil})
+      .Radek({{ipInformace, 3}});
+  QGridLayout *grid = f.Mrizka();
   // The information panel's top stays 44 pixels above the panel's bottom.
   grid->setContentsMargins(6, 6, 6, 4);
-  grid->addWidget(laZdroj, 0, 0);
-  grid->addLayout(pocet, 0, 2);
-  grid->addWidget(tvZdroj, 1, 0);
-  grid->addLayout(tlacitka, 1, 1);
-  grid->addWidget(tvCil, 1, 2);
-  grid->addWidget(ipInformace, 2, 0, 1, 3);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(1, 1);
 
-  const auto zachyt = [](auto Handler) {
-    return [Handler] {
-      try {
-        Handler();
-      } catch (...) {
-        ShowCurrentException();
-      }
-    };
-  };
-  connect(btPridat, &QPushButton::clicked, this, zachyt([this] { btPridatClick(); }));
-  connect(btOdebrat, &QPushButton::clicked, this, zachyt([this] { btOdebratClick(); }));
+  connect(btPridat, &QPushButton::clicked, this, Akce([this] { btPridatClick(); }));
+  connect(btOdebrat, &QPushButton::clicked, this, Akce([this] { btOdebratClick(); }));
 }
 
 void TKontejner::PridejPolozku(int ID) {
@@ -267,5 +246,5 @@ bool TKontejner::eventFilter(QObject *Watched, QEvent *Event) {
     else if (Event->type() == QEvent::FocusOut)
       KeyPreview = true;
   }
-  return TSouhrnnaPolozka::eventFilter(Watched, Event);
+  return TOknoPolozkyOceneni::eventFilter(Watched, Event);
 }

@@ -4,7 +4,7 @@
 // the free items and of the members with the buttons that move an item
 // between them, and the member list of their item table.
 
-#include "items/framework/uSouhrnnaPolozka.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -22,7 +22,7 @@ class QTreeWidgetItem;
 class TInfoPanel;
 class TVAIOEngine;
 
-class TKontejner : public TSouhrnnaPolozka {
+class TKontejner : public TOknoPolozkyOceneni {
   Q_OBJECT
 public:
   // The texts in which the group and the title-deed record differ.

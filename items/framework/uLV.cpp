@@ -1,6 +1,7 @@
 #include "items/framework/uLV.h"
 
 #include "items/framework/fmVlastnickePodily.h"
+#include "items/framework/uFormular.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
@@ -31,28 +32,23 @@ TLV::TLV(QWidget *parent)
                   QStringLiteral("Není vybrána položka k zařazení na LV !"),
                   QStringLiteral("Není vybrána položka k vyřazení z LV !")},
                  parent) {
-  edPoradi = new QLineEdit;
-  edPoradi->setObjectName(QStringLiteral("edPoradi"));
+  edPoradi = Vytvor<QLineEdit>("edPoradi");
   edPoradi->setMaximumWidth(120);
-  edLVC = new QLineEdit;
-  edLVC->setObjectName(QStringLiteral("edLVC"));
+  edLVC = Vytvor<QLineEdit>("edLVC");
   edLVC->setMaximumWidth(200);
-  cbTiskZjisteneCeny = new QCheckBox;
-  cbTiskZjisteneCeny->setObjectName(QStringLiteral("cbTiskZjisteneCeny"));
-  Button1 = new QPushButton(QStringLiteral("Vlastnické podíly"));
-  Button1->setObjectName(QStringLiteral("Button1"));
+  cbTiskZjisteneCeny = Vytvor<QCheckBox>("cbTiskZjisteneCeny");
+  Button1 = Vytvor<QPushButton>("Button1", QStringLiteral("Vlastnické podíly"));
   Button1->setEnabled(ZobrazVlastnickePodily != nullptr);
 
-  auto *grid = new QGridLayout(tsData);
-  grid->addWidget(new QLabel(QStringLiteral("Pořadové číslo\npoložky")), 0, 0, Qt::AlignBottom);
-  grid->addWidget(new QLabel(QStringLiteral("LV č.")), 0, 1, Qt::AlignBottom);
-  grid->addWidget(edPoradi, 1, 0);
-  grid->addWidget(edLVC, 1, 1);
-  grid->addWidget(Button1, 1, 3, Qt::AlignRight);
-  grid->addWidget(cbTiskZjisteneCeny, 2, 0, 1, 4);
-  grid->addWidget(tcPolozky, 3, 0, 1, 4);
-  grid->setRowStretch(3, 1);
-  grid->setColumnStretch(2, 1);
+  // The labels stand above their edits.
+  TRadkyFormulare f(tsData);
+  f.Radek({{new QLabel(QStringLiteral("Pořadové číslo\npoložky")), 1, Qt::AlignBottom},
+           {new QLabel(QStringLiteral("LV č.")), 1, Qt::AlignBottom}})
+      .Radek({edPoradi, edLVC, TBunka::Mezera(), {Button1, 1, Qt::AlignRight}})
+      .Radek({{cbTiskZjisteneCeny, 4}});
+  f.Mrizka()->setRowStretch(f.DalsiRadek(), 1);
+  f.Radek({{tcPolozky, 4}});
+  f.Mrizka()->setColumnStretch(2, 1);
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }

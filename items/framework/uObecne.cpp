@@ -1,6 +1,7 @@
 #include "items/framework/uObecne.h"
 
 #include "decree/uSluzbyOceneni.h"
+#include "items/framework/uFormular.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QCollator>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,52 +43,35 @@ void SeradReference(TComboBoxV &Combo) {
 
 } // namespace
 
-TObecne::TObecne(QWidget *parent) : TSouhrnnaPolozka(QStringLiteral("Obecná položka"), parent) {
-  edNazev = new QLineEdit;
-  edNazev->setObjectName(QStringLiteral("edNazev"));
-  cbTyp = new TComboBoxV;
-  cbTyp->setObjectName(QStringLiteral("cbTyp"));
+TObecne::TObecne(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Obecná položka"), parent) {
+  edNazev = Vytvor<QLineEdit>("edNazev");
+  cbTyp = Vytvor<TComboBoxV>("cbTyp");
   cbTyp->addItems(
       {QStringLiteral("položka ocenění"), QStringLiteral("příloha"), QStringLiteral("textová část ocenění")});
-  cbPolozkaOdkazem = new QCheckBox(QStringLiteral("Položka definována odkazem"));
-  cbPolozkaOdkazem->setObjectName(QStringLiteral("cbPolozkaOdkazem"));
-  laReference = new QLabel(QStringLiteral("Odkaz na položku\n(skupinu, oddíl)"));
-  laReference->setObjectName(QStringLiteral("laReference"));
-  cbReference = new TComboBoxV;
-  cbReference->setObjectName(QStringLiteral("cbReference"));
-  cbVypocetPolozky = new QCheckBox(QStringLiteral("V ocenění uvést výpočet ceny položky"));
-  cbVypocetPolozky->setObjectName(QStringLiteral("cbVypocetPolozky"));
+  cbPolozkaOdkazem = Vytvor<QCheckBox>("cbPolozkaOdkazem", QStringLiteral("Položka definována odkazem"));
+  laReference = Vytvor<QLabel>("laReference", QStringLiteral("Odkaz na položku\n(skupinu, oddíl)"));
+  cbReference = Vytvor<TComboBoxV>("cbReference");
+  cbVypocetPolozky = Vytvor<QCheckBox>("cbVypocetPolozky", QStringLiteral("V ocenění uvést výpočet ceny položky"));
   cbVypocetPolozky->setChecked(true);
-  laCena = new QLabel(QStringLiteral("Stanovená cena"));
-  laCena->setObjectName(QStringLiteral("laCena"));
-  edCena = new TEditV;
-  edCena->setObjectName(QStringLiteral("edCena"));
+  laCena = Vytvor<QLabel>("laCena", QStringLiteral("Stanovená cena"));
+  edCena = Vytvor<TEditV>("edCena");
   edCena->Min = -1000000000;
   edCena->setMaximumWidth(160);
-  laCena2 = new QLabel(QStringLiteral("Kč"));
-  laCena2->setObjectName(QStringLiteral("laCena2"));
+  laCena2 = Vytvor<QLabel>("laCena2", QStringLiteral("Kč"));
   for (QWidget *hidden : std::initializer_list<QWidget *>{laReference, cbReference, cbVypocetPolozky})
     hidden->setVisible(false);
 
-  auto *grid = new QGridLayout(tsData);
-  grid->addWidget(new QLabel(QStringLiteral("Pořadové číslo\na název položky")), 0, 0);
-  grid->addWidget(edNazev, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Typ položky")), 1, 0);
-  grid->addWidget(cbTyp, 1, 1);
-  grid->addWidget(cbPolozkaOdkazem, 2, 0, 1, 2);
-  grid->addWidget(laReference, 3, 0);
-  grid->addWidget(cbReference, 3, 1);
-  grid->addWidget(cbVypocetPolozky, 4, 0, 1, 2);
-  auto *cena = new QHBoxLayout;
-  cena->addWidget(edCena);
-  cena->addWidget(laCena2);
-  cena->addStretch();
-  grid->addWidget(laCena, 5, 0);
-  grid->addLayout(cena, 5, 1);
-  grid->setRowStretch(6, 1);
-  grid->setColumnStretch(1, 1);
+  TRadkyFormulare f(tsData);
+  f.Radek(QStringLiteral("Pořadové číslo\na název položky"), {edNazev})
+      .Radek(QStringLiteral("Typ položky"), {cbTyp})
+      .Radek({{cbPolozkaOdkazem, 2}})
+      .Radek(laReference, {cbReference})
+      .Radek({{cbVypocetPolozky, 2}})
+      .Radek(laCena, {Vedle({edCena, laCena2})});
+  f.Mrizka()->setRowStretch(f.DalsiRadek(), 1);
+  f.Mrizka()->setColumnStretch(1, 1);
   // The edits stay put when the reference label shows.
-  grid->setColumnMinimumWidth(0, laReference->sizeHint().width());
+  f.Mrizka()->setColumnMinimumWidth(0, laReference->sizeHint().width());
 
   connect(cbTyp, &QComboBox::currentIndexChanged, this, [this] { ViditelnostPolozek(); });
   connect(cbPolozkaOdkazem, &QCheckBox::toggled, this, [this] { ViditelnostPolozek(); });
@@ -146,7 +129,7 @@ void TObecne::ZmenaVyhlasky() { laCena2->setText(GetCurrencyName()); }
 
 void TObecne::FormActivate() {
   AktualizujReference(PoziceVSouboru());
-  TSouhrnnaPolozka::FormActivate();
+  TOknoPolozkyOceneni::FormActivate();
 }
 
 void TObecne::AktualizujReference(int Position) {

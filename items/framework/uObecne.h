@@ -3,7 +3,7 @@
 // reference from another item, a group or a whole section, and which may
 // also stand in the report as an attachment or a text part.
 
-#include "items/framework/uSouhrnnaPolozka.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
 
 class QCheckBox;
@@ -12,7 +12,7 @@ class QLineEdit;
 class TComboBoxV;
 class TEditV;
 
-class TObecne : public TSouhrnnaPolozka {
+class TObecne : public TOknoPolozkyOceneni {
   Q_OBJECT
 public:
   explicit TObecne(QWidget *parent = nullptr);

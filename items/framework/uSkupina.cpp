@@ -1,6 +1,7 @@
 #include "items/framework/uSkupina.h"
 
 #include "decree/uPevneTexty.h"
+#include "items/framework/uFormular.h"
 #include "items/framework/uPolozky.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
@@ -30,32 +31,25 @@ TSkupina::TSkupina(QWidget *parent)
                   QStringLiteral("Není vybrána položka k zařazení do skupiny !"),
                   QStringLiteral("Není vybrána položka k vyřazení ze skupiny !")},
                  parent) {
-  edNazev = new QLineEdit;
-  edNazev->setObjectName(QStringLiteral("edNazev"));
-  edPodil = new TEditV;
-  edPodil->setObjectName(QStringLiteral("edPodil"));
+  edNazev = Vytvor<QLineEdit>("edNazev");
+  edPodil = Vytvor<TEditV>("edPodil");
   edPodil->setMaximumWidth(120);
-  cbRekapitulace = new QCheckBox(QStringLiteral("V ocenění zobrazovat položky skupiny samostatně jako neseskupené"));
-  cbRekapitulace->setObjectName(QStringLiteral("cbRekapitulace"));
-  cbTiskZjisteneCeny = new QCheckBox;
-  cbTiskZjisteneCeny->setObjectName(QStringLiteral("cbTiskZjisteneCeny"));
-  cbStrom = new QCheckBox(QStringLiteral("V rekapitulaci zobrazovat strom položek"));
-  cbStrom->setObjectName(QStringLiteral("cbStrom"));
-  cbStromCelkovaCena = new QCheckBox(QStringLiteral("V rekapitulaci uvádět celkovou cenu skupiny"));
-  cbStromCelkovaCena->setObjectName(QStringLiteral("cbStromCelkovaCena"));
+  cbRekapitulace = Vytvor<QCheckBox>(
+      "cbRekapitulace", QStringLiteral("V ocenění zobrazovat položky skupiny samostatně jako neseskupené"));
+  cbTiskZjisteneCeny = Vytvor<QCheckBox>("cbTiskZjisteneCeny");
+  cbStrom = Vytvor<QCheckBox>("cbStrom", QStringLiteral("V rekapitulaci zobrazovat strom položek"));
+  cbStromCelkovaCena =
+      Vytvor<QCheckBox>("cbStromCelkovaCena", QStringLiteral("V rekapitulaci uvádět celkovou cenu skupiny"));
   cbStromCelkovaCena->setVisible(false);
 
-  auto *grid = new QGridLayout(tsData);
-  grid->addWidget(new QLabel(QStringLiteral("Pořadové číslo\na název skupiny")), 0, 0);
-  grid->addWidget(edNazev, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Vlastnický podíl")), 1, 0);
-  grid->addWidget(edPodil, 1, 1);
-  int row = 2;
+  TRadkyFormulare f(tsData);
+  f.Radek(QStringLiteral("Pořadové číslo\na název skupiny"), {edNazev})
+      .Radek(QStringLiteral("Vlastnický podíl"), {edPodil});
   for (QCheckBox *box : {cbRekapitulace, cbTiskZjisteneCeny, cbStrom, cbStromCelkovaCena})
-    grid->addWidget(box, row++, 0, 1, 2);
-  grid->addWidget(tcPolozky, row, 0, 1, 2);
-  grid->setRowStretch(row, 1);
-  grid->setColumnStretch(1, 1);
+    f.Radek({{box, 2}});
+  f.Mrizka()->setRowStretch(f.DalsiRadek(), 1);
+  f.Radek({{tcPolozky, 2}});
+  f.Mrizka()->setColumnStretch(1, 1);
 
   connect(cbRekapitulace, &QCheckBox::clicked, this, [this] { cbRekapitulaceClick(); });
   connect(cbStrom, &QCheckBox::clicked, this, [this] { cbStromClick(); });

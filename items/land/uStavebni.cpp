@@ -11,6 +11,7 @@
 #include "items/framework/fmUpravy.h"
 #include "items/framework/frKiBox.h"
 #include "items/framework/frKpBox.h"
+#include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/uPoleBunek.h"
 #include "persistence/uPoleMrizek.h"
@@ -47,13 +48,6 @@
 namespace {
 
 constexpr int kSirkaCeny = 70;
-
-QToolButton *IkonoveTlacitko(QWidget *Parent, QStyle::StandardPixmap Ikona) {
-  auto *button = new QToolButton(Parent);
-  button->setIcon(Parent->style()->standardIcon(Ikona));
-  button->setAutoRaise(false);
-  return button;
-}
 
 bool Predpis393Az178() { return IsDecreeAtLeast(kDecree393of1991) && IsDecreeEarlierThan(kDecree178of1994); }
 
@@ -94,52 +88,40 @@ void VzorekVypoctu(TStavebni &w) {
 
 } // namespace
 
-TStavebni::TStavebni(QWidget *parent) : TSouhrnnaPolozka(QStringLiteral("Stavební pozemek"), parent) {
+TStavebni::TStavebni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Stavební pozemek"), parent) {
   setObjectName(QStringLiteral("Stavebni"));
   resize(632, 560);
   PoleVypocty.resize(200);
 
   GroupBox1 = new QGroupBox;
-  edNazev = new QLineEdit;
-  edNazev->setObjectName(QStringLiteral("edNazev"));
+  edNazev = Vytvor<QLineEdit>("edNazev");
   laOdstavec = new QLabel(QStringLiteral("Ocenit podle"));
-  cbOdstavec = new TComboBoxV;
-  cbOdstavec->setObjectName(QStringLiteral("cbOdstavec"));
+  cbOdstavec = Vytvor<TComboBoxV>("cbOdstavec");
   btOdstavce = IkonoveTlacitko(this, QStyle::SP_FileDialogDetailedView);
   btOdstavce->setToolTip(QStringLiteral("Stavební pozemek neuvedený v cenové mapě stavebních pozemků"));
   laOdstavecMinimum = new QLabel(QStringLiteral("Minimální cenu\nurčit podle"));
-  cbOdstavecMinimum = new TComboBoxV;
-  cbOdstavecMinimum->setObjectName(QStringLiteral("cbOdstavecMinimum"));
+  cbOdstavecMinimum = Vytvor<TComboBoxV>("cbOdstavecMinimum");
   // The subsections carry the codes of the subsection list of building land.
   int kod = 0;
   for (const char *polozka : {"odst. 1)", "odst. 2)", "odst. 3)", "odst. 4) písm. a)", "odst. 4) písm. b)"})
     cbOdstavecMinimum->AddObject(QString::fromUtf8(polozka), kod++);
   laMinim = new QLabel(QStringLiteral("Minimální cena"));
-  edMinim = new TEditV;
-  edMinim->setObjectName(QStringLiteral("edMinim"));
+  edMinim = Vytvor<TEditV>("edMinim");
   edMinim->setMaximumWidth(110);
   btMinim = IkonoveTlacitko(this, QStyle::SP_FileDialogListView);
   laMinimB = new QLabel(QStringLiteral("Kčs/m2"));
-
-  auto *horni = new QGridLayout(GroupBox1);
-  horni->addWidget(new QLabel(QStringLiteral("Pořadové číslo\na název položky")), 0, 0);
-  horni->addWidget(edNazev, 0, 1, 1, 4);
-  horni->addWidget(laOdstavec, 1, 0);
-  horni->addWidget(cbOdstavec, 1, 1, 1, 3);
-  horni->addWidget(btOdstavce, 1, 4);
-  horni->addWidget(laOdstavecMinimum, 2, 0);
-  horni->addWidget(cbOdstavecMinimum, 2, 1, 1, 3);
-  horni->addWidget(laMinim, 3, 0);
-  horni->addWidget(edMinim, 3, 1);
-  horni->addWidget(btMinim, 3, 2);
-  horni->addWidget(laMinimB, 3, 3);
-  horni->setColumnStretch(3, 1);
+  TRadkyFormulare(GroupBox1)
+      .Radek(QStringLiteral("Pořadové číslo\na název položky"), {{edNazev, 4}})
+      .Radek(laOdstavec, {{cbOdstavec, 3}, btOdstavce})
+      .Radek(laOdstavecMinimum, {{cbOdstavecMinimum, 3}})
+      .Radek(laMinim, {edMinim, btMinim, laMinimB})
+      .Mrizka()
+      ->setColumnStretch(3, 1);
 
   paTabulka = new QWidget;
   auto *tabulka = new QVBoxLayout(paTabulka);
   tabulka->setContentsMargins(0, 0, 0, 0);
-  TabStav = new TTabulka(paTabulka);
-  TabStav->setObjectName(QStringLiteral("TabStav"));
+  TabStav = Vytvor<TTabulka>("TabStav", paTabulka);
   tabulka->addWidget(TabStav);
   btCena = new QPushButton(QStringLiteral("..."), TabStav);
   btUpravy1 = new QPushButton(QStringLiteral("%"), TabStav);
@@ -153,15 +135,14 @@ TStavebni::TStavebni(QWidget *parent) : TSouhrnnaPolozka(QStringLiteral("Stavebn
   KiBox = new TKiBox;
   KpBox = new TKpBox;
   laPodil = new QLabel(QStringLiteral("Vlastnický podíl"));
-  edPodil = new TEditV;
-  edPodil->setObjectName(QStringLiteral("edPodil"));
+  edPodil = Vytvor<TEditV>("edPodil");
   edPodil->setMaximumWidth(110);
-  auto *dolni = new QGridLayout(GroupBoxx);
-  dolni->addWidget(KiBox, 0, 0, 1, 2);
-  dolni->addWidget(KpBox, 1, 0, 1, 2);
-  dolni->addWidget(laPodil, 2, 0);
-  dolni->addWidget(edPodil, 2, 1, Qt::AlignLeft);
-  dolni->setColumnStretch(1, 1);
+  TRadkyFormulare(GroupBoxx)
+      .Radek({{KiBox, 2}})
+      .Radek({{KpBox, 2}})
+      .Radek(laPodil, {{edPodil, 1, Qt::AlignLeft}})
+      .Mrizka()
+      ->setColumnStretch(1, 1);
 
   auto *stranka = new QVBoxLayout(tsData);
   stranka->addWidget(GroupBox1);
@@ -194,15 +175,12 @@ TStavebni::TStavebni(QWidget *parent) : TSouhrnnaPolozka(QStringLiteral("Stavebn
   TabStav->OnVlozitRadekPo = [this](QObject *) { UvolniRadek(); };
   TabStav->OnOdebratRadekPred = [this](QObject *) { UvolniRadek(); };
 
-  const auto akce = [this](void (TStavebni::*Akce)()) {
-    return [this, Akce] { RunShowingException([this, Akce] { (this->*Akce)(); }); };
-  };
-  connect(btCena, &QPushButton::clicked, this, akce(&TStavebni::btCenaClick));
-  connect(btMinim, &QToolButton::clicked, this, akce(&TStavebni::btMinimClick));
-  connect(btOdstavce, &QToolButton::clicked, this, akce(&TStavebni::btOdstavceClick));
+  connect(btCena, &QPushButton::clicked, this, Akce([this] { btCenaClick(); }));
+  connect(btMinim, &QToolButton::clicked, this, Akce([this] { btMinimClick(); }));
+  connect(btOdstavce, &QToolButton::clicked, this, Akce([this] { btOdstavceClick(); }));
   QPushButton *upravy[] = {btUpravy1, btUpravy2, btUpravy3};
   for (int n = 1; n <= 3; ++n)
-    connect(upravy[n - 1], &QPushButton::clicked, this, [this, n] { RunShowingException([&] { btUpravyClick(n); }); });
+    connect(upravy[n - 1], &QPushButton::clicked, this, Akce([this, n] { btUpravyClick(n); }));
   cbOdstavec->OnChanged = [this](QObject *) { cbOdstavecChange(); };
   cbOdstavec->OnDropDown = [this](QObject *) { cbOdstavecDropDown(); };
 }

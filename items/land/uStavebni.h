@@ -4,7 +4,7 @@
 // three sets of percentage adjustments and its area. The paragraph decides
 // which of these columns exist; a hidden column keeps its values.
 
-#include "items/framework/uSouhrnnaPolozka.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -21,7 +21,7 @@ class TKiBox;
 class TKpBox;
 class TTabulka;
 
-class TStavebni : public TSouhrnnaPolozka {
+class TStavebni : public TOknoPolozkyOceneni {
   Q_OBJECT
 public:
   explicit TStavebni(QWidget *parent = nullptr);

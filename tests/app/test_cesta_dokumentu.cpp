@@ -17,7 +17,7 @@
 #include "items/framework/uPolozky.h"
 #include "items/framework/uREText.h"
 #include "items/framework/uSkupina.h"
-#include "items/framework/uSouhrnnaPolozka.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"

@@ -8,7 +8,7 @@
 #include "app/unInstalace.h"
 #include "items/framework/uObecne.h"
 #include "items/framework/uPolozky.h"
-#include "items/framework/uSouhrnnaPolozka.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"

@@ -9,6 +9,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "items/framework/frKiBox.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "persistence/ItemWindowKinds.h"
@@ -19,14 +20,21 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -312,6 +320,94 @@ TEST_F(EveryItemWindow, EveryWindowRoundTrips) {
       const QByteArray again = TableBytes(Data.IOEngine, second->PoziceVSouboru());
       EXPECT_TRUE(again == stored) << Changed(stored, again);
     }
+}
+
+// ---------------------------------------------------------------- the item window base
+
+// The menu "Možnosti" as shown: a line per command with its keys, "-" for a separator.
+QStringList Menu(const QMenu &Menu) {
+  QStringList lines;
+  for (const QAction *a : Menu.actions())
+    if (a->isVisible())
+      lines << (a->isSeparator() ? QStringLiteral("-")
+                                 : a->text() + QLatin1Char(' ') + a->shortcut().toString(QKeySequence::PortableText));
+  return lines;
+}
+
+// The windows of the base, made for the first kind of their class.
+template <class F> int ForEveryWindowOfTheBase(F Check) {
+  int count = 0;
+  for (const TRegisteredItemWindow &registered : RegisteredItemWindows()) {
+    std::unique_ptr<IItemWindow> window = registered.Create();
+    if (!dynamic_cast<TOknoPolozkyOceneni *>(window.get()))
+      continue;
+    SCOPED_TRACE(registered.ClassName.toStdString());
+    ++count;
+    Check(registered, std::move(window));
+  }
+  return count;
+}
+
+// A window's own commands come first, then the common ones; every command
+// is a key of its window alone, since several item windows are open in one
+// main window. The description page follows the window's own page and
+// describes the window's kind.
+TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPage) {
+  const std::map<QString, QStringList> ownCommands = {
+      {QStringLiteral("TBudova"),
+       {QStringLiteral("Přepočet objemových podílů Ctrl+Home"), QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
+        QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")}}};
+  const QStringList common = {QStringLiteral("Náhled Ctrl+D"), QStringLiteral("-"), QStringLiteral("Zavřít okno Esc")};
+  const int windows =
+      ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &Registered, std::unique_ptr<IItemWindow> Window) {
+        auto &w = dynamic_cast<TOknoPolozkyOceneni &>(*Window);
+        const auto own = ownCommands.find(Registered.ClassName);
+        EXPECT_EQ(Menu(*w.meMoznosti), (own != ownCommands.end() ? own->second : QStringList()) + common);
+        EXPECT_EQ(w.meMoznosti->title(), QStringLiteral("Možnosti"));
+        for (QAction *a : w.meMoznosti->actions())
+          if (!a->isSeparator()) {
+            EXPECT_TRUE(w.actions().contains(a)) << a->text().toStdString();
+            EXPECT_EQ(a->shortcutContext(), Qt::WidgetWithChildrenShortcut) << a->text().toStdString();
+          }
+
+        EXPECT_EQ(w.HlavniPC(), w.PageControl1);
+        ASSERT_GE(w.PageControl1->count(), 2);
+        EXPECT_EQ(w.PageControl1->widget(0), w.tsData);
+        EXPECT_EQ(w.PageControl1->widget(1), w.tsPopis);
+        EXPECT_EQ(w.PageControl1->tabText(1), QStringLiteral("Popis položky"));
+        EXPECT_TRUE(w.tsPopis->isAncestorOf(w.PopisPolozky));
+        EXPECT_EQ(w.PopisPolozky->idObjektu, Registered.Descriptor->Kinds().front());
+      });
+  // The summary windows, the building and the building land.
+  EXPECT_GE(windows, 5);
+}
+
+// Esc in any control of a window closes its MDI child, which stores the item.
+TEST_F(EveryItemWindow, EscapeClosesTheWindowThroughTheBase) {
+  QMdiArea area;
+  area.resize(900, 760);
+  area.show();
+  area.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+  const int windows = ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &, std::unique_ptr<IItemWindow> Window) {
+    auto *w = dynamic_cast<TOknoPolozkyOceneni *>(Window.release());
+    w->SetVCastiPosudku(2);
+    // Kept after closing, to be asked what it stored.
+    QMdiSubWindow *child = area.addSubWindow(w);
+    child->show();
+    area.setActiveSubWindow(child);
+    w->PageControl1->tabBar()->setFocus();
+    ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(child->isVisible());
+    ASSERT_GT(w->PoziceVSouboru(), 0);
+    int id = 0, next = 0;
+    Data.IOEngine.OpenTable(w->PoziceVSouboru(), id, next);
+    EXPECT_EQ(Data.IOEngine.TableTag(), w->ItemKind());
+    area.removeSubWindow(child);
+    delete child;
+  });
+  EXPECT_GE(windows, 5);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "items/framework/uOknaPosudku.h"
 #include "items/framework/uPolozky.h"
 #include "items/framework/uREText.h"
-#include "items/framework/uSouhrnnaPolozka.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
