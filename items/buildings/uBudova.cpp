@@ -116,11 +116,12 @@ void TBudova::FormCreate() {
   TMyForm::FormCreate();
   NavrhniNazev();
 
-  for (TPopis *popis : {PopisPolozky, PopisK4, PopisPasma})
+  PripravPopis(kBuildingKind);
+  // The element and band descriptions get no automatic snippets.
+  for (TPopis *popis : {PopisK4, PopisPasma}) {
     popis->idObjektu = kBuildingKind;
-  VlozAutomaticky(kBuildingKind, PopisPolozky->edPopis);
-  for (TPopis *popis : {PopisPolozky, PopisK4, PopisPasma})
     InitDescriptionEditor(*popis->edPopis);
+  }
 
   {
     const QSignalBlocker b1(cbUziti);
