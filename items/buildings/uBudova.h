@@ -105,7 +105,6 @@ public:
 
   void FormActivate();
   void ZmenaVyhlasky() override;
-  void ReloadConstructionFrames(bool Equipment) override;
   void DoplnKiList(int AIndex);
   void cbUzitiChanged();
   // Exit of edKi and edPoloha, change of cbKonstrukce: store and recompute.

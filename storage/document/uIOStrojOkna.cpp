@@ -7,35 +7,9 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 
-namespace {
-
-enum class TFrames { None, Grids, GridsAndEquipment };
-
-// Which construction frames the window of an item kind has.
-TFrames FramesOfKind(int Kind) {
-  switch (Kind) {
-  case 1000:
-  case 1001:
-  case 1003:
-  case 1004:
-  case 1005:
-  case 1006:
-  case 1011:
-    return TFrames::GridsAndEquipment;
-  case 1031:
-  case 1032:
-  case 1035:
-    return TFrames::Grids;
-  default:
-    return TFrames::None;
-  }
-}
-
-} // namespace
-
 bool StoreAllItemWindows() {
   if (OknaPolozek)
-    for (TOknoPolozky *window : OknaPolozek->ItemWindows())
+    for (IItemWindow *window : OknaPolozek->ItemWindows())
       if (window->PoziceVSouboru() != 0)
         window->StoreItemWindow(true);
   return true;
@@ -43,12 +17,12 @@ bool StoreAllItemWindows() {
 
 bool ReloadAllItemWindows() {
   if (OknaPolozek)
-    for (TOknoPolozky *window : OknaPolozek->ItemWindows())
+    for (IItemWindow *window : OknaPolozek->ItemWindows())
       window->LoadItemWindow(window->PoziceVSouboru(), false);
   return true;
 }
 
-void StoreAndRecalcConstructionTable(TOknoPolozky &Window) {
+void StoreAndRecalcConstructionTable(IItemWindow &Window) {
   Window.StoreItemWindow(false);
   if (!IsDecreeAtLeast(kDecree178of1994))
     return;
@@ -60,7 +34,12 @@ void StoreAndRecalcConstructionTable(TOknoPolozky &Window) {
     return;
   engine.WriteTable(position);
   Window.SetPoziceVSouboru(position);
-  const TFrames frames = FramesOfKind(kind);
-  if (frames != TFrames::None)
-    Window.ReloadConstructionFrames(frames == TFrames::GridsAndEquipment);
+  Window.ReloadFields(kReappliedShareIdents);
+}
+
+void FollowMovedItemTable(int OldPosition, int NewPosition) {
+  if (OknaPolozek)
+    for (IItemWindow *window : OknaPolozek->ItemWindows())
+      if (window->PoziceVSouboru() == OldPosition)
+        window->SetPoziceVSouboru(NewPosition);
 }
