@@ -172,7 +172,7 @@ void ReloadItemFields(IItemWindow &Window, std::span<const int> Idents) {
   descriptor->Reload(descriptor->Owner(Window), DM->IOEngine, Idents, TLoadContext{Window.PoziceVSouboru(), false});
 }
 
-void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, const QWidget *Widget, int &Position) {
+void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, QWidget *Widget, int &Position) {
   if (Position <= 0)
     throw NoItemAt(Position);
   TVAIOEngine &engine = DM->IOEngine;
@@ -186,9 +186,8 @@ void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, const QWidget *W
   engine.Flush();
   if (moved == Position)
     return;
-  for (const QWidget *w = Widget; w; w = w->parentWidget())
-    if (auto *window = dynamic_cast<IItemWindow *>(const_cast<QWidget *>(w));
-        window && window->PoziceVSouboru() == Position)
+  for (QWidget *w = Widget; w; w = w->parentWidget())
+    if (auto *window = dynamic_cast<IItemWindow *>(w); window && window->PoziceVSouboru() == Position)
       window->SetPoziceVSouboru(moved);
   FollowMovedItemTable(Position, moved);
   Position = moved;

@@ -61,7 +61,7 @@ template <std::derived_from<QWidget> O> void StoreFields(const TFieldDescriptor 
 // Opens the table at Position and runs the load steps of Fields.
 template <std::derived_from<QWidget> O> void LoadFields(const TFieldDescriptor &Fields, O &Owner, int Position);
 
-void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, const QWidget *Widget, int &Position);
+void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, QWidget *Widget, int &Position);
 void LoadFieldsOf(const TFieldDescriptor &Fields, void *Owner, int Position);
 
 template <std::derived_from<QWidget> O> void StoreFields(const TFieldDescriptor &Fields, O &Owner, int &Position) {
