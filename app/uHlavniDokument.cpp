@@ -84,15 +84,12 @@ public:
     if (OknaPolozek == this)
       OknaPolozek = nullptr;
   }
-  QVector<TOknoPolozky *> ItemWindows() const override {
-    QVector<TOknoPolozky *> okna;
+  QVector<IItemWindow *> ItemWindows() const override {
+    QVector<IItemWindow *> okna;
     for (QMdiSubWindow *okno : FOblast->subWindowList(QMdiArea::CreationOrder))
-      if (auto *polozka = dynamic_cast<TOknoPolozky *>(okno->widget())) {
-        // The report window keeps no item table.
-        if (const auto *w = dynamic_cast<const IItemWindow *>(polozka); w && !w->Descriptor())
-          continue;
+      // The report window keeps no item table.
+      if (auto *polozka = dynamic_cast<IItemWindow *>(okno->widget()); polozka && polozka->Descriptor())
         okna.append(polozka);
-      }
     return okna;
   }
 

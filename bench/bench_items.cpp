@@ -47,7 +47,7 @@ constexpr int kGridRows = 100;
 constexpr int kGridCols = 8;
 
 // An item window of the usual make: name, price, a grid and a description.
-class TBenchOkno final : public QWidget, public IItemWindow {
+class TBenchOkno final : public QWidget, public TDescribedItemWindow {
 public:
   TBenchOkno() {
     auto *layout = new QVBoxLayout(this);

@@ -7,6 +7,8 @@
 // Everything works on the current table of DM->IOEngine, which the caller
 // opens before and writes back afterwards.
 
+#include "storage/helpers/unIdentifikatory.h"
+
 #include <QString>
 #include <QVector>
 
@@ -18,6 +20,9 @@ class TVAIOEngine;
 // raises the engine's "Not found"; a type without a share table raises the
 // lookup's exception.
 bool ReapplyElementSharesForItemKind(int Kind, int TablePos);
+// The fields that ReapplyElementSharesForItemKind rewrites: the open window
+// of the item reads them back.
+inline constexpr int kReappliedShareIdents[] = {kElementTableIdent, kAnalyticTableIdent, kK4Ident};
 
 // Write the standard shares of the item's type into column 1 of kElementTableIdent.
 void ReapplyBuildingShares();

@@ -16,9 +16,18 @@ void TFieldDescriptor::Store(void *Owner, TVAIOEngine &Engine) const {
       e.Store(Owner, Engine);
 }
 
-void TFieldDescriptor::Load(void *Owner, TVAIOEngine &Engine, const TLoadContext &Context) const {
+namespace {
+
+// Runs the steps that Runs picks. A handler that made another table current
+// (a reference-combo refill) gets the table at Context.Position back before
+// the next read.
+template <class R>
+void RunLoadSteps(const std::vector<TFieldEntry> &Entries, const std::vector<TLoadStep> &Steps, void *Owner,
+                  TVAIOEngine &Engine, const TLoadContext &Context, R Runs) {
   const int table = Engine.TableID();
-  for (const TLoadStep &step : FSteps) {
+  for (const TLoadStep &step : Steps) {
+    if (!Runs(step))
+      continue;
     if (step.Entry < 0) {
       step.Handler(Owner, Context);
       continue;
@@ -28,8 +37,37 @@ void TFieldDescriptor::Load(void *Owner, TVAIOEngine &Engine, const TLoadContext
       int next = 0;
       Engine.OpenTable(Context.Position, id, next);
     }
-    FEntries[size_t(step.Entry)].Load(Owner, Engine, Context);
+    Entries[size_t(step.Entry)].Load(Owner, Engine, Context);
   }
+}
+
+} // namespace
+
+void TFieldDescriptor::Load(void *Owner, TVAIOEngine &Engine, const TLoadContext &Context) const {
+  RunLoadSteps(FEntries, FSteps, Owner, Engine, Context, [](const TLoadStep &) { return true; });
+}
+
+void TFieldDescriptor::Reload(void *Owner, TVAIOEngine &Engine, std::span<const int> Idents,
+                              const TLoadContext &Context) const {
+  const auto named = [&](const TLoadStep &step) {
+    return step.Entry >= 0 &&
+           std::find(Idents.begin(), Idents.end(), FEntries[size_t(step.Entry)].Ident) != Idents.end();
+  };
+  std::vector<int> frames;
+  bool any = false;
+  for (const TLoadStep &step : FSteps)
+    if (named(step)) {
+      any = true;
+      if (step.Frame >= 0)
+        frames.push_back(step.Frame);
+    }
+  if (!any)
+    return;
+  RunLoadSteps(FEntries, FSteps, Owner, Engine, Context, [&](const TLoadStep &step) {
+    if (step.Entry >= 0)
+      return named(step);
+    return step.Frame >= 0 && std::find(frames.begin(), frames.end(), step.Frame) != frames.end();
+  });
 }
 
 void TFieldDescriptor::FillSample(void *Owner) const {

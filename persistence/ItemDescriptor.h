@@ -47,6 +47,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -96,6 +97,9 @@ struct TFieldEntry {
 struct TLoadStep {
   int Entry = -1;
   std::function<void(void *Owner, const TLoadContext &Context)> Handler;
+  // The frame the step came with (-1: the window's own), so that a reload of
+  // a frame's fields runs that frame's handlers too.
+  int Frame = -1;
 };
 
 // Entries and load steps of a window class or of a shared frame.
@@ -110,6 +114,9 @@ public:
   // that made another table current (a reference-combo refill) gets the
   // table at Context.Position back before the next read.
   void Load(void *Owner, TVAIOEngine &Engine, const TLoadContext &Context) const;
+  // The load steps of the entries with these ids, and the handlers of the
+  // frames those entries belong to, in load order.
+  void Reload(void *Owner, TVAIOEngine &Engine, std::span<const int> Idents, const TLoadContext &Context) const;
   // Sample values into every control that has one (round-trip tests).
   void FillSample(void *Owner) const;
   QList<QObject *> Controls(void *Owner) const;
@@ -445,6 +452,7 @@ public:
   template <class F> TStepGroup Frame(F *W::*Member, const TFieldDescriptor &FrameFields) {
     const auto frame = [Member](void *o) -> void * { return static_cast<void *>(Self(o).*Member); };
     const int base = int(FEntries.size());
+    const int frameNumber = FFrames++;
     for (const TFieldEntry &entry : FrameFields.Entries()) {
       TFieldEntry e = entry;
       if (entry.Store)
@@ -460,6 +468,7 @@ public:
     TStepGroup group;
     for (const TLoadStep &step : FrameFields.LoadSteps()) {
       TLoadStep s;
+      s.Frame = frameNumber;
       if (step.Entry >= 0)
         s.Entry = base + step.Entry;
       else
@@ -594,4 +603,5 @@ private:
   std::vector<TFieldEntry> FEntries;
   std::vector<TLoadStep> FSequence;
   std::vector<std::function<void(void *Owner)>> FAfterStore;
+  int FFrames = 0;
 };

@@ -1,6 +1,7 @@
 #include "persistence/ItemStore.h"
 
 #include "persistence/ItemDescriptor.h"
+#include "storage/document/uIOStrojOkna.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
@@ -12,10 +13,16 @@
 
 bool ItemWindowLoading = false;
 
-int IItemWindow::ItemKind() const {
+int TDescribedItemWindow::ItemKind() const {
   const TItemDescriptor *descriptor = Descriptor();
   return descriptor && !descriptor->Kinds().empty() ? descriptor->Kinds().front() : 0;
 }
+
+void TDescribedItemWindow::StoreItemWindow(bool Flush) { ::StoreItemWindow(*this, Flush); }
+
+void TDescribedItemWindow::LoadItemWindow(int Position, bool AsCopy) { ::LoadItemWindow(this, Position, AsCopy); }
+
+void TDescribedItemWindow::ReloadFields(std::span<const int> Idents) { ReloadItemFields(*this, Idents); }
 
 namespace {
 
@@ -51,6 +58,35 @@ int LiveTableTag(int Position) {
   if (Position <= 0 || !IsLiveTable(engine, Position))
     throw NoItemAt(Position);
   return engine.ReadTableTag(Position);
+}
+
+// Writes the fields into the engine's current table, which holds the
+// table at Position (-1: a new one). On failure the current table takes the
+// stored state back, so that a later write of the current table writes
+// nothing of this store.
+void WriteIntoCurrentTable(TVAIOEngine &Engine, int Position, const QString &What, const std::function<void()> &Write) {
+  const int table = Engine.TableID();
+  try {
+    Write();
+    // A field that made another table current would have the wrong table
+    // written under the item's position.
+    if (Engine.TableID() != table)
+      throw Exception(
+          QStringLiteral("Při ukládání položky %1 se změnila otevřená tabulka, položka nebyla uložena !").arg(What));
+  } catch (...) {
+    if (Position > 0) {
+      try {
+        int id = 0;
+        int next = 0;
+        Engine.OpenTable(Position, id, next);
+      } catch (...) {
+        Engine.ClearTable();
+      }
+    } else {
+      Engine.ClearTable();
+    }
+    throw;
+  }
 }
 
 } // namespace
@@ -100,31 +136,7 @@ bool StoreItemWindow(IItemWindow &Window, bool Flush) {
   const TDelayedBusyCursor cursor(DM->Cursor);
   TVAIOEngine &engine = DM->IOEngine;
   OpenOrCreateItemTable(Window, position, Window.ItemKind());
-  const int table = engine.TableID();
-  try {
-    descriptor.Store(owner, engine);
-    // A field that made another table current would have the wrong table
-    // written under the item's position.
-    if (engine.TableID() != table)
-      throw Exception(QStringLiteral("Při ukládání položky %1 se změnila otevřená tabulka, položka nebyla uložena !")
-                          .arg(Window.NazevTridy()));
-  } catch (...) {
-    // The current table holds part of this store; the working file does
-    // not. Bring the stored state back as the current table, so that a
-    // later write of the current table writes nothing of it.
-    if (Window.PoziceVSouboru() > 0) {
-      try {
-        int id = 0;
-        int next = 0;
-        engine.OpenTable(Window.PoziceVSouboru(), id, next);
-      } catch (...) {
-        engine.ClearTable();
-      }
-    } else {
-      engine.ClearTable();
-    }
-    throw;
-  }
+  WriteIntoCurrentTable(engine, Window.PoziceVSouboru(), Window.NazevTridy(), [&] { descriptor.Store(owner, engine); });
   engine.WriteTable(position);
   Window.SetPoziceVSouboru(position);
   descriptor.AfterStore(owner);
@@ -151,4 +163,41 @@ bool LoadItemWindow(IItemWindow *Window, int Position, bool AsCopy) {
   descriptor.Load(owner, engine, TLoadContext{Position, AsCopy});
   Window->ZadostOAktualizaciUdaju();
   return true;
+}
+
+void ReloadItemFields(IItemWindow &Window, std::span<const int> Idents) {
+  const TItemDescriptor *descriptor = Window.Descriptor();
+  if (!descriptor)
+    return;
+  const TValueGuard<bool> loading(ItemWindowLoading, true);
+  descriptor->Reload(descriptor->Owner(Window), DM->IOEngine, Idents, TLoadContext{Window.PoziceVSouboru(), false});
+}
+
+void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, QWidget *Widget, int &Position) {
+  if (Position <= 0)
+    throw NoItemAt(Position);
+  TVAIOEngine &engine = DM->IOEngine;
+  int id = 0;
+  int next = 0;
+  engine.OpenTable(Position, id, next);
+  WriteIntoCurrentTable(engine, Position, Widget->window()->windowTitle(), [&] { Fields.Store(Owner, engine); });
+  int moved = Position;
+  engine.WriteTable(moved);
+  DocumentSaved = false;
+  engine.Flush();
+  if (moved == Position)
+    return;
+  for (QWidget *w = Widget; w; w = w->parentWidget())
+    if (auto *window = dynamic_cast<IItemWindow *>(w); window && window->PoziceVSouboru() == Position)
+      window->SetPoziceVSouboru(moved);
+  FollowMovedItemTable(Position, moved);
+  Position = moved;
+}
+
+void LoadFieldsOf(const TFieldDescriptor &Fields, void *Owner, int Position) {
+  TVAIOEngine &engine = DM->IOEngine;
+  int id = 0;
+  int next = 0;
+  engine.OpenTable(Position, id, next);
+  Fields.Load(Owner, engine, TLoadContext{Position, false});
 }

@@ -13,8 +13,12 @@
 #include "persistence/ItemWindow.h"
 
 #include <QString>
+#include <QWidget>
 
+#include <concepts>
 #include <span>
+
+class TFieldDescriptor;
 
 // True for the whole run of LoadItemWindow. The change handlers of item
 // windows and frames store, recompute and ask nothing while it is set.
@@ -40,6 +44,32 @@ bool StoreItemWindow(IItemWindow &Window, bool Flush);
 // the table stops the load with "Not found" (the window keeps what was
 // filled so far). Returns true.
 bool LoadItemWindow(IItemWindow *Window, int Position, bool AsCopy);
+
+// IItemWindow::ReloadFields over the window's descriptor, with
+// ItemWindowLoading set; a window without a descriptor keeps no field.
+void ReloadItemFields(IItemWindow &Window, std::span<const int> Idents);
+
+// The fields a dialog keeps in an item's table (Fields, built for Owner's
+// class). StoreFields opens the table at Position (anything may have been
+// made current while the dialog was open), writes the fields, writes the
+// table back, flushes the working file and clears DocumentSaved. A table that
+// grew moves: Position takes its new place, and the item windows that stood
+// at the old one follow it (Owner's own windows first, then the open ones).
+// A failed write leaves the working file's table as it was. Raises for a
+// Position that is no table.
+template <std::derived_from<QWidget> O> void StoreFields(const TFieldDescriptor &Fields, O &Owner, int &Position);
+// Opens the table at Position and runs the load steps of Fields.
+template <std::derived_from<QWidget> O> void LoadFields(const TFieldDescriptor &Fields, O &Owner, int Position);
+
+void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, QWidget *Widget, int &Position);
+void LoadFieldsOf(const TFieldDescriptor &Fields, void *Owner, int Position);
+
+template <std::derived_from<QWidget> O> void StoreFields(const TFieldDescriptor &Fields, O &Owner, int &Position) {
+  StoreFieldsOf(Fields, static_cast<void *>(&Owner), &Owner, Position);
+}
+template <std::derived_from<QWidget> O> void LoadFields(const TFieldDescriptor &Fields, O &Owner, int Position) {
+  LoadFieldsOf(Fields, static_cast<void *>(&Owner), Position);
+}
 
 // The first step of a store: creates a new current table tagged Kind when
 // Position is negative (Position becomes the end of the working file), else

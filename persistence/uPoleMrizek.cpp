@@ -89,21 +89,10 @@ void SampleGridRow(TStringGridVModel &Grid) {
   }
 }
 
-void ReadGridField(TVAIOEngine &Engine, int Position, int Ident, TStringGridVModel &Grid) {
-  int id = 0;
-  int next = 0;
-  Engine.OpenTable(Position, id, next);
-  if (Engine.ReadInteger(Ident, -1, 1, -1) >= 0)
+void ReadGridIfStored(TVAIOEngine &Engine, int Ident, TStringGridVModel &Grid) {
+  constexpr std::int32_t missing = std::numeric_limits<std::int32_t>::min();
+  if (Engine.ReadInteger(Ident, missing, 1, -1) != missing)
     ReadGridFromTable(Engine, Ident, Grid, false);
-}
-
-void WriteGridField(TVAIOEngine &Engine, int &Position, int Ident, const TStringGridVModel &Grid) {
-  int id = 0;
-  int next = 0;
-  // Anything may have been made current while the dialog was open.
-  Engine.OpenTable(Position, id, next);
-  WriteGridToTable(Engine, Ident, Grid);
-  Engine.WriteTable(Position);
 }
 
 void WriteGridColumnsToTable(TVAIOEngine &Engine, int Ident, const TStringGridVModel &Grid, const QVector<int> &Map) {

@@ -31,11 +31,9 @@ void ReadGridFromTable(TVAIOEngine &Engine, int Ident, TStringGridVModel &Grid, 
 // For the round-trip tests: a text and a number unlike an empty cell's in
 // every cell of the first row under the header, added when the grid has none.
 void SampleGridRow(TStringGridVModel &Grid);
-// A grid that a dialog keeps as field Ident of the item table at Position:
-// read (rows only grown) when the table has the field; written back with the
-// table, whose move the write passes on in Position.
-void ReadGridField(TVAIOEngine &Engine, int Position, int Ident, TStringGridVModel &Grid);
-void WriteGridField(TVAIOEngine &Engine, int &Position, int Ident, const TStringGridVModel &Grid);
+// A grid that a dialog keeps as field Ident of an item table: read (rows
+// only grown) when the table has the field, else left as it is.
+void ReadGridIfStored(TVAIOEngine &Engine, int Ident, TStringGridVModel &Grid);
 
 // Stored column s holds grid column Map[s] (s itself beyond the map), so that
 // grids whose columns are ordered differently share one layout. The row count

@@ -22,7 +22,6 @@
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uRozhraniOken.h"
-#include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
@@ -265,24 +264,6 @@ void TBudova::UlozAPrepocti() {
   if (!MayStoreItemWindow(*this))
     return;
   StoreAndRecalcConstructionTable(*this);
-}
-
-void TBudova::ReloadConstructionFrames(bool Equipment) {
-  // The frames' handlers must not store the window back while it takes the recomputed table.
-  const bool nacitani = ItemWindowLoading;
-  ItemWindowLoading = true;
-  try {
-    TFormularK4::Layout().Load(FormularK4, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
-    TFormularAnalytika::Layout().Load(FormularAnalytika, DM->IOEngine, TLoadContext{PoziceVSouboru(), false});
-    if (Equipment) {
-      edVybaveni->setText(DM->IOEngine.ReadText(kK4Ident, edVybaveni->text()));
-      edVybaveni->Value = DM->IOEngine.ReadDouble(kK4Ident, edVybaveni->Value);
-    }
-  } catch (...) {
-    ItemWindowLoading = nacitani;
-    throw;
-  }
-  ItemWindowLoading = nacitani;
 }
 
 void TBudova::PrepoctiRozmery() {

@@ -100,7 +100,6 @@ public:
   // The tool bar, then the commands of the page.
   void FormActivate() override;
   void ZmenaVyhlasky() override;
-  void ReloadConstructionFrames(bool Equipment) override;
   void DoplnKiList(int AIndex);
   void cbUzitiChanged();
   // Exit of edKi and edPoloha, change of cbKonstrukce: store and recompute.

@@ -293,12 +293,6 @@ void TMyForm::ZadostOAktualizaciUdaju() {
       this, [this] { AktualizaceUdaju(); }, Qt::QueuedConnection);
 }
 
-void TMyForm::StoreItemWindow(bool Flush) { ::StoreItemWindow(*this, Flush); }
-
-void TMyForm::LoadItemWindow(int Position, bool AsCopy) { ::LoadItemWindow(this, Position, AsCopy); }
-
-void TMyForm::ReloadConstructionFrames(bool) {}
-
 void TMyForm::ZmenaVyhlasky() {}
 void TMyForm::ZmenaMetodiky() {}
 void TMyForm::ZmenaNastaveni() {}

@@ -97,7 +97,7 @@ QWidget *AktivniOknoPolozky();
 // and the valuation refuses the table when it is priced.
 TPolePorovnavaci LandLocationIndexRows(int Kind);
 
-class TMyForm : public QWidget, public IItemWindow, public TOknoPolozky {
+class TMyForm : public QWidget, public TDescribedItemWindow {
   Q_OBJECT
 public:
   explicit TMyForm(QWidget *parent = nullptr);
@@ -132,7 +132,7 @@ public:
   // The name edit: the first line edit named "edNazev" (any case).
   QLineEdit *Nazev() const { return FNazev; }
 
-  // IItemWindow and TOknoPolozky.
+  // IItemWindow; the store, load and reload run over the descriptor.
   int PoziceVSouboru() const override { return FPoziceVSouboru; }
   void SetPoziceVSouboru(int Position) override { FPoziceVSouboru = Position; }
   int VCastiPosudku() const override { return FVCastiPosudku; }
@@ -141,10 +141,6 @@ public:
   const TItemDescriptor *Descriptor() const override;
   QString NazevTridy() const override;
   void ZadostOAktualizaciUdaju() override;
-  void StoreItemWindow(bool Flush) override;
-  void LoadItemWindow(int Position, bool AsCopy) override;
-  // Nothing here; the windows with construction frames reload them.
-  void ReloadConstructionFrames(bool Equipment) override;
 
   // The virtual operations, in slot order; the base does nothing.
   virtual void ZmenaVyhlasky();

@@ -3,12 +3,10 @@
 #include "decree/uSluzbyOceneni.h"
 #include "items/framework/uDialogy.h"
 #include "items/framework/uKomentarOkno.h"
+#include "items/framework/uPoleDialogu.h"
 #include "items/framework/uTabulka.h"
-#include "persistence/uPoleMrizek.h"
-#include "storage/engine/unDataModule.h"
+#include "persistence/ItemStore.h"
 #include "storage/engine/unUserInterface.h"
-#include "storage/engine/unVAIOEngine.h"
-#include "storage/helpers/unGlobals.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPanelV.h"
 #include "ui/controls/uStringGridV.h"
@@ -99,18 +97,17 @@ TTechnologie::TTechnologie(QWidget *parent)
   FZmeneno = false;
 }
 
+TFieldDescriptor TTechnologie::Layout(int AIdentName) { return PoleTabulkyDialogu<TTechnologie>(AIdentName); }
+
 void TTechnologie::NactiData(int AKde, int AIdentName) {
   FNacitani = true;
-  ReadGridField(DM->IOEngine, AKde, AIdentName, Tabulka->sgTabulka->Model());
+  LoadFields(Layout(AIdentName), *this, AKde);
   FNacitani = false;
   Tabulka->PresunPrvky(1);
   FZmeneno = false;
 }
 
-void TTechnologie::UlozData(int &AKde, int AIdentName) {
-  WriteGridField(DM->IOEngine, AKde, AIdentName, Tabulka->sgTabulka->Model());
-  DocumentSaved = false;
-}
+void TTechnologie::UlozData(int &AKde, int AIdentName) { StoreFields(Layout(AIdentName), *this, AKde); }
 
 void TTechnologie::ZobrazTabulku(int &AKde, int AIdentName) {
   NactiData(AKde, AIdentName);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QPushButton;
+class TFieldDescriptor;
 class QToolButton;
 class TPanelV;
 class TTabulka;
@@ -20,6 +21,9 @@ public:
   // Shows the list stored under AIdentName in the item table at AKde and, on
   // "Uložit", stores it there; any other close leaves the stored list as it was.
   void ZobrazTabulku(int &AKde, int AIdentName);
+
+  // The list as field AIdentName of the item's table.
+  static TFieldDescriptor Layout(int AIdentName);
 
   bool Zmeneno() const { return FZmeneno; }
 

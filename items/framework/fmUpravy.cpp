@@ -2,7 +2,6 @@
 
 #include "items/framework/frTabukaUpravy.h"
 #include "items/framework/uTabulka.h"
-#include "storage/document/uIOStroj.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unSystem.h"
@@ -94,10 +93,6 @@ bool TUpravy::ZobrazUpravy(const TPoleUpravy &APoleUpravy, int &APoziceVSouboru,
     move(nad->frameGeometry().center() - rect().center());
   if (exec() != QDialog::Accepted)
     return false;
-  // The comment editor may have used the engine meanwhile.
-  int druh = -1;
-  int idTabulky = -1;
-  OpenItemTable(APoziceVSouboru, druh, idTabulky);
   TabulkaUpravy->UlozData(APoziceVSouboru, id);
   AUpravyCelkem = TabulkaUpravy->Celkem();
   return true;

@@ -1,16 +1,13 @@
 #include "items/framework/fmVlastnickePodily.h"
 
 #include "items/framework/uDialogy.h"
+#include "items/framework/uPoleDialogu.h"
 #include "items/framework/uTabulka.h"
 #include "items/framework/uTabulkaModel.h"
-#include "persistence/uPoleMrizek.h"
-#include "storage/document/uRozhraniOken.h"
-#include "storage/engine/unDataModule.h"
+#include "persistence/ItemStore.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
-#include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRozvrzeni.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
@@ -30,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -48,21 +44,6 @@ void PresunBezKontroly(TStringGridV &Grid, int Col, int Row) {
   ++model.SelectCellOff;
   model.FocusCell(Col, Row);
   --model.SelectCellOff;
-}
-
-// An item table that grew on its store moved: the open item windows that
-// stood at its old position follow it, or their next store would write a
-// second table with the same id.
-void NasledujPresunutouTabulku(QWidget *Okno, int Stara, int Nova) {
-  auto nasleduj = [Stara, Nova](TOknoPolozky *okno) {
-    if (okno && okno->PoziceVSouboru() == Stara)
-      okno->SetPoziceVSouboru(Nova);
-  };
-  for (QWidget *w = Okno; w; w = w->parentWidget())
-    nasleduj(dynamic_cast<TOknoPolozky *>(w));
-  if (OknaPolozek)
-    for (TOknoPolozky *okno : OknaPolozek->ItemWindows())
-      nasleduj(okno);
 }
 
 } // namespace
@@ -193,13 +174,7 @@ void TVlastnickePodily::NactiData(int APozice, int AIdent) {
       }
     PresunBezKontroly(*grid, kSloupecPodilu, 1);
 
-    TVAIOEngine &engine = DM->IOEngine;
-    int id = 0;
-    int dalsi = 0;
-    engine.OpenTable(APozice, id, dalsi);
-    constexpr std::int32_t kChybi = std::numeric_limits<std::int32_t>::min();
-    if (engine.ReadInteger(AIdent, kChybi, 1, -1) != kChybi)
-      ReadGridFromTable(engine, AIdent, grid->Model(), false);
+    LoadFields(Layout(AIdent), *this, APozice);
 
     // Names and addresses changed in another record show here too.
     for (int r = 1; r < grid->RowCount(); ++r) {
@@ -220,19 +195,12 @@ void TVlastnickePodily::NactiData(int APozice, int AIdent) {
   FZmeneno = false;
 }
 
+TFieldDescriptor TVlastnickePodily::Layout(int AIdent) { return PoleTabulkyDialogu<TVlastnickePodily>(AIdent); }
+
 int TVlastnickePodily::UlozData(int APozice, int AIdent) {
-  TVAIOEngine &engine = DM->IOEngine;
   int pozice = APozice;
-  int id = 0;
-  int dalsi = 0;
-  // Anything may have been made current while the dialog was open.
-  engine.OpenTable(pozice, id, dalsi);
+  StoreFields(Layout(AIdent), *this, pozice);
   const TStringGridV *grid = Tabulka->sgTabulka;
-  WriteGridToTable(engine, AIdent, grid->Model());
-  engine.WriteTable(pozice);
-  DocumentSaved = false;
-  if (pozice != APozice)
-    NasledujPresunutouTabulku(parentWidget(), APozice, pozice);
 
   for (int r = 1; r < grid->RowCount(); ++r) {
     const QString identifikator = TrimText(grid->Cells(kSloupecIdentifikatoru, r));

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLineEdit;
+class TFieldDescriptor;
 class QPushButton;
 class TComboBoxV;
 class TPanelV;
@@ -36,6 +37,9 @@ public:
   // What it does after "Uložit": the grid into the table, the owners of the
   // grid into the document's owner list. Returns the table's new position.
   int UlozData(int APozice, int AIdent);
+
+  // The grid as field AIdent of the record's table.
+  static TFieldDescriptor Layout(int AIdent);
 
   const QList<TVlastnik> &Vlastnici() const { return FVlastnici; }
   // The user changed something since the data were loaded.

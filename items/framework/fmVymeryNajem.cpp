@@ -3,12 +3,11 @@
 #include "decree/uSluzbyOceneni.h"
 #include "items/framework/uDialogy.h"
 #include "items/framework/uKomentarOkno.h"
+#include "items/framework/uPoleDialogu.h"
 #include "items/framework/uTabulka.h"
 #include "items/framework/uTabulkaModel.h"
-#include "persistence/uPoleMrizek.h"
-#include "storage/engine/unDataModule.h"
+#include "persistence/ItemStore.h"
 #include "storage/engine/unUserInterface.h"
-#include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -131,6 +130,8 @@ TVymeryNajem::TVymeryNajem(QWidget *parent)
   FZmeneno = false;
 }
 
+TFieldDescriptor TVymeryNajem::Layout(int AIdentName) { return PoleTabulkyDialogu<TVymeryNajem>(AIdentName); }
+
 void TVymeryNajem::NactiData(int AKde, int AIdentName) {
   FNacitani = true;
   TStringGridV *grid = Tabulka->sgTabulka;
@@ -139,7 +140,7 @@ void TVymeryNajem::NactiData(int AKde, int AIdentName) {
       grid->SetCells(c, r, QString());
       grid->SetValues(c, r, 0);
     }
-  ReadGridField(DM->IOEngine, AKde, AIdentName, grid->Model());
+  LoadFields(Layout(AIdentName), *this, AKde);
   ++grid->Model().SelectCellOff;
   grid->Model().FocusCell(kPopis, 1);
   --grid->Model().SelectCellOff;
@@ -149,8 +150,7 @@ void TVymeryNajem::NactiData(int AKde, int AIdentName) {
 }
 
 double TVymeryNajem::UlozData(int &AKde, int AIdentName) {
-  WriteGridField(DM->IOEngine, AKde, AIdentName, Tabulka->sgTabulka->Model());
-  DocumentSaved = false;
+  StoreFields(Layout(AIdentName), *this, AKde);
   return TRadkyTabulky(Tabulka->sgTabulka->Model(), Tabulka->Kontrolni).Soucet(kNajem);
 }
 

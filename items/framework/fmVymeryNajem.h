@@ -8,6 +8,7 @@
 #include <functional>
 
 class QPushButton;
+class TFieldDescriptor;
 class QToolButton;
 class TComboBoxV;
 class TPanelV;
@@ -25,6 +26,9 @@ public:
   // What ZobrazTabulku does before and after showing.
   void NactiData(int AKde, int AIdentName);
   double UlozData(int &AKde, int AIdentName);
+
+  // The grid as field AIdentName of the item's table.
+  static TFieldDescriptor Layout(int AIdentName);
 
   bool Zmeneno() const { return FZmeneno; }
 

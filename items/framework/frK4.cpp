@@ -283,7 +283,7 @@ void TFormularK4::PrepocitejObjemy() {
 
 void TFormularK4::AktualizujFormular() {
   if (!ItemWindowLoading)
-    if (auto *okno = dynamic_cast<TOknoPolozky *>(Okno()); okno && okno->PoziceVSouboru() > 0)
+    if (auto *okno = dynamic_cast<IItemWindow *>(Okno()); okno && okno->PoziceVSouboru() > 0)
       okno->StoreItemWindow(false);
   NastavKc();
   AktualizujRadek(Tabulka->sgTabulka->Row());
@@ -324,7 +324,7 @@ bool TFormularK4::VlastniPrvek(const QWidget *Widget) const {
 
 // The cost standing for a share of 1 of the stored item's row; 0 without a stored item.
 double TFormularK4::Delitel(int ARow) const {
-  auto *okno = dynamic_cast<TOknoPolozky *>(Okno());
+  auto *okno = dynamic_cast<IItemWindow *>(Okno());
   if (!okno || okno->PoziceVSouboru() <= 0 || !BuildingComputations)
     return 0;
   int kind = -1, id = -1;
@@ -509,7 +509,7 @@ void TFormularK4::TabulkasgTabulkaExit(QObject *Sender) {
         if (!VlastniPrvek(Fokus))
           ZavriOknoStandardu(false);
         if (!ItemWindowLoading)
-          if (auto *okno = dynamic_cast<TOknoPolozky *>(Okno()); okno && okno->PoziceVSouboru() > 0)
+          if (auto *okno = dynamic_cast<IItemWindow *>(Okno()); okno && okno->PoziceVSouboru() > 0)
             StoreAndRecalcConstructionTable(*okno);
       });
 }

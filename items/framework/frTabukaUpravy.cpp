@@ -3,8 +3,9 @@
 #include "items/framework/uKomentarOkno.h"
 
 #include "decree/annex/uVyberUprav.h"
+#include "items/framework/uPoleDialogu.h"
+#include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
-#include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unVstupy.h"
@@ -161,25 +162,30 @@ void TTabulkaUpravy::NactiData(int APoziceVSouboru, int ATableID) {
   VycistiRadek(1);
   PrejdiNa(kDuvod, 1);
   if (APoziceVSouboru > 0) {
-    int druh = -1;
-    int id = -1;
-    OpenItemTable(APoziceVSouboru, druh, id);
-    TVAIOEngine &e = DM->IOEngine;
-    if (e.ReadInteger(ATableID, 0, 0, -1) > 0) {
-      ReadGridFromTable(e, ATableID, sgTabulka->Model(), true);
-      sgTabulka->SetColCount(4);
-    }
+    LoadFields(Layout(ATableID), *this, APoziceVSouboru);
     PrejdiNa(kDuvod, 1);
   }
   AktualizujPovoleni();
 }
 
+TFieldDescriptor TTabulkaUpravy::Layout(int ATableID) {
+  TDescriptorBuilder<TTabulkaUpravy> d;
+  d.Custom(
+      ATableID, [ATableID](TTabulkaUpravy &f) { WriteGridToTable(DM->IOEngine, ATableID, f.sgTabulka->Model()); },
+      [ATableID](TTabulkaUpravy &f, const TLoadContext &) {
+        TVAIOEngine &e = DM->IOEngine;
+        if (e.ReadInteger(ATableID, 0, 0, -1) > 0) {
+          ReadGridFromTable(e, ATableID, f.sgTabulka->Model(), true);
+          f.sgTabulka->SetColCount(4);
+        }
+      },
+      [](TTabulkaUpravy &f) { VzorekRadkuMrizky(f.sgTabulka->Model()); });
+  return d.Fields();
+}
+
 void TTabulkaUpravy::UlozData(int &APoziceVSouboru, int ATableID) {
-  if (APoziceVSouboru <= 0)
-    return;
-  TVAIOEngine &e = DM->IOEngine;
-  WriteGridToTable(e, ATableID, sgTabulka->Model());
-  e.WriteTable(APoziceVSouboru);
+  if (APoziceVSouboru > 0)
+    StoreFields(Layout(ATableID), *this, APoziceVSouboru);
 }
 
 void TTabulkaUpravy::SmazData(int &APoziceVSouboru, int ATableID) {

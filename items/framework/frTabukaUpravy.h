@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class TFieldDescriptor;
 class QToolButton;
 class TEditV;
 class TStringGridV;
@@ -33,6 +34,8 @@ public:
   void NactiData(int APoziceVSouboru, int ATableID);
   void UlozData(int &APoziceVSouboru, int ATableID);
   void SmazData(int &APoziceVSouboru, int ATableID);
+  // The list as field ATableID of the item's table.
+  static TFieldDescriptor Layout(int ATableID);
   // The values of the filled rows summed.
   double Celkem() const;
   void NaplnRadek(int APolozkaIndex, int AKoefIndex);

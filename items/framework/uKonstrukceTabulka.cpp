@@ -190,7 +190,7 @@ void KontrolujSoucetCasti(const TStringGridVModel &Grid, int Row, int NovyRadek,
 
 QWidget *OknoRamce(const QWidget *Ramec) {
   for (QWidget *w = Ramec->parentWidget(); w; w = w->parentWidget())
-    if (dynamic_cast<TOknoPolozky *>(w))
+    if (dynamic_cast<IItemWindow *>(w))
       return w;
   return Ramec->window();
 }
@@ -311,7 +311,7 @@ bool PotvrdZamek(const QWidget *Ramec, QCheckBox &Zamek) {
     return false;
   }
   if (!odemknout)
-    if (auto *okno = dynamic_cast<TOknoPolozky *>(OknoRamce(Ramec)); okno && okno->PoziceVSouboru() > 0)
+    if (auto *okno = dynamic_cast<IItemWindow *>(OknoRamce(Ramec)); okno && okno->PoziceVSouboru() > 0)
       StoreAndRecalcConstructionTable(*okno);
   return true;
 }

@@ -6,37 +6,10 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unDruhyPolozek.h"
-
-namespace {
-
-enum class TFrames { None, Grids, GridsAndEquipment };
-
-// Which construction frames the window of an item kind has.
-TFrames FramesOfKind(int Kind) {
-  switch (Kind) {
-  case kBuildingKind:
-  case kHallKind:
-  case kFamilyHouseKind:
-  case kCottageKind:
-  case kOutbuildingKind:
-  case kGarageKind:
-  case kFlatKind:
-    return TFrames::GridsAndEquipment;
-  case kGarageByComparisonKind:
-  case kFlatByComparisonKind:
-  case kCottageByComparisonKind:
-    return TFrames::Grids;
-  default:
-    return TFrames::None;
-  }
-}
-
-} // namespace
 
 bool StoreAllItemWindows() {
   if (OknaPolozek)
-    for (TOknoPolozky *window : OknaPolozek->ItemWindows())
+    for (IItemWindow *window : OknaPolozek->ItemWindows())
       if (window->PoziceVSouboru() != 0)
         window->StoreItemWindow(true);
   return true;
@@ -44,12 +17,12 @@ bool StoreAllItemWindows() {
 
 bool ReloadAllItemWindows() {
   if (OknaPolozek)
-    for (TOknoPolozky *window : OknaPolozek->ItemWindows())
+    for (IItemWindow *window : OknaPolozek->ItemWindows())
       window->LoadItemWindow(window->PoziceVSouboru(), false);
   return true;
 }
 
-void StoreAndRecalcConstructionTable(TOknoPolozky &Window) {
+void StoreAndRecalcConstructionTable(IItemWindow &Window) {
   Window.StoreItemWindow(false);
   if (!IsDecreeAtLeast(kDecree178of1994))
     return;
@@ -61,7 +34,12 @@ void StoreAndRecalcConstructionTable(TOknoPolozky &Window) {
     return;
   engine.WriteTable(position);
   Window.SetPoziceVSouboru(position);
-  const TFrames frames = FramesOfKind(kind);
-  if (frames != TFrames::None)
-    Window.ReloadConstructionFrames(frames == TFrames::GridsAndEquipment);
+  Window.ReloadFields(kReappliedShareIdents);
+}
+
+void FollowMovedItemTable(int OldPosition, int NewPosition) {
+  if (OknaPolozek)
+    for (IItemWindow *window : OknaPolozek->ItemWindows())
+      if (window->PoziceVSouboru() == OldPosition)
+        window->SetPoziceVSouboru(NewPosition);
 }

@@ -3,6 +3,7 @@
 #include "decree/uPrevodPolozek.h"
 #include "decree/uPrevodPredpisu.h"
 #include "storage/document/uDruhyPolozek.h"
+#include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
@@ -98,10 +99,8 @@ void ConvertItemsToNewDecree(int SectionId, bool OnlyDateChanged) {
       e.SetTableSize(t.Velikost);
       int nova = t.Pozice;
       e.WriteTable(nova);
-      if (nova != t.Pozice && OknaPolozek)
-        for (TOknoPolozky *okno : OknaPolozek->ItemWindows())
-          if (okno->PoziceVSouboru() == t.Pozice)
-            okno->SetPoziceVSouboru(nova);
+      if (nova != t.Pozice)
+        FollowMovedItemTable(t.Pozice, nova);
     }
   } catch (...) {
     UI().Progress(0, 0, QString());

@@ -33,6 +33,7 @@
 #include <QVector>
 
 #include <functional>
+#include <span>
 
 class QTextDocument;
 class QWidget;
@@ -86,28 +87,51 @@ extern IParagrafy *Paragrafy;
 // ---------------------------------------------------------------------------
 // Item windows
 
-// What the document store needs of an open item window.
-class TOknoPolozky {
+class TItemDescriptor; // persistence/ItemDescriptor.h
+
+// An open item window: what the document store, the store and load of item
+// tables (persistence) and the windows' frames and dialogs need of it. The
+// item window base implements it over the window's descriptor.
+class IItemWindow {
 public:
-  virtual ~TOknoPolozky() = default;
-  // Position of the item's table in the working file; 0 while it has none.
+  virtual ~IItemWindow() = default;
+  // Position of the item's table in the working file: -1 while the item has
+  // no table yet, never 0 (the file header lies there). A store that moves
+  // a grown table updates it.
   virtual int PoziceVSouboru() const = 0;
   virtual void SetPoziceVSouboru(int Position) = 0;
+  // The report section of the item, stored as field 4293.
+  virtual int VCastiPosudku() const = 0;
+  virtual void SetVCastiPosudku(int Section) = 0;
+
+  // The layout of the window's item table; null for a class that has none
+  // (the report window), which can then be neither stored nor loaded.
+  virtual const TItemDescriptor *Descriptor() const = 0;
+  // The tag the first store gives the item's table.
+  virtual int ItemKind() const = 0;
+  // The class name, for messages.
+  virtual QString NazevTridy() const = 0;
+  // Asks for the window's data refresh once the event loop resumes; every
+  // load ends with it.
+  virtual void ZadostOAktualizaciUdaju() = 0;
+
   // Writes every control into the item's table (the position follows a
   // table that moved); Flush also flushes the working file.
   virtual void StoreItemWindow(bool Flush) = 0;
   // Fills the controls from the table at Position.
   virtual void LoadItemWindow(int Position, bool AsCopy) = 0;
-  // Reads the construction-element and analysis grids (and, with
-  // Equipment, the equipment coefficient edit) back from the current table.
-  virtual void ReloadConstructionFrames(bool Equipment) = 0;
+  // Reads the fields with these attribute ids back from the engine's
+  // current table, which must be the item's: the load steps of those fields
+  // in load order, with the handlers of the frames they belong to. Ids the
+  // window does not keep are passed over.
+  virtual void ReloadFields(std::span<const int> Idents) = 0;
 };
 
 // The open item windows of the main window, in child order.
 class TOknaPolozek {
 public:
   virtual ~TOknaPolozek() = default;
-  virtual QVector<TOknoPolozky *> ItemWindows() const = 0;
+  virtual QVector<IItemWindow *> ItemWindows() const = 0;
 };
 extern TOknaPolozek *OknaPolozek;
 

@@ -642,7 +642,7 @@ TEST_F(DokumentoveProkazy, ZavreniZavreOknaPolozekKteraSeUlozi) {
 
   ASSERT_NE(OknaPolozek, nullptr);
   ASSERT_EQ(OknaPolozek->ItemWindows().size(), 1);
-  EXPECT_EQ(OknaPolozek->ItemWindows()[0], static_cast<TOknoPolozky *>(obecna));
+  EXPECT_EQ(OknaPolozek->ItemWindows()[0], static_cast<IItemWindow *>(obecna));
 
   // Yes to the question saves the window's last input with the document.
   UI.Answer({mrYes});

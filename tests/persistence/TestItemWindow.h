@@ -44,7 +44,7 @@ public:
   }
 };
 
-class TTestItemWindow : public QWidget, public IItemWindow {
+class TTestItemWindow : public QWidget, public TDescribedItemWindow {
 public:
   explicit TTestItemWindow(const TItemDescriptor *Descriptor = nullptr) : FDescriptor(Descriptor) {
     auto *layout = new QVBoxLayout(this);
@@ -117,7 +117,7 @@ public:
   void cbRadonClick() {
     Calls << QStringLiteral("cbRadonClick %1").arg(cbRadon->isChecked());
     if (MayStoreItemWindow(*this)) {
-      StoreItemWindow(*this, false);
+      ::StoreItemWindow(*this, false);
       ++StoresFromHandlers;
     }
   }

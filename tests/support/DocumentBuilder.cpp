@@ -5,6 +5,7 @@
 #include "tests/support/TestProgramFolder.h"
 
 #include <algorithm>
+#include <utility>
 
 TTableBuilder &TTableBuilder::Int(int ident, std::int32_t value, int col, int row) {
   FEntries.push_back({ident, col, row, value});
@@ -113,4 +114,12 @@ int TTableBuilder::Write() {
 TDocumentBuilder::TDocumentBuilder(TVAIOEngine &engine, const QString &fileName) : FEngine(engine) {
   FEngine.SetTempFileName(TestPath(fileName));
   FEngine.CreateFile();
+}
+
+QByteArray StoredTableBytes(TVAIOEngine &Engine, int Position) {
+  int id = 0;
+  int next = 0;
+  Engine.OpenTable(Position, id, next);
+  const TTable &table = std::as_const(Engine).Table();
+  return QByteArray(reinterpret_cast<const char *>(table.data()), Engine.TableSize());
 }

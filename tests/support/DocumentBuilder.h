@@ -91,6 +91,10 @@ private:
   std::vector<TTestEntry> FEntries;
 };
 
+// The used bytes of the table at Position as the working file holds it; the
+// table becomes current.
+QByteArray StoredTableBytes(TVAIOEngine &Engine, int Position);
+
 class TDocumentBuilder {
 public:
   // Points Engine at FileName in the test program folder and creates the file.

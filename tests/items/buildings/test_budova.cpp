@@ -17,6 +17,7 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
+#include "storage/document/uIOStrojOkna.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -305,6 +306,27 @@ TEST_F(BudovaTest, FloorAreasGiveTheMeansAndAreStored) {
   EXPECT_FALSE(DocumentSaved);
   TableBytes(okno->PoziceVSouboru());
   EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kAreaIdent, -1), 75);
+}
+
+// The re-application of the shares rewrites K4 and the analysis table in the
+// item's table; the window reads those back and shows what the table holds.
+TEST_F(BudovaTest, TheFieldsTheShareRecalculationRewroteComeBackIntoTheWindow) {
+  auto okno = Ulozene();
+  okno->edVybaveni->setText(QStringLiteral("9,99"));
+  okno->edVybaveni->Value = 9.99;
+  okno->FormularAnalytika->Tabulka->sgTabulka->SetRowCount(7);
+  StoreAndRecalcConstructionTable(*okno);
+  EXPECT_FALSE(ItemWindowLoading);
+  const QByteArray prepoctena = TableBytes(okno->PoziceVSouboru());
+  const double k4 = DM->IOEngine.ReadDouble(kK4Ident, -1);
+  EXPECT_NE(k4, 9.99);
+  EXPECT_DOUBLE_EQ(okno->edVybaveni->Value, k4);
+  EXPECT_EQ(okno->edVybaveni->text(), DM->IOEngine.ReadText(kK4Ident, QString()));
+  EXPECT_EQ(okno->FormularAnalytika->Tabulka->sgTabulka->RowCount(),
+            DM->IOEngine.ReadInteger(kAnalyticTableIdent, -1, 0, -1));
+  // Stored again, the window writes the recomputed table as it is.
+  ASSERT_TRUE(StoreItemWindow(*okno, false));
+  EXPECT_EQ(TableBytes(okno->PoziceVSouboru()), prepoctena);
 }
 
 TEST_F(BudovaTest, ATableWithoutTheFoundationsBoxLoadsTicked) {

@@ -15,6 +15,7 @@
 #include "tests/items/framework/GridTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/FakeItemWindow.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -47,14 +48,9 @@ const QString kBezIdentifikatoru = QStringLiteral("Není vyplněn identifikátor
 
 // The title-deed record window as the dialog's owner sees it: an item
 // window with a position in the working file.
-class TOknoLV final : public QWidget, public TOknoPolozky {
+class TOknoLV final : public QWidget, public TFakeItemWindow {
 public:
-  int PoziceVSouboru() const override { return Pozice; }
-  void SetPoziceVSouboru(int Position) override { Pozice = Position; }
-  void StoreItemWindow(bool) override {}
-  void LoadItemWindow(int, bool) override {}
-  void ReloadConstructionFrames(bool) override {}
-  int Pozice = -1;
+  TOknoLV() { Position = -1; }
 };
 
 TVlastnik Vlastnik(const QString &ID, const QString &Jmeno, const QString &Adresa, int Reference = 0) {
@@ -486,7 +482,7 @@ TEST_F(VlastnickePodily, AnInvalidShareKeepsTheDialogOpenEvenOnStorno) {
 TEST_F(VlastnickePodily, AStoreThatMovesTheTableTakesTheRecordWindowAlong) {
   const int pozice = Zaznam();
   const int id = dm.IOEngine.ReadTableID(pozice);
-  Okno.Pozice = pozice;
+  Okno.Position = pozice;
   TVlastnickePodily d(&Okno);
   const int nova = Zobraz(d, pozice, [&] {
     Radek(d, 1, QStringLiteral("1/1"), QStringLiteral("NOV"), QStringLiteral("Novák"), QString());
@@ -495,10 +491,10 @@ TEST_F(VlastnickePodily, AStoreThatMovesTheTableTakesTheRecordWindowAlong) {
   // Two hundred rows of five cells do not fit where the bare record stood.
   EXPECT_NE(nova, pozice);
   EXPECT_EQ(dm.IOEngine.FindTableByID(id), nova);
-  EXPECT_EQ(Okno.Pozice, nova);
+  EXPECT_EQ(Okno.Position, nova);
   EXPECT_FALSE(DocumentSaved);
   TVlastnickePodily znovu(&Okno);
-  znovu.NactiData(Okno.Pozice, kMrizka);
+  znovu.NactiData(Okno.Position, kMrizka);
   EXPECT_EQ(Radky(znovu, 1), QStringList{"1/1|NOV|Novák|"});
 }
 

@@ -10,29 +10,17 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/FakeItemWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TFakeWindow : TOknoPolozky {
-  int Position = 0;
-  QVector<bool> Stores; // the Flush flag of every store
-  QVector<int> Loads;
-  QVector<bool> Reloads; // the Equipment flag of every frame reload
-  int PoziceVSouboru() const override { return Position; }
-  void SetPoziceVSouboru(int P) override { Position = P; }
-  void StoreItemWindow(bool Flush) override { Stores.append(Flush); }
-  void LoadItemWindow(int P, bool AsCopy) override {
-    EXPECT_FALSE(AsCopy);
-    Loads.append(P);
-  }
-  void ReloadConstructionFrames(bool Equipment) override { Reloads.append(Equipment); }
-};
+using TFakeWindow = TFakeItemWindow;
 
 struct TFakeWindows : TOknaPolozek {
-  QVector<TOknoPolozky *> Windows;
-  QVector<TOknoPolozky *> ItemWindows() const override { return Windows; }
+  QVector<IItemWindow *> Windows;
+  QVector<IItemWindow *> ItemWindows() const override { return Windows; }
 };
 
 class ItemWindows : public ::testing::Test {
@@ -60,6 +48,7 @@ TEST_F(ItemWindows, ReloadAllLoadsEveryWindowFromItsPosition) {
   EXPECT_TRUE(ReloadAllItemWindows());
   EXPECT_EQ(a.Loads, QVector<int>{40});
   EXPECT_EQ(b.Loads, QVector<int>{0});
+  EXPECT_EQ(a.LoadsAsCopy + b.LoadsAsCopy, (QVector<bool>{false, false}));
 }
 
 TEST_F(ItemWindows, WithoutMainWindowNothingHappens) {
@@ -128,7 +117,9 @@ TEST_F(ItemWindows, BuildingWindowGetsSharesAndFollowsItsMovedTable) {
   const int before = window.Position;
   StoreAndRecalcConstructionTable(window);
   EXPECT_EQ(window.Stores, QVector<bool>{false});
-  EXPECT_EQ(window.Reloads, QVector<bool>{true});
+  // The window reads back the fields the re-application rewrote.
+  const QVector<int> rewritten{kElementTableIdent, kAnalyticTableIdent, kK4Ident};
+  EXPECT_EQ(window.Reloads, QVector<QVector<int>>{rewritten});
   EXPECT_GT(window.Position, follower) << "the grown table moved behind the next one";
   EXPECT_NE(window.Position, before);
   TVAIOEngine &e = dm.IOEngine;
