@@ -52,7 +52,7 @@ struct TAnalytikaRozvrzeni {
 // The market and location indexes frame (TFormularIndexy).
 struct TIndexyRozvrzeni {
   static constexpr TLayoutEntry PouzitOdkazy = CheckedEntry(kIndexesByReferenceIdent);
-  static constexpr TLayoutEntry FunkcniCelek = CustomEntry(kItemReferencesIdent, 1);
+  static constexpr TLayoutEntry FunkcniCelek = ReferenceEntry(kItemReferencesIdent, 1);
   static constexpr TLayoutEntry IndexTrhu = CustomEntry(kMarketIndexIdent);
   static constexpr TLayoutEntry IndexPolohy = CustomEntry(kLocationIndexIdent);
 };
@@ -69,7 +69,7 @@ struct TPopisRozvrzeni {
 
 // The fields of the cost-method building windows that every one of them
 // keeps alike.
-struct TStavbaRozvrzeni : TNazevRozvrzeni {
+struct TStavbaRozvrzeni : TNazevRozvrzeni, TPopisRozvrzeni {
   static constexpr TLayoutEntry Obestaveny = GridEntry(kEnclosedSpaceTableIdent);
   static constexpr TLayoutEntry Vybaveni = NumberEntry(kK4Ident);
   static constexpr TLayoutEntry Poloha = NumberEntry(kK5Ident);

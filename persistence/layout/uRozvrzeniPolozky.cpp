@@ -2,6 +2,7 @@
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -41,6 +42,20 @@ constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
+constexpr int kUvodKinds[] = {kIntroductionKind};
+constexpr int kDolozkaKinds[] = {kExpertClauseKind};
+constexpr int kTextovyEditorKinds[] = {kSectionIntroductionKind,
+                                       kSectionClosingKind,
+                                       kReportClosingKind,
+                                       kWorkingNotesKind,
+                                       kAnnexesKind,
+                                       kFindingsKind,
+                                       kMarketAnalysisKind,
+                                       kOpinionIntroductionKind,
+                                       kOpinionClosingKind};
+constexpr int kObecneKinds[] = {kGeneralItemKind};
+constexpr int kSkupinaKinds[] = {kGroupKind};
+constexpr int kLVKinds[] = {kTitleDeedKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -48,6 +63,12 @@ constexpr TItemLayout kLayouts[] = {
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
+    {"TUvod", kUvodKinds, TTextovaCastRozvrzeni::Polozky},
+    {"TDolozka", kDolozkaKinds, TTextovaCastRozvrzeni::Polozky},
+    {"TTextovyEditor", kTextovyEditorKinds, TTextovyEditorRozvrzeni::Polozky},
+    {"TObecne", kObecneKinds, TObecneRozvrzeni::Polozky},
+    {"TSkupina", kSkupinaKinds, TSkupinaRozvrzeni::Polozky},
+    {"TLV", kLVKinds, TLVRozvrzeni::Polozky},
 };
 
 } // namespace
@@ -59,5 +80,12 @@ const TItemLayout *ItemLayoutOfKind(int Kind) {
     for (const int k : layout.Kinds)
       if (k == Kind)
         return &layout;
+  return nullptr;
+}
+
+const TItemLayout *ItemLayoutOfClass(std::string_view ClassName) {
+  for (const TItemLayout &layout : kLayouts)
+    if (ClassName == layout.ClassName)
+      return &layout;
   return nullptr;
 }

@@ -6,11 +6,14 @@
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uStavebniPozemek.h"
+#include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -69,6 +72,7 @@ bool FormStores(TStoredForm Form, TIdentType Type) {
   case TStoredForm::Text:
   case TStoredForm::StringField:
   case TStoredForm::Description:
+  case TStoredForm::RichText:
     return Type == itString;
   case TStoredForm::TextNumber:
     return Type == itString || Type == itDouble;
@@ -81,6 +85,7 @@ bool FormStores(TStoredForm Form, TIdentType Type) {
   case TStoredForm::RadioPair:
   case TStoredForm::Radio:
   case TStoredForm::Index:
+  case TStoredForm::Measure:
     return Type == itInteger;
   case TStoredForm::Grid:
   case TStoredForm::Photos:
@@ -354,6 +359,71 @@ TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
   EXPECT_GT(reads.size(), 10u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
+  RegisterSummaryItemWriters();
+  const auto idOf = [](int Position) {
+    int id = 0;
+    int next = 0;
+    DM->IOEngine.OpenTable(Position, id, next);
+    return id;
+  };
+  TTableBuilder priced = builder->Table(kGeneralItemKind);
+  priced.Text(kItemNameIdent, QStringLiteral("Studna")).Number(kPriceIdent, {QStringLiteral("1000"), 1000});
+  const int pricedAt = WriteItem(priced);
+  const int pricedId = idOf(pricedAt);
+  TTableBuilder byReference = builder->Table(kGeneralItemKind);
+  byReference.Text(kItemNameIdent, QStringLiteral("Odkaz")).Bool(kPriceByReferenceIdent, true);
+  byReference.ValueComboRow(kItemReferencesIdent, QStringLiteral("Studna"), pricedId, 0);
+  const int byReferenceAt = WriteItem(byReference);
+  TTableBuilder group = builder->Table(kGroupKind);
+  group.Text(kItemNameIdent, QStringLiteral("Skupina")).IntList(kItemReferencesIdent, {pricedId, idOf(byReferenceAt)});
+  group.Bool(kGroupRecapTreeIdent, true).Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+  const int groupAt = WriteItem(group);
+  TTableBuilder record = builder->Table(kTitleDeedKind);
+  record.Text(kItemNameIdent, QStringLiteral("1 LV č. 517")).Text(kTitleDeedNumberIdent, QStringLiteral("517"));
+  record.IntList(kItemReferencesIdent, {idOf(groupAt)});
+  const int recordAt = WriteItem(record);
+
+  const struct {
+    int Position;
+    int Kind;
+  } items[] = {{pricedAt, kGeneralItemKind},
+               {byReferenceAt, kGeneralItemKind},
+               {groupAt, kGroupKind},
+               {recordAt, kTitleDeedKind}};
+  for (const auto &item : items) {
+    SCOPED_TRACE(item.Kind);
+    const std::vector<TRecordedRead> reads = ReadsOfPricing(item.Position, item.Kind, kDecree441of2013);
+    EXPECT_FALSE(reads.empty());
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(item.Kind), reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
+// The report leaves out a text part without lines and photos, and writes
+// the text of one that has them.
+TEST_F(WriterReadsTest, TextPartsAreReadByTheirLayout) {
+  for (const bool empty : {true, false}) {
+    TTableBuilder part = builder->Table(kAnnexesKind);
+    part.Text(kItemNameIdent, QStringLiteral("Přílohy"));
+    if (!empty)
+      part.String(kTextPartRtfIdent, "{\\rtf1 P\\'f8\\'edlohy\\par}").Int(kTextPartLineCountIdent, 1);
+    const int position = WriteItem(part);
+    int id = 0;
+    int next = 0;
+    DM->IOEngine.OpenTable(position, id, next);
+    bool written = false;
+    {
+      const TReadTraceGuard trace(id);
+      written = WriteTextPart(kAnnexesKind, false, -1);
+    }
+    EXPECT_EQ(written, !empty);
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kAnnexesKind), TracedReads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    DM->IOEngine.DeleteTable(position);
+  }
 }
 
 } // namespace
