@@ -9,25 +9,25 @@
 #include "storage/helpers/unDruhyPolozek.h"
 
 QString ReadFieldText(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
-  if (Entry.Required)
+  if (Entry.Required || Entry.RequiredForValuation)
     return FromCp1250(Engine.ReadString(Entry.Ident));
   return Engine.ReadText(Entry.Ident, QString::fromUtf8(Entry.DefaultText), Entry.Col, Entry.Row);
 }
 
 QByteArray ReadFieldString(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
-  if (Entry.Required)
+  if (Entry.Required || Entry.RequiredForValuation)
     return Engine.ReadString(Entry.Ident);
   return Engine.ReadString(Entry.Ident, ToCp1250(QString::fromUtf8(Entry.DefaultText)), Entry.Col, Entry.Row);
 }
 
 double ReadFieldNumber(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
-  if (Entry.Required || Entry.Form == TStoredForm::TextIndexCodeValue)
+  if (Entry.Required || Entry.RequiredForValuation || Entry.Form == TStoredForm::TextIndexCodeValue)
     return Engine.ReadDouble(Entry.Ident);
   return Engine.ReadDouble(Entry.Ident, Entry.DefaultNumber, Entry.Col, Entry.Row);
 }
 
 std::int32_t ReadFieldInteger(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
-  if (Entry.Required)
+  if (Entry.Required || Entry.RequiredForValuation)
     return Engine.ReadInteger(Entry.Ident);
   return Engine.ReadInteger(Entry.Ident, Entry.DefaultInteger, Entry.Col, Entry.Row);
 }

@@ -50,6 +50,11 @@ struct TLayoutEntry {
   // Read without a default (only at (0, 0)): a missing value stops the read
   // with the engine's "Not found".
   bool Required = false;
+  // The writers read it without a default, as their pricing stops on a
+  // missing value with the engine's "Not found", while the window loads it
+  // with the defaults below, so that such an item still opens to be put
+  // right.
+  bool RequiredForValuation = false;
   // The read defaults: the text (UTF-8), the integer (index, code or check
   // state) and the number.
   const char *DefaultText = "";
@@ -115,9 +120,15 @@ constexpr TLayoutEntry RequiredEntry(TLayoutEntry Entry) {
   Entry.Required = true;
   return Entry;
 }
+// The entry that the writers read without a default.
+constexpr TLayoutEntry PricedRequiredEntry(TLayoutEntry Entry) {
+  Entry.RequiredForValuation = true;
+  return Entry;
+}
 
-// Reads of an entry's values at its cell with its defaults; a required entry
-// raises "Not found" when the value is missing. A custom entry's read is
+// The writers' reads of an entry's values at its cell with its defaults; an
+// entry required (also for the valuation alone) raises "Not found" when the
+// value is missing. A custom entry's read is
 // that of its first cell (a reference slot's reference).
 QString ReadFieldText(TVAIOEngine &Engine, const TLayoutEntry &Entry);
 QByteArray ReadFieldString(TVAIOEngine &Engine, const TLayoutEntry &Entry);

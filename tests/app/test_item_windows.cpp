@@ -155,6 +155,9 @@ QString Disagreement(const TLayoutEntry &Bound, const TLayoutEntry &Layout) {
   if (Bound.Required != Layout.Required)
     return Layout.Required ? QStringLiteral("read with a default, the layout has none")
                            : QStringLiteral("read as required, the layout has a default");
+  if (Bound.RequiredForValuation != Layout.RequiredForValuation)
+    return Layout.RequiredForValuation ? QStringLiteral("the layout's writers read it as required")
+                                       : QStringLiteral("the layout's writers read it with a default");
   if (std::strcmp(Bound.DefaultText, Layout.DefaultText) != 0)
     return QStringLiteral("default text \"%1\", the layout's \"%2\"")
         .arg(QString::fromUtf8(Bound.DefaultText), QString::fromUtf8(Layout.DefaultText));
