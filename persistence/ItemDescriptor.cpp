@@ -4,6 +4,8 @@
 #include "storage/engine/unErrors.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -218,6 +220,12 @@ void SampleCombo(QComboBox &Combo) {
     SetComboTextAndIndex(Combo, QString(), Combo.currentIndex() == Combo.count() - 1 ? 0 : Combo.count() - 1);
   else if (Combo.isEditable())
     Combo.setEditText(QStringLiteral("Vlastní údaj – čtvrť"));
+}
+
+void SampleIndex(QComboBox &Combo) {
+  const QSignalBlocker blocker(&Combo);
+  if (Combo.count() > 0)
+    Combo.setCurrentIndex(Combo.currentIndex() == Combo.count() - 1 ? 0 : Combo.count() - 1);
 }
 
 QString SampleText(int Ident) { return QStringLiteral("Údaj %1 – žluťoučký kůň").arg(Ident); }

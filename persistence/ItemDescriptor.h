@@ -84,6 +84,10 @@ struct TFieldEntry {
   bool Required = false;
   bool Stored = true;
   bool Loaded = true;
+  // The entries of the class's item-table layout that this entry stores and
+  // loads (a description: its text and its photos), with the defaults its
+  // load reads; empty for an entry made from an id alone.
+  std::vector<TLayoutEntry> Layout;
   std::function<void(void *Owner, TVAIOEngine &Engine)> Store;
   std::function<void(void *Owner, TVAIOEngine &Engine, const TLoadContext &Context)> Load;
   // Puts a value unlike the read default into the control, for the
@@ -228,6 +232,8 @@ void SetComboTextAndIndex(QComboBox &Combo, const QString &Text, int Index);
 void SetButtonChecked(QAbstractButton &Button, bool Checked);
 // A choice other than the current one, or a typed text in an empty editable box.
 void SampleCombo(QComboBox &Combo);
+// Another item of the list, when it has any.
+void SampleIndex(QComboBox &Combo);
 QString SampleText(int Ident);
 void CheckOptions(const TFieldOptions &Options);
 } // namespace descriptor_detail
@@ -240,34 +246,68 @@ public:
   template <std::derived_from<QLineEdit> C>
   TFieldRef Text(const TLayoutEntry &E, C *W::*Edit, TFieldOptions Options = {}) {
     CheckForm(E, TStoredForm::Text);
-    return Text(E.Ident, Edit, QString::fromUtf8(E.DefaultText), At(E, Options));
+    return Bind(Text(E.Ident, Edit, QString::fromUtf8(E.DefaultText), At(E, Options)), E);
   }
   template <std::derived_from<TEditV> C>
   TFieldRef TextNumber(const TLayoutEntry &E, C *W::*Edit, TFieldOptions Options = {}) {
     CheckForm(E, TStoredForm::TextNumber);
-    return TextNumber(E.Ident, Edit, QString::fromUtf8(E.DefaultText), E.DefaultNumber, At(E, Options));
+    return Bind(TextNumber(E.Ident, Edit, QString::fromUtf8(E.DefaultText), E.DefaultNumber, At(E, Options)), E);
   }
   template <std::derived_from<QComboBox> C>
   TFieldRef TextIndex(const TLayoutEntry &E, C *W::*Combo, TFieldOptions Options = {}) {
     CheckForm(E, TStoredForm::TextIndex);
-    return TextIndex(E.Ident, Combo, QString::fromUtf8(E.DefaultText), E.DefaultInteger, At(E, Options));
+    return Bind(TextIndex(E.Ident, Combo, QString::fromUtf8(E.DefaultText), E.DefaultInteger, At(E, Options)), E);
   }
   template <std::derived_from<TComboBoxV> C>
   TFieldRef TextIndexCodeValue(const TLayoutEntry &E, C *W::*Combo, TFieldOptions Options = {}) {
     CheckForm(E, TStoredForm::TextIndexCodeValue);
-    return TextIndexCodeValue(E.Ident, Combo, QString::fromUtf8(E.DefaultText), E.DefaultInteger, false,
-                              At(E, Options));
+    return Bind(
+        TextIndexCodeValue(E.Ident, Combo, QString::fromUtf8(E.DefaultText), E.DefaultInteger, false, At(E, Options)),
+        E);
   }
   template <std::derived_from<QAbstractButton> C>
   TFieldRef Checked(const TLayoutEntry &E, C *W::*Box, TFieldOptions Options = {}) {
     CheckForm(E, TStoredForm::Checked);
-    return Checked(E.Ident, Box, E.DefaultInteger != 0, At(E, Options));
+    return Bind(Checked(E.Ident, Box, E.DefaultInteger != 0, At(E, Options)), E);
+  }
+  TFieldRef StringField(const TLayoutEntry &E, QString W::*Field, TFieldOptions Options = {}) {
+    CheckForm(E, TStoredForm::StringField);
+    return Bind(StringField(E.Ident, Field, QString::fromUtf8(E.DefaultText), At(E, Options)), E);
+  }
+  // A combo box kept by its item index alone (a list that the decree in
+  // force rebuilds); an index outside the list selects nothing.
+  template <std::derived_from<QComboBox> C>
+  TFieldRef Index(const TLayoutEntry &E, C *W::*Combo, TFieldOptions Options = {}) {
+    CheckForm(E, TStoredForm::Index);
+    Options = At(E, Options);
+    TFieldEntry e = Entry(E.Ident, TStoredForm::Index, Options);
+    e.Store = [=](void *o, TVAIOEngine &en) {
+      en.WriteInteger(E.Ident, (Self(o).*Combo)->currentIndex(), Options.Col, Options.Row);
+    };
+    e.Load = [=](void *o, TVAIOEngine &en, const TLoadContext &) {
+      C *combo = Self(o).*Combo;
+      const int index = descriptor_detail::ReadInteger(en, E.Ident, E.DefaultInteger, Options);
+      const QSignalBlocker blocker(combo);
+      combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    };
+    e.Sample = [=](void *o) { descriptor_detail::SampleIndex(*(Self(o).*Combo)); };
+    e.Controls = [=](void *o) { return QList<QObject *>{Self(o).*Combo}; };
+    return Bind(Add(std::move(e)), E);
   }
   // A field of the layout written and read by functions of its own.
   TFieldRef Custom(const TLayoutEntry &E, std::function<void(W &)> Store,
                    std::function<void(W &, const TLoadContext &)> Load, std::function<void(W &)> Sample = {},
                    std::function<QList<QObject *>(W &)> Controls = {}, TFieldOptions Options = {}) {
-    return Custom(E.Ident, std::move(Store), std::move(Load), std::move(Sample), std::move(Controls), At(E, Options));
+    return Bind(
+        Custom(E.Ident, std::move(Store), std::move(Load), std::move(Sample), std::move(Controls), At(E, Options)), E);
+  }
+  // An entry of the layout that a dialog of the window keeps in the item's
+  // table: the window's store and load pass it by.
+  TFieldRef KeptByDialog(const TLayoutEntry &E) { return Custom(E, {}, {}); }
+  // Entry Ref also stores and loads E (a description's photos beside its text).
+  TFieldRef Bind(TFieldRef Ref, const TLayoutEntry &E) {
+    FEntries[size_t(Ref.Index)].Layout.push_back(E);
+    return Ref;
   }
 
   template <std::derived_from<QLineEdit> C>

@@ -89,6 +89,18 @@ TFieldRef DescriptionField(TDescriptorBuilder<W> &Builder, int TextIdent, int Ph
       [=](W &w) { return QList<QObject *>{(w.*Frame)->edPopis}; });
 }
 
+// The same for the layout's entries of the description's text and photos.
+template <class W>
+TFieldRef DescriptionField(TDescriptorBuilder<W> &Builder, const TLayoutEntry &Text, const TLayoutEntry &Photos,
+                           TPopis *W::*Frame) {
+  return Builder.Bind(Builder.Bind(DescriptionField(Builder, Text.Ident, Photos.Ident, Frame), Text), Photos);
+}
+// The photos alone (a text part keeps its text in a form of its own).
+template <class W>
+TFieldRef DescriptionPhotosField(TDescriptorBuilder<W> &Builder, const TLayoutEntry &Photos, TPopis *W::*Frame) {
+  return Builder.Bind(DescriptionField(Builder, -1, Photos.Ident, Frame), Photos);
+}
+
 // Whether the text part with tag Tag contains Text (case ignored); true when
 // the document has no such part. The part's table becomes the current table.
 bool TextPartContains(TVAIOEngine &Engine, int Tag, const QString &Text);

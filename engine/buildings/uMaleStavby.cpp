@@ -45,7 +45,7 @@ constexpr TSmallBuilding kSmallBuildings[] = {
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString ChoiceText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
+QString ChoiceText(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadFieldText(Engine(), Entry)); }
 
 // Steps 3 to 6: the characteristics, ZC from the kind's table and the attic.
 double WriteSmallBuildingBasePrice(int Position, const TSmallBuilding &B, bool StateProperty) {
@@ -56,9 +56,9 @@ double WriteSmallBuildingBasePrice(int Position, const TSmallBuilding &B, bool S
     Line(QStringLiteral("CZ-CC\t{B") + QLatin1String(B.CzCc) + QStringLiteral("}"), kParValues);
   if (StateProperty || IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B") + QLatin1String(B.Skp) + QStringLiteral("}"), kParValues);
-  Line(QStringLiteral("Stavba\t{B") + ChoiceText(kBuildingTypeIdent) + QStringLiteral("}"), kParValues);
-  Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(kConstructionIdent) + QStringLiteral("}"));
-  const QString roof = QStringLiteral("Střecha\t{B") + ChoiceText(kRoofIdent) + QStringLiteral("}");
+  Line(QStringLiteral("Stavba\t{B") + ChoiceText(TMalaStavbaRozvrzeni::Uziti) + QStringLiteral("}"), kParValues);
+  Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(TMalaStavbaRozvrzeni::Konstrukce) + QStringLiteral("}"));
+  const QString roof = QStringLiteral("Střecha\t{B") + ChoiceText(TMalaStavbaRozvrzeni::Strecha) + QStringLiteral("}");
   if (B.Plain) {
     Line(roof + QStringLiteral("\r"));
   } else {
@@ -77,7 +77,7 @@ double WriteSmallBuildingBasePrice(int Position, const TSmallBuilding &B, bool S
   const int attic = ReadFieldInteger(e, TMalaStavbaRozvrzeni::Podkrovi);
   if (attic >= 1 && attic <= 3) {
     const double a = SmallBuildingAtticCoefficient(attic);
-    const QString atticText = ChoiceText(kAtticIdent);
+    const QString atticText = ChoiceText(TMalaStavbaRozvrzeni::Podkrovi);
     Line(QStringLiteral("Podkroví\t") + (B.Plain ? atticText : QStringLiteral("{B") + atticText + QStringLiteral("}")) +
          QStringLiteral("\r"));
     Line(QStringLiteral("ZC = ") + M(zc, p) + U(6) + QStringLiteral(" x ") + N(a, 3, 2) +

@@ -1,5 +1,6 @@
 #include "engine/report/uGenerovani.h"
 #include "decree/uIdPredpisu.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -102,7 +103,7 @@ QByteArray WriteDocumentTextPart(int Kind, const QByteArray &ColourSamples, bool
     return {};
   OpenTableGetTag(position);
   QByteArray text;
-  DecompressText(e.ReadString(kTextPartRtfIdent, QByteArray()), text);
+  DecompressText(ReadFieldString(e, TTextovaCastRozvrzeni::Text), text);
   if (const qsizetype at = text.indexOf(ColourSamples); at >= 0)
     text.remove(at, ColourSamples.size());
   WriteUserRichText(text, false);
@@ -354,12 +355,12 @@ std::vector<TOcenenaPolozka> ValueSectionItems(const QVector<TPolozkaStromu> &No
     const int position = node.FPozicePolozky;
     const int kind = OpenTableGetTag(position);
     const bool group = kind == kGroupKind;
-    const bool ungrouped = group && e.ReadBoolean(kGroupUngroupedIdent, false);
+    const bool ungrouped = group && ReadFieldChecked(e, TSkupinaRozvrzeni::Neseskupene);
     const bool treeWithoutTotal =
-        group && e.ReadBoolean(kGroupRecapTreeIdent, false) && !e.ReadBoolean(kGroupRecapTotalIdent, false);
+        group && ReadFieldChecked(e, TSkupinaRozvrzeni::Strom) && !ReadFieldChecked(e, TSkupinaRozvrzeni::StromCelkem);
     item.SeparateRecap = std::find(std::begin(kSeparateRecapKinds), std::end(kSeparateRecapKinds), kind) !=
                              std::end(kSeparateRecapKinds) &&
-                         e.ReadBoolean(kSeparateRecapIdent, false);
+                         ReadFieldChecked(e, TKontejnerRozvrzeni::SamostatnaRekapitulace);
 
     if (IsValuedNode(node, kind)) {
       WriteNextItemHeading = true;
@@ -720,11 +721,13 @@ bool WriteTextPart(int Kind, bool PageBreakFirst, int SectionId) {
   if (position < 0)
     return false;
   OpenTableGetTag(position);
-  if (e.ReadInteger(kTextPartLineCountIdent, 0) < 1 && e.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0) < 1)
+  using L = TTextovyEditorRozvrzeni;
+  // The photos' count heads their field.
+  if (ReadFieldInteger(e, L::PocetRadku) < 1 && e.ReadInteger(L::Fotografie.Ident, 0, 0, 0) < 1)
     return false;
   if (PageBreakFirst)
     WritePageBreakLine();
-  WriteUserRichText(e.ReadString(kTextPartRtfIdent, QByteArray()), false);
+  WriteUserRichText(ReadFieldString(e, L::Text), false);
   OpenTableGetTag(position);
   WriteItemAttachments(e, CurrentReportStream, kDescriptionAttachmentsIdent);
   return true;

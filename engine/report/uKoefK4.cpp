@@ -12,6 +12,7 @@
 #include "engine/report/uZakladniCena.h"
 #include "engine/report/uZapisovac.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uBudovaRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -240,7 +241,7 @@ double GetAreaCoefficientK2(int Item) {
   const int kind = ItemKind(Item);
   if (kind != kBuildingKind && kind != kHallKind)
     return 1;
-  const double zp = RoundToDecimals(2, Engine().ReadDouble(kAreaIdent));
+  const double zp = RoundToDecimals(2, ReadFieldNumber(Engine(), TBudovaRozvrzeni::PrumernaPlocha));
   return zp > 0 ? RoundToDecimals(Precision() + 2, 6.6 / zp + 0.92) : 0;
 }
 
@@ -248,7 +249,7 @@ double GetHeightCoefficientK3(int Item) {
   const int kind = ItemKind(Item);
   if (kind != kBuildingKind && kind != kHallKind)
     return 1;
-  const double v = Engine().ReadDouble(kAverageFloorHeightIdent);
+  const double v = ReadFieldNumber(Engine(), TBudovaRozvrzeni::PrumernaVyska);
   const int decimals = Precision() + 2;
   const bool old = IsCurrentDecree(kDecree178of1994);
   if (kind == kBuildingKind) {
@@ -316,8 +317,8 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     const double k1 = GetConstructionCoefficientK1(Item);
     const double k2 = GetAreaCoefficientK2(Item);
     const double k3 = GetHeightCoefficientK3(Item);
-    const double k5 = e.ReadDouble(kK5Ident);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKiIdent) : 1;
+    const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
     const double op = GetEnclosedSpaceOrFloorArea(Item, false);
     Divisor = op * zc * k1 * k2 * k3 * k5 * ki;
     text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
@@ -331,8 +332,8 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
   case kOutbuildingKind:
   case kGarageKind: {
     const double zc = GetItemBasePrice(Item);
-    const double k5 = e.ReadDouble(kK5Ident);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKiIdent) : 1;
+    const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
     const double op = GetEnclosedSpaceOrFloorArea(Item, false);
     Divisor = op * zc * k5 * ki;
     text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
@@ -346,8 +347,8 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     const double zc = GetItemBasePrice(Item);
     const int location = e.ReadInteger(kFlatLocationIdent);
     const double k1 = location == 2 ? 1.0 : GetConstructionCoefficientK1(Item);
-    const double k5 = e.ReadDouble(kK5Ident);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? e.ReadDouble(kKiIdent) : 1;
+    const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
+    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
     int group = Row;
     while (group > 1 && e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, group) == 0)
       --group;

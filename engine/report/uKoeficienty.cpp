@@ -12,6 +12,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/report/uZapisovac.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
@@ -122,7 +123,8 @@ void CheckPositionCoefficientK5(int Item, double K5) {
 }
 
 double WritePositionCoefficientK5(double K5) {
-  if (IsDecreeAtLeast(kDecree441of2013) && Engine().ReadBoolean(kLinearStructureIdent, false) && AtLeast(K5, 0.9)) {
+  if (IsDecreeAtLeast(kDecree441of2013) && Engine().TableTag() == kEngineeringStructureKind &&
+      ReadFieldChecked(Engine(), TInzenyrskaStavbaRozvrzeni::Liniova) && AtLeast(K5, 0.9)) {
     double raised = 0;
     QString factors;
     if (AtLeast(K5, 1.2)) {
@@ -216,7 +218,7 @@ void WarnSaleabilityCoefficientUnset(int Item) {
 }
 
 double ApplyCompletionDegree(int Kind, double Price) {
-  if (!Engine().ReadBoolean(kUnfinishedIdent))
+  if (!ReadFieldChecked(Engine(), TStavbaRozvrzeni::Nedokoncena))
     return Price;
   const QString word = IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree617of2006)
                            ? QStringLiteral("nedokončené")

@@ -8,6 +8,7 @@
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
@@ -246,8 +247,8 @@ double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxW
     CurrentBuildingAge = GetAgeFromYearOrAge(engine.ReadDouble(kAgeIdent, 0.0));
     return WithoutWear(Price);
   }
-  const double ageValue = engine.ReadDouble(kAgeIdent);
-  const double furtherLifeValue = engine.ReadDouble(kFurtherLifeIdent);
+  const double ageValue = ReadFieldNumber(engine, TStariRozvrzeni::Stari);
+  const double furtherLifeValue = ReadFieldNumber(engine, TStariRozvrzeni::Dalsi);
   const int age = GetAgeFromYearOrAge(ageValue);
   CurrentBuildingAge = age;
   WriteHead();
@@ -255,7 +256,7 @@ double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxW
   QString ageText;
   FormatBuildingAge(QString(), ageText, ageValue);
   double wear = 0;
-  if (!engine.ReadText(kFurtherLifeIdent, QString()).contains(QLatin1Char('%'))) {
+  if (!ReadFieldText(engine, TStariRozvrzeni::Dalsi).contains(QLatin1Char('%'))) {
     WriteLinearExplanation(kParColumns);
     const double furtherLife = FurtherLife(furtherLifeValue);
     Line(QStringLiteral("Stáří stavby\t") + ageText, "\\pard\\qj\\tx1200\\f0 ");

@@ -1,5 +1,6 @@
 #include "engine/report/uRekapitulace.h"
 #include "decree/uIdPredpisu.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -102,7 +103,7 @@ QVector<TMember> SortedMembers(int Position) {
   TVAIOEngine &e = Engine();
   OpenTableGetTag(Position);
   TStringList list;
-  ReadStringsFromTable(e, kItemReferencesIdent, list);
+  ReadStringsFromTable(e, TKontejnerRozvrzeni::Clenove.Ident, list);
   QVector<TMember> members;
   for (int i = 0; i < list.Count(); ++i) {
     TMember m{list.Strings(i), list.Objects(i)};
@@ -146,13 +147,13 @@ double PriceMembers(int Position, bool LowerDepth, bool WriteTree) {
 
     QString name;
     ReadItemName(pos, name);
-    const int generalType = kind == kGeneralItemKind ? e.ReadInteger(kTypeChoiceIdent, 0) : -1;
+    const int generalType = kind == kGeneralItemKind ? ReadFieldInteger(e, TObecneRozvrzeni::Typ) : -1;
     const bool annex = generalType == 1;
     const bool textPart = generalType == 2;
     const bool subGroup = kind == kGroupKind;
-    const bool textLike = (subGroup && e.ReadBoolean(kGroupUngroupedIdent, false)) || annex || textPart;
-    const bool subTreeWithoutTotal =
-        subGroup && e.ReadBoolean(kGroupRecapTreeIdent, false) && !e.ReadBoolean(kGroupRecapTotalIdent, false);
+    const bool textLike = (subGroup && ReadFieldChecked(e, TSkupinaRozvrzeni::Neseskupene)) || annex || textPart;
+    const bool subTreeWithoutTotal = subGroup && ReadFieldChecked(e, TSkupinaRozvrzeni::Strom) &&
+                                     !ReadFieldChecked(e, TSkupinaRozvrzeni::StromCelkem);
 
     TValueGuard<int> depth(PricingDepth);
     // The members' headings take the level of the ungrouped group.
@@ -306,8 +307,8 @@ double PriceGroup(int Position) {
   OpenTableGetTag(Position);
   WriteItemHeading(QString(), false);
   OpenTableGetTag(Position);
-  const bool ungrouped = e.ReadBoolean(kGroupUngroupedIdent, false);
-  const bool tree = e.ReadBoolean(kGroupRecapTreeIdent, false);
+  const bool ungrouped = ReadFieldChecked(e, TSkupinaRozvrzeni::Neseskupene);
+  const bool tree = ReadFieldChecked(e, TSkupinaRozvrzeni::Strom);
   // Inside an item that is no container the members get no tree lines.
   const bool writeTree = (tree || ungrouped) && StackHoldsOnlyContainers();
 
@@ -317,8 +318,8 @@ double PriceGroup(int Position) {
     RecapTreeLines = saved;
 
   OpenTableGetTag(Position);
-  const QString shareText = e.ReadText(kOwnershipShareIdent, QStringLiteral("1/1"));
-  const double share = e.ReadDouble(kOwnershipShareIdent, 1.0);
+  const QString shareText = ReadFieldText(e, TSkupinaRozvrzeni::Podil);
+  const double share = ReadFieldNumber(e, TSkupinaRozvrzeni::Podil);
   return ApplyOwnershipShare(Position, shareText, total, share);
 }
 
@@ -418,18 +419,19 @@ double PriceEasement(int Position) {
 }
 
 double PriceGeneralItem(int Position) {
+  using L = TObecneRozvrzeni;
   TVAIOEngine &e = Engine();
   OpenTableGetTag(Position);
-  const int type = e.ReadInteger(kTypeChoiceIdent, 0);
+  const int type = ReadFieldInteger(e, L::Typ);
   // A text part has no heading.
   WriteNextItemHeading = type < 2;
   WriteItemHeading(QString(), false);
   OpenTableGetTag(Position);
 
   double price = 0;
-  if (e.ReadBoolean(kPriceByReferenceIdent, false)) {
-    const int ref = e.ReadInteger(kItemReferencesIdent, -1, 0, 0);
-    const bool writesText = e.ReadBoolean(kShowCalculationIdent, true);
+  if (ReadFieldChecked(e, L::Odkazem)) {
+    const int ref = ReadFieldInteger(e, L::Odkaz);
+    const bool writesText = ReadFieldChecked(e, L::Vypocet);
     const int section = RefToSectionID(ref);
     const int target = ref >= 0 ? e.FindTableByID(ref) : -1;
     TValueGuard<int> depth(PricingDepth);
@@ -439,7 +441,7 @@ double PriceGeneralItem(int Position) {
       SuppressReportText = !writesText;
     price = ComputeItemPrice(target, section, true);
   } else {
-    price = e.ReadDouble(kPriceIdent, 0);
+    price = ReadFieldNumber(e, L::Cena);
   }
   // Annexes and text parts do not count.
   return type == 0 ? price : 0;
@@ -467,7 +469,7 @@ void WriteOwnershipSharesOfTitleDeed(int Position, double Price) {
   if (rows.isEmpty())
     return;
 
-  const QString number = e.ReadText(kTitleDeedNumberIdent, QString());
+  const QString number = ReadFieldText(e, TLVRozvrzeni::CisloLV);
   WriteMarkupLine(QString(), kJustified);
   WriteMarkupLine(QStringLiteral("{BVlastnické podíly pro LV č. ") + EscapeMarkupText(number) + QLatin1Char('}'),
                   AddKeepWithNext(kJustified));

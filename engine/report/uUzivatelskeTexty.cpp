@@ -5,6 +5,7 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/ZLibval.h"
@@ -724,7 +725,7 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
 
 bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine) {
   QByteArray text;
-  DecompressText(Engine.ReadString(kTextPartRtfIdent, QByteArray()), text);
+  DecompressText(ReadFieldString(Engine, TTextovaCastRozvrzeni::Text), text);
   const int attachments = Engine.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0);
   const QString placeholder = FromCp1250(Placeholder);
   const bool isRtf = IsRtfText(FromCp1250(text.left(10)));

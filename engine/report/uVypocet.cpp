@@ -1,5 +1,6 @@
 #include "engine/report/uVypocet.h"
 #include "decree/uIdPredpisu.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -112,16 +113,16 @@ bool MayPriceEasementFrom(int Position, std::unordered_set<int> &Seen) {
     return true;
   if (IsContainerKind(kind)) {
     TStringList members;
-    ReadStringsFromTable(e, kItemReferencesIdent, members);
+    ReadStringsFromTable(e, TKontejnerRozvrzeni::Clenove.Ident, members);
     for (int i = 0; i < members.Count(); ++i)
       if (MayPriceEasementFrom(e.FindTableByID(members.Objects(i)), Seen))
         return true;
     return false;
   }
   if (kind == kGeneralItemKind) {
-    if (!e.ReadBoolean(kPriceByReferenceIdent, false))
+    if (!ReadFieldChecked(e, TObecneRozvrzeni::Odkazem))
       return false;
-    const int ref = e.ReadInteger(kItemReferencesIdent, -1, 0, 0);
+    const int ref = ReadFieldInteger(e, TObecneRozvrzeni::Odkaz);
     // A whole section may hold easements of its own.
     if (RefToSectionID(ref) >= 0)
       return true;
@@ -266,9 +267,9 @@ void PreviewItemValuation(int Position, bool SetCaption) {
   int id = 0;
   QString name;
   ReadItemHeader(Position, kind, name, id);
-  const bool ungrouped = kind == kGroupKind && e.ReadBoolean(kGroupUngroupedIdent, false);
-  const bool treeWithoutTotal =
-      kind == kGroupKind && e.ReadBoolean(kGroupRecapTreeIdent, false) && !e.ReadBoolean(kGroupRecapTotalIdent, false);
+  const bool ungrouped = kind == kGroupKind && ReadFieldChecked(e, TSkupinaRozvrzeni::Neseskupene);
+  const bool treeWithoutTotal = kind == kGroupKind && ReadFieldChecked(e, TSkupinaRozvrzeni::Strom) &&
+                                !ReadFieldChecked(e, TSkupinaRozvrzeni::StromCelkem);
   const QByteArray itemList =
       RecapTextToRtf(BuildRecapLine(kind, name, priceText, ungrouped, treeWithoutTotal), QByteArray());
 

@@ -1,5 +1,6 @@
 #include "engine/report/uZakladniCena.h"
 #include "decree/uIdPredpisu.h"
+#include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -59,6 +60,7 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 // The text of a choice of the current item, safe for markup.
 QString ChoiceText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
+QString ChoiceText(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadFieldText(Engine(), Entry)); }
 
 QString AnnexText(int Annex) {
   return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") + GetAnnexNumber(Annex);
@@ -194,10 +196,11 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
   // Every choice first: a missing one stops before any line is written.
-  const int construction = e.ReadInteger(kConstructionIdent);
-  const int type = e.ReadInteger(kBuildingTypeIdent);
-  const int roof = e.ReadInteger(kRoofIdent);
-  const int attic = e.ReadInteger(kAtticIdent);
+  using L = TRodinnyRozvrzeni;
+  const int construction = ReadFieldInteger(e, L::Konstrukce);
+  const int type = ReadFieldInteger(e, L::Uziti);
+  const int roof = ReadFieldInteger(e, L::Strecha);
+  const int attic = ReadFieldInteger(e, L::Podkrovi);
   const bool text = TextWanted();
 
   if (text) {
@@ -213,9 +216,9 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
     }
     if (IsDecreeLaterThan295of1995())
       Line(QStringLiteral("SKP\t{B46.21.11}"), kParValues);
-    Line(QStringLiteral("Stavba\t{B") + ChoiceText(kBuildingTypeIdent) + u'}');
-    Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(kConstructionIdent) + u'}');
-    Line(QStringLiteral("Střecha\t{B") + ChoiceText(kRoofIdent) + QStringLiteral("}\r"));
+    Line(QStringLiteral("Stavba\t{B") + ChoiceText(L::Uziti) + u'}');
+    Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(L::Konstrukce) + u'}');
+    Line(QStringLiteral("Střecha\t{B") + ChoiceText(L::Strecha) + QStringLiteral("}\r"));
   }
 
   // Types 2 and 3 (a cellar under half the area) are priced as 0 and 1.
@@ -245,7 +248,7 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   if (attic >= 1 && attic <= 3) {
     const double a = kFamilyHouseAttic[attic - 1][type % 2 == 0 ? 0 : 1];
     if (text) {
-      Line(QStringLiteral("Podkroví\t{B") + ChoiceText(kAtticIdent) + QStringLiteral("}\r"));
+      Line(QStringLiteral("Podkroví\t{B") + ChoiceText(L::Podkrovi) + QStringLiteral("}\r"));
       Line(QStringLiteral("ZC = ") + N(zc, p, 2) + unit + QStringLiteral(" x ") + N(a, 3, 2) +
            QStringLiteral("{H *)} = {B") + N(zc * a, p, 2) + u'\u00a0' + unit + QStringLiteral("}\r"));
     }
@@ -255,11 +258,11 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   }
 
   if (IsDecreeEarlierThan(kDecree3of2008) || IsPrinciplesRegimeInForce()) {
-    const int rowHouse = e.ReadInteger(kRowHouseIdent);
+    const int rowHouse = ReadFieldInteger(e, L::Radovy);
     if (rowHouse == 1 || rowHouse == 2) {
       const double r = rowHouse == 1 ? 0.9 : 0.95;
       if (text) {
-        Line(QStringLiteral("Řadový dům\t{B") + ChoiceText(kRowHouseIdent) +
+        Line(QStringLiteral("Řadový dům\t{B") + ChoiceText(L::Radovy) +
              QStringLiteral("}\tzákladní cena ZC se násobí koeficientem ") + N(r, 3, 2));
         Line(QStringLiteral("ZC = ") + N(zc, p, 2) + unit + QStringLiteral(" x ") + N(r, 3, 2) +
              QStringLiteral(" = {B") + N(zc * r, p, 2) + u'\u00a0' + unit + QStringLiteral("}\r"));
@@ -317,9 +320,9 @@ double GetItemBasePrice(int Item) {
   default:
     return 0;
   }
-  const int construction = e.ReadInteger(kConstructionIdent);
-  const int type = e.ReadInteger(kBuildingTypeIdent);
-  const int attic = e.ReadInteger(kAtticIdent);
+  const int construction = ReadFieldInteger(e, TMalaStavbaRozvrzeni::Konstrukce);
+  const int type = ReadFieldInteger(e, TMalaStavbaRozvrzeni::Uziti);
+  const int attic = ReadFieldInteger(e, TMalaStavbaRozvrzeni::Podkrovi);
   return RoundToDecimals(CalcPrecision,
                          SmallBuildingBasePrice(kind, construction, type) * SmallBuildingAtticCoefficient(attic));
 }

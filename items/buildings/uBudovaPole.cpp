@@ -24,9 +24,10 @@ namespace {
 
 // A floor or volume grid: the fresh window's rows stay, the editors go to
 // the current row.
-TFieldRef GridField(TDescriptorBuilder<TBudova> &d, int Ident, TTabulka *TBudova::*Frame) {
+TFieldRef GridField(TDescriptorBuilder<TBudova> &d, const TLayoutEntry &E, TTabulka *TBudova::*Frame) {
+  const int Ident = E.Ident;
   return d.Custom(
-      Ident, [=](TBudova &w) { WriteGridToTable(DM->IOEngine, Ident, (w.*Frame)->sgTabulka->Model()); },
+      E, [=](TBudova &w) { WriteGridToTable(DM->IOEngine, Ident, (w.*Frame)->sgTabulka->Model()); },
       [=](TBudova &w, const TLoadContext &) {
         TTabulka *tabulka = w.*Frame;
         ReadGridFromTable(DM->IOEngine, Ident, tabulka->sgTabulka->Model(), false);
@@ -52,8 +53,8 @@ TItemDescriptor TBudova::Layout() {
   const TFieldRef nazev = d.Text(L::Nazev, &TBudova::edNazev, {.CopyName = true});
   const TFieldRef uziti = d.TextIndexCodeValue(L::Uziti, &TBudova::cbUziti);
   const TFieldRef konstrukce = d.TextIndexCodeValue(L::Konstrukce, &TBudova::cbKonstrukce);
-  const TFieldRef objem = GridField(d, L::Obestaveny.Ident, &TBudova::ObestavenyProstor);
-  const TFieldRef podlazi = GridField(d, L::Podlazi.Ident, &TBudova::ZastavenaPlocha);
+  const TFieldRef objem = GridField(d, L::Obestaveny, &TBudova::ObestavenyProstor);
+  const TFieldRef podlazi = GridField(d, L::Podlazi, &TBudova::ZastavenaPlocha);
   const TFieldRef vyska = d.TextNumber(L::PrumernaVyska, &TBudova::edPrumVyska);
   const TFieldRef plocha = d.TextNumber(L::PrumernaPlocha, &TBudova::edPZP);
   const TFieldRef vybaveni = d.TextNumber(L::Vybaveni, &TBudova::edVybaveni);
@@ -69,13 +70,12 @@ TItemDescriptor TBudova::Layout() {
   const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Layout());
   const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Layout());
   const TStepGroup tabulkaAnalytiky = d.Frame(&TBudova::FormularAnalytika, TFormularAnalytika::Layout());
-  const TFieldRef popis =
-      DescriptionField<TBudova>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TBudova::PopisPolozky);
-  const TFieldRef popisK4 =
-      DescriptionField<TBudova>(d, kK4DescriptionIdent, kK4DescriptionAttachmentsIdent, &TBudova::PopisK4);
+  const TFieldRef popis = DescriptionField<TBudova>(d, L::Popis, L::PopisFotografie, &TBudova::PopisPolozky);
+  const TFieldRef popisK4 = DescriptionField<TBudova>(d, L::PopisK4, L::PopisK4Fotografie, &TBudova::PopisK4);
   const TStepGroup indexy = d.Frame(&TBudova::FormularIndexy, TFormularIndexy::Layout());
   const TFieldRef popisPasma =
-      DescriptionField<TBudova>(d, kBandDescriptionIdent, kBandDescriptionAttachmentsIdent, &TBudova::PopisPasma);
+      DescriptionField<TBudova>(d, L::PopisPasma, L::PopisPasmaFotografie, &TBudova::PopisPasma);
+  d.KeptByDialog(L::Technologie);
   d.LoadOrder({nazev,
                uziti,
                konstrukce,

@@ -7,6 +7,7 @@
 #include "items/framework/uPoleKonstrukci.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
@@ -487,6 +488,6 @@ bool TFormularAnalytika::VlastniPrvek(const QWidget *Widget) const {
 
 const TFieldDescriptor &TFormularAnalytika::Layout() {
   static const TFieldDescriptor pole =
-      PoleTabulkyKonstrukci(kAnalyticTableIdent, kAnalyticTableUnlockedIdent, &TFormularAnalytika::cbRucne);
+      PoleTabulkyKonstrukci(TAnalytikaRozvrzeni::Tabulka, TAnalytikaRozvrzeni::Rucne, &TFormularAnalytika::cbRucne);
   return pole;
 }

@@ -1,6 +1,7 @@
 #include "items/framework/frFormularStari.h"
 
 #include "engine/report/uNadpisPolozky.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
@@ -116,9 +117,9 @@ void TFormularStari::edSDCChange(TEditV *Sender) {
 const TFieldDescriptor &TFormularStari::Layout() {
   static const TFieldDescriptor pole = [] {
     TDescriptorBuilder<TFormularStari> d;
-    d.TextNumber(kAgeIdent, &TFormularStari::edStari, QStringLiteral("0"), 0);
-    d.TextNumber(kFurtherLifeIdent, &TFormularStari::edDalsi, QStringLiteral("0"), 0);
-    d.TextNumber(kTotalLifeIdent, &TFormularStari::edCelkova, QStringLiteral("0"), 0);
+    d.TextNumber(TStariRozvrzeni::Stari, &TFormularStari::edStari);
+    d.TextNumber(TStariRozvrzeni::Dalsi, &TFormularStari::edDalsi);
+    d.TextNumber(TStariRozvrzeni::Celkova, &TFormularStari::edCelkova);
     return d.Fields();
   }();
   return pole;

@@ -4,6 +4,7 @@
 #include "items/framework/MyForm.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uPoleTabulkyPorovnavaci.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -212,20 +213,21 @@ const TFieldDescriptor &TFormularIndexy::Layout() {
     const auto [trhVzor, trhOvladace] = tabulka(trh, &TFormularIndexy::IndexTrhu);
     const auto [polohaVzor, polohaOvladace] = tabulka(poloha, &TFormularIndexy::IndexPolohy);
 
+    using L = TIndexyRozvrzeni;
     TDescriptorBuilder<TFormularIndexy> d;
-    d.Checked(kIndexesByReferenceIdent, &TFormularIndexy::cbPouzitOdkazy);
+    d.Checked(L::PouzitOdkazy, &TFormularIndexy::cbPouzitOdkazy);
     d.Custom(
-        kItemReferencesIdent, ZapisOdkaz, [](TFormularIndexy &f, const TLoadContext &c) { NactiOdkaz(f, c.Position); },
+        L::FunkcniCelek, ZapisOdkaz, [](TFormularIndexy &f, const TLoadContext &c) { NactiOdkaz(f, c.Position); },
         [](TFormularIndexy &f) {
           SetComboIndexSilently(*f.cbFunkcniCelek, f.cbFunkcniCelek->count() - 1);
           f.cbFunkcniCelekChange();
         },
-        [](TFormularIndexy &f) { return QList<QObject *>{f.cbFunkcniCelek}; }, {.Row = 1});
+        [](TFormularIndexy &f) { return QList<QObject *>{f.cbFunkcniCelek}; });
     d.Custom(
-        kMarketIndexIdent, [](TFormularIndexy &f) { WriteComparisonTable(kMarketIndexIdent, *f.IndexTrhu); },
+        L::IndexTrhu, [](TFormularIndexy &f) { WriteComparisonTable(kMarketIndexIdent, *f.IndexTrhu); },
         [](TFormularIndexy &f, const TLoadContext &) { NactiIndexTrhu(f); }, trhVzor, trhOvladace);
     d.Custom(
-        kLocationIndexIdent, [](TFormularIndexy &f) { WriteComparisonTable(kLocationIndexIdent, *f.IndexPolohy); },
+        L::IndexPolohy, [](TFormularIndexy &f) { WriteComparisonTable(kLocationIndexIdent, *f.IndexPolohy); },
         [](TFormularIndexy &f, const TLoadContext &) { NactiIndexPolohy(f); }, polohaVzor, polohaOvladace);
     d.Handler(&TFormularIndexy::ViditelnostKomponent);
     return d.Fields();

@@ -9,6 +9,7 @@
 #include "items/framework/uPoleKonstrukci.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uIOStrojOkna.h"
@@ -647,6 +648,6 @@ void TFormularK4::ZobrazStandard() {
 
 const TFieldDescriptor &TFormularK4::Layout() {
   static const TFieldDescriptor pole =
-      PoleTabulkyKonstrukci(kElementTableIdent, kElementTableUnlockedIdent, &TFormularK4::cbK4Rucne);
+      PoleTabulkyKonstrukci(TK4Rozvrzeni::Tabulka, TK4Rozvrzeni::Rucne, &TFormularK4::cbK4Rucne);
   return pole;
 }

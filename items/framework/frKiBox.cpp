@@ -4,6 +4,7 @@
 #include "decree/uIdPredpisu.h"
 #include "items/framework/frKpBox.h"
 #include "persistence/ItemDescriptor.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
@@ -204,8 +205,9 @@ void TKiBox::cbKiListChange(QObject *) {
 const TFieldDescriptor &TKiBox::Layout() {
   static const TFieldDescriptor pole = [] {
     TDescriptorBuilder<TKiBox> d;
-    d.TextNumber(kKiIdent, &TKiBox::edKi, QString(), 0);
-    d.TextIndex(kKiChoiceIdent, &TKiBox::cbKiList);
+    d.TextNumber(TKiBoxRozvrzeni::Ki, &TKiBox::edKi);
+    // Only the entry's index: the list is rebuilt from the decree's Ki list.
+    d.Index(TKiBoxRozvrzeni::Seznam, &TKiBox::cbKiList);
     return d.Fields();
   }();
   return pole;

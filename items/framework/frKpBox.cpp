@@ -3,6 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "items/framework/uKomentarOkno.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unUserInterface.h"
@@ -234,20 +235,13 @@ bool TKpBox::eventFilter(QObject *watched, QEvent *event) {
 }
 
 TFieldDescriptor TKpBox::Layout(bool ASeznamPredKp) {
+  using L = TKpBoxRozvrzeni;
   TDescriptorBuilder<TKpBox> d;
-  const TFieldRef kp = d.TextNumber(kKpIdent, &TKpBox::edKp, QString(), 0);
-  const TFieldRef uprava = d.TextNumber(kKpAdjustmentIdent, &TKpBox::edKpUprava, QStringLiteral("0"), 0);
-  const TFieldRef zduvodneni = d.StringField(kKpJustificationIdent, &TKpBox::Zduvodneni);
+  const TFieldRef kp = d.TextNumber(L::Kp, &TKpBox::edKp);
+  const TFieldRef uprava = d.TextNumber(L::Uprava, &TKpBox::edKpUprava);
+  const TFieldRef zduvodneni = d.StringField(L::Zduvodneni, &TKpBox::Zduvodneni);
   // Only the entry's index: the list is rebuilt by the decree in force.
-  const TFieldRef seznam = d.Custom(
-      kKpChoiceIdent, [](TKpBox &f) { DM->IOEngine.WriteInteger(kKpChoiceIdent, f.cbKpList->currentIndex()); },
-      [](TKpBox &f, const TLoadContext &) {
-        const int index = DM->IOEngine.ReadInteger(kKpChoiceIdent, -1);
-        const QSignalBlocker blocker(f.cbKpList);
-        f.cbKpList->setCurrentIndex(index >= 0 && index < f.cbKpList->count() ? index : -1);
-      },
-      [](TKpBox &f) { f.cbKpList->setCurrentIndex(f.cbKpList->count() > 2 ? 2 : -1); },
-      [](TKpBox &f) { return QList<QObject *>{f.cbKpList}; });
+  const TFieldRef seznam = d.Index(L::Seznam, &TKpBox::cbKpList);
   if (ASeznamPredKp)
     d.LoadOrder({seznam, kp, uprava, zduvodneni});
   else

@@ -2,6 +2,7 @@
 
 #include "decree/uPredpisy.h"
 #include "items/framework/uKomentarOkno.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
@@ -142,9 +143,10 @@ const TFieldDescriptor &TMoralniOpotrebeni::Layout() {
   static const TFieldDescriptor pole = [] {
     TDescriptorBuilder<TMoralniOpotrebeni> d;
     d.Handler(&TMoralniOpotrebeni::ViditelnostKomponent);
-    d.Checked(kMoralWearIdent, &TMoralniOpotrebeni::cbMoralniOpotrebeni);
-    d.TextNumber(kMoralWearIdent, &TMoralniOpotrebeni::edHodnota, QStringLiteral("0"), 0);
-    d.StringField(kMoralWearJustificationIdent, &TMoralniOpotrebeni::Zduvodneni);
+    using L = TMoralniOpotrebeniRozvrzeni;
+    d.Checked(L::Uplatnit, &TMoralniOpotrebeni::cbMoralniOpotrebeni);
+    d.TextNumber(L::Hodnota, &TMoralniOpotrebeni::edHodnota);
+    d.StringField(L::Zduvodneni, &TMoralniOpotrebeni::Zduvodneni);
     return d.Fields();
   }();
   return pole;

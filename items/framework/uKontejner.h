@@ -6,6 +6,7 @@
 
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unIdentifikatory.h"
 
@@ -88,7 +89,7 @@ private:
 // The member list entry (4128) of a container's layout.
 template <std::derived_from<TKontejner> W> TFieldRef MemberListField(TDescriptorBuilder<W> &Builder) {
   return Builder.Custom(
-      kItemReferencesIdent, [](W &w) { w.ZapisPolozky(DM->IOEngine); },
+      TKontejnerRozvrzeni::Clenove, [](W &w) { w.ZapisPolozky(DM->IOEngine); },
       [](W &w, const TLoadContext &) { w.NactiPolozky(DM->IOEngine); },
       [](W &w) {
         w.Polozky = {101, 205, 7};

@@ -2,6 +2,7 @@
 
 #include "items/framework/fmVlastnickePodily.h"
 #include "items/framework/uFormular.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
@@ -75,15 +76,17 @@ void TLV::showEvent(QShowEvent *Event) {
 }
 
 TItemDescriptor TLV::Layout() {
+  using L = TLVRozvrzeni;
   TDescriptorBuilder<TLV> d;
   // Written on every store for the project tree and the report; never read.
-  d.Custom(kItemNameIdent, [](TLV &w) { DM->IOEngine.WriteText(kItemNameIdent, w.SlozenyNazev()); }, {});
-  const TFieldRef poradi = d.Text(kOrderNumberIdent, &TLV::edPoradi);
-  const TFieldRef lvc = d.Text(kTitleDeedNumberIdent, &TLV::edLVC, {}, {.CopyName = true});
+  d.Custom(L::Nazev, [](TLV &w) { DM->IOEngine.WriteText(kItemNameIdent, w.SlozenyNazev()); }, {});
+  const TFieldRef poradi = d.Text(L::Poradi, &TLV::edPoradi);
+  const TFieldRef lvc = d.Text(L::CisloLV, &TLV::edLVC, {.CopyName = true});
   const TFieldRef clenove = MemberListField(d);
-  const TFieldRef tisk = d.Checked(kSeparateRecapIdent, &TLV::cbTiskZjisteneCeny);
+  const TFieldRef tisk = d.Checked(L::SamostatnaRekapitulace, &TLV::cbTiskZjisteneCeny);
   const TFieldRef popis =
-      DescriptionField<TLV>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TLV::PopisPolozky);
+      DescriptionField<TLV>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &TLV::PopisPolozky);
+  d.KeptByDialog(L::Podily);
   d.LoadOrder(
       {poradi, lvc, clenove, popis, tisk, d.Handler(&TLV::ViditelnostKomponent), d.Handler(&TLV::ZobrazPolozky)});
   return d.ItemOfClass();

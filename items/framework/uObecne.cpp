@@ -2,6 +2,7 @@
 
 #include "decree/uSluzbyOceneni.h"
 #include "items/framework/uFormular.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
@@ -93,13 +94,14 @@ void TObecne::FormCreate() {
 }
 
 TItemDescriptor TObecne::Layout() {
+  using L = TObecneRozvrzeni;
   TDescriptorBuilder<TObecne> d;
-  const TFieldRef nazev = d.Text(kItemNameIdent, &TObecne::edNazev, {}, {.CopyName = true});
-  const TFieldRef typ = d.TextIndex(kTypeChoiceIdent, &TObecne::cbTyp);
-  const TFieldRef odkazem = d.Checked(kPriceByReferenceIdent, &TObecne::cbPolozkaOdkazem);
-  const TFieldRef vypocet = d.Checked(kShowCalculationIdent, &TObecne::cbVypocetPolozky, true);
+  const TFieldRef nazev = d.Text(L::Nazev, &TObecne::edNazev, {.CopyName = true});
+  const TFieldRef typ = d.TextIndex(L::Typ, &TObecne::cbTyp);
+  const TFieldRef odkazem = d.Checked(L::Odkazem, &TObecne::cbPolozkaOdkazem);
+  const TFieldRef vypocet = d.Checked(L::Vypocet, &TObecne::cbVypocetPolozky);
   const TFieldRef odkaz = d.Custom(
-      kItemReferencesIdent, [](TObecne &w) { WriteValueCombos(DM->IOEngine, kItemReferencesIdent, w.cbReference); },
+      L::Odkaz, [](TObecne &w) { WriteValueCombos(DM->IOEngine, kItemReferencesIdent, w.cbReference); },
       [](TObecne &w, const TLoadContext &) { ReadValueCombos(DM->IOEngine, kItemReferencesIdent, w.cbReference); },
       // A reference to an item the document lacks keeps its id.
       [](TObecne &w) {
@@ -107,9 +109,9 @@ TItemDescriptor TObecne::Layout() {
         w.cbReference->Value = 4242;
       },
       [](TObecne &w) { return QList<QObject *>{w.cbReference}; });
-  const TFieldRef cena = d.TextNumber(kPriceIdent, &TObecne::edCena, QString(), 0);
+  const TFieldRef cena = d.TextNumber(L::Cena, &TObecne::edCena);
   const TFieldRef popis =
-      DescriptionField<TObecne>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TObecne::PopisPolozky);
+      DescriptionField<TObecne>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &TObecne::PopisPolozky);
   d.LoadOrder({nazev, typ, odkazem, odkaz, vypocet, d.Handler(&TObecne::ViditelnostPolozek), cena, popis,
                d.Handler([](TObecne &w, const TLoadContext &c) { w.AktualizujReference(c.Position); })});
   return d.ItemOfClass();

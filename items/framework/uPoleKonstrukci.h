@@ -11,11 +11,14 @@
 
 #include <QCheckBox>
 
-template <class F> TFieldDescriptor PoleTabulkyKonstrukci(int TableIdent, int UnlockIdent, QCheckBox *F::*Unlock) {
+template <class F>
+TFieldDescriptor PoleTabulkyKonstrukci(const TLayoutEntry &Table, const TLayoutEntry &UnlockEntry,
+                                       QCheckBox *F::*Unlock) {
+  const int TableIdent = Table.Ident;
   TDescriptorBuilder<F> d;
-  const TFieldRef odemknout = d.Checked(UnlockIdent, Unlock);
+  const TFieldRef odemknout = d.Checked(UnlockEntry, Unlock);
   const TFieldRef tabulka = d.Custom(
-      TableIdent, [TableIdent](F &f) { WriteGridToTable(DM->IOEngine, TableIdent, f.Tabulka->sgTabulka->Model()); },
+      Table, [TableIdent](F &f) { WriteGridToTable(DM->IOEngine, TableIdent, f.Tabulka->sgTabulka->Model()); },
       [TableIdent](F &f, const TLoadContext &) {
         ReadGridFromTable(DM->IOEngine, TableIdent, f.Tabulka->sgTabulka->Model(), true);
       },

@@ -13,6 +13,7 @@
 
 #include "items/framework/MyForm.h"
 #include "persistence/ItemDescriptor.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRozvrzeni.h"
@@ -100,10 +101,11 @@ void StoreBlank(TREText &Window);
 // The fields of every text part; the parts 1105 to 1113 add their measures.
 template <class W> TDescriptorBuilder<W> TextPartFields() {
   using namespace text_part_detail;
+  using L = TTextovaCastRozvrzeni;
   TDescriptorBuilder<W> d;
-  d.Custom(kItemNameIdent, StoreTitle, LoadTitle, SampleTitle);
-  d.Custom(kTextPartRtfIdent, StoreText, LoadText, SampleText);
+  d.Custom(L::Titulek, StoreTitle, LoadTitle, SampleTitle);
+  d.Custom(L::Text, StoreText, LoadText, SampleText);
   TPopis *W::*frame = &W::Editor2;
-  DescriptionField(d, -1, kDescriptionAttachmentsIdent, frame);
+  DescriptionPhotosField(d, L::Fotografie, frame);
   return d;
 }

@@ -3,6 +3,7 @@
 #include "decree/uPevneTexty.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uPolozky.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "ui/controls/uEditV.h"
@@ -67,16 +68,17 @@ void TSkupina::FormCreate() {
 }
 
 TItemDescriptor TSkupina::Layout() {
+  using L = TSkupinaRozvrzeni;
   TDescriptorBuilder<TSkupina> d;
-  const TFieldRef nazev = d.Text(kItemNameIdent, &TSkupina::edNazev, {}, {.CopyName = true});
+  const TFieldRef nazev = d.Text(L::Nazev, &TSkupina::edNazev, {.CopyName = true});
   const TFieldRef clenove = MemberListField(d);
-  const TFieldRef rekapitulace = d.Checked(kGroupUngroupedIdent, &TSkupina::cbRekapitulace);
-  const TFieldRef tisk = d.Checked(kSeparateRecapIdent, &TSkupina::cbTiskZjisteneCeny);
-  const TFieldRef strom = d.Checked(kGroupRecapTreeIdent, &TSkupina::cbStrom);
-  const TFieldRef celkem = d.Checked(kGroupRecapTotalIdent, &TSkupina::cbStromCelkovaCena);
-  const TFieldRef podil = d.TextNumber(kOwnershipShareIdent, &TSkupina::edPodil, kVychoziPodil, 1);
+  const TFieldRef rekapitulace = d.Checked(L::Neseskupene, &TSkupina::cbRekapitulace);
+  const TFieldRef tisk = d.Checked(L::SamostatnaRekapitulace, &TSkupina::cbTiskZjisteneCeny);
+  const TFieldRef strom = d.Checked(L::Strom, &TSkupina::cbStrom);
+  const TFieldRef celkem = d.Checked(L::StromCelkem, &TSkupina::cbStromCelkovaCena);
+  const TFieldRef podil = d.TextNumber(L::Podil, &TSkupina::edPodil);
   const TFieldRef popis =
-      DescriptionField<TSkupina>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TSkupina::PopisPolozky);
+      DescriptionField<TSkupina>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &TSkupina::PopisPolozky);
   d.LoadOrder({nazev, clenove, popis, rekapitulace, tisk, strom, celkem, podil,
                d.Handler(&TSkupina::ViditelnostKomponent), d.Handler(&TSkupina::ZobrazPolozky)});
   return d.ItemOfClass();

@@ -1,5 +1,6 @@
 #include "items/framework/uTextovyEditor.h"
 
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -19,8 +20,8 @@ TTextovyEditor::TTextovyEditor(QWidget *AOwner, int AIDEditoru, bool AFotografie
 TItemDescriptor TTextovyEditor::Layout() {
   TDescriptorBuilder<TTextovyEditor> d = TextPartFields<TTextovyEditor>();
   // For the report generator only.
-  d.Custom(kTextPartLineCountIdent, text_part_detail::StoreLineCount, {});
-  d.Custom(kTextPartBlankIdent, text_part_detail::StoreBlank, {});
+  d.Custom(TTextovyEditorRozvrzeni::PocetRadku, text_part_detail::StoreLineCount, {});
+  d.Custom(TTextovyEditorRozvrzeni::Prazdny, text_part_detail::StoreBlank, {});
   // A window edits the kind of the table it shows.
   d.Handler([](TTextovyEditor &w) { w.FIDEditoru = DM->IOEngine.TableTag(); });
   return d.ItemOfClass();

@@ -353,7 +353,7 @@ TItemDescriptor TStavebni::Layout() {
   TDescriptorBuilder<TStavebni> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TStavebni::edNazev, {.CopyName = true});
   const TFieldRef tabulka = d.Custom(
-      kBuildingLandParcelTableIdent,
+      L::Pozemky,
       [](TStavebni &w) {
         WriteGridToTable(DM->IOEngine, kBuildingLandParcelTableIdent, w.TabStav->sgTabulka->Model());
       },
@@ -362,7 +362,7 @@ TItemDescriptor TStavebni::Layout() {
       },
       VzorekParcel, [](TStavebni &w) { return QList<QObject *>{w.TabStav->sgTabulka}; });
   const TFieldRef vypocty = d.Custom(
-      kRowNotesIdent, [](TStavebni &w) { WriteCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty); },
+      L::Vypocty, [](TStavebni &w) { WriteCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty); },
       [](TStavebni &w, const TLoadContext &) {
         w.PoleVypocty.resize(w.TabStav->sgTabulka->RowCount());
         ReadCellColumn(DM->IOEngine, kRowNotesIdent, 0, w.PoleVypocty);
@@ -378,8 +378,11 @@ TItemDescriptor TStavebni::Layout() {
   // The Kp box brings its own entries (4253, 4107, 4234, 4343), joined here.
   const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::Layout(true));
   const TFieldRef podil = d.TextNumber(L::Podil, &TStavebni::edPodil);
-  const TFieldRef popis =
-      DescriptionField<TStavebni>(d, kItemDescriptionIdent, kDescriptionAttachmentsIdent, &TStavebni::PopisPolozky);
+  const TFieldRef popis = DescriptionField<TStavebni>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
+                                                      &TStavebni::PopisPolozky);
+  // The rows' adjustment lists, kept by the adjustments dialog.
+  for (const TLayoutEntry &upravy : {L::Upravy1, L::Upravy2, L::Upravy3})
+    d.KeptByDialog(upravy);
   d.LoadOrder({nazev, tabulka, vypocty, prvky, odstavec, minimum, zmena, minim, ki, kp, podil, popis});
   return d.ItemOfClass();
 }

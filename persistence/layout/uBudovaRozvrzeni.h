@@ -7,8 +7,9 @@ struct TBudovaRozvrzeni : TStavbaRozvrzeni {
   static constexpr TLayoutEntry Uziti = CodeValueChoiceEntry(kBuildingTypeIdent);
   static constexpr TLayoutEntry Konstrukce = CodeValueChoiceEntry(kConstructionIdent);
   static constexpr TLayoutEntry Podlazi = GridEntry(kFloorsTableIdent);
-  static constexpr TLayoutEntry PrumernaVyska = NumberEntry(kAverageFloorHeightIdent);
-  static constexpr TLayoutEntry PrumernaPlocha = NumberEntry(kAreaIdent);
+  // The height and area coefficients K3 and K2.
+  static constexpr TLayoutEntry PrumernaVyska = PricedRequiredEntry(NumberEntry(kAverageFloorHeightIdent));
+  static constexpr TLayoutEntry PrumernaPlocha = PricedRequiredEntry(NumberEntry(kAreaIdent));
 
   // In the order of the store.
   static constexpr TLayoutEntry Polozky[] = {

@@ -6,11 +6,13 @@
 #include "persistence/layout/uRamceRozvrzeni.h"
 
 // The choices the small buildings share.
+// A base price is never looked up for a choice the table lacks: a house
+// without its choices would price at 0.
 struct TMalaStavbaRozvrzeni : TStavbaRozvrzeni {
-  static constexpr TLayoutEntry Uziti = ChoiceEntry(kBuildingTypeIdent);
-  static constexpr TLayoutEntry Konstrukce = ChoiceEntry(kConstructionIdent);
-  static constexpr TLayoutEntry Strecha = ChoiceEntry(kRoofIdent);
-  static constexpr TLayoutEntry Podkrovi = ChoiceEntry(kAtticIdent);
+  static constexpr TLayoutEntry Uziti = PricedRequiredEntry(ChoiceEntry(kBuildingTypeIdent));
+  static constexpr TLayoutEntry Konstrukce = PricedRequiredEntry(ChoiceEntry(kConstructionIdent));
+  static constexpr TLayoutEntry Strecha = PricedRequiredEntry(ChoiceEntry(kRoofIdent));
+  static constexpr TLayoutEntry Podkrovi = PricedRequiredEntry(ChoiceEntry(kAtticIdent));
 };
 
 struct TVedlejsiRozvrzeni : TMalaStavbaRozvrzeni {
@@ -104,7 +106,7 @@ struct TRekreacniRozvrzeni : TMalaStavbaRozvrzeni {
 };
 
 struct TRodinnyRozvrzeni : TMalaStavbaRozvrzeni {
-  static constexpr TLayoutEntry Radovy = ChoiceEntry(kRowHouseIdent);
+  static constexpr TLayoutEntry Radovy = PricedRequiredEntry(ChoiceEntry(kRowHouseIdent));
   // The first code is chosen when none is stored.
   static constexpr TLayoutEntry CzCc = ChoiceEntry(kCzCcIdent, 0);
   static constexpr TLayoutEntry Rekreace = CheckedEntry(kRecreationIdent);
@@ -126,7 +128,8 @@ struct TRodinnyRozvrzeni : TMalaStavbaRozvrzeni {
       Obestaveny,
       Vybaveni,
       Poloha,
-      TKiBoxRozvrzeni::Ki,
+      // The Ki box's Ki, which the K4 of the construction table needs.
+      Ki,
       TKiBoxRozvrzeni::Seznam,
       TKpBoxRozvrzeni::Kp,
       TKpBoxRozvrzeni::Uprava,
@@ -163,4 +166,10 @@ struct TRodinnyRozvrzeni : TMalaStavbaRozvrzeni {
       TPopisRozvrzeni::PopisPasmaFotografie,
       Technologie,
   };
+};
+
+// The entry of the engineering structure that the shared K5 line reads; the
+// structure's whole layout comes with its window.
+struct TInzenyrskaStavbaRozvrzeni {
+  static constexpr TLayoutEntry Liniova = CheckedEntry(kLinearStructureIdent);
 };

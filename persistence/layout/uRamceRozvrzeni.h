@@ -26,8 +26,9 @@ struct TKiBoxRozvrzeni {
 
 // The age frame (TFormularStari).
 struct TStariRozvrzeni {
-  static constexpr TLayoutEntry Stari = NumberEntry(kAgeIdent, "0");
-  static constexpr TLayoutEntry Dalsi = NumberEntry(kFurtherLifeIdent, "0");
+  // The linear wear cannot be computed without the age and further life.
+  static constexpr TLayoutEntry Stari = PricedRequiredEntry(NumberEntry(kAgeIdent, "0"));
+  static constexpr TLayoutEntry Dalsi = PricedRequiredEntry(NumberEntry(kFurtherLifeIdent, "0"));
   static constexpr TLayoutEntry Celkova = NumberEntry(kTotalLifeIdent, "0");
 };
 
@@ -52,7 +53,7 @@ struct TAnalytikaRozvrzeni {
 // The market and location indexes frame (TFormularIndexy).
 struct TIndexyRozvrzeni {
   static constexpr TLayoutEntry PouzitOdkazy = CheckedEntry(kIndexesByReferenceIdent);
-  static constexpr TLayoutEntry FunkcniCelek = CustomEntry(kItemReferencesIdent, 1);
+  static constexpr TLayoutEntry FunkcniCelek = ReferenceEntry(kItemReferencesIdent, 1);
   static constexpr TLayoutEntry IndexTrhu = CustomEntry(kMarketIndexIdent);
   static constexpr TLayoutEntry IndexPolohy = CustomEntry(kLocationIndexIdent);
 };
@@ -69,17 +70,18 @@ struct TPopisRozvrzeni {
 
 // The fields of the cost-method building windows that every one of them
 // keeps alike.
-struct TStavbaRozvrzeni : TNazevRozvrzeni {
+struct TStavbaRozvrzeni : TNazevRozvrzeni, TPopisRozvrzeni {
   static constexpr TLayoutEntry Obestaveny = GridEntry(kEnclosedSpaceTableIdent);
   static constexpr TLayoutEntry Vybaveni = NumberEntry(kK4Ident);
-  static constexpr TLayoutEntry Poloha = NumberEntry(kK5Ident);
-  static constexpr TLayoutEntry Ki = TKiBoxRozvrzeni::Ki;
+  // The coefficients that the K4 of the construction table is computed with.
+  static constexpr TLayoutEntry Poloha = PricedRequiredEntry(NumberEntry(kK5Ident));
+  static constexpr TLayoutEntry Ki = PricedRequiredEntry(TKiBoxRozvrzeni::Ki);
   static constexpr TLayoutEntry Podil = NumberEntry(kOwnershipShareIdent);
   static constexpr TLayoutEntry Radon = CheckedEntry(kRadonIdent);
   static constexpr TLayoutEntry Analytika = CheckedEntry(kAnalyticMethodIdent);
   // The only box of these windows that a missing value ticks.
   static constexpr TLayoutEntry BezZakladu = CheckedEntry(kWithoutFoundationsIdent, true);
-  static constexpr TLayoutEntry Nedokoncena = CheckedEntry(kUnfinishedIdent);
+  static constexpr TLayoutEntry Nedokoncena = PricedRequiredEntry(CheckedEntry(kUnfinishedIdent));
   static constexpr TLayoutEntry Stupen = NumberEntry(kCompletionDegreeIdent);
   // The technological equipment, kept by its dialog.
   static constexpr TLayoutEntry Technologie = GridEntry(kEquipmentTableIdent);

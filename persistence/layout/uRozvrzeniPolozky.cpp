@@ -2,31 +2,32 @@
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unDruhyPolozek.h"
 
 QString ReadFieldText(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
-  if (Entry.Required)
+  if (Entry.Required || Entry.RequiredForValuation)
     return FromCp1250(Engine.ReadString(Entry.Ident));
   return Engine.ReadText(Entry.Ident, QString::fromUtf8(Entry.DefaultText), Entry.Col, Entry.Row);
 }
 
 QByteArray ReadFieldString(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
-  if (Entry.Required)
+  if (Entry.Required || Entry.RequiredForValuation)
     return Engine.ReadString(Entry.Ident);
   return Engine.ReadString(Entry.Ident, ToCp1250(QString::fromUtf8(Entry.DefaultText)), Entry.Col, Entry.Row);
 }
 
 double ReadFieldNumber(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
-  if (Entry.Required || Entry.Form == TStoredForm::TextIndexCodeValue)
+  if (Entry.Required || Entry.RequiredForValuation || Entry.Form == TStoredForm::TextIndexCodeValue)
     return Engine.ReadDouble(Entry.Ident);
   return Engine.ReadDouble(Entry.Ident, Entry.DefaultNumber, Entry.Col, Entry.Row);
 }
 
 std::int32_t ReadFieldInteger(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
-  if (Entry.Required)
+  if (Entry.Required || Entry.RequiredForValuation)
     return Engine.ReadInteger(Entry.Ident);
   return Engine.ReadInteger(Entry.Ident, Entry.DefaultInteger, Entry.Col, Entry.Row);
 }
@@ -41,6 +42,20 @@ constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
+constexpr int kUvodKinds[] = {kIntroductionKind};
+constexpr int kDolozkaKinds[] = {kExpertClauseKind};
+constexpr int kTextovyEditorKinds[] = {kSectionIntroductionKind,
+                                       kSectionClosingKind,
+                                       kReportClosingKind,
+                                       kWorkingNotesKind,
+                                       kAnnexesKind,
+                                       kFindingsKind,
+                                       kMarketAnalysisKind,
+                                       kOpinionIntroductionKind,
+                                       kOpinionClosingKind};
+constexpr int kObecneKinds[] = {kGeneralItemKind};
+constexpr int kSkupinaKinds[] = {kGroupKind};
+constexpr int kLVKinds[] = {kTitleDeedKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -48,6 +63,12 @@ constexpr TItemLayout kLayouts[] = {
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
+    {"TUvod", kUvodKinds, TTextovaCastRozvrzeni::Polozky},
+    {"TDolozka", kDolozkaKinds, TTextovaCastRozvrzeni::Polozky},
+    {"TTextovyEditor", kTextovyEditorKinds, TTextovyEditorRozvrzeni::Polozky},
+    {"TObecne", kObecneKinds, TObecneRozvrzeni::Polozky},
+    {"TSkupina", kSkupinaKinds, TSkupinaRozvrzeni::Polozky},
+    {"TLV", kLVKinds, TLVRozvrzeni::Polozky},
 };
 
 } // namespace
@@ -59,5 +80,12 @@ const TItemLayout *ItemLayoutOfKind(int Kind) {
     for (const int k : layout.Kinds)
       if (k == Kind)
         return &layout;
+  return nullptr;
+}
+
+const TItemLayout *ItemLayoutOfClass(std::string_view ClassName) {
+  for (const TItemLayout &layout : kLayouts)
+    if (ClassName == layout.ClassName)
+      return &layout;
   return nullptr;
 }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 class TVAIOEngine;
 
@@ -33,8 +34,12 @@ enum class TStoredForm : std::uint8_t {
   Index,       // a combo box's item index only
   Grid,        // a string grid: text and number per cell, the row count at (0, -1)
   Description, // rich text of a description frame, compressed
-  Photos,      // the photos of a description frame
-  Custom,      // written and read by the entry's own functions
+  RichText,    // the RTF of a text part's editor as it stands, at (0, 0)
+  // An integer the window measures from its controls for the writers and
+  // never reads back (a count, a flag).
+  Measure,
+  Photos, // the photos of a description frame
+  Custom, // written and read by the entry's own functions
 };
 
 struct TLayoutEntry {
@@ -45,6 +50,11 @@ struct TLayoutEntry {
   // Read without a default (only at (0, 0)): a missing value stops the read
   // with the engine's "Not found".
   bool Required = false;
+  // The writers read it without a default, as their pricing stops on a
+  // missing value with the engine's "Not found", while the window loads it
+  // with the defaults below, so that such an item still opens to be put
+  // right.
+  bool RequiredForValuation = false;
   // The read defaults: the text (UTF-8), the integer (index, code or check
   // state) and the number.
   const char *DefaultText = "";
@@ -94,6 +104,13 @@ constexpr TLayoutEntry PhotosEntry(int Ident) { return {.Ident = Ident, .Form = 
 constexpr TLayoutEntry CustomEntry(int Ident, int Row = 0) {
   return {.Ident = Ident, .Form = TStoredForm::Custom, .Row = Row};
 }
+// A slot of a reference combo: its text and the reference (a table id, -1
+// for none) at column 0 of row Slot.
+constexpr TLayoutEntry ReferenceEntry(int Ident, int Slot = 0) {
+  return {.Ident = Ident, .Form = TStoredForm::Custom, .Row = Slot, .DefaultInteger = -1};
+}
+constexpr TLayoutEntry RichTextEntry(int Ident) { return {.Ident = Ident, .Form = TStoredForm::RichText}; }
+constexpr TLayoutEntry MeasureEntry(int Ident) { return {.Ident = Ident, .Form = TStoredForm::Measure}; }
 // Sub-tables, one per grid row id from Ident on.
 constexpr TLayoutEntry RowTablesEntry(int Ident, int Count) {
   return {.Ident = Ident, .Form = TStoredForm::Custom, .IdentCount = Count};
@@ -103,9 +120,16 @@ constexpr TLayoutEntry RequiredEntry(TLayoutEntry Entry) {
   Entry.Required = true;
   return Entry;
 }
+// The entry that the writers read without a default.
+constexpr TLayoutEntry PricedRequiredEntry(TLayoutEntry Entry) {
+  Entry.RequiredForValuation = true;
+  return Entry;
+}
 
-// Reads of an entry's values at its cell with its defaults; a required entry
-// raises "Not found" when the value is missing.
+// The writers' reads of an entry's values at its cell with its defaults; an
+// entry required (also for the valuation alone) raises "Not found" when the
+// value is missing. A custom entry's read is
+// that of its first cell (a reference slot's reference).
 QString ReadFieldText(TVAIOEngine &Engine, const TLayoutEntry &Entry);
 QByteArray ReadFieldString(TVAIOEngine &Engine, const TLayoutEntry &Entry);
 // The number of a numeric edit, or the code value of a TextIndexCodeValue
@@ -125,3 +149,4 @@ struct TItemLayout {
 // without one).
 std::span<const TItemLayout> ItemLayouts();
 const TItemLayout *ItemLayoutOfKind(int Kind);
+const TItemLayout *ItemLayoutOfClass(std::string_view ClassName);

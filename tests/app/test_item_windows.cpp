@@ -9,11 +9,14 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "items/framework/frKiBox.h"
+#include "items/framework/uObecne.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DataFile.h"
@@ -39,11 +42,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -71,6 +78,7 @@ unsigned StoredTypes(TStoredForm Form) {
   switch (Form) {
   case TStoredForm::Text:
   case TStoredForm::StringField:
+  case TStoredForm::RichText:
     return kStringValue;
   case TStoredForm::TextNumber:
     return kStringValue | kDoubleValue;
@@ -80,8 +88,13 @@ unsigned StoredTypes(TStoredForm Form) {
   case TStoredForm::Checked:
   case TStoredForm::RadioPair:
   case TStoredForm::Radio:
+  case TStoredForm::Index:
+  case TStoredForm::Measure:
     return kIntegerValue;
   case TStoredForm::TextIndexCodeValue:
+  case TStoredForm::Grid:
+  case TStoredForm::Description:
+  case TStoredForm::Photos:
   case TStoredForm::Custom:
     break;
   }
@@ -141,10 +154,79 @@ QStringList KindsUnlikeTheClassMap(const QString &ClassName, const std::vector<i
   return {};
 }
 
+QString Cell(const TLayoutEntry &Entry) {
+  return QStringLiteral("%1 (%2, %3)").arg(Entry.Ident).arg(Entry.Col).arg(Entry.Row);
+}
+
+// What a load of the bound entry reads unlike the layout's entry of its cell.
+QString Disagreement(const TLayoutEntry &Bound, const TLayoutEntry &Layout) {
+  if (Bound.Required != Layout.Required)
+    return Layout.Required ? QStringLiteral("read with a default, the layout has none")
+                           : QStringLiteral("read as required, the layout has a default");
+  if (Bound.RequiredForValuation != Layout.RequiredForValuation)
+    return Layout.RequiredForValuation ? QStringLiteral("the layout's writers read it as required")
+                                       : QStringLiteral("the layout's writers read it with a default");
+  if (std::strcmp(Bound.DefaultText, Layout.DefaultText) != 0)
+    return QStringLiteral("default text \"%1\", the layout's \"%2\"")
+        .arg(QString::fromUtf8(Bound.DefaultText), QString::fromUtf8(Layout.DefaultText));
+  if (Bound.DefaultInteger != Layout.DefaultInteger)
+    return QStringLiteral("default %1, the layout's %2").arg(Bound.DefaultInteger).arg(Layout.DefaultInteger);
+  if (Bound.DefaultNumber != Layout.DefaultNumber)
+    return QStringLiteral("default number %1, the layout's %2").arg(Bound.DefaultNumber).arg(Layout.DefaultNumber);
+  if (Bound.IdentCount != Layout.IdentCount)
+    return QStringLiteral("%1 ids, the layout's %2").arg(Bound.IdentCount).arg(Layout.IdentCount);
+  return {};
+}
+
+// The descriptor's entries are exactly the layout's: every entry binds
+// entries of the layout, at its own cell, and each entry of the layout is
+// bound once with the same form, defaults and required-ness. What the
+// window stores and loads is then what the writers read through the layout.
+QStringList UnlikeTheLayout(const TFieldDescriptor &Descriptor, std::span<const TLayoutEntry> Layout) {
+  QStringList problems;
+  std::vector<TLayoutEntry> unbound(Layout.begin(), Layout.end());
+  for (const TFieldEntry &e : Descriptor.Entries()) {
+    if (e.Layout.empty()) {
+      problems << QStringLiteral("%1 binds no entry of the layout").arg(Cell(e));
+      continue;
+    }
+    const TLayoutEntry &first = e.Layout.front();
+    if (first.Ident != e.Ident || first.Col != e.Col || first.Row != e.Row || first.Required != e.Required)
+      problems << QStringLiteral("%1 binds the layout's %2").arg(Cell(e), Cell(first));
+    for (const TLayoutEntry &bound : e.Layout) {
+      const auto at = std::find_if(unbound.begin(), unbound.end(), [&](const TLayoutEntry &l) {
+        return l.Ident == bound.Ident && l.Col == bound.Col && l.Row == bound.Row && l.Form == bound.Form;
+      });
+      if (at == unbound.end()) {
+        problems << QStringLiteral("%1 form %2 is not an entry of the layout").arg(Cell(bound)).arg(int(bound.Form));
+        continue;
+      }
+      if (const QString disagreement = Disagreement(bound, *at); !disagreement.isEmpty())
+        problems << Cell(bound) + QStringLiteral(": ") + disagreement;
+      unbound.erase(at);
+    }
+  }
+  for (const TLayoutEntry &l : unbound)
+    problems << QStringLiteral("the layout's %1 has no entry").arg(Cell(l));
+  return problems;
+}
+
+// The layout of the class, which the writers of each of its kinds read.
+QStringList UnlikeTheClassLayout(const QString &ClassName, const TItemDescriptor &Descriptor) {
+  const TItemLayout *layout = ItemLayoutOfClass(ClassName.toStdString());
+  if (!layout)
+    return {QStringLiteral("%1 has no item-table layout").arg(ClassName)};
+  QStringList problems = UnlikeTheLayout(Descriptor, layout->Entries);
+  for (const int kind : Descriptor.Kinds())
+    if (ItemLayoutOfKind(kind) != layout)
+      problems << QStringLiteral("kind %1 is not read by the layout of %2").arg(kind).arg(ClassName);
+  return problems;
+}
+
 QStringList LayoutProblems(const TRegisteredItemWindow &Registered, const QSet<int> &Named) {
   const TItemDescriptor &d = *Registered.Descriptor;
   return EntriesWithoutSample(d) + SharedCells(d) + UnnamedIdents(d, Named) +
-         KindsUnlikeTheClassMap(Registered.ClassName, d.Kinds());
+         KindsUnlikeTheClassMap(Registered.ClassName, d.Kinds()) + UnlikeTheClassLayout(Registered.ClassName, d);
 }
 
 // One line for an assertion.
@@ -216,6 +298,69 @@ TEST(ItemWindowChecks, KindsUnlikeTheClassMapAreFound) {
   EXPECT_EQ(Listed(KindsUnlikeTheClassMap(QStringLiteral("TNajemni"), {1015})),
             "TNajemni edits 1015, the class map gives 1015 1046");
   EXPECT_EQ(Listed(KindsUnlikeTheClassMap(QStringLiteral("TNeznama"), {1000})), "TNeznama is not in the class map");
+}
+
+// The probe's layout: a name, a box that a missing value ticks and a
+// number read as required.
+constexpr TLayoutEntry kProbeLayout[] = {
+    TextEntry(kItemNameIdent),
+    CheckedEntry(kWithoutFoundationsIdent, true),
+    RequiredEntry(NumberEntry(kKpIdent)),
+};
+
+TEST(ItemWindowChecks, ADescriptorOfTheLayoutsEntriesAgrees) {
+  TDescriptorBuilder<TLayoutProbe> d;
+  d.Text(kProbeLayout[0], &TLayoutProbe::edA);
+  d.Checked(kProbeLayout[1], &TLayoutProbe::cbD);
+  d.TextNumber(kProbeLayout[2], &TLayoutProbe::edC);
+  EXPECT_EQ(Listed(UnlikeTheLayout(d.Fields(), kProbeLayout)), "");
+}
+
+TEST(ItemWindowChecks, ADescriptorUnlikeTheLayoutIsFound) {
+  const struct {
+    const char *Name;
+    std::function<void(TDescriptorBuilder<TLayoutProbe> &)> Box;
+    const char *Problems;
+  } cases[] = {
+      // The box unticked where the writer reads a tick.
+      {"another default", [](auto &d) { d.Checked(CheckedEntry(kWithoutFoundationsIdent), &TLayoutProbe::cbD); },
+       "4114 (0, 0): default 0, the layout's 1"},
+      {"required", [](auto &d) { d.Checked(RequiredEntry(kProbeLayout[1]), &TLayoutProbe::cbD); },
+       "4114 (0, 0): read as required, the layout has a default"},
+      {"an id alone", [](auto &d) { d.Checked(kWithoutFoundationsIdent, &TLayoutProbe::cbD, true); },
+       "4114 (0, 0) binds no entry of the layout; the layout's 4114 (0, 0) has no entry"},
+      {"another cell",
+       [](auto &d) {
+         TLayoutEntry e = kProbeLayout[1];
+         e.Row = 1;
+         d.Checked(e, &TLayoutProbe::cbD);
+       },
+       "4114 (0, 1) form 5 is not an entry of the layout; the layout's 4114 (0, 0) has no entry"},
+      {"missing", [](auto &) {}, "the layout's 4114 (0, 0) has no entry"},
+      {"twice",
+       [](auto &d) {
+         d.Checked(kProbeLayout[1], &TLayoutProbe::cbD);
+         d.Checked(kProbeLayout[1], &TLayoutProbe::cbD, {.LoadOnly = true});
+       },
+       "4114 (0, 0) form 5 is not an entry of the layout"},
+  };
+  for (const auto &c : cases) {
+    TDescriptorBuilder<TLayoutProbe> d;
+    d.Text(kProbeLayout[0], &TLayoutProbe::edA);
+    c.Box(d);
+    d.TextNumber(kProbeLayout[2], &TLayoutProbe::edC);
+    EXPECT_EQ(Listed(UnlikeTheLayout(d.Fields(), kProbeLayout)), c.Problems) << c.Name;
+  }
+}
+
+TEST(ItemWindowChecks, AClassWithoutALayoutOrWithAnotherKindsLayoutIsFound) {
+  TDescriptorBuilder<TObecne> d;
+  EXPECT_EQ(Listed(UnlikeTheClassLayout(QStringLiteral("TNeznama"), d.Item({kGeneralItemKind}))),
+            "TNeznama has no item-table layout");
+  d.Text(TObecneRozvrzeni::Nazev, &TObecne::edNazev);
+  const QStringList problems = UnlikeTheClassLayout(QStringLiteral("TObecne"), d.Item({kGroupKind}));
+  EXPECT_TRUE(problems.contains(QStringLiteral("kind 1102 is not read by the layout of TObecne"))) << Listed(problems);
+  EXPECT_TRUE(problems.contains(QStringLiteral("the layout's 4142 (0, 0) has no entry"))) << Listed(problems);
 }
 
 // ---------------------------------------------------------------- every registered window

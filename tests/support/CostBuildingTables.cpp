@@ -180,6 +180,8 @@ void WriteEntry(TTableBuilder &t, const TLayoutEntry &E, const TCostBuildingRows
     return;
   case TStoredForm::TextCode:
   case TStoredForm::Radio:
+  case TStoredForm::RichText:
+  case TStoredForm::Measure:
     NoValue(E);
   }
 }

@@ -145,15 +145,17 @@ TEST_F(GeneralItemTest, ATableInTheLayoutLoadsIntoTheControls) {
   EXPECT_FALSE(PriceShown(*window));
   EXPECT_EQ(Loaded<TObecne>(full.Position, true)->edNazev->text(), QStringLiteral("4. Příloha - kopie"));
 
-  // Only the name: the defaults of the layout.
+  // Only the name: the defaults of the layout. Without a type it is an
+  // item of the valuation with its price, as the report prices it.
   const auto bare = Loaded<TObecne>(Item(kGeneralItemKind, QStringLiteral("5. Položka")).Position);
-  EXPECT_EQ(bare->cbTyp->currentIndex(), -1);
+  EXPECT_EQ(bare->cbTyp->currentIndex(), 0);
+  EXPECT_EQ(bare->cbTyp->currentText(), QStringLiteral("položka ocenění"));
   EXPECT_FALSE(bare->cbPolozkaOdkazem->isChecked());
   EXPECT_TRUE(bare->cbVypocetPolozky->isChecked());
   EXPECT_EQ(bare->edCena->text(), QString());
   EXPECT_EQ(bare->edCena->Value, 0);
   EXPECT_EQ(bare->cbReference->currentText(), QStringLiteral("..."));
-  EXPECT_FALSE(PriceShown(*bare));
+  EXPECT_TRUE(PriceShown(*bare));
 }
 
 TEST_F(GeneralItemTest, ActivationOffersItemsMadeMeanwhileAndKeepsTheChoice) {

@@ -6,11 +6,14 @@
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uStavebniPozemek.h"
+#include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -24,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -69,6 +71,7 @@ bool FormStores(TStoredForm Form, TIdentType Type) {
   case TStoredForm::Text:
   case TStoredForm::StringField:
   case TStoredForm::Description:
+  case TStoredForm::RichText:
     return Type == itString;
   case TStoredForm::TextNumber:
     return Type == itString || Type == itDouble;
@@ -81,6 +84,7 @@ bool FormStores(TStoredForm Form, TIdentType Type) {
   case TStoredForm::RadioPair:
   case TStoredForm::Radio:
   case TStoredForm::Index:
+  case TStoredForm::Measure:
     return Type == itInteger;
   case TStoredForm::Grid:
   case TStoredForm::Photos:
@@ -96,10 +100,13 @@ QString ReadDisagreement(const TLayoutEntry &E, const TRecordedRead &R) {
     return {};
   // The code value of a choice has no default in the layout: the windows never read it.
   const bool required = E.Required || (E.Form == TStoredForm::TextIndexCodeValue && R.Type == itDouble);
-  if (R.Required != required)
-    return required ? QStringLiteral("read with a default, the layout has none")
-                    : QStringLiteral("read as required, the layout has a default");
-  if (required)
+  // A value that some pricing steps cannot do without may be read by others
+  // with the window's default.
+  if (R.Required && !required && !E.RequiredForValuation)
+    return QStringLiteral("read as required, the layout has a default");
+  if (!R.Required && required)
+    return QStringLiteral("read with a default, the layout has none");
+  if (R.Required)
     return {};
   switch (R.Type) {
   case itString:
@@ -119,47 +126,18 @@ QString ReadDisagreement(const TLayoutEntry &E, const TRecordedRead &R) {
   return {};
 }
 
-// Reads that still disagree with the layouts, each with its reason. The
-// base price of the family house and the cottage stops the report before
-// its first line when a choice is missing, rather than price an unchosen
-// house; the shared wear, completion, K3 and K4-recompute steps stop on a
-// missing age, further life, unfinished flag, height, area, K5 or Ki; the
-// shared K5 line looks for the engineering structure's linear-structure flag
-// in every item's table.
-struct TKeptRead {
-  int Ident;
-  TIdentType Type;
-  bool OtherKindsOnly; // the building's own writer reads it through the layout
-};
-constexpr TKeptRead kKeptReads[] = {
-    {kConstructionIdent, itInteger, true}, {kBuildingTypeIdent, itInteger, true},
-    {kRoofIdent, itInteger, true},         {kAtticIdent, itInteger, true},
-    {kRowHouseIdent, itInteger, true},     {kConstructionIdent, itString, true},
-    {kBuildingTypeIdent, itString, true},  {kRoofIdent, itString, true},
-    {kAtticIdent, itString, true},         {kAgeIdent, itDouble, false},
-    {kFurtherLifeIdent, itDouble, false},  {kFurtherLifeIdent, itString, false},
-    {kUnfinishedIdent, itInteger, false},  {kAverageFloorHeightIdent, itDouble, false},
-    {kAreaIdent, itDouble, false},         {kK5Ident, itDouble, false},
-    {kKiIdent, itDouble, false},           {kLinearStructureIdent, itInteger, false},
-};
-bool Kept(const TItemLayout &Layout, const TRecordedRead &R) {
-  for (const TKeptRead &k : kKeptReads)
-    if (k.Ident == R.Ident && k.Type == R.Type &&
-        !(k.OtherKindsOnly && Layout.ClassName == std::string_view("TBudova")))
-      return true;
-  return false;
-}
-
 // One line per read that the layout does not hold; empty when all agree.
 QStringList LayoutMismatches(const TItemLayout &Layout, const std::vector<TRecordedRead> &Reads) {
   QStringList found;
-  std::set<std::tuple<int, int, int, int>> seen;
+  // Every way a cell is read, not only the first.
+  std::set<std::tuple<int, int, int, int, bool, double, QByteArray>> seen;
   for (const TRecordedRead &r : Reads) {
-    // The item's section, kept by the store itself, and its name, which a
-    // report heading cannot do without.
+    // The item's section, kept by the store itself, and its name, which the
+    // heading reads as required and the tree, references and recapitulation
+    // with an empty default.
     if (r.Ident == kItemSectionIdent || r.Ident == kItemNameIdent)
       continue;
-    if (!seen.insert({r.Ident, int(r.Type), r.Col, r.Row}).second)
+    if (!seen.insert({r.Ident, int(r.Type), r.Col, r.Row, r.Required, r.DefaultNumber, r.DefaultString}).second)
       continue;
     const TLayoutEntry *entry = nullptr;
     for (const TLayoutEntry &e : Layout.Entries)
@@ -167,8 +145,6 @@ QStringList LayoutMismatches(const TItemLayout &Layout, const std::vector<TRecor
         entry = &e;
         break;
       }
-    if (Kept(Layout, r))
-      continue;
     const QString where = QStringLiteral("%1 (%2, %3) type %4").arg(r.Ident).arg(r.Col).arg(r.Row).arg(int(r.Type));
     if (!entry) {
       found << where + QStringLiteral(": not an entry of ") + QString::fromLatin1(Layout.ClassName);
@@ -202,6 +178,10 @@ TEST(LayoutMismatches, AReadOutsideTheLayoutOrWithAnotherDefaultIsFound) {
       {read(kBuildingTypeIdent, itInteger, false, 0), false},
       {read(kRoofIdent, itInteger, false, -1), false}, // the building has no roof choice
       {read(kRadonIdent, itDouble, false), false},     // a check box has no number
+      // The linear wear stops without the age; other steps take the window's 0.
+      {read(kAgeIdent, itDouble, true), true},
+      {read(kAgeIdent, itDouble, false, 0), true},
+      {read(kAgeIdent, itDouble, false, 5), false},
       {{kFloorsTableIdent, itDouble, 2, 5, false, 0, {}}, true},
       {{kRadonIdent, itInteger, 1, 0, false, 0, {}}, false},
   };
@@ -354,6 +334,71 @@ TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
   EXPECT_GT(reads.size(), 10u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
+  RegisterSummaryItemWriters();
+  const auto idOf = [](int Position) {
+    int id = 0;
+    int next = 0;
+    DM->IOEngine.OpenTable(Position, id, next);
+    return id;
+  };
+  TTableBuilder priced = builder->Table(kGeneralItemKind);
+  priced.Text(kItemNameIdent, QStringLiteral("Studna")).Number(kPriceIdent, {QStringLiteral("1000"), 1000});
+  const int pricedAt = WriteItem(priced);
+  const int pricedId = idOf(pricedAt);
+  TTableBuilder byReference = builder->Table(kGeneralItemKind);
+  byReference.Text(kItemNameIdent, QStringLiteral("Odkaz")).Bool(kPriceByReferenceIdent, true);
+  byReference.ValueComboRow(kItemReferencesIdent, QStringLiteral("Studna"), pricedId, 0);
+  const int byReferenceAt = WriteItem(byReference);
+  TTableBuilder group = builder->Table(kGroupKind);
+  group.Text(kItemNameIdent, QStringLiteral("Skupina")).IntList(kItemReferencesIdent, {pricedId, idOf(byReferenceAt)});
+  group.Bool(kGroupRecapTreeIdent, true).Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+  const int groupAt = WriteItem(group);
+  TTableBuilder record = builder->Table(kTitleDeedKind);
+  record.Text(kItemNameIdent, QStringLiteral("1 LV č. 517")).Text(kTitleDeedNumberIdent, QStringLiteral("517"));
+  record.IntList(kItemReferencesIdent, {idOf(groupAt)});
+  const int recordAt = WriteItem(record);
+
+  const struct {
+    int Position;
+    int Kind;
+  } items[] = {{pricedAt, kGeneralItemKind},
+               {byReferenceAt, kGeneralItemKind},
+               {groupAt, kGroupKind},
+               {recordAt, kTitleDeedKind}};
+  for (const auto &item : items) {
+    SCOPED_TRACE(item.Kind);
+    const std::vector<TRecordedRead> reads = ReadsOfPricing(item.Position, item.Kind, kDecree441of2013);
+    EXPECT_FALSE(reads.empty());
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(item.Kind), reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
+// The report leaves out a text part without lines and photos, and writes
+// the text of one that has them.
+TEST_F(WriterReadsTest, TextPartsAreReadByTheirLayout) {
+  for (const bool empty : {true, false}) {
+    TTableBuilder part = builder->Table(kAnnexesKind);
+    part.Text(kItemNameIdent, QStringLiteral("Přílohy"));
+    if (!empty)
+      part.String(kTextPartRtfIdent, "{\\rtf1 P\\'f8\\'edlohy\\par}").Int(kTextPartLineCountIdent, 1);
+    const int position = WriteItem(part);
+    int id = 0;
+    int next = 0;
+    DM->IOEngine.OpenTable(position, id, next);
+    bool written = false;
+    {
+      const TReadTraceGuard trace(id);
+      written = WriteTextPart(kAnnexesKind, false, -1);
+    }
+    EXPECT_EQ(written, !empty);
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kAnnexesKind), TracedReads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    DM->IOEngine.DeleteTable(position);
+  }
 }
 
 } // namespace
