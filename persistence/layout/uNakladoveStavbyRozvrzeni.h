@@ -16,93 +16,20 @@ struct TMalaStavbaRozvrzeni : TStavbaRozvrzeni {
 };
 
 struct TVedlejsiRozvrzeni : TMalaStavbaRozvrzeni {
-  static constexpr TLayoutEntry Polozky[] = {
-      TNazevRozvrzeni::Nazev,
-      Uziti,
-      Konstrukce,
-      Strecha,
-      Podkrovi,
-      Obestaveny,
-      Vybaveni,
-      Poloha,
-      Ki,
-      TKpBoxRozvrzeni::Kp,
-      TKpBoxRozvrzeni::Uprava,
-      TKpBoxRozvrzeni::Zduvodneni,
-      TKpBoxRozvrzeni::Seznam,
-      TStariRozvrzeni::Stari,
-      TStariRozvrzeni::Dalsi,
-      TStariRozvrzeni::Celkova,
-      Stupen,
-      Podil,
-      Radon,
-      Analytika,
-      BezZakladu,
-      Nedokoncena,
-      TMoralniOpotrebeniRozvrzeni::Uplatnit,
-      TMoralniOpotrebeniRozvrzeni::Hodnota,
-      TMoralniOpotrebeniRozvrzeni::Zduvodneni,
-      TK4Rozvrzeni::Rucne,
-      TK4Rozvrzeni::Tabulka,
-      TAnalytikaRozvrzeni::Rucne,
-      TAnalytikaRozvrzeni::Tabulka,
-      TPopisRozvrzeni::Popis,
-      TPopisRozvrzeni::PopisFotografie,
-      TPopisRozvrzeni::PopisK4,
-      TPopisRozvrzeni::PopisK4Fotografie,
-      TIndexyRozvrzeni::PouzitOdkazy,
-      TIndexyRozvrzeni::FunkcniCelek,
-      TIndexyRozvrzeni::IndexTrhu,
-      TIndexyRozvrzeni::IndexPolohy,
-      TPopisRozvrzeni::PopisPasma,
-      TPopisRozvrzeni::PopisPasmaFotografie,
-      Technologie,
+  static constexpr TLayoutEntry Zacatek[] = {
+      TNazevRozvrzeni::Nazev, Uziti, Konstrukce, Strecha, Podkrovi, Obestaveny, Vybaveni, Poloha, Ki,
   };
+  static constexpr TLayoutEntry Dokonceni[] = {Stupen};
+  static constexpr auto Polozky =
+      SpojRozvrzeni(Zacatek, KpAStari, Dokonceni, Pripady, OpotrebeniAPopisy, IndexyATechnologie);
 };
 
 // The cottage's entries; the family house's follow it with its own.
 struct TRekreacniRozvrzeni : TMalaStavbaRozvrzeni {
-  static constexpr TLayoutEntry Polozky[] = {
-      TNazevRozvrzeni::Nazev,
-      Uziti,
-      Konstrukce,
-      Strecha,
-      Podkrovi,
-      Obestaveny,
-      Vybaveni,
-      Poloha,
-      Ki,
-      TKpBoxRozvrzeni::Kp,
-      TKpBoxRozvrzeni::Uprava,
-      TKpBoxRozvrzeni::Zduvodneni,
-      TKpBoxRozvrzeni::Seznam,
-      TStariRozvrzeni::Stari,
-      TStariRozvrzeni::Dalsi,
-      TStariRozvrzeni::Celkova,
-      Podil,
-      Radon,
-      Analytika,
-      BezZakladu,
-      Nedokoncena,
-      TMoralniOpotrebeniRozvrzeni::Uplatnit,
-      TMoralniOpotrebeniRozvrzeni::Hodnota,
-      TMoralniOpotrebeniRozvrzeni::Zduvodneni,
-      TK4Rozvrzeni::Rucne,
-      TK4Rozvrzeni::Tabulka,
-      TAnalytikaRozvrzeni::Rucne,
-      TAnalytikaRozvrzeni::Tabulka,
-      TPopisRozvrzeni::Popis,
-      TPopisRozvrzeni::PopisFotografie,
-      TPopisRozvrzeni::PopisK4,
-      TPopisRozvrzeni::PopisK4Fotografie,
-      TIndexyRozvrzeni::PouzitOdkazy,
-      TIndexyRozvrzeni::FunkcniCelek,
-      TIndexyRozvrzeni::IndexTrhu,
-      TIndexyRozvrzeni::IndexPolohy,
-      TPopisRozvrzeni::PopisPasma,
-      TPopisRozvrzeni::PopisPasmaFotografie,
-      Technologie,
+  static constexpr TLayoutEntry Zacatek[] = {
+      TNazevRozvrzeni::Nazev, Uziti, Konstrukce, Strecha, Podkrovi, Obestaveny, Vybaveni, Poloha, Ki,
   };
+  static constexpr auto Polozky = SpojRozvrzeni(Zacatek, KpAStari, Pripady, OpotrebeniAPopisy, IndexyATechnologie);
 };
 
 struct TRodinnyRozvrzeni : TMalaStavbaRozvrzeni {
@@ -116,7 +43,7 @@ struct TRodinnyRozvrzeni : TMalaStavbaRozvrzeni {
   static constexpr TLayoutEntry PlochaJednotky = GridEntry(kRoomTableIdent);
   static constexpr TLayoutEntry PlochaCelkova = GridEntry(kTotalRoomTableIdent);
 
-  static constexpr TLayoutEntry Polozky[] = {
+  static constexpr TLayoutEntry Zacatek[] = {
       TNazevRozvrzeni::Nazev,
       Uziti,
       Konstrukce,
@@ -131,41 +58,16 @@ struct TRodinnyRozvrzeni : TMalaStavbaRozvrzeni {
       // The Ki box's Ki, which the K4 of the construction table needs.
       Ki,
       TKiBoxRozvrzeni::Seznam,
-      TKpBoxRozvrzeni::Kp,
-      TKpBoxRozvrzeni::Uprava,
-      TKpBoxRozvrzeni::Zduvodneni,
-      TKpBoxRozvrzeni::Seznam,
-      TStariRozvrzeni::Stari,
-      TStariRozvrzeni::Dalsi,
-      TStariRozvrzeni::Celkova,
-      Podil,
-      Radon,
-      Analytika,
-      BezZakladu,
-      Nedokoncena,
-      TMoralniOpotrebeniRozvrzeni::Uplatnit,
-      TMoralniOpotrebeniRozvrzeni::Hodnota,
-      TMoralniOpotrebeniRozvrzeni::Zduvodneni,
-      TK4Rozvrzeni::Rucne,
-      TK4Rozvrzeni::Tabulka,
-      TAnalytikaRozvrzeni::Rucne,
-      TAnalytikaRozvrzeni::Tabulka,
-      TPopisRozvrzeni::Popis,
-      TPopisRozvrzeni::PopisFotografie,
-      TPopisRozvrzeni::PopisK4,
-      TPopisRozvrzeni::PopisK4Fotografie,
+  };
+  // The flat or non-residential space in the house.
+  static constexpr TLayoutEntry Jednotka[] = {
       Byt,
       DruhJednotky,
       PlochaJednotky,
       PlochaCelkova,
-      TIndexyRozvrzeni::PouzitOdkazy,
-      TIndexyRozvrzeni::FunkcniCelek,
-      TIndexyRozvrzeni::IndexTrhu,
-      TIndexyRozvrzeni::IndexPolohy,
-      TPopisRozvrzeni::PopisPasma,
-      TPopisRozvrzeni::PopisPasmaFotografie,
-      Technologie,
   };
+  static constexpr auto Polozky =
+      SpojRozvrzeni(Zacatek, KpAStari, Pripady, OpotrebeniAPopisy, Jednotka, IndexyATechnologie);
 };
 
 // The entry of the engineering structure that the shared K5 line reads; the

@@ -85,4 +85,33 @@ struct TStavbaRozvrzeni : TNazevRozvrzeni, TPopisRozvrzeni {
   static constexpr TLayoutEntry Stupen = NumberEntry(kCompletionDegreeIdent);
   // The technological equipment, kept by its dialog.
   static constexpr TLayoutEntry Technologie = GridEntry(kEquipmentTableIdent);
+
+  // Runs of entries in the order every cost-method building stores them.
+  static constexpr TLayoutEntry KpAStari[] = {
+      TKpBoxRozvrzeni::Kp,    TKpBoxRozvrzeni::Uprava, TKpBoxRozvrzeni::Zduvodneni, TKpBoxRozvrzeni::Seznam,
+      TStariRozvrzeni::Stari, TStariRozvrzeni::Dalsi,  TStariRozvrzeni::Celkova,
+  };
+  static constexpr TLayoutEntry Pripady[] = {Podil, Radon, Analytika, BezZakladu, Nedokoncena};
+  static constexpr TLayoutEntry OpotrebeniAPopisy[] = {
+      TMoralniOpotrebeniRozvrzeni::Uplatnit,
+      TMoralniOpotrebeniRozvrzeni::Hodnota,
+      TMoralniOpotrebeniRozvrzeni::Zduvodneni,
+      TK4Rozvrzeni::Rucne,
+      TK4Rozvrzeni::Tabulka,
+      TAnalytikaRozvrzeni::Rucne,
+      TAnalytikaRozvrzeni::Tabulka,
+      Popis,
+      PopisFotografie,
+      PopisK4,
+      PopisK4Fotografie,
+  };
+  static constexpr TLayoutEntry IndexyATechnologie[] = {
+      TIndexyRozvrzeni::PouzitOdkazy,
+      TIndexyRozvrzeni::FunkcniCelek,
+      TIndexyRozvrzeni::IndexTrhu,
+      TIndexyRozvrzeni::IndexPolohy,
+      PopisPasma,
+      PopisPasmaFotografie,
+      Technologie,
+  };
 };

@@ -12,7 +12,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -124,6 +128,15 @@ constexpr TLayoutEntry RequiredEntry(TLayoutEntry Entry) {
 constexpr TLayoutEntry PricedRequiredEntry(TLayoutEntry Entry) {
   Entry.RequiredForValuation = true;
   return Entry;
+}
+
+// One layout made of parts, in their order: the runs of entries that several
+// window classes keep alike are written once.
+template <std::size_t... N> constexpr auto SpojRozvrzeni(const TLayoutEntry (&...Casti)[N]) {
+  std::array<TLayoutEntry, (N + ...)> entries{};
+  std::size_t at = 0;
+  ((std::copy(std::begin(Casti), std::end(Casti), entries.begin() + at), at += N), ...);
+  return entries;
 }
 
 // The writers' reads of an entry's values at its cell with its defaults; an
