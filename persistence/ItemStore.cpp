@@ -63,8 +63,9 @@ int LiveTableTag(int Position) {
 // Writes the fields into the engine's current table, which holds the
 // table at Position (-1: a new one). On failure the current table takes the
 // stored state back, so that a later write of the current table writes
-// nothing of this store.
-void WriteIntoCurrentTable(TVAIOEngine &Engine, int Position, const QString &What, const std::function<void()> &Write) {
+// nothing of this store. What names the item in the message, asked for only then.
+void WriteIntoCurrentTable(TVAIOEngine &Engine, int Position, const std::function<QString()> &What,
+                           const std::function<void()> &Write) {
   const int table = Engine.TableID();
   try {
     Write();
@@ -72,7 +73,7 @@ void WriteIntoCurrentTable(TVAIOEngine &Engine, int Position, const QString &Wha
     // written under the item's position.
     if (Engine.TableID() != table)
       throw Exception(
-          QStringLiteral("Při ukládání položky %1 se změnila otevřená tabulka, položka nebyla uložena !").arg(What));
+          QStringLiteral("Při ukládání položky %1 se změnila otevřená tabulka, položka nebyla uložena !").arg(What()));
   } catch (...) {
     if (Position > 0) {
       try {
@@ -136,7 +137,8 @@ bool StoreItemWindow(IItemWindow &Window, bool Flush) {
   const TDelayedBusyCursor cursor(DM->Cursor);
   TVAIOEngine &engine = DM->IOEngine;
   OpenOrCreateItemTable(Window, position, Window.ItemKind());
-  WriteIntoCurrentTable(engine, Window.PoziceVSouboru(), Window.NazevTridy(), [&] { descriptor.Store(owner, engine); });
+  WriteIntoCurrentTable(
+      engine, Window.PoziceVSouboru(), [&] { return Window.NazevTridy(); }, [&] { descriptor.Store(owner, engine); });
   engine.WriteTable(position);
   Window.SetPoziceVSouboru(position);
   descriptor.AfterStore(owner);
@@ -180,7 +182,8 @@ void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, QWidget *Widget,
   int id = 0;
   int next = 0;
   engine.OpenTable(Position, id, next);
-  WriteIntoCurrentTable(engine, Position, Widget->window()->windowTitle(), [&] { Fields.Store(Owner, engine); });
+  WriteIntoCurrentTable(
+      engine, Position, [&] { return Widget->window()->windowTitle(); }, [&] { Fields.Store(Owner, engine); });
   int moved = Position;
   engine.WriteTable(moved);
   DocumentSaved = false;
