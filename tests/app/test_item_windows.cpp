@@ -8,7 +8,7 @@
 #include "app/unInstalace.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
-#include "items/framework/frKiBox.h"
+#include "items/frames/frKiBox.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
