@@ -458,6 +458,11 @@ QString TPolozky::CtiCenuUzlu(int AData) const {
 
 bool TPolozky::ExistujePolozkaDleAdresy(int AAdresa) const { return NajdiPolozku(AAdresa) != nullptr; }
 
+bool TPolozky::Vnorena(int Position) const {
+  const QTreeWidgetItem *uzel = NajdiPolozku(Position);
+  return uzel && uzel->parent();
+}
+
 bool TPolozky::ExistujePolozkaDleID(int AIDPolozky) const {
   return std::any_of(FNodeInfo.begin(), FNodeInfo.end(),
                      [&](const TNodeInfo &n) { return n.DBIDPolozky == AIDPolozky; });

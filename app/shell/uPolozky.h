@@ -84,6 +84,7 @@ public:
   void PovolPrikazy(bool Povolit) override;
   QString DalsiVPoradi(bool AKorenovaPolozka) override;
   void SetAktualniPolozka(int Position) override { AktualniPolozka = Position; }
+  bool Vnorena(int Position) const override;
 
   // TProjectTreeWindow: the tree as the price entry points walk it.
   void RebuildWithoutPrices(int SectionId) override;

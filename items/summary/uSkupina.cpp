@@ -1,6 +1,5 @@
 #include "items/summary/uSkupina.h"
 
-#include "app/shell/uPolozky.h"
 #include "decree/uPevneTexty.h"
 #include "items/framework/uFormular.h"
 #include "persistence/uPolePopisu.h"
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -85,8 +83,7 @@ TItemDescriptor TSkupina::Layout() {
 void TSkupina::ViditelnostKomponent() {
   cbStromCelkovaCena->setVisible(cbStrom->isChecked());
   // A group inside a container is recapitulated with it.
-  const QTreeWidgetItem *uzel = ::Polozky ? ::Polozky->NajdiPolozku(PoziceVSouboru()) : nullptr;
-  cbTiskZjisteneCeny->setVisible(!uzel || !uzel->parent());
+  cbTiskZjisteneCeny->setVisible(!StromPolozek || !StromPolozek->Vnorena(PoziceVSouboru()));
   cbTiskZjisteneCeny->setText(TextSlovniRekapitulace());
 }
 

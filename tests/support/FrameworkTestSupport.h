@@ -3,7 +3,6 @@
 // for the tests, and a fixture that shows item windows in an MDI area.
 
 #include "items/framework/MyForm.h"
-#include "items/summary/uOknaPosudku.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
@@ -77,11 +76,14 @@ public:
     return Cislo;
   }
   void SetAktualniPolozka(int Position) override { Aktualni << Position; }
+  bool Vnorena(int Position) const override { return Vnorene.contains(Position); }
 
   QList<bool> Povoleni;
   QList<bool> Korenove;
   QList<int> Aktualni;
   QString Cislo;
+  // The items the tree shows under another node.
+  QList<int> Vnorene;
 };
 
 class FrameworkTest : public ::testing::Test {
@@ -94,8 +96,6 @@ protected:
     InstallItemWindowHost(&Host);
     StromPolozek = &Tree;
     RegisterItemWindow<TTestOkno>();
-    // The windows of the program register as the program does it at start.
-    RegisterSummaryItemWindows();
     Host.Main.show();
     Host.Main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Host.Main));

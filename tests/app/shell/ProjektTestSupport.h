@@ -7,8 +7,6 @@
 #include "app/shell/uPolozky.h"
 #include "decree/uIdPredpisu.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
-#include "items/summary/uOknaPosudku.h"
-#include "items/summary/uREText.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
@@ -137,9 +135,6 @@ protected:
   void TearDown() override {
     for (const QString &trida : FRegistrovane)
       UnregisterItemWindow(trida);
-    // A stand-in may have taken the place of one of the program's windows.
-    RegisterSummaryItemWindows();
-    RegisterTextPartWindows();
     ProjectProperties = nullptr;
     Paragrafy = FParagrafy;
     WriteSettingsString(QStringLiteral("CENY"), FCeny);

@@ -144,6 +144,33 @@ TEST_F(PolozkyTest, ContainersHoldTheirMembersAndASharedItemHangsUnderEachReferr
   EXPECT_FALSE(p.ExistujePolozkaDleAdresy(-5));
 }
 
+// Groups ask the tree whether they hang under another node (then they have
+// no separate recapitulation).
+TEST_F(PolozkyTest, TheTreeTellsWhichItemsHangUnderAnotherNode) {
+  const TItem top = Item(kGroupKind, QStringLiteral("1. Skupina"));
+  const TItem inGroup = Item(kGroupKind, QStringLiteral("2. Vnořená skupina"));
+  const TItem inRecord = Item(kGroupKind, QStringLiteral("3. Skupina na LV"));
+  const TItem shared = Item(kUnpricedKind, QStringLiteral("5. Studna"));
+  const TItem outer = Item(kGroupKind, QStringLiteral("4. Nadřazená skupina"), 0, {inGroup.Id});
+  const TItem record = Item(kTitleDeedKind, QStringLiteral("1 LV č. 3"), 0, {inRecord.Id});
+  Referring(QStringLiteral("6. Dům"), 1000, shared.Id);
+
+  TPolozky &p = Open(false);
+  const struct {
+    int Position;
+    bool Nested;
+  } cases[] = {{top.Position, false},
+               {inGroup.Position, true},
+               {inRecord.Position, true},
+               {outer.Position, false},
+               {record.Position, false},
+               {shared.Position, true},
+               {-5, false}};
+  for (const auto &c : cases)
+    EXPECT_EQ(p.Vnorena(c.Position), c.Nested) << c.Position;
+  EXPECT_EQ(StromPolozek, &p) << "the tree is the one item windows ask";
+}
+
 TEST_F(PolozkyTest, PricesShowAtEachNodeAndOnlyTopLevelOnesMakeTheTotal) {
   const TItem garaz = Item(kFamilyHouseKind, QStringLiteral("2. Garáž"), 200);
   const TItem skupina = Item(kGroupKind, QStringLiteral("1. Skupina"), 0, {garaz.Id});

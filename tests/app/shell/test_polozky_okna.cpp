@@ -107,7 +107,7 @@ TEST_F(ProjektTest, AClassOfSeveralKindsIsMadeForTheKindItOpens) {
   });
   QWidget *okno = Okno->VytvorOkno(1108, 0);
   const TRegisteredItemWindow registrace = *FindItemWindow(QStringLiteral("TTextovyEditor"));
-  RegisterTextPartWindows();
+  UnregisterItemWindow(QStringLiteral("TTextovyEditor"));
   ASSERT_NE(okno, nullptr);
   EXPECT_EQ(druhy, QList<int>{1108});
   // Whoever knows no kind gets a window for the class's first kind.

@@ -47,6 +47,7 @@ public:
   void PovolPrikazy(bool) override {}
   QString DalsiVPoradi(bool) override { return Cislo; }
   void SetAktualniPolozka(int) override {}
+  bool Vnorena(int) const override { return false; }
   QString Cislo;
 };
 

@@ -7,6 +7,7 @@
 #include "items/summary/uKontejner.h"
 #include "items/summary/uLV.h"
 #include "items/summary/uObecne.h"
+#include "items/summary/uOknaPosudku.h"
 #include "items/summary/uSkupina.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -29,6 +30,8 @@ protected:
 
   void SetUp() override {
     FrameworkTest::SetUp();
+    // The windows register as the program does it at start.
+    RegisterSummaryItemWindows();
     Document.DocumentType(dpUredni)
         .Decree(kDecree441of2013)
         .NamedSections({{kSection, QStringLiteral("Stavby")}, {kOtherSection, QStringLiteral("Pozemky")}});

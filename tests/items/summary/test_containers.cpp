@@ -3,7 +3,6 @@
 // the recapitulation boxes, their item tables, the owners' dialog hook, and
 // the keys and tool bar of the windows.
 
-#include "app/shell/uPolozky.h"
 #include "storage/document/uProjekt.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/summary/SummaryWindowsTest.h"
@@ -308,11 +307,13 @@ TEST_F(ContainersTest, AGroupNestedInAContainerHasNoSeparateRecapitulation) {
   } cases[] = {{top.Position, true}, {inGroup.Position, false}, {inRecord.Position, false}};
 
   // Without the project window every group has the box.
+  StromPolozek = nullptr;
   for (const auto &c : cases)
     EXPECT_FALSE(Loaded<TSkupina>(c.Position)->cbTiskZjisteneCeny->isHidden());
 
-  TPolozky tree;
-  tree.AktualizujPolozky(kSection, false);
+  // The tree says which groups it shows under another node.
+  StromPolozek = &Tree;
+  Tree.Vnorene = {inGroup.Position, inRecord.Position};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Position);
     const auto group = Loaded<TSkupina>(c.Position);

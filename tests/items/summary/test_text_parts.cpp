@@ -61,6 +61,11 @@ const QByteArray kOlderRtf =
 
 class TextParts : public FrameworkTest {
 protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    // The windows register as the program does it at start.
+    RegisterSummaryItemWindows();
+  }
   // A window as the registry makes it.
   static std::unique_ptr<TREText> Make(const char *ClassName) {
     const TRegisteredItemWindow *registered = FindItemWindow(QString::fromLatin1(ClassName));
