@@ -6,12 +6,12 @@
 #include "app/uHlavniZprava.h"
 #include "app/uNastaveni.h"
 
-#include "items/framework/fmOknoZpravy.h"
+#include "app/shell/fmOknoZpravy.h"
+#include "app/shell/uInf.h"
+#include "app/shell/uParagrafy.h"
+#include "app/shell/uPolozky.h"
 #include "items/framework/uBalloonInfo.h"
-#include "items/framework/uInf.h"
 #include "items/framework/uKomentarOkno.h"
-#include "items/framework/uParagrafy.h"
-#include "items/framework/uPolozky.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/unGlobals.h"
 

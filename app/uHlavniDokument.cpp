@@ -6,9 +6,9 @@
 #include "app/uHlavni.h"
 #include "app/uZamekDokumentu.h"
 
+#include "app/shell/fmOknoZpravy.h"
+#include "app/shell/uPolozky.h"
 #include "decree/uDataPredpisu.h"
-#include "items/framework/fmOknoZpravy.h"
-#include "items/framework/uPolozky.h"
 #include "storage/document/uKontrolaVerze.h"
 #include "storage/document/uKopirovani.h"
 #include "storage/document/uPlatnostPredpisu.h"

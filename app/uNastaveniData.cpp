@@ -3,8 +3,8 @@
 
 #include "app/uNastaveni.h"
 
+#include "app/shell/uPolozky.h"
 #include "decree/uPredpisy.h"
-#include "items/framework/uPolozky.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"

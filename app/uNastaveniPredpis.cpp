@@ -3,13 +3,13 @@
 
 #include "app/uNastaveni.h"
 
+#include "app/shell/uPolozky.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uPrevodPredpisu.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "items/framework/MyForm.h"
-#include "items/framework/uPolozky.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uPlatnostPredpisu.h"

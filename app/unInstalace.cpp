@@ -8,10 +8,10 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
 #include "items/buildings/uOknaBudov.h"
-#include "items/framework/fmOknoUpravy.h"
-#include "items/framework/uOknaPosudku.h"
+#include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
 #include "items/land/uOknaPozemku.h"
+#include "items/summary/uOknaPosudku.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
 

@@ -1,6 +1,6 @@
 #include "app/unQtUserInterface.h"
 
-#include "items/framework/uInf.h"
+#include "app/shell/uInf.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -11,7 +11,7 @@
 #include "engine/report/uKoefK4.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uOknaBudov.h"
-#include "items/framework/frK4.h"
+#include "items/frames/frK4.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"

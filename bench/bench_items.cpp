@@ -3,11 +3,11 @@
 // opened into the project tree with prices, and an item window with a grid of
 // 100 rows, a few edits and a description stored and loaded back.
 
+#include "app/shell/uPolozky.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uVypocet.h"
-#include "items/framework/uPolozky.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"

@@ -2,12 +2,12 @@
 
 #include "items/buildings/uBudova.h"
 
-#include "items/framework/frAnalytika.h"
-#include "items/framework/frFormularStari.h"
-#include "items/framework/frIndexy.h"
-#include "items/framework/frK4.h"
-#include "items/framework/frKpBox.h"
-#include "items/framework/frMoralniOpotrebeni.h"
+#include "items/frames/frAnalytika.h"
+#include "items/frames/frFormularStari.h"
+#include "items/frames/frIndexy.h"
+#include "items/frames/frK4.h"
+#include "items/frames/frKpBox.h"
+#include "items/frames/frMoralniOpotrebeni.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"

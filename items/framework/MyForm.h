@@ -82,6 +82,9 @@ public:
   virtual QString DalsiVPoradi(bool AKorenovaPolozka) = 0;
   // The item the tree selects when it is rebuilt (AktualniPolozka).
   virtual void SetAktualniPolozka(int Position) = 0;
+  // Whether the tree shows the item at Position under another node (inside
+  // a group or a title-deed record); false for an item it does not show.
+  virtual bool Vnorena(int Position) const = 0;
 };
 extern TStromPolozek *StromPolozek;
 

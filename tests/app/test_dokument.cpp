@@ -2,13 +2,13 @@
 // documents, close with the question to save, the hold of the document file
 // and the restoring of a leftover working file.
 
+#include "app/shell/uPolozky.h"
 #include "app/uHistorieSouboru.h"
 #include "app/uHlavni.h"
 #include "app/uZamekDokumentu.h"
 #include "app/unInstalace.h"
-#include "items/framework/uObecne.h"
-#include "items/framework/uPolozky.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/summary/uObecne.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"

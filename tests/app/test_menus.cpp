@@ -1,10 +1,10 @@
 // The main window's menus, tool bar and balloon hints.
 
+#include "app/shell/uPolozky.h"
 #include "app/uHlavni.h"
 #include "app/uHlavniNabidky.h"
-#include "items/framework/uObecne.h"
-#include "items/framework/uPolozky.h"
-#include "items/framework/uREText.h"
+#include "items/summary/uObecne.h"
+#include "items/summary/uREText.h"
 #include "storage/engine/unProgramFolder.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/ScriptedOknoUprav.h"

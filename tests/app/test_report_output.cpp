@@ -3,8 +3,8 @@
 
 #include "app/uHlavni.h"
 #include "app/uHlavniNabidky.h"
-#include "items/framework/uREText.h"
-#include "items/framework/uUvod.h"
+#include "items/summary/uREText.h"
+#include "items/summary/uUvod.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unErrors.h"

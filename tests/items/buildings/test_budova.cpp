@@ -11,9 +11,9 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "engine/report/uKoefK4.h"
-#include "items/framework/frAnalytika.h"
-#include "items/framework/frK4.h"
-#include "items/framework/frKpBox.h"
+#include "items/frames/frAnalytika.h"
+#include "items/frames/frK4.h"
+#include "items/frames/frKpBox.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
@@ -47,6 +47,7 @@ public:
   void PovolPrikazy(bool) override {}
   QString DalsiVPoradi(bool) override { return Cislo; }
   void SetAktualniPolozka(int) override {}
+  bool Vnorena(int) const override { return false; }
   QString Cislo;
 };
 

@@ -1,7 +1,7 @@
 // The test window as the screen shows it. The round trip of every window
 // the application registers is in the application's tests.
 
-#include "tests/items/framework/FrameworkTestSupport.h"
+#include "tests/support/FrameworkTestSupport.h"
 
 #include <QDir>
 #include <QImage>

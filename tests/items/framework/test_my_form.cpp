@@ -9,7 +9,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
-#include "tests/items/framework/FrameworkTestSupport.h"
+#include "tests/support/FrameworkTestSupport.h"
 #include "tests/support/RaisedMessage.h"
 
 #include <QClipboard>

@@ -1,0 +1,175 @@
+#include "app/shell/fmOknoZpravy.h"
+
+#include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unSystem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kKrokPole = 32;
+constexpr int kIndexRole = Qt::UserRole;
+
+QIcon IkonaZpravy(TTypZpravy Typ) {
+  QStyle *style = QApplication::style();
+  switch (Typ) {
+  case tzInformace:
+    return style->standardIcon(QStyle::SP_MessageBoxInformation);
+  case tzVarovani:
+    return style->standardIcon(QStyle::SP_MessageBoxWarning);
+  case tzChyba:
+    return style->standardIcon(QStyle::SP_MessageBoxCritical);
+  default:
+    return QIcon();
+  }
+}
+
+QTreeWidgetItem *NovaSkupina(QTreeWidget *Seznam, const QString &Nadpis) {
+  auto *skupina = new QTreeWidgetItem(QStringList(Nadpis));
+  // A heading is no message: it cannot be selected.
+  skupina->setFlags(Qt::ItemIsEnabled);
+  QFont font = Seznam->font();
+  font.setBold(true);
+  skupina->setFont(0, font);
+  skupina->setForeground(0, QColor(0, 51, 153));
+  Seznam->insertTopLevelItem(0, skupina);
+  return skupina;
+}
+
+} // namespace
+
+TOknoZpravy::TOknoZpravy(QWidget *parent)
+    : QMainWindow(parent, Qt::Tool), lvZpravy(new QTreeWidget(this)), sbStatusBar(new QStatusBar(this)) {
+  setObjectName(QStringLiteral("OknoZpravy"));
+  setWindowTitle(QStringLiteral("Zprávy"));
+  setMinimumSize(600, 250);
+  resize(720, 300);
+
+  lvZpravy->setObjectName(QStringLiteral("lvZpravy"));
+  lvZpravy->setHeaderHidden(true);
+  lvZpravy->setColumnCount(1);
+  lvZpravy->header()->setStretchLastSection(true);
+  lvZpravy->setRootIsDecorated(false);
+  lvZpravy->setItemsExpandable(false);
+  lvZpravy->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvZpravy->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvZpravy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvZpravy->setIconSize(QSize(16, 16));
+  setCentralWidget(lvZpravy);
+  setStatusBar(sbStatusBar);
+
+  QMenu *akce = menuBar()->addMenu(QStringLiteral("Akce"));
+  meVybratPolozku = akce->addAction(QStringLiteral("Vybrat položku"));
+  meVybratPolozku->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  akce->addSeparator();
+  meOdstranitZpravu = akce->addAction(QStringLiteral("Odstranit zprávu"));
+  meOdstranitZpravu->setShortcut(QKeySequence(Qt::Key_Delete));
+  akce->addSeparator();
+  meOdstranitVsechny = akce->addAction(QStringLiteral("Odstranit všechny zprávy"));
+  meOdstranitVsechny->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  connect(meVybratPolozku, &QAction::triggered, this, [this] { meVybratPolozkuClick(); });
+  connect(meOdstranitZpravu, &QAction::triggered, this, [this] { meOdstranitZpravuClick(); });
+  connect(meOdstranitVsechny, &QAction::triggered, this, [this] { meOdstranitVsechnyClick(); });
+  connect(lvZpravy, &QTreeWidget::itemDoubleClicked, this, [this] { meVybratPolozkuClick(); });
+
+  OdstranZpravy();
+}
+
+int TOknoZpravy::PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) {
+  if (FKapacita <= PocetZprav())
+    FKapacita += kKrokPole;
+  FZpravy.append({idPolozky, zprava, typ});
+  return PocetZprav() - 1;
+}
+
+void TOknoZpravy::OdstranZpravy() {
+  FZpravy.clear();
+  FKapacita = kKrokPole;
+}
+
+void TOknoZpravy::AktualizujZpravy() {
+  while (!FZpravy.isEmpty() && FZpravy.last().Typ == tzTitulek)
+    FZpravy.removeLast();
+  for (qsizetype i = FZpravy.size() - 2; i >= 0; --i)
+    if (FZpravy[i].Typ == tzTitulek && FZpravy[i + 1].Typ == tzTitulek)
+      FZpravy.removeAt(i);
+
+  lvZpravy->setUpdatesEnabled(false);
+  lvZpravy->clear();
+  QTreeWidgetItem *skupina = nullptr;
+  // Messages before any heading belong to the moment of this refresh.
+  if (!FZpravy.isEmpty() && FZpravy.first().Typ != tzTitulek)
+    skupina = NovaSkupina(lvZpravy, NowAsText());
+  for (int i = 0; i < PocetZprav(); ++i) {
+    const TZprava &z = FZpravy[i];
+    if (z.Typ == tzTitulek) {
+      skupina = NovaSkupina(lvZpravy, z.Zprava);
+      continue;
+    }
+    auto *radek = new QTreeWidgetItem(skupina, QStringList(z.Zprava));
+    radek->setData(0, kIndexRole, i);
+    radek->setIcon(0, IkonaZpravy(z.Typ));
+  }
+  lvZpravy->expandAll();
+  lvZpravy->setUpdatesEnabled(true);
+}
+
+void TOknoZpravy::ZobrazZpravy(int indexZpravy) {
+  AktualizujZpravy();
+  if (indexZpravy < 0 || indexZpravy + 1 < PocetZprav())
+    PrenesDopredu();
+}
+
+void TOknoZpravy::PrenesDopredu() {
+  show();
+  raise();
+  activateWindow();
+}
+
+int TOknoZpravy::VybranaZprava() const {
+  const QTreeWidgetItem *radek = lvZpravy->currentItem();
+  if (!radek || !radek->isSelected() || !radek->data(0, kIndexRole).isValid())
+    return -1;
+  const int index = radek->data(0, kIndexRole).toInt();
+  return index < PocetZprav() ? index : -1;
+}
+
+void TOknoZpravy::meVybratPolozkuClick() {
+  const int index = VybranaZprava();
+  if (index >= 0 && VyberPolozku)
+    VyberPolozku(FZpravy[index].IDPolozky);
+}
+
+void TOknoZpravy::meOdstranitZpravuClick() {
+  if (ShowMessageDlgDefBtn(QStringLiteral("Opravdu chcete odstranit vybranou zprávu ?"), mtConfirmation,
+                           MsgButtons({mbYes, mbNo}), 0, mbNo) != mrYes)
+    return;
+  const int index = VybranaZprava();
+  if (index < 0)
+    return;
+  FZpravy.removeAt(index);
+  AktualizujZpravy();
+}
+
+void TOknoZpravy::meOdstranitVsechnyClick() {
+  if (ShowMessageDlgDefBtn(QStringLiteral("Opravdu chcete odstranit všechny zprávy ?"), mtConfirmation,
+                           MsgButtons({mbYes, mbNo}), 0, mbNo) != mrYes)
+    return;
+  OdstranZpravy();
+  AktualizujZpravy();
+}
+
+void TOknoZpravy::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}

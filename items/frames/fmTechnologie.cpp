@@ -1,0 +1,143 @@
+#include "items/frames/fmTechnologie.h"
+
+#include "decree/uSluzbyOceneni.h"
+#include "items/framework/uDialogy.h"
+#include "items/framework/uKomentarOkno.h"
+#include "items/framework/uPoleDialogu.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemStore.h"
+#include "storage/engine/unUserInterface.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uPanelV.h"
+#include "ui/controls/uStringGridV.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kCislo = 0;
+constexpr int kNazev = 1;
+constexpr int kNaklady = 2;
+constexpr int kOpotrebeni = 3;
+constexpr int kPopis = 4;
+
+constexpr int kSirkaCisla = 40;
+constexpr int kSirkaNazvu = 400;
+constexpr int kSirkaNakladu = 85;
+constexpr int kSirkaOpotrebeni = 80;
+
+} // namespace
+
+TTechnologie::TTechnologie(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      paVymery(new TPanelV(this)), Tabulka(new TTabulka(paVymery)), btPopis(new QToolButton(Tabulka)),
+      btUlozit(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Uložit"), this)),
+      btStorno(new QPushButton(QStringLiteral("Storno"), this)) {
+  setObjectName(QStringLiteral("Technologie"));
+  setWindowTitle(QStringLiteral("Technologické zařízení"));
+  setProperty(TTabulka::KeyPreviewProperty, true);
+  paVymery->setObjectName(QStringLiteral("paVymery"));
+  btPopis->setObjectName(QStringLiteral("btPopis"));
+  btUlozit->setObjectName(QStringLiteral("btUlozit"));
+  btStorno->setObjectName(QStringLiteral("btStorno"));
+
+  btPopis->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  btPopis->setToolTip(QStringLiteral("Popis"));
+  btPopis->setFocusPolicy(Qt::NoFocus);
+  btPopis->setFixedWidth(22);
+
+  TStringGridV *grid = Tabulka->sgTabulka;
+  grid->SetColCount(5);
+  grid->SetColWidths(kCislo, kSirkaCisla);
+  grid->SetColWidths(kNazev, kSirkaNazvu);
+  grid->SetColWidths(kNaklady, kSirkaNakladu);
+  grid->SetColWidths(kOpotrebeni, kSirkaOpotrebeni);
+  grid->SetColWidths(kPopis, -1);
+  grid->SetRowHeights(0, 34);
+  grid->SetMaxLengths({QStringLiteral("4")});
+  grid->SetProtect({QStringLiteral("4,:")});
+  SetGridCellText(grid, QStringLiteral("Pol.\r\nčíslo"), kCislo, 0);
+  SetGridCellText(grid, QStringLiteral("Technologické zařízení"), kNazev, 0);
+  SetGridCellText(grid, QStringLiteral("Pořizovací\r\nnáklady ") + UnitSuffix(0, true), kNaklady, 0);
+  SetGridCellText(grid, QStringLiteral("Opotřebení\r\n") + UnitSuffix(7, true), kOpotrebeni, 0);
+
+  Tabulka->Kontrolni = kNaklady;
+  Tabulka->OnInicializaceRadku = [this](QObject *, int) { FZmeneno = true; };
+  Tabulka->OnOdebratRadekPo = [this](QObject *) { FZmeneno = true; };
+  Tabulka->PridejPrvek(kNazev, btPopis, false, nullptr);
+  Tabulka->PridejVyraz(kNaklady, QStringLiteral("0"), 0, 0, 2);
+  Tabulka->PridejVyraz(kOpotrebeni, QStringLiteral("0"), 0, 100, 2);
+  connect(btPopis, &QToolButton::clicked, this, [this] { RunShowingException([this] { btPopisClick(); }); });
+
+  ZavritKlavesouEsc(*this, *Tabulka);
+  connect(&grid->Model(), &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex &, const QModelIndex &, const QList<int> &Roles) {
+            if (!FNacitani && (Roles.isEmpty() || Roles.contains(Qt::DisplayRole)))
+              TabulkasgTabulkaSetEditText();
+          });
+
+  connect(btUlozit, &QPushButton::clicked, this, [this] {
+    // A refused cell keeps the focus in the grid; the click does not count then.
+    btUlozit->setFocus(Qt::OtherFocusReason);
+    if (focusWidget() == btUlozit && !FocusReturnPending())
+      accept();
+  });
+  connect(btStorno, &QPushButton::clicked, this, [this] { reject(); });
+
+  RozvrhniDialogTabulky(*this, paVymery, Tabulka, btUlozit, btStorno);
+  Tabulka->setMinimumSize(kSirkaCisla + kSirkaNazvu + kSirkaNakladu + kSirkaOpotrebeni + 5 +
+                              grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4,
+                          330);
+  setFixedSize(sizeHint());
+
+  Tabulka->PresunPrvky(1);
+  FZmeneno = false;
+}
+
+TFieldDescriptor TTechnologie::Layout(int AIdentName) { return PoleTabulkyDialogu<TTechnologie>(AIdentName); }
+
+void TTechnologie::NactiData(int AKde, int AIdentName) {
+  FNacitani = true;
+  LoadFields(Layout(AIdentName), *this, AKde);
+  FNacitani = false;
+  Tabulka->PresunPrvky(1);
+  FZmeneno = false;
+}
+
+void TTechnologie::UlozData(int &AKde, int AIdentName) { StoreFields(Layout(AIdentName), *this, AKde); }
+
+void TTechnologie::ZobrazTabulku(int &AKde, int AIdentName) {
+  NactiData(AKde, AIdentName);
+  Tabulka->sgTabulka->setFocus(Qt::OtherFocusReason);
+  if (exec() == QDialog::Accepted)
+    UlozData(AKde, AIdentName);
+}
+
+void TTechnologie::btPopisClick() {
+  TStringGridV *grid = Tabulka->sgTabulka;
+  const int radek = grid->Row();
+  QString text = grid->Cells(kPopis, radek);
+  ZobrazKomentar(this, text, QStringLiteral("Popis technologického zařízení"));
+  grid->SetCells(kPopis, radek, text);
+  grid->setFocus(Qt::OtherFocusReason);
+  FZmeneno = true;
+}
+
+void TTechnologie::TabulkasgTabulkaSetEditText() {
+  if (Tabulka->sgTabulka->Change())
+    FZmeneno = true;
+}
+
+bool TTechnologie::FormCloseQuery(int AResult) {
+  return LzeZavritDialogTabulky(
+      [this](bool &CanSelect) { Tabulka->sgTabulkaSelectCell(Tabulka->sgTabulka, -1, -1, CanSelect); }, AResult,
+      FZmeneno);
+}
+
+void TTechnologie::done(int r) {
+  if (FormCloseQuery(r))
+    QDialog::done(r);
+}

@@ -1,0 +1,17 @@
+#include "items/frames/uUpozorneniStaveb.h"
+
+#include "decree/uPevneTexty.h"
+#include "persistence/ItemStore.h"
+#include "storage/helpers/unSystem.h"
+
+#include <QString>
+
+void WarnMissingFoundationsSetting() {
+  if (!ItemWindowLoading && MissingFoundationsWarningApplies())
+    ShowMessageDlg(QString::fromUtf8(kMissingFoundationsSettingMessage), mtInformation, MsgButtons({mbOK}));
+}
+
+void WarnRadonReductionRule() {
+  if (!ItemWindowLoading)
+    ShowMessageDlg(QString::fromUtf8(kRadonReductionRuleMessage), mtInformation, MsgButtons({mbOK}));
+}
