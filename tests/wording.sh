@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file of the tree names the outside document the program was
-# written from (its Parts, pieces or the word itself) instead of saying why.
+# written from, or its sections, instead of saying why.
 # Usage: wording.sh <source folder>
 root="${1:-.}"
 self="$(basename "$0")"
