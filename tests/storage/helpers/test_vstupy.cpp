@@ -174,7 +174,7 @@ std::vector<TDimensionErrorCase> DimensionErrors() {
 
 TEST(DimensionExpression, ErrorsCarryRowAndCursor) {
   for (const TDimensionErrorCase &c : DimensionErrors()) {
-    SCOPED_TRACE(c.Text.size() > 60 ? c.Text.substr(0, 60) + "..." : c.Text);
+    SCOPED_TRACE(c.Text.size() > 60 ? c.Text.substr(0, 60).append("...") : c.Text);
     double area = 0, height = 0;
     QString areaText;
     try {
