@@ -222,6 +222,10 @@ void CompressText(const QByteArray &text, QByteArray &packed) {
 
 namespace {
 
+// No text of the program comes near: the largest values are bitmap photos,
+// and the image reader refuses a picture of more than 128 MiB anyway.
+constexpr qsizetype kLargestText = qsizetype(256) << 20;
+
 bool HasMarker(const char *data, qint64 size) {
   return size >= kMarkerSize && std::memcmp(data, kCompressedTextMarker, kMarkerSize) == 0;
 }
@@ -240,6 +244,10 @@ void Inflate(const char *data, qint64 size, QByteArray &text) {
   constexpr qint64 kBlock = 65536;
   for (;;) {
     const qsizetype at = out.size();
+    // A few kilobytes of a damaged document could otherwise ask for
+    // gigabytes here.
+    if (at > kLargestText)
+      throw EDecompressionError(DamagedFileMessage());
     out.resize(at + kBlock);
     const qint64 got = unzip.Read(out.data() + at, kBlock);
     out.resize(at + got);

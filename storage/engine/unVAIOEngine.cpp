@@ -132,10 +132,6 @@ public:
     });
   }
 
-  void AppendFrom(TInflatedBlocks &source, qint64 count) {
-    Fill(count, [&source](char *to, qint64 n) { source.ReadExactly(to, n); });
-  }
-
   void Zeros(qint64 count) {
     if (count > kLargestFilled) {
       // Left to the file system as a hole; an old file's bytes there are cut
@@ -224,11 +220,19 @@ void TVAIOEngine::SetTableSize(int size) {
   FTable.resize(size_t(size));
 }
 
-bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
+namespace {
+
+// Ident, column, row and type in one number: sorting these is several
+// times faster than sorting arrays of four fields.
+using TEntryKey = unsigned __int128;
+
+// TVAIOEngine::EntriesAreSound with the caller's buffer for the keys, so that a load that
+// checks every table allocates it once.
+bool SoundEntries(const std::uint8_t *table, int size, std::vector<TEntryKey> &keys) {
   // Ident, column, row and type of every entry: a table the engine wrote
   // never holds two entries of one key, and which of two a search finds
   // depends on where the previous search ended.
-  std::vector<std::array<std::int32_t, 4>> keys;
+  keys.clear();
   for (int pos = 0; pos < size;) {
     if (size - pos < 4)
       return false;
@@ -251,11 +255,20 @@ bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
       if (textLength < 0 || textLength > data - 4)
         return false;
     }
-    keys.push_back({Get32(table + pos + 4), Get32(table + pos + 8), Get32(table + pos + 12), type});
+    keys.push_back(TEntryKey(std::uint32_t(Get32(table + pos + 4))) << 96 |
+                   TEntryKey(std::uint32_t(Get32(table + pos + 8))) << 64 |
+                   TEntryKey(std::uint32_t(Get32(table + pos + 12))) << 32 | TEntryKey(std::uint32_t(type)));
     pos += length;
   }
   std::sort(keys.begin(), keys.end());
   return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+}
+
+} // namespace
+
+bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
+  std::vector<TEntryKey> keys;
+  return SoundEntries(table, size, keys);
 }
 
 void TVAIOEngine::BuildKeys() {
@@ -955,6 +968,9 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
 
     // The slot headers are known here as they pass: the file is not read again.
     std::vector<TSlot> slots{{0, fileHeader}};
+    std::vector<std::uint8_t> scratch;
+    std::vector<TEntryKey> keys;
+    std::vector<std::int32_t> ids;
     qint64 pos = kFileHeaderSize;
     for (;;) {
       const qint64 got = content.Read(header, kTableHeaderSize);
@@ -967,7 +983,16 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
       if (h.RecordSize < 0 || h.TableSize < 0 || h.TableSize > h.RecordSize || end > kMaxFilePosition)
         RaiseDamaged();
       out.Append(header, kTableHeaderSize);
-      out.AppendFrom(content, h.TableSize);
+      // Every table is checked here once, so that no read meets a damaged
+      // entry or finds one of two entries of a key by chance.
+      if (scratch.size() < size_t(h.TableSize))
+        scratch.resize(size_t(h.TableSize));
+      content.ReadExactly(scratch.data(), h.TableSize);
+      if (!SoundEntries(scratch.data(), h.TableSize, keys))
+        RaiseDamaged();
+      out.Append(scratch.data(), h.TableSize);
+      if (h.TableID >= 0)
+        ids.push_back(h.TableID);
       // The spare room of the slot reads as zeros.
       out.Zeros(h.RecordSize - h.TableSize);
       slots.push_back({pos, h});
@@ -975,6 +1000,10 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
     }
     // A stream cut short, even at a slot boundary, has lost tables.
     if (!content.Finished())
+      RaiseDamaged();
+    // Of two live tables of one id, a search by id finds the first only.
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end())
       RaiseDamaged();
     out.Finish(pos);
     source.close();

@@ -735,6 +735,17 @@ TEST_F(DamagedDocument, RaisesAndLeavesNoWorkingFile) {
       {"capacity far past 2^31-1", withSlot(SlotHeader(0x7FFFFFF0, 1, 0, 1), {})},
       {"file header capacity 8", DocumentOf(FileHeader(1, 8) + SlotHeader(24, 1, 24, 1) + IntEntry(1, 1))},
       {"file header capacity 0", DocumentOf(FileHeader(1, 0))},
+      // Slots that hold together, with entries that do not: each would be
+      // read as it happens, or found or not by where the last search ended.
+      {"entry shorter than its header", withSlot(SlotHeader(24, 1, 24, 1), EntryHead(16, 1, itInteger) + Le32(0))},
+      {"entry past the used bytes", withSlot(SlotHeader(24, 1, 24, 1), EntryHead(28, 1, itInteger) + Le32(0))},
+      {"zero entry size", withSlot(SlotHeader(48, 1, 48, 1), IntEntry(1, 1) + Le32(0) + QByteArray(20, '\0'))},
+      {"unknown entry type", withSlot(SlotHeader(24, 1, 24, 1), EntryHead(24, 1, TIdentType(3)) + Le32(0))},
+      {"double without room for its value", withSlot(SlotHeader(24, 1, 24, 1), EntryHead(24, 1, itDouble) + Le32(0))},
+      {"text longer than its entry", withSlot(SlotHeader(32, 1, 32, 1), EntryHead(32, 1, itString) + Le32(9) + "abcd")},
+      {"two entries of one key", withSlot(SlotHeader(48, 1, 48, 1), IntEntry(7, 1) + IntEntry(7, 2))},
+      {"two live tables of one id", DocumentOf(FileHeader(2) + SlotHeader(24, 1, 24, 1) + IntEntry(1, 1) +
+                                               SlotHeader(24, 1, 24, 1000) + IntEntry(1, 2))},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -1058,6 +1069,46 @@ TEST(CompressedText, EmptyBufferWithoutStorageGivesEmptyText) {
   EXPECT_EQ(text, QByteArray());
   DecompressTextBuffer("abc", -1, text);
   EXPECT_EQ(text, QByteArray());
+}
+
+// A compressed text value of Size zero bytes, deflated a piece at a time so
+// that the test never holds the text itself.
+QByteArray CompressedZeros(qint64 size) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+  static const QByteArray zeros(1 << 20, '\0');
+  QByteArray stream;
+  char out[65536];
+  for (qint64 left = size;;) {
+    const qint64 n = std::min<qint64>(left, zeros.size());
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+    z.avail_in = uInt(n);
+    left -= n;
+    const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = reinterpret_cast<Bytef *>(out);
+      z.avail_out = sizeof out;
+      deflate(&z, flush);
+      stream.append(out, qsizetype(sizeof out - z.avail_out));
+    } while (z.avail_out == 0);
+    if (flush == Z_FINISH)
+      break;
+  }
+  deflateEnd(&z);
+  return QByteArray(kCompressedTextMarker, kMarkerSize) + Le32(std::int32_t(stream.size())) + stream;
+}
+
+TEST(CompressedText, AValueLargerThanAnyTextOfTheProgramIsRefused) {
+  // A quarter of a megabyte that would inflate to 257 MiB: more than the
+  // largest picture the image reader takes.
+  const QByteArray bomb = CompressedZeros(qint64(257) << 20);
+  ASSERT_LT(bomb.size(), 300 * 1024);
+  QByteArray text;
+  ExpectDamaged([&] { DecompressText(bomb, text); });
+  ExpectDamaged([&] { DecompressTextBuffer(bomb.constData(), int(bomb.size()), text); });
+  // A large real value still reads.
+  DecompressText(CompressedZeros(8 << 20), text);
+  EXPECT_EQ(text.size(), 8 << 20);
 }
 
 TEST(CompressedText, CompressedValueInAZeroPaddedBuffer) {
