@@ -424,7 +424,7 @@ bool THlavniOkno::ObnovRozpracovanyProjekt(const QString &Soubor) {
   FZamek.reset();
   FNazevZamcenehoSouboru.clear();
   try {
-    engine.OpenFile();
+    engine.RecoverFile();
     LoadDocumentHeaderAfterOpen();
   } catch (...) {
     // Given back under its own name: what could not be read here is not lost.

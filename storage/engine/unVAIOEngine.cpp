@@ -510,7 +510,7 @@ void TVAIOEngine::WriteAt(qint64 pos, const void *buffer, qint64 count) {
 void TVAIOEngine::EnsureSlots() {
   if (FSlotsValid)
     return;
-  const qint64 size = File().size();
+  qint64 size = File().size();
   if (size < kFileHeaderSize)
     Damaged();
   std::vector<TSlot> slots;
@@ -520,14 +520,28 @@ void TVAIOEngine::EnsureSlots() {
   qint64 pageStart = 0;
   qint64 pageEnd = 0;
   for (qint64 pos = 0; pos < size;) {
-    if (pos + kTableHeaderSize > size)
-      Damaged();
+    const auto cutHere = [&] {
+      if (!FDataLine->resize(pos))
+        RaiseWriteError(*FDataLine);
+      size = pos;
+    };
+    if (pos + kTableHeaderSize > size) {
+      if (!FCutUnfinishedSlot || pos < kFileHeaderSize)
+        Damaged();
+      cutHere();
+      break;
+    }
     if (pos + kTableHeaderSize > pageEnd) {
       pageStart = pos;
       pageEnd = std::min(size, pos + kPageSize);
       ReadAt(pageStart, page, pageEnd - pageStart);
     }
     const TTableHeader h = DecodeHeader(page + (pos - pageStart));
+    if (FCutUnfinishedSlot && pos >= kFileHeaderSize && h.RecordSize >= 0 && h.TableSize >= 0 &&
+        h.TableSize <= h.RecordSize && pos + kTableHeaderSize + qint64(h.RecordSize) > size) {
+      cutHere();
+      break;
+    }
     CheckSlotHeader(h, pos, size);
     slots.push_back({pos, h});
     pos += kTableHeaderSize + qint64(h.RecordSize);
@@ -836,6 +850,32 @@ void TVAIOEngine::OpenFile() {
     CloseFile();
     throw;
   }
+}
+
+void TVAIOEngine::RecoverFile() {
+  // A table that grows past its slot is written whole at the end of the file
+  // before its old slot is deleted: a run stopped inside that write leaves
+  // the old copy intact, one stopped after it leaves two copies.
+  FCutUnfinishedSlot = true;
+  try {
+    OpenFile();
+  } catch (...) {
+    FCutUnfinishedSlot = false;
+    throw;
+  }
+  FCutUnfinishedSlot = false;
+  std::vector<std::pair<int, qint64>> live;
+  for (const TSlot &slot : FSlots)
+    if (slot.Position >= kFileHeaderSize && slot.Header.TableID >= 0)
+      live.push_back({slot.Header.TableID, slot.Position});
+  // By id, and of one id in file order: all but the last copy go.
+  std::sort(live.begin(), live.end());
+  for (size_t i = 0; i + 1 < live.size(); ++i)
+    if (live[i].first == live[i + 1].first) {
+      const TTableHeader h = ReadSlotHeader(live[i].second);
+      WriteSlotHeader(live[i].second, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
+    }
+  Flush();
 }
 
 void TVAIOEngine::OpenLastTable(int headerGenerator) {

@@ -138,6 +138,10 @@ public:
   // File.
   void CreateFile();
   void OpenFile();
+  // OpenFile of the working file a run left behind: it may end inside the
+  // slot that was being appended, and a table that was moving may stand in
+  // two slots. The unfinished slot is cut off and the older copy deleted.
+  void RecoverFile();
   void CloseFile();
   void DestroyFile();
   void Flush();
@@ -219,6 +223,8 @@ private:
   std::vector<TSlot> FSlots;
   qint64 FFileSize = 0;
   bool FSlotsValid = false;
+  // EnsureSlots cuts off a last slot that the file ends inside.
+  bool FCutUnfinishedSlot = false;
 };
 
 // Rounds Value up to a multiple of Step; a negative value counts as 0.

@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -594,6 +595,41 @@ TEST_F(DokumentoveProkazy, ObnoveniRozpracovanehoProjektu) {
     ASSERT_EQ(UI.Shown.size(), 1);
     EXPECT_FALSE(DocumentOpen);
   }
+}
+
+TEST_F(DokumentoveProkazy, ObnoveniProjektuPrerusenehoBehemZapisuTabulky) {
+  // Killed while the item's table, grown out of its slot, was being written
+  // at the end: its old copy is whole, the new one is cut off.
+  Okno->meNovyClick();
+  PridejPolozku(QStringLiteral("1. Přerušená"));
+  const auto tabulky = Tabulky(DM->IOEngine);
+  const QString zbytek = TestProgramFolder() + QStringLiteral("{PRERUSENY}.va");
+  DM->IOEngine.Flush();
+  QFile::remove(zbytek);
+  ASSERT_TRUE(QFile::copy(DM->IOEngine.TempFileName(), zbytek));
+  DocumentSaved = true;
+  Okno->meZavritClick();
+  {
+    QFile f(zbytek);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    char hlavicka[16];
+    qToLittleEndian<qint32>(32768, hlavicka);
+    qToLittleEndian<qint32>(DM->IOEngine.Generator(), hlavicka + 4);
+    qToLittleEndian<qint32>(100, hlavicka + 8);
+    qToLittleEndian<qint32>(1000, hlavicka + 12);
+    f.write(hlavicka, 16);
+    f.write(QByteArray(5000, 'x'));
+  }
+
+  UI.Shown.clear();
+  UI.Answer({mrOk});
+  Ctrl = false;
+  EXPECT_TRUE(Okno->ObnovRozpracovanyProjekt(zbytek));
+  EXPECT_TRUE(DocumentOpen);
+  EXPECT_EQ(Tabulky(DM->IOEngine), tabulky);
+  EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Přerušená")});
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
 }
 
 TEST_F(DokumentoveProkazy, ZavreniHlavnihoOknaSeZeptaAUvolniDokument) {

@@ -888,6 +888,53 @@ TEST_F(DamagedWorkingFile, ManySmallSlotsAreWalkedAndACutOneIsFoundAcrossReads) 
   }
 }
 
+TEST_F(DamagedWorkingFile, RecoveryCutsTheSlotARunStoppedInAndKeepsTheLastWholeCopy) {
+  // Table 2 grows out of its 24-byte slot and is being appended at the end.
+  const QByteArray base =
+      FileHeader(2) + SlotHeader(24, 1, 24, 1) + IntEntry(1, 10) + SlotHeader(24, 2, 24, 1000) + IntEntry(1, 20);
+  const int oldSlot = int(kFileHeaderSize + kTableHeaderSize + 24);
+  const QByteArray grown = SlotHeader(48, 2, 48, 1000) + IntEntry(1, 21) + IntEntry(5, 5);
+  struct TCase {
+    const char *Name;
+    QByteArray Tail;
+    std::int32_t Value; // of table 2 after the recovery
+    qsizetype Size;     // of the recovered file
+  };
+  const TCase cases[] = {
+      {"stopped inside the slot header", grown.left(9), 20, base.size()},
+      {"stopped after the slot header", grown.left(kTableHeaderSize), 20, base.size()},
+      {"stopped inside the table", grown.left(kTableHeaderSize + 24), 20, base.size()},
+      {"stopped before the old slot was deleted", grown, 21, base.size() + grown.size()},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    WriteAll(FEngine.TempFileName(), base + c.Tail);
+    ASSERT_NO_THROW(FEngine.RecoverFile());
+    EXPECT_EQ(ReadAll(FEngine.TempFileName()).size(), c.Size);
+    int id = 0;
+    int next = 0;
+    const int position = FEngine.FindTableByID(2);
+    ASSERT_NE(position, -1);
+    FEngine.OpenTable(position, id, next);
+    EXPECT_EQ(FEngine.ReadInteger(1, 0), c.Value);
+    EXPECT_EQ(FEngine.ReadTableID(oldSlot), c.Value == 20 ? 2 : -1);
+    // What was recovered is a document that saves and loads again.
+    const QString document = TestPath(UniqueName(".vad"));
+    QFile::remove(document);
+    FEngine.SaveFile(document);
+    ASSERT_NO_THROW(FEngine.LoadFile(document));
+    FEngine.OpenTable(FEngine.FindTableByID(2), id, next);
+    EXPECT_EQ(FEngine.ReadInteger(1, 0), c.Value);
+    EXPECT_EQ(FEngine.FindTableByID(1), kFileHeaderSize);
+    FEngine.CloseFile();
+  }
+  // A last slot that no write of the engine leaves stays damaged.
+  WriteAll(FEngine.TempFileName(), base + SlotHeader(-16, 2, 0, 1000));
+  ExpectDamaged([&] { FEngine.RecoverFile(); });
+  EXPECT_FALSE(FEngine.Opened());
+}
+
 TEST_F(DamagedWorkingFile, ReadingDamagedEntriesRaises) {
   using TRead = std::function<void(TVAIOEngine &)>;
   const TRead readInteger1 = [](TVAIOEngine &e) { e.ReadInteger(1, 0); };
