@@ -196,7 +196,7 @@ TPlots ReadPlots(TVAIOEngine &Engine) {
   constexpr int kPriceCol = 3;
   constexpr int kAreaCol = 4;
   TPlots plots;
-  const int rows = Engine.ReadInteger(kPlotsTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(Engine, kPlotsTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
     if (Engine.ReadText(kPlotsTableIdent, QString(), kPriceCol, r).isEmpty())
       continue;

@@ -307,7 +307,7 @@ void TPrevod::EngineeringStructure() {
 void TPrevod::AgriculturalLand() {
   TVAIOEngine &e = E();
   const bool annex16 = e.ReadBoolean(kAnnex16Table2Ident, false);
-  const int rows = e.ReadInteger(kAgriculturalParcelTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kAgriculturalParcelTableIdent, 0);
   bool failed = false;
   for (int r = 1; r < rows; ++r) {
     QString code = e.ReadText(kAgriculturalParcelTableIdent, QString(), 2, r).trimmed();
@@ -339,7 +339,7 @@ void TPrevod::AgriculturalLand() {
 
 void TPrevod::ForestLand() {
   TVAIOEngine &e = E();
-  const int rows = e.ReadInteger(kStandTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kStandTableIdent, 0);
   bool failed = false;
   for (int r = 1; r < rows; ++r) {
     const QString code = e.ReadText(kStandTableIdent, QString(), 2, r).trimmed();
@@ -363,8 +363,9 @@ void TPrevod::ForestLand() {
 
 void TPrevod::ClearOrchardTable() {
   TVAIOEngine &e = E();
-  const int rows = e.ReadInteger(kOrchardTableIdent, 0, 0, -1);
-  const int cols = e.ReadInteger(kOrchardTableIdent, 0, 1, -1);
+  const int rows = StoredListCount(e, kOrchardTableIdent, 0);
+  const int cols = StoredListCount(e, kOrchardTableIdent, 0, 1);
+  CheckStoredCells(e, rows, cols);
   for (int r = 1; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       e.WriteDouble(kOrchardTableIdent, 0, c, r);
@@ -381,7 +382,7 @@ void TPrevod::ResetVineyardRows() {
   FillVineTrainingItems(training, 0);
   auto first = [](const TStringList &List) { return List.Count() > 0 ? List.Strings(0) : QString(); };
   const QString unit = IsDecreeEarlierThan(kDecree338of2001) ? QStringLiteral("ks") : QStringLiteral("m2");
-  const int rows = e.ReadInteger(kVineyardTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kVineyardTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
     if (e.ReadText(kVineyardTableIdent, QString(), 1, r).isEmpty())
       continue;
@@ -400,7 +401,7 @@ bool TPrevod::HopGardenRows() {
   TVAIOEngine &e = E();
   TStringList planting;
   FillHopPlantingItems(planting);
-  const int rows = e.ReadInteger(kHopGardenTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kHopGardenTableIdent, 0);
   bool reset = false;
   for (int r = 1; r < rows; ++r) {
     const QString text = e.ReadText(kHopGardenTableIdent, QString(), 1, r);
@@ -420,7 +421,7 @@ bool TPrevod::HopGardenRows() {
 
 void TPrevod::ResetPlantRows() {
   TVAIOEngine &e = E();
-  const int rows = e.ReadInteger(kPlantTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kPlantTableIdent, 0);
   bool reset = false;
   for (int r = 1; r < rows; ++r) {
     if (e.ReadText(kPlantTableIdent, QString(), 1, r).isEmpty())
@@ -446,7 +447,7 @@ void TPrevod::ComparisonCharacteristics(int Kind) {
 
 bool TPrevod::ForestSpecies65() {
   TVAIOEngine &e = E();
-  const int rows = e.ReadInteger(kStandTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kStandTableIdent, 0);
   const bool hornbeam = IsDecreeEarlierThan(kDecree441of2013);
   bool changed = false;
   for (int r = 1; r < rows; ++r) {
@@ -808,7 +809,7 @@ bool PrepoctiZivotnostAktualniPolozky() {
     zmena = true;
   }
   // The parts of a building: year or age, remaining and total lifetime in columns 3, 4 and 5.
-  const int radku = e.ReadInteger(kAnalyticTableIdent, 0, 0, -1);
+  const int radku = StoredListCount(e, kAnalyticTableIdent, 0);
   for (int r = 1; r < radku; ++r) {
     const double rok = e.ReadDouble(kAnalyticTableIdent, kNic, 3, r);
     const double zivotnost = e.ReadDouble(kAnalyticTableIdent, kNic, 5, r);

@@ -33,12 +33,6 @@ int StoredFieldCount(TVAIOEngine &Engine, int Ident, int Col, int Def) {
   return CheckedCount(Engine, Engine.ReadInteger(Ident, Def, Col, -1));
 }
 
-void CheckStoredCells(TVAIOEngine &Engine, qint64 Rows, qint64 Cols) {
-  // Cells may be left out, but not so many that each would take less than a byte.
-  if (Rows * Cols > Engine.TableSize())
-    Damaged();
-}
-
 double StoredNumber(TVAIOEngine &Engine, int Ident, double Def, int Col, int Row) {
   const double value = Engine.ReadDouble(Ident, Def, Col, Row);
   if (!std::isfinite(value))

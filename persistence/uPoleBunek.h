@@ -8,6 +8,7 @@
 // to hold, raises "Datový soubor je poškozen !" before anything is changed.
 
 #include "storage/helpers/unPoznamky.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <QString>
 #include <QVector>
@@ -25,7 +26,6 @@ struct TDataBunka {
 // A whole grid field: rows of cells, row 0 being the grid's first row.
 using TDataTabulka = QVector<QVector<TDataBunka>>;
 
-
 // A section and the code of its basic territorial unit.
 struct TOddilZUJ {
   std::int32_t IDOddilu = 0;
@@ -39,8 +39,6 @@ using TOddilyZUJ = QVector<TOddilZUJ>;
 int CheckedCount(TVAIOEngine &Engine, int Count);
 // The count stored at (Col, -1) of Ident, Def (not negative) when absent.
 int StoredFieldCount(TVAIOEngine &Engine, int Ident, int Col, int Def);
-// A table of Rows x Cols cells that the current table cannot hold is damage.
-void CheckStoredCells(TVAIOEngine &Engine, qint64 Rows, qint64 Cols);
 // The double at (Col, Row) of Ident, Def when absent; a stored value that is
 // no finite number is damage.
 double StoredNumber(TVAIOEngine &Engine, int Ident, double Def, int Col, int Row);

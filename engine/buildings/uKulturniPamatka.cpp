@@ -13,6 +13,7 @@
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
 using namespace ReportNotation;
@@ -108,7 +109,7 @@ double WriteWorksOfArt() {
   Line(QStringLiteral(" "));
   BeginReportTableKeepRow(1, {kPriceColumnWidth}, true);
   double total = 0;
-  const int rows = e.ReadInteger(kWorksOfArtTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kWorksOfArtTableIdent, 0);
   for (int row = 1; row < rows; ++row) {
     for (int col : {0, 2}) {
       const double price = RoundToDecimals(2, e.ReadDouble(kWorksOfArtTableIdent, 0, col + 1, row));

@@ -14,6 +14,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <vector>
 
@@ -44,7 +45,7 @@ struct TEquipmentRow {
 std::vector<TEquipmentRow> ReadCountingRows() {
   TVAIOEngine &e = DM->IOEngine;
   std::vector<TEquipmentRow> rows;
-  const int count = e.ReadInteger(kEquipmentTableIdent, 0, 0, -1);
+  const int count = StoredListCount(e, kEquipmentTableIdent, 0);
   for (int r = 1; r < count; ++r) {
     TEquipmentRow row;
     row.Name = e.ReadText(kEquipmentTableIdent, QString(), kNameCol, r);

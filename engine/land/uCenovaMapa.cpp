@@ -13,6 +13,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ double WriteParcels(bool Record) {
   double area = 0, total = 0;
   if (Record)
     ResetLastPlot();
-  const int rows = e.ReadInteger(kPriceMapParcelTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kPriceMapParcelTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
     if (Cell(2, r).isEmpty())
       continue;

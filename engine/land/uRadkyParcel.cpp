@@ -8,6 +8,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 using namespace ReportNotation;
 
@@ -23,7 +24,7 @@ constexpr double kReductionBase = 200;
 QVector<int> ParcelRows(int GridIdent) {
   TVAIOEngine &e = DM->IOEngine;
   QVector<int> rows;
-  const int count = e.ReadInteger(GridIdent, 0, 0, -1);
+  const int count = StoredListCount(e, GridIdent, 0);
   for (int r = 1; r < count; ++r)
     if (!e.ReadText(GridIdent, QString(), 2, r).isEmpty())
       rows.append(r);

@@ -17,6 +17,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <QList>
 
@@ -238,7 +239,7 @@ double WriteLocationSurcharge(int Position, double Dshs, const TPlotCoefficientB
 
   TVAIOEngine &e = Engine();
   double zp1 = 0;
-  const int rows = e.ReadInteger(kBuiltUpAreaTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kBuiltUpAreaTableIdent, 0);
   for (int r = 1; r < rows; ++r)
     if (!e.ReadText(kBuiltUpAreaTableIdent, QString(), 3, r).isEmpty() &&
         e.ReadDouble(kBuiltUpAreaTableIdent, -1, 0, r) == kFirstFloorCode)
@@ -287,7 +288,7 @@ constexpr char kPlotShareLabel[] = "Podíl směrné hodnoty pozemku PSHP{DkJ}\t"
 std::array<bool, upPartCount> PresentParts() {
   TVAIOEngine &e = Engine();
   std::array<bool, upPartCount> present{};
-  const int rows = e.ReadInteger(kFloorAreaTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kFloorAreaTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
     if (e.ReadText(kFloorAreaTableIdent, QString(), 3, r).isEmpty())
       continue;

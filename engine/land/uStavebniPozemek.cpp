@@ -24,6 +24,7 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
 #include <optional>
@@ -288,7 +289,7 @@ double PriceBuildingPlot(int Position, bool StateProperty) {
   TPlotState plot;
   if (!StateProperty)
     ResetLastPlot();
-  const int rows = e.ReadInteger(kParcels, 0, 0, -1);
+  const int rows = StoredListCount(e, kParcels, 0);
   for (int r = 1; r < rows; ++r) {
     if (e.ReadText(kParcels, QString(), kColumnBasePrice, r).isEmpty())
       continue;

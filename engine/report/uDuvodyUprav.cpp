@@ -6,6 +6,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unSeznamy.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int RegisterAdjustmentReasons(int GridIdent, TSeznamUpravy &List, int Row, doubl
   TVAIOEngine &engine = Engine();
   const int rowId = engine.ReadInteger(GridIdent, Row, -1, Row);
   const int ident = BaseIdent + rowId;
-  const int n = engine.ReadInteger(ident, 0, kNumberColumn, -1);
+  const int n = StoredListCount(engine, ident, 0, kNumberColumn);
   // A single adjustment without an item number is the plain total itself.
   if (n < 3 && engine.ReadText(ident, QString(), kNumberColumn, 1).isEmpty())
     return -1;

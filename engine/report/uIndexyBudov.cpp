@@ -22,6 +22,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <cmath>
 
@@ -132,7 +133,7 @@ void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRa
 double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText) {
   TVAIOEngine &e = Engine();
   double total = 0, ground = 0;
-  const int rows = e.ReadInteger(kBuiltUpAreaTableIdent, 0, 0, -1);
+  const int rows = StoredListCount(e, kBuiltUpAreaTableIdent, 0);
   for (int row = 1; row < rows; ++row) {
     if (e.ReadText(kBuiltUpAreaTableIdent, QString(), 3, row).isEmpty())
       continue;

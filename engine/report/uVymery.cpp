@@ -22,6 +22,7 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ constexpr double kMinimumFloorHeight = 1.7;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-int RowCount(int Ident) { return Engine().ReadInteger(Ident, 0, 0, -1); }
+int RowCount(int Ident) { return StoredListCount(Engine(), Ident, 0); }
 
 QString CellText(int Ident, int Col, int Row) { return Engine().ReadText(Ident, QString(), Col, Row); }
 

@@ -16,6 +16,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QDateTime>
@@ -152,7 +153,7 @@ void TUpgrade::Walk(std::initializer_list<int> Kinds, const TAction &Action) {
 
 QVector<int> TUpgrade::SectionIds() {
   OpenProjectTable(E());
-  const int n = E().ReadInteger(kProjectSectionsIdent, 1, 0, -1);
+  const int n = StoredListCount(E(), kProjectSectionsIdent, 1);
   QVector<int> ids;
   for (int i = 0; i < n; ++i)
     ids.append(E().ReadInteger(kProjectSectionsIdent, -1, 0, i));
@@ -794,7 +795,7 @@ void CheckAndConvertDocument(const QString &documentFileName) {
     e.WriteText(kProjectVersionIdent, ProgramVersionText());
     if (ShowMessagesAfterLoad && !messages.isEmpty()) {
       constexpr int t = kProjectMessagesIdent;
-      const int n = e.ReadInteger(t, 0, 0, -1);
+      const int n = StoredListCount(e, t, 0);
       e.WriteInteger(t, -1, 0, n);
       e.WriteText(t, QStringLiteral("Konverze datového souboru (") + NowAsText() + QStringLiteral(")"), 1, n);
       e.WriteInteger(t, 1, 2, n);

@@ -12,6 +12,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
 
@@ -37,8 +38,9 @@ QString RequiredText(int ident) { return FromCp1250(E().ReadString(ident)); }
 QString Fmt2(double x) { return FormatNumber(2, true, 2, x); }
 QString Fmt0(double x) { return FormatNumber(0, true, 2, x); }
 
-int RowCount(int ident, int def) { return E().ReadInteger(ident, def, 0, -1); }
-int DataRowCount(int ident) { return E().ReadInteger(ident, 0, 2, -1); }
+// Negative counts read as 0; counts the table could not hold are damage.
+int RowCount(int ident, int def) { return StoredListCount(E(), ident, def); }
+int DataRowCount(int ident) { return StoredListCount(E(), ident, 0, 2, -1); }
 
 // The integer before the first '.' of a caption that begins with digits and
 // a '.'; -1 otherwise.
@@ -126,10 +128,7 @@ double ColonFieldNumber(const QString &Text, int N) {
 
 void ReadAttachmentList(QVector<TAttachment> &List) {
   List.clear();
-  const int n = E().ReadInteger(kAttachmentsIdent, 0, 0, 0);
-  // A count the table cannot hold is damage, not a list to read.
-  if (n > E().TableSize() / 24)
-    throw Exception(QStringLiteral("Pracovní soubor je poškozen !"));
+  const int n = StoredListCount(E(), kAttachmentsIdent, 0, 0, 0);
   for (int i = 1; i <= n; ++i)
     List.append({Text(kAttachmentsIdent, 0, i), Text(kAttachmentsIdent, 1, i),
                  E().ReadInteger(kAttachmentsIdent, 0, 1, i), Text(kAttachmentsIdent, 2, i)});
@@ -572,7 +571,7 @@ private:
 // The floor table of the current table as it is stored.
 class TStoredFloors : public IDimensionTable {
 public:
-  int RowCount() const override { return std::max(0, E().ReadInteger(kFloorsTableIdent, 0, 0, -1)); }
+  int RowCount() const override { return ::RowCount(kFloorsTableIdent, 0); }
   double Value(int Col, int Row) const override { return Number(kFloorsTableIdent, Col, Row); }
   QString Text(int Col, int Row) const override { return ::Text(kFloorsTableIdent, Col, Row); }
 };

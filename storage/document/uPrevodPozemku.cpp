@@ -64,15 +64,7 @@ void CopyCell(int Ident, int FromCol, int FromRow, int ToCol, int ToRow, const Q
 
 int RowCount(int Ident) { return StoredListCount(Engine(), Ident, 0); }
 
-// A column count the table could not hold is damage, as a row count is.
-int ColumnCount(int Ident) {
-  const int count = Engine().ReadInteger(Ident, 0, 1, -1);
-  if (count < 0)
-    return 0;
-  if (count > Engine().TableSize() / 24)
-    throw Exception(QStringLiteral("Pracovní soubor je poškozen !"));
-  return count;
-}
+int ColumnCount(int Ident) { return StoredListCount(Engine(), Ident, 0, 1); }
 
 // Every cell of row Row from column Last down to First one column to the right.
 void ShiftRowRight(int Ident, int Row, int First, int Last, const QByteArray &DefaultText = {}) {
@@ -712,9 +704,7 @@ void WriteReferenceSlots(int Ident, int Count, const QString &Name1, int Ref1, c
 
 void MoveGroupMembers() {
   TVAIOEngine &e = Engine();
-  const int n = std::max(0, e.ReadInteger(kOldGroupMemberCountIdent, 0, 0, 0));
-  if (n > e.TableSize() / 24)
-    throw Exception(QStringLiteral("Pracovní soubor je poškozen !"));
+  const int n = StoredListCount(e, kOldGroupMemberCountIdent, 0, 0, 0);
   TStringList members;
   for (int i = 0; i < n; ++i)
     members.AddObject(QString(), e.ReadInteger(kOldGroupMembersIdent, -1, 0, i));

@@ -24,14 +24,22 @@ int TStringList::IndexOf(const QString &Text) const {
   return -1;
 }
 
-int StoredListCount(TVAIOEngine &Engine, int Ident, int Def) {
-  const int count = Engine.ReadInteger(Ident, Def, 0, -1);
+int StoredListCount(TVAIOEngine &Engine, int Ident, int Def, int Col, int Row) {
+  const int count = Engine.ReadInteger(Ident, Def, Col, Row);
   if (count < 0)
     return 0;
-  // Every row takes an entry of at least 24 bytes; a count beyond that is damage.
-  if (count > Engine.TableSize() / 24 + Def)
-    throw Exception(QStringLiteral("Pracovní soubor je poškozen !"));
+  // Every row takes an entry of at least an integer's size; a count beyond
+  // that is damage. An absent count is its default, whatever the table holds.
+  constexpr int kSmallestEntry = kEntryHeaderSize + 4;
+  if (count > Engine.TableSize() / kSmallestEntry && count != Def)
+    throw EVAIOEngineError(DamagedFileMessage());
   return count;
+}
+
+void CheckStoredCells(TVAIOEngine &Engine, qint64 Rows, qint64 Cols) {
+  // Cells may be left out, but not so many that each would take less than a byte.
+  if (Rows * Cols > Engine.TableSize())
+    throw EVAIOEngineError(DamagedFileMessage());
 }
 
 int ReadStringsFromTable(TVAIOEngine &Engine, int Ident, TStringList &List) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVector>
+#include <QtGlobal>
 
 class TVAIOEngine;
 
@@ -41,9 +42,13 @@ private:
 };
 
 // The row count of a list stored under Ident in the current table (its
-// entry at column 0, row -1; Def when absent, 0 when negative). A count the
-// table could not hold raises "Pracovní soubor je poškozen !".
-int StoredListCount(TVAIOEngine &Engine, int Ident, int Def);
+// entry at (Col, Row), by default column 0 of row -1; Def when absent, 0 when
+// negative). A count the table could not hold, one entry per row, raises
+// "Datový soubor je poškozen !", so that a damaged count never drives a loop
+// or an allocation, and any row below it plus a small offset fits an int.
+int StoredListCount(TVAIOEngine &Engine, int Ident, int Def, int Col = 0, int Row = -1);
+// A grid of Rows x Cols cells that the current table cannot hold is damage.
+void CheckStoredCells(TVAIOEngine &Engine, qint64 Rows, qint64 Cols);
 
 // The list stored under Ident in the current table of Engine: its count at
 // (0, -1), 1 at (1, -1), an extra integer at (2, -1), and per line i the

@@ -14,7 +14,9 @@
 #include "tests/support/TestProgramFolder.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -834,6 +836,140 @@ TEST_F(UpgradeTest, OldFlatsMoveIntoTheirHouse) {
   EXPECT_EQ(e.ReadInteger(4386, 0, 0, -1), 3);
   EXPECT_EQ(e.ReadText(4387, QString(), 0, 1), QStringLiteral("Celková podlahová plocha"));
   EXPECT_DOUBLE_EQ(e.ReadDouble(4387, 0, 2, 1), 140.0);
+}
+
+// ---------------------------------------------------------------------------
+// Damaged row counts
+
+// A count with a few bits flipped, a huge one and the largest int: each is
+// refused as damage before it drives a loop or an allocation.
+constexpr std::int32_t kDamagedCounts[] = {1 << 20, 0x40000005, std::numeric_limits<std::int32_t>::max()};
+
+struct TCountSite {
+  const char *Name;
+  int Ident;
+  int Col;
+  int Row;
+  std::function<void(int Position)> Run;
+};
+
+const std::vector<TCountSite> &CountSites() {
+  static const std::vector<TCountSite> sites = {
+      {"FillDetailShareColumn", kAnalyticTableIdent, 2, -1, [](int) { FillDetailShareColumn(); }},
+      {"UsesSplitElementShares", kElementTableIdent, 0, -1, [](int) { UsesSplitElementShares(); }},
+      {"RenameElementCaptions", kElementTableIdent, 0, -1,
+       [](int) { RenameElementCaptions(1000, kElementTableIdent); }},
+      {"FillCompletionDegrees", kAnalyticTableIdent, 2, -1, [](int) { FillCompletionDegrees(1000); }},
+      {"UpgradeFloorTable", kFloorsTableIdent, 0, -1, [](int) { UpgradeFloorTable(); }},
+      {"RebuildElementTables elements", kElementTableIdent, 0, -1, [](int p) { RebuildElementTables(p); }},
+      {"RebuildElementTables details", kAnalyticTableIdent, 2, -1,
+       [](int p) {
+         DM->IOEngine.WriteInteger(kAnalyticTableIdent, 1, 0, -1);
+         RebuildElementTables(p);
+       }},
+      {"InsertGridRows", kLocationIndexIdent, 0, -1, [](int) { InsertGridRows(kLocationIndexIdent, 0, 1, {1}); }},
+      {"ReadAttachmentList", kDescriptionAttachmentsIdent, 0, 0,
+       [](int) {
+         QVector<TAttachment> list;
+         ReadAttachmentList(list);
+       }},
+  };
+  return sites;
+}
+
+// A building whose count at the site's place is Count; it is the current table.
+int BuildingWithCount(TVAIOEngine &Engine, const TCountSite &Site, std::int32_t Count) {
+  int position = TTableBuilder(Engine, 1000)
+                     .Text(kItemNameIdent, QStringLiteral("Dům"))
+                     .Double(kAreaIdent, 0.0)
+                     .Double(kAverageFloorHeightIdent, 0.0)
+                     .Int(Site.Ident, Count, Site.Col, Site.Row)
+                     .Write();
+  OpenTableGetTag(position);
+  return position;
+}
+
+TEST_F(UpgradeTest, ADamagedRowCountIsRefusedByEveryConverter) {
+  for (const TCountSite &site : CountSites())
+    for (std::int32_t count : kDamagedCounts) {
+      SCOPED_TRACE(std::string(site.Name) + " " + std::to_string(count));
+      const int position = BuildingWithCount(Engine(), site, count);
+      try {
+        site.Run(position);
+        ADD_FAILURE() << "accepted";
+      } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));
+      }
+    }
+}
+
+// A negative count stands for an empty list: nothing is read, nothing overflows.
+TEST_F(UpgradeTest, ANegativeRowCountIsAnEmptyList) {
+  for (const TCountSite &site : CountSites())
+    for (std::int32_t count : {-1, -5, std::numeric_limits<std::int32_t>::min()}) {
+      SCOPED_TRACE(std::string(site.Name) + " " + std::to_string(count));
+      const int position = BuildingWithCount(Engine(), site, count);
+      EXPECT_NO_THROW(site.Run(position));
+    }
+}
+
+// The whole upgrade stops at the damaged count with the damaged-file message,
+// names the item, and leaves the file as it was.
+TEST_F(UpgradeTest, TheUpgradeRefusesADamagedCountQuickly) {
+  struct Case {
+    const char *Name;
+    int Version;
+    int Ident; // in the building; the project's section list when 0
+  } cases[] = {
+      {"floors", 751, kFloorsTableIdent},
+      {"elements", 400, kElementTableIdent},
+      {"sections", 763, 0},
+  };
+  int n = 0;
+  for (const Case &c : cases)
+    for (std::int32_t count : kDamagedCounts) {
+      SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(count));
+      Engine().SetTempFileName(TestPath(QStringLiteral("damaged%1.va").arg(++n)));
+      Engine().CreateFile();
+      TTableBuilder header = OldHeader(c.Version);
+      if (!c.Ident)
+        header.Int(kProjectSectionsIdent, count, 0, -1);
+      header.Write();
+      TTableBuilder building(Engine(), 1000);
+      building.Text(kItemNameIdent, QStringLiteral("Dům"))
+          .Double(kAreaIdent, 0.0)
+          .Double(kAverageFloorHeightIdent, 0.0);
+      if (c.Ident)
+        building.Int(c.Ident, count, 0, -1);
+      building.Write();
+      const QByteArray before = FileBytes();
+      try {
+        CheckAndConvertDocument(QStringLiteral("x.vad"));
+        ADD_FAILURE() << "upgraded";
+      } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Datový soubor je poškozen !"))) << e.Message().toStdString();
+        if (c.Ident) {
+          EXPECT_TRUE(e.Message().contains(QStringLiteral("\"Dům\""))) << e.Message().toStdString();
+        }
+      }
+      EXPECT_EQ(FileBytes(), before);
+      Engine().DestroyFile();
+    }
+}
+
+// A sound count is still read whole.
+TEST_F(UpgradeTest, ASoundCountIsStillConverted) {
+  constexpr int t = kLocationIndexIdent;
+  const int position = TTableBuilder(Engine(), 1000)
+                           .Int(t, 2, 0, -1)
+                           .Text(t, QStringLiteral("a"), 0, 0)
+                           .Text(t, QStringLiteral("b"), 0, 1)
+                           .Write();
+  Open(position);
+  InsertGridRows(t, 0, 1, {7});
+  EXPECT_EQ(Engine().ReadInteger(t, 0, 0, -1), 3);
+  EXPECT_EQ(Engine().ReadText(t, QString(), 0, 2), QStringLiteral("b"));
+  EXPECT_EQ(Engine().ReadInteger(t, 0, 0, 0), 7);
 }
 
 } // namespace
