@@ -25,8 +25,8 @@ std::unique_ptr<TZamekDokumentu> TZamekDokumentu::Zamkni(const QString &Soubor, 
   if (MusiExistovat) {
     QFile soubor(nazev);
     if (!soubor.open(QIODevice::ReadOnly))
-      throw EInOutError(
-          QStringLiteral("Soubor %1 nelze otevřít (%2) !").arg(QDir::toNativeSeparators(nazev), soubor.errorString()));
+      throw EInOutError(QStringLiteral("Soubor %1 nelze otevřít (%2) !")
+                            .arg(QDir::toNativeSeparators(nazev), FileErrorReason(soubor)));
   }
   auto zamek = std::make_unique<QLockFile>(NazevZamku(nazev));
   // A document stays held for hours; only a lock whose process is gone is stale.
