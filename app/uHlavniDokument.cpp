@@ -303,7 +303,7 @@ void THlavniOkno::Otevri(const QString &Soubor, const TOtevreni &Jak) {
   const QFileInfo info(Soubor);
   const QString nazev = info.absoluteFilePath();
   const bool sablona = !Jak.ZPrikazoveRadky && info.suffix().toUpper() == QLatin1String("VAT");
-  if (!FNazevZamcenehoSouboru.isEmpty() && nazev == FNazevZamcenehoSouboru)
+  if (!FNazevZamcenehoSouboru.isEmpty() && KlicDokumentu(nazev) == KlicDokumentu(FNazevZamcenehoSouboru))
     throw Exception(QStringLiteral("S tímto souborem právě pracujete."));
   if (JeStarsiPosudek(info))
     throw Exception(QStringLiteral("Převod posudků starších verzí programu zatím není k dispozici !"));

@@ -97,7 +97,8 @@ bool THlavniOkno::UlozDo(const QString &Soubor, bool DoHistorie) {
   // document being saved stays: it does not keep this program from writing,
   // and letting it go would let another instance in during the save.
   std::unique_ptr<TZamekDokumentu> zamek;
-  const bool jinySoubor = nazev != FNazevZamcenehoSouboru;
+  const bool jinySoubor =
+      FNazevZamcenehoSouboru.isEmpty() || KlicDokumentu(nazev) != KlicDokumentu(FNazevZamcenehoSouboru);
   if (jinySoubor)
     zamek = TZamekDokumentu::Zamkni(nazev, false);
   DM->IOEngine.SaveFile(nazev);

@@ -18,6 +18,8 @@ public:
 
   // Takes the hold of Soubor. With MusiExistovat the file must also be
   // readable. Raises when the file cannot be read or another holder has it.
+  // A lock that cannot be read or comes from another computer is taken over
+  // when the user agrees.
   // Null when the folder takes no lock file (a read-only medium): nobody
   // else can write such a document either.
   static std::unique_ptr<TZamekDokumentu> Zamkni(const QString &Soubor, bool MusiExistovat);
@@ -31,7 +33,9 @@ private:
   std::unique_ptr<QLockFile> FZamek;
 };
 
-// The name of the lock file of a document.
+// The name that identifies a document whichever path or link reaches it.
+QString KlicDokumentu(const QString &Soubor);
+// The name of the lock file of a document, beside the file itself.
 QString NazevZamku(const QString &Soubor);
 // The message of a document that another holder has.
 QString SouborPouzivaJinyProces();

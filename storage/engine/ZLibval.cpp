@@ -3,6 +3,8 @@
 #include "storage/engine/unErrors.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -84,8 +86,13 @@ TCompressionStream::~TCompressionStream() {
 }
 
 void TCompressionStream::WriteBuffer(qint64 count) {
-  if (count > 0 && FStrm->write(FBuffer.get(), count) != count)
-    throw ECompressionError(QStringLiteral("Chyba při zápisu komprimovaných dat (%1) !").arg(FStrm->errorString()));
+  if (count > 0 && FStrm->write(FBuffer.get(), count) != count) {
+    const QString reason = FileErrorReason(*FStrm);
+    if (const auto *file = qobject_cast<const QFileDevice *>(FStrm))
+      throw EInOutError(QStringLiteral("Chyba při zápisu do souboru %1 (%2) !")
+                            .arg(QDir::toNativeSeparators(file->fileName()), reason));
+    throw ECompressionError(QStringLiteral("Chyba při zápisu komprimovaných dat (%1) !").arg(reason));
+  }
   FStrmPos = FStrm->pos();
   FZRec.next_out = reinterpret_cast<Bytef *>(FBuffer.get());
   FZRec.avail_out = kBufferSize;

@@ -56,16 +56,16 @@ std::int32_t TTurboStream::Seek(std::int32_t offset, std::int16_t origin) {
 
 void TTurboStream::SaveToStream(QIODevice &stream) {
   if (FSize > 0 && stream.write(reinterpret_cast<const char *>(FData.data()), FSize) != FSize)
-    throw EInOutError(QStringLiteral("Chyba při zápisu (%1) !").arg(stream.errorString()));
+    throw EInOutError(QStringLiteral("Chyba při zápisu (%1) !").arg(FileErrorReason(stream)));
 }
 
 void TTurboStream::SaveToFile(const QString &fileName) {
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly))
-    throw EInOutError(
-        QStringLiteral("Soubor %1 nelze otevřít (%2) !").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    throw EInOutError(QStringLiteral("Soubor %1 nelze otevřít (%2) !")
+                          .arg(QDir::toNativeSeparators(fileName), FileErrorReason(file)));
   SaveToStream(file);
   if (!FlushAndCommit(file))
     throw EInOutError(QStringLiteral("Chyba při zápisu do souboru %1 (%2) !")
-                          .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+                          .arg(QDir::toNativeSeparators(fileName), FileErrorReason(file)));
 }

@@ -50,3 +50,12 @@ public:
 
 // The message of every damaged document, working file or compressed value.
 QString DamagedFileMessage();
+
+class QIODevice;
+
+// Why a file operation on Device just failed, in Czech: the system's reason
+// (errno) where it is known, else the device's own. Call it right after the
+// failed call, before anything else can change errno.
+QString FileErrorReason(const QIODevice &Device);
+// The reason for the system error code Errno; empty for an unknown one.
+QString SystemErrorReason(int Errno);

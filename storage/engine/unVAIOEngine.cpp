@@ -53,7 +53,7 @@ void CheckSlotHeader(const TTableHeader &h, qint64 position, qint64 fileSize) {
 }
 
 QString FileError(const QString &pattern, const QFileDevice &file) {
-  return pattern.arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+  return pattern.arg(QDir::toNativeSeparators(file.fileName()), FileErrorReason(file));
 }
 
 [[noreturn]] void RaiseOpenError(const QFileDevice &file) {
@@ -180,12 +180,39 @@ private:
   qint64 FUsed = 0;
 };
 
+// A document "x.vad" keeps the usual "x.bak"; any other name gets ".bak"
+// behind the whole name, so that a template "x.vat" does not take the
+// backup of "x.vad" and a document named "x.bak" is never its own backup.
 QString BackupName(const QString &fileName) {
   const QFileInfo info(fileName);
   const QString name = info.fileName();
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  const QString stem = dot < 0 ? name : name.left(dot);
-  return info.dir().filePath(stem + QStringLiteral(".bak"));
+  const QLatin1StringView document(".vad");
+  const QString backup =
+      name.endsWith(document) && name.size() > document.size() ? name.chopped(document.size()) : name;
+  return info.dir().filePath(backup + QStringLiteral(".bak"));
+}
+
+// The previous document replaces the old backup only once its copy is whole.
+// A backup that cannot be made does not stop the save, which keeps the
+// previous document under its name until the new one is whole.
+void KeepBackup(const QString &fileName) {
+  QFile source(fileName);
+  if (!source.open(QIODevice::ReadOnly))
+    return;
+  QSaveFile backup(BackupName(fileName));
+  if (!backup.open(QIODevice::WriteOnly))
+    return;
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    const qint64 count = source.read(block.data(), qint64(block.size()));
+    if (count < 0 || (count > 0 && backup.write(block.data(), count) != count)) {
+      backup.cancelWriting();
+      break;
+    }
+    if (count == 0)
+      break;
+  }
+  FlushAndCommit(backup);
 }
 
 } // namespace
@@ -913,11 +940,8 @@ void TVAIOEngine::DestroyFile() {
 // ---------------------------------------------------------------- documents
 
 void TVAIOEngine::SaveFile(const QString &fileName) {
-  if (QFile::exists(fileName)) {
-    const QString backup = BackupName(fileName);
-    QFile::remove(backup);
-    QFile::copy(fileName, backup);
-  }
+  if (QFile::exists(fileName))
+    KeepBackup(fileName);
   CloseFile();
   try {
     QFile source(FTempFileName);

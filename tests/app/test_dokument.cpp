@@ -397,6 +397,67 @@ TEST_F(DokumentoveProkazy, DokumentDrzenyJinymJeOdmitnut) {
   EXPECT_TRUE(DocumentOpen);
 }
 
+TEST_F(DokumentoveProkazy, OdkazNaDrzenyDokumentJeTakeDrzen) {
+  NovyUlozeny(QStringLiteral("drzeny.vad"));
+  const QString drzeny = Cesta(QStringLiteral("drzeny.vad"));
+  const QString odkaz = Cesta(QStringLiteral("odkaz.vad"));
+  ASSERT_TRUE(QFile::link(drzeny, odkaz));
+  // This window has it open: the link names the same document.
+  Odpovedi = {odkaz};
+  EXPECT_EQ(RaisedMessage([&] { Okno->meOtevritClick(); }), QStringLiteral("S tímto souborem právě pracujete."));
+  // Another instance holds it: the link does not get past its lock.
+  Okno->meZavritClick();
+  const std::unique_ptr<TZamekDokumentu> jiny = TZamekDokumentu::Zamkni(drzeny, true);
+  ASSERT_TRUE(jiny);
+  Odpovedi = {odkaz};
+  EXPECT_EQ(RaisedMessage([&] { Okno->meOtevritClick(); }), SouborPouzivaJinyProces());
+  EXPECT_FALSE(DocumentOpen);
+}
+
+TEST_F(DokumentoveProkazy, ZamekKteryNelzeOveritLzePrevzit) {
+  NovyUlozeny(QStringLiteral("zamceny.vad"));
+  const QString dokument = Cesta(QStringLiteral("zamceny.vad"));
+  const QString zamek = NazevZamku(dokument);
+  Okno->meZavritClick();
+  const struct {
+    const char *Nazev;
+    QByteArray Obsah;
+    QString Otazka;
+  } pripady[] = {
+      {"prázdný", QByteArray(), QStringLiteral("Soubor %1 je zamčen, ale jeho zámek %2 nelze přečíst.")},
+      {"nesmysl", QByteArray("\x01\x02 nesmysl\n"),
+       QStringLiteral("Soubor %1 je zamčen, ale jeho zámek %2 nelze přečíst.")},
+      {"jiný počítač", QByteArray("4242\nvalmira\njiny-pocitac\n"),
+       QStringLiteral("Soubor %1 je zamčen programem na počítači jiny-pocitac (zámek %2).")},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    const QString otazka = p.Otazka.arg(QDir::toNativeSeparators(dokument), QDir::toNativeSeparators(zamek));
+    // Refused: the document stays closed and the message names the lock.
+    Zapis(zamek, p.Obsah);
+    UI.Shown.clear();
+    UI.Answer({mrNo});
+    Odpovedi = {dokument};
+    EXPECT_EQ(RaisedMessage([&] { Okno->meOtevritClick(); }),
+              QStringLiteral("Soubor %1 je zamčen zámkem %2 !")
+                  .arg(QDir::toNativeSeparators(dokument), QDir::toNativeSeparators(zamek)));
+    ASSERT_EQ(UI.Shown.size(), 1);
+    EXPECT_TRUE(UI.Shown[0].Text.startsWith(otazka)) << UI.Shown[0].Text.toStdString();
+    EXPECT_EQ(UI.Shown[0].Type, mtConfirmation);
+    EXPECT_FALSE(DocumentOpen);
+    EXPECT_EQ(Obsah(zamek), p.Obsah);
+    // Taken over: the document opens and the lock is this program's.
+    UI.Answer({mrYes});
+    Odpovedi = {dokument};
+    Okno->meOtevritClick();
+    EXPECT_TRUE(DocumentOpen);
+    EXPECT_EQ(Okno->NazevZamcenehoSouboru(), dokument);
+    EXPECT_TRUE(Obsah(zamek).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    Okno->meZavritClick();
+    EXPECT_FALSE(QFile::exists(zamek));
+  }
+}
+
 TEST_F(DokumentoveProkazy, OtazkaNaUlozeniPriZavreni) {
   const struct Pripad {
     const char *Nazev;

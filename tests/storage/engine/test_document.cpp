@@ -7,6 +7,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
 
@@ -19,7 +20,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -554,7 +557,11 @@ TEST_F(SavedDocument, SavingOverAnExistingFileKeepsItAsBak) {
   };
   const TCase cases[] = {
       {stem + "_a.vad", stem + "_a.bak", true, false},
-      {stem + "_b.vat", stem + "_b.bak", true, false},
+      // A template or a document of another name does not take the backup
+      // of the document "x.vad", nor is a document "x.bak" its own backup.
+      {stem + "_a.vat", stem + "_a.vat.bak", true, false},
+      {stem + "_a.bak", stem + "_a.bak.bak", true, false},
+      {stem + "_a.VAD", stem + "_a.VAD.bak", true, false},
       // An old backup is replaced.
       {stem + "_c.vad", stem + "_c.bak", true, true},
       // Only the last extension is replaced.
@@ -625,24 +632,57 @@ TEST_F(SavedDocument, SaveOnAFullDiskLeavesTheOldDocumentAndItsBackup) {
   TTableBuilder table = doc.Table(1);
   table.String(1, incompressible).Int(2, 3);
   table.Write();
-  const QString target = TestPath(UniqueName(".vad"));
-  const QByteArray previous = "the previous document";
-  WriteAll(target, previous);
-  {
-    TFileSizeLimit limit(16384);
-    ASSERT_TRUE(limit.Active());
-    EXPECT_THROW(FEngine.SaveFile(target), Exception);
+  // A document named like a backup is no exception: it is never removed.
+  for (const char *extension : {".vad", ".bak", ".vat"}) {
+    SCOPED_TRACE(extension);
+    const QString name = UniqueName(extension);
+    const QString target = TestPath(name);
+    const QString backup = TestPath(name.endsWith(".vad") ? UniqueName(".bak") : name + ".bak");
+    const QByteArray previous = "the previous document";
+    WriteAll(target, previous);
+    QString message;
+    {
+      TFileSizeLimit limit(16384);
+      ASSERT_TRUE(limit.Active());
+      message = RaisedMessage([&] { FEngine.SaveFile(target); });
+    }
+    // The system's reason, in Czech, names the file.
+    EXPECT_EQ(message, QStringLiteral("Chyba při zápisu do souboru %1 (soubor je větší, než systém dovolí) !")
+                           .arg(QDir::toNativeSeparators(target)));
+    EXPECT_EQ(ReadAll(target), previous);
+    EXPECT_EQ(ReadAll(backup), previous);
+    // No temporary file is left next to it.
+    const QStringList left = QDir(TestProgramFolder()).entryList({name + "*"}, QDir::Files);
+    EXPECT_EQ(left.size(), name.endsWith(".vad") ? 1 : 2) << left.join(' ').toStdString();
+    ASSERT_TRUE(FEngine.Opened());
+    int id = 0;
+    int next = 0;
+    FEngine.OpenTable(FEngine.FindTableByID(table.Id()), id, next);
+    EXPECT_EQ(FEngine.ReadString(1), incompressible);
+    QFile::remove(target);
+    QFile::remove(backup);
   }
-  EXPECT_EQ(ReadAll(target), previous);
-  EXPECT_EQ(ReadAll(TestPath(UniqueName(".bak"))), previous);
-  // No temporary file is left next to it.
-  const QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
-  EXPECT_EQ(left, QStringList{UniqueName(".vad")});
-  ASSERT_TRUE(FEngine.Opened());
-  int id = 0;
-  int next = 0;
-  FEngine.OpenTable(FEngine.FindTableByID(table.Id()), id, next);
-  EXPECT_EQ(FEngine.ReadString(1), incompressible);
+}
+
+// errno as the system leaves it after a failed write.
+TEST(FileErrorReason, NamesTheSystemsReasonInCzech) {
+  QFile file;
+  const struct {
+    int Errno;
+    QString Reason;
+  } cases[] = {
+      {ENOSPC, QStringLiteral("disk je plný")},
+      {EDQUOT, QStringLiteral("je vyčerpána disková kvóta")},
+      {EROFS, QStringLiteral("disk je jen pro čtení")},
+      {EACCES, QStringLiteral("přístup odepřen")},
+  };
+  for (const auto &c : cases) {
+    errno = c.Errno;
+    EXPECT_EQ(FileErrorReason(file), c.Reason) << c.Errno;
+  }
+  // An error the program has no words for keeps the system's own.
+  errno = ENOTSOCK;
+  EXPECT_EQ(FileErrorReason(file), QString::fromLocal8Bit(std::strerror(ENOTSOCK)));
 }
 
 // The last bytes of a save leave the write buffer only at close; a disk that
