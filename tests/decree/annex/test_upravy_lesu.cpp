@@ -34,6 +34,8 @@ const TUprava *NajdiText(const TPoleUpravy &Rows, const QString &Cislo, const ch
       std::find_if(Rows.begin(), Rows.end(), [&](const TUprava &r) { return r.Cislo == Cislo && r.Text == U(Text); });
   return it == Rows.end() ? nullptr : &*it;
 }
+// The found row lives in Rows: a temporary would leave it dangling.
+const TUprava *NajdiText(const TPoleUpravy &&Rows, const QString &Cislo, const char *Text) = delete;
 
 // The value of the first limit row of a number (the row under its heading).
 double Mez(const TPoleUpravy &Rows, const char *Cislo) {
@@ -250,7 +252,8 @@ TEST(ForestStandValuationTable, ValuesOfTheYieldClass) {
   const TPoleUpravy trida4 = Porosty(kDecree338of2001, 4);
   EXPECT_EQ(Mez(trida4, "5.2"), -17);
   EXPECT_EQ(Mez(trida4, "5.3"), -23);
-  const TUprava *nizky = NajdiText(Porosty(kDecree540of2002, 5), "8.", "nízký");
+  const TPoleUpravy trida5 = Porosty(kDecree540of2002, 5);
+  const TUprava *nizky = NajdiText(trida5, "8.", "nízký");
   ASSERT_TRUE(nizky);
   EXPECT_EQ(nizky->Hodnota, -40);
   EXPECT_TRUE(NajdiText(trida4, "6.",
