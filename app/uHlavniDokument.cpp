@@ -58,6 +58,10 @@ TDataOddilu NovyOddil(const QString &Predpis, int Dnes) {
   d.OceneniKDatu = Dnes;
   d.Metodika = dpNedefinovany;
   d.Vyhlaska = DecreeIdForDate(dpUredni, Dnes);
+  // Item prices keep their own rounding: whole crowns are the rule of one
+  // decree only (which rounds them anyway), and the properties warn against
+  // it for the others.
+  d.CeleKC = false;
   if (Predpis == QLatin1String("MF"))
     d.Metodika = dpUredni;
   else if (Predpis == QLatin1String("UZSVM")) {

@@ -22,6 +22,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -54,21 +55,12 @@
 
 #include <memory>
 
-inline void PrintTo(const QString &Text, std::ostream *Os) { *Os << '"' << Text.toStdString() << '"'; }
-
 namespace {
 
 const QString kCislo = QStringLiteral("48/2025");
 const QString kObjednatel = QStringLiteral("Obec Lhota pod Horami");
 const QString kObecna = QStringLiteral("1. Studna kopaná");
 const QString kSkupina = QStringLiteral("2. Rodinný dům s příslušenstvím");
-
-void Usadit() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 // The pages of a PDF file as pdfinfo counts them; -1 when it cannot.
 int PdfInfoPages(const QString &Soubor) {
@@ -108,57 +100,14 @@ template <class T> void VDialogu(std::function<void(T &)> Akce) {
   });
 }
 
-class CestaDokumentu : public ::testing::Test {
+class CestaDokumentu : public THlavniOknoTest {
 protected:
   CestaDokumentu() {
-    ClearItemWriters();
-    InstallValmira();
     for (const char *klic : {"CESTA", "SABLONY"})
       WriteSettingsString(QString::fromLatin1(klic), QString());
     WriteSettingsString(QStringLiteral("PREDPIS"), QStringLiteral("MF"));
-    // As the program starts: the settings dialog gives new documents their
-    // report settings.
-    Okno = std::make_unique<THlavniOkno>();
-    TKonfigurace::Vytvor(Okno.get());
-    Okno->VychoziNastaveni = [] { TKonfigurace::NastavNovyDokument(); };
-    Okno->VyberSoubor = [this](const THlavniOkno::TDotazNaSoubor &) {
-      if (Odpovedi.isEmpty()) {
-        ADD_FAILURE() << "file dialog";
-        return QString();
-      }
-      return Odpovedi.takeFirst();
-    };
-    Okno->SavePdfDialog = [this](const QString &) { return Pdf(); };
-    // A screen wider than the off-screen one: item windows open beside the
-    // project window rather than maximised.
-    Okno->resize(1360, 800);
-    Okno->SetMaximalizovatOkna(false);
-    Okno->show();
-    QApplication::setActiveWindow(Okno.get());
-  }
-  ~CestaDokumentu() override {
-    Okno.reset();
-    ClearItemWriters();
-    if (DM->IOEngine.Opened() || QFile::exists(DM->IOEngine.TempFileName()))
-      DM->IOEngine.DestroyFile();
   }
 
-  QString Pdf() const { return Slozka.filePath(QStringLiteral("posudek.pdf")); }
-
-  // The item window of class T open in the main window; null when none is.
-  template <class T> T *OknoPolozky() const {
-    for (QMdiSubWindow *w : Okno->MDIArea()->subWindowList())
-      if (auto *o = qobject_cast<T *>(w->widget()); o && !w->isHidden())
-        return o;
-    return nullptr;
-  }
-  TPolozky &Strom() const { return *Okno->Polozky(); }
-  QTreeWidgetItem *Uzel(const QString &Text) const {
-    for (QTreeWidgetItemIterator it(Strom().ListBox); *it; ++it)
-      if ((*it)->text(0) == Text)
-        return *it;
-    return nullptr;
-  }
   // Clicks a node of the tree as the user does; none clicks beside the nodes.
   void Vyber(QTreeWidgetItem *Uzel) {
     QTreeWidget *strom = Strom().ListBox;
@@ -168,45 +117,6 @@ protected:
     if (Uzel)
       Uzel->setSelected(true);
   }
-  // Types Text into the value box Box and leaves it with TAB.
-  // The off-screen platform gives no window the activation back after a
-  // modal dialog; the user's click into the main window does.
-  void Napis(TEditV *Box, const QString &Text) {
-    QApplication::setActiveWindow(Okno.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Okno.get()));
-    Box->setFocus(Qt::TabFocusReason);
-    Usadit();
-    ASSERT_TRUE(Box->hasFocus());
-    QTest::keyClick(Box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Box, Text);
-    QTest::keyClick(Box, Qt::Key_Tab);
-
-    Usadit();
-  }
-  // Closes an item window as its close button does (it stores itself).
-  void Zavri(QWidget *Polozka) {
-    ASSERT_NE(Polozka, nullptr);
-    ASSERT_TRUE(Polozka->parentWidget()->close());
-    Usadit();
-  }
-  // The tree as "name@depth | ..." in tree order.
-  QString Tree() const {
-    QStringList uzly;
-    for (const TPolozkaStromu &u : Strom().Nodes())
-      uzly << QStringLiteral("%1@%2").arg(u.FNazevPolozky).arg(u.FUroven);
-    return uzly.join(QStringLiteral(" | "));
-  }
-  static QString SlozkaObrazku() {
-    const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
-    if (!slozka.isEmpty())
-      QDir().mkpath(slozka);
-    return slozka;
-  }
-  static void Obrazek(QWidget &Co, const QString &Nazev) {
-    if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty()) {
-      EXPECT_TRUE(Co.grab().save(QDir(slozka).filePath(Nazev)));
-    }
-  }
   // The printed report beside the pictures.
   static void Kopie(const QString &Soubor) {
     if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty()) {
@@ -215,14 +125,6 @@ protected:
       EXPECT_TRUE(QFile::copy(Soubor, cil));
     }
   }
-
-  TDocumentState Stav;
-  TScriptedUserInterface UI;
-  TDataModuleCore Data{QStringLiteral("CESTA.va")};
-  THiddenRichEditInstallation SkrytyEditor;
-  QTemporaryDir Slozka;
-  std::unique_ptr<THlavniOkno> Okno;
-  QStringList Odpovedi;
 };
 
 TEST_F(CestaDokumentu, NovyVlastnostiSkupinaObecnaPosudekPdfUlozitOtevrit) {
@@ -327,20 +229,8 @@ TEST_F(CestaDokumentu, NovyVlastnostiSkupinaObecnaPosudekPdfUlozitOtevrit) {
   Kopie(Pdf());
 
   // ---- Saved, closed, opened again.
-  const QString dokument = Slozka.filePath(QStringLiteral("cesta.vad"));
-  Odpovedi = {dokument};
-  Okno->meUlozitClick();
-  ASSERT_TRUE(QFile::exists(dokument));
-  EXPECT_TRUE(DocumentSaved);
-  Okno->meZavritClick();
-  EXPECT_FALSE(DocumentOpen);
-  EXPECT_EQ(Okno->OknoPosudku(), nullptr) << "closing the document closes its report";
-  EXPECT_TRUE(Strom().parentWidget()->isHidden());
-
-  Odpovedi = {dokument};
-  Okno->meOtevritClick();
-  ASSERT_TRUE(DocumentOpen);
-  Usadit();
+  UlozZavriOtevri(QStringLiteral("cesta.vad"));
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Tree(), kSkupina + QStringLiteral("@0 | ") + kObecna + QStringLiteral("@1"));
   EXPECT_EQ(ReportNumber, kCislo);
   Okno->meZavritClick();
