@@ -9,27 +9,20 @@
 #include "app/fmKomentar.h"
 #include "app/shell/uPolozky.h"
 #include "app/uHlavni.h"
-#include "app/uKonfigurace.h"
 #include "app/uNastaveni.h"
-#include "app/unInstalace.h"
 #include "engine/report/uRekapitulace.h"
-#include "engine/report/uRozcestnik.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "items/summary/uObecne.h"
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
 #include "storage/document/uDruhyPolozek.h"
-#include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
-#include "tests/support/DocumentState.h"
-#include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
-#include "ui/controls/uSkrytyRichEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -42,7 +35,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -50,10 +42,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-#include <memory>
 
 namespace {
 
