@@ -135,8 +135,11 @@ void TDatumV::focusInEvent(QFocusEvent *event) {
 }
 
 void TDatumV::focusOutEvent(QFocusEvent *event) {
-  // The calendar opening or the window losing activation is no exit.
+  // The calendar opening or the window losing activation is no exit; a
+  // hidden box cannot take the focus back and is simply left.
   if (!FEntered || FormIsBeingLeft(this) || !isVisible()) {
+    if (!isVisible())
+      FEntered = false;
     QLineEdit::focusOutEvent(event);
     return;
   }
