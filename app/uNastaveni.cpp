@@ -16,6 +16,7 @@
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uDatumV.h"
 #include "ui/controls/uRichEditEx.h"
 
 #include <QAbstractItemView>
@@ -25,7 +26,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -162,7 +162,7 @@ void TNastaveni::Propoj() {
   cbPredpis->OnDropDown = [this](QObject *) { cbPredpisDropDown(); };
   cbPredpis->OnChanged = [this](QObject *) { cbPredpisChanged(); };
   cbMetodika->OnChanged = [this](QObject *) { cbMetodikaChanged(); };
-  connect(edDatum, &QDateEdit::editingFinished, this, [this] { edDatumExit(); });
+  connect(edDatum, &QLineEdit::editingFinished, this, [this] { edDatumExit(); });
   // A date picked in the calendar applies once the calendar has closed.
   connect(
       edDatum->calendarWidget(), &QCalendarWidget::clicked, this, [this] { edDatumExit(); }, Qt::QueuedConnection);
@@ -262,12 +262,13 @@ class TVlastnostiProjektu final : public TProjectProperties {
 public:
   explicit TVlastnostiProjektu(QWidget *Parent) : FParent(Parent) {}
   void ShowProjectProperties() override { ZobrazVlastnostiProjektu(FParent); }
-  void MakeCostValueSection(bool TreeHasItems) override {
+  bool MakeCostValueSection(bool TreeHasItems) override {
     TNastaveni okno(FParent);
     okno.NactiData(ActiveSectionId, true);
-    okno.OddilVecnaHodnota(TreeHasItems);
-    // Stored also when the user cancelled the new section's name.
+    if (!okno.OddilVecnaHodnota(TreeHasItems))
+      return false;
     okno.UlozData(ActiveSectionId);
+    return true;
   }
   QWidget *FParent;
 };

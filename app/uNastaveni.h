@@ -28,7 +28,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TDatumV;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,8 +65,8 @@ public:
   // table with the settings in the column of section AIDOddilu.
   void UlozData(int AIDOddilu);
   // Prepares the current section, or with ANovyOddil a new one the user
-  // names, for the cost value of a market valuation; false when the user
-  // cancelled the name.
+  // names, for the cost value of a market valuation; false, with nothing
+  // changed, when the user cancelled the name or declined the change.
   bool OddilVecnaHodnota(bool ANovyOddil);
   // The checks before the window closes; false keeps it open.
   bool FormCloseQuery();
@@ -134,8 +134,8 @@ public:
   QLabel *laCisloPosudku;
   QLineEdit *edPosudek;
   QLineEdit *edDoklad;
-  QDateEdit *dtProhlidka;
-  QDateEdit *dtVytvoreni;
+  TDatumV *dtProhlidka;
+  TDatumV *dtVytvoreni;
   QPushButton *btUcel, *btUkol, *btZaPritomnosti, *btZhotovitel, *btObjednatel, *btVlastnik, *btNemovitost, *btLV;
   QTabWidget *tcMetodikaOceneni;
   QWidget *paOddily;
@@ -148,7 +148,7 @@ public:
   TComboBoxV *cbMetodika;
   QCheckBox *cbVecnaHodnota;
   QLabel *laDatum;
-  QDateEdit *edDatum;
+  TDatumV *edDatum;
   QLabel *laPredpis;
   TComboBoxV *cbPredpis;
   QToolButton *btInfo;

@@ -14,12 +14,12 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uDatumV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -32,12 +32,13 @@ void NastavTise(QCheckBox *Box, bool Value) {
   Box->setChecked(Value);
 }
 
-void NastavDatum(QDateEdit *Edit, int Den) {
+// Day 0 is the unset date of a new document.
+void NastavDatum(TDatumV *Edit, int Den) {
   const QSignalBlocker blocker(Edit);
-  Edit->setDate(DayNumberToDate(Den));
+  Edit->setDate(Den == 0 && Edit->PovolitPrazdne() ? QDate() : DayNumberToDate(Den));
 }
 
-int Den(const QDateEdit *Edit) { return DateToDayNumber(Edit->date()); }
+int Den(const TDatumV *Edit) { return DateToDayNumber(Edit->date()); }
 
 // The index a stored choice selects; none for a value outside the list.
 int Index(const QComboBox *Combo, int Value) { return Value >= 0 && Value < Combo->count() ? Value : -1; }

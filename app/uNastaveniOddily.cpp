@@ -152,6 +152,11 @@ bool TNastaveni::OddilVecnaHodnota(bool ANovyOddil) {
     if (!OddilProVH(nazev))
       return false;
     PridejOddil(nazev, false);
+  } else if (ShowMessageDlgDefBtn(QStringLiteral("\rOddíl bude převeden na úřední oceňování s výpočtem věcné "
+                                                 "hodnoty.\r\n\r\nOpravdu chcete změnit metodiku ocenění ?"),
+                                  mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) != mrYes) {
+    // The section itself changes: only with the user's consent.
+    return false;
   }
   SetComboIndexSilently(*cbMetodika, ComboIndexOfObject(*cbMetodika, dpUredni));
   cbMetodikaChanged();

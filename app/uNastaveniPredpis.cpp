@@ -21,12 +21,12 @@
 #include "storage/helpers/unRozvrzeni.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uDatumV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 #include "app/uNastaveni.h"
 
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uDatumV.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,12 +42,7 @@ QComboBox *Seznam(QWidget *Parent, const char *Name, const QStringList &Items) {
   return combo;
 }
 
-QDateEdit *Datum(QWidget *Parent, const char *Name) {
-  auto *edit = Pojmenuj(new QDateEdit(Parent), Name);
-  edit->setCalendarPopup(true);
-  edit->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-  return edit;
-}
+TDatumV *Datum(QWidget *Parent, const char *Name) { return Pojmenuj(new TDatumV(Parent), Name); }
 
 // A stored value of the location, shown only.
 QLineEdit *Zobrazeni(QWidget *Parent, const char *Name) {
@@ -72,6 +67,9 @@ QWidget *TNastaveni::VytvorEvidencniUdaje() {
   edDoklad = Pojmenuj(new QLineEdit(udaje), "edDoklad");
   dtProhlidka = Datum(udaje, "dtProhlidka");
   dtVytvoreni = Datum(udaje, "dtVytvoreni");
+  // Until the user sets them these dates stay unset, shown as an empty box.
+  dtProhlidka->SetPovolitPrazdne(true);
+  dtVytvoreni->SetPovolitPrazdne(true);
   btUcel = Tlacitko(udaje, QStringLiteral("Účel posudku"), "btUcel");
   btUkol = Tlacitko(udaje, QStringLiteral("Znalecký úkol"), "btUkol");
   btZaPritomnosti = Tlacitko(udaje, QStringLiteral("Za přítomnosti"), "btZaPritomnosti");

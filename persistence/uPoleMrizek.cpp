@@ -20,10 +20,12 @@ void WriteGrid(TVAIOEngine &engine, int ident, const TStringGridVModel &grid, co
   engine.WriteInteger(ident, grid.RowCount(), 0, -1);
   engine.WriteInteger(ident, grid.ColCount(), 1, -1);
   for (int r = 0; r < grid.RowCount(); ++r) {
+    // A row opened for typing and left as it was opened is a free row.
+    const bool volny = grid.NevyplnenyRadek(r);
     for (int c = 0; c < grid.ColCount(); ++c) {
       const int g = MappedColumn(map, c);
-      engine.WriteText(ident, grid.Cells(g, r), c, r);
-      engine.WriteDouble(ident, grid.Values(g, r), c, r);
+      engine.WriteText(ident, volny ? QString() : grid.Cells(g, r), c, r);
+      engine.WriteDouble(ident, volny ? 0.0 : grid.Values(g, r), c, r);
     }
     engine.WriteInteger(ident, grid.GetRowID(r), -1, r);
   }

@@ -115,6 +115,7 @@ QWidget *OknoZTabulky(TPolozky &Projekt, int P, bool JakoKopii) {
 } // namespace
 
 QWidget *TPolozky::VytvorOkno(int ID, int Kde) {
+  const bool ulozeno = DocumentSaved;
   DocumentSaved = false;
   switch (ID) {
   case kCulturalMonumentKind:
@@ -134,7 +135,10 @@ QWidget *TPolozky::VytvorOkno(int ID, int Kde) {
       Informace(VlastnostiNejsou());
       return nullptr;
     }
-    ProjectProperties->MakeCostValueSection(PocetPolozek() > 0);
+    if (!ProjectProperties->MakeCostValueSection(PocetPolozek() > 0)) {
+      DocumentSaved = ulozeno;
+      return nullptr;
+    }
     AktualizujPolozky(ActiveSectionId, true);
     // The user now picks the item to value in the cost-value section.
     btParagrafClick();

@@ -230,9 +230,15 @@ void TPolozky::meZmenaK5Click() {
 void TPolozky::meZmenaPodiluClick() {
   QString text = QStringLiteral("1/1");
   double podil = 0;
-  if (ZadejCislo(QStringLiteral("Úprava vlastnického podílu"), QStringLiteral("Zadejte nový vlastnický podíl:"), text,
-                 podil))
-    ZapisCisloVybranym(kOwnershipShareIdent, podil, text);
+  if (!ZadejCislo(QStringLiteral("Úprava vlastnického podílu"), QStringLiteral("Zadejte nový vlastnický podíl:"), text,
+                  podil))
+    return;
+  if (const QString chyba = NeplatnyPodil(podil); !chyba.isEmpty()) {
+    UI().ErrorSound();
+    ShowMessageDlg(QLatin1Char('\r') + chyba, mtError, MsgButtons({mbOK}));
+    return;
+  }
+  ZapisCisloVybranym(kOwnershipShareIdent, podil, text);
 }
 
 void TPolozky::meIndexyClick() {

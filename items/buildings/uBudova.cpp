@@ -154,6 +154,7 @@ void TBudova::FormCreate() {
     // The window still opens: its table lists the elements without shares,
     // and the messages window says which decree table is missing.
     podily.fill(0);
+    FOznameneChybejiciPodily.insert(e.Message());
     if (OknoZpravy) {
       OknoZpravy->PridejZpravu(-1, e.Message(), tzVarovani);
       OknoZpravy->AktualizujZpravy();
@@ -263,7 +264,20 @@ void TBudova::cbKiListExit() {
 void TBudova::UlozAPrepocti() {
   if (!MayStoreItemWindow(*this))
     return;
-  StoreAndRecalcConstructionTable(*this);
+  UlozAPrepoctiKonstrukce();
+}
+
+void TBudova::UlozAPrepoctiKonstrukce() {
+  try {
+    StoreAndRecalcConstructionTable(*this);
+  } catch (const EMissingShareTable &e) {
+    // The window is stored; only the shares stay as they were. Every
+    // committed cell would otherwise repeat the same box.
+    if (FOznameneChybejiciPodily.contains(e.Message()))
+      return;
+    FOznameneChybejiciPodily.insert(e.Message());
+    throw;
+  }
 }
 
 void TBudova::PrepoctiRozmery() {
@@ -275,7 +289,7 @@ void TBudova::ZastavenaPlochaZmenaTabulky() {
   if (!MayStoreItemWindow(*this))
     return;
   PrepoctiRozmery();
-  StoreAndRecalcConstructionTable(*this);
+  UlozAPrepoctiKonstrukce();
 }
 
 void TBudova::ObestavenyProstorZmenaTabulky() { UlozAPrepocti(); }

@@ -8,6 +8,7 @@
 
 #include "items/framework/uOknoPolozkyOceneni.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -144,4 +145,9 @@ private:
   void ViditelnostPopisuPasem();
   // The use code of the chosen use, truncated.
   int KodUziti() const;
+  // Store and recompute; a missing share table of the decree is told once per window.
+  void UlozAPrepoctiKonstrukce();
+
+  // The missing share tables this window has told the user about.
+  QSet<QString> FOznameneChybejiciPodily;
 };

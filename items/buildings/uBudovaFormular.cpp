@@ -10,6 +10,7 @@
 #include "items/frames/frMoralniOpotrebeni.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
+#include "storage/helpers/unVstupy.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uInfoPanel.h"
@@ -213,6 +214,7 @@ void TBudova::VytvorKoeficienty() {
       ->setColumnStretch(2, 1);
   MoralniOpotrebeni = Vytvor<TMoralniOpotrebeni>("MoralniOpotrebeni", gbBudova2);
   edPodil = edit("edPodil");
+  edPodil->Kontrola = NeplatnyPodil;
 
   TRadkyFormulare f(gbBudova2);
   f.Radek(Popisek(QStringLiteral("Koeficient vybavení K4"), gbBudova2), {edVybaveni})

@@ -93,7 +93,7 @@ TVlastnickePodily::TVlastnickePodily(QWidget *parent)
   SetGridCellText(grid, QStringLiteral("Adresa"), kSloupecAdresy, 0);
   grid->SetProtect({QStringLiteral("4,:")});
 
-  Tabulka->PridejVyraz(kSloupecPodilu, QStringLiteral("1/1"), 0, 0, 15);
+  Tabulka->PridejVyraz(kSloupecPodilu, QStringLiteral("1/1"), 0, 1, 15);
   Tabulka->PridejPrvek(kSloupecIdentifikatoru, paVlastnici, false, nullptr);
 
   Tabulka->OnPresunPrvky = [this](QObject *Sender, int ARow) { TabulkaPresunPrvky(Sender, ARow); };

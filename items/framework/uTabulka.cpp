@@ -271,6 +271,7 @@ void TTabulka::PresunPrvky(int AR) {
     }
     if (OnInicializaceRadku)
       OnInicializaceRadku(this, AR);
+    model.OznacVychoziRadek(AR);
   }
 
   for (std::size_t i = 0; i < FPrvky.size(); ++i) {

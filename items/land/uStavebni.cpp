@@ -23,6 +23,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -136,6 +137,7 @@ TStavebni::TStavebni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Stav
   KpBox = new TKpBox;
   laPodil = new QLabel(QStringLiteral("Vlastnický podíl"));
   edPodil = Vytvor<TEditV>("edPodil");
+  edPodil->Kontrola = NeplatnyPodil;
   edPodil->setMaximumWidth(110);
   TRadkyFormulare(GroupBoxx)
       .Radek({{KiBox, 2}})

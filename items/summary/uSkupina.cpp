@@ -5,6 +5,7 @@
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
+#include "storage/helpers/unVstupy.h"
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
@@ -32,6 +33,7 @@ TSkupina::TSkupina(QWidget *parent)
                  parent) {
   edNazev = Vytvor<QLineEdit>("edNazev");
   edPodil = Vytvor<TEditV>("edPodil");
+  edPodil->Kontrola = NeplatnyPodil;
   edPodil->setMaximumWidth(120);
   cbRekapitulace = Vytvor<QCheckBox>(
       "cbRekapitulace", QStringLiteral("V ocenění zobrazovat položky skupiny samostatně jako neseskupené"));

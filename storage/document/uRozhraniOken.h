@@ -167,8 +167,9 @@ public:
   // Makes the current section a cost-value section: the window, hidden and
   // loaded with the section's settings, runs OddilVecnaHodnota(TreeHasItems)
   // (with items in the tree the user names a new section, which becomes
-  // current) and stores the settings back.
-  virtual void MakeCostValueSection(bool TreeHasItems) = 0;
+  // current) and stores the settings back. False when the user declined:
+  // then nothing has changed.
+  virtual bool MakeCostValueSection(bool TreeHasItems) = 0;
 };
 extern TProjectProperties *ProjectProperties;
 

@@ -244,7 +244,8 @@ QString FormatDateText(TDateTime Date) {
       u"ledna",    u"února", u"března", u"dubna", u"května",    u"června",
       u"července", u"srpna", u"září",   u"října", u"listopadu", u"prosince",
   };
-  if (DateFormatChoice != 0 && DateFormatChoice != 1)
+  // Day 0 is a date never set (a new document's inspection date), not 30.12.1899.
+  if ((DateFormatChoice != 0 && DateFormatChoice != 1) || Date == 0)
     return QString();
   const QDate date = DayNumberToDate(Date);
   if (!date.isValid())

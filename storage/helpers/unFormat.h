@@ -29,6 +29,7 @@ QString ApplyDecimalSeparator(const QString &Text);
 QString MoneyWholeSuffix();
 QString PlusSignIfPositive(double Value);
 QString ReplaceAsteriskWithX(const QString &Text);
+// The date as the report shows it; day 0, a date never set, gives no text.
 QString FormatDateText(TDateTime Date);
 int ScaleForFontSize(int Value);
 

@@ -46,11 +46,24 @@ QString TrimControlAndBlanks(const QString &s, int *leading = nullptr) {
 
 } // namespace
 
+QString PrilisVelkeCislo(double Value) {
+  if (std::fabs(Value) <= kNejvetsiCislo)
+    return {};
+  return QStringLiteral("Číslo je příliš velké ! Největší přípustná hodnota je 999 999 999 999.");
+}
+
+QString NeplatnyPodil(double Value) {
+  if (Value <= 1 + kFloatTolerance)
+    return {};
+  return QStringLiteral("Vlastnický podíl nemůže být větší než 1/1 !");
+}
+
 bool ValidateNumberInput(const QString &Text, bool ShowErrors, double &Value, bool AllowNegative) {
   QString copy = Text;
   int errorPos = 0;
   const double result = EvaluateExpression(copy, errorPos);
-  if (errorPos == 0 && (AllowNegative || result >= 0)) {
+  const QString prilisVelke = errorPos == 0 ? PrilisVelkeCislo(result) : QString();
+  if (errorPos == 0 && (AllowNegative || result >= 0) && prilisVelke.isEmpty()) {
     Value = result;
     return true;
   }
@@ -64,10 +77,15 @@ bool ValidateNumberInput(const QString &Text, bool ShowErrors, double &Value, bo
     msg = QStringLiteral("\rNení zadána hodnota !");
   else if (errorPos != 0)
     msg = QStringLiteral("\rChyba v matematickém výrazu !");
-  else
+  else if (prilisVelke.isEmpty() || (result < 0 && !AllowNegative))
     msg = QStringLiteral("\rVýraz má zápornou hodnotu !");
+  else
+    msg = QLatin1Char('\r') + prilisVelke;
   ShowMessageDlg(msg, mtError, MsgButtons({mbOK}));
-  Value = result < 0 ? 0 : ExpressionErrorCaret(errorPos, Text);
+  if (errorPos == 0 && !prilisVelke.isEmpty() && (AllowNegative || result >= 0))
+    Value = int(Text.size());
+  else
+    Value = result < 0 ? 0 : ExpressionErrorCaret(errorPos, Text);
   return false;
 }
 

@@ -23,7 +23,16 @@ public:
 // The explanation every syntax error of a dimension-table row carries.
 QString DimensionFormatMessage();
 
-// True when Text is a valid expression (and not negative unless allowed);
+// Typed numbers stop below a million millions: the price in words ends there,
+// and a double still sums such amounts to the haléř.
+constexpr double kNejvetsiCislo = 999999999999.0;
+// The refusal of a typed number beyond that limit, or nothing for a number within.
+QString PrilisVelkeCislo(double Value);
+// The refusal of an ownership share above 1/1 (or not a number), or nothing.
+QString NeplatnyPodil(double Value);
+
+// True when Text is a valid expression (not negative unless allowed, within
+// the limit of typed numbers);
 // Value receives its result. On failure with ShowErrors the error sound and
 // one error box are given and Value is the 0-based caret position of the
 // error, at most the end of Text (0 for a negative result); without

@@ -15,11 +15,11 @@
 #include "ui/controls/uRichEditEx.h"
 #include "ui/rtf/uRtf.h"
 
+#include "ui/controls/uDatumV.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -416,8 +416,20 @@ TEST_F(NastaveniTest, TheCostValueSectionGoesThroughTheSeam) {
   InstalujVlastnostiProjektu(&rodic);
   ASSERT_NE(ProjectProperties, nullptr);
 
-  // An empty section becomes the cost-value section itself.
-  ProjectProperties->MakeCostValueSection(false);
+  // An empty section becomes the cost-value section itself, once the user agrees.
+  const QByteArray pred = Projekt();
+  const QString otazka = QStringLiteral("\rOddíl bude převeden na úřední oceňování s\u00A0výpočtem věcné "
+                                        "hodnoty.\r\n\r\nOpravdu chcete změnit metodiku ocenění\u00A0?");
+  ui.Answer({mrNo});
+  EXPECT_FALSE(ProjectProperties->MakeCostValueSection(false));
+  ASSERT_FALSE(ui.Shown.isEmpty());
+  EXPECT_EQ(ui.Shown.last().Text, otazka);
+  EXPECT_EQ(ui.Shown.last().Type, mtConfirmation);
+  EXPECT_EQ(Projekt(), pred);
+  EXPECT_EQ(Ulozene(1).Metodika, dpTrzni);
+  EXPECT_EQ(CurrentDocumentType, dpTrzni);
+  ui.Answer({mrYes});
+  EXPECT_TRUE(ProjectProperties->MakeCostValueSection(false));
   TDataOddilu oddil = Ulozene(1);
   EXPECT_EQ(oddil.Metodika, dpUredni);
   EXPECT_TRUE(oddil.VecnaHodnota);

@@ -6,12 +6,16 @@
 #include "storage/helpers/unFormat.h"
 #include "ui/controls/uComboBoxV.h"
 
+#include "ui/controls/uDatumV.h"
+
+#include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -54,6 +58,46 @@ TEST_F(NastaveniTest, TheDecreeFollowsTheValuationDate) {
     EXPECT_EQ(oddil.PostupUZSVM, c.postup);
     dm.IOEngine.DestroyFile();
   }
+}
+
+// Typed by keyboard over the whole shown date, the dates are exactly the
+// dates typed; the inspection date of a new document shows no date.
+TEST_F(NastaveniTest, TypedDatesAreTheDatesTyped) {
+  Dokument(dpUredni, kDecree441of2013, DayNumber(2024, 6, 14));
+  InspectionDate = 0;
+  NoveOkno();
+  EXPECT_EQ(Okno->dtProhlidka->text(), QString());
+  Okno->show();
+  QApplication::setActiveWindow(Okno.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Okno.get()));
+  const auto prepis = [this](TDatumV *Datum, const QString &Text) {
+    QTabWidget *stranky = Okno->pcVlastnostiProjektu;
+    for (int i = 0; i < stranky->count(); ++i)
+      if (stranky->widget(i)->isAncestorOf(Datum))
+        stranky->setCurrentIndex(i);
+    Datum->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(Datum, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Datum, Text);
+    QTest::keyClick(Datum, Qt::Key_Tab);
+    QApplication::processEvents();
+  };
+  const struct {
+    TDatumV *TNastaveni::*Datum;
+    const char *Text;
+    QDate Ocekavane;
+  } cases[] = {{&TNastaveni::dtProhlidka, "28.05.2024", QDate(2024, 5, 28)},
+               {&TNastaveni::dtVytvoreni, "01.06.2024", QDate(2024, 6, 1)},
+               {&TNastaveni::edDatum, "1.6.2024", QDate(2024, 6, 1)}};
+  for (const auto &c : cases) {
+    prepis((*Okno).*c.Datum, QString::fromLatin1(c.Text));
+    EXPECT_EQ(((*Okno).*c.Datum)->date(), c.Ocekavane) << c.Text;
+  }
+  Okno->UlozData(ActiveSectionId);
+  EXPECT_EQ(InspectionDate, DayNumber(2024, 5, 28));
+  EXPECT_EQ(PreparationDate, DayNumber(2024, 6, 1));
+  EXPECT_EQ(Ulozene(1).OceneniKDatu, DayNumber(2024, 6, 1));
+  EXPECT_TRUE(ui.Shown.isEmpty()) << ui.Shown.value(0).Text.toStdString();
 }
 
 TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {

@@ -8,7 +8,9 @@
 #include "tests/persistence/FieldTest.h"
 #include "ui/controls/uStringGridVModel.h"
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,38 @@ TEST_F(GridFields, AGridWrittenAndReadIntoAFreshGridWritesTheSameBytes) {
   ReadGridFromTable(Engine(), kGrid, fresh, true);
   EXPECT_EQ(State(fresh), State(grid));
   EXPECT_EQ(Store([&](TVAIOEngine &e) { WriteGridToTable(e, kGrid, fresh); }), first);
+}
+
+TEST_F(GridFields, ARowOpenedWithDefaultsAndNeverFilledIsStoredAsAFreeRow) {
+  TStringGridVModel grid;
+  Fill(grid);
+  grid.SetRowCount(4);
+  grid.SetRowID(3, 9);
+  // What the grid frame puts into a row it opens: default expressions.
+  grid.SetCells(2, 3, QStringLiteral("0.00"));
+  grid.SetCells(3, 3, QStringLiteral("0"));
+  grid.SetValues(3, 3, 0.5);
+  grid.OznacVychoziRadek(3);
+  Store([&](TVAIOEngine &e) { WriteGridToTable(e, kGrid, grid); });
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(Engine().ReadText(kGrid, QStringLiteral("?"), c, 3), QString()) << c;
+    EXPECT_EQ(Engine().ReadDouble(kGrid, -1, c, 3), 0.0) << c;
+    EXPECT_EQ(Engine().ReadText(kGrid, QString(), c, 2), QStringLiteral("ř2s%1").arg(c));
+  }
+  EXPECT_EQ(Engine().ReadInteger(kGrid, -1, -1, 3), 9);
+  EXPECT_EQ(grid.Cells(2, 3), QStringLiteral("0.00")) << "the window keeps showing its defaults";
+
+  // Anything the user changes in the row makes it a row of the item.
+  for (const auto &zmena : std::vector<std::function<void()>>{[&] { grid.SetCells(1, 3, QStringLiteral("parcela")); },
+                                                              [&] { grid.SetValues(3, 3, 1); }}) {
+    grid.SetCells(1, 3, QString());
+    grid.SetValues(3, 3, 0.5);
+    ASSERT_TRUE(grid.NevyplnenyRadek(3));
+    zmena();
+    EXPECT_FALSE(grid.NevyplnenyRadek(3));
+    Store([&](TVAIOEngine &e) { WriteGridToTable(e, kGrid, grid); });
+    EXPECT_EQ(Engine().ReadText(kGrid, QString(), 2, 3), QStringLiteral("0.00"));
+  }
 }
 
 TEST_F(GridFields, TheBuildersLayoutReadsIntoTheGrid) {

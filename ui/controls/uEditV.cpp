@@ -3,6 +3,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unVstupy.h"
 #include "ui/controls/uIkony.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,8 @@ bool IsBlankText(const QString &text) {
   return true;
 }
 
+} // namespace
+
 void ShowRefusal(const QString &message) {
   try {
     throw Exception(message);
@@ -32,8 +35,6 @@ void ShowRefusal(const QString &message) {
     ShowCurrentException();
   }
 }
-
-} // namespace
 
 QWidget *ParentForm(QWidget *Control) {
   QWidget *w = Control;
@@ -173,6 +174,11 @@ void TEditV::focusOutEvent(QFocusEvent *event) {
       } else if (!isReadOnly() && result < 0 && Min >= 0) {
         refusal = QStringLiteral("Výraz má zápornou hodnotu !");
         caret = 0;
+      } else if (!isReadOnly()) {
+        refusal = PrilisVelkeCislo(result);
+        if (refusal.isEmpty() && Kontrola)
+          refusal = Kontrola(result);
+        caret = int(typed.size());
       }
     }
 

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class TEditV : public QLineEdit {
   Q_OBJECT
 public:
@@ -21,6 +23,10 @@ public:
   // The last accepted result. Code that sets it sets the text too; setting
   // the text alone leaves it.
   double Value = 0;
+
+  // The window's own refusal of a result (a message, or nothing to accept it),
+  // asked at the exit after the checks every number passes.
+  std::function<QString(double)> Kontrola;
 
   // Called after a successful exit whose text differs from the text at entry.
   // A plain member rather than a signal, so "assigned" keeps its meaning.
@@ -74,6 +80,9 @@ QWidget *ParentForm(QWidget *Control);
 // (window deactivated, another item window activated, a popup opened), so the
 // control stays the form's focused control and no exit happens.
 bool FormIsBeingLeft(QWidget *Control);
+
+// The error box of a value refused where it was typed.
+void ShowRefusal(const QString &message);
 
 // Puts the focus back into Box once the focus change in progress has ended.
 // Until then focus changes of the other value controls are part of the

@@ -508,3 +508,22 @@ Qt::ItemFlags TStringGridVModel::flags(const QModelIndex &index) const {
     return Qt::ItemIsEnabled;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
+
+void TStringGridVModel::OznacVychoziRadek(int row) {
+  FVychoziRadek = row;
+  FVychoziTexty.clear();
+  FVychoziHodnoty.clear();
+  for (int c = 0; c < FColCount; ++c) {
+    FVychoziTexty.append(Cells(c, row));
+    FVychoziHodnoty.push_back(Values(c, row));
+  }
+}
+
+bool TStringGridVModel::NevyplnenyRadek(int row) const {
+  if (row != FVychoziRadek || row < FixedRows() || row >= RowCount() || FVychoziTexty.size() != FColCount)
+    return false;
+  for (int c = 0; c < FColCount; ++c)
+    if (Cells(c, row) != FVychoziTexty[c] || Values(c, row) != FVychoziHodnoty[std::size_t(c)])
+      return false;
+  return true;
+}

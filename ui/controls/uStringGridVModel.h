@@ -64,6 +64,12 @@ public:
   void DeleteRow(int row);
   void MoveRow(int from, int to);
 
+  // The row the grid frame has just filled with its defaults for the user to
+  // type into. As long as its texts and values are still exactly those, it
+  // holds nothing of the user's: it is no data row and is stored blank.
+  void OznacVychoziRadek(int row);
+  bool NevyplnenyRadek(int row) const;
+
   const QStringList &Protect() const { return FProtect; }
   void SetProtect(const QStringList &lines);
   bool ProtectedCell(int col, int row) const;
@@ -144,6 +150,9 @@ private:
   std::vector<double> FValues; // [col * ValueRows + row]
   QStringList FProtect;
   QStringList FMaxLengths;
+  int FVychoziRadek = -1;
+  QStringList FVychoziTexty;
+  std::vector<double> FVychoziHodnoty;
   int FCol = 1;
   int FRow = 1;
   bool FChange = false;

@@ -96,8 +96,12 @@ public:
 class TTestVlastnosti final : public TProjectProperties {
 public:
   void ShowProjectProperties() override { ++Zobrazeni; }
-  void MakeCostValueSection(bool TreeHasItems) override { VecneHodnoty << TreeHasItems; }
+  bool MakeCostValueSection(bool TreeHasItems) override {
+    VecneHodnoty << TreeHasItems;
+    return Souhlas;
+  }
   int Zobrazeni = 0;
+  bool Souhlas = true;
   QList<bool> VecneHodnoty;
 };
 

@@ -220,4 +220,15 @@ TEST_F(ProjektTest, TheCostValueOfASectionGoesThroughTheProjectProperties) {
   EXPECT_EQ(Chooser.Zobrazeni, 1) << "the chooser opens again for the item to value";
 }
 
+TEST_F(ProjektTest, ACostValueSectionTheUserDeclinesLeavesTheDocumentAsItWas) {
+  TTestVlastnosti vlastnosti;
+  vlastnosti.Souhlas = false;
+  ProjectProperties = &vlastnosti;
+  DocumentSaved = true;
+  EXPECT_EQ(Okno->VytvorOkno(1092, 0), nullptr);
+  EXPECT_EQ(vlastnosti.VecneHodnoty, QList<bool>{false});
+  EXPECT_EQ(Chooser.Zobrazeni, 0) << "no item to pick for a section that stays as it was";
+  EXPECT_TRUE(DocumentSaved);
+}
+
 } // namespace

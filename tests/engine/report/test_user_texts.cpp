@@ -547,6 +547,19 @@ TEST_F(UserTextsTest, EveryPlaceholderOfTheProgramFilled) {
     EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
 }
 
+TEST_F(UserTextsTest, ADateNeverSetIsPrintedAsNothing) {
+  Document.ValuationDate(DateToDayNumber(QDate(2024, 6, 1)));
+  for (const int format : {0, 1}) {
+    DateFormatChoice = format;
+    InspectionDate = 0;
+    PreparationDate = 0;
+    QTextDocument document;
+    DokonciPosudek(Editor(document, QStringLiteral("[<%datumprohlidky%>][<%datumvyhotoveni%>]")), QString(),
+                   QByteArray());
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("[][]")) << format;
+  }
+}
+
 TEST_F(UserTextsTest, BuiltInTextsLeaveOnlyTheFindingsPlaceholders) {
   ReportNumber = QStringLiteral("P-77");
   CurrentMunicipalityName = QStringLiteral("Tábor");

@@ -10,6 +10,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
+#include "decree/uPodilyKonstrukci.h"
 #include "engine/report/uKoefK4.h"
 #include "items/frames/frAnalytika.h"
 #include "items/frames/frK4.h"
@@ -328,6 +329,35 @@ TEST_F(BudovaTest, TheFieldsTheShareRecalculationRewroteComeBackIntoTheWindow) {
   // Stored again, the window writes the recomputed table as it is.
   ASSERT_TRUE(StoreItemWindow(*okno, false));
   EXPECT_EQ(TableBytes(okno->PoziceVSouboru()), prepoctena);
+}
+
+TEST_F(BudovaTest, AMissingShareTableIsToldOncePerWindowNotAtEveryCommittedCell) {
+  Dokument.Decree(kDecree295of1995);
+  const auto pocetOznameni = [this](int Vyjimek) {
+    int oznameni = Vyjimek;
+    for (const auto &zprava : UI.Messages)
+      oznameni += zprava.Text.startsWith(QStringLiteral("Standardní podíly")) ? 1 : 0;
+    return oznameni;
+  };
+  int vyjimek = 0;
+  for (int okno = 0; okno < 2; ++okno) {
+    SCOPED_TRACE(okno);
+    auto budova = std::make_unique<TBudova>();
+    budova->AfterConstruction();
+    budova->SetVCastiPosudku(1);
+    // The shares come from the decree's tables, which lack this use.
+    ASSERT_FALSE(budova->FormularK4->cbK4Rucne->isChecked());
+    ASSERT_TRUE(StoreItemWindow(*budova, true));
+    for (int bunka = 0; bunka < 3; ++bunka) {
+      budova->ZastavenaPlocha->sgTabulka->SetCells(1, 1, QString::number(100 + bunka));
+      try {
+        budova->ZastavenaPlocha->OnZmenaTabulky(nullptr);
+      } catch (const EMissingShareTable &) {
+        ++vyjimek;
+      }
+    }
+    EXPECT_EQ(pocetOznameni(vyjimek), okno + 1) << "each window tells it once";
+  }
 }
 
 TEST_F(BudovaTest, ATableWithoutTheFoundationsBoxLoadsTicked) {

@@ -479,6 +479,36 @@ TEST_F(VlastnickePodily, AnInvalidShareKeepsTheDialogOpenEvenOnStorno) {
   });
 }
 
+TEST_F(VlastnickePodily, AShareAboveOneOrOverZeroIsRefusedWhereItIsTyped) {
+  const struct {
+    const char *Typed;
+    const char *Message;
+  } cases[] = {{"3/2", "Maximální hodnota je stanovena na 1 !"},
+               {"1,5", "Maximální hodnota je stanovena na 1 !"},
+               {"1/0", "Chyba v"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Typed);
+    const int pozice = Zaznam();
+    const QByteArray tabulka = Tabulka(pozice);
+    TVlastnickePodily d(&Okno);
+    ui.Shown.clear();
+    Zobraz(d, pozice, [&] {
+      Klik(d, 0, 1);
+      PisDoFokusu(QString::fromLatin1(c.Typed));
+      ui.ExpectMessage(mtError, QString::fromUtf8(c.Message));
+      QTest::mouseClick(d.btUlozit, Qt::LeftButton);
+      Pockej();
+      EXPECT_TRUE(d.isVisible());
+      ASSERT_EQ(ui.Shown.size(), 1);
+      EXPECT_TRUE(ui.Shown[0].Text.contains(QString::fromUtf8(c.Message))) << ui.Shown[0].Text.toStdString();
+      PisDoFokusu(QStringLiteral("1/2"));
+      ui.Answer({mrYes});
+      QTest::mouseClick(d.btStorno, Qt::LeftButton);
+    });
+    EXPECT_EQ(Tabulka(pozice), tabulka);
+  }
+}
+
 TEST_F(VlastnickePodily, AStoreThatMovesTheTableTakesTheRecordWindowAlong) {
   const int pozice = Zaznam();
   const int id = dm.IOEngine.ReadTableID(pozice);

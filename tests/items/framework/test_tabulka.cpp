@@ -40,6 +40,8 @@ QString BezNbsp(QString text) { return text.replace(kNbsp, QLatin1Char(' ')); }
 const QString kNeniZadana = QStringLiteral("\rNení zadána hodnota\u00A0!");
 const QString kChybaVyrazu = QStringLiteral("\rChyba v\u00A0matematickém výrazu\u00A0!");
 const QString kZaporna = QStringLiteral("\rVýraz má zápornou hodnotu\u00A0!");
+const QString kPrilisVelke =
+    QStringLiteral("\rČíslo je příliš velké\u00A0! Největší přípustná hodnota je 999 999 999 999.");
 
 // ---------------------------------------------------------------------------
 // Rows without a screen
@@ -233,22 +235,24 @@ TEST_P(VyrazTabulky, ExpressionsAreRoundedBeforeTheLimitCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pripady, VyrazTabulky,
-    ::testing::Values(TVyrazCase{"Valid", "2*3,456", 0, 0, 2, TVysledekVyrazu::Platny, 6.91, ""},
-                      TVyrazCase{"Empty", "", 0, 0, 2, TVysledekVyrazu::Chybny, 0, kNeniZadana},
-                      // The caret goes to the error.
-                      TVyrazCase{"Syntax", "12+*", 0, 0, 2, TVysledekVyrazu::Chybny, 3, kChybaVyrazu},
-                      TVyrazCase{"NegativeWithMinimumZero", "-5", 0, 0, 2, TVysledekVyrazu::Chybny, 0, kZaporna},
-                      TVyrazCase{"NegativeAllowedByANegativeMinimum", "-50", -100, 0, 2, TVysledekVyrazu::Platny, -50,
-                                 ""},
-                      TVyrazCase{"BelowANegativeMinimum", "-150", -100, 0, 2, TVysledekVyrazu::PodMinimem, -150,
-                                 "Minimální hodnota je stanovena na -100 !"},
-                      TVyrazCase{"RoundedUpOverTheMaximum", "4,6", 0, 4, 0, TVysledekVyrazu::NadMaximem, 5,
-                                 "Maximální hodnota je stanovena na 4 !"},
-                      TVyrazCase{"RoundedDownUnderTheMaximum", "4,4", 0, 4, 0, TVysledekVyrazu::Platny, 4, ""},
-                      TVyrazCase{"BelowAMinimum", "0,4", 0.5, 0, 2, TVysledekVyrazu::PodMinimem, 0.4,
-                                 "Minimální hodnota je stanovena na 0,5 !"},
-                      TVyrazCase{"TheLimitShowsFourDecimals", "2", 0, 1.23456, 2, TVysledekVyrazu::NadMaximem, 2,
-                                 "Maximální hodnota je stanovena na 1,2346 !"}),
+    ::testing::Values(
+        TVyrazCase{"Valid", "2*3,456", 0, 0, 2, TVysledekVyrazu::Platny, 6.91, ""},
+        TVyrazCase{"Empty", "", 0, 0, 2, TVysledekVyrazu::Chybny, 0, kNeniZadana},
+        // The caret goes to the error.
+        TVyrazCase{"Syntax", "12+*", 0, 0, 2, TVysledekVyrazu::Chybny, 3, kChybaVyrazu},
+        TVyrazCase{"NegativeWithMinimumZero", "-5", 0, 0, 2, TVysledekVyrazu::Chybny, 0, kZaporna},
+        // A price the sums and the words cannot hold: the caret goes to the end.
+        TVyrazCase{"TooLarge", "99999999999999999999999", 0, 0, 2, TVysledekVyrazu::Chybny, 23, kPrilisVelke},
+        TVyrazCase{"NegativeAllowedByANegativeMinimum", "-50", -100, 0, 2, TVysledekVyrazu::Platny, -50, ""},
+        TVyrazCase{"BelowANegativeMinimum", "-150", -100, 0, 2, TVysledekVyrazu::PodMinimem, -150,
+                   "Minimální hodnota je stanovena na -100 !"},
+        TVyrazCase{"RoundedUpOverTheMaximum", "4,6", 0, 4, 0, TVysledekVyrazu::NadMaximem, 5,
+                   "Maximální hodnota je stanovena na 4 !"},
+        TVyrazCase{"RoundedDownUnderTheMaximum", "4,4", 0, 4, 0, TVysledekVyrazu::Platny, 4, ""},
+        TVyrazCase{"BelowAMinimum", "0,4", 0.5, 0, 2, TVysledekVyrazu::PodMinimem, 0.4,
+                   "Minimální hodnota je stanovena na 0,5 !"},
+        TVyrazCase{"TheLimitShowsFourDecimals", "2", 0, 1.23456, 2, TVysledekVyrazu::NadMaximem, 2,
+                   "Maximální hodnota je stanovena na 1,2346 !"}),
     [](const auto &info) { return std::string(info.param.Nazev); });
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "decree/annex/uUpravyPozemkuPred2008.h"
 #include "decree/annex/uZasadyPozemky.h"
 #include "decree/uIdPredpisu.h"
+#include "engine/land/uRadkyParcel.h"
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uVypocet.h"
@@ -687,6 +688,36 @@ TEST_F(StavebniTest, ThePriceAndThePreviewComeFromTheBuildingPlotWriter) {
     QApplication::processEvents();
     EXPECT_TRUE(view.grab().save(QDir(folder).filePath(QStringLiteral("stav-2015-nahled.png"))));
   }
+}
+
+TEST_F(StavebniTest, ARowOpenedByEnterAndLeftUnfilledIsNoParcel) {
+  CurrentBasePriceFromPopulation = false;
+  CurrentBuildingLandBasePrice = 120;
+  TStavebni &w = Open(kDecree345of2015);
+  Fill(w, 2);
+  w.TabStav->PresunPrvky(1);
+  TStringGridV &g = Grid(w);
+  g.setFocus();
+  QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.Model().index(2, 1)).center());
+  QApplication::processEvents();
+  ASSERT_NE(g.InplaceEditor(), nullptr);
+  QTest::keyClick(g.InplaceEditor(), Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(g.Row(), 3);
+  // The new row shows the section's base price for the user to go on with.
+  EXPECT_EQ(g.Cells(2, 3), QStringLiteral("120,00"));
+
+  const auto parcely = [&] {
+    Store(w);
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(w.PoziceVSouboru(), id, next);
+    return ParcelRows(kBuildingLandParcelTableIdent);
+  };
+  EXPECT_EQ(parcely(), (QVector<int>{1, 2}));
+
+  // Typed into, it is a parcel.
+  g.SetCells(1, 3, QStringLiteral("parcela č. 103"));
+  EXPECT_EQ(parcely(), (QVector<int>{1, 2, 3}));
 }
 
 } // namespace

@@ -11,10 +11,12 @@
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -94,6 +96,32 @@ TEST_F(GeneralItemTest, OnlyAValuationItemWithoutReferenceHasATypedPrice) {
     EXPECT_EQ(ReferenceShown(*window), c.ByReference);
     EXPECT_EQ(PriceShown(*window), c.Price);
   }
+}
+
+// A price beyond what the sums and the price in words hold exactly is refused
+// where it is typed, and the price stays as it was.
+TEST_F(GeneralItemTest, APriceTooLargeToAddAndWriteInWordsIsRefused) {
+  const auto window = New<TObecne>();
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const auto zadej = [&](const QString &Text) {
+    window->edCena->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(window->edCena, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window->edCena, Text);
+    QTest::keyClick(window->edCena, Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+      QApplication::processEvents();
+  };
+  zadej(QStringLiteral("845000"));
+  EXPECT_EQ(window->edCena->Value, 845000);
+  ui.ExpectMessage(mtError);
+  zadej(QStringLiteral("99999999999999999999999"));
+  ASSERT_EQ(ui.Shown.size(), 1);
+  EXPECT_EQ(ui.Shown[0].Text, QStringLiteral("Číslo je příliš velké ! Největší přípustná hodnota je 999 999 999 999."));
+  EXPECT_EQ(window->edCena->Value, 845000);
+  EXPECT_TRUE(window->edCena->hasFocus());
 }
 
 TEST_F(GeneralItemTest, TheChosenReferenceIsStoredAndSelectedAgainWhileItsItemExists) {

@@ -312,6 +312,10 @@ const TDateTextCase kDateTextCases[] = {
     {2, 36526, ""},
     {-1, 36526, ""},
     {0, std::numeric_limits<double>::quiet_NaN(), ""},
+    {0, 0, ""},
+    {1, 0, ""},
+    {0, 1, "31.12.1899"},
+    {0, -1, "29.12.1899"},
 };
 
 TEST_F(FormatTest, FormatDateText) {

@@ -34,6 +34,8 @@ struct TInputCase {
   const char *Message; // nullptr: nothing shown
 };
 
+constexpr const char *kTooLarge = "\rČíslo je příliš velké␣! Největší přípustná hodnota je 999 999 999 999.";
+
 const TInputCase kInputCases[] = {
     {"-5", true, false, false, 0, "\rVýraz má zápornou hodnotu␣!"},
     {"-5", true, true, true, -5, nullptr},
@@ -48,6 +50,14 @@ const TInputCase kInputCases[] = {
     {"1-(1", true, false, false, 4, "\rChyba v␣matematickém výrazu␣!"},
     {"2-((1", true, false, false, 5, "\rChyba v␣matematickém výrazu␣!"},
     {"", true, false, false, 0, "\rNení zadána hodnota␣!"},
+    // Beyond what the price in words and the sums hold exactly; the caret goes to the end.
+    {"999999999999", true, false, true, 999999999999.0, nullptr},
+    {"-999999999999", true, true, true, -999999999999.0, nullptr},
+    {"99999999999999999999999", true, false, false, 23, kTooLarge},
+    {"1000000*1000000", true, false, false, 15, kTooLarge},
+    {"-1000000000000", true, true, false, 14, kTooLarge},
+    {"-1000000000000", true, false, false, 0, "\rVýraz má zápornou hodnotu␣!"},
+    {"1000000000000", false, false, false, 1e12, nullptr},
 };
 
 TEST_F(NumberInputTest, ValidatesTypedExpressions) {

@@ -1,6 +1,7 @@
 // The value edit box typed into by keyboard in a shown, active window with a
 // second box to move the focus to.
 
+#include "storage/helpers/unVstupy.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uEditV.h"
 
@@ -20,6 +21,7 @@ namespace {
 const QString kNoValue = QStringLiteral("Není zadána hodnota !");
 const QString kBadExpression = QStringLiteral("Chyba v matematickém výrazu !");
 const QString kNegative = QStringLiteral("Výraz má zápornou hodnotu !");
+constexpr const char *kTooLarge = "Číslo je příliš velké ! Největší přípustná hodnota je 999 999 999 999.";
 
 void SettleEvents() {
   for (int i = 0; i < 3; ++i)
@@ -157,7 +159,45 @@ INSTANTIATE_TEST_SUITE_P(Inputs, EditVRefuses,
                                            TRefused{"2,5+", "Chyba v matematickém výrazu !", 4},
                                            TRefused{"7/0", "Chyba v matematickém výrazu !", 2},
                                            TRefused{"-5", "Výraz má zápornou hodnotu !", 0},
-                                           TRefused{"10-12", "Výraz má zápornou hodnotu !", 0}));
+                                           TRefused{"10-12", "Výraz má zápornou hodnotu !", 0},
+                                           TRefused{"99999999999999999999999", kTooLarge, 23},
+                                           TRefused{"1000000*1000000", kTooLarge, 15},
+                                           TRefused{"1000000000000", kTooLarge, 13}));
+
+struct TShare {
+  const char *Typed;
+  const char *Message; // nullptr: accepted
+  double Value;
+};
+
+class EditVOwnershipShare : public EditVWindow, public ::testing::WithParamInterface<TShare> {};
+
+TEST_P(EditVOwnershipShare, AboveOneOrOverZeroIsRefused) {
+  A->Kontrola = NeplatnyPodil;
+  const QString typed = QString::fromUtf8(GetParam().Typed);
+  if (GetParam().Message)
+    Ui.ExpectMessage(mtError, QString::fromUtf8(GetParam().Message));
+  TypeAndLeave(typed);
+  if (!GetParam().Message) {
+    EXPECT_TRUE(Ui.Shown.isEmpty()) << Ui.Shown.value(0).Text.toStdString();
+    EXPECT_DOUBLE_EQ(A->Value, GetParam().Value);
+    EXPECT_TRUE(B->hasFocus());
+    return;
+  }
+  ASSERT_EQ(Ui.Shown.size(), 1);
+  EXPECT_EQ(Ui.Shown[0].Text, QString::fromUtf8(GetParam().Message));
+  EXPECT_TRUE(A->hasFocus());
+  EXPECT_TRUE(A->Chyba());
+  EXPECT_EQ(A->Value, 1.0);
+  EXPECT_EQ(Changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, EditVOwnershipShare,
+                         ::testing::Values(TShare{"1/2", nullptr, 0.5}, TShare{"2/3", nullptr, 2.0 / 3},
+                                           TShare{"3/3", nullptr, 1}, TShare{"0", nullptr, 0},
+                                           TShare{"3/2", "Vlastnický podíl nemůže být větší než 1/1 !", 0},
+                                           TShare{"1,01", "Vlastnický podíl nemůže být větší než 1/1 !", 0},
+                                           TShare{"1/0", "Chyba v matematickém výrazu !", 0}));
 
 struct TOpenParenthesis {
   const char *Typed;

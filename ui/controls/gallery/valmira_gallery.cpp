@@ -6,6 +6,7 @@
 #include "ui/controls/gallery/uGaleriePravitka.h"
 
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uDatumV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uIkony.h"
 #include "ui/controls/uInfoPanel.h"
@@ -20,6 +21,7 @@
 #endif
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFormLayout>
 #include <QLabel>
 #include <QTextStream>
@@ -73,6 +75,24 @@ void EditBoxes() {
   TEditV *readOnly = AddEdit(form, QStringLiteral("Index ceny:"), QStringLiteral("1,153"), 1.153);
   readOnly->setReadOnly(true);
   Save(host, QStringLiteral("editv"), 3);
+  delete host;
+}
+
+// The date box and its calendar opened under it.
+void DateBox() {
+  QWidget *host = Host(360, 90);
+  auto *form = new QFormLayout(host);
+  auto *datum = new TDatumV;
+  datum->setDate(QDate(2024, 6, 1));
+  form->addRow(QStringLiteral("Ocenění ke dni:"), datum);
+  auto *prazdne = new TDatumV;
+  prazdne->SetPovolitPrazdne(true);
+  form->addRow(QStringLiteral("Prohlídka provedena dne:"), prazdne);
+  Save(host, QStringLiteral("datumv"));
+  host->show();
+  datum->ZobrazKalendar();
+  QApplication::processEvents();
+  Write(datum->calendarWidget()->window()->grab().toImage(), QStringLiteral("datumv_kalendar"));
   delete host;
 }
 
@@ -221,6 +241,7 @@ int main(int argc, char **argv) {
   if (!NastavSlozkuGalerie(argc, argv))
     return 1;
   EditBoxes();
+  DateBox();
   ErrorMark();
   SystemIcons();
   Combo();
