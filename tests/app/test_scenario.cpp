@@ -24,9 +24,9 @@
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uDatumV.h"
 #include "ui/controls/uRichEditEx.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -137,22 +137,6 @@ protected:
     const QTreeWidgetItem *uzel = Uzel(Text);
     return uzel ? Mezery(Strom().CtiCenuUzlu(uzel->data(0, Qt::UserRole).toInt())).trimmed() : QStringLiteral("?");
   }
-  // Types Datum into Box as the user does who clicks into the day, the
-  // month and the year in turn and types each; TAB leaves the box.
-  static void NapisDatum(QDateEdit *Box, QDate Datum) {
-    Aktivuj(Box->window());
-    Box->setFocus(Qt::TabFocusReason);
-    Usadit();
-    ASSERT_TRUE(Box->hasFocus());
-    for (const auto &[sekce, cislo] :
-         {std::pair{QDateTimeEdit::DaySection, Datum.day()}, std::pair{QDateTimeEdit::MonthSection, Datum.month()},
-          std::pair{QDateTimeEdit::YearSection, Datum.year()}}) {
-      Box->setSelectedSection(sekce);
-      Klavesy(Box, QString::number(cislo));
-    }
-    QTest::keyClick(Box, Qt::Key_Tab);
-    Usadit();
-  }
   // The project properties' window, waited for: the valuation date typed
   // when Datum is given, then "Zavřít" with Yes to the question about the
   // missing location.
@@ -160,7 +144,7 @@ protected:
     Dialogy.Expect<TNastaveni>([this, Datum, Zobrazene](TNastaveni &d) {
       EXPECT_EQ(d.cbMetodika->currentText().left(19), QStringLiteral("úřední oceňování (c"));
       if (Datum.isValid()) {
-        NapisDatum(d.edDatum, Datum);
+        Napis(d.edDatum, Den(Datum));
         if (Zobrazene)
           *Zobrazene = d.edDatum->date();
         Obrazek(d, QStringLiteral("scenar_vlastnosti.png"));
