@@ -1,6 +1,7 @@
 #include "engine/report/uKoeficienty.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uKoeficientyPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uHlavaZpravy.h"
@@ -151,6 +152,8 @@ double WritePositionCoefficientK5(double K5) {
 double WritePriceChangeCoefficientKi(double Ki) {
   if (!IsDecreeLaterThan(kDecree295of1995))
     return 1;
+  if (Engine().ReadText(kKiIdent, QStringLiteral("-")).trimmed().isEmpty())
+    RaiseBlankKi();
   Line(QStringLiteral("K{Di} = {B") + N(Ki, P() + 2, 2) + QStringLiteral("}\tkoeficient změny cen"));
   return Ki;
 }

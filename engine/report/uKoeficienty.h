@@ -19,7 +19,8 @@ void WarnInvalidPositionCoefficientK5(int Item);
 // built-up area (kLinearStructureIdent) gets its raised K5, which is returned.
 double WritePositionCoefficientK5(double K5);
 
-// The Ki line after decree 295/1995; 1 (and no line) before.
+// The Ki line after decree 295/1995; 1 (and no line) before. A blank Ki in
+// the item (a Ki file the window could not read) stops the price.
 double WritePriceChangeCoefficientKi(double Ki);
 // Warns when Ki (kKiIdent) is still exactly 1.
 void WarnPriceChangeCoefficientUnset(int Item);

@@ -24,21 +24,6 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, const char *>, 12> kKiSoubory{{
-    {kDecree3of2008, "data.089"},
-    {kDecree456of2008, "data.099"},
-    {kDecree460of2009, "data.0A9"},
-    {kDecree364of2010, "data.0B9"},
-    {kDecree387of2011, "data.0C9"},
-    {kDecree450of2012, "data.0D9"},
-    {kDecree441of2013, "data.0E9"},
-    {kDecree199of2014, "data.0F9"},
-    {kPrinciples14Feb2008, "data.989"},
-    {kPrinciples1May2008, "data.989"},
-    {kPrinciples30Jan2009, "data.099"},
-    {kPrinciples1Jan2010, "data.0A9"},
-}};
-
 constexpr int kSirkaCZCC = 24;
 constexpr int kSirkaSKP = 65;
 
@@ -80,12 +65,7 @@ QString BezTecekNaKonci(QString Kod) {
 
 } // namespace
 
-QString KiBoxFileName() {
-  for (const auto &[predpis, soubor] : kKiSoubory)
-    if (predpis == CurrentDecreeId)
-      return QString::fromLatin1(soubor);
-  return {};
-}
+QString KiBoxFileName() { return KiListFileName(); }
 
 void NactiKiZaznamy(const std::function<void(const TKiZaznam &)> &Pridej) {
   ReadDecreeDataFile(KiBoxFileName(), [&](QIODevice &F) {
