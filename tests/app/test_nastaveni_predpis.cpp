@@ -3,11 +3,15 @@
 
 #include "tests/app/NastaveniTestSupport.h"
 
+#include "decree/uDataPredpisu.h"
+#include "items/frames/frChybejiciData.h"
 #include "storage/helpers/unFormat.h"
 #include "ui/controls/uComboBoxV.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,6 +58,35 @@ TEST_F(NastaveniTest, TheDecreeFollowsTheValuationDate) {
     EXPECT_EQ(oddil.PostupUZSVM, c.postup);
     dm.IOEngine.DestroyFile();
   }
+}
+
+// The Kp files are not shipped: a date under 3/2008 takes the decree all
+// the same, and the properties name the missing file in one line.
+TEST_F(NastaveniTest, ADateUnderAKpDecreeAppliesWithoutItsKpFile) {
+  QFile::remove(TestPath(QStringLiteral("data.097")));
+  Dokument(dpUredni, kDecree53of2016, kDen2016);
+  EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
+  ZadejDatum(*Okno, QDate(2008, 3, 1));
+  EXPECT_TRUE(ui.Shown.isEmpty());
+  EXPECT_EQ(VybranyPredpis(*Okno), kDecree3of2008);
+  EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree3of2008);
+  const QString chybi = QStringLiteral("Chybí soubor data.097 (koeficienty prodejnosti Kp) – patří do složky "
+                                       "programu ") +
+                        QDir::toNativeSeparators(TestPath(QString()));
+  EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{chybi});
+  EXPECT_FALSE(Okno->ipChybejiciData->isHidden());
+  EXPECT_EQ(SaleabilityFailure(), chybi);
+
+  // Opened again on that section: the same line, no box.
+  LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+  NoveOkno();
+  EXPECT_TRUE(ui.Shown.isEmpty());
+  EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{chybi});
+
+  // Back under a decree without Kp the line goes.
+  ZadejDatum(*Okno, QDate(2016, 3, 1));
+  EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
+  EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
 }
 
 TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {
