@@ -2,6 +2,7 @@
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frKpBox.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uRamceRozvrzeni.h"
@@ -98,6 +99,8 @@ TKiBox::TKiBox(QWidget *parent) : QWidget(parent) {
   layout->setHorizontalSpacing(6);
   layout->addWidget(laKi, 0, 0);
   layout->addWidget(pole, 0, 1);
+  ChybejiciData = new TChybejiciData(this);
+  layout->addWidget(ChybejiciData, 1, 0, 1, 2);
   layout->setColumnStretch(1, 1);
   cbKiList->OnDropDown = [this](QObject *Sender) { cbKiListDropDown(Sender); };
   cbKiList->OnChanged = [this](QObject *Sender) { cbKiListChange(Sender); };
@@ -106,12 +109,17 @@ TKiBox::TKiBox(QWidget *parent) : QWidget(parent) {
 void TKiBox::InitKi() {
   const QSignalBlocker blocker(cbKiList);
   cbKiList->clear();
-  if (KiBoxFileName().isEmpty())
+  if (KiBoxFileName().isEmpty()) {
+    ChybejiciData->Vymaz();
     return;
+  }
   const std::function<int(const QString &)> sirka =
       TitleTextWidthPixels ? TitleTextWidthPixels
                            : [this](const QString &Text) { return fontMetrics().horizontalAdvance(Text); };
-  NactiKiZaznamy([&](const TKiZaznam &z) { cbKiList->addItem(KiPolozkaSeznamu(z, sirka)); });
+  ChybejiciData->Vymaz();
+  if (!ChybejiciData->Nacti(
+          [&] { NactiKiZaznamy([&](const TKiZaznam &z) { cbKiList->addItem(KiPolozkaSeznamu(z, sirka)); }); }))
+    cbKiList->clear();
   cbKiList->setCurrentIndex(-1);
 }
 
