@@ -375,6 +375,10 @@ void LoadSaleabilityCoefficientsOfSection(int RegionIndex) {
 
 QString SaleabilityFailure() { return gKpFailure; }
 
+void RaiseBlankKp() {
+  throw Exception(gKpFailure.isEmpty() ? QStringLiteral("Koeficient prodejnosti Kp není zadán !") : gKpFailure);
+}
+
 double SaleabilityCoefficient(int Number) {
   if (!gKpFailure.isEmpty())
     throw Exception(gKpFailure);

@@ -56,6 +56,9 @@ double SaleabilityCoefficient(int Number);
 // Why the last load of a section has no Kp (the notice of the Kp file when
 // it could not be read); empty when it has them.
 QString SaleabilityFailure();
+// Stops a price whose Kp is blank: a window leaves Kp blank while the
+// section has no Kp. The message is why it has none.
+[[noreturn]] void RaiseBlankKp();
 
 // The Kp areas of the decree in force in file order; the single entry "..."
 // where the decree has no Kp (no file is read).

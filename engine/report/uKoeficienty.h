@@ -27,7 +27,8 @@ void WarnPriceChangeCoefficientUnset(int Item);
 
 // The Kp line and its justification (a packed user text); returns the Kp
 // applied, adjusted by Adjustment percent within the decree's range, or 1
-// where Kp does not apply.
+// where Kp does not apply. A blank Kp of 0 (left so by a window while the
+// section had no Kp) stops the price.
 double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
                                      double Adjustment);
 // The factor (100 + Adjustment) / 100 bounded by the decree in force.

@@ -32,6 +32,9 @@ struct TBuilding {
   // Blank: the window could not read the Ki file and nothing was typed.
   const char *KiText = "2";
   double Ki = 2;
+  // Blank: the section had no Kp when the window set it.
+  const char *KpText = "0,8";
+  double Kp = 0.8;
 };
 
 // A building-like item (1000 building, 1001 hall).
@@ -46,7 +49,7 @@ inline void FillCostBuilding(TTableBuilder &t, const TBuilding &B) {
   t.Grid(kEnclosedSpaceTableIdent,
          EnclosedSpaceGrid({{{QStringLiteral("Budova")}, {}, {QString::number(B.Space), B.Space}}}));
   t.Number(kK5Ident, {QStringLiteral("1,1"), 1.1}).Number(kKiIdent, {QString::fromUtf8(B.KiText), B.Ki});
-  t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8});
+  t.Number(kKpIdent, {QString::fromUtf8(B.KpText), B.Kp});
   t.Number(kOwnershipShareIdent, {QString::fromUtf8(B.ShareText), B.Share});
   t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, B.NoFoundation).Bool(kAnalyticMethodIdent, false);
   t.Number(kAgeIdent, {QString::number(B.Age), B.Age});

@@ -12,6 +12,7 @@
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/RaisedMessage.h"
+#include "tests/support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,23 @@ TEST_F(BuildingTest, ABlankKiStopsThePriceWithTheMissingFile) {
   TDataFile().String(QStringLiteral("Ki")).Int32(0).Save(QStringLiteral("data.048"));
   EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
             QStringLiteral("Koeficient změny cen Ki není zadán !"));
+}
+
+// Without the section's Kp file a window leaves Kp blank: the price stops
+// with the line that names the file; a typed Kp prices as it stands.
+TEST_F(BuildingTest, ABlankKpStopsThePriceWithWhyTheSectionHasNone) {
+  Document.Decree(kDecree540of2002);
+  QFile::remove(ProgramFolder() + QStringLiteral("data.047"));
+  LoadSaleabilityCoefficientsOfSection(0);
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.KpText = "0,4", .Kp = 0.4})), 429000);
+  const int blank = Building({.KpText = "", .Kp = 0});
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
+            QStringLiteral("Chybí soubor data.047 (koeficienty prodejnosti Kp) – patří do složky programu ") +
+                QDir::toNativeSeparators(ProgramFolder()));
+  WriteNeutralKpFiles();
+  LoadSaleabilityCoefficientsOfSection(0);
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
+            QStringLiteral("Koeficient prodejnosti Kp není zadán !"));
 }
 
 TEST_F(BuildingTest, ThroughTheDispatch) {

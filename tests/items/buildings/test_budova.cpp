@@ -28,6 +28,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
@@ -185,6 +186,35 @@ TEST_F(BudovaTest, WithTheKiFileTheStripStaysHiddenAndKiComesFromIt) {
   EXPECT_TRUE(okno->ChybejiciData->Oznameni()[0].startsWith(
       QStringLiteral("Soubor data.0G8 (koeficienty změny cen Ki) ve složce programu")));
   EXPECT_EQ(okno->edKi->text(), QString());
+}
+
+// Without the section's Kp file the Kp box offers no list, leaves Kp blank
+// to be typed and names the file.
+TEST_F(BudovaTest, WithoutTheKpFileTheKpBoxIsBlankAndNamesTheFile) {
+  Dokument.Decree(kDecree3of2008);
+  UlozKi();
+  QFile::remove(TestPath(QStringLiteral("data.097")));
+  LoadSaleabilityCoefficientsOfSection(0);
+  auto okno = Nove();
+  EXPECT_TRUE(UI.Shown.isEmpty());
+  EXPECT_EQ(okno->KpBox->cbKpList->count(), 0);
+  EXPECT_EQ(okno->KpBox->edKp->text(), QString());
+  EXPECT_EQ(okno->KpBox->ChybejiciData->Oznameni(),
+            QStringList{QStringLiteral("Chybí soubor data.097 (koeficienty prodejnosti Kp) – patří do složky "
+                                       "programu ") +
+                        QDir::toNativeSeparators(TestPath(QString()))});
+  // A cost-value section does not use Kp: nothing to name.
+  okno->KpBox->SetVecnaHodnota(true);
+  EXPECT_TRUE(okno->KpBox->ChybejiciData->isHidden());
+  okno->KpBox->SetVecnaHodnota(false);
+  EXPECT_FALSE(okno->KpBox->ChybejiciData->isHidden());
+
+  WriteNeutralKpFiles();
+  LoadSaleabilityCoefficientsOfSection(0);
+  okno = Nove();
+  EXPECT_EQ(okno->KpBox->cbKpList->count(), 13);
+  EXPECT_EQ(okno->KpBox->edKp->text(), QStringLiteral("1.00"));
+  EXPECT_TRUE(okno->KpBox->ChybejiciData->isHidden());
 }
 
 // Ki typed into the blank box is what the item keeps.
