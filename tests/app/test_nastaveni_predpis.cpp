@@ -8,6 +8,7 @@
 #include "storage/helpers/unFormat.h"
 #include "ui/controls/uComboBoxV.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -76,6 +77,13 @@ TEST_F(NastaveniTest, ADateUnderAKpDecreeAppliesWithoutItsKpFile) {
   EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{chybi});
   EXPECT_FALSE(Okno->ipChybejiciData->isHidden());
   EXPECT_EQ(SaleabilityFailure(), chybi);
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (!slozka.isEmpty()) {
+    Okno->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Okno->grab().save(QDir(slozka).filePath(QStringLiteral("vlastnosti_bez_kp.png"))));
+    Okno->hide();
+  }
 
   // Opened again on that section: the same line, no box.
   LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);

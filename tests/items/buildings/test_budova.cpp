@@ -170,6 +170,13 @@ TEST_F(BudovaTest, WithoutTheKiFileTheWindowOpensAndNamesTheFile) {
     EXPECT_EQ(okno->edKi->text(), QString());
     EXPECT_EQ(okno->ChybejiciData->Oznameni().size(), 1);
     EXPECT_TRUE(okno->ChybejiciData->laText->text().contains(QString::fromLatin1(c.Soubor)));
+    const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+    if (!slozka.isEmpty()) {
+      okno->show();
+      QApplication::processEvents();
+      EXPECT_TRUE(okno->grab().save(QDir(slozka).filePath(QStringLiteral("budova_bez_%1.png").arg(c.Soubor))));
+      okno->hide();
+    }
   }
 }
 
@@ -208,6 +215,13 @@ TEST_F(BudovaTest, WithoutTheKpFileTheKpBoxIsBlankAndNamesTheFile) {
   EXPECT_TRUE(okno->KpBox->ChybejiciData->isHidden());
   okno->KpBox->SetVecnaHodnota(false);
   EXPECT_FALSE(okno->KpBox->ChybejiciData->isHidden());
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (!slozka.isEmpty()) {
+    okno->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(okno->grab().save(QDir(slozka).filePath(QStringLiteral("budova_bez_kp.png"))));
+    okno->hide();
+  }
 
   WriteNeutralKpFiles();
   LoadSaleabilityCoefficientsOfSection(0);

@@ -203,6 +203,13 @@ TEST_F(StavebniTest, WithoutTheKiListTheWindowOpensAndNamesTheFile) {
                                        "patří do složky programu ") +
                         QDir::toNativeSeparators(TestPath(QString()))});
   EXPECT_TRUE(ui.Shown.isEmpty());
+  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (!folder.isEmpty()) {
+    window->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("stavebni_bez_ki.png"))));
+    window->hide();
+  }
 }
 
 TEST_F(StavebniTest, ThePriceColumnFollowsTheDecreeAndTheParagraph) {
