@@ -768,6 +768,14 @@ bool AktualizujKpAktualniPolozky() {
   }
   if (n <= 0)
     return false;
+  if (!SaleabilityFailure().isEmpty()) {
+    // The section has no Kp: left blank for the user to type, the price
+    // stops until then.
+    E().WriteDouble(kKpIdent, 0);
+    E().WriteText(kKpIdent, QString());
+    E().WriteInteger(kKpChoiceIdent, -1);
+    return true;
+  }
   WriteKp(SaleabilityCoefficient(n), n - 1);
   return true;
 }
