@@ -74,6 +74,12 @@ QString ReadDataFileOrNotice(const std::function<void()> &Read) {
   return {};
 }
 
+void ReadDataFileForPrice(const std::function<void()> &Read) {
+  const QString notice = ReadDataFileOrNotice(Read);
+  if (!notice.isEmpty())
+    throw EFileException(notice);
+}
+
 namespace {
 
 // The data files of one decree or regime; nullptr: none. Under 178/1994 the

@@ -34,6 +34,9 @@ QString DataFileNotice(const QString &FileName);
 // Runs Read; a failed read of a data file does not leave it but comes back
 // as its notice. Empty when Read went through.
 QString ReadDataFileOrNotice(const std::function<void()> &Read);
+// Runs Read for a price: a failed read of a data file stops it with the
+// notice of the file (an EFileException).
+void ReadDataFileForPrice(const std::function<void()> &Read);
 
 // Whether the decree in force has Kp areas and values (from 279/1997 up to,
 // not including, 441/2013).
