@@ -97,6 +97,26 @@ TEST_F(NastaveniTest, ADateUnderAKpDecreeAppliesWithoutItsKpFile) {
   EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
 }
 
+// With no data file in the program folder the properties open under every
+// decree and regime without a box; where Kp applies they name its file.
+TEST_F(NastaveniTest, ThePropertiesOpenWithoutTheDataFilesUnderEveryDecree) {
+  RemoveDataFiles();
+  ForEveryDecree([&](int Id, bool Regime) {
+    SCOPED_TRACE(Id);
+    const int typ = Regime ? dpMajetekStatu : dpUredni;
+    Document.DocumentType(typ).Decree(Id);
+    LoadSaleabilityCoefficientsOfSection(0);
+    ASSERT_NO_THROW(Dokument(typ, Id, kDen2016));
+    EXPECT_TRUE(ui.Shown.isEmpty());
+    if (!Okno->edOblastKp->isHidden() && HasSaleabilityCoefficients() && !KpDataFileName().isEmpty())
+      EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{DataFileNotice(KpDataFileName())});
+    else if (Okno->edOblastKp->isHidden())
+      EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
+    Okno.reset();
+    dm.IOEngine.DestroyFile();
+  });
+}
+
 TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {
   Dokument(dpUredni, kDecree53of2016, kDen2016);
   ui.ExpectMessage(mtWarning, N(QStringLiteral("\rUzemní členění jednotlivých katastrálních území je ve stavu k "
