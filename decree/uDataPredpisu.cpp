@@ -11,9 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
-#include <QtDebug>
-
 #include <QRegularExpression>
+#include <QtDebug>
 
 #include <algorithm>
 #include <array>
