@@ -244,7 +244,7 @@ void THlavniOkno::meNovyClick() {
     VychoziNastaveni();
   CurrentK5 = 1.0;
   PreparationDate = dnes;
-  LoadSaleabilityCoefficients(0);
+  LoadSaleabilityCoefficientsOfSection(0);
   KpAreaName = QStringLiteral("...");
   TitleDeed = QStringLiteral("LV č. ... pro obec <%obec%> a katastrální území <%ku%>");
   for (int i = 0; i < kUserMacroCount; ++i) {

@@ -37,6 +37,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class TChybejiciData;
 class TComboBoxV;
 class TDetailyNastaveni;
 class TMyForm;
@@ -160,6 +161,8 @@ public:
   QTabWidget *tcPoloha;
   QLineEdit *edOkres, *edObec, *edKatastr;
   QLabel *la36;
+  // Names the Kp file of the section when it cannot be read.
+  TChybejiciData *ipChybejiciData;
   QLineEdit *edOblastKp;
   QLabel *laK5;
   QLineEdit *edK5;

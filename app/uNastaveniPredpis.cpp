@@ -9,6 +9,7 @@
 #include "decree/uPrevodPredpisu.h"
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uNadpisPolozky.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/framework/MyForm.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uIOStrojOkna.h"
@@ -151,7 +152,9 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
   StoreAllItemWindows();
   try {
     if (Zmenen) {
-      LoadSaleabilityCoefficients(CurrentKpRegionIndex);
+      // Without the Kp file the section still takes the decree; its prices
+      // that need Kp stop until the file is there.
+      LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
       ConvertItemsToNewDecree(ActiveSectionId, false);
     } else {
       ConvertItemsToNewDecree(ActiveSectionId, true);
@@ -309,6 +312,9 @@ void TNastaveni::ViditelnostKomponent() {
       T == dpMajetekStatu || (T == dpUredni && IsDecreeBetween295of1995And441of2013() && !cbVecnaHodnota->isChecked());
   la36->setVisible(kp);
   edOblastKp->setVisible(kp);
+  ipChybejiciData->Vymaz();
+  if (kp)
+    ipChybejiciData->Pridej(SaleabilityFailure());
   const bool k5 = T == dpMajetekStatu || (T == dpUredni && IsDecreeLaterThan(kDecree611of1992));
   laK5->setVisible(k5);
   edK5->setVisible(k5);

@@ -2,6 +2,8 @@
 
 #include "app/uNastaveni.h"
 
+#include "items/frames/frChybejiciData.h"
+
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"
 
@@ -154,6 +156,7 @@ QWidget *TNastaveni::VytvorMetodiku() {
   cbDilciOddil = Zaskrtavaci(panel, QStringLiteral("Dílčí oddíl posudku"), "cbDilciOddil");
   btPopisOddilu = Tlacitko(panel, QStringLiteral("Legenda oddílu"), "btPopisOddilu");
   btPopisOddilu->setToolTip(QStringLiteral("Text legendy pro zobrazení v okně oceňovaných položek"));
+  ipChybejiciData = Pojmenuj(new TChybejiciData(panel), "ipChybejiciData");
 
   auto *g = new QGridLayout(panel);
   g->addWidget(paOddily, 0, 0, 1, 6);
@@ -171,6 +174,7 @@ QWidget *TNastaveni::VytvorMetodiku() {
   g->addWidget(cbNezarazovat, 4, 0, 1, 2);
   g->addWidget(cbDilciOddil, 4, 2, 1, 2);
   g->addWidget(btPopisOddilu, 4, 5);
+  g->addWidget(ipChybejiciData, 5, 0, 1, 6);
   g->setColumnStretch(4, 1);
   return tcMetodikaOceneni;
 }

@@ -8,16 +8,75 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QtDebug>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 
-EFileException FileReadException(const QString &FileName) {
-  return EFileException(QStringLiteral("Chyba při čtení souboru \"%1\"").arg(FileName));
+EDataFileException::EDataFileException(const QString &FileName)
+    : EFileException(QStringLiteral("Chyba při čtení souboru \"%1\"").arg(FileName)), FFileName(FileName) {}
+
+EDataFileException FileReadException(const QString &FileName) { return EDataFileException(FileName); }
+
+namespace {
+
+// The data files are named by what they hold: "data." and, under a decree or
+// regime, a generation character, a decree character and the kind as the
+// last digit; the ornamental plants are "data.100" to "data.102".
+constexpr std::array<const char *, 7> kDataFileKinds{{
+    "katalog inženýrských staveb",
+    "ceny venkovních úprav",
+    "ceny bonitovaných půdně ekologických jednotek",
+    "ceny souborů lesních typů",
+    "koeficienty prodejnosti Kp",
+    "koeficienty změny cen Ki",
+    "seznam koeficientů změny cen Ki podle CZ-CC a SKP",
+}};
+
+} // namespace
+
+QString DataFileContents(const QString &FileName) {
+  static const QRegularExpression decreeFile(QStringLiteral("^data\\.[09][0-9A-Z]([3-9])$"));
+  static const QRegularExpression plantFile(QStringLiteral("^data\\.10[0-2]$"));
+  if (plantFile.match(FileName).hasMatch())
+    return QStringLiteral("seznam okrasných rostlin");
+  const QRegularExpressionMatch match = decreeFile.match(FileName);
+  if (!match.hasMatch())
+    return {};
+  return QString::fromUtf8(kDataFileKinds[std::size_t(match.captured(1).toInt() - 3)]);
+}
+
+QString DataFileNotice(const QString &FileName) {
+  const QString contents = DataFileContents(FileName);
+  const QString what = contents.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(contents);
+  const QString folder = QDir::toNativeSeparators(ProgramFolder());
+  if (FileName.isEmpty())
+    return QStringLiteral("Platný předpis nemá datový soubor, ze kterého by program četl.");
+  if (!QFile::exists(ProgramFolder() + FileName))
+    return QStringLiteral("Chybí soubor %1%2 – patří do složky programu %3").arg(FileName, what, folder);
+  return QStringLiteral("Soubor %1%2 ve složce programu %3 nelze přečíst – je poškozen nebo patří jiné verzi "
+                        "programu")
+      .arg(FileName, what, folder);
+}
+
+QString ReadDataFileOrNotice(const std::function<void()> &Read) {
+  try {
+    Read();
+  } catch (const EDataFileException &e) {
+    return DataFileNotice(e.FileName());
+  }
+  return {};
+}
+
+void ReadDataFileForPrice(const std::function<void()> &Read) {
+  const QString notice = ReadDataFileOrNotice(Read);
+  if (!notice.isEmpty())
+    throw EFileException(notice);
 }
 
 namespace {
@@ -104,19 +163,20 @@ QString EngineeringStructureFileName() { return FileName(&TDataFiles::Catalogue)
 
 namespace {
 
-// A file for the decrees before Decree (the first row that holds wins).
-struct TFileBefore {
+// A file of a decree; in the "Before" tables the file of the decrees before
+// Decree (the first row that holds wins).
+struct TDecreeFile {
   int Decree;
   const char *File;
 };
 
-constexpr std::array<TFileBefore, 3> kForestSiteTypesBefore{{
+constexpr std::array<TDecreeFile, 3> kForestSiteTypesBefore{{
     {kDecree540of2002, "data.036"},
     {kDecree3of2008, "data.046"},
     {kDecree441of2013, "data.056"},
 }};
 
-constexpr std::array<TFileBefore, 9> kOutdoorStructuresBefore{{
+constexpr std::array<TDecreeFile, 9> kOutdoorStructuresBefore{{
     {kDecree393of1991, "data.064"},
     {kDecree178of1994, "data.054"},
     {kDecree127of1999, "data.004"},
@@ -128,8 +188,8 @@ constexpr std::array<TFileBefore, 9> kOutdoorStructuresBefore{{
     {kDecree364of2010, "data.084"},
 }};
 
-template <std::size_t N> QString FileBefore(const std::array<TFileBefore, N> &Files, const char *Otherwise) {
-  for (const TFileBefore &f : Files)
+template <std::size_t N> QString FileBefore(const std::array<TDecreeFile, N> &Files, const char *Otherwise) {
+  for (const TDecreeFile &f : Files)
     if (IsDecreeEarlierThan(f.Decree))
       return QString::fromLatin1(f.File);
   return QString::fromLatin1(Otherwise);
@@ -157,6 +217,42 @@ QString OutdoorStructuresFileName() {
   if (IsPrinciplesRegimeInForce())
     return QStringLiteral("data.044");
   return FileBefore(kOutdoorStructuresBefore, "data.094");
+}
+
+namespace {
+
+constexpr std::array<TDecreeFile, 12> kKiListFiles{{
+    {kDecree3of2008, "data.089"},
+    {kDecree456of2008, "data.099"},
+    {kDecree460of2009, "data.0A9"},
+    {kDecree364of2010, "data.0B9"},
+    {kDecree387of2011, "data.0C9"},
+    {kDecree450of2012, "data.0D9"},
+    {kDecree441of2013, "data.0E9"},
+    {kDecree199of2014, "data.0F9"},
+    {kPrinciples14Feb2008, "data.989"},
+    {kPrinciples1May2008, "data.989"},
+    {kPrinciples30Jan2009, "data.099"},
+    {kPrinciples1Jan2010, "data.0A9"},
+}};
+
+} // namespace
+
+QString KiListFileName() {
+  for (const TDecreeFile &f : kKiListFiles)
+    if (f.Decree == CurrentDecreeId)
+      return QString::fromLatin1(f.File);
+  return {};
+}
+
+QString OrnamentalPlantFileName() {
+  if (IsDecreeEarlierThan(kDecree540of2002))
+    return {};
+  if (IsDecreeEarlierThan(kDecree617of2006))
+    return QStringLiteral("data.100");
+  if (IsDecreeEarlierThan(kDecree3of2008))
+    return QStringLiteral("data.101");
+  return QStringLiteral("data.102");
 }
 
 int KontrolniSoucetSouboru(const QString &FileName) {
@@ -275,9 +371,17 @@ void LoadSaleabilityCoefficients(int RegionIndex) {
 void LoadSaleabilityCoefficientsOfSection(int RegionIndex) {
   try {
     LoadSaleabilityCoefficients(RegionIndex);
+  } catch (const EDataFileException &e) {
+    gKpFailure = DataFileNotice(e.FileName());
   } catch (const Exception &e) {
     gKpFailure = e.Message();
   }
+}
+
+QString SaleabilityFailure() { return gKpFailure; }
+
+void RaiseBlankKp() {
+  throw Exception(gKpFailure.isEmpty() ? QStringLiteral("Koeficient prodejnosti Kp není zadán !") : gKpFailure);
 }
 
 double SaleabilityCoefficient(int Number) {

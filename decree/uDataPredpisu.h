@@ -12,8 +12,31 @@
 #include <functional>
 
 // The exception of every failed read of a data file; FileName is the bare
-// name (no folder), quoted in the message.
-EFileException FileReadException(const QString &FileName);
+// name (no folder), quoted in the message and kept for the notice below.
+class EDataFileException : public EFileException {
+public:
+  explicit EDataFileException(const QString &FileName);
+  const QString &FileName() const noexcept { return FFileName; }
+
+private:
+  QString FFileName;
+};
+EDataFileException FileReadException(const QString &FileName);
+
+// What the data file FileName holds, as the user knows it ("koeficienty
+// změny cen Ki"); empty for a name the program does not read.
+QString DataFileContents(const QString &FileName);
+// The one line that tells the user which data file is missing from the
+// program folder (or cannot be read there) and what it holds. Windows show
+// it where the file's list stays empty, and a price that needs the file
+// stops with it.
+QString DataFileNotice(const QString &FileName);
+// Runs Read; a failed read of a data file does not leave it but comes back
+// as its notice. Empty when Read went through.
+QString ReadDataFileOrNotice(const std::function<void()> &Read);
+// Runs Read for a price: a failed read of a data file stops it with the
+// notice of the file (an EFileException).
+void ReadDataFileForPrice(const std::function<void()> &Read);
 
 // Whether the decree in force has Kp areas and values (from 279/1997 up to,
 // not including, 441/2013).
@@ -33,6 +56,12 @@ void LoadSaleabilityCoefficientsOfSection(int RegionIndex);
 // Kp number Number (1 to 13) of the loaded section; raises the kept failure
 // of the last load, so that nothing is priced with a Kp the program lacks.
 double SaleabilityCoefficient(int Number);
+// Why the last load of a section has no Kp (the notice of the Kp file when
+// it could not be read); empty when it has them.
+QString SaleabilityFailure();
+// Stops a price whose Kp is blank: a window leaves Kp blank while the
+// section has no Kp. The message is why it has none.
+[[noreturn]] void RaiseBlankKp();
 
 // The Kp areas of the decree in force in file order; the single entry "..."
 // where the decree has no Kp (no file is read).
@@ -51,6 +80,11 @@ QString EngineeringStructureFileName();
 // every other document type.
 QString ForestSiteTypeFileName();
 QString OutdoorStructuresFileName();
+// The list of the Ki box (coefficients by CZ-CC and SKP code), from 3/2008
+// and under the regimes; empty under every other decree.
+QString KiListFileName();
+// The ornamental plants; empty before 540/2002, which has none.
+QString OrnamentalPlantFileName();
 
 // The checksum by which the installation check recognises a damaged data
 // file: every byte of the file at FileName (a full path) shifted left by its

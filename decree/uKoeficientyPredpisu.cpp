@@ -87,6 +87,11 @@ double LookupKiCoefficient(const QString &Code) {
   return ki.value_or(1.0);
 }
 
+void RaiseBlankKi() {
+  const QString notice = ReadDataFileOrNotice([] { LookupKiCoefficient(QString()); });
+  throw Exception(notice.isEmpty() ? QStringLiteral("Koeficient změny cen Ki není zadán !") : notice);
+}
+
 void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag) {
   bool number = false;
   const int wanted = Code.toInt(&number);

@@ -22,6 +22,10 @@ int KpIndexForHallUse(int TypeIndex);
 // the Ki file of the decree in force; 1.0 before 279/1997 (no file is read)
 // and for a code the file does not hold.
 double LookupKiCoefficient(const QString &Code);
+// Stops a price whose Ki is blank: a window that cannot read the Ki file
+// leaves Ki blank until the user types it. The message is the notice of the
+// Ki file while it cannot be read.
+[[noreturn]] void RaiseBlankKi();
 
 // The unit price of the soil-quality unit Code. When the file holds the
 // code, Price gets its price in crowns and Code the code padded with zeros

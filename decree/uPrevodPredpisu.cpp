@@ -70,10 +70,16 @@ private:
   bool GoesBack(int X) const { return IsDecreeEarlierThan(X) && FPrevious >= X; }
   bool Crosses(int X) const { return Reaches(X) || GoesBack(X); }
 
-  void WriteKi(const QString &Code) {
-    const double ki = LookupKiCoefficient(Code);
+  // False when the Ki file cannot be read: Ki is then left blank for the
+  // user to type, and the item's price stops until then.
+  bool WriteKi(const QString &Code) {
+    double ki = 0;
+    const QString notice = ReadDataFileOrNotice([&] { ki = LookupKiCoefficient(Code); });
     E().WriteDouble(kKiIdent, ki);
-    E().WriteText(kKiIdent, FormatNumber(3, true, 2, ki));
+    E().WriteText(kKiIdent, notice.isEmpty() ? FormatNumber(3, true, 2, ki) : QString());
+    if (!notice.isEmpty())
+      Note(notice, kVarovani);
+    return notice.isEmpty();
   }
   void Reapply(int Kind) { ReapplyElementSharesForItemKind(Kind, FPosition); }
   void NoKiChoice() { E().WriteInteger(kKiChoiceIdent, -1); }
@@ -111,12 +117,14 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
   case kEngineeringStructureKind:
     EngineeringStructure();
     return true;
-  case kFamilyHouseKind:
-    WriteKi(QStringLiteral("46.21.11"));
+  case kFamilyHouseKind: {
+    const bool ki = WriteKi(QStringLiteral("46.21.11"));
     NoKiChoice();
     Reapply(SharesKind);
-    Note(QStringLiteral("byl dosazen koeficient Ki pro SKP 46.21.11"), kInformace);
+    if (ki)
+      Note(QStringLiteral("byl dosazen koeficient Ki pro SKP 46.21.11"), kInformace);
     return true;
+  }
   case kCottageKind:
     WriteKi(QStringLiteral("46.21.11.4"));
     Reapply(Kind);
@@ -760,6 +768,14 @@ bool AktualizujKpAktualniPolozky() {
   }
   if (n <= 0)
     return false;
+  if (!SaleabilityFailure().isEmpty()) {
+    // The section has no Kp: left blank for the user to type, the price
+    // stops until then.
+    E().WriteDouble(kKpIdent, 0);
+    E().WriteText(kKpIdent, QString());
+    E().WriteInteger(kKpChoiceIdent, -1);
+    return true;
+  }
   WriteKp(SaleabilityCoefficient(n), n - 1);
   return true;
 }

@@ -178,7 +178,8 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
     }
     if (IsDecreeEarlierThan(kDecree393of1991) && paragraphCode == kMeadowParagraphCode)
       meadow = kMeadowFactor;
-    LoadCodeValueListFile(prices, SoilUnitPriceFileName(e.ReadBoolean(kAnnex16Table2Ident, false)));
+    ReadDataFileForPrice(
+        [&] { LoadCodeValueListFile(prices, SoilUnitPriceFileName(e.ReadBoolean(kAnnex16Table2Ident, false))); });
     break;
   case TRegime::StateProperty:
     Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + ParagraphReference(kind) +

@@ -1,6 +1,8 @@
 #include "engine/report/uKoeficienty.h"
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uKoeficientyPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uHlavaZpravy.h"
@@ -151,6 +153,9 @@ double WritePositionCoefficientK5(double K5) {
 double WritePriceChangeCoefficientKi(double Ki) {
   if (!IsDecreeLaterThan(kDecree295of1995))
     return 1;
+  // Left blank by a window that could not read the Ki file.
+  if (Ki == 0 && Engine().ReadText(kKiIdent, QStringLiteral("-")).trimmed().isEmpty())
+    RaiseBlankKi();
   Line(QStringLiteral("K{Di} = {B") + N(Ki, P() + 2, 2) + QStringLiteral("}\tkoeficient změny cen"));
   return Ki;
 }
@@ -190,6 +195,9 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
     Line(QStringLiteral("K{Dp} = {B") + N(1, 2, 2) + QStringLiteral("}\tvlivu koeficientu\u00a0K{Dp} se neuvažuje\r"));
     return 1;
   }
+  // Left blank by a window while the section had no Kp.
+  if (Kp == 0 && KpText.trimmed().isEmpty())
+    RaiseBlankKp();
   const int p2 = P() + 2;
   double result = Kp;
   if (Adjustment == 0 || IsDecreeEarlierThan(kDecree338of2001)) {

@@ -19,14 +19,16 @@ void WarnInvalidPositionCoefficientK5(int Item);
 // built-up area (kLinearStructureIdent) gets its raised K5, which is returned.
 double WritePositionCoefficientK5(double K5);
 
-// The Ki line after decree 295/1995; 1 (and no line) before.
+// The Ki line after decree 295/1995; 1 (and no line) before. A blank Ki in
+// the item (a Ki file the window could not read) stops the price.
 double WritePriceChangeCoefficientKi(double Ki);
 // Warns when Ki (kKiIdent) is still exactly 1.
 void WarnPriceChangeCoefficientUnset(int Item);
 
 // The Kp line and its justification (a packed user text); returns the Kp
 // applied, adjusted by Adjustment percent within the decree's range, or 1
-// where Kp does not apply.
+// where Kp does not apply. A blank Kp of 0 (left so by a window while the
+// section had no Kp) stops the price.
 double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
                                      double Adjustment);
 // The factor (100 + Adjustment) / 100 bounded by the decree in force.

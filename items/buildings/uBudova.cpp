@@ -9,6 +9,7 @@
 #include "engine/report/uZakladniCena.h"
 #include "items/frames/fmTechnologie.h"
 #include "items/frames/frAnalytika.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frIndexy.h"
 #include "items/frames/frK4.h"
@@ -131,7 +132,7 @@ void TBudova::FormCreate() {
   ZastavenaPlocha->PresunPrvky(1);
   ObestavenyProstor->PresunPrvky(1);
 
-  SetEditNumber(edKi, 3, false, KiUziti(0));
+  NastavKiUziti(0);
   cbKiList->clear();
   cbKiList->hide();
   KpBox->InitKp(true);
@@ -208,6 +209,21 @@ void TBudova::ZmenaVyhlasky() {
   FormularIndexy->SetVecnaHodnota(vecna);
   MoralniOpotrebeni->ViditelnostKomponent();
   UmistiKiList();
+  // The strip names the Ki file of the decree now in force.
+  ChybejiciData->Vymaz();
+  if (po295)
+    ChybejiciData->Nacti([] { LookupKiCoefficient(QString()); });
+}
+
+void TBudova::NastavKiUziti(int AIndex) {
+  double ki = 0;
+  if (ChybejiciData->Nacti([&] { ki = KiUziti(AIndex); })) {
+    SetEditNumber(edKi, 3, false, ki);
+    return;
+  }
+  // Nothing stands for the missing value: the price waits for a typed Ki.
+  edKi->Value = 0;
+  edKi->setText(QString());
 }
 
 void TBudova::ViditelnostPopisuPasem() {
@@ -237,7 +253,7 @@ void TBudova::UmistiKiList() {
 
 void TBudova::cbUzitiChanged() {
   const int index = cbUziti->currentIndex();
-  SetEditNumber(edKi, 3, false, KiUziti(index));
+  NastavKiUziti(index);
   DoplnKiList(index);
   KpBox->NastavKp(KpIndexForBuildingUse(index));
   UlozAPrepocti();

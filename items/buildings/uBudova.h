@@ -25,6 +25,7 @@ class TFormularAnalytika;
 class TFormularIndexy;
 class TFormularK4;
 class TFormularStari;
+class TChybejiciData;
 class TInfoPanel;
 class TKpBox;
 class TMoralniOpotrebeni;
@@ -85,6 +86,8 @@ public:
   QLabel *laKi = nullptr;
   TEditV *edKi = nullptr;
   TComboBoxV *cbKiList = nullptr;
+  // Names the Ki file when it cannot be read; Ki is then typed in.
+  TChybejiciData *ChybejiciData = nullptr;
   TKpBox *KpBox = nullptr;
   TFormularStari *FormularStari = nullptr;
   QCheckBox *cbAnalytika = nullptr;
@@ -102,6 +105,8 @@ public:
   void FormActivate() override;
   void ZmenaVyhlasky() override;
   void DoplnKiList(int AIndex);
+  // edKi := the Ki of the use at AIndex; blank when the Ki file cannot be read.
+  void NastavKiUziti(int AIndex);
   void cbUzitiChanged();
   // Exit of edKi and edPoloha, change of cbKonstrukce: store and recompute.
   void edKiExit();

@@ -3,6 +3,7 @@
 #include "items/buildings/uBudova.h"
 
 #include "items/frames/frAnalytika.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frIndexy.h"
 #include "items/frames/frK4.h"
@@ -199,6 +200,7 @@ void TBudova::VytvorKoeficienty() {
   edKi->raise();
   kiPole->setFixedSize(kSirkaKoeficientu, edKi->sizeHint().height());
 
+  ChybejiciData = Vytvor<TChybejiciData>("ChybejiciData", gbBudova2);
   KpBox = Vytvor<TKpBox>("KpBox", gbBudova2);
   FormularStari = Vytvor<TFormularStari>("FormularStari", gbBudova2);
   cbAnalytika = Vytvor<QCheckBox>("cbAnalytika", QStringLiteral("Analytická metoda"), gbBudova2);
@@ -220,6 +222,7 @@ void TBudova::VytvorKoeficienty() {
   f.Radek(Popisek(QStringLiteral("Koeficient vybavení K4"), gbBudova2), {edVybaveni})
       .Radek(Popisek(QStringLiteral("Polohový koeficient K5"), gbBudova2), {edPoloha})
       .Radek(laKi, {kiPole})
+      .Radek({{ChybejiciData, 4}})
       .Radek({{KpBox, 4}})
       .Radek({{FormularStari, 4}})
       .Radek({{boxy, 4}})

@@ -2,6 +2,7 @@
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frKpBox.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uRamceRozvrzeni.h"
@@ -23,21 +24,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::array<std::pair<int, const char *>, 12> kKiSoubory{{
-    {kDecree3of2008, "data.089"},
-    {kDecree456of2008, "data.099"},
-    {kDecree460of2009, "data.0A9"},
-    {kDecree364of2010, "data.0B9"},
-    {kDecree387of2011, "data.0C9"},
-    {kDecree450of2012, "data.0D9"},
-    {kDecree441of2013, "data.0E9"},
-    {kDecree199of2014, "data.0F9"},
-    {kPrinciples14Feb2008, "data.989"},
-    {kPrinciples1May2008, "data.989"},
-    {kPrinciples30Jan2009, "data.099"},
-    {kPrinciples1Jan2010, "data.0A9"},
-}};
 
 constexpr int kSirkaCZCC = 24;
 constexpr int kSirkaSKP = 65;
@@ -80,12 +66,7 @@ QString BezTecekNaKonci(QString Kod) {
 
 } // namespace
 
-QString KiBoxFileName() {
-  for (const auto &[predpis, soubor] : kKiSoubory)
-    if (predpis == CurrentDecreeId)
-      return QString::fromLatin1(soubor);
-  return {};
-}
+QString KiBoxFileName() { return KiListFileName(); }
 
 void NactiKiZaznamy(const std::function<void(const TKiZaznam &)> &Pridej) {
   ReadDecreeDataFile(KiBoxFileName(), [&](QIODevice &F) {
@@ -118,6 +99,8 @@ TKiBox::TKiBox(QWidget *parent) : QWidget(parent) {
   layout->setHorizontalSpacing(6);
   layout->addWidget(laKi, 0, 0);
   layout->addWidget(pole, 0, 1);
+  ChybejiciData = new TChybejiciData(this);
+  layout->addWidget(ChybejiciData, 1, 0, 1, 2);
   layout->setColumnStretch(1, 1);
   cbKiList->OnDropDown = [this](QObject *Sender) { cbKiListDropDown(Sender); };
   cbKiList->OnChanged = [this](QObject *Sender) { cbKiListChange(Sender); };
@@ -126,12 +109,17 @@ TKiBox::TKiBox(QWidget *parent) : QWidget(parent) {
 void TKiBox::InitKi() {
   const QSignalBlocker blocker(cbKiList);
   cbKiList->clear();
-  if (KiBoxFileName().isEmpty())
+  if (KiBoxFileName().isEmpty()) {
+    ChybejiciData->Vymaz();
     return;
+  }
   const std::function<int(const QString &)> sirka =
       TitleTextWidthPixels ? TitleTextWidthPixels
                            : [this](const QString &Text) { return fontMetrics().horizontalAdvance(Text); };
-  NactiKiZaznamy([&](const TKiZaznam &z) { cbKiList->addItem(KiPolozkaSeznamu(z, sirka)); });
+  ChybejiciData->Vymaz();
+  if (!ChybejiciData->Nacti(
+          [&] { NactiKiZaznamy([&](const TKiZaznam &z) { cbKiList->addItem(KiPolozkaSeznamu(z, sirka)); }); }))
+    cbKiList->clear();
   cbKiList->setCurrentIndex(-1);
 }
 

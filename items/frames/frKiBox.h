@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class TChybejiciData;
 class TComboBoxV;
 class TFieldDescriptor;
 class TEditV;
@@ -41,6 +42,8 @@ public:
   QLabel *laKi;
   TEditV *edKi;
   TComboBoxV *cbKiList;
+  // Names the file of the list when it cannot be read; Ki is then typed in.
+  TChybejiciData *ChybejiciData;
 
   int SaveIndex = -1;
   // The codes the list was last narrowed to.
@@ -49,7 +52,8 @@ public:
   // Set: opening the list leaves it as it is.
   bool VypnoutAutomatiku = false;
 
-  // Every record of the decree's file, in file order.
+  // Every record of the decree's file, in file order; none when the file
+  // cannot be read, which the strip under the box then names.
   void InitKi();
   // Shows AKi and selects the entry of the SKP code and Ki (exactly, else by
   // the entry's code as a prefix of ASKP); with ASouhlasCZCC the entry must

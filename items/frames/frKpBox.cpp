@@ -1,5 +1,8 @@
 #include "items/frames/frKpBox.h"
 
+#include "items/frames/frChybejiciData.h"
+
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "items/framework/uKomentarOkno.h"
@@ -114,6 +117,8 @@ TKpBox::TKpBox(QWidget *parent) : QWidget(parent) {
         static_cast<QWidget *>(udKpUprava), static_cast<QWidget *>(laKPUprava2), static_cast<QWidget *>(btPopis)})
     layout->addWidget(w, 0, sloupec++);
   layout->addWidget(ipNakladova, 0, 0, 1, sloupec);
+  ChybejiciData = new TChybejiciData(this);
+  layout->addWidget(ChybejiciData, 1, 0, 1, sloupec);
   layout->setColumnStretch(1, 1);
 
   cbKpList->OnDropDown = [this](QObject *Sender) { cbKpListDropDown(Sender); };
@@ -136,7 +141,7 @@ void TKpBox::InitKp(bool AUprava) {
     const QSignalBlocker blocker(cbKpList);
     cbKpList->clear();
     const QStringList nazvy = KpNazvyDruhu();
-    for (int i = 0; i < pocet; ++i)
+    for (int i = 0; i < pocet && SaleabilityFailure().isEmpty(); ++i)
       cbKpList->addItem(FormatNumber(3, false, 3, KpValues[size_t(i)]) + QStringLiteral(" | ") + nazvy[i]);
     cbKpList->setCurrentIndex(-1);
   }
@@ -144,9 +149,23 @@ void TKpBox::InitKp(bool AUprava) {
   udKpUprava->Min = -rozsah;
   udKpUprava->Max = rozsah;
   SetUprava(AUprava);
+  UkazChybejiciData();
+}
+
+void TKpBox::UkazChybejiciData() {
+  ChybejiciData->Vymaz();
+  if (!FVecnaHodnota)
+    ChybejiciData->Pridej(SaleabilityFailure());
 }
 
 void TKpBox::NastavKp(int Index) {
+  if (!SaleabilityFailure().isEmpty()) {
+    // Nothing stands for the missing value: the price waits for a typed Kp.
+    SetComboIndexSilently(*cbKpList, -1);
+    edKp->Value = 0;
+    edKp->setText(QString());
+    return;
+  }
   double kp = 1.0;
   int vyber = -1;
   if (Index >= 1 && Index <= kKpValueCount) {
@@ -174,6 +193,7 @@ void TKpBox::SetVecnaHodnota(bool Value) {
   laKp->setVisible(!Value);
   FKpPole->setVisible(!Value);
   SetUprava(FUprava);
+  UkazChybejiciData();
 }
 
 void TKpBox::cbKpListDropDown(QObject *) {

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QToolButton;
+class TChybejiciData;
 class TComboBoxV;
 class TEditV;
 class TInfoPanel;
@@ -46,16 +47,20 @@ public:
   QLabel *laKPUprava2;
   QToolButton *btPopis;
   TInfoPanel *ipNakladova;
+  // Why the section has no Kp (its Kp file cannot be read); Kp is then typed in.
+  TChybejiciData *ChybejiciData;
 
   // The entry chosen before the list opened.
   int SaveIndex = -1;
   // The justification of the adjustment (rich text).
   QString Zduvodneni;
 
-  // Rebuilds the list (13 entries before 364/2010, 12 from it on) and the
-  // range of the up-down buttons, then sets Uprava.
+  // Rebuilds the list (13 entries before 364/2010, 12 from it on; none while
+  // the section has no Kp) and the range of the up-down buttons, then sets
+  // Uprava.
   void InitKp(bool AUprava);
-  // Entry Index (1 to 13) and its Kp; any other index: no entry, Kp 1.
+  // Entry Index (1 to 13) and its Kp; any other index: no entry, Kp 1. Kp is
+  // left blank while the section has no Kp.
   void NastavKp(int Index);
 
   bool Uprava() const { return FUprava; }
@@ -78,6 +83,8 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  void UkazChybejiciData();
+
   bool FUprava = false;
   bool FVecnaHodnota = false;
   QWidget *FKpPole;

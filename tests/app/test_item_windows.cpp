@@ -23,6 +23,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
@@ -465,6 +466,24 @@ TEST_F(EveryItemWindow, EveryWindowRoundTrips) {
       const QByteArray again = TableBytes(Data.IOEngine, second->PoziceVSouboru());
       EXPECT_TRUE(again == stored) << Changed(stored, again);
     }
+}
+
+// The decree data files are not shipped: with none of them in the program
+// folder every window opens for every kind under every decree and regime,
+// without a box.
+TEST_F(EveryItemWindow, EveryWindowOpensWithoutTheDataFilesUnderEveryDecree) {
+  RemoveDataFiles();
+  ForEveryDecree([&](int Id, bool Regime) {
+    Document.DocumentType(Regime ? dpMajetekStatu : dpUredni).Decree(Id);
+    LoadSaleabilityCoefficientsOfSection(0);
+    for (const TRegisteredItemWindow &registered : RegisteredItemWindows())
+      for (const int kind : registered.Descriptor->Kinds()) {
+        SCOPED_TRACE(registered.ClassName.toStdString() + " " + std::to_string(kind) + " under " + std::to_string(Id));
+        EXPECT_NO_THROW(registered.CreateForKind(kind));
+        EXPECT_TRUE(UI.Shown.isEmpty()) << UI.Shown.first().Text.toStdString();
+        UI.Shown.clear();
+      }
+  });
 }
 
 // ---------------------------------------------------------------- the item window base

@@ -3,6 +3,8 @@
 
 #include "tests/app/NastaveniTestSupport.h"
 
+#include "decree/uDataPredpisu.h"
+#include "items/frames/frChybejiciData.h"
 #include "storage/helpers/unFormat.h"
 #include "ui/controls/uComboBoxV.h"
 
@@ -10,6 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,6 +102,62 @@ TEST_F(NastaveniTest, TypedDatesAreTheDatesTyped) {
   EXPECT_EQ(PreparationDate, DayNumber(2024, 6, 1));
   EXPECT_EQ(Ulozene(1).OceneniKDatu, DayNumber(2024, 6, 1));
   EXPECT_TRUE(ui.Shown.isEmpty()) << ui.Shown.value(0).Text.toStdString();
+}
+
+// The Kp files are not shipped: a date under 3/2008 takes the decree all
+// the same, and the properties name the missing file in one line.
+TEST_F(NastaveniTest, ADateUnderAKpDecreeAppliesWithoutItsKpFile) {
+  QFile::remove(TestPath(QStringLiteral("data.097")));
+  Dokument(dpUredni, kDecree53of2016, kDen2016);
+  EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
+  ZadejDatum(*Okno, QDate(2008, 3, 1));
+  EXPECT_TRUE(ui.Shown.isEmpty());
+  EXPECT_EQ(VybranyPredpis(*Okno), kDecree3of2008);
+  EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree3of2008);
+  const QString chybi = QStringLiteral("Chybí soubor data.097 (koeficienty prodejnosti Kp) – patří do složky "
+                                       "programu ") +
+                        QDir::toNativeSeparators(TestPath(QString()));
+  EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{chybi});
+  EXPECT_FALSE(Okno->ipChybejiciData->isHidden());
+  EXPECT_EQ(SaleabilityFailure(), chybi);
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (!slozka.isEmpty()) {
+    Okno->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Okno->grab().save(QDir(slozka).filePath(QStringLiteral("vlastnosti_bez_kp.png"))));
+    Okno->hide();
+  }
+
+  // Opened again on that section: the same line, no box.
+  LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+  NoveOkno();
+  EXPECT_TRUE(ui.Shown.isEmpty());
+  EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{chybi});
+
+  // Back under a decree without Kp the line goes.
+  ZadejDatum(*Okno, QDate(2016, 3, 1));
+  EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
+  EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
+}
+
+// With no data file in the program folder the properties open under every
+// decree and regime without a box; where Kp applies they name its file.
+TEST_F(NastaveniTest, ThePropertiesOpenWithoutTheDataFilesUnderEveryDecree) {
+  RemoveDataFiles();
+  ForEveryDecree([&](int Id, bool Regime) {
+    SCOPED_TRACE(Id);
+    const int typ = Regime ? dpMajetekStatu : dpUredni;
+    Document.DocumentType(typ).Decree(Id);
+    LoadSaleabilityCoefficientsOfSection(0);
+    ASSERT_NO_THROW(Dokument(typ, Id, kDen2016));
+    EXPECT_TRUE(ui.Shown.isEmpty());
+    if (!Okno->edOblastKp->isHidden() && HasSaleabilityCoefficients() && !KpDataFileName().isEmpty())
+      EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{DataFileNotice(KpDataFileName())});
+    else if (Okno->edOblastKp->isHidden())
+      EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
+    Okno.reset();
+    dm.IOEngine.DestroyFile();
+  });
 }
 
 TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {

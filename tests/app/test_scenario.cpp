@@ -266,7 +266,7 @@ TEST_F(Scenar, NovyUredniOceneniAzPoOtevreniUlozeneho) {
 
 // The building window under 441/2013 as amended, on a machine without the
 // decree data files: it opens, and says which file it misses.
-TEST_F(Scenar, DISABLED_OknoBudovyBezDatovychSouboruSeOteviraASpojmenujeChybejiciSoubor) {
+TEST_F(Scenar, OknoBudovyBezDatovychSouboruSeOteviraASpojmenujeChybejiciSoubor) {
   Novy();
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(QFile::exists(QDir(ProgramFolder()).filePath(QStringLiteral("data.0G8"))));

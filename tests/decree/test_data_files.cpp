@@ -166,12 +166,16 @@ TEST_F(DataFilesTest, ADamagedOrMissingKpFileNamesTheFileAndLeavesKpAtOne) {
 }
 
 // A section under a Kp decree opens without its Kp file; a price that needs
-// Kp then stops with the file's failure instead of using 1.
+// Kp then stops with the line that names the file instead of using 1.
 TEST_F(DataFilesTest, ASectionLoadsWithoutItsKpFileButNoKpIsGiven) {
   Document.Decree(kDecree460of2009);
   QFile::remove(TestPath(QStringLiteral("data.0B7")));
   EXPECT_NO_THROW(LoadSaleabilityCoefficientsOfSection(1));
-  EXPECT_EQ(RaisedMessage([] { SaleabilityCoefficient(1); }), ReadFailure("data.0B7"));
+  const QString missing = QStringLiteral("Chybí soubor data.0B7 (koeficienty prodejnosti Kp) – patří do složky "
+                                         "programu ") +
+                          QDir::toNativeSeparators(TestPath(QString()));
+  EXPECT_EQ(SaleabilityFailure(), missing);
+  EXPECT_EQ(RaisedMessage([] { SaleabilityCoefficient(1); }), missing);
   KpFile(kAreas).Save(QStringLiteral("data.0B7"));
   LoadSaleabilityCoefficientsOfSection(1);
   EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 0.9);
@@ -746,6 +750,69 @@ TEST_F(DataFilesTest, ADamagedOrMissingOutdoorFileNamesTheFileAndKeepsTheList) {
     EXPECT_EQ(RaisedMessage([&] { LoadOutdoorStructuresPriceList(list); }), ReadFailure("data.044")) << file.Size();
     EXPECT_EQ(list, before) << file.Size();
   }
+}
+
+} // namespace
+
+namespace {
+
+// Every data file a decree or regime reads says what it holds; a name the
+// program never reads says nothing.
+TEST_F(DataFilesTest, EachDataFileNamesWhatItHolds) {
+  const struct {
+    const char *File;
+    const char *Contents;
+  } cases[] = {
+      {"data.003", "katalog inženýrských staveb"},
+      {"data.094", "ceny venkovních úprav"},
+      {"data.075", "ceny bonitovaných půdně ekologických jednotek"},
+      {"data.066", "ceny souborů lesních typů"},
+      {"data.997", "koeficienty prodejnosti Kp"},
+      {"data.0G8", "koeficienty změny cen Ki"},
+      {"data.0E9", "seznam koeficientů změny cen Ki podle CZ-CC a SKP"},
+      {"data.101", "seznam okrasných rostlin"},
+      {"data.204", ""},
+      {"data.0GB", ""},
+      {"tipy.txt", ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(DataFileContents(QString::fromLatin1(c.File)), QString::fromUtf8(c.Contents)) << c.File;
+}
+
+// The names every decree and regime reads are among those that say what
+// they hold.
+TEST_F(DataFilesTest, EveryFileADecreeReadsSaysWhatItHolds) {
+  for (int decree :
+       {kDecree182of1988, kDecree178of1994, kDecree295of1995, kDecree279of1997, kDecree76of2007, kDecree3of2008,
+        kDecree456of2008, kDecree441of2013, kDecree53of2016, kPrinciples14Feb2008, kPrinciples1Jan2010}) {
+    Document.Decree(decree);
+    for (int type : {dpUredni, dpSmernaHodnota}) {
+      CurrentDocumentType = type;
+      for (const QString &name : {KpDataFileName(), KiDataFileName(), SoilUnitPriceFileName(false),
+                                  SoilUnitPriceFileName(true), EngineeringStructureFileName(), ForestSiteTypeFileName(),
+                                  OutdoorStructuresFileName(), KiListFileName(), OrnamentalPlantFileName()})
+        if (!name.isEmpty())
+          EXPECT_FALSE(DataFileContents(name).isEmpty()) << decree << " " << name.toStdString();
+    }
+  }
+}
+
+// A missing file and one that cannot be read are told apart; the reader's
+// own failure still names the file as before.
+TEST_F(DataFilesTest, TheNoticeTellsAMissingFileFromADamagedOne) {
+  Document.Decree(kDecree441of2013);
+  const QString folder = QDir::toNativeSeparators(TestPath(QString()));
+  QFile::remove(TestPath(QStringLiteral("data.0E8")));
+  EXPECT_EQ(RaisedMessage([] { LookupKiCoefficient(QStringLiteral("46.21.11")); }), ReadFailure("data.0E8"));
+  EXPECT_EQ(ReadDataFileOrNotice([] { LookupKiCoefficient(QStringLiteral("46.21.11")); }),
+            QStringLiteral("Chybí soubor data.0E8 (koeficienty změny cen Ki) – patří do složky programu ") + folder);
+  TDataFile().String(QStringLiteral("Ki")).Int32(5).Save(QStringLiteral("data.0E8"));
+  EXPECT_EQ(ReadDataFileOrNotice([] { LookupKiCoefficient(QStringLiteral("46.21.11")); }),
+            QStringLiteral("Soubor data.0E8 (koeficienty změny cen Ki) ve složce programu ") + folder +
+                QStringLiteral(" nelze přečíst – je poškozen nebo patří jiné verzi programu"));
+  // Other failures are not the data file's and go on.
+  EXPECT_THROW(ReadDataFileOrNotice([] { throw Exception(QStringLiteral("x")); }), Exception);
+  EXPECT_EQ(ReadDataFileOrNotice([] {}), QString());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
 
+#include <QDir>
 #include <QFile>
 
 QString TestProgramFolder() { return ProgramFolder(); }
@@ -21,14 +22,23 @@ void WriteNeutralKpFiles() {
       bytes += QByteArray("\0\0\0\0\0\0\xf0\x3f", 8);
   }
   const int saved = CurrentDecreeId;
-  for (const auto *entries : {kDecreeRegister.data(), kRegimeRegister.data()}) {
-    const std::size_t count = entries == kDecreeRegister.data() ? kDecreeRegister.size() : kRegimeRegister.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      CurrentDecreeId = entries[i].Id;
-      QFile file(TestPath(KpDataFileName()));
-      if (!KpDataFileName().isEmpty() && !file.exists() && file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    }
-  }
+  ForEveryDecree([&](int Id, bool) {
+    CurrentDecreeId = Id;
+    QFile file(TestPath(KpDataFileName()));
+    if (!KpDataFileName().isEmpty() && !file.exists() && file.open(QIODevice::WriteOnly))
+      file.write(bytes);
+  });
   CurrentDecreeId = saved;
+}
+
+void RemoveDataFiles() {
+  for (const QString &name : QDir(ProgramFolder()).entryList({QStringLiteral("data.*")}, QDir::Files))
+    QFile::remove(ProgramFolder() + name);
+}
+
+void ForEveryDecree(const std::function<void(int Id, bool Regime)> &Each) {
+  for (const TRegisterEntry &e : kDecreeRegister)
+    Each(e.Id, false);
+  for (const TRegisterEntry &e : kRegimeRegister)
+    Each(e.Id, true);
 }

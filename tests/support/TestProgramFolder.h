@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The temporary program folder of the current test run (with a trailing '/').
 QString TestProgramFolder();
 // A path inside it.
@@ -12,3 +14,10 @@ QString TestPath(const QString &name);
 // each with 20 areas "..." at Kp 1.0, where the file is not there yet:
 // loading a section under such a decree reads it and stops without it.
 void WriteNeutralKpFiles();
+
+// Removes every decree data file ("data.*") from the program folder.
+void RemoveDataFiles();
+
+// Calls Each with the id of every decree of the register (Regime false),
+// then of every regime (Regime true).
+void ForEveryDecree(const std::function<void(int Id, bool Regime)> &Each);

@@ -40,14 +40,6 @@ constexpr TSampleSource kSampleSources[] = {
 
 constexpr int kDropDownTextMargin = 24;
 
-QString OrnamentalPlantFileName() {
-  if (IsDecreeEarlierThan(kDecree617of2006))
-    return QStringLiteral("data.100");
-  if (IsDecreeEarlierThan(kDecree3of2008))
-    return QStringLiteral("data.101");
-  return QStringLiteral("data.102");
-}
-
 } // namespace
 
 void FillRealEstatePortalList(QComboBox &Combo) {

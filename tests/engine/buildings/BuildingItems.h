@@ -29,6 +29,12 @@ struct TBuilding {
   double Age = 30;
   double FurtherLife = 10;
   double Space = 1000;
+  // Blank: the window could not read the Ki file and nothing was typed.
+  const char *KiText = "2";
+  double Ki = 2;
+  // Blank: the section had no Kp when the window set it.
+  const char *KpText = "0,8";
+  double Kp = 0.8;
 };
 
 // A building-like item (1000 building, 1001 hall).
@@ -42,8 +48,8 @@ inline void FillCostBuilding(TTableBuilder &t, const TBuilding &B) {
   t.Number(kAverageFloorHeightIdent, {QString::number(B.Height), B.Height});
   t.Grid(kEnclosedSpaceTableIdent,
          EnclosedSpaceGrid({{{QStringLiteral("Budova")}, {}, {QString::number(B.Space), B.Space}}}));
-  t.Number(kK5Ident, {QStringLiteral("1,1"), 1.1}).Number(kKiIdent, {QStringLiteral("2"), 2});
-  t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8});
+  t.Number(kK5Ident, {QStringLiteral("1,1"), 1.1}).Number(kKiIdent, {QString::fromUtf8(B.KiText), B.Ki});
+  t.Number(kKpIdent, {QString::fromUtf8(B.KpText), B.Kp});
   t.Number(kOwnershipShareIdent, {QString::fromUtf8(B.ShareText), B.Share});
   t.Bool(kRadonIdent, false).Bool(kWithoutFoundationsIdent, B.NoFoundation).Bool(kAnalyticMethodIdent, false);
   t.Number(kAgeIdent, {QString::number(B.Age), B.Age});

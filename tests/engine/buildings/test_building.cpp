@@ -2,12 +2,20 @@
 // every decree period and of its decree conditions, the report text per
 // period, and the dispatch.
 
+#include "decree/uDataPredpisu.h"
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unProgramFolder.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/DataFile.h"
+#include "tests/support/RaisedMessage.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +105,40 @@ TEST_F(BuildingTest, Decree441StopsWithoutTheIndexes) {
 TEST_F(BuildingTest, MissingRequiredAttributeRaises) {
   const int position = Item(1000, QStringLiteral("Prázdná"));
   EXPECT_THROW(PriceBuildingByDecree(position), Exception);
+}
+
+// The Ki files are not shipped: a Ki typed in the window prices without one,
+// a blank Ki stops the price with the line that names the file.
+TEST_F(BuildingTest, ABlankKiStopsThePriceWithTheMissingFile) {
+  Document.Decree(kDecree540of2002);
+  QFile::remove(ProgramFolder() + QStringLiteral("data.048"));
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.KiText = "1,5", .Ki = 1.5})), 643500);
+  const int blank = Building({.KiText = "", .Ki = 0});
+  const QString missing =
+      QStringLiteral("Chybí soubor data.048 (koeficienty změny cen Ki) – patří do složky programu ") +
+      QDir::toNativeSeparators(ProgramFolder());
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }), missing);
+  // With the file back the item still lacks its Ki.
+  TDataFile().String(QStringLiteral("Ki")).Int32(0).Save(QStringLiteral("data.048"));
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
+            QStringLiteral("Koeficient změny cen Ki není zadán !"));
+}
+
+// Without the section's Kp file a window leaves Kp blank: the price stops
+// with the line that names the file; a typed Kp prices as it stands.
+TEST_F(BuildingTest, ABlankKpStopsThePriceWithWhyTheSectionHasNone) {
+  Document.Decree(kDecree540of2002);
+  QFile::remove(ProgramFolder() + QStringLiteral("data.047"));
+  LoadSaleabilityCoefficientsOfSection(0);
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.KpText = "0,4", .Kp = 0.4})), 429000);
+  const int blank = Building({.KpText = "", .Kp = 0});
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
+            QStringLiteral("Chybí soubor data.047 (koeficienty prodejnosti Kp) – patří do složky programu ") +
+                QDir::toNativeSeparators(ProgramFolder()));
+  WriteNeutralKpFiles();
+  LoadSaleabilityCoefficientsOfSection(0);
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
+            QStringLiteral("Koeficient prodejnosti Kp není zadán !"));
 }
 
 TEST_F(BuildingTest, ThroughTheDispatch) {

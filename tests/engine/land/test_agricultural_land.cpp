@@ -10,8 +10,11 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/DataFile.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -293,6 +296,10 @@ TEST_F(AgriculturalLandTest, MissingPriceFileStopsThePricing) {
   QFile::remove(TestPath(QStringLiteral("data.055")));
   const int position = Land({{{}}});
   EXPECT_THROW(PriceAgriculturalLandByDecree(position), EFileException);
+  EXPECT_EQ(RaisedMessage([&] { PriceAgriculturalLandByDecree(position); }),
+            QStringLiteral("Chybí soubor data.055 (ceny bonitovaných půdně ekologických jednotek) – patří do složky "
+                           "programu ") +
+                QDir::toNativeSeparators(TestPath(QString())));
 }
 
 TEST_F(AgriculturalLandTest, EmptyGridGivesZero) {

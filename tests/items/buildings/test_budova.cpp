@@ -9,10 +9,12 @@
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uKoeficientyPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "decree/uPodilyKonstrukci.h"
 #include "engine/report/uKoefK4.h"
 #include "items/frames/frAnalytika.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frK4.h"
 #include "items/frames/frKpBox.h"
 #include "items/framework/uTabulka.h"
@@ -27,6 +29,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
@@ -36,6 +39,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -139,6 +144,112 @@ TEST_F(BudovaTest, ANewBuildingStartsFromTheDecreeAndTheSection) {
   EXPECT_EQ(okno->cbNedokoncena->text(), QStringLiteral("Rozestavěná stavba"));
   EXPECT_EQ(okno->sbDopocet->toolTip(), QStringLiteral("Automatické doplnění na základě dat tabulky \"Průměrná "
                                                        "zastavěná plocha a výška podlaží\""));
+}
+
+// The Ki files are not shipped: without one the window opens, names the
+// file and what it holds in one line, and leaves Ki blank to be typed.
+TEST_F(BudovaTest, WithoutTheKiFileTheWindowOpensAndNamesTheFile) {
+  struct TCase {
+    int Predpis;
+    const char *Soubor;
+  } const cases[] = {{kDecree441of2013, "data.0E8"}, {kDecree53of2016, "data.0G8"}, {kDecree3of2008, "data.088"}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Soubor);
+    Dokument.Decree(c.Predpis);
+    QFile::remove(TestPath(KiDataFileName()));
+    std::unique_ptr<TBudova> okno;
+    ASSERT_NO_THROW(okno = Nove());
+    EXPECT_TRUE(UI.Shown.isEmpty());
+    EXPECT_EQ(okno->edKi->text(), QString());
+    EXPECT_FALSE(okno->ChybejiciData->isHidden());
+    EXPECT_EQ(okno->ChybejiciData->Oznameni(),
+              QStringList{QStringLiteral("Chybí soubor %1 (koeficienty změny cen Ki) – patří do složky programu %2")
+                              .arg(QString::fromLatin1(c.Soubor), QDir::toNativeSeparators(TestPath(QString())))});
+    // Another use cannot fill Ki either, and says so once.
+    okno->cbUziti->setCurrentIndex(2);
+    okno->cbUzitiChanged();
+    EXPECT_EQ(okno->edKi->text(), QString());
+    EXPECT_EQ(okno->ChybejiciData->Oznameni().size(), 1);
+    EXPECT_TRUE(okno->ChybejiciData->laText->text().contains(QString::fromLatin1(c.Soubor)));
+    const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+    if (!slozka.isEmpty()) {
+      okno->show();
+      QApplication::processEvents();
+      EXPECT_TRUE(okno->grab().save(QDir(slozka).filePath(QStringLiteral("budova_bez_%1.png").arg(c.Soubor))));
+      okno->hide();
+    }
+  }
+}
+
+TEST_F(BudovaTest, WithTheKiFileTheStripStaysHiddenAndKiComesFromIt) {
+  Dokument.Decree(kDecree53of2016);
+  UlozKi();
+  auto okno = Nove();
+  EXPECT_TRUE(okno->ChybejiciData->isHidden());
+  EXPECT_DOUBLE_EQ(okno->edKi->Value, 1.1);
+  // A damaged file is named as one that cannot be read.
+  TDataFile().String(QStringLiteral("Ki")).Int32(3).Save(KiDataFileName());
+  okno = Nove();
+  ASSERT_EQ(okno->ChybejiciData->Oznameni().size(), 1);
+  EXPECT_TRUE(okno->ChybejiciData->Oznameni()[0].startsWith(
+      QStringLiteral("Soubor data.0G8 (koeficienty změny cen Ki) ve složce programu")));
+  EXPECT_EQ(okno->edKi->text(), QString());
+}
+
+// Without the section's Kp file the Kp box offers no list, leaves Kp blank
+// to be typed and names the file.
+TEST_F(BudovaTest, WithoutTheKpFileTheKpBoxIsBlankAndNamesTheFile) {
+  Dokument.Decree(kDecree3of2008);
+  UlozKi();
+  QFile::remove(TestPath(QStringLiteral("data.097")));
+  LoadSaleabilityCoefficientsOfSection(0);
+  auto okno = Nove();
+  EXPECT_TRUE(UI.Shown.isEmpty());
+  EXPECT_EQ(okno->KpBox->cbKpList->count(), 0);
+  EXPECT_EQ(okno->KpBox->edKp->text(), QString());
+  EXPECT_EQ(okno->KpBox->ChybejiciData->Oznameni(),
+            QStringList{QStringLiteral("Chybí soubor data.097 (koeficienty prodejnosti Kp) – patří do složky "
+                                       "programu ") +
+                        QDir::toNativeSeparators(TestPath(QString()))});
+  // A cost-value section does not use Kp: nothing to name.
+  okno->KpBox->SetVecnaHodnota(true);
+  EXPECT_TRUE(okno->KpBox->ChybejiciData->isHidden());
+  okno->KpBox->SetVecnaHodnota(false);
+  EXPECT_FALSE(okno->KpBox->ChybejiciData->isHidden());
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (!slozka.isEmpty()) {
+    okno->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(okno->grab().save(QDir(slozka).filePath(QStringLiteral("budova_bez_kp.png"))));
+    okno->hide();
+  }
+
+  WriteNeutralKpFiles();
+  LoadSaleabilityCoefficientsOfSection(0);
+  okno = Nove();
+  EXPECT_EQ(okno->KpBox->cbKpList->count(), 13);
+  EXPECT_EQ(okno->KpBox->edKp->text(), QStringLiteral("1.00"));
+  EXPECT_TRUE(okno->KpBox->ChybejiciData->isHidden());
+}
+
+// Ki typed into the blank box is what the item keeps.
+TEST_F(BudovaTest, KiTypedWithoutTheFileIsWhatTheItemKeeps) {
+  Dokument.Decree(kDecree53of2016);
+  QFile::remove(TestPath(KiDataFileName()));
+  auto okno = Ulozene();
+  okno->show();
+  QApplication::setActiveWindow(okno.get());
+  okno->edKi->setFocus();
+  QTest::keyClicks(okno->edKi, QStringLiteral("1,25"));
+  okno->edPoloha->setFocus();
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(okno->edKi->Value, 1.25);
+  int id = 0, dalsi = 0;
+  DM->IOEngine.OpenTable(okno->PoziceVSouboru(), id, dalsi);
+  EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kKiIdent, 0), 1.25);
+  EXPECT_EQ(DM->IOEngine.ReadText(kKiIdent, QString()), QStringLiteral("1,25"));
+  // Closed while the window is whole: the last exit stores into it.
+  okno->hide();
 }
 
 TEST_F(BudovaTest, UnderAnOlderDecreeTheKpBoxShowsAndTheIndexPagesDoNot) {

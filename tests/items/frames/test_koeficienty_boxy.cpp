@@ -2,6 +2,7 @@
 // their confirmation, the Kp adjustment limit and the Ki entry that matches
 // a stored Ki, the Ki table read from small fixture files.
 
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frKiBox.h"
 #include "items/frames/frKpBox.h"
 
@@ -13,11 +14,14 @@
 #include "tests/support/DocumentState.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uInfoPanel.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -249,11 +253,37 @@ TEST_F(KiBoxTest, TheListHoldsTheRecordsOfTheFileWithTheCodesInColumns) {
   EXPECT_EQ(Box.cbKiList->count(), 0) << "no Ki table: Ki is typed in";
 }
 
+// The reader hands on the records before the damage and names the file; the
+// box keeps none of them, names the file in its strip and takes a typed Ki.
 TEST_F(KiBoxTest, ADamagedFileKeepsTheRecordsReadBeforeAndNamesTheFile) {
   const TDataFile whole = KiFile();
   TDataFile(whole).CutTo(whole.Size() - 3).Save(QStringLiteral("data.0B9"));
-  EXPECT_EQ(RaisedMessage([&] { Box.InitKi(); }), QStringLiteral("Chyba při čtení souboru \"data.0B9\""));
-  EXPECT_EQ(Box.cbKiList->count(), 3);
+  int zaznamu = 0;
+  EXPECT_EQ(RaisedMessage([&] { NactiKiZaznamy([&](const TKiZaznam &) { ++zaznamu; }); }),
+            QStringLiteral("Chyba při čtení souboru \"data.0B9\""));
+  EXPECT_EQ(zaznamu, 3);
+  EXPECT_NO_THROW(Box.InitKi());
+  EXPECT_EQ(Box.cbKiList->count(), 0);
+  ASSERT_EQ(Box.ChybejiciData->Oznameni().size(), 1);
+  EXPECT_TRUE(Box.ChybejiciData->Oznameni()[0].startsWith(
+      QStringLiteral("Soubor data.0B9 (seznam koeficientů změny cen Ki podle CZ-CC a SKP) ve složce programu ")));
+  EXPECT_FALSE(Box.ChybejiciData->isHidden());
+}
+
+TEST_F(KiBoxTest, WithoutItsFileTheBoxNamesItUntilTheFileIsThere) {
+  QFile::remove(TestPath(QStringLiteral("data.0B9")));
+  Box.InitKi();
+  EXPECT_EQ(Box.cbKiList->count(), 0);
+  EXPECT_EQ(Box.ChybejiciData->Oznameni(),
+            QStringList{QStringLiteral("Chybí soubor data.0B9 (seznam koeficientů změny cen Ki podle CZ-CC a SKP) – "
+                                       "patří do složky programu ") +
+                        QDir::toNativeSeparators(TestPath(QString()))});
+  Box.NastavKi(1.25, QStringLiteral("801"), {}, false);
+  EXPECT_DOUBLE_EQ(Box.edKi->Value, 1.25);
+  KiFile().Save(QStringLiteral("data.0B9"));
+  Box.InitKi();
+  EXPECT_EQ(Box.cbKiList->count(), 4);
+  EXPECT_TRUE(Box.ChybejiciData->isHidden());
 }
 
 TEST_F(KiBoxTest, TheEntryOfTheStoredKiIsSelected) {

@@ -14,6 +14,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uVypocet.h"
 #include "items/frames/fmUpravy.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frKiBox.h"
 #include "items/frames/frKpBox.h"
 #include "items/frames/frTabukaUpravy.h"
@@ -29,6 +30,7 @@
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedOknoUprav.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -40,6 +42,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -183,6 +186,32 @@ protected:
   TScriptedOknoUprav Okno;
   std::vector<std::unique_ptr<TStavebni>> Windows;
 };
+
+// The Ki lists are not shipped: the window opens with an empty list, names
+// the file under the Ki box and keeps Ki as typed.
+TEST_F(StavebniTest, WithoutTheKiListTheWindowOpensAndNamesTheFile) {
+  Document.Decree(kDecree441of2013);
+  QFile::remove(TestPath(KiBoxFileName()));
+  std::unique_ptr<TStavebni> window;
+  ASSERT_NO_THROW({
+    window = std::make_unique<TStavebni>();
+    window->AfterConstruction();
+  });
+  EXPECT_EQ(window->KiBox->cbKiList->count(), 0);
+  EXPECT_DOUBLE_EQ(window->KiBox->edKi->Value, 1.0);
+  EXPECT_EQ(window->KiBox->ChybejiciData->Oznameni(),
+            QStringList{QStringLiteral("Chybí soubor data.0E9 (seznam koeficientů změny cen Ki podle CZ-CC a SKP) – "
+                                       "patří do složky programu ") +
+                        QDir::toNativeSeparators(TestPath(QString()))});
+  EXPECT_TRUE(ui.Shown.isEmpty());
+  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (!folder.isEmpty()) {
+    window->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("stavebni_bez_ki.png"))));
+    window->hide();
+  }
+}
 
 TEST_F(StavebniTest, ThePriceColumnFollowsTheDecreeAndTheParagraph) {
   struct Case {
