@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -99,6 +101,21 @@ TEST(MainWindow, IsAnMdiFrameWithTheProgramTitle) {
   window.JmenoSouboru = QStringLiteral("Nepojmenováno");
   window.AktualizujTitulek();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Valmira 7.13.7 - Nepojmenováno"));
+}
+
+// Every window shows the program's own icon, the item windows of the work
+// area too, rather than the toolkit's logo.
+TEST(Application, EveryWindowCarriesTheProgramsIcon) {
+  const auto picture = [](const QIcon &Icon) {
+    return Icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  const QImage own = QImage(QStringLiteral(":/valmira/valmira_32.png")).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(own.isNull());
+  EXPECT_EQ(picture(QApplication::windowIcon()), own);
+  THlavniOkno window;
+  EXPECT_EQ(picture(window.windowIcon()), own);
+  QMdiSubWindow *child = window.MDIArea()->addSubWindow(new QWidget);
+  EXPECT_EQ(picture(child->windowIcon()), own);
 }
 
 TEST(QtUserInterface, DropsTheLeadingLineBreakAndNamesTheBoxByType) {

@@ -305,7 +305,8 @@ TEST_F(NastaveniTest, QuestionsOfThePartialAndExcludedSection) {
     }
 }
 
-TEST_F(NastaveniTest, TextsAreEditedUnderTheirMacrosAndTheLegendDisplayFollowsTheText) {
+// The editors are titled as the buttons that open them, never with a macro.
+TEST_F(NastaveniTest, TextsAreEditedUnderTheirButtonsCaptionsAndTheLegendDisplayFollowsTheText) {
   Dokument(dpUredni, kDecree53of2016, kDen2016);
   QStringList titulky;
   QString novy;
@@ -321,8 +322,12 @@ TEST_F(NastaveniTest, TextsAreEditedUnderTheirMacrosAndTheLegendDisplayFollowsTh
   Okno->UpravEvidencniText(Okno->btLV);
   EXPECT_EQ(Okno->FLV, novy);
   Okno->btZapatiClick();
-  EXPECT_EQ(titulky, (QStringList{QStringLiteral("<%makro8%>"), QStringLiteral("<%listvlastnictvi%>"),
-                                  QStringLiteral("Zápatí ocenění +strana")}));
+  Okno->btMakra[8]->setText(QStringLiteral("&Sousední pozemky "));
+  Okno->UpravUzivatelskeMakro(Okno->btMakra[8]);
+  Okno->UpravEvidencniText(Okno->btObjednatel);
+  EXPECT_EQ(titulky, (QStringList{QStringLiteral("Uživatelské makro 8"), QStringLiteral("List vlastnictví"),
+                                  QStringLiteral("Zápatí ocenění +strana"), QStringLiteral("Sousední pozemky"),
+                                  QStringLiteral("Objednatel")}));
 
   // A first legend is shown, a cleared one is not, whatever the box says.
   Okno->btPopisOddiluClick();
