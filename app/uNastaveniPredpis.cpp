@@ -100,7 +100,7 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
     return;
   }
   if (datum < DayNumber(2006, 1, 1))
-    ShowMessageDlg(QStringLiteral("\rUzemní členění jednotlivých katastrálních území je ve stavu k 1.1.2006 !"),
+    ShowMessageDlg(QStringLiteral("\rÚzemní členění jednotlivých katastrálních území je ve stavu k 1.1.2006 !"),
                    mtWarning, MsgButtons({mbOK}));
   PuvodniDatum = datum;
   const int predpis = DecreeIdForDate(CurrentDocumentType, datum);
@@ -187,7 +187,7 @@ void TNastaveni::cbPredpisChanged() {
   const QString varovani =
       QStringLiteral("Pro změnu cenového předpisu upravte datum v poli \"Ocenění ke dni\" - dojde tím ke změně jak "
                      "předpisu cenového, tak i všech dalších předpisů návazných.\r\n\r\nPokud ale opravdu chcete "
-                     "změnit cenový předpis bez této další návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a "
+                     "změnit cenový předpis bez této další návaznosti (nedoporučuje se !), stiskněte klávesu CTRL a "
                      "tlačítko Ignorovat.");
   if (ShowMessageDlg(varovani, mtWarning, MsgButtons({mbOK, mbIgnore})) == mrIgnore && CtrlDrzen() &&
       ProvedZmenuPredpisu(true)) {

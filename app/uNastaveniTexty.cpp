@@ -136,14 +136,14 @@ void TNastaveni::cbCeleKCClick() {
   StrazenaZmena(cbCeleKC, QStringLiteral("\rZaokrouhlování cen jednotlivých položek na celé Kč je výslovně uvedeno "
                                          "pouze ve vyhlášce č. 178/1994 Sb. !\r\n\r\nPokud opravdu chcete toto "
                                          "nastavení použít i pro ostatní vyhlášky (nedoporučuje se !), stiskněte "
-                                         "klávesu CRTL a tlačítko Ignorovat."));
+                                         "klávesu CTRL a tlačítko Ignorovat."));
 }
 
 void TNastaveni::cbCele10KCClick() {
   StrazenaZmena(cbCele10KC,
                 QStringLiteral("\rZaokrouhlování cen jednotlivých položek na desítky Kč je v rozporu se zněním "
                                "vyhlášky !\r\n\r\nPokud opravdu chcete toto nastavení použít (nedoporučuje se !), "
-                               "stiskněte klávesu CRTL a tlačítko Ignorovat."));
+                               "stiskněte klávesu CTRL a tlačítko Ignorovat."));
 }
 
 void TNastaveni::cbDilciOddilClick() {

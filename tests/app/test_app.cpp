@@ -209,13 +209,13 @@ int main(int argc, char **argv) {
   return RunTestsInProgramFolder(argc, argv);
 }
 
-// The installation check lists every file it misses: such a message scrolls
-// instead of outgrowing the screen, and its buttons answer as in a short box.
+// A message of many lines scrolls instead of outgrowing the screen, and its
+// buttons answer as in a short box.
 TEST(QtUserInterface, AMessageOfManyLinesScrollsAndAnswersByItsButtons) {
   TQtUserInterface ui;
   QString text;
   for (int i = 0; i < 126; ++i)
-    text += QStringLiteral("\rProgram není spávně nainstalován ! Soubor \"data.%1\" nenalezen !")
+    text += QStringLiteral("\rProgram není správně nainstalován ! Soubor \"data.%1\" nenalezen !")
                 .arg(i, 3, 10, QLatin1Char('0'));
   for (const auto &[button, expected] : {std::pair{0, int(mrYes)}, std::pair{1, int(mrNo)}}) {
     QString shownText;
@@ -234,7 +234,7 @@ TEST(QtUserInterface, AMessageOfManyLinesScrollsAndAnswersByItsButtons) {
     });
     EXPECT_EQ(ui.MessageBox(text, QString(), mtError, MsgButtons({mbYes, mbNo}), mbYes), expected);
     EXPECT_TRUE(
-        shownText.startsWith(QStringLiteral("Program není spávně nainstalován ! Soubor \"data.000\" nenalezen !\n")));
+        shownText.startsWith(QStringLiteral("Program není správně nainstalován ! Soubor \"data.000\" nenalezen !\n")));
     EXPECT_EQ(shownText.count(QLatin1Char('\n')), 125);
     EXPECT_LT(height, 600);
   }

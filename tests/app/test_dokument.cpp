@@ -645,6 +645,7 @@ TEST_F(DokumentoveProkazy, ObnoveniRozpracovanehoProjektu) {
     EXPECT_EQ(Okno->ObnovRozpracovanyProjekt(zbytek), p.Obnoveno);
     ASSERT_EQ(UI.Shown.size(), 1);
     EXPECT_TRUE(UI.Shown[0].Text.startsWith(QStringLiteral("Systém nalezl rozpracovaný projekt posudku")));
+    EXPECT_TRUE(UI.Shown[0].Text.endsWith(QStringLiteral("stiskněte klávesu CTRL a\u00A0tlačítko Ne.")));
     EXPECT_EQ(UI.Shown[0].Buttons, MsgButtons({mbOK, mbNo}));
     EXPECT_FALSE(QFile::exists(zbytek)) << "taken over or given up";
     EXPECT_EQ(DocumentOpen, p.Obnoveno);

@@ -281,7 +281,7 @@ TEST_F(NastaveniTest, GuardedRoundingSwitchesStayOnlyWithIgnoreAndCtrl) {
       SCOPED_TRACE(box->objectName().toStdString() + " " + std::to_string(c.odpoved) + " " + std::to_string(c.ctrl));
       box->setChecked(false);
       Ctrl = c.ctrl;
-      ui.ExpectMessage(mtWarning, N(QStringLiteral("stiskněte klávesu CRTL a tlačítko Ignorovat.")));
+      ui.ExpectMessage(mtWarning, N(QStringLiteral("stiskněte klávesu CTRL a tlačítko Ignorovat.")));
       ui.Answer({c.odpoved});
       box->click();
       EXPECT_EQ(box->isChecked(), c.zaskrtnuto);

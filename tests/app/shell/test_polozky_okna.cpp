@@ -155,6 +155,7 @@ TEST_F(ProjektTest, AWindowNotBuiltYetIsRefusedUnderTheNameOfItsKind) {
   } cases[] = {
       {1003, "Rodinný dům, rekreační chalupa a\u00A0rekreační domek"},
       {1050, "Rodinný domek"},
+      {1053, "Rekreační domek a\u00A0rekreační chalupa"},
   };
   for (const auto &c : cases) {
     ui.Shown.clear();
