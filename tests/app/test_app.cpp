@@ -164,9 +164,14 @@ TEST(MainWindow, HoldsTheProjectWindowThatTheEngineAndTheMessagesWindowReach) {
     EXPECT_EQ(children[0]->widget(), window.Polozky());
     EXPECT_TRUE(children[0]->isHidden()) << "until a document is shown";
 
+    window.resize(1200, 800);
     window.show();
     window.ZobrazProjekt();
     EXPECT_FALSE(children[0]->isHidden());
+    // The list shows names of fifty characters, and the window stays in the work area.
+    const QTreeWidget *list = window.Polozky()->ListBox;
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().averageCharWidth() * 50);
+    EXPECT_LE(children[0]->width(), window.MDIArea()->viewport()->width());
     const QVector<TPolozkaStromu> nodes = ProjectTreeWindow->Nodes();
     ASSERT_EQ(nodes.size(), 1);
     EXPECT_EQ(nodes[0].FIDPolozky, 1003);
