@@ -292,9 +292,9 @@ void TNastaveni::ViditelnostKomponent() {
   // The widths are those of an 8-point font, 13 pixels high; larger fonts widen them.
   const double meritko = std::max(1.0, cbMetodika->fontMetrics().height() / 13.0);
   if (T == dpUredni)
-    cbMetodika->setFixedWidth(int(182 * meritko));
+    NastavSirkuSeznamu(*cbMetodika, int(182 * meritko));
   else if (T == dpMajetekStatu || T == dpTrzni || T == dpMakler || T == dpSmernaHodnota)
-    cbMetodika->setFixedWidth(int(252 * meritko));
+    NastavSirkuSeznamu(*cbMetodika, int(252 * meritko));
   tcMetodikaOceneni->setTabText(0, QStringLiteral("Metodika ocenění oddílu"));
   laZaokrouhleniOddilu->setText(QStringLiteral("Celkový součet za oddíl"));
   btPopisOddilu->setText(QStringLiteral("Legenda oddílu  "));

@@ -2,6 +2,7 @@
 // guarded switches and the cost-value section through the seam.
 
 #include "tests/app/NastaveniTestSupport.h"
+#include "tests/support/ComboText.h"
 
 #include "app/fmKomentar.h"
 #include "app/uHlavni.h"
@@ -115,6 +116,24 @@ TEST_F(NastaveniTest, EveryStoredValueComesBackAsItWasStored) {
     EXPECT_EQ(Projekt(), pred);
     EXPECT_EQ(Okno->cbPresnost->currentText(), QStringLiteral("velmi vysoká"));
     EXPECT_EQ(Okno->btMakra[14]->text(), QStringLiteral("Titulek 15"));
+    dm.IOEngine.DestroyFile();
+  }
+}
+
+// The closed lists of the window show their lines whole, the methodology
+// of every document type too.
+TEST_F(NastaveniTest, EveryListShowsItsLinesWhole) {
+  for (const int typ : {dpUredni, dpTrzni}) {
+    SCOPED_TRACE(typ);
+    Dokument(typ, kDecree53of2016, kDen2016);
+    Okno->show();
+    QApplication::processEvents();
+    for (const QComboBox *combo : Okno->findChildren<QComboBox *>()) {
+      if (combo->isVisible()) {
+        EXPECT_EQ(MissingComboTextWidth(*combo), 0) << combo->objectName().toStdString();
+      }
+    }
+    Okno.reset();
     dm.IOEngine.DestroyFile();
   }
 }
