@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -98,6 +99,16 @@ int main(int argc, char **argv) {
     window.PovolFunkce(true);
     Settle();
     Save(window.grab(), QStringLiteral("main_with_document"));
+
+    // The save dialog in Czech with the name it proposes; cancelled once seen.
+    QTimer::singleShot(0, [] {
+      if (QWidget *dialog = QApplication::activeModalWidget()) {
+        Settle();
+        Save(dialog->grab(), QStringLiteral("file_dialog"));
+        dialog->close();
+      }
+    });
+    window.meUlozitJakoClick();
 
     // An item window maximised fills the work area, also once the main window grows.
     if (QWidget *item = window.Polozky()->NovaPolozka(kGeneralItemKind)) {
