@@ -82,6 +82,12 @@ void THlavniOkno::AktualizujTitulek() {
 }
 
 void THlavniOkno::ZobrazProjekt() {
+  if (!FPolozkyOkno->testAttribute(Qt::WA_Resized)) {
+    // Its own width at first, as far as the work area has room for it.
+    const QSize hint = FPolozkyOkno->sizeHint();
+    const QSize area = FMDIArea->viewport()->size();
+    FPolozkyOkno->resize(area.isEmpty() ? hint : hint.boundedTo(area).expandedTo(FPolozkyOkno->minimumSizeHint()));
+  }
   FPolozkyOkno->show();
   // Activation rebuilds the tree.
   if (FMDIArea->activeSubWindow() == FPolozkyOkno)

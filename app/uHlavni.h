@@ -125,6 +125,8 @@ public:
     QString Filtr;
     QString Slozka;
     QString Pripona;
+    // The file name the dialog proposes; empty for an open dialog.
+    QString Navrh;
   };
   // The file chosen in a file dialog, empty when cancelled; tests script it.
   std::function<QString(const TDotazNaSoubor &)> VyberSoubor;
@@ -153,7 +155,8 @@ private:
   QString UlozJako(const QString &Filtr, const QString &Slozka, const QString &Pripona, bool DoHistorie);
   void ZapamatujSoubor(const QString &Soubor);
   void AktualizujHistorii();
-  QString Dialog(bool Ulozit, const QString &Filtr, const QString &Slozka, const QString &Pripona = QString());
+  QString Dialog(bool Ulozit, const QString &Filtr, const QString &Slozka, const QString &Pripona = QString(),
+                 const QString &Navrh = QString());
 
   // The open item windows as the document store reaches them.
   std::unique_ptr<TOknaPolozek> FOknaPolozek;

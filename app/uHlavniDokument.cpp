@@ -408,7 +408,7 @@ bool THlavniOkno::ObnovRozpracovanyProjekt(const QString &Soubor) {
   const int odpoved = ShowMessageDlg(
       QStringLiteral("Systém nalezl rozpracovaný projekt posudku (poslední ukončení programu zřejmě nebylo "
                      "korektní). \r\n\r\nPokud NECHCETE pokračovat v práci na tomto projektu, stiskněte klávesu "
-                     "CRTL a tlačítko Ne."),
+                     "CTRL a tlačítko Ne."),
       mtInformation, MsgButtons({mbOK, mbNo}));
   const bool ctrl = CtrlStisknuto && CtrlStisknuto();
   if (odpoved == mrNo && ctrl) {

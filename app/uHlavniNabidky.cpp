@@ -32,6 +32,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -118,6 +120,15 @@ const TPopisTlacitka kPopisyTlacitek[kToolButtonCount] = {
 };
 
 void Upozorni(const QString &Text) { ShowMessageDlg(Text, mtWarning, MsgButtons({mbOK})); }
+
+// The desktop's calculator: the first of the usual ones that is installed.
+void SpustKalkulacku() {
+  for (const char *program : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"})
+    if (const QString cesta = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        !cesta.isEmpty() && QProcess::startDetached(cesta, {}))
+      return;
+  Upozorni(QStringLiteral("\rKalkulačka není v tomto systému k dispozici !"));
+}
 
 QAction *Polozka(QMenu *Menu, const QString &Titulek, const QKeySequence &Zkratka = {}) {
   QAction *a = Menu->addAction(Titulek);
@@ -233,16 +244,14 @@ void THlavniOkno::VytvorNabidky() {
   QMenuBar *bar = menuBar();
 
   n.meProgram = bar->addMenu(QStringLiteral("Program"));
-  // The lexicon and the calculator are Windows programs of their own.
+  // The lexicon is a program of its own that this system does not have.
   n.Lexikonobc1 = Polozka(n.meProgram, QStringLiteral("Obce a pozemky"), Qt::Key_F2);
-  connect(n.Lexikonobc1, &QAction::triggered, this, [] {
-    Upozorni(QStringLiteral("\rProgram Obce a pozemky (lexikon.exe) není v tomto systému k dispozici !"));
-  });
+  connect(n.Lexikonobc1, &QAction::triggered, this,
+          [] { Upozorni(QStringLiteral("\rProgram Obce a pozemky není v tomto systému k dispozici !")); });
   n.meZasobnik = Polozka(n.meProgram, QStringLiteral("Zásobník textů"), Qt::Key_F3);
   connect(n.meZasobnik, &QAction::triggered, this, [this] { TZasobnik::Zobraz(this); });
   n.meKalkulacka = Polozka(n.meProgram, QStringLiteral("Kalkulačka"), Qt::Key_F4);
-  connect(n.meKalkulacka, &QAction::triggered, this,
-          [] { Upozorni(QStringLiteral("\rProgram Kalkulačka (calc.exe) není v tomto systému k dispozici !")); });
+  connect(n.meKalkulacka, &QAction::triggered, this, &SpustKalkulacku);
   n.meProgram->addSeparator();
   n.meKonfigurace = Polozka(n.meProgram, QStringLiteral("Konfigurace"), QKeySequence(Qt::CTRL | Qt::Key_K));
   connect(n.meKonfigurace, &QAction::triggered, this, [this] { TKonfigurace::ZobrazDialog(this); });

@@ -1,6 +1,7 @@
 // The main window's save commands, the question to save and the recent
 // documents.
 
+#include "app/uDialogSouboru.h"
 #include "app/uHistorieSouboru.h"
 #include "app/uHlavni.h"
 #include "app/uZamekDokumentu.h"
@@ -13,7 +14,6 @@
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -29,17 +29,12 @@ QString BezPripony(const QString &Soubor) {
 
 } // namespace
 
-QString THlavniOkno::Dialog(bool Ulozit, const QString &Filtr, const QString &Slozka, const QString &Pripona) {
-  const TDotazNaSoubor dotaz{Ulozit, Filtr, Slozka, Pripona};
+QString THlavniOkno::Dialog(bool Ulozit, const QString &Filtr, const QString &Slozka, const QString &Pripona,
+                            const QString &Navrh) {
+  const TDotazNaSoubor dotaz{Ulozit, Filtr, Slozka, Pripona, Navrh};
   if (VyberSoubor)
     return VyberSoubor(dotaz);
-  QFileDialog dialog(this, QString(), Slozka, Filtr);
-  dialog.setAcceptMode(Ulozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(Ulozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(Pripona);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return QString();
-  return dialog.selectedFiles().constFirst();
+  return ::VyberSoubor(this, Ulozit, Filtr, Slozka, Navrh, Pripona);
 }
 
 int THlavniOkno::ChceteUkladat() {
@@ -79,7 +74,11 @@ void THlavniOkno::meUlozitJakoSablonuClick() {
 QString THlavniOkno::UlozJako(const QString &Filtr, const QString &Slozka, const QString &Pripona, bool DoHistorie) {
   if (!CommitActiveItemInput())
     return QString();
-  const QString nazev = Dialog(true, Filtr, Slozka, Pripona);
+  // The document's own name, or a name for a new one, in the dialog's folder.
+  const QString jmeno = JmenoSouboru == QStringLiteral("Nepojmenováno") || JmenoSouboru.isEmpty()
+                            ? NazevNovehoPosudku()
+                            : QFileInfo(JmenoSouboru).fileName();
+  const QString nazev = Dialog(true, Filtr, Slozka, Pripona, jmeno + QLatin1Char('.') + Pripona);
   if (nazev.isEmpty() || !UlozDo(nazev, DoHistorie))
     return QString();
   JmenoSouboru = BezPripony(nazev);

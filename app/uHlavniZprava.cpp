@@ -4,6 +4,7 @@
 
 #include "app/uHlavniZprava.h"
 
+#include "app/uDialogSouboru.h"
 #include "app/uHlavni.h"
 #include "app/uHlavniNabidky.h"
 #include "engine/report/uGenerovani.h"
@@ -20,7 +21,6 @@
 #include "ui/controls/uRichEditEx.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
@@ -36,17 +36,6 @@ QString NazevPosudku(const THlavniOkno &Hlavni, const QString &Default) {
   if (jmeno.isEmpty() || jmeno == QStringLiteral("Nepojmenováno"))
     return Default;
   return RemoveFileExtension(jmeno);
-}
-
-QString VyberSouborZpravy(QWidget *Parent, QFileDialog::AcceptMode Mode, const QString &Proposed, const QString &Filter,
-                          const QString &Suffix) {
-  QFileDialog dialog(Parent, QString(), Proposed, Filter);
-  dialog.setAcceptMode(Mode);
-  dialog.setFileMode(Mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(Suffix);
-  if (dialog.exec() != QDialog::Accepted)
-    return QString();
-  return dialog.selectedFiles().value(0);
 }
 
 // The report window's Printing flag for the scope, also when printing raises.
@@ -176,14 +165,11 @@ void THlavniOkno::VytvorZpravu() {
   FOknoPosudku = std::make_unique<TOknoPosudku>(*this);
   const QString rtf = QStringLiteral("textový formát RTF (*.rtf)");
   SaveDialog2 = [this, rtf](const QString &Proposed) {
-    return VyberSouborZpravy(this, QFileDialog::AcceptSave, Proposed, rtf, QStringLiteral("rtf"));
+    return ::VyberSoubor(this, true, rtf, FSlozka, Proposed, QStringLiteral("rtf"));
   };
-  OpenDialog2 = [this, rtf] {
-    return VyberSouborZpravy(this, QFileDialog::AcceptOpen, QString(), rtf, QStringLiteral("rtf"));
-  };
+  OpenDialog2 = [this, rtf] { return ::VyberSoubor(this, false, rtf, FSlozka, QString(), QStringLiteral("rtf")); };
   SavePdfDialog = [this](const QString &Proposed) {
-    return VyberSouborZpravy(this, QFileDialog::AcceptSave, Proposed, QStringLiteral("dokument PDF (*.pdf)"),
-                             QStringLiteral("pdf"));
+    return ::VyberSoubor(this, true, QStringLiteral("dokument PDF (*.pdf)"), FSlozka, Proposed, QStringLiteral("pdf"));
   };
 }
 
@@ -224,7 +210,7 @@ bool THlavniOkno::UlozitTextPosudku() {
   TRichEditEx *editor = FOknoPosudku->Editor();
   if (!editor)
     return false;
-  const QString soubor = SaveDialog2(NazevPosudku(*this, QString()));
+  const QString soubor = SaveDialog2(NazevPosudku(*this, NazevNovehoPosudku()));
   if (soubor.isEmpty())
     return false;
   editor->SaveToPureRTF(soubor);
@@ -301,7 +287,7 @@ void THlavniOkno::meExterneClick() {
   TRichEditEx *editor = FOknoPosudku->Editor();
   if (!editor)
     return;
-  const QString soubor = SaveDialog2(NazevPosudku(*this, QString()));
+  const QString soubor = SaveDialog2(NazevPosudku(*this, NazevNovehoPosudku()));
   if (soubor.isEmpty())
     return;
   editor->SaveToPureRTF(soubor);

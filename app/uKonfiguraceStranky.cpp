@@ -2,6 +2,7 @@
 
 #include "app/uKonfigurace.h"
 
+#include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uInfoPanel.h"
 
 #include <QAbstractItemView>
@@ -55,10 +56,7 @@ void TKonfigurace::VytvorStrankuTextu(QWidget *Stranka) {
              {"při prvním výskytu daného typu ocenění, opakovaně uvádět pouze odkazy",
               "pouze při prvním výskytu daného typu ocenění", "opakovaně při každém výskytu daného typu ocenění"},
              Stranka);
-  // The closed list stays narrow; its texts show whole when it opens.
-  cbPopisVypoctu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cbPopisVypoctu->setMinimumContentsLength(24);
-  cbPopisVypoctu->view()->setMinimumWidth(380);
+  NastavSirkuSeznamu(*cbPopisVypoctu, 0);
   cbPresnost = Seznam("cbPresnost", {"standardní", "vyšší", "velmi vysoká"}, Stranka);
   cbNazevFontu = new QComboBox(Stranka);
   cbNazevFontu->setObjectName(QStringLiteral("cbNazevFontu"));
@@ -117,7 +115,7 @@ void TKonfigurace::VytvorStrankuProgramu(QWidget *Stranka) {
   cbPDF = new QComboBox(Stranka);
   cbPDF->setObjectName(QStringLiteral("cbPDF"));
   cbPDF->addItems(FNabidky.Tiskarny);
-  cbPDF->setMinimumContentsLength(24);
+  NastavSirkuSeznamu(*cbPDF, cbPDF->fontMetrics().averageCharWidth() * 24);
   tisk->addRow(QStringLiteral("Virtuální PDF tiskárna"), cbPDF);
   layout->addLayout(tisk);
   if (FNabidky.Tiskarny.isEmpty()) {

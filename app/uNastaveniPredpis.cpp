@@ -101,7 +101,7 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
     return;
   }
   if (datum < DayNumber(2006, 1, 1))
-    ShowMessageDlg(QStringLiteral("\rUzemní členění jednotlivých katastrálních území je ve stavu k 1.1.2006 !"),
+    ShowMessageDlg(QStringLiteral("\rÚzemní členění jednotlivých katastrálních území je ve stavu k 1.1.2006 !"),
                    mtWarning, MsgButtons({mbOK}));
   PuvodniDatum = datum;
   const int predpis = DecreeIdForDate(CurrentDocumentType, datum);
@@ -190,7 +190,7 @@ void TNastaveni::cbPredpisChanged() {
   const QString varovani =
       QStringLiteral("Pro změnu cenového předpisu upravte datum v poli \"Ocenění ke dni\" - dojde tím ke změně jak "
                      "předpisu cenového, tak i všech dalších předpisů návazných.\r\n\r\nPokud ale opravdu chcete "
-                     "změnit cenový předpis bez této další návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a "
+                     "změnit cenový předpis bez této další návaznosti (nedoporučuje se !), stiskněte klávesu CTRL a "
                      "tlačítko Ignorovat.");
   if (ShowMessageDlg(varovani, mtWarning, MsgButtons({mbOK, mbIgnore})) == mrIgnore && CtrlDrzen() &&
       ProvedZmenuPredpisu(true)) {
@@ -295,9 +295,9 @@ void TNastaveni::ViditelnostKomponent() {
   // The widths are those of an 8-point font, 13 pixels high; larger fonts widen them.
   const double meritko = std::max(1.0, cbMetodika->fontMetrics().height() / 13.0);
   if (T == dpUredni)
-    cbMetodika->setFixedWidth(int(182 * meritko));
+    NastavSirkuSeznamu(*cbMetodika, int(182 * meritko));
   else if (T == dpMajetekStatu || T == dpTrzni || T == dpMakler || T == dpSmernaHodnota)
-    cbMetodika->setFixedWidth(int(252 * meritko));
+    NastavSirkuSeznamu(*cbMetodika, int(252 * meritko));
   tcMetodikaOceneni->setTabText(0, QStringLiteral("Metodika ocenění oddílu"));
   laZaokrouhleniOddilu->setText(QStringLiteral("Celkový součet za oddíl"));
   btPopisOddilu->setText(QStringLiteral("Legenda oddílu  "));

@@ -38,6 +38,12 @@ QString Rozbalene(const QString &Text) {
   return FromCp1250(rozbalene);
 }
 
+// The editor of a text is titled with the caption of its button, as the user
+// knows the text.
+QString TitulekTlacitka(const QPushButton &Tlacitko) {
+  return QString(Tlacitko.text()).remove(QLatin1Char('&')).trimmed();
+}
+
 // No text and no picture (a picture is an object character of the text).
 bool JePrazdny(const QString &Rtf) {
   if (Rtf.trimmed().isEmpty())
@@ -50,23 +56,23 @@ bool JePrazdny(const QString &Rtf) {
 } // namespace
 
 void TNastaveni::UpravEvidencniText(QPushButton *Tlacitko) {
-  const std::pair<QPushButton *, std::pair<QString *, const char *>> texty[] = {
-      {btObjednatel, {&FObjednatel, "<%objednatel%>"}},
-      {btUcel, {&FUcel, "<%ucelposudku%>"}},
-      {btUkol, {&FUkol, "<%znaleckyukol%>"}},
-      {btVlastnik, {&FVlastnik, "<%vlastnik%>"}},
-      {btZaPritomnosti, {&FZaPritomnosti, "<%zapritomnosti%>"}},
-      {btZhotovitel, {&FZhotovitel, "<%zhotovitel%>"}},
-      {btNemovitost, {&FNemovitost, "<%nemovitost%>"}},
-      {btLV, {&FLV, "<%listvlastnictvi%>"}},
+  const std::pair<QPushButton *, QString *> texty[] = {
+      {btObjednatel, &FObjednatel},
+      {btUcel, &FUcel},
+      {btUkol, &FUkol},
+      {btVlastnik, &FVlastnik},
+      {btZaPritomnosti, &FZaPritomnosti},
+      {btZhotovitel, &FZhotovitel},
+      {btNemovitost, &FNemovitost},
+      {btLV, &FLV},
   };
   for (const auto &[tlacitko, text] : texty)
     if (tlacitko == Tlacitko) {
       TUpravaTextu uprava;
-      uprava.Titulek = QString::fromLatin1(text.second);
-      QString rtf = Rozbalene(*text.first);
+      uprava.Titulek = TitulekTlacitka(*tlacitko);
+      QString rtf = Rozbalene(*text);
       UpravText(rtf, uprava);
-      *text.first = rtf;
+      *text = rtf;
       return;
     }
 }
@@ -76,7 +82,7 @@ void TNastaveni::UpravUzivatelskeMakro(QPushButton *Tlacitko) {
   if (tag < 0 || tag >= int(FMakra.size()))
     return;
   TUpravaTextu uprava;
-  uprava.Titulek = QStringLiteral("<%makroXX%>").replace(QStringLiteral("XX"), QString::number(tag + 1));
+  uprava.Titulek = TitulekTlacitka(*Tlacitko);
   QString rtf = Rozbalene(FMakra[std::size_t(tag)]);
   UpravText(rtf, uprava);
   FMakra[std::size_t(tag)] = rtf;
@@ -130,14 +136,14 @@ void TNastaveni::cbCeleKCClick() {
   StrazenaZmena(cbCeleKC, QStringLiteral("\rZaokrouhlování cen jednotlivých položek na celé Kč je výslovně uvedeno "
                                          "pouze ve vyhlášce č. 178/1994 Sb. !\r\n\r\nPokud opravdu chcete toto "
                                          "nastavení použít i pro ostatní vyhlášky (nedoporučuje se !), stiskněte "
-                                         "klávesu CRTL a tlačítko Ignorovat."));
+                                         "klávesu CTRL a tlačítko Ignorovat."));
 }
 
 void TNastaveni::cbCele10KCClick() {
   StrazenaZmena(cbCele10KC,
                 QStringLiteral("\rZaokrouhlování cen jednotlivých položek na desítky Kč je v rozporu se zněním "
                                "vyhlášky !\r\n\r\nPokud opravdu chcete toto nastavení použít (nedoporučuje se !), "
-                               "stiskněte klávesu CRTL a tlačítko Ignorovat."));
+                               "stiskněte klávesu CTRL a tlačítko Ignorovat."));
 }
 
 void TNastaveni::cbDilciOddilClick() {

@@ -36,7 +36,7 @@ constexpr const char *kSoubory[] = {
 static_assert(std::size(kSoubory) == 126);
 
 QString Radek(const QString &FileName, const char *Konec) {
-  return QStringLiteral("\rProgram není spávně nainstalován ! Soubor \"%1\" %2")
+  return QStringLiteral("\rProgram není správně nainstalován ! Soubor \"%1\" %2")
       .arg(FileName, QString::fromUtf8(Konec));
 }
 
@@ -75,10 +75,27 @@ void KontrolaSouboru(const QString &ProgramFolder, const QString &FileName, unsi
 
 void KontrolaInstalace(const QString &ProgramFolder, QString &Message) {
   Message.clear();
+  QStringList nenalezene;
+  QStringList poskozene;
   QString radek;
   for (const char *soubor : kSoubory) {
     const QString jmeno = QString::fromLatin1(soubor);
     KontrolaSouboru(ProgramFolder, jmeno, OcekavanySoucet(jmeno), radek);
-    Message += radek;
+    if (radek.isEmpty())
+      continue;
+    Message = radek;
+    (QFileInfo(ProgramFolder + jmeno).isFile() ? poskozene : nenalezene).append(jmeno);
   }
+  // One file is told in its line; several are named once each under one
+  // heading, not in a line of their own each.
+  if (nenalezene.size() + poskozene.size() <= 1)
+    return;
+  Message = QStringLiteral("\rProgram není správně nainstalován !");
+  if (!nenalezene.isEmpty())
+    Message += QStringLiteral("\rNenalezené soubory (%1): %2")
+                   .arg(nenalezene.size())
+                   .arg(nenalezene.join(QStringLiteral(", ")));
+  if (!poskozene.isEmpty())
+    Message +=
+        QStringLiteral("\rPoškozené soubory (%1): %2").arg(poskozene.size()).arg(poskozene.join(QStringLiteral(", ")));
 }

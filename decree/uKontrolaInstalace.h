@@ -18,5 +18,7 @@ unsigned OcekavanySoucet(const QString &FileName);
 // (0: presence only); Message is empty or one line that begins with "\r".
 void KontrolaSouboru(const QString &ProgramFolder, const QString &FileName, unsigned Expected, QString &Message);
 
-// Every file of the list in order; Message joins their lines.
+// Every file of the list in order. Message is empty, the line of the one file
+// that is missing or damaged, or for several files one heading followed by a
+// line naming the missing files and one naming the damaged ones, in list order.
 void KontrolaInstalace(const QString &ProgramFolder, QString &Message);

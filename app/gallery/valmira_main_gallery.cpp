@@ -2,8 +2,10 @@
 // into PNG files, so their look can be checked by eye.
 // Usage: valmira_main_gallery [output folder].
 
+#include "app/shell/uPolozky.h"
 #include "app/uHlavni.h"
 #include "app/uHlavniNabidky.h"
+#include "app/unApplication.h"
 #include "app/unInstalace.h"
 #include "app/unQtUserInterface.h"
 #include "decree/uIdPredpisu.h"
@@ -13,6 +15,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -71,7 +75,7 @@ void NewDocumentWithItems() {
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  TValmiraApplication app(argc, argv);
   if (!NastavSlozkuGalerie(argc, argv))
     return 1;
   QTemporaryDir home;
@@ -95,6 +99,30 @@ int main(int argc, char **argv) {
     window.PovolFunkce(true);
     Settle();
     Save(window.grab(), QStringLiteral("main_with_document"));
+
+    // The save dialog in Czech with the name it proposes; cancelled once seen.
+    QTimer::singleShot(0, [] {
+      if (QWidget *dialog = QApplication::activeModalWidget()) {
+        Settle();
+        Save(dialog->grab(), QStringLiteral("file_dialog"));
+        dialog->close();
+      }
+    });
+    window.meUlozitJakoClick();
+
+    // An item window maximised fills the work area, also once the main window grows.
+    if (QWidget *item = window.Polozky()->NovaPolozka(kGeneralItemKind)) {
+      item->parentWidget()->showMaximized();
+      Settle();
+      Save(window.grab(), QStringLiteral("main_item_maximised"));
+      window.resize(1400, 900);
+      Settle();
+      Save(window.grab(), QStringLiteral("main_item_maximised_larger"));
+      item->parentWidget()->showNormal();
+      item->parentWidget()->close();
+      window.resize(1100, 760);
+      Settle();
+    }
 
     window.meZobrazitPosudekClick();
     Settle();

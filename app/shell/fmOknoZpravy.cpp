@@ -8,9 +8,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,7 +130,26 @@ void TOknoZpravy::ZobrazZpravy(int indexZpravy) {
     PrenesDopredu();
 }
 
+QRect PolohaOknaZprav(const QRect &WorkArea, const QRect &Screen, const QSize &Size) {
+  const int w = std::min(Size.width(), Screen.width());
+  const int h = std::min(Size.height(), Screen.height());
+  // At the bottom of the work area, never above its top (the menu and the tool
+  // bar stay in view), and on the screen whatever the main window's place.
+  const int x = std::clamp(WorkArea.left(), Screen.left(), Screen.right() - w + 1);
+  const int y = std::clamp(std::max(WorkArea.bottom() - h + 1, WorkArea.top()), Screen.top(), Screen.bottom() - h + 1);
+  return QRect(x, y, w, h);
+}
+
 void TOknoZpravy::PrenesDopredu() {
+  if (!FUmisteno) {
+    auto *hlavni = qobject_cast<QMainWindow *>(parentWidget());
+    const QWidget *plocha = hlavni ? hlavni->centralWidget() : nullptr;
+    if (plocha && plocha->isVisible() && hlavni->screen()) {
+      setGeometry(PolohaOknaZprav(QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()),
+                                  hlavni->screen()->availableGeometry(), size()));
+      FUmisteno = true;
+    }
+  }
   show();
   raise();
   activateWindow();

@@ -15,6 +15,10 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// Where the messages window first shows: its Size at the bottom of WorkArea,
+// never above the work area's top, within Screen (all in global coordinates).
+QRect PolohaOknaZprav(const QRect &WorkArea, const QRect &Screen, const QSize &Size);
+
 class TOknoZpravy final : public QMainWindow, public IOknoZpravy {
   Q_OBJECT
 public:
@@ -56,4 +60,6 @@ private:
 
   TZpravy FZpravy;
   int FKapacita = 0;
+  // Placed once in the main window's work area; later the user's place stays.
+  bool FUmisteno = false;
 };

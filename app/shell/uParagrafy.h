@@ -29,6 +29,10 @@ struct TNabizenyDruh {
 // document types without a list (forest damage, undefined).
 QVector<TNabizenyDruh> NabizeneDruhy();
 
+// The name under which the chooser offers the kind, by the list in force or
+// else by any list; empty for a kind no list offers.
+QString NazevDruhu(int Druh);
+
 // The background of an unselected entry in a state-property document: the
 // colour of its valuation method; an invalid colour for other kinds.
 QColor BarvaMetody(int Druh);

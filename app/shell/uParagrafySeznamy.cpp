@@ -49,7 +49,7 @@ constexpr TNabidka kUredniDo393[] = {
     {kOldFamilyHouseKind, "Rodinný domek"},
     {kOldApartmentHouseKind, "Obytný dům"},
     {kOldCottageKind, "Rekreační chata a zahrádkářská chata"},
-    {kOldRecreationHouseKind, "Rekreační domek a rekreční chalupa"},
+    {kOldRecreationHouseKind, "Rekreační domek a rekreační chalupa"},
     {kOldGarageKind, "Samostatná, řadová a patrová garáž"},
     {kOldFenceKind, "Plot"},
     {kWellKind, "Studna"},
@@ -74,7 +74,7 @@ constexpr TNabidka kUredni393[] = {
     {kOldApartmentHouseKind, "Obytný dům"},
     {kOldFlatKind, "Byt a nebytový prostor", {.Plati = kDecree611of1992}},
     {kOldCottageKind, "Rekreační chata a zahrádkářská chata"},
-    {kOldRecreationHouseKind, "Rekreační domek a rekreční chalupa"},
+    {kOldRecreationHouseKind, "Rekreační domek a rekreační chalupa"},
     {kOldGarageKind, "Samostatná, řadová a patrová garáž"},
     {kOldFenceKind, "Plot"},
     {kWellKind, "Studna"},
@@ -424,6 +424,11 @@ std::span<const TUsek> Seznam() {
   }
 }
 
+// Every list, for naming a kind that the list in force does not offer.
+constexpr std::span<const TUsek> kVsechnySeznamy[] = {
+    kSeznamUredniDo393, kSeznamUredni393, kSeznamUredni178, kSeznamUredni540, kSeznamUredni3of2008, kSeznamUredni441,
+    kSeznamZasady,      kSeznamStatni,    kSeznamTrzni,     kSeznamMakler,    kSeznamSmernaHodnota};
+
 QString TextNabidky(const TNabidka &n) {
   QString text = QString::fromUtf8(n.Text);
   if (n.ParagrafDruhu)
@@ -446,4 +451,21 @@ QVector<TNabizenyDruh> NabizeneDruhy() {
           {n.Druh, prefix + GetParagraphNumber(n.Druh) + (pokracovani ? QString() : QStringLiteral(" - ")) + text});
     }
   return out;
+}
+
+QString NazevDruhu(int Druh) {
+  const auto nazevV = [Druh](std::span<const TUsek> Seznam) {
+    for (const TUsek &usek : Seznam)
+      for (const TNabidka &n : usek)
+        if (n.Druh == Druh && !n.ParagrafDruhu)
+          return QString::fromUtf8(n.Text);
+    return QString();
+  };
+  // The list in force first: a kind is named by the decree.
+  if (QString nazev = nazevV(Seznam()); !nazev.isEmpty())
+    return nazev;
+  for (std::span<const TUsek> seznam : kVsechnySeznamy)
+    if (QString nazev = nazevV(seznam); !nazev.isEmpty())
+      return nazev;
+  return QString();
 }

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -218,6 +219,15 @@ TPolozky::TPolozky(QWidget *parent) : QWidget(parent) {
   ViditelnostKomponent();
   Polozky = this;
   StromPolozek = this;
+}
+
+QSize TPolozky::sizeHint() const {
+  constexpr int kZnakuNazvu = 50;
+  QSize hint = QWidget::sizeHint();
+  const int seznam = ListBox->fontMetrics().averageCharWidth() * kZnakuNazvu + ListBox->iconSize().width() +
+                     ListBox->indentation() + ListBox->verticalScrollBar()->sizeHint().width();
+  hint.rwidth() += std::max(0, seznam - ListBox->sizeHint().width());
+  return hint;
 }
 
 TPolozky::~TPolozky() {

@@ -195,6 +195,9 @@ public:
   QMenu *pmUvodZaver;
   QAction *meZmenitTitulek;
 
+  // Wide enough for the item list to show names of about fifty characters.
+  QSize sizeHint() const override;
+
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;

@@ -1,6 +1,7 @@
 // The item window factory of the project window and the three ways its
 // windows are filled: an existing item, a new item, a copy.
 
+#include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
 
 #include "decree/uPredpisy.h"
@@ -153,7 +154,9 @@ QWidget *TPolozky::VytvorOkno(int ID, int Kde) {
   const QString jmeno = QString::fromLatin1(trida->ClassName.data(), qsizetype(trida->ClassName.size()));
   const TRegisteredItemWindow *registrace = FindItemWindow(jmeno);
   if (!registrace) {
-    Informace(QStringLiteral("Formulář položky druhu %1 (%2) zatím není k dispozici !").arg(ID).arg(jmeno));
+    const QString nazev = NazevDruhu(ID);
+    Informace(nazev.isEmpty() ? QStringLiteral("Formulář této položky zatím není k dispozici !")
+                              : QStringLiteral("Formulář položky \"%1\" zatím není k dispozici !").arg(nazev));
     return nullptr;
   }
   const auto vytvor = registrace->CreateForKind;

@@ -244,6 +244,8 @@ QMdiSubWindow *TMyForm::ZobrazV(QMdiArea *Area) {
   // Maximising an item window makes the next ones open maximised; restoring
   // it ends that. The report text windows leave the choice alone.
   connect(child, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+    FMaximalizovano = now.testFlag(Qt::WindowMaximized);
+    ZarovnejHlavniPC();
     if (Tag != 1 && HlavniOknoPolozek && ((before ^ now) & Qt::WindowMaximized))
       HlavniOknoPolozek->SetMaximalizovatOkna(now.testFlag(Qt::WindowMaximized));
   });
@@ -382,7 +384,8 @@ void TMyForm::ZarovnejHlavniPC() {
   if (!FHlavniPC || SizeableBorder)
     return;
   const QWidget *page = FHlavniPC->currentWidget();
-  const bool whole = page && HoldsDescriptionFrame(page);
+  // A maximised window is the whole work area, whichever page it shows.
+  const bool whole = (page && HoldsDescriptionFrame(page)) || FMaximalizovano;
   FHlavniPC->setMaximumWidth(whole ? QWIDGETSIZE_MAX : kMainPageWidth);
   if (!layout() || layout()->indexOf(FHlavniPC) < 0)
     FHlavniPC->setGeometry(0, 0, whole ? width() : std::min(width(), kMainPageWidth), height());

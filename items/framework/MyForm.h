@@ -250,4 +250,7 @@ private:
   int FPoziceVSouboru = -1;
   int FVCastiPosudku = 0;
   bool FTreeDisabled = false;
+  // Whether the window's child in the work area is maximised: its own state
+  // reads otherwise while the work area resizes it.
+  bool FMaximalizovano = false;
 };

@@ -41,7 +41,7 @@ constexpr TResourceText kResourceTexts[] = {
     {65037, "Ocenění pozemku"},
     {65038, "Ocenění bytu"},
     {65039, "Systém nalezl rozpracovaný projekt posudku (poslední ukončení programu zřejmě nebylo korektní). "
-            "\r\n\r\nPokud NECHCETE pokračovat v práci na tomto projektu, stiskněte klávesu CRTL a tlačítko Ne."},
+            "\r\n\r\nPokud NECHCETE pokračovat v práci na tomto projektu, stiskněte klávesu CTRL a tlačítko Ne."},
     {65040, "Neplatné ID nemovitosti (registrovaní uživatelé jej naleznou v registru nemovitostí na adrese %1)\u00A0!"},
     {65041, "Neplatná adresa stránky (adresu požadované stránky zkopírujte z adresního řádku svého webového "
             "prohlížeče)\u00A0!"},

@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,6 +103,21 @@ TEST(MainWindow, IsAnMdiFrameWithTheProgramTitle) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Valmira 7.13.7 - Nepojmenováno"));
 }
 
+// Every window shows the program's own icon, the item windows of the work
+// area too, rather than the toolkit's logo.
+TEST(Application, EveryWindowCarriesTheProgramsIcon) {
+  const auto picture = [](const QIcon &Icon) {
+    return Icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  const QImage own = QImage(QStringLiteral(":/valmira/valmira_32.png")).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(own.isNull());
+  EXPECT_EQ(picture(QApplication::windowIcon()), own);
+  THlavniOkno window;
+  EXPECT_EQ(picture(window.windowIcon()), own);
+  QMdiSubWindow *child = window.MDIArea()->addSubWindow(new QWidget);
+  EXPECT_EQ(picture(child->windowIcon()), own);
+}
+
 TEST(QtUserInterface, DropsTheLeadingLineBreakAndNamesTheBoxByType) {
   EXPECT_EQ(MessageBoxText(QStringLiteral("\rOpravdu chcete odstranit položku ?")),
             QStringLiteral("Opravdu chcete odstranit položku ?"));
@@ -147,9 +164,14 @@ TEST(MainWindow, HoldsTheProjectWindowThatTheEngineAndTheMessagesWindowReach) {
     EXPECT_EQ(children[0]->widget(), window.Polozky());
     EXPECT_TRUE(children[0]->isHidden()) << "until a document is shown";
 
+    window.resize(1200, 800);
     window.show();
     window.ZobrazProjekt();
     EXPECT_FALSE(children[0]->isHidden());
+    // The list shows names of fifty characters, and the window stays in the work area.
+    const QTreeWidget *list = window.Polozky()->ListBox;
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().averageCharWidth() * 50);
+    EXPECT_LE(children[0]->width(), window.MDIArea()->viewport()->width());
     const QVector<TPolozkaStromu> nodes = ProjectTreeWindow->Nodes();
     ASSERT_EQ(nodes.size(), 1);
     EXPECT_EQ(nodes[0].FIDPolozky, 1003);
@@ -192,13 +214,13 @@ int main(int argc, char **argv) {
   return RunTestsInProgramFolder(argc, argv);
 }
 
-// The installation check lists every file it misses: such a message scrolls
-// instead of outgrowing the screen, and its buttons answer as in a short box.
+// A message of many lines scrolls instead of outgrowing the screen, and its
+// buttons answer as in a short box.
 TEST(QtUserInterface, AMessageOfManyLinesScrollsAndAnswersByItsButtons) {
   TQtUserInterface ui;
   QString text;
   for (int i = 0; i < 126; ++i)
-    text += QStringLiteral("\rProgram není spávně nainstalován ! Soubor \"data.%1\" nenalezen !")
+    text += QStringLiteral("\rProgram není správně nainstalován ! Soubor \"data.%1\" nenalezen !")
                 .arg(i, 3, 10, QLatin1Char('0'));
   for (const auto &[button, expected] : {std::pair{0, int(mrYes)}, std::pair{1, int(mrNo)}}) {
     QString shownText;
@@ -217,7 +239,7 @@ TEST(QtUserInterface, AMessageOfManyLinesScrollsAndAnswersByItsButtons) {
     });
     EXPECT_EQ(ui.MessageBox(text, QString(), mtError, MsgButtons({mbYes, mbNo}), mbYes), expected);
     EXPECT_TRUE(
-        shownText.startsWith(QStringLiteral("Program není spávně nainstalován ! Soubor \"data.000\" nenalezen !\n")));
+        shownText.startsWith(QStringLiteral("Program není správně nainstalován ! Soubor \"data.000\" nenalezen !\n")));
     EXPECT_EQ(shownText.count(QLatin1Char('\n')), 125);
     EXPECT_LT(height, 600);
   }

@@ -24,11 +24,16 @@
 #include "tests/support/TestProgramFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,6 +42,7 @@
 #include <QPointer>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -639,6 +645,7 @@ TEST_F(DokumentoveProkazy, ObnoveniRozpracovanehoProjektu) {
     EXPECT_EQ(Okno->ObnovRozpracovanyProjekt(zbytek), p.Obnoveno);
     ASSERT_EQ(UI.Shown.size(), 1);
     EXPECT_TRUE(UI.Shown[0].Text.startsWith(QStringLiteral("Systém nalezl rozpracovaný projekt posudku")));
+    EXPECT_TRUE(UI.Shown[0].Text.endsWith(QStringLiteral("stiskněte klávesu CTRL a\u00A0tlačítko Ne.")));
     EXPECT_EQ(UI.Shown[0].Buttons, MsgButtons({mbOK, mbNo}));
     EXPECT_FALSE(QFile::exists(zbytek)) << "taken over or given up";
     EXPECT_EQ(DocumentOpen, p.Obnoveno);
@@ -754,6 +761,82 @@ TEST_F(DokumentoveProkazy, ZavreniZavreOknaPolozekKteraSeUlozi) {
   EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Studna")});
   Okno.reset();
   EXPECT_EQ(OknaPolozek, nullptr);
+}
+
+// What a file dialog of the main window showed before it was cancelled.
+struct TVidenyDialog {
+  QString Slozka;
+  QString Nazev;
+  QString HledatV;
+  QString Potvrdit;
+};
+
+template <typename TPrikaz> TVidenyDialog ZobrazenyDialog(TPrikaz Prikaz) {
+  TVidenyDialog videno;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    videno.Slozka = QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+    videno.Nazev = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+    videno.HledatV = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"))->text();
+    videno.Potvrdit = dialog->findChild<QDialogButtonBox *>()->buttons().value(0)->text();
+    dialog->reject();
+  });
+  Prikaz();
+  return videno;
+}
+
+// The dialogs are Czech and propose the document's own name, or one for a new
+// document, in a folder that exists: a documents folder that was never made
+// is not offered as the file name.
+TEST_F(DokumentoveProkazy, DialogySouboruJsouCeskeANavrhujiNazevDokumentu) {
+  WriteSettingsString(QStringLiteral("CESTA"), Cesta(QStringLiteral("Documents")));
+  Okno = std::make_unique<THlavniOkno>();
+  Okno->show();
+  const QString domov = QFileInfo(QDir::homePath()).canonicalFilePath();
+  const QString slozka = QFileInfo(Slozka.path()).canonicalFilePath();
+  Okno->meNovyClick();
+  PridejPolozku(QStringLiteral("1. Pozemek"));
+  const auto bezSkriptu = [this] { Okno->VyberSoubor = nullptr; };
+  bezSkriptu();
+
+  struct Pripad {
+    const char *Co;
+    std::function<void()> Prikaz;
+    QString Slozka;
+    QString Nazev;
+    QString Potvrdit;
+  };
+  const Pripad pripady[] = {
+      {"uložit nový", [this] { Okno->meUlozitClick(); }, domov, QStringLiteral("Nový posudek.vad"),
+       QStringLiteral("&Uložit")},
+      {"uložit jako", [this] { Okno->meUlozitJakoClick(); }, domov, QStringLiteral("Nový posudek.vad"),
+       QStringLiteral("&Uložit")},
+  };
+  const auto over = [](const Pripad &p) {
+    const TVidenyDialog videno = ZobrazenyDialog(p.Prikaz);
+    EXPECT_EQ(videno.Slozka, p.Slozka) << p.Co;
+    EXPECT_EQ(videno.Nazev, p.Nazev) << p.Co;
+    EXPECT_EQ(videno.HledatV, QStringLiteral("Hledat v:")) << p.Co;
+    EXPECT_EQ(videno.Potvrdit, p.Potvrdit) << p.Co;
+  };
+  for (const Pripad &p : pripady)
+    over(p);
+
+  // Once saved, the dialogs propose the document's name in its folder.
+  Okno->VyberSoubor = [this](const THlavniOkno::TDotazNaSoubor &) { return Cesta(QStringLiteral("Dům v Lhotě.vad")); };
+  Okno->meUlozitClick();
+  ASSERT_TRUE(QFile::exists(Cesta(QStringLiteral("Dům v Lhotě.vad"))));
+  bezSkriptu();
+  const Pripad ulozeny[] = {
+      {"uložit jako", [this] { Okno->meUlozitJakoClick(); }, slozka, QStringLiteral("Dům v Lhotě.vad"),
+       QStringLiteral("&Uložit")},
+      {"uložit jako šablonu", [this] { Okno->meUlozitJakoSablonuClick(); }, slozka, QStringLiteral("Dům v Lhotě.vat"),
+       QStringLiteral("&Uložit")},
+      {"otevřít", [this] { Okno->meOtevritClick(); }, slozka, QString(), QStringLiteral("&Otevřít")},
+  };
+  for (const Pripad &p : ulozeny)
+    over(p);
 }
 
 } // namespace

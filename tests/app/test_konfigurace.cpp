@@ -10,6 +10,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/support/ComboText.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
@@ -367,6 +368,15 @@ TEST_F(Konfigurace, TheDecimalSeparatorRelabelsTheMoneyFormatsAndKeepsTheChoice)
   WriteSettingsString(QStringLiteral("ODDELOVAC"), QStringLiteral("0"));
   dialog.NactiData();
   EXPECT_EQ(dialog.cbFormatMeny->currentText(), QStringLiteral(".- Kč"));
+}
+
+// The closed lists of the dialog show their lines whole, the long texts of
+// the calculation description too.
+TEST_F(Konfigurace, EveryListShowsItsLinesWhole) {
+  TKonfigurace dialog(nullptr, Nabidky());
+  dialog.NactiData();
+  for (const QComboBox *combo : dialog.findChildren<QComboBox *>())
+    EXPECT_EQ(MissingComboTextWidth(*combo), 0) << combo->objectName().toStdString();
 }
 
 TEST_F(Konfigurace, PrecisionOutsideItsListShowsStandardAndIsSavedAsThree) {

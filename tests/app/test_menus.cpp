@@ -20,6 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -72,12 +74,46 @@ TEST_F(Menus, AMissingHelpDocumentIsNamedAndAPresentOneIsOpened) {
   }
 }
 
-TEST_F(Menus, TheLexiconAndTheCalculatorSayTheyAreNotAvailable) {
+// Restores the search path of programs when the test ends.
+class TSearchPath {
+public:
+  explicit TSearchPath(const QString &Folder) : FSaved(qgetenv("PATH")) { qputenv("PATH", Folder.toLocal8Bit()); }
+  ~TSearchPath() { qputenv("PATH", FSaved); }
+  TSearchPath(const TSearchPath &) = delete;
+  TSearchPath &operator=(const TSearchPath &) = delete;
+
+private:
+  QByteArray FSaved;
+};
+
+// No program of another system is named: the lexicon is not there, and the
+// calculator is the desktop's own when it has one.
+TEST_F(Menus, TheLexiconIsNotAvailableAndTheCalculatorIsTheDesktopsOwn) {
   Open(0);
+  QTemporaryDir bin;
+  const TSearchPath path(bin.path());
   for (QAction *item : {window->Nabidky().Lexikonobc1, window->Nabidky().meKalkulacka}) {
     TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("není v\u00A0tomto systému k\u00A0dispozici"));
     item->trigger();
   }
+  ASSERT_EQ(ui.Shown.size(), 2);
+  for (const auto &shown : ui.Shown)
+    EXPECT_FALSE(shown.Text.contains(QStringLiteral(".exe"))) << shown.Text.toStdString();
+  EXPECT_TRUE(ui.Shown[1].Text.contains(QStringLiteral("Kalkulačka")));
+
+  // A calculator of the desktop is started, and nothing is said.
+  const QString started = bin.filePath(QStringLiteral("started"));
+  QFile calculator(bin.filePath(QStringLiteral("kcalc")));
+  ASSERT_TRUE(calculator.open(QIODevice::WriteOnly));
+  calculator.write(QStringLiteral("#!/bin/sh\necho > '%1'\n").arg(started).toLocal8Bit());
+  calculator.close();
+  calculator.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  window->Nabidky().meKalkulacka->trigger();
+  EXPECT_EQ(ui.Shown.size(), 2);
+  for (int i = 0; i < 200 && !QFile::exists(started); ++i)
+    QThread::msleep(10);
+  EXPECT_TRUE(QFile::exists(started));
+
   EXPECT_EQ(window->Nabidky().Lexikonobc1->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(window->Nabidky().meKalkulacka->shortcut(), QKeySequence(Qt::Key_F4));
 }

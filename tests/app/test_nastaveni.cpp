@@ -2,6 +2,7 @@
 // guarded switches and the cost-value section through the seam.
 
 #include "tests/app/NastaveniTestSupport.h"
+#include "tests/support/ComboText.h"
 
 #include "app/fmKomentar.h"
 #include "app/uHlavni.h"
@@ -115,6 +116,24 @@ TEST_F(NastaveniTest, EveryStoredValueComesBackAsItWasStored) {
     EXPECT_EQ(Projekt(), pred);
     EXPECT_EQ(Okno->cbPresnost->currentText(), QStringLiteral("velmi vysoká"));
     EXPECT_EQ(Okno->btMakra[14]->text(), QStringLiteral("Titulek 15"));
+    dm.IOEngine.DestroyFile();
+  }
+}
+
+// The closed lists of the window show their lines whole, the methodology
+// of every document type too.
+TEST_F(NastaveniTest, EveryListShowsItsLinesWhole) {
+  for (const int typ : {dpUredni, dpTrzni}) {
+    SCOPED_TRACE(typ);
+    Dokument(typ, kDecree53of2016, kDen2016);
+    Okno->show();
+    QApplication::processEvents();
+    for (const QComboBox *combo : Okno->findChildren<QComboBox *>()) {
+      if (combo->isVisible()) {
+        EXPECT_EQ(MissingComboTextWidth(*combo), 0) << combo->objectName().toStdString();
+      }
+    }
+    Okno.reset();
     dm.IOEngine.DestroyFile();
   }
 }
@@ -281,7 +300,7 @@ TEST_F(NastaveniTest, GuardedRoundingSwitchesStayOnlyWithIgnoreAndCtrl) {
       SCOPED_TRACE(box->objectName().toStdString() + " " + std::to_string(c.odpoved) + " " + std::to_string(c.ctrl));
       box->setChecked(false);
       Ctrl = c.ctrl;
-      ui.ExpectMessage(mtWarning, N(QStringLiteral("stiskněte klávesu CRTL a tlačítko Ignorovat.")));
+      ui.ExpectMessage(mtWarning, N(QStringLiteral("stiskněte klávesu CTRL a tlačítko Ignorovat.")));
       ui.Answer({c.odpoved});
       box->click();
       EXPECT_EQ(box->isChecked(), c.zaskrtnuto);
@@ -305,7 +324,8 @@ TEST_F(NastaveniTest, QuestionsOfThePartialAndExcludedSection) {
     }
 }
 
-TEST_F(NastaveniTest, TextsAreEditedUnderTheirMacrosAndTheLegendDisplayFollowsTheText) {
+// The editors are titled as the buttons that open them, never with a macro.
+TEST_F(NastaveniTest, TextsAreEditedUnderTheirButtonsCaptionsAndTheLegendDisplayFollowsTheText) {
   Dokument(dpUredni, kDecree53of2016, kDen2016);
   QStringList titulky;
   QString novy;
@@ -321,8 +341,12 @@ TEST_F(NastaveniTest, TextsAreEditedUnderTheirMacrosAndTheLegendDisplayFollowsTh
   Okno->UpravEvidencniText(Okno->btLV);
   EXPECT_EQ(Okno->FLV, novy);
   Okno->btZapatiClick();
-  EXPECT_EQ(titulky, (QStringList{QStringLiteral("<%makro8%>"), QStringLiteral("<%listvlastnictvi%>"),
-                                  QStringLiteral("Zápatí ocenění +strana")}));
+  Okno->btMakra[8]->setText(QStringLiteral("&Sousední pozemky "));
+  Okno->UpravUzivatelskeMakro(Okno->btMakra[8]);
+  Okno->UpravEvidencniText(Okno->btObjednatel);
+  EXPECT_EQ(titulky, (QStringList{QStringLiteral("Uživatelské makro 8"), QStringLiteral("List vlastnictví"),
+                                  QStringLiteral("Zápatí ocenění +strana"), QStringLiteral("Sousední pozemky"),
+                                  QStringLiteral("Objednatel")}));
 
   // A first legend is shown, a cleared one is not, whatever the box says.
   Okno->btPopisOddiluClick();

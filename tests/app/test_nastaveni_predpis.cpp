@@ -162,7 +162,7 @@ TEST_F(NastaveniTest, ThePropertiesOpenWithoutTheDataFilesUnderEveryDecree) {
 
 TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {
   Dokument(dpUredni, kDecree53of2016, kDen2016);
-  ui.ExpectMessage(mtWarning, N(QStringLiteral("\rUzemní členění jednotlivých katastrálních území je ve stavu k "
+  ui.ExpectMessage(mtWarning, N(QStringLiteral("\rÚzemní členění jednotlivých katastrálních území je ve stavu k "
                                                "1.1.2006 !")));
   ZadejDatum(*Okno, QDate(2005, 6, 1));
   EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree640of2004);

@@ -46,6 +46,41 @@ protected:
   QString Text() const { return Editor()->document()->toPlainText(); }
 };
 
+// Records the warnings Qt writes while it lives.
+class TQtWarnings {
+public:
+  TQtWarnings() : FPrevious(qInstallMessageHandler(&Record)) { Recorded().clear(); }
+  ~TQtWarnings() { qInstallMessageHandler(FPrevious); }
+  TQtWarnings(const TQtWarnings &) = delete;
+  TQtWarnings &operator=(const TQtWarnings &) = delete;
+  static QStringList &Recorded() {
+    static QStringList recorded;
+    return recorded;
+  }
+
+private:
+  static void Record(QtMsgType Type, const QMessageLogContext &, const QString &Message) {
+    if (Type != QtDebugMsg && Type != QtInfoMsg)
+      Recorded().append(Message);
+  }
+  QtMessageHandler FPrevious;
+};
+
+// The photo frames of the report's items are made in item windows whose font
+// is set in pixels; their labels shrink it without a negative point size.
+TEST_F(ReportOutput, GeneratingTheReportGivesNoFontSizeWarning) {
+  Open(5);
+  QStringList warnings;
+  {
+    const TQtWarnings recorder;
+    window->meZobrazitPosudekClick();
+    warnings = TQtWarnings::Recorded();
+  }
+  ASSERT_NE(window->OknoPosudku(), nullptr);
+  EXPECT_TRUE(Text().contains(QStringLiteral("Položka č. 5")));
+  EXPECT_TRUE(warnings.filter(QStringLiteral("QFont")).isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ReportOutput, GeneratesIntoTheReportWindowAndPrintsItToThePdfTheUserChose) {
   Open(60);
   EXPECT_EQ(window->OknoPosudku(), nullptr);

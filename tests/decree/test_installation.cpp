@@ -15,10 +15,10 @@
 namespace {
 
 QString Missing(const QString &Name) {
-  return QStringLiteral("\rProgram není spávně nainstalován ! Soubor \"%1\" nenalezen !").arg(Name);
+  return QStringLiteral("\rProgram není správně nainstalován ! Soubor \"%1\" nenalezen !").arg(Name);
 }
 QString Damaged(const QString &Name) {
-  return QStringLiteral("\rProgram není spávně nainstalován ! Soubor \"%1\" je poškozen !").arg(Name);
+  return QStringLiteral("\rProgram není správně nainstalován ! Soubor \"%1\" je poškozen !").arg(Name);
 }
 
 void Write(const QString &Path, const QByteArray &Content) {
@@ -53,12 +53,13 @@ TEST_F(InstallationTest, ChecksTheTipsFileAndTheDataFilesInTheirOrder) {
   EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), 126);
 }
 
-// Nothing is shipped with the program yet, so an empty folder lacks them all.
-TEST_F(InstallationTest, AnEmptyFolderMissesEveryFileLineByLineInListOrder) {
-  QString expected;
-  for (const QString &name : KontrolovaneSoubory())
-    expected += Missing(name);
-  EXPECT_EQ(Check(), expected);
+// Nothing is shipped with the program yet, so an empty folder lacks them all:
+// the box says once that the program is not installed and names each file once.
+TEST_F(InstallationTest, AnEmptyFolderNamesEveryMissingFileOnceUnderOneHeading) {
+  const QString message = Check();
+  EXPECT_EQ(message, QStringLiteral("\rProgram není správně nainstalován !\rNenalezené soubory (126): ") +
+                         KontrolovaneSoubory().join(QStringLiteral(", ")));
+  EXPECT_EQ(message.count(QStringLiteral("nainstalován")), 1);
 }
 
 TEST_F(InstallationTest, EveryFilePresentGivesNoMessage) {
@@ -66,11 +67,13 @@ TEST_F(InstallationTest, EveryFilePresentGivesNoMessage) {
   EXPECT_EQ(Check(), QString());
 }
 
-TEST_F(InstallationTest, TwoMissingFilesGiveTwoLinesInListOrder) {
+TEST_F(InstallationTest, OneMissingFileIsToldInItsLineAndSeveralInListOrderUnderOneHeading) {
   WriteAll();
   ASSERT_TRUE(QFile::remove(Folder + QStringLiteral("data.0KB")));
+  EXPECT_EQ(Check(), Missing(QStringLiteral("data.0KB")));
   ASSERT_TRUE(QFile::remove(Folder + QStringLiteral("tipy.txt")));
-  EXPECT_EQ(Check(), Missing(QStringLiteral("tipy.txt")) + Missing(QStringLiteral("data.0KB")));
+  EXPECT_EQ(Check(),
+            QStringLiteral("\rProgram není správně nainstalován !\rNenalezené soubory (2): tipy.txt, data.0KB"));
 }
 
 TEST_F(InstallationTest, AFileIsCheckedAgainstItsChecksum) {

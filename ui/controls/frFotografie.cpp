@@ -168,9 +168,13 @@ TFotografie::TFotografie(QWidget *AOwner)
     rb->installEventFilter(this);
   }
   rb13->setChecked(true);
+  // The item windows set their font in pixels, the others in points.
   for (QLabel *la : {la11, la23, la12, la13}) {
     QFont font = la->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
+    if (font.pointSizeF() > 0)
+      font.setPointSizeF(font.pointSizeF() * 0.85);
+    else
+      font.setPixelSize(std::max(1, qRound(font.pixelSize() * 0.85)));
     la->setFont(font);
   }
   sbPridat->setObjectName(QStringLiteral("sbPridat"));

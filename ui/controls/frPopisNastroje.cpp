@@ -5,6 +5,7 @@
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
+#include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
 
@@ -171,7 +172,7 @@ void TPopis::VytvorNastrojovouListu() {
   cbStylOdstavce->addItem(QStringLiteral("Normální"));
   for (int i = 1; i <= 9; ++i)
     cbStylOdstavce->addItem(QStringLiteral("Nadpis %1").arg(i));
-  cbStylOdstavce->setFixedWidth(92);
+  NastavSirkuSeznamu(*cbStylOdstavce, 92);
   cbStylOdstavce->setFocusPolicy(Qt::ClickFocus);
   connect(cbStylOdstavce, &QComboBox::currentIndexChanged, this, [this] { cbStylOdstavceChange(); });
 

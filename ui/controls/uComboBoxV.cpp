@@ -8,6 +8,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 TComboBoxV::TComboBoxV(QWidget *parent) : QComboBox(parent) {}
 
@@ -163,4 +167,26 @@ int ComboIndexOfObject(const QComboBox &Combo, int Object) {
 void SetComboIndexSilently(QComboBox &Combo, int Index) {
   const QSignalBlocker blocker(Combo);
   Combo.setCurrentIndex(Index);
+}
+
+int SirkaNejdelsiRadky(const QComboBox &Combo) {
+  const QFontMetrics metrics = Combo.fontMetrics();
+  int text = 0;
+  bool icons = false;
+  for (int i = 0; i < Combo.count(); ++i) {
+    text = std::max(text, metrics.horizontalAdvance(Combo.itemText(i)));
+    icons = icons || !Combo.itemIcon(i).isNull();
+  }
+  if (icons)
+    text += Combo.iconSize().width() + 4;
+  QStyleOptionComboBox option;
+  option.initFrom(&Combo);
+  option.editable = Combo.isEditable();
+  option.frame = Combo.hasFrame();
+  option.iconSize = Combo.iconSize();
+  return Combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), &Combo).width();
+}
+
+void NastavSirkuSeznamu(QComboBox &Combo, int Width) {
+  Combo.setFixedWidth(std::max(Width, SirkaNejdelsiRadky(Combo)));
 }

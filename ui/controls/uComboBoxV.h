@@ -72,3 +72,10 @@ int ComboObject(const QComboBox &Combo, int Index);
 int ComboIndexOfObject(const QComboBox &Combo, int Object);
 // Selects line Index (-1: none) without change signals.
 void SetComboIndexSilently(QComboBox &Combo, int Index);
+
+// The width Combo needs to show its longest line whole: the text with the
+// line's icon, the frame and the arrow.
+int SirkaNejdelsiRadky(const QComboBox &Combo);
+// Fixes Combo at Width, or wider where its longest line needs more: no line
+// is cut. Every combo of a fixed width is sized through it.
+void NastavSirkuSeznamu(QComboBox &Combo, int Width);

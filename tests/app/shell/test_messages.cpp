@@ -11,7 +11,11 @@
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -41,6 +45,53 @@ protected:
   TScriptedUserInterface ui;
   TOknoZpravy Window;
 };
+
+TEST(MessagesWindowPlace, AtTheBottomOfTheWorkAreaNeverAboveItAndOnTheScreen) {
+  const QRect screen(0, 0, 1280, 1000);
+  const struct {
+    const char *Name;
+    QRect WorkArea;
+    QSize Size;
+    QRect Expected;
+  } cases[] = {
+      {"within the screen", {0, 100, 1200, 700}, {720, 300}, {0, 500, 720, 300}},
+      {"work area below the screen's end", {0, 100, 1200, 1200}, {720, 300}, {0, 700, 720, 300}},
+      {"work area lower than the window", {0, 100, 1200, 200}, {720, 300}, {0, 100, 720, 300}},
+      {"work area left of the screen", {-50, 100, 1200, 700}, {720, 300}, {0, 500, 720, 300}},
+      {"work area right of the screen", {900, 100, 1200, 700}, {720, 300}, {560, 500, 720, 300}},
+      {"window larger than the screen", {0, 100, 1200, 700}, {2000, 1200}, {0, 0, 1280, 1000}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(PolohaOknaZprav(c.WorkArea, screen, c.Size), c.Expected) << c.Name;
+}
+
+// The first show places the window over the main window's work area, not over
+// its menu and tool bar; later shows keep the place it has.
+TEST(MessagesWindowPlace, TheFirstShowPlacesItInTheWorkAreaLaterOnesKeepItsPlace) {
+  TScriptedUserInterface ui;
+  QMainWindow main;
+  main.setMenuBar(new QMenuBar);
+  main.menuBar()->addMenu(QStringLiteral("Program"));
+  main.setCentralWidget(new QWidget);
+  const QRect available = main.screen()->availableGeometry();
+  main.setGeometry(available.left() + 10, available.top() + 10, 700, 500);
+  main.show();
+  auto *window = new TOknoZpravy(&main);
+  window->resize(600, 250);
+  window->ZobrazZpravy(-1);
+  QApplication::processEvents();
+  const QWidget *area = main.centralWidget();
+  const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
+  EXPECT_EQ(window->geometry(), PolohaOknaZprav(work, available, QSize(600, 250)));
+  EXPECT_GE(window->geometry().top(), work.top());
+  EXPECT_TRUE(available.contains(window->geometry()));
+
+  window->hide();
+  window->move(window->pos() + QPoint(20, -30));
+  const QRect moved = window->geometry();
+  window->ZobrazZpravy(-1);
+  EXPECT_EQ(window->geometry(), moved);
+}
 
 TEST_F(MessagesTest, RunsAreGroupsUnderTheirHeadingsTheLatestOnTop) {
   Window.PridejZpravu(-1, QStringLiteral("Generování ocenění (1)"), tzTitulek);

@@ -135,18 +135,35 @@ TEST_F(ProjektTest, KindsWithoutAWindowOpenNothingAndSayNothing) {
   EXPECT_EQ(Host.Area->subWindowList().size(), 1) << "only the project window";
 }
 
-TEST_F(ProjektTest, AWindowNotBuiltYetIsRefusedWithItsClass) {
+TEST_F(ProjektTest, AWindowNotBuiltYetIsRefusedUnderTheNameOfItsKind) {
   const TPol budova = Polozka(1000, QStringLiteral("1. Budova"));
   Obnov();
   Vyber({QStringLiteral("1. Budova")});
   QTest::keyClick(Okno->ListBox, Qt::Key_Return);
   ASSERT_EQ(ui.Shown.size(), 1);
-  EXPECT_EQ(ui.Shown[0].Text,
-            QStringLiteral("Formulář položky druhu 1000 (TBudova) zatím není k\u00A0dispozici\u00A0!"));
+  EXPECT_EQ(ui.Shown[0].Text, QStringLiteral("Formulář položky \"Budova\" zatím není k\u00A0dispozici\u00A0!"));
   EXPECT_EQ(ui.Shown[0].Type, mtInformation);
   EXPECT_EQ(Host.Area->subWindowList().size(), 1) << "no empty window";
   EXPECT_TRUE(Okno->isEnabled());
   EXPECT_EQ(dm.IOEngine.ReadTableTag(budova.Pozice), 1000);
+
+  // A kind of another decree's list is named by that list; the name of the
+  // window class is never shown.
+  const struct {
+    int Druh;
+    const char *Nazev;
+  } cases[] = {
+      {1003, "Rodinný dům, rekreační chalupa a\u00A0rekreační domek"},
+      {1050, "Rodinný domek"},
+      {1053, "Rekreační domek a\u00A0rekreační chalupa"},
+  };
+  for (const auto &c : cases) {
+    ui.Shown.clear();
+    EXPECT_EQ(Okno->VytvorOkno(c.Druh, 0), nullptr);
+    EXPECT_EQ(ShownTexts(ui), QStringList{QStringLiteral("Formulář položky \"%1\" zatím není k\u00A0dispozici\u00A0!")
+                                              .arg(QString::fromUtf8(c.Nazev))})
+        << c.Druh;
+  }
 }
 
 TEST_F(ProjektTest, AnUnfinishedBuildingIsPartOfTheBuildingWindows) {

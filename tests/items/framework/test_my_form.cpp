@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
 #include <QtEndian>
@@ -335,6 +337,28 @@ TEST_F(FrameworkTest, TheMainPageControlIsWideOnlyOverADescription) {
   EXPECT_EQ(widthsSeen, (QList<int>{900, 632}));
   window->resize(500, 500);
   EXPECT_EQ(window->pcMain->width(), 500);
+}
+
+// Maximised means the whole work area, the page control too, also after the
+// main window grows; restored, the page is as wide as before.
+TEST_F(FrameworkTest, AMaximisedWindowsPageControlFillsTheWorkArea) {
+  auto *window = Open();
+  Host.Main.resize(1000, 700);
+  Host.Main.show();
+  auto *child = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+  ASSERT_NE(child, nullptr);
+  child->showMaximized();
+  QApplication::processEvents();
+  for (const QSize size : {QSize(1000, 700), QSize(1400, 900)}) {
+    Host.Main.resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(child->geometry(), Host.Area->viewport()->rect()) << size.width();
+    EXPECT_EQ(window->pcMain->geometry(), window->rect()) << size.width();
+    EXPECT_GT(window->pcMain->width(), 900) << size.width();
+  }
+  child->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(window->pcMain->width(), std::min(window->width(), 632));
 }
 
 // ---------------------------------------------------------------- snippets

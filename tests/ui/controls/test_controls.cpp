@@ -1,6 +1,7 @@
 // The combo box, page control, panels, information strip and the scaling of
 // pictures.
 
+#include "tests/support/ComboText.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -330,6 +332,39 @@ TEST_F(ComboBoxV, StartsWithoutTableAndKeepsObjects) {
   QWidget table;
   Combo->SetParentTable(&table);
   EXPECT_EQ(Combo->ParentTable(), &table);
+}
+
+// A combo fixed at a width keeps it while its lines fit, and grows to its
+// longest line, icon and all, where they do not.
+TEST(ComboWidth, AFixedComboGrowsToItsLongestLineAndNoFurther) {
+  const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+  const struct {
+    const char *Name;
+    QStringList Lines;
+    bool Icons;
+    int Width;
+    bool Grows;
+  } cases[] = {
+      {"short lines", {QStringLiteral("ano"), QStringLiteral("ne")}, false, 120, false},
+      {"a long line",
+       {QStringLiteral("nedefinována"), QStringLiteral("oceňování majetku státu (postupy ÚZSVM)")},
+       false,
+       120,
+       true},
+      {"icons", {QStringLiteral("úřední oceňování (cena zjištěná)")}, true, 60, true},
+  };
+  for (const auto &c : cases) {
+    QComboBox combo;
+    for (const QString &line : c.Lines)
+      c.Icons ? combo.addItem(icon, line) : combo.addItem(line);
+    NastavSirkuSeznamu(combo, c.Width);
+    EXPECT_EQ(combo.minimumWidth(), combo.maximumWidth()) << c.Name;
+    EXPECT_EQ(combo.width() > c.Width, c.Grows) << c.Name;
+    if (!c.Grows) {
+      EXPECT_EQ(combo.width(), c.Width) << c.Name;
+    }
+    EXPECT_EQ(MissingComboTextWidth(combo), 0) << c.Name;
+  }
 }
 
 class ComboBoxVClosedKeys : public ComboBoxV, public ::testing::WithParamInterface<Qt::Key> {};

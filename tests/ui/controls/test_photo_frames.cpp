@@ -91,6 +91,27 @@ private:
   std::function<QStringList(QWidget *, const QString &, bool)> FSoubory;
 };
 
+// The size labels are smaller than the font around them, set in points or,
+// as the item windows set it, in pixels.
+TEST(PhotoFrame, SizeLabelsAreSmallerThanTheFontAroundInPointsOrPixels) {
+  QFont points = QApplication::font();
+  points.setPointSizeF(10);
+  QFont pixels(QStringLiteral("Tahoma"));
+  pixels.setPixelSize(11);
+  const struct {
+    QFont Font;
+    qreal Points;
+    int Pixels;
+  } cases[] = {{points, 8.5, -1}, {pixels, -1, 9}};
+  for (const auto &c : cases) {
+    QWidget window;
+    window.setFont(c.Font);
+    TFotografie frame(&window);
+    EXPECT_EQ(frame.la11->font().pointSizeF(), c.Points);
+    EXPECT_EQ(frame.la11->font().pixelSize(), c.Pixels);
+  }
+}
+
 TEST(PhotoFrame, SizeChoiceSetsWidthHeightAndLabel) {
   const struct {
     int Tag;
