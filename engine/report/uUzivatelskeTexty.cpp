@@ -27,11 +27,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 QVector<QByteArray> EmbeddedTexts(256);
 int EmbeddedTextCount = 0;
@@ -350,6 +353,39 @@ QString PlainTextAsMarkup(const QByteArray &Text) {
   return FromCp1250(out);
 }
 
+// The report's document while a report is built into it: a document without
+// a page lays nothing out, so its text is laid out once, when it is shown,
+// and not again after every insert. The real page is kept here meanwhile.
+class TLayoutPause {
+public:
+  explicit TLayoutPause(QTextDocument &Document) : FDocument(Document), FPage(Document.pageSize()) {
+    FOuter = std::exchange(Innermost, this);
+    if (!FPage.isNull())
+      FDocument.setPageSize(QSizeF(0, 0));
+  }
+  ~TLayoutPause() {
+    Innermost = FOuter;
+    if (!FPage.isNull())
+      FDocument.setPageSize(FPage);
+  }
+  TLayoutPause(const TLayoutPause &) = delete;
+  TLayoutPause &operator=(const TLayoutPause &) = delete;
+
+  // The page Document has while it is not paused.
+  static QSizeF PageOf(const QTextDocument &Document) {
+    for (const TLayoutPause *p = Innermost; p; p = p->FOuter)
+      if (&p->FDocument == &Document)
+        return p->FPage;
+    return Document.pageSize();
+  }
+
+private:
+  QTextDocument &FDocument;
+  QSizeF FPage;
+  TLayoutPause *FOuter = nullptr;
+  static inline TLayoutPause *Innermost = nullptr;
+};
+
 bool FindInEditor(QTextDocument &Editor, const QString &Text, int From, QTextCursor &Found) {
   if (Text.isEmpty())
     return false;
@@ -364,6 +400,32 @@ qreal LayoutToTextUnits(const QTextDocument &Document, const QTextLine &Line, qr
   if (!device || device->logicalDpiY() <= 0)
     return X;
   return Line.x() + (X - Line.x()) * kTextUnitsPerInch / device->logicalDpiY();
+}
+
+// X in text units of position InBlock of Block, a paragraph outside any
+// table. Its lines break and its tabs stop by the paragraph and the page
+// alone, so it is laid out by itself: laying out a long report up to it
+// would cost more than the report.
+qreal XInParagraph(QTextDocument &Document, const QTextBlock &Block, int InBlock) {
+  QTextDocument alone;
+  alone.setDefaultFont(Document.defaultFont());
+  alone.setDefaultTextOption(Document.defaultTextOption());
+  alone.setIndentWidth(Document.indentWidth());
+  alone.rootFrame()->setFrameFormat(Document.rootFrame()->frameFormat());
+  alone.setPageSize(TLayoutPause::PageOf(Document));
+  alone.documentLayout()->setPaintDevice(Document.documentLayout()->paintDevice());
+  QTextCursor into(&alone);
+  into.setBlockFormat(Block.blockFormat());
+  into.setBlockCharFormat(Block.charFormat());
+  if (const QTextList *list = Block.textList())
+    into.createList(list->format());
+  QTextCursor text(Block);
+  text.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  into.insertFragment(text.selection());
+  alone.documentLayout()->documentSize();
+  const QTextLayout *layout = alone.firstBlock().layout();
+  const QTextLine line = layout ? layout->lineForTextPosition(InBlock) : QTextLine();
+  return line.isValid() ? LayoutToTextUnits(alone, line, line.cursorToX(InBlock)) : 0;
 }
 
 struct TPlaceholderPlace {
@@ -395,16 +457,9 @@ TPlaceholderPlace ExaminePlace(QTextDocument &Editor, int Position) {
   place.AfterTab = at >= 0 && text[at] == QLatin1Char('\t');
   if (Editor.defaultTextOption().tabStopDistance() > 0)
     place.DefaultTab = Editor.defaultTextOption().tabStopDistance();
-  if (place.AfterTab) {
-    Editor.documentLayout()->documentSize(); // lays the text out
-    const int inBlock = Position - block.position();
-    const QTextLayout *layout = block.layout();
-    const QTextLine line = layout ? layout->lineForTextPosition(inBlock) : QTextLine();
-    // Whole twips, as the position is written to RTF.
-    place.X = line.isValid()
-                  ? TwipsToTextUnits(TextUnitsToTwips(LayoutToTextUnits(Editor, line, line.cursorToX(inBlock))))
-                  : 0;
-  }
+  // Only a paragraph outside a table is lined up with the placeholder.
+  if (place.AfterTab && !place.InTable)
+    place.X = TwipsToTextUnits(TextUnitsToTwips(XInParagraph(Editor, block, Position - block.position())));
   return place;
 }
 
@@ -644,6 +699,7 @@ void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const Q
   if (!ReportWindow)
     return;
   QTextDocument &editor = ReportWindow->Document();
+  const TLayoutPause pause(editor);
   QTextCursor cursor(&editor);
   cursor.movePosition(QTextCursor::End);
   // Every piece ends with a paragraph mark, which the reader does not keep as
