@@ -304,7 +304,10 @@ void TRichEditEx::ApplyZoom() {
   const TPageRect page = EffectivePage(FPageRect);
   setLineWrapMode(QTextEdit::FixedPixelWidth);
   setLineWrapColumnOrWidth(TwipsToPixels(page.Right - page.Left, FReferenceDevice.logicalDpiX()));
-  doc->markContentsDirty(0, doc->characterCount());
+  // The text measured at the new resolution: setting the page anew lays the
+  // whole text out again, lazily, where marking it dirty would lay all of
+  // it out at once (a long report loaded took ten times its read for that).
+  doc->setPageSize(doc->pageSize());
   ContentChanged();
 }
 
@@ -927,8 +930,14 @@ void TRichEditEx::LoadBytes(const QByteArray &Bytes) {
   ForgetShownPages();
   {
     const QSignalBlocker blocker(this);
-    if (!ReadRtf(Bytes, *document()))
-      document()->setPlainText(FromCp1250(Bytes));
+    // Read without a page, so that nothing is laid out before the text is
+    // all in; the page set again lays it out once.
+    QTextDocument &doc = *document();
+    const QSizeF page = doc.pageSize();
+    doc.setPageSize(QSizeF(0, 0));
+    if (!ReadRtf(Bytes, doc))
+      doc.setPlainText(FromCp1250(Bytes));
+    doc.setPageSize(page);
   }
   ApplyZoom();
 }
