@@ -710,7 +710,7 @@ void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const Q
   Stream.seek(0);
   const QByteArray rtf = Stream.readAll();
   Stream.seek(position);
-  InsertRtf(rtf, cursor);
+  AppendRtf(rtf, editor);
   DokonciPosudek(editor, DecreeTitle, ItemList);
 }
 

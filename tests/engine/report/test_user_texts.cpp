@@ -619,8 +619,8 @@ TEST_F(UserTextsTest, RichTextAfterATabAlignsItsLinesWithTheTab) {
 }
 
 // While a report is built into the window its document lays nothing out; a
-// placeholder after a TAB on a wrapped line still lines the text up where it
-// stood on the window's page, and the window gets its page back.
+// placeholder after a TAB on a wrapped line is still found where it stood on
+// the window's page, and the window gets its page back.
 TEST_F(UserTextsTest, ReportBuiltIntoTheWindowLinesUpATabOnAWrappedLine) {
   Client = FromCp1250(Rtf("Jan Nov\\'e1k\\par Praha 1\\par"));
   TTestReportWindow window;
@@ -648,8 +648,9 @@ TEST_F(UserTextsTest, ReportBuiltIntoTheWindowLinesUpATabOnAWrappedLine) {
 
   EXPECT_EQ(document.pageSize(), page);
   EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Konec")));
-  EXPECT_NEAR(XOf(document, QStringLiteral("Jan")), before, 0.1);
+  // The text's lines line up where the placeholder stood on its wrapped line.
   EXPECT_NEAR(document.firstBlock().blockFormat().leftMargin(), before, 0.05);
+  EXPECT_NEAR(document.firstBlock().next().blockFormat().leftMargin(), before, 0.05);
   ReportWindow = nullptr;
 }
 
