@@ -22,8 +22,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDate>
+#include <QHash>
 #include <QPaintDevice>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -717,17 +717,22 @@ void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const Q
 namespace {
 
 // The placeholders "<%name%>" of Text, lower-cased (they are matched
-// regardless of case).
-QSet<QString> PlaceholdersInText(const QString &Text) {
-  QSet<QString> found;
+// regardless of case), each with the place of its first occurrence.
+QHash<QString, qsizetype> PlaceholdersInText(const QString &Text) {
+  QHash<QString, qsizetype> found;
   for (qsizetype i = Text.indexOf(QLatin1String("<%")); i >= 0; i = Text.indexOf(QLatin1String("<%"), i + 2)) {
     const qsizetype end = Text.indexOf(QLatin1String("%>"), i + 2);
     if (end < 0)
       break;
-    found.insert(Text.mid(i, end + 2 - i).toLower());
+    const QString name = Text.mid(i, end + 2 - i).toLower();
+    if (!found.contains(name))
+      found.insert(name, i);
   }
   return found;
 }
+
+// The longest placeholder of the program, "<%prohlaseniportalc%>" and the like.
+constexpr int kLongestPlaceholder = 32;
 
 } // namespace
 
@@ -736,57 +741,81 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
   for (int pass = 0; pass < kMaxTemplatePasses && Editor.characterCount() - startSize <= kMaxTemplateGrowth; ++pass) {
     // One scan of the text tells which placeholders stand in it; searching the
     // document for each of the forty-odd names costs most of a long report.
-    const QSet<QString> present = PlaceholdersInText(Editor.toRawText());
+    const QHash<QString, qsizetype> present = PlaceholdersInText(Editor.toRawText());
     if (present.isEmpty())
       break;
+    // The first run finds where the first placeholder of the program stands;
+    // nothing before it changes in the pass, so the second run, which
+    // replaces, searches from there (less the length of a placeholder that
+    // a replacement could complete across it).
+    bool collecting = true;
+    qsizetype first = -1;
+    int from = 0;
     bool replaced = false;
-    auto rich = [&](const char *Placeholder, const QByteArray &Text) {
-      if (present.contains(QString::fromLatin1(Placeholder).toLower()))
-        replaced |= ReplacePlaceholderWithText(Editor, Placeholder, Text);
+    auto known = [&](const char *Placeholder) {
+      const auto it = present.constFind(QString::fromLatin1(Placeholder).toLower());
+      if (it == present.cend())
+        return false;
+      if (collecting && (first < 0 || *it < first))
+        first = *it;
+      return !collecting;
     };
-    auto plain = [&](const char *Placeholder, const QString &Text) {
-      if (present.contains(QString::fromLatin1(Placeholder).toLower()))
-        replaced |= ReplaceAllInRichEdit(Editor, QLatin1String(Placeholder), Text);
+    auto rich = [&](const char *Placeholder, const auto &Text) {
+      if (known(Placeholder))
+        replaced |= ReplacePlaceholderWithText(Editor, Placeholder, Text(), from);
     };
-    rich("<%uvodnifotografie%>", ProjectText(IntroPhotoData));
-    rich("<%listvlastnictvi%>", ProjectText(TitleDeed));
-    rich("<%nemovitost%>", ProjectText(PropertyAddress));
-    rich("<%vlastnik%>", ProjectText(PropertyOwner));
-    rich("<%znaleckyukol%>", ProjectText(ExpertTask));
-    rich("<%ucelposudku%>", ProjectText(ReportPurpose));
-    rich("<%objednatel%>", ProjectText(Client));
-    rich("<%zapritomnosti%>", ProjectText(PersonsPresent));
-    rich("<%zhotovitel%>", ProjectText(Contractor));
-    for (int i = 0; i < kUserMacroCount; ++i)
-      rich(QByteArray("<%makro" + QByteArray::number(i + 1) + "%>").constData(), ProjectText(UserMacroTexts[i]));
-    plain("<%cisloposudku%>", ReportNumber);
-    plain("<%cislodokladu%>", InvoiceNumber);
-    rich(kDecreePlaceholder, ToCp1250(DecreeTitle));
-    rich("<%seznampolozek%>", ItemList);
-    plain("<%datumvyhotoveni%>", FormatDateText(PreparationDate));
-    plain("<%datum%>", TodayText());
-    plain("<%valmira%>", ProgramVersionText());
-    plain("<%ku%>", CurrentCadastralAreaName);
-    plain("<%obec%>", CurrentMunicipalityName);
-    plain("<%okres%>", CurrentDistrictName);
-    plain("<%zarazenikp%>", KpAreaName);
-    plain("<%datumprohlidky%>", FormatDateText(InspectionDate));
-    plain("<%ocenenokedni%>", FormatDateText(CurrentValuationDate));
-    rich("<%prohlaseniportalc%>", ProjectText(PortalDeclarationC));
-    rich("<%prohlaseniportald%>", ProjectText(PortalDeclarationD));
+    auto plain = [&](const char *Placeholder, const auto &Text) {
+      if (known(Placeholder))
+        replaced |= ReplaceAllInRichEdit(Editor, QLatin1String(Placeholder), Text(), from);
+    };
+    auto fill = [&] {
+      rich("<%uvodnifotografie%>", [&] { return ProjectText(IntroPhotoData); });
+      rich("<%listvlastnictvi%>", [&] { return ProjectText(TitleDeed); });
+      rich("<%nemovitost%>", [&] { return ProjectText(PropertyAddress); });
+      rich("<%vlastnik%>", [&] { return ProjectText(PropertyOwner); });
+      rich("<%znaleckyukol%>", [&] { return ProjectText(ExpertTask); });
+      rich("<%ucelposudku%>", [&] { return ProjectText(ReportPurpose); });
+      rich("<%objednatel%>", [&] { return ProjectText(Client); });
+      rich("<%zapritomnosti%>", [&] { return ProjectText(PersonsPresent); });
+      rich("<%zhotovitel%>", [&] { return ProjectText(Contractor); });
+      for (int i = 0; i < kUserMacroCount; ++i)
+        rich(QByteArray("<%makro" + QByteArray::number(i + 1) + "%>").constData(),
+             [&] { return ProjectText(UserMacroTexts[i]); });
+      plain("<%cisloposudku%>", [&] { return ReportNumber; });
+      plain("<%cislodokladu%>", [&] { return InvoiceNumber; });
+      rich(kDecreePlaceholder, [&] { return ToCp1250(DecreeTitle); });
+      rich("<%seznampolozek%>", [&] { return ItemList; });
+      plain("<%datumvyhotoveni%>", [&] { return FormatDateText(PreparationDate); });
+      plain("<%datum%>", [&] { return TodayText(); });
+      plain("<%valmira%>", [&] { return ProgramVersionText(); });
+      plain("<%ku%>", [&] { return CurrentCadastralAreaName; });
+      plain("<%obec%>", [&] { return CurrentMunicipalityName; });
+      plain("<%okres%>", [&] { return CurrentDistrictName; });
+      plain("<%zarazenikp%>", [&] { return KpAreaName; });
+      plain("<%datumprohlidky%>", [&] { return FormatDateText(InspectionDate); });
+      plain("<%ocenenokedni%>", [&] { return FormatDateText(CurrentValuationDate); });
+      rich("<%prohlaseniportalc%>", [&] { return ProjectText(PortalDeclarationC); });
+      rich("<%prohlaseniportald%>", [&] { return ProjectText(PortalDeclarationD); });
+    };
+    fill();
+    if (first < 0)
+      break;
+    collecting = false;
+    from = int(qMax<qsizetype>(0, first - kLongestPlaceholder));
+    fill();
     if (!replaced)
       break;
   }
 }
 
-bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine) {
+bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine, int From) {
   QByteArray text;
   DecompressText(ReadFieldString(Engine, TTextovaCastRozvrzeni::Text), text);
   const int attachments = Engine.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0);
   const QString placeholder = FromCp1250(Placeholder);
   const bool isRtf = IsRtfText(FromCp1250(text.left(10)));
   if (!isRtf && attachments <= 0 && placeholder.compare(QLatin1String(kDecreePlaceholder), Qt::CaseInsensitive) != 0)
-    return ReplaceAllInRichEdit(Editor, placeholder, FromCp1250(text));
+    return ReplaceAllInRichEdit(Editor, placeholder, FromCp1250(text), From);
 
   QByteArray rtf = isRtf ? text : PlainTextToRtf(text);
   if (attachments > 0)
@@ -803,7 +832,7 @@ bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TV
   }
 
   bool found = false;
-  int from = 0;
+  int from = From;
   QTextCursor hit;
   while (FindInEditor(Editor, placeholder, from, hit)) {
     found = true;
@@ -847,7 +876,8 @@ bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TV
   return found;
 }
 
-bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text) {
+bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text,
+                                int From) {
   TVAIOEngine &scratch = DM->IOKomentar;
   scratch.ClearTable();
   QByteArray text, tableBytes;
@@ -857,16 +887,16 @@ bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeho
     std::memcpy(scratch.Table().data(), tableBytes.constData(), size_t(tableBytes.size()));
   }
   scratch.WriteString(kTextPartRtfIdent, text);
-  return NahradZastupnyText(Editor, Placeholder, scratch);
+  return NahradZastupnyText(Editor, Placeholder, scratch, From);
 }
 
-bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace) {
+bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace, int From) {
   QString replacement = NormalizeLineBreaks(Replace);
   // A value can never stand in for itself: later passes would expand it forever.
   if (!Find.isEmpty())
     replacement.remove(Find, Qt::CaseInsensitive);
   bool replaced = false;
-  int from = 0;
+  int from = From;
   QTextCursor hit;
   while (FindInEditor(Editor, Find, from, hit)) {
     const int p = hit.selectionStart();
