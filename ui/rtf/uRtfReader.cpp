@@ -280,10 +280,10 @@ bool ReadRtf(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts) {
 
 bool AppendRtf(const QByteArray &rtf, QTextDocument &document) {
   // Where Qt's insert of a whole document does more than a read would (into
-  // an empty document, into a paragraph with text, a list item first), the
-  // text goes the long way.
-  if (document.isEmpty() || document.lastBlock().length() > 1 || QTextCursor(document.lastBlock()).currentTable() ||
-      rtf.contains("\\ls") || rtf.contains("\\pn")) {
+  // an empty document, into a paragraph with text, a list item first), and
+  // where the insert is to be undone, the text goes the long way.
+  if (document.isUndoRedoEnabled() || document.isEmpty() || document.lastBlock().length() > 1 ||
+      QTextCursor(document.lastBlock()).currentTable() || rtf.contains("\\ls") || rtf.contains("\\pn")) {
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
     return InsertRtf(rtf, end);

@@ -707,6 +707,8 @@ TEST(RtfReader, AppendedPieceComesOutAsInsertedAtTheEnd) {
       SCOPED_TRACE(testing::Message() << end.What << ": " << piece.constData());
       QTextDocument inserted, appended;
       for (QTextDocument *doc : {&inserted, &appended}) {
+        // As the report's document while a report is built into it.
+        doc->setUndoRedoEnabled(false);
         QTextCursor c(doc);
         if (end.Text)
           c.insertText(QStringLiteral("Předchozí"));
@@ -736,6 +738,16 @@ TEST(RtfReader, AppendedPieceComesOutAsInsertedAtTheEnd) {
     }
   QTextDocument none;
   EXPECT_FALSE(AppendRtf("plain", none));
+
+  // A document that keeps its undo history keeps it, and the text can be undone.
+  QTextDocument undone;
+  QTextCursor(&undone).insertText(QStringLiteral("Předchozí"));
+  QTextCursor(&undone).insertBlock();
+  ASSERT_TRUE(AppendRtf(pieces[0], undone));
+  EXPECT_TRUE(undone.toPlainText().contains(QStringLiteral("Nadpis")));
+  undone.undo();
+  EXPECT_FALSE(undone.toPlainText().contains(QStringLiteral("Nadpis")));
+  EXPECT_TRUE(undone.toPlainText().contains(QStringLiteral("Předchozí")));
 }
 
 TEST(RtfReader, InsertedPictureBringsItsImage) {
