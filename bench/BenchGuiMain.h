@@ -14,12 +14,14 @@
 #include <functional>
 
 // Runs the benchmarks; Run makes their fixture and calls RunSpecifiedBenchmarks.
-inline int RunGuiBenchmarks(int argc, char **argv, const std::function<void()> &Run) {
+// TApplication is QApplication for benchmarks of widgets.
+template <class TApplication = QGuiApplication>
+int RunGuiBenchmarks(int argc, char **argv, const std::function<void()> &Run) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt keeps a reference to its argc; the benchmark library rewrites the real one.
   int qtArgc = 1;
-  QGuiApplication app(qtArgc, argv);
+  TApplication app(qtArgc, argv);
   QTemporaryDir dir;
   if (!dir.isValid()) {
     std::fprintf(stderr, "cannot create a temporary folder\n");

@@ -1,6 +1,7 @@
-// Time of one whole report of a large document: 500 items in two sections
-// (buildings whose text comes from the item heading and the K4 block, groups
-// of outbuildings), written into the report editor's document.
+// Time of one whole report of a large document: 500 or 2000 items in two
+// sections (buildings whose text comes from the item heading and the K4 block,
+// groups of outbuildings), written into the report editor's document; against
+// reading the finished report back from its own RTF.
 
 #include "bench/BenchDocument.h"
 #include "bench/BenchReport.h"
@@ -22,6 +23,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
+#include "ui/rtf/uRtf.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -30,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -39,6 +42,7 @@ namespace {
 constexpr int kSectionA = 1;
 constexpr int kSectionB = 2;
 constexpr int kOwnPriceIdent = 9001;
+// Of the 500-item document; the larger ones have a multiple of each.
 constexpr int kBuildingsPerSection = 200;
 constexpr int kGroupsPerSection = 10;
 constexpr int kMembersPerGroup = 4;
@@ -108,7 +112,7 @@ struct TFixture {
   TBenchReportWindow Window;
   int Items = 0;
 
-  TFixture() {
+  explicit TFixture(int Scale) {
     Doc = std::make_unique<TDocumentBuilder>(Dm.IOEngine, QStringLiteral("BENCH.va"));
     TDataOddilu settings;
     settings.Metodika = dpUredni;
@@ -124,10 +128,10 @@ struct TFixture {
       e.WriteTable(project);
     }
     for (int section : {kSectionA, kSectionB}) {
-      for (int i = 0; i < kBuildingsPerSection; ++i)
+      for (int i = 0; i < kBuildingsPerSection * Scale; ++i)
         Item(i % 2 ? kBuildingKind : kFamilyHouseKind, QStringLiteral("Budova %1").arg(i + 1), section,
              [&](TTableBuilder &t) { BuildingAttributes(t, 1000000 + 1234.56 * i); });
-      for (int g = 0; g < kGroupsPerSection; ++g) {
+      for (int g = 0; g < kGroupsPerSection * Scale; ++g) {
         std::vector<std::int32_t> members;
         for (int m = 0; m < kMembersPerGroup; ++m)
           members.push_back(Item(kOutbuildingKind, QStringLiteral("Kůlna %1.%2").arg(g + 1).arg(m + 1), section,
@@ -160,16 +164,52 @@ struct TFixture {
   }
 };
 
-TFixture *gFixture = nullptr;
+std::unique_ptr<TFixture> gFixture;
+
+// The fixture of Items items, made anew when the size changes.
+TFixture &FixtureOf(int Items) {
+  constexpr int kItemsPerScale = 2 * (kBuildingsPerSection + kGroupsPerSection * (kMembersPerGroup + 1));
+  if (!gFixture || gFixture->Items != Items) {
+    gFixture.reset();
+    gFixture = std::make_unique<TFixture>(Items / kItemsPerScale);
+  }
+  return *gFixture;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_ShowReport(benchmark::State &state) {
-  for (auto _ : state)
+  TFixture &fixture = FixtureOf(int(state.range(0)));
+  double report = 0, readBack = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
     ShowReport();
-  state.counters["items"] = gFixture->Items;
-  state.counters["characters"] = gFixture->Window.Document().characterCount();
+    report += Seconds(Clock::now() - start);
+    // Not timed by the library: the report's own RTF read back, in the same run.
+    state.PauseTiming();
+    const QByteArray rtf = WriteRtf(fixture.Window.Document());
+    start = Clock::now();
+    {
+      QTextDocument document;
+      ReadRtf(rtf, document);
+    }
+    readBack += Seconds(Clock::now() - start);
+    state.ResumeTiming();
+  }
+  state.counters["items"] = fixture.Items;
+  state.counters["characters"] = fixture.Window.Document().characterCount();
+  state.counters["ms_per_item"] = report * 1000 / double(state.iterations()) / fixture.Items;
+  state.counters["report_to_read_back"] = readBack > 0 ? report / readBack : 0;
 }
-BENCHMARK(BM_ShowReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ShowReport)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
-int main(int argc, char **argv) { return RunFixtureBenchmarks(argc, argv, gFixture); }
+int main(int argc, char **argv) {
+  return RunGuiBenchmarks(argc, argv, [] {
+    benchmark::RunSpecifiedBenchmarks();
+    gFixture.reset();
+  });
+}

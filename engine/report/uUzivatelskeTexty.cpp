@@ -22,16 +22,19 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDate>
+#include <QHash>
 #include <QPaintDevice>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 QVector<QByteArray> EmbeddedTexts(256);
 int EmbeddedTextCount = 0;
@@ -350,6 +353,39 @@ QString PlainTextAsMarkup(const QByteArray &Text) {
   return FromCp1250(out);
 }
 
+// The report's document while a report is built into it: a document without
+// a page lays nothing out, so its text is laid out once, when it is shown,
+// and not again after every insert. The real page is kept here meanwhile.
+class TLayoutPause {
+public:
+  explicit TLayoutPause(QTextDocument &Document) : FDocument(Document), FPage(Document.pageSize()) {
+    FOuter = std::exchange(Innermost, this);
+    if (!FPage.isNull())
+      FDocument.setPageSize(QSizeF(0, 0));
+  }
+  ~TLayoutPause() {
+    Innermost = FOuter;
+    if (!FPage.isNull())
+      FDocument.setPageSize(FPage);
+  }
+  TLayoutPause(const TLayoutPause &) = delete;
+  TLayoutPause &operator=(const TLayoutPause &) = delete;
+
+  // The page Document has while it is not paused.
+  static QSizeF PageOf(const QTextDocument &Document) {
+    for (const TLayoutPause *p = Innermost; p; p = p->FOuter)
+      if (&p->FDocument == &Document)
+        return p->FPage;
+    return Document.pageSize();
+  }
+
+private:
+  QTextDocument &FDocument;
+  QSizeF FPage;
+  TLayoutPause *FOuter = nullptr;
+  static inline TLayoutPause *Innermost = nullptr;
+};
+
 bool FindInEditor(QTextDocument &Editor, const QString &Text, int From, QTextCursor &Found) {
   if (Text.isEmpty())
     return false;
@@ -364,6 +400,32 @@ qreal LayoutToTextUnits(const QTextDocument &Document, const QTextLine &Line, qr
   if (!device || device->logicalDpiY() <= 0)
     return X;
   return Line.x() + (X - Line.x()) * kTextUnitsPerInch / device->logicalDpiY();
+}
+
+// X in text units of position InBlock of Block, a paragraph outside any
+// table. Its lines break and its tabs stop by the paragraph and the page
+// alone, so it is laid out by itself: laying out a long report up to it
+// would cost more than the report.
+qreal XInParagraph(QTextDocument &Document, const QTextBlock &Block, int InBlock) {
+  QTextDocument alone;
+  alone.setDefaultFont(Document.defaultFont());
+  alone.setDefaultTextOption(Document.defaultTextOption());
+  alone.setIndentWidth(Document.indentWidth());
+  alone.rootFrame()->setFrameFormat(Document.rootFrame()->frameFormat());
+  alone.setPageSize(TLayoutPause::PageOf(Document));
+  alone.documentLayout()->setPaintDevice(Document.documentLayout()->paintDevice());
+  QTextCursor into(&alone);
+  into.setBlockFormat(Block.blockFormat());
+  into.setBlockCharFormat(Block.charFormat());
+  if (const QTextList *list = Block.textList())
+    into.createList(list->format());
+  QTextCursor text(Block);
+  text.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  into.insertFragment(text.selection());
+  alone.documentLayout()->documentSize();
+  const QTextLayout *layout = alone.firstBlock().layout();
+  const QTextLine line = layout ? layout->lineForTextPosition(InBlock) : QTextLine();
+  return line.isValid() ? LayoutToTextUnits(alone, line, line.cursorToX(InBlock)) : 0;
 }
 
 struct TPlaceholderPlace {
@@ -395,16 +457,9 @@ TPlaceholderPlace ExaminePlace(QTextDocument &Editor, int Position) {
   place.AfterTab = at >= 0 && text[at] == QLatin1Char('\t');
   if (Editor.defaultTextOption().tabStopDistance() > 0)
     place.DefaultTab = Editor.defaultTextOption().tabStopDistance();
-  if (place.AfterTab) {
-    Editor.documentLayout()->documentSize(); // lays the text out
-    const int inBlock = Position - block.position();
-    const QTextLayout *layout = block.layout();
-    const QTextLine line = layout ? layout->lineForTextPosition(inBlock) : QTextLine();
-    // Whole twips, as the position is written to RTF.
-    place.X = line.isValid()
-                  ? TwipsToTextUnits(TextUnitsToTwips(LayoutToTextUnits(Editor, line, line.cursorToX(inBlock))))
-                  : 0;
-  }
+  // Only a paragraph outside a table is lined up with the placeholder.
+  if (place.AfterTab && !place.InTable)
+    place.X = TwipsToTextUnits(TextUnitsToTwips(XInParagraph(Editor, block, Position - block.position())));
   return place;
 }
 
@@ -644,6 +699,7 @@ void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const Q
   if (!ReportWindow)
     return;
   QTextDocument &editor = ReportWindow->Document();
+  const TLayoutPause pause(editor);
   QTextCursor cursor(&editor);
   cursor.movePosition(QTextCursor::End);
   // Every piece ends with a paragraph mark, which the reader does not keep as
@@ -654,24 +710,29 @@ void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const Q
   Stream.seek(0);
   const QByteArray rtf = Stream.readAll();
   Stream.seek(position);
-  InsertRtf(rtf, cursor);
+  AppendRtf(rtf, editor);
   DokonciPosudek(editor, DecreeTitle, ItemList);
 }
 
 namespace {
 
 // The placeholders "<%name%>" of Text, lower-cased (they are matched
-// regardless of case).
-QSet<QString> PlaceholdersInText(const QString &Text) {
-  QSet<QString> found;
+// regardless of case), each with the place of its first occurrence.
+QHash<QString, qsizetype> PlaceholdersInText(const QString &Text) {
+  QHash<QString, qsizetype> found;
   for (qsizetype i = Text.indexOf(QLatin1String("<%")); i >= 0; i = Text.indexOf(QLatin1String("<%"), i + 2)) {
     const qsizetype end = Text.indexOf(QLatin1String("%>"), i + 2);
     if (end < 0)
       break;
-    found.insert(Text.mid(i, end + 2 - i).toLower());
+    const QString name = Text.mid(i, end + 2 - i).toLower();
+    if (!found.contains(name))
+      found.insert(name, i);
   }
   return found;
 }
+
+// The longest placeholder of the program, "<%prohlaseniportalc%>" and the like.
+constexpr int kLongestPlaceholder = 32;
 
 } // namespace
 
@@ -680,57 +741,81 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
   for (int pass = 0; pass < kMaxTemplatePasses && Editor.characterCount() - startSize <= kMaxTemplateGrowth; ++pass) {
     // One scan of the text tells which placeholders stand in it; searching the
     // document for each of the forty-odd names costs most of a long report.
-    const QSet<QString> present = PlaceholdersInText(Editor.toRawText());
+    const QHash<QString, qsizetype> present = PlaceholdersInText(Editor.toRawText());
     if (present.isEmpty())
       break;
+    // The first run finds where the first placeholder of the program stands;
+    // nothing before it changes in the pass, so the second run, which
+    // replaces, searches from there (less the length of a placeholder that
+    // a replacement could complete across it).
+    bool collecting = true;
+    qsizetype first = -1;
+    int from = 0;
     bool replaced = false;
-    auto rich = [&](const char *Placeholder, const QByteArray &Text) {
-      if (present.contains(QString::fromLatin1(Placeholder).toLower()))
-        replaced |= ReplacePlaceholderWithText(Editor, Placeholder, Text);
+    auto known = [&](const char *Placeholder) {
+      const auto it = present.constFind(QString::fromLatin1(Placeholder).toLower());
+      if (it == present.cend())
+        return false;
+      if (collecting && (first < 0 || *it < first))
+        first = *it;
+      return !collecting;
     };
-    auto plain = [&](const char *Placeholder, const QString &Text) {
-      if (present.contains(QString::fromLatin1(Placeholder).toLower()))
-        replaced |= ReplaceAllInRichEdit(Editor, QLatin1String(Placeholder), Text);
+    auto rich = [&](const char *Placeholder, const auto &Text) {
+      if (known(Placeholder))
+        replaced |= ReplacePlaceholderWithText(Editor, Placeholder, Text(), from);
     };
-    rich("<%uvodnifotografie%>", ProjectText(IntroPhotoData));
-    rich("<%listvlastnictvi%>", ProjectText(TitleDeed));
-    rich("<%nemovitost%>", ProjectText(PropertyAddress));
-    rich("<%vlastnik%>", ProjectText(PropertyOwner));
-    rich("<%znaleckyukol%>", ProjectText(ExpertTask));
-    rich("<%ucelposudku%>", ProjectText(ReportPurpose));
-    rich("<%objednatel%>", ProjectText(Client));
-    rich("<%zapritomnosti%>", ProjectText(PersonsPresent));
-    rich("<%zhotovitel%>", ProjectText(Contractor));
-    for (int i = 0; i < kUserMacroCount; ++i)
-      rich(QByteArray("<%makro" + QByteArray::number(i + 1) + "%>").constData(), ProjectText(UserMacroTexts[i]));
-    plain("<%cisloposudku%>", ReportNumber);
-    plain("<%cislodokladu%>", InvoiceNumber);
-    rich(kDecreePlaceholder, ToCp1250(DecreeTitle));
-    rich("<%seznampolozek%>", ItemList);
-    plain("<%datumvyhotoveni%>", FormatDateText(PreparationDate));
-    plain("<%datum%>", TodayText());
-    plain("<%valmira%>", ProgramVersionText());
-    plain("<%ku%>", CurrentCadastralAreaName);
-    plain("<%obec%>", CurrentMunicipalityName);
-    plain("<%okres%>", CurrentDistrictName);
-    plain("<%zarazenikp%>", KpAreaName);
-    plain("<%datumprohlidky%>", FormatDateText(InspectionDate));
-    plain("<%ocenenokedni%>", FormatDateText(CurrentValuationDate));
-    rich("<%prohlaseniportalc%>", ProjectText(PortalDeclarationC));
-    rich("<%prohlaseniportald%>", ProjectText(PortalDeclarationD));
+    auto plain = [&](const char *Placeholder, const auto &Text) {
+      if (known(Placeholder))
+        replaced |= ReplaceAllInRichEdit(Editor, QLatin1String(Placeholder), Text(), from);
+    };
+    auto fill = [&] {
+      rich("<%uvodnifotografie%>", [&] { return ProjectText(IntroPhotoData); });
+      rich("<%listvlastnictvi%>", [&] { return ProjectText(TitleDeed); });
+      rich("<%nemovitost%>", [&] { return ProjectText(PropertyAddress); });
+      rich("<%vlastnik%>", [&] { return ProjectText(PropertyOwner); });
+      rich("<%znaleckyukol%>", [&] { return ProjectText(ExpertTask); });
+      rich("<%ucelposudku%>", [&] { return ProjectText(ReportPurpose); });
+      rich("<%objednatel%>", [&] { return ProjectText(Client); });
+      rich("<%zapritomnosti%>", [&] { return ProjectText(PersonsPresent); });
+      rich("<%zhotovitel%>", [&] { return ProjectText(Contractor); });
+      for (int i = 0; i < kUserMacroCount; ++i)
+        rich(QByteArray("<%makro" + QByteArray::number(i + 1) + "%>").constData(),
+             [&] { return ProjectText(UserMacroTexts[i]); });
+      plain("<%cisloposudku%>", [&] { return ReportNumber; });
+      plain("<%cislodokladu%>", [&] { return InvoiceNumber; });
+      rich(kDecreePlaceholder, [&] { return ToCp1250(DecreeTitle); });
+      rich("<%seznampolozek%>", [&] { return ItemList; });
+      plain("<%datumvyhotoveni%>", [&] { return FormatDateText(PreparationDate); });
+      plain("<%datum%>", [&] { return TodayText(); });
+      plain("<%valmira%>", [&] { return ProgramVersionText(); });
+      plain("<%ku%>", [&] { return CurrentCadastralAreaName; });
+      plain("<%obec%>", [&] { return CurrentMunicipalityName; });
+      plain("<%okres%>", [&] { return CurrentDistrictName; });
+      plain("<%zarazenikp%>", [&] { return KpAreaName; });
+      plain("<%datumprohlidky%>", [&] { return FormatDateText(InspectionDate); });
+      plain("<%ocenenokedni%>", [&] { return FormatDateText(CurrentValuationDate); });
+      rich("<%prohlaseniportalc%>", [&] { return ProjectText(PortalDeclarationC); });
+      rich("<%prohlaseniportald%>", [&] { return ProjectText(PortalDeclarationD); });
+    };
+    fill();
+    if (first < 0)
+      break;
+    collecting = false;
+    from = int(qMax<qsizetype>(0, first - kLongestPlaceholder));
+    fill();
     if (!replaced)
       break;
   }
 }
 
-bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine) {
+bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine, int From) {
   QByteArray text;
   DecompressText(ReadFieldString(Engine, TTextovaCastRozvrzeni::Text), text);
   const int attachments = Engine.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0);
   const QString placeholder = FromCp1250(Placeholder);
   const bool isRtf = IsRtfText(FromCp1250(text.left(10)));
   if (!isRtf && attachments <= 0 && placeholder.compare(QLatin1String(kDecreePlaceholder), Qt::CaseInsensitive) != 0)
-    return ReplaceAllInRichEdit(Editor, placeholder, FromCp1250(text));
+    return ReplaceAllInRichEdit(Editor, placeholder, FromCp1250(text), From);
 
   QByteArray rtf = isRtf ? text : PlainTextToRtf(text);
   if (attachments > 0)
@@ -747,7 +832,7 @@ bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TV
   }
 
   bool found = false;
-  int from = 0;
+  int from = From;
   QTextCursor hit;
   while (FindInEditor(Editor, placeholder, from, hit)) {
     found = true;
@@ -791,7 +876,8 @@ bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TV
   return found;
 }
 
-bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text) {
+bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text,
+                                int From) {
   TVAIOEngine &scratch = DM->IOKomentar;
   scratch.ClearTable();
   QByteArray text, tableBytes;
@@ -801,16 +887,16 @@ bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeho
     std::memcpy(scratch.Table().data(), tableBytes.constData(), size_t(tableBytes.size()));
   }
   scratch.WriteString(kTextPartRtfIdent, text);
-  return NahradZastupnyText(Editor, Placeholder, scratch);
+  return NahradZastupnyText(Editor, Placeholder, scratch, From);
 }
 
-bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace) {
+bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace, int From) {
   QString replacement = NormalizeLineBreaks(Replace);
   // A value can never stand in for itself: later passes would expand it forever.
   if (!Find.isEmpty())
     replacement.remove(Find, Qt::CaseInsensitive);
   bool replaced = false;
-  int from = 0;
+  int from = From;
   QTextCursor hit;
   while (FindInEditor(Editor, Find, from, hit)) {
     const int p = hit.selectionStart();

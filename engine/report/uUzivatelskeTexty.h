@@ -45,13 +45,15 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
 
 // Replaces every occurrence of Placeholder (case ignored) by the text part of
 // Engine's current table (kTextPartRtfIdent and its attachments under kDescriptionAttachmentsIdent), which takes
-// over the format of the place. True when one was found.
-bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine);
+// over the format of the place. True when one was found. The search starts at
+// position From, before which the caller knows there is none.
+bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine, int From = 0);
 // The same for a stored text value (text, optionally table bytes), through
 // the data module's scratch engine.
-bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text);
+bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text,
+                                int From = 0);
 // Plain replacement of every occurrence, case ignored. True when anything was replaced.
-bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace);
+bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace, int From = 0);
 // Black text on white, and no undo history.
 void ClearRichEditFormatting(QTextDocument &Editor);
 

@@ -124,32 +124,54 @@ void ReplacePageMacros(QTextDocument &document, int page, int pages) {
   }
 }
 
-// The block that holds line Line (counted over all lines of Document) and
-// the line's index in it; an invalid block past the end.
-QTextBlock BlockOfLine(const QTextDocument &document, int line, int &inBlock) {
+// Where a line (counted over all lines of a document) is: its block and its
+// index in the block; an invalid block past the end.
+struct TLinePlace {
+  QTextBlock Block;
+  int InBlock = 0;
+};
+
+// The places of the first lines of Pages, in one walk over the blocks (the
+// pages come in the order of their lines).
+QList<TLinePlace> PlacesOfFirstLines(const QTextDocument &document, const QList<TLaidOutPage> &pages) {
+  QList<TLinePlace> places;
+  places.reserve(pages.size());
+  QTextBlock block = document.begin();
   int first = 0;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    const QTextLayout *layout = block.layout();
-    const int count = qMax(1, layout ? layout->lineCount() : 0);
-    if (line < first + count) {
-      inBlock = line - first;
-      return block;
+  for (const TLaidOutPage &laid : pages) {
+    for (; block.isValid(); block = block.next()) {
+      const QTextLayout *layout = block.layout();
+      const int count = qMax(1, layout ? layout->lineCount() : 0);
+      if (laid.FirstLine < first + count)
+        break;
+      first += count;
     }
-    first += count;
+    places.append(block.isValid() && laid.FirstLine >= first ? TLinePlace{block, laid.FirstLine - first}
+                                                             : TLinePlace{});
   }
-  inBlock = 0;
-  return {};
+  return places;
 }
 
 // Splits the paragraphs that a page break cuts (in the print copy), so that
 // every page begins with a paragraph of its own and no line of another page
 // is drawn, not even clipped; the positions of the lines stay as they were.
 void SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages) {
-  for (qsizetype i = pages.size() - 1; i >= 1; --i) {
-    int inBlock = 0;
-    const QTextBlock block = BlockOfLine(document, pages[i].FirstLine, inBlock);
-    if (!block.isValid() || inBlock == 0 || QTextCursor(block).currentTable())
+  // Where the cuts go, all found on the layout as it is; cut from the end,
+  // each cut leaves the text before it where it was.
+  QList<int> cuts;
+  const QList<TLinePlace> places = PlacesOfFirstLines(document, pages);
+  for (qsizetype i = 1; i < places.size(); ++i) {
+    const TLinePlace &place = places[i];
+    if (!place.Block.isValid() || place.InBlock == 0 || QTextCursor(place.Block).currentTable())
       continue;
+    cuts.append(place.Block.position() + place.Block.layout()->lineAt(place.InBlock).textStart());
+  }
+  // Nothing is laid out while cutting (a document without a page lays
+  // nothing out); the copy is laid out once more as a whole afterwards.
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
+  for (qsizetype i = cuts.size() - 1; i >= 0; --i) {
+    const QTextBlock block = document.findBlock(cuts[i]);
     QTextBlockFormat first = block.blockFormat();
     QTextBlockFormat rest = first;
     rest.setTextIndent(0);
@@ -157,7 +179,7 @@ void SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages
     first.setBottomMargin(0);
     QTextList *list = block.textList();
     QTextCursor cursor(&document);
-    cursor.setPosition(block.position() + block.layout()->lineAt(inBlock).textStart());
+    cursor.setPosition(cuts[i]);
     cursor.insertBlock(rest, cursor.charFormat());
     if (list) {
       list->remove(cursor.block());
@@ -167,6 +189,7 @@ void SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages
     }
     QTextCursor(cursor.block().previous()).setBlockFormat(first);
   }
+  document.setPageSize(page);
 }
 
 } // namespace
@@ -281,7 +304,10 @@ void TRichEditEx::ApplyZoom() {
   const TPageRect page = EffectivePage(FPageRect);
   setLineWrapMode(QTextEdit::FixedPixelWidth);
   setLineWrapColumnOrWidth(TwipsToPixels(page.Right - page.Left, FReferenceDevice.logicalDpiX()));
-  doc->markContentsDirty(0, doc->characterCount());
+  // The text measured at the new resolution: setting the page anew lays the
+  // whole text out again, lazily, where marking it dirty would lay all of
+  // it out at once (a long report loaded took ten times its read for that).
+  doc->setPageSize(doc->pageSize());
   ContentChanged();
 }
 
@@ -522,9 +548,10 @@ void TRichEditEx::KeepShownPages(const QList<TLaidOutPage> &Pages) {
   if (std::any_of(Pages.cbegin(), Pages.cend(), [](const TLaidOutPage &laid) { return !laid.Notes.isEmpty(); })) {
     // A little air between the last note and the next page.
     const qreal air = kNoteSeparatorTwips * FReferenceDevice.logicalDpiY() / 1440.0 / 2;
-    for (const TLaidOutPage &laid : Pages) {
-      int inBlock = 0;
-      const QTextBlock block = BlockOfLine(*document(), laid.FirstLine, inBlock);
+    const QList<TLinePlace> places = PlacesOfFirstLines(*document(), Pages);
+    for (qsizetype i = 0; i < Pages.size(); ++i) {
+      const TLaidOutPage &laid = Pages[i];
+      const auto &[block, inBlock] = places[i];
       QTextCursor start(document());
       if (block.isValid())
         start.setPosition(block.position() +
@@ -903,8 +930,14 @@ void TRichEditEx::LoadBytes(const QByteArray &Bytes) {
   ForgetShownPages();
   {
     const QSignalBlocker blocker(this);
-    if (!ReadRtf(Bytes, *document()))
-      document()->setPlainText(FromCp1250(Bytes));
+    // Read without a page, so that nothing is laid out before the text is
+    // all in; the page set again lays it out once.
+    QTextDocument &doc = *document();
+    const QSizeF page = doc.pageSize();
+    doc.setPageSize(QSizeF(0, 0));
+    if (!ReadRtf(Bytes, doc))
+      doc.setPlainText(FromCp1250(Bytes));
+    doc.setPageSize(page);
   }
   ApplyZoom();
 }

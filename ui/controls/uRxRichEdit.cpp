@@ -250,8 +250,10 @@ void TRxRichEdit::WatchDocument() {
     if (FWatchedLayout != nullptr)
       disconnect(FWatchedLayout, nullptr, this, nullptr);
     FWatchedLayout = layout;
-    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
-      FTextRect = TextRect();
+    // The size the layout reports: asking for the document's size here
+    // would lay the whole text out on every step of a lazy layout.
+    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF &Size) {
+      FTextRect = QRect(0, 0, qCeil(Size.width()), qCeil(Size.height()));
       Q_EMIT ResizeRequest(FTextRect);
     });
   }

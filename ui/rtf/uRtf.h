@@ -84,6 +84,9 @@ enum TRtfProperty {
 bool ReadRtf(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts = nullptr);
 // Inserts RTF at Cursor (the text replaces the selection).
 bool InsertRtf(const QByteArray &rtf, QTextCursor &cursor);
+// Appends RTF to Document as InsertRtf at its end would; read straight into
+// the document when its last paragraph is empty and it keeps no undo history.
+bool AppendRtf(const QByteArray &rtf, QTextDocument &document);
 
 // A footnote's mark in a document.
 struct TFootnoteMark {

@@ -245,8 +245,9 @@ bool LooksLikeRtf(const QByteArray &rtf) {
 }
 
 bool ReadInto(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts,
-              std::vector<std::pair<QString, QImage>> *resources) {
-  document.clear();
+              std::vector<std::pair<QString, QImage>> *resources, bool atEnd = false) {
+  if (!atEnd)
+    document.clear();
   if (parts) {
     parts->Header.reset();
     parts->Footer.reset();
@@ -258,7 +259,7 @@ bool ReadInto(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts,
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
   {
-    TReader reader(rtf, document, parts);
+    TReader reader(rtf, document, parts, atEnd);
     QTextCursor batch(&document);
     // One edit block: the layout hears of the change once.
     batch.beginEditBlock();
@@ -275,6 +276,19 @@ bool ReadInto(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts,
 
 bool ReadRtf(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts) {
   return ReadInto(rtf, document, parts, nullptr);
+}
+
+bool AppendRtf(const QByteArray &rtf, QTextDocument &document) {
+  // Where Qt's insert of a whole document does more than a read would (into
+  // an empty document, into a paragraph with text, a list item first), and
+  // where the insert is to be undone, the text goes the long way.
+  if (document.isUndoRedoEnabled() || document.isEmpty() || document.lastBlock().length() > 1 ||
+      QTextCursor(document.lastBlock()).currentTable() || rtf.contains("\\ls") || rtf.contains("\\pn")) {
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    return InsertRtf(rtf, end);
+  }
+  return ReadInto(rtf, document, nullptr, nullptr, true);
 }
 
 bool InsertRtf(const QByteArray &rtf, QTextCursor &cursor) {

@@ -226,6 +226,9 @@ struct TTarget {
   QTextCursor Cursor;
   bool Fresh = true;       // the cursor's block is empty and unused
   bool AfterTable = false; // the cursor's block is the one after a table
+  // The cursor's block was the document's before the text was read: its
+  // first paragraph keeps the block's own paragraph-mark format.
+  bool KeepMark = false;
   bool PendingPageBreak = false;
   TParagraph Current;
   std::vector<TParagraph> OpenCell;
@@ -486,11 +489,16 @@ inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 
 class TReader {
 public:
-  TReader(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts)
+  // AtEnd: the text goes on in the document's last paragraph, which is empty.
+  TReader(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts, bool AtEnd = false)
       : Data(rtf.constData()), Size(rtf.size()), Parts(parts) {
     TTarget body;
     body.Doc = &document;
     body.Cursor = QTextCursor(&document);
+    if (AtEnd) {
+      body.Cursor.movePosition(QTextCursor::End);
+      body.KeepMark = true;
+    }
     Targets.push_back(std::move(body));
     Stack.reserve(64);
     Stack.push_back(TState());

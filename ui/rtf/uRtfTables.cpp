@@ -440,6 +440,7 @@ void TReader::FlushTable(TTarget &t) {
   c.movePosition(QTextCursor::End);
   t.Fresh = true;
   t.AfterTable = true;
+  t.KeepMark = false;
 }
 
 } // namespace rtf_reader

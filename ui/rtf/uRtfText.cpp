@@ -576,8 +576,9 @@ void TReader::EmitParagraph(TTarget &t, TParagraph &&p) {
     t.PendingPageBreak = false;
   }
   t.AfterTable = false;
-  WriteParagraph(t.Cursor, p, t.Fresh, true);
+  WriteParagraph(t.Cursor, p, t.Fresh, !(t.Fresh && t.KeepMark));
   t.Fresh = false;
+  t.KeepMark = false;
 }
 
 void TReader::WriteParagraph(QTextCursor &c, TParagraph &p, bool fresh, bool mark) {

@@ -631,6 +631,42 @@ TEST_F(UserTextsTest, RichTextAfterATabAlignsItsLinesWithTheTab) {
     }
 }
 
+// While a report is built into the window its document lays nothing out; a
+// placeholder after a TAB on a wrapped line is still found where it stood on
+// the window's page, and the window gets its page back.
+TEST_F(UserTextsTest, ReportBuiltIntoTheWindowLinesUpATabOnAWrappedLine) {
+  Client = FromCp1250(Rtf("Jan Nov\\'e1k\\par Praha 1\\par"));
+  TTestReportWindow window;
+  ReportWindow = &window;
+  QTextDocument &document = window.Document();
+  QImage device(1, 1, QImage::Format_ARGB32);
+  device.setDotsPerMeterX(qRound(96 / 0.0254));
+  device.setDotsPerMeterY(qRound(96 / 0.0254));
+  document.documentLayout()->setPaintDevice(&device);
+  document.setTextWidth(300);
+  const QSizeF page = document.pageSize();
+  Editor(document, QStringLiteral("Objednatelem posudku, který zde uvádí celé své jméno i s adresou, je:\t") +
+                       QStringLiteral("<%objednatel%>"));
+  document.documentLayout()->documentSize();
+  const QTextBlock block = document.firstBlock();
+  const int at = int(block.text().indexOf(QStringLiteral("<%")));
+  ASSERT_GT(block.layout()->lineForTextPosition(at).lineNumber(), 0) << "the placeholder is to be on a wrapped line";
+  const qreal before = XOf(document, QStringLiteral("<%objednatel%>"));
+
+  WriteRtfHead();
+  WriteMarkupLine(QStringLiteral("Konec"), "\\pard ");
+  WriteRtfTail();
+  stream.seek(stream.size());
+  LoadReportIntoWindow(stream, QString(), QByteArray());
+
+  EXPECT_EQ(document.pageSize(), page);
+  EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Konec")));
+  // The text's lines line up where the placeholder stood on its wrapped line.
+  EXPECT_NEAR(document.firstBlock().blockFormat().leftMargin(), before, 0.05);
+  EXPECT_NEAR(document.firstBlock().next().blockFormat().leftMargin(), before, 0.05);
+  ReportWindow = nullptr;
+}
+
 TEST_F(UserTextsTest, RichTextTakesTheIndentsOfItsParagraphWithoutATab) {
   PropertyOwner = FromCp1250(Rtf("Karel\\par Eva\\par"));
   QTextDocument document;

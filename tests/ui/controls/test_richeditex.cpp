@@ -31,6 +31,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -646,6 +647,58 @@ TEST_F(RichEditExTest, ParagraphSplitAcrossPagesPrintsEachLineOnce) {
   EXPECT_EQ(all.size(), word - 1000);
   for (int i = 0; i < all.size() && i < word - 1000; ++i)
     ASSERT_EQ(all[i], QStringLiteral("s%1").arg(1000 + i));
+}
+
+// Every printed page holds the words of the lines the editor shows on that
+// page: paragraphs cut by one or by several page breaks, a list item among
+// them, each cut from the end of the document forward.
+TEST_F(RichEditExTest, PrintedPagesHoldTheLinesOfTheirScreenPages) {
+  TRichEditEx editor;
+  int word = 1000;
+  auto words = [&word](int count) {
+    QStringList w;
+    for (int i = 0; i < count; ++i)
+      w << QStringLiteral("s%1").arg(word++);
+    return w.join(QLatin1Char(' '));
+  };
+  QTextCursor cursor(editor.document());
+  const int lengths[] = {80, 3000, 180, 800, 50, 1400, 120, 1800, 60};
+  for (std::size_t p = 0; p < std::size(lengths); ++p) {
+    if (p > 0)
+      cursor.insertBlock();
+    if (p == 3)
+      cursor.createList(QTextListFormat::ListDisc);
+    else if (p == 4)
+      cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertText(words(lengths[p]));
+  }
+  const int pages = editor.PageCount();
+  ASSERT_GE(pages, 8);
+
+  // The words of the screen's lines, page by page.
+  QStringList lines;
+  for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+      const QTextLine line = block.layout()->lineAt(i);
+      lines << block.text().mid(line.textStart(), line.textLength());
+    }
+  QList<QStringList> shown;
+  for (int page = 1; page <= pages; ++page) {
+    const int from = page == 1 ? 0 : editor.BreakLine(page);
+    const int to = page == pages ? int(lines.size()) : editor.BreakLine(page + 1);
+    shown << lines.mid(from, to - from).join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  }
+
+  QTemporaryDir dir;
+  const QString file = PrintedPdf(editor, dir, QStringLiteral("Stránky"), 1, 9999);
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  ASSERT_EQ(PdfPageCount(pdf.readAll()), pages);
+  for (int page = 1; page <= pages; ++page) {
+    QStringList printed = PdfPageText(file, page).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    printed.removeAll(QStringLiteral("•"));
+    EXPECT_EQ(printed, shown[page - 1]) << "page " << page;
+  }
 }
 
 TEST_F(RichEditExTest, TableRowsAreNotSplitByPageBreaks) {

@@ -677,6 +677,79 @@ TEST(RtfReader, InsertedListStaysAList) {
   }
 }
 
+// A piece appended to a document is read straight into it and comes out as
+// inserting it at the document's end did: text, paragraph and paragraph-mark
+// formats, tables, lists and pictures; the last paragraph before it keeps
+// its own mark format.
+TEST(RtfReader, AppendedPieceComesOutAsInsertedAtTheEnd) {
+  QImage image(2, 1, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  const QByteArray pieces[] = {
+      Doc("\\pard\\qc\\f0\\fs28\\b Nadpis\\par\\pard\\qj\\fs20\\b0 Text {\\i kurz\\'edvou}\\par"),
+      Doc("\\trowd\\cellx2000\\cellx4000\\pard\\intbl A\\cell B\\cell\\row\\pard\\fs24 Za tabulkou\\par"),
+      Doc("{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid1}}"
+          "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\pard\\ls1 jedna\\par\\pard\\ls1 dv\\'ec\\par"),
+      Doc("\\pard\\fs32\\par\\pard Obr\\'e1zek {\\pict\\pngblip " + Hex(Png(image)) + "}\\par"),
+      Doc("\\pard A\\par\\trowd\\cellx3000\\pard\\intbl C\\cell\\row\\page\\pard\\f0 Dal\\'9a\\'ed\\par"),
+  };
+  // What the document ends with before the piece.
+  const struct {
+    const char *What;
+    bool Text;      // a paragraph of text first
+    bool EmptyLast; // then an empty paragraph
+    qreal MarkSize; // of the empty paragraph's mark; 0: no format
+  } ends[] = {{"empty document", false, false, 0},
+              {"empty paragraph after text", true, true, 0},
+              {"empty paragraph with a mark format", true, true, 18},
+              {"text in the last paragraph", true, false, 0}};
+  for (const auto &end : ends)
+    for (const QByteArray &piece : pieces) {
+      SCOPED_TRACE(testing::Message() << end.What << ": " << piece.constData());
+      QTextDocument inserted, appended;
+      for (QTextDocument *doc : {&inserted, &appended}) {
+        // As the report's document while a report is built into it.
+        doc->setUndoRedoEnabled(false);
+        QTextCursor c(doc);
+        if (end.Text)
+          c.insertText(QStringLiteral("Předchozí"));
+        if (end.EmptyLast) {
+          QTextCharFormat mark;
+          if (end.MarkSize > 0)
+            mark.setFontPointSize(end.MarkSize);
+          c.insertBlock(QTextBlockFormat(), mark);
+        }
+      }
+      QTextCursor atEnd(&inserted);
+      atEnd.movePosition(QTextCursor::End);
+      ASSERT_TRUE(InsertRtf(piece, atEnd));
+      ASSERT_TRUE(AppendRtf(piece, appended));
+      EXPECT_EQ(WriteRtf(appended), WriteRtf(inserted));
+      ASSERT_EQ(appended.blockCount(), inserted.blockCount());
+      for (QTextBlock a = appended.begin(), i = inserted.begin(); a.isValid(); a = a.next(), i = i.next()) {
+        EXPECT_EQ(a.text(), i.text());
+        EXPECT_EQ(a.charFormat().fontPointSize(), i.charFormat().fontPointSize()) << a.text().toStdString();
+        EXPECT_EQ(a.blockFormat().alignment(), i.blockFormat().alignment()) << a.text().toStdString();
+        EXPECT_EQ(bool(a.textList()), bool(i.textList())) << a.text().toStdString();
+      }
+      const auto images = Images(appended);
+      EXPECT_EQ(images.size(), Images(inserted).size());
+      for (const QTextImageFormat &f : images)
+        EXPECT_FALSE(appended.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>().isNull());
+    }
+  QTextDocument none;
+  EXPECT_FALSE(AppendRtf("plain", none));
+
+  // A document that keeps its undo history keeps it, and the text can be undone.
+  QTextDocument undone;
+  QTextCursor(&undone).insertText(QStringLiteral("Předchozí"));
+  QTextCursor(&undone).insertBlock();
+  ASSERT_TRUE(AppendRtf(pieces[0], undone));
+  EXPECT_TRUE(undone.toPlainText().contains(QStringLiteral("Nadpis")));
+  undone.undo();
+  EXPECT_FALSE(undone.toPlainText().contains(QStringLiteral("Nadpis")));
+  EXPECT_TRUE(undone.toPlainText().contains(QStringLiteral("Předchozí")));
+}
+
 TEST(RtfReader, InsertedPictureBringsItsImage) {
   QImage image(2, 1, QImage::Format_RGB32);
   image.fill(Qt::red);
