@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -176,6 +177,8 @@ private:
     TTableHeader Header;
   };
   void EnsureSlots();
+  // OpenFile with the slots of the file known already (nullptr: walked here).
+  void OpenFile(std::vector<TSlot> *knownSlots);
   TSlot *CachedSlot(qint64 position);
   // With the slots known: the last live table becomes current, and the
   // generator is the higher of the file header's and the highest live id.
@@ -185,6 +188,10 @@ private:
   qint64 FileSize();
   void ReadAt(qint64 pos, void *buffer, qint64 count);
   void WriteAt(qint64 pos, const void *buffer, qint64 count);
+  // The used bytes of the table in the slot at Position, from FReadTables when it
+  // holds them.
+  void ReadTableBytes(qint64 position, std::uint8_t *buffer, int size);
+  void ForgetReadTables();
   // The slot header at Position, checked against the file.
   TTableHeader ReadSlotHeader(qint64 position);
   void WriteSlotHeader(qint64 position, const TTableHeader &header);
@@ -221,6 +228,10 @@ private:
   enum TKeysState { ksUnknown, ksValid, ksUnusable } FKeysState = ksUnknown;
   int FKeyIndexMinSize = 65536;
   std::vector<TSlot> FSlots;
+  // The used bytes of tables read since the file last changed, by slot
+  // position: pricing a project tree opens every item many times over.
+  std::unordered_map<qint64, std::vector<std::uint8_t>> FReadTables;
+  qint64 FReadTablesBytes = 0;
   qint64 FFileSize = 0;
   bool FSlotsValid = false;
   // EnsureSlots cuts off a last slot that the file ends inside.

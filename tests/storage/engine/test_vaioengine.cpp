@@ -486,6 +486,71 @@ TEST_F(EngineTest, SlotWalksAgreeWithAFreshReaderAfterManyChanges) {
   reader.CloseFile();
 }
 
+// Every table is opened again after each change, so that whatever the engine
+// keeps of tables it read must follow the file: a rewrite in place, a table
+// that moves, a deleted one, a new id or tag, a reopened or reloaded file.
+TEST_F(EngineTest, TablesOpenedAgainReadWhatTheFileHoldsAfterEveryChange) {
+  const QString document = TestPath(QStringLiteral("engine.vad"));
+  std::vector<int> positions;
+  unsigned seed = 4711;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto open = [](TVAIOEngine &e, int position) {
+    int id = 0;
+    int following = 0;
+    e.OpenTable(position, id, following);
+    return std::pair(id, QByteArray(reinterpret_cast<const char *>(e.Table().data()), e.TableSize()));
+  };
+  for (int step = 0; step < 400; ++step) {
+    SCOPED_TRACE(step);
+    const unsigned what = positions.size() < 3 ? 0 : next(8);
+    if (what == 0) {
+      int position = NewTable(1000);
+      engine.WriteInteger(1, step);
+      engine.WriteTable(position);
+      positions.push_back(position);
+    } else if (what <= 2) {
+      // Rewritten in place, or grown past its slot.
+      int position = positions[next(unsigned(positions.size()))];
+      if (open(engine, position).first < 0)
+        continue;
+      engine.WriteInteger(1, step);
+      if (what == 2)
+        engine.WriteString(2, QByteArray(int(next(20000)), 'g'));
+      engine.WriteTable(position);
+      positions.push_back(position);
+    } else if (what == 3) {
+      engine.DeleteTable(positions[next(unsigned(positions.size()))]);
+    } else if (what == 4) {
+      const int position = positions[next(unsigned(positions.size()))];
+      if (engine.ReadTableID(position) >= 0)
+        engine.WriteTableID(position, engine.Generator() + 1 + step);
+    } else if (what == 5) {
+      engine.CloseFile();
+      engine.OpenFile();
+    } else if (what == 6) {
+      // The document of an earlier state comes back over the working file.
+      if (!QFile::exists(document))
+        engine.SaveFile(document);
+      engine.LoadFile(document);
+      // Without its deleted slots the file has other positions.
+      positions.clear();
+      for (int position = engine.FindFirstTable(); position != -1; position = engine.FindNextTable(position))
+        positions.push_back(position);
+    } else {
+      engine.SaveFile(document);
+    }
+    TVAIOEngine reader;
+    reader.SetTempFileName(engine.TempFileName());
+    reader.OpenFile();
+    for (int position : positions)
+      ASSERT_EQ(open(engine, position), open(reader, position)) << "table at " << position;
+    reader.CloseFile();
+  }
+}
+
 // A slot with much more room than its table uses (a table that once held a
 // large text) keeps its room: the table grows in place until it outgrows it.
 TEST_F(EngineTest, ATableGrowsInPlaceUpToTheRoomOfItsSlot) {
