@@ -542,6 +542,7 @@ void TVAIOEngine::SetTableSize(int size) {
   FKeysState = ksUnknown;
   FTableSize = size;
   FTable.resize(size_t(size));
+  FTableDirty = std::min(FTableDirty, size_t(size));
 }
 
 bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
@@ -636,6 +637,7 @@ void TVAIOEngine::PutIdent(int ident, TIdentType type, int col, int row, const v
     std::memmove(FTable.data() + pos + newLength, FTable.data() + pos + oldLength,
                  size_t(FTableSize - pos - oldLength));
   std::memcpy(FTable.data() + pos, FIdent.data(), size_t(newLength));
+  FTableDirty = std::max({FTableDirty, size_t(FTableSize), size_t(newTableSize)});
   FTableSize = int(newTableSize);
   if (FKeysState == ksValid)
     FKeys.insert({ident, col, row});
@@ -865,6 +867,7 @@ void TVAIOEngine::EnsureSlots() {
     pos += kTableHeaderSize + qint64(h.RecordSize);
   }
   FSlots = std::move(slots);
+  FSlotOfIdValid = false;
   FFileSize = size;
   FSlotsValid = true;
 }
@@ -905,6 +908,7 @@ void TVAIOEngine::WriteSlotHeader(qint64 position, const TTableHeader &header) {
     slot->Header = header;
   else
     FSlotsValid = false;
+  FSlotOfIdValid = false;
 }
 
 void TVAIOEngine::ReadFileHeader(TFileHeader &header) {
@@ -973,6 +977,7 @@ void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
     throw EVAIOEngineError(
         QStringLiteral("Do datového souboru nelze přidat další tabulku, čísla tabulek jsou vyčerpána !"));
   FTable.assign(kTableStep, 0);
+  FTableDirty = 0;
   FTableSize = 0;
   FKeys.clear();
   FKeysState = ksUnknown;
@@ -991,15 +996,22 @@ void TVAIOEngine::OpenTable(int position, int &id, int &next) {
   // reach the file come out the same, and a slot that declares far more room
   // than it uses costs no memory.
   const int capacity = std::min(h.RecordSize, RoundUpToStep(h.TableSize, kTableStep));
-  FTable.clear();
   // The buffer of a far larger table is given back; any other is used again.
-  if (FTable.capacity() > 2 * size_t(capacity) + kTableStep)
+  if (FTable.capacity() > 2 * size_t(capacity) + kTableStep) {
+    FTable.clear();
     FTable.shrink_to_fit();
+    FTableDirty = 0;
+  }
   FKeysState = ksUnknown;
   FTable.resize(size_t(capacity));
   // Only the used bytes are read; the spare room comes back empty, as in a
-  // new table. Most item tables use a few hundred bytes of their 16 kB.
+  // new table. Most item tables use a few hundred bytes of their 16 kB, and
+  // only what the previous table may have left there is cleared.
   ReadTableBytes(position, FTable.data(), h.TableSize);
+  const size_t dirty = std::min(FTableDirty, size_t(capacity));
+  if (dirty > size_t(h.TableSize))
+    std::memset(FTable.data() + h.TableSize, 0, dirty - size_t(h.TableSize));
+  FTableDirty = size_t(h.TableSize);
   FTableSize = h.TableSize;
   FTableID = h.TableID;
   FTableTag = h.TableTag;
@@ -1043,6 +1055,7 @@ void TVAIOEngine::WriteTable(int &position) {
     throw;
   }
   FSlots.push_back({position, header});
+  FSlotOfIdValid = false;
   FFileSize = position + kTableHeaderSize + capacity;
   FSlotsValid = true;
   if (moves) {
@@ -1067,10 +1080,15 @@ int TVAIOEngine::FindTableByID(int id) {
   if (id < 0)
     return -1;
   EnsureSlots();
-  for (const TSlot &slot : FSlots)
-    if (slot.Position >= kFileHeaderSize && slot.Header.TableID == id)
-      return int(slot.Position);
-  return -1;
+  if (!FSlotOfIdValid) {
+    FSlotOfId.clear();
+    for (const TSlot &slot : FSlots)
+      if (slot.Position >= kFileHeaderSize && slot.Header.TableID >= 0)
+        FSlotOfId.try_emplace(slot.Header.TableID, slot.Position);
+    FSlotOfIdValid = true;
+  }
+  const auto it = FSlotOfId.find(id);
+  return it != FSlotOfId.end() ? int(it->second) : -1;
 }
 
 int TVAIOEngine::FindTableByTag(int tag) {
@@ -1126,6 +1144,7 @@ void TVAIOEngine::ClearTable() {
   FKeysState = ksUnknown;
   FTableSize = 0;
   FTable.clear();
+  FTableDirty = 0;
   FLastIdentPos = 0;
 }
 
@@ -1140,6 +1159,7 @@ void TVAIOEngine::CreateFile() {
   FOpened = true;
   FGenerator = 0;
   FSlots = {TSlot{0, TTableHeader{4, 0, 0, 0}}};
+  FSlotOfIdValid = false;
   FFileSize = kFileHeaderSize;
   FSlotsValid = true;
   try {
@@ -1169,6 +1189,7 @@ void TVAIOEngine::OpenFile(std::vector<TSlot> *knownSlots) {
           knownSlots->back().Position + kTableHeaderSize + knownSlots->back().Header.RecordSize != size)
         Damaged();
       FSlots = std::move(*knownSlots);
+      FSlotOfIdValid = false;
       FFileSize = size;
       FSlotsValid = true;
     }
@@ -1233,6 +1254,7 @@ void TVAIOEngine::CloseFile() {
   ForgetReadTables();
   FSlotsValid = false;
   FSlots.clear();
+  FSlotOfIdValid = false;
   if (FDataLine)
     FDataLine->close();
   FDataLine.reset();
@@ -1377,6 +1399,7 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
     FDataLine = std::move(target);
     FOpened = true;
     FSlots = std::move(slots);
+    FSlotOfIdValid = false;
     FFileSize = pos;
     FSlotsValid = true;
     OpenLastTable(generator);

@@ -76,6 +76,7 @@ public:
   // after this call: the engine forgets what it knew about the table's keys here.
   TTable &Table() {
     FKeysState = ksUnknown;
+    FTableDirty = kUnknownDirty;
     return FTable;
   }
   const TTable &Table() const { return FTable; }
@@ -203,6 +204,10 @@ private:
   int FTableTag = 0;
   TTable FTable;
   int FTableSize = 0;
+  // Bytes of FTable past this may be taken as zero; what Table() hands out
+  // may be changed anywhere.
+  static constexpr size_t kUnknownDirty = size_t(-1);
+  size_t FTableDirty = kUnknownDirty;
   TTable FIdent;
   int FIdentSize = 0;
   QString FTempFileName;
@@ -228,6 +233,10 @@ private:
   enum TKeysState { ksUnknown, ksValid, ksUnusable } FKeysState = ksUnknown;
   int FKeyIndexMinSize = 65536;
   std::vector<TSlot> FSlots;
+  // The first live slot of each id, built at the first search by id after
+  // the slots changed.
+  std::unordered_map<int, qint64> FSlotOfId;
+  bool FSlotOfIdValid = false;
   // The used bytes of tables read since the file last changed, by slot
   // position: pricing a project tree opens every item many times over.
   std::unordered_map<qint64, std::vector<std::uint8_t>> FReadTables;
