@@ -488,7 +488,9 @@ TEST_F(EngineTest, SlotWalksAgreeWithAFreshReaderAfterManyChanges) {
 
 // Every table is opened again after each change, so that whatever the engine
 // keeps of tables it read must follow the file: a rewrite in place, a table
-// that moves, a deleted one, a new id or tag, a reopened or reloaded file.
+// that moves or shrinks, a deleted one, a new id, a reopened or reloaded
+// file. An opened table's spare room is empty whatever the table before it
+// left in the buffer, and a table is found by its id as a fresh reader finds it.
 TEST_F(EngineTest, TablesOpenedAgainReadWhatTheFileHoldsAfterEveryChange) {
   const QString document = TestPath(QStringLiteral("engine.vad"));
   std::vector<int> positions;
@@ -501,11 +503,14 @@ TEST_F(EngineTest, TablesOpenedAgainReadWhatTheFileHoldsAfterEveryChange) {
     int id = 0;
     int following = 0;
     e.OpenTable(position, id, following);
-    return std::pair(id, QByteArray(reinterpret_cast<const char *>(e.Table().data()), e.TableSize()));
+    const TTable &table = std::as_const(e).Table();
+    const bool spareEmpty = std::all_of(table.begin() + e.TableSize(), table.end(), [](auto b) { return b == 0; });
+    return std::tuple(id, QByteArray(reinterpret_cast<const char *>(table.data()), e.TableSize()), spareEmpty,
+                      e.FindTableByID(id));
   };
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE(step);
-    const unsigned what = positions.size() < 3 ? 0 : next(8);
+    const unsigned what = positions.size() < 3 ? 0 : next(9);
     if (what == 0) {
       int position = NewTable(1000);
       engine.WriteInteger(1, step);
@@ -514,7 +519,7 @@ TEST_F(EngineTest, TablesOpenedAgainReadWhatTheFileHoldsAfterEveryChange) {
     } else if (what <= 2) {
       // Rewritten in place, or grown past its slot.
       int position = positions[next(unsigned(positions.size()))];
-      if (open(engine, position).first < 0)
+      if (std::get<0>(open(engine, position)) < 0)
         continue;
       engine.WriteInteger(1, step);
       if (what == 2)
@@ -539,8 +544,14 @@ TEST_F(EngineTest, TablesOpenedAgainReadWhatTheFileHoldsAfterEveryChange) {
       positions.clear();
       for (int position = engine.FindFirstTable(); position != -1; position = engine.FindNextTable(position))
         positions.push_back(position);
-    } else {
+    } else if (what == 7) {
       engine.SaveFile(document);
+    } else {
+      // Bytes changed in the buffer past the used ones, and not written.
+      if (std::get<0>(open(engine, positions[next(unsigned(positions.size()))])) < 0)
+        continue;
+      TTable &table = engine.Table();
+      std::fill(table.begin() + engine.TableSize(), table.end(), 0xA5);
     }
     TVAIOEngine reader;
     reader.SetTempFileName(engine.TempFileName());
