@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -42,11 +43,15 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Per-iteration wall time of the compared benchmarks, for the closing summary.
+// The fastest run stands for the cost without other programs in the way: on a
+// loaded machine the mean says more about the load than about the code.
 struct TAverage {
   double Seconds = 0;
+  double Fastest = 0;
   std::int64_t Count = 0;
   void Add(double s) {
     Seconds += s;
+    Fastest = Count ? std::min(Fastest, s) : s;
     ++Count;
   }
   double Mean() const { return Count ? Seconds / double(Count) : 0; }
@@ -438,15 +443,16 @@ void PrintSummary() {
     if (!f.Save.Count && !f.Load.Count)
       continue;
     if (!title)
-      std::printf("\nthroughput against zlib level 1 (zlib time / engine time; 1.00 is the speed of zlib):\n");
+      std::printf("\nagainst zlib level 1, mean and fastest (zlib time / engine time; 1.00 is the speed of zlib):\n");
     title = true;
     std::printf("  %5d items %-12s  working file %6.1f MB", key.first, kContentNames[key.second], f.WorkingSize / 1e6);
-    if (f.Save.Count && f.Compress2.Count)
-      std::printf("  save %.2f (%.1f ms / %.1f ms)", f.Compress2.Mean() / f.Save.Mean(), f.Save.Mean() * 1e3,
-                  f.Compress2.Mean() * 1e3);
-    if (f.Load.Count && f.Uncompress.Count)
-      std::printf("  load %.2f (%.1f ms / %.1f ms)", f.Uncompress.Mean() / f.Load.Mean(), f.Load.Mean() * 1e3,
-                  f.Uncompress.Mean() * 1e3);
+    const auto ratio = [](const char *name, const TAverage &engine, const TAverage &zlib) {
+      if (engine.Count && zlib.Count)
+        std::printf("  %s %.2f, fastest %.2f (%.1f ms / %.1f ms)", name, zlib.Mean() / engine.Mean(),
+                    zlib.Fastest / engine.Fastest, engine.Mean() * 1e3, zlib.Mean() * 1e3);
+    };
+    ratio("save", f.Save, f.Compress2);
+    ratio("load", f.Load, f.Uncompress);
     std::printf("\n");
   }
   if (gOpen.Count)
