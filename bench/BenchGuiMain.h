@@ -2,6 +2,7 @@
 // The start of a benchmark that needs a GUI application (the report editor's
 // document): offscreen unless told otherwise, a program folder of its own.
 
+#include "bench/BenchUser.h"
 #include "storage/engine/unProgramFolder.h"
 
 #include <QFile>
@@ -13,8 +14,9 @@
 #include <cstdio>
 #include <functional>
 
-// Runs the benchmarks; Run makes their fixture and calls RunSpecifiedBenchmarks.
-// TApplication is QApplication for benchmarks of widgets.
+// Runs the benchmarks with the scripted user; Run makes their fixture and
+// calls RunSpecifiedBenchmarks. TApplication is QApplication for benchmarks
+// of widgets.
 template <class TApplication = QGuiApplication>
 int RunGuiBenchmarks(int argc, char **argv, const std::function<void()> &Run) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -33,6 +35,7 @@ int RunGuiBenchmarks(int argc, char **argv, const std::function<void()> &Run) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
+  TBenchUser user;
   Run();
   benchmark::Shutdown();
   return 0;

@@ -4,6 +4,7 @@
 // analytic-wear tables. (The engine's price of one building is measured by
 // the building benchmark.)
 
+#include "bench/BenchUser.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
@@ -125,7 +126,10 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  {
+    TBenchUser user;
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "app/uHlavni.h"
 #include "app/unApplication.h"
+#include "bench/BenchUser.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -84,6 +85,8 @@ int main(int argc, char **argv) {
   TDataModuleCore data(QStringLiteral("BENCH.va"));
   {
     THlavniOkno okno;
+    // After the window, whose project properties would wait for a person.
+    TBenchUser user;
     gOkno = &okno;
     VytvorDokument();
     benchmark::RunSpecifiedBenchmarks();

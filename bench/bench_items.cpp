@@ -4,6 +4,7 @@
 // 100 rows, a few edits and a description stored and loaded back.
 
 #include "app/shell/uPolozky.h"
+#include "bench/BenchUser.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
@@ -35,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -166,14 +168,22 @@ struct TFixture {
 
 TFixture *gFixture = nullptr;
 
+// Wall time and count of the openings of the tree without and with prices,
+// for the ratio told at the end.
+double gTreeSeconds[2] = {};
+double gTreeOpenings[2] = {};
+
 void BM_OpenProjectTree(benchmark::State &state) {
   const bool prices = state.range(0) != 0;
   WriteSettingsString(QStringLiteral("CENY"), prices ? QStringLiteral("A") : QStringLiteral("N"));
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     TPolozky tree;
     tree.AktualizujPolozky(kSection, true);
     benchmark::DoNotOptimize(tree.PocetPolozek());
   }
+  gTreeSeconds[prices] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  gTreeOpenings[prices] += double(state.iterations());
   state.counters["items"] = gFixture->Items;
 }
 BENCHMARK(BM_OpenProjectTree)->Arg(0)->Arg(1)->ArgNames({"prices"})->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -231,10 +241,17 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
+  TBenchUser user;
   TFixture fixture;
   gFixture = &fixture;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (gTreeOpenings[0] > 0 && gTreeOpenings[1] > 0) {
+    const double without = gTreeSeconds[0] / gTreeOpenings[0];
+    const double with = gTreeSeconds[1] / gTreeOpenings[1];
+    std::printf("project tree of %d items: with prices / without = %.2f (%.1f ms / %.1f ms)\n", fixture.Items,
+                with / without, with * 1e3, without * 1e3);
+  }
   gFixture = nullptr;
   return 0;
 }

@@ -1,6 +1,7 @@
 // Storing and loading a description with ten photos: its compressed RTF and
 // the photo frames' table rows, and the frames built again on loading.
 
+#include "bench/BenchUser.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -129,6 +130,7 @@ int main(int argc, char **argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   {
+    TBenchUser user;
     TDescription description;
     GDescription = &description;
     benchmark::RunSpecifiedBenchmarks();

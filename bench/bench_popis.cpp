@@ -3,6 +3,7 @@
 // caret kept in view, the repaint), the page layout that runs once the keys
 // rest, and a zoom change that lays the whole text out anew.
 
+#include "bench/BenchUser.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
 
@@ -114,6 +115,7 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
+  TBenchUser user;
   TFixture fixture;
   gFixture = &fixture;
   std::printf("description of %d pages\n", fixture.Pages());

@@ -1,5 +1,6 @@
 // Throughput of the working-file engine: entry writes and reads in one table,
-// and saving / loading a large document against plain zlib on the same bytes.
+// and saving / loading documents of 500 and 5000 items, of realistic items
+// and of copies of one item, against plain zlib on the same bytes.
 
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
@@ -17,12 +18,14 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -40,17 +43,19 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Per-iteration wall time of the compared benchmarks, for the closing summary.
+// The fastest run stands for the cost without other programs in the way: on a
+// loaded machine the mean says more about the load than about the code.
 struct TAverage {
   double Seconds = 0;
+  double Fastest = 0;
   std::int64_t Count = 0;
   void Add(double s) {
     Seconds += s;
+    Fastest = Count ? std::min(Fastest, s) : s;
     ++Count;
   }
   double Mean() const { return Count ? Seconds / double(Count) : 0; }
 };
-TAverage gSave, gLoad, gCompress2, gUncompress, gOpen;
-qint64 gDocumentBytes = 0;
 
 // ---------------------------------------------------------------- one grid table
 
@@ -141,8 +146,6 @@ BENCHMARK(BM_WriteReadEntries)->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(b
 
 // ---------------------------------------------------------------- a large document
 
-constexpr int kDocumentTables = 3000;
-
 const char *const kRooms[] = {
     "Obývací pokoj", "Kuchyň s jídelnou", "Ložnice", "Dětský pokoj", "Koupelna s WC", "Předsíň", "Spíž",
     "Šatna",         "Půda – podkroví",   "Garáž",   "Sklep",        "Kotelna",       "Zádveří", "Pracovna",
@@ -195,6 +198,14 @@ void WriteItemTable(TVAIOEngine &engine, std::mt19937 &random, int index) {
   }
 }
 
+// The same item many times over, as a document of copied items or a
+// template holds it: only the name differs.
+void WriteCopiedItemTable(TVAIOEngine &engine, int index) {
+  std::mt19937 same(77);
+  WriteItemTable(engine, same, 0);
+  engine.WriteText(1, QStringLiteral("Rodinný dům č. p. %1").arg(100 + index));
+}
+
 // The bytes SaveFile hands to zlib: the file header, then each live slot's
 // header and used bytes.
 QByteArray LiveBytes(const QByteArray &file) {
@@ -219,61 +230,72 @@ struct TDocumentFixture {
   // The zlib stream of the document, behind its 46-byte head.
   QByteArray Compressed;
   QString Error;
+  TAverage Save, Load, Compress2, Uncompress;
 };
 
-// Built once; the document benchmarks share it.
-const TDocumentFixture &DocumentFixture() {
-  static const TDocumentFixture fixture = [] {
-    TDocumentFixture f;
-    f.WorkingFile = TempPath(QStringLiteral("document.va"));
-    f.Document = TempPath(QStringLiteral("document.vad"));
-    try {
-      TVAIOEngine engine;
-      engine.SetTempFileName(f.WorkingFile);
-      engine.CreateFile();
-      std::mt19937 random(4118);
-      for (int t = 0; t < kDocumentTables; ++t) {
-        int position = 0;
-        int id = 0;
-        engine.CreateTable(position, id, 1 + t % 40);
+enum TContent { ctRealistic = 0, ctCompressible = 1 };
+const char *const kContentNames[] = {"realistic", "compressible"};
+
+// Built once for each size and content; the document benchmarks share them.
+std::map<std::pair<int, int>, TDocumentFixture> gFixtures;
+TAverage gOpen;
+
+TDocumentFixture &DocumentFixture(int tables, int content) {
+  const auto key = std::pair(tables, content);
+  if (const auto it = gFixtures.find(key); it != gFixtures.end())
+    return it->second;
+  TDocumentFixture &f = gFixtures[key];
+  const QString name = QStringLiteral("document-%1-%2").arg(tables).arg(content);
+  f.WorkingFile = TempPath(name + QStringLiteral(".va"));
+  f.Document = TempPath(name + QStringLiteral(".vad"));
+  try {
+    TVAIOEngine engine;
+    engine.SetTempFileName(f.WorkingFile);
+    engine.CreateFile();
+    std::mt19937 random(4118);
+    for (int t = 0; t < tables; ++t) {
+      int position = 0;
+      int id = 0;
+      engine.CreateTable(position, id, 1 + t % 40);
+      if (content == ctCompressible)
+        WriteCopiedItemTable(engine, t);
+      else
         WriteItemTable(engine, random, t);
-        engine.WriteTable(position);
-      }
-      engine.SaveFile(f.Document);
-      engine.CloseFile();
-      QFile file(f.WorkingFile);
-      if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("cannot read the working file back"));
-      const QByteArray bytes = file.readAll();
-      f.WorkingSize = bytes.size();
-      f.Live = LiveBytes(bytes);
-      QFile document(f.Document);
-      if (!document.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("cannot read the document back"));
-      f.Compressed = document.readAll().mid(46);
-    } catch (const Exception &e) {
-      f.Error = e.Message();
+      engine.WriteTable(position);
     }
-    gDocumentBytes = f.WorkingSize;
-    std::fprintf(stderr, "document: %d tables, working file %.1f MB, live bytes %.1f MB, document %.1f MB\n",
-                 kDocumentTables, f.WorkingSize / 1e6, f.Live.size() / 1e6, QFileInfo(f.Document).size() / 1e6);
-    return f;
-  }();
-  return fixture;
+    engine.SaveFile(f.Document);
+    engine.CloseFile();
+    QFile file(f.WorkingFile);
+    if (!file.open(QIODevice::ReadOnly))
+      throw Exception(QStringLiteral("cannot read the working file back"));
+    const QByteArray bytes = file.readAll();
+    f.WorkingSize = bytes.size();
+    f.Live = LiveBytes(bytes);
+    QFile document(f.Document);
+    if (!document.open(QIODevice::ReadOnly))
+      throw Exception(QStringLiteral("cannot read the document back"));
+    f.Compressed = document.readAll().mid(46);
+  } catch (const Exception &e) {
+    f.Error = e.Message();
+  }
+  std::fprintf(stderr, "document: %d tables, %s, working file %.1f MB, live bytes %.1f MB, document %.2f MB\n", tables,
+               kContentNames[content], f.WorkingSize / 1e6, f.Live.size() / 1e6, QFileInfo(f.Document).size() / 1e6);
+  return f;
 }
 
-bool FixtureReady(benchmark::State &state) {
-  const TDocumentFixture &f = DocumentFixture();
+TDocumentFixture *ReadyFixture(benchmark::State &state) {
+  TDocumentFixture &f = DocumentFixture(int(state.range(0)), int(state.range(1)));
   if (f.Error.isEmpty())
-    return true;
+    return &f;
   state.SkipWithError(f.Error.toStdString().c_str());
-  return false;
+  return nullptr;
 }
 
 void BM_SaveDocument(benchmark::State &state) {
-  if (!FixtureReady(state))
+  TDocumentFixture *fixture = ReadyFixture(state);
+  if (!fixture)
     return;
-  const TDocumentFixture &f = DocumentFixture();
+  TDocumentFixture &f = *fixture;
   const QString target = TempPath(QStringLiteral("saved.vad"));
   TVAIOEngine engine;
   engine.SetTempFileName(f.WorkingFile);
@@ -286,7 +308,7 @@ void BM_SaveDocument(benchmark::State &state) {
       state.ResumeTiming();
       const auto t0 = Clock::now();
       engine.SaveFile(target);
-      gSave.Add(Seconds(Clock::now() - t0));
+      f.Save.Add(Seconds(Clock::now() - t0));
     }
     engine.CloseFile();
   } catch (const Exception &e) {
@@ -294,19 +316,19 @@ void BM_SaveDocument(benchmark::State &state) {
   }
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadDocument(benchmark::State &state) {
-  if (!FixtureReady(state))
+  TDocumentFixture *fixture = ReadyFixture(state);
+  if (!fixture)
     return;
-  const TDocumentFixture &f = DocumentFixture();
+  TDocumentFixture &f = *fixture;
   TVAIOEngine engine;
   engine.SetTempFileName(TempPath(QStringLiteral("loaded.va")));
   try {
     for (auto _ : state) {
       const auto t0 = Clock::now();
       engine.LoadFile(f.Document);
-      gLoad.Add(Seconds(Clock::now() - t0));
+      f.Load.Add(Seconds(Clock::now() - t0));
     }
     engine.CloseFile();
     if (QFileInfo(engine.TempFileName()).size() != f.WorkingSize)
@@ -317,14 +339,14 @@ void BM_LoadDocument(benchmark::State &state) {
   engine.DestroyFile();
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
-BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // SaveFile ends by reopening the working file, which walks every slot
 // header; this shows that share on its own.
 void BM_OpenWorkingFile(benchmark::State &state) {
-  if (!FixtureReady(state))
+  TDocumentFixture *fixture = ReadyFixture(state);
+  if (!fixture)
     return;
-  const TDocumentFixture &f = DocumentFixture();
+  const TDocumentFixture &f = *fixture;
   TVAIOEngine engine;
   engine.SetTempFileName(f.WorkingFile);
   try {
@@ -339,14 +361,19 @@ void BM_OpenWorkingFile(benchmark::State &state) {
   }
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
-BENCHMARK(BM_OpenWorkingFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenWorkingFile)
+    ->Args({5000, ctRealistic})
+    ->ArgNames({"items", "compressible"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same bytes SaveFile compresses, through zlib alone at SaveFile's level;
 // counted against the working file size like the two above.
 void BM_PlainCompress2(benchmark::State &state) {
-  if (!FixtureReady(state))
+  TDocumentFixture *fixture = ReadyFixture(state);
+  if (!fixture)
     return;
-  const TDocumentFixture &f = DocumentFixture();
+  TDocumentFixture &f = *fixture;
   const auto *source = reinterpret_cast<const Bytef *>(f.Live.constData());
   const uLong sourceSize = uLong(f.Live.size());
   std::vector<Bytef> dest(compressBound(sourceSize));
@@ -355,7 +382,7 @@ void BM_PlainCompress2(benchmark::State &state) {
     destSize = uLongf(dest.size());
     const auto t0 = Clock::now();
     const int result = compress2(dest.data(), &destSize, source, sourceSize, 1);
-    gCompress2.Add(Seconds(Clock::now() - t0));
+    f.Compress2.Add(Seconds(Clock::now() - t0));
     if (result != Z_OK) {
       state.SkipWithError("compress2 failed");
       break;
@@ -364,14 +391,14 @@ void BM_PlainCompress2(benchmark::State &state) {
   state.counters["compressed_MB"] = destSize / 1e6;
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
-BENCHMARK(BM_PlainCompress2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The stream LoadFile inflates, through zlib alone into one buffer of the
 // live bytes; counted against the working file size like LoadFile.
 void BM_PlainUncompress(benchmark::State &state) {
-  if (!FixtureReady(state))
+  TDocumentFixture *fixture = ReadyFixture(state);
+  if (!fixture)
     return;
-  const TDocumentFixture &f = DocumentFixture();
+  TDocumentFixture &f = *fixture;
   const auto *source = reinterpret_cast<const Bytef *>(f.Compressed.constData());
   const uLong sourceSize = uLong(f.Compressed.size());
   std::vector<Bytef> dest(size_t(f.Live.size()));
@@ -379,7 +406,7 @@ void BM_PlainUncompress(benchmark::State &state) {
     uLongf destSize = uLongf(dest.size());
     const auto t0 = Clock::now();
     const int result = uncompress(dest.data(), &destSize, source, sourceSize);
-    gUncompress.Add(Seconds(Clock::now() - t0));
+    f.Uncompress.Add(Seconds(Clock::now() - t0));
     if (result != Z_OK || destSize != dest.size()) {
       state.SkipWithError("uncompress failed");
       break;
@@ -389,25 +416,47 @@ void BM_PlainUncompress(benchmark::State &state) {
     state.SkipWithError("the document does not hold the live bytes");
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
-BENCHMARK(BM_PlainUncompress)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Each document's engine and zlib benchmarks one after the other, so that
+// their ratio sees the same load of the machine.
+void RegisterDocumentBenchmarks() {
+  const std::pair<const char *, void (*)(benchmark::State &)> benchmarks[] = {
+      {"BM_SaveDocument", BM_SaveDocument},
+      {"BM_PlainCompress2", BM_PlainCompress2},
+      {"BM_LoadDocument", BM_LoadDocument},
+      {"BM_PlainUncompress", BM_PlainUncompress}};
+  for (int content : {ctRealistic, ctCompressible})
+    for (int tables : {500, 5000})
+      for (const auto &[name, function] : benchmarks)
+        benchmark::RegisterBenchmark(name, function)
+            ->Args({tables, content})
+            ->ArgNames({"items", "compressible"})
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+}
+
+// Save and load against zlib alone on the same bytes, as time ratios: 1.0
+// is the speed of zlib, more is slower.
 void PrintSummary() {
-  if (!gDocumentBytes)
-    return;
-  const auto mbPerSecond = [](const TAverage &a) { return a.Count ? gDocumentBytes / a.Mean() / 1e6 : 0.0; };
-  std::printf("\nworking file %.1f MB; throughput in MB of working file per second:\n", gDocumentBytes / 1e6);
-  const std::pair<const char *, const TAverage *> rows[] = {{"SaveFile", &gSave},
-                                                            {"LoadFile", &gLoad},
-                                                            {"OpenFile", &gOpen},
-                                                            {"compress2 level 1", &gCompress2},
-                                                            {"uncompress", &gUncompress}};
-  for (const auto &[name, average] : rows)
-    if (average->Count)
-      std::printf("  %-18s %8.1f MB/s  (%.1f ms)\n", name, mbPerSecond(*average), average->Mean() * 1e3);
-  if (gCompress2.Count && gSave.Count)
-    std::printf("  SaveFile / compress2 throughput ratio: %.2f\n", mbPerSecond(gSave) / mbPerSecond(gCompress2));
-  if (gUncompress.Count && gLoad.Count)
-    std::printf("  LoadFile / uncompress throughput ratio: %.2f\n", mbPerSecond(gLoad) / mbPerSecond(gUncompress));
+  bool title = false;
+  for (const auto &[key, f] : gFixtures) {
+    if (!f.Save.Count && !f.Load.Count)
+      continue;
+    if (!title)
+      std::printf("\nagainst zlib level 1, mean and fastest (zlib time / engine time; 1.00 is the speed of zlib):\n");
+    title = true;
+    std::printf("  %5d items %-12s  working file %6.1f MB", key.first, kContentNames[key.second], f.WorkingSize / 1e6);
+    const auto ratio = [](const char *name, const TAverage &engine, const TAverage &zlib) {
+      if (engine.Count && zlib.Count)
+        std::printf("  %s %.2f, fastest %.2f (%.1f ms / %.1f ms)", name, zlib.Mean() / engine.Mean(),
+                    zlib.Fastest / engine.Fastest, engine.Mean() * 1e3, zlib.Mean() * 1e3);
+    };
+    ratio("save", f.Save, f.Compress2);
+    ratio("load", f.Load, f.Uncompress);
+    std::printf("\n");
+  }
+  if (gOpen.Count)
+    std::printf("  OpenFile of the 5000-item working file: %.1f ms\n", gOpen.Mean() * 1e3);
 }
 
 } // namespace
@@ -424,6 +473,7 @@ int main(int argc, char **argv) {
   gTempDir = &dir;
   qputenv("VALMIRA_HOME", QFile::encodeName(dir.path()));
 
+  RegisterDocumentBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -47,10 +48,18 @@ std::vector<std::function<void()>> &ExtraResets() {
   return resets;
 }
 
+// Every price in the project tree resets the state; the colour table is built
+// and searched again only when the report style has changed since.
 void SetColourSlots() {
+  static std::optional<TStylOceneni> lastStyle;
+  static decltype(ReportColourIndexes) lastIndexes{};
+  const TStylOceneni &s = ReportStyle;
+  if (lastStyle == s) {
+    ReportColourIndexes = lastIndexes;
+    return;
+  }
   QByteArray header;
   BuildRtfHeader(header);
-  const TStylOceneni &s = ReportStyle;
   const bool bw = s.Cernobile;
   const TColor colours[] = {
       bw ? kBlack : s.BarvaNazvu,
@@ -65,19 +74,9 @@ void SetColourSlots() {
       bw ? kGrey : s.BarvaRameckuTabulky,
   };
   static_assert(std::size(colours) == std::tuple_size_v<decltype(ReportColourIndexes)>);
-  // Every price in the project tree resets the state: the colour table is
-  // searched again only when the style changed.
-  static QByteArray lastHeader;
-  static std::array<TColor, std::size(colours)> lastColours{};
-  static decltype(ReportColourIndexes) lastIndexes{};
-  if (header == lastHeader && std::equal(std::begin(colours), std::end(colours), lastColours.begin())) {
-    ReportColourIndexes = lastIndexes;
-    return;
-  }
   for (std::size_t slot = 0; slot < std::size(colours); ++slot)
     ReportColourIndexes[slot] = FindRtfColorIndex(header, colours[slot]);
-  lastHeader = header;
-  std::copy(std::begin(colours), std::end(colours), lastColours.begin());
+  lastStyle = s;
   lastIndexes = ReportColourIndexes;
 }
 

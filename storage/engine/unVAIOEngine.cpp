@@ -14,11 +14,19 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
+
+#include <cerrno>
+#include <sys/uio.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,70 +74,213 @@ QString FileError(const QString &pattern, const QFileDevice &file) {
   throw EInOutError(FileError(QStringLiteral("Chyba při zápisu do souboru %1 (%2) !"), file));
 }
 
-void ReadExactly(QIODevice &device, void *buffer, qint64 count, const QFileDevice &forMessage) {
-  if (count > 0 && device.read(static_cast<char *>(buffer), count) != count)
-    RaiseReadError(forMessage);
-}
-
 void WriteExactly(QFileDevice &device, const void *buffer, qint64 count) {
   if (count > 0 && device.write(static_cast<const char *>(buffer), count) != count)
     RaiseWriteError(device);
 }
 
-// A document's content inflated a large block at a time: zlib decodes fastest
-// into long runs of output, and most slots are far shorter than a block.
-class TInflatedBlocks {
+// Ident, column, row and type in one number.
+using TEntryKey = unsigned __int128;
+
+// The keys of one table at a time, to find one that comes twice in time linear
+// in the entries: a load checks every table of the document.
+class TEntryKeySet {
 public:
-  explicit TInflatedBlocks(TDecompressionStream &stream) : FStream(stream), FBlock(new char[kBlock]) {}
-
-  // Up to Count bytes; fewer only at the end of the stream.
-  qint64 Read(void *buffer, qint64 count) {
-    char *p = static_cast<char *>(buffer);
-    qint64 done = 0;
-    while (done < count) {
-      if (FAt == FEnd) {
-        FAt = 0;
-        FEnd = FStream.Read(FBlock.get(), kBlock);
-        if (FEnd == 0)
-          break;
-      }
-      const qint64 n = std::min(count - done, FEnd - FAt);
-      std::memcpy(p + done, FBlock.get() + FAt, size_t(n));
-      FAt += n;
-      done += n;
+  // Empties the set for a table of about Count entries.
+  void Start(size_t count) {
+    FCount = 0;
+    Size(BitsFor(std::min<size_t>(count, 4096)));
+  }
+  // False when the key is in the set already.
+  bool Insert(TEntryKey key) {
+    if (2 * (FCount + 1) > FMask + 1)
+      Rehash();
+    const std::uint64_t low = std::uint64_t(key);
+    const std::uint64_t high = std::uint64_t(key >> 64);
+    size_t i = size_t(((low ^ (high * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> FShift);
+    while (FStamps[i] == FStamp) {
+      if (FKeys[i] == key)
+        return false;
+      i = (i + 1) & FMask;
     }
-    return done;
+    FStamps[i] = FStamp;
+    FKeys[i] = key;
+    ++FCount;
+    return true;
   }
-
-  // Exactly Count bytes; a stream that ends earlier is damaged.
-  void ReadExactly(void *buffer, qint64 count) {
-    if (Read(buffer, count) != count)
-      RaiseDamaged();
-  }
-
-  // The stream has ended with a valid checksum and all its bytes were taken.
-  bool Finished() const { return FAt == FEnd && FStream.Finished(); }
 
 private:
-  static constexpr qint64 kBlock = 256 * 1024;
-  TDecompressionStream &FStream;
-  std::unique_ptr<char[]> FBlock;
-  qint64 FAt = 0;
-  qint64 FEnd = 0;
+  static int BitsFor(size_t count) {
+    int bits = 6;
+    while ((size_t(1) << bits) < 2 * count)
+      ++bits;
+    return bits;
+  }
+  // Empties the set and uses the first 2^Bits slots. A slot counts as taken
+  // only with the stamp of this filling, so that emptying writes nothing.
+  void Size(int bits) {
+    const size_t slots = size_t(1) << bits;
+    if (FKeys.size() < slots) {
+      FKeys.resize(slots);
+      FStamps.assign(slots, 0);
+      FStamp = 0;
+    }
+    FShift = 64 - bits;
+    FMask = slots - 1;
+    if (++FStamp == 0) {
+      std::fill(FStamps.begin(), FStamps.end(), 0);
+      FStamp = 1;
+    }
+  }
+  void Rehash() {
+    std::vector<TEntryKey> kept;
+    kept.reserve(FCount);
+    for (size_t i = 0; i <= FMask; ++i)
+      if (FStamps[i] == FStamp)
+        kept.push_back(FKeys[i]);
+    Size(64 - FShift + 1);
+    FCount = 0;
+    for (TEntryKey key : kept)
+      Insert(key);
+  }
+
+  std::vector<TEntryKey> FKeys;
+  std::vector<std::uint32_t> FStamps;
+  std::uint32_t FStamp = 0;
+  int FShift = 58;
+  size_t FMask = 63;
+  size_t FCount = 0;
 };
 
-// The working file as LoadFile writes it: front to back through one large
-// buffer, so that the system sees a few large writes instead of several per slot.
-class TWorkingFileWriter {
-public:
-  explicit TWorkingFileWriter(QFile &file) : FFile(file), FBuffer(new char[kBlock]) {}
+// TVAIOEngine::EntriesAreSound with the caller's key set, so that a load that
+// checks every table allocates it once.
+bool SoundEntries(const std::uint8_t *table, int size, TEntryKeySet &keys) {
+  // Ident, column, row and type of every entry: a table the engine wrote
+  // never holds two entries of one key, and which of two a search finds
+  // depends on where the previous search ended.
+  keys.Start(size_t(size) / kEntryHeaderSize);
+  for (int pos = 0; pos < size;) {
+    if (size - pos < 4)
+      return false;
+    // A zero size would end every search that meets it, so entries behind
+    // it would be found or not depending on where the last search stopped.
+    const std::int32_t length = Get32(table + pos);
+    if (length < kEntryHeaderSize || length > size - pos)
+      return false;
+    const std::int32_t type = Get32(table + pos + 16);
+    const int data = length - kEntryHeaderSize;
+    // No reader takes an entry of another type.
+    if (type != itInteger && type != itDouble && type != itString)
+      return false;
+    if ((type == itInteger && data < 4) || (type == itDouble && data < 8))
+      return false;
+    if (type == itString) {
+      if (data < 4)
+        return false;
+      const std::int32_t textLength = Get32(table + pos + kEntryHeaderSize);
+      if (textLength < 0 || textLength > data - 4)
+        return false;
+    }
+    if (!keys.Insert(TEntryKey(std::uint32_t(Get32(table + pos + 4))) << 96 |
+                     TEntryKey(std::uint32_t(Get32(table + pos + 8))) << 64 |
+                     TEntryKey(std::uint32_t(Get32(table + pos + 12))) << 32 | TEntryKey(std::uint32_t(type))))
+      return false;
+    pos += length;
+  }
+  return true;
+}
 
-  void Append(const void *data, qint64 count) {
-    const char *p = static_cast<const char *>(data);
-    Fill(count, [&p](char *to, qint64 n) {
-      std::memcpy(to, p, size_t(n));
-      p += n;
-    });
+// Bytes of the inflated content and the slots among them that go to the
+// working file.
+struct TContentBlock {
+  struct TPiece {
+    qint64 Offset;
+    qint64 Count;
+    // The table's used bytes follow a slot header of the piece; -1: no table.
+    qint64 TableSize;
+    // Zero bytes that follow the piece in the file.
+    qint64 Zeros;
+  };
+  std::unique_ptr<std::uint8_t[]> Bytes;
+  qint64 Size = 0;
+  std::vector<TPiece> Pieces;
+};
+
+// Checks the tables of a block and writes its slots to the working file on a
+// thread of its own, while the next block is being inflated: the file is
+// written front to back in a few large writes, straight from the block.
+class TSlotWriter {
+public:
+  explicit TSlotWriter(QFile &file) : FFile(file), FThread([this] { Run(); }) {}
+  ~TSlotWriter() {
+    {
+      std::lock_guard lock(FLock);
+      FStop = true;
+    }
+    FChanged.notify_all();
+    FThread.join();
+  }
+  TSlotWriter(const TSlotWriter &) = delete;
+  TSlotWriter &operator=(const TSlotWriter &) = delete;
+
+  // Block stays untouched until Wait returns.
+  void Start(TContentBlock &block) {
+    {
+      std::lock_guard lock(FLock);
+      FBlock = &block;
+    }
+    FChanged.notify_all();
+  }
+  // Until the block started last is in the file; what went wrong with it is raised here.
+  void Wait() {
+    std::unique_lock lock(FLock);
+    FChanged.wait(lock, [this] { return !FBlock; });
+    if (FError)
+      std::rethrow_exception(std::exchange(FError, nullptr));
+  }
+  // After Wait: makes End the size of the file.
+  void Finish(qint64 end) {
+    if (::ftruncate(FFile.handle(), off_t(end)) != 0)
+      RaiseWriteError(FFile);
+  }
+
+private:
+  // Larger spare room is not written but left as a hole.
+  static constexpr qint64 kLargestFilled = 65536;
+  static constexpr int kMostPieces = 512;
+
+  void Run() {
+    std::unique_lock lock(FLock);
+    for (;;) {
+      FChanged.wait(lock, [this] { return FBlock || FStop; });
+      if (FStop)
+        return;
+      TContentBlock &block = *FBlock;
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        Write(block);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      FError = error;
+      FBlock = nullptr;
+      FChanged.notify_all();
+    }
+  }
+
+  void Write(const TContentBlock &block) {
+    for (const TContentBlock::TPiece &piece : block.Pieces) {
+      const std::uint8_t *bytes = block.Bytes.get() + piece.Offset;
+      // Every table is checked here once, so that no read meets a damaged
+      // entry or finds one of two entries of a key by chance.
+      if (piece.TableSize >= 0 && !SoundEntries(bytes + kTableHeaderSize, int(piece.TableSize), FKeys))
+        RaiseDamaged();
+      Queue(bytes, piece.Count);
+      Zeros(piece.Zeros);
+    }
+    Flush();
   }
 
   void Zeros(qint64 count) {
@@ -137,47 +288,193 @@ public:
       // Left to the file system as a hole; an old file's bytes there are cut
       // off first, so that it reads as zeros.
       Flush();
-      const qint64 at = FFile.pos();
-      if (!FFile.resize(at) || !FFile.resize(at + count) || !FFile.seek(at + count))
+      if (::ftruncate(FFile.handle(), off_t(FPos)) != 0)
         RaiseWriteError(FFile);
+      FPos += count;
+      FWritten = FPos;
       return;
     }
-    Fill(count, [](char *to, qint64 n) { std::memset(to, 0, size_t(n)); });
+    static const std::array<std::uint8_t, kLargestFilled> zeros{};
+    Queue(zeros.data(), count);
   }
+
+  void Queue(const std::uint8_t *data, qint64 count) {
+    if (count <= 0)
+      return;
+    if (FPieces.size() == kMostPieces)
+      Flush();
+    FPieces.push_back({const_cast<std::uint8_t *>(data), size_t(count)});
+    FPos += count;
+  }
+
+  void Flush() {
+    size_t first = 0;
+    while (first < FPieces.size()) {
+      const ssize_t done =
+          ::pwritev(FFile.handle(), FPieces.data() + first, int(FPieces.size() - first), off_t(FWritten));
+      if (done < 0 && errno == EINTR)
+        continue;
+      if (done <= 0)
+        RaiseWriteError(FFile);
+      FWritten += done;
+      // A write cut short goes on where it stopped.
+      for (size_t left = size_t(done); left > 0;) {
+        iovec &piece = FPieces[first];
+        const size_t n = std::min(left, piece.iov_len);
+        piece.iov_base = static_cast<std::uint8_t *>(piece.iov_base) + n;
+        piece.iov_len -= n;
+        left -= n;
+        if (piece.iov_len == 0)
+          ++first;
+      }
+    }
+    FPieces.clear();
+  }
+
+  QFile &FFile;
+  TEntryKeySet FKeys;
+  std::vector<iovec> FPieces;
+  // The end of what is queued, and of what is in the file.
+  qint64 FPos = 0;
+  qint64 FWritten = 0;
+  std::mutex FLock;
+  std::condition_variable FChanged;
+  TContentBlock *FBlock = nullptr;
+  std::exception_ptr FError;
+  bool FStop = false;
+  // Last, so that it starts once the rest is made.
+  std::thread FThread;
+};
+
+// A document's content inflated a large block at a time, alternately into one
+// of two blocks: zlib decodes fastest into long runs of output, and while one
+// block is inflated the slots of the other go to the working file.
+class TContentToWorkingFile {
+public:
+  TContentToWorkingFile(TDecompressionStream &stream, QFile &file) : FStream(stream), FWriter(file) {
+    for (TContentBlock &block : FBlocks) {
+      block.Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(kBlock));
+      block.Size = kBlock;
+    }
+  }
+
+  // Makes the next Count bytes of the content lie together at Data(); fewer
+  // only where the stream ends.
+  qint64 Have(qint64 count) {
+    if (FEnd - FAt >= count)
+      return count;
+    // The rest of this block moves to the other one, and this one goes to the file.
+    TContentBlock &full = FBlocks[FCurrent];
+    TContentBlock &next = FBlocks[1 - FCurrent];
+    FWriter.Wait();
+    next.Pieces.clear();
+    const qint64 rest = FEnd - FAt;
+    if (next.Size < rest)
+      Grow(next, rest, 0);
+    std::memcpy(next.Bytes.get(), full.Bytes.get() + FAt, size_t(rest));
+    if (!full.Pieces.empty())
+      FWriter.Start(full);
+    FCurrent = 1 - FCurrent;
+    FAt = 0;
+    FEnd = rest;
+    while (FEnd < count) {
+      // A table larger than the block grows it as far as the stream holds
+      // bytes, not as far as a damaged header claims.
+      if (FEnd == next.Size)
+        Grow(next, std::min(count, 2 * FEnd), FEnd);
+      const qint64 got = FStream.Read(next.Bytes.get() + FEnd, next.Size - FEnd);
+      if (got == 0)
+        break;
+      FEnd += got;
+    }
+    return std::min(count, FEnd);
+  }
+  const std::uint8_t *Data() const { return FBlocks[FCurrent].Bytes.get() + FAt; }
+
+  // The next Count bytes, made available by Have, go to the file, followed by
+  // Zeros zero bytes; TableSize: the used bytes of the table of a slot header
+  // at their start, to be checked, or -1.
+  void Pass(qint64 count, qint64 tableSize = -1, qint64 zeros = 0) {
+    FBlocks[FCurrent].Pieces.push_back({FAt, count, tableSize, zeros});
+    FAt += count;
+  }
+
+  // The stream has ended with a valid checksum and all its bytes were taken.
+  bool Finished() const { return FAt == FEnd && FStream.Finished(); }
 
   // Writes what is left and makes End the size of the file.
   void Finish(qint64 end) {
-    Flush();
-    if (!FFile.resize(end))
-      RaiseWriteError(FFile);
+    FWriter.Wait();
+    if (!FBlocks[FCurrent].Pieces.empty()) {
+      FWriter.Start(FBlocks[FCurrent]);
+      FWriter.Wait();
+    }
+    FWriter.Finish(end);
   }
 
 private:
   static constexpr qint64 kBlock = 1 << 20;
-  // Larger spare room is not written but left as a hole.
-  static constexpr qint64 kLargestFilled = 65536;
 
-  // Puts Count bytes at the end of the buffer, a piece at a time with Put(to,
-  // n), writing the buffer out whenever it is full.
-  template <class TPut> void Fill(qint64 count, TPut put) {
+  static void Grow(TContentBlock &block, qint64 size, qint64 keep) {
+    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(size));
+    std::memcpy(bytes.get(), block.Bytes.get(), size_t(keep));
+    block.Bytes = std::move(bytes);
+    block.Size = size;
+  }
+
+  TDecompressionStream &FStream;
+  TContentBlock FBlocks[2];
+  int FCurrent = 0;
+  qint64 FAt = 0;
+  qint64 FEnd = 0;
+  // Last, so that its thread ends before the blocks go.
+  TSlotWriter FWriter;
+};
+
+// The working file read front to back in large blocks for the save: a slot
+// costs no call to the system of its own, and spare room larger than a block
+// is skipped.
+class TWorkingFileBlocks {
+public:
+  TWorkingFileBlocks(QFile &file, qint64 size) : FFile(file), FSize(size), FBuffer(new std::uint8_t[kBlock]) {}
+
+  // Hands the bytes from Pos on to Take(data, count), a piece at a time.
+  template <class TTake> void Read(qint64 pos, qint64 count, TTake take) {
     while (count > 0) {
-      if (FUsed == kBlock)
-        Flush();
-      const qint64 n = std::min(count, kBlock - FUsed);
-      put(FBuffer.get() + FUsed, n);
-      FUsed += n;
+      if (pos < FStart || pos >= FStart + FLength)
+        Load(pos);
+      const qint64 n = std::min(count, FStart + FLength - pos);
+      take(FBuffer.get() + (pos - FStart), n);
+      pos += n;
       count -= n;
     }
   }
 
-  void Flush() {
-    WriteExactly(FFile, FBuffer.get(), FUsed);
-    FUsed = 0;
+private:
+  static constexpr qint64 kBlock = 1 << 20;
+
+  void Load(qint64 pos) {
+    const qint64 want = std::min(kBlock, FSize - pos);
+    if (want <= 0)
+      RaiseDamaged();
+    qint64 got = 0;
+    while (got < want) {
+      const ssize_t n = ::pread(FFile.handle(), FBuffer.get() + got, size_t(want - got), off_t(pos + got));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        RaiseReadError(FFile);
+      got += n;
+    }
+    FStart = pos;
+    FLength = got;
   }
 
   QFile &FFile;
-  std::unique_ptr<char[]> FBuffer;
-  qint64 FUsed = 0;
+  qint64 FSize;
+  std::unique_ptr<std::uint8_t[]> FBuffer;
+  qint64 FStart = 0;
+  qint64 FLength = 0;
 };
 
 // A document "x.vad" keeps the usual "x.bak"; any other name gets ".bak"
@@ -245,56 +542,11 @@ void TVAIOEngine::SetTableSize(int size) {
   FKeysState = ksUnknown;
   FTableSize = size;
   FTable.resize(size_t(size));
+  FTableDirty = std::min(FTableDirty, size_t(size));
 }
-
-namespace {
-
-// Ident, column, row and type in one number: sorting these is several
-// times faster than sorting arrays of four fields.
-using TEntryKey = unsigned __int128;
-
-// TVAIOEngine::EntriesAreSound with the caller's buffer for the keys, so that a load that
-// checks every table allocates it once.
-bool SoundEntries(const std::uint8_t *table, int size, std::vector<TEntryKey> &keys) {
-  // Ident, column, row and type of every entry: a table the engine wrote
-  // never holds two entries of one key, and which of two a search finds
-  // depends on where the previous search ended.
-  keys.clear();
-  for (int pos = 0; pos < size;) {
-    if (size - pos < 4)
-      return false;
-    // A zero size would end every search that meets it, so entries behind
-    // it would be found or not depending on where the last search stopped.
-    const std::int32_t length = Get32(table + pos);
-    if (length < kEntryHeaderSize || length > size - pos)
-      return false;
-    const std::int32_t type = Get32(table + pos + 16);
-    const int data = length - kEntryHeaderSize;
-    // No reader takes an entry of another type.
-    if (type != itInteger && type != itDouble && type != itString)
-      return false;
-    if ((type == itInteger && data < 4) || (type == itDouble && data < 8))
-      return false;
-    if (type == itString) {
-      if (data < 4)
-        return false;
-      const std::int32_t textLength = Get32(table + pos + kEntryHeaderSize);
-      if (textLength < 0 || textLength > data - 4)
-        return false;
-    }
-    keys.push_back(TEntryKey(std::uint32_t(Get32(table + pos + 4))) << 96 |
-                   TEntryKey(std::uint32_t(Get32(table + pos + 8))) << 64 |
-                   TEntryKey(std::uint32_t(Get32(table + pos + 12))) << 32 | TEntryKey(std::uint32_t(type)));
-    pos += length;
-  }
-  std::sort(keys.begin(), keys.end());
-  return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
-}
-
-} // namespace
 
 bool TVAIOEngine::EntriesAreSound(const std::uint8_t *table, int size) {
-  std::vector<TEntryKey> keys;
+  TEntryKeySet keys;
   return SoundEntries(table, size, keys);
 }
 
@@ -385,6 +637,7 @@ void TVAIOEngine::PutIdent(int ident, TIdentType type, int col, int row, const v
     std::memmove(FTable.data() + pos + newLength, FTable.data() + pos + oldLength,
                  size_t(FTableSize - pos - oldLength));
   std::memcpy(FTable.data() + pos, FIdent.data(), size_t(newLength));
+  FTableDirty = std::max({FTableDirty, size_t(FTableSize), size_t(newTableSize)});
   FTableSize = int(newTableSize);
   if (FKeysState == ksValid)
     FKeys.insert({ident, col, row});
@@ -518,20 +771,59 @@ QFile &TVAIOEngine::File() {
   return *FDataLine;
 }
 
-// The file keeps its position between reads and writes; a seek to where it
-// stands would only be one more call to the system.
+// A read at a position is one call to the system, and leaves the file's
+// position where the writes expect it.
 void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
   QFile &f = File();
-  if (f.pos() != pos && !f.seek(pos))
-    RaiseReadError(f);
-  ReadExactly(f, buffer, count, f);
+  char *to = static_cast<char *>(buffer);
+  while (count > 0) {
+    const ssize_t got = ::pread(f.handle(), to, size_t(count), off_t(pos));
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0) {
+      // The reason of a short read is the end of the file.
+      if (got == 0)
+        errno = 0;
+      RaiseReadError(f);
+    }
+    to += got;
+    pos += got;
+    count -= got;
+  }
 }
 
+// The file keeps its position between writes; a seek to where it stands would
+// only be one more call to the system.
 void TVAIOEngine::WriteAt(qint64 pos, const void *buffer, qint64 count) {
+  ForgetReadTables();
   QFile &f = File();
   if (f.pos() != pos && !f.seek(pos))
     RaiseWriteError(f);
   WriteExactly(f, buffer, count);
+}
+
+void TVAIOEngine::ReadTableBytes(qint64 position, std::uint8_t *buffer, int size) {
+  const auto it = FReadTables.find(position);
+  if (it != FReadTables.end() && it->second.size() == size_t(size)) {
+    std::memcpy(buffer, it->second.data(), size_t(size));
+    return;
+  }
+  ReadAt(position + kTableHeaderSize, buffer, size);
+  // Item tables are small; a large one is read again rather than kept.
+  constexpr int kLargestKept = 65536;
+  constexpr qint64 kMostKept = qint64(16) << 20;
+  if (size > kLargestKept)
+    return;
+  if (FReadTablesBytes + size > kMostKept)
+    ForgetReadTables();
+  std::vector<std::uint8_t> &kept = FReadTables[position];
+  FReadTablesBytes += qint64(size) - qint64(kept.size());
+  kept.assign(buffer, buffer + size);
+}
+
+void TVAIOEngine::ForgetReadTables() {
+  FReadTables.clear();
+  FReadTablesBytes = 0;
 }
 
 void TVAIOEngine::EnsureSlots() {
@@ -548,6 +840,7 @@ void TVAIOEngine::EnsureSlots() {
   qint64 pageEnd = 0;
   for (qint64 pos = 0; pos < size;) {
     const auto cutHere = [&] {
+      ForgetReadTables();
       if (!FDataLine->resize(pos))
         RaiseWriteError(*FDataLine);
       size = pos;
@@ -574,6 +867,7 @@ void TVAIOEngine::EnsureSlots() {
     pos += kTableHeaderSize + qint64(h.RecordSize);
   }
   FSlots = std::move(slots);
+  FSlotOfIdValid = false;
   FFileSize = size;
   FSlotsValid = true;
 }
@@ -614,6 +908,7 @@ void TVAIOEngine::WriteSlotHeader(qint64 position, const TTableHeader &header) {
     slot->Header = header;
   else
     FSlotsValid = false;
+  FSlotOfIdValid = false;
 }
 
 void TVAIOEngine::ReadFileHeader(TFileHeader &header) {
@@ -682,6 +977,7 @@ void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
     throw EVAIOEngineError(
         QStringLiteral("Do datového souboru nelze přidat další tabulku, čísla tabulek jsou vyčerpána !"));
   FTable.assign(kTableStep, 0);
+  FTableDirty = 0;
   FTableSize = 0;
   FKeys.clear();
   FKeysState = ksUnknown;
@@ -700,15 +996,22 @@ void TVAIOEngine::OpenTable(int position, int &id, int &next) {
   // reach the file come out the same, and a slot that declares far more room
   // than it uses costs no memory.
   const int capacity = std::min(h.RecordSize, RoundUpToStep(h.TableSize, kTableStep));
-  FTable.clear();
   // The buffer of a far larger table is given back; any other is used again.
-  if (FTable.capacity() > 2 * size_t(capacity) + kTableStep)
+  if (FTable.capacity() > 2 * size_t(capacity) + kTableStep) {
+    FTable.clear();
     FTable.shrink_to_fit();
+    FTableDirty = 0;
+  }
   FKeysState = ksUnknown;
   FTable.resize(size_t(capacity));
   // Only the used bytes are read; the spare room comes back empty, as in a
-  // new table. Most item tables use a few hundred bytes of their 16 kB.
-  ReadAt(qint64(position) + kTableHeaderSize, FTable.data(), h.TableSize);
+  // new table. Most item tables use a few hundred bytes of their 16 kB, and
+  // only what the previous table may have left there is cleared.
+  ReadTableBytes(position, FTable.data(), h.TableSize);
+  const size_t dirty = std::min(FTableDirty, size_t(capacity));
+  if (dirty > size_t(h.TableSize))
+    std::memset(FTable.data() + h.TableSize, 0, dirty - size_t(h.TableSize));
+  FTableDirty = size_t(h.TableSize);
   FTableSize = h.TableSize;
   FTableID = h.TableID;
   FTableTag = h.TableTag;
@@ -746,11 +1049,13 @@ void TVAIOEngine::WriteTable(int &position) {
     WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
   } catch (...) {
     // A slot cut off at the end would make the whole file unreadable.
+    ForgetReadTables();
     File().resize(fileSize);
     position = oldPosition;
     throw;
   }
   FSlots.push_back({position, header});
+  FSlotOfIdValid = false;
   FFileSize = position + kTableHeaderSize + capacity;
   FSlotsValid = true;
   if (moves) {
@@ -775,10 +1080,15 @@ int TVAIOEngine::FindTableByID(int id) {
   if (id < 0)
     return -1;
   EnsureSlots();
-  for (const TSlot &slot : FSlots)
-    if (slot.Position >= kFileHeaderSize && slot.Header.TableID == id)
-      return int(slot.Position);
-  return -1;
+  if (!FSlotOfIdValid) {
+    FSlotOfId.clear();
+    for (const TSlot &slot : FSlots)
+      if (slot.Position >= kFileHeaderSize && slot.Header.TableID >= 0)
+        FSlotOfId.try_emplace(slot.Header.TableID, slot.Position);
+    FSlotOfIdValid = true;
+  }
+  const auto it = FSlotOfId.find(id);
+  return it != FSlotOfId.end() ? int(it->second) : -1;
 }
 
 int TVAIOEngine::FindTableByTag(int tag) {
@@ -834,6 +1144,7 @@ void TVAIOEngine::ClearTable() {
   FKeysState = ksUnknown;
   FTableSize = 0;
   FTable.clear();
+  FTableDirty = 0;
   FLastIdentPos = 0;
 }
 
@@ -848,6 +1159,7 @@ void TVAIOEngine::CreateFile() {
   FOpened = true;
   FGenerator = 0;
   FSlots = {TSlot{0, TTableHeader{4, 0, 0, 0}}};
+  FSlotOfIdValid = false;
   FFileSize = kFileHeaderSize;
   FSlotsValid = true;
   try {
@@ -858,7 +1170,9 @@ void TVAIOEngine::CreateFile() {
   }
 }
 
-void TVAIOEngine::OpenFile() {
+void TVAIOEngine::OpenFile() { OpenFile(nullptr); }
+
+void TVAIOEngine::OpenFile(std::vector<TSlot> *knownSlots) {
   CloseFile();
   auto file = std::make_unique<QFile>(FTempFileName);
   if (!file->exists() || !file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -866,6 +1180,19 @@ void TVAIOEngine::OpenFile() {
   FDataLine = std::move(file);
   FOpened = true;
   try {
+    if (knownSlots) {
+      // Checked as the walk of the file would check them.
+      const qint64 size = FDataLine->size();
+      for (const TSlot &slot : *knownSlots)
+        CheckSlotHeader(slot.Header, slot.Position, size);
+      if (knownSlots->empty() || knownSlots->front().Position != 0 ||
+          knownSlots->back().Position + kTableHeaderSize + knownSlots->back().Header.RecordSize != size)
+        Damaged();
+      FSlots = std::move(*knownSlots);
+      FSlotOfIdValid = false;
+      FFileSize = size;
+      FSlotsValid = true;
+    }
     if (FileSize() < kFileHeaderSize)
       Damaged();
     TFileHeader header;
@@ -924,8 +1251,10 @@ void TVAIOEngine::OpenLastTable(int headerGenerator) {
 }
 
 void TVAIOEngine::CloseFile() {
+  ForgetReadTables();
   FSlotsValid = false;
   FSlots.clear();
+  FSlotOfIdValid = false;
   if (FDataLine)
     FDataLine->close();
   FDataLine.reset();
@@ -943,9 +1272,12 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
   if (QFile::exists(fileName))
     KeepBackup(fileName);
   CloseFile();
+  // The slots as the walk finds them, so that the file is not walked again
+  // when it is opened after the save.
+  std::vector<TSlot> slots;
   try {
     QFile source(FTempFileName);
-    // Read slot by slot at known positions: a read buffer would be filled
+    // Read in large blocks at known positions: a read buffer would be filled
     // and dropped at every seek.
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
       RaiseOpenError(source);
@@ -964,28 +1296,29 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     const qint64 size = source.size();
     if (size < kFileHeaderSize)
       RaiseDamaged();
-    std::vector<char> scratch;
-    auto bytesAt = [&](qint64 pos, qint64 count) -> const void * {
-      if (scratch.size() < size_t(count))
-        scratch.resize(size_t(count));
-      if (source.pos() != pos && !source.seek(pos))
-        RaiseReadError(source);
-      ReadExactly(source, scratch.data(), count, source);
-      return scratch.data();
-    };
-    zip.Write(bytesAt(0, kFileHeaderSize), kFileHeaderSize);
-
+    TWorkingFileBlocks blocks(source, size);
+    const auto compress = [&zip](const std::uint8_t *data, qint64 count) { zip.Write(data, count); };
     std::uint8_t header[kTableHeaderSize];
+    const auto readHeader = [&](qint64 pos) {
+      std::uint8_t *to = header;
+      blocks.Read(pos, kTableHeaderSize, [&to](const std::uint8_t *data, qint64 count) {
+        std::memcpy(to, data, size_t(count));
+        to += count;
+      });
+      return DecodeHeader(header);
+    };
+    slots.push_back({0, readHeader(0)});
+    blocks.Read(0, kFileHeaderSize, compress);
+
     for (qint64 pos = kFileHeaderSize; pos < size;) {
       if (pos + kTableHeaderSize > size)
         RaiseDamaged();
-      std::memcpy(header, bytesAt(pos, kTableHeaderSize), kTableHeaderSize);
-      const TTableHeader h = DecodeHeader(header);
+      const TTableHeader h = readHeader(pos);
       CheckSlotHeader(h, pos, size);
-      if (h.TableID >= 0) {
-        zip.Write(header, kTableHeaderSize);
-        zip.Write(bytesAt(pos + kTableHeaderSize, h.TableSize), h.TableSize);
-      }
+      // The header and the used bytes lie together.
+      if (h.TableID >= 0)
+        blocks.Read(pos, kTableHeaderSize + qint64(h.TableSize), compress);
+      slots.push_back({pos, h});
       pos += kTableHeaderSize + qint64(h.RecordSize);
     }
     zip.Finish();
@@ -998,7 +1331,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     }
     throw;
   }
-  OpenFile();
+  OpenFile(&slots);
 }
 
 void TVAIOEngine::LoadFile(const QString &fileName) {
@@ -1019,46 +1352,37 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
     if (!target->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
       RaiseOpenError(*target);
     TDecompressionStream unzip(&source);
-    TInflatedBlocks content(unzip);
-    TWorkingFileWriter out(*target);
+    TContentToWorkingFile content(unzip, *target);
 
-    std::uint8_t header[kFileHeaderSize];
-    content.ReadExactly(header, kFileHeaderSize);
-    const TTableHeader fileHeader = DecodeHeader(header);
-    const std::int32_t generator = Get32(header + kTableHeaderSize);
+    if (content.Have(kFileHeaderSize) != kFileHeaderSize)
+      RaiseDamaged();
+    const TTableHeader fileHeader = DecodeHeader(content.Data());
+    const std::int32_t generator = Get32(content.Data() + kTableHeaderSize);
     if (fileHeader.RecordSize != 4)
       RaiseDamaged();
-    out.Append(header, kFileHeaderSize);
+    content.Pass(kFileHeaderSize);
 
     // The slot headers are known here as they pass: the file is not read again.
     std::vector<TSlot> slots{{0, fileHeader}};
-    std::vector<std::uint8_t> scratch;
-    std::vector<TEntryKey> keys;
     std::vector<std::int32_t> ids;
     qint64 pos = kFileHeaderSize;
     for (;;) {
-      const qint64 got = content.Read(header, kTableHeaderSize);
+      const qint64 got = content.Have(kTableHeaderSize);
       if (got == 0)
         break;
       if (got != kTableHeaderSize)
         RaiseDamaged();
-      const TTableHeader h = DecodeHeader(header);
+      const TTableHeader h = DecodeHeader(content.Data());
       const qint64 end = pos + kTableHeaderSize + qint64(h.RecordSize);
       if (h.RecordSize < 0 || h.TableSize < 0 || h.TableSize > h.RecordSize || end > kMaxFilePosition)
         RaiseDamaged();
-      out.Append(header, kTableHeaderSize);
-      // Every table is checked here once, so that no read meets a damaged
-      // entry or finds one of two entries of a key by chance.
-      if (scratch.size() < size_t(h.TableSize))
-        scratch.resize(size_t(h.TableSize));
-      content.ReadExactly(scratch.data(), h.TableSize);
-      if (!SoundEntries(scratch.data(), h.TableSize, keys))
+      const qint64 used = kTableHeaderSize + qint64(h.TableSize);
+      if (content.Have(used) != used)
         RaiseDamaged();
-      out.Append(scratch.data(), h.TableSize);
+      // The spare room of the slot reads as zeros.
+      content.Pass(used, h.TableSize, h.RecordSize - h.TableSize);
       if (h.TableID >= 0)
         ids.push_back(h.TableID);
-      // The spare room of the slot reads as zeros.
-      out.Zeros(h.RecordSize - h.TableSize);
       slots.push_back({pos, h});
       pos = end;
     }
@@ -1069,12 +1393,13 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
     std::sort(ids.begin(), ids.end());
     if (std::adjacent_find(ids.begin(), ids.end()) != ids.end())
       RaiseDamaged();
-    out.Finish(pos);
+    content.Finish(pos);
     source.close();
 
     FDataLine = std::move(target);
     FOpened = true;
     FSlots = std::move(slots);
+    FSlotOfIdValid = false;
     FFileSize = pos;
     FSlotsValid = true;
     OpenLastTable(generator);

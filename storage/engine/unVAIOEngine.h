@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -75,6 +76,7 @@ public:
   // after this call: the engine forgets what it knew about the table's keys here.
   TTable &Table() {
     FKeysState = ksUnknown;
+    FTableDirty = kUnknownDirty;
     return FTable;
   }
   const TTable &Table() const { return FTable; }
@@ -176,6 +178,8 @@ private:
     TTableHeader Header;
   };
   void EnsureSlots();
+  // OpenFile with the slots of the file known already (nullptr: walked here).
+  void OpenFile(std::vector<TSlot> *knownSlots);
   TSlot *CachedSlot(qint64 position);
   // With the slots known: the last live table becomes current, and the
   // generator is the higher of the file header's and the highest live id.
@@ -185,6 +189,10 @@ private:
   qint64 FileSize();
   void ReadAt(qint64 pos, void *buffer, qint64 count);
   void WriteAt(qint64 pos, const void *buffer, qint64 count);
+  // The used bytes of the table in the slot at Position, from FReadTables when it
+  // holds them.
+  void ReadTableBytes(qint64 position, std::uint8_t *buffer, int size);
+  void ForgetReadTables();
   // The slot header at Position, checked against the file.
   TTableHeader ReadSlotHeader(qint64 position);
   void WriteSlotHeader(qint64 position, const TTableHeader &header);
@@ -196,6 +204,10 @@ private:
   int FTableTag = 0;
   TTable FTable;
   int FTableSize = 0;
+  // Bytes of FTable past this may be taken as zero; what Table() hands out
+  // may be changed anywhere.
+  static constexpr size_t kUnknownDirty = size_t(-1);
+  size_t FTableDirty = kUnknownDirty;
   TTable FIdent;
   int FIdentSize = 0;
   QString FTempFileName;
@@ -221,6 +233,14 @@ private:
   enum TKeysState { ksUnknown, ksValid, ksUnusable } FKeysState = ksUnknown;
   int FKeyIndexMinSize = 65536;
   std::vector<TSlot> FSlots;
+  // The first live slot of each id, built at the first search by id after
+  // the slots changed.
+  std::unordered_map<int, qint64> FSlotOfId;
+  bool FSlotOfIdValid = false;
+  // The used bytes of tables read since the file last changed, by slot
+  // position: pricing a project tree opens every item many times over.
+  std::unordered_map<qint64, std::vector<std::uint8_t>> FReadTables;
+  qint64 FReadTablesBytes = 0;
   qint64 FFileSize = 0;
   bool FSlotsValid = false;
   // EnsureSlots cuts off a last slot that the file ends inside.

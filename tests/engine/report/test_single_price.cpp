@@ -238,6 +238,36 @@ TEST_F(SinglePriceTest, ResetSetsTheStartValuesAndKeepsCapNameAndStream) {
   CurrentReportStream = nullptr;
 }
 
+TEST_F(SinglePriceTest, ColourSlotsFollowEveryChangeOfTheStyleBetweenResets) {
+  // A colour of the style that has no slot still moves the slots behind it
+  // in the colour table.
+  const struct {
+    const char *Name;
+    TColor PomocneVypocty;
+    TColor LichyRadek;
+    std::array<int, 10> Slots;
+  } cases[] = {
+      {"default", 0x008000, 0xFFFFFF, {5, 16, 5, 16, 5, 5, 3, 16, 16, 8}},
+      {"odd rows of their own", 0x008000, 0x123456, {5, 16, 5, 16, 5, 5, 3, 17, 16, 8}},
+      {"and calculations before them", 0x654321, 0x123456, {5, 16, 5, 16, 5, 5, 3, 18, 16, 8}},
+      {"calculations alone", 0x654321, 0xFFFFFF, {5, 16, 5, 16, 5, 5, 3, 16, 16, 8}},
+      {"default again", 0x008000, 0xFFFFFF, {5, 16, 5, 16, 5, 5, 3, 16, 16, 8}},
+      {"odd rows again", 0x008000, 0x123456, {5, 16, 5, 16, 5, 5, 3, 17, 16, 8}},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.Name);
+      ReportStyle.BarvaPomocnychVypoctu = c.PomocneVypocty;
+      ReportStyle.BarvaLichehoRadku = c.LichyRadek;
+      ResetValuationState();
+      EXPECT_EQ(ReportColourIndexes, c.Slots);
+      // A writer may change a slot for a while; the next reset puts it back.
+      ReportColourIndexes[rcZvyraznenyText] = 99;
+      ResetValuationState();
+      EXPECT_EQ(ReportColourIndexes, c.Slots);
+    }
+}
+
 // ---------------------------------------------------------------- total without easements
 
 TEST_F(SinglePriceTest, TotalWithoutEasementsPricesNothingWithoutAnEasement) {

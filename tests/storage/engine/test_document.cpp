@@ -800,6 +800,56 @@ TEST_F(DamagedDocument, RaisesAndLeavesNoWorkingFile) {
   }
 }
 
+// Content of several megabytes: slots that straddle the blocks the load
+// inflates into, and a table larger than a block. A damaged table anywhere in
+// it stops the load, the last one as much as the first.
+TEST_F(DamagedDocument, ADamagedTableAnywhereInALargeDocumentStopsTheLoad) {
+  constexpr int kSlots = 600;
+  constexpr int kLarge = kSlots / 2;
+  auto table = [](int slot, bool damaged) {
+    const int entries = slot == kLarge ? 70000 : 200 + slot % 7;
+    QByteArray t;
+    t.reserve(24 * (entries + 1));
+    for (int e = 1; e <= entries; ++e)
+      t += IntEntry(e, slot * 7 + e);
+    // The key of the last entry once more.
+    if (damaged)
+      t += IntEntry(entries, -1);
+    return t;
+  };
+  // The document's content with one table damaged (none for -1), and the
+  // working file it loads as.
+  auto build = [&](int damaged) {
+    std::pair<QByteArray, QByteArray> result{FileHeader(kSlots), FileHeader(kSlots)};
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const QByteArray t = table(slot, slot == damaged);
+      const int capacity = RoundUpToStep(t.size(), 16384);
+      const QByteArray header = SlotHeader(capacity, slot + 1, int(t.size()), 1000 + slot % 3);
+      result.first += header + t;
+      result.second += header + t + QByteArray(capacity - t.size(), '\0');
+    }
+    return result;
+  };
+
+  const auto [sound, working] = build(-1);
+  const QString soundPath = TestPath(UniqueName("_sound.vad"));
+  WriteAll(soundPath, DocumentOf(sound));
+  ASSERT_GT(sound.size(), 4 << 20);
+  FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+  ASSERT_NO_THROW(FEngine.LoadFile(soundPath));
+  EXPECT_TRUE(ReadAll(FEngine.TempFileName()) == working) << "the working file differs from the document's slots";
+  EXPECT_EQ(FEngine.TableID(), kSlots);
+
+  for (int damaged : {0, 1, kLarge - 1, kLarge, kLarge + 1, kSlots - 1}) {
+    SCOPED_TRACE(damaged);
+    const QString path = TestPath(UniqueName(".vad"));
+    WriteAll(path, DocumentOf(build(damaged).first));
+    ExpectDamaged([&] { FEngine.LoadFile(path); });
+    EXPECT_FALSE(FEngine.Opened());
+    EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+  }
+}
+
 TEST_F(DamagedDocument, MissingFileRaisesAndLeavesNoWorkingFile) {
   TDocumentBuilder doc(FEngine, UniqueName(".va"));
   doc.Table(1).Int(1, 2).Write();

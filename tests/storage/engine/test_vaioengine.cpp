@@ -486,6 +486,82 @@ TEST_F(EngineTest, SlotWalksAgreeWithAFreshReaderAfterManyChanges) {
   reader.CloseFile();
 }
 
+// Every table is opened again after each change, so that whatever the engine
+// keeps of tables it read must follow the file: a rewrite in place, a table
+// that moves or shrinks, a deleted one, a new id, a reopened or reloaded
+// file. An opened table's spare room is empty whatever the table before it
+// left in the buffer, and a table is found by its id as a fresh reader finds it.
+TEST_F(EngineTest, TablesOpenedAgainReadWhatTheFileHoldsAfterEveryChange) {
+  const QString document = TestPath(QStringLiteral("engine.vad"));
+  std::vector<int> positions;
+  unsigned seed = 4711;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto open = [](TVAIOEngine &e, int position) {
+    int id = 0;
+    int following = 0;
+    e.OpenTable(position, id, following);
+    const TTable &table = std::as_const(e).Table();
+    const bool spareEmpty = std::all_of(table.begin() + e.TableSize(), table.end(), [](auto b) { return b == 0; });
+    return std::tuple(id, QByteArray(reinterpret_cast<const char *>(table.data()), e.TableSize()), spareEmpty,
+                      e.FindTableByID(id));
+  };
+  for (int step = 0; step < 400; ++step) {
+    SCOPED_TRACE(step);
+    const unsigned what = positions.size() < 3 ? 0 : next(9);
+    if (what == 0) {
+      int position = NewTable(1000);
+      engine.WriteInteger(1, step);
+      engine.WriteTable(position);
+      positions.push_back(position);
+    } else if (what <= 2) {
+      // Rewritten in place, or grown past its slot.
+      int position = positions[next(unsigned(positions.size()))];
+      if (std::get<0>(open(engine, position)) < 0)
+        continue;
+      engine.WriteInteger(1, step);
+      if (what == 2)
+        engine.WriteString(2, QByteArray(int(next(20000)), 'g'));
+      engine.WriteTable(position);
+      positions.push_back(position);
+    } else if (what == 3) {
+      engine.DeleteTable(positions[next(unsigned(positions.size()))]);
+    } else if (what == 4) {
+      const int position = positions[next(unsigned(positions.size()))];
+      if (engine.ReadTableID(position) >= 0)
+        engine.WriteTableID(position, engine.Generator() + 1 + step);
+    } else if (what == 5) {
+      engine.CloseFile();
+      engine.OpenFile();
+    } else if (what == 6) {
+      // The document of an earlier state comes back over the working file.
+      if (!QFile::exists(document))
+        engine.SaveFile(document);
+      engine.LoadFile(document);
+      // Without its deleted slots the file has other positions.
+      positions.clear();
+      for (int position = engine.FindFirstTable(); position != -1; position = engine.FindNextTable(position))
+        positions.push_back(position);
+    } else if (what == 7) {
+      engine.SaveFile(document);
+    } else {
+      // Bytes changed in the buffer past the used ones, and not written.
+      if (std::get<0>(open(engine, positions[next(unsigned(positions.size()))])) < 0)
+        continue;
+      TTable &table = engine.Table();
+      std::fill(table.begin() + engine.TableSize(), table.end(), 0xA5);
+    }
+    TVAIOEngine reader;
+    reader.SetTempFileName(engine.TempFileName());
+    reader.OpenFile();
+    for (int position : positions)
+      ASSERT_EQ(open(engine, position), open(reader, position)) << "table at " << position;
+    reader.CloseFile();
+  }
+}
+
 // A slot with much more room than its table uses (a table that once held a
 // large text) keeps its room: the table grows in place until it outgrows it.
 TEST_F(EngineTest, ATableGrowsInPlaceUpToTheRoomOfItsSlot) {
