@@ -26,9 +26,8 @@ private:
     explicit TProperties(TProjectProperties *Real) : FReal(Real) {}
     void ShowProjectProperties() override { ++Shown; }
     // Runs hidden, so the real window does it.
-    void MakeCostValueSection(bool TreeHasItems) override {
-      if (FReal)
-        FReal->MakeCostValueSection(TreeHasItems);
+    bool MakeCostValueSection(bool TreeHasItems) override {
+      return FReal && FReal->MakeCostValueSection(TreeHasItems);
     }
     int Shown = 0;
 
