@@ -159,6 +159,9 @@ void TByt::FormCreate() {
   PageControl1Change();
   SetEditNumber(edPPK, 2, false, 0);
   PodlahovaPlocha->Init();
+  // The four columns side by side within the page's width.
+  PodlahovaPlocha->Tabulka->sgTabulka->SetColWidths(0, 150);
+  PodlahovaPlocha->Tabulka->sgTabulka->SetColWidths(1, 220);
   PodlahovaPlocha->Tabulka->OnZmenaTabulky = [this](QObject *) { UlozAPrepocti(); };
   FormularIndexy->Init(3);
   connect(FormularIndexy->cbPouzitOdkazy, &QCheckBox::toggled, this, [this] { ViditelnostPopisuPasem(); });

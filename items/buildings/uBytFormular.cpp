@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,7 +110,18 @@ void TByt::VytvorPrebyvajici() {
   connect(edPPK, &QLineEdit::editingFinished, this, Akce([this] { UlozAPrepocti(); }));
 }
 
-void TByt::VytvorJednotku(QWidget *Stranka) {
+void TByt::VytvorJednotku(QWidget *Strana) {
+  // The notes of missing data files make the page taller than a small
+  // window: it scrolls rather than cutting the lower boxes off.
+  auto *posuv = new QScrollArea(Strana);
+  posuv->setObjectName(QStringLiteral("sbJednotka"));
+  posuv->setWidgetResizable(true);
+  posuv->setFrameShape(QFrame::NoFrame);
+  auto *ls = new QVBoxLayout(Strana);
+  ls->setContentsMargins(0, 0, 0, 0);
+  ls->addWidget(posuv);
+  auto *Stranka = new QWidget;
+  posuv->setWidget(Stranka);
   auto *l = new QVBoxLayout(Stranka);
   l->setContentsMargins(4, 4, 4, 4);
   auto *gbJednotka = new QGroupBox(Stranka);
