@@ -373,6 +373,10 @@ TEST_F(Scenar, BytOdNovehoPosudkuAzPoPdf) {
   Okno->meTiskdoPDFClick();
   Krabice("PDF");
   const QString pdfText = Mezery(PdfText(Pdf()));
+  if (const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES"); !slozka.isEmpty()) {
+    QFile::remove(QDir(slozka).filePath(QStringLiteral("scenar_byt.pdf")));
+    QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_byt.pdf")));
+  }
   for (const QString &ocekavane : {nazev, QStringLiteral("Charakteristika bytu"), QStringLiteral("14 910,944")})
     EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
   UI.Answer({mrNo});

@@ -320,6 +320,36 @@ TEST_F(BytTest, ASurplusRowIsRedWhileItsBoxIsTicked) {
   EXPECT_TRUE(grid->Cells(0, 0).startsWith(QStringLiteral("Konstrukce (zelené položky")));
 }
 
+// In a family house a flat roof has no attic: the attic goes back to
+// "není" and cannot be chosen until the roof is pitched again; the change is
+// stored at once. In a building the roof is not offered.
+TEST_F(BytTest, AFlatRoofOfTheHouseTakesTheAtticAway) {
+  auto okno = Nove();
+  EXPECT_FALSE(okno->cbStrecha->isVisibleTo(okno.get()));
+  ZvolUmisteni(*okno, TByt::kVRodinnemDome);
+  const int pozice = Ulozena(*okno);
+  ASSERT_TRUE(okno->cbStrecha->isVisibleTo(okno.get()));
+  ASSERT_TRUE(okno->cbPodkrovi->isVisibleTo(okno.get()));
+  okno->cbPodkrovi->setCurrentIndex(2);
+  okno->cbKonstrukceChange();
+  okno->cbStrecha->setCurrentIndex(1);
+  okno->cbKonstrukceChange();
+  EXPECT_EQ(okno->cbPodkrovi->currentIndex(), 0);
+  EXPECT_FALSE(okno->cbPodkrovi->isEnabled());
+  TVAIOEngine &e = DM->IOEngine;
+  int id = 0, dalsi = 0;
+  e.OpenTable(pozice, id, dalsi);
+  EXPECT_EQ(e.ReadInteger(kRoofIdent, -1), 1);
+  EXPECT_EQ(e.ReadInteger(kAtticIdent, -1), 0);
+  okno->cbStrecha->setCurrentIndex(0);
+  okno->cbKonstrukceChange();
+  EXPECT_TRUE(okno->cbPodkrovi->isEnabled());
+  // A loaded flat roof keeps the attic locked.
+  okno->cbStrecha->setCurrentIndex(1);
+  okno->cbKonstrukceChange();
+  EXPECT_FALSE(Nactena(pozice)->cbPodkrovi->isEnabled());
+}
+
 TEST_F(BytTest, GarageAndCellarExcludeEachOther) {
   Dokument.Decree(kDecree441of2013);
   auto okno = Nove();
@@ -421,37 +451,54 @@ TEST_F(BytTest, WithoutTheDataFilesEveryLocationOpensAndKiIsTyped) {
 }
 
 // A flat entered as a user enters it, stored and priced through the
-// dispatch: 9 630 Kč/m2 (a flat of use 2150) x K1 0.939 x K4 1 x K5 1.05 x
-// Ki 2.2 x Kp 0.9 = 18 799.503 Kč/m2; x 50 m2 = 939 975.15; wear 20 / 80
-// years = 25 %: 704 981.36; a half share: 352 490.68.
+// dispatch under 3/2008: K4 1 (every element standard), K5 1.05, Ki 2.2,
+// Kp 0.9, 50 m2, wear 20 / 80 years = 25 %, a half share.
 TEST_F(BytTest, AFlatEnteredInTheWindowIsPricedByTheWriter) {
   Dokument.Decree(kDecree3of2008);
   WriteNeutralKpFiles();
   LoadSaleabilityCoefficientsOfSection(0);
   CurrentK5 = 1.05;
   RegisterBuildingItemWriters();
-  auto okno = Nove();
-  okno->edNazev->setText(QStringLiteral("Byt č. 12"));
-  ZvolUziti(*okno, IndexKodu(*okno->cbUziti, 2150));
-  okno->cbKonstrukce->setCurrentIndex(0);
-  okno->cbKonstrukceChange();
-  SetEditNumber(okno->edKi, 1, false, 2.2);
-  SetEditNumber(okno->KpBox->edKp, 2, false, 0.9);
-  SetEditNumber(okno->FormularStari->edStari, 0, true, 20);
-  okno->FormularStari->edSDCExit(okno->FormularStari->edStari);
-  SetEditNumber(okno->FormularStari->edDalsi, 0, true, 60);
-  okno->FormularStari->edSDCExit(okno->FormularStari->edDalsi);
-  SetEditExpression(okno->edPodil, QStringLiteral("1/2"));
-  TStringGridV *plocha = okno->PodlahovaPlocha->Tabulka->sgTabulka;
-  plocha->SetCells(0, 1, QStringLiteral("pokoj"));
-  plocha->SetCells(2, 1, QStringLiteral("50"));
-  plocha->SetValues(2, 1, 50);
-  okno->PodlahovaPlocha->AktualizujTabulku();
-  const int pozice = Ulozena(*okno);
-  ASSERT_DOUBLE_EQ(okno->edVybaveni->Value, 1);
-  UI.Messages.clear();
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(pozice, kFlatKind), 352490.68);
-  EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.first().Text.toStdString();
+  struct TCase {
+    const char *Nazev;
+    int Umisteni;
+    int KodUziti; // -1: the first entry
+    double Cena;
+  } const cases[] = {
+      // 9 630 Kč/m2 (a flat of use 2150) x K1 0.939 x 1.05 x 2.2 x 0.9 = 18 799.503;
+      // x 50 = 939 975.15; 75 % = 704 981.36; / 2
+      {"v budově", TByt::kVBudove, 2150, 352490.68},
+      // The first house type of brick with a pitched roof and no attic:
+      // 2 290 x 4.6 = 10 534 Kč/m2, K1 1; x 1.05 x 2.2 x 0.9 = 21 900.186;
+      // x 50 = 1 095 009.30; 75 % = 821 256.98; / 2
+      {"v rodinném domě", TByt::kVRodinnemDome, -1, 410628.49},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Nazev);
+    auto okno = Nove();
+    okno->edNazev->setText(QStringLiteral("Byt č. 12"));
+    ZvolUmisteni(*okno, c.Umisteni);
+    ZvolUziti(*okno, c.KodUziti < 0 ? 0 : IndexKodu(*okno->cbUziti, c.KodUziti));
+    okno->cbKonstrukce->setCurrentIndex(0);
+    okno->cbKonstrukceChange();
+    SetEditNumber(okno->edKi, 1, false, 2.2);
+    SetEditNumber(okno->KpBox->edKp, 2, false, 0.9);
+    SetEditNumber(okno->FormularStari->edStari, 0, true, 20);
+    okno->FormularStari->edSDCExit(okno->FormularStari->edStari);
+    SetEditNumber(okno->FormularStari->edDalsi, 0, true, 60);
+    okno->FormularStari->edSDCExit(okno->FormularStari->edDalsi);
+    SetEditExpression(okno->edPodil, QStringLiteral("1/2"));
+    TStringGridV *plocha = okno->PodlahovaPlocha->Tabulka->sgTabulka;
+    plocha->SetCells(0, 1, QStringLiteral("pokoj"));
+    plocha->SetCells(2, 1, QStringLiteral("50"));
+    plocha->SetValues(2, 1, 50);
+    okno->PodlahovaPlocha->AktualizujTabulku();
+    const int pozice = Ulozena(*okno);
+    UI.Messages.clear();
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(pozice, kFlatKind), c.Cena);
+    EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.first().Text.toStdString();
+    EXPECT_TRUE(UI.Shown.isEmpty());
+  }
 }
 
 // Every page as the screen shows it, under a current decree and an old one;
