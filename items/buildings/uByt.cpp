@@ -556,10 +556,11 @@ void TByt::NaplnSeznamyUmisteni() {
     FillHallStructureItems(*cbKonstrukce);
     break;
   case kVRodinnemDome:
-    if (!IsPrinciplesRegimeInForce() && IsDecreeLaterThan(kDecree640of2004)) {
-      FillFamilyHouseTypeItems(*cbUziti);
-      FillFamilyHouseStructureItems(*cbKonstrukce);
-    }
+    // Also where the decree offers no flat in a house: the building's lists
+    // would give the stored house type another meaning, and the next store
+    // would write it over.
+    FillFamilyHouseTypeItems(*cbUziti);
+    FillFamilyHouseStructureItems(*cbKonstrukce);
     break;
   default:
     break;

@@ -87,8 +87,8 @@ TItemDescriptor TByt::Layout() {
       [](TByt &w) {
         TStringGridV *grid = w.PodlahovaPlocha->Tabulka->sgTabulka;
         grid->SetCells(0, 1, QStringLiteral("pokoj"));
-        grid->SetCells(1, 1, QStringLiteral("18,5"));
-        grid->SetValues(1, 1, 18.5);
+        grid->SetCells(2, 1, QStringLiteral("18,5"));
+        grid->SetValues(2, 1, 18.5);
         w.PodlahovaPlocha->PrepoctiRadek(1);
       },
       [](TByt &w) { return QList<QObject *>{w.PodlahovaPlocha->Tabulka->sgTabulka}; });

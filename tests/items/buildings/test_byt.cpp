@@ -155,12 +155,22 @@ TEST_F(BytTest, AFamilyHouseBefore617Of2006IsKeptFromTheDocumentButNotChosenAgai
     ZvolUmisteni(*vDome, TByt::kVRodinnemDome);
     ASSERT_EQ(vDome->cbUmisteni->currentIndex(), TByt::kVRodinnemDome);
     EXPECT_EQ(vDome->laUziti->text(), QStringLiteral("Stavba"));
+    ZvolUziti(*vDome, 2);
+    const QString typDomu = vDome->cbUziti->currentText();
     const int pozice = Ulozena(*vDome);
     Dokument.Decree(predpis);
+    UI.Messages.clear();
     auto okno = Nactena(pozice);
     EXPECT_EQ(okno->cbUmisteni->count(), 3);
     EXPECT_EQ(okno->cbUmisteni->currentIndex(), TByt::kVRodinnemDome);
     EXPECT_TRUE(UI.Shown.isEmpty());
+    EXPECT_EQ(Nezvolene(), QStringList());
+    // Stored again, the house type is the one the user chose.
+    ASSERT_TRUE(StoreItemWindow(*okno, true));
+    int id = 0, dalsi = 0;
+    DM->IOEngine.OpenTable(pozice, id, dalsi);
+    EXPECT_EQ(DM->IOEngine.ReadText(kBuildingTypeIdent, QString()), typDomu);
+    EXPECT_EQ(DM->IOEngine.ReadInteger(kBuildingTypeIdent, -1), 2);
     // The K4 pages and commands are hidden for a family house up to 640/2004.
     EXPECT_FALSE(okno->PageControl1->isTabVisible(TByt::kStrankaPopisK4));
     EXPECT_FALSE(okno->mePrepocet->isVisible());
