@@ -150,6 +150,9 @@ void TByt::FormCreate() {
     ZjistiPopisStandardu(AKonstrukce, APopis);
   };
   FormularK4->Init(kPocetKonstrukci, Nazvy(kBuildingElementNames), TFormularK4::PrevedObjemy(podily), 4);
+  // Room for the colour legend in the header, taken from the description.
+  FormularK4->Tabulka->sgTabulka->SetColWidths(0, 200);
+  FormularK4->Tabulka->sgTabulka->SetColWidths(2, 120);
   FormularAnalytika->OnZivotnostKonstrukce = [this](QObject *, int AKonstrukce, int &AMinZiv, int &AMaxZiv) {
     ZjistiZivotnostKonstrukce(AKonstrukce, AMinZiv, AMaxZiv);
   };
