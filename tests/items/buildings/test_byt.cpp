@@ -192,6 +192,25 @@ TEST_F(BytTest, AFamilyHouseBefore617Of2006IsKeptFromTheDocumentButNotChosenAgai
   }
 }
 
+// After a load under 640/2004 itself, the K4 description and its commands
+// show for a flat in a building and not for one in a family house.
+TEST_F(BytTest, TheK4PagesAfterALoadUnder640Of2004FollowTheLocation) {
+  for (const int umisteni : {TByt::kVBudove, TByt::kVRodinnemDome}) {
+    SCOPED_TRACE(umisteni);
+    Dokument.Decree(kDecree53of2016);
+    auto novy = Nove();
+    ZvolUmisteni(*novy, umisteni);
+    const int pozice = Ulozena(*novy);
+    Dokument.Decree(kDecree640of2004);
+    auto okno = Nactena(pozice);
+    const bool k4 = umisteni == TByt::kVBudove;
+    EXPECT_EQ(okno->PageControl1->isTabVisible(TByt::kStrankaPopisK4), k4);
+    EXPECT_EQ(okno->mePrepocet->isVisible(), k4);
+    EXPECT_EQ(okno->meRozdelit->isVisible(), k4);
+    EXPECT_EQ(okno->meZrusit->isVisible(), k4);
+  }
+}
+
 // A flat stored under one decree and opened under another: use and
 // construction are found again by their codes, not by their old positions;
 // a use the new list lacks is left for the user to choose, and said.
