@@ -11,6 +11,7 @@
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
 #include "items/buildings/uBudova.h"
+#include "items/buildings/uByt.h"
 #include "items/buildings/uOknaBudov.h"
 #include "items/frames/frK4.h"
 #include "items/framework/uTabulka.h"
@@ -34,6 +35,7 @@
 #include <bit>
 #include <cstdio>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -57,6 +59,25 @@ void UlozKi() {
   QFile file(ProgramFolder() + KiDataFileName());
   if (file.open(QIODevice::WriteOnly))
     file.write(data);
+}
+
+// The location coefficient of Okno changed and left by Opusteni, once per
+// iteration.
+template <class W> void ZmenyPolohy(benchmark::State &state, W &Okno, const std::function<void()> &Opusteni) {
+  double k5 = 1.0;
+  for (auto _ : state) {
+    k5 = k5 >= 1.2 ? 1.0 : k5 + 0.01;
+    Okno.edPoloha->Value = k5;
+    Okno.edPoloha->setText(QString::number(k5, 'f', 3));
+    try {
+      Opusteni();
+    } catch (const std::exception &e) {
+      state.SkipWithError(e.what());
+      break;
+    }
+    benchmark::DoNotOptimize(Okno.edVybaveni->Value);
+  }
+  state.counters["rows"] = Okno.FormularK4->Tabulka->sgTabulka->RowCount() - 1;
 }
 
 void BM_BuildingWindowPriceRelevantEdit(benchmark::State &state) {
@@ -88,22 +109,71 @@ void BM_BuildingWindowPriceRelevantEdit(benchmark::State &state) {
     state.SkipWithError(e.what());
     return;
   }
-  double k5 = 1.0;
+  ZmenyPolohy(state, okno, [&] { okno.edKiExit(); });
+}
+BENCHMARK(BM_BuildingWindowPriceRelevantEdit)->Unit(benchmark::kMillisecond);
+
+// A flat in a residential building: its use chosen, the window stored.
+void NovyByt(TByt &Okno) {
+  Okno.AfterConstruction();
+  Okno.SetVCastiPosudku(1);
+  Okno.resize(740, 820);
+  for (int i = 0; i < Okno.cbUziti->count(); ++i) {
+    Okno.cbUziti->setCurrentIndex(i);
+    if (int(ComboSelectedCodeValue(*Okno.cbUziti)) == 1950)
+      break;
+  }
+  Okno.cbUzitiChanged();
+  StoreItemWindow(Okno, true);
+}
+
+// The flat's location coefficient changed and left: store, re-apply the
+// shares and K4, reload the K4 and analytic tables, recolour the rows.
+void BM_FlatWindowPriceRelevantEdit(benchmark::State &state) {
+  CurrentDecreeId = kDecree441of2013;
+  UlozKi();
+  TDataModuleCore data(QStringLiteral("BYT.va"));
+  TDocumentBuilder dokument(data.IOEngine, QStringLiteral("BYT.va"));
+  TByt okno;
+  try {
+    NovyByt(okno);
+  } catch (const std::exception &e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  ZmenyPolohy(state, okno, [&] { okno.UlozAPrepocti(); });
+}
+BENCHMARK(BM_FlatWindowPriceRelevantEdit)->Unit(benchmark::kMillisecond);
+
+// A stored flat with its 30-row construction table opened in a new window.
+void BM_FlatWindowOpen(benchmark::State &state) {
+  CurrentDecreeId = kDecree441of2013;
+  UlozKi();
+  TDataModuleCore data(QStringLiteral("BYT.va"));
+  TDocumentBuilder dokument(data.IOEngine, QStringLiteral("BYT.va"));
+  int pozice = -1;
+  int radky = 0;
+  try {
+    TByt ulozeny;
+    NovyByt(ulozeny);
+    pozice = ulozeny.PoziceVSouboru();
+    radky = ulozeny.FormularK4->Tabulka->sgTabulka->RowCount() - 1;
+  } catch (const std::exception &e) {
+    state.SkipWithError(e.what());
+    return;
+  }
   for (auto _ : state) {
-    k5 = k5 >= 1.2 ? 1.0 : k5 + 0.01;
-    okno.edPoloha->Value = k5;
-    okno.edPoloha->setText(QString::number(k5, 'f', 3));
-    try {
-      okno.edKiExit();
-    } catch (const std::exception &e) {
-      state.SkipWithError(e.what());
+    TByt okno;
+    okno.AfterConstruction();
+    if (!LoadItemWindow(&okno, pozice, false)) {
+      state.SkipWithError("not loaded");
       break;
     }
     benchmark::DoNotOptimize(okno.edVybaveni->Value);
   }
-  state.counters["rows"] = okno.FormularK4->Tabulka->sgTabulka->RowCount() - 1;
+  state.counters["rows"] = radky;
 }
-BENCHMARK(BM_BuildingWindowPriceRelevantEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatWindowOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

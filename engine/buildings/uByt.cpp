@@ -13,6 +13,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uZakladniCena.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uBytRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -33,7 +34,9 @@ constexpr int kInBuilding = 0;
 constexpr int kInHall = 1;
 constexpr int kInFamilyHouse = 2;
 
-QString StoredText(int Ident) { return EscapeMarkupText(FromCp1250(DM->IOEngine.ReadString(Ident))); }
+using L = TBytRozvrzeni;
+
+QString StoredText(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadFieldText(DM->IOEngine, Entry)); }
 
 // The refusals write one red line and price the flat at 0.
 bool Refused(int Location) {
@@ -43,8 +46,8 @@ bool Refused(int Location) {
     return true;
   }
   TVAIOEngine &e = DM->IOEngine;
-  if (IsCurrentDecree(kDecree540of2002) && Location == kInBuilding && e.ReadInteger(kTypeChoiceIdent) == 0 &&
-      IsBuildingCode1950Or2150(e.ReadDouble(kBuildingTypeIdent))) {
+  if (IsCurrentDecree(kDecree540of2002) && Location == kInBuilding && ReadFieldInteger(e, L::Druh) == 0 &&
+      IsBuildingCode1950Or2150(ReadFieldNumber(e, L::Uziti))) {
     Line(QStringLiteral("Byty ve vícebytových domech se ve znění této vyhlášky oceňují podle {G§\u00a0") +
          GetParagraphNumber(kFlatByComparisonKind) + QStringLiteral("}.\r"));
     return true;
@@ -110,11 +113,11 @@ void WarnUnknownCodes(int Position, int Location, int UnitKind) {
 double WriteFlatBasePriceStateProperty(int Location, int UnitKind) {
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
-  const double v = e.ReadDouble(kBuildingTypeIdent);
-  const int purpose = e.ReadInteger(kBuildingTypeIdent);
+  const double v = ReadFieldNumber(e, L::Uziti);
+  const int purpose = ReadFieldInteger(e, L::Uziti);
   const QString skp = Location == kInHall ? GetSkpCodeForDecreeHall(purpose) : GetSkpCodeForDecree(purpose);
   Line(QStringLiteral("SKP\t{B") + CutAtSlash(skp) + u'}', kParValues);
-  Line(QStringLiteral("Účel užití\t{B") + StoredText(kBuildingTypeIdent) + QStringLiteral("}\r"));
+  Line(QStringLiteral("Účel užití\t{B") + StoredText(L::Uziti) + QStringLiteral("}\r"));
   const QString annex = QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") +
                         (Location == kInHall ? QStringLiteral("3") : QStringLiteral("2")) + u'\r';
   if (Location == kInBuilding && UnitKind == 0 && IsBuildingCode1950Or2150(v)) {
@@ -166,11 +169,11 @@ double PriceFlat(int Position, bool StateProperty) {
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = DM->IOEngine;
-  const int location = e.ReadInteger(kFlatLocationIdent);
+  const int location = ReadFieldInteger(e, L::Umisteni);
   if (StateProperty ? RefusedStateProperty(location) : Refused(location))
     return 0;
 
-  const int unitKind = e.ReadInteger(kTypeChoiceIdent);
+  const int unitKind = ReadFieldInteger(e, L::Druh);
   WarnUnknownCodes(Position, location, unitKind);
   QString word;
   if (StateProperty)
@@ -183,7 +186,7 @@ double PriceFlat(int Position, bool StateProperty) {
 
   Line(QStringLiteral("{BCharakteristika ") + word + u'}', closing);
   Line(QString());
-  Line(QStringLiteral("Umístění\t{B") + StoredText(kFlatLocationIdent) + u'}', kParValues);
+  Line(QStringLiteral("Umístění\t{B") + StoredText(L::Umisteni) + u'}', kParValues);
   Line(QString());
 
   const int p = CalcPrecision;
@@ -196,8 +199,8 @@ double PriceFlat(int Position, bool StateProperty) {
   if (location == kInFamilyHouse) {
     Line(QStringLiteral("K{D1} = {B") + N(1, 2, 2) + QStringLiteral("}\r"));
   } else {
-    k1 = e.ReadDouble(kConstructionIdent);
-    Line(QStringLiteral("Konstrukce\t{B") + StoredText(kConstructionIdent) + u'}');
+    k1 = ReadFieldNumber(e, L::Konstrukce);
+    Line(QStringLiteral("Konstrukce\t{B") + StoredText(L::Konstrukce) + u'}');
     if (StateProperty)
       Line(QStringLiteral("K{D1} = {B") + N(k1, p, 2) +
            QStringLiteral("}\tkoeficient přepočtu ZC podle druhu konstrukce z přílohy č.\u00a04\r"));
@@ -209,17 +212,17 @@ double PriceFlat(int Position, bool StateProperty) {
 
   const double k4 = Valuation::ComputeEquipmentCoefficientK4(Position);
   WarnEquipmentCoefficientRange(Position, k4);
-  const double k5Stored = e.ReadDouble(kK5Ident);
+  const double k5Stored = ReadFieldNumber(e, L::Poloha);
   const double k5 = WritePositionCoefficientK5(k5Stored);
   CheckPositionCoefficientK5(Position, k5Stored);
-  const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+  const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, L::Ki));
 
   const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
   double kp = 1;
   if (withKp)
-    kp = WriteSaleabilityCoefficientKp(FromCp1250(e.ReadString(kKpIdent)),
-                                       e.ReadString(kKpJustificationIdent, QByteArray()), e.ReadDouble(kKpIdent),
-                                       e.ReadDouble(kKpAdjustmentIdent, 0));
+    kp = WriteSaleabilityCoefficientKp(
+        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
   Line(QString());
   WarnPriceChangeCoefficientUnset(Position);
   if (withKp)
@@ -241,9 +244,9 @@ double PriceFlat(int Position, bool StateProperty) {
 
   price = ApplyCompletionDegree(kind, price);
   if (!StateProperty && IsDecreeEarlierThan(kDecree452of2003))
-    price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
+    price = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), price);
   const double maxWear = !StateProperty && IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
-  if (e.ReadBoolean(kAnalyticMethodIdent))
+  if (ReadFieldChecked(e, L::Analytika))
     price = WriteAnalyticWear(true, price);
   else
     price = WriteLinearWear(Position, true, price, maxWear);

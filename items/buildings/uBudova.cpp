@@ -148,19 +148,11 @@ void TBudova::FormCreate() {
   SetEditExpression(edPodil, DefaultOwnershipShare());
   PrepoctiRozmery();
 
+  // The window still opens: its table lists the elements without shares,
+  // and the messages window says which decree table is missing.
   TObjemy30 podily{};
-  try {
-    GetBuildingElementShares(KodUziti(), podily);
-  } catch (const EMissingShareTable &e) {
-    // The window still opens: its table lists the elements without shares,
-    // and the messages window says which decree table is missing.
+  if (!FChybejiciPodily.Nacti([&] { GetBuildingElementShares(KodUziti(), podily); }))
     podily.fill(0);
-    FOznameneChybejiciPodily.insert(e.Message());
-    if (OknoZpravy) {
-      OknoZpravy->PridejZpravu(-1, e.Message(), tzVarovani);
-      OknoZpravy->AktualizujZpravy();
-    }
-  }
   FormularK4->OnPopisStandardu = [this](QObject *, int AKonstrukce, QString &APopis) {
     FormularK4PopisStandardu(AKonstrukce, APopis);
   };
@@ -283,18 +275,7 @@ void TBudova::UlozAPrepocti() {
   UlozAPrepoctiKonstrukce();
 }
 
-void TBudova::UlozAPrepoctiKonstrukce() {
-  try {
-    StoreAndRecalcConstructionTable(*this);
-  } catch (const EMissingShareTable &e) {
-    // The window is stored; only the shares stay as they were. Every
-    // committed cell would otherwise repeat the same box.
-    if (FOznameneChybejiciPodily.contains(e.Message()))
-      return;
-    FOznameneChybejiciPodily.insert(e.Message());
-    throw;
-  }
-}
+void TBudova::UlozAPrepoctiKonstrukce() { FChybejiciPodily.UlozAPrepocti(*this); }
 
 void TBudova::PrepoctiRozmery() {
   SetEditNumber(edPZP, 2, false, DimensionTableMeanArea(*ZastavenaPlocha->sgTabulka));
@@ -365,12 +346,7 @@ void TBudova::cbAnalytikaNedokoncenaClick(QObject *Sender) {
 
 void TBudova::btPolohaClick() { PickLocationCoefficientK5(edPoloha, true); }
 
-void TBudova::btTechZarizeniClick() {
-  TTechnologie dialog(this);
-  int pozice = PoziceVSouboru();
-  dialog.ZobrazTabulku(pozice, kEquipmentTableIdent);
-  SetPoziceVSouboru(pozice);
-}
+void TBudova::btTechZarizeniClick() { ZobrazTechnologii(*this); }
 
 void TBudova::cbZakladyClick() {
   if (cbZaklady->isChecked())
@@ -382,36 +358,16 @@ void TBudova::cbRadonClick() {
     WarnRadonReductionRule();
 }
 
-void TBudova::mePrepocitatClick() {
-  const int stranka = PageControl1->currentIndex();
-  if (stranka == kStrankaK4 && FormularK4->cbK4Rucne->isChecked())
-    FormularK4->PrepocitejObjemy();
-  else if (stranka == kStrankaAnalytika && FormularAnalytika->cbRucne->isChecked())
-    FormularAnalytika->PrepocitejObjemy();
-}
+void TBudova::mePrepocitatClick() { Tabulky().PrepocitejObjemy(); }
 
-void TBudova::meRozdelitClick() {
-  if (PageControl1->currentIndex() == kStrankaK4)
-    FormularK4->TabulkabtVlozitClick(FormularK4->Tabulka->btVlozit);
-  else
-    FormularAnalytika->TabulkabtVlozitClick(FormularAnalytika->Tabulka->btVlozit);
-}
+void TBudova::meRozdelitClick() { Tabulky().Rozdel(); }
 
-void TBudova::meZrusitClick() {
-  if (PageControl1->currentIndex() == kStrankaK4)
-    FormularK4->TabulkabtObebratClick(FormularK4->Tabulka->btObebrat);
-  else
-    FormularAnalytika->TabulkabtObebratClick(FormularAnalytika->Tabulka->btObebrat);
-}
+void TBudova::meZrusitClick() { Tabulky().ZrusDeleni(); }
 
-void TBudova::meNazvyPasemClick() {
-  const QString text =
-      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexTrhu)) +
-      QStringLiteral("\r\n") + FormularIndexy->IndexTrhu->Znaky + QStringLiteral("\r\n\r\n") +
-      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexPolohy)) +
-      QStringLiteral("\r\n") + FormularIndexy->IndexPolohy->Znaky;
-  QApplication::clipboard()->setText(text);
-  PopisPasma->edPopis->paste();
+void TBudova::meNazvyPasemClick() { VlozNazvyPasem(*FormularIndexy, *PopisPasma); }
+
+TTabulkyStavby TBudova::Tabulky() const {
+  return {PageControl1, kStrankaK4, kStrankaAnalytika, FormularK4, FormularAnalytika};
 }
 
 void TBudova::FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const {
@@ -424,10 +380,7 @@ void TBudova::FormularAnalytikaZivotnostKonstrukce(int AKonstrukce, int &AMinZiv
   SplitLifetimeRange(rozpeti, AMinZiv, AMaxZiv);
 }
 
-void TBudova::meKonstrukceClick() {
-  QApplication::clipboard()->setText(FormularK4->SeznamKonstrukci());
-  PopisK4->edPopis->paste();
-}
+void TBudova::meKonstrukceClick() { VlozNazvyKonstrukci(*FormularK4, *PopisK4); }
 
 void TBudova::FormActivate() {
   TOknoPolozkyOceneni::FormActivate();

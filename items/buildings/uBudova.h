@@ -6,6 +6,7 @@
 // stores itself and recomputes the construction table whenever a
 // price-relevant value changes, and leaves price and preview to TMyForm.
 
+#include "items/buildings/uPrikazyStaveb.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
 
 #include <QSet>
@@ -153,6 +154,7 @@ private:
   // Store and recompute; a missing share table of the decree is told once per window.
   void UlozAPrepoctiKonstrukce();
 
-  // The missing share tables this window has told the user about.
-  QSet<QString> FOznameneChybejiciPodily;
+  TTabulkyStavby Tabulky() const;
+
+  TChybejiciPodily FChybejiciPodily;
 };

@@ -1,6 +1,7 @@
 #include "persistence/layout/uRozvrzeniPolozky.h"
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
@@ -56,6 +57,7 @@ constexpr int kTextovyEditorKinds[] = {kSectionIntroductionKind,
 constexpr int kObecneKinds[] = {kGeneralItemKind};
 constexpr int kSkupinaKinds[] = {kGroupKind};
 constexpr int kLVKinds[] = {kTitleDeedKind};
+constexpr int kBytKinds[] = {kFlatKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -69,6 +71,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TObecne", kObecneKinds, TObecneRozvrzeni::Polozky},
     {"TSkupina", kSkupinaKinds, TSkupinaRozvrzeni::Polozky},
     {"TLV", kLVKinds, TLVRozvrzeni::Polozky},
+    {"TByt", kBytKinds, TBytRozvrzeni::Polozky},
 };
 
 } // namespace

@@ -14,9 +14,15 @@
 #include "app/uNastaveni.h"
 #include "decree/uIdPredpisu.h"
 #include "items/buildings/uBudova.h"
+#include "items/buildings/uByt.h"
+#include "items/frames/frFormularStari.h"
+#include "items/frames/frKpBox.h"
+#include "items/frames/frPodlahovaPlocha2.h"
+#include "items/framework/uTabulka.h"
 #include "items/summary/uObecne.h"
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
+#include "persistence/uPoleMrizek.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unFormat.h"
@@ -25,7 +31,9 @@
 #include "tests/app/ReportDocument.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"
+#include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uStringGridV.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +173,24 @@ protected:
     EXPECT_EQ(Den(DayNumberToDate(CurrentValuationDate)), Den(kDatumOceneni));
     Krabice("New", {kBezPolohy});
   }
+  // A new item of the kind whose line in the chooser ends with Konec.
+  void NovaPolozka(const QString &Konec) {
+    Dialogy.Expect<TParagrafy>([Konec](TParagrafy &d) {
+      for (int i = 0; i < d.lbParagrafy->count(); ++i)
+        if (d.lbParagrafy->item(i)->text().endsWith(Konec))
+          d.lbParagrafy->setCurrentRow(i);
+      if (d.lbParagrafy->currentRow() < 0) {
+        ADD_FAILURE() << "the chooser offers no" << Konec.toStdString();
+        d.btCancel->click();
+        return;
+      }
+      d.btOK->click();
+    });
+    Aktivuj(Okno.get());
+    Strom().btParagraf->click();
+    EXPECT_TRUE(Dialogy.AllShown());
+    Usadit();
+  }
   // The messages window holds no error.
   void ZadnaChyba(const char *Krok) const {
     for (const TZprava &z : Okno->OknoZpravy()->Zpravy())
@@ -271,21 +297,7 @@ TEST_F(Scenar, OknoBudovyBezDatovychSouboruSeOteviraASpojmenujeChybejiciSoubor) 
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(QFile::exists(QDir(ProgramFolder()).filePath(QStringLiteral("data.0G8"))));
 
-  Dialogy.Expect<TParagrafy>([](TParagrafy &d) {
-    for (int i = 0; i < d.lbParagrafy->count(); ++i)
-      if (d.lbParagrafy->item(i)->text().endsWith(QStringLiteral(" - Budova")))
-        d.lbParagrafy->setCurrentRow(i);
-    if (d.lbParagrafy->currentRow() < 0) {
-      ADD_FAILURE() << "the chooser offers no building";
-      d.btCancel->click();
-      return;
-    }
-    d.btOK->click();
-  });
-  Aktivuj(Okno.get());
-  Strom().btParagraf->click();
-  EXPECT_TRUE(Dialogy.AllShown());
-  Usadit();
+  NovaPolozka(QStringLiteral(" - Budova"));
   Krabice("building window");
   TBudova *budova = OknoPolozky<TBudova>();
   ASSERT_NE(budova, nullptr) << "the building window opens";
@@ -299,6 +311,77 @@ TEST_F(Scenar, OknoBudovyBezDatovychSouboruSeOteviraASpojmenujeChybejiciSoubor) 
       << texty.join(QLatin1Char('\n')).toStdString();
   Obrazek(*Okno, QStringLiteral("scenar_budova.png"));
   Zavri(budova);
+}
+
+// A flat under decree 3/2008, on a machine without the decree data files:
+// New, the flat chosen from the kinds of the decree, entered in its window
+// (Ki and Kp typed, as the files are missing), priced in the tree, the
+// report generated and printed to PDF.
+TEST_F(Scenar, BytOdNovehoPosudkuAzPoPdf) {
+  const QDate datum(2008, 6, 1);
+  Vlastnosti(datum);
+  Okno->meNovyClick();
+  ASSERT_TRUE(Dialogy.AllShown());
+  Usadit();
+  Krabice("New", {kBezPolohy});
+  ASSERT_EQ(CurrentDecreeId, kDecree3of2008);
+
+  NovaPolozka(QStringLiteral(" - Byt a nebytový prostor"));
+  Krabice("flat window");
+  TByt *byt = OknoPolozky<TByt>();
+  ASSERT_NE(byt, nullptr) << "the flat window opens";
+  EXPECT_EQ(byt->windowTitle(), QStringLiteral("Byt a nebytový prostor"));
+
+  const QString nazev = QStringLiteral("1. Byt č. 12");
+  Napis(byt->edNazev, nazev);
+  int uziti = -1;
+  for (int i = 0; i < byt->cbUziti->count() && uziti < 0; ++i)
+    if (ComboObject(*byt->cbUziti, i) == 1950)
+      uziti = i;
+  ASSERT_GE(uziti, 0);
+  byt->cbUziti->setCurrentIndex(uziti);
+  Q_EMIT byt->cbUziti->activated(uziti);
+  Napis(byt->edKi, QStringLiteral("2,2"));
+  Napis(byt->KpBox->edKp, QStringLiteral("0,9"));
+  Napis(byt->FormularStari->edStari, QStringLiteral("20"));
+  Napis(byt->FormularStari->edDalsi, QStringLiteral("60"));
+  TStringGridV *plocha = byt->PodlahovaPlocha->Tabulka->sgTabulka;
+  plocha->SetCells(0, 1, QStringLiteral("pokoj"));
+  plocha->SetCells(2, 1, QStringLiteral("50"));
+  plocha->SetValues(2, 1, 50);
+  byt->PodlahovaPlocha->AktualizujTabulku();
+  Obrazek(*Okno, QStringLiteral("scenar_byt.png"));
+  Zavri(byt);
+  Krabice("flat entered");
+  ZadnaChyba("flat entered");
+  // A flat of a residential building of type 1950: 8 020 Kč/m2 x K1 0.939 x
+  // K4 1 x K5 1 x Ki 2.2 x Kp 0.9 = 14 910.944 Kč/m2; x 50 m2 = 745 547.20;
+  // less 25 % wear (20 of 80 years) = 559 160.40.
+  EXPECT_EQ(CenaVeStromu(nazev), QStringLiteral("559 160,40 Kč"));
+
+  Okno->meZobrazitPosudekClick();
+  TREText *posudek = Okno->OknoPosudku();
+  ASSERT_NE(posudek, nullptr);
+  Usadit();
+  Krabice("report");
+  ZadnaChyba("report");
+  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+  for (const QString &ocekavane : {nazev, QStringLiteral("Charakteristika bytu"), QStringLiteral("= 14 910,944"),
+                                   QStringLiteral("Výchozí cena stavby"), QStringLiteral("745 547,20")})
+    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  if (const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES"); !slozka.isEmpty()) {
+    QFile::remove(QDir(slozka).filePath(QStringLiteral("scenar_byt.pdf")));
+    QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_byt.pdf")));
+  }
+  for (const QString &ocekavane : {nazev, QStringLiteral("Charakteristika bytu"), QStringLiteral("14 910,944")})
+    EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("Chcete uložit rozpracovaný projekt posudku")});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
@@ -295,6 +296,64 @@ TEST_F(WriterReadsTest, CostBuildingWritersReadTheirKindsLayout) {
     const QStringList mismatches = LayoutMismatches(*layout, reads);
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
   }
+}
+
+// The flat in each location, with and without the analytic wear and with
+// surplus rows valued by the building, under the decree periods and a
+// principles regime.
+TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
+  using L = TBytRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kFlatKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const double codes[] = {2150, 1700, 0};
+  for (const int location : {0, 1, 2})
+    for (const bool analytic : {false, true}) {
+      TTableBuilder t = builder->Table(kFlatKind);
+      t.Text(kItemNameIdent, QStringLiteral("Byt"));
+      t.Choice(L::Druh.Ident, {QStringLiteral("byt"), 0});
+      t.Choice(L::Umisteni.Ident, {QStringLiteral("v budově"), location});
+      t.CodeChoice(L::Uziti.Ident, {QStringLiteral("bytový dům"), 0}, codes[location]);
+      t.CodeChoice(L::Konstrukce.Ident, {QStringLiteral("1. zděné"), 0}, 0.939);
+      t.Bool(L::Garaz.Ident, false).Bool(L::Sklep.Ident, true);
+      for (const TLayoutEntry &e : {L::Strecha, L::Podkrovi, L::Radovy})
+        t.Choice(e.Ident, {QStringLiteral("není"), 0});
+      t.Grid(L::Plocha.Ident,
+             {{{QStringLiteral("Místnost")}, {}, {}, {}},
+              {{QStringLiteral("pokoj")}, {QStringLiteral("1,00"), 1}, {QStringLiteral("50"), 50}, {}}});
+      t.Number(kK4Ident, {QStringLiteral("1"), 1}).Number(kK5Ident, {QStringLiteral("1,05"), 1.05});
+      t.Number(kKiIdent, {QStringLiteral("2,2"), 2.2}).Int(kKiChoiceIdent, -1);
+      t.Number(kKpIdent, {QStringLiteral("0,9"), 0.9}).Number(kKpAdjustmentIdent, {QStringLiteral("0"), 0});
+      t.Int(kKpChoiceIdent, -1);
+      t.Number(kAgeIdent, {QStringLiteral("20"), 20}).Number(kFurtherLifeIdent, {QStringLiteral("60"), 60});
+      t.Number(kTotalLifeIdent, {QStringLiteral("80"), 80});
+      t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+      t.Bool(kRadonIdent, true).Bool(kWithoutFoundationsIdent, true).Bool(kAnalyticMethodIdent, analytic);
+      t.Bool(kUnfinishedIdent, analytic);
+      t.Bool(kElementTableUnlockedIdent, false);
+      TTestGrid elements(3, std::vector<TTestCell>(6));
+      elements[1][0] = {QStringLiteral("1. Základy"), 1};
+      elements[1][1] = {QStringLiteral("S"), 0};
+      elements[2][0] = {QStringLiteral("27. Přebývající konstrukce"), -27};
+      elements[2][1] = {QStringLiteral("S"), 0};
+      t.Grid(kElementTableIdent, elements);
+      t.Number(L::PlochaStavby.Ident, {QStringLiteral("400"), 400});
+      t.Bool(kSharedMeasureIdent, true, 0, 1);
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Byt"));
+      t.Description(kK4DescriptionIdent, kK4DescriptionAttachmentsIdent, QStringLiteral("Vybavení"));
+      const int position = WriteItem(t);
+      for (const int decree : {kDecree178of1994, kDecree540of2002, kDecree3of2008, kDecree441of2013}) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kFlatKind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+      Document.DocumentType(dpMajetekStatu).Regime(0);
+      const std::vector<TRecordedRead> regime = ReadsOfPricing(position, kFlatKind, kPrinciples14Feb2008);
+      reads.insert(reads.end(), regime.begin(), regime.end());
+      Document.DocumentType(dpUredni);
+    }
+  EXPECT_GT(reads.size(), 20u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
 TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
