@@ -404,15 +404,7 @@ void TBudova::meZrusitClick() {
     FormularAnalytika->TabulkabtObebratClick(FormularAnalytika->Tabulka->btObebrat);
 }
 
-void TBudova::meNazvyPasemClick() {
-  const QString text =
-      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexTrhu)) +
-      QStringLiteral("\r\n") + FormularIndexy->IndexTrhu->Znaky + QStringLiteral("\r\n\r\n") +
-      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexPolohy)) +
-      QStringLiteral("\r\n") + FormularIndexy->IndexPolohy->Znaky;
-  QApplication::clipboard()->setText(text);
-  PopisPasma->edPopis->paste();
-}
+void TBudova::meNazvyPasemClick() { VlozNazvyPasem(*FormularIndexy, *PopisPasma); }
 
 void TBudova::FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const {
   BuildingElementStandardText(AKonstrukce, TypeLetterOfUse(cbUziti->currentText()), APopis);

@@ -1,6 +1,14 @@
 #include "items/buildings/uOknaBudov.h"
 
 #include "items/buildings/uBudova.h"
+#include "items/buildings/uHrbitovni.h"
+#include "items/buildings/uStudna.h"
+#include "items/buildings/uVenkovni.h"
 #include "persistence/ItemDescriptor.h"
 
-void RegisterBuildingWindows() { RegisterItemWindow<TBudova>(); }
+void RegisterBuildingWindows() {
+  RegisterItemWindow<TBudova>();
+  RegisterItemWindow<TStudna>();
+  RegisterItemWindow<THrbitovni>();
+  RegisterItemWindow<TVenkovni>();
+}
