@@ -328,7 +328,7 @@ TEST_F(MaleObjektyTest, TheObjectChoosesTheMaterialItAllowsItsPriceAndUnit) {
   EXPECT_EQ(stary->edJednotka->text(), QStringLiteral("bm"));
 }
 
-// A granite grave frame, 3 m with 500 Kč for its assembly, under 3/2008:
+// A marble grave frame, 3 m with 500 Kč for its assembly, under 3/2008:
 // ZCU = (1019 x 3 + 500) x 1.0 x 1.2 x 1.0 = 4268.40 Kč.
 TEST_F(MaleObjektyTest, ACemeteryStructureFilledByTheUserIsPricedByItsWriter) {
   auto w = Otevri<THrbitovni>(kCemeteryStructureKind, kDecree3of2008);
