@@ -10,10 +10,16 @@
 #include "decree/uPevneTexty.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
+#include "engine/report/uRozcestnik.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uHrbitovni.h"
 #include "items/buildings/uOknaBudov.h"
+#include "items/buildings/uStudna.h"
+#include "items/buildings/uVenkovni.h"
 #include "items/frames/frK4.h"
+#include "items/frames/frKiBox.h"
+#include "items/frames/frKpBox.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
@@ -36,6 +42,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -174,6 +181,93 @@ void BM_FlatWindowOpen(benchmark::State &state) {
   state.counters["rows"] = radky;
 }
 BENCHMARK(BM_FlatWindowOpen)->Unit(benchmark::kMillisecond);
+
+// The small structures keep no construction table: a price-relevant edit
+// is the edit stored and the item priced by its writer; opening is the
+// window made and the stored item loaded into it.
+template <class W> W &NoveOkno(std::unique_ptr<W> &Okno) {
+  Okno = std::make_unique<W>();
+  Okno->AfterConstruction();
+  Okno->SetVCastiPosudku(1);
+  Okno->resize(600, 720);
+  return *Okno;
+}
+
+template <class W> void PripravOkno(W &Okno) {
+  Okno.edPoloha->Value = 1;
+  Okno.edPoloha->setText(QStringLiteral("1"));
+  Okno.KpBox->edKp->Value = 0.9;
+  Okno.KpBox->edKp->setText(QStringLiteral("0,9"));
+  if constexpr (requires { Okno.edHloubka; }) {
+    Okno.edKi->Value = 2.1;
+    Okno.edKi->setText(QStringLiteral("2,1"));
+  } else if constexpr (requires { Okno.edMontaz; }) {
+    Okno.edKi->Value = 2.1;
+    Okno.edKi->setText(QStringLiteral("2,1"));
+  } else {
+    Okno.KiBox->edKi->Value = 2.1;
+    Okno.KiBox->edKi->setText(QStringLiteral("2,1"));
+    Okno.edCena->Value = 250;
+    Okno.edCena->setText(QStringLiteral("250"));
+    Okno.edJednotka->setText(QStringLiteral("m"));
+    Okno.cbTyp->setEditText(QStringLiteral("12 Oplocení z drátěného pletiva"));
+  }
+}
+
+template <class W> TEditV *UpravovanaHodnota(W &Okno) {
+  if constexpr (requires { Okno.edHloubka; })
+    return Okno.edHloubka;
+  else
+    return Okno.edPocet;
+}
+
+template <class W> void BM_SmallStructurePriceRelevantEdit(benchmark::State &state) {
+  CurrentDecreeId = kDecree3of2008;
+  TDataModuleCore data(QStringLiteral("MALE.va"));
+  TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALE.va"));
+  std::unique_ptr<W> drzak;
+  W &okno = NoveOkno(drzak);
+  PripravOkno(okno);
+  double hodnota = 5;
+  for (auto _ : state) {
+    hodnota = hodnota >= 20 ? 5 : hodnota + 1;
+    TEditV *edit = UpravovanaHodnota(okno);
+    edit->Value = hodnota;
+    edit->setText(QString::number(hodnota));
+    try {
+      StoreItemWindow(okno, true);
+      benchmark::DoNotOptimize(ItemPriceByKind(okno.PoziceVSouboru(), okno.ItemKind()));
+    } catch (const std::exception &e) {
+      state.SkipWithError(e.what());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_SmallStructurePriceRelevantEdit<TStudna>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallStructurePriceRelevantEdit<TVenkovni>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallStructurePriceRelevantEdit<THrbitovni>)->Unit(benchmark::kMillisecond);
+
+template <class W> void BM_SmallStructureWindowOpen(benchmark::State &state) {
+  CurrentDecreeId = kDecree441of2013;
+  TDataModuleCore data(QStringLiteral("MALE.va"));
+  TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALE.va"));
+  std::unique_ptr<W> prvni;
+  PripravOkno(NoveOkno(prvni));
+  if (!StoreItemWindow(*prvni, true)) {
+    state.SkipWithError("not stored");
+    return;
+  }
+  const int pozice = prvni->PoziceVSouboru();
+  for (auto _ : state) {
+    std::unique_ptr<W> okno;
+    NoveOkno(okno);
+    LoadItemWindow(okno.get(), pozice, false);
+    benchmark::DoNotOptimize(okno->edPoloha->Value);
+  }
+}
+BENCHMARK(BM_SmallStructureWindowOpen<TStudna>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallStructureWindowOpen<TVenkovni>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallStructureWindowOpen<THrbitovni>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVymery.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -91,6 +92,7 @@ namespace {
 // decree in force; the state-property procedures have K5, Ki and Kp always
 // and close with the foundation and radon adjustments alone.
 double PriceCemeteryStructure(int Position, bool StateProperty) {
+  using L = THrbitovniRozvrzeni;
   const int kind = StateProperty
                        ? BeginItemPrice(Position, kCemeteryStructureKind, WriteExplanationStateProperty, kParValues)
                        : BeginItemPrice(Position, kCemeteryStructureKind, WriteExplanation);
@@ -103,13 +105,13 @@ double PriceCemeteryStructure(int Position, bool StateProperty) {
     Line(QStringLiteral("CZ-CC\t{B242}"), kParValues);
   if (StateProperty || IsDecreeLaterThan295of1995())
     Line(QStringLiteral("SKP\t{B46.21.64.6}"), kParValues);
-  Line(QStringLiteral("Objekt\t{B") + EscapeMarkupText(ReadRequiredText(kCemeteryObjectIdent)) + u'}', kParValues);
-  Line(QStringLiteral("Materiál\t{B") + EscapeMarkupText(ReadRequiredText(kMaterialIdent)) + QStringLiteral("}\r"));
+  Line(QStringLiteral("Objekt\t{B") + EscapeMarkupText(ReadFieldText(e, L::Objekt)) + u'}', kParValues);
+  Line(QStringLiteral("Materiál\t{B") + EscapeMarkupText(ReadFieldText(e, L::Material)) + QStringLiteral("}\r"));
 
-  const double zc = RoundToDecimals(2, e.ReadDouble(kPriceIdent));
-  const QString unit = EscapeMarkupText(ReadRequiredText(kUnitIdent));
-  const double units = RoundToDecimals(p, e.ReadDouble(kUnitCountIdent));
-  const double mounting = RoundToDecimals(2, e.ReadDouble(kMountingPriceIdent));
+  const double zc = RoundToDecimals(2, ReadFieldNumber(e, L::Cena));
+  const QString unit = EscapeMarkupText(ReadFieldText(e, L::Jednotka));
+  const double units = RoundToDecimals(p, ReadFieldNumber(e, L::Pocet));
+  const double mounting = RoundToDecimals(2, ReadFieldNumber(e, L::Montaz));
   if (zc == 0)
     // The item window fills the basic price from the object and material;
     // without it the structure would be priced at 0 in silence.
@@ -131,19 +133,19 @@ double PriceCemeteryStructure(int Position, bool StateProperty) {
     zcu = RoundToDecimals(p, base);
     formula = baseText;
   } else {
-    const double k5 = WritePositionCoefficientK5(e.ReadDouble(kK5Ident));
-    CheckPositionCoefficientK5(Position, e.ReadDouble(kK5Ident));
+    const double k5 = WritePositionCoefficientK5(ReadFieldNumber(e, L::Poloha));
+    CheckPositionCoefficientK5(Position, ReadFieldNumber(e, L::Poloha));
     formula = u'(' + baseText + QStringLiteral(") x ") + N(k5, p, 2);
     if (!StateProperty && IsCurrentDecree(kDecree295of1995)) {
       Line(QString());
       zcu = RoundToDecimals(p, base * k5);
     } else {
-      const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+      const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, L::Ki));
       const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
       if (withKp)
-        kp =
-            WriteSaleabilityCoefficientKp(ReadRequiredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
-                                          e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
+        kp = WriteSaleabilityCoefficientKp(
+            ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+            ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
       Line(QString());
       WarnPriceChangeCoefficientUnset(Position);
       if (withKp)
@@ -159,7 +161,7 @@ double PriceCemeteryStructure(int Position, bool StateProperty) {
   double price = ApplyMaterialValueFloor(Position, zcu, 85, zc * units);
   price = ApplyCompletionDegree(kind, price);
   if (StateProperty || IsDecreeEarlierThan(kDecree617of2006))
-    price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
+    price = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), price);
   return StateProperty ? FinishStatePropertyPrice(Position, price) : FinishCostMethodPrice(Position, price, kp);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/report/uOpotrebeni.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
@@ -209,15 +210,16 @@ namespace {
 // steps by the decree in force; the state-property procedures have one
 // annex, K5, Ki and Kp always, and close with the radon reduction alone.
 double PriceWell(int Position, bool StateProperty) {
+  using L = TStudnaRozvrzeni;
   const int kind = StateProperty ? BeginItemPrice(Position, kWellKind, WriteExplanationStateProperty, kParValues)
                                  : BeginItemPrice(Position, kWellKind, WriteExplanation);
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
 
-  const int wellKind = e.ReadInteger(kTypeChoiceIdent);
-  const QString wellKindText = ReadRequiredText(kTypeChoiceIdent);
-  const double depth = RoundToDecimals(2, e.ReadDouble(kWellDepthIdent));
-  const double diameter = RoundToDecimals(2, e.ReadDouble(kWellDiameterIdent));
+  const int wellKind = ReadFieldInteger(e, L::Typ);
+  const QString wellKindText = ReadFieldText(e, L::Typ);
+  const double depth = RoundToDecimals(2, ReadFieldNumber(e, L::Hloubka));
+  const double diameter = RoundToDecimals(2, ReadFieldNumber(e, L::Prumer));
   WriteCharacteristic(wellKind, wellKindText, depth, diameter, StateProperty);
 
   int pricedKind = wellKind;
@@ -251,8 +253,8 @@ double PriceWell(int Position, bool StateProperty) {
     WriteWellBasePriceFrom178of1994(pricedKind, depth, pricedDiameter, zc, handPump, electricPump);
   }
 
-  const int handPumps = int(std::trunc(e.ReadDouble(kHandPumpsIdent)));
-  const int electricPumps = int(std::trunc(e.ReadDouble(kElectricPumpsIdent)));
+  const int handPumps = int(std::trunc(ReadFieldNumber(e, L::RucniCerpadla)));
+  const int electricPumps = int(std::trunc(ReadFieldNumber(e, L::ElektrickaCerpadla)));
   QString pumpFormula;
   if (handPumps != 0)
     AddPumps(handPumps, handPump, "Počet ručních čerpadel", "Cena ručního čerpadla", zc, pumpFormula);
@@ -264,7 +266,7 @@ double PriceWell(int Position, bool StateProperty) {
   double s = 1;
   QString fragment;
   QString footnote;
-  if (!e.ReadBoolean(kWellInServiceIdent)) {
+  if (!ReadFieldChecked(e, L::Slouzi)) {
     if (pricedKind == kDug || (!StateProperty && IsDecreeEarlierThan(kDecree178of1994))) {
       s = 0.2;
       fragment = QStringLiteral(" x ") + N(20, 0, 2) + U(7) + QStringLiteral("{H *)}");
@@ -282,13 +284,14 @@ double PriceWell(int Position, bool StateProperty) {
   QString factors;
   bool writeLine = true;
   if (StateProperty || IsDecreeAtLeast441of2013() || IsDecreeLaterThan(kDecree295of1995)) {
-    const double k5 = WritePositionCoefficientK5(e.ReadDouble(kK5Ident));
-    CheckPositionCoefficientK5(Position, e.ReadDouble(kK5Ident));
-    const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+    const double k5 = WritePositionCoefficientK5(ReadFieldNumber(e, L::Poloha));
+    CheckPositionCoefficientK5(Position, ReadFieldNumber(e, L::Poloha));
+    const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, L::Ki));
     const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
     if (withKp)
-      kp = WriteSaleabilityCoefficientKp(ReadRequiredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
-                                         e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
+      kp = WriteSaleabilityCoefficientKp(
+          ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+          ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
     WarnPriceChangeCoefficientUnset(Position);
     if (withKp)
@@ -301,8 +304,8 @@ double PriceWell(int Position, bool StateProperty) {
     zcu = RoundToDecimals(p, zc * s);
     writeLine = s != 1;
   } else {
-    const double k5 = WritePositionCoefficientK5(e.ReadDouble(kK5Ident));
-    CheckPositionCoefficientK5(Position, e.ReadDouble(kK5Ident));
+    const double k5 = WritePositionCoefficientK5(ReadFieldNumber(e, L::Poloha));
+    CheckPositionCoefficientK5(Position, ReadFieldNumber(e, L::Poloha));
     Line(QString());
     zcu = RoundToDecimals(p, zc * k5 * s);
     factors = QStringLiteral(" x ") + N(k5, p, 2);

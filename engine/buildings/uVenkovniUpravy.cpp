@@ -13,6 +13,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -40,7 +41,9 @@ bool BeginsWithAny(const QString &Text, std::initializer_list<const char *> Code
   return false;
 }
 
-QString StoredText(int Ident) { return FromCp1250(DM->IOEngine.ReadString(Ident)); }
+using L = TVenkovniRozvrzeni;
+
+QString StoredText(const TLayoutEntry &Entry) { return ReadFieldText(DM->IOEngine, Entry); }
 
 // A share of the building's price; no coefficient, wear or ownership share.
 double PriceAsBuildingShare(int Position, int Kind) {
@@ -48,7 +51,7 @@ double PriceAsBuildingShare(int Position, int Kind) {
   Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind) +
            QStringLiteral(" odst. 2}. Cena stavby se určí jako část z ceny stavby ve funkčním celku.\r"),
        kParColumns);
-  const int building = e.FindTableByID(e.ReadInteger(kItemReferencesIdent, -1));
+  const int building = e.FindTableByID(ReadFieldInteger(e, L::FunkcniCelek));
   double buildingPrice = 0;
   if (building >= 0) {
     TValueGuard<bool> quiet(SuppressReportText, true);
@@ -61,7 +64,7 @@ double PriceAsBuildingShare(int Position, int Kind) {
                   Position);
 
   const int p2 = CalcPrecision + 2;
-  const double share = e.ReadDouble(kBuildingPricePercentIdent, 0) / 100;
+  const double share = ReadFieldNumber(e, L::Procenta) / 100;
   Line(QStringLiteral("Cena stavby se stanoví jako {B") + N(share * 100, p2, 2) + U(7) + QStringLiteral("} z ceny {B") +
        M(buildingPrice, 2) + u'}' + U(0) + QStringLiteral(" stavby ve funkčním celku."));
   Line(N(share, p2, 2) + QStringLiteral(" x ") + M(buildingPrice, 2) + U(0) + QStringLiteral(" = {B") +
@@ -123,10 +126,9 @@ void WriteCharacteristic(const QString &TypeText, bool StateProperty) {
   Line(QStringLiteral("{BCharakteristika venkovní úpravy}"), StateProperty ? kParValues : kParStandard);
   Line(QString());
   if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
-    Line(QStringLiteral("CZ-CC\t{B") + EscapeMarkupText(FromCp1250(e.ReadString(kCzCcIdent, QByteArray()))) + u'}',
-         kParValues);
+    Line(QStringLiteral("CZ-CC\t{B") + EscapeMarkupText(ReadFieldText(e, L::CzCc)) + u'}', kParValues);
   if (StateProperty || IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B") + EscapeMarkupText(StoredText(kSkpIdent)) + u'}', kParValues);
+    Line(QStringLiteral("SKP\t{B") + EscapeMarkupText(StoredText(L::Skp)) + u'}', kParValues);
   Line(QStringLiteral("Typ úpravy\t{B") + EscapeMarkupText(TypeText) + u'}', kTypePrefix);
   Line(QString(), kParValues);
 }
@@ -140,17 +142,18 @@ double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, bool S
   Kp = 1;
   if (!StateProperty && IsDecreeEarlierThan(kDecree178of1994))
     return Zc;
-  const double k5Stored = e.ReadDouble(kK5Ident);
+  const double k5Stored = ReadFieldNumber(e, L::Poloha);
   const double k5 = WritePositionCoefficientK5(k5Stored);
   CheckPositionCoefficientK5(Position, k5Stored);
   QString factors = QStringLiteral(" x ") + N(k5, p, 2);
   double product = Zc * k5;
   if (StateProperty || IsDecreeLaterThan295of1995()) {
-    const double ki = WritePriceChangeCoefficientKi(e.ReadDouble(kKiIdent));
+    const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
     const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
     if (withKp)
-      Kp = WriteSaleabilityCoefficientKp(StoredText(kKpIdent), e.ReadString(kKpJustificationIdent, QByteArray()),
-                                         e.ReadDouble(kKpIdent), e.ReadDouble(kKpAdjustmentIdent, 0));
+      Kp = WriteSaleabilityCoefficientKp(
+          StoredText(TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+          ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
     WarnPriceChangeCoefficientUnset(Position);
     factors += QStringLiteral(" x ") + N(ki, p, 2);
@@ -171,8 +174,8 @@ double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, bool S
 
 double WriteUnitCount(const QString &Unit) {
   TVAIOEngine &e = DM->IOEngine;
-  const double count = RoundToDecimals(2, e.ReadDouble(kUnitCountIdent));
-  const QString typed = StoredText(kUnitCountIdent);
+  const double count = RoundToDecimals(2, ReadFieldNumber(e, L::Pocet));
+  const QString typed = StoredText(L::Pocet);
   const QString value = N(count, 2, 2) + u'\u00a0' + Unit;
   if (HasArithmeticOperator(typed))
     Line(QStringLiteral("P{Dmj} = ") + EscapeMarkupText(InsertNoBreakSpacesAroundOperators(typed)) +
@@ -215,8 +218,8 @@ double PriceOutdoorWorks(int Position, bool StateProperty) {
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = DM->IOEngine;
-  const QString typeText = StoredText(kTypeChoiceIdent);
-  if (!StateProperty && CanValueOutdoorWorkAsBuildingShare(typeText) && e.ReadBoolean(kSimplifiedValuationIdent, false))
+  const QString typeText = StoredText(L::Typ);
+  if (!StateProperty && CanValueOutdoorWorkAsBuildingShare(typeText) && ReadFieldChecked(e, L::Zjednoduseny))
     return PriceAsBuildingShare(Position, kind);
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), StateProperty ? kParValues : kParStandard)) {
@@ -228,9 +231,9 @@ double PriceOutdoorWorks(int Position, bool StateProperty) {
   WriteCharacteristic(typeText, StateProperty);
 
   const int p = CalcPrecision;
-  const QString unit = EscapeMarkupText(StoredText(kUnitIdent));
+  const QString unit = EscapeMarkupText(StoredText(L::Jednotka));
   const QString perUnit = U(0) + u'/' + unit;
-  const double zc = RoundToDecimals(2, e.ReadDouble(kPriceIdent));
+  const double zc = RoundToDecimals(2, ReadFieldNumber(e, L::Cena));
   Line(QStringLiteral("ZC = {B") + M(zc, 2) + perUnit + u'}');
   Line(QString());
   double kp = 1;
@@ -245,12 +248,12 @@ double PriceOutdoorWorks(int Position, bool StateProperty) {
 
   price = ApplyCompletionDegree(kind, price);
   if (StateProperty) {
-    price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
+    price = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), price);
     return FinishStatePropertyPrice(Position, WriteLinearWear(Position, true, price, kMaxWear));
   }
   if (IsDecreeAtLeast(kDecree178of1994)) {
     if (IsDecreeEarlierThan(kDecree617of2006))
-      price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent), price);
+      price = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), price);
     price = WriteLinearWear(Position, true, price, kMaxWear);
     price = ApplyStepsAfterWear(Position, price, kp, AfterWearClosingSteps());
   } else {

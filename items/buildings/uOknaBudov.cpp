@@ -2,9 +2,15 @@
 
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uHrbitovni.h"
+#include "items/buildings/uStudna.h"
+#include "items/buildings/uVenkovni.h"
 #include "persistence/ItemDescriptor.h"
 
 void RegisterBuildingWindows() {
   RegisterItemWindow<TBudova>();
   RegisterItemWindow<TByt>();
+  RegisterItemWindow<TStudna>();
+  RegisterItemWindow<THrbitovni>();
+  RegisterItemWindow<TVenkovni>();
 }

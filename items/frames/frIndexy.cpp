@@ -8,12 +8,16 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uInfoPanel.h"
 #include "ui/controls/uPageControlV.h"
+#include "ui/controls/uRichEditEx.h"
 #include "ui/helpers/unKombaOdkazuWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -233,4 +237,13 @@ const TFieldDescriptor &TFormularIndexy::Layout() {
     return d.Fields();
   }();
   return pole;
+}
+
+void VlozNazvyPasem(const TFormularIndexy &Frame, TPopis &Popis) {
+  const QString text = Frame.pcIndexy->tabText(Frame.pcIndexy->indexOf(Frame.tsIndexTrhu)) + QStringLiteral("\r\n") +
+                       Frame.IndexTrhu->Znaky + QStringLiteral("\r\n\r\n") +
+                       Frame.pcIndexy->tabText(Frame.pcIndexy->indexOf(Frame.tsIndexPolohy)) + QStringLiteral("\r\n") +
+                       Frame.IndexPolohy->Znaky;
+  QApplication::clipboard()->setText(text);
+  Popis.edPopis->paste();
 }

@@ -68,3 +68,8 @@ private:
 // is the item's table (the item combo's candidates are that item's).
 void WriteIndexesFrame(const TFormularIndexy &Frame);
 void ReadIndexesFrame(TFormularIndexy &Frame, int Position);
+
+class TPopis;
+// Pastes the names of the quality bands of both index tables into Popis
+// (the band description's "Názvy pásem").
+void VlozNazvyPasem(const TFormularIndexy &Frame, TPopis &Popis);

@@ -2,6 +2,7 @@
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
+#include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
@@ -43,6 +44,9 @@ constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
+constexpr int kStudnaKinds[] = {kWellKind};
+constexpr int kHrbitovniKinds[] = {kCemeteryStructureKind};
+constexpr int kVenkovniKinds[] = {kOutdoorWorksKind};
 constexpr int kUvodKinds[] = {kIntroductionKind};
 constexpr int kDolozkaKinds[] = {kExpertClauseKind};
 constexpr int kTextovyEditorKinds[] = {kSectionIntroductionKind,
@@ -65,6 +69,9 @@ constexpr TItemLayout kLayouts[] = {
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
+    {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
+    {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
+    {"TVenkovni", kVenkovniKinds, TVenkovniRozvrzeni::Polozky},
     {"TUvod", kUvodKinds, TTextovaCastRozvrzeni::Polozky},
     {"TDolozka", kDolozkaKinds, TTextovaCastRozvrzeni::Polozky},
     {"TTextovyEditor", kTextovyEditorKinds, TTextovyEditorRozvrzeni::Polozky},

@@ -15,6 +15,7 @@
 #include "decree/uIdPredpisu.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uStudna.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frKpBox.h"
 #include "items/frames/frPodlahovaPlocha2.h"
@@ -56,6 +57,7 @@ namespace {
 
 const QString kObecna = QStringLiteral("1. Oplocení zahrady");
 const QString kSkupina = QStringLiteral("2. Vedlejší stavby");
+const QString kStudna = QStringLiteral("1. Studna kopaná");
 const QDate kDatumOceneni(2024, 6, 1);
 // Closing the properties of a document without a cadastral area asks this.
 const QString kBezPolohy = QStringLiteral("Není vyplněna poloha nemovitosti");
@@ -162,15 +164,15 @@ protected:
     });
   }
   // New, the date typed in the properties that New opens.
-  void Novy() {
+  void Novy(QDate Datum = kDatumOceneni) {
     QDate zobrazene;
-    Vlastnosti(kDatumOceneni, &zobrazene);
+    Vlastnosti(Datum, &zobrazene);
     Okno->meNovyClick();
     ASSERT_TRUE(Dialogy.AllShown()) << "New opens the project properties";
     ASSERT_TRUE(DocumentOpen);
     Usadit();
-    EXPECT_EQ(Den(zobrazene), Den(kDatumOceneni)) << "the date editor shows the date typed";
-    EXPECT_EQ(Den(DayNumberToDate(CurrentValuationDate)), Den(kDatumOceneni));
+    EXPECT_EQ(Den(zobrazene), Den(Datum)) << "the date editor shows the date typed";
+    EXPECT_EQ(Den(DayNumberToDate(CurrentValuationDate)), Den(Datum));
     Krabice("New", {kBezPolohy});
   }
   // A new item of the kind whose line in the chooser ends with Konec.
@@ -382,6 +384,71 @@ TEST_F(Scenar, BytOdNovehoPosudkuAzPoPdf) {
   UI.Answer({mrNo});
   Okno->meZavritClick();
   Krabice("end", {QStringLiteral("Chcete uložit rozpracovaný projekt posudku")});
+}
+
+// A well entered in its window of the real main window, on a machine
+// without the decree data files: its price in the tree, the report and the
+// PDF. Valued on 1.6.2012, before the market and location indexes, whose
+// bands the program does not hold for the decree in force today.
+TEST_F(Scenar, StudnaOdNovehoDokumentuAzDoPdf) {
+  Novy(QDate(2012, 6, 1));
+  ASSERT_FALSE(HasFailure());
+  Dialogy.Expect<TParagrafy>([](TParagrafy &d) {
+    for (int i = 0; i < d.lbParagrafy->count(); ++i)
+      if (d.lbParagrafy->item(i)->text().endsWith(QStringLiteral(" - Studna")))
+        d.lbParagrafy->setCurrentRow(i);
+    if (d.lbParagrafy->currentRow() < 0) {
+      ADD_FAILURE() << "the chooser offers no well";
+      d.btCancel->click();
+      return;
+    }
+    d.btOK->click();
+  });
+  Aktivuj(Okno.get());
+  Strom().btParagraf->click();
+  EXPECT_TRUE(Dialogy.AllShown());
+  Usadit();
+  Krabice("well window");
+  TStudna *studna = OknoPolozky<TStudna>();
+  ASSERT_NE(studna, nullptr) << "the well window opens";
+  EXPECT_EQ(studna->edKi->text(), QString()) << "no Ki file: Ki is typed";
+  EXPECT_EQ(studna->cbTyp->currentText(), QStringLiteral("kopaná"));
+  Napis(studna->edNazev, kStudna);
+  Napis(studna->edHloubka, QStringLiteral("12"));
+  Napis(studna->edKi, QStringLiteral("2,1"));
+  Napis(studna->edPoloha, QStringLiteral("1"));
+  Napis(studna->KpBox->edKp, QStringLiteral("0,9"));
+  Obrazek(*Okno, QStringLiteral("scenar_studna.png"));
+  Zavri(studna);
+  Krabice("well");
+  // ZC = 1950 x 5 + 3810 x 5 + 5200 x 2 = 39 200 Kč; ZCU = 39 200 x 1 x 2.1 x
+  // 0.9 = 74 088 Kč; no wear at age 0.
+  EXPECT_EQ(CenaVeStromu(kStudna), QStringLiteral("74 088,- Kč"));
+
+  Okno->meZobrazitPosudekClick();
+  TREText *posudek = Okno->OknoPosudku();
+  ASSERT_NE(posudek, nullptr);
+  Usadit();
+  Krabice("report");
+  ZadnaChyba("report");
+  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+  for (const QString &ocekavane :
+       {kStudna, QStringLiteral("Charakteristika studny"), QStringLiteral("Zatřídění studna kopaná"),
+        QStringLiteral("+ 5 200,- Kč/m x 2,00 m = 39 200,- Kč"),
+        QStringLiteral("ZCU = 39 200,- Kč x 1,00 x 2,10 x 0,90 = 74 088,- Kč"),
+        QStringLiteral("Cena zjištěná \"1. Studna kopaná\" 74 088,- Kč"), QStringLiteral("74 090,- Kč")})
+    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  Obrazek(*Okno, QStringLiteral("scenar_studna_posudek.png"));
+
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  for (const QString &ocekavane : {kStudna, QStringLiteral("Charakteristika studny"), QStringLiteral("74 088")})
+    EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
+  // Closed without saving.
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("?")});
 }
 
 } // namespace

@@ -21,12 +21,14 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/engine/buildings/BuildingItems.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/CostBuildingTables.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -354,6 +356,48 @@ TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
   EXPECT_GT(reads.size(), 20u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// The well, the cemetery structure and outdoor works, unfinished and whole, under each
+// period of their writers.
+TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
+  const struct {
+    int Kind;
+    std::function<void(TTableBuilder &)> Fill;
+  } kinds[] = {
+      {kWellKind,
+       [](TTableBuilder &t) {
+         FillWell(t, {1, 12, 20, 1, 1, true, 1.1, 2, 0.9});
+       }},
+      {kCemeteryStructureKind, [](TTableBuilder &t) { FillCemeteryStructure(t, {}); }},
+      {kOutdoorWorksKind, [](TTableBuilder &t) { FillOutdoorWorks(t, {}); }},
+      // Simplified: a share of the price of a building of the section.
+      {kOutdoorWorksKind,
+       [](TTableBuilder &t) {
+         FillOutdoorWorks(t, {.Type = "12 Oplocení", .Percentage = true, .Building = 1, .Percent = 3});
+       }},
+  };
+  for (const auto &k : kinds) {
+    SCOPED_TRACE(k.Kind);
+    const TItemLayout *layout = ItemLayoutOfKind(k.Kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const bool unfinished : {false, true}) {
+      TTableBuilder table = builder->Table(k.Kind);
+      table.Text(kItemNameIdent, QStringLiteral("Objekt"));
+      k.Fill(table);
+      table.Bool(kUnfinishedIdent, unfinished).Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
+      const int position = WriteItem(table);
+      for (const int decree :
+           {kDecree393of1991, kDecree178of1994, kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree441of2013}) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, k.Kind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+    EXPECT_GT(reads.size(), 10u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
 }
 
 TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
