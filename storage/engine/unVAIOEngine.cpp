@@ -107,6 +107,18 @@ public:
       RaiseDamaged();
   }
 
+  // The same into Buffer, which grows with the bytes that arrive: a damaged
+  // count takes no memory that the stream does not fill.
+  void ReadExactly(std::vector<std::uint8_t> &buffer, qint64 count) {
+    for (qint64 done = 0; done < count;) {
+      const qint64 step = std::min(count - done, std::max(done, kBlock));
+      if (buffer.size() < size_t(done + step))
+        buffer.resize(size_t(done + step));
+      ReadExactly(buffer.data() + done, step);
+      done += step;
+    }
+  }
+
   // The stream has ended with a valid checksum and all its bytes were taken.
   bool Finished() const { return FAt == FEnd && FStream.Finished(); }
 
@@ -1049,9 +1061,7 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
       out.Append(header, kTableHeaderSize);
       // Every table is checked here once, so that no read meets a damaged
       // entry or finds one of two entries of a key by chance.
-      if (scratch.size() < size_t(h.TableSize))
-        scratch.resize(size_t(h.TableSize));
-      content.ReadExactly(scratch.data(), h.TableSize);
+      content.ReadExactly(scratch, h.TableSize);
       if (!SoundEntries(scratch.data(), h.TableSize, keys))
         RaiseDamaged();
       out.Append(scratch.data(), h.TableSize);
