@@ -45,6 +45,8 @@ std::unique_ptr<TDataModuleCore> gDm;
 // The document globals as a fresh program has them; every input starts from them.
 std::unique_ptr<TDocumentGlobals> gFresh;
 QString gDocument, gWorking, gSaved, gReloaded;
+// FUZZ_UPGRADE_VERBOSE=1: each input says how far it got.
+bool gVerbose = false;
 
 [[noreturn]] void Fail(const char *what) {
   std::fprintf(stderr, "fuzz_upgrade: %s\n", what);
@@ -116,14 +118,18 @@ void Open(TVAIOEngine &engine) {
     // The program opens the loaded file anew before the upgrade.
     engine.CloseFile();
     engine.OpenFile();
-  } catch (const Exception &) {
+  } catch (const Exception &e) {
+    if (gVerbose)
+      std::fprintf(stderr, "load refused: %s\n", e.what());
     return; // the engine's own checks are fuzz_document's
   }
   const int version = StoredVersion(engine);
   const QByteArray before = WorkingFileBytes(engine);
   try {
     CheckAndConvertDocument(gDocument);
-  } catch (const Exception &) {
+  } catch (const Exception &e) {
+    if (gVerbose)
+      std::fprintf(stderr, "upgrade refused: %s\n", e.what());
     // An older document is put back as it was before its upgrade began.
     if (version < kFormatVersion && version != 702 && engine.Opened() && WorkingFileBytes(engine) != before)
       Fail("a failed upgrade left the working file changed");
@@ -131,9 +137,13 @@ void Open(TVAIOEngine &engine) {
   }
   try {
     LoadDocumentHeaderAfterOpen();
-  } catch (const Exception &) {
+  } catch (const Exception &e) {
+    if (gVerbose)
+      std::fprintf(stderr, "header refused: %s\n", e.what());
     return;
   }
+  if (gVerbose)
+    std::fprintf(stderr, "upgraded from %d\n", version);
   try {
     CheckUpgraded(engine);
   } catch (const Exception &e) {
@@ -374,6 +384,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
   DM = gDm.get();
   InstallUpgradeServices();
   gFresh = std::make_unique<TDocumentGlobals>();
+  gVerbose = qEnvironmentVariableIntValue("FUZZ_UPGRADE_VERBOSE") != 0;
   return 0;
 }
 

@@ -49,8 +49,7 @@ void Seed(const QString &name, const std::function<void(TVAIOEngine &)> &fill) {
                 QByteArray(reinterpret_cast<const char *>(tables.data()), qsizetype(tables.size())));
 }
 
-// A building of the oldest layout beside a hall of that layout and the old
-// shares item.
+// A building of the oldest layout beside a hall of that layout.
 void OldestBuilding(TVAIOEngine &e) {
   OldHeader(e, 400).Write();
   OldestLayoutBuilding(e)
@@ -63,25 +62,115 @@ void OldestBuilding(TVAIOEngine &e) {
       .Write();
   TTableBuilder(e, 1001)
       .Text(kItemNameIdent, QStringLiteral("Hala"))
+      .Double(kAreaIdent, 0.0)
+      .Double(kAverageFloorHeightIdent, 0.0)
       .Int(kElementTableIdent, 2, 0, -1)
       .Text(kElementTableIdent, QStringLiteral("1. Základy a zemní práce"), 0, 1)
       .Write();
-  TTableBuilder(e, 1012).Text(kItemNameIdent, QStringLiteral("Rozestavěná")).Write();
 }
 
-void LandItems(TVAIOEngine &e) {
+// Land, vegetation and grouping items as version 400 kept them, one per
+// document, each beside the building land its references name.
+struct TLandSeed {
+  int Kind;
+  void (*Write)(TVAIOEngine &e, int PlotId);
+};
+
+const QString kNum = QStringLiteral("Pol.\r\nčíslo");
+const QString kArea = QStringLiteral("Výměra pozemku\r\n[m2]");
+
+const TLandSeed kLandSeeds[] = {
+    {1016, [](TVAIOEngine &, int) {}},
+    {1017,
+     [](TVAIOEngine &e, int) {
+       TTableBuilder(e, 1017)
+           .Grid(kAgriculturalParcelTableIdent,
+                 {{{kNum}, {"Popis"}, {"BPEJ"}, {"Kčs/m2"}, {"Srážky"}, {"Přirážky"}, {kArea}},
+                  {{"1"}, {"orná"}, {"5.01"}, {"3.50", 3.5}, {"10", 10}, {"5", 5}, {"1200", 1200}}})
+           .Write();
+     }},
+    {1018,
+     [](TVAIOEngine &e, int) {
+       TTableBuilder(e, 1018)
+           .Grid(kStandTableIdent, {{{kNum}, {"Popis"}, {"Věk"}, {"Zakmenění"}, {"Srážky"}},
+                                    {{"1"}, {"smrk"}, {"40", 40}, {"0.8", 0.8}, {"3", 3}}})
+           .Write();
+     }},
+    {1019,
+     [](TVAIOEngine &e, int plot) {
+       TTableBuilder(e, 1019)
+           .Int(kOldReference1Ident, plot)
+           .Int(kParagraphIdent, 1)
+           .Text(kAreaIdent, QStringLiteral("300"))
+           .Double(kAreaIdent, 300)
+           .Int(kDescriptionAttachmentsIdent, 1, 0, 0)
+           .Text(kDescriptionAttachmentsIdent, QStringLiteral("foto.jpg"), 0, 1)
+           .Write();
+     }},
+    {1022,
+     [](TVAIOEngine &e, int plot) {
+       TTableBuilder(e, 1022)
+           .Int(kParagraphIdent, 5)
+           .Double(kPriceIdent, 10)
+           .Bool(kOldPriceByPopulationIdent, false)
+           .Int(kOldPriceLetterIdent, 0)
+           .Text(kLandAreaIdent, QStringLiteral("90"))
+           .Double(kLandAreaIdent, 90)
+           .Int(kOldReference2Ident, plot)
+           .Write();
+     }},
+    {1023,
+     [](TVAIOEngine &e, int) {
+       TTableBuilder(e, 1023)
+           .Grid(kStandTableIdent, {{{kNum}, {"Popis"}, {"Věk"}, {"Zakmenění"}, {"a"}, {"b"}, {"c"}, {"d"}},
+                                    {{"1"}, {"smrk"}, {"40", 40}, {"0.8", 0.8}, {}, {}, {"2", 2}, {"1", 1}}})
+           .Write();
+     }},
+    {1027,
+     [](TVAIOEngine &e, int) {
+       TTableBuilder(e, 1027)
+           .Grid(kHopGardenTableIdent,
+                 {{{kNum}, {"a"}, {"b"}, {"c"}, {"d"}, {"Plocha"}}, {{"1"}, {}, {}, {}, {}, {"250", 250}}})
+           .Write();
+     }},
+    {1028,
+     [](TVAIOEngine &e, int) {
+       TTableBuilder(e, 1028)
+           .Grid(kPlantTableIdent, {{{kNum}, {"a"}, {"b"}, {"c"}, {"d"}, {"Srážky"}, {"Cena"}},
+                                    {{"1"}, {}, {}, {}, {}, {"5", 5}, {"800", 800}}})
+           .Write();
+     }},
+    {1044,
+     [](TVAIOEngine &e, int) {
+       TTableBuilder(e, 1044)
+           .Grid(kAgriculturalParcelTableIdent,
+                 {{{kNum}, {"Popis"}, {"Druh"}, {kArea}}, {{"1"}, {"a"}, {"orná půda", 2.0}, {"100", 100}}})
+           .Write();
+     }},
+    {1037,
+     [](TVAIOEngine &e, int plot) {
+       TTableBuilder(e, 1037)
+           .Int(kOldParcelReferenceIdent, plot)
+           .Text(kAreaIdent, QStringLiteral("12.5"))
+           .Double(kAreaIdent, 12.5)
+           .Write();
+     }},
+    {1102,
+     [](TVAIOEngine &e, int) {
+       TTableBuilder(e, 1102)
+           .Int(kOldGroupMemberCountIdent, 3)
+           .Int(kOldGroupMembersIdent, 7, 0, 0)
+           .Int(kOldGroupMembersIdent, 9, 0, 1)
+           .Write();
+     }},
+    {1010,
+     [](TVAIOEngine &e, int) {
+       TTableBuilder(e, 1010).Text(kOldReference1Ident, QStringLiteral("Dům")).Int(kOldReference1Ident, 7).Write();
+     }},
+};
+
+void LandItem(TVAIOEngine &e, const TLandSeed &seed) {
   OldHeader(e, 400).Double(22, 150.0).Write();
-  const QString num = QStringLiteral("Pol.\r\nčíslo");
-  const QString area = QStringLiteral("Výměra pozemku\r\n[m2]");
-  TTableBuilder(e, 1017)
-      .Grid(kAgriculturalParcelTableIdent,
-            {{{num}, {"Popis"}, {"BPEJ"}, {"Kčs/m2"}, {"Srážky"}, {"Přirážky"}, {area}},
-             {{"1"}, {"orná"}, {"5.01"}, {"3.50", 3.5}, {"10", 10}, {"5", 5}, {"1200", 1200}}})
-      .Write();
-  TTableBuilder(e, 1018)
-      .Grid(kStandTableIdent, {{{num}, {"Popis"}, {"Věk"}, {"Zakmenění"}, {"Srážky"}},
-                               {{"1"}, {"smrk"}, {"40", 40}, {"0.8", 0.8}, {"3", 3}}})
-      .Write();
   TTableBuilder plot(e, 1016);
   plot.Int(kParagraphIdent, 0)
       .Text(kPriceIdent, QStringLiteral("100"))
@@ -94,44 +183,12 @@ void LandItems(TVAIOEngine &e) {
       .Int(kOldPriceLetterIdent, 0)
       .Text(kAreaIdent, QStringLiteral("512"))
       .Double(kAreaIdent, 512)
+      .Int(kDescriptionAttachmentsIdent, 1, 0, 0)
+      .Text(kDescriptionAttachmentsIdent, QStringLiteral("plan.pdf"), 0, 1)
+      .Text(kDescriptionAttachmentsIdent, QStringLiteral("Plán"), 1, 1)
+      .Int(kDescriptionAttachmentsIdent, 7, 1, 1)
       .Write();
-  TTableBuilder(e, 1019).Int(kOldReference1Ident, plot.Id()).Int(kParagraphIdent, 1).Write();
-  TTableBuilder(e, 1022)
-      .Int(kParagraphIdent, 5)
-      .Double(kPriceIdent, 10)
-      .Bool(kOldPriceByPopulationIdent, false)
-      .Int(kOldPriceLetterIdent, 0)
-      .Text(kLandAreaIdent, QStringLiteral("90"))
-      .Double(kLandAreaIdent, 90)
-      .Int(kOldReference2Ident, plot.Id())
-      .Write();
-  TTableBuilder(e, 1023)
-      .Grid(kStandTableIdent, {{{num}, {"Popis"}, {"Věk"}, {"Zakmenění"}, {"a"}, {"b"}, {"c"}, {"d"}},
-                               {{"1"}, {"smrk"}, {"40", 40}, {"0.8", 0.8}, {}, {}, {"2", 2}, {"1", 1}}})
-      .Write();
-  TTableBuilder(e, 1027)
-      .Grid(kHopGardenTableIdent,
-            {{{num}, {"a"}, {"b"}, {"c"}, {"d"}, {"Plocha"}}, {{"1"}, {}, {}, {}, {}, {"250", 250}}})
-      .Write();
-  TTableBuilder(e, 1028)
-      .Grid(kPlantTableIdent, {{{num}, {"a"}, {"b"}, {"c"}, {"d"}, {"Srážky"}, {"Cena"}},
-                               {{"1"}, {}, {}, {}, {}, {"5", 5}, {"800", 800}}})
-      .Write();
-  TTableBuilder(e, 1044)
-      .Grid(kAgriculturalParcelTableIdent,
-            {{{num}, {"Popis"}, {"Druh"}, {area}}, {{"1"}, {"a"}, {"orná půda", 2.0}, {"100", 100}}})
-      .Write();
-  TTableBuilder(e, 1037)
-      .Int(kOldParcelReferenceIdent, plot.Id())
-      .Text(kAreaIdent, QStringLiteral("12.5"))
-      .Double(kAreaIdent, 12.5)
-      .Write();
-  TTableBuilder(e, 1102)
-      .Int(kOldGroupMemberCountIdent, 3)
-      .Int(kOldGroupMembersIdent, 7, 0, 0)
-      .Int(kOldGroupMembersIdent, 9, 0, 1)
-      .Write();
-  TTableBuilder(e, 1010).Text(kOldReference1Ident, QStringLiteral("Dům")).Int(kOldReference1Ident, 7).Write();
+  seed.Write(e, plot.Id());
 }
 
 void MarketAndComparison(TVAIOEngine &e) {
@@ -243,7 +300,8 @@ int main(int argc, char **argv) {
           .Write();
     });
     Seed(QStringLiteral("oldest-building"), OldestBuilding);
-    Seed(QStringLiteral("land-400"), LandItems);
+    for (const TLandSeed &land : kLandSeeds)
+      Seed(QStringLiteral("land-%1").arg(land.Kind), [&land](TVAIOEngine &e) { LandItem(e, land); });
     Seed(QStringLiteral("market-703"), MarketAndComparison);
     Seed(QStringLiteral("flat-605"), FlatInHouse);
     Seed(QStringLiteral("text-parts-706"), TextParts);
