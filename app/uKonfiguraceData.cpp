@@ -78,6 +78,7 @@ const TKlic kKlice[] = {
 };
 
 template <class... F> struct TPretizeni : F... { using F::operator()...; };
+template <class... F> TPretizeni(F...) -> TPretizeni<F...>;
 
 int CeleCislo(const char *Text) { return QString::fromLatin1(Text).toInt(nullptr, 0); }
 

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 // A temporary folder for the files one input goes through. The engine and the
 // settings replace files through QSaveFile, which syncs them to disk: on a
@@ -29,4 +31,34 @@ template <class Pred> QString TrimmedBy(const QString &s, Pred trimmed) {
   while (e > b && trimmed(s[e - 1]))
     --e;
   return s.mid(b, e - b);
+}
+
+// Bytes as the file Path of a seed writer; raises when it cannot.
+inline void WriteSeedFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The main of a seed writer: Write(Out, Work) writes the seeds into the
+// folder Out named on the command line, and its own files into the
+// temporary folder Work. What it raises is reported.
+template <class F> int SeedWriterMain(int argc, char **argv, F write) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QTemporaryDir work;
+  if (!work.isValid() || !QDir().mkpath(out)) {
+    std::fprintf(stderr, "cannot create the folders\n");
+    return 1;
+  }
+  try {
+    write(out, work);
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
 }

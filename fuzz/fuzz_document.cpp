@@ -4,6 +4,7 @@
 // document that does not load back the same is a finding.
 
 #include "FuzzSupport.h"
+#include "FuzzZlib.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -14,8 +15,6 @@
 #include <QHashFunctions>
 #include <QTemporaryDir>
 #include <QtEndian>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -278,64 +277,8 @@ void AsText(const std::uint8_t *data, std::size_t size) {
 
 // ---------------------------------------------------------------- mutator
 
-// A document is a fixed head and a zlib stream with a checksum, so byte
-// mutations almost never reach past the inflate. Half the time the mutator
-// works on the inflated tables instead, sometimes on their header fields,
-// and deflates them again.
-constexpr std::size_t kDocumentHead = 46;
-constexpr std::size_t kMaxInflated = 1 << 20;
-
-// One inflate and one deflate state for the whole run: set up anew for every
-// input, each costs more under the sanitizers than the mutation itself.
-struct TZlibStates {
-  z_stream In{};
-  z_stream Out{};
-  bool Ready = false;
-  TZlibStates() { Ready = inflateInit(&In) == Z_OK && deflateInit(&Out, 1) == Z_OK; }
-};
-
-TZlibStates &Zlib() {
-  static TZlibStates states;
-  return states;
-}
-
-bool Inflate(const std::uint8_t *data, std::size_t size, std::vector<std::uint8_t> &out) {
-  z_stream &z = Zlib().In;
-  if (!Zlib().Ready || inflateReset(&z) != Z_OK)
-    return false;
-  out.resize(std::max<std::size_t>(size * 4, 4096));
-  z.next_in = const_cast<Bytef *>(data);
-  z.avail_in = uInt(size);
-  int result = Z_OK;
-  while (result == Z_OK) {
-    if (z.total_out == out.size()) {
-      if (out.size() >= kMaxInflated)
-        break;
-      out.resize(std::min(out.size() * 2, kMaxInflated));
-    }
-    z.next_out = out.data() + z.total_out;
-    z.avail_out = uInt(out.size() - z.total_out);
-    result = inflate(&z, Z_NO_FLUSH);
-  }
-  out.resize(z.total_out);
-  return result == Z_STREAM_END;
-}
-
-// Level 1 as compress2 would, into Packed.
-bool Deflate(const std::vector<std::uint8_t> &tables, std::vector<std::uint8_t> &packed) {
-  z_stream &z = Zlib().Out;
-  if (!Zlib().Ready || deflateReset(&z) != Z_OK)
-    return false;
-  packed.resize(deflateBound(&z, uLong(tables.size())));
-  z.next_in = const_cast<Bytef *>(tables.data());
-  z.avail_in = uInt(tables.size());
-  z.next_out = packed.data();
-  z.avail_out = uInt(packed.size());
-  if (deflate(&z, Z_FINISH) != Z_STREAM_END)
-    return false;
-  packed.resize(z.total_out);
-  return true;
-}
+// Half the time the mutator works on the inflated tables, sometimes on
+// their header fields, and deflates them again.
 
 // Offsets of the file header and of each slot header in inflated document tables.
 std::vector<std::size_t> HeaderOffsets(const std::vector<std::uint8_t> &tables) {
@@ -397,7 +340,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t s
     tables.resize(std::max<std::size_t>(used * 2, 64));
     tables.resize(LLVMFuzzerMutate(tables.data(), used, tables.size()));
   }
-  if (!Deflate(tables, packed) || kDocumentHead + packed.size() > maxSize)
+  if (!Deflate(tables.data(), tables.size(), packed) || kDocumentHead + packed.size() > maxSize)
     return LLVMFuzzerMutate(data, size, maxSize);
   std::memcpy(data + kDocumentHead, packed.data(), packed.size());
   return kDocumentHead + packed.size();

@@ -1,6 +1,7 @@
 // Writes valid documents, working files and text values made by the engine
 // into the folder given, so the fuzzer starts past the format checks.
 
+#include "FuzzSupport.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
@@ -19,11 +20,7 @@ namespace {
 QString gOut;
 QTemporaryDir *gWork = nullptr;
 
-void WriteBytes(const QString &name, const QByteArray &bytes) {
-  QFile file(QDir(gOut).filePath(name));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-    throw Exception(QStringLiteral("cannot write %1").arg(file.fileName()));
-}
+void WriteBytes(const QString &name, const QByteArray &bytes) { WriteSeedFile(QDir(gOut).filePath(name), bytes); }
 
 // Builds one working file with Fill, then stores it as <name>.va and <name>.vad.
 void Seed(const QString &name, const std::function<void(TVAIOEngine &)> &fill) {
@@ -63,18 +60,9 @@ void Values(TVAIOEngine &engine) {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-    return 2;
-  }
-  gOut = QString::fromLocal8Bit(argv[1]);
-  QTemporaryDir work;
-  if (!work.isValid() || !QDir().mkpath(gOut)) {
-    std::fprintf(stderr, "cannot create the folders\n");
-    return 1;
-  }
-  gWork = &work;
-  try {
+  return SeedWriterMain(argc, argv, [](const QString &out, QTemporaryDir &work) {
+    gOut = out;
+    gWork = &work;
     Seed(QStringLiteral("empty"), [](TVAIOEngine &) {});
     Seed(QStringLiteral("one-table"), [](TVAIOEngine &e) {
       int pos = NewTable(e, 7);
@@ -106,9 +94,5 @@ int main(int argc, char **argv) {
     CompressText(ToCp1250(QStringLiteral("Obývací pokoj, kuchyň, koupelna s WC")), packed);
     WriteBytes(QStringLiteral("text-compressed.bin"), packed);
     WriteBytes(QStringLiteral("text-plain.bin"), ToCp1250(QStringLiteral("Předsíň")));
-  } catch (const Exception &e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -79,7 +79,8 @@ void TPolozky::VytvorPrikazy() {
       {btOdebrat, &TPolozky::btOdebratClick}, {btVzad, &TPolozky::btVzadClick},
       {btVpred, &TPolozky::btVpredClick}};
   for (const auto &[tlacitko, prikaz] : prikazy)
-    connect(tlacitko, &QPushButton::clicked, this, [this, prikaz] { Proved([this, prikaz] { (this->*prikaz)(); }); });
+    connect(tlacitko, &QPushButton::clicked, this,
+            [this, prikaz = prikaz] { Proved([this, prikaz] { (this->*prikaz)(); }); });
 
   auto *sloupec = new QVBoxLayout(paTlacitka);
   sloupec->setContentsMargins(0, 0, 0, 0);

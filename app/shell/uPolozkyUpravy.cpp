@@ -106,7 +106,8 @@ void TPolozky::VytvorNabidky() {
       {meZmenaK5, &TPolozky::meZmenaK5Click},     {meZmenaPodilu, &TPolozky::meZmenaPodiluClick},
       {meIndexy, &TPolozky::meIndexyClick},       {meZmenitTitulek, &TPolozky::meZmenitTitulekClick}};
   for (const auto &[polozka, prikaz] : prikazy)
-    connect(polozka, &QAction::triggered, this, [this, prikaz] { Proved([this, prikaz] { (this->*prikaz)(); }); });
+    connect(polozka, &QAction::triggered, this,
+            [this, prikaz = prikaz] { Proved([this, prikaz] { (this->*prikaz)(); }); });
   connect(pmPolozky, &QMenu::aboutToShow, this, [this] { Proved([this] { pmPolozkyPopup(); }); });
   connect(pmUvodZaver, &QMenu::aboutToShow, this, [this] { Proved([this] { pmUvodZaverPopup(); }); });
 

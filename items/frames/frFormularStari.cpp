@@ -45,7 +45,7 @@ TFormularStari::TFormularStari(QWidget *parent)
     ++sloupec;
     // Emitted inside the edit's own exit, after its value was taken; also on
     // ENTER, while the edit keeps the focus, which is no exit.
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit = edit] {
       if (edit->hasFocus())
         return;
       try {
@@ -55,7 +55,7 @@ TFormularStari::TFormularStari(QWidget *parent)
         ShowCurrentException();
       }
     });
-    edit->OnChanged = [this, edit](QObject *) { edSDCChange(edit); };
+    edit->OnChanged = [this, edit = edit](QObject *) { edSDCChange(edit); };
   }
   layout->setColumnStretch(3, 1);
 }

@@ -23,8 +23,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <optional>
 #include <unordered_set>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -698,14 +702,50 @@ void TUpgrade::Step71109() {
   });
 }
 
+// Copies From to To with the holes of From left as holes. A document's
+// spare room is loaded as holes, and a few bytes of a damaged document can
+// ask for gigabytes of it.
+bool CopyKeepingHoles(const QString &From, const QString &To) {
+  QFile source(From);
+  QFile target(To);
+  if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+      !target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    return false;
+  const int in = source.handle();
+  const int out = target.handle();
+  const qint64 size = source.size();
+  std::vector<char> buffer(1 << 16);
+  for (qint64 at = 0; at < size;) {
+    qint64 data = ::lseek(in, at, SEEK_DATA);
+    if (data < 0 && errno == ENXIO)
+      break; // only a hole up to the end
+    // A file system that cannot tell holes has the rest copied whole.
+    const qint64 hole = data < 0 ? size : std::min<qint64>(::lseek(in, data, SEEK_HOLE), size);
+    if (data < 0)
+      data = at;
+    if (hole <= data)
+      return false;
+    for (qint64 pos = data; pos < hole;) {
+      const ssize_t n = ::pread(in, buffer.data(), size_t(std::min<qint64>(hole - pos, qint64(buffer.size()))), pos);
+      if (n <= 0 || ::pwrite(out, buffer.data(), size_t(n), pos) != n)
+        return false;
+      pos += n;
+    }
+    at = hole;
+  }
+  return target.resize(size);
+}
+
 // The working file as it was before the upgrade, put back when it fails.
 class TWorkingFileCopy {
 public:
   TWorkingFileCopy() : FFile(E().TempFileName()), FCopy(FFile + QStringLiteral(".pred")) {
     E().Flush();
     QFile::remove(FCopy);
-    if (!QFile::copy(FFile, FCopy))
+    if (!CopyKeepingHoles(FFile, FCopy)) {
+      QFile::remove(FCopy);
       throw EInOutError(QStringLiteral("Soubor %1 nelze přepsat !").arg(FCopy));
+    }
   }
   ~TWorkingFileCopy() { QFile::remove(FCopy); }
   TWorkingFileCopy(const TWorkingFileCopy &) = delete;
@@ -744,6 +784,12 @@ void CheckAndConvertDocument(const QString &documentFileName) {
   QVector<TUpgradeMessage> messages;
   TValueGuard<QVector<TUpgradeMessage> *> messagesGuard(UpgradeMessages, &messages);
   TVAIOEngine &e = E();
+  // Of two project tables, the one read would change as soon as the first
+  // grew and moved behind the other.
+  int projects = 0;
+  for (int found = e.FindFirstTable(); found >= 0; found = e.FindNextTable(found))
+    if (e.ReadTableTag(found) == kProjectTableTag && ++projects > 1)
+      throw EVAIOEngineError(DamagedFileMessage());
   int position = OpenProjectTable(e);
   const int version = e.ReadInteger(kProjectVersionIdent);
   const QString versionText = e.ReadText(kProjectVersionIdent, QString());

@@ -525,7 +525,7 @@ void MergeOtherLandPrice(int DocumentDecree, int Position) {
   QByteArray joined;
   CompressText(JoinRtfTexts(Decompressed(e.ReadString(kItemDescriptionIdent, {})), description), joined);
   e.WriteString(kItemDescriptionIdent, joined);
-  const int own = std::max(0, e.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0));
+  const int own = StoredListCount(e, kDescriptionAttachmentsIdent, 0, 0, 0);
   WriteAttachmentList(attachments, own);
   e.WriteInteger(kDescriptionAttachmentsIdent, own + int(attachments.size()), 0, 0);
 

@@ -417,7 +417,7 @@ void TPopis::VytvorNabidky() {
     *action = meRadkovani->addAction(QString());
     (*action)->setCheckable(true);
     (*action)->setData(tag);
-    connect(*action, &QAction::triggered, this, [this, tag] { RadkovaniClick(tag); });
+    connect(*action, &QAction::triggered, this, [this, tag = tag] { RadkovaniClick(tag); });
   }
   meRadkovani->addSeparator();
   mePredOdstavec = meRadkovani->addAction(QStringLiteral("Přidat mezeru před odstavec"));

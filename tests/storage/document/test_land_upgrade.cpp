@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -534,6 +535,35 @@ TEST_F(LandUpgradeTest, OtherLandWithoutABuildingLandItemPricesItself) {
   // Not near the flat location: subsection 1, and the variant above 2 moves by it.
   EXPECT_EQ(Int(kParagraphIdent), 4);
   EXPECT_EQ(Int(kMinimumPriceParagraphIdent), 4);
+}
+
+// The other land's own attachments come first; a damaged count of them is
+// refused before the building land's are written behind it.
+TEST_F(LandUpgradeTest, ADamagedCountOfTheOtherLandsAttachmentsIsRefused) {
+  for (const std::int32_t count : {1 << 20, std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(count);
+    TTableBuilder plot = doc.Table(1016)
+                             .Text(kPriceIdent, "100")
+                             .Double(kPriceIdent, 100)
+                             .Bool(kOldPriceByPopulationIdent, false)
+                             .Int(kDescriptionAttachmentsIdent, 1, 0, 0)
+                             .Text(kDescriptionAttachmentsIdent, "plan.pdf", 0, 1);
+    plot.Write();
+    const int pos = doc.Table(1019)
+                        .Int(kOldReference1Ident, plot.Id())
+                        .Int(kParagraphIdent, 1)
+                        .Int(kDescriptionAttachmentsIdent, count, 0, 0)
+                        .Text(kAreaIdent, "640")
+                        .Double(kAreaIdent, 640)
+                        .Write();
+    Open(pos);
+    try {
+      MergeOtherLandPrice(kDecree3of2008, pos);
+      ADD_FAILURE() << "converted";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), DamagedFileMessage());
+    }
+  }
 }
 
 TEST_F(LandUpgradeTest, PondParagraphsByTheOldCode) {

@@ -11,12 +11,16 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/OldDocuments.h"
 #include "tests/support/TestProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,18 +44,7 @@ protected:
   TVAIOEngine &Engine() { return dm.IOEngine; }
   TLandUpgradeSteps FConverters;
 
-  // The project header of a document saved as Version, with its one
-  // section's settings in column 0 as the old versions kept them.
-  TTableBuilder OldHeader(int version, int decree = kDecree2006) {
-    TTableBuilder b(Engine(), 1);
-    b.Int(kProjectPreparationDateIdent, 44000).Int(kProjectVersionIdent, version).Int(1, decree);
-    // From 706 on a document lists its sections.
-    if (version >= 706)
-      b.Int(kProjectSectionsIdent, 1, 0, -1)
-          .Text(kProjectSectionsIdent, QStringLiteral("A."), 0, 0)
-          .Int(kProjectSectionsIdent, 0, 0, 0);
-    return b;
-  }
+  TTableBuilder OldHeader(int version, int decree = kDecree2006) { return OldProjectHeader(Engine(), version, decree); }
   void Open(int position) { OpenTableGetTag(position); }
   int HeaderInt(int ident, int def, int col = 0, int row = 0) {
     OpenProjectTable();
@@ -367,11 +360,7 @@ TEST_F(UpgradeTest, EveryOlderVersionIsUpgradedAndStamped) {
     Engine().SetTempFileName(TestPath(QStringLiteral("old%1.va").arg(++n)));
     Engine().CreateFile();
     OldHeader(version).Write();
-    TTableBuilder(Engine(), 1000)
-        .Text(kItemNameIdent, QStringLiteral("Dům"))
-        .Double(kAreaIdent, 0.0)
-        .Double(kAverageFloorHeightIdent, 0.0)
-        .Write();
+    OldBuilding(Engine()).Write();
     CheckAndConvertDocument(QStringLiteral("x.vad"));
     EXPECT_EQ(HeaderInt(kProjectVersionIdent, 0), 71200);
     EXPECT_EQ(HeaderText(kProjectVersionIdent), QStringLiteral("Valmira 7.13.7"));
@@ -669,11 +658,7 @@ TEST_F(UpgradeTest, TheDocumentsDecreeIsInForceDuringTheUpgradeOnly) {
 
 TEST_F(UpgradeTest, AFailedStepLeavesTheFileAsItWasAndNamesTheItem) {
   OldHeader(703).Write();
-  TTableBuilder(Engine(), 1000)
-      .Text(kItemNameIdent, QStringLiteral("Dům"))
-      .Double(kAreaIdent, 0.0)
-      .Double(kAverageFloorHeightIdent, 0.0)
-      .Write();
+  OldBuilding(Engine()).Write();
   TTableBuilder(Engine(), 1080).Text(kItemNameIdent, QStringLiteral("Byt 3+1")).Write();
   const QByteArray before = FileBytes();
   LandUpgradeSteps.BuildMarketLandGrid = [] { throw Exception(QStringLiteral("Not found")); };
@@ -688,6 +673,49 @@ TEST_F(UpgradeTest, AFailedStepLeavesTheFileAsItWasAndNamesTheItem) {
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(HeaderInt(kProjectVersionIdent, 0), 703);
   EXPECT_FALSE(QFile::exists(Engine().TempFileName() + QStringLiteral(".pred")));
+}
+
+// The bytes the file system gives Path; -1 when it cannot say.
+qint64 AllocatedBytes(const QString &Path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(Path).constData(), &st) == 0 ? qint64(st.st_blocks) * 512 : -1;
+}
+
+// A document may keep much spare room in a slot, which the working file
+// leaves as a hole: the copy kept to put the file back has the hole too,
+// instead of writing it out as zeros.
+TEST_F(UpgradeTest, TheCopyKeptForAFailedUpgradeKeepsTheHoles) {
+  OldHeader(703).Write();
+  const int market = TTableBuilder(Engine(), 1080).Text(kItemNameIdent, QStringLiteral("Byt 3+1")).Write();
+  constexpr qint64 kSpare = qint64(256) << 20;
+  Engine().CloseFile();
+  {
+    // The market item is the last slot: its capacity grows into a hole at the end.
+    QFile file(Engine().TempFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(market));
+    std::int32_t capacity = 0;
+    ASSERT_EQ(file.read(reinterpret_cast<char *>(&capacity), 4), 4);
+    capacity = qFromLittleEndian(capacity) + std::int32_t(kSpare);
+    const std::int32_t stored = qToLittleEndian(capacity);
+    ASSERT_TRUE(file.seek(market));
+    ASSERT_EQ(file.write(reinterpret_cast<const char *>(&stored), 4), 4);
+    ASSERT_TRUE(file.resize(file.size() + kSpare));
+  }
+  Engine().OpenFile();
+  const qint64 size = QFileInfo(Engine().TempFileName()).size();
+  qint64 copied = -1;
+  LandUpgradeSteps.BuildMarketLandGrid = [&] {
+    copied = AllocatedBytes(Engine().TempFileName() + QStringLiteral(".pred"));
+    throw Exception(QStringLiteral("Not found"));
+  };
+  EXPECT_THROW(CheckAndConvertDocument(QStringLiteral("x.vad")), Exception);
+  EXPECT_GE(copied, 0);
+  EXPECT_LT(copied, kSpare / 16);
+  EXPECT_EQ(QFileInfo(Engine().TempFileName()).size(), size);
+  EXPECT_LT(AllocatedBytes(Engine().TempFileName()), kSpare / 16);
+  Open(Engine().FindTableByTag(1080));
+  EXPECT_EQ(Engine().ReadText(kItemNameIdent, QString()), QStringLiteral("Byt 3+1"));
 }
 
 TEST_F(UpgradeTest, ATableThatMovesIsConvertedOnce) {
@@ -707,57 +735,9 @@ TEST_F(UpgradeTest, ATableThatMovesIsConvertedOnce) {
 
 TEST_F(UpgradeTest, ABuildingOfTheOldestVersionReachesTheCurrentLayout) {
   OldHeader(400, kDecree2006).Write();
-  TTableBuilder b(Engine(), 1000);
+  OldestLayoutBuilding(Engine()).Write();
   constexpr int t = kElementTableIdent;
   constexpr int d = kAnalyticTableIdent;
-  b.Text(kItemNameIdent, QStringLiteral("Dům"))
-      .Text(kKpIdent, QStringLiteral("1"))
-      .Text(kKiIdent, QStringLiteral("1.05"))
-      .Double(kKiIdent, 1.05)
-      .Bool(kAnalyticMethodIdent, true)
-      .Text(kAgeIdent, QStringLiteral("20.4"))
-      .Double(kAgeIdent, 20.4)
-      .Text(kFurtherLifeIdent, QStringLiteral("59.6"))
-      .Double(kFurtherLifeIdent, 59.6)
-      .Double(kAreaIdent, 120.0)
-      .Double(kAverageFloorHeightIdent, 3.0)
-      .Int(kFloorsTableIdent, 3, 0, -1)
-      .Text(kFloorsTableIdent, QStringLiteral("10 x 12 x 3"), 1, 1)
-      .Double(kFloorsTableIdent, 3.0, 2, 1)
-      // Two elements, then the four extra rows of the old table.
-      .Int(t, 7, 0, -1)
-      .Text(t, QStringLiteral("Základy a zemní práce"), 0, 1)
-      .Double(t, 1.0, 0, 1)
-      .Text(t, QStringLiteral("10"), 1, 1)
-      .Double(t, 10.0, 1, 1)
-      .Text(t, QStringLiteral("100"), 2, 1)
-      .Double(t, 100.0, 2, 1)
-      .Text(t, QStringLiteral("Zdivo"), 0, 2)
-      .Double(t, 1.0, 0, 2)
-      .Text(t, QStringLiteral("40"), 1, 2)
-      .Double(t, 40.0, 1, 2)
-      .Text(t, QStringLiteral("60"), 2, 2)
-      .Double(t, 60.0, 2, 2)
-      .Text(t, QStringLiteral("40"), 4, 2)
-      .Double(t, 40.0, 4, 2)
-      .Text(t, QStringLiteral("Přípojka vody"), 0, 3)
-      .Text(t, QStringLiteral("5"), 1, 3)
-      .Double(t, 5.0, 1, 3);
-  for (int r = 4; r <= 6; ++r)
-    b.Text(t, QStringLiteral("Jiné %1").arg(r), 0, r);
-  b.Int(d, 4, 0, -1)
-      .Int(d, 2, 2, -1)
-      .Text(d, QStringLiteral("1. Základy a zemní práce"), 0, 1)
-      .Text(d, QStringLiteral("10"), 1, 1)
-      .Text(d, QStringLiteral("100"), 2, 1)
-      .Text(d, QStringLiteral("20"), 3, 1)
-      .Text(d, QStringLiteral("60"), 4, 1)
-      .Text(d, QStringLiteral("2. Zdivo:2. Zdivo"), 0, 2)
-      .Text(d, QStringLiteral("24:16"), 1, 2)
-      .Text(d, QStringLiteral("60:40"), 2, 2)
-      .Text(d, QStringLiteral("20:20"), 3, 2)
-      .Text(d, QStringLiteral("60:30 %"), 4, 2);
-  b.Write();
   CheckAndConvertDocument(QStringLiteral("x.vad"));
   EXPECT_FALSE(ShowMessagesAfterLoad) << "every old cell could be read";
   Open(Engine().FindTableByTag(1000));
@@ -807,19 +787,7 @@ TEST_F(UpgradeTest, ABuildingOfTheOldestVersionReachesTheCurrentLayout) {
 
 TEST_F(UpgradeTest, OldFlatsMoveIntoTheirHouse) {
   OldHeader(605, 19950295).Write();
-  const int house = TTableBuilder(Engine(), 1003).Text(kItemNameIdent, QStringLiteral("Dům")).Int(4136, 1).Write();
-  const int houseId = ReadItemId(house);
-  TTableBuilder(Engine(), 1011)
-      .Text(kItemNameIdent, QStringLiteral("Byt v domě"))
-      .Int(kOldReference1Ident, houseId)
-      .Int(4136, 0)
-      .Text(kAreaIdent, QStringLiteral("60+12"))
-      .Double(kAreaIdent, 72.0)
-      .Text(kOldBalconyAreaIdent, QStringLiteral("4"))
-      .Double(kOldBalconyAreaIdent, 4.0)
-      .Text(kOldTotalFloorAreaIdent, QStringLiteral("140"))
-      .Double(kOldTotalFloorAreaIdent, 140.0)
-      .Write();
+  WriteOldFlatInHouse(Engine());
   CheckAndConvertDocument(QStringLiteral("x.vad"));
   EXPECT_EQ(TablesOfKind(1011), 0);
   ASSERT_EQ(TablesOfKind(1003), 1);
@@ -879,10 +847,7 @@ const std::vector<TCountSite> &CountSites() {
 
 // A building whose count at the site's place is Count; it is the current table.
 int BuildingWithCount(TVAIOEngine &Engine, const TCountSite &Site, std::int32_t Count) {
-  int position = TTableBuilder(Engine, 1000)
-                     .Text(kItemNameIdent, QStringLiteral("Dům"))
-                     .Double(kAreaIdent, 0.0)
-                     .Double(kAverageFloorHeightIdent, 0.0)
+  int position = OldBuilding(Engine)
                      .Int(Site.Ident, Count, Site.Col, Site.Row)
                      .Write();
   OpenTableGetTag(position);
@@ -935,10 +900,7 @@ TEST_F(UpgradeTest, TheUpgradeRefusesADamagedCountQuickly) {
       if (!c.Ident)
         header.Int(kProjectSectionsIdent, count, 0, -1);
       header.Write();
-      TTableBuilder building(Engine(), 1000);
-      building.Text(kItemNameIdent, QStringLiteral("Dům"))
-          .Double(kAreaIdent, 0.0)
-          .Double(kAverageFloorHeightIdent, 0.0);
+      TTableBuilder building = OldBuilding(Engine());
       if (c.Ident)
         building.Int(c.Ident, count, 0, -1);
       building.Write();
@@ -955,6 +917,29 @@ TEST_F(UpgradeTest, TheUpgradeRefusesADamagedCountQuickly) {
       EXPECT_EQ(FileBytes(), before);
       Engine().DestroyFile();
     }
+}
+
+// A document has one project table. Of two, the one read would change as
+// soon as the first grew and moved behind the other, so the document's
+// version and properties would come from either.
+TEST_F(UpgradeTest, ADocumentWithTwoProjectTablesIsRefused) {
+  for (int version : {400, 71000, 71200}) {
+    SCOPED_TRACE(version);
+    Engine().SetTempFileName(TestPath(QStringLiteral("two-headers%1.va").arg(version)));
+    Engine().CreateFile();
+    OldHeader(version).Write();
+    OldBuilding(Engine()).Write();
+    OldHeader(version).Write();
+    const QByteArray before = FileBytes();
+    try {
+      CheckAndConvertDocument(QStringLiteral("x.vad"));
+      ADD_FAILURE() << "opened";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));
+    }
+    EXPECT_EQ(FileBytes(), before);
+    Engine().DestroyFile();
+  }
 }
 
 // A sound count is still read whole.

@@ -858,6 +858,26 @@ TEST_F(DamagedDocument, MissingFileRaisesAndLeavesNoWorkingFile) {
   EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
 }
 
+// The highest resident memory of the process so far, in KiB.
+long PeakResidentKib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A slot that claims more used bytes than the stream holds is refused before
+// memory for them is taken: a few bytes of a document cannot ask for a gigabyte.
+TEST_F(DamagedDocument, AClaimedTableSizeTakesNoMemoryTheStreamDoesNotHold) {
+  constexpr std::int32_t kClaimed = 1 << 30;
+  const QString path = TestPath(UniqueName(".vad"));
+  WriteAll(path, DocumentOf(FileHeader(1) + SlotHeader(kClaimed, 1, kClaimed, 1000) + IntEntry(1, 42)));
+  FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+  const long before = PeakResidentKib();
+  ExpectDamaged([&] { FEngine.LoadFile(path); });
+  EXPECT_LT(PeakResidentKib() - before, 128 * 1024);
+  EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+}
+
 TEST_F(DamagedDocument, TheLastTableIdAsGeneratorOrTableIdIsRefused) {
   constexpr int kLast = std::numeric_limits<int>::max();
   struct TCase {
