@@ -790,9 +790,10 @@ TEST_F(DataFilesTest, EveryFileADecreeReadsSaysWhatItHolds) {
       CurrentDocumentType = type;
       for (const QString &name : {KpDataFileName(), KiDataFileName(), SoilUnitPriceFileName(false),
                                   SoilUnitPriceFileName(true), EngineeringStructureFileName(), ForestSiteTypeFileName(),
-                                  OutdoorStructuresFileName(), KiListFileName(), OrnamentalPlantFileName()})
+                                  OutdoorStructuresFileName(), KiListFileName(), OrnamentalPlantFileName()}) {
         if (!name.isEmpty())
           EXPECT_FALSE(DataFileContents(name).isEmpty()) << decree << " " << name.toStdString();
+      }
     }
   }
 }
