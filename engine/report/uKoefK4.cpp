@@ -559,7 +559,8 @@ void WriteConstructionDescriptions() {
   BeginReportTableKeepRow(1, {}, true);
   TNameColumn names;
   QString name;
-  for (int r = 1; r < rows; ++r) {
+  // The rows only make text: a price computed without it skips them.
+  for (int r = 1; r < rows && TextOutputActive(); ++r) {
     const TConstructionRow row = ReadRow(r);
     if (row.Number != 0)
       name = row.Name;
