@@ -190,6 +190,11 @@ void BM_ShowReport(benchmark::State &state) {
     // Not timed by the library: the report's own RTF read back, in the same run.
     state.PauseTiming();
     const QByteArray rtf = WriteRtf(fixture.Window.Document());
+    if (const QByteArray dir = qgetenv("VALMIRA_BENCH_REPORT_RTF"); !dir.isEmpty()) {
+      QFile out(QString::fromLocal8Bit(dir) + QStringLiteral("/report_%1.rtf").arg(fixture.Items));
+      if (out.open(QIODevice::WriteOnly))
+        out.write(rtf);
+    }
     start = Clock::now();
     {
       QTextDocument document;

@@ -162,7 +162,7 @@ public:
     ReportRunning = true;
     if (!ProjectTreeWindow) {
       // The price entry points read the tree through the window seam.
-      FOwnTree = std::make_unique<TStoredItemTree>(ActiveSectionId);
+      FOwnTree = std::make_unique<TStoredItemTree>(ActiveSectionId, true);
       ProjectTreeWindow = FOwnTree.get();
     }
   }

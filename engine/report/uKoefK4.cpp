@@ -93,8 +93,10 @@ struct TConstructionRow {
 TConstructionRow ReadRow(int Row) {
   TVAIOEngine &e = Engine();
   TConstructionRow r;
-  r.Number = e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, Row);
+  // In the order the table window stores a cell, text before value: each
+  // read then finds its entry a step after the last one.
   r.Name = e.ReadText(kElementTableIdent, QString(), kNumberCol, Row);
+  r.Number = e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, Row);
   r.Share = e.ReadDouble(kElementTableIdent, 0.0, kShareCol, Row);
   r.Description = e.ReadText(kElementTableIdent, QString(), kDescriptionCol, Row);
   r.Part = e.ReadDouble(kElementTableIdent, 0.0, kPartCol, Row);
@@ -557,7 +559,8 @@ void WriteConstructionDescriptions() {
   BeginReportTableKeepRow(1, {}, true);
   TNameColumn names;
   QString name;
-  for (int r = 1; r < rows; ++r) {
+  // The rows only make text: a price computed without it skips them.
+  for (int r = 1; r < rows && TextOutputActive(); ++r) {
     const TConstructionRow row = ReadRow(r);
     if (row.Number != 0)
       name = row.Name;

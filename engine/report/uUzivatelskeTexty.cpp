@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 QVector<QByteArray> EmbeddedTexts(256);
@@ -720,13 +721,16 @@ namespace {
 // regardless of case), each with the place of its first occurrence.
 QHash<QString, qsizetype> PlaceholdersInText(const QString &Text) {
   QHash<QString, qsizetype> found;
-  for (qsizetype i = Text.indexOf(QLatin1String("<%")); i >= 0; i = Text.indexOf(QLatin1String("<%"), i + 2)) {
-    const qsizetype end = Text.indexOf(QLatin1String("%>"), i + 2);
-    if (end < 0)
+  // Searched as plain UTF-16: Qt's search for a short Latin-1 needle costs
+  // several times as much per character of a long report.
+  const std::u16string_view text(reinterpret_cast<const char16_t *>(Text.utf16()), std::size_t(Text.size()));
+  for (std::size_t i = text.find(u"<%"); i != text.npos; i = text.find(u"<%", i + 2)) {
+    const std::size_t end = text.find(u"%>", i + 2);
+    if (end == text.npos)
       break;
-    const QString name = Text.mid(i, end + 2 - i).toLower();
+    const QString name = Text.mid(qsizetype(i), qsizetype(end + 2 - i)).toLower();
     if (!found.contains(name))
-      found.insert(name, i);
+      found.insert(name, qsizetype(i));
   }
   return found;
 }

@@ -150,9 +150,18 @@ void SetEasementCapFor(int Position, double Base) {
 } // namespace
 
 void TStoredItemTree::RebuildWithoutPrices(int SectionId) {
+  const qint64 key = (qint64(SectionId) << 32) | quint32(LoadedSectionId);
+  if (FKeepSections) {
+    if (const auto built = FBuilt.constFind(key); built != FBuilt.cend()) {
+      FNodes = built.value();
+      return;
+    }
+  }
   TStringList pairs;
   BuildSectionItemTree(pairs, SectionId);
   FNodes = OrderedTreeNodes(pairs);
+  if (FKeepSections)
+    FBuilt.insert(key, FNodes);
 }
 
 void AddValuationStateReset(std::function<void()> Reset) { ExtraResets().push_back(std::move(Reset)); }

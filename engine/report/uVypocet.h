@@ -8,6 +8,7 @@
 #include "storage/document/uOdkazy.h"
 #include "storage/document/uRozhraniOken.h" // ProjectTreeWindow, ReportEditorWindow
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -17,13 +18,20 @@ class QTextDocument;
 
 // The project tree as the stored document defines it, without a window.
 // While ProjectTreeWindow is null the price entry points price nothing.
+// KeepSections is for a tree that lives while the document stays as it is,
+// as in a report run: each section's tree is then built only once for each
+// section header loaded, whose decree decides which references count.
 class TStoredItemTree final : public TProjectTreeWindow {
 public:
-  explicit TStoredItemTree(int SectionId) { RebuildWithoutPrices(SectionId); }
+  explicit TStoredItemTree(int SectionId, bool KeepSections = false) : FKeepSections(KeepSections) {
+    RebuildWithoutPrices(SectionId);
+  }
   void RebuildWithoutPrices(int SectionId) override;
   QVector<TPolozkaStromu> Nodes() const override { return FNodes; }
 
 private:
+  bool FKeepSections;
+  QHash<qint64, QVector<TPolozkaStromu>> FBuilt;
   QVector<TPolozkaStromu> FNodes;
 };
 

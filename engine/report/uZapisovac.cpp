@@ -8,6 +8,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 
+#include <QHash>
 #include <QIODevice>
 #include <QVarLengthArray>
 
@@ -79,6 +80,35 @@ void AppendHexByte(QByteArray &Out, uchar Byte) {
   Out += "\\'";
   Out += kHex[Byte >> 4];
   Out += kHex[Byte & 0x0F];
+}
+
+// The same few prefixes come with every line of a report; each is scaled once
+// for the document font and page width in force.
+QByteArray ScaledPrefix(const QByteArray &Prefix, bool ScalePositions) {
+  struct TCache {
+    int FontSize = 0;
+    int PageWidth = 0;
+    QHash<QByteArray, QByteArray> Prefixes[2];
+  };
+  static TCache cache;
+  const int pageWidth = ReportWindow ? ReportWindow->PageTextWidthTwips() : -1;
+  if (cache.FontSize != DocumentFontSize || cache.PageWidth != pageWidth) {
+    cache.FontSize = DocumentFontSize;
+    cache.PageWidth = pageWidth;
+    cache.Prefixes[0].clear();
+    cache.Prefixes[1].clear();
+  }
+  QHash<QByteArray, QByteArray> &prefixes = cache.Prefixes[ScalePositions];
+  if (const auto found = prefixes.constFind(Prefix); found != prefixes.cend())
+    return found.value();
+  QByteArray scaled = ScaleFontSizesInPrefix(Prefix);
+  if (ScalePositions)
+    scaled = ScaleParagraphPositions(scaled);
+  // Prefixes built from data could grow it without end.
+  if (prefixes.size() >= 512)
+    prefixes.clear();
+  prefixes.insert(Prefix, scaled);
+  return scaled;
 }
 
 } // namespace
@@ -167,9 +197,7 @@ void WriteMarkupLine(const QString &Text, const QByteArray &Prefix, int Colour, 
   if (!target || SuppressReportText)
     return;
 
-  QByteArray prefix = ScaleFontSizesInPrefix(Prefix);
-  if (ScalePositions)
-    prefix = ScaleParagraphPositions(prefix);
+  QByteArray prefix = ScaledPrefix(Prefix, ScalePositions);
 
   QByteArray text = ToCp1250(Text);
   const bool inTable = StylTabulky.RadekTabulky;

@@ -16,6 +16,19 @@ constexpr char16_t kHigh[128] = {
     0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
+// The byte of each character below U+0180, where the Czech letters lie; 0
+// where the code page has none.
+constexpr char16_t kDirectEnd = 0x180;
+constexpr std::array<unsigned char, kDirectEnd> kDirect = [] {
+  std::array<unsigned char, kDirectEnd> r{};
+  for (int i = 0; i < 0x80; ++i)
+    r[std::size_t(i)] = static_cast<unsigned char>(i);
+  for (int i = 0; i < 128; ++i)
+    if (kHigh[i] < kDirectEnd)
+      r[kHigh[i]] = static_cast<unsigned char>(0x80 + i);
+  return r;
+}();
+
 } // namespace
 
 char16_t Cp1250ToUnicode(unsigned char byte) { return byte < 0x80 ? char16_t(byte) : kHigh[byte - 0x80]; }
@@ -23,6 +36,8 @@ char16_t Cp1250ToUnicode(unsigned char byte) { return byte < 0x80 ? char16_t(byt
 int UnicodeToCp1250(char16_t ch) {
   if (ch < 0x80)
     return ch;
+  if (ch < kDirectEnd)
+    return kDirect[ch] ? kDirect[ch] : -1;
   for (int i = 0; i < 128; ++i)
     if (kHigh[i] == ch)
       return 0x80 + i;

@@ -559,6 +559,28 @@ TEST_F(K4Test, NothingIsWrittenWithoutAStream) {
   EXPECT_TRUE(ComputationRegistry[2].isEmpty());
 }
 
+TEST_F(K4Test, ASilentRunLeavesTheNextWrittenOneAsItWouldBe) {
+  const int item = MakeItem(1000,
+                            {{1, "1. Základy", 0.05, 2, 100, 0, "beton"},
+                             {2, "2. Zdivo", 0.21, 0, 100, 0, "cihla"},
+                             {-1, "Krb", 0.02, 3, 100, 0, "kachlový"}},
+                            Building);
+  StartText();
+  const double written = Valuation::ComputeEquipmentCoefficientK4(item);
+  const QByteArray alone = stream.data();
+  ASSERT_TRUE(alone.contains("cihla")) << alone.constData();
+
+  ComputationRegistry = {};
+  ResetUserTextState();
+  StartText();
+  SuppressReportText = true;
+  EXPECT_EQ(Valuation::ComputeEquipmentCoefficientK4(item), written);
+  SuppressReportText = false;
+  EXPECT_TRUE(stream.data().isEmpty());
+  EXPECT_EQ(Valuation::ComputeEquipmentCoefficientK4(item), written);
+  EXPECT_EQ(stream.data(), alone);
+}
+
 // ---------------------------------------------------------------- warnings
 
 TEST_F(K4Test, WarningsOfTheTable) {

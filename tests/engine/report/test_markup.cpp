@@ -337,6 +337,28 @@ TEST_F(MarkupPrefix, PositionsAreScaledOnlyWhenAsked) {
   EXPECT_EQ(Taken(), QByteArray("\\pard\\tx300 a") + kPar);
 }
 
+TEST_F(MarkupPrefix, TheSamePrefixFollowsTheFontAndPageInForce) {
+  const QByteArray prefix = "\\pard\\tx600\\fs20 ";
+  struct TCase {
+    int Width; // 0: no report window
+    int FontSize;
+    const char *Expected;
+  } cases[] = {
+      {4401, 10, "\\pard\\tx300\\fs20 a"}, {8801, 10, "\\pard\\tx600\\fs20 a"}, {8801, 12, "\\pard\\tx600\\fs24 a"},
+      {4401, 12, "\\pard\\tx300\\fs24 a"}, {0, 12, "\\pard\\tx600\\fs24 a"},    {4401, 10, "\\pard\\tx300\\fs20 a"},
+  };
+  for (const TCase &c : cases) {
+    TTestReportWindow window(c.Width);
+    ReportWindow = c.Width ? &window : nullptr;
+    DocumentFontSize = c.FontSize;
+    WriteMarkupLine(QStringLiteral("a"), prefix);
+    EXPECT_EQ(Taken(), QByteArray(c.Expected) + kPar) << c.Width << " " << c.FontSize;
+    WriteMarkupLine(QStringLiteral("a"), prefix, -1, nullptr, false);
+    EXPECT_EQ(Taken(), QByteArray(c.FontSize == 12 ? "\\pard\\tx600\\fs24 a" : "\\pard\\tx600\\fs20 a") + kPar);
+  }
+  ReportWindow = nullptr;
+}
+
 // ---------------------------------------------------------------- golden files
 
 TEST_F(MarkupGolden, EveryMark) {

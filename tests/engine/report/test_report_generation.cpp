@@ -416,6 +416,20 @@ TEST_F(ReportGenerationTest, WholeReportOfTwoSections) {
   EXPECT_EQ(ui.Cursors().last(), crDefault);
 }
 
+TEST_F(ReportGenerationTest, TheNextReportSeesItemsAddedSinceTheLast) {
+  Build(TwoSections());
+  FillTwoSections();
+  ShowReport();
+  ASSERT_FALSE(Text().contains(QStringLiteral("Sklad")));
+  Priced(1005, QStringLiteral("Sklad"), kB, 3000);
+  ShowReport();
+  const QString t = Text();
+  const qsizetype sectionB = Find(t, QStringLiteral("Oddíl \"Pozemky\""));
+  ASSERT_GE(sectionB, 0) << t.toStdString();
+  EXPECT_GT(Find(t, QStringLiteral("Sklad"), sectionB), sectionB) << t.toStdString();
+  EXPECT_GT(Find(t, QStringLiteral("Celkem za oddíl \"Pozemky\"\t") + Money("503 000,00")), sectionB);
+}
+
 TEST_F(ReportGenerationTest, OneSectionOnlyWhenAskedFor) {
   // Yes to the question writes the section shown, here the second one.
   Build(TwoSections(), 1);

@@ -750,6 +750,8 @@ TEST(CodePage, EveryByteRoundTrips) {
     all[i] = char(i);
   EXPECT_EQ(ToCp1250(FromCp1250(all)), all);
   EXPECT_EQ(ToCp1250(QStringLiteral("a\u4e2db")), QByteArray("a?b"));
+  // Latin letters the code page lacks, beside ones it has.
+  EXPECT_EQ(ToCp1250(QStringLiteral("\u00e0\u0100\u00e1\u017f\u00a1\u017e\u2013")), QByteArray("??\xe1??\x9e\x96"));
   EXPECT_EQ(FromCp1250(QByteArray("\x8a\x9e\xa0")), QStringLiteral("Šž\u00a0"));
 }
 
