@@ -2,6 +2,7 @@
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
+#include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
@@ -62,6 +63,8 @@ constexpr int kObecneKinds[] = {kGeneralItemKind};
 constexpr int kSkupinaKinds[] = {kGroupKind};
 constexpr int kLVKinds[] = {kTitleDeedKind};
 constexpr int kBytKinds[] = {kFlatKind};
+constexpr int kCenovaMapaKinds[] = {kPriceMapLandKind};
+constexpr int kBremenoKinds[] = {kEasementKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -79,6 +82,8 @@ constexpr TItemLayout kLayouts[] = {
     {"TSkupina", kSkupinaKinds, TSkupinaRozvrzeni::Polozky},
     {"TLV", kLVKinds, TLVRozvrzeni::Polozky},
     {"TByt", kBytKinds, TBytRozvrzeni::Polozky},
+    {"TCenovaMapa", kCenovaMapaKinds, TCenovaMapaRozvrzeni::Polozky},
+    {"TBremeno", kBremenoKinds, TBremenoRozvrzeni::Polozky},
 };
 
 } // namespace
