@@ -3,10 +3,12 @@
 #include "items/land/uBremeno.h"
 #include "items/land/uCenovaMapa.h"
 #include "items/land/uStavebni.h"
+#include "items/land/uStavebni2.h"
 #include "persistence/ItemDescriptor.h"
 
 void RegisterLandItemWindows() {
   RegisterItemWindow<TStavebni>();
   RegisterItemWindow<TCenovaMapa>();
   RegisterItemWindow<TBremeno>();
+  RegisterItemWindow<TStavebni2>();
 }

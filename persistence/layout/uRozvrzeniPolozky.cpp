@@ -6,6 +6,7 @@
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
+#include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -65,6 +66,7 @@ constexpr int kLVKinds[] = {kTitleDeedKind};
 constexpr int kBytKinds[] = {kFlatKind};
 constexpr int kCenovaMapaKinds[] = {kPriceMapLandKind};
 constexpr int kBremenoKinds[] = {kEasementKind};
+constexpr int kStavebni2Kinds[] = {kBuildingLandByIndexKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -84,6 +86,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TByt", kBytKinds, TBytRozvrzeni::Polozky},
     {"TCenovaMapa", kCenovaMapaKinds, TCenovaMapaRozvrzeni::Polozky},
     {"TBremeno", kBremenoKinds, TBremenoRozvrzeni::Polozky},
+    {"TStavebni2", kStavebni2Kinds, TStavebni2Rozvrzeni::Polozky},
 };
 
 } // namespace

@@ -15,9 +15,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
-#include "tests/support/DocumentBuilder.h"
-#include "tests/support/DocumentState.h"
-#include "tests/support/ScriptedUserInterface.h"
+#include "tests/items/land/LandWindowTestSupport.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
@@ -35,39 +33,14 @@
 
 namespace {
 
-// A project tree without items: the price entry points only ask that one exists.
-class TEmptyTree final : public TProjectTreeWindow {
-public:
-  void RebuildWithoutPrices(int) override {}
-  QVector<TPolozkaStromu> Nodes() const override { return {}; }
-};
-
-class MapaBremenoTest : public ::testing::Test {
+class MapaBremenoTest : public LandWindowTest {
 protected:
+  MapaBremenoTest() : LandWindowTest(QStringLiteral("MAPA.va")) {}
   void SetUp() override {
-    DecimalSeparatorChoice = 1;
-    RegisterLandItemWindows();
-    ClearItemWriters();
-    RegisterLandItemWriters();
-    RegisterSummaryItemWriters();
+    LandWindowTest::SetUp();
     Document.Decree(kDecree441of2013);
-    ProjectTreeWindow = &tree;
   }
-  void TearDown() override {
-    ProjectTreeWindow = nullptr;
-    ClearItemWriters();
-    Windows.clear();
-  }
-
-  template <class W> W &Open() {
-    auto window = std::make_unique<W>();
-    window->AfterConstruction();
-    window->show();
-    W &w = *window;
-    Windows.push_back(std::move(window));
-    LoadedSectionId = w.VCastiPosudku();
-    return w;
-  }
+  template <class W> W &Open() { return LandWindowTest::Open<W>(kDecree441of2013); }
   // Types Text into Edit and leaves it for Next, as the user does.
   static void Napis(QWidget *Edit, const QString &Text, QWidget *Next) {
     Edit->setFocus();
@@ -83,13 +56,6 @@ protected:
     G.SetCells(3, Row, QString::number(Area));
     G.SetValues(3, Row, Area);
   }
-
-  TDocumentState Document;
-  TScriptedUserInterface ui;
-  TDataModuleCore dm{QStringLiteral("MAPA.va")};
-  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("MAPA.va")};
-  TEmptyTree tree;
-  std::vector<std::unique_ptr<QWidget>> Windows;
 };
 
 // A new row takes the price of the row above only when that row is a parcel.
@@ -204,30 +170,22 @@ namespace {
 // Both windows as the screen shows them under a current and an older
 // decree. Set VALMIRA_PICTURES to a folder to keep the pictures.
 TEST_F(MapaBremenoTest, TheWindowsRender) {
-  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
-  const auto save = [&folder](QWidget &W, const QString &Name) {
-    QApplication::processEvents();
-    const QImage image = W.grab().toImage();
-    EXPECT_GT(image.width(), 400);
-    if (!folder.isEmpty())
-      EXPECT_TRUE(image.save(QDir(folder).filePath(Name)));
-  };
   for (const int decree : {kDecree441of2013, kDecree540of2002}) {
     Document.Decree(decree);
     const QString suffix = decree == kDecree441of2013 ? QStringLiteral("-2013.png") : QStringLiteral("-2002.png");
-    TCenovaMapa &mapa = Open<TCenovaMapa>();
+    TCenovaMapa &mapa = LandWindowTest::Open<TCenovaMapa>(decree);
     mapa.edNazev->setText(QStringLiteral("1. Pozemky v cenové mapě"));
     TStringGridV &g = *mapa.Tabulka->sgTabulka;
     Parcela(g, 1, 1520, 400);
     Parcela(g, 2, 1520, 250.5);
     g.SetCells(1, 1, QStringLiteral("zahrada u domu"));
     mapa.Tabulka->ZjistiCelkem();
-    save(mapa, QStringLiteral("mapa") + suffix);
-    TBremeno &bremeno = Open<TBremeno>();
+    UlozObrazek(mapa, QStringLiteral("mapa") + suffix);
+    TBremeno &bremeno = LandWindowTest::Open<TBremeno>(decree);
     bremeno.edNazev->setText(QStringLiteral("2. Právo cesty"));
     SetEditNumber(bremeno.edUzitek, 2, false, 12000);
     SetEditNumber(bremeno.edDoba, 0, false, 4);
-    save(bremeno, QStringLiteral("bremeno") + suffix);
+    UlozObrazek(bremeno, QStringLiteral("bremeno") + suffix);
   }
 }
 

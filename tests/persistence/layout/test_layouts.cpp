@@ -17,6 +17,7 @@
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
+#include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -495,6 +496,44 @@ TEST_F(WriterReadsTest, EasementWriterReadsItsLayout) {
   EXPECT_TRUE(
       std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == L::Zpusob.Ident; }));
   const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kEasementKind), reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// A plot by the index, the road index and the location under the decrees
+// of the index method, with its own indexes and with those of another item.
+TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
+  using L = TStavebni2Rozvrzeni;
+  RegisterLandItemWriters();
+  CurrentListedMunicipalityBasePrice = 1000;
+  CurrentUseBasePriceAdjustments = false;
+  std::vector<TRecordedRead> reads;
+  for (const int code : {1, 3, 5})
+    for (const bool reference : {false, true}) {
+      TTableBuilder t = builder->Table(kBuildingLandByIndexKind);
+      t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+      TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+      grid[1][L::kSloupecCislo] = {QStringLiteral("101")};
+      grid[1][L::kSloupecVymera] = {QStringLiteral("1200"), 1200};
+      t.Grid(L::Pozemky.Ident, grid);
+      t.Text(L::Odstavec.Ident, QStringLiteral("§ 4 odst. 1")).Int(L::Odstavec.Ident, code);
+      t.Text(L::ZpusobVyuziti.Ident, QString()).Int(L::ZpusobVyuziti.Ident, code == 3 ? 2 : 0);
+      t.Bool(kIndexesByReferenceIdent, reference);
+      for (int row = 0; row < 5; ++row)
+        t.Int(L::Komunikace.Ident, 0, 0, row);
+      t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+      t.Number(L::JFC.Ident, {QStringLiteral("1200"), 1200});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
+      const int position = WriteItem(t);
+      for (const int decree : {kDecree441of2013, kDecree345of2015}) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kBuildingLandByIndexKind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+  CurrentListedMunicipalityBasePrice = 0;
+  for (const TLayoutEntry &e : {L::Odstavec, L::ZpusobVyuziti, L::JFC, L::Podil, L::Pozemky})
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
+        << e.Ident;
+  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kBuildingLandByIndexKind), reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
