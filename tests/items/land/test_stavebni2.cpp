@@ -207,6 +207,23 @@ TEST_F(Stavebni2Test, MissingLocationBandsAreNamedOnTheIndexPage) {
   EXPECT_TRUE(w.ChybejiciPasma->Oznameni().isEmpty());
 }
 
+// Pricing such a plot stops with the same notice instead of a price.
+TEST_F(Stavebni2Test, PricingWithoutTheLocationBandsStopsNamingThem) {
+  TStavebni2 &w = Open(kDecree345of2015);
+  Choose(w, 1);
+  Parcel(w, 10);
+  try {
+    w.CenaPolozky();
+    FAIL() << "priced without the bands";
+  } catch (const Exception &e) {
+    // The decree and its annex's table are named (with no-break spaces).
+    const QString zprava = QString(e.Message()).replace(QChar(0xa0), QLatin1Char(' '));
+    EXPECT_TRUE(zprava.contains(QStringLiteral("441/2013 Sb. ve znění vyhlášky č. 345/2015 Sb., příloha č. 3, "
+                                               "tabulka č. 3) nejsou v programu k dispozici !")))
+        << zprava.toStdString();
+  }
+}
+
 // ---------------------------------------------------------------- base price dialog
 
 class ZCStavebnihoTest : public Stavebni2Test {
