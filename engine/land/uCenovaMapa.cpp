@@ -7,6 +7,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -18,13 +19,14 @@
 namespace {
 
 using namespace ReportNotation;
+using L = TCenovaMapaRozvrzeni;
 
 constexpr char kParHeader[] = "\\pard\\tx600\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 constexpr char kParTotal[] = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString Cell(int Col, int Row) { return Engine().ReadText(kPriceMapParcelTableIdent, QString(), Col, Row); }
+QString Cell(int Col, int Row) { return Engine().ReadText(L::Pozemky.Ident, QString(), Col, Row); }
 
 QString HeadingText(int Kind) {
   return QStringLiteral("Výpočet ceny stavebního pozemku podle {G") + GetLegalReferencePrefix() +
@@ -40,20 +42,20 @@ double WriteParcels(bool Record) {
   double area = 0, total = 0;
   if (Record)
     ResetLastPlot();
-  const int rows = StoredListCount(e, kPriceMapParcelTableIdent, 0);
+  const int rows = StoredListCount(e, L::Pozemky.Ident, 0);
   for (int r = 1; r < rows; ++r) {
-    if (Cell(2, r).isEmpty())
+    if (Cell(L::kSloupecCena, r).isEmpty())
       continue;
-    const double zc = RoundToDecimals(2, e.ReadDouble(kPriceMapParcelTableIdent, 0, 2, r));
-    const double a = RoundToDecimals(2, e.ReadDouble(kPriceMapParcelTableIdent, 0, 3, r));
+    const double zc = RoundToDecimals(2, e.ReadDouble(L::Pozemky.Ident, 0, L::kSloupecCena, r));
+    const double a = RoundToDecimals(2, e.ReadDouble(L::Pozemky.Ident, 0, L::kSloupecVymera, r));
     if (Record)
       RecordPlotParcel(zc, a);
     if (zc == 0 && a == 0)
       continue;
     const double price = RoundToDecimals(2, zc * a);
-    Line(EscapeMarkupText(Cell(0, r)) + u'\t' + WrapTextOnce(EscapeMarkupText(Cell(1, r)), 18, 1) +
-         QStringLiteral("\t{M") + M(zc, 2) + QStringLiteral("}\t{M") + N(a, 2, 0) + QStringLiteral("}\t{B") +
-         M(price, 2) + rowEnd);
+    Line(EscapeMarkupText(Cell(L::kSloupecCislo, r)) + u'\t' +
+         WrapTextOnce(EscapeMarkupText(Cell(L::kSloupecPopis, r)), 18, 1) + QStringLiteral("\t{M") + M(zc, 2) +
+         QStringLiteral("}\t{M") + N(a, 2, 0) + QStringLiteral("}\t{B") + M(price, 2) + rowEnd);
     area += a;
     total += price;
   }

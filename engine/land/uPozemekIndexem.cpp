@@ -9,6 +9,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uZnaceni.h"
 #include "engine/report/uZnakyIndexu.h"
+#include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -121,10 +122,10 @@ void SetUpKind(TPricing &P) {
                 CoefficientNumber(P.Coef) + QStringLiteral(". ");
     P.CoefText = QStringLiteral(" x ") + CoefficientNumber(P.Coef);
   } else {
-    P.Code = e.ReadInteger(kParagraphIdent, -1);
+    P.Code = ReadFieldInteger(e, TStavebni2Rozvrzeni::Odstavec);
     P.Heading =
         QStringLiteral("Výpočet ceny stavebního pozemku neoceněného v cenové mapě stavebních pozemků podle {G") +
-        ParagraphText(kParagraphIdent, false) + QStringLiteral("}. ");
+        EscapeMarkupText(ReadFieldText(e, TStavebni2Rozvrzeni::Odstavec)) + QStringLiteral("}. ");
   }
 }
 
@@ -366,10 +367,10 @@ double PriceLandByPriceIndex(int Position) {
   OpenItemTable(Position, p.Kind, id);
   WriteItemHeading(QString(), false);
   SetUpKind(p);
-  p.Vp = e.ReadDouble(kFunctionalUnitAreaIdent, 0);
+  p.Vp = ReadFieldNumber(e, TStavebni2Rozvrzeni::JFC);
   // An item stored before the land use was kept with it prices by the
   // window's last choice, as it always did.
-  const int storedLandUse = e.ReadInteger(kMinimumPriceLandUseIdent, -1);
+  const int storedLandUse = ReadFieldInteger(e, TStavebni2Rozvrzeni::ZpusobVyuziti);
   p.LandUse = storedLandUse >= 0 ? storedLandUse : MinimumPriceLandUse;
 
   const TGroup group = GroupOf(p.Code);

@@ -1,5 +1,6 @@
 #include "engine/report/uRekapitulace.h"
 #include "decree/uIdPredpisu.h"
+#include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -346,14 +347,15 @@ double PriceEasement(int Position) {
                                   GetParagraphNumber(kEasementKind) + QStringLiteral("}. ");
 
   double price = 0;
-  switch (e.ReadInteger(kKindChoiceIdent)) {
-  case 0: {
+  switch (ReadFieldInteger(e, TBremenoRozvrzeni::Druh)) {
+  case TBremenoRozvrzeni::kNaDobuUrcitou: {
     WriteMarkupLine(intro + QStringLiteral("Roční užitek práva se násobí počtem let užívání práva, nejvýše však pěti."),
                     kJustified);
     WriteMarkupLine(QString(), QByteArray());
-    const double benefit = RoundToDecimals(2, e.ReadDouble(kEasementBenefitIdent));
+    const double benefit = RoundToDecimals(2, ReadFieldNumber(e, TBremenoRozvrzeni::Uzitek));
     // The sentence above limits the period; the price keeps to it.
-    const double years = std::min(RoundToDecimals(0, e.ReadDouble(kEasementYearsIdent)), double(kEasementMaxYears));
+    const double years =
+        std::min(RoundToDecimals(0, ReadFieldNumber(e, TBremenoRozvrzeni::Doba)), double(kEasementMaxYears));
     const QString yearsText = QString::number(qint64(years));
     price = RoundToDecimals(2, benefit * years);
     WriteMarkupLine(QStringLiteral("Roční užitek\t{B") + FormatMoney(2, benefit) + c + QLatin1Char('}'),
@@ -367,13 +369,13 @@ double PriceEasement(int Position) {
     WriteMarkupLine(QString(), kJustified);
     break;
   }
-  case 1: {
+  case TBremenoRozvrzeni::kNaDozivoti: {
     WriteMarkupLine(
         intro + QStringLiteral(
                     "Patří-li právo určité osobě na dobu jejího života, oceňuje se desetinásobkem ročního užití."),
         kJustified);
     WriteMarkupLine(QString(), QByteArray());
-    const double benefit = RoundToDecimals(2, e.ReadDouble(kEasementBenefitIdent));
+    const double benefit = RoundToDecimals(2, ReadFieldNumber(e, TBremenoRozvrzeni::Uzitek));
     price = RoundToDecimals(2, benefit * 10);
     WriteMarkupLine(QStringLiteral("Roční užitek\t{B") + FormatMoney(2, benefit) + c + QLatin1Char('}'), QByteArray());
     WriteMarkupLine(QString(), QByteArray());
@@ -393,12 +395,12 @@ double PriceEasement(int Position) {
   }
 
   OpenTableGetTag(Position);
-  const QString shareText = e.ReadText(kOwnershipShareIdent, QStringLiteral("1/1"));
-  const double share = e.ReadDouble(kOwnershipShareIdent, 1.0);
+  const QString shareText = ReadFieldText(e, TBremenoRozvrzeni::Podil);
+  const double share = ReadFieldNumber(e, TBremenoRozvrzeni::Podil);
   price = ApplyOwnershipShare(Position, shareText, price, share);
 
   OpenTableGetTag(Position);
-  if (e.ReadInteger(kMannerChoiceIdent) == 0 && price != 0) {
+  if (ReadFieldInteger(e, TBremenoRozvrzeni::Zpusob) == TBremenoRozvrzeni::kOdecitat && price != 0) {
     QString sentence =
         type == dpTrzni
             ? QStringLiteral("Odhad hodnoty nemovitosti se o cenu tohoto věcného břemena snižuje.")

@@ -2,9 +2,11 @@
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
+#include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
+#include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -62,6 +64,9 @@ constexpr int kObecneKinds[] = {kGeneralItemKind};
 constexpr int kSkupinaKinds[] = {kGroupKind};
 constexpr int kLVKinds[] = {kTitleDeedKind};
 constexpr int kBytKinds[] = {kFlatKind};
+constexpr int kCenovaMapaKinds[] = {kPriceMapLandKind};
+constexpr int kBremenoKinds[] = {kEasementKind};
+constexpr int kStavebni2Kinds[] = {kBuildingLandByIndexKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -79,6 +84,9 @@ constexpr TItemLayout kLayouts[] = {
     {"TSkupina", kSkupinaKinds, TSkupinaRozvrzeni::Polozky},
     {"TLV", kLVKinds, TLVRozvrzeni::Polozky},
     {"TByt", kBytKinds, TBytRozvrzeni::Polozky},
+    {"TCenovaMapa", kCenovaMapaKinds, TCenovaMapaRozvrzeni::Polozky},
+    {"TBremeno", kBremenoKinds, TBremenoRozvrzeni::Polozky},
+    {"TStavebni2", kStavebni2Kinds, TStavebni2Rozvrzeni::Polozky},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
+#include "engine/land/uPozemky.h"
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -14,7 +15,9 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
+#include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
+#include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -436,6 +440,100 @@ TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
   }
   EXPECT_GT(reads.size(), 10u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// The price-map plot in an official valuation, a guideline value and for
+// state property.
+TEST_F(WriterReadsTest, PriceMapWriterReadsItsLayout) {
+  using L = TCenovaMapaRozvrzeni;
+  RegisterLandItemWriters();
+  TTableBuilder t = builder->Table(kPriceMapLandKind);
+  t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+  TTestGrid grid(3, std::vector<TTestCell>(L::kPocetSloupcu));
+  grid[1][L::kSloupecCislo] = {QStringLiteral("101")};
+  grid[1][L::kSloupecPopis] = {QStringLiteral("zahrada")};
+  grid[1][L::kSloupecCena] = {QStringLiteral("1520"), 1520};
+  grid[1][L::kSloupecVymera] = {QStringLiteral("400"), 400};
+  grid[2][L::kSloupecCena] = {QStringLiteral("1520"), 1520};
+  t.Grid(L::Pozemky.Ident, grid);
+  t.Number(L::Podil.Ident, {QStringLiteral("1/2"), 0.5});
+  t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
+  const int position = WriteItem(t);
+  std::vector<TRecordedRead> reads;
+  for (const int type : {dpUredni, dpSmernaHodnota, dpMajetekStatu}) {
+    Document.DocumentType(type);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kPriceMapLandKind, kDecree441of2013);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  EXPECT_TRUE(
+      std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == L::Podil.Ident; }));
+  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kPriceMapLandKind), reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Each kind of easement, deducted and added, with and without its share.
+TEST_F(WriterReadsTest, EasementWriterReadsItsLayout) {
+  using L = TBremenoRozvrzeni;
+  RegisterSummaryItemWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int druh : {L::kNaDobuUrcitou, L::kNaDozivoti, L::kCastka})
+    for (const int zpusob : {L::kOdecitat, L::kPricitat}) {
+      TTableBuilder t = builder->Table(kEasementKind);
+      t.Text(kItemNameIdent, QStringLiteral("Břemeno"));
+      t.Choice(L::Druh.Ident, {QStringLiteral("na doživotí"), druh});
+      t.Number(L::Uzitek.Ident, {QStringLiteral("1200"), 1200});
+      t.Number(L::Doba.Ident, {QStringLiteral("4"), 4});
+      t.Choice(L::Zpusob.Ident, {QStringLiteral("odečítat"), zpusob});
+      if (zpusob == L::kPricitat)
+        t.Number(L::Podil.Ident, {QStringLiteral("1/3"), 1.0 / 3});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Břemeno"));
+      const int position = WriteItem(t);
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kEasementKind, kDecree441of2013);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+  // The writer got past the heading to the easement's own rows.
+  EXPECT_TRUE(
+      std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == L::Zpusob.Ident; }));
+  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kEasementKind), reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// A plot by the index, the road index and the location under the decrees
+// of the index method, with its own indexes and with those of another item.
+TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
+  using L = TStavebni2Rozvrzeni;
+  RegisterLandItemWriters();
+  CurrentListedMunicipalityBasePrice = 1000;
+  CurrentUseBasePriceAdjustments = false;
+  std::vector<TRecordedRead> reads;
+  for (const int code : {1, 3, 5})
+    for (const bool reference : {false, true}) {
+      TTableBuilder t = builder->Table(kBuildingLandByIndexKind);
+      t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+      TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+      grid[1][L::kSloupecCislo] = {QStringLiteral("101")};
+      grid[1][L::kSloupecVymera] = {QStringLiteral("1200"), 1200};
+      t.Grid(L::Pozemky.Ident, grid);
+      t.Text(L::Odstavec.Ident, QStringLiteral("§ 4 odst. 1")).Int(L::Odstavec.Ident, code);
+      t.Text(L::ZpusobVyuziti.Ident, QString()).Int(L::ZpusobVyuziti.Ident, code == 3 ? 2 : 0);
+      t.Bool(kIndexesByReferenceIdent, reference);
+      for (int row = 0; row < 5; ++row)
+        t.Int(L::Komunikace.Ident, 0, 0, row);
+      t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+      t.Number(L::JFC.Ident, {QStringLiteral("1200"), 1200});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
+      const int position = WriteItem(t);
+      for (const int decree : {kDecree441of2013, kDecree345of2015}) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kBuildingLandByIndexKind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+  CurrentListedMunicipalityBasePrice = 0;
+  for (const TLayoutEntry &e : {L::Odstavec, L::ZpusobVyuziti, L::JFC, L::Podil, L::Pozemky})
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
+        << e.Ident;
+  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kBuildingLandByIndexKind), reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 

@@ -1,0 +1,281 @@
+#include "items/land/fmZCStavebniho.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPasmaObceATrhuPozemku.h"
+#include "decree/uPredpisy.h"
+#include "items/framework/frTabulkaPorovnavaci.h"
+#include "items/framework/uPoleTabulkyPorovnavaci.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uInfoPanel.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+// The field of the characteristics in the scratch table the section keeps packed.
+constexpr int kZnakyObceIdent = 91;
+constexpr int kPocetPasemZnaku = 10;
+
+QString Cena2(double Cena) { return FormatNumber(2, true, 0, Cena); }
+
+} // namespace
+
+TFormularZCStavebniho::TFormularZCStavebniho(QWidget *parent) : QWidget(parent) {
+  tcZC = new QTabWidget;
+  auto *zc = new QWidget;
+  laVyjmenovana = new QLabel(QStringLiteral("Vyjmenovaná obec, okres nebo oblast"));
+  edVyjmenovana = new QLineEdit;
+  edVyjmenovana->setObjectName(QStringLiteral("edVyjmenovana"));
+  edVyjmenovana->setReadOnly(true);
+  laZC = new QLabel(QStringLiteral("Základní cena vyjmenované obce, okresu nebo oblasti"));
+  edZC = new TEditV;
+  edZC->setObjectName(QStringLiteral("edZC"));
+  edZC->setReadOnly(true);
+  edZC->setMaximumWidth(110);
+  laZC2 = new QLabel(QStringLiteral("Kč/m2"));
+  auto *mrizka = new QGridLayout(zc);
+  mrizka->addWidget(laVyjmenovana, 0, 0);
+  mrizka->addWidget(edVyjmenovana, 0, 1, 1, 2);
+  mrizka->addWidget(laZC, 1, 0);
+  mrizka->addWidget(edZC, 1, 1);
+  mrizka->addWidget(laZC2, 1, 2);
+  mrizka->setColumnStretch(2, 1);
+  tcZC->addTab(zc, QStringLiteral("Základní cena stavebního pozemku vyjmenované obce, okresu nebo oblasti "));
+
+  tcUpravyZC = new QTabWidget;
+  auto *upravy = new QWidget;
+  TabulkaUpravy = new TTabulkaPorovnavaci(upravy);
+  TabulkaUpravy->setObjectName(QStringLiteral("TabulkaUpravy"));
+  ipZnaky = new TInfoPanel(upravy);
+  ipZnaky->SetInfoType(itWarning);
+  ipZnaky->setMinimumHeight(48);
+  auto *upravySloupec = new QVBoxLayout(upravy);
+  upravySloupec->addWidget(TabulkaUpravy, 1);
+  upravySloupec->addWidget(ipZnaky);
+  tcUpravyZC->addTab(upravy, QStringLiteral("Úprava základní ceny stavebního pozemku nevyjmenované obce"));
+
+  Label1 = new QLabel(QStringLiteral("Základní cena stavebního pozemku"));
+  edZCUpravena = new TEditV;
+  edZCUpravena->setObjectName(QStringLiteral("edZCUpravena"));
+  edZCUpravena->setReadOnly(true);
+  edZCUpravena->setMaximumWidth(110);
+  Label2 = new QLabel(QStringLiteral("Kč/m2"));
+  auto *vysledek = new QHBoxLayout;
+  vysledek->addWidget(Label1);
+  vysledek->addWidget(edZCUpravena);
+  vysledek->addWidget(Label2);
+  vysledek->addStretch(1);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(tcZC);
+  layout->addWidget(tcUpravyZC, 1);
+  layout->addLayout(vysledek);
+}
+
+void TFormularZCStavebniho::Init() {
+  FUpravyZCStavebniho = {};
+  BuildMunicipalityIndexBands(FUpravyZCStavebniho);
+  TabulkaUpravy->Init(FUpravyZCStavebniho);
+  for (size_t r = 0; r < TabulkaUpravy->Vstupy.size(); ++r) {
+    TVstupPorovnavaci &vstup = TabulkaUpravy->Vstupy[r];
+    vstup.PuvodniOnChange = vstup.ComboBox->OnChanged;
+    vstup.ComboBox->OnChanged = [this, r](QObject *Sender) {
+      if (const TNotifyEvent &puvodni = TabulkaUpravy->Vstupy[r].PuvodniOnChange)
+        puvodni(Sender);
+      ZmenaPasma();
+    };
+  }
+}
+
+void TFormularZCStavebniho::NactiData(const QString &ANazevVyjmenovane, double AZCVyjmenovane, bool APouzitUpravy,
+                                      const QByteArray &AUpravy) {
+  edVyjmenovana->setText(ANazevVyjmenovane);
+  SetEditNumber(edZC, 2, false, AZCVyjmenovane);
+  FPouzitUpravy = APouzitUpravy;
+  tcUpravyZC->setVisible(APouzitUpravy);
+  Init();
+  if (!AUpravy.isEmpty()) {
+    FNacitaniDat = true;
+    TVAIOEngine &e = DM->IOZCStavebnich;
+    e.ClearTable();
+    e.SetTableSize(int(AUpravy.size()));
+    std::memcpy(e.Table().data(), AUpravy.constData(), size_t(AUpravy.size()));
+    LoadComparisonTable(e, kZnakyObceIdent, *TabulkaUpravy);
+    FNacitaniDat = false;
+  }
+  ZmenaPasma();
+}
+
+QByteArray TFormularZCStavebniho::UlozData() const {
+  TVAIOEngine &e = DM->IOZCStavebnich;
+  e.ClearTable();
+  StoreComparisonTable(e, kZnakyObceIdent, *TabulkaUpravy);
+  return QByteArray(reinterpret_cast<const char *>(std::as_const(e).Table().data()), e.TableSize());
+}
+
+int TFormularZCStavebniho::ZnakBezPasma() const {
+  if (!FPouzitUpravy)
+    return -1;
+  for (size_t r = 0; r < TabulkaUpravy->Vstupy.size(); ++r) {
+    const int pasmo = TabulkaUpravy->Vstupy[r].ComboBox->currentIndex();
+    if (pasmo < 0 || pasmo >= kPocetPasemZnaku)
+      return int(r);
+  }
+  return -1;
+}
+
+double TFormularZCStavebniho::ZjistiZCUpravenou() const {
+  double cena = RoundToDecimals(2, edZC->Value);
+  if (!FPouzitUpravy)
+    return cena;
+  for (size_t r = 0; r < TabulkaUpravy->Vstupy.size(); ++r) {
+    const int pasmo = TabulkaUpravy->Vstupy[r].ComboBox->currentIndex();
+    // Only shown as 0 until the band is chosen: the dialog does not close so.
+    cena *= pasmo >= 0 && pasmo < kPocetPasemZnaku && r < TabulkaUpravy->PoleHodnoty.size()
+                ? TabulkaUpravy->PoleHodnoty[r][size_t(pasmo)]
+                : 0;
+  }
+  return RoundToDecimals(IsDecreeEarlierThan(kDecree345of2015) ? 2 : 0, cena);
+}
+
+void TFormularZCStavebniho::ZmenaPasma() { SetEditNumber(edZCUpravena, 2, false, ZjistiZCUpravenou()); }
+
+TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("DialogZCStavebniho"));
+  ZCStavebniho = new TFormularZCStavebniho(this);
+  btClose = new QPushButton(QStringLiteral("Zavřít "), this);
+  btClose->setObjectName(QStringLiteral("btClose"));
+  btClose->setDefault(true);
+  paOvereni = new QWidget(this);
+  laOvereno = new QLabel(
+      QStringLiteral("Potvrďte, že znaky O3 až O6 byly uživatelsky ověřeny a odpovídají skutečnosti:"), paOvereni);
+  laOvereno->setWordWrap(true);
+  cbOvereno = new QCheckBox(QStringLiteral("ZNAKY OVĚŘENY"), paOvereni);
+  imVykricnik = new QLabel(paOvereni);
+  imVykricnik->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
+  imOK = new QLabel(paOvereni);
+  imOK->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
+  auto *overeni = new QHBoxLayout(paOvereni);
+  overeni->setContentsMargins(0, 0, 0, 0);
+  overeni->addWidget(imVykricnik);
+  overeni->addWidget(imOK);
+  overeni->addWidget(laOvereno, 1);
+  overeni->addWidget(cbOvereno);
+
+  auto *tlacitka = new QHBoxLayout;
+  tlacitka->addWidget(paOvereni, 1);
+  tlacitka->addWidget(btClose);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(ZCStavebniho, 1);
+  layout->addLayout(tlacitka);
+
+  ZCStavebniho->ipZnaky->SetCaption(QStringLiteral(
+      "- znaky O1 a O2 jsou stanoveny automaticky, znaky O3 a O4 jsou stanoveny orientačně (O4 "
+      "vychází z dat roku 2010, nové nebyly publikovány), uživatel tedy musí znaky O3 až O6 ověřit !!!"));
+  cbOverenoClick();
+
+  connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
+  connect(cbOvereno, &QCheckBox::toggled, this, [this] { cbOverenoClick(); });
+}
+
+void TDialogZCStavebniho::NactiData(const QString &ANazevVyjmenovane, double AZCVyjmenovane, bool APouzitUpravy,
+                                    const QString &AUpravy) {
+  QByteArray upravy;
+  if (!AUpravy.isEmpty())
+    DecompressText(ToCp1250(AUpravy), upravy);
+  FPouzitUpravy = APouzitUpravy;
+  ZCStavebniho->NactiData(ANazevVyjmenovane, AZCVyjmenovane, APouzitUpravy, upravy);
+}
+
+QString TDialogZCStavebniho::UlozData() const {
+  QByteArray packed;
+  CompressText(ZCStavebniho->UlozData(), packed);
+  return FromCp1250(packed);
+}
+
+void TDialogZCStavebniho::btCloseClick() {
+  // A characteristic without a band would make the section's base price 0.
+  const int znak = ZCStavebniho->ZnakBezPasma();
+  if (znak >= 0) {
+    QApplication::beep();
+    if (TComboBoxV *pasmo = ZCStavebniho->TabulkaUpravy->Vstupy[size_t(znak)].ComboBox)
+      pasmo->setFocus();
+    ShowMessageDlg(QStringLiteral("Není zvoleno kvalitativní pásmo znaku O") + QString::number(znak + 1) +
+                       QStringLiteral(" !"),
+                   mtError, MsgButtons({mbOK}));
+    return;
+  }
+  accept();
+}
+
+void TDialogZCStavebniho::reject() { btCloseClick(); }
+
+void TDialogZCStavebniho::cbOverenoClick() {
+  imVykricnik->setVisible(!cbOvereno->isChecked());
+  imOK->setVisible(cbOvereno->isChecked());
+}
+
+double TDialogZCStavebniho::ZobrazDialog(QWidget *Parent, const QString &AObec, const QString &ANazevVyjmenovane,
+                                         double AZCVyjmenovane, bool APouzitUpravy, QString &AUpravy,
+                                         bool AUlozitDoSouboru, bool &AOvereno) {
+  if (AObec == QStringLiteral("..."))
+    throw Exception(QStringLiteral("Není zvoleno žádné město (obec) !"));
+  TDialogZCStavebniho dialog(Parent);
+  dialog.setWindowTitle(QStringLiteral("Základní cena stavebních pozemků pro obec ") + AObec);
+  dialog.NactiData(ANazevVyjmenovane, AZCVyjmenovane, APouzitUpravy, AUpravy);
+  dialog.resize(640, APouzitUpravy ? 570 : 166);
+  dialog.ZCStavebniho->ipZnaky->setVisible(APouzitUpravy);
+  dialog.paOvereni->setVisible(APouzitUpravy);
+  {
+    const QSignalBlocker blocker(dialog.cbOvereno);
+    dialog.cbOvereno->setChecked(AOvereno);
+  }
+  dialog.cbOverenoClick();
+  dialog.btClose->setFocus();
+  dialog.exec();
+  AUpravy = dialog.UlozData();
+  const double cena = dialog.ZCStavebniho->ZjistiZCUpravenou();
+  AOvereno = APouzitUpravy ? dialog.cbOvereno->isChecked() : true;
+  if (AUlozitDoSouboru) {
+    CurrentBasePriceAdjustments = AUpravy;
+    CurrentBuildingLandBasePrice = cena;
+    CurrentVerified = AOvereno;
+    if (LoadedSectionId >= 0)
+      WriteSectionSettings(CurrentSectionSettings(), LoadedSectionId);
+  }
+  return cena;
+}
+
+bool ZobrazZCStavebnichOddilu(QWidget *Parent, double &Cena) {
+  if (CurrentListedMunicipalityBasePrice == 0)
+    return false;
+  QString upravy = CurrentBasePriceAdjustments;
+  bool overeno = CurrentVerified;
+  Cena = TDialogZCStavebniho::ZobrazDialog(Parent, CurrentMunicipalityName, CurrentListedMunicipalityName,
+                                           CurrentListedMunicipalityBasePrice, CurrentUseBasePriceAdjustments, upravy,
+                                           true, overeno);
+  return true;
+}

@@ -1,0 +1,338 @@
+// Building land by the price index: each item keeps its own way of use, a
+// stored paragraph the decree lacks is not replaced, the index pages follow
+// the paragraph and name the bands the program lacks; and the dialog of the
+// municipality's base price that does not close while a band is missing.
+
+#include "items/land/fmZCStavebniho.h"
+#include "items/land/uOknaPozemku.h"
+#include "items/land/uStavebni2.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPasmaObceATrhuPozemku.h"
+#include "engine/land/uPozemky.h"
+#include "engine/report/uRekapitulace.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uVypocet.h"
+#include "items/frames/frChybejiciData.h"
+#include "items/frames/frIndexy.h"
+#include "items/framework/frTabulkaPorovnavaci.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemStore.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/items/land/LandWindowTestSupport.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
+#include "ui/controls/uStringGridV.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class Stavebni2Test : public LandWindowTest {
+protected:
+  Stavebni2Test() : LandWindowTest(QStringLiteral("STAVEBNI2.va")) {}
+  void SetUp() override {
+    LandWindowTest::SetUp();
+    Document.Decree(kDecree345of2015);
+    CurrentListedMunicipalityName = QStringLiteral("Benešov");
+    CurrentListedMunicipalityBasePrice = 100;
+    CurrentBuildingLandBasePrice = 100;
+    CurrentUseBasePriceAdjustments = false;
+  }
+  void TearDown() override {
+    LandWindowTest::TearDown();
+    CurrentListedMunicipalityBasePrice = 0;
+    CurrentBuildingLandBasePrice = 0;
+  }
+
+  TStavebni2 &Open(int Decree) { return LandWindowTest::Open<TStavebni2>(Decree); }
+  static void Choose(TStavebni2 &W, int Code) {
+    const int index = ComboIndexOfObject(*W.cbOdstavec, Code);
+    ASSERT_GE(index, 0) << "no paragraph of code " << Code;
+    W.cbOdstavec->setCurrentIndex(index);
+    W.cbOdstavecChanged();
+  }
+  static void ChooseWay(TStavebni2 &W, int Way) {
+    const int index = ComboIndexOfObject(*W.cbVymerMF, Way);
+    ASSERT_GE(index, 0) << "no way of use " << Way;
+    W.cbVymerMF->setCurrentIndex(index);
+    W.cbVymerMFChange();
+  }
+  static void Parcel(TStavebni2 &W, double Area) {
+    TStringGridV &g = *W.TabStav->sgTabulka;
+    g.SetCells(0, 1, QStringLiteral("101"));
+    g.SetCells(2, 1, QString::number(Area));
+    g.SetValues(2, 1, Area);
+  }
+  static bool PageShown(const TStavebni2 &W, QWidget *Page) {
+    return W.PageControl1->isTabVisible(W.PageControl1->indexOf(Page));
+  }
+  static std::vector<bool> IndexPages(const TStavebni2 &W) {
+    std::vector<bool> shown;
+    for (int i = 0; i < W.FormularIndexy->pcIndexy->count(); ++i)
+      shown.push_back(W.FormularIndexy->pcIndexy->isTabVisible(i));
+    return shown;
+  }
+};
+
+// A road plot of 10 m2 at 100 x 0.42 = 42 Kč/m2 is raised to the minimum
+// price of its own way of use: 100 Kč/m2 for a motorway, 75 Kč/m2 for a
+// railway, whichever item was opened last.
+TEST_F(Stavebni2Test, TwoItemsKeepTheirOwnWayOfUse) {
+  TStavebni2 &dalnice = Open(kDecree345of2015);
+  Choose(dalnice, 3);
+  ChooseWay(dalnice, 2);
+  Parcel(dalnice, 10);
+  ASSERT_TRUE(StoreItemWindow(dalnice, true));
+  TStavebni2 &draha = Open(kDecree345of2015);
+  Choose(draha, 3);
+  ChooseWay(draha, 1);
+  Parcel(draha, 10);
+  ASSERT_TRUE(StoreItemWindow(draha, true));
+
+  int id = 0, next = 0;
+  dm.IOEngine.OpenTable(dalnice.PoziceVSouboru(), id, next);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kMinimumPriceLandUseIdent, -9), 2);
+  dm.IOEngine.OpenTable(draha.PoziceVSouboru(), id, next);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kMinimumPriceLandUseIdent, -9), 1);
+
+  EXPECT_DOUBLE_EQ(dalnice.CenaPolozky(), 1000);
+  EXPECT_DOUBLE_EQ(draha.CenaPolozky(), 750);
+
+  TStavebni2 &znovu = Open(kDecree345of2015);
+  ASSERT_TRUE(LoadItemWindow(&znovu, dalnice.PoziceVSouboru(), false));
+  EXPECT_EQ(znovu.ZpusobVyuziti(), 2);
+  EXPECT_EQ(znovu.cbVymerMF->currentText(), QStringLiteral("Dálnice a rychlostní silnice a silnice I. třídy"));
+  EXPECT_TRUE(PageShown(znovu, znovu.tsVymerMF));
+}
+
+// The way of use belongs to 345/2015 on, and to paragraphs with a minimum.
+TEST_F(Stavebni2Test, TheWayOfUseIsOfferedWhereThePriceAssessmentSetsAMinimum) {
+  const struct {
+    int Decree, Code;
+    std::vector<int> Ways;
+  } cases[] = {{kDecree345of2015, 1, {0, 4, 5}},
+               {kDecree345of2015, 31, {0, 2, 1, 3}},
+               {kDecree345of2015, 5, {}},
+               {kDecree199of2014, 3, {}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Code);
+    TStavebni2 &w = Open(c.Decree);
+    Choose(w, c.Code);
+    std::vector<int> ways;
+    for (int i = 0; i < w.cbVymerMF->count(); ++i)
+      ways.push_back(ComboObject(*w.cbVymerMF, i));
+    EXPECT_EQ(ways, c.Ways);
+    EXPECT_EQ(PageShown(w, w.tsVymerMF), !c.Ways.empty());
+  }
+}
+
+// "§ 4 odst. 4" of 441/2013 is gone from 199/2014 on: the item keeps it
+// unchosen and says so, and stores it back unchanged.
+TEST_F(Stavebni2Test, AStoredParagraphTheDecreeLacksIsKeptAndNamed) {
+  TStavebni2 &w = Open(kDecree441of2013);
+  Choose(w, 4);
+  ASSERT_TRUE(StoreItemWindow(w, true));
+  const QString text = w.cbOdstavec->currentText();
+
+  TStavebni2 &pozdeji = Open(kDecree345of2015);
+  TScriptedUserInterface::ExpectMessage(mtWarning, text);
+  ASSERT_TRUE(LoadItemWindow(&pozdeji, w.PoziceVSouboru(), false));
+  EXPECT_EQ(pozdeji.cbOdstavec->currentIndex(), -1);
+  EXPECT_EQ(pozdeji.OcenitPodle(), -1);
+  pozdeji.SetPoziceVSouboru(-1);
+  ASSERT_TRUE(StoreItemWindow(pozdeji, true));
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kParagraphIdent, -9), 4);
+  EXPECT_EQ(dm.IOEngine.ReadText(kParagraphIdent, {}), text);
+}
+
+// Which index pages each paragraph shows: market, location, limiting
+// influences, roads.
+TEST_F(Stavebni2Test, TheIndexPagesFollowTheParagraph) {
+  const struct {
+    int Decree, Code;
+    bool Indexy;
+    std::vector<bool> Strany;
+  } cases[] = {
+      {kDecree345of2015, 1, true, {true, true, true, false}},
+      {kDecree345of2015, 31, true, {false, false, false, true}},
+      {kDecree345of2015, 5, true, {false, true, false, false}},
+      {kDecree441of2013, 5, false, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Code);
+    TStavebni2 &w = Open(c.Decree);
+    Choose(w, c.Code);
+    EXPECT_EQ(PageShown(w, w.tsIndexy), c.Indexy);
+    EXPECT_EQ(PageShown(w, w.tsPopisPasma), c.Indexy);
+    if (c.Indexy)
+      EXPECT_EQ(IndexPages(w), c.Strany);
+  }
+  // § 4 odst. 5 values the location for a water work, fixed.
+  TStavebni2 &w = Open(kDecree345of2015);
+  Choose(w, 5);
+  TTabulkaPorovnavaci &poloha = *w.FormularIndexy->IndexPolohy;
+  EXPECT_EQ(poloha.TableID, 8);
+  ASSERT_FALSE(poloha.Vstupy.empty());
+  EXPECT_EQ(poloha.Vstupy.front().ComboBox->currentIndex(), 8);
+  EXPECT_FALSE(poloha.Vstupy.front().ComboBox->isEnabled());
+  // Taking the indexes over hides the own tables.
+  Choose(w, 1);
+  w.FormularIndexy->cbPouzitOdkazy->setChecked(true);
+  EXPECT_EQ(IndexPages(w), (std::vector<bool>{false, false, true, false}));
+}
+
+// The program lacks the values of the location index of land: the page says
+// so for the paragraphs that need it, not for a road.
+TEST_F(Stavebni2Test, MissingLocationBandsAreNamedOnTheIndexPage) {
+  TStavebni2 &w = Open(kDecree345of2015);
+  Choose(w, 1);
+  ASSERT_FALSE(w.ChybejiciPasma->Oznameni().isEmpty());
+  EXPECT_TRUE(w.ChybejiciPasma->Oznameni().front().contains(QStringLiteral("nejsou v programu k dispozici")))
+      << w.ChybejiciPasma->Oznameni().front().toStdString();
+  Choose(w, 31);
+  EXPECT_TRUE(w.ChybejiciPasma->Oznameni().isEmpty());
+}
+
+// Pricing such a plot stops with the same notice instead of a price.
+TEST_F(Stavebni2Test, PricingWithoutTheLocationBandsStopsNamingThem) {
+  TStavebni2 &w = Open(kDecree345of2015);
+  Choose(w, 1);
+  Parcel(w, 10);
+  try {
+    w.CenaPolozky();
+    FAIL() << "priced without the bands";
+  } catch (const Exception &e) {
+    // The decree and its annex's table are named (with no-break spaces).
+    const QString zprava = QString(e.Message()).replace(QChar(0xa0), QLatin1Char(' '));
+    EXPECT_TRUE(zprava.contains(QStringLiteral("441/2013 Sb. ve znění vyhlášky č. 345/2015 Sb., příloha č. 3, "
+                                               "tabulka č. 3) nejsou v programu k dispozici !")))
+        << zprava.toStdString();
+  }
+}
+
+// ---------------------------------------------------------------- base price dialog
+
+class ZCStavebnihoTest : public Stavebni2Test {
+protected:
+  // Band 1 of every characteristic as the decree gives it.
+  static double Soucin() {
+    TPolePorovnavaci pole;
+    BuildMunicipalityIndexBands(pole);
+    double soucin = 1;
+    for (const TTabPorovnavaciRadek &radek : pole.TabPorovnavaci)
+      if (radek.Platna)
+        soucin *= radek.Hodnoty[1];
+    return soucin;
+  }
+  static void Pasma(TDialogZCStavebniho &D, int Pasmo) {
+    for (TVstupPorovnavaci &v : D.ZCStavebniho->TabulkaUpravy->Vstupy) {
+      v.ComboBox->setCurrentIndex(Pasmo);
+      if (v.ComboBox->OnChanged)
+        v.ComboBox->OnChanged(v.ComboBox);
+    }
+  }
+};
+
+// In hellers before 345/2015, in whole crowns from it on.
+TEST_F(ZCStavebnihoTest, TheAdjustedPriceIsRoundedByTheDecree) {
+  for (const int decree : {kDecree199of2014, kDecree345of2015}) {
+    SCOPED_TRACE(decree);
+    Document.Decree(decree);
+    TDialogZCStavebniho d;
+    d.NactiData(QStringLiteral("Benešov"), 1234.567, true, QString());
+    Pasma(d, 1);
+    const double cena = RoundToDecimals(decree == kDecree199of2014 ? 2 : 0, 1234.57 * Soucin());
+    EXPECT_DOUBLE_EQ(d.ZCStavebniho->ZjistiZCUpravenou(), cena);
+    EXPECT_DOUBLE_EQ(d.ZCStavebniho->edZCUpravena->Value, cena);
+    // The bands come back from the packed text.
+    TDialogZCStavebniho druhy;
+    druhy.NactiData(QStringLiteral("Benešov"), 1234.567, true, d.UlozData());
+    EXPECT_DOUBLE_EQ(druhy.ZCStavebniho->ZjistiZCUpravenou(), cena);
+  }
+}
+
+TEST_F(ZCStavebnihoTest, TheDialogDoesNotCloseWhileACharacteristicHasNoBand) {
+  TDialogZCStavebniho d;
+  d.NactiData(QStringLiteral("Benešov"), 1000, true, QString());
+  Pasma(d, 1);
+  TComboBoxV *o3 = d.ZCStavebniho->TabulkaUpravy->Vstupy[2].ComboBox;
+  o3->setCurrentIndex(-1);
+  TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("O3"), 2);
+  d.btCloseClick();
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  // Escape is no way out either.
+  d.reject();
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  o3->setCurrentIndex(1);
+  d.btCloseClick();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_GT(d.ZCStavebniho->ZjistiZCUpravenou(), 0);
+}
+
+TEST_F(ZCStavebnihoTest, WithoutAdjustingTheListedPriceRoundedTo2Decimals) {
+  TDialogZCStavebniho d;
+  d.NactiData(QStringLiteral("Benešov"), 812.345, false, QString());
+  EXPECT_DOUBLE_EQ(d.ZCStavebniho->ZjistiZCUpravenou(), 812.35);
+  EXPECT_EQ(d.ZCStavebniho->ZnakBezPasma(), -1);
+  d.btCloseClick();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(ZCStavebnihoTest, NoMunicipalityChosenIsRefused) {
+  QString upravy;
+  bool overeno = false;
+  try {
+    TDialogZCStavebniho::ZobrazDialog(nullptr, QStringLiteral("..."), QStringLiteral("Benešov"), 1000, true, upravy,
+                                      false, overeno);
+    FAIL() << "no refusal";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Není zvoleno žádné město (obec) !"));
+  }
+}
+
+// The window on its pages and the dialog. Set VALMIRA_PICTURES to a folder
+// to keep the pictures.
+TEST_F(Stavebni2Test, TheWindowRenders) {
+  for (const int decree : {kDecree345of2015, kDecree441of2013}) {
+    const QString rok = decree == kDecree345of2015 ? QStringLiteral("2015") : QStringLiteral("2013");
+    TStavebni2 &w = Open(decree);
+    w.resize(640, 620);
+    w.edNazev->setText(QStringLiteral("1. Stavební pozemek"));
+    Choose(w, 1);
+    Parcel(w, 812);
+    w.TabStav->ZjistiCelkem();
+    UlozObrazek(w, QStringLiteral("stavebni2-") + rok + QStringLiteral(".png"));
+    for (QWidget *strana : {w.tsIndexy, w.tsVymerMF}) {
+      const int i = w.PageControl1->indexOf(strana);
+      if (!w.PageControl1->isTabVisible(i))
+        continue;
+      w.PageControl1->setCurrentIndex(i);
+      UlozObrazek(w, QStringLiteral("stavebni2-") + rok + QLatin1Char('-') + strana->objectName() +
+                         QStringLiteral(".png"));
+    }
+    Choose(w, 31);
+    w.PageControl1->setCurrentIndex(w.PageControl1->indexOf(w.tsIndexy));
+    UlozObrazek(w, QStringLiteral("stavebni2-") + rok + QStringLiteral("-komunikace.png"));
+  }
+  TDialogZCStavebniho d;
+  d.NactiData(QStringLiteral("Benešov"), 1234.56, true, QString());
+  d.resize(640, 570);
+  d.show();
+  UlozObrazek(d, QStringLiteral("zc-stavebniho.png"));
+}
+
+} // namespace
