@@ -99,6 +99,9 @@ QWidget *AktivniOknoPolozky();
 // value the program does not carry stays 0 here: the window needs the rows,
 // and the valuation refuses the table when it is priced.
 TPolePorovnavaci LandLocationIndexRows(int Kind);
+// The guideline plot coefficients for Kind, all rows also where the decree's
+// values are missing.
+TPolePorovnavaci GuidelineLocationIndexRows(int Kind, bool Nezastaveny);
 
 class TMyForm : public QWidget, public TDescribedItemWindow {
   Q_OBJECT

@@ -1,6 +1,11 @@
 #include "items/land/uOknaPozemku.h"
 
 #include "items/land/uStavebni.h"
+#include "items/land/uUrbanizovany.h"
 #include "persistence/ItemDescriptor.h"
 
-void RegisterLandItemWindows() { RegisterItemWindow<TStavebni>(); }
+void RegisterLandItemWindows() {
+  RegisterItemWindow<TStavebni>();
+  RegisterItemWindow<TUrbanizovany>();
+  RegisterItemWindow<TUrbanizovanyJiny>();
+}

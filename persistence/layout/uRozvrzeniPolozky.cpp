@@ -4,6 +4,7 @@
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
@@ -62,6 +63,10 @@ constexpr int kObecneKinds[] = {kGeneralItemKind};
 constexpr int kSkupinaKinds[] = {kGroupKind};
 constexpr int kLVKinds[] = {kTitleDeedKind};
 constexpr int kBytKinds[] = {kFlatKind};
+constexpr int kUrbanizovanyKinds[] = {kGuidelineUrbanisedPlotKind};
+constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
+constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
+constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -79,6 +84,10 @@ constexpr TItemLayout kLayouts[] = {
     {"TSkupina", kSkupinaKinds, TSkupinaRozvrzeni::Polozky},
     {"TLV", kLVKinds, TLVRozvrzeni::Polozky},
     {"TByt", kBytKinds, TBytRozvrzeni::Polozky},
+    {"TUrbanizovany", kUrbanizovanyKinds, TUrbanizovanyRozvrzeni::Polozky},
+    {"TUrbanizovanyJiny", kUrbanizovanyJinyKinds, TUrbanizovanyJinyRozvrzeni::Polozky},
+    {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
+    {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
 };
 
 } // namespace

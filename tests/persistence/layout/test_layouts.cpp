@@ -5,6 +5,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
+#include "engine/land/uPozemky.h"
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -14,6 +15,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
+#include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
@@ -222,7 +224,8 @@ protected:
   }
 
   // Prices the item at Position under Decree; the reads of its own table.
-  std::vector<TRecordedRead> ReadsOfPricing(int Position, int Kind, int Decree) {
+  std::vector<TRecordedRead> ReadsOfPricing(int Position, int Kind, int Decree,
+                                            double (*Price)(int, int) = ItemPriceByKind) {
     Document.Decree(Decree);
     int id = 0;
     int next = 0;
@@ -230,7 +233,7 @@ protected:
     TScriptedUserInterface ui;
     const TReadTraceGuard trace(id);
     try {
-      ItemPriceByKind(Position, Kind);
+      Price(Position, Kind);
     } catch (const std::exception &) {
       // What it read until it stopped counts all the same.
     }
@@ -437,6 +440,37 @@ TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
   EXPECT_GT(reads.size(), 10u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
+  using L = TUrbanizovanyRozvrzeni;
+  RegisterLandItemWriters();
+  Document.DocumentType(dpSmernaHodnota);
+  CurrentListedMunicipalityBasePrice = 2000;
+  for (const int kind : {kGuidelineUrbanisedPlotKind, kGuidelineOtherPlotKind}) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    TTableBuilder t = builder->Table(kind);
+    t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecPopis] = {QStringLiteral("zahrada")};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("500"), 500};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Int(L::Koeficienty.Ident, 0, -1, -1).Int(L::Koeficienty.Ident, 9, 0, -1).Int(L::Koeficienty.Ident, 0, 0, 0);
+    t.Bool(L::Nezastaveny.Ident, false);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Number(L::VymeraCelku.Ident, {QStringLiteral("1500"), 1500});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
+    if (kind == kGuidelineOtherPlotKind)
+      t.Text(kParagraphIdent, QStringLiteral("odst. b)")).Int(kParagraphIdent, 1);
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> reads = ReadsOfPricing(position, kind, kDecree441of2013, CenaPolozkySmerna);
+    EXPECT_GT(reads.size(), 5u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
 }
 
 TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
