@@ -1,5 +1,6 @@
 #include "items/land/uOknaPozemku.h"
 
+#include "items/land/uSkodaLesa.h"
 #include "items/land/uStavebni.h"
 #include "items/land/uUrbanizovany.h"
 #include "persistence/ItemDescriptor.h"
@@ -8,4 +9,6 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TStavebni>();
   RegisterItemWindow<TUrbanizovany>();
   RegisterItemWindow<TUrbanizovanyJiny>();
+  RegisterItemWindow<TSkodaTrvaleOdneti>();
+  RegisterItemWindow<TSkodaDocasneOdneti>();
 }

@@ -9,8 +9,16 @@
 #include "storage/engine/unDataModule.h"
 #include "ui/controls/uStringGridV.h"
 
-template <class W> TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka *W::*Frame) {
+#include <functional>
+
+// Sample: the round trip's values, where the grid's own would not survive
+// the editors' placement.
+template <class W>
+TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka *W::*Frame,
+                       std::function<void(W &)> Sample = {}) {
   const int ident = E.Ident;
+  if (!Sample)
+    Sample = [=](W &w) { SampleGridRow((w.*Frame)->sgTabulka->Model()); };
   return d.Custom(
       E, [=](W &w) { WriteGridToTable(DM->IOEngine, ident, (w.*Frame)->sgTabulka->Model()); },
       [=](W &w, const TLoadContext &) {
@@ -19,6 +27,5 @@ template <class W> TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayou
         tabulka->PresunPrvky(TableEditorsRow(tabulka->sgTabulka->Model()));
         tabulka->ZjistiCelkem();
       },
-      [=](W &w) { SampleGridRow((w.*Frame)->sgTabulka->Model()); },
-      [=](W &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
+      Sample, [=](W &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
 }

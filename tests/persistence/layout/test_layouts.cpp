@@ -473,6 +473,34 @@ TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
   }
 }
 
+TEST_F(WriterReadsTest, ForestDamageWritersReadTheirLayout) {
+  using L = TSkodaRozvrzeni;
+  RegisterLandItemWriters();
+  for (const int kind : {kForestDamagePermanentKind, kForestDamageTemporaryKind}) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    TTableBuilder t = builder->Table(kind);
+    t.Text(kItemNameIdent, QStringLiteral("Odnětí"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecPopis] = {QStringLiteral("porost")};
+    grid[1][L::kSloupecSLT] = {QStringLiteral("8S"), 7};
+    grid[1][L::kSloupecRenta] = {QStringLiteral("0,04"), 0.04};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("500"), 500};
+    t.Grid(L::Tabulka.Ident, grid);
+    t.Number(L::VymeraLesa.Ident, {QStringLiteral("500"), 500});
+    t.Number(L::ObvyklePlneni.Ident, {QStringLiteral("4"), 4});
+    t.Number(L::OmezenePlneni.Ident, {QStringLiteral("1"), 1});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+    const std::vector<TRecordedRead> reads = ReadsOfPricing(WriteItem(t), kind, kDecree441of2013);
+    EXPECT_GT(reads.size(), 5u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
 TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
   RegisterSummaryItemWriters();
   const auto idOf = [](int Position) {
