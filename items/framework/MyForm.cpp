@@ -591,4 +591,5 @@ void TMyForm::UMZmenaHlavniStavbyUrb(int AHlavniStavba) {
     return;
   FKoeficienty->Reinit(GuidelineLocationIndexRows(AHlavniStavba, NezastavenyPozemek()));
   VyberDruh(*FKoeficienty, AHlavniStavba);
+  ZmenaKoeficientu();
 }

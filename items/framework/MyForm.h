@@ -231,6 +231,8 @@ protected:
   // Whether the guideline location coefficients are those of undeveloped
   // land (the urbanised-land window's check box); false elsewhere.
   virtual bool NezastavenyPozemek() const { return false; }
+  // The guideline location coefficients have taken another kind of main building.
+  virtual void ZmenaKoeficientu() {}
 
   // Puts the main page control over the whole client area when the active
   // page holds a description frame, else at the left edge at most 632

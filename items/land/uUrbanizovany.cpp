@@ -3,6 +3,8 @@
 #include "decree/annex/uOstatniPozemky.h"
 #include "decree/annex/uVyberUprav.h"
 #include "decree/uPasmaKomunikaci.h"
+#include "decree/uSloupcePasem.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uPoleTabulkyPorovnavaci.h"
@@ -55,6 +57,7 @@ void NactiKoeficienty(TUrbanizovany &w) {
   // The read takes the stored id, -1 where there is none: the next store
   // must name the kind the rows were built for.
   w.Koeficienty->TableID = IsGuidelineLocationKind(druh) ? druh : 0;
+  w.ZmenaKoeficientu();
   w.NastavOnChangeHlavniStavbyUrb(w.Koeficienty);
 }
 
@@ -164,6 +167,8 @@ TUrbanizovany::TUrbanizovany(const QString &Titulek, int Sirka, QWidget *parent)
   radekBoxu->addWidget(cbNezastaveny, 0, Qt::AlignTop);
   radekBoxu->addWidget(nezastaveny, 1);
   auto *koeficienty = new QVBoxLayout(tsKoeficienty);
+  ChybejiciHodnoty = Vytvor<TChybejiciData>("ChybejiciHodnoty");
+  koeficienty->addWidget(ChybejiciHodnoty);
   koeficienty->addWidget(Koeficienty, 1);
   koeficienty->addLayout(radekBoxu);
 
@@ -197,6 +202,7 @@ void TUrbanizovany::FormCreate() {
   Koeficienty->Init(GuidelineLocationIndexRows(0, false));
   NastavOnChangeHlavniStavbyUrb(Koeficienty);
   Koeficienty->InitTableID = -1;
+  ZmenaKoeficientu();
   ZmenaVyhlasky();
 }
 
@@ -215,6 +221,16 @@ void TUrbanizovany::btZCStavebnihoClick() {
 bool TUrbanizovany::NezastavenyPozemek() const { return cbNezastaveny->isChecked(); }
 
 void TUrbanizovany::cbNezastavenyClick() { UMZmenaHlavniStavbyUrb(Koeficienty->TableID); }
+
+void TUrbanizovany::ZmenaKoeficientu() {
+  ChybejiciHodnoty->Vymaz();
+  TPolePorovnavaci pole;
+  try {
+    BuildGuidelineLocationIndexBands(Koeficienty->TableID, cbNezastaveny->isChecked(), pole);
+  } catch (const EMissingBandValues &e) {
+    ChybejiciHodnoty->Pridej(e.Message());
+  }
+}
 
 void TUrbanizovany::meNazvyPasemClick() {
   QApplication::clipboard()->setText(PageControl1->tabText(PageControl1->indexOf(tsKoeficienty)) +

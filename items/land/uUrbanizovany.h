@@ -37,6 +37,8 @@ public:
   void meNazvyPasemClick();
   // The box's state goes into the coefficients, whose choices stay.
   void cbNezastavenyClick();
+  // The strip of missing values follows the coefficients' kind.
+  void ZmenaKoeficientu() override;
 
   // The dialog that finds the section's base price of urbanised plots and
   // stores it in the section; the button is hidden while none is installed.
@@ -59,6 +61,8 @@ public:
   QWidget *tsKoeficienty;
   TTabulkaPorovnavaci *Koeficienty;
   QCheckBox *cbNezastaveny;
+  // Names the characteristics whose values the program lacks for the kind.
+  class TChybejiciData *ChybejiciHodnoty;
   QWidget *tsPopisKoeficientu;
   TPopis *PopisPasma;
   // Not set by the window.

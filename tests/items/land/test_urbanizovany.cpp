@@ -7,6 +7,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaKomunikaci.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
@@ -160,6 +161,26 @@ TEST_F(UrbanizovanyTest, TheUnbuiltBoxRescalesTheFirstCharacteristic) {
   w.cbNezastavenyClick();
   EXPECT_NEAR(w.Koeficienty->PoleHodnoty.front()[0], before * 0.9, 1e-9);
   EXPECT_EQ(w.Koeficienty->Vstupy.front().ComboBox->currentIndex(), 0);
+}
+
+// The window opens for every kind of main building; the strip names the
+// characteristics whose values the program lacks, as the valuation would.
+TEST_F(UrbanizovanyTest, TheStripNamesTheValuesTheKindLacks) {
+  for (int kind = 0; kind < 7; ++kind) {
+    SCOPED_TRACE(kind);
+    TPolePorovnavaci pole;
+    QString missing;
+    try {
+      BuildGuidelineLocationIndexBands(kind, false, pole);
+    } catch (const Exception &e) {
+      missing = e.Message();
+    }
+    const int position = Table(kGuidelineUrbanisedPlotKind, kind);
+    TUrbanizovany &w = Create();
+    ASSERT_TRUE(LoadItemWindow(&w, position, false));
+    // The stored box is ticked: the strip follows the kind, not the box.
+    EXPECT_EQ(w.ChybejiciHodnoty->Oznameni(), missing.isEmpty() ? QStringList() : QStringList{missing});
+  }
 }
 
 } // namespace
