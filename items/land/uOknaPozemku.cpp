@@ -1,6 +1,7 @@
 #include "items/land/uOknaPozemku.h"
 
 #include "items/land/uSkodaLesa.h"
+#include "items/land/uStavbaSH.h"
 #include "items/land/uStavebni.h"
 #include "items/land/uUrbanizovany.h"
 #include "persistence/ItemDescriptor.h"
@@ -9,6 +10,7 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TStavebni>();
   RegisterItemWindow<TUrbanizovany>();
   RegisterItemWindow<TUrbanizovanyJiny>();
+  RegisterItemWindow<TStavbaSH>();
   RegisterItemWindow<TSkodaTrvaleOdneti>();
   RegisterItemWindow<TSkodaDocasneOdneti>();
 }

@@ -42,39 +42,15 @@ namespace {
 
 using L = TUrbanizovanyRozvrzeni;
 
-constexpr char kNezastaveny[] =
-    "Nezastavěný pozemek, na který bylo vydáno územní rozhodnutí, regulační plán nahrazující územní rozhodnutí, "
-    "veřejnoprávní smlouva nahrazující územní rozhodnutí, nebo územní souhlas k uvedenému účelu hlavní stavby";
-
-// The coefficients' rows for the kind of main building and the box; a
-// missing kind is the first kind, so that no table is built for -1.
-void NactiKoeficienty(TUrbanizovany &w) {
-  TVAIOEngine &e = DM->IOEngine;
-  const int druh = e.ReadInteger(L::Koeficienty.Ident, 0, -1, -1);
-  const bool nezastaveny = ReadFieldChecked(e, L::Nezastaveny);
-  w.Koeficienty->Init(GuidelineLocationIndexRows(druh, nezastaveny));
-  ReadComparisonTable(L::Koeficienty.Ident, *w.Koeficienty);
-  // The read takes the stored id, -1 where there is none: the next store
-  // must name the kind the rows were built for.
-  w.Koeficienty->TableID = IsGuidelineLocationKind(druh) ? druh : 0;
-  w.ZmenaKoeficientu();
-  w.NastavOnChangeHlavniStavbyUrb(w.Koeficienty);
-}
-
 // A member of the urbanised plot's window as one of W's.
 template <class W, class T> T *W::*Clen(T *TUrbanizovany::*Pointer) { return Pointer; }
 template <class W, class T> T *W::*Clen(T *TOknoPolozkyOceneni::*Pointer) { return Pointer; }
 
 // The fields that both plot windows keep alike, in the order of their load.
 template <class W> std::vector<TFieldRef> SpolecnaPole(TDescriptorBuilder<W> &d) {
-  const TFieldDescriptor tabulka = ComparisonTableFields(L::Koeficienty.Ident);
-  const TFieldEntry &vzor = tabulka.Entries().front();
   return {
       TabulkaField<W>(d, L::Pozemky, Clen<W>(&TUrbanizovany::TabStav)),
-      d.Custom(
-          L::Koeficienty, [](W &w) { WriteComparisonTable(L::Koeficienty.Ident, *w.Koeficienty); },
-          [](W &w, const TLoadContext &) { NactiKoeficienty(w); }, [s = vzor.Sample](W &w) { s(w.Koeficienty); },
-          [c = vzor.Controls](W &w) { return c(w.Koeficienty); }),
+      KoeficientyField<W>(d, Clen<W>(&TUrbanizovany::Koeficienty)),
       d.TextNumber(L::Podil, Clen<W>(&TUrbanizovany::edPodil)),
       d.TextNumber(L::VymeraCelku, Clen<W>(&TUrbanizovany::edJFC)),
       DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
@@ -157,10 +133,10 @@ TUrbanizovany::TUrbanizovany(const QString &Titulek, int Sirka, QWidget *parent)
 
   tsKoeficienty = PridejStranku("tsKoeficienty", QStringLiteral("Koeficienty"));
   Koeficienty = Vytvor<TTabulkaPorovnavaci>("Koeficienty");
-  cbNezastaveny = Vytvor<QCheckBox>("cbNezastaveny", QString::fromUtf8(kNezastaveny));
+  cbNezastaveny = Vytvor<QCheckBox>("cbNezastaveny", QString::fromUtf8(kNezastavenyPozemek));
   // The caption is long: a label beside the box wraps it.
   cbNezastaveny->setText(QString());
-  auto *nezastaveny = new QLabel(QString::fromUtf8(kNezastaveny));
+  auto *nezastaveny = new QLabel(QString::fromUtf8(kNezastavenyPozemek));
   nezastaveny->setWordWrap(true);
   nezastaveny->setBuddy(cbNezastaveny);
   auto *radekBoxu = new QHBoxLayout;
@@ -223,13 +199,7 @@ bool TUrbanizovany::NezastavenyPozemek() const { return cbNezastaveny->isChecked
 void TUrbanizovany::cbNezastavenyClick() { UMZmenaHlavniStavbyUrb(Koeficienty->TableID); }
 
 void TUrbanizovany::ZmenaKoeficientu() {
-  ChybejiciHodnoty->Vymaz();
-  TPolePorovnavaci pole;
-  try {
-    BuildGuidelineLocationIndexBands(Koeficienty->TableID, cbNezastaveny->isChecked(), pole);
-  } catch (const EMissingBandValues &e) {
-    ChybejiciHodnoty->Pridej(e.Message());
-  }
+  ZobrazChybejiciKoeficienty(*ChybejiciHodnoty, Koeficienty->TableID, cbNezastaveny->isChecked());
 }
 
 void TUrbanizovany::meNazvyPasemClick() {

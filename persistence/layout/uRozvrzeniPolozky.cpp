@@ -65,6 +65,7 @@ constexpr int kLVKinds[] = {kTitleDeedKind};
 constexpr int kBytKinds[] = {kFlatKind};
 constexpr int kUrbanizovanyKinds[] = {kGuidelineUrbanisedPlotKind};
 constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
+constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
 constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
 constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
 
@@ -86,6 +87,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TByt", kBytKinds, TBytRozvrzeni::Polozky},
     {"TUrbanizovany", kUrbanizovanyKinds, TUrbanizovanyRozvrzeni::Polozky},
     {"TUrbanizovanyJiny", kUrbanizovanyJinyKinds, TUrbanizovanyJinyRozvrzeni::Polozky},
+    {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
     {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
     {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
 };

@@ -47,6 +47,56 @@ struct TUrbanizovanyJinyRozvrzeni : TUrbanizovanyRozvrzeni {
   static constexpr auto Polozky = SpojRozvrzeni(Hlavicka, Pozemek);
 };
 
+// A building of the guideline value with the data of the plot under it, or
+// the item that holds them.
+struct TStavbaSHRozvrzeni : TNazevRozvrzeni {
+  // The built-up areas by floor: the floor's code is the value of column 0.
+  enum TSloupec : int {
+    kSloupecPodlazi = 0,
+    kSloupecPopis = 1,
+    kSloupecVyraz = 2,
+    kSloupecPlocha = 3,
+    kPocetSloupcu = 4,
+  };
+
+  static constexpr TLayoutEntry Druh = ChoiceEntry(kKindChoiceIdent, 0);
+  static constexpr TLayoutEntry SamostatnaVec = RequiredEntry(CheckedEntry(kSeparateThingIdent));
+  static constexpr TLayoutEntry PolohaA = ChoiceEntry(kRegionIdent);
+  static constexpr TLayoutEntry PolohaB = ChoiceEntry(kRegionLocationIdent);
+  static constexpr TLayoutEntry Stari = RequiredEntry(NumberEntry(kAgeIdent));
+  static constexpr TLayoutEntry Plocha = GridEntry(kBuiltUpAreaTableIdent);
+  static constexpr TLayoutEntry Podil = TUrbanizovanyRozvrzeni::Podil;
+  // The comparison bands with the kind of building at (-1, -1).
+  static constexpr TLayoutEntry Parametry = CustomEntry(kBuildingParametersIdent);
+  static constexpr TLayoutEntry PouzitOdkazy = CheckedEntry(kIndexesByReferenceIdent);
+  static constexpr TLayoutEntry ZCCenovaMapa = RequiredEntry(NumberEntry(kPriceMapPriceIdent));
+  static constexpr TLayoutEntry FunkcniCelek = ReferenceEntry(kItemReferencesIdent, 1);
+  static constexpr TLayoutEntry CenovaMapa = CheckedEntry(kPriceMapIdent);
+
+  static constexpr TLayoutEntry Polozky[] = {
+      TNazevRozvrzeni::Nazev,
+      Druh,
+      SamostatnaVec,
+      PolohaA,
+      PolohaB,
+      Stari,
+      Plocha,
+      Podil,
+      Parametry,
+      TPopisRozvrzeni::Popis,
+      TPopisRozvrzeni::PopisFotografie,
+      TPopisRozvrzeni::PopisPasma,
+      TPopisRozvrzeni::PopisPasmaFotografie,
+      PouzitOdkazy,
+      ZCCenovaMapa,
+      FunkcniCelek,
+      TUrbanizovanyRozvrzeni::Koeficienty,
+      TUrbanizovanyRozvrzeni::VymeraCelku,
+      CenovaMapa,
+      TUrbanizovanyRozvrzeni::Nezastaveny,
+  };
+};
+
 // The damage from withdrawing a forest's production function, permanently
 // or for a time: the forest site types with their rents and areas.
 struct TSkodaRozvrzeni : TNazevRozvrzeni {

@@ -473,6 +473,46 @@ TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
   }
 }
 
+TEST_F(WriterReadsTest, GuidelineBuildingWriterReadsItsLayout) {
+  using B = TStavbaSHRozvrzeni;
+  using U = TUrbanizovanyRozvrzeni;
+  RegisterLandItemWriters();
+  Document.DocumentType(dpSmernaHodnota);
+  CurrentListedMunicipalityBasePrice = 2000;
+  const TItemLayout *layout = ItemLayoutOfKind(kGuidelineBuildingKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  for (const bool priceMap : {false, true}) {
+    TTableBuilder t = builder->Table(kGuidelineBuildingKind);
+    t.Text(kItemNameIdent, QStringLiteral("Dům"));
+    t.Text(B::Druh.Ident, QStringLiteral("rodinný dům")).Int(B::Druh.Ident, 0);
+    t.Bool(B::SamostatnaVec.Ident, true);
+    t.Text(B::PolohaA.Ident, QStringLiteral("Praha")).Int(B::PolohaA.Ident, 0);
+    t.Text(B::PolohaB.Ident, QStringLiteral("Praha 1")).Int(B::PolohaB.Ident, 0);
+    t.Number(B::Stari.Ident, {QStringLiteral("10"), 10});
+    TTestGrid grid(2, std::vector<TTestCell>(B::kPocetSloupcu));
+    grid[1][B::kSloupecPodlazi] = {QStringLiteral("1. NP"), 0};
+    grid[1][B::kSloupecVyraz] = {QStringLiteral("100"), 100};
+    grid[1][B::kSloupecPlocha] = {QStringLiteral("100,00"), 100};
+    t.Grid(B::Plocha.Ident, grid);
+    t.Number(B::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Int(B::Parametry.Ident, 0, -1, -1);
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Dům"));
+    t.Bool(B::PouzitOdkazy.Ident, false);
+    t.Number(B::ZCCenovaMapa.Ident, {QStringLiteral("1500"), 1500});
+    t.Int(U::Koeficienty.Ident, 0, -1, -1).Int(U::Koeficienty.Ident, 9, 0, -1).Int(U::Koeficienty.Ident, 0, 0, 0);
+    t.Number(U::VymeraCelku.Ident, {QStringLiteral("800"), 800});
+    t.Bool(B::CenovaMapa.Ident, priceMap);
+    t.Bool(U::Nezastaveny.Ident, false);
+    const std::vector<TRecordedRead> more =
+        ReadsOfPricing(WriteItem(t), kGuidelineBuildingKind, kDecree441of2013, CenaPolozkySmerna);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
 TEST_F(WriterReadsTest, ForestDamageWritersReadTheirLayout) {
   using L = TSkodaRozvrzeni;
   RegisterLandItemWriters();
