@@ -1,6 +1,7 @@
 #include "items/land/uStavbaSH.h"
 
 #include "decree/uPasmaSmernychHodnot.h"
+#include "decree/uSmerneHodnoty.h"
 #include "items/framework/uFormular.h"
 #include "items/land/uPoleTabulky.h"
 #include "items/land/uUrbanizovany.h"
@@ -75,6 +76,7 @@ TStavbaSH::TStavbaSH(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Stav
   laBezDoporuceni = new QLabel(QString::fromUtf8(kBezDoporuceni));
   laBezDoporuceni->setWordWrap(true);
   laBezDoporuceni->hide();
+  ChybejiciCena = Vytvor<TChybejiciData>("ChybejiciCena");
   cbDruh = Vytvor<TComboBoxV>("cbDruh");
   edStari = Vytvor<TEditV>("edStari");
   edStari->setMaximumWidth(110);
@@ -83,6 +85,7 @@ TStavbaSH::TStavbaSH(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Stav
       .Radek(QStringLiteral("Pořadové číslo\na název položky"), {{edNazev, 3}})
       .Radek(QStringLiteral("Poloha (oblast)"), {cbPolohaA, {cbPolohaB, 2}})
       .Radek({{laBezDoporuceni, 4}})
+      .Radek({{ChybejiciCena, 4}})
       .Radek(QStringLiteral("Druh stavby"), {{cbDruh, 3}})
       .Radek(QStringLiteral("Stáří stavby/\nstavba z roku"), {edStari})
       .Radek({{cbSamostatnaVec, 4}})
@@ -277,6 +280,20 @@ void TStavbaSH::cbDruhChanged() {
   if (k != TabulkaParametry->InitTableID)
     Band(*TabulkaParametry, k);
   TabulkaParametry->InitTableID = k;
+  ZmenaPolohy();
+}
+
+void TStavbaSH::ZmenaPolohy() {
+  ChybejiciCena->Vymaz();
+  const int region = cbPolohaA->currentIndex();
+  const int location = cbPolohaB->currentIndex();
+  if (region < 0 || location < 0)
+    return;
+  try {
+    RequireGuidelineBuildingUnitValue(region, location, std::max(cbDruh->currentIndex(), 0));
+  } catch (const Exception &e) {
+    ChybejiciCena->Pridej(e.Message());
+  }
 }
 
 void TStavbaSH::cbPolohaAChange(QObject *Sender) {
@@ -286,12 +303,14 @@ void TStavbaSH::cbPolohaAChange(QObject *Sender) {
     return;
   }
   NaplnPolohy();
+  ZmenaPolohy();
 }
 
 void TStavbaSH::cbPolohaBChange(QObject *Sender) {
   if (Sender && cbPolohaB->Puvodni == PolohaBItemIndex && PolohaBItemIndex >= 0 &&
       cbPolohaA->currentIndex() == PolohaAItemIndex && DeclineChangeOfRecommendedValue())
     SetComboIndexSilently(*cbPolohaB, cbPolohaB->Puvodni);
+  ZmenaPolohy();
 }
 
 void TStavbaSH::cbFunkcniCelekChange() {
@@ -384,7 +403,10 @@ TItemDescriptor TStavbaSH::Layout() {
   const TFieldRef vymera = d.TextNumber(U::VymeraCelku, &W::edJFC);
   const TFieldRef mapa = d.Checked(L::CenovaMapa, &W::cbCenovaMapa);
   const TFieldRef nezastaveny = d.Checked(U::Nezastaveny, &W::cbNezastaveny);
-  const TStepGroup viditelnost = d.Handler(&W::ViditelnostKomponent);
+  const TStepGroup viditelnost = d.Handler([](W &w) {
+    w.ViditelnostKomponent();
+    w.ZmenaPolohy();
+  });
   d.LoadOrder({nazev, druh,       samostatna,  polohaA, polohy, polohaB,  stari,       plocha, podil, parametry,
                popis, popisPasma, koeficienty, vymera,  mapa,   cenaMapy, nezastaveny, odkazy, celek, viditelnost});
   return d.ItemOfClass();

@@ -40,6 +40,8 @@ public:
   // item the plot was taken from is gone.
   void NaplnFunkcniCelek(bool Varovat);
   void meNazvyPasemClick();
+  // The strip of the missing unit value follows the place and the kind.
+  void ZmenaPolohy();
   // The strip of missing values follows the coefficients' kind.
   void ZmenaKoeficientu() override;
 
@@ -78,6 +80,8 @@ public:
   TTabulkaPorovnavaci *Koeficienty;
   QCheckBox *cbNezastaveny;
   TChybejiciData *ChybejiciHodnoty;
+  // Names the unit value the program lacks for the region, location and kind.
+  TChybejiciData *ChybejiciCena;
 
   // The region and location the system recommended; -1 for none.
   int PolohaAItemIndex = -1;

@@ -8,9 +8,12 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaSmernychHodnot.h"
+#include "decree/uSmerneHodnoty.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -140,6 +143,32 @@ TEST_F(StavbaSHTest, APlotReferenceWhoseItemIsGoneIsWarnedAbout) {
   TStavbaSH &bez = Create();
   ASSERT_TRUE(LoadItemWindow(&bez, Table(true), false));
   EXPECT_TRUE(ui.Shown.isEmpty());
+}
+
+// A place whose unit value the program lacks is named as the valuation
+// would name it; one it holds names nothing.
+TEST_F(StavbaSHTest, APlaceWithoutItsUnitValueIsNamed) {
+  TStavbaSH &w = Create();
+  int with = 0, without = 0;
+  for (int region = 0; region < w.cbPolohaA->count(); ++region) {
+    w.cbPolohaA->setCurrentIndex(region);
+    w.cbPolohaAChange(nullptr);
+    for (int location = 0; location < w.cbPolohaB->count(); ++location) {
+      w.cbPolohaB->setCurrentIndex(location);
+      w.cbPolohaBChange(nullptr);
+      QString missing;
+      try {
+        RequireGuidelineBuildingUnitValue(region, location, 0);
+      } catch (const Exception &e) {
+        missing = e.Message();
+      }
+      EXPECT_EQ(w.ChybejiciCena->Oznameni(), missing.isEmpty() ? QStringList() : QStringList{missing})
+          << region << " " << location;
+      ++(missing.isEmpty() ? with : without);
+    }
+  }
+  EXPECT_GT(with, 0);
+  EXPECT_GT(without, 0);
 }
 
 } // namespace
