@@ -235,8 +235,9 @@ void TStavbaSH::ViditelnostKomponent() {
   cbFunkcniCelek->setVisible(odkaz);
   paPozemek->setVisible(!odkaz);
   const bool mapa = cbCenovaMapa->isChecked();
-  for (QWidget *w : std::initializer_list<QWidget *>{laZC, edZC, laZC2, btZCStavebniho, laJFC, edJFC, laJFC2})
+  for (QWidget *w : std::initializer_list<QWidget *>{laZC, edZC, laZC2, laJFC, edJFC, laJFC2})
     w->setVisible(!mapa);
+  btZCStavebniho->setVisible(!mapa && bool(TUrbanizovany::DialogZCStavebniho()));
   edZCCenovaMapa->setVisible(mapa);
   paKoeficienty->setVisible(!odkaz && !mapa);
 }
