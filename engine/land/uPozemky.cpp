@@ -3,6 +3,7 @@
 #include "engine/land/uCenovaMapa.h"
 #include "engine/land/uLesniPozemek.h"
 #include "engine/land/uPozemekIndexem.h"
+#include "engine/land/uSkodaLesa.h"
 #include "engine/land/uSmernaHodnotaPozemku.h"
 #include "engine/land/uSmernaHodnotaStavby.h"
 #include "engine/land/uStavPozemku.h"
@@ -28,4 +29,5 @@ void RegisterLandItemWriters() {
   RegisterAgriculturalLandWriters();
   RegisterForestAndUncultivatedLandWriters();
   RegisterBuildingPlotWriters();
+  RegisterForestDamageWriters();
 }

@@ -11,6 +11,7 @@
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
 #include "engine/report/uZnakyIndexu.h"
+#include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -136,7 +137,8 @@ double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId,
     throw Exception(QStringLiteral("Nedefinované ID porovnávací tabulky !!!"));
   TVAIOEngine &e = Engine();
   TPolePorovnavaci table;
-  Bands(e.ReadInteger(kPlotCoefficientsIdent, 0, -1, -1), e.ReadBoolean(kUnbuiltPlotIdent), table);
+  Bands(e.ReadInteger(kPlotCoefficientsIdent, 0, -1, -1), ReadFieldChecked(e, TUrbanizovanyRozvrzeni::Nezastaveny),
+        table);
 
   WriteUserRichText(e.ReadString(kBandDescriptionIdent, QByteArray()), true);
   WriteItemAttachments(e, CurrentReportStream, kBandDescriptionAttachmentsIdent);
@@ -188,13 +190,13 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
   QString variantText;
   TPlotVariant variant;
   if (kind == kGuidelineOtherPlotKind) {
-    variant = VariantOf(kind, e.ReadInteger(kParagraphIdent, 0));
-    variantText = EscapeMarkupText(FromCp1250(e.ReadString(kParagraphIdent)));
+    variant = VariantOf(kind, ReadFieldInteger(e, TUrbanizovanyJinyRozvrzeni::Odstavec));
+    variantText = EscapeMarkupText(ReadFieldText(e, TUrbanizovanyJinyRozvrzeni::Odstavec));
   }
   const int block = kind == kGuidelineOtherPlotKind ? 500 : 400;
-  const double vp = e.ReadDouble(kFunctionalUnitAreaIdent, 0);
-  const bool partial =
-      !e.ReadBoolean(kUnbuiltPlotIdent) && e.ReadInteger(kPlotCoefficientsIdent, 0, 0, 0) < kFirstPlotWithoutBuilding;
+  const double vp = ReadFieldNumber(e, TUrbanizovanyRozvrzeni::VymeraCelku);
+  const bool partial = !ReadFieldChecked(e, TUrbanizovanyRozvrzeni::Nezastaveny) &&
+                       e.ReadInteger(kPlotCoefficientsIdent, 0, 0, 0) < kFirstPlotWithoutBuilding;
 
   if (FirstUseOrReferComputation(block, QStringLiteral("ceny urbanizovaného pozemku"), kParStandard))
     WriteExplanation(kind, variant.K, vp, variantText);
@@ -233,5 +235,5 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
            M(total, 2) + U(0) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
-  return ApplyItemOwnershipShare(Position, total);
+  return ApplyItemOwnershipShare(Position, total, TUrbanizovanyRozvrzeni::Podil);
 }

@@ -9,6 +9,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVymery.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -27,6 +28,8 @@
 namespace {
 
 using namespace ReportNotation;
+// The unit keeps these fields as the building does.
+using B = TStavbaSHRozvrzeni;
 
 constexpr char kParTab1200[] = "\\pard\\qj\\tx1200\\f0 ";
 constexpr char kParTab3000[] = "\\pard\\qj\\tx3000\\f0 ";
@@ -39,8 +42,6 @@ constexpr int kPlotDataEntry = 1;
 constexpr int kFirstFloorCode = 0;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
-
-QString RequiredText(int Ident) { return FromCp1250(Engine().ReadString(Ident)); }
 
 QString Paragraph(const char *Number) { return QStringLiteral("{G") + GetLegalReferencePrefix() + Number + u'}'; }
 
@@ -111,9 +112,9 @@ struct TPlace {
 
 TPlace WritePlace(int Position, const char *Heading) {
   TVAIOEngine &e = Engine();
-  TPlace place{e.ReadInteger(kRegionIdent), e.ReadInteger(kRegionLocationIdent)};
-  const QString region = RequiredText(kRegionIdent);
-  const QString location = RequiredText(kRegionLocationIdent);
+  TPlace place{ReadFieldInteger(e, B::PolohaA), ReadFieldInteger(e, B::PolohaB)};
+  const QString region = ReadFieldText(e, B::PolohaA);
+  const QString location = ReadFieldText(e, B::PolohaB);
   Line(QString::fromUtf8(Heading), kParStandard);
   Line(QString());
   Line(QStringLiteral("Poloha\t{B") + EscapeMarkupText(place.Region == 0 ? location : region + u' ' + location) + u'}',
@@ -127,7 +128,7 @@ TPlace WritePlace(int Position, const char *Heading) {
 double WriteAgeCoefficient() {
   Line(QStringLiteral("{BVýpočet koeficientu stáří stavby}"));
   Line(QString());
-  const double stored = Engine().ReadDouble(kAgeIdent);
+  const double stored = ReadFieldNumber(Engine(), B::Stari);
   const int age = GetAgeFromYearOrAge(stored);
   QString text;
   FormatBuildingAge(QString(), text, stored);
@@ -170,7 +171,7 @@ bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Text
     }
     visited.append(holder);
     tag = OpenTableGetTag(holder);
-    if (tag == 0 || !e.ReadBoolean(kIndexesByReferenceIdent, false))
+    if (tag == 0 || !ReadFieldChecked(e, B::PouzitOdkazy))
       break;
     holder = e.FindTableByID(e.ReadInteger(kItemReferencesIdent, -1, 0, kPlotDataEntry));
   }
@@ -184,10 +185,10 @@ bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Text
 
   const bool other = holder != Own;
   const QString holderName = EscapeMarkupText(e.ReadText(kItemNameIdent, QString()));
-  if (Separate && !e.ReadBoolean(kSeparateThingIdent)) {
+  if (Separate && !ReadFieldChecked(e, B::SamostatnaVec)) {
     Jshp = 0;
-  } else if (e.ReadBoolean(kPriceMapIdent)) {
-    Jshp = e.ReadDouble(kPriceMapPriceIdent, 0);
+  } else if (ReadFieldChecked(e, B::CenovaMapa)) {
+    Jshp = ReadFieldNumber(e, B::ZCCenovaMapa);
     if (!other) {
       Line(QString());
       Line(QStringLiteral("JSHP = {B") + M(Jshp, 2) + U(5) + QStringLiteral("}\tcenová mapa obce"), kParTab3000);
@@ -347,12 +348,12 @@ double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands) 
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = Engine();
-  const bool separate = e.ReadBoolean(kSeparateThingIdent);
+  const bool separate = ReadFieldChecked(e, B::SamostatnaVec);
   if (FirstUseOrReferPriceDerivation(kGuidelineBuildingKind, QStringLiteral("stavby"), kParStandard))
     WriteBuildingExplanation(separate);
 
   const TPlace place = WritePlace(Position, "{BCharakteristika stavby}");
-  const int type = e.ReadInteger(kKindChoiceIdent);
+  const int type = ReadFieldInteger(e, B::Druh);
   const double zc = RequireGuidelineBuildingUnitValue(place.Region, place.Location, type);
   const QString annex = type >= 0 && type <= 2 ? GetAnnexNumber(28 + type) : QString();
   Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(5) + QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") + annex,
@@ -376,7 +377,7 @@ double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands) 
        kParPriceLine);
   Line(QString(), kParStandard);
   const double shs = separate ? WriteLocationSurcharge(Position, dshs, Bands) : dshs;
-  return ApplyItemOwnershipShare(Position, shs);
+  return ApplyItemOwnershipShare(Position, shs, B::Podil);
 }
 
 double GuidelineValueUnit(int Position) { return GuidelineValueUnit(Position, BuildGuidelineLocationIndexBands); }

@@ -431,7 +431,11 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
 }
 
 double ApplyItemOwnershipShare(int Position, double Price) {
+  return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil);
+}
+
+double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share) {
   TVAIOEngine &e = DM->IOEngine;
-  const QString text = ReadFieldText(e, TStavbaRozvrzeni::Podil);
-  return ApplyOwnershipShare(Position, text, Price, ReadFieldNumber(e, TStavbaRozvrzeni::Podil));
+  const QString text = ReadFieldText(e, Share);
+  return ApplyOwnershipShare(Position, text, Price, ReadFieldNumber(e, Share));
 }

@@ -52,3 +52,6 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
 // The same with the share of the current item table (text and number
 // required, raising "Not found" when missing); every writer's last step.
 double ApplyItemOwnershipShare(int Position, double Price);
+// The same with the share read as the item's layout gives it.
+struct TLayoutEntry;
+double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share);

@@ -157,6 +157,11 @@ TPolePorovnavaci LandLocationIndexRows(int Kind) {
   return RadkyPasem([Kind](TPolePorovnavaci &Pole) { BuildLandLocationIndexBands(Kind, Pole); });
 }
 
+TPolePorovnavaci GuidelineLocationIndexRows(int Kind, bool Nezastaveny) {
+  return RadkyPasem(
+      [Kind, Nezastaveny](TPolePorovnavaci &Pole) { BuildGuidelineLocationIndexBands(Kind, Nezastaveny, Pole); });
+}
+
 void THlavniOknoPolozek::BeginUpdate() {
   if (FUpdateCount++ == 0)
     if (QMdiArea *area = MDIArea())
@@ -584,9 +589,7 @@ void TMyForm::UMZmenaHlavniStavby(int AHlavniStavba) {
 void TMyForm::UMZmenaHlavniStavbyUrb(int AHlavniStavba) {
   if (!FKoeficienty)
     return;
-  const bool nezastaveny = NezastavenyPozemek();
-  FKoeficienty->Reinit(RadkyPasem([AHlavniStavba, nezastaveny](TPolePorovnavaci &Pole) {
-    BuildGuidelineLocationIndexBands(AHlavniStavba, nezastaveny, Pole);
-  }));
+  FKoeficienty->Reinit(GuidelineLocationIndexRows(AHlavniStavba, NezastavenyPozemek()));
   VyberDruh(*FKoeficienty, AHlavniStavba);
+  ZmenaKoeficientu();
 }

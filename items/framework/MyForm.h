@@ -99,6 +99,9 @@ QWidget *AktivniOknoPolozky();
 // value the program does not carry stays 0 here: the window needs the rows,
 // and the valuation refuses the table when it is priced.
 TPolePorovnavaci LandLocationIndexRows(int Kind);
+// The guideline plot coefficients for Kind, all rows also where the decree's
+// values are missing.
+TPolePorovnavaci GuidelineLocationIndexRows(int Kind, bool Nezastaveny);
 
 class TMyForm : public QWidget, public TDescribedItemWindow {
   Q_OBJECT
@@ -228,6 +231,8 @@ protected:
   // Whether the guideline location coefficients are those of undeveloped
   // land (the urbanised-land window's check box); false elsewhere.
   virtual bool NezastavenyPozemek() const { return false; }
+  // The guideline location coefficients have taken another kind of main building.
+  virtual void ZmenaKoeficientu() {}
 
   // Puts the main page control over the whole client area when the active
   // page holds a description frame, else at the left edge at most 632

@@ -4,6 +4,10 @@
 #include "items/land/uCenovaMapa.h"
 #include "items/land/uStavebni.h"
 #include "items/land/uStavebni2.h"
+#include "items/land/uSkodaLesa.h"
+#include "items/land/uStavbaSH.h"
+#include "items/land/uStavebni.h"
+#include "items/land/uUrbanizovany.h"
 #include "persistence/ItemDescriptor.h"
 
 void RegisterLandItemWindows() {
@@ -11,4 +15,9 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TCenovaMapa>();
   RegisterItemWindow<TBremeno>();
   RegisterItemWindow<TStavebni2>();
+  RegisterItemWindow<TUrbanizovany>();
+  RegisterItemWindow<TUrbanizovanyJiny>();
+  RegisterItemWindow<TStavbaSH>();
+  RegisterItemWindow<TSkodaTrvaleOdneti>();
+  RegisterItemWindow<TSkodaDocasneOdneti>();
 }

@@ -5,6 +5,7 @@
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
@@ -67,6 +68,11 @@ constexpr int kBytKinds[] = {kFlatKind};
 constexpr int kCenovaMapaKinds[] = {kPriceMapLandKind};
 constexpr int kBremenoKinds[] = {kEasementKind};
 constexpr int kStavebni2Kinds[] = {kBuildingLandByIndexKind};
+constexpr int kUrbanizovanyKinds[] = {kGuidelineUrbanisedPlotKind};
+constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
+constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
+constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
+constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -87,6 +93,11 @@ constexpr TItemLayout kLayouts[] = {
     {"TCenovaMapa", kCenovaMapaKinds, TCenovaMapaRozvrzeni::Polozky},
     {"TBremeno", kBremenoKinds, TBremenoRozvrzeni::Polozky},
     {"TStavebni2", kStavebni2Kinds, TStavebni2Rozvrzeni::Polozky},
+    {"TUrbanizovany", kUrbanizovanyKinds, TUrbanizovanyRozvrzeni::Polozky},
+    {"TUrbanizovanyJiny", kUrbanizovanyJinyKinds, TUrbanizovanyJinyRozvrzeni::Polozky},
+    {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
+    {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
+    {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
 };
 
 } // namespace

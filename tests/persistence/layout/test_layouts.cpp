@@ -16,6 +16,7 @@
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
+#include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
@@ -226,7 +227,8 @@ protected:
   }
 
   // Prices the item at Position under Decree; the reads of its own table.
-  std::vector<TRecordedRead> ReadsOfPricing(int Position, int Kind, int Decree) {
+  std::vector<TRecordedRead> ReadsOfPricing(int Position, int Kind, int Decree,
+                                            double (*Price)(int, int) = ItemPriceByKind) {
     Document.Decree(Decree);
     int id = 0;
     int next = 0;
@@ -234,7 +236,7 @@ protected:
     TScriptedUserInterface ui;
     const TReadTraceGuard trace(id);
     try {
-      ItemPriceByKind(Position, Kind);
+      Price(Position, Kind);
     } catch (const std::exception &) {
       // What it read until it stopped counts all the same.
     }
@@ -535,6 +537,105 @@ TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
         << e.Ident;
   const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kBuildingLandByIndexKind), reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
+  using L = TUrbanizovanyRozvrzeni;
+  RegisterLandItemWriters();
+  Document.DocumentType(dpSmernaHodnota);
+  CurrentListedMunicipalityBasePrice = 2000;
+  for (const int kind : {kGuidelineUrbanisedPlotKind, kGuidelineOtherPlotKind}) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    TTableBuilder t = builder->Table(kind);
+    t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecPopis] = {QStringLiteral("zahrada")};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("500"), 500};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Int(L::Koeficienty.Ident, 0, -1, -1).Int(L::Koeficienty.Ident, 9, 0, -1).Int(L::Koeficienty.Ident, 0, 0, 0);
+    t.Bool(L::Nezastaveny.Ident, false);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Number(L::VymeraCelku.Ident, {QStringLiteral("1500"), 1500});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
+    if (kind == kGuidelineOtherPlotKind)
+      t.Text(kParagraphIdent, QStringLiteral("odst. b)")).Int(kParagraphIdent, 1);
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> reads = ReadsOfPricing(position, kind, kDecree441of2013, CenaPolozkySmerna);
+    EXPECT_GT(reads.size(), 5u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
+TEST_F(WriterReadsTest, GuidelineBuildingWriterReadsItsLayout) {
+  using B = TStavbaSHRozvrzeni;
+  using U = TUrbanizovanyRozvrzeni;
+  RegisterLandItemWriters();
+  Document.DocumentType(dpSmernaHodnota);
+  CurrentListedMunicipalityBasePrice = 2000;
+  const TItemLayout *layout = ItemLayoutOfKind(kGuidelineBuildingKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  for (const bool priceMap : {false, true}) {
+    TTableBuilder t = builder->Table(kGuidelineBuildingKind);
+    t.Text(kItemNameIdent, QStringLiteral("Dům"));
+    t.Text(B::Druh.Ident, QStringLiteral("rodinný dům")).Int(B::Druh.Ident, 0);
+    t.Bool(B::SamostatnaVec.Ident, true);
+    t.Text(B::PolohaA.Ident, QStringLiteral("Praha")).Int(B::PolohaA.Ident, 0);
+    t.Text(B::PolohaB.Ident, QStringLiteral("Praha 1")).Int(B::PolohaB.Ident, 0);
+    t.Number(B::Stari.Ident, {QStringLiteral("10"), 10});
+    TTestGrid grid(2, std::vector<TTestCell>(B::kPocetSloupcu));
+    grid[1][B::kSloupecPodlazi] = {QStringLiteral("1. NP"), 0};
+    grid[1][B::kSloupecVyraz] = {QStringLiteral("100"), 100};
+    grid[1][B::kSloupecPlocha] = {QStringLiteral("100,00"), 100};
+    t.Grid(B::Plocha.Ident, grid);
+    t.Number(B::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Int(B::Parametry.Ident, 0, -1, -1);
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Dům"));
+    t.Bool(B::PouzitOdkazy.Ident, false);
+    t.Number(B::ZCCenovaMapa.Ident, {QStringLiteral("1500"), 1500});
+    t.Int(U::Koeficienty.Ident, 0, -1, -1).Int(U::Koeficienty.Ident, 9, 0, -1).Int(U::Koeficienty.Ident, 0, 0, 0);
+    t.Number(U::VymeraCelku.Ident, {QStringLiteral("800"), 800});
+    t.Bool(B::CenovaMapa.Ident, priceMap);
+    t.Bool(U::Nezastaveny.Ident, false);
+    const std::vector<TRecordedRead> more =
+        ReadsOfPricing(WriteItem(t), kGuidelineBuildingKind, kDecree441of2013, CenaPolozkySmerna);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+TEST_F(WriterReadsTest, ForestDamageWritersReadTheirLayout) {
+  using L = TSkodaRozvrzeni;
+  RegisterLandItemWriters();
+  for (const int kind : {kForestDamagePermanentKind, kForestDamageTemporaryKind}) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    TTableBuilder t = builder->Table(kind);
+    t.Text(kItemNameIdent, QStringLiteral("Odnětí"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecPopis] = {QStringLiteral("porost")};
+    grid[1][L::kSloupecSLT] = {QStringLiteral("8S"), 7};
+    grid[1][L::kSloupecRenta] = {QStringLiteral("0,04"), 0.04};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("500"), 500};
+    t.Grid(L::Tabulka.Ident, grid);
+    t.Number(L::VymeraLesa.Ident, {QStringLiteral("500"), 500});
+    t.Number(L::ObvyklePlneni.Ident, {QStringLiteral("4"), 4});
+    t.Number(L::OmezenePlneni.Ident, {QStringLiteral("1"), 1});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+    const std::vector<TRecordedRead> reads = ReadsOfPricing(WriteItem(t), kind, kDecree441of2013);
+    EXPECT_GT(reads.size(), 5u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
 }
 
 TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {

@@ -1,0 +1,48 @@
+// Land items whose table lacks a value their window cannot do without: the
+// factory closes the window unstored and the item's table stays as it was.
+
+#include "items/land/uSkodaLesa.h"
+#include "items/land/uUrbanizovany.h"
+#include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
+#include "storage/document/uIOStroj.h"
+#include "tests/app/shell/ProjektTestSupport.h"
+#include "tests/support/RaisedMessage.h"
+
+namespace {
+
+template <class W> struct TRegistrace {
+  TRegistrace() { RegisterItemWindow<W>(); }
+  ~TRegistrace() { UnregisterItemWindow(QString::fromLatin1(W::staticMetaObject.className())); }
+};
+
+TEST_F(ProjektTest, ALandItemThatCannotBeLoadedIsClosedUnstored) {
+  const TRegistrace<TUrbanizovany> urbanizovany;
+  const TRegistrace<TSkodaDocasneOdneti> skoda;
+  using U = TUrbanizovanyRozvrzeni;
+  using S = TSkodaRozvrzeni;
+  // A plot without its unbuilt box, a damage without its usual fulfilment.
+  const TPol plot = Tabulka(doc.Table(kGuidelineUrbanisedPlotKind)
+                                .Text(kItemNameIdent, QStringLiteral("1. Zahrada"))
+                                .Int(kItemSectionIdent, kOddil)
+                                .Number(U::Podil.Ident, {QStringLiteral("1/1"), 1})
+                                .Number(U::VymeraCelku.Ident, {QStringLiteral("800"), 800}));
+  const TPol damage = Tabulka(doc.Table(kForestDamageTemporaryKind)
+                                  .Text(kItemNameIdent, QStringLiteral("2. Odnětí"))
+                                  .Int(kItemSectionIdent, kOddil)
+                                  .Number(S::VymeraLesa.Ident, {QStringLiteral("1500"), 1500}));
+  for (const TPol &p : {plot, damage}) {
+    SCOPED_TRACE(p.Pozice);
+    const TTable pred = [&] {
+      OpenTableGetTag(p.Pozice);
+      return dm.IOEngine.Table();
+    }();
+    EXPECT_EQ(RaisedMessage([&] { Okno->OtevriPolozku(p.Pozice); }), QStringLiteral("Not found"));
+    QApplication::processEvents();
+    EXPECT_EQ(Host.Area->subWindowList().size(), 1) << "only the project window is left";
+    EXPECT_TRUE(Okno->isEnabled());
+    OpenTableGetTag(p.Pozice);
+    EXPECT_EQ(dm.IOEngine.Table(), pred) << "nothing was written over the item";
+  }
+}
+
+} // namespace
