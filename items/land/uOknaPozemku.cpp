@@ -1,14 +1,16 @@
 #include "items/land/uOknaPozemku.h"
 
+#include "items/land/fmZCStavebniho.h"
 #include "items/land/uBremeno.h"
 #include "items/land/uCenovaMapa.h"
 #include "items/land/uStavebni.h"
 #include "items/land/uStavebni2.h"
 #include "items/land/uSkodaLesa.h"
 #include "items/land/uStavbaSH.h"
-#include "items/land/uStavebni.h"
 #include "items/land/uUrbanizovany.h"
 #include "persistence/ItemDescriptor.h"
+
+#include <QApplication>
 
 void RegisterLandItemWindows() {
   RegisterItemWindow<TStavebni>();
@@ -20,4 +22,10 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TStavbaSH>();
   RegisterItemWindow<TSkodaTrvaleOdneti>();
   RegisterItemWindow<TSkodaDocasneOdneti>();
+  // The guideline windows find the section's base price in the same dialog
+  // as the building plots; it stores the price in the section.
+  TUrbanizovany::DialogZCStavebniho() = [] {
+    double cena = 0;
+    return ZobrazZCStavebnichOddilu(QApplication::activeWindow(), cena);
+  };
 }
