@@ -1,6 +1,10 @@
 #include "items/land/uOknaPozemku.h"
 
 #include "items/land/uStavebni.h"
+#include "items/land/uZemedelsky.h"
 #include "persistence/ItemDescriptor.h"
 
-void RegisterLandItemWindows() { RegisterItemWindow<TStavebni>(); }
+void RegisterLandItemWindows() {
+  RegisterItemWindow<TStavebni>();
+  RegisterItemWindow<TZemedelsky>();
+}

@@ -6,6 +6,7 @@
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -44,6 +45,7 @@ constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
+constexpr int kZemedelskyKinds[] = {kAgriculturalLandKind};
 constexpr int kStudnaKinds[] = {kWellKind};
 constexpr int kHrbitovniKinds[] = {kCemeteryStructureKind};
 constexpr int kVenkovniKinds[] = {kOutdoorWorksKind};
@@ -69,6 +71,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
+    {"TZemedelsky", kZemedelskyKinds, TZemedelskyRozvrzeni::Polozky},
     {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
     {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
     {"TVenkovni", kVenkovniKinds, TVenkovniRozvrzeni::Polozky},

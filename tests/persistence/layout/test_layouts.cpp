@@ -3,9 +3,11 @@
 // cell, read with the layout's default or, where the layout says so, as
 // required. A writer and a window that read the same table cannot disagree.
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uStavebniPozemek.h"
+#include "engine/land/uZemedelskyPozemek.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRekapitulace.h"
@@ -16,6 +18,7 @@
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -24,6 +27,7 @@
 #include "tests/engine/buildings/BuildingItems.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/CostBuildingTables.h"
+#include "tests/support/DataFile.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -434,6 +438,51 @@ TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
     const std::vector<TRecordedRead> more = ReadsOfPricing(position, kBuildingLandKind, c.Decree);
     reads.insert(reads.end(), more.begin(), more.end());
   }
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Agricultural land by code under each decree period and regime, with a row
+// priced by its code and one by the area's average.
+TEST_F(WriterReadsTest, AgriculturalLandWriterReadsItsLayout) {
+  using L = TZemedelskyRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kAgriculturalLandKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree182of1988, dpUredni}, {kDecree178of1994, dpUredni},       {kDecree540of2002, dpUredni},
+               {kDecree441of2013, dpUredni}, {kDecree441of2013, dpMajetekStatu}, {kDecree441of2013, dpSmernaHodnota}};
+  RegisterAgriculturalLandWriters();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    Document.DocumentType(c.Type);
+    // The official price checks each code against the price list.
+    if (const QString soil = SoilUnitPriceFileName(false); !soil.isEmpty())
+      TDataFile().Int32(10100).Int32(1560).Save(soil);
+    TTableBuilder t = builder->Table(kAgriculturalLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Pole"));
+    TTestGrid grid(3, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("101")};
+    grid[1][L::kSloupecBPEJ] = {QStringLiteral("10100"), 0};
+    grid[1][L::kSloupecCena] = {QStringLiteral("15,60"), 15.6};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("10"), 10};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("100"), 100};
+    grid[2][L::kSloupecBPEJ] = {QStringLiteral("*"), -1};
+    grid[2][L::kSloupecCena] = {QStringLiteral("7"), 7};
+    grid[2][L::kSloupecVymera] = {QStringLiteral("50"), 50};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Text(L::Odstavec.Ident, QStringLiteral("§ 14 odst. 4")).Int(L::Odstavec.Ident, 3);
+    t.Bool(L::Tab2.Ident, false);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kAgriculturalLandKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 10u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
