@@ -1,5 +1,6 @@
 #include "items/land/uOknaPozemku.h"
 
+#include "items/land/uLesniPozemek.h"
 #include "items/land/uStavebni.h"
 #include "items/land/uZemedelsky.h"
 #include "persistence/ItemDescriptor.h"
@@ -7,4 +8,5 @@
 void RegisterLandItemWindows() {
   RegisterItemWindow<TStavebni>();
   RegisterItemWindow<TZemedelsky>();
+  RegisterItemWindow<TLesniPozemek>();
 }

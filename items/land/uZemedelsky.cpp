@@ -1,5 +1,7 @@
 #include "items/land/uZemedelsky.h"
 
+#include "items/land/uUpravyRadku.h"
+
 #include "decree/annex/uUpravyLesu.h"
 #include "decree/annex/uZemedelskePozemky.h"
 #include "decree/uDataPredpisu.h"
@@ -135,17 +137,13 @@ TZemedelsky::TZemedelsky(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("
   stranka->addWidget(Tabulka, 1);
   stranka->addWidget(GroupBoxx);
 
+  NastavMrizkuParcel(*Tabulka, {{"Pol.\nčíslo", 40},
+                                {"Popis", kSirkaPopisu},
+                                {"BPEJ", 60},
+                                {"Kč/m2", 60},
+                                {"Úprava\n[%]", 60},
+                                {"Výměra pozemku\n[m2]", 120}});
   TStringGridV *grid = Tabulka->sgTabulka;
-  grid->SetColCount(L::kPocetSloupcu);
-  grid->SetRowCount(200);
-  grid->SetRowHeights(0, 34);
-  const char *hlavicky[] = {"Pol.\nčíslo", "Popis", "BPEJ", "Kč/m2", "Úprava\n[%]", "Výměra pozemku\n[m2]"};
-  const int sirky[] = {40, kSirkaPopisu, 60, 60, 60, 120};
-  for (int c = 0; c < L::kPocetSloupcu; ++c) {
-    grid->SetCells(c, 0, QString::fromUtf8(hlavicky[c]));
-    grid->SetColWidths(c, sirky[c]);
-  }
-  grid->SetMaxLengths({QStringLiteral("4")});
   Tabulka->Kontrolni = L::kSloupecBPEJ;
   Tabulka->SetSloupecCelkem(L::kSloupecVymera);
   Tabulka->PridejVyraz(L::kSloupecCena, QStringLiteral("0"), 0, 0, 2);
@@ -361,9 +359,7 @@ void TZemedelsky::InicializaceRadku(int AR) {
   if (polozka >= 0)
     FUpravyRadku->NaplnRadek(polozka, koef);
   FUpravyRadku->SeraditRadky();
-  const double celkem = std::max(-100.0, FUpravyRadku->Celkem());
-  grid->SetCells(L::kSloupecUprava, AR, PlusSignIfPositive(celkem) + FormatNumber(2, true, 0, celkem));
-  grid->SetValues(L::kSloupecUprava, AR, celkem);
+  ZapisCelkemUprav(*Tabulka, L::kSloupecUprava, AR, FUpravyRadku->Celkem());
   if (pozice > 0) {
     int p = pozice;
     FUpravyRadku->UlozData(p, kSada + id);
@@ -380,37 +376,15 @@ void TZemedelsky::InicializaceRadku(int AR) {
 
 void TZemedelsky::SmazUpravy() {
   const int id = Tabulka->sgTabulka->GetRowID(Tabulka->sgTabulka->Row());
-  if (id < 0)
-    return;
-  FOdlozeneUpravy.erase(id);
-  if (PoziceVSouboru() > 0) {
-    int pozice = PoziceVSouboru();
-    Upravy().SmazUpravy(pozice, id, kSada);
-    SetPoziceVSouboru(pozice);
-  }
+  if (id >= 0)
+    FOdlozeneUpravy.erase(id);
+  SmazUpravyAktualnihoRadku(*this, *Tabulka, kSada);
 }
 
 void TZemedelsky::btUpravyClick() {
-  TStringGridV *grid = Tabulka->sgTabulka;
-  bool lze = true;
-  Tabulka->sgTabulkaSelectCell(grid, -1, -1, lze);
-  if (!lze)
-    return;
-  // The dialog keeps its list in the item's table: an item without one gets it now.
-  if (PoziceVSouboru() <= 0)
-    ::StoreItemWindow(*this, true);
   TPoleUpravy radky;
   BuildFarmLandAdjustmentRows(false, radky);
-  const int r = grid->Row();
-  int pozice = PoziceVSouboru();
-  double celkem = 0;
-  const bool ulozeno = Upravy().ZobrazUpravy(radky, pozice, grid->GetRowID(r), kSada, celkem, zuProcenta);
-  SetPoziceVSouboru(pozice);
-  if (!ulozeno)
-    return;
-  celkem = std::max(-100.0, celkem);
-  grid->SetCells(L::kSloupecUprava, r, PlusSignIfPositive(celkem) + FormatNumber(2, true, 0, celkem));
-  grid->SetValues(L::kSloupecUprava, r, celkem);
+  UpravyAktualnihoRadku(*this, *Tabulka, L::kSloupecUprava, kSada, radky);
 }
 
 void TZemedelsky::UlozOdlozeneUpravy() {

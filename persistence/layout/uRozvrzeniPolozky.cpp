@@ -2,6 +2,7 @@
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
+#include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
@@ -46,6 +47,7 @@ constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
 constexpr int kZemedelskyKinds[] = {kAgriculturalLandKind};
+constexpr int kLesniPozemekKinds[] = {kForestLandKind};
 constexpr int kStudnaKinds[] = {kWellKind};
 constexpr int kHrbitovniKinds[] = {kCemeteryStructureKind};
 constexpr int kVenkovniKinds[] = {kOutdoorWorksKind};
@@ -72,6 +74,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
     {"TZemedelsky", kZemedelskyKinds, TZemedelskyRozvrzeni::Polozky},
+    {"TLesniPozemek", kLesniPozemekKinds, TLesniPozemekRozvrzeni::Polozky},
     {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
     {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
     {"TVenkovni", kVenkovniKinds, TVenkovniRozvrzeni::Polozky},

@@ -21,6 +21,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/land/PrazdnyStrom.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -300,13 +301,6 @@ TEST_F(ZemedelskyTest, CaptionsAndColumnsFollowTheDocumentAndTheDecree) {
   }
 }
 
-// A project tree without items: the price entry points only ask that one exists.
-class TEmptyTree final : public TProjectTreeWindow {
-public:
-  void RebuildWithoutPrices(int) override {}
-  QVector<TPolozkaStromu> Nodes() const override { return {}; }
-};
-
 // What the window stores the agricultural writer prices: 15.60 Kč/m2 less
 // 10 % on 1 000 m2, half of it.
 TEST_F(ZemedelskyTest, TheWriterPricesWhatTheWindowStored) {
@@ -348,8 +342,9 @@ TEST_F(ZemedelskyTest, TheWindowRenders) {
     QApplication::processEvents();
     const QImage image = W.grab().toImage();
     EXPECT_GT(image.width(), 500);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
       EXPECT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(Name))));
+    }
   };
   for (const int decree : {kDecree441of2013, kDecree178of1994, kDecree182of1988}) {
     Document.Decree(decree);

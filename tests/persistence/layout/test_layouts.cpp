@@ -6,6 +6,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
+#include "engine/land/uLesniPozemek.h"
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/land/uZemedelskyPozemek.h"
 #include "engine/report/uGenerovani.h"
@@ -16,6 +17,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
+#include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -480,6 +482,46 @@ TEST_F(WriterReadsTest, AgriculturalLandWriterReadsItsLayout) {
     t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
     const int position = WriteItem(t);
     const std::vector<TRecordedRead> more = ReadsOfPricing(position, kAgriculturalLandKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Forest land in the official valuation before and after 441/2013, under the
+// state-property procedures and as a guideline value.
+TEST_F(WriterReadsTest, ForestLandWriterReadsItsLayout) {
+  using L = TLesniPozemekRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kForestLandKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree540of2002, dpUredni},
+               {kDecree441of2013, dpUredni},
+               {kDecree441of2013, dpMajetekStatu},
+               {kDecree441of2013, dpSmernaHodnota}};
+  RegisterForestAndUncultivatedLandWriters();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    Document.DocumentType(c.Type);
+    TTableBuilder t = builder->Table(kForestLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Les"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("201")};
+    grid[1][L::kSloupecSLT] = {QStringLiteral("2B"), 0};
+    grid[1][L::kSloupecCena] = {QStringLiteral("8,75"), 8.75};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("-20"), -20};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("2000"), 2000};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kForestLandKind, c.Decree);
     reads.insert(reads.end(), more.begin(), more.end());
   }
   Document.DocumentType(dpUredni);
