@@ -13,6 +13,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
@@ -25,7 +26,10 @@ using namespace ReportNotation;
 
 namespace {
 
-constexpr int kGrid = kAgriculturalParcelTableIdent;
+using L3 = TZemedelsky3Rozvrzeni;
+
+// The parcels of both kinds.
+constexpr int kGrid = L3::Pozemky.Ident;
 constexpr double kUncultivatedFactor = 0.65;
 constexpr double kBuiltUpCoefficient = 0.09;
 constexpr double kOpenLandCoefficient = 0.06;
@@ -173,26 +177,26 @@ void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, do
   TSeznamPoznamky surcharges;
   ClearFootnotes(surcharges);
   for (int r : ParcelRows(kGrid)) {
-    QString line = EscapeMarkupText(Text(0, r)) + QStringLiteral("\t") +
-                   WrapTextOnce(EscapeMarkupText(Text(1, r)), 18, 1) + QStringLiteral("\t");
+    QString line = EscapeMarkupText(Text(L3::kSloupecCislo, r)) + QStringLiteral("\t") +
+                   WrapTextOnce(EscapeMarkupText(Text(L3::kSloupecPopis, r)), 18, 1) + QStringLiteral("\t");
 
-    const double z = Number(2, r, 0);
+    const double z = Number(L3::kSloupecCena, r, 0);
     CheckAverageAgriculturalBasePrice(Position, z);
     line += QStringLiteral("{M") + M(z, 2) + QStringLiteral("}\t");
 
-    const double s = RoundToDecimals(p, Number(3, r, 0));
+    const double s = RoundToDecimals(p, Number(L3::kSloupecPrirazka, r, 0));
     CheckAgriculturalLocationSurcharge(Position, s);
     const double ks = RoundToDecimals(p + 2, (100 + s) / 100);
     QString mark;
-    FootnoteForAdjustedCell(kGrid, surcharges, r, s, u'1', 1, mark);
+    FootnoteForAdjustedCell(kGrid, surcharges, r, s, u'1', L3::kSloupecDuvodu, mark);
     line +=
         QStringLiteral("{M") + PlusSignIfPositive(s) + N(s, p, 0) + QStringLiteral("}\t") + mark + QStringLiteral("\t");
 
-    const double d = std::clamp(RoundToDecimals(p, Number(4, r, 0)), kGreatestDeduction, 0.0);
+    const double d = std::clamp(RoundToDecimals(p, Number(L3::kSloupecSnizeni, r, 0)), kGreatestDeduction, 0.0);
     const double kd = RoundToDecimals(p + 2, (100 + d) / 100);
     line += QStringLiteral("{M") + PlusSignIfPositive(d) + N(d, p, 0) + QStringLiteral("}\t\t");
 
-    const double area = RoundToDecimals(2, Number(5, r, 0));
+    const double area = RoundToDecimals(2, Number(L3::kSloupecVymera, r, 0));
     line += QStringLiteral("{M") + N(area, 2, 0) + QStringLiteral("}\t");
 
     double zcu = z * ks * kAveragePriceFactor * kd * kUncultivatedFactor;

@@ -63,11 +63,7 @@ TLesniPozemek::TLesniPozemek(QWidget *parent) : TOknoPolozkyOceneni(QStringLiter
   btUpravy->setFixedWidth(22);
 
   GroupBoxx = new QGroupBox;
-  laPodil = new QLabel(QStringLiteral("Vlastnický podíl"));
-  edPodil = Vytvor<TEditV>("edPodil");
-  edPodil->Kontrola = NeplatnyPodil;
-  edPodil->setMaximumWidth(110);
-  TRadkyFormulare(GroupBoxx).Radek(laPodil, {{edPodil, 1, Qt::AlignLeft}}).Mrizka()->setColumnStretch(1, 1);
+  edPodil = SkupinaPodilu(GroupBoxx, laPodil);
 
   auto *stranka = new QVBoxLayout(tsData);
   stranka->addWidget(GroupBox1);

@@ -2,12 +2,28 @@
 
 #include "items/frames/fmUpravy.h"
 #include "items/framework/MyForm.h"
+#include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unVstupy.h"
+#include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
 #include <algorithm>
+
+TEditV *SkupinaPodilu(QGroupBox *Skupina, QLabel *&Popisek) {
+  Popisek = new QLabel(QStringLiteral("Vlastnický podíl"));
+  auto *podil = Vytvor<TEditV>("edPodil");
+  podil->Kontrola = NeplatnyPodil;
+  podil->setMaximumWidth(110);
+  TRadkyFormulare(Skupina).Radek(Popisek, {{podil, 1, Qt::AlignLeft}}).Mrizka()->setColumnStretch(1, 1);
+  return podil;
+}
 
 bool UpravyAktualnihoRadku(TMyForm &Okno, TTabulka &Tabulka, int Sloupec, int Sada, const TPoleUpravy &Radky) {
   TStringGridV *grid = Tabulka.sgTabulka;

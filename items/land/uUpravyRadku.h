@@ -6,8 +6,15 @@
 
 #include <initializer_list>
 
+class QGroupBox;
+class QLabel;
+class TEditV;
 class TMyForm;
 class TTabulka;
+
+// The group under the parcels that holds only the ownership share
+// "Vlastnický podíl": its label into Popisek, the share's edit returned.
+TEditV *SkupinaPodilu(QGroupBox *Skupina, QLabel *&Popisek);
 
 struct TSloupecParcel {
   const char *Hlavicka;

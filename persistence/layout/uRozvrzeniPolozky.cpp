@@ -7,6 +7,7 @@
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -48,6 +49,7 @@ constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
 constexpr int kZemedelskyKinds[] = {kAgriculturalLandKind};
 constexpr int kLesniPozemekKinds[] = {kForestLandKind};
+constexpr int kZemedelsky3Kinds[] = {kUncultivatedLandByAveragePriceKind};
 constexpr int kStudnaKinds[] = {kWellKind};
 constexpr int kHrbitovniKinds[] = {kCemeteryStructureKind};
 constexpr int kVenkovniKinds[] = {kOutdoorWorksKind};
@@ -75,6 +77,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
     {"TZemedelsky", kZemedelskyKinds, TZemedelskyRozvrzeni::Polozky},
     {"TLesniPozemek", kLesniPozemekKinds, TLesniPozemekRozvrzeni::Polozky},
+    {"TZemedelsky3", kZemedelsky3Kinds, TZemedelsky3Rozvrzeni::Polozky},
     {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
     {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
     {"TVenkovni", kVenkovniKinds, TVenkovniRozvrzeni::Polozky},

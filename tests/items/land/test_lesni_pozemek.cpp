@@ -172,12 +172,7 @@ TEST_F(LesniPozemekTest, TheWriterPricesWhatTheWindowStored) {
   Grid(w).SetValues(L::kSloupecUprava, 1, -20);
   Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("2000"));
   Grid(w).SetValues(L::kSloupecVymera, 1, 2000);
-  LoadedSectionId = w.VCastiPosudku();
-  TEmptyTree tree;
-  ProjectTreeWindow = &tree;
-  const double price = w.CenaPolozky();
-  ProjectTreeWindow = nullptr;
-  ClearItemWriters();
+  const double price = CenaOkna(w);
   EXPECT_DOUBLE_EQ(price, 14000.00);
   for (const auto &m : ui.Messages)
     ADD_FAILURE() << m.Text.toStdString();
@@ -202,6 +197,7 @@ TEST_F(LesniPozemekTest, TheWindowRenders) {
     }
     Grid(w).SetRow(1);
     w.Tabulka->PresunPrvky(1);
+    w.Tabulka->ZjistiCelkem();
     QApplication::processEvents();
     const QImage image = w.grab().toImage();
     EXPECT_GT(image.width(), 500);

@@ -317,12 +317,7 @@ TEST_F(ZemedelskyTest, TheWriterPricesWhatTheWindowStored) {
   Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("1000"));
   Grid(w).SetValues(L::kSloupecVymera, 1, 1000);
   SetEditExpression(w.edPodil, QStringLiteral("1/2"));
-  LoadedSectionId = w.VCastiPosudku();
-  TEmptyTree tree;
-  ProjectTreeWindow = &tree;
-  const double price = w.CenaPolozky();
-  ProjectTreeWindow = nullptr;
-  ClearItemWriters();
+  const double price = CenaOkna(w);
   EXPECT_DOUBLE_EQ(price, 7020.00);
   for (const auto &m : ui.Messages)
     ADD_FAILURE() << m.Text.toStdString();

@@ -20,6 +20,7 @@
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -526,6 +527,32 @@ TEST_F(WriterReadsTest, ForestLandWriterReadsItsLayout) {
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+TEST_F(WriterReadsTest, UncultivatedLandByAveragePriceWriterReadsItsLayout) {
+  using L = TZemedelsky3Rozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kUncultivatedLandByAveragePriceKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterForestAndUncultivatedLandWriters();
+  TTableBuilder t = builder->Table(kUncultivatedLandByAveragePriceKind);
+  t.Text(kItemNameIdent, QStringLiteral("Pole"));
+  TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+  grid[1][L::kSloupecCislo] = {QStringLiteral("301")};
+  grid[1][L::kSloupecCena] = {QStringLiteral("100"), 100};
+  grid[1][L::kSloupecPrirazka] = {QStringLiteral("+20"), 20};
+  grid[1][L::kSloupecSnizeni] = {QStringLiteral("-10"), -10};
+  grid[1][L::kSloupecVymera] = {QStringLiteral("100"), 100};
+  t.Grid(L::Pozemky.Ident, grid);
+  t.Text(L::Duvody.Ident, QStringLiteral("1.2.1 území obce"), L::kSloupecDuvodu, 1)
+      .Double(L::Duvody.Ident, 20, L::kSloupecDuvodu, 1);
+  t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+  t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pole"));
+  const int position = WriteItem(t);
+  const std::vector<TRecordedRead> reads =
+      ReadsOfPricing(position, kUncultivatedLandByAveragePriceKind, kDecree441of2013);
+  EXPECT_GT(reads.size(), 5u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
