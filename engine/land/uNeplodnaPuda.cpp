@@ -13,6 +13,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
@@ -26,7 +27,9 @@ using namespace ReportNotation;
 
 namespace {
 
+using L2 = TZemedelsky2Rozvrzeni;
 using L3 = TZemedelsky3Rozvrzeni;
+static_assert(L2::Pozemky.Ident == L3::Pozemky.Ident);
 
 // The parcels of both kinds.
 constexpr int kGrid = L3::Pozemky.Ident;
@@ -106,19 +109,20 @@ double PriceUncultivatedLandByDecree(int Position) {
   ClearFootnotes(derivations);
   ClearFootnotes(coefficients);
   for (int r : ParcelRows(kGrid)) {
-    const QString parcel = Text(0, r);
-    QString line = EscapeMarkupText(parcel) + QStringLiteral("\t") + WrapTextOnce(EscapeMarkupText(Text(1, r)), 16, 1) +
-                   QStringLiteral("\t");
+    const QString parcel = Text(L2::kSloupecCislo, r);
+    QString line = EscapeMarkupText(parcel) + QStringLiteral("\t") +
+                   WrapTextOnce(EscapeMarkupText(Text(L2::kSloupecPopis, r)), 16, 1) + QStringLiteral("\t");
 
-    const double zc = RoundToDecimals(2, Number(2, r, 0));
+    const double zc = RoundToDecimals(2, Number(L2::kSloupecCena, r, 0));
     CheckBuildingPlotBasePrice(Position, zc);
     QString mark;
-    FootnoteForAdjustedCell(kGrid, derivations, r, zc, u'1', 0, mark);
+    FootnoteForAdjustedCell(kGrid, derivations, r, zc, u'1', L2::kSloupecVypoctu, mark);
     line += QStringLiteral("{M") + M(zc, 2) + QStringLiteral("}\t") + mark + QStringLiteral("\t");
 
     // From decree 364/2010 on the coefficient is fixed, whatever the cell holds.
-    const double c =
-        IsDecreeEarlierThan(kDecree364of2010) ? LocationCoefficient(Number(3, r, -1), parcel) : kOpenLandCoefficient;
+    const double c = IsDecreeEarlierThan(kDecree364of2010)
+                         ? LocationCoefficient(Number(L2::kSloupecKoeficient, r, -1), parcel)
+                         : kOpenLandCoefficient;
     const QString reason = CoefficientReason(c);
     double zcu = zc * c * kUncultivatedFactor;
     bool raised = false;
@@ -130,7 +134,7 @@ double PriceUncultivatedLandByDecree(int Position) {
     line += QStringLiteral("{M") + N(c, 2, 2) + QStringLiteral(" ") + mark + QStringLiteral(" x ") +
             N(kUncultivatedFactor, 2, 2) + QStringLiteral("}\t");
 
-    const double area = RoundToDecimals(2, Number(4, r, 0));
+    const double area = RoundToDecimals(2, Number(L2::kSloupecVymera, r, 0));
     line += QStringLiteral("{M") + N(area, 2, 0) + QStringLiteral("}\t");
     totals.WriteRow(line, area, RoundToDecimals(2, zcu * area), raised);
   }

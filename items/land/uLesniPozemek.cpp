@@ -6,6 +6,7 @@
 #include "items/frames/frTabukaUpravy.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
+#include "items/land/uPoleParcel.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
@@ -199,19 +200,15 @@ void TLesniPozemek::btUpravyClick() {
 TItemDescriptor TLesniPozemek::Layout() {
   TDescriptorBuilder<TLesniPozemek> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TLesniPozemek::edNazev, {.CopyName = true});
-  const TFieldRef tabulka = d.Custom(
-      L::Pozemky,
-      [](TLesniPozemek &w) { WriteGridToTable(DM->IOEngine, L::Pozemky.Ident, w.Tabulka->sgTabulka->Model()); },
-      [](TLesniPozemek &w, const TLoadContext &) {
-        ReadGridFromTable(DM->IOEngine, L::Pozemky.Ident, w.Tabulka->sgTabulka->Model(), false);
-        w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model()));
-        w.SynchronizujSLT();
-      },
-      VzorekParcel, [](TLesniPozemek &w) { return QList<QObject *>{w.Tabulka->sgTabulka}; });
+  const TFieldRef tabulka = MrizkaParcel<TLesniPozemek>(d, L::Pozemky, &TLesniPozemek::Tabulka, VzorekParcel);
+  const TStepGroup prvky = d.Handler([](TLesniPozemek &w) {
+    w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model()));
+    w.SynchronizujSLT();
+  });
   const TFieldRef podil = d.TextNumber(L::Podil, &TLesniPozemek::edPodil);
   const TFieldRef popis = DescriptionField<TLesniPozemek>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
                                                           &TLesniPozemek::PopisPolozky);
   d.KeptByDialog(L::Upravy);
-  d.LoadOrder({nazev, tabulka, podil, popis});
+  d.LoadOrder({nazev, tabulka, prvky, podil, popis});
   return d.ItemOfClass();
 }

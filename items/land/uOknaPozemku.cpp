@@ -3,6 +3,7 @@
 #include "items/land/uLesniPozemek.h"
 #include "items/land/uStavebni.h"
 #include "items/land/uZemedelsky.h"
+#include "items/land/uZemedelsky2.h"
 #include "items/land/uZemedelsky3.h"
 #include "persistence/ItemDescriptor.h"
 
@@ -11,4 +12,5 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TZemedelsky>();
   RegisterItemWindow<TLesniPozemek>();
   RegisterItemWindow<TZemedelsky3>();
+  RegisterItemWindow<TZemedelsky2>();
 }

@@ -1,5 +1,6 @@
 #include "items/land/uZemedelsky.h"
 
+#include "items/land/uPoleParcel.h"
 #include "items/land/uUpravyRadku.h"
 
 #include "decree/annex/uUpravyLesu.h"
@@ -396,14 +397,8 @@ TItemDescriptor TZemedelsky::Layout() {
   TDescriptorBuilder<TZemedelsky> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TZemedelsky::edNazev, {.CopyName = true});
   const TFieldRef odstavec = d.Bind(d.TextCode(L::Odstavec.Ident, &TZemedelsky::cbOdstavec), L::Odstavec);
-  const TFieldRef tabulka = d.Custom(
-      L::Pozemky,
-      [](TZemedelsky &w) { WriteGridToTable(DM->IOEngine, L::Pozemky.Ident, w.Tabulka->sgTabulka->Model()); },
-      [](TZemedelsky &w, const TLoadContext &) {
-        ReadGridFromTable(DM->IOEngine, L::Pozemky.Ident, w.Tabulka->sgTabulka->Model(), false);
-        w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model()));
-      },
-      VzorekParcel, [](TZemedelsky &w) { return QList<QObject *>{w.Tabulka->sgTabulka}; });
+  const TFieldRef tabulka = MrizkaParcel<TZemedelsky>(d, L::Pozemky, &TZemedelsky::Tabulka, VzorekParcel);
+  const TStepGroup prvky = PrvkyNaRadek(d, &TZemedelsky::Tabulka);
   const TFieldRef podil = d.TextNumber(L::Podil, &TZemedelsky::edPodil);
   const TFieldRef tab2 = d.Checked(L::Tab2, &TZemedelsky::cbTab2);
   // The stored prices stay as stored: only the list follows the box.
@@ -416,6 +411,6 @@ TItemDescriptor TZemedelsky::Layout() {
   // A loaded item has its table: lists made for the new window's rows are void.
   const TStepGroup zadneOdlozene = d.Handler([](TZemedelsky &w) { w.FOdlozeneUpravy.clear(); });
   d.AfterStore([](TZemedelsky &w) { w.FOdlozeneUpravy.clear(); });
-  d.LoadOrder({nazev, odstavec, tabulka, podil, tab2, seznam, popis, zadneOdlozene});
+  d.LoadOrder({nazev, odstavec, tabulka, prvky, podil, tab2, seznam, popis, zadneOdlozene});
   return d.ItemOfClass();
 }

@@ -5,6 +5,7 @@
 #include "decree/uPevneTexty.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
+#include "items/land/uPoleParcel.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/uPoleBunek.h"
 #include "persistence/uPoleMrizek.h"
@@ -50,12 +51,6 @@ QString Vysvetleni(const TPoleUpravy &Radky, int Radek, int Koef, bool SNadpisem
   if (Koef >= 0)
     text += QLatin1Char(' ') + Radky[size_t(Koef)].Text;
   return text;
-}
-
-void VzorekParcel(TZemedelsky3 &w) { SampleGridRow(w.TabZem->sgTabulka->Model()); }
-
-void VzorekDuvodu(TZemedelsky3 &w) {
-  w.PoleUpravyZem[w.TabZem->sgTabulka->GetRowID(1)] = {QStringLiteral("1.2.1 Přirážky území obce"), 12};
 }
 
 } // namespace
@@ -240,23 +235,10 @@ void TZemedelsky3::btUpravy2Click() {
 TItemDescriptor TZemedelsky3::Layout() {
   TDescriptorBuilder<TZemedelsky3> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TZemedelsky3::edNazev, {.CopyName = true});
-  const TFieldRef tabulka = d.Custom(
-      L::Pozemky,
-      [](TZemedelsky3 &w) { WriteGridToTable(DM->IOEngine, L::Pozemky.Ident, w.TabZem->sgTabulka->Model()); },
-      [](TZemedelsky3 &w, const TLoadContext &) {
-        ReadGridFromTable(DM->IOEngine, L::Pozemky.Ident, w.TabZem->sgTabulka->Model(), false);
-      },
-      VzorekParcel, [](TZemedelsky3 &w) { return QList<QObject *>{w.TabZem->sgTabulka}; });
-  const TFieldRef duvody = d.Custom(
-      L::Duvody,
-      [](TZemedelsky3 &w) { WriteCellColumn(DM->IOEngine, L::Duvody.Ident, L::kSloupecDuvodu, w.PoleUpravyZem); },
-      [](TZemedelsky3 &w, const TLoadContext &) {
-        w.PoleUpravyZem.resize(w.TabZem->sgTabulka->RowCount());
-        ReadCellColumn(DM->IOEngine, L::Duvody.Ident, L::kSloupecDuvodu, w.PoleUpravyZem);
-      },
-      VzorekDuvodu);
-  const TStepGroup prvky =
-      d.Handler([](TZemedelsky3 &w) { w.TabZem->PresunPrvky(TableEditorsRow(w.TabZem->sgTabulka->Model())); });
+  const TFieldRef tabulka = MrizkaParcel(d, L::Pozemky, &TZemedelsky3::TabZem);
+  const TFieldRef duvody =
+      DuvodyRadku(d, L::Duvody, L::kSloupecDuvodu, &TZemedelsky3::TabZem, &TZemedelsky3::PoleUpravyZem);
+  const TStepGroup prvky = PrvkyNaRadek(d, &TZemedelsky3::TabZem);
   const TFieldRef podil = d.TextNumber(L::Podil, &TZemedelsky3::edPodil);
   const TFieldRef popis = DescriptionField<TZemedelsky3>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
                                                          &TZemedelsky3::PopisPolozky);

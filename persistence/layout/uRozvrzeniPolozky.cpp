@@ -7,6 +7,7 @@
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
@@ -50,6 +51,7 @@ constexpr int kStavebniKinds[] = {kBuildingLandKind};
 constexpr int kZemedelskyKinds[] = {kAgriculturalLandKind};
 constexpr int kLesniPozemekKinds[] = {kForestLandKind};
 constexpr int kZemedelsky3Kinds[] = {kUncultivatedLandByAveragePriceKind};
+constexpr int kZemedelsky2Kinds[] = {kUncultivatedLandKind};
 constexpr int kStudnaKinds[] = {kWellKind};
 constexpr int kHrbitovniKinds[] = {kCemeteryStructureKind};
 constexpr int kVenkovniKinds[] = {kOutdoorWorksKind};
@@ -78,6 +80,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TZemedelsky", kZemedelskyKinds, TZemedelskyRozvrzeni::Polozky},
     {"TLesniPozemek", kLesniPozemekKinds, TLesniPozemekRozvrzeni::Polozky},
     {"TZemedelsky3", kZemedelsky3Kinds, TZemedelsky3Rozvrzeni::Polozky},
+    {"TZemedelsky2", kZemedelsky2Kinds, TZemedelsky2Rozvrzeni::Polozky},
     {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
     {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
     {"TVenkovni", kVenkovniKinds, TVenkovniRozvrzeni::Polozky},

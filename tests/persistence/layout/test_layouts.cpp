@@ -20,6 +20,7 @@
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
@@ -552,6 +553,35 @@ TEST_F(WriterReadsTest, UncultivatedLandByAveragePriceWriterReadsItsLayout) {
   const int position = WriteItem(t);
   const std::vector<TRecordedRead> reads =
       ReadsOfPricing(position, kUncultivatedLandByAveragePriceKind, kDecree441of2013);
+  EXPECT_GT(reads.size(), 5u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Before and after the decree that fixed the coefficient.
+TEST_F(WriterReadsTest, UncultivatedLandWriterReadsItsLayout) {
+  using L = TZemedelsky2Rozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kUncultivatedLandKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterForestAndUncultivatedLandWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int decree : {kDecree3of2008, kDecree364of2010}) {
+    TTableBuilder t = builder->Table(kUncultivatedLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Pole"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("401")};
+    grid[1][L::kSloupecCena] = {QStringLiteral("500"), 500};
+    grid[1][L::kSloupecKoeficient] = {QStringLiteral("0,09"), 0.09};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("100"), 100};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Text(L::Vypocty.Ident, QStringLiteral("odvozena"), L::kSloupecVypoctu, 1)
+        .Double(L::Vypocty.Ident, 500, L::kSloupecVypoctu, 1);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pole"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kUncultivatedLandKind, decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
   EXPECT_GT(reads.size(), 5u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
