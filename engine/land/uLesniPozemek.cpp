@@ -13,6 +13,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -24,7 +25,9 @@ using namespace ReportNotation;
 
 namespace {
 
-constexpr int kGrid = kStandTableIdent;
+using LP = TLesniPozemekRozvrzeni;
+
+constexpr int kGrid = LP::Pozemky.Ident;
 constexpr int kForestLandDeductionsAnnex = 23;
 constexpr int kNameWrap = 18;
 
@@ -66,21 +69,22 @@ struct TDeductedParcels {
     const int p = CalcPrecision;
     ClearAdjustmentReasons(Reasons);
     for (int r : ParcelRows(kGrid)) {
-      QString line = ParcelColumns(r) + QStringLiteral("{M") + EscapeMarkupText(Text(2, r)) + QStringLiteral("}");
-      const double zc = RoundToDecimals(2, Number(3, r));
+      QString line =
+          ParcelColumns(r) + QStringLiteral("{M") + EscapeMarkupText(Text(LP::kSloupecSLT, r)) + QStringLiteral("}");
+      const double zc = RoundToDecimals(2, Number(LP::kSloupecCena, r));
       line += QStringLiteral("\t{M") + M(zc, 2) + (StateProperty ? QStringLiteral("}") : QStringLiteral("}\t"));
 
-      const double u = RoundToDecimals(p, Number(4, r));
+      const double u = RoundToDecimals(p, Number(LP::kSloupecUprava, r));
       // Rounded to p, where the agricultural land rounds to p + 2.
       const double k = RoundToDecimals(p, (100 + u) / 100);
       double zcu = zc * k;
       line += QStringLiteral("\t{M") + PlusSignIfPositive(u) + N(u, p, 0) + QStringLiteral("}\t") +
-              GetAdjustmentFootnoteMark(kGrid, Reasons, r, u, kAdjustmentSet1Ident);
+              GetAdjustmentFootnoteMark(kGrid, Reasons, r, u, LP::Upravy.Ident);
       const bool raised = Minimum > 0 && zcu < Minimum;
       if (raised)
         zcu = Minimum;
 
-      const double area = RoundToDecimals(2, Number(5, r));
+      const double area = RoundToDecimals(2, Number(LP::kSloupecVymera, r));
       line += QStringLiteral("\t{M") + N(area, 2, 0) + QStringLiteral("}");
       Totals.WriteRow(line + QStringLiteral("\t"), area, RoundToDecimals(p, zcu * area), raised,
                       StateProperty ? QStringLiteral("{H*)}") : QStringLiteral("{H *)}"));

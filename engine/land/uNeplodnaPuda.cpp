@@ -13,6 +13,8 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uZemedelsky2Rozvrzeni.h"
+#include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
@@ -25,7 +27,12 @@ using namespace ReportNotation;
 
 namespace {
 
-constexpr int kGrid = kAgriculturalParcelTableIdent;
+using L2 = TZemedelsky2Rozvrzeni;
+using L3 = TZemedelsky3Rozvrzeni;
+static_assert(L2::Pozemky.Ident == L3::Pozemky.Ident);
+
+// The parcels of both kinds.
+constexpr int kGrid = L3::Pozemky.Ident;
 constexpr double kUncultivatedFactor = 0.65;
 constexpr double kBuiltUpCoefficient = 0.09;
 constexpr double kOpenLandCoefficient = 0.06;
@@ -102,19 +109,20 @@ double PriceUncultivatedLandByDecree(int Position) {
   ClearFootnotes(derivations);
   ClearFootnotes(coefficients);
   for (int r : ParcelRows(kGrid)) {
-    const QString parcel = Text(0, r);
-    QString line = EscapeMarkupText(parcel) + QStringLiteral("\t") + WrapTextOnce(EscapeMarkupText(Text(1, r)), 16, 1) +
-                   QStringLiteral("\t");
+    const QString parcel = Text(L2::kSloupecCislo, r);
+    QString line = EscapeMarkupText(parcel) + QStringLiteral("\t") +
+                   WrapTextOnce(EscapeMarkupText(Text(L2::kSloupecPopis, r)), 16, 1) + QStringLiteral("\t");
 
-    const double zc = RoundToDecimals(2, Number(2, r, 0));
+    const double zc = RoundToDecimals(2, Number(L2::kSloupecCena, r, 0));
     CheckBuildingPlotBasePrice(Position, zc);
     QString mark;
-    FootnoteForAdjustedCell(kGrid, derivations, r, zc, u'1', 0, mark);
+    FootnoteForAdjustedCell(kGrid, derivations, r, zc, u'1', L2::kSloupecVypoctu, mark);
     line += QStringLiteral("{M") + M(zc, 2) + QStringLiteral("}\t") + mark + QStringLiteral("\t");
 
     // From decree 364/2010 on the coefficient is fixed, whatever the cell holds.
-    const double c =
-        IsDecreeEarlierThan(kDecree364of2010) ? LocationCoefficient(Number(3, r, -1), parcel) : kOpenLandCoefficient;
+    const double c = IsDecreeEarlierThan(kDecree364of2010)
+                         ? LocationCoefficient(Number(L2::kSloupecKoeficient, r, -1), parcel)
+                         : kOpenLandCoefficient;
     const QString reason = CoefficientReason(c);
     double zcu = zc * c * kUncultivatedFactor;
     bool raised = false;
@@ -126,7 +134,7 @@ double PriceUncultivatedLandByDecree(int Position) {
     line += QStringLiteral("{M") + N(c, 2, 2) + QStringLiteral(" ") + mark + QStringLiteral(" x ") +
             N(kUncultivatedFactor, 2, 2) + QStringLiteral("}\t");
 
-    const double area = RoundToDecimals(2, Number(4, r, 0));
+    const double area = RoundToDecimals(2, Number(L2::kSloupecVymera, r, 0));
     line += QStringLiteral("{M") + N(area, 2, 0) + QStringLiteral("}\t");
     totals.WriteRow(line, area, RoundToDecimals(2, zcu * area), raised);
   }
@@ -173,26 +181,26 @@ void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, do
   TSeznamPoznamky surcharges;
   ClearFootnotes(surcharges);
   for (int r : ParcelRows(kGrid)) {
-    QString line = EscapeMarkupText(Text(0, r)) + QStringLiteral("\t") +
-                   WrapTextOnce(EscapeMarkupText(Text(1, r)), 18, 1) + QStringLiteral("\t");
+    QString line = EscapeMarkupText(Text(L3::kSloupecCislo, r)) + QStringLiteral("\t") +
+                   WrapTextOnce(EscapeMarkupText(Text(L3::kSloupecPopis, r)), 18, 1) + QStringLiteral("\t");
 
-    const double z = Number(2, r, 0);
+    const double z = Number(L3::kSloupecCena, r, 0);
     CheckAverageAgriculturalBasePrice(Position, z);
     line += QStringLiteral("{M") + M(z, 2) + QStringLiteral("}\t");
 
-    const double s = RoundToDecimals(p, Number(3, r, 0));
+    const double s = RoundToDecimals(p, Number(L3::kSloupecPrirazka, r, 0));
     CheckAgriculturalLocationSurcharge(Position, s);
     const double ks = RoundToDecimals(p + 2, (100 + s) / 100);
     QString mark;
-    FootnoteForAdjustedCell(kGrid, surcharges, r, s, u'1', 1, mark);
+    FootnoteForAdjustedCell(kGrid, surcharges, r, s, u'1', L3::kSloupecDuvodu, mark);
     line +=
         QStringLiteral("{M") + PlusSignIfPositive(s) + N(s, p, 0) + QStringLiteral("}\t") + mark + QStringLiteral("\t");
 
-    const double d = std::clamp(RoundToDecimals(p, Number(4, r, 0)), kGreatestDeduction, 0.0);
+    const double d = std::clamp(RoundToDecimals(p, Number(L3::kSloupecSnizeni, r, 0)), kGreatestDeduction, 0.0);
     const double kd = RoundToDecimals(p + 2, (100 + d) / 100);
     line += QStringLiteral("{M") + PlusSignIfPositive(d) + N(d, p, 0) + QStringLiteral("}\t\t");
 
-    const double area = RoundToDecimals(2, Number(5, r, 0));
+    const double area = RoundToDecimals(2, Number(L3::kSloupecVymera, r, 0));
     line += QStringLiteral("{M") + N(area, 2, 0) + QStringLiteral("}\t");
 
     double zcu = z * ks * kAveragePriceFactor * kd * kUncultivatedFactor;

@@ -13,6 +13,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -30,13 +31,16 @@ enum class TRegime { Official, StateProperty, Guideline };
 constexpr int kMeadowParagraphCode = 3;
 constexpr double kMeadowFactor = 0.75;
 
-// Grid columns of the parcels.
-constexpr int kParcelColumn = 0;
-constexpr int kDescriptionColumn = 1;
-constexpr int kBpejColumn = 2;
-constexpr int kBasePriceColumn = 3;
-constexpr int kAdjustmentColumn = 4;
-constexpr int kAreaColumn = 5;
+using L = TZemedelskyRozvrzeni;
+
+// The parcels' grid and its columns.
+constexpr int kParcels = L::Pozemky.Ident;
+constexpr int kParcelColumn = L::kSloupecCislo;
+constexpr int kDescriptionColumn = L::kSloupecPopis;
+constexpr int kBpejColumn = L::kSloupecBPEJ;
+constexpr int kBasePriceColumn = L::kSloupecCena;
+constexpr int kAdjustmentColumn = L::kSloupecUprava;
+constexpr int kAreaColumn = L::kSloupecVymera;
 
 constexpr char kParHeader[] = "\\pard\\tx600\\tx2600\\tqr\\tx4400\\tqr\\tx4600\\tqr\\tx5400\\tqr\\tx5600\\tqr\\tx7200"
                               "\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
@@ -95,10 +99,8 @@ double MinimumUnitPrice(TRegime Regime) {
 }
 
 QString ParcelLine(TVAIOEngine &E, int Row, const QString &Bpej) {
-  return EscapeMarkupText(E.ReadText(kAgriculturalParcelTableIdent, QString(), kParcelColumn, Row)) +
-         QLatin1Char('\t') +
-         WrapTextOnce(EscapeMarkupText(E.ReadText(kAgriculturalParcelTableIdent, QString(), kDescriptionColumn, Row)),
-                      18, 1) +
+  return EscapeMarkupText(E.ReadText(kParcels, QString(), kParcelColumn, Row)) + QLatin1Char('\t') +
+         WrapTextOnce(EscapeMarkupText(E.ReadText(kParcels, QString(), kDescriptionColumn, Row)), 18, 1) +
          QStringLiteral("\t{M") + EscapeMarkupText(Bpej) + QLatin1Char('}');
 }
 
@@ -108,9 +110,8 @@ QString ParcelLine(TVAIOEngine &E, int Row, const QString &Bpej) {
 // counts, it indexes nothing.
 void CheckBasePrice(TRegime Regime, int Position, int Row, const QString &Bpej, double ZC, const TStringList &Prices) {
   TVAIOEngine &e = Engine();
-  const bool average = Regime == TRegime::Official
-                           ? Bpej == QLatin1String("*")
-                           : e.ReadDouble(kAgriculturalParcelTableIdent, 0.0, kBpejColumn, Row) < 0;
+  const bool average =
+      Regime == TRegime::Official ? Bpej == QLatin1String("*") : e.ReadDouble(kParcels, 0.0, kBpejColumn, Row) < 0;
   if (IsDecreeAtLeast(kDecree178of1994) && average) {
     CheckAverageAgriculturalBasePrice(Position, ZC);
     return;
@@ -164,7 +165,7 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
-  const int paragraphCode = e.ReadInteger(kParagraphIdent, -1);
+  const int paragraphCode = ReadFieldInteger(e, L::Odstavec);
 
   double meadow = 1;
   TStringList prices;
@@ -178,8 +179,7 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
     }
     if (IsDecreeEarlierThan(kDecree393of1991) && paragraphCode == kMeadowParagraphCode)
       meadow = kMeadowFactor;
-    ReadDataFileForPrice(
-        [&] { LoadCodeValueListFile(prices, SoilUnitPriceFileName(e.ReadBoolean(kAnnex16Table2Ident, false))); });
+    ReadDataFileForPrice([&] { LoadCodeValueListFile(prices, SoilUnitPriceFileName(ReadFieldChecked(e, L::Tab2))); });
     break;
   case TRegime::StateProperty:
     Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + ParagraphReference(kind) +
@@ -210,16 +210,16 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
   ClearAdjustmentReasons(reasons);
   const double minimum = MinimumUnitPrice(Regime);
 
-  const int rows = StoredListCount(e, kAgriculturalParcelTableIdent, 0);
+  const int rows = StoredListCount(e, kParcels, 0);
   double totalArea = 0;
   double totalPrice = 0;
   bool minimumUsed = false;
   for (int r = 1; r < rows; ++r) {
-    const QString bpej = e.ReadText(kAgriculturalParcelTableIdent, QString(), kBpejColumn, r);
+    const QString bpej = e.ReadText(kParcels, QString(), kBpejColumn, r);
     if (bpej.isEmpty())
       continue;
     QString line = ParcelLine(e, r, bpej);
-    const double zc = RoundToDecimals(2, e.ReadDouble(kAgriculturalParcelTableIdent, 0.0, kBasePriceColumn, r));
+    const double zc = RoundToDecimals(2, e.ReadDouble(kParcels, 0.0, kBasePriceColumn, r));
     CheckBasePrice(Regime, Position, r, bpej, zc, prices);
     line += QStringLiteral("\t{M") + M(zc, 2) + QStringLiteral("}\t");
 
@@ -230,14 +230,14 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
     } else {
       const double u = Regime == TRegime::Guideline
                            ? areaSurcharge
-                           : RoundToDecimals(p, e.ReadDouble(kAgriculturalParcelTableIdent, 0.0, kAdjustmentColumn, r));
+                           : RoundToDecimals(p, e.ReadDouble(kParcels, 0.0, kAdjustmentColumn, r));
       zcu = zc * RoundToDecimals(p + 2, (100 + u) / 100);
       line += QStringLiteral("\t{M") + PlusSignIfPositive(u) + N(u, p, 0) + QStringLiteral("}\t");
       if (Regime == TRegime::Guideline) {
         if (!areaNote.isEmpty())
           line += QLatin1String(kMinimumMark);
       } else {
-        line += GetAdjustmentFootnoteMark(kAgriculturalParcelTableIdent, reasons, r, u, kAdjustmentSet1Ident);
+        line += GetAdjustmentFootnoteMark(kParcels, reasons, r, u, L::Upravy.Ident);
       }
       if (Regime == TRegime::Official)
         CheckBpejRowLocationSurcharge(Position, r);
@@ -247,7 +247,7 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
       }
     }
 
-    const double area = RoundToDecimals(2, e.ReadDouble(kAgriculturalParcelTableIdent, 0.0, kAreaColumn, r));
+    const double area = RoundToDecimals(2, e.ReadDouble(kParcels, 0.0, kAreaColumn, r));
     line += QStringLiteral("\t{M") + N(area, 2, 0) + QLatin1Char('}');
     const double price = RoundToDecimals(2, zcu * area * meadow);
     line += QStringLiteral("\t{B") + M(price, 2) + QStringLiteral("}\t");

@@ -3,17 +3,25 @@
 #include "items/land/fmZCStavebniho.h"
 #include "items/land/uBremeno.h"
 #include "items/land/uCenovaMapa.h"
-#include "items/land/uStavebni.h"
-#include "items/land/uStavebni2.h"
+#include "items/land/uLesniPozemek.h"
 #include "items/land/uSkodaLesa.h"
 #include "items/land/uStavbaSH.h"
+#include "items/land/uStavebni.h"
+#include "items/land/uStavebni2.h"
 #include "items/land/uUrbanizovany.h"
+#include "items/land/uZemedelsky.h"
+#include "items/land/uZemedelsky2.h"
+#include "items/land/uZemedelsky3.h"
 #include "persistence/ItemDescriptor.h"
 
 #include <QApplication>
 
 void RegisterLandItemWindows() {
   RegisterItemWindow<TStavebni>();
+  RegisterItemWindow<TZemedelsky>();
+  RegisterItemWindow<TLesniPozemek>();
+  RegisterItemWindow<TZemedelsky3>();
+  RegisterItemWindow<TZemedelsky2>();
   RegisterItemWindow<TCenovaMapa>();
   RegisterItemWindow<TBremeno>();
   RegisterItemWindow<TStavebni2>();

@@ -3,12 +3,16 @@
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
+#include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelsky2Rozvrzeni.h"
+#include "persistence/layout/uZemedelsky3Rozvrzeni.h"
+#include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -47,6 +51,10 @@ constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
+constexpr int kZemedelskyKinds[] = {kAgriculturalLandKind};
+constexpr int kLesniPozemekKinds[] = {kForestLandKind};
+constexpr int kZemedelsky3Kinds[] = {kUncultivatedLandByAveragePriceKind};
+constexpr int kZemedelsky2Kinds[] = {kUncultivatedLandKind};
 constexpr int kStudnaKinds[] = {kWellKind};
 constexpr int kHrbitovniKinds[] = {kCemeteryStructureKind};
 constexpr int kVenkovniKinds[] = {kOutdoorWorksKind};
@@ -80,6 +88,10 @@ constexpr TItemLayout kLayouts[] = {
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
+    {"TZemedelsky", kZemedelskyKinds, TZemedelskyRozvrzeni::Polozky},
+    {"TLesniPozemek", kLesniPozemekKinds, TLesniPozemekRozvrzeni::Polozky},
+    {"TZemedelsky3", kZemedelsky3Kinds, TZemedelsky3Rozvrzeni::Polozky},
+    {"TZemedelsky2", kZemedelsky2Kinds, TZemedelsky2Rozvrzeni::Polozky},
     {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
     {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
     {"TVenkovni", kVenkovniKinds, TVenkovniRozvrzeni::Polozky},

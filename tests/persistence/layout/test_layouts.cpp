@@ -3,10 +3,13 @@
 // cell, read with the layout's default or, where the layout says so, as
 // required. A writer and a window that read the same table cannot disagree.
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
+#include "engine/land/uLesniPozemek.h"
 #include "engine/land/uPozemky.h"
 #include "engine/land/uStavebniPozemek.h"
+#include "engine/land/uZemedelskyPozemek.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRekapitulace.h"
@@ -16,10 +19,14 @@
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
+#include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelsky2Rozvrzeni.h"
+#include "persistence/layout/uZemedelsky3Rozvrzeni.h"
+#include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -28,6 +35,7 @@
 #include "tests/engine/buildings/BuildingItems.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/CostBuildingTables.h"
+#include "tests/support/DataFile.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -610,6 +618,51 @@ TEST_F(WriterReadsTest, GuidelineBuildingWriterReadsItsLayout) {
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
+// Agricultural land by code under each decree period and regime, with a row
+// priced by its code and one by the area's average.
+TEST_F(WriterReadsTest, AgriculturalLandWriterReadsItsLayout) {
+  using L = TZemedelskyRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kAgriculturalLandKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree182of1988, dpUredni}, {kDecree178of1994, dpUredni},       {kDecree540of2002, dpUredni},
+               {kDecree441of2013, dpUredni}, {kDecree441of2013, dpMajetekStatu}, {kDecree441of2013, dpSmernaHodnota}};
+  RegisterAgriculturalLandWriters();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    Document.DocumentType(c.Type);
+    // The official price checks each code against the price list.
+    if (const QString soil = SoilUnitPriceFileName(false); !soil.isEmpty())
+      TDataFile().Int32(10100).Int32(1560).Save(soil);
+    TTableBuilder t = builder->Table(kAgriculturalLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Pole"));
+    TTestGrid grid(3, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("101")};
+    grid[1][L::kSloupecBPEJ] = {QStringLiteral("10100"), 0};
+    grid[1][L::kSloupecCena] = {QStringLiteral("15,60"), 15.6};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("10"), 10};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("100"), 100};
+    grid[2][L::kSloupecBPEJ] = {QStringLiteral("*"), -1};
+    grid[2][L::kSloupecCena] = {QStringLiteral("7"), 7};
+    grid[2][L::kSloupecVymera] = {QStringLiteral("50"), 50};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Text(L::Odstavec.Ident, QStringLiteral("§ 14 odst. 4")).Int(L::Odstavec.Ident, 3);
+    t.Bool(L::Tab2.Ident, false);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kAgriculturalLandKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
 TEST_F(WriterReadsTest, ForestDamageWritersReadTheirLayout) {
   using L = TSkodaRozvrzeni;
   RegisterLandItemWriters();
@@ -636,6 +689,101 @@ TEST_F(WriterReadsTest, ForestDamageWritersReadTheirLayout) {
     const QStringList mismatches = LayoutMismatches(*layout, reads);
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
   }
+}
+
+// Forest land in the official valuation before and after 441/2013, under the
+// state-property procedures and as a guideline value.
+TEST_F(WriterReadsTest, ForestLandWriterReadsItsLayout) {
+  using L = TLesniPozemekRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kForestLandKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree540of2002, dpUredni},
+               {kDecree441of2013, dpUredni},
+               {kDecree441of2013, dpMajetekStatu},
+               {kDecree441of2013, dpSmernaHodnota}};
+  RegisterForestAndUncultivatedLandWriters();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    Document.DocumentType(c.Type);
+    TTableBuilder t = builder->Table(kForestLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Les"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("201")};
+    grid[1][L::kSloupecSLT] = {QStringLiteral("2B"), 0};
+    grid[1][L::kSloupecCena] = {QStringLiteral("8,75"), 8.75};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("-20"), -20};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("2000"), 2000};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kForestLandKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+TEST_F(WriterReadsTest, UncultivatedLandByAveragePriceWriterReadsItsLayout) {
+  using L = TZemedelsky3Rozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kUncultivatedLandByAveragePriceKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterForestAndUncultivatedLandWriters();
+  TTableBuilder t = builder->Table(kUncultivatedLandByAveragePriceKind);
+  t.Text(kItemNameIdent, QStringLiteral("Pole"));
+  TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+  grid[1][L::kSloupecCislo] = {QStringLiteral("301")};
+  grid[1][L::kSloupecCena] = {QStringLiteral("100"), 100};
+  grid[1][L::kSloupecPrirazka] = {QStringLiteral("+20"), 20};
+  grid[1][L::kSloupecSnizeni] = {QStringLiteral("-10"), -10};
+  grid[1][L::kSloupecVymera] = {QStringLiteral("100"), 100};
+  t.Grid(L::Pozemky.Ident, grid);
+  t.Text(L::Duvody.Ident, QStringLiteral("1.2.1 území obce"), L::kSloupecDuvodu, 1)
+      .Double(L::Duvody.Ident, 20, L::kSloupecDuvodu, 1);
+  t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+  t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pole"));
+  const int position = WriteItem(t);
+  const std::vector<TRecordedRead> reads =
+      ReadsOfPricing(position, kUncultivatedLandByAveragePriceKind, kDecree441of2013);
+  EXPECT_GT(reads.size(), 5u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Before and after the decree that fixed the coefficient.
+TEST_F(WriterReadsTest, UncultivatedLandWriterReadsItsLayout) {
+  using L = TZemedelsky2Rozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kUncultivatedLandKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterForestAndUncultivatedLandWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int decree : {kDecree3of2008, kDecree364of2010}) {
+    TTableBuilder t = builder->Table(kUncultivatedLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Pole"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("401")};
+    grid[1][L::kSloupecCena] = {QStringLiteral("500"), 500};
+    grid[1][L::kSloupecKoeficient] = {QStringLiteral("0,09"), 0.09};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("100"), 100};
+    t.Grid(L::Pozemky.Ident, grid);
+    t.Text(L::Vypocty.Ident, QStringLiteral("odvozena"), L::kSloupecVypoctu, 1)
+        .Double(L::Vypocty.Ident, 500, L::kSloupecVypoctu, 1);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pole"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kUncultivatedLandKind, decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  EXPECT_GT(reads.size(), 5u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
 TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {

@@ -1,0 +1,73 @@
+#include "items/land/uUpravyRadku.h"
+
+#include "items/frames/fmUpravy.h"
+#include "items/framework/MyForm.h"
+#include "items/framework/uFormular.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemStore.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unVstupy.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uStringGridV.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
+
+TEditV *SkupinaPodilu(QGroupBox *Skupina, QLabel *&Popisek) {
+  Popisek = new QLabel(QStringLiteral("Vlastnický podíl"));
+  auto *podil = Vytvor<TEditV>("edPodil");
+  podil->Kontrola = NeplatnyPodil;
+  podil->setMaximumWidth(110);
+  TRadkyFormulare(Skupina).Radek(Popisek, {{podil, 1, Qt::AlignLeft}}).Mrizka()->setColumnStretch(1, 1);
+  return podil;
+}
+
+bool UpravyAktualnihoRadku(TMyForm &Okno, TTabulka &Tabulka, int Sloupec, int Sada, const TPoleUpravy &Radky) {
+  TStringGridV *grid = Tabulka.sgTabulka;
+  bool lze = true;
+  Tabulka.sgTabulkaSelectCell(grid, -1, -1, lze);
+  if (!lze)
+    return false;
+  if (Okno.PoziceVSouboru() <= 0)
+    StoreItemWindow(Okno, true);
+  const int r = grid->Row();
+  int pozice = Okno.PoziceVSouboru();
+  double celkem = 0;
+  const bool ulozeno = Upravy().ZobrazUpravy(Radky, pozice, grid->GetRowID(r), Sada, celkem, zuProcenta);
+  // Storing the list may have moved the item's table.
+  Okno.SetPoziceVSouboru(pozice);
+  if (ulozeno)
+    ZapisCelkemUprav(Tabulka, Sloupec, r, celkem);
+  return ulozeno;
+}
+
+void SmazUpravyAktualnihoRadku(TMyForm &Okno, TTabulka &Tabulka, int Sada) {
+  const int id = Tabulka.sgTabulka->GetRowID(Tabulka.sgTabulka->Row());
+  if (id < 0 || Okno.PoziceVSouboru() <= 0)
+    return;
+  int pozice = Okno.PoziceVSouboru();
+  Upravy().SmazUpravy(pozice, id, Sada);
+  Okno.SetPoziceVSouboru(pozice);
+}
+
+void NastavMrizkuParcel(TTabulka &Tabulka, std::initializer_list<TSloupecParcel> Sloupce) {
+  TStringGridV *grid = Tabulka.sgTabulka;
+  grid->SetColCount(int(Sloupce.size()));
+  grid->SetRowCount(200);
+  grid->SetRowHeights(0, 34);
+  int c = 0;
+  for (const TSloupecParcel &s : Sloupce) {
+    grid->SetCells(c, 0, QString::fromUtf8(s.Hlavicka));
+    grid->SetColWidths(c++, s.Sirka);
+  }
+  grid->SetMaxLengths({QStringLiteral("4")});
+}
+
+void ZapisCelkemUprav(TTabulka &Tabulka, int Sloupec, int AR, double Celkem) {
+  Celkem = std::max(-100.0, Celkem);
+  Tabulka.sgTabulka->SetCells(Sloupec, AR, PlusSignIfPositive(Celkem) + FormatNumber(2, true, 0, Celkem));
+  Tabulka.sgTabulka->SetValues(Sloupec, AR, Celkem);
+}

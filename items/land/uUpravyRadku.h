@@ -1,0 +1,36 @@
+#pragma once
+// The percentage adjustments of one parcel row, kept by the adjustments
+// dialog in the item's table under a set id plus the row's id.
+
+#include "decree/annex/uUpravy.h"
+
+#include <initializer_list>
+
+class QGroupBox;
+class QLabel;
+class TEditV;
+class TMyForm;
+class TTabulka;
+
+// The group under the parcels that holds only the ownership share
+// "Vlastnický podíl": its label into Popisek, the share's edit returned.
+TEditV *SkupinaPodilu(QGroupBox *Skupina, QLabel *&Popisek);
+
+struct TSloupecParcel {
+  const char *Hlavicka;
+  int Sirka;
+};
+// The parcels' grid of a land window: 200 rows, a header row 34 pixels
+// high with the columns' texts and widths, the number at most 4 characters.
+void NastavMrizkuParcel(TTabulka &Tabulka, std::initializer_list<TSloupecParcel> Sloupce);
+
+// Shows the list of the current row of Tabulka with the decree rows Radky;
+// on "Uložit" its total (at least -100) goes into column Sloupec. An item
+// without a table is stored first, so that the list has a place to stay.
+// False when the cell editing or the dialog was left.
+bool UpravyAktualnihoRadku(TMyForm &Okno, TTabulka &Tabulka, int Sloupec, int Sada, const TPoleUpravy &Radky);
+// Clears the list of the current row of a stored item.
+void SmazUpravyAktualnihoRadku(TMyForm &Okno, TTabulka &Tabulka, int Sada);
+// The total of a row's list into column Sloupec of row AR: "+" before a
+// positive value, at most 2 decimals, and never below -100.
+void ZapisCelkemUprav(TTabulka &Tabulka, int Sloupec, int AR, double Celkem);

@@ -1,0 +1,366 @@
+// The agricultural-land window: prices from the soil-unit list, the code
+// check, the other price list of 178/1994, the rows' first adjustment lists
+// before and after the item has a table, and what the writer prices.
+
+#include "items/land/uOknaPozemku.h"
+#include "items/land/uZemedelsky.h"
+
+#include "decree/annex/uZemedelskePozemky.h"
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "engine/land/uZemedelskyPozemek.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uVypocet.h"
+#include "items/frames/fmUpravy.h"
+#include "items/frames/frChybejiciData.h"
+#include "items/frames/frTabukaUpravy.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemStore.h"
+#include "persistence/uPoleMrizek.h"
+#include "storage/document/uProjekt.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/land/PrazdnyStrom.h"
+#include "tests/support/DataFile.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/ScriptedOknoUprav.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uStringGridV.h"
+#include "ui/controls/uStringGridVModel.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using L = TZemedelskyRozvrzeni;
+
+// The soil-unit list: code and hundredths of a crown per m2.
+void SavePrices(const QString &Name, std::initializer_list<std::pair<qint32, qint32>> Prices) {
+  TDataFile file;
+  for (const auto &[code, hundredths] : Prices)
+    file.Int32(code).Int32(hundredths);
+  file.Save(Name);
+}
+
+class ZemedelskyTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    DecimalSeparatorChoice = 1;
+    CurrentAgriculturalBasePrice = 0;
+    CurrentCadastralAreaFlags = 0;
+    RegisterLandItemWindows();
+  }
+  void TearDown() override {
+    Windows.clear();
+    UnregisterItemWindow(QStringLiteral("TStavebni"));
+    UnregisterItemWindow(QStringLiteral("TZemedelsky"));
+  }
+  TZemedelsky &Create(int Decree) {
+    Document.Decree(Decree);
+    auto window = std::make_unique<TZemedelsky>();
+    window->AfterConstruction();
+    Windows.push_back(std::move(window));
+    return *Windows.back();
+  }
+  TZemedelsky &Open(int Decree) {
+    TZemedelsky &w = Create(Decree);
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    return w;
+  }
+  static TStringGridV &Grid(TZemedelsky &W) { return *W.Tabulka->sgTabulka; }
+  // The user types Code into row R's code editor.
+  static void Type(TZemedelsky &W, int R, const QString &Code) {
+    Grid(W).SetRow(R);
+    W.Tabulka->PresunPrvky(R);
+    W.cbBPEJ->lineEdit()->selectAll();
+    QTest::keyClicks(W.cbBPEJ->lineEdit(), Code);
+  }
+  // The adjustment list stored under the row id of row R.
+  QStringList StoredList(int Position, int Id) {
+    int tableId = 0, next = 0;
+    dm.IOEngine.OpenTable(Position, tableId, next);
+    QStringList numbers;
+    if (dm.IOEngine.ReadInteger(kAdjustmentSet1Ident + Id, -1, 0, -1) <= 0)
+      return numbers;
+    TStringGridVModel grid;
+    ReadGridFromTable(dm.IOEngine, kAdjustmentSet1Ident + Id, grid, true);
+    for (int r = 1; r < grid.RowCount(); ++r)
+      if (!grid.Cells(0, r).isEmpty())
+        numbers << grid.Cells(0, r);
+    return numbers;
+  }
+
+  TDocumentState Document;
+  TScriptedUserInterface ui;
+  TDataModuleCore dm{QStringLiteral("ZEMEDEL.va")};
+  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("ZEMEDEL.va")};
+  TScriptedOknoUprav Okno;
+  std::vector<std::unique_ptr<TZemedelsky>> Windows;
+};
+
+TEST_F(ZemedelskyTest, ACodeTakesItsListedPriceAndTheAsteriskTheAreasAverage) {
+  Document.Decree(kDecree441of2013);
+  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}, {32144, 100}});
+  CurrentAgriculturalBasePrice = 7.25;
+  TZemedelsky &w = Create(kDecree441of2013);
+  ASSERT_EQ(w.cbBPEJ->count(), 2);
+  EXPECT_EQ(w.cbBPEJ->itemText(0), QStringLiteral("10100"));
+  EXPECT_TRUE(w.ChybejiciData->Oznameni().isEmpty());
+  const struct {
+    const char *Code;
+    const char *PriceText;
+    double Price;
+    double Index;
+  } cases[] = {
+      {"10100", "15,60", 15.60, 0},
+      {"32144", "1,00", 1.00, 1},
+      {"*", "7,25", 7.25, -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Code);
+    Type(w, 1, QString::fromLatin1(c.Code));
+    EXPECT_EQ(Grid(w).Cells(L::kSloupecBPEJ, 1), QString::fromLatin1(c.Code));
+    EXPECT_EQ(Grid(w).Values(L::kSloupecBPEJ, 1), c.Index);
+    EXPECT_EQ(Grid(w).Cells(L::kSloupecCena, 1), QString::fromUtf8(c.PriceText));
+    EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecCena, 1), c.Price);
+    EXPECT_NO_THROW(w.cbBPEJExit());
+  }
+  // An unknown code leaves the price alone and is refused on leaving.
+  Type(w, 1, QStringLiteral("99999"));
+  EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecCena, 1), 7.25);
+  EXPECT_EQ(Grid(w).Values(L::kSloupecBPEJ, 1), -1);
+  try {
+    w.cbBPEJExit();
+    FAIL() << "an unknown code was let through";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Neplatné BPEJ !"));
+  }
+}
+
+// Without the price file the window opens, names the file, and takes codes
+// as typed: the price of the item stops on the file instead.
+TEST_F(ZemedelskyTest, WithoutThePriceFileTheWindowNamesItAndTakesTheCodes) {
+  Document.Decree(kDecree441of2013);
+  const QString name = SoilUnitPriceFileName(true);
+  QFile::remove(TestPath(name));
+  TZemedelsky &w = Create(kDecree441of2013);
+  EXPECT_EQ(w.cbBPEJ->count(), 0);
+  EXPECT_EQ(w.ChybejiciData->Oznameni(), QStringList{DataFileNotice(name)});
+  Type(w, 1, QStringLiteral("10100"));
+  EXPECT_NO_THROW(w.cbBPEJExit());
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecBPEJ, 1), QStringLiteral("10100"));
+}
+
+// The other list of 178/1994: rows still at their code's price follow it; a
+// price the user changed stays and is marked as off the list.
+TEST_F(ZemedelskyTest, TheOtherListRepricesRowsAtTheListedPriceAndKeepsTheUsersPrice) {
+  Document.Decree(kDecree178of1994);
+  const QString tab2 = SoilUnitPriceFileName(true);
+  const QString plain = SoilUnitPriceFileName(false);
+  ASSERT_NE(tab2, plain);
+  SavePrices(tab2, {{10100, 1000}, {20200, 500}});
+  SavePrices(plain, {{10100, 1200}, {20200, 600}});
+  TZemedelsky &w = Create(kDecree178of1994);
+  EXPECT_FALSE(w.cbTab2->isHidden());
+  Type(w, 1, QStringLiteral("10100"));
+  Type(w, 2, QStringLiteral("20200"));
+  // The user's own price in row 2.
+  Grid(w).SetCells(L::kSloupecCena, 2, QStringLiteral("4,50"));
+  Grid(w).SetValues(L::kSloupecCena, 2, 4.5);
+  EXPECT_FALSE(w.CenaMimoSeznam(1));
+  EXPECT_TRUE(w.CenaMimoSeznam(2));
+
+  w.cbTab2->click();
+  EXPECT_FALSE(w.cbTab2->isChecked());
+  EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecCena, 1), 12.0);
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecCena, 1), QStringLiteral("12,00"));
+  EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecCena, 2), 4.5);
+  EXPECT_FALSE(w.CenaMimoSeznam(1));
+  EXPECT_TRUE(w.CenaMimoSeznam(2));
+}
+
+// Two new windows, neither stored: each row's first list (with the section's
+// location supplement) is the window's own, and each item's first store
+// writes its own list, whichever window stores first.
+TEST_F(ZemedelskyTest, TwoUnstoredWindowsEachStoreTheirOwnFirstAdjustments) {
+  Document.Decree(kDecree441of2013);
+  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}});
+  CurrentCadastralAreaFlags = 0x2; // 1.1.1
+  TZemedelsky &a = Create(kDecree441of2013);
+  CurrentCadastralAreaFlags = 0x10; // 1.2.1
+  TZemedelsky &b = Create(kDecree441of2013);
+  for (TZemedelsky *w : {&a, &b}) {
+    Type(*w, 1, QStringLiteral("10100"));
+    w->Tabulka->OnInicializaceRadku(nullptr, 1);
+    EXPECT_EQ(w->PoziceVSouboru(), -1);
+    EXPECT_EQ(w->OdlozeneUpravy().size(), 1u);
+  }
+  EXPECT_EQ(Grid(a).Cells(L::kSloupecUprava, 1), QStringLiteral("+560"));
+  EXPECT_EQ(Grid(b).Cells(L::kSloupecUprava, 1), QStringLiteral("+320"));
+  // Another window uses the shared dialog in between.
+  Upravy().TabulkaUpravy->sgTabulka->SetCells(0, 1, QStringLiteral("9.9"));
+  ASSERT_TRUE(StoreItemWindow(b, true));
+  ASSERT_TRUE(StoreItemWindow(a, true));
+  const int idA = Grid(a).GetRowID(1);
+  const int idB = Grid(b).GetRowID(1);
+  EXPECT_EQ(StoredList(a.PoziceVSouboru(), idA), QStringList{QStringLiteral("1.1.1")});
+  EXPECT_EQ(StoredList(b.PoziceVSouboru(), idB), QStringList{QStringLiteral("1.2.1")});
+  EXPECT_TRUE(a.OdlozeneUpravy().empty());
+  EXPECT_TRUE(b.OdlozeneUpravy().empty());
+
+  // A new row of a stored item: the previous row's list without its
+  // supplement, the section's supplement, stored at once.
+  Grid(a).SetRowCount(std::max(Grid(a).RowCount(), 3));
+  a.Tabulka->OnInicializaceRadku(nullptr, 2);
+  EXPECT_TRUE(a.OdlozeneUpravy().empty());
+  EXPECT_EQ(Grid(a).Cells(L::kSloupecBPEJ, 2), QStringLiteral("10100"));
+  EXPECT_EQ(StoredList(a.PoziceVSouboru(), Grid(a).GetRowID(2)), QStringList{QStringLiteral("1.1.1")});
+}
+
+// The adjustments dialog keeps its list in the item's table: a new item is
+// stored first, so the list confirmed is not lost.
+TEST_F(ZemedelskyTest, TheAdjustmentButtonOfANewItemStoresItFirst) {
+  Document.Decree(kDecree441of2013);
+  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}});
+  TZemedelsky &w = Open(kDecree441of2013);
+  w.edNazev->setText(QStringLiteral("1. Pole"));
+  Type(w, 1, QStringLiteral("10100"));
+  ASSERT_EQ(w.PoziceVSouboru(), -1);
+  TPoleUpravy rows;
+  BuildFarmLandAdjustmentRows(false, rows);
+  int pick = -1;
+  for (int i = 0; i < int(rows.size()); ++i)
+    if (rows[size_t(i)].Typ == utHodnota && rows[size_t(i)].Hodnota < 0) {
+      pick = i;
+      break;
+    }
+  ASSERT_GE(pick, 0);
+  Okno.Confirm(pick);
+  QTimer::singleShot(0, [] {
+    TUpravy &dialog = Upravy();
+    dialog.TabulkaUpravy->btVlozit->click();
+    dialog.btUlozit->click();
+    if (dialog.isVisible())
+      dialog.QDialog::done(QDialog::Rejected);
+  });
+  Grid(w).SetCol(L::kSloupecUprava);
+  w.btUpravy->click();
+  ASSERT_GT(w.PoziceVSouboru(), 0);
+  EXPECT_EQ(StoredList(w.PoziceVSouboru(), Grid(w).GetRowID(1)), QStringList{rows[size_t(pick)].Cislo});
+  EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecUprava, 1), rows[size_t(pick)].Hodnota);
+}
+
+TEST_F(ZemedelskyTest, CaptionsAndColumnsFollowTheDocumentAndTheDecree) {
+  const struct {
+    int Type;
+    int Decree;
+    const char *Caption;
+    bool Paragraph, Tab2, Adjustment;
+  } cases[] = {
+      {dpUredni, kDecree182of1988, "Pozemek", true, false, false},
+      {dpUredni, kDecree178of1994, "Zemědělský pozemek", false, true, true},
+      {dpUredni, kDecree441of2013, "Zemědělský pozemek", false, false, true},
+      {dpSmernaHodnota, kDecree441of2013, "Vybraný zemědělský pozemek", false, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Caption);
+    Document.Decree(c.Decree);
+    CurrentDocumentType = c.Type;
+    TZemedelsky &w = Create(c.Decree);
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Caption));
+    EXPECT_EQ(!w.cbOdstavec->isHidden(), c.Paragraph);
+    EXPECT_EQ(!w.cbTab2->isHidden(), c.Tab2);
+    EXPECT_EQ(Grid(w).ColWidths(L::kSloupecUprava) > 0, c.Adjustment);
+    EXPECT_EQ(Grid(w).ProtectedCell(L::kSloupecCena, 1), c.Type == dpSmernaHodnota);
+    CurrentDocumentType = dpUredni;
+  }
+}
+
+// What the window stores the agricultural writer prices: 15.60 Kč/m2 less
+// 10 % on 1 000 m2, half of it.
+TEST_F(ZemedelskyTest, TheWriterPricesWhatTheWindowStored) {
+  ClearItemWriters();
+  RegisterAgriculturalLandWriters();
+  CreateProjectTable();
+  Document.Decree(kDecree441of2013);
+  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}});
+  TZemedelsky &w = Open(kDecree441of2013);
+  w.edNazev->setText(QStringLiteral("1. Pole"));
+  Type(w, 1, QStringLiteral("10100"));
+  Grid(w).SetCells(L::kSloupecUprava, 1, QStringLiteral("-10"));
+  Grid(w).SetValues(L::kSloupecUprava, 1, -10);
+  Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("1000"));
+  Grid(w).SetValues(L::kSloupecVymera, 1, 1000);
+  SetEditExpression(w.edPodil, QStringLiteral("1/2"));
+  const double price = CenaOkna(w);
+  EXPECT_DOUBLE_EQ(price, 7020.00);
+  for (const auto &m : ui.Messages)
+    ADD_FAILURE() << m.Text.toStdString();
+
+  // Reopened, the same.
+  TZemedelsky &again = Create(kDecree441of2013);
+  ASSERT_TRUE(LoadItemWindow(&again, w.PoziceVSouboru(), false));
+  EXPECT_EQ(Grid(again).Cells(L::kSloupecBPEJ, 1), QStringLiteral("10100"));
+  EXPECT_DOUBLE_EQ(Grid(again).Values(L::kSloupecCena, 1), 15.6);
+  EXPECT_EQ(again.edPodil->text(), QStringLiteral("1/2"));
+}
+
+// Set VALMIRA_PICTURES to a folder to keep the pictures.
+TEST_F(ZemedelskyTest, TheWindowRenders) {
+  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
+  const auto save = [&folder](QWidget &W, const char *Name) {
+    QApplication::processEvents();
+    const QImage image = W.grab().toImage();
+    EXPECT_GT(image.width(), 500);
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(Name))));
+    }
+  };
+  for (const int decree : {kDecree441of2013, kDecree178of1994, kDecree182of1988}) {
+    Document.Decree(decree);
+    SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}, {32144, 100}});
+    SavePrices(SoilUnitPriceFileName(false), {{10100, 1700}, {32144, 120}});
+    TZemedelsky &w = Open(decree);
+    w.resize(640, 600);
+    w.edNazev->setText(QStringLiteral("1. Zemědělské pozemky"));
+    for (int r = 1; r <= 3; ++r) {
+      Grid(w).SetCells(0, r, QString::number(100 + r));
+      Grid(w).SetCells(1, r, QStringLiteral("orná půda"));
+      Type(w, r, r == 3 ? QStringLiteral("32144") : QStringLiteral("10100"));
+      Grid(w).SetCells(L::kSloupecVymera, r, QString::number(1000 * r));
+      Grid(w).SetValues(L::kSloupecVymera, r, 1000 * r);
+    }
+    Grid(w).SetCells(L::kSloupecCena, 2, QStringLiteral("14,00"));
+    Grid(w).SetValues(L::kSloupecCena, 2, 14);
+    Grid(w).SetRow(1);
+    w.Tabulka->PresunPrvky(1);
+    save(w, QStringLiteral("zemedelsky-%1.png").arg(decree).toLatin1().constData());
+  }
+}
+
+} // namespace
