@@ -791,8 +791,9 @@ TEST_F(DataFilesTest, EveryFileADecreeReadsSaysWhatItHolds) {
       for (const QString &name : {KpDataFileName(), KiDataFileName(), SoilUnitPriceFileName(false),
                                   SoilUnitPriceFileName(true), EngineeringStructureFileName(), ForestSiteTypeFileName(),
                                   OutdoorStructuresFileName(), KiListFileName(), OrnamentalPlantFileName()}) {
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
           EXPECT_FALSE(DataFileContents(name).isEmpty()) << decree << " " << name.toStdString();
+        }
       }
     }
   }
