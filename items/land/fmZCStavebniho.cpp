@@ -37,8 +37,6 @@ namespace {
 constexpr int kZnakyObceIdent = 91;
 constexpr int kPocetPasemZnaku = 10;
 
-QString Cena2(double Cena) { return FormatNumber(2, true, 0, Cena); }
-
 } // namespace
 
 TFormularZCStavebniho::TFormularZCStavebniho(QWidget *parent) : QWidget(parent) {

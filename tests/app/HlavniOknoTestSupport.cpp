@@ -52,8 +52,9 @@ QString SlozkaObrazku() {
 }
 
 void Obrazek(QWidget &Co, const QString &Nazev) {
-  if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty())
+  if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty()) {
     EXPECT_TRUE(Co.grab().save(QDir(slozka).filePath(Nazev)));
+  }
 }
 
 THlavniOknoTest::THlavniOknoTest() {

@@ -151,10 +151,11 @@ TEST_F(NastaveniTest, ThePropertiesOpenWithoutTheDataFilesUnderEveryDecree) {
     LoadSaleabilityCoefficientsOfSection(0);
     ASSERT_NO_THROW(Dokument(typ, Id, kDen2016));
     EXPECT_TRUE(ui.Shown.isEmpty());
-    if (!Okno->edOblastKp->isHidden() && HasSaleabilityCoefficients() && !KpDataFileName().isEmpty())
+    if (!Okno->edOblastKp->isHidden() && HasSaleabilityCoefficients() && !KpDataFileName().isEmpty()) {
       EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{DataFileNotice(KpDataFileName())});
-    else if (Okno->edOblastKp->isHidden())
+    } else if (Okno->edOblastKp->isHidden()) {
       EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
+    }
     Okno.reset();
     dm.IOEngine.DestroyFile();
   });

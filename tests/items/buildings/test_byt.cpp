@@ -341,10 +341,12 @@ TEST_F(BytTest, ASurplusRowIsRedWhileItsBoxIsTicked) {
   EXPECT_EQ(grid->GetBarvaPisma(0, radek), 0x008000u);
   // Element 7 (inner surfaces) by the flat's equipment, element 1 by the building.
   for (int r = 1; r < grid->RowCount(); ++r) {
-    if (grid->Values(0, r) == 7)
+    if (grid->Values(0, r) == 7) {
       EXPECT_EQ(grid->GetBarvaPisma(0, r), 0x008000u);
-    if (grid->Values(0, r) == 1)
+    }
+    if (grid->Values(0, r) == 1) {
       EXPECT_EQ(grid->GetBarvaPisma(0, r), 0x0000FFu);
+    }
   }
   EXPECT_TRUE(grid->Cells(0, 0).startsWith(QStringLiteral("Konstrukce (zelené položky")));
 }
@@ -547,15 +549,17 @@ TEST_F(BytTest, EveryPageRenders) {
       QApplication::processEvents();
       const QImage obraz = okno->grab().toImage();
       EXPECT_GT(obraz.height(), 400);
-      if (!slozka.isEmpty())
+      if (!slozka.isEmpty()) {
         EXPECT_TRUE(obraz.save(QDir(slozka).filePath(QStringLiteral("byt_%1_%2.png").arg(predpis).arg(stranka))));
+      }
     }
     if (predpis == kDecree53of2016) {
       okno->PageControl1->setCurrentIndex(0);
       ZvolUmisteni(*okno, TByt::kVRodinnemDome);
       QApplication::processEvents();
-      if (!slozka.isEmpty())
+      if (!slozka.isEmpty()) {
         EXPECT_TRUE(okno->grab().toImage().save(QDir(slozka).filePath(QStringLiteral("byt_rd.png"))));
+      }
     }
   }
 }

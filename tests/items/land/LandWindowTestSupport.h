@@ -75,6 +75,7 @@ inline void UlozObrazek(QWidget &W, const QString &Name) {
   const QImage image = W.grab().toImage();
   EXPECT_GT(image.width(), 400);
   const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
-  if (!folder.isEmpty())
+  if (!folder.isEmpty()) {
     EXPECT_TRUE(image.save(QDir(folder).filePath(Name)));
+  }
 }

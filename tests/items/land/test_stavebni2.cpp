@@ -178,8 +178,9 @@ TEST_F(Stavebni2Test, TheIndexPagesFollowTheParagraph) {
     Choose(w, c.Code);
     EXPECT_EQ(PageShown(w, w.tsIndexy), c.Indexy);
     EXPECT_EQ(PageShown(w, w.tsPopisPasma), c.Indexy);
-    if (c.Indexy)
+    if (c.Indexy) {
       EXPECT_EQ(IndexPages(w), c.Strany);
+    }
   }
   // § 4 odst. 5 values the location for a water work, fixed.
   TStavebni2 &w = Open(kDecree345of2015);
