@@ -1,5 +1,7 @@
 #include "items/buildings/uBudova.h"
 
+#include "items/buildings/uPrikazyStaveb.h"
+
 #include "decree/uKoeficientyPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "decree/uPodilyKonstrukci.h"
@@ -345,13 +347,10 @@ void TBudova::sbDopocetClick() {
   UlozAPrepocti();
 }
 
+TTabulkyKonstrukci TBudova::Tabulky() const { return {FormularK4, FormularAnalytika, kStrankaK4, kStrankaAnalytika}; }
+
 void TBudova::PageControl1Change() {
-  const int stranka = PageControl1->currentIndex();
-  const bool tabulka = stranka == kStrankaK4 || stranka == kStrankaAnalytika;
-  for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
-    a->setEnabled(tabulka);
-  FormularK4->AktualizujFormular();
-  FormularAnalytika->AktualizujFormular();
+  PovolPrikazyTabulek(Tabulky(), PageControl1->currentIndex(), mePrepocet, meRozdelit, meZrusit);
 }
 
 void TBudova::cbAnalytikaNedokoncenaClick(QObject *Sender) {
@@ -365,54 +364,19 @@ void TBudova::cbAnalytikaNedokoncenaClick(QObject *Sender) {
 
 void TBudova::btPolohaClick() { PickLocationCoefficientK5(edPoloha, true); }
 
-void TBudova::btTechZarizeniClick() {
-  TTechnologie dialog(this);
-  int pozice = PoziceVSouboru();
-  dialog.ZobrazTabulku(pozice, kEquipmentTableIdent);
-  SetPoziceVSouboru(pozice);
-}
+void TBudova::btTechZarizeniClick() { UpravTechnologii(*this); }
 
-void TBudova::cbZakladyClick() {
-  if (cbZaklady->isChecked())
-    WarnMissingFoundationsSetting();
-}
+void TBudova::cbZakladyClick() { UpozorniBezZakladu(*cbZaklady); }
 
-void TBudova::cbRadonClick() {
-  if (cbRadon->isChecked())
-    WarnRadonReductionRule();
-}
+void TBudova::cbRadonClick() { UpozorniRadon(*cbRadon); }
 
-void TBudova::mePrepocitatClick() {
-  const int stranka = PageControl1->currentIndex();
-  if (stranka == kStrankaK4 && FormularK4->cbK4Rucne->isChecked())
-    FormularK4->PrepocitejObjemy();
-  else if (stranka == kStrankaAnalytika && FormularAnalytika->cbRucne->isChecked())
-    FormularAnalytika->PrepocitejObjemy();
-}
+void TBudova::mePrepocitatClick() { PrepocitejObjemyStranky(Tabulky(), PageControl1->currentIndex()); }
 
-void TBudova::meRozdelitClick() {
-  if (PageControl1->currentIndex() == kStrankaK4)
-    FormularK4->TabulkabtVlozitClick(FormularK4->Tabulka->btVlozit);
-  else
-    FormularAnalytika->TabulkabtVlozitClick(FormularAnalytika->Tabulka->btVlozit);
-}
+void TBudova::meRozdelitClick() { RozdelKonstrukci(Tabulky(), PageControl1->currentIndex()); }
 
-void TBudova::meZrusitClick() {
-  if (PageControl1->currentIndex() == kStrankaK4)
-    FormularK4->TabulkabtObebratClick(FormularK4->Tabulka->btObebrat);
-  else
-    FormularAnalytika->TabulkabtObebratClick(FormularAnalytika->Tabulka->btObebrat);
-}
+void TBudova::meZrusitClick() { ZrusDeleni(Tabulky(), PageControl1->currentIndex()); }
 
-void TBudova::meNazvyPasemClick() {
-  const QString text =
-      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexTrhu)) +
-      QStringLiteral("\r\n") + FormularIndexy->IndexTrhu->Znaky + QStringLiteral("\r\n\r\n") +
-      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexPolohy)) +
-      QStringLiteral("\r\n") + FormularIndexy->IndexPolohy->Znaky;
-  QApplication::clipboard()->setText(text);
-  PopisPasma->edPopis->paste();
-}
+void TBudova::meNazvyPasemClick() { VlozNazvyPasem(*FormularIndexy, *PopisPasma); }
 
 void TBudova::FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const {
   BuildingElementStandardText(AKonstrukce, TypeLetterOfUse(cbUziti->currentText()), APopis);
@@ -424,10 +388,7 @@ void TBudova::FormularAnalytikaZivotnostKonstrukce(int AKonstrukce, int &AMinZiv
   SplitLifetimeRange(rozpeti, AMinZiv, AMaxZiv);
 }
 
-void TBudova::meKonstrukceClick() {
-  QApplication::clipboard()->setText(FormularK4->SeznamKonstrukci());
-  PopisK4->edPopis->paste();
-}
+void TBudova::meKonstrukceClick() { VlozNazvyKonstrukci(*FormularK4, *PopisK4); }
 
 void TBudova::FormActivate() {
   TOknoPolozkyOceneni::FormActivate();

@@ -6,6 +6,7 @@
 // stores itself and recomputes the construction table whenever a
 // price-relevant value changes, and leaves price and preview to TMyForm.
 
+#include "items/buildings/uPrikazyStaveb.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
 
 #include <QSet>
@@ -152,6 +153,7 @@ private:
   int KodUziti() const;
   // Store and recompute; a missing share table of the decree is told once per window.
   void UlozAPrepoctiKonstrukce();
+  TTabulkyKonstrukci Tabulky() const;
 
   // The missing share tables this window has told the user about.
   QSet<QString> FOznameneChybejiciPodily;

@@ -40,7 +40,8 @@ namespace {
 constexpr int kBudovaKinds[] = {kBuildingKind, kHallKind};
 constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
-constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
+constexpr int kVedlejsiKinds[] = {kOutbuildingKind};
+constexpr int kGarazKinds[] = {kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
 constexpr int kUvodKinds[] = {kIntroductionKind};
 constexpr int kDolozkaKinds[] = {kExpertClauseKind};
@@ -62,6 +63,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
+    {"TGaraz", kGarazKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
     {"TUvod", kUvodKinds, TTextovaCastRozvrzeni::Polozky},
     {"TDolozka", kDolozkaKinds, TTextovaCastRozvrzeni::Polozky},

@@ -517,10 +517,12 @@ template <class F> int ForEveryWindowOfTheBase(F Check) {
 // main window. The description page follows the window's own page and
 // describes the window's kind.
 TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPage) {
-  const std::map<QString, QStringList> ownCommands = {
-      {QStringLiteral("TBudova"),
-       {QStringLiteral("Přepočet objemových podílů Ctrl+Home"), QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
-        QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")}}};
+  const QStringList tabulkaKonstrukci = {QStringLiteral("Přepočet objemových podílů Ctrl+Home"),
+                                         QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
+                                         QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")};
+  std::map<QString, QStringList> ownCommands = {{QStringLiteral("TBudova"), tabulkaKonstrukci}};
+  for (const char *trida : {"TRodinny", "TRekreacni", "TVedlejsi", "TGaraz"})
+    ownCommands[QString::fromLatin1(trida)] = tabulkaKonstrukci;
   const QStringList common = {QStringLiteral("Náhled Ctrl+D"), QStringLiteral("-"), QStringLiteral("Zavřít okno Esc")};
   const int windows =
       ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &Registered, std::unique_ptr<IItemWindow> Window) {

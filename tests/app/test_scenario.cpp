@@ -14,18 +14,26 @@
 #include "app/uNastaveni.h"
 #include "decree/uIdPredpisu.h"
 #include "items/buildings/uBudova.h"
+#include "items/buildings/uGaraz.h"
+#include "items/buildings/uRodinny.h"
+#include "items/frames/frKiBox.h"
+#include "items/framework/uTabulka.h"
 #include "items/summary/uObecne.h"
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
+#include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"
+#include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uStringGridV.h"
 
 #include <QDir>
 #include <QFile>
@@ -299,6 +307,104 @@ TEST_F(Scenar, OknoBudovyBezDatovychSouboruSeOteviraASpojmenujeChybejiciSoubor) 
       << texty.join(QLatin1Char('\n')).toStdString();
   Obrazek(*Okno, QStringLiteral("scenar_budova.png"));
   Zavri(budova);
+}
+
+// The family house and a garage of a cost-value section under 53/2016, each
+// chosen from the item kinds and entered in its window as a user does, then
+// priced in the tree, the report and the PDF.
+class ScenarDomu : public Scenar {
+protected:
+  // The item kind chooser, the line of the kind Druh chosen.
+  void Otevri(int Druh) {
+    Dialogy.Expect<TParagrafy>([Druh](TParagrafy &d) {
+      d.lbParagrafy->setCurrentRow(-1);
+      for (int i = 0; i < d.lbParagrafy->count(); ++i)
+        if (d.lbParagrafy->item(i)->data(Qt::UserRole).toInt() == Druh)
+          d.lbParagrafy->setCurrentRow(i);
+      if (d.lbParagrafy->currentRow() < 0) {
+        ADD_FAILURE() << "the chooser offers no kind " << Druh;
+        d.btCancel->click();
+        return;
+      }
+      d.btOK->click();
+    });
+    Aktivuj(Okno.get());
+    Strom().ListBox->clearSelection();
+    Strom().btParagraf->click();
+    EXPECT_TRUE(Dialogy.AllShown());
+    Usadit();
+  }
+  // One row of the enclosed volume as the table keeps a typed expression.
+  static void Objem(TTabulka *Tabulka, const QString &Vyraz, double Hodnota) {
+    TStringGridV *grid = Tabulka->sgTabulka;
+    grid->SetCells(1, 1, Vyraz);
+    grid->SetValues(1, 1, Hodnota);
+    grid->SetCells(2, 1, FormatNumber(2, false, 2, Hodnota));
+    grid->SetValues(2, 1, Hodnota);
+    Tabulka->ZjistiCelkem();
+  }
+};
+
+TEST_F(ScenarDomu, RodinnyDumAGarazVeVecneHodnote) {
+  Novy();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
+  // The section values the cost value.
+  Dialogy.Expect<TNastaveni>([this](TNastaveni &d) {
+    // Yes to the question of the cost value, then to the missing location.
+    UI.Answer({mrYes, mrYes});
+    d.cbVecnaHodnota->click();
+    d.btZavrit->click();
+  });
+  Aktivuj(Okno.get());
+  Strom().lvUvod->setFocus();
+  Strom().lvUvod->setCurrentRow(0);
+  QTest::keyClick(Strom().lvUvod, Qt::Key_Return);
+  EXPECT_TRUE(Dialogy.AllShown());
+  Usadit();
+  UI.Shown.clear();
+  ASSERT_TRUE(IsCostValueSectionActive());
+
+  const QString dum = QStringLiteral("1. Rodinný dům č. p. 12");
+  Otevri(kFamilyHouseKind);
+  TRodinny *rodinny = OknoPolozky<TRodinny>();
+  ASSERT_NE(rodinny, nullptr) << "the family house window opens";
+  Napis(rodinny->edNazev, dum);
+  Objem(rodinny->ObestavenyProstor, QStringLiteral("10 x 10 x 5"), 500);
+  Napis(rodinny->KiBox->edKi, QStringLiteral("2,17"));
+  Obrazek(*Okno, QStringLiteral("scenar_rodinny.png"));
+  Zavri(rodinny);
+
+  const QString garaz = QStringLiteral("2. Garáž");
+  Otevri(kGarageKind);
+  TGaraz *okno = OknoPolozky<TGaraz>();
+  ASSERT_NE(okno, nullptr) << "the garage window opens";
+  Napis(okno->edNazev, garaz);
+  okno->cbKonstrukce->setCurrentIndex(1);
+  Q_EMIT okno->cbKonstrukce->activated(1);
+  Objem(okno->ObestavenyProstor, QStringLiteral("6 x 4 x 2,5"), 60);
+  Napis(okno->edKi, QStringLiteral("2,17"));
+  Zavri(okno);
+  Krabice("items");
+
+  // ZCU = 2290 x K4 1 x K5 1 x Ki 2.17 = 4969.30 Kč/m3, x 500 m3 new;
+  // the garage 1375 x 2.17 = 2983.75 Kč/m3, x 60 m3.
+  EXPECT_EQ(CenaVeStromu(dum), QStringLiteral("2 484 650,- Kč"));
+  EXPECT_EQ(CenaVeStromu(garaz), QStringLiteral("179 025,- Kč"));
+
+  Okno->meZobrazitPosudekClick();
+  TREText *posudek = Okno->OknoPosudku();
+  ASSERT_NE(posudek, nullptr);
+  Usadit();
+  Krabice("report");
+  ZadnaChyba("report");
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  for (const char *ocekavane : {"Rodinný dům č. p. 12", "Garáž", "= 4 969,30 Kč/m3", "= 2 484 650,- Kč",
+                                "= 2 983,75 Kč/m3", "= 179 025,- Kč", "2 663 675,- Kč"})
+    EXPECT_TRUE(pdfText.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << pdfText.toStdString();
+  Obrazek(*Okno, QStringLiteral("scenar_domy_posudek.png"));
 }
 
 } // namespace
