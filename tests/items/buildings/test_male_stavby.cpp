@@ -22,9 +22,11 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/buildings/StromTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TableEntries.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
@@ -45,55 +47,7 @@
 
 namespace {
 
-class TStrom final : public TStromPolozek {
-public:
-  void PovolPrikazy(bool) override {}
-  QString DalsiVPoradi(bool) override { return {}; }
-  void SetAktualniPolozka(int) override {}
-  bool Vnorena(int) const override { return false; }
-};
-
-QByteArray TableBytes(int Position) {
-  int id = 0, next = 0;
-  DM->IOEngine.OpenTable(Position, id, next);
-  const TTable &table = std::as_const(DM->IOEngine).Table();
-  return QByteArray(reinterpret_cast<const char *>(table.data()), DM->IOEngine.TableSize());
-}
-
-// The entries of a table's bytes, one line each: ident, type, cell, value.
-QStringList Entries(const QByteArray &Table) {
-  QStringList lines;
-  const auto number = [&](qsizetype At) {
-    std::int32_t v = 0;
-    std::memcpy(&v, Table.constData() + At, sizeof v);
-    return v;
-  };
-  for (qsizetype at = 0; at + kEntryHeaderSize <= Table.size();) {
-    const std::int32_t size = number(at);
-    if (size < kEntryHeaderSize || at + size > Table.size())
-      break;
-    lines << QStringLiteral("%1 type %2 (%3, %4) = %5")
-                 .arg(number(at + 4))
-                 .arg(number(at + 16))
-                 .arg(number(at + 8))
-                 .arg(number(at + 12))
-                 .arg(QString::fromLatin1(Table.mid(at + kEntryHeaderSize, size - kEntryHeaderSize).toHex()));
-    at += size;
-  }
-  return lines;
-}
-
-// The entries of one table that the other lacks, both ways.
-std::string Changed(const QByteArray &Before, const QByteArray &After) {
-  QStringList changed;
-  for (const QString &e : Entries(Before))
-    if (!Entries(After).contains(e))
-      changed << QStringLiteral("- ") + e;
-  for (const QString &e : Entries(After))
-    if (!Entries(Before).contains(e))
-      changed << QStringLiteral("+ ") + e;
-  return changed.join(QLatin1Char('\n')).toStdString();
-}
+QByteArray TableBytes(int Position) { return TableBytes(DM->IOEngine, Position); }
 
 // A choice as the user makes it.
 void Vyber(TComboBoxV *Combo, int Index) {
@@ -260,6 +214,51 @@ TEST_F(MaleStavbyTest, AWoodenFamilyHouseKeepsAFlatRoofFrom127of1999On) {
   }
 }
 
+// ---------------------------------------------------------------- the family house
+
+TEST_F(MaleStavbyTest, FamilyRecreationChangesTheMainBuildingWithoutStoring) {
+  auto dum = Ulozene<TRodinny>();
+  const int obec = dum->ZjistiHlavniStavbuRodinneho();
+  EXPECT_LT(obec, 2);
+  dum->cbRekreace->click();
+  EXPECT_EQ(dum->ZjistiHlavniStavbuRodinneho(), 2);
+  EXPECT_TRUE(DocumentSaved);
+  dum->cbRekreace->click();
+  EXPECT_EQ(dum->ZjistiHlavniStavbuRodinneho(), obec);
+}
+
+// From 617/2006 on a flat in a family house is not priced: the box shows
+// only while an older item has it ticked, and the page warns.
+TEST_F(MaleStavbyTest, TheFlatBoxAndItsWarningByDecree) {
+  const QString zamitnuto = QStringLiteral("nelze byt v rodinném domě podle ");
+  for (const int predpis : {kDecree640of2004, kDecree617of2006, kDecree53of2016}) {
+    SCOPED_TRACE(predpis);
+    Dokument.Decree(predpis);
+    auto dum = Nove<TRodinny>();
+    const bool stary = predpis == kDecree640of2004;
+    EXPECT_EQ(dum->cbByt->isVisibleTo(dum.get()), stary);
+    EXPECT_EQ(dum->paVarovani->isVisibleTo(dum->tsByt), !stary);
+    if (!stary)
+      EXPECT_TRUE(dum->laVarovani->text().contains(zamitnuto)) << dum->laVarovani->text().toStdString();
+  }
+  Dokument.Decree(kDecree617of2006);
+  auto dum = Nove<TRodinny>();
+  dum->cbByt->setChecked(true);
+  dum->ZmenaVyhlasky();
+  EXPECT_TRUE(dum->cbByt->isVisibleTo(dum.get())) << "a ticked box stays to be cleared";
+  // The box puts no-break spaces after one-letter words.
+  TScriptedUserInterface::ExpectMessage(mtWarning,
+                                        QStringLiteral("Ve znění aktuálního oceňovacího předpisu nelze byt"));
+  dum->cbByt->click();
+}
+
+TEST_F(MaleStavbyTest, AnotherCzCcCodeAsksForItsKi) {
+  auto dum = Nove<TRodinny>();
+  TScriptedUserInterface::ExpectMessage(mtWarning,
+                                        QStringLiteral("Novému kódu CZ-CC musíte vybrat odpovídající koeficient Ki"));
+  Vyber(dum->cbCZCC, 1);
+}
+
 // ---------------------------------------------------------------- loading
 
 // Opening and closing an item leaves its table as it was, also where its
@@ -287,7 +286,7 @@ TEST_F(MaleStavbyTest, ALoadShowsTheChoicesAsStoredAndWritesNothing) {
   ASSERT_TRUE(StoreItemWindow(*znovu, true));
   // An empty description comes back as the editor's own empty RTF; the
   // choices and every other field are as they were.
-  const std::string zmeny = Changed(ulozena, TableBytes(znovu->PoziceVSouboru()));
+  const std::string zmeny = ChangedEntries(ulozena, TableBytes(znovu->PoziceVSouboru()));
   for (const QString &radek : QString::fromStdString(zmeny).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
     EXPECT_TRUE(radek.mid(2, 4) == QLatin1String("4111") || radek.mid(2, 4) == QLatin1String("4112") ||
                 radek.mid(2, 4) == QLatin1String("4217"))
@@ -479,7 +478,6 @@ TEST_F(MaleStavbyTest, EveryPageRendersUnderACurrentAndAnOldDecree) {
         dum->cbByt->setChecked(true);
         dum->ZmenaVyhlasky();
       }
-      okno->resize(660, 720);
       okno->show();
       for (int stranka = 0; stranka < okno->PageControl1->count(); ++stranka) {
         if (!okno->PageControl1->isTabVisible(stranka))
