@@ -403,6 +403,21 @@ TEST_F(MaleStavbyTest, K5IsHiddenUnder178of1994Only) {
   }
 }
 
+// A K4 table that starts with a surplus row has lost its elements; ticking
+// the analytic method builds both tables again from the kind's defaults.
+TEST_F(MaleStavbyTest, TheAnalyticBoxRebuildsATableThatLostItsElements) {
+  auto okno = Ulozene<TVedlejsi>();
+  TStringGridV *k4 = okno->FormularK4->Tabulka->sgTabulka;
+  const int radku = k4->RowCount();
+  k4->SetCells(0, 1, QStringLiteral("13. Přebývající konstrukce"));
+  k4->SetValues(0, 1, -13);
+  k4->SetRowCount(3);
+  okno->cbAnalytika->click();
+  EXPECT_EQ(k4->RowCount(), radku);
+  EXPECT_EQ(k4->Cells(0, 1), QStringLiteral("1. Základy"));
+  EXPECT_TRUE(okno->FormularAnalytika->Tabulka->sgTabulka->Cells(0, 1).startsWith(QStringLiteral("1. Základy")));
+}
+
 // ---------------------------------------------------------------- share tables
 
 // Re-applying shares the program has no table for stops naming the table;
