@@ -15,6 +15,7 @@
 #include "items/frames/frK4.h"
 #include "items/frames/frKpBox.h"
 #include "items/frames/frMoralniOpotrebeni.h"
+#include "items/frames/uKonstrukceTabulka.h"
 #include "items/frames/uUpozorneniStaveb.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uTabulka.h"
@@ -32,6 +33,7 @@
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
+#include "ui/controls/uStringGridV.h"
 #include "ui/helpers/uZemedelskePozemkyWidgets.h"
 #include "ui/helpers/unRozvrzeniWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
@@ -211,12 +213,27 @@ void TMalaStavba::UlozAPrepoctiKonstrukce() {
   try {
     StoreAndRecalcConstructionTable(*this);
   } catch (const EMissingShareTable &e) {
-    // The window is stored with the K4 it had; the box comes once per table.
+    // The shares left are another type's: none is better, so that a price
+    // stops naming the table instead of taking them. The box comes once per
+    // table.
+    ZrusStandardniPodily();
     if (FOznameneChybejiciPodily.contains(e.Message()))
       return;
     FOznameneChybejiciPodily.insert(e.Message());
     throw;
   }
+}
+
+void TMalaStavba::ZrusStandardniPodily() {
+  if (FormularK4->cbK4Rucne->isChecked())
+    return;
+  TStringGridV *grid = FormularK4->Tabulka->sgTabulka;
+  for (int r = 1; r < grid->RowCount(); ++r)
+    if (KonstrukceTabulky::CisloPrvku(grid->Model(), r) > 0) {
+      grid->SetCells(1, r, KonstrukceTabulky::TextObjemu(0));
+      grid->SetValues(1, r, 0);
+    }
+  ::StoreItemWindow(*this, false);
 }
 
 void TMalaStavba::edStupenExit() {

@@ -186,6 +186,8 @@ private:
   void VytvorStavbu(QWidget *Stranka);
   void VytvorKoeficienty();
   void UlozAPrepoctiKonstrukce();
+  // The standard shares of a locked table emptied and the window stored.
+  void ZrusStandardniPodily();
   TTabulkyKonstrukci Tabulky() const;
   QSet<QString> FOznameneChybejiciPodily;
 };

@@ -15,6 +15,7 @@
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uRozcestnik.h"
 #include "items/frames/frK4.h"
+#include "items/frames/frKiBox.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
@@ -467,6 +468,19 @@ TEST_F(MaleStavbyTest, APriceWithoutTheSharesOfTheTypeStopsNamingTheTable) {
   chata->FormularK4->cbK4Rucne->setChecked(true);
   ASSERT_TRUE(StoreItemWindow(*chata, true));
   EXPECT_NO_THROW(ItemPriceByKind(chata->PoziceVSouboru(), 1004));
+
+  // A family house changed to a type without a table keeps none of the
+  // shares of the type it was.
+  auto dum = Ulozene<TRodinny>();
+  Napis(dum->KiBox->edKi, QStringLiteral("2"));
+  TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("rodinné domy typu 1"));
+  Vyber(dum->cbUziti, 1);
+  try {
+    ItemPriceByKind(dum->PoziceVSouboru(), 1003);
+    ADD_FAILURE() << "priced with the shares of type 0";
+  } catch (const EMissingShareTable &e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("rodinné domy typu 1"))) << e.Message().toStdString();
+  }
 }
 
 } // namespace
