@@ -38,8 +38,6 @@
 TRodinny::TRodinny(QWidget *parent)
     : TMalaStavba({.Titulek = "Rodinný dům", .Druh = kFamilyHouseKind, .KiBoxem = true}, parent) {
   setObjectName(QStringLiteral("Rodinny"));
-  // Wide enough for the four columns of the floor-area tables.
-  resize(740, 720);
   tsData->setObjectName(QStringLiteral("tsRodinny"));
   laRadovy = Popisek(QStringLiteral("Řadový dům"), gbStavba);
   cbRadovy = Vytvor<TComboBoxV>("cbRadovy", gbStavba);
