@@ -42,7 +42,8 @@ namespace {
 constexpr int kBudovaKinds[] = {kBuildingKind, kHallKind};
 constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
-constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
+constexpr int kVedlejsiKinds[] = {kOutbuildingKind};
+constexpr int kGarazKinds[] = {kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
 constexpr int kStudnaKinds[] = {kWellKind};
 constexpr int kHrbitovniKinds[] = {kCemeteryStructureKind};
@@ -68,6 +69,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
+    {"TGaraz", kGarazKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
     {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
     {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
