@@ -13,9 +13,13 @@
 #include "engine/report/uRozcestnik.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uGaraz.h"
 #include "items/buildings/uHrbitovni.h"
 #include "items/buildings/uOknaBudov.h"
+#include "items/buildings/uRekreacni.h"
+#include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
+#include "items/buildings/uVedlejsi.h"
 #include "items/buildings/uVenkovni.h"
 #include "items/frames/frK4.h"
 #include "items/frames/frKiBox.h"
@@ -33,6 +37,7 @@
 #include "ui/controls/uStringGridV.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -43,6 +48,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -268,6 +274,68 @@ template <class W> void BM_SmallStructureWindowOpen(benchmark::State &state) {
 BENCHMARK(BM_SmallStructureWindowOpen<TStudna>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallStructureWindowOpen<TVenkovni>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallStructureWindowOpen<THrbitovni>)->Unit(benchmark::kMillisecond);
+
+// The same edit in the windows of the buildings valued by type: K5 changed
+// and left stores the window, re-applies the shares and K4 and reloads the
+// tables (the cottage, whose share tables the program lacks, with its
+// table unlocked).
+template <class W> void BM_SmallBuildingPriceRelevantEdit(benchmark::State &state) {
+  CurrentDecreeId = kDecree441of2013;
+  TDataModuleCore data(QStringLiteral("MALA.va"));
+  TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALA.va"));
+  W okno;
+  okno.AfterConstruction();
+  okno.SetVCastiPosudku(1);
+  okno.resize(660, 720);
+  if constexpr (std::is_same_v<W, TRekreacni>)
+    okno.FormularK4->cbK4Rucne->setChecked(true);
+  try {
+    StoreItemWindow(okno, true);
+  } catch (const std::exception &e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  ZmenyPolohy(state, okno, [&] { okno.edKiExit(); });
+}
+BENCHMARK(BM_SmallBuildingPriceRelevantEdit<TRodinny>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallBuildingPriceRelevantEdit<TRekreacni>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallBuildingPriceRelevantEdit<TVedlejsi>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallBuildingPriceRelevantEdit<TGaraz>)->Unit(benchmark::kMillisecond);
+
+// Opening an item whose construction table has 30 rows: a new window made
+// and loaded from the item's table.
+template <class W> void BM_SmallBuildingOpen(benchmark::State &state) {
+  CurrentDecreeId = kDecree441of2013;
+  TDataModuleCore data(QStringLiteral("MALA.va"));
+  TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALA.va"));
+  int pozice = -1;
+  {
+    W okno;
+    okno.AfterConstruction();
+    okno.SetVCastiPosudku(1);
+    okno.FormularK4->Tabulka->sgTabulka->SetRowCount(31);
+    okno.FormularAnalytika->Tabulka->sgTabulka->SetRowCount(31);
+    if (!StoreItemWindow(okno, true)) {
+      state.SkipWithError("not stored");
+      return;
+    }
+    pozice = okno.PoziceVSouboru();
+  }
+  for (auto _ : state) {
+    W okno;
+    okno.AfterConstruction();
+    okno.resize(660, 720);
+    if (!LoadItemWindow(&okno, pozice, false)) {
+      state.SkipWithError("not loaded");
+      break;
+    }
+    benchmark::DoNotOptimize(okno.FormularK4->Tabulka->sgTabulka->RowCount());
+  }
+}
+BENCHMARK(BM_SmallBuildingOpen<TRodinny>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallBuildingOpen<TRekreacni>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallBuildingOpen<TVedlejsi>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallBuildingOpen<TGaraz>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

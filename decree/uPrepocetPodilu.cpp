@@ -13,6 +13,8 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -50,9 +52,14 @@ std::uint8_t ShareDecimals() { return std::uint8_t(std::clamp(CalcPrecision + 2,
 // A zero share as every analysis cell shows it.
 QString ZeroText() { return FormatNumber(2, false, 2, 0.0); }
 
+// Set while the shares are only looked up: the item's table stays as it is.
+bool gJenVyhledat = false;
+
 // Elements beyond the family's array (a damaged table) keep their share,
 // like the continuation and surplus rows.
 template <std::size_t N> void WriteStandardShares(const std::array<double, N> &shares) {
+  if (gJenVyhledat)
+    return;
   TVAIOEngine &e = Engine();
   const int rows = StoredListCount(e, kElementTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
@@ -109,7 +116,11 @@ void ReapplyGarageShares(int Type) {
 
 // ---------------------------------------------------------------- dispatch
 
-bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
+namespace {
+
+// The standard shares of the item's type into its locked element table;
+// false for a kind without construction elements.
+bool ReapplyStandardShares(int Kind) {
   TVAIOEngine &e = Engine();
   switch (Kind) {
   case kBuildingKind:
@@ -179,7 +190,15 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
   default:
     return false;
   }
+  return true;
+}
 
+} // namespace
+
+bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
+  if (!ReapplyStandardShares(Kind))
+    return false;
+  TVAIOEngine &e = Engine();
   const std::uint8_t decimals = ShareDecimals();
   const double k4 = RoundToDecimals(decimals, ComputeEquipmentCoefficientK4(TablePos));
   e.WriteDouble(kK4Ident, k4);
@@ -187,6 +206,23 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
   if (!e.ReadBoolean(kAnalyticTableUnlockedIdent))
     RebuildAnalysisTable(TablePos, k4);
   return true;
+}
+
+void CheckStandardSharesForItemKind(int Kind) {
+  TVAIOEngine &e = Engine();
+  const int rows = StoredListCount(e, kElementTableIdent, 0);
+  bool prvky = false;
+  for (int r = 1; r < rows; ++r) {
+    if (TruncToInt(e.ReadDouble(kElementTableIdent, 0.0, kElementNumberCol, r)) <= 0)
+      continue;
+    if (e.ReadDouble(kElementTableIdent, 0.0, kElementShareCol, r) != 0)
+      return;
+    prvky = true;
+  }
+  if (!prvky)
+    return;
+  const QScopedValueRollback<bool> jenVyhledat(gJenVyhledat, true);
+  ReapplyStandardShares(Kind);
 }
 
 // ---------------------------------------------------------------- the analysis table

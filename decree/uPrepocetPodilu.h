@@ -20,6 +20,10 @@ class TVAIOEngine;
 // raises the engine's "Not found"; a type without a share table raises the
 // lookup's exception.
 bool ReapplyElementSharesForItemKind(int Kind, int TablePos);
+// For a price: an item whose locked element table lists elements without any share
+// had its shares from a table the program lacks; the lookup's exception
+// names that table. Nothing is written.
+void CheckStandardSharesForItemKind(int Kind);
 // The fields that ReapplyElementSharesForItemKind rewrites: the open window
 // of the item reads them back.
 inline constexpr int kReappliedShareIdents[] = {kElementTableIdent, kAnalyticTableIdent, kK4Ident};

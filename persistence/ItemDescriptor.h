@@ -534,6 +534,9 @@ public:
   // Replaces the load order (by default the order of the entries with the
   // handlers where they were added). Every entry that is read appears once.
   void LoadOrder(std::initializer_list<TLoadItem> Items) {
+    LoadOrder(std::span<const TLoadItem>(Items.begin(), Items.size()));
+  }
+  void LoadOrder(std::span<const TLoadItem> Items) {
     std::vector<TLoadStep> sequence;
     std::vector<int> seen(FEntries.size(), 0);
     for (const TLoadItem &item : Items)

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "decree/uPrepocetPodilu.h"
 #include "engine/buildings/uRodinnyDum.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uParagrafy.h"
@@ -109,16 +110,19 @@ double PriceSmallBuilding(int Position, int Kind, bool StateProperty) {
     return 0;
   const TSmallBuilding &B = *b;
   const int kind = BeginCostItem(Position);
+  const bool entered = B.Plain && !StateProperty && IsDecreeEarlierThan(kDecree540of2002);
+  // No K4 from shares the program never had.
+  if (!entered)
+    CheckStandardSharesForItemKind(kind);
   const TCostPeriod period = StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
   const QStringList base = period == TCostPeriod::A ? PeriodAFactors(Kind) : HouseFactors();
   WriteHouseFormulaParagraph(kind, period, QString::fromUtf8(B.Word), base);
   const double zc = WriteSmallBuildingBasePrice(Position, B, StateProperty);
 
   TVAIOEngine &e = Engine();
-  const double equipment = B.Plain && !StateProperty && IsDecreeEarlierThan(kDecree540of2002)
-                               ? WriteEquipmentCoefficientLine(Position, e.ReadString(kK4DescriptionIdent),
-                                                               ReadFieldNumber(e, TMalaStavbaRozvrzeni::Vybaveni))
-                               : WriteEquipmentCoefficient(Position);
+  const double equipment = entered ? WriteEquipmentCoefficientLine(Position, e.ReadString(kK4DescriptionIdent),
+                                                                   ReadFieldNumber(e, TMalaStavbaRozvrzeni::Vybaveni))
+                                   : WriteEquipmentCoefficient(Position);
   const THouseZcu zcu = WriteHouseZcu(Position, period, zc, equipment, base.contains(QStringLiteral("K{D5}")));
 
   TClosingSteps steps = StateProperty ? StatePropertyClosingSteps() : BuildingClosingSteps();

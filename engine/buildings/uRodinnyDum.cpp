@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "decree/uPrepocetPodilu.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVymery.h"
@@ -135,6 +136,8 @@ THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equi
 
 double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty) {
   const int kind = BeginCostItem(Position);
+  // No K4 from shares the program never had.
+  CheckStandardSharesForItemKind(kind);
   const QString word = QStringLiteral("stavby");
   WriteHouseFormulaParagraph(kind, Period, word, HouseFactors());
 

@@ -1,5 +1,7 @@
 #include "items/buildings/uBudova.h"
 
+#include "items/buildings/uPrikazyStaveb.h"
+
 #include "decree/uKoeficientyPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "decree/uPodilyKonstrukci.h"
@@ -326,20 +328,10 @@ void TBudova::sbDopocetClick() {
   UlozAPrepocti();
 }
 
-void TBudova::PageControl1Change() {
-  const int stranka = PageControl1->currentIndex();
-  const bool tabulka = stranka == kStrankaK4 || stranka == kStrankaAnalytika;
-  for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
-    a->setEnabled(tabulka);
-  FormularK4->AktualizujFormular();
-  FormularAnalytika->AktualizujFormular();
-}
+void TBudova::PageControl1Change() { Tabulky().PovolPrikazy(mePrepocet, meRozdelit, meZrusit); }
 
 void TBudova::cbAnalytikaNedokoncenaClick(QObject *Sender) {
-  FormularAnalytika->SetAnalytika(cbAnalytika->isChecked());
-  FormularAnalytika->SetRozestavena(cbNedokoncena->isChecked());
-  PageControl1->setTabVisible(kStrankaAnalytika, cbAnalytika->isChecked() || cbNedokoncena->isChecked());
-  PageControl1->setTabText(kStrankaAnalytika, FormularAnalytika->TitulekZalozky());
+  Tabulky().NastavAnalytiku(cbAnalytika->isChecked(), cbNedokoncena->isChecked());
   if (cbAnalytika->isChecked() && Sender && !ItemWindowLoading)
     UlozAPrepocti();
 }
@@ -348,15 +340,9 @@ void TBudova::btPolohaClick() { PickLocationCoefficientK5(edPoloha, true); }
 
 void TBudova::btTechZarizeniClick() { ZobrazTechnologii(*this); }
 
-void TBudova::cbZakladyClick() {
-  if (cbZaklady->isChecked())
-    WarnMissingFoundationsSetting();
-}
+void TBudova::cbZakladyClick() { UpozorniBezZakladu(*cbZaklady); }
 
-void TBudova::cbRadonClick() {
-  if (cbRadon->isChecked())
-    WarnRadonReductionRule();
-}
+void TBudova::cbRadonClick() { UpozorniRadon(*cbRadon); }
 
 void TBudova::mePrepocitatClick() { Tabulky().PrepocitejObjemy(); }
 

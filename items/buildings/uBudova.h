@@ -153,7 +153,6 @@ private:
   int KodUziti() const;
   // Store and recompute; a missing share table of the decree is told once per window.
   void UlozAPrepoctiKonstrukce();
-
   TTabulkyStavby Tabulky() const;
 
   TChybejiciPodily FChybejiciPodily;

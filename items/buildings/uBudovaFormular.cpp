@@ -203,17 +203,12 @@ void TBudova::VytvorKoeficienty() {
   ChybejiciData = Vytvor<TChybejiciData>("ChybejiciData", gbBudova2);
   KpBox = Vytvor<TKpBox>("KpBox", gbBudova2);
   FormularStari = Vytvor<TFormularStari>("FormularStari", gbBudova2);
-  cbAnalytika = Vytvor<QCheckBox>("cbAnalytika", QStringLiteral("Analytická metoda"), gbBudova2);
-  cbNedokoncena = Vytvor<QCheckBox>("cbNedokoncena", QStringLiteral("Nedokončená stavba"), gbBudova2);
-  cbZaklady = Vytvor<QCheckBox>("cbZaklady", QStringLiteral("Stavba bez základů"), gbBudova2);
-  cbRadon = Vytvor<QCheckBox>("cbRadon", QStringLiteral("Výskyt radonu"), gbBudova2);
-  btTechZarizeni = Vytvor<QPushButton>("btTechZarizeni", QStringLiteral("Technologické zařízení"), gbBudova2);
-  auto *boxy = new QGridLayout;
-  TRadkyFormulare(boxy)
-      .Radek({cbAnalytika, cbZaklady, {btTechZarizeni, 1, Qt::AlignRight}})
-      .Radek({cbNedokoncena, cbRadon})
-      .Mrizka()
-      ->setColumnStretch(2, 1);
+  const TBoxyStavby boxy = VytvorBoxyStavby(gbBudova2);
+  cbAnalytika = boxy.Analytika;
+  cbNedokoncena = boxy.Nedokoncena;
+  cbZaklady = boxy.Zaklady;
+  cbRadon = boxy.Radon;
+  btTechZarizeni = boxy.Technologie;
   MoralniOpotrebeni = Vytvor<TMoralniOpotrebeni>("MoralniOpotrebeni", gbBudova2);
   edPodil = edit("edPodil");
   edPodil->Kontrola = NeplatnyPodil;
@@ -225,7 +220,7 @@ void TBudova::VytvorKoeficienty() {
       .Radek({{ChybejiciData, 4}})
       .Radek({{KpBox, 4}})
       .Radek({{FormularStari, 4}})
-      .Radek({{boxy, 4}})
+      .Radek({{boxy.Mrizka, 4}})
       .Radek({{MoralniOpotrebeni, 4}})
       .Radek(Popisek(QStringLiteral("Vlastnický podíl"), gbBudova2), {edPodil});
   f.Mrizka()->setVerticalSpacing(3);

@@ -327,12 +327,7 @@ void TByt::DoplnKiList(int AIndex) {
   } else {
     KiBox->VypnoutAutomatiku = false;
     cbKiList->setVisible(IsDecreeAtLeast(kDecree3of2008) && Umisteni() == kVRodinnemDome);
-    if (IsDecreeAtLeast(kDecree460of2009))
-      KiBox->VyberKiDleSKP({QStringLiteral("46.21.11.1"), QStringLiteral("46.21.11.2")});
-    else if (IsDecreeAtLeast(kDecree3of2008))
-      KiBox->VyberKiDleSKP({QStringLiteral("46.21.11.1"), QStringLiteral("46.21.11.2"), QStringLiteral("46.21.12")});
-    else
-      KiBox->VyberKiDleSKP({QStringLiteral("46.21.11")});
+    VyberKiRodinnehoDomu(*KiBox);
   }
   edKi->setFixedWidth(cbKiList->isVisibleTo(KiBox) ? 58 : 75);
 }
@@ -518,10 +513,7 @@ void TByt::cbKonstrukceChange() {
 void TByt::cbAnalytikaClick(QObject *Sender) {
   const bool mimoRd =
       Umisteni() != kVRodinnemDome || (!IsPrinciplesRegimeInForce() && IsDecreeLaterThan(kDecree640of2004));
-  FormularAnalytika->SetAnalytika(cbAnalytika->isChecked() && mimoRd);
-  FormularAnalytika->SetRozestavena(cbNedokoncena->isChecked() && mimoRd);
-  PageControl1->setTabVisible(kStrankaAnalytika, FormularAnalytika->Analytika() || FormularAnalytika->Rozestavena());
-  PageControl1->setTabText(kStrankaAnalytika, FormularAnalytika->TitulekZalozky());
+  Tabulky().NastavAnalytiku(cbAnalytika->isChecked() && mimoRd, cbNedokoncena->isChecked() && mimoRd);
   if (cbAnalytika->isChecked() && Sender && !ItemWindowLoading)
     UlozAPrepocti();
 }
@@ -536,10 +528,7 @@ void TByt::cbZakladyClick() {
     WarnMissingFoundationsSetting();
 }
 
-void TByt::cbRadonClick() {
-  if (cbRadon->isChecked())
-    WarnRadonReductionRule();
-}
+void TByt::cbRadonClick() { UpozorniRadon(*cbRadon); }
 
 void TByt::UlozAPrepocti() {
   FChybejiciPodily.UlozAPrepocti(*this);
@@ -574,12 +563,7 @@ void TByt::NaplnSeznamyUmisteni() {
 // ---------------------------------------------------------------- pages and tables
 
 void TByt::PageControl1Change() {
-  const int stranka = PageControl1->currentIndex();
-  const bool tabulka = stranka == kStrankaK4 || stranka == kStrankaAnalytika;
-  for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
-    a->setEnabled(tabulka);
-  FormularK4->AktualizujFormular();
-  FormularAnalytika->AktualizujFormular();
+  Tabulky().PovolPrikazy(mePrepocet, meRozdelit, meZrusit);
   ObarviKonstrukce();
   UmistiPanelPrebyvajicich();
 }

@@ -185,17 +185,12 @@ void TByt::VytvorJednotku(QWidget *Strana) {
   edKi = KiBox->edKi;
   cbKiList = KiBox->cbKiList;
   KpBox = Vytvor<TKpBox>("KpBox", gbKoeficienty);
-  cbAnalytika = Vytvor<QCheckBox>("cbAnalytika", QStringLiteral("Analytická metoda"), gbKoeficienty);
-  cbNedokoncena = Vytvor<QCheckBox>("cbNedokoncena", QStringLiteral("Nedokončená stavba"), gbKoeficienty);
-  cbZaklady = Vytvor<QCheckBox>("cbZaklady", QStringLiteral("Stavba bez základů"), gbKoeficienty);
-  cbRadon = Vytvor<QCheckBox>("cbRadon", QStringLiteral("Výskyt radonu"), gbKoeficienty);
-  btTechZarizeni = Vytvor<QPushButton>("btTechZarizeni", QStringLiteral("Technologické zařízení"), gbKoeficienty);
-  auto *boxy = new QGridLayout;
-  TRadkyFormulare(boxy)
-      .Radek({cbAnalytika, cbZaklady, {btTechZarizeni, 1, Qt::AlignRight}})
-      .Radek({cbNedokoncena, cbRadon})
-      .Mrizka()
-      ->setColumnStretch(2, 1);
+  const TBoxyStavby boxy = VytvorBoxyStavby(gbKoeficienty);
+  cbAnalytika = boxy.Analytika;
+  cbNedokoncena = boxy.Nedokoncena;
+  cbZaklady = boxy.Zaklady;
+  cbRadon = boxy.Radon;
+  btTechZarizeni = boxy.Technologie;
   MoralniOpotrebeni = Vytvor<TMoralniOpotrebeni>("MoralniOpotrebeni", gbKoeficienty);
   FormularStari = Vytvor<TFormularStari>("FormularStari", gbKoeficienty);
   edPodil = edit("edPodil");
@@ -206,7 +201,7 @@ void TByt::VytvorJednotku(QWidget *Strana) {
       .Radek(Popisek(QStringLiteral("Polohový koeficient K5"), gbKoeficienty), {edPoloha})
       .Radek({{KiBox, 4}})
       .Radek({{KpBox, 4}})
-      .Radek({{boxy, 4}})
+      .Radek({{boxy.Mrizka, 4}})
       .Radek({{MoralniOpotrebeni, 4}})
       .Radek({{FormularStari, 4}})
       .Radek(Popisek(QStringLiteral("Vlastnický podíl"), gbKoeficienty), {edPodil});

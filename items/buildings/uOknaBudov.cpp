@@ -2,8 +2,12 @@
 
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uGaraz.h"
 #include "items/buildings/uHrbitovni.h"
+#include "items/buildings/uRekreacni.h"
+#include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
+#include "items/buildings/uVedlejsi.h"
 #include "items/buildings/uVenkovni.h"
 #include "persistence/ItemDescriptor.h"
 
@@ -13,4 +17,8 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TStudna>();
   RegisterItemWindow<THrbitovni>();
   RegisterItemWindow<TVenkovni>();
+  RegisterItemWindow<TRodinny>();
+  RegisterItemWindow<TRekreacni>();
+  RegisterItemWindow<TVedlejsi>();
+  RegisterItemWindow<TGaraz>();
 }

@@ -75,9 +75,12 @@ TPolePodSeznamem::TPolePodSeznamem(QWidget *Edit, QWidget *Seznam, QWidget *pare
 
 QSize TPolePodSeznamem::sizeHint() const { return {110, FSeznam->sizeHint().height()}; }
 
-void TPolePodSeznamem::resizeEvent(QResizeEvent *) {
+void TPolePodSeznamem::resizeEvent(QResizeEvent *) { Rozmisti(); }
+
+void TPolePodSeznamem::Rozmisti() {
   FSeznam->setGeometry(rect());
-  const int tlacitko = std::min(width(), style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+  const int tlacitko =
+      FSeznam->isHidden() ? 0 : std::min(width(), style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
   FEdit->setGeometry(0, 0, width() - tlacitko, height());
 }
 

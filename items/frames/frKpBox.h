@@ -96,6 +96,9 @@ class TPolePodSeznamem : public QWidget {
 public:
   TPolePodSeznamem(QWidget *Edit, QWidget *Seznam, QWidget *parent);
   QSize sizeHint() const override;
+  // The edit over the list, leaving its drop-down button free while the
+  // list shows, else over the whole width.
+  void Rozmisti();
 
 protected:
   void resizeEvent(QResizeEvent *event) override;

@@ -49,7 +49,8 @@ namespace {
 constexpr int kBudovaKinds[] = {kBuildingKind, kHallKind};
 constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
-constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
+constexpr int kVedlejsiKinds[] = {kOutbuildingKind};
+constexpr int kGarazKinds[] = {kGarageKind};
 constexpr int kStavebniKinds[] = {kBuildingLandKind};
 constexpr int kZemedelskyKinds[] = {kAgriculturalLandKind};
 constexpr int kLesniPozemekKinds[] = {kForestLandKind};
@@ -87,6 +88,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
+    {"TGaraz", kGarazKinds, TVedlejsiRozvrzeni::Polozky},
     {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
     {"TZemedelsky", kZemedelskyKinds, TZemedelskyRozvrzeni::Polozky},
     {"TLesniPozemek", kLesniPozemekKinds, TLesniPozemekRozvrzeni::Polozky},

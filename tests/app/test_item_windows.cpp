@@ -23,6 +23,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TableEntries.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
@@ -366,51 +367,6 @@ TEST(ItemWindowChecks, AClassWithoutALayoutOrWithAnotherKindsLayoutIsFound) {
 
 // ---------------------------------------------------------------- every registered window
 
-QByteArray TableBytes(TVAIOEngine &Engine, int Position) {
-  int id = 0, next = 0;
-  Engine.OpenTable(Position, id, next);
-  const TTable &table = std::as_const(Engine).Table();
-  return QByteArray(reinterpret_cast<const char *>(table.data()), Engine.TableSize());
-}
-
-// The entries of a table's bytes, one line each: ident, type, cell, value
-// bytes. For telling which fields a failed round trip changed.
-QStringList Entries(const QByteArray &Table) {
-  QStringList lines;
-  const auto number = [&](qsizetype At) {
-    std::int32_t v = 0;
-    std::memcpy(&v, Table.constData() + At, sizeof v);
-    return v;
-  };
-  for (qsizetype at = 0; at + kEntryHeaderSize <= Table.size();) {
-    const std::int32_t size = number(at);
-    if (size < kEntryHeaderSize || at + size > Table.size())
-      break;
-    lines << QStringLiteral("%1 type %2 (%3, %4) = %5")
-                 .arg(number(at + 4))
-                 .arg(number(at + 16))
-                 .arg(number(at + 8))
-                 .arg(number(at + 12))
-                 .arg(QString::fromLatin1(Table.mid(at + kEntryHeaderSize, size - kEntryHeaderSize).toHex()));
-    at += size;
-  }
-  return lines;
-}
-
-// The entries of one table that the other lacks, both ways.
-std::string Changed(const QByteArray &Before, const QByteArray &After) {
-  const QStringList before = Entries(Before);
-  const QStringList after = Entries(After);
-  QStringList changed;
-  for (const QString &e : before)
-    if (!after.contains(e))
-      changed << QStringLiteral("- ") + e;
-  for (const QString &e : after)
-    if (!before.contains(e))
-      changed << QStringLiteral("+ ") + e;
-  return changed.join(QLatin1Char('\n')).toStdString();
-}
-
 class EveryItemWindow : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -464,7 +420,7 @@ TEST_F(EveryItemWindow, EveryWindowRoundTrips) {
       second->SetPoziceVSouboru(-1);
       ASSERT_TRUE(StoreItemWindow(*second, true));
       const QByteArray again = TableBytes(Data.IOEngine, second->PoziceVSouboru());
-      EXPECT_TRUE(again == stored) << Changed(stored, again);
+      EXPECT_TRUE(again == stored) << ChangedEntries(stored, again);
     }
 }
 
@@ -517,13 +473,12 @@ template <class F> int ForEveryWindowOfTheBase(F Check) {
 // main window. The description page follows the window's own page and
 // describes the window's kind.
 TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPage) {
-  const std::map<QString, QStringList> ownCommands = {
-      {QStringLiteral("TBudova"),
-       {QStringLiteral("Přepočet objemových podílů Ctrl+Home"), QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
-        QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")}},
-      {QStringLiteral("TByt"),
-       {QStringLiteral("Přepočet objemových podílů Ctrl+Home"), QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
-        QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")}}};
+  const QStringList tabulkaKonstrukci = {QStringLiteral("Přepočet objemových podílů Ctrl+Home"),
+                                         QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
+                                         QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")};
+  std::map<QString, QStringList> ownCommands = {{QStringLiteral("TBudova"), tabulkaKonstrukci}};
+  for (const char *trida : {"TByt", "TRodinny", "TRekreacni", "TVedlejsi", "TGaraz"})
+    ownCommands[QString::fromLatin1(trida)] = tabulkaKonstrukci;
   const QStringList common = {QStringLiteral("Náhled Ctrl+D"), QStringLiteral("-"), QStringLiteral("Zavřít okno Esc")};
   const int windows =
       ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &Registered, std::unique_ptr<IItemWindow> Window) {

@@ -15,8 +15,11 @@
 #include "decree/uIdPredpisu.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uGaraz.h"
+#include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
 #include "items/frames/frFormularStari.h"
+#include "items/frames/frKiBox.h"
 #include "items/frames/frKpBox.h"
 #include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uTabulka.h"
@@ -24,8 +27,10 @@
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
 #include "persistence/uPoleMrizek.h"
+#include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/app/HlavniOknoTestSupport.h"
@@ -52,6 +57,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -175,23 +181,24 @@ protected:
     EXPECT_EQ(Den(DayNumberToDate(CurrentValuationDate)), Den(Datum));
     Krabice("New", {kBezPolohy});
   }
-  // A new item of the kind whose line in the chooser ends with Konec.
+  // A new item, under no other, of the kind whose line in the chooser ends
+  // with Konec, or of the kind Druh.
   void NovaPolozka(const QString &Konec) {
-    Dialogy.Expect<TParagrafy>([Konec](TParagrafy &d) {
-      for (int i = 0; i < d.lbParagrafy->count(); ++i)
-        if (d.lbParagrafy->item(i)->text().endsWith(Konec))
-          d.lbParagrafy->setCurrentRow(i);
-      if (d.lbParagrafy->currentRow() < 0) {
-        ADD_FAILURE() << "the chooser offers no" << Konec.toStdString();
-        d.btCancel->click();
-        return;
-      }
-      d.btOK->click();
-    });
-    Aktivuj(Okno.get());
-    Strom().btParagraf->click();
-    EXPECT_TRUE(Dialogy.AllShown());
+    NovaPolozkaRadku([Konec](const QListWidgetItem &Radek) { return Radek.text().endsWith(Konec); },
+                     Konec.toStdString());
+  }
+  void NovaPolozka(int Druh) {
+    NovaPolozkaRadku([Druh](const QListWidgetItem &Radek) { return Radek.data(Qt::UserRole).toInt() == Druh; },
+                     std::to_string(Druh));
+  }
+  // The report shown from the main window, with no box and no error.
+  TREText *ZobrazPosudek() {
+    Okno->meZobrazitPosudekClick();
+    TREText *posudek = Okno->OknoPosudku();
     Usadit();
+    Krabice("report");
+    ZadnaChyba("report");
+    return posudek;
   }
   // The messages window holds no error.
   void ZadnaChyba(const char *Krok) const {
@@ -200,6 +207,27 @@ protected:
   }
 
   TDialogWatcher Dialogy;
+
+private:
+  void NovaPolozkaRadku(const std::function<bool(const QListWidgetItem &)> &Radek, const std::string &Co) {
+    Dialogy.Expect<TParagrafy>([Radek, Co](TParagrafy &d) {
+      d.lbParagrafy->setCurrentRow(-1);
+      for (int i = 0; i < d.lbParagrafy->count(); ++i)
+        if (Radek(*d.lbParagrafy->item(i)))
+          d.lbParagrafy->setCurrentRow(i);
+      if (d.lbParagrafy->currentRow() < 0) {
+        ADD_FAILURE() << "the chooser offers no " << Co;
+        d.btCancel->click();
+        return;
+      }
+      d.btOK->click();
+    });
+    Aktivuj(Okno.get());
+    Strom().ListBox->clearSelection();
+    Strom().btParagraf->click();
+    EXPECT_TRUE(Dialogy.AllShown());
+    Usadit();
+  }
 };
 
 TEST_F(Scenar, NovyUredniOceneniAzPoOtevreniUlozeneho) {
@@ -257,12 +285,8 @@ TEST_F(Scenar, NovyUredniOceneniAzPoOtevreniUlozeneho) {
   Obrazek(*Okno, QStringLiteral("scenar_strom.png"));
 
   // ---- The report.
-  Okno->meZobrazitPosudekClick();
-  TREText *posudek = Okno->OknoPosudku();
+  TREText *posudek = ZobrazPosudek();
   ASSERT_NE(posudek, nullptr);
-  Usadit();
-  Krabice("report");
-  ZadnaChyba("report");
   const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
   for (const QString &ocekavane :
        {kObecna, kSkupina, QStringLiteral("1.6.2024"), QStringLiteral("845 000"), QStringLiteral("441/2013")})
@@ -361,12 +385,8 @@ TEST_F(Scenar, BytOdNovehoPosudkuAzPoPdf) {
   // less 25 % wear (20 of 80 years) = 559 160.40.
   EXPECT_EQ(CenaVeStromu(nazev), QStringLiteral("559 160,40 Kč"));
 
-  Okno->meZobrazitPosudekClick();
-  TREText *posudek = Okno->OknoPosudku();
+  TREText *posudek = ZobrazPosudek();
   ASSERT_NE(posudek, nullptr);
-  Usadit();
-  Krabice("report");
-  ZadnaChyba("report");
   const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
   for (const QString &ocekavane : {nazev, QStringLiteral("Charakteristika bytu"), QStringLiteral("= 14 910,944"),
                                    QStringLiteral("Výchozí cena stavby"), QStringLiteral("745 547,20")})
@@ -393,21 +413,7 @@ TEST_F(Scenar, BytOdNovehoPosudkuAzPoPdf) {
 TEST_F(Scenar, StudnaOdNovehoDokumentuAzDoPdf) {
   Novy(QDate(2012, 6, 1));
   ASSERT_FALSE(HasFailure());
-  Dialogy.Expect<TParagrafy>([](TParagrafy &d) {
-    for (int i = 0; i < d.lbParagrafy->count(); ++i)
-      if (d.lbParagrafy->item(i)->text().endsWith(QStringLiteral(" - Studna")))
-        d.lbParagrafy->setCurrentRow(i);
-    if (d.lbParagrafy->currentRow() < 0) {
-      ADD_FAILURE() << "the chooser offers no well";
-      d.btCancel->click();
-      return;
-    }
-    d.btOK->click();
-  });
-  Aktivuj(Okno.get());
-  Strom().btParagraf->click();
-  EXPECT_TRUE(Dialogy.AllShown());
-  Usadit();
+  NovaPolozka(QStringLiteral(" - Studna"));
   Krabice("well window");
   TStudna *studna = OknoPolozky<TStudna>();
   ASSERT_NE(studna, nullptr) << "the well window opens";
@@ -425,12 +431,8 @@ TEST_F(Scenar, StudnaOdNovehoDokumentuAzDoPdf) {
   // 0.9 = 74 088 Kč; no wear at age 0.
   EXPECT_EQ(CenaVeStromu(kStudna), QStringLiteral("74 088,- Kč"));
 
-  Okno->meZobrazitPosudekClick();
-  TREText *posudek = Okno->OknoPosudku();
+  TREText *posudek = ZobrazPosudek();
   ASSERT_NE(posudek, nullptr);
-  Usadit();
-  Krabice("report");
-  ZadnaChyba("report");
   const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
   for (const QString &ocekavane :
        {kStudna, QStringLiteral("Charakteristika studny"), QStringLiteral("Zatřídění studna kopaná"),
@@ -449,6 +451,80 @@ TEST_F(Scenar, StudnaOdNovehoDokumentuAzDoPdf) {
   UI.Answer({mrNo});
   Okno->meZavritClick();
   Krabice("end", {QStringLiteral("?")});
+}
+
+// The family house and a garage of a cost-value section under 53/2016, each
+// chosen from the item kinds and entered in its window as a user does, then
+// priced in the tree, the report and the PDF.
+class ScenarDomu : public Scenar {
+protected:
+  // One row of the enclosed volume as the table keeps a typed expression.
+  static void Objem(TTabulka *Tabulka, const QString &Vyraz, double Hodnota) {
+    TStringGridV *grid = Tabulka->sgTabulka;
+    grid->SetCells(1, 1, Vyraz);
+    grid->SetValues(1, 1, Hodnota);
+    grid->SetCells(2, 1, FormatNumber(2, false, 2, Hodnota));
+    grid->SetValues(2, 1, Hodnota);
+    Tabulka->ZjistiCelkem();
+  }
+};
+
+TEST_F(ScenarDomu, RodinnyDumAGarazVeVecneHodnote) {
+  Novy();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
+  // The section values the cost value.
+  Dialogy.Expect<TNastaveni>([this](TNastaveni &d) {
+    // Yes to the question of the cost value, then to the missing location.
+    UI.Answer({mrYes, mrYes});
+    d.cbVecnaHodnota->click();
+    d.btZavrit->click();
+  });
+  Aktivuj(Okno.get());
+  Strom().lvUvod->setFocus();
+  Strom().lvUvod->setCurrentRow(0);
+  QTest::keyClick(Strom().lvUvod, Qt::Key_Return);
+  EXPECT_TRUE(Dialogy.AllShown());
+  Usadit();
+  UI.Shown.clear();
+  ASSERT_TRUE(IsCostValueSectionActive());
+
+  const QString dum = QStringLiteral("1. Rodinný dům č. p. 12");
+  NovaPolozka(kFamilyHouseKind);
+  TRodinny *rodinny = OknoPolozky<TRodinny>();
+  ASSERT_NE(rodinny, nullptr) << "the family house window opens";
+  Napis(rodinny->edNazev, dum);
+  Objem(rodinny->ObestavenyProstor, QStringLiteral("10 x 10 x 5"), 500);
+  Napis(rodinny->KiBox->edKi, QStringLiteral("2,17"));
+  Obrazek(*Okno, QStringLiteral("scenar_rodinny.png"));
+  Zavri(rodinny);
+
+  const QString garaz = QStringLiteral("2. Garáž");
+  NovaPolozka(kGarageKind);
+  TGaraz *okno = OknoPolozky<TGaraz>();
+  ASSERT_NE(okno, nullptr) << "the garage window opens";
+  Napis(okno->edNazev, garaz);
+  okno->cbKonstrukce->setCurrentIndex(1);
+  Q_EMIT okno->cbKonstrukce->activated(1);
+  Objem(okno->ObestavenyProstor, QStringLiteral("6 x 4 x 2,5"), 60);
+  Napis(okno->edKi, QStringLiteral("2,17"));
+  Zavri(okno);
+  Krabice("items");
+
+  // ZCU = 2290 x K4 1 x K5 1 x Ki 2.17 = 4969.30 Kč/m3, x 500 m3 new;
+  // the garage 1375 x 2.17 = 2983.75 Kč/m3, x 60 m3.
+  EXPECT_EQ(CenaVeStromu(dum), QStringLiteral("2 484 650,- Kč"));
+  EXPECT_EQ(CenaVeStromu(garaz), QStringLiteral("179 025,- Kč"));
+
+  TREText *posudek = ZobrazPosudek();
+  ASSERT_NE(posudek, nullptr);
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  for (const char *ocekavane : {"Rodinný dům č. p. 12", "Garáž", "= 4 969,30 Kč/m3", "= 2 484 650,- Kč",
+                                "= 2 983,75 Kč/m3", "= 179 025,- Kč", "2 663 675,- Kč"})
+    EXPECT_TRUE(pdfText.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << pdfText.toStdString();
+  Obrazek(*Okno, QStringLiteral("scenar_domy_posudek.png"));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/items/buildings/StromTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -47,15 +48,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TStrom final : public TStromPolozek {
-public:
-  void PovolPrikazy(bool) override {}
-  QString DalsiVPoradi(bool) override { return Cislo; }
-  void SetAktualniPolozka(int) override {}
-  bool Vnorena(int) const override { return false; }
-  QString Cislo;
-};
 
 QByteArray TableBytes(int Position) {
   int id = 0, next = 0;

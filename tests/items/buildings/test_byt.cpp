@@ -29,6 +29,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/buildings/StrankyTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -542,17 +543,7 @@ TEST_F(BytTest, EveryPageRenders) {
     okno->cbAnalytika->setChecked(true);
     okno->cbAnalytikaClick(nullptr);
     okno->show();
-    for (int stranka = 0; stranka < okno->PageControl1->count(); ++stranka) {
-      if (!okno->PageControl1->isTabVisible(stranka))
-        continue;
-      okno->PageControl1->setCurrentIndex(stranka);
-      QApplication::processEvents();
-      const QImage obraz = okno->grab().toImage();
-      EXPECT_GT(obraz.height(), 400);
-      if (!slozka.isEmpty()) {
-        EXPECT_TRUE(obraz.save(QDir(slozka).filePath(QStringLiteral("byt_%1_%2.png").arg(predpis).arg(stranka))));
-      }
-    }
+    VyfotStranky(*okno, QStringLiteral("byt_%1").arg(predpis));
     if (predpis == kDecree53of2016) {
       okno->PageControl1->setCurrentIndex(0);
       ZvolUmisteni(*okno, TByt::kVRodinnemDome);

@@ -21,6 +21,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/buildings/StrankyTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -569,31 +570,17 @@ TEST_F(MaleObjektyTest, AnUnfinishedWellOpensWithItsCompletionDegreeShown) {
 // VALMIRA_PICTURES to a folder to keep the pictures.
 TEST_F(MaleObjektyTest, EveryPageRenders) {
   const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
-  const auto uloz = [&slozka](TOknoMalehoObjektu &W, const QString &Jmeno) {
-    for (int stranka = 0; stranka < W.PageControl1->count(); ++stranka) {
-      if (!W.PageControl1->isTabVisible(stranka))
-        continue;
-      W.PageControl1->setCurrentIndex(stranka);
-      QApplication::processEvents();
-      const QImage obraz = W.grab().toImage();
-      EXPECT_GT(obraz.height(), 400);
-      if (!slozka.isEmpty()) {
-        EXPECT_TRUE(obraz.save(QDir(slozka).filePath(QStringLiteral("%1_%2.png").arg(Jmeno).arg(stranka))));
-      }
-    }
-    W.PageControl1->setCurrentIndex(0);
-  };
   for (const int predpis : {kDecree53of2016, kDecree540of2002, kDecree178of1994}) {
     auto w = Otevri<TStudna>(kWellKind, predpis);
     w->cbNedokoncena->click();
-    uloz(*w, QStringLiteral("studna_%1").arg(predpis));
+    VyfotStranky(*w, QStringLiteral("studna_%1").arg(predpis));
     auto h = Otevri<THrbitovni>(kCemeteryStructureKind, predpis);
-    uloz(*h, QStringLiteral("hrbitovni_%1").arg(predpis));
+    VyfotStranky(*h, QStringLiteral("hrbitovni_%1").arg(predpis));
     auto v = Otevri<TVenkovni>(kOutdoorWorksKind, predpis);
-    uloz(*v, QStringLiteral("venkovni_%1").arg(predpis));
+    VyfotStranky(*v, QStringLiteral("venkovni_%1").arg(predpis));
     if (!v->cbZjednoduseny->isHidden()) {
       v->cbZjednoduseny->click();
-      uloz(*v, QStringLiteral("venkovni_zjednoduseny_%1").arg(predpis));
+      VyfotStranky(*v, QStringLiteral("venkovni_zjednoduseny_%1").arg(predpis));
     }
   }
   // Without the Ki file.
