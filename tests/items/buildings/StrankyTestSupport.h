@@ -23,8 +23,9 @@ inline void VyfotStranky(TOknoPolozkyOceneni &Okno, const QString &Jmeno) {
     QApplication::processEvents();
     const QImage obraz = Okno.grab().toImage();
     EXPECT_GT(obraz.height(), 400) << "page " << stranka;
-    if (!slozka.isEmpty())
+    if (!slozka.isEmpty()) {
       EXPECT_TRUE(obraz.save(QDir(slozka).filePath(QStringLiteral("%1_%2.png").arg(Jmeno).arg(stranka))));
+    }
   }
   Okno.PageControl1->setCurrentIndex(0);
 }

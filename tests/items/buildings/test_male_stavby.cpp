@@ -240,8 +240,9 @@ TEST_F(MaleStavbyTest, TheFlatBoxAndItsWarningByDecree) {
     const bool stary = predpis == kDecree640of2004;
     EXPECT_EQ(dum->cbByt->isVisibleTo(dum.get()), stary);
     EXPECT_EQ(dum->paVarovani->isVisibleTo(dum->tsByt), !stary);
-    if (!stary)
+    if (!stary) {
       EXPECT_TRUE(dum->laVarovani->text().contains(zamitnuto)) << dum->laVarovani->text().toStdString();
+    }
   }
   Dokument.Decree(kDecree617of2006);
   auto dum = Nove<TRodinny>();
