@@ -1,6 +1,10 @@
 #include "items/buildings/uOknaBudov.h"
 
 #include "items/buildings/uBudova.h"
+#include "items/buildings/uHala.h"
 #include "persistence/ItemDescriptor.h"
 
-void RegisterBuildingWindows() { RegisterItemWindow<TBudova>(); }
+void RegisterBuildingWindows() {
+  RegisterItemWindow<TBudova>();
+  RegisterItemWindow<THala>();
+}

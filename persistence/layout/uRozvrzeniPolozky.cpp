@@ -37,7 +37,8 @@ bool ReadFieldChecked(TVAIOEngine &Engine, const TLayoutEntry &Entry) { return R
 namespace {
 
 // Kinds: the first is the tag of a table a first store creates.
-constexpr int kBudovaKinds[] = {kBuildingKind, kHallKind};
+constexpr int kBudovaKinds[] = {kBuildingKind};
+constexpr int kHalaKinds[] = {kHallKind};
 constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
@@ -59,6 +60,7 @@ constexpr int kLVKinds[] = {kTitleDeedKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
+    {"THala", kHalaKinds, TBudovaRozvrzeni::Polozky},
     {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},

@@ -520,6 +520,9 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
   const std::map<QString, QStringList> ownCommands = {
       {QStringLiteral("TBudova"),
        {QStringLiteral("Přepočet objemových podílů Ctrl+Home"), QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
+        QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")}},
+      {QStringLiteral("THala"),
+       {QStringLiteral("Přepočet objemových podílů Ctrl+Home"), QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
         QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")}}};
   const QStringList common = {QStringLiteral("Náhled Ctrl+D"), QStringLiteral("-"), QStringLiteral("Zavřít okno Esc")};
   const int windows =
