@@ -439,14 +439,16 @@ void TBudova::meZrusitClick() {
     FormularAnalytika->TabulkabtObebratClick(FormularAnalytika->Tabulka->btObebrat);
 }
 
-void TBudova::meNazvyPasemClick() {
+void TBudova::meNazvyPasemClick() { VlozNazvyPasem(*FormularIndexy, *PopisPasma); }
+
+void VlozNazvyPasem(TFormularIndexy &FormularIndexy, TPopis &PopisPasma) {
   const QString text =
-      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexTrhu)) +
-      QStringLiteral("\r\n") + FormularIndexy->IndexTrhu->Znaky + QStringLiteral("\r\n\r\n") +
-      FormularIndexy->pcIndexy->tabText(FormularIndexy->pcIndexy->indexOf(FormularIndexy->tsIndexPolohy)) +
-      QStringLiteral("\r\n") + FormularIndexy->IndexPolohy->Znaky;
+      FormularIndexy.pcIndexy->tabText(FormularIndexy.pcIndexy->indexOf(FormularIndexy.tsIndexTrhu)) +
+      QStringLiteral("\r\n") + FormularIndexy.IndexTrhu->Znaky + QStringLiteral("\r\n\r\n") +
+      FormularIndexy.pcIndexy->tabText(FormularIndexy.pcIndexy->indexOf(FormularIndexy.tsIndexPolohy)) +
+      QStringLiteral("\r\n") + FormularIndexy.IndexPolohy->Znaky;
   QApplication::clipboard()->setText(text);
-  PopisPasma->edPopis->paste();
+  PopisPasma.edPopis->paste();
 }
 
 void TBudova::FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const {

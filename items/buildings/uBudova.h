@@ -44,6 +44,10 @@ QStringList KiClassificationEntries(int ARegime, int AIndex);
 // The same for the hall use at position AIndex.
 QStringList HallKiClassificationEntries(int ARegime, int AIndex);
 
+// Pastes the names of the market and location index bands into the band
+// description, through the clipboard as a user would.
+void VlozNazvyPasem(TFormularIndexy &FormularIndexy, TPopis &PopisPasma);
+
 class TBudova : public TOknoPolozkyOceneni {
   Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "persistence/layout/uRozvrzeniPolozky.h"
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
@@ -39,6 +40,7 @@ namespace {
 // Kinds: the first is the tag of a table a first store creates.
 constexpr int kBudovaKinds[] = {kBuildingKind};
 constexpr int kHalaKinds[] = {kHallKind};
+constexpr int kInzenyrKinds[] = {kEngineeringStructureKind};
 constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
@@ -61,6 +63,7 @@ constexpr int kLVKinds[] = {kTitleDeedKind};
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
     {"THala", kHalaKinds, TBudovaRozvrzeni::Polozky},
+    {"TInzenyr", kInzenyrKinds, TInzenyrRozvrzeni::Polozky},
     {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},

@@ -13,6 +13,7 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
@@ -295,6 +296,48 @@ TEST_F(WriterReadsTest, CostBuildingWritersReadTheirKindsLayout) {
     const QStringList mismatches = LayoutMismatches(*layout, reads);
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
   }
+}
+
+// Every value the window keeps, a pipeline (kind 43, with its depth) and a
+// structure of another kind, under each decree and a state-property section.
+TEST_F(WriterReadsTest, EngineeringStructureWriterReadsItsLayout) {
+  using L = TInzenyrRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kEngineeringStructureKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  for (const int druh : {10, 43}) {
+    for (const bool statni : {false, true}) {
+      Document.DocumentType(statni ? dpMajetekStatu : dpUredni);
+      TTableBuilder t = builder->Table(kEngineeringStructureKind);
+      t.Text(kItemNameIdent, QStringLiteral("Stoka"));
+      t.Text(L::Druh.Ident, QStringLiteral("Stoka")).Int(L::Druh.Ident, druh);
+      t.Text(L::Konstrukce.Ident, QStringLiteral("betonová")).Int(L::Konstrukce.Ident, 0);
+      t.Double(L::Konstrukce.Ident, 500);
+      t.Number(L::Pocet.Ident, {QStringLiteral("100"), 100}).Number(L::Hloubka.Ident, {QStringLiteral("3"), 3});
+      t.Number(kK5Ident, {QStringLiteral("1,1"), 1.1}).Bool(L::Liniova.Ident, true);
+      t.Number(kKiIdent, {QStringLiteral("2"), 2}).Int(kKiChoiceIdent, 0);
+      t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8}).Number(kKpAdjustmentIdent, {QStringLiteral("5"), 5});
+      t.String(kKpJustificationIdent, "").Int(kKpChoiceIdent, 0);
+      t.Text(L::Skp.Ident, QStringLiteral("46.21.41")).Text(L::CzCc.Ident, QStringLiteral("2223"));
+      t.Number(L::Cena.Ident, {QStringLiteral("500"), 500}).Text(L::Jednotka.Ident, QStringLiteral("m"));
+      t.Number(kAgeIdent, {QStringLiteral("30"), 30}).Number(kFurtherLifeIdent, {QStringLiteral("10"), 10});
+      t.Number(kTotalLifeIdent, {QStringLiteral("40"), 40});
+      t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+      t.Bool(kRadonIdent, true).Bool(kWithoutFoundationsIdent, true).Bool(kUnfinishedIdent, true);
+      t.Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
+      t.Bool(kMoralWearIdent, true).Number(kMoralWearIdent, {QStringLiteral("10"), 10});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Stoka"));
+      const int position = WriteItem(t);
+      for (const int decree : kDecrees) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kEngineeringStructureKind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 20u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
 TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
