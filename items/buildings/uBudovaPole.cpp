@@ -2,6 +2,7 @@
 
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uHala.h"
+#include "items/buildings/uPoleTabulky.h"
 
 #include "items/frames/frAnalytika.h"
 #include "items/frames/frFormularStari.h"
@@ -23,29 +24,6 @@
 
 namespace {
 
-// A floor or volume grid: the fresh window's rows stay, the editors go to
-// the current row.
-template <class W> TFieldRef GridField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka *TBudova::*Frame) {
-  const int Ident = E.Ident;
-  return d.Custom(
-      E, [=](W &w) { WriteGridToTable(DM->IOEngine, Ident, (w.*Frame)->sgTabulka->Model()); },
-      [=](W &w, const TLoadContext &) {
-        TTabulka *tabulka = w.*Frame;
-        ReadGridFromTable(DM->IOEngine, Ident, tabulka->sgTabulka->Model(), false);
-        tabulka->PresunPrvky(TableEditorsRow(tabulka->sgTabulka->Model()));
-      },
-      [=](W &w) {
-        TStringGridV *grid = (w.*Frame)->sgTabulka;
-        grid->SetCells(0, 2, QStringLiteral("2. NP"));
-        grid->SetCells(1, 2, QStringLiteral("120,5"));
-        grid->SetValues(1, 2, 120.5);
-        grid->SetCells(2, 2, QStringLiteral("3,10"));
-        grid->SetValues(2, 2, 3.1);
-        (w.*Frame)->ZjistiCelkem();
-      },
-      [=](W &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
-}
-
 // A member of the building as one of W, which the descriptor binds.
 template <class W, class C, class B> C *W::*Clen(C *B::*Member) { return static_cast<C * W::*>(Member); }
 
@@ -59,8 +37,8 @@ template <class W> TItemDescriptor TBudova::LayoutOf() {
   const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&TBudova::edNazev), {.CopyName = true});
   const TFieldRef uziti = d.TextIndexCodeValue(L::Uziti, Clen<W>(&TBudova::cbUziti));
   const TFieldRef konstrukce = d.TextIndexCodeValue(L::Konstrukce, Clen<W>(&TBudova::cbKonstrukce));
-  const TFieldRef objem = GridField(d, L::Obestaveny, &TBudova::ObestavenyProstor);
-  const TFieldRef podlazi = GridField(d, L::Podlazi, &TBudova::ZastavenaPlocha);
+  const TFieldRef objem = TabulkaField(d, L::Obestaveny, &TBudova::ObestavenyProstor);
+  const TFieldRef podlazi = TabulkaField(d, L::Podlazi, &TBudova::ZastavenaPlocha);
   const TFieldRef vyska = d.TextNumber(L::PrumernaVyska, Clen<W>(&TBudova::edPrumVyska));
   const TFieldRef plocha = d.TextNumber(L::PrumernaPlocha, Clen<W>(&TBudova::edPZP));
   const TFieldRef vybaveni = d.TextNumber(L::Vybaveni, Clen<W>(&TBudova::edVybaveni));

@@ -36,6 +36,10 @@ struct TInzenyrRozvrzeni : TNazevRozvrzeni, TPopisRozvrzeni {
       TStavbaRozvrzeni::Podil,
       TStavbaRozvrzeni::Radon,
       TStavbaRozvrzeni::BezZakladu,
+  };
+  // The completion, the moral wear and the description, as the other
+  // structure keeps them too.
+  static constexpr TLayoutEntry DokonceniAPopis[] = {
       TStavbaRozvrzeni::Nedokoncena,
       TStavbaRozvrzeni::Stupen,
       TMoralniOpotrebeniRozvrzeni::Uplatnit,
@@ -51,5 +55,5 @@ struct TInzenyrRozvrzeni : TNazevRozvrzeni, TPopisRozvrzeni {
       TKpBoxRozvrzeni::Seznam,
   };
   static constexpr auto Polozky =
-      SpojRozvrzeni(Zacatek, KpBox, Kody, Stari, Pripady, TStavbaRozvrzeni::IndexyATechnologie);
+      SpojRozvrzeni(Zacatek, KpBox, Kody, Stari, Pripady, DokonceniAPopis, TStavbaRozvrzeni::IndexyATechnologie);
 };

@@ -2,6 +2,7 @@
 
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
+#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
@@ -41,6 +42,9 @@ namespace {
 constexpr int kBudovaKinds[] = {kBuildingKind};
 constexpr int kHalaKinds[] = {kHallKind};
 constexpr int kInzenyrKinds[] = {kEngineeringStructureKind};
+constexpr int kKulturniKinds[] = {kCulturalMonumentKind};
+constexpr int kOdstraneniKinds[] = {kBuildingForRemovalKind};
+constexpr int kJinaKinds[] = {kOtherStructureKind};
 constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind, kGarageKind};
@@ -64,6 +68,9 @@ constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
     {"THala", kHalaKinds, TBudovaRozvrzeni::Polozky},
     {"TInzenyr", kInzenyrKinds, TInzenyrRozvrzeni::Polozky},
+    {"TKulturni", kKulturniKinds, TKulturniRozvrzeni::Polozky},
+    {"TOdstraneni", kOdstraneniKinds, TOdstraneniRozvrzeni::Polozky},
+    {"TJina", kJinaKinds, TJinaRozvrzeni::Polozky},
     {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},

@@ -71,9 +71,10 @@ protected:
   TStrom Strom;
 };
 
-// Renders every visible page of the shown window; with VALMIRA_PICTURES set
-// to a folder, keeps each as Jmeno_<page>.png there.
-inline void VyfotografujStranky(TOknoPolozkyOceneni &Okno, const QString &Jmeno) {
+// Renders every visible page of the shown window, each at least MinVyska
+// high; with VALMIRA_PICTURES set to a folder, keeps each as
+// Jmeno_<page>.png there.
+inline void VyfotografujStranky(TOknoPolozkyOceneni &Okno, const QString &Jmeno, int MinVyska = 400) {
   const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
   for (int stranka = 0; stranka < Okno.PageControl1->count(); ++stranka) {
     if (!Okno.PageControl1->isTabVisible(stranka))
@@ -81,7 +82,7 @@ inline void VyfotografujStranky(TOknoPolozkyOceneni &Okno, const QString &Jmeno)
     Okno.PageControl1->setCurrentIndex(stranka);
     QApplication::processEvents();
     const QImage obraz = Okno.grab().toImage();
-    EXPECT_GT(obraz.height(), 400);
+    EXPECT_GT(obraz.height(), MinVyska);
     if (!slozka.isEmpty()) {
       EXPECT_TRUE(obraz.save(QDir(slozka).filePath(QStringLiteral("%1_%2.png").arg(Jmeno).arg(stranka))));
     }

@@ -14,6 +14,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
+#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
@@ -338,6 +339,77 @@ TEST_F(WriterReadsTest, EngineeringStructureWriterReadsItsLayout) {
   EXPECT_GT(reads.size(), 20u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// The other structure by both methods, in an official and a state-property
+// document; the building for removal officially (its state-property writer
+// asks for completion and foundations that its window does not keep and
+// takes a table without them as finished and founded); the monument.
+TEST_F(WriterReadsTest, OtherBuildingWritersReadTheirLayouts) {
+  struct TCase {
+    int Kind;
+    std::vector<int> DocumentTypes;
+    std::function<void(TTableBuilder &, int)> Fill;
+  };
+  const TCase cases[] = {
+      {kOtherStructureKind,
+       {dpUredni, dpMajetekStatu},
+       [](TTableBuilder &t, int Varianta) {
+         t.Number(kStructureCostIdent, {QStringLiteral("100000"), 100000});
+         t.Text(kMannerChoiceIdent, QStringLiteral("způsob")).Int(kMannerChoiceIdent, Varianta);
+         t.Number(kKiIdent, {QStringLiteral("2"), 2}).Int(kKiChoiceIdent, 0);
+         t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8}).Number(kKpAdjustmentIdent, {QStringLiteral("5"), 5});
+         t.String(kKpJustificationIdent, "").Int(kKpChoiceIdent, 0);
+         t.Number(kExpertWearIdent, {QStringLiteral("20"), 20});
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+         t.Bool(kRadonIdent, true).Bool(kWithoutFoundationsIdent, true).Bool(kUnfinishedIdent, true);
+         t.Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
+         t.Bool(kMoralWearIdent, true).Number(kMoralWearIdent, {QStringLiteral("10"), 10});
+       }},
+      {kBuildingForRemovalKind,
+       {dpUredni},
+       [](TTableBuilder &t, int) {
+         t.Number(kMaterialIdent, {QStringLiteral("500000"), 500000});
+         t.Number(kClearingCostIdent, {QStringLiteral("30000"), 30000});
+         t.Number(kDemolitionCostIdent, {QStringLiteral("60000"), 60000});
+         t.Number(kAdjustmentIdent, {QStringLiteral("20000"), 20000});
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+       }},
+      {kCulturalMonumentKind,
+       {dpUredni},
+       [](TTableBuilder &t, int) {
+         t.Int(kItemReferencesIdent, 1, 0, -1).Text(kItemReferencesIdent, QStringLiteral("Kostel"), 0, 0);
+         t.Int(kItemReferencesIdent, -1, 0, 0);
+         t.Text(kMonumentCategoryIdent, QStringLiteral("kulturní památka")).Int(kMonumentCategoryIdent, 1);
+         TTestGrid grid(2, std::vector<TTestCell>(4));
+         grid[1][0] = {QStringLiteral("oltář")};
+         grid[1][1] = {QStringLiteral("50000"), 50000};
+         t.Grid(kWorksOfArtTableIdent, grid);
+       }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    const TItemLayout *layout = ItemLayoutOfKind(c.Kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const int typ : c.DocumentTypes)
+      for (const int varianta : {0, 1}) {
+        Document.DocumentType(typ);
+        TTableBuilder t = builder->Table(c.Kind);
+        t.Text(kItemNameIdent, QStringLiteral("Stavba"));
+        c.Fill(t, varianta);
+        t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Stavba"));
+        const int position = WriteItem(t);
+        for (const int decree : kDecrees) {
+          const std::vector<TRecordedRead> more = ReadsOfPricing(position, c.Kind, decree);
+          reads.insert(reads.end(), more.begin(), more.end());
+        }
+      }
+    Document.DocumentType(dpUredni);
+    EXPECT_GT(reads.size(), 3u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
 }
 
 TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
