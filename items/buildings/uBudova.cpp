@@ -23,6 +23,7 @@
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uRozhraniOken.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
@@ -353,20 +354,39 @@ void TBudova::sbDopocetClick() {
     return;
   TStringGridV *podlazi = ZastavenaPlocha->sgTabulka;
   TStringGridV *objem = ObestavenyProstor->sgTabulka;
+  // Every row is evaluated before the table is written: a floor whose area
+  // or height the evaluator refuses stops the command with nothing changed.
+  struct TRadekObjemu {
+    QString Vyraz;
+    double Hodnota = 0;
+  };
+  QVector<TRadekObjemu> radky;
   for (int r = 1; r < podlazi->RowCount() && r < objem->RowCount(); ++r) {
-    objem->SetCells(0, r, podlazi->Cells(0, r));
+    TRadekObjemu radek;
     const QString plocha = podlazi->Cells(kSloupecPlochy, r);
     const QString vyska = podlazi->Cells(kSloupecVysky, r);
     if (!plocha.isEmpty() && !vyska.isEmpty()) {
       const QString a = plocha.trimmed();
-      QString vyraz =
+      radek.Vyraz =
           (HasArithmeticOperator(plocha) ? QLatin1Char('(') + a + QStringLiteral(") x ") : a + QStringLiteral(" x ")) +
           vyska.trimmed();
-      objem->SetCells(1, r, vyraz);
+      QString vyraz = radek.Vyraz;
       int chyba = 0;
-      const double hodnota = Zaokrouhli(EvaluateExpression(vyraz, chyba));
-      objem->SetValues(1, r, hodnota);
-      SetGridNumber(objem, 2, 2, r, hodnota);
+      radek.Hodnota = Zaokrouhli(EvaluateExpression(vyraz, chyba));
+      if (chyba != 0) {
+        podlazi->Model().FocusCell(kSloupecPlochy, r);
+        throw Exception(QStringLiteral("Chyba v matematickém výrazu !"));
+      }
+    }
+    radky.append(radek);
+  }
+  for (int r = 1; r <= radky.size(); ++r) {
+    const TRadekObjemu &radek = radky[r - 1];
+    objem->SetCells(0, r, podlazi->Cells(0, r));
+    if (!radek.Vyraz.isEmpty()) {
+      objem->SetCells(1, r, radek.Vyraz);
+      objem->SetValues(1, r, radek.Hodnota);
+      SetGridNumber(objem, 2, 2, r, radek.Hodnota);
     } else {
       for (int c : {1, 2}) {
         objem->SetCells(c, r, QString());

@@ -13,11 +13,13 @@
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uParagrafy.h"
 #include "items/frames/frK4.h"
+#include "items/frames/frKpBox.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DataFile.h"
@@ -162,6 +164,62 @@ TEST_F(HalaTest, ReapplyingTheMissingHallSharesStopsAndKeepsK4) {
   EXPECT_EQ(druh, kHallKind);
   EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kK4Ident, -1), 1.05);
   EXPECT_DOUBLE_EQ(okno->edVybaveni->Value, 1.05);
+}
+
+// The volume from the floors multiplies with "x"; an area written with "x"
+// or "×" is one expression, and a row the evaluator refuses stops the
+// command before anything is written.
+TEST_F(HalaTest, TheVolumeFromTheFloorsChecksEveryExpression) {
+  auto okno = Nova();
+  TStringGridV *podlazi = okno->ZastavenaPlocha->sgTabulka;
+  TStringGridV *objem = okno->ObestavenyProstor->sgTabulka;
+  const auto radky = [&](std::initializer_list<std::pair<const char *, const char *>> Radky) {
+    int r = 1;
+    for (const auto &[plocha, vyska] : Radky) {
+      podlazi->SetCells(0, r, QStringLiteral("%1. NP").arg(r));
+      podlazi->SetCells(1, r, QString::fromUtf8(plocha));
+      podlazi->SetCells(2, r, QString::fromUtf8(vyska));
+      ++r;
+    }
+  };
+  radky({{"10×12", "3"}, {"10 x 12", "2,5"}});
+  UI.Answer({mrYes});
+  okno->sbDopocetClick();
+  EXPECT_EQ(objem->Cells(1, 1), QStringLiteral("(10×12) x 3"));
+  EXPECT_DOUBLE_EQ(objem->Values(1, 1), 360);
+  EXPECT_EQ(objem->Cells(1, 2), QStringLiteral("(10 x 12) x 2,5"));
+  EXPECT_DOUBLE_EQ(objem->Values(1, 2), 300);
+
+  radky({{"50", "3"}, {"12 m2", "3"}});
+  UI.Answer({mrYes});
+  try {
+    okno->sbDopocetClick();
+    ADD_FAILURE() << "an expression the evaluator refuses was written";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Chyba v matematickém výrazu !"));
+  }
+  EXPECT_EQ(objem->Cells(1, 1), QStringLiteral("(10×12) x 3"));
+  EXPECT_DOUBLE_EQ(objem->Values(1, 1), 360);
+  EXPECT_EQ(podlazi->Row(), 2);
+}
+
+// What the load gives a hall table that lacks a value.
+TEST_F(HalaTest, AHallTableWithoutAValueLoadsItsDefault) {
+  const int pozice =
+      Doc.Table(kHallKind).Text(kItemNameIdent, QStringLiteral("Hala B")).Int(kItemSectionIdent, 1).Write();
+  auto okno = Nova();
+  okno->cbUziti->setCurrentIndex(2);
+  okno->KpBox->cbKpList->setCurrentIndex(3);
+  DocumentSaved = true;
+  ASSERT_TRUE(LoadItemWindow(okno.get(), pozice, false));
+  EXPECT_EQ(okno->edNazev->text(), QStringLiteral("Hala B"));
+  EXPECT_EQ(okno->cbUziti->currentIndex(), -1);
+  EXPECT_EQ(okno->cbKonstrukce->currentIndex(), -1);
+  EXPECT_TRUE(okno->cbZaklady->isChecked());
+  EXPECT_FALSE(okno->cbRadon->isChecked());
+  EXPECT_EQ(okno->KpBox->edKpUprava->text(), QStringLiteral("0"));
+  EXPECT_EQ(okno->KpBox->cbKpList->currentIndex(), -1);
+  EXPECT_TRUE(DocumentSaved);
 }
 
 // Every visible page, under the current decree and an old one.

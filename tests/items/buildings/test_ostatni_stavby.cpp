@@ -111,6 +111,19 @@ TEST_F(OstatniStavbyTest, TheRemovalCostsShowFrom178of1994) {
   }
 }
 
+TEST_F(OstatniStavbyTest, ARemovalTableWithoutAValueLoadsItsDefault) {
+  const int pozice = Doc.Table(kBuildingForRemovalKind)
+                         .Text(kItemNameIdent, QStringLiteral("Kůlna"))
+                         .Int(kItemSectionIdent, 1)
+                         .Write();
+  auto okno = Nove<TOdstraneni>(kBuildingForRemovalKind);
+  ASSERT_TRUE(LoadItemWindow(okno.get(), pozice, false));
+  for (TEditV *e : {okno->edMaterial, okno->edOdklizeni, okno->edZbourani, okno->edUprava, okno->edPodil}) {
+    EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(e->Value, 0) << e->objectName().toStdString();
+  }
+}
+
 // Material 500 000 less 60 000, 30 000 and 20 000; half of it.
 TEST_F(OstatniStavbyTest, ARemovalEnteredInTheWindowIsPriced) {
   auto okno = Nove<TOdstraneni>(kBuildingForRemovalKind);
@@ -274,6 +287,20 @@ TEST_F(OstatniStavbyTest, TheMonumentRefersToABuildingOfItsSection) {
   EXPECT_EQ(bez->cbReference->count(), 1);
   ASSERT_TRUE(StoreItemWindow(*bez, true));
   EXPECT_EQ(DM->IOEngine.ReadInteger(kItemReferencesIdent, -2, 0, 0), -1);
+}
+
+// Without a category none is chosen; without a reference the empty choice.
+TEST_F(OstatniStavbyTest, AMonumentTableWithoutAValueLoadsItsDefault) {
+  const int pozice =
+      Doc.Table(kCulturalMonumentKind).Text(kItemNameIdent, QStringLiteral("Socha")).Int(kItemSectionIdent, 1).Write();
+  Predpis(kDecree178of1994);
+  auto okno = Nove<TKulturni>(kCulturalMonumentKind);
+  ASSERT_EQ(okno->cbKategorie->currentIndex(), 0);
+  ASSERT_TRUE(LoadItemWindow(okno.get(), pozice, false));
+  EXPECT_EQ(okno->cbKategorie->currentIndex(), -1);
+  EXPECT_EQ(okno->cbReference->currentText(), QStringLiteral("..."));
+  EXPECT_DOUBLE_EQ(okno->cbReference->Value, -1);
+  EXPECT_EQ(okno->Tabulka->sgTabulka->Cells(1, 1), QString());
 }
 
 // 441/2013: the building it refers to (an other structure of 100 000 Kč by
