@@ -225,7 +225,7 @@ TEST_F(HalaTest, AHallTableWithoutAValueLoadsItsDefault) {
 // Every visible page, under the current decree and an old one.
 TEST_F(HalaTest, EveryPageRenders) {
   const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
-  for (const int predpis : {kDecree53of2016, kDecree3of2008}) {
+  for (const int predpis : {kDecree53of2016, kDecree3of2008, kDecree295of1995}) {
     Dokument.Decree(predpis);
     UlozKi();
     auto okno = Nova();

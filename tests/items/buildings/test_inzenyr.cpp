@@ -41,6 +41,8 @@ namespace {
 // otherwise by position; the SKP codes are Skp + "." + position.
 void UlozKatalog(int Pocet = 70, const std::function<QString(int)> &Prejmenuj = {},
                  std::pair<double, double> Ceny = {500.75, 800}, const QString &Skp = QStringLiteral("46.21")) {
+  if (EngineeringStructureFileName().isEmpty())
+    return;
   TDataFile f;
   f.String(QStringLiteral("IS")).Int32(Pocet);
   for (int i = 0; i < Pocet; ++i) {
@@ -294,7 +296,7 @@ TEST_F(InzenyrTest, AStructureEnteredInTheWindowIsPricedByTheDecree) {
 }
 
 TEST_F(InzenyrTest, EveryPageRenders) {
-  for (const int predpis : {kDecree53of2016, kDecree3of2008}) {
+  for (const int predpis : {kDecree53of2016, kDecree3of2008, kDecree295of1995}) {
     Dokument.Decree(predpis);
     UlozKatalog();
     auto okno = Nova();

@@ -325,7 +325,7 @@ TEST_F(OstatniStavbyTest, AMonumentEnteredInTheWindowIsPriced) {
 }
 
 TEST_F(OstatniStavbyTest, EveryPageRenders) {
-  for (const int predpis : {kDecree53of2016, kDecree3of2008}) {
+  for (const int predpis : {kDecree53of2016, kDecree3of2008, kDecree295of1995}) {
     Predpis(predpis);
     auto odstraneni = Nove<TOdstraneni>(kBuildingForRemovalKind);
     auto jina = Nove<TJina>(kOtherStructureKind);
