@@ -10,8 +10,11 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "decree/uPodilyKonstrukci.h"
+#include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uParagrafy.h"
+#include "engine/report/uRozcestnik.h"
+#include "items/frames/frFormularStari.h"
 #include "items/frames/frK4.h"
 #include "items/frames/frKpBox.h"
 #include "items/framework/uTabulka.h"
@@ -220,6 +223,65 @@ TEST_F(HalaTest, AHallTableWithoutAValueLoadsItsDefault) {
   EXPECT_EQ(okno->KpBox->edKpUprava->text(), QStringLiteral("0"));
   EXPECT_EQ(okno->KpBox->cbKpList->currentIndex(), -1);
   EXPECT_TRUE(DocumentSaved);
+}
+
+// A hall made by the factory and entered through its controls under
+// 540/2002, priced by the dispatch: use "A. kulturní účely" (ZC 2 055 Kč/m3),
+// "1. zděné" (K1 1.075), 120 m2 by 10 m (K2 = 0.92 + 6.6 / 120 = 0.975,
+// K3 = 0.30 + 2.8 / 10 = 0.58 raised to 0.6), K4 1, K5 1.1, Ki 2, Kp 0.8:
+// ZCU = R(3, 2055 x 1.075 x 0.975 x 0.6 x 1.1 x 2 x 0.8) = 2 274.515 Kč/m3;
+// x 1 000 m3, less 75 % wear (30 years and 10 more).
+TEST_F(HalaTest, AHallEnteredInTheWindowIsPricedByTheDecree) {
+  Dokument.Decree(kDecree540of2002);
+  UlozKi();
+  const TRegisteredItemWindow *registrace = FindItemWindow(QStringLiteral("THala"));
+  ASSERT_NE(registrace, nullptr);
+  std::unique_ptr<IItemWindow> vytvorene = registrace->CreateForKind(kHallKind);
+  auto *okno = dynamic_cast<THala *>(vytvorene.get());
+  ASSERT_NE(okno, nullptr);
+  okno->SetVCastiPosudku(1);
+  EXPECT_EQ(okno->cbUziti->currentText(), QStringLiteral("A. kulturní účely"));
+  EXPECT_EQ(okno->cbKonstrukce->currentText(), QStringLiteral("1. zděné"));
+  // The decree's shares are not in the program (the window said so when it
+  // opened): the valuer unlocks the K4 table and types them, all standard.
+  ASSERT_EQ(UI.Messages.size(), 1);
+  UI.Messages.clear();
+  okno->FormularK4->cbK4Rucne->setChecked(true);
+  TStringGridV *k4 = okno->FormularK4->Tabulka->sgTabulka;
+  k4->SetCells(1, 1, QStringLiteral("1"));
+  k4->SetValues(1, 1, 1);
+  ASSERT_TRUE(StoreItemWindow(*okno, true));
+  const auto napis = [](TEditV *Edit, const QString &Text, double Hodnota) {
+    Edit->setText(Text);
+    Edit->Value = Hodnota;
+  };
+  napis(okno->edPoloha, QStringLiteral("1.1"), 1.1);
+  napis(okno->edKi, QStringLiteral("2"), 2);
+  napis(okno->KpBox->edKp, QStringLiteral("0.8"), 0.8);
+  napis(okno->FormularStari->edStari, QStringLiteral("30"), 30);
+  napis(okno->FormularStari->edDalsi, QStringLiteral("10"), 10);
+  okno->cbZaklady->setChecked(false);
+  // A committed cell of either table stores the window and recomputes.
+  TStringGridV *podlazi = okno->ZastavenaPlocha->sgTabulka;
+  podlazi->SetCells(1, 1, QStringLiteral("120"));
+  podlazi->SetValues(1, 1, 120);
+  podlazi->SetCells(2, 1, QStringLiteral("10"));
+  podlazi->SetValues(2, 1, 10);
+  okno->ZastavenaPlocha->OnZmenaTabulky(nullptr);
+  TStringGridV *objem = okno->ObestavenyProstor->sgTabulka;
+  objem->SetCells(1, 1, QStringLiteral("1000"));
+  objem->SetValues(1, 1, 1000);
+  objem->SetValues(2, 1, 1000);
+  okno->ObestavenyProstor->ZjistiCelkem();
+  okno->ObestavenyProstor->OnZmenaTabulky(nullptr);
+  EXPECT_DOUBLE_EQ(okno->edVybaveni->Value, 1);
+  EXPECT_FALSE(okno->ObestavenyProstor->edCelkovaVymera->ChybnaHodnota());
+  ASSERT_TRUE(StoreItemWindow(*okno, false));
+  RegisterBuildingItemWriters();
+  CalcPrecision = 3;
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(okno->PoziceVSouboru(), kHallKind), 568628.75);
+  for (const auto &zprava : UI.Messages)
+    ADD_FAILURE() << zprava.Text.toStdString();
 }
 
 // Every visible page, under the current decree and an old one.
