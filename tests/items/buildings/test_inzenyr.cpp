@@ -124,6 +124,19 @@ TEST_F(InzenyrTest, TheKindGivesVariantsPriceCodesAndUnit) {
   EXPECT_EQ(okno->edCZCC->currentText(), QStringLiteral("226"));
 }
 
+// Another CZ-CC code of the kind asks for its Ki; without a Ki entry of it
+// the user is told to choose one.
+TEST_F(InzenyrTest, AnotherCzCcCodeWithoutItsKiEntryIsWarnedAbout) {
+  auto okno = Nova();
+  Vyber(*okno, 5);
+  okno->edCZCC->setCurrentIndex(1);
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Novému kódu CZ-CC"));
+  okno->edCZCCChanged();
+  ASSERT_EQ(UI.Shown.size(), 1);
+  EXPECT_EQ(UI.Shown[0].Text, QStringLiteral("\rNovému kódu CZ-CC musíte vybrat odpovídající koeficient Ki\u00A0!"));
+  EXPECT_EQ(okno->edCZCC->currentText(), QStringLiteral("2222"));
+}
+
 TEST_F(InzenyrTest, TheDepthShowsForThePipelinesOnly) {
   auto okno = Nova();
   const struct {
