@@ -5,6 +5,7 @@
 #include "engine/buildings/uHala.h"
 #include "engine/buildings/uHrbitovniStavba.h"
 #include "engine/buildings/uInzenyrskaStavba.h"
+#include "engine/buildings/uJinaStavba.h"
 #include "engine/buildings/uKulturniPamatka.h"
 #include "engine/buildings/uMaleStavby.h"
 #include "engine/buildings/uRodinnyDum.h"
@@ -41,4 +42,6 @@ void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceHallStateProperty, PriceHallStateProperty);
   RegisterItemWriter(TItemWriter::PriceEngineeringStructureStateProperty, PriceEngineeringStructureStateProperty);
   RegisterItemWriter(TItemWriter::PriceBuildingForRemovalStateProperty, PriceBuildingForRemovalStateProperty);
+  RegisterItemWriter(TItemWriter::PriceOtherStructureByDecree, PriceOtherStructureByDecree);
+  RegisterItemWriter(TItemWriter::PriceOtherStructureStateProperty, PriceOtherStructureStateProperty);
 }

@@ -83,8 +83,13 @@ double PriceBuildingForRemoval(int Position, bool StateProperty) {
   }
 
   if (StateProperty) {
-    price = ApplyCompletionDegree(kind, price);
-    price = ApplyNoFoundationCoefficient(Engine().ReadBoolean(kWithoutFoundationsIdent), price);
+    // The window of a building for removal keeps neither completion nor
+    // foundations: a table without them is of a finished building that
+    // stands on foundations, and is priced, not stopped.
+    TVAIOEngine &e = Engine();
+    if (e.ReadBoolean(kUnfinishedIdent, false))
+      price = ApplyCompletionDegree(kind, price);
+    price = ApplyNoFoundationCoefficient(e.ReadBoolean(kWithoutFoundationsIdent, false), price);
     return FinishStatePropertyPrice(Position, price);
   }
   TVAIOEngine &e = Engine();

@@ -160,9 +160,20 @@ double WritePriceChangeCoefficientKi(double Ki) {
   return Ki;
 }
 
-void WarnPriceChangeCoefficientUnset(int Item) {
+namespace {
+
+void WarnUnset(const QString &Text, int Item, bool Always) {
+  if (Always)
+    WarnAboutItemAlways(Text, tzChyba, Item);
+  else
+    WarnAboutItem(Text, tzChyba, Item);
+}
+
+} // namespace
+
+void WarnPriceChangeCoefficientUnset(int Item, bool Always) {
   if (Engine().ReadDouble(kKiIdent, 0.0) == 1)
-    WarnAboutItem(QStringLiteral("koeficient změny cen Ki není nastaven !"), tzChyba, Item);
+    WarnUnset(QStringLiteral("koeficient změny cen Ki není nastaven !"), Item, Always);
 }
 
 double ClampSaleabilityAdjustment(double Adjustment) {
@@ -220,9 +231,9 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
   return result;
 }
 
-void WarnSaleabilityCoefficientUnset(int Item) {
+void WarnSaleabilityCoefficientUnset(int Item, bool Always) {
   if (Engine().ReadDouble(kKpIdent, 0.0) == 1 && !IsCostValueSectionActive())
-    WarnAboutItem(QStringLiteral("koeficient prodejnosti Kp není nastaven !"), tzChyba, Item);
+    WarnUnset(QStringLiteral("koeficient prodejnosti Kp není nastaven !"), Item, Always);
 }
 
 double ApplyCompletionDegree(int Kind, double Price) {

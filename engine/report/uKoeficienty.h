@@ -22,8 +22,9 @@ double WritePositionCoefficientK5(double K5);
 // The Ki line after decree 295/1995; 1 (and no line) before. A blank Ki in
 // the item (a Ki file the window could not read) stops the price.
 double WritePriceChangeCoefficientKi(double Ki);
-// Warns when Ki (kKiIdent) is still exactly 1.
-void WarnPriceChangeCoefficientUnset(int Item);
+// Warns when Ki (kKiIdent) is still exactly 1; Always also while no report
+// runs (WarnAboutItemAlways).
+void WarnPriceChangeCoefficientUnset(int Item, bool Always = false);
 
 // The Kp line and its justification (a packed user text); returns the Kp
 // applied, adjusted by Adjustment percent within the decree's range, or 1
@@ -33,8 +34,9 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
                                      double Adjustment);
 // The factor (100 + Adjustment) / 100 bounded by the decree in force.
 double ClampSaleabilityAdjustment(double Adjustment);
-// Warns when Kp (kKpIdent) is still exactly 1 outside a cost-value section.
-void WarnSaleabilityCoefficientUnset(int Item);
+// Warns when Kp (kKpIdent) is still exactly 1 outside a cost-value section;
+// Always as for Ki.
+void WarnSaleabilityCoefficientUnset(int Item, bool Always = false);
 
 // The price of an unfinished building (kUnfinishedIdent) by its completion degree; Price
 // unchanged for a finished one. Raises "Not found" when kUnfinishedIdent is missing.

@@ -116,6 +116,22 @@ void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position) {
 
 void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind) { WarnAboutItemById(Text, Kind, Engine().TableID()); }
 
+void WarnAboutItemAlways(const QString &Text, TTypZpravy Kind, int Position) {
+  if (ReportRunning && !SuppressReportText) {
+    WarnAboutItem(Text, Kind, Position);
+    return;
+  }
+  if (!OknoZpravy)
+    return;
+  QString prefix;
+  GetItemMessagePrefix(prefix);
+  const TZprava zprava{Position < 0 ? -1 : Engine().ReadTableID(Position), prefix + Text, Kind};
+  if (OknoZpravy->Zpravy().contains(zprava))
+    return;
+  OknoZpravy->PridejZpravu(zprava.IDPolozky, zprava.Zprava, zprava.Typ);
+  OknoZpravy->AktualizujZpravy();
+}
+
 void InstallDecreeDataWarning() {
   // The decree lookups run on the table of the item being priced.
   DecreeDataWarning = [](const QString &Message) { WarnAboutCurrentItem(Message, tzVarovani); };

@@ -37,6 +37,10 @@ void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol);
 void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position);
 // The same for the item whose table is current, for writers that are not given its position.
 void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind);
+// As WarnAboutItem, and also while a price is computed for the project tree
+// or the preview, when no report runs; a message the messages window holds
+// already is not added again, however often the tree is priced.
+void WarnAboutItemAlways(const QString &Text, TTypZpravy Kind, int Position);
 // Sends the warnings of the decree data lookups to the messages window, as
 // warnings about the item being priced, and the notes of items converted to
 // another decree when copied or pasted; called once at start-up.

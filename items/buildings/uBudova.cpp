@@ -25,6 +25,7 @@
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uRozhraniOken.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
@@ -67,14 +68,26 @@ double Zaokrouhli(double Value) { return RoundToDecimals(2, Value); }
 
 // ---------------------------------------------------------------- shared services
 
+namespace {
+
+struct TKiZaznam {
+  int Rezim;
+  int Pozice;
+  const char *Prvni;
+  const char *Druhy;
+};
+
+template <std::size_t N> QStringList KiZaznamy(const TKiZaznam (&Zaznamy)[N], int ARegime, int AIndex) {
+  for (const TKiZaznam &z : Zaznamy)
+    if (z.Rezim == ARegime && z.Pozice == AIndex)
+      return {QString::fromUtf8(z.Prvni), QString::fromUtf8(z.Druhy)};
+  return {};
+}
+
+} // namespace
+
 QStringList KiClassificationEntries(int ARegime, int AIndex) {
-  struct TZaznam {
-    int Rezim;
-    int Pozice;
-    const char *Prvni;
-    const char *Druhy;
-  };
-  static constexpr TZaznam kZaznamy[] = {
+  static constexpr TKiZaznam kZaznamy[] = {
       {kPrinciples30Jan2009, 5, "2.132 | Budovy pro služby",
        "2.124 | Budovy pro administrativu (pěněžní ústavy, veřejná správa, pošta, ...)"},
       {kPrinciples30Jan2009, 6, "2.047 | Budovy hotelů", "2.058 | Budovy pro ubytování studentů, zaměstnanců apod."},
@@ -85,51 +98,74 @@ QStringList KiClassificationEntries(int ARegime, int AIndex) {
       {kPrinciples1Jan2010, 6, "2.078 | Budovy hotelů", "2.086 | Budovy pro ubytování studentů, zaměstnanců apod."},
       {kPrinciples1Jan2010, 16, "2.167 | Garáže", "2.163 | Budovy pro obchod, prodejny"},
   };
-  for (const TZaznam &z : kZaznamy)
-    if (z.Rezim == ARegime && z.Pozice == AIndex)
-      return {QString::fromUtf8(z.Prvni), QString::fromUtf8(z.Druhy)};
-  return {};
+  return KiZaznamy(kZaznamy, ARegime, AIndex);
+}
+
+QStringList HallKiClassificationEntries(int ARegime, int AIndex) {
+  static constexpr TKiZaznam kZaznamy[] = {
+      {kPrinciples30Jan2009, 3, "2.065 | Historické nebo kulturní památky",
+       "2.095 | Budovy nebytové ostatní, jinde neuvedené"},
+      {kPrinciples1Jan2010, 3, "2.091 | Historické nebo kulturní památky",
+       "2.121 | Budovy nebytové ostatní, jinde neuvedené"},
+      {kPrinciples1Jan2010, 8, "2.167 | Garáže", "2.163 | Budovy pro obchod, prodejny"},
+  };
+  return KiZaznamy(kZaznamy, ARegime, AIndex);
 }
 
 // ---------------------------------------------------------------- the window
 
 namespace {
 
-// The Ki of the classification code of the use at Index; a code with a
-// second variant after "/" counts by its first.
-double KiUziti(int Index) {
-  QString kod = GetSkpCodeForDecree(Index);
-  const qsizetype lomitko = kod.indexOf(QLatin1Char('/'));
+// The Ki of a classification code; a code with a second variant after "/"
+// counts by its first.
+double KiKodu(QString Kod) {
+  const qsizetype lomitko = Kod.indexOf(QLatin1Char('/'));
   if (lomitko >= 0)
-    kod.truncate(lomitko);
-  return LookupKiCoefficient(kod);
+    Kod.truncate(lomitko);
+  return LookupKiCoefficient(Kod);
 }
 
-QStringList NazvyKonstrukci() {
+} // namespace
+
+int TBudova::DruhStavby() const { return kBuildingKind; }
+
+void TBudova::VyplnUziti() { FillBuildingTypeItems(*cbUziti); }
+
+void TBudova::VyplnKonstrukce() { FillBuildingStructureItems(*cbKonstrukce); }
+
+QString TBudova::KodSkpUziti(int AIndex) const { return GetSkpCodeForDecree(AIndex); }
+
+int TBudova::KpUziti(int AIndex) const { return KpIndexForBuildingUse(AIndex); }
+
+int TBudova::HlavniStavbaUziti(int AKod) const { return MainBuildingKindForBuildingUse(AKod); }
+
+QStringList TBudova::NazvyKonstrukci() const {
   QStringList nazvy;
   for (const char *n : kBuildingElementNames)
     nazvy << QString::fromUtf8(n);
   return nazvy;
 }
 
-} // namespace
+void TBudova::PodilyUziti(int AKod, TObjemy30 &APodily) const { GetBuildingElementShares(AKod, APodily); }
+
+QStringList TBudova::KiListUziti(int ARezim, int AIndex) const { return KiClassificationEntries(ARezim, AIndex); }
 
 void TBudova::FormCreate() {
   TMyForm::FormCreate();
   NavrhniNazev();
 
-  PripravPopis(kBuildingKind);
+  PripravPopis(DruhStavby());
   // The element and band descriptions get no automatic snippets.
   for (TPopis *popis : {PopisK4, PopisPasma}) {
-    popis->idObjektu = kBuildingKind;
+    popis->idObjektu = DruhStavby();
     InitDescriptionEditor(*popis->edPopis);
   }
 
   {
     const QSignalBlocker b1(cbUziti);
     const QSignalBlocker b2(cbKonstrukce);
-    FillBuildingTypeItems(*cbUziti);
-    FillBuildingStructureItems(*cbKonstrukce);
+    VyplnUziti();
+    VyplnKonstrukce();
   }
   ZastavenaPlocha->PresunPrvky(1);
   ObestavenyProstor->PresunPrvky(1);
@@ -138,7 +174,7 @@ void TBudova::FormCreate() {
   cbKiList->clear();
   cbKiList->hide();
   KpBox->InitKp(true);
-  KpBox->NastavKp(5);
+  KpBox->NastavKp(VychoziKp());
   SetEditNumber(edVybaveni, 3, false, 1);
   SetEditNumber(edPoloha, 3, false, CurrentK5);
   FormularStari->Init(
@@ -153,12 +189,12 @@ void TBudova::FormCreate() {
   // The window still opens: its table lists the elements without shares,
   // and the messages window says which decree table is missing.
   TObjemy30 podily{};
-  if (!FChybejiciPodily.Nacti([&] { GetBuildingElementShares(KodUziti(), podily); }))
+  if (!FChybejiciPodily.Nacti([&] { PodilyUziti(KodUziti(), podily); }))
     podily.fill(0);
   FormularK4->OnPopisStandardu = [this](QObject *, int AKonstrukce, QString &APopis) {
     FormularK4PopisStandardu(AKonstrukce, APopis);
   };
-  FormularK4->Init(26, NazvyKonstrukci(), TFormularK4::PrevedObjemy(podily), 1);
+  FormularK4->Init(PocetKonstrukci(), NazvyKonstrukci(), TFormularK4::PrevedObjemy(podily), 1);
   auto *konstrukce = new QMenu(PopisK4->edPopis);
   AddConstructionNamesMenuItem(konstrukce, [this](QObject *) { meKonstrukceClick(); });
   PopisK4->edPopis->SetPopupMenu(konstrukce);
@@ -169,7 +205,7 @@ void TBudova::FormCreate() {
   FormularAnalytika->OnZivotnostKonstrukce = [this](QObject *, int AKonstrukce, int &AMinZiv, int &AMaxZiv) {
     FormularAnalytikaZivotnostKonstrukce(AKonstrukce, AMinZiv, AMaxZiv);
   };
-  FormularAnalytika->Init(26, NazvyKonstrukci(), TFormularAnalytika::PrevedObjemy(podily));
+  FormularAnalytika->Init(PocetKonstrukci(), NazvyKonstrukci(), TFormularAnalytika::PrevedObjemy(podily));
   FormularIndexy->Init(3);
   connect(FormularIndexy->cbPouzitOdkazy, &QCheckBox::toggled, this, [this] { FormularIndexycbPouzitOdkazyClick(); });
 
@@ -183,7 +219,7 @@ int TBudova::KodUziti() const { return int(std::trunc(ComboSelectedCodeValue(*cb
 void TBudova::ZmenaVyhlasky() {
   {
     const QSignalBlocker blocker(cbUziti);
-    FillBuildingTypeItems(*cbUziti);
+    VyplnUziti();
   }
   const bool po295 = IsDecreeLaterThan(kDecree295of1995);
   laKi->setVisible(po295);
@@ -211,7 +247,7 @@ void TBudova::ZmenaVyhlasky() {
 
 void TBudova::NastavKiUziti(int AIndex) {
   double ki = 0;
-  if (ChybejiciData->Nacti([&] { ki = KiUziti(AIndex); })) {
+  if (ChybejiciData->Nacti([&] { ki = KiKodu(KodSkpUziti(AIndex)); })) {
     SetEditNumber(edKi, 3, false, ki);
     return;
   }
@@ -230,7 +266,7 @@ void TBudova::FormularIndexycbPouzitOdkazyClick() { ViditelnostPopisuPasem(); }
 void TBudova::DoplnKiList(int AIndex) {
   cbKiList->clear();
   if (IsPrinciplesRegimeInForce())
-    for (const QString &zaznam : KiClassificationEntries(CurrentDecreeId, AIndex))
+    for (const QString &zaznam : KiListUziti(CurrentDecreeId, AIndex))
       cbKiList->addItem(zaznam);
   UmistiKiList();
 }
@@ -249,9 +285,9 @@ void TBudova::cbUzitiChanged() {
   const int index = cbUziti->currentIndex();
   NastavKiUziti(index);
   DoplnKiList(index);
-  KpBox->NastavKp(KpIndexForBuildingUse(index));
+  KpBox->NastavKp(KpUziti(index));
   UlozAPrepocti();
-  FormularIndexy->NastavHlavniStavbu(MainBuildingKindForBuildingUse(KodUziti()));
+  FormularIndexy->NastavHlavniStavbu(HlavniStavbaUziti(KodUziti()));
 }
 
 void TBudova::edKiExit() { UlozAPrepocti(); }
@@ -301,20 +337,39 @@ void TBudova::sbDopocetClick() {
     return;
   TStringGridV *podlazi = ZastavenaPlocha->sgTabulka;
   TStringGridV *objem = ObestavenyProstor->sgTabulka;
+  // Every row is evaluated before the table is written: a floor whose area
+  // or height the evaluator refuses stops the command with nothing changed.
+  struct TRadekObjemu {
+    QString Vyraz;
+    double Hodnota = 0;
+  };
+  QVector<TRadekObjemu> radky;
   for (int r = 1; r < podlazi->RowCount() && r < objem->RowCount(); ++r) {
-    objem->SetCells(0, r, podlazi->Cells(0, r));
+    TRadekObjemu radek;
     const QString plocha = podlazi->Cells(kSloupecPlochy, r);
     const QString vyska = podlazi->Cells(kSloupecVysky, r);
     if (!plocha.isEmpty() && !vyska.isEmpty()) {
       const QString a = plocha.trimmed();
-      QString vyraz =
+      radek.Vyraz =
           (HasArithmeticOperator(plocha) ? QLatin1Char('(') + a + QStringLiteral(") x ") : a + QStringLiteral(" x ")) +
           vyska.trimmed();
-      objem->SetCells(1, r, vyraz);
+      QString vyraz = radek.Vyraz;
       int chyba = 0;
-      const double hodnota = Zaokrouhli(EvaluateExpression(vyraz, chyba));
-      objem->SetValues(1, r, hodnota);
-      SetGridNumber(objem, 2, 2, r, hodnota);
+      radek.Hodnota = Zaokrouhli(EvaluateExpression(vyraz, chyba));
+      if (chyba != 0) {
+        podlazi->Model().FocusCell(kSloupecPlochy, r);
+        throw Exception(QStringLiteral("Chyba v matematickém výrazu !"));
+      }
+    }
+    radky.append(radek);
+  }
+  for (int r = 1; r <= radky.size(); ++r) {
+    const TRadekObjemu &radek = radky[r - 1];
+    objem->SetCells(0, r, podlazi->Cells(0, r));
+    if (!radek.Vyraz.isEmpty()) {
+      objem->SetCells(1, r, radek.Vyraz);
+      objem->SetValues(1, r, radek.Hodnota);
+      SetGridNumber(objem, 2, 2, r, radek.Hodnota);
     } else {
       for (int c : {1, 2}) {
         objem->SetCells(c, r, QString());

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -35,10 +37,13 @@ class TPopis;
 class TStringGridVModel;
 class TTabulka;
 class TItemDescriptor;
+template <class W> class TDescriptorBuilder;
 
 // The Ki classifications offered under a principles regime for the use at
 // position AIndex of the regime's use list; empty elsewhere.
 QStringList KiClassificationEntries(int ARegime, int AIndex);
+// The same for the hall use at position AIndex.
+QStringList HallKiClassificationEntries(int ARegime, int AIndex);
 
 class TBudova : public TOknoPolozkyOceneni {
   Q_OBJECT
@@ -127,15 +132,34 @@ public:
   void meNazvyPasemClick();
   void FormularIndexycbPouzitOdkazyClick();
   // The standard description of an element for the use's type letter.
-  void FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const;
+  virtual void FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const;
   // The decree's range of total life of an element, 0 and 0 without one.
-  void FormularAnalytikaZivotnostKonstrukce(int AKonstrukce, int &AMinZiv, int &AMaxZiv) const;
+  virtual void FormularAnalytikaZivotnostKonstrukce(int AKonstrukce, int &AMinZiv, int &AMaxZiv) const;
   // Stores the window and recomputes its construction table, unless it is
   // being loaded or has no table yet.
   void UlozAPrepocti();
 
 protected:
+  // A twin window (the hall) with its own caption.
+  TBudova(const QString &Caption, QWidget *parent);
   void FormCreate() override;
+
+  // What a twin reads from its own lists and decree tables.
+  virtual int DruhStavby() const;
+  virtual void VyplnUziti();
+  virtual void VyplnKonstrukce();
+  virtual QString KodSkpUziti(int AIndex) const;
+  virtual int VychoziKp() const { return 5; }
+  virtual int KpUziti(int AIndex) const;
+  virtual int HlavniStavbaUziti(int AKod) const;
+  virtual QStringList NazvyKonstrukci() const;
+  // The rows the construction frames start with.
+  virtual int PocetKonstrukci() const { return 26; }
+  // The standard shares of the use code; raises EMissingShareTable.
+  virtual void PodilyUziti(int AKod, std::array<double, 30> &APodily) const;
+  virtual QStringList KiListUziti(int ARezim, int AIndex) const;
+  // The descriptor of the building's item table for W, the class itself or a twin.
+  template <class W> static TItemDescriptor LayoutOf();
 
 private:
   void VytvorStranky();

@@ -39,10 +39,12 @@ constexpr int kSirkaKoeficientu = 80;
 
 } // namespace
 
-TBudova::TBudova(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Budova"), parent) {
-  setObjectName(QStringLiteral("Budova"));
+TBudova::TBudova(QWidget *parent) : TBudova(QStringLiteral("Budova"), parent) {}
+
+TBudova::TBudova(const QString &Caption, QWidget *parent) : TOknoPolozkyOceneni(Caption, parent) {
+  setObjectName(Caption);
   resize(660, 720);
-  mmMenu->setObjectName(QStringLiteral("mmBudova"));
+  mmMenu->setObjectName(QStringLiteral("mm") + Caption);
   mePrepocet = PridejPrikaz("mePrepocet", QStringLiteral("Přepočet objemových podílů"),
                             QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { mePrepocitatClick(); });
   meRozdelit = PridejPrikaz("meRozdelit", QStringLiteral("Rozdělit konstrukci"),
@@ -57,7 +59,7 @@ TBudova::TBudova(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Budova")
 TBudova::~TBudova() = default;
 
 void TBudova::VytvorStranky() {
-  tsData->setObjectName(QStringLiteral("tsBudova"));
+  tsData->setObjectName(QStringLiteral("ts") + windowTitle());
   VytvorBudovu(tsData);
   tsK4 = PridejStranku("tsK4", QStringLiteral("Koeficient K4"));
   FormularK4 = Vypln(tsK4, Vytvor<TFormularK4>("FormularK4"));
@@ -76,6 +78,7 @@ void TBudova::VytvorBudovu(QWidget *Stranka) {
   auto *l = new QVBoxLayout(Stranka);
   l->setContentsMargins(4, 4, 4, 4);
   gbBudova = new QGroupBox(Stranka);
+  gbBudova->setObjectName(QStringLiteral("gb") + windowTitle());
   edNazev = Vytvor<QLineEdit>("edNazev", gbBudova);
   cbUziti = Vytvor<TComboBoxV>("cbUziti", gbBudova);
   cbKonstrukce = Vytvor<TComboBoxV>("cbKonstrukce", gbBudova);
@@ -176,6 +179,7 @@ void TBudova::VytvorRozmery() {
 
 void TBudova::VytvorKoeficienty() {
   gbBudova2 = new QGroupBox;
+  gbBudova2->setObjectName(QStringLiteral("gb") + windowTitle() + QLatin1Char('2'));
   const auto edit = [this](const char *Jmeno) {
     auto *e = Vytvor<TEditV>(Jmeno, gbBudova2);
     e->setFixedWidth(kSirkaKoeficientu);

@@ -1,6 +1,8 @@
 // The item table of the building window.
 
 #include "items/buildings/uBudova.h"
+#include "items/buildings/uHala.h"
+#include "items/buildings/uPoleTabulky.h"
 
 #include "items/frames/frAnalytika.h"
 #include "items/frames/frFormularStari.h"
@@ -22,59 +24,41 @@
 
 namespace {
 
-// A floor or volume grid: the fresh window's rows stay, the editors go to
-// the current row.
-TFieldRef GridField(TDescriptorBuilder<TBudova> &d, const TLayoutEntry &E, TTabulka *TBudova::*Frame) {
-  const int Ident = E.Ident;
-  return d.Custom(
-      E, [=](TBudova &w) { WriteGridToTable(DM->IOEngine, Ident, (w.*Frame)->sgTabulka->Model()); },
-      [=](TBudova &w, const TLoadContext &) {
-        TTabulka *tabulka = w.*Frame;
-        ReadGridFromTable(DM->IOEngine, Ident, tabulka->sgTabulka->Model(), false);
-        tabulka->PresunPrvky(TableEditorsRow(tabulka->sgTabulka->Model()));
-      },
-      [=](TBudova &w) {
-        TStringGridV *grid = (w.*Frame)->sgTabulka;
-        grid->SetCells(0, 2, QStringLiteral("2. NP"));
-        grid->SetCells(1, 2, QStringLiteral("120,5"));
-        grid->SetValues(1, 2, 120.5);
-        grid->SetCells(2, 2, QStringLiteral("3,10"));
-        grid->SetValues(2, 2, 3.1);
-        (w.*Frame)->ZjistiCelkem();
-      },
-      [=](TBudova &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
-}
+// A member of the building as one of W, which the descriptor binds.
+template <class W, class C, class B> C *W::*Clen(C *B::*Member) { return static_cast<C * W::*>(Member); }
 
 } // namespace
 
-TItemDescriptor TBudova::Layout() {
+TItemDescriptor TBudova::Layout() { return LayoutOf<TBudova>(); }
+
+template <class W> TItemDescriptor TBudova::LayoutOf() {
   using L = TBudovaRozvrzeni;
-  TDescriptorBuilder<TBudova> d;
-  const TFieldRef nazev = d.Text(L::Nazev, &TBudova::edNazev, {.CopyName = true});
-  const TFieldRef uziti = d.TextIndexCodeValue(L::Uziti, &TBudova::cbUziti);
-  const TFieldRef konstrukce = d.TextIndexCodeValue(L::Konstrukce, &TBudova::cbKonstrukce);
-  const TFieldRef objem = GridField(d, L::Obestaveny, &TBudova::ObestavenyProstor);
-  const TFieldRef podlazi = GridField(d, L::Podlazi, &TBudova::ZastavenaPlocha);
-  const TFieldRef vyska = d.TextNumber(L::PrumernaVyska, &TBudova::edPrumVyska);
-  const TFieldRef plocha = d.TextNumber(L::PrumernaPlocha, &TBudova::edPZP);
-  const TFieldRef vybaveni = d.TextNumber(L::Vybaveni, &TBudova::edVybaveni);
-  const TFieldRef poloha = d.TextNumber(L::Poloha, &TBudova::edPoloha);
-  const TFieldRef ki = d.TextNumber(L::Ki, &TBudova::edKi);
-  const TStepGroup kp = d.Frame(&TBudova::KpBox, TKpBox::Layout(false));
-  const TStepGroup stari = d.Frame(&TBudova::FormularStari, TFormularStari::Layout());
-  const TFieldRef podil = d.TextNumber(L::Podil, &TBudova::edPodil);
-  const TFieldRef radon = d.Checked(L::Radon, &TBudova::cbRadon);
-  const TFieldRef analytika = d.Checked(L::Analytika, &TBudova::cbAnalytika);
-  const TFieldRef zaklady = d.Checked(L::BezZakladu, &TBudova::cbZaklady);
-  const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, &TBudova::cbNedokoncena);
-  const TStepGroup moralni = d.Frame(&TBudova::MoralniOpotrebeni, TMoralniOpotrebeni::Layout());
-  const TStepGroup k4 = d.Frame(&TBudova::FormularK4, TFormularK4::Layout());
-  const TStepGroup tabulkaAnalytiky = d.Frame(&TBudova::FormularAnalytika, TFormularAnalytika::Layout());
-  const TFieldRef popis = DescriptionField<TBudova>(d, L::Popis, L::PopisFotografie, &TBudova::PopisPolozky);
-  const TFieldRef popisK4 = DescriptionField<TBudova>(d, L::PopisK4, L::PopisK4Fotografie, &TBudova::PopisK4);
-  const TStepGroup indexy = d.Frame(&TBudova::FormularIndexy, TFormularIndexy::Layout());
+  TDescriptorBuilder<W> d;
+  const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&TBudova::edNazev), {.CopyName = true});
+  const TFieldRef uziti = d.TextIndexCodeValue(L::Uziti, Clen<W>(&TBudova::cbUziti));
+  const TFieldRef konstrukce = d.TextIndexCodeValue(L::Konstrukce, Clen<W>(&TBudova::cbKonstrukce));
+  const TFieldRef objem = TabulkaField(d, L::Obestaveny, &TBudova::ObestavenyProstor);
+  const TFieldRef podlazi = TabulkaField(d, L::Podlazi, &TBudova::ZastavenaPlocha);
+  const TFieldRef vyska = d.TextNumber(L::PrumernaVyska, Clen<W>(&TBudova::edPrumVyska));
+  const TFieldRef plocha = d.TextNumber(L::PrumernaPlocha, Clen<W>(&TBudova::edPZP));
+  const TFieldRef vybaveni = d.TextNumber(L::Vybaveni, Clen<W>(&TBudova::edVybaveni));
+  const TFieldRef poloha = d.TextNumber(L::Poloha, Clen<W>(&TBudova::edPoloha));
+  const TFieldRef ki = d.TextNumber(L::Ki, Clen<W>(&TBudova::edKi));
+  const TStepGroup kp = d.Frame(Clen<W>(&TBudova::KpBox), TKpBox::Layout(false));
+  const TStepGroup stari = d.Frame(Clen<W>(&TBudova::FormularStari), TFormularStari::Layout());
+  const TFieldRef podil = d.TextNumber(L::Podil, Clen<W>(&TBudova::edPodil));
+  const TFieldRef radon = d.Checked(L::Radon, Clen<W>(&TBudova::cbRadon));
+  const TFieldRef analytika = d.Checked(L::Analytika, Clen<W>(&TBudova::cbAnalytika));
+  const TFieldRef zaklady = d.Checked(L::BezZakladu, Clen<W>(&TBudova::cbZaklady));
+  const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, Clen<W>(&TBudova::cbNedokoncena));
+  const TStepGroup moralni = d.Frame(Clen<W>(&TBudova::MoralniOpotrebeni), TMoralniOpotrebeni::Layout());
+  const TStepGroup k4 = d.Frame(Clen<W>(&TBudova::FormularK4), TFormularK4::Layout());
+  const TStepGroup tabulkaAnalytiky = d.Frame(Clen<W>(&TBudova::FormularAnalytika), TFormularAnalytika::Layout());
+  const TFieldRef popis = DescriptionField<W>(d, L::Popis, L::PopisFotografie, Clen<W>(&TBudova::PopisPolozky));
+  const TFieldRef popisK4 = DescriptionField<W>(d, L::PopisK4, L::PopisK4Fotografie, Clen<W>(&TBudova::PopisK4));
+  const TStepGroup indexy = d.Frame(Clen<W>(&TBudova::FormularIndexy), TFormularIndexy::Layout());
   const TFieldRef popisPasma =
-      DescriptionField<TBudova>(d, L::PopisPasma, L::PopisPasmaFotografie, &TBudova::PopisPasma);
+      DescriptionField<W>(d, L::PopisPasma, L::PopisPasmaFotografie, Clen<W>(&TBudova::PopisPasma));
   d.KeptByDialog(L::Technologie);
   d.LoadOrder({nazev,
                uziti,
@@ -96,10 +80,12 @@ TItemDescriptor TBudova::Layout() {
                moralni,
                k4,
                tabulkaAnalytiky,
-               d.Handler([](TBudova &w) { w.cbAnalytikaNedokoncenaClick(nullptr); }),
+               d.Handler([](W &w) { w.cbAnalytikaNedokoncenaClick(nullptr); }),
                popis,
                popisK4,
                indexy,
                popisPasma});
   return d.ItemOfClass();
 }
+
+template TItemDescriptor TBudova::LayoutOf<THala>();

@@ -9,6 +9,11 @@
 #include "items/buildings/uStudna.h"
 #include "items/buildings/uVedlejsi.h"
 #include "items/buildings/uVenkovni.h"
+#include "items/buildings/uHala.h"
+#include "items/buildings/uInzenyr.h"
+#include "items/buildings/uJina.h"
+#include "items/buildings/uKulturni.h"
+#include "items/buildings/uOdstraneni.h"
 #include "persistence/ItemDescriptor.h"
 
 void RegisterBuildingWindows() {
@@ -21,4 +26,9 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TRekreacni>();
   RegisterItemWindow<TVedlejsi>();
   RegisterItemWindow<TGaraz>();
+  RegisterItemWindow<THala>();
+  RegisterItemWindow<TInzenyr>();
+  RegisterItemWindow<TKulturni>();
+  RegisterItemWindow<TOdstraneni>();
+  RegisterItemWindow<TJina>();
 }

@@ -5,6 +5,8 @@
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
+#include "persistence/layout/uInzenyrRozvrzeni.h"
+#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
@@ -46,7 +48,12 @@ bool ReadFieldChecked(TVAIOEngine &Engine, const TLayoutEntry &Entry) { return R
 namespace {
 
 // Kinds: the first is the tag of a table a first store creates.
-constexpr int kBudovaKinds[] = {kBuildingKind, kHallKind};
+constexpr int kBudovaKinds[] = {kBuildingKind};
+constexpr int kHalaKinds[] = {kHallKind};
+constexpr int kInzenyrKinds[] = {kEngineeringStructureKind};
+constexpr int kKulturniKinds[] = {kCulturalMonumentKind};
+constexpr int kOdstraneniKinds[] = {kBuildingForRemovalKind};
+constexpr int kJinaKinds[] = {kOtherStructureKind};
 constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
 constexpr int kRekreacniKinds[] = {kCottageKind};
 constexpr int kVedlejsiKinds[] = {kOutbuildingKind};
@@ -85,6 +92,11 @@ constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
+    {"THala", kHalaKinds, TBudovaRozvrzeni::Polozky},
+    {"TInzenyr", kInzenyrKinds, TInzenyrRozvrzeni::Polozky},
+    {"TKulturni", kKulturniKinds, TKulturniRozvrzeni::Polozky},
+    {"TOdstraneni", kOdstraneniKinds, TOdstraneniRozvrzeni::Polozky},
+    {"TJina", kJinaKinds, TJinaRozvrzeni::Polozky},
     {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
     {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
     {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},

@@ -477,7 +477,7 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
                                          QStringLiteral("Rozdělit konstrukci Ctrl+Ins"),
                                          QStringLiteral("Zrušit dělení Ctrl+Del"), QStringLiteral("-")};
   std::map<QString, QStringList> ownCommands = {{QStringLiteral("TBudova"), tabulkaKonstrukci}};
-  for (const char *trida : {"TByt", "TRodinny", "TRekreacni", "TVedlejsi", "TGaraz"})
+  for (const char *trida : {"TByt", "TRodinny", "TRekreacni", "TVedlejsi", "TGaraz", "THala"})
     ownCommands[QString::fromLatin1(trida)] = tabulkaKonstrukci;
   const QStringList common = {QStringLiteral("Náhled Ctrl+D"), QStringLiteral("-"), QStringLiteral("Zavřít okno Esc")};
   const int windows =

@@ -168,6 +168,20 @@ TEST_F(RemovalStatePropertyTest, Prices) {
   }
 }
 
+// The window of a building for removal keeps only the amounts, the share
+// and the description: such an item is priced as finished, with foundations.
+TEST_F(RemovalStatePropertyTest, AnItemOfTheWindowIsPricedWithoutCompletionOrFoundations) {
+  StatePropertyDecree(kPrinciples14Feb2008);
+  const TItem item = Item(kBuildingForRemovalKind, QStringLiteral("Kůlna"), [](TTableBuilder &t) {
+    t.Number(kMaterialIdent, {QStringLiteral("500000"), 500000})
+        .Number(kDemolitionCostIdent, {QStringLiteral("60000"), 60000})
+        .Number(kClearingCostIdent, {QStringLiteral("30000"), 30000})
+        .Number(kAdjustmentIdent, {QStringLiteral("20000"), 20000})
+        .Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+  });
+  EXPECT_DOUBLE_EQ(Price(item), 195000);
+}
+
 TEST_F(RemovalStatePropertyTest, ReportText) {
   StatePropertyDecree(kPrinciples14Feb2008);
   Price(Removal({100000, 60000, 30000, 20000}));

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The cost-method kinds 1000 to 1013 in both regimes.
+// The cost-method kinds 1000 to 1014 in both regimes.
 constexpr const char *kBuildingWriters[] = {
     "PriceBuildingByDecree",
     "PriceHallByDecree",
@@ -33,12 +33,15 @@ constexpr const char *kBuildingWriters[] = {
     "PriceCemeteryStructureStateProperty",
     "PriceFlatStateProperty",
     "PriceBuildingForRemovalStateProperty",
+    "PriceOtherStructureByDecree",
+    "PriceOtherStructureStateProperty",
 };
 
 // Kinds whose writers come later: they still refuse to price.
 constexpr const char *kLaterWriters[] = {
-    "PriceOtherStructureByDecree",        "PriceRentalHouseByDecree",         "PriceBuildingPlotByDecree",
-    "PriceGarageByComparisonCoefficient", "PriceOtherStructureStateProperty",
+    "PriceRentalHouseByDecree",
+    "PriceBuildingPlotByDecree",
+    "PriceGarageByComparisonCoefficient",
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uOknaBudov.h"
+#include "tests/items/buildings/OknaBudovTest.h"
 #include "ui/helpers/uTabulkaRozmeruWidgets.h"
 
 #include "decree/uDataPredpisu.h"
@@ -56,28 +57,11 @@ QByteArray TableBytes(int Position) {
   return QByteArray(reinterpret_cast<const char *>(table.data()), DM->IOEngine.TableSize());
 }
 
-// The Ki of the first uses of the decree in force: 1.1, 1.2, ... by position.
-void UlozKi() {
-  TDataFile ki;
-  ki.String(QStringLiteral("Ki")).Int32(8);
-  for (int i = 0; i < 8; ++i)
-    ki.String(GetSkpCodeForDecree(i).section(QLatin1Char('/'), 0, 0)).Double(1.1 + i / 10.0);
-  if (!KiDataFileName().isEmpty())
-    ki.Save(KiDataFileName());
-}
-
-class BudovaTest : public ::testing::Test {
+class BudovaTest : public TOknaBudovTest {
 protected:
-  void SetUp() override {
-    Dokument.Decree(kDecree441of2013);
-    DocumentSaved = true;
-    ItemWindowLoading = false;
-    StromPolozek = &Strom;
-    InstallBuildingComputations();
-    RegisterBuildingWindows();
-    UlozKi();
-  }
-  void TearDown() override { StromPolozek = nullptr; }
+  BudovaTest() : TOknaBudovTest(QStringLiteral("BUDOVA.va")) {}
+  // The Ki of the first uses of the decree in force: 1.1, 1.2, ... by position.
+  void UlozKi() override { UlozKiUziti(GetSkpCodeForDecree, 8); }
 
   // Before 178/1994 no construction shares are re-applied: a store is the
   // store alone.
@@ -99,12 +83,6 @@ protected:
     DocumentSaved = true;
     return okno;
   }
-
-  TDocumentState Dokument;
-  TScriptedUserInterface UI;
-  TDataModuleCore Data{QStringLiteral("BUDOVA.va")};
-  TDocumentBuilder Doc{Data.IOEngine, QStringLiteral("BUDOVA.va")};
-  TStrom Strom;
 };
 
 TEST_F(BudovaTest, ANewBuildingIsNamedByTheNextOrderNumber) {
@@ -531,18 +509,7 @@ TEST_F(BudovaTest, EveryPageRendersUnderTheIndexDecrees) {
   okno->FormularAnalytika->DoplnAnalytiku(100, false, 5, false);
   okno->resize(900, 700);
   okno->show();
-  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
-  for (int stranka = 0; stranka < okno->PageControl1->count(); ++stranka) {
-    if (!okno->PageControl1->isTabVisible(stranka))
-      continue;
-    okno->PageControl1->setCurrentIndex(stranka);
-    QApplication::processEvents();
-    const QImage obraz = okno->grab().toImage();
-    EXPECT_GT(obraz.height(), 400);
-    if (!slozka.isEmpty()) {
-      EXPECT_TRUE(obraz.save(QDir(slozka).filePath(QStringLiteral("budova441_%1.png").arg(stranka))));
-    }
-  }
+  VyfotStranky(*okno, QStringLiteral("budova441"));
 }
 
 } // namespace

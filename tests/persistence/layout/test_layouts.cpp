@@ -19,7 +19,9 @@
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
+#include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
+#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -372,6 +374,48 @@ TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
+// Every value the window keeps, a pipeline (kind 43, with its depth) and a
+// structure of another kind, under each decree and a state-property section.
+TEST_F(WriterReadsTest, EngineeringStructureWriterReadsItsLayout) {
+  using L = TInzenyrRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kEngineeringStructureKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  for (const int druh : {10, 43}) {
+    for (const bool statni : {false, true}) {
+      Document.DocumentType(statni ? dpMajetekStatu : dpUredni);
+      TTableBuilder t = builder->Table(kEngineeringStructureKind);
+      t.Text(kItemNameIdent, QStringLiteral("Stoka"));
+      t.Text(L::Druh.Ident, QStringLiteral("Stoka")).Int(L::Druh.Ident, druh);
+      t.Text(L::Konstrukce.Ident, QStringLiteral("betonová")).Int(L::Konstrukce.Ident, 0);
+      t.Double(L::Konstrukce.Ident, 500);
+      t.Number(L::Pocet.Ident, {QStringLiteral("100"), 100}).Number(L::Hloubka.Ident, {QStringLiteral("3"), 3});
+      t.Number(kK5Ident, {QStringLiteral("1,1"), 1.1}).Bool(L::Liniova.Ident, true);
+      t.Number(kKiIdent, {QStringLiteral("2"), 2}).Int(kKiChoiceIdent, 0);
+      t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8}).Number(kKpAdjustmentIdent, {QStringLiteral("5"), 5});
+      t.String(kKpJustificationIdent, "").Int(kKpChoiceIdent, 0);
+      t.Text(L::Skp.Ident, QStringLiteral("46.21.41")).Text(L::CzCc.Ident, QStringLiteral("2223"));
+      t.Number(L::Cena.Ident, {QStringLiteral("500"), 500}).Text(L::Jednotka.Ident, QStringLiteral("m"));
+      t.Number(kAgeIdent, {QStringLiteral("30"), 30}).Number(kFurtherLifeIdent, {QStringLiteral("10"), 10});
+      t.Number(kTotalLifeIdent, {QStringLiteral("40"), 40});
+      t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+      t.Bool(kRadonIdent, true).Bool(kWithoutFoundationsIdent, true).Bool(kUnfinishedIdent, true);
+      t.Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
+      t.Bool(kMoralWearIdent, true).Number(kMoralWearIdent, {QStringLiteral("10"), 10});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Stoka"));
+      const int position = WriteItem(t);
+      for (const int decree : kDecrees) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kEngineeringStructureKind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 20u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
 // The well, the cemetery structure and outdoor works, unfinished and whole, under each
 // period of their writers.
 TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
@@ -409,6 +453,77 @@ TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
       }
     }
     EXPECT_GT(reads.size(), 10u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
+// The other structure by both methods, in an official and a state-property
+// document; the building for removal officially (its state-property writer
+// asks for completion and foundations that its window does not keep and
+// takes a table without them as finished and founded); the monument.
+TEST_F(WriterReadsTest, OtherBuildingWritersReadTheirLayouts) {
+  struct TCase {
+    int Kind;
+    std::vector<int> DocumentTypes;
+    std::function<void(TTableBuilder &, int)> Fill;
+  };
+  const TCase cases[] = {
+      {kOtherStructureKind,
+       {dpUredni, dpMajetekStatu},
+       [](TTableBuilder &t, int Varianta) {
+         t.Number(kStructureCostIdent, {QStringLiteral("100000"), 100000});
+         t.Text(kMannerChoiceIdent, QStringLiteral("způsob")).Int(kMannerChoiceIdent, Varianta);
+         t.Number(kKiIdent, {QStringLiteral("2"), 2}).Int(kKiChoiceIdent, 0);
+         t.Number(kKpIdent, {QStringLiteral("0,8"), 0.8}).Number(kKpAdjustmentIdent, {QStringLiteral("5"), 5});
+         t.String(kKpJustificationIdent, "").Int(kKpChoiceIdent, 0);
+         t.Number(kExpertWearIdent, {QStringLiteral("20"), 20});
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+         t.Bool(kRadonIdent, true).Bool(kWithoutFoundationsIdent, true).Bool(kUnfinishedIdent, true);
+         t.Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
+         t.Bool(kMoralWearIdent, true).Number(kMoralWearIdent, {QStringLiteral("10"), 10});
+       }},
+      {kBuildingForRemovalKind,
+       {dpUredni},
+       [](TTableBuilder &t, int) {
+         t.Number(kMaterialIdent, {QStringLiteral("500000"), 500000});
+         t.Number(kClearingCostIdent, {QStringLiteral("30000"), 30000});
+         t.Number(kDemolitionCostIdent, {QStringLiteral("60000"), 60000});
+         t.Number(kAdjustmentIdent, {QStringLiteral("20000"), 20000});
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+       }},
+      {kCulturalMonumentKind,
+       {dpUredni},
+       [](TTableBuilder &t, int) {
+         t.Int(kItemReferencesIdent, 1, 0, -1).Text(kItemReferencesIdent, QStringLiteral("Kostel"), 0, 0);
+         t.Int(kItemReferencesIdent, -1, 0, 0);
+         t.Text(kMonumentCategoryIdent, QStringLiteral("kulturní památka")).Int(kMonumentCategoryIdent, 1);
+         TTestGrid grid(2, std::vector<TTestCell>(4));
+         grid[1][0] = {QStringLiteral("oltář")};
+         grid[1][1] = {QStringLiteral("50000"), 50000};
+         t.Grid(kWorksOfArtTableIdent, grid);
+       }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    const TItemLayout *layout = ItemLayoutOfKind(c.Kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const int typ : c.DocumentTypes)
+      for (const int varianta : {0, 1}) {
+        Document.DocumentType(typ);
+        TTableBuilder t = builder->Table(c.Kind);
+        t.Text(kItemNameIdent, QStringLiteral("Stavba"));
+        c.Fill(t, varianta);
+        t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Stavba"));
+        const int position = WriteItem(t);
+        for (const int decree : kDecrees) {
+          const std::vector<TRecordedRead> more = ReadsOfPricing(position, c.Kind, decree);
+          reads.insert(reads.end(), more.begin(), more.end());
+        }
+      }
+    Document.DocumentType(dpUredni);
+    EXPECT_GT(reads.size(), 3u);
     const QStringList mismatches = LayoutMismatches(*layout, reads);
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
   }

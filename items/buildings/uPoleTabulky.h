@@ -1,0 +1,32 @@
+#pragma once
+// The descriptor entry of a grid frame (TTabulka) of a building window whose
+// rows the fresh window keeps: the grid through its item-table field, the
+// column editors then on the current row.
+
+#include "items/framework/uTabulka.h"
+#include "persistence/ItemDescriptor.h"
+#include "persistence/uPoleMrizek.h"
+#include "storage/engine/unDataModule.h"
+#include "ui/controls/uStringGridV.h"
+
+template <class W, class B>
+TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka *B::*Frame) {
+  const int Ident = E.Ident;
+  return d.Custom(
+      E, [=](W &w) { WriteGridToTable(DM->IOEngine, Ident, (w.*Frame)->sgTabulka->Model()); },
+      [=](W &w, const TLoadContext &) {
+        TTabulka *tabulka = w.*Frame;
+        ReadGridFromTable(DM->IOEngine, Ident, tabulka->sgTabulka->Model(), false);
+        tabulka->PresunPrvky(TableEditorsRow(tabulka->sgTabulka->Model()));
+      },
+      [=](W &w) {
+        TStringGridV *grid = (w.*Frame)->sgTabulka;
+        grid->SetCells(0, 2, QStringLiteral("2. NP"));
+        grid->SetCells(1, 2, QStringLiteral("120,5"));
+        grid->SetValues(1, 2, 120.5);
+        grid->SetCells(2, 2, QStringLiteral("3,10"));
+        grid->SetValues(2, 2, 3.1);
+        (w.*Frame)->ZjistiCelkem();
+      },
+      [=](W &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
+}
