@@ -4,7 +4,7 @@
 #include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "items/buildings/uBudova.h"
-#include "items/frames/fmTechnologie.h"
+#include "items/buildings/uPrikazyStaveb.h"
 #include "items/frames/frChybejiciData.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frIndexy.h"
@@ -290,14 +290,6 @@ void TInzenyr::FormularIndexycbPouzitOdkazyClick() { ViditelnostPopisuPasem(); }
 
 void TInzenyr::btPolohaClick() { PickLocationCoefficientK5(edPoloha, true); }
 
-void TInzenyr::btTechZarizeniClick() {
-  TTechnologie dialog(this);
-  int pozice = PoziceVSouboru();
-  dialog.ZobrazTabulku(pozice, kEquipmentTableIdent);
-  SetPoziceVSouboru(pozice);
-}
+void TInzenyr::btTechZarizeniClick() { ZobrazTechnologii(*this); }
 
-void TInzenyr::cbRadonClick() {
-  if (cbRadon->isChecked())
-    WarnRadonReductionRule();
-}
+void TInzenyr::cbRadonClick() { UpozorniRadon(*cbRadon); }

@@ -4,6 +4,7 @@
 #include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
+#include "items/buildings/uPrikazyStaveb.h"
 #include "items/frames/frKiBox.h"
 #include "items/frames/frKpBox.h"
 #include "items/frames/frMoralniOpotrebeni.h"
@@ -160,10 +161,7 @@ void TJina::cbNedokoncenaClick() {
     w->setVisible(nedokoncena);
 }
 
-void TJina::cbRadonClick() {
-  if (cbRadon->isChecked())
-    WarnRadonReductionRule();
-}
+void TJina::cbRadonClick() { UpozorniRadon(*cbRadon); }
 
 TItemDescriptor TJina::Layout() {
   using L = TJinaRozvrzeni;
