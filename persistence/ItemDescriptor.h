@@ -238,6 +238,11 @@ QString SampleText(int Ident);
 void CheckOptions(const TFieldOptions &Options);
 } // namespace descriptor_detail
 
+// A member of a base of W as a member of W, so that the builder of W takes
+// it: a family's shared fields bind once for every window class.
+template <class W, class C, class B>
+requires std::derived_from<W, B> C *W::*Clen(C *B::*Member) { return Member; }
+
 template <class W> class TDescriptorBuilder {
 public:
   // Entries of the window class's item-table layout: the id, cell, stored

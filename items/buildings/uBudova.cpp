@@ -383,7 +383,7 @@ void TBudova::sbDopocetClick() {
   UlozAPrepocti();
 }
 
-void TBudova::PageControl1Change() { Tabulky().PovolPrikazy(mePrepocet, meRozdelit, meZrusit); }
+void TBudova::PageControl1Change() { PovolPrikazyKonstrukci(); }
 
 void TBudova::cbAnalytikaNedokoncenaClick(QObject *Sender) {
   Tabulky().NastavAnalytiku(cbAnalytika->isChecked(), cbNedokoncena->isChecked());
@@ -399,18 +399,6 @@ void TBudova::cbZakladyClick() { UpozorniBezZakladu(*cbZaklady); }
 
 void TBudova::cbRadonClick() { UpozorniRadon(*cbRadon); }
 
-void TBudova::mePrepocitatClick() { Tabulky().PrepocitejObjemy(); }
-
-void TBudova::meRozdelitClick() { Tabulky().Rozdel(); }
-
-void TBudova::meZrusitClick() { Tabulky().ZrusDeleni(); }
-
-void TBudova::meNazvyPasemClick() { VlozNazvyPasem(*FormularIndexy, *PopisPasma); }
-
-TTabulkyStavby TBudova::Tabulky() const {
-  return {PageControl1, kStrankaK4, kStrankaAnalytika, FormularK4, FormularAnalytika};
-}
-
 void TBudova::FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const {
   BuildingElementStandardText(AKonstrukce, TypeLetterOfUse(cbUziti->currentText()), APopis);
 }
@@ -420,8 +408,6 @@ void TBudova::FormularAnalytikaZivotnostKonstrukce(int AKonstrukce, int &AMinZiv
   BuildingElementLifetimeText(AKonstrukce, false, rozpeti);
   SplitLifetimeRange(rozpeti, AMinZiv, AMaxZiv);
 }
-
-void TBudova::meKonstrukceClick() { VlozNazvyKonstrukci(*FormularK4, *PopisK4); }
 
 void TBudova::FormActivate() {
   TOknoPolozkyOceneni::FormActivate();

@@ -6,8 +6,7 @@
 // stores itself and recomputes the construction table whenever a
 // price-relevant value changes, and leaves price and preview to TMyForm.
 
-#include "items/buildings/uPrikazyStaveb.h"
-#include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/buildings/uOknoKonstrukci.h"
 
 #include <QSet>
 #include <QString>
@@ -45,30 +44,13 @@ QStringList KiClassificationEntries(int ARegime, int AIndex);
 // The same for the hall use at position AIndex.
 QStringList HallKiClassificationEntries(int ARegime, int AIndex);
 
-class TBudova : public TOknoPolozkyOceneni {
+class TBudova : public TOknoKonstrukci {
   Q_OBJECT
 public:
   explicit TBudova(QWidget *parent = nullptr);
   ~TBudova() override;
 
   static TItemDescriptor Layout();
-
-  // The commands of the menu "Možnosti" before the common ones.
-  QAction *mePrepocet = nullptr;
-  QAction *meRozdelit = nullptr;
-  QAction *meZrusit = nullptr;
-
-  // The further pages; the first is tsData, named "tsBudova".
-  QWidget *tsK4 = nullptr;
-  QWidget *tsPopisK4 = nullptr;
-  QWidget *tsAnalytika = nullptr;
-  QWidget *tsIndexy = nullptr;
-  QWidget *tsPopisPasma = nullptr;
-  TFormularK4 *FormularK4 = nullptr;
-  TPopis *PopisK4 = nullptr;
-  TFormularAnalytika *FormularAnalytika = nullptr;
-  TFormularIndexy *FormularIndexy = nullptr;
-  TPopis *PopisPasma = nullptr;
 
   // Page "Budova".
   QGroupBox *gbBudova = nullptr;
@@ -105,7 +87,7 @@ public:
   TEditV *edPodil = nullptr;
 
   // Page indexes of PageControl1.
-  enum : int { kStrankaK4 = 2, kStrankaAnalytika = 4, kStrankaIndexy = 5, kStrankaPopisPasma = 6 };
+  enum : int { kStrankaIndexy = 5, kStrankaPopisPasma = 6 };
 
   // The tool bar, then the commands of the page.
   void FormActivate() override;
@@ -125,11 +107,6 @@ public:
   void btTechZarizeniClick();
   void cbZakladyClick();
   void cbRadonClick();
-  void mePrepocitatClick();
-  void meRozdelitClick();
-  void meZrusitClick();
-  void meKonstrukceClick();
-  void meNazvyPasemClick();
   void FormularIndexycbPouzitOdkazyClick();
   // The standard description of an element for the use's type letter.
   virtual void FormularK4PopisStandardu(int AKonstrukce, QString &APopis) const;
@@ -177,7 +154,6 @@ private:
   int KodUziti() const;
   // Store and recompute; a missing share table of the decree is told once per window.
   void UlozAPrepoctiKonstrukce();
-  TTabulkyStavby Tabulky() const;
 
   TChybejiciPodily FChybejiciPodily;
 };

@@ -41,18 +41,10 @@ constexpr int kSirkaKoeficientu = 80;
 
 TBudova::TBudova(QWidget *parent) : TBudova(QStringLiteral("Budova"), parent) {}
 
-TBudova::TBudova(const QString &Caption, QWidget *parent) : TOknoPolozkyOceneni(Caption, parent) {
+TBudova::TBudova(const QString &Caption, QWidget *parent) : TOknoKonstrukci(Caption, parent) {
   setObjectName(Caption);
   resize(660, 720);
   mmMenu->setObjectName(QStringLiteral("mm") + Caption);
-  mePrepocet = PridejPrikaz("mePrepocet", QStringLiteral("Přepočet objemových podílů"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { mePrepocitatClick(); });
-  meRozdelit = PridejPrikaz("meRozdelit", QStringLiteral("Rozdělit konstrukci"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { meRozdelitClick(); });
-  meZrusit = PridejPrikaz("meZrusit", QStringLiteral("Zrušit dělení"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                          [this] { meZrusitClick(); });
-  for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
-    a->setEnabled(false);
   VytvorStranky();
 }
 
@@ -61,16 +53,8 @@ TBudova::~TBudova() = default;
 void TBudova::VytvorStranky() {
   tsData->setObjectName(QStringLiteral("ts") + windowTitle());
   VytvorBudovu(tsData);
-  tsK4 = PridejStranku("tsK4", QStringLiteral("Koeficient K4"));
-  FormularK4 = Vypln(tsK4, Vytvor<TFormularK4>("FormularK4"));
-  tsPopisK4 = PridejStranku("tsPopisK4", QStringLiteral("Popis K4"));
-  PopisK4 = PridejPopis(tsPopisK4, "PopisK4");
-  tsAnalytika = PridejStranku("tsAnalytika", QStringLiteral("Analytická metoda"));
-  FormularAnalytika = Vypln(tsAnalytika, Vytvor<TFormularAnalytika>("FormularAnalytika"));
-  tsIndexy = PridejStranku("tsIndexy", QStringLiteral("Index trhu a polohy"));
-  FormularIndexy = Vypln(tsIndexy, Vytvor<TFormularIndexy>("FormularIndexy"));
-  tsPopisPasma = PridejStranku("tsPopisPasma", QStringLiteral("Popis kvalitativních pásem"));
-  PopisPasma = PridejPopis(tsPopisPasma, "PopisPasma");
+  PridejStrankyKonstrukci();
+  PridejStrankyIndexu();
   PuvodniHlavniPCOnChange = [this](QObject *) { PageControl1Change(); };
 }
 

@@ -22,13 +22,6 @@
 
 #include <QCheckBox>
 
-namespace {
-
-// A member of the building as one of W, which the descriptor binds.
-template <class W, class C, class B> C *W::*Clen(C *B::*Member) { return static_cast<C * W::*>(Member); }
-
-} // namespace
-
 TItemDescriptor TBudova::Layout() { return LayoutOf<TBudova>(); }
 
 template <class W> TItemDescriptor TBudova::LayoutOf() {

@@ -114,7 +114,7 @@ void TByt::FormCreate() {
     InitDescriptionEditor(*popis->edPopis);
   }
   auto *pasma = new QMenu(PopisPasma->edPopis);
-  AddBandNamesMenuItem(pasma, [this](QObject *) { VlozNazvyPasem(); });
+  AddBandNamesMenuItem(pasma, [this](QObject *) { meNazvyPasemClick(); });
   PopisPasma->edPopis->SetPopupMenu(pasma);
   auto *konstrukce = new QMenu(PopisK4->edPopis);
   AddConstructionNamesMenuItem(konstrukce, [this](QObject *) { meKonstrukceClick(); });
@@ -563,7 +563,7 @@ void TByt::NaplnSeznamyUmisteni() {
 // ---------------------------------------------------------------- pages and tables
 
 void TByt::PageControl1Change() {
-  Tabulky().PovolPrikazy(mePrepocet, meRozdelit, meZrusit);
+  PovolPrikazyKonstrukci();
   ObarviKonstrukce();
   UmistiPanelPrebyvajicich();
 }
@@ -636,22 +636,10 @@ void TByt::ZjistiZivotnostKonstrukce(int AKonstrukce, int &AMinZiv, int &AMaxZiv
   SplitLifetimeRange(rozpeti, AMinZiv, AMaxZiv);
 }
 
-TTabulkyStavby TByt::Tabulky() const {
-  return {PageControl1, kStrankaK4, kStrankaAnalytika, FormularK4, FormularAnalytika};
-}
-
-void TByt::mePrepocitatClick() { Tabulky().PrepocitejObjemy(); }
-
 void TByt::meRozdelitClick() {
-  Tabulky().Rozdel();
+  TOknoKonstrukci::meRozdelitClick();
   ObarviKonstrukce();
 }
-
-void TByt::meZrusitClick() { Tabulky().ZrusDeleni(); }
-
-void TByt::meKonstrukceClick() { VlozNazvyKonstrukci(*FormularK4, *PopisK4); }
-
-void TByt::VlozNazvyPasem() { ::VlozNazvyPasem(*FormularIndexy, *PopisPasma); }
 
 void TByt::btPolohaClick() { PickLocationCoefficientK5(edPoloha, true); }
 

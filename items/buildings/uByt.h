@@ -7,8 +7,7 @@
 // the decree, stores itself and recomputes the construction table on every
 // price-relevant change.
 
-#include "items/buildings/uPrikazyStaveb.h"
-#include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/buildings/uOknoKonstrukci.h"
 
 #include <QString>
 
@@ -32,7 +31,7 @@ class TMoralniOpotrebeni;
 class TPodlahovaPlocha2;
 class TStringGridVModel;
 
-class TByt : public TOknoPolozkyOceneni {
+class TByt : public TOknoKonstrukci {
   Q_OBJECT
 public:
   explicit TByt(QWidget *parent = nullptr);
@@ -42,28 +41,7 @@ public:
 
   enum TUmisteni : int { kVBudove = 0, kVHale = 1, kVRodinnemDome = 2 };
   // Page indexes of PageControl1.
-  enum : int {
-    kStrankaK4 = 2,
-    kStrankaPopisK4 = 3,
-    kStrankaAnalytika = 4,
-    kStrankaIndexy = 5,
-    kStrankaPopisPasma = 6,
-  };
-
-  QAction *mePrepocet = nullptr;
-  QAction *meRozdelit = nullptr;
-  QAction *meZrusit = nullptr;
-
-  QWidget *tsK4 = nullptr;
-  QWidget *tsPopisK4 = nullptr;
-  QWidget *tsAnalytika = nullptr;
-  QWidget *tsIndexy = nullptr;
-  QWidget *tsPopisPasma = nullptr;
-  TFormularK4 *FormularK4 = nullptr;
-  TPopis *PopisK4 = nullptr;
-  TFormularAnalytika *FormularAnalytika = nullptr;
-  TFormularIndexy *FormularIndexy = nullptr;
-  TPopis *PopisPasma = nullptr;
+  enum : int { kStrankaIndexy = 5, kStrankaPopisPasma = 6 };
 
   // The surplus constructions valued by the floor area of the whole building.
   QWidget *paPrebyvajiciK4 = nullptr;
@@ -135,11 +113,8 @@ public:
   void UmistiPanelPrebyvajicich();
   void btPolohaClick();
   void btTechZarizeniClick();
-  void mePrepocitatClick();
-  void meRozdelitClick();
-  void meZrusitClick();
-  void meKonstrukceClick();
-  void VlozNazvyPasem();
+  // Dividing an element recolours the table.
+  void meRozdelitClick() override;
   void ZjistiPopisStandardu(int AKonstrukce, QString &APopis) const;
   void ZjistiZivotnostKonstrukce(int AKonstrukce, int &AMinZiv, int &AMaxZiv) const;
   // Refills use and construction for the location (the load's step).
@@ -164,8 +139,6 @@ private:
   void ViditelnostPopisuPasem();
   int KodUziti() const;
   double KodUzitiPresne() const;
-
-  TTabulkyStavby Tabulky() const;
 
   TChybejiciPodily FChybejiciPodily;
 };

@@ -43,17 +43,9 @@ void Polozky(TComboBoxV *Combo, std::initializer_list<const char *> Texty) {
 
 } // namespace
 
-TByt::TByt(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Byt a nebytový prostor"), parent) {
+TByt::TByt(QWidget *parent) : TOknoKonstrukci(QStringLiteral("Byt a nebytový prostor"), parent) {
   setObjectName(QStringLiteral("Byt"));
   resize(740, 820);
-  mePrepocet = PridejPrikaz("mePrepocet", QStringLiteral("Přepočet objemových podílů"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { mePrepocitatClick(); });
-  meRozdelit = PridejPrikaz("meRozdelit", QStringLiteral("Rozdělit konstrukci"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { meRozdelitClick(); });
-  meZrusit = PridejPrikaz("meZrusit", QStringLiteral("Zrušit dělení"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                          [this] { meZrusitClick(); });
-  for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
-    a->setEnabled(false);
   VytvorStranky();
 }
 
@@ -62,23 +54,9 @@ TByt::~TByt() = default;
 void TByt::VytvorStranky() {
   tsData->setObjectName(QStringLiteral("tsJednotka"));
   VytvorJednotku(tsData);
-  tsK4 = PridejStranku("tsK4", QStringLiteral("Koeficient K4"));
-  auto *k4 = new QWidget;
-  auto *lk4 = new QVBoxLayout(k4);
-  lk4->setContentsMargins(0, 0, 0, 0);
-  FormularK4 = Vytvor<TFormularK4>("FormularK4", k4);
-  lk4->addWidget(FormularK4, 1);
   VytvorPrebyvajici();
-  lk4->addWidget(paPrebyvajiciK4);
-  Vypln(tsK4, k4);
-  tsPopisK4 = PridejStranku("tsPopisK4", QStringLiteral("Popis K4"));
-  PopisK4 = PridejPopis(tsPopisK4, "PopisK4");
-  tsAnalytika = PridejStranku("tsAnalytika", QStringLiteral("Analytická metoda"));
-  FormularAnalytika = Vypln(tsAnalytika, Vytvor<TFormularAnalytika>("FormularAnalytika"));
-  tsIndexy = PridejStranku("tsIndexy", QStringLiteral("Index trhu a polohy"));
-  FormularIndexy = Vypln(tsIndexy, Vytvor<TFormularIndexy>("FormularIndexy"));
-  tsPopisPasma = PridejStranku("tsPopisPasma", QStringLiteral("Popis kvalitativních pásem"));
-  PopisPasma = PridejPopis(tsPopisPasma, "PopisPasma");
+  PridejStrankyKonstrukci(paPrebyvajiciK4);
+  PridejStrankyIndexu();
   PuvodniHlavniPCOnChange = [this](QObject *) { PageControl1Change(); };
 }
 

@@ -104,17 +104,18 @@ TItemDescriptor TByt::Layout() {
   const TFieldRef zaklady = d.Checked(L::BezZakladu, &TByt::cbZaklady);
   const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, &TByt::cbNedokoncena);
   const TStepGroup moralni = d.Frame(&TByt::MoralniOpotrebeni, TMoralniOpotrebeni::Layout());
-  const TStepGroup k4 = d.Frame(&TByt::FormularK4, TFormularK4::Layout());
+  const TStepGroup k4 = d.Frame(Clen<TByt>(&TByt::FormularK4), TFormularK4::Layout());
   const TFieldRef ppk = d.TextNumber(L::PlochaStavby, &TByt::edPPK);
   const TFieldRef ppk1 = d.Checked(L::PodleStavby[0], &TByt::cbPPK1);
   const TFieldRef ppk2 = d.Checked(L::PodleStavby[1], &TByt::cbPPK2);
   const TFieldRef ppk3 = d.Checked(L::PodleStavby[2], &TByt::cbPPK3);
   const TFieldRef ppk4 = d.Checked(L::PodleStavby[3], &TByt::cbPPK4);
-  const TStepGroup tabulkaAnalytiky = d.Frame(&TByt::FormularAnalytika, TFormularAnalytika::Layout());
+  const TStepGroup tabulkaAnalytiky = d.Frame(Clen<TByt>(&TByt::FormularAnalytika), TFormularAnalytika::Layout());
   const TFieldRef popis = DescriptionField<TByt>(d, L::Popis, L::PopisFotografie, &TByt::PopisPolozky);
-  const TFieldRef popisK4 = DescriptionField<TByt>(d, L::PopisK4, L::PopisK4Fotografie, &TByt::PopisK4);
-  const TStepGroup indexy = d.Frame(&TByt::FormularIndexy, TFormularIndexy::Layout());
-  const TFieldRef popisPasma = DescriptionField<TByt>(d, L::PopisPasma, L::PopisPasmaFotografie, &TByt::PopisPasma);
+  const TFieldRef popisK4 = DescriptionField<TByt>(d, L::PopisK4, L::PopisK4Fotografie, Clen<TByt>(&TByt::PopisK4));
+  const TStepGroup indexy = d.Frame(Clen<TByt>(&TByt::FormularIndexy), TFormularIndexy::Layout());
+  const TFieldRef popisPasma =
+      DescriptionField<TByt>(d, L::PopisPasma, L::PopisPasmaFotografie, Clen<TByt>(&TByt::PopisPasma));
   d.KeptByDialog(L::Technologie);
   // Neither stored nor loaded: the window has no classification of its own.
   d.Custom(L::CzCc, {}, {});

@@ -224,11 +224,7 @@ void TMalaStavba::edStupenExit() {
   throw Exception(QStringLiteral("Maximální hodnota stupně dokončení je 100\u00A0% !"));
 }
 
-TTabulkyStavby TMalaStavba::Tabulky() const {
-  return {PageControl1, kStrankaK4, kStrankaAnalytika, FormularK4, FormularAnalytika};
-}
-
-void TMalaStavba::PageControl1Change() { Tabulky().PovolPrikazy(mePrepocet, meRozdelit, meZrusit); }
+void TMalaStavba::PageControl1Change() { PovolPrikazyKonstrukci(); }
 
 void TMalaStavba::cbAnalytikaNedokoncenaClick(QObject *Sender) {
   Tabulky().NastavAnalytiku(cbAnalytika->isChecked(), cbNedokoncena->isChecked());
@@ -243,16 +239,6 @@ void TMalaStavba::btTechZarizeniClick() { ZobrazTechnologii(*this); }
 void TMalaStavba::cbZakladyClick() { UpozorniBezZakladu(*cbZaklady); }
 
 void TMalaStavba::cbRadonClick() { UpozorniRadon(*cbRadon); }
-
-void TMalaStavba::mePrepocitatClick() { Tabulky().PrepocitejObjemy(); }
-
-void TMalaStavba::meRozdelitClick() { Tabulky().Rozdel(); }
-
-void TMalaStavba::meZrusitClick() { Tabulky().ZrusDeleni(); }
-
-void TMalaStavba::meNazvyPasemClick() { VlozNazvyPasem(*FormularIndexy, *PopisPasma); }
-
-void TMalaStavba::meKonstrukceClick() { VlozNazvyKonstrukci(*FormularK4, *PopisK4); }
 
 void TMalaStavba::FormActivate() {
   TOknoPolozkyOceneni::FormActivate();

@@ -7,8 +7,7 @@
 // layout its writer reads.
 
 #include "decree/uPodilyKonstrukci.h"
-#include "items/buildings/uPrikazyStaveb.h"
-#include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/buildings/uOknoKonstrukci.h"
 #include "persistence/ItemDescriptor.h"
 
 #include <QSet>
@@ -39,7 +38,7 @@ class TPopis;
 class TRadkyFormulare;
 class TTabulka;
 
-class TMalaStavba : public TOknoPolozkyOceneni {
+class TMalaStavba : public TOknoKonstrukci {
   Q_OBJECT
 public:
   struct TVolby {
@@ -52,21 +51,6 @@ public:
   };
   TMalaStavba(const TVolby &Volby, QWidget *parent);
   ~TMalaStavba() override;
-
-  QAction *mePrepocet = nullptr;
-  QAction *meRozdelit = nullptr;
-  QAction *meZrusit = nullptr;
-
-  QWidget *tsK4 = nullptr;
-  QWidget *tsPopisK4 = nullptr;
-  QWidget *tsAnalytika = nullptr;
-  QWidget *tsIndexy = nullptr;
-  QWidget *tsPopisPasma = nullptr;
-  TFormularK4 *FormularK4 = nullptr;
-  TPopis *PopisK4 = nullptr;
-  TFormularAnalytika *FormularAnalytika = nullptr;
-  TFormularIndexy *FormularIndexy = nullptr;
-  TPopis *PopisPasma = nullptr;
 
   QGroupBox *gbStavba = nullptr;
   QLineEdit *edNazev = nullptr;
@@ -102,8 +86,6 @@ public:
   TMoralniOpotrebeni *MoralniOpotrebeni = nullptr;
   TEditV *edPodil = nullptr;
 
-  enum : int { kStrankaK4 = 2, kStrankaPopisK4 = 3, kStrankaAnalytika = 4 };
-
   void FormActivate() override;
   void ZmenaVyhlasky() override;
   // Shared by the construction, attic and roof combos: the kind's rules,
@@ -117,11 +99,6 @@ public:
   void btTechZarizeniClick();
   void cbZakladyClick();
   void cbRadonClick();
-  void mePrepocitatClick();
-  void meRozdelitClick();
-  void meZrusitClick();
-  void meKonstrukceClick();
-  void meNazvyPasemClick();
   void FormularIndexycbPouzitOdkazyClick();
   // Leaving the completion degree: above 100 % fails and keeps the focus.
   void edStupenExit();
@@ -164,9 +141,6 @@ protected:
   virtual int HlavniStavba() const = 0;
   // Whether a change stores the window under the decree in force.
   virtual bool UkladatZmeny() const { return true; }
-  // The index and band pages, after the kind's own pages; the kind's
-  // constructor calls it.
-  void PridejIndexy();
   // A row at the foot of a group: a label and its controls, or controls
   // across the group.
   static void PridejRadek(QGroupBox *Skupina, QWidget *Popisek, std::initializer_list<QWidget *> Ovladace);
@@ -187,7 +161,6 @@ private:
   void VytvorKoeficienty();
   // The standard shares of a locked table emptied and the window stored.
   void ZrusStandardniPodily();
-  TTabulkyStavby Tabulky() const;
   TChybejiciPodily FChybejiciPodily;
 };
 

@@ -39,16 +39,8 @@ constexpr int kSirkaKoeficientu = 80;
 } // namespace
 
 TMalaStavba::TMalaStavba(const TVolby &Volby, QWidget *parent)
-    : TOknoPolozkyOceneni(QString::fromUtf8(Volby.Titulek), parent), FVolby(Volby) {
+    : TOknoKonstrukci(QString::fromUtf8(Volby.Titulek), parent), FVolby(Volby) {
   resize(660, 720);
-  mePrepocet = PridejPrikaz("mePrepocet", QStringLiteral("Přepočet objemových podílů"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { mePrepocitatClick(); });
-  meRozdelit = PridejPrikaz("meRozdelit", QStringLiteral("Rozdělit konstrukci"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { meRozdelitClick(); });
-  meZrusit = PridejPrikaz("meZrusit", QStringLiteral("Zrušit dělení"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                          [this] { meZrusitClick(); });
-  for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
-    a->setEnabled(false);
   VytvorStranky();
 }
 
@@ -56,20 +48,8 @@ TMalaStavba::~TMalaStavba() = default;
 
 void TMalaStavba::VytvorStranky() {
   VytvorStavbu(tsData);
-  tsK4 = PridejStranku("tsK4", QStringLiteral("Koeficient K4"));
-  FormularK4 = Vypln(tsK4, Vytvor<TFormularK4>("FormularK4"));
-  tsPopisK4 = PridejStranku("tsPopisK4", QStringLiteral("Popis K4"));
-  PopisK4 = PridejPopis(tsPopisK4, "PopisK4");
-  tsAnalytika = PridejStranku("tsAnalytika", QStringLiteral("Analytická metoda"));
-  FormularAnalytika = Vypln(tsAnalytika, Vytvor<TFormularAnalytika>("FormularAnalytika"));
+  PridejStrankyKonstrukci();
   PuvodniHlavniPCOnChange = [this](QObject *) { PageControl1Change(); };
-}
-
-void TMalaStavba::PridejIndexy() {
-  tsIndexy = PridejStranku("tsIndexy", QStringLiteral("Index trhu a polohy"));
-  FormularIndexy = Vypln(tsIndexy, Vytvor<TFormularIndexy>("FormularIndexy"));
-  tsPopisPasma = PridejStranku("tsPopisPasma", QStringLiteral("Popis kvalitativních pásem"));
-  PopisPasma = PridejPopis(tsPopisPasma, "PopisPasma");
 }
 
 void TMalaStavba::PridejRadek(QGroupBox *Skupina, QWidget *Popisek, std::initializer_list<QWidget *> Ovladace) {

@@ -13,10 +13,6 @@
 #include "storage/engine/unDataModule.h"
 #include "ui/controls/uStringGridV.h"
 
-// A member of the base as a member of the window class W, so that the
-// builder of W takes it.
-template <class W, class C> C *W::*Clen(C *TMalaStavba::*Clen) { return Clen; }
-
 template <class L, class W> TPoleMaleStavby<W> SpolecnaPole(TDescriptorBuilder<W> &d) {
   TPoleMaleStavby<W> p;
   p.Nazev = d.Text(L::Nazev, Clen<W>(&TMalaStavba::edNazev), {.CopyName = true});

@@ -15,7 +15,7 @@
 TRekreacni::TRekreacni(QWidget *parent) : TMalaStavba({.Titulek = "Rekreační chata", .Druh = kCottageKind}, parent) {
   setObjectName(QStringLiteral("Rekreacni"));
   tsData->setObjectName(QStringLiteral("tsRekreacni"));
-  PridejIndexy();
+  PridejStrankyIndexu();
 }
 
 void TRekreacni::FormCreate() {

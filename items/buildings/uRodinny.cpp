@@ -51,7 +51,7 @@ TRodinny::TRodinny(QWidget *parent)
   PridejRadek(gbKoeficienty, nullptr, {cbByt});
   cbKiList = KiBox->cbKiList;
   VytvorByt();
-  PridejIndexy();
+  PridejStrankyIndexu();
 
   connect(cbRadovy, &QComboBox::activated, this, Akce([this] { UlozAPrepocti(); }));
   connect(cbCZCC, &QComboBox::activated, this, Akce([this] { cbCZCCChanged(); }));

@@ -53,7 +53,7 @@ TVedlejsi::TVedlejsi(QWidget *parent) : TVedlejsi({"Vedlejší stavba", kOutbuil
 TVedlejsi::TVedlejsi(const TDruh &Druh, QWidget *parent)
     : TMalaStavba({.Titulek = Druh.Titulek, .Druh = Druh.Druh, .Stupen = true}, parent) {
   tsData->setObjectName(QStringLiteral("tsStavba"));
-  PridejIndexy();
+  PridejStrankyIndexu();
   btK4->setFocusPolicy(Qt::NoFocus);
   connect(btK4, &QToolButton::clicked, this, Akce([this] { btK4Click(); }));
   connect(edVybaveni, &QLineEdit::editingFinished, this, Akce([this] { edVybaveniExit(); }));
