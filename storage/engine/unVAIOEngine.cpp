@@ -512,6 +512,14 @@ void KeepBackup(const QString &fileName) {
   FlushAndCommit(backup);
 }
 
+// Of two live tables of one id, a search by id finds the first only: such a
+// document has lost a table, and one saved so would not load again.
+void RaiseOnDuplicateIds(std::vector<std::int32_t> &Ids) {
+  std::sort(Ids.begin(), Ids.end());
+  if (std::adjacent_find(Ids.begin(), Ids.end()) != Ids.end())
+    RaiseDamaged();
+}
+
 } // namespace
 
 int RoundUpToStep(qint64 value, int step) {
@@ -1275,6 +1283,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
   // The slots as the walk finds them, so that the file is not walked again
   // when it is opened after the save.
   std::vector<TSlot> slots;
+  std::vector<std::int32_t> ids;
   try {
     QFile source(FTempFileName);
     // Read in large blocks at known positions: a read buffer would be filled
@@ -1316,11 +1325,15 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
       const TTableHeader h = readHeader(pos);
       CheckSlotHeader(h, pos, size);
       // The header and the used bytes lie together.
-      if (h.TableID >= 0)
+      if (h.TableID >= 0) {
         blocks.Read(pos, kTableHeaderSize + qint64(h.TableSize), compress);
+        ids.push_back(h.TableID);
+      }
       slots.push_back({pos, h});
       pos += kTableHeaderSize + qint64(h.RecordSize);
     }
+    // Refused before the document is replaced, which then stays as it was.
+    RaiseOnDuplicateIds(ids);
     zip.Finish();
     if (!FlushAndCommit(target))
       RaiseWriteError(target);
@@ -1389,10 +1402,7 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
     // A stream cut short, even at a slot boundary, has lost tables.
     if (!content.Finished())
       RaiseDamaged();
-    // Of two live tables of one id, a search by id finds the first only.
-    std::sort(ids.begin(), ids.end());
-    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end())
-      RaiseDamaged();
+    RaiseOnDuplicateIds(ids);
     content.Finish(pos);
     source.close();
 

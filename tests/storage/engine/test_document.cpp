@@ -730,6 +730,25 @@ TEST_F(SavedDocument, SaveOfADamagedWorkingFileLeavesTheOldDocument) {
   EXPECT_EQ(ReadAll(TestPath(UniqueName(".bak"))), previous);
 }
 
+// Load refuses a document with two live tables of one id; a working file
+// damaged so must not be saved into one.
+TEST_F(SavedDocument, SaveOfAWorkingFileWithTwoLiveTablesOfOneIdLeavesTheOldDocument) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  doc.Table(1).Int(1, 2).Write();
+  doc.Table(1).Int(1, 3).Write();
+  const QString target = TestPath(UniqueName(".vad"));
+  FEngine.SaveFile(target);
+  const QByteArray previous = ReadAll(target);
+  const int second = FEngine.FindNextTable(FEngine.FindFirstTable());
+  ASSERT_NE(second, -1);
+  FEngine.WriteTableID(second, FEngine.ReadTableID(FEngine.FindFirstTable()));
+  ExpectDamaged([&] { FEngine.SaveFile(target); });
+  EXPECT_EQ(ReadAll(target), previous);
+  FEngine.LoadFile(target);
+  EXPECT_NE(FEngine.ReadTableID(FEngine.FindFirstTable()),
+            FEngine.ReadTableID(FEngine.FindNextTable(FEngine.FindFirstTable())));
+}
+
 // ---------------------------------------------------------------- damaged documents
 
 TEST_F(DamagedDocument, RaisesAndLeavesNoWorkingFile) {
