@@ -247,6 +247,41 @@ TEST_F(JednotkaSHTest, APlaceWithoutItsUnitValueIsNamed) {
   EXPECT_EQ(w.ChybejiciCena->Oznameni(), garaz.isEmpty() ? QStringList() : QStringList{garaz});
 }
 
+// A municipality that is matched: its place is recommended at creation, and
+// leaving the recommended region asks first; No keeps it. Once another
+// location is chosen, region changes ask nothing.
+TEST_F(JednotkaSHTest, LeavingTheRecommendedPlaceAsksFirst) {
+  CurrentListedMunicipalityName = QStringLiteral("Benešov");
+  CurrentPopulation = 16000;
+  TJednotkaSH &w = Create();
+  ASSERT_GE(w.PolohaAItemIndex, 0) << "the place is recommended";
+  ASSERT_GE(w.PolohaBItemIndex, 0);
+  EXPECT_EQ(w.cbPolohaA->currentIndex(), w.PolohaAItemIndex);
+  EXPECT_TRUE(w.laBezDoporuceni->isHidden());
+  const int jina = w.PolohaAItemIndex == 0 ? 1 : 0;
+  const auto zvolRegion = [&](int Region) {
+    w.cbPolohaA->Puvodni = w.cbPolohaA->currentIndex();
+    w.cbPolohaA->setCurrentIndex(Region);
+    w.cbPolohaAChange(w.cbPolohaA);
+  };
+  ui.Answer({mrNo});
+  zvolRegion(jina);
+  ASSERT_EQ(ui.Shown.size(), 1);
+  EXPECT_TRUE(ui.Shown.front().Text.contains(QStringLiteral("doporučenou systémem")));
+  EXPECT_EQ(w.cbPolohaA->currentIndex(), w.PolohaAItemIndex) << "No keeps the region";
+
+  ui.Shown.clear();
+  w.cbPolohaB->Puvodni = w.cbPolohaB->currentIndex();
+  ui.Answer({mrYes});
+  w.cbPolohaB->setCurrentIndex(w.PolohaBItemIndex == 0 ? 1 : 0);
+  w.cbPolohaBChange(w.cbPolohaB);
+  ASSERT_EQ(ui.Shown.size(), 1) << "leaving the recommended location asks too";
+  ui.Shown.clear();
+  zvolRegion(jina);
+  EXPECT_TRUE(ui.Shown.isEmpty());
+  EXPECT_EQ(w.cbPolohaA->currentIndex(), jina);
+}
+
 TEST_F(JednotkaSHTest, TheBandNamesOfAllThreeTablesArePasted) {
   TJednotkaSH &w = Create();
   w.meNazvyPasemClick();
