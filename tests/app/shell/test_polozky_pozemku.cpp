@@ -3,6 +3,7 @@
 
 #include "items/land/uJednotkaSH.h"
 #include "items/land/uSkodaLesa.h"
+#include "items/land/uStavbaSH.h"
 #include "items/land/uUrbanizovany.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
@@ -18,6 +19,8 @@ template <class W> struct TRegistrace {
 
 TEST_F(ProjektTest, ALandItemThatCannotBeLoadedIsClosedUnstored) {
   const TRegistrace<TUrbanizovany> urbanizovany;
+  const TRegistrace<TUrbanizovanyJiny> jiny;
+  const TRegistrace<TStavbaSH> stavba;
   const TRegistrace<TSkodaDocasneOdneti> skoda;
   const TRegistrace<TJednotkaSH> jednotka;
   using U = TUrbanizovanyRozvrzeni;
@@ -41,7 +44,17 @@ TEST_F(ProjektTest, ALandItemThatCannotBeLoadedIsClosedUnstored) {
                                 .Number(J::Podil.Ident, {QStringLiteral("1/1"), 1})
                                 .Number(J::ZCCenovaMapa.Ident, {QStringLiteral("0"), 0})
                                 .Bool(U::Nezastaveny.Ident, false));
-  for (const TPol &p : {plot, damage, unit}) {
+  // An other plot without its ownership share, a building without its age.
+  const TPol other = Tabulka(doc.Table(kGuidelineOtherPlotKind)
+                                 .Text(kItemNameIdent, QStringLiteral("4. Les"))
+                                 .Int(kItemSectionIdent, kOddil)
+                                 .Bool(U::Nezastaveny.Ident, false)
+                                 .Number(U::VymeraCelku.Ident, {QStringLiteral("800"), 800}));
+  const TPol building = Tabulka(doc.Table(kGuidelineBuildingKind)
+                                    .Text(kItemNameIdent, QStringLiteral("5. Dům"))
+                                    .Int(kItemSectionIdent, kOddil)
+                                    .Bool(J::SamostatnaVec.Ident, false));
+  for (const TPol &p : {plot, damage, unit, other, building}) {
     SCOPED_TRACE(p.Pozice);
     const TTable pred = [&] {
       OpenTableGetTag(p.Pozice);
