@@ -30,6 +30,7 @@ namespace {
 using namespace ReportNotation;
 // The unit keeps these fields as the building does.
 using B = TStavbaSHRozvrzeni;
+using J = TJednotkaSHRozvrzeni;
 
 constexpr char kParTab1200[] = "\\pard\\qj\\tx1200\\f0 ";
 constexpr char kParTab3000[] = "\\pard\\qj\\tx3000\\f0 ";
@@ -273,27 +274,27 @@ struct TUnitPartTexts {
 };
 
 constexpr TUnitPartTexts kUnitParts[upPlot] = {
-    {0, "{BVýpočet dílčí směrné hodnoty bytu DSH{DB}}", "}\tupravená ZC podlahové plochy bytu", "Podlahová plocha bytu",
-     "Dílčí směrná hodnota bytu DSH{DB}\t"},
-    {3, "{BVýpočet dílčí směrné hodnoty garáže DSH{DG}}", "}\tupravená ZC podlahové plochy garáže",
+    {J::kByt, "{BVýpočet dílčí směrné hodnoty bytu DSH{DB}}", "}\tupravená ZC podlahové plochy bytu",
+     "Podlahová plocha bytu", "Dílčí směrná hodnota bytu DSH{DB}\t"},
+    {J::kGaraz, "{BVýpočet dílčí směrné hodnoty garáže DSH{DG}}", "}\tupravená ZC podlahové plochy garáže",
      "Podlahová plocha garáže", "Dílčí směrná hodnota garáže DSH{DG}\t"},
-    {1, "{BVýpočet dílčí směrné hodnoty sklepu DSH{DS}}", "}\tupravená ZC podlahové plochy sklepu",
+    {J::kSklep, "{BVýpočet dílčí směrné hodnoty sklepu DSH{DS}}", "}\tupravená ZC podlahové plochy sklepu",
      "Podlahová plocha sklepu", "Dílčí směrná hodnota sklepu DSH{DS}\t"},
-    {2, "{BVýpočet dílčí směrné hodnoty komory DSH{DK}}", "}\tupravená ZC podlahové plochy komory",
+    {J::kKomora, "{BVýpočet dílčí směrné hodnoty komory DSH{DK}}", "}\tupravená ZC podlahové plochy komory",
      "Podlahová plocha komory", "Dílčí směrná hodnota komory DSH{DK}\t"},
 };
-constexpr int kPlotFloorKind = 4;
+constexpr int kPlotFloorKind = J::kPozemek;
 constexpr char kPlotShareLabel[] = "Podíl směrné hodnoty pozemku PSHP{DkJ}\t";
 
 // Which parts the floor-area rows with a computed area name.
 std::array<bool, upPartCount> PresentParts() {
   TVAIOEngine &e = Engine();
   std::array<bool, upPartCount> present{};
-  const int rows = StoredListCount(e, kFloorAreaTableIdent, 0);
+  const int rows = StoredListCount(e, J::Plocha.Ident, 0);
   for (int r = 1; r < rows; ++r) {
-    if (e.ReadText(kFloorAreaTableIdent, QString(), 3, r).isEmpty())
+    if (e.ReadText(J::Plocha.Ident, QString(), J::kSloupecPlocha, r).isEmpty())
       continue;
-    const int kind = int(e.ReadDouble(kFloorAreaTableIdent, -1, 0, r));
+    const int kind = int(e.ReadDouble(J::Plocha.Ident, -1, J::kSloupecDruh, r));
     for (int p = 0; p < upPlot; ++p)
       if (kUnitParts[p].FloorKind == kind)
         present[size_t(p)] = true;
@@ -393,7 +394,7 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
   const TPlace place = WritePlace(Position, "{BCharakteristika jednotky}");
   double zcBsk = 0, zcG = 0;
   if (present[upFlat] || present[upCellar] || present[upBoxRoom]) {
-    zcBsk = RequireGuidelineUnitUnitValue(place.Region, place.Location, 0);
+    zcBsk = RequireGuidelineUnitUnitValue(place.Region, place.Location, J::kByt);
     Line(QStringLiteral("ZC{DBSK} = {B") + M(zcBsk, 2) + U(5) +
              QStringLiteral("}\tzákladní cena bytu, sklepu a komory podle přílohy č.\u00a0") + GetAnnexNumber(31),
          kParTab3000);
@@ -402,7 +403,7 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
   if (present[upGarage]) {
     int region = 0, location = 0;
     GuidelineGaragePlace(place.Region, region, location);
-    zcG = RequireGuidelineUnitUnitValue(region, location, 3);
+    zcG = RequireGuidelineUnitUnitValue(region, location, J::kGaraz);
     Line(QStringLiteral("ZC{DG} = {B") + M(zcG, 2) + U(5) +
              QStringLiteral("}\tzákladní cena nebytového prostoru garáže podle přílohy č.\u00a0") + GetAnnexNumber(32),
          kParTab3000);
@@ -421,11 +422,11 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
   };
   double iB = 0, iG = 0, iSK = 0;
   if (present[upFlat])
-    iB = index("{BVýpočet indexu cenového porovnání pro byt}", kFlatParametersIdent);
+    iB = index("{BVýpočet indexu cenového porovnání pro byt}", J::ParametryBytu.Ident);
   if (present[upGarage])
-    iG = index("{BVýpočet indexu cenového porovnání pro nebytový prostor garáže}", kGarageSpaceParametersIdent);
+    iG = index("{BVýpočet indexu cenového porovnání pro nebytový prostor garáže}", J::ParametryGaraze.Ident);
   if (present[upCellar] || present[upBoxRoom])
-    iSK = index("{BVýpočet indexu cenového porovnání pro nebytový prostor sklepu a komory}", kCellarParametersIdent);
+    iSK = index("{BVýpočet indexu cenového porovnání pro nebytový prostor sklepu a komory}", J::ParametrySklepu.Ident);
   const double s = WriteAgeCoefficient();
 
   const int p = CalcPrecision;
@@ -487,5 +488,5 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
   }
   Line(QStringLiteral("Směrná hodnota jednotky SHJ\t{B") + M(shj, 2) + U(0) + u'}', kParPriceLine);
   Line(QString(), kParStandard);
-  return ApplyItemOwnershipShare(Position, shj);
+  return ApplyItemOwnershipShare(Position, shj, J::Podil);
 }

@@ -16,6 +16,7 @@
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uInfoPanel.h"
+#include "ui/controls/uRichEditEx.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -37,7 +40,41 @@ namespace {
 constexpr int kZnakyObceIdent = 91;
 constexpr int kPocetPasemZnaku = 10;
 
+QString Souradnice(double Hodnota) { return QString::number(Hodnota, 'f', 6); }
+
+// One area's part of the query: lon/lat pairs numbered from Prvni, its limit
+// under Limit and its options valued from Volba; the options of both areas
+// are numbered on in Cislo.
+QString DotazOblasti(const TOblastMapy &O, int Prvni, const char *Limit, int Volba, int &Cislo) {
+  const QString a = QString::number(Prvni);
+  const QString b = QString::number(Prvni + 1);
+  QString q = QStringLiteral("lon") + a + u'=' + Souradnice(O.Lon1) + QStringLiteral("&lat") + a + u'=' +
+              Souradnice(O.Lat1) + QStringLiteral("&lon") + b + u'=' + Souradnice(O.Lon2) + QStringLiteral("&lat") + b +
+              u'=' + Souradnice(O.Lat2) + u'&' + QLatin1String(Limit) + u'=' +
+              (std::abs(O.Druh) == 20 ? QStringLiteral("20000") : QStringLiteral("10000"));
+  for (const auto &[volba, hodnota] : {std::pair{O.Volba1, Volba}, {O.Volba2, Volba + 1}})
+    if (volba)
+      q += QStringLiteral("&c") + QString::number(Cislo++) + u'=' + QString::number(hodnota);
+  return q;
+}
+
 } // namespace
+
+QString AdresaOvereniNaMape(const QString &Stranka, const std::vector<TOblastMapy> &Oblasti) {
+  if (Oblasti.empty())
+    return Stranka;
+  int cislo = 1;
+  QString adresa = Stranka + u'?' + DotazOblasti(Oblasti[0], 1, "limit", 1, cislo);
+  if (Oblasti.size() > 1)
+    adresa += u'&' + DotazOblasti(Oblasti[1], 3, "limit2", 3, cislo);
+  return adresa;
+}
+
+bool OblastiOvereny(const std::vector<TOblastMapy> &Oblasti) {
+  return std::all_of(Oblasti.begin(), Oblasti.end(), [](const TOblastMapy &O) {
+    return O.Kontrola == 1 && std::abs(O.Hodnota - std::abs(O.Druh)) > 0.1;
+  });
+}
 
 TFormularZCStavebniho::TFormularZCStavebniho(QWidget *parent) : QWidget(parent) {
   tcZC = new QTabWidget;
@@ -167,6 +204,9 @@ TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
   btClose = new QPushButton(QStringLiteral("Zavřít "), this);
   btClose->setObjectName(QStringLiteral("btClose"));
   btClose->setDefault(true);
+  btOvereni = new QPushButton(QStringLiteral("Ověřte\nna mapě\n!!!"), this);
+  btOvereni->setObjectName(QStringLiteral("btOvereni"));
+  btOvereni->hide();
   paOvereni = new QWidget(this);
   laOvereno = new QLabel(
       QStringLiteral("Potvrďte, že znaky O3 až O6 byly uživatelsky ověřeny a odpovídají skutečnosti:"), paOvereni);
@@ -184,6 +224,7 @@ TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
   overeni->addWidget(cbOvereno);
 
   auto *tlacitka = new QHBoxLayout;
+  tlacitka->addWidget(btOvereni);
   tlacitka->addWidget(paOvereni, 1);
   tlacitka->addWidget(btClose);
   auto *layout = new QVBoxLayout(this);
@@ -196,6 +237,7 @@ TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
   cbOverenoClick();
 
   connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
+  connect(btOvereni, &QPushButton::clicked, this, [this] { btOvereniClick(); });
   connect(cbOvereno, &QCheckBox::toggled, this, [this] { cbOverenoClick(); });
 }
 
@@ -231,6 +273,37 @@ void TDialogZCStavebniho::btCloseClick() {
 
 void TDialogZCStavebniho::reject() { btCloseClick(); }
 
+QString &TDialogZCStavebniho::StrankaMapy() {
+  static QString stranka;
+  return stranka;
+}
+
+std::function<std::vector<TOblastMapy>(int)> &TDialogZCStavebniho::OblastiUzemi() {
+  static std::function<std::vector<TOblastMapy>(int)> oblasti;
+  return oblasti;
+}
+
+bool TDialogZCStavebniho::MapaKOvereni() const {
+  return !StrankaMapy().isEmpty() &&
+         std::any_of(FOblasti.begin(), FOblasti.end(), [](const TOblastMapy &O) { return O.Druh != 0; });
+}
+
+void TDialogZCStavebniho::NastavOblasti(const std::vector<TOblastMapy> &Oblasti) {
+  FOblasti = Oblasti;
+  const bool mapa = MapaKOvereni();
+  btOvereni->setVisible(mapa);
+  if (mapa)
+    btOvereni->setIcon(
+        style()->standardIcon(OblastiOvereny(FOblasti) ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxWarning));
+}
+
+void TDialogZCStavebniho::btOvereniClick() {
+  if (!MapaKOvereni())
+    return;
+  // The one opener takes web addresses only, whatever the page was set to.
+  OpenLinkInBrowser(AdresaOvereniNaMape(StrankaMapy(), FOblasti));
+}
+
 void TDialogZCStavebniho::cbOverenoClick() {
   imVykricnik->setVisible(!cbOvereno->isChecked());
   imOK->setVisible(cbOvereno->isChecked());
@@ -252,6 +325,8 @@ double TDialogZCStavebniho::ZobrazDialog(QWidget *Parent, const QString &AObec, 
     dialog.cbOvereno->setChecked(AOvereno);
   }
   dialog.cbOverenoClick();
+  if (OblastiUzemi())
+    dialog.NastavOblasti(OblastiUzemi()(CurrentCadastralAreaCode));
   dialog.btClose->setFocus();
   dialog.exec();
   AUpravy = dialog.UlozData();

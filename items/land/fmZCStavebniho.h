@@ -11,6 +11,9 @@
 
 #include "decree/uTabulkyPorovnavaci.h"
 
+#include <functional>
+#include <vector>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -58,6 +61,24 @@ private:
   TPolePorovnavaci FUpravyZCStavebniho;
 };
 
+// A map area of a cadastral territory, where the map check looks: its kind
+// (0 none; 20 in absolute value a wide one), whether it was checked with the
+// value then stored, two options and its corners.
+struct TOblastMapy {
+  int Druh = 0;
+  int Kontrola = 0;
+  double Hodnota = 0;
+  bool Volba1 = false;
+  bool Volba2 = false;
+  double Lat1 = 0, Lon1 = 0, Lat2 = 0, Lon2 = 0;
+};
+
+// The map page's address for the first two areas: Stranka followed by the
+// query of their corners, limits and options.
+QString AdresaOvereniNaMape(const QString &Stranka, const std::vector<TOblastMapy> &Oblasti);
+// Every area was checked and its stored value moved off its kind.
+bool OblastiOvereny(const std::vector<TOblastMapy> &Oblasti);
+
 class TDialogZCStavebniho : public QDialog {
   Q_OBJECT
 public:
@@ -76,12 +97,22 @@ public:
 
   // Closes only while every characteristic has its band.
   void btCloseClick();
+  // The territory's areas: the map button is shown for an area of a kind.
+  void NastavOblasti(const std::vector<TOblastMapy> &Oblasti);
+  // Opens the map page of the areas in the browser; an address that is not
+  // a web address opens nothing.
+  void btOvereniClick();
+  // The map page and the areas of a territory code; the map check is hidden
+  // while either gives nothing.
+  static QString &StrankaMapy();
+  static std::function<std::vector<TOblastMapy>(int KodKU)> &OblastiUzemi();
   void cbOverenoClick();
   // Escape and the title bar's close button are the close button.
   void reject() override;
 
   TFormularZCStavebniho *ZCStavebniho;
   QPushButton *btClose;
+  QPushButton *btOvereni;
   QWidget *paOvereni;
   QLabel *laOvereno;
   QCheckBox *cbOvereno;
@@ -89,7 +120,11 @@ public:
   QLabel *imOK;
 
 private:
+  // A map page and an area of a kind to show on it.
+  bool MapaKOvereni() const;
+
   bool FPouzitUpravy = false;
+  std::vector<TOblastMapy> FOblasti;
 };
 
 // The dialog for the municipality of the current section, storing into its

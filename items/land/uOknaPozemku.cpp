@@ -3,6 +3,7 @@
 #include "items/land/fmZCStavebniho.h"
 #include "items/land/uBremeno.h"
 #include "items/land/uCenovaMapa.h"
+#include "items/land/uJednotkaSH.h"
 #include "items/land/uLesniPozemek.h"
 #include "items/land/uSkodaLesa.h"
 #include "items/land/uStavbaSH.h"
@@ -28,6 +29,7 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TUrbanizovany>();
   RegisterItemWindow<TUrbanizovanyJiny>();
   RegisterItemWindow<TStavbaSH>();
+  RegisterItemWindow<TJednotkaSH>();
   RegisterItemWindow<TSkodaTrvaleOdneti>();
   RegisterItemWindow<TSkodaDocasneOdneti>();
   // The guideline windows find the section's base price in the same dialog

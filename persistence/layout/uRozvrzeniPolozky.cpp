@@ -3,11 +3,11 @@
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
+#include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
-#include "persistence/layout/uInzenyrRozvrzeni.h"
-#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -87,6 +87,7 @@ constexpr int kStavebni2Kinds[] = {kBuildingLandByIndexKind};
 constexpr int kUrbanizovanyKinds[] = {kGuidelineUrbanisedPlotKind};
 constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
 constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
+constexpr int kJednotkaSHKinds[] = {kGuidelineUnitKind};
 constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
 constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
 
@@ -122,6 +123,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TUrbanizovany", kUrbanizovanyKinds, TUrbanizovanyRozvrzeni::Polozky},
     {"TUrbanizovanyJiny", kUrbanizovanyJinyKinds, TUrbanizovanyJinyRozvrzeni::Polozky},
     {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
+    {"TJednotkaSH", kJednotkaSHKinds, TJednotkaSHRozvrzeni::Polozky},
     {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
     {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
 };

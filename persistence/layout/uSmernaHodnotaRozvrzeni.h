@@ -1,6 +1,7 @@
 #pragma once
 // The item tables of the guideline value's plots (TUrbanizovany,
-// TUrbanizovanyJiny) and of the forest damage (TSkodaTrvaleOdneti,
+// TUrbanizovanyJiny), building (TStavbaSH) and unit (TJednotkaSH) and of the
+// forest damage (TSkodaTrvaleOdneti,
 // TSkodaDocasneOdneti).
 
 #include "persistence/layout/uRamceRozvrzeni.h"
@@ -73,16 +74,12 @@ struct TStavbaSHRozvrzeni : TNazevRozvrzeni {
   static constexpr TLayoutEntry FunkcniCelek = ReferenceEntry(kItemReferencesIdent, 1);
   static constexpr TLayoutEntry CenovaMapa = CheckedEntry(kPriceMapIdent);
 
-  static constexpr TLayoutEntry Polozky[] = {
-      TNazevRozvrzeni::Nazev,
-      Druh,
-      SamostatnaVec,
-      PolohaA,
-      PolohaB,
-      Stari,
-      Plocha,
-      Podil,
-      Parametry,
+  static constexpr TLayoutEntry Stavba[] = {
+      TNazevRozvrzeni::Nazev, Druh, SamostatnaVec, PolohaA, PolohaB, Stari, Plocha, Podil, Parametry,
+  };
+  // What the building and the unit keep alike after their bands: the
+  // descriptions and the plot's data.
+  static constexpr TLayoutEntry PopisyAPozemek[] = {
       TPopisRozvrzeni::Popis,
       TPopisRozvrzeni::PopisFotografie,
       TPopisRozvrzeni::PopisPasma,
@@ -95,6 +92,40 @@ struct TStavbaSHRozvrzeni : TNazevRozvrzeni {
       CenovaMapa,
       TUrbanizovanyRozvrzeni::Nezastaveny,
   };
+  static constexpr auto Polozky = SpojRozvrzeni(Stavba, PopisyAPozemek);
+};
+
+// A unit of the guideline value: its flat, garage, cellar or box-room spaces
+// and its share of the plot, with the bands of each kind of space.
+struct TJednotkaSHRozvrzeni : TStavbaSHRozvrzeni {
+  // The floor areas: the kind of space is the value of column 0.
+  enum TSloupec : int {
+    kSloupecDruh = 0,
+    kSloupecPopis = 1,
+    kSloupecVyraz = 2,
+    kSloupecPlocha = 3,
+    kPocetSloupcu = 4,
+  };
+  // The kinds of space, as column 0 holds them.
+  enum TDruhProstoru : int {
+    kByt = 0,
+    kSklep = 1,
+    kKomora = 2,
+    kGaraz = 3,
+    kPozemek = 4,
+  };
+
+  static constexpr TLayoutEntry Plocha = GridEntry(kFloorAreaTableIdent);
+  // The bands of each kind of space; every table is built for its own kind.
+  static constexpr TLayoutEntry ParametryBytu = CustomEntry(kFlatParametersIdent);
+  static constexpr TLayoutEntry ParametryGaraze = CustomEntry(kGarageSpaceParametersIdent);
+  static constexpr TLayoutEntry ParametrySklepu = CustomEntry(kCellarParametersIdent);
+
+  static constexpr TLayoutEntry Jednotka[] = {
+      TNazevRozvrzeni::Nazev, Druh, PolohaA, PolohaB, Stari, Plocha, Podil, ParametryBytu, ParametryGaraze,
+      ParametrySklepu,
+  };
+  static constexpr auto Polozky = SpojRozvrzeni(Jednotka, PopisyAPozemek);
 };
 
 // The damage from withdrawing a forest's production function, permanently

@@ -18,11 +18,16 @@
 #include "items/buildings/uGaraz.h"
 #include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frKiBox.h"
 #include "items/frames/frKpBox.h"
 #include "items/frames/frPodlahovaPlocha2.h"
+#include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uTabulka.h"
+#include "items/land/uJednotkaSH.h"
+#include "items/land/uStavbaSH.h"
+#include "items/land/uUrbanizovany.h"
 #include "items/summary/uObecne.h"
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
@@ -35,9 +40,11 @@
 #include "storage/helpers/unGlobals.h"
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
+#include "tests/support/RaisedMessage.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"
 #include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
 
@@ -525,6 +532,161 @@ TEST_F(ScenarDomu, RodinnyDumAGarazVeVecneHodnote) {
                                 "= 2 983,75 Kč/m3", "= 179 025,- Kč", "2 663 675,- Kč"})
     EXPECT_TRUE(pdfText.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << pdfText.toStdString();
   Obrazek(*Okno, QStringLiteral("scenar_domy_posudek.png"));
+}
+
+// A guideline-value document: a family house that is a separate immovable
+// thing on a plot priced by the municipal price map, and a flat whose share
+// of the plot takes that plot from the house, each chosen from the item kinds
+// and entered in its window, priced in the tree, the report and the PDF; then
+// an urbanised plot, whose coefficients the program lacks, stops the report
+// with the message naming the decree and its annex.
+class ScenarSmerneHodnoty : public Scenar {
+protected:
+  // Every characteristic at its band of factor 1.
+  static void NeutralniPasma(TTabulkaPorovnavaci &Tabulka) {
+    for (size_t i = 0; i < Tabulka.Vstupy.size(); ++i) {
+      TComboBoxV *volba = Tabulka.Vstupy[i].ComboBox;
+      int pasmo = -1;
+      for (int b = 0; b < volba->count() && pasmo < 0; ++b)
+        if (Tabulka.PoleHodnoty[i][size_t(b)] == 1)
+          pasmo = b;
+      ASSERT_GE(pasmo, 0) << "row " << i;
+      SetComboIndexSilently(*volba, pasmo);
+    }
+  }
+  // A row of an area table as the table keeps a typed expression.
+  static void Radek(TStringGridV *Grid, int Radek, const QString &Druh, int Kod, const QString &Vyraz, double Plocha) {
+    Grid->SetCells(0, Radek, Druh);
+    Grid->SetValues(0, Radek, Kod);
+    Grid->SetCells(2, Radek, Vyraz);
+    Grid->SetValues(2, Radek, Plocha);
+    Grid->SetCells(3, Radek, FormatNumber(2, false, 2, Plocha));
+    Grid->SetValues(3, Radek, Plocha);
+  }
+};
+
+TEST_F(ScenarSmerneHodnoty, StavbaAJednotkaAzDoPdf) {
+  Dialogy.Expect<TNastaveni>([this](TNastaveni &d) {
+    Napis(d.edDatum, Den(kDatumOceneni));
+    const int smerna = ComboIndexOfObject(*d.cbMetodika, dpSmernaHodnota);
+    ASSERT_GE(smerna, 0);
+    SetComboIndexSilently(*d.cbMetodika, smerna);
+    d.cbMetodikaChanged();
+    d.btZavrit->click();
+  });
+  Okno->meNovyClick();
+  ASSERT_TRUE(Dialogy.AllShown());
+  Usadit();
+  Krabice("New");
+  ASSERT_EQ(CurrentDocumentType, dpSmernaHodnota);
+
+  const QString dum = QStringLiteral("1. Rodinný dům č. p. 12");
+  NovaPolozka(kGuidelineBuildingKind);
+  TStavbaSH *stavba = OknoPolozky<TStavbaSH>();
+  ASSERT_NE(stavba, nullptr) << "the building window opens";
+  Napis(stavba->edNazev, dum);
+  ASSERT_EQ(stavba->cbPolohaA->currentText(), QStringLiteral("Praha"));
+  ASSERT_EQ(stavba->cbPolohaB->currentIndex(), 0);
+  Napis(stavba->edStari, QStringLiteral("10"));
+  Radek(stavba->ZastavenaPlocha->sgTabulka, 1, QStringLiteral("1. NP"), 0, QStringLiteral("10 x 10"), 100);
+  stavba->ZastavenaPlocha->ZjistiCelkem();
+  NeutralniPasma(*stavba->TabulkaParametry);
+  stavba->cbSamostatnaVec->click();
+  stavba->PageControl1->setCurrentWidget(stavba->tsPozemekPodStavbou);
+  stavba->cbCenovaMapa->click();
+  Napis(stavba->edZCCenovaMapa, QStringLiteral("1500"));
+  Obrazek(*Okno, QStringLiteral("scenar_sh_stavba.png"));
+  Zavri(stavba);
+  Krabice("building");
+
+  const QString byt = QStringLiteral("2. Byt č. 3");
+  NovaPolozka(kGuidelineUnitKind);
+  TJednotkaSH *jednotka = OknoPolozky<TJednotkaSH>();
+  ASSERT_NE(jednotka, nullptr) << "the unit window opens";
+  EXPECT_EQ(jednotka->windowTitle(), QStringLiteral("Jednotka"));
+  Napis(jednotka->edNazev, byt);
+  ASSERT_EQ(jednotka->cbPolohaA->currentText(), QStringLiteral("Praha"));
+  ASSERT_EQ(jednotka->cbPolohaB->currentIndex(), 0);
+  Napis(jednotka->edStari, QStringLiteral("10"));
+  TStringGridV *plochy = jednotka->PodlahovaPlocha->sgTabulka;
+  Radek(plochy, 1, QStringLiteral("byt"), 0, QStringLiteral("50"), 50);
+  Radek(plochy, 2, QStringLiteral("pozemek"), 4, QStringLiteral("10"), 10);
+  jednotka->ViditelnostKomponent();
+  NeutralniPasma(*jednotka->TabulkaParametryBytu);
+  jednotka->PageControl1->setCurrentWidget(jednotka->tsPozemekKJednotce);
+  jednotka->cbPouzitOdkazy->click();
+  const int zDomu = jednotka->cbFunkcniCelek->findText(dum);
+  ASSERT_GE(zDomu, 0) << "the house is offered";
+  SetComboIndexSilently(*jednotka->cbFunkcniCelek, zDomu);
+  jednotka->cbFunkcniCelekChange();
+  Obrazek(*Okno, QStringLiteral("scenar_sh_jednotka.png"));
+  Zavri(jednotka);
+  Krabice("unit");
+  ZadnaChyba("items");
+
+  // The house: 41 201 Kč/m2 x I 1 x s 0.95 = 39 140.95 Kč/m2 x 100 m2 =
+  // 3 914 095; its location surcharge 1 500 x 0.4 x 100 m2 = 60 000.
+  EXPECT_EQ(CenaVeStromu(dum), QStringLiteral("3 974 095,- Kč"));
+  // The flat: 62 845 x 1 x 0.95 = 59 702.75 Kč/m2 x 50 m2 = 2 985 137.50;
+  // its 10 m2 of the house's plot at 1 500 Kč/m2 add 15 000.
+  EXPECT_EQ(CenaVeStromu(byt), QStringLiteral("3 000 137,50 Kč"));
+
+  TREText *posudek = ZobrazPosudek();
+  ASSERT_NE(posudek, nullptr);
+  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+  const char *ocekavane[] = {
+      "Charakteristika stavby Poloha Praha 1 ZC = 41 201,- Kč/m2 základní cena podle přílohy č. 6",
+      "I = V1 x V2 x V3 x V4 x V5 x V6 x V7 x V8 x V9 x V10 x V11 x V12 1,00",
+      "s = 1 - 0,005 x 10 = 0,95 koeficient stáří stavby",
+      "UZC = 41 201,- Kč/m2 x 1,00 x 0,95 = 39 140,95 Kč/m2",
+      "Dílčí směrná hodnota stavby DSHS 100,00 m2 x 39 140,95 Kč/m2 = 3 914 095,- Kč",
+      "JSHP = 1 500,- Kč/m2 cenová mapa obce",
+      "Polohová přirážka pp 1 500,00 Kč/m2 x 0,4 x 100,00 m2 = 60 000,- Kč",
+      "Směrná hodnota stavby SHS 3 914 095,00 Kč + 60 000,00 Kč = 3 974 095,- Kč",
+      "Charakteristika jednotky Poloha Praha 1 ZCBSK = 62 845,- Kč/m2",
+      "UZC = 62 845,- Kč/m2 x 1,00 x 0,95 = 59 702,75 Kč/m2 upravená ZC podlahové plochy bytu",
+      "Dílčí směrná hodnota bytu DSHB 50,00 m2 x 59 702,75 Kč/m2 = 2 985 137,50 Kč",
+      "JSHP = 1 500,- Kč/m2 JSHP položky \"1. Rodinný dům č. p. 12\"",
+      "Podíl směrné hodnoty pozemku PSHPkJ 10,00 m2 x 1 500,- Kč/m2 = 15 000,- Kč",
+      "Směrná hodnota jednotky SHJ 3 000 137,50 Kč",
+      "Celkem 6 974 232,50 Kč 6 974 233,- Kč"};
+  // The report's tabs and breaks as single spaces.
+  const QString radky = text.simplified();
+  for (const char *o : ocekavane)
+    EXPECT_TRUE(radky.contains(QString::fromUtf8(o))) << o << "\n" << radky.toStdString();
+  Obrazek(*Okno, QStringLiteral("scenar_sh_posudek.png"));
+
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty()) {
+    QFile::remove(QDir(slozka).filePath(QStringLiteral("scenar_sh.pdf")));
+    QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_sh.pdf")));
+  }
+  for (const char *o :
+       {"Rodinný dům č. p. 12", "Byt č. 3", "39 140,95", "3 974 095", "59 702,75", "3 000 137,50", "6 974 233"})
+    EXPECT_TRUE(pdfText.contains(QString::fromUtf8(o))) << o << "\n" << pdfText.toStdString();
+
+  // An urbanised plot: the program lacks its coefficients' values, and the
+  // report says which.
+  Zavri(posudek);
+  NovaPolozka(kGuidelineUrbanisedPlotKind);
+  TUrbanizovany *pozemek = OknoPolozky<TUrbanizovany>();
+  ASSERT_NE(pozemek, nullptr) << "the plot window opens";
+  EXPECT_FALSE(pozemek->ChybejiciHodnoty->Oznameni().isEmpty()) << "the window names them";
+  Napis(pozemek->edNazev, QStringLiteral("3. Zahrada"));
+  Zavri(pozemek);
+  Krabice("plot");
+  const QString zprava = Mezery(RaisedMessage([this] { Okno->meZobrazitPosudekClick(); }));
+  Usadit();
+  EXPECT_EQ(zprava, QStringLiteral("Hodnoty kvalitativních pásem znaků 2, 3, 4, 5 a 6 úpravy základních cen "
+                                   "urbanizovaných pozemků pro druh hlavní stavby \"Rodinné domy a jednotky v rodinném "
+                                   "domě\" (vyhláška č. 419/2013 Sb., příloha č. 2) nejsou v programu k dispozici !"));
+  Krabice("report stopped");
+
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("Chcete uložit rozpracovaný projekt posudku")});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "decree/uPasmaKomunikaci.h"
 #include "decree/uPasmaSmernychHodnot.h"
 #include "decree/uSloupcePasem.h"
+#include "decree/uSmerneHodnoty.h"
 #include "engine/land/uCenovaMapa.h"
 #include "engine/land/uPozemky.h"
 #include "engine/land/uSmernaHodnotaPozemku.h"
@@ -380,6 +381,32 @@ TEST_F(GuidelineUnitTest, AllPartsWithTheirRecapitulation) {
       RenderMarkup({{"Podíl směrné hodnoty pozemku PSHP{DkJ}\t10,00~m2 x 1~500,00~Kč/m2 = {B15~000,00~Kč}",
                      "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
   EXPECT_FALSE(text.contains("komory DSH{DK}"));
+}
+
+// A place whose unit value the program lacks stops the unit's price with the
+// table and decree named, for each space priced by that value.
+TEST_F(GuidelineUnitTest, APlaceWithoutItsUnitValueStopsThePrice) {
+  for (const int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    int unit = Unit({{{}, {}, {}, {}}, Row(kind, 20)}, 10);
+    TVAIOEngine &e = DM->IOEngine;
+    int id = 0, next = 0;
+    e.OpenTable(unit, id, next);
+    e.WriteText(kRegionIdent, QStringLiteral("Středočeský kraj"));
+    e.WriteInteger(kRegionIdent, 1);
+    e.WriteTable(unit);
+    Taken();
+    const QString message = [&] {
+      try {
+        GuidelineValueUnit(unit, TestPlotBands);
+      } catch (const EMissingDecreeValues &e) {
+        return e.Message();
+      }
+      return QString();
+    }();
+    EXPECT_TRUE(message.contains(QStringLiteral("419/2013")) && message.contains(QStringLiteral("nejsou v programu")))
+        << message.toStdString();
+  }
 }
 
 // The plot share of a unit whose reference leads nowhere: the red line, the

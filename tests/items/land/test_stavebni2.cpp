@@ -23,6 +23,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/LandWindowTestSupport.h"
+#include "tests/support/UrlCatcher.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
@@ -291,6 +292,68 @@ TEST_F(ZCStavebnihoTest, WithoutAdjustingTheListedPriceRoundedTo2Decimals) {
   EXPECT_EQ(d.ZCStavebniho->ZnakBezPasma(), -1);
   d.btCloseClick();
   EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// The query of the map page: the first area's corners and limit, the
+// second's under the numbers 3 and 4, the options numbered on.
+TEST(MapaOvereni, TheAddressCarriesTheAreasAsTheMapPageReadsThem) {
+  TOblastMapy a{.Druh = 10, .Lat1 = 50, .Lon1 = 14.25, .Lat2 = 50.5, .Lon2 = 14.75};
+  TOblastMapy siroka = a;
+  siroka.Druh = -20;
+  TOblastMapy druhaVolba = a;
+  druhaVolba.Volba2 = true;
+  TOblastMapy obeVolby{.Druh = 20, .Volba1 = true, .Volba2 = true, .Lat1 = 49, .Lon1 = 16, .Lat2 = 49.5, .Lon2 = 16.5};
+  const QString prvni = QStringLiteral("lon1=14.250000&lat1=50.000000&lon2=14.750000&lat2=50.500000&limit=");
+  const struct {
+    std::vector<TOblastMapy> Oblasti;
+    QString Dotaz;
+  } cases[] = {
+      {{a}, prvni + QStringLiteral("10000")},
+      {{siroka}, prvni + QStringLiteral("20000")},
+      {{druhaVolba}, prvni + QStringLiteral("10000&c1=2")},
+      {{druhaVolba, obeVolby},
+       prvni + QStringLiteral("10000&c1=2&lon3=16.000000&lat3=49.000000&lon4=16.500000&lat4=49.500000&limit2=20000"
+                              "&c2=3&c3=4")},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(AdresaOvereniNaMape(QStringLiteral("https://mapa.example/overeni"), c.Oblasti),
+              QStringLiteral("https://mapa.example/overeni?") + c.Dotaz);
+}
+
+// The map button shows for a territory with an area of a kind and a map
+// page; the page opens only as a web address, through the link opener.
+TEST_F(ZCStavebnihoTest, TheMapPageOpensOnlyAsAWebAddress) {
+  TUrlCatcher catcher({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                       QStringLiteral("javascript"), QStringLiteral("smb")});
+  const TOblastMapy oblast{.Druh = 10, .Kontrola = 1, .Hodnota = 3, .Lat1 = 50, .Lon1 = 14, .Lat2 = 51, .Lon2 = 15};
+  const QString puvodni = TDialogZCStavebniho::StrankaMapy();
+  const struct {
+    const char *Stranka;
+    std::vector<TOblastMapy> Oblasti;
+    bool Tlacitko, Otevreno;
+  } cases[] = {
+      {"https://mapa.example/overeni", {oblast}, true, true},
+      {"https://mapa.example/overeni", {TOblastMapy{}}, false, false},
+      {"https://mapa.example/overeni", {}, false, false},
+      {"", {oblast}, false, false},
+      {"file:///etc/passwd", {oblast}, true, false},
+      {"javascript:alert(1)", {oblast}, true, false},
+      {"smb://server/mapa", {oblast}, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Stranka);
+    TDialogZCStavebniho::StrankaMapy() = QString::fromLatin1(c.Stranka);
+    TDialogZCStavebniho d;
+    d.NastavOblasti(c.Oblasti);
+    EXPECT_EQ(!d.btOvereni->isHidden(), c.Tlacitko);
+    catcher.Opened.clear();
+    d.btOvereniClick();
+    ASSERT_EQ(catcher.Opened.size(), c.Otevreno ? 1 : 0);
+    if (c.Otevreno) {
+      EXPECT_EQ(catcher.Opened.front().toString(), AdresaOvereniNaMape(QString::fromLatin1(c.Stranka), c.Oblasti));
+    }
+  }
+  TDialogZCStavebniho::StrankaMapy() = puvodni;
 }
 
 TEST_F(ZCStavebnihoTest, NoMunicipalityChosenIsRefused) {

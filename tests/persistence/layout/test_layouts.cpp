@@ -733,6 +733,53 @@ TEST_F(WriterReadsTest, GuidelineBuildingWriterReadsItsLayout) {
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
+// Every kind of space and the plot share, the plot's data the unit's own or
+// from its price map.
+TEST_F(WriterReadsTest, GuidelineUnitWriterReadsItsLayout) {
+  using J = TJednotkaSHRozvrzeni;
+  using U = TUrbanizovanyRozvrzeni;
+  RegisterLandItemWriters();
+  Document.DocumentType(dpSmernaHodnota);
+  CurrentListedMunicipalityBasePrice = 2000;
+  const TItemLayout *layout = ItemLayoutOfKind(kGuidelineUnitKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  for (const bool priceMap : {false, true}) {
+    TTableBuilder t = builder->Table(kGuidelineUnitKind);
+    t.Text(kItemNameIdent, QStringLiteral("Byt"));
+    t.Text(J::Druh.Ident, QStringLiteral("byt")).Int(J::Druh.Ident, 0);
+    t.Text(J::PolohaA.Ident, QStringLiteral("Praha")).Int(J::PolohaA.Ident, 0);
+    t.Text(J::PolohaB.Ident, QStringLiteral("Praha 1")).Int(J::PolohaB.Ident, 0);
+    t.Number(J::Stari.Ident, {QStringLiteral("10"), 10});
+    TTestGrid grid(1, std::vector<TTestCell>(J::kPocetSloupcu));
+    for (const int kind : {J::kByt, J::kGaraz, J::kSklep, J::kKomora, J::kPozemek}) {
+      std::vector<TTestCell> row(J::kPocetSloupcu);
+      row[J::kSloupecDruh] = {QStringLiteral("druh"), double(kind)};
+      row[J::kSloupecVyraz] = {QStringLiteral("10"), 10};
+      row[J::kSloupecPlocha] = {QStringLiteral("10,00"), 10};
+      grid.push_back(row);
+    }
+    t.Grid(J::Plocha.Ident, grid);
+    t.Number(J::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Int(J::ParametryBytu.Ident, 0, -1, -1);
+    t.Int(J::ParametryGaraze.Ident, 3, -1, -1).Int(J::ParametryGaraze.Ident, 0, 0, 0);
+    t.Int(J::ParametrySklepu.Ident, 1, -1, -1).Int(J::ParametrySklepu.Ident, 1, 0, 0);
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Byt"));
+    t.Bool(J::PouzitOdkazy.Ident, false);
+    t.Number(J::ZCCenovaMapa.Ident, {QStringLiteral("1500"), 1500});
+    t.Int(U::Koeficienty.Ident, 0, -1, -1).Int(U::Koeficienty.Ident, 9, 0, -1).Int(U::Koeficienty.Ident, 0, 0, 0);
+    t.Number(U::VymeraCelku.Ident, {QStringLiteral("800"), 800});
+    t.Bool(J::CenovaMapa.Ident, priceMap);
+    t.Bool(U::Nezastaveny.Ident, false);
+    const std::vector<TRecordedRead> more =
+        ReadsOfPricing(WriteItem(t), kGuidelineUnitKind, kDecree441of2013, CenaPolozkySmerna);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
 // Agricultural land by code under each decree period and regime, with a row
 // priced by its code and one by the area's average.
 TEST_F(WriterReadsTest, AgriculturalLandWriterReadsItsLayout) {

@@ -7,6 +7,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/UrlCatcher.h"
 #include "ui/controls/uPanelV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfPrevod.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMap>
@@ -1251,23 +1251,10 @@ TEST_F(RichEditExTest, PureRtfSaveIntoAMissingFolderFailsAndUnregisters) {
   EXPECT_EQ(PureRtfEditor, nullptr);
 }
 
-namespace {
-
-// Catches what the desktop services would hand to the browser.
-class TUrlCatcher : public QObject {
-  Q_OBJECT
-public:
-  QList<QUrl> Opened;
-public Q_SLOTS:
-  void Open(const QUrl &Url) { Opened << Url; }
-};
-
-} // namespace
-
 TEST(RichEditExLinks, OnlyWebAddressesAreOpened) {
-  TUrlCatcher catcher;
-  for (const char *scheme : {"http", "https", "file", "mailto", "smb", "javascript", "c"})
-    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
+  TUrlCatcher catcher({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                       QStringLiteral("mailto"), QStringLiteral("smb"), QStringLiteral("javascript"),
+                       QStringLiteral("c")});
   struct TCase {
     const char *Link;
     bool Opened;
@@ -1284,8 +1271,6 @@ TEST(RichEditExLinks, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(OpenLinkInBrowser(QString::fromLatin1(c.Link)), c.Opened) << c.Link;
     EXPECT_EQ(catcher.Opened.size(), c.Opened ? 1 : 0) << c.Link;
   }
-  for (const char *scheme : {"http", "https", "file", "mailto", "smb", "javascript", "c"})
-    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 TEST(RichEditExLinks, ClickOnLinkReportsItsAddress) {
@@ -1304,5 +1289,3 @@ TEST(RichEditExLinks, ClickOnLinkReportsItsAddress) {
   QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, link.center() + QPoint(120, 0));
   EXPECT_EQ(clicked.size(), 1);
 }
-
-#include "test_richeditex.moc"
