@@ -251,6 +251,10 @@ struct TTarget {
 struct TFont {
   QString Name;
   int Charset = -1;
+  // The Symbol font: its bytes are Greek and mathematical signs, read as
+  // their Unicode characters and shown in the text's own font, since the
+  // font itself is rarely installed.
+  bool IsSymbol() const { return Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }
 };
 
 struct TField {
@@ -484,6 +488,9 @@ const std::unordered_map<std::string_view, TKw> &Keywords();
 // The 256 characters of a single-byte Windows code page; any other reads as 1250.
 const std::array<char16_t, 256> &CodePageTable(int codePage);
 int CodePageOfCharset(int charset, int documentCodePage);
+// The characters of the Symbol font's bytes; a byte it leaves undefined keeps
+// its private-use character U+F000 + byte.
+const std::array<char16_t, 256> &SymbolFontTable();
 int HexValue(char c);
 inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -592,6 +599,8 @@ private:
   void ControlSymbol(char c);
   void Text(const QString &text);
   void Bytes(const char *data, qsizetype size);
+  // A \u character: Word gives the Symbol font's signs as U+F020 to U+F0FF.
+  char16_t SymbolCharacter(const TState &s, int code) const;
   void HexByte(unsigned char byte);
 
   QTextCharFormat CharFormat(const TChar &ch);

@@ -138,6 +138,38 @@ TEST(RtfReader, CodePageOfTheFont) {
   EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("č"));
 }
 
+// The report writes its summation sign as the Symbol font's byte, and Word
+// writes that font's signs as private-use characters; neither font is there
+// to show them, so they come as their own characters in the text's font.
+TEST(RtfReader, SymbolFontSignsAreTheirOwnCharacters) {
+  struct TCase {
+    const char *Body;
+    const char *Text;
+  } const cases[] = {
+      {"\\f2 \\'e5\\f0 x", "\u2211x"},
+      {"{\\f2 \\'53\\'61\\'b7\\'b3}", "\u03A3\u03B1\u2022\u2265"},
+      {"{\\f2 A(\\'2d)}", "\u0391(\u2212)"},
+      {"{\\f2\\uc1\\u-3867?}", "\u2211"},
+      // Other fonts of the symbol charset keep their bytes as they were read.
+      {"{\\f3 \\'a7}", "\u00A7"},
+      {"\\f0 \\'e5", "\u013A"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Body);
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(QByteArray("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}"
+                                   "{\\f2\\fnil\\fcharset2 Symbol;}{\\f3\\fnil\\fcharset2 Wingdings;}}") +
+                            c.Body + "}",
+                        doc));
+    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8(c.Text));
+  }
+  QTextDocument doc;
+  ASSERT_TRUE(ReadRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset238 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}"
+                      "\\f0 a\\f1 \\'e5\\f0 b}",
+                      doc));
+  EXPECT_TRUE(FormatOf(doc, QString(QChar(0x2211))).fontFamilies().toStringList().isEmpty());
+}
+
 TEST(RtfReader, CharacterFormats) {
   QTextDocument doc;
   ASSERT_TRUE(ReadRtf(Doc("\\f0\\fs24 n {\\b bold}{\\i italic}{\\ul under\\ulnone notunder}{\\strike struck}"
