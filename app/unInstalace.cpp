@@ -12,6 +12,7 @@
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
 #include "items/land/uOknaPozemku.h"
+#include "items/market/uOknaVynosu.h"
 #include "items/summary/uOknaPosudku.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
@@ -32,6 +33,7 @@ void InstallValmira() {
   RegisterSummaryItemWindows();
   RegisterBuildingWindows();
   RegisterLandItemWindows();
+  RegisterMarketIncomeWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.
   InstallAdjustmentWindow();

@@ -26,22 +26,8 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 QString PerM2() { return U(kUnitPerSquareMetre); }
 
-struct TMarketAmount {
-  double Price = 0;
-  double Area = 0;
-  double PerM2 = 0;
-};
-
 TMarketAmount PriceOfReference(int Position, const TLayoutEntry &Entry, bool ShowText, bool WithoutPlots) {
-  const int ref = ReadFieldInteger(Engine(), Entry);
-  TMarketAmount a;
-  {
-    TValueGuard<bool> plots(MarketValueWithoutPlots, WithoutPlots || MarketValueWithoutPlots);
-    a.Price = RoundToDecimals(2, PriceReferencedItem(ref, ShowText));
-  }
-  const int target = ref >= 0 ? Engine().FindTableByID(ref) : -1;
-  a.Area = GetItemUsableArea(target);
-  a.PerM2 = FloatsDiffer(a.Area, 0) ? RoundToDecimals(CalcPrecision + 2, a.Price / a.Area) : 0;
+  const TMarketAmount a = MarketAmountOfReference(ReadFieldInteger(Engine(), Entry), ShowText, WithoutPlots);
   OpenTableGetTag(Position);
   return a;
 }
@@ -57,6 +43,18 @@ void WriteAmountLine(const QString &Symbol, const TMarketAmount &A, const QStrin
 }
 
 } // namespace
+
+TMarketAmount MarketAmountOfReference(int Reference, bool ShowText, bool WithoutPlots) {
+  TMarketAmount a;
+  {
+    TValueGuard<bool> plots(MarketValueWithoutPlots, WithoutPlots || MarketValueWithoutPlots);
+    a.Price = RoundToDecimals(2, PriceReferencedItem(Reference, ShowText));
+  }
+  const int target = Reference >= 0 ? Engine().FindTableByID(Reference) : -1;
+  a.Area = GetItemUsableArea(target);
+  a.PerM2 = FloatsDiffer(a.Area, 0) ? RoundToDecimals(CalcPrecision + 2, a.Price / a.Area) : 0;
+  return a;
+}
 
 double GetItemUsableArea(int Position) {
   if (Position < 0)

@@ -7,6 +7,17 @@
 // 0), rounded to 2 decimals; 0 for a negative position. Its table becomes current.
 double GetItemUsableArea(int Position);
 
+// The price of the item or section Reference names (rounded to 2 decimals),
+// its usable area and the price per m2 of it (prec + 2 decimals, 0 without
+// an area). WithoutPlots: a market comparison leaves its plots out. Another
+// table may be current on return.
+struct TMarketAmount {
+  double Price = 0;
+  double Area = 0;
+  double PerM2 = 0;
+};
+TMarketAmount MarketAmountOfReference(int Reference, bool ShowText, bool WithoutPlots);
+
 // The rate from the amounts per m2: in hundredths (prec + 2 decimals) or in
 // per cent (prec decimals), before the risk increase; 0 when the principal
 // per m2 is 0. The one computation of the writers and the rate dialog.
