@@ -5,6 +5,7 @@
 #include "items/framework/uKomentarOkno.h"
 #include "persistence/layout/uTrzniVynosyRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unVstupyWidgets.h"
@@ -79,7 +80,7 @@ void TTrzniHodnota::cbOperaceChange() {
 void TTrzniHodnota::ZobrazVysledek(double V) {
   const int code = Operace();
   if (code != -1)
-    SetEditNumber(edHodnota, 0, true, Hodnota(V, code));
+    SetEditNumber(edHodnota, 0, true, RoundToDecimals(0, Hodnota(V, code)));
 }
 
 void TTrzniHodnota::btKomentarKCeneClick() { ZobrazKomentar(this, KomentarKHodnote, QStringLiteral("Text")); }
