@@ -4,6 +4,8 @@
 // into PNG files. Usage: valmira_market_income_gallery [output folder].
 
 #include "decree/uIdPredpisu.h"
+#include "items/framework/uTabulka.h"
+#include "items/market/fmVymery.h"
 #include "items/market/uEkonomickeNajemne.h"
 #include "items/market/uOknaVynosu.h"
 #include "items/market/uTrzniVynosova.h"
@@ -15,10 +17,12 @@
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
+#include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -84,6 +88,30 @@ template <class W> void Okno(const QString &Jmeno, int Predpis) {
   w->hide();
 }
 
+void Vymery() {
+  TVymery d;
+  d.setWindowTitle(QStringLiteral("Výměry podlaží [m2]"));
+  d.InitTable(QStringLiteral("Podlaží"));
+  TStringGridV *g = d.Tabulka->sgTabulka;
+  const struct {
+    const char *Podlazi;
+    const char *Vyraz;
+    double Plocha;
+  } radky[] = {{"1. PP", "12,5*8", 100}, {"1. NP", "12,5*8+4,2*3", 112.6}, {"2. NP", "12,5*8", 100}};
+  g->SetRowCount(4);
+  int r = 1;
+  for (const auto &radek : radky) {
+    g->SetCells(0, r, QString::fromUtf8(radek.Podlazi));
+    g->SetCells(1, r, QString::fromUtf8(radek.Vyraz));
+    g->SetValues(1, r, radek.Plocha);
+    SetGridNumber(g, 2, 2, r, radek.Plocha);
+    ++r;
+  }
+  d.Tabulka->ZjistiCelkem();
+  d.Tabulka->laCelkovaVymeraM2->setText(QStringLiteral("m2"));
+  Obrazek(d, QStringLiteral("vymery"));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -107,6 +135,7 @@ int main(int argc, char **argv) {
     Okno<TVynosovkaZasobitel>(QStringLiteral("vynosovka_zasobitel_") + n, predpis);
     Okno<TEkonomickeNajemne>(QStringLiteral("ekonomicke_najemne_") + n, predpis);
   }
+  Vymery();
   DocumentOpen = false;
   dataModule.IOEngine.DestroyFile();
   return VysledekGalerie();
