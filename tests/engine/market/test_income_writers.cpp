@@ -155,6 +155,28 @@ TEST_F(IncomeWritersTest, PerpetualYieldValueOfTheWorkedCases) {
   }
 }
 
+TEST_F(IncomeWritersTest, PerpetualYieldValueReportLines) {
+  const int position = Item(kMarketPerpetualYieldKind, [&](TTableBuilder &t) {
+    Base(t, 5);
+    t.Double(kAnnualRentIdent, 240000).Double(C::Dane.Ident, 40000);
+    Step(t, 100000);
+  });
+  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kMarketPerpetualYieldKind), 4000000);
+  const QByteArray text = Text();
+  const char kA[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+  const char kB[] = "\\pard\\qj\\tx600\\tx1200\\tqr\\tx7600\\f0 ";
+  for (const TMarkupLine &line : std::vector<TMarkupLine>{
+           {"Roční nájemné\t{B240~000,00~Kč}", "\\pard\\qj\\tx2000\\f0 "},
+           {"A) Roční daň z nemovitosti N{DD}\r", kA},
+           {"\tN{DD}\t\t{B40~000,00~Kč}", kB},
+           {"Roční udržovací náklady celkem\t{B40~000,00~Kč}", kB},
+           {"N = \t{B200~000,00~Kč}", "\\pard\\tqr\\tx7600\\f0 "},
+           {"p = {B5,00~%}\túroková míra výnosové metody", kA},
+           {"Odhad výnosové hodnoty oceňované nemovitosti\t{B4~000~000,00~Kč}", kB},
+       })
+    EXPECT_TRUE(text.contains(RenderMarkup({line}))) << line.Text.toStdString();
+}
+
 TEST_F(IncomeWritersTest, TheEstimateIsRoundedByTheStoredStepOrTyped) {
   const struct {
     int Step;

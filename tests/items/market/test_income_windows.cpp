@@ -168,6 +168,26 @@ TEST_F(IncomeWindowsTest, ATypedValueStaysWhileTheResultIsRefreshed) {
   EXPECT_EQ(w.TrzniHodnota->edHodnota->Value, 4800000);
 }
 
+// Leaving a changed edit of the window or of its costs recomputes at once.
+TEST_F(IncomeWindowsTest, AChangedEditRefreshesTheResult) {
+  auto &w = Create<TTrzniVynosova>();
+  NoCosts(w);
+  Set(w.edMiraKapitalizace, 5);
+  ASSERT_TRUE(StoreItemWindow(w, true));
+  Set(w.edNajemne, 240000);
+  w.edNajemne->OnChanged(w.edNajemne);
+  EXPECT_EQ(w.TrzniHodnota->edHodnota->Value, 4800000);
+  // A tax of 40 000 leaves N = 200 000.
+  Set(w.UdrzovaciNaklady->edDane, 40000);
+  w.UdrzovaciNaklady->edDane->OnChanged(w.UdrzovaciNaklady->edDane);
+  EXPECT_EQ(w.TrzniHodnota->edHodnota->Value, 4000000);
+  // The unit switched to per cent takes 0.5 % of a reproduction price of 0: no change.
+  SetComboIndexSilently(*w.UdrzovaciNaklady->cbOpravy, C::kProcenta);
+  w.UdrzovaciNaklady->cbOpravy->OnChanged(w.UdrzovaciNaklady->cbOpravy);
+  EXPECT_DOUBLE_EQ(w.UdrzovaciNaklady->edOpravy->Value, 0.5);
+  EXPECT_EQ(w.TrzniHodnota->edHodnota->Value, 4000000);
+}
+
 TEST_F(IncomeWindowsTest, NewWindowsStartWithTheirRoundingAndPages) {
   auto &perpetual = Create<TTrzniVynosova>();
   EXPECT_EQ(perpetual.TrzniHodnota->cbOperace->currentText(), QStringLiteral("zaokrouhlit na desetitisíce Kč"));
