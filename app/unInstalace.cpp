@@ -3,6 +3,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uPozemky.h"
+#include "engine/market/uTrzniVynosy.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -11,6 +12,7 @@
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
 #include "items/land/uOknaPozemku.h"
+#include "items/market/uOknaVynosu.h"
 #include "items/summary/uOknaPosudku.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
@@ -25,11 +27,13 @@ void InstallValmira() {
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
   RegisterLandItemWriters();
+  RegisterMarketIncomeWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
   RegisterBuildingWindows();
   RegisterLandItemWindows();
+  RegisterMarketIncomeWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.
   InstallAdjustmentWindow();

@@ -12,6 +12,7 @@
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uTrzniVynosyRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -90,6 +91,9 @@ constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
 constexpr int kJednotkaSHKinds[] = {kGuidelineUnitKind};
 constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
 constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
+constexpr int kTrzniVynosovaKinds[] = {kMarketPerpetualYieldKind};
+constexpr int kVynosovkaZasobitelKinds[] = {kMarketLeaseYieldKind};
+constexpr int kEkonomickeNajemneKinds[] = {kEconomicRentKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -126,6 +130,9 @@ constexpr TItemLayout kLayouts[] = {
     {"TJednotkaSH", kJednotkaSHKinds, TJednotkaSHRozvrzeni::Polozky},
     {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
     {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
+    {"TTrzniVynosova", kTrzniVynosovaKinds, TTrzniVynosovaRozvrzeni::Polozky},
+    {"TVynosovkaZasobitel", kVynosovkaZasobitelKinds, TVynosovkaZasobitelRozvrzeni::Polozky},
+    {"TEkonomickeNajemne", kEkonomickeNajemneKinds, TEkonomickeNajemneRozvrzeni::Polozky},
 };
 
 } // namespace

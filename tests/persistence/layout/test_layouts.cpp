@@ -10,6 +10,7 @@
 #include "engine/land/uPozemky.h"
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/land/uZemedelskyPozemek.h"
+#include "engine/market/uTrzniVynosy.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRekapitulace.h"
@@ -26,6 +27,7 @@
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uTrzniVynosyRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -987,6 +989,74 @@ TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
     const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(item.Kind), reads);
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
   }
+}
+
+// The three income kinds with every cost, both amortisations, a rent
+// table, references to priced items and the rate derived from them.
+TEST_F(WriterReadsTest, MarketIncomeWritersReadTheirLayouts) {
+  using C = TUdrzovaciNakladyRozvrzeni;
+  using R = TUrokovaMiraRozvrzeni;
+  RegisterSummaryItemWriters();
+  RegisterMarketIncomeWriters();
+  Document.DocumentType(dpTrzni);
+  TTableBuilder priced = builder->Table(kGeneralItemKind);
+  priced.Text(kItemNameIdent, QStringLiteral("Dům")).Number(kPriceIdent, {QStringLiteral("2000000"), 2000000});
+  priced.Double(kUsableAreaTableIdent, 100, -1, 0).Int(kItemSectionIdent, LoadedSectionId);
+  priced.String(kItemDescriptionIdent, QByteArray());
+  WriteItem(priced);
+  const int pricedId = lastId;
+  for (const int kind : {kMarketPerpetualYieldKind, kMarketLeaseYieldKind, kEconomicRentKind})
+    for (const int method : {0, 1}) {
+      SCOPED_TRACE(kind);
+      TTableBuilder t = builder->Table(kind);
+      t.Text(kItemNameIdent, QStringLiteral("Výnos")).Number(kOwnershipShareIdent, {QStringLiteral("1/1"), 1});
+      t.Int(kItemSectionIdent, LoadedSectionId);
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Výnos"));
+      t.Number(kPriceIdent, {QStringLiteral("3000000"), 3000000})
+          .Number(kAnnualRentIdent, {QStringLiteral("240000"), 240000});
+      t.Text(kValueRoundingIdent, QStringLiteral("nezaokrouhlovat"))
+          .Int(kValueRoundingIdent, 3)
+          .Double(kValueRoundingIdent, 0);
+      t.Number(kLeaseYearsIdent, {QStringLiteral("10"), 10}).Text(kRentNoteIdent, QStringLiteral("nájem"));
+      t.Text(kValueCommentIdent, QStringLiteral("odhad"));
+      t.Grid(kRentedSpacesTableIdent, {{{QStringLiteral("Popis")},
+                                        {QStringLiteral("podlaží")},
+                                        {QStringLiteral("výměra")},
+                                        {QStringLiteral("nájemné")},
+                                        {QStringLiteral("roční")}},
+                                       {{QStringLiteral("byt")},
+                                        {QStringLiteral("1. NP")},
+                                        {QStringLiteral("100"), 100},
+                                        {QStringLiteral("2400"), 2400},
+                                        {QStringLiteral("240000"), 240000}}});
+      t.ValueComboRow(kItemReferencesIdent, QStringLiteral("Dům"), pricedId, 0);
+      t.ValueComboRow(kItemReferencesIdent, QStringLiteral("Dům"), pricedId, 1);
+      t.ValueComboRow(kItemReferencesIdent, QStringLiteral("Dům"), pricedId, 2);
+      t.ValueComboRow(kItemReferencesIdent, QStringLiteral("Dům"), pricedId, 3);
+      t.Int(C::Metoda.Ident, method).Number(C::UrokovaMira.Ident, {QStringLiteral("3"), 3});
+      t.Number(C::Zivotnost.Ident, {QStringLiteral("20"), 20}).Number(C::Pausal.Ident, {QStringLiteral("1"), 1});
+      for (const TLayoutEntry &e : {C::Opravy, C::Pojistne, C::Sprava, C::NajemPozemek})
+        t.Text(e.Ident, QStringLiteral("2")).Double(e.Ident, 2).Int(e.Ident, method);
+      for (const TLayoutEntry &e : {C::Dane, C::Riziko, C::Spory, C::OstatniNaklady, C::NakladyPronajem})
+        t.Number(e.Ident, {QStringLiteral("3"), 3});
+      for (const TLayoutEntry &e : {C::PopisOdpisy, C::PopisOpravy, C::PopisPojistne, C::PopisSprava, C::PopisDane,
+                                    C::PopisRiziko, C::PopisSpory, C::PopisNajemPozemek, C::PopisOstatniNaklady,
+                                    C::PopisNakladyPronajem, R::PopisNakladyVlastnika})
+        t.Text(e.Ident, QStringLiteral("proto"));
+      t.Bool(C::VypocetOddilu.Ident, true).Bool(C::VypocetPozemku.Ident, true).Bool(R::VypocetUrokoveMiry.Ident, true);
+      t.Text(R::Navyseni.Ident, QStringLiteral("+0.10")).Int(R::Navyseni.Ident, 1).Double(R::Navyseni.Ident, 0.1);
+      t.Number(R::NakladyVlastnika.Ident, {QStringLiteral("60"), 60});
+      // A typed rate: the derivation is read all the same, to compare.
+      t.Number(kCapitalisationRateIdent, {QStringLiteral("5"), 5});
+      t.Text(kCapitalisationRateNoteIdent, QStringLiteral("míra"));
+      const int position = WriteItem(t);
+      const std::vector<TRecordedRead> reads = ReadsOfPricing(
+          position, kind, kDecree441of2013, [](int Position, int Kind) { return CenaPolozkyTrzni(Position, Kind); });
+      EXPECT_TRUE(std::any_of(reads.begin(), reads.end(),
+                              [](const TRecordedRead &r) { return r.Ident == kOwnershipShareIdent; }));
+      const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kind), reads);
+      EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    }
 }
 
 // The report leaves out a text part without lines and photos, and writes

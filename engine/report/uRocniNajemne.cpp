@@ -1,0 +1,63 @@
+#include "engine/report/uRocniNajemne.h"
+
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uUzivatelskeTexty.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZnaceni.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unStrazce.h"
+
+using namespace ReportNotation;
+
+namespace {
+
+constexpr int kColDescription = 0;
+constexpr int kColFloor = 1;
+constexpr int kColArea = 2;
+constexpr int kColRent = 3;
+constexpr int kColAnnual = 4;
+constexpr int kColComment = 5;
+
+} // namespace
+
+double WriteAnnualRentTable(int IdentName, bool Suppress) {
+  TValueGuard<bool> suppress(SuppressReportText, Suppress);
+  TVAIOEngine &e = DM->IOEngine;
+
+  Line(QStringLiteral("{BRoční nájemné}"), kParStandard);
+  Line(QString());
+  BeginReportTableKeepRow(2, {1200}, false);
+  Line(QStringLiteral("Popis\tpodlaží\tvýměra\tnájemné\troční nájemné\t"),
+       "\\pard\\tx2200\\tx3000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
+  Line(QStringLiteral("{U\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t") + UB(15) + QStringLiteral("\t") +
+       UB(kUnitCrowns) + QStringLiteral("\t}"));
+
+  double total = 0;
+  const int rows = e.ReadInteger(IdentName, 0, 0, -1);
+  for (int r = 1; r < rows; ++r) {
+    const QString area = e.ReadText(IdentName, QString(), kColArea, r);
+    if (area.isEmpty())
+      continue;
+    const double annual = e.ReadDouble(IdentName, 0, kColAnnual, r);
+    if (TextWanted()) {
+      const QString description =
+          WrapTextOnce(EscapeMarkupText(e.ReadText(IdentName, QString(), kColDescription, r)), 30, 0);
+      const QString floor = EscapeMarkupText(e.ReadText(IdentName, QString(), kColFloor, r));
+      const QString areaText = WrapTextOnce(InsertNoBreakSpacesAroundOperators(EscapeMarkupText(area)), 20, 2);
+      const double rent = e.ReadDouble(IdentName, 0, kColRent, r);
+      Line(description + QStringLiteral("\t") + floor + QStringLiteral("\t") + areaText + QStringLiteral("\t") +
+           M(rent, 2) + QStringLiteral("\t{B") + M(annual, 2) + QStringLiteral("}\t"));
+      const QByteArray comment = e.ReadString(IdentName, QByteArray(), kColComment, r);
+      if (!comment.isEmpty()) {
+        QByteArray text;
+        DecompressText(comment, text);
+        WriteUserRichText(text, true);
+      }
+    }
+    total += annual;
+  }
+  EndReportTable();
+  Line(QString(), kParStandard);
+  return total;
+}

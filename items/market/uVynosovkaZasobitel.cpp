@@ -1,0 +1,10 @@
+#include "items/market/uVynosovkaZasobitel.h"
+
+#include "storage/helpers/unDruhyPolozek.h"
+
+TVynosovkaZasobitel::TVynosovkaZasobitel(QWidget *parent)
+    : TOknoVynosove(kDruh, QStringLiteral("Výnosová metoda (zásobitel)"), parent) {
+  setObjectName(QStringLiteral("VynosovkaZasobitel"));
+}
+
+TItemDescriptor TVynosovkaZasobitel::Layout() { return VynosovyLayout<TVynosovkaZasobitel>(); }
