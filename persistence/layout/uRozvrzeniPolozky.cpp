@@ -3,11 +3,12 @@
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
+#include "persistence/layout/uInzenyrRozvrzeni.h"
+#include "persistence/layout/uJinyPozemekRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
-#include "persistence/layout/uInzenyrRozvrzeni.h"
-#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -89,6 +90,8 @@ constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
 constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
 constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
 constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
+constexpr int kJinyPozemek2Kinds[] = {kOtherLandByIndexKind};
+constexpr int kVodniPlochaKinds[] = {kWaterAreaLandKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -124,6 +127,8 @@ constexpr TItemLayout kLayouts[] = {
     {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
     {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
     {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
+    {"TJinyPozemek2", kJinyPozemek2Kinds, TJinyPozemek2Rozvrzeni::Polozky},
+    {"TVodniPlocha", kVodniPlochaKinds, TVodniPlochaRozvrzeni::Polozky},
 };
 
 } // namespace
