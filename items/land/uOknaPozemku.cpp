@@ -3,6 +3,7 @@
 #include "items/land/fmZCStavebniho.h"
 #include "items/land/uBremeno.h"
 #include "items/land/uCenovaMapa.h"
+#include "items/land/uJinyPozemek.h"
 #include "items/land/uJinyPozemek2.h"
 #include "items/land/uLesniPozemek.h"
 #include "items/land/uSkodaLesa.h"
@@ -32,6 +33,7 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TStavbaSH>();
   RegisterItemWindow<TSkodaTrvaleOdneti>();
   RegisterItemWindow<TSkodaDocasneOdneti>();
+  RegisterItemWindow<TJinyPozemek>();
   RegisterItemWindow<TJinyPozemek2>();
   RegisterItemWindow<TVodniPlocha>();
   // The guideline windows find the section's base price in the same dialog

@@ -6,7 +6,11 @@
 // location, road land) with the band description. Each window decides which
 // index pages its paragraph shows.
 
+#include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/framework/uPoleTabulkyPorovnavaci.h"
+#include "items/land/uVolbaOdstavce.h"
+#include "persistence/ItemDescriptor.h"
 
 #include <QString>
 
@@ -30,26 +34,6 @@ enum class TRozvrzeniIndexu { Plne, Komunikace, Poloha, Zadne };
 
 // The layout of the building-land paragraph Kod of the decrees from 441/2013.
 TRozvrzeniIndexu RozvrzeniIndexuStavebniho(int Kod);
-
-// A paragraph a combo keeps: the stored one that the decree's list lacks
-// stays unchosen and is stored back unchanged until the user picks another.
-struct TVolbaOdstavce {
-  QString Text;
-  int Kod = -1;
-
-  // The line of Text and Code, else the first of Code; none when the list
-  // lacks it, and then the user is told (once a paragraph was chosen).
-  void Nastav(TComboBoxV &Combo, const QString &AText, int Code);
-  // The refilled list of a combo that had no line chosen chooses it again.
-  void PoObnoveni(TComboBoxV &Combo, bool BezVolby);
-  // What the item table keeps: the chosen line or the kept paragraph.
-  QString UlozenyText(const TComboBoxV &Combo) const;
-  int UlozenyKod(const TComboBoxV &Combo) const;
-  void Zrus() { *this = {}; }
-};
-
-// The code of the chosen line of Combo; -1 when none is chosen.
-int OcenitPodle(const TComboBoxV &Combo);
 
 class TPozemekSIndexy : public TOknoPolozkyOceneni {
   Q_OBJECT
@@ -120,15 +104,6 @@ private:
   TRozvrzeniIndexu FRozvrzeni = TRozvrzeniIndexu::Zadne;
 };
 
-// ---- the descriptor fields of these windows
-
-#include "items/framework/frTabulkaPorovnavaci.h"
-#include "items/framework/uPoleTabulkyPorovnavaci.h"
-#include "persistence/ItemDescriptor.h"
-#include "storage/engine/unDataModule.h"
-#include "ui/controls/uComboBoxV.h"
-#include "ui/helpers/unVstupyWidgets.h"
-
 // A comparison table the window builds for the decree: its field binds the
 // layout's entry, with the samples and controls of every such table.
 template <class W>
@@ -142,23 +117,4 @@ TFieldRef TabulkaIndexuPozemku(TDescriptorBuilder<W> &d, const TLayoutEntry &E,
       [=](W &w, const TLoadContext &) { ReadComparisonTable(Ident, *(w.*Tabulka)); },
       [s = vzor.Sample, Tabulka](W &w) { s(w.*Tabulka); },
       [c = vzor.Controls, Tabulka](W &w) { return c(w.*Tabulka); });
-}
-
-// A paragraph combo whose stored paragraph the decree's list may lack
-// (TVolbaOdstavce). Sample: the round trip's choice.
-template <class W>
-TFieldRef OdstavecPozemku(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TComboBoxV *TPozemekSIndexy::*Combo,
-                          TVolbaOdstavce W::*Volba, std::function<void(W &)> Sample = {}) {
-  if (!Sample)
-    Sample = [=](W &w) { SetComboIndexSilently(*(w.*Combo), (w.*Combo)->count() - 1); };
-  return d.Custom(
-      E,
-      [=](W &w) {
-        DM->IOEngine.WriteText(E.Ident, (w.*Volba).UlozenyText(*(w.*Combo)));
-        DM->IOEngine.WriteInteger(E.Ident, (w.*Volba).UlozenyKod(*(w.*Combo)));
-      },
-      [=](W &w, const TLoadContext &) {
-        (w.*Volba).Nastav(*(w.*Combo), ReadFieldText(DM->IOEngine, E), ReadFieldInteger(DM->IOEngine, E));
-      },
-      Sample, [=](W &w) { return QList<QObject *>{w.*Combo}; });
 }

@@ -90,6 +90,7 @@ constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
 constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
 constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
 constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
+constexpr int kJinyPozemekKinds[] = {kOtherLandKind};
 constexpr int kJinyPozemek2Kinds[] = {kOtherLandByIndexKind};
 constexpr int kVodniPlochaKinds[] = {kWaterAreaLandKind};
 
@@ -127,6 +128,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
     {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
     {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
+    {"TJinyPozemek", kJinyPozemekKinds, TJinyPozemekRozvrzeni::Polozky},
     {"TJinyPozemek2", kJinyPozemek2Kinds, TJinyPozemek2Rozvrzeni::Polozky},
     {"TVodniPlocha", kVodniPlochaKinds, TVodniPlochaRozvrzeni::Polozky},
 };

@@ -713,6 +713,28 @@ TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
   CurrentListedMunicipalityBasePrice = 0;
 }
 
+// Other land before 441/2013 in both manners, official and state property:
+// the writers read the subsection through the layout before they stop.
+TEST_F(WriterReadsTest, OtherLandWritersReadTheirLayout) {
+  using J = TJinyPozemekRozvrzeni;
+  RegisterLandItemWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int code : {0, 2}) {
+    TTableBuilder t = builder->Table(kOtherLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+    t.Text(J::Odstavec.Ident, QStringLiteral("odst. 1")).Int(J::Odstavec.Ident, code);
+    const int position = WriteItem(t);
+    for (const auto price : {ItemPriceByKind, CenaPolozkyMajetekStatu}) {
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kOtherLandKind, kDecree3of2008, price);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+  }
+  EXPECT_TRUE(
+      std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == J::Odstavec.Ident; }));
+  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kOtherLandKind), reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
 TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
   using L = TUrbanizovanyRozvrzeni;
   RegisterLandItemWriters();
