@@ -9,6 +9,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uZnaceni.h"
 #include "engine/report/uZnakyIndexu.h"
+#include "persistence/layout/uJinyPozemekRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
@@ -83,27 +84,25 @@ struct TPricing {
   QString Note;
 };
 
-QString ParagraphText(int Ident, bool Required) {
-  TVAIOEngine &e = Engine();
-  return EscapeMarkupText(FromCp1250(Required ? e.ReadString(Ident) : e.ReadString(Ident, QByteArray())));
-}
+QString ParagraphText(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadFieldText(Engine(), Entry)); }
 
 QString CoefficientNumber(double Coef) { return N(Coef, 2, 2); }
 
 // Coefficient, paragraph code, block base and heading by the item's kind.
 void SetUpKind(TPricing &P) {
+  using O = TPozemekSIndexyRozvrzeni;
   TVAIOEngine &e = Engine();
   const bool before199 = IsDecreeEarlierThan(kDecree199of2014);
   const bool before345 = IsDecreeEarlierThan(kDecree345of2015);
   if (P.Kind == kOtherLandByIndexKind) {
     P.BlockBase = 200;
-    const int own = e.ReadInteger(kParagraphIdent, -1);
+    const int own = ReadFieldInteger(e, O::Odstavec);
     P.Coef = before345 ? 0.3 : own == 31 ? 1.0 : own == 32 ? 0.7 : 0.3;
-    P.Code = before199 ? e.ReadInteger(kBuildingLandParagraphIdent, -1) : 1;
-    P.Heading = QStringLiteral("Výpočet ceny jiného pozemku podle {G") + ParagraphText(kParagraphIdent, true) +
+    P.Code = before199 ? ReadFieldInteger(e, O::OdstavecStavebni) : 1;
+    P.Heading = QStringLiteral("Výpočet ceny jiného pozemku podle {G") + ParagraphText(O::Odstavec) +
                 QStringLiteral("}. Vlastní cena se zjistí podle {G");
     if (before199)
-      P.Heading += ParagraphText(kBuildingLandParagraphIdent, false) + QStringLiteral("} a násobí se koeficientem ") +
+      P.Heading += ParagraphText(O::OdstavecStavebni) + QStringLiteral("} a násobí se koeficientem ") +
                    CoefficientNumber(P.Coef) + QStringLiteral(". ");
     else
       P.Heading +=
@@ -115,11 +114,10 @@ void SetUpKind(TPricing &P) {
   } else if (P.Kind == kWaterAreaLandKind) {
     P.BlockBase = 300;
     P.Coef = before345 ? 0.2 : 0.15;
-    P.Code = e.ReadInteger(kBuildingLandParagraphIdent, -1);
-    P.Heading = QStringLiteral("Výpočet ceny pozemku vodní plochy podle {G") + ParagraphText(kParagraphIdent, true) +
-                QStringLiteral("}. Vlastní cena se zjistí podle {G") +
-                ParagraphText(kBuildingLandParagraphIdent, false) + QStringLiteral("} a násobí se koeficientem ") +
-                CoefficientNumber(P.Coef) + QStringLiteral(". ");
+    P.Code = ReadFieldInteger(e, O::OdstavecStavebni);
+    P.Heading = QStringLiteral("Výpočet ceny pozemku vodní plochy podle {G") + ParagraphText(O::Odstavec) +
+                QStringLiteral("}. Vlastní cena se zjistí podle {G") + ParagraphText(O::OdstavecStavebni) +
+                QStringLiteral("} a násobí se koeficientem ") + CoefficientNumber(P.Coef) + QStringLiteral(". ");
     P.CoefText = QStringLiteral(" x ") + CoefficientNumber(P.Coef);
   } else {
     P.Code = ReadFieldInteger(e, TStavebni2Rozvrzeni::Odstavec);
@@ -369,9 +367,12 @@ double PriceLandByPriceIndex(int Position) {
   SetUpKind(p);
   p.Vp = ReadFieldNumber(e, TStavebni2Rozvrzeni::JFC);
   // An item stored before the land use was kept with it prices by the
-  // window's last choice, as it always did.
-  const int storedLandUse = ReadFieldInteger(e, TStavebni2Rozvrzeni::ZpusobVyuziti);
-  p.LandUse = storedLandUse >= 0 ? storedLandUse : MinimumPriceLandUse;
+  // window's last choice, as it always did. Other land and water-area land
+  // have no way of use: a building plot's choice must not set their minimum.
+  if (p.Kind == kBuildingLandByIndexKind) {
+    const int storedLandUse = ReadFieldInteger(e, TStavebni2Rozvrzeni::ZpusobVyuziti);
+    p.LandUse = storedLandUse >= 0 ? storedLandUse : MinimumPriceLandUse;
+  }
 
   const TGroup group = GroupOf(p.Code);
   WriteExplanation(p, group);

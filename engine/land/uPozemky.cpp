@@ -1,6 +1,7 @@
 #include "engine/land/uPozemky.h"
 
 #include "engine/land/uCenovaMapa.h"
+#include "engine/land/uJinyPozemek.h"
 #include "engine/land/uLesniPozemek.h"
 #include "engine/land/uPozemekIndexem.h"
 #include "engine/land/uSkodaLesa.h"
@@ -30,4 +31,5 @@ void RegisterLandItemWriters() {
   RegisterForestAndUncultivatedLandWriters();
   RegisterBuildingPlotWriters();
   RegisterForestDamageWriters();
+  RegisterOtherLandWriters();
 }

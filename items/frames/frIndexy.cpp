@@ -31,15 +31,6 @@ constexpr int kStranaPolohy = 1;
 constexpr int kStrana3 = 2;
 constexpr int kOkraj = 10;
 
-QWidget *Strana(TTabulkaPorovnavaci *&Tabulka) {
-  auto *strana = new QWidget;
-  auto *layout = new QVBoxLayout(strana);
-  layout->setContentsMargins(4, 4, 4, 4);
-  Tabulka = new TTabulkaPorovnavaci(strana);
-  layout->addWidget(Tabulka);
-  return strana;
-}
-
 void ZapisOdkaz(const TFormularIndexy &Frame) {
   WriteValueComboRow(DM->IOEngine, kItemReferencesIdent, *Frame.cbFunkcniCelek, 1);
 }
@@ -89,8 +80,8 @@ TFormularIndexy::TFormularIndexy(QWidget *parent) : QWidget(parent) {
   horni->addWidget(ipNakladova, 1);
 
   pcIndexy = new TPageControlV(this);
-  tsIndexTrhu = Strana(IndexTrhu);
-  tsIndexPolohy = Strana(IndexPolohy);
+  tsIndexTrhu = StranaTabulky(IndexTrhu);
+  tsIndexPolohy = StranaTabulky(IndexPolohy);
   tsIndex3 = new QWidget;
   pcIndexy->insertTab(kStranaTrhu, tsIndexTrhu, QStringLiteral("Index trhu s nemovitými věcmi"));
   pcIndexy->insertTab(kStranaPolohy, tsIndexPolohy, QStringLiteral("Index polohy"));
@@ -246,4 +237,13 @@ void VlozNazvyPasem(const TFormularIndexy &Frame, TPopis &Popis) {
                        Frame.IndexPolohy->Znaky;
   QApplication::clipboard()->setText(text);
   Popis.edPopis->paste();
+}
+
+QWidget *StranaTabulky(TTabulkaPorovnavaci *&Tabulka) {
+  auto *strana = new QWidget;
+  auto *layout = new QVBoxLayout(strana);
+  layout->setContentsMargins(4, 4, 4, 4);
+  Tabulka = new TTabulkaPorovnavaci(strana);
+  layout->addWidget(Tabulka);
+  return strana;
 }

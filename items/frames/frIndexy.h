@@ -73,3 +73,6 @@ class TPopis;
 // Pastes the names of the quality bands of both index tables into Popis
 // (the band description's "Názvy pásem").
 void VlozNazvyPasem(const TFormularIndexy &Frame, TPopis &Popis);
+
+// A page holding one comparison table, made into Tabulka.
+QWidget *StranaTabulky(TTabulkaPorovnavaci *&Tabulka);

@@ -4,12 +4,15 @@
 #include "items/land/uBremeno.h"
 #include "items/land/uCenovaMapa.h"
 #include "items/land/uJednotkaSH.h"
+#include "items/land/uJinyPozemek.h"
+#include "items/land/uJinyPozemek2.h"
 #include "items/land/uLesniPozemek.h"
 #include "items/land/uSkodaLesa.h"
 #include "items/land/uStavbaSH.h"
 #include "items/land/uStavebni.h"
 #include "items/land/uStavebni2.h"
 #include "items/land/uUrbanizovany.h"
+#include "items/land/uVodniPlocha.h"
 #include "items/land/uZemedelsky.h"
 #include "items/land/uZemedelsky2.h"
 #include "items/land/uZemedelsky3.h"
@@ -32,6 +35,9 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TJednotkaSH>();
   RegisterItemWindow<TSkodaTrvaleOdneti>();
   RegisterItemWindow<TSkodaDocasneOdneti>();
+  RegisterItemWindow<TJinyPozemek>();
+  RegisterItemWindow<TJinyPozemek2>();
+  RegisterItemWindow<TVodniPlocha>();
   // The guideline windows find the section's base price in the same dialog
   // as the building plots; it stores the price in the section.
   TUrbanizovany::DialogZCStavebniho() = [] {

@@ -13,6 +13,8 @@
 #include "items/frames/frKpBox.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
+#include "items/land/uStavebniRadky.h"
+#include "items/land/uUpravyRadku.h"
 #include "persistence/uPoleBunek.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
@@ -52,10 +54,9 @@ constexpr int kSirkaCeny = 70;
 
 bool Predpis393Az178() { return IsDecreeAtLeast(kDecree393of1991) && IsDecreeEarlierThan(kDecree178of1994); }
 
-// A paragraph combo in the item table: its text and the code of its line,
-// -1 for none. Several lines share a code (§ 28 odst. 2 and § 28a odst. 2):
-// the line of the stored text and code comes back, else the first line of
-// the code. A code that no line carries any more selects the first line.
+// The minimum-price subsection in the item table: its text and the code of
+// its line, -1 for none. A code that no line carries any more selects the
+// first line.
 TFieldRef KodovyOdstavec(TDescriptorBuilder<TStavebni> &d, const TLayoutEntry &E, TComboBoxV *TStavebni::*Combo) {
   const int Ident = E.Ident;
   return d.Custom(
@@ -93,6 +94,7 @@ TStavebni::TStavebni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Stav
   setObjectName(QStringLiteral("Stavebni"));
   resize(632, 560);
   PoleVypocty.resize(200);
+  NeplatnyOdstavec.PrvniBezOdstavce = true;
 
   GroupBox1 = new QGroupBox;
   edNazev = Vytvor<QLineEdit>("edNazev");
@@ -183,7 +185,10 @@ TStavebni::TStavebni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Stav
   QPushButton *upravy[] = {btUpravy1, btUpravy2, btUpravy3};
   for (int n = 1; n <= 3; ++n)
     connect(upravy[n - 1], &QPushButton::clicked, this, Akce([this, n] { btUpravyClick(n); }));
-  cbOdstavec->OnChanged = [this](QObject *) { cbOdstavecChange(); };
+  cbOdstavec->OnChanged = [this](QObject *) {
+    NeplatnyOdstavec.Zrus();
+    cbOdstavecChange();
+  };
   cbOdstavec->OnDropDown = [this](QObject *) { cbOdstavecDropDown(); };
 }
 
@@ -211,7 +216,9 @@ int TStavebni::OcenitPodle() const {
 }
 
 void TStavebni::ZmenaVyhlasky() {
+  const bool bezVolby = cbOdstavec->currentIndex() < 0;
   RefillBuildingLandParagraphCombo(*cbOdstavec);
+  NeplatnyOdstavec.PoObnoveni(*cbOdstavec, bezVolby);
   // The minimum price is fixed by one of the subsections after the first three.
   RefillBuildingLandSubsectionCombo(*cbOdstavecMinimum, true);
   KpBox->setVisible(IsDecreeLaterThan(kDecree295of1995));
@@ -257,18 +264,7 @@ void TStavebni::cbOdstavecChange() {
 }
 
 void TStavebni::InicializaceRadku(int ARow) {
-  double cena = 0;
-  QString text;
-  BuildingPlotBasePriceByPopulation(CurrentTerritoryHasReducedPriceFlag(), CurrentBasePriceFromPopulation,
-                                    CurrentPopulation, CurrentBuildingLandBasePrice, CurrentBuildingLandCoefficient,
-                                    CurrentBuildingLandLetter, cena, text);
-  SetGridNumber(TabStav->sgTabulka, 2, kSloupecCena, ARow, cena);
-  const int id = TabStav->sgTabulka->GetRowID(ARow);
-  if (id < 0)
-    return;
-  if (PoleVypocty.size() <= id)
-    PoleVypocty.resize(id + 1);
-  PoleVypocty[id] = TPoznamka{text, cena};
+  CenaStavebnihoPodlePoctuObyvatel(*TabStav, kSloupecCena, ARow, PoleVypocty);
 }
 
 void TStavebni::UvolniRadek() {
@@ -276,12 +272,8 @@ void TStavebni::UvolniRadek() {
   const int id = TabStav->sgTabulka->GetRowID(TabStav->sgTabulka->Row());
   if (id < 0)
     return;
-  if (PoziceVSouboru() > 0) {
-    int pozice = PoziceVSouboru();
-    for (const int sada : kSadyUprav)
-      Upravy().SmazUpravy(pozice, id, sada);
-    SetPoziceVSouboru(pozice);
-  }
+  for (const int sada : kSadyUprav)
+    SmazUpravyAktualnihoRadku(*this, *TabStav, sada);
   if (id < PoleVypocty.size())
     PoleVypocty[id] = TPoznamka();
 }
@@ -289,43 +281,10 @@ void TStavebni::UvolniRadek() {
 void TStavebni::btCenaClick() { PickBuildingLandPrice(TabStav->sgTabulka, kSloupecCena, PoleVypocty); }
 
 void TStavebni::btUpravyClick(int N) {
-  TStringGridV *grid = TabStav->sgTabulka;
-  bool lze = true;
-  TabStav->sgTabulkaSelectCell(grid, -1, -1, lze);
-  if (!lze)
-    return;
   TPoleUpravy radky;
-  if (IsPrinciplesRegimeInForce()) {
-    if (N == 1)
-      BuildBuildingLandAdjustments1Principles(OcenitPodle() == 2, radky);
-    else if (N == 2)
-      BuildBuildingLandAdjustments2Principles(radky);
-    else
-      BuildBuildingLandAdjustments3Principles(radky);
-  } else if (IsDecreeAtLeast(kDecree3of2008)) {
-    if (N == 1)
-      BuildBuildingLandAdjustments1(radky);
-    else if (N == 2)
-      BuildBuildingLandAdjustments2(radky);
-    else
-      BuildBuildingLandAdjustments3(radky);
-  } else if (N == 1) {
-    BuildBuildingLandAdjustments1Old(radky);
-  } else if (N == 2) {
-    BuildBuildingLandAdjustments2Old(radky);
-  } else {
-    BuildBuildingLandAdjustments3Old(radky);
-  }
-  const int r = grid->Row();
-  int pozice = PoziceVSouboru();
-  double celkem = 0;
-  const bool ulozeno = Upravy().ZobrazUpravy(radky, pozice, grid->GetRowID(r), kSadyUprav[N - 1], celkem, zuProcenta);
-  // Storing the list may have moved the item's table.
-  SetPoziceVSouboru(pozice);
-  if (!ulozeno)
-    return;
-  grid->SetCells(N + 2, r, PlusSignIfPositive(celkem) + FormatNumber(2, true, 0, celkem));
-  grid->SetValues(N + 2, r, celkem);
+  UpravyStavebnihoPozemku(N, OcenitPodle() == 2, false, radky);
+  // A new item is stored first, so that the list confirmed has a place to stay.
+  UpravyAktualnihoRadku(*this, *TabStav, N + 2, kSadyUprav[N - 1], radky);
 }
 
 void TStavebni::btMinimClick() {
@@ -372,7 +331,9 @@ TItemDescriptor TStavebni::Layout() {
       VzorekVypoctu);
   const TStepGroup prvky =
       d.Handler([](TStavebni &w) { w.TabStav->PresunPrvky(TableEditorsRow(w.TabStav->sgTabulka->Model())); });
-  const TFieldRef odstavec = KodovyOdstavec(d, L::Odstavec, &TStavebni::cbOdstavec);
+  const TFieldRef odstavec =
+      OdstavecPozemku<TStavebni>(d, L::Odstavec, &TStavebni::cbOdstavec, &TStavebni::NeplatnyOdstavec,
+                                 [](TStavebni &w) { descriptor_detail::SampleCombo(*w.cbOdstavec); });
   const TFieldRef minimum = KodovyOdstavec(d, L::OdstavecMinimum, &TStavebni::cbOdstavecMinimum);
   const TStepGroup zmena = d.Handler(&TStavebni::cbOdstavecChange);
   const TFieldRef minim = d.TextNumber(L::Minimum, &TStavebni::edMinim);

@@ -5,6 +5,7 @@
 // which of these columns exist; a hidden column keeps its values.
 
 #include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/land/uVolbaOdstavce.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -67,6 +68,8 @@ public:
 
   // By grid row id: how the row's base price was obtained and that price.
   TPolePoznamky PoleVypocty;
+  // The paragraph kept while the decree's list lacks it.
+  TVolbaOdstavce NeplatnyOdstavec;
 
   // The grid columns.
   static constexpr int kSloupecCena = TStavebniRozvrzeni::kSloupecCena;

@@ -4,24 +4,11 @@
 // price of building land of the section, the index tables the paragraph asks
 // for (or the item they are taken from) and the way the land is used.
 
-#include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/land/uPozemekSIndexy.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TChybejiciData;
-class TComboBoxV;
-class TEditV;
-class TPopis;
-class TFormularIndexy;
-class TTabulka;
-class TTabulkaPorovnavaci;
-
-class TStavebni2 : public TOknoPolozkyOceneni {
+class TStavebni2 : public TPozemekSIndexy {
   Q_OBJECT
 public:
   explicit TStavebni2(QWidget *parent = nullptr);
@@ -39,55 +26,14 @@ public:
   void ViditelnostKomponent();
   void cbOdstavecChanged();
   void cbVymerMFChange();
-  void btZCStavebnihoClick();
   void btOdstavceClick();
-  // "Názvy pásem": the captions and bands of the index pages shown, pasted
-  // into the band description.
-  void VlozNazvyPasem();
 
-  // A stored paragraph that the decree's list lacks: no line is chosen, the
-  // user is told, and the item keeps it until another is chosen.
-  void NastavOdstavec(const QString &Text, int Code);
-
-  QGroupBox *gbPozemek;
-  QLineEdit *edNazev;
-  QLabel *laOdstavec;
-  TComboBoxV *cbOdstavec;
-  QToolButton *btOdstavce;
-  QLabel *laZC;
-  TEditV *edZC;
-  QLabel *laZC2;
-  QPushButton *btZCStavebniho;
-  QGroupBox *gbPozemek2;
-  QLabel *laPodil;
-  TEditV *edPodil;
-  QLabel *laJFC;
-  TEditV *edJFC;
-  QLabel *laJFC2;
-  TTabulka *TabStav;
-
-  QWidget *tsIndexy;
-  TChybejiciData *ChybejiciPasma;
-  TFormularIndexy *FormularIndexy;
-  TTabulkaPorovnavaci *IndexVlivu;
-  TTabulkaPorovnavaci *Komunikace;
-  QWidget *tsKomunikace;
-  QWidget *tsPopisPasma;
-  TPopis *PopisPasma;
   QWidget *tsVymerMF;
   QLabel *laVymerMF;
   TComboBoxV *cbVymerMF;
 
-  // The stored paragraph kept while no line of the list carries its code.
-  QString NeplatnyOdstavecText;
-  int NeplatnyOdstavecKod = -1;
   int FZpusobVyuziti = 0;
 
 protected:
   void FormCreate() override;
-
-private:
-  // The location index for the kind of main building Variant.
-  void NastavIndexPolohy(int Variant, bool Pevny);
-  void AktualizujChybejiciPasma();
 };

@@ -1,5 +1,7 @@
 #include "items/land/uUpravyRadku.h"
 
+#include "decree/annex/uVyberUprav.h"
+#include "decree/annex/uZemedelskePozemky.h"
 #include "items/frames/fmUpravy.h"
 #include "items/framework/MyForm.h"
 #include "items/framework/uFormular.h"
@@ -70,4 +72,14 @@ void ZapisCelkemUprav(TTabulka &Tabulka, int Sloupec, int AR, double Celkem) {
   Celkem = std::max(-100.0, Celkem);
   Tabulka.sgTabulka->SetCells(Sloupec, AR, PlusSignIfPositive(Celkem) + FormatNumber(2, true, 0, Celkem));
   Tabulka.sgTabulka->SetValues(Sloupec, AR, Celkem);
+}
+
+bool SnizeniAktualnihoRadku(TTabulka &Tabulka, int Sloupec) {
+  TPoleUpravy radky;
+  BuildLandPriceReductionRow(radky);
+  double hodnota = 0;
+  if (!PickAdjustment(radky, zuProcenta, QStringLiteral("Úpravy"), hodnota))
+    return false;
+  ZapisCelkemUprav(Tabulka, Sloupec, Tabulka.sgTabulka->Row(), hodnota);
+  return true;
 }

@@ -34,3 +34,6 @@ void SmazUpravyAktualnihoRadku(TMyForm &Okno, TTabulka &Tabulka, int Sada);
 // The total of a row's list into column Sloupec of row AR: "+" before a
 // positive value, at most 2 decimals, and never below -100.
 void ZapisCelkemUprav(TTabulka &Tabulka, int Sloupec, int AR, double Celkem);
+// The reasoned reduction of up to 50 % picked for the current row of
+// Tabulka into column Sloupec; false when the user left the list.
+bool SnizeniAktualnihoRadku(TTabulka &Tabulka, int Sloupec);

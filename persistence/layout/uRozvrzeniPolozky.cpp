@@ -4,6 +4,7 @@
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
+#include "persistence/layout/uJinyPozemekRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
@@ -94,6 +95,9 @@ constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
 constexpr int kTrzniVynosovaKinds[] = {kMarketPerpetualYieldKind};
 constexpr int kVynosovkaZasobitelKinds[] = {kMarketLeaseYieldKind};
 constexpr int kEkonomickeNajemneKinds[] = {kEconomicRentKind};
+constexpr int kJinyPozemekKinds[] = {kOtherLandKind};
+constexpr int kJinyPozemek2Kinds[] = {kOtherLandByIndexKind};
+constexpr int kVodniPlochaKinds[] = {kWaterAreaLandKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -133,6 +137,9 @@ constexpr TItemLayout kLayouts[] = {
     {"TTrzniVynosova", kTrzniVynosovaKinds, TTrzniVynosovaRozvrzeni::Polozky},
     {"TVynosovkaZasobitel", kVynosovkaZasobitelKinds, TVynosovkaZasobitelRozvrzeni::Polozky},
     {"TEkonomickeNajemne", kEkonomickeNajemneKinds, TEkonomickeNajemneRozvrzeni::Polozky},
+    {"TJinyPozemek", kJinyPozemekKinds, TJinyPozemekRozvrzeni::Polozky},
+    {"TJinyPozemek2", kJinyPozemek2Kinds, TJinyPozemek2Rozvrzeni::Polozky},
+    {"TVodniPlocha", kVodniPlochaKinds, TVodniPlochaRozvrzeni::Polozky},
 };
 
 } // namespace

@@ -375,3 +375,5 @@ constexpr int kMiningMunicipalitiesIdent = 4423;
 constexpr int kAdjustmentSet1Ident = 1048576;
 constexpr int kAdjustmentSet2Ident = 1049088;
 constexpr int kAdjustmentSet3Ident = 1049600;
+// The reduction of other land's building-land rows (kind 1019).
+constexpr int kAdjustmentSet4Ident = 1050112;

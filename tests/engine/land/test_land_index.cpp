@@ -486,3 +486,25 @@ TEST_F(LandIndexTest, OtherAndWaterAreaLandBefore199) {
 }
 
 } // namespace
+
+namespace {
+
+// Water-area land has no way of use: the way of use that a building-plot
+// window chose last (motorway, 100 Kč/m2) does not raise its price, only its
+// own minimum of 10 Kč/m2 does (50 x 0,85 x 0,20 = 8,50).
+TEST_F(LandIndexTest, ABuildingPlotsWayOfUseDoesNotSetOtherKindsMinimum) {
+  MinimumPriceLandUse = 2;
+  CurrentListedMunicipalityBasePrice = 50;
+  const int plot = Item(1049, QStringLiteral("Vodní plocha"), [&](TTableBuilder &t) {
+    t.Text(kParagraphIdent, T("§~8 odst.~2")).Int(kParagraphIdent, 2);
+    t.Text(kBuildingLandParagraphIdent, T("§~4 odst.~6")).Int(kBuildingLandParagraphIdent, 61);
+    t.Grid(kBuildingLandParcelTableIdent, Parcels({10}));
+    t.String(kItemDescriptionIdent, QByteArray());
+    t.Text(kOwnershipShareIdent, QStringLiteral("1/1")).Double(kOwnershipShareIdent, 1);
+  });
+  Taken();
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), 100);
+  EXPECT_TRUE(Taken().contains(RenderMarkup({{"ZCU = 50,00~Kč/m2 x 0,85 x 0,20 = {B10,00{H *)}~Kč/m2}", ""}})));
+}
+
+} // namespace

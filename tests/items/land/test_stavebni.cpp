@@ -598,6 +598,53 @@ TEST_F(StavebniTest, NoParagraphChosenIsStoredAsMinusOneAndLoadsTheFirstLineWith
   EXPECT_EQ(second.cbOdstavec->currentText(), QStringLiteral("bez odstavce"));
 }
 
+// The adjustments dialog keeps its list in the item's table: the button of a
+// new item stores the item first, so that the list confirmed is not lost.
+TEST_F(StavebniTest, TheAdjustmentButtonOfANewItemStoresItFirst) {
+  TStavebni &w = Open(kDecree345of2015);
+  Fill(w, 1);
+  ASSERT_EQ(w.PoziceVSouboru(), -1);
+  TPoleUpravy rows;
+  BuildBuildingLandAdjustments1(rows);
+  int pick = -1;
+  for (int i = 0; i < int(rows.size()) && pick < 0; ++i)
+    if (rows[size_t(i)].Typ == utMez)
+      pick = i;
+  ASSERT_GE(pick, 0);
+  Grid(w).SetRow(1);
+  QApplication::processEvents();
+  Adjust(w, 1, pick);
+  ASSERT_GT(w.PoziceVSouboru(), 0);
+  EXPECT_EQ(SetRows(w.PoziceVSouboru(), kSet1 + Grid(w).GetRowID(1)), 1);
+  EXPECT_DOUBLE_EQ(Grid(w).Values(3, 1), rows[size_t(pick)].Hodnota);
+}
+
+// A paragraph of the decree the item was stored under that the decree in
+// force lacks is not replaced by the first: it stays unchosen, the user is
+// told, and it is stored back unchanged.
+TEST_F(StavebniTest, AStoredParagraphTheDecreeLacksIsKeptAndNamed) {
+  TStavebni &w = Open(kDecree345of2015);
+  TStavebni &old = Create(kDecree640of2004);
+  int code = -1;
+  for (int i = 0; i < w.cbOdstavec->count() && code < 0; ++i)
+    if (ComboIndexOfObject(*old.cbOdstavec, ComboObject(*w.cbOdstavec, i)) < 0)
+      code = ComboObject(*w.cbOdstavec, i);
+  ASSERT_GE(code, 0);
+  Document.Decree(kDecree345of2015);
+  Choose(w, code);
+  Store(w);
+  const QString text = w.cbOdstavec->currentText();
+
+  TStavebni &later = Open(kDecree640of2004);
+  TScriptedUserInterface::ExpectMessage(mtWarning, text);
+  ASSERT_TRUE(LoadItemWindow(&later, w.PoziceVSouboru(), false));
+  EXPECT_EQ(later.cbOdstavec->currentIndex(), -1);
+  later.SetPoziceVSouboru(-1);
+  Store(later);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(kParagraphIdent, -9), code);
+  EXPECT_EQ(dm.IOEngine.ReadText(kParagraphIdent, {}), text);
+}
+
 TEST_F(StavebniTest, TheFactoryOpensKind1016InThisWindow) {
   const TRegisteredItemWindow *registered = FindItemWindow(QStringLiteral("TStavebni"));
   ASSERT_NE(registered, nullptr);

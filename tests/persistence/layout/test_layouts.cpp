@@ -21,6 +21,7 @@
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
+#include "persistence/layout/uJinyPozemekRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
@@ -661,6 +662,78 @@ TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
         << e.Ident;
   const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kBuildingLandByIndexKind), reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Other land and water-area land by every route: the building-plot
+// paragraphs priced by the index writer, the others stopped after reading
+// their paragraph; under the decrees before and after 199/2014.
+TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
+  using Z = TPozemekSIndexyRozvrzeni;
+  RegisterLandItemWriters();
+  CurrentListedMunicipalityBasePrice = 1000;
+  CurrentUseBasePriceAdjustments = false;
+  const struct {
+    int Kind;
+    std::vector<int> Codes;
+    int BuildingCode;
+  } cases[] = {
+      {kOtherLandByIndexKind, {3, 31, 4, 5, 21}, 3},
+      {kWaterAreaLandKind, {2, 6, 4}, 61},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    std::vector<TRecordedRead> reads;
+    for (const int code : c.Codes) {
+      TTableBuilder t = builder->Table(c.Kind);
+      t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+      TTestGrid grid(2, std::vector<TTestCell>(TJinyPozemek2Rozvrzeni::kPocetSloupcu));
+      grid[1][TJinyPozemek2Rozvrzeni::kSloupecCislo] = {QStringLiteral("101")};
+      grid[1][TJinyPozemek2Rozvrzeni::kSloupecVymera] = {QStringLiteral("120"), 120};
+      t.Grid(Z::Pozemky.Ident, grid);
+      t.Text(Z::Odstavec.Ident, QStringLiteral("§ 9 odst. 4")).Int(Z::Odstavec.Ident, code);
+      t.Text(Z::OdstavecStavebni.Ident, QStringLiteral("§ 4 odst. 3")).Int(Z::OdstavecStavebni.Ident, c.BuildingCode);
+      for (int row = 0; row < 5; ++row)
+        t.Int(Z::Komunikace.Ident, 0, 0, row);
+      t.Number(Z::Podil.Ident, {QStringLiteral("1/1"), 1});
+      t.Number(Z::JFC.Ident, {QStringLiteral("120"), 120});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
+      const int position = WriteItem(t);
+      for (const int decree : {kDecree441of2013, kDecree345of2015}) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, c.Kind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+    CurrentListedMunicipalityBasePrice = 0;
+    for (const TLayoutEntry &e : {Z::Odstavec, Z::OdstavecStavebni, Z::JFC, Z::Podil, Z::Pozemky})
+      EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
+          << e.Ident;
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(c.Kind), reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    CurrentListedMunicipalityBasePrice = 1000;
+  }
+  CurrentListedMunicipalityBasePrice = 0;
+}
+
+// Other land before 441/2013 in both manners, official and state property:
+// the writers read the subsection through the layout before they stop.
+TEST_F(WriterReadsTest, OtherLandWritersReadTheirLayout) {
+  using J = TJinyPozemekRozvrzeni;
+  RegisterLandItemWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int code : {0, 2}) {
+    TTableBuilder t = builder->Table(kOtherLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
+    t.Text(J::Odstavec.Ident, QStringLiteral("odst. 1")).Int(J::Odstavec.Ident, code);
+    const int position = WriteItem(t);
+    for (const auto price : {ItemPriceByKind, CenaPolozkyMajetekStatu}) {
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kOtherLandKind, kDecree3of2008, price);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+  }
+  EXPECT_TRUE(
+      std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == J::Odstavec.Ident; }));
+  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kOtherLandKind), reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 

@@ -1,0 +1,54 @@
+#include "items/land/uStavebniRadky.h"
+
+#include "decree/annex/uUpravyPozemku.h"
+#include "decree/annex/uUpravyPozemkuPred2008.h"
+#include "decree/annex/uZasadyPozemky.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/land/uPozemkyPravidla.h"
+#include "items/framework/uTabulka.h"
+#include "storage/helpers/unGlobals.h"
+#include "ui/controls/uStringGridV.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+void UpravyStavebnihoPozemku(int N, bool Odst2, bool BezZasad, TPoleUpravy &Radky) {
+  Radky.clear();
+  if (IsPrinciplesRegimeInForce()) {
+    if (BezZasad)
+      return;
+    if (N == 1)
+      BuildBuildingLandAdjustments1Principles(Odst2, Radky);
+    else if (N == 2)
+      BuildBuildingLandAdjustments2Principles(Radky);
+    else
+      BuildBuildingLandAdjustments3Principles(Radky);
+  } else if (IsDecreeAtLeast(kDecree3of2008)) {
+    if (N == 1)
+      BuildBuildingLandAdjustments1(Radky);
+    else if (N == 2)
+      BuildBuildingLandAdjustments2(Radky);
+    else
+      BuildBuildingLandAdjustments3(Radky);
+  } else if (N == 1) {
+    BuildBuildingLandAdjustments1Old(Radky);
+  } else if (N == 2) {
+    BuildBuildingLandAdjustments2Old(Radky);
+  } else {
+    BuildBuildingLandAdjustments3Old(Radky);
+  }
+}
+
+void CenaStavebnihoPodlePoctuObyvatel(TTabulka &Tabulka, int Sloupec, int AR, TPolePoznamky &Pole) {
+  double cena = 0;
+  QString text;
+  BuildingPlotBasePriceByPopulation(CurrentTerritoryHasReducedPriceFlag(), CurrentBasePriceFromPopulation,
+                                    CurrentPopulation, CurrentBuildingLandBasePrice, CurrentBuildingLandCoefficient,
+                                    CurrentBuildingLandLetter, cena, text);
+  SetGridNumber(Tabulka.sgTabulka, 2, Sloupec, AR, cena);
+  const int id = Tabulka.sgTabulka->GetRowID(AR);
+  if (id < 0)
+    return;
+  if (Pole.size() <= id)
+    Pole.resize(id + 1);
+  Pole[id] = TPoznamka{text, cena};
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The paragraph a land window values its plots by, kept in a combo of
+// paragraph lines with their codes. A stored paragraph that the list of the
+// decree in force lacks is not replaced by another: it stays unchosen, the
+// user is told, and the item keeps it until the user picks another.
+
+#include "persistence/ItemDescriptor.h"
+#include "storage/engine/unDataModule.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QString>
+
+#include <functional>
+
+struct TVolbaOdstavce {
+  QString Text;
+  int Kod = -1;
+  // An item stored with no paragraph chosen takes the first line.
+  bool PrvniBezOdstavce = false;
+
+  // The line of AText and Code, else the first of Code; none when the list
+  // lacks it, and then the user is told (unless no paragraph was stored).
+  void Nastav(TComboBoxV &Combo, const QString &AText, int Code);
+  // The refilled list of a combo that had no line chosen leaves the kept
+  // paragraph unchosen again.
+  void PoObnoveni(TComboBoxV &Combo, bool BezVolby);
+  // What the item table keeps: the chosen line or the kept paragraph.
+  QString UlozenyText(const TComboBoxV &Combo) const;
+  int UlozenyKod(const TComboBoxV &Combo) const;
+  void Zrus() {
+    Text.clear();
+    Kod = -1;
+  }
+};
+
+// The code of the chosen line of Combo; -1 when none is chosen.
+int OcenitPodle(const TComboBoxV &Combo);
+
+// The field of a paragraph combo (Combo, a member of W or of a base) with
+// its kept paragraph Volba. Sample: the round trip's choice.
+template <class W, class M>
+TFieldRef OdstavecPozemku(TDescriptorBuilder<W> &d, const TLayoutEntry &E, M Combo, TVolbaOdstavce W::*Volba,
+                          std::function<void(W &)> Sample = {}) {
+  if (!Sample)
+    Sample = [=](W &w) { SetComboIndexSilently(*(w.*Combo), (w.*Combo)->count() - 1); };
+  return d.Custom(
+      E,
+      [=](W &w) {
+        DM->IOEngine.WriteText(E.Ident, (w.*Volba).UlozenyText(*(w.*Combo)));
+        DM->IOEngine.WriteInteger(E.Ident, (w.*Volba).UlozenyKod(*(w.*Combo)));
+      },
+      [=](W &w, const TLoadContext &) {
+        (w.*Volba).Nastav(*(w.*Combo), ReadFieldText(DM->IOEngine, E), ReadFieldInteger(DM->IOEngine, E));
+      },
+      Sample, [=](W &w) { return QList<QObject *>{w.*Combo}; });
+}
