@@ -12,6 +12,7 @@
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uTrzniRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -89,6 +90,16 @@ constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
 constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
 constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
 constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
+constexpr int kStavbaTrzniKinds[] = {kMarketRealEstateKind};
+constexpr int kStavbaTrzniVzorekKinds[] = {kMarketRealEstateSampleKind};
+constexpr int kPozemekTrzniKinds[] = {kMarketLandKind};
+constexpr int kPozemekTrzniVzorekKinds[] = {kMarketLandSampleKind};
+constexpr int kBytTrzniKinds[] = {kMarketFlatKind};
+constexpr int kBytTrzniVzorekKinds[] = {kMarketFlatSampleKind};
+constexpr int kBytNajemneKinds[] = {kUsualRentFlatKind};
+constexpr int kBytNajemneVzorekKinds[] = {kUsualRentFlatSampleKind};
+constexpr int kStavbaNajemneKinds[] = {kUsualRentRealEstateKind};
+constexpr int kStavbaNajemneVzorekKinds[] = {kUsualRentRealEstateSampleKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -124,6 +135,17 @@ constexpr TItemLayout kLayouts[] = {
     {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
     {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
     {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
+    // A comparison class's main table, then its samples' tables.
+    {"TStavbaTrzniPorovnavaci", kStavbaTrzniKinds, TStavbaTrzniPorovnavaciRozvrzeni::Polozky},
+    {"TStavbaTrzniPorovnavaci", kStavbaTrzniVzorekKinds, TStavbaTrzniPorovnavaciRozvrzeni::Vzorek},
+    {"TPozemekTrzniPorovnavaci", kPozemekTrzniKinds, TPozemekTrzniPorovnavaciRozvrzeni::Polozky},
+    {"TPozemekTrzniPorovnavaci", kPozemekTrzniVzorekKinds, TPozemekTrzniPorovnavaciRozvrzeni::Vzorek},
+    {"TBytTrzniPorovnavaci", kBytTrzniKinds, TBytTrzniPorovnavaciRozvrzeni::Polozky},
+    {"TBytTrzniPorovnavaci", kBytTrzniVzorekKinds, TBytTrzniPorovnavaciRozvrzeni::Vzorek},
+    {"TBytObvykleNajemne", kBytNajemneKinds, TBytObvykleNajemneRozvrzeni::Polozky},
+    {"TBytObvykleNajemne", kBytNajemneVzorekKinds, TBytObvykleNajemneRozvrzeni::Vzorek},
+    {"TStavbaObvykleNajemne", kStavbaNajemneKinds, TStavbaObvykleNajemneRozvrzeni::Polozky},
+    {"TStavbaObvykleNajemne", kStavbaNajemneVzorekKinds, TStavbaObvykleNajemneRozvrzeni::Vzorek},
 };
 
 } // namespace
