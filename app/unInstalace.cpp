@@ -11,6 +11,7 @@
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
 #include "items/land/uOknaPozemku.h"
+#include "items/market/uOknaTrhu.h"
 #include "items/summary/uOknaPosudku.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
@@ -30,6 +31,7 @@ void InstallValmira() {
   RegisterSummaryItemWindows();
   RegisterBuildingWindows();
   RegisterLandItemWindows();
+  RegisterMarketItemWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.
   InstallAdjustmentWindow();
