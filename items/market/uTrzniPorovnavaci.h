@@ -133,6 +133,7 @@ public:
   // The main table's and a sample table's fields.
   static TItemDescriptor Polozka(const TClenTrzni &Clen);
   static const TFieldDescriptor &PoleVzorku(const TClenTrzni &Clen);
+  const TFieldDescriptor &PoleVzorku() const { return PoleVzorku(FClen); }
 
   QLineEdit *edNazev;
   TEditV *edPodil;
