@@ -3,6 +3,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uPozemky.h"
+#include "engine/market/uTrzniPorovnani.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -26,6 +27,7 @@ void InstallValmira() {
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
   RegisterLandItemWriters();
+  RegisterMarketComparisonWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();

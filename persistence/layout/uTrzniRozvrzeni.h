@@ -157,7 +157,7 @@ struct TVzorekRozvrzeni {
   // The source: text and the code of the chosen entry (-1 for none); 0 the
   // property register, from 1 listing portals. The writers need it only to
   // name a price whose label was never stored.
-  static constexpr TLayoutEntry Zdroj = CodeChoiceEntry(kSampleSourceIdent, -1);
+  static constexpr TLayoutEntry Zdroj = PricedRequiredEntry(CodeChoiceEntry(kSampleSourceIdent, -1));
   static constexpr TLayoutEntry TypCeny = TextEntry(kPriceLabelIdent);
   static constexpr TLayoutEntry Cena = NumberEntry(kPriceIdent, "0", 0);        // or the rent
   static constexpr TLayoutEntry Uprava = NumberEntry(kAdjustmentIdent, "0", 0); // to the real price, percent

@@ -1,0 +1,170 @@
+// The comparison with samples: the estimate of an item as its window and its
+// writer both see it, worked by hand for fifteen samples; the report lines of
+// the writers; the checks of the stored estimate and of the samples' count;
+// the samples tied to their factor columns by id, also after a copy.
+
+#include "engine/market/uPorovnaniVzorku.h"
+#include "engine/market/uTrzniPorovnani.h"
+#include "engine/report/uRozcestnik.h"
+#include "storage/document/uKopirovani.h"
+#include "storage/helpers/unSeznamy.h"
+#include "tests/engine/market/MarketTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kBody = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+const QByteArray kLabel = "\\pard\\qj\\tx2000\\f0 ";
+const QByteArray kPlain = "\\pard\\qj\\f0 ";
+const QByteArray kRule = "\\pard\\qj\\tqr\\tx8800\\f0 ";
+const QByteArray kFactorResult = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+const QByteArray kEstimate = "\\pard\\tqdec\\tx8100\\f0\\fs20\\par ";
+
+const std::vector<TMarketFactor> kFactors{
+    {1, "Situace na trhu", 10}, {2, "Umístění", 20}, {3, "Stav", 33}, {3, "Vybavení", 34}};
+
+TMarketSample Flat(const char *Name, double Price, double Adjustment, double Usable, double Floor, int Choice,
+                   int WeightIndex, std::vector<double> Factors) {
+  TMarketSample s;
+  s.Name = QString::fromUtf8(Name);
+  s.Price = Price;
+  s.Adjustment = Adjustment;
+  s.Usable = Usable;
+  s.Floor = Floor;
+  s.Choice = Choice;
+  s.WeightIndex = WeightIndex;
+  s.Factors = std::move(Factors);
+  return s;
+}
+
+// The valued flat: 60 m2 usable, 66 m2 floor area. Each sample's value is
+// price x (100 + adjustment) / 100 / its measure x the flat's measure / K,
+// K the product over the groups of (100 + the group's sum) / 100, rounded
+// to whole crowns.
+const std::vector<TMarketSample> kFifteen{
+    // 3 000 000 x 0.95 / 62 x 60 / (1.05 x 0.95 = 0.9975) = 2 764 976.98
+    Flat("1", 3'000'000, -5, 62, 68, 0, 2, {0, 5, -5, 0}),
+    // 2 850 000 x 0.97 / 58 x 60 = 2 859 827.59; a realised price without a label
+    [] {
+      TMarketSample s = Flat("2", 2'850'000, -3, 58, 63, 0, 1, {0, 0, 0, 0});
+      s.Label.reset();
+      s.Source = 0;
+      return s;
+    }(),
+    // 3 200 000 x 0.92 / 65 x 60 / (1.05 x 1.10 x 0.95 = 1.09725) = 2 476 681.07
+    Flat("3", 3'200'000, -8, 65, 70, 0, 0, {5, 10, 0, -5}),
+    // by the floor area: 2 700 000 / 60 x 66 / 0.95 = 3 126 315.79
+    Flat("4", 2'700'000, 0, 55, 60, 2, 4, {0, -5, 0, 0}),
+    // 3 100 000 x 0.95 / 61 x 60 / 1.15 = 2 518 887.74
+    Flat("5", 3'100'000, -5, 61, 66, 0, 2, {0, 0, 10, 5}),
+    // 2 950 000 x 0.96 / 60 x 60 / 0.95 = 2 981 052.63
+    Flat("6", 2'950'000, -4, 60, 65, 0, 3, {-5, 0, 0, 0}),
+    // 3 400 000 x 0.90 / 70 x 60 / (1.15 x 1.05 = 1.2075) = 2 172 137.99
+    Flat("7", 3'400'000, -10, 70, 75, 0, 0, {0, 15, 5, 0}),
+    // 2 600 000 x 0.98 / 52 x 60 / (0.90 x 0.95 = 0.855) = 3 438 596.49
+    Flat("8", 2'600'000, -2, 52, 57, 0, 1, {0, -10, -5, 0}),
+    // by the floor area: 3 050 000 x 0.95 / 69 x 66 / 1.10 = 2 519 565.22
+    Flat("9", 3'050'000, -5, 63, 69, 2, 2, {0, 0, 0, 10}),
+    // 2 900 000 x 0.97 / 59 x 60 / 1.05 = 2 724 455.21
+    Flat("10", 2'900'000, -3, 59, 64, 0, 4, {0, 5, 0, 0}),
+    // 4 500 000 x 0.95 = 4 275 000, far above the others
+    Flat("11", 4'500'000, -5, 60, 66, 0, 0, {0, 0, 0, 0}),
+    // group 3 adds up to -150 %, which counts as -100 %: K = 0, no value
+    Flat("12", 3'000'000, -5, 60, 66, 0, 1, {0, 0, -100, -50}),
+    // 2 800 000 / 57 x 60 / 0.95 = 3 102 493.07
+    Flat("13", 2'800'000, 0, 57, 62, 0, 2, {0, 0, -5, 0}),
+    // 3 150 000 x 0.94 / 64 x 60 / 1.05 = 2 643 750.00
+    Flat("14", 3'150'000, -6, 64, 70, 0, 3, {5, 0, 0, 0}),
+    // 2 750 000 x 0.98 / 56 x 60 / (0.95 x 1.05 = 0.9975) = 2 894 736.84
+    Flat("15", 2'750'000, -2, 56, 61, 0, 1, {0, -5, 0, 5}),
+};
+
+struct TExpectedSample {
+  double Kf;
+  double Value;
+  const char *Marks;
+};
+
+// The plain mean of the fourteen values is 40 498 477 / 14 = 2 892 748.36;
+// marks at more than 10 % (289 274.8) and 15 % (433 912.2) from it.
+const TExpectedSample kFifteenExpected[] = {
+    {0.9975, 2'764'977, ""},   {1.0, 2'859'828, ""},  {1.09725, 2'476'681, " (-)"},    {0.95, 3'126'316, ""},
+    {1.15, 2'518'888, " (-)"}, {0.95, 2'981'053, ""}, {1.2075, 2'172'138, " (-) (!)"}, {0.855, 3'438'596, " (-) (!)"},
+    {1.10, 2'519'565, " (-)"}, {1.05, 2'724'455, ""}, {1.0, 4'275'000, " (-) (!)"},    {0.0, 0, ""},
+    {0.95, 3'102'493, ""},     {1.05, 2'643'750, ""}, {0.9975, 2'894'737, ""},
+};
+
+class MarketComparisonTest : public MarketReportTest {
+protected:
+  void SetUp() override {
+    MarketReportTest::SetUp();
+    ClearItemWriters();
+    RegisterMarketComparisonWriters();
+  }
+  void TearDown() override {
+    ClearItemWriters();
+    MarketReportTest::TearDown();
+  }
+
+  TMarketSubject FlatSubject(std::optional<double> Estimate) {
+    TMarketSubject s;
+    s.Usable = 60;
+    s.Floor = 66;
+    s.Estimate = Estimate;
+    return s;
+  }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the estimate
+
+TEST_F(MarketComparisonTest, FifteenSamplesWorkedByHand) {
+  const int item = Item(kMarketFlatKind, FlatSubject(2'870'000), kFactors, kFifteen);
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketFlatKind);
+  ASSERT_EQ(e.Evaluation.Samples.size(), 15u);
+  for (size_t k = 0; k < 15; ++k) {
+    SCOPED_TRACE(k + 1);
+    const TMarketSampleResult &s = e.Evaluation.Samples[k];
+    EXPECT_EQ(s.TableId, SampleIds[k]);
+    EXPECT_EQ(s.Column, 2 + 2 * int(k));
+    EXPECT_NEAR(s.FactorCoefficient, kFifteenExpected[k].Kf, 1e-12);
+    EXPECT_EQ(s.Value, kFifteenExpected[k].Value);
+    EXPECT_EQ(s.Priced, kFifteenExpected[k].Value > 0);
+    EXPECT_EQ(s.Marks, QString::fromUtf8(kFifteenExpected[k].Marks));
+  }
+  // Fourteen priced samples: the one that cannot be priced is in neither mean.
+  EXPECT_EQ(e.Evaluation.PricedCount, 14);
+  EXPECT_EQ(e.Evaluation.Mean, 2'892'748);
+  // 111 780 977 / 39 (its weight 2 left out) = 2 866 178.9
+  EXPECT_EQ(e.Evaluation.WeightedMean, 2'866'179);
+  EXPECT_EQ(e.Estimate, 2'870'000);
+  EXPECT_EQ(e.LandValue, 0);
+}
+
+TEST_F(MarketComparisonTest, FifteenSamplesReportLines) {
+  const int item = Item(kMarketFlatKind, FlatSubject(2'870'000), kFactors, kFifteen);
+  TScriptedUserInterface ui;
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind), 2'870'000);
+  const QByteArray text = Taken();
+  EXPECT_EQ(Texts(ui), QStringList());
+
+  EXPECT_TRUE(HoldsRuns(
+      text, {{{"{U\t}", kRule}, {"K{Df} = 1,00 x 1,05 x 0,95 = \t{B0,9975}\t", kFactorResult}},
+             {{"H{Dv} = 3~000~000,00~Kč x 0,95 / 62,00~m2 x 60,00~m2 / 0,9975 = {B2~764~977,00~Kč}", kBody},
+              {"Míra shody (váha)\t{B3}", kLabel}},
+             {{"Realizovaná cena\t{B2~850~000,00~Kč}", kLabel}},
+             {{"H{Dv} = 2~700~000,00~Kč x 1,00 / 60,00~m2 x 66,00~m2 / 0,95 = {B3~126~316,00~Kč}", kBody}},
+             {{"H{Dv} = 3~000~000,00~Kč x 0,95 / 60,00~m2 x 60,00~m2 / 0,00 = {B0,00~Kč} (nelze ocenit)", kBody}},
+             {{"{BZávěrečný odhad tržní hodnoty oceňovaného bytu}\r\n", kEstimate}},
+             {{"Vzorek 1\t{M2~764~977,00~Kč}", {}}, {"Vzorek 2\t{M2~859~828,00~Kč}", {}}},
+             {{"Vzorek 11\t{M4~275~000,00~Kč}", {}},
+              {"Vzorek 12\t{M0,00~Kč} (nelze ocenit)", {}},
+              {"Vzorek 13\t{M3~102~493,00~Kč}", {}}},
+             {{"Vzorek 15\t{M2~894~737,00~Kč}", {}},
+              {"", {}},
+              {"Vážený průměr hodnot\t{M2~866~179,00~Kč}", {}},
+              {"Odhad tržní hodnoty oceňovaného bytu\t{B2~870~000,00~Kč}", kEstimate}}}));
+}
