@@ -1,6 +1,7 @@
 #include "items/market/uTrzniPorovnavaci.h"
 
 #include "decree/uPredpisy.h"
+#include "engine/market/uPorovnaniVzorku.h"
 #include "items/framework/uDialogy.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uKomentarOkno.h"
@@ -776,29 +777,12 @@ void TOknoTrzniPorovnavaci::CenyVzorku(bool AUlozitPolozku) {
   const bool ulozit = AUlozitPolozku || PoziceVSouboru() < 0;
   TMarketGridCells faktory(TabulkaFaktory->sgTabulka->Model());
   TMarketGridCells ceny(sgCeny->Model());
-  double prumer = 0;
-  double vazeny = 0;
-  switch (FClen.Ramec) {
-  case TClenTrzni::rDum:
-    ComputeBuildingSamplePrices(FClen.Najem ? 1 : 0, *this, faktory, ceny, prumer, vazeny, ulozit);
-    break;
-  case TClenTrzni::rByt:
-    ComputeFlatSamplePrices(FClen.Najem ? 1 : 0, *this, faktory, ceny, prumer, vazeny, ulozit);
-    break;
-  case TClenTrzni::rPozemek:
-    ComputeLandSamplePrices(*this, faktory, ceny, prumer, vazeny, ulozit);
-    break;
-  }
-  FPrumer = prumer;
-  FVazenyPrumer = vazeny;
-  double hodnota = vazeny;
-  if (Stavba && !FClen.Najem && Stavba->cbOdcitatPozemek->isChecked()) {
-    TVAIOEngine &engine = DM->IOEngine;
-    int id = 0, dalsi = 0;
-    engine.OpenTable(PoziceVSouboru(), id, dalsi);
-    hodnota += ReadBuildingComparisonData(engine).LandValue;
-  }
-  TrzniHodnota->ZobrazVysledek(hodnota);
+  // The writer prices the item by the same estimate.
+  const TMarketEstimate odhad = EstimateMarketItem(FClen.Druh, *this, faktory, ceny, TrzniHodnota->Operace(), ulozit);
+  FPrumer = odhad.Evaluation.Mean;
+  FVazenyPrumer = odhad.Evaluation.WeightedMean;
+  if (odhad.Estimate)
+    SetEditNumber(TrzniHodnota->edHodnota, 0, false, *odhad.Estimate);
 }
 
 // ---------------------------------------------------------------- offers

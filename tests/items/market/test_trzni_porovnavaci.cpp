@@ -10,6 +10,9 @@
 #include "items/market/uTrzniPorovnavaci.h"
 
 #include "decree/uIdPredpisu.h"
+#include "engine/market/uPorovnaniVzorku.h"
+#include "engine/market/uTrzniPorovnani.h"
+#include "engine/report/uRozcestnik.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
@@ -269,6 +272,27 @@ TEST_F(TrzniPorovnavaciTest, FifteenSamplesArePricedAsWorkedByHand) {
   // Rounded to tens of thousands, the window's default.
   EXPECT_EQ(w.TrzniHodnota->edHodnota->Value, 1170000);
   EXPECT_EQ(w.TrzniHodnota->edHodnota->text(), QStringLiteral("1\u00A0170\u00A0000"));
+}
+
+// The report prices the item by the estimate the window shows, sample by sample.
+TEST_F(TrzniPorovnavaciTest, TheWriterPricesWhatTheWindowShows) {
+  Document.DocumentType(dpTrzni);
+  RegisterMarketComparisonWriters();
+  TStavbaTrzniPorovnavaci &w = Create();
+  ZadejPripad(w);
+  ::StoreItemWindow(w, true);
+  const TMarketEstimate e = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind);
+  ASSERT_EQ(e.Evaluation.Samples.size(), 15u);
+  for (int i = 0; i < 15; ++i) {
+    const TMarketSampleResult &s = e.Evaluation.Samples[size_t(i)];
+    EXPECT_EQ(s.Column, w.SloupecVzorku(w.IdVzorku(i)));
+    EXPECT_EQ(s.Value, w.sgCeny->Values(s.Column, 0)) << "sample " << i + 1;
+  }
+  EXPECT_EQ(e.Evaluation.Mean, w.Prumer());
+  EXPECT_EQ(e.Evaluation.WeightedMean, w.VazenyPrumer());
+  EXPECT_EQ(e.Estimate, w.TrzniHodnota->edHodnota->Value);
+  EXPECT_EQ(CenaPolozkyTrzni(w.PoziceVSouboru(), kMarketRealEstateKind), 1170000);
+  EXPECT_TRUE(UI.Shown.isEmpty());
 }
 
 TEST_F(TrzniPorovnavaciTest, FifteenSamplesReloadIdentical) {
