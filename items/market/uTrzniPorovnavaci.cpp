@@ -36,6 +36,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -43,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,14 @@ const QString kTextVarovani = QStringLiteral(
 const QString kTextFaktory = QStringLiteral(
     "Kladná hodnota faktoru udává, že vzorek je v daném ohledu kvalitnější než oceňovaná nemovitost, záporná hodnota "
     "označuje nižší kvalitu oproti oceňované nemovitosti.");
+
+const QColor kOranzova(0xFF, 0xA5, 0x00);
+const QColor kCervena(0xFF, 0x00, 0x00);
+
+void ZvyrazniBunku(QPainter &Canvas, const QRect &Rect, const QColor &Barva, const QString &Text, int Odsazeni) {
+  Canvas.fillRect(Rect.adjusted(0, 0, -1, -1), Barva);
+  Canvas.drawText(Rect.adjusted(Odsazeni, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Text);
+}
 
 QLabel *Pruh(const QString &Text, const char *Name) {
   auto *label = Vytvor<QLabel>(Name, Text);
@@ -96,7 +106,7 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
     : TOknoPolozkyOceneni(QString::fromUtf8(Clen.Titulek), parent), FClen(Clen) {
   setObjectName(QString::fromLatin1(Clen.Trida + 1));
   SizeableBorder = true;
-  resize(760, 720);
+  resize(820, 1010);
   PageControl1->setTabText(0, QString::fromUtf8(Clen.PrvniStranka));
 
   // The valued property.
@@ -236,7 +246,28 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
   grid->SetColWidths(1, kSirkaFaktoru);
   TabulkaFaktory->Kontrolni = 0;
   TabulkaFaktory->PridejPrvek(0, cbSkupina, false, nullptr);
+  TabulkaFaktory->setMinimumHeight(170);
   connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, sgCeny->horizontalScrollBar(), &QScrollBar::setValue);
+  // A percentage far from 0 and a value far from the mean stand out.
+  const auto kresliFaktor = grid->OnDrawCell;
+  grid->OnDrawCell = [this, kresliFaktor](QObject *Sender, int ACol, int ARow, const QRect &Rect, QPainter &Canvas) {
+    if (kresliFaktor)
+      kresliFaktor(Sender, ACol, ARow, Rect, Canvas);
+    TStringGridV *g = TabulkaFaktory->sgTabulka;
+    if (ARow < 1 || ACol < kPrvniSloupecVzorku || (ACol - kPrvniSloupecVzorku) % 2 != 0)
+      return;
+    const double procenta = std::fabs(g->Values(ACol, ARow));
+    if (procenta > 10)
+      ZvyrazniBunku(Canvas, Rect, procenta > 15 ? kCervena : kOranzova, g->Cells(ACol, ARow), 2);
+  };
+  sgCeny->OnDrawCell = [this](QObject *, int ACol, int, const QRect &Rect, QPainter &Canvas) {
+    const QString text = sgCeny->Cells(ACol, 0);
+    if (ACol < kPrvniSloupecVzorku || !text.contains(QStringLiteral("(-)")))
+      return;
+    QString bezZnacek = text;
+    bezZnacek.remove(QStringLiteral(" (!)")).remove(QStringLiteral(" (-)"));
+    ZvyrazniBunku(Canvas, Rect, text.contains(QStringLiteral("(!)")) ? kCervena : kOranzova, bezZnacek, 3);
+  };
 
   // Handlers.
   connect(btPridatVzorek, &QPushButton::clicked, this, Akce([this] { btPridatVzorekClick(); }));
