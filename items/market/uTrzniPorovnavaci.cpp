@@ -567,6 +567,7 @@ void TOknoTrzniPorovnavaci::ObnovOvladaniVzorku(int AId) {
     VzorekDum->cbOdcitatPozemek->setChecked(Stavba->cbOdcitatPozemek->isChecked());
     VzorekDum->NastavSloupcePozemku();
   }
+  edNazevVzorkuChange();
   NastavRozvrzeni();
 }
 

@@ -26,16 +26,21 @@
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -482,6 +487,61 @@ TEST_F(TrzniPorovnavaciTest, NoReaderInstalledTakesNothing) {
   TStavbaTrzniPorovnavaci &w = Create();
   EXPECT_FALSE(w.UlozRealitniNabidku(kZdrojPortalA, QStringLiteral("https://a/1")));
   EXPECT_EQ(w.PocetVzorku(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// What the member table gives each window, as shown with three samples; with
+// VALMIRA_PICTURES set, each page is written there.
+TEST_F(TrzniPorovnavaciTest, EveryMemberShowsItsOwnTexts) {
+  const struct {
+    std::function<TOknoTrzniPorovnavaci &()> Okno;
+    const char *Titulek;
+    const char *Stranka;
+    const char *TypCeny;
+    const char *Ceny;
+    bool Podrobne;
+  } cleny[] = {
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaTrzniPorovnavaci>(); },
+       "Pozemek zhodnocený stavbou - porovnávací metoda", "Stavba - porovnávací metoda", "Nabídková cena",
+       "Dílčí odhad tržní hodnoty dle vzorku", true},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TPozemekTrzniPorovnavaci>(); },
+       "Pozemek nezastavěný - porovnávací metoda", "Pozemek - porovnávací metoda", "Nabídková cena",
+       "Dílčí odhad tržní hodnoty dle vzorku", true},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TBytTrzniPorovnavaci>(); }, "Byt - porovnávací metoda",
+       "Byt - porovnávací metoda", "Nabídková cena", "Dílčí odhad tržní hodnoty dle vzorku", true},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TBytObvykleNajemne>(); }, "Byt - obvyklé nájemné",
+       "Byt - obvyklé nájemné", "Nabídkové nájemné", "Dílčí odhad obv. nájemného dle vzorku", false},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaObvykleNajemne>(); },
+       "Pozemek zhodnocený stavbou - obvyklé nájemné", "Stavba - obvyké nájemné", "Nabídková cena",
+       "Dílčí odhad obv. nájemného dle vzorku", false},
+  };
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  for (const auto &c : cleny) {
+    TOknoTrzniPorovnavaci &w = c.Okno();
+    SCOPED_TRACE(c.Titulek);
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Titulek));
+    EXPECT_EQ(w.PageControl1->tabText(0), QString::fromUtf8(c.Stranka));
+    EXPECT_EQ(w.ipTrzniHodnota->isVisibleTo(&w), c.Podrobne);
+    for (const char *nazev : {"Vzorek A", "Vzorek B", "Vzorek C"}) {
+      w.PridejVzorek(QString::fromUtf8(nazev));
+      SetEditNumber(w.edNabidkovaCena, 0, false, 1000000);
+    }
+    EXPECT_EQ(w.edTypCeny->text(), QString::fromUtf8(c.TypCeny));
+    EXPECT_EQ(w.sgCeny->Cells(1, 0), QString::fromUtf8(c.Ceny));
+    EXPECT_EQ(w.PageControl1->tabText(2), QStringLiteral("Vzorek pro porovnání \"Vzorek C\""));
+    if (slozka.isEmpty())
+      continue;
+    w.show();
+    for (int i = 0; i < w.PageControl1->count(); ++i) {
+      w.PageControl1->setCurrentIndex(i);
+      QApplication::processEvents();
+      w.grab().save(QDir(slozka).filePath(QStringLiteral("%1_%2.png").arg(w.objectName()).arg(i)));
+    }
+    w.hide();
+  }
 }
 
 } // namespace
