@@ -327,6 +327,7 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
   if (Pozemek) {
     Pozemek->OnZmena = prepocet;
     VzorekPozemek->OnZmena = prepocet;
+    connect(Pozemek->cbTypPozemku, &QComboBox::activated, this, Akce([this] { cbTypPozemkuChange(); }));
   }
   if (Byt) {
     Byt->OnZmena = prepocet;
@@ -699,6 +700,22 @@ void TOknoTrzniPorovnavaci::btVychoziFaktoryClick() {
           QStringLiteral("Opravdu chcete nastavit výchozí faktory a inicializovat všechny hodnoty tabulky ?"),
           mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) != mrYes)
     return;
+  TMarketGridCells faktory(TabulkaFaktory->sgTabulka->Model());
+  FillPriceFactorGrid(faktory, CenotvorneFaktory());
+  TabulkaFaktory->PresunPrvky(1);
+  CenyVzorku(true);
+}
+
+void TOknoTrzniPorovnavaci::cbTypPozemkuChange() {
+  // Building land (the first two types) and farm land have their own factors.
+  const int typ = Pozemek->cbTypPozemku->currentIndex();
+  const int sada = typ == 0 || typ == 1 ? 0 : typ == 2 ? 1 : -1;
+  if (sada < 0 || sada == FIDFaktoru)
+    return;
+  if (ShowMessageDlg(QStringLiteral("Chcete změnit cenotvorné faktory tak, aby odpovídaly danému typu pozemku ?"),
+                     mtConfirmation, MsgButtons({mbYes, mbNo})) != mrYes)
+    return;
+  FIDFaktoru = sada;
   TMarketGridCells faktory(TabulkaFaktory->sgTabulka->Model());
   FillPriceFactorGrid(faktory, CenotvorneFaktory());
   TabulkaFaktory->PresunPrvky(1);

@@ -123,6 +123,8 @@ public:
   void edUpravaExit();
   void udUpravaClick(int Krok);
   void btVychoziFaktoryClick();
+  // Land: a type of another factor set offers that set.
+  void cbTypPozemkuChange();
   void btWwwClick();
   void sbVpredClick();
   void sbVzadClick();

@@ -203,6 +203,39 @@ TEST_F(TrzniPorovnavaciTest, TheSourceSetsThePriceType) {
   EXPECT_FALSE(w.edTypCeny->isReadOnly());
 }
 
+// The land's type decides the default factors, when the user agrees.
+TEST_F(TrzniPorovnavaciTest, TheLandTypeOffersItsFactorSet) {
+  TPozemekTrzniPorovnavaci &w = Create<TPozemekTrzniPorovnavaci>();
+  TCenotvorneFaktory stavebni, zemedelske;
+  BuildBuildingLandPriceFactors(stavebni);
+  BuildFarmLandPriceFactors(zemedelske);
+  TStringGridV *g = w.TabulkaFaktory->sgTabulka;
+  ASSERT_EQ(g->RowCount(), int(stavebni.size()) + 1);
+  const QString otazka = QStringLiteral("Chcete změnit cenotvorné faktory tak, aby odpovídaly danému typu pozemku ?");
+  const struct {
+    int Typ;
+    int Odpoved; // 0: no question
+    int Sada;
+  } kroky[] = {{2, mrNo, 0}, {2, mrYes, 1}, {3, 0, 1}, {1, mrYes, 0}, {0, 0, 0}};
+  for (const auto &k : kroky) {
+    if (k.Odpoved)
+      UI.Answer({k.Odpoved});
+    UI.Shown.clear();
+    w.Pozemek->cbTypPozemku->setCurrentIndex(k.Typ);
+    w.cbTypPozemkuChange();
+    ASSERT_EQ(UI.Shown.size(), k.Odpoved ? 1 : 0) << "type " << k.Typ;
+    if (k.Odpoved) {
+      // Shown with the program's no-break spaces.
+      EXPECT_TRUE(QString(UI.Shown[0].Text).replace(QChar(0xA0), u' ').contains(otazka))
+          << UI.Shown[0].Text.toStdString();
+    }
+    EXPECT_EQ(w.FIDFaktoru, k.Sada) << "type " << k.Typ;
+    const TCenotvorneFaktory &sada = k.Sada == 0 ? stavebni : zemedelske;
+    EXPECT_EQ(g->RowCount(), int(sada.size()) + 1);
+    EXPECT_EQ(g->Cells(1, 1), sada[0].Faktor);
+  }
+}
+
 // ---------------------------------------------------------------- fifteen samples
 
 // Sample i (1 to 15): price 1 000 000 + 50 000 i Kč, 10 % off to the real
