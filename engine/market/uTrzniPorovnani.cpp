@@ -254,8 +254,14 @@ double WriteComparison(int Position, const TWriterKind &W) {
   WritePageBreakLine();
 
   for (const TMarketSampleResult &s : estimate.Evaluation.Samples) {
-    if (!s.TableFound)
+    // A listed sample whose table is gone would otherwise vanish unseen.
+    if (!s.TableFound) {
+      OpenItemTable(Position, kind, id);
+      WarnAboutItemAlways(QStringLiteral("vzorek \"") + s.Name +
+                              QStringLiteral("\" chybí v souboru, do porovnání nevstupuje !"),
+                          tzVarovani, Position);
       continue;
+    }
     OpenTableAt(e.FindTableByID(s.TableId));
     if (ReadFieldChecked(e, LS::ZpracovaniPovoleno))
       WritePortalDeclarations(ReadFieldText(e, LS::Identifikace));

@@ -18,7 +18,7 @@ const QByteArray kBody = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 const QByteArray kLabel = "\\pard\\qj\\tx2000\\f0 ";
 const QByteArray kPlain = "\\pard\\qj\\f0 ";
 const QByteArray kRule = "\\pard\\qj\\tqr\\tx8800\\f0 ";
-const QByteArray kFactorResult = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+const QByteArray kPriceLine = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 const QByteArray kEstimate = "\\pard\\tqdec\\tx8100\\f0\\fs20\\par ";
 
 const std::vector<TMarketFactor> kFactors{
@@ -152,7 +152,7 @@ TEST_F(MarketComparisonTest, FifteenSamplesReportLines) {
   EXPECT_EQ(Texts(ui), QStringList());
 
   EXPECT_TRUE(HoldsRuns(
-      text, {{{"{U\t}", kRule}, {"K{Df} = 1,00 x 1,05 x 0,95 = \t{B0,9975}\t", kFactorResult}},
+      text, {{{"{U\t}", kRule}, {"K{Df} = 1,00 x 1,05 x 0,95 = \t{B0,9975}\t", kPriceLine}},
              {{"H{Dv} = 3~000~000,00~Kč x 0,95 / 62,00~m2 x 60,00~m2 / 0,9975 = {B2~764~977,00~Kč}", kBody},
               {"Míra shody (váha)\t{B3}", kLabel}},
              {{"Realizovaná cena\t{B2~850~000,00~Kč}", kLabel}},
@@ -167,4 +167,144 @@ TEST_F(MarketComparisonTest, FifteenSamplesReportLines) {
               {"", {}},
               {"Vážený průměr hodnot\t{M2~866~179,00~Kč}", {}},
               {"Odhad tržní hodnoty oceňovaného bytu\t{B2~870~000,00~Kč}", kEstimate}}}));
+}
+
+// ---------------------------------------------------------------- samples tied to their columns by id
+
+namespace {
+
+// Three samples each with adjustments of its own, so that a column read for
+// the wrong sample shows in its value.
+const std::vector<TMarketSample> kThree{
+    Flat("A", 3'000'000, 0, 60, 66, 0, 0, {10, 0, 0, 0}),  // 3 000 000 / 1.10 = 2 727 273
+    Flat("B", 3'000'000, 0, 60, 66, 0, 0, {0, -20, 0, 0}), // 3 000 000 / 0.80 = 3 750 000
+    Flat("C", 3'000'000, 0, 60, 66, 0, 0, {0, 0, 0, 0}),   // 3 000 000
+};
+const double kThreeValues[] = {2'727'273, 3'750'000, 3'000'000};
+
+std::vector<double> Values(const TMarketEstimate &E) {
+  std::vector<double> values;
+  for (const TMarketSampleResult &s : E.Evaluation.Samples)
+    values.push_back(s.Value);
+  return values;
+}
+
+} // namespace
+
+TEST_F(MarketComparisonTest, ColumnsInAnotherOrderThanTheListStayWithTheirSamples) {
+  const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {2, 0, 1});
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketFlatKind);
+  EXPECT_EQ(Values(e), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
+  EXPECT_EQ(e.Evaluation.Samples[0].Column, 4);
+  EXPECT_EQ(e.Evaluation.Samples[2].Column, 2);
+
+  // The report's factor table of sample A is A's column, not the first one.
+  Taken();
+  CenaPolozkyTrzni(item, kMarketFlatKind);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(HoldsRuns(text, {{{"K{Df} = 1,10 x 1,00 x 1,00 = \t{B1,10}\t", kPriceLine}},
+                               {{"K{Df} = 1,00 x 0,80 x 1,00 = \t{B0,80}\t", kPriceLine}},
+                               {{"K{Df} = 1,00 x 1,00 x 1,00 = \t{B1,00}\t", kPriceLine}}}));
+}
+
+// A copy gives the samples' tables new ids; its factor columns must follow
+// them, whatever order they stand in.
+TEST_F(MarketComparisonTest, ACopyKeepsEverySampleWithItsOwnColumn) {
+  const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {1, 2, 0});
+  TStringList copies;
+  CopyItemTables(item, -1, copies);
+  ASSERT_EQ(copies.Count(), 4);
+  const int copy = copies.Objects(0);
+  const TMarketEstimate e = EstimateStoredMarketItem(copy, kMarketFlatKind);
+  EXPECT_EQ(Values(e), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_NE(e.Evaluation.Samples[k].TableId, SampleIds[k]);
+    EXPECT_TRUE(e.Evaluation.Samples[k].Priced);
+  }
+  EXPECT_EQ(e.Estimate, 3'160'000);
+}
+
+// ---------------------------------------------------------------- the stored estimate and the checks
+
+TEST_F(MarketComparisonTest, TheStoredEstimateIsCheckedAgainstTheSamples) {
+  // The weighted mean of the three is 9 477 273 / 3 = 3 159 091; by tens of
+  // thousands 3 160 000.
+  const QString prefix = T("Položka~\"1.~Byt\":~");
+  const struct {
+    const char *What;
+    std::optional<double> Stored;
+    double Step;
+    double Price;
+    QStringList Warnings;
+  } cases[] = {
+      {"as computed", 3'160'000, 10000, 3'160'000, {}},
+      {"typed by hand", 3'333'333, -1, 3'333'333, {}},
+      {"stale",
+       3'100'000,
+       10000,
+       3'100'000,
+       {prefix + T("uložený odhad hodnoty 3~100~000,00~Kč neodpovídá odhadu ze vzorků 3~160~000,00~Kč !")}},
+      {"never stored",
+       std::nullopt,
+       1000,
+       3'159'000,
+       {prefix + T("odhad hodnoty nebyl uložen, použit odhad ze vzorků 3~159~000,00~Kč !")}},
+      {"never stored, none to compute", std::nullopt, -1, 0, {prefix + T("odhad hodnoty je nulový !")}},
+      {"typed as 0", 0, -1, 0, {prefix + T("odhad hodnoty je nulový !")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TMarketSubject subject = FlatSubject(c.Stored);
+    subject.Step = c.Step;
+    const int item = Item(kMarketFlatKind, subject, kFactors, kThree);
+    TScriptedUserInterface ui;
+    EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind), c.Price);
+    EXPECT_EQ(Texts(ui), c.Warnings);
+  }
+}
+
+TEST_F(MarketComparisonTest, TheSampleCountCountsPricedSamples) {
+  const QString prefix = T("Položka~\"1.~Byt\":~");
+  const QString tooFew = prefix + T("nedostatečný počet vzorků pro porovnání !");
+  TMarketSample unpriceable = kThree[2];
+  unpriceable.Usable = 0;
+  const struct {
+    const char *What;
+    std::vector<TMarketSample> Samples;
+    QStringList Warnings;
+  } cases[] = {
+      {"three priced", kThree, {}},
+      {"three lines, one without a measure", {kThree[0], kThree[1], unpriceable}, {tooFew}},
+      {"two", {kThree[0], kThree[1]}, {tooFew}},
+      {"none", {}, {prefix + T("nejsou zadány žádné vzorky pro porovnání !")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    // A value typed by hand, so that no other check speaks.
+    TMarketSubject subject = FlatSubject(3'000'000);
+    subject.Step = -1;
+    const int item = Item(kMarketFlatKind, subject, kFactors, c.Samples);
+    TScriptedUserInterface ui;
+    Taken();
+    CenaPolozkyTrzni(item, kMarketFlatKind);
+    Taken();
+    EXPECT_EQ(Texts(ui), c.Warnings);
+  }
+}
+
+TEST_F(MarketComparisonTest, ASampleWhoseTableIsGoneIsNamedAndLeftOut) {
+  TMarketSubject subject = FlatSubject(3'000'000);
+  subject.Step = -1;
+  const int item = Item(kMarketFlatKind, subject, kFactors, kThree);
+  dm.IOEngine.DeleteTable(dm.IOEngine.FindTableByID(SampleIds[1]));
+  TScriptedUserInterface ui;
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind), 3'000'000);
+  const QByteArray text = Taken();
+  // Two samples remain to be priced.
+  EXPECT_EQ(Texts(ui), (QStringList{T("Položka~\"1.~Byt\":~nedostatečný počet vzorků pro porovnání !"),
+                                    T("Položka~\"1.~Byt\":~vzorek \"B\" chybí v souboru, do porovnání nevstupuje !")}));
+  // (2 727 273 + 3 000 000) / 2
+  EXPECT_TRUE(HoldsRuns(text, {{{"Vážený průměr hodnot\t{M2~863~637,00~Kč}", {}}}}));
+  EXPECT_FALSE(text.contains("Vzorek B"));
 }
