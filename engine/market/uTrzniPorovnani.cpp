@@ -172,6 +172,9 @@ struct TMeasures {
 
 TMeasures ReadMeasures(TFamily Family) {
   TMeasures m;
+  // Land is compared by its plots' areas alone.
+  if (Family == TFamily::Land)
+    return m;
   TVAIOEngine &e = Engine();
   m.V[0] = ReadFieldNumber(e, LV::Uzitna);
   m.V[2] = ReadFieldNumber(e, LV::Podlahova);
