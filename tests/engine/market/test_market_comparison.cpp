@@ -20,6 +20,8 @@ const QByteArray kPlain = "\\pard\\qj\\f0 ";
 const QByteArray kRule = "\\pard\\qj\\tqr\\tx8800\\f0 ";
 const QByteArray kPriceLine = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 const QByteArray kEstimate = "\\pard\\tqdec\\tx8100\\f0\\fs20\\par ";
+const QByteArray kIndent = "\\pard\\li600 ";
+const QByteArray kLandValue = "\\pard\\qj\\tx3000\\f0 ";
 
 const std::vector<TMarketFactor> kFactors{
     {1, "Situace na trhu", 10}, {2, "Umístění", 20}, {3, "Stav", 33}, {3, "Vybavení", 34}};
@@ -307,4 +309,127 @@ TEST_F(MarketComparisonTest, ASampleWhoseTableIsGoneIsNamedAndLeftOut) {
   // (2 727 273 + 3 000 000) / 2
   EXPECT_TRUE(HoldsRuns(text, {{{"Vážený průměr hodnot\t{M2~863~637,00~Kč}", {}}}}));
   EXPECT_FALSE(text.contains("Vzorek B"));
+}
+
+// ---------------------------------------------------------------- the land of a building
+
+namespace {
+
+TMarketSample HouseSample() {
+  TMarketSample s;
+  s.Name = QStringLiteral("Dům");
+  s.Price = 5'000'000;
+  s.Adjustment = -10;
+  s.Usable = 150;
+  s.Factors = {10, 0, 0, 0};
+  s.Plots = {{1000, 400}};
+  return s;
+}
+
+TMarketSubject House(std::optional<bool> SeparateLand, double Estimate) {
+  TMarketSubject s;
+  s.Usable = 120;
+  s.Plots = {{1200, 500}};
+  s.SeparateLand = SeparateLand;
+  s.Estimate = Estimate;
+  return s;
+}
+
+} // namespace
+
+TEST_F(MarketComparisonTest, TheLandOfABuildingIsTakenOffTheSamplesAndAddedToTheEstimate) {
+  // (5 000 000 x 0.90 - 400 000) / 150 x 120 / 1.10 = 2 981 818.18, plus the
+  // valued plots' 600 000 = 3 581 818, by tens of thousands 3 580 000.
+  const int item = Item(kMarketRealEstateKind, House(std::nullopt, 3'580'000), kFactors, {HouseSample()});
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketRealEstateKind);
+  EXPECT_EQ(e.Evaluation.Samples.at(0).Value, 2'981'818);
+  EXPECT_EQ(e.LandValue, 600'000);
+  EXPECT_EQ(e.Estimate, 3'580'000);
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 3'580'000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(HoldsRuns(text, {{{"", kIndent}, {"H{Dv} = (C{Dvz} x K{Du} - H{Dpoz}) / V{Dvz} x V{Dnem} / K{Df},", {}}},
+                               {{"Tržní hodnota pozemku\t{B600~000,00~Kč}", kLandValue}},
+                               {{"Tržní hodnota pozemku\t{B400~000,00~Kč}", kLandValue}},
+                               {{"H{Dv} = (5~000~000,00~Kč x 0,90 - 400~000,00~Kč) / 150,00~m2 x 120,00~m2 / 1,10 = "
+                                 "{B2~981~818,00~Kč}",
+                                 kBody}},
+                               {{"Tržní hodnota pozemků\t{M600~000,00~Kč}", {}},
+                                {"Odhad tržní hodnoty oceňované nemovitosti\t{B3~580~000,00~Kč}\r", kEstimate}}}));
+}
+
+TEST_F(MarketComparisonTest, WithoutTheSeparateLandTheSamplesKeepTheirLand) {
+  // 5 000 000 x 0.90 / 150 x 120 / 1.10 = 3 272 727.27
+  const int item = Item(kMarketRealEstateKind, House(false, 3'270'000), kFactors, {HouseSample()});
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketRealEstateKind);
+  EXPECT_EQ(e.Evaluation.Samples.at(0).Value, 3'272'727);
+  EXPECT_EQ(e.LandValue, 0);
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 3'270'000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(
+      HoldsRuns(text, {{{"", kIndent}, {"H{Dv} = C{Dvz} x K{Du} / V{Dvz} x V{Dnem} / K{Df},", {}}},
+                       {{"H{Dv} = 5~000~000,00~Kč x 0,90 / 150,00~m2 x 120,00~m2 / 1,10 = {B3~272~727,00~Kč}", kBody}},
+                       {{"Odhad tržní hodnoty oceňované nemovitosti\t{B3~270~000,00~Kč}\r", kEstimate}}}));
+  EXPECT_FALSE(text.contains("Tr\\'9en\\'ed hodnota pozemk\\'f9")) << "no land line";
+}
+
+// ---------------------------------------------------------------- a broker's opinion
+
+TEST_F(MarketComparisonTest, ABrokersOpinionCountsTheFactorsOfAMarketValueOnlyInDetail) {
+  Document.DocumentType(dpMakler);
+  const struct {
+    int Kind;
+    std::optional<bool> Detailed;
+    const char *Formula;
+    const char *ValueLine;
+    bool FactorTable;
+  } cases[] = {
+      {kMarketFlatKind, std::nullopt, "H{Dv} = C{Dvz} x K{Du} / V{Dvz} x V{Dbyt},",
+       "H{Dv} = 3~000~000,00~Kč x 1,00 / 60,00~m2 x 60,00~m2 = {B3~000~000,00~Kč}", false},
+      {kMarketFlatKind, true, "H{Dv} = C{Dvz} x K{Du} / V{Dvz} x V{Dbyt} / K{Df},",
+       "H{Dv} = 3~000~000,00~Kč x 1,00 / 60,00~m2 x 60,00~m2 / 0,80 = {B3~750~000,00~Kč}", true},
+      // The usual rent has no box to switch its factors off.
+      {kUsualRentFlatKind, std::nullopt, "H{Dv} = N{Dvz} x K{Du} / V{Dvz} x V{Dbyt} / K{Df},",
+       "H{Dv} = 3~000~000,00~Kč x 1,00 / 60,00~m2 x 60,00~m2 / 0,80 = {B3~750~000,00~Kč}", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Formula);
+    ResetItemHeadingState();
+    TMarketSubject subject = FlatSubject(0);
+    subject.Detailed = c.Detailed;
+    subject.Step = -1;
+    const int item = Item(c.Kind, subject, kFactors, {kThree[1]});
+    Taken();
+    CenaPolozkyTrzni(item, c.Kind);
+    const QByteArray text = Taken();
+    EXPECT_TRUE(HoldsRuns(text, {{{"", kIndent}, {c.Formula, {}}}, {{c.ValueLine, kBody}}}));
+    EXPECT_EQ(text.contains("Cenotvorn\\'e9 faktory"), c.FactorTable);
+  }
+}
+
+// ---------------------------------------------------------------- dates and labels
+
+TEST_F(MarketComparisonTest, SaleDates) {
+  // 1 March 2014 is day 41699; a time of one second marks a date known to the month.
+  const double second = 1.0 / 86400;
+  EXPECT_EQ(FormatSampleDate(41699 + second), QStringLiteral("březen 2014"));
+  EXPECT_EQ(FormatSampleDate(41699), QStringLiteral("01.03.2014"));
+  EXPECT_EQ(FormatSampleDate(41699 + 2 * second), QStringLiteral("01.03.2014"));
+
+  // The market value shows the sale date; the usual rent never does.
+  for (const int kind : {kMarketFlatKind, kUsualRentFlatKind}) {
+    SCOPED_TRACE(kind);
+    TMarketSample sample = kThree[2];
+    sample.SaleDate = 41699 + second;
+    TMarketSubject subject = FlatSubject(0);
+    subject.Step = -1;
+    const int item = Item(kind, subject, kFactors, {sample});
+    Taken();
+    CenaPolozkyTrzni(item, kind);
+    const QByteArray text = Taken();
+    const char *line = kind == kMarketFlatKind ? "Nabídková cena\t{B3~000~000,00~Kč} (datum prodeje březen 2014)"
+                                               : "Nabídková cena\t{B3~000~000,00~Kč}";
+    EXPECT_TRUE(HoldsRuns(text, {{{line, kLabel}, {"K{Du} = {B1,00}\tkoeficient úpravy na reálnou cenu\r", {}}}}));
+  }
 }
