@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QByteArray kBody = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
@@ -210,20 +212,61 @@ TEST_F(MarketComparisonTest, ColumnsInAnotherOrderThanTheListStayWithTheirSample
 }
 
 // A copy gives the samples' tables new ids; its factor columns must follow
-// them, whatever order they stand in.
+// them, whatever order they stand in: within the document, through the
+// clipboard and with the whole section.
 TEST_F(MarketComparisonTest, ACopyKeepsEverySampleWithItsOwnColumn) {
-  const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {1, 2, 0});
-  TStringList copies;
-  CopyItemTables(item, -1, copies);
-  ASSERT_EQ(copies.Count(), 4);
-  const int copy = copies.Objects(0);
-  const TMarketEstimate e = EstimateStoredMarketItem(copy, kMarketFlatKind);
-  EXPECT_EQ(Values(e), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
-  for (size_t k = 0; k < 3; ++k) {
-    EXPECT_NE(e.Evaluation.Samples[k].TableId, SampleIds[k]);
-    EXPECT_TRUE(e.Evaluation.Samples[k].Priced);
+  const struct {
+    const char *What;
+    std::function<int(int)> Copy; // the copy's position
+  } cases[] = {
+      {"within the document",
+       [](int Item) {
+         TStringList copies;
+         CopyItemTables(Item, -1, copies);
+         EXPECT_EQ(copies.Count(), 4);
+         return copies.Objects(0);
+       }},
+      {"through the clipboard",
+       [](int Item) {
+         QByteArray data;
+         CopyItemToClipboard(Item, data);
+         TStringList pasted;
+         int decree = 0;
+         TVarovaniVlozeniSet flags;
+         PasteItemFromClipboard(data, 7, pasted, decree, flags);
+         EXPECT_EQ(pasted.Count(), 4);
+         for (int i = 0; i < pasted.Count(); ++i)
+           if (DM->IOEngine.ReadTableTag(pasted.Objects(i)) == kMarketFlatKind)
+             return pasted.Objects(i);
+         return -1;
+       }},
+      {"with the section",
+       [](int Item) {
+         CopySectionItems(-1, 8);
+         TVAIOEngine &e = DM->IOEngine;
+         for (int at = e.FindFirstTable(); at >= 0; at = e.FindNextTable(at)) {
+           int id = 0, next = 0;
+           e.OpenTable(at, id, next);
+           if (at != Item && e.TableTag() == kMarketFlatKind && e.ReadInteger(kItemSectionIdent, -1) == 8)
+             return at;
+         }
+         return -1;
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {1, 2, 0});
+    const int copy = c.Copy(item);
+    ASSERT_GE(copy, 0);
+    ASSERT_NE(copy, item);
+    const TMarketEstimate e = EstimateStoredMarketItem(copy, kMarketFlatKind);
+    EXPECT_EQ(Values(e), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_NE(e.Evaluation.Samples[k].TableId, SampleIds[k]);
+      EXPECT_TRUE(e.Evaluation.Samples[k].Priced);
+    }
+    EXPECT_EQ(e.Estimate, 3'160'000);
   }
-  EXPECT_EQ(e.Estimate, 3'160'000);
 }
 
 // ---------------------------------------------------------------- the stored estimate and the checks
