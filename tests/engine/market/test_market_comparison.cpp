@@ -476,3 +476,63 @@ TEST_F(MarketComparisonTest, SaleDates) {
     EXPECT_TRUE(HoldsRuns(text, {{{line, kLabel}, {"K{Du} = {B1,00}\tkoeficient úpravy na reálnou cenu\r", {}}}}));
   }
 }
+
+// ---------------------------------------------------------------- measures and means
+
+TEST_F(MarketComparisonTest, AUsualRentComparedByEnclosedSpaceShowsCubicMetres) {
+  TMarketSample sample;
+  sample.Name = QStringLiteral("Dům");
+  sample.Price = 30'000;
+  sample.Volume = 600;
+  sample.Usable = 150;
+  sample.Choice = 3;
+  sample.Factors = {0, 0, 0, 0};
+  TMarketSubject subject;
+  subject.Usable = 100;
+  subject.Volume = 500;
+  subject.Estimate = 25'000;
+  subject.Step = 1000;
+  // 30 000 / 600 x 500 = 25 000
+  const int item = Item(kUsualRentRealEstateKind, subject, kFactors, {sample});
+  TScriptedUserInterface ui;
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kUsualRentRealEstateKind), 25'000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(
+      HoldsRuns(text, {{{"H{Dv} = 30~000,00~Kč x 1,00 / 600,00~m3 x 500,00~m3 / 1,00 = {B25~000,00~Kč}", kBody}},
+                       {{"Odhad obvyklého nájemného\t{B25~000,00~Kč}", kEstimate}}}));
+  // The usual rent warns about neither the measures nor the count of samples.
+  EXPECT_EQ(Texts(ui), QStringList());
+}
+
+TEST_F(MarketComparisonTest, WeightsFiveAndOne) {
+  TMarketSample heavy = kThree[2];
+  heavy.Price = 1'000'000;
+  heavy.WeightIndex = 4;
+  TMarketSample light = kThree[2];
+  light.Name = QStringLiteral("D");
+  light.Price = 2'000'000;
+  // 7 000 000 / 6
+  const TMarketEstimate e =
+      EstimateStoredMarketItem(Item(kMarketFlatKind, FlatSubject(0), kFactors, {heavy, light}), kMarketFlatKind);
+  EXPECT_EQ(e.Evaluation.WeightedMean, 1'166'667);
+  EXPECT_EQ(e.Evaluation.Mean, 1'500'000);
+}
+
+TEST_F(MarketComparisonTest, NoSamplesAndNoMeasures) {
+  TMarketSubject subject;
+  subject.Estimate = 0;
+  const int item = Item(kMarketRealEstateKind, subject, kFactors, {});
+  TScriptedUserInterface ui;
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 0);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(HoldsRuns(text, {{{"", kPageBreakParagraph},
+                                {"{BZávěrečný odhad tržní hodnoty oceňované nemovitosti}\r\n", kEstimate},
+                                {"", {}},
+                                {"Vážený průměr hodnot\t{M0,00~Kč}", {}}}}));
+  const QString prefix = T("Položka~\"1.~Byt\":~");
+  EXPECT_EQ(Texts(ui), (QStringList{prefix + QStringLiteral("nejsou vyplněny výměry oceňované stavby ! "),
+                                    prefix + T("nejsou zadány žádné vzorky pro porovnání !"),
+                                    prefix + T("odhad hodnoty je nulový !")}));
+}
