@@ -172,6 +172,9 @@ struct TMeasures {
 
 TMeasures ReadMeasures(TFamily Family) {
   TMeasures m;
+  // Land is compared by its plots' areas alone.
+  if (Family == TFamily::Land)
+    return m;
   TVAIOEngine &e = Engine();
   m.V[0] = ReadFieldNumber(e, LV::Uzitna);
   m.V[2] = ReadFieldNumber(e, LV::Podlahova);
@@ -254,8 +257,14 @@ double WriteComparison(int Position, const TWriterKind &W) {
   WritePageBreakLine();
 
   for (const TMarketSampleResult &s : estimate.Evaluation.Samples) {
-    if (!s.TableFound)
+    // A listed sample whose table is gone would otherwise vanish unseen.
+    if (!s.TableFound) {
+      OpenItemTable(Position, kind, id);
+      WarnAboutItemAlways(QStringLiteral("vzorek \"") + s.Name +
+                              QStringLiteral("\" chybí v souboru, do porovnání nevstupuje !"),
+                          tzVarovani, Position);
       continue;
+    }
     OpenTableAt(e.FindTableByID(s.TableId));
     if (ReadFieldChecked(e, LS::ZpracovaniPovoleno))
       WritePortalDeclarations(ReadFieldText(e, LS::Identifikace));

@@ -12,14 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QByteArray kBody = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 const QByteArray kLabel = "\\pard\\qj\\tx2000\\f0 ";
 const QByteArray kPlain = "\\pard\\qj\\f0 ";
 const QByteArray kRule = "\\pard\\qj\\tqr\\tx8800\\f0 ";
-const QByteArray kFactorResult = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+const QByteArray kPriceLine = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 const QByteArray kEstimate = "\\pard\\tqdec\\tx8100\\f0\\fs20\\par ";
+const QByteArray kIndent = "\\pard\\li600 ";
+const QByteArray kLandValue = "\\pard\\qj\\tx3000\\f0 ";
 
 const std::vector<TMarketFactor> kFactors{
     {1, "Situace na trhu", 10}, {2, "Umístění", 20}, {3, "Stav", 33}, {3, "Vybavení", 34}};
@@ -152,7 +156,7 @@ TEST_F(MarketComparisonTest, FifteenSamplesReportLines) {
   EXPECT_EQ(Texts(ui), QStringList());
 
   EXPECT_TRUE(HoldsRuns(
-      text, {{{"{U\t}", kRule}, {"K{Df} = 1,00 x 1,05 x 0,95 = \t{B0,9975}\t", kFactorResult}},
+      text, {{{"{U\t}", kRule}, {"K{Df} = 1,00 x 1,05 x 0,95 = \t{B0,9975}\t", kPriceLine}},
              {{"H{Dv} = 3~000~000,00~Kč x 0,95 / 62,00~m2 x 60,00~m2 / 0,9975 = {B2~764~977,00~Kč}", kBody},
               {"Míra shody (váha)\t{B3}", kLabel}},
              {{"Realizovaná cena\t{B2~850~000,00~Kč}", kLabel}},
@@ -167,4 +171,368 @@ TEST_F(MarketComparisonTest, FifteenSamplesReportLines) {
               {"", {}},
               {"Vážený průměr hodnot\t{M2~866~179,00~Kč}", {}},
               {"Odhad tržní hodnoty oceňovaného bytu\t{B2~870~000,00~Kč}", kEstimate}}}));
+}
+
+// ---------------------------------------------------------------- samples tied to their columns by id
+
+namespace {
+
+// Three samples each with adjustments of its own, so that a column read for
+// the wrong sample shows in its value.
+const std::vector<TMarketSample> kThree{
+    Flat("A", 3'000'000, 0, 60, 66, 0, 0, {10, 0, 0, 0}),  // 3 000 000 / 1.10 = 2 727 273
+    Flat("B", 3'000'000, 0, 60, 66, 0, 0, {0, -20, 0, 0}), // 3 000 000 / 0.80 = 3 750 000
+    Flat("C", 3'000'000, 0, 60, 66, 0, 0, {0, 0, 0, 0}),   // 3 000 000
+};
+const double kThreeValues[] = {2'727'273, 3'750'000, 3'000'000};
+
+std::vector<double> Values(const TMarketEstimate &E) {
+  std::vector<double> values;
+  for (const TMarketSampleResult &s : E.Evaluation.Samples)
+    values.push_back(s.Value);
+  return values;
+}
+
+} // namespace
+
+TEST_F(MarketComparisonTest, ColumnsInAnotherOrderThanTheListStayWithTheirSamples) {
+  const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {2, 0, 1});
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketFlatKind);
+  EXPECT_EQ(Values(e), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
+  EXPECT_EQ(e.Evaluation.Samples[0].Column, 4);
+  EXPECT_EQ(e.Evaluation.Samples[2].Column, 2);
+
+  // The report's factor table of sample A is A's column, not the first one.
+  Taken();
+  CenaPolozkyTrzni(item, kMarketFlatKind);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(HoldsRuns(text, {{{"K{Df} = 1,10 x 1,00 x 1,00 = \t{B1,10}\t", kPriceLine}},
+                               {{"K{Df} = 1,00 x 0,80 x 1,00 = \t{B0,80}\t", kPriceLine}},
+                               {{"K{Df} = 1,00 x 1,00 x 1,00 = \t{B1,00}\t", kPriceLine}}}));
+}
+
+// A copy gives the samples' tables new ids; its factor columns must follow
+// them, whatever order they stand in: within the document, through the
+// clipboard and with the whole section.
+TEST_F(MarketComparisonTest, ACopyKeepsEverySampleWithItsOwnColumn) {
+  const struct {
+    const char *What;
+    std::function<int(int)> Copy; // the copy's position
+  } cases[] = {
+      {"within the document",
+       [](int Item) {
+         TStringList copies;
+         CopyItemTables(Item, -1, copies);
+         EXPECT_EQ(copies.Count(), 4);
+         return copies.Objects(0);
+       }},
+      {"through the clipboard",
+       [](int Item) {
+         QByteArray data;
+         CopyItemToClipboard(Item, data);
+         TStringList pasted;
+         int decree = 0;
+         TVarovaniVlozeniSet flags;
+         PasteItemFromClipboard(data, 7, pasted, decree, flags);
+         EXPECT_EQ(pasted.Count(), 4);
+         for (int i = 0; i < pasted.Count(); ++i)
+           if (DM->IOEngine.ReadTableTag(pasted.Objects(i)) == kMarketFlatKind)
+             return pasted.Objects(i);
+         return -1;
+       }},
+      {"with the section",
+       [](int Item) {
+         CopySectionItems(-1, 8);
+         TVAIOEngine &e = DM->IOEngine;
+         for (int at = e.FindFirstTable(); at >= 0; at = e.FindNextTable(at)) {
+           int id = 0, next = 0;
+           e.OpenTable(at, id, next);
+           if (at != Item && e.TableTag() == kMarketFlatKind && e.ReadInteger(kItemSectionIdent, -1) == 8)
+             return at;
+         }
+         return -1;
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {1, 2, 0});
+    const int copy = c.Copy(item);
+    ASSERT_GE(copy, 0);
+    ASSERT_NE(copy, item);
+    const TMarketEstimate e = EstimateStoredMarketItem(copy, kMarketFlatKind);
+    EXPECT_EQ(Values(e), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_NE(e.Evaluation.Samples[k].TableId, SampleIds[k]);
+      EXPECT_TRUE(e.Evaluation.Samples[k].Priced);
+    }
+    EXPECT_EQ(e.Estimate, 3'160'000);
+  }
+}
+
+// ---------------------------------------------------------------- the stored estimate and the checks
+
+TEST_F(MarketComparisonTest, TheStoredEstimateIsCheckedAgainstTheSamples) {
+  // The weighted mean of the three is 9 477 273 / 3 = 3 159 091; by tens of
+  // thousands 3 160 000.
+  const QString prefix = T("Položka~\"1.~Byt\":~");
+  const struct {
+    const char *What;
+    std::optional<double> Stored;
+    double Step;
+    double Price;
+    QStringList Warnings;
+  } cases[] = {
+      {"as computed", 3'160'000, 10000, 3'160'000, {}},
+      {"typed by hand", 3'333'333, -1, 3'333'333, {}},
+      {"stale",
+       3'100'000,
+       10000,
+       3'100'000,
+       {prefix + T("uložený odhad hodnoty 3~100~000,00~Kč neodpovídá odhadu ze vzorků 3~160~000,00~Kč !")}},
+      {"never stored",
+       std::nullopt,
+       1000,
+       3'159'000,
+       {prefix + T("odhad hodnoty nebyl uložen, použit odhad ze vzorků 3~159~000,00~Kč !")}},
+      {"never stored, none to compute", std::nullopt, -1, 0, {prefix + T("odhad hodnoty je nulový !")}},
+      {"typed as 0", 0, -1, 0, {prefix + T("odhad hodnoty je nulový !")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TMarketSubject subject = FlatSubject(c.Stored);
+    subject.Step = c.Step;
+    const int item = Item(kMarketFlatKind, subject, kFactors, kThree);
+    TScriptedUserInterface ui;
+    EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind), c.Price);
+    EXPECT_EQ(Texts(ui), c.Warnings);
+  }
+}
+
+TEST_F(MarketComparisonTest, TheSampleCountCountsPricedSamples) {
+  const QString prefix = T("Položka~\"1.~Byt\":~");
+  const QString tooFew = prefix + T("nedostatečný počet vzorků pro porovnání !");
+  TMarketSample unpriceable = kThree[2];
+  unpriceable.Usable = 0;
+  const struct {
+    const char *What;
+    std::vector<TMarketSample> Samples;
+    QStringList Warnings;
+  } cases[] = {
+      {"three priced", kThree, {}},
+      {"three lines, one without a measure", {kThree[0], kThree[1], unpriceable}, {tooFew}},
+      {"two", {kThree[0], kThree[1]}, {tooFew}},
+      {"none", {}, {prefix + T("nejsou zadány žádné vzorky pro porovnání !")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    // A value typed by hand, so that no other check speaks.
+    TMarketSubject subject = FlatSubject(3'000'000);
+    subject.Step = -1;
+    const int item = Item(kMarketFlatKind, subject, kFactors, c.Samples);
+    TScriptedUserInterface ui;
+    Taken();
+    CenaPolozkyTrzni(item, kMarketFlatKind);
+    Taken();
+    EXPECT_EQ(Texts(ui), c.Warnings);
+  }
+}
+
+TEST_F(MarketComparisonTest, ASampleWhoseTableIsGoneIsNamedAndLeftOut) {
+  TMarketSubject subject = FlatSubject(3'000'000);
+  subject.Step = -1;
+  const int item = Item(kMarketFlatKind, subject, kFactors, kThree);
+  dm.IOEngine.DeleteTable(dm.IOEngine.FindTableByID(SampleIds[1]));
+  TScriptedUserInterface ui;
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind), 3'000'000);
+  const QByteArray text = Taken();
+  // Two samples remain to be priced.
+  EXPECT_EQ(Texts(ui), (QStringList{T("Položka~\"1.~Byt\":~nedostatečný počet vzorků pro porovnání !"),
+                                    T("Položka~\"1.~Byt\":~vzorek \"B\" chybí v souboru, do porovnání nevstupuje !")}));
+  // (2 727 273 + 3 000 000) / 2
+  EXPECT_TRUE(HoldsRuns(text, {{{"Vážený průměr hodnot\t{M2~863~637,00~Kč}", {}}}}));
+  EXPECT_FALSE(text.contains("Vzorek B"));
+}
+
+// ---------------------------------------------------------------- the land of a building
+
+namespace {
+
+TMarketSample HouseSample() {
+  TMarketSample s;
+  s.Name = QStringLiteral("Dům");
+  s.Price = 5'000'000;
+  s.Adjustment = -10;
+  s.Usable = 150;
+  s.Factors = {10, 0, 0, 0};
+  s.Plots = {{1000, 400}};
+  return s;
+}
+
+TMarketSubject House(std::optional<bool> SeparateLand, double Estimate) {
+  TMarketSubject s;
+  s.Usable = 120;
+  s.Plots = {{1200, 500}};
+  s.SeparateLand = SeparateLand;
+  s.Estimate = Estimate;
+  return s;
+}
+
+} // namespace
+
+TEST_F(MarketComparisonTest, TheLandOfABuildingIsTakenOffTheSamplesAndAddedToTheEstimate) {
+  // (5 000 000 x 0.90 - 400 000) / 150 x 120 / 1.10 = 2 981 818.18, plus the
+  // valued plots' 600 000 = 3 581 818, by tens of thousands 3 580 000.
+  const int item = Item(kMarketRealEstateKind, House(std::nullopt, 3'580'000), kFactors, {HouseSample()});
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketRealEstateKind);
+  EXPECT_EQ(e.Evaluation.Samples.at(0).Value, 2'981'818);
+  EXPECT_EQ(e.LandValue, 600'000);
+  EXPECT_EQ(e.Estimate, 3'580'000);
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 3'580'000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(HoldsRuns(text, {{{"", kIndent}, {"H{Dv} = (C{Dvz} x K{Du} - H{Dpoz}) / V{Dvz} x V{Dnem} / K{Df},", {}}},
+                               {{"Tržní hodnota pozemku\t{B600~000,00~Kč}", kLandValue}},
+                               {{"Tržní hodnota pozemku\t{B400~000,00~Kč}", kLandValue}},
+                               {{"H{Dv} = (5~000~000,00~Kč x 0,90 - 400~000,00~Kč) / 150,00~m2 x 120,00~m2 / 1,10 = "
+                                 "{B2~981~818,00~Kč}",
+                                 kBody}},
+                               {{"Tržní hodnota pozemků\t{M600~000,00~Kč}", {}},
+                                {"Odhad tržní hodnoty oceňované nemovitosti\t{B3~580~000,00~Kč}\r", kEstimate}}}));
+}
+
+TEST_F(MarketComparisonTest, WithoutTheSeparateLandTheSamplesKeepTheirLand) {
+  // 5 000 000 x 0.90 / 150 x 120 / 1.10 = 3 272 727.27
+  const int item = Item(kMarketRealEstateKind, House(false, 3'270'000), kFactors, {HouseSample()});
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketRealEstateKind);
+  EXPECT_EQ(e.Evaluation.Samples.at(0).Value, 3'272'727);
+  EXPECT_EQ(e.LandValue, 0);
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 3'270'000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(
+      HoldsRuns(text, {{{"", kIndent}, {"H{Dv} = C{Dvz} x K{Du} / V{Dvz} x V{Dnem} / K{Df},", {}}},
+                       {{"H{Dv} = 5~000~000,00~Kč x 0,90 / 150,00~m2 x 120,00~m2 / 1,10 = {B3~272~727,00~Kč}", kBody}},
+                       {{"Odhad tržní hodnoty oceňované nemovitosti\t{B3~270~000,00~Kč}\r", kEstimate}}}));
+  EXPECT_FALSE(text.contains("Tr\\'9en\\'ed hodnota pozemk\\'f9")) << "no land line";
+}
+
+// ---------------------------------------------------------------- a broker's opinion
+
+TEST_F(MarketComparisonTest, ABrokersOpinionCountsTheFactorsOfAMarketValueOnlyInDetail) {
+  Document.DocumentType(dpMakler);
+  const struct {
+    int Kind;
+    std::optional<bool> Detailed;
+    const char *Formula;
+    const char *ValueLine;
+    bool FactorTable;
+  } cases[] = {
+      {kMarketFlatKind, std::nullopt, "H{Dv} = C{Dvz} x K{Du} / V{Dvz} x V{Dbyt},",
+       "H{Dv} = 3~000~000,00~Kč x 1,00 / 60,00~m2 x 60,00~m2 = {B3~000~000,00~Kč}", false},
+      {kMarketFlatKind, true, "H{Dv} = C{Dvz} x K{Du} / V{Dvz} x V{Dbyt} / K{Df},",
+       "H{Dv} = 3~000~000,00~Kč x 1,00 / 60,00~m2 x 60,00~m2 / 0,80 = {B3~750~000,00~Kč}", true},
+      // The usual rent has no box to switch its factors off.
+      {kUsualRentFlatKind, std::nullopt, "H{Dv} = N{Dvz} x K{Du} / V{Dvz} x V{Dbyt} / K{Df},",
+       "H{Dv} = 3~000~000,00~Kč x 1,00 / 60,00~m2 x 60,00~m2 / 0,80 = {B3~750~000,00~Kč}", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Formula);
+    ResetItemHeadingState();
+    TMarketSubject subject = FlatSubject(0);
+    subject.Detailed = c.Detailed;
+    subject.Step = -1;
+    const int item = Item(c.Kind, subject, kFactors, {kThree[1]});
+    Taken();
+    CenaPolozkyTrzni(item, c.Kind);
+    const QByteArray text = Taken();
+    EXPECT_TRUE(HoldsRuns(text, {{{"", kIndent}, {c.Formula, {}}}, {{c.ValueLine, kBody}}}));
+    EXPECT_EQ(text.contains("Cenotvorn\\'e9 faktory"), c.FactorTable);
+  }
+}
+
+// ---------------------------------------------------------------- dates and labels
+
+TEST_F(MarketComparisonTest, SaleDates) {
+  // 1 March 2014 is day 41699; a time of one second marks a date known to the month.
+  const double second = 1.0 / 86400;
+  EXPECT_EQ(FormatSampleDate(41699 + second), QStringLiteral("březen 2014"));
+  EXPECT_EQ(FormatSampleDate(41699), QStringLiteral("01.03.2014"));
+  EXPECT_EQ(FormatSampleDate(41699 + 2 * second), QStringLiteral("01.03.2014"));
+
+  // The market value shows the sale date; the usual rent never does.
+  for (const int kind : {kMarketFlatKind, kUsualRentFlatKind}) {
+    SCOPED_TRACE(kind);
+    TMarketSample sample = kThree[2];
+    sample.SaleDate = 41699 + second;
+    TMarketSubject subject = FlatSubject(0);
+    subject.Step = -1;
+    const int item = Item(kind, subject, kFactors, {sample});
+    Taken();
+    CenaPolozkyTrzni(item, kind);
+    const QByteArray text = Taken();
+    const char *line = kind == kMarketFlatKind ? "Nabídková cena\t{B3~000~000,00~Kč} (datum prodeje březen 2014)"
+                                               : "Nabídková cena\t{B3~000~000,00~Kč}";
+    EXPECT_TRUE(HoldsRuns(text, {{{line, kLabel}, {"K{Du} = {B1,00}\tkoeficient úpravy na reálnou cenu\r", {}}}}));
+  }
+}
+
+// ---------------------------------------------------------------- measures and means
+
+TEST_F(MarketComparisonTest, AUsualRentComparedByEnclosedSpaceShowsCubicMetres) {
+  TMarketSample sample;
+  sample.Name = QStringLiteral("Dům");
+  sample.Price = 30'000;
+  sample.Volume = 600;
+  sample.Usable = 150;
+  sample.Choice = 3;
+  sample.Factors = {0, 0, 0, 0};
+  TMarketSubject subject;
+  subject.Usable = 100;
+  subject.Volume = 500;
+  subject.Estimate = 25'000;
+  subject.Step = 1000;
+  // 30 000 / 600 x 500 = 25 000
+  const int item = Item(kUsualRentRealEstateKind, subject, kFactors, {sample});
+  TScriptedUserInterface ui;
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kUsualRentRealEstateKind), 25'000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(
+      HoldsRuns(text, {{{"H{Dv} = 30~000,00~Kč x 1,00 / 600,00~m3 x 500,00~m3 / 1,00 = {B25~000,00~Kč}", kBody}},
+                       {{"Odhad obvyklého nájemného\t{B25~000,00~Kč}", kEstimate}}}));
+  // The usual rent warns about neither the measures nor the count of samples.
+  EXPECT_EQ(Texts(ui), QStringList());
+}
+
+TEST_F(MarketComparisonTest, WeightsFiveAndOne) {
+  TMarketSample heavy = kThree[2];
+  heavy.Price = 1'000'000;
+  heavy.WeightIndex = 4;
+  TMarketSample light = kThree[2];
+  light.Name = QStringLiteral("D");
+  light.Price = 2'000'000;
+  // 7 000 000 / 6
+  const TMarketEstimate e =
+      EstimateStoredMarketItem(Item(kMarketFlatKind, FlatSubject(0), kFactors, {heavy, light}), kMarketFlatKind);
+  EXPECT_EQ(e.Evaluation.WeightedMean, 1'166'667);
+  EXPECT_EQ(e.Evaluation.Mean, 1'500'000);
+}
+
+TEST_F(MarketComparisonTest, NoSamplesAndNoMeasures) {
+  TMarketSubject subject;
+  subject.Estimate = 0;
+  const int item = Item(kMarketRealEstateKind, subject, kFactors, {});
+  TScriptedUserInterface ui;
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 0);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(HoldsRuns(text, {{{"", kPageBreakParagraph},
+                                {"{BZávěrečný odhad tržní hodnoty oceňované nemovitosti}\r\n", kEstimate},
+                                {"", {}},
+                                {"Vážený průměr hodnot\t{M0,00~Kč}", {}}}}));
+  const QString prefix = T("Položka~\"1.~Byt\":~");
+  EXPECT_EQ(Texts(ui), (QStringList{prefix + QStringLiteral("nejsou vyplněny výměry oceňované stavby ! "),
+                                    prefix + T("nejsou zadány žádné vzorky pro porovnání !"),
+                                    prefix + T("odhad hodnoty je nulový !")}));
 }
