@@ -578,3 +578,67 @@ TEST_F(TrzniPorovnavaciTest, EveryMemberShowsItsOwnTexts) {
 }
 
 } // namespace
+
+namespace {
+
+// In a broker's expert opinion the market value windows take its captions,
+// offer the detailed comparison, and show the factors only with it; the
+// usual rent keeps its caption and never shows the box. Pictured under an
+// older decree with VALMIRA_PICTURES set.
+TEST_F(TrzniPorovnavaciTest, ABrokersOpinionComparesInDetailOnlyWhenAsked) {
+  Document.DocumentType(dpMakler).Decree(kDecree3of2008);
+  const struct {
+    std::function<TOknoTrzniPorovnavaci &()> Okno;
+    const char *Titulek;
+    bool Podrobne;
+  } cleny[] = {
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaTrzniPorovnavaci>(); }, "Ocenění stavby", true},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TPozemekTrzniPorovnavaci>(); }, "Ocenění pozemku", true},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TBytTrzniPorovnavaci>(); }, "Ocenění bytu", true},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TBytObvykleNajemne>(); }, "Byt - obvyklé nájemné", false},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaObvykleNajemne>(); },
+       "Pozemek zhodnocený stavbou - obvyklé nájemné", false},
+  };
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  for (const auto &c : cleny) {
+    TOknoTrzniPorovnavaci &w = c.Okno();
+    SCOPED_TRACE(c.Titulek);
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Titulek));
+    EXPECT_EQ(w.cbPodrobne->isVisibleTo(&w), c.Podrobne);
+    w.PridejVzorek(QStringLiteral("1"));
+    w.PageControl1->setCurrentIndex(0);
+    w.NastavRozvrzeni();
+    if (c.Podrobne) {
+      EXPECT_FALSE(w.paFaktory->isVisibleTo(&w));
+      w.cbPodrobne->setChecked(true);
+      w.NastavRozvrzeni();
+    }
+    EXPECT_TRUE(w.paFaktory->isVisibleTo(&w));
+    if (slozka.isEmpty())
+      continue;
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(QDir(slozka).filePath(QStringLiteral("%1_makler.png").arg(w.objectName())));
+    w.hide();
+  }
+}
+
+TEST_F(TrzniPorovnavaciTest, RemovingASampleAsksFirst) {
+  TStavbaTrzniPorovnavaci &w = Create();
+  w.PridejVzorek(QStringLiteral("Dům Lhota"));
+  UI.Answer({mrNo});
+  w.btOdebratVzorekClick();
+  ASSERT_EQ(UI.Shown.size(), 1);
+  EXPECT_TRUE(QString(UI.Shown[0].Text)
+                  .replace(QChar(0xA0), u' ')
+                  .contains(QStringLiteral("Opravdu chcete odebrat vzorek \"Dům Lhota\" ?")))
+      << UI.Shown[0].Text.toStdString();
+  EXPECT_EQ(w.PocetVzorku(), 1);
+  UI.Answer({mrYes});
+  w.btOdebratVzorekClick();
+  EXPECT_EQ(w.PocetVzorku(), 0);
+  EXPECT_EQ(TablesOfKind(kMarketRealEstateSampleKind), 0);
+  EXPECT_TRUE(w.paZadneVzorky->isVisibleTo(&w));
+}
+
+} // namespace
