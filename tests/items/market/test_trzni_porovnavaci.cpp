@@ -642,3 +642,38 @@ TEST_F(TrzniPorovnavaciTest, RemovingASampleAsksFirst) {
 }
 
 } // namespace
+
+namespace {
+
+// A renamed sample takes its place in the list, and its column, with its
+// percentages, moves along.
+TEST_F(TrzniPorovnavaciTest, ARenamedSampleMovesWithItsColumn) {
+  TStavbaTrzniPorovnavaci &w = Create();
+  for (const char *name : {"2", "9", "10"})
+    w.PridejVzorek(QString::fromLatin1(name));
+  w.cbNazevVzorku->setCurrentIndex(1);
+  w.cbNazevVzorkuChanged();
+  const int id = w.AktivniVzorek();
+  TStringGridV *g = w.TabulkaFaktory->sgTabulka;
+  g->SetCells(w.SloupecVzorku(id), 1, QStringLiteral("7"));
+  g->SetValues(w.SloupecVzorku(id), 1, 7);
+  w.edNazevVzorku->setText(QStringLiteral("11"));
+  w.edNazevVzorkuExit();
+  EXPECT_EQ(Names(w), (QStringList{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("11")}));
+  EXPECT_EQ(w.AktivniVzorek(), id);
+  EXPECT_EQ(w.SloupecVzorku(id), 6);
+  EXPECT_EQ(g->Cells(6, 0), QStringLiteral("11"));
+  EXPECT_EQ(g->Values(6, 1), 7);
+  EXPECT_EQ(g->Cells(4, 0), QStringLiteral("10"));
+  EXPECT_EQ(g->Values(4, 1), 0);
+  w.edNazevVzorku->setText(QStringLiteral("  "));
+  try {
+    w.edNazevVzorkuExit();
+    FAIL() << "a blank name was taken";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Neplatný název vzorku."));
+  }
+  EXPECT_EQ(Names(w), (QStringList{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("11")}));
+}
+
+} // namespace
