@@ -73,14 +73,17 @@ struct TFixture {
       subject.Usable = 60;
       subject.Floor = 66;
       subject.Step = 10000;
+      // As the window stores it; the writer checks it against the samples.
+      subject.Estimate = 2'600'000;
       const TMarketItem item = WriteMarketItem(*Doc, kMarketFlatKind, subject, kFactors, samples);
       // The item belongs to the section the report is written of.
       int id = 0, next = 0, at = item.Position;
       Dm.IOEngine.OpenTable(at, id, next);
       Dm.IOEngine.WriteInteger(kItemSectionIdent, kSection);
       Dm.IOEngine.WriteTable(at);
+      // A table that grows moves.
       if (i == 0)
-        Item.Position = item.Position;
+        Item.Position = at;
     }
     ReadProjectHeader(kSection);
     ClearItemWriters();
@@ -106,16 +109,15 @@ void BM_OneFactorChangedInFifteenSamples(benchmark::State &state) {
   DM->IOEngine.OpenTable(gFixture->Item.Position, id, next);
   TStoredMarketGrid factors(DM->IOEngine, kPriceFactorsTableIdent);
   TStoredMarketGrid prices(DM->IOEngine, kSamplePricesTableIdent);
-  double weighted = 0;
   int change = 0;
+  // Each iteration gives the sample another adjustment from -10 to +10 %.
   for (auto _ : state) {
     // Sample 8's adjustment of the building's state.
     factors.SetValues(2 + 2 * 7, 6, double(change++ % 21 - 10));
     const TMarketEstimate e = EstimateMarketItem(kMarketFlatKind, gFixture->Item, factors, prices, 10000, false);
-    benchmark::DoNotOptimize(weighted = e.Evaluation.WeightedMean);
+    benchmark::DoNotOptimize(e.Evaluation.WeightedMean);
   }
   state.counters["samples"] = kSamples;
-  state.counters["weighted mean"] = weighted;
 }
 BENCHMARK(BM_OneFactorChangedInFifteenSamples)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

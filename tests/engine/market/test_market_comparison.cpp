@@ -8,6 +8,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "storage/document/uKopirovani.h"
 #include "storage/helpers/unSeznamy.h"
+#include "storage/helpers/unSystem.h"
 #include "tests/engine/market/MarketTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -535,4 +536,92 @@ TEST_F(MarketComparisonTest, NoSamplesAndNoMeasures) {
   EXPECT_EQ(Texts(ui), (QStringList{prefix + QStringLiteral("nejsou vyplněny výměry oceňované stavby ! "),
                                     prefix + T("nejsou zadány žádné vzorky pro porovnání !"),
                                     prefix + T("odhad hodnoty je nulový !")}));
+}
+
+// ---------------------------------------------------------------- land, breakdowns and declarations
+
+TEST_F(MarketComparisonTest, LandIsComparedByThePlotsAreas) {
+  TMarketSample sample;
+  sample.Name = QStringLiteral("Louka");
+  sample.Price = 2'000'000;
+  sample.Factors = {0, 0, 0, 0};
+  sample.Plots = {{0, 600}, {0, 400}};
+  TMarketSubject subject;
+  subject.Plots = {{0, 500}, {0, 300}};
+  subject.Estimate = 1'600'000;
+  // 2 000 000 / 1 000 x 800
+  const int item = Item(kMarketLandKind, subject, kFactors, {sample});
+  Taken();
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketLandKind), 1'600'000);
+  const QByteArray text = Taken();
+  const QByteArray plots = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+  EXPECT_TRUE(HoldsRuns(
+      text, {{{"", kIndent}, {"H{Dv} = C{Dvz} x K{Du} / V{Dvz} x V{Dpoz} / K{Df},", {}}},
+             {{"Celková výměra\t\t{M800}\t", plots}},
+             {{"Celková výměra\t\t{M1~000}\t", plots}},
+             {{"H{Dv} = 2~000~000,00~Kč x 1,00 / 1~000,00~m2 x 800,00~m2 / 1,00 = {B1~600~000,00~Kč}", kBody}},
+             {{"Odhad tržní hodnoty oceňovaného pozemku\t{B1~600~000,00~Kč}", kEstimate}}}));
+}
+
+// A measure whose breakdown adds up to it is shown as a table, else alone.
+TEST_F(MarketComparisonTest, MeasureBreakdowns) {
+  const QByteArray header = "\\pard\\tx2400\\tqr\\tx8600\\tqr\\tx8800 ";
+  const QByteArray total = "\\pard\\tqr\\tx8600\\tqr\\tx8800 ";
+  for (const double measure : {85.5, 90.0}) {
+    SCOPED_TRACE(measure);
+    TTableBuilder t = builder->Table(kMarketFlatSampleKind);
+    t.Int(kUsableAreaTableIdent, 3, 0, -1);
+    t.Text(kUsableAreaTableIdent, QStringLiteral("Pokoj"), 0, 1)
+        .Text(kUsableAreaTableIdent, QStringLiteral("8*5"), 1, 1)
+        .Double(kUsableAreaTableIdent, 40, 2, 1);
+    t.Text(kUsableAreaTableIdent, QStringLiteral("Obývák"), 0, 2)
+        .Text(kUsableAreaTableIdent, QStringLiteral("45.5"), 1, 2)
+        .Double(kUsableAreaTableIdent, 45.5, 2, 2);
+    t.Double(kUsableAreaTableIdent, measure, -1, 0);
+    WriteItem(t);
+    Taken();
+    WriteMeasureBreakdown(kUsableAreaTableIdent, QStringLiteral("Místnost"), QStringLiteral("Užitná plocha"), T("~m2"));
+    const QByteArray text = Taken();
+    if (measure == 85.5) {
+      EXPECT_TRUE(HoldsRuns(text, {{{"Místnost\tvýměry\tužitná plocha\t", header}, {"{U\t\t[m2]\t}", header}},
+                                   {{"Obývák\t\t{B45,50}", {}}},
+                                   {{"Užitná plocha celkem\t{B85,50~m2}\t", total}}}));
+      // The expression of a row (its operator as the report writes it) beside its value.
+      EXPECT_TRUE(text.contains("Pokoj\\tab 8")) << text.toStdString();
+    } else {
+      EXPECT_EQ(text, RenderMarkup({{"Užitná plocha\t{B90,00~m2}", kLabel}}));
+    }
+  }
+}
+
+TEST_F(MarketComparisonTest, PortalDeclarationsFollowTheIdentification) {
+  SetPortalDeclarationSources(QStringLiteral("reality.example"), QStringLiteral("Portál D"));
+  const struct {
+    const char *Identification;
+    const char *Placeholder;
+  } cases[] = {
+      {"reality.example/nabidka/1", "<%prohlaseniportalc%>"},
+      {"Reality.example/nabidka/1", nullptr},
+      {"Portál D, nabídka 7", "<%prohlaseniportald%>"},
+      {"jiný zdroj", nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Identification);
+    Taken();
+    WritePortalDeclarations(QString::fromUtf8(c.Identification));
+    const QByteArray text = Taken();
+    if (c.Placeholder)
+      EXPECT_EQ(text, RenderMarkup({{c.Placeholder, {}}}));
+    else
+      EXPECT_TRUE(text.isEmpty());
+  }
+  SetPortalDeclarationSources(QString(), QString());
+  Taken();
+  WritePortalDeclarations(QStringLiteral("reality.example"));
+  EXPECT_TRUE(Taken().isEmpty()) << "no portal set, none matches";
+
+  // Wide table cells are fitted to the page's text width; narrow ones stay.
+  EXPECT_EQ(PreparePortalDeclaration("{\\trowd\\cellx3000\\cellx9000 a\\cell b\\cell\\row}"),
+            QByteArray("{\\trowd\\cellx3000\\cellx") +
+                QByteArray::number(CmToTwips(21.0 - LeftMarginCm - RightMarginCm)) + " a\\cell b\\cell\\row}");
 }
