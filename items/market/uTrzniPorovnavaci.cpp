@@ -247,6 +247,8 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
   TabulkaFaktory->Kontrolni = 0;
   TabulkaFaktory->PridejPrvek(0, cbSkupina, false, nullptr);
   TabulkaFaktory->setMinimumHeight(170);
+  TabulkaFaktory->btVlozit->setText(QStringLiteral("Vložit faktor"));
+  TabulkaFaktory->btObebrat->setText(QStringLiteral("Odebrat faktor"));
   connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, sgCeny->horizontalScrollBar(), &QScrollBar::setValue);
   // A percentage far from 0 and a value far from the mean stand out.
   const auto kresliFaktor = grid->OnDrawCell;

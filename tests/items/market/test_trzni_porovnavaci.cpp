@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -557,6 +558,8 @@ TEST_F(TrzniPorovnavaciTest, EveryMemberShowsItsOwnTexts) {
     SCOPED_TRACE(c.Titulek);
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Titulek));
     EXPECT_EQ(w.PageControl1->tabText(0), QString::fromUtf8(c.Stranka));
+    EXPECT_EQ(w.TabulkaFaktory->btVlozit->text(), QStringLiteral("Vložit faktor"));
+    EXPECT_EQ(w.TabulkaFaktory->btObebrat->text(), QStringLiteral("Odebrat faktor"));
     EXPECT_EQ(w.ipTrzniHodnota->isVisibleTo(&w), c.Podrobne);
     for (const char *nazev : {"Vzorek A", "Vzorek B", "Vzorek C"}) {
       w.PridejVzorek(QString::fromUtf8(nazev));
