@@ -4,6 +4,7 @@
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uPozemky.h"
 #include "engine/market/uTrzniVynosy.h"
+#include "engine/market/uTrzniPorovnani.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -13,6 +14,7 @@
 #include "items/land/fmDialogZC.h"
 #include "items/land/uOknaPozemku.h"
 #include "items/market/uOknaVynosu.h"
+#include "items/market/uOknaTrhu.h"
 #include "items/summary/uOknaPosudku.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
@@ -28,12 +30,14 @@ void InstallValmira() {
   RegisterBuildingItemWriters();
   RegisterLandItemWriters();
   RegisterMarketIncomeWriters();
+  RegisterMarketComparisonWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
   RegisterBuildingWindows();
   RegisterLandItemWindows();
   RegisterMarketIncomeWindows();
+  RegisterMarketItemWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.
   InstallAdjustmentWindow();

@@ -5,6 +5,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
@@ -212,23 +213,63 @@ double ReadMeasure(TVAIOEngine &Engine, int Ident) { return Engine.ReadDouble(Id
 
 double PriceAdjustment(double Adjustment) { return (100 + Adjustment) / 100; }
 
-// In a broker's opinion the factors count only when the samples are compared
-// in detail.
+// In a broker's opinion the factors of a market value count only when the
+// samples are compared in detail; those of the usual rent always count, as
+// its window shows them without a box to switch them off.
 double EffectiveFactorCoefficient(const IMarketGrid &FactorGrid, int Col, bool DetailedComparison) {
   if (IsBrokerDocument() && !DetailedComparison)
     return 1.0;
   return SampleFactorCoefficient(FactorGrid, Col);
 }
 
+bool IsUsualRentItem(int ItemKind) { return ItemKind == kUsualRentFlatKind || ItemKind == kUsualRentRealEstateKind; }
+
+// The valued property's switches, read from its table alone.
+template <class TData> void ReadSubjectSwitches(TVAIOEngine &Engine, int ItemKind, TData &Subject) {
+  if constexpr (requires { Subject.SeparateLandValue; })
+    Subject.SeparateLandValue = ItemKind == kMarketRealEstateKind && Engine.ReadBoolean(kSeparateLandValueIdent, true);
+  Subject.DetailedComparison = IsUsualRentItem(ItemKind) || Engine.ReadBoolean(kDetailedComparisonIdent, false);
+}
+
+// The price, its adjustment and the weight belong to a sample; the valued
+// property gives its measures alone.
+template <class TData> void ReadSampleTerms(TVAIOEngine &Engine, TData &d) {
+  d.Price = Engine.ReadDouble(kPriceIdent, 0);
+  d.Adjustment = Engine.ReadDouble(kAdjustmentIdent, 0);
+  d.Weight = Engine.ReadInteger(kSampleWeightIdent, 0) + 1;
+}
+
+TBuildingComparisonData ReadBuildingSubject(TVAIOEngine &Engine) {
+  TBuildingComparisonData d;
+  d.Measures[0] = ReadMeasure(Engine, kUsableAreaTableIdent);
+  d.Measures[1] = ReadMeasure(Engine, kBuiltUpAreaTableIdent);
+  d.Measures[2] = ReadMeasure(Engine, kFloorAreaTableIdent);
+  d.Measures[3] = ReadMeasure(Engine, kEnclosedVolumeTableIdent);
+  return d;
+}
+
+TLandComparisonData ReadLandSubject(TVAIOEngine &Engine) {
+  TLandComparisonData d;
+  d.Area = ReadPlots(Engine).Area;
+  return d;
+}
+
+TFlatComparisonData ReadFlatSubject(TVAIOEngine &Engine) {
+  TFlatComparisonData d;
+  d.UsableArea = ReadMeasure(Engine, kUsableAreaTableIdent);
+  d.FloorArea = ReadMeasure(Engine, kFloorAreaTableIdent);
+  return d;
+}
+
 template <class TData> struct TFamily {
+  std::function<TData(TVAIOEngine &)> ReadSubject;
   std::function<TData(TVAIOEngine &)> Read;
   std::function<double(const IMarketGrid &, int, const TData &, const TData &)> Price;
 };
 
 template <class TData>
-void ComputeSamplePrices(const QString *Caption, const TFamily<TData> &Family, IMarketItemWindow &Window,
-                         IMarketGrid &FactorGrid, IMarketGrid &PriceGrid, double &Mean, double &WeightedMean,
-                         bool StoreFirst) {
+void ComputeSamplePrices(int ItemKind, const QString *Caption, const TFamily<TData> &Family, IMarketItemWindow &Window,
+                         IMarketGrid &FactorGrid, IMarketGrid &PriceGrid, TMarketEvaluation &Result, bool StoreFirst) {
   if (FactorGrid.ColCount() != PriceGrid.ColCount())
     throw Exception(ResourceText(kColumnCountsDifferText));
   if (StoreFirst)
@@ -236,28 +277,39 @@ void ComputeSamplePrices(const QString *Caption, const TFamily<TData> &Family, I
   if (Caption)
     PriceGrid.SetCells(1, 0, *Caption);
 
+  Result = {};
   TVAIOEngine &engine = DM->IOEngine;
   int id = 0, next = 0;
   engine.OpenTable(Window.PoziceVSouboru(), id, next);
-  const TData subject = Family.Read(engine);
+  TData subject = Family.ReadSubject(engine);
+  ReadSubjectSwitches(engine, ItemKind, subject);
   TStringList samples;
   ReadStringsFromTable(engine, kItemReferencesIdent, samples);
 
   double priceSum = 0;
   double weightedSum = 0;
-  int count = 0;
   int weightSum = 0;
   std::set<int> unpriced;
   for (const TStringItem &line : samples.Items()) {
+    TMarketSampleResult &r = Result.Samples.emplace_back();
+    r.TableId = line.Object;
+    r.Name = line.Text;
     const int position = engine.FindTableByID(line.Object);
     if (position < 0)
       continue;
+    r.TableFound = true;
     engine.OpenTable(position, id, next);
     const TData sample = Family.Read(engine);
-    const int col = FindSampleColumn(FactorGrid, line.Object);
-    if (col < 0)
+    r.Weight = sample.Weight;
+    // The columns are tied to the samples by the ids of their tables, never
+    // by the samples' order.
+    r.Column = FindSampleColumn(FactorGrid, line.Object);
+    if (r.Column < 0)
       continue;
+    const int col = r.Column;
+    r.FactorCoefficient = EffectiveFactorCoefficient(FactorGrid, col, subject.DetailedComparison);
     const double price = Family.Price(FactorGrid, col, subject, sample);
+    r.Value = price;
     PriceGrid.SetValues(col, 0, price);
     PriceGrid.SetCells(col, 0, FormatNumber(0, true, 2, price) + u' ' + GetCurrencyName());
     // A price of 0 is no price: it would drag both means down.
@@ -266,13 +318,14 @@ void ComputeSamplePrices(const QString *Caption, const TFamily<TData> &Family, I
       PriceGrid.SetCells(col, 0, PriceGrid.Cells(col, 0) + u' ' + QString::fromUtf8(kUnpricedSampleMark));
       continue;
     }
+    r.Priced = true;
     priceSum += price;
-    ++count;
+    ++Result.PricedCount;
     weightedSum += sample.Weight * price;
     weightSum += sample.Weight;
   }
-  Mean = count > 0 ? RoundToDecimals(0, priceSum / count) : 0;
-  WeightedMean = weightSum > 0 ? RoundToDecimals(0, weightedSum / weightSum) : 0;
+  Result.Mean = Result.PricedCount > 0 ? RoundToDecimals(0, priceSum / Result.PricedCount) : 0;
+  Result.WeightedMean = weightSum > 0 ? RoundToDecimals(0, weightedSum / weightSum) : 0;
 
   for (int c = kFirstSampleCol; c < PriceGrid.ColCount(); c += 2) {
     if (unpriced.count(c))
@@ -282,13 +335,11 @@ void ComputeSamplePrices(const QString *Caption, const TFamily<TData> &Family, I
     QString text = PriceGrid.Cells(c, 0);
     while (text.endsWith(QStringLiteral(" (-)")) || text.endsWith(QStringLiteral(" (!)")))
       text.chop(4);
-    PriceGrid.SetCells(c, 0, text);
-    const long double deviation = std::fabs(static_cast<long double>(PriceGrid.Values(c, 0)) - Mean);
-    if (deviation > 0.1L * Mean)
-      PriceGrid.SetCells(c, 0, PriceGrid.Cells(c, 0) + QStringLiteral(" (-)"));
-    if (deviation > 0.15L * Mean)
-      PriceGrid.SetCells(c, 0, PriceGrid.Cells(c, 0) + QStringLiteral(" (!)"));
+    PriceGrid.SetCells(c, 0, text + DeviationMarks(PriceGrid.Values(c, 0), Result.Mean));
   }
+  for (TMarketSampleResult &r : Result.Samples)
+    if (r.Priced)
+      r.Marks = DeviationMarks(r.Value, Result.Mean);
   PriceGrid.Repaint();
 }
 
@@ -342,40 +393,24 @@ QVector<QString> FactorGroupItems() {
 }
 
 TBuildingComparisonData ReadBuildingComparisonData(TVAIOEngine &Engine) {
-  TBuildingComparisonData d;
-  d.Measures[0] = ReadMeasure(Engine, kUsableAreaTableIdent);
-  d.Measures[1] = ReadMeasure(Engine, kBuiltUpAreaTableIdent);
-  d.Measures[2] = ReadMeasure(Engine, kFloorAreaTableIdent);
-  d.Measures[3] = ReadMeasure(Engine, kEnclosedVolumeTableIdent);
+  TBuildingComparisonData d = ReadBuildingSubject(Engine);
   d.MeasureChoice = Engine.ReadInteger(kMeasureChoiceIdent);
-  d.Price = Engine.ReadDouble(kPriceIdent, 0);
-  d.Adjustment = Engine.ReadDouble(kAdjustmentIdent, 0);
-  d.Weight = Engine.ReadInteger(kSampleWeightIdent, 0) + 1;
+  ReadSampleTerms(Engine, d);
   d.LandValue = ReadPlots(Engine).Value;
-  d.SeparateLandValue = Engine.ReadBoolean(kSeparateLandValueIdent, true);
-  d.DetailedComparison = Engine.ReadBoolean(kDetailedComparisonIdent, false);
   return d;
 }
 
 TLandComparisonData ReadLandComparisonData(TVAIOEngine &Engine) {
   TLandComparisonData d;
-  d.Price = Engine.ReadDouble(kPriceIdent, 0);
-  d.Adjustment = Engine.ReadDouble(kAdjustmentIdent, 0);
-  d.Weight = Engine.ReadInteger(kSampleWeightIdent, 0) + 1;
+  ReadSampleTerms(Engine, d);
   d.Area = ReadPlots(Engine).Area;
-  d.DetailedComparison = Engine.ReadBoolean(kDetailedComparisonIdent, false);
   return d;
 }
 
 TFlatComparisonData ReadFlatComparisonData(TVAIOEngine &Engine) {
-  TFlatComparisonData d;
-  d.UsableArea = ReadMeasure(Engine, kUsableAreaTableIdent);
-  d.FloorArea = ReadMeasure(Engine, kFloorAreaTableIdent);
+  TFlatComparisonData d = ReadFlatSubject(Engine);
   d.MeasureChoice = Engine.ReadInteger(kMeasureChoiceIdent);
-  d.Price = Engine.ReadDouble(kPriceIdent, 0);
-  d.Adjustment = Engine.ReadDouble(kAdjustmentIdent, 0);
-  d.Weight = Engine.ReadInteger(kSampleWeightIdent, 0) + 1;
-  d.DetailedComparison = Engine.ReadBoolean(kDetailedComparisonIdent, false);
+  ReadSampleTerms(Engine, d);
   return d;
 }
 
@@ -432,25 +467,76 @@ double AdjustedFlatSamplePrice(const IMarketGrid &FactorGrid, int Col, const TFl
                          EffectiveFactorCoefficient(FactorGrid, Col, Subject.DetailedComparison));
 }
 
+QString DeviationMarks(double Value, double Mean) {
+  const long double deviation = std::fabs(static_cast<long double>(Value) - Mean);
+  QString marks;
+  if (deviation > 0.1L * Mean)
+    marks += QStringLiteral(" (-)");
+  if (deviation > 0.15L * Mean)
+    marks += QStringLiteral(" (!)");
+  return marks;
+}
+
+void ComputeMarketSamplePrices(int ItemKind, IMarketItemWindow &Window, IMarketGrid &FactorGrid, IMarketGrid &PriceGrid,
+                               TMarketEvaluation &Result, bool StoreFirst) {
+  const std::uint8_t captionKind = IsUsualRentItem(ItemKind) ? 1 : 0;
+  switch (ItemKind) {
+  case kMarketRealEstateKind:
+  case kUsualRentRealEstateKind: {
+    const std::optional<QString> caption = KindCaption(captionKind, kBuildingValueCaptionText);
+    ComputeSamplePrices<TBuildingComparisonData>(
+        ItemKind, &*caption, {ReadBuildingSubject, ReadBuildingComparisonData, AdjustedBuildingSamplePrice}, Window,
+        FactorGrid, PriceGrid, Result, StoreFirst);
+    return;
+  }
+  case kMarketFlatKind:
+  case kUsualRentFlatKind: {
+    const std::optional<QString> caption = KindCaption(captionKind, kFlatValueCaptionText);
+    ComputeSamplePrices<TFlatComparisonData>(ItemKind, &*caption,
+                                             {ReadFlatSubject, ReadFlatComparisonData, AdjustedFlatSamplePrice}, Window,
+                                             FactorGrid, PriceGrid, Result, StoreFirst);
+    return;
+  }
+  case kMarketLandKind: {
+    const QString caption = ResourceText(kLandValueCaptionText);
+    ComputeSamplePrices<TLandComparisonData>(ItemKind, &caption,
+                                             {ReadLandSubject, ReadLandComparisonData, AdjustedLandSamplePrice}, Window,
+                                             FactorGrid, PriceGrid, Result, StoreFirst);
+    return;
+  }
+  default:
+    throw Exception(QStringLiteral("Položka druhu %1 se neoceňuje porovnáním se vzorky !").arg(ItemKind));
+  }
+}
+
 void ComputeBuildingSamplePrices(std::uint8_t Kind, IMarketItemWindow &Window, IMarketGrid &FactorGrid,
                                  IMarketGrid &PriceGrid, double &Mean, double &WeightedMean, bool StoreFirst) {
   const std::optional<QString> caption = KindCaption(Kind, kBuildingValueCaptionText);
-  ComputeSamplePrices<TBuildingComparisonData>(caption ? &*caption : nullptr,
-                                               {ReadBuildingComparisonData, AdjustedBuildingSamplePrice}, Window,
-                                               FactorGrid, PriceGrid, Mean, WeightedMean, StoreFirst);
+  TMarketEvaluation result;
+  ComputeSamplePrices<TBuildingComparisonData>(
+      Kind == 1 ? kUsualRentRealEstateKind : kMarketRealEstateKind, caption ? &*caption : nullptr,
+      {ReadBuildingSubject, ReadBuildingComparisonData, AdjustedBuildingSamplePrice}, Window, FactorGrid, PriceGrid,
+      result, StoreFirst);
+  Mean = result.Mean;
+  WeightedMean = result.WeightedMean;
 }
 
 void ComputeFlatSamplePrices(std::uint8_t Kind, IMarketItemWindow &Window, IMarketGrid &FactorGrid,
                              IMarketGrid &PriceGrid, double &Mean, double &WeightedMean, bool StoreFirst) {
   const std::optional<QString> caption = KindCaption(Kind, kFlatValueCaptionText);
-  ComputeSamplePrices<TFlatComparisonData>(caption ? &*caption : nullptr,
-                                           {ReadFlatComparisonData, AdjustedFlatSamplePrice}, Window, FactorGrid,
-                                           PriceGrid, Mean, WeightedMean, StoreFirst);
+  TMarketEvaluation result;
+  ComputeSamplePrices<TFlatComparisonData>(Kind == 1 ? kUsualRentFlatKind : kMarketFlatKind,
+                                           caption ? &*caption : nullptr,
+                                           {ReadFlatSubject, ReadFlatComparisonData, AdjustedFlatSamplePrice}, Window,
+                                           FactorGrid, PriceGrid, result, StoreFirst);
+  Mean = result.Mean;
+  WeightedMean = result.WeightedMean;
 }
 
 void ComputeLandSamplePrices(IMarketItemWindow &Window, IMarketGrid &FactorGrid, IMarketGrid &PriceGrid, double &Mean,
                              double &WeightedMean, bool StoreFirst) {
-  const QString caption = ResourceText(kLandValueCaptionText);
-  ComputeSamplePrices<TLandComparisonData>(&caption, {ReadLandComparisonData, AdjustedLandSamplePrice}, Window,
-                                           FactorGrid, PriceGrid, Mean, WeightedMean, StoreFirst);
+  TMarketEvaluation result;
+  ComputeMarketSamplePrices(kMarketLandKind, Window, FactorGrid, PriceGrid, result, StoreFirst);
+  Mean = result.Mean;
+  WeightedMean = result.WeightedMean;
 }

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <vector>
 
 class TVAIOEngine;
 
@@ -67,7 +68,8 @@ public:
 };
 
 // What one item table, the valued property's or a sample's, gives the
-// evaluation. Of the two flags only the valued property's count.
+// evaluation. The two switches are the valued property's: its table alone is
+// read for them.
 struct TBuildingComparisonData {
   double Measures[4] = {}; // usable area, built-up area, floor area, enclosed volume
   int MeasureChoice = 0;   // which of them a sample is compared by
@@ -97,8 +99,9 @@ struct TFlatComparisonData {
   bool DetailedComparison = false;
 };
 
-// Read the current table of Engine. The building and flat readers raise the
-// engine's "Not found" when the chosen measure is missing.
+// Read the current table of Engine, without the switches. The building and
+// flat readers raise the engine's "Not found" when the chosen measure is
+// missing.
 TBuildingComparisonData ReadBuildingComparisonData(TVAIOEngine &Engine);
 TLandComparisonData ReadLandComparisonData(TVAIOEngine &Engine);
 TFlatComparisonData ReadFlatComparisonData(TVAIOEngine &Engine);
@@ -124,6 +127,36 @@ double AdjustedFlatSamplePrice(const IMarketGrid &FactorGrid, int Col, const TFl
 // factor coefficient, or no value above 0); such a sample is left out of
 // both means.
 inline constexpr const char *kUnpricedSampleMark = "(nelze ocenit)";
+
+// " (-)" for a value more than 10 % from the mean, " (-) (!)" for more than
+// 15 %, else empty.
+QString DeviationMarks(double Value, double Mean);
+
+// One line of an item's sample list as the evaluation found it.
+struct TMarketSampleResult {
+  int TableId = -1;
+  QString Name;
+  bool TableFound = false;
+  int Column = -1;              // of both grids; -1 when the factor grid has none for it
+  double FactorCoefficient = 1; // as applied, not rounded
+  double Value = 0;             // the valued property's value by this sample
+  bool Priced = false;          // counted in the means
+  int Weight = 1;
+  QString Marks; // DeviationMarks of a priced sample
+};
+struct TMarketEvaluation {
+  std::vector<TMarketSampleResult> Samples; // in the order of the list
+  double Mean = 0;
+  double WeightedMean = 0;
+  int PricedCount = 0;
+};
+
+// The evaluation of an item of ItemKind (1080, 1082, 1084, 1086 or 1088);
+// the functions below are its forms for the windows. The factors of a usual
+// rent always count; those of a market value, in a broker's opinion, only
+// in a detailed comparison.
+void ComputeMarketSamplePrices(int ItemKind, IMarketItemWindow &Window, IMarketGrid &FactorGrid, IMarketGrid &PriceGrid,
+                               TMarketEvaluation &Result, bool StoreFirst);
 
 // Evaluates the samples of the window's item: writes each sample's price into
 // its column of the price strip, marks the prices more than 10 % "(-)" and

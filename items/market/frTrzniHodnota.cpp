@@ -3,7 +3,7 @@
 #include "engine/market/uTrzniHodnota.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uKomentarOkno.h"
-#include "persistence/layout/uTrzniVynosyRozvrzeni.h"
+#include "persistence/layout/uTrzniHodnotaRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
 #include "ui/controls/uComboBoxV.h"

@@ -14,6 +14,7 @@
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "persistence/layout/uTrzniVynosyRozvrzeni.h"
+#include "persistence/layout/uTrzniRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -98,6 +99,16 @@ constexpr int kEkonomickeNajemneKinds[] = {kEconomicRentKind};
 constexpr int kJinyPozemekKinds[] = {kOtherLandKind};
 constexpr int kJinyPozemek2Kinds[] = {kOtherLandByIndexKind};
 constexpr int kVodniPlochaKinds[] = {kWaterAreaLandKind};
+constexpr int kStavbaTrzniKinds[] = {kMarketRealEstateKind};
+constexpr int kStavbaTrzniVzorekKinds[] = {kMarketRealEstateSampleKind};
+constexpr int kPozemekTrzniKinds[] = {kMarketLandKind};
+constexpr int kPozemekTrzniVzorekKinds[] = {kMarketLandSampleKind};
+constexpr int kBytTrzniKinds[] = {kMarketFlatKind};
+constexpr int kBytTrzniVzorekKinds[] = {kMarketFlatSampleKind};
+constexpr int kBytNajemneKinds[] = {kUsualRentFlatKind};
+constexpr int kBytNajemneVzorekKinds[] = {kUsualRentFlatSampleKind};
+constexpr int kStavbaNajemneKinds[] = {kUsualRentRealEstateKind};
+constexpr int kStavbaNajemneVzorekKinds[] = {kUsualRentRealEstateSampleKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -140,6 +151,17 @@ constexpr TItemLayout kLayouts[] = {
     {"TJinyPozemek", kJinyPozemekKinds, TJinyPozemekRozvrzeni::Polozky},
     {"TJinyPozemek2", kJinyPozemek2Kinds, TJinyPozemek2Rozvrzeni::Polozky},
     {"TVodniPlocha", kVodniPlochaKinds, TVodniPlochaRozvrzeni::Polozky},
+    // A comparison class's main table, then its samples' tables.
+    {"TStavbaTrzniPorovnavaci", kStavbaTrzniKinds, TStavbaTrzniPorovnavaciRozvrzeni::Polozky},
+    {"TStavbaTrzniPorovnavaci", kStavbaTrzniVzorekKinds, TStavbaTrzniPorovnavaciRozvrzeni::Vzorek},
+    {"TPozemekTrzniPorovnavaci", kPozemekTrzniKinds, TPozemekTrzniPorovnavaciRozvrzeni::Polozky},
+    {"TPozemekTrzniPorovnavaci", kPozemekTrzniVzorekKinds, TPozemekTrzniPorovnavaciRozvrzeni::Vzorek},
+    {"TBytTrzniPorovnavaci", kBytTrzniKinds, TBytTrzniPorovnavaciRozvrzeni::Polozky},
+    {"TBytTrzniPorovnavaci", kBytTrzniVzorekKinds, TBytTrzniPorovnavaciRozvrzeni::Vzorek},
+    {"TBytObvykleNajemne", kBytNajemneKinds, TBytObvykleNajemneRozvrzeni::Polozky},
+    {"TBytObvykleNajemne", kBytNajemneVzorekKinds, TBytObvykleNajemneRozvrzeni::Vzorek},
+    {"TStavbaObvykleNajemne", kStavbaNajemneKinds, TStavbaObvykleNajemneRozvrzeni::Polozky},
+    {"TStavbaObvykleNajemne", kStavbaNajemneVzorekKinds, TStavbaObvykleNajemneRozvrzeni::Vzorek},
 };
 
 } // namespace

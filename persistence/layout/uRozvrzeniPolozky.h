@@ -159,7 +159,9 @@ struct TItemLayout {
   std::span<const TLayoutEntry> Entries;
 };
 // The layouts the program has, and the one of an item kind (null for a kind
-// without one).
+// without one). A class whose item has tables of a second kind (the samples
+// of a market comparison) has a second layout for them, listed after its
+// main one; the layout of the class is the main one.
 std::span<const TItemLayout> ItemLayouts();
 const TItemLayout *ItemLayoutOfKind(int Kind);
 const TItemLayout *ItemLayoutOfClass(std::string_view ClassName);

@@ -5,18 +5,8 @@
 // that their windows share.
 
 #include "persistence/layout/uRamceRozvrzeni.h"
+#include "persistence/layout/uTrzniHodnotaRozvrzeni.h"
 
-// The market value frame (TTrzniHodnota): the rounding step (text, index and
-// code; an item without it keeps the typed value), the value and its comment.
-struct TTrzniHodnotaRozvrzeni {
-  static constexpr TLayoutEntry Operace = {
-      .Ident = kValueRoundingIdent, .Form = TStoredForm::Custom, .DefaultInteger = -1, .DefaultNumber = -1};
-  static constexpr TLayoutEntry Hodnota = NumberEntry(kPriceIdent, "0", 0);
-  static constexpr TLayoutEntry Komentar = StringFieldEntry(kValueCommentIdent);
-  // The economic rent keeps the frame's value and comment under these.
-  static constexpr TLayoutEntry HodnotaNajemneho = NumberEntry(kAnnualRentIdent, "0", 0);
-  static constexpr TLayoutEntry KomentarNajemneho = StringFieldEntry(kRentNoteIdent);
-};
 
 // The owner costs frame (TUdrzovaciNaklady). A cost with a unit keeps its
 // text, its number and the unit's index (0 crowns, 1 per cent) under one id.

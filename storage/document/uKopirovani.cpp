@@ -6,8 +6,10 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QtEndian>
@@ -40,6 +42,20 @@ void OpenAt(int position) {
 }
 
 int SectionOfCurrentTable() { return Engine().ReadInteger(kItemSectionIdent, -1); }
+
+// A comparison item's factor grid holds, above each sample's column, the id
+// of that sample's table; the copies of the samples have ids of their own,
+// and the columns follow them by id, never by their order.
+void RetieSampleColumns(TVAIOEngine &engine, const std::unordered_map<int, int> &newIds) {
+  if (!IsMarketComparisonKind(engine.TableTag()) || newIds.empty())
+    return;
+  const int cols = StoredListCount(engine, kPriceFactorsTableIdent, 0, 1, -1);
+  for (int c = 2; c < cols; c += 2) {
+    const auto it = newIds.find(int(engine.ReadDouble(kPriceFactorsTableIdent, -1, c, 0)));
+    if (it != newIds.end())
+      engine.WriteDouble(kPriceFactorsTableIdent, it->second, c, 0);
+  }
+}
 
 // The used bytes of the current table.
 QByteArray CurrentContent() {
@@ -210,12 +226,16 @@ void CopyItemTables(int Position, int TargetSection, TStringList &NewItems) {
     const int extra = ReadStringsFromTable(engine, kItemReferencesIdent, list);
     if (list.IsEmpty())
       continue;
+    std::unordered_map<int, int> newIds;
     for (int i = 0; i < list.Count() && size_t(i) < copy.Referenced.size(); ++i) {
       const auto it = newIdOfSource.find(copy.Referenced[size_t(i)]);
-      if (it != newIdOfSource.end())
+      if (it != newIdOfSource.end()) {
+        newIds.emplace(list.Objects(i), it->second);
         list.SetObject(i, it->second);
+      }
     }
     WriteStringsToTable(engine, kItemReferencesIdent, list, extra);
+    RetieSampleColumns(engine, newIds);
     engine.WriteTable(position);
     NewItems.SetObject(copy.Line, position);
   }
@@ -259,6 +279,7 @@ void CopySectionItems(int SourceSection, int TargetSection) {
     const QString name = engine.ReadText(kItemNameIdent, QString());
     TStringList list;
     ReadStringsFromTable(engine, kItemReferencesIdent, list);
+    std::unordered_map<int, int> newIds;
     for (int i = 0; i < list.Count(); ++i) {
       const int value = list.Objects(i);
       if (!bySourcePosition.contains(engine.FindTableByID(value)))
@@ -267,6 +288,7 @@ void CopySectionItems(int SourceSection, int TargetSection) {
           std::find_if(map.begin(), map.end(), [value](const TPrevod &q) { return q.PuvodniID == value; });
       if (match != map.end()) {
         engine.WriteInteger(kItemReferencesIdent, match->NoveID, 0, i);
+        newIds.emplace(value, match->NoveID);
       } else {
         engine.WriteInteger(kItemReferencesIdent, -1, 0, i);
         ShowMessageDlg(QStringLiteral("\rPoložka \"") + name +
@@ -274,6 +296,7 @@ void CopySectionItems(int SourceSection, int TargetSection) {
                        mtWarning, MsgButtons({mbOK}));
       }
     }
+    RetieSampleColumns(engine, newIds);
     engine.WriteTable(p.Kde);
   }
 }
@@ -342,6 +365,7 @@ void PasteItemFromClipboard(const QByteArray &Data, int TargetSection, TStringLi
     OpenAt(item.NoveKde);
     TStringList list;
     const int extra = ReadStringsFromTable(engine, kItemReferencesIdent, list);
+    std::unordered_map<int, int> newIds;
     for (int i = 0; i < list.Count(); ++i) {
       const int value = list.Objects(i);
       if (!IsItemRefSet(value))
@@ -352,6 +376,7 @@ void PasteItemFromClipboard(const QByteArray &Data, int TargetSection, TStringLi
                                                   [value](const TPolozkaKonverze &p) { return p.DBID == value; });
       if (match != pasted.end()) {
         list.SetObject(i, match->NoveDBID);
+        newIds.emplace(value, match->NoveDBID);
       } else {
         list.SetObject(i, -1);
         flags |= vvNeprepojenyOdkaz;
@@ -359,6 +384,7 @@ void PasteItemFromClipboard(const QByteArray &Data, int TargetSection, TStringLi
     }
     if (!list.IsEmpty()) {
       WriteStringsToTable(engine, kItemReferencesIdent, list, extra);
+      RetieSampleColumns(engine, newIds);
       engine.WriteTable(item.NoveKde);
     }
     NewItems.AddObject(item.Nazev, item.NoveKde);

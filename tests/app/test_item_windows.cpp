@@ -10,6 +10,7 @@
 #include "decree/uIdPredpisu.h"
 #include "items/frames/frKiBox.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/market/uTrzniPorovnavaci.h"
 #include "items/summary/uObecne.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
@@ -399,6 +400,28 @@ TEST_F(EveryItemWindow, EveryLayoutIsSound) {
   ASSERT_FALSE(named.isEmpty()) << VALMIRA_IDENT_HEADER;
   for (const TRegisteredItemWindow &registered : RegisteredItemWindows())
     EXPECT_EQ(Listed(LayoutProblems(registered, named)), "") << registered.ClassName.toStdString();
+}
+
+// A market comparison keeps its active sample in a table of the sample
+// kind: those fields are the layout of that kind, and each has a sample.
+TEST_F(EveryItemWindow, EverySampleTableIsTheLayoutOfTheSampleKind) {
+  const QSet<int> named = NamedIdents();
+  int classes = 0;
+  for (const TRegisteredItemWindow &registered : RegisteredItemWindows()) {
+    const std::unique_ptr<IItemWindow> window = registered.Create();
+    const auto *market = dynamic_cast<const TOknoTrzniPorovnavaci *>(window.get());
+    if (!market)
+      continue;
+    ++classes;
+    SCOPED_TRACE(registered.ClassName.toStdString());
+    const TItemLayout *layout = ItemLayoutOfKind(market->Clen().DruhVzorku);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(QString::fromLatin1(layout->ClassName), registered.ClassName);
+    const TFieldDescriptor &fields = market->PoleVzorku();
+    EXPECT_EQ(Listed(UnlikeTheLayout(fields, layout->Entries)), "");
+    EXPECT_EQ(Listed(EntriesWithoutSample(fields) + SharedCells(fields) + UnnamedIdents(fields, named)), "");
+  }
+  EXPECT_EQ(classes, 5);
 }
 
 // For every kind of a class: a window opened for it.

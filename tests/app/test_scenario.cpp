@@ -28,6 +28,9 @@
 #include "items/land/uJednotkaSH.h"
 #include "items/land/uStavbaSH.h"
 #include "items/land/uUrbanizovany.h"
+#include "items/market/frTrzniHodnota.h"
+#include "items/market/frTrzniPorovnavaci.h"
+#include "items/market/uTrzniPorovnavaci.h"
 #include "items/summary/uObecne.h"
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
@@ -41,6 +44,7 @@
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/RaisedMessage.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"
 #include "ui/controls/uEditV.h"
@@ -684,6 +688,99 @@ TEST_F(ScenarSmerneHodnoty, StavbaAJednotkaAzDoPdf) {
                                    "domě\" (vyhláška č. 419/2013 Sb., příloha č. 2) nejsou v programu k dispozici !"));
   Krabice("report stopped");
 
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("Chcete uložit rozpracovaný projekt posudku")});
+}
+
+// A market valuation of a house by comparison with three samples: New with
+// the market methodology chosen in the properties, the house and its
+// samples entered in the comparison window, priced in the tree, the report
+// generated and printed to PDF.
+TEST_F(Scenar, TrzniOceneniDomuPorovnanimAzDoPdf) {
+  Dialogy.Expect<TNastaveni>([this](TNastaveni &d) {
+    Napis(d.edDatum, Den(kDatumOceneni));
+    d.cbMetodika->setCurrentIndex(ComboIndexOfObject(*d.cbMetodika, dpTrzni));
+    d.cbMetodikaChanged();
+    // A market valuation does not ask for the location.
+    d.btZavrit->click();
+  });
+  Okno->meNovyClick();
+  ASSERT_TRUE(Dialogy.AllShown());
+  Usadit();
+  Krabice("New");
+  ASSERT_EQ(CurrentDocumentType, dpTrzni);
+
+  NovaPolozka(kMarketRealEstateKind);
+  Krabice("comparison window");
+  auto *w = OknoPolozky<TStavbaTrzniPorovnavaci>();
+  ASSERT_NE(w, nullptr) << "the comparison window opens";
+  const QString nazev = QStringLiteral("1. Rodinný dům č. p. 12");
+  Napis(w->edNazev, nazev);
+  Napis(w->Stavba->edUP, QStringLiteral("120"));
+  w->PopisPolozky->edPopis->setPlainText(QStringLiteral("Rodinný dům se zahradou v klidné části obce."));
+  // Price, adjustment, usable area, weight and the first factor of each sample.
+  const struct {
+    const char *Nazev;
+    const char *Cena;
+    const char *Uprava;
+    const char *Plocha;
+    int Vaha;
+    double Faktor;
+  } vzorky[] = {{"Dům Lhota", "3000000", "0", "100", 0, 10},
+                {"Dům Zátiší", "3600000", "-5", "130", 1, 0},
+                {"Dům U Lesa", "2900000", "0", "110", 2, -5}};
+  for (const auto &v : vzorky) {
+    w->PridejVzorek(QString::fromUtf8(v.Nazev));
+    w->PageControl1->setCurrentWidget(w->tsVzorek);
+    Usadit();
+    Napis(w->edNabidkovaCena, QString::fromLatin1(v.Cena));
+    Napis(w->edUprava, QString::fromLatin1(v.Uprava));
+    Napis(w->VzorekDum->edUP, QString::fromLatin1(v.Plocha));
+    w->cbVaha->setCurrentIndex(v.Vaha);
+    TStringGridV *g = w->TabulkaFaktory->sgTabulka;
+    const int sloupec = w->SloupecVzorku(w->AktivniVzorek());
+    g->SetCells(sloupec, 1, QString::number(v.Faktor));
+    g->SetValues(sloupec, 1, v.Faktor);
+    w->PopisVzorku->edPopis->setPlainText(QStringLiteral("Vzorek %1.").arg(QString::fromUtf8(v.Nazev)));
+  }
+  w->CenyVzorku(true);
+  // By hand: 3 000 000 / 100 x 120 / 1.10 = 3 272 727; 3 600 000 x 0.95 / 130
+  // x 120 = 3 156 923; 2 900 000 / 110 x 120 / 0.95 = 3 330 144; weighted
+  // (1, 2, 3) 19 577 005 / 6 = 3 262 834, to tens of thousands 3 260 000.
+  EXPECT_EQ(w->Prumer(), 3253265);
+  EXPECT_EQ(w->VazenyPrumer(), 3262834);
+  EXPECT_EQ(w->TrzniHodnota->edHodnota->Value, 3260000);
+  for (int i = 0; i < w->PageControl1->count(); ++i) {
+    w->PageControl1->setCurrentIndex(i);
+    Usadit();
+    Obrazek(*Okno, QStringLiteral("trh_okno_%1.png").arg(i));
+  }
+  w->PageControl1->setCurrentIndex(0);
+  Zavri(w);
+  Krabice("comparison entered");
+  ZadnaChyba("comparison entered");
+  EXPECT_EQ(CenaVeStromu(nazev), QStringLiteral("3 260 000,- Kč"));
+
+  TREText *posudek = ZobrazPosudek();
+  ASSERT_NE(posudek, nullptr);
+  Obrazek(*Okno, QStringLiteral("trh_posudek.png"));
+  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+  for (const QString &ocekavane :
+       {nazev, QStringLiteral("Dům Zátiší"), QStringLiteral("3 272 727"), QStringLiteral("3 156 923"),
+        QStringLiteral("3 330 144"), QStringLiteral("3 262 834"), QStringLiteral("3 260 000")})
+    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  if (const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES"); !slozka.isEmpty()) {
+    QFile::remove(QDir(slozka).filePath(QStringLiteral("trh.pdf")));
+    QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("trh.pdf")));
+  }
+  for (const QString &ocekavane :
+       {nazev, QStringLiteral("Dům U Lesa"), QStringLiteral("3 330 144"), QStringLiteral("3 260 000")})
+    EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
   UI.Answer({mrNo});
   Okno->meZavritClick();
   Krabice("end", {QStringLiteral("Chcete uložit rozpracovaný projekt posudku")});

@@ -556,6 +556,35 @@ TEST_F(SampleEvaluation, BrokersOpinionCountsTheFactorsOnlyInADetailedComparison
   }
 }
 
+// The usual-rent windows show their factors without a box to switch them
+// off, so a broker's opinion must not drop them silently.
+TEST_F(SampleEvaluation, UsualRentCountsTheFactorsAlsoInABrokersOpinion) {
+  struct TCase {
+    int ItemKind;
+    std::uint8_t Kind;
+    double Expected;
+  };
+  const TCase cases[] = {{1088, 1, 125'000}, {1086, 1, 125'000}, {1080, 0, 100'000}, {1084, 0, 100'000}};
+  Document.DocumentType(dpMakler);
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.ItemKind);
+    Samples.clear();
+    Columns.clear();
+    ItemKind = c.ItemKind;
+    SampleKind = c.ItemKind + 1;
+    Sample(Priced(100'000));
+    Subject(TItem{});
+    Adjust(0, 33, -20);
+    Compute(c.Kind);
+    EXPECT_EQ(PriceValue(0), c.Expected);
+    TMarketEvaluation result;
+    ComputeMarketSamplePrices(c.ItemKind, Window, Factors->Cells, Prices->Cells, result, false);
+    ASSERT_EQ(result.Samples.size(), 1u);
+    EXPECT_EQ(result.Samples[0].Value, c.Expected);
+    EXPECT_DOUBLE_EQ(result.Samples[0].FactorCoefficient, c.Expected == 100'000 ? 1.0 : 0.8);
+  }
+}
+
 TEST_F(SampleEvaluation, BuildingLandValueIsTakenOffOnlyWithTheSubjectsFlag) {
   TItem s = Priced(1'000'000);
   // 100.004 m2 rounds to 100 m2 at 1 234.4 Kč/m2: 123 440; the row without

@@ -11,6 +11,7 @@
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/land/uZemedelskyPozemek.h"
 #include "engine/market/uTrzniVynosy.h"
+#include "engine/market/uTrzniPorovnani.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRekapitulace.h"
@@ -38,6 +39,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/engine/buildings/BuildingItems.h"
+#include "tests/engine/market/MarketTestSupport.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/CostBuildingTables.h"
 #include "tests/support/DataFile.h"
@@ -1157,3 +1159,54 @@ TEST_F(WriterReadsTest, TextPartsAreReadByTheirLayout) {
 }
 
 } // namespace
+
+// Each comparison kind in a market valuation and in a broker's opinion, with
+// and without the detailed comparison: the reads of the item's table against
+// its layout, and those of a sample's table against the samples' layout.
+TEST_F(WriterReadsTest, MarketComparisonWritersReadTheirLayouts) {
+  RegisterMarketComparisonWriters();
+  const std::vector<TMarketFactor> factors{{1, "Situace na trhu", 10}, {3, "Stav", 33}};
+  TMarketSample offered;
+  offered.Name = QStringLiteral("A");
+  offered.Price = 3'000'000;
+  offered.Usable = offered.BuiltUp = offered.Floor = offered.Volume = 100;
+  offered.Factors = {5, -5};
+  offered.Plots = {{1000, 400}};
+  offered.SaleDate = 41699;
+  TMarketSample realised = offered;
+  realised.Name = QStringLiteral("B");
+  realised.Label.reset();
+  realised.Source = 0;
+  TMarketSubject subject;
+  subject.Usable = subject.BuiltUp = subject.Floor = subject.Volume = 90;
+  subject.Plots = {{1200, 500}};
+  subject.Estimate = 2'500'000;
+  for (const int kind :
+       {kMarketRealEstateKind, kMarketLandKind, kMarketFlatKind, kUsualRentFlatKind, kUsualRentRealEstateKind}) {
+    SCOPED_TRACE(kind);
+    std::vector<TRecordedRead> itemReads, sampleReads;
+    for (const int type : {dpTrzni, dpMakler})
+      for (const bool detailed : {false, true}) {
+        Document.DocumentType(type);
+        subject.Detailed = detailed;
+        const TMarketItem item = WriteMarketItem(*builder, kind, subject, factors, {offered, realised});
+        for (const int traced : {DM->IOEngine.ReadTableID(item.Position), item.SampleIds[1]}) {
+          TScriptedUserInterface ui;
+          const TReadTraceGuard trace(traced);
+          CenaPolozkyTrzni(item.Position, kind);
+          Taken();
+          auto &reads = traced == item.SampleIds[1] ? sampleReads : itemReads;
+          reads.insert(reads.end(), TracedReads.begin(), TracedReads.end());
+        }
+      }
+    // The writers got to the estimate and to the sample's price.
+    EXPECT_TRUE(std::any_of(itemReads.begin(), itemReads.end(),
+                            [](const TRecordedRead &r) { return r.Ident == kOwnershipShareIdent; }));
+    EXPECT_TRUE(std::any_of(sampleReads.begin(), sampleReads.end(),
+                            [](const TRecordedRead &r) { return r.Ident == kSampleSourceIdent; }));
+    const QStringList items = LayoutMismatches(*ItemLayoutOfKind(kind), itemReads);
+    EXPECT_TRUE(items.isEmpty()) << items.join('\n').toStdString();
+    const QStringList samples = LayoutMismatches(*ItemLayoutOfKind(kind + 1), sampleReads);
+    EXPECT_TRUE(samples.isEmpty()) << samples.join('\n').toStdString();
+  }
+}

@@ -1,0 +1,12 @@
+#include "items/market/uOknaTrhu.h"
+
+#include "items/market/uTrzniPorovnavaci.h"
+#include "persistence/ItemDescriptor.h"
+
+void RegisterMarketItemWindows() {
+  RegisterItemWindow<TStavbaTrzniPorovnavaci>();
+  RegisterItemWindow<TPozemekTrzniPorovnavaci>();
+  RegisterItemWindow<TBytTrzniPorovnavaci>();
+  RegisterItemWindow<TBytObvykleNajemne>();
+  RegisterItemWindow<TStavbaObvykleNajemne>();
+}
