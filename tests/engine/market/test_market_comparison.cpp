@@ -625,3 +625,38 @@ TEST_F(MarketComparisonTest, PortalDeclarationsFollowTheIdentification) {
             QByteArray("{\\trowd\\cellx3000\\cellx") +
                 QByteArray::number(CmToTwips(21.0 - LeftMarginCm - RightMarginCm)) + " a\\cell b\\cell\\row}");
 }
+
+// The active sample's table gone when the window stores: a new table takes
+// its place in the list and in the factor columns, so that its values are
+// stored and the sample stays in the comparison.
+TEST_F(MarketComparisonTest, AGoneSampleTableIsRecreatedForTheStore) {
+  const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {2, 1, 0});
+  TVAIOEngine &e = dm.IOEngine;
+  const int oldId = SampleIds[1];
+  e.DeleteTable(e.FindTableByID(oldId));
+  int newId = -1;
+  const int position = RecreateSampleTable(item, oldId, kMarketFlatSampleKind, newId);
+  ASSERT_GE(position, 0);
+  EXPECT_NE(newId, oldId);
+  EXPECT_EQ(e.ReadTableTag(position), kMarketFlatSampleKind);
+
+  int id = 0, next = 0;
+  e.OpenTable(item, id, next);
+  TStringList list;
+  ReadStringsFromTable(e, kItemReferencesIdent, list);
+  EXPECT_EQ(list.Objects(0), SampleIds[0]);
+  EXPECT_EQ(list.Objects(1), newId);
+  EXPECT_EQ(e.ReadDouble(kPriceFactorsTableIdent, 0, 4, 0), newId) << "B's column, the second";
+
+  // What the window then stores into it.
+  e.OpenTable(position, id, next);
+  e.WriteText(kItemNameIdent, QStringLiteral("B"));
+  e.WriteDouble(kPriceIdent, 3'000'000);
+  for (const int ident : {kUsableAreaTableIdent, kFloorAreaTableIdent})
+    e.WriteDouble(ident, 60, -1, 0);
+  e.WriteInteger(kMeasureChoiceIdent, 0);
+  int at = position;
+  e.WriteTable(at);
+  const TMarketEstimate estimate = EstimateStoredMarketItem(item, kMarketFlatKind);
+  EXPECT_EQ(Values(estimate), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
+}
