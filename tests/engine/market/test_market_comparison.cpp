@@ -10,7 +10,10 @@
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/market/MarketTestSupport.h"
+#include "ui/rtf/uRtf.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -619,6 +622,17 @@ TEST_F(MarketComparisonTest, PortalDeclarationsFollowTheIdentification) {
   Taken();
   WritePortalDeclarations(QStringLiteral("reality.example"));
   EXPECT_TRUE(Taken().isEmpty()) << "no portal set, none matches";
+
+  // The declaration takes the document's font, sized by its scale for Times New Roman.
+  DocumentFontName = QStringLiteral("Times New Roman");
+  DocumentFontSize = 12;
+  const QByteArray declaration = PreparePortalDeclaration("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Souhlas\\par}");
+  QTextDocument read;
+  ASSERT_TRUE(ReadRtf(declaration, read));
+  const QTextFragment text = read.begin().begin().fragment();
+  EXPECT_EQ(text.text(), QStringLiteral("Souhlas"));
+  EXPECT_EQ(text.charFormat().fontFamilies().toStringList(), QStringList{QStringLiteral("Times New Roman")});
+  EXPECT_EQ(text.charFormat().fontPointSize(), 12) << "10 points scaled for a 12-point document";
 
   // Wide table cells are fitted to the page's text width; narrow ones stay.
   EXPECT_EQ(PreparePortalDeclaration("{\\trowd\\cellx3000\\cellx9000 a\\cell b\\cell\\row}"),
