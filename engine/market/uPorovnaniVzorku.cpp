@@ -19,8 +19,12 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
+#include "ui/rtf/uRtf.h"
 
 #include <QDate>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -392,8 +396,37 @@ void WritePortalDeclarations(const QString &Identification) {
     Line(QStringLiteral("<%prohlaseniportald%>"));
 }
 
+namespace {
+
+// The declaration in the document's font; with Times New Roman every size
+// as that font's scale gives it. A text that cannot be read stays as it is.
+QByteArray InDocumentFont(const QByteArray &Rtf) {
+  QTextDocument document;
+  if (Rtf.isEmpty() || !ReadRtf(Rtf, document))
+    return Rtf;
+  QTextCursor all(&document);
+  all.select(QTextCursor::Document);
+  QTextCharFormat face;
+  face.setFontFamilies({DocumentFontName});
+  all.mergeCharFormat(face);
+  if (DocumentFontName.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0)
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        QTextCursor run(&document);
+        run.setPosition(fragment.position());
+        run.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        QTextCharFormat size;
+        size.setFontPointSize(ScaleForFontSize(int(std::lround(fragment.charFormat().fontPointSize()))));
+        run.mergeCharFormat(size);
+      }
+  return WriteRtf(document);
+}
+
+} // namespace
+
 QByteArray PreparePortalDeclaration(const QByteArray &Rtf) {
-  QByteArray text = Rtf;
+  QByteArray text = InDocumentFont(Rtf);
   const int width = ReportWindow ? ReportWindow->PageTextWidthTwips() : CmToTwips(21.0 - LeftMarginCm - RightMarginCm);
   static const QByteArray kCellX = QByteArrayLiteral("\\cellx");
   for (int at = FindRtfControlWord(kCellX, text, 1, -1); at > 0; at = FindRtfControlWord(kCellX, text, at + 1, -1))

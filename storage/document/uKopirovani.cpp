@@ -241,6 +241,28 @@ void CopyItemTables(int Position, int TargetSection, TStringList &NewItems) {
   }
 }
 
+int RecreateSampleTable(int ItemPosition, int OldId, int SampleKind, int &NewId) {
+  TVAIOEngine &engine = Engine();
+  OpenAt(ItemPosition);
+  const int section = SectionOfCurrentTable();
+  TStringList list;
+  const int extra = ReadStringsFromTable(engine, kItemReferencesIdent, list);
+  int position = -1;
+  engine.CreateTable(position, NewId, SampleKind);
+  engine.WriteInteger(kItemSectionIdent, section);
+  engine.WriteTable(position);
+
+  OpenAt(ItemPosition);
+  for (int i = 0; i < list.Count(); ++i)
+    if (list.Objects(i) == OldId)
+      list.SetObject(i, NewId);
+  WriteStringsToTable(engine, kItemReferencesIdent, list, extra);
+  RetieSampleColumns(engine, {{OldId, NewId}});
+  int at = ItemPosition;
+  engine.WriteTable(at);
+  return engine.FindTableByID(NewId);
+}
+
 void CopySectionItems(int SourceSection, int TargetSection) {
   TBusyCursor hourGlass;
   TVAIOEngine &engine = Engine();

@@ -51,6 +51,14 @@ enum TVarovaniVlozeni : unsigned {
 Q_DECLARE_FLAGS(TVarovaniVlozeniSet, TVarovaniVlozeni)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TVarovaniVlozeniSet)
 
+// The active sample of the comparison item at ItemPosition whose table (id
+// OldId) has gone, so that storing the window keeps it: a new table of
+// SampleKind in the item's section, written at once, to which the item's
+// stored sample list and factor column are tied. Returns the new table's
+// position; NewId its id. The window ties its own list line and column to
+// NewId as well before it stores.
+int RecreateSampleTable(int ItemPosition, int OldId, int SampleKind, int &NewId);
+
 // Copies the item at Position and the items of its section that it
 // references (each once, however often it is referenced) into TargetSection.
 // NewItems gets one line per new table: its name, its final position as the

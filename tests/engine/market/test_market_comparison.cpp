@@ -10,7 +10,10 @@
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/market/MarketTestSupport.h"
+#include "ui/rtf/uRtf.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -620,8 +623,54 @@ TEST_F(MarketComparisonTest, PortalDeclarationsFollowTheIdentification) {
   WritePortalDeclarations(QStringLiteral("reality.example"));
   EXPECT_TRUE(Taken().isEmpty()) << "no portal set, none matches";
 
+  // The declaration takes the document's font, sized by its scale for Times New Roman.
+  DocumentFontName = QStringLiteral("Times New Roman");
+  DocumentFontSize = 12;
+  const QByteArray declaration = PreparePortalDeclaration("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Souhlas\\par}");
+  QTextDocument read;
+  ASSERT_TRUE(ReadRtf(declaration, read));
+  const QTextFragment text = read.begin().begin().fragment();
+  EXPECT_EQ(text.text(), QStringLiteral("Souhlas"));
+  EXPECT_EQ(text.charFormat().fontFamilies().toStringList(), QStringList{QStringLiteral("Times New Roman")});
+  EXPECT_EQ(text.charFormat().fontPointSize(), 12) << "10 points scaled for a 12-point document";
+
   // Wide table cells are fitted to the page's text width; narrow ones stay.
   EXPECT_EQ(PreparePortalDeclaration("{\\trowd\\cellx3000\\cellx9000 a\\cell b\\cell\\row}"),
             QByteArray("{\\trowd\\cellx3000\\cellx") +
                 QByteArray::number(CmToTwips(21.0 - LeftMarginCm - RightMarginCm)) + " a\\cell b\\cell\\row}");
+}
+
+// The active sample's table gone when the window stores: a new table takes
+// its place in the list and in the factor columns, so that its values are
+// stored and the sample stays in the comparison.
+TEST_F(MarketComparisonTest, AGoneSampleTableIsRecreatedForTheStore) {
+  const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {2, 1, 0});
+  TVAIOEngine &e = dm.IOEngine;
+  const int oldId = SampleIds[1];
+  e.DeleteTable(e.FindTableByID(oldId));
+  int newId = -1;
+  const int position = RecreateSampleTable(item, oldId, kMarketFlatSampleKind, newId);
+  ASSERT_GE(position, 0);
+  EXPECT_NE(newId, oldId);
+  EXPECT_EQ(e.ReadTableTag(position), kMarketFlatSampleKind);
+
+  int id = 0, next = 0;
+  e.OpenTable(item, id, next);
+  TStringList list;
+  ReadStringsFromTable(e, kItemReferencesIdent, list);
+  EXPECT_EQ(list.Objects(0), SampleIds[0]);
+  EXPECT_EQ(list.Objects(1), newId);
+  EXPECT_EQ(e.ReadDouble(kPriceFactorsTableIdent, 0, 4, 0), newId) << "B's column, the second";
+
+  // What the window then stores into it.
+  e.OpenTable(position, id, next);
+  e.WriteText(kItemNameIdent, QStringLiteral("B"));
+  e.WriteDouble(kPriceIdent, 3'000'000);
+  for (const int ident : {kUsableAreaTableIdent, kFloorAreaTableIdent})
+    e.WriteDouble(ident, 60, -1, 0);
+  e.WriteInteger(kMeasureChoiceIdent, 0);
+  int at = position;
+  e.WriteTable(at);
+  const TMarketEstimate estimate = EstimateStoredMarketItem(item, kMarketFlatKind);
+  EXPECT_EQ(Values(estimate), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
 }
