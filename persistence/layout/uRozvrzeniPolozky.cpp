@@ -3,6 +3,7 @@
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
+#include "persistence/layout/uLesniPorostRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
@@ -89,6 +90,11 @@ constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
 constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
 constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
 constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
+constexpr int kLes1Kinds[] = {kForestStandKind};
+constexpr int kLes2Kinds[] = {kForestStandOnNonForestLandKind};
+constexpr int kLesniZjedKinds[] = {kForestStandSimplifiedKind};
+constexpr int kLesniZjed2Kinds[] = {kForestStandSimplifiedByTableKind};
+constexpr int kNelesniTrvalyKinds[] = {kNonForestStandKind, kNonForestPermanentStandKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -124,6 +130,11 @@ constexpr TItemLayout kLayouts[] = {
     {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
     {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
     {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
+    {"TLes1", kLes1Kinds, TLes1Rozvrzeni::Polozky},
+    {"TLes2", kLes2Kinds, TLes2Rozvrzeni::Polozky},
+    {"TLesniZjed", kLesniZjedKinds, TLesniZjedRozvrzeni::Polozky},
+    {"TLesniZjed2", kLesniZjed2Kinds, TLesniZjed2Rozvrzeni::Polozky},
+    {"TNelesniTrvaly", kNelesniTrvalyKinds, TNelesniTrvalyRozvrzeni::Polozky},
 };
 
 } // namespace

@@ -16,10 +16,12 @@
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
+#include "engine/vegetation/uVegetace.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
+#include "persistence/layout/uLesniPorostRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
@@ -842,6 +844,94 @@ TEST_F(WriterReadsTest, ForestLandWriterReadsItsLayout) {
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// A forest stand on forest land in the official valuation of three decree
+// periods and under the state-property procedures.
+TEST_F(WriterReadsTest, ForestStandWriterReadsItsLayout) {
+  using L = TLes1Rozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kForestStandKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree127of1999, dpUredni},
+               {kDecree3of2008, dpUredni},
+               {kDecree199of2014, dpUredni},
+               {kPrinciples1May2008, dpMajetekStatu}};
+  RegisterVegetationItemWriters();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    Document.DocumentType(c.Type);
+    TTableBuilder t = builder->Table(kForestStandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Porost"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecSkupina] = {QStringLiteral("smrk"), 0};
+    grid[1][L::kSloupecDrevina] = {QStringLiteral("smrk ztepilý"), 0};
+    grid[1][L::kSloupecStari] = {QStringLiteral("50"), 50};
+    grid[1][L::kSloupecBonita] = {QStringLiteral("1"), 1};
+    grid[1][L::kSloupecZakmeneni] = {QStringLiteral("1"), 1};
+    grid[1][L::kSloupecObmyti] = {QStringLiteral("100"), 100};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("2000"), 2000};
+    grid[1][L::kSloupecPodil] = {QStringLiteral("100"), 100};
+    t.Grid(L::Porost.Ident, grid);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kForestStandKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 20u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// A forest stand on other land, also permanent, and under the state-property
+// procedures.
+TEST_F(WriterReadsTest, ForestStandOnOtherLandWriterReadsItsLayout) {
+  using L = TLes2Rozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kForestStandOnNonForestLandKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree173of2000, dpUredni}, {kDecree3of2008, dpUredni}, {kPrinciples1May2008, dpMajetekStatu}};
+  RegisterVegetationItemWriters();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    Document.DocumentType(c.Type);
+    TTableBuilder t = builder->Table(kForestStandOnNonForestLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Porost"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecSkupina] = {QStringLiteral("smrk"), 0};
+    grid[1][L::kSloupecDrevina] = {QStringLiteral("smrk ztepilý"), 0};
+    grid[1][L::kSloupecStari] = {QStringLiteral("45"), 45};
+    grid[1][L::kSloupecBonita] = {QStringLiteral("3"), 3};
+    grid[1][L::kSloupecZakmeneni] = {QStringLiteral("1"), 1};
+    grid[1][L::kSloupecObmyti] = {QStringLiteral("100"), 100};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("1000"), 1000};
+    grid[1][L::kSloupecPodil] = {QStringLiteral("100"), 100};
+    t.Grid(L::Porost.Ident, grid);
+    t.Int(L::Trvaly.Ident, 1);
+    t.Choice(L::Ksv.Ident, {QStringLiteral("3."), 2});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kForestStandOnNonForestLandKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 20u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
