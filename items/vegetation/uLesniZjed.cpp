@@ -4,6 +4,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uPoleParcel.h"
+#include "items/land/uTypyLesa.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
@@ -88,25 +89,9 @@ void TLesniZjed::ZmenaVyhlasky() {
   SynchronizujSLT();
 }
 
-void TLesniZjed::SynchronizujSLT() {
-  const TStringGridV *grid = Tabulka->sgTabulka;
-  const int r = grid->Row();
-  if (r >= 1)
-    SetComboIndexSilently(*cbSLT, cbSLT->findText(grid->Cells(L::kSloupecSLT, r), Qt::MatchExactly));
-}
+void TLesniZjed::SynchronizujSLT() { UkazTypLesa(*cbSLT, *Tabulka->sgTabulka, L::kSloupecSLT); }
 
-void TLesniZjed::NastavCenu(int AR) {
-  TStringGridV *grid = Tabulka->sgTabulka;
-  const int index = cbSLT->currentIndex();
-  if (index < 0)
-    return;
-  grid->SetCells(L::kSloupecSLT, AR, cbSLT->itemText(index));
-  grid->SetValues(L::kSloupecSLT, AR, index);
-  const double cena = ComboObject(*cbSLT, index) / 100.0;
-  grid->SetCells(L::kSloupecCena, AR, FormatNumber(2, true, 2, cena));
-  grid->SetValues(L::kSloupecCena, AR, cena);
-  grid->Repaint();
-}
+void TLesniZjed::NastavCenu(int AR) { NastavTypLesa(*cbSLT, *Tabulka->sgTabulka, L::kSloupecSLT, L::kSloupecCena, AR); }
 
 void TLesniZjed::cbSLTChange() {
   if (Tabulka->sgTabulka->Row() >= 1)
@@ -114,13 +99,7 @@ void TLesniZjed::cbSLTChange() {
 }
 
 void TLesniZjed::cbSLTKeyPress(QChar Key) {
-  const QChar znak = Key.toUpper();
-  SLTStr = znak.isDigit() || SLTStr.size() >= 2 ? QString(znak) : SLTStr + znak;
-  const int index = cbSLT->findText(SLTStr, Qt::MatchContains);
-  if (index >= 0) {
-    SetComboIndexSilently(*cbSLT, index);
-    cbSLTChange();
-  }
+  HledejTypLesa(SLTStr, Key, *cbSLT, [this] { cbSLTChange(); });
 }
 
 TItemDescriptor TLesniZjed::Layout() {

@@ -936,6 +936,78 @@ TEST_F(WriterReadsTest, ForestStandOnOtherLandWriterReadsItsLayout) {
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
+// The simplified methods and the non-forest stand, before and from 441/2013.
+TEST_F(WriterReadsTest, SimplifiedAndNonForestStandWritersReadTheirLayouts) {
+  RegisterVegetationItemWriters();
+  const auto grid = [](int Columns, const std::vector<std::pair<int, TTestCell>> &Cells) {
+    TTestGrid g(2, std::vector<TTestCell>(size_t(Columns)));
+    g[1][0] = {QStringLiteral("1")};
+    for (const auto &[col, cell] : Cells)
+      g[1][size_t(col)] = cell;
+    return g;
+  };
+  const TTestCell smrk{QStringLiteral("smrk"), 0};
+  const TTestCell sto{QStringLiteral("100"), 100};
+  const TTestCell jedna{QStringLiteral("1"), 1};
+  const struct {
+    int Kind;
+    std::function<void(TTableBuilder &)> Fill;
+  } kinds[] = {
+      {kForestStandSimplifiedKind,
+       [&](TTableBuilder &t) {
+         using L = TLesniZjedRozvrzeni;
+         t.Grid(L::Porost.Ident, grid(L::kPocetSloupcu, {{L::kSloupecVek, {QStringLiteral("40"), 40}},
+                                                         {L::kSloupecObmyti, sto},
+                                                         {L::kSloupecSLT, {QStringLiteral("3K"), 0}},
+                                                         {L::kSloupecCena, {QStringLiteral("5"), 5}},
+                                                         {L::kSloupecVymera, sto}}));
+       }},
+      {kForestStandSimplifiedByTableKind,
+       [&](TTableBuilder &t) {
+         using L = TLesniZjed2Rozvrzeni;
+         t.Grid(L::Porost.Ident, grid(L::kPocetSloupcu, {{L::kSloupecSkupina, smrk},
+                                                         {L::kSloupecStari, {QStringLiteral("130"), 130}},
+                                                         {L::kSloupecBonita, jedna},
+                                                         {L::kSloupecZakmeneni, jedna},
+                                                         {L::kSloupecVymera, sto}}));
+       }},
+      {kNonForestStandKind,
+       [&](TTableBuilder &t) {
+         using L = TNelesniTrvalyRozvrzeni;
+         t.Grid(L::Porost.Ident, grid(L::kPocetSloupcu, {{L::kSloupecSkupina, smrk},
+                                                         {L::kSloupecStari, {QStringLiteral("5"), 5}},
+                                                         {L::kSloupecBonita, jedna},
+                                                         {L::kSloupecPokryvnost, jedna},
+                                                         {L::kSloupecObmyti, sto},
+                                                         {L::kSloupecVymera, sto},
+                                                         {L::kSloupecPodil, sto}}));
+         t.Text(L::Ksv.Ident, QStringLiteral("1.")).Int(L::Ksv.Ident, 0).Double(L::Ksv.Ident, 1);
+         t.Text(L::Kz.Ident, QStringLiteral("typ")).Int(L::Kz.Ident, 2);
+         t.Number(L::Poloha.Ident, {QStringLiteral("1"), 1});
+         t.Int(L::Paragraf.Ident, kNonForestPermanentStandKind);
+       }},
+  };
+  for (const auto &k : kinds) {
+    SCOPED_TRACE(k.Kind);
+    const TItemLayout *layout = ItemLayoutOfKind(k.Kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const int decree : {kDecree3of2008, kDecree441of2013}) {
+      Document.Decree(decree);
+      TTableBuilder t = builder->Table(k.Kind);
+      t.Text(kItemNameIdent, QStringLiteral("Porost"));
+      k.Fill(t);
+      t.Number(kOwnershipShareIdent, {QStringLiteral("1/1"), 1});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+      const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), k.Kind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    EXPECT_GT(reads.size(), 10u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
 TEST_F(WriterReadsTest, UncultivatedLandByAveragePriceWriterReadsItsLayout) {
   using L = TZemedelsky3Rozvrzeni;
   const TItemLayout *layout = ItemLayoutOfKind(kUncultivatedLandByAveragePriceKind);
