@@ -16,6 +16,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/PrazdnyStrom.h"
+#include "tests/items/vegetation/VegetationWindowTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -36,56 +37,9 @@
 
 namespace {
 
-class ForestWindowsTest : public ::testing::Test {
+class ForestWindowsTest : public VegetationWindowTest {
 protected:
-  void SetUp() override {
-    DecimalSeparatorChoice = 1;
-    RegisterVegetationItemWindows();
-  }
-  void TearDown() override { Windows.clear(); }
-
-  template <class W> W &Open(int Decree, int Type = dpUredni) {
-    Document.Decree(Decree);
-    Document.DocumentType(Type);
-    auto window = std::make_unique<W>();
-    window->AfterConstruction();
-    window->show();
-    W &w = *window;
-    Windows.push_back(std::move(window));
-    return w;
-  }
-  static TStringGridV &Grid(TTabulka *T) { return *T->sgTabulka; }
-  static void ToRow(TTabulka *T, int R) {
-    Grid(T).SetRow(R);
-    T->PresunPrvky(R);
-  }
-  static void ChooseGroup(TRadkyDrevin &D, int Group) {
-    SetComboIndexSilently(*D.cbSkupina, Group);
-    D.cbSkupinaChanged(true);
-  }
-  static void ChooseSpecies(TRadkyDrevin &D, int Species) {
-    SetComboIndexSilently(*D.cbDrevina, Species);
-    D.cbDrevinaChanged(true);
-  }
-  static void Set(TTabulka *T, int Col, int Row, double V) {
-    Grid(T).SetCells(Col, Row, QString::number(V));
-    Grid(T).SetValues(Col, Row, V);
-  }
-  static void Picture(QWidget &W, const QString &Name) {
-    QApplication::processEvents();
-    const QImage image = W.grab().toImage();
-    EXPECT_GT(image.width(), 500);
-    const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
-    if (!folder.isEmpty()) {
-      EXPECT_TRUE(image.save(QDir(folder).filePath(Name)));
-    }
-  }
-
-  TDocumentState Document;
-  TScriptedUserInterface ui;
-  TDataModuleCore dm{QStringLiteral("POROST.va")};
-  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("POROST.va")};
-  std::vector<std::unique_ptr<QWidget>> Windows;
+  ForestWindowsTest() : VegetationWindowTest(QStringLiteral("POROST.va")) {}
 };
 
 using L1 = TLes1Rozvrzeni;

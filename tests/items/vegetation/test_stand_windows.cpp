@@ -19,6 +19,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/PrazdnyStrom.h"
+#include "tests/items/vegetation/VegetationWindowTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -41,53 +42,15 @@
 
 namespace {
 
-class StandWindowsTest : public ::testing::Test {
+class StandWindowsTest : public VegetationWindowTest {
 protected:
-  void SetUp() override {
-    DecimalSeparatorChoice = 1;
-    RegisterVegetationItemWindows();
-  }
-  void TearDown() override { Windows.clear(); }
-
-  template <class W> W &Open(int Decree) {
-    Document.Decree(Decree);
-    auto window = std::make_unique<W>();
-    window->AfterConstruction();
-    window->show();
-    W &w = *window;
-    Windows.push_back(std::move(window));
-    return w;
-  }
-  static TStringGridV &Grid(TTabulka *T) { return *T->sgTabulka; }
-  static void ToRow(TTabulka *T, int R) {
-    Grid(T).SetRow(R);
-    T->PresunPrvky(R);
-  }
-  static void Set(TTabulka *T, int Col, int Row, double V) {
-    Grid(T).SetCells(Col, Row, QString::number(V));
-    Grid(T).SetValues(Col, Row, V);
-  }
+  StandWindowsTest() : VegetationWindowTest(QStringLiteral("STANDS.va")) {}
   static QStringList Items(const QComboBox &C) {
     QStringList items;
     for (int i = 0; i < C.count(); ++i)
       items << C.itemText(i);
     return items;
   }
-  static void Picture(QWidget &W, const QString &Name) {
-    QApplication::processEvents();
-    const QImage image = W.grab().toImage();
-    EXPECT_GT(image.width(), 500);
-    const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
-    if (!folder.isEmpty()) {
-      EXPECT_TRUE(image.save(QDir(folder).filePath(Name)));
-    }
-  }
-
-  TDocumentState Document;
-  TScriptedUserInterface ui;
-  TDataModuleCore dm{QStringLiteral("STANDS.va")};
-  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("STANDS.va")};
-  std::vector<std::unique_ptr<QWidget>> Windows;
 };
 
 using LN = TNelesniTrvalyRozvrzeni;
