@@ -196,3 +196,70 @@ TEST_F(ForestStandTest, AMissingTableValueStopsThePrice) {
   Document.Decree(kDecree199of2014);
   EXPECT_THROW(PriceForestStandByDecree(Stand({{.Group = "jedle", .GroupIndex = 1}})), EMissingForestData);
 }
+
+TEST_F(ForestStandTest, TheAgeCoefficientByDecree) {
+  CalcPrecision = 3;
+  const struct {
+    int Decree;
+    int Age, Rotation;
+    double Kv;
+    const char *Line; // empty: none
+  } cases[] = {
+      {kDecree3of2008, 40, 100, 0.7, "K{Dv} = 1 - 0,005 x (100 - 40) = {B0,70}\tvěkový koeficient lesního porostu"},
+      {kDecree540of2002, 40, 100, 0.76, "K{Dv} = 1 - 0,004 x (100 - 40) = {B0,76}\tvěkový koeficient lesního porostu"},
+      {kDecree460of2009, 40, 100, 0.7, "K{Dv} = 1 - 0,005 x (100 - 40) = {B0,70}\tvěkový koeficient lesního porostu"},
+      {kDecree540of2002, 100, 100, 1, "K{Dv} = {B1,00}\tvěkový koeficient lesního porostu"},
+      // From 460/2009 a coefficient of 1 is not written.
+      {kDecree460of2009, 100, 100, 1, ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Age);
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(ForestStandAgeCoefficient(c.Age, c.Rotation), c.Kv);
+    const QByteArray text = Taken();
+    if (*c.Line) {
+      EXPECT_EQ(text, RenderMarkup({{c.Line, kParF}}));
+    } else {
+      EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    }
+  }
+}
+
+// Spruce of 50 years with the rotation 100 before 540/2002: H_a =
+// (80.75 - 12.46) x 0.388 + 12.46 = 38.957; the saleability or the age
+// reduces it by 1 - 0.004 x 50 by decree.
+TEST_F(ForestStandTest, TheReductionForAgeBefore540of2002) {
+  CalcPrecision = 3;
+  const struct {
+    int Decree;
+    double Price;
+    const char *Line; // empty: none
+  } cases[] = {
+      {kDecree127of1999, 31166.00, "K{Dp} = 1 - 0,004 x (100 - 50) = {B0,80}"},
+      {kDecree173of2000, 38957.00, ""},
+      {kDecree338of2001, 31166.00, "H{Dau} = 38,957~Kč/m2 x 0,80 = {B31,166~Kč/m2}\r"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    ResetItemHeadingState();
+    EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = 50, .Rotation = 100}})), c.Price);
+    const QByteArray text = Taken();
+    if (*c.Line) {
+      Has(text, c.Line);
+    }
+    EXPECT_EQ(text.contains("sn\\'ed\\'9e\\'ed koeficientem"), c.Decree == kDecree338of2001);
+  }
+}
+
+// Up to 127/1999 a stand older than its rotation takes the regular formula
+// with the factor 1 and the note.
+TEST_F(ForestStandTest, AnOldStandBefore127of1999) {
+  CalcPrecision = 3;
+  Document.Decree(kDecree178of1994);
+  // c = 5.70 + 1.20 + 0.55 + 0.45 + 0.25 = 8.15; ((64.75 - 8.15) x 1 + 8.15) x 1.
+  EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = 130, .Rotation = 100}})), 64750.00);
+  const QByteArray text = Taken();
+  Has(text, "{H *)} skutečný věk dřeviny je vyšší než její obmýtí\r");
+  EXPECT_FALSE(text.contains("Pokud je v\\'eck"));
+}
