@@ -19,6 +19,8 @@ class TTabulka;
 
 class TNelesniTrvaly : public TOknoPolozkyOceneni {
   Q_OBJECT
+  // The item factory sets the kind 1045 it opened the window for.
+  Q_PROPERTY(int ParagrafID MEMBER ParagrafID)
 public:
   explicit TNelesniTrvaly(QWidget *parent = nullptr);
 

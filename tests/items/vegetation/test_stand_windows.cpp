@@ -160,6 +160,20 @@ TEST_F(StandWindowsTest, TheGardenValueComesBackAsStored) {
   EXPECT_EQ(nove.edKsv->count(), 6);
 }
 
+// The item factory opens kind 1045 in this window through its property;
+// the kind goes into the table for the writer's explanation key.
+TEST_F(StandWindowsTest, TheKindTheWindowWasOpenedForIsStored) {
+  CreateProjectTable();
+  TNelesniTrvaly &w = Open<TNelesniTrvaly>(kDecree460of2009);
+  ASSERT_TRUE(w.setProperty("ParagrafID", kNonForestPermanentStandKind) || w.ParagrafID != 0);
+  EXPECT_EQ(w.ParagrafID, kNonForestPermanentStandKind);
+  w.edNazev->setText(QStringLiteral("Porost"));
+  ASSERT_TRUE(StoreItemWindow(w, true));
+  int id = 0, next = 0;
+  dm.IOEngine.OpenTable(w.PoziceVSouboru(), id, next);
+  EXPECT_EQ(dm.IOEngine.ReadInteger(LN::Paragraf.Ident, 0), kNonForestPermanentStandKind);
+}
+
 TEST_F(StandWindowsTest, TheSimplifiedGroupsByDecree) {
   {
     TLesniZjed2 &w = Open<TLesniZjed2>(kDecree3of2008);
