@@ -9,6 +9,7 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
+#include "engine/vegetation/uVegetace.h"
 #include "items/buildings/uOknaBudov.h"
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
@@ -16,6 +17,7 @@
 #include "items/market/uOknaVynosu.h"
 #include "items/market/uOknaTrhu.h"
 #include "items/summary/uOknaPosudku.h"
+#include "items/vegetation/uOknaVegetace.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
 
@@ -31,6 +33,7 @@ void InstallValmira() {
   RegisterLandItemWriters();
   RegisterMarketIncomeWriters();
   RegisterMarketComparisonWriters();
+  RegisterVegetationItemWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
@@ -38,6 +41,7 @@ void InstallValmira() {
   RegisterLandItemWindows();
   RegisterMarketIncomeWindows();
   RegisterMarketItemWindows();
+  RegisterVegetationItemWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.
   InstallAdjustmentWindow();

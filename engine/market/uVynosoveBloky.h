@@ -5,6 +5,8 @@
 // referenced building; the one-off costs of making the premises lettable;
 // and the nested computation of a referenced item.
 
+#include "engine/report/uZlomek.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,17 +17,6 @@ struct TLayoutEntry;
 // The lines of an amount at the right and of the dashes above a total.
 inline constexpr char kParAmount[] = "\\pard\\qj\\tx600\\tx1200\\tqr\\tx7600\\f0 ";
 inline constexpr char kParDashes[] = "\\pard\\qj\\tx5600\\tqr\\tx7800\\f0 ";
-
-// Text without markup: each "{" goes with the mark letter after it, each "}" goes.
-QString StripMarkupMarks(const QString &Text);
-// The width in pixels of Text without its marks, in the report font.
-int ReportTextWidth(const QString &Text);
-// The shortest run of C whose width in the report font reaches Width pixels;
-// empty for a width of 0 or less.
-QString PadToTextWidth(QChar C, int Width);
-// Three lines: the numerator, Left + the bar + Right, the denominator.
-void WriteFractionFormula(const QString &Left, const QString &Numerator, const QString &Denominator,
-                          const QString &Right);
 
 // The letter of the next cost ("A) ") and the letter after it.
 QString NextCostLetter(QChar &Letter);

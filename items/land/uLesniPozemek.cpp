@@ -7,6 +7,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uPoleParcel.h"
+#include "items/land/uTypyLesa.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
@@ -126,25 +127,10 @@ void TLesniPozemek::ZmenaVyhlasky() {
   SynchronizujSLT();
 }
 
-void TLesniPozemek::SynchronizujSLT() {
-  const TStringGridV *grid = Tabulka->sgTabulka;
-  const int r = grid->Row();
-  if (r < 1)
-    return;
-  SetComboIndexSilently(*cbSLT, cbSLT->findText(grid->Cells(L::kSloupecSLT, r), Qt::MatchExactly));
-}
+void TLesniPozemek::SynchronizujSLT() { UkazTypLesa(*cbSLT, *Tabulka->sgTabulka, L::kSloupecSLT); }
 
 void TLesniPozemek::NastavCenu(int AR) {
-  TStringGridV *grid = Tabulka->sgTabulka;
-  const int index = cbSLT->currentIndex();
-  if (index < 0)
-    return;
-  grid->SetCells(L::kSloupecSLT, AR, cbSLT->itemText(index));
-  grid->SetValues(L::kSloupecSLT, AR, index);
-  const double cena = ComboObject(*cbSLT, index) / 100.0;
-  grid->SetCells(L::kSloupecCena, AR, FormatNumber(2, true, 2, cena));
-  grid->SetValues(L::kSloupecCena, AR, cena);
-  grid->Repaint();
+  NastavTypLesa(*cbSLT, *Tabulka->sgTabulka, L::kSloupecSLT, L::kSloupecCena, AR);
 }
 
 void TLesniPozemek::cbSLTChange() {
@@ -153,17 +139,7 @@ void TLesniPozemek::cbSLTChange() {
 }
 
 void TLesniPozemek::cbSLTKeyPress(QChar Key) {
-  const QChar znak = Key.toUpper();
-  if (znak.isDigit() || SLTStr.size() >= 2)
-    SLTStr = znak;
-  else
-    SLTStr += znak;
-  for (int i = 0; i < cbSLT->count(); ++i)
-    if (cbSLT->itemText(i).contains(SLTStr)) {
-      SetComboIndexSilently(*cbSLT, i);
-      cbSLTChange();
-      return;
-    }
+  HledejTypLesa(SLTStr, Key, *cbSLT, [this] { cbSLTChange(); });
 }
 
 void TLesniPozemek::InicializaceRadku(int AR) {

@@ -5,6 +5,7 @@
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uJinyPozemekRozvrzeni.h"
+#include "persistence/layout/uLesniPorostRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
@@ -109,6 +110,11 @@ constexpr int kBytNajemneKinds[] = {kUsualRentFlatKind};
 constexpr int kBytNajemneVzorekKinds[] = {kUsualRentFlatSampleKind};
 constexpr int kStavbaNajemneKinds[] = {kUsualRentRealEstateKind};
 constexpr int kStavbaNajemneVzorekKinds[] = {kUsualRentRealEstateSampleKind};
+constexpr int kLes1Kinds[] = {kForestStandKind};
+constexpr int kLes2Kinds[] = {kForestStandOnNonForestLandKind};
+constexpr int kLesniZjedKinds[] = {kForestStandSimplifiedKind};
+constexpr int kLesniZjed2Kinds[] = {kForestStandSimplifiedByTableKind};
+constexpr int kNelesniTrvalyKinds[] = {kNonForestStandKind, kNonForestPermanentStandKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -162,6 +168,11 @@ constexpr TItemLayout kLayouts[] = {
     {"TBytObvykleNajemne", kBytNajemneVzorekKinds, TBytObvykleNajemneRozvrzeni::Vzorek},
     {"TStavbaObvykleNajemne", kStavbaNajemneKinds, TStavbaObvykleNajemneRozvrzeni::Polozky},
     {"TStavbaObvykleNajemne", kStavbaNajemneVzorekKinds, TStavbaObvykleNajemneRozvrzeni::Vzorek},
+    {"TLes1", kLes1Kinds, TLes1Rozvrzeni::Polozky},
+    {"TLes2", kLes2Kinds, TLes2Rozvrzeni::Polozky},
+    {"TLesniZjed", kLesniZjedKinds, TLesniZjedRozvrzeni::Polozky},
+    {"TLesniZjed2", kLesniZjed2Kinds, TLesniZjed2Rozvrzeni::Polozky},
+    {"TNelesniTrvaly", kNelesniTrvalyKinds, TNelesniTrvalyRozvrzeni::Polozky},
 };
 
 } // namespace

@@ -34,6 +34,8 @@
 #include "items/summary/uObecne.h"
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
+#include "items/vegetation/uLes1.h"
+#include "items/vegetation/uRadkyDrevin.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uProjekt.h"
@@ -784,6 +786,48 @@ TEST_F(Scenar, TrzniOceneniDomuPorovnanimAzDoPdf) {
   UI.Answer({mrNo});
   Okno->meZavritClick();
   Krabice("end", {QStringLiteral("Chcete uložit rozpracovaný projekt posudku")});
+}
+
+// A forest stand on forest land chosen from the item kinds and entered in its
+// window as a user does, priced in the tree, the report and the PDF, whose
+// pages are kept as pictures with VALMIRA_PICTURES set.
+TEST_F(Scenar, LesniPorostOdNovehoPosudkuAzPoPdf) {
+  Novy();
+  ASSERT_FALSE(HasFailure());
+  NovaPolozka(kForestStandKind);
+  TLes1 *okno = OknoPolozky<TLes1>();
+  ASSERT_NE(okno, nullptr) << "the forest-stand window opens";
+  const QString nazev = QStringLiteral("1. Smrkový porost");
+  Napis(okno->edNazev, nazev);
+  TStringGridV *grid = okno->Tabulka->sgTabulka;
+  grid->SetRow(1);
+  okno->Tabulka->PresunPrvky(1);
+  okno->Dreviny->cbSkupina->setCurrentIndex(0);
+  Q_EMIT okno->Dreviny->cbSkupina->activated(0);
+  const auto bunka = [grid](int Sloupec, double Hodnota) {
+    grid->SetCells(Sloupec, 1, QString::number(Hodnota));
+    grid->SetValues(Sloupec, 1, Hodnota);
+  };
+  bunka(TLes1::L::kSloupecStari, 40);
+  bunka(TLes1::L::kSloupecVymera, 1000);
+  Obrazek(*Okno, QStringLiteral("scenar_les.png"));
+  Zavri(okno);
+  Krabice("stand");
+  // ((76.13 - 14.29) x 0.36 + 14.29) x 1 x 0.8 = 29.242 Kč/m2 on 1000 m2.
+  EXPECT_EQ(CenaVeStromu(nazev), QStringLiteral("29 242,- Kč"));
+
+  TREText *posudek = ZobrazPosudek();
+  ASSERT_NE(posudek, nullptr);
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  for (const char *ocekavane : {"Smrkový porost", "Výpočet ceny lesního porostu na lesním pozemku", "76,13 Kč/m2",
+                                "cena mýtní výtěže", "14,29 Kč/m2", "0,36", "= 29,242 Kč/m2", "29 242,- Kč"})
+    EXPECT_TRUE(pdfText.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << pdfText.toStdString();
+  const QString slozka = SlozkaObrazku();
+  if (!slozka.isEmpty()) {
+    QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_les.pdf")));
+  }
 }
 
 } // namespace

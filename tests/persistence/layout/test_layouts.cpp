@@ -18,11 +18,13 @@
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
+#include "engine/vegetation/uVegetace.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uJinyPozemekRozvrzeni.h"
+#include "persistence/layout/uLesniPorostRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
@@ -968,6 +970,166 @@ TEST_F(WriterReadsTest, ForestLandWriterReadsItsLayout) {
   EXPECT_GT(reads.size(), 10u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// A forest stand on forest land in the official valuation of three decree
+// periods and under the state-property procedures.
+TEST_F(WriterReadsTest, ForestStandWriterReadsItsLayout) {
+  using L = TLes1Rozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kForestStandKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree127of1999, dpUredni},
+               {kDecree3of2008, dpUredni},
+               {kDecree199of2014, dpUredni},
+               {kPrinciples1May2008, dpMajetekStatu}};
+  RegisterVegetationItemWriters();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    Document.DocumentType(c.Type);
+    TTableBuilder t = builder->Table(kForestStandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Porost"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecSkupina] = {QStringLiteral("smrk"), 0};
+    grid[1][L::kSloupecDrevina] = {QStringLiteral("smrk ztepilý"), 0};
+    grid[1][L::kSloupecStari] = {QStringLiteral("50"), 50};
+    grid[1][L::kSloupecBonita] = {QStringLiteral("1"), 1};
+    grid[1][L::kSloupecZakmeneni] = {QStringLiteral("1"), 1};
+    grid[1][L::kSloupecObmyti] = {QStringLiteral("100"), 100};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("2000"), 2000};
+    grid[1][L::kSloupecPodil] = {QStringLiteral("100"), 100};
+    t.Grid(L::Porost.Ident, grid);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kForestStandKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 20u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// A forest stand on other land, also permanent, and under the state-property
+// procedures.
+TEST_F(WriterReadsTest, ForestStandOnOtherLandWriterReadsItsLayout) {
+  using L = TLes2Rozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kForestStandOnNonForestLandKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree173of2000, dpUredni}, {kDecree3of2008, dpUredni}, {kPrinciples1May2008, dpMajetekStatu}};
+  RegisterVegetationItemWriters();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    Document.DocumentType(c.Type);
+    TTableBuilder t = builder->Table(kForestStandOnNonForestLandKind);
+    t.Text(kItemNameIdent, QStringLiteral("Porost"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecSkupina] = {QStringLiteral("smrk"), 0};
+    grid[1][L::kSloupecDrevina] = {QStringLiteral("smrk ztepilý"), 0};
+    grid[1][L::kSloupecStari] = {QStringLiteral("45"), 45};
+    grid[1][L::kSloupecBonita] = {QStringLiteral("3"), 3};
+    grid[1][L::kSloupecZakmeneni] = {QStringLiteral("1"), 1};
+    grid[1][L::kSloupecObmyti] = {QStringLiteral("100"), 100};
+    grid[1][L::kSloupecVymera] = {QStringLiteral("1000"), 1000};
+    grid[1][L::kSloupecPodil] = {QStringLiteral("100"), 100};
+    t.Grid(L::Porost.Ident, grid);
+    t.Int(L::Trvaly.Ident, 1);
+    t.Choice(L::Ksv.Ident, {QStringLiteral("3."), 2});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+    const int position = WriteItem(t);
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kForestStandOnNonForestLandKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 20u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// The simplified methods and the non-forest stand, before and from 441/2013.
+TEST_F(WriterReadsTest, SimplifiedAndNonForestStandWritersReadTheirLayouts) {
+  RegisterVegetationItemWriters();
+  const auto grid = [](int Columns, const std::vector<std::pair<int, TTestCell>> &Cells) {
+    TTestGrid g(2, std::vector<TTestCell>(size_t(Columns)));
+    g[1][0] = {QStringLiteral("1")};
+    for (const auto &[col, cell] : Cells)
+      g[1][size_t(col)] = cell;
+    return g;
+  };
+  const TTestCell smrk{QStringLiteral("smrk"), 0};
+  const TTestCell sto{QStringLiteral("100"), 100};
+  const TTestCell jedna{QStringLiteral("1"), 1};
+  const struct {
+    int Kind;
+    std::function<void(TTableBuilder &)> Fill;
+  } kinds[] = {
+      {kForestStandSimplifiedKind,
+       [&](TTableBuilder &t) {
+         using L = TLesniZjedRozvrzeni;
+         t.Grid(L::Porost.Ident, grid(L::kPocetSloupcu, {{L::kSloupecVek, {QStringLiteral("40"), 40}},
+                                                         {L::kSloupecObmyti, sto},
+                                                         {L::kSloupecSLT, {QStringLiteral("3K"), 0}},
+                                                         {L::kSloupecCena, {QStringLiteral("5"), 5}},
+                                                         {L::kSloupecVymera, sto}}));
+       }},
+      {kForestStandSimplifiedByTableKind,
+       [&](TTableBuilder &t) {
+         using L = TLesniZjed2Rozvrzeni;
+         t.Grid(L::Porost.Ident, grid(L::kPocetSloupcu, {{L::kSloupecSkupina, smrk},
+                                                         {L::kSloupecStari, {QStringLiteral("130"), 130}},
+                                                         {L::kSloupecBonita, jedna},
+                                                         {L::kSloupecZakmeneni, jedna},
+                                                         {L::kSloupecVymera, sto}}));
+       }},
+      {kNonForestStandKind,
+       [&](TTableBuilder &t) {
+         using L = TNelesniTrvalyRozvrzeni;
+         t.Grid(L::Porost.Ident, grid(L::kPocetSloupcu, {{L::kSloupecSkupina, smrk},
+                                                         {L::kSloupecStari, {QStringLiteral("5"), 5}},
+                                                         {L::kSloupecBonita, jedna},
+                                                         {L::kSloupecPokryvnost, jedna},
+                                                         {L::kSloupecObmyti, sto},
+                                                         {L::kSloupecVymera, sto},
+                                                         {L::kSloupecPodil, sto}}));
+         t.Text(L::Ksv.Ident, QStringLiteral("1.")).Int(L::Ksv.Ident, 0).Double(L::Ksv.Ident, 1);
+         t.Text(L::Kz.Ident, QStringLiteral("typ")).Int(L::Kz.Ident, 2);
+         t.Number(L::Poloha.Ident, {QStringLiteral("1"), 1});
+         t.Int(L::Paragraf.Ident, kNonForestPermanentStandKind);
+       }},
+  };
+  for (const auto &k : kinds) {
+    SCOPED_TRACE(k.Kind);
+    const TItemLayout *layout = ItemLayoutOfKind(k.Kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const int decree : {kDecree3of2008, kDecree441of2013}) {
+      Document.Decree(decree);
+      TTableBuilder t = builder->Table(k.Kind);
+      t.Text(kItemNameIdent, QStringLiteral("Porost"));
+      k.Fill(t);
+      t.Number(kOwnershipShareIdent, {QStringLiteral("1/1"), 1});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+      const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), k.Kind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    EXPECT_GT(reads.size(), 10u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
 }
 
 TEST_F(WriterReadsTest, UncultivatedLandByAveragePriceWriterReadsItsLayout) {

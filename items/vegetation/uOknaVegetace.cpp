@@ -1,0 +1,16 @@
+#include "items/vegetation/uOknaVegetace.h"
+
+#include "items/vegetation/uLes1.h"
+#include "items/vegetation/uLes2.h"
+#include "items/vegetation/uLesniZjed.h"
+#include "items/vegetation/uLesniZjed2.h"
+#include "items/vegetation/uNelesniTrvaly.h"
+#include "persistence/ItemDescriptor.h"
+
+void RegisterVegetationItemWindows() {
+  RegisterItemWindow<TLes1>();
+  RegisterItemWindow<TLes2>();
+  RegisterItemWindow<TLesniZjed>();
+  RegisterItemWindow<TLesniZjed2>();
+  RegisterItemWindow<TNelesniTrvaly>();
+}
