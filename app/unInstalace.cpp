@@ -7,11 +7,13 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
+#include "engine/vegetation/uZapisyVysadeb.h"
 #include "items/buildings/uOknaBudov.h"
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
 #include "items/land/uOknaPozemku.h"
 #include "items/summary/uOknaPosudku.h"
+#include "items/vegetation/uOknaVysadeb.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
 
@@ -25,11 +27,13 @@ void InstallValmira() {
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
   RegisterLandItemWriters();
+  RegisterPlantingWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
   RegisterBuildingWindows();
   RegisterLandItemWindows();
+  RegisterPlantingWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.
   InstallAdjustmentWindow();

@@ -3,15 +3,16 @@
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
+#include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
-#include "persistence/layout/uInzenyrRozvrzeni.h"
-#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uVysadbyRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -89,6 +90,9 @@ constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
 constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
 constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
 constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
+constexpr int kOvocneKinds[] = {kFruitTreesKind};
+constexpr int kVinnaKinds[] = {kVineKind};
+constexpr int kChmelovaKinds[] = {kHopsKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -124,6 +128,9 @@ constexpr TItemLayout kLayouts[] = {
     {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
     {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
     {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
+    {"TOvocne", kOvocneKinds, TOvocneRozvrzeni::Polozky},
+    {"TVinna", kVinnaKinds, TVinnaRozvrzeni::Polozky},
+    {"TChmelova", kChmelovaKinds, TChmelovaRozvrzeni::Polozky},
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
+#include "engine/vegetation/uZapisyVysadeb.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
@@ -26,6 +27,7 @@
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uVysadbyRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -967,3 +969,100 @@ TEST_F(WriterReadsTest, TextPartsAreReadByTheirLayout) {
 }
 
 } // namespace
+
+// Fruit trees under each annex regime that has rows in the program and under
+// the state-property procedures, with an adjustment list on the row.
+TEST_F(WriterReadsTest, FruitTreeWriterReadsItsLayout) {
+  using L = TOvocneRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kFruitTreesKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterPlantingWriters();
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree393of1991, dpUredni},
+               {kDecree279of1997, dpUredni},
+               {kDecree540of2002, dpUredni},
+               {kDecree441of2013, dpUredni},
+               {kPrinciples1May2008, dpMajetekStatu}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.DocumentType(c.Type);
+    Document.Decree(c.Decree);
+    TTableBuilder t = builder->Table(kFruitTreesKind);
+    t.Text(kItemNameIdent, QStringLiteral("Sad"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecVysadba] = {QStringLiteral("zahrádkářská"), 1};
+    grid[1][L::kSloupecDruh] = {QStringLiteral("jabloň"), 0};
+    grid[1][L::kSloupecTvar] = {QStringLiteral("vysokokmen"), 0};
+    grid[1][L::kSloupecStari] = {QStringLiteral("1"), 1};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+    grid[1][L::kSloupecPocet] = {QStringLiteral("3"), 3};
+    grid[1][L::kSloupecJednotka] = {QStringLiteral("ks")};
+    t.Grid(L::Tabulka.Ident, grid);
+    t.Grid(L::Upravy.Ident + 1, {{{QStringLiteral("Číslo")}, {QStringLiteral("Důvod")}, {QStringLiteral("Úprava")}},
+                                 {{QStringLiteral("1")}, {QStringLiteral("poškození")}, {QStringLiteral("-10"), -10}}});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Sad"));
+    const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), kFruitTreesKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 20u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Vine and hops under each of their regimes and the state-property procedures.
+TEST_F(WriterReadsTest, VineAndHopWritersReadTheirLayouts) {
+  RegisterPlantingWriters();
+  const int decrees[] = {kDecree393of1991, kDecree279of1997, kDecree540of2002, kDecree441of2013, kPrinciples1May2008};
+  for (const int kind : {kVineKind, kHopsKind}) {
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const int decree : decrees) {
+      SCOPED_TRACE(decree);
+      Document.DocumentType(decree == kPrinciples1May2008 ? dpMajetekStatu : dpUredni);
+      Document.Decree(decree);
+      TTableBuilder t = builder->Table(kind);
+      t.Text(kItemNameIdent, QStringLiteral("Vinice"));
+      if (kind == kVineKind) {
+        using L = TVinnaRozvrzeni;
+        TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+        grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+        grid[1][L::kSloupecVysadba] = {QStringLiteral("intenzivní"), 0};
+        grid[1][L::kSloupecOdruda] = {QStringLiteral("evropská"), 0};
+        grid[1][L::kSloupecVedeni] = {QStringLiteral("střední"), 0};
+        grid[1][L::kSloupecStari] = {QStringLiteral("5"), 5};
+        grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+        grid[1][L::kSloupecPocet] = {QStringLiteral("300"), 300};
+        grid[1][L::kSloupecJednotka] = {QStringLiteral("m2")};
+        t.Grid(L::Tabulka.Ident, grid);
+      } else {
+        using L = TChmelovaRozvrzeni;
+        TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+        grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+        grid[1][L::kSloupecVysadba] = {QStringLiteral("běžná"), 0};
+        grid[1][L::kSloupecStariPorostu] = {QStringLiteral("5"), 5};
+        grid[1][L::kSloupecStariZarizeni] = {QStringLiteral("5"), 5};
+        grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+        grid[1][L::kSloupecVymera] = {QStringLiteral("3000"), 3000};
+        t.Grid(L::Tabulka.Ident, grid);
+      }
+      t.Grid(TVysadbyRozvrzeni::Upravy.Ident + 1,
+             {{{QStringLiteral("Číslo")}, {QStringLiteral("Důvod")}, {QStringLiteral("Úprava")}},
+              {{QStringLiteral("1")}, {QStringLiteral("poškození")}, {QStringLiteral("-10"), -10}}});
+      t.Number(TVysadbyRozvrzeni::Podil.Ident, {QStringLiteral("1/1"), 1});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Vinice"));
+      const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), kind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    Document.DocumentType(dpUredni);
+    EXPECT_GT(reads.size(), 20u) << kind;
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << kind << "\n" << mismatches.join('\n').toStdString();
+  }
+}

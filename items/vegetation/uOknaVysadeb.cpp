@@ -1,0 +1,12 @@
+#include "items/vegetation/uOknaVysadeb.h"
+
+#include "items/vegetation/uChmelova.h"
+#include "items/vegetation/uOvocne.h"
+#include "items/vegetation/uVinna.h"
+#include "persistence/ItemDescriptor.h"
+
+void RegisterPlantingWindows() {
+  RegisterItemWindow<TOvocne>();
+  RegisterItemWindow<TVinna>();
+  RegisterItemWindow<TChmelova>();
+}
