@@ -3,6 +3,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "engine/vegetation/uChmelovaReva.h"
 #include "engine/vegetation/uOvocneDreviny.h"
+#include "engine/vegetation/uPorostZjednodusene.h"
 #include "engine/vegetation/uVinnaReva.h"
 
 void RegisterPlantingWriters() {
@@ -12,4 +13,5 @@ void RegisterPlantingWriters() {
   RegisterItemWriter(TItemWriter::PriceVineStateProperty, PriceVineStateProperty);
   RegisterItemWriter(TItemWriter::PriceHopsByDecree, PriceHopsByDecree);
   RegisterItemWriter(TItemWriter::PriceHopsStateProperty, PriceHopsStateProperty);
+  RegisterItemWriter(TItemWriter::PricePlantsSimplified, PricePlantsSimplified);
 }

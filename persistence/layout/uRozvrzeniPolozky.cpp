@@ -8,6 +8,7 @@
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
+#include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -93,6 +94,7 @@ constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
 constexpr int kOvocneKinds[] = {kFruitTreesKind};
 constexpr int kVinnaKinds[] = {kVineKind};
 constexpr int kChmelovaKinds[] = {kHopsKind};
+constexpr int kOvocneZjedKinds[] = {kPlantsSimplifiedKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -131,6 +133,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TOvocne", kOvocneKinds, TOvocneRozvrzeni::Polozky},
     {"TVinna", kVinnaKinds, TVinnaRozvrzeni::Polozky},
     {"TChmelova", kChmelovaKinds, TChmelovaRozvrzeni::Polozky},
+    {"TOvocneZjed", kOvocneZjedKinds, TOvocneZjedRozvrzeni::Polozky},
 };
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
+#include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -1065,4 +1066,34 @@ TEST_F(WriterReadsTest, VineAndHopWritersReadTheirLayouts) {
     const QStringList mismatches = LayoutMismatches(*layout, reads);
     EXPECT_TRUE(mismatches.isEmpty()) << kind << "\n" << mismatches.join('\n').toStdString();
   }
+}
+
+// The vegetation of a plot before and from 441/2013 (the plot's own reads
+// are its writer's).
+TEST_F(WriterReadsTest, SimplifiedVegetationWriterReadsItsLayout) {
+  using L = TOvocneZjedRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kPlantsSimplifiedKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterPlantingWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int decree : {kDecree540of2002, kDecree441of2013}) {
+    SCOPED_TRACE(decree);
+    TTableBuilder t = builder->Table(kPlantsSimplifiedKind);
+    t.Text(kItemNameIdent, QStringLiteral("Porost"));
+    t.Choice(L::Typ.Ident, {QStringLiteral("Okrasné rostliny do 1 500 m2"), 1});
+    t.Int(L::Pozemek.Ident, -1);
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecPopis] = {QStringLiteral("zahrada")};
+    grid[1][L::kSloupecVymery] = {QStringLiteral("100+50"), 150};
+    grid[1][L::kSloupecPlocha] = {QString(), 150};
+    t.Grid(L::Porosty.Ident, grid);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Porost"));
+    const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), kPlantsSimplifiedKind, decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  EXPECT_GT(reads.size(), 8u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
