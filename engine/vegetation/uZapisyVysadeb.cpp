@@ -2,6 +2,7 @@
 
 #include "engine/report/uRozcestnik.h"
 #include "engine/vegetation/uChmelovaReva.h"
+#include "engine/vegetation/uOkrasne.h"
 #include "engine/vegetation/uOvocneDreviny.h"
 #include "engine/vegetation/uPorostZjednodusene.h"
 #include "engine/vegetation/uVinnaReva.h"
@@ -14,4 +15,6 @@ void RegisterPlantingWriters() {
   RegisterItemWriter(TItemWriter::PriceHopsByDecree, PriceHopsByDecree);
   RegisterItemWriter(TItemWriter::PriceHopsStateProperty, PriceHopsStateProperty);
   RegisterItemWriter(TItemWriter::PricePlantsSimplified, PricePlantsSimplified);
+  RegisterItemWriter(TItemWriter::PriceOrnamentalPlantsByDecree, PriceOrnamentalPlantsByDecree);
+  RegisterItemWriter(TItemWriter::PriceOrnamentalPlantsStateProperty, PriceOrnamentalPlantsStateProperty);
 }

@@ -1,6 +1,7 @@
 #include "items/vegetation/uOknaVysadeb.h"
 
 #include "items/vegetation/uChmelova.h"
+#include "items/vegetation/uOkrasne.h"
 #include "items/vegetation/uOvocne.h"
 #include "items/vegetation/uVinna.h"
 #include "persistence/ItemDescriptor.h"
@@ -9,4 +10,5 @@ void RegisterPlantingWindows() {
   RegisterItemWindow<TOvocne>();
   RegisterItemWindow<TVinna>();
   RegisterItemWindow<TChmelova>();
+  RegisterItemWindow<TOkrasne>();
 }

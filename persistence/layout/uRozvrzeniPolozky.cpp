@@ -7,6 +7,7 @@
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
@@ -95,6 +96,7 @@ constexpr int kOvocneKinds[] = {kFruitTreesKind};
 constexpr int kVinnaKinds[] = {kVineKind};
 constexpr int kChmelovaKinds[] = {kHopsKind};
 constexpr int kOvocneZjedKinds[] = {kPlantsSimplifiedKind};
+constexpr int kOkrasneKinds[] = {kOrnamentalPlantsKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -134,6 +136,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TVinna", kVinnaKinds, TVinnaRozvrzeni::Polozky},
     {"TChmelova", kChmelovaKinds, TChmelovaRozvrzeni::Polozky},
     {"TOvocneZjed", kOvocneZjedKinds, TOvocneZjedRozvrzeni::Polozky},
+    {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
 };
 
 } // namespace

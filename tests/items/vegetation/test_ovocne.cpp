@@ -13,6 +13,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/PrazdnyStrom.h"
+#include "tests/items/vegetation/PlantingWindowTest.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -34,55 +35,10 @@ namespace {
 
 using L = TOvocneRozvrzeni;
 
-class OvocneTest : public ::testing::Test {
+class OvocneTest : public PlantingWindowTest {
 protected:
-  void SetUp() override {
-    DecimalSeparatorChoice = 1;
-    RegisterPlantingWindows();
-  }
-  void TearDown() override {
-    Windows.clear();
-    UnregisterItemWindow(QStringLiteral("TOvocne"));
-  }
-  TOvocne &Open(int Decree) {
-    Document.Decree(Decree);
-    auto window = std::make_unique<TOvocne>();
-    window->AfterConstruction();
-    window->show();
-    Windows.push_back(std::move(window));
-    return *Windows.back();
-  }
-  static TStringGridV &Grid(TOvocne &W) { return *W.Tabulka->sgTabulka; }
-  static void NaRadek(TOvocne &W, int R) {
-    Grid(W).SetRow(R);
-    W.Tabulka->PresunPrvky(R);
-  }
-  // The user's choices in row R; -1 leaves a combo as it is.
-  static void Zvol(TOvocne &W, int R, int Vysadba, int Druh, int Tvar) {
-    NaRadek(W, R);
-    if (Vysadba >= 0) {
-      SetComboIndexSilently(*W.cbVysadba, Vysadba);
-      W.cbVysadbaChange();
-    }
-    if (Druh >= 0) {
-      SetComboIndexSilently(*W.cbDruh, Druh);
-      W.cbDruhChange();
-    }
-    if (Tvar >= 0) {
-      SetComboIndexSilently(*W.cbTvar, Tvar);
-      W.cbTvarChange();
-    }
-  }
-  static void Cislo(TOvocne &W, int Sloupec, int R, double Hodnota) {
-    Grid(W).SetCells(Sloupec, R, QString::number(Hodnota));
-    Grid(W).SetValues(Sloupec, R, Hodnota);
-  }
-
-  TDocumentState Document;
-  TScriptedUserInterface ui;
-  TDataModuleCore dm{QStringLiteral("SAD.va")};
-  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("SAD.va")};
-  std::vector<std::unique_ptr<TOvocne>> Windows;
+  OvocneTest() : PlantingWindowTest(QStringLiteral("SAD.va")) {}
+  TOvocne &Open(int Decree) { return PlantingWindowTest::Open<TOvocne>(Decree); }
 };
 
 // From 173/2000 an intensive planting is counted in m2 whatever the
@@ -175,16 +131,8 @@ TEST_F(OvocneTest, TheWriterPricesWhatTheWindowStoredAndItReopensAlike) {
   for (const auto &m : ui.Messages)
     ADD_FAILURE() << m.Text.toStdString();
 
-  ASSERT_TRUE(StoreItemWindow(w, true));
-  TOvocne &second = Open(kDecree441of2013);
-  ASSERT_TRUE(LoadItemWindow(&second, w.PoziceVSouboru(), false));
-  EXPECT_EQ(second.edNazev->text(), w.edNazev->text());
-  for (int r = 1; r <= 2; ++r)
-    for (int c = 0; c < L::kPocetSloupcu; ++c) {
-      EXPECT_EQ(Grid(second).Cells(c, r), Grid(w).Cells(c, r)) << c << "," << r;
-      EXPECT_DOUBLE_EQ(Grid(second).Values(c, r), Grid(w).Values(c, r)) << c << "," << r;
-    }
-  EXPECT_EQ(second.edPodil->text(), QStringLiteral("1/1"));
+  const TOvocne *second = ReopensAlike(w, L::kPocetSloupcu, 2);
+  EXPECT_EQ(second->edPodil->text(), QStringLiteral("1/1"));
 }
 
 // Set VALMIRA_PICTURES to a folder to keep the pictures.

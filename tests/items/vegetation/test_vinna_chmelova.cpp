@@ -13,6 +13,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/PrazdnyStrom.h"
+#include "tests/items/vegetation/PlantingWindowTest.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -34,65 +35,9 @@
 
 namespace {
 
-class VinnaChmelovaTest : public ::testing::Test {
+class VinnaChmelovaTest : public PlantingWindowTest {
 protected:
-  void SetUp() override {
-    DecimalSeparatorChoice = 1;
-    RegisterPlantingWindows();
-  }
-  void TearDown() override {
-    Windows.clear();
-    for (const char *name : {"TOvocne", "TVinna", "TChmelova"})
-      UnregisterItemWindow(QString::fromLatin1(name));
-  }
-  template <class W> W &Open(int Decree, int Type = dpUredni) {
-    Document.DocumentType(Type);
-    Document.Decree(Decree);
-    auto window = std::make_unique<W>();
-    window->AfterConstruction();
-    window->show();
-    W &w = *window;
-    Windows.push_back(std::move(window));
-    return w;
-  }
-  static TStringGridV &Grid(TOknoVysadby &W) { return *W.Tabulka->sgTabulka; }
-  static void NaRadek(TOknoVysadby &W, int R) {
-    Grid(W).SetRow(R);
-    W.Tabulka->PresunPrvky(R);
-  }
-  static void Zvol(TOknoDruhu &W, int R, int Vysadba, int Druh, int Tvar) {
-    NaRadek(W, R);
-    SetComboIndexSilently(*W.cbVysadba, Vysadba);
-    W.cbVysadbaChange();
-    SetComboIndexSilently(*W.cbDruh, Druh);
-    W.cbDruhChange();
-    if (Tvar >= 0) {
-      SetComboIndexSilently(*W.cbTvar, Tvar);
-      W.cbTvarChange();
-    }
-  }
-  static void Cislo(TOknoVysadby &W, int Sloupec, int R, double Hodnota) {
-    Grid(W).SetCells(Sloupec, R, QString::number(Hodnota));
-    Grid(W).SetValues(Sloupec, R, Hodnota);
-  }
-  // Stores W, reopens it in a fresh window and compares the rows.
-  template <class W> void ReopensAlike(W &Okno, int Sloupcu, int Radku) {
-    ASSERT_TRUE(StoreItemWindow(Okno, true));
-    W &second = Open<W>(CurrentDecreeId, CurrentDocumentType);
-    ASSERT_TRUE(LoadItemWindow(&second, Okno.PoziceVSouboru(), false));
-    EXPECT_EQ(second.edNazev->text(), Okno.edNazev->text());
-    for (int r = 1; r <= Radku; ++r)
-      for (int c = 0; c < Sloupcu; ++c) {
-        EXPECT_EQ(Grid(second).Cells(c, r), Grid(Okno).Cells(c, r)) << c << "," << r;
-        EXPECT_DOUBLE_EQ(Grid(second).Values(c, r), Grid(Okno).Values(c, r)) << c << "," << r;
-      }
-  }
-
-  TDocumentState Document;
-  TScriptedUserInterface ui;
-  TDataModuleCore dm{QStringLiteral("VIN.va")};
-  TDocumentBuilder doc{dm.IOEngine, QStringLiteral("VIN.va")};
-  std::vector<std::unique_ptr<QWidget>> Windows;
+  VinnaChmelovaTest() : PlantingWindowTest(QStringLiteral("VIN.va")) {}
 };
 
 TEST_F(VinnaChmelovaTest, VineUnitsColumnsAndKpByDecree) {

@@ -22,6 +22,7 @@
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
 #include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
+#include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
@@ -1094,6 +1095,43 @@ TEST_F(WriterReadsTest, SimplifiedVegetationWriterReadsItsLayout) {
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 8u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Ornamental plants with the K column (2002), with K5 and Kz (2013) and under
+// the state-property procedures.
+TEST_F(WriterReadsTest, OrnamentalPlantWriterReadsItsLayout) {
+  using L = TOkrasneRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kOrnamentalPlantsKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterPlantingWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int decree : {kDecree540of2002, kDecree441of2013, kPrinciples1May2008}) {
+    SCOPED_TRACE(decree);
+    Document.DocumentType(decree == kPrinciples1May2008 ? dpMajetekStatu : dpUredni);
+    Document.Decree(decree);
+    TTableBuilder t = builder->Table(kOrnamentalPlantsKind);
+    t.Text(kItemNameIdent, QStringLiteral("Zahrada"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecSkupina] = {QStringLiteral("1 listnaté stromy I"), 0};
+    grid[1][L::kSloupecNazev] = {QStringLiteral("lípa"), -1};
+    grid[1][L::kSloupecStari] = {QStringLiteral("3"), 3};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+    grid[1][L::kSloupecK] = {QStringLiteral("1,20"), 1.2};
+    grid[1][L::kSloupecPocet] = {QStringLiteral("2"), 2};
+    grid[1][L::kSloupecJednotka] = {QStringLiteral("ks")};
+    t.Grid(L::Tabulka.Ident, grid);
+    t.Text(L::Zelen.Ident, QStringLiteral("zeleň"), 0, 1).Double(L::Zelen.Ident, 1.2, 0, 1);
+    t.Number(L::Poloha.Ident, {QStringLiteral("1,00"), 1});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Zahrada"));
+    const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), kOrnamentalPlantsKind, decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 10u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
