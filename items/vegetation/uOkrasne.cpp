@@ -5,6 +5,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uOkrasneRostliny.h"
 #include "decree/uPredpisy.h"
+#include "items/framework/uDialogy.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uPoleParcel.h"
@@ -69,6 +70,10 @@ TOkrasne::TOkrasne(QWidget *parent)
   cbNazev->setEditable(true);
   cbNazev->setInsertPolicy(QComboBox::NoInsert);
   cbNazev->setCompleter(nullptr);
+  btHledej = new QPushButton(QStringLiteral("?"), Tabulka);
+  btHledej->setObjectName(QStringLiteral("btHledej"));
+  btHledej->setFixedWidth(22);
+  btHledej->hide();
   btPoloha = new QPushButton(QStringLiteral("..."), Tabulka);
   btPoloha->setObjectName(QStringLiteral("btPoloha"));
   btPoloha->setFixedWidth(22);
@@ -92,6 +97,16 @@ TOkrasne::TOkrasne(QWidget *parent)
   Tabulka->PridejPrvek(L::kSloupecNazev, cbNazev, false, nullptr);
   Tabulka->PridejPrvek(L::kSloupecK, btPoloha, false, nullptr);
   Tabulka->OnInicializaceRadku = [this](QObject *, int ARow) { InicializaceRadku(ARow); };
+  // The search button sits at the right end of the plant's editor.
+  Tabulka->OnPresunPrvky = [this](QObject *, int) {
+    btHledej->setVisible(cbNazev->isVisible());
+    if (!cbNazev->isVisible())
+      return;
+    const QRect g = cbNazev->geometry();
+    cbNazev->setGeometry(g.x(), g.y(), g.width() - btHledej->width(), g.height());
+    btHledej->setGeometry(g.right() + 1 - btHledej->width(), g.y(), btHledej->width(), g.height());
+    btHledej->raise();
+  };
   // The stored list of a row and its coefficient go with the row.
   Tabulka->OnVlozitRadekPo = [this](QObject *) {
     SmazUpravyAktualnihoRadku(*this, *Tabulka, L::Upravy.Ident);
@@ -119,6 +134,7 @@ TOkrasne::TOkrasne(QWidget *parent)
   connect(cbNazev->lineEdit(), &QLineEdit::editingFinished, this, Akce([this] { cbNazevChange(); }));
   connect(btPoloha, &QPushButton::clicked, this, Akce([this] { btPolohaClick(); }));
   connect(btK5, &QPushButton::clicked, this, Akce([this] { btK5Click(); }));
+  connect(btHledej, &QPushButton::clicked, this, Akce([this] { btHledejClick(); }));
 }
 
 void TOkrasne::FormCreate() {
@@ -246,6 +262,35 @@ void TOkrasne::btPolohaClick() {
 }
 
 void TOkrasne::btK5Click() { PickLocationCoefficientK5(edPoloha, true); }
+
+void TOkrasne::btHledejClick() {
+  QString text = HledanyText;
+  if (!InputQuery(this, windowTitle(), QStringLiteral("Vyhledat rostlinu:"), text))
+    return;
+  HledanyText = text;
+  Hledej(text);
+}
+
+void TOkrasne::Hledej(const QString &Text) {
+  const QString hledany = Text.trimmed().toUpper();
+  const int pocet = cbNazev->count();
+  const auto najdi = [&](int Od, int Do) {
+    for (int i = Od; i < Do; ++i)
+      if (cbNazev->itemText(i).toUpper().contains(hledany))
+        return i;
+    return -1;
+  };
+  int nalez = najdi(cbNazev->currentIndex() + 1, pocet);
+  if (nalez < 0)
+    nalez = najdi(0, pocet);
+  if (nalez < 0)
+    return;
+  {
+    const QSignalBlocker blocker(cbNazev);
+    cbNazev->setCurrentIndex(nalez);
+  }
+  cbNazevChange();
+}
 
 void TOkrasne::InicializaceRadku(int AR) {
   TStringGridV *grid = Tabulka->sgTabulka;

@@ -25,18 +25,27 @@ public:
   // The greenery coefficient (or the naturally grown row) of the current row.
   void btPolohaClick();
   void btK5Click();
+  // Asks for a part of a plant's name and finds it (Hledej).
+  void btHledejClick();
+  // The next plant after the current one whose name holds Text (in any
+  // case), else the first from the start of the list; it is chosen as the
+  // user chooses it. Nothing changes without a match.
+  void Hledej(const QString &Text);
   // The unit of a group in the list of the decree in force.
   QString Jednotka(int Skupina) const;
   void NastavJednotku(int AR);
 
   TComboBoxV *cbDruh;
   QComboBox *cbNazev;
+  QPushButton *btHledej;
   QPushButton *btPoloha;
   QLabel *laPoloha;
   TEditV *edPoloha;
   QPushButton *btK5;
   // Per grid row id: the text and value of the coefficient row chosen.
   TPolePoznamky PoleZelen;
+  // The last text searched for.
+  QString HledanyText;
 
   using L = TOkrasneRozvrzeni;
 

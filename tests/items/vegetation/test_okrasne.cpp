@@ -108,6 +108,28 @@ TEST_F(OkrasneTest, TheCoefficientColumnAndThePositionByDecree) {
   }
 }
 
+// "lípa" twice: the next plant after the current one that holds it, then
+// from the start again; a plant of another group switches the group.
+TEST_F(OkrasneTest, TheSearchFindsTheNextPlantAndWraps) {
+  TOkrasne &w = Open(kDecree441of2013);
+  w.cbNazev->clear();
+  const int listnate = ComboObject(*w.cbDruh, 0), jehlicnate = ComboObject(*w.cbDruh, 2);
+  w.cbNazev->addItem(QStringLiteral("1 Lípa srdčitá"), listnate);
+  w.cbNazev->addItem(QStringLiteral("2 Smrk ztepilý"), jehlicnate);
+  w.cbNazev->addItem(QStringLiteral("3 Lípa velkolistá"), listnate);
+  Skupina(w, 1, 2);
+  w.Hledej(QStringLiteral(" lípa"));
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecNazev, 1), QStringLiteral("1 Lípa srdčitá"));
+  EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecNazev, 1), 0);
+  EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecSkupina, 1), 0) << "the plant's group";
+  w.Hledej(QStringLiteral("LÍPA"));
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecNazev, 1), QStringLiteral("3 Lípa velkolistá"));
+  w.Hledej(QStringLiteral("lípa"));
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecNazev, 1), QStringLiteral("1 Lípa srdčitá"));
+  w.Hledej(QStringLiteral("dub"));
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecNazev, 1), QStringLiteral("1 Lípa srdčitá"));
+}
+
 // Perennials of the first perennial group (position 23) at 60 Kč a piece,
 // three of them with Kz 1,2: 216 Kč; entered, priced without a message, reopened alike with the
 // coefficient's reason.
