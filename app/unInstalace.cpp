@@ -10,6 +10,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/vegetation/uVegetace.h"
+#include "engine/vegetation/uZapisyVysadeb.h"
 #include "items/buildings/uOknaBudov.h"
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
@@ -18,6 +19,7 @@
 #include "items/market/uOknaTrhu.h"
 #include "items/summary/uOknaPosudku.h"
 #include "items/vegetation/uOknaVegetace.h"
+#include "items/vegetation/uOknaVysadeb.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
 
@@ -34,6 +36,7 @@ void InstallValmira() {
   RegisterMarketIncomeWriters();
   RegisterMarketComparisonWriters();
   RegisterVegetationItemWriters();
+  RegisterPlantingWriters();
   InstallDecreeDataWarning();
   RegisterTextPartWindows();
   RegisterSummaryItemWindows();
@@ -42,6 +45,7 @@ void InstallValmira() {
   RegisterMarketIncomeWindows();
   RegisterMarketItemWindows();
   RegisterVegetationItemWindows();
+  RegisterPlantingWindows();
   InstallPopulationDialog();
   // Annex tables, computed values and texts are shown and picked in it.
   InstallAdjustmentWindow();

@@ -9,13 +9,16 @@
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
+#include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
-#include "persistence/layout/uTrzniVynosyRozvrzeni.h"
 #include "persistence/layout/uTrzniRozvrzeni.h"
+#include "persistence/layout/uTrzniVynosyRozvrzeni.h"
+#include "persistence/layout/uVysadbyRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -115,6 +118,11 @@ constexpr int kLes2Kinds[] = {kForestStandOnNonForestLandKind};
 constexpr int kLesniZjedKinds[] = {kForestStandSimplifiedKind};
 constexpr int kLesniZjed2Kinds[] = {kForestStandSimplifiedByTableKind};
 constexpr int kNelesniTrvalyKinds[] = {kNonForestStandKind, kNonForestPermanentStandKind};
+constexpr int kOvocneKinds[] = {kFruitTreesKind};
+constexpr int kVinnaKinds[] = {kVineKind};
+constexpr int kChmelovaKinds[] = {kHopsKind};
+constexpr int kOvocneZjedKinds[] = {kPlantsSimplifiedKind};
+constexpr int kOkrasneKinds[] = {kOrnamentalPlantsKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -173,6 +181,11 @@ constexpr TItemLayout kLayouts[] = {
     {"TLesniZjed", kLesniZjedKinds, TLesniZjedRozvrzeni::Polozky},
     {"TLesniZjed2", kLesniZjed2Kinds, TLesniZjed2Rozvrzeni::Polozky},
     {"TNelesniTrvaly", kNelesniTrvalyKinds, TNelesniTrvalyRozvrzeni::Polozky},
+    {"TOvocne", kOvocneKinds, TOvocneRozvrzeni::Polozky},
+    {"TVinna", kVinnaKinds, TVinnaRozvrzeni::Polozky},
+    {"TChmelova", kChmelovaKinds, TChmelovaRozvrzeni::Polozky},
+    {"TOvocneZjed", kOvocneZjedKinds, TOvocneZjedRozvrzeni::Polozky},
+    {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
 };
 
 } // namespace

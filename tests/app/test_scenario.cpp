@@ -35,6 +35,7 @@
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
 #include "items/vegetation/uLes1.h"
+#include "items/vegetation/uOvocne.h"
 #include "items/vegetation/uRadkyDrevin.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uPravidlaOddilu.h"
@@ -828,6 +829,73 @@ TEST_F(Scenar, LesniPorostOdNovehoPosudkuAzPoPdf) {
   if (!slozka.isEmpty()) {
     QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_les.pdf")));
   }
+}
+
+} // namespace
+
+namespace {
+
+// An orchard entered in its window of the real main window: garden apple
+// trees aged 60 less 10 %, raised to the minimum of 120 Kč a tree, and an
+// intensive raspberry planting aged 3 at 24,57 Kč/m2; its price in the
+// tree, the report with the minimum's footnote and the PDF.
+TEST_F(Scenar, SadOdNovehoDokumentuAzDoPdf) {
+  const QString nazev = QStringLiteral("3. Ovocné dřeviny na zahradě");
+  Novy();
+  ASSERT_FALSE(HasFailure());
+  NovaPolozka(kFruitTreesKind);
+  Krabice("orchard window");
+  TOvocne *sad = OknoPolozky<TOvocne>();
+  ASSERT_NE(sad, nullptr) << "the fruit-tree window opens";
+  Napis(sad->edNazev, nazev);
+  TStringGridV *grid = sad->Tabulka->sgTabulka;
+  const struct {
+    int Vysadba, Druh;
+    double Stari, Uprava, Pocet;
+  } radky[] = {{1, 0, 60, -10, 3}, {0, 10, 3, 0, 12.5}};
+  for (int r = 1; r <= 2; ++r) {
+    const auto &radek = radky[r - 1];
+    grid->SetRow(r);
+    sad->Tabulka->PresunPrvky(r);
+    grid->SetCells(0, r, QString::number(r));
+    sad->cbVysadba->setCurrentIndex(radek.Vysadba);
+    Q_EMIT sad->cbVysadba->activated(radek.Vysadba);
+    sad->cbDruh->setCurrentIndex(radek.Druh);
+    Q_EMIT sad->cbDruh->activated(radek.Druh);
+    for (const auto &[sloupec, hodnota] : {std::pair{4, radek.Stari}, {5, radek.Uprava}, {6, radek.Pocet}}) {
+      grid->SetCells(sloupec, r, FormatNumber(2, true, 0, hodnota));
+      grid->SetValues(sloupec, r, hodnota);
+    }
+  }
+  EXPECT_EQ(grid->Cells(7, 1), QStringLiteral("ks"));
+  EXPECT_EQ(grid->Cells(7, 2), QStringLiteral("m2"));
+  Obrazek(*Okno, QStringLiteral("scenar_sad.png"));
+  Zavri(sad);
+  Krabice("orchard");
+  // 3 x 120 + 24.57 x 12.5 = 360 + 307.13.
+  EXPECT_EQ(CenaVeStromu(nazev), QStringLiteral("667,13 Kč"));
+
+  TREText *posudek = ZobrazPosudek();
+  ASSERT_NE(posudek, nullptr);
+  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+  for (const QString &ocekavane :
+       {nazev, QStringLiteral("Výpočet ceny ovocných dřevin podle"), QStringLiteral("jabloň vysokokmen"),
+        QStringLiteral("120,-"), QStringLiteral("3 ks 360,- *)"), QStringLiteral("24,57"),
+        QStringLiteral("12,5 m2 307,13"), QStringLiteral("Celkem 667,13"),
+        QStringLiteral("byla použita minimální stanovená ZC")})
+    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  Obrazek(*Okno, QStringLiteral("scenar_sad_posudek.png"));
+
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  for (const QString &ocekavane : {nazev, QStringLiteral("jabloň vysokokmen"), QStringLiteral("667,13")})
+    EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
+  if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty())
+    QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_sad.pdf")));
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("?")});
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/vegetation/uVegetace.h"
+#include "engine/vegetation/uZapisyVysadeb.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
@@ -26,12 +27,15 @@
 #include "persistence/layout/uJinyPozemekRozvrzeni.h"
 #include "persistence/layout/uLesniPorostRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
+#include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
+#include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "persistence/layout/uTrzniVynosyRozvrzeni.h"
+#include "persistence/layout/uVysadbyRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
@@ -1371,4 +1375,167 @@ TEST_F(WriterReadsTest, MarketComparisonWritersReadTheirLayouts) {
     const QStringList samples = LayoutMismatches(*ItemLayoutOfKind(kind + 1), sampleReads);
     EXPECT_TRUE(samples.isEmpty()) << samples.join('\n').toStdString();
   }
+}
+// Fruit trees under each annex regime that has rows in the program and under
+// the state-property procedures, with an adjustment list on the row.
+TEST_F(WriterReadsTest, FruitTreeWriterReadsItsLayout) {
+  using L = TOvocneRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kFruitTreesKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterPlantingWriters();
+  std::vector<TRecordedRead> reads;
+  const struct {
+    int Decree;
+    int Type;
+  } cases[] = {{kDecree393of1991, dpUredni},
+               {kDecree279of1997, dpUredni},
+               {kDecree540of2002, dpUredni},
+               {kDecree441of2013, dpUredni},
+               {kPrinciples1May2008, dpMajetekStatu}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.DocumentType(c.Type);
+    Document.Decree(c.Decree);
+    TTableBuilder t = builder->Table(kFruitTreesKind);
+    t.Text(kItemNameIdent, QStringLiteral("Sad"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecVysadba] = {QStringLiteral("zahrádkářská"), 1};
+    grid[1][L::kSloupecDruh] = {QStringLiteral("jabloň"), 0};
+    grid[1][L::kSloupecTvar] = {QStringLiteral("vysokokmen"), 0};
+    grid[1][L::kSloupecStari] = {QStringLiteral("1"), 1};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+    grid[1][L::kSloupecPocet] = {QStringLiteral("3"), 3};
+    grid[1][L::kSloupecJednotka] = {QStringLiteral("ks")};
+    t.Grid(L::Tabulka.Ident, grid);
+    t.Grid(L::Upravy.Ident + 1, {{{QStringLiteral("Číslo")}, {QStringLiteral("Důvod")}, {QStringLiteral("Úprava")}},
+                                 {{QStringLiteral("1")}, {QStringLiteral("poškození")}, {QStringLiteral("-10"), -10}}});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Sad"));
+    const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), kFruitTreesKind, c.Decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 20u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Vine and hops under each of their regimes and the state-property procedures.
+TEST_F(WriterReadsTest, VineAndHopWritersReadTheirLayouts) {
+  RegisterPlantingWriters();
+  const int decrees[] = {kDecree393of1991, kDecree279of1997, kDecree540of2002, kDecree441of2013, kPrinciples1May2008};
+  for (const int kind : {kVineKind, kHopsKind}) {
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const int decree : decrees) {
+      SCOPED_TRACE(decree);
+      Document.DocumentType(decree == kPrinciples1May2008 ? dpMajetekStatu : dpUredni);
+      Document.Decree(decree);
+      TTableBuilder t = builder->Table(kind);
+      t.Text(kItemNameIdent, QStringLiteral("Vinice"));
+      if (kind == kVineKind) {
+        using L = TVinnaRozvrzeni;
+        TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+        grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+        grid[1][L::kSloupecVysadba] = {QStringLiteral("intenzivní"), 0};
+        grid[1][L::kSloupecOdruda] = {QStringLiteral("evropská"), 0};
+        grid[1][L::kSloupecVedeni] = {QStringLiteral("střední"), 0};
+        grid[1][L::kSloupecStari] = {QStringLiteral("5"), 5};
+        grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+        grid[1][L::kSloupecPocet] = {QStringLiteral("300"), 300};
+        grid[1][L::kSloupecJednotka] = {QStringLiteral("m2")};
+        t.Grid(L::Tabulka.Ident, grid);
+      } else {
+        using L = TChmelovaRozvrzeni;
+        TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+        grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+        grid[1][L::kSloupecVysadba] = {QStringLiteral("běžná"), 0};
+        grid[1][L::kSloupecStariPorostu] = {QStringLiteral("5"), 5};
+        grid[1][L::kSloupecStariZarizeni] = {QStringLiteral("5"), 5};
+        grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+        grid[1][L::kSloupecVymera] = {QStringLiteral("3000"), 3000};
+        t.Grid(L::Tabulka.Ident, grid);
+      }
+      t.Grid(TVysadbyRozvrzeni::Upravy.Ident + 1,
+             {{{QStringLiteral("Číslo")}, {QStringLiteral("Důvod")}, {QStringLiteral("Úprava")}},
+              {{QStringLiteral("1")}, {QStringLiteral("poškození")}, {QStringLiteral("-10"), -10}}});
+      t.Number(TVysadbyRozvrzeni::Podil.Ident, {QStringLiteral("1/1"), 1});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Vinice"));
+      const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), kind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    Document.DocumentType(dpUredni);
+    EXPECT_GT(reads.size(), 20u) << kind;
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << kind << "\n" << mismatches.join('\n').toStdString();
+  }
+}
+
+// The vegetation of a plot before and from 441/2013 (the plot's own reads
+// are its writer's).
+TEST_F(WriterReadsTest, SimplifiedVegetationWriterReadsItsLayout) {
+  using L = TOvocneZjedRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kPlantsSimplifiedKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterPlantingWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int decree : {kDecree540of2002, kDecree441of2013}) {
+    SCOPED_TRACE(decree);
+    TTableBuilder t = builder->Table(kPlantsSimplifiedKind);
+    t.Text(kItemNameIdent, QStringLiteral("Porost"));
+    t.Choice(L::Typ.Ident, {QStringLiteral("Okrasné rostliny do 1 500 m2"), 1});
+    t.Int(L::Pozemek.Ident, -1);
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecPopis] = {QStringLiteral("zahrada")};
+    grid[1][L::kSloupecVymery] = {QStringLiteral("100+50"), 150};
+    grid[1][L::kSloupecPlocha] = {QString(), 150};
+    t.Grid(L::Porosty.Ident, grid);
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Porost"));
+    const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), kPlantsSimplifiedKind, decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  EXPECT_GT(reads.size(), 8u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// Ornamental plants with the K column (2002), with K5 and Kz (2013) and under
+// the state-property procedures.
+TEST_F(WriterReadsTest, OrnamentalPlantWriterReadsItsLayout) {
+  using L = TOkrasneRozvrzeni;
+  const TItemLayout *layout = ItemLayoutOfKind(kOrnamentalPlantsKind);
+  ASSERT_NE(layout, nullptr);
+  RegisterPlantingWriters();
+  std::vector<TRecordedRead> reads;
+  for (const int decree : {kDecree540of2002, kDecree441of2013, kPrinciples1May2008}) {
+    SCOPED_TRACE(decree);
+    Document.DocumentType(decree == kPrinciples1May2008 ? dpMajetekStatu : dpUredni);
+    Document.Decree(decree);
+    TTableBuilder t = builder->Table(kOrnamentalPlantsKind);
+    t.Text(kItemNameIdent, QStringLiteral("Zahrada"));
+    TTestGrid grid(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    grid[1][L::kSloupecCislo] = {QStringLiteral("1")};
+    grid[1][L::kSloupecSkupina] = {QStringLiteral("1 listnaté stromy I"), 0};
+    grid[1][L::kSloupecNazev] = {QStringLiteral("lípa"), -1};
+    grid[1][L::kSloupecStari] = {QStringLiteral("3"), 3};
+    grid[1][L::kSloupecUprava] = {QStringLiteral("-10"), -10};
+    grid[1][L::kSloupecK] = {QStringLiteral("1,20"), 1.2};
+    grid[1][L::kSloupecPocet] = {QStringLiteral("2"), 2};
+    grid[1][L::kSloupecJednotka] = {QStringLiteral("ks")};
+    t.Grid(L::Tabulka.Ident, grid);
+    t.Text(L::Zelen.Ident, QStringLiteral("zeleň"), 0, 1).Double(L::Zelen.Ident, 1.2, 0, 1);
+    t.Number(L::Poloha.Ident, {QStringLiteral("1,00"), 1});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Zahrada"));
+    const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), kOrnamentalPlantsKind, decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  Document.DocumentType(dpUredni);
+  EXPECT_GT(reads.size(), 10u);
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }

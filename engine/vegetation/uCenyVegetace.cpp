@@ -1,0 +1,41 @@
+#include "engine/vegetation/uCenyVegetace.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <cmath>
+
+EMissingVegetationPrice::EMissingVegetationPrice(const QString &Table, const QString &Row)
+    : Exception(QStringLiteral("Základní cena podle %1, %2, %3 není v programu k dispozici !")
+                    .arg(DecreeInForceName(), Table, Row)) {}
+
+QString DecreeInForceName() {
+  if (IsPrinciplesRegimeInForce())
+    return QStringLiteral("zásad pro oceňování majetku státu");
+  return QStringLiteral("vyhlášky č. %1/%2 Sb.").arg(CurrentDecreeId % 10000).arg(CurrentDecreeId / 10000);
+}
+
+double TSparseAgeTable::ValueAt(int Age, const QString &Table) const {
+  for (const TAgeRun &run : Runs) {
+    const int at = Age - run.FirstAge;
+    if (at >= 0 && at < int(run.Values.size()))
+      return run.Values[size_t(at)];
+  }
+  throw EMissingVegetationPrice(Table, QStringLiteral("stáří %1 let").arg(Age));
+}
+
+TAnnexRegime AnnexRegimeInForce(int EndOfC) {
+  if (IsDecreeEarlierThan(kDecree393of1991))
+    return TAnnexRegime::A;
+  if (IsDecreeEarlierThan(kDecree178of1994))
+    return TAnnexRegime::B;
+  if (IsDecreeEarlierThan(EndOfC))
+    return TAnnexRegime::C;
+  if (IsDecreeEarlierThan(kDecree617of2006))
+    return TAnnexRegime::D;
+  return TAnnexRegime::E;
+}
+
+int WholeRounded(double Value) { return int(std::trunc(RoundToDecimals(0, Value))); }

@@ -1,0 +1,236 @@
+// Fruit trees: the base prices of each annex regime as the decrees give
+// them, a row the program lacks, and the writers' rows with the minimum,
+// the counting unit, the Kp line and species outside the lists.
+
+#include "engine/vegetation/uOvocneCeny.h"
+#include "engine/vegetation/uOvocneDreviny.h"
+#include "tests/engine/land/LandTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TBaseCase {
+  TFruitRegime Regime;
+  int Species, Form, Age, Planting;
+  double ZC, Min;
+};
+
+struct TRow {
+  const char *Planting; // "" before 173/2000
+  double PlantingValue;
+  const char *Species;
+  double SpeciesIndex;
+  const char *Form;
+  double FormIndex;
+  double Age, Adjustment, Count;
+  const char *Unit;
+};
+
+class FruitTreesTest : public LandReportTest {
+protected:
+  FruitTreesTest() : LandReportTest(QStringLiteral("FRUIT")) {}
+
+  int Orchard(const std::vector<TRow> &Rows, double Share = 1) {
+    return Item(1025, QStringLiteral("Ovocné dřeviny"), [&](TTableBuilder &t) {
+      TTestGrid grid{{{QStringLiteral("Pol.")}, {}, {}, {}, {}, {}, {}, {}}};
+      int n = 0;
+      for (const TRow &r : Rows)
+        grid.push_back({{QString::number(++n)},
+                        {QString::fromUtf8(r.Planting), r.PlantingValue},
+                        {QString::fromUtf8(r.Species), r.SpeciesIndex},
+                        {QString::fromUtf8(r.Form), r.FormIndex},
+                        {QString::number(r.Age), r.Age},
+                        {QString::number(r.Adjustment), r.Adjustment},
+                        {QString::number(r.Count), r.Count},
+                        {QString::fromUtf8(r.Unit)}});
+      t.Grid(kOrchardTableIdent, grid);
+      t.Double(kOwnershipShareIdent, Share).Text(kOwnershipShareIdent, QString::number(Share));
+      t.String(kItemDescriptionIdent, QByteArray());
+    });
+  }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- base prices
+
+TEST(FruitTreeBasePrices, RowsTheDecreesGive) {
+  using R = TFruitRegime;
+  const TBaseCase cases[] = {
+      // Regime A: the table, its plateau, the yearly step and the floor.
+      {R::A, 1, 0, 10, 0, 299, 0},
+      {R::A, 1, 0, 15, 0, 299, 0},
+      {R::A, 1, 0, 16, 0, 295, 0},
+      {R::A, 1, 0, 100, 0, 70, 0},
+      {R::A, 1, 0, 0, 0, 92, 0},
+      {R::A, 2, 4, 100, 0, 40, 0},
+      {R::A, 17, 1, 1, 0, 24, 0},
+      {R::A, 20, 0, 50, 0, 10, 0},
+      // Regime B.
+      {R::B, 1, 0, 25, 0, 775, 0},
+      {R::B, 1, 2, 19, 0, 645 - 28, 0},
+      {R::B, 12, 3, 100, 0, 20, 0},
+      {R::B, 16, 0, 3, 0, 43, 0},
+      // Regime C: first and last rows, beyond the table the minimum.
+      {R::C, 1, 0, 1, 0, 284, 120},
+      {R::C, 2, 1, 44, 0, 120, 120},
+      {R::C, 1, 0, 45, 0, 120, 120},
+      {R::C, 3, 2, 29, 0, 66, 60},
+      {R::C, 17, 0, 8, 0, 20, 20},
+      {R::C, 1, 4, 18, 0, 30, 30},
+      // Regime D.
+      {R::D, 1, 0, 1, 1, 426, 140},
+      {R::D, 4, 1, 50, 1, 140, 140},
+      {R::D, 2, 0, 3, 0, 14.33, 1},
+      // Regime E: garden apple tree, berries, intensive plantings.
+      {R::E, 1, 0, 5, 1, 985, 120},
+      {R::E, 3, 1, 15, 1, 1920, 120},
+      {R::E, 1, 0, 60, 1, 120, 120},
+      {R::E, 21, 0, 12, 1, 10, 10},
+      {R::E, 22, 0, 6, 1, 43, 10},
+      {R::E, 1, 1, 40, 0, 1.00, 1},
+      {R::E, 1, 0, 39, 0, 1.09, 1},
+      {R::E, 11, 0, 3, 0, 24.57, 1},
+      {R::E, 11, 0, 30, 0, 1.00, 1},
+  };
+  for (const TBaseCase &c : cases) {
+    const TFruitTreeBase base = FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting);
+    EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << int(c.Regime) << " " << c.Species << "/" << c.Form << " age " << c.Age;
+    EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << int(c.Regime) << " " << c.Species << "/" << c.Form;
+    EXPECT_TRUE(base.Listed);
+  }
+  EXPECT_TRUE(FruitTreeBasePriceC(1, 0, 45).MinimumTaken);
+  EXPECT_FALSE(FruitTreeBasePriceC(1, 0, 44).MinimumTaken);
+}
+
+TEST(FruitTreeBasePrices, SpeciesAndShapesOutsideTheListsHaveNoPrice) {
+  using R = TFruitRegime;
+  const TBaseCase cases[] = {
+      {R::A, 21, 0, 5, 0, 0, 0},     {R::A, 18, 1, 5, 0, 0, 0},  {R::B, 0, 0, 5, 0, 0, 0},  {R::B, 3, 3, 5, 0, 0, 0},
+      {R::C, 20, 0, 5, 0, 120, 120}, {R::C, 5, 3, 5, 0, 30, 30}, {R::D, 12, 0, 5, 0, 0, 0}, {R::E, 33, 0, 5, 1, 0, 0},
+      {R::E, 5, 3, 5, 1, 0, 0},      {R::E, 4, 1, 5, 0, 0, 0},
+  };
+  for (const TBaseCase &c : cases) {
+    const TFruitTreeBase base = FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting);
+    EXPECT_FALSE(base.Listed) << int(c.Regime) << " " << c.Species << "/" << c.Form;
+    EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << int(c.Regime) << " " << c.Species << "/" << c.Form;
+    EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << int(c.Regime) << " " << c.Species << "/" << c.Form;
+  }
+}
+
+TEST(FruitTreeBasePrices, CountedInPiecesButBerriesAndIntensivePlantings) {
+  using R = TFruitRegime;
+  EXPECT_FALSE(FruitTreeCountedInPieces(R::A, 19, 0));
+  EXPECT_TRUE(FruitTreeCountedInPieces(R::A, 17, 0));
+  EXPECT_FALSE(FruitTreeCountedInPieces(R::C, 18, 0));
+  EXPECT_TRUE(FruitTreeCountedInPieces(R::C, 19, 0));
+  EXPECT_FALSE(FruitTreeCountedInPieces(R::E, 1, 0));
+  EXPECT_TRUE(FruitTreeCountedInPieces(R::E, 1, 1));
+  EXPECT_FALSE(FruitTreeCountedInPieces(R::D, 22, 1));
+}
+
+// ---------------------------------------------------------------- writers
+
+TEST_F(FruitTreesTest, ARowTheProgramLacksStopsNamingDecreeTableAndRow) {
+  Document.Decree(kDecree441of2013);
+  const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 20, 0, 1, "ks"}});
+  try {
+    PriceFruitTreesByDecree(position);
+    FAIL() << "priced without the row";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 441/2013 Sb., příloha ovocných dřevin, "
+                                          "zahrádkářská výsadba, druh 1–4, tvar 0–1, stáří 20 let není v programu "
+                                          "k dispozici !"));
+  }
+}
+
+// Garden apple tree aged 60 takes the age-50 entry 120; -50 % gives 60,
+// raised to 120 and marked. 2.5 pieces are 3.
+TEST_F(FruitTreesTest, TheMinimumRaisesAndMarksTheRow) {
+  Document.Decree(kDecree441of2013);
+  const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 60, -50, 2.5, "ks"},
+                                {"intenzivní", 0, "maliník", 10, "všechny tvary", 0, 3, 10, 2.5, "m2"}});
+  // 24.57 x 1.1 = 27.027 per m2 for 2.5 m2.
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 360 + 67.57);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(
+      HoldsRuns(text, {{{"1\t{MZ}\t{Mjabloň vysokokmen}\t{M60}\t{M120,00}\t{M-50}\t\t{M3~ks}\t{B360,00}\t{H *)}", {}},
+                        {"2\t{MI}\t{Mmaliník všechny tvary}\t{M3}\t{M24,57}\t{M+10}\t\t{M2,5~m2}\t{B67,57}\t", {}}},
+                       {{T("{H*)} byla použita minimální stanovená ZC {Djedn.}\r"), {}}}}));
+  EXPECT_FALSE(text.contains("koeficient prodejnosti"));
+}
+
+TEST_F(FruitTreesTest, KpLineAndPlantingColumnByDecreePeriod) {
+  const struct {
+    int Decree;
+    bool Kp;
+    const char *Row;
+    double Price;
+  } cases[] = {
+      // Regime A: no planting code, no Kp.
+      {kDecree316of1990, false, "1\t\t{Mjabloň vysokokmen}\t{M16}\t{M295,00}\t{M0}\t\t{M2~ks}\t{B590,00}\t", 590},
+      // Regime B, species 1 form 0 aged 25.
+      {kDecree110of1992, false, "1\t\t{Mjabloň vysokokmen}\t{M25}\t{M775,00}\t{M0}\t\t{M2~ks}\t{B1~550,00}\t", 1550},
+      // Regime D with the Kp line.
+      {kDecree540of2002, true, "1\t{MZ}\t{Mjabloň vysokokmen}\t{M2}\t{M543,00}\t{M0}\t\t{M2~ks}\t{B1~086,00}\t", 1086},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    const double age = c.Decree == kDecree316of1990 ? 16 : c.Decree == kDecree110of1992 ? 25 : 2;
+    const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, age, 0, 2, "ks"}});
+    EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), c.Price) << c.Decree;
+    const QByteArray text = Taken();
+    EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Row), {}}}))) << c.Decree << "\n" << text.toStdString();
+    EXPECT_EQ(text.contains("koeficient prodejnosti"), c.Kp) << c.Decree;
+  }
+}
+
+// Regime C beyond its table: the minimum is the base price and the row is
+// marked unless the adjustment raises it.
+TEST_F(FruitTreesTest, RegimeCBeyondTheTableTakesTheMinimum) {
+  Document.Decree(kDecree279of1997);
+  const int position = Orchard(
+      {{"", 0, "jabloň", 0, "vysokokmen", 0, 45, 0, 1, "ks"}, {"", 0, "jabloň", 0, "vysokokmen", 0, 45, 10, 1, "ks"}});
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 120 + 132);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup({{T("1\t\t{Mjabloň vysokokmen}\t{M45}\t{M120,00}\t{M0}\t\t{M1~ks}\t{B120,00}"
+                                             "\t{H *)}"),
+                                           {}}})))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(RenderMarkup({{T("2\t\t{Mjabloň vysokokmen}\t{M45}\t{M120,00}\t{M+10}\t\t{M1~ks}\t{B132,00}"
+                                             "\t"),
+                                           {}}})));
+}
+
+TEST_F(FruitTreesTest, ASpeciesOutsideTheListIsWarnedAboutNamingTheRow) {
+  Document.Decree(kDecree441of2013);
+  TScriptedUserInterface ui;
+  const int position = Orchard({{"zahrádkářská", 1, "neznámý", 40, "", 0, 5, 0, 1, "ks"}});
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 0);
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
+  EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("v řádku 1 (neznámý )")))
+      << ui.Messages[0].Text.toStdString();
+}
+
+TEST_F(FruitTreesTest, StatePropertyUsesTheTablesOf2000AndAlwaysTheKpLine) {
+  StatePropertyDocument();
+  const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 1, 0, 2.4, "ks"},
+                                {"zahrádkářská", 1, "maliník", 20, "všechny tvary", 0, 1, 0, 2.4, "m2"}},
+                               0.5);
+  // 426 x 2 pieces; raspberries of a garden planting have no regime-D row
+  // in the program and stop the price.
+  EXPECT_THROW(PriceFruitTreesStateProperty(position), EMissingVegetationPrice);
+  Taken();
+  const int one = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 1, -90, 2.4, "ks"}}, 0.5);
+  // 426 x 0.1 = 42.6, raised to the minimum 140, for 2 pieces, halved.
+  EXPECT_DOUBLE_EQ(PriceFruitTreesStateProperty(one), 140);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains("koeficient prodejnosti"));
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{T("1\t{MZ}\t{Mjabloň vysokokmen}\t{M1}\t{M426,00}\t{M-90}\t\t{M2~ks}\t{B280,00}\t{H*)}"), {}}})))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(RenderMarkup({{"\rCelkem\t{B280,00}\t", "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
+}

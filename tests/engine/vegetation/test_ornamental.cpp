@@ -1,0 +1,143 @@
+// Ornamental plants: the age classes and rows of each annex regime as the
+// decrees give them, a row the program lacks, the minimum share with its
+// footnote, the lawn counted in m2 and a group outside the list.
+
+#include "engine/vegetation/uCenyVegetace.h"
+#include "engine/vegetation/uOkrasne.h"
+#include "tests/engine/land/LandTestSupport.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TPlant {
+  double Group;
+  const char *Name;
+  double Age, Adjustment, K, Count;
+  const char *Unit;
+};
+
+class OrnamentalTest : public LandReportTest {
+protected:
+  OrnamentalTest() : LandReportTest(QStringLiteral("OKRAS")) {}
+
+  int Plants(const std::vector<TPlant> &Rows) {
+    return Item(1028, QStringLiteral("Okrasné rostliny"), [&](TTableBuilder &t) {
+      TTestGrid grid{{{QStringLiteral("Pol.")}, {}, {}, {}, {}, {}, {}, {}}};
+      int n = 0;
+      for (const TPlant &p : Rows)
+        grid.push_back({{QString::number(++n)},
+                        {QStringLiteral("skupina %1").arg(p.Group + 1), p.Group},
+                        {QString::fromUtf8(p.Name), -1},
+                        {QString::number(p.Age), p.Age},
+                        {QString::number(p.Adjustment), p.Adjustment},
+                        {QString::number(p.K), p.K},
+                        {QString::number(p.Count), p.Count},
+                        {QString::fromUtf8(p.Unit)}});
+      t.Grid(kPlantTableIdent, grid);
+      t.Double(kK5Ident, 1).Text(kK5Ident, QStringLiteral("1.00"));
+      t.Double(kOwnershipShareIdent, 1).Text(kOwnershipShareIdent, QStringLiteral("1"));
+      t.String(kItemDescriptionIdent, QByteArray());
+    });
+  }
+};
+
+} // namespace
+
+TEST_F(OrnamentalTest, AgeClassesAndRowsByDecreePeriod) {
+  const struct {
+    int Decree, Group, Age;
+    double ZC;
+  } cases[] = {
+      {kDecree316of1990, 0, 0, 60},     {kDecree316of1990, 0, 5, 90},     {kDecree316of1990, 0, 36, 265},
+      {kDecree110of1992, 0, 0, 144},    {kDecree110of1992, 0, 6, 180},    {kDecree110of1992, 0, 40, 550},
+      {kDecree279of1997, 0, 5, 188},    {kDecree279of1997, 0, 6, 1512},   {kDecree279of1997, 0, 20, 11808},
+      {kDecree279of1997, 0, 16, 11808}, {kDecree540of2002, 0, 5, 240},    {kDecree540of2002, 0, 21, 13000},
+      {kDecree441of2013, 0, 60, 32410}, {kDecree441of2013, 0, 61, 43820}, {kDecree441of2013, 0, 141, 51420},
+      {kDecree441of2013, 6, 41, 1660},  {kDecree441of2013, 22, 15, 800},  {kDecree441of2013, 23, 1, 60},
+      {kDecree441of2013, 24, 90, 80},   {kDecree441of2013, 25, 0, 110},   {kDecree441of2013, 30, 2, 0},
+      {kDecree3of2008, 30, 2, 540},     {kDecree3of2008, 26, 9, 350},     {kDecree460of2009, 26, 9, 210},
+      {kDecree460of2009, 36, 2, 305},   {kDecree441of2013, 39, 5, 0},     {kDecree3of2008, 36, 2, 0},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group), c.ZC)
+        << c.Decree << " group " << c.Group << " age " << c.Age;
+  }
+  Document.Decree(kDecree441of2013);
+  EXPECT_FALSE(OrnamentalPlantGroupListed(39));
+  EXPECT_TRUE(OrnamentalPlantGroupListed(38));
+  Document.Decree(kDecree3of2008);
+  EXPECT_FALSE(OrnamentalPlantGroupListed(36));
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(81, 0), 56250);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 0), 640);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(200, 16), 590);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 17), 0);
+}
+
+TEST_F(OrnamentalTest, MinimumShareByDecreePeriod) {
+  const struct {
+    int Decree;
+    double Share;
+  } cases[] = {{kDecree110of1992, 0},     {kDecree178of1994, 0.05}, {kDecree338of2001, 0.05}, {kDecree540of2002, 0.025},
+               {kDecree640of2004, 0.025}, {kDecree617of2006, 0.02}, {kDecree3of2008, 0.01},   {kDecree441of2013, 0.01}};
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(OrnamentalPlantMinimumShare(), c.Share) << c.Decree;
+  }
+}
+
+TEST_F(OrnamentalTest, ARowTheProgramLacksStopsNamingIt) {
+  Document.Decree(kDecree441of2013);
+  try {
+    PriceOrnamentalPlantsByDecree(Plants({{1, "javor", 5, 0, 1, 1, "ks"}}));
+    FAIL() << "priced without the row";
+  } catch (const EMissingVegetationPrice &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 441/2013 Sb., příloha okrasných rostlin, "
+                                          "skupina 2, věková třída 1 není v programu k dispozici !"));
+  }
+}
+
+// 240 less 99 % is 2.40, below 2.5 % of 240 (6.00): raised and marked, and
+// the footnote gives the share as 2,5 %, not rounded to a whole percent.
+TEST_F(OrnamentalTest, TheMinimumShareOf2002IsTwoAndAHalfPercent) {
+  Document.Decree(kDecree540of2002);
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(Plants({{0, "lípa", 3, -99, 1, 2, "ks"}})), 12);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup({{T("{H*)} minimální cena je stanovena na 2,5~% ZC {Djedn.}\r"), {}}})))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{T("1\tlípa\t{M3}\t{M240,00}\t{M-99}\t\t{M1,00}\t\t{M2~ks}\t{B12,00}\t{H *)}"), {}}})))
+      << text.toStdString();
+}
+
+// A lawn of turf keeps 12,5 m2; the greenery coefficient multiplies.
+TEST_F(OrnamentalTest, ALawnIsCountedInSquareMetresWithItsCoefficient) {
+  Document.Decree(kDecree441of2013);
+  TScriptedUserInterface ui;
+  // 305 x 0.9 per m2 on 12.5 m2; the perennials of group 24 at 80 a piece.
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(
+                       Plants({{36, "trávník", 2, 0, 0.9, 12.5, "m2"}, {24, "trvalky", 7, 0, 1, 2.4, "ks"}})),
+                   3431.25 + 160);
+  Taken();
+  for (const auto &m : ui.Messages)
+    ADD_FAILURE() << m.Text.toStdString();
+}
+
+TEST_F(OrnamentalTest, AGroupOutsideTheListIsWarnedAbout) {
+  Document.Decree(kDecree441of2013);
+  TScriptedUserInterface ui;
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(Plants({{39, "neznámá", 5, 0, 1, 1, "ks"}})), 0);
+  Taken();
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("v řádku 1 (skupina 40)")))
+      << ui.Messages[0].Text.toStdString();
+}
+
+TEST_F(OrnamentalTest, StatePropertyTableWithKp) {
+  StatePropertyDocument();
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsStateProperty(Plants({{16, "skalka", 3, -10, 1, 20.5, "m2"}})), 10885.5);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains("koeficient prodejnosti"));
+}
