@@ -671,7 +671,9 @@ TEST_F(ScenarSmerneHodnoty, StavbaAJednotkaAzDoPdf) {
     QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_sh.pdf")));
   }
   for (const char *o :
-       {"Rodinný dům č. p. 12", "Byt č. 3", "39 140,95", "3 974 095", "59 702,75", "3 000 137,50", "6 974 233"})
+       {"Rodinný dům č. p. 12", "Byt č. 3", "39 140,95", "3 974 095", "59 702,75", "3 000 137,50", "6 974 233",
+        // The summation sign of the formulas, written in the Symbol font.
+        "\u2211"})
     EXPECT_TRUE(pdfText.contains(QString::fromUtf8(o))) << o << "\n" << pdfText.toStdString();
 
   // An urbanised plot: the program lacks its coefficients' values, and the
