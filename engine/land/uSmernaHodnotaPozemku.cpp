@@ -56,6 +56,17 @@ TPlotVariant VariantOf(int Kind, int Variant) {
   }
 }
 
+// An other plot whose stored letter the paragraph lacks would be priced at 0
+// unnoticed.
+void CheckOtherPlotVariant(int Code, const QString &Text) {
+  if (Code == 0 || Code == 1)
+    return;
+  if (Code < 0)
+    throw Exception(QStringLiteral("U položky jiného pozemku není zvolen odstavec, podle kterého se oceňuje !"));
+  throw Exception(QStringLiteral("Odstavec „") + Text + QStringLiteral("“ (kód ") + QString::number(Code) +
+                  QStringLiteral(") uložený u položky jiného pozemku předpis nezná, cenu nelze zjistit !"));
+}
+
 void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText) {
   const bool plot = Kind == kGuidelineUrbanisedPlotKind || Kind == kGuidelineOtherPlotKind;
   const QString k = N(K, 2, 2);
@@ -185,14 +196,17 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
   OpenItemTable(Position, kind, id);
   TVAIOEngine &e = Engine();
   const bool plot = kind == kGuidelineUrbanisedPlotKind || kind == kGuidelineOtherPlotKind;
-  if (plot)
-    WriteItemHeading(QString(), false);
   QString variantText;
   TPlotVariant variant;
   if (kind == kGuidelineOtherPlotKind) {
-    variant = VariantOf(kind, ReadFieldInteger(e, TUrbanizovanyJinyRozvrzeni::Odstavec));
-    variantText = EscapeMarkupText(ReadFieldText(e, TUrbanizovanyJinyRozvrzeni::Odstavec));
+    const int code = ReadFieldInteger(e, TUrbanizovanyJinyRozvrzeni::Odstavec);
+    const QString text = ReadFieldText(e, TUrbanizovanyJinyRozvrzeni::Odstavec);
+    CheckOtherPlotVariant(code, text);
+    variant = VariantOf(kind, code);
+    variantText = EscapeMarkupText(text);
   }
+  if (plot)
+    WriteItemHeading(QString(), false);
   const int block = kind == kGuidelineOtherPlotKind ? 500 : 400;
   const double vp = ReadFieldNumber(e, TUrbanizovanyRozvrzeni::VymeraCelku);
   const bool partial = !ReadFieldChecked(e, TUrbanizovanyRozvrzeni::Nezastaveny) &&

@@ -247,21 +247,9 @@ TItemDescriptor TUrbanizovanyJiny::Layout() {
   using J = TUrbanizovanyJinyRozvrzeni;
   TDescriptorBuilder<TUrbanizovanyJiny> d;
   const TFieldRef nazev = d.Text(J::Nazev, Clen<TUrbanizovanyJiny>(&TUrbanizovany::edNazev), {.CopyName = true});
-  // A code that no line carries any more selects the first line.
-  const TFieldRef odstavec = d.Custom(
-      J::Odstavec,
-      [](TUrbanizovanyJiny &w) {
-        const int index = w.cbOdstavec->currentIndex();
-        DM->IOEngine.WriteText(J::Odstavec.Ident, w.cbOdstavec->currentText());
-        DM->IOEngine.WriteInteger(J::Odstavec.Ident, index >= 0 ? ComboObject(*w.cbOdstavec, index) : 0);
-      },
-      [](TUrbanizovanyJiny &w, const TLoadContext &) {
-        const QString text = ReadFieldText(DM->IOEngine, J::Odstavec);
-        const int index = ComboIndexOfObject(*w.cbOdstavec, ReadFieldInteger(DM->IOEngine, J::Odstavec));
-        descriptor_detail::SetComboTextAndIndex(*w.cbOdstavec, text, std::max(index, 0));
-      },
-      [](TUrbanizovanyJiny &w) { descriptor_detail::SampleCombo(*w.cbOdstavec); },
-      [](TUrbanizovanyJiny &w) { return QList<QObject *>{w.cbOdstavec}; });
+  const TFieldRef odstavec = OdstavecPozemku<TUrbanizovanyJiny>(
+      d, J::Odstavec, &TUrbanizovanyJiny::cbOdstavec, &TUrbanizovanyJiny::NeplatnyOdstavec,
+      [](TUrbanizovanyJiny &w) { descriptor_detail::SampleCombo(*w.cbOdstavec); });
   const std::vector<TFieldRef> pole = SpolecnaPole(d);
   d.LoadOrder({nazev, odstavec, pole[0], pole[1], pole[2], pole[3], pole[4], pole[5], pole[6]});
   return d.ItemOfClass();

@@ -6,6 +6,7 @@
 // price.
 
 #include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/land/uVolbaOdstavce.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 
@@ -90,6 +91,8 @@ public:
   QLabel *laOdstavec;
   TComboBoxV *cbOdstavec;
   QToolButton *btOdstavce;
+  // A stored letter that no line carries, kept until the user picks a line.
+  TVolbaOdstavce NeplatnyOdstavec;
 
 protected:
   void FormCreate() override;

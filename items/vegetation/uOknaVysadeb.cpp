@@ -3,6 +3,7 @@
 #include "items/vegetation/uChmelova.h"
 #include "items/vegetation/uOkrasne.h"
 #include "items/vegetation/uOvocne.h"
+#include "items/vegetation/uOvocneZjed.h"
 #include "items/vegetation/uVinna.h"
 #include "persistence/ItemDescriptor.h"
 
@@ -11,4 +12,5 @@ void RegisterPlantingWindows() {
   RegisterItemWindow<TVinna>();
   RegisterItemWindow<TChmelova>();
   RegisterItemWindow<TOkrasne>();
+  RegisterItemWindow<TOvocneZjed>();
 }

@@ -186,7 +186,6 @@ TEST_F(GuidelineTest, PlotVariantsAndReduction) {
       {"vp 1000: no reduction", 1065, 0, 1000, 0, 2060 * 100},
       {"vp 2000: R 0.9", 1065, 0, 2000, 0, 1854 * 100},
       {"other plot, variant b: x 0.25", 1066, 0, 0, 1, 515 * 100},
-      {"other plot, unknown variant: 0", 1066, 0, 0, 7, 0},
       {"plot without a building: P1 0.85", 1065, 5, 0, 0, 1700 * 100},
   };
   for (const TPlotCase &c : cases) {
@@ -198,6 +197,37 @@ TEST_F(GuidelineTest, PlotVariantsAndReduction) {
   GuidelineValueUrbanisedPlot(plot, TestPlotBands);
   EXPECT_TRUE(Taken().contains(
       RenderMarkup({{"Směrná hodnota pozemku SHP\t{B170~000,00~Kč}", "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
+}
+
+// A letter that the paragraph lacks, or none, used to price the plot at 0
+// without a word; the pricing stops naming the stored letter and its code.
+TEST_F(GuidelineTest, AnOtherPlotsLetterThatTheParagraphLacksStopsThePricing) {
+  const struct {
+    int Code;
+    const char *Text, *Message;
+  } cases[] = {
+      {7, "odst. c)",
+       "Odstavec „odst. c)“ (kód 7) uložený u položky jiného pozemku předpis nezná, cenu nelze zjistit !"},
+      {2, "", "Odstavec „“ (kód 2) uložený u položky jiného pozemku předpis nezná, cenu nelze zjistit !"},
+      {-1, "", "U položky jiného pozemku není zvolen odstavec, podle kterého se oceňuje !"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Code);
+    const int plot = Item(1066, QStringLiteral("Pozemek"), [&](TTableBuilder &t) {
+      PlotData(t, 0, 0);
+      t.Grid(kBuildingLandParcelTableIdent, Parcels({100}));
+      t.Text(kParagraphIdent, QString::fromUtf8(c.Text)).Int(kParagraphIdent, c.Code);
+    });
+    Taken();
+    try {
+      GuidelineValueUrbanisedPlot(plot, TestPlotBands);
+      ADD_FAILURE() << "priced";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
+    }
+    // Nothing of the item went into the report.
+    EXPECT_TRUE(Taken().isEmpty());
+  }
 }
 
 // An unbuilt plot with a zoning decision: P1 of its family house is

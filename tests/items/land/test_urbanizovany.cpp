@@ -53,7 +53,8 @@ protected:
     return w;
   }
   // A plot's table as a window stores it, less the fields of Without.
-  int Table(int Kind, int MainKind, std::initializer_list<int> Without = {}) {
+  // An other plot's letter is that of Code ("odst. c)" for 7, which no line carries).
+  int Table(int Kind, int MainKind, std::initializer_list<int> Without = {}, int Code = 7) {
     const auto has = [&](int Ident) { return std::find(Without.begin(), Without.end(), Ident) == Without.end(); };
     TTableBuilder t = doc.Table(Kind);
     t.Text(kItemNameIdent, QStringLiteral("1. Zahrada"));
@@ -71,7 +72,10 @@ protected:
     if (has(L::VymeraCelku.Ident))
       t.Number(L::VymeraCelku.Ident, {QStringLiteral("1200"), 1200});
     if (Kind == kGuidelineOtherPlotKind)
-      t.Text(kParagraphIdent, QStringLiteral("odst. c)")).Int(kParagraphIdent, 7);
+      t.Text(kParagraphIdent, QString::fromUtf8(Code == 0   ? "odst. a)"
+                                                : Code == 1 ? "odst. b)"
+                                                            : "odst. c)"))
+          .Int(kParagraphIdent, Code);
     return t.Write();
   }
   QByteArray TableBytes(int Position) {
@@ -125,14 +129,46 @@ TEST_F(UrbanizovanyTest, ATableWithoutTheKindIsBuiltForTheFirstKind) {
   EXPECT_EQ(StoredMainKind(w.PoziceVSouboru()), 0);
 }
 
-TEST_F(UrbanizovanyTest, AnOtherPlotsLetterThatNoLineCarriesSelectsTheFirst) {
+// The first line used to be chosen for a letter that no line carries, so
+// that the plot was valued by another letter unseen; the stored letter now
+// stays unchosen, the user is told which, and it is stored back unchanged.
+TEST_F(UrbanizovanyTest, AnOtherPlotsLetterThatNoLineCarriesIsKeptAndNamed) {
+  using J = TUrbanizovanyJinyRozvrzeni;
   const int position = Table(kGuidelineOtherPlotKind, 0);
   auto &w = Create<TUrbanizovanyJiny>();
   ASSERT_EQ(w.cbOdstavec->count(), 2);
   EXPECT_EQ(w.cbOdstavec->itemText(1), QStringLiteral("odst. b)"));
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("odst. c)"));
   ASSERT_TRUE(LoadItemWindow(&w, position, false));
-  EXPECT_EQ(w.cbOdstavec->currentIndex(), 0);
-  EXPECT_EQ(w.cbOdstavec->currentText(), QStringLiteral("odst. a)"));
+  EXPECT_EQ(w.cbOdstavec->currentIndex(), -1);
+  ASSERT_EQ(ui.Shown.size(), 1);
+  EXPECT_EQ(ui.Shown[0].Text,
+            QStringLiteral(
+                "Odstavec „odst. c)“ uložený u\u00a0položky předpis v\u00a0platnosti nezná. Zvolte odstavec znovu."));
+  ASSERT_TRUE(StoreItemWindow(w, true));
+  int id = 0, next = 0;
+  dm.IOEngine.OpenTable(w.PoziceVSouboru(), id, next);
+  EXPECT_EQ(ReadFieldInteger(dm.IOEngine, J::Odstavec), 7);
+  EXPECT_EQ(ReadFieldText(dm.IOEngine, J::Odstavec), QStringLiteral("odst. c)"));
+
+  // A line the user picks is what is stored then.
+  w.cbOdstavec->setCurrentIndex(1);
+  ASSERT_TRUE(StoreItemWindow(w, true));
+  dm.IOEngine.OpenTable(w.PoziceVSouboru(), id, next);
+  EXPECT_EQ(ReadFieldInteger(dm.IOEngine, J::Odstavec), 1);
+  EXPECT_EQ(ReadFieldText(dm.IOEngine, J::Odstavec), QStringLiteral("odst. b)"));
+}
+
+// A letter the lines carry is chosen again without a word.
+TEST_F(UrbanizovanyTest, AnOtherPlotsLetterIsChosenAgain) {
+  for (const int code : {0, 1}) {
+    SCOPED_TRACE(code);
+    const int position = Table(kGuidelineOtherPlotKind, 0, {}, code);
+    auto &w = Create<TUrbanizovanyJiny>();
+    ASSERT_TRUE(LoadItemWindow(&w, position, false));
+    EXPECT_EQ(w.cbOdstavec->currentIndex(), code);
+  }
+  EXPECT_TRUE(ui.Shown.isEmpty());
 }
 
 // A table without a value the window cannot do without stops the load with

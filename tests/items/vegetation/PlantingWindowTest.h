@@ -31,7 +31,7 @@ protected:
   }
   void TearDown() override {
     Windows.clear();
-    for (const char *name : {"TOvocne", "TVinna", "TChmelova", "TOkrasne"})
+    for (const char *name : {"TOvocne", "TVinna", "TChmelova", "TOkrasne", "TOvocneZjed"})
       UnregisterItemWindow(QString::fromLatin1(name));
     Document.DocumentType(dpUredni);
   }
