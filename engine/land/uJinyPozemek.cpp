@@ -452,12 +452,6 @@ double OtherLandMinimumPrice(int Code, int MinimumCode, double ZC) {
 
 double StateOtherLandCoefficient(int Code) { return Code == 3 ? 0.09 : Code == 4 ? 0.06 : 0; }
 
-void WarnBothSecondAdjustmentForms(int Position) {
-  WarnAboutItem(QStringLiteral("SYSTEM ERROR 1000: odstavec stavebního pozemku připouští oba způsoby druhé úpravy, "
-                               "použije se první z nich !"),
-                tzChyba, Position);
-}
-
 double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageRoute &Route) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;

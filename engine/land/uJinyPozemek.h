@@ -28,11 +28,6 @@ double OtherLandIndexMinimumPrice(int Code);
 // returns, also after an exception.
 double SurfaceMiningAreaBasePrice(int Position);
 
-// The rules of a building-land paragraph reported both forms of its second
-// adjustment: an error about the item at Position in the messages window
-// (never a dialog in the middle of a report); the first form counts.
-void WarnBothSecondAdjustmentForms(int Position);
-
 // The parcels of the agricultural grid of the current item priced from the
 // average base price, shared by the other-land and water-area writers.
 struct TAgriculturalAverageRoute {

@@ -184,7 +184,7 @@ double PriceOtherLandFromBasePrice(int Position) {
     const bool parcelRaised = unitPrice < minimum;
     if (parcelRaised)
       unitPrice = minimum;
-    anyRaised = anyRaised || parcelRaised || raised;
+    anyRaised = anyRaised || parcelRaised;
     const double price = RoundToDecimals(2, unitPrice * area);
     Line(line + QStringLiteral("\t{B") + M(price, 2) + QStringLiteral("}\t") +
          (parcelRaised ? kMinimumMark : QString()));

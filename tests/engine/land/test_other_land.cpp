@@ -7,6 +7,7 @@
 #include "decree/uIdPredpisu.h"
 #include "engine/land/uJinyPozemek.h"
 #include "engine/land/uPozemky.h"
+#include "engine/land/uPoznamkyPozemku.h"
 #include "engine/land/uStavPozemku.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/document/uProjekt.h"
@@ -426,6 +427,8 @@ TEST_F(OtherLandTest, IndexKindFromBasePriceByPopulationAndCode) {
     TScriptedUserInterface ui;
     const int low = IndexLand(kOtherLandByIndexKind, 21, "§~9 odst.~2 písm.~a)", AreaGrid({{10, 0}}));
     EXPECT_DOUBLE_EQ(PriceOtherLandByLocationIndex(low), 300);
+    // 40 x 0,70 = 28 is raised to 30 once, above the table; no parcel is raised again.
+    EXPECT_EQ(Taken().count(RenderMarkup({{"{H*)} byla použita minimální stanovená cena 30,00~Kč/m2\r", ""}})), 1);
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
   }
   for (const auto &[decree, code, minimum] :
