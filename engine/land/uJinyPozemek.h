@@ -1,15 +1,47 @@
 #pragma once
 // Other land (item kind 1019; 1048 from decree 441/2013 on) and water-area
-// land (1049). The paragraphs of 1048 and 1049 that price the land as a
-// building plot go to the price-index writer; for the others, and for every
-// item of kind 1019, the program has no computation yet, and their pricing
-// stops with a message naming the paragraph and what is missing, never with
-// a price made up.
+// land (1049): priced by their own price (a building-land price or the
+// municipality's base price of building land times a coefficient of the
+// paragraph), from the average base price of agricultural land of the
+// cadastral area, or, for the paragraphs that value the land as a building
+// plot, by the price-index writer.
 
 double PriceOtherLandByDecree(int Position);
 double PriceOtherLandStateProperty(int Position);
 double PriceOtherLandByLocationIndex(int Position);
 double PriceWaterAreaLand(int Position);
+
+// The coefficient k of an other-land subsection (kind 1019) under the decree
+// in force; 0 for a code the decrees do not name.
+double OtherLandCoefficient(int Code);
+// The minimum price per m2 of a parcel of kind 1019 priced by its own price.
+double OtherLandMinimumPrice(int Code, int MinimumCode, double ZC);
+// The same under the state-property procedures.
+double StateOtherLandCoefficient(int Code);
+// The minimum price per m2 of kind 1048 priced from the base price; 0 for none.
+double OtherLandIndexMinimumPrice(int Code);
+
+// The base price of building land for an item of kind 1048 whose
+// surface-mining area reaches several municipalities (its list of sections):
+// half the highest of their base prices, or the lowest when that is not
+// below the half. The current section's own settings are back when it
+// returns, also after an exception.
+double SurfaceMiningAreaBasePrice(int Position);
+
+// The parcels of the agricultural grid of the current item priced from the
+// average base price, shared by the other-land and water-area writers.
+struct TAgriculturalAverageRoute {
+  double K = 0.25;    // the paragraph's coefficient
+  double Kp = 1;      // the saleability coefficient, 1 where none applies
+  double Minimum = 1; // per m2
+  bool CheckBasePrice = true;
+  bool Adjustments = true; // the location surcharge and the reduction
+  bool OlderHeader = false;
+  bool StateProperty = false; // tab-aligned lines instead of a table
+};
+// Writes the table, the note on the minimum and the reasons of the
+// surcharges; returns the total price of the parcels.
+double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageRoute &Route);
 
 // Registers the writers with the dispatch; again without harm.
 void RegisterOtherLandWriters();

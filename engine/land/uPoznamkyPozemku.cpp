@@ -104,6 +104,12 @@ void CheckBuildingPlotBasePrice(int Item, double ZC) {
                   tzChyba, Item);
 }
 
+void WarnBothSecondAdjustmentForms(int Item) {
+  WarnAboutItem(QStringLiteral("SYSTEM ERROR 1000: odstavec stavebního pozemku připouští oba způsoby druhé úpravy, "
+                               "použije se první z nich !"),
+                tzChyba, Item);
+}
+
 double MaximumLandDeductionPercent(const QString &ItemNumber, const QString &Text) {
   if (IsDecreeEarlierThan(kDecree387of2011)) {
     qsizetype p = Text.indexOf(QLatin1Char('%'));

@@ -44,6 +44,11 @@ void WriteFootnotes(const TSeznamPoznamky &List, const QString &Heading, bool Sp
 // section's cadastral territory (never when the section has none).
 void CheckBuildingPlotBasePrice(int Item, double ZC);
 
+// The rules of a building-land paragraph reported both forms of its second
+// adjustment: an error about Item in the messages window (never a dialog in
+// the middle of a report); the first form counts.
+void WarnBothSecondAdjustmentForms(int Item);
+
 // The lowest total deduction in percent (negative) the adjustments of the
 // item number may reach; -100 for no limit.
 double MaximumLandDeductionPercent(const QString &ItemNumber, const QString &Text);

@@ -3,11 +3,13 @@
 double LastPlotArea = 0;
 double LastPlotUnitPrice = 0;
 bool LastPlotUnitPricesDiffer = false;
+double LastPlotBuildingLandPrice = 0;
 
 void ResetLastPlot() {
   LastPlotArea = 0;
   LastPlotUnitPrice = 0;
   LastPlotUnitPricesDiffer = false;
+  LastPlotBuildingLandPrice = 0;
 }
 
 void RecordPlotParcel(double UnitPrice, double Area) {
@@ -19,6 +21,8 @@ void RecordPlotParcel(double UnitPrice, double Area) {
 }
 
 void FinishRecordedPlot() {
-  if (LastPlotUnitPricesDiffer)
+  if (LastPlotUnitPricesDiffer) {
     LastPlotArea = 0;
+    LastPlotBuildingLandPrice = 0;
+  }
 }

@@ -10,11 +10,15 @@ extern double LastPlotArea;
 extern double LastPlotUnitPrice;
 // Its parcels had different unit prices.
 extern bool LastPlotUnitPricesDiffer;
+// Other land priced by its own price: the plot's price at the building-land
+// unit price, before the other-land coefficient; 0 like the area.
+extern double LastPlotBuildingLandPrice;
 
 void ResetLastPlot();
 // One parcel of the plot being priced: its area counts, and a unit price
 // other than the first parcel's (a first one of 0 waits for the next) marks
 // the plot as priced unevenly.
 void RecordPlotParcel(double UnitPrice, double Area);
-// At the end of the plot: an unevenly priced plot leaves no area.
+// At the end of the plot: an unevenly priced plot leaves no area and no
+// building-land price.
 void FinishRecordedPlot();

@@ -171,7 +171,7 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
   }
 
   if (C.Adjust2 && C.Adjust3)
-    ShowMessageDlg(QStringLiteral("\rSYSTEM ERROR 1000"), mtError, MsgButtons({mbOK}));
+    WarnBothSecondAdjustmentForms(Position);
   double k2 = 1;
   bool capped = false;
   if (C.Adjust2 || C.Adjust3) {

@@ -258,28 +258,28 @@ TEST_F(JinyPozemekTest, TwoNewWindowsKeepTheirOwnAdjustments) {
             QStringList{rows[size_t(second)].Cislo});
 }
 
-// The program has no computation of other land yet: pricing stops naming
-// the subsection and the manner, never with a price.
-TEST_F(JinyPozemekTest, PricingStopsNamingTheSubsection) {
+// Both manners priced from what the window stores, and again after it is
+// reopened: subsection 3 under 3/2008 takes 9 % of ZC (250 x 0,09 = 22,50
+// Kč/m2, 40 m2 for 900 Kč), subsection 2 a quarter of the average
+// agricultural price (8 x 0,25 = 2 Kč/m2, 40 m2 for 80 Kč).
+TEST_F(JinyPozemekTest, BothMannersArePricedAndReopenIdentical) {
   const struct {
     int Code;
-    const char *Manner;
-  } cases[] = {
-      {0, " jako cenu stavebního pozemku program zatím nezjišťuje !"},
-      {2, " z průměrné základní ceny zemědělských pozemků v katastrálním území program zatím nezjišťuje !"},
-  };
+    double Price;
+  } cases[] = {{3, 900}, {2, 80}};
   for (const auto &c : cases) {
+    SCOPED_TRACE(c.Code);
     TJinyPozemek &w = OpenWith(kDecree3of2008, c.Code);
+    w.edNazev->setText(QStringLiteral("5. Jiný pozemek"));
     Row(*w.TabStav, 1, QStringLiteral("101"), {{L::kSloupecCena, 250}, {L::kSloupecVymera, 40}});
     Row(*w.TabZem, 1, QStringLiteral("101"), {{Z::kSloupecCena, 8}, {Z::kSloupecVymera, 40}});
-    QString message;
-    try {
-      w.CenaPolozky();
-    } catch (const Exception &e) {
-      message = e.Message();
-    }
-    EXPECT_EQ(message,
-              QStringLiteral("Cenu jiného pozemku podle ") + w.cbOdstavec->currentText() + QString::fromUtf8(c.Manner));
+    ASSERT_TRUE(StoreItemWindow(w, true));
+    EXPECT_DOUBLE_EQ(w.CenaPolozky(), c.Price);
+
+    TJinyPozemek &znovu = Open<TJinyPozemek>(kDecree3of2008);
+    ASSERT_TRUE(LoadItemWindow(&znovu, w.PoziceVSouboru(), false));
+    EXPECT_EQ(ComboObject(*znovu.cbOdstavec, znovu.cbOdstavec->currentIndex()), c.Code);
+    EXPECT_DOUBLE_EQ(znovu.CenaPolozky(), c.Price);
   }
 }
 

@@ -253,38 +253,39 @@ TEST_F(JinyPozemek2Test, WaterAreaLandAsABuildingPlotIsPricedAndReopensIdentical
   }
 }
 
-// The paragraphs whose computation the program lacks stop the pricing and
-// say which paragraph and which price they would need.
-TEST_F(JinyPozemek2Test, ParagraphsWithoutAComputationStopNamingIt) {
+// The paragraphs that do not value the land as a building plot, priced from
+// what the windows store: the base price of 1 000 Kč/m2 times the
+// paragraph's coefficient, or a quarter of the average agricultural price of
+// 20 Kč/m2; 10 m2 each.
+TEST_F(JinyPozemek2Test, TheOtherParagraphsArePricedFromWhatTheWindowsStore) {
   const struct {
     bool Vodni;
+    int Decree;
     int Code;
-    const char *Text;
+    double Price;
   } cases[] = {
-      {false, 4, "z průměrné základní ceny zemědělských pozemků v katastrálním území program zatím nezjišťuje !"},
-      {false, 5, "ze základní ceny stavebního pozemku obce program zatím nezjišťuje !"},
-      {false, 21, "ze základní ceny stavebního pozemku obce program zatím nezjišťuje !"},
-      {true, 6, "z průměrné základní ceny zemědělských pozemků v katastrálním území program zatím nezjišťuje !"},
-      {true, 4, "ze základní ceny stavebního pozemku obce program zatím nezjišťuje !"},
+      {false, kDecree345of2015, 4, 50},    {false, kDecree345of2015, 5, 400}, {false, kDecree441of2013, 21, 7000},
+      {false, kDecree441of2013, 22, 6000}, {true, kDecree345of2015, 6, 50},   {true, kDecree345of2015, 4, 600},
+      {true, kDecree441of2013, 31, 600},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Vodni << " " << c.Code);
     TPozemekDvojiOceneni *w = nullptr;
     if (c.Vodni) {
-      TVodniPlocha &v = Open<TVodniPlocha>(kDecree345of2015);
+      TVodniPlocha &v = Open<TVodniPlocha>(c.Decree);
       Choose(v, c.Code);
+      Row(*v.TabStav, 1, QStringLiteral("101"), {{TVodniPlochaRozvrzeni::kSloupecVymera, 10}});
       w = &v;
     } else {
-      TJinyPozemek2 &j = Open<TJinyPozemek2>(kDecree345of2015);
+      TJinyPozemek2 &j = Open<TJinyPozemek2>(c.Decree);
       Choose(j, c.Code);
+      Row(*j.TabStav, 1, QStringLiteral("101"), {{TJinyPozemek2::kSloupecVymera, 10}});
       w = &j;
     }
-    Row(*w->TabZem, 1, QStringLiteral("101"), {{TZemedelsky3Rozvrzeni::kSloupecVymera, 10}});
-    Row(*w->TabStav, 1, QStringLiteral("101"), {{TVodniPlochaRozvrzeni::kSloupecVymera, 10}});
-    const QString expected =
-        (c.Vodni ? QStringLiteral("Cenu pozemku vodní plochy podle ") : QStringLiteral("Cenu jiného pozemku podle ")) +
-        w->cbOdstavec->currentText() + QLatin1Char(' ') + QString::fromUtf8(c.Text);
-    EXPECT_EQ(PriceError(*w), expected);
+    Row(*w->TabZem, 1, QStringLiteral("101"),
+        {{TZemedelsky3Rozvrzeni::kSloupecCena, 20}, {TZemedelsky3Rozvrzeni::kSloupecVymera, 10}});
+    EXPECT_EQ(PriceError(*w), QString());
+    EXPECT_DOUBLE_EQ(w->CenaPolozky(), c.Price);
   }
 }
 

@@ -10,8 +10,8 @@
 #include "engine/land/uPozemky.h"
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/land/uZemedelskyPozemek.h"
-#include "engine/market/uTrzniVynosy.h"
 #include "engine/market/uTrzniPorovnani.h"
+#include "engine/market/uTrzniVynosy.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRekapitulace.h"
@@ -686,8 +686,8 @@ TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
     std::vector<int> Codes;
     int BuildingCode;
   } cases[] = {
-      {kOtherLandByIndexKind, {3, 31, 4, 5, 21}, 3},
-      {kWaterAreaLandKind, {2, 6, 4}, 61},
+      {kOtherLandByIndexKind, {3, 31, 4, 5, 21, 22}, 3},
+      {kWaterAreaLandKind, {2, 6, 4, 31}, 61},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Kind);
@@ -723,24 +723,47 @@ TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
   CurrentListedMunicipalityBasePrice = 0;
 }
 
-// Other land before 441/2013 in both manners, official and state property:
-// the writers read the subsection through the layout before they stop.
+// Other land before 441/2013 by its own price and by the average
+// agricultural price, official and state property, under the decree periods
+// whose routes differ.
 TEST_F(WriterReadsTest, OtherLandWritersReadTheirLayout) {
   using J = TJinyPozemekRozvrzeni;
   RegisterLandItemWriters();
   std::vector<TRecordedRead> reads;
-  for (const int code : {0, 2}) {
+  for (const int code : {0, 2, 3}) {
     TTableBuilder t = builder->Table(kOtherLandKind);
     t.Text(kItemNameIdent, QStringLiteral("Pozemek"));
     t.Text(J::Odstavec.Ident, QStringLiteral("odst. 1")).Int(J::Odstavec.Ident, code);
+    t.Text(J::OdstavecStavebni.Ident, QStringLiteral("§ 28 odst. 1")).Int(J::OdstavecStavebni.Ident, 0);
+    t.Text(J::OdstavecMinimum.Ident, QStringLiteral("odst. 4")).Int(J::OdstavecMinimum.Ident, 3);
+    t.Number(TKiBoxRozvrzeni::Ki.Ident, {QStringLiteral("1,1"), 1.1});
+    t.Number(TKpBoxRozvrzeni::Kp.Ident, {QStringLiteral("0,9"), 0.9});
+    TTestGrid own(2, std::vector<TTestCell>(J::kPocetSloupcu));
+    own[1][J::kSloupecCislo] = {QStringLiteral("101")};
+    own[1][J::kSloupecCena] = {QStringLiteral("1000"), 1000};
+    own[1][J::kSloupecSnizeni] = {QStringLiteral("-10"), -10};
+    own[1][J::kSloupecVymera] = {QStringLiteral("120"), 120};
+    t.Grid(J::Pozemky.Ident, own);
+    TTestGrid average(2, std::vector<TTestCell>(J::TSloupecZem::kPocetSloupcu));
+    average[1][J::TSloupecZem::kSloupecCislo] = {QStringLiteral("102")};
+    average[1][J::TSloupecZem::kSloupecCena] = {QStringLiteral("10"), 10};
+    average[1][J::TSloupecZem::kSloupecVymera] = {QStringLiteral("100"), 100};
+    t.Grid(J::Zemedelske.Ident, average);
+    t.Number(J::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
     const int position = WriteItem(t);
-    for (const auto price : {ItemPriceByKind, CenaPolozkyMajetekStatu}) {
-      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kOtherLandKind, kDecree3of2008, price);
+    for (const int decree : {kDecree540of2002, kDecree3of2008, kDecree460of2009}) {
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kOtherLandKind, decree);
       reads.insert(reads.end(), more.begin(), more.end());
     }
+    const std::vector<TRecordedRead> more =
+        ReadsOfPricing(position, kOtherLandKind, kDecree3of2008, CenaPolozkyMajetekStatu);
+    reads.insert(reads.end(), more.begin(), more.end());
   }
-  EXPECT_TRUE(
-      std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == J::Odstavec.Ident; }));
+  for (const TLayoutEntry &e : {J::Odstavec, J::OdstavecStavebni, J::OdstavecMinimum, J::Pozemky, J::Zemedelske,
+                                J::Podil, TKiBoxRozvrzeni::Ki, TKpBoxRozvrzeni::Kp, TKpBoxRozvrzeni::Uprava})
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
+        << e.Ident;
   const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kOtherLandKind), reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
