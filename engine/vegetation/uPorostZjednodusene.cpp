@@ -48,6 +48,8 @@ struct TPlot {
   double Price = 0;
   double Area = 0;
   double UnitPrice = 0;
+  // Other land by its own price: the plot at the building-land unit price.
+  double BuildingLandPrice = 0;
   bool PricesDiffer = false;
   bool OtherLand = false;
   bool WrongVariant = false;
@@ -65,6 +67,7 @@ struct TPlot {
     Area = LastPlotArea;
     UnitPrice = LastPlotUnitPrice;
     PricesDiffer = LastPlotUnitPricesDiffer;
+    BuildingLandPrice = LastPlotBuildingLandPrice;
     WrongVariant = Kind == kBuildingLandByIndexKind && variant != 1;
     if (WrongVariant)
       Price = 0;
@@ -121,11 +124,7 @@ double PricePlantsSimplified(int Position) {
                                      "pozemku zjištěná dle ") +
                       ParagraphOf(kBuildingLandKind) + QStringLiteral(" odst. 2 !"),
                   tzVarovani, Position);
-    // The price of such a plot at the building-land unit price is not published by its writer.
-    WarnAboutItem(QStringLiteral("cenu jiného pozemku za jednotkovou cenu stavebního pozemku program nezjistí, "
-                                 "cena porostu je nulová !"),
-                  tzChyba, Position);
-    plot.Price = 0;
+    plot.Price = plot.BuildingLandPrice;
   }
   if (plot.WrongVariant)
     WarnAboutItem(QStringLiteral("zjednodušené ocenění lze použít pouze pro stavební pozemky oceňované podle ") +

@@ -23,11 +23,14 @@ struct TFakePlot {
   double Price = 0;
   double Area = 0;
   double UnitPrice = 0;
+  // Other land by its own price: the plot at the building-land unit price.
+  double BuildingLandPrice = 0;
 };
 TFakePlot FakePlot;
 
 double PriceFakePlot(int) {
   RecordPlotParcel(FakePlot.UnitPrice, FakePlot.Area);
+  LastPlotBuildingLandPrice += FakePlot.BuildingLandPrice;
   FinishRecordedPlot();
   return FakePlot.Price;
 }
@@ -39,7 +42,8 @@ protected:
     LandReportTest::SetUp();
     ClearItemWriters();
     RegisterPlantingWriters();
-    for (TItemWriter w : {TItemWriter::PriceBuildingPlotByDecree, TItemWriter::PriceLandByPriceIndex})
+    for (TItemWriter w : {TItemWriter::PriceBuildingPlotByDecree, TItemWriter::PriceLandByPriceIndex,
+                          TItemWriter::PriceOtherLandByDecree})
       RegisterItemWriter(w, PriceFakePlot);
     FakePlot = {};
     // The plot is priced under its section's settings.
@@ -122,6 +126,24 @@ TEST_F(PlantsSimplifiedTest, OrnamentalPlantsBefore2008TakeTheirShareOfThePlotPr
       {{T("Výchozí cena\t1~000~000,00~Kč x (200,00~m2 / 1~000~m2) x 0,05 = {B10~000,00~Kč}"), kPriceLine}})))
       << text.toStdString();
   EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+// Other land by its own price: the share is taken of the plot at the
+// building-land unit price, not of its own lower price; 0.05 x 1 000 000 x
+// 200 / 1 000 = 10 000.
+TEST_F(PlantsSimplifiedTest, OnOtherLandTheShareIsOfThePlotAtTheBuildingLandPrice) {
+  UseDecree(kDecree540of2002);
+  FakePlot = {70000, 1000, 1000, 1000000};
+  TScriptedUserInterface ui;
+  EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, Plot(kOtherLandKind, 0), {150, 50})), 10000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup(
+      {{T("Výchozí cena\t1~000~000,00~Kč x (200,00~m2 / 1~000~m2) x 0,05 = {B10~000,00~Kč}"), kPriceLine}})))
+      << text.toStdString();
+  // Only the note that the building-land price is used.
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("nelze zjednodušené ocenění použít")))
+      << ui.Messages[0].Text.toStdString();
 }
 
 TEST_F(PlantsSimplifiedTest, FruitTreesFrom2008NameTheCoefficient) {
