@@ -24,6 +24,7 @@
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,7 +126,8 @@ TNajemni::TNajemni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Nájem
   cbReferencePozemek = Vytvor<TComboBoxV>("cbReferencePozemek");
   cbVypocetPozemku = Vytvor<QCheckBox>("cbVypocetPozemku", QStringLiteral("V\u00a0ocenění uvést výpočet ceny pozemku"));
   TRadkyFormulare(paDanPozemek)
-      .Radek(QStringLiteral("Roční nájemné z\u00a0pozemku"), {edDanPozemek, edProcentoPozemek, cbDanPozemek})
+      .Radek(QStringLiteral("Roční nájemné z\u00a0pozemku"),
+             {{Vedle({edDanPozemek, edProcentoPozemek, cbDanPozemek}), 3}})
       .Radek(laReferencePozemek, {{cbReferencePozemek, 3}})
       .Radek({TBunka::Mezera(), {cbVypocetPozemku, 3}})
       .Mrizka()
@@ -184,7 +186,7 @@ TNajemni::TNajemni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Nájem
   cbAnalyza = Vytvor<TComboBoxV>("cbAnalyza");
   for (const char *text : kDevelopmentClassTexts)
     cbAnalyza->addItem(QString::fromUtf8(text));
-  cbAnalyza->setMinimumContentsLength(40);
+  cbAnalyza->setMinimumContentsLength(25);
   cbAnalyza->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   btPopisAnalyza = Vytvor<QPushButton>("btPopisAnalyza", QStringLiteral("Zdůvodnění"));
   btPopisAnalyza->setToolTip(QStringLiteral("Zdůvodnění zatřídění do skupiny"));
@@ -197,8 +199,10 @@ TNajemni::TNajemni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Nájem
       .Mrizka()
       ->setColumnStretch(3, 1);
 
+  // The panels' edits line up although each panel lays out its own rows.
   for (QWidget *panel : {paNajemne, paDanPozemek, paDaneAPojistne, paOdpisy, paZOS, paSnizeni, paKapitalizace}) {
     panel->layout()->setContentsMargins(0, 0, 0, 0);
+    static_cast<QGridLayout *>(panel->layout())->setColumnMinimumWidth(0, 250);
     spodni->addWidget(panel);
   }
   spodni->addStretch(1);
