@@ -8,8 +8,12 @@
 #include "items/market/uVynosovaMetoda.h"
 
 #include "decree/uIdPredpisu.h"
+#include "persistence/ItemStore.h"
+#include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -181,6 +185,44 @@ TEST_F(RentalWindowsTest, BuildingRightShowsWhatItsCaseNeeds) {
   w.ViditelnostKomponent();
   EXPECT_TRUE(Shown(w.edNahrada));
   EXPECT_TRUE(Shown(w.laNahradaKc));
+}
+
+TEST_F(RentalWindowsTest, TablesLoadWithTheirDefaultsOrStopWhereAValueIsRequired) {
+  Document.Decree(kDecree53of2016);
+  TTableBuilder t = doc.Table(kRentalHouseKind);
+  t.Text(kItemNameIdent, QStringLiteral("1. Dům"));
+  const int house = t.Write();
+  TNajemni &w = Create<TNajemni>();
+  ASSERT_TRUE(LoadItemWindow(&w, house, false));
+  EXPECT_EQ(w.edSrazky->text(), QStringLiteral("25"));
+  EXPECT_DOUBLE_EQ(w.edSrazky->Value, 25);
+  EXPECT_EQ(w.edPodil->text(), QStringLiteral("1/1"));
+  EXPECT_DOUBLE_EQ(w.edPodil->Value, 1);
+  EXPECT_TRUE(w.cbVypocetOddilu->isChecked());
+  EXPECT_TRUE(w.cbVypocetPozemku->isChecked());
+  EXPECT_EQ(w.cbDanPozemek->currentIndex(), TNajemniRozvrzeni::kKc);
+  EXPECT_EQ(w.cbAnalyza->currentIndex(), 0);
+  EXPECT_EQ(w.ParagrafID, 0);
+
+  // The variant for a set of buildings and land keeps kind 1015 and loads back as the variant.
+  TNajemni &variant = Create<TNajemni>();
+  variant.ParagrafID = kRentalHouseAndLandKind;
+  ASSERT_TRUE(StoreItemWindow(variant, true));
+  EXPECT_EQ(OpenTableGetTag(variant.PoziceVSouboru()), kRentalHouseKind);
+  TNajemni &again = Create<TNajemni>();
+  ASSERT_TRUE(LoadItemWindow(&again, variant.PoziceVSouboru(), false));
+  EXPECT_EQ(again.ParagrafID, kRentalHouseAndLandKind);
+  EXPECT_FALSE(Shown(again.paDanPozemek));
+
+  // A building right without the choice of a structure does not load.
+  TTableBuilder r = doc.Table(kBuildingRightKind);
+  r.Text(kItemNameIdent, QStringLiteral("2. Právo"));
+  r.Number(kRightYearsLeftIdent, {QStringLiteral("5"), 5});
+  r.Bool(kCompensationIdent, false).Number(kCompensationIdent, {QStringLiteral("0"), 0});
+  const int right = r.Write();
+  TPravoStavby &p = Create<TPravoStavby>();
+  EXPECT_THROW(LoadItemWindow(&p, right, false), Exception);
+  EXPECT_DOUBLE_EQ(p.edDalsiUzivani->Value, 5);
 }
 
 } // namespace
