@@ -49,6 +49,9 @@ struct TRental {
   std::optional<double> LandPrice = std::nullopt;
   double Tax = 0, Insurance = 0, Depreciation = 0, Life = 25, Maintenance = 0.5, Management = 0;
   int CostKind = kGeneralItemKind;
+  bool ShowCost = true;
+  // Two flats of 50 000 a year each.
+  bool RentTable = false;
 };
 
 class RentalHouseTest : public SectionWriterFixture {
@@ -88,7 +91,17 @@ protected:
       t.Int(kParagraphKindIdent, r.Paragraph);
       t.ValueComboRow(kItemReferencesIdent, QStringLiteral("Stavba"), cost, 0);
       t.ValueComboRow(kItemReferencesIdent, QStringLiteral("Pozemek"), land, 1);
-      t.Bool(kSetOfBuildingsIdent, r.Set).Bool(kShowCalculationIdent, true).Bool(kShowLandCalculationIdent, true);
+      t.Bool(kSetOfBuildingsIdent, r.Set).Bool(kShowCalculationIdent, r.ShowCost).Bool(kShowLandCalculationIdent, true);
+      if (r.RentTable) {
+        TTestGrid grid{{{QStringLiteral("Popis")}, {}, {}, {}, {}}};
+        for (const char *flat : {"Byt 1", "Byt 2"})
+          grid.push_back({{QString::fromUtf8(flat)},
+                          {QStringLiteral("1. NP")},
+                          {QStringLiteral("50")},
+                          {QString(), 1000},
+                          {QString(), 50000}});
+        t.Grid(kRentedSpacesTableIdent, grid);
+      }
       t.Number(kAnnualRentIdent, {QString::number(r.Rent), r.Rent});
       t.Number(kPropertyTaxIdent, {QString(), r.Tax}).Number(kInsuranceIdent, {QString(), r.Insurance});
       t.Number(kDepreciationIdent, {QString(), r.Depreciation});
@@ -272,6 +285,30 @@ TEST_F(RentalHouseTest, ResidentialCostItemsAreFoundThroughSectionsAndGroups) {
   EXPECT_TRUE(ContainsBuildingCode1950Or2150(group.Position, -1, other.Position));
   EXPECT_FALSE(ContainsBuildingCode1950Or2150(-1, -1, other.Position));
   EXPECT_EQ(OpenTableGetTag(other.Position), kRentalHouseKind);
+}
+
+TEST_F(RentalHouseTest, TheRentTableIsWrittenOnlyWhenItExplainsTheRent) {
+  Decree(kDecree53of2016);
+  for (const double rent : {100000.0, 90000.0}) {
+    SCOPED_TRACE(rent);
+    ClearOutput();
+    ResetItemHeadingState();
+    Price(Rental({.Rent = rent, .RentTable = true}));
+    EXPECT_EQ(Has(Output(), "Byt 2"), rent == 100000.0);
+  }
+}
+
+TEST_F(RentalHouseTest, TheExplanationIsWrittenOnceAndHiddenComputationsLeaveTheirPrices) {
+  Decree(kDecree53of2016);
+  Price(Rental({}));
+  ASSERT_TRUE(Has(Output(), "Cena zjištěná výnosovým způsobem se vypočte podle vzorce"));
+  ASSERT_TRUE(Has(Output(), "Výpočet nákladové ceny stavby"));
+  ClearOutput();
+  // CV = 1 000 000 above CN = 900 000, class A: C = 1.15 x CV.
+  EXPECT_NEAR(Price(Rental({.CostPrice = 900000, .ShowCost = false})), 1150000, 0.005);
+  EXPECT_FALSE(Has(Output(), "Cena zjištěná výnosovým způsobem se vypočte podle vzorce"));
+  EXPECT_FALSE(Has(Output(), "Výpočet nákladové ceny stavby"));
+  EXPECT_TRUE(Has(Output(), "Cena zjištěná nákladovým způsobem CN\t"));
 }
 
 // ---------------------------------------------------------------- state property
