@@ -111,6 +111,10 @@ int main(int argc, char **argv) {
   Najemni(QStringLiteral("najemni_540_2002"), kDecree540of2002, TNajemniRozvrzeni::kKc, 0);
   Najemni(QStringLiteral("najemni_325_2002"), kDecree325of2002, TNajemniRozvrzeni::kKc, 0);
   Najemni(QStringLiteral("najemni_295_1995"), kDecree295of1995, TNajemniRozvrzeni::kKc, 0);
+  // Under a state-property regime only the rent deduction is asked for.
+  CurrentRegimeId = kPrinciples14Feb2008;
+  Najemni(QStringLiteral("najemni_majetek_statu"), kPrinciples14Feb2008, TNajemniRozvrzeni::kKc, 0);
+  CurrentRegimeId = 0;
   for (const auto &[predpis, nazev] : {std::pair{kDecree53of2016, "nova"}, std::pair{kDecree540of2002, "stara"}}) {
     Vynosova(predpis, QString::fromLatin1(nazev));
     PravoStavby(predpis, QString::fromLatin1(nazev));
