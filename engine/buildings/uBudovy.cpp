@@ -8,10 +8,13 @@
 #include "engine/buildings/uJinaStavba.h"
 #include "engine/buildings/uKulturniPamatka.h"
 #include "engine/buildings/uMaleStavby.h"
+#include "engine/buildings/uNajemniStavba.h"
+#include "engine/buildings/uPravoStavby.h"
 #include "engine/buildings/uRodinnyDum.h"
 #include "engine/buildings/uStavbaKOdstraneni.h"
 #include "engine/buildings/uStudna.h"
 #include "engine/buildings/uVenkovniUpravy.h"
+#include "engine/buildings/uVynosovaMetoda.h"
 #include "engine/buildings/uZasadyBudovy.h"
 #include "engine/buildings/uZasadyMaleStavby.h"
 #include "engine/report/uRozcestnik.h"
@@ -44,4 +47,9 @@ void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceBuildingForRemovalStateProperty, PriceBuildingForRemovalStateProperty);
   RegisterItemWriter(TItemWriter::PriceOtherStructureByDecree, PriceOtherStructureByDecree);
   RegisterItemWriter(TItemWriter::PriceOtherStructureStateProperty, PriceOtherStructureStateProperty);
+  RegisterItemWriter(TItemWriter::PriceRentalHouseByDecree, PriceRentalHouseByDecree);
+  RegisterItemWriter(TItemWriter::PriceRentalHouseStateProperty, PriceRentalHouseStateProperty);
+  RegisterItemWriter(TItemWriter::PriceBuildingByIncomeStateProperty, PriceBuildingByIncomeStateProperty);
+  RegisterItemWriter(TItemWriter::PriceFlatByIncomeStateProperty, PriceFlatByIncomeStateProperty);
+  RegisterItemWriter(TItemWriter::PriceBuildingRightByDecree, PriceBuildingRightByDecree);
 }

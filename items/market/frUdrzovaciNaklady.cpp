@@ -153,6 +153,18 @@ void ZapisOdkaz(const TLayoutEntry &E, const TComboBoxV &Combo) {
 
 void NactiOdkaz(const TLayoutEntry &E, TComboBoxV &Combo) { ReadValueComboRow(DM->IOEngine, E.Ident, Combo, E.Row); }
 
+void PripojKomboOdkazu(TComboBoxV *Combo) {
+  Combo->OnChanged = [Combo](QObject *) {
+    const int index = Combo->currentIndex();
+    if (index >= 0)
+      Combo->Value = ComboObject(*Combo, index);
+  };
+  InstallReferenceReset(Combo, [Combo] {
+    SetComboIndexSilently(*Combo, 0);
+    VyberPrvniOdkaz(*Combo);
+  });
+}
+
 void InstallReferenceReset(TComboBoxV *Combo, std::function<void()> Reset) {
   new TMazaniOdkazu(Combo, std::move(Reset));
 }

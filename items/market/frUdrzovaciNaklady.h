@@ -27,6 +27,9 @@ void InstallReferenceReset(TComboBoxV *Combo, std::function<void()> Reset);
 void VyberPrvniOdkaz(TComboBoxV &Combo);
 void ZapisOdkaz(const TLayoutEntry &E, const TComboBoxV &Combo);
 void NactiOdkaz(const TLayoutEntry &E, TComboBoxV &Combo);
+// A change keeps the code of the choice as the combo's value; Delete or
+// Backspace goes back to "...".
+void PripojKomboOdkazu(TComboBoxV *Combo);
 
 // A reference combo as row E.Row of the reference field.
 template <class F> void ReferenceField(TDescriptorBuilder<F> &d, const TLayoutEntry &E, TComboBoxV *F::*Combo) {

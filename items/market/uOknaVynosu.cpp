@@ -1,7 +1,10 @@
 #include "items/market/uOknaVynosu.h"
 
 #include "items/market/uEkonomickeNajemne.h"
+#include "items/market/uNajemni.h"
+#include "items/market/uPravoStavby.h"
 #include "items/market/uTrzniVynosova.h"
+#include "items/market/uVynosovaMetoda.h"
 #include "items/market/uVynosovkaZasobitel.h"
 #include "persistence/ItemDescriptor.h"
 
@@ -9,4 +12,8 @@ void RegisterMarketIncomeWindows() {
   RegisterItemWindow<TTrzniVynosova>();
   RegisterItemWindow<TVynosovkaZasobitel>();
   RegisterItemWindow<TEkonomickeNajemne>();
+  RegisterItemWindow<TNajemni>();
+  RegisterItemWindow<TStavbaVynosova>();
+  RegisterItemWindow<TBytVynosova>();
+  RegisterItemWindow<TPravoStavby>();
 }

@@ -18,6 +18,7 @@
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "persistence/layout/uTrzniRozvrzeni.h"
 #include "persistence/layout/uTrzniVynosyRozvrzeni.h"
+#include "persistence/layout/uVynosoveRozvrzeni.h"
 #include "persistence/layout/uVysadbyRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
@@ -123,6 +124,10 @@ constexpr int kVinnaKinds[] = {kVineKind};
 constexpr int kChmelovaKinds[] = {kHopsKind};
 constexpr int kOvocneZjedKinds[] = {kPlantsSimplifiedKind};
 constexpr int kOkrasneKinds[] = {kOrnamentalPlantsKind};
+constexpr int kNajemniKinds[] = {kRentalHouseKind, kRentalHouseAndLandKind};
+constexpr int kStavbaVynosovaKinds[] = {kBuildingIncomeKind};
+constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
+constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -141,6 +146,10 @@ constexpr TItemLayout kLayouts[] = {
     {"TZemedelsky3", kZemedelsky3Kinds, TZemedelsky3Rozvrzeni::Polozky},
     {"TZemedelsky2", kZemedelsky2Kinds, TZemedelsky2Rozvrzeni::Polozky},
     {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
+    {"TNajemni", kNajemniKinds, TNajemniRozvrzeni::Polozky},
+    {"TStavbaVynosova", kStavbaVynosovaKinds, TStavbaVynosovaRozvrzeni::Polozky},
+    {"TBytVynosova", kBytVynosovaKinds, TBytVynosovaRozvrzeni::Polozky},
+    {"TPravoStavby", kPravoStavbyKinds, TPravoStavbyRozvrzeni::Polozky},
     {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
     {"TVenkovni", kVenkovniKinds, TVenkovniRozvrzeni::Polozky},
     {"TUvod", kUvodKinds, TTextovaCastRozvrzeni::Polozky},

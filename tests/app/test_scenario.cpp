@@ -30,6 +30,7 @@
 #include "items/land/uUrbanizovany.h"
 #include "items/market/frTrzniHodnota.h"
 #include "items/market/frTrzniPorovnavaci.h"
+#include "items/market/uNajemni.h"
 #include "items/market/uTrzniPorovnavaci.h"
 #include "items/summary/uObecne.h"
 #include "items/summary/uREText.h"
@@ -901,3 +902,83 @@ TEST_F(Scenar, SadOdNovehoDokumentuAzDoPdf) {
 }
 
 } // namespace
+
+// A rental house under 441/2013 as amended by 53/2016: its cost price from a
+// general item, entered in its window, priced in the tree, written in the
+// report and the PDF, and the same after saving and opening again.
+TEST_F(Scenar, NajemniStavbaOdNovehoPosudkuAzPoOtevreniUlozeneho) {
+  const QString kNaklady = QStringLiteral("1. Bytový dům - nákladová cena");
+  const QString kDum = QStringLiteral("2. Bytový dům - nájemní stavba");
+  Novy();
+  ASSERT_FALSE(HasFailure());
+  Aktivuj(Okno.get());
+  Strom().btObecna->click();
+  TObecne *obecna = OknoPolozky<TObecne>();
+  ASSERT_NE(obecna, nullptr);
+  Napis(obecna->edNazev, kNaklady);
+  Napis(obecna->edCena, QStringLiteral("1200000"));
+  Zavri(obecna);
+  Krabice("cost item");
+
+  NovaPolozka(kRentalHouseKind);
+  Krabice("rental house window");
+  TNajemni *dum = OknoPolozky<TNajemni>();
+  ASSERT_NE(dum, nullptr) << "the rental house window opens";
+  EXPECT_FALSE(dum->paOdpisy->isVisible()) << "no accounting depreciation after 338/2001";
+  EXPECT_TRUE(dum->cbAnalyza->isVisible());
+  Napis(dum->edNazev, kDum);
+  Napis(dum->edNajemne, QStringLiteral("100000"));
+  Napis(dum->edMira, QStringLiteral("6"));
+  const int naklady = dum->cbReference->findText(kNaklady, Qt::MatchContains);
+  ASSERT_GT(naklady, 0) << "the cost item is offered";
+  dum->cbReference->setCurrentIndex(naklady);
+  dum->cbReference->OnChanged(dum->cbReference);
+  Obrazek(*Okno, QStringLiteral("scenar_najemni.png"));
+  Zavri(dum);
+  Krabice("rental house");
+  // CV = 0.6 x 100 000 / 6 % = 1 000 000; class A, CV below CN: C = CV + 0.4 x 200 000.
+  EXPECT_EQ(CenaVeStromu(kDum), QStringLiteral("1 080 000,- Kč"));
+
+  TREText *posudek = ZobrazPosudek();
+  ASSERT_NE(posudek, nullptr);
+  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+  for (const QString &ocekavane :
+       {kDum, QStringLiteral("A. Zjištění ceny nákladovým způsobem"),
+        QStringLiteral("B. Zjištění ceny výnosovým způsobem"), QStringLiteral("N = 100 000,- Kč x 60 % = 60 000,- Kč"),
+        QStringLiteral("Cena zjištěná výnosovým způsobem CV 60 000,- Kč / 6,00 x 100 = 1 000 000,- Kč"),
+        QStringLiteral("CV + 0,40 R,"), QStringLiteral("R = |1 000 000,- Kč - 1 200 000,- Kč| = 200 000,- Kč"),
+        QStringLiteral("Cena zjištěná kombinací způsobů 1 000 000,- Kč + 0,40 x 200 000,- Kč = 1 080 000,- Kč")})
+    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  Obrazek(*Okno, QStringLiteral("scenar_najemni_posudek.png"));
+
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  for (const QString &ocekavane : {kDum, QStringLiteral("1 080 000")})
+    EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
+
+  UlozZavriOtevri(QStringLiteral("najemni.vad"));
+  ASSERT_FALSE(HasFatalFailure());
+  Krabice("save, close, open");
+  EXPECT_EQ(CenaVeStromu(kDum), QStringLiteral("1 080 000,- Kč"));
+  Aktivuj(Okno.get());
+  ASSERT_NE(Uzel(kDum), nullptr);
+  Strom().ListBox->setFocus();
+  Strom().ListBox->setCurrentItem(Uzel(kDum));
+  Uzel(kDum)->setSelected(true);
+  Strom().btUpravit->click();
+  Usadit();
+  dum = OknoPolozky<TNajemni>();
+  ASSERT_NE(dum, nullptr) << "the rental house opens again";
+  EXPECT_EQ(dum->edNazev->text(), kDum);
+  EXPECT_DOUBLE_EQ(dum->edNajemne->Value, 100000);
+  EXPECT_DOUBLE_EQ(dum->edMira->Value, 6);
+  EXPECT_TRUE(dum->cbReference->currentText().contains(kNaklady)) << dum->cbReference->currentText().toStdString();
+  EXPECT_EQ(dum->cbAnalyza->currentIndex(), 0);
+  Zavri(dum);
+  Krabice("reopened");
+  EXPECT_EQ(CenaVeStromu(kDum), QStringLiteral("1 080 000,- Kč"));
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("?")});
+}

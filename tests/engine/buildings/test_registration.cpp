@@ -6,7 +6,8 @@
 
 namespace {
 
-// The cost-method kinds 1000 to 1014 in both regimes.
+// The cost-method kinds 1000 to 1014 in both regimes, the income methods and
+// the building right.
 constexpr const char *kBuildingWriters[] = {
     "PriceBuildingByDecree",
     "PriceHallByDecree",
@@ -35,11 +36,15 @@ constexpr const char *kBuildingWriters[] = {
     "PriceBuildingForRemovalStateProperty",
     "PriceOtherStructureByDecree",
     "PriceOtherStructureStateProperty",
+    "PriceRentalHouseByDecree",
+    "PriceRentalHouseStateProperty",
+    "PriceBuildingByIncomeStateProperty",
+    "PriceFlatByIncomeStateProperty",
+    "PriceBuildingRightByDecree",
 };
 
 // Kinds whose writers come later: they still refuse to price.
 constexpr const char *kLaterWriters[] = {
-    "PriceRentalHouseByDecree",
     "PriceBuildingPlotByDecree",
     "PriceGarageByComparisonCoefficient",
 };

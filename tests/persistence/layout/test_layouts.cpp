@@ -35,6 +35,7 @@
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "persistence/layout/uTrzniVynosyRozvrzeni.h"
+#include "persistence/layout/uVynosoveRozvrzeni.h"
 #include "persistence/layout/uVysadbyRozvrzeni.h"
 #include "persistence/layout/uZemedelsky2Rozvrzeni.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
@@ -535,6 +536,106 @@ TEST_F(WriterReadsTest, OtherBuildingWritersReadTheirLayouts) {
       }
     Document.DocumentType(dpUredni);
     EXPECT_GT(reads.size(), 3u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
+// The rental house under each period of its writer (land rent in crowns and
+// in per cent, both variants), the income method of state property and the
+// building right with and without a structure.
+TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
+  const auto reference = [](TTableBuilder &t, int Slot) {
+    t.Int(kItemReferencesIdent, 2, 0, -1).Text(kItemReferencesIdent, QStringLiteral("..."), 0, Slot);
+    t.Int(kItemReferencesIdent, -1, 0, Slot);
+  };
+  struct TCase {
+    int Kind;
+    std::vector<int> Decrees;
+    double (*Price)(int, int);
+    std::function<void(TTableBuilder &, int)> Fill;
+  };
+  const TCase cases[] = {
+      {kRentalHouseKind,
+       {kDecree295of1995, kDecree127of1999, kDecree338of2001, kDecree540of2002, kDecree3of2008, kDecree456of2008,
+        kDecree53of2016},
+       ItemPriceByKind,
+       [&](TTableBuilder &t, int Varianta) {
+         t.Int(kParagraphKindIdent, Varianta == 0 ? 0 : kRentalHouseAndLandKind);
+         reference(t, 0);
+         reference(t, 1);
+         t.Bool(kSetOfBuildingsIdent, true).Bool(kShowCalculationIdent, true).Bool(kShowLandCalculationIdent, false);
+         t.Number(kAnnualRentIdent, {QStringLiteral("100000"), 100000});
+         t.String(kRentNoteIdent, "");
+         for (const int ident : {kPropertyTaxIdent, kInsuranceIdent, kDepreciationIdent, kManagementIdent})
+           t.Number(ident, {QStringLiteral("1000"), 1000});
+         t.Number(kLandRentIdent, {QStringLiteral("2000"), 2000}).Int(kLandRentIdent, Varianta);
+         t.Number(kCapitalisationRateIdent, {QStringLiteral("6"), 6});
+         t.Number(kEconomicLifeIdent, {QStringLiteral("25"), 25});
+         t.Number(kMaintenanceIdent, {QStringLiteral("0,5"), 0.5});
+         t.Text(kDevelopmentClassIdent, QString::fromUtf8(kDevelopmentClassTexts[1])).Int(kDevelopmentClassIdent, 1);
+         t.String(kDevelopmentClassNoteIdent, "");
+         t.Number(kRentDeductionIdent, {QStringLiteral("30"), 30});
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+       }},
+      {kRentalHouseKind,
+       {kDecree53of2016},
+       CenaPolozkyMajetekStatu,
+       [](TTableBuilder &t, int) {
+         t.Number(kAnnualRentIdent, {QStringLiteral("100000"), 100000});
+         t.Number(kCapitalisationRateIdent, {QStringLiteral("6"), 6});
+         t.Number(kRentDeductionIdent, {QStringLiteral("30"), 30});
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+       }},
+      {kBuildingIncomeKind,
+       {kDecree53of2016},
+       CenaPolozkyMajetekStatuNova,
+       [](TTableBuilder &t, int) {
+         t.Number(kAnnualRentIdent, {QStringLiteral("100000"), 100000});
+         t.Number(kCapitalisationRateIdent, {QStringLiteral("6"), 6});
+         t.Number(kRentDeductionIdent, {QStringLiteral("30"), 30});
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+       }},
+      {kFlatIncomeKind,
+       {kDecree53of2016},
+       CenaPolozkyMajetekStatuNova,
+       [](TTableBuilder &t, int) {
+         t.Number(kAnnualRentIdent, {QStringLiteral("100000"), 100000});
+         t.Number(kCapitalisationRateIdent, {QStringLiteral("6"), 6});
+         t.Number(kDepreciationIdent, {QStringLiteral("5000"), 5000});
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+       }},
+      {kBuildingRightKind,
+       {kDecree53of2016},
+       ItemPriceByKind,
+       [&](TTableBuilder &t, int Varianta) {
+         t.Number(kRightYearsLeftIdent, {QStringLiteral("12"), 12});
+         t.Bool(kCompensationIdent, Varianta == 0).Number(kCompensationIdent, {QStringLiteral("5000"), 5000});
+         t.Bool(kBuildingRightWithStructureIdent, Varianta == 0);
+         t.Number(kUsualLandRentIdent, {QStringLiteral("3000"), 3000}).Int(kUsualLandRentIdent, Varianta);
+         reference(t, 0);
+         reference(t, 1);
+         t.Bool(kShowLandCalculationIdent, false).Bool(kShowCalculationIdent, false);
+         t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+       }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    const TItemLayout *layout = ItemLayoutOfKind(c.Kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const int varianta : {0, 1}) {
+      TTableBuilder t = builder->Table(c.Kind);
+      t.Text(kItemNameIdent, QStringLiteral("Položka"));
+      c.Fill(t, varianta);
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Položka"));
+      const int position = WriteItem(t);
+      for (const int decree : c.Decrees) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, c.Kind, decree, c.Price);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+    EXPECT_GT(reads.size(), 5u);
     const QStringList mismatches = LayoutMismatches(*layout, reads);
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
   }

@@ -1,0 +1,105 @@
+#include "engine/buildings/uVynosovaMetoda.h"
+
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uZnaceni.h"
+#include "persistence/layout/uVynosoveRozvrzeni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <algorithm>
+
+using namespace ReportNotation;
+
+namespace {
+
+using L = TStavbaVynosovaRozvrzeni;
+
+QString Money(double Value) { return M(Value, 2) + U(kUnitCrowns); }
+QString Pct(double Value) { return N(Value, 2, 2) + U(kUnitPercent); }
+
+constexpr char kRentLegend[] =
+    "N\troční nájemné snížené s ohledem na stavebně technický stav nemovitosti a její ekonomickou životnost, o "
+    "nezbytně vynakládané náklady na obnovu, opravy, údržbu, správu, daň z nemovitosti a pojistné, ";
+
+double PriceByIncome(int Position, int Kind) {
+  TVAIOEngine &e = DM->IOEngine;
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  const bool building = Kind == kBuildingIncomeKind;
+  const bool flat = Kind == kFlatIncomeKind;
+  const QByteArray closing = building ? QByteArray(kParColumns) : QByteArray("\\pard\\tx1200\\tx4000\\f0 ");
+  if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), closing)) {
+    QString first = QStringLiteral("Výpočet ceny stavby výnosovou metodou podle {G") + GetLegalReferencePrefix() +
+                    GetParagraphNumber(kind);
+    if (building)
+      first += QStringLiteral("}. Cena stavby, popř. s příslušenstvím a pozemkem v souladu se svým účelem užití se při "
+                              "ocenění výnosovou metodou vypočte podle vzorce");
+    else if (flat)
+      first += QStringLiteral("}. Cena bytu, který je ve vlastnictví podle zákona o vlastnictví bytů, jeho vybavení a "
+                              "příslušenství, včetně podílu na společných částech domu a jejich vybavení, které jsou "
+                              "stavebně součástí stavby, se při ocenění výnosovou metodou vypočte podle vzorce");
+    else
+      first += QStringLiteral("}. Cena se vypočte podle vzorce");
+    Line(first, kParColumns);
+    Line(QString(), kParIndent);
+    Line(QStringLiteral("CV = N/p x 100,"));
+    Line(QStringLiteral("kde"), kParLegend);
+    Line(QStringLiteral("CV\tcena zjištěná výnosovým způsobem,"));
+    if (flat)
+      Line(QStringLiteral("N\troční nájemné v úrovni obvyklého nájemného upravené,"));
+    else if (building)
+      Line(QString::fromUtf8(kRentLegend).chopped(1));
+    else
+      Line(QString::fromUtf8(kRentLegend));
+    Line(QStringLiteral("p\tmíra kapitalizace v procentech."));
+    Line(QString(), "\\pard\\tx1200\\tx4000\\f0 ");
+  }
+  const double R = RoundToDecimals(2, ReadFieldNumber(e, L::Najemne));
+  Line(QStringLiteral("Roční nájemné\t{B") + Money(R) + QStringLiteral("}"), "\\pard\\qj\\tx2000\\f0 ");
+  double net = 0;
+  if (flat) {
+    double D = ReadFieldNumber(e, TBytVynosovaRozvrzeni::Odpocet);
+    QString mark;
+    if (R != 0 && D / R > 0.4) {
+      D = 0.4 * R;
+      mark = QStringLiteral("{H *)}");
+    }
+    Line(QStringLiteral("Srážka nájemného\t{B") + M(D, 2) + mark + U(kUnitCrowns) + QStringLiteral("}\r"));
+    if (!mark.isEmpty())
+      Line(QStringLiteral("{H*)} byla použita maximální stanovená hodnota 40") + U(kUnitPercent) +
+           QStringLiteral(" z ročního nájemného\r"));
+    net = std::max(0.0, RoundToDecimals(CalcPrecision, R - D));
+    Line(QStringLiteral("N = ") + Money(R) + QStringLiteral(" - ") + M(D, CalcPrecision) + U(kUnitCrowns) +
+         QStringLiteral(" = {B") + Money(net) + QStringLiteral("}\r"));
+  } else {
+    const double d = ReadFieldNumber(e, L::Srazky);
+    Line(QStringLiteral("Srážka nájemného\t{B") + Pct(d) + QStringLiteral("}\r"));
+    const double f = (100 - d) / 100;
+    net = std::max(0.0, RoundToDecimals(CalcPrecision, R * f));
+    Line(QStringLiteral("N = ") + Money(R) + QStringLiteral(" x ") + N(f, CalcPrecision, 2) + QStringLiteral(" = {B") +
+         Money(net) + QStringLiteral("}\r"));
+  }
+  const double p = RoundToDecimals(2, ReadFieldNumber(e, L::Mira));
+  if (Kind == kRentalHouseKind)
+    Line(QStringLiteral("Míra kapitalizace\t{B") + Pct(p) + QStringLiteral("}\r"));
+  else
+    Line(QStringLiteral("Míra kapitalizace {B\t") + Pct(p) + QStringLiteral("}\r"));
+  if (!(p > 0))
+    WarnAboutItemAlways(QStringLiteral("Míra kapitalizace není kladná, cena zjištěná výnosovým způsobem činí 0 Kč !"),
+                        tzVarovani, Position);
+  const double cv = p > 0 ? RoundToDecimals(2, net / p * 100) : 0;
+  Line((Kind == kRentalHouseKind ? QStringLiteral("CV = ") : QStringLiteral("C{Dv} = ")) + Money(net) +
+       QStringLiteral(" / ") + N(p, 2, 2) + QStringLiteral(" x 100 = {B") + Money(cv) + QStringLiteral("}\r"));
+  return ApplyItemOwnershipShare(Position, cv, L::Podil);
+}
+
+} // namespace
+
+double PriceRentalHouseStateProperty(int Position) { return PriceByIncome(Position, kRentalHouseKind); }
+double PriceBuildingByIncomeStateProperty(int Position) { return PriceByIncome(Position, kBuildingIncomeKind); }
+double PriceFlatByIncomeStateProperty(int Position) { return PriceByIncome(Position, kFlatIncomeKind); }
