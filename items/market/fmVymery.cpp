@@ -67,7 +67,7 @@ TVymery::TVymery(QWidget *parent)
 void TVymery::InitTable(const QString &ATitulekSloupce) {
   FNacitani = true;
   TStringGridV *grid = Tabulka->sgTabulka;
-  grid->SetRowCount(2);
+  // Every row of the frame stays: a floor or a room a row.
   for (int r = 1; r < grid->RowCount(); ++r)
     for (int c = 0; c < grid->ColCount(); ++c) {
       grid->SetCells(c, r, QString());

@@ -109,6 +109,14 @@ void TFormularTrzniPorovnavaci::Zmena() const {
     OnZmena();
 }
 
+void TFormularTrzniPorovnavaci::PripojVymery(std::initializer_list<TTlacitkoVymer> Tlacitka) {
+  for (const TTlacitkoVymer &t : Tlacitka)
+    connect(t.Tlacitko, &QPushButton::clicked, this, Akce([this, t] {
+              if (OnVymery)
+                OnVymery(t.Vymera, t.Ident, QString::fromUtf8(t.Titulek), QString::fromUtf8(t.Jednotka));
+            }));
+}
+
 // ---------------------------------------------------------------- plots
 
 void TPozemkyTrzni::Smaz() {
@@ -215,20 +223,10 @@ TFormularDumTrzniPorovnavaci::TFormularDumTrzniPorovnavaci(QWidget *parent)
             }));
   connect(cbOdcitatPozemek, &QCheckBox::clicked, this, Akce([this] { cbOdcitatPozemekClick(); }));
   connect(btPopisPozemku, &QPushButton::clicked, this, Akce([this] { PopisPozemku(this, TabulkaPozemky); }));
-  const struct {
-    QPushButton *Tlacitko;
-    int Ident;
-    const char *Titulek;
-    const char *Jednotka;
-  } vymery[] = {{btUP, 4301, "Užitná plocha", "m2"},
-                {btZP, 4302, "Zastavěná plocha", "m2"},
-                {btPP, 4303, "Podlahová plocha", "m2"},
-                {btOP, 4304, "Obestavěný prostor", "m3"}};
-  for (const auto &v : vymery)
-    connect(v.Tlacitko, &QPushButton::clicked, this, Akce([this, v] {
-              if (OnVymery)
-                OnVymery(v.Ident, QString::fromUtf8(v.Titulek), QString::fromUtf8(v.Jednotka));
-            }));
+  PripojVymery({{btUP, edUP, TPopisNemovitostiRozvrzeni::Uzitna.Ident, "Užitná plocha", "m2"},
+                {btZP, edZP, TPopisNemovitostiRozvrzeni::Zastavena.Ident, "Zastavěná plocha", "m2"},
+                {btPP, edPP, TPopisNemovitostiRozvrzeni::Podlahova.Ident, "Podlahová plocha", "m2"},
+                {btOP, edOP, TPopisNemovitostiRozvrzeni::Obestaveny.Ident, "Obestavěný prostor", "m3"}});
   for (TEditV *edit : {edUP, edZP, edPP, edOP})
     edit->OnChanged = [this](QObject *) { Zmena(); };
   TabulkaPozemky->OnZmenaTabulky = [this](QObject *) { Zmena(); };
@@ -381,14 +379,8 @@ TFormularBytTrzniPorovnavaci::TFormularBytTrzniPorovnavaci(QWidget *parent) : TF
               rb0Click(rb);
               Zmena();
             }));
-  connect(btPP, &QPushButton::clicked, this, Akce([this] {
-            if (OnVymery)
-              OnVymery(4303, QStringLiteral("Podlahová plocha"), QStringLiteral("m2"));
-          }));
-  connect(btUP, &QPushButton::clicked, this, Akce([this] {
-            if (OnVymery)
-              OnVymery(4301, QStringLiteral("Užitná plocha"), QStringLiteral("m2"));
-          }));
+  PripojVymery({{btPP, edPP, TPopisNemovitostiRozvrzeni::Podlahova.Ident, "Podlahová plocha", "m2"},
+                {btUP, edUP, TPopisNemovitostiRozvrzeni::Uzitna.Ident, "Užitná plocha", "m2"}});
   for (TEditV *edit : {edUP, edPP})
     edit->OnChanged = [this](QObject *) { Zmena(); };
   Init(false);

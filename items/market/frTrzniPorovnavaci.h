@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 class QCheckBox;
 class QLabel;
@@ -32,12 +33,22 @@ public:
   bool Vzorek() const { return FVzorek; }
   // Run after a measure or a plot changed: the host recomputes.
   std::function<void()> OnZmena;
-  // A measure button of the valued property: the attribute id, the caption
-  // and the unit of the areas dialog; the host opens it.
-  std::function<void(int Ident, const QString &Caption, const QString &Unit)> OnVymery;
+  // A measure button of the valued property: the measure's edit, the
+  // attribute id, the caption and the unit of the areas dialog; the host
+  // opens it.
+  std::function<void(TEditV *Edit, int Ident, const QString &Caption, const QString &Unit)> OnVymery;
 
 protected:
   void Zmena() const;
+  struct TTlacitkoVymer {
+    QPushButton *Tlacitko;
+    TEditV *Vymera;
+    int Ident;
+    const char *Titulek;
+    const char *Jednotka;
+  };
+  // The measure buttons call OnVymery.
+  void PripojVymery(std::initializer_list<TTlacitkoVymer> Tlacitka);
   bool FVzorek = false;
 };
 

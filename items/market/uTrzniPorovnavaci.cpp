@@ -6,6 +6,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uKomentarOkno.h"
 #include "items/framework/uTabulka.h"
+#include "items/market/fmVymery.h"
 #include "items/market/frTrzniHodnota.h"
 #include "items/market/frTrzniPorovnavaci.h"
 #include "persistence/ItemStore.h"
@@ -250,6 +251,15 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
   TabulkaFaktory->btVlozit->setText(QStringLiteral("Vložit faktor"));
   TabulkaFaktory->btObebrat->setText(QStringLiteral("Odebrat faktor"));
   connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, sgCeny->horizontalScrollBar(), &QScrollBar::setValue);
+  TabulkaFaktory->OnVlozitKlik = [this](QObject *Sender) { VlozitFaktor(Sender); };
+  TabulkaFaktory->OnObebratKlik = [this](QObject *Sender) { OdebratFaktor(Sender); };
+  TabulkaFaktory->OnOdebratRadekPo = [this](QObject *) {
+    // The grid holds the factors alone: the row emptied at the end goes.
+    TStringGridV *g = TabulkaFaktory->sgTabulka;
+    g->SetRowCount(g->RowCount() - 1);
+    TabulkaFaktory->PresunPrvky(std::min(g->Row(), g->RowCount() - 1));
+    CenyVzorku(true);
+  };
   // A percentage far from 0 and a value far from the mean stand out.
   const auto kresliFaktor = grid->OnDrawCell;
   grid->OnDrawCell = [this, kresliFaktor](QObject *Sender, int ACol, int ARow, const QRect &Rect, QPainter &Canvas) {
@@ -335,6 +345,13 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
     Byt->OnZmena = prepocet;
     VzorekByt->OnZmena = prepocet;
   }
+  // The valued property's measures by floors of a building or rooms of a flat.
+  const QString radky = Byt ? QStringLiteral("Místnost") : QStringLiteral("Podlaží");
+  for (TFormularTrzniPorovnavaci *ramec : std::initializer_list<TFormularTrzniPorovnavaci *>{Stavba, Byt})
+    if (ramec)
+      ramec->OnVymery = [this, radky](TEditV *Edit, int Ident, const QString &Titulek, const QString &Jednotka) {
+        ZobrazVymery(Edit, Ident, Titulek, Jednotka, radky);
+      };
 }
 
 TOknoTrzniPorovnavaci::~TOknoTrzniPorovnavaci() = default;
@@ -525,6 +542,8 @@ void TOknoTrzniPorovnavaci::OdeberVzorek(int AId) {
     cbNazevVzorku->removeItem(index);
     cbNazevVzorku->setCurrentIndex(std::min(index, cbNazevVzorku->count() - 1));
   }
+  if (FAktivniVzorek == AId)
+    FAktivniVzorek = -1;
   TVAIOEngine &engine = DM->IOEngine;
   const int pozice = engine.FindTableByID(AId);
   if (pozice >= 0)
@@ -708,6 +727,37 @@ void TOknoTrzniPorovnavaci::btVychoziFaktoryClick() {
   CenyVzorku(true);
 }
 
+void TOknoTrzniPorovnavaci::VlozitFaktor(QObject *Sender) {
+  TStringGridV *grid = TabulkaFaktory->sgTabulka;
+  // Every row of the grid is a factor: the frame's insertion needs a free
+  // row at the end to move the rows below into.
+  const int radku = grid->RowCount();
+  grid->SetRowCount(radku + 1);
+  for (int c = 0; c < grid->ColCount(); ++c) {
+    grid->SetCells(c, radku, QString());
+    grid->SetValues(c, radku, 0);
+  }
+  bool vlozeno = false;
+  {
+    const TValueGuard<TNotifyEvent> klik(TabulkaFaktory->OnVlozitKlik, nullptr);
+    const TValueGuard<TNotifyEvent> po(TabulkaFaktory->OnVlozitRadekPo, [&vlozeno](QObject *) { vlozeno = true; });
+    TabulkaFaktory->btVlozitClick(Sender);
+  }
+  if (!vlozeno) {
+    grid->SetRowCount(radku);
+    return;
+  }
+  CenyVzorku(true);
+}
+
+void TOknoTrzniPorovnavaci::OdebratFaktor(QObject *Sender) {
+  // One factor always stays.
+  if (TabulkaFaktory->sgTabulka->RowCount() - 1 < 2)
+    return;
+  const TValueGuard<TNotifyEvent> klik(TabulkaFaktory->OnObebratKlik, nullptr);
+  TabulkaFaktory->btObebratClick(Sender);
+}
+
 void TOknoTrzniPorovnavaci::cbTypPozemkuChange() {
   // Building land (the first two types) and farm land have their own factors.
   const int typ = Pozemek->cbTypPozemku->currentIndex();
@@ -721,6 +771,21 @@ void TOknoTrzniPorovnavaci::cbTypPozemkuChange() {
   TMarketGridCells faktory(TabulkaFaktory->sgTabulka->Model());
   FillPriceFactorGrid(faktory, CenotvorneFaktory());
   TabulkaFaktory->PresunPrvky(1);
+  CenyVzorku(true);
+}
+
+void TOknoTrzniPorovnavaci::ZobrazVymery(TEditV *Edit, int Ident, const QString &Titulek, const QString &Jednotka,
+                                         const QString &Radky) {
+  // The list is kept in the item's own table: a new item gets one first.
+  if (PoziceVSouboru() < 0)
+    Ulozit();
+  TVymery dialog(this);
+  int kde = PoziceVSouboru();
+  const double celkem = dialog.ZobrazTabulku(kde, Ident, Titulek, Jednotka, Radky);
+  SetPoziceVSouboru(kde);
+  if (celkem < 0)
+    return;
+  SetEditNumber(Edit, 2, false, celkem);
   CenyVzorku(true);
 }
 

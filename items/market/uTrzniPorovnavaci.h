@@ -123,12 +123,19 @@ public:
   void edUpravaExit();
   void udUpravaClick(int Krok);
   void btVychoziFaktoryClick();
+  // "Vložit faktor" and "Odebrat faktor" through the table's own insertion
+  // and removal; the last factor cannot be removed.
+  void VlozitFaktor(QObject *Sender);
+  void OdebratFaktor(QObject *Sender);
   // Land: a type of another factor set offers that set.
   void cbTypPozemkuChange();
   void btWwwClick();
   void sbVpredClick();
   void sbVzadClick();
   void pcFormularChange(bool OdUzivatele);
+  // The areas dialog of a measure of the valued property (Radky the title of
+  // its rows); a saved total goes into Edit and the prices are recomputed.
+  void ZobrazVymery(TEditV *Edit, int Ident, const QString &Titulek, const QString &Jednotka, const QString &Radky);
   // Copies an offer into the active sample.
   void NactiNabidkuDoVzorku(const TRealityWww &ANabidka);
 
@@ -206,6 +213,9 @@ private:
   // The sample's table id stored and loaded: its fields.
   void UlozVzorek();
   void NactiVzorek(const TLoadContext &Context);
+  // A new table for the active sample whose table is gone, tied to it in the
+  // list and the factor columns, the user told; its position.
+  int ObnovTabulkuVzorku();
   // The sample controls as the active sample AId (-1: none) wants them.
   void ObnovOvladaniVzorku(int AId);
   void Ulozit();

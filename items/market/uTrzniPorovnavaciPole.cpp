@@ -9,9 +9,11 @@
 #include "persistence/layout/uTrzniRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
+#include "storage/document/uKopirovani.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unSeznamy.h"
+#include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -65,10 +67,17 @@ TFieldRef Vzorky(TDescriptorBuilder<W> &d) {
         SvazSloupceSVzorky(w, list);
       },
       [](W &w) {
-        // Lines whose tables do not exist: the list alone round-trips.
+        // Two samples with tables as a new sample has them, the second active.
+        TVAIOEngine &engine = DM->IOEngine;
         const QSignalBlocker blocker(w.cbNazevVzorku);
-        w.cbNazevVzorku->AddObject(QStringLiteral("vzorek 2"), 900002);
-        w.cbNazevVzorku->AddObject(QStringLiteral("vzorek 10"), 900010);
+        for (const QString &nazev : {QStringLiteral("vzorek 2"), QStringLiteral("vzorek 10")}) {
+          int pozice = -1;
+          int id = 0;
+          engine.CreateTable(pozice, id, w.Clen().DruhVzorku);
+          w.PoleVzorku().Store(&w, engine);
+          engine.WriteTable(pozice);
+          w.cbNazevVzorku->AddObject(nazev, id);
+        }
         w.cbNazevVzorku->setCurrentIndex(1);
       },
       [](W &w) { return QList<QObject *>{w.cbNazevVzorku}; });
@@ -231,12 +240,38 @@ void TOknoTrzniPorovnavaci::UlozVzorek() {
     return;
   TVAIOEngine &engine = DM->IOEngine;
   int pozice = engine.FindTableByID(FAktivniVzorek);
-  // A sample whose table is gone keeps its line; there is nothing to write it into.
-  if (pozice < 0)
-    return;
+  if (pozice < 0) {
+    // A sample taken off the list leaves with its table.
+    if (cbNazevVzorku->findData(FAktivniVzorek) < 0)
+      return;
+    pozice = ObnovTabulkuVzorku();
+  }
   OpenOrCreateItemTable(*this, pozice, FClen.DruhVzorku);
   PoleVzorku(FClen).Store(this, engine);
   engine.WriteTable(pozice);
+}
+
+int TOknoTrzniPorovnavaci::ObnovTabulkuVzorku() {
+  // The table went while the window was open (another window removed it):
+  // what the controls hold goes into a new one rather than nowhere.
+  TVAIOEngine &engine = DM->IOEngine;
+  const int stare = FAktivniVzorek;
+  const int polozka = engine.ReadTableID(PoziceVSouboru());
+  int nove = 0;
+  const int pozice = RecreateSampleTable(PoziceVSouboru(), stare, FClen.DruhVzorku, nove);
+  SetPoziceVSouboru(engine.FindTableByID(polozka));
+  const int index = cbNazevVzorku->findData(stare);
+  if (index >= 0)
+    cbNazevVzorku->setItemData(index, nove);
+  const int sloupec = SloupecVzorku(stare);
+  if (sloupec >= 0)
+    TabulkaFaktory->sgTabulka->SetValues(sloupec, 0, nove);
+  FAktivniVzorek = nove;
+  ShowMessageDlg(QStringLiteral("Data vzorku \"%1\" nebyla v dokumentu nalezena. Vzorek byl uložen znovu z údajů "
+                                "okna, zkontrolujte je prosím.")
+                     .arg(index >= 0 ? cbNazevVzorku->itemText(index) : QString()),
+                 mtWarning, MsgButtons({mbOK}));
+  return pozice;
 }
 
 void TOknoTrzniPorovnavaci::NactiVzorek(const TLoadContext &Context) {

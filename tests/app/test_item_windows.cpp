@@ -447,6 +447,30 @@ TEST_F(EveryItemWindow, EveryWindowRoundTrips) {
     }
 }
 
+// The same with every description of the window left empty, as most items
+// have it: the empty description's justified paragraph and font come back.
+TEST_F(EveryItemWindow, EveryWindowWithEmptyDescriptionsRoundTrips) {
+  for (const TRegisteredItemWindow &registered : RegisteredItemWindows()) {
+    const int kind = registered.Descriptor->Kinds().front();
+    SCOPED_TRACE(registered.ClassName.toStdString() + " " + std::to_string(kind));
+    const std::unique_ptr<IItemWindow> first = registered.CreateForKind(kind);
+    registered.Descriptor->FillSample(registered.Descriptor->Owner(*first));
+    auto *widget = dynamic_cast<QWidget *>(first.get());
+    ASSERT_NE(widget, nullptr);
+    for (TPopis *popis : widget->findChildren<TPopis *>())
+      popis->Clear();
+    ASSERT_TRUE(StoreItemWindow(*first, true));
+    const QByteArray stored = TableBytes(Data.IOEngine, first->PoziceVSouboru());
+
+    const std::unique_ptr<IItemWindow> second = registered.CreateForKind(kind);
+    ASSERT_TRUE(LoadItemWindow(second.get(), first->PoziceVSouboru(), false));
+    second->SetPoziceVSouboru(-1);
+    ASSERT_TRUE(StoreItemWindow(*second, true));
+    const QByteArray again = TableBytes(Data.IOEngine, second->PoziceVSouboru());
+    EXPECT_TRUE(again == stored) << ChangedEntries(stored, again);
+  }
+}
+
 // The decree data files are not shipped: with none of them in the program
 // folder every window opens for every kind under every decree and regime,
 // without a box.

@@ -474,3 +474,27 @@ TEST_F(DescriptionFields, ListsAndParagraphStylesOfTheFrameLoadBack) {
 }
 
 } // namespace
+
+namespace {
+
+// An empty description is the frame's justified paragraph in the document's
+// font: it comes back as it went, and stores the same bytes again.
+TEST_F(DescriptionFields, AnEmptyDescriptionLoadsBackWithItsFormatsAndStoresTheSameBytes) {
+  DocumentFontName = QStringLiteral("Times New Roman");
+  DocumentFontSize = 12;
+  TPopis frame;
+  frame.Clear();
+  const QStringList before = Describe(*frame.edPopis->document());
+  ASSERT_EQ(before.size(), 1);
+  ASSERT_TRUE(before[0].startsWith(QStringLiteral("P align=%1 ").arg(int(Qt::AlignJustify))))
+      << before[0].toStdString();
+  const QByteArray stored = Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, frame); });
+  // Prepared as an item window prepares its description, then loaded.
+  TPopis loaded;
+  loaded.Clear();
+  ReadDescription(Engine(), kText, kPhotos, loaded);
+  EXPECT_EQ(Describe(*loaded.edPopis->document()).join(u'\n').toStdString(), before.join(u'\n').toStdString());
+  EXPECT_EQ(Store([&](TVAIOEngine &e) { WriteDescription(e, kText, kPhotos, loaded); }), stored);
+}
+
+} // namespace

@@ -215,7 +215,11 @@ void TReader::FinishTarget(TTarget &t) {
   const TDest savedDest = s.Dest;
   s.Target = int(&t - Targets.data());
   s.Dest = TDest::Body;
-  if (!t.Current.Runs.empty())
+  // A text of one empty paragraph still has that paragraph's formats; they
+  // are all there is of it.
+  const bool onlyEmpty = t.Fresh && !t.AfterTable && !t.KeepMark && !s.Para.InTable && t.Cells.empty() &&
+                         t.OpenCell.empty() && t.Rows.empty();
+  if (!t.Current.Runs.empty() || onlyEmpty)
     EndParagraph(false);
   if (!t.Cells.empty() || !t.OpenCell.empty())
     EndRow();

@@ -98,7 +98,6 @@ void Vymery() {
     const char *Vyraz;
     double Plocha;
   } radky[] = {{"1. PP", "12,5*8", 100}, {"1. NP", "12,5*8+4,2*3", 112.6}, {"2. NP", "12,5*8", 100}};
-  g->SetRowCount(4);
   int r = 1;
   for (const auto &radek : radky) {
     g->SetCells(0, r, QString::fromUtf8(radek.Podlazi));

@@ -98,6 +98,31 @@ TEST_F(AreasDialog, ExpressionsAreEvaluatedSummedStoredAndShownAgain) {
   EXPECT_TRUE(ui.Shown.isEmpty());
 }
 
+// A floor a row: the list holds as many as a building has.
+TEST_F(AreasDialog, EveryFloorTakesARowOfItsOwn) {
+  int pozice = doc.Table(kMarketRealEstateKind).Write();
+  const QStringList podlazi = {QStringLiteral("1. PP"), QStringLiteral("1. NP"), QStringLiteral("2. NP"),
+                               QStringLiteral("3. NP"), QStringLiteral("podkroví")};
+  TVymery d(&Okno);
+  const double celkem = Zobraz(d, pozice, [&] {
+    for (int i = 0; i < podlazi.size(); ++i) {
+      Bunka(d, 0, i + 1, podlazi[i]);
+      Bunka(d, 1, i + 1, QStringLiteral("%1*10").arg(i + 1));
+    }
+    KlikBunka(d.Tabulka->sgTabulka, 0, 1);
+    QTest::mouseClick(d.btUlozit, Qt::LeftButton);
+  });
+  EXPECT_DOUBLE_EQ(celkem, 150);
+
+  TVymery znovu(&Okno);
+  Zobraz(znovu, pozice, [&] {
+    for (int i = 0; i < podlazi.size(); ++i)
+      EXPECT_EQ(znovu.Tabulka->sgTabulka->Cells(0, i + 1), podlazi[i]);
+    EXPECT_DOUBLE_EQ(znovu.Tabulka->edCelkovaVymera->Value, 150);
+    QTest::mouseClick(znovu.btStorno, Qt::LeftButton);
+  });
+}
+
 TEST_F(AreasDialog, CancellingAnEditedListAsksFirst) {
   int pozice = doc.Table(kMarketRealEstateKind).Write();
   TVymery d(&Okno);

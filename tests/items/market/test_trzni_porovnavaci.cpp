@@ -3,6 +3,7 @@
 // hand and reloaded identical, the description frames' plots, and samples
 // from offers behind the readers' seam.
 
+#include "items/market/fmVymery.h"
 #include "items/market/frTrzniHodnota.h"
 #include "items/market/frTrzniPorovnavaci.h"
 #include "items/market/uNabidkyVzorku.h"
@@ -19,6 +20,8 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/frames/GridTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -36,8 +39,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -378,10 +383,63 @@ TEST_F(TrzniPorovnavaciTest, StoringWithTheActiveSamplesTableGoneKeepsTheList) {
   w.PridejVzorek(QStringLiteral("1"));
   w.PridejVzorek(QStringLiteral("2"));
   Data.IOEngine.DeleteTable(Data.IOEngine.FindTableByID(w.AktivniVzorek()));
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("\"2\""));
   ASSERT_TRUE(::StoreItemWindow(w, true));
   TStavbaTrzniPorovnavaci &again = Create();
   ASSERT_TRUE(::LoadItemWindow(&again, w.PoziceVSouboru(), false));
   EXPECT_EQ(Names(again), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+// The active sample's table removed behind the window's back: the store puts
+// what the window holds into a new table tied to the sample in the list and
+// in its factor column, says so, and the reloaded item prices the sample.
+TEST_F(TrzniPorovnavaciTest, StoringWithTheActiveSamplesTableGoneKeepsTheSampleInANewTable) {
+  Document.DocumentType(dpTrzni);
+  TStavbaTrzniPorovnavaci &w = Create();
+  SetEditNumber(w.Stavba->edUP, 2, false, 100);
+  w.PridejVzorek(QStringLiteral("Lhota"));
+  SetEditNumber(w.edNabidkovaCena, 0, false, 1000000);
+  SetEditNumber(w.VzorekDum->edUP, 2, false, 100);
+  w.PridejVzorek(QStringLiteral("Zbraslav"));
+  SetEditNumber(w.edNabidkovaCena, 0, false, 2400000);
+  SetEditNumber(w.VzorekDum->edUP, 2, false, 80);
+  TStringGridV *g = w.TabulkaFaktory->sgTabulka;
+  const int stare = w.AktivniVzorek();
+  ASSERT_EQ(w.SloupecVzorku(stare), 4);
+  g->SetCells(4, 1, QStringLiteral("20"));
+  g->SetValues(4, 1, 20);
+  Data.IOEngine.DeleteTable(Data.IOEngine.FindTableByID(stare));
+  UI.Shown.clear();
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("\"Zbraslav\""));
+
+  ASSERT_TRUE(::StoreItemWindow(w, true));
+  const int nove = w.AktivniVzorek();
+  EXPECT_NE(nove, stare);
+  ASSERT_GE(Data.IOEngine.FindTableByID(nove), 0);
+  EXPECT_EQ(Data.IOEngine.ReadTableTag(Data.IOEngine.FindTableByID(nove)), kMarketRealEstateSampleKind);
+  EXPECT_EQ(w.IdVzorku(1), nove);
+  EXPECT_EQ(w.SloupecVzorku(nove), 4);
+  EXPECT_EQ(w.SloupecVzorku(stare), -1);
+  ASSERT_EQ(UI.Shown.size(), 1);
+  EXPECT_EQ(UI.Shown[0].Type, mtWarning);
+  EXPECT_TRUE(UI.Shown[0].Text.contains(QStringLiteral("\"Zbraslav\""))) << UI.Shown[0].Text.toStdString();
+  // Once is enough: the next store finds the table.
+  ASSERT_TRUE(::StoreItemWindow(w, true));
+  EXPECT_EQ(UI.Shown.size(), 1);
+  EXPECT_EQ(w.AktivniVzorek(), nove);
+
+  TStavbaTrzniPorovnavaci &again = Create();
+  ASSERT_TRUE(::LoadItemWindow(&again, w.PoziceVSouboru(), false));
+  EXPECT_EQ(Names(again), (QStringList{QStringLiteral("Lhota"), QStringLiteral("Zbraslav")}));
+  EXPECT_EQ(again.AktivniVzorek(), nove);
+  EXPECT_EQ(again.edNabidkovaCena->Value, 2400000);
+  EXPECT_EQ(again.VzorekDum->edUP->Value, 80);
+  EXPECT_EQ(again.TabulkaFaktory->sgTabulka->Values(again.SloupecVzorku(nove), 1), 20);
+  // 2 400 000 × 100 / 80 / 1.2 and 1 000 000 alike.
+  const TMarketEstimate e = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind);
+  ASSERT_EQ(e.Evaluation.Samples.size(), 2u);
+  EXPECT_EQ(e.Evaluation.Samples[0].Value, 1000000);
+  EXPECT_EQ(e.Evaluation.Samples[1].Value, 2500000);
 }
 
 // ---------------------------------------------------------------- the frames
@@ -677,6 +735,202 @@ TEST_F(TrzniPorovnavaciTest, ARenamedSampleMovesWithItsColumn) {
     EXPECT_EQ(e.Message(), QStringLiteral("Neplatný název vzorku."));
   }
   EXPECT_EQ(Names(w), (QStringList{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("11")}));
+}
+
+} // namespace
+
+namespace {
+
+// Works the areas dialog once a button of the window has opened it.
+void VDialoguVymer(const std::function<void(TVymery &)> &Akce) {
+  QTimer::singleShot(0, [Akce] {
+    auto *d = qobject_cast<TVymery *>(QApplication::activeModalWidget());
+    if (!d) {
+      ADD_FAILURE() << "the areas dialog is not open";
+      return;
+    }
+    BehemModalu(*d, [d, Akce] { Akce(*d); });
+  });
+}
+
+// With VALMIRA_PICTURES set: the window with the areas dialog over it, as
+// the user sees them.
+void ObrazSVymerami(QWidget &W, TVymery &D, const QString &Nazev) {
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (slozka.isEmpty())
+    return;
+  QPixmap obraz = W.grab();
+  QPainter painter(&obraz);
+  painter.drawPixmap((obraz.width() - D.width()) / 2, 120, D.grab());
+  painter.end();
+  obraz.save(QDir(slozka).filePath(Nazev + QStringLiteral(".png")));
+}
+
+void BunkaVymer(TVymery &D, int Col, int Row, const QString &Text) {
+  KlikBunka(D.Tabulka->sgTabulka, Col, Row);
+  PisDoFokusu(Text);
+}
+
+// Each measure button of the valued property opens the areas dialog for its
+// own list in the item's table; a saved total becomes the measure, a
+// cancelled dialog leaves it.
+TEST_F(TrzniPorovnavaciTest, TheValuedPropertysAreaButtonsOpenTheAreasDialog) {
+  const struct {
+    std::function<TOknoTrzniPorovnavaci &()> Okno;
+    QPushButton *(*Tlacitko)(TOknoTrzniPorovnavaci &);
+    TEditV *(*Vymera)(TOknoTrzniPorovnavaci &);
+    int Ident;
+    const char *Titulek;
+    const char *Radky;
+  } pripady[] = {
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaTrzniPorovnavaci>(); },
+       [](TOknoTrzniPorovnavaci &w) { return w.Stavba->btUP; }, [](TOknoTrzniPorovnavaci &w) { return w.Stavba->edUP; },
+       kUsableAreaTableIdent, "Užitná plocha [m2]", "Podlaží"},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaObvykleNajemne>(); },
+       [](TOknoTrzniPorovnavaci &w) { return w.Stavba->btZP; }, [](TOknoTrzniPorovnavaci &w) { return w.Stavba->edZP; },
+       kBuiltUpAreaTableIdent, "Zastavěná plocha [m2]", "Podlaží"},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaTrzniPorovnavaci>(); },
+       [](TOknoTrzniPorovnavaci &w) { return w.Stavba->btPP; }, [](TOknoTrzniPorovnavaci &w) { return w.Stavba->edPP; },
+       kFloorAreaTableIdent, "Podlahová plocha [m2]", "Podlaží"},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaTrzniPorovnavaci>(); },
+       [](TOknoTrzniPorovnavaci &w) { return w.Stavba->btOP; }, [](TOknoTrzniPorovnavaci &w) { return w.Stavba->edOP; },
+       kEnclosedVolumeTableIdent, "Obestavěný prostor [m3]", "Podlaží"},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TBytTrzniPorovnavaci>(); },
+       [](TOknoTrzniPorovnavaci &w) { return w.Byt->btPP; }, [](TOknoTrzniPorovnavaci &w) { return w.Byt->edPP; },
+       kFloorAreaTableIdent, "Podlahová plocha [m2]", "Místnost"},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TBytObvykleNajemne>(); },
+       [](TOknoTrzniPorovnavaci &w) { return w.Byt->btUP; }, [](TOknoTrzniPorovnavaci &w) { return w.Byt->edUP; },
+       kUsableAreaTableIdent, "Užitná plocha [m2]", "Místnost"},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.Titulek);
+    TOknoTrzniPorovnavaci &w = p.Okno();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TEditV *vymera = p.Vymera(w);
+    VDialoguVymer([&](TVymery &d) {
+      EXPECT_EQ(d.windowTitle(), QString::fromUtf8(p.Titulek));
+      EXPECT_EQ(d.Tabulka->sgTabulka->Cells(0, 0), QString::fromUtf8(p.Radky));
+      BunkaVymer(d, 0, 1, QStringLiteral("1. NP"));
+      BunkaVymer(d, 1, 1, QStringLiteral("12,5*4"));
+      KlikBunka(d.Tabulka->sgTabulka, 0, 1);
+      ObrazSVymerami(w, d, w.objectName() + QStringLiteral("_vymery_%1").arg(p.Ident));
+      QTest::mouseClick(d.btUlozit, Qt::LeftButton);
+    });
+    QTest::mouseClick(p.Tlacitko(w), Qt::LeftButton);
+    EXPECT_EQ(vymera->Value, 50);
+    EXPECT_EQ(vymera->text(), QStringLiteral("50,00"));
+    // A new item got its table for the list, and the measure is stored beside it.
+    ASSERT_GT(w.PoziceVSouboru(), 0);
+    int id = 0, dalsi = 0;
+    Data.IOEngine.OpenTable(w.PoziceVSouboru(), id, dalsi);
+    EXPECT_EQ(Data.IOEngine.ReadDouble(p.Ident, 0, -1, 0), 50);
+
+    // The window's own stores keep the list: it shows again; cancelled, the measure stays.
+    ::StoreItemWindow(w, true);
+    SetEditNumber(vymera, 2, false, 7);
+    VDialoguVymer([&](TVymery &d) {
+      EXPECT_EQ(d.Tabulka->sgTabulka->Cells(0, 1), QStringLiteral("1. NP"));
+      EXPECT_EQ(d.Tabulka->sgTabulka->Cells(1, 1), QStringLiteral("12,5*4"));
+      QTest::mouseClick(d.btStorno, Qt::LeftButton);
+    });
+    QTest::mouseClick(p.Tlacitko(w), Qt::LeftButton);
+    EXPECT_EQ(vymera->Value, 7);
+    w.hide();
+  }
+  EXPECT_TRUE(UI.Shown.isEmpty());
+}
+
+// The valued building's area from the dialog prices the samples at once.
+TEST_F(TrzniPorovnavaciTest, AnAreaFromTheDialogRepricesTheSamples) {
+  TStavbaTrzniPorovnavaci &w = Create();
+  SetEditNumber(w.Stavba->edUP, 2, false, 100);
+  w.PridejVzorek(QStringLiteral("A"));
+  SetEditNumber(w.edNabidkovaCena, 0, false, 2000000);
+  SetEditNumber(w.VzorekDum->edUP, 2, false, 100);
+  w.CenyVzorku(true);
+  ASSERT_EQ(w.Prumer(), 2000000);
+  w.PageControl1->setCurrentIndex(0);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  VDialoguVymer([&](TVymery &d) {
+    BunkaVymer(d, 0, 1, QStringLiteral("1. NP"));
+    BunkaVymer(d, 1, 1, QStringLiteral("8*7,5"));
+    BunkaVymer(d, 0, 2, QStringLiteral("2. NP"));
+    BunkaVymer(d, 1, 2, QStringLiteral("60"));
+    BunkaVymer(d, 0, 3, QStringLiteral("podkroví"));
+    BunkaVymer(d, 1, 3, QStringLiteral("4,5*8/2"));
+    KlikBunka(d.Tabulka->sgTabulka, 0, 3);
+    EXPECT_DOUBLE_EQ(d.Tabulka->edCelkovaVymera->Value, 138);
+    ObrazSVymerami(w, d, QStringLiteral("StavbaTrzniPorovnavaci_vymery_podlazi"));
+    QTest::mouseClick(d.btUlozit, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.Stavba->btUP, Qt::LeftButton);
+  EXPECT_EQ(w.Stavba->edUP->Value, 138);
+  // 2 000 000 / 100 m2 × 138 m2; rounded to tens of thousands.
+  EXPECT_EQ(w.Prumer(), 2760000);
+  EXPECT_EQ(w.TrzniHodnota->edHodnota->Value, 2760000);
+  // As the window's closing stores it.
+  ::StoreItemWindow(w, true);
+  TStavbaTrzniPorovnavaci &again = Create();
+  ASSERT_TRUE(::LoadItemWindow(&again, w.PoziceVSouboru(), false));
+  EXPECT_EQ(again.Stavba->edUP->Value, 138);
+  EXPECT_EQ(again.TrzniHodnota->edHodnota->Value, 2760000);
+  w.hide();
+}
+
+// "Vložit faktor" puts an empty factor under the current one, "Odebrat
+// faktor" takes the current one away after asking; the last factor stays.
+TEST_F(TrzniPorovnavaciTest, FactorsAreInsertedAndRemovedButOneAlwaysStays) {
+  TStavbaTrzniPorovnavaci &w = Create();
+  w.PridejVzorek(QStringLiteral("A"));
+  w.PageControl1->setCurrentIndex(0);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  TStringGridV *g = w.TabulkaFaktory->sgTabulka;
+  QStringList faktory;
+  for (int r = 1; r < g->RowCount(); ++r)
+    faktory << g->Cells(1, r);
+  ASSERT_GE(faktory.size(), 3);
+  const auto nazvy = [g] {
+    QStringList n;
+    for (int r = 1; r < g->RowCount(); ++r)
+      n << g->Cells(1, r);
+    return n;
+  };
+
+  KlikBunka(g, 1, 1);
+  QTest::mouseClick(w.TabulkaFaktory->btVlozit, Qt::LeftButton);
+  Pockej();
+  QStringList vlozeno = faktory;
+  vlozeno.insert(1, QString());
+  EXPECT_EQ(nazvy(), vlozeno);
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Cells(2, 2), QStringLiteral("0")) << "the sample's percentage of the new factor";
+  EXPECT_TRUE(UI.Shown.isEmpty());
+
+  UI.Answer({mrYes});
+  KlikBunka(g, 1, 2);
+  QTest::mouseClick(w.TabulkaFaktory->btObebrat, Qt::LeftButton);
+  EXPECT_EQ(nazvy(), faktory);
+  EXPECT_EQ(UI.Shown.size(), 1);
+  // The store has the factors alone.
+  TStavbaTrzniPorovnavaci &stored = Create();
+  ASSERT_TRUE(::LoadItemWindow(&stored, w.PoziceVSouboru(), false));
+  EXPECT_EQ(stored.TabulkaFaktory->sgTabulka->RowCount(), faktory.size() + 1);
+
+  while (g->RowCount() > 2) {
+    UI.Answer({mrYes});
+    KlikBunka(g, 1, 1);
+    QTest::mouseClick(w.TabulkaFaktory->btObebrat, Qt::LeftButton);
+  }
+  EXPECT_EQ(nazvy(), QStringList{faktory.last()});
+  UI.Shown.clear();
+  KlikBunka(g, 1, 1);
+  QTest::mouseClick(w.TabulkaFaktory->btObebrat, Qt::LeftButton);
+  EXPECT_TRUE(UI.Shown.isEmpty()) << "nothing to ask";
+  EXPECT_EQ(nazvy(), QStringList{faktory.last()});
+  w.hide();
 }
 
 } // namespace

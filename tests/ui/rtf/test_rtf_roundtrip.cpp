@@ -203,6 +203,50 @@ TEST(RtfRoundTrip, KeepsParagraphsIncludingEmptyOnes) {
   }
 }
 
+// An empty paragraph keeps its alignment and the font of its mark, also as
+// the whole document and as its last paragraph.
+TEST(RtfRoundTrip, KeepsTheFormatsOfEmptyParagraphs) {
+  const struct {
+    QStringList Texts;
+    Qt::Alignment Zarovnani;
+  } cases[] = {
+      {{""}, Qt::AlignJustify},
+      {{""}, Qt::AlignHCenter},
+      {{"one", ""}, Qt::AlignJustify},
+      {{"", "two"}, Qt::AlignRight},
+      {{"one", "", ""}, Qt::AlignJustify},
+      {{"one", "", "three"}, Qt::AlignHCenter},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Texts.join('|').toStdString() + " " + std::to_string(int(c.Zarovnani)));
+    auto doc = Doc();
+    QTextCursor cursor(doc.get());
+    QTextBlockFormat block;
+    block.setAlignment(c.Zarovnani);
+    QTextCharFormat mark;
+    mark.setFontFamilies({QStringLiteral("Times New Roman")});
+    mark.setFontPointSize(12);
+    for (int i = 0; i < c.Texts.size(); ++i) {
+      if (i)
+        cursor.insertBlock(block, mark);
+      else {
+        cursor.setBlockFormat(block);
+        cursor.setBlockCharFormat(mark);
+      }
+      cursor.insertText(c.Texts[i], mark);
+    }
+    const auto back = RoundTrip(*doc);
+    EXPECT_EQ(BlockFormats(*back), BlockFormats(*doc));
+    QStringList marks, marksBack;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+      marks << CharSignature(*doc, b.charFormat());
+    for (QTextBlock b = back->begin(); b.isValid(); b = b.next())
+      marksBack << CharSignature(*back, b.charFormat());
+    EXPECT_EQ(marksBack, marks);
+    EXPECT_EQ(WriteRtf(*back), WriteRtf(*doc));
+  }
+}
+
 TEST(RtfRoundTrip, KeepsCharacterFormats) {
   auto doc = Doc();
   QTextCursor cursor(doc.get());
