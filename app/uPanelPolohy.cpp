@@ -55,6 +55,24 @@ void Varuj(const QString &Text) { ShowMessageDlg(QStringLiteral("\r") + Text, mt
 
 QString Cislo2(double Hodnota) { return FormatNumber(2, false, 2, Hodnota); }
 
+struct TMisto {
+  int Katastr = -1, ZUJ = 0, Obec = -1;
+};
+
+// The territory KodKU and its municipality on the valuation date; a
+// territory or municipality the data lack raises the message of the entry.
+TMisto Lokalizuj(int KodKU, const TLexikon &Lexikon, const QString &Polozka) {
+  const TKatastryCR &data = KatastryCR();
+  TMisto m;
+  m.Katastr = data.Index(KodKU);
+  m.ZUJ = m.Katastr < 0 ? 0 : AktualniZUJ(CurrentValuationDate, data.Katastry[m.Katastr].ZUJPole);
+  m.Obec = Lexikon.Index(m.ZUJ);
+  if (m.Katastr < 0 || m.Obec < 0)
+    throw Exception(
+        QStringLiteral("Pro katastrální území %1 nebyla v lexikonu obcí nalezena odpovídající obec !").arg(Polozka));
+  return m;
+}
+
 } // namespace
 
 const TKatastryCR &KatastryCR() {
@@ -72,20 +90,6 @@ QString KatastryCRChyba() {
 }
 
 void ZapomenKatastryCR() { Stav() = {}; }
-
-int NajdiVTextech(const QStringList &Texty, const QString &Hledany, int Za) {
-  const QString hledany = Hledany.toUpper();
-  const int n = int(Texty.size());
-  if (n == 0)
-    return -1;
-  const int start = std::clamp(Za + 1, 0, n);
-  for (int k = 0; k < n; ++k) {
-    const int i = (start + k) % n;
-    if (Texty[i].contains(hledany))
-      return i;
-  }
-  return -1;
-}
 
 TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("paPoloha"));
@@ -276,13 +280,9 @@ void TPanelPolohy::NastavKU(int ZUJ, int KodKU) {
 }
 
 void TPanelPolohy::VyberKU(int KodKU) {
-  const TKatastryCR &data = KatastryCR();
-  const int k = data.Index(KodKU);
-  const int zuj = k < 0 ? 0 : AktualniZUJ(CurrentValuationDate, data.Katastry[k].ZUJPole);
-  const int l = Lexikon.Index(zuj);
-  if (k < 0 || l < 0)
-    throw Exception(
-        QStringLiteral("Pro katastrální území %1 nebyla v lexikonu obcí nalezena odpovídající obec !").arg(KodKU));
+  const TMisto m = Lokalizuj(KodKU, Lexikon, QString::number(KodKU));
+  const int zuj = m.ZUJ;
+  const int l = m.Obec;
   const TPolozkaLexikon &obec = Lexikon.Polozky[l];
   {
     const QSignalBlocker blokovat(cbOkresy);
@@ -375,11 +375,9 @@ void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, in
     return;
   QStringList oblasti;
   const QString chyba = ReadDataFileOrNotice([&] { oblasti = SaleabilityAreaNames(); });
-  if (!chyba.isEmpty()) {
-    // Without the Kp file the rest of the location still counts.
-    ZobrazChybu(chyba);
+  // Without the Kp file (the window names it) the rest of the location counts.
+  if (!chyba.isEmpty())
     return;
-  }
   QString obec2 = Obec2;
   QString nazev;
   if (NazevVyjmenovanehoKU(KodKU, VyjmenovaneKU, nazev))
@@ -411,15 +409,10 @@ void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, in
 
 void TPanelPolohy::ZmenaKU() {
   const int kod = Kod(cbKodKU);
-  const TKatastryCR &data = KatastryCR();
-  const int k = data.Index(kod);
-  const int zuj = k < 0 ? 0 : AktualniZUJ(CurrentValuationDate, data.Katastry[k].ZUJPole);
-  const int l = Lexikon.Index(zuj);
-  if (k < 0 || l < 0)
-    throw Exception(QStringLiteral("Pro katastrální území %1 nebyla v lexikonu obcí nalezena odpovídající obec !")
-                        .arg(cbKodKU->currentText()));
-  const TKatastrCR &katastr = data.Katastry[k];
-  const TPolozkaLexikon &obec = Lexikon.Polozky[l];
+  const TMisto m = Lokalizuj(kod, Lexikon, cbKodKU->currentText());
+  const int zuj = m.ZUJ;
+  const TKatastrCR &katastr = KatastryCR().Katastry[m.Katastr];
+  const TPolozkaLexikon &obec = Lexikon.Polozky[m.Obec];
   QString obec2 = obec.NazevObce;
   for (const auto &[kodObce, nazev] : {std::pair{554782, "Praha"}, std::pair{554791, "Plzeň"},
                                        std::pair{582786, "Brno"}, std::pair{554821, "Ostrava"}})

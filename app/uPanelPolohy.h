@@ -29,11 +29,6 @@ QString KatastryCRChyba();
 // Forgets the territories so that the next use reads them again.
 void ZapomenKatastryCR();
 
-// The position of the first entry after Za (wrapping to the start, Za itself
-// last) whose upper-case text contains Hledany in upper case; -1 for none.
-// Texts are the entries already in upper case.
-int NajdiVTextech(const QStringList &Texty, const QString &Hledany, int Za);
-
 class TPanelPolohy : public QWidget {
 public:
   explicit TPanelPolohy(QWidget *parent = nullptr);

@@ -11,6 +11,7 @@
 #include <QIODevice>
 #include <QSet>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -402,4 +403,18 @@ bool NazevVyjmenovanehoKU(int KodKU, const QHash<int, QString> &Skupiny, QString
   }
   Nazev = Skupiny.value(KodKU);
   return !Nazev.isEmpty();
+}
+
+int NajdiVTextech(const QStringList &Texty, const QString &Hledany, int Za) {
+  const QString hledany = Hledany.toUpper();
+  const int n = int(Texty.size());
+  if (n == 0)
+    return -1;
+  const int start = std::clamp(Za + 1, 0, n);
+  for (int k = 0; k < n; ++k) {
+    const int i = (start + k) % n;
+    if (Texty[i].contains(hledany))
+      return i;
+  }
+  return -1;
 }

@@ -142,3 +142,8 @@ bool AktualniZUJ2(int Datum, const QVector<TZUJ> &ZUJPole, int ZUJ);
 // The named part of territory KodKU under the decree in force ("Brno 3");
 // false and an empty name when it has none.
 bool NazevVyjmenovanehoKU(int KodKU, const QHash<int, QString> &Skupiny, QString &Nazev);
+
+// The position of the first entry after Za (wrapping to the start, Za itself
+// last) whose text contains Hledany in upper case; -1 for none. Texty are the
+// list entries already in upper case.
+int NajdiVTextech(const QStringList &Texty, const QString &Hledany, int Za);

@@ -187,6 +187,19 @@ TEST_F(LocationDataTest, NamedTerritoriesAndTheTwoFixedNames) {
   EXPECT_TRUE(skupiny.isEmpty());
 }
 
+TEST(LocationSearch, TheFirstHitAfterTheShownEntryWrappingToTheStart) {
+  const QStringList texty = {QStringLiteral("600001 - LHOTA"), QStringLiteral("712345 - ÚJEZD"),
+                             QStringLiteral("600099 - BĚLÁ"), QStringLiteral("800000 - TÝNEC")};
+  const struct {
+    const char *Hledany;
+    int Za, Nalez;
+  } cases[] = {{"6000", 0, 2}, {"6000", 2, 0}, {"6000", -1, 0}, {"újezd", 1, 1},
+               {"bělá", 3, 2}, {"nic", 0, -1}, {"6000", 99, 0}};
+  for (const auto &c : cases)
+    EXPECT_EQ(NajdiVTextech(texty, QString::fromUtf8(c.Hledany), c.Za), c.Nalez) << c.Hledany << " " << c.Za;
+  EXPECT_EQ(NajdiVTextech({}, QStringLiteral("x"), 0), -1);
+}
+
 // ---------------------------------------------------------------- damaged files
 
 QString Chyba(const QString &Soubor) { return QStringLiteral("Chyba při čtení souboru \"%1\"").arg(Soubor); }
