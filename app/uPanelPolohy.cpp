@@ -426,6 +426,11 @@ void TPanelPolohy::ZmenaKU() {
   CurrentMunicipalityName = cbObce->currentText();
   CurrentDistrictName = obec.NazevOkresu;
   CurrentPopulation = obec.ObyvatelCelkem;
+  const TPriznakyKU priznaky = ZjistiPriznaky(CurrentValuationDate, m.Katastr, KatastryCR(), Lexikon);
+  if (!priznaky.Chyba.isEmpty())
+    Varuj(priznaky.Chyba);
+  CurrentCadastralAreaFlags = priznaky.Priznaky;
+  CurrentLandCadastralAreaCode = priznaky.Rozhodny < 0 ? 0 : KatastryCR().Katastry[priznaky.Rozhodny].KodKU;
 
   NastavOblastKp(obec.NazevOkresu, obec2, kod, CurrentPopulation);
   K5 = UrciRozsahK5(obec2, zuj, CurrentValuationDate, kod, obec.Mesto != 0, CurrentPopulation);

@@ -940,3 +940,159 @@ QString ChybiRadekOkresu(const QString &Okres) {
   return QStringLiteral("Pro okres \"%1\" neuvádí předpis základní cenu stavebních pozemků; cenu zadejte ručně.")
       .arg(Okres);
 }
+
+namespace {
+
+QString NormalizujCast(QString Nazev) {
+  Nazev.replace(QLatin1Char('-'), QLatin1Char(' '));
+  return Nazev.toUpper().simplified();
+}
+
+bool VlastniCast(const QString &Obec, const QString &Katastr) {
+  const QString m = NormalizujCast(Obec);
+  const QString k = NormalizujCast(Katastr);
+  if (k == m + QStringLiteral(" II"))
+    return false;
+  return k == m || k.startsWith(m + QLatin1Char(' ')) || m.startsWith(k + QLatin1Char(' '));
+}
+
+struct TPasmo {
+  int Od, Do;
+};
+
+} // namespace
+
+TPriznakyKU ZjistiPriznaky(int Datum, int KatastrIndex, const TKatastryCR &Katastry, const TLexikon &Lexikon) {
+  TPriznakyKU v;
+  const QVector<TKatastrCR> &kat = Katastry.Katastry;
+  if (KatastrIndex < 0 || KatastrIndex >= kat.size()) {
+    v.Chyba = QStringLiteral("Neznámé katastrální území !");
+    return v;
+  }
+  const TKatastrCR &katastr = kat[KatastrIndex];
+  const auto obecKatastru = [&](int I) { return AktualniZUJ(Datum, kat[I].ZUJPole); };
+  const int vlastni = obecKatastru(KatastrIndex);
+  const int lexikonVlastni = Lexikon.Index(vlastni);
+  if (lexikonVlastni < 0) {
+    v.Chyba = QStringLiteral("Pro katastrální území %1 nebyla v lexikonu obcí nalezena obpovídající obec !")
+                  .arg(katastr.KodKU);
+    return v;
+  }
+  const auto obyvatel = [&](int I) {
+    const int l = Lexikon.Index(obecKatastru(I));
+    return l < 0 ? -1 : Lexikon.Polozky[l].ObyvatelCelkem;
+  };
+  QVector<int> uzemi;
+  for (int i = 0; i < kat.size(); ++i)
+    if (obecKatastru(i) == vlastni)
+      uzemi.append(i);
+
+  // Clusters of bordering territories of the own municipality.
+  QHash<int, int> shluk;
+  int shluku = 0;
+  for (int start : std::as_const(uzemi)) {
+    if (shluk.contains(start))
+      continue;
+    QVector<int> fronta = {start};
+    shluk.insert(start, shluku);
+    while (!fronta.isEmpty()) {
+      const int t = fronta.takeLast();
+      for (int n : kat[t].Sousede)
+        if (!shluk.contains(n) && obecKatastru(n) == vlastni) {
+          shluk.insert(n, shluku);
+          fronta.append(n);
+        }
+    }
+    ++shluku;
+  }
+  if (shluku >= 2) {
+    const QString &nazevObce = Lexikon.Polozky[lexikonVlastni].NazevObce;
+    int shlukVlastni = -1;
+    for (int t : std::as_const(uzemi))
+      if (VlastniCast(nazevObce, kat[t].NazevKatastru)) {
+        if (shlukVlastni >= 0 && shlukVlastni != shluk[t]) {
+          v.Chyba = QStringLiteral("Nejasná vlastní obec");
+          return v;
+        }
+        shlukVlastni = shluk[t];
+      }
+    if (shlukVlastni < 0) {
+      v.Chyba = QStringLiteral("Pro katastr %1 nelze určit vlastní obec !").arg(katastr.KodKU);
+      return v;
+    }
+    if (shluk[KatastrIndex] != shlukVlastni)
+      v.Priznaky |= (1 << 0) | (1 << 21);
+  }
+
+  const int vlastniObyvatel = Lexikon.Polozky[lexikonVlastni].ObyvatelCelkem;
+  const auto vPasmu = [](int Obyvatel, TPasmo P) { return Obyvatel >= P.Od && Obyvatel <= P.Do; };
+  const auto nastav = [&](int Bit, int Rozhodny) {
+    v.Priznaky |= 1 << Bit;
+    v.Rozhodny = Rozhodny;
+    return v;
+  };
+  // A territory of the own municipality that borders one passing Test.
+  const auto hraniciS = [&](const auto &Test) {
+    for (int t : std::as_const(uzemi))
+      for (int n : kat[t].Sousede)
+        if (Test(n))
+          return n;
+    return -1;
+  };
+  // The territory's neighbours and its territories within the first Seznamu
+  // distances (3, 4, 5, 7 km).
+  const auto vOkoli = [&](int Seznamu, const auto &Test) {
+    const QVector<int> *seznamy[] = {&katastr.Sousede, &katastr.Do3Km, &katastr.Do4Km, &katastr.Do5Km, &katastr.Do7Km};
+    for (int s = 0; s <= Seznamu; ++s)
+      for (int n : *seznamy[s])
+        if (Test(n))
+          return n;
+    return -1;
+  };
+  const auto praha = [&](int I) { return obecKatastru(I) == 554782; };
+  const auto pasmo = [&](TPasmo P) { return [&, P](int I) { return vPasmu(obyvatel(I), P); }; };
+  constexpr TPasmo kVelkomesto{250001, 999999}, kVelke{100000, 250000}, kStredni{50000, 100000}, kMensi{25000, 50000},
+      kMala{10000, 25000}, kMalaMesta{5000, 10000}, kObce{2000, 5000};
+  int n = -1;
+  if (vlastni == 554782)
+    return nastav(1, KatastrIndex);
+  if (vPasmu(vlastniObyvatel, kVelkomesto))
+    return nastav(4, KatastrIndex);
+  if ((n = hraniciS(praha)) >= 0)
+    return nastav(2, n);
+  if (vPasmu(vlastniObyvatel, kVelke))
+    return nastav(7, KatastrIndex);
+  if (vPasmu(vlastniObyvatel, kStredni))
+    return nastav(10, KatastrIndex);
+  if ((n = hraniciS(pasmo(kVelkomesto))) >= 0)
+    return nastav(5, n);
+  if (vPasmu(vlastniObyvatel, kMensi))
+    return nastav(13, KatastrIndex);
+  if ((n = vOkoli(4, praha)) >= 0)
+    return nastav(3, n);
+  if ((n = hraniciS(pasmo(kVelke))) >= 0)
+    return nastav(8, n);
+  if (vPasmu(vlastniObyvatel, kMala))
+    return nastav(15, KatastrIndex);
+  if ((n = hraniciS(pasmo(kStredni))) >= 0)
+    return nastav(11, n);
+  if ((n = vOkoli(3, pasmo(kVelkomesto))) >= 0)
+    return nastav(6, n);
+  if ((n = hraniciS(pasmo(kMensi))) >= 0)
+    return nastav(14, n);
+  if (vPasmu(vlastniObyvatel, kMalaMesta))
+    return nastav(17, KatastrIndex);
+  if ((n = vOkoli(2, pasmo(kVelke))) >= 0)
+    return nastav(9, n);
+  if ((n = hraniciS(pasmo(kMala))) >= 0)
+    return nastav(16, n);
+  if ((n = vOkoli(1, pasmo(kStredni))) >= 0)
+    return nastav(12, n);
+  if ((n = vOkoli(0, pasmo(kMalaMesta))) >= 0)
+    return nastav(18, n);
+  if (vPasmu(vlastniObyvatel, kObce))
+    return nastav(19, KatastrIndex);
+  if ((n = vOkoli(0, pasmo(kObce))) >= 0)
+    return nastav(20, n);
+  return v;
+}

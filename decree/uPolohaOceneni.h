@@ -91,3 +91,14 @@ TVyjmenovanaCena NajdiVyjmenovanouObec(const QString &NazevCasti, int ZUJ, const
 double NejvyssiCenaRadku(int Prvni, int Posledni);
 // The warning shown when a district has no row.
 QString ChybiRadekOkresu(const QString &Okres);
+
+// The flags of a territory for the valuation of agricultural land and the
+// territory decisive for them (its position, -1 for none). A determination
+// that fails leaves the flags 0 and names why in Chyba; the location change
+// goes on with a warning.
+struct TPriznakyKU {
+  int Priznaky = 0;
+  int Rozhodny = -1;
+  QString Chyba;
+};
+TPriznakyKU ZjistiPriznaky(int Datum, int KatastrIndex, const TKatastryCR &Katastry, const TLexikon &Lexikon);

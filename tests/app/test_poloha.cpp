@@ -68,6 +68,9 @@ TEST_F(PanelPolohyTest, ATerritoryFoundBySearchSetsTheLocationValues) {
   EXPECT_TRUE(CurrentBasePriceFromPopulation);
   EXPECT_DOUBLE_EQ(CurrentBuildingLandCoefficient, 4);
   EXPECT_DOUBLE_EQ(CurrentAgriculturalBasePrice, 8.4);
+  // It borders Praha: flag bit 2, Praha's territory decisive for land.
+  EXPECT_EQ(CurrentCadastralAreaFlags, 1 << 2);
+  EXPECT_EQ(CurrentLandCadastralAreaCode, kFixturePrahaKU);
   EXPECT_DOUBLE_EQ(Panel.K5.Od, 0.85);
   EXPECT_DOUBLE_EQ(Panel.K5.Do, 0.85);
   EXPECT_EQ(Panel.laK5Informace->text(), U("ostatní obce"));

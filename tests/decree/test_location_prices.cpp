@@ -220,3 +220,104 @@ TEST_F(BuildingLandTest, ADistrictWithoutARowHasNoPrice) {
 }
 
 } // namespace
+
+namespace {
+
+// A country built in code: territories with their municipality, names and
+// neighbours (positions), and the lexicon of the municipalities.
+struct TMaleUzemi {
+  TKatastryCR Katastry;
+  TLexikon Lexikon;
+  void Obec(int ZUJ, const char *Nazev, int Obyvatel) {
+    TPolozkaLexikon p;
+    p.ZUJ = ZUJ;
+    p.NazevObce = U(Nazev);
+    p.ObyvatelCelkem = Obyvatel;
+    Lexikon.IndexZUJ.insert(ZUJ, int(Lexikon.Polozky.size()));
+    Lexikon.Polozky.append(p);
+  }
+  int Katastr(int ZUJ, const char *Nazev, QVector<int> Sousede, QVector<int> Do3Km = {}) {
+    TKatastrCR k;
+    k.KodKU = 100000 + int(Katastry.Katastry.size());
+    k.NazevKatastru = U(Nazev);
+    k.ZUJPole = {TZUJ{0, ZUJ, 0}};
+    k.Sousede = std::move(Sousede);
+    k.Do3Km = std::move(Do3Km);
+    Katastry.IndexKodKU.insert(k.KodKU, int(Katastry.Katastry.size()));
+    Katastry.Katastry.append(k);
+    return int(Katastry.Katastry.size()) - 1;
+  }
+};
+
+} // namespace
+
+TEST(LocationFlags, TheFirstTestThatHoldsSetsItsBitAndTheDecisiveTerritory) {
+  TMaleUzemi u;
+  u.Obec(554782, "Praha", 1200000);
+  u.Obec(1, "Sousedov", 3000);
+  u.Obec(2, "Velkoměsto", 250001);
+  u.Obec(3, "Město", 250000);
+  u.Obec(4, "Horní Ves", 300);
+  u.Obec(5, "Městys", 3000);
+  u.Obec(6, "Zalesí", 800);
+  const int praha = u.Katastr(554782, "Staré Město", {1});
+  const int soused = u.Katastr(1, "Sousedov", {0});
+  const int velkomesto = u.Katastr(2, "Velkoměsto", {});
+  const int mesto = u.Katastr(3, "Město", {});
+  // Horní Ves in two clusters: its own part with a neighbour, and a detached
+  // territory that borders a municipality of 3000.
+  const int ves = u.Katastr(4, "Horní Ves", {5});
+  u.Katastr(4, "Zádvoří", {4});
+  const int odloucena = u.Katastr(4, "Samota", {7});
+  const int mestys = u.Katastr(5, "Městys", {6});
+  // Zalesí borders nothing but has Velkoměsto within 3 km.
+  const int zalesi = u.Katastr(6, "Zalesí", {}, {velkomesto});
+  const struct {
+    const char *Pripad;
+    int Katastr, Priznaky, Rozhodny;
+  } cases[] = {
+      {"Praha", praha, 1 << 1, praha},
+      {"neighbour of Praha", soused, 1 << 2, praha},
+      {"250 001 inhabitants", velkomesto, 1 << 4, velkomesto},
+      {"250 000 inhabitants", mesto, 1 << 7, mesto},
+      {"the own part", ves, 0, -1},
+      {"detached", odloucena, (1 << 0) | (1 << 21) | (1 << 20), mestys},
+      {"3000 inhabitants", mestys, 1 << 19, mestys},
+      {"a city within 3 km", zalesi, 1 << 6, velkomesto},
+  };
+  for (const auto &c : cases) {
+    const TPriznakyKU p = ZjistiPriznaky(D(2010, 1, 1), c.Katastr, u.Katastry, u.Lexikon);
+    EXPECT_EQ(p.Priznaky, c.Priznaky) << c.Pripad;
+    EXPECT_EQ(p.Rozhodny, c.Rozhodny) << c.Pripad;
+    EXPECT_TRUE(p.Chyba.isEmpty()) << c.Pripad;
+  }
+}
+
+TEST(LocationFlags, FailuresGiveNoFlagsAndTheirMessage) {
+  TMaleUzemi u;
+  u.Obec(1, "Dolní Ves", 500);
+  u.Obec(2, "Lhota", 500);
+  // Own parts in two clusters.
+  const int dolni = u.Katastr(1, "Dolní Ves", {});
+  u.Katastr(1, "Dolní Ves-Háj", {});
+  // Two clusters, no own part.
+  const int lhota = u.Katastr(2, "Paseky", {});
+  u.Katastr(2, "Dvůr", {});
+  // A territory whose municipality the lexicon lacks.
+  const int cizi = u.Katastr(9, "Cizí", {});
+  const struct {
+    int Katastr;
+    QString Chyba;
+  } cases[] = {
+      {dolni, U("Nejasná vlastní obec")},
+      {lhota, U("Pro katastr 100002 nelze určit vlastní obec !")},
+      {cizi, U("Pro katastrální území 100004 nebyla v lexikonu obcí nalezena obpovídající obec !")},
+      {-1, U("Neznámé katastrální území !")},
+  };
+  for (const auto &c : cases) {
+    const TPriznakyKU p = ZjistiPriznaky(D(2010, 1, 1), c.Katastr, u.Katastry, u.Lexikon);
+    EXPECT_EQ(p.Chyba, c.Chyba);
+    EXPECT_EQ(p.Priznaky, 0);
+    EXPECT_EQ(p.Rozhodny, -1);
+  }
+}
