@@ -1,5 +1,7 @@
 #include "app/uPanelPolohy.h"
 
+#include "app/uMapaKatastru.h"
+
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uNazvyObci.h"
@@ -142,6 +144,14 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   laChybiData->setWordWrap(true);
   laChybiData->setStyleSheet(QStringLiteral("color: #b00000"));
   laChybiData->hide();
+  imKatastr = new QLabel(this);
+  imKatastr->setObjectName(QStringLiteral("imKatastr"));
+  imKatastr->setFixedSize(200, 150);
+  imKatastr->setFrameShape(QFrame::StyledPanel);
+  btLupa = new QToolButton(this);
+  btLupa->setObjectName(QStringLiteral("btLupa"));
+  btLupa->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+  btLupa->setToolTip(QStringLiteral("Zobrazit mapu k.ú. v plné velikosti"));
 
   auto *g = new QGridLayout(this);
   g->addWidget(new QLabel(QStringLiteral("Okres"), this), 0, 0);
@@ -158,7 +168,11 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   g->addWidget(edK5, 4, 1);
   g->addWidget(laK5Informace, 4, 2);
   g->addWidget(paZCStavebnich, 5, 0, 1, 4);
-  g->addWidget(meInformace, 6, 0, 1, 4);
+  auto *informace = new QHBoxLayout;
+  informace->addWidget(meInformace, 1);
+  informace->addWidget(imKatastr);
+  informace->addWidget(btLupa, 0, Qt::AlignTop);
+  g->addLayout(informace, 6, 0, 1, 4);
   g->addWidget(laChybiData, 7, 0, 1, 4);
   g->setColumnStretch(2, 1);
 
@@ -176,6 +190,7 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   connect(btHledejKatastrCR, &QToolButton::clicked, this,
           [this] { RunShowingException([this] { btHledejKatastrClick(); }); });
   connect(edK5, &QLineEdit::editingFinished, this, [this] { edK5Changed(); });
+  connect(btLupa, &QToolButton::clicked, this, [this] { RunShowingException([this] { btLupaClick(); }); });
 }
 
 void TPanelPolohy::ZobrazChybu(const QString &Text) {
@@ -479,8 +494,47 @@ void TPanelPolohy::ZmenaKU() {
   ZobrazInformace();
 }
 
+TNahledKU *TPanelPolohy::Nahled() {
+  if (!FNahled) {
+    FNahled = new TNahledKU(this);
+    FNahled->VyberKU = [this](int KodKU) { VyberKU(KodKU); };
+  }
+  return FNahled;
+}
+
+void TPanelPolohy::btLupaClick() {
+  Nahled()->show();
+  NakresliMapu();
+}
+
+void TPanelPolohy::NakresliMapu() {
+  QImage maly;
+  QImage velky;
+  const bool nahled = FNahled && FNahled->isVisible();
+  const bool nakresleno = CurrentCadastralAreaCode != 0 &&
+                          DrawCadastralTerritoryMap(CurrentCadastralAreaCode, imKatastr->size(), maly,
+                                                    nahled ? FNahled->imKU->size() : QSize(), nahled ? &velky : nullptr,
+                                                    nahled ? &FNahled->KatastryUk : nullptr,
+                                                    CurrentLandCadastralAreaCode, nahled && FNahled->NazvyKatastru);
+  if (!nakresleno) {
+    maly = QImage(imKatastr->size(), QImage::Format_RGB32);
+    maly.fill(Qt::white);
+    if (FNahled) {
+      FNahled->KatastryUk.clear();
+      FNahled->imKU->clear();
+    }
+  } else if (nahled) {
+    FNahled->imKU->setPixmap(QPixmap::fromImage(velky));
+  }
+  imKatastr->setPixmap(QPixmap::fromImage(maly));
+}
+
 void TPanelPolohy::ZobrazInformace() {
   edZCStavebnich->setText(FormatMoney(2, CurrentBuildingLandBasePrice) + QStringLiteral(" Kč/m2"));
+  // A missing outline file leaves the map white and names the file.
+  const QString mapa = ReadDataFileOrNotice([this] { NakresliMapu(); });
+  if (!mapa.isEmpty() && !laChybiData->text().contains(mapa))
+    ZobrazChybu(laChybiData->text().isEmpty() ? mapa : laChybiData->text() + QLatin1Char('\n') + mapa);
   if (CurrentCadastralAreaCode == 0) {
     meInformace->clear();
     return;

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
+class TNahledKU;
 
 // The territories of the country, read once on first use; empty, with
 // Failure set to the notice of the file, when they cannot be read.
@@ -72,6 +73,12 @@ public:
   QWidget *paImage;
   QPlainTextEdit *meInformace;
   QLabel *laChybiData;
+  // The small map and its magnifier, which opens the preview.
+  QLabel *imKatastr;
+  QToolButton *btLupa;
+  // The preview window, made when first shown.
+  TNahledKU *Nahled();
+  void btLupaClick();
 
 private:
   void NastavOkresy();
@@ -85,6 +92,8 @@ private:
   void NastavOblastKp(const QString &Okres, const QString &Obec2, int KodKU, int Obyvatel);
   void ZobrazInformace();
   void ZobrazChybu(const QString &Text);
+  void NakresliMapu();
+  TNahledKU *FNahled = nullptr;
   bool FPlneni = false;
   // The code of the territory shown, to go back to when a clearing is declined.
   int FKodKU = 0;

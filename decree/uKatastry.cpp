@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace {
@@ -417,4 +418,55 @@ int NajdiVTextech(const QStringList &Texty, const QString &Hledany, int Za) {
       return i;
   }
   return -1;
+}
+
+int CtiMeritkoMapy(QIODevice &F) {
+  QString titulek;
+  ReadDataFileString(F, titulek);
+  return ReadDataFileByte(F);
+}
+
+namespace {
+float CtiSingle(QIODevice &F) { return std::bit_cast<float>(quint32(ReadDataFileInt32(F))); }
+
+int Pulka(int Nibble) { return Nibble >= 8 ? Nibble - 16 : Nibble; }
+} // namespace
+
+void CtiObrys(QIODevice &F, qint64 Pozice, int Meritko, TObrysKU &Obrys) {
+  if (Pozice < 0 || !F.seek(Pozice))
+    Poskozeny();
+  const int pocet = ReadDataFileWord(F);
+  QVector<QPointF> body;
+  body.reserve(pocet);
+  const auto absolutni = [&] {
+    const double x = CtiSingle(F);
+    const double y = CtiSingle(F);
+    body.append(QPointF(x * Meritko, y * Meritko));
+  };
+  if (pocet > 0)
+    absolutni();
+  bool cekaHorni = false;
+  int bx = 0, by = 0;
+  while (body.size() < pocet) {
+    int dx, dy;
+    if (!cekaHorni) {
+      bx = ReadDataFileByte(F);
+      by = ReadDataFileByte(F);
+      dx = Pulka(bx & 15);
+      dy = Pulka(by & 15);
+      cekaHorni = true;
+    } else {
+      dx = Pulka(bx >> 4);
+      dy = Pulka(by >> 4);
+      cekaHorni = false;
+    }
+    body.append(body.last() + QPointF(dx * Meritko, dy * Meritko));
+    if (dx == 0 && dy == 0 && body.size() < pocet) {
+      absolutni();
+      cekaHorni = false;
+    }
+  }
+  Obrys.Body = std::move(body);
+  Obrys.RefX = CtiSingle(F);
+  Obrys.RefY = CtiSingle(F);
 }

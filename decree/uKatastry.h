@@ -8,6 +8,7 @@
 // damaged or foreign file is refused with the file error of its name.
 
 #include <QHash>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -147,3 +148,17 @@ bool NazevVyjmenovanehoKU(int KodKU, const QHash<int, QString> &Skupiny, QString
 // last) whose text contains Hledany in upper case; -1 for none. Texty are the
 // list entries already in upper case.
 int NajdiVTextech(const QStringList &Texty, const QString &Hledany, int Za);
+
+// One outline of the outline file: its points in map units (a point equal to
+// the one before it ends a ring, the next begins a new one) and where its
+// label goes (both 0 when the file gives none).
+struct TObrysKU {
+  int KodKU = 0;
+  QVector<QPointF> Body;
+  double RefX = 0, RefY = 0;
+};
+// Reads the scale of an open outline file (after its title).
+int CtiMeritkoMapy(QIODevice &F);
+// Reads the outline at Pozice with the file's scale Meritko; a damaged
+// outline raises EInOutError.
+void CtiObrys(QIODevice &F, qint64 Pozice, int Meritko, TObrysKU &Obrys);

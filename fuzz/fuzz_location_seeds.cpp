@@ -21,6 +21,7 @@ int main(int argc, char **argv) {
   bool ok = write("territories", "country", FixtureKatastry(FixtureKatastryCR()));
   ok = write("lexicon", "lexicon", FixtureLexikon(FixtureObce())) && ok;
   ok = write("map", "outlines", FixtureMapa(FixtureObrysy())) && ok;
+  ok = write("outlines", "outlines", FixtureMapa(FixtureObrysy(), 2)) && ok;
   ok = write("prices", "prices", FixtureZemedelskeCeny({{kFixtureJihlavaKU, 12.5}, {kFixtureSousedKU, 8.4}})) && ok;
   ok = write("named", "named", FixtureVyjmenovanaKU({{"Brno 3", {kFixtureBrnoKU}}, {"Praha 1", {1, 2, 3}}})) && ok;
   return ok ? 0 : 1;

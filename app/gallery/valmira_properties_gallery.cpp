@@ -5,6 +5,7 @@
 #include "app/fmDetailyNastaveni.h"
 #include "app/fmKomentar.h"
 #include "app/fmNovyOddil.h"
+#include "app/uMapaKatastru.h"
 #include "app/uNastaveni.h"
 #include "app/uPanelPolohy.h"
 #include "decree/uIdPredpisu.h"
@@ -119,6 +120,16 @@ void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllP
   window.NactiData(1, true);
   window.VlozFotografii(SamplePhoto());
   window.edPopisFoto->setText(QStringLiteral("Pohled z ulice"));
+  if (Date != 0) {
+    // The map preview of the section's territory.
+    window.paPoloha->btLupaClick();
+    TNahledKU *preview = window.paPoloha->Nahled();
+    preview->show();
+    QApplication::processEvents();
+    preview->Prekresli();
+    ZapisObrazek(preview->grab().toImage(), QStringLiteral("properties_%1_map").arg(Name));
+    preview->hide();
+  }
   for (int page = 0; page < (AllPages ? window.pcVlastnostiProjektu->count() : 1); ++page) {
     window.pcVlastnostiProjektu->setCurrentIndex(page);
     Save(window, QStringLiteral("properties_%1_%2").arg(Name).arg(page + 1));

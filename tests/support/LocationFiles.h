@@ -43,7 +43,8 @@ struct TFixtureKatastr {
 };
 
 // A closed outline of a territory in the outline file: an absolute first
-// point, then small steps.
+// point, then small steps, both in units of the file's scale (250 m by
+// default); the label point in metres.
 struct TFixtureObrys {
   int KodKU;
   float X, Y;
@@ -112,7 +113,7 @@ inline TDataFile FixtureKatastry(const std::vector<TFixtureKatastr> &Katastry) {
 }
 
 // The outline file: title, scale, index, then the outlines.
-inline TDataFile FixtureMapa(const std::vector<TFixtureObrys> &Obrysy, int Meritko = 1) {
+inline TDataFile FixtureMapa(const std::vector<TFixtureObrys> &Obrysy, int Meritko = 250) {
   TDataFile hlavicka;
   hlavicka.String(QStringLiteral("Mapa")).Byte(quint8(Meritko)).Int32(qint32(Obrysy.size()));
   const qsizetype zacatek = hlavicka.Size() + qsizetype(Obrysy.size()) * 8;
@@ -190,8 +191,8 @@ inline std::vector<TFixtureKatastr> FixtureKatastryCR() {
 
 inline std::vector<TFixtureObrys> FixtureObrysy() {
   return {
-      {kFixturePrahaKU, 0, 0, {{4, 0}, {4, 0}, {0, 4}, {0, 4}, {-4, 0}, {-4, 0}, {0, -4}, {0, -4}}, 4, 4},
-      {kFixtureSousedKU, 8, 0, {{4, 0}, {4, 0}, {0, 4}, {0, 4}, {-4, 0}, {-4, 0}, {0, -4}, {0, -4}}, 12, 4},
+      {kFixturePrahaKU, 0, 0, {{4, 0}, {4, 0}, {0, 4}, {0, 4}, {-4, 0}, {-4, 0}, {0, -4}, {0, -4}}, 600, 1000},
+      {kFixtureSousedKU, 8, 0, {{4, 0}, {4, 0}, {0, 4}, {0, 4}, {-4, 0}, {-4, 0}, {0, -4}, {0, -4}}, 2600, 1000},
       {kFixtureZmenenyKU, 16, 0, {{4, 0}, {0, 4}, {-4, 0}, {0, -4}}},
   };
 }
