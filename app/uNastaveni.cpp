@@ -1,5 +1,7 @@
 #include "app/uNastaveni.h"
 
+#include "app/uPanelPolohy.h"
+
 #include "app/fmDetailyNastaveni.h"
 #include "app/fmKomentar.h"
 #include "app/fmNovyOddil.h"
@@ -219,7 +221,7 @@ bool TNastaveni::eventFilter(QObject *Watched, QEvent *Event) {
   if (Event->type() == QEvent::KeyPress) {
     auto *klavesa = static_cast<QKeyEvent *>(Event);
     if (Watched == edDatum && (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter)) {
-      edOkres->setFocus(Qt::TabFocusReason);
+      paPoloha->cbOkresy->setFocus(Qt::TabFocusReason);
       return true;
     }
     // Up and Down step through the controls, except in a list that is open,

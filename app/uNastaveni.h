@@ -8,8 +8,8 @@
 // UlozData move them between the working file and the controls.
 //
 // The location of the property (territory, municipality, Kp area, K5, the
-// building-land price, lexicon and agricultural-price decree) is shown as
-// stored and cannot be edited here; it passes through the window unchanged.
+// building-land price, lexicon and agricultural-price decree) is chosen on
+// the location panel (uPanelPolohy), which sets the section's values.
 //
 // The code is split by concern: uNastaveni.cpp (creation, pages),
 // uNastaveniData.cpp (load, store, section switch, closing),
@@ -41,6 +41,7 @@ class TChybejiciData;
 class TComboBoxV;
 class TDetailyNastaveni;
 class TMyForm;
+class TPanelPolohy;
 
 // What the modal text editor is asked for one call.
 struct TUpravaTextu {
@@ -157,9 +158,9 @@ public:
   QComboBox *cbZaokrouhleniOddilu;
   QCheckBox *cbNezarazovat, *cbDilciOddil;
   QPushButton *btPopisOddilu;
-  // "Poloha nemovitosti", shown as stored
+  // "Poloha nemovitosti"
   QTabWidget *tcPoloha;
-  QLineEdit *edOkres, *edObec, *edKatastr;
+  TPanelPolohy *paPoloha;
   QLabel *la36;
   // Names the Kp file of the section when it cannot be read.
   TChybejiciData *ipChybejiciData;

@@ -2,6 +2,8 @@
 
 #include "app/uNastaveni.h"
 
+#include "app/uPanelPolohy.h"
+
 #include "items/frames/frChybejiciData.h"
 
 #include "ui/controls/uComboBoxV.h"
@@ -45,13 +47,6 @@ QComboBox *Seznam(QWidget *Parent, const char *Name, const QStringList &Items) {
 }
 
 TDatumV *Datum(QWidget *Parent, const char *Name) { return Pojmenuj(new TDatumV(Parent), Name); }
-
-// A stored value of the location, shown only.
-QLineEdit *Zobrazeni(QWidget *Parent, const char *Name) {
-  auto *edit = Pojmenuj(new QLineEdit(Parent), Name);
-  edit->setReadOnly(true);
-  return edit;
-}
 
 QLabel *Poznamka(QWidget *Parent, const QString &Text) {
   auto *label = new QLabel(Text, Parent);
@@ -181,43 +176,16 @@ QWidget *TNastaveni::VytvorMetodiku() {
 
 QWidget *TNastaveni::VytvorPolohu() {
   tcPoloha = Pojmenuj(new QTabWidget, "tcPoloha");
-  auto *panel = new QWidget;
-  tcPoloha->addTab(panel, style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Poloha nemovitosti"));
-  edOkres = Zobrazeni(panel, "edOkres");
-  edObec = Zobrazeni(panel, "edObec");
-  edKatastr = Zobrazeni(panel, "edKatastr");
-  la36 = new QLabel(QStringLiteral("Oblast Kp"), panel);
-  edOblastKp = Zobrazeni(panel, "edOblastKp");
-  laK5 = new QLabel(QStringLiteral("Polohový koeficient K5"), panel);
-  edK5 = Zobrazeni(panel, "edK5");
-  paZCStavebnich = Pojmenuj(new QWidget(panel), "paZCStavebnich");
-  edZCStavebnich = Zobrazeni(paZCStavebnich, "edZCStavebnich");
-  auto *zc = new QHBoxLayout(paZCStavebnich);
-  zc->setContentsMargins(0, 0, 0, 0);
-  zc->addWidget(new QLabel(QStringLiteral("Základní cena stavebního pozemku"), paZCStavebnich));
-  zc->addWidget(edZCStavebnich, 1);
-  paImage = Pojmenuj(new QWidget(panel), "paImage");
-  paImage->hide();
-  meInformace = Pojmenuj(new QPlainTextEdit(panel), "meInformace");
-  meInformace->setReadOnly(true);
-  meInformace->setMaximumHeight(70);
-
-  auto *g = new QGridLayout(panel);
-  g->addWidget(new QLabel(QStringLiteral("Okres"), panel), 0, 0);
-  g->addWidget(edOkres, 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("Obec"), panel), 0, 2);
-  g->addWidget(edObec, 0, 3);
-  g->addWidget(new QLabel(QStringLiteral("Katastrální území"), panel), 1, 0);
-  g->addWidget(edKatastr, 1, 1, 1, 3);
-  g->addWidget(la36, 2, 0);
-  g->addWidget(edOblastKp, 2, 1);
-  g->addWidget(laK5, 2, 2);
-  g->addWidget(edK5, 2, 3);
-  g->addWidget(paZCStavebnich, 3, 0, 1, 4);
-  g->addWidget(meInformace, 4, 0, 1, 4);
-  g->addWidget(Poznamka(panel, QStringLiteral("Poloha nemovitosti je zobrazena tak, jak je uložena v projektu; "
-                                              "v tomto okně ji zatím nelze měnit.")),
-               5, 0, 1, 4);
+  paPoloha = new TPanelPolohy;
+  tcPoloha->addTab(paPoloha, style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Poloha nemovitosti"));
+  la36 = paPoloha->la36;
+  edOblastKp = paPoloha->edOblastKp;
+  laK5 = paPoloha->laK5;
+  edK5 = paPoloha->edK5;
+  paZCStavebnich = paPoloha->paZCStavebnich;
+  edZCStavebnich = paPoloha->edZCStavebnich;
+  paImage = paPoloha->paImage;
+  meInformace = paPoloha->meInformace;
   return tcPoloha;
 }
 

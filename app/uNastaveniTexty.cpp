@@ -4,6 +4,8 @@
 
 #include "app/uNastaveni.h"
 
+#include "app/uPanelPolohy.h"
+
 #include "persistence/uPoleFotografii.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
@@ -259,12 +261,4 @@ void TNastaveni::UlozUvodniFotografii() {
 
 // ---------------------------------------------------------------------------
 
-void TNastaveni::ZobrazPolohu() {
-  edOkres->setText(CurrentDistrictName);
-  edObec->setText(CurrentMunicipalityName);
-  edKatastr->setText(CurrentCadastralAreaCode == 0 ? QStringLiteral("...") : CurrentCadastralAreaName);
-  edOblastKp->setText(KpAreaName);
-  edK5->setText(FormatNumber(2, true, 0, CurrentK5));
-  edZCStavebnich->setText(FormatMoney(2, CurrentBuildingLandBasePrice) + QStringLiteral("/m2"));
-  meInformace->setPlainText(CurrentCadastralAreaInfo);
-}
+void TNastaveni::ZobrazPolohu() { paPoloha->NactiData(); }

@@ -5,7 +5,9 @@
 #include "app/fmDetailyNastaveni.h"
 #include "app/fmKomentar.h"
 #include "app/fmNovyOddil.h"
+#include "app/uMapaKatastru.h"
 #include "app/uNastaveni.h"
+#include "app/uPanelPolohy.h"
 #include "decree/uIdPredpisu.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"
@@ -13,6 +15,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/support/LocationFiles.h"
 #include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/uComboBoxV.h"
 
@@ -52,9 +55,32 @@ QByteArray SamplePhoto() {
   return png;
 }
 
-void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllPages) {
+// The location data of the test fixtures: a few territories around Praha,
+// Jihlava and Brno.
+void WriteLocationFiles(const QString &Folder) {
+  const auto write = [&](const QString &Name, const TDataFile &File) {
+    QFile f(QDir(Folder).filePath(Name));
+    if (f.open(QIODevice::WriteOnly))
+      f.write(File.Data());
+  };
+  write(kSouborKatastru, FixtureKatastry(FixtureKatastryCR()));
+  write(kSouborMapy, FixtureMapa(FixtureObrysy()));
+  write(kSouborVybaveni, FixtureLexikon(FixtureObce()));
+  int count = 0;
+  const TEdiceDat *editions = EdiceLexikonu(count);
+  for (int i = 0; i < count; ++i)
+    write(QString::fromLatin1(editions[i].Soubor), FixtureLexikon(FixtureObce()));
+  editions = EdiceZemedelskychCen(count);
+  for (int i = 0; i < count; ++i)
+    write(QString::fromLatin1(editions[i].Soubor),
+          FixtureZemedelskeCeny({{kFixtureJihlavaKU, 12.5}, {kFixtureSousedKU, 8.4}}));
+  ZapomenKatastryCR();
+}
+
+void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllPages, int Date = 0) {
   QTemporaryDir folder;
-  SetProgramFolder(folder.path());
+  SetProgramFolder(folder.path() + QLatin1Char('/'));
+  WriteLocationFiles(folder.path());
   TDataModuleCore dm(QStringLiteral("VLASTNOSTI.va"));
   TVAIOEngine &e = dm.IOEngine;
   e.SetTempFileName(QDir(folder.path()).filePath(QStringLiteral("VLASTNOSTI.va")));
@@ -72,16 +98,16 @@ void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllP
   CurrentDecreeId = Decree;
   CurrentRegimeId = Regime;
   CurrentGuidelineDecreeId = Type == dpSmernaHodnota ? kDecree419of2013 : 0;
-  CurrentValuationDate = DayNumber(2016, 3, 1);
+  CurrentValuationDate = Date != 0 ? Date : DayNumber(2016, 3, 1);
   PreparationDate = DayNumber(2016, 3, 5);
   InspectionDate = DayNumber(2016, 2, 20);
   ReportNumber = QStringLiteral("123/2016");
   InvoiceNumber = QStringLiteral("F 2016/77");
-  CurrentDistrictName = QStringLiteral("Kolín");
-  CurrentMunicipalityName = QStringLiteral("533602 - Lhota");
-  CurrentCadastralAreaCode = 668753;
-  CurrentCadastralAreaName = QStringLiteral("668753 - Lhota u Kolína");
-  CurrentK5 = 1.05;
+  CurrentDistrictName = QStringLiteral("Praha-západ");
+  CurrentMunicipalityName = QStringLiteral("538000 - Sousedov");
+  CurrentCadastralAreaCode = kFixtureSousedKU;
+  CurrentCadastralAreaName = QStringLiteral("700001 - Sousedov");
+  CurrentK5 = 0.9;
   CurrentBuildingLandBasePrice = 555.5;
   CurrentCadastralAreaInfo = QStringLiteral("Počet obyvatel obce: 420");
   UserMacroTitles[0] = QStringLiteral("Sousední pozemky");
@@ -94,6 +120,16 @@ void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllP
   window.NactiData(1, true);
   window.VlozFotografii(SamplePhoto());
   window.edPopisFoto->setText(QStringLiteral("Pohled z ulice"));
+  if (Date != 0) {
+    // The map preview of the section's territory.
+    window.paPoloha->btLupaClick();
+    TNahledKU *preview = window.paPoloha->Nahled();
+    preview->show();
+    QApplication::processEvents();
+    preview->Prekresli();
+    ZapisObrazek(preview->grab().toImage(), QStringLiteral("properties_%1_map").arg(Name));
+    preview->hide();
+  }
   for (int page = 0; page < (AllPages ? window.pcVlastnostiProjektu->count() : 1); ++page) {
     window.pcVlastnostiProjektu->setCurrentIndex(page);
     Save(window, QStringLiteral("properties_%1_%2").arg(Name).arg(page + 1));
@@ -140,6 +176,7 @@ int main(int argc, char **argv) {
     return 1;
   Properties(dpUredni, kDecree53of2016, 0, QStringLiteral("official"), true);
   Properties(dpUredni, kDecree3of2008, 0, QStringLiteral("official_2008"), false);
+  Properties(dpUredni, kDecree540of2002, 0, QStringLiteral("official_2003"), false, DayNumber(2003, 6, 1));
   Properties(dpMajetekStatu, kDecree387of2011, kProcedures1Apr2010, QStringLiteral("state_property"), false);
   Properties(dpTrzni, kDecree53of2016, 0, QStringLiteral("market"), false);
   Properties(dpMakler, kDecree53of2016, 0, QStringLiteral("broker"), false);

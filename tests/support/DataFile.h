@@ -19,6 +19,9 @@ class TDataFile {
 public:
   TDataFile &Int32(qint32 Value) { return Bytes(quint32(Value), 4); }
   TDataFile &Double(double Value) { return Bytes(std::bit_cast<quint64>(Value), 8); }
+  TDataFile &Word(quint16 Value) { return Bytes(Value, 2); }
+  TDataFile &Byte(quint8 Value) { return Bytes(Value, 1); }
+  TDataFile &Single(float Value) { return Bytes(std::bit_cast<quint32>(Value), 4); }
   TDataFile &String(const QString &Text) {
     const QByteArray bytes = ToCp1250(Text);
     FData += char(bytes.size());
@@ -35,6 +38,7 @@ public:
     return *this;
   }
   qsizetype Size() const { return FData.size(); }
+  const QByteArray &Data() const { return FData; }
   void Save(const QString &Name) const {
     QFile file(TestPath(Name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

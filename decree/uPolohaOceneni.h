@@ -1,0 +1,104 @@
+#pragma once
+// What the decree attaches to the place of a valued property: the permitted
+// range of the location coefficient K5 with the class of the municipality,
+// the listed municipalities of the building-land price with their
+// neighbours, the building-land base price by the lettered paragraphs
+// before 441/2013 and the listed price from 441/2013 on, and the correction
+// of the municipality lexicon for the valuation date.
+
+#include "decree/uKatastry.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+// A constant row of a municipality list.
+struct TMesto {
+  int Platnost;
+  const char *Nazev;
+  int ZUJ;
+};
+
+// Statutory city on Datum.
+bool JeStatutarniMesto(int ZUJ, int Datum);
+// Seat of a district office on 31.12.2002.
+bool JeOkresniMesto(int ZUJ);
+// 'A' or 'B' for a spa place under the document type and decree in force,
+// 0 for any other territory.
+char TypLazni(int KodKU);
+
+// Marks the towns of Datum and moves the municipalities of the district
+// changes of 1.1.2007; true when any entry was changed (the lexicon must
+// then be read again before its next use).
+bool OpravLexikonKDatu(TLexikon &Lexikon, int Datum);
+
+struct TRozsahK5 {
+  double Od = 0.85;
+  double Do = 1.2;
+  QString Trida;
+};
+// The range of K5 for a located territory: Obec2 the municipality's name as
+// the Kp list knows it ("Praha"), ZUJ its municipality on Datum, Mesto
+// whether it is a town and Obyvatel the section's population.
+TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, bool Mesto, int Obyvatel);
+// Brings K5 into Rozsah (beyond the comparison tolerance); true when it had
+// to be changed, so that the user can be told.
+bool SrovnejK5(double &K5, const TRozsahK5 &Rozsah);
+
+struct TVyjmenovanaObecPozemky {
+  QString NazevObce;
+  int ZUJ = 0;
+  QVector<int> ZUJSousedniObce;
+};
+struct TVyjmenovaneObce {
+  QVector<TVyjmenovanaObecPozemky> Obce;
+  QHash<int, int> IndexZUJ;
+  // Whether ZUJ is a neighbour of the listed municipality Obec.
+  bool JeSoused(int Obec, int ZUJ) const;
+};
+// The listed municipalities of the document type and decree in force on
+// Datum with the municipalities that border them on that day.
+TVyjmenovaneObce SestavVyjmenovaneObce(int Datum, const TKatastryCR &Katastry);
+
+// The building-land base price before 441/2013.
+struct TZCStavebnich {
+  double Cena = 0;
+  QString Odstavec;
+  bool ZObyvatel = false;
+  double Koeficient = 0;
+};
+TZCStavebnich ZjistiZCStavebnich(int ZUJ, int Obyvatel, const TVyjmenovaneObce &Obce);
+
+// The listed price from 441/2013 on (and for guideline documents).
+struct TVyjmenovanaCena {
+  QString Nazev;
+  double Cena = 0;
+  bool PouzitUpravy = false;
+  // False when the district has no row: then there is no price at all.
+  bool Nalezena = false;
+  // The rows found in the list in force (Posledni -1 for one row).
+  int Prvni = -1, Posledni = -1;
+};
+// NazevCasti the named part of the territory (may be empty), ZUJ its
+// municipality on the valuation date, Okres the lexicon's district name. The
+// listed price is the highest annex price of the rows found (a city divided
+// into parts is priced by its dearest part); an annex row the program lacks
+// raises the missing decree values.
+TVyjmenovanaCena ZjistiVyjmenovanouCenu(const QString &NazevCasti, int ZUJ, const QString &Okres);
+// The rows alone, without their price.
+TVyjmenovanaCena NajdiVyjmenovanouObec(const QString &NazevCasti, int ZUJ, const QString &Okres);
+// The highest annex price of the rows of the list in force.
+double NejvyssiCenaRadku(int Prvni, int Posledni);
+// The warning shown when a district has no row.
+QString ChybiRadekOkresu(const QString &Okres);
+
+// The flags of a territory for the valuation of agricultural land and the
+// territory decisive for them (its position, -1 for none). A determination
+// that fails leaves the flags 0 and names why in Chyba; the location change
+// goes on with a warning.
+struct TPriznakyKU {
+  int Priznaky = 0;
+  int Rozhodny = -1;
+  QString Chyba;
+};
+TPriznakyKU ZjistiPriznaky(int Datum, int KatastrIndex, const TKatastryCR &Katastry, const TLexikon &Lexikon);

@@ -1,0 +1,10 @@
+// The location data reader of the named file; see FuzzLocation.h.
+
+#include "FuzzLocation.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
+  return FuzzLocationReader(Data, Size, [](QIODevice &F) {
+    QHash<int, QString> s;
+    CtiVyjmenovanaKU(F, s);
+  });
+}
