@@ -8,6 +8,7 @@
 #include "engine/buildings/uJinaStavba.h"
 #include "engine/buildings/uKulturniPamatka.h"
 #include "engine/buildings/uMaleStavby.h"
+#include "engine/buildings/uPorovnaniIndexem.h"
 #include "engine/buildings/uRodinnyDum.h"
 #include "engine/buildings/uStavbaKOdstraneni.h"
 #include "engine/buildings/uStudna.h"
@@ -17,6 +18,8 @@
 #include "engine/report/uRozcestnik.h"
 
 void RegisterBuildingItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceGarageByPriceIndex,
+                     [](int Position) { return PriceGarageByPriceIndex(Position); });
   RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatByDecree, PriceFlatByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatStateProperty, PriceFlatStateProperty);
