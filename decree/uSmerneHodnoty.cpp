@@ -9,9 +9,12 @@
 #include <numeric>
 #include <span>
 
-EMissingDecreeValues::EMissingDecreeValues(const char *Table, const char *Decree)
-    : Exception(QStringLiteral("Hodnoty tabulky %1 podle %2 nejsou v programu k dispozici !")
-                    .arg(QString::fromUtf8(Table), QString::fromUtf8(Decree))) {}
+EMissingDecreeValues::EMissingDecreeValues(const char *Table, const char *Decree, int Row)
+    : Exception(Row < 0 ? QStringLiteral("Hodnoty tabulky %1 podle %2 nejsou v programu k dispozici !")
+                              .arg(QString::fromUtf8(Table), QString::fromUtf8(Decree))
+                        : QStringLiteral("Hodnoty tabulky %1 podle %2, řádek č. %3, nejsou v programu k dispozici !")
+                              .arg(QString::fromUtf8(Table), QString::fromUtf8(Decree))
+                              .arg(Row + 1)) {}
 
 EMissingGuidelineValue::EMissingGuidelineValue(int Region, int Location, int Kind)
     : Exception(QStringLiteral("Směrná jednotková hodnota pro kraj č. %1, lokalitu č. %2 a druh %3 není stanovena, "
@@ -34,11 +37,12 @@ struct TValueTable {
   std::span<const double> Leading;
 };
 
-// The value of Row, which lies within the table.
-double ValueOf(const TValueTable &T, int Row) {
+// The value of Row, which lies within the table; NameRow names it in the
+// message of a value the program lacks.
+double ValueOf(const TValueTable &T, int Row, bool NameRow = false) {
   const double value = Row < int(T.Leading.size()) ? T.Leading[Row] : kNotGiven;
   if (value == kNotGiven)
-    throw EMissingDecreeValues(T.Table, T.Decree);
+    throw EMissingDecreeValues(T.Table, T.Decree, NameRow ? Row : -1);
   return value;
 }
 
@@ -168,7 +172,7 @@ void LookupComparisonCell(const TComparisonTable &T, int Column, int Region, int
     return c.Column == Column && c.Row == row && c.Band == band;
   });
   if (cell == T.Given.end())
-    throw EMissingDecreeValues(T.Table, T.Decree);
+    throw EMissingDecreeValues(T.Table, T.Decree, row);
   ZC = cell->ZC;
   PriceRange = cell->PriceRange;
 }
@@ -236,7 +240,7 @@ double IndexValue(const char *Table, std::span<const double> Leading, int Row, i
     WarnOutsideTable(Table, Region, Location);
     return 0;
   }
-  return ValueOf({Table, kIndexMembers[IndexMember()], Rows, Leading}, Row);
+  return ValueOf({Table, kIndexMembers[IndexMember()], Rows, Leading}, Row, true);
 }
 
 // ------------------------------------------------------------ building land and guideline values

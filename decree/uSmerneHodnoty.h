@@ -9,10 +9,10 @@
 #include "storage/engine/unErrors.h"
 
 // The values of a table that the program does not hold; the message names
-// the table and its decree.
+// the table, its decree and, where one row is wanted, the row (from 0).
 class EMissingDecreeValues : public Exception {
 public:
-  EMissingDecreeValues(const char *Table, const char *Decree);
+  EMissingDecreeValues(const char *Table, const char *Decree, int Row = -1);
 };
 
 // A guideline unit value that the table does not give (0 or outside it):

@@ -95,11 +95,16 @@ int main(int argc, char **argv) {
     dataModule.IOEngine.CreateFile();
     ResetDocumentGlobals();
     CurrentDocumentType = dpUredni;
-    CurrentDecreeId = kDecree441of2013;
+    // VALMIRA_GALLERY_DECREE (a decree id) shows the windows under an older
+    // decree, VALMIRA_GALLERY_CLASS (a class name) one window alone.
+    const int decree = qEnvironmentVariableIntValue("VALMIRA_GALLERY_DECREE");
+    CurrentDecreeId = decree != 0 ? decree : kDecree441of2013;
+    const QString only = qEnvironmentVariable("VALMIRA_GALLERY_CLASS");
     KiLists();
     DocumentOpen = true;
     for (const TRegisteredItemWindow &registered : RegisteredItemWindows())
-      Render(registered);
+      if (only.isEmpty() || registered.ClassName == only)
+        Render(registered);
     DocumentOpen = false;
     dataModule.IOEngine.DestroyFile();
   }

@@ -9,6 +9,7 @@
 #include "engine/buildings/uKulturniPamatka.h"
 #include "engine/buildings/uMaleStavby.h"
 #include "engine/buildings/uNajemniStavba.h"
+#include "engine/buildings/uPorovnaniIndexem.h"
 #include "engine/buildings/uPravoStavby.h"
 #include "engine/buildings/uRodinnyDum.h"
 #include "engine/buildings/uStavbaKOdstraneni.h"
@@ -20,6 +21,8 @@
 #include "engine/report/uRozcestnik.h"
 
 void RegisterBuildingItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceGarageByPriceIndex,
+                     [](int Position) { return PriceGarageByPriceIndex(Position); });
   RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatByDecree, PriceFlatByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatStateProperty, PriceFlatStateProperty);

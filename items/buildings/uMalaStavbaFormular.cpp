@@ -2,6 +2,7 @@
 
 #include "items/buildings/uMalaStavba.h"
 
+#include "items/buildings/uPoleTabulky.h"
 #include "items/buildings/uPrikazyStaveb.h"
 
 #include "items/frames/frAnalytika.h"
@@ -86,23 +87,8 @@ void TMalaStavba::VytvorStavbu(QWidget *Stranka) {
   auto *l2 = new QVBoxLayout(tsObestavenyProstor);
   l2->setContentsMargins(2, 2, 2, 2);
   ObestavenyProstor = Vytvor<TTabulka>("ObestavenyProstor", tsObestavenyProstor);
-  TStringGridV *grid = ObestavenyProstor->sgTabulka;
-  grid->SetColCount(3);
-  grid->SetColWidths(0, 150);
-  grid->SetColWidths(1, 343);
-  grid->SetColWidths(2, 110);
-  SetGridCellText(grid, QStringLiteral("Popis"), 0, 0);
-  SetGridCellText(grid, QStringLiteral("Obestavěný prostor [m3]"), 1, 0);
-  SetGridCellText(grid, QStringLiteral("= [m3]"), 2, 0);
-  grid->SetCells(0, 1, QStringLiteral("1. NP"));
-  grid->SetProtect({QStringLiteral("2,:")});
-  ObestavenyProstor->Kontrolni = 1;
-  ObestavenyProstor->CelkemDesetiny = true;
-  ObestavenyProstor->laCelkovaVymera->setText(QStringLiteral("Obestavěný prostor celkem"));
-  ObestavenyProstor->laCelkovaVymeraM2->setText(QStringLiteral("m3"));
+  PripravObestavenyProstor(*ObestavenyProstor);
   ObestavenyProstor->CelkemProcenta = true;
-  ObestavenyProstor->SetSloupecCelkem(2);
-  ObestavenyProstor->PridejVyraz2(1, 2, QStringLiteral("0.00"), 0, 0, 2);
   ObestavenyProstor->OnZmenaTabulky = [this](QObject *) { UlozAPrepocti(); };
   l2->addWidget(ObestavenyProstor, 1);
   l->addWidget(pcRozmery, 1);

@@ -3,17 +3,18 @@
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
 #include "items/buildings/uGaraz.h"
+#include "items/buildings/uGarazPorovnavaci2.h"
+#include "items/buildings/uHala.h"
 #include "items/buildings/uHrbitovni.h"
+#include "items/buildings/uInzenyr.h"
+#include "items/buildings/uJina.h"
+#include "items/buildings/uKulturni.h"
+#include "items/buildings/uOdstraneni.h"
 #include "items/buildings/uRekreacni.h"
 #include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
 #include "items/buildings/uVedlejsi.h"
 #include "items/buildings/uVenkovni.h"
-#include "items/buildings/uHala.h"
-#include "items/buildings/uInzenyr.h"
-#include "items/buildings/uJina.h"
-#include "items/buildings/uKulturni.h"
-#include "items/buildings/uOdstraneni.h"
 #include "persistence/ItemDescriptor.h"
 
 void RegisterBuildingWindows() {
@@ -31,4 +32,5 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TKulturni>();
   RegisterItemWindow<TOdstraneni>();
   RegisterItemWindow<TJina>();
+  RegisterItemWindow<TGarazPorovnavaci2>();
 }

@@ -8,6 +8,9 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
 #include "ui/controls/uStringGridV.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QLabel>
 
 template <class W, class B>
 TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka *B::*Frame) {
@@ -29,4 +32,26 @@ TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka
         (w.*Frame)->ZjistiCelkem();
       },
       [=](W &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
+}
+
+// The enclosed-space grid of the building windows: a description, the
+// expression of the volume and its result in m3, the first row "1. NP" and
+// the total with its decimals.
+inline void PripravObestavenyProstor(TTabulka &Tabulka) {
+  TStringGridV *grid = Tabulka.sgTabulka;
+  grid->SetColCount(3);
+  grid->SetColWidths(0, 150);
+  grid->SetColWidths(1, 343);
+  grid->SetColWidths(2, 110);
+  SetGridCellText(grid, QStringLiteral("Popis"), 0, 0);
+  SetGridCellText(grid, QStringLiteral("Obestavěný prostor [m3]"), 1, 0);
+  SetGridCellText(grid, QStringLiteral("= [m3]"), 2, 0);
+  grid->SetCells(0, 1, QStringLiteral("1. NP"));
+  grid->SetProtect({QStringLiteral("2,:")});
+  Tabulka.Kontrolni = 1;
+  Tabulka.CelkemDesetiny = true;
+  Tabulka.laCelkovaVymera->setText(QStringLiteral("Obestavěný prostor celkem"));
+  Tabulka.laCelkovaVymeraM2->setText(QStringLiteral("m3"));
+  Tabulka.SetSloupecCelkem(2);
+  Tabulka.PridejVyraz2(1, 2, QStringLiteral("0.00"), 0, 0, 2);
 }

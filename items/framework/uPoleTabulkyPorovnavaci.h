@@ -22,3 +22,17 @@ void ReadComparisonTable(int Ident, TTabulkaPorovnavaci &Frame);
 // The frame's field under Ident as a descriptor piece for the window that
 // holds the frame (TDescriptorBuilder::Frame).
 TFieldDescriptor ComparisonTableFields(int Ident);
+
+// The field of the comparison table at the window's member Tabulka, with
+// the samples and controls of every such table.
+template <class W, class B>
+TFieldRef ComparisonTableField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulkaPorovnavaci *B::*Tabulka) {
+  const TFieldDescriptor pole = ComparisonTableFields(E.Ident);
+  const TFieldEntry &vzor = pole.Entries().front();
+  const int Ident = E.Ident;
+  return d.Custom(
+      E, [=](W &w) { WriteComparisonTable(Ident, *(w.*Tabulka)); },
+      [=](W &w, const TLoadContext &) { ReadComparisonTable(Ident, *(w.*Tabulka)); },
+      [s = vzor.Sample, Tabulka](W &w) { s(w.*Tabulka); },
+      [c = vzor.Controls, Tabulka](W &w) { return c(w.*Tabulka); });
+}

@@ -109,12 +109,5 @@ private:
 template <class W>
 TFieldRef TabulkaIndexuPozemku(TDescriptorBuilder<W> &d, const TLayoutEntry &E,
                                TTabulkaPorovnavaci *TPozemekSIndexy::*Tabulka) {
-  const TFieldDescriptor pole = ComparisonTableFields(E.Ident);
-  const TFieldEntry &vzor = pole.Entries().front();
-  const int Ident = E.Ident;
-  return d.Custom(
-      E, [=](W &w) { WriteComparisonTable(Ident, *(w.*Tabulka)); },
-      [=](W &w, const TLoadContext &) { ReadComparisonTable(Ident, *(w.*Tabulka)); },
-      [s = vzor.Sample, Tabulka](W &w) { s(w.*Tabulka); },
-      [c = vzor.Controls, Tabulka](W &w) { return c(w.*Tabulka); });
+  return ComparisonTableField(d, E, Tabulka);
 }

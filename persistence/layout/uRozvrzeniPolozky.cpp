@@ -12,6 +12,7 @@
 #include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
+#include "persistence/layout/uPorovnavaci2Rozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -128,6 +129,7 @@ constexpr int kNajemniKinds[] = {kRentalHouseKind, kRentalHouseAndLandKind};
 constexpr int kStavbaVynosovaKinds[] = {kBuildingIncomeKind};
 constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
 constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
+constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -195,6 +197,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TChmelova", kChmelovaKinds, TChmelovaRozvrzeni::Polozky},
     {"TOvocneZjed", kOvocneZjedKinds, TOvocneZjedRozvrzeni::Polozky},
     {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
+    {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
 };
 
 } // namespace

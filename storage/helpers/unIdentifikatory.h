@@ -22,6 +22,8 @@ constexpr int kK4Ident = 4104; // equipment coefficient
 // Position coefficient; second-generation comparisons: the location
 // characteristics.
 constexpr int kK5Ident = 4105;
+// The location characteristics of the comparison method by the price index.
+constexpr int kLocationCharacteristicsIdent = 4105;
 constexpr int kKiIdent = 4106;  // price-change coefficient
 constexpr int kKpIdent = 4107;  // saleability coefficient
 constexpr int kAgeIdent = 4108; // from 999 on the year of construction

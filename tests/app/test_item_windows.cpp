@@ -545,7 +545,11 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
         EXPECT_EQ(w.PageControl1->widget(1), w.tsPopis);
         EXPECT_EQ(w.PageControl1->tabText(1), QStringLiteral("Popis položky"));
         EXPECT_TRUE(w.tsPopis->isAncestorOf(w.PopisPolozky));
-        EXPECT_EQ(w.PopisPolozky->idObjektu, Registered.Descriptor->Kinds().front());
+        // The garage by the price index shares the snippets of the garage by coefficients.
+        const std::map<QString, int> snippetKinds = {{QStringLiteral("TGarazPorovnavaci2"), kGarageByComparisonKind}};
+        const auto snippets = snippetKinds.find(Registered.ClassName);
+        EXPECT_EQ(w.PopisPolozky->idObjektu,
+                  snippets != snippetKinds.end() ? snippets->second : Registered.Descriptor->Kinds().front());
       });
   // The summary windows, the building and the building land.
   EXPECT_GE(windows, 5);

@@ -16,6 +16,7 @@
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
 #include "items/buildings/uGaraz.h"
+#include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
 #include "items/frames/frChybejiciData.h"
@@ -48,6 +49,7 @@
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/RaisedMessage.h"
+#include "tests/support/TableEntries.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"
@@ -540,6 +542,77 @@ TEST_F(ScenarDomu, RodinnyDumAGarazVeVecneHodnote) {
                                 "= 2 983,75 Kč/m3", "= 179 025,- Kč", "2 663 675,- Kč"})
     EXPECT_TRUE(pdfText.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << pdfText.toStdString();
   Obrazek(*Okno, QStringLiteral("scenar_domy_posudek.png"));
+}
+
+// A garage by the price index under 456/2008, chosen from the item kinds and
+// entered in its window with every characteristic at a band of value 0 and
+// the state of the building "in good repair": IT = IP = 1, IV = 1.05 x s 1,
+// so ZCU = 8 094 Kč/m3 of Praha 1 x 1.05 = 8 498.70 Kč/m3, for 60 m3; priced
+// in the tree, reopened as it was stored, in the report and the PDF.
+TEST_F(ScenarDomu, GarazIndexemCenovehoPorovnaniAzDoPdf) {
+  Novy(QDate(2009, 6, 1));
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(CurrentDecreeId, kDecree456of2008);
+  const QString garaz = QStringLiteral("1. Garáž v Praze");
+  NovaPolozka(kGarageByPriceIndexKind);
+  Krabice("garage window");
+  TGarazPorovnavaci2 *okno = OknoPolozky<TGarazPorovnavaci2>();
+  ASSERT_NE(okno, nullptr) << "the garage window opens";
+  Napis(okno->edNazev, garaz);
+  SetComboIndexSilently(*okno->cbPolohaA, 0);
+  okno->cbPolohaAChange(nullptr);
+  EXPECT_EQ(okno->cbPolohaB->currentText(), QStringLiteral("PRAHA 1"));
+  Napis(okno->edStari, QStringLiteral("10"));
+  Objem(okno->ObestavenyProstor, QStringLiteral("6 x 4 x 2,5"), 60);
+  for (TTabulkaPorovnavaci *tabulka : {okno->TrhPorovnavaci, okno->PolohaPorovnavaci, okno->VybaveniPorovnavaci}) {
+    const size_t posledni = tabulka->Vstupy.size() - 1;
+    for (size_t i = 0; i < tabulka->Vstupy.size(); ++i) {
+      // The state "v dobrém stavu" (1.05) in the last construction row, a value of 0 elsewhere.
+      const double neutralni = tabulka == okno->VybaveniPorovnavaci && i == posledni ? 1.05 : 0;
+      TComboBoxV *volba = tabulka->Vstupy[i].ComboBox;
+      if (volba->isHidden() || !volba->isEnabled() || volba->count() == 0)
+        continue;
+      int pasmo = -1;
+      for (int b = 0; b < volba->count() && pasmo < 0; ++b)
+        if (tabulka->PoleHodnoty[i][size_t(b)] == neutralni)
+          pasmo = b;
+      ASSERT_GE(pasmo, 0) << "row " << i;
+      volba->setCurrentIndex(pasmo);
+      tabulka->cbP1Change(volba);
+    }
+  }
+  okno->PageControl1->setCurrentWidget(okno->tsPasma);
+  Obrazek(*Okno, QStringLiteral("scenar_garaz_indexem.png"));
+  Zavri(okno);
+  Krabice("garage");
+  const int pozice = Data.IOEngine.FindTableByTag(kGarageByPriceIndexKind);
+  ASSERT_GE(pozice, 0);
+  const QByteArray ulozena = TableBytes(Data.IOEngine, pozice);
+  EXPECT_EQ(CenaVeStromu(garaz), QStringLiteral("509 922,- Kč"));
+
+  // Opened again and closed: the item stays as it was stored.
+  okno = qobject_cast<TGarazPorovnavaci2 *>(Strom().OtevriPolozku(pozice));
+  ASSERT_NE(okno, nullptr);
+  Usadit();
+  EXPECT_EQ(okno->edNazev->text(), garaz);
+  EXPECT_EQ(okno->cbPolohaB->currentText(), QStringLiteral("PRAHA 1"));
+  Zavri(okno);
+  Krabice("reopened");
+  EXPECT_TRUE(TableBytes(Data.IOEngine, Data.IOEngine.FindTableByTag(kGarageByPriceIndexKind)) == ulozena);
+
+  TREText *posudek = ZobrazPosudek();
+  ASSERT_NE(posudek, nullptr);
+  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+  for (const char *ocekavane :
+       {"Charakteristika garáže", "Poloha PRAHA 1", "ZC = 8 094,- Kč/m3", "I = 1,00 x 1,00 x 1,05 = 1,05",
+        "ZCU = 8 094,- Kč/m3 x 1,05 = 8 498,70 Kč/m3", "Výchozí cena stavby", "= 509 922,- Kč"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << text.toStdString();
+  Obrazek(*Okno, QStringLiteral("scenar_garaz_indexem_posudek.png"));
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  for (const char *ocekavane : {"Garáž v Praze", "Výpočet indexu cenového porovnání", "509 922"})
+    EXPECT_TRUE(pdfText.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << pdfText.toStdString();
 }
 
 // A guideline-value document: a family house that is a separate immovable

@@ -126,8 +126,9 @@ TEST_F(GuidelineValuesTest, GarageCellBySingleOrDoublePrecisionTable) {
 }
 
 // The tables whose values the program does not hold stop the computation
-// with the table and its decree named rather than price with a guess.
-TEST_F(GuidelineValuesTest, ATableWhoseValuesAreNotHeldNamesTableAndDecree) {
+// with the table, its decree and the row wanted named rather than price
+// with a guess.
+TEST_F(GuidelineValuesTest, ATableWhoseValuesAreNotHeldNamesTableDecreeAndRow) {
   double zc = 5;
   double range = 5;
   struct TCase {
@@ -137,23 +138,26 @@ TEST_F(GuidelineValuesTest, ATableWhoseValuesAreNotHeldNamesTableAndDecree) {
   };
   const std::vector<TCase> cases = {
       {kDecree452of2003, [&] { LookupGarageComparisonPrices(0, 0, 0, zc, range); },
-       "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 452/2003 Sb. nejsou v programu k dispozici !"},
+       "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 452/2003 Sb., řádek č. 1, nejsou v programu k "
+       "dispozici !"},
       {kDecree3of2008, [&] { LookupGarageComparisonPrices(0, 0, 25.01, zc, range); },
-       "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 3/2008 Sb. a pozdějších nejsou v programu k "
-       "dispozici !"},
+       "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 3/2008 Sb. a pozdějších, řádek č. 1, nejsou v "
+       "programu k dispozici !"},
       {kDecree540of2002, [&] { LookupFlatComparisonPrices(2, 1, 0, zc, range); },
-       "Hodnoty tabulky porovnávací metody bytů podle vyhlášky č. 540/2002 Sb. a starších nejsou v programu k "
-       "dispozici !"},
+       "Hodnoty tabulky porovnávací metody bytů podle vyhlášky č. 540/2002 Sb. a starších, řádek č. 34, nejsou v "
+       "programu k dispozici !"},
       {kDecree640of2004, [&] { LookupCottageComparisonPrices(true, 0, 0, 0, 0, zc, range); },
-       "Hodnoty tabulky porovnávací metody zahrádkářských chat podle vyhlášky č. 640/2004 Sb. nejsou v programu k "
-       "dispozici !"},
+       "Hodnoty tabulky porovnávací metody zahrádkářských chat podle vyhlášky č. 640/2004 Sb., řádek č. 1, nejsou v "
+       "programu k dispozici !"},
       {kDecree617of2006, [&] { LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range); },
-       "Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb. "
-       "nejsou v programu k dispozici !"},
+       "Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., "
+       "řádek č. 1, nejsou v programu k dispozici !"},
       {kDecree387of2011, [] { GarageIndexMethodBasePrice(0, 1); },
-       "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 387/2011 Sb. nejsou v programu k dispozici !"},
+       "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 387/2011 Sb., řádek č. 2, nejsou v programu k "
+       "dispozici !"},
       {kDecree441of2013, [] { FlatIndexMethodBasePrice(1, 0); },
-       "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 441/2013 Sb. nejsou v programu k dispozici !"},
+       "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 441/2013 Sb., řádek č. 22, nejsou v programu k "
+       "dispozici !"},
       {kDecree441of2013, [] { LowestBuildingLandBasePrice2013(0, 3); },
        "Hodnoty tabulky základních cen stavebních pozemků obcí podle vyhlášky č. 441/2013 Sb. nejsou v programu k "
        "dispozici !"},

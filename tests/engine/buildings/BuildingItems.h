@@ -365,3 +365,56 @@ inline void FillRemoval(TTableBuilder &t, const TRemoval &R) {
       .Text(kOwnershipShareIdent, QString::fromUtf8(R.ShareText));
   t.Bool(kUnfinishedIdent, false).Bool(kWithoutFoundationsIdent, R.NoFoundation).Bool(kRadonIdent, R.Radon);
 }
+
+// A garage by the price index (kind 1040) in Praha 1 (the base price row the
+// program holds), Space m3, Age years, every characteristic at the band
+// Band (-1: none stored), as its window stores them.
+struct TComparisonGarage {
+  int Region = 0;
+  const char *RegionText = "Praha";
+  int Location = 0;
+  const char *LocationText = "PRAHA 1";
+  double Space = 100;
+  double Age = 10;
+  bool Reconstructed = false;
+  double YearsSinceReconstruction = 0;
+  bool RaiseS = false;
+  double Raise = 0;
+  bool Accessory = false;
+  // The table id of the main building, -1 for none.
+  int MainBuilding = -1;
+  const char *TotalAreaText = "20";
+  double TotalArea = 20;
+  const char *FirstFloorAreaText = "20";
+  double FirstFloorArea = 20;
+  int Band = 0;
+  int Rows = 8;
+};
+
+// Rows rows of a comparison table at band Band.
+inline void FillComparisonBands(TTableBuilder &t, int Ident, int Rows, int Band) {
+  t.Int(Ident, Rows, 0, -1).Int(Ident, 2, 1, -1);
+  if (Band < 0)
+    return;
+  for (int r = 0; r < Rows; ++r)
+    t.Int(Ident, Band, 0, r).Text(Ident, QStringLiteral("I."), 0, r);
+}
+
+inline void FillComparisonGarage(TTableBuilder &t, const TComparisonGarage &G) {
+  t.Text(kRegionIdent, QString::fromUtf8(G.RegionText)).Int(kRegionIdent, G.Region);
+  t.Text(kRegionLocationIdent, QString::fromUtf8(G.LocationText)).Int(kRegionLocationIdent, G.Location);
+  t.Grid(kEnclosedSpaceTableIdent,
+         EnclosedSpaceGrid({{{QStringLiteral("Garáž")}, {}, {QString::number(G.Space), G.Space}}}));
+  t.Number(kAgeIdent, {QString::number(G.Age), G.Age});
+  t.Bool(kReconstructedIdent, G.Reconstructed)
+      .Number(kReconstructedIdent, {QString::number(G.YearsSinceReconstruction), G.YearsSinceReconstruction});
+  t.Bool(kCoefficientSIdent, G.RaiseS).Number(kCoefficientSIdent, {QString::number(G.Raise), G.Raise});
+  t.Number(kOwnershipShareIdent, {QStringLiteral("1/1"), 1});
+  t.Bool(kAccessoryIdent, G.Accessory);
+  t.Int(kItemReferencesIdent, G.MainBuilding, 0, 0).Text(kItemReferencesIdent, QString(), 0, 0);
+  for (int ident : {kMarketCharacteristicsIdent, kLocationCharacteristicsIdent, kConstructionCharacteristicsIdent})
+    FillComparisonBands(t, ident, G.Rows, G.Band);
+  t.Number(kTotalBuiltUpAreaIdent, {QString::fromUtf8(G.TotalAreaText), G.TotalArea});
+  t.Number(kFirstFloorBuiltUpAreaIdent, {QString::fromUtf8(G.FirstFloorAreaText), G.FirstFloorArea});
+  t.String(kItemDescriptionIdent, QByteArray()).String(kBandDescriptionIdent, QByteArray());
+}

@@ -30,6 +30,7 @@
 #include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
+#include "persistence/layout/uPorovnavaci2Rozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -771,6 +772,36 @@ TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
         << e.Ident;
   const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kBuildingLandByIndexKind), reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// The garage by the price index, its own and an accessory's, the storey
+// characteristic of 456/2008, the reconstruction and raise of s from
+// 460/2009, the index of construction of 441/2013.
+TEST_F(WriterReadsTest, GarageByPriceIndexWriterReadsItsLayout) {
+  using L = TGarazPorovnavaci2Rozvrzeni;
+  std::vector<TRecordedRead> reads;
+  for (const bool accessory : {false, true}) {
+    TTableBuilder t = builder->Table(kGarageByPriceIndexKind);
+    t.Text(kItemNameIdent, QStringLiteral("Garáž"));
+    FillComparisonGarage(t, {.Reconstructed = true,
+                             .YearsSinceReconstruction = 5,
+                             .RaiseS = true,
+                             .Raise = 0.05,
+                             .Accessory = accessory,
+                             .TotalAreaText = "40",
+                             .TotalArea = 40});
+    const int position = WriteItem(t);
+    for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree441of2013}) {
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kGarageByPriceIndexKind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+  }
+  for (const TLayoutEntry &e : {L::PolohaA, L::PolohaB, L::Stari, L::Rekonstrukce, L::NavyseniS, L::Podil,
+                                L::Prislusenstvi, L::HlavniStavba, L::ZPCelkova, L::ZP1NP, L::Vybaveni})
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
+        << e.Ident;
+  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kGarageByPriceIndexKind), reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 

@@ -1,0 +1,492 @@
+#include "items/buildings/uGarazPorovnavaci2.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPasmaPolohyStaveb.h"
+#include "decree/uPasmaTrhuAStaveb.h"
+#include "decree/uPredpisy.h"
+#include "engine/report/uParagrafy.h"
+#include "items/buildings/uPoleTabulky.h"
+#include "items/frames/frIndexy.h"
+#include "items/framework/frTabulkaPorovnavaci.h"
+#include "items/framework/uFormular.h"
+#include "items/framework/uPoleTabulkyPorovnavaci.h"
+#include "items/framework/uTabulka.h"
+#include "persistence/layout/uPorovnavaci2Rozvrzeni.h"
+#include "persistence/uPoleMrizek.h"
+#include "persistence/uPolePopisu.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
+#include "storage/helpers/unVstupy.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uEditV.h"
+#include "ui/controls/uInfoPanel.h"
+#include "ui/controls/uPageControlV.h"
+#include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uRtfHlavickaWidgets.h"
+#include "ui/controls/uStringGridV.h"
+#include "ui/helpers/uObceALokalityWidgets.h"
+#include "ui/helpers/unKombaOdkazuWidgets.h"
+#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unVstupyWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+using L = TGarazPorovnavaci2Rozvrzeni;
+
+const char *const kRegiony[] = {
+    "Praha",        "Středočeský kraj",  "Jihočeský kraj",       "Plzeňský kraj",   "Karlovarský kraj",
+    "Ústecký kraj", "Liberecký kraj",    "Královéhradecký kraj", "Pardubický kraj", "kraj Vysočina",
+    "Brno",         "Jihomoravský kraj", "Olomoucký kraj",       "Zlínský kraj",    "Moravskoslezský kraj"};
+const char *const kVelikostiObci[] = {"nad 50 000 obyvatel", "10 001 - 50 000 obyvatel", "2 001 - 10 000 obyvatel",
+                                      "do 2 000 obyvatel"};
+const char *const kZvyseniS[] = {"0.00",  "+0.01", "+0.02", "+0.03", "+0.04", "+0.05",
+                                 "+0.06", "+0.07", "+0.08", "+0.09", "+0.10"};
+constexpr double kMaxZvyseniS = 0.1;
+// The kind of main building of the indexes frame for garages.
+constexpr int kHlavniStavbaGaraz = 5;
+constexpr char kJihomoravsky[] = "Jihomoravský kraj";
+
+QStringList Cislovane(const char *Nazev, int Pocet) {
+  QStringList seznam;
+  for (int i = 1; i <= Pocet; ++i)
+    seznam << QString::fromUtf8(Nazev) + QLatin1Char(' ') + QString::number(i);
+  return seznam;
+}
+
+QString VysledekPlochy(double Plocha) { return QStringLiteral("= ") + FormatNumber(2, false, 2, Plocha) + " m2"; }
+
+} // namespace
+
+QStringList GarageComparisonLocations(const QString &Region) {
+  if (Region == QStringLiteral("Praha"))
+    return Cislovane("PRAHA", IsDecreeEarlierThan(kDecree364of2010) ? 28 : 21);
+  if (Region == QStringLiteral("Brno"))
+    return Cislovane("BRNO", IsDecreeEarlierThan(kDecree460of2009) ? 12 : 9);
+  QStringList seznam;
+  if (Region == QString::fromUtf8(kJihomoravsky) && IsDecreeAtLeast(kDecree460of2009)) {
+    seznam << QString() << QStringLiteral("nad 10 000 obyvatel") << QStringLiteral("2 001 - 10 000 obyvatel")
+           << QStringLiteral("do 2 000 obyvatel");
+    return seznam;
+  }
+  for (const char *r : kRegiony)
+    if (Region == QString::fromUtf8(r)) {
+      for (const char *v : kVelikostiObci)
+        seznam << QString::fromUtf8(v);
+      break;
+    }
+  return seznam;
+}
+
+TGarazPorovnavaci2::TGarazPorovnavaci2(QWidget *parent)
+    : TOknoPolozkyOceneni(QStringLiteral("Garáž - porovnávací způsob"), parent) {
+  setObjectName(QStringLiteral("GarazPorovnavaci2"));
+  resize(720, 620);
+
+  edNazev = Vytvor<QLineEdit>("edNazev");
+  cbPolohaA = Vytvor<TComboBoxV>("cbPolohaA");
+  for (const char *r : kRegiony)
+    cbPolohaA->addItem(QString::fromUtf8(r));
+  cbPolohaB = Vytvor<TComboBoxV>("cbPolohaB");
+  edStari = Vytvor<TEditV>("edStari");
+  cbRekonstrukce = Vytvor<QCheckBox>("cbRekonstrukce", QStringLiteral("Stavba po celkové rekonstrukci"));
+  laRekonstrukce = new QLabel(QStringLiteral("Počet let od kolaudace rekonstrukce/\nkolaudace rekonstrukce z roku"));
+  edRekonstrukce = Vytvor<TEditV>("edRekonstrukce");
+  cbKoefS = Vytvor<QCheckBox>("cbKoefS");
+  laTextKoefS = new QLabel(
+      QStringLiteral("Stavba s nástavbou, přístavbou, popřípadě se stavebními úpravami, jejichž objemové podíly ze "
+                     "stavby činí alespoň 50 % a které by se podle stáří zařadily do jiné kategorie oproti původní "
+                     "části stavby"));
+  laTextKoefS->setWordWrap(true);
+  laKoefS = new QLabel(QStringLiteral("Navýšení koef. s"));
+  edKoefS = Vytvor<TEditV>("edKoefS");
+  edKoefS->Max = kMaxZvyseniS;
+  edKoefS->Kontrola = [](double Hodnota) {
+    return Hodnota > kMaxZvyseniS + 0.000001 ? QStringLiteral("Maximální povolené zvýšení koeficientu s je o + ") +
+                                                   FormatNumber(2, false, 2, kMaxZvyseniS)
+                                             : QString();
+  };
+  cbKoefS2 = Vytvor<TComboBoxV>("cbKoefS2");
+  for (const char *z : kZvyseniS)
+    cbKoefS2->addItem(QString::fromUtf8(z));
+  edPodil = Vytvor<TEditV>("edPodil");
+  edPodil->Kontrola = NeplatnyPodil;
+  for (TEditV *e : {edStari, edRekonstrukce, edKoefS, edPodil})
+    e->setMaximumWidth(110);
+  ipInformace = Vytvor<TInfoPanel>("ipInformace");
+  ipInformace->SetInfoType(itInformation);
+  ipInformace->setMinimumHeight(50);
+
+  auto *hlavni = new QWidget;
+  auto *koefS = new QHBoxLayout;
+  koefS->addWidget(cbKoefS, 0, Qt::AlignTop);
+  koefS->addWidget(laTextKoefS, 1);
+  TRadkyFormulare(hlavni)
+      .Radek(QStringLiteral("Pořadové číslo\na název položky"), {{edNazev, 4}})
+      .Radek(QStringLiteral("Poloha (oblast)"), {{cbPolohaA, 2}, {cbPolohaB, 2}})
+      .Radek(QStringLiteral("Stáří stavby/\nstavba z roku"), {{edStari, 1, Qt::AlignLeft}})
+      .Radek({{cbRekonstrukce, 5}})
+      .Radek(laRekonstrukce, {{edRekonstrukce, 1, Qt::AlignLeft}})
+      .Radek({{koefS, 5}})
+      .Radek(laKoefS, {edKoefS, {cbKoefS2, 1, Qt::AlignLeft}})
+      .Radek(QStringLiteral("Vlastnický podíl"), {{edPodil, 1, Qt::AlignLeft}})
+      .Mrizka()
+      ->setColumnStretch(4, 1);
+
+  auto *rozmery = new QTabWidget;
+  auto *tsObestaveny = new QWidget;
+  rozmery->addTab(tsObestaveny, QStringLiteral("Obestavěný prostor"));
+  auto *obestaveny = new QVBoxLayout(tsObestaveny);
+  obestaveny->setContentsMargins(2, 2, 2, 2);
+  ObestavenyProstor = Vytvor<TTabulka>("ObestavenyProstor", tsObestaveny);
+  PripravObestavenyProstor(*ObestavenyProstor);
+  obestaveny->addWidget(ObestavenyProstor, 1);
+
+  auto *strana = new QVBoxLayout(tsData);
+  strana->addWidget(hlavni);
+  strana->addWidget(ipInformace);
+  strana->addWidget(rozmery, 1);
+
+  // The bands of the decrees before 441/2013.
+  tsPasma = PridejStranku("tsPasma", QStringLiteral("Kvalitativní pásma"));
+  cbPrislusenstvi = Vytvor<QCheckBox>("cbPrislusenstvi", QStringLiteral("Garáž tvoří příslušenství ke stavbě"));
+  cbFunkcniCelek = Vytvor<TComboBoxV>("cbFunkcniCelek");
+  auto *prislusenstvi = new QHBoxLayout;
+  prislusenstvi->addWidget(cbPrislusenstvi);
+  prislusenstvi->addWidget(cbFunkcniCelek, 1);
+  pcPasma = Vytvor<TPageControlV>("pcPasma");
+  auto tab = [this](const char *Name, const QString &Titulek, TTabulkaPorovnavaci *&Tabulka, QLabel **Prevzato) {
+    auto *stranka = new QWidget;
+    stranka->setObjectName(QString::fromUtf8(Name));
+    auto *l = new QVBoxLayout(stranka);
+    l->setContentsMargins(4, 4, 4, 4);
+    if (Prevzato) {
+      *Prevzato = new QLabel;
+      (*Prevzato)->setWordWrap(true);
+      l->addWidget(*Prevzato);
+    }
+    Tabulka = new TTabulkaPorovnavaci(stranka);
+    l->addWidget(Tabulka, 1);
+    pcPasma->addTab(stranka, Titulek);
+    return stranka;
+  };
+  tsTrh = tab("tsTrh", QStringLiteral("Trh s nemovitostmi"), TrhPorovnavaci, &laTrhPrevzat);
+  laTrhPrevzat->setText(QStringLiteral("Bude použit index trhu stavby, ke které tvoří garáž příslušenství..."));
+  tsPoloha = tab("tsPoloha", QStringLiteral("Poloha nemovitosti"), PolohaPorovnavaci, &laPolohaPrevzata);
+  laPolohaPrevzata->setText(QStringLiteral("Bude použit index polohy stavby, ke které tvoří garáž příslušenství..."));
+  tsVybaveni = new QWidget;
+  tsVybaveni->setObjectName(QStringLiteral("tsVybaveni"));
+  auto *vybaveni = new QVBoxLayout(tsVybaveni);
+  vybaveni->setContentsMargins(4, 4, 4, 4);
+  VybaveniPorovnavaci = new TTabulkaPorovnavaci;
+  VybaveniPorovnavaci->setObjectName(QStringLiteral("VybaveniPorovnavaci"));
+  FVybaveniNaTabu = vybaveni;
+  paZastavenaPlocha = new QWidget;
+  edZPCelkova = Vytvor<TEditV>("edZPCelkova");
+  edZP1NP = Vytvor<TEditV>("edZP1NP");
+  for (TEditV *e : {edZPCelkova, edZP1NP})
+    e->setMaximumWidth(140);
+  laZPCelkova = new QLabel;
+  laZP1NP = new QLabel;
+  imPodlaznost = new QLabel;
+  imPodlaznost->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(16, 16));
+  imPodlaznost->setToolTip(QStringLiteral("Zastavěná plocha 1. NP je větší než celková zastavěná plocha !"));
+  TRadkyFormulare(paZastavenaPlocha)
+      .Radek(QStringLiteral("Celková ZP\nvšech podlaží"), {edZPCelkova, laZPCelkova, imPodlaznost})
+      .Radek(QStringLiteral("ZP 1. NP"), {edZP1NP, laZP1NP})
+      .Mrizka()
+      ->setColumnStretch(3, 1);
+  vybaveni->addWidget(paZastavenaPlocha);
+  vybaveni->addWidget(VybaveniPorovnavaci, 1);
+  pcPasma->addTab(tsVybaveni, QStringLiteral("Konstrukce a vybavení"));
+  auto *pasma = new QVBoxLayout(tsPasma);
+  pasma->addLayout(prislusenstvi);
+  pasma->addWidget(pcPasma, 1);
+
+  // The indexes of 441/2013 on; the construction table moves to its third page.
+  tsIndexy = PridejStranku("tsIndexy", QStringLiteral("Index trhu, polohy a vybavení"));
+  auto *indexy = new QVBoxLayout(tsIndexy);
+  indexy->setContentsMargins(0, 0, 0, 0);
+  FormularIndexy = Vytvor<TFormularIndexy>("FormularIndexy");
+  indexy->addWidget(FormularIndexy, 1);
+  auto *treti = new QVBoxLayout(FormularIndexy->tsIndex3);
+  treti->setContentsMargins(4, 4, 4, 4);
+  FVybaveniVeFormulari = treti;
+
+  tsPopisPasma = PridejStranku("tsPopisPasma", QStringLiteral("Popis kvalitativních pásem"));
+  PopisPasma = PridejPopis(tsPopisPasma, "PopisPasma");
+
+  cbPolohaA->OnChanged = [this](QObject *Sender) { cbPolohaAChange(Sender); };
+  cbPolohaB->OnChanged = [this](QObject *Sender) { cbPolohaBChange(Sender); };
+  connect(cbRekonstrukce, &QCheckBox::clicked, this, Akce([this] { cbRekonstrukceClick(); }));
+  connect(cbKoefS, &QCheckBox::clicked, this, Akce([this] { cbKoefSClick(); }));
+  connect(cbPrislusenstvi, &QCheckBox::clicked, this, Akce([this] { cbPrislusenstviClick(); }));
+  cbKoefS2->OnChanged = [this](QObject *) {
+    const QString text = cbKoefS2->currentText();
+    edKoefS->setText(text);
+    edKoefS->Value = text.toDouble();
+    edKoefS->setFocus();
+  };
+  cbFunkcniCelek->OnChanged = [this](QObject *) {
+    const int index = cbFunkcniCelek->currentIndex();
+    cbFunkcniCelek->Value = index >= 0 ? ComboObject(*cbFunkcniCelek, index) : -1;
+  };
+  edZPCelkova->OnChanged = [this](QObject *) { edZPCelkovaExit(); };
+  edZP1NP->OnChanged = [this](QObject *) { edZPCelkovaExit(); };
+}
+
+void TGarazPorovnavaci2::FormCreate() {
+  TMyForm::FormCreate();
+  NavrhniNazev();
+  // The garage shares the snippets of the first-generation garage.
+  PripravPopis(kGarageByComparisonKind);
+  PopisPasma->idObjektu = kGarageByComparisonKind;
+  InitDescriptionEditor(*PopisPasma->edPopis);
+  auto *menu = new QMenu(PopisPasma->edPopis);
+  AddBandNamesMenuItem(menu, [this](QObject *) { meNazvyPasemClick(); });
+  PopisPasma->edPopis->SetPopupMenu(menu);
+  SetEditNumber(edStari, 0, true, 0);
+  SetEditNumber(edRekonstrukce, 0, true, 0);
+  SetEditNumber(edKoefS, 2, false, 0);
+  SetEditExpression(edPodil, QStringLiteral("1/1"));
+  SetEditExpression(edZPCelkova, QStringLiteral("1.00 x 1.00"));
+  SetEditExpression(edZP1NP, QStringLiteral("1.00 x 1.00"));
+  ObestavenyProstor->PresunPrvky(1);
+  TPolePorovnavaci trh;
+  BuildMarketIndexBandsForComparison(trh);
+  TrhPorovnavaci->Init(trh);
+  FormularIndexy->Init(kHlavniStavbaGaraz, QStringLiteral("Index konstrukce a vybavení"));
+
+  QString obec = KpAreaName;
+  if (IsDecreeAtLeast(kDecree441of2013)) {
+    obec = CurrentListedMunicipalityName;
+    if (CurrentUseBasePriceAdjustments)
+      obec += QStringLiteral(" do 1000000");
+  }
+  if (SelectLocationForMunicipality(obec, CurrentPopulation, *cbPolohaA, *cbPolohaB, true)) {
+    PolohaAItemIndex = cbPolohaA->currentIndex();
+    PolohaBItemIndex = cbPolohaB->currentIndex();
+  } else {
+    SetComboIndexSilently(*cbPolohaA, 0);
+    cbPolohaAChange(nullptr);
+    PolohaAItemIndex = -1;
+    PolohaBItemIndex = -1;
+  }
+  NaplnHlavniStavbu();
+  ZmenaVyhlasky();
+  edZPCelkovaExit();
+}
+
+void TGarazPorovnavaci2::ZmenaVyhlasky() {
+  TOknoPolozkyOceneni::ZmenaVyhlasky();
+  const bool indexy = IsDecreeAtLeast(kDecree441of2013);
+  const int aktivni = PageControl1->currentIndex();
+  PageControl1->setTabVisible(PageControl1->indexOf(tsPasma), !indexy);
+  PageControl1->setTabVisible(PageControl1->indexOf(tsIndexy), indexy);
+  if (aktivni == PageControl1->indexOf(indexy ? tsPasma : tsIndexy))
+    PageControl1->setCurrentWidget(indexy ? tsIndexy : tsPasma);
+  UmistiVybaveni();
+  cbPrislusenstviClick();
+  cbRekonstrukceClick();
+  NaplnPolohy();
+  TPolePorovnavaci poloha;
+  BuildGarageLocationIndexBands(poloha);
+  PolohaPorovnavaci->Init(poloha);
+  TPolePorovnavaci vybaveni;
+  BuildGarageTypeIndexBands(vybaveni);
+  VybaveniPorovnavaci->Init(vybaveni);
+  FormularIndexy->NastavHlavniStavbu(kHlavniStavbaGaraz);
+  paZastavenaPlocha->setVisible(IsDecreeEarlierThan(kDecree460of2009));
+  cbKoefS->setVisible(IsDecreeAtLeast(kDecree460of2009));
+  laTextKoefS->setVisible(IsDecreeAtLeast(kDecree460of2009));
+  cbKoefSClick();
+  ipInformace->SetCaption(QStringLiteral("Pokud zastavěná plocha stavby, nerozdělená příčkami, přesáhne 100 m2 nebo má "
+                                         "stavba více než dvě podlaží, zjistí se cena garáže podle § ") +
+                          GetParagraphNumber(kBuildingKind) + QLatin1Char('.'));
+  ipInformace->setVisible(true);
+}
+
+void TGarazPorovnavaci2::UmistiVybaveni() {
+  QLayout *cil = IsDecreeAtLeast(kDecree441of2013) ? FVybaveniVeFormulari : FVybaveniNaTabu;
+  if (VybaveniPorovnavaci->parentWidget() == cil->parentWidget())
+    return;
+  if (QLayout *l = VybaveniPorovnavaci->parentWidget() ? VybaveniPorovnavaci->parentWidget()->layout() : nullptr)
+    l->removeWidget(VybaveniPorovnavaci);
+  static_cast<QVBoxLayout *>(cil)->addWidget(VybaveniPorovnavaci, 1);
+}
+
+void TGarazPorovnavaci2::NaplnPolohy() {
+  const QStringList polohy = GarageComparisonLocations(cbPolohaA->currentText());
+  const int puvodni = cbPolohaB->currentIndex();
+  const bool stejne = polohy.size() == cbPolohaB->count();
+  const QSignalBlocker blocker(cbPolohaB);
+  cbPolohaB->clear();
+  cbPolohaB->addItems(polohy);
+  cbPolohaB->setCurrentIndex(polohy.isEmpty() ? -1 : (stejne && puvodni >= 0 ? puvodni : 0));
+}
+
+void TGarazPorovnavaci2::cbPolohaAChange(QObject *Sender) {
+  if (Sender && cbPolohaA->Puvodni == PolohaAItemIndex && PolohaAItemIndex >= 0 && DeclineChangeOfRecommendedValue()) {
+    SetComboIndexSilently(*cbPolohaA, cbPolohaA->Puvodni);
+    return;
+  }
+  NaplnPolohy();
+  cbPolohaBChange(nullptr);
+}
+
+void TGarazPorovnavaci2::cbPolohaBChange(QObject *Sender) {
+  if (Sender && cbPolohaB->Puvodni == PolohaBItemIndex && PolohaBItemIndex >= 0 &&
+      cbPolohaA->currentIndex() == PolohaAItemIndex && DeclineChangeOfRecommendedValue()) {
+    SetComboIndexSilently(*cbPolohaB, cbPolohaB->Puvodni);
+    return;
+  }
+  // The first line of South Moravia is no location of its own.
+  if (Sender && cbPolohaA->currentText() == QString::fromUtf8(kJihomoravsky) && cbPolohaB->currentIndex() == 0 &&
+      cbPolohaB->count() > 1)
+    SetComboIndexSilently(*cbPolohaB, 1);
+}
+
+void TGarazPorovnavaci2::cbRekonstrukceClick() {
+  const bool videt = cbRekonstrukce->isChecked() && IsDecreeAtLeast(kDecree460of2009);
+  laRekonstrukce->setVisible(videt);
+  edRekonstrukce->setVisible(videt);
+}
+
+void TGarazPorovnavaci2::cbKoefSClick() {
+  const bool videt = cbKoefS->isChecked() && IsDecreeAtLeast(kDecree460of2009);
+  for (QWidget *w : std::initializer_list<QWidget *>{laKoefS, edKoefS, cbKoefS2})
+    w->setVisible(videt);
+}
+
+void TGarazPorovnavaci2::cbPrislusenstviClick() {
+  const bool prislusenstvi = cbPrislusenstvi->isChecked();
+  cbFunkcniCelek->setVisible(prislusenstvi);
+  TrhPorovnavaci->setVisible(!prislusenstvi);
+  PolohaPorovnavaci->setVisible(!prislusenstvi);
+  laTrhPrevzat->setVisible(prislusenstvi);
+  laPolohaPrevzata->setVisible(prislusenstvi);
+}
+
+void TGarazPorovnavaci2::edZPCelkovaExit() {
+  laZPCelkova->setText(VysledekPlochy(edZPCelkova->Value));
+  laZP1NP->setText(VysledekPlochy(edZP1NP->Value));
+  imPodlaznost->setVisible(edZPCelkova->Value < edZP1NP->Value);
+}
+
+void TGarazPorovnavaci2::NaplnHlavniStavbu() {
+  const double odkaz = cbFunkcniCelek->Value;
+  FillComparisonSampleReferenceCombo(*cbFunkcniCelek, PoziceVSouboru());
+  const int index = ComboIndexOfObject(*cbFunkcniCelek, int(std::trunc(odkaz)));
+  SetComboIndexSilently(*cbFunkcniCelek, index);
+  cbFunkcniCelek->Value = odkaz;
+}
+
+void TGarazPorovnavaci2::meNazvyPasemClick() {
+  if (IsDecreeAtLeast(kDecree441of2013)) {
+    VlozNazvyPasem(*FormularIndexy, *PopisPasma);
+    return;
+  }
+  QString text;
+  if (!cbPrislusenstvi->isChecked())
+    text = pcPasma->tabText(pcPasma->indexOf(tsTrh)) + QStringLiteral("\r\n") + TrhPorovnavaci->Znaky +
+           QStringLiteral("\r\n\r\n") + pcPasma->tabText(pcPasma->indexOf(tsPoloha)) + QStringLiteral("\r\n") +
+           PolohaPorovnavaci->Znaky + QStringLiteral("\r\n\r\n");
+  text += pcPasma->tabText(pcPasma->indexOf(tsVybaveni)) + QStringLiteral("\r\n") + VybaveniPorovnavaci->Znaky;
+  QApplication::clipboard()->setText(text);
+  PopisPasma->edPopis->paste();
+}
+
+TItemDescriptor TGarazPorovnavaci2::Layout() {
+  using W = TGarazPorovnavaci2;
+  TDescriptorBuilder<W> d;
+  const TFieldRef nazev = d.Text(L::Nazev, &W::edNazev, {.CopyName = true});
+  const TFieldRef polohaA = d.Custom(
+      L::PolohaA,
+      [](W &w) {
+        DM->IOEngine.WriteText(L::PolohaA.Ident, w.cbPolohaA->currentText());
+        DM->IOEngine.WriteInteger(L::PolohaA.Ident, w.cbPolohaA->currentIndex());
+      },
+      [](W &w, const TLoadContext &) {
+        const int index = ReadFieldInteger(DM->IOEngine, L::PolohaA);
+        descriptor_detail::SetComboTextAndIndex(*w.cbPolohaA, ReadFieldText(DM->IOEngine, L::PolohaA),
+                                                index < w.cbPolohaA->count() ? index : -1);
+      },
+      [](W &w) {
+        // The locations follow the region, as the user's choice would make them.
+        SetComboIndexSilently(*w.cbPolohaA, w.cbPolohaA->count() - 1);
+        w.cbPolohaAChange(nullptr);
+      },
+      [](W &w) { return QList<QObject *>{w.cbPolohaA}; });
+  const TFieldRef polohaB = d.TextIndex(L::PolohaB, &W::cbPolohaB);
+  const TFieldRef obestaveny = TabulkaField(d, L::Obestaveny, &W::ObestavenyProstor);
+  const TFieldRef stari = d.TextNumber(L::Stari, &W::edStari);
+  const TFieldRef rekonstrukce = d.Checked(L::Rekonstrukce, &W::cbRekonstrukce);
+  const TFieldRef letOdRekonstrukce = d.TextNumber(L::LetOdRekonstrukce, &W::edRekonstrukce);
+  const TFieldRef koefS = d.Checked(L::KoefS, &W::cbKoefS);
+  const TFieldRef navyseniS = d.TextNumber(L::NavyseniS, &W::edKoefS);
+  const TFieldRef podil = d.TextNumber(L::Podil, &W::edPodil);
+  const TFieldRef prislusenstvi = d.Checked(L::Prislusenstvi, &W::cbPrislusenstvi);
+  const TFieldRef hlavniStavba = d.Custom(
+      L::HlavniStavba,
+      [](W &w) { WriteValueComboRow(DM->IOEngine, L::HlavniStavba.Ident, *w.cbFunkcniCelek, L::HlavniStavba.Row); },
+      [](W &w, const TLoadContext &) {
+        ReadValueComboRow(DM->IOEngine, L::HlavniStavba.Ident, *w.cbFunkcniCelek, L::HlavniStavba.Row);
+      },
+      [](W &w) {
+        // The sample document holds no cottage or family house to name.
+        SetComboIndexSilently(*w.cbFunkcniCelek, 0);
+        w.cbFunkcniCelek->Value = -1;
+      },
+      [](W &w) { return QList<QObject *>{w.cbFunkcniCelek}; });
+  const TFieldRef trh = ComparisonTableField(d, L::Trh, &W::TrhPorovnavaci);
+  const TFieldRef poloha = ComparisonTableField(d, L::Poloha, &W::PolohaPorovnavaci);
+  const TFieldRef vybaveni = ComparisonTableField(d, L::Vybaveni, &W::VybaveniPorovnavaci);
+  const TStepGroup indexy = d.Frame<TFormularIndexy>(&W::FormularIndexy, TFormularIndexy::Layout());
+  const TFieldRef zpCelkova = d.TextNumber(L::ZPCelkova, &W::edZPCelkova);
+  const TFieldRef zp1np = d.TextNumber(L::ZP1NP, &W::edZP1NP);
+  const TFieldRef popis =
+      DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &W::PopisPolozky);
+  const TFieldRef popisPasma =
+      DescriptionField<W>(d, TPopisRozvrzeni::PopisPasma, TPopisRozvrzeni::PopisPasmaFotografie, &W::PopisPasma);
+  d.LoadOrder({nazev,
+               polohaA,
+               d.Handler([](W &w) { w.cbPolohaAChange(nullptr); }),
+               polohaB,
+               stari,
+               rekonstrukce,
+               letOdRekonstrukce,
+               koefS,
+               d.Handler(&W::cbKoefSClick),
+               navyseniS,
+               obestaveny,
+               podil,
+               prislusenstvi,
+               d.Handler(&W::cbPrislusenstviClick),
+               hlavniStavba,
+               trh,
+               poloha,
+               vybaveni,
+               indexy,
+               zpCelkova,
+               zp1np,
+               d.Handler(&W::edZPCelkovaExit),
+               popis,
+               popisPasma,
+               d.Handler([](W &w) { w.NaplnHlavniStavbu(); })});
+  return d.ItemOfClass();
+}

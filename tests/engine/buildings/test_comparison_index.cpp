@@ -1,0 +1,301 @@
+// The garage by the price index: the coefficient s of the age, the index of
+// price comparison I = IT x IP x IV with the characteristics taken over from
+// the main building of an accessory, the storey characteristic of 456/2008,
+// the worked prices, the missing base price, and the warnings about what
+// would otherwise price wrong unnoticed.
+
+#include "decree/uSmerneHodnoty.h"
+#include "engine/buildings/uBudovy.h"
+#include "engine/buildings/uPorovnaniIndexem.h"
+#include "engine/report/uRozcestnik.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
+#include "tests/engine/buildings/BuildingTestSupport.h"
+#include "tests/support/RaisedMessage.h"
+#include "tests/support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The RTF of Text as a report line writes it, without what the line adds
+// before and after it, to find within a longer line.
+QByteArray Rtf(const char *Text) {
+  const QByteArray marker = RenderMarkup({{"QQQ", ""}});
+  const qsizetype at = marker.indexOf("QQQ");
+  const QByteArray line = RenderMarkup({{Text, ""}});
+  return line.mid(at, line.size() - (marker.size() - 3));
+}
+
+TTabPorovnavaciRadek Row(const char *Name, std::initializer_list<double> Values, const char *Bands = "I.\r\nII.") {
+  TTabPorovnavaciRadek r;
+  r.Platna = true;
+  r.NazevZnaku = QString::fromUtf8(Name);
+  r.PopisPasma = QString::fromUtf8(Bands);
+  r.Hodnoty = MakeBandValues(Values);
+  return r;
+}
+
+// Small tables whose sums are easy to follow: band II gives IT = 1.1,
+// IP = 0.95 and IV = (1 + 0.05) x 0.9 x s; band I gives 1, 1 and s.
+struct TBands {
+  std::vector<TTabPorovnavaciRadek> Market = {Row("Trh A", {0, 0.04}), Row("Trh B", {0, 0.06})};
+  std::vector<TTabPorovnavaciRadek> Location = {Row("Poloha", {0, -0.05})};
+  std::vector<TTabPorovnavaciRadek> Type = {Row("Typ", {0, 0.02}), Row("Vybavení", {0, 0.03}), Row("Stav", {1, 0.9})};
+  // The location tables asked for, by their number in annex 18a.
+  mutable std::vector<int> LocationTables;
+
+  TIndexBands Builder() const {
+    return [this](int Ident, int Kind, TPolePorovnavaci &Table) {
+      if (Ident == kMarketCharacteristicsIdent)
+        Table.TabPorovnavaci = Market;
+      else if (Ident == kLocationCharacteristicsIdent) {
+        LocationTables.push_back(Kind);
+        if (Kind != 0)
+          Table.TabPorovnavaci = Location;
+      } else if (Ident == kConstructionCharacteristicsIdent)
+        Table.TabPorovnavaci = Type;
+    };
+  }
+};
+
+class ComparisonIndexTest : public BuildingReportTest {
+protected:
+  ComparisonIndexTest() : BuildingReportTest(QStringLiteral("gp")) {}
+
+  int Garage(const TComparisonGarage &G = {}) {
+    return Item(kGarageByPriceIndexKind, QStringLiteral("Garáž"),
+                [&](TTableBuilder &t) { FillComparisonGarage(t, G); });
+  }
+  double Price(int Position, const TBands &Bands = {}) { return PriceGarageByPriceIndex(Position, Bands.Builder()); }
+};
+
+TEST_F(ComparisonIndexTest, AgeCoefficientByCategory) {
+  const struct {
+    int Decree;
+    double Age;
+    bool Reconstructed;
+    double Increase;
+    double S;
+    const char *Text;
+  } cases[] = {
+      {kDecree460of2009, 20, false, 0, 1.0, "kategorie A - koeficient s pro stavby stáří do 20 let včetně"},
+      {kDecree460of2009, 21, false, 0, 0.9, "kategorie B - koeficient s pro stavby stáří od 20 do 30 let včetně"},
+      {kDecree460of2009, 30, false, 0, 0.9, "kategorie B - koeficient s pro stavby stáří od 20 do 30 let včetně"},
+      {kDecree460of2009, 50, false, 0, 0.8, "kategorie C - koeficient s pro stavby stáří od 30 do 50 let včetně"},
+      {kDecree460of2009, 80, false, 0, 0.7, "kategorie D - koeficient s pro stavby stáří od 50 do 80 let včetně"},
+      {kDecree460of2009, 81, false, 0, 0.6, "kategorie E - koeficient s pro stavby starší než 80 let"},
+      // Only the parts of a year count.
+      {kDecree460of2009, 20.9, false, 0, 1.0, "kategorie A - koeficient s pro stavby stáří do 20 let včetně"},
+      {kDecree456of2008, 81, true, 0, 1.0,
+       "kategorie A - koeficient s pro stavby stáří do 20 let včetně (nebo stavba po celkové rekonstrukci)"},
+      {kDecree460of2009, 81, true, 0, 0.6, "kategorie E - koeficient s pro stavby starší než 80 let"},
+      {kDecree460of2009, 40, false, 0.05, 0.85,
+       "kategorie C - koeficient s pro stavby stáří od 30 do 50 let včetně (koeficient byl dále zvýšen o hodnotu "
+       "0,05)"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Age);
+    Document.Decree(c.Decree);
+    QString text;
+    EXPECT_DOUBLE_EQ(AgeCoefficientS(c.Reconstructed, text, c.Age, c.Increase), c.S);
+    EXPECT_EQ(text, QString::fromUtf8(c.Text));
+  }
+}
+
+// ZC of Praha 1 is 8094 Kč/m3 under 456/2008 and 8089 under 460/2009; the
+// CU of 364/2010 is the same product with IPC 11415.
+TEST_F(ComparisonIndexTest, WorkedPricesByDecree) {
+  const struct {
+    int Decree;
+    int Band;
+    double Age;
+    double Index;
+    double Price;
+  } cases[] = {
+      // All bands at 0: IT = IP = 1 and IV = Vn x s = 1.
+      {kDecree456of2008, 0, 10, 1, 809400},
+      // 1.1 x 0.95 x 0.945 = 0.987525, rounded to 0.988 before it is used.
+      {kDecree456of2008, 1, 10, 0.988, 799687.2},
+      // s = 0.8: IV = 1.05 x 0.9 x 0.8 = 0.756, I = 1.1 x 0.95 x 0.756 = 0.790.
+      {kDecree460of2009, 1, 40, 0.790, 639031},
+      {kDecree364of2010, 0, 10, 1, 1141500},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    TScriptedUserInterface ui;
+    const int position = Garage({.Age = c.Age, .Band = c.Band});
+    EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder()), c.Index, 1e-9);
+    EXPECT_NEAR(Price(position), c.Price, 1e-6);
+  }
+}
+
+TEST_F(ComparisonIndexTest, ReportShowsBaseAndAdjustedNamesOfThePeriod) {
+  const struct {
+    int Decree;
+    const char *Base;
+    const char *Adjusted;
+  } cases[] = {
+      {kDecree460of2009, "ZC = ", "ZCU = 8~089,00~Kč/m"},
+      {kDecree387of2011, "IPC = ", "CU = 12~893,00~Kč/m"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    const int position = Garage();
+    const QByteArray text = ReportText(c.Decree, false, [&] { Price(position); });
+    // Each at the start of its line.
+    EXPECT_TRUE(text.contains("\n" + Rtf(c.Base))) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n" + Rtf(c.Adjusted))) << text.toStdString();
+  }
+}
+
+TEST_F(ComparisonIndexTest, TypedValueReplacesTheRangeBand) {
+  Document.Decree(kDecree460of2009);
+  TBands bands;
+  bands.Market = {Row("Trh", {BandValueInRange, 0})};
+  bands.Market[0].Meze = MakeBandLimits({{-0.1, 0.1}});
+  bands.Location = {Row("Poloha", {BandValueByChoice, 0})};
+  const int position = Item(kGarageByPriceIndexKind, QStringLiteral("Garáž"), [](TTableBuilder &t) {
+    FillComparisonGarage(t, {});
+    t.Double(kMarketCharacteristicsIdent, 0.07, 1, 0);
+  });
+  // IT = 1.07, IP = 1 (a band by choice counts 0), IV = 1.
+  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder()), 1.07, 1e-9);
+}
+
+// The accessory garage takes the market and location of its main building:
+// a reference that names no table priced the garage at 0 with no more than a
+// red line in the report.
+TEST_F(ComparisonIndexTest, AccessoryWithoutMainBuildingIsWarnedAndPricedZero) {
+  Document.Decree(kDecree460of2009);
+  for (const int reference : {-1, 987654}) {
+    SCOPED_TRACE(reference);
+    TScriptedUserInterface ui;
+    const int position = Garage({.Accessory = true, .MainBuilding = reference, .Band = 1});
+    const QByteArray text = ReportText(kDecree460of2009, false, [&] { EXPECT_EQ(Price(position), 0); });
+    EXPECT_TRUE(text.contains(Rtf("{R! Hlavní stavba nenalezena !}"))) << text.toStdString();
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("Hlavní stavba nenalezena !")));
+    EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
+  }
+}
+
+TEST_F(ComparisonIndexTest, AccessoryTakesMarketAndLocationOfTheMainBuilding) {
+  Document.Decree(kDecree460of2009);
+  const struct {
+    int Table;
+    int Expected;
+    double Index;
+    bool Warned;
+  } cases[] = {
+      // Recreation: the cottage table 3; band II of the main building's rows.
+      {1, 3, 1.045, false},
+      {4, 6, 1.045, false},
+      // No location table stored: IP stays 1, which is said.
+      {-1, 0, 1.1, true},
+      {7, 0, 1.1, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Table);
+    const int house = Item(kFamilyHouseByPriceIndexKind, QStringLiteral("Dům"), [&](TTableBuilder &t) {
+      FillComparisonBands(t, kMarketCharacteristicsIdent, 2, 1);
+      FillComparisonBands(t, kLocationCharacteristicsIdent, 1, 1);
+      t.Int(kLocationCharacteristicsIdent, c.Table, -1, -1);
+    });
+    const int houseId = lastId;
+    // The garage's own market and location bands (I) must not count.
+    const int garage = Garage({.Accessory = true, .MainBuilding = houseId, .Band = 0});
+    TBands bands;
+    TScriptedUserInterface ui;
+    EXPECT_NEAR(ComputeComparisonMethodIndex(house, garage, bands.Builder()), c.Index, 1e-9);
+    EXPECT_EQ(bands.LocationTables, std::vector<int>{c.Expected});
+    EXPECT_EQ(ui.Messages.size(), c.Warned ? 1u : 0u);
+    EXPECT_EQ(DM->IOEngine.TableTag(), kGarageByPriceIndexKind);
+  }
+}
+
+TEST_F(ComparisonIndexTest, StoredBandOutsideTheListCountsAsBandIAndIsWarned) {
+  Document.Decree(kDecree460of2009);
+  TScriptedUserInterface ui;
+  const int position = Item(kGarageByPriceIndexKind, QStringLiteral("Garáž"), [](TTableBuilder &t) {
+    FillComparisonGarage(t, {.Band = 1});
+    t.Int(kMarketCharacteristicsIdent, 5, 0, 1);
+  });
+  // Trh B counts as band I (0): IT = 1.04.
+  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder()),
+              RoundToDecimals(3, 1.04 * 0.95 * 0.945), 1e-9);
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("neexistuje, použito pásmo I !")))
+      << ui.Messages[0].Text.toStdString();
+}
+
+TEST_F(ComparisonIndexTest, StoreyCharacteristicOf456From40And20SquareMetres) {
+  TBands bands;
+  bands.Type = {Row("A", {0, 0}), Row("B", {0, 0}),          Row("C", {0, 0}),
+                Row("D", {0, 0}), Row("Podlažnost", {0, 0}), Row("Stav", {1, 1})};
+  for (const int decree : {kDecree456of2008, kDecree460of2009}) {
+    SCOPED_TRACE(decree);
+    Document.Decree(decree);
+    const int position = Garage({.TotalAreaText = "40", .TotalArea = 40});
+    double index = 0;
+    const QByteArray text =
+        ReportText(decree, false, [&] { index = ComputeComparisonMethodIndex(position, position, bands.Builder()); });
+    const bool storey = decree == kDecree456of2008;
+    EXPECT_NEAR(index, storey ? 1.01 : 1, 1e-9);
+    EXPECT_EQ(text.contains(Rtf("(40) / (20) = 2")), storey) << text.toStdString();
+    EXPECT_EQ(text.contains(Rtf("podlažnost > 1\t0,01")), storey) << text.toStdString();
+  }
+  // The first storey larger than the total is said, and counts as one storey.
+  Document.Decree(kDecree456of2008);
+  TScriptedUserInterface ui;
+  const int position = Garage({.TotalAreaText = "10", .TotalArea = 10});
+  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder()), 1, 1e-9);
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("je větší než celková zastavěná plocha !")));
+}
+
+TEST_F(ComparisonIndexTest, ReconstructionMakesTheAgeFromItsYearsFrom460) {
+  const struct {
+    int Decree;
+    double Years;
+    double Index;
+    bool Warned;
+  } cases[] = {
+      // 10 years since: age 25, s = 0.9.
+      {kDecree460of2009, 10, 0.9, false},
+      // 51 years ago is ignored, the age of 60 counts: s = 0.7.
+      {kDecree460of2009, 51, 0.7, true},
+      // Under 456/2008 a reconstruction is category A whatever the age.
+      {kDecree456of2008, 51, 1, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Years);
+    Document.Decree(c.Decree);
+    TScriptedUserInterface ui;
+    const int position = Garage({.Age = 60, .Reconstructed = true, .YearsSinceReconstruction = c.Years});
+    EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder()), c.Index, 1e-9);
+    EXPECT_EQ(ui.Messages.size(), c.Warned ? 1u : 0u);
+  }
+}
+
+TEST_F(ComparisonIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableAndRow) {
+  Document.Decree(kDecree460of2009);
+  // Středočeský kraj, nad 50 000 obyvatel: row 29 of the garage table.
+  const int position = Garage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"});
+  EXPECT_EQ(RaisedMessage([&] { Price(position); }),
+            QStringLiteral("Hodnoty tabulky indexní metody garáží podle vyhlášky č. 460/2009 Sb., řádek č. 29, nejsou "
+                           "v programu k dispozici !"));
+}
+
+TEST_F(ComparisonIndexTest, WriterIsRegisteredForItsKind) {
+  ClearItemWriters();
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree456of2008);
+  TScriptedUserInterface ui;
+  const int position = Garage();
+  EXPECT_GT(ItemPriceByKind(position, kGarageByPriceIndexKind), 0);
+  ClearItemWriters();
+}
+
+} // namespace
