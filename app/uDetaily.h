@@ -34,8 +34,10 @@ public:
   QLabel *laCena1, *laCena2, *laCena3, *laCena4, *laCena5, *laCena6;
   QPushButton *btZavrit;
 
-private:
+  // Fills the window from the document without showing it.
   void Vypln();
+
+private:
   // The active item window's price, formatted; empty when none is active.
   QString CenaAktivniPolozky(bool &JePolozka) const;
   QMdiArea *FArea;

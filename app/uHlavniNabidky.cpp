@@ -6,6 +6,7 @@
 #include "app/uHlavniNabidky.h"
 
 #include "app/fmViteZe.h"
+#include "app/uDetaily.h"
 #include "app/uKonfigurace.h"
 #include "app/uOProgramu.h"
 #include "app/uVyrobce.h"
@@ -278,9 +279,9 @@ void THlavniOkno::VytvorNabidky() {
 
   n.meProjekt = bar->addMenu(QStringLiteral("P&rojekt"));
   n.meInfo = Polozka(n.meProjekt, QStringLiteral("Informace"), Qt::Key_F5);
-  connect(n.meInfo, &QAction::triggered, this, [] {
+  connect(n.meInfo, &QAction::triggered, this, [this] {
     if (CommitActiveItemInput())
-      Upozorni(QStringLiteral("\rPodrobnosti o položce nejsou v této verzi programu k dispozici !"));
+      TDetaily(FMDIArea, this).Info(true);
   });
   n.meProjekt->addSeparator();
   n.meZpravy = Polozka(n.meProjekt, QStringLiteral("Zprávy"), Qt::Key_F7);

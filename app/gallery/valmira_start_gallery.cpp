@@ -5,12 +5,14 @@
 #include "app/fmParametryStranky.h"
 #include "app/fmParametryTextu.h"
 #include "app/fmViteZe.h"
+#include "app/uDetaily.h"
 #include "app/uHlavni.h"
 #include "app/uLogo.h"
 #include "app/uOProgramu.h"
 #include "app/unApplication.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
 
 #include <QApplication>
@@ -64,6 +66,17 @@ int main(int argc, char **argv) {
   TParametryStranky stranka;
   stranka.NactiData(2, 2, 2, 2, QStringLiteral("Arial"));
   Uloz(stranka, QStringLiteral("rozmery-stranky"));
+
+  // The details under a decree with saleability coefficients.
+  CurrentDecreeId = 20020540;
+  CurrentDocumentType = 1;
+  KpAreaName = QStringLiteral("Oblast 3 - okresní města");
+  TDetaily detaily(hlavni.MDIArea());
+  detaily.Vypln();
+  Uloz(detaily, QStringLiteral("detaily-540-2002"));
+  CurrentDecreeId = 20100364;
+  detaily.Vypln();
+  Uloz(detaily, QStringLiteral("detaily-364-2010"));
 
   TAboutBox about;
   Uloz(about, QStringLiteral("o-programu"));
