@@ -162,8 +162,7 @@ void THlavniOkno::OtevriSouborProgramu(const QString &Soubor) {
 }
 
 void OtevriDokumentProgramu(const TDokumentProgramu &Dokument) {
-  const TUdajeVyrobce vyrobce = UdajeVyrobce();
-  TSouboryServeru server(vyrobce.Server, vyrobce.ServerProduktu);
+  TSouboryServeru server = SouboryServeru();
   const QString soubor = QLatin1Char('\\') + QString::fromLatin1(Dokument.Soubor);
   const QByteArray soucet = Dokument.Sha256 ? QByteArray(Dokument.Sha256) : QByteArray();
   if (server.PokudNeniNactiZWww(soubor, Dokument.Velikost, soucet))

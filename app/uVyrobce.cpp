@@ -1,5 +1,6 @@
 #include "app/uVyrobce.h"
 
+#include "online/unSouboryServeru.h"
 #include "storage/helpers/unSystem.h"
 
 namespace {
@@ -42,3 +43,10 @@ TUdajeVyrobce UdajeVyrobce() {
   }
   return u;
 }
+
+TSouboryServeru SouboryServeru() {
+  const TUdajeVyrobce v = UdajeVyrobce();
+  return TSouboryServeru(v.Server, v.ServerProduktu);
+}
+
+void OtevriPortaly(const QString &AObec) { SouboryServeru().OtevriPortaly(AObec); }

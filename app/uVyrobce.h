@@ -22,3 +22,11 @@ struct TUdajeVyrobce {
 };
 
 TUdajeVyrobce UdajeVyrobce();
+
+class TSouboryServeru;
+
+// The files of the maker's server at the hosts of the settings.
+TSouboryServeru SouboryServeru();
+// Opens the public pages of the municipality AObec ("code - name", or "..."
+// for none) from the redirect files of the maker's server.
+void OtevriPortaly(const QString &AObec);

@@ -1,6 +1,10 @@
 // The About box, the contacts window and their links.
 
 #include "app/uOProgramu.h"
+#include "app/uVyrobce.h"
+#include "online/unSouboryServeru.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unSystem.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/UrlCatcher.h"
 
@@ -100,6 +104,27 @@ TEST(AboutBox, TheDebugModeComesFromTheEnvironment) {
     qunsetenv("VALMIRA_LADENI");
   else
     qputenv("VALMIRA_LADENI", pred);
+}
+
+} // namespace
+
+namespace {
+
+// The hosts of the maker's server are settings; without them nothing is
+// fetched.
+TEST(Vyrobce, TheServerHostsComeFromTheSettings) {
+  const QString server = ReadSettingsString(QStringLiteral("VYROBCE_SERVER"), QString());
+  const QString produkt = ReadSettingsString(QStringLiteral("VYROBCE_SERVER_PRODUKTU"), QString());
+  WriteSettingsString(QStringLiteral("VYROBCE_SERVER"), QString());
+  EXPECT_THROW(OtevriPortaly(QStringLiteral("582786 - Brno")), Exception);
+  WriteSettingsString(QStringLiteral("VYROBCE_SERVER"), QStringLiteral("https://server.test"));
+  WriteSettingsString(QStringLiteral("VYROBCE_SERVER_PRODUKTU"), QStringLiteral("https://produkt.test"));
+  const TSouboryServeru s = SouboryServeru();
+  EXPECT_EQ(s.Zakladni, QStringLiteral("https://server.test/valmira/download/v7/"));
+  EXPECT_EQ(s.Zalozni, QStringLiteral("https://produkt.test/download/v7/"));
+  EXPECT_EQ(s.Portaly, QStringLiteral("https://server.test/valmira/portaly/"));
+  WriteSettingsString(QStringLiteral("VYROBCE_SERVER"), server);
+  WriteSettingsString(QStringLiteral("VYROBCE_SERVER_PRODUKTU"), produkt);
 }
 
 } // namespace
