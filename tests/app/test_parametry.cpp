@@ -3,6 +3,7 @@
 
 #include "app/fmParametryStranky.h"
 #include "app/fmParametryTextu.h"
+#include "app/uKonfigurace.h"
 #include "app/uKonfiguraceData.h"
 #include "items/summary/uREText.h"
 #include "storage/document/uProjekt.h"
@@ -215,6 +216,33 @@ TEST(ParametryTextu, SavingAsDefaultWritesTheSettingsOnlyOnYes) {
   ocekavany.Tabulky = pred.VychoziStylOceneni.Tabulky;
   EXPECT_EQ(NactiKonfiguraci(TNabidkyKonfigurace::Instalovane()).VychoziStylOceneni, ocekavany);
   UlozKonfiguraci(pred);
+}
+
+// The settings edit their defaults in the same dialogs; the default palette
+// cannot be saved from inside the settings.
+TEST(ParametryTextu, TheSettingsEditTheirDefaultsInTheDialogs) {
+  TScriptedUserInterface ui;
+  TKonfigurace k(nullptr, TNabidkyKonfigurace::Instalovane());
+  k.NactiData();
+  const bool tabulky = k.cbTabulky->isChecked();
+  NaDialogu<TParametryTextu>([](TParametryTextu &d) {
+    EXPECT_FALSE(d.meUlozitJakoVychozi->isVisible());
+    d.VyberPaletu(5);
+    d.btOK->click();
+  });
+  k.btBarvy->click();
+  NaDialogu<TParametryStranky>([](TParametryStranky &d) {
+    SetEditNumber(d.edLevyOkraj, 2, false, 3);
+    SetEditNumber(d.edHorniOkraj, 2, false, 1.5);
+    d.btOK->click();
+  });
+  k.btStranka->click();
+  const TKonfiguraceData h = k.Hodnoty();
+  TStylOceneni hneda = TParametryTextu::ZjistiStylOceneni(5);
+  hneda.Tabulky = tabulky;
+  EXPECT_EQ(h.VychoziStylOceneni, hneda);
+  EXPECT_DOUBLE_EQ(h.VychoziLevyOkraj, 3);
+  EXPECT_DOUBLE_EQ(h.VychoziHorniOkraj, 1.5);
 }
 
 // The properties hand the document's style and margins to the dialogs and
