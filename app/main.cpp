@@ -16,6 +16,7 @@
 #include "online/unDialog2.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 
@@ -112,7 +113,8 @@ int main(int argc, char *argv[]) {
         return;
       if (!named.isEmpty())
         window.OtevriZPrikazoveRadky(named);
-      else
+      // Not over a document the user opened while the splash showed.
+      else if (!DocumentOpen)
         rozcestnik.show();
     });
     result = app.exec();
