@@ -1,7 +1,10 @@
 #include "app/fmKomentar.h"
+#include "app/fmViteZe.h"
 #include "app/shell/uNovinky.h"
 #include "app/uHlavni.h"
 #include "app/uKonfigurace.h"
+#include "app/uLogo.h"
+#include "app/uOProgramu.h"
 #include "app/unApplication.h"
 #include "app/unInstalace.h"
 #include "app/unInstance.h"
@@ -13,13 +16,19 @@
 #include "online/unDialog2.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+constexpr int kSplashMs = 5000;
+} // namespace
 
 int main(int argc, char *argv[]) {
   TValmiraApplication app(argc, argv);
@@ -57,12 +66,20 @@ int main(int argc, char *argv[]) {
   // does not switch display modes on this platform.
 
   int result = 1;
+  // The splash fades in before the windows are made and stays 5 seconds.
+  auto *logo = new TLogo;
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    logo->move(screen->geometry().center() - logo->rect().center());
+  if (!qEnvironmentVariableIsSet("VALMIRA_QUIT_WHEN_SHOWN"))
+    logo->Rozsvit();
   try {
     TDM dataModule(instance.WorkingFileName());
     // Text parts and templates are measured off screen in it.
     THiddenRichEditInstallation hiddenRichEdit;
     // The main window makes the project-properties window with it.
     THlavniOkno window;
+    // The developers' debug mode is asked for from outside, never typed in.
+    window.DebugMode = LadiciRezimZProstredi();
     // The settings dialog reads and rewrites "VALMIRA.INI" when it is made;
     // new documents take their report settings from it.
     TKonfigurace::Vytvor(&window);
@@ -81,17 +98,25 @@ int main(int argc, char *argv[]) {
     // the document named on the command line.
     const QString leftover = LeftoverWorkingFile();
     const QString named = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    QMetaObject::invokeMethod(
-        &window,
-        [&window, leftover, named] {
-          // The notes of the versions newer than the one last run here.
-          ShowWhatsNew(false);
-          if (!leftover.isEmpty() && window.ObnovRozpracovanyProjekt(leftover))
-            return;
-          if (!named.isEmpty())
-            window.OtevriZPrikazoveRadky(named);
-        },
-        Qt::QueuedConnection);
+    TRozcestnik rozcestnik(&window);
+    QTimer::singleShot(logo->isVisible() ? kSplashMs : 0, &window, [&window, &rozcestnik, logo, leftover, named] {
+      delete logo;
+      // The notes of the versions newer than the one last run here.
+      ShowWhatsNew(false);
+      if (TipyPriStartu()) {
+        TOknoViteze tipy(&window);
+        tipy.SelectRandom();
+        tipy.btNext->setFocus();
+        tipy.exec();
+      }
+      if (!leftover.isEmpty() && window.ObnovRozpracovanyProjekt(leftover))
+        return;
+      if (!named.isEmpty())
+        window.OtevriZPrikazoveRadky(named);
+      // Not over a document the user opened while the splash showed.
+      else if (!DocumentOpen)
+        rozcestnik.show();
+    });
     result = app.exec();
     ui.SetProgressWindow(nullptr);
     // A regular end: whatever the main window left of the working files goes.

@@ -5,7 +5,12 @@
 
 #include "app/uHlavniNabidky.h"
 
+#include "app/fmViteZe.h"
+#include "app/uDetaily.h"
 #include "app/uKonfigurace.h"
+#include "app/uOProgramu.h"
+#include "app/uVyrobce.h"
+#include "online/unSouboryServeru.h"
 
 #include "app/shell/uNovinky.h"
 #include "app/shell/uZasobnik.h"
@@ -33,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -43,50 +49,50 @@
 #include <algorithm>
 
 const TDokumentProgramu kDokumentyProgramu[43] = {
-    {'V', "me532016Sb", "č. 53/2016 Sb.", "vyhlasky/2016-53.pdf", 578959},
+    {'V', "me532016Sb", "č. 53/2016 Sb.", "vyhlasky/2016-53.pdf", 578959, nullptr},
     {'V', "me4412013SbPlneZneni2016", "č. 441/2013 - plné znění k 1. 1. 2016", "vyhlasky/2013-441-plne-zneni-2016.pdf",
-     215166},
-    {'V', "me3452015Sb", "č. 345/2015 Sb.", "vyhlasky/2015-345.pdf", 1603033},
-    {'V', "me1992014Sb", "č. 199/2014 Sb.", "vyhlasky/2014-199.pdf", 2820851},
-    {'V', "me4412013Sb", "č. 441/2013 Sb.", "vyhlasky/2013-441.pdf", 9713434},
-    {'V', "me4412013SbKomentar", "č. 441/2013 Sb. - komentář", "vyhlasky/2013-441-komentar.pdf", 72530},
-    {'V', "me4502012Sb", "č. 450/2012 Sb.", "vyhlasky/2012-450.pdf", 2638855},
-    {'V', "me3872011Sb", "č. 387/2011 Sb.", "vyhlasky/2011-387.pdf", 2655456},
-    {'V', "me3642010Sb", "č. 364/2010 Sb.", "vyhlasky/2010-364.pdf", 2509685},
-    {'V', "me4602009Sb", "č. 460/2009 Sb.", "vyhlasky/2009-460.pdf", 3757177},
-    {'V', "me4562008Sb", "č. 456/2008 Sb.", "vyhlasky/2008-456.pdf", 3913797},
-    {'V', "me32008Sb", "č. 3/2008 Sb.", "vyhlasky/2008-003.pdf", 14718051},
-    {'V', "me762007Sb", "č. 76/2007 Sb.", "vyhlasky/2007-076.pdf", 107840},
-    {'V', "me6172006Sb", "č. 617/2006 Sb.", "vyhlasky/2006-617.pdf", 5542455},
-    {'V', "me6402004Sb", "č. 640/2004 Sb.", "vyhlasky/2004-640.pdf", 2684013},
-    {'V', "me4522003Sb", "č. 452/2003 Sb.", "vyhlasky/2003-452.pdf", 2927655},
-    {'V', "me5402002Sb", "č. 540/2002 Sb.", "vyhlasky/2002-540.pdf", 11180266},
-    {'V', "me3252002Sb", "č. 325/2002 Sb.", "vyhlasky/2002-325.pdf", 51067},
-    {'V', "me3382001Sb", "č. 338/2001 Sb.", "vyhlasky/2001-338.pdf", 3146776},
-    {'V', "me1732000Sb", "č. 173/2000 Sb.", "vyhlasky/2000-173.pdf", 4537777},
-    {'V', "me1271999Sb", "č. 127/1999 Sb.", "vyhlasky/1999-127.pdf", 332284},
-    {'V', "me2791997Sb", "č. 279/1997 Sb.", "vyhlasky/1997-279.pdf", 813149},
-    {'V', "me2951995Sb", "č. 295/1995 Sb.", "vyhlasky/1995-295.pdf", 114905},
-    {'V', "me1781994Sb", "č. 178/1994 Sb.", "vyhlasky/1994-178.pdf", 793924},
-    {'V', "me1781994SbOpravy", "č. 178/1994 Sb. - redakční opravy", "vyhlasky/1994-178-opravy.pdf", 25307},
-    {'V', "me6111992Sb", "č. 611/1992 Sb.", "vyhlasky/1992-611.pdf", 87960},
-    {'V', "me1101992Sb", "č. 110/1992 Sb.", "vyhlasky/1992-110.pdf", 74502},
-    {'V', "me3931991Sb", "č. 393/1991 Sb.", "vyhlasky/1991-393.pdf", 220480},
-    {'V', "me401991Sb", "č. 40/1991 Sb.", "vyhlasky/1991-040.pdf", 44625},
-    {'V', "me5891990Sb", "č. 589/1990 Sb.", "vyhlasky/1990-589.pdf", 41591},
-    {'V', "me3161990Sb", "č. 316/1990 Sb.", "vyhlasky/1990-316.pdf", 91008},
-    {'V', "me1821988Sb", "č. 182/1988 Sb.", "vyhlasky/1988-182.pdf", 1195273},
-    {'D', "me4192013Sb", "č. 419/2013 Sb.", "vyhlasky/2013-419.pdf", 2157383},
-    {'B', "ve4412013", "č. 441/2013 Sb.", "vestniky/ve2013-441.pdf", 1905890},
-    {'B', "ve4502012", "č. 450/2012 Sb.", "vestniky/ve2012-450.pdf", 2055786},
-    {'B', "ve3872011", "č. 387/2011 Sb.", "vestniky/ve2011-387.pdf", 2145858},
-    {'B', "ve3642010", "č. 364/2010 Sb.", "vestniky/ve2010-364.pdf", 2056837},
-    {'B', "ve4602009Sb", "č. 460/2009 Sb.", "vestniky/ve2009-460.pdf", 2141279},
-    {'B', "ve4562008Sb", "č. 456/2008 Sb.", "vestniky/ve2008-456.pdf", 2007548},
-    {'B', "ve762007Sb", "č. 76/2007 Sb.", "vestniky/ve2007-76.pdf", 35387800},
-    {'B', "ve6172006Sb", "č. 617/2006 Sb.", "vestniky/ve2007-76.pdf", 35387800},
-    {'B', "ve6402004Sb", "č. 640/2004 Sb.", "vestniky/ve2004-640.pdf", 7670263},
-    {'B', "ve4522003Sb", "č. 452/2003 Sb.", "vestniky/ve2003-452.pdf", 29958879},
+     215166, nullptr},
+    {'V', "me3452015Sb", "č. 345/2015 Sb.", "vyhlasky/2015-345.pdf", 1603033, nullptr},
+    {'V', "me1992014Sb", "č. 199/2014 Sb.", "vyhlasky/2014-199.pdf", 2820851, nullptr},
+    {'V', "me4412013Sb", "č. 441/2013 Sb.", "vyhlasky/2013-441.pdf", 9713434, nullptr},
+    {'V', "me4412013SbKomentar", "č. 441/2013 Sb. - komentář", "vyhlasky/2013-441-komentar.pdf", 72530, nullptr},
+    {'V', "me4502012Sb", "č. 450/2012 Sb.", "vyhlasky/2012-450.pdf", 2638855, nullptr},
+    {'V', "me3872011Sb", "č. 387/2011 Sb.", "vyhlasky/2011-387.pdf", 2655456, nullptr},
+    {'V', "me3642010Sb", "č. 364/2010 Sb.", "vyhlasky/2010-364.pdf", 2509685, nullptr},
+    {'V', "me4602009Sb", "č. 460/2009 Sb.", "vyhlasky/2009-460.pdf", 3757177, nullptr},
+    {'V', "me4562008Sb", "č. 456/2008 Sb.", "vyhlasky/2008-456.pdf", 3913797, nullptr},
+    {'V', "me32008Sb", "č. 3/2008 Sb.", "vyhlasky/2008-003.pdf", 14718051, nullptr},
+    {'V', "me762007Sb", "č. 76/2007 Sb.", "vyhlasky/2007-076.pdf", 107840, nullptr},
+    {'V', "me6172006Sb", "č. 617/2006 Sb.", "vyhlasky/2006-617.pdf", 5542455, nullptr},
+    {'V', "me6402004Sb", "č. 640/2004 Sb.", "vyhlasky/2004-640.pdf", 2684013, nullptr},
+    {'V', "me4522003Sb", "č. 452/2003 Sb.", "vyhlasky/2003-452.pdf", 2927655, nullptr},
+    {'V', "me5402002Sb", "č. 540/2002 Sb.", "vyhlasky/2002-540.pdf", 11180266, nullptr},
+    {'V', "me3252002Sb", "č. 325/2002 Sb.", "vyhlasky/2002-325.pdf", 51067, nullptr},
+    {'V', "me3382001Sb", "č. 338/2001 Sb.", "vyhlasky/2001-338.pdf", 3146776, nullptr},
+    {'V', "me1732000Sb", "č. 173/2000 Sb.", "vyhlasky/2000-173.pdf", 4537777, nullptr},
+    {'V', "me1271999Sb", "č. 127/1999 Sb.", "vyhlasky/1999-127.pdf", 332284, nullptr},
+    {'V', "me2791997Sb", "č. 279/1997 Sb.", "vyhlasky/1997-279.pdf", 813149, nullptr},
+    {'V', "me2951995Sb", "č. 295/1995 Sb.", "vyhlasky/1995-295.pdf", 114905, nullptr},
+    {'V', "me1781994Sb", "č. 178/1994 Sb.", "vyhlasky/1994-178.pdf", 793924, nullptr},
+    {'V', "me1781994SbOpravy", "č. 178/1994 Sb. - redakční opravy", "vyhlasky/1994-178-opravy.pdf", 25307, nullptr},
+    {'V', "me6111992Sb", "č. 611/1992 Sb.", "vyhlasky/1992-611.pdf", 87960, nullptr},
+    {'V', "me1101992Sb", "č. 110/1992 Sb.", "vyhlasky/1992-110.pdf", 74502, nullptr},
+    {'V', "me3931991Sb", "č. 393/1991 Sb.", "vyhlasky/1991-393.pdf", 220480, nullptr},
+    {'V', "me401991Sb", "č. 40/1991 Sb.", "vyhlasky/1991-040.pdf", 44625, nullptr},
+    {'V', "me5891990Sb", "č. 589/1990 Sb.", "vyhlasky/1990-589.pdf", 41591, nullptr},
+    {'V', "me3161990Sb", "č. 316/1990 Sb.", "vyhlasky/1990-316.pdf", 91008, nullptr},
+    {'V', "me1821988Sb", "č. 182/1988 Sb.", "vyhlasky/1988-182.pdf", 1195273, nullptr},
+    {'D', "me4192013Sb", "č. 419/2013 Sb.", "vyhlasky/2013-419.pdf", 2157383, nullptr},
+    {'B', "ve4412013", "č. 441/2013 Sb.", "vestniky/ve2013-441.pdf", 1905890, nullptr},
+    {'B', "ve4502012", "č. 450/2012 Sb.", "vestniky/ve2012-450.pdf", 2055786, nullptr},
+    {'B', "ve3872011", "č. 387/2011 Sb.", "vestniky/ve2011-387.pdf", 2145858, nullptr},
+    {'B', "ve3642010", "č. 364/2010 Sb.", "vestniky/ve2010-364.pdf", 2056837, nullptr},
+    {'B', "ve4602009Sb", "č. 460/2009 Sb.", "vestniky/ve2009-460.pdf", 2141279, nullptr},
+    {'B', "ve4562008Sb", "č. 456/2008 Sb.", "vestniky/ve2008-456.pdf", 2007548, nullptr},
+    {'B', "ve762007Sb", "č. 76/2007 Sb.", "vestniky/ve2007-76.pdf", 35387800, nullptr},
+    {'B', "ve6172006Sb", "č. 617/2006 Sb.", "vestniky/ve2007-76.pdf", 35387800, nullptr},
+    {'B', "ve6402004Sb", "č. 640/2004 Sb.", "vestniky/ve2004-640.pdf", 7670263, nullptr},
+    {'B', "ve4522003Sb", "č. 452/2003 Sb.", "vestniky/ve2003-452.pdf", 29958879, nullptr},
 };
 
 namespace {
@@ -153,6 +159,14 @@ void THlavniOkno::OtevriSouborProgramu(const QString &Soubor) {
     return;
   }
   OtevriVSystemu(cesta);
+}
+
+void OtevriDokumentProgramu(const TDokumentProgramu &Dokument) {
+  TSouboryServeru server = SouboryServeru();
+  const QString soubor = QLatin1Char('\\') + QString::fromLatin1(Dokument.Soubor);
+  const QByteArray soucet = Dokument.Sha256 ? QByteArray(Dokument.Sha256) : QByteArray();
+  if (server.PokudNeniNactiZWww(soubor, Dokument.Velikost, soucet))
+    OtevriVSystemu(SkutecneUmisteni(soubor, Dokument.Velikost));
 }
 
 // ---------------------------------------------------------------- balloon hints
@@ -256,14 +270,17 @@ void THlavniOkno::VytvorNabidky() {
   n.meKonfigurace = Polozka(n.meProgram, QStringLiteral("Konfigurace"), QKeySequence(Qt::CTRL | Qt::Key_K));
   connect(n.meKonfigurace, &QAction::triggered, this, [this] { TKonfigurace::ZobrazDialog(this); });
   n.meProgram->addSeparator();
+  n.meKontakty = Polozka(n.meProgram, QStringLiteral("Kontakty"));
+  connect(n.meKontakty, &QAction::triggered, this, [this] { TAktualizace(this).exec(); });
+  n.meProgram->addSeparator();
   n.meKonec = Polozka(n.meProgram, QStringLiteral("U&končit program"), QKeySequence(Qt::ALT | Qt::Key_X));
   connect(n.meKonec, &QAction::triggered, this, &QWidget::close);
 
   n.meProjekt = bar->addMenu(QStringLiteral("P&rojekt"));
   n.meInfo = Polozka(n.meProjekt, QStringLiteral("Informace"), Qt::Key_F5);
-  connect(n.meInfo, &QAction::triggered, this, [] {
+  connect(n.meInfo, &QAction::triggered, this, [this] {
     if (CommitActiveItemInput())
-      Upozorni(QStringLiteral("\rPodrobnosti o položce nejsou v této verzi programu k dispozici !"));
+      TDetaily(FMDIArea, this).Info(true);
   });
   n.meProjekt->addSeparator();
   n.meZpravy = Polozka(n.meProjekt, QStringLiteral("Zprávy"), Qt::Key_F7);
@@ -326,11 +343,22 @@ void THlavniOkno::VytvorNabidky() {
       menu->addSeparator();
     QAction *a = Polozka(menu, QString::fromUtf8(d.Titulek));
     a->setObjectName(QString::fromLatin1(d.Jmeno));
-    const QString soubor = QString::fromLatin1(d.Soubor);
-    connect(a, &QAction::triggered, this, [this, soubor] { OtevriSouborProgramu(soubor); });
+    connect(a, &QAction::triggered, this, [&d] { OtevriDokumentProgramu(d); });
   }
+  n.meNapoveda->addSeparator();
+  n.meTipy = Polozka(n.meNapoveda, QStringLiteral("Víte, že..."));
+  connect(n.meTipy, &QAction::triggered, this, [this] {
+    TOknoViteze tipy(this);
+    tipy.SelectRandom();
+    tipy.btNext->setFocus();
+    tipy.exec();
+  });
+  n.meNapoveda->addSeparator();
   n.meNovinky = Polozka(n.meNapoveda, QStringLiteral("Historie novinek"));
   connect(n.meNovinky, &QAction::triggered, this, [] { ShowWhatsNew(true); });
+  n.meNapoveda->addSeparator();
+  n.Oprogramu1 = Polozka(n.meNapoveda, QStringLiteral("O programu..."));
+  connect(n.Oprogramu1, &QAction::triggered, this, [this] { TAboutBox(this).exec(); });
   // A submenu shows only when one of its entries does.
   connect(n.meNapoveda, &QMenu::aboutToShow, this, [&n] {
     for (QMenu *menu : {n.meVyhlasky, n.meVestniky}) {

@@ -30,8 +30,15 @@ struct TDokumentProgramu {
   const char *Titulek;
   const char *Soubor; // below the program folder
   int Velikost;       // expected size in bytes
+  // SHA-256 of the published file in hex; a download is kept only when it
+  // matches. Null until a release enters it: such a file is never downloaded.
+  const char *Sha256;
 };
 extern const TDokumentProgramu kDokumentyProgramu[43];
+
+// Opens a decree or bulletin document, downloaded first from the maker's
+// server (on the user's consent) when the program lacks it.
+void OtevriDokumentProgramu(const TDokumentProgramu &Dokument);
 
 // Opens a file with the program the system gives it; tells the user when
 // there is none.
@@ -79,6 +86,7 @@ public:
   QAction *meZasobnik = nullptr;
   QAction *meKalkulacka = nullptr;
   QAction *meKonfigurace = nullptr;
+  QAction *meKontakty = nullptr;
   QAction *meKonec = nullptr;
   // Projekt: the commands that only show information
   QAction *meInfo = nullptr;
@@ -97,7 +105,9 @@ public:
   QMenu *meVyhlasky = nullptr;
   QMenu *meDanVyhlasky = nullptr;
   QMenu *meVestniky = nullptr;
+  QAction *meTipy = nullptr;
   QAction *meNovinky = nullptr;
+  QAction *Oprogramu1 = nullptr;
 
   QToolBar *tbHlavniOkno = nullptr;
   TToolbarActions Tlacitka;

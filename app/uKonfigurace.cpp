@@ -1,6 +1,9 @@
 #include "app/uKonfigurace.h"
 
 #include "app/fmKomentar.h"
+#include "app/fmParametryStranky.h"
+#include "app/fmParametryTextu.h"
+#include "app/uVolbaBarvy.h"
 #include "app/unQtUserInterface.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/uPolePopisu.h"
@@ -11,10 +14,8 @@
 #include "ui/controls/uStringGridVModel.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -31,15 +32,6 @@ void Zaskrtni(QCheckBox *Cb, bool Stav) {
 void Vyber(QComboBox *Cb, int Index) {
   const QSignalBlocker blokace(Cb);
   Cb->setCurrentIndex(Index);
-}
-
-// A button face with the colour inset by one pixel.
-QIcon ObrazekBarvy(TColor Barva, const QColor &Plocha) {
-  QPixmap obrazek(16, 16);
-  obrazek.fill(Plocha);
-  QPainter p(&obrazek);
-  p.fillRect(1, 1, 14, 14, GridColorToQColor(Barva));
-  return QIcon(obrazek);
 }
 
 } // namespace
@@ -79,8 +71,11 @@ TKonfigurace::TKonfigurace(QWidget *Parent, const TNabidkyKonfigurace &Nabidky) 
   connect(btZahlavi, &QPushButton::clicked, this, &TKonfigurace::btZahlaviClick);
   connect(btZapati, &QPushButton::clicked, this, &TKonfigurace::btZapatiClick);
   connect(btBarvaAktivnihoRadku, &QPushButton::clicked, this, &TKonfigurace::btBarvaAktivnihoRadkuClick);
-  connect(btBarvy, &QPushButton::clicked, this, [this] { NeniKDispozici(QStringLiteral("Nastavení barev")); });
-  connect(btStranka, &QPushButton::clicked, this, [this] { NeniKDispozici(QStringLiteral("Rozměry stránky")); });
+  connect(btBarvy, &QPushButton::clicked, this, [this] { UpravStylOceneni(FUpravy.VychoziStylOceneni, this, false); });
+  connect(btStranka, &QPushButton::clicked, this, [this] {
+    UpravOkraje(FUpravy.VychoziLevyOkraj, FUpravy.VychoziHorniOkraj, FUpravy.VychoziPravyOkraj,
+                FUpravy.VychoziDolniOkraj, cbNazevFontu->currentText(), this);
+  });
   connect(cbOddelovac, &QComboBox::currentIndexChanged, this, &TKonfigurace::PrejmenujFormatyMeny);
 
   if (!gKonfigurace) {
@@ -249,31 +244,6 @@ void TKonfigurace::btZapatiClick() {
 }
 
 void TKonfigurace::btBarvaAktivnihoRadkuClick() {
-  QStringList vlastni = VlastniBarvyZeZapisu(ReadSettingsString(QString::fromLatin1(kKlicVlastnichBarev), QString()));
-  AddCustomColor(vlastni, FUpravy.BarvaAktivnihoRadku);
-  for (int i = 0; i < vlastni.size(); ++i) {
-    bool ok = false;
-    const TColor barva = vlastni[i].mid(vlastni[i].indexOf(QLatin1Char('=')) + 1).toUInt(&ok, 16);
-    QColorDialog::setCustomColor(i, ok && barva <= 0xFFFFFF ? GridColorToQColor(barva) : QColor(Qt::white));
-  }
-  const QColor zvolena = QColorDialog::getColor(GridColorToQColor(FUpravy.BarvaAktivnihoRadku), this);
-  if (!zvolena.isValid())
-    return;
-  FUpravy.BarvaAktivnihoRadku = TColor(zvolena.red()) | TColor(zvolena.green()) << 8 | TColor(zvolena.blue()) << 16;
-  ZobrazBarvuAktivnihoRadku();
-  for (int i = 0; i < vlastni.size(); ++i) {
-    const QColor c = QColorDialog::customColor(i);
-    const TColor barva = TColor(c.red()) | TColor(c.green()) << 8 | TColor(c.blue()) << 16;
-    const QString puvodni = vlastni[i].mid(vlastni[i].indexOf(QLatin1Char('=')) + 1);
-    // A slot left empty stays empty.
-    if (!(puvodni == QLatin1String("FFFFFFFF") && barva == 0xFFFFFF))
-      vlastni[i] = vlastni[i].left(7) + QString::number(barva, 16).toUpper().rightJustified(6, QLatin1Char('0'));
-  }
-  WriteSettingsString(QString::fromLatin1(kKlicVlastnichBarev), ZapisVlastnichBarev(vlastni));
-}
-
-void TKonfigurace::NeniKDispozici(const QString &Co) {
-  ShowMessageDlg(QStringLiteral("Dialog \"") + Co +
-                     QStringLiteral("\" zatím není v programu k dispozici. Výchozí hodnoty zůstávají beze změny."),
-                 mtInformation, MsgButtons({mbOK}));
+  if (VyberBarvu(FUpravy.BarvaAktivnihoRadku, this))
+    ZobrazBarvuAktivnihoRadku();
 }

@@ -102,7 +102,6 @@ private:
   void btZahlaviClick();
   void btZapatiClick();
   void btBarvaAktivnihoRadkuClick();
-  void NeniKDispozici(const QString &Co);
 
   TNabidkyKonfigurace FNabidky;
   TKonfiguraceData FData;

@@ -5,6 +5,8 @@
 #include "app/fmDetailyNastaveni.h"
 #include "app/fmKomentar.h"
 #include "app/fmNovyOddil.h"
+#include "app/fmParametryStranky.h"
+#include "app/fmParametryTextu.h"
 #include "items/framework/MyForm.h"
 #include "items/framework/uDialogy.h"
 #include "persistence/uPolePopisu.h"
@@ -195,15 +197,9 @@ void TNastaveni::Propoj() {
   });
   connect(bgVelikost, &QButtonGroup::idClicked, this, [this] { FFotografieZmenena = true; });
   connect(edPopisFoto, &QLineEdit::textEdited, this, [this] { FFotografieZmenena = true; });
-  // The colour style and the page margins have dialogs of their own, which
-  // this program does not have yet: the stored values stay as they are.
-  connect(btParametryTextu, &QPushButton::clicked, this, [] {
-    ShowMessageDlg(QStringLiteral("\rNastavení barev textu ocenění zatím není k dispozici !"), mtInformation,
-                   MsgButtons({mbOK}));
-  });
-  connect(brParametryStranky, &QPushButton::clicked, this, [] {
-    ShowMessageDlg(QStringLiteral("\rNastavení rozměrů stránky zatím není k dispozici !"), mtInformation,
-                   MsgButtons({mbOK}));
+  connect(btParametryTextu, &QPushButton::clicked, this, [this] { UpravStylOceneni(FStylOceneni, this); });
+  connect(brParametryStranky, &QPushButton::clicked, this, [this] {
+    UpravOkraje(FLevyOkrajCM, FHorniOkrajCM, FPravyOkrajCM, FDolniOkrajCM, cbNazevFontu->currentText(), this);
   });
 }
 

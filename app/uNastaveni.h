@@ -16,6 +16,7 @@
 // uNastaveniOddily.cpp (sections), uNastaveniPredpis.cpp (date, decree,
 // methodology, visibility), uNastaveniTexty.cpp (texts, photo, switches).
 
+#include "storage/helpers/unGlobals.h"
 #include "ui/controls/frFoto.h"
 
 #include <QDialog>
@@ -128,6 +129,8 @@ public:
   bool FZobrazovatLegendu = false;
   QString FZahlavi, FZapati;
   double FLevyOkrajCM = 0, FPravyOkrajCM = 0, FHorniOkrajCM = 0, FDolniOkrajCM = 0;
+  // The colour style; its Tabulky follows cbTabulky.
+  TStylOceneni FStylOceneni;
   TObsahFotografie UvodniFotografie;
 
   // ---- controls

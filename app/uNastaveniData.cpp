@@ -176,6 +176,7 @@ void TNastaveni::NactiData(int AIDOddilu, bool ANacitatOddily) {
   NaplnFonty(DocumentFontName);
   for (const TOkraj &o : kOkraje)
     this->*o.Pole = *o.Hodnota;
+  FStylOceneni = ReportStyle;
   NactiUvodniFotografii();
   ViditelnostKomponent();
 }
@@ -225,6 +226,9 @@ void TNastaveni::UlozData(int AIDOddilu) {
   DocumentFontSize = DefaultFontSizeFor(DocumentFontName);
   for (const TOkraj &o : kOkraje)
     *o.Hodnota = this->*o.Pole;
+  const bool tabulky = ReportStyle.Tabulky;
+  ReportStyle = FStylOceneni;
+  ReportStyle.Tabulky = tabulky;
   UlozUvodniFotografii();
 
   WriteProjectHeader(AIDOddilu);

@@ -1,11 +1,10 @@
 #include "app/unStartProgramu.h"
 
+#include "app/uVyrobce.h"
 #include "storage/helpers/unSystem.h"
 
 namespace {
 const QDate kDenVydani(2016, 1, 15);
-// Where the user checks for a newer version.
-const QString kWebProduktu = QStringLiteral("www.valmira.cz");
 } // namespace
 
 QDate TerminKontrolyVerze(const QDate &Fixed) {
@@ -20,6 +19,6 @@ QDate TerminKontrolyVerze(const QDate &Fixed) {
 QString VarovaniZastaraleVerze(const QDate &Today) {
   if (Today <= TerminKontrolyVerze(kDenVydani))
     return {};
-  return QStringLiteral("\rPOZOR!!! Verze programu Valmira 7.13.7 může být zastaralá, na adrese ") + kWebProduktu +
-         QStringLiteral(" si ověřte, zda nebyla vydána nová verze !");
+  return QStringLiteral("\rPOZOR!!! Verze programu Valmira 7.13.7 může být zastaralá, na adrese ") +
+         UdajeVyrobce().Web + QStringLiteral(" si ověřte, zda nebyla vydána nová verze !");
 }

@@ -5,6 +5,7 @@
 #include "app/shell/uPolozky.h"
 #include "app/uHistorieSouboru.h"
 #include "app/uHlavni.h"
+#include "app/uLogo.h"
 #include "app/uZamekDokumentu.h"
 #include "app/unInstalace.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
@@ -42,7 +43,9 @@
 #include <QPointer>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -837,6 +840,29 @@ TEST_F(DokumentoveProkazy, DialogySouboruJsouCeskeANavrhujiNazevDokumentu) {
   };
   for (const Pripad &p : ulozeny)
     over(p);
+}
+
+// The start chooser: Esc closes it without a command; a button hides it
+// and then runs its command.
+TEST_F(DokumentoveProkazy, TheStartChooserRunsTheCommandOfItsButton) {
+  TRozcestnik r(Okno.get());
+  r.show();
+  QTest::keyClick(&r, Qt::Key_Escape);
+  EXPECT_FALSE(r.isVisible());
+  EXPECT_FALSE(DocumentOpen);
+  r.show();
+  EXPECT_EQ(r.tbNovy->text(), QStringLiteral("   Nový   "));
+  EXPECT_EQ(r.tbOtevrit->toolTip(), QStringLiteral("Otevřít projekt posudku z disku"));
+  EXPECT_EQ(r.tbSablona->toolTip(), QStringLiteral("Otevřít šablonu projektu posudku z disku"));
+  r.tbNovy->click();
+  EXPECT_FALSE(r.isVisible());
+  EXPECT_TRUE(DocumentOpen);
+  EXPECT_EQ(Okno->JmenoSouboru, kNepojmenovano);
+  r.show();
+  r.tbOtevrit->click();
+  EXPECT_FALSE(r.isVisible());
+  ASSERT_EQ(Dotazy.size(), 1) << "the open dialog was asked";
+  EXPECT_FALSE(Dotazy[0].Ulozit);
 }
 
 } // namespace

@@ -49,11 +49,6 @@ TEST_F(Menus, AMissingHelpDocumentIsNamedAndAPresentOneIsOpened) {
   } cases[] = {
       {window->Nabidky().ManulPdf1, QStringLiteral("prirucka.pdf")},
       {window->Nabidky().Odbornvyjden1, QStringLiteral("prilohaa.pdf")},
-      {MenuItem(*window, QStringLiteral("me532016Sb")), QStringLiteral("vyhlasky/2016-53.pdf")},
-      {MenuItem(*window, QStringLiteral("me4192013Sb")), QStringLiteral("vyhlasky/2013-419.pdf")},
-      {MenuItem(*window, QStringLiteral("ve4522003Sb")), QStringLiteral("vestniky/ve2003-452.pdf")},
-      // The 617/2006 bulletin is the one of 76/2007.
-      {MenuItem(*window, QStringLiteral("ve6172006Sb")), QStringLiteral("vestniky/ve2007-76.pdf")},
   };
   for (const Case &c : cases) {
     ASSERT_NE(c.Item, nullptr) << c.File.toStdString();
@@ -69,6 +64,55 @@ TEST_F(Menus, AMissingHelpDocumentIsNamedAndAPresentOneIsOpened) {
     file.close();
     c.Item->trigger();
     ASSERT_EQ(shell.Opened.size(), 1) << c.File.toStdString();
+    EXPECT_EQ(shell.Opened.takeFirst(), QUrl::fromLocalFile(path));
+    QFile::remove(path);
+  }
+}
+
+// A decree or bulletin document opens when the program folder holds it with
+// its size; missing or of another size, the download is offered first.
+TEST_F(Menus, ADecreeDocumentOpensWithItsSizeElseItsDownloadIsOffered) {
+  Open(0);
+  TUrlRecorder shell;
+  struct Case {
+    QAction *Item;
+    QString File;
+    qint64 Size;
+  } cases[] = {
+      {MenuItem(*window, QStringLiteral("me532016Sb")), QStringLiteral("vyhlasky/2016-53.pdf"), 578959},
+      {MenuItem(*window, QStringLiteral("me4192013Sb")), QStringLiteral("vyhlasky/2013-419.pdf"), 2157383},
+      {MenuItem(*window, QStringLiteral("ve4522003Sb")), QStringLiteral("vestniky/ve2003-452.pdf"), 29958879},
+      // The 617/2006 bulletin is the one of 76/2007.
+      {MenuItem(*window, QStringLiteral("ve6172006Sb")), QStringLiteral("vestniky/ve2007-76.pdf"), 35387800},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.File.toStdString());
+    ASSERT_NE(c.Item, nullptr);
+    const QString path = ProgramFolder() + c.File;
+    QDir().mkpath(QFileInfo(path).path());
+    for (const qint64 size : {qint64(-1), c.Size - 1}) {
+      QFile::remove(path);
+      if (size >= 0) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+      }
+      ui.Shown.clear();
+      ui.Answer({mrNo});
+      c.Item->trigger();
+      ASSERT_EQ(ui.Shown.size(), 1);
+      EXPECT_TRUE(ui.Shown[0].Text.contains(QStringLiteral("Soubor dosud není instalován.")));
+      EXPECT_TRUE(shell.Opened.isEmpty());
+    }
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(file.resize(c.Size));
+    }
+    ui.Shown.clear();
+    c.Item->trigger();
+    EXPECT_TRUE(ui.Shown.isEmpty());
+    ASSERT_EQ(shell.Opened.size(), 1);
     EXPECT_EQ(shell.Opened.takeFirst(), QUrl::fromLocalFile(path));
     QFile::remove(path);
   }
