@@ -32,6 +32,7 @@ constexpr int kSection = 1;
 constexpr int kPonds = 100;
 
 TTestNumber Cislo(double Value) { return {QString::number(Value), Value}; }
+TTestCell Bunka(double Value) { return {QString::number(Value), Value}; }
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCHPOND.va")};
@@ -61,12 +62,12 @@ struct TFixture {
       for (int d = 0; d < 3; ++d)
         drains.push_back({{QString::number(d + 1)},
                           {d == 2 ? QStringLiteral("zatrubněná stoka") : QStringLiteral("zemní stoka"), double(d / 2)},
-                          Cislo(d == 2 ? 400 : 1.5 + d),
-                          Cislo(40 + 10 * d)});
+                          Bunka(d == 2 ? 400 : 1.5 + d),
+                          Bunka(40 + 10 * d)});
       t.Grid(L::Stoky.Ident, drains);
       t.Grid(L::UpravyKr1.Ident,
              {{{QStringLiteral("Číslo")}, {QStringLiteral("Důvod")}, {QStringLiteral("Úprava")}, {}},
-              {{QStringLiteral("1")}, {QStringLiteral("poškozený požerák")}, Cislo(-0.1), {}}});
+              {{QStringLiteral("1")}, {QStringLiteral("poškozený požerák")}, Bunka(-0.1), {}}});
       for (const TLayoutEntry &e : {L::Kr1, L::Kr2, L::Kr3, L::Kr4, L::Kr5, L::Kr6, L::Kr7, L::Kr8, L::Kr9})
         t.Number(e.Ident, Cislo(1));
       t.Number(L::Stari.Ident, Cislo(i)).Number(L::KatastralniPlocha.Ident, Cislo(5 + i % 7));
