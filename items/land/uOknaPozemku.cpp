@@ -40,6 +40,7 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TJinyPozemek2>();
   RegisterItemWindow<TVodniPlocha>();
   RegisterItemWindow<TRybnik1>();
+  RegisterItemWindow<TRybnik2>();
   // The guideline windows find the section's base price in the same dialog
   // as the building plots; it stores the price in the section.
   TUrbanizovany::DialogZCStavebniho() = [] {

@@ -118,8 +118,12 @@ bool UrceniPrutoku(QWidget *Parent, QString &Plocha, double &PlochaHodnota, QStr
 
 } // namespace
 
-TRybnik1::TRybnik1(QWidget *parent)
-    : TOknoPolozkyOceneni(QStringLiteral("Rybník pro chov ryb a vodní drůbeže"), parent) {
+// A member of the fish pond window as a member of W, which derives from it.
+template <class W, class T> T W::*Pole(T TRybnik1::*Member) { return Member; }
+
+TRybnik1::TRybnik1(QWidget *parent) : TRybnik1(QStringLiteral("Rybník pro chov ryb a vodní drůbeže"), parent) {}
+
+TRybnik1::TRybnik1(const QString &Caption, QWidget *parent) : TOknoPolozkyOceneni(Caption, parent) {
   setObjectName(QStringLiteral("Rybnik1"));
   resize(660, 720);
 
@@ -142,12 +146,17 @@ TRybnik1::TRybnik1(QWidget *parent)
   edPreliv = Cislo("edPreliv");
   laPrelivM = new QLabel(QStringLiteral("m"));
   btKomentarPreliv = Tlacitko(this, QStringLiteral("Komentář - přeliv"));
+  laDruh = new QLabel(QStringLiteral("Druh rybníku"));
   cbDruh = Vytvor<TComboBoxV>("cbDruh");
   for (const char *druh : {"rybník nuceně průtočný", "rybník s regulovaným průtokem"})
     cbDruh->addItem(QString::fromUtf8(druh));
+  laPrutok = new QLabel(QStringLiteral("Roční průtok/\nmax. roční odběr vody"));
   edPrutok = Cislo("edPrutok");
+  laPrutokJednotka = new QLabel(QStringLiteral("tis. m3/rok"));
   btPrutok = Tlacitko(this, QStringLiteral("Určení ročního průtoku"));
+  laKatastralniPlocha = new QLabel(QStringLiteral("Katastrální plocha rybníku"));
   edKatastralniPlocha = Cislo("edKatastralniPlocha");
+  laKatastralniPlochaHa = new QLabel(QStringLiteral("ha"));
   cbObjemVody = Vytvor<QCheckBox>("cbObjemVody");
   cbObjemVody->setText(QString::fromUtf8("Objem vody v rybníku dle\u00a0manipulačního řádu "));
   edObjemVody = Cislo("edObjemVody");
@@ -173,10 +182,9 @@ TRybnik1::TRybnik1(QWidget *parent)
              {edPrevyseniHraze, new QLabel(QStringLiteral("m"))})
       .Radek({{cbKbel, 2}, btKomentarKbel})
       .Radek({cbPreliv, laPreliv, edPreliv, laPrelivM, btKomentarPreliv})
-      .Radek(QStringLiteral("Druh rybníku"), {{cbDruh, 3}})
-      .Radek(QStringLiteral("Roční průtok/\nmax. roční odběr vody"),
-             {edPrutok, btPrutok, new QLabel(QStringLiteral("tis. m3/rok"))})
-      .Radek(QStringLiteral("Katastrální plocha rybníku"), {edKatastralniPlocha, new QLabel(QStringLiteral("ha"))})
+      .Radek(laDruh, {{cbDruh, 3}})
+      .Radek(laPrutok, {edPrutok, btPrutok, laPrutokJednotka})
+      .Radek(laKatastralniPlocha, {edKatastralniPlocha, laKatastralniPlochaHa})
       .Radek({{cbObjemVody, 3}, edObjemVody, laObjemVody})
       .Radek(laPlocha, {edPlocha, laPlochaM2, {cbReference, 3}})
       .Radek(laNadrz, {edNadrz, laNadrzKc})
@@ -206,7 +214,8 @@ TRybnik1::TRybnik1(QWidget *parent)
   edKoefKz->Min = 0.1;
   edKoefKz->setReadOnly(true);
   btKoefKz = Tlacitko(this, QStringLiteral("Koeficient zazemnění"));
-  koeficienty->addWidget(new QLabel(QStringLiteral("Koeficient zazemnění Kz")), 4, 0, 1, 2);
+  laKoefKz = new QLabel(QStringLiteral("Koeficient zazemnění Kz"));
+  koeficienty->addWidget(laKoefKz, 4, 0, 1, 2);
   koeficienty->addLayout(Vedle({edKoefKz, btKoefKz}), 4, 2, 1, 3);
   edPodil = Cislo("edPodil");
   edPodil->Kontrola = NeplatnyPodil;
@@ -279,7 +288,7 @@ TRybnik1::TRybnik1(QWidget *parent)
 void TRybnik1::FormCreate() {
   TMyForm::FormCreate();
   NavrhniNazev();
-  PripravPopis(kFishPondKind);
+  PripravPopis(FDruh);
   cbReference->Value = -10;
   SetComboIndexSilently(*cbHraz, 0);
   SetComboIndexSilently(*cbDruh, L::kNucenePrutocny);
@@ -464,10 +473,10 @@ void TRybnik1::NastavKz(double Kz) {
   DopocitejKoeficienty();
 }
 
-TItemDescriptor TRybnik1::Layout() {
-  using W = TRybnik1;
+template <class W> TItemDescriptor TRybnik1::PoleRybniku() {
+  constexpr bool chovny = std::is_same_v<W, TRybnik1>;
   TDescriptorBuilder<W> d;
-  const TFieldRef nazev = d.Text(L::Nazev, &W::edNazev, {.CopyName = true});
+  const TFieldRef nazev = d.Text(L::Nazev, Pole<W>(&TRybnik1::edNazev), {.CopyName = true});
   const TFieldRef reference = d.Custom(
       L::Odkaz, [](W &w) { WriteValueComboRow(DM->IOEngine, L::Odkaz.Ident, *w.cbReference, L::Odkaz.Row); },
       [](W &w, const TLoadContext &) {
@@ -480,95 +489,84 @@ TItemDescriptor TRybnik1::Layout() {
         w.cbReferenceChange();
       },
       [](W &w) { return QList<QObject *>{w.cbReference}; });
-  const TFieldRef druh = d.TextIndexCodeValue(L::Druh, &W::cbDruh);
-  const TFieldRef objemZRadu = d.Checked(L::ObjemVodyZRadu, &W::cbObjemVody);
-  const TFieldRef objem = d.TextNumber(L::ObjemVody, &W::edObjemVody);
-  const TFieldRef hraz = d.TextIndex(L::Hraz, &W::cbHraz);
-  const TFieldRef komentarHraz = d.StringField(L::KomentarHraz, &W::KomentarHraz);
-  const TFieldRef plocha = d.TextNumber(L::Plocha, &W::edPlocha);
-  const TFieldRef delka = d.TextNumber(L::DelkaHraze, &W::edDelkaHraze);
-  const TFieldRef sirka = d.TextNumber(L::SirkaHraze, &W::edSirkaHraze);
-  const TFieldRef vyska = d.TextNumber(L::VyskaHladiny, &W::edVyskaHladiny);
-  const TFieldRef prevyseni = d.TextNumber(L::PrevyseniHraze, &W::edPrevyseniHraze);
-  const TFieldRef kbel = d.Checked(L::Kbel, &W::cbKbel);
-  const TFieldRef komentarKbel = d.StringField(L::KomentarKbel, &W::KomentarKbel);
-  const TFieldRef preliv = d.Checked(L::Preliv, &W::cbPreliv);
-  const TFieldRef sirkaPrelivu = d.TextNumber(L::SirkaPrelivu, &W::edPreliv);
-  const TFieldRef komentarPreliv = d.StringField(L::KomentarPreliv, &W::KomentarPreliv);
+  const TFieldRef hraz = d.TextIndex(L::Hraz, Pole<W>(&TRybnik1::cbHraz));
+  const TFieldRef komentarHraz = d.StringField(L::KomentarHraz, Pole<W>(&TRybnik1::KomentarHraz));
+  const TFieldRef plocha = d.TextNumber(L::Plocha, Pole<W>(&TRybnik1::edPlocha));
+  const TFieldRef delka = d.TextNumber(L::DelkaHraze, Pole<W>(&TRybnik1::edDelkaHraze));
+  const TFieldRef sirka = d.TextNumber(L::SirkaHraze, Pole<W>(&TRybnik1::edSirkaHraze));
+  const TFieldRef vyska = d.TextNumber(L::VyskaHladiny, Pole<W>(&TRybnik1::edVyskaHladiny));
+  const TFieldRef prevyseni = d.TextNumber(L::PrevyseniHraze, Pole<W>(&TRybnik1::edPrevyseniHraze));
+  const TFieldRef kbel = d.Checked(L::Kbel, Pole<W>(&TRybnik1::cbKbel));
+  const TFieldRef komentarKbel = d.StringField(L::KomentarKbel, Pole<W>(&TRybnik1::KomentarKbel));
+  const TFieldRef preliv = d.Checked(L::Preliv, Pole<W>(&TRybnik1::cbPreliv));
+  const TFieldRef sirkaPrelivu = d.TextNumber(L::SirkaPrelivu, Pole<W>(&TRybnik1::edPreliv));
+  const TFieldRef komentarPreliv = d.StringField(L::KomentarPreliv, Pole<W>(&TRybnik1::KomentarPreliv));
   // The drain's kind is a line of its combo, which the editors' placement keeps.
-  const TFieldRef stoky = TabulkaField<W>(d, L::Stoky, &W::Tabulka, [](W &w) {
+  const TFieldRef stoky = TabulkaField<W>(d, L::Stoky, Pole<W>(&TRybnik1::Tabulka), [](W &w) {
     TStringGridV *grid = w.Tabulka->sgTabulka;
     SampleGridRow(grid->Model());
     grid->SetCells(L::kSloupecDruh, 1, QStringLiteral("zatrubněná stoka"));
     grid->SetValues(L::kSloupecDruh, 1, 1);
   });
-  const TFieldRef komentarStoky = d.StringField(L::KomentarStoky, &W::KomentarStoky);
-  const TStepGroup ki = d.Frame(&W::KiBox, TKiBox::Layout());
-  const TFieldRef stari = d.TextNumber(L::Stari, &W::edStari);
-  const TFieldRef podil = d.TextNumber(L::Podil, &W::edPodil);
+  const TFieldRef komentarStoky = d.StringField(L::KomentarStoky, Pole<W>(&TRybnik1::KomentarStoky));
+  const TStepGroup ki = d.Frame(Pole<W>(&TRybnik1::KiBox), TKiBox::Layout());
+  const TFieldRef stari = d.TextNumber(L::Stari, Pole<W>(&TRybnik1::edStari));
+  const TFieldRef podil = d.TextNumber(L::Podil, Pole<W>(&TRybnik1::edPodil));
   std::vector<TLoadItem> poradi;
-  poradi.insert(poradi.end(), {nazev,
-                               reference,
-                               druh,
-                               objemZRadu,
-                               objem,
-                               d.Handler(&W::cbObjemVodyClick),
-                               hraz,
-                               komentarHraz,
-                               plocha,
-                               delka,
-                               sirka,
-                               vyska,
-                               prevyseni,
-                               kbel,
-                               komentarKbel,
-                               d.Handler(&W::cbKbelClick),
-                               preliv,
-                               sirkaPrelivu,
-                               komentarPreliv,
-                               d.Handler(&W::cbPrelivClick),
-                               stoky,
-                               komentarStoky,
-                               ki,
-                               stari,
-                               podil});
+  poradi.insert(poradi.end(), {nazev, reference});
+  if constexpr (chovny)
+    poradi.insert(poradi.end(), {d.TextIndexCodeValue(L::Druh, Pole<W>(&TRybnik1::cbDruh)),
+                                 d.Checked(L::ObjemVodyZRadu, Pole<W>(&TRybnik1::cbObjemVody)),
+                                 d.TextNumber(L::ObjemVody, Pole<W>(&TRybnik1::edObjemVody)),
+                                 d.Handler(&TRybnik1::cbObjemVodyClick)});
+  poradi.insert(poradi.end(), {hraz, komentarHraz, plocha, delka, sirka, vyska, prevyseni, kbel, komentarKbel,
+                               d.Handler(&TRybnik1::cbKbelClick), preliv, sirkaPrelivu, komentarPreliv,
+                               d.Handler(&TRybnik1::cbPrelivClick), stoky, komentarStoky, ki, stari, podil});
   const std::pair<const TLayoutEntry &, TEditV * W::*> kr[] = {
-      {L::Kr1, &W::edKr1}, {L::Kr2, &W::edKr2}, {L::Kr3, &W::edKr3}, {L::Kr4, &W::edKr4}, {L::Kr5, &W::edKr5},
-      {L::Kr6, &W::edKr6}, {L::Kr7, &W::edKr7}, {L::Kr8, &W::edKr8}, {L::Kr9, &W::edKr9}};
+      {L::Kr1, Pole<W>(&TRybnik1::edKr1)}, {L::Kr2, Pole<W>(&TRybnik1::edKr2)}, {L::Kr3, Pole<W>(&TRybnik1::edKr3)},
+      {L::Kr4, Pole<W>(&TRybnik1::edKr4)}, {L::Kr5, Pole<W>(&TRybnik1::edKr5)}, {L::Kr6, Pole<W>(&TRybnik1::edKr6)},
+      {L::Kr7, Pole<W>(&TRybnik1::edKr7)}, {L::Kr8, Pole<W>(&TRybnik1::edKr8)}, {L::Kr9, Pole<W>(&TRybnik1::edKr9)}};
+  // The small reservoir keeps Kr1 to Kr3 only.
   for (const auto &[entry, edit] : kr)
-    poradi.push_back(d.TextNumber(entry, edit));
-  poradi.insert(poradi.end(), {d.TextNumber(L::KatastralniPlocha, &W::edKatastralniPlocha),
-                               d.TextNumber(L::KoefKz, &W::edKoefKz), d.TextNumber(L::Prutok, &W::edPrutok),
-                               d.TextNumber(L::Nadrz, &W::edNadrz), d.Checked(L::Umisteni, &W::cbUmisteni)});
+    if (chovny || entry.Ident <= L::Kr3.Ident)
+      poradi.push_back(d.TextNumber(entry, edit));
+  poradi.insert(poradi.end(), {d.TextNumber(L::KatastralniPlocha, Pole<W>(&TRybnik1::edKatastralniPlocha)),
+                               d.TextNumber(L::KoefKz, Pole<W>(&TRybnik1::edKoefKz))});
+  if constexpr (chovny)
+    poradi.push_back(d.TextNumber(L::Prutok, Pole<W>(&TRybnik1::edPrutok)));
+  poradi.insert(poradi.end(), {d.TextNumber(L::Nadrz, Pole<W>(&TRybnik1::edNadrz)),
+                               d.Checked(L::Umisteni, Pole<W>(&TRybnik1::cbUmisteni))});
   poradi.push_back(DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &W::PopisPolozky));
-  poradi.push_back(d.Custom(
-      L::PlochaPovodi,
-      [](W &w) {
-        DM->IOEngine.WriteText(L::PlochaPovodi.Ident, w.PlochaPovodiText);
-        DM->IOEngine.WriteDouble(L::PlochaPovodi.Ident, w.PlochaPovodi);
-      },
-      [](W &w, const TLoadContext &) {
-        w.PlochaPovodiText = DM->IOEngine.ReadText(L::PlochaPovodi.Ident, QStringLiteral("0"));
-        w.PlochaPovodi = ReadFieldNumber(DM->IOEngine, L::PlochaPovodi);
-      },
-      [](W &w) {
-        w.PlochaPovodiText = QStringLiteral("2,5");
-        w.PlochaPovodi = 2.5;
-      }));
-  poradi.push_back(d.Custom(
-      L::NadmorskaVyska,
-      [](W &w) {
-        DM->IOEngine.WriteText(L::NadmorskaVyska.Ident, w.NadmorskaVyskaText);
-        DM->IOEngine.WriteDouble(L::NadmorskaVyska.Ident, w.NadmorskaVyska);
-      },
-      [](W &w, const TLoadContext &) {
-        w.NadmorskaVyskaText = DM->IOEngine.ReadText(L::NadmorskaVyska.Ident, QStringLiteral("0"));
-        w.NadmorskaVyska = ReadFieldNumber(DM->IOEngine, L::NadmorskaVyska);
-      },
-      [](W &w) {
-        w.NadmorskaVyskaText = QStringLiteral("450");
-        w.NadmorskaVyska = 450;
-      }));
+  if constexpr (chovny) {
+    poradi.push_back(d.Custom(
+        L::PlochaPovodi,
+        [](W &w) {
+          DM->IOEngine.WriteText(L::PlochaPovodi.Ident, w.PlochaPovodiText);
+          DM->IOEngine.WriteDouble(L::PlochaPovodi.Ident, w.PlochaPovodi);
+        },
+        [](W &w, const TLoadContext &) {
+          w.PlochaPovodiText = DM->IOEngine.ReadText(L::PlochaPovodi.Ident, QStringLiteral("0"));
+          w.PlochaPovodi = ReadFieldNumber(DM->IOEngine, L::PlochaPovodi);
+        },
+        [](W &w) {
+          w.PlochaPovodiText = QStringLiteral("2,5");
+          w.PlochaPovodi = 2.5;
+        }));
+    poradi.push_back(d.Custom(
+        L::NadmorskaVyska,
+        [](W &w) {
+          DM->IOEngine.WriteText(L::NadmorskaVyska.Ident, w.NadmorskaVyskaText);
+          DM->IOEngine.WriteDouble(L::NadmorskaVyska.Ident, w.NadmorskaVyska);
+        },
+        [](W &w, const TLoadContext &) {
+          w.NadmorskaVyskaText = DM->IOEngine.ReadText(L::NadmorskaVyska.Ident, QStringLiteral("0"));
+          w.NadmorskaVyska = ReadFieldNumber(DM->IOEngine, L::NadmorskaVyska);
+        },
+        [](W &w) {
+          w.NadmorskaVyskaText = QStringLiteral("450");
+          w.NadmorskaVyska = 450;
+        }));
+  }
   // The list of Kr1's adjustments is kept by the adjustments dialog.
   d.KeptByDialog(L::UpravyKr1);
   // A reference whose plot is gone comes out as "...", and is warned about.
@@ -579,7 +577,37 @@ TItemDescriptor TRybnik1::Layout() {
       WarnAboutItemAlways(QStringLiteral("odkazovaný stavební pozemek již neexistuje, odkaz byl zrušen !"), tzVarovani,
                           c.Position);
   }));
-  poradi.push_back(d.Handler(&W::ZmenaVyhlasky));
+  poradi.push_back(d.Handler(&TRybnik1::ZmenaVyhlasky));
   d.LoadOrder(poradi);
   return d.ItemOfClass();
+}
+
+TItemDescriptor TRybnik1::Layout() { return PoleRybniku<TRybnik1>(); }
+
+TItemDescriptor TRybnik2::Layout() { return PoleRybniku<TRybnik2>(); }
+
+TRybnik2::TRybnik2(QWidget *parent) : TRybnik1(QStringLiteral("Malá vodní nádrž"), parent) {
+  setObjectName(QStringLiteral("Rybnik2"));
+  FDruh = kSmallReservoirKind;
+  // What only a fish pond has: its kind, water and flow, and Kr4 to Kr9.
+  for (QWidget *w : std::initializer_list<QWidget *>{laDruh, cbDruh, laPrutok, edPrutok, btPrutok, laPrutokJednotka,
+                                                     cbObjemVody, edObjemVody, laObjemVody})
+    w->hide();
+  for (int i = kKr4; i < 9; ++i) {
+    laKr[i]->hide();
+    edKr[i]->hide();
+    if (btKr[i])
+      btKr[i]->hide();
+  }
+}
+
+void TRybnik2::ZmenaVyhlasky() {
+  TRybnik1::ZmenaVyhlasky();
+  // Kr3 of the dam cubature, and what it is derived from, only before 338/2001.
+  const bool kubatura = !HasStatePropertyRegime() && IsDecreeEarlierThan(kDecree338of2001);
+  for (QWidget *w : std::initializer_list<QWidget *>{laKatastralniPlocha, edKatastralniPlocha, laKatastralniPlochaHa,
+                                                     laKoefKz, edKoefKz, btKoefKz})
+    w->setVisible(kubatura);
+  for (int i = kKr4; i < 9; ++i)
+    laKr[i]->hide();
 }

@@ -7,6 +7,7 @@
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uRybnikRozvrzeni.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 #include <array>
 
@@ -27,6 +28,8 @@ public:
   explicit TRybnik1(QWidget *parent = nullptr);
 
   static TItemDescriptor Layout();
+  // The descriptor of W, this window or the small reservoir's.
+  template <class W> static TItemDescriptor PoleRybniku();
 
   void ZmenaVyhlasky() override;
   // Kr1, then Kr3 and Kr5, then Kr4 from the window's own inputs.
@@ -60,10 +63,15 @@ public:
   TEditV *edPreliv;
   QLabel *laPrelivM;
   QToolButton *btKomentarPreliv;
+  QLabel *laDruh;
   TComboBoxV *cbDruh;
+  QLabel *laPrutok;
   TEditV *edPrutok;
+  QLabel *laPrutokJednotka;
   QToolButton *btPrutok;
+  QLabel *laKatastralniPlocha;
   TEditV *edKatastralniPlocha;
+  QLabel *laKatastralniPlochaHa;
   QCheckBox *cbObjemVody;
   TEditV *edObjemVody;
   QLabel *laObjemVody;
@@ -84,6 +92,7 @@ public:
   std::array<TEditV *, 9> edKr{};
   // Pick buttons of Kr1, Kr2 and Kr6 to Kr9; null for the derived ones.
   std::array<QToolButton *, 9> btKr{};
+  QLabel *laKoefKz;
   TEditV *edKoefKz;
   QToolButton *btKoefKz;
   TEditV *edPodil;
@@ -105,8 +114,12 @@ public:
   double NadmorskaVyska = 0;
 
 protected:
+  // A window of another caption: the small reservoir's.
+  TRybnik1(const QString &Caption, QWidget *parent);
   void FormCreate() override;
   void FormActivate() override;
+  // The item kind the description's snippets are of.
+  int FDruh = kFishPondKind;
 
 private:
   // The dam's volume from the window's inputs.
@@ -114,4 +127,17 @@ private:
   double ObjemVody() const;
   // The stored, counted adjustments of Kr1; 0 for an item never stored.
   double UpravyKr1(double Stari) const;
+};
+
+// The window of other ponds and small reservoirs (item kind 1021): the fish
+// pond's window without the kind of pond, its water and flow, and with Kr1
+// to Kr3 only.
+class TRybnik2 : public TRybnik1 {
+  Q_OBJECT
+public:
+  explicit TRybnik2(QWidget *parent = nullptr);
+
+  static TItemDescriptor Layout();
+
+  void ZmenaVyhlasky() override;
 };

@@ -172,3 +172,22 @@ TEST_F(Rybnik1Test, AReferenceToAPlotThatIsGoneIsWarnedAbout) {
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("Rybník")));
   EXPECT_EQ(ui.Messages[0].IdPolozky, dm.IOEngine.ReadTableID(w.PoziceVSouboru()));
 }
+
+// The small reservoir: no kind of pond, water or flow, Kr1 to Kr3 only;
+// the cadastral area and Kz, from which the dam cubature's Kr3 comes, only
+// before 338/2001.
+TEST_F(Rybnik1Test, SmallReservoirWindowByDecree) {
+  for (const int decree : {kDecree441of2013, kDecree173of2000}) {
+    SCOPED_TRACE(decree);
+    TRybnik2 &w = Open<TRybnik2>(decree);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Malá vodní nádrž"));
+    for (QWidget *rybi : std::initializer_list<QWidget *>{w.cbDruh, w.edPrutok, w.cbObjemVody, w.edKr[3], w.edKr[8]})
+      EXPECT_FALSE(rybi->isVisible()) << rybi->objectName().toStdString();
+    const bool stare = decree < kDecree338of2001;
+    EXPECT_EQ(w.edKr[2]->isVisible(), stare);
+    EXPECT_EQ(w.edKatastralniPlocha->isVisible(), stare);
+    EXPECT_EQ(w.edKoefKz->isVisible(), stare);
+    EXPECT_EQ(w.edKr[1]->text(), stare ? QStringLiteral("0,80") : QStringLiteral("1,00"));
+    UlozObrazek(w, QStringLiteral("rybnik2_%1.png").arg(decree));
+  }
+}
