@@ -121,6 +121,26 @@ bool UrceniPrutoku(QWidget *Parent, QString &Plocha, double &PlochaHodnota, QStr
 // A member of the fish pond window as a member of W, which derives from it.
 template <class W, class T> T W::*Pole(T TRybnik1::*Member) { return Member; }
 
+// A value the window keeps as a text and its number, "0" and 0 when absent.
+template <class W>
+TFieldRef BunkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, QString TRybnik1::*Text, double TRybnik1::*Value,
+                     double Sample) {
+  return d.Custom(
+      E,
+      [=](W &w) {
+        DM->IOEngine.WriteText(E.Ident, w.*Text);
+        DM->IOEngine.WriteDouble(E.Ident, w.*Value);
+      },
+      [=](W &w, const TLoadContext &) {
+        w.*Text = DM->IOEngine.ReadText(E.Ident, QStringLiteral("0"));
+        w.*Value = ReadFieldNumber(DM->IOEngine, E);
+      },
+      [=](W &w) {
+        w.*Text = QString::number(Sample);
+        w.*Value = Sample;
+      });
+}
+
 TRybnik1::TRybnik1(QWidget *parent) : TRybnik1(QStringLiteral("Rybník pro chov ryb a vodní drůbeže"), parent) {}
 
 TRybnik1::TRybnik1(const QString &Caption, QWidget *parent) : TOknoPolozkyOceneni(Caption, parent) {
@@ -538,34 +558,8 @@ template <class W> TItemDescriptor TRybnik1::PoleRybniku() {
                                d.Checked(L::Umisteni, Pole<W>(&TRybnik1::cbUmisteni))});
   poradi.push_back(DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &W::PopisPolozky));
   if constexpr (chovny) {
-    poradi.push_back(d.Custom(
-        L::PlochaPovodi,
-        [](W &w) {
-          DM->IOEngine.WriteText(L::PlochaPovodi.Ident, w.PlochaPovodiText);
-          DM->IOEngine.WriteDouble(L::PlochaPovodi.Ident, w.PlochaPovodi);
-        },
-        [](W &w, const TLoadContext &) {
-          w.PlochaPovodiText = DM->IOEngine.ReadText(L::PlochaPovodi.Ident, QStringLiteral("0"));
-          w.PlochaPovodi = ReadFieldNumber(DM->IOEngine, L::PlochaPovodi);
-        },
-        [](W &w) {
-          w.PlochaPovodiText = QStringLiteral("2,5");
-          w.PlochaPovodi = 2.5;
-        }));
-    poradi.push_back(d.Custom(
-        L::NadmorskaVyska,
-        [](W &w) {
-          DM->IOEngine.WriteText(L::NadmorskaVyska.Ident, w.NadmorskaVyskaText);
-          DM->IOEngine.WriteDouble(L::NadmorskaVyska.Ident, w.NadmorskaVyska);
-        },
-        [](W &w, const TLoadContext &) {
-          w.NadmorskaVyskaText = DM->IOEngine.ReadText(L::NadmorskaVyska.Ident, QStringLiteral("0"));
-          w.NadmorskaVyska = ReadFieldNumber(DM->IOEngine, L::NadmorskaVyska);
-        },
-        [](W &w) {
-          w.NadmorskaVyskaText = QStringLiteral("450");
-          w.NadmorskaVyska = 450;
-        }));
+    poradi.push_back(BunkaField(d, L::PlochaPovodi, &TRybnik1::PlochaPovodiText, &TRybnik1::PlochaPovodi, 2.5));
+    poradi.push_back(BunkaField(d, L::NadmorskaVyska, &TRybnik1::NadmorskaVyskaText, &TRybnik1::NadmorskaVyska, 450));
   }
   // The list of Kr1's adjustments is kept by the adjustments dialog.
   d.KeptByDialog(L::UpravyKr1);

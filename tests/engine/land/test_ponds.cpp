@@ -450,8 +450,8 @@ TEST_F(PondTest, FishPondStateProperty) {
   EXPECT_TRUE(text.contains(
       RenderMarkup({{T("CenaStavby CSR\t0,00~Kč + 0,00~Kč + 20~000,00~Kč = {B20~000,00~Kč}"), kPriceLine}})))
       << text.toStdString();
-  EXPECT_TRUE(text.contains("Koeficienty K{\\sub R5} - K{\\sub R8}") || text.contains("K{DR5} - K{DR8}") ||
-              text.contains("R5"));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"{BKoeficienty K{DR5} - K{DR8}}", {}}}).trimmed()));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"{BKoeficient zásobení vodou K{DR3}}", kStandard}}).trimmed()));
 }
 
 // The small reservoir: Kr1 and Kr2 only from 338/2001; Kr3 by the dam
@@ -481,4 +481,47 @@ TEST_F(PondTest, SmallReservoirByDecreePeriod) {
     EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Line), kPriceLine}}).trimmed())) << c.Line << "\n"
                                                                                   << text.toStdString();
   }
+}
+
+// The number of the water-supply coefficient and the span of the
+// coefficient table by the decree in force.
+TEST_F(PondTest, CoefficientNumberingByDecree) {
+  const struct {
+    int Decree;
+    const char *Supply;
+    const char *Table;
+  } cases[] = {
+      {kDecree338of2001, "{BKoeficient zásobení vodou K{DR4}}", "{BKoeficienty K{DR6} - K{DR9}}"},
+      {kDecree540of2002, "{BKoeficient zásobení vodou K{DR3}}", "{BKoeficienty K{DR5} - K{DR8}}"},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    ResetItemHeadingState();
+    const int item = Pond(Part({.DamType = -1, .Outlet = false, .Drains = {}}));
+    TScriptedUserInterface ui;
+    Price(item);
+    const QByteArray text = Taken();
+    EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Supply), kStandard}}).trimmed())) << c.Supply;
+    EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Table), {}}}).trimmed())) << c.Table;
+    EXPECT_FALSE(text.contains("kubatury")) << "no dam cubature from 338/2001";
+  }
+}
+
+// The small reservoir for state property: always its land, Ki and Kp.
+TEST_F(PondTest, SmallReservoirStateProperty) {
+  StatePropertyDocument();
+  TPond pond = Part({.DamType = -1, .Outlet = false, .Drains = {{0, 1, 100}}, .LandPrice = 10});
+  pond.Ki = 1.5;
+  pond.Kr[0] = 0.8;
+  pond.Kr[2] = 0.5; // no part of the price here
+  const int item = Pond(pond, kSmallReservoirKind);
+  TScriptedUserInterface ui;
+  // CP 10 000; CS 20 000 x 0.8 x 1 x 1.5 x 1 = 24 000.
+  EXPECT_DOUBLE_EQ(Price(item, kSmallReservoirKind), 34000);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{T("Cena stavby CS\t20~000,00~Kč x 0,80 x 1,00 x 1,50 x 1,00 = {B24~000,00~Kč}"), kPriceLine}})
+          .trimmed()))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(RenderMarkup({{"CS = CSR x K{DR1} x K{DR2} x K{Di} x K{Dp}", {}}}).trimmed()));
 }
