@@ -244,6 +244,7 @@ double PricePondOutletAndSpillway() {
   const int p = P();
   double sum = 0;
   QString sumText;
+  int parts = 0;
   if (ReadFieldChecked(e, L::Kbel)) {
     Line(QString(), kParStandard);
     Line(QStringLiteral("{BVýpočet ceny požeráku (kbel, mnich)}"));
@@ -288,6 +289,7 @@ double PricePondOutletAndSpillway() {
          kParPriceLine);
     Line(QString(), kParStandard);
     sumText = M(outlet, p) + U(kUnitCrowns);
+    ++parts;
     sum = outlet;
   }
 
@@ -328,14 +330,13 @@ double PricePondOutletAndSpillway() {
       if (!sumText.isEmpty())
         sumText += QStringLiteral(" + ");
       sumText += M(spillway, p) + U(kUnitCrowns);
+      ++parts;
       sum += spillway;
     }
   }
 
-  if (!sumText.isEmpty())
-    sumText += QStringLiteral(" = ");
-  if (!HasArithmeticOperator(sumText))
-    sumText.clear();
+  // One part is no sum; counted, as the dash of a whole-crown amount reads as a minus.
+  sumText = parts > 1 ? sumText + QStringLiteral(" = ") : QString();
   const double objects = R(2, sum);
   Line(QStringLiteral("Cena rybničních objektů C{DO}\t") + sumText + QStringLiteral("{B") + M(objects, 2) +
            U(kUnitCrowns) + QLatin1Char('}'),

@@ -969,6 +969,7 @@ TEST_F(Scenar, RybnikOdOknaAzPoOtevreniUlozeneho) {
         QStringLiteral("Cena hráze CH 2 940,00 m3 x 800,- Kč/m3 = 2 352 000,- Kč"), QStringLiteral("= 2 517 000,- Kč"),
         QStringLiteral("4 077 540,- Kč")})
     EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("135 000,- Kč = 135 000,- Kč"))) << "the outlet alone is no sum";
   Obrazek(*Okno, QStringLiteral("scenar_rybnik_posudek.png"));
 
   Okno->meTiskdoPDFClick();
