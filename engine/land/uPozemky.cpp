@@ -4,6 +4,7 @@
 #include "engine/land/uJinyPozemek.h"
 #include "engine/land/uLesniPozemek.h"
 #include "engine/land/uPozemekIndexem.h"
+#include "engine/land/uRybnik.h"
 #include "engine/land/uSkodaLesa.h"
 #include "engine/land/uSmernaHodnotaPozemku.h"
 #include "engine/land/uSmernaHodnotaStavby.h"
@@ -32,4 +33,5 @@ void RegisterLandItemWriters() {
   RegisterBuildingPlotWriters();
   RegisterForestDamageWriters();
   RegisterOtherLandWriters();
+  RegisterPondWriters();
 }

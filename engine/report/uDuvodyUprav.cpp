@@ -27,7 +27,8 @@ void ClearAdjustmentReasons(TSeznamUpravy &List) { List.clear(); }
 int RegisterAdjustmentReasons(int GridIdent, TSeznamUpravy &List, int Row, double ExpectedTotal, int BaseIdent,
                               bool CheckTotal) {
   TVAIOEngine &engine = Engine();
-  const int rowId = engine.ReadInteger(GridIdent, Row, -1, Row);
+  // Without a grid the row is its own id (the one list of an item).
+  const int rowId = GridIdent < 0 ? Row : engine.ReadInteger(GridIdent, Row, -1, Row);
   const int ident = BaseIdent + rowId;
   const int n = StoredListCount(engine, ident, 0, kNumberColumn);
   // A single adjustment without an item number is the plain total itself.

@@ -7,6 +7,7 @@
 #include "items/land/uJinyPozemek.h"
 #include "items/land/uJinyPozemek2.h"
 #include "items/land/uLesniPozemek.h"
+#include "items/land/uRybnik1.h"
 #include "items/land/uSkodaLesa.h"
 #include "items/land/uStavbaSH.h"
 #include "items/land/uStavebni.h"
@@ -38,6 +39,8 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TJinyPozemek>();
   RegisterItemWindow<TJinyPozemek2>();
   RegisterItemWindow<TVodniPlocha>();
+  RegisterItemWindow<TRybnik1>();
+  RegisterItemWindow<TRybnik2>();
   // The guideline windows find the section's base price in the same dialog
   // as the building plots; it stores the price in the section.
   TUrbanizovany::DialogZCStavebniho() = [] {

@@ -13,6 +13,7 @@
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uPorovnavaci2Rozvrzeni.h"
+#include "persistence/layout/uRybnikRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -104,6 +105,8 @@ constexpr int kVynosovkaZasobitelKinds[] = {kMarketLeaseYieldKind};
 constexpr int kEkonomickeNajemneKinds[] = {kEconomicRentKind};
 constexpr int kJinyPozemekKinds[] = {kOtherLandKind};
 constexpr int kJinyPozemek2Kinds[] = {kOtherLandByIndexKind};
+constexpr int kRybnik1Kinds[] = {kFishPondKind};
+constexpr int kRybnik2Kinds[] = {kSmallReservoirKind};
 constexpr int kVodniPlochaKinds[] = {kWaterAreaLandKind};
 constexpr int kStavbaTrzniKinds[] = {kMarketRealEstateKind};
 constexpr int kStavbaTrzniVzorekKinds[] = {kMarketRealEstateSampleKind};
@@ -175,6 +178,8 @@ constexpr TItemLayout kLayouts[] = {
     {"TEkonomickeNajemne", kEkonomickeNajemneKinds, TEkonomickeNajemneRozvrzeni::Polozky},
     {"TJinyPozemek", kJinyPozemekKinds, TJinyPozemekRozvrzeni::Polozky},
     {"TJinyPozemek2", kJinyPozemek2Kinds, TJinyPozemek2Rozvrzeni::Polozky},
+    {"TRybnik1", kRybnik1Kinds, TRybnik1Rozvrzeni::Polozky},
+    {"TRybnik2", kRybnik2Kinds, TRybnik2Rozvrzeni::Polozky},
     {"TVodniPlocha", kVodniPlochaKinds, TVodniPlochaRozvrzeni::Polozky},
     // A comparison class's main table, then its samples' tables.
     {"TStavbaTrzniPorovnavaci", kStavbaTrzniKinds, TStavbaTrzniPorovnavaciRozvrzeni::Polozky},

@@ -27,6 +27,7 @@
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uJednotkaSH.h"
+#include "items/land/uRybnik1.h"
 #include "items/land/uStavbaSH.h"
 #include "items/land/uUrbanizovany.h"
 #include "items/market/frTrzniHodnota.h"
@@ -1051,6 +1052,106 @@ TEST_F(Scenar, NajemniStavbaOdNovehoPosudkuAzPoOtevreniUlozeneho) {
   Zavri(dum);
   Krabice("reopened");
   EXPECT_EQ(CenaVeStromu(kDum), QStringLiteral("1 080 000,- Kč"));
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("?")});
+}
+
+namespace {
+
+const QString kRybnik = QStringLiteral("1. Rybník Nový");
+
+// The position of the first item of Kind in the working file, -1 for none.
+int PrvniPolozkaDruhu(TVAIOEngine &Engine, int Kind) {
+  for (int p = Engine.FindFirstTable(); p >= 0; p = Engine.FindNextTable(p))
+    if (Engine.ReadTableTag(p) == Kind)
+      return p;
+  return -1;
+}
+
+} // namespace
+
+// A fish pond entered in its window on 1.6.2024: the coefficients the
+// window proposes from the pond's data, the price in the tree, the report
+// and the PDF; saved, opened again, its window opened and stored again
+// unchanged.
+TEST_F(Scenar, RybnikOdOknaAzPoOtevreniUlozeneho) {
+  Novy();
+  ASSERT_FALSE(HasFailure());
+  NovaPolozka(kFishPondKind);
+  Krabice("pond window");
+  TRybnik1 *rybnik = OknoPolozky<TRybnik1>();
+  ASSERT_NE(rybnik, nullptr) << "the fish pond window opens";
+  Napis(rybnik->edNazev, kRybnik);
+  // A valley dam 70 m long, 4 m wide, 4.5 m of water and 0.5 m above it; an outlet.
+  Napis(rybnik->edDelkaHraze, QStringLiteral("70"));
+  Napis(rybnik->edSirkaHraze, QStringLiteral("4"));
+  Napis(rybnik->edVyskaHladiny, QStringLiteral("4,5"));
+  Napis(rybnik->edPrevyseniHraze, QStringLiteral("0,5"));
+  rybnik->cbKbel->click();
+  EXPECT_TRUE(rybnik->btKomentarKbel->isVisible());
+  Napis(rybnik->edPrutok, QStringLiteral("400"));
+  Napis(rybnik->edKatastralniPlocha, QStringLiteral("10"));
+  Napis(rybnik->KiBox->edKi, QStringLiteral("1,2"));
+  // One earthen drain 2.3 m wide and 50 m long.
+  TStringGridV *stoky = rybnik->Tabulka->sgTabulka;
+  stoky->SetCells(0, 1, QStringLiteral("1"));
+  stoky->SetCells(1, 1, QStringLiteral("zemní stoka"));
+  stoky->SetValues(1, 1, 0);
+  stoky->SetCells(2, 1, QStringLiteral("2,30"));
+  stoky->SetValues(2, 1, 2.3);
+  stoky->SetCells(3, 1, QStringLiteral("50,00"));
+  stoky->SetValues(3, 1, 50);
+  // Kr1 at age 0; water 0.4 x 4.5 x 10 x 10 x 0.75 = 135 thousand m3, so
+  // 400 / 135 gives Kr3 (water supply) 1.00; Kr4 = 0.4 x 4.5 x 0.75 = 1.35.
+  EXPECT_EQ(rybnik->edKr[0]->text(), QStringLiteral("1,00"));
+  EXPECT_EQ(rybnik->edKr[3]->text(), QStringLiteral("1,00"));
+  EXPECT_EQ(rybnik->edKr[4]->text(), QStringLiteral("1,35"));
+  EXPECT_EQ(rybnik->laKr[3]->text(), QStringLiteral("Kr3")) << "numbered as the later decrees do";
+  EXPECT_FALSE(rybnik->edKr[2]->isVisible()) << "no dam cubature coefficient since 338/2001";
+  EXPECT_FALSE(rybnik->edPlocha->isVisible()) << "no land since 3/2008";
+  Obrazek(*rybnik, QStringLiteral("scenar_rybnik.png"));
+  Zavri(rybnik);
+  Krabice("pond");
+  // CSR 2 352 000 + 135 000 + 30 000 = 2 517 000 Kč; x 1.35 x 1.2 = 4 077 540 Kč.
+  EXPECT_EQ(CenaVeStromu(kRybnik), QStringLiteral("4 077 540,- Kč"));
+
+  TREText *posudek = ZobrazPosudek();
+  ASSERT_NE(posudek, nullptr);
+  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+  for (const QString &ocekavane :
+       {kRybnik, QStringLiteral("Charakteristika rybníku"), QStringLiteral("Druh rybníku rybník nuceně průtočný"),
+        QStringLiteral("Cena hráze CH 2 940,00 m3 x 800,- Kč/m3 = 2 352 000,- Kč"), QStringLiteral("= 2 517 000,- Kč"),
+        QStringLiteral("4 077 540,- Kč")})
+    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("135 000,- Kč = 135 000,- Kč"))) << "the outlet alone is no sum";
+  Obrazek(*Okno, QStringLiteral("scenar_rybnik_posudek.png"));
+
+  Okno->meTiskdoPDFClick();
+  Krabice("PDF");
+  const QString pdfText = Mezery(PdfText(Pdf()));
+  for (const QString &ocekavane : {kRybnik, QStringLiteral("Charakteristika rybníku"), QStringLiteral("4 077 540")})
+    EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
+  if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty())
+    QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_rybnik.pdf")));
+
+  UlozZavriOtevri(QStringLiteral("rybnik.vad"));
+  ASSERT_FALSE(HasFatalFailure());
+  Krabice("save, close, open");
+  EXPECT_EQ(CenaVeStromu(kRybnik), QStringLiteral("4 077 540,- Kč"));
+  const int pozice = PrvniPolozkaDruhu(Data.IOEngine, kFishPondKind);
+  ASSERT_GE(pozice, 0);
+  const QByteArray ulozeno = TableBytes(Data.IOEngine, pozice);
+  auto *znovu = qobject_cast<TRybnik1 *>(Strom().OtevriPolozku(pozice));
+  ASSERT_NE(znovu, nullptr);
+  EXPECT_EQ(znovu->edDelkaHraze->text(), QStringLiteral("70"));
+  EXPECT_TRUE(znovu->cbKbel->isChecked());
+  EXPECT_EQ(znovu->Tabulka->sgTabulka->Cells(2, 1), QStringLiteral("2,30"));
+  EXPECT_EQ(znovu->edKr[4]->text(), QStringLiteral("1,35"));
+  Zavri(znovu);
+  Krabice("pond again");
+  const int znovuPozice = PrvniPolozkaDruhu(Data.IOEngine, kFishPondKind);
+  EXPECT_TRUE(TableBytes(Data.IOEngine, znovuPozice) == ulozeno) << "the window stores what it loaded";
   UI.Answer({mrNo});
   Okno->meZavritClick();
   Krabice("end", {QStringLiteral("?")});

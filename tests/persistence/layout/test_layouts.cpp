@@ -31,6 +31,7 @@
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uPorovnavaci2Rozvrzeni.h"
+#include "persistence/layout/uRybnikRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
@@ -1693,4 +1694,67 @@ TEST_F(WriterReadsTest, OrnamentalPlantWriterReadsItsLayout) {
   EXPECT_GT(reads.size(), 10u);
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// The fish pond and the small reservoir, with the land, every part of the
+// structure and Kr1's adjustments, in each decree period and for state
+// property.
+TEST_F(WriterReadsTest, PondWritersReadTheirLayouts) {
+  using L = TRybnik1Rozvrzeni;
+  RegisterLandItemWriters();
+  for (const int kind : {kFishPondKind, kSmallReservoirKind}) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const bool land : {false, true}) {
+      TTableBuilder t = builder->Table(kind);
+      t.Text(kItemNameIdent, QStringLiteral("Rybník"));
+      t.Choice(L::Hraz.Ident, {QStringLiteral("boční"), 1});
+      t.String(L::KomentarHraz.Ident, "hráz sypaná");
+      for (const TLayoutEntry &e : {L::Plocha, L::DelkaHraze, L::SirkaHraze, L::VyskaHladiny, L::PrevyseniHraze,
+                                    L::SirkaPrelivu, L::Stari, L::KatastralniPlocha, L::KoefKz, L::Kr1, L::Kr2, L::Kr3,
+                                    L::Kr4, L::Kr5, L::Kr6, L::Kr7, L::Kr8, L::Kr9, L::Prutok})
+        t.Number(e.Ident, {QStringLiteral("2"), 2});
+      t.Number(L::Nadrz.Ident, land ? TTestNumber{QStringLiteral("0"), 0} : TTestNumber{QStringLiteral("5"), 5});
+      t.Int(L::Kbel.Ident, 1).Int(L::Preliv.Ident, 1).Int(L::Umisteni.Ident, 1);
+      t.Int(L::ObjemVodyZRadu.Ident, land ? 1 : 0).Number(L::ObjemVody.Ident, {QStringLiteral("30"), 30});
+      t.String(L::KomentarKbel.Ident, "kbel").String(L::KomentarPreliv.Ident, "přeliv");
+      t.String(L::KomentarStoky.Ident, "stoky");
+      TTestGrid drains(3, std::vector<TTestCell>(L::kPocetSloupcu));
+      drains[1] = {{QStringLiteral("1")},
+                   {QStringLiteral("zemní stoka"), 0},
+                   {QStringLiteral("2"), 2},
+                   {QStringLiteral("50"), 50}};
+      drains[2] = {{QStringLiteral("2")},
+                   {QStringLiteral("zatrubněná stoka"), 1},
+                   {QStringLiteral("400"), 400},
+                   {QStringLiteral("10"), 10}};
+      t.Grid(L::Stoky.Ident, drains);
+      TTestGrid adjustments{{{QStringLiteral("Číslo")}, {QStringLiteral("Důvod")}, {QStringLiteral("Úprava")}, {}},
+                            {{QStringLiteral("1")}, {QStringLiteral("hráz")}, {QStringLiteral("-0,1"), -0.1}, {}}};
+      t.Grid(L::UpravyKr1.Ident, adjustments);
+      t.CodeChoice(L::Druh.Ident, {QStringLiteral("rybník nuceně průtočný"), 0}, 0);
+      t.Text(L::PlochaPovodi.Ident, QStringLiteral("2")).Double(L::PlochaPovodi.Ident, 2);
+      t.Text(L::NadmorskaVyska.Ident, QStringLiteral("450")).Double(L::NadmorskaVyska.Ident, 450);
+      t.ValueComboRow(kItemReferencesIdent, QStringLiteral("..."), -1, 0);
+      t.Number(kKiIdent, {QStringLiteral("2"), 2}).Int(kKiChoiceIdent, 0);
+      t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Rybník"));
+      const int position = WriteItem(t);
+      for (const int decree :
+           {kDecree178of1994, kDecree173of2000, kDecree540of2002, kDecree3of2008, kDecree441of2013}) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+      Document.DocumentType(dpMajetekStatu);
+      const std::vector<TRecordedRead> more =
+          ReadsOfPricing(position, kind, kPrinciples1May2008, CenaPolozkyMajetekStatu);
+      reads.insert(reads.end(), more.begin(), more.end());
+      Document.DocumentType(dpUredni);
+    }
+    EXPECT_GT(reads.size(), 30u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
 }
