@@ -121,8 +121,8 @@ void WriteParcelPrice(double Zcu, double Area, double Price) {
        kParPriceLine);
 }
 
-// Each parcel of the own-price grid priced by Parcel, its own table each,
-// and their total; returns the total.
+} // namespace
+
 double PriceOwnParcels(const std::function<double(int Row)> &Parcel) {
   int parcels = 0;
   double total = 0;
@@ -140,6 +140,8 @@ double PriceOwnParcels(const std::function<double(int Row)> &Parcel) {
   }
   return total;
 }
+
+namespace {
 
 // The start of a parcel's row of the own-price routes: number, description
 // and ZC with its check and its derivation note; the lists empty.

@@ -6,6 +6,8 @@
 // cadastral area, or, for the paragraphs that value the land as a building
 // plot, by the price-index writer.
 
+#include <functional>
+
 double PriceOtherLandByDecree(int Position);
 double PriceOtherLandStateProperty(int Position);
 double PriceOtherLandByLocationIndex(int Position);
@@ -42,6 +44,11 @@ struct TAgriculturalAverageRoute {
 // Writes the table, the note on the minimum and the reasons of the
 // surcharges; returns the total price of the parcels.
 double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageRoute &Route);
+
+// Each parcel of the building-land grid of the current item priced by
+// Parcel, apart from the others, and the total line when there are more;
+// returns the total.
+double PriceOwnParcels(const std::function<double(int Row)> &Parcel);
 
 // Registers the writers with the dispatch; again without harm.
 void RegisterOtherLandWriters();

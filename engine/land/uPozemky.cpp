@@ -5,6 +5,7 @@
 #include "engine/land/uLesniPozemek.h"
 #include "engine/land/uPozemekIndexem.h"
 #include "engine/land/uRybnik.h"
+#include "engine/land/uVelkaNadrz.h"
 #include "engine/land/uSkodaLesa.h"
 #include "engine/land/uSmernaHodnotaPozemku.h"
 #include "engine/land/uSmernaHodnotaStavby.h"
@@ -34,4 +35,5 @@ void RegisterLandItemWriters() {
   RegisterForestDamageWriters();
   RegisterOtherLandWriters();
   RegisterPondWriters();
+  RegisterLargeReservoirWriters();
 }

@@ -107,6 +107,7 @@ constexpr int kJinyPozemekKinds[] = {kOtherLandKind};
 constexpr int kJinyPozemek2Kinds[] = {kOtherLandByIndexKind};
 constexpr int kRybnik1Kinds[] = {kFishPondKind};
 constexpr int kRybnik2Kinds[] = {kSmallReservoirKind};
+constexpr int kRybnik3Kinds[] = {kLargeReservoirKind};
 constexpr int kVodniPlochaKinds[] = {kWaterAreaLandKind};
 constexpr int kStavbaTrzniKinds[] = {kMarketRealEstateKind};
 constexpr int kStavbaTrzniVzorekKinds[] = {kMarketRealEstateSampleKind};
@@ -180,6 +181,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TJinyPozemek2", kJinyPozemek2Kinds, TJinyPozemek2Rozvrzeni::Polozky},
     {"TRybnik1", kRybnik1Kinds, TRybnik1Rozvrzeni::Polozky},
     {"TRybnik2", kRybnik2Kinds, TRybnik2Rozvrzeni::Polozky},
+    {"TRybnik3", kRybnik3Kinds, TRybnik3Rozvrzeni::Polozky},
     {"TVodniPlocha", kVodniPlochaKinds, TVodniPlochaRozvrzeni::Polozky},
     // A comparison class's main table, then its samples' tables.
     {"TStavbaTrzniPorovnavaci", kStavbaTrzniKinds, TStavbaTrzniPorovnavaciRozvrzeni::Polozky},

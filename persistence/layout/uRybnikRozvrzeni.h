@@ -5,6 +5,8 @@
 // and production coefficients are derived from.
 
 #include "persistence/layout/uRamceRozvrzeni.h"
+#include "persistence/layout/uStavebniRozvrzeni.h"
+#include "persistence/layout/uZemedelsky3Rozvrzeni.h"
 
 // What the two pond windows keep alike.
 struct TRybnikRozvrzeni : TNazevRozvrzeni {
@@ -114,4 +116,65 @@ struct TRybnik1Rozvrzeni : TRybnikRozvrzeni {
 // Other ponds and small reservoirs (item kind 1021): Kr1 to Kr3 only.
 struct TRybnik2Rozvrzeni : TRybnikRozvrzeni {
   static constexpr auto Polozky = SpojRozvrzeni(Spolecne);
+};
+
+// Large reservoir or other water area (item kind 1022): the structure and
+// the built-up part are other items it refers to; its own land is priced
+// by paragraph from the building-land plots or the agricultural ones.
+struct TRybnik3Rozvrzeni : TNazevRozvrzeni {
+  // The building-land plots: the columns of a building plot.
+  using enum TStavebniRozvrzeni::TSloupec;
+  using TSloupecZem = TZemedelsky3Rozvrzeni::TSloupec;
+  // The reasons field: a building-land row's base-price derivation (column
+  // 0), an agricultural row's supplement (column 1).
+  static constexpr int kSloupecVypoctu = 0;
+  static constexpr int kSloupecDuvodu = TZemedelsky3Rozvrzeni::kSloupecDuvodu;
+  static constexpr int kVelikostSady = kAdjustmentSet2Ident - kAdjustmentSet1Ident;
+  // The paragraph code priced from the average agricultural price.
+  static constexpr int kOdstavecZemedelsky = 6;
+
+  // The structure on the plot, the built-up part, and the building plot by
+  // which the unbuilt part is priced when no unit price is entered.
+  static constexpr TLayoutEntry OdkazStavba = ReferenceEntry(kItemReferencesIdent, 0);
+  static constexpr TLayoutEntry OdkazZastavena = ReferenceEntry(kItemReferencesIdent, 1);
+  static constexpr TLayoutEntry OdkazNezastavena = ReferenceEntry(kItemReferencesIdent, 2);
+  static constexpr TLayoutEntry Plocha = PricedRequiredEntry(NumberEntry(kAreaIdent));
+  static constexpr TLayoutEntry Nadrz = PricedRequiredEntry(NumberEntry(kLandUnitPriceIdent));
+  static constexpr TLayoutEntry Mocal = PricedRequiredEntry(CheckedEntry(kMarshIdent));
+  static constexpr TLayoutEntry Pozemky = GridEntry(kBuildingLandParcelTableIdent);
+  static constexpr TLayoutEntry Zemedelske = GridEntry(kAgriculturalParcelTableIdent);
+  static constexpr TLayoutEntry Duvody = CustomEntry(kRowNotesIdent);
+  static constexpr TLayoutEntry Podil = PricedRequiredEntry(NumberEntry(kOwnershipShareIdent));
+  static constexpr TLayoutEntry Odstavec = PricedRequiredEntry(CodeChoiceEntry(kParagraphIdent));
+  static constexpr TLayoutEntry OdstavecStavebni = CodeChoiceEntry(kBuildingLandParagraphIdent);
+  static constexpr TLayoutEntry Upravy1 = RowTablesEntry(kAdjustmentSet1Ident, kVelikostSady);
+  static constexpr TLayoutEntry Upravy2 = RowTablesEntry(kAdjustmentSet2Ident, kVelikostSady);
+  static constexpr TLayoutEntry Upravy3 = RowTablesEntry(kAdjustmentSet3Ident, kVelikostSady);
+
+  static constexpr TLayoutEntry Polozky[] = {
+      Nazev,
+      OdkazStavba,
+      OdkazZastavena,
+      OdkazNezastavena,
+      Plocha,
+      Nadrz,
+      Mocal,
+      Pozemky,
+      Duvody,
+      Zemedelske,
+      Podil,
+      Odstavec,
+      OdstavecStavebni,
+      TKiBoxRozvrzeni::Ki,
+      TKiBoxRozvrzeni::Seznam,
+      TKpBoxRozvrzeni::Seznam,
+      TKpBoxRozvrzeni::Kp,
+      TKpBoxRozvrzeni::Uprava,
+      TKpBoxRozvrzeni::Zduvodneni,
+      TPopisRozvrzeni::Popis,
+      TPopisRozvrzeni::PopisFotografie,
+      Upravy1,
+      Upravy2,
+      Upravy3,
+  };
 };

@@ -1758,3 +1758,53 @@ TEST_F(WriterReadsTest, PondWritersReadTheirLayouts) {
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
   }
 }
+
+// The large reservoir by the building-land table, by a water-area paragraph
+// and by the average agricultural price, with its unbuilt part, in each
+// decree period and for state property.
+TEST_F(WriterReadsTest, LargeReservoirWriterReadsItsLayout) {
+  using L = TRybnik3Rozvrzeni;
+  RegisterLandItemWriters();
+  const TItemLayout *layout = ItemLayoutOfKind(kLargeReservoirKind);
+  ASSERT_NE(layout, nullptr);
+  std::vector<TRecordedRead> reads;
+  for (const int code : {2, L::kOdstavecZemedelsky}) {
+    TTableBuilder t = builder->Table(kLargeReservoirKind);
+    t.Text(kItemNameIdent, QStringLiteral("Nádrž"));
+    t.CodeChoice(L::Odstavec.Ident, {QStringLiteral("odst. 3"), code}, code);
+    t.CodeChoice(L::OdstavecStavebni.Ident, {QStringLiteral("§ 28 odst. 1"), 0}, 0);
+    // Without a unit price the unbuilt part is the referenced plot, marsh or not.
+    const double unitPrice = code == 2 ? 0 : 5;
+    t.Number(L::Nadrz.Ident, {QString::number(unitPrice), unitPrice});
+    t.Number(L::Plocha.Ident, {QStringLiteral("100"), 100});
+    t.Int(L::Mocal.Ident, 1);
+    TTestGrid parcels(2, std::vector<TTestCell>(L::kPocetSloupcu));
+    parcels[1] = {{QStringLiteral("1")},       {QStringLiteral("vodní plocha")}, {QStringLiteral("40"), 40},
+                  {QStringLiteral("10"), 10},  {QStringLiteral("-10"), -10},     {},
+                  {QStringLiteral("100"), 100}};
+    t.Grid(L::Pozemky.Ident, parcels);
+    TTestGrid average(2, std::vector<TTestCell>(6));
+    average[1] = {{QStringLiteral("1")},      {QStringLiteral("louka")},    {QStringLiteral("20"), 20},
+                  {QStringLiteral("10"), 10}, {QStringLiteral("-10"), -10}, {QStringLiteral("100"), 100}};
+    t.Grid(L::Zemedelske.Ident, average);
+    for (const TLayoutEntry &e : {L::OdkazStavba, L::OdkazZastavena, L::OdkazNezastavena})
+      t.ValueComboRow(kItemReferencesIdent, QStringLiteral("..."), -1, e.Row);
+    t.Number(kKiIdent, {QStringLiteral("1"), 1}).Number(kKpIdent, {QStringLiteral("1"), 1});
+    t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Nádrž"));
+    const int position = WriteItem(t);
+    for (const int decree :
+         {kDecree178of1994, kDecree338of2001, kDecree540of2002, kDecree3of2008, kDecree460of2009, kDecree441of2013}) {
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kLargeReservoirKind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    Document.DocumentType(dpMajetekStatu);
+    const std::vector<TRecordedRead> more =
+        ReadsOfPricing(position, kLargeReservoirKind, kPrinciples30Jan2009, CenaPolozkyMajetekStatu);
+    reads.insert(reads.end(), more.begin(), more.end());
+    Document.DocumentType(dpUredni);
+  }
+  EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == kMarshIdent; }));
+  const QStringList mismatches = LayoutMismatches(*layout, reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}

@@ -1,0 +1,533 @@
+#include "engine/land/uVelkaNadrz.h"
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uPredpisy.h"
+#include "engine/land/uJinyPozemek.h"
+#include "engine/land/uPozemkyPravidla.h"
+#include "engine/land/uPoznamkyPozemku.h"
+#include "engine/land/uRadkyParcel.h"
+#include "engine/land/uStavebniPozemek.h"
+#include "engine/land/uZCUPozemku.h"
+#include "engine/report/uCenaPolozky.h"
+#include "engine/report/uDuvodyUprav.h"
+#include "engine/report/uKoeficienty.h"
+#include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uRozcestnik.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uVymery.h"
+#include "engine/report/uVzorce.h"
+#include "engine/report/uZnaceni.h"
+#include "persistence/layout/uRybnikRozvrzeni.h"
+#include "storage/document/uIOStroj.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unStrazce.h"
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace ReportNotation;
+
+namespace {
+
+using L = TRybnik3Rozvrzeni;
+
+constexpr int kParcels = L::Pozemky.Ident;
+constexpr char kParIntro[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+constexpr char kParExplained[] = "\\pard\\tx1200\\tx4000\\f0 ";
+constexpr char kParcelTableLayout[] = "\\pard\\tx600\\tqr\\tx5000\\tqr\\tx5200\\tqr\\tx6000\\tqr\\tx6200\\tqr\\tx7000"
+                                      "\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+const QString kMinimumMark = QStringLiteral("{H *)}");
+
+TVAIOEngine &E() { return DM->IOEngine; }
+int P() { return CalcPrecision; }
+double R(int Decimals, double Value) { return RoundToDecimals(Decimals, Value); }
+QString Signed(double Value, int Decimals) { return PlusSignIfPositive(Value) + N(Value, Decimals, 0); }
+double Factor(double Percent) { return R(P() + 2, (100 + Percent) / 100); }
+QString Crowns(double Value) { return M(Value, 2) + U(kUnitCrowns); }
+
+void Reopen(int Position) {
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+}
+
+QString Lead(const QString &What) {
+  return What + QStringLiteral(" podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(kLargeReservoirKind);
+}
+
+// The price of the item a reference slot names, Title written before it
+// and the item's own heading only when Heading; none with a warning naming
+// this item when the slot names no item, which leaves the amount at 0.
+std::optional<double> PriceReferenced(int Position, const TLayoutEntry &Slot, const QString &What, bool Heading,
+                                      const QString &Title = QString()) {
+  TVAIOEngine &e = E();
+  const int reference = ReadFieldInteger(e, Slot);
+  const int target = reference < 0 ? -1 : e.FindTableByID(reference);
+  if (target < 0) {
+    WarnAboutItem(
+        (reference < 0 ? QStringLiteral("není zvolena ") : QStringLiteral("odkazovaná položka neexistuje: ")) + What +
+            QStringLiteral(", její cena je 0 !"),
+        tzVarovani, Position);
+    return std::nullopt;
+  }
+  if (!Title.isEmpty())
+    Line(Title);
+  WriteNextItemHeading = Heading;
+  const double price = ComputeItemPrice(target, -1, true);
+  WriteNextItemHeading = true;
+  Reopen(Position);
+  return price;
+}
+
+QString ParcelText(int Grid, int Row) {
+  TVAIOEngine &e = E();
+  return EscapeMarkupText(e.ReadText(Grid, QString(), 0, Row)) + QLatin1Char('\t') +
+         WrapTextOnce(EscapeMarkupText(e.ReadText(Grid, QString(), 1, Row)), 18, 1) + QLatin1Char('\t');
+}
+
+// A parcel's row start: its number, description and checked ZC, with the
+// note of the derived base price entered in Notes (no mark in the row).
+QString StartParcel(int Position, int Row, double &Zc, TSeznamUpravy &Reasons, TSeznamPoznamky &Notes) {
+  ClearAdjustmentReasons(Reasons);
+  ClearFootnotes(Notes);
+  Zc = E().ReadDouble(kParcels, 0.0, L::kSloupecCena, Row);
+  CheckBuildingPlotBasePrice(Position, Zc);
+  QString unusedMark;
+  FootnoteForAdjustedCell(kParcels, Notes, Row, Zc, QLatin1Char('a'), L::kSloupecVypoctu, unusedMark);
+  return ParcelText(kParcels, Row) + QStringLiteral("{M") + N(Zc, 2, 2) + QStringLiteral("}\t\t");
+}
+
+void WriteParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes) {
+  WriteAdjustmentReasons(Reasons, false, kAdjustmentPercent, false);
+  Line(QString());
+  if (!Notes.isEmpty())
+    Line(Notes.first().Text + QLatin1Char('\r'), kParPriceLine);
+}
+
+double WriteParcelPrice(double Zcu, double Area) {
+  const double price = R(2, Zcu * Area);
+  Line(QStringLiteral("Cena pozemku\t") + M(Zcu, P()) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(Area, 2, 0) +
+           U(kUnitSquareMetre) + QStringLiteral(" = {B") + Crowns(price) + QLatin1Char('}'),
+       kParPriceLine);
+  return price;
+}
+
+double Area(int Row) { return R(2, E().ReadDouble(kParcels, 0.0, L::kSloupecVymera, Row)); }
+
+void WriteOwnHeader(const QString &H1, const QString &U1, const QString &H2, const QString &U2) {
+  Line(QStringLiteral("Pol.\tpopis\tZC\t\t") + H1 + QStringLiteral("\t\t") + H2 + QStringLiteral("\t\tvýměra\t"),
+       kParcelTableLayout);
+  Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + U1 + QStringLiteral("\t\t") +
+       U2 + QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+}
+
+// 540/2002 to 3/2008: the building-land price of each parcel times 3 % (4 % from 617/2006).
+double PriceReservoirLandByBuildingTable(int Position) {
+  TVAIOEngine &e = E();
+  return PriceOwnParcels([&](int Row) {
+    BeginReportTableKeepRow(2, {1000}, false);
+    WriteOwnHeader(QString(), QString(), QString(), QString());
+    TSeznamUpravy reasons;
+    TSeznamPoznamky notes;
+    double zc = 0;
+    QString line = StartParcel(Position, Row, zc, reasons, notes);
+    const double area = Area(Row);
+    Line(line + QStringLiteral("\t\t\t\t{M") + N(area, 2, 0) + QStringLiteral("}\t"));
+    EndReportTable();
+    Line(QString(), kParStandard);
+    WriteParcelNotes(reasons, notes);
+    const double zcu = ZapisZCUPozemku(16, QString(), -1, 0, zc, 1, 1, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki),
+                                       ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldText(e, TKpBoxRozvrzeni::Kp),
+                                       ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava),
+                                       ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+    const double k = IsDecreeEarlierThan(kDecree617of2006) ? 0.03 : 0.04;
+    const double reduced = R(P(), zcu * k);
+    Line(QStringLiteral("dále se cena ZCU násobí koeficientem ") + N(k, 2, 2) + QStringLiteral("\rZCU = ") +
+         M(zcu, P()) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral(" = {B") +
+         M(reduced, P()) + U(kUnitPerSquareMetre) + QLatin1Char('}'));
+    Line(QString());
+    return WriteParcelPrice(reduced, area);
+  });
+}
+
+// From 3/2008, the paragraph priced from the average price of agricultural land.
+double PriceWaterAreaLandByAgriculturalAverage(int Position) {
+  TVAIOEngine &e = E();
+  TAgriculturalAverageRoute route;
+  route.K = 0.25;
+  route.Minimum = 1;
+  const QString ref = Lead(QStringLiteral("Výpočet ceny pozemku vodní plochy")) + QLatin1Char(' ') +
+                      EscapeMarkupText(ReadFieldText(e, L::Odstavec)) +
+                      QStringLiteral("}. Průměrná základní cena zemědělských pozemků v daném katastrálním území se po "
+                                     "úpravách násobí koeficientem ") +
+                      N(route.K, 2, 2);
+  const QString reduction = QString::fromUtf8("Tuto cenu lze na základě věcného zdůvodnění snížit až o 50\u00a0%.");
+  if (IsDecreeEarlierThan(kDecree460of2009)) {
+    Line(ref + QStringLiteral(". ") + reduction + QLatin1Char('\r'), kParIntro);
+  } else {
+    Line(ref + QStringLiteral(" a koeficientem Kp. ") + reduction + QLatin1Char('\r'), kParIntro);
+    route.Kp = WriteSaleabilityCoefficientKp(
+        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+    Line(QString());
+  }
+  return WriteAgriculturalAverageParcels(Position, route);
+}
+
+bool AnyOf(int V, std::initializer_list<int> Codes) { return std::find(Codes.begin(), Codes.end(), V) != Codes.end(); }
+
+// From 3/2008, every other paragraph: the building-land price of each parcel
+// by the building-land paragraph chosen, times the water-area coefficient.
+double PriceWaterAreaLandByParagraph(int Position) {
+  TVAIOEngine &e = E();
+  const int p = P();
+  const int v = ReadFieldInteger(e, L::Odstavec);
+  const double k = WaterAreaLandCoefficient(v);
+  const bool before460 = IsDecreeEarlierThan(kDecree460of2009);
+  const bool from450 = IsDecreeAtLeast(kDecree450of2012);
+  const QString kText = N(k, 2, 2);
+  const QString plain = FloatsDiffer(k, 1) ? QStringLiteral(" a násobí se koeficientem ") + kText + QLatin1Char('.')
+                                           : QStringLiteral(".");
+  QString tail = plain;
+  if (from450) {
+    if (AnyOf(v, {0, 1}))
+      tail = QStringLiteral(" a násobí se koeficienty Ki, Kp.");
+    else if (AnyOf(v, {2, 3, 4, 7, 8}))
+      tail = QStringLiteral(" a násobí se koeficienty Ki, Kp a koeficientem ") + kText + QLatin1Char('.');
+    else
+      tail = QStringLiteral(" a násobí se koeficientem ") + kText + QStringLiteral(" a koeficientem Kp.");
+  } else if (!before460) {
+    if (AnyOf(v, {3, 4}))
+      tail = QStringLiteral(" a násobí se koeficienty Ki, Kp a koeficientem ") + kText + QLatin1Char('.');
+    else if (v == 5)
+      tail = QStringLiteral(" a násobí se koeficientem ") + kText + QStringLiteral(" a koeficientem Kp.");
+  }
+  const int buildingCode = ReadFieldInteger(e, L::OdstavecStavebni);
+  Line(Lead(QStringLiteral("Výpočet ceny pozemku vodní plochy")) + QLatin1Char(' ') +
+           EscapeMarkupText(ReadFieldText(e, L::Odstavec)) + QStringLiteral("}. Vlastní cena se zjistí podle {G") +
+           EscapeMarkupText(ReadFieldText(e, L::OdstavecStavebni)) + QLatin1Char('}') + tail + QLatin1Char('\r'),
+       kParIntro);
+
+  bool adjust1 = false, adjust2 = false, adjust3 = false, usesKi = false, usesKp = false, kpAdjustable = false;
+  GetBuildingPlotVariantFields(std::max(buildingCode, 0), adjust1, adjust2, adjust3, usesKi, usesKp, kpAdjustable);
+  const bool ownAdjustments = from450 && AnyOf(v, {0, 1, 2, 7, 8});
+  if (ownAdjustments)
+    adjust1 = adjust2 = true;
+  const QString h1 = adjust1 ? QStringLiteral("úprava") : QString();
+  const QString u1 = adjust1 ? UB(kUnitPercent) : QString();
+  const bool second = adjust2 || adjust3;
+  const QString h2 = second ? QStringLiteral("úprava") : QString();
+  const QString u2 = second ? UB(kUnitPercent) : QString();
+  const double kp = v < 2 ? ReadFieldNumber(e, TKpBoxRozvrzeni::Kp) : 1;
+  const QString kpText = v < 2 ? ReadFieldText(e, TKpBoxRozvrzeni::Kp) : QStringLiteral("1.00");
+  const double minimum = WaterAreaMinimumUnitPrice(v);
+
+  return PriceOwnParcels([&](int Row) {
+    BeginReportTable(2, {1000});
+    WriteOwnHeader(h1, u1, h2, u2);
+    TSeznamUpravy reasons;
+    TSeznamPoznamky notes;
+    double zc = 0;
+    QString line = StartParcel(Position, Row, zc, reasons, notes);
+    double k1 = 1;
+    if (adjust1) {
+      const double p1 = R(p, e.ReadDouble(kParcels, 0.0, L::kSloupecUprava1, Row));
+      k1 = Factor(p1);
+      line += QStringLiteral("{M") + Signed(p1, p) + QStringLiteral("}\t") +
+              GetAdjustmentFootnoteMark(kParcels, reasons, Row, p1, L::Upravy1.Ident) + QLatin1Char('\t');
+    } else {
+      line += QStringLiteral("\t\t");
+    }
+    // Both forms of the second adjustment at once is a fault of the paragraph
+    // rules, not of the user: report it and price by the first form.
+    if (adjust2 && adjust3)
+      WarnAboutItem(QStringLiteral("odstavec stavebního pozemku uvádí obě varianty druhé úpravy, použije se první !"),
+                    tzChyba, Position);
+    double k2 = 1;
+    if (second) {
+      const int column = adjust2 ? L::kSloupecUprava2 : L::kSloupecUprava3;
+      const int base = adjust2 ? L::Upravy2.Ident : L::Upravy3.Ident;
+      const double p2 = R(p, e.ReadDouble(kParcels, 0.0, column, Row));
+      k2 = Factor(p2);
+      line += QStringLiteral("{M") + Signed(p2, p) + QStringLiteral("}\t") +
+              GetAdjustmentFootnoteMark(kParcels, reasons, Row, p2, base) + QLatin1Char('\t');
+    } else {
+      line += QStringLiteral("\t\t");
+    }
+    const double area = Area(Row);
+    Line(line + QStringLiteral("{M") + N(area, 2, 0) + QStringLiteral("}\t"));
+    EndReportTable();
+    Line(QString());
+    WriteParcelNotes(reasons, notes);
+
+    // Where the water-area paragraph multiplies by the adjustments, Ki and Kp
+    // itself, the building-land price is taken without them: each counts once.
+    const bool own = !before460 && ownAdjustments;
+    const bool ownKi = !before460 && (ownAdjustments || AnyOf(v, {3, 4}));
+    const double zcu = ZapisZCUPozemku(buildingCode, ReadFieldText(e, L::OdstavecStavebni), -1, 0, zc, own ? 1 : k1,
+                                       own ? 1 : k2, ownKi ? 1 : ReadFieldNumber(e, TKiBoxRozvrzeni::Ki),
+                                       ownKi ? 1 : kp, ownKi ? QStringLiteral("1.00") : kpText, 0,
+                                       ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+    double zcu1 = R(p + 2, zcu * k);
+    double ki = 1;
+    double kp1 = kp;
+    const auto kiKp = [&](bool WithKi) {
+      if (WithKi)
+        ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
+      kp1 = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1, 0);
+      Line(QString());
+    };
+    if (!before460) {
+      if (ownAdjustments) {
+        const auto coefficientLine = [&](const char *Name, double K) {
+          Line(QStringLiteral("K{D") + QLatin1String(Name) + QStringLiteral("} = {B") + N(K, p + 2, 2) +
+               QStringLiteral("}\tkoeficient úprav (úprava ") + Signed((K - 1) * 100, p + 2) + U(kUnitPercent) +
+               QLatin1Char(')'));
+        };
+        coefficientLine("U1", k1);
+        coefficientLine("U2", k2);
+        Line(QString());
+        kiKp(true);
+        zcu1 = R(p + 2, zcu1 * k1 * k2 * ki * kp1);
+      } else if (AnyOf(v, {3, 4})) {
+        kiKp(true);
+        zcu1 = R(p + 2, zcu1 * ki * kp1);
+      } else if (v == 5) {
+        kiKp(false);
+        zcu1 = R(p + 2, zcu1 * kp1);
+      }
+    }
+    const bool raised = zcu1 < minimum;
+    if (raised)
+      zcu1 = minimum;
+    const QString result = QStringLiteral(" = {B") + M(zcu1, p) + (raised ? kMinimumMark : QString()) +
+                           U(kUnitPerSquareMetre) + QStringLiteral("}\r");
+    const QString start = QStringLiteral("ZCU = ") + M(zcu, p) + U(kUnitPerSquareMetre);
+    const QString x = QStringLiteral(" x ");
+    const bool older = before460 || (!from450 && !AnyOf(v, {3, 4, 5}));
+    if (older) {
+      if (FloatsDiffer(k, 1)) {
+        Line(QStringLiteral("dále se cena ZCU násobí koeficientem ") + kText);
+        Line(start + x + kText + result);
+      } else if (raised) {
+        Line(QStringLiteral("ZCU = {B") + M(zcu1, p) + kMinimumMark + U(kUnitPerSquareMetre) + QStringLiteral("}\r"));
+      }
+    } else if (AnyOf(v, {3, 4})) {
+      Line(start + x + N(ki, p + 2, 2) + x + N(kp1, p + 2, 2) + x + kText + result);
+    } else if (v == 5) {
+      Line(start + x + kText + x + N(kp1, p + 2, 2) + result);
+    } else if (from450 && AnyOf(v, {0, 1, 2, 7, 8})) {
+      Line(start + x + N(k1, p + 2, 2) + x + N(k2, p + 2, 2) + x + N(ki, p + 2, 2) + x + N(kp1, p + 2, 2) +
+           (AnyOf(v, {0, 1}) ? QString() : x + kText) + result);
+    }
+    if (raised) {
+      Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(minimum, 2) + U(kUnitPerSquareMetre));
+      Line(QString());
+    }
+    return WriteParcelPrice(zcu1, area);
+  });
+}
+
+// The state-property procedures: the building-land price of each parcel
+// times 7 %, at least 10 Kč/m2 from the principles of 30 January 2009.
+double PriceReservoirLandStateProperty(int Position) {
+  TVAIOEngine &e = E();
+  return PriceOwnParcels([&](int Row) {
+    Line(QStringLiteral("pol.\tpopis\tZC\t\t\t\t\t\tvýměra pozemku"), kParcelTableLayout);
+    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t\t\t\t\t") +
+         UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+    TSeznamUpravy reasons;
+    TSeznamPoznamky notes;
+    double zc = 0;
+    const QString line = StartParcel(Position, Row, zc, reasons, notes);
+    const double area = Area(Row);
+    Line(line + QStringLiteral("\t\t\t\t{M") + N(area, 2, 0) + QStringLiteral("}\t"));
+    Line(QString());
+    WriteParcelNotes(reasons, notes);
+    const double zcu = WriteLandUnitPriceStateProperty(
+        16, QString(), -1, zc, 1, 1, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp),
+        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava),
+        ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+    constexpr double k = 0.07;
+    double reduced = R(P(), zcu * k);
+    const bool raised = IsDecreeAtLeast(kPrinciples30Jan2009) && reduced < 10;
+    if (raised)
+      reduced = 10;
+    Line(QStringLiteral("dále se cena ZCU násobí koeficientem ") + N(k, 2, 2) + QStringLiteral("\rZCU = ") +
+         M(zcu, P()) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral(" = {B") +
+         M(reduced, P()) + (raised ? kMinimumMark : QString()) + U(kUnitPerSquareMetre) + QStringLiteral("}\r"));
+    if (raised)
+      Line(QStringLiteral("{H*)} byla použita minimální stanovená cena\r"));
+    return WriteParcelPrice(reduced, area);
+  });
+}
+
+// The unbuilt part of the plot at a unit price: its three lines.
+double WriteUnbuiltPart(double Zc, bool Units) {
+  const double a = R(2, ReadFieldNumber(E(), L::Plocha));
+  Line(QStringLiteral("Základní cena nezastavěného pozemku rybníku (C{Dnp}) je ") + M(Zc, 2) + U(kUnitPerSquareMetre) +
+       QLatin1Char('\r'));
+  Line(QStringLiteral("Pozemek rybníku {B") + N(a, 2, 2) + U(kUnitSquareMetre) + QLatin1Char('}'));
+  const double price = R(2, a * Zc);
+  const QString factors =
+      Units ? N(a, 2, 2) + U(kUnitSquareMetre) + QStringLiteral(" x ") + M(Zc, 2) + U(kUnitPerSquareMetre)
+            : N(a, 2, 2) + QStringLiteral(" x ") + N(Zc, 2, 2);
+  Line(QStringLiteral("C{Dnp} = ") + factors + QStringLiteral(" = {B") + Crowns(price) + QStringLiteral("}\r"));
+  return price;
+}
+
+QString SumLine(double Structure, double Land, const double *Unbuilt, double Total) {
+  QString s = Crowns(Structure) + QStringLiteral(" + ") + Crowns(Land);
+  if (Unbuilt)
+    s += QStringLiteral(" + ") + Crowns(*Unbuilt);
+  return s + QStringLiteral(" = {B") + Crowns(Total) + QStringLiteral("}\r");
+}
+
+const QString kStructure = QStringLiteral("stavba na pozemku nádrže");
+const QString kBuiltUp = QStringLiteral("zastavěná část pozemku nádrže");
+const QString kUnbuilt = QStringLiteral("stavební pozemek nezastavěné části pozemku nádrže");
+
+double PriceLargeReservoir(int Position) {
+  TVAIOEngine &e = E();
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  const bool before2008 = IsDecreeEarlierThan(kDecree3of2008);
+  const bool before540 = IsDecreeEarlierThan(kDecree540of2002);
+  if (FirstUseOrReferPriceDerivation(kLargeReservoirKind, QStringLiteral("rybniku"), kParExplained) && before2008) {
+    Line(Lead(QStringLiteral("Výpočet ceny velké vodní nádrže")) + QStringLiteral("}.") +
+             (before540 ? QStringLiteral(" Cena velké vodní nádrže se zjistí jako součet ceny stavby postavené na "
+                                         "pozemku rybníku, ceny zastavěného pozemku a ceny nezastavěného pozemku.")
+                        : QStringLiteral(" Cena velké vodní nádrže se zjistí jako součet ceny pozemku a ceny stavby "
+                                         "na něm postavené.")),
+         kParIntro);
+    Line(QString(), kParExplained);
+  }
+  double structure = 0, land = 0, unbuilt = 0;
+  if (before2008) {
+    if (const auto price =
+            PriceReferenced(Position, L::OdkazStavba, kStructure, false, QStringLiteral("\r{BVýpočet ceny stavby}"))) {
+      structure = *price;
+      Line(QString());
+    }
+  }
+  double zcNp = R(2, ReadFieldNumber(e, L::Nadrz));
+  if (IsDecreeEarlierThan(kDecree127of1999))
+    zcNp = 0.50;
+  else if (IsDecreeEarlierThan(kDecree338of2001))
+    zcNp = 0.70;
+  const bool priced = FloatsDiffer(zcNp, 0);
+  // From 540/2002 the land table takes the built-up part's place, so the
+  // referenced part would be priced for nothing: only before is it priced.
+  if (before540) {
+    if (const auto price = PriceReferenced(Position, L::OdkazZastavena, kBuiltUp, false,
+                                           QStringLiteral("{BVýpočet ceny zastavěné části pozemku}"))) {
+      land = *price;
+      Line(QString());
+    }
+  }
+  if (before2008)
+    Line(QStringLiteral("{BVýpočet ceny pozemku}\r"));
+  if (!before540) {
+    if (before2008)
+      land = PriceReservoirLandByBuildingTable(Position);
+    else if (ReadFieldInteger(e, L::Odstavec) == L::kOdstavecZemedelsky)
+      land = PriceWaterAreaLandByAgriculturalAverage(Position);
+    else
+      land = PriceWaterAreaLandByParagraph(Position);
+  }
+  if (IsDecreeEarlierThan(kDecree338of2001) || (priced && before540)) {
+    unbuilt = WriteUnbuiltPart(zcNp, true);
+  } else if (before540) {
+    // The plot's writer reduces its ZCU while this is on; off again however the pricing ends.
+    const TValueGuard<TWaterWorkLandCoefficient> water(
+        WaterWorkLandCoefficient, TWaterWorkLandCoefficient{true, 0.02, ReadFieldChecked(e, L::Mocal)});
+    unbuilt = PriceReferenced(Position, L::OdkazNezastavena, kUnbuilt, true).value_or(0);
+  }
+  const double total = structure + land + unbuilt;
+  if (before2008)
+    Line(QStringLiteral("\r{BVýpočet ceny velké vodní nádrže}\r"));
+  if (before540 || priced)
+    Line(SumLine(structure, land, &unbuilt, total));
+  else if (before2008)
+    Line(SumLine(structure, land, nullptr, total));
+  return ApplyItemOwnershipShare(Position, total, L::Podil);
+}
+
+} // namespace
+
+double WaterAreaLandCoefficient(int Code) {
+  const bool from450 = IsDecreeAtLeast(kDecree450of2012);
+  const bool before460 = IsDecreeEarlierThan(kDecree460of2009);
+  switch (Code) {
+  case 0:
+  case 1:
+    return 1;
+  case 2:
+    return 0.2;
+  case 3:
+    return before460 ? 0.12 : 0.06;
+  case 4:
+    return before460 ? 0.1 : 0.05;
+  case 5:
+    return 0.07;
+  case 7:
+    return from450 ? 0.2 : 0;
+  case 8:
+    return from450 ? 0.6 : 0;
+  default:
+    return from450 ? 1 : 0;
+  }
+}
+
+double WaterAreaMinimumUnitPrice(int Code) {
+  if (IsDecreeAtLeast(kDecree450of2012))
+    return Code == 0 ? 20 : 10;
+  if (IsDecreeAtLeast(kDecree456of2008))
+    return Code == 0 ? 0 : 10;
+  return Code == 0 || Code == 5 ? 0 : 10;
+}
+
+double PriceLargeReservoirByDecree(int Position) { return PriceLargeReservoir(Position); }
+
+double PriceLargeReservoirStateProperty(int Position) {
+  TVAIOEngine &e = E();
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  WriteItemHeading(QString(), false);
+  if (FirstUseOrReferPriceDerivation(kLargeReservoirKind, QStringLiteral("rybniku"), kParExplained)) {
+    Line(Lead(QStringLiteral("Výpočet ceny velké vodní nádrže")) +
+             QStringLiteral("}. Cena velké vodní nádrže se zjistí jako součet ceny pozemku a ceny stavby na něm "
+                            "postavené."),
+         kParIntro);
+    Line(QString());
+  }
+  double structure = 0;
+  if (const auto price =
+          PriceReferenced(Position, L::OdkazStavba, kStructure, false, QStringLiteral("{BVýpočet ceny stavby}\r"))) {
+    structure = *price;
+    Line(QString());
+  }
+  const double zcNp = R(2, ReadFieldNumber(e, L::Nadrz));
+  const bool priced = FloatsDiffer(zcNp, 0);
+  // The built-up part's price never enters the sum here (the land table
+  // takes its place), so it is not priced at all.
+  Line(QStringLiteral("{BVýpočet ceny pozemku}\r"));
+  const double land = PriceReservoirLandStateProperty(Position);
+  const double unbuilt = priced ? WriteUnbuiltPart(zcNp, false) : 0;
+  const double total = structure + land + unbuilt;
+  Line(QStringLiteral("\r{BVýpočet ceny velké vodní nádrže}\r"));
+  Line(SumLine(structure, land, priced ? &unbuilt : nullptr, total));
+  return ApplyItemOwnershipShare(Position, total, L::Podil);
+}
+
+void RegisterLargeReservoirWriters() {
+  RegisterItemWriter(TItemWriter::PriceLargeReservoirByDecree, PriceLargeReservoirByDecree);
+  RegisterItemWriter(TItemWriter::PriceLargeReservoirStateProperty, PriceLargeReservoirStateProperty);
+}
