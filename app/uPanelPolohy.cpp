@@ -482,14 +482,16 @@ void TPanelPolohy::ZmenaKU() {
     CurrentListedMunicipalityName = v.Nazev;
     CurrentListedMunicipalityBasePrice = v.Cena;
     CurrentUseBasePriceAdjustments = v.PouzitUpravy;
-    if (!v.Nalezena || v.Cena == 0) {
-      CurrentBuildingLandBasePrice = 0;
-    } else {
-      TDialogZCStavebniho dialog(this);
-      dialog.NactiData(v.Nazev, v.Cena, v.PouzitUpravy, CurrentBasePriceAdjustments);
-      CurrentBasePriceAdjustments = dialog.UlozData();
-      CurrentBuildingLandBasePrice = dialog.ZCStavebniho->ZjistiZCUpravenou();
-    }
+    // Filled even without a price, so that the classes of the place are kept
+    // for the dialog; a missing price stays 0 whatever the classes.
+    TDialogZCStavebniho dialog(this);
+    dialog.NactiData(v.Nazev, v.Cena, v.PouzitUpravy, CurrentBasePriceAdjustments);
+    // The place decides the first four characteristics; the rest stay the user's.
+    const std::array<int, 4> tridy = TridyPolohy(CurrentValuationDate, katastr, zuj, obec, VyjmenovaneObce);
+    for (int znak = 0; znak < int(tridy.size()); ++znak)
+      dialog.ZCStavebniho->NastavPasmo(znak, tridy[size_t(znak)]);
+    CurrentBasePriceAdjustments = dialog.UlozData();
+    CurrentBuildingLandBasePrice = dialog.ZCStavebniho->ZjistiZCUpravenou();
   }
   ZobrazInformace();
 }

@@ -936,6 +936,41 @@ TVyjmenovanaCena ZjistiVyjmenovanouCenu(const QString &NazevCasti, int ZUJ, cons
   return v;
 }
 
+std::array<int, 4> TridyPolohy(int Datum, const TKatastrCR &Katastr, int ZUJ, const TPolozkaLexikon &Obec,
+                               const TVyjmenovaneObce &Obce) {
+  const int obyvatel = Obec.ObyvatelCelkem;
+  const int velikost = obyvatel > 5000 ? 0 : obyvatel > 2000 ? 1 : obyvatel > 1000 ? 2 : obyvatel > 500 ? 3 : 4;
+
+  const char lazne = TypLazni(Katastr.KodKU);
+  bool seznam2014 = false;
+  Seznam2013Nebo2014(seznam2014);
+  const bool okresPrahy = SameNameIgnoringBlanks(Obec.NazevOkresu, QString::fromUtf8("PRAHA-VÝCHOD")) ||
+                          SameNameIgnoringBlanks(Obec.NazevOkresu, QString::fromUtf8("PRAHA-ZÁPAD"));
+  int vyznam = 3;
+  if (JeStatutarniMesto(ZUJ, Datum) || lazne == 'A')
+    vyznam = 0;
+  else if (JeOkresniMesto(ZUJ) || lazne == 'B')
+    vyznam = 1;
+  else if (okresPrahy || (seznam2014 ? obyvatel > 5000 : Obec.Mesto != 0))
+    vyznam = 2;
+
+  int poloha = 4;
+  if (Obce.JeSoused(kPraha, ZUJ) || Obce.JeSoused(kBrno, ZUJ))
+    poloha = 0;
+  else if (std::any_of(Obce.Obce.cbegin(), Obce.Obce.cend(),
+                       [&](const TVyjmenovanaObecPozemky &O) { return O.ZUJSousedniObce.contains(ZUJ); }))
+    poloha = 1;
+  else
+    for (const TPolozkaSZ &sz : Katastr.PoleSZ)
+      if ((sz.Jistota == 1 || sz.Jistota == 2) && (sz.Splneno == 20 || sz.Splneno == 10)) {
+        poloha = sz.Splneno == 20 ? 2 : 3;
+        break;
+      }
+
+  const int site = int(Katastr.Kanalizace) + int(Katastr.Vodovod) + int(Katastr.Plyn);
+  return {velikost, vyznam, poloha, 3 - site};
+}
+
 QString ChybiRadekOkresu(const QString &Okres) {
   return QStringLiteral("Pro okres \"%1\" neuvádí předpis základní cenu stavebních pozemků; cenu zadejte ručně.")
       .arg(Okres);

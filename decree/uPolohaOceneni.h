@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+
 // A constant row of a municipality list.
 struct TMesto {
   int Platnost;
@@ -91,6 +93,14 @@ TVyjmenovanaCena NajdiVyjmenovanouObec(const QString &NazevCasti, int ZUJ, const
 double NejvyssiCenaRadku(int Prvni, int Posledni);
 // The warning shown when a district has no row.
 QString ChybiRadekOkresu(const QString &Okres);
+
+// The classes (0 the first band) of the four location characteristics of the
+// building-land price adjustment from 441/2013 on: size, importance,
+// position and infrastructure of the territory Katastr, whose municipality on
+// Datum is ZUJ with the lexicon entry Obec. Obce are the listed
+// municipalities in force with their neighbours.
+std::array<int, 4> TridyPolohy(int Datum, const TKatastrCR &Katastr, int ZUJ, const TPolozkaLexikon &Obec,
+                               const TVyjmenovaneObce &Obce);
 
 // The flags of a territory for the valuation of agricultural land and the
 // territory decisive for them (its position, -1 for none). A determination

@@ -170,6 +170,15 @@ QByteArray TFormularZCStavebniho::UlozData() const {
   return QByteArray(reinterpret_cast<const char *>(std::as_const(e).Table().data()), e.TableSize());
 }
 
+void TFormularZCStavebniho::NastavPasmo(int Znak, int Pasmo) {
+  if (Znak < 0 || size_t(Znak) >= TabulkaUpravy->Vstupy.size())
+    return;
+  TComboBoxV *pasmo = TabulkaUpravy->Vstupy[size_t(Znak)].ComboBox;
+  pasmo->setCurrentIndex(Pasmo < pasmo->count() ? Pasmo : -1);
+  if (pasmo->OnChanged)
+    pasmo->OnChanged(pasmo);
+}
+
 int TFormularZCStavebniho::ZnakBezPasma() const {
   if (!FPouzitUpravy)
     return -1;

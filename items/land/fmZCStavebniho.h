@@ -35,6 +35,9 @@ public:
   void NactiData(const QString &ANazevVyjmenovane, double AZCVyjmenovane, bool APouzitUpravy,
                  const QByteArray &AUpravy);
   QByteArray UlozData() const;
+  // Chooses band Pasmo (0 the first) of characteristic Znak (from 0) as the
+  // user would; a band the characteristic lacks leaves it unchosen.
+  void NastavPasmo(int Znak, int Pasmo);
   double ZjistiZCUpravenou() const;
   // The first characteristic without a band, -1 when each has one (or the
   // price is not adjusted).

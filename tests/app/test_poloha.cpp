@@ -6,12 +6,17 @@
 
 #include "app/uPanelPolohy.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uTabulkyPorovnavaci.h"
+#include "items/framework/frTabulkaPorovnavaci.h"
+#include "items/land/fmZCStavebniho.h"
+#include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/LocationFiles.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
+#include "ui/controls/uComboBoxV.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -46,6 +51,8 @@ protected:
     CurrentK5 = K5;
     Panel.NactiData();
   }
+  // The building-land dialog packs its adjustments through the data module.
+  TDataModuleCore Data{QStringLiteral("POLOHA.VA")};
   TDocumentState Document;
   TScriptedUserInterface User;
   TPanelPolohy Panel;
@@ -157,6 +164,51 @@ TEST_F(PanelPolohyTest, WithoutTheDataFilesThePanelNamesTheMissingFile) {
   Panel.NactiData();
   EXPECT_TRUE(Panel.laChybiData->text().contains(QStringLiteral("data.300")));
   EXPECT_GT(Panel.cbOkresy->count(), 1);
+}
+
+// The bands chosen in the stored building-land adjustments, row by row.
+std::vector<int> ZvolenaPasma(const QString &Upravy) {
+  TDialogZCStavebniho dialog;
+  dialog.NactiData({}, 0, true, Upravy);
+  std::vector<int> pasma;
+  for (const TVstupPorovnavaci &v : dialog.ZCStavebniho->TabulkaUpravy->Vstupy)
+    pasma.push_back(v.ComboBox->currentIndex());
+  return pasma;
+}
+
+TEST_F(PanelPolohyTest, ThePlaceChoosesTheFourLocationClassesOfTheBuildingLandPrice) {
+  const struct {
+    const char *Pripad;
+    int KodKU;
+    double K5;
+    const char *Vyjmenovana;
+    bool PouzitUpravy;
+    std::vector<int> Pasma;
+  } cases[] = {
+      // 400 inhabitants, no town, next to Brno, no sewerage, water or gas.
+      {"Malá Ves", kFixtureVesKU, 0.8, "Brno - venkov", true, {4, 3, 0, 3, 1, 1}},
+      // A statutory city of 380 000 with all three networks, by its district.
+      {"Brno", kFixtureBrnoBezCastiKU, 1.2, "Brno", true, {0, 0, 4, 0, 1, 1}},
+      {"Brno 3", kFixtureBrnoKU, 1.2, "Brno 3", false, {0, 0, 4, 0, 1, 1}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Pripad);
+    CurrentCadastralAreaCode = 0;
+    Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), c.K5);
+    // The user's earlier choice: the second band of every characteristic.
+    TDialogZCStavebniho predtim;
+    predtim.NactiData(QStringLiteral("x"), 1000, true, {});
+    for (int znak = 0; znak < 6; ++znak)
+      predtim.ZCStavebniho->NastavPasmo(znak, 1);
+    CurrentBasePriceAdjustments = predtim.UlozData();
+    // The program lacks the annex prices of these rows.
+    TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
+    Panel.VyberKU(c.KodKU);
+    EXPECT_EQ(CurrentListedMunicipalityName, U(c.Vyjmenovana));
+    EXPECT_EQ(CurrentUseBasePriceAdjustments, c.PouzitUpravy);
+    EXPECT_EQ(ZvolenaPasma(CurrentBasePriceAdjustments), c.Pasma);
+    EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
+  }
 }
 
 } // namespace

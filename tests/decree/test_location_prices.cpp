@@ -321,3 +321,102 @@ TEST(LocationFlags, FailuresGiveNoFlagsAndTheirMessage) {
     EXPECT_EQ(p.Rozhodny, -1);
   }
 }
+
+namespace {
+
+// The listed municipalities around a place: Praha, Brno and Jihlava, each
+// with one neighbour.
+TVyjmenovaneObce ObceSeSousedy() {
+  TVyjmenovaneObce obce;
+  for (const auto &[zuj, soused] : {std::pair{554782, 1}, std::pair{582786, 2}, std::pair{586846, 3}}) {
+    obce.IndexZUJ.insert(zuj, int(obce.Obce.size()));
+    obce.Obce.append({QString(), zuj, {soused}});
+  }
+  return obce;
+}
+
+} // namespace
+
+TEST(LocationClasses, SizeImportancePositionAndInfrastructureOfThePlace) {
+  TDocumentState document;
+  const TVyjmenovaneObce obce = ObceSeSousedy();
+  constexpr int kObec = 9, kKU = 100001;
+  const struct {
+    const char *Pripad;
+    int Typ = dpUredni, Predpis = kDecree441of2013, ZUJ = kObec, KodKU = kKU, Obyvatel = 300;
+    bool Mesto = false;
+    const char *Okres = "Třebíč";
+    std::vector<TFixtureSZ> SZ = {};
+    int Site = 0;
+    std::array<int, 4> Tridy = {4, 3, 4, 3};
+  } cases[] = {
+      {.Pripad = "a village", .Tridy = {4, 3, 4, 3}},
+      // Size by the population, both bounds of a band included.
+      {.Pripad = "5001", .Obyvatel = 5001, .Tridy = {0, 3, 4, 3}},
+      {.Pripad = "5000", .Obyvatel = 5000, .Tridy = {1, 3, 4, 3}},
+      {.Pripad = "2001", .Obyvatel = 2001, .Tridy = {1, 3, 4, 3}},
+      {.Pripad = "2000", .Obyvatel = 2000, .Tridy = {2, 3, 4, 3}},
+      {.Pripad = "1001", .Obyvatel = 1001, .Tridy = {2, 3, 4, 3}},
+      {.Pripad = "1000", .Obyvatel = 1000, .Tridy = {3, 3, 4, 3}},
+      {.Pripad = "501", .Obyvatel = 501, .Tridy = {3, 3, 4, 3}},
+      {.Pripad = "500", .Obyvatel = 500, .Tridy = {4, 3, 4, 3}},
+      // Importance.
+      {.Pripad = "statutory city", .ZUJ = 586846, .Obyvatel = 50000, .Mesto = true, .Tridy = {0, 0, 4, 3}},
+      {.Pripad = "spa place A", .KodKU = 766003, .Obyvatel = 1001, .Mesto = true, .Tridy = {2, 0, 4, 3}},
+      {.Pripad = "district town", .ZUJ = 533165, .Obyvatel = 30000, .Mesto = true, .Tridy = {0, 1, 4, 3}},
+      {.Pripad = "spa place B", .KodKU = 601543, .Obyvatel = 1001, .Mesto = true, .Tridy = {2, 1, 4, 3}},
+      {.Pripad = "a town under 441/2013", .Obyvatel = 3000, .Mesto = true, .Tridy = {1, 2, 4, 3}},
+      {.Pripad = "no town of 6000 under 441/2013", .Obyvatel = 6000, .Tridy = {0, 3, 4, 3}},
+      {.Pripad = "a town under 199/2014",
+       .Predpis = kDecree199of2014,
+       .Obyvatel = 3000,
+       .Mesto = true,
+       .Tridy = {1, 3, 4, 3}},
+      {.Pripad = "no town of 6000 under 199/2014",
+       .Predpis = kDecree199of2014,
+       .Obyvatel = 6000,
+       .Tridy = {0, 2, 4, 3}},
+      {.Pripad = "guideline, a town under 199/2014",
+       .Typ = dpSmernaHodnota,
+       .Predpis = kDecree199of2014,
+       .Obyvatel = 3000,
+       .Mesto = true,
+       .Tridy = {1, 2, 4, 3}},
+      {.Pripad = "around Praha", .Okres = "Praha-západ", .Tridy = {4, 2, 4, 3}},
+      {.Pripad = "around Praha under 199/2014",
+       .Predpis = kDecree199of2014,
+       .Okres = "PRAHA-VÝCHOD",
+       .Tridy = {4, 2, 4, 3}},
+      // Position.
+      {.Pripad = "neighbour of Praha", .ZUJ = 1, .Tridy = {4, 3, 0, 3}},
+      {.Pripad = "neighbour of Brno", .ZUJ = 2, .SZ = {{10, 1}}, .Tridy = {4, 3, 0, 3}},
+      {.Pripad = "neighbour of a listed municipality", .ZUJ = 3, .SZ = {{20, 1}}, .Tridy = {4, 3, 1, 3}},
+      {.Pripad = "uncertain record skipped", .SZ = {{20, 3}, {10, 2}}, .Tridy = {4, 3, 3, 3}},
+      {.Pripad = "record of another kind skipped", .SZ = {{5, 1}, {20, 2}}, .Tridy = {4, 3, 2, 3}},
+      {.Pripad = "no usable record", .SZ = {{20, 0}, {15, 1}}, .Tridy = {4, 3, 4, 3}},
+      // Infrastructure: sewerage, water, gas.
+      {.Pripad = "all three", .Site = 7, .Tridy = {4, 3, 4, 0}},
+      {.Pripad = "two", .Site = 5, .Tridy = {4, 3, 4, 1}},
+      {.Pripad = "one", .Site = 2, .Tridy = {4, 3, 4, 2}},
+  };
+  for (const auto &c : cases) {
+    document.DocumentType(c.Typ).Decree(c.Predpis);
+    TKatastrCR katastr;
+    katastr.KodKU = c.KodKU;
+    for (const TFixtureSZ &sz : c.SZ) {
+      TPolozkaSZ zaznam;
+      zaznam.Splneno = sz.Splneno;
+      zaznam.Jistota = sz.Jistota;
+      katastr.PoleSZ.append(zaznam);
+    }
+    katastr.Kanalizace = c.Site & 1;
+    katastr.Vodovod = c.Site & 2;
+    katastr.Plyn = c.Site & 4;
+    TPolozkaLexikon obec;
+    obec.ZUJ = c.ZUJ;
+    obec.ObyvatelCelkem = c.Obyvatel;
+    obec.Mesto = c.Mesto ? 1 : 0;
+    obec.NazevOkresu = U(c.Okres);
+    EXPECT_EQ(TridyPolohy(D(2014, 6, 1), katastr, c.ZUJ, obec, obce), c.Tridy) << c.Pripad;
+  }
+}
