@@ -23,6 +23,8 @@
 void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceGarageByPriceIndex,
                      [](int Position) { return PriceGarageByPriceIndex(Position); });
+  RegisterItemWriter(TItemWriter::PriceCottageByPriceIndex,
+                     [](int Position) { return PriceCottageByPriceIndex(Position); });
   RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatByDecree, PriceFlatByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatStateProperty, PriceFlatStateProperty);

@@ -384,9 +384,48 @@ double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const T
   return index;
 }
 
-double PriceGarageByPriceIndex(int Position) { return PriceGarageByPriceIndex(Position, BuildComparisonMethodBands); }
+namespace {
 
-double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands) {
+// What the garage and the cottage write differently.
+struct TIndexKind {
+  int AnnexCode;
+  const char *Object;      // "Základní cena upravená <Object> se podle"
+  const char *Subject;     // "Výpočet ceny <Subject> porovnávacím způsobem podle"
+  const char *LastOf441;   // n of V_n from 441/2013; before it the garage's 7 or 6
+  const char *IpcAnnex;    // the annex of IPC
+  const char *LocationTab; // the table of annex 18a of P_i
+  const char *TypeLegend;  // the V_i legend before 441/2013
+  const char *Heading;
+  double (*BasePrice)(int Region, int Location);
+};
+
+constexpr TIndexKind kGarage{15,
+                             "garáže",
+                             "garáže",
+                             nullptr,
+                             "18",
+                             "2",
+                             "V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení podle "
+                             "přílohy č. 18 tabulky č. 2.",
+                             "{BCharakteristika garáže}",
+                             GarageIndexMethodBasePrice};
+constexpr TIndexKind kCottage{14,
+                              "rekreační chaty nebo zahrádkářské chaty",
+                              "stavby",
+                              "10",
+                              "20",
+                              "3",
+                              "V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení z "
+                              "přílohy č. 20 tabulky č. 2.",
+                              "{BCharakteristika stavby}",
+                              CottageIndexMethodBasePrice};
+
+// The text with a no-break space after every "č.".
+QString Cislo(const char *Text) {
+  return QString::fromUtf8(Text).replace(QStringLiteral("č. "), QStringLiteral("č.") + kNbsp);
+}
+
+double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKind &K) {
   TVAIOEngine &e = Engine();
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
@@ -395,7 +434,7 @@ double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands) {
   const QString base = indexed ? QStringLiteral("IPC") : QStringLiteral("ZC");
   const QString adjusted = indexed ? QStringLiteral("CU") : QStringLiteral("ZCU");
   const QString annexText =
-      indexed ? QString() : QStringLiteral("základní cena podle přílohy č.") + kNbsp + GetAnnexNumber(15);
+      indexed ? QString() : QStringLiteral("základní cena podle přílohy č.") + kNbsp + GetAnnexNumber(K.AnnexCode);
   const QString paragraph = QStringLiteral("{G") + GetLegalReferencePrefix() + GetParagraphNumber(kind) + u'}';
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParColumns)) {
@@ -405,57 +444,58 @@ double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands) {
     };
     if (IsDecreeAtLeast(kDecree441of2013)) {
       WriteBuildingComparisonFormula();
-      Line(QStringLiteral("Základní cena upravená garáže se podle ") + paragraph + QStringLiteral(" určí podle vzorce"),
+      Line(QStringLiteral("Základní cena upravená ") + QString::fromUtf8(K.Object) + QStringLiteral(" se podle ") +
+               paragraph + QStringLiteral(" určí podle vzorce"),
            kParStandard);
       Line(QString(), kParIndent);
       Line(QStringLiteral("ZCU = ZC x I{DV},"));
       Line(QStringLiteral("kde"), kParLegend);
       legend({QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,"),
               QStringLiteral("I{DV}\tindex konstrukce a vybavení se stanoví podle vzorce I{DV} = (1 + {E V{Di} ) x "
-                             "V{D6},"),
+                             "V{D") +
+                  QString::fromUtf8(K.LastOf441 ? K.LastOf441 : "6") + QStringLiteral("},"),
               QStringLiteral("V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení z přílohy "
                              "č.") +
-                  kNbsp + GetAnnexNumber(15) + QStringLiteral(" tabulky č.") + kNbsp + QStringLiteral("2.")});
+                  kNbsp + GetAnnexNumber(K.AnnexCode) + QStringLiteral(" tabulky č.") + kNbsp + QStringLiteral("2.")});
     } else {
       const QString c = QStringLiteral("č.") + kNbsp;
+      const QString subject = QStringLiteral("Výpočet ceny ") + QString::fromUtf8(K.Subject) +
+                              QStringLiteral(" porovnávacím způsobem podle ") + paragraph;
       if (indexed) {
-        Line(QStringLiteral("Výpočet ceny garáže porovnávacím způsobem podle ") + paragraph +
-                 QStringLiteral(". Cena upravená se zjistí podle vzorce"),
-             kParStandard);
+        Line(subject + QStringLiteral(". Cena upravená se zjistí podle vzorce"), kParStandard);
         Line(QString(), kParIndent);
         Line(QStringLiteral("CU = IPC x I,"));
         Line(QStringLiteral("kde"), kParLegend);
         legend({QStringLiteral("CU\tcena upravená za m{H3} obestavěného prostoru,"),
-                QStringLiteral("IPC\tindexovaná průměrná cena podle přílohy ") + c + QStringLiteral("18 tabulky ") + c +
-                    QStringLiteral("1,")});
+                QStringLiteral("IPC\tindexovaná průměrná cena podle přílohy ") + c + QString::fromUtf8(K.IpcAnnex) +
+                    QStringLiteral(" tabulky ") + c + QStringLiteral("1,")});
       } else {
-        Line(QStringLiteral("Výpočet ceny garáže porovnávacím způsobem podle ") + paragraph +
-                 QStringLiteral(". Základní cena se násobí indexem cenového porovnání podle vzorce"),
+        Line(subject + QStringLiteral(". Základní cena se násobí indexem cenového porovnání podle vzorce"),
              kParStandard);
         Line(QString(), kParIndent);
         Line(QStringLiteral("ZCU = ZC x I,"));
         Line(QStringLiteral("kde"), kParLegend);
         legend({QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,")});
       }
+      const QString last = K.LastOf441                             ? QString::fromUtf8(K.LastOf441)
+                           : IsDecreeEarlierThan(kDecree460of2009) ? QStringLiteral("7")
+                                                                   : QStringLiteral("6");
       legend({QStringLiteral("I\tindex cenového porovnání vypočtený podle vzorce I = I{DT} x I{DP} x I{DV},"),
               QString(), QStringLiteral("I{DT}\tindex trhu se stanoví podle vzorce I{DT} = 1 + {E T{Di},"),
               QStringLiteral("T{Di}\thodnota kvalitativního pásma i-tého znaku indexu trhu z přílohy ") + c +
                   QStringLiteral("18a tabulky ") + c + QStringLiteral("1,"),
               QString(), QStringLiteral("I{DP}\tindex polohy se stanoví podle vzorce I{DP} = 1 + {E P{Di},"),
               QStringLiteral("P{Di}\thodnota kvalitativního pásma i-tého znaku indexu polohy z přílohy ") + c +
-                  QStringLiteral("18a tabulky ") + c + QStringLiteral("2,"),
+                  QStringLiteral("18a tabulky ") + c + QString::fromUtf8(K.LocationTab) + QLatin1Char(','),
               QString(),
               QStringLiteral("I{DV}\tindex konstrukce a vybavení se stanoví podle vzorce I{DV} = (1 + {E V{Di} ) x "
                              "V{D") +
-                  (IsDecreeEarlierThan(kDecree460of2009) ? QStringLiteral("7") : QStringLiteral("6")) +
-                  QStringLiteral("},"),
-              QStringLiteral("V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení podle "
-                             "přílohy ") +
-                  c + QStringLiteral("18 tabulky ") + c + QStringLiteral("2.")});
+                  last + QStringLiteral("},"),
+              Cislo(K.TypeLegend)});
     }
     Line(QString(), kParStandard);
   }
-  Line(QStringLiteral("{BCharakteristika garáže}"), kParStandard);
+  Line(QString::fromUtf8(K.Heading), kParStandard);
   Line(QString());
 
   const int region = ReadFieldInteger(e, L::PolohaA);
@@ -468,7 +508,7 @@ double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands) {
   Line(QString());
   CheckBuildingPositionInCadastralArea(regionText, locationText, Position);
 
-  const double zc = GarageIndexMethodBasePrice(region, location);
+  const double zc = K.BasePrice(region, location);
   Line(base + QStringLiteral(" = {B") + M(zc, 2) + U(6) + QStringLiteral("}\t") + annexText + u'\r');
 
   const double reconstruction = ReadFieldNumber(e, L::LetOdRekonstrukce);
@@ -492,7 +532,7 @@ double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands) {
   double index = 0;
   if (IsDecreeAtLeast(kDecree441of2013)) {
     index = ComputeConstructionIndexIV(Position);
-  } else if (ReadFieldChecked(e, G::Prislusenstvi)) {
+  } else if (&K == &kGarage && ReadFieldChecked(e, G::Prislusenstvi)) {
     const int main = ReadFieldInteger(e, G::HlavniStavba);
     index = ComputeComparisonMethodIndex(main >= 0 ? e.FindTableByID(main) : -1, Position, Bands);
   } else {
@@ -512,4 +552,18 @@ double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands) {
   if (IsDecreeAtLeast(kDecree441of2013))
     price = ApplyMarketAndPositionIndices(Position, price);
   return ApplyItemOwnershipShare(Position, price, L::Podil);
+}
+
+} // namespace
+
+double PriceGarageByPriceIndex(int Position) { return PriceGarageByPriceIndex(Position, BuildComparisonMethodBands); }
+
+double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands) {
+  return PriceByPriceIndex(Position, Bands, kGarage);
+}
+
+double PriceCottageByPriceIndex(int Position) { return PriceCottageByPriceIndex(Position, BuildComparisonMethodBands); }
+
+double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands) {
+  return PriceByPriceIndex(Position, Bands, kCottage);
 }

@@ -29,6 +29,9 @@ void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table);
 double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition,
                                     const TIndexBands &Bands = BuildComparisonMethodBands);
 
-// The garage (kind 1040): the price after the ownership share.
+// The garage (kind 1040) and the cottage (1041): the price after the
+// ownership share.
 double PriceGarageByPriceIndex(int Position);
 double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands);
+double PriceCottageByPriceIndex(int Position);
+double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands);

@@ -1,4 +1,5 @@
 #include "items/buildings/uGarazPorovnavaci2.h"
+#include "items/buildings/uRekPorovnavaci2.h"
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaPolohyStaveb.h"
@@ -60,6 +61,7 @@ const char *const kZvyseniS[] = {"0.00",  "+0.01", "+0.02", "+0.03", "+0.04", "+
 constexpr double kMaxZvyseniS = 0.1;
 // The kind of main building of the indexes frame for garages.
 constexpr int kHlavniStavbaGaraz = 5;
+constexpr int kHlavniStavbaRekreace = 2;
 constexpr char kJihomoravsky[] = "Jihomoravský kraj";
 
 QStringList Cislovane(const char *Nazev, int Pocet) {
@@ -94,8 +96,14 @@ QStringList GarageComparisonLocations(const QString &Region) {
 }
 
 TGarazPorovnavaci2::TGarazPorovnavaci2(QWidget *parent)
-    : TOknoPolozkyOceneni(QStringLiteral("Garáž - porovnávací způsob"), parent) {
-  setObjectName(QStringLiteral("GarazPorovnavaci2"));
+    : TGarazPorovnavaci2(QStringLiteral("Garáž - porovnávací způsob"), kGarageByPriceIndexKind, parent) {}
+
+bool TGarazPorovnavaci2::JeGaraz() const { return FDruh == kGarageByPriceIndexKind; }
+
+TGarazPorovnavaci2::TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget *parent)
+    : TOknoPolozkyOceneni(Caption, parent), FDruh(Kind) {
+  setObjectName(Kind == kGarageByPriceIndexKind ? QStringLiteral("GarazPorovnavaci2")
+                                                : QStringLiteral("RekPorovnavaci2"));
   resize(720, 620);
 
   edNazev = Vytvor<QLineEdit>("edNazev");
@@ -216,6 +224,7 @@ TGarazPorovnavaci2::TGarazPorovnavaci2(QWidget *parent)
   pcPasma->addTab(tsVybaveni, QStringLiteral("Konstrukce a vybavení"));
   auto *pasma = new QVBoxLayout(tsPasma);
   pasma->addLayout(prislusenstvi);
+  cbPrislusenstvi->setVisible(JeGaraz());
   pasma->addWidget(pcPasma, 1);
 
   // The indexes of 441/2013 on; the construction table moves to its third page.
@@ -254,8 +263,10 @@ void TGarazPorovnavaci2::FormCreate() {
   TMyForm::FormCreate();
   NavrhniNazev();
   // The garage shares the snippets of the first-generation garage.
-  PripravPopis(kGarageByComparisonKind);
-  PopisPasma->idObjektu = kGarageByComparisonKind;
+  // Each kind shares the snippets of its first-generation kind.
+  const int snippety = JeGaraz() ? kGarageByComparisonKind : kCottageByComparisonKind;
+  PripravPopis(snippety);
+  PopisPasma->idObjektu = snippety;
   InitDescriptionEditor(*PopisPasma->edPopis);
   auto *menu = new QMenu(PopisPasma->edPopis);
   AddBandNamesMenuItem(menu, [this](QObject *) { meNazvyPasemClick(); });
@@ -270,7 +281,8 @@ void TGarazPorovnavaci2::FormCreate() {
   TPolePorovnavaci trh;
   BuildMarketIndexBandsForComparison(trh);
   TrhPorovnavaci->Init(trh);
-  FormularIndexy->Init(kHlavniStavbaGaraz, QStringLiteral("Index konstrukce a vybavení"));
+  FormularIndexy->Init(JeGaraz() ? kHlavniStavbaGaraz : kHlavniStavbaRekreace,
+                       QStringLiteral("Index konstrukce a vybavení"));
 
   QString obec = KpAreaName;
   if (IsDecreeAtLeast(kDecree441of2013)) {
@@ -287,7 +299,8 @@ void TGarazPorovnavaci2::FormCreate() {
     PolohaAItemIndex = -1;
     PolohaBItemIndex = -1;
   }
-  NaplnHlavniStavbu();
+  if (JeGaraz())
+    NaplnHlavniStavbu();
   ZmenaVyhlasky();
   edZPCelkovaExit();
 }
@@ -305,19 +318,31 @@ void TGarazPorovnavaci2::ZmenaVyhlasky() {
   cbRekonstrukceClick();
   NaplnPolohy();
   TPolePorovnavaci poloha;
-  BuildGarageLocationIndexBands(poloha);
+  if (JeGaraz())
+    BuildGarageLocationIndexBands(poloha);
+  else
+    BuildCottageLocationIndexBands(poloha);
   PolohaPorovnavaci->Init(poloha);
   TPolePorovnavaci vybaveni;
-  BuildGarageTypeIndexBands(vybaveni);
+  if (JeGaraz())
+    BuildGarageTypeIndexBands(vybaveni);
+  else
+    BuildCottageTypeIndexBands(vybaveni);
   VybaveniPorovnavaci->Init(vybaveni);
-  FormularIndexy->NastavHlavniStavbu(kHlavniStavbaGaraz);
-  paZastavenaPlocha->setVisible(IsDecreeEarlierThan(kDecree460of2009));
+  FormularIndexy->NastavHlavniStavbu(JeGaraz() ? kHlavniStavbaGaraz : kHlavniStavbaRekreace);
+  paZastavenaPlocha->setVisible(JeGaraz() && IsDecreeEarlierThan(kDecree460of2009));
   cbKoefS->setVisible(IsDecreeAtLeast(kDecree460of2009));
   laTextKoefS->setVisible(IsDecreeAtLeast(kDecree460of2009));
   cbKoefSClick();
-  ipInformace->SetCaption(QStringLiteral("Pokud zastavěná plocha stavby, nerozdělená příčkami, přesáhne 100 m2 nebo má "
-                                         "stavba více než dvě podlaží, zjistí se cena garáže podle § ") +
-                          GetParagraphNumber(kBuildingKind) + QLatin1Char('.'));
+  if (JeGaraz())
+    ipInformace->SetCaption(
+        QStringLiteral("Pokud zastavěná plocha stavby, nerozdělená příčkami, přesáhne 100 m2 nebo má "
+                       "stavba více než dvě podlaží, zjistí se cena garáže podle § ") +
+        GetParagraphNumber(kBuildingKind) + QLatin1Char('.'));
+  else
+    ipInformace->SetCaption(QStringLiteral("Je-li součet výměr zastavěných ploch všech vedlejších staveb tvořících "
+                                           "příslušenství větší než 25 m2, ocení se tyto stavby samostatně podle části "
+                                           "druhé."));
   ipInformace->setVisible(true);
 }
 
@@ -411,10 +436,11 @@ void TGarazPorovnavaci2::meNazvyPasemClick() {
   PopisPasma->edPopis->paste();
 }
 
-TItemDescriptor TGarazPorovnavaci2::Layout() {
-  using W = TGarazPorovnavaci2;
+template <class W> TItemDescriptor TGarazPorovnavaci2::Popis() {
+  using G = TGarazPorovnavaci2;
+  constexpr bool garaz = std::is_same_v<W, G>;
   TDescriptorBuilder<W> d;
-  const TFieldRef nazev = d.Text(L::Nazev, &W::edNazev, {.CopyName = true});
+  const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&G::edNazev), {.CopyName = true});
   const TFieldRef polohaA = d.Custom(
       L::PolohaA,
       [](W &w) {
@@ -432,61 +458,64 @@ TItemDescriptor TGarazPorovnavaci2::Layout() {
         w.cbPolohaAChange(nullptr);
       },
       [](W &w) { return QList<QObject *>{w.cbPolohaA}; });
-  const TFieldRef polohaB = d.TextIndex(L::PolohaB, &W::cbPolohaB);
+  const TFieldRef polohaB = d.TextIndex(L::PolohaB, Clen<W>(&G::cbPolohaB));
   const TFieldRef obestaveny = TabulkaField(d, L::Obestaveny, &W::ObestavenyProstor);
-  const TFieldRef stari = d.TextNumber(L::Stari, &W::edStari);
-  const TFieldRef rekonstrukce = d.Checked(L::Rekonstrukce, &W::cbRekonstrukce);
-  const TFieldRef letOdRekonstrukce = d.TextNumber(L::LetOdRekonstrukce, &W::edRekonstrukce);
-  const TFieldRef koefS = d.Checked(L::KoefS, &W::cbKoefS);
-  const TFieldRef navyseniS = d.TextNumber(L::NavyseniS, &W::edKoefS);
-  const TFieldRef podil = d.TextNumber(L::Podil, &W::edPodil);
-  const TFieldRef prislusenstvi = d.Checked(L::Prislusenstvi, &W::cbPrislusenstvi);
-  const TFieldRef hlavniStavba = d.Custom(
-      L::HlavniStavba,
-      [](W &w) { WriteValueComboRow(DM->IOEngine, L::HlavniStavba.Ident, *w.cbFunkcniCelek, L::HlavniStavba.Row); },
-      [](W &w, const TLoadContext &) {
-        ReadValueComboRow(DM->IOEngine, L::HlavniStavba.Ident, *w.cbFunkcniCelek, L::HlavniStavba.Row);
-      },
-      [](W &w) {
-        // The sample document holds no cottage or family house to name.
-        SetComboIndexSilently(*w.cbFunkcniCelek, 0);
-        w.cbFunkcniCelek->Value = -1;
-      },
-      [](W &w) { return QList<QObject *>{w.cbFunkcniCelek}; });
+  const TFieldRef stari = d.TextNumber(L::Stari, Clen<W>(&G::edStari));
+  const TFieldRef rekonstrukce = d.Checked(L::Rekonstrukce, Clen<W>(&G::cbRekonstrukce));
+  const TFieldRef letOdRekonstrukce = d.TextNumber(L::LetOdRekonstrukce, Clen<W>(&G::edRekonstrukce));
+  const TFieldRef koefS = d.Checked(L::KoefS, Clen<W>(&G::cbKoefS));
+  const TFieldRef navyseniS = d.TextNumber(L::NavyseniS, Clen<W>(&G::edKoefS));
+  const TFieldRef podil = d.TextNumber(L::Podil, Clen<W>(&G::edPodil));
   const TFieldRef trh = ComparisonTableField(d, L::Trh, &W::TrhPorovnavaci);
   const TFieldRef poloha = ComparisonTableField(d, L::Poloha, &W::PolohaPorovnavaci);
   const TFieldRef vybaveni = ComparisonTableField(d, L::Vybaveni, &W::VybaveniPorovnavaci);
-  const TStepGroup indexy = d.Frame<TFormularIndexy>(&W::FormularIndexy, TFormularIndexy::Layout());
-  const TFieldRef zpCelkova = d.TextNumber(L::ZPCelkova, &W::edZPCelkova);
-  const TFieldRef zp1np = d.TextNumber(L::ZP1NP, &W::edZP1NP);
+  const TStepGroup indexy = d.template Frame<TFormularIndexy>(Clen<W>(&G::FormularIndexy), TFormularIndexy::Layout());
+  std::vector<TLoadItem> poradi{nazev,
+                                polohaA,
+                                d.Handler([](W &w) { w.cbPolohaAChange(nullptr); }),
+                                polohaB,
+                                stari,
+                                rekonstrukce,
+                                letOdRekonstrukce,
+                                koefS,
+                                d.Handler(&W::cbKoefSClick),
+                                navyseniS,
+                                obestaveny,
+                                podil};
+  if constexpr (garaz) {
+    const TFieldRef prislusenstvi = d.Checked(L::Prislusenstvi, Clen<W>(&G::cbPrislusenstvi));
+    const TFieldRef hlavniStavba = d.Custom(
+        L::HlavniStavba,
+        [](W &w) { WriteValueComboRow(DM->IOEngine, L::HlavniStavba.Ident, *w.cbFunkcniCelek, L::HlavniStavba.Row); },
+        [](W &w, const TLoadContext &) {
+          ReadValueComboRow(DM->IOEngine, L::HlavniStavba.Ident, *w.cbFunkcniCelek, L::HlavniStavba.Row);
+        },
+        [](W &w) {
+          // The sample document holds no cottage or family house to name.
+          SetComboIndexSilently(*w.cbFunkcniCelek, 0);
+          w.cbFunkcniCelek->Value = -1;
+        },
+        [](W &w) { return QList<QObject *>{w.cbFunkcniCelek}; });
+    poradi.insert(poradi.end(), {prislusenstvi, d.Handler(&W::cbPrislusenstviClick), hlavniStavba});
+  }
+  poradi.insert(poradi.end(), {trh, poloha, vybaveni, indexy});
+  if constexpr (garaz) {
+    const TFieldRef zpCelkova = d.TextNumber(L::ZPCelkova, Clen<W>(&G::edZPCelkova));
+    const TFieldRef zp1np = d.TextNumber(L::ZP1NP, Clen<W>(&G::edZP1NP));
+    poradi.insert(poradi.end(), {zpCelkova, zp1np, d.Handler(&W::edZPCelkovaExit)});
+  }
   const TFieldRef popis =
-      DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &W::PopisPolozky);
-  const TFieldRef popisPasma =
-      DescriptionField<W>(d, TPopisRozvrzeni::PopisPasma, TPopisRozvrzeni::PopisPasmaFotografie, &W::PopisPasma);
-  d.LoadOrder({nazev,
-               polohaA,
-               d.Handler([](W &w) { w.cbPolohaAChange(nullptr); }),
-               polohaB,
-               stari,
-               rekonstrukce,
-               letOdRekonstrukce,
-               koefS,
-               d.Handler(&W::cbKoefSClick),
-               navyseniS,
-               obestaveny,
-               podil,
-               prislusenstvi,
-               d.Handler(&W::cbPrislusenstviClick),
-               hlavniStavba,
-               trh,
-               poloha,
-               vybaveni,
-               indexy,
-               zpCelkova,
-               zp1np,
-               d.Handler(&W::edZPCelkovaExit),
-               popis,
-               popisPasma,
-               d.Handler([](W &w) { w.NaplnHlavniStavbu(); })});
+      DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, Clen<W>(&W::PopisPolozky));
+  const TFieldRef popisPasma = DescriptionField<W>(d, TPopisRozvrzeni::PopisPasma,
+                                                   TPopisRozvrzeni::PopisPasmaFotografie, Clen<W>(&G::PopisPasma));
+  poradi.insert(poradi.end(), {popis, popisPasma});
+  if constexpr (garaz)
+    poradi.push_back(d.Handler([](W &w) { w.NaplnHlavniStavbu(); }));
+  d.LoadOrder(poradi);
   return d.ItemOfClass();
 }
+
+TItemDescriptor TGarazPorovnavaci2::Layout() { return Popis<TGarazPorovnavaci2>(); }
+
+// The cottage's descriptor, built with the garage's binding.
+template TItemDescriptor TGarazPorovnavaci2::Popis<TRekPorovnavaci2>();

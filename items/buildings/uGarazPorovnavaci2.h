@@ -94,7 +94,14 @@ public:
   int PolohaBItemIndex = -1;
 
 protected:
+  // Kind 1041, the cottage, shares the window without the accessory and the
+  // built-up areas.
+  TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget *parent);
   void FormCreate() override;
+  bool JeGaraz() const;
+  // The descriptor of the garage and of the cottage deriving from it.
+  template <class W> static TItemDescriptor Popis();
+  const int FDruh;
 
 private:
   void NaplnPolohy();

@@ -10,6 +10,7 @@
 #include "items/buildings/uJina.h"
 #include "items/buildings/uKulturni.h"
 #include "items/buildings/uOdstraneni.h"
+#include "items/buildings/uRekPorovnavaci2.h"
 #include "items/buildings/uRekreacni.h"
 #include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
@@ -33,4 +34,5 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TOdstraneni>();
   RegisterItemWindow<TJina>();
   RegisterItemWindow<TGarazPorovnavaci2>();
+  RegisterItemWindow<TRekPorovnavaci2>();
 }

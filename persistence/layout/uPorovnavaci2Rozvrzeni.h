@@ -59,3 +59,29 @@ struct TGarazPorovnavaci2Rozvrzeni : TPorovnavaci2Rozvrzeni {
       TPopisRozvrzeni::PopisPasmaFotografie,
   };
 };
+
+struct TRekPorovnavaci2Rozvrzeni : TPorovnavaci2Rozvrzeni {
+  static constexpr TLayoutEntry Polozky[] = {
+      Nazev,
+      PolohaA,
+      PolohaB,
+      Obestaveny,
+      Stari,
+      Rekonstrukce,
+      LetOdRekonstrukce,
+      KoefS,
+      NavyseniS,
+      Podil,
+      Trh,
+      Poloha,
+      Vybaveni,
+      TIndexyRozvrzeni::PouzitOdkazy,
+      TIndexyRozvrzeni::FunkcniCelek,
+      TIndexyRozvrzeni::IndexTrhu,
+      TIndexyRozvrzeni::IndexPolohy,
+      TPopisRozvrzeni::Popis,
+      TPopisRozvrzeni::PopisFotografie,
+      TPopisRozvrzeni::PopisPasma,
+      TPopisRozvrzeni::PopisPasmaFotografie,
+  };
+};

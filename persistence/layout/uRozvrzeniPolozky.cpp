@@ -134,6 +134,7 @@ constexpr int kStavbaVynosovaKinds[] = {kBuildingIncomeKind};
 constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
 constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
 constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
+constexpr int kRekPorovnavaci2Kinds[] = {kCottageByPriceIndexKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -205,6 +206,7 @@ constexpr TItemLayout kLayouts[] = {
     {"TOvocneZjed", kOvocneZjedKinds, TOvocneZjedRozvrzeni::Polozky},
     {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
     {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
+    {"TRekPorovnavaci2", kRekPorovnavaci2Kinds, TRekPorovnavaci2Rozvrzeni::Polozky},
 };
 
 } // namespace

@@ -545,8 +545,11 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
         EXPECT_EQ(w.PageControl1->widget(1), w.tsPopis);
         EXPECT_EQ(w.PageControl1->tabText(1), QStringLiteral("Popis položky"));
         EXPECT_TRUE(w.tsPopis->isAncestorOf(w.PopisPolozky));
-        // The garage by the price index shares the snippets of the garage by coefficients.
-        const std::map<QString, int> snippetKinds = {{QStringLiteral("TGarazPorovnavaci2"), kGarageByComparisonKind}};
+        // The garage and the cottage by the price index share the snippets of their kinds by coefficients.
+        const std::map<QString, int> snippetKinds = {
+            {QStringLiteral("TGarazPorovnavaci2"), kGarageByComparisonKind},
+            {QStringLiteral("TRekPorovnavaci2"), kCottageByComparisonKind},
+        };
         const auto snippets = snippetKinds.find(Registered.ClassName);
         EXPECT_EQ(w.PopisPolozky->idObjektu,
                   snippets != snippetKinds.end() ? snippets->second : Registered.Descriptor->Kinds().front());

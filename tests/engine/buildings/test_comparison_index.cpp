@@ -4,9 +4,11 @@
 // the worked prices, the missing base price, and the warnings about what
 // would otherwise price wrong unnoticed.
 
+#include "decree/uSluzbyOceneni.h"
 #include "decree/uSmerneHodnoty.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uPorovnaniIndexem.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -295,6 +297,120 @@ TEST_F(ComparisonIndexTest, WriterIsRegisteredForItsKind) {
   TScriptedUserInterface ui;
   const int position = Garage();
   EXPECT_GT(ItemPriceByKind(position, kGarageByPriceIndexKind), 0);
+  ClearItemWriters();
+}
+
+// The cottage by the same writer: its own texts per period, table 3 of the
+// location bands, its base-price table, and no main building to look for.
+class CottageByPriceIndexTest : public ComparisonIndexTest {
+protected:
+  // The formula of 441/2013 names its annex through the core's lookup.
+  void SetUp() override {
+    ComparisonIndexTest::SetUp();
+    FPrilohy = AnnexNumberLookup;
+    AnnexNumberLookup = GetAnnexNumber;
+  }
+  void TearDown() override {
+    AnnexNumberLookup = FPrilohy;
+    ComparisonIndexTest::TearDown();
+  }
+  TAnnexNumberLookup FPrilohy = nullptr;
+  int Cottage(const TComparisonGarage &G = {}) {
+    return Item(kCottageByPriceIndexKind, QStringLiteral("Chata"),
+                [&](TTableBuilder &t) { FillComparisonGarage(t, G); });
+  }
+};
+
+TEST_F(CottageByPriceIndexTest, ReportWritesTheCottageTextsOfEachPeriod) {
+  const struct {
+    int Decree;
+    std::vector<const char *> Present;
+  } cases[] = {
+      {kDecree460of2009,
+       {"Výpočet ceny stavby porovnávacím způsobem podle", "ZCU = ZC x I,",
+        "hodnota kvalitativního pásma i-tého znaku indexu polohy z přílohy č.\u00a018a tabulky č.\u00a03,",
+        "I{DV} = (1 + {E V{Di} ) x V{D10},",
+        "hodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení z přílohy č.\u00a020 tabulky "
+        "č.\u00a02.",
+        "{BCharakteristika stavby}"}},
+      {kDecree387of2011,
+       {"Cena upravená se zjistí podle vzorce", "indexovaná průměrná cena podle přílohy č.\u00a020 tabulky č.\u00a01,",
+        "{BCharakteristika stavby}"}},
+      {kDecree441of2013,
+       {"Základní cena upravená rekreační chaty nebo zahrádkářské chaty se podle", "ZCU = ZC x I{DV},",
+        "{BCharakteristika stavby}"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    const int position = Cottage();
+    const QByteArray text = ReportText(c.Decree, false, [&] {
+      try {
+        PriceCottageByPriceIndex(position, TBands{}.Builder());
+      } catch (const Exception &) {
+        // The plot's location bands of 441/2013 are held only in part; the
+        // texts before them are written.
+      }
+    });
+    for (const char *p : c.Present)
+      EXPECT_TRUE(text.contains(Rtf(p))) << p;
+    EXPECT_FALSE(text.contains(Rtf("garáž"))) << text.toStdString();
+  }
+}
+
+TEST_F(CottageByPriceIndexTest, IndexUsesTheCottageLocationTable) {
+  Document.Decree(kDecree460of2009);
+  TScriptedUserInterface ui;
+  const TBands bands;
+  const int position = Cottage({.Band = 1});
+  // Band II: IT 1.1, IP 0.95, IV 1.05 x 0.9 x 1 = 0.945.
+  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder()), 0.988, 1e-9);
+  EXPECT_EQ(bands.LocationTables, std::vector<int>{3});
+}
+
+// A cottage stored with the accessory box of a garage table prices by its
+// own index: only the garage looks for a main building.
+TEST_F(CottageByPriceIndexTest, NoMainBuildingIsLookedFor) {
+  Document.Decree(kDecree460of2009);
+  TScriptedUserInterface ui;
+  // Praha 1 of the cottage table holds 0: the decree gives no cottage price there.
+  const int position = Cottage({.Accessory = true, .MainBuilding = -1});
+  const QByteArray text = ReportText(kDecree460of2009, false,
+                                     [&] { EXPECT_EQ(PriceCottageByPriceIndex(position, TBands{}.Builder()), 0); });
+  EXPECT_FALSE(text.contains(Rtf("Hlavní stavba nenalezena"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(Rtf("I = 1,00 x 1,00 x 1,00 = {B1,00}"))) << text.toStdString();
+}
+
+TEST_F(CottageByPriceIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableAndRow) {
+  const struct {
+    int Decree;
+    const char *Message;
+  } cases[] = {
+      // Středočeský kraj, nad 50 000 obyvatel: row 29 under 28 rows of Praha.
+      {kDecree460of2009, "Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 460/2009 Sb., "
+                         "řádek č. 29, nejsou v programu k dispozici !"},
+      // From 364/2010 Praha has 21 rows.
+      {kDecree441of2013, "Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 441/2013 Sb., "
+                         "řádek č. 22, nejsou v programu k dispozici !"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Document.Decree(c.Decree);
+    const int position =
+        Cottage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"});
+    EXPECT_EQ(RaisedMessage([&] { PriceCottageByPriceIndex(position, TBands{}.Builder()); }),
+              QString::fromUtf8(c.Message));
+  }
+}
+
+TEST_F(CottageByPriceIndexTest, WriterIsRegisteredForItsKind) {
+  ClearItemWriters();
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree456of2008);
+  TScriptedUserInterface ui;
+  const int position = Cottage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"});
+  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, kCottageByPriceIndexKind); }),
+            QStringLiteral("Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 3/2008 Sb. a "
+                           "č. 456/2008 Sb., řádek č. 29, nejsou v programu k dispozici !"));
   ClearItemWriters();
 }
 

@@ -4,8 +4,11 @@
 // does, priced from what its window stored.
 
 #include "items/buildings/uGarazPorovnavaci2.h"
+#include "items/buildings/uRekPorovnavaci2.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uPasmaPolohyStaveb.h"
+#include "decree/uPasmaTrhuAStaveb.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uPorovnaniIndexem.h"
 #include "engine/report/uRozcestnik.h"
@@ -18,8 +21,11 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/items/buildings/OknaBudovTest.h"
+#include "tests/support/RaisedMessage.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
+#include "ui/controls/uInfoPanel.h"
 #include "ui/controls/uStringGridV.h"
 
 #include <QCheckBox>
@@ -68,6 +74,22 @@ protected:
     std::unique_ptr<TGarazPorovnavaci2> vysledek(w);
     vysledek->SetVCastiPosudku(1);
     return vysledek;
+  }
+  std::unique_ptr<TRekPorovnavaci2> Chata() {
+    const TRegisteredItemWindow *registrace = FindItemWindow(QStringLiteral("TRekPorovnavaci2"));
+    EXPECT_NE(registrace, nullptr);
+    std::unique_ptr<IItemWindow> okno = registrace->CreateForKind(kCottageByPriceIndexKind);
+    std::unique_ptr<TRekPorovnavaci2> vysledek(dynamic_cast<TRekPorovnavaci2 *>(okno.release()));
+    vysledek->SetVCastiPosudku(1);
+    return vysledek;
+  }
+  // A volume of 50 m3 typed in the first row.
+  static void Objem50(TGarazPorovnavaci2 &w) {
+    TStringGridV *grid = w.ObestavenyProstor->sgTabulka;
+    grid->SetCells(1, 1, QStringLiteral("50"));
+    grid->SetValues(1, 1, 50);
+    grid->SetCells(2, 1, QStringLiteral("50,00"));
+    grid->SetValues(2, 1, 50);
   }
   static void VyberOblast(TGarazPorovnavaci2 &w, const QString &Oblast) {
     SetComboIndexSilently(*w.cbPolohaA, w.cbPolohaA->findText(Oblast));
@@ -202,11 +224,7 @@ TEST_F(Porovnavaci2Test, AGarageEnteredInTheWindowIsPriced) {
   Predpis(kDecree456of2008);
   auto w = Okno();
   VyberOblast(*w, QStringLiteral("Praha"));
-  TStringGridV *grid = w->ObestavenyProstor->sgTabulka;
-  grid->SetCells(1, 1, QStringLiteral("50"));
-  grid->SetValues(1, 1, 50);
-  grid->SetCells(2, 1, QStringLiteral("50,00"));
-  grid->SetValues(2, 1, 50);
+  Objem50(*w);
   ASSERT_TRUE(StoreItemWindow(*w, true));
   RegisterBuildingItemWriters();
   CalcPrecision = 2;
@@ -215,6 +233,62 @@ TEST_F(Porovnavaci2Test, AGarageEnteredInTheWindowIsPriced) {
   EXPECT_GT(index, 0);
   EXPECT_NEAR(ItemPriceByKind(pozice, kGarageByPriceIndexKind),
               RoundToDecimals(2, RoundToDecimals(2, 8094 * index) * 50), 1e-6);
+}
+
+// The feature names a table frame shows for the band table Build gives.
+QString Znaky(void (*Build)(TPolePorovnavaci &)) {
+  TPolePorovnavaci pasma;
+  Build(pasma);
+  TTabulkaPorovnavaci tabulka;
+  tabulka.Init(pasma);
+  return tabulka.Znaky;
+}
+
+TEST_F(Porovnavaci2Test, TheCottageRatesByItsOwnBandsWithoutTheGaragesParts) {
+  for (const int decree : {kDecree456of2008, kDecree460of2009}) {
+    SCOPED_TRACE(decree);
+    Predpis(decree);
+    auto w = Chata();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rekreační chata - porovnávací způsob"));
+    EXPECT_FALSE(w->cbPrislusenstvi->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->cbFunkcniCelek->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->paZastavenaPlocha->isHidden());
+    EXPECT_FALSE(w->TrhPorovnavaci->isHidden());
+    EXPECT_EQ(w->PolohaPorovnavaci->Znaky, Znaky(BuildCottageLocationIndexBands));
+    EXPECT_EQ(w->VybaveniPorovnavaci->Znaky, Znaky(BuildCottageTypeIndexBands));
+    EXPECT_NE(w->VybaveniPorovnavaci->Znaky, Znaky(BuildGarageTypeIndexBands));
+    EXPECT_EQ(w->ipInformace->Caption(),
+              QStringLiteral("Je-li součet výměr zastavěných ploch všech vedlejších staveb tvořících příslušenství "
+                             "větší než 25 m2, ocení se tyto stavby samostatně podle části druhé."));
+    EXPECT_EQ(w->PopisPasma->idObjektu, kCottageByComparisonKind);
+  }
+  // The cottage offers the regions and locations of the garage.
+  Predpis(kDecree460of2009);
+  auto w = Chata();
+  VyberOblast(*w, QStringLiteral("Brno"));
+  EXPECT_EQ(w->cbPolohaB->count(), 9);
+}
+
+// A cottage entered in its window is priced by the dispatch from what the
+// window stored: Praha 1 holds no cottage price in the decree (0); a region
+// whose row the program does not hold stops naming decree, table and row.
+TEST_F(Porovnavaci2Test, ACottageEnteredInTheWindowIsPricedThroughTheDispatch) {
+  Predpis(kDecree460of2009);
+  RegisterBuildingItemWriters();
+  CalcPrecision = 2;
+  auto w = Chata();
+  VyberOblast(*w, QStringLiteral("Praha"));
+  Objem50(*w);
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  const int pozice = w->PoziceVSouboru();
+  EXPECT_GT(ComputeComparisonMethodIndex(pozice, pozice), 0);
+  EXPECT_EQ(ItemPriceByKind(pozice, kCottageByPriceIndexKind), 0);
+
+  VyberOblast(*w, QStringLiteral("Středočeský kraj"));
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kCottageByPriceIndexKind); }),
+            QStringLiteral("Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 460/2009 Sb., "
+                           "řádek č. 29, nejsou v programu k dispozici !"));
 }
 
 } // namespace

@@ -806,6 +806,29 @@ TEST_F(WriterReadsTest, GarageByPriceIndexWriterReadsItsLayout) {
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
+// The cottage by the price index under each regime of the decrees; it has
+// no main building and no built-up areas to read.
+TEST_F(WriterReadsTest, CottageByPriceIndexWriterReadsItsLayout) {
+  using L = TRekPorovnavaci2Rozvrzeni;
+  TTableBuilder t = builder->Table(kCottageByPriceIndexKind);
+  t.Text(kItemNameIdent, QStringLiteral("Chata"));
+  FillComparisonGarage(t, {.Reconstructed = true, .YearsSinceReconstruction = 5, .RaiseS = true, .Raise = 0.05});
+  const int position = WriteItem(t);
+  std::vector<TRecordedRead> reads;
+  for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree441of2013}) {
+    const std::vector<TRecordedRead> more = ReadsOfPricing(position, kCottageByPriceIndexKind, decree);
+    reads.insert(reads.end(), more.begin(), more.end());
+  }
+  for (const TLayoutEntry &e : {L::PolohaA, L::PolohaB, L::Stari, L::Rekonstrukce, L::NavyseniS, L::Podil, L::Vybaveni})
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
+        << e.Ident;
+  for (const int ident : {kAccessoryIdent, kTotalBuiltUpAreaIdent, kFirstFloorBuiltUpAreaIdent})
+    EXPECT_FALSE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == ident; }))
+        << ident;
+  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kCottageByPriceIndexKind), reads);
+  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
 // Other land and water-area land by every route: the building-plot
 // paragraphs priced by the index writer, the others stopped after reading
 // their paragraph; under the decrees before and after 199/2014.
