@@ -813,7 +813,9 @@ void TVAIOEngine::WriteAt(qint64 pos, const void *buffer, qint64 count) {
 void TVAIOEngine::ReadTableBytes(qint64 position, std::uint8_t *buffer, int size) {
   const auto it = FReadTables.find(position);
   if (it != FReadTables.end() && it->second.size() == size_t(size)) {
-    std::memcpy(buffer, it->second.data(), size_t(size));
+    // An empty table's kept copy has no data to point at.
+    if (size > 0)
+      std::memcpy(buffer, it->second.data(), size_t(size));
     return;
   }
   ReadAt(position + kTableHeaderSize, buffer, size);
