@@ -112,9 +112,6 @@ template <class W> struct TPoleSH {
 };
 
 namespace okno_sh_detail {
-// A member of TOknoSH as one of W's.
-template <class W, class T> T *W::*Clen(T *TOknoSH::*Pointer) { return Pointer; }
-template <class W, class T> T *W::*Clen(T *TOknoPolozkyOceneni::*Pointer) { return Pointer; }
 void UlozPolohuA(TOknoSH &Okno);
 void NactiPolohuA(TOknoSH &Okno);
 void VzorPolohyA(TOknoSH &Okno);
@@ -123,13 +120,12 @@ void NactiFunkcniCelek(TOknoSH &Okno);
 } // namespace okno_sh_detail
 
 template <class W> void PoleSHNazev(TDescriptorBuilder<W> &d, TPoleSH<W> &p) {
-  p.Nazev = d.Text(TStavbaSHRozvrzeni::Nazev, okno_sh_detail::Clen<W>(&TOknoSH::edNazev), {.CopyName = true});
+  p.Nazev = d.Text(TStavbaSHRozvrzeni::Nazev, Clen<W>(&TOknoSH::edNazev), {.CopyName = true});
 }
 
 // The region, location and age.
 template <class W> void PoleSHPoloha(TDescriptorBuilder<W> &d, TPoleSH<W> &p) {
   using L = TStavbaSHRozvrzeni;
-  using okno_sh_detail::Clen;
   namespace o = okno_sh_detail;
   // The region's sample takes its own location list along.
   p.PolohaA = d.Custom(
@@ -141,14 +137,13 @@ template <class W> void PoleSHPoloha(TDescriptorBuilder<W> &d, TPoleSH<W> &p) {
 }
 
 template <class W> void PoleSHPodil(TDescriptorBuilder<W> &d, TPoleSH<W> &p) {
-  p.Podil = d.TextNumber(TStavbaSHRozvrzeni::Podil, okno_sh_detail::Clen<W>(&TOknoSH::edPodil));
+  p.Podil = d.TextNumber(TStavbaSHRozvrzeni::Podil, Clen<W>(&TOknoSH::edPodil));
 }
 
 // The descriptions and the plot, and the handlers that end the load.
 template <class W> void PoleSHPozemek(TDescriptorBuilder<W> &d, TPoleSH<W> &p) {
   using L = TStavbaSHRozvrzeni;
   using U = TUrbanizovanyRozvrzeni;
-  using okno_sh_detail::Clen;
   namespace o = okno_sh_detail;
   p.Popis = DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
                                 Clen<W>(&TOknoPolozkyOceneni::PopisPolozky));

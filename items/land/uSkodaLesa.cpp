@@ -163,22 +163,19 @@ void TSkodaLesa::edOmezenePlneniExit() {
 }
 
 template <class W> TItemDescriptor TSkodaLesa::Pole() {
-  const auto clen = [](auto TSkodaLesa::*Clen) {
-    return static_cast<std::remove_reference_t<decltype(std::declval<TSkodaLesa>().*Clen)> W::*>(Clen);
-  };
   TDescriptorBuilder<W> d;
-  const TFieldRef nazev = d.Text(L::Nazev, clen(&TSkodaLesa::edNazev), {.CopyName = true});
+  const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&TSkodaLesa::edNazev), {.CopyName = true});
   // The site type's editor takes its row's type and rent again when placed.
-  const TFieldRef tabulka = TabulkaField<W>(d, L::Tabulka, clen(&TSkodaLesa::Tabulka), [](W &w) {
+  const TFieldRef tabulka = TabulkaField<W>(d, L::Tabulka, Clen<W>(&TSkodaLesa::Tabulka), [](W &w) {
     TStringGridV *grid = w.Tabulka->sgTabulka;
     SampleGridRow(grid->Model());
     SetComboIndexSilently(*w.cbSLT, w.cbSLT->count() - 1);
     w.NastavCenu(1);
   });
-  const TFieldRef vymera = d.TextNumber(L::VymeraLesa, clen(&TSkodaLesa::edVymera));
-  const TFieldRef obvykle = d.TextNumber(L::ObvyklePlneni, clen(&TSkodaLesa::edObvyklePlneni));
-  const TFieldRef omezene = d.TextNumber(L::OmezenePlneni, clen(&TSkodaLesa::edOmezenePlneni));
-  const TFieldRef podil = d.TextNumber(L::Podil, clen(&TSkodaLesa::edPodil));
+  const TFieldRef vymera = d.TextNumber(L::VymeraLesa, Clen<W>(&TSkodaLesa::edVymera));
+  const TFieldRef obvykle = d.TextNumber(L::ObvyklePlneni, Clen<W>(&TSkodaLesa::edObvyklePlneni));
+  const TFieldRef omezene = d.TextNumber(L::OmezenePlneni, Clen<W>(&TSkodaLesa::edOmezenePlneni));
+  const TFieldRef podil = d.TextNumber(L::Podil, Clen<W>(&TSkodaLesa::edPodil));
   const TFieldRef popis = DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
                                               static_cast<TPopis * W::*>(&TOknoPolozkyOceneni::PopisPolozky));
   d.LoadOrder({nazev, tabulka, vymera, obvykle, omezene, podil, popis});

@@ -42,10 +42,6 @@ namespace {
 
 using L = TUrbanizovanyRozvrzeni;
 
-// A member of the urbanised plot's window as one of W's.
-template <class W, class T> T *W::*Clen(T *TUrbanizovany::*Pointer) { return Pointer; }
-template <class W, class T> T *W::*Clen(T *TOknoPolozkyOceneni::*Pointer) { return Pointer; }
-
 // The fields that both plot windows keep alike, in the order of their load.
 template <class W> std::vector<TFieldRef> SpolecnaPole(TDescriptorBuilder<W> &d) {
   return {
