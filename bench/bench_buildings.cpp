@@ -54,8 +54,8 @@ constexpr int kKinds[] = {kBuildingKind,
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCH.va")};
+  TBenchSection Section;
   std::unique_ptr<TDocumentBuilder> Doc;
-  TBenchReportWindow Window;
   TBenchMessages Messages;
   int Items = 0;
 
@@ -113,19 +113,9 @@ struct TFixture {
       if (kind == kBuildingKind)
         building = id;
     }
-    ReadProjectHeader(kSection);
-
-    ClearItemWriters();
-    RegisterSummaryItemWriters();
-    RegisterBuildingItemWriters();
-    ReportWindow = &Window;
-    OknoZpravy = &Messages;
+    Section.Open(kSection, {RegisterBuildingItemWriters}, &Messages);
   }
-  ~TFixture() {
-    OknoZpravy = nullptr;
-    ReportWindow = nullptr;
-    Dm.IOEngine.DestroyFile();
-  }
+  ~TFixture() { Dm.IOEngine.DestroyFile(); }
 
   std::int32_t Item(int Kind, const QString &Name, const std::function<void(TTableBuilder &)> &More) {
     TTableBuilder t = Doc->Table(Kind);
@@ -140,13 +130,7 @@ struct TFixture {
 TFixture *gFixture = nullptr;
 
 void BM_ShowBuildingReport(benchmark::State &state) {
-  for (auto _ : state) {
-    gFixture->Messages.OdstranZpravy();
-    ShowReport();
-  }
-  state.counters["items"] = gFixture->Items;
-  state.counters["characters"] = gFixture->Window.Document().characterCount();
-  state.counters["findings"] = gFixture->Messages.PocetZprav();
+  WriteWholeReport(state, gFixture->Section, "items", gFixture->Items, &gFixture->Messages);
 }
 BENCHMARK(BM_ShowBuildingReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

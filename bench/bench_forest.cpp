@@ -38,9 +38,8 @@ TTestCell Cell(double V) { return {QString::number(V), V}; }
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCHFOREST.va")};
+  TBenchSection Section;
   std::unique_ptr<TDocumentBuilder> Doc;
-  TBenchReportWindow Window;
-  std::unique_ptr<TStoredItemTree> Tree;
   int Rows = 0;
 
   TFixture() {
@@ -78,38 +77,18 @@ struct TFixture {
       t.Grid(L::Porost.Ident, grid);
       t.Write();
     }
-    ReadProjectHeader(kSection);
-
-    ClearItemWriters();
-    RegisterSummaryItemWriters();
-    RegisterVegetationItemWriters();
-    Tree = std::make_unique<TStoredItemTree>(kSection);
-    ProjectTreeWindow = Tree.get();
-    ReportWindow = &Window;
+    Section.Open(kSection, {RegisterVegetationItemWriters});
   }
-  ~TFixture() {
-    ProjectTreeWindow = nullptr;
-    ReportWindow = nullptr;
-    Dm.IOEngine.DestroyFile();
-  }
+  ~TFixture() { Dm.IOEngine.DestroyFile(); }
 };
 
 TFixture *gFixture = nullptr;
 
-void BM_PriceForestDocument(benchmark::State &state) {
-  double total = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(total = ComputeTotalOfAllItems(false));
-  state.counters["rows"] = gFixture->Rows;
-  state.counters["total"] = total;
-}
+void BM_PriceForestDocument(benchmark::State &state) { PriceEveryItem(state, "rows", gFixture->Rows); }
 BENCHMARK(BM_PriceForestDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShowForestReport(benchmark::State &state) {
-  for (auto _ : state)
-    ShowReport();
-  state.counters["rows"] = gFixture->Rows;
-  state.counters["characters"] = gFixture->Window.Document().characterCount();
+  WriteWholeReport(state, gFixture->Section, "rows", gFixture->Rows);
 }
 BENCHMARK(BM_ShowForestReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -39,9 +39,8 @@ TTestGrid Reasons(double First, double Second) {
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCHLAND.va")};
+  TBenchSection Section;
   std::unique_ptr<TDocumentBuilder> Doc;
-  TBenchReportWindow Window;
-  std::unique_ptr<TStoredItemTree> Tree;
   int Parcels = 0;
 
   TFixture() {
@@ -78,38 +77,18 @@ struct TFixture {
       t.Grid(kBuildingLandParcelTableIdent, grid);
       t.Write();
     }
-    ReadProjectHeader(kSection);
-
-    ClearItemWriters();
-    RegisterSummaryItemWriters();
-    RegisterBuildingPlotWriters();
-    Tree = std::make_unique<TStoredItemTree>(kSection);
-    ProjectTreeWindow = Tree.get();
-    ReportWindow = &Window;
+    Section.Open(kSection, {RegisterBuildingPlotWriters});
   }
-  ~TFixture() {
-    ProjectTreeWindow = nullptr;
-    ReportWindow = nullptr;
-    Dm.IOEngine.DestroyFile();
-  }
+  ~TFixture() { Dm.IOEngine.DestroyFile(); }
 };
 
 TFixture *gFixture = nullptr;
 
-void BM_PriceLandDocument(benchmark::State &state) {
-  double total = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(total = ComputeTotalOfAllItems(false));
-  state.counters["parcels"] = gFixture->Parcels;
-  state.counters["total"] = total;
-}
+void BM_PriceLandDocument(benchmark::State &state) { PriceEveryItem(state, "parcels", gFixture->Parcels); }
 BENCHMARK(BM_PriceLandDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShowLandReport(benchmark::State &state) {
-  for (auto _ : state)
-    ShowReport();
-  state.counters["parcels"] = gFixture->Parcels;
-  state.counters["characters"] = gFixture->Window.Document().characterCount();
+  WriteWholeReport(state, gFixture->Section, "parcels", gFixture->Parcels);
 }
 BENCHMARK(BM_ShowLandReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

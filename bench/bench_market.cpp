@@ -55,10 +55,9 @@ public:
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCHMARKET.va")};
+  TBenchSection Section;
   std::unique_ptr<TDocumentBuilder> Doc;
-  TBenchReportWindow Window;
   TBenchMessages Messages;
-  std::unique_ptr<TStoredItemTree> Tree;
   TNoWindow Item;
 
   TFixture() {
@@ -85,21 +84,9 @@ struct TFixture {
       if (i == 0)
         Item.Position = at;
     }
-    ReadProjectHeader(kSection);
-    ClearItemWriters();
-    RegisterSummaryItemWriters();
-    RegisterMarketComparisonWriters();
-    Tree = std::make_unique<TStoredItemTree>(kSection);
-    ProjectTreeWindow = Tree.get();
-    ReportWindow = &Window;
-    OknoZpravy = &Messages;
+    Section.Open(kSection, {RegisterMarketComparisonWriters}, &Messages);
   }
-  ~TFixture() {
-    OknoZpravy = nullptr;
-    ProjectTreeWindow = nullptr;
-    ReportWindow = nullptr;
-    Dm.IOEngine.DestroyFile();
-  }
+  ~TFixture() { Dm.IOEngine.DestroyFile(); }
 };
 
 TFixture *gFixture = nullptr;
@@ -121,21 +108,10 @@ void BM_OneFactorChangedInFifteenSamples(benchmark::State &state) {
 }
 BENCHMARK(BM_OneFactorChangedInFifteenSamples)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_PriceMarketDocument(benchmark::State &state) {
-  double total = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(total = ComputeTotalOfAllItems(false));
-  state.counters["items"] = kItems;
-  state.counters["total"] = total;
-}
+void BM_PriceMarketDocument(benchmark::State &state) { PriceEveryItem(state, "items", kItems); }
 BENCHMARK(BM_PriceMarketDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ShowMarketReport(benchmark::State &state) {
-  for (auto _ : state)
-    ShowReport();
-  state.counters["items"] = kItems;
-  state.counters["characters"] = gFixture->Window.Document().characterCount();
-}
+void BM_ShowMarketReport(benchmark::State &state) { WriteWholeReport(state, gFixture->Section, "items", kItems); }
 BENCHMARK(BM_ShowMarketReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

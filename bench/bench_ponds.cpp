@@ -36,9 +36,8 @@ TTestCell Bunka(double Value) { return {QString::number(Value), Value}; }
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCHPOND.va")};
+  TBenchSection Section;
   std::unique_ptr<TDocumentBuilder> Doc;
-  TBenchReportWindow Window;
-  std::unique_ptr<TStoredItemTree> Tree;
 
   TFixture() {
     Doc = std::make_unique<TDocumentBuilder>(Dm.IOEngine, QStringLiteral("BENCHPOND.va"));
@@ -76,39 +75,17 @@ struct TFixture {
       t.Number(kKiIdent, Cislo(1.2)).Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
       t.Write();
     }
-    ReadProjectHeader(kSection);
-
-    ClearItemWriters();
-    RegisterSummaryItemWriters();
-    RegisterLandItemWriters();
-    Tree = std::make_unique<TStoredItemTree>(kSection);
-    ProjectTreeWindow = Tree.get();
-    ReportWindow = &Window;
+    Section.Open(kSection, {RegisterLandItemWriters});
   }
-  ~TFixture() {
-    ProjectTreeWindow = nullptr;
-    ReportWindow = nullptr;
-    Dm.IOEngine.DestroyFile();
-  }
+  ~TFixture() { Dm.IOEngine.DestroyFile(); }
 };
 
 TFixture *gFixture = nullptr;
 
-void BM_PricePondDocument(benchmark::State &state) {
-  double total = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(total = ComputeTotalOfAllItems(false));
-  state.counters["ponds"] = kPonds;
-  state.counters["total"] = total;
-}
+void BM_PricePondDocument(benchmark::State &state) { PriceEveryItem(state, "ponds", kPonds); }
 BENCHMARK(BM_PricePondDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ShowPondReport(benchmark::State &state) {
-  for (auto _ : state)
-    ShowReport();
-  state.counters["ponds"] = kPonds;
-  state.counters["characters"] = gFixture->Window.Document().characterCount();
-}
+void BM_ShowPondReport(benchmark::State &state) { WriteWholeReport(state, gFixture->Section, "ponds", kPonds); }
 BENCHMARK(BM_ShowPondReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

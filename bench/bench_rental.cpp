@@ -32,8 +32,8 @@ constexpr int kHouses = 200;
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCH.va")};
+  TBenchSection Section;
   std::unique_ptr<TDocumentBuilder> Doc;
-  TBenchReportWindow Window;
   TBenchMessages Messages;
   int Items = 0;
 
@@ -64,18 +64,9 @@ struct TFixture {
         t.Number(kOwnershipShareIdent, {QStringLiteral("1/1"), 1});
       });
     }
-    ReadProjectHeader(kSection);
-    ClearItemWriters();
-    RegisterSummaryItemWriters();
-    RegisterBuildingItemWriters();
-    ReportWindow = &Window;
-    OknoZpravy = &Messages;
+    Section.Open(kSection, {RegisterBuildingItemWriters}, &Messages);
   }
-  ~TFixture() {
-    OknoZpravy = nullptr;
-    ReportWindow = nullptr;
-    Dm.IOEngine.DestroyFile();
-  }
+  ~TFixture() { Dm.IOEngine.DestroyFile(); }
 
   std::int32_t Item(int Kind, const QString &Name, const std::function<void(TTableBuilder &)> &More) {
     TTableBuilder t = Doc->Table(Kind);
@@ -90,13 +81,7 @@ struct TFixture {
 TFixture *gFixture = nullptr;
 
 void BM_ShowRentalHouseReport(benchmark::State &state) {
-  for (auto _ : state) {
-    gFixture->Messages.OdstranZpravy();
-    ShowReport();
-  }
-  state.counters["items"] = gFixture->Items;
-  state.counters["characters"] = gFixture->Window.Document().characterCount();
-  state.counters["findings"] = gFixture->Messages.PocetZprav();
+  WriteWholeReport(state, gFixture->Section, "items", gFixture->Items, &gFixture->Messages);
 }
 BENCHMARK(BM_ShowRentalHouseReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -62,9 +62,8 @@ void Row(TStringGridV *Grid, TTestGrid *Test, int R) {
 
 struct TFixture {
   TDataModuleCore Dm{QStringLiteral("BENCHSAD.va")};
+  TBenchSection Section;
   std::unique_ptr<TDocumentBuilder> Doc;
-  TBenchReportWindow Window;
-  std::unique_ptr<TStoredItemTree> Tree;
   int Rows = 0;
 
   TFixture() {
@@ -89,38 +88,18 @@ struct TFixture {
       t.Grid(kOrchardTableIdent, grid);
       t.Write();
     }
-    ReadProjectHeader(kSection);
-    ClearItemWriters();
-    RegisterSummaryItemWriters();
-    RegisterPlantingWriters();
-    RegisterPlantingWindows();
-    Tree = std::make_unique<TStoredItemTree>(kSection);
-    ProjectTreeWindow = Tree.get();
-    ReportWindow = &Window;
+    Section.Open(kSection, {RegisterPlantingWriters, RegisterPlantingWindows});
   }
-  ~TFixture() {
-    ProjectTreeWindow = nullptr;
-    ReportWindow = nullptr;
-    Dm.IOEngine.DestroyFile();
-  }
+  ~TFixture() { Dm.IOEngine.DestroyFile(); }
 };
 
 TFixture *gFixture = nullptr;
 
-void BM_PriceOrchardDocument(benchmark::State &state) {
-  double total = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(total = ComputeTotalOfAllItems(false));
-  state.counters["rows"] = gFixture->Rows;
-  state.counters["total"] = total;
-}
+void BM_PriceOrchardDocument(benchmark::State &state) { PriceEveryItem(state, "rows", gFixture->Rows); }
 BENCHMARK(BM_PriceOrchardDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShowOrchardReport(benchmark::State &state) {
-  for (auto _ : state)
-    ShowReport();
-  state.counters["rows"] = gFixture->Rows;
-  state.counters["characters"] = gFixture->Window.Document().characterCount();
+  WriteWholeReport(state, gFixture->Section, "rows", gFixture->Rows);
 }
 BENCHMARK(BM_ShowOrchardReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
