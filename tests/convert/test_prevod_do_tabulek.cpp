@@ -260,6 +260,34 @@ TEST_F(PrevodDoTabulek, ADamagedDocumentIsRefusedAndLeftAsItWas) {
   }
 }
 
+// A text value behind the marker that does not inflate: its length past
+// the block, a stream cut short or no stream at all.
+TEST_F(PrevodDoTabulek, ADamagedTextValueIsRefused) {
+  QByteArray whole;
+  CompressText(QByteArray(5000, 'a'), whole);
+  const QByteArray marker(kCompressedTextMarker);
+  const QByteArray blocks[] = {
+      marker + QByteArray("\xff\xff\x00\x00", 4) + QByteArray(10, 'x'),
+      marker + QByteArray("\xff\xff\xff\xff", 4),
+      marker + QByteArray("\x08\x00\x00\x00", 4) + QByteArray("not zlib"),
+      whole.left(whole.size() - 4),
+  };
+  const QString path = TestPath(QStringLiteral("text.zdp"));
+  for (const QByteArray &block : blocks) {
+    TRecordDocument document;
+    document.Add(TRecord(1014, QStringLiteral("Plot")).Bytes(253, block));
+    document.Save(path);
+    try {
+      PrevedDoTabulek(path);
+      ADD_FAILURE() << "converted";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), DamagedFileMessage());
+    }
+    EXPECT_EQ(FileBytes(path), document.Bytes());
+    EXPECT_FALSE(QFile::exists(path + QLatin1Char('$')));
+  }
+}
+
 // The oldest versions' kinds below 1000 arrive without their values: a
 // table of zeros would pass for the item, so the document is refused.
 TEST_F(PrevodDoTabulek, ARecordOfAKindBelow1000IsRefusedNotLeftOut) {
