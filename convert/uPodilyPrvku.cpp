@@ -70,6 +70,9 @@ private:
   TValueGuard<int> FGuard;
 };
 
+// The coefficient is rounded two places finer than the document's values.
+int MistaKoeficientu() { return std::clamp(DesetinnaMista, -2, 15) + 2; }
+
 [[noreturn]] void Sys001() { throw EConversionError(QStringLiteral("SYS001")); }
 
 constexpr int kElementCols = 6;
@@ -166,7 +169,7 @@ TPodilyPrvku PodilyStavby(int ZakladniHodnota) {
 
 double SpoctiKoeficientVybaveniMrizky(TVAIOEngine &Engine) {
   constexpr int t = kElementTableIdent;
-  const int d = DesetinnaMista + 2;
+  const int d = MistaKoeficientu();
   const auto R = [d](double x) { return ZaokrouhliNa(d, x); };
   const double f = IndexVyhlaskyPo(0) ? 1.852 : 1.85;
   const int n = Engine.ReadInteger(t, 0, 0, -1);
@@ -224,7 +227,7 @@ void DoplnPodily(TVAIOEngine &Engine, int Kind) {
       break;
     }
   }
-  const int d = DesetinnaMista + 2;
+  const int d = MistaKoeficientu();
   const double k = ZaokrouhliNa(d, SpoctiKoeficientVybaveniMrizky(Engine));
   Engine.WriteDouble(kK4Ident, k);
   Engine.WriteText(kK4Ident, FormatujCislo(d, k));

@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -117,6 +118,9 @@ QString NeznamyDruh(const TZaznam &Zaznam) {
 
 void PrevedZaznamy(TVAIOEngine &Engine, QFile &Soubor, TPozice &Pozice) {
   const qint64 size = Soubor.size();
+  // Positions are Integers: the record versions never wrote a file this big.
+  if (size > std::numeric_limits<std::int32_t>::max())
+    throw EFileException(DamagedFileMessage());
   qint64 position = kRecordFileHeaderSize;
   std::vector<std::uint8_t> buffer;
   while (position < size) {

@@ -51,7 +51,8 @@ QString FormatujCislo(int Decimals, double Value) {
 }
 
 bool LisiSeVPresnosti(double A, double B) {
-  const int d = Places(DesetinnaMista);
+  // Beyond ten places the sums of a double's shares differ by their rounding.
+  const int d = std::clamp(DesetinnaMista, 0, 10);
   const double a = ZaokrouhliNa(d, A);
   const double b = ZaokrouhliNa(d, B);
   return std::fabs(a - b) >= 9.99999999 * std::pow(10.0, -(d + 1));

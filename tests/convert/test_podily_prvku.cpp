@@ -224,12 +224,13 @@ TEST_F(Koeficient, AZeroDivisorForASurplusShareIsAConversionError) {
   EXPECT_DOUBLE_EQ(SpoctiKoeficientVybaveniMrizky(Engine), 0.7892);
 }
 
-// With the built-in shares every part is standard: the coefficient is 1.
+// With the built-in shares every part is standard: the coefficient is 1,
+// whatever decimal places a damaged header claims.
 TEST_F(Koeficient, TheBuiltInSharesGiveOne) {
   const struct {
     int Decimals;
     const char *Text;
-  } cases[] = {{2, "1.00"}, {0, "1.00"}, {3, "1.00"}};
+  } cases[] = {{2, "1.00"}, {0, "1.00"}, {3, "1.00"}, {-7, "1"}, {2147483647, "1.00"}};
   for (const auto &c : cases) {
     DesetinnaMista = c.Decimals;
     IndexVyhlasky = 7;
