@@ -6,6 +6,8 @@
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/document/uKontrolaVerze.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -128,6 +130,31 @@ TEST_F(PrevedenyPosudek, EveryConvertedItemOpensInItsWindow) {
   EXPECT_EQ(opened.size() + withoutWindow.size(), std::size(kKinds) - 1);
   // The kinds whose windows the program does not have yet.
   EXPECT_EQ(withoutWindow, (QSet<int>{1022, 1031, 1032}));
+}
+
+// The values arrive where the writers read them, after the program's own
+// upgrade of the tables.
+TEST_F(PrevedenyPosudek, ConvertedValuesReadThroughTheLayouts) {
+  TRecordDocument document(7);
+  TRecord garage(1006, QStringLiteral("Garáž"));
+  garage.Text(228, QStringLiteral("kovová")).Integer(293, 2).Cell(12011, 16, QStringLiteral("1.05"), 1.05);
+  garage.Cell(12061, 16, QStringLiteral("2.1"), 2.1);
+  document.Add(garage);
+  TRecord land(1017, QStringLiteral("Orná půda"));
+  land.Cell(151 + 344 + 25, 64, QStringLiteral("parc. 123/4"), 0)
+      .Cell(151 + 344 + 198, 64, QStringLiteral("1250"), 1250);
+  document.Add(land);
+  Open(document);
+  TVAIOEngine &engine = Data.IOEngine;
+  int id = 0, next = 0;
+  engine.OpenTable(engine.FindTableByTag(1006), id, next);
+  EXPECT_EQ(ReadFieldInteger(engine, TVedlejsiRozvrzeni::Konstrukce), 2);
+  EXPECT_EQ(ReadFieldNumber(engine, TVedlejsiRozvrzeni::Vybaveni), 1.05);
+  EXPECT_EQ(ReadFieldNumber(engine, TVedlejsiRozvrzeni::Ki), 2.1);
+  engine.OpenTable(engine.FindTableByTag(1017), id, next);
+  const int parcels = TZemedelskyRozvrzeni::Pozemky.Ident;
+  EXPECT_EQ(engine.ReadText(parcels, QString(), TZemedelskyRozvrzeni::kSloupecPopis, 1), QStringLiteral("parc. 123/4"));
+  EXPECT_EQ(engine.ReadDouble(parcels, 0, TZemedelskyRozvrzeni::kSloupecVymera, 1), 1250);
 }
 
 } // namespace
