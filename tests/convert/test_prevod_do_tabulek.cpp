@@ -1,0 +1,340 @@
+// The frame of the conversion: the project table from the file header, one
+// table per record in file order, references turned into table ids, and
+// the refusal of documents that cannot be read or converted.
+
+#include "convert/uPrevodDoTabulek.h"
+#include "convert/uSpolecne.h"
+#include "storage/engine/ZLibval.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "tests/convert/ConvertedDocument.h"
+#include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+
+QByteArray FileBytes(const QString &Name) {
+  QFile f(Name);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+using PrevodDoTabulek = ConvertedDocument;
+
+TEST_F(PrevodDoTabulek, AHeaderAloneGivesTheProjectTableAlone) {
+  TRecordDocument document(3);
+  document.HeaderInteger(189, 3)
+      .HeaderInteger(193, 17)
+      .HeaderInteger(197, 5)
+      .HeaderByte(201, 1)
+      .HeaderText(205, QStringLiteral("Znalecký posudek č. 12"))
+      .HeaderText(461, QStringLiteral("Ing. Novák"))
+      .HeaderByte(717, 200)
+      .HeaderByte(718, 9)
+      .HeaderDouble(719, 37500.25);
+  const double before = DateTimeToDayNumber(QDateTime::currentDateTime());
+  Convert(document);
+  const double after = DateTimeToDayNumber(QDateTime::currentDateTime());
+
+  const std::vector<TConvertedTable> tables = Tables();
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0].Id, 1);
+  EXPECT_EQ(tables[0].Tag, 1);
+  Open(tables[0]);
+  const QByteArray mark = Text(4097);
+  ASSERT_EQ(mark.size(), 31);
+  EXPECT_EQ(mark.left(4), QByteArray("VA\0\0", 4));
+  EXPECT_GE(Engine.ReadDouble(11, 0), before);
+  EXPECT_LE(Engine.ReadDouble(11, 0), after);
+  EXPECT_EQ(Engine.ReadInteger(12, 0), 400);
+  EXPECT_EQ(Engine.ReadInteger(2, 0), 3);
+  EXPECT_EQ(Engine.ReadDouble(10, 0), 37500.25);
+  EXPECT_EQ(Engine.ReadInteger(1, 0), 19990127);
+  EXPECT_EQ(FromCp1250(Text(3)), QStringLiteral("Znalecký posudek č. 12"));
+  EXPECT_EQ(FromCp1250(Text(4)), QStringLiteral("Ing. Novák"));
+  EXPECT_EQ(Engine.ReadInteger(6, 0), 200);
+  EXPECT_EQ(Engine.ReadInteger(5, 0), 9);
+  EXPECT_EQ(Engine.ReadInteger(7, 0), 17);
+  EXPECT_TRUE(Engine.ReadBoolean(8, false));
+  EXPECT_TRUE(Engine.ReadBoolean(9, false));
+  EXPECT_FALSE(QFile::exists(Path + QLatin1Char('$')));
+}
+
+TEST_F(PrevodDoTabulek, TheSwitchesOfTheHeaderAreOffForZeroAndNegativeValues) {
+  TRecordDocument document;
+  document.HeaderInteger(197, -3).HeaderByte(201, 0);
+  Convert(document);
+  OpenTag(1);
+  EXPECT_FALSE(Engine.ReadBoolean(8, true));
+  EXPECT_FALSE(Engine.ReadBoolean(9, true));
+}
+
+// The low seven bits name the decree; the whole byte is the document's
+// decree index that the built-in shares go by.
+TEST_F(PrevodDoTabulek, TheDecreeIndexNamesTheDecree) {
+  const struct {
+    std::uint8_t Byte;
+    int Decree;
+  } cases[] = {{0, 19940178}, {1, 19950295}, {2, 19970279}, {3, 19990127},    {4, 20000173},
+               {5, 20010338}, {6, 20020325}, {7, 20020540}, {0x87, 20020540}, {0x80, 19940178}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(int(c.Byte));
+    Convert(TRecordDocument(c.Byte));
+    OpenTag(1);
+    EXPECT_EQ(Engine.ReadInteger(1, 0), c.Decree);
+    EXPECT_EQ(IndexVyhlasky, c.Byte);
+  }
+}
+
+TEST_F(PrevodDoTabulek, TheDocumentsDecimalPlacesAreKeptForTheConversion) {
+  Convert(TRecordDocument().HeaderInteger(189, 4));
+  EXPECT_EQ(DesetinnaMista, 4);
+}
+
+// An unknown decree is an error the caller shows: no box from the
+// conversion, and the document is left as it was.
+TEST_F(PrevodDoTabulek, AnUnknownDecreeIsRefusedWithItsOwnError) {
+  for (const std::uint8_t index : {std::uint8_t(8), std::uint8_t(0x7F), std::uint8_t(0x88)}) {
+    SCOPED_TRACE(int(index));
+    TScriptedUserInterface ui;
+    TRecordDocument document(index);
+    document.Add(TRecord(1013, QStringLiteral("Kůlna")));
+    const QString path = TestPath(QStringLiteral("neznama.zdp"));
+    document.Save(path);
+    try {
+      PrevedDoTabulek(path);
+      ADD_FAILURE() << "converted";
+    } catch (const EUnknownDecree &e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Neznámá vyhláška !!!"));
+    }
+    EXPECT_TRUE(ui.Shown.isEmpty());
+    EXPECT_EQ(FileBytes(path), document.Bytes());
+    EXPECT_FALSE(QFile::exists(path + QLatin1Char('$')));
+  }
+}
+
+TEST_F(PrevodDoTabulek, RecordsBecomeTablesInFileOrderFromIdTwo) {
+  TRecordDocument document;
+  document.Add(TRecord(1013, QStringLiteral("Kůlna")));
+  document.Add(TRecord(1029, QStringLiteral("neznámá"), 400));
+  document.Add(TRecord(1014, QStringLiteral("Plot")));
+  document.Add(TRecord(1030, QStringLiteral("neznámá"), 400));
+  document.Add(TRecord(1035, QStringLiteral("neznámá"), 400));
+  document.Add(TRecord(1103, QStringLiteral("neznámá"), 400));
+  document.Add(TRecord(1013, QStringLiteral("Sklep")));
+  Convert(document);
+  const std::vector<TConvertedTable> tables = Tables();
+  ASSERT_EQ(tables.size(), 4u);
+  const int tags[] = {1, 1013, 1014, 1013};
+  const char *names[] = {nullptr, "Kůlna", "Plot", "Sklep"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(tables[size_t(i)].Id, i + 1);
+    EXPECT_EQ(tables[size_t(i)].Tag, tags[i]);
+    if (names[i]) {
+      Open(tables[size_t(i)]);
+      EXPECT_EQ(FromCp1250(Text(kItemNameIdent)), QString::fromUtf8(names[i]));
+    }
+  }
+}
+
+// References hold record positions: a converted record's gives its table
+// id, any other position -10; below -10 nothing is looked up.
+TEST_F(PrevodDoTabulek, ReferencesBecomeTableIds) {
+  TRecordDocument document;
+  const int house = document.Add(TRecord(1003, QStringLiteral("Dům")));
+  const int skipped = document.Add(TRecord(1029, QStringLiteral("neznámá"), 400));
+  const int intro = document.Add(TRecord(1100, QStringLiteral("Úvod")));
+  const struct {
+    double Position;
+    int Id;
+  } cases[] = {
+      {double(house), 2}, {double(skipped), -10}, {double(intro), -10}, {-1, -10},          {-9, -10}, {-10, -10},
+      {-11, -11},         {house + 0.75, 2},      {1e12, -10},          {std::nan(""), -10}};
+  for (const auto &c : cases)
+    document.Add(TRecord(1010, QStringLiteral("Památka")).Text(151, QStringLiteral("Dům")).Double(280, c.Position));
+  Convert(document);
+  const std::vector<TConvertedTable> tables = Tables();
+  ASSERT_EQ(tables.size(), 3u + std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].Position);
+    Open(tables[3 + i]);
+    EXPECT_EQ(Engine.ReadInteger(kOldReference1Ident, 0), cases[i].Id);
+    EXPECT_EQ(FromCp1250(Text(kOldReference1Ident)), QStringLiteral("Dům"));
+  }
+}
+
+TEST_F(PrevodDoTabulek, TheThreeReferencesOfALargeReservoirAreEachTurned) {
+  TRecordDocument document;
+  const int plot = document.Add(TRecord(1016, QStringLiteral("Pozemek")));
+  const int pond = document.Add(TRecord(1020, QStringLiteral("Rybník")));
+  document.Add(TRecord(1022, QStringLiteral("Nádrž")).Double(334, pond).Double(475, -1).Double(33440, plot));
+  Convert(document);
+  OpenTag(1022);
+  EXPECT_EQ(Engine.ReadInteger(kOldReference1Ident, 0), 3);
+  EXPECT_EQ(Engine.ReadInteger(kOldReference2Ident, 0), -10);
+  EXPECT_EQ(Engine.ReadInteger(kOldReference3Ident, 0), 2);
+}
+
+TEST_F(PrevodDoTabulek, GroupMembersBecomeTableIds) {
+  TRecordDocument document;
+  const int house = document.Add(TRecord(1003, QStringLiteral("Dům")));
+  const int clause = document.Add(TRecord(1101, QStringLiteral("Doložka")));
+  const int skipped = document.Add(TRecord(1030, QStringLiteral("neznámá"), 400));
+  const int garage = document.Add(TRecord(1006, QStringLiteral("Garáž")));
+  TRecord group(1102, QStringLiteral("Skupina"));
+  group.Integer(151, 5)
+      .Integer(155, garage)
+      .Integer(159, clause)
+      .Integer(163, skipped)
+      .Integer(167, house)
+      .Integer(171, 12345);
+  // A position past the member count is no member.
+  group.Integer(175, house);
+  document.Add(group);
+  Convert(document);
+  OpenTag(1102);
+  EXPECT_EQ(Engine.ReadInteger(kOldGroupMemberCountIdent, 0), 5);
+  const int members[] = {4, -10, -10, 2, -10};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(Engine.ReadInteger(kOldGroupMembersIdent, 0, 0, i), members[i]) << i;
+  for (int i = 5; i < 128; ++i)
+    EXPECT_EQ(Engine.ReadInteger(kOldGroupMembersIdent, 0, 0, i), -10) << i;
+}
+
+// A size that does not carry the walk past the record's own header, a record
+// running past the end of the file or a header cut short: the document is
+// damaged, refused, and left as it was.
+TEST_F(PrevodDoTabulek, ADamagedDocumentIsRefusedAndLeftAsItWas) {
+  struct Case {
+    const char *What;
+    QByteArray Bytes;
+  };
+  TRecordDocument good;
+  good.Add(TRecord(1013, QStringLiteral("Kůlna")));
+  std::vector<Case> cases;
+  for (const int size : {0, 4, 150, -1, -41269}) {
+    TRecord r(1013, QStringLiteral("Kůlna"));
+    r.Integer(0, size);
+    TRecordDocument d;
+    d.Add(r);
+    cases.push_back({"size below the header", d.Bytes()});
+  }
+  {
+    TRecord r(1013, QStringLiteral("Kůlna"));
+    r.Integer(0, RecordSize314(1013) + 1);
+    TRecordDocument d;
+    d.Add(r);
+    cases.push_back({"record past the end", d.Bytes()});
+  }
+  cases.push_back({"last record cut", good.Bytes().left(good.Bytes().size() - 1)});
+  cases.push_back({"record header cut", good.Bytes().left(1024 + 100)});
+  cases.push_back({"file header cut", good.Bytes().left(1000)});
+  cases.push_back({"empty file", QByteArray()});
+  {
+    // Smaller than the fields of its kind.
+    TRecordDocument d;
+    d.Add(TRecord(1000, QStringLiteral("Budova"), 200));
+    cases.push_back({"record smaller than its fields", d.Bytes()});
+  }
+  const QString path = TestPath(QStringLiteral("poskozeny.zdp"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.What);
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.Bytes);
+    }
+    try {
+      PrevedDoTabulek(path);
+      ADD_FAILURE() << "converted";
+    } catch (const EFileException &e) {
+      EXPECT_EQ(e.Message(), DamagedFileMessage());
+    }
+    EXPECT_EQ(FileBytes(path), c.Bytes);
+    EXPECT_FALSE(QFile::exists(path + QLatin1Char('$')));
+  }
+}
+
+// A text value behind the marker that does not inflate: its length past
+// the block, a stream cut short or no stream at all.
+TEST_F(PrevodDoTabulek, ADamagedTextValueIsRefused) {
+  QByteArray whole;
+  CompressText(QByteArray(5000, 'a'), whole);
+  const QByteArray marker(kCompressedTextMarker);
+  const QByteArray blocks[] = {
+      marker + QByteArray("\xff\xff\x00\x00", 4) + QByteArray(10, 'x'),
+      marker + QByteArray("\xff\xff\xff\xff", 4),
+      marker + QByteArray("\x08\x00\x00\x00", 4) + QByteArray("not zlib"),
+      whole.left(whole.size() - 4),
+  };
+  const QString path = TestPath(QStringLiteral("text.zdp"));
+  for (const QByteArray &block : blocks) {
+    TRecordDocument document;
+    document.Add(TRecord(1014, QStringLiteral("Plot")).Bytes(253, block));
+    document.Save(path);
+    try {
+      PrevedDoTabulek(path);
+      ADD_FAILURE() << "converted";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), DamagedFileMessage());
+    }
+    EXPECT_EQ(FileBytes(path), document.Bytes());
+    EXPECT_FALSE(QFile::exists(path + QLatin1Char('$')));
+  }
+}
+
+// The oldest versions' kinds below 1000 arrive without their values: a
+// table of zeros would pass for the item, so the document is refused.
+TEST_F(PrevodDoTabulek, ARecordOfAKindBelow1000IsRefusedNotLeftOut) {
+  TRecordDocument document;
+  document.Add(TRecord(1013, QStringLiteral("Kůlna")));
+  TRecord old(520, QStringLiteral("Rybník Návesní"), RecordSize314(1020));
+  document.Add(old);
+  const QString path = TestPath(QStringLiteral("stary.zdp"));
+  document.Save(path);
+  try {
+    PrevedDoTabulek(path);
+    ADD_FAILURE() << "converted";
+  } catch (const EConversionError &e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("Rybník Návesní"))) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("520"))) << e.Message().toStdString();
+  }
+  EXPECT_EQ(FileBytes(path), document.Bytes());
+  EXPECT_FALSE(QFile::exists(path + QLatin1Char('$')));
+}
+
+// The element table's header row counts its rows: a count the 40 rows
+// cannot hold is damage, not a grid of a million rows.
+TEST_F(PrevodDoTabulek, AnElementCountBeyondTheTableIsDamage) {
+  for (const double count : {41.0, 1e9, -5.0, std::nan("")}) {
+    SCOPED_TRACE(count);
+    TRecordDocument document;
+    document.Add(TRecord(1003, QStringLiteral("Dům")).Double(12283 + 65, count));
+    const QString path = TestPath(QStringLiteral("tabulka.zdp"));
+    document.Save(path);
+    EXPECT_THROW(PrevedDoTabulek(path), EFileException);
+    EXPECT_EQ(FileBytes(path), document.Bytes());
+  }
+}
+
+TEST_F(PrevodDoTabulek, AGroupOfMoreMembersThanItHoldsIsDamage) {
+  for (const int count : {129, -1}) {
+    TRecordDocument document;
+    document.Add(TRecord(1102, QStringLiteral("Skupina")).Integer(151, count));
+    const QString path = TestPath(QStringLiteral("skupina.zdp"));
+    document.Save(path);
+    EXPECT_THROW(PrevedDoTabulek(path), EFileException) << count;
+  }
+}
+
+TEST_F(PrevodDoTabulek, AMissingDocumentIsAnInputOutputError) {
+  EXPECT_THROW(PrevedDoTabulek(TestPath(QStringLiteral("neni.zdp"))), EInOutError);
+  EXPECT_FALSE(QFile::exists(TestPath(QStringLiteral("neni.zdp$"))));
+}
+
+} // namespace
