@@ -192,7 +192,7 @@ void VlozDoPopisu(TPopis &Popis, const QString &Text) {
 TOknoObvykleCeny::TOknoObvykleCeny(const TDruhOknaObvykle &Druh, QWidget *parent)
     : TOknoPolozkyOceneni(Titulek(Druh), parent), FDruh(Druh) {
   setObjectName(QString::fromUtf8(Druh.Name));
-  resize(700, 600);
+  resize(640, 620);
   PageControl1->setTabText(0, Druh.Page ? QString::fromUtf8(Druh.Page) : Titulek(Druh));
   PageControl1->setTabText(1, QString::fromUtf8(Druh.PagePopis));
   ZduvodneniVah = PridejPopis(PridejStranku("tsVahy", QString::fromUtf8(Druh.PageVahy)), "ZduvodneniVah");
@@ -237,7 +237,8 @@ TOknoObvykleCeny::TOknoObvykleCeny(const TDruhOknaObvykle &Druh, QWidget *parent
 
   TStringGridV *grid = Tabulka->sgTabulka;
   grid->SetColCount(L::kPocetSloupcu);
-  const int sirky[] = {40, 200, 90, 150, 60, 60};
+  // The headers in full within the main page.
+  const int sirky[] = {40, 148, 100, 152, 72, 72};
   for (int c = 0; c < L::kPocetSloupcu; ++c)
     grid->SetColWidths(c, sirky[c]);
   grid->SetRowHeights(0, 34);
@@ -255,7 +256,7 @@ TOknoObvykleCeny::TOknoObvykleCeny(const TDruhOknaObvykle &Druh, QWidget *parent
   Tabulka->Kontrolni = L::kCena;
   Tabulka->PridejVyraz(L::kCena, QStringLiteral("0"), 0, 0, 2);
   Tabulka->PridejVyraz(L::kPocetMJ, QStringLiteral("0"), 0, 0, 2);
-  btKo = IkonoveTlacitko(this, QStyle::SP_MessageBoxInformation);
+  btKo = IkonoveTlacitko(Tabulka, QStyle::SP_MessageBoxInformation);
   btKo->setObjectName(QStringLiteral("btKo"));
   if (Druh.Kind == kGarageUsualPriceKind) {
     btKo->setIcon(QIcon());
@@ -277,7 +278,7 @@ TOknoObvykleCeny::TOknoObvykleCeny(const TDruhOknaObvykle &Druh, QWidget *parent
   TRadkyFormulare(dole)
       .Radek(QStringLiteral("Vlastnický podíl"), {{edPodil, 1, Qt::AlignLeft}})
       .Radek(QStringLiteral("Úprava ceny dle\nzohledňujích faktorů"),
-             {edUprava, udUprava, new QLabel(QStringLiteral("%")), {btFaktory, 1, Qt::AlignLeft}})
+             {{Vedle({edUprava, udUprava, new QLabel(QStringLiteral("%")), btFaktory}), 3}})
       .Mrizka()
       ->setColumnStretch(4, 1);
   auto *strana = new QVBoxLayout(tsData);

@@ -11,10 +11,13 @@
 #include "decree/uIdPredpisu.h"
 #include "engine/market/uTrzniPorovnani.h"
 #include "engine/report/uRozcestnik.h"
+#include "engine/report/uStavVypoctu.h"
+#include "engine/report/uZapisovac.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unStrazce.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
@@ -28,6 +31,7 @@
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -129,7 +133,17 @@ TEST_F(UsualPriceWindowsTest, EachKindIsEnteredPricedAndReopenedIdentical) {
     EXPECT_EQ(w.ZakladniCena, 9'750);
     ASSERT_TRUE(StoreItemWindow(w, true));
     const int position = w.PoziceVSouboru();
-    EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatuNova(position, c.Kind), 351'000);
+    {
+      // Priced as the report prices it, into a report of its own.
+      QBuffer report;
+      report.open(QIODevice::ReadWrite);
+      const TValueGuard<QIODevice *> stream(CurrentReportStream, &report);
+      const TValueGuard<bool> running(ReportRunning, true);
+      EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatuNova(position, c.Kind), 351'000);
+      // ZCU = 9 750 x 0.9 = 8 775 per unit, x 40.
+      EXPECT_TRUE(report.data().contains("8\\'a0775,00")) << report.data().toStdString();
+      EXPECT_TRUE(report.data().contains("351\\'a0000,00")) << report.data().toStdString();
+    }
     EXPECT_TRUE(UI.Shown.isEmpty()) << UI.Shown.first().Text.toStdString();
 
     TOknoObvykleCeny &again = c.Make(*this);
