@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using L = TObvyklaCenaRozvrzeni;
 
 // How the coefficient of column 4 and the adjustment are limited.
@@ -296,6 +298,7 @@ TOknoObvykleCeny::TOknoObvykleCeny(const TDruhOknaObvykle &Druh, QWidget *parent
       RunShowingException([this] { paTabulkaExit(); });
   });
   edPocetMJ->OnChanged = [this](QObject *) { edPocetMJExit(); };
+  edUprava->OnChanged = [this](QObject *) { NastavSipky(); };
   if (cbJednotka)
     connect(cbJednotka, &QComboBox::editTextChanged, this, Akce([this] { cbJednotkaChange(); }));
   connect(udUprava, &QSpinBox::valueChanged, this, [this](int Value) {
@@ -342,6 +345,11 @@ void TOknoObvykleCeny::NastavLimity(double MinimumKoeficientu, int MinimumUpravy
   FMinimumUpravy = MinimumUpravy;
   const QSignalBlocker blocker(udUprava);
   udUprava->setRange(MinimumUpravy, kMaximumUpravy);
+}
+
+void TOknoObvykleCeny::NastavSipky() {
+  const QSignalBlocker blocker(udUprava);
+  udUprava->setValue(int(std::lround(edUprava->Value)));
 }
 
 void TOknoObvykleCeny::ZmenaVyhlasky() {
@@ -457,6 +465,7 @@ template <class W> TItemDescriptor ObvyklaLayout() {
   d.Handler([](W &w) {
     w.SpocitejCenu(false);
     w.NastavVysledek();
+    w.NastavSipky();
   });
   return d.ItemOfClass();
 }

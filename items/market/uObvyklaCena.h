@@ -35,6 +35,8 @@ public:
   // price data or their spread.
   void SpocitejCenu(bool Varovani);
   void NastavVysledek();
+  // The arrows of the adjustment step on from the value in its edit.
+  void NastavSipky();
   void ZmenaVyhlasky() override;
   // The least adjustment the arrows and the exit allow.
   int MinimumUpravy() const { return FMinimumUpravy; }

@@ -151,6 +151,8 @@ TEST_F(UsualPriceWindowsTest, EachKindIsEnteredPricedAndReopenedIdentical) {
     // The load shows the base price again.
     EXPECT_EQ(again.ZakladniCena, 9'750);
     EXPECT_EQ(again.laZC->text(), QStringLiteral("Základní cena = 9\u00a0750,00 Kč/") + again.Jednotka());
+    // The arrows step on from the adjustment loaded.
+    EXPECT_EQ(again.udUprava->value(), -10);
     ASSERT_TRUE(StoreItemWindow(again, true));
     EXPECT_EQ(StoredTableBytes(dm.IOEngine, again.PoziceVSouboru()), StoredTableBytes(dm.IOEngine, position));
   }
