@@ -65,12 +65,18 @@ void WriteDescriptionPhotos(TVAIOEngine &Engine, int Ident, const TPopis &Frame)
 void ReadDescriptionPhotos(TVAIOEngine &Engine, int Ident, TPopis &Frame);
 
 // The entry of a window's description frame: compressed RTF under TextIdent,
-// photos under PhotoIdent (a negative id leaves that part out).
+// photos under PhotoIdent (a negative id leaves that part out); AlsoStore
+// writes what the frame's store adds after them.
 template <class W>
-TFieldRef DescriptionField(TDescriptorBuilder<W> &Builder, int TextIdent, int PhotoIdent, TPopis *W::*Frame) {
+TFieldRef DescriptionField(TDescriptorBuilder<W> &Builder, int TextIdent, int PhotoIdent, TPopis *W::*Frame,
+                           std::function<void(const TPopis &)> AlsoStore = {}) {
   return Builder.Custom(
       TextIdent >= 0 ? TextIdent : PhotoIdent,
-      [=](W &w) { WriteDescription(DM->IOEngine, TextIdent, PhotoIdent, *(w.*Frame)); },
+      [=](W &w) {
+        WriteDescription(DM->IOEngine, TextIdent, PhotoIdent, *(w.*Frame));
+        if (AlsoStore)
+          AlsoStore(*(w.*Frame));
+      },
       [=](W &w, const TLoadContext &) { ReadDescription(DM->IOEngine, TextIdent, PhotoIdent, *(w.*Frame)); },
       [=](W &w) {
         TPopis &frame = *(w.*Frame);
@@ -94,6 +100,18 @@ template <class W>
 TFieldRef DescriptionField(TDescriptorBuilder<W> &Builder, const TLayoutEntry &Text, const TLayoutEntry &Photos,
                            TPopis *W::*Frame) {
   return Builder.Bind(Builder.Bind(DescriptionField(Builder, Text.Ident, Photos.Ident, Frame), Text), Photos);
+}
+// A justification frame: its description, then under the text's id whether
+// its plain text holds more than blanks (entry Filled), which the report
+// reads instead of unpacking the text.
+template <class W>
+TFieldRef JustificationField(TDescriptorBuilder<W> &Builder, const TLayoutEntry &Text, const TLayoutEntry &Photos,
+                             const TLayoutEntry &Filled, TPopis *W::*Frame) {
+  const int ident = Filled.Ident;
+  const TFieldRef ref = DescriptionField(Builder, Text.Ident, Photos.Ident, Frame, [ident](const TPopis &Popis) {
+    DM->IOEngine.WriteBoolean(ident, !Popis.edPopis->toPlainText().trimmed().isEmpty());
+  });
+  return Builder.Bind(Builder.Bind(Builder.Bind(ref, Text), Photos), Filled);
 }
 // The photos alone (a text part keeps its text in a form of its own).
 template <class W>

@@ -1,6 +1,7 @@
 #include "engine/market/uTrzniPorovnani.h"
 
 #include "decree/uPredpisy.h"
+#include "engine/market/uObvyklaCena.h"
 #include "engine/market/uOdstavceTrhu.h"
 #include "engine/market/uPorovnaniVzorku.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -364,4 +365,5 @@ void RegisterMarketComparisonWriters() {
   RegisterItemWriter(TItemWriter::MarketValueFlat, MarketValueFlat);
   RegisterItemWriter(TItemWriter::UsualRentFlat, UsualRentFlat);
   RegisterItemWriter(TItemWriter::UsualRentRealEstate, UsualRentRealEstate);
+  RegisterUsualPriceWriters();
 }

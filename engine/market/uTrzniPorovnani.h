@@ -17,5 +17,6 @@ double MarketValueFlat(int Position);
 double UsualRentFlat(int Position);
 double UsualRentRealEstate(int Position);
 
-// Registers the five writers with the dispatch.
+// Registers the five writers with the dispatch, and those of the usual price
+// from comparable objects.
 void RegisterMarketComparisonWriters();

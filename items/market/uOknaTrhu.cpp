@@ -1,5 +1,6 @@
 #include "items/market/uOknaTrhu.h"
 
+#include "items/market/uObvyklaCena.h"
 #include "items/market/uTrzniPorovnavaci.h"
 #include "persistence/ItemDescriptor.h"
 
@@ -9,4 +10,10 @@ void RegisterMarketItemWindows() {
   RegisterItemWindow<TBytTrzniPorovnavaci>();
   RegisterItemWindow<TBytObvykleNajemne>();
   RegisterItemWindow<TStavbaObvykleNajemne>();
+  RegisterItemWindow<TRodinnyObvykla>();
+  RegisterItemWindow<TRekreacniObvykla>();
+  RegisterItemWindow<TGarazObvykla>();
+  RegisterItemWindow<TBytObvykla>();
+  RegisterItemWindow<TPozemekObvykla>();
+  RegisterItemWindow<TStavbaObvykla>();
 }

@@ -9,6 +9,7 @@
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
 #include "persistence/layout/uMaleObjektyRozvrzeni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uObvyklaCenaRozvrzeni.h"
 #include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
@@ -135,6 +136,12 @@ constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
 constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
 constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
 constexpr int kRekPorovnavaci2Kinds[] = {kCottageByPriceIndexKind};
+constexpr int kRodinnyObvyklaKinds[] = {kFamilyHouseUsualPriceKind};
+constexpr int kRekreacniObvyklaKinds[] = {kCottageUsualPriceKind};
+constexpr int kGarazObvyklaKinds[] = {kGarageUsualPriceKind};
+constexpr int kBytObvyklaKinds[] = {kFlatUsualPriceKind};
+constexpr int kPozemekObvyklaKinds[] = {kLandUsualPriceKind};
+constexpr int kStavbaObvyklaKinds[] = {kBuildingUsualPriceKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -207,6 +214,12 @@ constexpr TItemLayout kLayouts[] = {
     {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
     {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
     {"TRekPorovnavaci2", kRekPorovnavaci2Kinds, TRekPorovnavaci2Rozvrzeni::Polozky},
+    {"TRodinnyObvykla", kRodinnyObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
+    {"TRekreacniObvykla", kRekreacniObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
+    {"TGarazObvykla", kGarazObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
+    {"TBytObvykla", kBytObvyklaKinds, TObvyklaBezJednotkyRozvrzeni::Polozky},
+    {"TPozemekObvykla", kPozemekObvyklaKinds, TObvyklaBezJednotkyRozvrzeni::Polozky},
+    {"TStavbaObvykla", kStavbaObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
 };
 
 } // namespace

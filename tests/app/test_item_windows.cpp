@@ -543,12 +543,25 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
         ASSERT_GE(w.PageControl1->count(), 2);
         EXPECT_EQ(w.PageControl1->widget(0), w.tsData);
         EXPECT_EQ(w.PageControl1->widget(1), w.tsPopis);
-        EXPECT_EQ(w.PageControl1->tabText(1), QStringLiteral("Popis položky"));
+        // The usual-price windows describe the comparable objects.
+        const std::map<QString, QString> descriptionPages = {
+            {QStringLiteral("TRodinnyObvykla"), QStringLiteral("Popis objektů")},
+            {QStringLiteral("TRekreacniObvykla"), QStringLiteral("Popis objektů")},
+            {QStringLiteral("TGarazObvykla"), QStringLiteral("Popis objektů")},
+            {QStringLiteral("TBytObvykla"), QStringLiteral("Popis bytů")},
+            {QStringLiteral("TPozemekObvykla"), QStringLiteral("Popis pozemků")},
+            {QStringLiteral("TStavbaObvykla"), QStringLiteral("Popis objektů")},
+        };
+        const auto page = descriptionPages.find(Registered.ClassName);
+        EXPECT_EQ(w.PageControl1->tabText(1),
+                  page != descriptionPages.end() ? page->second : QStringLiteral("Popis položky"));
         EXPECT_TRUE(w.tsPopis->isAncestorOf(w.PopisPolozky));
         // The garage and the cottage by the price index share the snippets of their kinds by coefficients.
         const std::map<QString, int> snippetKinds = {
             {QStringLiteral("TGarazPorovnavaci2"), kGarageByComparisonKind},
             {QStringLiteral("TRekPorovnavaci2"), kCottageByComparisonKind},
+            // The other building by its usual price those of the family house.
+            {QStringLiteral("TStavbaObvykla"), kFamilyHouseUsualPriceKind},
         };
         const auto snippets = snippetKinds.find(Registered.ClassName);
         EXPECT_EQ(w.PopisPolozky->idObjektu,

@@ -27,6 +27,7 @@
 #include "persistence/layout/uJinyPozemekRozvrzeni.h"
 #include "persistence/layout/uLesniPorostRozvrzeni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
+#include "persistence/layout/uObvyklaCenaRozvrzeni.h"
 #include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
@@ -1830,4 +1831,47 @@ TEST_F(WriterReadsTest, LargeReservoirWriterReadsItsLayout) {
   EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == kMarshIdent; }));
   const QStringList mismatches = LayoutMismatches(*layout, reads);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+}
+
+// The usual price of each kind from comparable objects, with and without its
+// justifications and an adjustment: the reads of the item's table against
+// its layout.
+TEST_F(WriterReadsTest, UsualPriceWritersReadTheirLayouts) {
+  using L = TObvyklaCenaRozvrzeni;
+  RegisterMarketComparisonWriters();
+  for (const int kind : {kFamilyHouseUsualPriceKind, kCottageUsualPriceKind, kGarageUsualPriceKind, kFlatUsualPriceKind,
+                         kLandUsualPriceKind, kBuildingUsualPriceKind}) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const int varianta : {0, 1}) {
+      TTableBuilder t = builder->Table(kind);
+      t.Text(kItemNameIdent, QStringLiteral("Objekt"));
+      if (kind != kFlatUsualPriceKind && kind != kLandUsualPriceKind)
+        t.Choice(kUnitIdent, {QStringLiteral("m3 OP"), 0});
+      TTestGrid grid(3, std::vector<TTestCell>(L::kPocetSloupcu));
+      grid[1] = {{QStringLiteral("1")},        {QStringLiteral("dům")},  {QStringLiteral("1000000"), 1e6},
+                 {QStringLiteral("100"), 100}, {QStringLiteral("1"), 1}, {QStringLiteral("2"), 1}};
+      grid[2] = {{QStringLiteral("2")}, {QStringLiteral("dům")}, {QString(), 9e5}, {QStringLiteral("0"), 0}};
+      t.Grid(kSimilarObjectsTableIdent, grid);
+      t.Number(kUnitCountIdent, {QStringLiteral("150"), 150});
+      t.Number(kAdjustmentIdent, {QStringLiteral("-10"), varianta == 0 ? -10.0 : 0.0});
+      t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Objekt"));
+      if (varianta == 0) {
+        t.Description(kObjectivisationJustificationIdent, kObjectivisationJustificationAttachmentsIdent,
+                      QStringLiteral("Váhy"));
+        t.Description(kBasePriceJustificationIdent, kBasePriceJustificationAttachmentsIdent, QStringLiteral("Úprava"));
+        t.Bool(kObjectivisationJustificationIdent, true).Bool(kBasePriceJustificationIdent, true);
+      }
+      const int position = WriteItem(t);
+      const std::vector<TRecordedRead> more =
+          ReadsOfPricing(position, kind, kDecree53of2016, CenaPolozkyMajetekStatuNova);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    EXPECT_GT(reads.size(), 20u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
 }
