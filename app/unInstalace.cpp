@@ -1,10 +1,11 @@
 #include "app/unInstalace.h"
 
+#include "app/uMapaFotografie.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uPozemky.h"
-#include "engine/market/uTrzniVynosy.h"
 #include "engine/market/uTrzniPorovnani.h"
+#include "engine/market/uTrzniVynosy.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -15,8 +16,8 @@
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
 #include "items/land/uOknaPozemku.h"
-#include "items/market/uOknaVynosu.h"
 #include "items/market/uOknaTrhu.h"
+#include "items/market/uOknaVynosu.h"
 #include "items/summary/uOknaPosudku.h"
 #include "items/vegetation/uOknaVegetace.h"
 #include "items/vegetation/uOknaVysadeb.h"
@@ -51,4 +52,6 @@ void InstallValmira() {
   InstallAdjustmentWindow();
   // The guideline windows preselect region and location from the municipality.
   InstallLocationMatcher();
+  // The descriptions put the map of the section's territory into a photo.
+  InstalujMapuDoFotografii();
 }
