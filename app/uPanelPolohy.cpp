@@ -326,6 +326,43 @@ void TPanelPolohy::NactiData() {
   ZobrazInformace();
 }
 
+void TPanelPolohy::ZmenLexikon(int Edice) {
+  if (SouborLexikonu(Edice).isEmpty())
+    throw Exception(QStringLiteral("Nepodporovaná verze lexikonu !"));
+  TLexikon lexikon;
+  const QString chyba = ReadDataFileOrNotice([&] { NactiLexikon(Edice, lexikon); });
+  if (!chyba.isEmpty())
+    throw Exception(chyba);
+  // The towns and districts of the valuation date hold in any edition.
+  OpravLexikonKDatu(lexikon, CurrentValuationDate);
+  Lexikon = std::move(lexikon);
+  CurrentLexiconVersion = Edice;
+  AktualizujKU();
+}
+
+void TPanelPolohy::ZmenZemedelske(int Predpis) {
+  if (SouborZemedelskychCen(Predpis).isEmpty())
+    throw Exception(QStringLiteral("Nepodporovaná verze předpisu !"));
+  QHash<int, double> ceny;
+  const QString chyba = ReadDataFileOrNotice([&] { NactiZemedelskeCeny(Predpis, ceny); });
+  if (!chyba.isEmpty())
+    throw Exception(chyba);
+  ZemedPozemky = std::move(ceny);
+  CurrentAgriculturalDecreeId = Predpis;
+  AktualizujKU();
+}
+
+void TPanelPolohy::AktualizujKU() {
+  const int kod = Kod(cbKodKU);
+  if (kod != 0) {
+    VyberKU(kod);
+    return;
+  }
+  NastavOkresy();
+  NastavObce(cbOkresy->currentText(), 0);
+  NastavKU(Kod(cbObce), 0);
+}
+
 void TPanelPolohy::NastavOkresy() {
   const QSignalBlocker blokovat(cbOkresy);
   cbOkresy->clear();

@@ -60,6 +60,12 @@ public:
   // Selects the district, municipality and territory of a territory code and
   // runs the territory chain.
   void VyberKU(int KodKU);
+  // Reads another lexicon edition or agricultural-price decree than the one
+  // of the valuation date and runs the chain again for the territory shown.
+  // An edition or decree the program does not know raises its message and
+  // keeps the data.
+  void ZmenLexikon(int Edice);
+  void ZmenZemedelske(int Predpis);
 
   // ---- handlers (the controls call them; tests call them directly)
   void cbOkresyChanged();
@@ -163,6 +169,8 @@ private:
   void Uzivatel(const std::function<void()> &Zmena);
   void ZobrazInformace();
   void ZobrazChybu(const QString &Text);
+  // The territory shown again after the reference data changed.
+  void AktualizujKU();
   void NakresliMapu();
   TNahledKU *FNahled = nullptr;
   bool FPlneni = false;

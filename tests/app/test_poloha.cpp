@@ -4,6 +4,7 @@
 // location asks first, K5 is kept in its range with the user told, and
 // without the data files the panel names the missing file.
 
+#include "app/fmDetailyNastaveni.h"
 #include "app/uPanelPolohy.h"
 #include "decree/annex/uVyberUprav.h"
 #include "decree/uDataPredpisu.h"
@@ -25,6 +26,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -443,6 +445,99 @@ TEST_F(PanelPolohyTest, TheK5ButtonShowsTheClassesForReadingOnly) {
   // Reading the table changes nothing, even when a row comes back.
   EXPECT_DOUBLE_EQ(CurrentK5, 0.85);
   EXPECT_EQ(Panel.edK5->text(), QStringLiteral("0.85"));
+}
+
+TEST_F(PanelPolohyTest, AnotherLexiconOrPriceDecreeIsReadAndTheTerritoryLocatedAgain) {
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  Panel.VyberKU(kFixtureSousedKU);
+  ASSERT_EQ(CurrentPopulation, 3000);
+  // The edition of 1.2.2007 counts 5000 in Sousedov.
+  std::vector<TFixtureObec> obce = FixtureObce();
+  obce[1].Obyvatel = 5000;
+  FixtureLexikon(obce).Save(QStringLiteral("data.06L"));
+  Panel.ZmenLexikon(20061215);
+  EXPECT_EQ(CurrentLexiconVersion, 20061215);
+  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
+  EXPECT_EQ(CurrentPopulation, 5000);
+  // P(4) of 5000 inhabitants: (35 + 4000 x 0.007414) rounded to 64.66, times 4.
+  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 258.64);
+  // An unknown edition or a missing file keeps what was read.
+  const struct {
+    int Edice;
+    const char *Zprava;
+  } chyby[] = {{12345, "Nepodporovaná verze lexikonu !"}, {20051130, "data.05L"}};
+  QFile::remove(TestPath(QStringLiteral("data.05L")));
+  for (const auto &c : chyby) {
+    SCOPED_TRACE(c.Edice);
+    try {
+      Panel.ZmenLexikon(c.Edice);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception &e) {
+      EXPECT_TRUE(e.Message().contains(U(c.Zprava))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(CurrentLexiconVersion, 20061215);
+    EXPECT_EQ(CurrentPopulation, 5000);
+  }
+
+  int pocet = 0;
+  const TEdiceDat &predpis = EdiceZemedelskychCen(pocet)[0];
+  FixtureZemedelskeCeny({{kFixtureSousedKU, 9.9}}).Save(QString::fromLatin1(predpis.Soubor));
+  Panel.ZmenZemedelske(predpis.Id);
+  EXPECT_EQ(CurrentAgriculturalDecreeId, predpis.Id);
+  EXPECT_DOUBLE_EQ(CurrentAgriculturalBasePrice, 9.9);
+  EXPECT_THROW(Panel.ZmenZemedelske(12345), Exception);
+  EXPECT_EQ(CurrentAgriculturalDecreeId, predpis.Id);
+}
+
+TEST(DetailyNastaveni, AnotherEditionIsTakenOnlyOnIgnoreWithCtrlHeld) {
+  TScriptedUserInterface User;
+  TDetailyNastaveni dialog;
+  QList<int> lexikony, zemedelske;
+  dialog.ZmenitLexikon = [&](int Id) { lexikony << Id; };
+  dialog.ZmenitZemedelske = [&](int Id) { zemedelske << Id; };
+  const QString varovaniLexikonu = ApplyCzechNoBreakSpaces(
+      U("Pro změnu lexikonu obcí upravte datum v poli \"Ocenění ke dni\" - dojde tím ke změně jak lexikonu, tak i "
+        "cenového předpisu.\r\n\r\nPokud ale opravdu chcete změnit lexikon bez této návaznosti (nedoporučuje se !), "
+        "stiskněte klávesu CRTL a tlačítko Ignorovat."));
+  const QString varovaniZemedelske = ApplyCzechNoBreakSpaces(
+      U("Pro změnu vyhlášky MZ o průměrných cenách zemědělských pozemků upravte datum v poli \"Ocenění ke dni\" - "
+        "dojde tím ke změně jak vyhlášky MZ, tak i cenového předpisu.\r\n\r\nPokud ale opravdu chcete změnit "
+        "vyhlášku MZ bez této návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a tlačítko Ignorovat."));
+  const struct {
+    int Odpoved;
+    bool Ctrl;
+    bool Prijato;
+  } cases[] = {{mrOk, false, false}, {mrIgnore, false, false}, {mrOk, true, false}, {mrIgnore, true, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Odpoved << " " << c.Ctrl);
+    lexikony.clear();
+    zemedelske.clear();
+    dialog.Zobraz(20061215, 20151210);
+    dialog.DrzenCtrl = [&] { return c.Ctrl; };
+    TScriptedUserInterface::ExpectMessage(mtWarning, varovaniLexikonu);
+    TScriptedUserInterface::ExpectMessage(mtWarning, varovaniZemedelske);
+    User.Answer({c.Odpoved, c.Odpoved});
+    dialog.cbLexikon->setCurrentIndex(0);
+    dialog.cbLexikonChange();
+    dialog.cbZemedelske->setCurrentIndex(dialog.cbZemedelske->count() - 1);
+    dialog.cbZemedelskeChange();
+    EXPECT_EQ(User.Shown[User.Shown.size() - 2].Text, varovaniLexikonu);
+    EXPECT_EQ(User.Shown.back().Text, varovaniZemedelske);
+    EXPECT_EQ(dialog.VybranyLexikon(), c.Prijato ? 20151215 : 20061215);
+    EXPECT_EQ(lexikony, c.Prijato ? QList<int>{20151215} : QList<int>{});
+    EXPECT_EQ(dialog.VybranaZemVyhlaska() != 20151210, c.Prijato);
+    EXPECT_EQ(zemedelske.size(), c.Prijato ? 1 : 0);
+  }
+  // The same entry again asks nothing; a reading that fails puts the list back.
+  const qsizetype ukazano = User.Shown.size();
+  dialog.cbLexikonChange();
+  EXPECT_EQ(User.Shown.size(), ukazano);
+  dialog.ZmenitLexikon = [](int) { throw Exception(QStringLiteral("Chybí soubor")); };
+  TScriptedUserInterface::ExpectMessage(mtWarning, varovaniLexikonu);
+  User.Answer({mrIgnore});
+  dialog.cbLexikon->setCurrentIndex(3);
+  EXPECT_THROW(dialog.cbLexikonChange(), Exception);
+  EXPECT_EQ(dialog.VybranyLexikon(), 20151215);
 }
 
 TEST_F(PanelPolohyTest, AFlashShowsFiveHighlightsAndEndsInTheButtonColour) {
