@@ -1,6 +1,7 @@
 #include "app/unInstalace.h"
 
 #include "app/uMapaFotografie.h"
+#include "app/uVyrobce.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uPozemky.h"
@@ -15,6 +16,7 @@
 #include "items/buildings/uOknaBudov.h"
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
+#include "items/land/fmZCStavebniho.h"
 #include "items/land/uOknaPozemku.h"
 #include "items/market/uOknaTrhu.h"
 #include "items/market/uOknaVynosu.h"
@@ -54,4 +56,6 @@ void InstallValmira() {
   InstallLocationMatcher();
   // The descriptions put the map of the section's territory into a photo.
   InstalujMapuDoFotografii();
+  // The building-land price dialog opens the municipality's public pages.
+  TDialogZCStavebniho::OtevritPortaly() = [](const QString &Obec) { OtevriPortaly(Obec); };
 }

@@ -10,6 +10,7 @@
 #include "app/uPanelPolohy.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "items/land/fmZCStavebniho.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
@@ -198,6 +199,16 @@ void Dialogs() {
   editor.cbUzivatelskaVolba1->setMinimumWidth(300);
   editor.cbUzivatelskaVolba1->show();
   Save(editor, QStringLiteral("properties_text_editor"));
+  // The building-land price dialog of the location page, with its buttons.
+  TDataModuleCore dm(QStringLiteral("ZC.va"));
+  CurrentDocumentType = dpUredni;
+  CurrentDecreeId = kDecree53of2016;
+  TDialogZCStavebniho::OtevritPortaly() = [](const QString &) {};
+  TDialogZCStavebniho zc;
+  zc.setWindowTitle(QStringLiteral("Základní cena stavebních pozemků pro obec 582786 - Brno"));
+  zc.NactiData(QStringLiteral("Brno"), 2500, true, {});
+  zc.resize(640, 570);
+  Save(zc, QStringLiteral("properties_building_land_price"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "app/fmDetailyNastaveni.h"
 #include "app/uPanelPolohy.h"
+#include "app/unInstalace.h"
 #include "decree/annex/uVyberUprav.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
@@ -24,12 +25,14 @@
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -411,6 +414,33 @@ TEST_F(PanelPolohyTest, TheBuildingLandDialogTakesTheSectionsPlaceAndGivesBackTh
   EXPECT_EQ(Panel.btZCStavebniho->text(), U("  ZC stavebních pozemků"));
   EXPECT_TRUE(Panel.meInformace->toPlainText().contains(U("Základní cena stavebních pozemků\t\t\t1")));
   EXPECT_TRUE(Panel.edZCStavebnich->text().contains(QStringLiteral("234.50")));
+}
+
+TEST_F(PanelPolohyTest, TheBuildingLandDialogOfThePanelOpensTheMunicipalitysPages) {
+  InstallValmira();
+  ASSERT_TRUE(TDialogZCStavebniho::OtevritPortaly());
+  const auto puvodni = TDialogZCStavebniho::OtevritPortaly();
+  QStringList otevreno;
+  TDialogZCStavebniho::OtevritPortaly() = [&](const QString &Obec) { otevreno << Obec; };
+  CurrentCadastralAreaCode = 0;
+  Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), 1.2);
+  TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
+  Panel.VyberKU(kFixtureBrnoBezCastiKU);
+  QString titulek, tlacitko;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<TDialogZCStavebniho *>(QApplication::activeModalWidget());
+    if (!dialog)
+      return;
+    titulek = dialog->windowTitle();
+    tlacitko = dialog->btPortaly->isVisible() ? dialog->btPortaly->text() : QString();
+    dialog->btPortaly->click();
+    dialog->done(QDialog::Accepted);
+  });
+  Panel.btZCStavebniho->click();
+  EXPECT_EQ(titulek, U("Základní cena stavebních pozemků pro obec 582786 - Brno"));
+  EXPECT_EQ(tlacitko, U("Zobrazit informace z portálů"));
+  EXPECT_EQ(otevreno, QStringList{U("582786 - Brno")});
+  TDialogZCStavebniho::OtevritPortaly() = puvodni;
 }
 
 // Records the tables shown in the adjustment window.
