@@ -217,6 +217,8 @@ TNahledKU::TNahledKU(QWidget *parent) : QDialog(parent) {
   sbSavePicture->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   sbSavePicture->setToolTip(QStringLiteral("Uložit mapu na disk"));
   sbSavePicture->setAutoRaise(true);
+  // The space bar belongs to the names on the map, never to this button.
+  sbSavePicture->setFocusPolicy(Qt::NoFocus);
   sbSavePicture->move(0, 0);
   sbSavePicture->raise();
   connect(sbSavePicture, &QToolButton::clicked, this,

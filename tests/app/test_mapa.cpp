@@ -23,6 +23,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,25 @@ TEST_F(MapaTest, PointingAtATerritoryShowsItsDataOnceWithoutChangingTheSection) 
   CurrentDocumentType = dpMakler;
   EXPECT_EQ(panel.InformaceOKatastru(soused.UkKatastryCR),
             QStringLiteral("Obec: Sousedov\r\nKatastrální území: Sousedov"));
+}
+
+TEST_F(MapaTest, TheSpaceBarSwitchesTheNamesAndEscapeCloses) {
+  TNahledKU nahled;
+  nahled.show();
+  nahled.imKU->resize(630, 419);
+  ASSERT_TRUE(nahled.Zobraz(kFixturePrahaKU, 0));
+  ASSERT_EQ(nahled.KatastryUk.size(), 2);
+  // With names a label is its text; without, the small marker alone.
+  EXPECT_GT(nahled.KatastryUk[1].Rect.width(), 30);
+  QTest::keyClick(&nahled, Qt::Key_Space);
+  EXPECT_FALSE(nahled.NazvyKatastru);
+  ASSERT_EQ(nahled.KatastryUk.size(), 2);
+  EXPECT_LE(nahled.KatastryUk[1].Rect.width(), 11);
+  QTest::keyClick(&nahled, Qt::Key_Space);
+  EXPECT_TRUE(nahled.NazvyKatastru);
+  EXPECT_GT(nahled.KatastryUk[1].Rect.width(), 30);
+  QTest::keyClick(&nahled, Qt::Key_Escape);
+  EXPECT_FALSE(nahled.isVisible());
 }
 
 TEST_F(MapaTest, ThePreviewSavesItsPictureAsABitmap) {
