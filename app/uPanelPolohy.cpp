@@ -161,6 +161,8 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   btPortalObce->setObjectName(QStringLiteral("btPortalObce"));
   btPortalObce->setText(QStringLiteral("Informace z portálů"));
   btPortalObce->setToolTip(QStringLiteral("Otevření internetových informačních portálů"));
+  // A click gives it the focus, which turns the search to the district first.
+  btHledejObec->setFocusPolicy(Qt::StrongFocus);
   btHledejObec->installEventFilter(this);
   paImage = new QWidget(this);
   paImage->setObjectName(QStringLiteral("paImage"));

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -376,6 +377,14 @@ TEST_F(PanelPolohyTest, AMunicipalitySearchLooksInTheDistrictFirstAfterTheButton
   Panel.btHledejObecClick();
   EXPECT_EQ(Panel.cbObce->currentText(), U("586846 - Jihlava"));
   EXPECT_FALSE(Panel.HledatVObcich);
+  // A click on the button gives it the focus and so the district first.
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Panel));
+  Panel.cbObce->setFocus();
+  ASSERT_FALSE(Panel.HledatVObcich);
+  Panel.ZadejText = [](const QString &, const QString &, QString &) { return false; };
+  QTest::mouseClick(Panel.btHledejObec, Qt::LeftButton);
+  EXPECT_TRUE(Panel.HledatVObcich);
 }
 
 TEST_F(PanelPolohyTest, ThePortalButtonHandsOverTheChosenMunicipality) {
