@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -251,7 +252,8 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
 
 bool TPanelPolohy::eventFilter(QObject *Watched, QEvent *Event) {
   if (Event->type() == QEvent::FocusIn) {
-    if (Watched == cbOblastKp)
+    // The focus coming back from the list's popup brings the new choice.
+    if (Watched == cbOblastKp && static_cast<QFocusEvent *>(Event)->reason() != Qt::PopupFocusReason)
       Puvodni = cbOblastKp->currentIndex();
     else if (Watched == btHledejObec)
       HledatVObcich = true;

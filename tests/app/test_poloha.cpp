@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -285,6 +286,20 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
     EXPECT_EQ(CurrentCadastralAreaCode, c.Poloha ? kFixtureSousedKU : 0);
     EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, c.Poloha ? 199.32 : 0);
   }
+
+  // The area the list had when it got the focus counts, not the one the
+  // focus brings back from the popup.
+  CurrentK5 = 0.85;
+  Panel.VyberKU(kFixtureSousedKU);
+  QFocusEvent zTabulatoru(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(Panel.cbOblastKp, &zTabulatoru);
+  Panel.cbOblastKp->setCurrentIndex(3);
+  QFocusEvent zNabidky(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(Panel.cbOblastKp, &zNabidky);
+  User.Answer({mrOk});
+  TScriptedUserInterface::ExpectMessage(mtWarning, varovani);
+  Panel.cbOblastKpChanged();
+  EXPECT_EQ(Panel.cbOblastKp->currentIndex(), 2);
 
   // The first entry: Kp 1 is used, the location stays.
   CurrentK5 = 0.85;
