@@ -400,7 +400,7 @@ void TPanelPolohy::NastavObce(const QString &Okres, int ZUJ) {
   }
 }
 
-void TPanelPolohy::NastavKU(int ZUJ, int KodKU) {
+void TPanelPolohy::NastavKU(int ZUJ, int KodKU, const QString &Obec) {
   const QSignalBlocker blokovat(cbKodKU);
   cbKodKU->clear();
   cbKodKU->addItem(kNic);
@@ -419,6 +419,16 @@ void TPanelPolohy::NastavKU(int ZUJ, int KodKU) {
   for (int i = 1; i < cbKodKU->count(); ++i)
     if (Kod(cbKodKU) != KodKU && cbKodKU->itemText(i).section(QLatin1Char('-'), 0, 0).trimmed().toInt() == KodKU)
       cbKodKU->setCurrentIndex(i);
+  if (cbKodKU->currentIndex() > 0 || Obec.isEmpty() || cbKodKU->count() <= 1)
+    return;
+  // The territory named like its municipality before the others.
+  const QString nazev =
+      (Obec.contains(QLatin1Char('-')) ? Obec.section(QLatin1Char('-'), 1).trimmed() : Obec.trimmed()).toUpper();
+  int vybrana = -1;
+  for (int i = 1; i < cbKodKU->count() && vybrana < 0; ++i)
+    if (cbKodKU->itemText(i).toUpper().contains(nazev))
+      vybrana = i;
+  cbKodKU->setCurrentIndex(vybrana < 0 ? 1 : vybrana);
 }
 
 void TPanelPolohy::VyberKU(int KodKU) {
@@ -450,14 +460,10 @@ void TPanelPolohy::cbObceChanged() {
     return;
   }
   CurrentVerified = false;
-  NastavKU(Kod(cbObce), 0);
+  NastavKU(Kod(cbObce), Kod(cbKodKU), cbObce->currentText());
   // A municipality without a territory on the date leaves nothing to locate.
-  if (cbKodKU->count() <= 1)
+  if (cbKodKU->currentIndex() <= 0)
     return;
-  {
-    const QSignalBlocker blokovat(cbKodKU);
-    cbKodKU->setCurrentIndex(1);
-  }
   ZmenaKU();
 }
 

@@ -147,7 +147,9 @@ protected:
 private:
   void NastavOkresy();
   void NastavObce(const QString &Okres, int ZUJ);
-  void NastavKU(int ZUJ, int KodKU);
+  // The territories of ZUJ; KodKU stays selected, else the first whose
+  // entry holds the name of the municipality entry Obec, else the first.
+  void NastavKU(int ZUJ, int KodKU, const QString &Obec = QString());
   // The territory chain for the selected entry of cbKodKU.
   void ZmenaKU();
   // Clears the section's location after asking; false when the user kept it.

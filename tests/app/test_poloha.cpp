@@ -402,6 +402,29 @@ TEST_F(PanelPolohyTest, AMunicipalitySearchLooksInTheDistrictFirstAfterTheButton
   EXPECT_TRUE(Panel.HledatVObcich);
 }
 
+TEST_F(PanelPolohyTest, AChosenMunicipalityTakesTheTerritoryNamedLikeIt) {
+  // Brno gets a third territory whose name sorts before the others.
+  std::vector<TFixtureKatastr> katastry = FixtureKatastryCR();
+  katastry.push_back({620000, "Bohunice", {{0, 582786, 0}}, {4}});
+  FixtureKatastry(katastry).Save(kSouborKatastru);
+  ZapomenKatastryCR();
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 1.2);
+  Hledej = QStringLiteral("brno-m");
+  Panel.btHledejOkresClick();
+  ASSERT_EQ(Panel.cbObce->itemText(1), U("582786 - Brno"));
+  Panel.cbObce->setCurrentIndex(1);
+  Panel.cbObceChanged();
+  EXPECT_EQ(Panel.cbKodKU->itemText(1), U("620000 - Bohunice"));
+  EXPECT_EQ(Panel.cbKodKU->currentText(), U("612100 - Brno-střed"));
+  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureBrnoBezCastiKU);
+  // The same municipality again keeps the territory chosen in it.
+  Panel.cbKodKU->setCurrentIndex(1);
+  Panel.cbKodKUChanged();
+  ASSERT_EQ(CurrentCadastralAreaCode, 620000);
+  Panel.cbObceChanged();
+  EXPECT_EQ(CurrentCadastralAreaCode, 620000);
+}
+
 TEST_F(PanelPolohyTest, ThePortalButtonHandsOverTheChosenMunicipality) {
   Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
   QStringList otevreno;
