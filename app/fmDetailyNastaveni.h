@@ -1,10 +1,12 @@
 #pragma once
 // "Další návazné předpisy...": the edition of the municipality lexicon and
 // the decree of average agricultural land prices of the section. Both follow
-// from the section's location data, which this window does not load: the
-// lists show the stored choice and cannot be changed here.
+// the valuation date; another entry is taken only with Ctrl held on Ignore
+// of the warning, else the list returns to its entry.
 
 #include <QDialog>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -21,10 +23,24 @@ public:
   int VybranyLexikon() const;
   int VybranaZemVyhlaska() const;
 
+  // A change of either list by the user.
+  void cbLexikonChange();
+  void cbZemedelskeChange();
+  // Read the chosen edition or decree; the properties window installs them.
+  std::function<void(int Lexikon)> ZmenitLexikon;
+  std::function<void(int ZemVyhlaska)> ZmenitZemedelske;
+  // Whether Ctrl is held when the warning is answered; tests replace it.
+  std::function<bool()> DrzenCtrl;
+
   QLabel *laLexikon;
   QComboBox *cbLexikon;
   QLabel *laZemedelske;
   QComboBox *cbZemedelske;
   QLabel *laPoznamka;
   QPushButton *btZavrit;
+
+private:
+  // The entries shown before the user's change.
+  int FLexikon = -1;
+  int FZemedelske = -1;
 };

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QToolButton;
 
 // A label of the last drawing into the preview, where a click picks its
 // territory.
@@ -39,20 +40,35 @@ public:
   // is chosen after the user confirms (at once with Ctrl held); the next
   // label is offered on No.
   void Klik(QPoint Bod, bool Ctrl);
+  // The pointer at Bod over the picture: the balloon shows the data of the
+  // territory of the first label there, once until the pointer leaves it.
+  void Pohyb(QPoint Bod);
   // Draws again at the current size; nothing before a territory was drawn.
   void Prekresli();
+  // Writes the picture to a bitmap file the user names.
+  void sbSavePictureClick();
   // Chooses a territory in the properties; the panel installs it.
   std::function<void(int KodKU)> VyberKU;
+  // The balloon text of the territory at a position of the country's list.
+  std::function<QString(int UkKatastryCR)> Informace;
+  // The file to save the picture to, empty when cancelled; tests replace it.
+  std::function<QString()> ZadejSoubor;
   QVector<TKatastrUk> KatastryUk;
+  // The territory whose balloon is shown (0: none).
+  int MinuleKU = 0;
   bool NazvyKatastru = true;
   QLabel *imKU;
+  QToolButton *sbSavePicture;
 
 protected:
   void resizeEvent(QResizeEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
+  void changeEvent(QEvent *Event) override;
+  void closeEvent(QCloseEvent *Event) override;
 
 private:
+  void SkryjBalon();
   int FKodKU = 0;
   int FRozhodny = 0;
 };

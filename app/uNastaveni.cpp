@@ -133,6 +133,8 @@ TNastaveni::TNastaveni(QWidget *parent)
   ZadejTitulek = [this](QString &Titulek) {
     return InputQuery(this, QStringLiteral("Titulek"), QStringLiteral("Zadejte nový titulek tlačítka"), Titulek);
   };
+  FDetaily->ZmenitLexikon = [this](int Edice) { paPoloha->ZmenLexikon(Edice); };
+  FDetaily->ZmenitZemedelske = [this](int Predpis) { paPoloha->ZmenZemedelske(Predpis); };
   ZobrazDetaily = [this] {
     FDetaily->Zobraz(CurrentLexiconVersion, CurrentAgriculturalDecreeId);
     FDetaily->exec();

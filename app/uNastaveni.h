@@ -167,7 +167,8 @@ public:
   QLabel *la36;
   // Names the Kp file of the section when it cannot be read.
   TChybejiciData *ipChybejiciData;
-  QLineEdit *edOblastKp;
+  QComboBox *cbOblastKp;
+  QToolButton *btOblastKp;
   QLabel *laK5;
   QLineEdit *edK5;
   QWidget *paZCStavebnich;

@@ -311,7 +311,8 @@ void TNastaveni::ViditelnostKomponent() {
   const bool kp =
       T == dpMajetekStatu || (T == dpUredni && IsDecreeBetween295of1995And441of2013() && !cbVecnaHodnota->isChecked());
   la36->setVisible(kp);
-  edOblastKp->setVisible(kp);
+  cbOblastKp->setVisible(kp);
+  btOblastKp->setVisible(kp);
   ipChybejiciData->Vymaz();
   if (kp)
     ipChybejiciData->Pridej(SaleabilityFailure());

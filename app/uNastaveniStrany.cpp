@@ -179,7 +179,8 @@ QWidget *TNastaveni::VytvorPolohu() {
   paPoloha = new TPanelPolohy;
   tcPoloha->addTab(paPoloha, style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Poloha nemovitosti"));
   la36 = paPoloha->la36;
-  edOblastKp = paPoloha->edOblastKp;
+  cbOblastKp = paPoloha->cbOblastKp;
+  btOblastKp = paPoloha->btOblastKp;
   laK5 = paPoloha->laK5;
   edK5 = paPoloha->edK5;
   paZCStavebnich = paPoloha->paZCStavebnich;

@@ -1,22 +1,32 @@
 #include "app/uPanelPolohy.h"
 
 #include "app/uMapaKatastru.h"
+#include "app/uVyrobce.h"
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uNazvyObci.h"
 #include "decree/uPredpisy.h"
+#include "decree/uSluzbyOceneni.h"
 #include "decree/uSmerneHodnoty.h"
+#include "engine/land/uPozemkyPravidla.h"
+#include "engine/report/uParagrafy.h"
+#include "engine/report/uZnaceni.h"
 #include "items/land/fmZCStavebniho.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "ui/helpers/uZemedelskePozemkyWidgets.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -25,6 +35,7 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -43,6 +54,9 @@ TStavKatastru &Stav() {
 }
 
 const QString kNic = QStringLiteral("...");
+// The lexicon of 1.1.2000 counts the inhabitants of 1.1.1999.
+constexpr int kLexikon2000 = 19991105;
+using ReportNotation::kUnitPerSquareMetre;
 
 QString Polozka(int Kod, const QString &Nazev) { return QStringLiteral("%1 - %2").arg(Kod).arg(Nazev); }
 
@@ -111,27 +125,46 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   cbOkresy = combo("cbOkresy");
   cbObce = combo("cbObce");
   cbKodKU = combo("cbKodKU");
+  btHledejOkres = hledat("btHledejOkres", "Vyhledat název okresu");
   btHledejObec = hledat("btHledejObec", "Vyhledat název obce");
   btHledejKatastrCR = hledat("btHledejKatastrCR", "Vyhledat název katastru");
+  laKodKU = new QLabel(QStringLiteral("Kód KÚ - katastrální území"), this);
+  laKodKU->setObjectName(QStringLiteral("laKodKU"));
   la36 = new QLabel(QStringLiteral("Oblast pro koeficient Kp"), this);
-  edOblastKp = new QLineEdit(this);
-  edOblastKp->setObjectName(QStringLiteral("edOblastKp"));
-  edOblastKp->setReadOnly(true);
+  cbOblastKp = combo("cbOblastKp");
+  cbOblastKp->installEventFilter(this);
+  btOblastKp = hledat("btOblastKp", "Vyhledat oblast");
   laK5 = new QLabel(QStringLiteral("Polohový koeficient K5"), this);
   edK5 = new QLineEdit(this);
   edK5->setObjectName(QStringLiteral("edK5"));
   edK5->setMaximumWidth(80);
+  btK5 = new QToolButton(this);
+  btK5->setObjectName(QStringLiteral("btK5"));
+  btK5->setText(QStringLiteral("..."));
   laK5Informace = new QLabel(this);
   laK5Informace->setObjectName(QStringLiteral("laK5Informace"));
   paZCStavebnich = new QWidget(this);
   paZCStavebnich->setObjectName(QStringLiteral("paZCStavebnich"));
+  paZCStavebnich->setAutoFillBackground(true);
   edZCStavebnich = new QLineEdit(paZCStavebnich);
   edZCStavebnich->setObjectName(QStringLiteral("edZCStavebnich"));
   edZCStavebnich->setReadOnly(true);
   auto *zc = new QHBoxLayout(paZCStavebnich);
-  zc->setContentsMargins(0, 0, 0, 0);
-  zc->addWidget(new QLabel(QStringLiteral("Základní cena stavebního pozemku"), paZCStavebnich));
+  zc->setContentsMargins(2, 2, 2, 2);
+  btZCStavebniho = new QToolButton(paZCStavebnich);
+  btZCStavebniho->setObjectName(QStringLiteral("btZCStavebniho"));
+  btZCStavebniho->setText(QStringLiteral("  ZC stavebních pozemků"));
+  zc->addWidget(btZCStavebniho);
   zc->addWidget(edZCStavebnich, 1);
+  tmBlikac = new QTimer(this);
+  tmBlikac->setInterval(80);
+  btPortalObce = new QToolButton(this);
+  btPortalObce->setObjectName(QStringLiteral("btPortalObce"));
+  btPortalObce->setText(QStringLiteral("Informace z portálů"));
+  btPortalObce->setToolTip(QStringLiteral("Otevření internetových informačních portálů"));
+  // A click gives it the focus, which turns the search to the district first.
+  btHledejObec->setFocusPolicy(Qt::StrongFocus);
+  btHledejObec->installEventFilter(this);
   paImage = new QWidget(this);
   paImage->setObjectName(QStringLiteral("paImage"));
   paImage->hide();
@@ -139,6 +172,7 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   meInformace->setObjectName(QStringLiteral("meInformace"));
   meInformace->setReadOnly(true);
   meInformace->setMinimumHeight(80);
+  meInformace->setTabStopDistance(24);
   laChybiData = new QLabel(this);
   laChybiData->setObjectName(QStringLiteral("laChybiData"));
   laChybiData->setWordWrap(true);
@@ -156,18 +190,24 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   auto *g = new QGridLayout(this);
   g->addWidget(new QLabel(QStringLiteral("Okres"), this), 0, 0);
   g->addWidget(cbOkresy, 0, 1, 1, 2);
+  g->addWidget(btHledejOkres, 0, 3);
   g->addWidget(new QLabel(QStringLiteral("ZUJ - název města, obce"), this), 1, 0);
   g->addWidget(cbObce, 1, 1, 1, 2);
   g->addWidget(btHledejObec, 1, 3);
-  g->addWidget(new QLabel(QStringLiteral("Kód KÚ - katastrální území"), this), 2, 0);
+  g->addWidget(laKodKU, 2, 0);
   g->addWidget(cbKodKU, 2, 1, 1, 2);
   g->addWidget(btHledejKatastrCR, 2, 3);
   g->addWidget(la36, 3, 0);
-  g->addWidget(edOblastKp, 3, 1, 1, 2);
+  g->addWidget(cbOblastKp, 3, 1, 1, 2);
+  g->addWidget(btOblastKp, 3, 3);
   g->addWidget(laK5, 4, 0);
-  g->addWidget(edK5, 4, 1);
+  auto *k5 = new QHBoxLayout;
+  k5->addWidget(edK5);
+  k5->addWidget(btK5);
+  g->addLayout(k5, 4, 1);
   g->addWidget(laK5Informace, 4, 2);
-  g->addWidget(paZCStavebnich, 5, 0, 1, 4);
+  g->addWidget(paZCStavebnich, 5, 0, 1, 2);
+  g->addWidget(btPortalObce, 5, 2, 1, 2, Qt::AlignRight);
   auto *informace = new QHBoxLayout;
   informace->addWidget(meInformace, 1);
   informace->addWidget(imKatastr);
@@ -183,14 +223,64 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
       Text = text;
     return ok;
   };
-  connect(cbOkresy, &QComboBox::activated, this, [this] { RunShowingException([this] { cbOkresyChanged(); }); });
-  connect(cbObce, &QComboBox::activated, this, [this] { RunShowingException([this] { cbObceChanged(); }); });
-  connect(cbKodKU, &QComboBox::activated, this, [this] { RunShowingException([this] { cbKodKUChanged(); }); });
+  DrzenCtrl = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); };
+  OtevriPortaly = [](const QString &Obec) { ::OtevriPortaly(Obec); };
+  ZobrazZCStavebniho = [this](const QString &Obec, const QString &NazevVyjmenovane, double ZCVyjmenovane,
+                              bool PouzitUpravy, QString &Upravy, bool &Overeno) {
+    return TDialogZCStavebniho::ZobrazDialog(this, Obec, NazevVyjmenovane, ZCVyjmenovane, PouzitUpravy, Upravy, false,
+                                             Overeno);
+  };
+  connect(cbOkresy, &QComboBox::activated, this, [this] { Uzivatel([this] { cbOkresyChanged(); }); });
+  connect(cbObce, &QComboBox::activated, this, [this] { Uzivatel([this] { cbObceChanged(); }); });
+  connect(cbKodKU, &QComboBox::activated, this, [this] { Uzivatel([this] { cbKodKUChanged(); }); });
+  connect(cbOblastKp, &QComboBox::activated, this, [this] { RunShowingException([this] { cbOblastKpChanged(); }); });
+  connect(btHledejOkres, &QToolButton::clicked, this,
+          [this] { RunShowingException([this] { btHledejOkresClick(); }); });
   connect(btHledejObec, &QToolButton::clicked, this, [this] { RunShowingException([this] { btHledejObecClick(); }); });
   connect(btHledejKatastrCR, &QToolButton::clicked, this,
           [this] { RunShowingException([this] { btHledejKatastrClick(); }); });
+  connect(btOblastKp, &QToolButton::clicked, this, [this] { RunShowingException([this] { btOblastKpClick(); }); });
+  connect(btZCStavebniho, &QToolButton::clicked, this,
+          [this] { RunShowingException([this] { btZCStavebnihoClick(); }); });
+  connect(btPortalObce, &QToolButton::clicked, this, [this] { RunShowingException([this] { btPortalObceClick(); }); });
   connect(edK5, &QLineEdit::editingFinished, this, [this] { edK5Changed(); });
+  connect(btK5, &QToolButton::clicked, this,
+          [this] { RunShowingException([] { PickLocationCoefficientK5(nullptr, false); }); });
   connect(btLupa, &QToolButton::clicked, this, [this] { RunShowingException([this] { btLupaClick(); }); });
+  connect(tmBlikac, &QTimer::timeout, this, [this] { tmBlikacTimer(); });
+}
+
+bool TPanelPolohy::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Event->type() == QEvent::FocusIn) {
+    // The focus coming back from the list's popup brings the new choice.
+    if (Watched == cbOblastKp && static_cast<QFocusEvent *>(Event)->reason() != Qt::PopupFocusReason)
+      Puvodni = cbOblastKp->currentIndex();
+    else if (Watched == btHledejObec)
+      HledatVObcich = true;
+  }
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TPanelPolohy::Uzivatel(const std::function<void()> &Zmena) {
+  RunShowingException([&] {
+    Zmena();
+    Zablikej();
+  });
+}
+
+void TPanelPolohy::Zablikej() {
+  PocetBliknuti = 0;
+  tmBlikac->start();
+}
+
+void TPanelPolohy::tmBlikacTimer() {
+  ++PocetBliknuti;
+  if (PocetBliknuti >= 10)
+    tmBlikac->stop();
+  QPalette paleta = paZCStavebnich->palette();
+  const bool zvyrazneno = tmBlikac->isActive() && PocetBliknuti % 2 == 1;
+  paleta.setColor(QPalette::Window, palette().color(zvyrazneno ? QPalette::Highlight : QPalette::Button));
+  paZCStavebnich->setPalette(paleta);
 }
 
 void TPanelPolohy::ZobrazChybu(const QString &Text) {
@@ -224,7 +314,7 @@ void TPanelPolohy::NactiData() {
   ZobrazChybu(chyby.join(QLatin1Char('\n')));
   K5 = {};
   edK5->setText(Cislo2(CurrentK5));
-  edOblastKp->setText(KpAreaName);
+  NaplnOblastiKp();
   NastavOkresy();
   FKodKU = CurrentCadastralAreaCode;
   if (FKodKU != 0 && KatastryCR().Index(FKodKU) >= 0 && !Lexikon.Polozky.isEmpty()) {
@@ -238,6 +328,43 @@ void TPanelPolohy::NactiData() {
   NastavObce(cbOkresy->currentText(), 0);
   NastavKU(Kod(cbObce), 0);
   ZobrazInformace();
+}
+
+void TPanelPolohy::ZmenLexikon(int Edice) {
+  if (SouborLexikonu(Edice).isEmpty())
+    throw Exception(QStringLiteral("Nepodporovaná verze lexikonu !"));
+  TLexikon lexikon;
+  const QString chyba = ReadDataFileOrNotice([&] { NactiLexikon(Edice, lexikon); });
+  if (!chyba.isEmpty())
+    throw Exception(chyba);
+  // The towns and districts of the valuation date hold in any edition.
+  OpravLexikonKDatu(lexikon, CurrentValuationDate);
+  Lexikon = std::move(lexikon);
+  CurrentLexiconVersion = Edice;
+  AktualizujKU();
+}
+
+void TPanelPolohy::ZmenZemedelske(int Predpis) {
+  if (SouborZemedelskychCen(Predpis).isEmpty())
+    throw Exception(QStringLiteral("Nepodporovaná verze předpisu !"));
+  QHash<int, double> ceny;
+  const QString chyba = ReadDataFileOrNotice([&] { NactiZemedelskeCeny(Predpis, ceny); });
+  if (!chyba.isEmpty())
+    throw Exception(chyba);
+  ZemedPozemky = std::move(ceny);
+  CurrentAgriculturalDecreeId = Predpis;
+  AktualizujKU();
+}
+
+void TPanelPolohy::AktualizujKU() {
+  const int kod = Kod(cbKodKU);
+  if (kod != 0) {
+    VyberKU(kod);
+    return;
+  }
+  NastavOkresy();
+  NastavObce(cbOkresy->currentText(), 0);
+  NastavKU(Kod(cbObce), 0);
 }
 
 void TPanelPolohy::NastavOkresy() {
@@ -273,7 +400,7 @@ void TPanelPolohy::NastavObce(const QString &Okres, int ZUJ) {
   }
 }
 
-void TPanelPolohy::NastavKU(int ZUJ, int KodKU) {
+void TPanelPolohy::NastavKU(int ZUJ, int KodKU, const QString &Obec) {
   const QSignalBlocker blokovat(cbKodKU);
   cbKodKU->clear();
   cbKodKU->addItem(kNic);
@@ -292,6 +419,16 @@ void TPanelPolohy::NastavKU(int ZUJ, int KodKU) {
   for (int i = 1; i < cbKodKU->count(); ++i)
     if (Kod(cbKodKU) != KodKU && cbKodKU->itemText(i).section(QLatin1Char('-'), 0, 0).trimmed().toInt() == KodKU)
       cbKodKU->setCurrentIndex(i);
+  if (cbKodKU->currentIndex() > 0 || Obec.isEmpty() || cbKodKU->count() <= 1)
+    return;
+  // The territory named like its municipality before the others.
+  const QString nazev =
+      (Obec.contains(QLatin1Char('-')) ? Obec.section(QLatin1Char('-'), 1).trimmed() : Obec.trimmed()).toUpper();
+  int vybrana = -1;
+  for (int i = 1; i < cbKodKU->count() && vybrana < 0; ++i)
+    if (cbKodKU->itemText(i).toUpper().contains(nazev))
+      vybrana = i;
+  cbKodKU->setCurrentIndex(vybrana < 0 ? 1 : vybrana);
 }
 
 void TPanelPolohy::VyberKU(int KodKU) {
@@ -323,11 +460,10 @@ void TPanelPolohy::cbObceChanged() {
     return;
   }
   CurrentVerified = false;
-  NastavKU(Kod(cbObce), 0);
-  if (cbKodKU->count() > 1) {
-    const QSignalBlocker blokovat(cbKodKU);
-    cbKodKU->setCurrentIndex(1);
-  }
+  NastavKU(Kod(cbObce), Kod(cbKodKU), cbObce->currentText());
+  // A municipality without a territory on the date leaves nothing to locate.
+  if (cbKodKU->currentIndex() <= 0)
+    return;
   ZmenaKU();
 }
 
@@ -339,12 +475,16 @@ void TPanelPolohy::cbKodKUChanged() {
   ZmenaKU();
 }
 
-bool TPanelPolohy::ZrusPolohu() {
+bool TPanelPolohy::PotvrdZruseni() {
   // Choosing "..." throws away everything the chain set for the section.
-  if (FKodKU != 0 && !FPlneni &&
-      ShowMessageDlg(QStringLiteral("Zrušit polohu oddílu? Vymažou se katastrální území, obec, koeficienty K5 a Kp, "
-                                    "průměrná cena zemědělských pozemků i základní cena stavebních pozemků."),
-                     mtConfirmation, MsgButtons({mbYes, mbNo})) != mrYes) {
+  return FPlneni ||
+         ShowMessageDlg(QStringLiteral("Zrušit polohu oddílu? Vymažou se katastrální území, obec, koeficienty K5 a Kp, "
+                                       "průměrná cena zemědělských pozemků i základní cena stavebních pozemků."),
+                        mtConfirmation, MsgButtons({mbYes, mbNo})) == mrYes;
+}
+
+bool TPanelPolohy::ZrusPolohu() {
+  if (FKodKU != 0 && !PotvrdZruseni()) {
     VyberKU(FKodKU);
     return false;
   }
@@ -385,14 +525,36 @@ void TPanelPolohy::VymazHodnoty() {
   ZobrazInformace();
 }
 
-void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, int KodKU, int Obyvatel) {
+void TPanelPolohy::NaplnOblastiKp() {
+  const QSignalBlocker blokovat(cbOblastKp);
+  cbOblastKp->clear();
   if (!HasSaleabilityCoefficients())
     return;
   QStringList oblasti;
-  const QString chyba = ReadDataFileOrNotice([&] { oblasti = SaleabilityAreaNames(); });
-  // Without the Kp file (the window names it) the rest of the location counts.
-  if (!chyba.isEmpty())
+  // Without the Kp file (the window names it) the list stays empty.
+  ReadDataFileOrNotice([&] { oblasti = SaleabilityAreaNames(); });
+  cbOblastKp->addItems(oblasti);
+  cbOblastKp->setCurrentIndex(std::clamp(CurrentKpRegionIndex, 0, int(oblasti.size()) - 1));
+  Puvodni = cbOblastKp->currentIndex();
+}
+
+void TPanelPolohy::PouzijOblastKp(int Oblast) {
+  {
+    const QSignalBlocker blokovat(cbOblastKp);
+    cbOblastKp->setCurrentIndex(Oblast);
+  }
+  CurrentKpRegionIndex = std::max(0, Oblast);
+  LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+  Puvodni = cbOblastKp->currentIndex();
+}
+
+void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, int KodKU, int Obyvatel) {
+  if (!HasSaleabilityCoefficients() || cbOblastKp->count() == 0)
     return;
+  if (!IsDecreeEarlierThan(kDecree441of2013)) {
+    PouzijOblastKp(0);
+    return;
+  }
   QString obec2 = Obec2;
   QString nazev;
   if (NazevVyjmenovanehoKU(KodKU, VyjmenovaneKU, nazev))
@@ -403,52 +565,140 @@ void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, in
     if (SameNameIgnoringBlanks(Okres, m + QStringLiteral(" - město")))
       okres = m;
   }
+  const int pocet = cbOblastKp->count();
   int vybrana = 0;
-  for (int i = 0; i < oblasti.size() && vybrana == 0; ++i) {
-    const TPopulationBand p = ParsePopulationBand(oblasti[i]);
+  for (int i = 0; i < pocet && vybrana == 0; ++i) {
+    const TPopulationBand p = ParsePopulationBand(cbOblastKp->itemText(i));
     if ((p.Number == 0 && SameNameIgnoringBlanks(p.Name, obec2)) ||
         (p.Number != 0 && SameNameIgnoringBlanks(p.Name + QLatin1Char(' ') + QString::number(p.Number), obec2)))
       vybrana = i;
   }
   const bool vcetneDolni = IsDecreeAtLeast(kDecree617of2006);
-  for (int i = 0; i < oblasti.size() && vybrana == 0; ++i) {
-    const TPopulationBand p = ParsePopulationBand(oblasti[i]);
+  for (int i = 0; i < pocet && vybrana == 0; ++i) {
+    const TPopulationBand p = ParsePopulationBand(cbOblastKp->itemText(i));
     if (p.Upper > 0 && SameNameIgnoringBlanks(p.Name, okres) &&
         (vcetneDolni ? p.Lower <= Obyvatel : p.Lower < Obyvatel) && Obyvatel <= p.Upper)
       vybrana = i;
   }
-  CurrentKpRegionIndex = vybrana;
-  LoadSaleabilityCoefficientsOfSection(vybrana);
-  edOblastKp->setText(vybrana < oblasti.size() ? oblasti[vybrana] : QString());
+  PouzijOblastKp(vybrana);
+}
+
+void TPanelPolohy::cbOblastKpChanged() {
+  const int nova = cbOblastKp->currentIndex();
+  if (nova == 0 && IsDecreeLaterThan(kDecree295of1995) && IsDecreeEarlierThan(kDecree441of2013)) {
+    ShowMessageDlg(QStringLiteral("\rNení vybrána lokalita pro určení koeficientu Kp a tak tedy bude použito Kp = 1 "
+                                  "(pokud chcete určit věcnou hodnotu, použijte k tomu určený přepínač)."),
+                   mtWarning, MsgButtons({mbOK}));
+    PouzijOblastKp(nova);
+    return;
+  }
+  if (Puvodni != 0 && nova != Puvodni) {
+    const QString zprava =
+        QStringLiteral("\rPro změnu oblasti pro koeficient Kp upravte hodnotu v poli \"") + laKodKU->text() +
+        QStringLiteral(" \" - dojde tím ke změně jak oblasti pro koeficient Kp, tak i ostatních návazných "
+                       "koeficientů.\r\n\r\n!!! Jednotlivé oblasti jsou seskupením katastrálních území bez ohledu na "
+                       "správní členění města !!!\r\n\r\nPokud ale opravdu chcete změnit oblast pro koeficient Kp "
+                       "bez této návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a tlačítko Ignorovat.");
+    if (ShowMessageDlg(zprava, mtWarning, MsgButtons({mbOK, mbIgnore})) == mrIgnore && DrzenCtrl()) {
+      PouzijOblastKp(nova);
+      VymazHodnoty();
+    } else {
+      const QSignalBlocker blokovat(cbOblastKp);
+      cbOblastKp->setCurrentIndex(Puvodni);
+    }
+    return;
+  }
+  if (Puvodni == 0 && nova != Puvodni) {
+    // The area no longer follows the territory: the location goes, after
+    // asking when there is one.
+    if (FKodKU != 0 && !PotvrdZruseni()) {
+      const QSignalBlocker blokovat(cbOblastKp);
+      cbOblastKp->setCurrentIndex(Puvodni);
+      return;
+    }
+    PouzijOblastKp(nova);
+    VymazHodnoty();
+  }
+}
+
+THodnotyPolohy TPanelPolohy::SpoctiPolohu(int KodKU, const QString &Polozka, bool PonechatVyjmenovanou) const {
+  const TMisto m = Lokalizuj(KodKU, Lexikon, Polozka);
+  THodnotyPolohy h;
+  h.Katastr = m.Katastr;
+  h.ZUJ = m.ZUJ;
+  h.Obec = m.Obec;
+  const TKatastrCR &katastr = KatastryCR().Katastry[m.Katastr];
+  const TPolozkaLexikon &obec = Lexikon.Polozky[m.Obec];
+  h.Obec2 = obec.NazevObce;
+  for (const auto &[kodObce, nazev] : {std::pair{554782, "Praha"}, std::pair{554791, "Plzeň"},
+                                       std::pair{582786, "Brno"}, std::pair{554821, "Ostrava"}})
+    if (h.ZUJ == kodObce)
+      h.Obec2 = QString::fromUtf8(nazev);
+  h.Priznaky = ZjistiPriznaky(CurrentValuationDate, m.Katastr, KatastryCR(), Lexikon);
+  if (!h.Priznaky.Chyba.isEmpty())
+    h.Varovani << h.Priznaky.Chyba;
+  h.PrumZCZem = ZemedPozemky.value(KodKU, 0);
+  const int typ = CurrentDocumentType;
+  h.Upravy = CurrentBasePriceAdjustments;
+  if ((typ == dpUredni || typ == dpMajetekStatu) && IsDecreeEarlierThan(kDecree441of2013)) {
+    h.PodleOdstavcu = true;
+    h.Odstavce = ZjistiZCStavebnich(h.ZUJ, obec.ObyvatelCelkem, VyjmenovaneObce);
+    h.ZCStavebnich = h.Odstavce.Cena;
+    return h;
+  }
+  if (PonechatVyjmenovanou) {
+    h.Vyjmenovana.Nazev = CurrentListedMunicipalityName;
+    h.Vyjmenovana.Cena = CurrentListedMunicipalityBasePrice;
+    h.Vyjmenovana.PouzitUpravy = CurrentUseBasePriceAdjustments;
+    h.ZCStavebnich = CurrentBuildingLandBasePrice;
+    return h;
+  }
+  QString cast;
+  NazevVyjmenovanehoKU(katastr.KodKU, VyjmenovaneKU, cast);
+  h.Vyjmenovana = NajdiVyjmenovanouObec(cast, h.ZUJ, obec.NazevOkresu);
+  if (!h.Vyjmenovana.Nalezena) {
+    // No row, no price: the user has to give it in the dialog.
+    h.Varovani << ChybiRadekOkresu(obec.NazevOkresu);
+  } else {
+    try {
+      h.Vyjmenovana.Cena = NejvyssiCenaRadku(h.Vyjmenovana.Prvni, h.Vyjmenovana.Posledni);
+    } catch (const Exception &e) {
+      h.Varovani << e.Message();
+    }
+  }
+  // Filled even without a price, so that the classes of the place are kept
+  // for the dialog; a missing price stays 0 whatever the classes.
+  TDialogZCStavebniho dialog;
+  dialog.NactiData(h.Vyjmenovana.Nazev, h.Vyjmenovana.Cena, h.Vyjmenovana.PouzitUpravy, h.Upravy);
+  // The place decides the first four characteristics; the rest stay the user's.
+  const std::array<int, 4> tridy = TridyPolohy(CurrentValuationDate, katastr, h.ZUJ, obec, VyjmenovaneObce);
+  for (int znak = 0; znak < int(tridy.size()); ++znak)
+    dialog.ZCStavebniho->NastavPasmo(znak, tridy[size_t(znak)]);
+  h.Upravy = dialog.UlozData();
+  h.ZCStavebnich = dialog.ZCStavebniho->ZjistiZCUpravenou();
+  return h;
 }
 
 void TPanelPolohy::ZmenaKU() {
   const int kod = Kod(cbKodKU);
-  const TMisto m = Lokalizuj(kod, Lexikon, cbKodKU->currentText());
-  const int zuj = m.ZUJ;
-  const TKatastrCR &katastr = KatastryCR().Katastry[m.Katastr];
-  const TPolozkaLexikon &obec = Lexikon.Polozky[m.Obec];
-  QString obec2 = obec.NazevObce;
-  for (const auto &[kodObce, nazev] : {std::pair{554782, "Praha"}, std::pair{554791, "Plzeň"},
-                                       std::pair{582786, "Brno"}, std::pair{554821, "Ostrava"}})
-    if (zuj == kodObce)
-      obec2 = QString::fromUtf8(nazev);
   const bool novaPoloha = kod != FKodKU;
+  const THodnotyPolohy h =
+      SpoctiPolohu(kod, cbKodKU->currentText(), FPlneni && !novaPoloha && CurrentListedMunicipalityBasePrice != 0);
+  const TPolozkaLexikon &obec = Lexikon.Polozky[h.Obec];
   FKodKU = kod;
   CurrentCadastralAreaCode = kod;
   CurrentCadastralAreaName = cbKodKU->currentText();
-  CurrentMunicipalityCode = zuj;
+  CurrentMunicipalityCode = h.ZUJ;
   CurrentMunicipalityName = cbObce->currentText();
   CurrentDistrictName = obec.NazevOkresu;
   CurrentPopulation = obec.ObyvatelCelkem;
-  const TPriznakyKU priznaky = ZjistiPriznaky(CurrentValuationDate, m.Katastr, KatastryCR(), Lexikon);
-  if (!priznaky.Chyba.isEmpty())
-    Varuj(priznaky.Chyba);
-  CurrentCadastralAreaFlags = priznaky.Priznaky;
-  CurrentLandCadastralAreaCode = priznaky.Rozhodny < 0 ? 0 : KatastryCR().Katastry[priznaky.Rozhodny].KodKU;
+  for (const QString &v : h.Varovani)
+    Varuj(v);
+  CurrentCadastralAreaFlags = h.Priznaky.Priznaky;
+  CurrentLandCadastralAreaCode = h.Priznaky.Rozhodny < 0 ? 0 : KatastryCR().Katastry[h.Priznaky.Rozhodny].KodKU;
 
-  NastavOblastKp(obec.NazevOkresu, obec2, kod, CurrentPopulation);
-  K5 = UrciRozsahK5(obec2, zuj, CurrentValuationDate, kod, obec.Mesto != 0, CurrentPopulation);
+  NastavOblastKp(obec.NazevOkresu, h.Obec2, kod, CurrentPopulation);
+  K5 = UrciRozsahK5(h.Obec2, h.ZUJ, CurrentValuationDate, kod, obec.Mesto != 0, CurrentPopulation);
   laK5Informace->setText(K5.Trida);
   const double puvodniK5 = CurrentK5;
   if (SrovnejK5(CurrentK5, K5))
@@ -456,42 +706,19 @@ void TPanelPolohy::ZmenaKU() {
                          "byl proto změněn na %4.")
               .arg(Cislo2(puvodniK5), Cislo2(K5.Od), Cislo2(K5.Do), Cislo2(CurrentK5)));
   edK5->setText(Cislo2(CurrentK5));
-  CurrentAgriculturalBasePrice = ZemedPozemky.value(kod, 0);
-
-  const int typ = CurrentDocumentType;
-  if ((typ == dpUredni || typ == dpMajetekStatu) && IsDecreeEarlierThan(kDecree441of2013)) {
-    const TZCStavebnich v = ZjistiZCStavebnich(zuj, CurrentPopulation, VyjmenovaneObce);
-    CurrentBuildingLandBasePrice = v.Cena;
-    CurrentBuildingLandLetter = v.Odstavec;
-    CurrentBasePriceFromPopulation = v.ZObyvatel;
-    CurrentBuildingLandCoefficient = v.Koeficient;
-  } else if (!(FPlneni && !novaPoloha && CurrentListedMunicipalityBasePrice != 0)) {
-    QString cast;
-    NazevVyjmenovanehoKU(katastr.KodKU, VyjmenovaneKU, cast);
-    TVyjmenovanaCena v = NajdiVyjmenovanouObec(cast, zuj, obec.NazevOkresu);
-    if (!v.Nalezena) {
-      // No row, no price: the user has to give it in the dialog.
-      Varuj(ChybiRadekOkresu(obec.NazevOkresu));
-    } else {
-      try {
-        v.Cena = NejvyssiCenaRadku(v.Prvni, v.Posledni);
-      } catch (const Exception &e) {
-        Varuj(e.Message());
-      }
-    }
-    CurrentListedMunicipalityName = v.Nazev;
-    CurrentListedMunicipalityBasePrice = v.Cena;
-    CurrentUseBasePriceAdjustments = v.PouzitUpravy;
-    // Filled even without a price, so that the classes of the place are kept
-    // for the dialog; a missing price stays 0 whatever the classes.
-    TDialogZCStavebniho dialog(this);
-    dialog.NactiData(v.Nazev, v.Cena, v.PouzitUpravy, CurrentBasePriceAdjustments);
-    // The place decides the first four characteristics; the rest stay the user's.
-    const std::array<int, 4> tridy = TridyPolohy(CurrentValuationDate, katastr, zuj, obec, VyjmenovaneObce);
-    for (int znak = 0; znak < int(tridy.size()); ++znak)
-      dialog.ZCStavebniho->NastavPasmo(znak, tridy[size_t(znak)]);
-    CurrentBasePriceAdjustments = dialog.UlozData();
-    CurrentBuildingLandBasePrice = dialog.ZCStavebniho->ZjistiZCUpravenou();
+  CurrentAgriculturalBasePrice = h.PrumZCZem;
+  QString pripomenuti;
+  AgriculturalLandSupplementText(CurrentCadastralAreaFlags, CurrentAgriculturalSurcharge, pripomenuti);
+  CurrentBuildingLandBasePrice = h.ZCStavebnich;
+  if (h.PodleOdstavcu) {
+    CurrentBuildingLandLetter = h.Odstavce.Odstavec;
+    CurrentBasePriceFromPopulation = h.Odstavce.ZObyvatel;
+    CurrentBuildingLandCoefficient = h.Odstavce.Koeficient;
+  } else {
+    CurrentListedMunicipalityName = h.Vyjmenovana.Nazev;
+    CurrentListedMunicipalityBasePrice = h.Vyjmenovana.Cena;
+    CurrentUseBasePriceAdjustments = h.Vyjmenovana.PouzitUpravy;
+    CurrentBasePriceAdjustments = h.Upravy;
   }
   ZobrazInformace();
 }
@@ -500,6 +727,7 @@ TNahledKU *TPanelPolohy::Nahled() {
   if (!FNahled) {
     FNahled = new TNahledKU(this);
     FNahled->VyberKU = [this](int KodKU) { VyberKU(KodKU); };
+    FNahled->Informace = [this](int Katastr) { return InformaceOKatastru(Katastr); };
   }
   return FNahled;
 }
@@ -531,8 +759,30 @@ void TPanelPolohy::NakresliMapu() {
   imKatastr->setPixmap(QPixmap::fromImage(maly));
 }
 
+namespace {
+
+bool PodleOdstavcu() {
+  return (CurrentDocumentType == dpUredni || CurrentDocumentType == dpMajetekStatu) &&
+         IsDecreeEarlierThan(kDecree441of2013);
+}
+
+QString Cena(double Hodnota) { return FormatMoney(2, Hodnota) + UnitSuffix(kUnitPerSquareMetre); }
+
+// A price by the lettered paragraphs, at 65 % in a detached territory.
+QString CenaPodleOdstavce(double Hodnota, int Priznaky, const QString &Odkaz, const QString &Zalomeni,
+                          const QString &Pismeno) {
+  if (TerritoryHasReducedPriceFlag(Priznaky))
+    return FormatMoney(2, Hodnota) + QStringLiteral(" x ") + Cislo2(0.65) + UnitSuffix(kUnitPerSquareMetre) +
+           QStringLiteral(" (cena dle ") + Odkaz + QStringLiteral(" odst. 1") + Zalomeni + QStringLiteral("písmena ") +
+           Pismeno + QStringLiteral(", odloučené katastrální území)");
+  return Cena(Hodnota) + QStringLiteral(" (cena dle ") + Odkaz + QStringLiteral(" odst. 1 písmena ") + Pismeno +
+         QStringLiteral(" )");
+}
+
+} // namespace
+
 void TPanelPolohy::ZobrazInformace() {
-  edZCStavebnich->setText(FormatMoney(2, CurrentBuildingLandBasePrice) + QStringLiteral(" Kč/m2"));
+  edZCStavebnich->setText(Cena(CurrentBuildingLandBasePrice));
   // A missing outline file leaves the map white and names the file.
   const QString mapa = ReadDataFileOrNotice([this] { NakresliMapu(); });
   if (!mapa.isEmpty() && !laChybiData->text().contains(mapa))
@@ -541,32 +791,130 @@ void TPanelPolohy::ZobrazInformace() {
     meInformace->clear();
     return;
   }
+  // The surcharge itself is the chain's; showing a loaded section keeps it.
+  double procento = 0;
+  QString pripomenuti;
+  AgriculturalLandSupplementText(CurrentCadastralAreaFlags, procento, pripomenuti);
+  const QString odkaz = GetLegalReferencePrefix() + GetParagraphNumber(kBuildingLandKind);
   QString pozemky;
-  if (CurrentBuildingLandBasePrice == 0)
+  if (CurrentBuildingLandBasePrice == 0 && !PodleOdstavcu() && CurrentListedMunicipalityBasePrice == 0)
+    // The listed price the place needs is missing (the user was told which).
     pozemky = QStringLiteral("Základní cena stavebních pozemků není pro toto území stanovena.");
-  else if ((CurrentDocumentType == dpUredni || CurrentDocumentType == dpMajetekStatu) &&
-           IsDecreeEarlierThan(kDecree441of2013))
-    pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t%1 Kč/m2 (písmena %2)")
-                  .arg(FormatMoney(2, CurrentBuildingLandBasePrice), CurrentBuildingLandLetter);
+  else if (CurrentBuildingLandBasePrice == 0)
+    pozemky = QStringLiteral("Zjištění základních cen stavebních pozemků ") + odkaz +
+              QStringLiteral(" není pro tuto vyhlášku podporováno...");
+  else if (!PodleOdstavcu())
+    pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t") + Cena(CurrentBuildingLandBasePrice);
   else
-    pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t%1 Kč/m2")
-                  .arg(FormatMoney(2, CurrentBuildingLandBasePrice));
-  meInformace->setPlainText(QStringLiteral("Počet obyvatel\t\t\t\t\t%1\n%2\nPrůměrná základní cena zemědělských "
-                                           "pozemků\t\t%3 Kč/m2")
-                                .arg(QLocale(QLocale::Czech).toString(CurrentPopulation), pozemky,
-                                     FormatMoney(2, CurrentAgriculturalBasePrice)));
+    pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t") +
+              CenaPodleOdstavce(CurrentBuildingLandBasePrice, CurrentCadastralAreaFlags, odkaz,
+                                QStringLiteral("\n\t\t\t\t\t\t"), CurrentBuildingLandLetter);
+  const bool stary = CurrentLexiconVersion == 0 || CurrentLexiconVersion == kLexikon2000;
+  const QString obyvatel =
+      (stary ? QStringLiteral("Počet obyvatel k 1.1.1999 (!)\t\t\t\t") : QStringLiteral("Počet obyvatel\t\t\t\t\t")) +
+      QLocale(QLocale::Czech).toString(CurrentPopulation);
+  meInformace->setPlainText(obyvatel + QLatin1Char('\n') + pozemky + QLatin1Char('\n') +
+                            QStringLiteral("Průměrná základní cena zemědělských pozemků\t\t") +
+                            Cena(CurrentAgriculturalBasePrice) + QStringLiteral("\n\n") +
+                            pripomenuti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+QString TPanelPolohy::InformaceOKatastru(int Katastr) {
+  const TKatastryCR &data = KatastryCR();
+  if (Katastr < 0 || Katastr >= data.Katastry.size())
+    return {};
+  const TKatastrCR &katastr = data.Katastry[Katastr];
+  const TPolozkaLexikon &obec = Lexikon.Polozky[Lokalizuj(katastr.KodKU, Lexikon, QString::number(katastr.KodKU)).Obec];
+  QString text =
+      QStringLiteral("Obec: ") + obec.NazevObce + QStringLiteral("\r\nKatastrální území: ") + katastr.NazevKatastru;
+  // A broker's opinion has no decree prices to show.
+  if (CurrentDocumentType != dpMakler) {
+    const THodnotyPolohy h = SpoctiPolohu(katastr.KodKU, QString::number(katastr.KodKU), false);
+    const QString odkaz = QStringLiteral("§") + GetParagraphNumber(kBuildingLandKind);
+    QString pozemky;
+    if (h.ZCStavebnich == 0 && !h.PodleOdstavcu && h.Vyjmenovana.Cena == 0)
+      pozemky = QStringLiteral("Základní cena stavebních pozemků není pro toto území stanovena.");
+    else if (h.ZCStavebnich == 0)
+      pozemky = QStringLiteral("Zjištění základních cen stavebních pozemků ") + odkaz +
+                QStringLiteral(" není pro tuto vyhlášku podporováno");
+    else if (IsDecreeAtLeast(kDecree441of2013))
+      pozemky = QStringLiteral("Základní cena vyjmenovaná stavebních pozemků: ") + Cena(h.Vyjmenovana.Cena);
+    else
+      pozemky = QStringLiteral("Základní cena stavebních pozemků: ") +
+                CenaPodleOdstavce(h.ZCStavebnich, h.Priznaky.Priznaky, odkaz, QStringLiteral(" "), h.Odstavce.Odstavec);
+    double procento = 0;
+    QString pripomenuti;
+    AgriculturalLandSupplementText(h.Priznaky.Priznaky, procento, pripomenuti);
+    text += (IsDecreeAtLeast(kDecree127of1999) ? QStringLiteral("\r\nPočet obyvatel: ")
+                                               : QStringLiteral("\r\nPočet obyvatel k 1.1.1999 (!): ")) +
+            QString::number(obec.ObyvatelCelkem) + QStringLiteral("\r\n\r\n") + pozemky + QStringLiteral("\r\n") +
+            QStringLiteral("Průměrná základní cena zemědělských pozemků: ") + Cena(h.PrumZCZem) +
+            QStringLiteral("\r\n\r\n") + pripomenuti;
+  }
+  return text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
+bool TPanelPolohy::ZadejHledany(const QString &Titulek, const QString &Vyzva, QString &Text) {
+  Text = HledanyText;
+  if (!ZadejText(Titulek, Vyzva, Text))
+    return false;
+  HledanyText = Text;
+  return true;
+}
+
+void TPanelPolohy::HledejVSeznamu(QComboBox *Combo, const QString &Titulek, const QString &Vyzva,
+                                  const QString &Nenalezeno, const std::function<void()> &Zmena) {
+  QString text;
+  if (!ZadejHledany(Titulek, Vyzva, text))
+    return;
+  QStringList texty;
+  texty.reserve(Combo->count());
+  for (int i = 0; i < Combo->count(); ++i)
+    texty << Combo->itemText(i).toUpper();
+  const int i = NajdiVTextech(texty, text, Combo->currentIndex());
+  if (i < 0) {
+    ShowMessageDlg(Nenalezeno, mtInformation, MsgButtons({mbOK}));
+    return;
+  }
+  {
+    const QSignalBlocker blokovat(Combo);
+    Combo->setCurrentIndex(i);
+  }
+  Zmena();
+  Zablikej();
+}
+
+void TPanelPolohy::btHledejOkresClick() {
+  HledejVSeznamu(cbOkresy, QStringLiteral("Název okresu"), QStringLiteral("Vyhledat název okresu:"),
+                 QStringLiteral("\rOkres nenalezen ..."), [this] { cbOkresyChanged(); });
+}
+
+void TPanelPolohy::btOblastKpClick() {
+  Puvodni = cbOblastKp->currentIndex();
+  HledejVSeznamu(cbOblastKp, QStringLiteral("Oblast"), QStringLiteral("Vyhledat oblast:"),
+                 QStringLiteral("\rOblast nenalezena..."), [this] { cbOblastKpChanged(); });
 }
 
 void TPanelPolohy::btHledejObecClick() {
-  QString text = HledanyText;
-  if (!ZadejText(QStringLiteral("Název obce"), QStringLiteral("Vyhledat název obce:"), text))
+  QString text;
+  if (!ZadejHledany(QStringLiteral("Název obce"), QStringLiteral("Vyhledat název obce:"), text))
     return;
-  HledanyText = text;
   QStringList texty;
   texty.reserve(Lexikon.Polozky.size());
   for (const TPolozkaLexikon &p : std::as_const(Lexikon.Polozky))
     texty << Polozka(p.ZUJ, p.NazevObce).toUpper();
-  const int i = NajdiVTextech(texty, text, Lexikon.Index(Kod(cbObce)));
+  int i = -1;
+  if (HledatVObcich) {
+    // The district's municipalities first, after the one selected.
+    const QString hledany = text.toUpper();
+    for (int j = cbObce->currentIndex() + 1; j < cbObce->count() && i < 0; ++j)
+      if (cbObce->itemText(j).toUpper().contains(hledany))
+        i = int(texty.indexOf(cbObce->itemText(j).toUpper()));
+    if (i < 0)
+      HledatVObcich = false;
+  }
+  if (i < 0)
+    i = NajdiVTextech(texty, text, Lexikon.Index(Kod(cbObce)));
   if (i < 0) {
     ShowMessageDlg(QStringLiteral("\rObec nenalezena ..."), mtInformation, MsgButtons({mbOK}));
     return;
@@ -578,13 +926,13 @@ void TPanelPolohy::btHledejObecClick() {
   }
   NastavObce(obec.NazevOkresu, obec.ZUJ);
   cbObceChanged();
+  Zablikej();
 }
 
 void TPanelPolohy::btHledejKatastrClick() {
-  QString text = HledanyText;
-  if (!ZadejText(QStringLiteral("Název katastru"), QStringLiteral("Vyhledat název katastru:"), text))
+  QString text;
+  if (!ZadejHledany(QStringLiteral("Název katastru"), QStringLiteral("Vyhledat název katastru:"), text))
     return;
-  HledanyText = text;
   const TKatastryCR &data = KatastryCR();
   QStringList texty;
   texty.reserve(data.Katastry.size());
@@ -596,7 +944,17 @@ void TPanelPolohy::btHledejKatastrClick() {
     return;
   }
   VyberKU(data.Katastry[i].KodKU);
+  Zablikej();
 }
+
+void TPanelPolohy::btZCStavebnihoClick() {
+  CurrentBuildingLandBasePrice =
+      ZobrazZCStavebniho(cbObce->currentText(), CurrentListedMunicipalityName, CurrentListedMunicipalityBasePrice,
+                         CurrentUseBasePriceAdjustments, CurrentBasePriceAdjustments, CurrentVerified);
+  ZobrazInformace();
+}
+
+void TPanelPolohy::btPortalObceClick() { OtevriPortaly(cbObce->currentText()); }
 
 void TPanelPolohy::edK5Changed() {
   bool ok = false;

@@ -1,10 +1,12 @@
 #include "app/unInstalace.h"
 
+#include "app/uMapaFotografie.h"
+#include "app/uVyrobce.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uPozemky.h"
-#include "engine/market/uTrzniVynosy.h"
 #include "engine/market/uTrzniPorovnani.h"
+#include "engine/market/uTrzniVynosy.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -14,9 +16,10 @@
 #include "items/buildings/uOknaBudov.h"
 #include "items/frames/fmOknoUpravy.h"
 #include "items/land/fmDialogZC.h"
+#include "items/land/fmZCStavebniho.h"
 #include "items/land/uOknaPozemku.h"
-#include "items/market/uOknaVynosu.h"
 #include "items/market/uOknaTrhu.h"
+#include "items/market/uOknaVynosu.h"
 #include "items/summary/uOknaPosudku.h"
 #include "items/vegetation/uOknaVegetace.h"
 #include "items/vegetation/uOknaVysadeb.h"
@@ -51,4 +54,8 @@ void InstallValmira() {
   InstallAdjustmentWindow();
   // The guideline windows preselect region and location from the municipality.
   InstallLocationMatcher();
+  // The descriptions put the map of the section's territory into a photo.
+  InstalujMapuDoFotografii();
+  // The building-land price dialog opens the municipality's public pages.
+  TDialogZCStavebniho::OtevritPortaly() = [](const QString &Obec) { OtevriPortaly(Obec); };
 }

@@ -8,7 +8,9 @@
 #include "app/uMapaKatastru.h"
 #include "app/uNastaveni.h"
 #include "app/uPanelPolohy.h"
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "items/land/fmZCStavebniho.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
@@ -24,6 +26,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -74,6 +77,14 @@ void WriteLocationFiles(const QString &Folder) {
   for (int i = 0; i < count; ++i)
     write(QString::fromLatin1(editions[i].Soubor),
           FixtureZemedelskeCeny({{kFixtureJihlavaKU, 12.5}, {kFixtureSousedKU, 8.4}}));
+  // Kp areas for the decree of 2003, so that the area list has entries.
+  const int decree = CurrentDecreeId;
+  CurrentDecreeId = kDecree540of2002;
+  write(KpDataFileName(), KpFile({{"...", 1.0},
+                                  {"Praha", 1.1},
+                                  {"Praha-západ 2 001 - 10 000 obyvatel", 1.2},
+                                  {"Praha-západ do 2 000 obyvatel", 1.3}}));
+  CurrentDecreeId = decree;
   ZapomenKatastryCR();
 }
 
@@ -128,6 +139,30 @@ void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllP
     QApplication::processEvents();
     preview->Prekresli();
     ZapisObrazek(preview->grab().toImage(), QStringLiteral("properties_%1_map").arg(Name));
+    // The balloon of the territory's own label, drawn where it shows (the
+    // picture grows to hold it).
+    if (!preview->KatastryUk.isEmpty()) {
+      const QRect stitek = preview->KatastryUk.last().Rect;
+      preview->Pohyb(stitek.center());
+      QElapsedTimer cekani;
+      cekani.start();
+      while (cekani.elapsed() < 400)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+      const QImage mapa = preview->grab().toImage();
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+          const QImage balon = w->grab().toImage();
+          const QPoint kde = stitek.bottomLeft() + QPoint(0, 4);
+          QImage obraz(std::max(mapa.width(), kde.x() + balon.width()),
+                       std::max(mapa.height(), kde.y() + balon.height()), QImage::Format_RGB32);
+          obraz.fill(Qt::lightGray);
+          QPainter p(&obraz);
+          p.drawImage(0, 0, mapa);
+          p.drawImage(kde, balon);
+          p.end();
+          ZapisObrazek(obraz, QStringLiteral("properties_%1_map_balloon").arg(Name));
+        }
+    }
     preview->hide();
   }
   for (int page = 0; page < (AllPages ? window.pcVlastnostiProjektu->count() : 1); ++page) {
@@ -164,6 +199,16 @@ void Dialogs() {
   editor.cbUzivatelskaVolba1->setMinimumWidth(300);
   editor.cbUzivatelskaVolba1->show();
   Save(editor, QStringLiteral("properties_text_editor"));
+  // The building-land price dialog of the location page, with its buttons.
+  TDataModuleCore dm(QStringLiteral("ZC.va"));
+  CurrentDocumentType = dpUredni;
+  CurrentDecreeId = kDecree53of2016;
+  TDialogZCStavebniho::OtevritPortaly() = [](const QString &) {};
+  TDialogZCStavebniho zc;
+  zc.setWindowTitle(QStringLiteral("Základní cena stavebních pozemků pro obec 582786 - Brno"));
+  zc.NactiData(QStringLiteral("Brno"), 2500, true, {});
+  zc.resize(640, 570);
+  Save(zc, QStringLiteral("properties_building_land_price"));
 }
 
 } // namespace

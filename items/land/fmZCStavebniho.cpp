@@ -216,6 +216,9 @@ TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
   btOvereni = new QPushButton(QStringLiteral("Ověřte\nna mapě\n!!!"), this);
   btOvereni->setObjectName(QStringLiteral("btOvereni"));
   btOvereni->hide();
+  btPortaly = new QPushButton(QStringLiteral("Zobrazit informace z portálů"), this);
+  btPortaly->setObjectName(QStringLiteral("btPortaly"));
+  btPortaly->setVisible(bool(OtevritPortaly()));
   paOvereni = new QWidget(this);
   laOvereno = new QLabel(
       QStringLiteral("Potvrďte, že znaky O3 až O6 byly uživatelsky ověřeny a odpovídají skutečnosti:"), paOvereni);
@@ -234,6 +237,7 @@ TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
 
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addWidget(btOvereni);
+  tlacitka->addWidget(btPortaly);
   tlacitka->addWidget(paOvereni, 1);
   tlacitka->addWidget(btClose);
   auto *layout = new QVBoxLayout(this);
@@ -247,6 +251,7 @@ TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
 
   connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
   connect(btOvereni, &QPushButton::clicked, this, [this] { btOvereniClick(); });
+  connect(btPortaly, &QPushButton::clicked, this, [this] { RunShowingException([this] { btPortalyClick(); }); });
   connect(cbOvereno, &QCheckBox::toggled, this, [this] { cbOverenoClick(); });
 }
 
@@ -292,6 +297,16 @@ std::function<std::vector<TOblastMapy>(int)> &TDialogZCStavebniho::OblastiUzemi(
   return oblasti;
 }
 
+std::function<void(const QString &)> &TDialogZCStavebniho::OtevritPortaly() {
+  static std::function<void(const QString &)> otevrit;
+  return otevrit;
+}
+
+void TDialogZCStavebniho::btPortalyClick() {
+  if (OtevritPortaly())
+    OtevritPortaly()(FObec);
+}
+
 bool TDialogZCStavebniho::MapaKOvereni() const {
   return !StrankaMapy().isEmpty() &&
          std::any_of(FOblasti.begin(), FOblasti.end(), [](const TOblastMapy &O) { return O.Druh != 0; });
@@ -325,6 +340,7 @@ double TDialogZCStavebniho::ZobrazDialog(QWidget *Parent, const QString &AObec, 
     throw Exception(QStringLiteral("Není zvoleno žádné město (obec) !"));
   TDialogZCStavebniho dialog(Parent);
   dialog.setWindowTitle(QStringLiteral("Základní cena stavebních pozemků pro obec ") + AObec);
+  dialog.FObec = AObec;
   dialog.NactiData(ANazevVyjmenovane, AZCVyjmenovane, APouzitUpravy, AUpravy);
   dialog.resize(640, APouzitUpravy ? 570 : 166);
   dialog.ZCStavebniho->ipZnaky->setVisible(APouzitUpravy);

@@ -109,6 +109,10 @@ public:
   // while either gives nothing.
   static QString &StrankaMapy();
   static std::function<std::vector<TOblastMapy>(int KodKU)> &OblastiUzemi();
+  // Opens the public pages of a municipality; the button is shown once the
+  // application installs it.
+  static std::function<void(const QString &Obec)> &OtevritPortaly();
+  void btPortalyClick();
   void cbOverenoClick();
   // Escape and the title bar's close button are the close button.
   void reject() override;
@@ -116,6 +120,7 @@ public:
   TFormularZCStavebniho *ZCStavebniho;
   QPushButton *btClose;
   QPushButton *btOvereni;
+  QPushButton *btPortaly;
   QWidget *paOvereni;
   QLabel *laOvereno;
   QCheckBox *cbOvereno;
@@ -128,6 +133,7 @@ private:
 
   bool FPouzitUpravy = false;
   std::vector<TOblastMapy> FOblasti;
+  QString FObec;
 };
 
 // The dialog for the municipality of the current section, storing into its

@@ -7,9 +7,13 @@
 #include "app/uPanelPolohy.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKatastry.h"
+#include "decree/uSluzbyOceneni.h"
+#include "engine/report/uParagrafy.h"
+#include "items/framework/uBalloonInfo.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/app/MapaTestSupport.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/LocationFiles.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -17,7 +21,9 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,28 +59,7 @@ TEST(CadastralOutlines, DeltasBreaksAndAbsolutePoints) {
   EXPECT_THROW(CtiObrys(kratky, pozice, 2, jiny), EInOutError);
 }
 
-class MapaTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    WriteFixtureLocationFiles();
-    ZapomenKatastryCR();
-  }
-  void TearDown() override {
-    RemoveDataFiles();
-    ZapomenKatastryCR();
-  }
-  TDocumentState Document;
-  TScriptedUserInterface User;
-};
-
-int Pixely(const QImage &Obraz, QColor Barva) {
-  int n = 0;
-  for (int y = 0; y < Obraz.height(); ++y)
-    for (int x = 0; x < Obraz.width(); ++x)
-      if (Obraz.pixelColor(x, y) == Barva)
-        ++n;
-  return n;
-}
+using MapaTest = TMapaFixture;
 
 TEST_F(MapaTest, TheTerritoryItsNeighboursAndTheirLabels) {
   QImage maly, velky;
@@ -127,6 +112,125 @@ TEST_F(MapaTest, ATerritoryPickedOnThePreviewBecomesTheValuedOne) {
   nahled->Klik(soused.Rect.center(), false);
   EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
   EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 199.32);
+}
+
+// Records what the map asks of the main window's balloon.
+class TZaznamBalonu : public IBalloonInfo {
+public:
+  TZaznamBalonu() : FPredchozi(SetBalloonInfo(this)) {}
+  ~TZaznamBalonu() override { SetBalloonInfo(FPredchozi); }
+  void Zobraz(const QString &, const QString &Text, int DelayMs, int HideMs, const QPoint &) override {
+    Texty << Text;
+    Zpozdeni = DelayMs;
+    Skryti = HideMs;
+  }
+  void Skryj() override { ++Skryto; }
+  QStringList Texty;
+  int Zpozdeni = -1, Skryti = -1, Skryto = 0;
+
+private:
+  IBalloonInfo *FPredchozi;
+};
+
+TEST_F(MapaTest, PointingAtATerritoryShowsItsDataOnceWithoutChangingTheSection) {
+  Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(DateToDayNumber(QDate(2003, 6, 1)));
+  CurrentK5 = 1.2;
+  TPanelPolohy panel;
+  panel.NactiData();
+  panel.VyberKU(kFixturePrahaKU);
+  TNahledKU *nahled = panel.Nahled();
+  nahled->imKU->resize(630, 419);
+  ASSERT_TRUE(nahled->Zobraz(kFixturePrahaKU, 0));
+  ASSERT_EQ(nahled->KatastryUk.size(), 2);
+  const TKatastrUk soused = nahled->KatastryUk[0];
+  const TKatastrUk praha = nahled->KatastryUk[1];
+  TZaznamBalonu balon;
+
+  nahled->Pohyb(soused.Rect.center());
+  const QString jednotka = UnitSuffix(5);
+  double procento = 0;
+  QString pripomenuti;
+  AgriculturalLandSupplementText(1 << 2, procento, pripomenuti);
+  const QString ocekavany =
+      (QStringLiteral("Obec: Sousedov\r\nKatastrální území: Sousedov\r\nPočet obyvatel: 3000\r\n\r\n"
+                      "Základní cena stavebních pozemků: 199.32") +
+       jednotka + QStringLiteral(" (cena dle §") + GetParagraphNumber(1016) +
+       QStringLiteral(" odst. 1 písmena b) )\r\nPrůměrná základní cena zemědělských pozemků: 8.40") + jednotka +
+       QStringLiteral("\r\n\r\n") + QString(pripomenuti).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+  EXPECT_EQ(panel.InformaceOKatastru(soused.UkKatastryCR).toStdString(), ocekavany.toStdString());
+  // The balloon shows it in lines.
+  ASSERT_EQ(balon.Texty.size(), 1);
+  EXPECT_EQ(balon.Texty[0], QString(ocekavany).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_EQ(balon.Zpozdeni, 100);
+  EXPECT_EQ(balon.Skryti, 0);
+  EXPECT_EQ(nahled->MinuleKU, kFixtureSousedKU);
+  // The section is still Praha's.
+  EXPECT_EQ(CurrentCadastralAreaCode, kFixturePrahaKU);
+  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 2050);
+  EXPECT_EQ(CurrentCadastralAreaFlags, 1 << 1);
+  // Moving within the label shows nothing again; another label does.
+  nahled->Pohyb(soused.Rect.center() + QPoint(1, 0));
+  EXPECT_EQ(balon.Texty.size(), 1);
+  nahled->Pohyb(praha.Rect.center());
+  ASSERT_EQ(balon.Texty.size(), 2);
+  EXPECT_TRUE(balon.Texty[1].startsWith(QStringLiteral("Obec: Praha\nKatastrální území: Staré Město\n")));
+  EXPECT_TRUE(balon.Texty[1].contains(QStringLiteral("Základní cena stavebních pozemků: ") + FormatMoney(2, 2050) +
+                                      jednotka + QStringLiteral(" (cena dle §")));
+  // Off every label the balloon goes and shows again on the way back.
+  nahled->Pohyb(QPoint(-5, -5));
+  EXPECT_EQ(balon.Skryto, 1);
+  EXPECT_EQ(nahled->MinuleKU, 0);
+  nahled->Pohyb(soused.Rect.center());
+  EXPECT_EQ(balon.Texty.size(), 3);
+  // A broker's opinion names only the municipality and the territory.
+  CurrentDocumentType = dpMakler;
+  EXPECT_EQ(panel.InformaceOKatastru(soused.UkKatastryCR),
+            QStringLiteral("Obec: Sousedov\r\nKatastrální území: Sousedov"));
+}
+
+TEST_F(MapaTest, TheSpaceBarSwitchesTheNamesAndEscapeCloses) {
+  TNahledKU nahled;
+  nahled.show();
+  nahled.imKU->resize(630, 419);
+  ASSERT_TRUE(nahled.Zobraz(kFixturePrahaKU, 0));
+  ASSERT_EQ(nahled.KatastryUk.size(), 2);
+  // With names a label is its text; without, the small marker alone.
+  EXPECT_GT(nahled.KatastryUk[1].Rect.width(), 30);
+  QTest::keyClick(&nahled, Qt::Key_Space);
+  EXPECT_FALSE(nahled.NazvyKatastru);
+  ASSERT_EQ(nahled.KatastryUk.size(), 2);
+  EXPECT_LE(nahled.KatastryUk[1].Rect.width(), 11);
+  QTest::keyClick(&nahled, Qt::Key_Space);
+  EXPECT_TRUE(nahled.NazvyKatastru);
+  EXPECT_GT(nahled.KatastryUk[1].Rect.width(), 30);
+  QTest::keyClick(&nahled, Qt::Key_Escape);
+  EXPECT_FALSE(nahled.isVisible());
+}
+
+TEST_F(MapaTest, ThePreviewSavesItsPictureAsABitmap) {
+  TNahledKU nahled;
+  nahled.imKU->resize(630, 419);
+  ASSERT_TRUE(nahled.Zobraz(kFixturePrahaKU, 0));
+  EXPECT_EQ(nahled.sbSavePicture->toolTip(), QStringLiteral("Uložit mapu na disk"));
+  const QString soubor = TestPath(QStringLiteral("mapa.bmp"));
+  QFile::remove(soubor);
+  // Cancelled: nothing is written.
+  nahled.ZadejSoubor = [] { return QString(); };
+  nahled.sbSavePictureClick();
+  EXPECT_FALSE(QFile::exists(soubor));
+  nahled.ZadejSoubor = [&] { return soubor; };
+  nahled.sbSavePictureClick();
+  QFile f(soubor);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.read(2), QByteArray("BM"));
+  f.close();
+  const QImage ulozeny(soubor);
+  EXPECT_EQ(ulozeny.size(), QSize(630, 419));
+  EXPECT_GT(Pixely(ulozeny, QColor(220, 20, 60)), 50);
+  // A folder that cannot be written names the file.
+  nahled.ZadejSoubor = [] { return QStringLiteral("/nonexistent/folder/mapa.bmp"); };
+  EXPECT_THROW(nahled.sbSavePictureClick(), EFileException);
+  QFile::remove(soubor);
 }
 
 } // namespace

@@ -151,9 +151,9 @@ TEST_F(NastaveniTest, ThePropertiesOpenWithoutTheDataFilesUnderEveryDecree) {
     LoadSaleabilityCoefficientsOfSection(0);
     ASSERT_NO_THROW(Dokument(typ, Id, kDen2016));
     EXPECT_TRUE(ui.Shown.isEmpty());
-    if (!Okno->edOblastKp->isHidden() && HasSaleabilityCoefficients() && !KpDataFileName().isEmpty()) {
+    if (!Okno->cbOblastKp->isHidden() && HasSaleabilityCoefficients() && !KpDataFileName().isEmpty()) {
       EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{DataFileNotice(KpDataFileName())});
-    } else if (Okno->edOblastKp->isHidden()) {
+    } else if (Okno->cbOblastKp->isHidden()) {
       EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
     }
     Okno.reset();
@@ -377,7 +377,7 @@ TEST_F(NastaveniTest, WhatTheDocumentTypeAndDecreeShow) {
     NoveOkno();
     const TNastaveni &o = *Okno;
     const QWidget *controls[] = {
-        o.cbPredpis,    o.cbVecnaHodnota, o.edOblastKp, o.edK5, o.paZCStavebnich, o.cbZaokrouhleniOddilu,
+        o.cbPredpis,    o.cbVecnaHodnota, o.cbOblastKp, o.edK5, o.paZCStavebnich, o.cbZaokrouhleniOddilu,
         o.cbDilciOddil, o.cbCeleKC,       o.cbCele10KC, o.cbK4, o.btInfo};
     for (std::size_t i = 0; i < c.shown.size(); ++i)
       EXPECT_EQ(!controls[i]->isHidden(), c.shown[i]) << controls[i]->objectName().toStdString();

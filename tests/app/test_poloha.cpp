@@ -4,25 +4,39 @@
 // location asks first, K5 is kept in its range with the user told, and
 // without the data files the panel names the missing file.
 
+#include "app/fmDetailyNastaveni.h"
 #include "app/uPanelPolohy.h"
+#include "app/unInstalace.h"
+#include "decree/annex/uVyberUprav.h"
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uSluzbyOceneni.h"
 #include "decree/uTabulkyPorovnavaci.h"
+#include "engine/report/uParagrafy.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/land/fmZCStavebniho.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/LocationFiles.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +44,14 @@ namespace {
 
 int D(int Rok, int Mesic, int Den) { return DateToDayNumber(QDate(Rok, Mesic, Den)); }
 QString U(const char *Text) { return QString::fromUtf8(Text); }
+// A text as a plain-text control gives it back: no-break spaces become
+// blanks, line ends single line feeds.
+std::string Prosty(const QString &Text) {
+  return QString(Text)
+      .replace(QChar(0xA0), QLatin1Char(' '))
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .toStdString();
+}
 
 class PanelPolohyTest : public ::testing::Test {
 protected:
@@ -45,6 +67,16 @@ protected:
   void TearDown() override {
     RemoveDataFiles();
     ZapomenKatastryCR();
+  }
+  // Kp areas of the decree in force: none chosen, Praha, two bands of the
+  // district Praha-západ and Jihlava, each with its own Kp 1.
+  void OblastiKp() {
+    KpFile({{"...", 1.0},
+            {"Praha", 1.1},
+            {"Praha-západ 2 001 - 10 000 obyvatel", 1.2},
+            {"Jihlava", 1.3},
+            {"Praha-západ do 2 000 obyvatel", 1.4}})
+        .Save(KpDataFileName());
   }
   void Oddil(int Typ, int Predpis, int Datum, double K5) {
     Document.DocumentType(Typ).Decree(Predpis).ValuationDate(Datum);
@@ -208,6 +240,443 @@ TEST_F(PanelPolohyTest, ThePlaceChoosesTheFourLocationClassesOfTheBuildingLandPr
     EXPECT_EQ(CurrentUseBasePriceAdjustments, c.PouzitUpravy);
     EXPECT_EQ(ZvolenaPasma(CurrentBasePriceAdjustments), c.Pasma);
     EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
+  }
+}
+
+TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
+  Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(D(2003, 6, 1));
+  OblastiKp();
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  const QString varovani = ApplyCzechNoBreakSpaces(
+      U("\rPro změnu oblasti pro koeficient Kp upravte hodnotu v poli \"Kód KÚ - katastrální "
+        "území \" - dojde tím ke změně jak oblasti pro koeficient Kp, tak i ostatních návazných "
+        "koeficientů.\r\n\r\n!!! Jednotlivé oblasti jsou seskupením katastrálních území bez "
+        "ohledu na správní členění města !!!\r\n\r\nPokud ale opravdu chcete změnit oblast pro "
+        "koeficient Kp bez této návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a "
+        "tlačítko Ignorovat."));
+  const struct {
+    int Odpoved;
+    bool Ctrl;
+    int Oblast;
+    bool Poloha;
+  } cases[] = {
+      {mrOk, false, 2, true},
+      {mrIgnore, false, 2, true},
+      {mrOk, true, 2, true},
+      // Only Ignore with Ctrl held takes the area and lets the location go.
+      {mrIgnore, true, 3, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Odpoved << " " << c.Ctrl);
+    CurrentK5 = 0.85;
+    Panel.VyberKU(kFixtureSousedKU);
+    // Sousedov's 3000 inhabitants fall in the band of 2 001 to 10 000.
+    ASSERT_EQ(Panel.cbOblastKp->currentIndex(), 2);
+    ASSERT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.2);
+    Panel.DrzenCtrl = [&] { return c.Ctrl; };
+    User.Answer({c.Odpoved});
+    TScriptedUserInterface::ExpectMessage(mtWarning, varovani);
+    Panel.cbOblastKp->setCurrentIndex(3);
+    Panel.cbOblastKpChanged();
+    EXPECT_EQ(User.Shown.back().Text.toStdString(), varovani.toStdString());
+    EXPECT_EQ(User.Shown.back().Buttons, MsgButtons({mbOK, mbIgnore}));
+    EXPECT_EQ(Panel.cbOblastKp->currentIndex(), c.Oblast);
+    EXPECT_EQ(CurrentKpRegionIndex, c.Oblast);
+    EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), c.Oblast == 2 ? 1.2 : 1.3);
+    EXPECT_EQ(CurrentCadastralAreaCode, c.Poloha ? kFixtureSousedKU : 0);
+    EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, c.Poloha ? 199.32 : 0);
+  }
+
+  // The area the list had when it got the focus counts, not the one the
+  // focus brings back from the popup.
+  CurrentK5 = 0.85;
+  Panel.VyberKU(kFixtureSousedKU);
+  QFocusEvent zTabulatoru(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(Panel.cbOblastKp, &zTabulatoru);
+  Panel.cbOblastKp->setCurrentIndex(3);
+  QFocusEvent zNabidky(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(Panel.cbOblastKp, &zNabidky);
+  User.Answer({mrOk});
+  TScriptedUserInterface::ExpectMessage(mtWarning, varovani);
+  Panel.cbOblastKpChanged();
+  EXPECT_EQ(Panel.cbOblastKp->currentIndex(), 2);
+
+  // The first entry: Kp 1 is used, the location stays.
+  CurrentK5 = 0.85;
+  Panel.VyberKU(kFixtureSousedKU);
+  TScriptedUserInterface::ExpectMessage(
+      mtWarning, ApplyCzechNoBreakSpaces(U("\rNení vybrána lokalita pro určení koeficientu Kp a tak tedy bude použito "
+                                           "Kp = 1 (pokud chcete určit věcnou hodnotu, použijte k tomu určený "
+                                           "přepínač).")));
+  Panel.cbOblastKp->setCurrentIndex(0);
+  Panel.cbOblastKpChanged();
+  EXPECT_EQ(CurrentKpRegionIndex, 0);
+  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
+
+  // From no area, a chosen one unties the location: asked first.
+  User.Answer({mrNo});
+  Panel.cbOblastKp->setCurrentIndex(1);
+  Panel.cbOblastKpChanged();
+  EXPECT_EQ(User.Shown.back().Type, mtConfirmation);
+  EXPECT_EQ(Panel.cbOblastKp->currentIndex(), 0);
+  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
+  User.Answer({mrYes});
+  Panel.cbOblastKp->setCurrentIndex(1);
+  Panel.cbOblastKpChanged();
+  EXPECT_EQ(CurrentKpRegionIndex, 1);
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.1);
+  EXPECT_EQ(CurrentCadastralAreaCode, 0);
+  EXPECT_EQ(Panel.cbKodKU->currentText(), QStringLiteral("..."));
+}
+
+TEST_F(PanelPolohyTest, TheDistrictAndKpAreaSearchesWrapAndSayWhenNothingIsFound) {
+  Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(D(2003, 6, 1));
+  OblastiKp();
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  Hledej = QStringLiteral("praha");
+  Panel.btHledejOkresClick();
+  EXPECT_EQ(Panel.cbOkresy->currentText(), U("Hlavní město Praha"));
+  EXPECT_TRUE(Panel.tmBlikac->isActive());
+  // The next hit after the one selected.
+  Panel.btHledejOkresClick();
+  EXPECT_EQ(Panel.cbOkresy->currentText(), U("Praha-západ"));
+  EXPECT_EQ(Panel.cbObce->itemText(1), U("533564 - Hostivice"));
+  // ... and round again from the start.
+  Panel.btHledejOkresClick();
+  EXPECT_EQ(Panel.cbOkresy->currentText(), U("Hlavní město Praha"));
+  TScriptedUserInterface::ExpectMessage(mtInformation, U("\rOkres nenalezen ..."));
+  Hledej = QStringLiteral("Neexistuje");
+  Panel.btHledejOkresClick();
+  EXPECT_EQ(Panel.cbOkresy->currentText(), U("Hlavní město Praha"));
+
+  // The Kp area: with none chosen before, the hit is taken and the lists
+  // start again.
+  Hledej = QStringLiteral("jihl");
+  Panel.btOblastKpClick();
+  EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Jihlava"));
+  EXPECT_EQ(Panel.cbOkresy->currentText(), QStringLiteral("..."));
+  EXPECT_EQ(CurrentKpRegionIndex, 3);
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.3);
+  TScriptedUserInterface::ExpectMessage(mtInformation, U("\rOblast nenalezena..."));
+  Hledej = QStringLiteral("Neexistuje");
+  Panel.btOblastKpClick();
+  EXPECT_EQ(CurrentKpRegionIndex, 3);
+  // A cancelled box ends the search silently.
+  Panel.ZadejText = [](const QString &, const QString &, QString &) { return false; };
+  Panel.btHledejOkresClick();
+  EXPECT_EQ(Panel.cbOkresy->currentText(), QStringLiteral("..."));
+}
+
+TEST_F(PanelPolohyTest, AMunicipalitySearchLooksInTheDistrictFirstAfterTheButtonGotTheFocus) {
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  // Praha, Stará Obec and Jihlava each bring K5 into their range.
+  TScriptedUserInterface::ExpectMessage(mtWarning, U("byl proto změněn"), 3);
+  Hledej = QStringLiteral("hostiv");
+  Panel.btHledejObecClick();
+  ASSERT_EQ(Panel.cbObce->currentText(), U("533564 - Hostivice"));
+  // In the whole lexicon the next "A" after Hostivice, the last entry, is Praha.
+  Hledej = QStringLiteral("a");
+  Panel.btHledejObecClick();
+  EXPECT_EQ(Panel.cbObce->currentText(), U("554782 - Praha"));
+  Hledej = QStringLiteral("hostiv");
+  Panel.btHledejObecClick();
+  // In the district, sorted by name, it is Stará Obec.
+  Panel.HledatVObcich = true;
+  Hledej = QStringLiteral("a");
+  Panel.btHledejObecClick();
+  EXPECT_EQ(Panel.cbObce->currentText(), U("545058 - Stará Obec"));
+  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureZmenenyKU);
+  EXPECT_TRUE(Panel.HledatVObcich);
+  // A miss in the district searches the whole lexicon and forgets the district.
+  Hledej = QStringLiteral("jihl");
+  Panel.btHledejObecClick();
+  EXPECT_EQ(Panel.cbObce->currentText(), U("586846 - Jihlava"));
+  EXPECT_FALSE(Panel.HledatVObcich);
+  // A click on the button gives it the focus and so the district first.
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Panel));
+  Panel.cbObce->setFocus();
+  ASSERT_FALSE(Panel.HledatVObcich);
+  Panel.ZadejText = [](const QString &, const QString &, QString &) { return false; };
+  QTest::mouseClick(Panel.btHledejObec, Qt::LeftButton);
+  EXPECT_TRUE(Panel.HledatVObcich);
+}
+
+TEST_F(PanelPolohyTest, AChosenMunicipalityTakesTheTerritoryNamedLikeIt) {
+  // Brno gets a third territory whose name sorts before the others.
+  std::vector<TFixtureKatastr> katastry = FixtureKatastryCR();
+  katastry.push_back({620000, "Bohunice", {{0, 582786, 0}}, {4}});
+  FixtureKatastry(katastry).Save(kSouborKatastru);
+  ZapomenKatastryCR();
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 1.2);
+  Hledej = QStringLiteral("brno-m");
+  Panel.btHledejOkresClick();
+  ASSERT_EQ(Panel.cbObce->itemText(1), U("582786 - Brno"));
+  Panel.cbObce->setCurrentIndex(1);
+  Panel.cbObceChanged();
+  EXPECT_EQ(Panel.cbKodKU->itemText(1), U("620000 - Bohunice"));
+  EXPECT_EQ(Panel.cbKodKU->currentText(), U("612100 - Brno-střed"));
+  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureBrnoBezCastiKU);
+  // The same municipality again keeps the territory chosen in it.
+  Panel.cbKodKU->setCurrentIndex(1);
+  Panel.cbKodKUChanged();
+  ASSERT_EQ(CurrentCadastralAreaCode, 620000);
+  Panel.cbObceChanged();
+  EXPECT_EQ(CurrentCadastralAreaCode, 620000);
+}
+
+TEST_F(PanelPolohyTest, ThePortalButtonHandsOverTheChosenMunicipality) {
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  QStringList otevreno;
+  Panel.OtevriPortaly = [&](const QString &Obec) { otevreno << Obec; };
+  Panel.btPortalObceClick();
+  Panel.VyberKU(kFixtureSousedKU);
+  Panel.btPortalObceClick();
+  EXPECT_EQ(otevreno, (QStringList{QStringLiteral("..."), U("538000 - Sousedov")}));
+  EXPECT_EQ(Panel.btPortalObce->text(), U("Informace z portálů"));
+  EXPECT_EQ(Panel.btPortalObce->toolTip(), U("Otevření internetových informačních portálů"));
+}
+
+TEST_F(PanelPolohyTest, TheBuildingLandDialogTakesTheSectionsPlaceAndGivesBackThePrice) {
+  CurrentCadastralAreaCode = 0;
+  Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), 1.2);
+  TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
+  Panel.VyberKU(kFixtureBrnoBezCastiKU);
+  const QString upravyPred = CurrentBasePriceAdjustments;
+  QStringList volani;
+  Panel.ZobrazZCStavebniho = [&](const QString &Obec, const QString &Nazev, double Cena, bool PouzitUpravy,
+                                 QString &Upravy, bool &Overeno) {
+    volani << Obec << Nazev << QString::number(Cena) << QString::number(PouzitUpravy) << Upravy
+           << QString::number(Overeno);
+    Upravy = QStringLiteral("upraveno");
+    Overeno = true;
+    return 1234.5;
+  };
+  Panel.btZCStavebniho->click();
+  EXPECT_EQ(volani, (QStringList{U("582786 - Brno"), U("Brno"), QStringLiteral("0"), QStringLiteral("1"), upravyPred,
+                                 QStringLiteral("0")}));
+  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 1234.5);
+  EXPECT_EQ(CurrentBasePriceAdjustments, QStringLiteral("upraveno"));
+  EXPECT_TRUE(CurrentVerified);
+  EXPECT_EQ(Panel.btZCStavebniho->text(), U("  ZC stavebních pozemků"));
+  EXPECT_TRUE(Panel.meInformace->toPlainText().contains(U("Základní cena stavebních pozemků\t\t\t1")));
+  EXPECT_TRUE(Panel.edZCStavebnich->text().contains(QStringLiteral("234.50")));
+}
+
+TEST_F(PanelPolohyTest, TheBuildingLandDialogOfThePanelOpensTheMunicipalitysPages) {
+  InstallValmira();
+  ASSERT_TRUE(TDialogZCStavebniho::OtevritPortaly());
+  const auto puvodni = TDialogZCStavebniho::OtevritPortaly();
+  QStringList otevreno;
+  TDialogZCStavebniho::OtevritPortaly() = [&](const QString &Obec) { otevreno << Obec; };
+  CurrentCadastralAreaCode = 0;
+  Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), 1.2);
+  TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
+  Panel.VyberKU(kFixtureBrnoBezCastiKU);
+  QString titulek, tlacitko;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<TDialogZCStavebniho *>(QApplication::activeModalWidget());
+    if (!dialog)
+      return;
+    titulek = dialog->windowTitle();
+    tlacitko = dialog->btPortaly->isVisible() ? dialog->btPortaly->text() : QString();
+    dialog->btPortaly->click();
+    dialog->done(QDialog::Accepted);
+  });
+  Panel.btZCStavebniho->click();
+  EXPECT_EQ(titulek, U("Základní cena stavebních pozemků pro obec 582786 - Brno"));
+  EXPECT_EQ(tlacitko, U("Zobrazit informace z portálů"));
+  EXPECT_EQ(otevreno, QStringList{U("582786 - Brno")});
+  TDialogZCStavebniho::OtevritPortaly() = puvodni;
+}
+
+// Records the tables shown in the adjustment window.
+class TZaznamUprav : public IOknoUpravy {
+public:
+  TZaznamUprav() : FPredchozi(OknoUpravy) { OknoUpravy = this; }
+  ~TZaznamUprav() override { OknoUpravy = FPredchozi; }
+  bool ZobrazUpravy(const TPoleUpravy &Rows, const QStringList *, int &RowIndex, int &CoefIndex, TZobrazeniUprav,
+                    const QString &Title, bool WithOK) override {
+    Tituly << Title;
+    Radku = int(Rows.size());
+    SOK = WithOK;
+    RowIndex = 0;
+    CoefIndex = -1;
+    return true;
+  }
+  QStringList Tituly;
+  int Radku = 0;
+  bool SOK = true;
+
+private:
+  IOknoUpravy *FPredchozi;
+};
+
+TEST_F(PanelPolohyTest, TheK5ButtonShowsTheClassesForReadingOnly) {
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  TZaznamUprav okno;
+  Panel.btK5->click();
+  EXPECT_EQ(okno.Tituly, QStringList{U("Polohový koeficient K5")});
+  EXPECT_GT(okno.Radku, 0);
+  EXPECT_FALSE(okno.SOK);
+  // Reading the table changes nothing, even when a row comes back.
+  EXPECT_DOUBLE_EQ(CurrentK5, 0.85);
+  EXPECT_EQ(Panel.edK5->text(), QStringLiteral("0.85"));
+}
+
+TEST_F(PanelPolohyTest, AnotherLexiconOrPriceDecreeIsReadAndTheTerritoryLocatedAgain) {
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  Panel.VyberKU(kFixtureSousedKU);
+  ASSERT_EQ(CurrentPopulation, 3000);
+  // The edition of 1.2.2007 counts 5000 in Sousedov.
+  std::vector<TFixtureObec> obce = FixtureObce();
+  obce[1].Obyvatel = 5000;
+  FixtureLexikon(obce).Save(QStringLiteral("data.06L"));
+  Panel.ZmenLexikon(20061215);
+  EXPECT_EQ(CurrentLexiconVersion, 20061215);
+  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
+  EXPECT_EQ(CurrentPopulation, 5000);
+  // P(4) of 5000 inhabitants: (35 + 4000 x 0.007414) rounded to 64.66, times 4.
+  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 258.64);
+  // An unknown edition or a missing file keeps what was read.
+  const struct {
+    int Edice;
+    const char *Zprava;
+  } chyby[] = {{12345, "Nepodporovaná verze lexikonu !"}, {20051130, "data.05L"}};
+  QFile::remove(TestPath(QStringLiteral("data.05L")));
+  for (const auto &c : chyby) {
+    SCOPED_TRACE(c.Edice);
+    try {
+      Panel.ZmenLexikon(c.Edice);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception &e) {
+      EXPECT_TRUE(e.Message().contains(U(c.Zprava))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(CurrentLexiconVersion, 20061215);
+    EXPECT_EQ(CurrentPopulation, 5000);
+  }
+
+  int pocet = 0;
+  const TEdiceDat &predpis = EdiceZemedelskychCen(pocet)[0];
+  FixtureZemedelskeCeny({{kFixtureSousedKU, 9.9}}).Save(QString::fromLatin1(predpis.Soubor));
+  Panel.ZmenZemedelske(predpis.Id);
+  EXPECT_EQ(CurrentAgriculturalDecreeId, predpis.Id);
+  EXPECT_DOUBLE_EQ(CurrentAgriculturalBasePrice, 9.9);
+  EXPECT_THROW(Panel.ZmenZemedelske(12345), Exception);
+  EXPECT_EQ(CurrentAgriculturalDecreeId, predpis.Id);
+}
+
+TEST(DetailyNastaveni, AnotherEditionIsTakenOnlyOnIgnoreWithCtrlHeld) {
+  TScriptedUserInterface User;
+  TDetailyNastaveni dialog;
+  QList<int> lexikony, zemedelske;
+  dialog.ZmenitLexikon = [&](int Id) { lexikony << Id; };
+  dialog.ZmenitZemedelske = [&](int Id) { zemedelske << Id; };
+  const QString varovaniLexikonu = ApplyCzechNoBreakSpaces(
+      U("Pro změnu lexikonu obcí upravte datum v poli \"Ocenění ke dni\" - dojde tím ke změně jak lexikonu, tak i "
+        "cenového předpisu.\r\n\r\nPokud ale opravdu chcete změnit lexikon bez této návaznosti (nedoporučuje se !), "
+        "stiskněte klávesu CRTL a tlačítko Ignorovat."));
+  const QString varovaniZemedelske = ApplyCzechNoBreakSpaces(
+      U("Pro změnu vyhlášky MZ o průměrných cenách zemědělských pozemků upravte datum v poli \"Ocenění ke dni\" - "
+        "dojde tím ke změně jak vyhlášky MZ, tak i cenového předpisu.\r\n\r\nPokud ale opravdu chcete změnit "
+        "vyhlášku MZ bez této návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a tlačítko Ignorovat."));
+  const struct {
+    int Odpoved;
+    bool Ctrl;
+    bool Prijato;
+  } cases[] = {{mrOk, false, false}, {mrIgnore, false, false}, {mrOk, true, false}, {mrIgnore, true, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Odpoved << " " << c.Ctrl);
+    lexikony.clear();
+    zemedelske.clear();
+    dialog.Zobraz(20061215, 20151210);
+    dialog.DrzenCtrl = [&] { return c.Ctrl; };
+    TScriptedUserInterface::ExpectMessage(mtWarning, varovaniLexikonu);
+    TScriptedUserInterface::ExpectMessage(mtWarning, varovaniZemedelske);
+    User.Answer({c.Odpoved, c.Odpoved});
+    dialog.cbLexikon->setCurrentIndex(0);
+    dialog.cbLexikonChange();
+    dialog.cbZemedelske->setCurrentIndex(dialog.cbZemedelske->count() - 1);
+    dialog.cbZemedelskeChange();
+    EXPECT_EQ(User.Shown[User.Shown.size() - 2].Text, varovaniLexikonu);
+    EXPECT_EQ(User.Shown.back().Text, varovaniZemedelske);
+    EXPECT_EQ(dialog.VybranyLexikon(), c.Prijato ? 20151215 : 20061215);
+    EXPECT_EQ(lexikony, c.Prijato ? QList<int>{20151215} : QList<int>{});
+    EXPECT_EQ(dialog.VybranaZemVyhlaska() != 20151210, c.Prijato);
+    EXPECT_EQ(zemedelske.size(), c.Prijato ? 1 : 0);
+  }
+  // The same entry again asks nothing; a reading that fails puts the list back.
+  const qsizetype ukazano = User.Shown.size();
+  dialog.cbLexikonChange();
+  EXPECT_EQ(User.Shown.size(), ukazano);
+  dialog.ZmenitLexikon = [](int) { throw Exception(QStringLiteral("Chybí soubor")); };
+  TScriptedUserInterface::ExpectMessage(mtWarning, varovaniLexikonu);
+  User.Answer({mrIgnore});
+  dialog.cbLexikon->setCurrentIndex(3);
+  EXPECT_THROW(dialog.cbLexikonChange(), Exception);
+  EXPECT_EQ(dialog.VybranyLexikon(), 20151215);
+}
+
+TEST_F(PanelPolohyTest, AFlashShowsFiveHighlightsAndEndsInTheButtonColour) {
+  const QColor zvyrazneni = Panel.palette().color(QPalette::Highlight);
+  const QColor tlacitko = Panel.palette().color(QPalette::Button);
+  ASSERT_NE(zvyrazneni, tlacitko);
+  Panel.Zablikej();
+  EXPECT_EQ(Panel.tmBlikac->interval(), 80);
+  int zvyraznene = 0;
+  for (int tik = 1; tik <= 10; ++tik) {
+    ASSERT_TRUE(Panel.tmBlikac->isActive()) << tik;
+    Panel.tmBlikacTimer();
+    const QColor barva = Panel.paZCStavebnich->palette().color(QPalette::Window);
+    EXPECT_EQ(barva, tik % 2 == 1 && tik < 10 ? zvyrazneni : tlacitko) << tik;
+    zvyraznene += barva == zvyrazneni;
+  }
+  EXPECT_EQ(zvyraznene, 5);
+  EXPECT_FALSE(Panel.tmBlikac->isActive());
+}
+
+TEST_F(PanelPolohyTest, TheInformationPanelShowsPopulationPricesAndTheSupplement) {
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  Panel.VyberKU(kFixtureSousedKU);
+  double procento = 0;
+  QString pripomenuti;
+  AgriculturalLandSupplementText(1 << 2, procento, pripomenuti);
+  // Bit 2, a neighbour of Praha: 280 per cent.
+  EXPECT_DOUBLE_EQ(CurrentAgriculturalSurcharge, 280);
+  EXPECT_TRUE(pripomenuti.startsWith(U("Přirážka základních cen zemědělských pozemků ")));
+  const QString jednotka = UnitSuffix(5);
+  const QString odkaz = GetLegalReferencePrefix() + GetParagraphNumber(1016);
+  EXPECT_EQ(Panel.meInformace->toPlainText().toStdString(),
+            Prosty(U("Počet obyvatel\t\t\t\t\t") + QLocale(QLocale::Czech).toString(3000) +
+                   U("\nZákladní cena stavebních pozemků\t\t\t199.32") + jednotka + U(" (cena dle ") + odkaz +
+                   U(" odst. 1 písmena b) )\nPrůměrná základní cena zemědělských pozemků\t\t8.40") + jednotka +
+                   U("\n\n") + pripomenuti));
+
+  // Jihlava in 2000: the lexicon counts the inhabitants of 1.1.1999, the
+  // decree has no building-land price, and the statutory city begins on
+  // 12.11.2000.
+  const struct {
+    int Datum;
+    double Od, Do;
+    const char *Trida;
+  } cases[] = {{D(2000, 11, 11), 1.05, 1.05, "k 31.12.2002 sídlo okresního úřadu"},
+               {D(2000, 11, 12), 1.1, 1.15, "statutární město"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Trida);
+    CurrentCadastralAreaCode = 0;
+    Oddil(dpUredni, kDecree173of2000, c.Datum, c.Od);
+    Panel.VyberKU(kFixtureJihlavaKU);
+    EXPECT_DOUBLE_EQ(Panel.K5.Od, c.Od);
+    EXPECT_DOUBLE_EQ(Panel.K5.Do, c.Do);
+    EXPECT_EQ(Panel.laK5Informace->text(), U(c.Trida));
+    const QString odkaz2000 = GetLegalReferencePrefix() + GetParagraphNumber(1016);
+    const QStringList radky = Panel.meInformace->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(radky.size(), 3);
+    EXPECT_EQ(radky[0].toStdString(),
+              Prosty(U("Počet obyvatel k 1.1.1999 (!)\t\t\t\t") + QLocale(QLocale::Czech).toString(50000)));
+    EXPECT_EQ(radky[1].toStdString(), Prosty(U("Zjištění základních cen stavebních pozemků ") + odkaz2000 +
+                                             U(" není pro tuto vyhlášku podporováno...")));
+    EXPECT_EQ(radky[2].toStdString(), Prosty(U("Průměrná základní cena zemědělských pozemků\t\t12.50") + jednotka));
   }
 }
 

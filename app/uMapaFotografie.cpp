@@ -1,0 +1,5 @@
+#include "app/uMapaFotografie.h"
+
+#include "ui/controls/frFotografie.h"
+
+void InstalujMapuDoFotografii() { DrawCadastralTerritoryMap = NakresliMapuDoFotografie; }
