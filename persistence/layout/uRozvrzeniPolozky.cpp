@@ -1,5 +1,6 @@
 #include "persistence/layout/uRozvrzeniPolozky.h"
 
+#include "persistence/layout/uBodoveStavbyRozvrzeni.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
@@ -135,6 +136,15 @@ constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
 constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
 constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
 constexpr int kRekPorovnavaci2Kinds[] = {kCottageByPriceIndexKind};
+constexpr int kRodinnyBKinds[] = {kOldFamilyHouseKind};
+constexpr int kObytnyKinds[] = {kOldApartmentHouseKind};
+constexpr int kChataKinds[] = {kOldCottageKind};
+constexpr int kChalupaKinds[] = {kOldRecreationHouseKind};
+constexpr int kGarazBKinds[] = {kOldGarageKind};
+constexpr int kPlotKinds[] = {kOldFenceKind};
+constexpr int kVedlejsiBKinds[] = {kOldOutbuildingKind};
+constexpr int kProvozniAKinds[] = {kOldFarmBuildingKind};
+constexpr int kProvozniBKinds[] = {kOldFarmDwellingKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -207,6 +217,15 @@ constexpr TItemLayout kLayouts[] = {
     {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
     {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
     {"TRekPorovnavaci2", kRekPorovnavaci2Kinds, TRekPorovnavaci2Rozvrzeni::Polozky},
+    {"TRodinnyB", kRodinnyBKinds, TRodinnyBRozvrzeni::Polozky},
+    {"TObytny", kObytnyKinds, TObytnyRozvrzeni::Polozky},
+    {"TChata", kChataKinds, TRodinnyBRozvrzeni::Polozky},
+    {"TChalupa", kChalupaKinds, TChalupaRozvrzeni::Polozky},
+    {"TGarazB", kGarazBKinds, TGarazBRozvrzeni::Polozky},
+    {"TPlot", kPlotKinds, TPlotRozvrzeni::Polozky},
+    {"TVedlejsiB", kVedlejsiBKinds, TGarazBRozvrzeni::Polozky},
+    {"TProvozniA", kProvozniAKinds, TProvozniARozvrzeni::Polozky},
+    {"TProvozniB", kProvozniBKinds, TProvozniBRozvrzeni::Polozky},
 };
 
 } // namespace
