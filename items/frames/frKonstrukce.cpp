@@ -245,19 +245,22 @@ void TKonstrukce::VytvorKonstrukci(int G, int P) {
     la->setGeometry(10, 10, hlavicka, 20);
   }
   if (Nedokoncena) {
-    // Right of the group's caption, however long it is.
-    const int x = std::max(360, 10 + hlavicka + 10);
+    // Beside the group's caption, or under a caption too long for that.
+    const bool vedle = 10 + hlavicka + 10 <= 360;
+    const int x = vedle ? 360 : 30;
+    const int y0 = vedle ? 0 : 34;
     auto *la = new QLabel(QStringLiteral("Stupeň dokončení\nkonstrukce (vybavení)"), paVnitrni);
-    la->setGeometry(x, 4, 150, 34);
+    la->setGeometry(x, y0 + 4, 150, 34);
     auto *ed = new TEditV(paVnitrni);
     ed->setObjectName(QStringLiteral("edDokonceni"));
     ed->setProperty(kDokonceni, G);
-    ed->setGeometry(x + 155, 10, 50, 22);
+    ed->setGeometry(x + 155, y0 + 10, 50, 22);
     SetEditNumber(ed, 1, false, ZjistiHodnotu(skupina.PolozkaID, P));
     connect(ed, &QLineEdit::editingFinished, this, [this, ed, G] { DokonceniExit(ed, G); });
     auto *pr = new QLabel(QStringLiteral("%"), paVnitrni);
-    pr->setGeometry(x + 210, 12, 20, 20);
+    pr->setGeometry(x + 210, y0 + 12, 20, 20);
     sirka = std::max(sirka, x + 240);
+    y += y0;
   }
   for (int r = G + 1; r < konec; ++r) {
     const TPolozkaKonstrukce &row = FKonstrukce[std::size_t(r)];

@@ -304,4 +304,28 @@ TEST_F(BodoveStavbyTest, OperatingBuildingConstructionsFollowThePurpose) {
   EXPECT_TRUE(w->cbKonstrukce->isHidden());
 }
 
+// "podlahová plocha" is offered only for a basement or an attic: a row
+// switched to another kind of floor falls back to the built-up area.
+TEST_F(BodoveStavbyTest, FloorAreaOnlyForBasementOrAttic) {
+  auto w = Otevri<TRodinnyB>(kOldFamilyHouseKind, kDecree316of1990);
+  TStringGridV *grid = w->Tabulka->sgTabulka;
+  grid->SetRow(1);
+  const struct {
+    int Kind;
+    int Offered;
+    int Kept; // the area kind after the switch, from a stored floor area
+  } cases[] = {{0, 2, 1}, {3, 2, 1}, {1, 1, 0}, {2, 1, 0}};
+  for (const auto &c : cases) {
+    grid->SetCells(2, 1, QStringLiteral("podlahová plocha"));
+    grid->SetValues(2, 1, 1);
+    w->cbPodlazi->setCurrentIndex(c.Kind);
+    w->cbPodlaziChange();
+    EXPECT_EQ(w->cbPlocha->count(), c.Offered) << c.Kind;
+    EXPECT_EQ(grid->Values(1, 1), c.Kind);
+    EXPECT_EQ(grid->Cells(1, 1), w->cbPodlazi->itemText(c.Kind));
+    EXPECT_EQ(grid->Values(2, 1), c.Kept) << c.Kind;
+    EXPECT_EQ(grid->Cells(2, 1), c.Kept == 1 ? QStringLiteral("podlahová plocha") : QStringLiteral("zastavěná plocha"));
+  }
+}
+
 } // namespace
