@@ -23,9 +23,11 @@
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <tuple>
@@ -325,6 +327,97 @@ TEST_F(BodoveStavbyTest, FloorAreaOnlyForBasementOrAttic) {
     EXPECT_EQ(grid->Cells(1, 1), w->cbPodlazi->itemText(c.Kind));
     EXPECT_EQ(grid->Values(2, 1), c.Kept) << c.Kind;
     EXPECT_EQ(grid->Cells(2, 1), c.Kept == 1 ? QStringLiteral("podlahová plocha") : QStringLiteral("zastavěná plocha"));
+  }
+}
+
+// Before 316/1990 the garage entered in its window is priced as one
+// building from the choices made for it as a whole: 320 points of the
+// insulated foundation times its 40 m2.
+TEST_F(BodoveStavbyTest, AGarageBefore316EnteredInTheWindowIsPricedAsOneBuilding) {
+  auto w = Otevri<TGarazB>(kOldGarageKind, kDecree182of1988);
+  Podlazi(*w, 1, 1, 40);
+  w->Tabulka->sgTabulka->SetCells(5, 1, QStringLiteral("Ano"));
+  w->Tabulka->sgTabulka->SetValues(5, 1, 0);
+  SetEditNumber(w->edPlocha, 2, false, 40);
+  w->pcMainChange();
+  ASSERT_EQ(w->Konstrukce->Podlazi().size(), 1u);
+  EXPECT_EQ(w->Konstrukce->Podlazi()[0].IDPodlazi, 0);
+  w->Konstrukce->ZapisHodnotu(Radek(*w->Konstrukce, "A"), 0, 1);
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  ClearItemWriters();
+  RegisterBuildingItemWriters();
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(w->PoziceVSouboru(), kOldGarageKind), 320 * 40);
+}
+
+// Clicking the generated controls stores the choice: a boiler ticked on one
+// floor shows ticked on the other; an exclusive choice starts at "does not
+// occur" and comes back after switching floors.
+TEST_F(BodoveStavbyTest, TheGeneratedControlsStoreTheChoices) {
+  TKonstrukce k;
+  TPoleKonstrukce rows;
+  Dokument.Decree(kDecree316of1990);
+  BuildHouseElementPointRows(rows);
+  k.Inicializuj(rows, 3);
+  k.DataKonstrukce[0].IDPodlazi = 1;
+  k.DataKonstrukce[1].IDPodlazi = 2;
+  k.PridejPodlazi(1, QStringLiteral("Přízemí"), 1, 80);
+  k.PridejPodlazi(2, QStringLiteral("Patro"), 2, 60);
+  k.VytvorRozhrani();
+  const auto prvek = [&k](int Row) -> QAbstractButton * {
+    for (QAbstractButton *b : k.paVnitrni->findChildren<QAbstractButton *>())
+      if (b->property("tag").isValid() && b->property("tag").toInt() == Row)
+        return b;
+    return nullptr;
+  };
+  k.cbKonstrukce->setCurrentIndex(k.cbKonstrukce->findData(Radek(k, "017")));
+  QAbstractButton *kotel = prvek(Radek(k, "17.1A"));
+  ASSERT_NE(kotel, nullptr);
+  kotel->click();
+  k.cbPodlazi->setCurrentIndex(1);
+  ASSERT_NE(prvek(Radek(k, "17.1A")), nullptr);
+  EXPECT_TRUE(prvek(Radek(k, "17.1A"))->isChecked());
+
+  k.cbKonstrukce->setCurrentIndex(k.cbKonstrukce->findData(Radek(k, "03")));
+  auto *nic = k.paVnitrni->findChild<QRadioButton *>(QStringLiteral("rbNevyskytuje"));
+  ASSERT_NE(nic, nullptr);
+  EXPECT_TRUE(nic->isChecked());
+  prvek(Radek(k, "3.2"))->click();
+  k.cbPodlazi->setCurrentIndex(0);
+  EXPECT_FALSE(prvek(Radek(k, "3.2"))->isChecked());
+  k.cbPodlazi->setCurrentIndex(1);
+  EXPECT_TRUE(prvek(Radek(k, "3.2"))->isChecked());
+  EXPECT_EQ(k.ZjistiHodnotu(QStringLiteral("3.2"), 2), 1);
+  EXPECT_EQ(k.ZjistiHodnotu(QStringLiteral("3.2"), 1), 0);
+}
+
+// An unfinished building shows each group's completion; above 100 % it is
+// refused and nothing is stored.
+TEST_F(BodoveStavbyTest, CompletionAbove100IsRefused) {
+  TKonstrukce k;
+  TPoleKonstrukce rows;
+  Dokument.Decree(kDecree316of1990);
+  BuildHouseElementPointRows(rows);
+  k.Inicializuj(rows, 2);
+  k.DataKonstrukce[0].IDPodlazi = 1;
+  k.Nedokoncena = true;
+  k.PridejPodlazi(1, QStringLiteral("Přízemí"), 1, 80);
+  k.VytvorRozhrani();
+  const int skupina = k.cbKonstrukce->currentData().toInt();
+  const QString klic = k.Konstrukce()[std::size_t(skupina)].PolozkaID;
+  auto *ed = k.paVnitrni->findChild<TEditV *>(QStringLiteral("edDokonceni"));
+  ASSERT_NE(ed, nullptr);
+  EXPECT_EQ(ed->Value, 100);
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Nejvyšší stupeň dokončení je 100"));
+  for (const auto &[hodnota, ulozeno, odmitnuto] : {std::tuple{75.0, 75.0, false}, std::tuple{120.0, 75.0, true}}) {
+    UI.Shown.clear();
+    SetEditNumber(ed, 1, false, hodnota);
+    Q_EMIT ed->editingFinished();
+    EXPECT_EQ(k.ZjistiHodnotu(klic, 1), ulozeno);
+    ASSERT_EQ(UI.Shown.size(), odmitnuto ? 1 : 0);
+    if (odmitnuto) {
+      EXPECT_TRUE(UI.Shown[0].Text.startsWith(QStringLiteral("Nejvyšší stupeň dokončení je 100")))
+          << UI.Shown[0].Text.toStdString();
+    }
   }
 }
 
