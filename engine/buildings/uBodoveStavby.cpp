@@ -641,10 +641,10 @@ double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue
     else
       Line(QStringLiteral("{B") + nazev + QStringLiteral("}\t= ") + hodnota);
     Line(QString());
+    ++useku;
     double body = 0;
     if (!BodyCasti(id, Rows, volby, pruchod, body, kParStandard))
       continue;
-    ++useku;
     const double cena = RoundToDecimals(2, body * PointValue * delka);
     Line(QStringLiteral("Cena plotu\t") + N(body, P(), P()) + U(kUnitPoints) + QStringLiteral(" x ") +
              M(PointValue, P()) + U(kUnitPerPoint) + QStringLiteral(" x ") + N(delka, 2, 2) + U(kUnitMetre) +

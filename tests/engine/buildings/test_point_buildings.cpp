@@ -197,9 +197,12 @@ TEST_F(PointBuildingTest, FenceByItsAnnex) {
     const char *Paragraph;
     const char *Line;
     double Price;
+    const char *Total;
   } cases[] = {
-      {kDecree316of1990, "8", "Cena plotu\t300,000~bodů x 1,00~Kčs/bod x 10,00~m = {B3~000,00~Kčs}", 3000 + 300 * 2.5},
-      {kDecree393of1991, "7", "Cena plotu\t680,000~bodů x 1,00~Kčs/bod x 10,00~m = {B6~800,00~Kčs}", 6800 + 680 * 2.5},
+      {kDecree316of1990, "8", "Cena plotu\t300,000~bodů x 1,00~Kčs/bod x 10,00~m = {B3~000,00~Kčs}", 3000 + 300 * 2.5,
+       "Cena celkem\t{B3~750,00~Kčs}"},
+      {kDecree393of1991, "7", "Cena plotu\t680,000~bodů x 1,00~Kčs/bod x 10,00~m = {B6~800,00~Kčs}", 6800 + 680 * 2.5,
+       "Cena celkem\t{B8~500,00~Kčs}"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Decree);
@@ -219,6 +222,7 @@ TEST_F(PointBuildingTest, FenceByItsAnnex) {
                                 "přílohy č. 4 a délkou plotu v metrech. Hodnota jednoho bodu je 1,-~Kčs.";
     EXPECT_TRUE(text.contains(Rtf(odvozeni.constData(), kParColumnsForTest))) << text.toStdString();
     EXPECT_FALSE(text.contains(Rtf("{BNedokončený}")));
+    EXPECT_TRUE(text.contains(Rtf(c.Total, kPriceLine))) << c.Total;
   }
 }
 

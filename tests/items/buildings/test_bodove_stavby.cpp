@@ -20,6 +20,7 @@
 #include "tests/items/buildings/OknaBudovTest.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
+#include "ui/controls/uPageControlV.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
@@ -419,6 +420,34 @@ TEST_F(BodoveStavbyTest, CompletionAbove100IsRefused) {
           << UI.Shown[0].Text.toStdString();
     }
   }
+}
+
+// The recreation house names its page and window by its type.
+TEST_F(BodoveStavbyTest, RecreationHouseCaptionFollowsItsType) {
+  auto w = Otevri<TChalupa>(kOldRecreationHouseKind, kDecree316of1990);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Rekreační domek"));
+  w->cbTyp->setCurrentIndex(1);
+  w->NastavPopisek();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Rekreační chalupa"));
+  EXPECT_EQ(w->PageControl1->tabText(w->PageControl1->indexOf(w->tsData)), QStringLiteral("Rekreační chalupa"));
+}
+
+// Every fence section with a length is a "floor" of the frame, named by
+// the section, each offered every group of the fence annex.
+TEST_F(BodoveStavbyTest, FenceSectionsAreTheFramesFloors) {
+  auto w = Otevri<TPlot>(kOldFenceKind, kDecree316of1990);
+  TStringGridV *grid = w->Tabulka->sgTabulka;
+  for (int r = 1; r <= 4; ++r) {
+    grid->SetCells(1, r, QStringLiteral("Úsek %1").arg(r));
+    grid->SetCells(2, r, r == 3 ? QString() : QStringLiteral("10"));
+    grid->SetValues(2, r, r == 3 ? 0 : 10);
+  }
+  w->pcMainChange();
+  ASSERT_EQ(w->Konstrukce->Podlazi().size(), 3u);
+  EXPECT_EQ(w->Konstrukce->Podlazi()[2].Popis, QStringLiteral("Úsek 4"));
+  EXPECT_EQ(w->Konstrukce->Podlazi()[2].IDPodlazi, RowId(*w, 4));
+  EXPECT_EQ(w->Konstrukce->cbPodlazi->count(), 3);
+  EXPECT_EQ(w->Konstrukce->cbKonstrukce->count(), 5);
 }
 
 } // namespace
