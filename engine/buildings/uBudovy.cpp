@@ -1,5 +1,6 @@
 #include "engine/buildings/uBudovy.h"
 
+#include "engine/buildings/uBodoveStavby.h"
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uByt.h"
 #include "engine/buildings/uHala.h"
@@ -57,4 +58,13 @@ void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceBuildingByIncomeStateProperty, PriceBuildingByIncomeStateProperty);
   RegisterItemWriter(TItemWriter::PriceFlatByIncomeStateProperty, PriceFlatByIncomeStateProperty);
   RegisterItemWriter(TItemWriter::PriceBuildingRightByDecree, PriceBuildingRightByDecree);
+  RegisterItemWriter(TItemWriter::PriceFamilyHouseByPoints, PriceFamilyHouseByPoints);
+  RegisterItemWriter(TItemWriter::PriceApartmentHouseByPoints, PriceApartmentHouseByPoints);
+  RegisterItemWriter(TItemWriter::PriceCottageByPoints, PriceCottageByPoints);
+  RegisterItemWriter(TItemWriter::PriceRecreationHouseByPoints, PriceRecreationHouseByPoints);
+  RegisterItemWriter(TItemWriter::PriceGarageByPoints, PriceGarageByPoints);
+  RegisterItemWriter(TItemWriter::PriceFenceByPoints, PriceFenceByPoints);
+  RegisterItemWriter(TItemWriter::PriceOutbuildingByPoints, PriceOutbuildingByPoints);
+  RegisterItemWriter(TItemWriter::PriceFarmBuildingByOldDecree, PriceFarmBuildingByOldDecree);
+  RegisterItemWriter(TItemWriter::PriceFarmDwellingByPoints, PriceFarmDwellingByPoints);
 }

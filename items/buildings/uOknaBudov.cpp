@@ -1,5 +1,6 @@
 #include "items/buildings/uOknaBudov.h"
 
+#include "items/buildings/uBodoveStavby.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
 #include "items/buildings/uGaraz.h"
@@ -10,6 +11,7 @@
 #include "items/buildings/uJina.h"
 #include "items/buildings/uKulturni.h"
 #include "items/buildings/uOdstraneni.h"
+#include "items/buildings/uProvozniA.h"
 #include "items/buildings/uRekPorovnavaci2.h"
 #include "items/buildings/uRekreacni.h"
 #include "items/buildings/uRodinny.h"
@@ -35,4 +37,13 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TJina>();
   RegisterItemWindow<TGarazPorovnavaci2>();
   RegisterItemWindow<TRekPorovnavaci2>();
+  RegisterItemWindow<TRodinnyB>();
+  RegisterItemWindow<TObytny>();
+  RegisterItemWindow<TChata>();
+  RegisterItemWindow<TChalupa>();
+  RegisterItemWindow<TGarazB>();
+  RegisterItemWindow<TPlot>();
+  RegisterItemWindow<TVedlejsiB>();
+  RegisterItemWindow<TProvozniA>();
+  RegisterItemWindow<TProvozniB>();
 }

@@ -1,5 +1,6 @@
 #include "persistence/layout/uRozvrzeniPolozky.h"
 
+#include "persistence/layout/uBodoveStavbyRozvrzeni.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
@@ -142,6 +143,15 @@ constexpr int kGarazObvyklaKinds[] = {kGarageUsualPriceKind};
 constexpr int kBytObvyklaKinds[] = {kFlatUsualPriceKind};
 constexpr int kPozemekObvyklaKinds[] = {kLandUsualPriceKind};
 constexpr int kStavbaObvyklaKinds[] = {kBuildingUsualPriceKind};
+constexpr int kRodinnyBKinds[] = {kOldFamilyHouseKind};
+constexpr int kObytnyKinds[] = {kOldApartmentHouseKind};
+constexpr int kChataKinds[] = {kOldCottageKind};
+constexpr int kChalupaKinds[] = {kOldRecreationHouseKind};
+constexpr int kGarazBKinds[] = {kOldGarageKind};
+constexpr int kPlotKinds[] = {kOldFenceKind};
+constexpr int kVedlejsiBKinds[] = {kOldOutbuildingKind};
+constexpr int kProvozniAKinds[] = {kOldFarmBuildingKind};
+constexpr int kProvozniBKinds[] = {kOldFarmDwellingKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -220,6 +230,15 @@ constexpr TItemLayout kLayouts[] = {
     {"TBytObvykla", kBytObvyklaKinds, TObvyklaBezJednotkyRozvrzeni::Polozky},
     {"TPozemekObvykla", kPozemekObvyklaKinds, TObvyklaBezJednotkyRozvrzeni::Polozky},
     {"TStavbaObvykla", kStavbaObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
+    {"TRodinnyB", kRodinnyBKinds, TRodinnyBRozvrzeni::Polozky},
+    {"TObytny", kObytnyKinds, TObytnyRozvrzeni::Polozky},
+    {"TChata", kChataKinds, TRodinnyBRozvrzeni::Polozky},
+    {"TChalupa", kChalupaKinds, TChalupaRozvrzeni::Polozky},
+    {"TGarazB", kGarazBKinds, TGarazBRozvrzeni::Polozky},
+    {"TPlot", kPlotKinds, TPlotRozvrzeni::Polozky},
+    {"TVedlejsiB", kVedlejsiBKinds, TGarazBRozvrzeni::Polozky},
+    {"TProvozniA", kProvozniAKinds, TProvozniARozvrzeni::Polozky},
+    {"TProvozniB", kProvozniBKinds, TProvozniBRozvrzeni::Polozky},
 };
 
 } // namespace

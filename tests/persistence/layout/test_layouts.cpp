@@ -20,6 +20,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/vegetation/uVegetace.h"
 #include "engine/vegetation/uZapisyVysadeb.h"
+#include "persistence/layout/uBodoveStavbyRozvrzeni.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
 #include "persistence/layout/uCenovaMapaRozvrzeni.h"
@@ -49,6 +50,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/engine/buildings/BuildingItems.h"
+#include "tests/engine/buildings/PointBuildingItems.h"
 #include "tests/engine/market/MarketTestSupport.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/CostBuildingTables.h"
@@ -463,6 +465,83 @@ TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
       const int position = WriteItem(table);
       for (const int decree :
            {kDecree393of1991, kDecree178of1994, kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree441of2013}) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, k.Kind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+    EXPECT_GT(reads.size(), 10u);
+    const QStringList mismatches = LayoutMismatches(*layout, reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
+// The point-method buildings of the oldest decrees under each decree their
+// writers tell apart, finished and unfinished, one floor valued as the
+// building before 316/1990 and two floors with a basement after it; the
+// operating building by the m3.
+TEST_F(WriterReadsTest, PointMethodWritersReadTheirLayouts) {
+  const TPointItem floors{.Floors = {{"Přízemí", 1, 0, "100", 100, 1}, {"Sklep", 0, 0, "50", 50, 2, 1}},
+                          .Choices = {{0, {{"A", 1}, {"1.1", 1}}}, {1, {{"9.1A", 1}}}, {2, {{"1.1A", 1}}}}};
+  const struct {
+    int Kind;
+    std::function<void(TTableBuilder &)> Fill;
+  } kinds[] = {
+      {kOldFamilyHouseKind, {}},
+      {kOldApartmentHouseKind,
+       [](TTableBuilder &t) {
+         t.Number(kAreaIdent, {QStringLiteral("200"), 200});
+         t.Number(kHouseEnclosedSpaceIdent, {QStringLiteral("600"), 600});
+       }},
+      {kOldApartmentHouseKind,
+       [](TTableBuilder &t) {
+         t.Number(kAreaIdent, {QStringLiteral("150"), 150});
+       }},
+      {kOldCottageKind, {}},
+      {kOldRecreationHouseKind,
+       [](TTableBuilder &t) {
+         t.Choice(kTypeChoiceIdent, {QStringLiteral("chalupa"), 1});
+       }},
+      {kOldGarageKind,
+       [](TTableBuilder &t) {
+         t.Number(kAreaIdent, {QStringLiteral("40"), 40});
+       }},
+      {kOldOutbuildingKind,
+       [](TTableBuilder &t) {
+         t.Number(kAreaIdent, {QStringLiteral("40"), 40});
+       }},
+      {kOldFarmDwellingKind,
+       [](TTableBuilder &t) {
+         t.Number(kAreaIdent, {QStringLiteral("160"), 160});
+       }},
+      {kOldFenceKind,
+       [](TTableBuilder &t) {
+         t.Grid(kFenceTableIdent, {{{QStringLiteral("Pol.")}, {QStringLiteral("Popis")}, {QStringLiteral("Délka")}},
+                                   {{QStringLiteral("1"), 1}, {QStringLiteral("Plot")}, {QStringLiteral("10"), 10}}});
+       }},
+      {kOldFarmBuildingKind,
+       [](TTableBuilder &t) {
+         t.Choice(kBuildingTypeIdent, {QStringLiteral("účel"), 2});
+         t.Choice(kConstructionIdent, {QStringLiteral("konstrukce"), 1});
+         t.Grid(kEnclosedSpaceTableIdent,
+                EnclosedSpaceGrid({{{QStringLiteral("Stavba")}, {}, {QStringLiteral("100"), 100}}}));
+         t.Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
+       }},
+  };
+  for (const auto &k : kinds) {
+    SCOPED_TRACE(k.Kind);
+    const TItemLayout *layout = ItemLayoutOfKind(k.Kind);
+    ASSERT_NE(layout, nullptr);
+    std::vector<TRecordedRead> reads;
+    for (const bool unfinished : {false, true}) {
+      TTableBuilder table = builder->Table(k.Kind);
+      table.Text(kItemNameIdent, QStringLiteral("Stavba"));
+      TPointItem item = floors;
+      item.Unfinished = unfinished;
+      FillCommon(table, item);
+      if (k.Fill)
+        k.Fill(table);
+      const int position = WriteItem(table);
+      for (const int decree : {kDecree182of1988, kDecree316of1990, kDecree393of1991}) {
         const std::vector<TRecordedRead> more = ReadsOfPricing(position, k.Kind, decree);
         reads.insert(reads.end(), more.begin(), more.end());
       }
