@@ -2,6 +2,7 @@
 
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uByt.h"
+#include "engine/buildings/uBytB.h"
 #include "engine/buildings/uHala.h"
 #include "engine/buildings/uHrbitovniStavba.h"
 #include "engine/buildings/uInzenyrskaStavba.h"
@@ -21,6 +22,7 @@
 #include "engine/report/uRozcestnik.h"
 
 void RegisterBuildingItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceFlatByOldDecree, PriceFlatByOldDecree);
   RegisterItemWriter(TItemWriter::PriceGarageByPriceIndex,
                      [](int Position) { return PriceGarageByPriceIndex(Position); });
   RegisterItemWriter(TItemWriter::PriceCottageByPriceIndex,

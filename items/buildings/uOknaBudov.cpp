@@ -2,6 +2,7 @@
 
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uBytB.h"
 #include "items/buildings/uGaraz.h"
 #include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uHala.h"
@@ -35,4 +36,5 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TJina>();
   RegisterItemWindow<TGarazPorovnavaci2>();
   RegisterItemWindow<TRekPorovnavaci2>();
+  RegisterItemWindow<TBytB>();
 }

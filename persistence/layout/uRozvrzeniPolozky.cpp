@@ -16,6 +16,7 @@
 #include "persistence/layout/uRybnikRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
+#include "persistence/layout/uStareOstatniRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "persistence/layout/uTrzniRozvrzeni.h"
@@ -135,6 +136,10 @@ constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
 constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
 constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
 constexpr int kRekPorovnavaci2Kinds[] = {kCottageByPriceIndexKind};
+constexpr int kLesniPozemekBKinds[] = {kOldForestLandKind};
+constexpr int kLesniPorostKinds[] = {kOldForestStandKind};
+constexpr int kNahradaKinds[] = {kOldLandUseCompensationKind};
+constexpr int kBytBKinds[] = {kOldFlatKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -207,6 +212,10 @@ constexpr TItemLayout kLayouts[] = {
     {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
     {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
     {"TRekPorovnavaci2", kRekPorovnavaci2Kinds, TRekPorovnavaci2Rozvrzeni::Polozky},
+    {"TLesniPozemekB", kLesniPozemekBKinds, TLesniPozemekBRozvrzeni::Polozky},
+    {"TLesniPorost", kLesniPorostKinds, TLesniPorostBRozvrzeni::Polozky},
+    {"TNahrada", kNahradaKinds, TNahradaRozvrzeni::Polozky},
+    {"TBytB", kBytBKinds, TBytBRozvrzeni::Polozky},
 };
 
 } // namespace
