@@ -61,13 +61,23 @@ TBytB::TBytB(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Byt "), pare
   btPrirazky1 = IkonoveTlacitko(GroupBox1, QStyle::SP_MessageBoxInformation);
   btPrirazky1->setObjectName(QStringLiteral("btPrirazky1"));
   edPrirazka->SetEditButton(btPrirazky1);
+  // Each edit with its unit or result right beside it.
+  const auto vedle = [](QWidget *Edit, QWidget *Za) {
+    auto *l = new QHBoxLayout;
+    l->addWidget(Edit);
+    l->addWidget(Za);
+    l->addStretch(1);
+    return l;
+  };
   TRadkyFormulare(GroupBox1)
-      .Radek(Popisek(QStringLiteral("Pořadové číslo\na název položky"), GroupBox1), {{edNazev, 3}})
-      .Radek(Popisek(QStringLiteral("Podlahová\nplocha"), GroupBox1), {edPlocha, laV})
-      .Radek(Popisek(QStringLiteral("Cena "), GroupBox1), {edCena, Popisek(QStringLiteral("Kčs za m2"), GroupBox1)})
-      .Radek(Popisek(QStringLiteral("Přirážka"), GroupBox1), {edPrirazka, Popisek(QStringLiteral("%"), GroupBox1)})
+      .Radek(Popisek(QStringLiteral("Pořadové číslo\na název položky"), GroupBox1), {edNazev})
+      .Radek(Popisek(QStringLiteral("Podlahová\nplocha"), GroupBox1), {vedle(edPlocha, laV)})
+      .Radek(Popisek(QStringLiteral("Cena "), GroupBox1),
+             {vedle(edCena, Popisek(QStringLiteral("Kčs za m2"), GroupBox1))})
+      .Radek(Popisek(QStringLiteral("Přirážka"), GroupBox1),
+             {vedle(edPrirazka, Popisek(QStringLiteral("%"), GroupBox1))})
       .Mrizka()
-      ->setColumnStretch(3, 1);
+      ->setColumnStretch(1, 1);
 
   GroupBox2 = new QGroupBox;
   laPodil = Popisek(QStringLiteral("Vlastnický podíl"), GroupBox2);
