@@ -9,7 +9,9 @@
 #include "items/frames/frFormularStari.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -118,4 +120,22 @@ TEST_F(BytBTest, AStoredFlatLoadsBack) {
   EXPECT_TRUE(second.cbNedokoncena->isChecked());
   EXPECT_TRUE(second.edStupen->isVisible());
   EXPECT_DOUBLE_EQ(second.edStupen->Value, 80);
+}
+
+// A table that lacks the values the price is made of still opens, with the
+// window's defaults, so that the valuer can put it right; the price stops
+// on the missing value instead.
+TEST_F(BytBTest, AFlatWithoutItsValuesOpensWithTheDefaults) {
+  TTableBuilder t = Doc.Table(kOldFlatKind);
+  t.Text(kItemNameIdent, QStringLiteral("2. Byt"));
+  const int position = t.Write();
+  TBytB &w = Open();
+  SetEditNumber(w.edCena, 2, false, 1);
+  ASSERT_TRUE(LoadItemWindow(&w, position, false));
+  EXPECT_EQ(w.edNazev->text(), QStringLiteral("2. Byt"));
+  EXPECT_DOUBLE_EQ(w.edCena->Value, 4400);
+  EXPECT_DOUBLE_EQ(w.edPlocha->Value, 100);
+  EXPECT_DOUBLE_EQ(w.edPrirazka->Value, 0);
+  EXPECT_EQ(w.laV->text(), QStringLiteral("= 100,00 m2"));
+  EXPECT_FALSE(w.cbNedokoncena->isChecked());
 }
