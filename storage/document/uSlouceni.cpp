@@ -237,10 +237,6 @@ TVysledekSlouceni SloucitPosudek(const QString &FileName, const QString &OpenFil
   vysledek.AktualniOddil = zapamatovany;
   std::vector<TSloucenyOddil> oddily;
   bool doAktualniho = false;
-  const auto obnovHlavicku = [&](int Oddil) {
-    ReadProjectHeader(Oddil);
-    WriteProjectHeader(Oddil);
-  };
   try {
     {
       TDocasnySoubor docasny(e);
@@ -300,10 +296,14 @@ TVysledekSlouceni SloucitPosudek(const QString &FileName, const QString &OpenFil
         }
       vysledek.PridaneOddily = int(oddily.size());
     }
-    obnovHlavicku(novyAktualni);
+    // The section chosen becomes the one the document and its tree show.
+    ReadProjectHeader(novyAktualni);
+    ActiveSectionId = novyAktualni;
+    WriteProjectHeader(novyAktualni);
     vysledek.AktualniOddil = novyAktualni;
   } catch (...) {
-    obnovHlavicku(zapamatovany);
+    ReadProjectHeader(zapamatovany);
+    WriteProjectHeader(zapamatovany);
     throw;
   }
   return vysledek;

@@ -184,6 +184,7 @@ TEST_F(MergeTest, TheSectionsOfTheMergedDocumentArriveAsNewSections) {
             (std::vector<std::pair<int, QString>>{
                 {7, QStringLiteral("A. (zdroj)")}, {8, QStringLiteral("B. (zdroj)")}, {5, QStringLiteral("Hlavní")}}));
   EXPECT_EQ(LoadedSectionId, 7);
+  EXPECT_EQ(ActiveSectionId, 7);
   EXPECT_EQ(r.AktualniOddil, 7);
 
   const std::map<int, TZaznam> after = Tables();
