@@ -90,6 +90,8 @@ public:
   void meUlozitJakoClick();
   void meUlozitJakoSablonuClick();
   void meZavritClick();
+  // Merges another document into the open one (uHlavniSlouceni.cpp).
+  void meSloucitClick();
   // Asks whether to save a changed document and saves it on Yes: mrYes, mrNo
   // or mrCancel; callers go on unless it is mrCancel.
   int ChceteUkladat();

@@ -154,6 +154,9 @@ void THlavniOkno::VytvorPrikazySouboru() {
       QStringLiteral("Uložit jako šablonu"), QKeySequence(), [this] { meUlozitJakoSablonuClick(); }, true);
   FMenuSoubor->addSeparator();
   prikaz(
+      QStringLiteral("Sloučit"), QKeySequence(), [this] { meSloucitClick(); }, true);
+  FMenuSoubor->addSeparator();
+  prikaz(
       QStringLiteral("&Zavřít"), QKeySequence(), [this] { meZavritClick(); }, true);
   prikaz(
       QStringLiteral("Vlastnosti"), QKeySequence(Qt::Key_F6),

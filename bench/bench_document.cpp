@@ -1,10 +1,11 @@
 // The main window's open and save of a document of 500 items, each with a
 // name, a few values and a grid of 20 rows, as the user reaches them through
-// the document commands.
+// the document commands, and the merge of another such document into it.
 
 #include "app/uHlavni.h"
 #include "app/unApplication.h"
 #include "bench/BenchUser.h"
+#include "storage/document/uSlouceni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -25,6 +26,7 @@ constexpr int kItems = 500;
 constexpr int kRows = 20;
 THlavniOkno *gOkno = nullptr;
 QString gDokument;
+QString gKopie;
 
 void VytvorDokument() {
   gOkno->meNovyClick();
@@ -45,6 +47,7 @@ void VytvorDokument() {
   DocumentSaved = false;
   gOkno->VyberSoubor = [](const THlavniOkno::TDotazNaSoubor &) { return gDokument; };
   gOkno->meUlozitClick();
+  QFile::copy(gDokument, gKopie);
 }
 
 void BM_OtevritDokument(benchmark::State &state) {
@@ -64,6 +67,23 @@ void BM_UlozitDokument(benchmark::State &state) {
 }
 BENCHMARK(BM_UlozitDokument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A copy of the document merged, as a section of its own, into the document
+// opened again before each merge.
+void BM_SloucitPosudky(benchmark::State &state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    DocumentSaved = true;
+    gOkno->meZavritClick();
+    gOkno->meOtevritClick(gDokument);
+    state.ResumeTiming();
+    const TVysledekSlouceni r = SloucitPosudek(gKopie, gDokument, [] { return false; });
+    benchmark::DoNotOptimize(r.SlouceneTabulky);
+  }
+  DocumentSaved = true;
+  state.counters["tables"] = double(2 * kItems);
+}
+BENCHMARK(BM_SloucitPosudky)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -78,6 +98,7 @@ int main(int argc, char **argv) {
   }
   SetProgramFolder(dir.path());
   gDokument = QDir(dir.path()).filePath(QStringLiteral("velky.vad"));
+  gKopie = QDir(dir.path()).filePath(QStringLiteral("kopie.vad"));
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))

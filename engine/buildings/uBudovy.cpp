@@ -3,6 +3,7 @@
 #include "engine/buildings/uBodoveStavby.h"
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uByt.h"
+#include "engine/buildings/uBytB.h"
 #include "engine/buildings/uHala.h"
 #include "engine/buildings/uHrbitovniStavba.h"
 #include "engine/buildings/uInzenyrskaStavba.h"
@@ -22,6 +23,7 @@
 #include "engine/report/uRozcestnik.h"
 
 void RegisterBuildingItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceFlatByOldDecree, PriceFlatByOldDecree);
   RegisterItemWriter(TItemWriter::PriceGarageByPriceIndex,
                      [](int Position) { return PriceGarageByPriceIndex(Position); });
   RegisterItemWriter(TItemWriter::PriceCottageByPriceIndex,

@@ -14,6 +14,7 @@
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
 #include "persistence/layout/uLesniPozemekRozvrzeni.h"
+#include "persistence/layout/uStareOstatniRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -26,6 +27,7 @@ using namespace ReportNotation;
 namespace {
 
 using LP = TLesniPozemekRozvrzeni;
+using LB = TLesniPozemekBRozvrzeni;
 
 constexpr int kGrid = LP::Pozemky.Ident;
 constexpr int kForestLandDeductionsAnnex = 23;
@@ -93,6 +95,17 @@ struct TDeductedParcels {
 };
 
 } // namespace
+
+bool SiteClassInTable(double SiteClass, const QString &Where, const QString &What, int Position) {
+  // Any other class would read a neighbouring age group or before the table.
+  const double siteClass = std::trunc(SiteClass);
+  if (siteClass >= 1 && siteClass <= 9)
+    return true;
+  WarnAboutItem(QStringLiteral("Bonitní stupeň ") + N(SiteClass, 2, 0) + u' ' + Where +
+                    QStringLiteral(" není v rozsahu 1 až 9, ") + What + QStringLiteral(" nemá základní cenu !"),
+                tzChyba, Position);
+  return false;
+}
 
 double ForestLandSiteClassPrice(bool Coniferous, int SiteClass) {
   if (SiteClass < 1 || SiteClass > int(kConiferousPrices.size()))
@@ -206,23 +219,21 @@ double PriceForestLandBySiteClass(int Position) {
                           QStringLiteral("\tpozemku ") + UB(0) + QStringLiteral("\t}"));
   TParcelTotals totals;
   for (int r : ParcelRows(kGrid)) {
-    const bool coniferous = std::trunc(Number(2, r)) == 0;
-    const double siteClass = std::trunc(Number(3, r));
-    // The decree prices site classes 1 to 9 only; any other would read past the table.
-    const bool known = siteClass >= 1 && siteClass <= 9;
-    const double zc = known ? ForestLandSiteClassPrice(coniferous, int(siteClass)) : 0;
-    if (!known)
-      WarnAboutItem(QStringLiteral("Bonitní stupeň ") + N(Number(3, r), 2, 0) + QStringLiteral(" pozemku parc. č. ") +
-                        Text(0, r) + QStringLiteral(" není v rozsahu 1 až 9, pozemek nemá základní cenu !"),
-                    tzChyba, Position);
-    const double area = RoundToDecimals(2, Number(4, r));
-    totals.WriteRow(ParcelColumns(r) + QStringLiteral("{M") + EscapeMarkupText(Text(2, r)) + QStringLiteral("}\t{M") +
-                        EscapeMarkupText(Text(3, r)) + QStringLiteral("}\t{M") + M(zc, 2) + QStringLiteral("}\t{M") +
-                        N(area, 2, 0) + QStringLiteral("}\t"),
+    const bool coniferous = std::trunc(Number(LB::kSloupecPorost, r)) == 0;
+    const double siteClass = Number(LB::kSloupecBonita, r);
+    const double zc = SiteClassInTable(siteClass, QStringLiteral("pozemku parc. č. ") + Text(LB::kSloupecCislo, r),
+                                       QStringLiteral("pozemek"), Position)
+                          ? ForestLandSiteClassPrice(coniferous, int(std::trunc(siteClass)))
+                          : 0;
+    const double area = RoundToDecimals(2, Number(LB::kSloupecVymera, r));
+    totals.WriteRow(ParcelColumns(r) + QStringLiteral("{M") + EscapeMarkupText(Text(LB::kSloupecPorost, r)) +
+                        QStringLiteral("}\t{M") + EscapeMarkupText(Text(LB::kSloupecBonita, r)) +
+                        QStringLiteral("}\t{M") + M(zc, 2) + QStringLiteral("}\t{M") + N(area, 2, 0) +
+                        QStringLiteral("}\t"),
                     area, RoundToDecimals(CalcPrecision, zc * area), false);
   }
   totals.WriteTotal(0);
-  return ApplyItemOwnershipShare(Position, totals.Price);
+  return ApplyItemOwnershipShare(Position, totals.Price, LB::Podil);
 }
 
 void RegisterForestAndUncultivatedLandWriters() {

@@ -4,6 +4,8 @@
 // procedures and as a guideline value (kind 1018), and by the kind of stand
 // and the site class of the oldest decrees (kind 1059).
 
+#include <QString>
+
 // Kind 1018, official valuation: ZC less the parcel's deduction, with the
 // minimum price of the decree period.
 double PriceForestLandByDecree(int Position);
@@ -18,6 +20,11 @@ double PriceForestLandBySiteClass(int Position);
 
 // The base price per m2 of kind 1059; 0 for a site class outside 1 to 9.
 double ForestLandSiteClassPrice(bool Coniferous, int SiteClass);
+
+// Whether SiteClass lies in 1 to 9, the classes the oldest decrees' tables
+// price; otherwise the item at Position is warned about, naming Where ("pozemku
+// parc. č. 8") and What ("pozemek") has no base price.
+bool SiteClassInTable(double SiteClass, const QString &Where, const QString &What, int Position);
 
 // Registers the writers of forest land and of uncultivated agricultural
 // land with the dispatch; the application and the tests may call it again.

@@ -3,19 +3,21 @@
 #include "engine/land/uCenovaMapa.h"
 #include "engine/land/uJinyPozemek.h"
 #include "engine/land/uLesniPozemek.h"
+#include "engine/land/uNahrada.h"
 #include "engine/land/uPozemekIndexem.h"
 #include "engine/land/uRybnik.h"
-#include "engine/land/uVelkaNadrz.h"
 #include "engine/land/uSkodaLesa.h"
 #include "engine/land/uSmernaHodnotaPozemku.h"
 #include "engine/land/uSmernaHodnotaStavby.h"
 #include "engine/land/uStavPozemku.h"
 #include "engine/land/uStavebniPozemek.h"
+#include "engine/land/uVelkaNadrz.h"
 #include "engine/land/uZemedelskyPozemek.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uVypocet.h"
 
 void RegisterLandItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceTemporaryLandUseCompensation, PriceTemporaryLandUseCompensation);
   static const bool resetAdded = [] {
     AddValuationStateReset(ResetLastPlot);
     return true;

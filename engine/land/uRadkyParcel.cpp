@@ -31,14 +31,14 @@ QVector<int> ParcelRows(int GridIdent) {
   return rows;
 }
 
-void WriteParcelTableTotal(double TotalArea, double TotalPrice) {
+void WriteParcelTableTotal(double TotalArea, double TotalPrice, int AreaMinDecimals, const QByteArray &After) {
   BeginReportTableKeepRow(2, {1600}, true);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("Celkem\t{M") + N(TotalArea, 2, 0) + QStringLiteral("}\t{B") + M(TotalPrice, 2) +
+  Line(QStringLiteral("Celkem\t{M") + N(TotalArea, 2, AreaMinDecimals) + QStringLiteral("}\t{B") + M(TotalPrice, 2) +
            QStringLiteral("}\t"),
        "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   EndReportTable();
-  Line(QString(), kParStandard);
+  Line(QString(), After.isEmpty() ? QByteArray(kParStandard) : After);
 }
 
 double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea) {

@@ -3,6 +3,7 @@
 // grid that hold a parcel, the total row closing the table and the note on
 // the minimum price under it.
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -11,8 +12,10 @@
 QVector<int> ParcelRows(int GridIdent);
 
 // The total row with its rule, in a table keeping the rows' index, and the
-// empty line after the table.
-void WriteParcelTableTotal(double TotalArea, double TotalPrice);
+// empty line after the table (with the paragraph prefix After, the justified
+// one when empty); the area with at least AreaMinDecimals.
+void WriteParcelTableTotal(double TotalArea, double TotalPrice, int AreaMinDecimals = 0,
+                           const QByteArray &After = QByteArray());
 
 // The parcels of the grid 4281 all priced at UnitPrice per m2, as a table
 // with its header and total; returns the total price, TotalArea the sum of

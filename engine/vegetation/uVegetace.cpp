@@ -3,9 +3,11 @@
 #include "engine/report/uRozcestnik.h"
 #include "engine/vegetation/uLesniPorost.h"
 #include "engine/vegetation/uNelesniPorost.h"
+#include "engine/vegetation/uStaryPorost.h"
 #include "engine/vegetation/uZjednodusenyPorost.h"
 
 void RegisterVegetationItemWriters() {
+  RegisterItemWriter(TItemWriter::PriceForestStandByOldDecree, PriceForestStandByOldDecree);
   RegisterItemWriter(TItemWriter::PriceForestStandByDecree, PriceForestStandByDecree);
   RegisterItemWriter(TItemWriter::PriceForestStandStateProperty, PriceForestStandStateProperty);
   RegisterItemWriter(TItemWriter::PriceForestStandOnNonForestLandByDecree, PriceForestStandOnNonForestLandByDecree);

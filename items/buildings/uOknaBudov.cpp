@@ -3,6 +3,7 @@
 #include "items/buildings/uBodoveStavby.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uBytB.h"
 #include "items/buildings/uGaraz.h"
 #include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uHala.h"
@@ -46,4 +47,5 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TVedlejsiB>();
   RegisterItemWindow<TProvozniA>();
   RegisterItemWindow<TProvozniB>();
+  RegisterItemWindow<TBytB>();
 }

@@ -7,6 +7,8 @@
 #include "items/land/uJinyPozemek.h"
 #include "items/land/uJinyPozemek2.h"
 #include "items/land/uLesniPozemek.h"
+#include "items/land/uLesniPozemekB.h"
+#include "items/land/uNahrada.h"
 #include "items/land/uRybnik1.h"
 #include "items/land/uSkodaLesa.h"
 #include "items/land/uStavbaSH.h"
@@ -29,6 +31,8 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TZemedelsky2>();
   RegisterItemWindow<TCenovaMapa>();
   RegisterItemWindow<TBremeno>();
+  RegisterItemWindow<TLesniPozemekB>();
+  RegisterItemWindow<TNahrada>();
   RegisterItemWindow<TStavebni2>();
   RegisterItemWindow<TUrbanizovany>();
   RegisterItemWindow<TUrbanizovanyJiny>();

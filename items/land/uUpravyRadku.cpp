@@ -15,6 +15,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -25,6 +27,26 @@ TEditV *SkupinaPodilu(QGroupBox *Skupina, QLabel *&Popisek) {
   podil->setMaximumWidth(110);
   TRadkyFormulare(Skupina).Radek(Popisek, {{podil, 1, Qt::AlignLeft}}).Mrizka()->setColumnStretch(1, 1);
   return podil;
+}
+
+std::tuple<QGroupBox *, QLineEdit *, TTabulka *, QGroupBox *, QLabel *, TEditV *> StrankaParcel(QWidget *Stranka) {
+  auto *skupina = new QGroupBox;
+  auto *nazev = Vytvor<QLineEdit>("edNazev");
+  TRadkyFormulare(skupina)
+      .Radek(QStringLiteral("Pořadové číslo\na název položky"), {{nazev, 3}})
+      .Mrizka()
+      ->setColumnStretch(2, 1);
+  auto *tabulka = Vytvor<TTabulka>("Tabulka");
+  // Below this the grid shows no parcel row beside its header and total.
+  tabulka->setMinimumHeight(245);
+  auto *skupinaPodilu = new QGroupBox;
+  QLabel *popisek = nullptr;
+  TEditV *podil = SkupinaPodilu(skupinaPodilu, popisek);
+  auto *l = new QVBoxLayout(Stranka);
+  l->addWidget(skupina);
+  l->addWidget(tabulka, 1);
+  l->addWidget(skupinaPodilu);
+  return {skupina, nazev, tabulka, skupinaPodilu, popisek, podil};
 }
 
 bool UpravyAktualnihoRadku(TMyForm &Okno, TTabulka &Tabulka, int Sloupec, int Sada, const TPoleUpravy &Radky) {

@@ -5,9 +5,12 @@
 #include "decree/annex/uUpravy.h"
 
 #include <initializer_list>
+#include <tuple>
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QWidget;
 class TEditV;
 class TMyForm;
 class TTabulka;
@@ -15,6 +18,11 @@ class TTabulka;
 // The group under the parcels that holds only the ownership share
 // "Vlastnický podíl": its label into Popisek, the share's edit returned.
 TEditV *SkupinaPodilu(QGroupBox *Skupina, QLabel *&Popisek);
+
+// The page of a plain parcel window: the group with the item's name, the
+// parcels' grid and the group with the ownership share, laid out on Stranka
+// and returned as (GroupBox1, edNazev, Tabulka, GroupBoxx, laPodil, edPodil).
+std::tuple<QGroupBox *, QLineEdit *, TTabulka *, QGroupBox *, QLabel *, TEditV *> StrankaParcel(QWidget *Stranka);
 
 struct TSloupecParcel {
   const char *Hlavicka;

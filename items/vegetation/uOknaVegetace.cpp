@@ -2,6 +2,7 @@
 
 #include "items/vegetation/uLes1.h"
 #include "items/vegetation/uLes2.h"
+#include "items/vegetation/uLesniPorost.h"
 #include "items/vegetation/uLesniZjed.h"
 #include "items/vegetation/uLesniZjed2.h"
 #include "items/vegetation/uNelesniTrvaly.h"
@@ -10,6 +11,7 @@
 void RegisterVegetationItemWindows() {
   RegisterItemWindow<TLes1>();
   RegisterItemWindow<TLes2>();
+  RegisterItemWindow<TLesniPorost>();
   RegisterItemWindow<TLesniZjed>();
   RegisterItemWindow<TLesniZjed2>();
   RegisterItemWindow<TNelesniTrvaly>();

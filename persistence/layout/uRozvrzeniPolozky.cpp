@@ -18,6 +18,7 @@
 #include "persistence/layout/uRybnikRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
+#include "persistence/layout/uStareOstatniRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "persistence/layout/uTrzniRozvrzeni.h"
@@ -152,6 +153,10 @@ constexpr int kPlotKinds[] = {kOldFenceKind};
 constexpr int kVedlejsiBKinds[] = {kOldOutbuildingKind};
 constexpr int kProvozniAKinds[] = {kOldFarmBuildingKind};
 constexpr int kProvozniBKinds[] = {kOldFarmDwellingKind};
+constexpr int kLesniPozemekBKinds[] = {kOldForestLandKind};
+constexpr int kLesniPorostKinds[] = {kOldForestStandKind};
+constexpr int kNahradaKinds[] = {kOldLandUseCompensationKind};
+constexpr int kBytBKinds[] = {kOldFlatKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -239,6 +244,10 @@ constexpr TItemLayout kLayouts[] = {
     {"TVedlejsiB", kVedlejsiBKinds, TGarazBRozvrzeni::Polozky},
     {"TProvozniA", kProvozniAKinds, TProvozniARozvrzeni::Polozky},
     {"TProvozniB", kProvozniBKinds, TProvozniBRozvrzeni::Polozky},
+    {"TLesniPozemekB", kLesniPozemekBKinds, TLesniPozemekBRozvrzeni::Polozky},
+    {"TLesniPorost", kLesniPorostKinds, TLesniPorostBRozvrzeni::Polozky},
+    {"TNahrada", kNahradaKinds, TNahradaRozvrzeni::Polozky},
+    {"TBytB", kBytBKinds, TBytBRozvrzeni::Polozky},
 };
 
 } // namespace

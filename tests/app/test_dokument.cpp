@@ -584,8 +584,8 @@ TEST_F(DokumentoveProkazy, PrikazySDokumentemJsouPovolenyJenSOtevrenymDokumentem
   EXPECT_EQ(povolene(),
             (QStringList{QStringLiteral("&Nový"), QStringLiteral("&Otevřít"), QStringLiteral("Otevřít šablonu"),
                          QStringLiteral("&Uložit"), QStringLiteral("Uložit &jako"),
-                         QStringLiteral("Uložit jako šablonu"), QStringLiteral("&Zavřít"), QStringLiteral("Informace"),
-                         QStringLiteral("Vlastnosti"), QStringLiteral("Zprávy")}));
+                         QStringLiteral("Uložit jako šablonu"), QStringLiteral("Sloučit"), QStringLiteral("&Zavřít"),
+                         QStringLiteral("Informace"), QStringLiteral("Vlastnosti"), QStringLiteral("Zprávy")}));
   Okno->meZavritClick();
   EXPECT_EQ(povolene(), bez);
   EXPECT_EQ(oznameni, (QList<bool>{false, true, false}));

@@ -36,6 +36,7 @@
 #include "persistence/layout/uRybnikRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
+#include "persistence/layout/uStareOstatniRozvrzeni.h"
 #include "persistence/layout/uStavebni2Rozvrzeni.h"
 #include "persistence/layout/uStavebniRozvrzeni.h"
 #include "persistence/layout/uTrzniVynosyRozvrzeni.h"
@@ -1952,5 +1953,92 @@ TEST_F(WriterReadsTest, UsualPriceWritersReadTheirLayouts) {
     EXPECT_GT(reads.size(), 20u);
     const QStringList mismatches = LayoutMismatches(*layout, reads);
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+// The oldest decrees' forest land, forest stand and compensation, and the
+// flat finished and unfinished, with and without a surcharge.
+TEST_F(WriterReadsTest, OldForestCompensationAndFlatWritersReadTheirLayouts) {
+  RegisterLandItemWriters();
+  RegisterVegetationItemWriters();
+  const auto grid = [](int Columns, std::initializer_list<std::pair<int, TTestCell>> Cells) {
+    TTestGrid g(2, std::vector<TTestCell>(size_t(Columns)));
+    g[1][0] = {QStringLiteral("1")};
+    for (const auto &[col, cell] : Cells)
+      g[1][size_t(col)] = cell;
+    return g;
+  };
+  const auto check = [&](int Kind, const std::vector<int> &Decrees, const std::function<void(TTableBuilder &)> &Fill,
+                         int MustRead) {
+    SCOPED_TRACE(Kind);
+    std::vector<TRecordedRead> reads;
+    for (const int decree : Decrees) {
+      TTableBuilder t = builder->Table(Kind);
+      t.Text(kItemNameIdent, QStringLiteral("Položka"));
+      Fill(t);
+      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Popis"));
+      const int position = WriteItem(t);
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, Kind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == MustRead; }));
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(Kind), reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  };
+  {
+    using L = TLesniPozemekBRozvrzeni;
+    check(
+        kOldForestLandKind, {kDecree393of1991},
+        [&](TTableBuilder &t) {
+          t.Grid(L::Pozemky.Ident, grid(L::kPocetSloupcu, {{L::kSloupecPorost, {QStringLiteral("listnaté"), 1}},
+                                                           {L::kSloupecBonita, {QStringLiteral("3"), 3}},
+                                                           {L::kSloupecVymera, {QStringLiteral("100"), 100}}}));
+          t.Number(L::Podil.Ident, {QStringLiteral("1/2"), 0.5});
+        },
+        L::Podil.Ident);
+  }
+  {
+    using L = TLesniPorostBRozvrzeni;
+    check(
+        kOldForestStandKind, {kDecree40of1991, kDecree393of1991},
+        [&](TTableBuilder &t) {
+          t.Grid(L::Porost.Ident, grid(L::kPocetSloupcu, {{L::kSloupecDruh, {QStringLiteral("listnatý"), 1}},
+                                                          {L::kSloupecStari, {QStringLiteral("75"), 75}},
+                                                          {L::kSloupecBonita, {QStringLiteral("2"), 2}},
+                                                          {L::kSloupecZakmeneni, {QStringLiteral("1"), 1}},
+                                                          {L::kSloupecUprava, {QStringLiteral("-5"), -5}},
+                                                          {L::kSloupecVymera, {QStringLiteral("100"), 100}}}));
+          TTestGrid reasons{{{QStringLiteral("Číslo")}, {QStringLiteral("Důvod")}, {QStringLiteral("Úprava")}, {}},
+                            {{QStringLiteral("1")}, {QStringLiteral("svah")}, {QStringLiteral("-5"), -5}, {}}};
+          t.Grid(L::Upravy.Ident + 1, reasons);
+          t.Number(L::Podil.Ident, {QStringLiteral("1/2"), 0.5});
+        },
+        L::Podil.Ident);
+  }
+  {
+    using L = TNahradaRozvrzeni;
+    check(
+        kOldLandUseCompensationKind, {kDecree393of1991},
+        [&](TTableBuilder &t) {
+          t.Grid(L::Pozemky.Ident, grid(L::kPocetSloupcu, {{L::kSloupecPopis, {QStringLiteral("pole")}},
+                                                           {L::kSloupecSazba, {QStringLiteral("5"), 5}},
+                                                           {L::kSloupecVymera, {QStringLiteral("100"), 100}}}));
+          t.Number(L::Podil.Ident, {QStringLiteral("1/2"), 0.5});
+        },
+        L::Podil.Ident);
+  }
+  for (const bool unfinished : {false, true}) {
+    using L = TBytBRozvrzeni;
+    check(
+        kOldFlatKind, {kDecree611of1992},
+        [&](TTableBuilder &t) {
+          t.Number(L::Cena.Ident, {QStringLiteral("4400"), 4400});
+          t.Number(L::Plocha.Ident, {QStringLiteral("60+12"), 72});
+          t.Number(L::Prirazka.Ident, {QStringLiteral("10"), unfinished ? 10.0 : 0.0});
+          t.Number(kAgeIdent, {QStringLiteral("10"), 10});
+          t.Number(kFurtherLifeIdent, {QStringLiteral("90"), 90});
+          t.Number(kTotalLifeIdent, {QStringLiteral("100"), 100});
+          t.Number(L::Podil.Ident, {QStringLiteral("1/2"), 0.5});
+          t.Bool(L::Nedokoncena.Ident, unfinished);
+          t.Number(L::Stupen.Ident, {QStringLiteral("80"), 80});
+        },
+        L::Podil.Ident);
   }
 }

@@ -1,0 +1,6 @@
+#pragma once
+// The compensation for the temporary use of land (kind 1061), which the
+// decrees from 611/1992 on call the agreed rent of land: rate per m2 times
+// area, parcel by parcel.
+
+double PriceTemporaryLandUseCompensation(int Position);

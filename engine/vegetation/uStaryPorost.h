@@ -1,0 +1,12 @@
+#pragma once
+// A forest stand under the oldest decrees (kind 1060): a base price per m2
+// by age group and site class, times the adjustment, the stocking and the
+// area. No wear applies.
+
+double PriceForestStandByOldDecree(int Position);
+
+// The base price per m2 under 393/1991 and later (the kind code 0 coniferous,
+// 1 deciduous); 0 for a site class outside 1 to 9.
+double ForestStandBasePriceFrom393of1991(int KindCode, int Age, int SiteClass);
+// The same under the decrees before 393/1991, in 20-year age groups.
+double ForestStandBasePriceBefore393of1991(int KindCode, int Age, int SiteClass);
