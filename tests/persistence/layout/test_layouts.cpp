@@ -1953,6 +1953,9 @@ TEST_F(WriterReadsTest, UsualPriceWritersReadTheirLayouts) {
     EXPECT_GT(reads.size(), 20u);
     const QStringList mismatches = LayoutMismatches(*layout, reads);
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
 // The oldest decrees' forest land, forest stand and compensation, and the
 // flat finished and unfinished, with and without a surcharge.
 TEST_F(WriterReadsTest, OldForestCompensationAndFlatWritersReadTheirLayouts) {
