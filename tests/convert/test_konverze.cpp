@@ -193,3 +193,25 @@ TEST_F(Konverze_, ExportKnihovnyBereNazvyVKodoveStrance1250) {
 }
 
 } // namespace
+
+namespace {
+
+// The documents that also seed the fuzz target of the conversion: each
+// converts, plain and compressed, into records of their version-314 sizes.
+TEST_F(Konverze_, UkazkovePosudkyKazdeVerzeSePrevedou) {
+  for (const TLegacySample &s : LegacySampleDocuments()) {
+    SCOPED_TRACE(s.Name.toStdString());
+    for (const QString &pripona : {QStringLiteral(".zdp"), QStringLiteral(".zp2")}) {
+      const QString soubor = Cesta(s.Name + pripona);
+      s.Document.Write(soubor);
+      EXPECT_TRUE(KonverzeSouboru(soubor, Pracovni(), Zaznamenej()));
+      EXPECT_EQ(Verze, 314);
+      ASSERT_EQ(Velikosti.size(), s.Document.Records.size());
+      for (size_t i = 0; i < Velikosti.size(); ++i)
+        EXPECT_EQ(Velikosti[i], VelikostZaznamu314(LegacyInt(s.Document.Records[i].Data, 4) & 0xFFFF)) << i;
+      QFile::remove(Pracovni());
+    }
+  }
+}
+
+} // namespace

@@ -45,6 +45,19 @@ public:
   std::vector<TLegacyRecord> Records;
 };
 
+// A document of each record version, with the kinds whose layout changes
+// on the way to version 314 and references between them; every one of them
+// converts. The tests check them, the fuzz target of the conversion starts
+// from them and the benchmark repeats their items.
+struct TLegacySample {
+  QString Name;
+  TLegacyDocument Document;
+};
+std::vector<TLegacySample> LegacySampleDocuments();
+// A document of Items items of the oldest layout: buildings, flats, land,
+// ponds and text parts in turn, the flats and groups referring back.
+TLegacyDocument LegacyLargeDocument(int Items);
+
 // Readers of a record document for the tests' checks.
 std::int32_t LegacyInt(const QByteArray &Data, int At);
 double LegacyDouble(const QByteArray &Data, int At);
