@@ -77,6 +77,20 @@ TEST_F(Spolecne, PoleTextuPocitanaOdJedne) {
   EXPECT_EQ(PocetPoli(QStringLiteral("a::b")), 3);
 }
 
+// Values differ only when they still differ at the document's places.
+TEST_F(Spolecne, HodnotySeLisiAzNaMistechDokumentu) {
+  const struct {
+    int Mist;
+    double A, B;
+    bool Rozdilne;
+  } pripady[] = {{2, 1.004, 1.0, false}, {2, 1.006, 1.0, true},  {2, 0.9999999, 1.0, false}, {0, 0.4, 0.0, false},
+                 {0, 0.6, 0.0, true},    {3, 2.0005, 2.0, true}, {3, 2.0004, 2.0, false},    {2, -1.006, -1.0, true}};
+  for (const auto &p : pripady) {
+    DesetinnaMistaDokumentu = p.Mist;
+    EXPECT_EQ(HodnotyRozdilne(p.A, p.B), p.Rozdilne) << p.Mist << " " << p.A << " " << p.B;
+  }
+}
+
 TEST_F(Spolecne, ProcentoANulovyCelek) {
   TZaznam z(200);
   NastavProcento(z, 10, 5, 0);
