@@ -8,6 +8,8 @@
 
 #include "app/shell/fmOknoZpravy.h"
 #include "app/shell/uPolozky.h"
+#include "convert/uSpolecne.h"
+#include "convert/vacrt.h"
 #include "decree/uDataPredpisu.h"
 #include "storage/document/uKontrolaVerze.h"
 #include "storage/document/uKopirovani.h"
@@ -16,6 +18,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/document/uTextoveCasti.h"
 #include "storage/document/uVlastnici.h"
+#include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
@@ -44,13 +47,6 @@ const QString &Nepojmenovano() {
 }
 
 int DnesniDen() { return DateToDayNumber(QDate::currentDate()); }
-
-// The documents of the first versions need the conversion library, which this
-// program does not have yet.
-bool JeStarsiPosudek(const QFileInfo &Soubor) {
-  const QString pripona = Soubor.suffix().toUpper();
-  return pripona == QLatin1String("ZP2") || pripona == QLatin1String("ZDP") || pripona == QLatin1String("ZPP");
-}
 
 // The settings of the one section of a new document by the setting "PREDPIS".
 TDataOddilu NovyOddil(const QString &Predpis, int Dnes) {
@@ -312,8 +308,6 @@ void THlavniOkno::Otevri(const QString &Soubor, const TOtevreni &Jak) {
   const bool sablona = !Jak.ZPrikazoveRadky && info.suffix().toUpper() == QLatin1String("VAT");
   if (!FNazevZamcenehoSouboru.isEmpty() && KlicDokumentu(nazev) == KlicDokumentu(FNazevZamcenehoSouboru))
     throw Exception(QStringLiteral("S tímto souborem právě pracujete."));
-  if (JeStarsiPosudek(info))
-    throw Exception(QStringLiteral("Převod posudků starších verzí programu zatím není k dispozici !"));
   std::unique_ptr<TZamekDokumentu> zamek = TZamekDokumentu::Zamkni(nazev, true);
 
   // The document is read into a file of its own first: one that cannot be
@@ -325,8 +319,24 @@ void THlavniOkno::Otevri(const QString &Soubor, const TOtevreni &Jak) {
     TVAIOEngine nacteni;
     nacteni.SetTempFileName(novy);
     try {
-      nacteni.LoadFile(nazev);
-      nacteni.CloseFile();
+      // A document of the record-based versions arrives converted into tables;
+      // a current one and every template, also one named on the command
+      // line, are loaded here.
+      bool prevedeno = false;
+      if (info.suffix().toUpper() != QLatin1String("VAT")) {
+        QFile::remove(novy);
+        const QByteArray existujici = ToCp1250(nazev);
+        const QByteArray cil = ToCp1250(novy);
+        prevedeno = Konverze(existujici.constData(), cil.constData());
+      }
+      if (!prevedeno) {
+        nacteni.LoadFile(nazev);
+        nacteni.CloseFile();
+      }
+    } catch (const EKonverze &) {
+      // The conversion says why it cannot take the document over.
+      nacteni.DestroyFile();
+      throw;
     } catch (...) {
       nacteni.DestroyFile();
       throw Exception(Jak.ZPrikazoveRadky

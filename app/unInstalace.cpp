@@ -2,6 +2,7 @@
 
 #include "app/uMapaFotografie.h"
 #include "app/uVyrobce.h"
+#include "convert/vacrt.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/land/uPozemky.h"
@@ -23,6 +24,8 @@
 #include "items/summary/uOknaPosudku.h"
 #include "items/vegetation/uOknaVegetace.h"
 #include "items/vegetation/uOknaVysadeb.h"
+#include "storage/document/uSlouceni.h"
+#include "storage/engine/unCodePage.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
 
@@ -54,6 +57,12 @@ void InstallValmira() {
   InstallAdjustmentWindow();
   // The guideline windows preselect region and location from the municipality.
   InstallLocationMatcher();
+  // A merged document of the record-based versions arrives converted.
+  PrevodStarehoPosudku = [](const QString &Soubor, const QString &Cil) {
+    const QByteArray zdroj = ToCp1250(Soubor);
+    const QByteArray cil = ToCp1250(Cil);
+    Konverze(zdroj.constData(), cil.constData());
+  };
   // The descriptions put the map of the section's territory into a photo.
   InstalujMapuDoFotografii();
   // The building-land price dialog opens the municipality's public pages.

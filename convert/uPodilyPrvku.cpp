@@ -71,7 +71,7 @@ private:
 };
 
 // The coefficient is rounded two places finer than the document's values.
-int MistaKoeficientu() { return std::clamp(DesetinnaMista, -2, 15) + 2; }
+int MistaKoeficientu() { return std::clamp(DesetinnaMistaDokumentu, -2, 15) + 2; }
 
 [[noreturn]] void Sys001() { throw EConversionError(QStringLiteral("SYS001")); }
 
@@ -83,7 +83,7 @@ void ZapisPrvky(TVAIOEngine &Engine, const TPodilyPrvku &Podily) {
   double soucet = 0;
   for (int i = 0; i < Podily.Pocet; ++i)
     soucet += Podily.Podily[size_t(i)];
-  if (LisiSeVPresnosti(soucet, 1))
+  if (HodnotyRozdilne(soucet, 1))
     Sys001();
   constexpr int t = kElementTableIdent;
   Engine.WriteInteger(t, n + 1, 0, -1);
@@ -181,7 +181,7 @@ double SpoctiKoeficientVybaveniMrizky(TVAIOEngine &Engine) {
       const double nad = Engine.ReadDouble(t, 0, 4, r);
       const double chybi = Engine.ReadDouble(t, 0, 5, r);
       S = S - R(share * pod / 100) + R(share * nad / 100) - R(share * chybi / 100 * f);
-    } else if (LisiSeVPresnosti(share, 0)) {
+    } else if (HodnotyRozdilne(share, 0)) {
       double g = 1.85;
       if (IndexVyhlaskyPoPrvni()) {
         const double delitel = Engine.ReadDouble(kKiIdent);

@@ -19,7 +19,7 @@ struct TPodilyPrvku {
 };
 
 // The entries of the decree's tables, by the document's decree index
-// (IndexVyhlasky). A type the tables do not hold raises "SYS001".
+// (IndexVyhlaskyDokumentu). A type the tables do not hold raises "SYS001".
 TPodilyPrvku PodilyGaraze(int Typ);
 TPodilyPrvku PodilyVedlejsiStavby(int Typ, bool Priznak);
 TPodilyPrvku PodilyStavby(int ZakladniHodnota);

@@ -110,7 +110,7 @@ void PrevedOdkazy(TVAIOEngine &Engine, const TPozice &Pozice) {
   }
 }
 
-QString NeznamyDruh(const TZaznam &Zaznam) {
+QString NeznamyDruh(const TCtenyZaznam &Zaznam) {
   return QStringLiteral("Položku \"%1\" nelze převést, jde o záznam neznámého druhu %2.")
       .arg(FromCp1250(Zaznam.ShortText(kRecordNameOffset, kRecordNameLength)))
       .arg(Zaznam.Kind());
@@ -136,7 +136,7 @@ void PrevedZaznamy(TVAIOEngine &Engine, QFile &Soubor, TPozice &Pozice) {
     buffer.resize(size_t(recordSize));
     if (!Soubor.seek(position) || Soubor.read(reinterpret_cast<char *>(buffer.data()), recordSize) != recordSize)
       throw EInOutError(QStringLiteral("Soubor %1 nelze přečíst.").arg(Soubor.fileName()));
-    const TZaznam zaznam(buffer.data(), recordSize);
+    const TCtenyZaznam zaznam(buffer.data(), recordSize);
     const int kind = zaznam.Kind();
     // Kinds below 1000 come from the oldest versions; their values were not
     // taken over, and a table of zeros would pass for the item.
@@ -180,8 +180,8 @@ void PrevedDoTabulek(const QString &FileName) {
         throw EFileException(DamagedFileMessage());
       const THlavicka hlavicka(header);
       ZapisHlavicku(engine, hlavicka);
-      IndexVyhlasky = hlavicka.Byte(151);
-      DesetinnaMista = hlavicka.Integer(189);
+      IndexVyhlaskyDokumentu = hlavicka.Byte(151);
+      DesetinnaMistaDokumentu = hlavicka.Integer(189);
       PrevedZaznamy(engine, soubor, pozice);
     }
     PrevedOdkazy(engine, pozice);

@@ -2,14 +2,14 @@
 // The last step of opening a record document: a record document of version
 // 314 becomes, under the same name, a working file of tables.
 
-#include "storage/engine/unErrors.h"
+#include "convert/uSpolecne.h"
 
 #include <QString>
 
 // A record document that cannot be converted; the caller shows the message.
-class EConversionError : public Exception {
+class EConversionError : public EKonverze {
 public:
-  using Exception::Exception;
+  using EKonverze::EKonverze;
 };
 // The document names a decree that the record versions did not know.
 class EUnknownDecree : public EConversionError {

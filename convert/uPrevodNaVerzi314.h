@@ -4,4 +4,7 @@
 
 #include <QString>
 
+// Raises EKonverze for a version this program cannot take over, and the
+// damaged-file error for records that do not fit the file; the document is
+// then deleted, and no temporary file is left.
 void PrevedNaVerzi314(const QString &FileName);

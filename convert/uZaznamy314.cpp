@@ -18,28 +18,28 @@
 
 // ---------------------------------------------------------------- the record
 
-int TZaznam::Kind() const { return qFromLittleEndian<quint16>(Bytes(4, 2)); }
+int TCtenyZaznam::Kind() const { return qFromLittleEndian<quint16>(Bytes(4, 2)); }
 
-void TZaznam::Check(int Offset, int Size) const {
+void TCtenyZaznam::Check(int Offset, int Size) const {
   if (Offset < 0 || Size < 0 || Offset > FSize - Size)
     throw EFileException(DamagedFileMessage());
 }
 
-const std::uint8_t *TZaznam::Bytes(int Offset, int Size) const {
+const std::uint8_t *TCtenyZaznam::Bytes(int Offset, int Size) const {
   Check(Offset, Size);
   return FData + Offset;
 }
 
-QByteArray TZaznam::ShortText(int Offset, int Length) const {
+QByteArray TCtenyZaznam::ShortText(int Offset, int Length) const {
   const int length = std::min<int>(Byte(Offset), Length > 0 ? Length : 255);
   return QByteArray(reinterpret_cast<const char *>(Bytes(Offset + 1, length)), length);
 }
 
-double TZaznam::Double(int Offset) const { return qFromLittleEndian<double>(Bytes(Offset, 8)); }
+double TCtenyZaznam::Double(int Offset) const { return qFromLittleEndian<double>(Bytes(Offset, 8)); }
 
-std::int32_t TZaznam::Integer(int Offset) const { return qFromLittleEndian<qint32>(Bytes(Offset, 4)); }
+std::int32_t TCtenyZaznam::Integer(int Offset) const { return qFromLittleEndian<qint32>(Bytes(Offset, 4)); }
 
-std::uint8_t TZaznam::Byte(int Offset) const { return *Bytes(Offset, 1); }
+std::uint8_t TCtenyZaznam::Byte(int Offset) const { return *Bytes(Offset, 1); }
 
 namespace {
 
@@ -510,12 +510,12 @@ constexpr TMrizka kRostliny{
     128, 545, 0, 200, 8, {}, {{{0, 16}, {25, 128}, {162, 128}, {299, 16}, {324, 16}, {349, 16}, {374, 64}, {447, 16}}}};
 
 // A cell of a legacy row: the short text and the Double right behind it.
-void ZapisBunku(TVAIOEngine &Engine, const TZaznam &Zaznam, int Ident, int Col, int Row, int Offset, int Length) {
+void ZapisBunku(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam, int Ident, int Col, int Row, int Offset, int Length) {
   Engine.WriteString(Ident, Zaznam.ShortText(Offset, Length), Col, Row);
   Engine.WriteDouble(Ident, Zaznam.Double(Offset + Length + 1), Col, Row);
 }
 
-void ZapisMrizku(TVAIOEngine &Engine, const TZaznam &Zaznam, int Offset, int Ident, const TMrizka &Mrizka) {
+void ZapisMrizku(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam, int Offset, int Ident, const TMrizka &Mrizka) {
   Zaznam.Bytes(Offset, Mrizka.Rows * Mrizka.RowSize);
   Engine.WriteInteger(Ident, Mrizka.StoredRows, 0, -1);
   Engine.WriteInteger(Ident, Mrizka.Cols, 1, -1);
@@ -536,14 +536,14 @@ constexpr int kElementRowSize = 895;
 constexpr int kShareRowSize = 758;
 
 // The header row's count; a count the table cannot hold is damage.
-int PocetRadkuTabulky(const TZaznam &Zaznam, int Offset) {
+int PocetRadkuTabulky(const TCtenyZaznam &Zaznam, int Offset) {
   const double n = Zaznam.Double(Offset + 65);
   if (!(n > -1 && n < kElementRows + 1))
     throw EFileException(DamagedFileMessage());
   return int(std::trunc(n));
 }
 
-void ZapisKonstrukce(TVAIOEngine &Engine, const TZaznam &Zaznam, int Offset) {
+void ZapisKonstrukce(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam, int Offset) {
   Zaznam.Bytes(Offset, kElementRows * kElementRowSize);
   const int n = PocetRadkuTabulky(Zaznam, Offset);
   Engine.WriteInteger(kElementTableIdent, n, 0, -1);
@@ -559,7 +559,7 @@ void ZapisKonstrukce(TVAIOEngine &Engine, const TZaznam &Zaznam, int Offset) {
   }
 }
 
-void ZapisPodily(TVAIOEngine &Engine, const TZaznam &Zaznam, int Offset) {
+void ZapisPodily(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam, int Offset) {
   Zaznam.Bytes(Offset, kElementRows * kShareRowSize);
   const int n = PocetRadkuTabulky(Zaznam, Offset);
   int m = 0;
@@ -579,13 +579,13 @@ void ZapisPodily(TVAIOEngine &Engine, const TZaznam &Zaznam, int Offset) {
 
 // ---------------------------------------------------------------- fields
 
-QByteArray TextovyBlok(const TZaznam &Zaznam, int Offset, int Size) {
+QByteArray TextovyBlok(const TCtenyZaznam &Zaznam, int Offset, int Size) {
   QByteArray text;
   DecompressTextBuffer(Zaznam.Bytes(Offset, Size), Size, text);
   return text;
 }
 
-void ZapisPole(TVAIOEngine &Engine, const TZaznam &Zaznam, const TPole &p) {
+void ZapisPole(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam, const TPole &p) {
   switch (p.Form) {
   case TForma::Text:
     Engine.WriteString(p.Ident, Zaznam.ShortText(p.Offset, p.Length));
@@ -656,12 +656,12 @@ void ZapisPole(TVAIOEngine &Engine, const TZaznam &Zaznam, const TPole &p) {
   }
 }
 
-void ZapisPole(TVAIOEngine &Engine, const TZaznam &Zaznam, std::span<const TPole> Pole) {
+void ZapisPole(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam, std::span<const TPole> Pole) {
   for (const TPole &p : Pole)
     ZapisPole(Engine, Zaznam, p);
 }
 
-void ZapisJednoradkovou(TVAIOEngine &Engine, const TZaznam &Zaznam, const TJednoradkova &Mrizka) {
+void ZapisJednoradkovou(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam, const TJednoradkova &Mrizka) {
   const int id = Mrizka.Ident;
   Engine.WriteInteger(id, kOneRowGridRows, 0, -1);
   Engine.WriteInteger(id, int(Mrizka.Captions.size()), 1, -1);
@@ -679,7 +679,7 @@ void ZapisJednoradkovou(TVAIOEngine &Engine, const TZaznam &Zaznam, const TJedno
 }
 
 // Vine younger than the rule's limit was entered without its deduction.
-void ZapisSrazkuVinne(TVAIOEngine &Engine, const TZaznam &Zaznam) {
+void ZapisSrazkuVinne(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam) {
   QByteArray text = Zaznam.ShortText(317, 16);
   double value = Zaznam.Double(334);
   if (Zaznam.Byte(266) == 0 && !(value > 80)) {
@@ -692,7 +692,7 @@ void ZapisSrazkuVinne(TVAIOEngine &Engine, const TZaznam &Zaznam) {
 
 // Garages and flats by comparison: their rows of features, their constants
 // and the built-in element shares.
-void ZapisPorovnavaci(TVAIOEngine &Engine, const TZaznam &Zaznam) {
+void ZapisPorovnavaci(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam) {
   const bool byt = Zaznam.Kind() == kFlatByComparisonKind;
   const int rows = byt ? 22 : 10;
   ZapisPole(Engine, Zaznam, TI(151, 64, 216, kRegionIdent));
@@ -791,7 +791,7 @@ std::span<const TPole> PoleDruhu(int Kind) {
 
 constexpr int kGroupMemberRows = 128;
 
-void ZapisSkupinu(TVAIOEngine &Engine, const TZaznam &Zaznam) {
+void ZapisSkupinu(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam) {
   const std::int32_t count = Zaznam.Integer(151);
   // The members' positions have room for 128.
   if (count < 0 || count > kGroupMemberRows)
@@ -824,7 +824,7 @@ bool JeDruhZaznamu314(int Kind) {
 
 bool JeTextovaCast314(int Kind) { return Kind == kIntroductionKind || Kind == kExpertClauseKind; }
 
-void ZapisZaznam314(TVAIOEngine &Engine, const TZaznam &Zaznam) {
+void ZapisZaznam314(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam) {
   const int kind = Zaznam.Kind();
   Engine.WriteString(kItemNameIdent, Zaznam.ShortText(kRecordNameOffset, kRecordNameLength));
   switch (kind) {

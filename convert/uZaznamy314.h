@@ -15,9 +15,9 @@ constexpr int kRecordNameLength = 144;
 
 // One record as read from the file. Every read is checked against the
 // record's size: a field outside it raises the damaged-file error.
-class TZaznam {
+class TCtenyZaznam {
 public:
-  TZaznam(const std::uint8_t *Data, int Size) : FData(Data), FSize(Size) {}
+  TCtenyZaznam(const std::uint8_t *Data, int Size) : FData(Data), FSize(Size) {}
   int Size() const { return FSize; }
   int Kind() const;
   // The characters of a short text of Length (0: as many as its length byte
@@ -43,4 +43,4 @@ bool JeTextovaCast314(int Kind);
 // Writes the values of Zaznam, the record name included, into the engine's
 // current table, and for the kinds without their own element table the
 // built-in element shares.
-void ZapisZaznam314(TVAIOEngine &Engine, const TZaznam &Zaznam);
+void ZapisZaznam314(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam);

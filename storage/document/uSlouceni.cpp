@@ -205,11 +205,16 @@ bool JeStaryPosudek(const QString &FileName) {
   return pripona == QLatin1String("ZP2") || pripona == QLatin1String("ZDP") || pripona == QLatin1String("ZPP");
 }
 
+std::function<void(const QString &FileName, const QString &Target)> PrevodStarehoPosudku;
+
 QString DokumentKeSlouceni(const QString &FileName, const QString &Target) {
-  Q_UNUSED(Target);
-  if (JeStaryPosudek(FileName))
+  if (!JeStaryPosudek(FileName))
+    return FileName;
+  if (!PrevodStarehoPosudku)
     throw Exception(QStringLiteral("Převod posudků starších verzí programu zatím není k dispozici !"));
-  return FileName;
+  QFile::remove(Target);
+  PrevodStarehoPosudku(FileName, Target);
+  return Target;
 }
 
 int PosunTabulekSlouceni() {

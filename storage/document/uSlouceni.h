@@ -17,6 +17,10 @@ QString DokumentKeSlouceni(const QString &FileName, const QString &Target);
 // Whether FileName is a document of the record-based versions.
 bool JeStaryPosudek(const QString &FileName);
 
+// The conversion of such a document into a working file at Target, which the
+// program sets from its conversion library; unset, they are refused.
+extern std::function<void(const QString &FileName, const QString &Target)> PrevodStarehoPosudku;
+
 struct TVysledekSlouceni {
   int PridaneOddily = 0; // sections added; 0 when poured into the current one
   int SlouceneTabulky = 0;

@@ -20,6 +20,7 @@
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/LegacyDocuments.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
@@ -863,6 +864,60 @@ TEST_F(DokumentoveProkazy, TheStartChooserRunsTheCommandOfItsButton) {
   EXPECT_FALSE(r.isVisible());
   ASSERT_EQ(Dotazy.size(), 1) << "the open dialog was asked";
   EXPECT_FALSE(Dotazy[0].Ulozit);
+}
+
+// A record document that cannot be converted is refused like a damaged
+// one: the open document stays as it was, the conversion's own reason is
+// shown where it has one, and nothing of the conversion is left behind.
+TEST_F(DokumentoveProkazy, StarsiPosudekKteryNelzePrevestJeOdmitnutAOtevrenyDokumentZustava) {
+  NovyUlozeny(QStringLiteral("dobry.vad"));
+  const QString dobry = Cesta(QStringLiteral("dobry.vad"));
+  PridejPolozku(QStringLiteral("2. Rozpracovaná"));
+  TLegacyDocument poskozeny(313);
+  poskozeny.Add(TLegacyRecord(1013, 500)).Add(TLegacyRecord(1014, 500).SizeField(0));
+  TLegacyDocument novejsi(400);
+  novejsi.Add(TLegacyRecord(1013, 500));
+  TLegacyDocument bezPrevodu(305);
+  bezPrevodu.Add(TLegacyRecord(1013, 500));
+  TLegacyDocument neznamy(300);
+  neznamy.Add(TLegacyRecord(520, 6388));
+  const struct Pripad {
+    const char *Nazev;
+    QByteArray Data;
+    QString Zprava;
+  } pripady[] = {
+      {"cizi.zp2", QByteArray("obyčejný text, žádný posudek"), kPoskozen},
+      {"poskozeny.zdp", poskozeny.Bytes(), kPoskozen},
+      {"zkraceny.zpp", poskozeny.Compressed().left(30), kPoskozen},
+      {"novejsi.zpp", novejsi.Compressed(), QStringLiteral("Tento soubor byl uložen ve vyšší verzi programu Valmira")},
+      {"verze305.zdp", bezPrevodu.Bytes(), QStringLiteral("Posudek je uložen ve verzi 305, kterou nelze převést.")},
+      {"neznamy.zdp", neznamy.Bytes(),
+       QStringLiteral("Posudek obsahuje záznam neznámého druhu 520, který nelze převést.")},
+  };
+  const auto tabulky = Tabulky(DM->IOEngine);
+  Okno->ZobrazProjekt();
+  const QStringList strom{QStringLiteral("1. Pozemek"), QStringLiteral("2. Rozpracovaná")};
+  ASSERT_EQ(NazvyVeStromu(*Okno), strom);
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    const QString soubor = Cesta(QString::fromLatin1(p.Nazev));
+    Zapis(soubor, p.Data);
+    UI.Answer({mrNo});
+    Odpovedi = {soubor};
+    EXPECT_EQ(RaisedMessage([&] { Okno->meOtevritClick(); }), p.Zprava);
+    EXPECT_TRUE(DocumentOpen);
+    EXPECT_FALSE(DocumentSaved);
+    EXPECT_EQ(Okno->JmenoSouboru, Cesta(QStringLiteral("dobry")));
+    EXPECT_EQ(Okno->NazevZamcenehoSouboru(), dobry);
+    EXPECT_FALSE(QFile::exists(NazevZamku(soubor)));
+    EXPECT_EQ(Tabulky(DM->IOEngine), tabulky);
+    EXPECT_EQ(NazvyVeStromu(*Okno), strom);
+    EXPECT_TRUE(ProjektZobrazen(*Okno));
+    EXPECT_EQ(Obsah(soubor), p.Data);
+    const QStringList zbytky =
+        QDir(TestProgramFolder()).entryList({QStringLiteral("DOKUMENT.va.*"), QStringLiteral("*$*")});
+    EXPECT_TRUE(zbytky.isEmpty()) << zbytky.join(QLatin1Char(' ')).toStdString();
+  }
 }
 
 } // namespace

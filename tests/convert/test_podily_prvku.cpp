@@ -146,7 +146,7 @@ TEST_F(PodilyPrvku, AnOutbuildingOfATypeBeyondTheTablesIsRefused) {
 TEST_F(PodilyPrvku, EveryEntrySumsToOne) {
   const TValueGuard<int> decree(CurrentDecreeId, 20140441);
   for (const std::uint8_t index : {std::uint8_t(0), std::uint8_t(6), std::uint8_t(7)}) {
-    IndexVyhlasky = index;
+    IndexVyhlaskyDokumentu = index;
     std::vector<TPodilyPrvku> entries;
     for (int t = 0; t <= 7; ++t) {
       entries.push_back(PodilyGaraze(t));
@@ -172,7 +172,7 @@ protected:
     Engine.CreateFile();
     int position = -1, id = 0;
     Engine.CreateTable(position, id, 1031);
-    DesetinnaMista = 2;
+    DesetinnaMistaDokumentu = 2;
   }
   void TearDown() override { Engine.DestroyFile(); }
   // Row 1 an element of share 0.2 (Pod 20, Nad 10, Chybí 100), row 2 a
@@ -200,7 +200,7 @@ TEST_F(Koeficient, TheCoefficientWeighsElementsAndSurplusByTheDecree) {
   } cases[] = {{0, 2, 0.8893}, {1, 2, 0.8892}, {7, 2, 0.8392}, {7, 1, 0.8892}, {2, 0.5, 0.9892}};
   for (const auto &c : cases) {
     SCOPED_TRACE(int(c.Index));
-    IndexVyhlasky = c.Index;
+    IndexVyhlaskyDokumentu = c.Index;
     Engine.WriteDouble(kKiIdent, c.Divisor);
     EXPECT_DOUBLE_EQ(SpoctiKoeficientVybaveniMrizky(Engine), c.K);
   }
@@ -212,14 +212,14 @@ TEST_F(Koeficient, AZeroDivisorForASurplusShareIsAConversionError) {
   Grid();
   Engine.WriteDouble(kKiIdent, 0);
   for (const std::uint8_t index : {std::uint8_t(2), std::uint8_t(7)}) {
-    IndexVyhlasky = index;
+    IndexVyhlaskyDokumentu = index;
     EXPECT_THROW(SpoctiKoeficientVybaveniMrizky(Engine), EConversionError) << int(index);
   }
   // Before 295/1995 and under it the divisor is not used.
-  IndexVyhlasky = 1;
+  IndexVyhlaskyDokumentu = 1;
   EXPECT_DOUBLE_EQ(SpoctiKoeficientVybaveniMrizky(Engine), 0.8892);
   // Without a surplus share there is nothing to divide.
-  IndexVyhlasky = 7;
+  IndexVyhlaskyDokumentu = 7;
   Engine.WriteDouble(kElementTableIdent, 0, 1, 2);
   EXPECT_DOUBLE_EQ(SpoctiKoeficientVybaveniMrizky(Engine), 0.7892);
 }
@@ -232,8 +232,8 @@ TEST_F(Koeficient, TheBuiltInSharesGiveOne) {
     const char *Text;
   } cases[] = {{2, "1.00"}, {0, "1.00"}, {3, "1.00"}, {-7, "1"}, {2147483647, "1.00"}};
   for (const auto &c : cases) {
-    DesetinnaMista = c.Decimals;
-    IndexVyhlasky = 7;
+    DesetinnaMistaDokumentu = c.Decimals;
+    IndexVyhlaskyDokumentu = 7;
     Engine.WriteInteger(kConstructionIdent, 0);
     Engine.WriteInteger(kRoofIdent, 0);
     Engine.WriteInteger(kBuildingTypeIdent, 0);

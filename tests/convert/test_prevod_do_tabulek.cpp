@@ -87,13 +87,13 @@ TEST_F(PrevodDoTabulek, TheDecreeIndexNamesTheDecree) {
     Convert(TRecordDocument(c.Byte));
     OpenTag(1);
     EXPECT_EQ(Engine.ReadInteger(1, 0), c.Decree);
-    EXPECT_EQ(IndexVyhlasky, c.Byte);
+    EXPECT_EQ(IndexVyhlaskyDokumentu, c.Byte);
   }
 }
 
 TEST_F(PrevodDoTabulek, TheDocumentsDecimalPlacesAreKeptForTheConversion) {
   Convert(TRecordDocument().HeaderInteger(189, 4));
-  EXPECT_EQ(DesetinnaMista, 4);
+  EXPECT_EQ(DesetinnaMistaDokumentu, 4);
 }
 
 // An unknown decree is an error the caller shows: no box from the
