@@ -8,6 +8,7 @@
 #include "items/land/uJinyPozemek2.h"
 #include "items/land/uLesniPozemek.h"
 #include "items/land/uRybnik1.h"
+#include "items/land/uRybnik3.h"
 #include "items/land/uSkodaLesa.h"
 #include "items/land/uStavbaSH.h"
 #include "items/land/uStavebni.h"
@@ -41,6 +42,7 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TVodniPlocha>();
   RegisterItemWindow<TRybnik1>();
   RegisterItemWindow<TRybnik2>();
+  RegisterItemWindow<TRybnik3>();
   // The guideline windows find the section's base price in the same dialog
   // as the building plots; it stores the price in the section.
   TUrbanizovany::DialogZCStavebniho() = [] {

@@ -1,6 +1,9 @@
 #include "items/land/uVolbaOdstavce.h"
 
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
+
+#include <QSignalBlocker>
 
 int OcenitPodle(const TComboBoxV &Combo) {
   const int index = Combo.currentIndex();
@@ -39,4 +42,21 @@ QString TVolbaOdstavce::UlozenyText(const TComboBoxV &Combo) const {
 
 int TVolbaOdstavce::UlozenyKod(const TComboBoxV &Combo) const {
   return Combo.currentIndex() < 0 ? Kod : OcenitPodle(Combo);
+}
+
+void NaplnOdstavceStavebni(TComboBoxV &Combo, const TStringList &Odstavce, std::span<const int> Kody,
+                           TVolbaOdstavce &Volba) {
+  const bool bezVolby = Combo.currentIndex() < 0;
+  const int kod = OcenitPodle(Combo);
+  const QSignalBlocker blocker(&Combo);
+  Combo.clear();
+  for (const int k : Kody) {
+    const int i = Odstavce.IndexOfObject(k);
+    if (i >= 0)
+      Combo.AddObject(Odstavce.Strings(i), k);
+  }
+  const int vyber = ComboIndexOfObject(Combo, kod);
+  SetComboIndexSilently(Combo, vyber >= 0 ? vyber : Combo.count() > 0 ? 0 : -1);
+  if (bezVolby)
+    Volba.PoObnoveni(Combo, true);
 }

@@ -12,6 +12,9 @@
 #include <QString>
 
 #include <functional>
+#include <span>
+
+class TStringList;
 
 struct TVolbaOdstavce {
   QString Text;
@@ -55,3 +58,9 @@ TFieldRef OdstavecPozemku(TDescriptorBuilder<W> &d, const TLayoutEntry &E, M Com
       },
       Sample, [=](W &w) { return QList<QObject *>{w.*Combo}; });
 }
+
+// Combo refilled with the lines of Odstavce that carry Kody, in that order;
+// the chosen code stays chosen when still offered, else the first line. A
+// combo without a choice keeps Volba's paragraph unchosen.
+void NaplnOdstavceStavebni(TComboBoxV &Combo, const TStringList &Odstavce, std::span<const int> Kody,
+                           TVolbaOdstavce &Volba);
