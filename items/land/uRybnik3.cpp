@@ -53,7 +53,8 @@ bool Mezi(int Kod, std::initializer_list<int> Kody) { return std::find(Kody.begi
 
 // The building-land paragraphs offered with the water-area paragraph Kod.
 std::vector<int> KodyStavebnich(int Kod) {
-  if (IsDecreeAtLeast(kDecree450of2012) || IsDecreeEarlierThan(kDecree3of2008))
+  // The land priced by the state-property procedures as by the older decrees.
+  if (IsPrinciplesRegimeInForce() || IsDecreeAtLeast(kDecree450of2012) || IsDecreeEarlierThan(kDecree3of2008))
     return {16};
   if (Kod == 0 || Kod == 2)
     return {0};
