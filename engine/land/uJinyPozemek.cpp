@@ -61,15 +61,6 @@ QString AverageSentence(double K) {
 }
 const QString kReasonedReduction = QStringLiteral("Tuto cenu lze na základě věcného zdůvodnění snížit až o 50 %.");
 
-// The paragraph code of the item, which every route needs.
-int ParagraphCode(const TLayoutEntry &Paragraph, const QString &What) {
-  const int code = ReadFieldInteger(Engine(), Paragraph);
-  if (code < 0)
-    throw Exception(QStringLiteral("U položky ") + What +
-                    QStringLiteral(" není zvolen odstavec, podle kterého se oceňuje !"));
-  return code;
-}
-
 // The reasons under a parcel's table and the note of its derived base price.
 void WriteParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes) {
   Line(QString());
@@ -360,6 +351,14 @@ void WriteAverageHeader(const TAgriculturalAverageRoute &Route) {
 
 } // namespace
 
+int RequiredParagraphCode(const TLayoutEntry &Paragraph, const QString &What) {
+  const int code = ReadFieldInteger(Engine(), Paragraph);
+  if (code < 0)
+    throw Exception(QStringLiteral("U položky ") + What +
+                    QStringLiteral(" není zvolen odstavec, podle kterého se oceňuje !"));
+  return code;
+}
+
 double OtherLandCoefficient(int Code) {
   switch (Code) {
   case 0:
@@ -455,7 +454,7 @@ double PriceOtherLandByDecree(int Position) {
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   OpenItemTable(Position, kind, id);
-  const int code = ParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
+  const int code = RequiredParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
   const double total = IsDecreeLaterThan(kDecree325of2002) && code != 2 ? PriceOtherLandOwnPrice(Position, code)
                                                                         : PriceOtherLandAgriculturalAverage(Position);
   return ApplyItemOwnershipShare(Position, total, J::Podil);
@@ -466,7 +465,7 @@ double PriceOtherLandStateProperty(int Position) {
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   OpenItemTable(Position, kind, id);
-  const int code = ParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
+  const int code = RequiredParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
   const double total =
       code != 2 ? PriceStateOtherLandOwnPrice(Position, code) : PriceStateOtherLandAgriculturalAverage(Position);
   return ApplyItemOwnershipShare(Position, total, J::Podil);

@@ -402,7 +402,7 @@ double PriceLargeReservoir(int Position) {
   if (!before540) {
     if (before2008)
       land = PriceReservoirLandByBuildingTable(Position);
-    else if (ReadFieldInteger(e, L::Odstavec) == L::kOdstavecZemedelsky)
+    else if (RequiredParagraphCode(L::Odstavec, QStringLiteral("pozemku vodní plochy")) == L::kOdstavecZemedelsky)
       land = PriceWaterAreaLandByAgriculturalAverage(Position);
     else
       land = PriceWaterAreaLandByParagraph(Position);

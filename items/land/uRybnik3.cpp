@@ -77,6 +77,7 @@ TRybnik3::TRybnik3(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Pozeme
   setObjectName(QStringLiteral("Rybnik3"));
   resize(660, 680);
   PoleVypocty.resize(200);
+  NeplatnyOdstavec.PrvniBezOdstavce = true;
 
   GroupBox1 = new QGroupBox;
   edNazev = Vytvor<QLineEdit>("edNazev");

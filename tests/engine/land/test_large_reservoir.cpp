@@ -165,6 +165,29 @@ TEST_F(LargeReservoirTest, LandByWaterAreaParagraph) {
   }
 }
 
+// From 3/2008 the paragraph decides the land's price: an item without one
+// stops with a message instead of pricing its land by no coefficient. The
+// older decrees read no paragraph.
+TEST_F(LargeReservoirTest, WithoutParagraphStopsWithAMessage) {
+  for (const int decree : {kDecree3of2008, kDecree441of2013}) {
+    SCOPED_TRACE(decree);
+    Document.Decree(decree);
+    CurrentListedMunicipalityBasePrice = 400;
+    const int item = Reservoir({.Code = -1, .Parcels = {{400, 100}}});
+    try {
+      Price(item);
+      ADD_FAILURE() << "priced without a paragraph";
+    } catch (const Exception &e) {
+      EXPECT_TRUE(e.Message().contains(QStringLiteral("pozemku vodní plochy není zvolen odstavec")))
+          << e.Message().toStdString();
+    }
+  }
+  Document.Decree(kDecree617of2006);
+  TScriptedUserInterface ui;
+  const int older = Reservoir({.Code = -1, .Parcels = {{400, 100}}});
+  EXPECT_NO_THROW(Price(older));
+}
+
 TEST_F(LargeReservoirTest, WaterAreaCoefficientsAndMinimums) {
   const struct {
     int Decree;

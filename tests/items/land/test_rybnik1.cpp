@@ -146,14 +146,8 @@ TEST_F(Rybnik1Test, Kr1CountsTheStoredAdjustments) {
 TEST_F(Rybnik1Test, Kr1AdjustmentsOfAWindowNeverStored) {
   TRybnik1 &w = Open<TRybnik1>(kDecree441of2013);
   ASSERT_LE(w.PoziceVSouboru(), 0);
-  bool shown = false;
-  QTimer::singleShot(0, [&] {
-    shown = Upravy().isVisible();
-    Upravy().reject();
-  });
-  w.btKr[0]->click();
+  EXPECT_TRUE(UpravyPoKliknuti(*w.btKr[0]));
   EXPECT_GT(w.PoziceVSouboru(), 0);
-  EXPECT_TRUE(shown);
 }
 
 // A stored reference to a building plot that is gone loads as "..." and is

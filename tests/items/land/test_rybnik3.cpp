@@ -7,10 +7,12 @@
 #include "items/land/uRybnik3.h"
 
 #include "decree/uIdPredpisu.h"
+#include "items/frames/fmUpravy.h"
 #include "items/frames/frKiBox.h"
 #include "items/frames/frKpBox.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
+#include "storage/document/uIOStroj.h"
 #include "tests/items/land/LandWindowTestSupport.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -20,6 +22,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <vector>
 
@@ -181,4 +185,35 @@ TEST_F(Rybnik3Test, ReferencesToItemsThatAreGoneAreWarnedAbout) {
   const int id = dm.IOEngine.ReadTableID(w.PoziceVSouboru());
   for (const auto &m : ui.Messages)
     EXPECT_EQ(m.IdPolozky, id);
+}
+
+// An item stored without a paragraph loads with the first one the decree
+// offers ("odst. 1", code 0, under 3/2008), as the writer cannot price
+// without one.
+TEST_F(Rybnik3Test, AnItemWithoutParagraphLoadsTheFirst) {
+  TRybnik3 &w = Open<TRybnik3>(kDecree3of2008);
+  Odstavec(w, 2);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(StoreItemWindow(w, true));
+  int kind = 0, id = 0;
+  OpenItemTable(w.PoziceVSouboru(), kind, id);
+  dm.IOEngine.WriteInteger(L::Odstavec.Ident, -1);
+  int position = w.PoziceVSouboru();
+  dm.IOEngine.WriteTable(position);
+  TRybnik3 &znovu = Open<TRybnik3>(kDecree3of2008);
+  ui.Shown.clear();
+  ASSERT_TRUE(LoadItemWindow(&znovu, dm.IOEngine.FindTableByID(id), false));
+  EXPECT_EQ(znovu.OcenitPodle(), 0);
+  EXPECT_TRUE(ui.Shown.empty()) << "no paragraph stored is nothing to be told about";
+}
+
+// The adjustments of a row are kept in the item's table: a window never
+// stored is stored first, so the button does not do nothing.
+TEST_F(Rybnik3Test, RowAdjustmentsOfAWindowNeverStored) {
+  TRybnik3 &w = Open<TRybnik3>(kDecree3of2008);
+  Odstavec(w, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_LE(w.PoziceVSouboru(), 0);
+  EXPECT_TRUE(UpravyPoKliknuti(*w.btUpravyStav[0]));
+  EXPECT_GT(w.PoziceVSouboru(), 0);
 }
