@@ -108,10 +108,9 @@ double PriceReservoirLandByBuildingTable(int Position) {
     EndReportTable();
     Line(QString(), kParStandard);
     WriteOwnParcelNotes(reasons, notes);
-    const double zcu = ZapisZCUPozemku(16, QString(), -1, 0, zc, 1, 1, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki),
-                                       ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldText(e, TKpBoxRozvrzeni::Kp),
-                                       ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava),
-                                       ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+    const double zcu = ZapisZCUPozemku(
+        16, QString(), -1, 0, zc, 1, 1, ReadFieldNumber(e, L::Ki), ReadFieldNumber(e, L::Kp), ReadFieldText(e, L::Kp),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
     const double k = IsDecreeEarlierThan(kDecree617of2006) ? 0.03 : 0.04;
     const double reduced = R(P(), zcu * k);
     Line(QStringLiteral("dále se cena ZCU násobí koeficientem ") + N(k, 2, 2) + QStringLiteral("\rZCU = ") +
@@ -138,9 +137,8 @@ double PriceWaterAreaLandByAgriculturalAverage(int Position) {
     Line(ref + QStringLiteral(". ") + reduction + QLatin1Char('\r'), kParIntro);
   } else {
     Line(ref + QStringLiteral(" a koeficientem Kp. ") + reduction + QLatin1Char('\r'), kParIntro);
-    route.Kp = WriteSaleabilityCoefficientKp(
-        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
-        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+    route.Kp = WriteSaleabilityCoefficientKp(ReadFieldText(e, L::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+                                             ReadFieldNumber(e, L::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
   }
   return WriteAgriculturalAverageParcels(Position, route);
@@ -196,8 +194,8 @@ double PriceWaterAreaLandByParagraph(int Position) {
   const bool second = adjust2 || adjust3;
   const QString h2 = second ? QStringLiteral("úprava") : QString();
   const QString u2 = second ? UB(kUnitPercent) : QString();
-  const double kp = v < 2 ? ReadFieldNumber(e, TKpBoxRozvrzeni::Kp) : 1;
-  const QString kpText = v < 2 ? ReadFieldText(e, TKpBoxRozvrzeni::Kp) : QStringLiteral("1.00");
+  const double kp = v < 2 ? ReadFieldNumber(e, L::Kp) : 1;
+  const QString kpText = v < 2 ? ReadFieldText(e, L::Kp) : QStringLiteral("1.00");
   const double minimum = WaterAreaMinimumUnitPrice(v);
 
   return PriceOwnParcels([&](int Row) {
@@ -237,16 +235,16 @@ double PriceWaterAreaLandByParagraph(int Position) {
     // itself, the building-land price is taken without them: each counts once.
     const bool own = !before460 && ownAdjustments;
     const bool ownKi = !before460 && (ownAdjustments || AnyOf(v, {3, 4}));
-    const double zcu = ZapisZCUPozemku(buildingCode, ReadFieldText(e, L::OdstavecStavebni), -1, 0, zc, own ? 1 : k1,
-                                       own ? 1 : k2, ownKi ? 1 : ReadFieldNumber(e, TKiBoxRozvrzeni::Ki),
-                                       ownKi ? 1 : kp, ownKi ? QStringLiteral("1.00") : kpText, 0,
-                                       ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+    const double zcu =
+        ZapisZCUPozemku(buildingCode, ReadFieldText(e, L::OdstavecStavebni), -1, 0, zc, own ? 1 : k1, own ? 1 : k2,
+                        ownKi ? 1 : ReadFieldNumber(e, L::Ki), ownKi ? 1 : kp, ownKi ? QStringLiteral("1.00") : kpText,
+                        0, ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
     double zcu1 = R(p + 2, zcu * k);
     double ki = 1;
     double kp1 = kp;
     const auto kiKp = [&](bool WithKi) {
       if (WithKi)
-        ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
+        ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, L::Ki));
       kp1 = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1, 0);
       Line(QString());
     };
@@ -316,9 +314,8 @@ double PriceReservoirLandStateProperty(int Position) {
     Line(QString());
     WriteOwnParcelNotes(reasons, notes);
     const double zcu = WriteLandUnitPriceStateProperty(
-        16, QString(), -1, zc, 1, 1, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp),
-        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava),
-        ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+        16, QString(), -1, zc, 1, 1, ReadFieldNumber(e, L::Ki), ReadFieldNumber(e, L::Kp), ReadFieldText(e, L::Kp),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
     constexpr double k = 0.07;
     double reduced = R(P(), zcu * k);
     const bool raised = IsDecreeAtLeast(kPrinciples30Jan2009) && reduced < 10;

@@ -356,8 +356,8 @@ TItemDescriptor TRybnik3::Layout() {
   const TStepGroup zmena = d.Handler(&W::cbOdstavecChange);
   const TFieldRef stavebni =
       OdstavecPozemku<W>(d, L::OdstavecStavebni, &W::cbOdstavecStavebni, &W::NeplatnyOdstavecStavebni);
-  const TStepGroup ki = d.Frame(&W::KiBox, TKiBox::Layout());
-  const TStepGroup kp = d.Frame(&W::KpBox, TKpBox::Layout(true));
+  const TStepGroup ki = d.Frame(&W::KiBox, TKiBox::Layout(L::Ki));
+  const TStepGroup kp = d.Frame(&W::KpBox, TKpBox::Layout(true, L::Kp));
   const TStepGroup odkazy = d.Handler([](W &w, const TLoadContext &c) { w.ObnovOdkazy(c.Position, true); });
   const TFieldRef popis =
       DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &W::PopisPolozky);

@@ -35,6 +35,7 @@ struct TReservoir {
   double Area = 0;
   int Structure = -1;
   int BuiltUp = -1;
+  bool Coefficients = true; // Ki and Kp stored
 };
 
 class LargeReservoirTest : public LandReportTest {
@@ -61,8 +62,10 @@ protected:
     return Item(kLargeReservoirKind, QStringLiteral("Nádrž Vír"), [&](TTableBuilder &t) {
       t.Text(kParagraphIdent, T(R.Caption)).Int(kParagraphIdent, R.Code);
       t.Text(kBuildingLandParagraphIdent, T("§~28 odst.~1")).Int(kBuildingLandParagraphIdent, R.BuildingCode);
-      t.Text(kKiIdent, QStringLiteral("1")).Double(kKiIdent, 1);
-      t.Text(kKpIdent, QStringLiteral("1")).Double(kKpIdent, 1);
+      if (R.Coefficients) {
+        t.Text(kKiIdent, QStringLiteral("1")).Double(kKiIdent, 1);
+        t.Text(kKpIdent, QStringLiteral("1")).Double(kKpIdent, 1);
+      }
       t.Number(kLandUnitPriceIdent, {QString::number(R.UnitPrice), R.UnitPrice});
       t.Number(kAreaIdent, {QString::number(R.Area), R.Area});
       t.Bool(kMarshIdent, false);
@@ -186,6 +189,29 @@ TEST_F(LargeReservoirTest, WithoutParagraphStopsWithAMessage) {
   TScriptedUserInterface ui;
   const int older = Reservoir({.Code = -1, .Parcels = {{400, 100}}});
   EXPECT_NO_THROW(Price(older));
+}
+
+// An item without Ki and Kp (an older document's) is priced with 1 for
+// each, not with nothing.
+TEST_F(LargeReservoirTest, MissingKiAndKpCountAsOne) {
+  const struct {
+    const char *What;
+    int Decree;
+    int Code;
+    double Price;
+  } cases[] = {
+      {"code 0 under 3/2008: k 1, by Ki and Kp of the building land", kDecree3of2008, 0, 400 * 100},
+      {"code 0 from 450/2012: Ki and Kp of its own", kDecree441of2013, 0, 400 * 100},
+      {"617/2006: 4 % of the building-land price", kDecree617of2006, 2, 16 * 100},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.Decree(c.Decree);
+    CurrentListedMunicipalityBasePrice = 400;
+    const int item = Reservoir({.Code = c.Code, .Parcels = {{400, 100}}, .Coefficients = false});
+    EXPECT_DOUBLE_EQ(Price(item), c.Price);
+  }
 }
 
 TEST_F(LargeReservoirTest, WaterAreaCoefficientsAndMinimums) {
