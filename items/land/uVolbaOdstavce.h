@@ -54,7 +54,11 @@ TFieldRef OdstavecPozemku(TDescriptorBuilder<W> &d, const TLayoutEntry &E, M Com
         DM->IOEngine.WriteInteger(E.Ident, (w.*Volba).UlozenyKod(*(w.*Combo)));
       },
       [=](W &w, const TLoadContext &) {
-        (w.*Volba).Nastav(*(w.*Combo), ReadFieldText(DM->IOEngine, E), ReadFieldInteger(DM->IOEngine, E));
+        // Read with its defaults even where a price cannot do without it:
+        // an item that lacks it still opens, to be put right.
+        TLayoutEntry okno = E;
+        okno.RequiredForValuation = false;
+        (w.*Volba).Nastav(*(w.*Combo), ReadFieldText(DM->IOEngine, okno), ReadFieldInteger(DM->IOEngine, okno));
       },
       Sample, [=](W &w) { return QList<QObject *>{w.*Combo}; });
 }

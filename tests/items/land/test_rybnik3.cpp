@@ -220,20 +220,16 @@ TEST_F(Rybnik3Test, RowAdjustmentsOfAWindowNeverStored) {
 }
 
 // An older document's item without Ki and Kp shows 1 for each, as its
-// writer prices it, and no Kp adjustment.
-TEST_F(Rybnik3Test, AnItemWithoutKiAndKpShowsOne) {
+// writer prices it, and no Kp adjustment. An item without the values its
+// price cannot do without still opens, to be put right.
+TEST_F(Rybnik3Test, AnOlderItemWithoutItsValuesOpensWithKiAndKpOne) {
   TRybnik3 &w = Open<TRybnik3>(kDecree3of2008);
   const int position = doc.Table(kLargeReservoirKind)
                            .Text(L::Nazev.Ident, QStringLiteral("1. Nádrž"))
                            .Int(kItemSectionIdent, w.VCastiPosudku())
-                           .Bool(L::Mocal.Ident, false)
-                           .Number(L::Plocha.Ident, {QStringLiteral("0"), 0})
-                           .Number(L::Nadrz.Ident, {QStringLiteral("0"), 0})
-                           .Number(L::Podil.Ident, {QStringLiteral("1/1"), 1})
-                           .Text(L::Odstavec.Ident, QStringLiteral("odst. 3"))
-                           .Int(L::Odstavec.Ident, 2)
                            .Write();
   ASSERT_TRUE(LoadItemWindow(&w, position, false));
+  EXPECT_EQ(w.OcenitPodle(), 0);
   EXPECT_DOUBLE_EQ(w.KiBox->edKi->Value, 1);
   EXPECT_EQ(w.KiBox->edKi->text(), QStringLiteral("1.00"));
   EXPECT_DOUBLE_EQ(w.KpBox->edKp->Value, 1);
