@@ -116,8 +116,8 @@ TRybnik3::TRybnik3(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Pozeme
   cbOdstavecStavebni = Vytvor<TComboBoxV>("cbOdstavecStavebni");
   btOdstavce = IkonoveTlacitko(this, QStyle::SP_FileDialogDetailedView);
   btOdstavce->setToolTip(QStringLiteral("Stavební pozemek neuvedený v cenové mapě stavebních pozemků"));
-  auto *odstavce = new QWidget;
-  TRadkyFormulare(odstavce)
+  paOdstavce = new QWidget;
+  TRadkyFormulare(paOdstavce)
       .Radek(laOdstavec, {{cbOdstavec, 3}})
       .Radek(laOdstavecStavebni, {{cbOdstavecStavebni, 3}, btOdstavce})
       .Mrizka()
@@ -130,7 +130,7 @@ TRybnik3::TRybnik3(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Pozeme
 
   auto *pozemky = new QVBoxLayout(paStavPoz);
   pozemky->setContentsMargins(0, 0, 0, 0);
-  pozemky->addWidget(odstavce);
+  pozemky->addWidget(paOdstavce);
   pozemky->addWidget(TabStav, 1);
   pozemky->addWidget(TabZem, 1);
 
@@ -285,6 +285,9 @@ void TRybnik3::cbOdstavecChange() {
   const bool stavebni = StavebniZpusob();
   TabStav->setVisible(stavebni);
   TabZem->setVisible(!stavebni);
+  // Without the paragraph's row (before 3/2008, under the principles) the
+  // grids move up.
+  paOdstavce->setVisible(!cbOdstavec->isHidden());
   const bool odstavec = !cbOdstavec->isHidden() && stavebni;
   laOdstavecStavebni->setVisible(odstavec);
   cbOdstavecStavebni->setVisible(odstavec);

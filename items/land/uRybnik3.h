@@ -63,6 +63,8 @@ public:
   QLabel *Label29;
   QCheckBox *cbMocal;
   QWidget *paStavPoz;
+  // The rows of the two paragraphs, above the grids.
+  QWidget *paOdstavce;
   QLabel *laOdstavec;
   TComboBoxV *cbOdstavec;
   QLabel *laOdstavecStavebni;
