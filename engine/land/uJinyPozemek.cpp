@@ -43,20 +43,9 @@ constexpr double kGreatestReduction = -50;
 constexpr char kParIntro[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 constexpr char kAverageTableLayout[] = "\\pard\\tx600\\tqr\\tx3600\\tqr\\tx4400\\tqr\\tx4600\\tqr\\tx5400\\tqr\\tx5600"
                                        "\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-constexpr char kOwnTableLayout[] = "\\pard\\tx600\\tqr\\tx5000\\tqr\\tx5200\\tqr\\tx6000\\tqr\\tx6200\\tqr\\tx7000"
-                                   "\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 const QString kMinimumMark = QStringLiteral("{H *)}");
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
-
-QString Signed(double Value, int Decimals) { return PlusSignIfPositive(Value) + N(Value, Decimals, 0); }
-double Factor(double Percent) { return RoundToDecimals(CalcPrecision + 2, (100 + Percent) / 100); }
-
-QString ParcelText(int Grid, int Row) {
-  TVAIOEngine &e = Engine();
-  return EscapeMarkupText(e.ReadText(Grid, QString(), 0, Row)) + QLatin1Char('\t') +
-         WrapTextOnce(EscapeMarkupText(e.ReadText(Grid, QString(), 1, Row)), 18, 1) + QLatin1Char('\t');
-}
 
 QString Caption(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadFieldText(Engine(), Entry)); }
 
@@ -72,39 +61,10 @@ QString AverageSentence(double K) {
 }
 const QString kReasonedReduction = QStringLiteral("Tuto cenu lze na základě věcného zdůvodnění snížit až o 50 %.");
 
-// The paragraph code of the item, which every route needs.
-int ParagraphCode(const TLayoutEntry &Paragraph, const QString &What) {
-  const int code = ReadFieldInteger(Engine(), Paragraph);
-  if (code < 0)
-    throw Exception(QStringLiteral("U položky ") + What +
-                    QStringLiteral(" není zvolen odstavec, podle kterého se oceňuje !"));
-  return code;
-}
-
-void WriteOwnPriceHeader(const QString &Label1, const QString &Unit1, const QString &Label2, const QString &Unit2,
-                         bool StateProperty) {
-  if (StateProperty) {
-    Line(QStringLiteral("pol.\tpopis\tZC\t\t") + Label1 + QStringLiteral("\t\t") + Label2 +
-             QStringLiteral("\t\tvýměra pozemku"),
-         kOwnTableLayout);
-    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + Unit1 +
-         QStringLiteral("\t\t") + Unit2 + QStringLiteral("\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
-    return;
-  }
-  Line(QStringLiteral("Pol.\tpopis\tZC\t\t") + Label1 + QStringLiteral("\t\t") + Label2 +
-           QStringLiteral("\t\tvýměra\t"),
-       kOwnTableLayout);
-  Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + Unit1 +
-       QStringLiteral("\t\t") + Unit2 + QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
-}
-
 // The reasons under a parcel's table and the note of its derived base price.
 void WriteParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes) {
   Line(QString());
-  WriteAdjustmentReasons(Reasons, false, kAdjustmentPercent, false);
-  Line(QString());
-  if (!Notes.isEmpty())
-    Line(Notes.first().Text + QLatin1Char('\r'), kParPriceLine);
+  WriteOwnParcelNotes(Reasons, Notes);
 }
 
 void WriteMinimumUsed(bool Raised, double Minimum) {
@@ -112,13 +72,6 @@ void WriteMinimumUsed(bool Raised, double Minimum) {
     return;
   Line(QString());
   Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(Minimum, 2) + U(kUnitPerSquareMetre));
-}
-
-void WriteParcelPrice(double Zcu, double Area, double Price) {
-  Line(QStringLiteral("Cena pozemku\t") + M(Zcu, CalcPrecision) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") +
-           N(Area, 2, 0) + U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(Price, 2) + U(kUnitCrowns) +
-           QLatin1Char('}'),
-       kParPriceLine);
 }
 
 } // namespace
@@ -143,26 +96,10 @@ double PriceOwnParcels(const std::function<double(int Row)> &Parcel) {
 
 namespace {
 
-// The start of a parcel's row of the own-price routes: number, description
-// and ZC with its check and its derivation note; the lists empty.
-struct TOwnParcelStart {
-  QString Line;
-  double Zc = 0;
-  TSeznamUpravy Reasons;
-  TSeznamPoznamky Notes;
-};
-
-TOwnParcelStart StartOwnParcel(int Position, int Row) {
-  TOwnParcelStart s;
-  ClearAdjustmentReasons(s.Reasons);
-  ClearFootnotes(s.Notes);
-  s.Line = ParcelText(kParcels, Row);
-  s.Zc = Engine().ReadDouble(kParcels, 0.0, J::kSloupecCena, Row);
-  CheckBuildingPlotBasePrice(Position, s.Zc);
+// The start of a parcel's row of the own-price routes, its ZC written.
+TOwnParcelStart StartOtherLandParcel(int Position, int Row) {
+  TOwnParcelStart s = StartOwnParcel(Position, Row, J::kSloupecCena, J::kSloupecVypoctu);
   s.Line += QStringLiteral("{M") + M(s.Zc, 2) + QStringLiteral("}\t\t");
-  // The derived base price has its note under the table; no mark in the row.
-  QString unusedMark;
-  FootnoteForAdjustedCell(kParcels, s.Notes, Row, s.Zc, QLatin1Char('a'), J::kSloupecVypoctu, unusedMark);
   return s;
 }
 
@@ -186,9 +123,9 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
   const QString label2 = second ? QStringLiteral("úprava") : QString();
   const QString unit2 = second ? UB(kUnitPercent) : QString();
   BeginReportTableKeepRow(2, {1000}, false);
-  WriteOwnPriceHeader(label1, unit1, label2, unit2, false);
+  WriteOwnParcelHeader(label1, unit1, label2, unit2, false);
 
-  TOwnParcelStart start = StartOwnParcel(Position, Row);
+  TOwnParcelStart start = StartOtherLandParcel(Position, Row);
   TSeznamUpravy &reasons = start.Reasons;
   QString &line = start.Line;
   const double zc = start.Zc;
@@ -196,8 +133,8 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
   double k1 = 1;
   if (C.Adjust1) {
     const double p1 = RoundToDecimals(p, e.ReadDouble(kParcels, 0.0, J::kSloupecUprava1, Row));
-    k1 = Factor(p1);
-    line += QStringLiteral("{M") + Signed(p1, p) + QStringLiteral("}\t") +
+    k1 = AdjustmentFactor(p1);
+    line += QStringLiteral("{M") + SignedPercent(p1, p) + QStringLiteral("}\t") +
             GetAdjustmentFootnoteMark(kParcels, reasons, Row, p1, J::Upravy1.Ident) + QLatin1Char('\t');
   } else {
     line += QStringLiteral("\t\t");
@@ -215,8 +152,8 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
     const QString mark = GetAdjustmentFootnoteMark(kParcels, reasons, Row, p2, base);
     if (reducedValue)
       p2 = std::clamp(p2, kGreatestReduction, 0.0);
-    k2 = Factor(p2);
-    line += QStringLiteral("{M") + Signed(p2, p) + QStringLiteral("}\t") + mark + QLatin1Char('\t');
+    k2 = AdjustmentFactor(p2);
+    line += QStringLiteral("{M") + SignedPercent(p2, p) + QStringLiteral("}\t") + mark + QLatin1Char('\t');
   } else {
     line += QStringLiteral("\t\t");
   }
@@ -259,7 +196,7 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
   } else {
     const double change = (k2 - 1) * 100;
     Line(QStringLiteral("K{DU} = {B") + N(k2, p + 2, 2) + QStringLiteral("}\tkoeficient úprav (úprava ") +
-             Signed(change, p + 2) + U(kUnitPercent) + QLatin1Char(')'),
+             SignedPercent(change, p + 2) + U(kUnitPercent) + QLatin1Char(')'),
          kParIntro);
     Line(QString());
     QString factors = N(K, 2, 2) + QStringLiteral(" x ");
@@ -271,10 +208,8 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
   WriteMinimumUsed(raised, minimum);
   Line(QString());
 
-  const double price = RoundToDecimals(2, zcu * area);
   LastPlotBuildingLandPrice += RoundToDecimals(2, zcuBuilding * area);
-  WriteParcelPrice(zcu, area, price);
-  return price;
+  return WriteOwnParcelPrice(zcu, area);
 }
 
 double PriceOtherLandOwnPrice(int Position, int Code) {
@@ -341,8 +276,8 @@ double PriceOtherLandAgriculturalAverage(int Position) {
 double PriceStateOwnParcel(int Position, int Row, int Code, double K) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
-  WriteOwnPriceHeader(QString(), QString(), QStringLiteral("úprava"), UB(kUnitPercent), true);
-  TOwnParcelStart start = StartOwnParcel(Position, Row);
+  WriteOwnParcelHeader(QString(), QString(), QStringLiteral("úprava"), UB(kUnitPercent), true);
+  TOwnParcelStart start = StartOtherLandParcel(Position, Row);
   TSeznamUpravy &reasons = start.Reasons;
   QString &line = start.Line;
   const double zc = start.Zc;
@@ -352,8 +287,8 @@ double PriceStateOwnParcel(int Position, int Row, int Code, double K) {
   const QString mark = GetAdjustmentFootnoteMark(kParcels, reasons, Row, p2, J::Upravy4.Ident);
   if (Code > 2)
     p2 = std::clamp(p2, kGreatestReduction, 0.0);
-  const double k2 = Factor(p2);
-  line += QStringLiteral("{M") + Signed(p2, p) + QStringLiteral("}\t") + mark + QLatin1Char('\t');
+  const double k2 = AdjustmentFactor(p2);
+  line += QStringLiteral("{M") + SignedPercent(p2, p) + QStringLiteral("}\t") + mark + QLatin1Char('\t');
   const double area = RoundToDecimals(2, e.ReadDouble(kParcels, 0.0, J::kSloupecVymera, Row));
   line += QStringLiteral("{M") + N(area, 2, 0) + QStringLiteral("}\t");
   Line(line);
@@ -369,9 +304,7 @@ double PriceStateOwnParcel(int Position, int Row, int Code, double K) {
        (raised ? kMinimumMark : QString()) + U(kUnitPerSquareMetre) + QLatin1Char('}'));
   WriteMinimumUsed(raised, kStateMinimum);
   Line(QString());
-  const double price = RoundToDecimals(2, zcu * area);
-  WriteParcelPrice(zcu, area, price);
-  return price;
+  return WriteOwnParcelPrice(zcu, area);
 }
 
 double PriceStateOtherLandOwnPrice(int Position, int Code) {
@@ -418,6 +351,14 @@ void WriteAverageHeader(const TAgriculturalAverageRoute &Route) {
 
 } // namespace
 
+int RequiredParagraphCode(const TLayoutEntry &Paragraph, const QString &What) {
+  const int code = ReadFieldInteger(Engine(), Paragraph);
+  if (code < 0)
+    throw Exception(QStringLiteral("U položky ") + What +
+                    QStringLiteral(" není zvolen odstavec, podle kterého se oceňuje !"));
+  return code;
+}
+
 double OtherLandCoefficient(int Code) {
   switch (Code) {
   case 0:
@@ -462,7 +403,7 @@ double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageR
   TSeznamPoznamky surcharges;
   ClearFootnotes(surcharges);
   for (int r : ParcelRows(kAgricultural)) {
-    QString line = ParcelText(kAgricultural, r);
+    QString line = ParcelRowStart(kAgricultural, r);
     const double z = e.ReadDouble(kAgricultural, 0.0, Z::kSloupecCena, r);
     if (Route.CheckBasePrice)
       CheckAverageAgriculturalBasePrice(Position, z);
@@ -472,14 +413,14 @@ double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageR
     if (Route.Adjustments) {
       const double p1 = RoundToDecimals(p, e.ReadDouble(kAgricultural, 0.0, Z::kSloupecPrirazka, r));
       CheckAgriculturalLocationSurcharge(Position, p1);
-      k1 = Factor(p1);
+      k1 = AdjustmentFactor(p1);
       QString mark;
       FootnoteForAdjustedCell(kAgricultural, surcharges, r, p1, QLatin1Char('1'), J::kSloupecDuvodu, mark);
-      line += QStringLiteral("{M") + Signed(p1, p) + QStringLiteral("}\t") + mark + QLatin1Char('\t');
+      line += QStringLiteral("{M") + SignedPercent(p1, p) + QStringLiteral("}\t") + mark + QLatin1Char('\t');
       const double p2 = std::clamp(RoundToDecimals(p, e.ReadDouble(kAgricultural, 0.0, Z::kSloupecSnizeni, r)),
                                    kGreatestReduction, 0.0);
-      k2 = Factor(p2);
-      line += QStringLiteral("{M") + Signed(p2, p) + QStringLiteral("}\t\t");
+      k2 = AdjustmentFactor(p2);
+      line += QStringLiteral("{M") + SignedPercent(p2, p) + QStringLiteral("}\t\t");
     } else {
       line += QStringLiteral("\t\t\t\t");
     }
@@ -513,7 +454,7 @@ double PriceOtherLandByDecree(int Position) {
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   OpenItemTable(Position, kind, id);
-  const int code = ParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
+  const int code = RequiredParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
   const double total = IsDecreeLaterThan(kDecree325of2002) && code != 2 ? PriceOtherLandOwnPrice(Position, code)
                                                                         : PriceOtherLandAgriculturalAverage(Position);
   return ApplyItemOwnershipShare(Position, total, J::Podil);
@@ -524,7 +465,7 @@ double PriceOtherLandStateProperty(int Position) {
   OpenItemTable(Position, kind, id);
   WriteItemHeading(QString(), false);
   OpenItemTable(Position, kind, id);
-  const int code = ParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
+  const int code = RequiredParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
   const double total =
       code != 2 ? PriceStateOtherLandOwnPrice(Position, code) : PriceStateOtherLandAgriculturalAverage(Position);
   return ApplyItemOwnershipShare(Position, total, J::Podil);

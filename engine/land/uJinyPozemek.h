@@ -8,10 +8,18 @@
 
 #include <functional>
 
+#include <QString>
+
+struct TLayoutEntry;
+
 double PriceOtherLandByDecree(int Position);
 double PriceOtherLandStateProperty(int Position);
 double PriceOtherLandByLocationIndex(int Position);
 double PriceWaterAreaLand(int Position);
+
+// The code of the paragraph the current item is valued by (Paragraph, a
+// code choice); an item without one stops with a message naming What.
+int RequiredParagraphCode(const TLayoutEntry &Paragraph, const QString &What);
 
 // The coefficient k of an other-land subsection (kind 1019) under the decree
 // in force; 0 for a code the decrees do not name.

@@ -97,3 +97,57 @@ void TParcelTotals::WriteTotal(double Minimum) const {
   if (Raised)
     WriteMinimumPriceNote(Minimum);
 }
+
+QString SignedPercent(double Value, int Decimals) { return PlusSignIfPositive(Value) + N(Value, Decimals, 0); }
+
+double AdjustmentFactor(double Percent) { return RoundToDecimals(CalcPrecision + 2, (100 + Percent) / 100); }
+
+QString ParcelRowStart(int Grid, int Row) {
+  TVAIOEngine &e = DM->IOEngine;
+  return EscapeMarkupText(e.ReadText(Grid, QString(), 0, Row)) + QLatin1Char('\t') +
+         WrapTextOnce(EscapeMarkupText(e.ReadText(Grid, QString(), 1, Row)), 18, 1) + QLatin1Char('\t');
+}
+
+TOwnParcelStart StartOwnParcel(int Position, int Row, int ZcColumn, int NotesColumn) {
+  TOwnParcelStart s;
+  ClearAdjustmentReasons(s.Reasons);
+  ClearFootnotes(s.Notes);
+  s.Line = ParcelRowStart(kBuildingLandParcelTableIdent, Row);
+  s.Zc = DM->IOEngine.ReadDouble(kBuildingLandParcelTableIdent, 0.0, ZcColumn, Row);
+  CheckBuildingPlotBasePrice(Position, s.Zc);
+  QString unusedMark;
+  FootnoteForAdjustedCell(kBuildingLandParcelTableIdent, s.Notes, Row, s.Zc, QLatin1Char('a'), NotesColumn, unusedMark);
+  return s;
+}
+
+void WriteOwnParcelHeader(const QString &Label1, const QString &Unit1, const QString &Label2, const QString &Unit2,
+                          bool StateProperty) {
+  const char *layout = "\\pard\\tx600\\tqr\\tx5000\\tqr\\tx5200\\tqr\\tx6000\\tqr\\tx6200\\tqr\\tx7000"
+                       "\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+  const QString columns = QStringLiteral("\tZC\t\t") + Label1 + QStringLiteral("\t\t") + Label2;
+  const QString units = QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + Unit1 +
+                        QStringLiteral("\t\t") + Unit2 + QStringLiteral("\t\t");
+  if (StateProperty) {
+    Line(QStringLiteral("pol.\tpopis") + columns + QStringLiteral("\t\tvýměra pozemku"), layout);
+    Line(units + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+    return;
+  }
+  Line(QStringLiteral("Pol.\tpopis") + columns + QStringLiteral("\t\tvýměra\t"), layout);
+  Line(units + QStringLiteral("pozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+}
+
+void WriteOwnParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes) {
+  WriteAdjustmentReasons(Reasons, false, kAdjustmentPercent, false);
+  Line(QString());
+  if (!Notes.isEmpty())
+    Line(Notes.first().Text + QLatin1Char('\r'), kParPriceLine);
+}
+
+double WriteOwnParcelPrice(double Zcu, double Area) {
+  const double price = RoundToDecimals(2, Zcu * Area);
+  Line(QStringLiteral("Cena pozemku\t") + M(Zcu, CalcPrecision) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") +
+           N(Area, 2, 0) + U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) +
+           QLatin1Char('}'),
+       kParPriceLine);
+  return price;
+}

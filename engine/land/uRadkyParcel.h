@@ -1,7 +1,12 @@
 #pragma once
 // What the parcel tables of the land writers share: the rows of the parcel
-// grid that hold a parcel, the total row closing the table and the note on
-// the minimum price under it.
+// grid that hold a parcel, the start of a row, the total row closing the
+// table and the note on the minimum price under it; for the parcels priced
+// one by one from a building-land price, the header, the notes under the
+// row and the parcel's price line.
+
+#include "engine/land/uPoznamkyPozemku.h"
+#include "engine/report/uDuvodyUprav.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,3 +48,34 @@ struct TParcelTotals {
   // The total row, and the note on Minimum when a row was raised.
   void WriteTotal(double Minimum) const;
 };
+
+// A percentage with "+" before a positive value, Decimals at most.
+QString SignedPercent(double Value, int Decimals);
+// (100 + Percent) / 100 at the calculation precision plus 2.
+double AdjustmentFactor(double Percent);
+
+// The start of a parcel's row: its number (column 0) and its description
+// (column 1) wrapped once, each closed by a tab.
+QString ParcelRowStart(int Grid, int Row);
+
+// The start of the row of a parcel of the building-land grid priced on its
+// own: the row's start, its base price ZC checked against the section's,
+// the note of how that price was found (NotesColumn of the reasons field,
+// no mark in the row) and the empty lists of its adjustments.
+struct TOwnParcelStart {
+  QString Line;
+  double Zc = 0;
+  TSeznamUpravy Reasons;
+  TSeznamPoznamky Notes;
+};
+TOwnParcelStart StartOwnParcel(int Position, int Row, int ZcColumn, int NotesColumn);
+
+// The two header lines of such a parcel's table: the columns of two
+// adjustments (their headings and units, empty where none) and the area.
+void WriteOwnParcelHeader(const QString &Label1, const QString &Unit1, const QString &Label2, const QString &Unit2,
+                          bool StateProperty);
+// The reasons of the parcel's adjustments, an empty line and the note of
+// its derived base price.
+void WriteOwnParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes);
+// "Cena pozemku" Zcu per m2 times Area; returns the price, rounded to 2.
+double WriteOwnParcelPrice(double Zcu, double Area);

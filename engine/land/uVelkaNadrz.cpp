@@ -41,15 +41,11 @@ using L = TRybnik3Rozvrzeni;
 constexpr int kParcels = L::Pozemky.Ident;
 constexpr char kParIntro[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 constexpr char kParExplained[] = "\\pard\\tx1200\\tx4000\\f0 ";
-constexpr char kParcelTableLayout[] = "\\pard\\tx600\\tqr\\tx5000\\tqr\\tx5200\\tqr\\tx6000\\tqr\\tx6200\\tqr\\tx7000"
-                                      "\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 const QString kMinimumMark = QStringLiteral("{H *)}");
 
 TVAIOEngine &E() { return DM->IOEngine; }
 int P() { return CalcPrecision; }
 double R(int Decimals, double Value) { return RoundToDecimals(Decimals, Value); }
-QString Signed(double Value, int Decimals) { return PlusSignIfPositive(Value) + N(Value, Decimals, 0); }
-double Factor(double Percent) { return R(P() + 2, (100 + Percent) / 100); }
 QString Crowns(double Value) { return M(Value, 2) + U(kUnitCrowns); }
 
 void Reopen(int Position) {
@@ -85,54 +81,24 @@ std::optional<double> PriceReferenced(int Position, const TLayoutEntry &Slot, co
   return price;
 }
 
-QString ParcelText(int Grid, int Row) {
-  TVAIOEngine &e = E();
-  return EscapeMarkupText(e.ReadText(Grid, QString(), 0, Row)) + QLatin1Char('\t') +
-         WrapTextOnce(EscapeMarkupText(e.ReadText(Grid, QString(), 1, Row)), 18, 1) + QLatin1Char('\t');
-}
-
 // A parcel's row start: its number, description and checked ZC, with the
 // note of the derived base price entered in Notes (no mark in the row).
 QString StartParcel(int Position, int Row, double &Zc, TSeznamUpravy &Reasons, TSeznamPoznamky &Notes) {
-  ClearAdjustmentReasons(Reasons);
-  ClearFootnotes(Notes);
-  Zc = E().ReadDouble(kParcels, 0.0, L::kSloupecCena, Row);
-  CheckBuildingPlotBasePrice(Position, Zc);
-  QString unusedMark;
-  FootnoteForAdjustedCell(kParcels, Notes, Row, Zc, QLatin1Char('a'), L::kSloupecVypoctu, unusedMark);
-  return ParcelText(kParcels, Row) + QStringLiteral("{M") + N(Zc, 2, 2) + QStringLiteral("}\t\t");
-}
-
-void WriteParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes) {
-  WriteAdjustmentReasons(Reasons, false, kAdjustmentPercent, false);
-  Line(QString());
-  if (!Notes.isEmpty())
-    Line(Notes.first().Text + QLatin1Char('\r'), kParPriceLine);
-}
-
-double WriteParcelPrice(double Zcu, double Area) {
-  const double price = R(2, Zcu * Area);
-  Line(QStringLiteral("Cena pozemku\t") + M(Zcu, P()) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(Area, 2, 0) +
-           U(kUnitSquareMetre) + QStringLiteral(" = {B") + Crowns(price) + QLatin1Char('}'),
-       kParPriceLine);
-  return price;
+  TOwnParcelStart s = StartOwnParcel(Position, Row, L::kSloupecCena, L::kSloupecVypoctu);
+  Zc = s.Zc;
+  Reasons = std::move(s.Reasons);
+  Notes = std::move(s.Notes);
+  return s.Line + QStringLiteral("{M") + N(Zc, 2, 2) + QStringLiteral("}\t\t");
 }
 
 double Area(int Row) { return R(2, E().ReadDouble(kParcels, 0.0, L::kSloupecVymera, Row)); }
-
-void WriteOwnHeader(const QString &H1, const QString &U1, const QString &H2, const QString &U2) {
-  Line(QStringLiteral("Pol.\tpopis\tZC\t\t") + H1 + QStringLiteral("\t\t") + H2 + QStringLiteral("\t\tvýměra\t"),
-       kParcelTableLayout);
-  Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + U1 + QStringLiteral("\t\t") +
-       U2 + QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
-}
 
 // 540/2002 to 3/2008: the building-land price of each parcel times 3 % (4 % from 617/2006).
 double PriceReservoirLandByBuildingTable(int Position) {
   TVAIOEngine &e = E();
   return PriceOwnParcels([&](int Row) {
     BeginReportTableKeepRow(2, {1000}, false);
-    WriteOwnHeader(QString(), QString(), QString(), QString());
+    WriteOwnParcelHeader(QString(), QString(), QString(), QString(), false);
     TSeznamUpravy reasons;
     TSeznamPoznamky notes;
     double zc = 0;
@@ -141,18 +107,17 @@ double PriceReservoirLandByBuildingTable(int Position) {
     Line(line + QStringLiteral("\t\t\t\t{M") + N(area, 2, 0) + QStringLiteral("}\t"));
     EndReportTable();
     Line(QString(), kParStandard);
-    WriteParcelNotes(reasons, notes);
-    const double zcu = ZapisZCUPozemku(16, QString(), -1, 0, zc, 1, 1, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki),
-                                       ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldText(e, TKpBoxRozvrzeni::Kp),
-                                       ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava),
-                                       ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+    WriteOwnParcelNotes(reasons, notes);
+    const double zcu = ZapisZCUPozemku(
+        16, QString(), -1, 0, zc, 1, 1, ReadFieldNumber(e, L::Ki), ReadFieldNumber(e, L::Kp), ReadFieldText(e, L::Kp),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
     const double k = IsDecreeEarlierThan(kDecree617of2006) ? 0.03 : 0.04;
     const double reduced = R(P(), zcu * k);
     Line(QStringLiteral("dále se cena ZCU násobí koeficientem ") + N(k, 2, 2) + QStringLiteral("\rZCU = ") +
          M(zcu, P()) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral(" = {B") +
          M(reduced, P()) + U(kUnitPerSquareMetre) + QLatin1Char('}'));
     Line(QString());
-    return WriteParcelPrice(reduced, area);
+    return WriteOwnParcelPrice(reduced, area);
   });
 }
 
@@ -172,9 +137,8 @@ double PriceWaterAreaLandByAgriculturalAverage(int Position) {
     Line(ref + QStringLiteral(". ") + reduction + QLatin1Char('\r'), kParIntro);
   } else {
     Line(ref + QStringLiteral(" a koeficientem Kp. ") + reduction + QLatin1Char('\r'), kParIntro);
-    route.Kp = WriteSaleabilityCoefficientKp(
-        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
-        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+    route.Kp = WriteSaleabilityCoefficientKp(ReadFieldText(e, L::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+                                             ReadFieldNumber(e, L::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
   }
   return WriteAgriculturalAverageParcels(Position, route);
@@ -219,18 +183,24 @@ double PriceWaterAreaLandByParagraph(int Position) {
   const bool ownAdjustments = from450 && AnyOf(v, {0, 1, 2, 7, 8});
   if (ownAdjustments)
     adjust1 = adjust2 = true;
+  // Both forms of the second adjustment at once is a fault of the paragraph
+  // rules, not of the user: reported once, the first form prices.
+  if (adjust2 && adjust3) {
+    WarnBothSecondAdjustmentForms(Position);
+    adjust3 = false;
+  }
   const QString h1 = adjust1 ? QStringLiteral("úprava") : QString();
   const QString u1 = adjust1 ? UB(kUnitPercent) : QString();
   const bool second = adjust2 || adjust3;
   const QString h2 = second ? QStringLiteral("úprava") : QString();
   const QString u2 = second ? UB(kUnitPercent) : QString();
-  const double kp = v < 2 ? ReadFieldNumber(e, TKpBoxRozvrzeni::Kp) : 1;
-  const QString kpText = v < 2 ? ReadFieldText(e, TKpBoxRozvrzeni::Kp) : QStringLiteral("1.00");
+  const double kp = v < 2 ? ReadFieldNumber(e, L::Kp) : 1;
+  const QString kpText = v < 2 ? ReadFieldText(e, L::Kp) : QStringLiteral("1.00");
   const double minimum = WaterAreaMinimumUnitPrice(v);
 
   return PriceOwnParcels([&](int Row) {
     BeginReportTable(2, {1000});
-    WriteOwnHeader(h1, u1, h2, u2);
+    WriteOwnParcelHeader(h1, u1, h2, u2, false);
     TSeznamUpravy reasons;
     TSeznamPoznamky notes;
     double zc = 0;
@@ -238,24 +208,19 @@ double PriceWaterAreaLandByParagraph(int Position) {
     double k1 = 1;
     if (adjust1) {
       const double p1 = R(p, e.ReadDouble(kParcels, 0.0, L::kSloupecUprava1, Row));
-      k1 = Factor(p1);
-      line += QStringLiteral("{M") + Signed(p1, p) + QStringLiteral("}\t") +
+      k1 = AdjustmentFactor(p1);
+      line += QStringLiteral("{M") + SignedPercent(p1, p) + QStringLiteral("}\t") +
               GetAdjustmentFootnoteMark(kParcels, reasons, Row, p1, L::Upravy1.Ident) + QLatin1Char('\t');
     } else {
       line += QStringLiteral("\t\t");
     }
-    // Both forms of the second adjustment at once is a fault of the paragraph
-    // rules, not of the user: report it and price by the first form.
-    if (adjust2 && adjust3)
-      WarnAboutItem(QStringLiteral("odstavec stavebního pozemku uvádí obě varianty druhé úpravy, použije se první !"),
-                    tzChyba, Position);
     double k2 = 1;
     if (second) {
       const int column = adjust2 ? L::kSloupecUprava2 : L::kSloupecUprava3;
       const int base = adjust2 ? L::Upravy2.Ident : L::Upravy3.Ident;
       const double p2 = R(p, e.ReadDouble(kParcels, 0.0, column, Row));
-      k2 = Factor(p2);
-      line += QStringLiteral("{M") + Signed(p2, p) + QStringLiteral("}\t") +
+      k2 = AdjustmentFactor(p2);
+      line += QStringLiteral("{M") + SignedPercent(p2, p) + QStringLiteral("}\t") +
               GetAdjustmentFootnoteMark(kParcels, reasons, Row, p2, base) + QLatin1Char('\t');
     } else {
       line += QStringLiteral("\t\t");
@@ -264,22 +229,22 @@ double PriceWaterAreaLandByParagraph(int Position) {
     Line(line + QStringLiteral("{M") + N(area, 2, 0) + QStringLiteral("}\t"));
     EndReportTable();
     Line(QString());
-    WriteParcelNotes(reasons, notes);
+    WriteOwnParcelNotes(reasons, notes);
 
     // Where the water-area paragraph multiplies by the adjustments, Ki and Kp
     // itself, the building-land price is taken without them: each counts once.
     const bool own = !before460 && ownAdjustments;
     const bool ownKi = !before460 && (ownAdjustments || AnyOf(v, {3, 4}));
-    const double zcu = ZapisZCUPozemku(buildingCode, ReadFieldText(e, L::OdstavecStavebni), -1, 0, zc, own ? 1 : k1,
-                                       own ? 1 : k2, ownKi ? 1 : ReadFieldNumber(e, TKiBoxRozvrzeni::Ki),
-                                       ownKi ? 1 : kp, ownKi ? QStringLiteral("1.00") : kpText, 0,
-                                       ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+    const double zcu =
+        ZapisZCUPozemku(buildingCode, ReadFieldText(e, L::OdstavecStavebni), -1, 0, zc, own ? 1 : k1, own ? 1 : k2,
+                        ownKi ? 1 : ReadFieldNumber(e, L::Ki), ownKi ? 1 : kp, ownKi ? QStringLiteral("1.00") : kpText,
+                        0, ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
     double zcu1 = R(p + 2, zcu * k);
     double ki = 1;
     double kp1 = kp;
     const auto kiKp = [&](bool WithKi) {
       if (WithKi)
-        ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
+        ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, L::Ki));
       kp1 = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1, 0);
       Line(QString());
     };
@@ -287,7 +252,7 @@ double PriceWaterAreaLandByParagraph(int Position) {
       if (ownAdjustments) {
         const auto coefficientLine = [&](const char *Name, double K) {
           Line(QStringLiteral("K{D") + QLatin1String(Name) + QStringLiteral("} = {B") + N(K, p + 2, 2) +
-               QStringLiteral("}\tkoeficient úprav (úprava ") + Signed((K - 1) * 100, p + 2) + U(kUnitPercent) +
+               QStringLiteral("}\tkoeficient úprav (úprava ") + SignedPercent((K - 1) * 100, p + 2) + U(kUnitPercent) +
                QLatin1Char(')'));
         };
         coefficientLine("U1", k1);
@@ -330,7 +295,7 @@ double PriceWaterAreaLandByParagraph(int Position) {
       Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(minimum, 2) + U(kUnitPerSquareMetre));
       Line(QString());
     }
-    return WriteParcelPrice(zcu1, area);
+    return WriteOwnParcelPrice(zcu1, area);
   });
 }
 
@@ -339,9 +304,7 @@ double PriceWaterAreaLandByParagraph(int Position) {
 double PriceReservoirLandStateProperty(int Position) {
   TVAIOEngine &e = E();
   return PriceOwnParcels([&](int Row) {
-    Line(QStringLiteral("pol.\tpopis\tZC\t\t\t\t\t\tvýměra pozemku"), kParcelTableLayout);
-    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t\t\t\t\t") +
-         UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+    WriteOwnParcelHeader(QString(), QString(), QString(), QString(), true);
     TSeznamUpravy reasons;
     TSeznamPoznamky notes;
     double zc = 0;
@@ -349,11 +312,10 @@ double PriceReservoirLandStateProperty(int Position) {
     const double area = Area(Row);
     Line(line + QStringLiteral("\t\t\t\t{M") + N(area, 2, 0) + QStringLiteral("}\t"));
     Line(QString());
-    WriteParcelNotes(reasons, notes);
+    WriteOwnParcelNotes(reasons, notes);
     const double zcu = WriteLandUnitPriceStateProperty(
-        16, QString(), -1, zc, 1, 1, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp),
-        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava),
-        ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+        16, QString(), -1, zc, 1, 1, ReadFieldNumber(e, L::Ki), ReadFieldNumber(e, L::Kp), ReadFieldText(e, L::Kp),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
     constexpr double k = 0.07;
     double reduced = R(P(), zcu * k);
     const bool raised = IsDecreeAtLeast(kPrinciples30Jan2009) && reduced < 10;
@@ -364,7 +326,7 @@ double PriceReservoirLandStateProperty(int Position) {
          M(reduced, P()) + (raised ? kMinimumMark : QString()) + U(kUnitPerSquareMetre) + QStringLiteral("}\r"));
     if (raised)
       Line(QStringLiteral("{H*)} byla použita minimální stanovená cena\r"));
-    return WriteParcelPrice(reduced, area);
+    return WriteOwnParcelPrice(reduced, area);
   });
 }
 
@@ -437,7 +399,7 @@ double PriceLargeReservoir(int Position) {
   if (!before540) {
     if (before2008)
       land = PriceReservoirLandByBuildingTable(Position);
-    else if (ReadFieldInteger(e, L::Odstavec) == L::kOdstavecZemedelsky)
+    else if (RequiredParagraphCode(L::Odstavec, QStringLiteral("pozemku vodní plochy")) == L::kOdstavecZemedelsky)
       land = PriceWaterAreaLandByAgriculturalAverage(Position);
     else
       land = PriceWaterAreaLandByParagraph(Position);

@@ -191,12 +191,14 @@ void TKiBox::cbKiListChange(QObject *) {
 }
 
 const TFieldDescriptor &TKiBox::Layout() {
-  static const TFieldDescriptor pole = [] {
-    TDescriptorBuilder<TKiBox> d;
-    d.TextNumber(TKiBoxRozvrzeni::Ki, &TKiBox::edKi);
-    // Only the entry's index: the list is rebuilt from the decree's Ki list.
-    d.Index(TKiBoxRozvrzeni::Seznam, &TKiBox::cbKiList);
-    return d.Fields();
-  }();
+  static const TFieldDescriptor pole = Layout(TKiBoxRozvrzeni::Ki);
   return pole;
+}
+
+TFieldDescriptor TKiBox::Layout(const TLayoutEntry &Ki) {
+  TDescriptorBuilder<TKiBox> d;
+  d.TextNumber(Ki, &TKiBox::edKi);
+  // Only the entry's index: the list is rebuilt from the decree's Ki list.
+  d.Index(TKiBoxRozvrzeni::Seznam, &TKiBox::cbKiList);
+  return d.Fields();
 }

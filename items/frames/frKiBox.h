@@ -15,6 +15,7 @@ class QLabel;
 class TChybejiciData;
 class TComboBoxV;
 class TFieldDescriptor;
+struct TLayoutEntry;
 class TEditV;
 
 struct TKiZaznam {
@@ -65,6 +66,8 @@ public:
 
   // Ki (4106) and the list entry (4259), for the windows' descriptors.
   static const TFieldDescriptor &Layout();
+  // The same with the item table's own entry of Ki (its default).
+  static TFieldDescriptor Layout(const TLayoutEntry &Ki);
 
   void cbKiListDropDown(QObject *Sender);
   void cbKiListChange(QObject *Sender);

@@ -257,10 +257,12 @@ bool TKpBox::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-TFieldDescriptor TKpBox::Layout(bool ASeznamPredKp) {
+TFieldDescriptor TKpBox::Layout(bool ASeznamPredKp) { return Layout(ASeznamPredKp, TKpBoxRozvrzeni::Kp); }
+
+TFieldDescriptor TKpBox::Layout(bool ASeznamPredKp, const TLayoutEntry &Kp) {
   using L = TKpBoxRozvrzeni;
   TDescriptorBuilder<TKpBox> d;
-  const TFieldRef kp = d.TextNumber(L::Kp, &TKpBox::edKp);
+  const TFieldRef kp = d.TextNumber(Kp, &TKpBox::edKp);
   const TFieldRef uprava = d.TextNumber(L::Uprava, &TKpBox::edKpUprava);
   const TFieldRef zduvodneni = d.StringField(L::Zduvodneni, &TKpBox::Zduvodneni);
   // Only the entry's index: the list is rebuilt by the decree in force.

@@ -78,6 +78,8 @@ public:
   // entry (4253), for the windows' descriptors. ASeznamPredKp: the load reads
   // the list entry before Kp.
   static TFieldDescriptor Layout(bool ASeznamPredKp);
+  // The same with the item table's own entry of Kp (its default).
+  static TFieldDescriptor Layout(bool ASeznamPredKp, const TLayoutEntry &Kp);
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -45,7 +45,6 @@
 namespace {
 
 using L = TJinyPozemekRozvrzeni;
-using Z = TZemedelsky3Rozvrzeni;
 
 constexpr int kSirka = 70;
 // The subsection valued from the average agricultural price.
@@ -102,35 +101,7 @@ TJinyPozemek::TJinyPozemek(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral
       .Mrizka()
       ->setColumnStretch(3, 1);
 
-  TabStav = Vytvor<TTabulka>("TabStav");
-  btCenaStav = new QPushButton(QStringLiteral("..."), TabStav);
-  btCenaStav->setFixedWidth(22);
-  for (QPushButton *&button : btUpravyStav) {
-    button = new QPushButton(QStringLiteral("%"), TabStav);
-    button->setFixedWidth(22);
-  }
-  NastavMrizkuParcel(*TabStav, {{"Pol.\nčíslo", 40},
-                                {"Popis", 180},
-                                {"ZC\n[Kč/m2]", kSirka},
-                                {"Úprava\n[%]", kSirka},
-                                {"Úprava\n[%]", kSirka},
-                                {"Úprava\n[%]", kSirka},
-                                {"Úprava\n[%]", kSirka},
-                                {"Výměra pozemku\n[m2]", 100}});
-  TabStav->Kontrolni = L::kSloupecCena;
-  TabStav->SetSloupecCelkem(L::kSloupecVymera);
-  TabStav->PridejVyraz(L::kSloupecCena, QStringLiteral("0"), 0, 0, 2);
-  for (int c = L::kSloupecUprava1; c <= L::kSloupecSnizeni; ++c)
-    TabStav->PridejVyraz(c, QStringLiteral("0"), -100, 0, 2);
-  TabStav->PridejVyraz(L::kSloupecVymera, QStringLiteral("0"), 0, 0, 2);
-  TabStav->PridejPrvek(L::kSloupecCena, btCenaStav, false, nullptr);
-  for (int n = 0; n < 4; ++n)
-    TabStav->PridejPrvek(L::kSloupecUprava1 + n, btUpravyStav[n], false, nullptr);
-  TabStav->OnInicializaceRadku = [this](QObject *, int ARow) {
-    CenaStavebnihoPodlePoctuObyvatel(*TabStav, L::kSloupecCena, ARow, PoleVypocty);
-  };
-  TabStav->OnVlozitRadekPo = [this](QObject *) { SmazUpravyStav(); };
-  TabStav->OnOdebratRadekPred = [this](QObject *) { SmazUpravyStav(); };
+  TabStav = VytvorTabulkuStav(*this, 180, QStringLiteral("0"), L::kSadyUprav, btCenaStav, btUpravyStav, PoleVypocty);
 
   VytvorTabulkuZem(*this,
                    {.MinimumPrirazky = -100, .MaximumSnizeni = 0, .KopirovatSnizeni = false, .SirkaPopisu = 180});
@@ -163,17 +134,7 @@ TJinyPozemek::TJinyPozemek(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral
   for (int n = 1; n <= 4; ++n)
     connect(btUpravyStav[n - 1], &QPushButton::clicked, this, Akce([this, n] { btUpravyStavClick(n); }));
   connect(btOdstavec, &QToolButton::clicked, this, Akce([this] { btOdstavecClick(); }));
-  connect(btOdstavecStavebni, &QToolButton::clicked, this, Akce([this] {
-            TPoleUpravy radky;
-            if (IsPrinciplesRegimeInForce())
-              BuildBuildingLandParagraphRowsPrinciples(radky);
-            else
-              BuildBuildingLandParagraphRows(radky);
-            int radek = -1;
-            int koef = -1;
-            ZobrazOknoUprav(radky, nullptr, radek, koef, zuZadne,
-                            QStringLiteral("Stavební pozemek neuvedený v cenové mapě stavebních pozemků"), false);
-          }));
+  connect(btOdstavecStavebni, &QToolButton::clicked, this, Akce([] { ZobrazOdstavceStavebnich(); }));
   cbOdstavec->OnChanged = [this](QObject *) {
     NeplatnyOdstavec.Zrus();
     cbOdstavecChange();
@@ -244,21 +205,7 @@ void TJinyPozemek::cbOdstavecChange() {
   cbOdstavecMinimum->setVisible(minimum);
 
   // The building-land paragraphs of the subsection, the chosen one kept.
-  {
-    const bool bezVolby = cbOdstavecStavebni->currentIndex() < 0;
-    const int kod = ::OcenitPodle(*cbOdstavecStavebni);
-    const QSignalBlocker blocker(cbOdstavecStavebni);
-    cbOdstavecStavebni->clear();
-    for (const int k : KodyStavebnich(c)) {
-      const int i = OdstavceStavebni.IndexOfObject(k);
-      if (i >= 0)
-        cbOdstavecStavebni->AddObject(OdstavceStavebni.Strings(i), k);
-    }
-    const int vyber = ComboIndexOfObject(*cbOdstavecStavebni, kod);
-    SetComboIndexSilently(*cbOdstavecStavebni, vyber >= 0 ? vyber : cbOdstavecStavebni->count() > 0 ? 0 : -1);
-    if (bezVolby)
-      NeplatnyOdstavecStavebni.PoObnoveni(*cbOdstavecStavebni, true);
-  }
+  NaplnOdstavceStavebni(*cbOdstavecStavebni, OdstavceStavebni, KodyStavebnich(c), NeplatnyOdstavecStavebni);
   if (stavebni)
     NastavTabStav();
   else
@@ -273,16 +220,7 @@ void TJinyPozemek::NastavTabStav() {
     GetBuildingPlotVariantFields(::OcenitPodle(*cbOdstavecStavebni), sady[0], sady[1], sady[2], ki, kp, kpUprava);
     sady[3] = false;
   }
-  // Only widths and protection change: a hidden column keeps its values.
-  TStringGridV *grid = TabStav->sgTabulka;
-  QStringList chranene;
-  for (int n = 0; n < 4; ++n) {
-    grid->SetColWidths(L::kSloupecUprava1 + n, sady[n] ? kSirka : -1);
-    if (!sady[n])
-      chranene << QString::number(L::kSloupecUprava1 + n) + QLatin1Char(',');
-  }
-  grid->SetProtect(chranene);
-  TabStav->PresunPrvky(TableEditorsRow(grid->Model()));
+  UkazSloupceUprav(*TabStav, L::kSloupecUprava1, sady, kSirka);
   KiBox->setVisible(ki);
   KpBox->setVisible(kp);
   KpInfoPanel->setVisible(!kp && IsDecreeLaterThan(kDecree295of1995));
@@ -290,28 +228,12 @@ void TJinyPozemek::NastavTabStav() {
 }
 
 void TJinyPozemek::NastavTabZem() {
-  TStringGridV *grid = TabZem->sgTabulka;
-  const bool upravy = IsDecreeAtLeast(kDecree540of2002);
-  grid->SetColWidths(Z::kSloupecPrirazka, upravy ? kSirka : -1);
-  grid->SetColWidths(Z::kSloupecSnizeni, upravy ? kSirka : -1);
-  grid->SetProtect(upravy ? QStringList()
-                          : QStringList{QString::number(Z::kSloupecPrirazka) + QLatin1Char(','),
-                                        QString::number(Z::kSloupecSnizeni) + QLatin1Char(',')});
-  TabZem->PresunPrvky(TableEditorsRow(grid->Model()));
+  UkazUpravyZem(IsDecreeAtLeast(kDecree540of2002));
   KpBox->SetUprava(false);
   KiBox->setVisible(false);
   const bool kp = !IsPrinciplesRegimeInForce() && IsDecreeAtLeast(kDecree460of2009) && OcenitPodle() < 2;
   KpBox->setVisible(kp);
   KpInfoPanel->setVisible(!kp && IsDecreeLaterThan(kDecree295of1995));
-}
-
-void TJinyPozemek::SmazUpravyStav() {
-  // Row ids are reused: what the id held must not reach the row that takes it next.
-  for (const int sada : L::kSadyUprav)
-    SmazUpravyAktualnihoRadku(*this, *TabStav, sada);
-  const int id = TabStav->sgTabulka->GetRowID(TabStav->sgTabulka->Row());
-  if (id >= 0 && id < PoleVypocty.size())
-    PoleVypocty[id] = TPoznamka();
 }
 
 void TJinyPozemek::btCenaStavClick() { PickBuildingLandPrice(TabStav->sgTabulka, L::kSloupecCena, PoleVypocty); }
@@ -339,22 +261,8 @@ TItemDescriptor TJinyPozemek::Layout() {
   const TFieldRef pozemky = MrizkaParcel<TJinyPozemek>(d, L::Pozemky, &TJinyPozemek::TabStav);
   const TFieldRef zemedelske = MrizkaParcel<TJinyPozemek>(d, L::Zemedelske, &TJinyPozemek::TabZem);
   // The reasons of both grids share their field, a column each.
-  const TFieldRef duvody = d.Custom(
-      L::Duvody,
-      [](TJinyPozemek &w) {
-        WriteCellColumn(DM->IOEngine, L::Duvody.Ident, L::kSloupecVypoctu, w.PoleVypocty);
-        WriteCellColumn(DM->IOEngine, L::Duvody.Ident, L::kSloupecDuvodu, w.PoleUpravyZem);
-      },
-      [](TJinyPozemek &w, const TLoadContext &) {
-        w.PoleVypocty.resize(w.TabStav->sgTabulka->RowCount());
-        ReadCellColumn(DM->IOEngine, L::Duvody.Ident, L::kSloupecVypoctu, w.PoleVypocty);
-        w.PoleUpravyZem.resize(w.TabZem->sgTabulka->RowCount());
-        ReadCellColumn(DM->IOEngine, L::Duvody.Ident, L::kSloupecDuvodu, w.PoleUpravyZem);
-      },
-      [](TJinyPozemek &w) {
-        w.PoleVypocty[w.TabStav->sgTabulka->GetRowID(1)] = {QStringLiteral("ZC = {B200,00 Kč/m2}"), 200};
-        w.PoleUpravyZem[w.TabZem->sgTabulka->GetRowID(1)] = {QStringLiteral("1.1.1 přirážka"), 20};
-      });
+  // The reasons of both grids share their field, a column each.
+  const TFieldRef duvody = DuvodyDvouTabulek<TJinyPozemek>(d, L::Duvody, L::kSloupecVypoctu, L::kSloupecDuvodu);
   const TStepGroup prvky = d.Handler([](TJinyPozemek &w) {
     w.TabStav->PresunPrvky(TableEditorsRow(w.TabStav->sgTabulka->Model()));
     w.TabZem->PresunPrvky(TableEditorsRow(w.TabZem->sgTabulka->Model()));

@@ -80,5 +80,4 @@ protected:
 private:
   void NastavTabStav();
   void NastavTabZem();
-  void SmazUpravyStav();
 };

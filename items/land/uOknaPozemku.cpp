@@ -10,6 +10,7 @@
 #include "items/land/uLesniPozemekB.h"
 #include "items/land/uNahrada.h"
 #include "items/land/uRybnik1.h"
+#include "items/land/uRybnik3.h"
 #include "items/land/uSkodaLesa.h"
 #include "items/land/uStavbaSH.h"
 #include "items/land/uStavebni.h"
@@ -45,6 +46,7 @@ void RegisterLandItemWindows() {
   RegisterItemWindow<TVodniPlocha>();
   RegisterItemWindow<TRybnik1>();
   RegisterItemWindow<TRybnik2>();
+  RegisterItemWindow<TRybnik3>();
   // The guideline windows find the section's base price in the same dialog
   // as the building plots; it stores the price in the section.
   TUrbanizovany::DialogZCStavebniho() = [] {

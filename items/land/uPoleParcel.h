@@ -50,6 +50,30 @@ TFieldRef DuvodyRadku(TDescriptorBuilder<W> &d, const TLayoutEntry &E, int Sloup
       });
 }
 
+// The reasons field E kept for two grids, a column each: how each row of
+// the building-land grid found its base price, and each agricultural row's
+// supplement.
+template <class W>
+TFieldRef DuvodyDvouTabulek(TDescriptorBuilder<W> &d, const TLayoutEntry &E, int SloupecStav, int SloupecZem) {
+  const int ident = E.Ident;
+  return d.Custom(
+      E,
+      [=](W &w) {
+        WriteCellColumn(DM->IOEngine, ident, SloupecStav, w.PoleVypocty);
+        WriteCellColumn(DM->IOEngine, ident, SloupecZem, w.PoleUpravyZem);
+      },
+      [=](W &w, const TLoadContext &) {
+        w.PoleVypocty.resize(w.TabStav->sgTabulka->RowCount());
+        ReadCellColumn(DM->IOEngine, ident, SloupecStav, w.PoleVypocty);
+        w.PoleUpravyZem.resize(w.TabZem->sgTabulka->RowCount());
+        ReadCellColumn(DM->IOEngine, ident, SloupecZem, w.PoleUpravyZem);
+      },
+      [](W &w) {
+        w.PoleVypocty[w.TabStav->sgTabulka->GetRowID(1)] = {QStringLiteral("ZC = {B200,00 Kč/m2}"), 200};
+        w.PoleUpravyZem[w.TabZem->sgTabulka->GetRowID(1)] = {QStringLiteral("1.1.1 přirážka"), 20};
+      });
+}
+
 // The frame's editors onto the current row of the loaded grid.
 template <class W> TStepGroup PrvkyNaRadek(TDescriptorBuilder<W> &d, TTabulka *W::*Tabulka) {
   return d.Handler([=](W &w) { (w.*Tabulka)->PresunPrvky(TableEditorsRow((w.*Tabulka)->sgTabulka->Model())); });

@@ -12,6 +12,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uKomentarOkno.h"
 #include "items/framework/uTabulka.h"
+#include "items/land/uPoleOdkazu.h"
 #include "items/land/uPoleTabulky.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
@@ -420,9 +421,8 @@ void TRybnik1::cbObjemVodyClick() {
 }
 
 void TRybnik1::cbReferenceChange() {
-  const int i = cbReference->currentIndex();
-  const int reference = i >= 0 ? ComboObject(*cbReference, i) : -1;
-  cbReference->Value = reference;
+  PrevezmiOdkaz(*cbReference);
+  const int reference = int(cbReference->Value);
   if (reference < 0)
     return;
   TVAIOEngine &e = DM->IOEngine;
@@ -497,20 +497,7 @@ template <class W> TItemDescriptor TRybnik1::PoleRybniku() {
   constexpr bool chovny = std::is_same_v<W, TRybnik1>;
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, Pole<W>(&TRybnik1::edNazev), {.CopyName = true});
-  const TFieldRef reference = d.Custom(
-      L::Odkaz, [](W &w) { WriteValueComboRow(DM->IOEngine, L::Odkaz.Ident, *w.cbReference, L::Odkaz.Row); },
-      [](W &w, const TLoadContext &) {
-        w.cbReference->Value = -1;
-        ReadValueComboRow(DM->IOEngine, L::Odkaz.Ident, *w.cbReference, L::Odkaz.Row);
-      },
-      [](W &w) {
-        // A sample is no choice of the user's: it keeps the value without the check's box.
-        if (w.cbReference->count() > 0)
-          SetComboIndexSilently(*w.cbReference, w.cbReference->count() - 1);
-        const int i = w.cbReference->currentIndex();
-        w.cbReference->Value = i >= 0 ? ComboObject(*w.cbReference, i) : -1;
-      },
-      [](W &w) { return QList<QObject *>{w.cbReference}; });
+  const TFieldRef reference = OdkazField<W>(d, L::Odkaz, Pole<W>(&TRybnik1::cbReference));
   const TFieldRef hraz = d.TextIndex(L::Hraz, Pole<W>(&TRybnik1::cbHraz));
   const TFieldRef komentarHraz = d.StringField(L::KomentarHraz, Pole<W>(&TRybnik1::KomentarHraz));
   const TFieldRef plocha = d.TextNumber(L::Plocha, Pole<W>(&TRybnik1::edPlocha));
@@ -567,11 +554,8 @@ template <class W> TItemDescriptor TRybnik1::PoleRybniku() {
   d.KeptByDialog(L::UpravyKr1);
   // A reference whose plot is gone comes out as "...", and is warned about.
   poradi.push_back(d.Handler([](W &w, const TLoadContext &c) {
-    const int stored = int(w.cbReference->Value);
-    FillBuildingLandReferenceCombo(*w.cbReference, c.Position);
-    if (stored >= 0 && ComboIndexOfObject(*w.cbReference, stored) < 0)
-      WarnAboutItemAlways(QStringLiteral("odkazovaný stavební pozemek již neexistuje, odkaz byl zrušen !"), tzVarovani,
-                          c.Position);
+    ObnovOdkaz(*w.cbReference, c.Position, FillBuildingLandReferenceCombo,
+               QStringLiteral("odkazovaný stavební pozemek již neexistuje, odkaz byl zrušen !"));
   }));
   poradi.push_back(d.Handler(&TRybnik1::ZmenaVyhlasky));
   d.LoadOrder(poradi);

@@ -295,17 +295,7 @@ void TStavebni::btMinimClick() {
     SetEditNumber(edMinim, 2, false, cena);
 }
 
-void TStavebni::btOdstavceClick() {
-  TPoleUpravy radky;
-  if (IsPrinciplesRegimeInForce())
-    BuildBuildingLandParagraphRowsPrinciples(radky);
-  else
-    BuildBuildingLandParagraphRows(radky);
-  int radek = -1;
-  int koef = -1;
-  ZobrazOknoUprav(radky, nullptr, radek, koef, zuZadne,
-                  QStringLiteral("Stavební pozemek neuvedený v cenové mapě stavebních pozemků"), false);
-}
+void TStavebni::btOdstavceClick() { ZobrazOdstavceStavebnich(); }
 
 void TStavebni::cbOdstavecDropDown() { FitComboDropDownWidth(*cbOdstavec); }
 

@@ -1,7 +1,9 @@
 #include "items/land/uStavebniRadky.h"
 
+#include "decree/annex/uOdstavcePozemku.h"
 #include "decree/annex/uUpravyPozemku.h"
 #include "decree/annex/uUpravyPozemkuPred2008.h"
+#include "decree/annex/uVyberUprav.h"
 #include "decree/annex/uZasadyPozemky.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
@@ -10,6 +12,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unVstupyWidgets.h"
+#include "ui/helpers/unVyberUpravWidgets.h"
 
 void UpravyStavebnihoPozemku(int N, bool Odst2, bool BezZasad, TPoleUpravy &Radky) {
   Radky.clear();
@@ -51,4 +54,16 @@ void CenaStavebnihoPodlePoctuObyvatel(TTabulka &Tabulka, int Sloupec, int AR, TP
   if (Pole.size() <= id)
     Pole.resize(id + 1);
   Pole[id] = TPoznamka{text, cena};
+}
+
+void ZobrazOdstavceStavebnich() {
+  TPoleUpravy radky;
+  if (IsPrinciplesRegimeInForce())
+    BuildBuildingLandParagraphRowsPrinciples(radky);
+  else
+    BuildBuildingLandParagraphRows(radky);
+  int radek = -1;
+  int koef = -1;
+  ZobrazOknoUprav(radky, nullptr, radek, koef, zuZadne,
+                  QStringLiteral("Stavební pozemek neuvedený v cenové mapě stavebních pozemků"), false);
 }

@@ -16,3 +16,7 @@ void UpravyStavebnihoPozemku(int N, bool Odst2, bool BezZasad, TPoleUpravy &Radk
 // A new row AR: the base price of the section's municipality by its
 // population into column Sloupec, with how it was found in Pole.
 void CenaStavebnihoPodlePoctuObyvatel(TTabulka &Tabulka, int Sloupec, int AR, TPolePoznamky &Pole);
+
+// The building-land paragraphs of the decree in force (of the principles
+// under their regime) in the chooser, for reading only.
+void ZobrazOdstavceStavebnich();

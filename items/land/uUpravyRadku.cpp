@@ -6,7 +6,9 @@
 #include "items/framework/MyForm.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
+#include "items/land/uStavebniRadky.h"
 #include "persistence/ItemStore.h"
+#include "persistence/uPoleMrizek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/uEditV.h"
@@ -17,8 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 TEditV *SkupinaPodilu(QGroupBox *Skupina, QLabel *&Popisek) {
   Popisek = new QLabel(QStringLiteral("Vlastnický podíl"));
@@ -104,4 +108,67 @@ bool SnizeniAktualnihoRadku(TTabulka &Tabulka, int Sloupec) {
     return false;
   ZapisCelkemUprav(Tabulka, Sloupec, Tabulka.sgTabulka->Row(), hodnota);
   return true;
+}
+
+void UkazSloupceUprav(TTabulka &Tabulka, int Prvni, std::span<const bool> Viditelne, int Sirka) {
+  TStringGridV *grid = Tabulka.sgTabulka;
+  QStringList chranene;
+  int c = Prvni;
+  for (const bool viditelny : Viditelne) {
+    grid->SetColWidths(c, viditelny ? Sirka : -1);
+    if (!viditelny)
+      chranene << QString::number(c) + QLatin1Char(',');
+    ++c;
+  }
+  grid->SetProtect(chranene);
+  Tabulka.PresunPrvky(TableEditorsRow(grid->Model()));
+}
+
+void UvolniRadekStav(TMyForm &Okno, TTabulka &Tabulka, std::span<const int> Sady, TPolePoznamky &PoleVypocty) {
+  for (const int sada : Sady)
+    SmazUpravyAktualnihoRadku(Okno, Tabulka, sada);
+  const int id = Tabulka.sgTabulka->GetRowID(Tabulka.sgTabulka->Row());
+  if (id >= 0 && id < PoleVypocty.size())
+    PoleVypocty[id] = TPoznamka();
+}
+
+TTabulka *VytvorTabulkuStav(TMyForm &Okno, int Popis, const QString &VyrazCeny, std::span<const int> Sady,
+                            QPushButton *&btCena, std::span<QPushButton *> btUpravy, TPolePoznamky &PoleVypocty) {
+  constexpr int kCena = 2;
+  constexpr int kSirka = 70;
+  auto *tabulka = Vytvor<TTabulka>("TabStav");
+  const int upravy = int(Sady.size());
+  const int vymera = kCena + 1 + upravy;
+  TStringGridV *grid = tabulka->sgTabulka;
+  NastavMrizkuParcel(*tabulka, {{"Pol.\nčíslo", 40}, {"Popis", Popis}, {"ZC\n[Kč/m2]", kSirka}});
+  grid->SetColCount(vymera + 1);
+  for (int c = kCena + 1; c < vymera; ++c) {
+    grid->SetCells(c, 0, QStringLiteral("Úprava\n[%]"));
+    grid->SetColWidths(c, kSirka);
+  }
+  grid->SetCells(vymera, 0, QStringLiteral("Výměra pozemku\n[m2]"));
+  grid->SetColWidths(vymera, 100);
+  tabulka->Kontrolni = kCena;
+  tabulka->SetSloupecCelkem(vymera);
+  tabulka->PridejVyraz(kCena, VyrazCeny, 0, 0, 2);
+  for (int c = kCena + 1; c < vymera; ++c)
+    tabulka->PridejVyraz(c, QStringLiteral("0"), -100, 0, 2);
+  tabulka->PridejVyraz(vymera, QStringLiteral("0"), 0, 0, 2);
+  btCena = new QPushButton(QStringLiteral("..."), tabulka);
+  btCena->setFixedWidth(22);
+  tabulka->PridejPrvek(kCena, btCena, false, nullptr);
+  for (int n = 0; n < upravy && n < int(btUpravy.size()); ++n) {
+    btUpravy[size_t(n)] = new QPushButton(QStringLiteral("%"), tabulka);
+    btUpravy[size_t(n)]->setFixedWidth(22);
+    tabulka->PridejPrvek(kCena + 1 + n, btUpravy[size_t(n)], false, nullptr);
+  }
+  tabulka->OnInicializaceRadku = [tabulka, &PoleVypocty](QObject *, int ARow) {
+    CenaStavebnihoPodlePoctuObyvatel(*tabulka, kCena, ARow, PoleVypocty);
+  };
+  const auto uvolni = [&Okno, tabulka, &PoleVypocty, sady = std::vector<int>(Sady.begin(), Sady.end())](QObject *) {
+    UvolniRadekStav(Okno, *tabulka, sady, PoleVypocty);
+  };
+  tabulka->OnVlozitRadekPo = uvolni;
+  tabulka->OnOdebratRadekPred = uvolni;
+  return tabulka;
 }

@@ -3,11 +3,14 @@
 // dialog in the item's table under a set id plus the row's id.
 
 #include "decree/annex/uUpravy.h"
+#include "storage/helpers/unPoznamky.h"
 
 #include <initializer_list>
 #include <tuple>
+#include <span>
 
 class QGroupBox;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -45,3 +48,19 @@ void ZapisCelkemUprav(TTabulka &Tabulka, int Sloupec, int AR, double Celkem);
 // The reasoned reduction of up to 50 % picked for the current row of
 // Tabulka into column Sloupec; false when the user left the list.
 bool SnizeniAktualnihoRadku(TTabulka &Tabulka, int Sloupec);
+// Columns Prvni onwards of Tabulka shown at Sirka or hidden and protected,
+// one by Viditelne; a hidden column keeps its values. The editors follow
+// the current row.
+void UkazSloupceUprav(TTabulka &Tabulka, int Prvni, std::span<const bool> Viditelne, int Sirka);
+// Row ids are reused: the current row's id gives up what it held, the
+// lists of its sets Sady (of a stored item) and its price note.
+void UvolniRadekStav(TMyForm &Okno, TTabulka &Tabulka, std::span<const int> Sady, TPolePoznamky &PoleVypocty);
+
+// The building-land plots' grid of a land window, named TabStav: number,
+// description Popis pixels wide, the base price per m2 (expression
+// VyrazCeny) with its button "...", one adjustment column per set of Sady
+// (at least -100) with its button "%", and the area, summed. A new row
+// takes the municipality's price with its note in PoleVypocty; a row
+// inserted or removed gives up what its id held.
+TTabulka *VytvorTabulkuStav(TMyForm &Okno, int Popis, const QString &VyrazCeny, std::span<const int> Sady,
+                            QPushButton *&btCena, std::span<QPushButton *> btUpravy, TPolePoznamky &PoleVypocty);

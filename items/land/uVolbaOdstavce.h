@@ -12,12 +12,19 @@
 #include <QString>
 
 #include <functional>
+#include <span>
+
+class TStringList;
 
 struct TVolbaOdstavce {
   QString Text;
   int Kod = -1;
   // An item stored with no paragraph chosen takes the first line.
   bool PrvniBezOdstavce = false;
+  // The paragraph whose choice decides what this list offers: when the item
+  // kept none of it, a kept one of this list is not warned about.
+  const TVolbaOdstavce *Nadrazeny = nullptr;
+  bool BezUlozeneho = false;
 
   // The line of AText and Code, else the first of Code; none when the list
   // lacks it, and then the user is told (unless no paragraph was stored).
@@ -51,7 +58,17 @@ TFieldRef OdstavecPozemku(TDescriptorBuilder<W> &d, const TLayoutEntry &E, M Com
         DM->IOEngine.WriteInteger(E.Ident, (w.*Volba).UlozenyKod(*(w.*Combo)));
       },
       [=](W &w, const TLoadContext &) {
-        (w.*Volba).Nastav(*(w.*Combo), ReadFieldText(DM->IOEngine, E), ReadFieldInteger(DM->IOEngine, E));
+        // Read with its defaults even where a price cannot do without it:
+        // an item that lacks it still opens, to be put right.
+        TLayoutEntry okno = E;
+        okno.RequiredForValuation = false;
+        (w.*Volba).Nastav(*(w.*Combo), ReadFieldText(DM->IOEngine, okno), ReadFieldInteger(DM->IOEngine, okno));
       },
       Sample, [=](W &w) { return QList<QObject *>{w.*Combo}; });
 }
+
+// Combo refilled with the lines of Odstavce that carry Kody, in that order;
+// the chosen code stays chosen when still offered, else the first line. A
+// combo without a choice keeps Volba's paragraph unchosen.
+void NaplnOdstavceStavebni(TComboBoxV &Combo, const TStringList &Odstavce, std::span<const int> Kody,
+                           TVolbaOdstavce &Volba);

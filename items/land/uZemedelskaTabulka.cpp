@@ -8,6 +8,7 @@
 #include "items/framework/uTabulka.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/layout/uZemedelsky3Rozvrzeni.h"
+#include "persistence/uPoleMrizek.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
@@ -190,3 +191,9 @@ void TZemedelskaTabulka::btUpravy1Click() {
 }
 
 void TZemedelskaTabulka::btUpravy2Click() { SnizeniAktualnihoRadku(*TabZem, L::kSloupecSnizeni); }
+
+void TZemedelskaTabulka::UkazUpravyZem(bool Upravy) {
+  const bool sloupce[] = {Upravy, Upravy};
+  static_assert(L::kSloupecSnizeni == L::kSloupecPrirazka + 1);
+  UkazSloupceUprav(*TabZem, L::kSloupecPrirazka, sloupce, 70);
+}

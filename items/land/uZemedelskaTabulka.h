@@ -33,6 +33,9 @@ public:
   // The location supplement chosen instead of the one the area recommends.
   void btUpravy1Click();
   void btUpravy2Click();
+  // The supplement and reduction columns shown, or hidden and protected
+  // (the decrees before 540/2002 have neither); the editors follow the row.
+  void UkazUpravyZem(bool Upravy);
   // A reduction above 0 raises "Maximální hodnota je stanovena na 0.00 !".
   void KontrolaSnizeni(int ACol, int ARow, bool &CanSelect);
 

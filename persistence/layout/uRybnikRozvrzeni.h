@@ -150,6 +150,9 @@ struct TRybnik3Rozvrzeni : TNazevRozvrzeni {
   static constexpr TLayoutEntry Upravy1 = RowTablesEntry(kAdjustmentSet1Ident, kVelikostSady);
   static constexpr TLayoutEntry Upravy2 = RowTablesEntry(kAdjustmentSet2Ident, kVelikostSady);
   static constexpr TLayoutEntry Upravy3 = RowTablesEntry(kAdjustmentSet3Ident, kVelikostSady);
+  // An item without them (an older document's) is priced and shown with 1.
+  static constexpr TLayoutEntry Ki = NumberEntry(kKiIdent, "1.00", 1);
+  static constexpr TLayoutEntry Kp = NumberEntry(kKpIdent, "1.00", 1);
 
   static constexpr TLayoutEntry Polozky[] = {
       Nazev,
@@ -165,10 +168,10 @@ struct TRybnik3Rozvrzeni : TNazevRozvrzeni {
       Podil,
       Odstavec,
       OdstavecStavebni,
-      TKiBoxRozvrzeni::Ki,
+      Ki,
       TKiBoxRozvrzeni::Seznam,
       TKpBoxRozvrzeni::Seznam,
-      TKpBoxRozvrzeni::Kp,
+      Kp,
       TKpBoxRozvrzeni::Uprava,
       TKpBoxRozvrzeni::Zduvodneni,
       TPopisRozvrzeni::Popis,

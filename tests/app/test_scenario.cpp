@@ -28,6 +28,7 @@
 #include "items/framework/uTabulka.h"
 #include "items/land/uJednotkaSH.h"
 #include "items/land/uRybnik1.h"
+#include "items/land/uRybnik3.h"
 #include "items/land/uStavbaSH.h"
 #include "items/land/uUrbanizovany.h"
 #include "items/market/frTrzniHodnota.h"
@@ -151,6 +152,14 @@ private:
   std::deque<TWaiting> FWaiting;
 };
 
+// The position of the first item of Kind in the working file, -1 for none.
+int PrvniPolozkaDruhu(TVAIOEngine &Engine, int Kind) {
+  for (int p = Engine.FindFirstTable(); p >= 0; p = Engine.FindNextTable(p))
+    if (Engine.ReadTableTag(p) == Kind)
+      return p;
+  return -1;
+}
+
 class Scenar : public THlavniOknoTest {
 protected:
   // The message boxes shown since the last call are exactly those whose
@@ -222,6 +231,42 @@ protected:
   void ZadnaChyba(const char *Krok) const {
     for (const TZprava &z : Okno->OknoZpravy()->Zpravy())
       EXPECT_NE(z.Typ, tzChyba) << Krok << ": " << z.Zprava.toStdString();
+  }
+
+  // The report shown holds each of VPosudku, the PDF printed from it each
+  // of VPdf; the PDF is kept as Soubor in the pictures' folder. Returns the
+  // report's text, spaces as plain ones.
+  QString PosudekAPdf(const QStringList &VPosudku, const QStringList &VPdf, const QString &Soubor) {
+    TREText *posudek = ZobrazPosudek();
+    if (!posudek) {
+      ADD_FAILURE() << "the report does not show";
+      return {};
+    }
+    const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+    for (const QString &ocekavane : VPosudku)
+      EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+    Okno->meTiskdoPDFClick();
+    Krabice("PDF");
+    const QString pdfText = Mezery(PdfText(Pdf()));
+    for (const QString &ocekavane : VPdf)
+      EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
+    if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty())
+      QFile::copy(Pdf(), QDir(slozka).filePath(Soubor));
+    return text;
+  }
+  // The first item of Druh opened again in its window T, looked at by
+  // Kontrola and closed: it stores what it loaded, byte for byte.
+  template <class T> void ZnovuBezZmeny(int Druh, const std::function<void(T &)> &Kontrola) {
+    const int pozice = PrvniPolozkaDruhu(Data.IOEngine, Druh);
+    ASSERT_GE(pozice, 0);
+    const QByteArray ulozeno = TableBytes(Data.IOEngine, pozice);
+    auto *znovu = qobject_cast<T *>(Strom().OtevriPolozku(pozice));
+    ASSERT_NE(znovu, nullptr);
+    Kontrola(*znovu);
+    Zavri(znovu);
+    Krabice("the item again");
+    const int znovuPozice = PrvniPolozkaDruhu(Data.IOEngine, Druh);
+    EXPECT_TRUE(TableBytes(Data.IOEngine, znovuPozice) == ulozeno) << "the window stores what it loaded";
   }
 
   TDialogWatcher Dialogy;
@@ -1061,14 +1106,6 @@ namespace {
 
 const QString kRybnik = QStringLiteral("1. Rybník Nový");
 
-// The position of the first item of Kind in the working file, -1 for none.
-int PrvniPolozkaDruhu(TVAIOEngine &Engine, int Kind) {
-  for (int p = Engine.FindFirstTable(); p >= 0; p = Engine.FindNextTable(p))
-    if (Engine.ReadTableTag(p) == Kind)
-      return p;
-  return -1;
-}
-
 } // namespace
 
 // A fish pond entered in its window on 1.6.2024: the coefficients the
@@ -1116,42 +1153,116 @@ TEST_F(Scenar, RybnikOdOknaAzPoOtevreniUlozeneho) {
   // CSR 2 352 000 + 135 000 + 30 000 = 2 517 000 Kč; x 1.35 x 1.2 = 4 077 540 Kč.
   EXPECT_EQ(CenaVeStromu(kRybnik), QStringLiteral("4 077 540,- Kč"));
 
-  TREText *posudek = ZobrazPosudek();
-  ASSERT_NE(posudek, nullptr);
-  const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
-  for (const QString &ocekavane :
-       {kRybnik, QStringLiteral("Charakteristika rybníku"), QStringLiteral("Druh rybníku rybník nuceně průtočný"),
-        QStringLiteral("Cena hráze CH 2 940,00 m3 x 800,- Kč/m3 = 2 352 000,- Kč"), QStringLiteral("= 2 517 000,- Kč"),
-        QStringLiteral("4 077 540,- Kč")})
-    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  const QString text = PosudekAPdf({kRybnik, QStringLiteral("Charakteristika rybníku"),
+                                    QStringLiteral("Druh rybníku rybník nuceně průtočný"),
+                                    QStringLiteral("Cena hráze CH 2 940,00 m3 x 800,- Kč/m3 = 2 352 000,- Kč"),
+                                    QStringLiteral("= 2 517 000,- Kč"), QStringLiteral("4 077 540,- Kč")},
+                                   {kRybnik, QStringLiteral("Charakteristika rybníku"), QStringLiteral("4 077 540")},
+                                   QStringLiteral("scenar_rybnik.pdf"));
   EXPECT_FALSE(text.contains(QStringLiteral("135 000,- Kč = 135 000,- Kč"))) << "the outlet alone is no sum";
   Obrazek(*Okno, QStringLiteral("scenar_rybnik_posudek.png"));
-
-  Okno->meTiskdoPDFClick();
-  Krabice("PDF");
-  const QString pdfText = Mezery(PdfText(Pdf()));
-  for (const QString &ocekavane : {kRybnik, QStringLiteral("Charakteristika rybníku"), QStringLiteral("4 077 540")})
-    EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
-  if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty())
-    QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_rybnik.pdf")));
 
   UlozZavriOtevri(QStringLiteral("rybnik.vad"));
   ASSERT_FALSE(HasFatalFailure());
   Krabice("save, close, open");
   EXPECT_EQ(CenaVeStromu(kRybnik), QStringLiteral("4 077 540,- Kč"));
-  const int pozice = PrvniPolozkaDruhu(Data.IOEngine, kFishPondKind);
-  ASSERT_GE(pozice, 0);
-  const QByteArray ulozeno = TableBytes(Data.IOEngine, pozice);
-  auto *znovu = qobject_cast<TRybnik1 *>(Strom().OtevriPolozku(pozice));
-  ASSERT_NE(znovu, nullptr);
-  EXPECT_EQ(znovu->edDelkaHraze->text(), QStringLiteral("70"));
-  EXPECT_TRUE(znovu->cbKbel->isChecked());
-  EXPECT_EQ(znovu->Tabulka->sgTabulka->Cells(2, 1), QStringLiteral("2,30"));
-  EXPECT_EQ(znovu->edKr[4]->text(), QStringLiteral("1,35"));
-  Zavri(znovu);
-  Krabice("pond again");
-  const int znovuPozice = PrvniPolozkaDruhu(Data.IOEngine, kFishPondKind);
-  EXPECT_TRUE(TableBytes(Data.IOEngine, znovuPozice) == ulozeno) << "the window stores what it loaded";
+  ZnovuBezZmeny<TRybnik1>(kFishPondKind, [](TRybnik1 &znovu) {
+    EXPECT_EQ(znovu.edDelkaHraze->text(), QStringLiteral("70"));
+    EXPECT_TRUE(znovu.cbKbel->isChecked());
+    EXPECT_EQ(znovu.Tabulka->sgTabulka->Cells(2, 1), QStringLiteral("2,30"));
+    EXPECT_EQ(znovu.edKr[4]->text(), QStringLiteral("1,35"));
+  });
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("?")});
+}
+
+namespace {
+
+const QString kNadrz = QStringLiteral("1. Nádrž Pod Lesem");
+
+// The paragraph of Code chosen in the window's list, as a pick of the user's.
+void Odstavec(TComboBoxV &Combo, int Code) {
+  const int index = ComboIndexOfObject(Combo, Code);
+  ASSERT_GE(index, 0) << "the list offers the paragraph " << Code;
+  Combo.setCurrentIndex(index);
+  Combo.OnChanged(&Combo);
+}
+
+} // namespace
+
+// The land of a water area entered in its window on 1.6.2008 by the
+// paragraph "odst. 3" (k 0.2) as building land: the grid of the other
+// manner keeps its row while it is hidden, the price in the tree, the
+// report and the PDF; saved, opened again, its window opened and stored
+// again unchanged.
+TEST_F(Scenar, VodniPlochaOdOknaAzPoOtevreniUlozeneho) {
+  Novy(QDate(2008, 6, 1));
+  ASSERT_FALSE(HasFailure());
+  NovaPolozka(kLargeReservoirKind);
+  Krabice("water-area window");
+  TRybnik3 *nadrz = OknoPolozky<TRybnik3>();
+  ASSERT_NE(nadrz, nullptr) << "the water-area window opens";
+  EXPECT_EQ(nadrz->windowTitle(), QStringLiteral("Pozemek vodní plochy"));
+  EXPECT_FALSE(nadrz->cbReference->isVisible()) << "no structure of its own since 3/2008";
+  EXPECT_FALSE(nadrz->edNadrz->isVisible()) << "a new item has no unit price of its own";
+  Napis(nadrz->edNazev, kNadrz);
+
+  // The average agricultural price first: its grid alone, no Ki or Kp.
+  Odstavec(*nadrz->cbOdstavec, TRybnik3::L::kOdstavecZemedelsky);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(nadrz->TabZem->isVisible());
+  EXPECT_FALSE(nadrz->TabStav->isVisible());
+  EXPECT_FALSE(nadrz->cbOdstavecStavebni->isVisible());
+  EXPECT_FALSE(nadrz->KiBox->isVisible());
+  TStringGridV *zem = nadrz->TabZem->sgTabulka;
+  zem->SetCells(0, 1, QStringLiteral("7"));
+  zem->SetCells(2, 1, QStringLiteral("5,00"));
+  zem->SetValues(2, 1, 5);
+  Obrazek(*nadrz, QStringLiteral("scenar_vodni_plocha_zem.png"));
+
+  // "odst. 3" values the land as building land by "odst. 1" of building land.
+  Odstavec(*nadrz->cbOdstavec, 2);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(nadrz->TabStav->isVisible());
+  EXPECT_FALSE(nadrz->TabZem->isVisible());
+  EXPECT_TRUE(nadrz->cbOdstavecStavebni->isVisible());
+  ASSERT_EQ(nadrz->cbOdstavecStavebni->count(), 1);
+  EXPECT_EQ(ComboObject(*nadrz->cbOdstavecStavebni, 0), 0);
+  TStringGridV *stav = nadrz->TabStav->sgTabulka;
+  const auto bunka = [stav](int Sloupec, const QString &Text, double Hodnota) {
+    stav->SetCells(Sloupec, 1, Text);
+    stav->SetValues(Sloupec, 1, Hodnota);
+  };
+  stav->SetCells(0, 1, QStringLiteral("1"));
+  stav->SetCells(1, 1, QStringLiteral("vodní plocha"));
+  bunka(TRybnik3::L::kSloupecCena, QStringLiteral("400,00"), 400);
+  bunka(TRybnik3::L::kSloupecVymera, QStringLiteral("250"), 250);
+  Obrazek(*nadrz, QStringLiteral("scenar_vodni_plocha.png"));
+  Zavri(nadrz);
+  Krabice("water area");
+  // ZCU 400 x 0.2 = 80 Kč/m2 (above the minimum of 10) on 250 m2.
+  EXPECT_EQ(CenaVeStromu(kNadrz), QStringLiteral("20 000,- Kč"));
+
+  const QString text = PosudekAPdf({kNadrz, QStringLiteral("Výpočet ceny pozemku vodní plochy podle"),
+                                    QStringLiteral("dále se cena ZCU násobí koeficientem 0,20"),
+                                    QStringLiteral("ZCU = 400,- Kč/m2 x 0,20 = 80,- Kč/m2"),
+                                    QStringLiteral("Cena pozemku 80,- Kč/m2 x 250 m2 = 20 000,- Kč")},
+                                   {kNadrz, QStringLiteral("80,- Kč/m2 x 250 m2"), QStringLiteral("20 000,- Kč")},
+                                   QStringLiteral("scenar_vodni_plocha.pdf"));
+  EXPECT_FALSE(text.contains(QStringLiteral("Výpočet ceny velké vodní nádrže"))) << "no sum of parts since 3/2008";
+  Obrazek(*Okno, QStringLiteral("scenar_vodni_plocha_posudek.png"));
+
+  UlozZavriOtevri(QStringLiteral("nadrz.vad"));
+  ASSERT_FALSE(HasFatalFailure());
+  Krabice("save, close, open");
+  EXPECT_EQ(CenaVeStromu(kNadrz), QStringLiteral("20 000,- Kč"));
+  ZnovuBezZmeny<TRybnik3>(kLargeReservoirKind, [](TRybnik3 &znovu) {
+    EXPECT_EQ(znovu.OcenitPodle(), 2);
+    EXPECT_TRUE(znovu.TabStav->isVisible());
+    EXPECT_EQ(znovu.TabStav->sgTabulka->Cells(TRybnik3::L::kSloupecCena, 1), QStringLiteral("400,00"));
+    EXPECT_EQ(znovu.TabZem->sgTabulka->Cells(2, 1), QStringLiteral("5,00")) << "the hidden grid keeps its row";
+  });
   UI.Answer({mrNo});
   Okno->meZavritClick();
   Krabice("end", {QStringLiteral("?")});

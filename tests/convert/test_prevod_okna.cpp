@@ -129,7 +129,7 @@ TEST_F(PrevedenyPosudek, EveryConvertedItemOpensInItsWindow) {
   EXPECT_LE(engine.FindTableByTag(1012), 0);
   EXPECT_EQ(opened.size() + withoutWindow.size(), std::size(kKinds) - 1);
   // The kinds whose windows the program does not have yet.
-  EXPECT_EQ(withoutWindow, (QSet<int>{1022, 1031, 1032}));
+  EXPECT_EQ(withoutWindow, (QSet<int>{1031, 1032}));
 }
 
 // The values arrive where the writers read them, after the program's own

@@ -35,6 +35,7 @@ struct TReservoir {
   double Area = 0;
   int Structure = -1;
   int BuiltUp = -1;
+  bool Coefficients = true; // Ki and Kp stored
 };
 
 class LargeReservoirTest : public LandReportTest {
@@ -61,8 +62,10 @@ protected:
     return Item(kLargeReservoirKind, QStringLiteral("Nádrž Vír"), [&](TTableBuilder &t) {
       t.Text(kParagraphIdent, T(R.Caption)).Int(kParagraphIdent, R.Code);
       t.Text(kBuildingLandParagraphIdent, T("§~28 odst.~1")).Int(kBuildingLandParagraphIdent, R.BuildingCode);
-      t.Text(kKiIdent, QStringLiteral("1")).Double(kKiIdent, 1);
-      t.Text(kKpIdent, QStringLiteral("1")).Double(kKpIdent, 1);
+      if (R.Coefficients) {
+        t.Text(kKiIdent, QStringLiteral("1")).Double(kKiIdent, 1);
+        t.Text(kKpIdent, QStringLiteral("1")).Double(kKpIdent, 1);
+      }
       t.Number(kLandUnitPriceIdent, {QString::number(R.UnitPrice), R.UnitPrice});
       t.Number(kAreaIdent, {QString::number(R.Area), R.Area});
       t.Bool(kMarshIdent, false);
@@ -162,6 +165,52 @@ TEST_F(LargeReservoirTest, LandByWaterAreaParagraph) {
     EXPECT_FALSE(text.contains(QString::fromUtf8("Výpočet ceny velké vodní nádrže}").toUtf8()));
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
     EXPECT_TRUE(ui.Shown.empty());
+  }
+}
+
+// From 3/2008 the paragraph decides the land's price: an item without one
+// stops with a message instead of pricing its land by no coefficient. The
+// older decrees read no paragraph.
+TEST_F(LargeReservoirTest, WithoutParagraphStopsWithAMessage) {
+  for (const int decree : {kDecree3of2008, kDecree441of2013}) {
+    SCOPED_TRACE(decree);
+    Document.Decree(decree);
+    CurrentListedMunicipalityBasePrice = 400;
+    const int item = Reservoir({.Code = -1, .Parcels = {{400, 100}}});
+    try {
+      Price(item);
+      ADD_FAILURE() << "priced without a paragraph";
+    } catch (const Exception &e) {
+      EXPECT_TRUE(e.Message().contains(QStringLiteral("pozemku vodní plochy není zvolen odstavec")))
+          << e.Message().toStdString();
+    }
+  }
+  Document.Decree(kDecree617of2006);
+  TScriptedUserInterface ui;
+  const int older = Reservoir({.Code = -1, .Parcels = {{400, 100}}});
+  EXPECT_NO_THROW(Price(older));
+}
+
+// An item without Ki and Kp (an older document's) is priced with 1 for
+// each, not with nothing.
+TEST_F(LargeReservoirTest, MissingKiAndKpCountAsOne) {
+  const struct {
+    const char *What;
+    int Decree;
+    int Code;
+    double Price;
+  } cases[] = {
+      {"code 0 under 3/2008: k 1, by Ki and Kp of the building land", kDecree3of2008, 0, 400 * 100},
+      {"code 0 from 450/2012: Ki and Kp of its own", kDecree441of2013, 0, 400 * 100},
+      {"617/2006: 4 % of the building-land price", kDecree617of2006, 2, 16 * 100},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.Decree(c.Decree);
+    CurrentListedMunicipalityBasePrice = 400;
+    const int item = Reservoir({.Code = c.Code, .Parcels = {{400, 100}}, .Coefficients = false});
+    EXPECT_DOUBLE_EQ(Price(item), c.Price);
   }
 }
 

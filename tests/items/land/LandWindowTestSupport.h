@@ -6,6 +6,7 @@
 #include "engine/land/uPozemky.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
+#include "items/frames/fmUpravy.h"
 #include "items/land/uOknaPozemku.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
@@ -14,9 +15,11 @@
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -78,4 +81,16 @@ inline void UlozObrazek(QWidget &W, const QString &Name) {
   if (!folder.isEmpty()) {
     EXPECT_TRUE(image.save(QDir(folder).filePath(Name)));
   }
+}
+
+// Clicks Button and leaves the adjustments dialog it opens; whether the
+// dialog showed.
+inline bool UpravyPoKliknuti(QAbstractButton &Button) {
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = Upravy().isVisible();
+    Upravy().reject();
+  });
+  Button.click();
+  return shown;
 }

@@ -146,14 +146,8 @@ TEST_F(Rybnik1Test, Kr1CountsTheStoredAdjustments) {
 TEST_F(Rybnik1Test, Kr1AdjustmentsOfAWindowNeverStored) {
   TRybnik1 &w = Open<TRybnik1>(kDecree441of2013);
   ASSERT_LE(w.PoziceVSouboru(), 0);
-  bool shown = false;
-  QTimer::singleShot(0, [&] {
-    shown = Upravy().isVisible();
-    Upravy().reject();
-  });
-  w.btKr[0]->click();
+  EXPECT_TRUE(UpravyPoKliknuti(*w.btKr[0]));
   EXPECT_GT(w.PoziceVSouboru(), 0);
-  EXPECT_TRUE(shown);
 }
 
 // A stored reference to a building plot that is gone loads as "..." and is
@@ -190,4 +184,23 @@ TEST_F(Rybnik1Test, SmallReservoirWindowByDecree) {
     EXPECT_EQ(w.edKr[1]->text(), stare ? QStringLiteral("0,80") : QStringLiteral("1,00"));
     UlozObrazek(w, QStringLiteral("rybnik2_%1.png").arg(decree));
   }
+}
+
+// The small reservoir's Kr3 of the dam cubature comes from Kz too: a Kz
+// picked recomputes it at once, so the stored value never disagrees with
+// the decree.
+TEST_F(Rybnik1Test, SmallReservoirKr3FollowsThePickedKz) {
+  TRybnik2 &w = Open<TRybnik2>(kDecree173of2000);
+  // A valley dam of 0.6 x 1 x 0.5 x (2 x 0.5 + 0) = 0.3 m3.
+  w.cbHraz->setCurrentIndex(0);
+  Zadej(w.edDelkaHraze, 1);
+  Zadej(w.edSirkaHraze, 0);
+  Zadej(w.edVyskaHladiny, 0.5);
+  Zadej(w.edKatastralniPlocha, 10);
+  // Water 0.4 x 0.5 x 10 x 10 x 0.75 = 15: the ratio 50 gives 0.9.
+  EXPECT_EQ(w.edKr[2]->text(), QStringLiteral("0,90"));
+  w.NastavKz(0.1);
+  // Water 2: the ratio 6.7 gives 0.6.
+  EXPECT_EQ(w.edKoefKz->text(), QStringLiteral("0,10"));
+  EXPECT_EQ(w.edKr[2]->text(), QStringLiteral("0,60"));
 }
