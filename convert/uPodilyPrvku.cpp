@@ -11,6 +11,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -18,36 +19,16 @@ namespace {
 
 constexpr const char *kPrebyvajici = "Přebývající konstrukce";
 
-constexpr const char *kStavby[] = {"Základy a zemní práce",
-                                   "Svislé konstrukce",
-                                   "Stropy",
-                                   "Krov, střecha",
-                                   "Krytiny střech",
-                                   "Klempířské konstrukce",
-                                   "Úpravy vnitřních povrchů",
-                                   "Úpravy vnějších povrchů",
-                                   "Vnitřní obklady keramické",
-                                   "Schody",
-                                   "Dveře",
-                                   "Vrata",
-                                   "Okna",
-                                   "Povrch podlah",
-                                   "Vytápění",
-                                   "Elektroinstalace",
-                                   "Bleskosvod",
-                                   "Vnitřní vodovod",
-                                   "Vnitřní kanalizace",
-                                   "Vnitřní plynovod",
-                                   "Ohřev vody",
-                                   "Vybavení kuchyní",
-                                   "Vnitřní hyg. vybavení",
-                                   "Výtahy",
-                                   "Ostatní",
-                                   "Instalační prefa. jádra",
-                                   kPrebyvajici,
-                                   kPrebyvajici,
-                                   kPrebyvajici,
-                                   kPrebyvajici};
+// The buildings' own elements and the rows of surplus ones.
+constexpr auto kStavby = [] {
+  std::array<const char *, std::size(kKonstrukceStaveb) + 4> nazvy{};
+  std::size_t i = 0;
+  for (const char *nazev : kKonstrukceStaveb)
+    nazvy[i++] = nazev;
+  for (; i < nazvy.size(); ++i)
+    nazvy[i] = kPrebyvajici;
+  return nazvy;
+}();
 std::span<const char *const> Nazvy(TSeznamPrvku Seznam) {
   switch (Seznam) {
   case TSeznamPrvku::Stavby:

@@ -256,32 +256,6 @@ struct TTrida {
   const char *const *Nazvy;
 };
 
-constexpr const char *kSeznamA[] = {"Základy a zemní práce",
-                                    "Svislé konstrukce",
-                                    "Stropy",
-                                    "Krov, střecha",
-                                    "Krytiny střech",
-                                    "Klempířské konstrukce",
-                                    "Úpravy vnitřních povrchů",
-                                    "Úpravy vnějších povrchů",
-                                    "Vnitřní obklady keramické",
-                                    "Schody",
-                                    "Dveře",
-                                    "Vrata",
-                                    "Okna",
-                                    "Povrch podlah",
-                                    "Vytápění",
-                                    "Elektroinstalace",
-                                    "Bleskosvod",
-                                    "Vnitřní vodovod",
-                                    "Vnitřní kanalizace",
-                                    "Vnitřní plynovod",
-                                    "Ohřev vody",
-                                    "Vybavení kuchyní",
-                                    "Vnitřní hyg. vybavení",
-                                    "Výtahy",
-                                    "Ostatní",
-                                    "Instalační prefa. jádra"};
 constexpr const char *kSeznamB[] = {"Základy a zemní práce",
                                     "Zdivo",
                                     "Stropy",
@@ -338,8 +312,8 @@ constexpr const char *kSeznamE[] = {
     "Úpravy povrchů", "Dveře",          "Okna",   "Vrata", "Podlahy", "Elektroinstalace"};
 
 constexpr TTrida kTridy[] = {
-    {15, 31, kSeznamA}, {15, 31, kSeznamA}, {15, 31, kSeznamB}, {13, 27, kSeznamC},
-    {8, 17, kSeznamD},  {8, 17, kSeznamE},  {15, 31, kSeznamA},
+    {15, 31, kKonstrukceStaveb}, {15, 31, kKonstrukceStaveb}, {15, 31, kSeznamB},          {13, 27, kSeznamC},
+    {8, 17, kSeznamD},           {8, 17, kSeznamE},           {15, 31, kKonstrukceStaveb},
 };
 
 QString NazevKonstrukce(const TTrida &Trida, int Row) {

@@ -124,3 +124,31 @@ QString VychoziDeset(const QString &Text);
 double PolohovyKoeficient(int Code);
 QString JednotkaOkrasne(int Group);
 QString JednotkaOvocne(int Kind, int Form);
+
+// The elements of the buildings' element tables, in the rows of the records.
+inline constexpr const char *kKonstrukceStaveb[] = {"Základy a zemní práce",
+                                                    "Svislé konstrukce",
+                                                    "Stropy",
+                                                    "Krov, střecha",
+                                                    "Krytiny střech",
+                                                    "Klempířské konstrukce",
+                                                    "Úpravy vnitřních povrchů",
+                                                    "Úpravy vnějších povrchů",
+                                                    "Vnitřní obklady keramické",
+                                                    "Schody",
+                                                    "Dveře",
+                                                    "Vrata",
+                                                    "Okna",
+                                                    "Povrch podlah",
+                                                    "Vytápění",
+                                                    "Elektroinstalace",
+                                                    "Bleskosvod",
+                                                    "Vnitřní vodovod",
+                                                    "Vnitřní kanalizace",
+                                                    "Vnitřní plynovod",
+                                                    "Ohřev vody",
+                                                    "Vybavení kuchyní",
+                                                    "Vnitřní hyg. vybavení",
+                                                    "Výtahy",
+                                                    "Ostatní",
+                                                    "Instalační prefa. jádra"};
