@@ -3,6 +3,7 @@
 // HTTP client of the program with its request discipline, the form post and
 // the download progress, and the property-register login of this run.
 
+#include "online/offers/unKodovani.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 
@@ -13,13 +14,6 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QUrl;
 class TMultipartFormData;
-
-// How the bytes of a web answer or page become text.
-enum TKodovani {
-  koUnicode = 0, // by the character set that the answer declares
-  koUTF8 = 1,
-  koWin1250 = 2 // the program's 8-bit code page
-};
 
 // DeclaredCharset is the "charset" of the answer's content type; only
 // koUnicode looks at it (none or an unknown one reads as UTF-8).

@@ -15,6 +15,7 @@
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "persistence/ItemWindow.h"
 #include "storage/document/uRozhraniOken.h"
+#include "storage/helpers/unNabidky.h"
 #include "ui/controls/uUdalosti.h"
 
 #include <QLineEdit>
@@ -30,10 +31,6 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class TRichEditEx;
-
-enum TDruhNemovitosti : std::uint8_t { dnNeznamy = 0, dnDum = 1, dnByt = 2, dnPozemek = 3 };
-// The source of an offer: -1 to 5.
-using TWWWServer = int;
 
 // What item windows need of the main window; the main window installs it
 // (InstallItemWindowHost) and takes it back before it goes.

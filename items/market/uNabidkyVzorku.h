@@ -4,6 +4,7 @@
 // application; without one, nothing is read and no sample is made.
 
 #include "items/framework/MyForm.h"
+#include "online/offers/uRealityWww.h"
 #include "storage/helpers/unFormat.h"
 
 #include <QString>
@@ -12,45 +13,6 @@
 
 #include <functional>
 #include <memory>
-
-// The sources of a sample (the objects of the source combo).
-enum : TWWWServer {
-  kZdrojRegistr = 0,
-  kZdrojPortalA = 1,
-  kZdrojPortalB = 2,
-  kZdrojPortalBSesterska = 3,
-  kZdrojPortalC = 4,
-};
-
-struct TPozemekNabidky {
-  QString Nazev;
-  double FVymera = 0;
-  double FCenaM2 = 0;
-};
-
-// One offer as a reader gives it.
-struct TRealityWww {
-  TWWWServer FWWWServer = -1;
-  bool FZpracovaniPovoleno = false;
-  QString FURL;
-  QString FIdentifikace;
-  double FNabidkovaCena = 0;
-  TDateTime FDatumProdeje = 0;
-  QString FVlastnictvi;
-  QString FTypDomu;
-  QString FKonstrukce;
-  QString FPopisKonstrukce;
-  QString FStav;
-  QString FTypBytu;
-  QString FTypPozemku;
-  double FUzitnaPlocha = 0;
-  double FZastavenaPlocha = 0;
-  double FObytnaPlocha = 0;
-  double FObestavenyProstor = 0;
-  QVector<TPozemekNabidky> FPozemky;
-  QString FPopis;
-  QStringList FFotografie;
-};
 
 // Reads the page or the register entry AURL of source AServer for a property
 // of kind ADruh; raises the reader's own message when it cannot. Null when
