@@ -2,7 +2,6 @@
 
 #include "online/offers/uAutorskaPrava.h"
 #include "online/offers/unTextyStranek.h"
-#include "storage/helpers/uMat.h"
 #include "storage/helpers/unSystem.h"
 
 ENabidkaNeexistuje::ENabidkaNeexistuje() : Exception(QStringLiteral("Požadovaná www stránka (již) neexistuje")) {}
@@ -12,14 +11,6 @@ ENeplatnaAdresa::ENeplatnaAdresa()
                                "svého webového prohlížeče)\u00A0!")) {}
 
 namespace {
-
-// A text as the expression evaluator reads it; 0 when it is no number.
-double Cislo(const QString &S) {
-  QString v = S;
-  int chyba = 0;
-  const double r = EvaluateExpression(v, chyba);
-  return chyba == 0 ? r : 0;
-}
 
 // A decimal whole number after any leading blanks; 0 when the text is not one.
 int CeleCislo(const QString &S) {
@@ -56,7 +47,7 @@ public:
   }
   // An area: the units and the thousands' dots dropped after stripping.
   double Plocha(const char16_t *P, const char16_t *Q, std::initializer_list<const char16_t *> Vypustit) const {
-    return Cislo(TextPak(P, Q, Vypustit));
+    return CisloZTextu(TextPak(P, Q, Vypustit));
   }
   const QString &Html() const { return FHtml; }
 
@@ -116,7 +107,7 @@ TRealityPortalA::TRealityPortalA(const QString &AURL, const QString &AHtml, TDru
     id = s.Text(u"ID:</label>", u"</span>").trimmed();
   FIdentifikace = Hostitel(Domeny.PortalA) + QStringLiteral(" - ID zakázky ") + id;
   const auto cena = [&](const char16_t *Znacka) {
-    return Cislo(NajdiText(s.TextPak(Znacka, u"Kč", {u",", u"-", u"&nbsp;"}), QStringLiteral(">"), QString()));
+    return CisloZTextu(NajdiText(s.TextPak(Znacka, u"Kč", {u",", u"-", u"&nbsp;"}), QStringLiteral(">"), QString()));
   };
   FNabidkovaCena = cena(u"\"contentData.price\"");
   if (FNabidkovaCena == 0)
@@ -126,7 +117,7 @@ TRealityPortalA::TRealityPortalA(const QString &AURL, const QString &AHtml, TDru
   if (FPopis.isEmpty())
     FPopis = DecodeHtmlEntities(s.Text(u"contentData.description | lineFilter\" itemprop=\"description\">", u"</div>"));
   const auto plocha = [&](const char16_t *Znacka) {
-    return Cislo(s.Text(Znacka, u"</span>", u"m<sup>2</sup>").trimmed());
+    return CisloZTextu(s.Text(Znacka, u"</span>", u"m<sup>2</sup>").trimmed());
   };
   PridejPozemek(*this, "Plocha pozemku", plocha(u"Plocha pozemku:</label>"));
   FFotografie.clear();
@@ -181,7 +172,7 @@ TRealityPortalB::TRealityPortalB(const QString &AURL, const QString &AHtml, TDru
     return;
   const TStranka s(AHtml);
   FIdentifikace = NazevServeru(AURL, Domeny) + QStringLiteral(" - ") + s.Text(u">ID nemovitosti", u"</td>", u":");
-  FNabidkovaCena = Cislo(s.TextPak(u"<strong class=\"price_num\">", u"</strong>", {u"Kč", u".", u"/", u"měsíc"}));
+  FNabidkovaCena = CisloZTextu(s.TextPak(u"<strong class=\"price_num\">", u"</strong>", {u"Kč", u".", u"/", u"měsíc"}));
   FVlastnictvi = s.Nv(u">Vlastnictví", u"</td>", u":");
   FPopis = DecodeHtmlEntities(s.Text(u"<h3>Popis nemovitosti</h3>", u"<div class=\"clear\">"));
   FFotografie.clear();
@@ -255,7 +246,7 @@ TRealityPortalCOld::TRealityPortalCOld(const QString &AURL, const QString &AHtml
     return;
   const TStranka s(AHtml);
   FIdentifikace = Hostitel(Domeny.PortalC) + QStringLiteral(" - nabídka ") + s.Text(u"<h2>DETAIL NABÍDKY", u"</h2>");
-  FNabidkovaCena = Cislo(s.Text(u"<td class=\"hlavni\">", u"</td>", u"."));
+  FNabidkovaCena = CisloZTextu(s.Text(u"<td class=\"hlavni\">", u"</td>", u"."));
   FVlastnictvi = NvMala(s.TextPak(u"Forma vlastnictví: </td>", u"</td>", {u"&nbsp"}));
   const QString prvni = s.Text(u"<div id=\"poznext\">", u"</div>");
   const QString druhy = s.Text(u"<div class=\"mt3 mb15\">", u"</div>");
@@ -301,7 +292,7 @@ TRealityPortalC::TRealityPortalC(const QString &AURL, const QString &AHtml, TDru
     return;
   const TStranka s(AHtml);
   FIdentifikace = Hostitel(Domeny.PortalC) + QStringLiteral(" - nabídka ") + s.Text(u"\">ID:", u"</div>");
-  FNabidkovaCena = Cislo(s.TextPak(u"<span class=\"detcena\">", u"</span>", {u"Kč/měs.", u"Kč", u"."}));
+  FNabidkovaCena = CisloZTextu(s.TextPak(u"<span class=\"detcena\">", u"</span>", {u"Kč/měs.", u"Kč", u"."}));
   FVlastnictvi = NvMala(s.TextPak(u"Forma vlastnictví:</th><td>", u"</td>", {u"&nbsp"}));
   FPopis = DecodeHtmlEntities(s.Text(u"<div id=\"poznext\">", u"<div class=\"moreobal\">"));
   if (FPopis.isEmpty())

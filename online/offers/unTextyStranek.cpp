@@ -1,6 +1,10 @@
 #include "online/offers/unTextyStranek.h"
 
+#include "storage/helpers/uMat.h"
+#include "storage/helpers/unFormat.h"
+
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -197,4 +201,32 @@ TVolbaZeSeznamu VyberZeSeznamu(const QStringList &Polozky, const QString &AHodno
   if (r.Index < 0)
     r.Index = IndexBezVelikosti(Polozky, QStringLiteral("neuvedeno"));
   return r;
+}
+
+namespace {
+
+std::optional<double> Vyhodnot(const QString &AHodnota) {
+  QString v = AHodnota;
+  int chyba = 0;
+  const double r = EvaluateExpression(v, chyba);
+  return chyba == 0 ? std::optional<double>(r) : std::nullopt;
+}
+
+} // namespace
+
+double CisloZTextu(const QString &AHodnota) { return Vyhodnot(AHodnota).value_or(0); }
+
+TCisloHodnoty CisloHodnoty(const QString &AHodnota) {
+  TCisloHodnoty c;
+  if (const std::optional<double> v = Vyhodnot(AHodnota)) {
+    c.Hodnota = *v;
+    c.Text = FormatNumber(0, false, 0, *v);
+  }
+  return c;
+}
+
+bool ZaskrtnoutHodnotou(const QString &AHodnota) { return !AHodnota.isEmpty() && AHodnota != QLatin1String("0"); }
+
+QString TextMemoHodnoty(const QString &AHodnota) {
+  return QString(AHodnota).replace(QLatin1String("<br>"), QLatin1String("\r\n"), Qt::CaseInsensitive);
 }

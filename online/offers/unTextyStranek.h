@@ -46,3 +46,20 @@ struct TVolbaZeSeznamu {
 // reading the portals' words for the list's own ("rd samostatný" as
 // "rodinný dům"); else "neuvedeno" when the list has it.
 TVolbaZeSeznamu VyberZeSeznamu(const QStringList &Polozky, const QString &AHodnota, bool ABezKonverze);
+
+// A found value as the expression evaluator reads it, unrounded; 0 when it
+// is no number.
+double CisloZTextu(const QString &AHodnota);
+
+// How a found value fills the other controls of the market windows.
+struct TCisloHodnoty {
+  double Hodnota = 0;
+  QString Text = QStringLiteral("0");
+};
+// A numeric box: the value, shown as the whole number nearest to it with
+// its thousands grouped; 0 and "0" when it is no number.
+TCisloHodnoty CisloHodnoty(const QString &AHodnota);
+// A check box: ticked unless the value is empty or "0".
+bool ZaskrtnoutHodnotou(const QString &AHodnota);
+// A memo: every "<br>" (case ignored) a line break.
+QString TextMemoHodnoty(const QString &AHodnota);

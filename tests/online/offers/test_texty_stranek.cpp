@@ -160,3 +160,35 @@ TEST(VyberZeSeznamu, ChoosesTheEntryAValueOfAPortalMeans) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PriradHodnotu, ANumericBoxKeepsTheValueAndShowsItsNearestWholeNumber) {
+  const struct {
+    const char *Hodnota;
+    double Cislo;
+    const char *Text;
+  } pripady[] = {
+      {"1250000", 1250000, "1 250 000"}, {"2,5", 2.5, "3"},     {"-2,5", -2.5, "-3"}, {"12 * 10", 120, "120"},
+      {"1\u00A0250", 1250, "1 250"},     {"neuvedeno", 0, "0"}, {"", 0, "0"},
+  };
+  for (const auto &p : pripady) {
+    const TCisloHodnoty c = CisloHodnoty(U(p.Hodnota));
+    EXPECT_DOUBLE_EQ(c.Hodnota, p.Cislo) << p.Hodnota;
+    EXPECT_EQ(c.Text, U(p.Text).replace(u' ', QChar(0x00A0))) << p.Hodnota;
+    EXPECT_DOUBLE_EQ(CisloZTextu(U(p.Hodnota)), p.Cislo) << p.Hodnota;
+  }
+}
+
+TEST(PriradHodnotu, ACheckBoxIsTickedByAnyTextButEmptyAndZero) {
+  for (const char *ano : {"1", "ano", " ", "00"})
+    EXPECT_TRUE(ZaskrtnoutHodnotou(U(ano))) << ano;
+  for (const char *ne : {"0", ""})
+    EXPECT_FALSE(ZaskrtnoutHodnotou(U(ne))) << ne;
+}
+
+TEST(PriradHodnotu, AMemoBreaksItsLinesAtEveryBr) {
+  EXPECT_EQ(TextMemoHodnoty(U("a<br>b<BR>c<br/>")), U("a\r\nb\r\nc<br/>"));
+}
+
+} // namespace
