@@ -12,6 +12,7 @@
 #include "app/unStartProgramu.h"
 #include "decree/uKontrolaInstalace.h"
 #include "items/frames/frTabukaUpravy.h"
+#include "online/register/uRegistrNemovitosti.h"
 #include "online/unDataModule.h"
 #include "online/unDialog2.h"
 #include "storage/engine/unErrors.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[]) {
   TQtUserInterface ui;
   SetUserInterface(&ui);
   InstallValmira();
+  InstalujCtecRegistru();
 
   // A half-copied or altered installation is told once, before any window,
   // rather than failing in the middle of a valuation; the program goes on.

@@ -32,6 +32,7 @@ class QMenu;
 class TRichEditEx;
 
 enum TDruhNemovitosti : std::uint8_t { dnNeznamy = 0, dnDum = 1, dnByt = 2, dnPozemek = 3 };
+enum TDruhAkce : std::uint8_t { daProdej = 0, daPronajem = 1 };
 // The source of an offer: -1 to 5.
 using TWWWServer = int;
 

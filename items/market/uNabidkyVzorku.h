@@ -50,13 +50,43 @@ struct TRealityWww {
   QVector<TPozemekNabidky> FPozemky;
   QString FPopis;
   QStringList FFotografie;
+  double FNajem = 0;
+  bool FOmezeniPrav = false;
+  bool FDobraAdresa = false;
+  bool FPolohaVCentru = false;
+  bool FOdlehlaPoloha = false;
+  bool FZavadyVOkoli = false;
+  bool FNeatraktivniOkoli = false;
+  bool FOkrajoveSidliste = false;
+  QString FUzivani;
+  QString FPrislusenstvi;
+  QString FPolohaNaMape;
+  int FPocetBytu = 0;
+  int FPocetObytnychMistnosti = 0;
+  int FPocetOstatnichMistnosti = 0;
+  int FPocetPater = 0;
+  int FUmisteniBytu = 0;
+  bool FPlastovaOkna = false;
+  bool FPlovouciPodlahy = false;
+  bool FGarazoveStani = false;
+  bool FZahradniTerasa = false;
+  bool FStrezenyObjekt = false;
+  QString FVoda;
+  QString FKanalizace;
+  QString FElektroinstalace;
+  QString FPlyn;
+  bool FZastavitelnyDleSZ = false;
+  bool FZpracovanaUDP = false;
+  bool FZastavitelnyDleUP = false;
+  bool FZastaveneUzemi = false;
+  bool FZastavitelneUzemi = false;
 };
 
 // Reads the page or the register entry AURL of source AServer for a property
-// of kind ADruh; raises the reader's own message when it cannot. Null when
+// of kind ADruh for a sale or a rent; raises the reader's own message when it cannot. Null when
 // no reader is installed or the source has none.
-using TCtecNabidek =
-    std::function<std::unique_ptr<TRealityWww>(TWWWServer AServer, const QString &AURL, TDruhNemovitosti ADruh)>;
+using TCtecNabidek = std::function<std::unique_ptr<TRealityWww>(TWWWServer AServer, const QString &AURL,
+                                                                TDruhNemovitosti ADruh, TDruhAkce ADruhAkce)>;
 extern TCtecNabidek CtecNabidek;
 
 // The sources that the offers manager may save into an item: portals A, B
@@ -67,4 +97,4 @@ bool ZdrojSpravceNabidek(TWWWServer AServer);
 // that a reader that fails leaves none behind; a source without a reader
 // leaves none either.
 void NactiNabidku(std::unique_ptr<TRealityWww> &Vlastnik, TWWWServer AServer, const QString &AURL,
-                  TDruhNemovitosti ADruh);
+                  TDruhNemovitosti ADruh, TDruhAkce ADruhAkce = daProdej);
