@@ -2,6 +2,7 @@
 #include "app/fmViteZe.h"
 #include "app/shell/uNovinky.h"
 #include "app/uHlavni.h"
+#include "app/uHromadnaKontrola.h"
 #include "app/uKonfigurace.h"
 #include "app/uLogo.h"
 #include "app/uOProgramu.h"
@@ -82,6 +83,7 @@ int main(int argc, char *argv[]) {
     THlavniOkno window;
     // The developers' debug mode is asked for from outside, never typed in.
     window.DebugMode = LadiciRezimZProstredi();
+    PridejVyvojovePrikazy(window);
     // The settings dialog reads and rewrites "VALMIRA.INI" when it is made;
     // new documents take their report settings from it.
     TKonfigurace::Vytvor(&window);
