@@ -7,6 +7,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/app/ReportDocument.h"
+#include "tests/support/SouborTestu.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,17 +16,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray Obsah(const QString &Soubor) {
-  QFile f(Soubor);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(chybí)");
-}
-
-void Zapis(const QString &Soubor, const QByteArray &Data) {
-  QFile f(Soubor);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(Data);
-}
 
 class HromadnaKontrola : public TReportDocumentTest {
 protected:
