@@ -5,6 +5,7 @@
 #include "app/uHromadnaKontrola.h"
 #include "app/uKonfigurace.h"
 #include "app/uLogo.h"
+#include "app/uManual.h"
 #include "app/uOProgramu.h"
 #include "app/unApplication.h"
 #include "app/unInstalace.h"
@@ -84,6 +85,7 @@ int main(int argc, char *argv[]) {
     // The developers' debug mode is asked for from outside, never typed in.
     window.DebugMode = LadiciRezimZProstredi();
     PridejVyvojovePrikazy(window);
+    PridejPrikazPrirucky(window);
     // The settings dialog reads and rewrites "VALMIRA.INI" when it is made;
     // new documents take their report settings from it.
     TKonfigurace::Vytvor(&window);
