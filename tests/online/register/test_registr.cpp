@@ -318,6 +318,19 @@ TEST_F(Registr, OnlyHttpsReachesTheRegisterOutsideTheTests) {
   EXPECT_EQ(Server.Connections, 0);
 }
 
+TEST_F(Registr, HttpsToAServerWithoutAValidCertificateFailsWithoutSendingTheForm) {
+  // The local server speaks plain http: the TLS handshake cannot succeed,
+  // and nothing may fall back to sending the form unencrypted.
+  WriteSettingsString(QStringLiteral("REGISTR_SERVER"),
+                      Server.Url(QStringLiteral("/")).replace(QStringLiteral("http:"), QStringLiteral("https:")));
+  TDM dm;
+  dm.CasovyLimit = 1000;
+  QString uzivatel = QStringLiteral("novak"), heslo = QStringLiteral("Tajne-Heslo-42");
+  EXPECT_THROW(NactiZRegistru(QStringLiteral("42"), dnDum, daProdej, uzivatel, heslo), EHttpError);
+  EXPECT_TRUE(Server.Requests.isEmpty());
+  EXPECT_EQ(heslo, QStringLiteral("Tajne-Heslo-42"));
+}
+
 TEST_F(Registr, ThePasswordIsInNeitherTheSettingsNorTheLog) {
   static QStringList zpravy;
   zpravy.clear();
