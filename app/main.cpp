@@ -17,6 +17,7 @@
 #include "online/register/uRegistrNemovitosti.h"
 #include "online/unDataModule.h"
 #include "online/unDialog2.h"
+#include "online/unLadeniStranky.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
@@ -86,6 +87,7 @@ int main(int argc, char *argv[]) {
     window.DebugMode = LadiciRezimZProstredi();
     PridejVyvojovePrikazy(window);
     PridejPrikazPrirucky(window);
+    LadiciRezimStranek = window.DebugMode;
     // The settings dialog reads and rewrites "VALMIRA.INI" when it is made;
     // new documents take their report settings from it.
     TKonfigurace::Vytvor(&window);
