@@ -1,5 +1,6 @@
 #include "app/uManual.h"
 
+#include "app/fmNovyOddil.h"
 #include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
 #include "app/uHlavni.h"
@@ -9,12 +10,14 @@
 #include "storage/helpers/unSystem.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -188,6 +191,17 @@ void VytvorObrazkyPrirucky(THlavniOkno &Okno, const QString &Slozka, int CekaniM
   TObrazkyPrirucky o(Slozka);
   o.CekaniMs = CekaniMs;
 
+  QMessageBox *nekorektni = VytvorDotaz(
+      &Okno,
+      QStringLiteral("Systém nalezl rozpracovaný projekt posudku (poslední ukončení programu zřejmě nebylo "
+                     "korektní). \r\n\r\nPokud NECHCETE pokračovat v práci na tomto projektu, stiskněte klávesu "
+                     "CTRL a tlačítko Ne."),
+      QMessageBox::Information, QMessageBox::No | QMessageBox::Ok);
+  o.ZachytOkno(nekorektni, QStringLiteral("nekorektni.bmp"));
+  o.VlozCisloKPrvku(QStringLiteral("nekorektni.bmp"), 1, nekorektni, 3, nekorektni->button(QMessageBox::Ok));
+  o.VlozCisloKPrvku(QStringLiteral("nekorektni.bmp"), 2, nekorektni, 3, nekorektni->button(QMessageBox::No));
+  delete nekorektni;
+
   o.ZachytOkno(VytvorDotaz(&Okno, QStringLiteral("\rOpravdu chcete položku \"01.01. Budova\" odebrat ?"),
                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No),
                QStringLiteral("vymazat.bmp"), TObrazkyPrirucky::akUvolnit);
@@ -227,6 +241,13 @@ void VytvorObrazkyPrirucky(THlavniOkno &Okno, const QString &Slozka, int CekaniM
   o.VlozCisloKPrvku(QStringLiteral("paragrafy.bmp"), 2, paragrafy, 3, paragrafy->btOK);
 
   o.ZachytOkno(new TAboutBox(&Okno), QStringLiteral("aboutbox.bmp"), TObrazkyPrirucky::akUvolnit);
+
+  TNovyOddil novyOddil(&Okno);
+  novyOddil.edNazev->setText(QStringLiteral("B. Pozemky"));
+  o.ZachytOkno(&novyOddil, QStringLiteral("novyoddil.bmp"), TObrazkyPrirucky::akSkryt);
+  o.VlozCisloKPrvku(QStringLiteral("novyoddil.bmp"), 1, &novyOddil, 4, novyOddil.edNazev);
+  o.VlozCisloKPrvku(QStringLiteral("novyoddil.bmp"), 2, &novyOddil, 3, novyOddil.cbKopie);
+  o.VlozCisloKPrvku(QStringLiteral("novyoddil.bmp"), 3, &novyOddil, 3, novyOddil.btOK);
 
   ShowMessageDlg(QStringLiteral("\rGenerování dokončeno..."), mtInformation, MsgButtons({mbOK}));
 }

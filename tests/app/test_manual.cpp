@@ -46,8 +46,9 @@ TEST_F(Manual, PicturesOfTheWindowsGoIntoTheNamedFolderOnly) {
   const QString slozka = QDir(Slozka.path()).filePath(QStringLiteral("prirucka/obrazky"));
   VytvorObrazkyPrirucky(*window, slozka, 0);
   const QStringList obrazky = QDir(slozka).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
-  for (const char *jmeno : {"novy.bmp", "ulozit.bmp", "otevrit.bmp", "ikonaposudek.bmp", "ikonapdf.bmp", "zavrit.bmp",
-                            "polozky.bmp", "paragrafy.bmp", "aboutbox.bmp", "vymazat.bmp", "crash.bmp"})
+  for (const char *jmeno :
+       {"novy.bmp", "ulozit.bmp", "otevrit.bmp", "ikonaposudek.bmp", "ikonapdf.bmp", "zavrit.bmp", "polozky.bmp",
+        "paragrafy.bmp", "aboutbox.bmp", "vymazat.bmp", "crash.bmp", "nekorektni.bmp", "novyoddil.bmp"})
     EXPECT_TRUE(obrazky.contains(QString::fromLatin1(jmeno))) << jmeno;
   EXPECT_TRUE(ObrazkyVeSlozceProgramu().isEmpty()) << ObrazkyVeSlozceProgramu().join(QLatin1Char(' ')).toStdString();
 
