@@ -2,8 +2,10 @@
 #include "app/fmViteZe.h"
 #include "app/shell/uNovinky.h"
 #include "app/uHlavni.h"
+#include "app/uHromadnaKontrola.h"
 #include "app/uKonfigurace.h"
 #include "app/uLogo.h"
+#include "app/uManual.h"
 #include "app/uOProgramu.h"
 #include "app/unApplication.h"
 #include "app/unInstalace.h"
@@ -12,8 +14,10 @@
 #include "app/unStartProgramu.h"
 #include "decree/uKontrolaInstalace.h"
 #include "items/frames/frTabukaUpravy.h"
+#include "online/register/uRegistrNemovitosti.h"
 #include "online/unDataModule.h"
 #include "online/unDialog2.h"
+#include "online/unLadeniStranky.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
@@ -35,6 +39,7 @@ int main(int argc, char *argv[]) {
   TQtUserInterface ui;
   SetUserInterface(&ui);
   InstallValmira();
+  InstalujCtecRegistru();
 
   // A half-copied or altered installation is told once, before any window,
   // rather than failing in the middle of a valuation; the program goes on.
@@ -80,6 +85,9 @@ int main(int argc, char *argv[]) {
     THlavniOkno window;
     // The developers' debug mode is asked for from outside, never typed in.
     window.DebugMode = LadiciRezimZProstredi();
+    PridejVyvojovePrikazy(window);
+    PridejPrikazPrirucky(window);
+    LadiciRezimStranek = window.DebugMode;
     // The settings dialog reads and rewrites "VALMIRA.INI" when it is made;
     // new documents take their report settings from it.
     TKonfigurace::Vytvor(&window);

@@ -162,7 +162,9 @@ QString TDM::PostWww(const QString &AURL, const TMultipartFormData &ASource, TKo
     try {
       return PostJednou(url, ASource, AKodovani);
     } catch (const EHttpProtocolError &e) {
-      if (AKodovani == koUnicode || e.ErrorCode() != 302)
+      // A form with a password goes to the address it was meant for and
+      // nowhere else, whatever the answer points to.
+      if (AKodovani == koUnicode || e.ErrorCode() != 302 || ASource.HoldsSecret())
         throw;
       QEventLoop pause;
       QTimer::singleShot(kPrestavkaPresmerovaniMs, &pause, &QEventLoop::quit);

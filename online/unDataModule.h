@@ -49,8 +49,8 @@ public:
   ~TDM() override;
 
   // Posts the form to AURL and returns the answer as text. In the byte modes a
-  // 302 answer is posted to again after 100 ms, at most 14 times; anything
-  // else that is not a success raises.
+  // 302 answer is posted to again after 100 ms, at most 14 times, unless the
+  // form holds a secret; anything else that is not a success raises.
   QString PostWww(const QString &AURL, const TMultipartFormData &ASource, TKodovani AKodovani);
   // The bytes of AURL (a file of the server, a photo). Raises as PostWww does.
   QByteArray GetBytes(const QString &AURL);

@@ -27,6 +27,11 @@ void TMultipartFormData::AddFormField(const QString &Name, const QString &Value)
   AddPart("name=" + QuotedName(Name), QByteArray(), Value.toUtf8());
 }
 
+void TMultipartFormData::AddTextPart(const QString &Name, const QString &Value, bool ASecret) {
+  AddPart("name=" + QuotedName(Name), "text/plain; charset=utf-8", Value.toUtf8());
+  FSecret = FSecret || ASecret;
+}
+
 void TMultipartFormData::AddFile(const QString &Name, const QString &FileName, const QByteArray &Data,
                                  const QString &ContentType) {
   AddPart("name=" + QuotedName(Name) + "; filename=" + QuotedName(FileName), ContentType.toLatin1(), Data);

@@ -11,6 +11,10 @@ public:
 
   // A text field; Value travels as UTF-8.
   void AddFormField(const QString &Name, const QString &Value);
+  // A text field sent as "text/plain; charset=utf-8". A secret (a password)
+  // marks the whole form: it is never posted anywhere but where it was sent.
+  void AddTextPart(const QString &Name, const QString &Value, bool ASecret = false);
+  bool HoldsSecret() const { return FSecret; }
   // A file field with its bytes.
   void AddFile(const QString &Name, const QString &FileName, const QByteArray &Data,
                const QString &ContentType = QStringLiteral("application/octet-stream"));
@@ -26,4 +30,5 @@ private:
 
   QByteArray FBoundary;
   QByteArray FParts;
+  bool FSecret = false;
 };

@@ -7,11 +7,11 @@ bool ZdrojSpravceNabidek(TWWWServer AServer) {
 }
 
 void NactiNabidku(std::unique_ptr<TRealityWww> &Vlastnik, TWWWServer AServer, const QString &AURL,
-                  TDruhNemovitosti ADruh) {
+                  TDruhNemovitosti ADruh, TDruhAkce ADruhAkce) {
   Vlastnik.reset();
   if (AServer < kZdrojRegistr || AServer > kZdrojPortalC || !CtecNabidek)
     return;
-  std::unique_ptr<TRealityWww> nabidka = CtecNabidek(AServer, AURL, ADruh);
+  std::unique_ptr<TRealityWww> nabidka = CtecNabidek(AServer, AURL, ADruh, ADruhAkce);
   if (nabidka)
     nabidka->FWWWServer = AServer;
   Vlastnik = std::move(nabidka);

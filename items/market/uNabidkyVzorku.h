@@ -15,10 +15,10 @@
 #include <memory>
 
 // Reads the page or the register entry AURL of source AServer for a property
-// of kind ADruh; raises the reader's own message when it cannot. Null when
+// of kind ADruh for a sale or a rent; raises the reader's own message when it cannot. Null when
 // no reader is installed or the source has none.
-using TCtecNabidek =
-    std::function<std::unique_ptr<TRealityWww>(TWWWServer AServer, const QString &AURL, TDruhNemovitosti ADruh)>;
+using TCtecNabidek = std::function<std::unique_ptr<TRealityWww>(TWWWServer AServer, const QString &AURL,
+                                                                TDruhNemovitosti ADruh, TDruhAkce ADruhAkce)>;
 extern TCtecNabidek CtecNabidek;
 
 // The sources that the offers manager may save into an item: portals A, B
@@ -29,4 +29,4 @@ bool ZdrojSpravceNabidek(TWWWServer AServer);
 // that a reader that fails leaves none behind; a source without a reader
 // leaves none either.
 void NactiNabidku(std::unique_ptr<TRealityWww> &Vlastnik, TWWWServer AServer, const QString &AURL,
-                  TDruhNemovitosti ADruh);
+                  TDruhNemovitosti ADruh, TDruhAkce ADruhAkce = daProdej);

@@ -911,7 +911,7 @@ void TOknoTrzniPorovnavaci::btWwwClick() {
                   kod == kZdrojRegistr ? QStringLiteral("Identifikátor nemovitosti") : QStringLiteral("Adresa"),
                   adresa))
     return;
-  NactiNabidku(FRealityWWW, kod, adresa, DruhNemovitosti());
+  NactiNabidku(FRealityWWW, kod, adresa, DruhNemovitosti(), TrzniPorovnani() ? daProdej : daPronajem);
   raise();
   if (!FRealityWWW)
     return;
@@ -928,7 +928,7 @@ bool TOknoTrzniPorovnavaci::UlozRealitniNabidku(TWWWServer AWWWServer, const QSt
   // makes no sample, and the manager must hear so.
   if (!ZdrojSpravceNabidek(AWWWServer))
     return false;
-  NactiNabidku(FRealityWWW, AWWWServer, AURL, DruhNemovitosti());
+  NactiNabidku(FRealityWWW, AWWWServer, AURL, DruhNemovitosti(), TrzniPorovnani() ? daProdej : daPronajem);
   if (!FRealityWWW)
     return false;
   PageControl1->setCurrentWidget(tsVzorek);
@@ -949,7 +949,7 @@ bool TOknoTrzniPorovnavaci::UlozFotografiiNabidky(TWWWServer AWWWServer, const Q
   if (!FRealityWWW || FRealityWWW->FWWWServer != AWWWServer) {
     if (!ZdrojSpravceNabidek(AWWWServer))
       return false;
-    NactiNabidku(FRealityWWW, AWWWServer, AURL, DruhNemovitosti());
+    NactiNabidku(FRealityWWW, AWWWServer, AURL, DruhNemovitosti(), TrzniPorovnani() ? daProdej : daPronajem);
   }
   // Adding the photos to the description belongs to the online services.
   return FRealityWWW != nullptr;

@@ -1,11 +1,13 @@
-// Renders the download progress dialog with Czech sample content into a PNG
-// file, so its look can be checked by eye.
+// Renders the download progress dialog and the register login with Czech
+// sample content into PNG files, so their look can be checked by eye.
 // Usage: valmira_online_gallery [output folder].
 
+#include "online/fmPrihlaseni.h"
 #include "online/unDialog2.h"
 #include "ui/controls/gallery/uGalerie.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProgressBar>
 
 int main(int argc, char **argv) {
@@ -20,5 +22,11 @@ int main(int argc, char **argv) {
   dialog.show();
   QApplication::processEvents();
   ZapisObrazek(dialog.grab().toImage(), QStringLiteral("dialog2_stahovani"));
+  TPrihlaseni prihlaseni;
+  prihlaseni.Priprav(QStringLiteral("novak"));
+  prihlaseni.edHeslo->setText(QStringLiteral("heslo"));
+  prihlaseni.show();
+  QApplication::processEvents();
+  ZapisObrazek(prihlaseni.grab().toImage(), QStringLiteral("prihlaseni"));
   return VysledekGalerie();
 }

@@ -23,6 +23,7 @@
 #include "tests/support/LegacyDocuments.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/SouborTestu.h"
 #include "tests/support/TestProgramFolder.h"
 
 #include <QAction>
@@ -56,17 +57,6 @@ namespace {
 
 const QString kNepojmenovano = QStringLiteral("Nepojmenováno");
 const QString kPoskozen = QStringLiteral("Soubor je poškozen, nebo se jedná o soubor neznámého typu !");
-
-QByteArray Obsah(const QString &Soubor) {
-  QFile f(Soubor);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(chybí)");
-}
-
-void Zapis(const QString &Soubor, const QByteArray &Data) {
-  QFile f(Soubor);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(Data);
-}
 
 // The tables of a working file by id: tag and used bytes. The project table
 // carries the time of its last write, so it is left out; its values are

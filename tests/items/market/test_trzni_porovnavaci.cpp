@@ -522,7 +522,7 @@ TEST_F(TrzniPorovnavaciTest, AnOfferBecomesTheNextNumberedSample) {
   TStavbaTrzniPorovnavaci &w = Create();
   for (const char *name : {"01", "02", "03"})
     w.PridejVzorek(QString::fromLatin1(name));
-  CtecNabidek = [](TWWWServer, const QString &, TDruhNemovitosti) { return Nabidka(3200000); };
+  CtecNabidek = [](TWWWServer, const QString &, TDruhNemovitosti, TDruhAkce) { return Nabidka(3200000); };
   EXPECT_TRUE(w.UlozRealitniNabidku(kZdrojPortalA, QStringLiteral("https://portal/nabidka")));
   EXPECT_EQ(w.NazevVzorku(3), QStringLiteral("04"));
   EXPECT_EQ(w.AktivniVzorek(), w.IdVzorku(3));
@@ -540,7 +540,7 @@ TEST_F(TrzniPorovnavaciTest, AnOfferBecomesTheNextNumberedSample) {
 TEST_F(TrzniPorovnavaciTest, AnOfferFromASourceTheManagerDoesNotServeMakesNoSampleAndFails) {
   TStavbaTrzniPorovnavaci &w = Create();
   int reads = 0;
-  CtecNabidek = [&](TWWWServer, const QString &, TDruhNemovitosti) {
+  CtecNabidek = [&](TWWWServer, const QString &, TDruhNemovitosti, TDruhAkce) {
     ++reads;
     return Nabidka(1);
   };
@@ -556,7 +556,7 @@ TEST_F(TrzniPorovnavaciTest, AReaderThatFailsLeavesNoEarlierOfferInUse) {
   TStavbaTrzniPorovnavaci &w = Create();
   w.PridejVzorek(QStringLiteral("1"));
   int reads = 0;
-  CtecNabidek = [&](TWWWServer, const QString &, TDruhNemovitosti) {
+  CtecNabidek = [&](TWWWServer, const QString &, TDruhNemovitosti, TDruhAkce) {
     ++reads;
     return Nabidka(1000);
   };
@@ -564,7 +564,7 @@ TEST_F(TrzniPorovnavaciTest, AReaderThatFailsLeavesNoEarlierOfferInUse) {
   // The same portal again: the kept offer serves.
   ASSERT_TRUE(w.UlozFotografiiNabidky(kZdrojPortalB, QStringLiteral("https://b/1")));
   EXPECT_EQ(reads, 1);
-  CtecNabidek = [&](TWWWServer, const QString &, TDruhNemovitosti) -> std::unique_ptr<TRealityWww> {
+  CtecNabidek = [&](TWWWServer, const QString &, TDruhNemovitosti, TDruhAkce) -> std::unique_ptr<TRealityWww> {
     ++reads;
     throw Exception(QStringLiteral("Stránku nelze načíst !"));
   };

@@ -1,0 +1,50 @@
+#pragma once
+// The handbook's pictures, made by the program itself from its own windows
+// on the sample document: each window is put into the state the handbook
+// describes, captured into a picture file of the folder the developer
+// names, and given numbered callout marks.
+
+#include <QString>
+
+class QWidget;
+class THlavniOkno;
+
+// The name (without folder and extension) the sample document must have.
+extern const QString kVzorovyDokumentPrirucky;
+
+class TObrazkyPrirucky {
+public:
+  // What happens to the window after its capture.
+  enum TAkce { akNic = 0, akSkryt = 1, akZavrit = 2, akUvolnit = 3 };
+
+  // Slozka: where the pictures go; made when missing.
+  explicit TObrazkyPrirucky(const QString &Slozka);
+
+  const QString &Slozka() const { return FSlozka; }
+  QString Cesta(const QString &Soubor) const;
+
+  // Captures Cil into Soubor: a window with its frame when it is an item
+  // window of the main window, any other control by itself. Vyska > 0 keeps
+  // only the top Vyska pixels. Akce applies to Cil's window afterwards.
+  void ZachytOkno(QWidget *Cil, const QString &Soubor, TAkce Akce = akNic, int Vyska = 0);
+  // Draws the mark Cislo (26 x 26) at X, Y of the picture Soubor.
+  void VlozCislo(const QString &Soubor, int Cislo, int X, int Y);
+  // Draws the mark Cislo by Prvek of the captured Okno: 2 below, 3 to the
+  // left (not left of 5), 4 inside at the right edge, 5 to the right,
+  // 6 centred, anything else at its top-left corner.
+  void VlozCisloKPrvku(const QString &Soubor, int Cislo, QWidget *Okno, int Kotva, QWidget *Prvek);
+
+  // How long a window is let paint before its capture.
+  int CekaniMs = 500;
+
+private:
+  QString FSlozka;
+};
+
+// The run: refuses a document of another name ("Naplatný zdrojový soubor !"),
+// captures the windows into Slozka and ends with a message.
+void VytvorObrazkyPrirucky(THlavniOkno &Okno, const QString &Slozka, int CekaniMs = 500);
+
+// The command "Manuál" of the help menu, in debug mode only; it asks for the
+// folder of the pictures.
+void PridejPrikazPrirucky(THlavniOkno &Okno);
