@@ -25,6 +25,9 @@ void RegisterBuildingItemWriters() {
                      [](int Position) { return PriceGarageByPriceIndex(Position); });
   RegisterItemWriter(TItemWriter::PriceCottageByPriceIndex,
                      [](int Position) { return PriceCottageByPriceIndex(Position); });
+  RegisterItemWriter(TItemWriter::PriceFamilyHouseByPriceIndex,
+                     [](int Position) { return PriceFamilyHouseByPriceIndex(Position); });
+  RegisterItemWriter(TItemWriter::PriceFlatByPriceIndex, [](int Position) { return PriceFlatByPriceIndex(Position); });
   RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatByDecree, PriceFlatByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatStateProperty, PriceFlatStateProperty);

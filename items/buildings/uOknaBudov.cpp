@@ -2,6 +2,7 @@
 
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uBytPorovnavaci2.h"
 #include "items/buildings/uGaraz.h"
 #include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uHala.h"
@@ -13,6 +14,7 @@
 #include "items/buildings/uRekPorovnavaci2.h"
 #include "items/buildings/uRekreacni.h"
 #include "items/buildings/uRodinny.h"
+#include "items/buildings/uRodinnyPorovnavaci2.h"
 #include "items/buildings/uStudna.h"
 #include "items/buildings/uVedlejsi.h"
 #include "items/buildings/uVenkovni.h"
@@ -35,4 +37,6 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TJina>();
   RegisterItemWindow<TGarazPorovnavaci2>();
   RegisterItemWindow<TRekPorovnavaci2>();
+  RegisterItemWindow<TRodinnyPorovnavaci2>();
+  RegisterItemWindow<TBytPorovnavaci2>();
 }

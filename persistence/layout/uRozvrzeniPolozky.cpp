@@ -135,6 +135,8 @@ constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
 constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
 constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
 constexpr int kRekPorovnavaci2Kinds[] = {kCottageByPriceIndexKind};
+constexpr int kRodinnyPorovnavaci2Kinds[] = {kFamilyHouseByPriceIndexKind};
+constexpr int kBytPorovnavaci2Kinds[] = {kFlatByPriceIndexKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -207,6 +209,8 @@ constexpr TItemLayout kLayouts[] = {
     {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
     {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
     {"TRekPorovnavaci2", kRekPorovnavaci2Kinds, TRekPorovnavaci2Rozvrzeni::Polozky},
+    {"TRodinnyPorovnavaci2", kRodinnyPorovnavaci2Kinds, TRodinnyPorovnavaci2Rozvrzeni::Polozky},
+    {"TBytPorovnavaci2", kBytPorovnavaci2Kinds, TBytPorovnavaci2Rozvrzeni::Polozky},
 };
 
 } // namespace

@@ -549,6 +549,7 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
         const std::map<QString, int> snippetKinds = {
             {QStringLiteral("TGarazPorovnavaci2"), kGarageByComparisonKind},
             {QStringLiteral("TRekPorovnavaci2"), kCottageByComparisonKind},
+            {QStringLiteral("TBytPorovnavaci2"), kFlatByComparisonKind},
         };
         const auto snippets = snippetKinds.find(Registered.ClassName);
         EXPECT_EQ(w.PopisPolozky->idObjektu,

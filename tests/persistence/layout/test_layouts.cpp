@@ -829,6 +829,44 @@ TEST_F(WriterReadsTest, CottageByPriceIndexWriterReadsItsLayout) {
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
+// The family house and the flat by the price index under each regime: the
+// house reads its built-up areas by floor, the flat its rooms instead of a
+// volume. The base prices held are those of Praha 1.
+TEST_F(WriterReadsTest, FamilyHouseAndFlatByPriceIndexWritersReadTheirLayouts) {
+  const struct {
+    int Kind;
+    int Grid;
+    int NotRead;
+  } cases[] = {
+      {kFamilyHouseByPriceIndexKind, kBuiltUpAreaTableIdent, kRoomTableIdent},
+      {kFlatByPriceIndexKind, kRoomTableIdent, kEnclosedSpaceTableIdent},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    TTableBuilder t = builder->Table(c.Kind);
+    t.Text(kItemNameIdent, QStringLiteral("Položka"));
+    FillComparisonGarage(t, {.Reconstructed = true, .YearsSinceReconstruction = 5, .RaiseS = true, .Raise = 0.05});
+    t.Int(kLocationCharacteristicsIdent, 4, -1, -1);
+    t.Grid(kBuiltUpAreaTableIdent,
+           {{{QStringLiteral("Podlaží")}, {}, {}, {}},
+            {{QStringLiteral("1. NP"), 0}, {}, {QStringLiteral("80"), 80}, {QStringLiteral("80"), 80}}});
+    t.Grid(kRoomTableIdent, RoomsGrid({{{QStringLiteral("Pokoj")},
+                                        {QStringLiteral("1,00 (místnost)"), 1},
+                                        {QStringLiteral("20"), 20},
+                                        {QStringLiteral("20"), 20}}}));
+    const int position = WriteItem(t);
+    std::vector<TRecordedRead> reads;
+    for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree441of2013}) {
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, c.Kind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == c.Grid; }));
+    EXPECT_FALSE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == c.NotRead; }));
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(c.Kind), reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
 // Other land and water-area land by every route: the building-plot
 // paragraphs priced by the index writer, the others stopped after reading
 // their paragraph; under the decrees before and after 199/2014.
