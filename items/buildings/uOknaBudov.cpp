@@ -4,6 +4,7 @@
 #include "items/buildings/uByt.h"
 #include "items/buildings/uBytPorovnavaci2.h"
 #include "items/buildings/uGaraz.h"
+#include "items/buildings/uGarazPorovnavaci.h"
 #include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uHala.h"
 #include "items/buildings/uHrbitovni.h"
@@ -35,6 +36,7 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TKulturni>();
   RegisterItemWindow<TOdstraneni>();
   RegisterItemWindow<TJina>();
+  RegisterItemWindow<TGarazPorovnavaci>();
   RegisterItemWindow<TGarazPorovnavaci2>();
   RegisterItemWindow<TRekPorovnavaci2>();
   RegisterItemWindow<TRodinnyPorovnavaci2>();

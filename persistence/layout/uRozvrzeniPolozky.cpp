@@ -13,6 +13,7 @@
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uPorovnavaci2Rozvrzeni.h"
+#include "persistence/layout/uPorovnavaciRozvrzeni.h"
 #include "persistence/layout/uRybnikRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
@@ -133,6 +134,9 @@ constexpr int kNajemniKinds[] = {kRentalHouseKind, kRentalHouseAndLandKind};
 constexpr int kStavbaVynosovaKinds[] = {kBuildingIncomeKind};
 constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
 constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
+constexpr int kGarazPorovnavaciKinds[] = {kGarageByComparisonKind};
+constexpr int kBytPorovnavaciKinds[] = {kFlatByComparisonKind};
+constexpr int kRekPorovnavaciKinds[] = {kCottageByComparisonKind};
 constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
 constexpr int kRekPorovnavaci2Kinds[] = {kCottageByPriceIndexKind};
 constexpr int kRodinnyPorovnavaci2Kinds[] = {kFamilyHouseByPriceIndexKind};
@@ -207,6 +211,9 @@ constexpr TItemLayout kLayouts[] = {
     {"TChmelova", kChmelovaKinds, TChmelovaRozvrzeni::Polozky},
     {"TOvocneZjed", kOvocneZjedKinds, TOvocneZjedRozvrzeni::Polozky},
     {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
+    {"TGarazPorovnavaci", kGarazPorovnavaciKinds, TGarazPorovnavaciRozvrzeni::Polozky},
+    {"TBytPorovnavaci", kBytPorovnavaciKinds, TBytPorovnavaciRozvrzeni::Polozky},
+    {"TRekPorovnavaci", kRekPorovnavaciKinds, TRekPorovnavaciRozvrzeni::Polozky},
     {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
     {"TRekPorovnavaci2", kRekPorovnavaci2Kinds, TRekPorovnavaci2Rozvrzeni::Polozky},
     {"TRodinnyPorovnavaci2", kRodinnyPorovnavaci2Kinds, TRodinnyPorovnavaci2Rozvrzeni::Polozky},

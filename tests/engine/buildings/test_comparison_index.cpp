@@ -20,14 +20,7 @@
 
 namespace {
 
-// The RTF of Text as a report line writes it, without what the line adds
-// before and after it, to find within a longer line.
-QByteArray Rtf(const char *Text) {
-  const QByteArray marker = RenderMarkup({{"QQQ", ""}});
-  const qsizetype at = marker.indexOf("QQQ");
-  const QByteArray line = RenderMarkup({{Text, ""}});
-  return line.mid(at, line.size() - (marker.size() - 3));
-}
+QByteArray Rtf(const char *Text) { return RtfFragment(Text); }
 
 TTabPorovnavaciRadek Row(const char *Name, std::initializer_list<double> Values, const char *Bands = "I.\r\nII.") {
   TTabPorovnavaciRadek r;
