@@ -81,7 +81,7 @@ void TGarazPorovnavaci::VyplnSeznamy() {
 
 void TGarazPorovnavaci::InitKonstrukce() {
   TObjemy16 podily{};
-  GetGarageElementShares(0, podily);
+  FChybejiciPodily.Nacti([&] { GetGarageElementShares(0, podily); });
   InitRamce(kPocetPrvku, kGarageElementNames, podily, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "items/buildings/uJina.h"
 #include "items/buildings/uKulturni.h"
 #include "items/buildings/uOdstraneni.h"
+#include "items/buildings/uRekPorovnavaci.h"
 #include "items/buildings/uRekPorovnavaci2.h"
 #include "items/buildings/uRekreacni.h"
 #include "items/buildings/uRodinny.h"
@@ -38,6 +39,7 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TJina>();
   RegisterItemWindow<TGarazPorovnavaci>();
   RegisterItemWindow<TGarazPorovnavaci2>();
+  RegisterItemWindow<TRekPorovnavaci>();
   RegisterItemWindow<TRekPorovnavaci2>();
   RegisterItemWindow<TRodinnyPorovnavaci2>();
   RegisterItemWindow<TBytPorovnavaci2>();

@@ -123,7 +123,8 @@ TPorovnavaci::TPorovnavaci(const TVolby &Volby, std::span<const TKriterium> Krit
     radky.Radek(laKonstrukce, {{cbKonstrukce, 3}}).Radek(laStrecha, {{cbStrecha, 3}});
     FUziti.insert(FUziti.end(), {laKonstrukce, cbKonstrukce, laStrecha, cbStrecha});
   }
-  radky.Radek(QStringLiteral("Vlastnický podíl"), {{edPodil, 1, Qt::AlignLeft}}).Mrizka()->setColumnStretch(4, 1);
+  FMrizka = radky.Radek(QStringLiteral("Vlastnický podíl"), {{edPodil, 1, Qt::AlignLeft}}).Mrizka();
+  FMrizka->setColumnStretch(4, 1);
 
   pcRozmery = new QTabWidget;
   auto *strana = new QVBoxLayout(tsData);
@@ -315,13 +316,10 @@ void TPorovnavaci::cbAnalytikaClick(QObject *Sender) {
   for (QWidget *w : FUziti)
     w->setVisible(cbAnalytika->isChecked());
   if (Sender && cbAnalytika->isChecked() && !ItemWindowLoading)
-    StoreAndRecalcConstructionTable(*this);
+    FChybejiciPodily.UlozAPrepocti(*this);
 }
 
-void TPorovnavaci::cbUzitiChange() {
-  if (!ItemWindowLoading)
-    StoreAndRecalcConstructionTable(*this);
-}
+void TPorovnavaci::cbUzitiChange() { FChybejiciPodily.UlozAPrepocti(*this); }
 
 void TPorovnavaci::edDalsiExit() {
   const QString text = edDalsi->currentText();

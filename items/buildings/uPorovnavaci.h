@@ -16,6 +16,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -110,6 +111,10 @@ protected:
   void PridejObjem();
   TVolby FVolby;
   std::span<const TKriterium> FKriteria;
+  // A share table the program lacks: told once, the elements unshared.
+  TChybejiciPodily FChybejiciPodily;
+  // The rows of the main page, for a kind's own.
+  QGridLayout *FMrizka = nullptr;
   // The rows of the usage controls, shown with the analytic method.
   std::vector<QWidget *> FUziti;
 

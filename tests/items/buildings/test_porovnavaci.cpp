@@ -5,6 +5,7 @@
 // a user does, priced from what its window stored.
 
 #include "items/buildings/uGarazPorovnavaci.h"
+#include "items/buildings/uRekPorovnavaci.h"
 
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
@@ -55,6 +56,13 @@ protected:
     ReadProjectHeader(1);
     Dokument.Decree(Decree);
   }
+  std::unique_ptr<TRekPorovnavaci> Chata() {
+    std::unique_ptr<IItemWindow> okno =
+        FindItemWindow(QStringLiteral("TRekPorovnavaci"))->CreateForKind(kCottageByComparisonKind);
+    std::unique_ptr<TRekPorovnavaci> vysledek(dynamic_cast<TRekPorovnavaci *>(okno.release()));
+    vysledek->SetVCastiPosudku(1);
+    return vysledek;
+  }
   std::unique_ptr<TGarazPorovnavaci> Okno() {
     const TRegisteredItemWindow *registrace = FindItemWindow(QStringLiteral("TGarazPorovnavaci"));
     EXPECT_NE(registrace, nullptr);
@@ -63,7 +71,7 @@ protected:
     vysledek->SetVCastiPosudku(1);
     return vysledek;
   }
-  static void VyberOblast(TGarazPorovnavaci &w, const char *Oblast) {
+  static void VyberOblast(TPorovnavaci &w, const char *Oblast) {
     SetComboIndexSilently(*w.cbPolohaA, w.cbPolohaA->findText(QString::fromUtf8(Oblast)));
     w.cbPolohaAChange();
   }
@@ -236,6 +244,66 @@ TEST_F(PorovnavaciTest, AGarageEnteredInTheWindowIsPricedThroughTheDispatch) {
   grid->SetValues(2, 1, 50);
   ASSERT_TRUE(StoreItemWindow(*w, true));
   EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kGarageByComparisonKind), 270308.5, 1e-6);
+}
+
+// The cottage: its districts, the natural site of recreation cottages only,
+// the type of building that follows the construction, and the
+// characteristics the decree counts.
+TEST_F(PorovnavaciTest, TheCottagesDistrictsAndKind) {
+  auto w = Chata();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Rekreační chata - porovnávací způsob"));
+  VyberOblast(*w, "Praha");
+  EXPECT_EQ(w->cbPolohaB->count(), 25);
+  EXPECT_EQ(w->cbPolohaB->itemText(0), QStringLiteral("PRAHA 4"));
+  VyberOblast(*w, "Brno");
+  EXPECT_EQ(w->cbPolohaB->count(), 11);
+  EXPECT_EQ(w->cbPolohaB->itemText(0), QStringLiteral("BRNO 2"));
+  EXPECT_EQ(w->cbKV[4]->currentText(), QStringLiteral("V. AB"));
+
+  SetComboIndexSilently(*w->cbKV[1], 0);
+  SetComboIndexSilently(*w->cbChata, 1);
+  w->cbChataChange();
+  EXPECT_TRUE(w->cbKV[1]->isHidden());
+  EXPECT_EQ(w->cbKV[1]->currentText(), QStringLiteral("III. les nebo vodní tok či plocha v místě"));
+  SetComboIndexSilently(*w->cbChata, 0);
+  w->cbChataChange();
+  EXPECT_FALSE(w->cbKV[1]->isHidden());
+
+  // A one-sided timber cottage: no attic, type I.
+  SetComboIndexSilently(*w->cbKonstrukce, 4);
+  w->cbKonstrukce->OnChanged(w->cbKonstrukce);
+  EXPECT_EQ(w->cbStrecha->currentIndex(), 1);
+  EXPECT_EQ(w->cbKV[4]->currentText(), QStringLiteral("I. I"));
+}
+
+TEST_F(PorovnavaciTest, TheCottagesTypeOfBuildingCountsAfter640) {
+  const struct {
+    int Decree;
+    bool Typ;
+    const char *Sixth;
+  } cases[] = {
+      {kDecree640of2004, false, "5. Vybavení stavby"},
+      {kDecree617of2006, true, "6. Vybavení stavby"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Predpis(c.Decree);
+    auto w = Chata();
+    EXPECT_EQ(!w->cbKV[4]->isHidden(), c.Typ);
+    EXPECT_EQ(w->laKV[5]->text(), QString::fromUtf8(c.Sixth));
+    EXPECT_TRUE(w->laKV[10]->text().startsWith(c.Typ ? QStringLiteral("11.") : QStringLiteral("10.")));
+  }
+}
+
+// No cottage cell is held: the price stops naming decree, table and row.
+TEST_F(PorovnavaciTest, ACottageEnteredInTheWindowStopsOnTheCellNotHeld) {
+  RegisterBuildingItemWriters();
+  auto w = Chata();
+  VyberOblast(*w, "Praha");
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kCottageByComparisonKind); }),
+            QStringLiteral("Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášek č. 617/2006 "
+                           "Sb. a 76/2007 Sb., řádek č. 1, nejsou v programu k dispozici !"));
 }
 
 } // namespace
