@@ -1,5 +1,6 @@
 #include "items/buildings/uBytPorovnavaci2.h"
 
+#include "items/buildings/uPoleTabulky.h"
 #include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
@@ -25,10 +26,7 @@ TBytPorovnavaci2::TBytPorovnavaci2(QWidget *parent)
 }
 
 void TBytPorovnavaci2::FormCreate() {
-  PodlahovaPlocha->Init();
-  // All four columns within the page.
-  PodlahovaPlocha->Tabulka->sgTabulka->SetColWidths(0, 150);
-  PodlahovaPlocha->Tabulka->sgTabulka->SetColWidths(1, 220);
+  PripravPodlahovouPlochu(*PodlahovaPlocha);
   TGarazPorovnavaci2::FormCreate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
+#include "items/buildings/uBytPorovnavaci.h"
 #include "items/buildings/uBytPorovnavaci2.h"
 #include "items/buildings/uGaraz.h"
 #include "items/buildings/uGarazPorovnavaci.h"
@@ -42,5 +43,6 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TRekPorovnavaci>();
   RegisterItemWindow<TRekPorovnavaci2>();
   RegisterItemWindow<TRodinnyPorovnavaci2>();
+  RegisterItemWindow<TBytPorovnavaci>();
   RegisterItemWindow<TBytPorovnavaci2>();
 }

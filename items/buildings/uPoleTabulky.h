@@ -85,3 +85,11 @@ TFieldRef PodlahovaPlochaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, 
       },
       [=](W &w) { return QList<QObject *>{(w.*Frame)->Tabulka->sgTabulka}; });
 }
+
+// The floor-area frame of a flat window's measures tab, all four columns
+// within the page.
+inline void PripravPodlahovouPlochu(TPodlahovaPlocha2 &Ramec) {
+  Ramec.Init();
+  Ramec.Tabulka->sgTabulka->SetColWidths(0, 150);
+  Ramec.Tabulka->sgTabulka->SetColWidths(1, 220);
+}

@@ -132,6 +132,8 @@ TItemDescriptor PorovnavaciPopis(TDescriptorBuilder<W> &d, std::vector<TLoadItem
   Poradi.push_back(d.Handler([](W &w) { w.cbKVChange(); }));
   if constexpr (requires { &W::PodlahovaPlocha; }) {
     Poradi.push_back(d.TextIndexCodeValue(Uziti, Clen<W>(&P::cbUziti)));
+    d.Custom(TBytPorovnavaciRozvrzeni::UmisteniBytu,
+             [](W &) { DM->IOEngine.WriteInteger(TBytPorovnavaciRozvrzeni::UmisteniBytu.Ident, 0); }, {});
   } else {
     Poradi.push_back(d.TextIndex(Uziti, Clen<W>(&P::cbUziti)));
     Poradi.push_back(d.TextIndex(Konstrukce, Clen<W>(&P::cbKonstrukce)));

@@ -56,8 +56,12 @@ struct TBytPorovnavaciRozvrzeni : TPorovnavaciRozvrzeni {
   // The use with its code (1950 typed, 2150 other multi-flat houses).
   static constexpr TLayoutEntry UzitiBytu = CodeValueChoiceEntry(kBuildingTypeIdent);
 
+  // Always 0, the flat in a multi-flat building, by which the construction
+  // table takes the building's shares.
+  static constexpr TLayoutEntry UmisteniBytu = MeasureEntry(kFlatLocationIdent);
+
   static constexpr TLayoutEntry Plocha[] = {PodlahovaPlocha};
-  static constexpr TLayoutEntry Uziti1[] = {UzitiBytu};
+  static constexpr TLayoutEntry Uziti1[] = {UzitiBytu, UmisteniBytu};
   static constexpr auto Polozky = SpojRozvrzeni(Zacatek, Plocha, Znaky, Uziti1, Konec);
 };
 

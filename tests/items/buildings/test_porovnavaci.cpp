@@ -4,6 +4,7 @@
 // decree, a stored location found again by its text, and a garage entered as
 // a user does, priced from what its window stored.
 
+#include "items/buildings/uBytPorovnavaci.h"
 #include "items/buildings/uGarazPorovnavaci.h"
 #include "items/buildings/uRekPorovnavaci.h"
 
@@ -55,6 +56,13 @@ protected:
     WriteProjectHeader(1);
     ReadProjectHeader(1);
     Dokument.Decree(Decree);
+  }
+  std::unique_ptr<TBytPorovnavaci> Byt() {
+    std::unique_ptr<IItemWindow> okno =
+        FindItemWindow(QStringLiteral("TBytPorovnavaci"))->CreateForKind(kFlatByComparisonKind);
+    std::unique_ptr<TBytPorovnavaci> vysledek(dynamic_cast<TBytPorovnavaci *>(okno.release()));
+    vysledek->SetVCastiPosudku(1);
+    return vysledek;
   }
   std::unique_ptr<TRekPorovnavaci> Chata() {
     std::unique_ptr<IItemWindow> okno =
@@ -304,6 +312,51 @@ TEST_F(PorovnavaciTest, ACottageEnteredInTheWindowStopsOnTheCellNotHeld) {
   EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kCottageByComparisonKind); }),
             QStringLiteral("Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášek č. 617/2006 "
                            "Sb. a 76/2007 Sb., řádek č. 1, nejsou v programu k dispozici !"));
+}
+
+// The flat: its twenty-two characteristics with the per cents, the texts
+// that changed with 452/2003 and 640/2004, and its use with the code.
+TEST_F(PorovnavaciTest, TheFlatsCharacteristicsAndTextsByDecree) {
+  const struct {
+    int Decree;
+    const char *Urady;
+    const char *Doprava2;
+  } cases[] = {
+      {kDecree540of2002, "10. Úřady", "II. železnice nebo autobus (mimo místní dopravu) do 500 m"},
+      {kDecree452of2003, "10. Úřady v obci",
+       "II. železnice nebo autobus (mimo místní dopravu) do 500 m s méně než dvěma denními spoji"},
+      {kDecree617of2006, "10. Úřady v obci\npříp. v části obce",
+       "II. železnice nebo autobus (mimo místní dopravu) do 500 m s méně než dvěma denními spoji"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Predpis(c.Decree);
+    auto w = Byt();
+    ASSERT_EQ(w->cbKV.size(), 22u);
+    for (size_t i = 0; i < w->cbKV.size(); ++i)
+      EXPECT_EQ(w->edSp[i] != nullptr, i == 0 || i == 1 || i == 11 || i == 12 || i == 17 || i == 20 || i == 21) << i;
+    EXPECT_EQ(w->laKV[9]->text(), QString::fromUtf8(c.Urady));
+    EXPECT_EQ(w->cbKV[4]->itemText(1), QString::fromUtf8(c.Doprava2));
+    EXPECT_EQ(w->cbUziti->currentText(), QStringLiteral("domy vícebytové (typové)"));
+    EXPECT_EQ(w->pcRozmery->tabText(0), QStringLiteral("Podlahová plocha"));
+  }
+}
+
+// No flat cell is held: the price stops naming decree, table and row; the
+// use's code is stored for the construction table.
+TEST_F(PorovnavaciTest, AFlatEnteredInTheWindowStopsOnTheCellNotHeld) {
+  RegisterBuildingItemWriters();
+  auto w = Byt();
+  VyberOblast(*w, "Praha");
+  SetComboIndexSilently(*w->cbUziti, 1);
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kFlatByComparisonKind); }),
+            QStringLiteral("Hodnoty tabulky porovnávací metody bytů podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., "
+                           "řádek č. 1, nejsou v programu k dispozici !"));
+  int id = 0, dalsi = 0;
+  DM->IOEngine.OpenTable(w->PoziceVSouboru(), id, dalsi);
+  EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kBuildingTypeIdent, 0), 2150);
+  EXPECT_EQ(DM->IOEngine.ReadInteger(kFlatLocationIdent, -1), 0);
 }
 
 } // namespace
