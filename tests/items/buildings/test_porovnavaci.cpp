@@ -11,6 +11,7 @@
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uRozcestnik.h"
+#include "items/frames/frK4.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
@@ -357,6 +358,20 @@ TEST_F(PorovnavaciTest, AFlatEnteredInTheWindowStopsOnTheCellNotHeld) {
   DM->IOEngine.OpenTable(w->PoziceVSouboru(), id, dalsi);
   EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kBuildingTypeIdent, 0), 2150);
   EXPECT_EQ(DM->IOEngine.ReadInteger(kFlatLocationIdent, -1), 0);
+}
+
+// The unlocked construction table stays unlocked: storing it as locked
+// whatever the box showed would lock the user's own shares again unseen.
+TEST_F(PorovnavaciTest, TheUnlockedConstructionTableStaysUnlocked) {
+  for (const bool odemknuto : {true, false}) {
+    SCOPED_TRACE(odemknuto);
+    auto w = Okno();
+    w->FormularK4->cbK4Rucne->setChecked(odemknuto);
+    ASSERT_TRUE(StoreItemWindow(*w, true));
+    auto znovu = Okno();
+    ASSERT_TRUE(LoadItemWindow(znovu.get(), w->PoziceVSouboru(), false));
+    EXPECT_EQ(znovu->FormularK4->cbK4Rucne->isChecked(), odemknuto);
+  }
 }
 
 } // namespace
