@@ -125,6 +125,12 @@ TPorovnavaci::TPorovnavaci(const TVolby &Volby, std::span<const TKriterium> Krit
   }
   FMrizka = radky.Radek(QStringLiteral("Vlastnický podíl"), {{edPodil, 1, Qt::AlignLeft}}).Mrizka();
   FMrizka->setColumnStretch(4, 1);
+  // Long entries (the cellar types) must not widen the page past the window.
+  for (TComboBoxV *c : {cbPolohaA, cbPolohaB, cbUziti, cbKonstrukce, cbStrecha})
+    if (c) {
+      c->setMinimumContentsLength(16);
+      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
 
   pcRozmery = new QTabWidget;
   auto *strana = new QVBoxLayout(tsData);
