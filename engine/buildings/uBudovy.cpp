@@ -12,6 +12,7 @@
 #include "engine/buildings/uMaleStavby.h"
 #include "engine/buildings/uNajemniStavba.h"
 #include "engine/buildings/uPorovnaniIndexem.h"
+#include "engine/buildings/uPorovnaniKoeficientem.h"
 #include "engine/buildings/uPravoStavby.h"
 #include "engine/buildings/uRodinnyDum.h"
 #include "engine/buildings/uStavbaKOdstraneni.h"
@@ -28,6 +29,12 @@ void RegisterBuildingItemWriters() {
                      [](int Position) { return PriceGarageByPriceIndex(Position); });
   RegisterItemWriter(TItemWriter::PriceCottageByPriceIndex,
                      [](int Position) { return PriceCottageByPriceIndex(Position); });
+  RegisterItemWriter(TItemWriter::PriceFamilyHouseByPriceIndex,
+                     [](int Position) { return PriceFamilyHouseByPriceIndex(Position); });
+  RegisterItemWriter(TItemWriter::PriceFlatByPriceIndex, [](int Position) { return PriceFlatByPriceIndex(Position); });
+  RegisterItemWriter(TItemWriter::PriceGarageByComparisonCoefficient, PriceGarageByComparisonCoefficient);
+  RegisterItemWriter(TItemWriter::PriceFlatByComparisonCoefficient, PriceFlatByComparisonCoefficient);
+  RegisterItemWriter(TItemWriter::PriceCottageByComparisonCoefficient, PriceCottageByComparisonCoefficient);
   RegisterItemWriter(TItemWriter::PriceBuildingByDecree, PriceBuildingByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatByDecree, PriceFlatByDecree);
   RegisterItemWriter(TItemWriter::PriceFlatStateProperty, PriceFlatStateProperty);

@@ -327,6 +327,10 @@ double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const T
         value = GarageStoreyRatio(ItemPosition, ratioText);
         band = value == 0 ? QStringLiteral("I. Podlažnost = 1") : QStringLiteral("II. Podlažnost > 1");
         suffix = sep + QStringLiteral("{Ha)}");
+      } else if (itemKind == kFamilyHouseByPriceIndexKind && r == kStoreyRow) {
+        // The class follows the built-up areas whatever band the table holds.
+        value = ComputeStoreyRatio(ItemPosition, ratioText, band);
+        suffix = sep + QStringLiteral("{Ha)}");
       }
       const QString head = QString::number(n) + QStringLiteral(".\t") +
                            FormatIndexCharacteristicLine(type.TabPorovnavaci[size_t(r)].NazevZnaku, band, 75, 2) +
@@ -386,16 +390,20 @@ double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const T
 
 namespace {
 
-// What the garage and the cottage write differently.
+// What the kinds of the index method write differently.
 struct TIndexKind {
   int AnnexCode;
   const char *Object;      // "Základní cena upravená <Object> se podle"
   const char *Subject;     // "Výpočet ceny <Subject> porovnávacím způsobem podle"
   const char *LastOf441;   // n of V_n from 441/2013; before it the garage's 7 or 6
-  const char *IpcAnnex;    // the annex of IPC
-  const char *LocationTab; // the table of annex 18a of P_i
+  const char *IpcAnnex;    // the annex of IPC; null for the annex of AnnexCode
+  const char *LocationTab; // the table(s) of annex 18a of P_i
   const char *TypeLegend;  // the V_i legend before 441/2013
   const char *Heading;
+  const char *Heading441; // null for Heading
+  const char *Separator;  // between region and location
+  bool BrnoAlone;         // region 10 (Brno) is printed without its region
+  bool FloorArea;         // priced by PP in m2, else by OP in m3
   double (*BasePrice)(int Region, int Location);
 };
 
@@ -408,6 +416,10 @@ constexpr TIndexKind kGarage{15,
                              "V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení podle "
                              "přílohy č. 18 tabulky č. 2.",
                              "{BCharakteristika garáže}",
+                             nullptr,
+                             " ",
+                             true,
+                             false,
                              GarageIndexMethodBasePrice};
 constexpr TIndexKind kCottage{14,
                               "rekreační chaty nebo zahrádkářské chaty",
@@ -418,7 +430,55 @@ constexpr TIndexKind kCottage{14,
                               "V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení z "
                               "přílohy č. 20 tabulky č. 2.",
                               "{BCharakteristika stavby}",
+                              nullptr,
+                              " ",
+                              true,
+                              false,
                               CottageIndexMethodBasePrice};
+constexpr TIndexKind kFamilyHouse{13,
+                                  "rodinného domu, rekreační chalupy nebo rekreačního domku",
+                                  "stavby",
+                                  "13",
+                                  nullptr,
+                                  "4, č. 5 nebo č. 6",
+                                  "V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení z "
+                                  "přílohy č. 20a tabulky č. 2.",
+                                  "{BCharakteristika stavby}",
+                                  nullptr,
+                                  " - ",
+                                  false,
+                                  false,
+                                  FamilyHouseIndexMethodBasePrice};
+constexpr TIndexKind kFlat{16,
+                           "bytu",
+                           "bytu",
+                           "10",
+                           "19",
+                           "4, č. 5 nebo č. 6",
+                           "V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení z "
+                           "přílohy č. 19 tabulky č. 2.",
+                           "{BCharakteristika bytu}",
+                           "{BCharakteristika jednotky}",
+                           " - ",
+                           false,
+                           true,
+                           FlatIndexMethodBasePrice};
+
+// The family house's enclosed space against its largest size and against
+// its built-up area.
+void CheckFamilyHouseEnclosedSpace(double OP, double ZP, int Position) {
+  if (OP > 1100) {
+    WarnAboutItem(QStringLiteral("není splněna podmínka maximální velikosti obestavěného prostoru do 1 100 m3 !"),
+                  tzVarovani, Position);
+    return;
+  }
+  const QString low = QStringLiteral("pravděpodobně je chybně vyplněna tabulka obestavěného prostoru (vůči zastavěné "
+                                     "ploše je hodnota OP příliš nízká) !");
+  if (1.7 * ZP > OP)
+    WarnAboutItem(low, tzChyba, Position);
+  else if (2.5 * ZP > OP)
+    WarnAboutItem(low, tzVarovani, Position);
+}
 
 // The text with a no-break space after every "č.".
 QString Cislo(const char *Text) {
@@ -436,6 +496,7 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
   const QString annexText =
       indexed ? QString() : QStringLiteral("základní cena podle přílohy č.") + kNbsp + GetAnnexNumber(K.AnnexCode);
   const QString paragraph = QStringLiteral("{G") + GetLegalReferencePrefix() + GetParagraphNumber(kind) + u'}';
+  const int priceUnit = K.FloorArea ? 5 : 6;
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParColumns)) {
     auto legend = [](std::initializer_list<QString> Lines) {
@@ -443,7 +504,10 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
         Line(l);
     };
     if (IsDecreeAtLeast(kDecree441of2013)) {
-      WriteBuildingComparisonFormula();
+      if (K.FloorArea)
+        WriteFlatComparisonFormula();
+      else
+        WriteBuildingComparisonFormula();
       Line(QStringLiteral("Základní cena upravená ") + QString::fromUtf8(K.Object) + QStringLiteral(" se podle ") +
                paragraph + QStringLiteral(" určí podle vzorce"),
            kParStandard);
@@ -466,8 +530,10 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
         Line(QString(), kParIndent);
         Line(QStringLiteral("CU = IPC x I,"));
         Line(QStringLiteral("kde"), kParLegend);
-        legend({QStringLiteral("CU\tcena upravená za m{H3} obestavěného prostoru,"),
-                QStringLiteral("IPC\tindexovaná průměrná cena podle přílohy ") + c + QString::fromUtf8(K.IpcAnnex) +
+        legend({K.FloorArea ? QStringLiteral("CU\tcena upravená za m{H2} podlahové plochy bytu,")
+                            : QStringLiteral("CU\tcena upravená za m{H3} obestavěného prostoru,"),
+                QStringLiteral("IPC\tindexovaná průměrná cena podle přílohy ") + c +
+                    (K.IpcAnnex ? QString::fromUtf8(K.IpcAnnex) : GetAnnexNumber(K.AnnexCode)) +
                     QStringLiteral(" tabulky ") + c + QStringLiteral("1,")});
       } else {
         Line(subject + QStringLiteral(". Základní cena se násobí indexem cenového porovnání podle vzorce"),
@@ -486,7 +552,7 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
                   QStringLiteral("18a tabulky ") + c + QStringLiteral("1,"),
               QString(), QStringLiteral("I{DP}\tindex polohy se stanoví podle vzorce I{DP} = 1 + {E P{Di},"),
               QStringLiteral("P{Di}\thodnota kvalitativního pásma i-tého znaku indexu polohy z přílohy ") + c +
-                  QStringLiteral("18a tabulky ") + c + QString::fromUtf8(K.LocationTab) + QLatin1Char(','),
+                  QStringLiteral("18a tabulky ") + c + Cislo(K.LocationTab) + QLatin1Char(','),
               QString(),
               QStringLiteral("I{DV}\tindex konstrukce a vybavení se stanoví podle vzorce I{DV} = (1 + {E V{Di} ) x "
                              "V{D") +
@@ -495,7 +561,7 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
     }
     Line(QString(), kParStandard);
   }
-  Line(QString::fromUtf8(K.Heading), kParStandard);
+  Line(QString::fromUtf8(K.Heading441 && IsDecreeAtLeast(kDecree441of2013) ? K.Heading441 : K.Heading), kParStandard);
   Line(QString());
 
   const int region = ReadFieldInteger(e, L::PolohaA);
@@ -503,13 +569,16 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
   const QString regionText = ReadFieldText(e, L::PolohaA);
   const QString locationText = ReadFieldText(e, L::PolohaB);
   Line(QStringLiteral("Poloha\t{B") +
-           EscapeMarkupText(region == 0 || region == 10 ? locationText : regionText + u' ' + locationText) + u'}',
+           EscapeMarkupText(region == 0 || (K.BrnoAlone && region == 10)
+                                ? locationText
+                                : regionText + QString::fromUtf8(K.Separator) + locationText) +
+           u'}',
        "\\pard\\qj\\tx1200\\f0 ");
   Line(QString());
   CheckBuildingPositionInCadastralArea(regionText, locationText, Position);
 
   const double zc = K.BasePrice(region, location);
-  Line(base + QStringLiteral(" = {B") + M(zc, 2) + U(6) + QStringLiteral("}\t") + annexText + u'\r');
+  Line(base + QStringLiteral(" = {B") + M(zc, 2) + U(priceUnit) + QStringLiteral("}\t") + annexText + u'\r');
 
   const double reconstruction = ReadFieldNumber(e, L::LetOdRekonstrukce);
   if (IsDecreeAtLeast(kDecree460of2009) && ReadFieldChecked(e, L::Rekonstrukce) &&
@@ -529,6 +598,7 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
   }
   Line(QString(), kParStandard);
 
+  const double zp = &K == &kFamilyHouse ? WriteBuiltUpAreaTable() : 0;
   double index = 0;
   if (IsDecreeAtLeast(kDecree441of2013)) {
     index = ComputeConstructionIndexIV(Position);
@@ -541,12 +611,14 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
   OpenTableGetTag(Position);
 
   const double zcu = RoundToDecimals(CalcPrecision, zc * index);
-  Line(adjusted + QStringLiteral(" = ") + M(zc, 2) + U(6) + QStringLiteral(" x ") + N(index, CalcPrecision, 2) +
-       QStringLiteral(" = {B") + M(zcu, CalcPrecision) + U(6) + QStringLiteral("}\r"));
-  const double op = WriteEnclosedSpaceTable();
-  double price = RoundToDecimals(2, zcu * op);
-  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, CalcPrecision) + U(6) + QStringLiteral(" x ") +
-           N(op, CalcPrecision, 2) + U(3) + QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
+  Line(adjusted + QStringLiteral(" = ") + M(zc, 2) + U(priceUnit) + QStringLiteral(" x ") + N(index, CalcPrecision, 2) +
+       QStringLiteral(" = {B") + M(zcu, CalcPrecision) + U(priceUnit) + QStringLiteral("}\r"));
+  const double measure = K.FloorArea ? GetEnclosedSpaceOrFloorArea(Position, true) : WriteEnclosedSpaceTable();
+  if (&K == &kFamilyHouse)
+    CheckFamilyHouseEnclosedSpace(measure, zp, Position);
+  double price = RoundToDecimals(2, zcu * measure);
+  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, CalcPrecision) + U(priceUnit) + QStringLiteral(" x ") +
+           N(measure, CalcPrecision, 2) + U(K.FloorArea ? 2 : 3) + QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
   if (IsDecreeAtLeast(kDecree441of2013))
@@ -566,4 +638,18 @@ double PriceCottageByPriceIndex(int Position) { return PriceCottageByPriceIndex(
 
 double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands) {
   return PriceByPriceIndex(Position, Bands, kCottage);
+}
+
+double PriceFamilyHouseByPriceIndex(int Position) {
+  return PriceFamilyHouseByPriceIndex(Position, BuildComparisonMethodBands);
+}
+
+double PriceFamilyHouseByPriceIndex(int Position, const TIndexBands &Bands) {
+  return PriceByPriceIndex(Position, Bands, kFamilyHouse);
+}
+
+double PriceFlatByPriceIndex(int Position) { return PriceFlatByPriceIndex(Position, BuildComparisonMethodBands); }
+
+double PriceFlatByPriceIndex(int Position, const TIndexBands &Bands) {
+  return PriceByPriceIndex(Position, Bands, kFlat);
 }

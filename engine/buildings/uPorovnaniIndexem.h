@@ -29,9 +29,13 @@ void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table);
 double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition,
                                     const TIndexBands &Bands = BuildComparisonMethodBands);
 
-// The garage (kind 1040) and the cottage (1041): the price after the
-// ownership share.
+// The garage (kind 1040), the cottage (1041), the family house (1042) and
+// the flat (1043): the price after the ownership share.
 double PriceGarageByPriceIndex(int Position);
 double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands);
 double PriceCottageByPriceIndex(int Position);
 double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands);
+double PriceFamilyHouseByPriceIndex(int Position);
+double PriceFamilyHouseByPriceIndex(int Position, const TIndexBands &Bands);
+double PriceFlatByPriceIndex(int Position);
+double PriceFlatByPriceIndex(int Position, const TIndexBands &Bands);

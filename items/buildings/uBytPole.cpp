@@ -2,6 +2,7 @@
 
 #include "items/buildings/uByt.h"
 
+#include "items/buildings/uPoleTabulky.h"
 #include "items/frames/frAnalytika.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frIndexy.h"
@@ -75,23 +76,7 @@ TItemDescriptor TByt::Layout() {
   const TFieldRef strecha = d.TextIndex(L::Strecha, &TByt::cbStrecha);
   const TFieldRef podkrovi = d.TextIndex(L::Podkrovi, &TByt::cbPodkrovi);
   const TFieldRef radovy = d.TextIndex(L::Radovy, &TByt::cbRadovy);
-  const TFieldRef plocha = d.Custom(
-      L::Plocha,
-      [](TByt &w) { WriteGridToTable(DM->IOEngine, L::Plocha.Ident, w.PodlahovaPlocha->Tabulka->sgTabulka->Model()); },
-      [](TByt &w, const TLoadContext &) {
-        TTabulka *tabulka = w.PodlahovaPlocha->Tabulka;
-        ReadGridFromTable(DM->IOEngine, L::Plocha.Ident, tabulka->sgTabulka->Model(), false);
-        tabulka->PresunPrvky(TableEditorsRow(tabulka->sgTabulka->Model()));
-        w.PodlahovaPlocha->AktualizujTabulku();
-      },
-      [](TByt &w) {
-        TStringGridV *grid = w.PodlahovaPlocha->Tabulka->sgTabulka;
-        grid->SetCells(0, 1, QStringLiteral("pokoj"));
-        grid->SetCells(2, 1, QStringLiteral("18,5"));
-        grid->SetValues(2, 1, 18.5);
-        w.PodlahovaPlocha->PrepoctiRadek(1);
-      },
-      [](TByt &w) { return QList<QObject *>{w.PodlahovaPlocha->Tabulka->sgTabulka}; });
+  const TFieldRef plocha = PodlahovaPlochaField(d, L::Plocha, &TByt::PodlahovaPlocha);
   const TFieldRef vybaveni = d.TextNumber(L::Vybaveni, &TByt::edVybaveni);
   const TFieldRef poloha = d.TextNumber(L::Poloha, &TByt::edPoloha);
   const TFieldRef ki = d.TextNumber(L::Ki, &TByt::edKi);

@@ -1,5 +1,7 @@
 #include "items/buildings/uGarazPorovnavaci2.h"
+#include "items/buildings/uBytPorovnavaci2.h"
 #include "items/buildings/uRekPorovnavaci2.h"
+#include "items/buildings/uRodinnyPorovnavaci2.h"
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaPolohyStaveb.h"
@@ -156,9 +158,10 @@ TGarazPorovnavaci2::TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget
       .Mrizka()
       ->setColumnStretch(4, 1);
 
-  auto *rozmery = new QTabWidget;
+  pcVymery = new QTabWidget;
   auto *tsObestaveny = new QWidget;
-  rozmery->addTab(tsObestaveny, QStringLiteral("Obestavěný prostor"));
+  tsObestaveny->setObjectName(QStringLiteral("tsObestaveny"));
+  pcVymery->addTab(tsObestaveny, QStringLiteral("Obestavěný prostor"));
   auto *obestaveny = new QVBoxLayout(tsObestaveny);
   obestaveny->setContentsMargins(2, 2, 2, 2);
   ObestavenyProstor = Vytvor<TTabulka>("ObestavenyProstor", tsObestaveny);
@@ -168,7 +171,7 @@ TGarazPorovnavaci2::TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget
   auto *strana = new QVBoxLayout(tsData);
   strana->addWidget(hlavni);
   strana->addWidget(ipInformace);
-  strana->addWidget(rozmery, 1);
+  strana->addWidget(pcVymery, 1);
 
   // The bands of the decrees before 441/2013.
   tsPasma = PridejStranku("tsPasma", QStringLiteral("Kvalitativní pásma"));
@@ -262,9 +265,7 @@ TGarazPorovnavaci2::TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget
 void TGarazPorovnavaci2::FormCreate() {
   TMyForm::FormCreate();
   NavrhniNazev();
-  // The garage shares the snippets of the first-generation garage.
-  // Each kind shares the snippets of its first-generation kind.
-  const int snippety = JeGaraz() ? kGarageByComparisonKind : kCottageByComparisonKind;
+  const int snippety = DruhPopisu();
   PripravPopis(snippety);
   PopisPasma->idObjektu = snippety;
   InitDescriptionEditor(*PopisPasma->edPopis);
@@ -281,9 +282,15 @@ void TGarazPorovnavaci2::FormCreate() {
   TPolePorovnavaci trh;
   BuildMarketIndexBandsForComparison(trh);
   TrhPorovnavaci->Init(trh);
-  FormularIndexy->Init(JeGaraz() ? kHlavniStavbaGaraz : kHlavniStavbaRekreace,
-                       QStringLiteral("Index konstrukce a vybavení"));
+  FormularIndexy->Init(DruhHlavniStavby(), QStringLiteral("Index konstrukce a vybavení"));
+  DoporucPolohu();
+  if (JeGaraz())
+    NaplnHlavniStavbu();
+  ZmenaVyhlasky();
+  edZPCelkovaExit();
+}
 
+void TGarazPorovnavaci2::DoporucPolohu(bool PrvniOblast) {
   QString obec = KpAreaName;
   if (IsDecreeAtLeast(kDecree441of2013)) {
     obec = CurrentListedMunicipalityName;
@@ -294,15 +301,50 @@ void TGarazPorovnavaci2::FormCreate() {
     PolohaAItemIndex = cbPolohaA->currentIndex();
     PolohaBItemIndex = cbPolohaB->currentIndex();
   } else {
-    SetComboIndexSilently(*cbPolohaA, 0);
-    cbPolohaAChange(nullptr);
+    if (PrvniOblast) {
+      SetComboIndexSilently(*cbPolohaA, 0);
+      cbPolohaAChange(nullptr);
+    }
     PolohaAItemIndex = -1;
     PolohaBItemIndex = -1;
   }
+}
+
+void TGarazPorovnavaci2::InitPolohy() {
+  TPolePorovnavaci poloha;
+  PasmaPolohy(poloha);
+  PolohaPorovnavaci->Init(poloha);
+}
+
+int TGarazPorovnavaci2::DruhPopisu() const {
+  // Each kind shares the snippets of its first-generation kind.
+  return JeGaraz() ? kGarageByComparisonKind : kCottageByComparisonKind;
+}
+
+int TGarazPorovnavaci2::DruhHlavniStavby() const { return JeGaraz() ? kHlavniStavbaGaraz : kHlavniStavbaRekreace; }
+
+void TGarazPorovnavaci2::PasmaPolohy(TPolePorovnavaci &Pole) const {
   if (JeGaraz())
-    NaplnHlavniStavbu();
-  ZmenaVyhlasky();
-  edZPCelkovaExit();
+    BuildGarageLocationIndexBands(Pole);
+  else
+    BuildCottageLocationIndexBands(Pole);
+}
+
+void TGarazPorovnavaci2::PasmaVybaveni(TPolePorovnavaci &Pole) const {
+  if (JeGaraz())
+    BuildGarageTypeIndexBands(Pole);
+  else
+    BuildCottageTypeIndexBands(Pole);
+}
+
+QString TGarazPorovnavaci2::TextInformace() const {
+  if (JeGaraz())
+    return QStringLiteral("Pokud zastavěná plocha stavby, nerozdělená příčkami, přesáhne 100 m2 nebo má "
+                          "stavba více než dvě podlaží, zjistí se cena garáže podle § ") +
+           GetParagraphNumber(kBuildingKind) + QLatin1Char('.');
+  return QStringLiteral("Je-li součet výměr zastavěných ploch všech vedlejších staveb tvořících "
+                        "příslušenství větší než 25 m2, ocení se tyto stavby samostatně podle části "
+                        "druhé.");
 }
 
 void TGarazPorovnavaci2::ZmenaVyhlasky() {
@@ -317,32 +359,16 @@ void TGarazPorovnavaci2::ZmenaVyhlasky() {
   cbPrislusenstviClick();
   cbRekonstrukceClick();
   NaplnPolohy();
-  TPolePorovnavaci poloha;
-  if (JeGaraz())
-    BuildGarageLocationIndexBands(poloha);
-  else
-    BuildCottageLocationIndexBands(poloha);
-  PolohaPorovnavaci->Init(poloha);
+  InitPolohy();
   TPolePorovnavaci vybaveni;
-  if (JeGaraz())
-    BuildGarageTypeIndexBands(vybaveni);
-  else
-    BuildCottageTypeIndexBands(vybaveni);
+  PasmaVybaveni(vybaveni);
   VybaveniPorovnavaci->Init(vybaveni);
-  FormularIndexy->NastavHlavniStavbu(JeGaraz() ? kHlavniStavbaGaraz : kHlavniStavbaRekreace);
+  FormularIndexy->NastavHlavniStavbu(DruhHlavniStavby());
   paZastavenaPlocha->setVisible(JeGaraz() && IsDecreeEarlierThan(kDecree460of2009));
   cbKoefS->setVisible(IsDecreeAtLeast(kDecree460of2009));
   laTextKoefS->setVisible(IsDecreeAtLeast(kDecree460of2009));
   cbKoefSClick();
-  if (JeGaraz())
-    ipInformace->SetCaption(
-        QStringLiteral("Pokud zastavěná plocha stavby, nerozdělená příčkami, přesáhne 100 m2 nebo má "
-                       "stavba více než dvě podlaží, zjistí se cena garáže podle § ") +
-        GetParagraphNumber(kBuildingKind) + QLatin1Char('.'));
-  else
-    ipInformace->SetCaption(QStringLiteral("Je-li součet výměr zastavěných ploch všech vedlejších staveb tvořících "
-                                           "příslušenství větší než 25 m2, ocení se tyto stavby samostatně podle části "
-                                           "druhé."));
+  ipInformace->SetCaption(TextInformace());
   ipInformace->setVisible(true);
 }
 
@@ -380,6 +406,10 @@ void TGarazPorovnavaci2::cbPolohaBChange(QObject *Sender) {
     SetComboIndexSilently(*cbPolohaB, cbPolohaB->Puvodni);
     return;
   }
+  PoZmenePolohy(Sender);
+}
+
+void TGarazPorovnavaci2::PoZmenePolohy(QObject *Sender) {
   // The first line of South Moravia is no location of its own.
   if (Sender && cbPolohaA->currentText() == QString::fromUtf8(kJihomoravsky) && cbPolohaB->currentIndex() == 0 &&
       cbPolohaB->count() > 1)
@@ -439,6 +469,8 @@ void TGarazPorovnavaci2::meNazvyPasemClick() {
 template <class W> TItemDescriptor TGarazPorovnavaci2::Popis() {
   using G = TGarazPorovnavaci2;
   constexpr bool garaz = std::is_same_v<W, G>;
+  constexpr bool rodinny = std::is_same_v<W, TRodinnyPorovnavaci2>;
+  constexpr bool byt = std::is_same_v<W, TBytPorovnavaci2>;
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&G::edNazev), {.CopyName = true});
   const TFieldRef polohaA = d.Custom(
@@ -458,8 +490,58 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::Popis() {
         w.cbPolohaAChange(nullptr);
       },
       [](W &w) { return QList<QObject *>{w.cbPolohaA}; });
-  const TFieldRef polohaB = d.TextIndex(L::PolohaB, Clen<W>(&G::cbPolohaB));
-  const TFieldRef obestaveny = TabulkaField(d, L::Obestaveny, &W::ObestavenyProstor);
+  const TFieldRef polohaB = [&] {
+    if constexpr (!rodinny && !byt)
+      return d.TextIndex(L::PolohaB, Clen<W>(&G::cbPolohaB));
+    // The location decides the location bands, as the user's choice would.
+    return d.Custom(
+        L::PolohaB,
+        [](W &w) {
+          DM->IOEngine.WriteText(L::PolohaB.Ident, w.cbPolohaB->currentText());
+          DM->IOEngine.WriteInteger(L::PolohaB.Ident, w.cbPolohaB->currentIndex());
+        },
+        [](W &w, const TLoadContext &) {
+          descriptor_detail::SetComboTextAndIndex(*w.cbPolohaB, ReadFieldText(DM->IOEngine, L::PolohaB),
+                                                  ReadFieldInteger(DM->IOEngine, L::PolohaB));
+        },
+        [](W &w) {
+          descriptor_detail::SampleCombo(*w.cbPolohaB);
+          w.cbPolohaBChange(nullptr);
+        },
+        [](W &w) { return QList<QObject *>{w.cbPolohaB}; });
+  }();
+  std::vector<TLoadItem> vymery;
+  if constexpr (byt) {
+    using B = TBytPorovnavaci2Rozvrzeni;
+    vymery.push_back(PodlahovaPlochaField(d, B::PodlahovaPlocha, &W::PodlahovaPlocha));
+  } else {
+    vymery.push_back(TabulkaField(d, L::Obestaveny, &W::ObestavenyProstor));
+  }
+  if constexpr (rodinny) {
+    using R = TRodinnyPorovnavaci2Rozvrzeni;
+    vymery.push_back(TabulkaField<W>(d, R::ZastavenaPlocha, &W::ZastavenaPlocha, [](W &w) {
+      TStringGridV *grid = w.ZastavenaPlocha->sgTabulka;
+      SampleGridRow(grid->Model());
+      grid->SetCells(TStavbaSHRozvrzeni::kSloupecPodlazi, 1, QStringLiteral("podkroví"));
+      grid->SetValues(TStavbaSHRozvrzeni::kSloupecPodlazi, 1, 50);
+    }));
+  }
+  // The recreation box and the location decide the location bands the
+  // stored ones go into.
+  std::vector<TLoadItem> rekreace;
+  if constexpr (rodinny) {
+    using R = TRodinnyPorovnavaci2Rozvrzeni;
+    rekreace.push_back(d.Custom(
+        R::Rekreace, [](W &w) { DM->IOEngine.WriteInteger(R::Rekreace.Ident, w.cbRekreace->isChecked() ? 1 : 0); },
+        [](W &w, const TLoadContext &) {
+          descriptor_detail::SetButtonChecked(*w.cbRekreace, ReadFieldChecked(DM->IOEngine, R::Rekreace));
+        },
+        [](W &w) {
+          w.cbRekreace->setChecked(true);
+          w.cbRekreaceClick();
+        },
+        [](W &w) { return QList<QObject *>{w.cbRekreace}; }));
+  }
   const TFieldRef stari = d.TextNumber(L::Stari, Clen<W>(&G::edStari));
   const TFieldRef rekonstrukce = d.Checked(L::Rekonstrukce, Clen<W>(&G::cbRekonstrukce));
   const TFieldRef letOdRekonstrukce = d.TextNumber(L::LetOdRekonstrukce, Clen<W>(&G::edRekonstrukce));
@@ -470,18 +552,16 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::Popis() {
   const TFieldRef poloha = ComparisonTableField(d, L::Poloha, &W::PolohaPorovnavaci);
   const TFieldRef vybaveni = ComparisonTableField(d, L::Vybaveni, &W::VybaveniPorovnavaci);
   const TStepGroup indexy = d.template Frame<TFormularIndexy>(Clen<W>(&G::FormularIndexy), TFormularIndexy::Layout());
-  std::vector<TLoadItem> poradi{nazev,
-                                polohaA,
-                                d.Handler([](W &w) { w.cbPolohaAChange(nullptr); }),
-                                polohaB,
-                                stari,
-                                rekonstrukce,
-                                letOdRekonstrukce,
-                                koefS,
-                                d.Handler(&W::cbKoefSClick),
-                                navyseniS,
-                                obestaveny,
-                                podil};
+  std::vector<TLoadItem> poradi{
+      nazev,        polohaA,          d.Handler([](W &w) { w.cbPolohaAChange(nullptr); }), polohaB, stari,
+      rekonstrukce, letOdRekonstrukce};
+  if constexpr (rodinny)
+    poradi.insert(poradi.begin() + 3, rekreace.front());
+  if constexpr (rodinny || byt)
+    poradi.insert(poradi.begin() + (rodinny ? 5 : 4), d.Handler([](W &w) { w.cbPolohaBChange(nullptr); }));
+  poradi.insert(poradi.end(), {koefS, d.Handler(&W::cbKoefSClick), navyseniS});
+  poradi.insert(poradi.end(), vymery.begin(), vymery.end());
+  poradi.push_back(podil);
   if constexpr (garaz) {
     const TFieldRef prislusenstvi = d.Checked(L::Prislusenstvi, Clen<W>(&G::cbPrislusenstvi));
     const TFieldRef hlavniStavba = d.Custom(
@@ -498,7 +578,15 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::Popis() {
         [](W &w) { return QList<QObject *>{w.cbFunkcniCelek}; });
     poradi.insert(poradi.end(), {prislusenstvi, d.Handler(&W::cbPrislusenstviClick), hlavniStavba});
   }
-  poradi.insert(poradi.end(), {trh, poloha, vybaveni, indexy});
+  poradi.insert(poradi.end(), {trh, poloha, vybaveni});
+  if constexpr (rodinny) {
+    poradi.push_back(d.Handler([](W &w) {
+      w.NastavPodlaznostPoNacteni(
+          DM->IOEngine.ReadText(L::Vybaveni.Ident, {}, 0, TRodinnyPorovnavaci2::kRadekPodlaznosti));
+      w.ObestavenyProstoredCelkovaVymeraChange();
+    }));
+  }
+  poradi.push_back(indexy);
   if constexpr (garaz) {
     const TFieldRef zpCelkova = d.TextNumber(L::ZPCelkova, Clen<W>(&G::edZPCelkova));
     const TFieldRef zp1np = d.TextNumber(L::ZP1NP, Clen<W>(&G::edZP1NP));
@@ -517,5 +605,8 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::Popis() {
 
 TItemDescriptor TGarazPorovnavaci2::Layout() { return Popis<TGarazPorovnavaci2>(); }
 
-// The cottage's descriptor, built with the garage's binding.
+// The descriptors of the cottage, the family house and the flat, built with
+// the garage's binding.
 template TItemDescriptor TGarazPorovnavaci2::Popis<TRekPorovnavaci2>();
+template TItemDescriptor TGarazPorovnavaci2::Popis<TRodinnyPorovnavaci2>();
+template TItemDescriptor TGarazPorovnavaci2::Popis<TBytPorovnavaci2>();

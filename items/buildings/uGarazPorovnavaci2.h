@@ -21,7 +21,9 @@ class TFormularIndexy;
 class TInfoPanel;
 class TPageControlV;
 class TPopis;
+class QTabWidget;
 class TTabulka;
+struct TPolePorovnavaci;
 class TTabulkaPorovnavaci;
 
 // The locations the garage and cottage windows offer in Region (a region
@@ -48,6 +50,8 @@ public:
   // and selects the stored one, none when it is gone.
   void NaplnHlavniStavbu();
   void meNazvyPasemClick();
+  // The kind of main building of the indexes frame.
+  virtual int DruhHlavniStavby() const;
 
   QLineEdit *edNazev;
   TComboBoxV *cbPolohaA;
@@ -64,6 +68,8 @@ public:
   TEditV *edPodil;
   TInfoPanel *ipInformace;
   TTabulka *ObestavenyProstor;
+  // The tabs of the measures on the main page.
+  QTabWidget *pcVymery = nullptr;
 
   QWidget *tsPasma;
   QCheckBox *cbPrislusenstvi;
@@ -95,16 +101,31 @@ public:
 
 protected:
   // Kind 1041, the cottage, shares the window without the accessory and the
-  // built-up areas.
+  // built-up areas; the family house and the flat share it with their own
+  // regions, locations, bands and measures.
   TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget *parent);
   void FormCreate() override;
   bool JeGaraz() const;
+  // What the kinds differ in.
+  virtual void NaplnPolohy();
+  // After the location changed (and was not declined).
+  virtual void PoZmenePolohy(QObject *Sender);
+  virtual void PasmaPolohy(TPolePorovnavaci &Pole) const;
+  virtual void PasmaVybaveni(TPolePorovnavaci &Pole) const;
+  // The kind whose snippets the descriptions take.
+  virtual int DruhPopisu() const;
+  virtual QString TextInformace() const;
+  // Selects the region and location of the section's municipality and
+  // recommends them; none when it is not found, and then the first region
+  // when PrvniOblast.
+  void DoporucPolohu(bool PrvniOblast = true);
+  void InitPolohy();
+
   // The descriptor of the garage and of the cottage deriving from it.
   template <class W> static TItemDescriptor Popis();
   const int FDruh;
 
 private:
-  void NaplnPolohy();
   // The construction table where the decree wants it: on its tab before
   // 441/2013, on the indexes frame's third page from it.
   void UmistiVybaveni();

@@ -4,7 +4,10 @@
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
 #include "items/buildings/uBytB.h"
+#include "items/buildings/uBytPorovnavaci.h"
+#include "items/buildings/uBytPorovnavaci2.h"
 #include "items/buildings/uGaraz.h"
+#include "items/buildings/uGarazPorovnavaci.h"
 #include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uHala.h"
 #include "items/buildings/uHrbitovni.h"
@@ -13,9 +16,11 @@
 #include "items/buildings/uKulturni.h"
 #include "items/buildings/uOdstraneni.h"
 #include "items/buildings/uProvozniA.h"
+#include "items/buildings/uRekPorovnavaci.h"
 #include "items/buildings/uRekPorovnavaci2.h"
 #include "items/buildings/uRekreacni.h"
 #include "items/buildings/uRodinny.h"
+#include "items/buildings/uRodinnyPorovnavaci2.h"
 #include "items/buildings/uStudna.h"
 #include "items/buildings/uVedlejsi.h"
 #include "items/buildings/uVenkovni.h"
@@ -36,7 +41,9 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TKulturni>();
   RegisterItemWindow<TOdstraneni>();
   RegisterItemWindow<TJina>();
+  RegisterItemWindow<TGarazPorovnavaci>();
   RegisterItemWindow<TGarazPorovnavaci2>();
+  RegisterItemWindow<TRekPorovnavaci>();
   RegisterItemWindow<TRekPorovnavaci2>();
   RegisterItemWindow<TRodinnyB>();
   RegisterItemWindow<TObytny>();
@@ -48,4 +55,7 @@ void RegisterBuildingWindows() {
   RegisterItemWindow<TProvozniA>();
   RegisterItemWindow<TProvozniB>();
   RegisterItemWindow<TBytB>();
+  RegisterItemWindow<TRodinnyPorovnavaci2>();
+  RegisterItemWindow<TBytPorovnavaci>();
+  RegisterItemWindow<TBytPorovnavaci2>();
 }

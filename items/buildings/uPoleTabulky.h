@@ -3,6 +3,7 @@
 // rows the fresh window keeps: the grid through its item-table field, the
 // column editors then on the current row.
 
+#include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/uPoleMrizek.h"
@@ -12,9 +13,24 @@
 
 #include <QLabel>
 
+#include <functional>
+
+// Sample: the round trip's values where the grid's columns are not the
+// volume's.
 template <class W, class B>
-TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka *B::*Frame) {
+TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka *B::*Frame,
+                       std::function<void(W &)> Sample = {}) {
   const int Ident = E.Ident;
+  if (!Sample)
+    Sample = [=](W &w) {
+      TStringGridV *grid = (w.*Frame)->sgTabulka;
+      grid->SetCells(0, 2, QStringLiteral("2. NP"));
+      grid->SetCells(1, 2, QStringLiteral("120,5"));
+      grid->SetValues(1, 2, 120.5);
+      grid->SetCells(2, 2, QStringLiteral("3,10"));
+      grid->SetValues(2, 2, 3.1);
+      (w.*Frame)->ZjistiCelkem();
+    };
   return d.Custom(
       E, [=](W &w) { WriteGridToTable(DM->IOEngine, Ident, (w.*Frame)->sgTabulka->Model()); },
       [=](W &w, const TLoadContext &) {
@@ -22,16 +38,7 @@ TFieldRef TabulkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TTabulka
         ReadGridFromTable(DM->IOEngine, Ident, tabulka->sgTabulka->Model(), false);
         tabulka->PresunPrvky(TableEditorsRow(tabulka->sgTabulka->Model()));
       },
-      [=](W &w) {
-        TStringGridV *grid = (w.*Frame)->sgTabulka;
-        grid->SetCells(0, 2, QStringLiteral("2. NP"));
-        grid->SetCells(1, 2, QStringLiteral("120,5"));
-        grid->SetValues(1, 2, 120.5);
-        grid->SetCells(2, 2, QStringLiteral("3,10"));
-        grid->SetValues(2, 2, 3.1);
-        (w.*Frame)->ZjistiCelkem();
-      },
-      [=](W &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
+      Sample, [=](W &w) { return QList<QObject *>{(w.*Frame)->sgTabulka}; });
 }
 
 // The enclosed-space grid of the building windows: a description, the
@@ -54,4 +61,35 @@ inline void PripravObestavenyProstor(TTabulka &Tabulka) {
   Tabulka.laCelkovaVymeraM2->setText(QStringLiteral("m3"));
   Tabulka.SetSloupecCelkem(2);
   Tabulka.PridejVyraz2(1, 2, QStringLiteral("0.00"), 0, 0, 2);
+}
+
+// The floor-area frame's grid of the flat windows: the rooms recounted by
+// the decree in force after the load.
+template <class W, class B>
+TFieldRef PodlahovaPlochaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, TPodlahovaPlocha2 *B::*Frame) {
+  const int Ident = E.Ident;
+  return d.Custom(
+      E, [=](W &w) { WriteGridToTable(DM->IOEngine, Ident, (w.*Frame)->Tabulka->sgTabulka->Model()); },
+      [=](W &w, const TLoadContext &) {
+        TTabulka *tabulka = (w.*Frame)->Tabulka;
+        ReadGridFromTable(DM->IOEngine, Ident, tabulka->sgTabulka->Model(), false);
+        tabulka->PresunPrvky(TableEditorsRow(tabulka->sgTabulka->Model()));
+        (w.*Frame)->AktualizujTabulku();
+      },
+      [=](W &w) {
+        TStringGridV *grid = (w.*Frame)->Tabulka->sgTabulka;
+        grid->SetCells(0, 1, QStringLiteral("pokoj"));
+        grid->SetCells(2, 1, QStringLiteral("18,5"));
+        grid->SetValues(2, 1, 18.5);
+        (w.*Frame)->PrepoctiRadek(1);
+      },
+      [=](W &w) { return QList<QObject *>{(w.*Frame)->Tabulka->sgTabulka}; });
+}
+
+// The floor-area frame of a flat window's measures tab, all four columns
+// within the page.
+inline void PripravPodlahovouPlochu(TPodlahovaPlocha2 &Ramec) {
+  Ramec.Init();
+  Ramec.Tabulka->sgTabulka->SetColWidths(0, 150);
+  Ramec.Tabulka->sgTabulka->SetColWidths(1, 220);
 }

@@ -15,6 +15,7 @@
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/layout/uOvocneZjedRozvrzeni.h"
 #include "persistence/layout/uPorovnavaci2Rozvrzeni.h"
+#include "persistence/layout/uPorovnavaciRozvrzeni.h"
 #include "persistence/layout/uRybnikRozvrzeni.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
@@ -136,6 +137,9 @@ constexpr int kNajemniKinds[] = {kRentalHouseKind, kRentalHouseAndLandKind};
 constexpr int kStavbaVynosovaKinds[] = {kBuildingIncomeKind};
 constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
 constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
+constexpr int kGarazPorovnavaciKinds[] = {kGarageByComparisonKind};
+constexpr int kBytPorovnavaciKinds[] = {kFlatByComparisonKind};
+constexpr int kRekPorovnavaciKinds[] = {kCottageByComparisonKind};
 constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
 constexpr int kRekPorovnavaci2Kinds[] = {kCottageByPriceIndexKind};
 constexpr int kRodinnyObvyklaKinds[] = {kFamilyHouseUsualPriceKind};
@@ -157,6 +161,8 @@ constexpr int kLesniPozemekBKinds[] = {kOldForestLandKind};
 constexpr int kLesniPorostKinds[] = {kOldForestStandKind};
 constexpr int kNahradaKinds[] = {kOldLandUseCompensationKind};
 constexpr int kBytBKinds[] = {kOldFlatKind};
+constexpr int kRodinnyPorovnavaci2Kinds[] = {kFamilyHouseByPriceIndexKind};
+constexpr int kBytPorovnavaci2Kinds[] = {kFlatByPriceIndexKind};
 
 constexpr TItemLayout kLayouts[] = {
     {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
@@ -227,6 +233,9 @@ constexpr TItemLayout kLayouts[] = {
     {"TChmelova", kChmelovaKinds, TChmelovaRozvrzeni::Polozky},
     {"TOvocneZjed", kOvocneZjedKinds, TOvocneZjedRozvrzeni::Polozky},
     {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
+    {"TGarazPorovnavaci", kGarazPorovnavaciKinds, TGarazPorovnavaciRozvrzeni::Polozky},
+    {"TBytPorovnavaci", kBytPorovnavaciKinds, TBytPorovnavaciRozvrzeni::Polozky},
+    {"TRekPorovnavaci", kRekPorovnavaciKinds, TRekPorovnavaciRozvrzeni::Polozky},
     {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
     {"TRekPorovnavaci2", kRekPorovnavaci2Kinds, TRekPorovnavaci2Rozvrzeni::Polozky},
     {"TRodinnyObvykla", kRodinnyObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
@@ -248,6 +257,8 @@ constexpr TItemLayout kLayouts[] = {
     {"TLesniPorost", kLesniPorostKinds, TLesniPorostBRozvrzeni::Polozky},
     {"TNahrada", kNahradaKinds, TNahradaRozvrzeni::Polozky},
     {"TBytB", kBytBKinds, TBytBRozvrzeni::Polozky},
+    {"TRodinnyPorovnavaci2", kRodinnyPorovnavaci2Kinds, TRodinnyPorovnavaci2Rozvrzeni::Polozky},
+    {"TBytPorovnavaci2", kBytPorovnavaci2Kinds, TBytPorovnavaci2Rozvrzeni::Polozky},
 };
 
 } // namespace

@@ -526,6 +526,9 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
   std::map<QString, QStringList> ownCommands = {{QStringLiteral("TBudova"), tabulkaKonstrukci}};
   for (const char *trida : {"TByt", "TRodinny", "TRekreacni", "TVedlejsi", "TGaraz", "THala"})
     ownCommands[QString::fromLatin1(trida)] = tabulkaKonstrukci;
+  // The windows of the comparison by coefficient keep the construction tables unseen.
+  for (const char *trida : {"TGarazPorovnavaci", "TBytPorovnavaci", "TRekPorovnavaci"})
+    ownCommands[QString::fromLatin1(trida)] = tabulkaKonstrukci;
   const QStringList common = {QStringLiteral("Náhled Ctrl+D"), QStringLiteral("-"), QStringLiteral("Zavřít okno Esc")};
   const int windows =
       ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &Registered, std::unique_ptr<IItemWindow> Window) {
@@ -562,6 +565,7 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
             {QStringLiteral("TRekPorovnavaci2"), kCottageByComparisonKind},
             // The other building by its usual price those of the family house.
             {QStringLiteral("TStavbaObvykla"), kFamilyHouseUsualPriceKind},
+            {QStringLiteral("TBytPorovnavaci2"), kFlatByComparisonKind},
         };
         const auto snippets = snippetKinds.find(Registered.ClassName);
         EXPECT_EQ(w.PopisPolozky->idObjektu,

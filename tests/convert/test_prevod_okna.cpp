@@ -128,8 +128,7 @@ TEST_F(PrevedenyPosudek, EveryConvertedItemOpensInItsWindow) {
   // The program's upgrade folds the shares record into its building.
   EXPECT_LE(engine.FindTableByTag(1012), 0);
   EXPECT_EQ(opened.size() + withoutWindow.size(), std::size(kKinds) - 1);
-  // The kinds whose windows the program does not have yet.
-  EXPECT_EQ(withoutWindow, (QSet<int>{1031, 1032}));
+  EXPECT_TRUE(withoutWindow.isEmpty()) << "every converted kind has its window";
 }
 
 // The values arrive where the writers read them, after the program's own

@@ -18,6 +18,15 @@
 
 #include <functional>
 
+// The RTF of Text as a report line writes it, without what the line adds
+// before and after it, to find within a longer line.
+inline QByteArray RtfFragment(const char *Text) {
+  const QByteArray marker = RenderMarkup({{"QQQ", ""}});
+  const qsizetype at = marker.indexOf("QQQ");
+  const QByteArray line = RenderMarkup({{Text, ""}});
+  return line.mid(at, line.size() - (marker.size() - 3));
+}
+
 class BuildingReportTest : public ReportDocumentFixture {
 protected:
   explicit BuildingReportTest(const QString &FilePrefix) : ReportDocumentFixture(FilePrefix) {}

@@ -20,14 +20,7 @@
 
 namespace {
 
-// The RTF of Text as a report line writes it, without what the line adds
-// before and after it, to find within a longer line.
-QByteArray Rtf(const char *Text) {
-  const QByteArray marker = RenderMarkup({{"QQQ", ""}});
-  const qsizetype at = marker.indexOf("QQQ");
-  const QByteArray line = RenderMarkup({{Text, ""}});
-  return line.mid(at, line.size() - (marker.size() - 3));
-}
+QByteArray Rtf(const char *Text) { return RtfFragment(Text); }
 
 TTabPorovnavaciRadek Row(const char *Name, std::initializer_list<double> Values, const char *Bands = "I.\r\nII.") {
   TTabPorovnavaciRadek r;
@@ -411,6 +404,209 @@ TEST_F(CottageByPriceIndexTest, WriterIsRegisteredForItsKind) {
   EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, kCottageByPriceIndexKind); }),
             QStringLiteral("Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 3/2008 Sb. a "
                            "č. 456/2008 Sb., řádek č. 29, nejsou v programu k dispozici !"));
+  ClearItemWriters();
+}
+
+// The family house and the flat by the same writer: the district printed
+// after its region, the storey class of the family house taken from its
+// built-up areas, its enclosed space checked against them, and the flat
+// priced by the floor area of its rooms.
+class ResidentialByPriceIndexTest : public CottageByPriceIndexTest {
+protected:
+  // Rows of the built-up areas: the floor's code and the area.
+  using TFloors = std::vector<std::pair<int, double>>;
+  int House(const TComparisonGarage &G = {}, const TFloors &Floors = {{0, 100}}, int LocationTable = 4) {
+    return Item(kFamilyHouseByPriceIndexKind, QStringLiteral("Dům"), [&](TTableBuilder &t) {
+      FillComparisonGarage(t, G);
+      t.Int(kLocationCharacteristicsIdent, LocationTable, -1, -1);
+      TTestGrid grid = {{{QStringLiteral("Podlaží")}, {QStringLiteral("Popis")}, {QStringLiteral("Plocha")}, {}}};
+      for (const auto &[floor, area] : Floors)
+        grid.push_back({{QString(), double(floor)}, {}, {QString::number(area), area}, {QString::number(area), area}});
+      t.Grid(kBuiltUpAreaTableIdent, grid);
+    });
+  }
+  int Flat(const TComparisonGarage &G = {}, double Area = 50) {
+    return Item(kFlatByPriceIndexKind, QStringLiteral("Byt"), [&](TTableBuilder &t) {
+      FillComparisonGarage(t, G);
+      t.Int(kLocationCharacteristicsIdent, 4, -1, -1);
+      // Kind 1 of the rooms counts its whole area.
+      t.Grid(kRoomTableIdent, RoomsGrid({{{QStringLiteral("Pokoj")},
+                                          {QStringLiteral("1,00 (místnost)"), 1},
+                                          {QString::number(Area), Area},
+                                          {QString::number(Area), Area}}}));
+    });
+  }
+  // Four characteristics, the fifth the storey; all at 0 but the state (1).
+  static TBands StoreyBands() {
+    TBands bands;
+    bands.Type = {
+        Row("A", {0, 0}),   Row("B", {0, 0}), Row("C", {0, 0}), Row("D", {0, 0}), Row("Podlažnost", {0, 0.01, 0.02}),
+        Row("Stav", {1, 1})};
+    return bands;
+  }
+};
+
+// The class is that of the areas whatever band the table holds (the stored
+// band I counts 0); its numbering turned with 450/2012.
+TEST_F(ResidentialByPriceIndexTest, FamilyHouseStoreyClassComesFromTheBuiltUpAreas) {
+  const struct {
+    int Decree;
+    TFloors Floors;
+    double Index;
+    const char *Class;
+    size_t Messages;
+  } cases[] = {
+      {kDecree460of2009, {{0, 100}}, 1.02, "5.\tIII.\tPodlažnost: podlažnost = 1\t0,02", 0},
+      {kDecree460of2009, {{0, 100}, {1, 50}}, 1.01, "5.\tII.\tPodlažnost: podlažnost více jak 1 do 2 včetně\t0,01", 0},
+      {kDecree460of2009, {{0, 100}, {1, 100}, {50, 60}}, 1, "5.\tI.\tPodlažnost: podlažnost > 2\t0,00", 0},
+      // From 364/2010 the first characteristic is 0, whose empty choice is said.
+      {kDecree450of2012, {{0, 100}}, 1, "4.\tI.\tPodlažnost: podlažnost = 1\t0,00", 1},
+      {kDecree450of2012, {{0, 100}, {1, 100}, {50, 60}}, 1.02, "4.\tIII.\tPodlažnost: podlažnost > 2\t0,02", 1},
+      // No first floor: ratio 0, said.
+      {kDecree450of2012, {{1, 100}}, 1, "4.\tI.\tPodlažnost: podlažnost = 1\t0,00", 2},
+  };
+  const TBands bands = StoreyBands();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Class);
+    TScriptedUserInterface ui;
+    const int position = House({}, c.Floors);
+    double index = 0;
+    const QByteArray text =
+        ReportText(c.Decree, false, [&] { index = ComputeComparisonMethodIndex(position, position, bands.Builder()); });
+    EXPECT_NEAR(index, c.Index, 1e-9);
+    EXPECT_TRUE(text.contains(Rtf(c.Class))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Rtf("podlažnost se stanoví jako podíl celkové ZP všech podlaží a ZP 1. NP")));
+    EXPECT_EQ(ui.Messages.size(), c.Messages);
+  }
+}
+
+TEST_F(ResidentialByPriceIndexTest, FamilyHouseEnclosedSpaceIsCheckedAgainstItsLimitAndBuiltUpArea) {
+  const struct {
+    double Space;
+    int Messages;
+    TTypZpravy Typ;
+    const char *Text;
+  } cases[] = {
+      {1200, 1, tzVarovani, "není splněna podmínka maximální velikosti obestavěného prostoru do 1 100 m3 !"},
+      // 1.7 x ZP of 100 m2 is 170 m3, 2.5 x ZP 250 m3.
+      {160, 1, tzChyba,
+       "pravděpodobně je chybně vyplněna tabulka obestavěného prostoru (vůči zastavěné ploše je "
+       "hodnota OP příliš nízká) !"},
+      {200, 1, tzVarovani,
+       "pravděpodobně je chybně vyplněna tabulka obestavěného prostoru (vůči zastavěné ploše je "
+       "hodnota OP příliš nízká) !"},
+      {250, 0, tzVarovani, ""},
+      {1100, 0, tzVarovani, ""},
+  };
+  Document.Decree(kDecree460of2009);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Space);
+    TScriptedUserInterface ui;
+    // Praha 1 holds no price of a family house before 441/2013 (0).
+    const int position = House({.Space = c.Space});
+    const QByteArray text = ReportText(
+        kDecree460of2009, false, [&] { EXPECT_EQ(PriceFamilyHouseByPriceIndex(position, TBands{}.Builder()), 0); });
+    // The built-up areas stand in the report before the index.
+    EXPECT_LT(text.indexOf(Rtf("Zastavěná plocha celkem")), text.indexOf(Rtf("Výpočet indexu cenového porovnání")));
+    EXPECT_GE(text.indexOf(Rtf("Zastavěná plocha celkem")), 0);
+    ASSERT_EQ(int(ui.Messages.size()), c.Messages);
+    if (c.Messages > 0) {
+      EXPECT_TRUE(ui.Messages[0].Text.contains(QString::fromUtf8(c.Text))) << ui.Messages[0].Text.toStdString();
+      EXPECT_EQ(ui.Messages[0].Typ, c.Typ);
+    }
+  }
+}
+
+TEST_F(ResidentialByPriceIndexTest, ReportWritesTheTextsOfTheFamilyHouseAndTheFlat) {
+  const struct {
+    int Kind;
+    int Decree;
+    std::vector<const char *> Present;
+  } cases[] = {
+      {kFamilyHouseByPriceIndexKind,
+       kDecree460of2009,
+       {"Výpočet ceny stavby porovnávacím způsobem podle",
+        "hodnota kvalitativního pásma i-tého znaku indexu polohy z přílohy č.\u00a018a tabulky č.\u00a04, "
+        "č.\u00a05 nebo č.\u00a06,",
+        "I{DV} = (1 + {E V{Di} ) x V{D13},",
+        "hodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení z přílohy č.\u00a020a tabulky "
+        "č.\u00a02.",
+        "{BCharakteristika stavby}", "Středočeský kraj - nad 50 000 obyvatel"}},
+      {kFamilyHouseByPriceIndexKind,
+       kDecree387of2011,
+       {"indexovaná průměrná cena podle přílohy č.\u00a020a tabulky č.\u00a01,",
+        "cena upravená za m{H3} obestavěného prostoru,"}},
+      {kFlatByPriceIndexKind,
+       kDecree460of2009,
+       {"Výpočet ceny bytu porovnávacím způsobem podle", "I{DV} = (1 + {E V{Di} ) x V{D10},", "{BCharakteristika bytu}",
+        "Středočeský kraj - nad 50 000 obyvatel"}},
+      {kFlatByPriceIndexKind,
+       kDecree387of2011,
+       {"cena upravená za m{H2} podlahové plochy bytu,",
+        "indexovaná průměrná cena podle přílohy č.\u00a019 tabulky č.\u00a01,"}},
+      {kFlatByPriceIndexKind,
+       kDecree441of2013,
+       {"Základní cena upravená bytu se podle", "{BCharakteristika jednotky}"}},
+      {kFamilyHouseByPriceIndexKind,
+       kDecree441of2013,
+       {"Základní cena upravená rodinného domu, rekreační chalupy nebo rekreačního domku se podle"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    const TComparisonGarage g{.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"};
+    const int position = c.Kind == kFlatByPriceIndexKind ? Flat(g) : House(g);
+    const QByteArray text = ReportText(c.Decree, false, [&] {
+      try {
+        if (c.Kind == kFlatByPriceIndexKind)
+          PriceFlatByPriceIndex(position, TBands{}.Builder());
+        else
+          PriceFamilyHouseByPriceIndex(position, TBands{}.Builder());
+      } catch (const Exception &) {
+        // The base prices of these rows are not held; the texts before them are written.
+      }
+    });
+    for (const char *p : c.Present)
+      EXPECT_TRUE(text.contains(Rtf(p))) << p << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(Rtf("Charakteristika garáže")));
+  }
+}
+
+// Praha 1 under 456/2008: ZC 88 465 Kč/m2; all bands at 0 give I = 1, so the
+// price is ZC x 50 m2.
+TEST_F(ResidentialByPriceIndexTest, FlatIsPricedByTheFloorAreaOfItsRooms) {
+  TScriptedUserInterface ui;
+  const int position = Flat({}, 50);
+  double price = 0;
+  const QByteArray text =
+      ReportText(kDecree456of2008, false, [&] { price = PriceFlatByPriceIndex(position, TBands{}.Builder()); });
+  EXPECT_NEAR(price, 4423250, 1e-6);
+  EXPECT_TRUE(text.contains(Rtf("Podlahová plocha celkem"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(Rtf("Poloha\t{BPRAHA 1}"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(Rtf("Obestavěný prostor celkem")));
+}
+
+TEST_F(ResidentialByPriceIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableAndRow) {
+  const struct {
+    int Kind;
+    const char *Message;
+  } cases[] = {
+      // Středočeský kraj, nad 50 000 obyvatel: row 29 after the 28 rows of Praha.
+      {kFlatByPriceIndexKind, "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 460/2009 Sb., řádek č. 29, "
+                              "nejsou v programu k dispozici !"},
+      {kFamilyHouseByPriceIndexKind, "Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 460/2009 Sb., "
+                                     "řádek č. 29, nejsou v programu k dispozici !"},
+  };
+  ClearItemWriters();
+  RegisterBuildingItemWriters();
+  Document.Decree(kDecree460of2009);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    TScriptedUserInterface ui;
+    const TComparisonGarage g{.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"};
+    const int position = c.Kind == kFlatByPriceIndexKind ? Flat(g) : House(g);
+    // Through the dispatch, as the tree prices it.
+    EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, c.Kind); }), QString::fromUtf8(c.Message));
+  }
   ClearItemWriters();
 }
 

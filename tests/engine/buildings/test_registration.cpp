@@ -41,12 +41,14 @@ constexpr const char *kBuildingWriters[] = {
     "PriceBuildingByIncomeStateProperty",
     "PriceFlatByIncomeStateProperty",
     "PriceBuildingRightByDecree",
+    "PriceGarageByComparisonCoefficient",
+    "PriceFlatByComparisonCoefficient",
+    "PriceCottageByComparisonCoefficient",
 };
 
 // Kinds whose writers come later: they still refuse to price.
 constexpr const char *kLaterWriters[] = {
     "PriceBuildingPlotByDecree",
-    "PriceGarageByComparisonCoefficient",
 };
 
 } // namespace

@@ -3,22 +3,28 @@
 // an accessory, the limit of the raise of s, and a garage entered as a user
 // does, priced from what its window stored.
 
+#include "items/buildings/uBytPorovnavaci2.h"
 #include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uRekPorovnavaci2.h"
+#include "items/buildings/uRodinnyPorovnavaci2.h"
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaPolohyStaveb.h"
 #include "decree/uPasmaTrhuAStaveb.h"
+#include "decree/uSluzbyOceneni.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/buildings/uPorovnaniIndexem.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "items/frames/frIndexy.h"
+#include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/items/buildings/OknaBudovTest.h"
 #include "tests/support/RaisedMessage.h"
@@ -30,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +296,262 @@ TEST_F(Porovnavaci2Test, ACottageEnteredInTheWindowIsPricedThroughTheDispatch) {
   EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kCottageByPriceIndexKind); }),
             QStringLiteral("Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 460/2009 Sb., "
                            "řádek č. 29, nejsou v programu k dispozici !"));
+}
+
+// The family house and the flat: their regions and districts, the location
+// bands and main building chosen by the size of the municipality, the
+// storey class of the house's built-up areas, and both entered as a user
+// does and priced through the dispatch.
+class ObytnaPorovnavaci2Test : public Porovnavaci2Test {
+protected:
+  // The band notes from 364/2010 name their annex through the core's lookup.
+  void SetUp() override {
+    Porovnavaci2Test::SetUp();
+    FPrilohy = AnnexNumberLookup;
+    AnnexNumberLookup = GetAnnexNumber;
+  }
+  void TearDown() override {
+    AnnexNumberLookup = FPrilohy;
+    Porovnavaci2Test::TearDown();
+  }
+  TAnnexNumberLookup FPrilohy = nullptr;
+  template <class T> std::unique_ptr<T> Otevri(const char *Trida, int Druh) {
+    const TRegisteredItemWindow *registrace = FindItemWindow(QString::fromUtf8(Trida));
+    EXPECT_NE(registrace, nullptr);
+    std::unique_ptr<IItemWindow> okno = registrace->CreateForKind(Druh);
+    std::unique_ptr<T> vysledek(dynamic_cast<T *>(okno.release()));
+    vysledek->SetVCastiPosudku(1);
+    return vysledek;
+  }
+  std::unique_ptr<TRodinnyPorovnavaci2> Dum() {
+    return Otevri<TRodinnyPorovnavaci2>("TRodinnyPorovnavaci2", kFamilyHouseByPriceIndexKind);
+  }
+  std::unique_ptr<TBytPorovnavaci2> Byt() {
+    return Otevri<TBytPorovnavaci2>("TBytPorovnavaci2", kFlatByPriceIndexKind);
+  }
+  static void VyberPolohu(TGarazPorovnavaci2 &w, const QString &Oblast, const QString &Poloha) {
+    VyberOblast(w, Oblast);
+    const int index = w.cbPolohaB->findText(Poloha);
+    ASSERT_GE(index, 0) << Poloha.toStdString();
+    SetComboIndexSilently(*w.cbPolohaB, index);
+    w.cbPolohaBChange(nullptr);
+  }
+  // A floor of the built-up areas as the grid's editors leave it.
+  static void Podlazi(TRodinnyPorovnavaci2 &w, int Radek, int Kod, double Plocha) {
+    TStringGridV *grid = w.ZastavenaPlocha->sgTabulka;
+    if (grid->RowCount() <= Radek + 1)
+      grid->SetRowCount(Radek + 2);
+    grid->SetCells(0, Radek, QStringLiteral("podlaží"));
+    grid->SetValues(0, Radek, Kod);
+    grid->SetCells(2, Radek, QString::number(Plocha));
+    grid->SetValues(2, Radek, Plocha);
+    grid->SetCells(3, Radek, QString::number(Plocha));
+    grid->SetValues(3, Radek, Plocha);
+  }
+  static TComboBoxV *Trida(TRodinnyPorovnavaci2 &w) {
+    return w.VybaveniPorovnavaci->Vstupy[size_t(TRodinnyPorovnavaci2::kRadekPodlaznosti)].ComboBox;
+  }
+};
+
+TEST_F(ObytnaPorovnavaci2Test, RegionsDistrictsAndNotesOfTheFamilyHouseAndTheFlat) {
+  auto dum = Dum();
+  auto byt = Byt();
+  for (TGarazPorovnavaci2 *w : std::initializer_list<TGarazPorovnavaci2 *>{dum.get(), byt.get()}) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    EXPECT_EQ(w->cbPolohaA->count(), 14);
+    EXPECT_EQ(w->cbPolohaA->findText(QStringLiteral("Brno")), -1);
+    EXPECT_EQ(w->cbPolohaA->itemText(10), QStringLiteral("Jihomoravský kraj"));
+    EXPECT_EQ(w->ipInformace->Caption(), QStringLiteral("V okrese Praha-východ a Praha-západ platí základní ceny pro "
+                                                        "všechny obce v okrese bez ohledu na počet obyvatel."));
+    EXPECT_FALSE(w->cbPrislusenstvi->isVisibleTo(w));
+  }
+  EXPECT_EQ(dum->windowTitle(), QStringLiteral("Rodinný dům - porovnávací způsob"));
+  EXPECT_EQ(dum->PageControl1->tabText(0), QStringLiteral("Rodinny dům - porovnávací způsob"));
+  EXPECT_EQ(dum->PopisPasma->idObjektu, kFamilyHouseByPriceIndexKind);
+  EXPECT_EQ(byt->windowTitle(), QStringLiteral("Byt - porovnávací způsob"));
+  EXPECT_EQ(byt->cbRekonstrukce->text(), QStringLiteral("Stavba nebo byt po celkové rekonstrukci"));
+  EXPECT_EQ(byt->PopisPasma->idObjektu, kFlatByComparisonKind);
+  // The flat is measured by its rooms, the house by its volume and built-up areas.
+  EXPECT_EQ(byt->pcVymery->count(), 1);
+  EXPECT_EQ(byt->pcVymery->widget(0), byt->PodlahovaPlocha);
+  EXPECT_EQ(dum->pcVymery->tabText(0), QStringLiteral("Zastavěná plocha (pro určení podlažnosti)"));
+  EXPECT_EQ(dum->pcVymery->tabText(1), QStringLiteral("Obestavěný prostor"));
+}
+
+// Table ids of the location bands: 1 recreation, 2 up to 2 000 inhabitants,
+// 3 up to 50 000, 4 larger towns; kinds of main building 0, 1 and 2.
+TEST_F(ObytnaPorovnavaci2Test, LocationBandsAndMainBuildingFollowTheMunicipalityAndRecreation) {
+  const struct {
+    bool Byt;
+    bool Rekreace;
+    const char *Oblast;
+    const char *Poloha;
+    int Tabulka;
+    int Hlavni;
+    void (*Pasma)(TPolePorovnavaci &);
+  } cases[] = {
+      {false, false, "Středočeský kraj", "do 2 000 obyvatel", 2, 0, BuildSmallMunicipalityLocationIndexBands},
+      {false, true, "Středočeský kraj", "do 2 000 obyvatel", 1, 2, BuildCottageLocationIndexBands},
+      {false, false, "Plzeňský kraj", "10 001 - 50 000 obyvatel", 3, 1, BuildMidMunicipalityLocationIndexBands},
+      {false, false, "Praha", "PRAHA 5", 4, 1, BuildLargeTownLocationIndexBands},
+      {true, false, "Plzeňský kraj", "do 2 000 obyvatel", 2, 0, BuildSmallMunicipalityLocationIndexBands},
+      {true, false, "Plzeňský kraj", "2 001 - 10 000 obyvatel", 3, 1, BuildMidMunicipalityLocationIndexBands},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Poloha);
+    auto dum = Dum();
+    auto byt = Byt();
+    TGarazPorovnavaci2 *w = c.Byt ? static_cast<TGarazPorovnavaci2 *>(byt.get()) : dum.get();
+    VyberPolohu(*w, QString::fromUtf8(c.Oblast), QString::fromUtf8(c.Poloha));
+    if (c.Rekreace) {
+      dum->cbRekreace->setChecked(true);
+      dum->cbRekreaceClick();
+    }
+    EXPECT_EQ(w->PolohaPorovnavaci->TableID, c.Tabulka);
+    EXPECT_EQ(w->PolohaPorovnavaci->Znaky, Znaky(c.Pasma));
+    EXPECT_EQ(w->DruhHlavniStavby(), c.Hlavni);
+  }
+}
+
+TEST_F(ObytnaPorovnavaci2Test, StoreyClassOfTheBuiltUpAreasIsSetAndLocked) {
+  const struct {
+    int Decree;
+    std::vector<std::pair<int, double>> Podlazi;
+    int Pasmo;
+    const char *Text;
+  } cases[] = {
+      {kDecree460of2009, {{0, 100}}, 2, "III. Podlažnost = 1"},
+      {kDecree460of2009, {{0, 100}, {1, 50}}, 1, "II. Podlažnost více jak 1 do 2 včetně"},
+      {kDecree450of2012, {{0, 100}}, 0, "I. Podlažnost = 1"},
+      {kDecree450of2012, {{0, 100}, {1, 100}, {50, 50}}, 2, "III. Podlažnost > 2"},
+      // Without a first above-ground floor the ratio is 0.
+      {kDecree450of2012, {{1, 100}}, 0, "I. Podlažnost = 1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Text);
+    Predpis(c.Decree);
+    auto w = Dum();
+    for (size_t i = 0; i < c.Podlazi.size(); ++i)
+      Podlazi(*w, int(i) + 1, c.Podlazi[i].first, c.Podlazi[i].second);
+    w->ZastavenaPlocha->OnZmenaTabulky(w->ZastavenaPlocha);
+    EXPECT_EQ(Trida(*w)->currentIndex(), c.Pasmo);
+    EXPECT_EQ(Trida(*w)->currentText(), QString::fromUtf8(c.Text));
+    EXPECT_FALSE(Trida(*w)->isEnabled());
+    EXPECT_TRUE(w->laPodlaznost->isHidden());
+  }
+}
+
+// The class stored with an item stays when it is opened again, also where
+// the areas would now give another (here the numbering of 450/2012); the
+// window says so, and only a change of the areas sets the computed class.
+TEST_F(ObytnaPorovnavaci2Test, ReopeningKeepsTheStoredStoreyClassAndSaysWhenItDiffers) {
+  Predpis(kDecree387of2011);
+  auto w = Dum();
+  Podlazi(*w, 1, 0, 100);
+  w->NastavPodlaznost();
+  ASSERT_EQ(Trida(*w)->currentText(), QStringLiteral("III. Podlažnost = 1"));
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  const int pozice = w->PoziceVSouboru();
+
+  // Under the same decree nothing differs.
+  auto stejne = Dum();
+  ASSERT_TRUE(LoadItemWindow(stejne.get(), pozice, false));
+  EXPECT_TRUE(stejne->laPodlaznost->isHidden());
+  EXPECT_EQ(Trida(*stejne)->currentText(), QStringLiteral("III. Podlažnost = 1"));
+
+  Predpis(kDecree450of2012);
+  auto znovu = Dum();
+  ASSERT_TRUE(LoadItemWindow(znovu.get(), pozice, false));
+  EXPECT_EQ(Trida(*znovu)->currentIndex(), 2);
+  EXPECT_EQ(Trida(*znovu)->currentText(), QStringLiteral("III. Podlažnost = 1"));
+  EXPECT_FALSE(znovu->laPodlaznost->isHidden());
+  EXPECT_TRUE(znovu->laPodlaznost->text().contains(QStringLiteral("I. Podlažnost = 1")));
+  ASSERT_TRUE(StoreItemWindow(*znovu, true));
+  TVAIOEngine &e = DM->IOEngine;
+  int id = 0, dalsi = 0;
+  e.OpenTable(znovu->PoziceVSouboru(), id, dalsi);
+  EXPECT_EQ(e.ReadInteger(kConstructionCharacteristicsIdent, -1, 0, 4), 2);
+  EXPECT_EQ(e.ReadText(kConstructionCharacteristicsIdent, {}, 0, 4), QStringLiteral("III. Podlažnost = 1"));
+
+  // A change of the areas is the user's: the class follows them.
+  znovu->ZastavenaPlocha->OnZmenaTabulky(znovu->ZastavenaPlocha);
+  EXPECT_EQ(Trida(*znovu)->currentText(), QStringLiteral("I. Podlažnost = 1"));
+  EXPECT_TRUE(znovu->laPodlaznost->isHidden());
+}
+
+TEST_F(ObytnaPorovnavaci2Test, VolumeAbove1100IsMarked) {
+  auto w = Dum();
+  for (const auto &[objem, chyba] : {std::pair{1100.0, false}, {1100.01, true}, {500.0, false}}) {
+    SCOPED_TRACE(objem);
+    TStringGridV *grid = w->ObestavenyProstor->sgTabulka;
+    grid->SetCells(1, 1, QString::number(objem));
+    grid->SetValues(1, 1, objem);
+    grid->SetCells(2, 1, QString::number(objem));
+    grid->SetValues(2, 1, objem);
+    w->ObestavenyProstor->OnZmenaTabulky(w->ObestavenyProstor);
+    EXPECT_EQ(w->ObestavenyProstor->edCelkovaVymera->ChybnaHodnota(), chyba);
+  }
+}
+
+TEST_F(ObytnaPorovnavaci2Test, TransferWritesTheBuiltUpAreasIntoTheVolumeOnlyWhenConfirmed) {
+  auto w = Dum();
+  Podlazi(*w, 1, 0, 80);
+  w->ZastavenaPlocha->sgTabulka->SetCells(1, 1, QStringLiteral("přízemí"));
+  Podlazi(*w, 2, 1, 60);
+  TStringGridV *objem = w->ObestavenyProstor->sgTabulka;
+  const QString puvodni = objem->Cells(1, 1);
+  UI.Answer({mrNo});
+  w->btPrenosClick();
+  EXPECT_EQ(objem->Cells(1, 1), puvodni);
+  UI.Answer({mrYes});
+  w->btPrenosClick();
+  EXPECT_EQ(objem->Cells(0, 1), QStringLiteral("podlaží přízemí"));
+  EXPECT_EQ(objem->Cells(1, 1), QStringLiteral("( 80 )"));
+  EXPECT_DOUBLE_EQ(objem->Values(1, 2), 60);
+  EXPECT_EQ(objem->Cells(1, 2), QStringLiteral("( 60 )"));
+}
+
+// Praha 1 under 456/2008: the flat's ZC is 88 465 Kč/m2, times I of the bands
+// the window offers first, times the 50 m2 of its room.
+TEST_F(ObytnaPorovnavaci2Test, AFlatEnteredInTheWindowIsPricedThroughTheDispatch) {
+  Predpis(kDecree456of2008);
+  RegisterBuildingItemWriters();
+  CalcPrecision = 2;
+  auto w = Byt();
+  VyberPolohu(*w, QStringLiteral("Praha"), QStringLiteral("PRAHA 1"));
+  TStringGridV *pokoje = w->PodlahovaPlocha->Tabulka->sgTabulka;
+  pokoje->SetCells(0, 1, QStringLiteral("pokoj"));
+  pokoje->SetCells(1, 1, QStringLiteral("1,00 (místnost)"));
+  pokoje->SetValues(1, 1, 1);
+  pokoje->SetCells(2, 1, QStringLiteral("50"));
+  pokoje->SetValues(2, 1, 50);
+  w->PodlahovaPlocha->PrepoctiRadek(1);
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  const int pozice = w->PoziceVSouboru();
+  const double index = ComputeComparisonMethodIndex(pozice, pozice);
+  EXPECT_GT(index, 0);
+  EXPECT_NEAR(ItemPriceByKind(pozice, kFlatByPriceIndexKind),
+              RoundToDecimals(2, RoundToDecimals(2, 88465 * index) * 50), 1e-6);
+}
+
+// Praha 1 holds no family-house price before 441/2013 (0); a region whose
+// row the program does not hold stops naming decree, table and row.
+TEST_F(ObytnaPorovnavaci2Test, AFamilyHouseEnteredInTheWindowIsPricedThroughTheDispatch) {
+  Predpis(kDecree460of2009);
+  RegisterBuildingItemWriters();
+  CalcPrecision = 2;
+  auto w = Dum();
+  VyberPolohu(*w, QStringLiteral("Praha"), QStringLiteral("PRAHA 1"));
+  Objem50(*w);
+  Podlazi(*w, 1, 0, 20);
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  EXPECT_EQ(ItemPriceByKind(w->PoziceVSouboru(), kFamilyHouseByPriceIndexKind), 0);
+
+  VyberOblast(*w, QStringLiteral("Středočeský kraj"));
+  ASSERT_TRUE(StoreItemWindow(*w, true));
+  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kFamilyHouseByPriceIndexKind); }),
+            QStringLiteral("Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 460/2009 Sb., řádek č. "
+                           "29, nejsou v programu k dispozici !"));
 }
 
 } // namespace

@@ -910,6 +910,88 @@ TEST_F(WriterReadsTest, CottageByPriceIndexWriterReadsItsLayout) {
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
 }
 
+// The family house and the flat by the price index under each regime: the
+// house reads its built-up areas by floor, the flat its rooms instead of a
+// volume. The base prices held are those of Praha 1.
+TEST_F(WriterReadsTest, FamilyHouseAndFlatByPriceIndexWritersReadTheirLayouts) {
+  const struct {
+    int Kind;
+    int Grid;
+    int NotRead;
+  } cases[] = {
+      {kFamilyHouseByPriceIndexKind, kBuiltUpAreaTableIdent, kRoomTableIdent},
+      {kFlatByPriceIndexKind, kRoomTableIdent, kEnclosedSpaceTableIdent},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    TTableBuilder t = builder->Table(c.Kind);
+    t.Text(kItemNameIdent, QStringLiteral("Položka"));
+    FillComparisonGarage(t, {.Reconstructed = true, .YearsSinceReconstruction = 5, .RaiseS = true, .Raise = 0.05});
+    t.Int(kLocationCharacteristicsIdent, 4, -1, -1);
+    t.Grid(kBuiltUpAreaTableIdent,
+           {{{QStringLiteral("Podlaží")}, {}, {}, {}},
+            {{QStringLiteral("1. NP"), 0}, {}, {QStringLiteral("80"), 80}, {QStringLiteral("80"), 80}}});
+    t.Grid(kRoomTableIdent, RoomsGrid({{{QStringLiteral("Pokoj")},
+                                        {QStringLiteral("1,00 (místnost)"), 1},
+                                        {QStringLiteral("20"), 20},
+                                        {QStringLiteral("20"), 20}}}));
+    const int position = WriteItem(t);
+    std::vector<TRecordedRead> reads;
+    for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree441of2013}) {
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, c.Kind, decree);
+      reads.insert(reads.end(), more.begin(), more.end());
+    }
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == c.Grid; }));
+    EXPECT_FALSE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == c.NotRead; }));
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(c.Kind), reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
+// The garage, flat and cottage by the comparison coefficient, by a linear
+// wear, an expert estimate and the analytic method, under each table period.
+TEST_F(WriterReadsTest, ComparisonCoefficientWritersReadTheirLayouts) {
+  for (const int kind : {kGarageByComparisonKind, kFlatByComparisonKind, kCottageByComparisonKind}) {
+    SCOPED_TRACE(kind);
+    std::vector<TRecordedRead> reads;
+    for (const auto &[further, analytic] : {std::pair{-5.0, false}, {40.0, false}, {0.0, true}}) {
+      TTableBuilder t = builder->Table(kind);
+      t.Text(kItemNameIdent, QStringLiteral("Položka"));
+      t.Text(kRegionIdent, QStringLiteral("Praha")).Int(kRegionIdent, 0);
+      t.Text(kRegionLocationIdent, QStringLiteral("PRAHA 1")).Int(kRegionLocationIdent, 0);
+      t.Grid(kEnclosedSpaceTableIdent,
+             EnclosedSpaceGrid({{{QStringLiteral("Garáž")}, {}, {QStringLiteral("50"), 50}}}));
+      t.Grid(kRoomTableIdent, RoomsGrid({{{QStringLiteral("Pokoj")},
+                                          {QStringLiteral("1,00 (místnost)"), 1},
+                                          {QStringLiteral("20"), 20},
+                                          {QStringLiteral("20"), 20}}}));
+      t.Number(kAgeIdent, {QStringLiteral("10"), 10});
+      t.Number(kFurtherLifeIdent, {QString::number(further), further});
+      t.Number(kOwnershipShareIdent, {QStringLiteral("1/1"), 1});
+      t.Bool(kAnalyticMethodIdent, analytic);
+      t.Text(kCottageKindIdent, QStringLiteral("rekreační")).Int(kCottageKindIdent, 0);
+      t.Text(kConstructionIdent, QStringLiteral("zděná")).Int(kConstructionIdent, 0);
+      t.Text(kRoofIdent, QStringLiteral("umožňuje")).Int(kRoofIdent, 0);
+      for (int r = 0; r < 22; ++r)
+        t.Text(kConstructionCharacteristicsIdent, QStringLiteral("I. nejhorší"), 0, r)
+            .Int(kConstructionCharacteristicsIdent, 0, 0, r)
+            .Text(kCriterionAdjustmentsIdent, QStringLiteral("5"), 0, r)
+            .Double(kCriterionAdjustmentsIdent, 5, 0, r);
+      t.String(kItemDescriptionIdent, QByteArray()).String(kBandDescriptionIdent, QByteArray());
+      const int position = WriteItem(t);
+      for (const int decree : {kDecree540of2002, kDecree640of2004, kDecree617of2006, kDecree3of2008}) {
+        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
+    }
+    for (const int ident : {kRegionIdent, kFurtherLifeIdent, kAnalyticMethodIdent})
+      EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == ident; }))
+          << ident;
+    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kind), reads);
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  }
+}
+
 // Other land and water-area land by every route: the building-plot
 // paragraphs priced by the index writer, the others stopped after reading
 // their paragraph; under the decrees before and after 199/2014.
