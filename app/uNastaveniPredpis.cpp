@@ -4,6 +4,7 @@
 #include "app/uNastaveni.h"
 
 #include "app/shell/uPolozky.h"
+#include "app/uPanelPolohy.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uPrevodPredpisu.h"
@@ -319,6 +320,9 @@ void TNastaveni::ViditelnostKomponent() {
   const bool k5 = T == dpMajetekStatu || (T == dpUredni && IsDecreeLaterThan(kDecree611of1992));
   laK5->setVisible(k5);
   edK5->setVisible(k5);
+  // Its picker and class go with it: a decree without K5 offers no way to set one.
+  paPoloha->btK5->setVisible(k5);
+  paPoloha->laK5Informace->setVisible(k5);
   meInformace->setVisible(k5 || !paImage->isHidden() || T == dpSmernaHodnota);
   const bool predpis = T == dpUredni || T == dpMajetekStatu || T == dpSkodaNaLese || T == dpSmernaHodnota;
   laPredpis->setVisible(predpis);

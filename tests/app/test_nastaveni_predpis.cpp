@@ -3,6 +3,7 @@
 
 #include "tests/app/NastaveniTestSupport.h"
 
+#include "app/uPanelPolohy.h"
 #include "decree/uDataPredpisu.h"
 #include "items/frames/frChybejiciData.h"
 #include "storage/helpers/unFormat.h"
@@ -387,6 +388,8 @@ TEST_F(NastaveniTest, WhatTheDocumentTypeAndDecreeShow) {
     }
     EXPECT_EQ(o.laCisloPosudku->text(), QString::fromUtf8(c.laCislo));
     EXPECT_EQ(o.cbVypocetBezKp->isHidden(), o.cbCeleKC->isHidden());
+    EXPECT_EQ(o.paPoloha->btK5->isHidden(), o.edK5->isHidden());
+    EXPECT_EQ(o.paPoloha->laK5Informace->isHidden(), o.edK5->isHidden());
     dm.IOEngine.DestroyFile();
   }
 }
