@@ -115,6 +115,8 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
     PuvodniDatum = puvodni;
     if (puvodni >= 0) {
       vratDatum();
+      CurrentValuationDate = puvodni;
+      ZobrazPolohu();
       UlozData(ActiveSectionId);
     }
   }
@@ -149,6 +151,10 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
   default:
     break;
   }
+  // The lexicon, the agricultural prices and the listed municipalities are
+  // those of the new date before the section keeps them.
+  CurrentValuationDate = DateToDayNumber(edDatum->date());
+  ZobrazPolohu();
   UlozData(ActiveSectionId);
   StoreAllItemWindows();
   try {

@@ -61,6 +61,9 @@ TEST_F(NastaveniTest, TheDecreeFollowsTheValuationDate) {
     EXPECT_EQ(oddil.OceneniKDatu, DateToDayNumber(c.datum));
     EXPECT_EQ(oddil.Vyhlaska, c.vyhlaska);
     EXPECT_EQ(oddil.PostupUZSVM, c.postup);
+    // The location data the section keeps are those of the new date.
+    EXPECT_EQ(oddil.Lexikon, LexiconVersionForDate(DateToDayNumber(c.datum)));
+    EXPECT_EQ(oddil.ZemVyhlaska, AgriculturalDecreeForDate(DateToDayNumber(c.datum)));
     dm.IOEngine.DestroyFile();
   }
 }
