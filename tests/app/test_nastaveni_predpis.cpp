@@ -397,6 +397,28 @@ TEST_F(NastaveniTest, WhatTheDocumentTypeAndDecreeShow) {
   }
 }
 
+// With and without the information box (decrees before K5), the small map
+// keeps its magnifier right beside it.
+TEST_F(NastaveniTest, TheMapKeepsItsMagnifierBesideIt) {
+  for (const int predpis : {kDecree53of2016, kDecree611of1992}) {
+    SCOPED_TRACE(predpis);
+    Dokument(dpUredni, predpis, kDen2016);
+    Okno->show();
+    QApplication::processEvents();
+    const TPanelPolohy &p = *Okno->paPoloha;
+    EXPECT_EQ(p.meInformace->isHidden(), predpis == kDecree611of1992);
+    const QRect mapa = p.imKatastr->geometry();
+    const QRect lupa = p.btLupa->geometry();
+    EXPECT_GE(lupa.left(), mapa.right());
+    EXPECT_LE(lupa.left() - mapa.right(), 2 * p.layout()->spacing() + 2);
+    if (!p.meInformace->isHidden()) {
+      EXPECT_LE(p.meInformace->geometry().right(), mapa.left());
+    }
+    Okno->hide();
+    dm.IOEngine.DestroyFile();
+  }
+}
+
 TEST_F(NastaveniTest, TheSaleabilitySymbolFollowsTheDecreeInTheCaptions) {
   Dokument(dpUredni, kDecree3of2008, kDen2016);
   EXPECT_EQ(Okno->cbVypocetBezKp->text(),
