@@ -4,6 +4,7 @@
 #include "app/uNastaveni.h"
 
 #include "app/shell/uPolozky.h"
+#include "app/uPanelPolohy.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uPrevodPredpisu.h"
@@ -114,6 +115,8 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
     PuvodniDatum = puvodni;
     if (puvodni >= 0) {
       vratDatum();
+      CurrentValuationDate = puvodni;
+      ZobrazPolohu();
       UlozData(ActiveSectionId);
     }
   }
@@ -148,6 +151,10 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
   default:
     break;
   }
+  // The lexicon, the agricultural prices and the listed municipalities are
+  // those of the new date before the section keeps them.
+  CurrentValuationDate = DateToDayNumber(edDatum->date());
+  ZobrazPolohu();
   UlozData(ActiveSectionId);
   StoreAllItemWindows();
   try {
@@ -319,6 +326,9 @@ void TNastaveni::ViditelnostKomponent() {
   const bool k5 = T == dpMajetekStatu || (T == dpUredni && IsDecreeLaterThan(kDecree611of1992));
   laK5->setVisible(k5);
   edK5->setVisible(k5);
+  // Its picker and class go with it: a decree without K5 offers no way to set one.
+  paPoloha->btK5->setVisible(k5);
+  paPoloha->laK5Informace->setVisible(k5);
   meInformace->setVisible(k5 || !paImage->isHidden() || T == dpSmernaHodnota);
   const bool predpis = T == dpUredni || T == dpMajetekStatu || T == dpSkodaNaLese || T == dpSmernaHodnota;
   laPredpis->setVisible(predpis);

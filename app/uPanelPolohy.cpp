@@ -212,6 +212,8 @@ TPanelPolohy::TPanelPolohy(QWidget *parent) : QWidget(parent) {
   informace->addWidget(meInformace, 1);
   informace->addWidget(imKatastr);
   informace->addWidget(btLupa, 0, Qt::AlignTop);
+  // Without the information box the map keeps its magnifier beside it on the left.
+  informace->addStretch(0);
   g->addLayout(informace, 6, 0, 1, 4);
   g->addWidget(laChybiData, 7, 0, 1, 4);
   g->setColumnStretch(2, 1);

@@ -3,6 +3,7 @@
 
 #include "tests/app/NastaveniTestSupport.h"
 
+#include "app/uPanelPolohy.h"
 #include "decree/uDataPredpisu.h"
 #include "items/frames/frChybejiciData.h"
 #include "storage/helpers/unFormat.h"
@@ -60,6 +61,9 @@ TEST_F(NastaveniTest, TheDecreeFollowsTheValuationDate) {
     EXPECT_EQ(oddil.OceneniKDatu, DateToDayNumber(c.datum));
     EXPECT_EQ(oddil.Vyhlaska, c.vyhlaska);
     EXPECT_EQ(oddil.PostupUZSVM, c.postup);
+    // The location data the section keeps are those of the new date.
+    EXPECT_EQ(oddil.Lexikon, LexiconVersionForDate(DateToDayNumber(c.datum)));
+    EXPECT_EQ(oddil.ZemVyhlaska, AgriculturalDecreeForDate(DateToDayNumber(c.datum)));
     dm.IOEngine.DestroyFile();
   }
 }
@@ -387,6 +391,30 @@ TEST_F(NastaveniTest, WhatTheDocumentTypeAndDecreeShow) {
     }
     EXPECT_EQ(o.laCisloPosudku->text(), QString::fromUtf8(c.laCislo));
     EXPECT_EQ(o.cbVypocetBezKp->isHidden(), o.cbCeleKC->isHidden());
+    EXPECT_EQ(o.paPoloha->btK5->isHidden(), o.edK5->isHidden());
+    EXPECT_EQ(o.paPoloha->laK5Informace->isHidden(), o.edK5->isHidden());
+    dm.IOEngine.DestroyFile();
+  }
+}
+
+// With and without the information box (decrees before K5), the small map
+// keeps its magnifier right beside it.
+TEST_F(NastaveniTest, TheMapKeepsItsMagnifierBesideIt) {
+  for (const int predpis : {kDecree53of2016, kDecree611of1992}) {
+    SCOPED_TRACE(predpis);
+    Dokument(dpUredni, predpis, kDen2016);
+    Okno->show();
+    QApplication::processEvents();
+    const TPanelPolohy &p = *Okno->paPoloha;
+    EXPECT_EQ(p.meInformace->isHidden(), predpis == kDecree611of1992);
+    const QRect mapa = p.imKatastr->geometry();
+    const QRect lupa = p.btLupa->geometry();
+    EXPECT_GE(lupa.left(), mapa.right());
+    EXPECT_LE(lupa.left() - mapa.right(), 2 * p.layout()->spacing() + 2);
+    if (!p.meInformace->isHidden()) {
+      EXPECT_LE(p.meInformace->geometry().right(), mapa.left());
+    }
+    Okno->hide();
     dm.IOEngine.DestroyFile();
   }
 }
