@@ -142,6 +142,25 @@ TEST_F(PrevodDoTabulek, RecordsBecomeTablesInFileOrderFromIdTwo) {
   }
 }
 
+// The records of every kind stand in the one section the document gets, 0,
+// groups and text parts too: without the number no tree, report or merge
+// finds them.
+TEST_F(PrevodDoTabulek, EveryTableStandsInSectionZero) {
+  TRecordDocument document;
+  for (const int kind : {1003, 1016, 1020, 1100, 1101, 1102})
+    document.Add(TRecord(kind, QStringLiteral("Položka %1").arg(kind)));
+  Convert(document);
+  const std::vector<TConvertedTable> tables = Tables();
+  ASSERT_EQ(tables.size(), 7u);
+  for (const TConvertedTable &t : tables) {
+    if (t.Tag == 1) // the project table
+      continue;
+    SCOPED_TRACE(t.Tag);
+    Open(t);
+    EXPECT_EQ(Engine.ReadInteger(kItemSectionIdent, -1), 0);
+  }
+}
+
 // References hold record positions: a converted record's gives its table
 // id, any other position -10; below -10 nothing is looked up.
 TEST_F(PrevodDoTabulek, ReferencesBecomeTableIds) {

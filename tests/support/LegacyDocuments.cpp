@@ -55,6 +55,8 @@ TLegacyRecord &TLegacyRecord::Bytes(int At, const QByteArray &Bytes) {
   return *this;
 }
 
+int TLegacyRecord::Kind() const { return qFromLittleEndian<std::uint16_t>(Data.constData() + 4); }
+
 TLegacyRecord &TLegacyRecord::SizeField(std::int32_t Size) { return Int(0, Size); }
 
 TLegacyDocument::TLegacyDocument(int Version, std::uint8_t Decree, std::int32_t Decimals) : Header(1024, '\0') {

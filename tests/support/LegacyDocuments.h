@@ -23,6 +23,7 @@ public:
   TLegacyRecord &Cell(int At, int N, const QString &Text, double Value);
   // Bytes as they stand (a text block: its characters and the NUL behind).
   TLegacyRecord &Bytes(int At, const QByteArray &Data);
+  int Kind() const;
   // The size field alone, to damage a record.
   TLegacyRecord &SizeField(std::int32_t Size);
 
