@@ -93,6 +93,15 @@ protected:
     }
     return oddily;
   }
+  // The kinds of the document-wide text parts, once per table.
+  static std::multiset<int> TextyPosudku() {
+    std::multiset<int> texty;
+    TVAIOEngine &e = DM->IOEngine;
+    for (int p = e.FindFirstTable(); p >= 0; p = e.FindNextTable(p))
+      if (const int tag = e.ReadTableTag(p); tag == 1100 || tag == 1101 || tag == 1107 || (tag >= 1109 && tag <= 1111))
+        texty.insert(tag);
+    return texty;
+  }
   // Error messages and error boxes shown since the last call, for the failure
   // text; the boxes are cleared.
   QStringList Chyby() {
@@ -232,6 +241,7 @@ TEST_F(StarePosudky, SloucenyStaryPosudekPridavaOddily) {
     ASSERT_FALSE(HasFatalFailure());
     const auto pred = PolozkyOddilu();
     ASSERT_EQ(pred.size(), 1u);
+    const std::multiset<int> textyPred = TextyPosudku();
     const int aktualni = LoadedSectionId;
     const auto oddilyPred = Sections.size();
     UI.Shown.clear();
@@ -258,6 +268,7 @@ TEST_F(StarePosudky, SloucenyStaryPosudekPridavaOddily) {
       EXPECT_EQ(po.size(), 2u);
       EXPECT_EQ(po.at(aktualni), pred.at(aktualni));
     }
+    EXPECT_EQ(TextyPosudku(), textyPred) << "the merged document's introduction and clause stay out";
     EXPECT_FALSE(DocumentSaved);
     DocumentSaved = true;
     Okno->meZavritClick();
