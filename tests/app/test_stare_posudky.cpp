@@ -17,7 +17,6 @@
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/TableEntries.h"
 #include "ui/controls/frPopis.h"
-#include "ui/controls/uRichEditEx.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +101,27 @@ protected:
         texty.insert(tag);
     return texty;
   }
+  // The report shown, printed to PDF, and each of Ocekavane in both; the
+  // PDF is kept as Soubor in the pictures' folder.
+  void PosudekAPdf(const QStringList &Ocekavane, const QString &Soubor) {
+    EXPECT_EQ(RaisedMessage([this] { Okno->meZobrazitPosudekClick(); }), QStringLiteral("(nothing raised)"));
+    Usadit();
+    TREText *posudek = Okno->OknoPosudku();
+    ASSERT_NE(posudek, nullptr);
+    const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+    Okno->meTiskdoPDFClick();
+    Usadit();
+    const QString vytisteno = PdfText(Pdf());
+    EXPECT_GE(PdfPages(vytisteno), 1);
+    const QString pdf = Mezery(vytisteno);
+    for (const QString &ocekavane : Ocekavane) {
+      EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+      EXPECT_TRUE(pdf.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdf.toStdString();
+    }
+    if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty())
+      QFile::copy(Pdf(), QDir(slozka).filePath(Soubor));
+    QFile::remove(Pdf());
+  }
   // Error messages and error boxes shown since the last call, for the failure
   // text; the boxes are cleared.
   QStringList Chyby() {
@@ -114,58 +134,77 @@ protected:
   }
 };
 
-// Each record version opens through "Otevřít": its items stand in the tree,
-// each opens in its window and closes again, and the report shows them and
-// prints to a PDF that holds them.
+// Each record version opens through "Otevřít": its items stand in the tree
+// and, under the decree the document names, each opens in its window and
+// closes again. Under 178/1994, which needs no decree data file but the
+// soil-unit prices, the report shows the items and prints to a PDF that
+// holds them (an item that another one takes into its price, as the land of
+// a reservoir, is written inside that one); agricultural land stops the
+// report naming the missing price file. Under the decrees the documents
+// name, whose coefficient files are not shipped, the report stops naming the
+// missing file. A stopped report leaves the document open as it was.
 TEST_F(StarePosudky, KazdaVerzeSeOteviraVOknechATiskneDoPdf) {
   TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("SYS001"));
   TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("pro rodinné domy typu 4"));
-  for (const TLegacySample &vzorek : LegacySampleDocuments()) {
-    SCOPED_TRACE(vzorek.Name.toStdString());
-    // Every item of a saved document has its name; the window refuses to
-    // close without one.
-    TLegacyDocument dokument = vzorek.Document;
-    for (std::size_t i = 0; i < dokument.Records.size(); ++i)
-      dokument.Records[i].Short(6, QStringLiteral("%1. Položka %2").arg(i + 1).arg(dokument.Records[i].Kind()));
-    const QString cesta = Zapis(vzorek.Name + Pripona(vzorek.Name), dokument);
-    const QByteArray zapsano = ReadLegacyFile(cesta);
-    Otevri(cesta);
-    ASSERT_TRUE(DocumentOpen) << Chyby().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Okno->JmenoSouboru, Slozka.filePath(vzorek.Name));
-    EXPECT_TRUE(DocumentSaved);
-    EXPECT_EQ(ReadLegacyFile(cesta), zapsano) << "the document itself is only read";
+  for (const bool tisk : {true, false}) {
+    for (const TLegacySample &vzorek : LegacySampleDocuments()) {
+      SCOPED_TRACE(vzorek.Name.toStdString() + (tisk ? " 178/1994" : " own decree"));
+      // Every item of a saved document has its name; the window refuses to
+      // close without one.
+      TLegacyDocument dokument = vzorek.Document;
+      for (std::size_t i = 0; i < dokument.Records.size(); ++i)
+        dokument.Records[i].Short(6, QStringLiteral("%1. Položka %2").arg(i + 1).arg(dokument.Records[i].Kind()));
+      if (tisk)
+        dokument.HeaderByte(151, 0);
+      const QString cesta = Zapis(vzorek.Name + Pripona(vzorek.Name), dokument);
+      const QByteArray zapsano = ReadLegacyFile(cesta);
+      Otevri(cesta);
+      ASSERT_TRUE(DocumentOpen) << Chyby().join(QLatin1Char('\n')).toStdString();
+      EXPECT_EQ(Okno->JmenoSouboru, Slozka.filePath(vzorek.Name));
+      EXPECT_TRUE(DocumentSaved);
+      EXPECT_EQ(ReadLegacyFile(cesta), zapsano) << "the document itself is only read";
 
-    const QVector<TPolozkaStromu> uzly = Strom().Nodes();
-    ASSERT_FALSE(uzly.isEmpty()) << Tree().toStdString();
-    QStringList nazvy;
-    for (const TPolozkaStromu &uzel : uzly) {
-      SCOPED_TRACE(uzel.FNazevPolozky.toStdString());
-      nazvy << uzel.FNazevPolozky;
-      QWidget *okno = Strom().OtevriPolozku(uzel.FPozicePolozky);
+      const QVector<TPolozkaStromu> uzly = Strom().Nodes();
+      ASSERT_FALSE(uzly.isEmpty()) << Tree().toStdString();
+      QStringList nazvy;
+      for (const TPolozkaStromu &uzel : uzly) {
+        SCOPED_TRACE(uzel.FNazevPolozky.toStdString());
+        nazvy << uzel.FNazevPolozky;
+        // The windows store what they show; the report is printed from the
+        // document as it was converted.
+        if (tisk)
+          continue;
+        QWidget *okno = Strom().OtevriPolozku(uzel.FPozicePolozky);
+        Usadit();
+        ASSERT_NE(okno, nullptr) << "kind " << uzel.FIDPolozky << " opens in no window";
+        EXPECT_TRUE(okno->isVisible());
+        Obrazek(*okno->window(), QStringLiteral("%1_%2.png").arg(vzorek.Name, uzel.FNazevPolozky.left(2)));
+        Zavri(okno);
+        for (const QString &chyba : Chyby())
+          if (!ZnamaMezeraDat(chyba))
+            ADD_FAILURE() << "kind " << uzel.FIDPolozky << ": " << chyba.toStdString();
+      }
+
+      if (tisk && vzorek.Name != QLatin1String("land-310")) {
+        for (const QString &uvnitr : {QStringLiteral("2. Položka 1021"), QStringLiteral("4. Položka 1016")})
+          nazvy.removeOne(uvnitr);
+        PosudekAPdf(nazvy, vzorek.Name + QStringLiteral(".pdf"));
+      } else {
+        const auto tabulky = Tabulky();
+        const QString chyba = RaisedMessage([this] { Okno->meZobrazitPosudekClick(); });
+        Usadit();
+        EXPECT_TRUE(chyba.startsWith(tisk ? QStringLiteral("Chybí soubor data.015 (ceny bonitovaných")
+                                          : QStringLiteral("Chybí soubor data.")))
+            << chyba.toStdString();
+        EXPECT_TRUE(DocumentOpen);
+        EXPECT_TRUE(Tabulky() == tabulky);
+      }
+      EXPECT_TRUE(Chyby().isEmpty());
+      UI.Answer({mrNo});
+      Okno->meZavritClick();
       Usadit();
-      ASSERT_NE(okno, nullptr) << "kind " << uzel.FIDPolozky << " opens in no window";
-      EXPECT_TRUE(okno->isVisible());
-      if (uzel.FIDPolozky != 1102)
-        Obrazek(*okno->window(), QStringLiteral("%1_%2.png").arg(vzorek.Name).arg(uzel.FIDPolozky));
-      Zavri(okno);
-      for (const QString &chyba : Chyby())
-        if (!ZnamaMezeraDat(chyba))
-          ADD_FAILURE() << "kind " << uzel.FIDPolozky << ": " << chyba.toStdString();
+      UI.Shown.clear();
     }
-
-    // The decree data files are not shipped and the items of the sample
-    // lack their coefficients: the report stops with what is missing, and
-    // the document stays open as it was.
-    const auto tabulky = Tabulky();
-    const QString chyba = RaisedMessage([this] { Okno->meZobrazitPosudekClick(); });
-    Usadit();
-    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Chybí soubor data."))) << chyba.toStdString();
-    EXPECT_TRUE(DocumentOpen);
-    EXPECT_TRUE(Tabulky() == tabulky);
-    UI.Answer({mrNo});
-    Okno->meZavritClick();
-    Usadit();
-    UI.Shown.clear();
   }
 }
 
@@ -299,24 +338,9 @@ TEST_F(StarePosudky, TextovePartyAskupinaSeTiskneDoPdf) {
     ASSERT_NE(skupina, nullptr);
     Zavri(skupina);
 
-    EXPECT_EQ(RaisedMessage([this] { Okno->meZobrazitPosudekClick(); }), QStringLiteral("(nothing raised)"));
-    Usadit();
-    TREText *posudek = Okno->OknoPosudku();
-    ASSERT_NE(posudek, nullptr);
-    const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
-    Okno->meTiskdoPDFClick();
-    Usadit();
-    const QString vytisteno = PdfText(Pdf());
-    EXPECT_GE(PdfPages(vytisteno), 1);
-    const QString pdf = Mezery(vytisteno);
-    for (const QString &ocekavane : {QStringLiteral("1. Stavby na pozemku"), QStringLiteral("Úvodní slovo znalce"),
-                                     QStringLiteral("Znalec Jan Novák")}) {
-      EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
-      EXPECT_TRUE(pdf.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdf.toStdString();
-    }
-    if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty())
-      QFile::copy(Pdf(), QDir(slozka).filePath(nazev + QStringLiteral(".pdf")));
-    QFile::remove(Pdf());
+    PosudekAPdf({QStringLiteral("1. Stavby na pozemku"), QStringLiteral("Úvodní slovo znalce"),
+                 QStringLiteral("Znalec Jan Novák")},
+                nazev + QStringLiteral(".pdf"));
     EXPECT_TRUE(Chyby().isEmpty());
     UI.Answer({mrNo});
     Okno->meZavritClick();
