@@ -6,6 +6,8 @@
 
 #include "convert/uKonverze.h"
 #include "convert/uPrevodNaVerzi314.h"
+#include "convert/vacrt.h"
+#include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "tests/support/LegacyDocuments.h"
 
@@ -73,6 +75,27 @@ void BM_WholeConversion(benchmark::State &State) {
   }
 }
 BENCHMARK(BM_WholeConversion)->Unit(benchmark::kMillisecond);
+
+// The same through the export of the conversion library, as the program
+// calls it, names in code page 1250.
+void BM_Konverze(benchmark::State &State) {
+  TSoubory &s = Soubory();
+  const QByteArray zdroj = ToCp1250(s.Komprimovany);
+  const QByteArray cil = ToCp1250(s.Pracovni);
+  for (auto _ : State) {
+    QFile::remove(s.Pracovni);
+    try {
+      Konverze(zdroj.constData(), cil.constData());
+    } catch (const Exception &e) {
+      State.SkipWithError(e.what());
+      break;
+    }
+  }
+  State.counters["items"] = kItems;
+  State.counters["bytes in"] = double(QFile(s.Komprimovany).size());
+  State.counters["bytes out"] = double(QFile(s.Pracovni).size());
+}
+BENCHMARK(BM_Konverze)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -148,6 +148,9 @@ void PrevedZaznamy(TVAIOEngine &Engine, QFile &Soubor, TPozice &Pozice) {
       if (!JeTextovaCast314(kind))
         Pozice.Pridej(int(position), id);
       ZapisZaznam314(Engine, zaznam);
+      // The upgrade gives a document of this age its one section, 0; the
+      // tree, the report and the merge find a table by its section number.
+      Engine.WriteInteger(kItemSectionIdent, 0);
       Engine.WriteTable(table);
     }
     position += recordSize;

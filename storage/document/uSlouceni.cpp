@@ -245,14 +245,19 @@ TVysledekSlouceni SloucitPosudek(const QString &FileName, const QString &OpenFil
   try {
     {
       TDocasnySoubor docasny(e);
-      const QString zdroj = DokumentKeSlouceni(FileName, docasny.Docasny() + QStringLiteral(".prevod"));
+      // A record document converts into a working file, not a document: the
+      // conversion writes the temporary file itself.
+      const bool stary = JeStaryPosudek(FileName);
+      if (stary)
+        DokumentKeSlouceni(FileName, docasny.Docasny());
       try {
-        e.LoadFile(zdroj);
+        if (stary)
+          e.OpenFile();
+        else
+          e.LoadFile(FileName);
       } catch (...) {
-        QFile::remove(docasny.Docasny() + QStringLiteral(".prevod"));
         throw Exception(QStringLiteral("Soubor je poškozen, nebo se jedná o soubor neznámého typu !"));
       }
-      QFile::remove(docasny.Docasny() + QStringLiteral(".prevod"));
       CheckAndConvertDocument(FileName);
       TDataOddilu prvni;
       oddily = CtiOddily(e, FileName, prvni);

@@ -9,9 +9,9 @@
 #include <functional>
 
 // The document a merge reads for FileName: the file itself, or for a
-// document of the record-based versions (.zp2, .zdp, .zpp) the working
-// document its conversion wrote to Target. Raises with the message shown to
-// the user when it cannot be had.
+// document of the record-based versions (.zp2, .zdp, .zpp) Target, the
+// working file (not a document) its conversion wrote. Raises with the
+// message shown to the user when it cannot be had.
 QString DokumentKeSlouceni(const QString &FileName, const QString &Target);
 
 // Whether FileName is a document of the record-based versions.

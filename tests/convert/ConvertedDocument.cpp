@@ -4,9 +4,8 @@
 #include "storage/engine/unCodePage.h"
 #include "tests/support/TestProgramFolder.h"
 
-#include <QtEndian>
 
-void ConvertedDocument::Convert(const TRecordDocument &Document) {
+void ConvertedDocument::Convert(const TLegacyDocument &Document) {
   Engine.CloseFile();
   Path = TestPath(QStringLiteral("posudek.zdp"));
   Document.Save(Path);
@@ -34,11 +33,11 @@ void ConvertedDocument::OpenTag(int Tag) {
   Engine.OpenTable(position, id, next);
 }
 
-void ConvertedDocument::ConvertOne(const TRecord &Record, std::uint8_t DecreeIndex) {
-  TRecordDocument document(DecreeIndex);
+void ConvertedDocument::ConvertOne(const TLegacyRecord &Record, std::uint8_t DecreeIndex) {
+  TLegacyDocument document(314, DecreeIndex);
   document.Add(Record);
   Convert(document);
-  const int kind = qFromLittleEndian<quint16>(Record.Data().constData() + 4);
+  const int kind = Record.Kind();
   OpenTag(kind);
 }
 

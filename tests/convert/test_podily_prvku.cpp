@@ -20,8 +20,8 @@ using PodilyPrvku = ConvertedDocument;
 // A garage (kind 1006) whose legacy element table is empty and whose 4098,
 // 4133 and 4099 are 2, 0 and 0 gets the garage entry of type 4.
 TEST_F(PodilyPrvku, AGarageWithoutElementsGetsTheEntryOfItsType) {
-  TRecord r(1006, QStringLiteral("Garáž"));
-  r.Integer(293, 2).Integer(338, 0).Integer(216, 0).Cell(12011, 16, QStringLiteral("1.12"), 1.12);
+  TLegacyRecord r(1006, QStringLiteral("Garáž"));
+  r.Int(293, 2).Int(338, 0).Int(216, 0).Cell(12011, 16, QStringLiteral("1.12"), 1.12);
   ConvertOne(r, 7);
   EXPECT_EQ(Engine.ReadInteger(4118, 0, 0, -1), 17);
   EXPECT_EQ(Engine.ReadInteger(4118, 0, 1, -1), 6);
@@ -62,14 +62,14 @@ TEST_F(PodilyPrvku, AGarageWithoutElementsGetsTheEntryOfItsType) {
 // A record with its own elements keeps them, and so does one whose elements
 // are the user's own.
 TEST_F(PodilyPrvku, ElementsOfTheRecordOrOfTheUserStay) {
-  TRecord own(1005, QStringLiteral("Kůlna"));
+  TLegacyRecord own(1005, QStringLiteral("Kůlna"));
   own.Double(12190 + 65, 2).Cell(12190 + 895, 64, QStringLiteral("Vlastní"), 1);
   ConvertOne(own);
   EXPECT_EQ(Engine.ReadInteger(4118, 0, 0, -1), 2);
   EXPECT_EQ(Cell(4118, 0, 1), QStringLiteral("Vlastní|1"));
   EXPECT_EQ(Engine.ReadInteger(4119, 0, 0, -1), 0);
 
-  TRecord users(1005, QStringLiteral("Kůlna"));
+  TLegacyRecord users(1005, QStringLiteral("Kůlna"));
   users.Byte(143908, 1).Byte(12189, 1).Cell(12011, 16, QStringLiteral("0.98"), 0.98);
   ConvertOne(users);
   EXPECT_EQ(Engine.ReadInteger(4118, 0, 0, -1), 0);
@@ -93,8 +93,8 @@ TEST_F(PodilyPrvku, AGaragesTypeComesFromItsChoices) {
   for (const auto &c : cases) {
     SCOPED_TRACE(std::to_string(c.Construction) + " " + std::to_string(c.Roof) + " " + std::to_string(c.Cellar) +
                  " index " + std::to_string(c.Index));
-    TRecord r(1006, QStringLiteral("Garáž"));
-    r.Integer(293, c.Construction).Integer(338, c.Roof).Integer(216, c.Cellar);
+    TLegacyRecord r(1006, QStringLiteral("Garáž"));
+    r.Int(293, c.Construction).Int(338, c.Roof).Int(216, c.Cellar);
     ConvertOne(r, c.Index);
     EXPECT_DOUBLE_EQ(Engine.ReadDouble(4118, -1, 1, 1), c.Foundations);
     EXPECT_DOUBLE_EQ(Engine.ReadDouble(4118, -1, 1, 2), c.Walls);
@@ -116,8 +116,8 @@ TEST_F(PodilyPrvku, AnOutbuildingsTypeAndFlagComeFromItsChoices) {
   for (const auto &c : cases) {
     SCOPED_TRACE(std::to_string(c.Construction) + " " + std::to_string(c.Roof) + " " + std::to_string(c.Cellar) +
                  " index " + std::to_string(c.Index));
-    TRecord r(1005, QStringLiteral("Kůlna"));
-    r.Integer(293, c.Construction).Integer(338, c.Roof).Integer(216, c.Cellar);
+    TLegacyRecord r(1005, QStringLiteral("Kůlna"));
+    r.Int(293, c.Construction).Int(338, c.Roof).Int(216, c.Cellar);
     ConvertOne(r, c.Index);
     EXPECT_EQ(Engine.ReadInteger(4118, 0, 0, -1), 17);
     EXPECT_EQ(FromCp1250(Text(4118, 0, 8)), QStringLiteral("Schodiště"));
@@ -128,8 +128,8 @@ TEST_F(PodilyPrvku, AnOutbuildingsTypeAndFlagComeFromItsChoices) {
 
 TEST_F(PodilyPrvku, AnOutbuildingOfATypeBeyondTheTablesIsRefused) {
   for (const auto &[construction, roof] : {std::pair{5, 0}, std::pair{4, 2}, std::pair{0, -1}}) {
-    TRecordDocument document;
-    document.Add(TRecord(1005, QStringLiteral("Kůlna")).Integer(293, construction).Integer(338, roof));
+    TLegacyDocument document;
+    document.Add(TLegacyRecord(1005, QStringLiteral("Kůlna")).Int(293, construction).Int(338, roof));
     const QString path = TestPath(QStringLiteral("kulna.zdp"));
     document.Save(path);
     try {

@@ -27,13 +27,13 @@ QByteArray FileBytes(const QString &Name) {
 using PrevodDoTabulek = ConvertedDocument;
 
 TEST_F(PrevodDoTabulek, AHeaderAloneGivesTheProjectTableAlone) {
-  TRecordDocument document(3);
-  document.HeaderInteger(189, 3)
-      .HeaderInteger(193, 17)
-      .HeaderInteger(197, 5)
+  TLegacyDocument document(314, 3);
+  document.HeaderInt(189, 3)
+      .HeaderInt(193, 17)
+      .HeaderInt(197, 5)
       .HeaderByte(201, 1)
-      .HeaderText(205, QStringLiteral("Znalecký posudek č. 12"))
-      .HeaderText(461, QStringLiteral("Ing. Novák"))
+      .HeaderShort(205, QStringLiteral("Znalecký posudek č. 12"))
+      .HeaderShort(461, QStringLiteral("Ing. Novák"))
       .HeaderByte(717, 200)
       .HeaderByte(718, 9)
       .HeaderDouble(719, 37500.25);
@@ -66,8 +66,8 @@ TEST_F(PrevodDoTabulek, AHeaderAloneGivesTheProjectTableAlone) {
 }
 
 TEST_F(PrevodDoTabulek, TheSwitchesOfTheHeaderAreOffForZeroAndNegativeValues) {
-  TRecordDocument document;
-  document.HeaderInteger(197, -3).HeaderByte(201, 0);
+  TLegacyDocument document;
+  document.HeaderInt(197, -3).HeaderByte(201, 0);
   Convert(document);
   OpenTag(1);
   EXPECT_FALSE(Engine.ReadBoolean(8, true));
@@ -84,7 +84,7 @@ TEST_F(PrevodDoTabulek, TheDecreeIndexNamesTheDecree) {
                {5, 20010338}, {6, 20020325}, {7, 20020540}, {0x87, 20020540}, {0x80, 19940178}};
   for (const auto &c : cases) {
     SCOPED_TRACE(int(c.Byte));
-    Convert(TRecordDocument(c.Byte));
+    Convert(TLegacyDocument(314, c.Byte));
     OpenTag(1);
     EXPECT_EQ(Engine.ReadInteger(1, 0), c.Decree);
     EXPECT_EQ(IndexVyhlaskyDokumentu, c.Byte);
@@ -92,7 +92,7 @@ TEST_F(PrevodDoTabulek, TheDecreeIndexNamesTheDecree) {
 }
 
 TEST_F(PrevodDoTabulek, TheDocumentsDecimalPlacesAreKeptForTheConversion) {
-  Convert(TRecordDocument().HeaderInteger(189, 4));
+  Convert(TLegacyDocument().HeaderInt(189, 4));
   EXPECT_EQ(DesetinnaMistaDokumentu, 4);
 }
 
@@ -102,8 +102,8 @@ TEST_F(PrevodDoTabulek, AnUnknownDecreeIsRefusedWithItsOwnError) {
   for (const std::uint8_t index : {std::uint8_t(8), std::uint8_t(0x7F), std::uint8_t(0x88)}) {
     SCOPED_TRACE(int(index));
     TScriptedUserInterface ui;
-    TRecordDocument document(index);
-    document.Add(TRecord(1013, QStringLiteral("Kůlna")));
+    TLegacyDocument document(314, index);
+    document.Add(TLegacyRecord(1013, QStringLiteral("Kůlna")));
     const QString path = TestPath(QStringLiteral("neznama.zdp"));
     document.Save(path);
     try {
@@ -119,14 +119,14 @@ TEST_F(PrevodDoTabulek, AnUnknownDecreeIsRefusedWithItsOwnError) {
 }
 
 TEST_F(PrevodDoTabulek, RecordsBecomeTablesInFileOrderFromIdTwo) {
-  TRecordDocument document;
-  document.Add(TRecord(1013, QStringLiteral("Kůlna")));
-  document.Add(TRecord(1029, QStringLiteral("neznámá"), 400));
-  document.Add(TRecord(1014, QStringLiteral("Plot")));
-  document.Add(TRecord(1030, QStringLiteral("neznámá"), 400));
-  document.Add(TRecord(1035, QStringLiteral("neznámá"), 400));
-  document.Add(TRecord(1103, QStringLiteral("neznámá"), 400));
-  document.Add(TRecord(1013, QStringLiteral("Sklep")));
+  TLegacyDocument document;
+  document.Add(TLegacyRecord(1013, QStringLiteral("Kůlna")));
+  document.Add(TLegacyRecord(1029, QStringLiteral("neznámá"), 400));
+  document.Add(TLegacyRecord(1014, QStringLiteral("Plot")));
+  document.Add(TLegacyRecord(1030, QStringLiteral("neznámá"), 400));
+  document.Add(TLegacyRecord(1035, QStringLiteral("neznámá"), 400));
+  document.Add(TLegacyRecord(1103, QStringLiteral("neznámá"), 400));
+  document.Add(TLegacyRecord(1013, QStringLiteral("Sklep")));
   Convert(document);
   const std::vector<TConvertedTable> tables = Tables();
   ASSERT_EQ(tables.size(), 4u);
@@ -142,13 +142,32 @@ TEST_F(PrevodDoTabulek, RecordsBecomeTablesInFileOrderFromIdTwo) {
   }
 }
 
+// The records of every kind stand in the one section the document gets, 0,
+// groups and text parts too: without the number no tree, report or merge
+// finds them.
+TEST_F(PrevodDoTabulek, EveryTableStandsInSectionZero) {
+  TLegacyDocument document;
+  for (const int kind : {1003, 1016, 1020, 1100, 1101, 1102})
+    document.Add(TLegacyRecord(kind, QStringLiteral("Položka %1").arg(kind)));
+  Convert(document);
+  const std::vector<TConvertedTable> tables = Tables();
+  ASSERT_EQ(tables.size(), 7u);
+  for (const TConvertedTable &t : tables) {
+    if (t.Tag == 1) // the project table
+      continue;
+    SCOPED_TRACE(t.Tag);
+    Open(t);
+    EXPECT_EQ(Engine.ReadInteger(kItemSectionIdent, -1), 0);
+  }
+}
+
 // References hold record positions: a converted record's gives its table
 // id, any other position -10; below -10 nothing is looked up.
 TEST_F(PrevodDoTabulek, ReferencesBecomeTableIds) {
-  TRecordDocument document;
-  const int house = document.Add(TRecord(1003, QStringLiteral("Dům")));
-  const int skipped = document.Add(TRecord(1029, QStringLiteral("neznámá"), 400));
-  const int intro = document.Add(TRecord(1100, QStringLiteral("Úvod")));
+  TLegacyDocument document;
+  const int house = document.Append(TLegacyRecord(1003, QStringLiteral("Dům")));
+  const int skipped = document.Append(TLegacyRecord(1029, QStringLiteral("neznámá"), 400));
+  const int intro = document.Append(TLegacyRecord(1100, QStringLiteral("Úvod")));
   const struct {
     double Position;
     int Id;
@@ -156,7 +175,8 @@ TEST_F(PrevodDoTabulek, ReferencesBecomeTableIds) {
       {double(house), 2}, {double(skipped), -10}, {double(intro), -10}, {-1, -10},          {-9, -10}, {-10, -10},
       {-11, -11},         {house + 0.75, 2},      {1e12, -10},          {std::nan(""), -10}};
   for (const auto &c : cases)
-    document.Add(TRecord(1010, QStringLiteral("Památka")).Text(151, QStringLiteral("Dům")).Double(280, c.Position));
+    document.Add(
+        TLegacyRecord(1010, QStringLiteral("Památka")).Short(151, QStringLiteral("Dům")).Double(280, c.Position));
   Convert(document);
   const std::vector<TConvertedTable> tables = Tables();
   ASSERT_EQ(tables.size(), 3u + std::size(cases));
@@ -169,10 +189,10 @@ TEST_F(PrevodDoTabulek, ReferencesBecomeTableIds) {
 }
 
 TEST_F(PrevodDoTabulek, TheThreeReferencesOfALargeReservoirAreEachTurned) {
-  TRecordDocument document;
-  const int plot = document.Add(TRecord(1016, QStringLiteral("Pozemek")));
-  const int pond = document.Add(TRecord(1020, QStringLiteral("Rybník")));
-  document.Add(TRecord(1022, QStringLiteral("Nádrž")).Double(334, pond).Double(475, -1).Double(33440, plot));
+  TLegacyDocument document;
+  const int plot = document.Append(TLegacyRecord(1016, QStringLiteral("Pozemek")));
+  const int pond = document.Append(TLegacyRecord(1020, QStringLiteral("Rybník")));
+  document.Add(TLegacyRecord(1022, QStringLiteral("Nádrž")).Double(334, pond).Double(475, -1).Double(33440, plot));
   Convert(document);
   OpenTag(1022);
   EXPECT_EQ(Engine.ReadInteger(kOldReference1Ident, 0), 3);
@@ -181,20 +201,15 @@ TEST_F(PrevodDoTabulek, TheThreeReferencesOfALargeReservoirAreEachTurned) {
 }
 
 TEST_F(PrevodDoTabulek, GroupMembersBecomeTableIds) {
-  TRecordDocument document;
-  const int house = document.Add(TRecord(1003, QStringLiteral("Dům")));
-  const int clause = document.Add(TRecord(1101, QStringLiteral("Doložka")));
-  const int skipped = document.Add(TRecord(1030, QStringLiteral("neznámá"), 400));
-  const int garage = document.Add(TRecord(1006, QStringLiteral("Garáž")));
-  TRecord group(1102, QStringLiteral("Skupina"));
-  group.Integer(151, 5)
-      .Integer(155, garage)
-      .Integer(159, clause)
-      .Integer(163, skipped)
-      .Integer(167, house)
-      .Integer(171, 12345);
+  TLegacyDocument document;
+  const int house = document.Append(TLegacyRecord(1003, QStringLiteral("Dům")));
+  const int clause = document.Append(TLegacyRecord(1101, QStringLiteral("Doložka")));
+  const int skipped = document.Append(TLegacyRecord(1030, QStringLiteral("neznámá"), 400));
+  const int garage = document.Append(TLegacyRecord(1006, QStringLiteral("Garáž")));
+  TLegacyRecord group(1102, QStringLiteral("Skupina"));
+  group.Int(151, 5).Int(155, garage).Int(159, clause).Int(163, skipped).Int(167, house).Int(171, 12345);
   // A position past the member count is no member.
-  group.Integer(175, house);
+  group.Int(175, house);
   document.Add(group);
   Convert(document);
   OpenTag(1102);
@@ -214,20 +229,20 @@ TEST_F(PrevodDoTabulek, ADamagedDocumentIsRefusedAndLeftAsItWas) {
     const char *What;
     QByteArray Bytes;
   };
-  TRecordDocument good;
-  good.Add(TRecord(1013, QStringLiteral("Kůlna")));
+  TLegacyDocument good;
+  good.Add(TLegacyRecord(1013, QStringLiteral("Kůlna")));
   std::vector<Case> cases;
   for (const int size : {0, 4, 150, -1, -41269}) {
-    TRecord r(1013, QStringLiteral("Kůlna"));
-    r.Integer(0, size);
-    TRecordDocument d;
+    TLegacyRecord r(1013, QStringLiteral("Kůlna"));
+    r.Int(0, size);
+    TLegacyDocument d;
     d.Add(r);
     cases.push_back({"size below the header", d.Bytes()});
   }
   {
-    TRecord r(1013, QStringLiteral("Kůlna"));
-    r.Integer(0, RecordSize314(1013) + 1);
-    TRecordDocument d;
+    TLegacyRecord r(1013, QStringLiteral("Kůlna"));
+    r.Int(0, RecordSize314(1013) + 1);
+    TLegacyDocument d;
     d.Add(r);
     cases.push_back({"record past the end", d.Bytes()});
   }
@@ -237,8 +252,8 @@ TEST_F(PrevodDoTabulek, ADamagedDocumentIsRefusedAndLeftAsItWas) {
   cases.push_back({"empty file", QByteArray()});
   {
     // Smaller than the fields of its kind.
-    TRecordDocument d;
-    d.Add(TRecord(1000, QStringLiteral("Budova"), 200));
+    TLegacyDocument d;
+    d.Add(TLegacyRecord(1000, QStringLiteral("Budova"), 200));
     cases.push_back({"record smaller than its fields", d.Bytes()});
   }
   const QString path = TestPath(QStringLiteral("poskozeny.zdp"));
@@ -274,8 +289,8 @@ TEST_F(PrevodDoTabulek, ADamagedTextValueIsRefused) {
   };
   const QString path = TestPath(QStringLiteral("text.zdp"));
   for (const QByteArray &block : blocks) {
-    TRecordDocument document;
-    document.Add(TRecord(1014, QStringLiteral("Plot")).Bytes(253, block));
+    TLegacyDocument document;
+    document.Add(TLegacyRecord(1014, QStringLiteral("Plot")).Bytes(253, block));
     document.Save(path);
     try {
       PrevedDoTabulek(path);
@@ -291,9 +306,9 @@ TEST_F(PrevodDoTabulek, ADamagedTextValueIsRefused) {
 // The oldest versions' kinds below 1000 arrive without their values: a
 // table of zeros would pass for the item, so the document is refused.
 TEST_F(PrevodDoTabulek, ARecordOfAKindBelow1000IsRefusedNotLeftOut) {
-  TRecordDocument document;
-  document.Add(TRecord(1013, QStringLiteral("Kůlna")));
-  TRecord old(520, QStringLiteral("Rybník Návesní"), RecordSize314(1020));
+  TLegacyDocument document;
+  document.Add(TLegacyRecord(1013, QStringLiteral("Kůlna")));
+  TLegacyRecord old(520, QStringLiteral("Rybník Návesní"), RecordSize314(1020));
   document.Add(old);
   const QString path = TestPath(QStringLiteral("stary.zdp"));
   document.Save(path);
@@ -313,8 +328,8 @@ TEST_F(PrevodDoTabulek, ARecordOfAKindBelow1000IsRefusedNotLeftOut) {
 TEST_F(PrevodDoTabulek, AnElementCountBeyondTheTableIsDamage) {
   for (const double count : {41.0, 1e9, -5.0, std::nan("")}) {
     SCOPED_TRACE(count);
-    TRecordDocument document;
-    document.Add(TRecord(1003, QStringLiteral("Dům")).Double(12283 + 65, count));
+    TLegacyDocument document;
+    document.Add(TLegacyRecord(1003, QStringLiteral("Dům")).Double(12283 + 65, count));
     const QString path = TestPath(QStringLiteral("tabulka.zdp"));
     document.Save(path);
     EXPECT_THROW(PrevedDoTabulek(path), EFileException);
@@ -324,8 +339,8 @@ TEST_F(PrevodDoTabulek, AnElementCountBeyondTheTableIsDamage) {
 
 TEST_F(PrevodDoTabulek, AGroupOfMoreMembersThanItHoldsIsDamage) {
   for (const int count : {129, -1}) {
-    TRecordDocument document;
-    document.Add(TRecord(1102, QStringLiteral("Skupina")).Integer(151, count));
+    TLegacyDocument document;
+    document.Add(TLegacyRecord(1102, QStringLiteral("Skupina")).Int(151, count));
     const QString path = TestPath(QStringLiteral("skupina.zdp"));
     document.Save(path);
     EXPECT_THROW(PrevedDoTabulek(path), EFileException) << count;

@@ -13,9 +13,9 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "tests/convert/RecordDocument.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/LegacyDocuments.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
 
@@ -55,7 +55,7 @@ protected:
   void TearDown() override { Data.IOEngine.CloseFile(); }
 
   // Converts Document and opens it as the program's open document.
-  void Open(const TRecordDocument &Document) {
+  void Open(const TLegacyDocument &Document) {
     const QString path = TestPath(QStringLiteral("PREVOD.va"));
     Document.Save(path);
     PrevedDoTabulek(path);
@@ -72,21 +72,21 @@ protected:
 // Every item of a document holding every record kind opens in its window,
 // and what the window stores keeps the item's name.
 TEST_F(PrevedenyPosudek, EveryConvertedItemOpensInItsWindow) {
-  TRecordDocument document(7);
+  TLegacyDocument document(314, 7);
   int house = 0;
   std::vector<int> positions;
   for (const int kind : kKinds) {
-    TRecord r(kind, Name(kind));
+    TLegacyRecord r(kind, Name(kind));
     // The first structure of the catalogue, at its price.
     if (kind == 1002)
-      r.Text(151, QStringLiteral("Potrubí")).Text(292, QStringLiteral("ocelové")).Double(361, 850);
+      r.Short(151, QStringLiteral("Potrubí")).Short(292, QStringLiteral("ocelové")).Double(361, 850);
     if (kind == 1102)
-      r.Integer(151, 1).Integer(155, house);
+      r.Int(151, 1).Int(155, house);
     if (kind == 1010 || kind == 1015)
       r.Double(280, house);
     if (kind == 1100 || kind == 1101)
       r.Block(167, "{\\rtf1 text}");
-    const int position = document.Add(r);
+    const int position = document.Append(r);
     if (kind == 1003)
       house = position;
   }
@@ -134,12 +134,12 @@ TEST_F(PrevedenyPosudek, EveryConvertedItemOpensInItsWindow) {
 // The values arrive where the writers read them, after the program's own
 // upgrade of the tables.
 TEST_F(PrevedenyPosudek, ConvertedValuesReadThroughTheLayouts) {
-  TRecordDocument document(7);
-  TRecord garage(1006, QStringLiteral("Garáž"));
-  garage.Text(228, QStringLiteral("kovová")).Integer(293, 2).Cell(12011, 16, QStringLiteral("1.05"), 1.05);
+  TLegacyDocument document(314, 7);
+  TLegacyRecord garage(1006, QStringLiteral("Garáž"));
+  garage.Short(228, QStringLiteral("kovová")).Int(293, 2).Cell(12011, 16, QStringLiteral("1.05"), 1.05);
   garage.Cell(12061, 16, QStringLiteral("2.1"), 2.1);
   document.Add(garage);
-  TRecord land(1017, QStringLiteral("Orná půda"));
+  TLegacyRecord land(1017, QStringLiteral("Orná půda"));
   land.Cell(151 + 344 + 25, 64, QStringLiteral("parc. 123/4"), 0)
       .Cell(151 + 344 + 198, 64, QStringLiteral("1250"), 1250);
   document.Add(land);

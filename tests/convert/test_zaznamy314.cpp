@@ -19,10 +19,10 @@ QByteArray Inflated(const QByteArray &Packed) {
 }
 
 // A building with a value in every form its layout has.
-TRecord Building(int Kind) {
-  TRecord r(Kind, QStringLiteral("Výrobní hala"));
-  r.Text(151, QStringLiteral("1950 obytná")).Integer(216, 3).Double(220, 1950);
-  r.Text(228, QStringLiteral("zděná")).Integer(293, 1).Double(297, 2.5);
+TLegacyRecord Building(int Kind) {
+  TLegacyRecord r(Kind, QStringLiteral("Výrobní hala"));
+  r.Short(151, QStringLiteral("1950 obytná")).Int(216, 3).Double(220, 1950);
+  r.Short(228, QStringLiteral("zděná")).Int(293, 1).Double(297, 2.5);
   // Floor grids: legacy row 0 becomes grid row 1.
   r.Cell(305, 64, QStringLiteral("1.NP"), 0).Cell(305 + 73, 255, QStringLiteral("10*12"), 120);
   r.Cell(305 + 337, 16, QStringLiteral("120"), 120);
@@ -134,8 +134,8 @@ TEST_F(Zaznamy314, AHallHasTheLayoutOfABuilding) {
 // A short text longer than its room, as a damaged length byte makes it,
 // ends at its room and never reads into the next field.
 TEST_F(Zaznamy314, AShortTextEndsAtItsRoom) {
-  TRecord r(1013, QStringLiteral("Kůlna"));
-  r.Text(151, QStringLiteral("1234567890123456")).Byte(151, 200).Double(168, 7);
+  TLegacyRecord r(1013, QStringLiteral("Kůlna"));
+  r.Short(151, QStringLiteral("1234567890123456")).Byte(151, 200).Double(168, 7);
   ConvertOne(r);
   EXPECT_EQ(Cell(4147, 0, 0), QStringLiteral("1234567890123456|7"));
 }
@@ -162,7 +162,7 @@ TEST_F(Zaznamy314, EveryKindTakesItsFieldsFromTheirOffsets) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.Kind) + " at " + std::to_string(c.Offset));
-    TRecord r(c.Kind, QStringLiteral("Položka %1").arg(c.Kind));
+    TLegacyRecord r(c.Kind, QStringLiteral("Položka %1").arg(c.Kind));
     r.Cell(c.Offset, 16, QStringLiteral("12,5"), 12.5);
     ConvertOne(r);
     EXPECT_EQ(FromCp1250(Text(kItemNameIdent)), QStringLiteral("Položka %1").arg(c.Kind));
@@ -183,22 +183,22 @@ TEST_F(Zaznamy314, EveryKindTakesItsDescriptionFromItsOffset) {
                {1034, 348},    {1102, 667}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Kind);
-    ConvertOne(TRecord(c.Kind, QStringLiteral("x")).Block(c.Offset, "popis položky"));
+    ConvertOne(TLegacyRecord(c.Kind, QStringLiteral("x")).Block(c.Offset, "popis položky"));
     EXPECT_EQ(Inflated(Text(kItemDescriptionIdent)), QByteArray("popis položky"));
   }
 }
 
 TEST_F(Zaznamy314, OutdoorWorksKeepTheirTypeAsATextAndMinusOne) {
-  ConvertOne(TRecord(1008, QStringLiteral("Oplocení"))
-                 .Text(151, QStringLiteral("plot drátěný"))
-                 .Text(33745, QStringLiteral("30")));
+  ConvertOne(TLegacyRecord(1008, QStringLiteral("Oplocení"))
+                 .Short(151, QStringLiteral("plot drátěný"))
+                 .Short(33745, QStringLiteral("30")));
   EXPECT_EQ(FromCp1250(Text(4136)), QStringLiteral("plot drátěný"));
   EXPECT_EQ(Engine.ReadInteger(4136, 0), -1);
   EXPECT_EQ(Text(4145), QByteArray("30"));
 }
 
 TEST_F(Zaznamy314, OtherLandGetsAnEmptyAdjustment) {
-  ConvertOne(TRecord(1019, QStringLiteral("Zahrada")).Byte(704, 1).Cell(705, 32, QStringLiteral("15"), 15));
+  ConvertOne(TLegacyRecord(1019, QStringLiteral("Zahrada")).Byte(704, 1).Cell(705, 32, QStringLiteral("15"), 15));
   EXPECT_EQ(Cell(4232, 0, 0), QStringLiteral("0.00|0"));
   EXPECT_TRUE(Engine.ReadBoolean(4124, false));
   EXPECT_EQ(Cell(4183, 0, 0), QStringLiteral("15|15"));
@@ -206,11 +206,11 @@ TEST_F(Zaznamy314, OtherLandGetsAnEmptyAdjustment) {
 
 // A pond's flag and its number share one id.
 TEST_F(Zaznamy314, APondsDrainsAndFlagsArrive) {
-  TRecord r(1020, QStringLiteral("Rybník"));
+  TLegacyRecord r(1020, QStringLiteral("Rybník"));
   r.Byte(1418, 1)
       .Cell(1419, 16, QStringLiteral("3"), 3)
-      .Text(1872, QStringLiteral("II."))
-      .Integer(1905, 2)
+      .Short(1872, QStringLiteral("II."))
+      .Int(1905, 2)
       .Double(1909, 0.8);
   r.Cell(1967, 16, QStringLiteral("Pol.\r\nčíslo"), 0).Cell(1967 + 285 + 25, 32, QStringLiteral("zemní stoka"), 0);
   r.Cell(1967 + 127 * 285 + 139, 64, QStringLiteral("12"), 12);
@@ -253,7 +253,7 @@ TEST_F(Zaznamy314, LandAndPlantGridsKeepTheirRowsAndColumns) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Kind);
-    TRecord r(c.Kind, QStringLiteral("x"));
+    TLegacyRecord r(c.Kind, QStringLiteral("x"));
     const int first = c.Kind == 1010 ? 1 : 0;
     for (const int row : {0, 1, c.Rows - 1})
       for (size_t col = 0; col < c.Cells.size(); ++col)
@@ -286,7 +286,7 @@ TEST_F(Zaznamy314, YoungVineGetsItsDeductionRaised) {
                {1, 80, "80,5 %|80"},  {0, -3.25, "16.75|16.75"}, {2, 10, "80,5 %|10"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Value);
-    TRecord r(1026, QStringLiteral("Vinice"));
+    TLegacyRecord r(1026, QStringLiteral("Vinice"));
     r.Byte(266, c.Flag).Cell(317, 16, QStringLiteral("80,5 %"), c.Value);
     ConvertOne(r);
     EXPECT_EQ(Cell(4224, 5, 1), QString::fromUtf8(c.Cell));
@@ -294,9 +294,9 @@ TEST_F(Zaznamy314, YoungVineGetsItsDeductionRaised) {
 }
 
 TEST_F(Zaznamy314, VineHopsAndPriceMapGetOneRowGrids) {
-  TRecord vine(1026, QStringLiteral("Vinice"));
-  vine.Text(367, QStringLiteral("1995")).Integer(400, 4).Text(151, QStringLiteral("Ryzlink")).Integer(184, 7);
-  vine.Text(196, QStringLiteral("vysoké")).Integer(229, 2).Cell(292, 16, QStringLiteral("12"), 12);
+  TLegacyRecord vine(1026, QStringLiteral("Vinice"));
+  vine.Short(367, QStringLiteral("1995")).Int(400, 4).Short(151, QStringLiteral("Ryzlink")).Int(184, 7);
+  vine.Short(196, QStringLiteral("vysoké")).Int(229, 2).Cell(292, 16, QStringLiteral("12"), 12);
   vine.Cell(412, 16, QStringLiteral("5"), 5).Cell(241, 16, QStringLiteral("300"), 300);
   ConvertOne(vine);
   EXPECT_EQ(Engine.ReadInteger(4224, 0, 0, -1), 2);
@@ -310,9 +310,9 @@ TEST_F(Zaznamy314, VineHopsAndPriceMapGetOneRowGrids) {
   EXPECT_EQ(Cell(4224, 7, 1), QStringLiteral("300|300"));
   EXPECT_EQ(Text(4224, 0, 1), QByteArray("?"));
 
-  TRecord hops(1027, QStringLiteral("Chmelnice"));
-  hops.Text(151, QStringLiteral("drátěnka")).Integer(280, 1).Cell(390, 16, QStringLiteral("8"), 8);
-  hops.Text(292, QStringLiteral("2 500")).Double(357, 2500);
+  TLegacyRecord hops(1027, QStringLiteral("Chmelnice"));
+  hops.Short(151, QStringLiteral("drátěnka")).Int(280, 1).Cell(390, 16, QStringLiteral("8"), 8);
+  hops.Short(292, QStringLiteral("2 500")).Double(357, 2500);
   ConvertOne(hops);
   EXPECT_EQ(Engine.ReadInteger(4223, 0, 0, -1), 2);
   EXPECT_EQ(Engine.ReadInteger(4223, 0, 1, -1), 6);
@@ -321,8 +321,8 @@ TEST_F(Zaznamy314, VineHopsAndPriceMapGetOneRowGrids) {
   EXPECT_EQ(Cell(4223, 2, 1), QStringLiteral("8|8"));
   EXPECT_EQ(Cell(4223, 5, 1), QStringLiteral("2 500|2500"));
 
-  TRecord map(1033, QStringLiteral("Parcela"));
-  map.Cell(151, 16, QStringLiteral("850"), 850).Text(176, QStringLiteral("640")).Double(432, 640);
+  TLegacyRecord map(1033, QStringLiteral("Parcela"));
+  map.Cell(151, 16, QStringLiteral("850"), 850).Short(176, QStringLiteral("640")).Double(432, 640);
   ConvertOne(map);
   EXPECT_EQ(Engine.ReadInteger(4222, 0, 0, -1), 2);
   EXPECT_EQ(Engine.ReadInteger(4222, 0, 1, -1), 4);
@@ -343,10 +343,10 @@ TEST_F(Zaznamy314, AForestStandBecomesRowOneOfItsGrid) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Kind);
-    TRecord r(c.Kind, QStringLiteral("Porost"));
-    r.Text(151, QStringLiteral("smrk")).Integer(184, 11);
+    TLegacyRecord r(c.Kind, QStringLiteral("Porost"));
+    r.Short(151, QStringLiteral("smrk")).Int(184, 11);
     for (size_t i = 0; i < c.Cells.size(); ++i)
-      r.Text(c.Cells[i].first, QStringLiteral("t%1").arg(i + 2)).Double(c.Cells[i].second, double(i + 2));
+      r.Short(c.Cells[i].first, QStringLiteral("t%1").arg(i + 2)).Double(c.Cells[i].second, double(i + 2));
     ConvertOne(r);
     EXPECT_EQ(Engine.ReadInteger(4182, 0, 0, -1), 2);
     EXPECT_EQ(Engine.ReadInteger(4182, 0, 1, -1), c.Cols);
@@ -365,11 +365,11 @@ TEST_F(Zaznamy314, AForestStandBecomesRowOneOfItsGrid) {
 TEST_F(Zaznamy314, TextPartsKeepTheirTextPlain) {
   const QByteArray rtf = "{\\rtf1 \\b Úvod\\b0 }";
   for (const int kind : {1100, 1101}) {
-    ConvertOne(TRecord(kind, QStringLiteral("Úvod")).Block(167, rtf));
+    ConvertOne(TLegacyRecord(kind, QStringLiteral("Úvod")).Block(167, rtf));
     EXPECT_EQ(Text(4131), rtf);
     QByteArray packed;
     CompressText(QByteArray(200000, 'x'), packed);
-    ConvertOne(TRecord(kind, QStringLiteral("Úvod")).Bytes(167, packed));
+    ConvertOne(TLegacyRecord(kind, QStringLiteral("Úvod")).Bytes(167, packed));
     EXPECT_EQ(Text(4131), QByteArray(200000, 'x'));
   }
 }
@@ -377,12 +377,11 @@ TEST_F(Zaznamy314, TextPartsKeepTheirTextPlain) {
 // A kind-1102 record with member count 3 gets three member entries and
 // -10 in rows 3 to 127.
 TEST_F(Zaznamy314, AGroupOfThreeGetsThreeMembers) {
-  TRecordDocument document;
-  const int a = document.Add(TRecord(1013, QStringLiteral("a")));
-  const int b = document.Add(TRecord(1014, QStringLiteral("b")));
-  const int c = document.Add(TRecord(1007, QStringLiteral("c")));
-  document.Add(
-      TRecord(1102, QStringLiteral("Skupina")).Integer(151, 3).Integer(155, c).Integer(159, a).Integer(163, b));
+  TLegacyDocument document;
+  const int a = document.Append(TLegacyRecord(1013, QStringLiteral("a")));
+  const int b = document.Append(TLegacyRecord(1014, QStringLiteral("b")));
+  const int c = document.Append(TLegacyRecord(1007, QStringLiteral("c")));
+  document.Add(TLegacyRecord(1102, QStringLiteral("Skupina")).Int(151, 3).Int(155, c).Int(159, a).Int(163, b));
   Convert(document);
   OpenTag(1102);
   EXPECT_EQ(Engine.ReadInteger(4221, 0), 3);
@@ -400,12 +399,12 @@ TEST_F(Zaznamy314, ComparisonKindsGetTheirConstants) {
   for (const int kind : {1031, 1032}) {
     SCOPED_TRACE(kind);
     const int rows = kind == 1031 ? 10 : 22;
-    TRecord r(kind, QStringLiteral("Garáž"));
-    r.Text(151, QStringLiteral("Praha")).Integer(216, 3).Text(228, QStringLiteral("centrum")).Integer(293, 1);
+    TLegacyRecord r(kind, QStringLiteral("Garáž"));
+    r.Short(151, QStringLiteral("Praha")).Int(216, 3).Short(228, QStringLiteral("centrum")).Int(293, 1);
     r.Double(322, 12.5);
     r.Cell(330, 64, QStringLiteral("přízemí"), 0);
     for (int i = 0; i < rows; ++i)
-      r.Text(11939 + 141 * i, QStringLiteral("znak %1").arg(i)).Integer(11939 + 141 * i + 129, i + 1);
+      r.Short(11939 + 141 * i, QStringLiteral("znak %1").arg(i)).Int(11939 + 141 * i + 129, i + 1);
     const int values = 11939 + 141 * rows;
     r.Cell(values + 25 * (rows - 1), 16, QStringLiteral("-5"), -5);
     r.Block(values + 25 * rows + 32799, "pásma");

@@ -17,9 +17,37 @@ QByteArray Cp1250(const QString &Text) {
 
 } // namespace
 
+int RecordSize314(int Kind) {
+  struct Size {
+    int Kind, Bytes;
+  };
+  static constexpr Size kSizes[] = {
+      {1000, 164140}, {1001, 164140}, {1002, 42132}, {1003, 152193}, {1004, 152100}, {1005, 152100},
+      {1006, 152100}, {1007, 41535},  {1008, 41937}, {1009, 41851},  {1010, 47637},  {1011, 142096},
+      {1012, 71624},  {1013, 41269},  {1014, 41244}, {1015, 41529},  {1016, 41829},  {1017, 55739},
+      {1018, 55697},  {1019, 41737},  {1020, 71247}, {1021, 71002},  {1022, 41499},  {1023, 41524},
+      {1024, 41499},  {1025, 95720},  {1026, 41428}, {1027, 41481},  {1028, 113000}, {1031, 87389},
+      {1032, 89381},  {1033, 41481},  {1034, 41339}, {1100, 262312}, {1101, 262312}, {1102, 33466},
+  };
+  for (const Size &s : kSizes)
+    if (s.Kind == Kind)
+      return s.Bytes;
+  return 0;
+}
+
 TLegacyRecord::TLegacyRecord(int Kind, int Size) : Data(Size, '\0') {
-  Int(0, Size);
-  qToLittleEndian<std::uint16_t>(std::uint16_t(Kind), Data.data() + 4);
+  if (Size >= 4)
+    Int(0, Size);
+  if (Size >= 6)
+    qToLittleEndian<std::uint16_t>(std::uint16_t(Kind), Data.data() + 4);
+}
+
+TLegacyRecord::TLegacyRecord(int Kind, const QString &Name) : TLegacyRecord(Kind, Name, RecordSize314(Kind)) {}
+
+TLegacyRecord::TLegacyRecord(int Kind, const QString &Name, int Size) : TLegacyRecord(Kind, Size) {
+  // The name field ends where the record header does.
+  if (Size >= 151)
+    Short(6, Name);
 }
 
 TLegacyRecord &TLegacyRecord::Byte(int At, std::uint8_t Value) {
@@ -55,6 +83,10 @@ TLegacyRecord &TLegacyRecord::Bytes(int At, const QByteArray &Bytes) {
   return *this;
 }
 
+int TLegacyRecord::Kind() const { return qFromLittleEndian<std::uint16_t>(Data.constData() + 4); }
+
+TLegacyRecord &TLegacyRecord::Block(int At, const QByteArray &Text) { return Bytes(At, Text + QByteArray(1, '\0')); }
+
 TLegacyRecord &TLegacyRecord::SizeField(std::int32_t Size) { return Int(0, Size); }
 
 TLegacyDocument::TLegacyDocument(int Version, std::uint8_t Decree, std::int32_t Decimals) : Header(1024, '\0') {
@@ -65,6 +97,34 @@ TLegacyDocument::TLegacyDocument(int Version, std::uint8_t Decree, std::int32_t 
 
 TLegacyDocument &TLegacyDocument::Add(const TLegacyRecord &Record) {
   Records.push_back(Record);
+  return *this;
+}
+
+int TLegacyDocument::Append(const TLegacyRecord &Record) {
+  const std::int64_t at = Offset(Records.size());
+  Add(Record);
+  return int(at);
+}
+
+TLegacyDocument &TLegacyDocument::HeaderByte(int At, std::uint8_t Value) {
+  Header[At] = char(Value);
+  return *this;
+}
+
+TLegacyDocument &TLegacyDocument::HeaderInt(int At, std::int32_t Value) {
+  qToLittleEndian<std::int32_t>(Value, Header.data() + At);
+  return *this;
+}
+
+TLegacyDocument &TLegacyDocument::HeaderDouble(int At, double Value) {
+  qToLittleEndian<double>(Value, Header.data() + At);
+  return *this;
+}
+
+TLegacyDocument &TLegacyDocument::HeaderShort(int At, const QString &Text) {
+  const QByteArray bytes = Cp1250(Text);
+  Header[At] = char(bytes.size());
+  Header.replace(At + 1, bytes.size(), bytes);
   return *this;
 }
 
@@ -93,12 +153,21 @@ QByteArray TLegacyDocument::Compressed() const {
   return packed;
 }
 
-void TLegacyDocument::Write(const QString &Path) const {
+namespace {
+
+void WriteFile(const QString &Path, const QByteArray &Data) {
   QFile file(Path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(Data) != Data.size())
     throw std::runtime_error("cannot write a legacy document");
-  file.write(Path.endsWith(QLatin1String(".zdp"), Qt::CaseInsensitive) ? Bytes() : Compressed());
 }
+
+} // namespace
+
+void TLegacyDocument::Write(const QString &Path) const {
+  WriteFile(Path, Path.endsWith(QLatin1String(".zdp"), Qt::CaseInsensitive) ? Bytes() : Compressed());
+}
+
+void TLegacyDocument::Save(const QString &Path) const { WriteFile(Path, Bytes()); }
 
 std::int32_t LegacyInt(const QByteArray &Data, int At) {
   return qFromLittleEndian<std::int32_t>(Data.constData() + At);

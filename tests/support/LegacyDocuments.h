@@ -10,10 +10,18 @@
 #include <cstdint>
 #include <vector>
 
+// The whole size of a version-314 record of the kind; 0 for a kind the
+// version does not know.
+int RecordSize314(int Kind);
+
 // One record: its size at 0 and its kind at 4, the rest zero until set.
 class TLegacyRecord {
 public:
   TLegacyRecord(int Kind, int Size);
+  // A record named Name (the short text at 6) of the kind's version-314
+  // size, or of Size bytes.
+  TLegacyRecord(int Kind, const QString &Name);
+  TLegacyRecord(int Kind, const QString &Name, int Size);
   TLegacyRecord &Byte(int At, std::uint8_t Value);
   TLegacyRecord &Int(int At, std::int32_t Value);
   TLegacyRecord &Double(int At, double Value);
@@ -21,8 +29,11 @@ public:
   TLegacyRecord &Short(int At, const QString &Text);
   // A cell of N: a short text and the Double at At + N + 1.
   TLegacyRecord &Cell(int At, int N, const QString &Text, double Value);
-  // Bytes as they stand (a text block: its characters and the NUL behind).
+  // Bytes as they stand.
   TLegacyRecord &Bytes(int At, const QByteArray &Data);
+  // A text block: its characters and the NUL behind.
+  TLegacyRecord &Block(int At, const QByteArray &Text);
+  int Kind() const;
   // The size field alone, to damage a record.
   TLegacyRecord &SizeField(std::int32_t Size);
 
@@ -33,6 +44,12 @@ class TLegacyDocument {
 public:
   explicit TLegacyDocument(int Version = 314, std::uint8_t Decree = 7, std::int32_t Decimals = 2);
   TLegacyDocument &Add(const TLegacyRecord &Record);
+  // Adds the record and gives its file offset, which references hold.
+  int Append(const TLegacyRecord &Record);
+  TLegacyDocument &HeaderByte(int At, std::uint8_t Value);
+  TLegacyDocument &HeaderInt(int At, std::int32_t Value);
+  TLegacyDocument &HeaderDouble(int At, double Value);
+  TLegacyDocument &HeaderShort(int At, const QString &Text);
   // The file offset of record Index.
   std::int64_t Offset(std::size_t Index) const;
   QByteArray Bytes() const;
@@ -40,6 +57,8 @@ public:
   QByteArray Compressed() const;
   // Writes Bytes (".zdp") or Compressed (any other name) to Path.
   void Write(const QString &Path) const;
+  // Writes Bytes to Path whatever its name.
+  void Save(const QString &Path) const;
 
   QByteArray Header;
   std::vector<TLegacyRecord> Records;
