@@ -599,10 +599,20 @@ void ZapisPole(TVAIOEngine &Engine, const TCtenyZaznam &Zaznam, const TPole &p) 
     Engine.WriteInteger(p.Ident, Zaznam.Integer(p.A));
     Engine.WriteDouble(p.Ident, Zaznam.Double(p.B));
     return;
-  case TForma::Cell:
-    Engine.WriteString(p.Ident, Zaznam.ShortText(p.Offset, p.Length));
-    Engine.WriteDouble(p.Ident, Zaznam.Double(p.A));
+  case TForma::Cell: {
+    const QByteArray text = Zaznam.ShortText(p.Offset, p.Length);
+    const double value = Zaznam.Double(p.A);
+    // A share never typed is the whole, as a new item's window gives it;
+    // an empty one would price the item at nothing.
+    if (p.Ident == kOwnershipShareIdent && text.trimmed().isEmpty() && value == 0) {
+      Engine.WriteString(p.Ident, QByteArrayLiteral("1/1"));
+      Engine.WriteDouble(p.Ident, 1);
+      return;
+    }
+    Engine.WriteString(p.Ident, text);
+    Engine.WriteDouble(p.Ident, value);
     return;
+  }
   case TForma::Flag:
     Engine.WriteBoolean(p.Ident, Zaznam.Byte(p.Offset) != 0);
     return;

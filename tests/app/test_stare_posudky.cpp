@@ -114,6 +114,11 @@ protected:
     const QString vytisteno = PdfText(Pdf());
     EXPECT_GE(PdfPages(vytisteno), 1);
     const QString pdf = Mezery(vytisteno);
+    // The items carry no share: each is priced whole, without a share line.
+    for (const QString &podil : {QStringLiteral("vlastnického podílu"), QStringLiteral(" x  = ")}) {
+      EXPECT_FALSE(text.contains(podil)) << podil.toStdString() << "\n" << text.toStdString();
+      EXPECT_FALSE(pdf.contains(podil)) << podil.toStdString() << "\n" << pdf.toStdString();
+    }
     for (const QString &ocekavane : Ocekavane) {
       EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
       EXPECT_TRUE(pdf.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdf.toStdString();

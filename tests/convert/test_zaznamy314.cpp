@@ -170,6 +170,31 @@ TEST_F(Zaznamy314, EveryKindTakesItsFieldsFromTheirOffsets) {
   }
 }
 
+// A share the record leaves empty is the whole, as a new item's window
+// stores it: the report prices the item as it stands instead of at nothing
+// with an empty share line. A share typed, zero too, stays as typed.
+TEST_F(Zaznamy314, AnEmptyOwnershipShareBecomesTheWhole) {
+  const struct Share {
+    const char *Text;
+    double Value;
+    const char *Expected;
+  } shares[] = {{"", 0, "1/1|1"}, {" ", 0, "1/1|1"}, {"0", 0, "0|0"}, {"1/2", 0.5, "1/2|0.5"}, {"", 0.25, "|0.25"}};
+  const struct {
+    int Kind;
+    int Offset;
+  } kinds[] = {{1000, 24204}, {1002, 1116},  {1003, 12257}, {1007, 519},   {1013, 253},
+               {1016, 715},   {1019, 465},   {1020, 1545},  {1022, 176},   {1023, 358},
+               {1025, 52656}, {1028, 69936}, {1031, 11914}, {1032, 11914}, {1034, 323}};
+  for (const auto &k : kinds) {
+    for (const Share &share : shares) {
+      SCOPED_TRACE(std::to_string(k.Kind) + " \"" + share.Text + "\"");
+      ConvertOne(
+          TLegacyRecord(k.Kind, QStringLiteral("x")).Cell(k.Offset, 16, QString::fromUtf8(share.Text), share.Value));
+      EXPECT_EQ(Cell(kOwnershipShareIdent, 0, 0), QString::fromUtf8(share.Expected));
+    }
+  }
+}
+
 // The text value of each kind sits at its own offset.
 TEST_F(Zaznamy314, EveryKindTakesItsDescriptionFromItsOffset) {
   const struct {
