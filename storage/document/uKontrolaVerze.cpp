@@ -544,6 +544,15 @@ void TUpgrade::Step706() {
   const bool state = e.ReadInteger(kProjectRegimeIdent, 0) != 0 || e.ReadInteger(kProjectDecreeIdent, 0) >= 99990801;
   e.WriteInteger(kProjectMethodIdent, state ? dpMajetekStatu : dpUredni);
   e.WriteTable(header);
+  // Items of a document without sections belong to the one it gets now; the
+  // tree, the report and the merge find an item by its section number.
+  Walk({}, [](int tag, int &) {
+    TVAIOEngine &e = E();
+    if (!IsItemKind(tag) || tag == kTitleDeedKind || e.ReadInteger(kItemSectionIdent, -1) >= 0)
+      return rUnchanged;
+    e.WriteInteger(kItemSectionIdent, 0);
+    return rChanged;
+  });
 
   Walk({kLargeReservoirKind, kOutdoorWorksKind, kPlantsSimplifiedKind, kGarageByPriceIndexKind, kCulturalMonumentKind,
         kRentalHouseKind, kFishPondKind, kSmallReservoirKind, kGroupKind},

@@ -7,6 +7,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
@@ -584,6 +585,35 @@ TEST_F(UpgradeTest, TextPartsAreCreatedOnlyWhenMissing) {
     EXPECT_EQ(TablesOfKind(kind), 1) << kind;
 }
 
+// A document older than sections gets its one section, and its items,
+// groups and text parts stand in it: the tree, the report and the merge
+// find a table by its section number. A document that has sections keeps
+// its items where they were.
+TEST_F(UpgradeTest, ItemsOfADocumentWithoutSectionsStandInItsSection) {
+  const struct Case {
+    int Version;
+    int Expected; // the section of a table saved without one
+  } cases[] = {{300, 0}, {400, 0}, {503, 0}, {600, 0}, {700, 0}, {704, 0}, {706, -1}, {709, -1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Version);
+    Engine().DestroyFile();
+    Engine().CreateFile();
+    OldHeader(c.Version).Write();
+    OldBuilding(Engine()).Write();
+    TTableBuilder(Engine(), 1014).Text(kItemNameIdent, QStringLiteral("Plot")).Write();
+    TTableBuilder(Engine(), 1100).Text(kItemNameIdent, QStringLiteral("Úvod")).Write();
+    TTableBuilder(Engine(), kGroupKind).Text(kItemNameIdent, QStringLiteral("Skupina")).Write();
+    CheckAndConvertDocument(QStringLiteral("x.vad"));
+    for (const int kind : {1000, 1014, 1100, int(kGroupKind)}) {
+      SCOPED_TRACE(kind);
+      const int position = Engine().FindTableByTag(kind);
+      ASSERT_GE(position, 0);
+      Open(position);
+      EXPECT_EQ(Engine().ReadInteger(kItemSectionIdent, -1), c.Expected);
+    }
+  }
+}
+
 TEST_F(UpgradeTest, ListedMunicipalityPriceIsResetOnlyFor71000) {
   for (int version : {71000, 71004}) {
     SCOPED_TRACE(version);
@@ -847,9 +877,7 @@ const std::vector<TCountSite> &CountSites() {
 
 // A building whose count at the site's place is Count; it is the current table.
 int BuildingWithCount(TVAIOEngine &Engine, const TCountSite &Site, std::int32_t Count) {
-  int position = OldBuilding(Engine)
-                     .Int(Site.Ident, Count, Site.Col, Site.Row)
-                     .Write();
+  int position = OldBuilding(Engine).Int(Site.Ident, Count, Site.Col, Site.Row).Write();
   OpenTableGetTag(position);
   return position;
 }
