@@ -611,6 +611,11 @@ TEST_F(UpgradeTest, ItemsOfADocumentWithoutSectionsStandInItsSection) {
       Open(position);
       EXPECT_EQ(Engine().ReadInteger(kItemSectionIdent, -1), c.Expected);
     }
+    // The working section's items are the user's to remove.
+    if (c.Expected == 0) {
+      EXPECT_NO_THROW(DeleteItemTables(Engine().FindTableByTag(1014), 0));
+      EXPECT_EQ(TablesOfKind(1014), 0);
+    }
   }
 }
 
