@@ -11,11 +11,13 @@
 #include "app/uOProgramu.h"
 #include "app/uPanelPolohy.h"
 #include "items/framework/MyForm.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
 #include "items/framework/uTabulka.h"
 #include "items/market/fmUrokovaMira.h"
 #include "items/market/uTrzniPorovnavaci.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unSystem.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
 
 #include <QAbstractItemView>
@@ -336,6 +338,25 @@ void ZachytSeZnackami(TObrazkyPrirucky &O, QWidget *Okno, const QString &Soubor,
   }
 }
 
+// The description of an item window on its photo page, in a low window.
+void Fotografie(TObrazkyPrirucky &O, TOknoPolozkyOceneni *Forma) {
+  TPopis *popis = Forma->PopisPolozky;
+  QWidget *podokno = Zachyceny(Forma);
+  const int vyska = podokno->height();
+  ZobrazStrankuPrvku(popis);
+  for (int i = 0; i < popis->tcPopis->count(); ++i)
+    if (popis->tcPopis->tabText(i).contains(QStringLiteral("Fotografie")))
+      popis->tcPopis->setCurrentIndex(i);
+  podokno->resize(podokno->width(), 330);
+  O.ZachytOkno(popis, QStringLiteral("galerie.bmp"));
+  O.OznacPrvky(QStringLiteral("galerie.bmp"), popis, OvladaceOkna(popis), 6);
+  podokno->resize(podokno->width(), vyska);
+  if (const QList<TFotografie *> ramecky = popis->Ramecky(); !ramecky.isEmpty()) {
+    O.ZachytOkno(ramecky.first()->sbPridat, QStringLiteral("ikonapridatobr.bmp"));
+    O.ZachytOkno(ramecky.first()->sbOdebrat, QStringLiteral("ikonaodebratobr.bmp"));
+  }
+}
+
 void PolozkyStaveb(TObrazkyPrirucky &O, THlavniOkno &Okno) {
   TMyForm *budova = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("01.01. Budova"));
   ZobrazStranku(budova, "", 0);
@@ -350,6 +371,8 @@ void PolozkyStaveb(TObrazkyPrirucky &O, THlavniOkno &Okno) {
       vnitrni.first()->setCurrentIndex(stranka);
     ZachytSeZnackami(O, budova, soubor, znacek, 415);
   }
+  if (auto *oceneni = dynamic_cast<TOknoPolozkyOceneni *>(budova); oceneni && oceneni->PopisPolozky)
+    Fotografie(O, oceneni);
   UvolniPolozku(budova);
 
   TMyForm *garaz = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("01.04 Garáž"));
