@@ -437,6 +437,7 @@ void VlastnostiProjektu(TObrazkyPrirucky &O, THlavniOkno &Okno) {
     nastaveni.tcMetodikaOceneni->setCurrentIndex(std::min(o.Panel, nastaveni.tcMetodikaOceneni->count() - 1));
     ZachytSeZnackami(O, &nastaveni, QString::fromLatin1(o.Soubor), o.Znacek, o.Vyska);
   }
+  O.ZachytOkno(NahledKatastru(*nastaveni.paPoloha), QStringLiteral("NahledKU.bmp"), TObrazkyPrirucky::akSkryt);
   nastaveni.hide();
 }
 

@@ -10,6 +10,7 @@
 
 class QWidget;
 class THlavniOkno;
+class TPanelPolohy;
 
 // The name (without folder and extension) the sample document must have.
 extern const QString kVzorovyDokumentPrirucky;
@@ -52,6 +53,9 @@ private:
 // The controls a reader of the picture of Koren looks for, top to bottom and
 // left to right: edits, lists, choices, buttons and tab bars that show.
 QList<QWidget *> OvladaceOkna(QWidget *Koren);
+
+// The panel's cadastral map preview, made when first asked for.
+QWidget *NahledKatastru(TPanelPolohy &Panel);
 
 // The run: refuses a document of another name ("Naplatný zdrojový soubor !"),
 // captures the windows into Slozka and ends with a message.

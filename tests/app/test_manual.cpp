@@ -146,6 +146,7 @@ TEST_F(Manual, EveryGroupOfPicturesLandsWithItsNamesAndHeights) {
       {"nastaveni3.bmp", 0},
       {"nastaveni4.bmp", 0},
       {"nastaveni5.bmp", 190},
+      {"NahledKU.bmp", 0},
       // the settings
       {"nastavprog1.bmp", 0},
       {"nastavprog3.bmp", 0},
