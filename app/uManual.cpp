@@ -3,12 +3,25 @@
 #include "app/fmNovyOddil.h"
 #include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
+#include "app/shell/uZasobnik.h"
 #include "app/uHlavni.h"
 #include "app/uHlavniNabidky.h"
+#include "app/uKonfigurace.h"
+#include "app/uNastaveni.h"
 #include "app/uOProgramu.h"
+#include "app/uPanelPolohy.h"
+#include "items/framework/MyForm.h"
+#include "items/framework/uOknoPolozkyOceneni.h"
+#include "items/framework/uTabulka.h"
+#include "items/market/fmUrokovaMira.h"
+#include "items/market/uTrzniPorovnavaci.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unSystem.h"
+#include "ui/controls/frPopis.h"
+#include "ui/controls/uRichEditEx.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,10 +36,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <memory>
@@ -154,7 +172,7 @@ void TObrazkyPrirucky::VlozCislo(const QString &Soubor, int Cislo, int X, int Y)
     throw EInOutError(QStringLiteral("Obrázek %1 nelze uložit !").arg(QDir::toNativeSeparators(Cesta(Soubor))));
 }
 
-void TObrazkyPrirucky::VlozCisloKPrvku(const QString &Soubor, int Cislo, QWidget *Okno, int Kotva, QWidget *Prvek) {
+QPoint TObrazkyPrirucky::MistoZnacky(QWidget *Okno, int Kotva, QWidget *Prvek) {
   // The picture shows the window with its frame when it has one: the
   // control's place in the picture, not in the window's client area.
   const QPoint pocatek = Prvek->mapTo(Zachyceny(Okno), QPoint(0, 0));
@@ -182,8 +200,280 @@ void TObrazkyPrirucky::VlozCisloKPrvku(const QString &Soubor, int Cislo, QWidget
   default:
     break;
   }
-  VlozCislo(Soubor, Cislo, x, y - 5);
+  return {x, y - 5};
 }
+
+void TObrazkyPrirucky::VlozCisloKPrvku(const QString &Soubor, int Cislo, QWidget *Okno, int Kotva, QWidget *Prvek) {
+  const QPoint misto = MistoZnacky(Okno, Kotva, Prvek);
+  VlozCislo(Soubor, Cislo, misto.x(), misto.y());
+}
+
+namespace {
+
+// The side of a control its mark goes to: beside a button, inside the right
+// end of an edit, on the middle of a list or a tab bar.
+// The sides of a control its mark may go to, the best first: beside a
+// button, inside the right end of an edit, on the middle of a list or a tab
+// bar.
+QList<int> KotvyPrvku(const QWidget *Prvek) {
+  if (qobject_cast<const QAbstractButton *>(Prvek))
+    return {3, 5, 2, 4};
+  if (qobject_cast<const QLineEdit *>(Prvek) || qobject_cast<const QComboBox *>(Prvek) ||
+      qobject_cast<const QAbstractSpinBox *>(Prvek))
+    return {4, 5, 3};
+  return {6};
+}
+
+bool JeOvladac(const QWidget *W) {
+  return qobject_cast<const QLineEdit *>(W) || qobject_cast<const QComboBox *>(W) ||
+         qobject_cast<const QAbstractSpinBox *>(W) || qobject_cast<const QAbstractButton *>(W) ||
+         qobject_cast<const QAbstractItemView *>(W) || qobject_cast<const QTabBar *>(W) ||
+         qobject_cast<const QTextEdit *>(W) || qobject_cast<const QPlainTextEdit *>(W);
+}
+
+} // namespace
+
+int TObrazkyPrirucky::OznacPrvky(const QString &Soubor, QWidget *Okno, const QList<QWidget *> &Prvky, int Pocet,
+                                 int Vyska) {
+  const QSize obrazek = Zachyceny(Okno)->size();
+  const QRect plocha(0, 0, obrazek.width(), Vyska > 0 ? std::min(Vyska, obrazek.height()) : obrazek.height());
+  // A mark hides no other control nor a mark drawn before where a side allows it.
+  QList<QRect> obsazeno;
+  for (QWidget *w : OvladaceOkna(Okno))
+    obsazeno << QRect(w->mapTo(Zachyceny(Okno), QPoint(0, 0)), w->size());
+  int cislo = 0;
+  for (QWidget *prvek : Prvky) {
+    if (cislo == Pocet)
+      break;
+    const QRect vlastni(prvek->mapTo(Zachyceny(Okno), QPoint(0, 0)), prvek->size());
+    int kotva = 0;
+    bool volne = false;
+    for (const int k : KotvyPrvku(prvek)) {
+      const QRect znacka(MistoZnacky(Okno, k, prvek), QSize(kZnacka, kZnacka));
+      if (!plocha.contains(znacka))
+        continue;
+      const bool prekryva = std::any_of(obsazeno.begin(), obsazeno.end(),
+                                        [&](const QRect &r) { return r != vlastni && r.intersects(znacka); });
+      if (!kotva || (!prekryva && !volne)) {
+        kotva = k;
+        volne = !prekryva;
+      }
+    }
+    if (!kotva)
+      continue;
+    VlozCisloKPrvku(Soubor, ++cislo, Okno, kotva, prvek);
+    obsazeno << QRect(MistoZnacky(Okno, kotva, prvek), QSize(kZnacka, kZnacka));
+  }
+  return cislo;
+}
+
+QList<QWidget *> OvladaceOkna(QWidget *Koren) {
+  QList<QWidget *> ovladace;
+  for (QWidget *w : Koren->findChildren<QWidget *>()) {
+    if (!JeOvladac(w) || !w->isVisibleTo(Koren) || w->width() < 8 || w->height() < 8)
+      continue;
+    // The parts of a control (a combo's edit, a table's header) are not marked apart.
+    bool cast = false;
+    for (QWidget *p = w->parentWidget(); p && p != Koren && !cast; p = p->parentWidget())
+      cast = JeOvladac(p);
+    if (!cast)
+      ovladace << w;
+  }
+  std::stable_sort(ovladace.begin(), ovladace.end(), [Koren](QWidget *a, QWidget *b) {
+    const QPoint pa = a->mapTo(Koren, QPoint(0, 0));
+    const QPoint pb = b->mapTo(Koren, QPoint(0, 0));
+    return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+  });
+  return ovladace;
+}
+
+namespace {
+
+// The item window of the first node of the project tree named Nazev.
+TMyForm *OtevriPolozkuPodleNazvu(THlavniOkno &Okno, const QString &Nazev) {
+  TPolozky *strom = Okno.Polozky();
+  for (QTreeWidgetItemIterator it(strom->ListBox); *it; ++it)
+    if ((*it)->text(0) == Nazev)
+      if (auto *forma = dynamic_cast<TMyForm *>(strom->OtevriPolozku((*it)->data(0, Qt::UserRole).toInt())))
+        return forma;
+  throw Exception(QStringLiteral("Položka \"%1\" nenalezena !").arg(Nazev));
+}
+
+// Done with an item window: it goes unstored, asking nothing.
+void UvolniPolozku(TMyForm *Forma) { delete Zachyceny(Forma); }
+
+// Shows the page named Jmeno of the window's page control, or the page
+// Poradi when the window has none of that name.
+void ZobrazStranku(TMyForm *Forma, const char *Jmeno, int Poradi) {
+  QTabWidget *pc = Forma->HlavniPC();
+  if (!pc)
+    return;
+  if (QWidget *stranka = pc->findChild<QWidget *>(QString::fromLatin1(Jmeno)); stranka && pc->indexOf(stranka) >= 0)
+    pc->setCurrentWidget(stranka);
+  else if (Poradi < pc->count())
+    pc->setCurrentIndex(Poradi);
+}
+
+// Brings forward every page on the way to Prvek.
+void ZobrazStrankuPrvku(QWidget *Prvek) {
+  for (QWidget *w = Prvek; w && w->parentWidget(); w = w->parentWidget())
+    if (auto *pc = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); pc && pc->indexOf(w) >= 0)
+      pc->setCurrentWidget(w);
+}
+
+// A window with its marks on the first controls a reader looks for.
+void ZachytSeZnackami(TObrazkyPrirucky &O, QWidget *Okno, const QString &Soubor, int Znacek, int Vyska = 0,
+                      TObrazkyPrirucky::TAkce Akce = TObrazkyPrirucky::akNic) {
+  O.ZachytOkno(Okno, Soubor, TObrazkyPrirucky::akNic, Vyska);
+  O.OznacPrvky(Soubor, Okno, OvladaceOkna(Okno), Znacek, Vyska);
+  switch (Akce) {
+  case TObrazkyPrirucky::akSkryt:
+    Zachyceny(Okno)->hide();
+    break;
+  case TObrazkyPrirucky::akZavrit:
+    Zachyceny(Okno)->close();
+    break;
+  default:
+    break;
+  }
+}
+
+// The description of an item window on its photo page, in a low window.
+void Fotografie(TObrazkyPrirucky &O, TOknoPolozkyOceneni *Forma) {
+  TPopis *popis = Forma->PopisPolozky;
+  QWidget *podokno = Zachyceny(Forma);
+  const int vyska = podokno->height();
+  ZobrazStrankuPrvku(popis);
+  for (int i = 0; i < popis->tcPopis->count(); ++i)
+    if (popis->tcPopis->tabText(i).contains(QStringLiteral("Fotografie")))
+      popis->tcPopis->setCurrentIndex(i);
+  podokno->resize(podokno->width(), 330);
+  O.ZachytOkno(popis, QStringLiteral("galerie.bmp"));
+  O.OznacPrvky(QStringLiteral("galerie.bmp"), popis, OvladaceOkna(popis), 6);
+  podokno->resize(podokno->width(), vyska);
+  if (const QList<TFotografie *> ramecky = popis->Ramecky(); !ramecky.isEmpty()) {
+    O.ZachytOkno(ramecky.first()->sbPridat, QStringLiteral("ikonapridatobr.bmp"));
+    O.ZachytOkno(ramecky.first()->sbOdebrat, QStringLiteral("ikonaodebratobr.bmp"));
+  }
+}
+
+void PolozkyStaveb(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  TMyForm *budova = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("01.01. Budova"));
+  ZobrazStranku(budova, "", 0);
+  ZachytSeZnackami(O, budova, QStringLiteral("budova.bmp"), 7);
+  ZobrazStranku(budova, "tsAnalytika", 1);
+  ZachytSeZnackami(O, budova, QStringLiteral("analytika1.bmp"), 4, 540);
+  // The analytic page's own pages show the wear of the parts and its choices.
+  const QList<QTabWidget *> vnitrni = budova->HlavniPC()->currentWidget()->findChildren<QTabWidget *>();
+  for (const auto &[soubor, stranka, znacek] :
+       {std::tuple(QStringLiteral("analytika2.bmp"), 1, 6), std::tuple(QStringLiteral("analytika3.bmp"), 2, 4)}) {
+    if (!vnitrni.isEmpty() && stranka < vnitrni.first()->count())
+      vnitrni.first()->setCurrentIndex(stranka);
+    ZachytSeZnackami(O, budova, soubor, znacek, 415);
+  }
+  if (auto *oceneni = dynamic_cast<TOknoPolozkyOceneni *>(budova); oceneni && oceneni->PopisPolozky)
+    Fotografie(O, oceneni);
+  UvolniPolozku(budova);
+
+  TMyForm *garaz = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("01.04 Garáž"));
+  ZobrazStranku(garaz, "tsK4", 2);
+  ZachytSeZnackami(O, garaz, QStringLiteral("koeficientk4.bmp"), 8, 440);
+  UvolniPolozku(garaz);
+}
+
+void PolozkyPozemku(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  TMyForm *skupina = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("02.00 Zahrada"));
+  Zachyceny(skupina)->showNormal();
+  ZachytSeZnackami(O, skupina, QStringLiteral("skupina.bmp"), 6);
+  UvolniPolozku(skupina);
+
+  TMyForm *zemedelsky = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("03.00 Zemědělský pozemek"));
+  ZachytSeZnackami(O, zemedelsky, QStringLiteral("zemedelsky.bmp"), 5, 390);
+  UvolniPolozku(zemedelsky);
+}
+
+void PolozkyTrhu(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  Okno.ZobrazProjekt();
+  TMyForm *porovnavaci = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("1.01 Dům - porovnávací metoda"));
+  ZobrazStranku(porovnavaci, "tsData", 0);
+  ZachytSeZnackami(O, porovnavaci, QStringLiteral("porovnavaci01.bmp"), 5);
+  if (auto *trzni = dynamic_cast<TOknoTrzniPorovnavaci *>(porovnavaci)) {
+    QWidget *tabulka = trzni->TabulkaFaktory;
+    O.ZachytOkno(tabulka, QStringLiteral("tabulkafaktoru.bmp"));
+    O.OznacPrvky(QStringLiteral("tabulkafaktoru.bmp"), tabulka, OvladaceOkna(tabulka), 4);
+  }
+  for (const auto &[soubor, stranka, znacek] :
+       {std::tuple(QStringLiteral("porovnavaci02.bmp"), 1, 2), std::tuple(QStringLiteral("porovnavaci03.bmp"), 2, 7)}) {
+    ZobrazStranku(porovnavaci, "", stranka);
+    ZachytSeZnackami(O, porovnavaci, soubor, znacek);
+  }
+  UvolniPolozku(porovnavaci);
+
+  TMyForm *vynosova = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("1.02 Výnosová metoda"));
+  ZachytSeZnackami(O, vynosova, QStringLiteral("trznivynosova01.bmp"), 4);
+  UvolniPolozku(vynosova);
+
+  TUrokovaMira mira(&Okno);
+  mira.cbVypocetUrokoveMiry->setChecked(true);
+  mira.edNakladyVlastnika->setText(QStringLiteral("60"));
+  mira.cbNavyseni->setCurrentText(QStringLiteral("0,5"));
+  ZachytSeZnackami(O, &mira, QStringLiteral("urokovamira.bmp"), 5, 0, TObrazkyPrirucky::akSkryt);
+}
+
+void VlastnostiProjektu(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  TNastaveni nastaveni(&Okno);
+  nastaveni.NactiData(ActiveSectionId, true);
+  ZobrazStrankuPrvku(nastaveni.paPoloha->btHledejOkres);
+  O.ZachytOkno(nastaveni.paPoloha->btHledejOkres, QStringLiteral("ikonalupa.bmp"));
+  const struct {
+    const char *Soubor;
+    int Stranka, Panel, Znacek, Vyska;
+  } obrazky[] = {{"nastaveni.bmp", 0, 0, 9, 0},
+                 {"nastaveni3.bmp", 2, 0, 8, 0},
+                 {"nastaveni4.bmp", 0, 1, 1, 0},
+                 {"nastaveni5.bmp", 0, 0, 2, 190}};
+  for (const auto &o : obrazky) {
+    nastaveni.pcVlastnostiProjektu->setCurrentIndex(o.Stranka);
+    nastaveni.tcMetodikaOceneni->setCurrentIndex(std::min(o.Panel, nastaveni.tcMetodikaOceneni->count() - 1));
+    ZachytSeZnackami(O, &nastaveni, QString::fromLatin1(o.Soubor), o.Znacek, o.Vyska);
+  }
+  O.ZachytOkno(NahledKatastru(*nastaveni.paPoloha), QStringLiteral("NahledKU.bmp"), TObrazkyPrirucky::akSkryt);
+  nastaveni.hide();
+}
+
+void NastaveniProgramu(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  TKonfigurace konfigurace(&Okno);
+  konfigurace.NactiData();
+  konfigurace.pcKonfigurace->setCurrentIndex(0);
+  ZachytSeZnackami(O, &konfigurace, QStringLiteral("nastavprog1.bmp"), 7);
+  konfigurace.pcKonfigurace->setCurrentIndex(std::min(2, konfigurace.pcKonfigurace->count() - 1));
+  ZachytSeZnackami(O, &konfigurace, QStringLiteral("nastavprog3.bmp"), 5, 0, TObrazkyPrirucky::akSkryt);
+}
+
+// The store's window shows sample snippets; the developer's own store is
+// only read, never written.
+void Zasobnik(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  TZasobnik zasobnik(&Okno);
+  // Its own first snippet loads first; then no selection of the samples loads anything.
+  Usadit(0);
+  zasobnik.CanLoad = false;
+  zasobnik.PostMessageProvedeno = true;
+  zasobnik.lvTexty->clear();
+  for (const QString &nazev :
+       {QStringLiteral("01 Text 01 - pro budovu"), QStringLiteral("02 Text 02"), QStringLiteral("03 Text 03")})
+    zasobnik.lvTexty->addTopLevelItem(new QTreeWidgetItem(QStringList{nazev}));
+  zasobnik.lvTexty->setCurrentItem(zasobnik.lvTexty->topLevelItem(0));
+  zasobnik.edNazev->setText(QStringLiteral("01 Text 01 - pro budovu"));
+  int druh = 0;
+  for (QTreeWidgetItemIterator it(zasobnik.lvParagrafy); *it && druh < 6; ++it)
+    if ((*it)->flags() & Qt::ItemIsUserCheckable)
+      (*it)->setCheckState(0, druh++ == 5 ? Qt::Checked : Qt::Unchecked);
+  zasobnik.PovolPolozky(true);
+  zasobnik.reText->setPlainText(QStringLiteral("Tento text se automaticky vloží do popisu oceňované budovy ..."));
+  ZachytSeZnackami(O, &zasobnik, QStringLiteral("zasobnik.bmp"), 7, 0, TObrazkyPrirucky::akSkryt);
+}
+
+} // namespace
 
 void VytvorObrazkyPrirucky(THlavniOkno &Okno, const QString &Slozka, int CekaniMs) {
   if (!DocumentOpen || QFileInfo(Okno.JmenoSouboru).fileName() != kVzorovyDokumentPrirucky)
@@ -248,6 +538,13 @@ void VytvorObrazkyPrirucky(THlavniOkno &Okno, const QString &Slozka, int CekaniM
   o.VlozCisloKPrvku(QStringLiteral("novyoddil.bmp"), 1, &novyOddil, 4, novyOddil.edNazev);
   o.VlozCisloKPrvku(QStringLiteral("novyoddil.bmp"), 2, &novyOddil, 3, novyOddil.cbKopie);
   o.VlozCisloKPrvku(QStringLiteral("novyoddil.bmp"), 3, &novyOddil, 3, novyOddil.btOK);
+
+  PolozkyStaveb(o, Okno);
+  VlastnostiProjektu(o, Okno);
+  NastaveniProgramu(o, Okno);
+  PolozkyPozemku(o, Okno);
+  Zasobnik(o, Okno);
+  PolozkyTrhu(o, Okno);
 
   ShowMessageDlg(QStringLiteral("\rGenerování dokončeno..."), mtInformation, MsgButtons({mbOK}));
 }

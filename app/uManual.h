@@ -4,10 +4,13 @@
 // describes, captured into a picture file of the folder the developer
 // names, and given numbered callout marks.
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 
 class QWidget;
 class THlavniOkno;
+class TPanelPolohy;
 
 // The name (without folder and extension) the sample document must have.
 extern const QString kVzorovyDokumentPrirucky;
@@ -33,6 +36,12 @@ public:
   // left (not left of 5), 4 inside at the right edge, 5 to the right,
   // 6 centred, anything else at its top-left corner.
   void VlozCisloKPrvku(const QString &Soubor, int Cislo, QWidget *Okno, int Kotva, QWidget *Prvek);
+  // Where that mark's top-left corner falls in the picture of Okno.
+  static QPoint MistoZnacky(QWidget *Okno, int Kotva, QWidget *Prvek);
+  // Marks 1 .. Pocet on the controls of Prvky in turn, each by the side that
+  // suits its kind; a control whose mark would leave the picture (of
+  // height Vyska when > 0) is passed over. Returns the marks drawn.
+  int OznacPrvky(const QString &Soubor, QWidget *Okno, const QList<QWidget *> &Prvky, int Pocet, int Vyska = 0);
 
   // How long a window is let paint before its capture.
   int CekaniMs = 500;
@@ -40,6 +49,13 @@ public:
 private:
   QString FSlozka;
 };
+
+// The controls a reader of the picture of Koren looks for, top to bottom and
+// left to right: edits, lists, choices, buttons and tab bars that show.
+QList<QWidget *> OvladaceOkna(QWidget *Koren);
+
+// The panel's cadastral map preview, made when first asked for.
+QWidget *NahledKatastru(TPanelPolohy &Panel);
 
 // The run: refuses a document of another name ("Naplatný zdrojový soubor !"),
 // captures the windows into Slozka and ends with a message.

@@ -4,15 +4,25 @@
 #include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
 #include "app/uManual.h"
+#include "items/framework/MyForm.h"
+#include "items/framework/unZasobnik.h"
+#include "items/market/uTrzniPorovnavaci.h"
+#include "persistence/ItemStore.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "tests/app/ReportDocument.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,9 +31,47 @@ namespace {
 
 class Manual : public TReportDocumentTest {
 protected:
+  // The run opens the store of snippets, which makes it when missing.
+  void TearDown() override {
+    TReportDocumentTest::TearDown();
+    QFile::remove(SnippetStorePath());
+  }
   void Vzor(const QString &Jmeno = kVzorovyDokumentPrirucky) {
     Open(3);
     window->JmenoSouboru = QDir(Dokumenty.path()).filePath(Jmeno);
+  }
+  // The sample document's items whose windows the handbook shows, each
+  // made as the user makes a new item and named as the handbook names it.
+  void VzorovePolozky(const QString &Bez = QString()) {
+    const struct {
+      int Druh;
+      const char *Nazev;
+    } polozky[] = {{kBuildingKind, "01.01. Budova"},
+                   {kGarageKind, "01.04 Garáž"},
+                   {kGroupKind, "02.00 Zahrada"},
+                   {kAgriculturalLandKind, "03.00 Zemědělský pozemek"},
+                   {kMarketRealEstateKind, "1.01 Dům - porovnávací metoda"},
+                   {kMarketPerpetualYieldKind, "1.02 Výnosová metoda"}};
+    for (const auto &p : polozky) {
+      const QString nazev = QString::fromUtf8(p.Nazev);
+      if (nazev == Bez)
+        continue;
+      auto *forma = dynamic_cast<TMyForm *>(window->Polozky()->NovaPolozka(p.Druh));
+      ASSERT_NE(forma, nullptr) << p.Nazev;
+      forma->Nazev()->setText(nazev);
+      // The handbook shows a comparison with its samples.
+      if (auto *trzni = dynamic_cast<TOknoTrzniPorovnavaci *>(forma))
+        trzni->PridejVzorek(QStringLiteral("Vzorek 1"));
+      ASSERT_TRUE(StoreItemWindow(*forma, true));
+      delete forma->parentWidget();
+    }
+    window->ZobrazProjekt();
+  }
+  // The tool on the test's folder, without waiting for the windows to paint.
+  TObrazkyPrirucky Nastroj() const {
+    TObrazkyPrirucky o(Slozka.path());
+    o.CekaniMs = 0;
+    return o;
   }
   QStringList Obrazky() const {
     return QDir(Slozka.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
@@ -32,6 +80,12 @@ protected:
   QTemporaryDir Dokumenty;
   QTemporaryDir Slozka;
 };
+
+// Whether a mark's red disc lies at Roh, the top-left corner of its square.
+bool ZnackaV(const QImage &Obrazek, QPoint Roh) {
+  const QColor c = Obrazek.pixelColor(Roh + QPoint(5, 13));
+  return c.red() > 150 && c.green() < 80;
+}
 
 QStringList ObrazkyVeSlozceProgramu() {
   QStringList obrazky;
@@ -43,6 +97,7 @@ QStringList ObrazkyVeSlozceProgramu() {
 
 TEST_F(Manual, PicturesOfTheWindowsGoIntoTheNamedFolderOnly) {
   Vzor();
+  VzorovePolozky();
   const QString slozka = QDir(Slozka.path()).filePath(QStringLiteral("prirucka/obrazky"));
   VytvorObrazkyPrirucky(*window, slozka, 0);
   const QStringList obrazky = QDir(slozka).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
@@ -64,6 +119,100 @@ TEST_F(Manual, PicturesOfTheWindowsGoIntoTheNamedFolderOnly) {
   EXPECT_EQ(ui.Shown.last().Text, QStringLiteral("\rGenerování dokončeno..."));
 }
 
+// Each group of pictures, under the handbook's names; a height limit gives
+// exactly that height.
+TEST_F(Manual, EveryGroupOfPicturesLandsWithItsNamesAndHeights) {
+  Vzor();
+  VzorovePolozky();
+  VytvorObrazkyPrirucky(*window, Slozka.path(), 0);
+  const struct {
+    const char *Soubor;
+    int Vyska;
+  } obrazky[] = {
+      // the item windows
+      {"budova.bmp", 0},
+      {"analytika1.bmp", 540},
+      {"analytika2.bmp", 415},
+      {"analytika3.bmp", 415},
+      {"galerie.bmp", 0},
+      {"ikonapridatobr.bmp", 0},
+      {"ikonaodebratobr.bmp", 0},
+      {"koeficientk4.bmp", 440},
+      {"skupina.bmp", 0},
+      {"zemedelsky.bmp", 390},
+      // the project properties
+      {"ikonalupa.bmp", 0},
+      {"nastaveni.bmp", 0},
+      {"nastaveni3.bmp", 0},
+      {"nastaveni4.bmp", 0},
+      {"nastaveni5.bmp", 190},
+      {"NahledKU.bmp", 0},
+      // the settings
+      {"nastavprog1.bmp", 0},
+      {"nastavprog3.bmp", 0},
+      // the snippet store
+      {"zasobnik.bmp", 0},
+      // the market windows
+      {"porovnavaci01.bmp", 0},
+      {"tabulkafaktoru.bmp", 0},
+      {"porovnavaci02.bmp", 0},
+      {"porovnavaci03.bmp", 0},
+      {"trznivynosova01.bmp", 0},
+      {"urokovamira.bmp", 0},
+  };
+  for (const auto &o : obrazky) {
+    SCOPED_TRACE(o.Soubor);
+    const QImage obrazek(QDir(Slozka.path()).filePath(QString::fromLatin1(o.Soubor)));
+    ASSERT_FALSE(obrazek.isNull());
+    EXPECT_GT(obrazek.width(), 16);
+    if (o.Vyska > 0)
+      EXPECT_EQ(obrazek.height(), o.Vyska);
+    else
+      EXPECT_GT(obrazek.height(), 16);
+  }
+  // The item windows are gone, unstored and without a question.
+  EXPECT_TRUE(window->findChildren<TMyForm *>().isEmpty());
+  EXPECT_EQ(ui.Shown.size(), 1);
+}
+
+TEST_F(Manual, AMissingItemStopsTheRunAndKeepsThePicturesMadeSoFar) {
+  Vzor();
+  VzorovePolozky(QStringLiteral("01.04 Garáž"));
+  try {
+    VytvorObrazkyPrirucky(*window, Slozka.path(), 0);
+    ADD_FAILURE() << "the run must stop";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Položka \"01.04 Garáž\" nenalezena !"));
+  }
+  const QStringList obrazky = Obrazky();
+  EXPECT_TRUE(obrazky.contains(QStringLiteral("budova.bmp")));
+  EXPECT_TRUE(obrazky.contains(QStringLiteral("analytika3.bmp")));
+  EXPECT_FALSE(obrazky.contains(QStringLiteral("koeficientk4.bmp")));
+  EXPECT_FALSE(obrazky.contains(QStringLiteral("zasobnik.bmp")));
+}
+
+// The store's window shows the samples; the developer's own snippets stay as they were.
+TEST_F(Manual, TheSnippetStoreIsShownWithSamplesAndNotWritten) {
+  Vzor();
+  VzorovePolozky();
+  {
+    TSouborZasobniku zasobnik(SnippetStorePath(), true);
+    TZaznamZasobniku vlastni;
+    vlastni.SetPouzity(true);
+    vlastni.SetNazev(QStringLiteral("Vlastní text"));
+    vlastni.SetText("Text vyvojare");
+    zasobnik.Zapis(0, vlastni);
+  }
+  const QByteArray pred = [] {
+    QFile f(SnippetStorePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+  }();
+  VytvorObrazkyPrirucky(*window, Slozka.path(), 0);
+  QFile f(SnippetStorePath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), pred);
+}
+
 TEST_F(Manual, AnotherDocumentIsRefusedBeforeAnythingIsWritten) {
   for (const char *jmeno : {"priruckavalmira", "Jiny", "PriruckaValmira.vad"}) {
     SCOPED_TRACE(jmeno);
@@ -80,8 +229,7 @@ TEST_F(Manual, AnotherDocumentIsRefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(Manual, AHeightLimitKeepsTheTopAndMarksStayInsideThePicture) {
-  TObrazkyPrirucky o(Slozka.path());
-  o.CekaniMs = 0;
+  TObrazkyPrirucky o = Nastroj();
   QWidget okno;
   auto *layout = new QVBoxLayout(&okno);
   auto *tlacitko = new QPushButton(QStringLiteral("Přidat"));
@@ -112,6 +260,61 @@ TEST_F(Manual, AHeightLimitKeepsTheTopAndMarksStayInsideThePicture) {
           .pixelColor(tlacitko->x() + tlacitko->width() / 2 + 6, tlacitko->y() + tlacitko->height() / 2 - 5 + 13);
   EXPECT_GT(stredPrvku.red(), 150);
   EXPECT_LT(stredPrvku.green(), 80);
+}
+
+// Marks go by the kind of control and stay inside the picture; the
+// controls of a hidden page and the parts of a control get none.
+TEST_F(Manual, MarksFollowTheControlsAndStayInsideThePicture) {
+  TObrazkyPrirucky o = Nastroj();
+  QWidget okno;
+  okno.resize(400, 300);
+  auto *nazev = new QLineEdit(&okno);
+  nazev->setGeometry(100, 20, 200, 24);
+  auto *tlacitko = new QPushButton(QStringLiteral("OK"), &okno);
+  tlacitko->setGeometry(60, 60, 80, 28);
+  auto *seznam = new QListWidget(&okno);
+  seznam->setGeometry(20, 100, 200, 120);
+  auto *spodni = new QPushButton(QStringLiteral("Dole"), &okno);
+  spodni->setGeometry(60, 260, 80, 28);
+  auto *volba = new QComboBox(&okno);
+  volba->setEditable(true);
+  volba->setGeometry(240, 100, 120, 24);
+  auto *stranky = new QTabWidget(&okno);
+  stranky->setGeometry(240, 150, 150, 100);
+  stranky->addTab(new QWidget, QStringLiteral("První"));
+  auto *skryta = new QWidget;
+  new QLineEdit(skryta);
+  stranky->addTab(skryta, QStringLiteral("Druhá"));
+
+  const QList<QWidget *> ovladace = OvladaceOkna(&okno);
+  const QList<QWidget *> cekane{nazev, tlacitko, seznam, volba, stranky->findChild<QTabBar *>(), spodni};
+  EXPECT_EQ(ovladace, cekane);
+
+  // Within 200 pixels the bottom button's mark would be cut: it is passed over.
+  o.ZachytOkno(&okno, QStringLiteral("okno.bmp"), TObrazkyPrirucky::akNic, 200);
+  EXPECT_EQ(o.OznacPrvky(QStringLiteral("okno.bmp"), &okno, {nazev, tlacitko, spodni, seznam}, 3, 200), 3);
+  const QImage obrazek(o.Cesta(QStringLiteral("okno.bmp")));
+  EXPECT_TRUE(ZnackaV(obrazek, {100 + 200 - 26, 20 - 5})) << "inside the edit's right end";
+  EXPECT_TRUE(ZnackaV(obrazek, {60 - 26, 60 - 5})) << "left of the button";
+  EXPECT_TRUE(ZnackaV(obrazek, {20 + 100, 100 + 60 - 5})) << "on the middle of the list";
+  EXPECT_EQ(obrazek.height(), 200);
+}
+
+// A mark does not hide the control beside the one it names.
+TEST_F(Manual, AMarkGoesToTheSideWhereItHidesNoOtherControl) {
+  TObrazkyPrirucky o = Nastroj();
+  QWidget okno;
+  okno.resize(400, 100);
+  auto *pridat = new QPushButton(QStringLiteral("Přidat"), &okno);
+  pridat->setGeometry(40, 40, 80, 28);
+  auto *odebrat = new QPushButton(QStringLiteral("Odebrat"), &okno);
+  odebrat->setGeometry(124, 40, 80, 28);
+  o.ZachytOkno(&okno, QStringLiteral("okno.bmp"));
+  ASSERT_EQ(o.OznacPrvky(QStringLiteral("okno.bmp"), &okno, {pridat, odebrat}, 2), 2);
+  const QImage obrazek(o.Cesta(QStringLiteral("okno.bmp")));
+  EXPECT_TRUE(ZnackaV(obrazek, {40 - 26, 40 - 5})) << "left of the first, where nothing is";
+  EXPECT_FALSE(ZnackaV(obrazek, {124 - 26, 40 - 5})) << "not over the first button";
+  EXPECT_TRUE(ZnackaV(obrazek, {124 + 80 - 4, 40 - 5})) << "right of the second";
 }
 
 TEST_F(Manual, TheCommandShowsOnlyInDebugMode) {
