@@ -61,8 +61,9 @@ void TVzorekURL::resizeEvent(QResizeEvent *) {
   const int w = width();
   laURL->setGeometry(8, 8, w - 16, 16);
   cbURL2->setGeometry(8, 28, w - 16, 24);
-  // Only the list's drop-down button shows beside the edit box.
-  edURL->setGeometry(8, 28, w - 16 - 22, 24);
+  // Only the list's drop-down button shows beside the edit box; without
+  // the list the box takes the whole width.
+  edURL->setGeometry(8, 28, w - 16 - (cbURL2->isHidden() ? 0 : 22), 24);
   ipInfoPanel->setGeometry(8, 62, w - 190, 50);
   btOK->setGeometry(w - 172, 86, 78, 26);
   btCancel->setGeometry(w - 88, 86, 78, 26);
@@ -110,6 +111,7 @@ bool TVzorekURL::Zobrazit(TWWWServer AZdrojDatID, QString &AURL) {
 
 bool TVzorekURL::Zobrazit(const QString &ATitulek, const QString &AFiltr, QString &AURL) {
   setWindowTitle(ATitulek);
+  resizeEvent(nullptr);
   FFiltr = AFiltr;
   NaplnSeznam();
   ipInfoPanel->setVisible(ipInfoPanel->Visible() && cbURL2->count() > 0);
