@@ -2,11 +2,13 @@
 #include "app/fmViteZe.h"
 #include "app/shell/uNovinky.h"
 #include "app/uHlavni.h"
+#include "app/uHlavniNabidky.h"
 #include "app/uHromadnaKontrola.h"
 #include "app/uKonfigurace.h"
 #include "app/uLogo.h"
 #include "app/uManual.h"
 #include "app/uOProgramu.h"
+#include "app/uVyrobce.h"
 #include "app/unApplication.h"
 #include "app/unInstalace.h"
 #include "app/unInstance.h"
@@ -14,6 +16,9 @@
 #include "app/unStartProgramu.h"
 #include "decree/uKontrolaInstalace.h"
 #include "items/frames/frTabukaUpravy.h"
+#include "online/manager/fmSpravceNabidek.h"
+#include "online/manager/uCtecPortalu.h"
+#include "online/manager/uZdrojStranek.h"
 #include "online/register/uRegistrNemovitosti.h"
 #include "online/unDataModule.h"
 #include "online/unDialog2.h"
@@ -24,6 +29,8 @@
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QDate>
 #include <QPushButton>
@@ -39,6 +46,18 @@ int main(int argc, char *argv[]) {
   TQtUserInterface ui;
   SetUserInterface(&ui);
   InstallValmira();
+  // Listing-portal offers come from the pages the program reads by address
+  // (it has no browser window of its own yet); the register's reader goes
+  // over the portals' one.
+  TSitovyZdrojStranek stranky;
+  ZdrojStranek = &stranky;
+  InstalujCtecPortalu(&stranky, [](const QString &ACesta) {
+    const QString server = UdajeVyrobce().Server;
+    if (server.isEmpty() || !DMOnline)
+      throw EHttpError(QStringLiteral("Server výrobce není nastaven."));
+    return DMOnline->GetBytes(server + ACesta);
+  });
+  InstalujSluzbyNabidek();
   InstalujCtecRegistru();
 
   // A half-copied or altered installation is told once, before any window,
@@ -87,6 +106,10 @@ int main(int argc, char *argv[]) {
     window.DebugMode = LadiciRezimZProstredi();
     PridejVyvojovePrikazy(window);
     PridejPrikazPrirucky(window);
+    TSpravceNabidek spravceNabidek(&window);
+    SpravceNabidek = &spravceNabidek;
+    QObject::connect(window.Nabidky().meOceneni->addAction(QStringLiteral("Správce realitních nabídek")),
+                     &QAction::triggered, &spravceNabidek, &TSpravceNabidek::ZobrazSpravce);
     LadiciRezimStranek = window.DebugMode;
     // The settings dialog reads and rewrites "VALMIRA.INI" when it is made;
     // new documents take their report settings from it.

@@ -1,6 +1,7 @@
 // Storing and loading a description with ten photos: its compressed RTF and
 // the photo frames' table rows, and the frames built again on loading.
 
+#include "bench/BenchPhoto.h"
 #include "bench/BenchUser.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -22,26 +23,6 @@ namespace {
 constexpr int kText = kItemDescriptionIdent;
 constexpr int kPhotos = kDescriptionAttachmentsIdent;
 
-// A 1024 x 768 photo-like picture (gradients and noise, so it compresses as
-// photos do), JPEG or a bitmap as a clipboard paste gives it.
-QByteArray Photo(int seed, const char *format) {
-  QImage image(1024, 768, QImage::Format_RGB32);
-  quint32 state = 2654435761u * quint32(seed + 1);
-  for (int y = 0; y < image.height(); ++y) {
-    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      state = state * 1664525u + 1013904223u;
-      const int noise = int(state >> 28);
-      line[x] = qRgb((x / 4 + seed * 20 + noise) & 0xFF, (y / 3 + noise) & 0xFF, (x + y) / 8 & 0xFF);
-    }
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format, 85);
-  return bytes;
-}
-
 struct TDescription {
   TDescription() {
     QString text;
@@ -51,7 +32,7 @@ struct TDescription {
     TSeznamFotografii photos;
     for (int k = 0; k < 10; ++k) {
       TObsahFotografie photo;
-      SetPhotoPicture(photo, Photo(k, k == 9 ? "BMP" : "JPEG"));
+      SetPhotoPicture(photo, BenchPhoto(k, k == 9 ? "BMP" : "JPEG"));
       photo.Popis = QStringLiteral("obr. %1").arg(k + 1);
       photo.Velikost = k % 2 ? vfPolovina : vfTretina;
       photos << photo;

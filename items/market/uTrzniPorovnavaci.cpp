@@ -907,15 +907,21 @@ void TOknoTrzniPorovnavaci::btWwwClick() {
   const int index = cbIdentifikace->currentIndex();
   const TWWWServer kod = index >= 0 ? cbIdentifikace->Objects(index) : -1;
   QString adresa = WWWDBIDVzorek;
-  if (!InputQuery(this, QStringLiteral("Načíst data vzorku"),
-                  kod == kZdrojRegistr ? QStringLiteral("Identifikátor nemovitosti") : QStringLiteral("Adresa"),
-                  adresa))
+  const bool zadano =
+      SluzbyNabidek.ZadejAdresu
+          ? SluzbyNabidek.ZadejAdresu(kod, adresa)
+          : InputQuery(this, QStringLiteral("Načíst data vzorku"),
+                       kod == kZdrojRegistr ? QStringLiteral("Identifikátor nemovitosti") : QStringLiteral("Adresa"),
+                       adresa);
+  if (!zadano)
     return;
   NactiNabidku(FRealityWWW, kod, adresa, DruhNemovitosti(), TrzniPorovnani() ? daProdej : daPronajem);
   raise();
   if (!FRealityWWW)
     return;
   NactiNabidkuDoVzorku(*FRealityWWW);
+  if (kod != kZdrojRegistr && SluzbyNabidek.PropojURL)
+    SluzbyNabidek.PropojURL(adresa);
   ShowMessageDlg(QStringLiteral("Data byla úspěšně přenesena. Důkladně však prověřte jejich bezvadnost (není "
                                 "zaručeno, že byla na realitní portál vložena korektně) !"),
                  mtWarning, MsgButtons({mbOK}));
@@ -931,8 +937,10 @@ bool TOknoTrzniPorovnavaci::UlozRealitniNabidku(TWWWServer AWWWServer, const QSt
   NactiNabidku(FRealityWWW, AWWWServer, AURL, DruhNemovitosti(), TrzniPorovnani() ? daProdej : daPronajem);
   if (!FRealityWWW)
     return false;
-  PageControl1->setCurrentWidget(tsVzorek);
+  // The sample first: the samples' page of a window without one asks for a
+  // new sample's name.
   PridejVzorek(QStringLiteral("%1").arg(PocetVzorku() + 1, 2, 10, QLatin1Char('0')));
+  PageControl1->setCurrentWidget(tsVzorek);
   const int index = cbIdentifikace->findData(AWWWServer);
   if (index >= 0) {
     const QSignalBlocker blocker(cbIdentifikace);
@@ -951,8 +959,14 @@ bool TOknoTrzniPorovnavaci::UlozFotografiiNabidky(TWWWServer AWWWServer, const Q
       return false;
     NactiNabidku(FRealityWWW, AWWWServer, AURL, DruhNemovitosti(), TrzniPorovnani() ? daProdej : daPronajem);
   }
-  // Adding the photos to the description belongs to the online services.
-  return FRealityWWW != nullptr;
+  if (!FRealityWWW)
+    return false;
+  // The photo shown on the page at the moment, added to the sample's photos.
+  const QStringList foto =
+      FRealityWWW->ZjistiURLFotografie(FRealityWWW->FWwwData).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  if (!foto.isEmpty() && SluzbyNabidek.PriradObrazky)
+    SluzbyNabidek.PriradObrazky(PopisVzorku, foto, true);
+  return true;
 }
 
 void TOknoTrzniPorovnavaci::NactiNabidkuDoVzorku(const TRealityWww &N) {
@@ -963,7 +977,7 @@ void TOknoTrzniPorovnavaci::NactiNabidkuDoVzorku(const TRealityWww &N) {
   SetEditNumber(edNabidkovaCena, 0, false, N.FNabidkovaCena);
   if (FClen.DatumProdeje)
     DatumProdeje = N.FDatumProdeje;
-  const auto text = [](TComboBoxV *Combo, const QString &Text) { SetComboText(*Combo, Text); };
+  const auto text = [](TComboBoxV *Combo, const QString &Text) { PriradHodnotu(Combo, Text, false); };
   if (VzorekDum) {
     text(VzorekDum->cbVlastnictvi, N.FVlastnictvi);
     text(VzorekDum->cbTypDomu, N.FTypDomu);
@@ -992,6 +1006,8 @@ void TOknoTrzniPorovnavaci::NactiNabidkuDoVzorku(const TRealityWww &N) {
     SetEditNumber(VzorekByt->edUP, 2, false, N.FUzitnaPlocha);
     SetEditNumber(VzorekByt->edPP, 2, false, N.FObytnaPlocha);
   }
-  PopisVzorku->edPopis->setPlainText(N.FPopis);
+  PriradHodnotu(PopisVzorku->edPopis, N.FPopis, false);
   CenyVzorku(true);
+  if (!N.FFotografie.isEmpty() && SluzbyNabidek.PriradObrazky)
+    SluzbyNabidek.PriradObrazky(PopisVzorku, N.FFotografie, false);
 }
