@@ -356,15 +356,8 @@ double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const T
       else
         sum += value;
     }
-    if (r == last - 1) {
-      BeginReportTableByTabStops(2);
-      Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
-      Line(QStringLiteral("Celkem\t{B") + E(sum) + QStringLiteral("}\t"), kParPriceLine);
-      EndReportTable();
-      BeginReportTableKeepRow(1, {1600}, false);
-      if (!ReportStyle.Tabulky)
-        Line(QString());
-    }
+    if (r == last - 1)
+      WriteIndexTableTotal(sum);
   }
   EndReportTable();
   if (!ratioText.isEmpty())

@@ -268,15 +268,8 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
         sum += value;
     }
     // The total stands above the last row also when the row before it is not in force.
-    if (i == last - 1) {
-      BeginReportTableByTabStops(2);
-      Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
-      Line(QStringLiteral("Celkem\t{B") + E(sum) + QStringLiteral("}\t"), kParPriceLine);
-      EndReportTable();
-      BeginReportTableKeepRow(1, {1600}, false);
-      if (!ReportStyle.Tabulky)
-        Line(QString());
-    }
+    if (i == last - 1)
+      WriteIndexTableTotal(sum);
   }
   EndReportTable();
   if (!storeyText.isEmpty())
@@ -320,4 +313,14 @@ void CheckBuildingPositionInCadastralArea(const QString &Region, const QString &
   }
   if (!Matches(Region, Location, entry, CurrentPopulation))
     WarnAboutItem(QStringLiteral("poloha stavby neodpovídá zvolenému katastrálnímu území !"), tzChyba, Item);
+}
+
+void WriteIndexTableTotal(double Sum) {
+  BeginReportTableByTabStops(2);
+  Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
+  Line(QStringLiteral("Celkem\t{B") + E(Sum) + QStringLiteral("}\t"), kParPriceLine);
+  EndReportTable();
+  BeginReportTableKeepRow(1, {1600}, false);
+  if (!ReportStyle.Tabulky)
+    Line(QString());
 }

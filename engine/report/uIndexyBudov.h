@@ -30,6 +30,10 @@ void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRa
 double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText);
 // 1 - 0.005 per year of Age, at least 0.6, then plus Raise; Text its computation.
 double ComputeAgeCoefficient(QString &Text, double Raise, double Age);
+
+// The sum of an index table's rows before the last, set apart above the
+// last row, and the table the last row goes on in.
+void WriteIndexTableTotal(double Sum);
 // "příloha č. N, tabulka č. 2" by the kind of the current item.
 QString ConstructionIndexAnnexRef();
 
