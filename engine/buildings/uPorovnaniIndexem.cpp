@@ -223,22 +223,7 @@ void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table) {
     }
     break;
   case kConstructionCharacteristicsIdent:
-    switch (Kind) {
-    case kGarageByPriceIndexKind:
-      BuildGarageTypeIndexBands(Table);
-      break;
-    case kCottageByPriceIndexKind:
-      BuildCottageTypeIndexBands(Table);
-      break;
-    case kFamilyHouseByPriceIndexKind:
-      BuildFamilyHouseTypeIndexBands(Table);
-      break;
-    case kFlatByPriceIndexKind:
-      BuildFlatTypeIndexBands(Table);
-      break;
-    default:
-      break;
-    }
+    BuildConstructionTable(Kind, Table);
     break;
   default:
     break;

@@ -63,25 +63,6 @@ void WriteBuildingPriceLine(double Price, const QString &Factors, double Result)
   Line(QString(), kParStandard);
 }
 
-void BuildConstructionTable(int Kind, TPolePorovnavaci &Table) {
-  switch (Kind) {
-  case kGarageByPriceIndexKind:
-    BuildGarageTypeIndexBands(Table);
-    break;
-  case kCottageByPriceIndexKind:
-    BuildCottageTypeIndexBands(Table);
-    break;
-  case kFamilyHouseByPriceIndexKind:
-    BuildFamilyHouseTypeIndexBands(Table);
-    break;
-  case kFlatByPriceIndexKind:
-    BuildFlatTypeIndexBands(Table);
-    break;
-  default:
-    break;
-  }
-}
-
 // The type letter of a chosen type text ("A - zděný ..." gives "A").
 QString TypeLetter(const QString &ChoiceText) {
   const qsizetype blank = ChoiceText.indexOf(QLatin1Char(' '));
@@ -323,4 +304,23 @@ void WriteIndexTableTotal(double Sum) {
   BeginReportTableKeepRow(1, {1600}, false);
   if (!ReportStyle.Tabulky)
     Line(QString());
+}
+
+void BuildConstructionTable(int Kind, TPolePorovnavaci &Table) {
+  switch (Kind) {
+  case kGarageByPriceIndexKind:
+    BuildGarageTypeIndexBands(Table);
+    break;
+  case kCottageByPriceIndexKind:
+    BuildCottageTypeIndexBands(Table);
+    break;
+  case kFamilyHouseByPriceIndexKind:
+    BuildFamilyHouseTypeIndexBands(Table);
+    break;
+  case kFlatByPriceIndexKind:
+    BuildFlatTypeIndexBands(Table);
+    break;
+  default:
+    break;
+  }
 }

@@ -31,6 +31,9 @@ double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText);
 // 1 - 0.005 per year of Age, at least 0.6, then plus Raise; Text its computation.
 double ComputeAgeCoefficient(QString &Text, double Raise, double Age);
 
+// The construction-type bands of a kind valued by the price-comparison index.
+void BuildConstructionTable(int Kind, TPolePorovnavaci &Table);
+
 // The sum of an index table's rows before the last, set apart above the
 // last row, and the table the last row goes on in.
 void WriteIndexTableTotal(double Sum);
