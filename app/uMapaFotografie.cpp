@@ -2,4 +2,4 @@
 
 #include "ui/controls/frFotografie.h"
 
-void InstalujMapuDoFotografii() { DrawCadastralTerritoryMap = NakresliMapuDoFotografie; }
+void InstalujMapuDoFotografii() { KresliMapuKatastruFotografie = NakresliMapuDoFotografie; }

@@ -22,7 +22,7 @@ namespace {
 using MapaFotografieTest = TMapaFixture;
 
 TEST_F(MapaFotografieTest, TheMapOfTheSectionsTerritoryGoesIntoAPhoto) {
-  const auto puvodni = DrawCadastralTerritoryMap;
+  const auto puvodni = KresliMapuKatastruFotografie;
   InstalujMapuDoFotografii();
   const struct {
     const char *Pripad;
@@ -60,7 +60,7 @@ TEST_F(MapaFotografieTest, TheMapOfTheSectionsTerritoryGoesIntoAPhoto) {
     EXPECT_TRUE(e.Message().contains(kSouborKatastru));
   }
   EXPECT_FALSE(ramecek.MaObraz());
-  DrawCadastralTerritoryMap = puvodni;
+  KresliMapuKatastruFotografie = puvodni;
 }
 
 } // namespace

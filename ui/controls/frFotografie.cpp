@@ -134,7 +134,7 @@ void NactiFotografii(const QString &FileName, TObsahFotografie &Photo) {
 
 std::function<QStringList(QWidget *, const QString &, bool)> TFotografie::VyberSoubory = OpenDialog;
 
-std::function<bool(int, int, int, QImage &)> DrawCadastralTerritoryMap = [](int, int, int, QImage &) { return false; };
+std::function<bool(int, int, int, QImage &)> KresliMapuKatastruFotografie = [](int, int, int, QImage &) { return false; };
 
 TFotografie::TFotografie(QWidget *AOwner)
     : QFrame(AOwner), paImage1(new QWidget(this)), Shape1(new TObrys(paImage1)), imFoto(new TObrazFotografie(paImage1)),
@@ -364,7 +364,7 @@ bool TFotografie::VlozMapuKU() {
   const int height = int(std::trunc(width / 1.33));
   QImage bitmap(width, height, QImage::Format_RGB32);
   bitmap.fill(Qt::white);
-  if (!DrawCadastralTerritoryMap || !DrawCadastralTerritoryMap(CurrentCadastralAreaCode, width, height, bitmap))
+  if (!KresliMapuKatastruFotografie || !KresliMapuKatastruFotografie(CurrentCadastralAreaCode, width, height, bitmap))
     return false;
   TObsahFotografie photo = Obsah();
   SetPhotoBitmap(photo, bitmap);

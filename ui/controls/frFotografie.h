@@ -105,9 +105,9 @@ private:
 };
 
 // Draws the map of the cadastral territory with its surroundings into
-// Bitmap at the given size; true when drawn. The program has no map data:
-// nothing is drawn until a map source is installed.
-extern std::function<bool(int Territory, int Width, int Height, QImage &Bitmap)> DrawCadastralTerritoryMap;
+// Bitmap at the given size; true when drawn. Nothing is drawn until the
+// application installs its map (it lives above this library).
+extern std::function<bool(int Territory, int Width, int Height, QImage &Bitmap)> KresliMapuKatastruFotografie;
 
 // Loads a picture file that can be shown (BMP, ICO, JPEG, PNG) into Photo;
 // raises when it cannot be read or is no such picture, Photo unchanged.

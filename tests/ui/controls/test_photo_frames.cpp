@@ -311,12 +311,12 @@ TEST_F(PhotoFrames, MovingSwapsContentsAndKeepsThePhotoSelected) {
 }
 
 TEST_F(PhotoFrames, CadastralMapThatCannotBeDrawnKeepsThePhoto) {
-  const auto draw = DrawCadastralTerritoryMap;
+  const auto draw = KresliMapuKatastruFotografie;
   Fill({QStringLiteral("foto")});
   TFotografie *frame = Popis->Ramecky()[0];
   const TObsahFotografie before = frame->Obsah();
   Popis->SetAktivniRamecek(frame);
-  DrawCadastralTerritoryMap = [](int, int, int, QImage &) { return false; };
+  KresliMapuKatastruFotografie = [](int, int, int, QImage &) { return false; };
   UI.Answer({mrYes});
   Popis->tbVlozitKUClick();
   EXPECT_EQ(UI.Shown.last().DefaultButton, int(mbYes));
@@ -325,7 +325,7 @@ TEST_F(PhotoFrames, CadastralMapThatCannotBeDrawnKeepsThePhoto) {
   EXPECT_EQ(frame->width(), 197);
   // Drawn into the empty frame: a full-width bitmap and a new empty frame.
   int width = 0, height = 0;
-  DrawCadastralTerritoryMap = [&](int, int w, int h, QImage &bitmap) {
+  KresliMapuKatastruFotografie = [&](int, int w, int h, QImage &bitmap) {
     width = w;
     height = h;
     bitmap.fill(Qt::blue);
@@ -335,7 +335,7 @@ TEST_F(PhotoFrames, CadastralMapThatCannotBeDrawnKeepsThePhoto) {
   Popis->SetAktivniRamecek(empty);
   UI.Answer({mrYes});
   Popis->tbVlozitKUClick();
-  DrawCadastralTerritoryMap = draw;
+  KresliMapuKatastruFotografie = draw;
   EXPECT_EQ(empty->Obsah().Trida, QStringLiteral("TBitmap"));
   EXPECT_EQ(empty->width(), 600);
   EXPECT_EQ(width, 586);
