@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolBar>
+#include <QWebEngineHistory>
 #include <QWebEngineView>
 
 namespace {
@@ -54,6 +55,8 @@ TProhlizec::TProhlizec(QWidget *Parent) : TWebBrowser2(Parent) {
   edAdresa = new QLineEdit(lista);
   edAdresa->setClearButtonEnabled(true);
   lista->addWidget(edAdresa);
+  meZpet->setEnabled(false);
+  meVpred->setEnabled(false);
   meZastavit->setEnabled(false);
 
   connect(meZpet, &QAction::triggered, wbProhlizec, &QWebEngineView::back);
@@ -71,6 +74,8 @@ TProhlizec::TProhlizec(QWidget *Parent) : TWebBrowser2(Parent) {
       Nastav(true, rsInteractive);
   });
   connect(wbProhlizec, &QWebEngineView::loadFinished, this, [this] {
+    meZpet->setEnabled(wbProhlizec->history()->canGoBack());
+    meVpred->setEnabled(wbProhlizec->history()->canGoForward());
     Nastav(false, rsComplete);
     Q_EMIT DocumentComplete(this, LocationURL());
   });
