@@ -74,8 +74,6 @@ TProhlizec::TProhlizec(QWidget *Parent) : TWebBrowser2(Parent) {
       Nastav(true, rsInteractive);
   });
   connect(wbProhlizec, &QWebEngineView::loadFinished, this, [this] {
-    meZpet->setEnabled(wbProhlizec->history()->canGoBack());
-    meVpred->setEnabled(wbProhlizec->history()->canGoForward());
     Nastav(false, rsComplete);
     Q_EMIT DocumentComplete(this, LocationURL());
   });
@@ -119,6 +117,8 @@ void TProhlizec::Nastav(bool ABusy, TStav AStav) {
   FBusy = ABusy;
   FStav = AStav;
   meZastavit->setEnabled(ABusy);
+  meZpet->setEnabled(wbProhlizec->history()->canGoBack());
+  meVpred->setEnabled(wbProhlizec->history()->canGoForward());
   Q_EMIT StavZmenen();
 }
 

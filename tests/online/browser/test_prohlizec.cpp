@@ -4,6 +4,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScriptedUserInterface.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMap>
 #include <QWebEngineView>
@@ -189,6 +190,32 @@ TEST_F(Stranky, TheAuxiliaryBrowserClosesWhenTheLastReaderEnds) {
   EXPECT_EQ(TProhlizec::Okna(), QList<TProhlizec *>{uzivatele}) << "only the auxiliary browser closes";
   DM.KonecCteniZProhlizece(); // without an auxiliary browser: nothing
   EXPECT_EQ(DM.Pocitadlo(), -1);
+}
+
+// What the user types into the address line opens; back and forward go
+// through the pages seen.
+TEST_F(Stranky, TheAddressLineOpensWhatIsTypedAndBackReturns) {
+  Podavej("/a", U("<html><head><title>Stránka A</title></head><body>a</body></html>"));
+  Podavej("/b", U("<html><head><title>Stránka B</title></head><body>b</body></html>"));
+  auto *okno = new TProhlizec;
+  okno->show();
+  EXPECT_EQ(okno->windowTitle(), U("Prohlížeč"));
+  const auto jdi = [&](const QString &Adresa) {
+    okno->edAdresa->setText(Adresa);
+    Q_EMIT okno->edAdresa->returnPressed();
+    TProhlizecDM::CekejNaStranku(okno);
+  };
+  jdi(Adresa("/a"));
+  EXPECT_EQ(okno->LocationURL(), Adresa("/a"));
+  EXPECT_FALSE(okno->meZpet->isEnabled());
+  jdi(Adresa("/b"));
+  EXPECT_EQ(okno->windowTitle(), U("Stránka B"));
+  ASSERT_TRUE(okno->meZpet->isEnabled());
+  EXPECT_FALSE(okno->meZastavit->isEnabled()) << "nothing loads";
+  okno->meZpet->trigger();
+  EXPECT_TRUE(WaitFor([&] { return okno->windowTitle() == U("Stránka A") && !okno->Busy(); }, 10000));
+  EXPECT_EQ(okno->edAdresa->text(), Adresa("/a"));
+  EXPECT_TRUE(okno->meVpred->isEnabled());
 }
 
 // The sink follows one window: its title, its navigation, its closing; a
