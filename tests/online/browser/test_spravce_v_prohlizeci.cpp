@@ -5,6 +5,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/OffersManagerFixture.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,18 @@ TEST_F(OffersInTheBrowser, TheManagerFollowsTheWindowAndStoresItsOfferAsASample)
   EXPECT_TRUE(spravce.PripojenaAdresa().isEmpty());
   EXPECT_TRUE(spravce.sbStatusBar->text().isEmpty());
   EXPECT_FALSE(spravce.btUlozitVzorek->isEnabled());
+
+  // A portal chosen from the manager's menu opens in a new window, even
+  // though one shows it, and the manager follows that one.
+  QPointer<TProhlizec> druhe;
+  DM.GetWebBrowserData(adresa, koUnicode, druhe, titulek, true, true);
+  QAction portal(U("&") + adresa);
+  spravce.mePouzitServerClick(&portal);
+  ASSERT_EQ(TProhlizec::Okna().size(), 2);
+  EXPECT_EQ(spravce.FWebBrowser2.data(), TProhlizec::Okna().last());
+  EXPECT_NE(spravce.FWebBrowser2.data(), druhe.data());
+  EXPECT_EQ(spravce.PripojenaAdresa(), adresa);
+  EXPECT_TRUE(spravce.btUlozitVzorek->isEnabled());
 }
 
 } // namespace
