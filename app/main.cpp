@@ -16,6 +16,7 @@
 #include "app/unStartProgramu.h"
 #include "decree/uKontrolaInstalace.h"
 #include "items/frames/frTabukaUpravy.h"
+#include "online/browser/unProhlizecDM.h"
 #include "online/manager/fmSpravceNabidek.h"
 #include "online/manager/uCtecPortalu.h"
 #include "online/manager/uZdrojStranek.h"
@@ -30,9 +31,9 @@
 #include "ui/controls/uSkrytyRichEdit.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QApplication>
 #include <QDate>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -42,14 +43,14 @@ constexpr int kSplashMs = 5000;
 } // namespace
 
 int main(int argc, char *argv[]) {
+  PripravProhlizec();
   TValmiraApplication app(argc, argv);
   TQtUserInterface ui;
   SetUserInterface(&ui);
   InstallValmira();
-  // Listing-portal offers come from the pages the program reads by address
-  // (it has no browser window of its own yet); the register's reader goes
-  // over the portals' one.
-  TSitovyZdrojStranek stranky;
+  // Listing-portal offers come from the program's own browser windows; the
+  // register's reader goes over the portals' one.
+  TProhlizecDM stranky;
   ZdrojStranek = &stranky;
   InstalujCtecPortalu(&stranky, [](const QString &ACesta) {
     const QString server = UdajeVyrobce().Server;

@@ -100,6 +100,14 @@ TSpravceNabidek::TSpravceNabidek(QWidget *Parent)
   connect(meVybratNabidku, &QAction::triggered, this, &TSpravceNabidek::meVybratNabidkuClick);
   connect(meOtevritServer, &QAction::triggered, this, &TSpravceNabidek::meOtevritServerClick);
   connect(pmServery, &QMenu::triggered, this, &TSpravceNabidek::mePouzitServerClick);
+
+  FIEEvents = new TIEEvents(this);
+  connect(FIEEvents, &TIEEvents::OnQuit, this, [this] { PripojProhlizec(nullptr); });
+  connect(FIEEvents, &TIEEvents::TitleChange, this, [this](TIEEvents *, const QString &Text) {
+    sbStatusBar->setText(Text);
+    sbStatusBar->setToolTip(Text);
+    AktualizujStav();
+  });
   Informace(kVyberte, false, true);
 }
 
@@ -112,6 +120,8 @@ void TSpravceNabidek::ZobrazSpravce() {
   setWindowTitle(QStringLiteral("Valmira 7 - Správce realitních nabídek"));
   sbStatusBar->clear();
   Informace(kVyberte, false, true);
+  if (!isVisible() && ZdrojStranek)
+    ZdrojStranek->ZacatekCteni();
   show();
   raise();
 }
@@ -125,7 +135,25 @@ void TSpravceNabidek::Informace(const QString &AInformace, bool AUlozit, bool AO
   update();
 }
 
+QString TSpravceNabidek::PripojenaAdresa() const { return FWebBrowser2 ? FWebBrowser2->LocationURL() : FURL; }
+
+QString TSpravceNabidek::PripojenyTitulek() const { return FWebBrowser2 ? FWebBrowser2->LocationName() : FTitulek; }
+
+void TSpravceNabidek::PripojProhlizec(TWebBrowser2 *AOkno) {
+  FIEEvents->Disconnect();
+  FWebBrowser2 = AOkno;
+  FURL.clear();
+  FTitulek.clear();
+  if (AOkno)
+    FIEEvents->ConnectTo(AOkno);
+  sbStatusBar->setText(PripojenyTitulek());
+  sbStatusBar->setToolTip(PripojenyTitulek());
+  AktualizujStav();
+}
+
 void TSpravceNabidek::PripojProhlizec(const QString &AURL, const QString &ATitulek) {
+  FIEEvents->Disconnect();
+  FWebBrowser2 = nullptr;
   FURL = AURL;
   FTitulek = AURL.isEmpty() ? QString() : ATitulek;
   sbStatusBar->setText(FTitulek);
@@ -134,7 +162,8 @@ void TSpravceNabidek::PripojProhlizec(const QString &AURL, const QString &ATitul
 }
 
 void TSpravceNabidek::AktualizujStav() {
-  if (!FURL.isEmpty() && JeStrankaNabidky(FURL, FTitulek, Domeny))
+  const QString adresa = PripojenaAdresa();
+  if (!adresa.isEmpty() && JeStrankaNabidky(adresa, PripojenyTitulek(), Domeny))
     Informace(kNabidka, true, true);
   else
     Informace(kVyberte, false, true);
@@ -144,10 +173,18 @@ void TSpravceNabidek::PropojURL(const QString &AURL) {
   if (!ZdrojStranek)
     return;
   // A page that cannot be read raises and keeps the previous attachment.
-  ZdrojStranek->NactiStranku(AURL, koUnicode);
-  for (const TStrankaProhlizece &s : ZdrojStranek->OtevreneStranky())
-    if (s.URL == AURL)
-      PripojProhlizec(s.URL, s.Titulek);
+  TOknoStranky okno;
+  ZdrojStranek->NactiZProhlizece(AURL, koUnicode, true, false, okno);
+  Pripoj(okno, AURL);
+}
+
+void TSpravceNabidek::Pripoj(const TOknoStranky &AOkno, const QString &AURL) {
+  if (AOkno.Okno)
+    PripojProhlizec(AOkno.Okno);
+  else
+    for (const TStrankaProhlizece &s : ZdrojStranek->OtevreneStranky())
+      if (s.URL == AURL)
+        PripojProhlizec(s.URL, s.Titulek);
 }
 
 TVzorekURL &TSpravceNabidek::DialogURL() {
@@ -197,7 +234,11 @@ void TSpravceNabidek::mePouzitServerClick(QAction *Polozka) {
   adresa.remove(QLatin1Char('&'));
   if (!adresa.contains(QLatin1String("://")))
     adresa.prepend(QStringLiteral("https://"));
-  PropojURL(adresa);
+  if (!ZdrojStranek)
+    return;
+  TOknoStranky okno;
+  ZdrojStranek->NactiZProhlizece(adresa, koUnicode, true, true, okno);
+  Pripoj(okno, adresa);
 }
 
 TMyForm *TSpravceNabidek::NajdiFormularPolozky() {
@@ -211,12 +252,14 @@ TMyForm *TSpravceNabidek::NajdiFormularPolozky() {
 }
 
 void TSpravceNabidek::btUlozitVzorekClick() {
-  if (FURL.isEmpty())
+  const QString adresa = PripojenaAdresa();
+  if (adresa.isEmpty())
     return;
-  if (ShowMessageDlg(QStringLiteral("Opravdu chcete nabídku\n\n\"%1\"\n\npřidat jako nový vzorek ?").arg(FTitulek),
-                     mtConfirmation, MsgButtons({mbYes, mbNo})) != mrYes)
+  if (ShowMessageDlg(
+          QStringLiteral("Opravdu chcete nabídku\n\n\"%1\"\n\npřidat jako nový vzorek ?").arg(PripojenyTitulek()),
+          mtConfirmation, MsgButtons({mbYes, mbNo})) != mrYes)
     return;
-  if (FUlozeneNabidky.contains(FURL) &&
+  if (FUlozeneNabidky.contains(adresa) &&
       ShowMessageDlgDefBtn(QStringLiteral("Tato nabídka již byla v této relaci jako vzorek uložena. Chcete ji přesto "
                                           "uložit znovu ?"),
                            mtConfirmation, MsgButtons({mbYes, mbNo}), 0, mbNo) != mrYes)
@@ -225,7 +268,7 @@ void TSpravceNabidek::btUlozitVzorekClick() {
 }
 
 void TSpravceNabidek::btUlozitFotoClick() {
-  if (FURL.isEmpty())
+  if (PripojenaAdresa().isEmpty())
     return;
   Uloz(true);
 }
@@ -243,7 +286,7 @@ void TSpravceNabidek::Uloz(bool AFoto) {
   } obnova{this};
   if (DMOnline)
     DMOnline->ProhlizecDoPopredi = false;
-  const QString adresa = FURL;
+  const QString adresa = PripojenaAdresa();
   const TWWWServer server = ZjistiWWWServer(adresa, Domeny);
   TMyForm *formular = NajdiFormularPolozky();
   const bool prijato = formular && (AFoto ? formular->UlozFotografiiNabidky(server, adresa)

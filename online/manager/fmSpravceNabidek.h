@@ -4,6 +4,7 @@
 // recognises a single offer and, on request, hands its address or its
 // photo to the market item window that is to receive it.
 
+#include "online/manager/unIEEvents.h"
 #include "online/offers/uRealityWww.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ class QToolButton;
 class TInfoPanel;
 class TMyForm;
 class TVzorekURL;
+struct TOknoStranky;
 
 // Whether a page is a single offer: by its source, its address and title.
 bool JeStrankaNabidky(const QString &AURL, const QString &ATitulek, const TDomenyPortalu &Domeny);
@@ -40,9 +42,13 @@ public:
   void meOtevritServerClick();
   void mePouzitServerClick(QAction *Polozka);
 
-  // The page attached to; empty address when none.
-  const QString &PripojenaAdresa() const { return FURL; }
-  // Attaches to the open page AURL (titled ATitulek); an empty address detaches.
+  // The page attached to: the attached window's, as it is now; empty address when none.
+  QString PripojenaAdresa() const;
+  QString PripojenyTitulek() const;
+  // Attaches to the browser window AOkno and follows it; none detaches.
+  void PripojProhlizec(TWebBrowser2 *AOkno);
+  // Attaches to the open page AURL (titled ATitulek) of a source without
+  // windows; an empty address detaches.
   void PripojProhlizec(const QString &AURL, const QString &ATitulek);
   void AktualizujStav();
   // The item window that receives offers: the last MDI child that is one.
@@ -61,9 +67,12 @@ public:
   TDomenyPortalu Domeny;
   // The address dialog; made on first use unless the application gives one.
   QPointer<TVzorekURL> VzorekURL;
+  TIEEvents *FIEEvents;
+  QPointer<TWebBrowser2> FWebBrowser2;
 
 private:
   void Uloz(bool AFoto);
+  void Pripoj(const TOknoStranky &AOkno, const QString &AURL);
   TVzorekURL &DialogURL();
   QString FURL;
   QString FTitulek;

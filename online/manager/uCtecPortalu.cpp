@@ -6,7 +6,6 @@
 #include "online/manager/uZdrojStranek.h"
 #include "online/offers/uRealityPortaly.h"
 #include "online/unFotografieNabidky.h"
-#include "online/unLadeniStranky.h"
 
 #include <QApplication>
 
@@ -14,10 +13,9 @@ void InstalujCtecPortalu(IZdrojStranek *Zdroj, std::function<QByteArray(const QS
   CtecNabidek = [Zdroj, StahniZeServeru](TWWWServer, const QString &AURL, TDruhNemovitosti ADruh,
                                          TDruhAkce) -> std::unique_ptr<TRealityWww> {
     TZdrojeNabidky zdroje;
-    zdroje.NactiStranku = [Zdroj](const QString &AAdresa, TKodovani AKodovani, bool) {
-      const QString text = Zdroj->NactiStranku(AAdresa, AKodovani);
-      UkazTextStrankyProLadeni(text, QApplication::queryKeyboardModifiers());
-      return text;
+    zdroje.NactiStranku = [Zdroj](const QString &AAdresa, TKodovani AKodovani, bool APouzitDOM) {
+      TOknoStranky okno;
+      return Zdroj->NactiZProhlizece(AAdresa, AKodovani, APouzitDOM, false, okno);
     };
     zdroje.StahniZeServeru = StahniZeServeru;
     return NactiNabidkuPortalu(AURL, ADruh, true, zdroje, TDomenyPortalu::ZNastaveni());

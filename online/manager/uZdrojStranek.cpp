@@ -2,6 +2,9 @@
 
 #include "online/offers/unTextyStranek.h"
 #include "online/unDataModule.h"
+#include "online/unLadeniStranky.h"
+
+#include <QApplication>
 
 IZdrojStranek *ZdrojStranek = nullptr;
 
@@ -14,6 +17,16 @@ QString TitulekStranky(const QString &AHtml) {
   if (open < 0 || end < 0)
     return {};
   return OdstranTagy(AHtml.mid(open + 1, end - open - 1)).simplified();
+}
+
+QString IZdrojStranek::NactiZProhlizece(const QString &AURL, TKodovani AKodovani, bool, bool, TOknoStranky &AOkno) {
+  const QString text = NactiStranku(AURL, AKodovani);
+  AOkno = {};
+  for (const TStrankaProhlizece &s : OtevreneStranky())
+    if (s.URL == AURL)
+      AOkno = {s.Okno, s.Titulek};
+  UkazTextStrankyProLadeni(text, QApplication::queryKeyboardModifiers());
+  return text;
 }
 
 QString TSitovyZdrojStranek::NactiStranku(const QString &AURL, TKodovani AKodovani) {

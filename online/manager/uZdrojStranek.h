@@ -1,19 +1,29 @@
 #pragma once
-// Where the offers manager and the offer readers take pages from. The
-// program has no browser window of its own yet: the pages it knows are
-// those read by address through the program's HTTP client. A browser
-// window of the program gives its pages here later.
+// Where the offers manager and the offer readers take pages from: the
+// program's browser windows while the program runs, or the pages read by
+// address through the program's HTTP client.
 
 #include "online/offers/unKodovani.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
+
+class TWebBrowser2;
 
 // A page open for the user.
 struct TStrankaProhlizece {
   QString URL;
   QString Titulek;
-  QString Html; // as read; empty when not read yet
+  QString Html;                     // as read; empty when not read yet
+  QPointer<TWebBrowser2> Okno = {}; // the window showing it; none for a page read by address
+};
+
+// Where a page was read: the window (none for a page read by address) and
+// its title.
+struct TOknoStranky {
+  QPointer<TWebBrowser2> Okno;
+  QString Titulek;
 };
 
 class IZdrojStranek {
@@ -24,6 +34,14 @@ public:
   // The page of AURL as text: an open page's own text, else read; it then
   // becomes the current page. Raises when it cannot be read.
   virtual QString NactiStranku(const QString &AURL, TKodovani AKodovani) = 0;
+  // The same, with the reading mode (APouzitDOM: the document as it is now,
+  // else its source) and, with ANoveOkno, always in a new window; AOkno
+  // tells where it was read. Shows the text for the developers in debug mode
+  // (UkazTextStrankyProLadeni).
+  virtual QString NactiZProhlizece(const QString &AURL, TKodovani AKodovani, bool APouzitDOM, bool ANoveOkno,
+                                   TOknoStranky &AOkno);
+  // The offers manager is being shown.
+  virtual void ZacatekCteni() {}
 };
 
 // The pages read by address with the data module's HTTP client.

@@ -18,6 +18,7 @@
 #include "tests/support/FrameworkTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/OfferPages.h"
+#include "tests/support/OffersManagerFixture.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/frFotografie.h"
 #include "ui/controls/frPopis.h"
@@ -44,82 +45,11 @@ namespace {
 
 QString U(const char *Text) { return QString::fromUtf8(Text); }
 
-QByteArray Foto(int Width) {
-  QImage image(Width, 30, QImage::Format_RGB32);
-  image.fill(qRgb(90, 140, 200));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG");
-  return bytes;
-}
-
-// The settings name the tests' portals; every reader and the manager read
-// them from there.
-void NastavDomeny() {
-  const TDomenyPortalu d = TestDomenyPortalu();
-  WriteSettingsString(U("REGISTR_DOMENA"), d.Registr);
-  WriteSettingsString(U("PORTAL_A_DOMENA"), d.PortalA);
-  WriteSettingsString(U("PORTAL_B_DOMENA"), d.PortalB);
-  WriteSettingsString(U("PORTAL_B_SESTRA_DOMENA"), d.PortalBSesterska);
-  WriteSettingsString(U("PORTAL_C_DOMENA"), d.PortalC);
-  WriteSettingsString(U("PORTAL_C_STARY_HOST"), d.PortalCStary);
-  WriteSettingsString(U("PORTAL_D_DOMENA"), d.PortalD);
-}
-
 // The pages open for the user are the tests' saved pages.
-class OffersManager : public ::testing::Test {
+class OffersManager : public TOffersManagerFixture {
 protected:
-  void SetUp() override {
-    Document.Decree(kDecree441of2013);
-    DecimalSeparatorChoice = 1;
-    ItemWindowLoading = false;
-    RegisterMarketItemWindows();
-    NastavDomeny();
-    InstallItemWindowHost(&Host);
-    ZdrojStranek = &Stranky;
-    InstalujCtecPortalu(&Stranky, [this](const QString &ACesta) {
-      CestyServeru << ACesta;
-      return QByteArray("STATUS=OK");
-    });
-    SluzbyNabidek.PriradObrazky = [this](TPopis *APopis, const QStringList &AAdresy, bool APridavat) {
-      TZdrojFotografii zdroj;
-      zdroj.Cache = [this](const QString &AURL, QByteArray &Data) {
-        Fotografie << AURL;
-        Data = Foto(40 + int(Fotografie.size()));
-        return true;
-      };
-      PriradObrazky(APopis, AAdresy, APridavat, zdroj);
-    };
-  }
-  void TearDown() override {
-    SluzbyNabidek = {};
-    CtecNabidek = nullptr;
-    ZdrojStranek = nullptr;
-    InstallItemWindowHost(nullptr);
-    QFile::remove(ProgramFolder() + U("VALMIRA.INI"));
-  }
-  TOknoTrzniPorovnavaci &OtevriOkno() {
-    auto *window = new TStavbaTrzniPorovnavaci;
-    window->AfterConstruction();
-    Host.Area->addSubWindow(window)->show();
-    return *window;
-  }
-  static QStringList Popisky(TPopis &Popis) {
-    QStringList result;
-    for (TFotografie *frame : Popis.Ramecky())
-      result << frame->edPopis->text();
-    return result;
-  }
-
-  TDocumentState Document;
-  TScriptedUserInterface UI;
-  TDataModuleCore Data{U("TRH.va")};
-  TDocumentBuilder Doc{Data.IOEngine, U("TRH.va")};
-  TFakeHost Host;
+  void SetUp() override { Nainstaluj(Stranky); }
   TSitovyZdrojStranek Stranky;
-  QStringList CestyServeru;
-  QStringList Fotografie;
 };
 
 TEST(OfferPage, AnOfferIsRecognisedByItsSourceAddressAndTitle) {
