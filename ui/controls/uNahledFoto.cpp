@@ -117,16 +117,14 @@ void TPreview::SetPhoto(const QByteArray &AStream) {
     SetPhoto(QImage());
     return;
   }
-  QString chyba;
-  const QImage image = DekodujObrazek(AStream, &chyba);
+  const QImage image = DekodujObrazek(AStream);
   if (image.isNull()) {
-    FObraz = ChybovyObrazek(QStringLiteral("Obrázek nelze načíst: %1").arg(chyba));
+    FObraz = ChybovyObrazek(QStringLiteral("Obrázek nelze načíst, jeho formát je neznámý nebo poškozený."));
     FData = Zakoduj(FObraz, "BMP");
   } else {
     FObraz = image;
     // A class the program does not keep is saved as PNG, losing nothing.
-    const TGraphicClass kind = GraphicClassOfData(AStream);
-    FData = kind == TGraphicClass::Other || kind == TGraphicClass::Metafile ? Zakoduj(image, "PNG") : AStream;
+    FData = GraphicClassOfData(AStream) == TGraphicClass::Other ? Zakoduj(image, "PNG") : AStream;
   }
   sbSavePicture->show();
   Zobraz();
@@ -173,11 +171,12 @@ void TPreview::resizeEvent(QResizeEvent *event) {
 }
 
 void TPreview::UmistiTlacitka() {
-  // The buttons lie over the picture's corner: the window is the picture.
+  // The buttons lie over the picture's lower corner, clear of the error
+  // text at its top: the window is the picture.
   imPhoto->setGeometry(rect());
   int x = 2;
   for (QToolButton *button : {sbSavePicture, sbVzad, sbVpred}) {
-    button->move(x, 2);
+    button->move(x, height() - kTlacitko - 2);
     button->raise();
     x += kTlacitko + 2;
   }
@@ -204,16 +203,13 @@ void TPreview::Zobraz() {
   imPhoto->setPixmap(QPixmap::fromImage(shown));
 }
 
-QImage DekodujObrazek(const QByteArray &AData, QString *AChyba) {
+QImage DekodujObrazek(const QByteArray &AData) {
   QBuffer buffer;
   buffer.setData(AData);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
-  if (image.isNull() && AChyba)
-    *AChyba = reader.errorString();
-  return image;
+  return reader.read();
 }
 
 TPreview &Preview() {

@@ -42,9 +42,8 @@ public:
   // Forgets the frame (it goes away); the photo stays shown.
   void Odpoj();
 
-  // The picture as shown and the file bytes the save button writes.
+  // The picture as shown.
   const QImage &Obraz() const { return FObraz; }
-  const QByteArray &DataObrazu() const { return FData; }
 
   bool DotazNaUzavreni = false;
   QString TextDotazu;
@@ -74,8 +73,8 @@ private:
 
 // The picture of a file's bytes, its format decided by the bytes alone:
 // portals serve GIF and WebP under any name, and addresses often have no
-// extension. Null when it cannot be decoded, the reason in AChyba.
-QImage DekodujObrazek(const QByteArray &AData, QString *AChyba = nullptr);
+// extension. Null when it cannot be decoded.
+QImage DekodujObrazek(const QByteArray &AData);
 
 // The one preview window, created on first use.
 TPreview &Preview();
