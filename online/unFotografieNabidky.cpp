@@ -12,7 +12,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -22,12 +21,7 @@ namespace {
 // The photo's image by its content alone: portals serve GIF and WebP under
 // any name, and addresses often have no extension at all.
 bool DekodujFoto(const QByteArray &Data, TObsahFotografie &Photo) {
-  QBuffer buffer;
-  buffer.setData(Data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
+  const QImage image = DekodujObrazek(Data);
   if (image.isNull())
     return false;
   // A class the document keeps takes the file's own bytes; any other
@@ -91,48 +85,21 @@ TZdrojFotografii ZdrojFotografiiProgramu() {
 }
 
 int PriradObrazky(TPopis *APopis, const QStringList &ASeznam, bool APridavat, const TZdrojFotografii &Zdroj) {
-  TBusyCursor busy;
   APopis->SetAktivniRamecek(nullptr);
   for (TFotografie *frame : APopis->Ramecky())
     if (!APridavat || !frame->MaObraz())
       delete frame;
-  int number = int(APopis->Ramecky().size());
-  bool vse = APridavat;
-  bool zmensitVse = false;
-  int pridano = 0;
-
-  TPreview &preview = Preview();
-  preview.SlideShow(nullptr);
+  TBehFotografii beh(APopis, QStringLiteral("\rOpravdu chcete ukončit ukládání fotografií ?"),
+                     QStringLiteral("\rChcete tuto fotografii použít v ocenění ?"), APridavat, false,
+                     int(APopis->Ramecky().size()));
   for (const QString &adresa : ASeznam.mid(0, kMaximumFotografiiNabidky)) {
     QByteArray data;
-    if (!NactiFoto(adresa, Zdroj, data))
-      continue;
     TObsahFotografie photo;
-    if (!DekodujFoto(data, photo))
+    if (!NactiFoto(adresa, Zdroj, data) || !DekodujFoto(data, photo))
       continue;
-    preview.SetPhoto(photo.Data);
-    QCoreApplication::processEvents();
-    if (!preview.isVisible())
+    if (!beh.Pridej(photo))
       break;
-    if (!vse) {
-      const int odpoved = ShowMessageDlg(QStringLiteral("\rChcete tuto fotografii použít v ocenění ?"), mtConfirmation,
-                                         MsgButtons({mbYes, mbNo, mbNoToAll, mbYesToAll}));
-      if (odpoved == mrNoToAll)
-        break;
-      if (odpoved == mrYesToAll)
-        vse = true;
-      else if (odpoved != mrYes)
-        continue;
-    }
-    TFotografie *frame = APopis->NovyRamecek();
-    OptimalizujFoto(photo, true, zmensitVse);
-    photo.Popis = QStringLiteral("obr. %1").arg(++number);
-    frame->NastavObraz(photo);
-    frame->NastavVelikost(2);
-    ++pridano;
   }
-  preview.hide();
-  APopis->NovyRamecek();
-  APopis->ArrangeFoto();
-  return pridano;
+  beh.Dokonci();
+  return beh.Pridano();
 }

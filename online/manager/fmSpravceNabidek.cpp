@@ -6,6 +6,7 @@
 #include "online/unDataModule.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uInfoPanel.h"
+#include "ui/controls/uNahledFoto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -109,6 +111,7 @@ TSpravceNabidek::TSpravceNabidek(QWidget *Parent)
     AktualizujStav();
   });
   Informace(kVyberte, false, true);
+  TPreview::SpravceNabidekViditelny = [okno = QPointer<TSpravceNabidek>(this)] { return okno && okno->isVisible(); };
 }
 
 TSpravceNabidek::~TSpravceNabidek() {

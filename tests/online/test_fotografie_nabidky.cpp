@@ -1,17 +1,23 @@
 #include "online/unDataModule.h"
 #include "online/unFotografieNabidky.h"
+#include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/frFotografie.h"
 #include "ui/controls/frPopis.h"
+#include "ui/controls/uNahledFoto.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +57,16 @@ struct TPortalFotografii {
     return zdroj;
   }
   int Pauzy = 0;
+  // Count PNG photos of growing width served; their addresses.
+  QStringList Fotografie(int Count) {
+    QStringList adresy;
+    for (int i = 0; i < Count; ++i) {
+      const QByteArray path = "/p" + QByteArray::number(i);
+      Soubory.insert(path, Picture(40 + i, 30, "PNG"));
+      adresy << Server.Url(QString::fromLatin1(path));
+    }
+    return adresy;
+  }
 };
 
 struct TNalez {
@@ -173,12 +189,7 @@ TEST(OfferPhotos, ReplacingAsksPerPhoto) {
     TScriptedUserInterface ui;
     ui.Answer(c.answers);
     TPortalFotografii portal;
-    QStringList adresy;
-    for (int i = 0; i < 4; ++i) {
-      const QByteArray path = "/p" + QByteArray::number(i);
-      portal.Soubory.insert(path, Picture(40 + i, 30, "PNG"));
-      adresy << portal.Server.Url(QString::fromLatin1(path));
-    }
+    const QStringList adresy = portal.Fotografie(4);
     TPopis popis;
     TSeznamFotografii stare(1);
     SetPhotoPicture(stare[0], Picture(10, 10, "PNG"));
@@ -254,6 +265,97 @@ TEST(OfferPhotos, PhotoRunChangesNoDecimalSeparator) {
   EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
   QLocale::setDefault(puvodni);
   DecimalSeparatorChoice = volba;
+}
+
+// The user closing the preview asks the run's question: No goes on, Yes ends
+// the run after the photo shown, with no further download.
+TEST(OfferPhotos, ClosingThePreviewAsksAndYesEndsTheRun) {
+  const struct {
+    int Answer;
+    int Added;
+    int Requests;
+  } cases[] = {{mrNo, 4, 4}, {mrYes, 2, 3}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Answer);
+    TScriptedUserInterface ui;
+    ui.Answer({c.Answer});
+    TPortalFotografii portal;
+    const QStringList adresy = portal.Fotografie(4);
+    TZdrojFotografii zdroj = portal.Zdroj();
+    bool otevreny = true;
+    zdroj.Pauza = [&] {
+      ++portal.Pauzy;
+      if (portal.Pauzy == 4)
+        otevreny = AktualniNahled() && AktualniNahled()->isVisible();
+      // The third photo is on the screen when the user closes the window.
+      if (portal.Pauzy == 3)
+        QTimer::singleShot(0, [] { AktualniNahled()->close(); });
+    };
+    TPopis popis;
+    EXPECT_EQ(PriradObrazky(&popis, adresy, true, zdroj), c.Added);
+    EXPECT_EQ(portal.Server.Requests.size(), c.Requests);
+    ASSERT_EQ(ui.Shown.size(), 1);
+    EXPECT_EQ(QString(ui.Shown[0].Text).replace(QChar(0xA0), u' ').toStdString(),
+              "\rOpravdu chcete ukončit ukládání fotografií ?");
+    EXPECT_EQ(ui.Shown[0].Buttons, MsgButtons({mbYes, mbNo}));
+    EXPECT_EQ(ui.Shown[0].DefaultButton, int(mbNo));
+    if (c.Answer == mrNo) {
+      EXPECT_TRUE(otevreny) << "No keeps the preview open";
+    }
+    const QList<TNalez> frames = Ramecky(popis);
+    ASSERT_EQ(frames.size(), c.Added + 1);
+    EXPECT_EQ(frames[c.Added - 1].Popis, QStringLiteral("obr. %1").arg(c.Added));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AktualniNahled(), nullptr);
+  }
+}
+
+// While photos come the other windows take no click and the run's preview
+// shows each photo; afterwards the windows work again, also when the run
+// ends with an error.
+TEST(OfferPhotos, RunHoldsTheOtherWindowsOnlyWhileItLasts) {
+  for (const bool chyba : {false, true}) {
+    SCOPED_TRACE(chyba);
+    TScriptedUserInterface ui;
+    QWidget okno;
+    QPushButton *tlacitko = new QPushButton(QStringLiteral("Klik"), &okno);
+    int kliky = 0;
+    QObject::connect(tlacitko, &QPushButton::clicked, [&] { ++kliky; });
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const auto klikni = [&] {
+      QTest::mouseClick(okno.windowHandle(), Qt::LeftButton, {}, tlacitko->geometry().center());
+      QApplication::processEvents();
+    };
+    TPortalFotografii portal;
+    portal.Soubory.insert("/a.png", Picture(50, 20, "PNG"));
+    portal.Soubory.insert("/b.png", Picture(60, 40, "PNG"));
+    TZdrojFotografii zdroj = portal.Zdroj();
+    QString titulek;
+    int klikyBehem = -1;
+    zdroj.Cache = [&](const QString &AURL, QByteArray &) {
+      if (AURL.endsWith(QLatin1String("/b.png"))) {
+        titulek = AktualniNahled() ? AktualniNahled()->windowTitle() : QString();
+        klikni();
+        klikyBehem = kliky;
+        if (chyba)
+          throw EInOutError(QStringLiteral("Mezipaměť nelze číst."));
+      }
+      return false;
+    };
+    TPopis popis;
+    const QStringList adresy = {portal.Server.Url("/a.png"), portal.Server.Url("/b.png")};
+    if (chyba) {
+      EXPECT_THROW(PriradObrazky(&popis, adresy, true, zdroj), EInOutError);
+    } else {
+      EXPECT_EQ(PriradObrazky(&popis, adresy, true, zdroj), 2);
+    }
+    EXPECT_EQ(titulek, QStringLiteral("110 x 45")) << "the first photo, 50 x 20, in the preview";
+    EXPECT_EQ(klikyBehem, 0);
+    EXPECT_EQ(AktualniNahled(), nullptr);
+    klikni();
+    EXPECT_EQ(kliky, 1);
+  }
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 #include "ui/controls/uNahledFoto.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -427,17 +425,7 @@ void TPopis::UlozFotografii() {
   TFotografie *frame = FAktivniRamecek;
   if (!frame || !frame->MaObraz())
     return;
-  const TObsahFotografie photo = frame->Obsah();
-  const QString extension = GraphicFileExtension(GraphicClassOfData(photo.Data));
-  const QString filter = QStringLiteral("soubory %1 (*.%2)|*.%2").arg(extension.toUpper(), extension);
-  const QString name = VyberSouborFoto ? VyberSouborFoto(this, filter, extension) : QString();
-  if (name.isEmpty())
-    return;
-  TBusyCursor busy;
-  QFile file(name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(photo.Data) != photo.Data.size())
-    throw EInOutError(
-        QStringLiteral("Soubor %1 nelze vytvořit (%2) !").arg(QDir::toNativeSeparators(name), file.errorString()));
+  UlozObrazekDoSouboru(this, frame->Obsah().Data);
 }
 
 void TPopis::tbRamecekClick() {
@@ -459,22 +447,13 @@ void TPopis::NastavTlacitkaRamecek() {
 }
 
 void PriradFotoZeSouboru(TPopis *APopis, const QStringList &ASeznam, bool AAutoOpt) {
-  int number = 0;
+  TBehFotografii beh(APopis, QStringLiteral("\rOpravdu chcete ukončit nahrávání fotografií ?"),
+                     QStringLiteral("\rChcete tuto fotografii uložit do posudku ?"), false, AAutoOpt, 0);
   for (const QString &file : ASeznam) {
     TObsahFotografie photo;
     NactiFotografii(file, photo);
-    TPreview &preview = Preview();
-    preview.SetPhoto(photo.Data);
-    preview.SlideShow(nullptr);
-    if (ShowMessageDlg(QStringLiteral("\rChcete tuto fotografii uložit do posudku ?"), mtConfirmation,
-                       MsgButtons({mbYes, mbNo})) != mrYes)
-      continue;
-    TFotografie *frame = APopis->NovyRamecek();
-    OptimalizujFoto(photo, true, AAutoOpt);
-    photo.Popis = QStringLiteral("obr. %1").arg(++number);
-    frame->NastavObraz(photo);
-    frame->NastavVelikost(2);
+    if (!beh.Pridej(photo))
+      break;
   }
-  APopis->NovyRamecek();
-  APopis->ArrangeFoto();
+  beh.Dokonci();
 }

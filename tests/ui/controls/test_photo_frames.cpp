@@ -1,3 +1,4 @@
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/frFotografie.h"
@@ -10,12 +11,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -443,6 +449,441 @@ TEST_F(PhotoFrames, CaptionAndSizeEditsReachTheStoredContents) {
   EXPECT_EQ(Popis->Fotografie[0].Popis, QStringLiteral("Pohled"));
   EXPECT_EQ(Popis->Fotografie[0].Velikost, vfPolovina);
   EXPECT_EQ(frame->width(), 297);
+}
+
+// Qt reads GIF but cannot write it: a 1 x 1 picture.
+const QByteArray kGif =
+    QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+QString Caption(const QWidget &window) { return window.windowTitle(); }
+
+// The preview goes when its window closes; a test frees what is left.
+struct TNovyNahled {
+  QPointer<TPreview> Okno = new TPreview;
+  ~TNovyNahled() { delete Okno.data(); }
+  TPreview *operator->() const { return Okno; }
+};
+
+void SmazOdlozene() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The window takes the picture's size, at least 110 x 45, and names it; the
+// picture fills it, with the buttons over its corner.
+TEST(PhotoPreview, WindowTakesThePicturesSizeAtLeast110By45AndNamesIt) {
+  TScriptedUserInterface ui;
+  TNovyNahled nahled;
+  EXPECT_EQ(Caption(*nahled.Okno), QStringLiteral("Náhled"));
+  const struct {
+    QSize Picture;
+    QSize Inner;
+  } cases[] = {
+      {{50, 20}, {110, 45}},  {{300, 200}, {300, 200}}, {{40, 90}, {110, 90}},
+      {{200, 10}, {200, 45}}, {{110, 45}, {110, 45}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Picture.width());
+    nahled->SetPhoto(Picture(c.Picture.width(), c.Picture.height(), "PNG"));
+    nahled->show();
+    EXPECT_EQ(nahled->size(), c.Inner);
+    EXPECT_EQ(Caption(*nahled.Okno), QStringLiteral("%1 x %2").arg(c.Inner.width()).arg(c.Inner.height()));
+    EXPECT_EQ(nahled->imPhoto->geometry(), QRect(QPoint(0, 0), c.Inner));
+    EXPECT_EQ(nahled->imPhoto->pixmap().size(), c.Picture);
+    EXPECT_FALSE(nahled->isSizeGripEnabled());
+    EXPECT_EQ(nahled->minimumSize(), nahled->maximumSize()) << "a dialog border: the user does not resize it";
+  }
+}
+
+TEST(PhotoPreview, WindowNeverGrowsBeyondTheScreen) {
+  TScriptedUserInterface ui;
+  TNovyNahled nahled;
+  nahled->show();
+  const QSize screen = nahled->screen()->availableGeometry().size();
+  nahled->SetPhoto(Picture(screen.width() + 300, screen.height() / 2, "PNG"));
+  EXPECT_EQ(nahled->size(), QSize(screen.width(), std::max(45, screen.height() / 2)));
+  EXPECT_EQ(Caption(*nahled.Okno), QStringLiteral("%1 x %2").arg(nahled->width()).arg(nahled->height()));
+  const QSize shown = nahled->imPhoto->pixmap().size();
+  EXPECT_LE(shown.width(), screen.width());
+  EXPECT_LE(shown.height(), screen.height());
+}
+
+// What cannot be decoded shows its error in a 160 x 130 picture that can be
+// saved; a stream too short for a picture shows nothing and offers no save.
+TEST(PhotoPreview, StreamsThatCannotBeDecodedShowTheErrorPicture) {
+  TScriptedUserInterface ui;
+  const struct {
+    const char *Name;
+    QByteArray Stream;
+    QSize Shown; // 0 x 0: nothing shown
+    bool Save;
+  } cases[] = {
+      {"garbage", "this is no picture at all", {160, 130}, true},
+      {"jpeg header only", QByteArray::fromHex("ffd8ffe000104a464946"), {160, 130}, true},
+      {"four bytes", "BM\0\0", {0, 0}, false},
+      {"empty", {}, {0, 0}, false},
+      {"gif", kGif, {1, 1}, true},
+      {"png named nothing", Picture(30, 50, "PNG"), {30, 50}, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TNovyNahled nahled;
+    nahled->SetPhoto(Picture(300, 200, "PNG"));
+    nahled->SetPhoto(c.Stream);
+    nahled->show();
+    EXPECT_EQ(nahled->sbSavePicture->isVisible(), c.Save);
+    EXPECT_EQ(nahled->Obraz().size(), c.Shown);
+    const QSize inner = c.Shown.isEmpty() ? QSize(110, 45) : c.Shown.expandedTo({110, 45});
+    EXPECT_EQ(nahled->size(), inner);
+    EXPECT_EQ(Caption(*nahled.Okno), c.Shown.isEmpty()
+                                         ? QStringLiteral("Náhled")
+                                         : QStringLiteral("%1 x %2").arg(inner.width()).arg(inner.height()));
+  }
+  // The error is written into the picture.
+  TNovyNahled nahled;
+  nahled->SetPhoto(QByteArray("this is no picture at all"));
+  const QImage error = nahled->Obraz();
+  EXPECT_EQ(error.pixel(2, 2), qRgb(255, 255, 255));
+  int dark = 0;
+  for (int y = 0; y < error.height(); ++y)
+    for (int x = 0; x < error.width(); ++x)
+      dark += qGray(error.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 30);
+}
+
+// The save button writes the shown picture in its own format; a picture of a
+// class the program does not keep goes as PNG, the error picture as bitmap.
+TEST(PhotoPreview, SaveButtonWritesTheShownPictureInItsOwnFormat) {
+  TScriptedUserInterface ui;
+  QTemporaryDir dir;
+  const QByteArray jpeg = Picture(30, 20, "JPEG");
+  const struct {
+    const char *Name;
+    QByteArray Stream;
+    const char *Extension;
+    QSize Saved;
+    bool SameBytes;
+  } cases[] = {
+      {"jpeg", jpeg, "jpg", {30, 20}, true},
+      {"bitmap", Picture(31, 20, "BMP"), "bmp", {31, 20}, true},
+      {"gif", kGif, "png", {1, 1}, false},
+      {"error", "this is no picture at all", "bmp", {160, 130}, false},
+  };
+  const auto dialog = TPopis::VyberSouborFoto;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TNovyNahled nahled;
+    nahled->SetPhoto(c.Stream);
+    QString filter, extension;
+    const QString path = dir.filePath(QString::fromLatin1(c.Name));
+    TPopis::VyberSouborFoto = [&](QWidget *parent, const QString &f, const QString &e) {
+      EXPECT_EQ(parent, nahled.Okno.data());
+      filter = f;
+      extension = e;
+      return path;
+    };
+    nahled->sbSavePicture->click();
+    const QString ext = QString::fromLatin1(c.Extension);
+    EXPECT_EQ(extension, ext);
+    EXPECT_EQ(filter, QStringLiteral("soubory %1 (*.%2)|*.%2").arg(ext.toUpper(), ext));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_EQ(QImage::fromData(saved).size(), c.Saved);
+    if (c.SameBytes) {
+      EXPECT_EQ(saved, c.Stream);
+    }
+  }
+  // No name chosen: nothing written, nothing asked.
+  TPopis::VyberSouborFoto = [](QWidget *, const QString &, const QString &) { return QString(); };
+  TNovyNahled nahled;
+  nahled->SetPhoto(jpeg);
+  nahled->sbSavePicture->click();
+  TPopis::VyberSouborFoto = dialog;
+  EXPECT_TRUE(ui.Shown.isEmpty());
+}
+
+// With the question set, closing asks it (No the default) and the window
+// stays unless Yes; Esc closes like the close button. Closing frees it.
+TEST(PhotoPreview, ClosingAsksTheQuestionAndStaysUnlessYes) {
+  const QString question = QStringLiteral("\rOpravdu chcete ukončit ukládání fotografií ?");
+  const struct {
+    bool Ask;
+    bool Escape;
+    int Answer;
+    bool Stays;
+  } cases[] = {
+      {true, false, mrNo, true},  {true, true, mrNo, true},   {true, false, mrYes, false},
+      {true, true, mrYes, false}, {false, true, mrNo, false}, {false, false, mrNo, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Ask << c.Escape << c.Answer);
+    TScriptedUserInterface ui;
+    ui.Answer({c.Answer});
+    TNovyNahled nahled;
+    nahled->DotazNaUzavreni = c.Ask;
+    nahled->TextDotazu = question;
+    nahled->SetPhoto(Picture(60, 60, "PNG"));
+    nahled->show();
+    if (c.Escape)
+      QTest::keyClick(nahled.Okno, Qt::Key_Escape);
+    else
+      nahled->close();
+    ASSERT_EQ(ui.Shown.size(), c.Ask ? 1 : 0);
+    if (c.Ask) {
+      EXPECT_EQ(QString(ui.Shown[0].Text).replace(QChar(0xA0), u' '), question);
+      EXPECT_EQ(ui.Shown[0].Type, mtConfirmation);
+      EXPECT_EQ(ui.Shown[0].Buttons, MsgButtons({mbYes, mbNo}));
+      EXPECT_EQ(ui.Shown[0].DefaultButton, int(mbNo));
+    }
+    SmazOdlozene();
+    EXPECT_EQ(nahled.Okno != nullptr, c.Stays);
+    if (c.Stays) {
+      EXPECT_TRUE(nahled->isVisible());
+    }
+  }
+}
+
+TEST(PhotoPreview, OneWindowWhoseGlobalReferenceGoesWithIt) {
+  TScriptedUserInterface ui;
+  TPreview *first = &Preview();
+  EXPECT_EQ(&Preview(), first);
+  EXPECT_EQ(AktualniNahled(), first);
+  first->show();
+  first->close();
+  SmazOdlozene();
+  EXPECT_EQ(AktualniNahled(), nullptr);
+  UvolniNahled();
+  EXPECT_EQ(AktualniNahled(), nullptr);
+}
+
+// Made while the offers manager (itself above every window) is shown, the
+// preview stays above too; otherwise it is an ordinary window.
+TEST(PhotoPreview, AboveOtherWindowsWhileTheOffersManagerIsShown) {
+  TScriptedUserInterface ui;
+  const auto hook = TPreview::SpravceNabidekViditelny;
+  for (const bool visible : {true, false}) {
+    TPreview::SpravceNabidekViditelny = [visible] { return visible; };
+    TPreview nahled;
+    EXPECT_EQ(nahled.windowFlags().testFlag(Qt::WindowStaysOnTopHint), visible);
+  }
+  TPreview::SpravceNabidekViditelny = nullptr;
+  TPreview nahled;
+  EXPECT_FALSE(nahled.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  TPreview::SpravceNabidekViditelny = hook;
+}
+
+// A frame of a description shows back and forward, enabled where there is a
+// frame to go to; a photo without a frame shows neither.
+TEST(PhotoPreview, BackAndForwardStepThroughTheDescriptionsFrames) {
+  TScriptedUserInterface ui;
+  TPopis popis;
+  TSeznamFotografii photos;
+  for (int i = 0; i < 3; ++i) {
+    TObsahFotografie photo;
+    SetPhotoPicture(photo, Picture(40 + 10 * i, 30, "PNG"));
+    photos << photo;
+  }
+  popis.Fotografie = photos;
+  popis.ZobrazFotografie();
+  const QList<TFotografie *> frames = popis.Ramecky();
+  ASSERT_GE(frames.size(), 3);
+  Preview().SetPhoto(Picture(20, 20, "PNG"));
+  Preview().SlideShow(nullptr);
+  EXPECT_FALSE(Preview().sbVzad->isVisible());
+  EXPECT_FALSE(Preview().sbVpred->isVisible());
+  frames[0]->ZobrazNahled();
+  TPreview &nahled = Preview();
+  EXPECT_TRUE(nahled.sbVzad->isVisible());
+  EXPECT_FALSE(nahled.sbVzad->isEnabled());
+  EXPECT_TRUE(nahled.sbVpred->isEnabled());
+  nahled.sbVpred->click();
+  EXPECT_EQ(nahled.Ramecek(), frames[1]);
+  EXPECT_EQ(nahled.Obraz().width(), 50);
+  EXPECT_EQ(Caption(nahled), QStringLiteral("110 x 45"));
+  nahled.sbVpred->click();
+  nahled.sbVzad->click();
+  EXPECT_EQ(nahled.Ramecek(), frames[1]);
+  EXPECT_TRUE(nahled.sbVzad->isEnabled());
+  UvolniNahled();
+}
+
+// ---------------------------------------------------------------------------
+// The preview of a photo run
+
+// A window of the program beside the run; its button counts the clicks that
+// reach it through the window system, as a user's would.
+struct TJineOkno {
+  QWidget Okno;
+  QLineEdit *Prvni = new QLineEdit(&Okno);
+  QLineEdit *Druhy = new QLineEdit(&Okno);
+  QPushButton *Tlacitko = new QPushButton(QStringLiteral("Klik"), &Okno);
+  int Kliky = 0;
+  TJineOkno() {
+    auto *layout = new QVBoxLayout(&Okno);
+    layout->addWidget(Prvni);
+    layout->addWidget(Druhy);
+    layout->addWidget(Tlacitko);
+    QObject::connect(Tlacitko, &QPushButton::clicked, [this] { ++Kliky; });
+    Okno.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Okno));
+    Okno.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Okno));
+    Druhy->setFocus();
+  }
+  void Klikni() {
+    QTest::mouseClick(Okno.windowHandle(), Qt::LeftButton, {}, Tlacitko->mapTo(&Okno, Tlacitko->rect().center()));
+    QApplication::processEvents();
+  }
+};
+
+// Every question a real box owned by Vlastnik, answered Yes by a click
+// through the window system; a box that takes no clicks is given up after a
+// while and answers No.
+class TSkutecneOtazky final : public TSilentUserInterface {
+public:
+  explicit TSkutecneOtazky(QWidget *AVlastnik) : Vlastnik(AVlastnik), FPrevious(SetUserInterface(this)) {}
+  ~TSkutecneOtazky() override { SetUserInterface(FPrevious); }
+  int MessageBox(const QString &text, const QString &caption, TMsgDlgType, TMsgDlgButtons, int) override {
+    Otazky << text;
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, Vlastnik);
+    QPushButton *yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+    box.setEscapeButton(box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole));
+    int attempts = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &box, [&] {
+      if (!box.isVisible())
+        return;
+      if (++attempts > 20) {
+        box.reject();
+        return;
+      }
+      QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, yes->mapTo(&box, yes->rect().center()));
+    });
+    timer.start(10);
+    box.exec();
+    return box.clickedButton() == yes ? mrYes : mrNo;
+  }
+  QWidget *Vlastnik;
+  QStringList Otazky;
+
+private:
+  IUserInterface *FPrevious;
+};
+
+// While a run lasts only the preview and the run's message boxes take input,
+// also a box owned by the window that was active; afterwards that window is
+// active again with its focus, and takes clicks, however the run ended.
+TEST(PhotoRun, OnlyThePreviewAndItsBoxesTakeInputAndTheWindowComesBack) {
+  QTemporaryDir dir;
+  const auto file = [&dir](const QString &name, const QByteArray &bytes) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+  };
+  const QString a = file(QStringLiteral("a.png"), Picture(40, 30, "PNG"));
+  const QString b = file(QStringLiteral("b.jpg"), Picture(41, 30, "JPEG"));
+  const struct {
+    const char *Name;
+    QStringList Files;
+    bool Raises;
+    QStringList Captions; // behind the empty frame of a new description
+  } cases[] = {
+      {"two photos", {a, b}, false, {"-", "obr. 1", "obr. 2", "-"}},
+      {"a file that is missing", {a, dir.filePath(QStringLiteral("chybi.png"))}, true, {"-", "obr. 1"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TJineOkno jine;
+    TPopis popis;
+    TSkutecneOtazky otazky(&jine.Okno);
+    int klikyBehem = -1;
+    bool modalni = false;
+    QTimer::singleShot(0, [&] {
+      modalni = QApplication::activeModalWidget() == AktualniNahled() && AktualniNahled()->isVisible();
+      jine.Klikni();
+      klikyBehem = jine.Kliky;
+    });
+    if (c.Raises) {
+      EXPECT_THROW(PriradFotoZeSouboru(&popis, c.Files, false), EInOutError);
+    } else {
+      PriradFotoZeSouboru(&popis, c.Files, false);
+    }
+    EXPECT_TRUE(modalni);
+    EXPECT_EQ(klikyBehem, 0) << "the other window took a click during the run";
+    EXPECT_EQ(otazky.Otazky.size(), 2 - int(c.Raises));
+    QStringList captions;
+    for (const TFotografie *frame : popis.Ramecky())
+      captions << (frame->MaObraz() ? frame->edPopis->text() : QStringLiteral("-"));
+    EXPECT_EQ(captions, c.Captions) << "the run's boxes answered Yes by a click";
+    SmazOdlozene();
+    EXPECT_EQ(AktualniNahled(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&jine.Okno));
+    EXPECT_EQ(QApplication::activeWindow(), &jine.Okno);
+    EXPECT_EQ(QApplication::focusWidget(), jine.Druhy);
+    jine.Klikni();
+    EXPECT_EQ(jine.Kliky, 1);
+  }
+}
+
+// Pictures from files: asked for until Yes to all, No to all ends the run;
+// the user closing the preview (after Yes to the question) ends it too.
+TEST(PhotoRun, PicturesFromFilesAskUntilYesToAllAndStopWhenThePreviewCloses) {
+  QTemporaryDir dir;
+  QStringList files;
+  for (int i = 0; i < 4; ++i) {
+    QFile f(dir.filePath(QStringLiteral("%1.png").arg(i)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Picture(40 + i, 30, "PNG"));
+    files << f.fileName();
+  }
+  const QString photo = QStringLiteral("\rChcete tuto fotografii uložit do posudku ?");
+  const QString close = QStringLiteral("\rOpravdu chcete ukončit nahrávání fotografií ?");
+  const struct {
+    const char *Name;
+    std::initializer_list<int> Answers;
+    int CloseAt; // the photo during which the user closes the preview; -1 never
+    QStringList Questions;
+    QStringList Captions; // behind the empty frame of a new description
+  } cases[] = {
+      {"yes to all", {mrNo, mrYesToAll}, -1, {photo, photo}, {"-", "obr. 1", "obr. 2", "obr. 3", "-"}},
+      {"no to all", {mrYes, mrNoToAll}, -1, {photo, photo}, {"-", "obr. 1", "-"}},
+      {"closed, yes", {mrYes, mrYes}, 1, {photo, close}, {"-", "obr. 1", "-"}},
+      {"closed, no",
+       {mrYes, mrNo, mrYesToAll},
+       1,
+       {photo, close, photo},
+       {"-", "obr. 1", "obr. 2", "obr. 3", "obr. 4", "-"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScriptedUserInterface ui;
+    ui.Answer(c.Answers);
+    TPopis popis;
+    // The close comes while the photo is shown, before it is asked for.
+    int shown = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+      if (shown++ == c.CloseAt && AktualniNahled())
+        AktualniNahled()->close();
+    });
+    if (c.CloseAt >= 0)
+      ticker.start(0);
+    PriradFotoZeSouboru(&popis, files, false);
+    QStringList questions;
+    for (const auto &s : ui.Shown)
+      questions << QString(s.Text).replace(QChar(0xA0), u' ');
+    EXPECT_EQ(questions, c.Questions);
+    for (const auto &s : ui.Shown) {
+      EXPECT_EQ(s.Type, mtConfirmation);
+      const bool perPhoto = s.Text.contains(QStringLiteral("posudku"));
+      EXPECT_EQ(s.Buttons, perPhoto ? MsgButtons({mbYes, mbNo, mbNoToAll, mbYesToAll}) : MsgButtons({mbYes, mbNo}));
+    }
+    QStringList captions;
+    for (const TFotografie *frame : popis.Ramecky())
+      captions << (frame->MaObraz() ? frame->edPopis->text() : QStringLiteral("-"));
+    EXPECT_EQ(captions, c.Captions);
+    SmazOdlozene();
+    EXPECT_EQ(AktualniNahled(), nullptr);
+  }
 }
 
 } // namespace
