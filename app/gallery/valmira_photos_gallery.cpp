@@ -100,7 +100,6 @@ void SingleFrames() {
   metafile.NastavVelikost(2);
   Save(metafile, QStringLiteral("photos_frame_metafile"));
   TPreview preview;
-  preview.resize(640, 520);
   preview.SetPhoto(Samples()[2].Data);
   Save(preview, QStringLiteral("photos_preview"));
 }
