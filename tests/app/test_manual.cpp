@@ -25,6 +25,7 @@
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -446,6 +447,29 @@ TEST_F(Manual, AMarkGoesToTheSideWhereItHidesNoOtherControl) {
   EXPECT_TRUE(ZnackaV(obrazek, {40 - 26, 40 - 5})) << "left of the first, where nothing is";
   EXPECT_FALSE(ZnackaV(obrazek, {124 - 26, 40 - 5})) << "not over the first button";
   EXPECT_TRUE(ZnackaV(obrazek, {124 + 80 - 4, 40 - 5})) << "right of the second";
+}
+
+// A check box stretched across the window from its left edge gets its mark
+// after its text, not over its box; a tab bar gets it past its last tab.
+TEST_F(Manual, MarksLeaveACheckBoxAndTheTabsReadable) {
+  TObrazkyPrirucky o = Nastroj();
+  QWidget okno;
+  okno.resize(400, 200);
+  auto *volba = new QCheckBox(QStringLiteral("Černobílý výstup"), &okno);
+  volba->setGeometry(6, 20, 380, 24);
+  auto *stranky = new QTabWidget(&okno);
+  stranky->setGeometry(10, 80, 380, 100);
+  stranky->addTab(new QWidget, QStringLiteral("První"));
+  stranky->addTab(new QWidget, QStringLiteral("Druhá"));
+  auto *lista = stranky->findChild<QTabBar *>();
+  o.ZachytOkno(&okno, QStringLiteral("okno.bmp"));
+  ASSERT_LT(lista->width(), 300);
+  ASSERT_EQ(o.OznacPrvky(QStringLiteral("okno.bmp"), &okno, {volba, lista}, 2), 2);
+  const QImage obrazek(o.Cesta(QStringLiteral("okno.bmp")));
+  EXPECT_TRUE(ZnackaV(obrazek, {6 + volba->sizeHint().width() - 4, 20 - 5})) << "after the text";
+  EXPECT_FALSE(ZnackaV(obrazek, {5, 20 - 5})) << "over the box";
+  const QPoint tab = lista->mapTo(&okno, QPoint(0, 0));
+  EXPECT_TRUE(ZnackaV(obrazek, {tab.x() + lista->width() - 4, tab.y() - 5})) << "past the last tab";
 }
 
 TEST_F(Manual, TheCommandShowsOnlyInDebugMode) {
