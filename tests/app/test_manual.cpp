@@ -148,6 +148,13 @@ bool ZnackaV(const QImage &Obrazek, QPoint Roh) {
   return c.red() > 150 && c.green() < 80;
 }
 
+// A control of the test's window Okno at Misto.
+template <class W, class... A> W *Prvek(QWidget &Okno, const QRect &Misto, A &&...Argumenty) {
+  auto *w = new W(std::forward<A>(Argumenty)..., &Okno);
+  w->setGeometry(Misto);
+  return w;
+}
+
 QStringList ObrazkyVeSlozceProgramu() {
   QStringList obrazky;
   QDirIterator it(ProgramFolder(), {QStringLiteral("*.bmp")}, QDir::Files, QDirIterator::Subdirectories);
@@ -400,19 +407,13 @@ TEST_F(Manual, MarksFollowTheControlsAndStayInsideThePicture) {
   TObrazkyPrirucky o = Nastroj();
   QWidget okno;
   okno.resize(400, 300);
-  auto *nazev = new QLineEdit(&okno);
-  nazev->setGeometry(100, 20, 200, 24);
-  auto *tlacitko = new QPushButton(QStringLiteral("OK"), &okno);
-  tlacitko->setGeometry(60, 60, 80, 28);
-  auto *seznam = new QListWidget(&okno);
-  seznam->setGeometry(20, 100, 200, 120);
-  auto *spodni = new QPushButton(QStringLiteral("Dole"), &okno);
-  spodni->setGeometry(60, 260, 80, 28);
-  auto *volba = new QComboBox(&okno);
+  auto *nazev = Prvek<QLineEdit>(okno, {100, 20, 200, 24});
+  auto *tlacitko = Prvek<QPushButton>(okno, {60, 60, 80, 28}, QStringLiteral("OK"));
+  auto *seznam = Prvek<QListWidget>(okno, {20, 100, 200, 120});
+  auto *spodni = Prvek<QPushButton>(okno, {60, 260, 80, 28}, QStringLiteral("Dole"));
+  auto *volba = Prvek<QComboBox>(okno, {240, 100, 120, 24});
   volba->setEditable(true);
-  volba->setGeometry(240, 100, 120, 24);
-  auto *stranky = new QTabWidget(&okno);
-  stranky->setGeometry(240, 150, 150, 100);
+  auto *stranky = Prvek<QTabWidget>(okno, {240, 150, 150, 100});
   stranky->addTab(new QWidget, QStringLiteral("První"));
   auto *skryta = new QWidget;
   new QLineEdit(skryta);
@@ -437,10 +438,8 @@ TEST_F(Manual, AMarkGoesToTheSideWhereItHidesNoOtherControl) {
   TObrazkyPrirucky o = Nastroj();
   QWidget okno;
   okno.resize(400, 100);
-  auto *pridat = new QPushButton(QStringLiteral("Přidat"), &okno);
-  pridat->setGeometry(40, 40, 80, 28);
-  auto *odebrat = new QPushButton(QStringLiteral("Odebrat"), &okno);
-  odebrat->setGeometry(124, 40, 80, 28);
+  auto *pridat = Prvek<QPushButton>(okno, {40, 40, 80, 28}, QStringLiteral("Přidat"));
+  auto *odebrat = Prvek<QPushButton>(okno, {124, 40, 80, 28}, QStringLiteral("Odebrat"));
   o.ZachytOkno(&okno, QStringLiteral("okno.bmp"));
   ASSERT_EQ(o.OznacPrvky(QStringLiteral("okno.bmp"), &okno, {pridat, odebrat}, 2), 2);
   const QImage obrazek(o.Cesta(QStringLiteral("okno.bmp")));
@@ -455,10 +454,8 @@ TEST_F(Manual, MarksLeaveACheckBoxAndTheTabsReadable) {
   TObrazkyPrirucky o = Nastroj();
   QWidget okno;
   okno.resize(400, 200);
-  auto *volba = new QCheckBox(QStringLiteral("Černobílý výstup"), &okno);
-  volba->setGeometry(6, 20, 380, 24);
-  auto *stranky = new QTabWidget(&okno);
-  stranky->setGeometry(10, 80, 380, 100);
+  auto *volba = Prvek<QCheckBox>(okno, {6, 20, 380, 24}, QStringLiteral("Černobílý výstup"));
+  auto *stranky = Prvek<QTabWidget>(okno, {10, 80, 380, 100});
   stranky->addTab(new QWidget, QStringLiteral("První"));
   stranky->addTab(new QWidget, QStringLiteral("Druhá"));
   auto *lista = stranky->findChild<QTabBar *>();
