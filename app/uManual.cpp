@@ -362,18 +362,25 @@ void ZachytSeZnackami(TObrazkyPrirucky &O, QWidget *Okno, const QString &Soubor,
   }
 }
 
-// The main window narrowed for the picture of a report window, and as wide
-// as before afterwards.
+// The main window narrowed for the picture of a report window, below its
+// own least width, and as wide as before afterwards.
 class TUzkeHlavniOkno {
 public:
-  TUzkeHlavniOkno(QWidget &Okno, int Sirka) : FOkno(Okno), FSirka(Okno.width()) { Okno.resize(Sirka, Okno.height()); }
-  ~TUzkeHlavniOkno() { FOkno.resize(FSirka, FOkno.height()); }
+  TUzkeHlavniOkno(QWidget &Okno, int Sirka) : FOkno(Okno), FSirka(Okno.width()), FNejmensi(Okno.minimumSize()) {
+    Okno.setMinimumSize(100, 100);
+    Okno.resize(Sirka, Okno.height());
+  }
+  ~TUzkeHlavniOkno() {
+    FOkno.setMinimumSize(FNejmensi);
+    FOkno.resize(FSirka, FOkno.height());
+  }
   TUzkeHlavniOkno(const TUzkeHlavniOkno &) = delete;
   TUzkeHlavniOkno &operator=(const TUzkeHlavniOkno &) = delete;
 
 private:
   QWidget &FOkno;
   int FSirka;
+  QSize FNejmensi;
 };
 
 // The report window that Otevri fills, pictured in a main window 640 pixels

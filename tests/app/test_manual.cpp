@@ -311,6 +311,7 @@ TEST_F(Manual, TheRunLeavesTheDocumentAndTheWindowsAsTheyWere) {
   SpravceNabidek = &spravce;
   const auto bezSpravce = qScopeGuard([] { SpravceNabidek = nullptr; });
   window->resize(1000, 700);
+  const QSize nejmensi = window->minimumSize();
   ReadProjectHeader(kSection);
   const TDataOddilu oddil = CurrentSectionSettings();
   const QString titulek = window->Polozky()->windowTitle();
@@ -323,6 +324,7 @@ TEST_F(Manual, TheRunLeavesTheDocumentAndTheWindowsAsTheyWere) {
   EXPECT_EQ(ActiveSectionId, kSection) << "the section stored as current";
   EXPECT_TRUE(CurrentSectionSettings() == oddil) << "the building-land price dialog is only shown";
   EXPECT_EQ(window->width(), 1000);
+  EXPECT_EQ(window->minimumSize(), nejmensi);
   EXPECT_FALSE(window->OknoPosudku()) << "the report windows are freed";
   EXPECT_FALSE(spravce.isVisible());
   EXPECT_TRUE(spravce.PripojenaAdresa().isEmpty());
