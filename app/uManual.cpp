@@ -1,24 +1,38 @@
 #include "app/uManual.h"
 
 #include "app/fmNovyOddil.h"
+#include "app/fmParametryTextu.h"
+#include "app/shell/fmOknoZpravy.h"
 #include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
 #include "app/shell/uZasobnik.h"
 #include "app/uHlavni.h"
 #include "app/uHlavniNabidky.h"
 #include "app/uKonfigurace.h"
+#include "app/uLogo.h"
 #include "app/uNastaveni.h"
 #include "app/uOProgramu.h"
 #include "app/uPanelPolohy.h"
+#include "decree/annex/uZemedelskePozemky.h"
+#include "items/frames/fmUpravy.h"
+#include "items/frames/frK4.h"
+#include "items/frames/frTabukaUpravy.h"
 #include "items/framework/MyForm.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "items/framework/uTabulka.h"
+#include "items/land/fmZCStavebniho.h"
+#include "items/land/uZemedelsky.h"
 #include "items/market/fmUrokovaMira.h"
 #include "items/market/uTrzniPorovnavaci.h"
+#include "items/summary/uREText.h"
+#include "online/manager/fmSpravceNabidek.h"
+#include "online/manager/fmURL.h"
+#include "storage/document/uProjekt.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uStringGridV.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -38,6 +52,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -47,6 +62,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 const QString kVzorovyDokumentPrirucky = QStringLiteral("PriruckaValmira");
@@ -152,7 +168,8 @@ void TObrazkyPrirucky::ZachytOkno(QWidget *Cil, const QString &Soubor, TAkce Akc
       forma->close();
     break;
   case akUvolnit:
-    delete Cil;
+    // An item window goes with its frame.
+    delete (forma ? forma : Cil);
     break;
   case akNic:
     break;
@@ -178,7 +195,9 @@ QPoint TObrazkyPrirucky::MistoZnacky(QWidget *Okno, int Kotva, QWidget *Prvek) {
   const QPoint pocatek = Prvek->mapTo(Zachyceny(Okno), QPoint(0, 0));
   int x = pocatek.x();
   int y = pocatek.y();
-  const int w = Prvek->width();
+  // A check box stretched by its layout shows only its box and text.
+  const bool zaskrtavaci = qobject_cast<const QCheckBox *>(Prvek) || qobject_cast<const QRadioButton *>(Prvek);
+  const int w = zaskrtavaci ? std::min(Prvek->width(), Prvek->sizeHint().width()) : Prvek->width();
   const int h = Prvek->height();
   switch (Kotva) {
   case 2:
@@ -210,17 +229,17 @@ void TObrazkyPrirucky::VlozCisloKPrvku(const QString &Soubor, int Cislo, QWidget
 
 namespace {
 
-// The side of a control its mark goes to: beside a button, inside the right
-// end of an edit, on the middle of a list or a tab bar.
 // The sides of a control its mark may go to, the best first: beside a
-// button, inside the right end of an edit, on the middle of a list or a tab
-// bar.
+// button, inside the right end of an edit, past the last tab of a tab bar,
+// on the middle of a list.
 QList<int> KotvyPrvku(const QWidget *Prvek) {
   if (qobject_cast<const QAbstractButton *>(Prvek))
     return {3, 5, 2, 4};
   if (qobject_cast<const QLineEdit *>(Prvek) || qobject_cast<const QComboBox *>(Prvek) ||
       qobject_cast<const QAbstractSpinBox *>(Prvek))
     return {4, 5, 3};
+  if (qobject_cast<const QTabBar *>(Prvek))
+    return {5, 6};
   return {6};
 }
 
@@ -252,8 +271,10 @@ int TObrazkyPrirucky::OznacPrvky(const QString &Soubor, QWidget *Okno, const QLi
       const QRect znacka(MistoZnacky(Okno, k, prvek), QSize(kZnacka, kZnacka));
       if (!plocha.contains(znacka))
         continue;
-      const bool prekryva = std::any_of(obsazeno.begin(), obsazeno.end(),
-                                        [&](const QRect &r) { return r != vlastni && r.intersects(znacka); });
+      // A mark left of a control at the picture's edge is pushed onto it.
+      const bool prekryva = std::any_of(obsazeno.begin(), obsazeno.end(), [&](const QRect &r) {
+        return (r != vlastni || k == 3) && r.intersects(znacka);
+      });
       if (!kotva || (!prekryva && !volne)) {
         kotva = k;
         volne = !prekryva;
@@ -333,9 +354,43 @@ void ZachytSeZnackami(TObrazkyPrirucky &O, QWidget *Okno, const QString &Soubor,
   case TObrazkyPrirucky::akZavrit:
     Zachyceny(Okno)->close();
     break;
-  default:
+  case TObrazkyPrirucky::akUvolnit:
+    delete Zachyceny(Okno);
+    break;
+  case TObrazkyPrirucky::akNic:
     break;
   }
+}
+
+// The main window narrowed for the picture of a report window, below its
+// own least width, and as wide as before afterwards.
+class TUzkeHlavniOkno {
+public:
+  TUzkeHlavniOkno(QWidget &Okno, int Sirka) : FOkno(Okno), FSirka(Okno.width()), FNejmensi(Okno.minimumSize()) {
+    Okno.setMinimumSize(100, 100);
+    Okno.resize(Sirka, Okno.height());
+  }
+  ~TUzkeHlavniOkno() {
+    FOkno.setMinimumSize(FNejmensi);
+    FOkno.resize(FSirka, FOkno.height());
+  }
+  TUzkeHlavniOkno(const TUzkeHlavniOkno &) = delete;
+  TUzkeHlavniOkno &operator=(const TUzkeHlavniOkno &) = delete;
+
+private:
+  QWidget &FOkno;
+  int FSirka;
+  QSize FNejmensi;
+};
+
+// The report window that Otevri fills, pictured in a main window 640 pixels
+// wide and then freed.
+void OknoPosudku(TObrazkyPrirucky &O, THlavniOkno &Okno, const QString &Soubor, int Znacek,
+                 const std::function<void()> &Otevri) {
+  const TUzkeHlavniOkno uzke(Okno, 640);
+  Otevri();
+  if (TREText *posudek = Okno.OknoPosudku())
+    ZachytSeZnackami(O, posudek, Soubor, Znacek, 0, TObrazkyPrirucky::akUvolnit);
 }
 
 // The description of an item window on its photo page, in a low window.
@@ -373,12 +428,30 @@ void PolozkyStaveb(TObrazkyPrirucky &O, THlavniOkno &Okno) {
   }
   if (auto *oceneni = dynamic_cast<TOknoPolozkyOceneni *>(budova); oceneni && oceneni->PopisPolozky)
     Fotografie(O, oceneni);
+  OknoPosudku(O, Okno, QStringLiteral("posudek.bmp"), 1, [budova] { budova->Nahled(); });
   UvolniPolozku(budova);
 
   TMyForm *garaz = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("01.04 Garáž"));
   ZobrazStranku(garaz, "tsK4", 2);
   ZachytSeZnackami(O, garaz, QStringLiteral("koeficientk4.bmp"), 8, 440);
+  // The insert and remove buttons of the equipment table split and merge a construction.
+  if (auto *k4 = garaz->findChild<TFormularK4 *>()) {
+    O.ZachytOkno(k4->Tabulka->btVlozit, QStringLiteral("ikonarozdelit.bmp"));
+    O.ZachytOkno(k4->Tabulka->btObebrat, QStringLiteral("ikonasloucit.bmp"));
+  }
   UvolniPolozku(garaz);
+}
+
+// The adjustments of the first parcel row, in a dialog of its own: the
+// program's one dialog stays as the user left it.
+void UpravyRadku(TObrazkyPrirucky &O, THlavniOkno &Okno, TZemedelsky &Pozemky) {
+  TPoleUpravy radky;
+  BuildFarmLandAdjustmentRows(false, radky);
+  TUpravy upravy(&Okno);
+  upravy.TabulkaUpravy->Inicializace(radky, Pozemky.PoziceVSouboru(),
+                                     Pozemky.Tabulka->sgTabulka->GetRowID(1) + TZemedelsky::L::Upravy.Ident,
+                                     zuProcenta);
+  ZachytSeZnackami(O, &upravy, QStringLiteral("upravy1.bmp"), 1, 0, TObrazkyPrirucky::akSkryt);
 }
 
 void PolozkyPozemku(TObrazkyPrirucky &O, THlavniOkno &Okno) {
@@ -389,6 +462,8 @@ void PolozkyPozemku(TObrazkyPrirucky &O, THlavniOkno &Okno) {
 
   TMyForm *zemedelsky = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("03.00 Zemědělský pozemek"));
   ZachytSeZnackami(O, zemedelsky, QStringLiteral("zemedelsky.bmp"), 5, 390);
+  if (auto *pozemky = dynamic_cast<TZemedelsky *>(zemedelsky))
+    UpravyRadku(O, Okno, *pozemky);
   UvolniPolozku(zemedelsky);
 }
 
@@ -408,6 +483,19 @@ void PolozkyTrhu(TObrazkyPrirucky &O, THlavniOkno &Okno) {
     ZachytSeZnackami(O, porovnavaci, soubor, znacek);
   }
   UvolniPolozku(porovnavaci);
+
+  // The address dialog as it asks for an offer of the first portal.
+  TVzorekURL url(&Okno);
+  url.setWindowTitle(QStringLiteral("Načtení dat z ") + HostPortalu(url.Domeny.PortalA));
+  url.edURL->setText(VzorovaNabidka(url.Domeny));
+  // The list's arrow ends the address box: its mark goes below it.
+  const QString soubor = QStringLiteral("vzorekurl.bmp");
+  O.ZachytOkno(&url, soubor);
+  O.VlozCisloKPrvku(soubor, 1, &url, 4, url.edURL);
+  O.VlozCislo(soubor, 2, TObrazkyPrirucky::MistoZnacky(&url, 4, url.cbURL2).x(),
+              TObrazkyPrirucky::MistoZnacky(&url, 2, url.cbURL2).y() + 5);
+  O.VlozCisloKPrvku(soubor, 3, &url, 3, url.btOK);
+  url.hide();
 
   TMyForm *vynosova = OtevriPolozkuPodleNazvu(Okno, QStringLiteral("1.02 Výnosová metoda"));
   ZachytSeZnackami(O, vynosova, QStringLiteral("trznivynosova01.bmp"), 4);
@@ -439,6 +527,10 @@ void VlastnostiProjektu(TObrazkyPrirucky &O, THlavniOkno &Okno) {
   }
   O.ZachytOkno(NahledKatastru(*nastaveni.paPoloha), QStringLiteral("NahledKU.bmp"), TObrazkyPrirucky::akSkryt);
   nastaveni.hide();
+
+  // Shown only, so the section's settings stay as they were.
+  const std::unique_ptr<TDialogZCStavebniho> zc = DialogZCStavebnichOddilu(&Okno);
+  ZachytSeZnackami(O, zc.get(), QStringLiteral("zcstavebniho.bmp"), 5, 0, TObrazkyPrirucky::akSkryt);
 }
 
 void NastaveniProgramu(TObrazkyPrirucky &O, THlavniOkno &Okno) {
@@ -473,7 +565,122 @@ void Zasobnik(TObrazkyPrirucky &O, THlavniOkno &Okno) {
   ZachytSeZnackami(O, &zasobnik, QStringLiteral("zasobnik.bmp"), 7, 0, TObrazkyPrirucky::akSkryt);
 }
 
+// The window of entry Poradi of the text-part list (the introduction's
+// entries, then the closing ones); null when the entry has no item table.
+TMyForm *OtevriTextovouCast(THlavniOkno &Okno, int Poradi) {
+  TPolozky *strom = Okno.Polozky();
+  for (QListWidget *seznam : {strom->lvUvod, strom->lvZaver}) {
+    if (Poradi >= seznam->count()) {
+      Poradi -= seznam->count();
+      continue;
+    }
+    const int pozice = seznam->item(Poradi)->data(Qt::UserRole).toInt();
+    return pozice < 1 ? nullptr : dynamic_cast<TMyForm *>(strom->OtevriPolozku(pozice));
+  }
+  return nullptr;
+}
+
+void TextoveCasti(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  if (TMyForm *uvod = OtevriTextovouCast(Okno, 1)) {
+    ZachytSeZnackami(O, uvod, QStringLiteral("editor.bmp"), 15);
+    O.ZachytOkno(uvod, QStringLiteral("editor3.bmp"));
+    UvolniPolozku(uvod);
+  }
+  if (TMyForm *cast = OtevriTextovouCast(Okno, 4)) {
+    ZachytSeZnackami(O, cast, QStringLiteral("editor2.bmp"), 2, 350);
+    UvolniPolozku(cast);
+  }
+}
+
+// The program's manager when it has one; it is left detached and closed.
+void Spravce(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  std::unique_ptr<TSpravceNabidek> vlastni;
+  TSpravceNabidek *spravce = SpravceNabidek;
+  if (!spravce) {
+    vlastni = std::make_unique<TSpravceNabidek>(&Okno);
+    spravce = vlastni.get();
+  }
+  spravce->ZobrazSpravce();
+  ZachytSeZnackami(O, spravce, QStringLiteral("spravcenabidek.bmp"), 3);
+  // On an offer page its panel tells what to do with the offer.
+  spravce->PripojProhlizec(VzorovaNabidka(spravce->Domeny), QStringLiteral("Detail nabídky - Prodej rodinného domu"));
+  ZachytSeZnackami(O, spravce, QStringLiteral("spravcenabidek2.bmp"), 2, 0, TObrazkyPrirucky::akZavrit);
+  spravce->PripojProhlizec(QString(), QString());
+}
+
+// The first section of a broker's expert opinion is the current one while
+// it lives, as the project window's arrows make it; the section current
+// before comes back after it.
+class TOddilVyjadreni {
+public:
+  TOddilVyjadreni(THlavniOkno &Okno, const QString &Polozka) : FOkno(Okno), FPuvodni(ActiveSectionId) {
+    for (const TOddilPosudku &oddil : Sections) {
+      if (oddil.Metodika == dpMakler) {
+        FOddil = oddil.IDOddilu;
+        break;
+      }
+    }
+    // Without the opinion its items are not there either.
+    if (FOddil < 0)
+      throw Exception(QStringLiteral("Položka \"%1\" nenalezena !").arg(Polozka));
+    Prepni(FOddil);
+  }
+  ~TOddilVyjadreni() {
+    // Also on the way out of a stopped run, whose error is the one to report.
+    try {
+      Prepni(FPuvodni);
+    } catch (const Exception &) {
+    }
+  }
+  TOddilVyjadreni(const TOddilVyjadreni &) = delete;
+  TOddilVyjadreni &operator=(const TOddilVyjadreni &) = delete;
+
+  int Oddil() const { return FOddil; }
+
+private:
+  void Prepni(int Oddil) {
+    ReadProjectHeader(Oddil);
+    ActiveSectionId = Oddil;
+    WriteProjectHeader(Oddil);
+    FOkno.ZobrazProjekt();
+  }
+
+  THlavniOkno &FOkno;
+  int FPuvodni;
+  int FOddil = -1;
+};
+
+void OdborneVyjadreni(TObrazkyPrirucky &O, THlavniOkno &Okno) {
+  const QString stavba = QStringLiteral("Rodinný dům č.p. 12");
+  const TOddilVyjadreni oddil(Okno, stavba);
+  {
+    TNastaveni nastaveni(&Okno);
+    nastaveni.NactiData(oddil.Oddil(), true);
+    nastaveni.pcVlastnostiProjektu->setCurrentIndex(0);
+    ZachytSeZnackami(O, &nastaveni, QStringLiteral("nastavenivyjadreni.bmp"), 5, 0, TObrazkyPrirucky::akSkryt);
+  }
+  ZachytSeZnackami(O, Okno.Polozky(), QStringLiteral("polozkyvyjadreni.bmp"), 3);
+  TParagrafy *paragrafy = Okno.Paragrafy();
+  paragrafy->LoadData();
+  ZachytSeZnackami(O, paragrafy, QStringLiteral("paragrafyvyjadreni.bmp"), 2, 0, TObrazkyPrirucky::akSkryt);
+
+  TMyForm *dum = OtevriPolozkuPodleNazvu(Okno, stavba);
+  ZobrazStranku(dum, "", 0);
+  ZachytSeZnackami(O, dum, QStringLiteral("stavbavyjadreni.bmp"), 3);
+  ZobrazStranku(dum, "tsVzorek", 1);
+  ZachytSeZnackami(O, dum, QStringLiteral("vzorekjadreni.bmp"), 5);
+  UvolniPolozku(dum);
+
+  Okno.OknoZpravy()->close();
+  OknoPosudku(O, Okno, QStringLiteral("vyjadreni.bmp"), 0, [&Okno] { Okno.meZobrazitPosudekClick(); });
+}
+
 } // namespace
+
+QString VzorovaNabidka(const TDomenyPortalu &Domeny) {
+  return QStringLiteral("https://%1/detail/prodej/dum/rodinny/praha-zbraslav/2951372636")
+      .arg(HostPortalu(Domeny.PortalA));
+}
 
 void VytvorObrazkyPrirucky(THlavniOkno &Okno, const QString &Slozka, int CekaniMs) {
   if (!DocumentOpen || QFileInfo(Okno.JmenoSouboru).fileName() != kVzorovyDokumentPrirucky)
@@ -545,6 +752,18 @@ void VytvorObrazkyPrirucky(THlavniOkno &Okno, const QString &Slozka, int CekaniM
   PolozkyPozemku(o, Okno);
   Zasobnik(o, Okno);
   PolozkyTrhu(o, Okno);
+  TextoveCasti(o, Okno);
+  Spravce(o, Okno);
+  {
+    TRozcestnik rozcestnik(&Okno);
+    ZachytSeZnackami(o, &rozcestnik, QStringLiteral("rozcestnik.bmp"), 1, 0, TObrazkyPrirucky::akSkryt);
+  }
+  OdborneVyjadreni(o, Okno);
+  {
+    TParametryTextu styl(&Okno);
+    styl.NactiData(ReportStyle);
+    ZachytSeZnackami(o, &styl, QStringLiteral("stylyoceneni.bmp"), 3, 0, TObrazkyPrirucky::akSkryt);
+  }
 
   ShowMessageDlg(QStringLiteral("\rGenerování dokončeno..."), mtInformation, MsgButtons({mbOK}));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QWidget;
+struct TDomenyPortalu;
 class THlavniOkno;
 class TPanelPolohy;
 
@@ -53,6 +54,9 @@ private:
 // The controls a reader of the picture of Koren looks for, top to bottom and
 // left to right: edits, lists, choices, buttons and tab bars that show.
 QList<QWidget *> OvladaceOkna(QWidget *Koren);
+
+// The offer page the handbook shows: a house of the first portal.
+QString VzorovaNabidka(const TDomenyPortalu &Domeny);
 
 // The panel's cadastral map preview, made when first asked for.
 QWidget *NahledKatastru(TPanelPolohy &Panel);

@@ -333,25 +333,35 @@ void TDialogZCStavebniho::cbOverenoClick() {
   imOK->setVisible(cbOvereno->isChecked());
 }
 
+std::unique_ptr<TDialogZCStavebniho> TDialogZCStavebniho::Priprav(QWidget *Parent, const QString &AObec,
+                                                                  const QString &ANazevVyjmenovane,
+                                                                  double AZCVyjmenovane, bool APouzitUpravy,
+                                                                  const QString &AUpravy, bool AOvereno) {
+  auto dialog = std::make_unique<TDialogZCStavebniho>(Parent);
+  dialog->setWindowTitle(QStringLiteral("Základní cena stavebních pozemků pro obec ") + AObec);
+  dialog->FObec = AObec;
+  dialog->NactiData(ANazevVyjmenovane, AZCVyjmenovane, APouzitUpravy, AUpravy);
+  dialog->resize(640, APouzitUpravy ? 570 : 166);
+  dialog->ZCStavebniho->ipZnaky->setVisible(APouzitUpravy);
+  dialog->paOvereni->setVisible(APouzitUpravy);
+  {
+    const QSignalBlocker blocker(dialog->cbOvereno);
+    dialog->cbOvereno->setChecked(AOvereno);
+  }
+  dialog->cbOverenoClick();
+  if (OblastiUzemi())
+    dialog->NastavOblasti(OblastiUzemi()(CurrentCadastralAreaCode));
+  return dialog;
+}
+
 double TDialogZCStavebniho::ZobrazDialog(QWidget *Parent, const QString &AObec, const QString &ANazevVyjmenovane,
                                          double AZCVyjmenovane, bool APouzitUpravy, QString &AUpravy,
                                          bool AUlozitDoSouboru, bool &AOvereno) {
   if (AObec == QStringLiteral("..."))
     throw Exception(QStringLiteral("Není zvoleno žádné město (obec) !"));
-  TDialogZCStavebniho dialog(Parent);
-  dialog.setWindowTitle(QStringLiteral("Základní cena stavebních pozemků pro obec ") + AObec);
-  dialog.FObec = AObec;
-  dialog.NactiData(ANazevVyjmenovane, AZCVyjmenovane, APouzitUpravy, AUpravy);
-  dialog.resize(640, APouzitUpravy ? 570 : 166);
-  dialog.ZCStavebniho->ipZnaky->setVisible(APouzitUpravy);
-  dialog.paOvereni->setVisible(APouzitUpravy);
-  {
-    const QSignalBlocker blocker(dialog.cbOvereno);
-    dialog.cbOvereno->setChecked(AOvereno);
-  }
-  dialog.cbOverenoClick();
-  if (OblastiUzemi())
-    dialog.NastavOblasti(OblastiUzemi()(CurrentCadastralAreaCode));
+  const std::unique_ptr<TDialogZCStavebniho> priprava =
+      Priprav(Parent, AObec, ANazevVyjmenovane, AZCVyjmenovane, APouzitUpravy, AUpravy, AOvereno);
+  TDialogZCStavebniho &dialog = *priprava;
   dialog.btClose->setFocus();
   dialog.exec();
   AUpravy = dialog.UlozData();
@@ -365,6 +375,12 @@ double TDialogZCStavebniho::ZobrazDialog(QWidget *Parent, const QString &AObec, 
       WriteSectionSettings(CurrentSectionSettings(), LoadedSectionId);
   }
   return cena;
+}
+
+std::unique_ptr<TDialogZCStavebniho> DialogZCStavebnichOddilu(QWidget *Parent) {
+  return TDialogZCStavebniho::Priprav(Parent, CurrentMunicipalityName, CurrentListedMunicipalityName,
+                                      CurrentListedMunicipalityBasePrice, CurrentUseBasePriceAdjustments,
+                                      CurrentBasePriceAdjustments, CurrentVerified);
 }
 
 bool ZobrazZCStavebnichOddilu(QWidget *Parent, double &Cena) {

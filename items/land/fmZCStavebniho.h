@@ -12,6 +12,7 @@
 #include "decree/uTabulkyPorovnavaci.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -93,6 +94,10 @@ public:
   static double ZobrazDialog(QWidget *Parent, const QString &AObec, const QString &ANazevVyjmenovane,
                              double AZCVyjmenovane, bool APouzitUpravy, QString &AUpravy, bool AUlozitDoSouboru,
                              bool &AOvereno);
+  // The dialog for AObec filled as ZobrazDialog shows it, not shown yet.
+  static std::unique_ptr<TDialogZCStavebniho> Priprav(QWidget *Parent, const QString &AObec,
+                                                      const QString &ANazevVyjmenovane, double AZCVyjmenovane,
+                                                      bool APouzitUpravy, const QString &AUpravy, bool AOvereno);
 
   // The frame's data, packed as the section keeps it.
   void NactiData(const QString &ANazevVyjmenovane, double AZCVyjmenovane, bool APouzitUpravy, const QString &AUpravy);
@@ -136,6 +141,8 @@ private:
   QString FObec;
 };
 
+// The dialog of the current section's municipality with its values, not shown.
+std::unique_ptr<TDialogZCStavebniho> DialogZCStavebnichOddilu(QWidget *Parent);
 // The dialog for the municipality of the current section, storing into its
 // settings; false when there is no listed price to adjust.
 bool ZobrazZCStavebnichOddilu(QWidget *Parent, double &Cena);

@@ -4,15 +4,28 @@
 #include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
 #include "app/uManual.h"
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "items/frames/frKiBox.h"
+#include "items/frames/frKpBox.h"
 #include "items/framework/MyForm.h"
 #include "items/framework/unZasobnik.h"
 #include "items/market/uTrzniPorovnavaci.h"
+#include "online/manager/fmSpravceNabidek.h"
 #include "persistence/ItemStore.h"
+#include "storage/document/uProjekt.h"
+#include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unSystem.h"
 #include "tests/app/ReportDocument.h"
+#include "tests/support/DataFile.h"
+#include "ui/controls/uEditV.h"
+#include "ui/helpers/unVstupyWidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -22,6 +35,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -35,13 +49,28 @@ protected:
   void TearDown() override {
     TReportDocumentTest::TearDown();
     QFile::remove(SnippetStorePath());
+    QFile::remove(TestPath(SoilUnitPriceFileName(false)));
+    WriteSettingsString(QStringLiteral("PORTAL_A_DOMENA"), QString());
   }
   void Vzor(const QString &Jmeno = kVzorovyDokumentPrirucky) {
     Open(3);
     window->JmenoSouboru = QDir(Dokumenty.path()).filePath(Jmeno);
+    // Before the location indexes the building is priced by Ki and Kp alone.
+    TDataOddilu oddil = CurrentSectionSettings();
+    oddil.Vyhlaska = kDecree3of2008;
+    oddil.OceneniKDatu = DateToDayNumber(QDate(2012, 6, 30));
+    SetCurrentSectionSettings(oddil);
+    WriteProjectHeader(kSection);
+    ReadProjectHeader(kSection);
+    // The agricultural land reads its prices when the report is generated.
+    TDataFile ceny;
+    ceny.Int32(10100).Int32(1560);
+    ceny.Save(SoilUnitPriceFileName(false));
+    WriteSettingsString(QStringLiteral("PORTAL_A_DOMENA"), QStringLiteral("portal-a.test"));
   }
   // The sample document's items whose windows the handbook shows, each
-  // made as the user makes a new item and named as the handbook names it.
+  // made as the user makes a new item and named as the handbook names it;
+  // the last one is the house of the expert opinion, a section of its own.
   void VzorovePolozky(const QString &Bez = QString()) {
     const struct {
       int Druh;
@@ -52,19 +81,51 @@ protected:
                    {kAgriculturalLandKind, "03.00 Zemědělský pozemek"},
                    {kMarketRealEstateKind, "1.01 Dům - porovnávací metoda"},
                    {kMarketPerpetualYieldKind, "1.02 Výnosová metoda"}};
-    for (const auto &p : polozky) {
-      const QString nazev = QString::fromUtf8(p.Nazev);
-      if (nazev == Bez)
-        continue;
-      auto *forma = dynamic_cast<TMyForm *>(window->Polozky()->NovaPolozka(p.Druh));
-      ASSERT_NE(forma, nullptr) << p.Nazev;
-      forma->Nazev()->setText(nazev);
-      // The handbook shows a comparison with its samples.
-      if (auto *trzni = dynamic_cast<TOknoTrzniPorovnavaci *>(forma))
-        trzni->PridejVzorek(QStringLiteral("Vzorek 1"));
-      ASSERT_TRUE(StoreItemWindow(*forma, true));
-      delete forma->parentWidget();
-    }
+    for (const auto &p : polozky)
+      VzorovaPolozka(p.Druh, QString::fromUtf8(p.Nazev), Bez);
+    PridejVyjadreni();
+    PrepniOddil(kVyjadreni);
+    VzorovaPolozka(kMarketRealEstateKind, QStringLiteral("Rodinný dům č.p. 12"), Bez);
+    PrepniOddil(kSection);
+  }
+  void VzorovaPolozka(int Druh, const QString &Nazev, const QString &Bez) {
+    if (Nazev == Bez)
+      return;
+    auto *forma = dynamic_cast<TMyForm *>(window->Polozky()->NovaPolozka(Druh));
+    ASSERT_NE(forma, nullptr) << Nazev.toStdString();
+    forma->Nazev()->setText(Nazev);
+    // Without the decree's files Ki and Kp are typed, as a user does, so
+    // that the buildings can be priced for the previews.
+    for (TEditV *ki : forma->findChildren<TEditV *>(QStringLiteral("edKi")))
+      SetEditExpression(ki, QStringLiteral("2,2"));
+    for (TKiBox *box : forma->findChildren<TKiBox *>())
+      SetEditExpression(box->edKi, QStringLiteral("2,2"));
+    for (TKpBox *box : forma->findChildren<TKpBox *>())
+      SetEditExpression(box->edKp, QStringLiteral("0,9"));
+    // The handbook shows a comparison with its samples.
+    if (auto *trzni = dynamic_cast<TOknoTrzniPorovnavaci *>(forma))
+      trzni->PridejVzorek(QStringLiteral("Vzorek 1"));
+    ASSERT_TRUE(StoreItemWindow(*forma, true));
+    delete forma->parentWidget();
+  }
+  // A second section, a broker's expert opinion.
+  static constexpr int kVyjadreni = kSection + 1;
+  void PridejVyjadreni() {
+    TOddilPosudku oddil;
+    oddil.NazevOddilu = QStringLiteral("Vyjádření");
+    oddil.IDOddilu = kVyjadreni;
+    oddil.Metodika = dpMakler;
+    Sections.append(oddil);
+    TDataOddilu data = CurrentSectionSettings();
+    data.Metodika = dpMakler;
+    SetCurrentSectionSettings(data);
+    WriteProjectHeader(kVyjadreni);
+    CreateSectionTextParts(kVyjadreni);
+    ReadProjectHeader(kSection);
+  }
+  void PrepniOddil(int Oddil) {
+    ReadProjectHeader(Oddil);
+    ActiveSectionId = Oddil;
     window->ZobrazProjekt();
   }
   // The tool on the test's folder, without waiting for the windows to paint.
@@ -85,6 +146,13 @@ protected:
 bool ZnackaV(const QImage &Obrazek, QPoint Roh) {
   const QColor c = Obrazek.pixelColor(Roh + QPoint(5, 13));
   return c.red() > 150 && c.green() < 80;
+}
+
+// A control of the test's window Okno at Misto.
+template <class W, class... A> W *Prvek(QWidget &Okno, const QRect &Misto, A &&...Argumenty) {
+  auto *w = new W(std::forward<A>(Argumenty)..., &Okno);
+  w->setGeometry(Misto);
+  return w;
 }
 
 QStringList ObrazkyVeSlozceProgramu() {
@@ -159,6 +227,30 @@ TEST_F(Manual, EveryGroupOfPicturesLandsWithItsNamesAndHeights) {
       {"porovnavaci03.bmp", 0},
       {"trznivynosova01.bmp", 0},
       {"urokovamira.bmp", 0},
+      // the report preview of one item and the split and merge buttons
+      {"posudek.bmp", 0},
+      {"ikonarozdelit.bmp", 0},
+      {"ikonasloucit.bmp", 0},
+      // the building-land price and the adjustments of a parcel row
+      {"zcstavebniho.bmp", 0},
+      {"upravy1.bmp", 0},
+      // the offers: the address dialog and the manager
+      {"vzorekurl.bmp", 0},
+      {"spravcenabidek.bmp", 0},
+      {"spravcenabidek2.bmp", 0},
+      // the text parts, the start chooser and the text style
+      {"editor.bmp", 0},
+      {"editor3.bmp", 0},
+      {"editor2.bmp", 350},
+      {"rozcestnik.bmp", 0},
+      {"stylyoceneni.bmp", 0},
+      // the expert opinion
+      {"nastavenivyjadreni.bmp", 0},
+      {"polozkyvyjadreni.bmp", 0},
+      {"paragrafyvyjadreni.bmp", 0},
+      {"stavbavyjadreni.bmp", 0},
+      {"vzorekjadreni.bmp", 0},
+      {"vyjadreni.bmp", 0},
   };
   for (const auto &o : obrazky) {
     SCOPED_TRACE(o.Soubor);
@@ -176,19 +268,68 @@ TEST_F(Manual, EveryGroupOfPicturesLandsWithItsNamesAndHeights) {
 }
 
 TEST_F(Manual, AMissingItemStopsTheRunAndKeepsThePicturesMadeSoFar) {
-  Vzor();
-  VzorovePolozky(QStringLiteral("01.04 Garáž"));
-  try {
-    VytvorObrazkyPrirucky(*window, Slozka.path(), 0);
-    ADD_FAILURE() << "the run must stop";
-  } catch (const Exception &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Položka \"01.04 Garáž\" nenalezena !"));
+  const struct {
+    const char *Polozka;
+    std::initializer_list<const char *> Jsou, Nejsou;
+  } pripady[] = {
+      {"01.04 Garáž", {"budova.bmp", "analytika3.bmp"}, {"koeficientk4.bmp", "zasobnik.bmp"}},
+      // The expert opinion's house: its section's pictures before it stay.
+      {"Rodinný dům č.p. 12",
+       {"rozcestnik.bmp", "nastavenivyjadreni.bmp", "paragrafyvyjadreni.bmp"},
+       {"stavbavyjadreni.bmp", "vyjadreni.bmp", "stylyoceneni.bmp"}},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.Polozka);
+    window.reset();
+    Vzor();
+    const QString polozka = QString::fromUtf8(p.Polozka);
+    VzorovePolozky(polozka);
+    try {
+      VytvorObrazkyPrirucky(*window, Slozka.path(), 0);
+      ADD_FAILURE() << "the run must stop";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Položka \"%1\" nenalezena !").arg(polozka));
+    }
+    const QStringList obrazky = Obrazky();
+    for (const char *jmeno : p.Jsou)
+      EXPECT_TRUE(obrazky.contains(QString::fromLatin1(jmeno))) << jmeno;
+    for (const char *jmeno : p.Nejsou)
+      EXPECT_FALSE(obrazky.contains(QString::fromLatin1(jmeno))) << jmeno;
+    // A stopped run leaves the section it started in current.
+    EXPECT_EQ(ActiveSectionId, kSection);
+    for (const QString &f : obrazky)
+      QFile::remove(QDir(Slozka.path()).filePath(f));
   }
-  const QStringList obrazky = Obrazky();
-  EXPECT_TRUE(obrazky.contains(QStringLiteral("budova.bmp")));
-  EXPECT_TRUE(obrazky.contains(QStringLiteral("analytika3.bmp")));
-  EXPECT_FALSE(obrazky.contains(QStringLiteral("koeficientk4.bmp")));
-  EXPECT_FALSE(obrazky.contains(QStringLiteral("zasobnik.bmp")));
+}
+
+// After the run the document's current section and settings, the main
+// window and the offers manager are as they were before it.
+TEST_F(Manual, TheRunLeavesTheDocumentAndTheWindowsAsTheyWere) {
+  Vzor();
+  VzorovePolozky();
+  TSpravceNabidek spravce;
+  SpravceNabidek = &spravce;
+  const auto bezSpravce = qScopeGuard([] { SpravceNabidek = nullptr; });
+  window->resize(1000, 700);
+  const QSize nejmensi = window->minimumSize();
+  ReadProjectHeader(kSection);
+  const TDataOddilu oddil = CurrentSectionSettings();
+  const QString titulek = window->Polozky()->windowTitle();
+
+  VytvorObrazkyPrirucky(*window, Slozka.path(), 0);
+
+  EXPECT_EQ(ActiveSectionId, kSection);
+  EXPECT_EQ(window->Polozky()->windowTitle(), titulek);
+  ReadProjectHeader(kSection);
+  EXPECT_EQ(ActiveSectionId, kSection) << "the section stored as current";
+  EXPECT_TRUE(CurrentSectionSettings() == oddil) << "the building-land price dialog is only shown";
+  EXPECT_EQ(window->width(), 1000);
+  EXPECT_EQ(window->minimumSize(), nejmensi);
+  EXPECT_FALSE(window->OknoPosudku()) << "the report windows are freed";
+  EXPECT_FALSE(spravce.isVisible());
+  EXPECT_TRUE(spravce.PripojenaAdresa().isEmpty());
+  // The offer page the manager was shown on is one of the first portal.
+  EXPECT_EQ(ZjistiWWWServer(VzorovaNabidka(spravce.Domeny), spravce.Domeny), kZdrojPortalA);
 }
 
 // The store's window shows the samples; the developer's own snippets stay as they were.
@@ -268,19 +409,13 @@ TEST_F(Manual, MarksFollowTheControlsAndStayInsideThePicture) {
   TObrazkyPrirucky o = Nastroj();
   QWidget okno;
   okno.resize(400, 300);
-  auto *nazev = new QLineEdit(&okno);
-  nazev->setGeometry(100, 20, 200, 24);
-  auto *tlacitko = new QPushButton(QStringLiteral("OK"), &okno);
-  tlacitko->setGeometry(60, 60, 80, 28);
-  auto *seznam = new QListWidget(&okno);
-  seznam->setGeometry(20, 100, 200, 120);
-  auto *spodni = new QPushButton(QStringLiteral("Dole"), &okno);
-  spodni->setGeometry(60, 260, 80, 28);
-  auto *volba = new QComboBox(&okno);
+  auto *nazev = Prvek<QLineEdit>(okno, {100, 20, 200, 24});
+  auto *tlacitko = Prvek<QPushButton>(okno, {60, 60, 80, 28}, QStringLiteral("OK"));
+  auto *seznam = Prvek<QListWidget>(okno, {20, 100, 200, 120});
+  auto *spodni = Prvek<QPushButton>(okno, {60, 260, 80, 28}, QStringLiteral("Dole"));
+  auto *volba = Prvek<QComboBox>(okno, {240, 100, 120, 24});
   volba->setEditable(true);
-  volba->setGeometry(240, 100, 120, 24);
-  auto *stranky = new QTabWidget(&okno);
-  stranky->setGeometry(240, 150, 150, 100);
+  auto *stranky = Prvek<QTabWidget>(okno, {240, 150, 150, 100});
   stranky->addTab(new QWidget, QStringLiteral("První"));
   auto *skryta = new QWidget;
   new QLineEdit(skryta);
@@ -305,16 +440,35 @@ TEST_F(Manual, AMarkGoesToTheSideWhereItHidesNoOtherControl) {
   TObrazkyPrirucky o = Nastroj();
   QWidget okno;
   okno.resize(400, 100);
-  auto *pridat = new QPushButton(QStringLiteral("Přidat"), &okno);
-  pridat->setGeometry(40, 40, 80, 28);
-  auto *odebrat = new QPushButton(QStringLiteral("Odebrat"), &okno);
-  odebrat->setGeometry(124, 40, 80, 28);
+  auto *pridat = Prvek<QPushButton>(okno, {40, 40, 80, 28}, QStringLiteral("Přidat"));
+  auto *odebrat = Prvek<QPushButton>(okno, {124, 40, 80, 28}, QStringLiteral("Odebrat"));
   o.ZachytOkno(&okno, QStringLiteral("okno.bmp"));
   ASSERT_EQ(o.OznacPrvky(QStringLiteral("okno.bmp"), &okno, {pridat, odebrat}, 2), 2);
   const QImage obrazek(o.Cesta(QStringLiteral("okno.bmp")));
   EXPECT_TRUE(ZnackaV(obrazek, {40 - 26, 40 - 5})) << "left of the first, where nothing is";
   EXPECT_FALSE(ZnackaV(obrazek, {124 - 26, 40 - 5})) << "not over the first button";
   EXPECT_TRUE(ZnackaV(obrazek, {124 + 80 - 4, 40 - 5})) << "right of the second";
+}
+
+// A check box stretched across the window from its left edge gets its mark
+// after its text, not over its box; a tab bar gets it past its last tab.
+TEST_F(Manual, MarksLeaveACheckBoxAndTheTabsReadable) {
+  TObrazkyPrirucky o = Nastroj();
+  QWidget okno;
+  okno.resize(400, 200);
+  auto *volba = Prvek<QCheckBox>(okno, {6, 20, 380, 24}, QStringLiteral("Černobílý výstup"));
+  auto *stranky = Prvek<QTabWidget>(okno, {10, 80, 380, 100});
+  stranky->addTab(new QWidget, QStringLiteral("První"));
+  stranky->addTab(new QWidget, QStringLiteral("Druhá"));
+  auto *lista = stranky->findChild<QTabBar *>();
+  o.ZachytOkno(&okno, QStringLiteral("okno.bmp"));
+  ASSERT_LT(lista->width(), 300);
+  ASSERT_EQ(o.OznacPrvky(QStringLiteral("okno.bmp"), &okno, {volba, lista}, 2), 2);
+  const QImage obrazek(o.Cesta(QStringLiteral("okno.bmp")));
+  EXPECT_TRUE(ZnackaV(obrazek, {6 + volba->sizeHint().width() - 4, 20 - 5})) << "after the text";
+  EXPECT_FALSE(ZnackaV(obrazek, {5, 20 - 5})) << "over the box";
+  const QPoint tab = lista->mapTo(&okno, QPoint(0, 0));
+  EXPECT_TRUE(ZnackaV(obrazek, {tab.x() + lista->width() - 4, tab.y() - 5})) << "past the last tab";
 }
 
 TEST_F(Manual, TheCommandShowsOnlyInDebugMode) {
