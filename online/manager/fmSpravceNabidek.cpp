@@ -225,11 +225,17 @@ void TSpravceNabidek::meVybratNabidkuClick() {
 }
 
 void TSpravceNabidek::meOtevritServerClick() {
-  mePortalA->setVisible(true);
-  mePortalB->setVisible(true);
-  mePortalC->setVisible(true);
+  // A portal whose domain the settings do not give has no address to offer.
+  bool nejaky = false;
+  for (QAction *portal : {mePortalA, mePortalB, mePortalC}) {
+    portal->setVisible(!portal->text().isEmpty());
+    nejaky = nejaky || portal->isVisible();
+  }
   mePortalD->setVisible(false);
-  pmServery->popup(centralWidget()->mapToGlobal(QPoint(0, 0)));
+  if (nejaky)
+    pmServery->popup(centralWidget()->mapToGlobal(QPoint(0, 0)));
+  else
+    OtevriPortal(QStringLiteral("about:blank")); // the user types the portal's address there
 }
 
 void TSpravceNabidek::mePouzitServerClick(QAction *Polozka) {
@@ -237,11 +243,15 @@ void TSpravceNabidek::mePouzitServerClick(QAction *Polozka) {
   adresa.remove(QLatin1Char('&'));
   if (!adresa.contains(QLatin1String("://")))
     adresa.prepend(QStringLiteral("https://"));
+  OtevriPortal(adresa);
+}
+
+void TSpravceNabidek::OtevriPortal(const QString &AURL) {
   if (!ZdrojStranek)
     return;
   TOknoStranky okno;
-  ZdrojStranek->NactiZProhlizece(adresa, koUnicode, true, true, okno);
-  Pripoj(okno, adresa);
+  ZdrojStranek->NactiZProhlizece(AURL, koUnicode, true, true, okno);
+  Pripoj(okno, AURL);
 }
 
 TMyForm *TSpravceNabidek::NajdiFormularPolozky() {

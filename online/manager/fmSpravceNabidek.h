@@ -73,6 +73,8 @@ public:
 private:
   void Uloz(bool AFoto);
   void Pripoj(const TOknoStranky &AOkno, const QString &AURL);
+  // Opens AURL in a new browser window and follows it.
+  void OtevriPortal(const QString &AURL);
   TVzorekURL &DialogURL();
   QString FURL;
   QString FTitulek;

@@ -99,4 +99,30 @@ TEST_F(OffersInTheBrowser, TheManagerFollowsTheWindowAndStoresItsOfferAsASample)
   EXPECT_TRUE(spravce.btUlozitVzorek->isEnabled());
 }
 
+// With no portal named in the settings the menu would list empty entries: a
+// blank window opens instead for the user to type the portal's address.
+TEST_F(OffersInTheBrowser, WithoutConfiguredPortalsANewBlankWindowOpens) {
+  NastavDomenyPortalu(TDomenyPortalu{});
+  TSpravceNabidek spravce;
+  spravce.ZobrazSpravce();
+  spravce.meOtevritServerClick();
+  EXPECT_FALSE(spravce.pmServery->isVisible());
+  ASSERT_EQ(TProhlizec::Okna().size(), 1);
+  EXPECT_EQ(spravce.FWebBrowser2.data(), TProhlizec::Okna().first());
+  EXPECT_TRUE(Cesty.isEmpty());
+
+  // A configured portal is offered by its host, the others stay out.
+  TDomenyPortalu domeny;
+  domeny.PortalA = U("portal-a.test");
+  NastavDomenyPortalu(domeny);
+  TSpravceNabidek druhy;
+  druhy.ZobrazSpravce();
+  druhy.meOtevritServerClick();
+  EXPECT_TRUE(druhy.mePortalA->isVisible());
+  EXPECT_FALSE(druhy.mePortalB->isVisible());
+  EXPECT_FALSE(druhy.mePortalC->isVisible());
+  EXPECT_EQ(TProhlizec::Okna().size(), 1) << "the menu is offered, nothing opens yet";
+  druhy.pmServery->hide();
+}
+
 } // namespace
