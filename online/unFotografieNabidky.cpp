@@ -51,7 +51,11 @@ bool NactiFoto(const QString &AURL, const TZdrojFotografii &Zdroj, QByteArray &D
     // A photo the portal no longer serves is no reason to stop the others.
     return false;
   }
-  return !Data.isEmpty();
+  if (Data.isEmpty())
+    return false;
+  if (Zdroj.DoCache)
+    Zdroj.DoCache(AURL, Data);
+  return true;
 }
 
 } // namespace
@@ -81,6 +85,9 @@ TZdrojFotografii ZdrojFotografiiProgramu() {
     return DMOnline->GetBytes(AURL);
   };
   zdroj.Pauza = [] { QThread::msleep(2000 + QRandomGenerator::global()->bounded(1000)); };
+  zdroj.DoCache = [](const QString &AURL, const QByteArray &Data) {
+    UlozDoCache(SlozkaCacheProhlizece(), AURL, Data, QDateTime::currentDateTimeUtc());
+  };
   return zdroj;
 }
 

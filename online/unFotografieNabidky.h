@@ -22,6 +22,8 @@ struct TZdrojFotografii {
   std::function<QByteArray(const QString &AURL)> Stahni;
   // Waits before a download, so that a portal sees no burst of requests.
   std::function<void()> Pauza;
+  // Keeps a downloaded photo for the next run; none keeps nothing.
+  std::function<void(const QString &AURL, const QByteArray &Data)> DoCache;
 };
 
 // The program's browser cache, the data module's HTTP client and a pause of

@@ -135,6 +135,29 @@ TZaznamCache NajdiVCache(const QString &SlozkaCache, const QString &Adresa, cons
   return zaznam;
 }
 
+bool UlozDoCache(const QString &SlozkaCache, const QString &Adresa, const QByteArray &Data, const QDateTime &Cas) {
+  const QUrl url(Adresa.trimmed());
+  if (!url.isValid() || url.isRelative())
+    return false;
+  QNetworkDiskCache cache;
+  cache.setCacheDirectory(SlozkaCache);
+  QNetworkCacheMetaData data;
+  data.setUrl(url);
+  data.setSaveToDisk(true);
+  // The fetch time is kept as an answer's "Date", which the look-up reads.
+  data.setRawHeaders(
+      {{"Date", QLocale::c().toString(Cas.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1()}});
+  QIODevice *zapis = cache.prepare(data);
+  if (!zapis)
+    return false;
+  if (zapis->write(Data) != Data.size()) {
+    cache.remove(url);
+    return false;
+  }
+  cache.insert(zapis);
+  return true;
+}
+
 int SpustNastroje(const QStringList &Parametry, const QString &SlozkaCache) {
   bool cache = false;
   for (const QString &p : Parametry)

@@ -4,6 +4,8 @@
 // and the time the copy was fetched. Opening a target with the shell is no
 // duty of this program: nothing here starts another program.
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,10 @@ struct TZaznamCache {
 };
 TZaznamCache NajdiVCache(const QString &SlozkaCache, const QString &Adresa, const QString &SlozkaKopii,
                          const QString &Jmeno);
+
+// Keeps Data as the cached copy of Adresa, fetched at Cas, so that a later
+// look-up finds it; false when the cache cannot take it.
+bool UlozDoCache(const QString &SlozkaCache, const QString &Adresa, const QByteArray &Data, const QDateTime &Cas);
 
 // The day number of a UTC time in local time, written as the main program
 // reads it: up to 15 significant digits, a point, no grouping.

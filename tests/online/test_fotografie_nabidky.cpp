@@ -5,6 +5,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tools/uNastroje.h"
 #include "ui/controls/frFotografie.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uNahledFoto.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -245,6 +247,34 @@ TEST(OfferPhotos, CachedPhotoIsNotDownloaded) {
   EXPECT_EQ(portal.Server.Requests[0].Path, "/jinde");
   EXPECT_EQ(portal.Pauzy, 1);
   EXPECT_EQ(Ramecky(popis)[0].Velikost, QSize(50, 40));
+}
+
+// A downloaded photo is kept, so the next run takes it from the cache.
+TEST(OfferPhotos, ADownloadedPhotoIsTakenFromTheCacheNextTime) {
+  TScriptedUserInterface ui;
+  QTemporaryDir slozka;
+  const QString cache = slozka.filePath(QStringLiteral("cache"));
+  TPortalFotografii portal;
+  portal.Soubory.insert("/a", Picture(70, 40, "PNG"));
+  TZdrojFotografii zdroj = portal.Zdroj();
+  zdroj.Cache = [&](const QString &AURL, QByteArray &Data) {
+    const TZaznamCache z = NajdiVCache(cache, AURL, slozka.path(), QStringLiteral("kopie"));
+    QFile file(z.Soubor);
+    if (z.Soubor.isEmpty() || !file.open(QIODevice::ReadOnly))
+      return false;
+    Data = file.readAll();
+    return true;
+  };
+  zdroj.DoCache = [&](const QString &AURL, const QByteArray &Data) {
+    UlozDoCache(cache, AURL, Data, QDateTime::currentDateTimeUtc());
+  };
+  for (int beh = 0; beh < 2; ++beh) {
+    TPopis popis;
+    ASSERT_EQ(PriradObrazky(&popis, {portal.Server.Url("/a")}, true, zdroj), 1);
+    EXPECT_EQ(Ramecky(popis)[0].Velikost, QSize(70, 40));
+  }
+  EXPECT_EQ(portal.Server.Requests.size(), 1);
+  EXPECT_EQ(portal.Pauzy, 1);
 }
 
 // Fetching photos leaves the program's number format and the process

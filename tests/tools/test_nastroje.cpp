@@ -63,6 +63,17 @@ TEST_F(Nastroje, OnlyTheCachedAddressGetsItsCopyAndTime) {
   EXPECT_FALSE(QFile::exists(seznam));
 }
 
+// What the program keeps of a download is found again with its fetch time.
+TEST_F(Nastroje, AKeptDownloadIsFoundWithItsTime) {
+  const QDateTime cas(QDate(2026, 3, 2), QTime(9, 30, 15), QTimeZone::utc());
+  ASSERT_TRUE(UlozDoCache(Cache(), kFoto, "PNGDATA", cas));
+  EXPECT_FALSE(UlozDoCache(Cache(), QStringLiteral("foto/1.jpg"), "PNGDATA", cas)) << "no address, nothing kept";
+  const TZaznamCache zaznam = NajdiVCache(Cache(), kFoto, Slozka.path(), QStringLiteral("kopie"));
+  ASSERT_FALSE(zaznam.Soubor.isEmpty());
+  EXPECT_EQ(Obsah(zaznam.Soubor), "PNGDATA");
+  EXPECT_DOUBLE_EQ(zaznam.Cas, DateTimeToDayNumber(cas.toLocalTime()));
+}
+
 TEST_F(Nastroje, TimesAreDayNumbersWithAPointWhateverTheLocale) {
   const struct {
     double Cas;
