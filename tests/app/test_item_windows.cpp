@@ -395,6 +395,25 @@ TEST_F(EveryItemWindow, TheApplicationRegistersEveryFamily) {
     EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 }
 
+// Every class of the class map has its window registered, once: a window
+// left out of its family's registration would open no table of its kinds
+// and escape the round trip.
+TEST_F(EveryItemWindow, EveryClassOfTheClassMapIsRegisteredOnce) {
+  InstallValmira();
+  QStringList registered;
+  for (const TRegisteredItemWindow &r : RegisteredItemWindows())
+    registered << r.ClassName;
+  QStringList unregistered;
+  for (const TItemWindowClass &c : kItemWindowClasses) {
+    const QString name = QString::fromLatin1(c.ClassName.data(), qsizetype(c.ClassName.size()));
+    if (registered.removeAll(name) != 1)
+      unregistered << name;
+  }
+  EXPECT_EQ(Listed(unregistered), "");
+  // Left: registered classes that the map does not list.
+  EXPECT_EQ(Listed(registered), "");
+}
+
 TEST_F(EveryItemWindow, EveryLayoutIsSound) {
   const QSet<int> named = NamedIdents();
   ASSERT_FALSE(named.isEmpty()) << VALMIRA_IDENT_HEADER;
