@@ -26,7 +26,7 @@
 
 #include "persistence/ItemStore.h"
 #include "persistence/ItemWindow.h"
-#include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "persistence/layout/uRozvrzeniPolozky.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unVAIOEngine.h"

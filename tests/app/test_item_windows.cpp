@@ -14,7 +14,7 @@
 #include "items/summary/uObecne.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
-#include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"

@@ -2,7 +2,7 @@
 // them: a name bound to the wrong number, or a family range one kind too
 // wide or too narrow, shows here.
 
-#include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "storage/helpers/unDruhyPolozek.h"
 
 #include <gtest/gtest.h>
