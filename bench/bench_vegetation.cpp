@@ -12,7 +12,7 @@
 #include "engine/report/uVypocet.h"
 #include "engine/vegetation/uZapisyVysadeb.h"
 #include "items/framework/uTabulka.h"
-#include "items/vegetation/uOknaVysadeb.h"
+#include "items/vegetation/uOknaVegetace.h"
 #include "items/vegetation/uOvocne.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"

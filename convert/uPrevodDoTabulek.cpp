@@ -140,7 +140,7 @@ void PrevedZaznamy(TVAIOEngine &Engine, QFile &Soubor, TPozice &Pozice) {
     const int kind = zaznam.Kind();
     // Kinds below 1000 come from the oldest versions; their values were not
     // taken over, and a table of zeros would pass for the item.
-    if (kind < 1000)
+    if (kind < kFirstItemKind)
       throw EConversionError(NeznamyDruh(zaznam));
     if (JeDruhZaznamu314(kind)) {
       int table = -1, id = 0;

@@ -4,6 +4,7 @@
 #include "convert/uPrevodyZaznamu.h"
 #include "convert/uSouborZaznamu.h"
 #include "convert/uSpolecne.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 #include <array>
 #include <cmath>
@@ -66,11 +67,11 @@ double PrevezmiPodilyStavby(TZaznam &Part, int Table, qint64 Offset, double Valu
 
 void UpravOdkazy(TZaznam &Record, const TPozice &Pozice, QFile &File) {
   switch (Record.Word(4)) {
-  case 1010:
-  case 1015:
+  case kCulturalMonumentKind:
+  case kRentalHouseKind:
     PrelozDouble(Record, 280, Pozice);
     break;
-  case 1012: {
+  case kUnfinishedBuildingKind: {
     PrelozDouble(Record, 280, Pozice);
     const double odkaz = Record.Double(280);
     const qint64 offset = std::isfinite(odkaz) && std::fabs(odkaz) < 9.0e18 ? qint64(odkaz) : -1;
@@ -79,21 +80,21 @@ void UpravOdkazy(TZaznam &Record, const TPozice &Pozice, QFile &File) {
     Record.SetShortText(288, 16, FormatujCislo(2, value));
     break;
   }
-  case 1011:
+  case kFlatKind:
     PrelozDouble(Record, 374, Pozice);
     break;
-  case 1019:
+  case kOtherLandKind:
     PrelozDouble(Record, 696, Pozice);
     break;
-  case 1020:
-  case 1021:
+  case kFishPondKind:
+  case kSmallReservoirKind:
     PrelozDouble(Record, 618, Pozice);
     break;
-  case 1022:
+  case kLargeReservoirKind:
     for (int at : {334, 475, 33440})
       PrelozDouble(Record, at, Pozice);
     break;
-  case 1102:
+  case kGroupKind:
     PrelozSkupinu(Record, 151, Pozice);
     break;
   default:

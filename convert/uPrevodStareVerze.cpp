@@ -2,6 +2,7 @@
 
 #include "convert/uSouborZaznamu.h"
 #include "convert/uSpolecne.h"
+#include "storage/helpers/unDruhyPolozek.h"
 
 #include <cmath>
 #include <cstring>
@@ -40,16 +41,16 @@ void OpravText(TZaznam &Record, int Limit) {
 
 void UpravZaznam(TZaznam &Record, const TPozice &Pozice) {
   switch (Record.Word(4)) {
-  case 1010:
-  case 1012:
-  case 1015:
+  case kCulturalMonumentKind:
+  case kUnfinishedBuildingKind:
+  case kRentalHouseKind:
     PrelozDouble(Record, 280, Pozice);
     break;
-  case 1011:
+  case kFlatKind:
     PrelozDouble(Record, 374, Pozice);
     PresunByt(Record);
     break;
-  case 1019: {
+  case kOtherLandKind: {
     const double odkaz = Record.Double(4825);
     if (!std::isfinite(odkaz) || std::fabs(odkaz) >= 2147483648.0)
       Record.SetDouble(4825, 0);
@@ -62,20 +63,20 @@ void UpravZaznam(TZaznam &Record, const TPozice &Pozice) {
     }
     break;
   }
-  case 1022:
+  case kLargeReservoirKind:
     PrelozDouble(Record, 334, Pozice);
     PrelozDouble(Record, 475, Pozice);
     break;
-  case 1024:
+  case kForestStandOnNonForestLandKind:
     Record.SetCell(4612, 16, QStringLiteral("0"), 0);
     break;
-  case 1100:
+  case kIntroductionKind:
     OpravText(Record, 32798);
     break;
-  case 1101:
+  case kExpertClauseKind:
     OpravText(Record, 4128);
     break;
-  case 1102:
+  case kGroupKind:
     PrelozSkupinu(Record, 151, Pozice);
     break;
   default:

@@ -1,5 +1,7 @@
 #include "convert/uPrevodyZaznamu.h"
 
+#include "storage/helpers/unDruhyPolozek.h"
+
 #include <array>
 #include <cmath>
 
@@ -36,11 +38,11 @@ struct TRybnik {
 };
 
 constexpr TRybnik kRybniky[] = {
-    {1020, 2003, 1966, 1967, 38448, 2028},
-    {1021, 1758, 1721, 1722, 38203, 1783},
+    {kFishPondKind, 2003, 1966, 1967, 38448, 2028},
+    {kSmallReservoirKind, 1758, 1721, 1722, 38203, 1783},
 };
 
-const TRybnik &Rybnik(int Kind) { return Kind == 1020 ? kRybniky[0] : kRybniky[1]; }
+const TRybnik &Rybnik(int Kind) { return Kind == kFishPondKind ? kRybniky[0] : kRybniky[1]; }
 
 constexpr int kRadekStoky = 285;
 constexpr int kRadkuStok = 128;
@@ -83,7 +85,7 @@ void PrevedRybnik(const TZaznam &Old, TZaznam &New, bool Stary) {
   VyplnStoky(Old, New, p.Stoky);
   if (Stary) {
     New.Fill(614, 4, char(0xFF));
-    New.Copy(460, Old, p.Kind == 1020 ? 6132 : 5887, 25);
+    New.Copy(460, Old, p.Kind == kFishPondKind ? 6132 : 5887, 25);
     New.Copy(p.Text, Old, p.StaryText - 25, 4129);
   } else {
     New.Copy(460, Old, p.Nazev, 25);
@@ -112,7 +114,7 @@ void PopiskyParcel(TZaznam &New, bool Zemedelsky) {
 void PrazdnaParcela(TZaznam &New, int Row) { New.SetDouble(151 + kRadekParcel * Row + 98 + 17, -1); }
 
 void PrevedPozemek310(const TZaznam &Old, TZaznam &New) {
-  const bool zemedelsky = New.Word(4) == 1017;
+  const bool zemedelsky = New.Word(4) == kAgriculturalLandKind;
   PopiskyParcel(New, zemedelsky);
   for (int r = 1; r < kRadkuParcel; ++r) {
     const int row = 151 + kRadekParcel * r;
@@ -143,7 +145,7 @@ void PrevedPozemek310(const TZaznam &Old, TZaznam &New) {
 }
 
 void PrevedPozemek300(const TZaznam &Old, TZaznam &New) {
-  const bool zemedelsky = New.Word(4) == 1017;
+  const bool zemedelsky = New.Word(4) == kAgriculturalLandKind;
   PopiskyParcel(New, zemedelsky);
   const int row = 151 + kRadekParcel;
   KopirujText(Old, 151, 16, New, row + 98, 16);
@@ -344,13 +346,19 @@ struct TBudova {
 };
 
 constexpr TBudova kBudovy[] = {
-    {1000, 0, 24229, 27229, 31339, 35449, 24201, 24229, 24118, 24230, 60030, 24068, 24051, 90350, 39559, 123149, 40616},
-    {1001, 1, 24229, 27229, 31339, 35449, 24201, 24229, 24118, 24230, 60030, 24068, 24051, 90350, 39559, 123149, 40616},
-    {1003, 2, 12218, 15218, 19328, 23438, 12254, 12282, 12171, 12283, 48083, 12121, 12104, 78403, 27548, 111202, 28605},
-    {1004, 3, 12189, 15189, 19299, 23409, 12161, 12189, 12078, 12190, 47990, 12028, 12011, 78310, 27519, 111109, 28576},
-    {1005, 4, 17375, 20375, 24485, 28595, 12188, 12189, 12078, 12190, 47990, 12028, 12011, 78310, 16317, 111109, 12188},
-    {1006, 5, 17375, 20375, 24485, 28595, 12188, 12189, 12078, 12190, 47990, 12028, 12011, 78310, 16317, 111109, 12188},
-    {1011, 6, 1607, 4607, 8717, 12827, 2131, 2185, 2048, 2186, 37986, 1998, 1981, 68306, 16937, 101105, 17994},
+    {kBuildingKind, 0, 24229, 27229, 31339, 35449, 24201, 24229, 24118, 24230, 60030, 24068, 24051, 90350, 39559,
+     123149, 40616},
+    {kHallKind, 1, 24229, 27229, 31339, 35449, 24201, 24229, 24118, 24230, 60030, 24068, 24051, 90350, 39559, 123149,
+     40616},
+    {kFamilyHouseKind, 2, 12218, 15218, 19328, 23438, 12254, 12282, 12171, 12283, 48083, 12121, 12104, 78403, 27548,
+     111202, 28605},
+    {kCottageKind, 3, 12189, 15189, 19299, 23409, 12161, 12189, 12078, 12190, 47990, 12028, 12011, 78310, 27519, 111109,
+     28576},
+    {kOutbuildingKind, 4, 17375, 20375, 24485, 28595, 12188, 12189, 12078, 12190, 47990, 12028, 12011, 78310, 16317,
+     111109, 12188},
+    {kGarageKind, 5, 17375, 20375, 24485, 28595, 12188, 12189, 12078, 12190, 47990, 12028, 12011, 78310, 16317, 111109,
+     12188},
+    {kFlatKind, 6, 1607, 4607, 8717, 12827, 2131, 2185, 2048, 2186, 37986, 1998, 1981, 68306, 16937, 101105, 17994},
 };
 
 const TBudova *Budova(int Kind) {
@@ -362,27 +370,27 @@ const TBudova *Budova(int Kind) {
 
 void PrevedBudovu(const TBudova &b, const TZaznam &Old, TZaznam &New, int Precision) {
   switch (b.Kind) {
-  case 1003:
+  case kFamilyHouseKind:
     KopirujText(Old, 151, 128, New, 151, 128);
     New.SetInteger(280, Old.Integer(216) > 1 ? Old.Integer(216) + 2 : Old.Integer(216));
     New.SetDouble(284, Old.Double(220));
     Kopiruj(Old, New, {{292, 12281, 228}});
     break;
-  case 1005:
-  case 1006:
+  case kOutbuildingKind:
+  case kGarageKind:
     Kopiruj(Old, New, {{151, 12187, 151}, {12188, 12188, 17374}});
     break;
-  case 1011:
+  case kFlatKind:
     Kopiruj(Old, New, {{151, 1402, 151}, {1403, 1980, 22125}, {1981, 2184, 1403}});
     break;
-  case 1004:
+  case kCottageKind:
     Kopiruj(Old, New, {{151, 12188, 151}});
     break;
   default:
     Kopiruj(Old, New, {{151, 24228, 151}});
     break;
   }
-  const bool kulna = b.Kind == 1005 || b.Kind == 1006;
+  const bool kulna = b.Kind == kOutbuildingKind || b.Kind == kGarageKind;
   if (!(kulna && IndexVyhlaskyPred(5))) {
     const double delitel = New.Double(b.Delitel);
     const bool multi = New.Byte(b.Multi) != 0;
@@ -601,16 +609,16 @@ void PrevedPodilyCasti(const TZaznam &Old, int OldAt, TZaznam &New, int At) {
 
 int TabulkaPodiluBudovy(int Kind) {
   switch (Kind) {
-  case 1000:
-  case 1001:
+  case kBuildingKind:
+  case kHallKind:
     return 60030;
-  case 1003:
+  case kFamilyHouseKind:
     return 48083;
-  case 1004:
-  case 1005:
-  case 1006:
+  case kCottageKind:
+  case kOutbuildingKind:
+  case kGarageKind:
     return 47990;
-  case 1011:
+  case kFlatKind:
     return 37986;
   default:
     return -1;
@@ -621,7 +629,7 @@ int TabulkaPodiluBudovy(int Kind) {
 
 void PrevedZaznam313(const TZaznam &Old, TZaznam &New) {
   const int kind = New.Word(4);
-  if (kind == 1020 || kind == 1021)
+  if (kind == kFishPondKind || kind == kSmallReservoirKind)
     PrevedRybnik(Old, New, false);
   else
     KopirujCely(Old, New);
@@ -629,18 +637,18 @@ void PrevedZaznam313(const TZaznam &Old, TZaznam &New) {
 
 void PrevedZaznam310(const TZaznam &Old, TZaznam &New) {
   switch (New.Word(4)) {
-  case 1017:
-  case 1018:
+  case kAgriculturalLandKind:
+  case kForestLandKind:
     PrevedPozemek310(Old, New);
     break;
-  case 1020:
-  case 1021:
+  case kFishPondKind:
+  case kSmallReservoirKind:
     PrevedRybnik(Old, New, false);
     break;
-  case 1025:
+  case kFruitTreesKind:
     PrevedOvocne(Old, New, false);
     break;
-  case 1028:
+  case kOrnamentalPlantsKind:
     PrevedOkrasne(Old, New, false);
     break;
   default:
@@ -656,54 +664,54 @@ void PrevedZaznam300(const TZaznam &Old, TZaznam &New, int Precision) {
     return;
   }
   switch (kind) {
-  case 1100:
+  case kIntroductionKind:
     Kopiruj(Old, New, {{151, 166, 151}, {167, 32965, 167}});
     break;
-  case 1101:
+  case kExpertClauseKind:
     Kopiruj(Old, New, {{151, 166, 151}, {167, 4295, 167}});
     break;
-  case 1002:
+  case kEngineeringStructureKind:
     Kopiruj(Old, New, {{151, 1096, 151}, {1114, 1140, 1114}, {1141, 5269, 1141}});
     KopirujText(Old, 1097, 16, New, 1097, 16);
     break;
-  case 1007:
+  case kWellKind:
     Kopiruj(Old, New, {{151, 543, 151}, {544, 4672, 544}});
     break;
-  case 1008:
+  case kOutdoorWorksKind:
     Kopiruj(Old, New, {{151, 876, 151}, {894, 945, 894}, {946, 5074, 946}});
     KopirujText(Old, 877, 16, New, 877, 16);
     break;
-  case 1009:
+  case kCemeteryStructureKind:
     Kopiruj(Old, New, {{151, 859, 151}, {860, 4988, 860}});
     break;
-  case 1010:
+  case kCulturalMonumentKind:
     Kopiruj(Old, New, {{151, 287, 151}, {329, 6645, 329}, {6646, 10774, 6646}});
     break;
-  case 1012:
+  case kUnfinishedBuildingKind:
     Kopiruj(Old, New, {{151, 312, 151}, {30633, 34761, 4423}});
     PrevedPodilyCasti(Old, 313, New, 313);
     break;
-  case 1013:
+  case kBuildingForRemovalKind:
     Kopiruj(Old, New, {{151, 277, 151}, {278, 4406, 278}});
     break;
-  case 1014:
+  case kOtherStructureKind:
     Kopiruj(Old, New, {{151, 252, 151}, {253, 4381, 253}});
     break;
-  case 1015:
+  case kRentalHouseKind:
     Kopiruj(Old, New, {{151, 437, 151}, {438, 537, 4567}, {538, 4666, 438}});
     break;
-  case 1016:
+  case kBuildingLandKind:
     Kopiruj(Old, New, {{151, 739, 151}, {740, 740, 4869}, {838, 4966, 740}});
     if (IndexVyhlaskyPred(5))
       New.SetCell(741, 16, QStringLiteral("1000"), 1000);
     else
       Kopiruj(Old, New, {{741, 796, 4870}, {797, 837, 4926}});
     break;
-  case 1017:
-  case 1018:
+  case kAgriculturalLandKind:
+  case kForestLandKind:
     PrevedPozemek300(Old, New);
     break;
-  case 1019: {
+  case kOtherLandKind: {
     Kopiruj(Old, New, {{151, 489, 151}, {490, 745, 4619}, {746, 4874, 490}});
     const double p = New.Double(738);
     if (!(p >= 0 && p <= 100)) {
@@ -712,47 +720,47 @@ void PrevedZaznam300(const TZaznam &Old, TZaznam &New, int Precision) {
     }
     break;
   }
-  case 1020:
-  case 1021:
+  case kFishPondKind:
+  case kSmallReservoirKind:
     PrevedRybnik(Old, New, true);
     break;
-  case 1022:
+  case kLargeReservoirKind:
     Kopiruj(Old, New, {{151, 482, 151}, {483, 507, 4612}, {508, 4636, 483}});
     New.SetDouble(33440, -10);
     break;
-  case 1023:
+  case kForestStandKind:
     Kopiruj(Old, New, {{151, 532, 151}, {533, 4661, 533}});
     break;
-  case 1024:
+  case kForestStandOnNonForestLandKind:
     Kopiruj(Old, New, {{151, 482, 151}, {483, 507, 4612}, {508, 4636, 533}});
     break;
-  case 1025:
+  case kFruitTreesKind:
     PrevedOvocne(Old, New, true);
     break;
-  case 1026:
+  case kVineKind:
     Kopiruj(Old, New, {{151, 366, 151}, {367, 436, 4496}, {437, 4565, 367}});
     break;
-  case 1027:
+  case kHopsKind:
     Kopiruj(Old, New, {{151, 464, 151}, {465, 489, 4594}, {490, 4618, 465}});
     break;
-  case 1028:
+  case kOrnamentalPlantsKind:
     PrevedOkrasne(Old, New, true);
     break;
-  case 1031:
+  case kGarageByComparisonKind:
     Kopiruj(Old, New, {{151, 79196, 151}});
     break;
-  case 1032:
+  case kFlatByComparisonKind:
     Kopiruj(Old, New, {{151, 81188, 151}});
     break;
-  case 1033:
+  case kPriceMapLandKind:
     Kopiruj(Old, New, {{151, 33288, 151}});
     break;
-  case 1102:
+  case kGroupKind:
     New.SetInteger(151, Old.Integer(151));
     Kopiruj(Old, New, {{155, 666, 155}, {667, 4795, 667}});
     break;
   default:
-    if (kind < 1000)
+    if (kind < kFirstItemKind)
       // What these records held is not known; a record emptied in silence would be lost data.
       throw EKonverze(QStringLiteral("Posudek obsahuje záznam neznámého druhu %1, který nelze převést.").arg(kind));
     throw EKonverze(QStringLiteral("SYS002"));

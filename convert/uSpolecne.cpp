@@ -3,6 +3,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 
 #include <QFile>
@@ -111,7 +112,7 @@ void TZaznam::CheckWrite(int At, int Count) const {
 namespace {
 
 struct TVelikost {
-  int Kind;
+  int Kind; // the item kind of the record (storage/helpers/unDruhyPolozek.h)
   int Size314;
   int SizeOld;
 };
@@ -137,7 +138,7 @@ const TVelikost *NajdiVelikost(int Kind) {
 
 } // namespace
 
-int KlicVelikosti(int Kind) { return Kind < 1000 ? Kind + 500 : Kind; }
+int KlicVelikosti(int Kind) { return Kind < kFirstItemKind ? Kind + 500 : Kind; }
 
 int VelikostZaznamu314(int Kind) {
   const TVelikost *v = NajdiVelikost(Kind);

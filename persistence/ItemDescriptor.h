@@ -26,7 +26,7 @@
 
 #include "persistence/ItemStore.h"
 #include "persistence/ItemWindow.h"
-#include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "persistence/layout/uRozvrzeniPolozky.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -242,6 +242,9 @@ void CheckOptions(const TFieldOptions &Options);
 // it: a family's shared fields bind once for every window class.
 template <class W, class C, class B>
 requires std::derived_from<W, B> C *W::*Clen(C *B::*Member) { return Member; }
+// The same for a member that is no pointer (a text, a number the window keeps).
+template <class W, class T, class B>
+requires std::derived_from<W, B> T W::*Clen(T B::*Member) { return Member; }
 
 template <class W> class TDescriptorBuilder {
 public:

@@ -7,7 +7,7 @@
 #include "decree/uPredpisy.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
-#include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "storage/document/uKandidati.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"

@@ -7,6 +7,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uInzenyrRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -28,10 +29,9 @@ constexpr char kMeasurePrefix[] = "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 ";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString ItemText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
-QString ItemText(int Ident, const QByteArray &Default) {
-  return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident, Default)));
-}
+using L = TInzenyrRozvrzeni;
+
+QString ItemText(const TLayoutEntry &Entry) { return EscapeMarkupText(FromCp1250(ReadFieldString(Engine(), Entry))); }
 
 constexpr char kStatePropertyAnnex[] = "5";
 
@@ -57,13 +57,13 @@ QString FormulaHeading(int Kind, TCostPeriod Period) {
 // pipeline laid deeper than 2 m.
 double WriteStructureBasePrice(double ZC, const QString &PerUnit, const QString &FixedAnnex) {
   TVAIOEngine &e = Engine();
-  const int kind = e.ReadInteger(kKindChoiceIdent);
+  const int kind = ReadFieldInteger(e, L::Druh);
   if (kind < kFirstPipelineKind || kind > kLastPipelineKind) {
     WriteAnnexLine(QStringLiteral("ZC = {B") + M(ZC, 2) + PerUnit + QStringLiteral("}") + AnnexReference(),
                    kStructureAnnex, FixedAnnex, "");
     return ZC;
   }
-  const double depth = e.ReadDouble(kLayingDepthIdent);
+  const double depth = ReadFieldNumber(e, L::Hloubka);
   Line(QStringLiteral("Hloubka uložení {B") + N(depth, 2, 2) + U(1) + QStringLiteral("}"));
   Line(QString());
   const int steps = StartedHalfMetresBelowTwo(depth);
@@ -85,8 +85,8 @@ double WriteStructureBasePrice(double ZC, const QString &PerUnit, const QString 
 // P{Dmj}, the number of measure units rounded to 2, with its line.
 double WriteMeasureUnits(const QString &MeasureUnit) {
   TVAIOEngine &e = Engine();
-  const double count = RoundToDecimals(2, e.ReadDouble(kStructureUnitCountIdent));
-  const QString entered = FromCp1250(e.ReadString(kStructureUnitCountIdent));
+  const double count = RoundToDecimals(2, ReadFieldNumber(e, L::Pocet));
+  const QString entered = FromCp1250(ReadFieldString(e, L::Pocet));
   const QString expression = HasArithmeticOperator(entered)
                                  ? EscapeMarkupText(InsertNoBreakSpacesAroundOperators(entered)) + QStringLiteral(" = ")
                                  : QString();
@@ -123,16 +123,15 @@ double PriceEngineeringStructure(int Position, bool StateProperty) {
   // 3: characteristics.
   Line(QStringLiteral("{BCharakteristika inženýrské stavby}"), CostLayouts::kStandard);
   Line(QString());
-  const QString unit = ItemText(kUnitIdent, QByteArray());
+  const QString unit = ItemText(L::Jednotka);
   const QString perUnit = U(0) + QStringLiteral("/") + unit;
-  double zc = e.ReadDouble(kPriceIdent);
+  double zc = ReadFieldNumber(e, L::Cena);
   if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
-    Line(QStringLiteral("CZ-CC\t{B") + ItemText(kCzCcIdent, QByteArray()) + QStringLiteral("}"),
-         CostLayouts::kCharacteristics);
+    Line(QStringLiteral("CZ-CC\t{B") + ItemText(L::CzCc) + QStringLiteral("}"), CostLayouts::kCharacteristics);
   if (StateProperty || IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B") + ItemText(kSkpIdent) + QStringLiteral("}"), CostLayouts::kCharacteristics);
-  Line(QStringLiteral("Druh stavby\t{B") + ItemText(kKindChoiceIdent) + QStringLiteral("}"), CostLayouts::kHangingName);
-  Line(QStringLiteral("Konstrukce\t{B") + ItemText(kConstructionIdent) + QStringLiteral("}"));
+    Line(QStringLiteral("SKP\t{B") + ItemText(L::Skp) + QStringLiteral("}"), CostLayouts::kCharacteristics);
+  Line(QStringLiteral("Druh stavby\t{B") + ItemText(L::Druh) + QStringLiteral("}"), CostLayouts::kHangingName);
+  Line(QStringLiteral("Konstrukce\t{B") + ItemText(L::Konstrukce) + QStringLiteral("}"));
   Line(QString(), CostLayouts::kCharacteristics);
   // A structure whose kind was never chosen has no basic price and would
   // silently cost nothing.

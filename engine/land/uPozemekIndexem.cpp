@@ -32,8 +32,9 @@ constexpr double kReductionArea = 1000;
 // The factors some paragraphs add to the index.
 constexpr double kReducedShare = 0.8;
 constexpr double kRoadHalf = 0.5;
-// The main building that the location index of a location-group plot requires.
-constexpr int kEngineeringStructureKind = 8;
+// The band of the location table's main building (an engineering structure)
+// that the location index of a location-group plot requires.
+constexpr int kEngineeringStructureLocationBand = 8;
 
 constexpr char kParIndexLine[] = "\\pard\\qj\\tx3000\\f0 ";
 
@@ -323,7 +324,7 @@ void PriceByLocation(TPricing &P) {
     Line(QString());
     const int source = IndexSourcePosition(P.Position);
     index = RoundToDecimals(3, ComputePriceComparisonIndex(source, P.Position, kLocationIndexIdent, false, true,
-                                                           kEngineeringStructureKind));
+                                                           kEngineeringStructureLocationBand));
     WriteIndexLine(QStringLiteral("I{DP} = {B") + N(index, 3, 2) + QStringLiteral("}\tindex polohy"));
   }
   const double k = LocationCoefficient(P.Code);

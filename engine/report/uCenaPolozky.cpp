@@ -153,7 +153,7 @@ bool KindAllowedOfficialBefore178of1994(int Kind) {
 
 // The rules apply in order; a later one overrides an earlier one.
 bool KindAllowedOfficialFrom178of1994(int Kind) {
-  bool allowed = Kind < kOldFamilyHouseKind || IsForestDamageKind(Kind);
+  bool allowed = IsKindBeforeOldRegulations(Kind) || IsForestDamageKind(Kind);
   if (Kind == kFlatKind && IsDecreeEarlierThan(kDecree279of1997))
     allowed = false;
   if (Kind == kCottageByComparisonKind && IsDecreeEarlierThan(kDecree452of2003))

@@ -466,7 +466,7 @@ void TGarazPorovnavaci2::meNazvyPasemClick() {
   PopisPasma->edPopis->paste();
 }
 
-template <class W> TItemDescriptor TGarazPorovnavaci2::Popis() {
+template <class W> TItemDescriptor TGarazPorovnavaci2::LayoutOf() {
   using G = TGarazPorovnavaci2;
   constexpr bool garaz = std::is_same_v<W, G>;
   constexpr bool rodinny = std::is_same_v<W, TRodinnyPorovnavaci2>;
@@ -603,10 +603,10 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::Popis() {
   return d.ItemOfClass();
 }
 
-TItemDescriptor TGarazPorovnavaci2::Layout() { return Popis<TGarazPorovnavaci2>(); }
+TItemDescriptor TGarazPorovnavaci2::Layout() { return LayoutOf<TGarazPorovnavaci2>(); }
 
 // The descriptors of the cottage, the family house and the flat, built with
 // the garage's binding.
-template TItemDescriptor TGarazPorovnavaci2::Popis<TRekPorovnavaci2>();
-template TItemDescriptor TGarazPorovnavaci2::Popis<TRodinnyPorovnavaci2>();
-template TItemDescriptor TGarazPorovnavaci2::Popis<TBytPorovnavaci2>();
+template TItemDescriptor TGarazPorovnavaci2::LayoutOf<TRekPorovnavaci2>();
+template TItemDescriptor TGarazPorovnavaci2::LayoutOf<TRodinnyPorovnavaci2>();
+template TItemDescriptor TGarazPorovnavaci2::LayoutOf<TBytPorovnavaci2>();

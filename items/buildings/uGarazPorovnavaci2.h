@@ -122,7 +122,7 @@ protected:
   void InitPolohy();
 
   // The descriptor of the garage and of the cottage deriving from it.
-  template <class W> static TItemDescriptor Popis();
+  template <class W> static TItemDescriptor LayoutOf();
   const int FDruh;
 
 private:

@@ -24,6 +24,7 @@
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -72,7 +73,7 @@ void TMalaStavba::FormCreate() {
     SetEditNumber(edStupen, 0, true, 100);
   SetEditExpression(edPodil, DefaultOwnershipShare());
   FormularStari->Init(
-      0, FVolby.Druh == 1003 ? 100 : 80,
+      0, FVolby.Druh == kFamilyHouseKind ? 100 : 80,
       [this](double AHodnota, bool AOdhad, int ASloupec, bool ADotaz) {
         return FormularAnalytika->DoplnAnalytiku(AHodnota, AOdhad, ASloupec, ADotaz);
       },

@@ -117,6 +117,4 @@ protected:
   QGridLayout *FMrizka = nullptr;
   // The rows of the usage controls, shown with the analytic method.
   std::vector<QWidget *> FUziti;
-
-  template <class W> static TItemDescriptor Popis();
 };

@@ -215,4 +215,4 @@ void TRodinnyPorovnavaci2::btPrenosClick() {
   ObestavenyProstoredCelkovaVymeraChange();
 }
 
-TItemDescriptor TRodinnyPorovnavaci2::Layout() { return Popis<TRodinnyPorovnavaci2>(); }
+TItemDescriptor TRodinnyPorovnavaci2::Layout() { return LayoutOf<TRodinnyPorovnavaci2>(); }

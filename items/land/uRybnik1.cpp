@@ -119,9 +119,6 @@ bool UrceniPrutoku(QWidget *Parent, QString &Plocha, double &PlochaHodnota, QStr
 
 } // namespace
 
-// A member of the fish pond window as a member of W, which derives from it.
-template <class W, class T> T W::*Pole(T TRybnik1::*Member) { return Member; }
-
 // A value the window keeps as a text and its number, "0" and 0 when absent.
 template <class W>
 TFieldRef BunkaField(TDescriptorBuilder<W> &d, const TLayoutEntry &E, QString TRybnik1::*Text, double TRybnik1::*Value,
@@ -493,58 +490,58 @@ void TRybnik1::NastavKz(double Kz) {
   DopocitejKoeficienty();
 }
 
-template <class W> TItemDescriptor TRybnik1::PoleRybniku() {
+template <class W> TItemDescriptor TRybnik1::LayoutOf() {
   constexpr bool chovny = std::is_same_v<W, TRybnik1>;
   TDescriptorBuilder<W> d;
-  const TFieldRef nazev = d.Text(L::Nazev, Pole<W>(&TRybnik1::edNazev), {.CopyName = true});
-  const TFieldRef reference = OdkazField<W>(d, L::Odkaz, Pole<W>(&TRybnik1::cbReference));
-  const TFieldRef hraz = d.TextIndex(L::Hraz, Pole<W>(&TRybnik1::cbHraz));
-  const TFieldRef komentarHraz = d.StringField(L::KomentarHraz, Pole<W>(&TRybnik1::KomentarHraz));
-  const TFieldRef plocha = d.TextNumber(L::Plocha, Pole<W>(&TRybnik1::edPlocha));
-  const TFieldRef delka = d.TextNumber(L::DelkaHraze, Pole<W>(&TRybnik1::edDelkaHraze));
-  const TFieldRef sirka = d.TextNumber(L::SirkaHraze, Pole<W>(&TRybnik1::edSirkaHraze));
-  const TFieldRef vyska = d.TextNumber(L::VyskaHladiny, Pole<W>(&TRybnik1::edVyskaHladiny));
-  const TFieldRef prevyseni = d.TextNumber(L::PrevyseniHraze, Pole<W>(&TRybnik1::edPrevyseniHraze));
-  const TFieldRef kbel = d.Checked(L::Kbel, Pole<W>(&TRybnik1::cbKbel));
-  const TFieldRef komentarKbel = d.StringField(L::KomentarKbel, Pole<W>(&TRybnik1::KomentarKbel));
-  const TFieldRef preliv = d.Checked(L::Preliv, Pole<W>(&TRybnik1::cbPreliv));
-  const TFieldRef sirkaPrelivu = d.TextNumber(L::SirkaPrelivu, Pole<W>(&TRybnik1::edPreliv));
-  const TFieldRef komentarPreliv = d.StringField(L::KomentarPreliv, Pole<W>(&TRybnik1::KomentarPreliv));
+  const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&TRybnik1::edNazev), {.CopyName = true});
+  const TFieldRef reference = OdkazField<W>(d, L::Odkaz, Clen<W>(&TRybnik1::cbReference));
+  const TFieldRef hraz = d.TextIndex(L::Hraz, Clen<W>(&TRybnik1::cbHraz));
+  const TFieldRef komentarHraz = d.StringField(L::KomentarHraz, Clen<W>(&TRybnik1::KomentarHraz));
+  const TFieldRef plocha = d.TextNumber(L::Plocha, Clen<W>(&TRybnik1::edPlocha));
+  const TFieldRef delka = d.TextNumber(L::DelkaHraze, Clen<W>(&TRybnik1::edDelkaHraze));
+  const TFieldRef sirka = d.TextNumber(L::SirkaHraze, Clen<W>(&TRybnik1::edSirkaHraze));
+  const TFieldRef vyska = d.TextNumber(L::VyskaHladiny, Clen<W>(&TRybnik1::edVyskaHladiny));
+  const TFieldRef prevyseni = d.TextNumber(L::PrevyseniHraze, Clen<W>(&TRybnik1::edPrevyseniHraze));
+  const TFieldRef kbel = d.Checked(L::Kbel, Clen<W>(&TRybnik1::cbKbel));
+  const TFieldRef komentarKbel = d.StringField(L::KomentarKbel, Clen<W>(&TRybnik1::KomentarKbel));
+  const TFieldRef preliv = d.Checked(L::Preliv, Clen<W>(&TRybnik1::cbPreliv));
+  const TFieldRef sirkaPrelivu = d.TextNumber(L::SirkaPrelivu, Clen<W>(&TRybnik1::edPreliv));
+  const TFieldRef komentarPreliv = d.StringField(L::KomentarPreliv, Clen<W>(&TRybnik1::KomentarPreliv));
   // The drain's kind is a line of its combo, which the editors' placement keeps.
-  const TFieldRef stoky = TabulkaField<W>(d, L::Stoky, Pole<W>(&TRybnik1::Tabulka), [](W &w) {
+  const TFieldRef stoky = TabulkaField<W>(d, L::Stoky, Clen<W>(&TRybnik1::Tabulka), [](W &w) {
     TStringGridV *grid = w.Tabulka->sgTabulka;
     SampleGridRow(grid->Model());
     grid->SetCells(L::kSloupecDruh, 1, QStringLiteral("zatrubněná stoka"));
     grid->SetValues(L::kSloupecDruh, 1, 1);
   });
-  const TFieldRef komentarStoky = d.StringField(L::KomentarStoky, Pole<W>(&TRybnik1::KomentarStoky));
-  const TStepGroup ki = d.Frame(Pole<W>(&TRybnik1::KiBox), TKiBox::Layout());
-  const TFieldRef stari = d.TextNumber(L::Stari, Pole<W>(&TRybnik1::edStari));
-  const TFieldRef podil = d.TextNumber(L::Podil, Pole<W>(&TRybnik1::edPodil));
+  const TFieldRef komentarStoky = d.StringField(L::KomentarStoky, Clen<W>(&TRybnik1::KomentarStoky));
+  const TStepGroup ki = d.Frame(Clen<W>(&TRybnik1::KiBox), TKiBox::Layout());
+  const TFieldRef stari = d.TextNumber(L::Stari, Clen<W>(&TRybnik1::edStari));
+  const TFieldRef podil = d.TextNumber(L::Podil, Clen<W>(&TRybnik1::edPodil));
   std::vector<TLoadItem> poradi;
   poradi.insert(poradi.end(), {nazev, reference});
   if constexpr (chovny)
-    poradi.insert(poradi.end(), {d.TextIndexCodeValue(L::Druh, Pole<W>(&TRybnik1::cbDruh)),
-                                 d.Checked(L::ObjemVodyZRadu, Pole<W>(&TRybnik1::cbObjemVody)),
-                                 d.TextNumber(L::ObjemVody, Pole<W>(&TRybnik1::edObjemVody)),
+    poradi.insert(poradi.end(), {d.TextIndexCodeValue(L::Druh, Clen<W>(&TRybnik1::cbDruh)),
+                                 d.Checked(L::ObjemVodyZRadu, Clen<W>(&TRybnik1::cbObjemVody)),
+                                 d.TextNumber(L::ObjemVody, Clen<W>(&TRybnik1::edObjemVody)),
                                  d.Handler(&TRybnik1::cbObjemVodyClick)});
   poradi.insert(poradi.end(), {hraz, komentarHraz, plocha, delka, sirka, vyska, prevyseni, kbel, komentarKbel,
                                d.Handler(&TRybnik1::cbKbelClick), preliv, sirkaPrelivu, komentarPreliv,
                                d.Handler(&TRybnik1::cbPrelivClick), stoky, komentarStoky, ki, stari, podil});
   const std::pair<const TLayoutEntry &, TEditV * W::*> kr[] = {
-      {L::Kr1, Pole<W>(&TRybnik1::edKr1)}, {L::Kr2, Pole<W>(&TRybnik1::edKr2)}, {L::Kr3, Pole<W>(&TRybnik1::edKr3)},
-      {L::Kr4, Pole<W>(&TRybnik1::edKr4)}, {L::Kr5, Pole<W>(&TRybnik1::edKr5)}, {L::Kr6, Pole<W>(&TRybnik1::edKr6)},
-      {L::Kr7, Pole<W>(&TRybnik1::edKr7)}, {L::Kr8, Pole<W>(&TRybnik1::edKr8)}, {L::Kr9, Pole<W>(&TRybnik1::edKr9)}};
+      {L::Kr1, Clen<W>(&TRybnik1::edKr1)}, {L::Kr2, Clen<W>(&TRybnik1::edKr2)}, {L::Kr3, Clen<W>(&TRybnik1::edKr3)},
+      {L::Kr4, Clen<W>(&TRybnik1::edKr4)}, {L::Kr5, Clen<W>(&TRybnik1::edKr5)}, {L::Kr6, Clen<W>(&TRybnik1::edKr6)},
+      {L::Kr7, Clen<W>(&TRybnik1::edKr7)}, {L::Kr8, Clen<W>(&TRybnik1::edKr8)}, {L::Kr9, Clen<W>(&TRybnik1::edKr9)}};
   // The small reservoir keeps Kr1 to Kr3 only.
   for (const auto &[entry, edit] : kr)
     if (chovny || entry.Ident <= L::Kr3.Ident)
       poradi.push_back(d.TextNumber(entry, edit));
-  poradi.insert(poradi.end(), {d.TextNumber(L::KatastralniPlocha, Pole<W>(&TRybnik1::edKatastralniPlocha)),
-                               d.TextNumber(L::KoefKz, Pole<W>(&TRybnik1::edKoefKz))});
+  poradi.insert(poradi.end(), {d.TextNumber(L::KatastralniPlocha, Clen<W>(&TRybnik1::edKatastralniPlocha)),
+                               d.TextNumber(L::KoefKz, Clen<W>(&TRybnik1::edKoefKz))});
   if constexpr (chovny)
-    poradi.push_back(d.TextNumber(L::Prutok, Pole<W>(&TRybnik1::edPrutok)));
-  poradi.insert(poradi.end(), {d.TextNumber(L::Nadrz, Pole<W>(&TRybnik1::edNadrz)),
-                               d.Checked(L::Umisteni, Pole<W>(&TRybnik1::cbUmisteni))});
+    poradi.push_back(d.TextNumber(L::Prutok, Clen<W>(&TRybnik1::edPrutok)));
+  poradi.insert(poradi.end(), {d.TextNumber(L::Nadrz, Clen<W>(&TRybnik1::edNadrz)),
+                               d.Checked(L::Umisteni, Clen<W>(&TRybnik1::cbUmisteni))});
   poradi.push_back(DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &W::PopisPolozky));
   if constexpr (chovny) {
     poradi.push_back(BunkaField(d, L::PlochaPovodi, &TRybnik1::PlochaPovodiText, &TRybnik1::PlochaPovodi, 2.5));
@@ -562,9 +559,9 @@ template <class W> TItemDescriptor TRybnik1::PoleRybniku() {
   return d.ItemOfClass();
 }
 
-TItemDescriptor TRybnik1::Layout() { return PoleRybniku<TRybnik1>(); }
+TItemDescriptor TRybnik1::Layout() { return LayoutOf<TRybnik1>(); }
 
-TItemDescriptor TRybnik2::Layout() { return PoleRybniku<TRybnik2>(); }
+TItemDescriptor TRybnik2::Layout() { return LayoutOf<TRybnik2>(); }
 
 TRybnik2::TRybnik2(QWidget *parent) : TRybnik1(QStringLiteral("Malá vodní nádrž"), parent) {
   setObjectName(QStringLiteral("Rybnik2"));

@@ -29,7 +29,7 @@ public:
 
   static TItemDescriptor Layout();
   // The descriptor of W, this window or the small reservoir's.
-  template <class W> static TItemDescriptor PoleRybniku();
+  template <class W> static TItemDescriptor LayoutOf();
 
   void ZmenaVyhlasky() override;
   // Kr1, then Kr3 and Kr5, then Kr4 from the window's own inputs.

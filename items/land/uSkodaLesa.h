@@ -45,7 +45,7 @@ protected:
   void FormCreate() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
-  template <class W> static TItemDescriptor Pole();
+  template <class W> static TItemDescriptor LayoutOf();
 
 private:
   int FDruh;

@@ -140,7 +140,7 @@ public:
   void NactiNabidkuDoVzorku(const TRealityWww &ANabidka);
 
   // The main table's and a sample table's fields.
-  static TItemDescriptor Polozka(const TClenTrzni &Clen);
+  static TItemDescriptor LayoutOf(const TClenTrzni &Clen);
   static const TFieldDescriptor &PoleVzorku(const TClenTrzni &Clen);
   const TFieldDescriptor &PoleVzorku() const { return PoleVzorku(FClen); }
 

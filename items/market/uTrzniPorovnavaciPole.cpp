@@ -200,7 +200,7 @@ const TFieldDescriptor &TOknoTrzniPorovnavaci::PoleVzorku(const TClenTrzni &Clen
   return pole.emplace(&Clen, d.Fields()).first->second;
 }
 
-TItemDescriptor TOknoTrzniPorovnavaci::Polozka(const TClenTrzni &Clen) {
+TItemDescriptor TOknoTrzniPorovnavaci::LayoutOf(const TClenTrzni &Clen) {
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, &W::edNazev, {.CopyName = true});
   const TStepGroup hodnota = d.Frame(&W::TrzniHodnota, TTrzniHodnota::Layout(false));
@@ -413,16 +413,16 @@ const TClenTrzni kStavbaNajemne = {"TStavbaObvykleNajemne",
 } // namespace
 
 TStavbaTrzniPorovnavaci::TStavbaTrzniPorovnavaci(QWidget *parent) : TOknoTrzniPorovnavaci(kStavbaTrzni, parent) {}
-TItemDescriptor TStavbaTrzniPorovnavaci::Layout() { return Polozka(kStavbaTrzni); }
+TItemDescriptor TStavbaTrzniPorovnavaci::Layout() { return LayoutOf(kStavbaTrzni); }
 
 TPozemekTrzniPorovnavaci::TPozemekTrzniPorovnavaci(QWidget *parent) : TOknoTrzniPorovnavaci(kPozemekTrzni, parent) {}
-TItemDescriptor TPozemekTrzniPorovnavaci::Layout() { return Polozka(kPozemekTrzni); }
+TItemDescriptor TPozemekTrzniPorovnavaci::Layout() { return LayoutOf(kPozemekTrzni); }
 
 TBytTrzniPorovnavaci::TBytTrzniPorovnavaci(QWidget *parent) : TOknoTrzniPorovnavaci(kBytTrzni, parent) {}
-TItemDescriptor TBytTrzniPorovnavaci::Layout() { return Polozka(kBytTrzni); }
+TItemDescriptor TBytTrzniPorovnavaci::Layout() { return LayoutOf(kBytTrzni); }
 
 TBytObvykleNajemne::TBytObvykleNajemne(QWidget *parent) : TOknoTrzniPorovnavaci(kBytNajemne, parent) {}
-TItemDescriptor TBytObvykleNajemne::Layout() { return Polozka(kBytNajemne); }
+TItemDescriptor TBytObvykleNajemne::Layout() { return LayoutOf(kBytNajemne); }
 
 TStavbaObvykleNajemne::TStavbaObvykleNajemne(QWidget *parent) : TOknoTrzniPorovnavaci(kStavbaNajemne, parent) {}
-TItemDescriptor TStavbaObvykleNajemne::Layout() { return Polozka(kStavbaNajemne); }
+TItemDescriptor TStavbaObvykleNajemne::Layout() { return LayoutOf(kStavbaNajemne); }

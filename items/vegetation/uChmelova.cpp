@@ -70,6 +70,7 @@ void TChmelova::ZmenaVyhlasky() {
 }
 
 TItemDescriptor TChmelova::Layout() {
-  return Popis<TChmelova>(L::Tabulka, VzorekChmelnice,
-                          [](TChmelova &w) { w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model())); });
+  return LayoutOf<TChmelova>(L::Tabulka, VzorekChmelnice, [](TChmelova &w) {
+    w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model()));
+  });
 }

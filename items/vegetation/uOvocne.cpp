@@ -85,6 +85,6 @@ void TOvocne::ZmenaVyhlasky() {
 }
 
 TItemDescriptor TOvocne::Layout() {
-  return Popis<TOvocne>(L::Tabulka, VzorekVysadby,
-                        [](TOvocne &w) { w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model())); });
+  return LayoutOf<TOvocne>(L::Tabulka, VzorekVysadby,
+                           [](TOvocne &w) { w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model())); });
 }

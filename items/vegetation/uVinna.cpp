@@ -99,6 +99,6 @@ void TVinna::ZmenaVyhlasky() {
 }
 
 TItemDescriptor TVinna::Layout() {
-  return Popis<TVinna>(L::Tabulka, VzorekVinice,
-                       [](TVinna &w) { w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model())); });
+  return LayoutOf<TVinna>(L::Tabulka, VzorekVinice,
+                          [](TVinna &w) { w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model())); });
 }

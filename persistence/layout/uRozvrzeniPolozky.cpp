@@ -1,5 +1,6 @@
 #include "persistence/layout/uRozvrzeniPolozky.h"
 
+#include "persistence/layout/ItemWindowKinds.h"
 #include "persistence/layout/uBodoveStavbyRozvrzeni.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
@@ -33,6 +34,9 @@
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unDruhyPolozek.h"
 
+#include <algorithm>
+#include <array>
+
 QString ReadFieldText(TVAIOEngine &Engine, const TLayoutEntry &Entry) {
   if (Entry.Required || Entry.RequiredForValuation)
     return FromCp1250(Engine.ReadString(Entry.Ident));
@@ -61,204 +65,138 @@ bool ReadFieldChecked(TVAIOEngine &Engine, const TLayoutEntry &Entry) { return R
 
 namespace {
 
-// Kinds: the first is the tag of a table a first store creates.
-constexpr int kBudovaKinds[] = {kBuildingKind};
-constexpr int kHalaKinds[] = {kHallKind};
-constexpr int kInzenyrKinds[] = {kEngineeringStructureKind};
-constexpr int kKulturniKinds[] = {kCulturalMonumentKind};
-constexpr int kOdstraneniKinds[] = {kBuildingForRemovalKind};
-constexpr int kJinaKinds[] = {kOtherStructureKind};
-constexpr int kRodinnyKinds[] = {kFamilyHouseKind};
-constexpr int kRekreacniKinds[] = {kCottageKind};
-constexpr int kVedlejsiKinds[] = {kOutbuildingKind};
-constexpr int kGarazKinds[] = {kGarageKind};
-constexpr int kStavebniKinds[] = {kBuildingLandKind};
-constexpr int kZemedelskyKinds[] = {kAgriculturalLandKind};
-constexpr int kLesniPozemekKinds[] = {kForestLandKind};
-constexpr int kZemedelsky3Kinds[] = {kUncultivatedLandByAveragePriceKind};
-constexpr int kZemedelsky2Kinds[] = {kUncultivatedLandKind};
-constexpr int kStudnaKinds[] = {kWellKind};
-constexpr int kHrbitovniKinds[] = {kCemeteryStructureKind};
-constexpr int kVenkovniKinds[] = {kOutdoorWorksKind};
-constexpr int kUvodKinds[] = {kIntroductionKind};
-constexpr int kDolozkaKinds[] = {kExpertClauseKind};
-constexpr int kTextovyEditorKinds[] = {kSectionIntroductionKind,
-                                       kSectionClosingKind,
-                                       kReportClosingKind,
-                                       kWorkingNotesKind,
-                                       kAnnexesKind,
-                                       kFindingsKind,
-                                       kMarketAnalysisKind,
-                                       kOpinionIntroductionKind,
-                                       kOpinionClosingKind};
-constexpr int kObecneKinds[] = {kGeneralItemKind};
-constexpr int kSkupinaKinds[] = {kGroupKind};
-constexpr int kLVKinds[] = {kTitleDeedKind};
-constexpr int kBytKinds[] = {kFlatKind};
-constexpr int kCenovaMapaKinds[] = {kPriceMapLandKind};
-constexpr int kBremenoKinds[] = {kEasementKind};
-constexpr int kStavebni2Kinds[] = {kBuildingLandByIndexKind};
-constexpr int kUrbanizovanyKinds[] = {kGuidelineUrbanisedPlotKind};
-constexpr int kUrbanizovanyJinyKinds[] = {kGuidelineOtherPlotKind};
-constexpr int kStavbaSHKinds[] = {kGuidelineBuildingKind};
-constexpr int kJednotkaSHKinds[] = {kGuidelineUnitKind};
-constexpr int kSkodaTrvaleKinds[] = {kForestDamagePermanentKind};
-constexpr int kSkodaDocasneKinds[] = {kForestDamageTemporaryKind};
-constexpr int kTrzniVynosovaKinds[] = {kMarketPerpetualYieldKind};
-constexpr int kVynosovkaZasobitelKinds[] = {kMarketLeaseYieldKind};
-constexpr int kEkonomickeNajemneKinds[] = {kEconomicRentKind};
-constexpr int kJinyPozemekKinds[] = {kOtherLandKind};
-constexpr int kJinyPozemek2Kinds[] = {kOtherLandByIndexKind};
-constexpr int kRybnik1Kinds[] = {kFishPondKind};
-constexpr int kRybnik2Kinds[] = {kSmallReservoirKind};
-constexpr int kRybnik3Kinds[] = {kLargeReservoirKind};
-constexpr int kVodniPlochaKinds[] = {kWaterAreaLandKind};
-constexpr int kStavbaTrzniKinds[] = {kMarketRealEstateKind};
-constexpr int kStavbaTrzniVzorekKinds[] = {kMarketRealEstateSampleKind};
-constexpr int kPozemekTrzniKinds[] = {kMarketLandKind};
-constexpr int kPozemekTrzniVzorekKinds[] = {kMarketLandSampleKind};
-constexpr int kBytTrzniKinds[] = {kMarketFlatKind};
-constexpr int kBytTrzniVzorekKinds[] = {kMarketFlatSampleKind};
-constexpr int kBytNajemneKinds[] = {kUsualRentFlatKind};
-constexpr int kBytNajemneVzorekKinds[] = {kUsualRentFlatSampleKind};
-constexpr int kStavbaNajemneKinds[] = {kUsualRentRealEstateKind};
-constexpr int kStavbaNajemneVzorekKinds[] = {kUsualRentRealEstateSampleKind};
-constexpr int kLes1Kinds[] = {kForestStandKind};
-constexpr int kLes2Kinds[] = {kForestStandOnNonForestLandKind};
-constexpr int kLesniZjedKinds[] = {kForestStandSimplifiedKind};
-constexpr int kLesniZjed2Kinds[] = {kForestStandSimplifiedByTableKind};
-constexpr int kNelesniTrvalyKinds[] = {kNonForestStandKind, kNonForestPermanentStandKind};
-constexpr int kOvocneKinds[] = {kFruitTreesKind};
-constexpr int kVinnaKinds[] = {kVineKind};
-constexpr int kChmelovaKinds[] = {kHopsKind};
-constexpr int kOvocneZjedKinds[] = {kPlantsSimplifiedKind};
-constexpr int kOkrasneKinds[] = {kOrnamentalPlantsKind};
-constexpr int kNajemniKinds[] = {kRentalHouseKind, kRentalHouseAndLandKind};
-constexpr int kStavbaVynosovaKinds[] = {kBuildingIncomeKind};
-constexpr int kBytVynosovaKinds[] = {kFlatIncomeKind};
-constexpr int kPravoStavbyKinds[] = {kBuildingRightKind};
-constexpr int kGarazPorovnavaciKinds[] = {kGarageByComparisonKind};
-constexpr int kBytPorovnavaciKinds[] = {kFlatByComparisonKind};
-constexpr int kRekPorovnavaciKinds[] = {kCottageByComparisonKind};
-constexpr int kGarazPorovnavaci2Kinds[] = {kGarageByPriceIndexKind};
-constexpr int kRekPorovnavaci2Kinds[] = {kCottageByPriceIndexKind};
-constexpr int kRodinnyObvyklaKinds[] = {kFamilyHouseUsualPriceKind};
-constexpr int kRekreacniObvyklaKinds[] = {kCottageUsualPriceKind};
-constexpr int kGarazObvyklaKinds[] = {kGarageUsualPriceKind};
-constexpr int kBytObvyklaKinds[] = {kFlatUsualPriceKind};
-constexpr int kPozemekObvyklaKinds[] = {kLandUsualPriceKind};
-constexpr int kStavbaObvyklaKinds[] = {kBuildingUsualPriceKind};
-constexpr int kRodinnyBKinds[] = {kOldFamilyHouseKind};
-constexpr int kObytnyKinds[] = {kOldApartmentHouseKind};
-constexpr int kChataKinds[] = {kOldCottageKind};
-constexpr int kChalupaKinds[] = {kOldRecreationHouseKind};
-constexpr int kGarazBKinds[] = {kOldGarageKind};
-constexpr int kPlotKinds[] = {kOldFenceKind};
-constexpr int kVedlejsiBKinds[] = {kOldOutbuildingKind};
-constexpr int kProvozniAKinds[] = {kOldFarmBuildingKind};
-constexpr int kProvozniBKinds[] = {kOldFarmDwellingKind};
-constexpr int kLesniPozemekBKinds[] = {kOldForestLandKind};
-constexpr int kLesniPorostKinds[] = {kOldForestStandKind};
-constexpr int kNahradaKinds[] = {kOldLandUseCompensationKind};
-constexpr int kBytBKinds[] = {kOldFlatKind};
-constexpr int kRodinnyPorovnavaci2Kinds[] = {kFamilyHouseByPriceIndexKind};
-constexpr int kBytPorovnavaci2Kinds[] = {kFlatByPriceIndexKind};
+// A class name of the class map, as a template argument.
+template <std::size_t N> struct TNazevTridy {
+  char Text[N];
+  constexpr TNazevTridy(const char (&Nazev)[N]) { std::copy_n(Nazev, N, Text); }
+  constexpr std::string_view View() const { return {Text, N - 1}; }
+};
+
+constexpr const TItemWindowClass &Trida(std::string_view Nazev) {
+  const TItemWindowClass *c = ItemWindowClassByName(Nazev);
+  // Not a constant expression for a class the map lacks: the build stops.
+  return c ? *c : throw "the class map lacks the class";
+}
+
+// The kinds of the class as the class map gives them, the tag of a table a
+// first store creates first.
+template <TNazevTridy Nazev>
+constexpr auto kDruhyTridy = [] {
+  constexpr const TItemWindowClass &c = Trida(Nazev.View());
+  std::array<int, std::size_t(c.LastKind - c.Kind + 1 + (c.OtherKind != 0 ? 1 : 0))> druhy{};
+  std::size_t i = 0;
+  for (int k = c.Kind; k <= c.LastKind; ++k)
+    druhy[i++] = k;
+  if (c.OtherKind != 0)
+    druhy[i] = c.OtherKind;
+  return druhy;
+}();
+
+// The kind of the class's sample tables.
+template <TNazevTridy Nazev> constexpr std::array<int, 1> kDruhVzorku{Trida(Nazev.View()).SampleKind};
+
+template <TNazevTridy Nazev> constexpr TItemLayout Rozvrzeni(std::span<const TLayoutEntry> Polozky) {
+  return {Nazev.Text, kDruhyTridy<Nazev>, Polozky};
+}
+template <TNazevTridy Nazev> constexpr TItemLayout RozvrzeniVzorku(std::span<const TLayoutEntry> Polozky) {
+  return {Nazev.Text, kDruhVzorku<Nazev>, Polozky};
+}
 
 constexpr TItemLayout kLayouts[] = {
-    {"TBudova", kBudovaKinds, TBudovaRozvrzeni::Polozky},
-    {"THala", kHalaKinds, TBudovaRozvrzeni::Polozky},
-    {"TInzenyr", kInzenyrKinds, TInzenyrRozvrzeni::Polozky},
-    {"TKulturni", kKulturniKinds, TKulturniRozvrzeni::Polozky},
-    {"TOdstraneni", kOdstraneniKinds, TOdstraneniRozvrzeni::Polozky},
-    {"TJina", kJinaKinds, TJinaRozvrzeni::Polozky},
-    {"TRodinny", kRodinnyKinds, TRodinnyRozvrzeni::Polozky},
-    {"TRekreacni", kRekreacniKinds, TRekreacniRozvrzeni::Polozky},
-    {"TVedlejsi", kVedlejsiKinds, TVedlejsiRozvrzeni::Polozky},
-    {"TGaraz", kGarazKinds, TVedlejsiRozvrzeni::Polozky},
-    {"TStavebni", kStavebniKinds, TStavebniRozvrzeni::Polozky},
-    {"TZemedelsky", kZemedelskyKinds, TZemedelskyRozvrzeni::Polozky},
-    {"TLesniPozemek", kLesniPozemekKinds, TLesniPozemekRozvrzeni::Polozky},
-    {"TZemedelsky3", kZemedelsky3Kinds, TZemedelsky3Rozvrzeni::Polozky},
-    {"TZemedelsky2", kZemedelsky2Kinds, TZemedelsky2Rozvrzeni::Polozky},
-    {"TStudna", kStudnaKinds, TStudnaRozvrzeni::Polozky},
-    {"TNajemni", kNajemniKinds, TNajemniRozvrzeni::Polozky},
-    {"TStavbaVynosova", kStavbaVynosovaKinds, TStavbaVynosovaRozvrzeni::Polozky},
-    {"TBytVynosova", kBytVynosovaKinds, TBytVynosovaRozvrzeni::Polozky},
-    {"TPravoStavby", kPravoStavbyKinds, TPravoStavbyRozvrzeni::Polozky},
-    {"THrbitovni", kHrbitovniKinds, THrbitovniRozvrzeni::Polozky},
-    {"TVenkovni", kVenkovniKinds, TVenkovniRozvrzeni::Polozky},
-    {"TUvod", kUvodKinds, TTextovaCastRozvrzeni::Polozky},
-    {"TDolozka", kDolozkaKinds, TTextovaCastRozvrzeni::Polozky},
-    {"TTextovyEditor", kTextovyEditorKinds, TTextovyEditorRozvrzeni::Polozky},
-    {"TObecne", kObecneKinds, TObecneRozvrzeni::Polozky},
-    {"TSkupina", kSkupinaKinds, TSkupinaRozvrzeni::Polozky},
-    {"TLV", kLVKinds, TLVRozvrzeni::Polozky},
-    {"TByt", kBytKinds, TBytRozvrzeni::Polozky},
-    {"TCenovaMapa", kCenovaMapaKinds, TCenovaMapaRozvrzeni::Polozky},
-    {"TBremeno", kBremenoKinds, TBremenoRozvrzeni::Polozky},
-    {"TStavebni2", kStavebni2Kinds, TStavebni2Rozvrzeni::Polozky},
-    {"TUrbanizovany", kUrbanizovanyKinds, TUrbanizovanyRozvrzeni::Polozky},
-    {"TUrbanizovanyJiny", kUrbanizovanyJinyKinds, TUrbanizovanyJinyRozvrzeni::Polozky},
-    {"TStavbaSH", kStavbaSHKinds, TStavbaSHRozvrzeni::Polozky},
-    {"TJednotkaSH", kJednotkaSHKinds, TJednotkaSHRozvrzeni::Polozky},
-    {"TSkodaTrvaleOdneti", kSkodaTrvaleKinds, TSkodaRozvrzeni::Polozky},
-    {"TSkodaDocasneOdneti", kSkodaDocasneKinds, TSkodaRozvrzeni::Polozky},
-    {"TTrzniVynosova", kTrzniVynosovaKinds, TTrzniVynosovaRozvrzeni::Polozky},
-    {"TVynosovkaZasobitel", kVynosovkaZasobitelKinds, TVynosovkaZasobitelRozvrzeni::Polozky},
-    {"TEkonomickeNajemne", kEkonomickeNajemneKinds, TEkonomickeNajemneRozvrzeni::Polozky},
-    {"TJinyPozemek", kJinyPozemekKinds, TJinyPozemekRozvrzeni::Polozky},
-    {"TJinyPozemek2", kJinyPozemek2Kinds, TJinyPozemek2Rozvrzeni::Polozky},
-    {"TRybnik1", kRybnik1Kinds, TRybnik1Rozvrzeni::Polozky},
-    {"TRybnik2", kRybnik2Kinds, TRybnik2Rozvrzeni::Polozky},
-    {"TRybnik3", kRybnik3Kinds, TRybnik3Rozvrzeni::Polozky},
-    {"TVodniPlocha", kVodniPlochaKinds, TVodniPlochaRozvrzeni::Polozky},
+    Rozvrzeni<"TBudova">(TBudovaRozvrzeni::Polozky),
+    Rozvrzeni<"THala">(TBudovaRozvrzeni::Polozky),
+    Rozvrzeni<"TInzenyr">(TInzenyrRozvrzeni::Polozky),
+    Rozvrzeni<"TKulturni">(TKulturniRozvrzeni::Polozky),
+    Rozvrzeni<"TOdstraneni">(TOdstraneniRozvrzeni::Polozky),
+    Rozvrzeni<"TJina">(TJinaRozvrzeni::Polozky),
+    Rozvrzeni<"TRodinny">(TRodinnyRozvrzeni::Polozky),
+    Rozvrzeni<"TRekreacni">(TRekreacniRozvrzeni::Polozky),
+    Rozvrzeni<"TVedlejsi">(TVedlejsiRozvrzeni::Polozky),
+    Rozvrzeni<"TGaraz">(TVedlejsiRozvrzeni::Polozky),
+    Rozvrzeni<"TStavebni">(TStavebniRozvrzeni::Polozky),
+    Rozvrzeni<"TZemedelsky">(TZemedelskyRozvrzeni::Polozky),
+    Rozvrzeni<"TLesniPozemek">(TLesniPozemekRozvrzeni::Polozky),
+    Rozvrzeni<"TZemedelsky3">(TZemedelsky3Rozvrzeni::Polozky),
+    Rozvrzeni<"TZemedelsky2">(TZemedelsky2Rozvrzeni::Polozky),
+    Rozvrzeni<"TStudna">(TStudnaRozvrzeni::Polozky),
+    Rozvrzeni<"TNajemni">(TNajemniRozvrzeni::Polozky),
+    Rozvrzeni<"TStavbaVynosova">(TStavbaVynosovaRozvrzeni::Polozky),
+    Rozvrzeni<"TBytVynosova">(TBytVynosovaRozvrzeni::Polozky),
+    Rozvrzeni<"TPravoStavby">(TPravoStavbyRozvrzeni::Polozky),
+    Rozvrzeni<"THrbitovni">(THrbitovniRozvrzeni::Polozky),
+    Rozvrzeni<"TVenkovni">(TVenkovniRozvrzeni::Polozky),
+    Rozvrzeni<"TUvod">(TTextovaCastRozvrzeni::Polozky),
+    Rozvrzeni<"TDolozka">(TTextovaCastRozvrzeni::Polozky),
+    Rozvrzeni<"TTextovyEditor">(TTextovyEditorRozvrzeni::Polozky),
+    Rozvrzeni<"TObecne">(TObecneRozvrzeni::Polozky),
+    Rozvrzeni<"TSkupina">(TSkupinaRozvrzeni::Polozky),
+    Rozvrzeni<"TLV">(TLVRozvrzeni::Polozky),
+    Rozvrzeni<"TByt">(TBytRozvrzeni::Polozky),
+    Rozvrzeni<"TCenovaMapa">(TCenovaMapaRozvrzeni::Polozky),
+    Rozvrzeni<"TBremeno">(TBremenoRozvrzeni::Polozky),
+    Rozvrzeni<"TStavebni2">(TStavebni2Rozvrzeni::Polozky),
+    Rozvrzeni<"TUrbanizovany">(TUrbanizovanyRozvrzeni::Polozky),
+    Rozvrzeni<"TUrbanizovanyJiny">(TUrbanizovanyJinyRozvrzeni::Polozky),
+    Rozvrzeni<"TStavbaSH">(TStavbaSHRozvrzeni::Polozky),
+    Rozvrzeni<"TJednotkaSH">(TJednotkaSHRozvrzeni::Polozky),
+    Rozvrzeni<"TSkodaTrvaleOdneti">(TSkodaRozvrzeni::Polozky),
+    Rozvrzeni<"TSkodaDocasneOdneti">(TSkodaRozvrzeni::Polozky),
+    Rozvrzeni<"TTrzniVynosova">(TTrzniVynosovaRozvrzeni::Polozky),
+    Rozvrzeni<"TVynosovkaZasobitel">(TVynosovkaZasobitelRozvrzeni::Polozky),
+    Rozvrzeni<"TEkonomickeNajemne">(TEkonomickeNajemneRozvrzeni::Polozky),
+    Rozvrzeni<"TJinyPozemek">(TJinyPozemekRozvrzeni::Polozky),
+    Rozvrzeni<"TJinyPozemek2">(TJinyPozemek2Rozvrzeni::Polozky),
+    Rozvrzeni<"TRybnik1">(TRybnik1Rozvrzeni::Polozky),
+    Rozvrzeni<"TRybnik2">(TRybnik2Rozvrzeni::Polozky),
+    Rozvrzeni<"TRybnik3">(TRybnik3Rozvrzeni::Polozky),
+    Rozvrzeni<"TVodniPlocha">(TVodniPlochaRozvrzeni::Polozky),
     // A comparison class's main table, then its samples' tables.
-    {"TStavbaTrzniPorovnavaci", kStavbaTrzniKinds, TStavbaTrzniPorovnavaciRozvrzeni::Polozky},
-    {"TStavbaTrzniPorovnavaci", kStavbaTrzniVzorekKinds, TStavbaTrzniPorovnavaciRozvrzeni::Vzorek},
-    {"TPozemekTrzniPorovnavaci", kPozemekTrzniKinds, TPozemekTrzniPorovnavaciRozvrzeni::Polozky},
-    {"TPozemekTrzniPorovnavaci", kPozemekTrzniVzorekKinds, TPozemekTrzniPorovnavaciRozvrzeni::Vzorek},
-    {"TBytTrzniPorovnavaci", kBytTrzniKinds, TBytTrzniPorovnavaciRozvrzeni::Polozky},
-    {"TBytTrzniPorovnavaci", kBytTrzniVzorekKinds, TBytTrzniPorovnavaciRozvrzeni::Vzorek},
-    {"TBytObvykleNajemne", kBytNajemneKinds, TBytObvykleNajemneRozvrzeni::Polozky},
-    {"TBytObvykleNajemne", kBytNajemneVzorekKinds, TBytObvykleNajemneRozvrzeni::Vzorek},
-    {"TStavbaObvykleNajemne", kStavbaNajemneKinds, TStavbaObvykleNajemneRozvrzeni::Polozky},
-    {"TStavbaObvykleNajemne", kStavbaNajemneVzorekKinds, TStavbaObvykleNajemneRozvrzeni::Vzorek},
-    {"TLes1", kLes1Kinds, TLes1Rozvrzeni::Polozky},
-    {"TLes2", kLes2Kinds, TLes2Rozvrzeni::Polozky},
-    {"TLesniZjed", kLesniZjedKinds, TLesniZjedRozvrzeni::Polozky},
-    {"TLesniZjed2", kLesniZjed2Kinds, TLesniZjed2Rozvrzeni::Polozky},
-    {"TNelesniTrvaly", kNelesniTrvalyKinds, TNelesniTrvalyRozvrzeni::Polozky},
-    {"TOvocne", kOvocneKinds, TOvocneRozvrzeni::Polozky},
-    {"TVinna", kVinnaKinds, TVinnaRozvrzeni::Polozky},
-    {"TChmelova", kChmelovaKinds, TChmelovaRozvrzeni::Polozky},
-    {"TOvocneZjed", kOvocneZjedKinds, TOvocneZjedRozvrzeni::Polozky},
-    {"TOkrasne", kOkrasneKinds, TOkrasneRozvrzeni::Polozky},
-    {"TGarazPorovnavaci", kGarazPorovnavaciKinds, TGarazPorovnavaciRozvrzeni::Polozky},
-    {"TBytPorovnavaci", kBytPorovnavaciKinds, TBytPorovnavaciRozvrzeni::Polozky},
-    {"TRekPorovnavaci", kRekPorovnavaciKinds, TRekPorovnavaciRozvrzeni::Polozky},
-    {"TGarazPorovnavaci2", kGarazPorovnavaci2Kinds, TGarazPorovnavaci2Rozvrzeni::Polozky},
-    {"TRekPorovnavaci2", kRekPorovnavaci2Kinds, TRekPorovnavaci2Rozvrzeni::Polozky},
-    {"TRodinnyObvykla", kRodinnyObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
-    {"TRekreacniObvykla", kRekreacniObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
-    {"TGarazObvykla", kGarazObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
-    {"TBytObvykla", kBytObvyklaKinds, TObvyklaBezJednotkyRozvrzeni::Polozky},
-    {"TPozemekObvykla", kPozemekObvyklaKinds, TObvyklaBezJednotkyRozvrzeni::Polozky},
-    {"TStavbaObvykla", kStavbaObvyklaKinds, TObvyklaSJednotkouRozvrzeni::Polozky},
-    {"TRodinnyB", kRodinnyBKinds, TRodinnyBRozvrzeni::Polozky},
-    {"TObytny", kObytnyKinds, TObytnyRozvrzeni::Polozky},
-    {"TChata", kChataKinds, TRodinnyBRozvrzeni::Polozky},
-    {"TChalupa", kChalupaKinds, TChalupaRozvrzeni::Polozky},
-    {"TGarazB", kGarazBKinds, TGarazBRozvrzeni::Polozky},
-    {"TPlot", kPlotKinds, TPlotRozvrzeni::Polozky},
-    {"TVedlejsiB", kVedlejsiBKinds, TGarazBRozvrzeni::Polozky},
-    {"TProvozniA", kProvozniAKinds, TProvozniARozvrzeni::Polozky},
-    {"TProvozniB", kProvozniBKinds, TProvozniBRozvrzeni::Polozky},
-    {"TLesniPozemekB", kLesniPozemekBKinds, TLesniPozemekBRozvrzeni::Polozky},
-    {"TLesniPorost", kLesniPorostKinds, TLesniPorostBRozvrzeni::Polozky},
-    {"TNahrada", kNahradaKinds, TNahradaRozvrzeni::Polozky},
-    {"TBytB", kBytBKinds, TBytBRozvrzeni::Polozky},
-    {"TRodinnyPorovnavaci2", kRodinnyPorovnavaci2Kinds, TRodinnyPorovnavaci2Rozvrzeni::Polozky},
-    {"TBytPorovnavaci2", kBytPorovnavaci2Kinds, TBytPorovnavaci2Rozvrzeni::Polozky},
+    Rozvrzeni<"TStavbaTrzniPorovnavaci">(TStavbaTrzniPorovnavaciRozvrzeni::Polozky),
+    RozvrzeniVzorku<"TStavbaTrzniPorovnavaci">(TStavbaTrzniPorovnavaciRozvrzeni::Vzorek),
+    Rozvrzeni<"TPozemekTrzniPorovnavaci">(TPozemekTrzniPorovnavaciRozvrzeni::Polozky),
+    RozvrzeniVzorku<"TPozemekTrzniPorovnavaci">(TPozemekTrzniPorovnavaciRozvrzeni::Vzorek),
+    Rozvrzeni<"TBytTrzniPorovnavaci">(TBytTrzniPorovnavaciRozvrzeni::Polozky),
+    RozvrzeniVzorku<"TBytTrzniPorovnavaci">(TBytTrzniPorovnavaciRozvrzeni::Vzorek),
+    Rozvrzeni<"TBytObvykleNajemne">(TBytObvykleNajemneRozvrzeni::Polozky),
+    RozvrzeniVzorku<"TBytObvykleNajemne">(TBytObvykleNajemneRozvrzeni::Vzorek),
+    Rozvrzeni<"TStavbaObvykleNajemne">(TStavbaObvykleNajemneRozvrzeni::Polozky),
+    RozvrzeniVzorku<"TStavbaObvykleNajemne">(TStavbaObvykleNajemneRozvrzeni::Vzorek),
+    Rozvrzeni<"TLes1">(TLes1Rozvrzeni::Polozky),
+    Rozvrzeni<"TLes2">(TLes2Rozvrzeni::Polozky),
+    Rozvrzeni<"TLesniZjed">(TLesniZjedRozvrzeni::Polozky),
+    Rozvrzeni<"TLesniZjed2">(TLesniZjed2Rozvrzeni::Polozky),
+    Rozvrzeni<"TNelesniTrvaly">(TNelesniTrvalyRozvrzeni::Polozky),
+    Rozvrzeni<"TOvocne">(TOvocneRozvrzeni::Polozky),
+    Rozvrzeni<"TVinna">(TVinnaRozvrzeni::Polozky),
+    Rozvrzeni<"TChmelova">(TChmelovaRozvrzeni::Polozky),
+    Rozvrzeni<"TOvocneZjed">(TOvocneZjedRozvrzeni::Polozky),
+    Rozvrzeni<"TOkrasne">(TOkrasneRozvrzeni::Polozky),
+    Rozvrzeni<"TGarazPorovnavaci">(TGarazPorovnavaciRozvrzeni::Polozky),
+    Rozvrzeni<"TBytPorovnavaci">(TBytPorovnavaciRozvrzeni::Polozky),
+    Rozvrzeni<"TRekPorovnavaci">(TRekPorovnavaciRozvrzeni::Polozky),
+    Rozvrzeni<"TGarazPorovnavaci2">(TGarazPorovnavaci2Rozvrzeni::Polozky),
+    Rozvrzeni<"TRekPorovnavaci2">(TRekPorovnavaci2Rozvrzeni::Polozky),
+    Rozvrzeni<"TRodinnyObvykla">(TObvyklaSJednotkouRozvrzeni::Polozky),
+    Rozvrzeni<"TRekreacniObvykla">(TObvyklaSJednotkouRozvrzeni::Polozky),
+    Rozvrzeni<"TGarazObvykla">(TObvyklaSJednotkouRozvrzeni::Polozky),
+    Rozvrzeni<"TBytObvykla">(TObvyklaBezJednotkyRozvrzeni::Polozky),
+    Rozvrzeni<"TPozemekObvykla">(TObvyklaBezJednotkyRozvrzeni::Polozky),
+    Rozvrzeni<"TStavbaObvykla">(TObvyklaSJednotkouRozvrzeni::Polozky),
+    Rozvrzeni<"TRodinnyB">(TRodinnyBRozvrzeni::Polozky),
+    Rozvrzeni<"TObytny">(TObytnyRozvrzeni::Polozky),
+    Rozvrzeni<"TChata">(TRodinnyBRozvrzeni::Polozky),
+    Rozvrzeni<"TChalupa">(TChalupaRozvrzeni::Polozky),
+    Rozvrzeni<"TGarazB">(TGarazBRozvrzeni::Polozky),
+    Rozvrzeni<"TPlot">(TPlotRozvrzeni::Polozky),
+    Rozvrzeni<"TVedlejsiB">(TGarazBRozvrzeni::Polozky),
+    Rozvrzeni<"TProvozniA">(TProvozniARozvrzeni::Polozky),
+    Rozvrzeni<"TProvozniB">(TProvozniBRozvrzeni::Polozky),
+    Rozvrzeni<"TLesniPozemekB">(TLesniPozemekBRozvrzeni::Polozky),
+    Rozvrzeni<"TLesniPorost">(TLesniPorostBRozvrzeni::Polozky),
+    Rozvrzeni<"TNahrada">(TNahradaRozvrzeni::Polozky),
+    Rozvrzeni<"TBytB">(TBytBRozvrzeni::Polozky),
+    Rozvrzeni<"TRodinnyPorovnavaci2">(TRodinnyPorovnavaci2Rozvrzeni::Polozky),
+    Rozvrzeni<"TBytPorovnavaci2">(TBytPorovnavaci2Rozvrzeni::Polozky),
 };
 
 } // namespace

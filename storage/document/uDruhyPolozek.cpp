@@ -28,11 +28,10 @@ bool HasNoReference(int kind) {
 }
 
 bool HasNoSecondReference(int kind) {
-  return HasNoReference(kind) || (kind >= kBuildingKind && kind <= kWellKind) ||
-         OneOf(kind, {kCemeteryStructureKind, kFlatKind, kCottageByPriceIndexKind, kFamilyHouseByPriceIndexKind,
-                      kFlatByPriceIndexKind, kBuildingLandByIndexKind, kOtherLandByIndexKind, kWaterAreaLandKind,
-                      kGuidelineBuildingKind, kGuidelineUnitKind, kMarketPerpetualYieldKind, kMarketLeaseYieldKind,
-                      kEconomicRentKind});
+  return HasNoReference(kind) || IsCostMethodBuildingKind(kind) ||
+         OneOf(kind, {kFlatKind, kCottageByPriceIndexKind, kFamilyHouseByPriceIndexKind, kFlatByPriceIndexKind,
+                      kBuildingLandByIndexKind, kOtherLandByIndexKind, kWaterAreaLandKind, kGuidelineBuildingKind,
+                      kGuidelineUnitKind, kMarketPerpetualYieldKind, kMarketLeaseYieldKind, kEconomicRentKind});
 }
 
 int GeneralItemType(int position) {

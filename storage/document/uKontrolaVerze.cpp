@@ -512,7 +512,8 @@ void TUpgrade::Step704() {
              e.WriteDouble(t, e.ReadDouble(t, 0.0, 1, r), 1, r + 1);
            }
          };
-         const int variant = tag >= kFamilyHouseByPriceIndexKind ? e.ReadInteger(t, -1, -1, -1) : 0;
+         const bool dwelling = tag == kFamilyHouseByPriceIndexKind || tag == kFlatByPriceIndexKind;
+         const int variant = dwelling ? e.ReadInteger(t, -1, -1, -1) : 0;
          if (tag == kGarageByPriceIndexKind) {
            e.WriteInteger(t, 5, 0, -1);
            row(4, "II. Bez dalších vlivů", 1);

@@ -189,6 +189,11 @@ constexpr bool IsLandByIndexKind(int Kind) { return Kind >= kBuildingLandByIndex
 
 constexpr bool IsOldRegulationKind(int Kind) { return Kind >= kOldFamilyHouseKind && Kind <= kLastOldRegulationKind; }
 
+// The kinds numbered before the older regulations' block, building to water-area
+// land: the official valuation from 178/1994 on offers these (and the
+// forest damages) unless a decree rule takes one out.
+constexpr bool IsKindBeforeOldRegulations(int Kind) { return Kind >= kFirstItemKind && Kind < kOldFamilyHouseKind; }
+
 constexpr bool IsGuidelineValueKind(int Kind) {
   return Kind >= kGuidelineUrbanisedPlotKind && Kind <= kGuidelineUnitKind;
 }

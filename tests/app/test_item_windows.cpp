@@ -14,7 +14,7 @@
 #include "items/summary/uObecne.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
-#include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -393,6 +393,25 @@ TEST_F(EveryItemWindow, TheApplicationRegistersEveryFamily) {
     names << r.ClassName;
   for (const char *name : {"TUvod", "TDolozka", "TTextovyEditor", "TObecne", "TSkupina", "TLV", "TBudova", "TStavebni"})
     EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+}
+
+// Every class of the class map has its window registered, once: a window
+// left out of its family's registration would open no table of its kinds
+// and escape the round trip.
+TEST_F(EveryItemWindow, EveryClassOfTheClassMapIsRegisteredOnce) {
+  InstallValmira();
+  QStringList registered;
+  for (const TRegisteredItemWindow &r : RegisteredItemWindows())
+    registered << r.ClassName;
+  QStringList unregistered;
+  for (const TItemWindowClass &c : kItemWindowClasses) {
+    const QString name = QString::fromLatin1(c.ClassName.data(), qsizetype(c.ClassName.size()));
+    if (registered.removeAll(name) != 1)
+      unregistered << name;
+  }
+  EXPECT_EQ(Listed(unregistered), "");
+  // Left: registered classes that the map does not list.
+  EXPECT_EQ(Listed(registered), "");
 }
 
 TEST_F(EveryItemWindow, EveryLayoutIsSound) {

@@ -5,7 +5,7 @@
 #include "convert/uPrevodDoTabulek.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
-#include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/document/uKontrolaVerze.h"

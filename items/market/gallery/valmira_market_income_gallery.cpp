@@ -7,7 +7,7 @@
 #include "items/framework/uTabulka.h"
 #include "items/market/fmVymery.h"
 #include "items/market/uEkonomickeNajemne.h"
-#include "items/market/uOknaVynosu.h"
+#include "items/market/uOknaTrhu.h"
 #include "items/market/uTrzniVynosova.h"
 #include "items/market/uVynosovkaZasobitel.h"
 #include "storage/engine/unDataModule.h"

@@ -4,7 +4,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "items/market/uNajemni.h"
-#include "items/market/uOknaVynosu.h"
+#include "items/market/uOknaTrhu.h"
 #include "items/market/uPravoStavby.h"
 #include "items/market/uVynosovaMetoda.h"
 #include "storage/engine/unDataModule.h"

@@ -7,7 +7,7 @@
 // units of the owner costs.
 
 #include "items/market/uEkonomickeNajemne.h"
-#include "items/market/uOknaVynosu.h"
+#include "items/market/uOknaTrhu.h"
 #include "items/market/uTrzniVynosova.h"
 #include "items/market/uVynosovkaZasobitel.h"
 

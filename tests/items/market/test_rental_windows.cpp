@@ -3,7 +3,7 @@
 // land rent, the refused values and the starting values.
 
 #include "items/market/uNajemni.h"
-#include "items/market/uOknaVynosu.h"
+#include "items/market/uOknaTrhu.h"
 #include "items/market/uPravoStavby.h"
 #include "items/market/uVynosovaMetoda.h"
 

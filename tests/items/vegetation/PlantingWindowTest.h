@@ -4,7 +4,7 @@
 // filled as the user types it.
 
 #include "items/framework/uTabulka.h"
-#include "items/vegetation/uOknaVysadeb.h"
+#include "items/vegetation/uOknaVegetace.h"
 #include "items/vegetation/uOknoDruhu.h"
 #include "items/vegetation/uOknoVysadby.h"
 #include "persistence/ItemDescriptor.h"

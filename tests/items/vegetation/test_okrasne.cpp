@@ -8,7 +8,7 @@
 #include "decree/uIdPredpisu.h"
 #include "engine/vegetation/uZapisyVysadeb.h"
 #include "items/framework/uTabulka.h"
-#include "items/vegetation/uOknaVysadeb.h"
+#include "items/vegetation/uOknaVegetace.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"

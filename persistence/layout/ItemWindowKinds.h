@@ -1,9 +1,9 @@
 #pragma once
 // The item kinds that each item window class edits, in the order of the
 // store chain. The project tree's factory opens a table through it by the
-// table's tag, and the first store of a window gives the new table its tag
-// from it. Every class of the program is listed here whether its window has
-// been built yet or not.
+// table's tag, the first store of a window gives the new table its tag from
+// it, and each item-table layout reads its kinds from it
+// (uRozvrzeniPolozky.cpp).
 
 #include "storage/helpers/unDruhyPolozek.h"
 

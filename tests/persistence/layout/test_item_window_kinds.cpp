@@ -1,6 +1,6 @@
 // The map of item window classes to the item kinds they edit.
 
-#include "persistence/ItemWindowKinds.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "storage/document/uDruhyPolozek.h"
 
 #include <gtest/gtest.h>
