@@ -72,17 +72,21 @@ template <std::size_t N> struct TNazevTridy {
   constexpr std::string_view View() const { return {Text, N - 1}; }
 };
 
-constexpr const TItemWindowClass &Trida(std::string_view Nazev) {
-  const TItemWindowClass *c = ItemWindowClassByName(Nazev);
+// By index and by value: a pointer or reference into the map is not a
+// constant expression to the compiler once the sanitizers instrument it.
+constexpr TItemWindowClass Trida(std::string_view Nazev) {
+  for (std::size_t i = 0; i < kItemWindowClasses.size(); ++i)
+    if (kItemWindowClasses[i].ClassName == Nazev)
+      return kItemWindowClasses[i];
   // Not a constant expression for a class the map lacks: the build stops.
-  return c ? *c : throw "the class map lacks the class";
+  throw "the class map lacks the class";
 }
 
 // The kinds of the class as the class map gives them, the tag of a table a
 // first store creates first.
 template <TNazevTridy Nazev>
 constexpr auto kDruhyTridy = [] {
-  constexpr const TItemWindowClass &c = Trida(Nazev.View());
+  constexpr TItemWindowClass c = Trida(Nazev.View());
   std::array<int, std::size_t(c.LastKind - c.Kind + 1 + (c.OtherKind != 0 ? 1 : 0))> druhy{};
   std::size_t i = 0;
   for (int k = c.Kind; k <= c.LastKind; ++k)
