@@ -61,12 +61,16 @@ bool NactiFoto(const QString &AURL, const TZdrojFotografii &Zdroj, QByteArray &D
 } // namespace
 
 bool NajdiFotoVCache(const QString &AURL, QByteArray &Data) {
+  return NajdiFotoVeSlozce(SlozkaCacheProhlizece(), AURL, Data);
+}
+
+bool NajdiFotoVeSlozce(const QString &ASlozkaCache, const QString &AURL, QByteArray &Data) {
   QTemporaryDir kopie;
   if (!kopie.isValid())
     return false;
   // The time is a number here, never a text: nothing depends on the
   // program's decimal separator.
-  const TZaznamCache zaznam = NajdiVCache(SlozkaCacheProhlizece(), AURL, kopie.path(), QStringLiteral("foto"));
+  const TZaznamCache zaznam = NajdiVCache(ASlozkaCache, AURL, kopie.path(), QStringLiteral("foto"));
   if (zaznam.Soubor.isEmpty() || zaznam.Soubor == QLatin1String("?"))
     return false;
   QFile file(zaznam.Soubor);

@@ -30,9 +30,11 @@ struct TZdrojFotografii {
 // two to three seconds.
 TZdrojFotografii ZdrojFotografiiProgramu();
 
-// The cached copy of AURL in the program's browser cache into Data; false
+// The cached copy of AURL in the program's photo cache into Data; false
 // when the cache does not hold it or its file cannot be read.
 bool NajdiFotoVCache(const QString &AURL, QByteArray &Data);
+// The same in the cache folder ASlozkaCache.
+bool NajdiFotoVeSlozce(const QString &ASlozkaCache, const QString &AURL, QByteArray &Data);
 
 // Adds the photos of the addresses ASeznam (the first 32) to the description
 // APopis. APridavat keeps the photos there (empty frames go) and takes every

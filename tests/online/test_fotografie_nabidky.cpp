@@ -17,8 +17,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -257,14 +257,7 @@ TEST(OfferPhotos, ADownloadedPhotoIsTakenFromTheCacheNextTime) {
   TPortalFotografii portal;
   portal.Soubory.insert("/a", Picture(70, 40, "PNG"));
   TZdrojFotografii zdroj = portal.Zdroj();
-  zdroj.Cache = [&](const QString &AURL, QByteArray &Data) {
-    const TZaznamCache z = NajdiVCache(cache, AURL, slozka.path(), QStringLiteral("kopie"));
-    QFile file(z.Soubor);
-    if (z.Soubor.isEmpty() || !file.open(QIODevice::ReadOnly))
-      return false;
-    Data = file.readAll();
-    return true;
-  };
+  zdroj.Cache = [&](const QString &AURL, QByteArray &Data) { return NajdiFotoVeSlozce(cache, AURL, Data); };
   zdroj.DoCache = [&](const QString &AURL, const QByteArray &Data) {
     UlozDoCache(cache, AURL, Data, QDateTime::currentDateTimeUtc());
   };
