@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core poppler-utils qt6-translations-l10n
-  qt6-webengine-dev
+  qt6-webengine-dev python3
 )
 
 install_packages() {

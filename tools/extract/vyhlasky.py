@@ -1,0 +1,161 @@
+"""Shared by the extraction scripts: finding a decree's text and its annexes,
+splitting the run-together cells of the published tables, and writing the
+program's tables (C++ constexpr data) and data files.
+
+Every script builds a dict {path relative to the source tree: bytes} in
+outputs(), and hands it to main(): without arguments it writes the files, with
+--check it compares them with the committed ones and fails on any difference.
+The decree texts are read from ../shared/decrees beside the source tree, or
+from the folder that VALMIRA_DECREES names; they are never copied here.
+"""
+
+import argparse
+import os
+import re
+import struct
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE: the texts are not on this machine
+
+
+class MissingSource(Exception):
+    """A decree text the extraction reads is not at hand."""
+
+
+def decree_folder():
+    named = os.environ.get("VALMIRA_DECREES")
+    return Path(named) if named else ROOT.parent / "shared" / "decrees"
+
+
+def decree_text(name):
+    """The text of a decree file, such as "2013-441.md"."""
+    path = decree_folder() / name
+    if not path.is_file():
+        raise MissingSource(str(path))
+    return path.read_text(encoding="utf-8")
+
+
+# An amending decree prints a replaced annex after "Příloha č. 2 zní:", its
+# head opening with a quotation mark.
+_ANNEX_HEAD = re.compile(r"^[„\"]?(?:\*\*)?Příloha č\. (\d+[a-z]?)\b(?! zní).*$", re.M)
+
+
+def annexes(text):
+    """The annexes of a decree text as {number: text}; "21", "22a"."""
+    heads = [(m.start(), m.group(1)) for m in _ANNEX_HEAD.finditer(text)]
+    found = {}
+    for i, (start, number) in enumerate(heads):
+        end = heads[i + 1][0] if i + 1 < len(heads) else len(text)
+        # Cross-references ("Příloha č. 2 zní:") sit inside an amending
+        # decree; the first head of a number is kept, later repeats appended.
+        found[number] = found.get(number, "") + text[start:end]
+    return found
+
+
+def annex(text, number):
+    found = annexes(text)
+    if str(number) not in found:
+        raise MissingSource("annex %s" % number)
+    return found[str(number)]
+
+
+def split_fixed(run, decimals, dash="-"):
+    """Splits a run of numbers with a fixed count of decimals, written with a
+    decimal comma, such as "0,0820,0710,054" -> [0.082, 0.071, 0.054]. A dash
+    stands for an absent value (None). Returns None when the run does not
+    split cleanly."""
+    values = []
+    i = 0
+    pattern = re.compile(r"\d+,\d{%d}" % decimals)
+    while i < len(run):
+        if run.startswith(dash, i):
+            values.append(None)
+            i += len(dash)
+            continue
+        m = pattern.match(run, i)
+        if not m:
+            return None
+        values.append(float(m.group(0).replace(",", ".")))
+        i = m.end()
+    return values
+
+
+# ---------------------------------------------------------------- writers
+
+
+def cp1250(text):
+    return text.encode("cp1250")
+
+
+def short_string(text):
+    data = cp1250(text)
+    if len(data) > 255:
+        raise ValueError("short string longer than 255 bytes: %r" % text)
+    return bytes([len(data)]) + data
+
+
+def int32(value):
+    return struct.pack("<i", value)
+
+
+def double(value):
+    return struct.pack("<d", value)
+
+
+def record_file(title, records):
+    """A data file of the record layout: title, count, records (bytes each)."""
+    return short_string(title) + int32(len(records)) + b"".join(records)
+
+
+def cpp_number(value):
+    """A double as C++ source that reads back as the same double."""
+    if value is None:
+        raise ValueError("a missing value has no number")
+    text = repr(float(value))
+    return text[:-2] if text.endswith(".0") else text
+
+
+def cpp_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def generated_header(script, sources):
+    """The first lines of a generated C++ file: what wrote it, from what."""
+    lines = ["// Written by tools/extract/%s from the published decrees; do not edit." % script]
+    lines += ["// " + s for s in sources]
+    return "\n".join(lines) + "\n"
+
+
+# ---------------------------------------------------------------- main
+
+
+def main(outputs):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--check", action="store_true", help="compare with the committed files")
+    args = parser.parse_args()
+    try:
+        files = outputs()
+    except MissingSource as missing:
+        print("decree text not at hand: %s" % missing)
+        return SKIPPED if args.check else 1
+    differ = []
+    for relative, content in sorted(files.items()):
+        path = ROOT / relative
+        if args.check:
+            if not path.is_file() or path.read_bytes() != content:
+                differ.append(relative)
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            if not path.is_file() or path.read_bytes() != content:
+                path.write_bytes(content)
+                print("written", relative)
+    if differ:
+        print("differs from the extraction:", *differ, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit("a library of the extraction scripts")
