@@ -2,11 +2,17 @@
 splitting the run-together cells of the published tables, and writing the
 program's tables (C++ constexpr data) and data files.
 
-Every script builds a dict {path relative to the source tree: bytes} in
-outputs(), and hands it to main(): without arguments it writes the files, with
---check it compares them with the committed ones and fails on any difference.
+Every script builds a dict {path relative to the source tree: bytes, or a
+function giving the bytes} in outputs(), and hands it to main(): without
+arguments it writes the files, with --check it compares them with the
+committed ones and fails on any difference. A file whose function raises
+MissingSource is left as committed (and not compared): its text is not at hand.
+
 The decree texts are read from ../shared/decrees beside the source tree, or
-from the folder that VALMIRA_DECREES names; they are never copied here.
+from the folder that VALMIRA_DECREES names; texts of amending decrees that are
+not there may be kept, outside the source tree, in the folder that
+VALMIRA_DECREE_CACHE names (default ../decree-cache beside the source tree),
+under the same names ("2008-456.md"). They are never copied into the tree.
 """
 
 import argparse
@@ -29,12 +35,18 @@ def decree_folder():
     return Path(named) if named else ROOT.parent / "shared" / "decrees"
 
 
+def cache_folder():
+    named = os.environ.get("VALMIRA_DECREE_CACHE")
+    return Path(named) if named else ROOT.parent / "decree-cache"
+
+
 def decree_text(name):
     """The text of a decree file, such as "2013-441.md"."""
-    path = decree_folder() / name
-    if not path.is_file():
-        raise MissingSource(str(path))
-    return path.read_text(encoding="utf-8")
+    for folder in (decree_folder(), cache_folder()):
+        path = folder / name
+        if path.is_file():
+            return path.read_text(encoding="utf-8")
+    raise MissingSource(name)
 
 
 # An amending decree prints a replaced annex after "Příloha č. 2 zní:", its
@@ -141,7 +153,14 @@ def main(outputs):
         print("decree text not at hand: %s" % missing)
         return SKIPPED if args.check else 1
     differ = []
+    skipped = []
     for relative, content in sorted(files.items()):
+        if callable(content):
+            try:
+                content = content()
+            except MissingSource as missing:
+                skipped.append("%s (%s)" % (relative, missing))
+                continue
         path = ROOT / relative
         if args.check:
             if not path.is_file() or path.read_bytes() != content:
@@ -151,9 +170,13 @@ def main(outputs):
             if not path.is_file() or path.read_bytes() != content:
                 path.write_bytes(content)
                 print("written", relative)
+    if skipped:
+        print("kept as committed, decree text not at hand:", *skipped, sep="\n  ")
     if differ:
         print("differs from the extraction:", *differ, sep="\n  ")
         return 1
+    if skipped and len(skipped) == len(files):
+        return SKIPPED if args.check else 1
     return 0
 
 
