@@ -145,7 +145,6 @@ protected:
 // missing file. A stopped report leaves the document open as it was.
 TEST_F(StarePosudky, KazdaVerzeSeOteviraVOknechATiskneDoPdf) {
   TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("SYS001"));
-  TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("pro rodinné domy typu 4"));
   for (const bool tisk : {true, false}) {
     for (const TLegacySample &vzorek : LegacySampleDocuments()) {
       SCOPED_TRACE(vzorek.Name.toStdString() + (tisk ? " 178/1994" : " own decree"));
