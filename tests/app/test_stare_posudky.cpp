@@ -45,14 +45,9 @@ QString Mezery(QString Text) {
   return Text;
 }
 
-// What the windows of the sample's buildings may say on opening: the
-// element shares of the house's type under its decree are not in the
-// program, and the flat in that house finds no shares of its type.
-bool ZnamaMezeraDat(const QString &Chyba) {
-  return Chyba == QStringLiteral("SYS001") ||
-         Chyba == QStringLiteral("Standardní podíly konstrukcí a vybavení pro rodinné domy typu 4 (od vyhlášky "
-                                 "540/2002 Sb.) nejsou v programu k dispozici !");
-}
+// What the windows of the sample's buildings may say on opening: the flat
+// in the house finds no shares of its type.
+bool ZnamaMezeraDat(const QString &Chyba) { return Chyba == QStringLiteral("SYS001"); }
 
 class StarePosudky : public THlavniOknoTest {
 protected:
@@ -150,7 +145,6 @@ protected:
 // missing file. A stopped report leaves the document open as it was.
 TEST_F(StarePosudky, KazdaVerzeSeOteviraVOknechATiskneDoPdf) {
   TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("SYS001"));
-  TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("pro rodinné domy typu 4"));
   for (const bool tisk : {true, false}) {
     for (const TLegacySample &vzorek : LegacySampleDocuments()) {
       SCOPED_TRACE(vzorek.Name.toStdString() + (tisk ? " 178/1994" : " own decree"));

@@ -165,29 +165,10 @@ TEST_F(SharesTest, RegisterHoldsEveryTableOfTheDecreesOnce) {
   EXPECT_EQ(perFamily[TShareFamily::Garage], 6 + 6);
   EXPECT_EQ(perFamily[TShareFamily::MinorBuilding], 7 + 7 + 7);
 
-  const QVector<TShareTableKey> carried = [&] {
-    QVector<TShareTableKey> c;
-    for (const TShareTableKey &t : all)
-      if (IsShareTableAvailable(t))
-        c.append(t);
-    return c;
-  }();
-  QVector<TShareTableKey> expectedCarried = {
-      {TShareFamily::Building, TShareBand::Before540of2002, 1950},
-      {TShareFamily::Building, TShareBand::From540of2002, 1950},
-      {TShareFamily::FamilyHouse, TShareBand::Before540of2002, 0},
-      {TShareFamily::FamilyHouse, TShareBand::From540of2002, 0},
-  };
-  // Every garage and minor-building table, in register order.
-  for (TShareBand band : {TShareBand::Before540of2002, TShareBand::From540of2002})
-    for (int type = 0; type <= 5; ++type)
-      expectedCarried.append({TShareFamily::Garage, band, type});
-  for (TShareBand band : {TShareBand::Before540of2002, TShareBand::From540of2002, TShareBand::From540of2002Variant})
-    for (int type = 0; type <= 6; ++type)
-      expectedCarried.append({TShareFamily::MinorBuilding, band, type});
-  EXPECT_EQ(carried, expectedCarried);
-  EXPECT_EQ(carried.size(), 37);
-  EXPECT_EQ(MissingShareTables().size(), all.size() - carried.size());
+  // Every table is extracted from the decrees; none is left out.
+  for (const TShareTableKey &t : all)
+    EXPECT_TRUE(IsShareTableAvailable(t)) << ShareTableDescription(t).toStdString();
+  EXPECT_TRUE(MissingShareTables().isEmpty());
 }
 
 // Every table of the register is reached by its lookup under a decree of its
@@ -208,7 +189,8 @@ TEST_F(SharesTest, EveryRegisteredTableIsReachedByItsLookup) {
       }
       EXPECT_TRUE(FloatsEqual(sum, 1.0)) << what << " sums to " << sum;
       // Multiples of 0.01 before 540/2002, of 0.001 from it on.
-      const double step = t.Band == TShareBand::Before540of2002 ? 100 : 1000;
+      const bool before540 = t.Band != TShareBand::From540of2002 && t.Band != TShareBand::From540of2002Variant;
+      const double step = before540 ? 100 : 1000;
       for (double v : s)
         EXPECT_NEAR(v * step, std::round(v * step), 1e-9) << what;
       // The surplus elements are never given a share.
@@ -379,6 +361,66 @@ TEST_F(SharesTest, CarriedTablesHoldThePrintedValues) {
   }
 }
 
+// Columns of the decrees' tables, typed from the published texts, reached by
+// the types that take them: the family houses beyond type 0, the halls and
+// the recreation buildings of every band now give their shares.
+TEST_F(SharesTest, LookupsGiveTheColumnsOfTheDecreesTables) {
+  using F = TShareFamily;
+  const struct {
+    const char *Name;
+    int Decree;
+    F Family;
+    int Key;
+    std::vector<double> Printed; // the decree's items in element order; the rest are 0
+  } cases[] = {
+      {"house 1 (B, F, I, M) under 345/2015", kDecree345of2015, F::FamilyHouse, 1,
+       {0.071, 0.223, 0.084, 0.052, 0.032, 0.008, 0.062, 0.031, 0.004, 0.023, 0.024, 0.033, 0.052,
+        0.022, 0.011, 0.044, 0.041, 0.006, 0.030, 0.018, 0.005, 0.028, 0.005, 0.051, 0.004, 0.036}},
+      {"house 3, half cellared, is house 1", kDecree345of2015, F::FamilyHouse, 3,
+       {0.071, 0.223, 0.084, 0.052, 0.032, 0.008, 0.062, 0.031, 0.004, 0.023, 0.024, 0.033, 0.052,
+        0.022, 0.011, 0.044, 0.041, 0.006, 0.030, 0.018, 0.005, 0.028, 0.005, 0.051, 0.004, 0.036}},
+      {"house 4 (C, G, J, N) under 3/2008", kDecree3of2008, F::FamilyHouse, 4,
+       {0.054, 0.234, 0.091, 0.054, 0.033, 0.008, 0.061, 0.028, 0.005, 0.022, 0.023, 0.032, 0.051,
+        0.021, 0.013, 0.053, 0.042, 0.006, 0.029, 0.017, 0.005, 0.027, 0.005, 0.043, 0.003, 0.040}},
+      {"house 5 (D, H, K, O) under 279/1997", kDecree279of1997, F::FamilyHouse, 5,
+       {0.04, 0.24, 0.09, 0.04, 0.03, 0.01, 0.06, 0.03, 0.01, 0.02, 0.04, 0.03, 0.05,
+        0.02, 0.01, 0.04, 0.04, 0.01, 0.03, 0.02, 0.01, 0.03, 0.01, 0.05, 0.01, 0.03}},
+      {"hall A under 387/2011", kDecree387of2011, F::Hall, 2055,
+       {0.073, 0.174, 0.073, 0.082, 0.023, 0.006, 0.071, 0.033, 0.028, 0.010, 0.038, 0, 0.057,
+        0.040, 0.048, 0.063, 0.003, 0.033, 0.031, 0.003, 0.018, 0, 0.042, 0.010, 0.041}},
+      {"hall M before 540/2002", kDecree338of2001, F::Hall, 2424,
+       {0.12, 0.24, 0.09, 0.10, 0.03, 0.01, 0.05, 0.03, 0, 0.01, 0.03, 0.02, 0.04,
+        0.05, 0, 0.06, 0.01, 0.01, 0.01, 0, 0.01, 0, 0.02, 0, 0.06}},
+      {"building Z from 540/2002", kDecree540of2002, F::Building, 2115,
+       {0.131, 0.304, 0.138, 0.070, 0.029, 0.007, 0.039, 0.027, 0, 0.018, 0.024, 0.030, 0.034,
+        0.030, 0, 0.061, 0.004, 0, 0, 0, 0, 0, 0, 0, 0.054, 0}},
+      {"recreation I, not cellared, under 441/2013", kDecree441of2013, F::RecreationBuilding, 18,
+       {0.082, 0.040, 0.280, 0.101, 0.072, 0.050, 0.008, 0.101, 0, 0.032, 0.051,
+        0.041, 0.032, 0.030, 0, 0, 0, 0, 0.003, 0.020, 0.029, 0.028}},
+      {"recreation H, not cellared, before 127/1999", kDecree279of1997, F::RecreationBuilding, 14,
+       {0.08, 0.04, 0.27, 0.10, 0.06, 0.04, 0.01, 0.09, 0.01, 0.03, 0.05,
+        0.04, 0.03, 0.03, 0.02, 0, 0.01, 0.02, 0.01, 0.02, 0.02, 0.02}},
+      {"recreation H, not cellared, from 127/1999", kDecree127of1999, F::RecreationBuilding, 14,
+       {0.08, 0.04, 0.28, 0.10, 0.06, 0.04, 0.01, 0.09, 0, 0.03, 0.05,
+        0.04, 0.03, 0.03, 0.02, 0, 0.01, 0.02, 0.01, 0.02, 0.02, 0.02}},
+      {"recreation 16 under 295/1995: not cellared, attic", kDecree295of1995, F::RecreationBuilding, 16,
+       {0.06, 0.04, 0.25, 0.09, 0.09, 0.04, 0.01, 0.09, 0.02, 0.03, 0.05,
+        0.04, 0.03, 0.03, 0.02, 0.01, 0.01, 0.02, 0.01, 0.01, 0.02, 0.03}},
+      {"recreation 21 under 178/1994: cellared, attic", kDecree178of1994, F::RecreationBuilding, 21,
+       {0.06, 0, 0.27, 0.10, 0.09, 0.04, 0.01, 0.08, 0.04, 0.03, 0.05,
+        0.04, 0.03, 0.03, 0.02, 0.01, 0.01, 0.02, 0.01, 0.01, 0.02, 0.03}},
+      {"recreation 2 under 178/1994: not cellared, no attic", kDecree178of1994, F::RecreationBuilding, 2,
+       {0.08, 0.04, 0.27, 0.10, 0.06, 0.04, 0.01, 0.09, 0, 0.03, 0.05,
+        0.04, 0.03, 0.03, 0.02, 0.01, 0.01, 0.02, 0.01, 0.01, 0.02, 0.03}},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    const TOutcome o = Lookup(c.Family, c.Key);
+    ASSERT_NE(Shares(o), nullptr) << c.Name;
+    EXPECT_EQ(*Shares(o), Padded(c.Printed, c.Family)) << c.Name;
+  }
+}
+
 // Every garage and minor-building type under each band finds its own table;
 // since no two tables are equal, a type routed to the wrong one shows.
 TEST_F(SharesTest, EveryGarageAndMinorBuildingTypeFindsItsTable) {
@@ -417,19 +459,37 @@ TEST_F(SharesTest, EveryGarageAndMinorBuildingTypeFindsItsTable) {
   }
 }
 
-TEST_F(SharesTest, NoTwoCarriedTablesHoldTheSameValues) {
+// Two tables hold the same values only where the decrees print two columns
+// alike (at two decimals before 540/2002, and 295/1995 kept the recreation
+// tables of 178/1994), so a type routed to another table shows elsewhere.
+TEST_F(SharesTest, TablesHoldTheSameValuesOnlyWhereTheDecreesPrintThemAlike) {
+  using F = TShareFamily;
+  using B = TShareBand;
   std::map<std::vector<double>, TShareTableKey> seen;
+  std::vector<std::pair<TShareTableKey, TShareTableKey>> alike;
   for (const TShareTableKey &t : AllShareTables()) {
     const std::span<const double> values = ShareTableValues(t);
-    EXPECT_EQ(values.empty(), !IsShareTableAvailable(t)) << ShareTableDescription(t).toStdString();
-    if (values.empty())
-      continue;
+    ASSERT_FALSE(values.empty()) << ShareTableDescription(t).toStdString();
     const auto [it, inserted] = seen.emplace(std::vector<double>(values.begin(), values.end()), t);
-    EXPECT_TRUE(inserted) << ShareTableDescription(t).toStdString() << " equals "
-                          << ShareTableDescription(it->second).toStdString();
+    if (!inserted)
+      alike.push_back({it->second, t});
   }
-  EXPECT_EQ(seen.size(), 37u);
-  // A key that no decree has gives nothing either.
+  const std::vector<std::pair<TShareTableKey, TShareTableKey>> expected = {
+      {{F::Building, B::Before540of2002, 2710}, {F::Building, B::Before540of2002, 2669}},
+      {{F::RecreationBuilding, B::Decree178of1994, 0}, {F::RecreationBuilding, B::Decree295of1995, 0}},
+      {{F::RecreationBuilding, B::Decree178of1994, 1}, {F::RecreationBuilding, B::Decree295of1995, 1}},
+      {{F::RecreationBuilding, B::Decree178of1994, 2}, {F::RecreationBuilding, B::Decree295of1995, 2}},
+      {{F::RecreationBuilding, B::Decree178of1994, 3}, {F::RecreationBuilding, B::Decree295of1995, 3}},
+      {{F::RecreationBuilding, B::Before540of2002, 4}, {F::RecreationBuilding, B::Before540of2002, 8}},
+      {{F::RecreationBuilding, B::Before540of2002, 5}, {F::RecreationBuilding, B::Before540of2002, 9}},
+      {{F::RecreationBuilding, B::Before540of2002, 6}, {F::RecreationBuilding, B::Before540of2002, 10}},
+      {{F::RecreationBuilding, B::Before540of2002, 7}, {F::RecreationBuilding, B::Before540of2002, 11}},
+      {{F::RecreationBuilding, B::Before540of2002, 6}, {F::RecreationBuilding, B::Before127of1999, 18}},
+      {{F::RecreationBuilding, B::Before540of2002, 7}, {F::RecreationBuilding, B::Before127of1999, 19}},
+  };
+  EXPECT_EQ(alike, expected);
+  EXPECT_EQ(seen.size(), 152u - expected.size());
+  // A key that no decree has gives nothing.
   EXPECT_TRUE(ShareTableValues({TShareFamily::Garage, TShareBand::From540of2002, 6}).empty());
 }
 
@@ -526,25 +586,15 @@ TEST_F(SharesTest, TypesSharingATableGiveEqualArrays) {
             *Shares(Lookup(TShareFamily::MinorBuilding, 0, false)));
 }
 
+// Every table is carried now; the message stays for a table a later
+// extraction cannot give.
 TEST_F(SharesTest, MissingTableMessageNamesFamilyTypeAndBand) {
-  Document.Decree(kDecree441of2013);
-  try {
-    TObjemy30 s{};
-    GetFamilyHouseElementShares(3, s);
-    FAIL() << "no exception";
-  } catch (const EMissingShareTable &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro rodinné domy typu 3 (tabulka "
-                                          "typu 1) (od vyhlášky 540/2002 Sb.) nejsou v programu k dispozici !"));
-  }
-  Document.Decree(kDecree279of1997);
-  try {
-    TObjemy30 s{};
-    GetBuildingElementShares(2740, s);
-    FAIL() << "no exception";
-  } catch (const EMissingShareTable &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro budovy typu 2740 (před "
+  const EMissingShareTable shared({TShareFamily::FamilyHouse, TShareBand::From540of2002, 1}, 3);
+  EXPECT_EQ(shared.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro rodinné domy typu 3 (tabulka "
+                                             "typu 1) (od vyhlášky 540/2002 Sb.) nejsou v programu k dispozici !"));
+  const EMissingShareTable own({TShareFamily::Building, TShareBand::Before540of2002, 2740}, 2740);
+  EXPECT_EQ(own.Message(), QStringLiteral("Standardní podíly konstrukcí a vybavení pro budovy typu 2740 (před "
                                           "vyhláškou 540/2002 Sb.) nejsou v programu k dispozici !"));
-  }
 }
 
 // ---------------------------------------------------------------- currency and units

@@ -412,33 +412,26 @@ TEST_F(BudovaTest, TheFieldsTheShareRecalculationRewroteComeBackIntoTheWindow) {
   EXPECT_EQ(TableBytes(okno->PoziceVSouboru()), prepoctena);
 }
 
-TEST_F(BudovaTest, AMissingShareTableIsToldOncePerWindowNotAtEveryCommittedCell) {
+// Under 295/1995 the building uses have their shares too: editing the
+// built-up area re-applies them in every window without a message.
+TEST_F(BudovaTest, AnOldDecreesBuildingGetsItsSharesAtEveryCommittedCell) {
   Dokument.Decree(kDecree295of1995);
-  const auto pocetOznameni = [this](int Vyjimek) {
-    int oznameni = Vyjimek;
-    for (const auto &zprava : UI.Messages)
-      oznameni += zprava.Text.startsWith(QStringLiteral("Standardní podíly")) ? 1 : 0;
-    return oznameni;
-  };
-  int vyjimek = 0;
   for (int okno = 0; okno < 2; ++okno) {
     SCOPED_TRACE(okno);
     auto budova = std::make_unique<TBudova>();
     budova->AfterConstruction();
     budova->SetVCastiPosudku(1);
-    // The shares come from the decree's tables, which lack this use.
     ASSERT_FALSE(budova->FormularK4->cbK4Rucne->isChecked());
     ASSERT_TRUE(StoreItemWindow(*budova, true));
     for (int bunka = 0; bunka < 3; ++bunka) {
       budova->ZastavenaPlocha->sgTabulka->SetCells(1, 1, QString::number(100 + bunka));
-      try {
-        budova->ZastavenaPlocha->OnZmenaTabulky(nullptr);
-      } catch (const EMissingShareTable &) {
-        ++vyjimek;
-      }
+      EXPECT_NO_THROW(budova->ZastavenaPlocha->OnZmenaTabulky(nullptr));
     }
-    EXPECT_EQ(pocetOznameni(vyjimek), okno + 1) << "each window tells it once";
+    // Type A of 178/1994 and 279/1997 alike: foundations 0.06.
+    EXPECT_DOUBLE_EQ(budova->FormularK4->Tabulka->sgTabulka->Values(1, 1), 0.06);
   }
+  for (const auto &zprava : UI.Messages)
+    EXPECT_FALSE(zprava.Text.startsWith(QStringLiteral("Standardní podíly"))) << zprava.Text.toStdString();
 }
 
 TEST_F(BudovaTest, ATableWithoutTheFoundationsBoxLoadsTicked) {

@@ -10,7 +10,6 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
-#include "decree/uPodilyKonstrukci.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uParagrafy.h"
@@ -444,11 +443,7 @@ TEST_F(BytTest, TheRegimeOffersKiClassificationsByLocationAndUse) {
   EXPECT_EQ(okno->cbKiList->count(), 0);
   EXPECT_FALSE(okno->cbKiList->isVisibleTo(okno.get()));
   // A hall of monuments has its own pair; the regime offers no family house.
-  try {
-    ZvolUmisteni(*okno, TByt::kVHale);
-  } catch (const EMissingShareTable &) {
-    // The hall's shares are not all in the program; the choice stands.
-  }
+  ZvolUmisteni(*okno, TByt::kVHale);
   ZvolUziti(*okno, 3);
   ASSERT_EQ(okno->cbKiList->count(), 2);
   EXPECT_EQ(okno->cbKiList->itemText(0), QStringLiteral("2.091 | Historické nebo kulturní památky"));

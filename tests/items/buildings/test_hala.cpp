@@ -1,6 +1,6 @@
 // The hall window: what it does beyond the building window it twins — the
 // hall's lists and Ki classifications, the marked volume total below the
-// minimum, and the shares the program lacks for every hall use.
+// minimum, and the shares of the hall uses.
 
 #include "items/buildings/uHala.h"
 #include "items/buildings/uOknaBudov.h"
@@ -19,7 +19,9 @@
 #include "items/frames/frKpBox.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
+#include "persistence/uPoleMrizek.h"
 #include "storage/document/uIOStroj.h"
+#include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
@@ -144,29 +146,38 @@ TEST_F(HalaTest, TheGarageHallOffersItsKiClassificationsInTheWindow) {
   EXPECT_EQ(okno->edKi->text(), QStringLiteral("2.163"));
 }
 
-// The program carries no share table of any hall use: re-applying the
-// shares stops with the message naming the table, and the stored K4 is not
-// replaced by one computed from empty shares.
-TEST_F(HalaTest, ReapplyingTheMissingHallSharesStopsAndKeepsK4) {
+// A hall valued on 1 June 2012 (387/2011 in force, the share annex of
+// 3/2008 unchanged since 2008) gets the standard shares of its use in the
+// window's K4 table without typing them, and K4 from them.
+TEST_F(HalaTest, AHallOf2012GetsTheSharesOfItsUseFromTheDecree) {
+  Dokument.Decree(DecreeIdForDate(dpUredni, DayNumber(2012, 6, 1)));
+  ASSERT_EQ(CurrentDecreeId, kDecree387of2011);
+  UlozKi();
   auto okno = Nova();
   okno->edVybaveni->setText(QStringLiteral("1.05"));
   okno->edVybaveni->Value = 1.05;
   ASSERT_TRUE(StoreItemWindow(*okno, true));
   ASSERT_FALSE(okno->FormularK4->cbK4Rucne->isChecked());
-  QString zprava;
-  try {
-    StoreAndRecalcConstructionTable(*okno);
-    ADD_FAILURE() << "the shares were re-applied";
-  } catch (const EMissingShareTable &e) {
-    zprava = e.Message();
-    EXPECT_EQ(e.Table().Family, TShareFamily::Hall);
+  ASSERT_EQ(int(ComboSelectedCodeValue(*okno->cbUziti)), 2055);
+  StoreAndRecalcConstructionTable(*okno);
+
+  // Annex 15 of 3/2008, hall type A, items 1 to 25.
+  const double printed[25] = {0.073, 0.174, 0.073, 0.082, 0.023, 0.006, 0.071, 0.033, 0.028,
+                              0.010, 0.038, 0,     0.057, 0.040, 0.048, 0.063, 0.003, 0.033,
+                              0.031, 0.003, 0.018, 0,     0.042, 0.010, 0.041};
+  TStringGridV *k4 = okno->FormularK4->Tabulka->sgTabulka;
+  int elements = 0;
+  for (int r = 1; r < k4->RowCount(); ++r) {
+    const int element = int(k4->Values(0, r));
+    if (element < 1 || element > 25)
+      continue;
+    ++elements;
+    EXPECT_DOUBLE_EQ(k4->Values(1, r), printed[element - 1]) << "element " << element;
   }
-  EXPECT_TRUE(zprava.contains(QStringLiteral("haly"))) << zprava.toStdString();
-  int druh = 0, id = 0, pozice = okno->PoziceVSouboru();
-  OpenItemTable(pozice, druh, id);
-  EXPECT_EQ(druh, kHallKind);
-  EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kK4Ident, -1), 1.05);
-  EXPECT_DOUBLE_EQ(okno->edVybaveni->Value, 1.05);
+  EXPECT_EQ(elements, 25);
+  // The standard classes of the new window: K4 is 1.
+  EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kK4Ident, -1), 1.0);
+  EXPECT_DOUBLE_EQ(okno->edVybaveni->Value, 1.0);
 }
 
 // The volume from the floors multiplies with "x"; an area written with "x"
@@ -242,14 +253,10 @@ TEST_F(HalaTest, AHallEnteredInTheWindowIsPricedByTheDecree) {
   okno->SetVCastiPosudku(1);
   EXPECT_EQ(okno->cbUziti->currentText(), QStringLiteral("A. kulturní účely"));
   EXPECT_EQ(okno->cbKonstrukce->currentText(), QStringLiteral("1. zděné"));
-  // The decree's shares are not in the program (the window said so when it
-  // opened): the valuer unlocks the K4 table and types them, all standard.
-  ASSERT_EQ(UI.Messages.size(), 1);
-  UI.Messages.clear();
-  okno->FormularK4->cbK4Rucne->setChecked(true);
-  TStringGridV *k4 = okno->FormularK4->Tabulka->sgTabulka;
-  k4->SetCells(1, 1, QStringLiteral("1"));
-  k4->SetValues(1, 1, 1);
+  // The window opened with the decree's shares of the use, all standard.
+  EXPECT_TRUE(UI.Messages.empty());
+  ASSERT_FALSE(okno->FormularK4->cbK4Rucne->isChecked());
+  EXPECT_DOUBLE_EQ(okno->FormularK4->Tabulka->sgTabulka->Values(1, 1), 0.073);
   ASSERT_TRUE(StoreItemWindow(*okno, true));
   const auto napis = [](TEditV *Edit, const QString &Text, double Hodnota) {
     Edit->setText(Text);

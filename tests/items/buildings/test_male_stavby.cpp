@@ -19,6 +19,7 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
+#include "storage/document/uPlatnostPredpisu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
@@ -423,66 +424,63 @@ TEST_F(MaleStavbyTest, TheAnalyticBoxRebuildsATableThatLostItsElements) {
 
 // ---------------------------------------------------------------- share tables
 
-// Re-applying shares the program has no table for stops naming the table;
-// the window keeps the K4 it had instead of one computed from no shares.
-TEST_F(MaleStavbyTest, AMissingShareTableStopsTheRecomputationAndKeepsK4) {
-  {
-    SCOPED_TRACE("cottage");
-    auto chata = Ulozene<TRekreacni>();
-    EXPECT_TRUE(Zprava(QStringLiteral("Standardní podíly"))) << "told when the window opens";
-    UI.Messages.clear();
-    chata->edVybaveni->setText(QStringLiteral("1,234"));
-    chata->edVybaveni->Value = 1.234;
-    TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("rodinnou rekreaci typu 4"));
-    Vyber(chata->cbKonstrukce, 1);
-    EXPECT_TRUE(Zprava(QStringLiteral("Standardní podíly")));
-    EXPECT_DOUBLE_EQ(chata->edVybaveni->Value, 1.234);
-    EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kK4Ident, -1), 1.234);
+namespace {
+// The shares of elements 1 to N in the window's K4 table, by element number.
+std::vector<double> Podily(TStringGridV *Tabulka, int Prvku) {
+  std::vector<double> podily(std::size_t(Prvku), -1);
+  for (int r = 1; r < Tabulka->RowCount(); ++r) {
+    const int prvek = int(Tabulka->Values(0, r));
+    if (prvek >= 1 && prvek <= Prvku)
+      podily[std::size_t(prvek - 1)] = Tabulka->Values(1, r);
   }
+  return podily;
+}
+} // namespace
+
+// A family house of a type with a cellar or two storeys valued on 1 June
+// 2016 (53/2016 in force; annex 21 of 441/2013 unchanged by it and by
+// 345/2015) and a cottage of another structure get the standard shares of
+// their type in the window when the type is chosen, without a message.
+TEST_F(MaleStavbyTest, TheWindowReappliesTheSharesOfTheChosenType) {
+  Dokument.Decree(DecreeIdForDate(dpUredni, DayNumber(2016, 6, 1)));
+  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
   {
-    SCOPED_TRACE("family house of type 1");
+    SCOPED_TRACE("family house, cellared, two storeys");
     auto dum = Ulozene<TRodinny>();
     UI.Messages.clear();
-    dum->edVybaveni->setText(QStringLiteral("1,234"));
-    dum->edVybaveni->Value = 1.234;
-    TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("rodinné domy typu 1"));
+    Vyber(dum->cbUziti, 5);
+    EXPECT_FALSE(Zprava(QStringLiteral("Standardní podíly")));
+    // Annex 21 of 441/2013, column D, H, K, O.
+    const std::vector<double> tisknute = {0.043, 0.243, 0.093, 0.042, 0.030, 0.007, 0.064, 0.033, 0.004,
+                                          0.024, 0.039, 0.034, 0.053, 0.023, 0.014, 0.042, 0.040, 0.005,
+                                          0.028, 0.016, 0.005, 0.029, 0.005, 0.050, 0.004, 0.030};
+    EXPECT_EQ(Podily(dum->FormularK4->Tabulka->sgTabulka, 26), tisknute);
     Vyber(dum->cbUziti, 1);
-    EXPECT_TRUE(Zprava(QStringLiteral("Standardní podíly")));
-    EXPECT_DOUBLE_EQ(dum->edVybaveni->Value, 1.234);
+    EXPECT_DOUBLE_EQ(Podily(dum->FormularK4->Tabulka->sgTabulka, 26)[0], 0.071) << "type 1: B, F, I, M";
+  }
+  {
+    SCOPED_TRACE("cottage, log walls");
+    auto chata = Ulozene<TRekreacni>();
+    UI.Messages.clear();
+    Vyber(chata->cbKonstrukce, 1);
+    EXPECT_FALSE(Zprava(QStringLiteral("Standardní podíly")));
+    EXPECT_DOUBLE_EQ(Podily(chata->FormularK4->Tabulka->sgTabulka, 22)[0], 0.067) << "type 4: C I";
   }
 }
 
-// A price never takes K4 from the empty shares of a table the program
-// lacks (every cottage): it stops naming the table, unless the user entered
-// the shares.
-TEST_F(MaleStavbyTest, APriceWithoutTheSharesOfTheTypeStopsNamingTheTable) {
+// A price takes K4 from the shares of the type, which every type now has.
+TEST_F(MaleStavbyTest, APriceTakesTheSharesOfEveryType) {
   Dokument.Decree(kDecree53of2016);
   CurrentCostValueMode = true;
   auto chata = Ulozene<TRekreacni>();
   Napis(chata->edKi, QStringLiteral("2"));
   ASSERT_TRUE(StoreItemWindow(*chata, true));
-  try {
-    ItemPriceByKind(chata->PoziceVSouboru(), 1004);
-    ADD_FAILURE() << "priced";
-  } catch (const EMissingShareTable &e) {
-    EXPECT_TRUE(e.Message().contains(QStringLiteral("rodinnou rekreaci typu 0"))) << e.Message().toStdString();
-  }
-  chata->FormularK4->cbK4Rucne->setChecked(true);
-  ASSERT_TRUE(StoreItemWindow(*chata, true));
   EXPECT_NO_THROW(ItemPriceByKind(chata->PoziceVSouboru(), 1004));
 
-  // A family house changed to a type without a table keeps none of the
-  // shares of the type it was.
   auto dum = Ulozene<TRodinny>();
   Napis(dum->KiBox->edKi, QStringLiteral("2"));
-  TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("rodinné domy typu 1"));
   Vyber(dum->cbUziti, 1);
-  try {
-    ItemPriceByKind(dum->PoziceVSouboru(), 1003);
-    ADD_FAILURE() << "priced with the shares of type 0";
-  } catch (const EMissingShareTable &e) {
-    EXPECT_TRUE(e.Message().contains(QStringLiteral("rodinné domy typu 1"))) << e.Message().toStdString();
-  }
+  EXPECT_NO_THROW(ItemPriceByKind(dum->PoziceVSouboru(), 1003));
 }
 
 } // namespace
