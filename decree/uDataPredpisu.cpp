@@ -176,7 +176,9 @@ constexpr std::array<TDecreeFile, 3> kForestSiteTypesBefore{{
     {kDecree441of2013, "data.056"},
 }};
 
-constexpr std::array<TDecreeFile, 9> kOutdoorStructuresBefore{{
+// 441/2013 prints the list of 3/2008 with items 3.3 and 3.4 renumbered 3.2
+// and 3.3: its decrees have a file of their own.
+constexpr std::array<TDecreeFile, 10> kOutdoorStructuresBefore{{
     {kDecree393of1991, "data.064"},
     {kDecree178of1994, "data.054"},
     {kDecree127of1999, "data.004"},
@@ -186,6 +188,7 @@ constexpr std::array<TDecreeFile, 9> kOutdoorStructuresBefore{{
     {kDecree3of2008, "data.044"},
     {kDecree456of2008, "data.074"},
     {kDecree364of2010, "data.084"},
+    {kDecree441of2013, "data.094"},
 }};
 
 template <std::size_t N> QString FileBefore(const std::array<TDecreeFile, N> &Files, const char *Otherwise) {
@@ -216,7 +219,7 @@ QString ForestSiteTypeFileName() {
 QString OutdoorStructuresFileName() {
   if (IsPrinciplesRegimeInForce())
     return QStringLiteral("data.044");
-  return FileBefore(kOutdoorStructuresBefore, "data.094");
+  return FileBefore(kOutdoorStructuresBefore, "data.0A4");
 }
 
 namespace {

@@ -26,14 +26,15 @@ constexpr const char *kSoubory[] = {
     "data.088", "data.101", "data.102", "data.301", "data.055", "data.056", "data.074", "data.997", "data.089",
     "data.989", "data.0A7", "data.098", "data.099", "data.013", "data.084", "data.065", "data.206", "data.0B7",
     "data.207", "data.0A8", "data.0A9", "data.0C7", "data.208", "data.0B8", "data.0B9", "data.023", "data.094",
-    "data.0D7", "data.0C8", "data.0C9", "data.0E7", "data.0D8", "data.0D9", "data.209", "data.075", "data.0E8",
-    "data.066", "data.0E9", "data.20A", "data.0F8", "data.0F9", "data.00L", "data.01B", "data.01C", "data.01L",
-    "data.02B", "data.02L", "data.09L", "data.03L", "data.03B", "data.04B", "data.05B", "data.06B", "data.07B",
-    "data.08B", "data.09B", "data.0AB", "data.0BB", "data.04L", "data.05L", "data.0CB", "data.06L", "data.0DB",
-    "data.07L", "data.0EB", "data.08L", "data.0FB", "data.0AL", "data.0GB", "data.0BL", "data.0HB", "data.0CL",
-    "data.0IB", "data.0DL", "data.0JB", "data.0EL", "data.0FL", "data.0GL", "data.0LB", "data.0G8", "data.0KB",
+    "data.0A4", "data.0D7", "data.0C8", "data.0C9", "data.0E7", "data.0D8", "data.0D9", "data.209", "data.075",
+    "data.0E8", "data.066", "data.0E9", "data.20A", "data.0F8", "data.0F9", "data.00L", "data.01B", "data.01C",
+    "data.01L", "data.02B", "data.02L", "data.09L", "data.03L", "data.03B", "data.04B", "data.05B", "data.06B",
+    "data.07B", "data.08B", "data.09B", "data.0AB", "data.0BB", "data.04L", "data.05L", "data.0CB", "data.06L",
+    "data.0DB", "data.07L", "data.0EB", "data.08L", "data.0FB", "data.0AL", "data.0GB", "data.0BL", "data.0HB",
+    "data.0CL", "data.0IB", "data.0DL", "data.0JB", "data.0EL", "data.0FL", "data.0GL", "data.0LB", "data.0G8",
+    "data.0KB",
 };
-static_assert(std::size(kSoubory) == 126);
+static_assert(std::size(kSoubory) == 127);
 
 QString Radek(const QString &FileName, const char *Konec) {
   return QStringLiteral("\rProgram není správně nainstalován ! Soubor \"%1\" %2")

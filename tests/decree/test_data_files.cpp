@@ -504,7 +504,7 @@ const TForestOutdoorCase kForestOutdoor[] = {
     {kDecree76of2007, "data.046", "data.044"},      {kDecree3of2008, "data.056", "data.074"},
     {kDecree456of2008, "data.056", "data.084"},     {kDecree460of2009, "data.056", "data.084"},
     {kDecree364of2010, "data.056", "data.094"},     {kDecree450of2012, "data.056", "data.094"},
-    {kDecree441of2013, "data.066", "data.094"},     {kDecree53of2016, "data.066", "data.094"},
+    {kDecree441of2013, "data.066", "data.0A4"},     {kDecree53of2016, "data.066", "data.0A4"},
     {kPrinciples14Feb2008, "data.056", "data.044"}, {kPrinciples1Jan2010, "data.056", "data.044"},
     {kProcedures1Apr2010, "data.056", "data.044"},  {0, "data.036", "data.064"},
 };
@@ -765,6 +765,7 @@ TEST_F(DataFilesTest, EachDataFileNamesWhatItHolds) {
   } cases[] = {
       {"data.003", "katalog inženýrských staveb"},
       {"data.094", "ceny venkovních úprav"},
+      {"data.0A4", "ceny venkovních úprav"},
       {"data.075", "ceny bonitovaných půdně ekologických jednotek"},
       {"data.066", "ceny souborů lesních typů"},
       {"data.997", "koeficienty prodejnosti Kp"},

@@ -21,6 +21,9 @@ QString Damaged(const QString &Name) {
   return QStringLiteral("\rProgram není správně nainstalován ! Soubor \"%1\" je poškozen !").arg(Name);
 }
 
+// The file Name as the build ships it.
+QString Shipped(const QString &Name) { return QStringLiteral(VALMIRA_SHIPPED_DATA "/") + Name; }
+
 void Write(const QString &Path, const QByteArray &Content) {
   QFile f(Path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Path.toStdString();
@@ -36,28 +39,33 @@ protected:
     KontrolaInstalace(Folder, message);
     return message;
   }
+  // Every file: a shipped one as shipped, any other with some content.
   void WriteAll() {
-    for (const QString &name : KontrolovaneSoubory())
-      Write(Folder + name, name.toLatin1());
+    for (const QString &name : KontrolovaneSoubory()) {
+      if (QFile::exists(Shipped(name)))
+        ASSERT_TRUE(QFile::copy(Shipped(name), Folder + name)) << name.toStdString();
+      else
+        Write(Folder + name, name.toLatin1());
+    }
   }
 };
 
 TEST_F(InstallationTest, ChecksTheTipsFileAndTheDataFilesInTheirOrder) {
   const QStringList files = KontrolovaneSoubory();
-  ASSERT_EQ(files.size(), 126);
+  ASSERT_EQ(files.size(), 127);
   EXPECT_EQ(files.first(), QStringLiteral("tipy.txt"));
   EXPECT_EQ(files.at(1), QStringLiteral("data.003"));
   EXPECT_EQ(files.at(24), QStringLiteral("data.054"));
   EXPECT_EQ(files.at(25), QStringLiteral("data.035"));
   EXPECT_EQ(files.last(), QStringLiteral("data.0KB"));
-  EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), 126);
+  EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), 127);
 }
 
-// Nothing is shipped with the program yet, so an empty folder lacks them all:
+// An empty folder lacks them all:
 // the box says once that the program is not installed and names each file once.
 TEST_F(InstallationTest, AnEmptyFolderNamesEveryMissingFileOnceUnderOneHeading) {
   const QString message = Check();
-  EXPECT_EQ(message, QStringLiteral("\rProgram není správně nainstalován !\rNenalezené soubory (126): ") +
+  EXPECT_EQ(message, QStringLiteral("\rProgram není správně nainstalován !\rNenalezené soubory (127): ") +
                          KontrolovaneSoubory().join(QStringLiteral(", ")));
   EXPECT_EQ(message.count(QStringLiteral("nainstalován")), 1);
 }
@@ -97,9 +105,15 @@ TEST_F(InstallationTest, AFileIsCheckedAgainstItsChecksum) {
 
 TEST_F(InstallationTest, TheTipsFileAndUnshippedFilesAreCheckedForPresenceOnly) {
   EXPECT_EQ(OcekavanySoucet(QStringLiteral("tipy.txt")), 0u);
-  // No data file is shipped yet.
-  for (const QString &name : KontrolovaneSoubory())
-    EXPECT_EQ(OcekavanySoucet(name), 0u) << name.toStdString();
+  // A shipped file is checked against the checksum of what the build shipped.
+  int shipped = 0;
+  for (const QString &name : KontrolovaneSoubory()) {
+    const bool ships = name != QLatin1String("tipy.txt") && QFile::exists(Shipped(name));
+    shipped += ships;
+    EXPECT_EQ(OcekavanySoucet(name), ships ? unsigned(KontrolniSoucetSouboru(Shipped(name))) : 0u)
+        << name.toStdString();
+  }
+  EXPECT_GE(shipped, 2);
   Write(Folder + QStringLiteral("tipy.txt"), QByteArrayLiteral("cokoli"));
   QString message;
   KontrolaSouboru(Folder, QStringLiteral("tipy.txt"), 0, message);

@@ -19,6 +19,7 @@
 #include "items/framework/uBalloonInfo.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/items/buildings/StrankyTestSupport.h"
@@ -26,6 +27,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/ShippedData.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -33,6 +35,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -125,10 +128,11 @@ protected:
   }
 
   // A window of Kind made by the factory under Decree, shown and active.
-  template <class W> std::unique_ptr<W> Otevri(int Kind, int Decree) {
+  template <class W> std::unique_ptr<W> Otevri(int Kind, int Decree, bool SvujCenik = true) {
     Dokument.Decree(Decree);
     UlozKi();
-    UlozCenik();
+    if (SvujCenik)
+      UlozCenik();
     const TRegisteredItemWindow *registrace = FindItemWindow(QString::fromLatin1(W::staticMetaObject.className()));
     EXPECT_NE(registrace, nullptr);
     std::unique_ptr<IItemWindow> okno = registrace->CreateForKind(Kind);
@@ -383,6 +387,52 @@ TEST_F(MaleObjektyTest, OutdoorWorksFilledByTheUserArePricedByTheirWriter) {
   EXPECT_NEAR(Cena(*w), 25987.50, 1e-6);
   EXPECT_TRUE(UI.Shown.isEmpty());
   EXPECT_TRUE(UI.Messages.isEmpty());
+}
+
+// A family house under 345/2015 valued on 1 June 2016 in a cost-value
+// section: its fence from the shipped list of 441/2013 annex 17 and its dug
+// well from the prices of annex 16, both 6 years old of a lifetime of 30, K5
+// 0.90 (a municipality of more than 1 000 inhabitants, annex 20) and the Ki
+// of annex 41 as amended by 345/2015 typed by the valuer: 2.137 of the
+// family house for the fence (the note of the window), 2.318 of CZ-CC 2222
+// for the well.
+TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
+  Dokument.Decree(kDecree345of2015).ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
+  CalcPrecision = 2;
+  CurrentCostValueMode = true;
+  ShipDataFile(QStringLiteral("data.0A4"));
+  auto plot = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015, false);
+  EXPECT_TRUE(plot->ChybejiciCenik->Oznameni().isEmpty());
+  const int radek = plot->cbTyp->findText(
+      QStringLiteral("13.1 Plot ze strojového pletiva na ocelové sloupky do betonových patek, nátěr"));
+  ASSERT_GE(radek, 0);
+  Vyber(plot->cbTyp, radek);
+  EXPECT_DOUBLE_EQ(plot->edCena->Value, 240);
+  EXPECT_EQ(plot->edJednotka->text(), QStringLiteral("m2 pohl. pl."));
+  EXPECT_EQ(plot->edCZCC->currentText(), QStringLiteral("2420"));
+  EXPECT_EQ(plot->edSKP->text(), QStringLiteral("46.21.64.4"));
+  EXPECT_EQ(plot->edPZ->text(), QStringLiteral("10 - 30"));
+  Napis(plot->edPocet, QStringLiteral("45"), plot->edNazev);
+  Napis(plot->edPoloha, QStringLiteral("0,9"), plot->edNazev);
+  Napis(plot->KiBox->edKi, QStringLiteral("2,137"), plot->edNazev);
+  Napis(plot->FormularStari->edStari, QStringLiteral("6"), plot->edNazev);
+  Napis(plot->FormularStari->edDalsi, QStringLiteral("24"), plot->edNazev);
+  // ZCU = 240 x 0.90 x 2.137 = 461.592, to 461.59 Kč/m2; x 45 m2 =
+  // 20 771.55 Kč; wear 6 / 30 = 20 %: 20 771.55 x 0.80 = 16 617.24 Kč.
+  EXPECT_NEAR(Cena(*plot), 16617.24, 1e-6);
+  EXPECT_TRUE(UI.Shown.isEmpty());
+
+  auto studna = Otevri<TStudna>(kWellKind, kDecree345of2015, false);
+  Napis(studna->edHloubka, QStringLiteral("8"), studna->edPrumer);
+  Napis(studna->edPoloha, QStringLiteral("0,9"), studna->edPrumer);
+  Napis(studna->edKi, QStringLiteral("2,318"), studna->edPrumer);
+  Napis(studna->FormularStari->edStari, QStringLiteral("6"), studna->edPrumer);
+  Napis(studna->FormularStari->edDalsi, QStringLiteral("24"), studna->edPrumer);
+  // ZC = 1 950 x 5 + 3 810 x 3 = 21 180 Kč; ZCU = 21 180 x 0.90 x 2.318 =
+  // 44 185.716, to 44 185.72 Kč; wear 20 %: 35 348.576, to 35 348.58 Kč.
+  EXPECT_NEAR(Cena(*studna), 35348.58, 1e-6);
+  EXPECT_TRUE(UI.Shown.isEmpty());
+  CurrentCostValueMode = false;
 }
 
 TEST_F(MaleObjektyTest, TheTypeFillsItsCodesByTheDecree) {
