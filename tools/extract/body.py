@@ -44,8 +44,11 @@ Reading the export
 - Sub-headings that carry no number in the annex ("u chat podsklepených do
   1/2 zastavěné plochy") are found by their wording.
 
-Values left missing: annex 3 before 316/1990, all but the two options of group
-1 (57 of 59 rows carry no text); annex 5, all but 1.1 to 1.4, 15.1 and 16.1.
+Values left missing (no text at hand, nothing split two ways): annex 3 before
+316/1990, 41 of its 43 element rows (all but the two options of group 1);
+annex 5, 55 of its 61 element rows (all but 1.1 to 1.4, 15.1 and 16.1).
+Annexes 1 to 4 of 182/1988 (with annex 3 from 316/1990) and of 393/1991:
+none (400 and 400 points).
 """
 
 import re
