@@ -128,29 +128,24 @@ TEST(PointTables, TellingRows) {
       {BuildHouseElementPointRows, kDecree393of1991, "9.1A",
        "a) břízolit, omítky na bázi umělých hmot, vápenné štukové, drásané a odtrhované", ktED, 55},
       {BuildHouseElementPointRows, kDecree40of1991, "019", "19. Bleskosvod", ktGR, 4},
-      {BuildHouseElementPointRows, kDecree40of1991, "19", "19. Bleskosvod", ktRB, kBodyChybi},
+      {BuildHouseElementPointRows, kDecree40of1991, "19", "19. Bleskosvod", ktRB, 35},
       {BuildHouseElementPointRows, kDecree40of1991, "036", "36. Mříže", ktGR, 0},
-      {BuildHouseElementPointRows, kDecree40of1991, "36", "36. Kovové mříže", ktCB, kBodyChybi},
+      {BuildHouseElementPointRows, kDecree40of1991, "36", "36. Kovové mříže", ktCB, 45},
       // The wordings 393/1991 changed.
-      {BuildHouseElementPointRows, kDecree40of1991, "9.4B", "b) vápenné a váp. cem. hladké a spárované zdivo", ktED,
-       kBodyChybi},
-      {BuildHouseElementPointRows, kDecree393of1991, "9.4B", "b) vápenné a váp. cem. hladké spárované zdivo", ktED,
-       kBodyChybi},
+      {BuildHouseElementPointRows, kDecree40of1991, "9.4B", "b) vápenné a váp. cem. hladké a spárované zdivo", ktED, 3},
+      {BuildHouseElementPointRows, kDecree393of1991, "9.4B", "b) vápenné a váp. cem. hladké spárované zdivo", ktED, 5},
       {BuildHouseElementPointRows, kDecree40of1991, "14.1",
        "14.1. dvojitá nebo zdvojená hliníková, dřevohlin. a z tvrdého dřeva, hliníková, dřevohlin. a u tvrdého "
        "dřeva s dvoj nebo trojsklem",
-       ktRB, kBodyChybi},
+       ktRB, 130},
       {BuildHouseElementPointRows, kDecree393of1991, "14.1",
        "14.1. dvojitá nebo zdvojená hliníková, dřevohlin. a z tvrdého dřeva, hliníková, dřevohlin. a z tvrdého "
        "dřeva s dvoj nebo trojsklem",
-       ktRB, kBodyChybi},
-      {BuildHouseElementPointRows, kDecree40of1991, "14.3", "14.3. dvojitá rámová (ven a dovnitř otvír.)", ktRB,
-       kBodyChybi},
-      {BuildHouseElementPointRows, kDecree393of1991, "14.3", "14.3. dvojitá rámová (ven a dovnitř otevír.)", ktRB,
-       kBodyChybi},
+       ktRB, 300},
+      {BuildHouseElementPointRows, kDecree40of1991, "14.3", "14.3. dvojitá rámová (ven a dovnitř otvír.)", ktRB, 50},
+      {BuildHouseElementPointRows, kDecree393of1991, "14.3", "14.3. dvojitá rámová (ven a dovnitř otevír.)", ktRB, 115},
       // Option f) under 10.4 is worded unlike under 10.1 to 10.3.
-      {BuildHouseElementPointRows, kDecree393of1991, "10.4F", "f) obklady z osinkocementových šablon", ktED,
-       kBodyChybi},
+      {BuildHouseElementPointRows, kDecree393of1991, "10.4F", "f) obklady z osinkocementových šablon", ktED, 25},
       {BuildRecreationCottageElementPointRows, kDecree40of1991, "1.1A", "a) se svislou izolací", ktRB, 400},
       {BuildRecreationCottageElementPointRows, kDecree393of1991, "1.1A", "a) se svislou izolací", ktRB, 1000},
       {BuildRecreationCottageElementPointRows, kDecree40of1991, "1.1B", "b) bez svislé izolace", ktRB, 190},
@@ -172,7 +167,7 @@ TEST(PointTables, TellingRows) {
       {BuildRecreationCottageElementPointRows, kDecree393of1991, "3.1.-3.3", "3.1.-3.3. u chat nepodsklepených", ktLA,
        0},
       {BuildRecreationCottageElementPointRows, kDecree393of1991, "3.9C", "c) z lomového kamene, betonu, tvárnic", ktRB,
-       kBodyChybi},
+       150},
       {BuildGarageElementPointRows, kDecree182of1988, "A", "a) se svislou izolací", ktRB, 320},
       {BuildGarageElementPointRows, kDecree182of1988, "B", "b) bez svislé izolace", ktRB, 140},
       {BuildGarageElementPointRows, kDecree182of1988, "2.3", "2.3. bez podezdívky, pouze základy", ktRB, kBodyChybi},
@@ -182,10 +177,9 @@ TEST(PointTables, TellingRows) {
       {BuildGarageElementPointRows, kDecree393of1991, "A", "a) se svislou izolací", ktRB, 615},
       {BuildGarageElementPointRows, kDecree393of1991, "B", "b) bez svislé izolace", ktRB, 270},
       {BuildGarageElementPointRows, kDecree393of1991, "2.1",
-       "2.1. betonové, podezdívka cihelná nebo kamenná spárovaná nebo omítaná", ktRB, kBodyChybi},
-      {BuildGarageElementPointRows, kDecree393of1991, "2.3", "2.3. bez podezdívky, pouze základové pásy", ktRB,
-       kBodyChybi},
-      {BuildGarageElementPointRows, kDecree393of1991, "6.1A", "a) z mědi", ktRB, kBodyChybi},
+       "2.1. betonové, podezdívka cihelná nebo kamenná spárovaná nebo omítaná", ktRB, 145},
+      {BuildGarageElementPointRows, kDecree393of1991, "2.3", "2.3. bez podezdívky, pouze základové pásy", ktRB, 80},
+      {BuildGarageElementPointRows, kDecree393of1991, "6.1A", "a) z mědi", ktRB, 475},
       {BuildGarageElementPointRows, kDecree316of1990, "11.1A", "a) kotel ÚT[KOTEL]", ktCB, 100},
       {BuildGarageElementPointRows, kDecree393of1991, "11.1A", "a) kotel ÚT[KOTEL]", ktCB, 350},
       {BuildGarageElementPointRows, kDecree40of1991, "11.2A", "a) akumulační", ktED, 80},
@@ -344,18 +338,13 @@ TEST(PointTables, ElementPointsGivesKnownPointsAndRaisesForMissingOnes) {
       // A floor code 0 (every floor) and a sub-heading's 0 are real.
       {BuildFenceElementPointRows, bpPloty, kDecree393of1991, "01", 0, nullptr},
       {BuildHouseElementPointRows, bpDomy, kDecree40of1991, "1.1", 0, nullptr},
-      {BuildHouseElementPointRows, bpDomy, kDecree40of1991, "3.1A", 0,
-       "Body řádku 3.1A \"a) do 30 cm\" přílohy č.\u00a01 vyhlášky č.\u00a040/1991\u00a0Sb. nejsou v programu k "
-       "dispozici !"},
-      {BuildHouseElementPointRows, bpDomy, kDecree611of1992, "19", 0,
-       "Body řádku 19 \"19. Bleskosvod\" přílohy č.\u00a01 vyhlášky č.\u00a0393/1991\u00a0Sb. nejsou v programu k "
-       "dispozici !"},
+      {BuildHouseElementPointRows, bpDomy, kDecree40of1991, "3.1A", 360, nullptr},
+      {BuildHouseElementPointRows, bpDomy, kDecree611of1992, "19", 85, nullptr},
+      {BuildGarageElementPointRows, bpGaraze, kDecree589of1990, "6.1A", 200, nullptr},
+      // No text at hand gives the original annex 3 and annex 5 of 182/1988.
       {BuildGarageElementPointRows, bpGaraze, kDecree182of1988, "2.3", 0,
        "Body řádku 2.3 \"2.3. bez podezdívky, pouze základy\" přílohy č.\u00a03 vyhlášky č.\u00a0182/1988\u00a0Sb. "
        "nejsou v programu k dispozici !"},
-      {BuildGarageElementPointRows, bpGaraze, kDecree589of1990, "6.1A", 0,
-       "Body řádku 6.1A \"a) z mědi\" přílohy č.\u00a03 vyhlášky č.\u00a0589/1990\u00a0Sb. nejsou v programu k "
-       "dispozici !"},
       {BuildMinorBuildingElementPointRows, bpVedlejsiStavby, kDecree316of1990, "16.2D", 0,
        "Body řádku 16.2D \"d) krb\" přílohy č.\u00a05 vyhlášky č.\u00a0316/1990\u00a0Sb. nejsou v programu k "
        "dispozici !"},
@@ -379,6 +368,170 @@ TEST(PointTables, ElementPointsGivesKnownPointsAndRaisesForMissingOnes) {
       EXPECT_EQ(e.Message(), U(c.Message));
     }
   }
+}
+
+// The points of first, last and middle rows of each table as the annexes
+// print them, among them the rows the published text garbles: a label
+// ending in a digit ("m2", "1960") run together with the points, the ceiling
+// points of 393/1991 printed one row early, a group of one element, a row
+// number printed twice.
+TEST(PointTables, PointsAsTheAnnexesPrintThem) {
+  const struct {
+    TBuilder Build;
+    int Decree;
+    const char *Id;
+    int PocetBodu;
+  } cases[] = {
+      // Annex 1 of 182/1988.
+      {BuildHouseElementPointRows, kDecree182of1988, "2.1", 130},
+      {BuildHouseElementPointRows, kDecree182of1988, "3.1E", 350},
+      {BuildHouseElementPointRows, kDecree316of1990, "4.1A", 285},
+      {BuildHouseElementPointRows, kDecree316of1990, "4.1B", 225},
+      {BuildHouseElementPointRows, kDecree316of1990, "4.3", 180},
+      {BuildHouseElementPointRows, kDecree589of1990, "10.4G", 15},
+      {BuildHouseElementPointRows, kDecree40of1991, "26.3", 1},
+      {BuildHouseElementPointRows, kDecree40of1991, "27.1", 25},
+      {BuildHouseElementPointRows, kDecree40of1991, "27.2", 15},
+      {BuildHouseElementPointRows, kDecree40of1991, "31", 5},
+      // Annex 1 of 393/1991.
+      {BuildHouseElementPointRows, kDecree393of1991, "2.1", 290},
+      {BuildHouseElementPointRows, kDecree393of1991, "3.1E", 815},
+      {BuildHouseElementPointRows, kDecree393of1991, "4.1A", 605},
+      {BuildHouseElementPointRows, kDecree393of1991, "4.1B", 485},
+      {BuildHouseElementPointRows, kDecree393of1991, "4.2A", 460},
+      {BuildHouseElementPointRows, kDecree393of1991, "4.2B", 245},
+      {BuildHouseElementPointRows, kDecree393of1991, "4.3", 375},
+      {BuildHouseElementPointRows, kDecree393of1991, "5.1", 555},
+      {BuildHouseElementPointRows, kDecree110of1992, "17.3E", 25},
+      {BuildHouseElementPointRows, kDecree611of1992, "25.3", 15},
+      {BuildHouseElementPointRows, kDecree611of1992, "27.1", 50},
+      {BuildHouseElementPointRows, kDecree611of1992, "27.2", 30},
+      {BuildHouseElementPointRows, kDecree611of1992, "36", 115},
+      // Annex 2 of 182/1988 and of 393/1991.
+      {BuildRecreationCottageElementPointRows, kDecree182of1988, "2.1", 120},
+      {BuildRecreationCottageElementPointRows, kDecree182of1988, "3.3C", 90},
+      {BuildRecreationCottageElementPointRows, kDecree40of1991, "10.2", 20},
+      {BuildRecreationCottageElementPointRows, kDecree40of1991, "25.1", 25},
+      {BuildRecreationCottageElementPointRows, kDecree40of1991, "25.2", 20},
+      {BuildRecreationCottageElementPointRows, kDecree40of1991, "28", 80},
+      {BuildRecreationCottageElementPointRows, kDecree393of1991, "2.1", 345},
+      {BuildRecreationCottageElementPointRows, kDecree393of1991, "3.3C", 270},
+      {BuildRecreationCottageElementPointRows, kDecree393of1991, "4.1C", 1300},
+      {BuildRecreationCottageElementPointRows, kDecree393of1991, "10.2", 55},
+      {BuildRecreationCottageElementPointRows, kDecree393of1991, "14.3", 120},
+      {BuildRecreationCottageElementPointRows, kDecree393of1991, "25.1", 70},
+      {BuildRecreationCottageElementPointRows, kDecree393of1991, "25.2", 55},
+      {BuildRecreationCottageElementPointRows, kDecree611of1992, "28", 225},
+      // Annex 3 as 316/1990 worded it, and of 393/1991.
+      {BuildGarageElementPointRows, kDecree316of1990, "2.1", 65},
+      {BuildGarageElementPointRows, kDecree316of1990, "3.1", 490},
+      {BuildGarageElementPointRows, kDecree589of1990, "11.1B", 50},
+      {BuildGarageElementPointRows, kDecree40of1991, "18.1", 60},
+      {BuildGarageElementPointRows, kDecree40of1991, "22", 240},
+      {BuildGarageElementPointRows, kDecree393of1991, "2.1", 145},
+      {BuildGarageElementPointRows, kDecree393of1991, "2.2", 85},
+      {BuildGarageElementPointRows, kDecree393of1991, "3.1", 1135},
+      {BuildGarageElementPointRows, kDecree393of1991, "18.1", 100},
+      {BuildGarageElementPointRows, kDecree611of1992, "22", 525},
+      // Annex 4, first and last.
+      {BuildFenceElementPointRows, kDecree182of1988, "1.1", 45},
+      {BuildFenceElementPointRows, kDecree182of1988, "5.2", 25},
+      {BuildFenceElementPointRows, kDecree611of1992, "1.1", 100},
+      {BuildFenceElementPointRows, kDecree611of1992, "5.4", 10},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Id);
+    const TPoleKonstrukce rows = Radky(c.Decree, c.Build);
+    const TPolozkaKonstrukce *r = NajdiId(rows, c.Id);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->PocetBodu, c.PocetBodu);
+  }
+}
+
+bool MaBody(const TPolozkaKonstrukce &R) { return R.Typ != ktGR && R.Typ != ktLA; }
+
+// Wherever the annex's text is at hand every element row has its points;
+// only the original annex 3 and annex 5 of 182/1988 lack rows.
+TEST(PointTables, MissingOnlyWhereNoTextIsAtHand) {
+  const struct {
+    int Decree;
+    int Missing[5]; // house, cottage, garage, fence, minor
+  } cases[] = {
+      {kDecree182of1988, {0, 0, 41, 0, 55}}, {kDecree316of1990, {0, 0, 0, 0, 55}}, {kDecree40of1991, {0, 0, 0, 0, 55}},
+      {kDecree393of1991, {0, 0, 0, 0, 0}},   {kDecree611of1992, {0, 0, 0, 0, 0}},
+  };
+  for (const auto &c : cases)
+    for (size_t b = 0; b < std::size(kBuilders); ++b) {
+      SCOPED_TRACE(testing::Message() << kBuilders[b].Name << " " << c.Decree);
+      int missing = 0;
+      for (const TPolozkaKonstrukce &r : Radky(c.Decree, kBuilders[b].Build))
+        missing += MaBody(r) && IsMissingPoints(r.PocetBodu) ? 1 : 0;
+      EXPECT_EQ(missing, c.Missing[b]);
+    }
+}
+
+// 393/1991 raised the points of every element: a point taken from the
+// neighbouring row or with a label's digit stuck to it shows here.
+TEST(PointTables, PointsRoseWith393of1991) {
+  for (const auto &b : kBuilders) {
+    if (b.Build == BuildMinorBuildingElementPointRows)
+      continue;
+    SCOPED_TRACE(b.Name);
+    const TPoleKonstrukce pred = Radky(kDecree40of1991, b.Build);
+    const TPoleKonstrukce od = Radky(kDecree393of1991, b.Build);
+    ASSERT_EQ(pred.size(), od.size());
+    for (size_t i = 0; i < pred.size(); ++i) {
+      if (!MaBody(pred[i]))
+        continue;
+      SCOPED_TRACE(pred[i].PolozkaID.toStdString());
+      EXPECT_GE(od[i].PocetBodu, pred[i].PocetBodu);
+      EXPECT_LE(od[i].PocetBodu, 10 * pred[i].PocetBodu);
+    }
+  }
+}
+
+// Orders the annexes imply: deeper in the ground, more of the wall covered,
+// a higher base or fence, a larger balcony, and with insulation weigh more.
+TEST(PointTables, PointsFallAlongTheAnnexesOrders) {
+  const struct {
+    TBuilder Build;
+    std::vector<const char *> Ids; // points never rise along them
+  } chains[] = {
+      {BuildHouseElementPointRows, {"1.1A", "1.1B"}},
+      {BuildHouseElementPointRows, {"1.1A", "1.2A", "1.3A"}},
+      {BuildHouseElementPointRows, {"1.1B", "1.2B", "1.3B"}},
+      {BuildHouseElementPointRows, {"9.1A", "9.2A", "9.3A", "9.4A"}},
+      {BuildHouseElementPointRows, {"9.1B", "9.2B", "9.3B", "9.4B"}},
+      {BuildHouseElementPointRows, {"10.1A", "10.2A", "10.3A", "10.4A"}},
+      {BuildHouseElementPointRows, {"10.1E", "10.2E", "10.3E", "10.4E"}},
+      {BuildHouseElementPointRows, {"10.1G", "10.2G", "10.3G", "10.4G"}},
+      {BuildHouseElementPointRows, {"27.1", "27.2"}},
+      {BuildRecreationCottageElementPointRows, {"1.1A", "1.2A", "1.3A"}},
+      {BuildRecreationCottageElementPointRows, {"3.3A", "3.2A", "3.1A"}},
+      {BuildRecreationCottageElementPointRows, {"3.9B", "3.8B", "3.7B"}},
+      {BuildRecreationCottageElementPointRows, {"3.3C", "3.6C", "3.9C"}},
+      {BuildRecreationCottageElementPointRows, {"25.1", "25.2"}},
+      {BuildGarageElementPointRows, {"A", "B"}},
+      {BuildGarageElementPointRows, {"3.1", "3.2", "3.3", "3.4", "3.5"}},
+      {BuildFenceElementPointRows, {"3.1", "3.2", "3.3", "3.4"}},
+      {BuildFenceElementPointRows, {"5.1", "5.2", "5.3", "5.4"}},
+  };
+  for (int decree : {kDecree182of1988, kDecree316of1990, kDecree393of1991})
+    for (const auto &c : chains) {
+      // The garage before 316/1990 has other rows, and lacks their points.
+      if (decree == kDecree182of1988 && c.Build == BuildGarageElementPointRows)
+        continue;
+      SCOPED_TRACE(testing::Message() << decree << " " << c.Ids.front());
+      const TPoleKonstrukce rows = Radky(decree, c.Build);
+      std::vector<int> body;
+      for (const char *id : c.Ids) {
+        const TPolozkaKonstrukce *r = NajdiId(rows, id);
+        ASSERT_NE(r, nullptr) << id;
+        body.push_back(r->PocetBodu);
+      }
+      for (size_t i = 1; i < body.size(); ++i)
+        EXPECT_GE(body[i - 1], body[i]) << c.Ids[i];
+    }
 }
 
 } // namespace

@@ -272,20 +272,55 @@ TEST_F(PointBuildingTest, BoilerCountsOnTheLargestFloorOnly) {
   EXPECT_DOUBLE_EQ(Priced(position, kOldFamilyHouseKind, kDecree316of1990, text), (180 + 25) * 80 + 25 * 60);
 }
 
-// A counted element whose points the program lacks stops the price and
-// names its row; counted as nothing it would price the house low unseen.
+// A counted element whose points the program lacks (the garage annex
+// before 316/1990, whose wording is not at hand) stops the price and names
+// its row; counted as nothing it would price the garage low unseen.
 TEST_F(PointBuildingTest, ElementWithoutPointsStopsThePrice) {
   SetUpWriters();
   const int position =
-      PointItem(kOldFamilyHouseKind, {.Floors = {{"Přízemí", 1, 0, "80", 80, 1}}, .Choices = {{1, {{"3.2", 1}}}}});
+      PointItem(kOldGarageKind, {.Floors = {{"Garáž", 1, 0, "20", 20, 1, 0}}, .Choices = {{0, {{"A", 1}, {"2.1", 1}}}}},
+                [&](TTableBuilder &t) {
+                  t.Number(kAreaIdent, {QStringLiteral("20"), 20});
+                });
   QByteArray text;
   try {
-    Priced(position, kOldFamilyHouseKind, kDecree316of1990, text);
+    Priced(position, kOldGarageKind, kDecree182of1988, text);
     ADD_FAILURE() << "priced";
   } catch (const Exception &e) {
-    EXPECT_TRUE(QString(e.Message()).startsWith(T("Body řádku 3.2 \"3.2. z monolitického betonu\" přílohy č.~1")))
+    EXPECT_EQ(QString(e.Message()),
+              T("Body řádku 2.1 \"2.1. betonové, podezdívka cihelná nebo kamenná spárovaná nebo "
+                "omítaná\" přílohy č.~3 vyhlášky č.~182/1988~Sb. nejsou v programu k dispozici !"))
         << e.Message().toStdString();
   }
+}
+
+// A family house under 393/1991 by the points of annex 1 of that decree,
+// one floor of 100 m2 built up (the first above ground: every group counts
+// on it, the roof and lightning conductor too as it is the largest):
+//   2.1 foundations with insulation          290
+//   3.1 b) brick wall over 30 to 40 cm      1080
+//   4.1 a) flat ceiling after 1960           605
+//   5.2 hipped roof                          535
+//   6.2 b) double clay tiles                 305
+//   13.2 smooth doors                        165
+//   14.4 coupled windows                     125
+//   18.1 three-phase wiring, breakers        160
+//   19 lightning conductor                    85
+//   25.3 two washbasins                2 x 15 = 30
+// together 3 380 points; the floor is 3 380 x 1 Kčs x 100 m2 = 338 000 Kčs,
+// and with no wear that is the price.
+TEST_F(PointBuildingTest, FamilyHouseBy393of1991Points) {
+  SetUpWriters();
+  const TChosen chosen = {{"2.1", 1},  {"3.1B", 1}, {"4.1A", 1}, {"5.2", 1}, {"6.2B", 1},
+                          {"13.2", 1}, {"14.4", 1}, {"18.1", 1}, {"19", 1},  {"25.3", 2}};
+  const int position =
+      PointItem(kOldFamilyHouseKind, {.Floors = {{"Přízemí", 1, 0, "100", 100, 1}}, .Choices = {{1, chosen}}});
+  QByteArray text;
+  EXPECT_DOUBLE_EQ(Priced(position, kOldFamilyHouseKind, kDecree393of1991, text), 338000);
+  for (const char *line : {"Cena podlaží\t3~380,000~bodů x 1,00~Kčs/bod x 100,00~m2 = {B338~000,00~Kčs}",
+                           "  4.1. s rovným podhledem\r    a) pořízené po roce 1960\t605", "  25.3. umyvadlo\t2 x 15",
+                           "  19. Bleskosvod\t85"})
+    EXPECT_TRUE(text.contains(Rtf(line, kPriceLine))) << line << "\n" << text.toStdString();
 }
 
 // A floor without a row of choices adds nothing, and the table its
