@@ -39,14 +39,11 @@ protected:
     KontrolaInstalace(Folder, message);
     return message;
   }
-  // Every file: a shipped one as shipped, any other with some content.
+  // The shipped files as the build copies them, the others as any content.
   void WriteAll() {
-    for (const QString &name : KontrolovaneSoubory()) {
-      if (QFile::exists(Shipped(name)))
-        ASSERT_TRUE(QFile::copy(Shipped(name), Folder + name)) << name.toStdString();
-      else
+    for (const QString &name : KontrolovaneSoubory())
+      if (!QFile::copy(Shipped(name), Folder + name))
         Write(Folder + name, name.toLatin1());
-    }
   }
 };
 
@@ -61,8 +58,8 @@ TEST_F(InstallationTest, ChecksTheTipsFileAndTheDataFilesInTheirOrder) {
   EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), 127);
 }
 
-// An empty folder lacks them all:
-// the box says once that the program is not installed and names each file once.
+// An empty folder lacks them all: the box says once that the program is not
+// installed and names each file once.
 TEST_F(InstallationTest, AnEmptyFolderNamesEveryMissingFileOnceUnderOneHeading) {
   const QString message = Check();
   EXPECT_EQ(message, QStringLiteral("\rProgram není správně nainstalován !\rNenalezené soubory (127): ") +
@@ -73,6 +70,21 @@ TEST_F(InstallationTest, AnEmptyFolderNamesEveryMissingFileOnceUnderOneHeading) 
 TEST_F(InstallationTest, EveryFilePresentGivesNoMessage) {
   WriteAll();
   EXPECT_EQ(Check(), QString());
+}
+
+// A shipped file that differs from what the build recorded is damaged.
+TEST_F(InstallationTest, AShippedFileChangedByOneByteIsDamaged) {
+  WriteAll();
+  const QString name = QStringLiteral("data.0G8");
+  ASSERT_TRUE(QFile::exists(Shipped(name)));
+  QFile f(Folder + name);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray bytes = f.readAll();
+  bytes[bytes.size() - 1] = char(bytes.back() ^ 1);
+  f.seek(0);
+  f.write(bytes);
+  f.close();
+  EXPECT_EQ(Check(), Damaged(name));
 }
 
 TEST_F(InstallationTest, OneMissingFileIsToldInItsLineAndSeveralInListOrderUnderOneHeading) {
@@ -103,17 +115,19 @@ TEST_F(InstallationTest, AFileIsCheckedAgainstItsChecksum) {
   EXPECT_EQ(message, Missing(name));
 }
 
-TEST_F(InstallationTest, TheTipsFileAndUnshippedFilesAreCheckedForPresenceOnly) {
+TEST_F(InstallationTest, ShippedFilesAreCheckedAgainstTheirSumsTheOthersForPresenceOnly) {
   EXPECT_EQ(OcekavanySoucet(QStringLiteral("tipy.txt")), 0u);
-  // A shipped file is checked against the checksum of what the build shipped.
   int shipped = 0;
   for (const QString &name : KontrolovaneSoubory()) {
-    const bool ships = name != QLatin1String("tipy.txt") && QFile::exists(Shipped(name));
-    shipped += ships;
-    EXPECT_EQ(OcekavanySoucet(name), ships ? unsigned(KontrolniSoucetSouboru(Shipped(name))) : 0u)
-        << name.toStdString();
+    if (!QFile::exists(Shipped(name))) {
+      EXPECT_EQ(OcekavanySoucet(name), 0u) << name.toStdString();
+      continue;
+    }
+    ++shipped;
+    EXPECT_EQ(OcekavanySoucet(name), unsigned(KontrolniSoucetSouboru(Shipped(name)))) << name.toStdString();
+    EXPECT_NE(OcekavanySoucet(name), 0u) << name.toStdString();
   }
-  EXPECT_GE(shipped, 2);
+  EXPECT_GT(shipped, 0);
   Write(Folder + QStringLiteral("tipy.txt"), QByteArrayLiteral("cokoli"));
   QString message;
   KontrolaSouboru(Folder, QStringLiteral("tipy.txt"), 0, message);

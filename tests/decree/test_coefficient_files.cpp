@@ -1,0 +1,218 @@
+// The shipped files of the price-change coefficients Ki and of the
+// saleability coefficients Kp, read through the program's own lookups: the
+// counts of their records, rows as the decrees print them, and that every
+// code the windows ask for finds its Ki.
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uKoeficientyPredpisu.h"
+#include "decree/uNazvyObci.h"
+#include "decree/uPevneTexty.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QFile>
+#include <QIODevice>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+QString U(const char *text) { return QString::fromUtf8(text); }
+
+class CoefficientFilesTest : public ::testing::Test {
+protected:
+  TDocumentState Document;
+  // Puts the shipped file into the program folder, as the build does.
+  void Ship(const char *Name) {
+    const QString name = U(Name);
+    QFile::remove(TestPath(name));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VALMIRA_DATA_DIR "/") + name, TestPath(name))) << Name;
+  }
+  void Under(int Decree, const char *File) {
+    Document.Decree(Decree);
+    ASSERT_EQ(KiDataFileName() == U(File) || KpDataFileName() == U(File), true) << File;
+    Ship(File);
+  }
+};
+
+qint32 RecordCount(const char *Name) {
+  qint32 count = -1;
+  ReadDecreeDataFile(U(Name), [&](QIODevice &F) { count = ReadDataFileHead(F, 1); });
+  return count;
+}
+
+// ---------------------------------------------------------------- Ki
+
+struct TKiCase {
+  int Decree;
+  const char *File;
+  qint32 Records;
+  double FirstRow;  // 46.21.11.1, the first row of each annex
+  const char *Last; // the code of the last row as printed
+  double LastRow;
+  double FamilyHouse; // 46.21.11, which the family house looks up
+  double Other;       // 46.21.19.9, outbuildings and garages
+};
+
+const TKiCase kKi[] = {
+    {kDecree640of2004, "data.068", 118, 1.828, "46.39.99", 1.828, 1.828, 1.827},
+    {kDecree617of2006, "data.078", 118, 1.946, "46.39.99", 1.940, 1.946, 1.860},
+    {kDecree76of2007, "data.078", 118, 1.946, "46.39.99", 1.940, 1.946, 1.860},
+    {kDecree387of2011, "data.0C8", 116, 2.155, "46.21.64..", 2.339, 2.155, 2.103},
+    {kDecree450of2012, "data.0D8", 116, 2.146, "46.21.64..", 2.318, 2.146, 2.093},
+    {kDecree199of2014, "data.0F8", 116, 2.115, "46.21.64..", 2.269, 2.115, 2.067},
+    {kDecree345of2015, "data.0G8", 116, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
+    {kDecree53of2016, "data.0G8", 116, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
+};
+
+TEST_F(CoefficientFilesTest, KiOfEachPeriodAsTheDecreePrintsIt) {
+  for (const TKiCase &c : kKi) {
+    Under(c.Decree, c.File);
+    EXPECT_EQ(RecordCount(c.File), c.Records) << c.File;
+    EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.11.1")), c.FirstRow) << c.File;
+    EXPECT_DOUBLE_EQ(LookupKiCoefficient(U(c.Last)), c.LastRow) << c.File;
+    EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral(" 46.21.11 ")), c.FamilyHouse) << c.File;
+    EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.19.9")), c.Other) << c.File;
+  }
+}
+
+// Rows of a CZ-CC code share the value printed in its first row; a range
+// of codes is found by each code it names.
+TEST_F(CoefficientFilesTest, KiOfRowsSharingTheValueOfTheirCode) {
+  Under(kDecree345of2015, "data.0G8");
+  struct TCase {
+    const char *Code;
+    double Ki;
+  };
+  const TCase cases[] = {
+      {"46.21.11.3-4", 2.137}, {"46.21.11.4", 2.137},    {"46.21.11.3", 2.137},   {"46.21.11.2", 2.140},
+      {"46.21.19.2", 2.057},   {"46.21.14.3..", 2.117},  {"46.21.14.2..", 2.133}, {"46.21.17.3", 2.070},
+      {"46.24.12.8", 2.084},   {"46.25.22.1", 2.318},    {"46.25.22.2", 2.318},   {"46.21.41.9", 2.318},
+      {"46.21.37", 2.269},     {"46.21.64.6", 2.292},    {"46.23.21..", 2.391},   {"46.21.14.6..1", 2.057},
+      {"46.21.13.1..2", 2.106}, {"46.21.16.3..1", 2.101}, {"46.21.51.2.1", 2.106},
+  };
+  for (const TCase &c : cases)
+    EXPECT_DOUBLE_EQ(LookupKiCoefficient(U(c.Code)), c.Ki) << c.Code;
+}
+
+// 540/2002 gives Ki by SKP code with the building (..1) and the hall (..2).
+TEST_F(CoefficientFilesTest, KiBySkpCodeOfBuildingsAndHalls) {
+  Under(kDecree640of2004, "data.068");
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.13.1..2")), 1.795);
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.63...2")), 1.763);
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.63.1..1")), 1.763);
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.64.3")), 1.936);
+  Under(kDecree76of2007, "data.078");
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.19.9..2")), 1.860);
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.64.9")), 2.055);
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.51.2.1")), 2.055);
+}
+
+// The building and hall windows look Ki up by the codes of their type lists;
+// every one of them is in the file of its decree.
+TEST_F(CoefficientFilesTest, EveryCodeOfTheBuildingAndHallListsHasItsKi) {
+  for (const TKiCase &c : kKi) {
+    Under(c.Decree, c.File);
+    for (int index = 0; index < 30; ++index) {
+      for (QString code : {GetSkpCodeForDecree(index), GetSkpCodeForDecreeHall(index)}) {
+        if (code.isEmpty())
+          continue;
+        code.truncate(code.indexOf(QLatin1Char('/')) < 0 ? code.size() : code.indexOf(QLatin1Char('/')));
+        const double ki = LookupKiCoefficient(code);
+        EXPECT_GT(ki, 1.7) << c.File << " " << code.toStdString();
+        EXPECT_LT(ki, 2.5) << c.File << " " << code.toStdString();
+      }
+    }
+  }
+}
+
+// A hall under 3/2008 in the year of 387/2011 (1.6.2012).
+TEST_F(CoefficientFilesTest, AHallUnder387Of2011GetsTheKiOfItsUse) {
+  Under(kDecree387of2011, "data.0C8");
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(GetSkpCodeForDecreeHall(0)), 2.095); // 46.21.16.3..2, CZ-CC 1261
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(GetSkpCodeForDecreeHall(5)), 2.123); // 46.21.13.1..2, CZ-CC 1251
+}
+
+// ---------------------------------------------------------------- Kp
+
+struct TKpCase {
+  int Decree;
+  const char *File;
+  qint32 Records;
+  const char *First;
+  std::array<double, kKpValueCount> FirstValues;
+  const char *Last;
+  std::array<double, kKpValueCount> LastValues;
+};
+
+const TKpCase kKp[] = {
+    {kDecree640of2004, "data.067", 487, "PRAHA 1",
+     {1.217, 2.832, 1.540, 1.561, 1.653, 0.244, 2.404, 2.362, 0.952, 2.642, 3.019, 1.000, 2.842},
+     "ŠUMPERK do 1000 obyvatel",
+     {0.365, 0.419, 0.402, 0.291, 0.741, 0.202, 0.343, 0.581, 0.267, 0.548, 0.870, 0.780, 0.499}},
+    {kDecree76of2007, "data.087", 490, "Praha 1",
+     {1.243, 2.707, 1.594, 2.029, 1.653, 0.244, 3.012, 2.362, 1.238, 2.815, 3.019, 1.000, 3.048},
+     "Ostrava do 1 000 obyvatel",
+     {0.456, 0.547, 0.469, 0.263, 0.433, 0.241, 0.369, 0.565, 0.514, 0.627, 0.906, 1.290, 0.370}},
+};
+
+TEST_F(CoefficientFilesTest, KpAreasOfEachPeriodAsTheDecreePrintsThem) {
+  for (const TKpCase &c : kKp) {
+    Under(c.Decree, c.File);
+    EXPECT_EQ(RecordCount(c.File), c.Records) << c.File;
+    const QStringList areas = SaleabilityAreaNames();
+    ASSERT_EQ(areas.size(), c.Records) << c.File;
+    // The first entry is no area: Kp 1.
+    EXPECT_EQ(areas.first(), QStringLiteral("..."));
+    LoadSaleabilityCoefficients(0);
+    for (double kp : KpValues)
+      EXPECT_EQ(kp, 1.0) << c.File;
+    LoadSaleabilityCoefficients(1);
+    EXPECT_EQ(KpAreaName, U(c.First));
+    for (int k = 0; k < kKpValueCount; ++k)
+      EXPECT_DOUBLE_EQ(KpValues[k], c.FirstValues[k]) << c.File << " Kp " << k + 1;
+    LoadSaleabilityCoefficients(int(areas.size()) - 1);
+    EXPECT_EQ(KpAreaName, U(c.Last));
+    for (int k = 0; k < kKpValueCount; ++k)
+      EXPECT_DOUBLE_EQ(KpValues[k], c.LastValues[k]) << c.File << " Kp " << k + 1;
+    // Every value of every area lies where a saleability coefficient can.
+    for (int a = 1; a < areas.size(); ++a) {
+      LoadSaleabilityCoefficients(a);
+      for (double kp : KpValues) {
+        EXPECT_GT(kp, 0.05) << c.File << " " << KpAreaName.toStdString();
+        EXPECT_LT(kp, 8.0) << c.File << " " << KpAreaName.toStdString();
+      }
+    }
+  }
+}
+
+// The areas are found from the municipality: by its name, by a city's part,
+// and a population band by its district.
+TEST_F(CoefficientFilesTest, KpAreasAreFoundFromTheMunicipality) {
+  Under(kDecree640of2004, "data.067");
+  const QStringList areas = SaleabilityAreaNames();
+  EXPECT_EQ(areas.value(SaleabilityAreaIndex(areas, U("Kolín"))), U("KOLÍN"));
+  EXPECT_EQ(areas.value(SaleabilityAreaIndex(areas, U("Praha 9"))), U("PRAHA9"));
+  EXPECT_EQ(areas.value(SaleabilityAreaIndex(areas, U("Benešov nad 5000 do 15000 obyvatel"))),
+            U("BENEŠOV nad 5000 do 15000 obyvatel"));
+  const TPopulationBand band = ParsePopulationBand(U("Praha-východ nad 15000 do 25000 obyvatel"));
+  EXPECT_EQ(band, (TPopulationBand{U("Praha-východ"), 0, 15000, 25000}));
+  EXPECT_NE(areas.indexOf(U("Praha-východ nad 15000 do 25000 obyvatel")), -1);
+
+  Under(kDecree76of2007, "data.087");
+  const QStringList later = SaleabilityAreaNames();
+  // A band of two numbers is read from its dash.
+  const int kladno = int(later.indexOf(U("Kladno 5001 - 15000")));
+  ASSERT_NE(kladno, -1);
+  EXPECT_EQ(ParsePopulationBand(later[kladno]), (TPopulationBand{U("Kladno"), 0, 5001, 15000}));
+  LoadSaleabilityCoefficients(kladno);
+  EXPECT_DOUBLE_EQ(KpValues[0], 0.474); // as 76/2007 replaced the row
+  EXPECT_DOUBLE_EQ(KpValues[12], 0.986);
+}
+
+} // namespace

@@ -1,0 +1,350 @@
+"""The price-change coefficients Ki (files "data.0x8": short string code,
+double Ki) and the saleability coefficients Kp (files "data.0x7": short
+string area name, 13 doubles) of the decrees, as the program reads them.
+
+Sources, each only for its own period:
+
+Ki, by SKP code (the annexes before 3/2008):
+- data.068, 640/2004: 640/2004 point 49, annex 35 of 540/2002 (2005).
+- data.078, 617/2006 and 76/2007: annex 35 of 540/2002 in its last wording.
+  76/2007 amends annex 36 only (read with read_file, zakony/2007/76-2007.md,
+  offset 0, 3 655 characters), and the values differ from 640/2004's, so the
+  last wording is 617/2006's.
+Ki, by CZ-CC code with its SKP codes (3/2008 and later):
+- data.0C8, 387/2011: 387/2011 point 26, annex 38 of 3/2008 (read_file,
+  zakony/2011/387-2011.md, offset 16 000; the annex only, kept in the cache
+  as 2011-387.md).
+- data.0D8, 450/2012: annex 38 of 3/2008 in its wording of 2013; its values
+  differ from 387/2011's, so 450/2012 replaced it.
+- data.0F8, 199/2014: 199/2014 point 36, annex 41 of 441/2013.
+- data.0G8, 345/2015 and 53/2016: 345/2015 point 27, annex 41 of 441/2013;
+  53/2016 replaces no annex 41.
+Kp:
+- data.067, 640/2004: 640/2004 point 50, annex 36 of 540/2002.
+- data.087, 76/2007: annex 36 of 540/2002 in its last wording (617/2006's
+  table with the rows that 76/2007 replaced and added).
+
+Keys of the Ki files. The program looks Ki up by SKP codes: the codes of
+its building and hall tables ("46.21.14.3..1", the ninth place 1 a
+building, 2 a hall; some written "46.21.51.2.1"), and fixed codes: "46.21.11"
+(family house), "46.21.11.4", "46.21.19.9", "46.21.64.6", "46.25.22.1",
+"46.25.22.2", "46.24.12.8". Each file holds, in the annex's order, every
+code as printed (blanks and the typing slips "46 21.19.9..1", "46.21 64.5"
+put right; a row "..2" of 640/2004 is the hall of the code above it), then
+the single codes a printed range names ("46.21.11.3-4" gives "46.21.11.3"
+and "46.21.11.4", "46.21.17..1 a 3" gives "46.21.17.1" and "46.21.17.3",
+"46.21.41.1,2,9" gives .1, .2 and .9), then each code the program asks for
+that no printed code equals, with the Ki of the first row whose code covers
+it ("46.21.14.3.." covers "46.21.14.3..1" and "46.21.14.3..2"; a code
+without the ninth place covers both). "46.21.11", the family house, takes
+the Ki of "46.21.11.1" (houses with one dwelling); under 540/2002 all four
+rows of 46.21.11 have the same Ki. The lookup takes the first record of a
+key, so a code that two rows name (46.21.19.1 under CZ-CC 113 and 121,
+46.21.14.3 under 122 and 123) gives the first row's Ki.
+
+Merged cells of the CZ-CC annexes: Ki is given per CZ-CC code, and the
+export prints a value once, in the first row of its CZ-CC code; the further
+rows of that code ("46.21.11.3-4" under 111) take it. A row of another CZ-CC
+code without a value of its own (1273, 2153, 2302 to 2304) cannot be told
+from the text and is left out: its codes are missing (the lookup gives 1.0
+for them, so "46.21.19.9" finds 1274's row).
+
+Kp files: the first record is "..." with 13 values 1.0, the entry that
+stands for no chosen area (the project properties warn on it and Kp is 1).
+Then every row of the annex in order; a row of a population band ("nad
+5000 do 15000 obyvatel", "5 001 – 15 000") is named by the district above
+it ("BENEŠOV nad 5000 do 15000 obyvatel", "Benešov 5 001 - 15 000"), the
+dash of a band written "-" so that the band is read. Every row has 13 values
+of three decimals; a table where a row does not stops the extraction. One
+value is printed with two decimals, "0,45" (Kp 8) in the row "do 1 000
+obyvatel" of Frýdek-Místek in 540/2002's last wording, a known slip of the
+export or of the print; the run splits no other way, and it is read as
+printed (0.45). Rows: 486 areas of 640/2004, 489 of 540/2002 (with the rows
+76/2007 added), each file one more for "...".
+Ki records: 118 in data.068 and data.078, 116 in data.0C8 to data.0G8.
+
+Left missing: Ki of 279/1997 to 540/2002 and of 452/2003 (data.008 to
+data.058), of 3/2008 (data.088; only its wording after 450/2012 is at hand),
+456/2008, 460/2009 and 364/2010 (data.098 to data.0B8; not read), of
+441/2013 (data.0E8; the text at hand is the wording of 2026). Kp of every
+period but 640/2004 and 76/2007: 617/2006 (its own table is not at hand),
+3/2008 to 450/2012 (data.097 to data.0E7): the tables of 3/2008 and of
+387/2011 merge cells over rows (the rows of Praha and of the population
+bands print fewer than twelve values), and which columns a row lacks cannot
+be read from the text. The Ki lists by CZ-CC and SKP of the Ki box
+(data.0x9) are not written.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import vyhlasky  # noqa: E402
+
+KP_VALUES = 13
+
+# ---------------------------------------------------------------- codes
+
+
+def parse_code(code):
+    """A code as (groups, marker): "46.21.14.3..1" -> (("46","21","14","3"), "1");
+    "46.21.51.2.1" (five groups) -> the same form; "46.21.12.." -> (("46","21","12"), None)."""
+    m = re.fullmatch(r"(\d\d(?:\.\d+)*)(?:(\.{2,3})(\d))?\.*", code)
+    if not m:
+        raise ValueError("not a code: %r" % code)
+    groups = m.group(1).split(".")
+    marker = m.group(3)
+    if marker is None and len(groups) == 5:
+        groups, marker = groups[:4], groups[4]
+    return tuple(groups), marker
+
+
+def covers(printed, asked):
+    """Whether the printed code (groups, marker) covers the asked one."""
+    (pg, pm), (ag, am) = printed, asked
+    return len(pg) <= len(ag) and ag[: len(pg)] == pg and (pm is None or am is None or pm == am)
+
+
+def single_codes(printed):
+    """The single codes a printed code names: ranges and lists split."""
+    text = printed.replace(" ", "")
+    m = re.fullmatch(r"(46\.\d\d)\.(\d\d)-(\d\d)(\.\.)?", text)
+    if m:
+        return ["%s.%s" % (m.group(1), n) for n in range(int(m.group(2)), int(m.group(3)) + 1)]
+    m = re.fullmatch(r"(46\.\d\d\.\d\d)\.\.(\d)a(\d)", text)
+    if m:
+        return ["%s.%s" % (m.group(1), d) for d in (m.group(2), m.group(3))]
+    m = re.fullmatch(r"(46\.\d\d\.\d\d)\.(\d)(?:-(\d)|((?:,\d)+)|a(\d))", text)
+    if m:
+        first = int(m.group(2))
+        if m.group(3):
+            digits = range(first, int(m.group(3)) + 1)
+        elif m.group(4):
+            digits = [first] + [int(d) for d in m.group(4).split(",")[1:]]
+        else:
+            digits = [first, int(m.group(5))]
+        return ["%s.%d" % (m.group(1), d) for d in digits]
+    return []
+
+
+# The codes the program asks the Ki file for: its building and hall tables
+# and the fixed codes of the windows and of the conversion on a decree change.
+PROGRAM_CODES = [
+    "46.21.11", "46.21.11.4", "46.21.19.9", "46.21.64.6", "46.25.22.1", "46.25.22.2", "46.24.12.8",
+    "46.21.18.1..1", "46.21.14.6..1", "46.21.19.9..1", "46.21.17.1..1", "46.21.16.3..1", "46.21.63.1..1",
+    "46.21.14.3..1", "46.21.19.1..1", "46.21.14.2..1", "46.21.18.2..1", "46.21.12.1..1", "46.21.12.2..1",
+    "46.21.13.1..1", "46.21.51.2.1", "46.21.13.3.1", "46.21.15.2.1", "46.21.14.4.1", "46.21.14.5.1",
+    "46.21.13.2.1", "46.21.15.3.1", "46.21.14.2.1", "46.21.51.2..1", "46.21.13.3..1", "46.21.15.2..1",
+    "46.21.14.4..1", "46.21.14.5..1", "46.21.13.2..1", "46.21.15.3..1",
+    "46.21.16.3..2", "46.21.63.1..2", "46.21.14.2..2", "46.21.19.9..2", "46.21.13.1..2", "46.21.51.2..2",
+    "46.21.14.4..2", "46.21.14.5..2", "46.21.14.2.2", "46.21.13.2..2", "46.21.15.3..2", "46.21.15.2..2",
+    "46.21.13.3..2",
+]
+FAMILY_HOUSE = "46.21.11"
+
+
+def ki_records(rows):
+    """rows: [(printed codes, Ki)] in the annex's order -> [(key, Ki)]."""
+    keys = {}
+
+    def add(key, value):
+        keys.setdefault(key, value)
+
+    for codes, value in rows:
+        for code in codes:
+            add(code, value)
+    for codes, value in rows:
+        for code in codes:
+            for single in single_codes(code):
+                add(single, value)
+    parsed = [([parse_code(s) for c in codes for s in (single_codes(c) or [c])], value) for codes, value in rows]
+    for asked in PROGRAM_CODES:
+        if asked in keys:
+            continue
+        wanted = parse_code(FAMILY_HOUSE + ".1" if asked == FAMILY_HOUSE else asked)
+        for printed, value in parsed:
+            if any(covers(p, wanted) for p in printed):
+                add(asked, value)
+                break
+    return list(keys.items())
+
+
+def ki_file(records):
+    return vyhlasky.record_file(
+        "Koeficienty změn cen staveb Ki",
+        [vyhlasky.short_string(k) + vyhlasky.double(v) for k, v in records])
+
+
+# ---------------------------------------------------------------- Ki by SKP
+
+
+def skp_rows(annex):
+    """The rows of an annex of Ki by SKP code: [([code], Ki)]."""
+    body = annex.split("hodnota Ki", 1)[-1] if "hodnota Ki" in annex else annex.split("Koeficient1234", 1)[1]
+    body = body.replace("**", " ")
+    body = re.split(r"\*\)|\n\*|\nU pozemků", body)[0]
+    token = re.compile(
+        r"(?P<code>46[ .]\s?\d\d[ .]\d\d(?:\.\d)?(?:\.{2,3}\s?\d)?)"
+        r"|(?P<cont>\.{2,3}\d)(?=\d,\d{3})"
+        r"|(?P<value>\d,\d{3})")
+    rows = []
+    headings = {}
+    code = None
+    last = None
+    for m in token.finditer(body):
+        if m.group("code"):
+            code = re.sub(r"\s", "", m.group("code")).replace("46.21", "46.21").replace("4621", "46.21")
+            code = re.sub(r"^46(\d)", r"46.\1", code)
+            code = re.sub(r"^(46\.\d\d)(\d)", r"\1.\2", code)
+            last = code
+        elif m.group("cont"):
+            base = parse_code(last)[0]
+            code = ".".join(base) + m.group("cont")
+        else:
+            if code is None:
+                raise ValueError("a value without a code near %r" % body[m.start() - 40:m.end()])
+            rows.append(([code], float(m.group("value").replace(",", "."))))
+            code = None
+    # A heading (46.21.11) whose rows have one Ki has that Ki.
+    for codes, value in rows:
+        head = ".".join(parse_code(codes[0])[0][:3])
+        headings.setdefault(head, set()).add(value)
+    family = headings.get(FAMILY_HOUSE, set())
+    if len(family) == 1:
+        rows.append(([FAMILY_HOUSE], family.pop()))
+    return rows
+
+
+# ---------------------------------------------------------------- Ki by CZ-CC
+
+_CZCC_CODE = (r"46\.\d\d(?:\.\d{1,2}(?:-\d{1,2})?)?(?:\.\d(?:-\d)?)?"
+              r"(?:\.\.?(?: ?\d(?![\d.])(?: a \d)?)?)?(?:,\d)*(?: a \d)?")
+
+
+def czcc_rows(annex):
+    """The rows of an annex of Ki by CZ-CC code: [(printed SKP codes, Ki)]; a
+    row without its own value takes the value of its CZ-CC code printed
+    above it, and is left out when its CZ-CC code has none."""
+    body = annex.replace("**", "")
+    body = re.sub(r"Kód CZ-CC\s*Kód\s*SKP\s*Název položky\s*Hodnota Ki\s*1\s*2\s*3\s*4", " ", body)
+    body = re.sub(r"SEKCE \d\s*[–-]\s*[A-ZÁ-Ž ]+?(?=\d)", " ", body)
+    body = re.split(r"\n(?:U pozemků|Koeficient změny cen staveb pro oplocení)", body)[0]
+    token = re.compile(r"(?P<value>\d,\d{3})|(?P<code>%s)|(?P<czcc>\d{2,4})(?=\s?(?:46\.|[A-ZÁ-Ž]))" % _CZCC_CODE)
+    values = {}  # CZ-CC code -> its Ki
+    czcc = None
+    for m in token.finditer(body):
+        if m.group("czcc"):
+            czcc = m.group("czcc")
+        elif m.group("value"):
+            if czcc in values:
+                raise ValueError("two values of CZ-CC %s" % czcc)
+            values[czcc] = float(m.group("value").replace(",", "."))
+    return _with_shared_values(body, token, values)
+
+
+def _with_shared_values(body, token, values):
+    rows = []
+    czcc = None
+    group = []
+    last_end = -1
+
+    def flush():
+        if group:
+            if czcc in values:
+                rows.append((list(group), values[czcc]))
+            group.clear()
+
+    for m in token.finditer(body):
+        if m.group("code"):
+            if group and body[last_end:m.start()].strip():
+                flush()
+            group.append(re.sub(r"\s*a\s*", " a ", re.sub(r"\s", "", m.group("code"))))
+            last_end = m.end()
+        elif m.group("czcc"):
+            flush()
+            czcc = m.group("czcc")
+        else:
+            flush()
+    flush()
+    return rows
+
+
+# ---------------------------------------------------------------- Kp
+
+
+# A value printed with two decimals is read only where the run splits no
+# other way (the next value follows at once) and only where it is known.
+_KP_VALUE = r"\d,(?:\d{3}|\d{2}(?=\s*\d,\d{3}))"
+SHORT_KP_VALUES = [("Frýdek-Místek do 1 000 obyvatel", ["0,45"])]
+
+
+def kp_rows(annex):
+    """[(area name, 13 values)] of an annex of Kp in the order printed."""
+    body = annex.split("12345678910111213", 1)[1]
+    body = re.split(r"\n\*\)", body)[0]
+    body = body.replace("Hl. m. Praha", "|Hl. m. Praha|").replace("**", "|").replace("\n", "|")
+    body = re.sub(r"(kraj)(?=[A-ZÁ-Ž])", r"\1|", body)
+    run = re.compile("".join(r"\s*(%s)" % _KP_VALUE for _ in range(KP_VALUES)))
+    rows = []
+    district = None
+    pos = 0
+    for m in run.finditer(body):
+        name = body[pos:m.start()]
+        pos = m.end()
+        parts = [p.strip() for p in name.split("|") if p.strip()]
+        if not parts or re.search(r"\d,\d{3}", name):
+            raise ValueError("a row of Kp does not have %d values: %r" % (KP_VALUES, name))
+        name = re.sub(r"\s+", " ", parts[-1])
+        printed = list(m.groups())
+        values = [float(v.replace(",", ".")) for v in printed]
+        assert len(values) == KP_VALUES
+        joined = re.match(r"(.*[^\s\d])\s*((?:nad|do) \d.*)$", name)
+        if joined and not re.match(r"(?:nad |do |\d)", name):
+            district, name = joined.group(1), joined.group(2)
+        band = re.match(r"(?:nad |do |\d)", name)
+        if band:
+            if district is None:
+                raise ValueError("a band without a district: %r" % name)
+            name = district + " " + re.sub(r"\s*[–-]\s*", " - ", name)
+        else:
+            district = re.sub(r"\s+\d+$", "", name)
+        short = [v for v in printed if len(v) < 5]
+        if short and (name, short) not in SHORT_KP_VALUES:
+            raise ValueError("a value of Kp with two decimals in %r: %s" % (name, short))
+        rows.append((name, values))
+    rest = body[pos:].replace("|", "").strip()
+    if re.search(r"\d,\d{3}", rest):
+        raise ValueError("values after the last row of Kp: %r" % rest[:80])
+    return rows
+
+
+def kp_file(rows):
+    records = [vyhlasky.short_string("...") + b"".join(vyhlasky.double(1.0) for _ in range(KP_VALUES))]
+    for name, values in rows:
+        records.append(vyhlasky.short_string(name) + b"".join(vyhlasky.double(v) for v in values))
+    return vyhlasky.record_file("Koeficienty prodejnosti Kp", records)
+
+
+# ---------------------------------------------------------------- outputs
+
+
+def _annex(decree, number):
+    return vyhlasky.annex(vyhlasky.decree_text(decree), number)
+
+
+def outputs():
+    return {
+        "data/data.068": lambda: ki_file(ki_records(skp_rows(_annex("2004-640.md", 35)))),
+        "data/data.078": lambda: ki_file(ki_records(skp_rows(_annex("2002-540.md", 35)))),
+        "data/data.0C8": lambda: ki_file(ki_records(czcc_rows(_annex("2011-387.md", 38)))),
+        "data/data.0D8": lambda: ki_file(ki_records(czcc_rows(_annex("2008-3.md", 38)))),
+        "data/data.0F8": lambda: ki_file(ki_records(czcc_rows(_annex("2014-199.md", 41)))),
+        "data/data.0G8": lambda: ki_file(ki_records(czcc_rows(_annex("2015-345.md", 41)))),
+        "data/data.067": lambda: kp_file(kp_rows(_annex("2004-640.md", 36))),
+        "data/data.087": lambda: kp_file(kp_rows(_annex("2002-540.md", 36))),
+    }
+
+
+if __name__ == "__main__":
+    sys.exit(vyhlasky.main(outputs))
