@@ -37,25 +37,32 @@ program quotes single values of those tables they stay in uSmerneHodnoty.cpp.
 
 Export defects met: thousands separators lost ("212600,27" is 21 260 and
 0,27; "7062"), prices stuck to the labels, decimal points for commas
-("6670.35"), price-range coefficients with one decimal ("1 5650,91 2870,3"),
-repeated table heads and the note "Oblast katastrálních území podle
-přílohy č. 36." inside the tables, two- and four-column tables of 199/2014
-and 345/2015 flattened row by row. A first-method row is split into its
-price and coefficient pairs on the coefficients (0,dd); when the two-decimal
-reading fails the rule (grouping, ZC and coefficient ranges) every reading
-with one-decimal coefficients is tried, and the row is kept only when
-exactly one passes. A location without a price ("-" or nothing) has the
-price 0, as the decree gives none.
+("6670.35"), price-range coefficients with one decimal ("1 8530,31 4920,28"
+is 1 853 and 0,3, then 1 492 and 0,28), repeated table heads and the note
+"Oblast katastrálních území podle přílohy č. 36." inside the tables, Brno
+before Jihomoravský kraj in 617/2006, the garden-cottage table of 617/2006
+titled as the cottage table, the two- and four-column tables of 199/2014
+and 345/2015 flattened row by row (columns of 47 and 49 cells, and of 46,
+45, 44 and 40). A first-method row is split into its price and coefficient
+pairs on the coefficients (0,dd): the two-decimal reading is taken when its
+prices fall with the wear band; otherwise the one reading with one-decimal
+coefficients whose prices fall, if exactly one does; a two-decimal reading
+that fails the grouping or the ranges (ZC, coefficient 0,15 to 0,75) gives
+way to the only other reading left, else the row stays missing. Two rows
+were read so: 617/2006 garages, Karlovarský kraj 10 001 - 50 000, and
+617/2006 flats, BRNO 1 ("33 0560,429 8560,45..." is 33 056 and 0,4, then
+29 856 and 0,45). A location without a price ("-" or nothing) has the price
+0, as the decree gives none; so have the rows the program lists but the
+decree does not (the first band of Jihomoravský kraj without Brno).
 
-Left missing (the script lists them when run with --list):
+Left missing (python3 porovnavaci.py --list):
 - 617/2006 garages, Karlovarský kraj 2 001 - 10 000: "1 5650,91 2870,3..."
-  gives the coefficient 0,9 or 0,91 (beyond the range) -- no reading holds.
+  gives the coefficient 0,9 or 0,91, beyond the range, whichever way read.
+- 617/2006 garages, BRNO 9: "1 5240311 0400,30" lost a decimal comma.
+- 617/2006 garden cottages, PRAHA 24: "3 06200,30..." splits two ways.
 - 456/2008 family houses, Luhačovice: "3 5141 " (a stray digit).
 - 199/2014 garages, Jihomoravský kraj nad 10 000: "18321", beyond the range
   of the table (345/2015 gives 1 553 for the row).
-- the rows the program lists but the decree does not (the first location
-  of Jihomoravský kraj of the garage and cottage index tables, which lists
-  only three bands without Brno) have the price 0, as the decree gives none.
 """
 
 import re
@@ -69,11 +76,8 @@ OUTPUT = "decree/gen/PorovnavaciCeny.inc"
 
 # ---------------------------------------------------------------- labels
 
-I = re.I
-
-
 def rx(pattern):
-    return re.compile(pattern, I)
+    return re.compile(pattern, re.I)
 
 
 HEADS = {
