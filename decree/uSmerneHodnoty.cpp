@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <numeric>
 #include <span>
 
@@ -77,28 +78,47 @@ template <std::size_t N> int RegionSizeRow(const std::array<int, N> &Sizes, int 
 
 // ------------------------------------------------------------ first generation
 
-// One cell of a first-generation table: Column is the cottage kind in the
-// tables of several kinds, else 0.
+// One wear band of a first-generation row; ZC -1 where the program lacks
+// the cell, 0 where the decree gives no price for the location.
+struct TComparisonBand {
+  double ZC;
+  double PriceRange;
+};
+using TComparisonRow = std::array<TComparisonBand, 4>;
+
+// A single cell the program holds of a table it does not carry whole.
 struct TComparisonCell {
-  int Column;
   int Row;
   int Band;
   double ZC;
   double PriceRange;
 };
 
+#include "decree/gen/PorovnavaciCeny.inc"
+
+// Garages and flats own 92 rows (Praha 28, Brno 12, the other regions
+// four), cottages 88 (Praha 25, Brno 11).
+static_assert(std::size(kGarages452of2003) == 92 && std::size(kFlats452of2003) == 92 &&
+              std::size(kGarages640of2004) == 92 && std::size(kFlats640of2004) == 92 &&
+              std::size(kGarages617of2006) == 92 && std::size(kFlats617of2006) == 92);
+static_assert(std::size(kCottagesAB452of2003) == 88 && std::size(kCottagesCDI452of2003) == 88 &&
+              std::size(kCottagesEFGH452of2003) == 88 && std::size(kGardenCottages452of2003) == 88 &&
+              std::size(kCottagesAB640of2004) == 88 && std::size(kCottagesCDI640of2004) == 88 &&
+              std::size(kCottagesEFGH640of2004) == 88 && std::size(kGardenCottages640of2004) == 88 &&
+              std::size(kCottages617of2006) == 88 && std::size(kGardenCottages617of2006) == 88);
+
 struct TComparisonTable {
   const char *Table;
   const char *Decree;
   bool ThreeBands;
+  std::span<const TComparisonRow> Rows;
   std::span<const TComparisonCell> Given;
 };
 
 // The tables from 3/2008 on hold single-precision numbers.
 constexpr double Single(float Value) { return Value; }
 
-constexpr std::array<TComparisonCell, 1> kGarages2006{{{0, 0, 0, 6000, 0.23}}};
-constexpr std::array<TComparisonCell, 1> kGarages2008{{{0, 0, 0, Single(7021), Single(0.23f)}}};
+constexpr std::array<TComparisonCell, 1> kGarages2008{{{0, 0, Single(7021), Single(0.23f)}}};
 
 constexpr const char *kGarageTable = "porovnávací metody garáží";
 constexpr const char *kFlatTable = "porovnávací metody bytů";
@@ -110,44 +130,51 @@ constexpr const char *k452of2003 = "vyhlášky č. 452/2003 Sb.";
 constexpr const char *k640of2004 = "vyhlášky č. 640/2004 Sb.";
 constexpr const char *k617of2006 = "vyhlášek č. 617/2006 Sb. a 76/2007 Sb.";
 constexpr const char *kFrom3of2008 = "vyhlášky č. 3/2008 Sb. a pozdějších";
-constexpr const char *kUpTo452of2003 = "vyhlášky č. 452/2003 Sb. a starších";
 
+// By the periods of ComparisonPeriod.
 constexpr std::array<TComparisonTable, 5> kGarageTables{{
-    {kGarageTable, kUpTo540of2002, false, {}},
-    {kGarageTable, k452of2003, false, {}},
-    {kGarageTable, k640of2004, false, {}},
-    {kGarageTable, k617of2006, false, kGarages2006},
-    {kGarageTable, kFrom3of2008, false, kGarages2008},
+    {kGarageTable, kUpTo540of2002, false, {}, {}},
+    {kGarageTable, k452of2003, false, kGarages452of2003, {}},
+    {kGarageTable, k640of2004, false, kGarages640of2004, {}},
+    {kGarageTable, k617of2006, false, kGarages617of2006, {}},
+    {kGarageTable, kFrom3of2008, false, {}, kGarages2008},
 }};
 constexpr std::array<TComparisonTable, 5> kFlatTables{{
-    {kFlatTable, kUpTo540of2002, false, {}},
-    {kFlatTable, k452of2003, false, {}},
-    {kFlatTable, k640of2004, false, {}},
-    {kFlatTable, k617of2006, false, {}},
-    {kFlatTable, kFrom3of2008, false, {}},
+    {kFlatTable, kUpTo540of2002, false, {}, {}},
+    {kFlatTable, k452of2003, false, kFlats452of2003, {}},
+    {kFlatTable, k640of2004, false, kFlats640of2004, {}},
+    {kFlatTable, k617of2006, false, kFlats617of2006, {}},
+    {kFlatTable, kFrom3of2008, false, {}, {}},
 }};
-constexpr std::array<TComparisonTable, 4> kGardenCottageTables{{
-    {kGardenCottageTable, kUpTo452of2003, false, {}},
-    {kGardenCottageTable, k640of2004, false, {}},
-    {kGardenCottageTable, k617of2006, false, {}},
-    {kGardenCottageTable, kFrom3of2008, false, {}},
+// The cottage tables came with 452/2003: the decrees before it have none.
+constexpr std::array<TComparisonTable, 5> kGardenCottageTables{{
+    {kGardenCottageTable, kUpTo540of2002, false, {}, {}},
+    {kGardenCottageTable, k452of2003, false, kGardenCottages452of2003, {}},
+    {kGardenCottageTable, k640of2004, false, kGardenCottages640of2004, {}},
+    {kGardenCottageTable, k617of2006, false, kGardenCottages617of2006, {}},
+    {kGardenCottageTable, kFrom3of2008, false, {}, {}},
 }};
-// Before 617/2006 by groups of kinds: 0 and 1, 2, 3 and 9, 4 to 7; each
-// before 640/2004 and under 640/2004.
-constexpr std::array<TComparisonTable, 6> kCottageKindTables{{
-    {kCottageTable, kUpTo452of2003, false, {}},
-    {kCottageTable, k640of2004, false, {}},
-    {kCottageTable, kUpTo452of2003, true, {}},
-    {kCottageTable, k640of2004, true, {}},
-    {kCottageTable, kUpTo452of2003, false, {}},
-    {kCottageTable, k640of2004, false, {}},
+// Before 617/2006 by groups of kinds: 0 and 1 (types A and B), 2, 3 and 9
+// (C, D and I), 4 to 7 (E to H); each before 452/2003, under 452/2003 and
+// under 640/2004.
+constexpr std::array<TComparisonTable, 9> kCottageKindTables{{
+    {kCottageTable, kUpTo540of2002, false, {}, {}},
+    {kCottageTable, k452of2003, false, kCottagesAB452of2003, {}},
+    {kCottageTable, k640of2004, false, kCottagesAB640of2004, {}},
+    {kCottageTable, kUpTo540of2002, true, {}, {}},
+    {kCottageTable, k452of2003, true, kCottagesCDI452of2003, {}},
+    {kCottageTable, k640of2004, true, kCottagesCDI640of2004, {}},
+    {kCottageTable, kUpTo540of2002, false, {}, {}},
+    {kCottageTable, k452of2003, false, kCottagesEFGH452of2003, {}},
+    {kCottageTable, k640of2004, false, kCottagesEFGH640of2004, {}},
 }};
 constexpr std::array<TComparisonTable, 2> kCottageTables{{
-    {kCottageTable, k617of2006, false, {}},
-    {kCottageTable, kFrom3of2008, false, {}},
+    {kCottageTable, k617of2006, false, kCottages617of2006, {}},
+    {kCottageTable, kFrom3of2008, false, {}, {}},
 }};
 
-// Five decree periods of the garage and flat tables.
+// Five decree periods: before 452/2003, 452/2003, 640/2004, 617/2006 and
+// 76/2007, 3/2008 and later.
 int ComparisonPeriod() {
   if (IsDecreeEarlierThan(kDecree452of2003))
     return 0;
@@ -158,8 +185,8 @@ int ComparisonPeriod() {
   return IsDecreeEarlierThan(kDecree3of2008) ? 3 : 4;
 }
 
-void LookupComparisonCell(const TComparisonTable &T, int Column, int Region, int Location, double Wear, bool Cottage,
-                          double &ZC, double &PriceRange) {
+void LookupComparisonCell(const TComparisonTable &T, int Region, int Location, double Wear, bool Cottage, double &ZC,
+                          double &PriceRange) {
   const int row = ComparisonRow(Region, Location, Cottage);
   if (row < 0) {
     WarnOutsideTable(T.Table, Region, Location);
@@ -168,9 +195,13 @@ void LookupComparisonCell(const TComparisonTable &T, int Column, int Region, int
     return;
   }
   const int band = WearBand(Wear, T.ThreeBands);
-  const auto cell = std::find_if(T.Given.begin(), T.Given.end(), [&](const TComparisonCell &c) {
-    return c.Column == Column && c.Row == row && c.Band == band;
-  });
+  if (row < int(T.Rows.size()) && T.Rows[size_t(row)][size_t(band)].ZC >= 0) {
+    ZC = T.Rows[size_t(row)][size_t(band)].ZC;
+    PriceRange = T.Rows[size_t(row)][size_t(band)].PriceRange;
+    return;
+  }
+  const auto cell = std::find_if(T.Given.begin(), T.Given.end(),
+                                 [&](const TComparisonCell &c) { return c.Row == row && c.Band == band; });
   if (cell == T.Given.end())
     throw EMissingDecreeValues(T.Table, T.Decree, row);
   ZC = cell->ZC;
@@ -179,7 +210,8 @@ void LookupComparisonCell(const TComparisonTable &T, int Column, int Region, int
 
 // ------------------------------------------------------------ index method
 
-constexpr std::array<const char *, 8> kIndexMembers{"vyhlášky č. 3/2008 Sb. a č. 456/2008 Sb.",
+// The index method came with 456/2008: 3/2008 in its own wording has none.
+constexpr std::array<const char *, 8> kIndexMembers{"vyhlášky č. 456/2008 Sb.",
                                                     "vyhlášky č. 460/2009 Sb.",
                                                     "vyhlášky č. 364/2010 Sb.",
                                                     "vyhlášky č. 387/2011 Sb.",
@@ -221,26 +253,55 @@ constexpr std::array<TRegionSizes, 3> kFlatRegionSizes{{
 // The layouts of the eight members: before 460/2009, 460/2009, from 364/2010.
 int IndexLayout() { return std::min(IndexMember(), 2); }
 
-constexpr std::array<std::array<double, 1>, 8> kGarageIndex{
-    {{8094}, {8089}, {11415}, {12893}, {13538}, {10088}, {7062}, {7062}}};
-constexpr std::array<std::array<double, 1>, 8> kFlatIndex{
-    {{88465}, {92480}, {92039}, {95085}, {100212}, {70148}, {67484}, {79960}}};
+// Of the members whose wording is not at hand the program holds the
+// leading rows only.
+constexpr std::array<double, 1> kGarageIndex460of2009{8089};
+constexpr std::array<double, 1> kGarageIndex364of2010{11415};
+constexpr std::array<double, 1> kGarageIndex387of2011{12893};
+constexpr std::array<double, 1> kGarageIndex441of2013{10088};
+constexpr std::array<double, 1> kFlatIndex460of2009{92480};
+constexpr std::array<double, 1> kFlatIndex364of2010{92039};
+constexpr std::array<double, 1> kFlatIndex387of2011{95085};
+constexpr std::array<double, 1> kFlatIndex441of2013{70148};
+// The first two locations of Praha have no price.
 constexpr std::array<double, 2> kFamilyHouseNoPrice{0, 0};
-constexpr std::array<std::array<double, 1>, 3> kFamilyHouseIndexLater{{{14715}, {19129}, {19129}}};
-constexpr std::array<double, 3> kCottageIndex{0, 0, 0};
+constexpr std::array<double, 1> kFamilyHouseIndex441of2013{14715};
+// The first three locations of Praha have no price.
+constexpr std::array<double, 3> kCottageNoPrice{0, 0, 0};
 
-std::span<const double> FamilyHouseLeading(int Member) {
-  if (Member < 5)
-    return kFamilyHouseNoPrice;
-  return kFamilyHouseIndexLater[Member - 5];
-}
+static_assert(std::size(kGarageIndex456of2008) == 92 && std::size(kCottageIndex456of2008) == 92 &&
+              std::size(kFlatIndex456of2008) == 171 && std::size(kFamilyHouseIndex456of2008) == 171);
+static_assert(std::size(kGarageIndex450of2012) == 82 && std::size(kCottageIndex450of2012) == 82 &&
+              std::size(kFlatIndex450of2012) == 161 && std::size(kFamilyHouseIndex450of2012) == 161);
+static_assert(std::size(kGarageIndex199of2014) == 82 && std::size(kCottageIndex199of2014) == 82 &&
+              std::size(kFlatIndex199of2014) == 161 && std::size(kFamilyHouseIndex199of2014) == 161);
+static_assert(std::size(kGarageIndex345of2015) == 82 && std::size(kCottageIndex345of2015) == 82 &&
+              std::size(kFlatIndex345of2015) == 161 && std::size(kFamilyHouseIndex345of2015) == 161);
 
-double IndexValue(const char *Table, std::span<const double> Leading, int Row, int Region, int Location, int Rows) {
+using TIndexMembers = std::array<std::span<const double>, 8>;
+constexpr TIndexMembers kGarageIndex{kGarageIndex456of2008, kGarageIndex460of2009, kGarageIndex364of2010,
+                                     kGarageIndex387of2011, kGarageIndex450of2012, kGarageIndex441of2013,
+                                     kGarageIndex199of2014, kGarageIndex345of2015};
+constexpr TIndexMembers kFlatIndex{kFlatIndex456of2008, kFlatIndex460of2009, kFlatIndex364of2010,
+                                   kFlatIndex387of2011, kFlatIndex450of2012, kFlatIndex441of2013,
+                                   kFlatIndex199of2014, kFlatIndex345of2015};
+constexpr TIndexMembers kCottageIndex{kCottageIndex456of2008, kCottageNoPrice,         kCottageNoPrice,
+                                      kCottageNoPrice,        kCottageIndex450of2012,  kCottageNoPrice,
+                                      kCottageIndex199of2014, kCottageIndex345of2015};
+constexpr TIndexMembers kFamilyHouseIndex{kFamilyHouseIndex456of2008, kFamilyHouseNoPrice,
+                                          kFamilyHouseNoPrice,        kFamilyHouseNoPrice,
+                                          kFamilyHouseIndex450of2012, kFamilyHouseIndex441of2013,
+                                          kFamilyHouseIndex199of2014, kFamilyHouseIndex345of2015};
+
+double IndexValue(const char *Table, const TIndexMembers &Members, int Row, int Region, int Location, int Rows) {
   if (Row < 0) {
     WarnOutsideTable(Table, Region, Location);
     return 0;
   }
-  return ValueOf({Table, kIndexMembers[IndexMember()], Rows, Leading}, Row, true);
+  if (IsDecreeEarlierThan(kDecree456of2008))
+    throw EMissingDecreeValues(Table, "vyhlášky č. 3/2008 Sb. a starších", Row);
+  const int member = IndexMember();
+  return ValueOf({Table, kIndexMembers[size_t(member)], Rows, Members[size_t(member)]}, Row, true);
 }
 
 // ------------------------------------------------------------ building land and guideline values
@@ -349,26 +410,22 @@ int FlatIndexMethodRow(int Region, int Location) {
 }
 
 void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
-  LookupComparisonCell(kGarageTables[ComparisonPeriod()], 0, Region, Location, Wear, false, ZC, PriceRange);
+  LookupComparisonCell(kGarageTables[size_t(ComparisonPeriod())], Region, Location, Wear, false, ZC, PriceRange);
 }
 
 void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
-  LookupComparisonCell(kFlatTables[ComparisonPeriod()], 0, Region, Location, Wear, false, ZC, PriceRange);
+  LookupComparisonCell(kFlatTables[size_t(ComparisonPeriod())], Region, Location, Wear, false, ZC, PriceRange);
 }
 
 void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
                                    double &PriceRange) {
-  const int later = IsDecreeEarlierThan(kDecree3of2008) ? 0 : 1;
+  const int period = ComparisonPeriod();
   if (Special) {
-    const int period = IsDecreeEarlierThan(kDecree640of2004) ? 0
-                       : IsCurrentDecree(kDecree640of2004)   ? 1
-                       : IsDecreeEarlierThan(kDecree3of2008) ? 2
-                                                             : 3;
-    LookupComparisonCell(kGardenCottageTables[period], 0, Region, Location, Wear, true, ZC, PriceRange);
+    LookupComparisonCell(kGardenCottageTables[size_t(period)], Region, Location, Wear, true, ZC, PriceRange);
     return;
   }
   if (!IsDecreeEarlierThan(kDecree617of2006)) {
-    LookupComparisonCell(kCottageTables[later], 0, Region, Location, Wear, true, ZC, PriceRange);
+    LookupComparisonCell(kCottageTables[period == 4 ? 1 : 0], Region, Location, Wear, true, ZC, PriceRange);
     return;
   }
   int group = 0;
@@ -380,29 +437,27 @@ void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Locat
     group = 2;
   else
     throw Exception(QStringLiteral("SYS0133"));
-  const int period = IsDecreeEarlierThan(kDecree640of2004) ? 0 : 1;
-  LookupComparisonCell(kCottageKindTables[group * 2 + period], Kind, Region, Location, Wear, true, ZC, PriceRange);
+  LookupComparisonCell(kCottageKindTables[size_t(group * 3 + period)], Region, Location, Wear, true, ZC, PriceRange);
 }
 
 double GarageIndexMethodBasePrice(int Region, int Location) {
-  const int member = IndexMember();
-  return IndexValue("indexní metody garáží", kGarageIndex[member], IndexMethodRow(Region, Location), Region, Location,
-                    kIndexOffsets[IndexLayout()].Rows);
+  return IndexValue("indexní metody garáží", kGarageIndex, IndexMethodRow(Region, Location), Region, Location,
+                    kIndexOffsets[size_t(IndexLayout())].Rows);
 }
 
 double CottageIndexMethodBasePrice(int Region, int Location) {
   return IndexValue("indexní metody rekreačních chalup a domků", kCottageIndex, IndexMethodRow(Region, Location),
-                    Region, Location, kIndexOffsets[IndexLayout()].Rows);
+                    Region, Location, kIndexOffsets[size_t(IndexLayout())].Rows);
 }
 
 double FlatIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody bytů", kFlatIndex[IndexMember()], FlatIndexMethodRow(Region, Location), Region,
-                    Location, kFlatRegionSizes[IndexLayout()].Rows);
+  return IndexValue("indexní metody bytů", kFlatIndex, FlatIndexMethodRow(Region, Location), Region, Location,
+                    kFlatRegionSizes[size_t(IndexLayout())].Rows);
 }
 
 double FamilyHouseIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody rodinných domů", FamilyHouseLeading(IndexMember()),
-                    FlatIndexMethodRow(Region, Location), Region, Location, kFlatRegionSizes[IndexLayout()].Rows);
+  return IndexValue("indexní metody rodinných domů", kFamilyHouseIndex, FlatIndexMethodRow(Region, Location), Region,
+                    Location, kFlatRegionSizes[size_t(IndexLayout())].Rows);
 }
 
 double LowestBuildingLandBasePrice2013(int First, int Last) {

@@ -137,26 +137,44 @@ TEST_F(GuidelineValuesTest, ATableWhoseValuesAreNotHeldNamesTableDecreeAndRow) {
     const char *Message;
   };
   const std::vector<TCase> cases = {
-      {kDecree452of2003, [&] { LookupGarageComparisonPrices(0, 0, 0, zc, range); },
-       "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 452/2003 Sb., řádek č. 1, nejsou v programu k "
-       "dispozici !"},
+      // The first tables of the method are those of 452/2003.
+      {kDecree540of2002, [&] { LookupGarageComparisonPrices(0, 0, 0, zc, range); },
+       "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 540/2002 Sb. a starších, řádek č. 1, nejsou v "
+       "programu k dispozici !"},
       {kDecree3of2008, [&] { LookupGarageComparisonPrices(0, 0, 25.01, zc, range); },
        "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 3/2008 Sb. a pozdějších, řádek č. 1, nejsou v "
        "programu k dispozici !"},
       {kDecree540of2002, [&] { LookupFlatComparisonPrices(2, 1, 0, zc, range); },
        "Hodnoty tabulky porovnávací metody bytů podle vyhlášky č. 540/2002 Sb. a starších, řádek č. 34, nejsou v "
        "programu k dispozici !"},
-      {kDecree640of2004, [&] { LookupCottageComparisonPrices(true, 0, 0, 0, 0, zc, range); },
-       "Hodnoty tabulky porovnávací metody zahrádkářských chat podle vyhlášky č. 640/2004 Sb., řádek č. 1, nejsou v "
-       "programu k dispozici !"},
-      {kDecree617of2006, [&] { LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range); },
-       "Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., "
+      // Karlovarský kraj, 2 001 - 10 000: "1 5650,91 2870,3..." reads no way.
+      {kDecree617of2006, [&] { LookupGarageComparisonPrices(4, 2, 0, zc, range); },
+       "Hodnoty tabulky porovnávací metody garáží podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., řádek č. 43, nejsou "
+       "v programu k dispozici !"},
+      // PRAHA 24: "3 06200,30..." splits two ways.
+      {kDecree76of2007, [&] { LookupCottageComparisonPrices(true, 0, 0, 20, 0, zc, range); },
+       "Hodnoty tabulky porovnávací metody zahrádkářských chat podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., řádek "
+       "č. 21, nejsou v programu k dispozici !"},
+      {kDecree3of2008, [&] { LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range); },
+       "Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášky č. 3/2008 Sb. a pozdějších, "
        "řádek č. 1, nejsou v programu k dispozici !"},
       {kDecree387of2011, [] { GarageIndexMethodBasePrice(0, 1); },
        "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 387/2011 Sb., řádek č. 2, nejsou v programu k "
        "dispozici !"},
       {kDecree441of2013, [] { FlatIndexMethodBasePrice(1, 0); },
        "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 441/2013 Sb., řádek č. 22, nejsou v programu k "
+       "dispozici !"},
+      // The index method came with 456/2008.
+      {kDecree3of2008, [] { GarageIndexMethodBasePrice(0, 0); },
+       "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 3/2008 Sb. a starších, řádek č. 1, nejsou v programu "
+       "k dispozici !"},
+      // Luhačovice: "3 5141" (a stray digit).
+      {kDecree456of2008, [] { FamilyHouseIndexMethodBasePrice(12, 1); },
+       "Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 456/2008 Sb., řádek č. 144, nejsou v "
+       "programu k dispozici !"},
+      // Jihomoravský kraj, nad 10 000 obyvatel: "18321", beyond the table's range.
+      {kDecree199of2014, [] { GarageIndexMethodBasePrice(11, 1); },
+       "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 199/2014 Sb., řádek č. 68, nejsou v programu k "
        "dispozici !"},
       {kDecree441of2013, [] { LowestBuildingLandBasePrice2013(0, 3); },
        "Hodnoty tabulky základních cen stavebních pozemků obcí podle vyhlášky č. 441/2013 Sb. nejsou v programu k "
@@ -182,11 +200,16 @@ TEST_F(GuidelineValuesTest, CottageKindsWithoutATableRaiseSys0133BeforeTheTableO
       EXPECT_EQ(RaisedMessage([&] { LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range); }),
                 QStringLiteral("SYS0133"))
           << decree << " " << kind;
-    // A garden cottage does not use the kind.
-    EXPECT_THROW(LookupCottageComparisonPrices(true, 8, 0, 0, 0, zc, range), EMissingDecreeValues);
-    for (int kind : {0, 1, 2, 3, 4, 7, 9})
-      EXPECT_THROW(LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range), EMissingDecreeValues) << kind;
   }
+  // Before 452/2003 the decrees have no cottage tables; a garden cottage
+  // does not use the kind.
+  Document.Decree(kDecree279of1997);
+  EXPECT_THROW(LookupCottageComparisonPrices(true, 8, 0, 0, 0, zc, range), EMissingDecreeValues);
+  for (int kind : {0, 1, 2, 3, 4, 7, 9})
+    EXPECT_THROW(LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range), EMissingDecreeValues) << kind;
+  Document.Decree(kDecree452of2003);
+  LookupCottageComparisonPrices(true, 8, 0, 0, 0, zc, range);
+  EXPECT_EQ(zc, 3959);
   Document.Decree(kDecree3of2008);
   EXPECT_THROW(LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range), EMissingDecreeValues);
 }
@@ -223,12 +246,11 @@ struct TIndexValueCase {
 
 TEST_F(GuidelineValuesTest, FirstRowOfEveryIndexMethodMember) {
   const TIndexValueCase cases[] = {
-      {kDecree3of2008, 8094, 88465, 0},       {kDecree456of2008, 8094, 88465, 0},
-      {kPrinciples30Jan2009, 8094, 88465, 0}, {kDecree460of2009, 8089, 92480, 0},
-      {kDecree364of2010, 11415, 92039, 0},    {kDecree387of2011, 12893, 95085, 0},
-      {kDecree450of2012, 13538, 100212, 0},   {kDecree441of2013, 10088, 70148, 14715},
-      {kDecree199of2014, 7062, 67484, 19129}, {kDecree345of2015, 7062, 79960, 19129},
-      {kDecree53of2016, 7062, 79960, 19129},
+      {kDecree456of2008, 8094, 88465, 0},     {kPrinciples30Jan2009, 8094, 88465, 0},
+      {kDecree460of2009, 8089, 92480, 0},     {kDecree364of2010, 11415, 92039, 0},
+      {kDecree387of2011, 12893, 95085, 0},    {kDecree450of2012, 13538, 100212, 0},
+      {kDecree441of2013, 10088, 70148, 14715}, {kDecree199of2014, 7062, 67484, 19129},
+      {kDecree345of2015, 7062, 79960, 19129}, {kDecree53of2016, 7062, 79960, 19129},
   };
   for (const TIndexValueCase &c : cases) {
     Document.Decree(c.Decree);
@@ -241,9 +263,263 @@ TEST_F(GuidelineValuesTest, FirstRowOfEveryIndexMethodMember) {
     EXPECT_EQ(FlatIndexMethodBasePrice(14, 0), 0) << c.Decree;
     EXPECT_EQ(FamilyHouseIndexMethodBasePrice(14, 0), 0) << c.Decree;
   }
-  Document.Decree(kDecree450of2012);
+  Document.Decree(kDecree387of2011);
   EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 1), 0);
   EXPECT_THROW(FamilyHouseIndexMethodBasePrice(0, 2), EMissingDecreeValues);
+  Document.Decree(kDecree3of2008);
+  EXPECT_THROW(FlatIndexMethodBasePrice(0, 0), EMissingDecreeValues);
+}
+
+// Cells as the decrees print them: the first and last rows, rows whose
+// prices lost their thousands separators or stuck to the labels, and the
+// rows of Brno and of the regions without Brno.
+TEST_F(GuidelineValuesTest, ComparisonCellsAsPrinted) {
+  enum TWhat { Garage, Flat, Cottage, Garden };
+  struct TCase {
+    int Decree;
+    TWhat What;
+    int Kind;
+    int Region;
+    int Location;
+    double Wear;
+    double ZC;
+    double PriceRange;
+  };
+  const TCase cases[] = {
+      // 452/2003, annex 16: "PRAHA 16 0000,224 0280,283 9140,312 5000,32".
+      {kDecree452of2003, Garage, 0, 0, 0, 0, 6000, 0.22},
+      {kDecree452of2003, Garage, 0, 0, 0, 60, 2500, 0.32},
+      // "BRNO 14 4670,2238160,28...": 3 816 lost its separator.
+      {kDecree452of2003, Garage, 0, 11, 0, 20, 3816, 0.28},
+      // The last row, Moravskoslezský kraj, do 1999 obyvatel.
+      {kDecree452of2003, Garage, 0, 14, 3, 0, 2045, 0.25},
+      {kDecree452of2003, Garage, 0, 14, 3, 51, 631, 0.32},
+      // 452/2003, annex 17, Jihomoravský kraj, 50000 a vícev obyvatel.
+      {kDecree452of2003, Flat, 0, 10, 0, 0, 19206, 0.24},
+      // 452/2003, annex 17a, table 1a (types C, D, I) has three bands.
+      {kDecree452of2003, Cottage, 2, 0, 0, 30, 3087, 0.36},
+      {kDecree452of2003, Cottage, 9, 14, 3, 60, 987, 0.46},
+      // Table 1c (types A, B), PRAHA 4; table 1d, the garden cottages.
+      {kDecree452of2003, Cottage, 1, 0, 0, 5, 7400, 0.30},
+      {kDecree452of2003, Garden, 0, 0, 0, 5, 3959, 0.30},
+      // 640/2004: "PRAHA 432 8510,3022 1000,3816 7300,50105170,58".
+      {kDecree640of2004, Flat, 0, 0, 3, 60, 10517, 0.58},
+      {kDecree640of2004, Garage, 0, 0, 0, 0, 6000, 0.23},
+      // Table 1b (types E to H), Moravskoslezský kraj, do 2000 obyvatel.
+      {kDecree640of2004, Cottage, 5, 14, 3, 60, 1080, 0.46},
+      // Table 1c, BRNO 2 (the first of Brno with a price).
+      {kDecree640of2004, Cottage, 0, 11, 0, 0, 2830, 0.40},
+      // 617/2006 (540/2002, last wording): "PRAHA 2524 4490,31212600,27...".
+      {kDecree617of2006, Flat, 0, 0, 24, 20, 21260, 0.27},
+      // Ústecký kraj, 2000 - 10000 obyvatel: "...296670.35".
+      {kDecree76of2007, Garage, 0, 5, 2, 60, 667, 0.35},
+      // Karlovarský kraj, 10000 - 50000: "1 8530,31 4920,28..." is 1 853 and 0,3, then 1 492 and 0,28.
+      {kDecree617of2006, Garage, 0, 4, 1, 0, 1853, 0.3},
+      {kDecree617of2006, Garage, 0, 4, 1, 20, 1492, 0.28},
+      // Jihomoravský kraj without Brno lists no municipality over 50 000.
+      {kDecree617of2006, Flat, 0, 10, 0, 0, 0, 0},
+      {kDecree617of2006, Flat, 0, 10, 1, 0, 15803, 0.22},
+      // The cottage table of every type, PRAHA 4; the garden cottages, the last row.
+      {kDecree617of2006, Cottage, 8, 0, 0, 0, 4881, 0.35},
+      {kDecree617of2006, Garden, 0, 14, 3, 60, 975, 0.48},
+  };
+  for (const TCase &c : cases) {
+    Document.Decree(c.Decree);
+    double zc = -1;
+    double range = -1;
+    switch (c.What) {
+    case Garage:
+      LookupGarageComparisonPrices(c.Region, c.Location, c.Wear, zc, range);
+      break;
+    case Flat:
+      LookupFlatComparisonPrices(c.Region, c.Location, c.Wear, zc, range);
+      break;
+    case Cottage:
+    case Garden:
+      LookupCottageComparisonPrices(c.What == Garden, c.Kind, c.Region, c.Location, c.Wear, zc, range);
+      break;
+    }
+    EXPECT_EQ(zc, c.ZC) << c.Decree << " " << c.What << " " << c.Region << "/" << c.Location << " " << c.Wear;
+    EXPECT_EQ(range, c.PriceRange) << c.Decree << " " << c.What << " " << c.Region << "/" << c.Location;
+  }
+  EXPECT_TRUE(Warnings.isEmpty());
+}
+
+TEST_F(GuidelineValuesTest, IndexBasePricesAsPrinted) {
+  enum TWhat { Garage, Flat, Cottage, FamilyHouse };
+  struct TCase {
+    int Decree;
+    TWhat What;
+    int Region;
+    int Location;
+    double Price;
+  };
+  const TCase cases[] = {
+      // 456/2008, annexes 18 to 20a: Brno 12 is region 10 of garages and
+      // cottages, Jihomoravský kraj without Brno lists three bands.
+      {kDecree456of2008, Garage, 10, 11, 2110},
+      {kDecree456of2008, Garage, 11, 0, 0},
+      {kDecree456of2008, Garage, 11, 1, 2138},
+      {kDecree456of2008, Garage, 14, 3, 1511},
+      {kDecree456of2008, Flat, 0, 27, 25124},
+      {kDecree456of2008, Flat, 10, 11, 25098},
+      {kDecree456of2008, Flat, 13, 20, 13885},
+      {kDecree456of2008, Cottage, 0, 3, 5010},
+      {kDecree456of2008, Cottage, 14, 3, 2716},
+      {kDecree456of2008, FamilyHouse, 0, 2, 8529},
+      {kDecree456of2008, FamilyHouse, 13, 20, 2898},
+      // 450/2012: "nad 10 000 obyvatel2 617", "BRNO 1*-", "Ostrava 1*-".
+      {kDecree450of2012, Garage, 11, 1, 2617},
+      {kDecree450of2012, Garage, 14, 3, 1839},
+      {kDecree450of2012, Flat, 2, 8, 14011},
+      {kDecree450of2012, Flat, 13, 20, 13848},
+      {kDecree450of2012, Cottage, 10, 0, 0},
+      {kDecree450of2012, Cottage, 14, 3, 3146},
+      {kDecree450of2012, FamilyHouse, 0, 2, 12660},
+      {kDecree450of2012, FamilyHouse, 13, 0, 0},
+      {kDecree450of2012, FamilyHouse, 13, 20, 3410},
+      // 199/2014 and 345/2015, annexes 24 to 27, tables in two and four
+      // columns: Liberecký kraj heads the second, Tábor the second of four.
+      {kDecree199of2014, Garage, 6, 0, 1718},
+      {kDecree199of2014, Garage, 14, 3, 1220},
+      {kDecree199of2014, Flat, 2, 6, 16187},
+      {kDecree199of2014, Flat, 13, 20, 8139},
+      {kDecree199of2014, FamilyHouse, 2, 6, 2141},
+      {kDecree199of2014, Cottage, 6, 0, 2027},
+      {kDecree345of2015, Garage, 11, 1, 1553},
+      {kDecree345of2015, Cottage, 14, 3, 2217},
+      {kDecree53of2016, FamilyHouse, 2, 6, 1858},
+      {kDecree53of2016, FamilyHouse, 13, 20, 1524},
+      {kDecree345of2015, Flat, 13, 20, 9078},
+  };
+  for (const TCase &c : cases) {
+    Document.Decree(c.Decree);
+    const double price = c.What == Garage    ? GarageIndexMethodBasePrice(c.Region, c.Location)
+                         : c.What == Flat    ? FlatIndexMethodBasePrice(c.Region, c.Location)
+                         : c.What == Cottage ? CottageIndexMethodBasePrice(c.Region, c.Location)
+                                             : FamilyHouseIndexMethodBasePrice(c.Region, c.Location);
+    EXPECT_EQ(price, c.Price) << c.Decree << " " << c.What << " " << c.Region << "/" << c.Location;
+  }
+  EXPECT_TRUE(Warnings.isEmpty());
+}
+
+// Every cell of the tables held whole: the prices and price-range
+// coefficients lie in their ranges, and only the cells the export spoiled
+// are missing (a location the decree gives no price has ZC 0).
+TEST_F(GuidelineValuesTest, EveryFirstGenerationCellIsInRangeOrListedMissing) {
+  struct TCase {
+    int Decree;
+    int What; // 0 garages, 1 flats, 2 cottages of kind Kind, 3 garden cottages
+    int Kind;
+    double MaxZC;
+    int Missing;
+    int Zero;
+  };
+  const TCase cases[] = {
+      {kDecree452of2003, 0, 0, 10000, 0, 0}, {kDecree452of2003, 1, 0, 100000, 0, 0},
+      {kDecree452of2003, 2, 0, 10000, 0, 0}, {kDecree452of2003, 2, 2, 10000, 0, 0},
+      {kDecree452of2003, 2, 4, 10000, 0, 0}, {kDecree452of2003, 3, 0, 10000, 0, 0},
+      {kDecree640of2004, 0, 0, 10000, 0, 0}, {kDecree640of2004, 1, 0, 100000, 0, 0},
+      {kDecree640of2004, 2, 1, 10000, 0, 0}, {kDecree640of2004, 2, 9, 10000, 0, 0},
+      {kDecree640of2004, 2, 7, 10000, 0, 0}, {kDecree640of2004, 3, 0, 10000, 0, 0},
+      // Karlovarský kraj 2 001 - 10 000 and BRNO 9; the first band of
+      // Jihomoravský kraj, which lists no municipality over 50 000.
+      {kDecree617of2006, 0, 0, 10000, 8, 4}, {kDecree617of2006, 1, 0, 100000, 0, 4},
+      {kDecree617of2006, 2, 0, 10000, 0, 4},
+      // PRAHA 24.
+      {kDecree617of2006, 3, 0, 10000, 4, 4},
+  };
+  for (const TCase &c : cases) {
+    Document.Decree(c.Decree);
+    const bool cottage = c.What >= 2;
+    int missing = 0, zero = 0, cells = 0;
+    for (int region = 0; region <= 14; ++region)
+      for (int location = 0; ComparisonRow(region, location, cottage) >= 0; ++location)
+        for (double wear : {5.0, 20.0, 40.0, 60.0}) {
+          double zc = 0, range = 0;
+          try {
+            if (c.What == 0)
+              LookupGarageComparisonPrices(region, location, wear, zc, range);
+            else if (c.What == 1)
+              LookupFlatComparisonPrices(region, location, wear, zc, range);
+            else
+              LookupCottageComparisonPrices(c.What == 3, c.Kind, region, location, wear, zc, range);
+          } catch (const EMissingDecreeValues &) {
+            ++missing;
+            continue;
+          }
+          ++cells;
+          if (zc == 0 && range == 0) {
+            ++zero;
+            continue;
+          }
+          EXPECT_TRUE(zc >= 300 && zc <= c.MaxZC) << c.Decree << " " << region << "/" << location << " " << zc;
+          EXPECT_TRUE(range >= 0.15 && range <= 0.75) << c.Decree << " " << region << "/" << location << " " << range;
+        }
+    EXPECT_EQ(missing, c.Missing) << c.Decree << " " << c.What << " " << c.Kind;
+    EXPECT_EQ(zero, c.Zero) << c.Decree << " " << c.What << " " << c.Kind;
+    EXPECT_EQ(cells + missing, cottage ? 88 * 4 : 92 * 4) << c.Decree << " " << c.What;
+  }
+  EXPECT_TRUE(Warnings.isEmpty());
+}
+
+TEST_F(GuidelineValuesTest, EveryIndexBasePriceOfTheMembersHeldIsInRangeOrListedMissing) {
+  struct TCase {
+    int Decree;
+    double (*Lookup)(int, int);
+    bool ByRegionSizes;
+    double Min;
+    double Max;
+    int Rows;
+    int Missing;
+    int Zero;
+  };
+  // Zero: the locations the decree gives no price (Praha 1 to 3 of the
+  // cottages, Praha 1 and 2 of the family houses, BRNO 1, Ostrava 1, the
+  // first band of Jihomoravský kraj of garages and cottages).
+  const TCase cases[] = {
+      {kDecree456of2008, GarageIndexMethodBasePrice, false, 500, 15000, 92, 0, 1},
+      {kDecree456of2008, CottageIndexMethodBasePrice, false, 500, 15000, 92, 0, 5},
+      {kDecree456of2008, FlatIndexMethodBasePrice, true, 3000, 150000, 171, 0, 0},
+      {kDecree456of2008, FamilyHouseIndexMethodBasePrice, true, 1000, 30000, 171, 1, 3},
+      {kDecree450of2012, GarageIndexMethodBasePrice, false, 500, 15000, 82, 0, 1},
+      {kDecree450of2012, CottageIndexMethodBasePrice, false, 500, 15000, 82, 0, 5},
+      {kDecree450of2012, FlatIndexMethodBasePrice, true, 3000, 150000, 161, 0, 0},
+      {kDecree450of2012, FamilyHouseIndexMethodBasePrice, true, 1000, 30000, 161, 0, 4},
+      {kDecree199of2014, GarageIndexMethodBasePrice, false, 500, 15000, 82, 1, 1},
+      {kDecree199of2014, CottageIndexMethodBasePrice, false, 500, 15000, 82, 0, 5},
+      {kDecree199of2014, FlatIndexMethodBasePrice, true, 3000, 150000, 161, 0, 0},
+      {kDecree199of2014, FamilyHouseIndexMethodBasePrice, true, 1000, 30000, 161, 0, 0},
+      {kDecree345of2015, GarageIndexMethodBasePrice, false, 500, 15000, 82, 0, 1},
+      {kDecree345of2015, CottageIndexMethodBasePrice, false, 500, 15000, 82, 0, 5},
+      {kDecree345of2015, FlatIndexMethodBasePrice, true, 3000, 150000, 161, 0, 0},
+      {kDecree345of2015, FamilyHouseIndexMethodBasePrice, true, 1000, 30000, 161, 0, 0},
+  };
+  for (const TCase &c : cases) {
+    Document.Decree(c.Decree);
+    int rows = 0, missing = 0, zero = 0;
+    for (int region = 0; region <= 14; ++region)
+      for (int location = 0;
+           (c.ByRegionSizes ? FlatIndexMethodRow(region, location) : IndexMethodRow(region, location)) >= 0;
+           ++location) {
+        ++rows;
+        double price = 0;
+        try {
+          price = c.Lookup(region, location);
+        } catch (const EMissingDecreeValues &) {
+          ++missing;
+          continue;
+        }
+        if (price == 0)
+          ++zero;
+        else
+          EXPECT_TRUE(price >= c.Min && price <= c.Max) << c.Decree << " " << region << "/" << location << " " << price;
+      }
+    EXPECT_EQ(rows, c.Rows) << c.Decree;
+    EXPECT_EQ(missing, c.Missing) << c.Decree << " " << c.Rows;
+    EXPECT_EQ(zero, c.Zero) << c.Decree << " " << c.Rows;
+  }
+  EXPECT_TRUE(Warnings.isEmpty());
 }
 
 // ---------------------------------------------------------------- building land

@@ -157,6 +157,19 @@ TEST_F(ComparisonCoefficientTest, ExpertEstimateUsesItsPerCentAndSaysIt) {
   EXPECT_TRUE(text.contains(Rtf("Opotřebení\t{Bneovlivňující cenu} (odborný odhad 5 %)"))) << text.toStdString();
 }
 
+// Brno 1 under 452/2003, 15 % of wear: annex 16 prints "4 4670,2238160,28"
+// for its first two bands, ZC 3 816 Kč/m3 and 0,28. Every characteristic in
+// band III gives K_CP = 1, so 100 m3 cost 381 600 Kč.
+TEST_F(ComparisonCoefficientTest, GarageIsPricedFromTheAnnexOf452of2003) {
+  const int position = Add(kGarageByComparisonKind, {.Region = 11,
+                                                     .RegionText = "Brno",
+                                                     .LocationText = "BRNO 1",
+                                                     .FurtherText = "částečně snižující cenu",
+                                                     .Further = -15});
+  ReportText(kDecree452of2003, false,
+             [&] { EXPECT_NEAR(PriceGarageByComparisonCoefficient(position), 381600, 1e-6); });
+}
+
 TEST_F(ComparisonCoefficientTest, ACellNotHeldStopsNamingDecreeTableAndRow) {
   const struct {
     int Kind;
@@ -164,11 +177,12 @@ TEST_F(ComparisonCoefficientTest, ACellNotHeldStopsNamingDecreeTableAndRow) {
     TCoefficientItem Item;
     const char *Message;
   } cases[] = {
-      // 15 % of wear is the second band of Praha 1, which is not held.
+      // Karlovarský kraj, 2 001 - 10 000 obyvatel: the export's "1 5650,91
+      // 2870,3..." reads no way, so the row is not held.
       {kGarageByComparisonKind,
        kDecree617of2006,
-       {.FurtherText = "částečně snižující cenu", .Further = -15},
-       "Hodnoty tabulky porovnávací metody garáží podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., řádek č. 1, nejsou "
+       {.Region = 4, .RegionText = "Karlovarský kraj", .Location = 2, .LocationText = "2 001 - 10 000 obyvatel"},
+       "Hodnoty tabulky porovnávací metody garáží podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., řádek č. 43, nejsou "
        "v programu k dispozici !"},
       {kFlatByComparisonKind,
        kDecree3of2008,

@@ -16,6 +16,7 @@
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/ScriptedUserInterface.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 namespace {
@@ -398,12 +399,12 @@ TEST_F(CottageByPriceIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableA
 TEST_F(CottageByPriceIndexTest, WriterIsRegisteredForItsKind) {
   ClearItemWriters();
   RegisterBuildingItemWriters();
-  Document.Decree(kDecree456of2008);
+  Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
   const int position = Cottage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"});
   EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, kCottageByPriceIndexKind); }),
-            QStringLiteral("Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 3/2008 Sb. a "
-                           "č. 456/2008 Sb., řádek č. 29, nejsou v programu k dispozici !"));
+            QStringLiteral("Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 441/2013 Sb., "
+                           "řádek č. 22, nejsou v programu k dispozici !"));
   ClearItemWriters();
 }
 
@@ -583,6 +584,67 @@ TEST_F(ResidentialByPriceIndexTest, FlatIsPricedByTheFloorAreaOfItsRooms) {
   EXPECT_TRUE(text.contains(Rtf("Podlahová plocha celkem"))) << text.toStdString();
   EXPECT_TRUE(text.contains(Rtf("Poloha\t{BPRAHA 1}"))) << text.toStdString();
   EXPECT_FALSE(text.contains(Rtf("Obestavěný prostor celkem")));
+}
+
+// The comparison method of 3/2008 in its last wording (450/2012): the flat
+// in Ústí nad Labem, IPC 14 939 Kč/m2 (annex 19, table 1, as 450/2012 gave
+// it). Bands II of the small tables: IT = 1 + 0.04 + 0.06 = 1.10, IP = 1 -
+// 0.05 = 0.95, IV = (1 + 0.02 + 0.03) x 0.9 x s = 0.945 (s = 1 at 10 years);
+// I = 1.10 x 0.95 x 0.945 = 0.987525, rounded to 0.988. CU = 14 939 x 0.988
+// = 14 759.732 Kč/m2, and 50 m2 give 737 986.60 Kč.
+TEST_F(ResidentialByPriceIndexTest, FlatUnderTheLastWordingOf3of2008IsPricedFromItsAnnex) {
+  TScriptedUserInterface ui;
+  const int position = Flat(
+      {.Region = 5, .RegionText = "Ústecký kraj", .Location = 6, .LocationText = "Ústí nad Labem", .Band = 1}, 50);
+  double price = 0;
+  const QByteArray text =
+      ReportText(kDecree450of2012, false, [&] { price = PriceFlatByPriceIndex(position, TBands{}.Builder()); });
+  EXPECT_NEAR(price, 737986.6, 1e-6);
+  EXPECT_TRUE(text.contains(Rtf("Poloha\t{BÚstecký kraj - Ústí nad Labem}"))) << text.toStdString();
+}
+
+// A family house in the district of Beroun on 1 June 2016, under 441/2013 as
+// 345/2015 amended it: ZC 4 193 Kč/m3 (annex 24, table 1). The bands of
+// annex 24, table 2, chosen where they are 0: a detached house (III.), brick
+// walls (III.), walls of 45 cm (II.), one storey (I., from the built-up
+// areas), water and sewage to a cesspit (III.), central heating (III.),
+// standard accessories (III.), no other equipment (I.), standard outdoor
+// works (III.), no outbuildings (II.), 300 to 800 m2 of land (II.), no other
+// influence (III.); the state in good repair (II.) 1,00; s = 1 - 0,005 x 20
+// = 0,90. IV = (1 + 0) x 1,00 x 0,90 = 0,900; ZCU = 4 193 x 0,900 =
+// 3 773,70 Kč/m3, and 500 m3 give 1 886 850,00 Kč before the indexes of the
+// market and the location.
+TEST_F(ResidentialByPriceIndexTest, FamilyHouseUnder345of2015IsPricedFromAnnex24) {
+  TScriptedUserInterface ui;
+  const int position =
+      Item(kFamilyHouseByPriceIndexKind, QStringLiteral("Dům"), [&](TTableBuilder &t) {
+        FillComparisonGarage(t, {.Region = 1,
+                                 .RegionText = "Středočeský kraj",
+                                 .Location = 1,
+                                 .LocationText = "Beroun",
+                                 .Space = 500,
+                                 .Age = 20});
+        const int bands[] = {0, 2, 2, 1, 0, 2, 2, 2, 0, 2, 1, 1, 2, 1};
+        t.Int(kConstructionCharacteristicsIdent, int(std::size(bands)), 0, -1);
+        for (int row = 0; row < int(std::size(bands)); ++row)
+          t.Int(kConstructionCharacteristicsIdent, bands[row], 0, row);
+        t.Text(kConstructionCharacteristicsIdent, QStringLiteral("A"), 1, 0);
+        t.Grid(kBuiltUpAreaTableIdent,
+               {{{QStringLiteral("Podlaží")}, {QStringLiteral("Popis")}, {QStringLiteral("Plocha")}, {}},
+                {{QString(), 0.0}, {}, {QStringLiteral("100"), 100}, {QStringLiteral("100"), 100}}});
+      });
+  Document.ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
+  const QByteArray text = ReportText(kDecree345of2015, false, [&] {
+    try {
+      PriceFamilyHouseByPriceIndex(position);
+    } catch (const Exception &) {
+      // The indexes of the market and the location follow the price of the
+      // building; their tables are another matter.
+    }
+  });
+  EXPECT_TRUE(text.contains(Rtf("Výchozí cena stavby\t3\u00a0773,70\u00a0Kč/m{H3} x 500,00\u00a0m{H3} = "
+                                "{B1\u00a0886\u00a0850,00\u00a0Kč}")))
+      << text.toStdString();
 }
 
 TEST_F(ResidentialByPriceIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableAndRow) {

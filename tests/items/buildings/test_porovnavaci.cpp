@@ -12,6 +12,7 @@
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uRozcestnik.h"
 #include "items/frames/frK4.h"
+#include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
@@ -79,6 +80,14 @@ protected:
     std::unique_ptr<TGarazPorovnavaci> vysledek(dynamic_cast<TGarazPorovnavaci *>(okno.release()));
     vysledek->SetVCastiPosudku(1);
     return vysledek;
+  }
+  // 50 m3 (or m2) in the measurement table.
+  static void Padesat(TPorovnavaci &w) {
+    TStringGridV *grid = w.ObestavenyProstor->sgTabulka;
+    grid->SetCells(1, 1, QStringLiteral("50"));
+    grid->SetValues(1, 1, 50);
+    grid->SetCells(2, 1, QStringLiteral("50,00"));
+    grid->SetValues(2, 1, 50);
   }
   static void VyberOblast(TPorovnavaci &w, const char *Oblast) {
     SetComboIndexSilently(*w.cbPolohaA, w.cbPolohaA->findText(QString::fromUtf8(Oblast)));
@@ -246,11 +255,7 @@ TEST_F(PorovnavaciTest, AGarageEnteredInTheWindowIsPricedThroughTheDispatch) {
   CalcPrecision = 3;
   auto w = Okno();
   VyberOblast(*w, "Praha");
-  TStringGridV *grid = w->ObestavenyProstor->sgTabulka;
-  grid->SetCells(1, 1, QStringLiteral("50"));
-  grid->SetValues(1, 1, 50);
-  grid->SetCells(2, 1, QStringLiteral("50,00"));
-  grid->SetValues(2, 1, 50);
+  Padesat(*w);
   ASSERT_TRUE(StoreItemWindow(*w, true));
   EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kGarageByComparisonKind), 270308.5, 1e-6);
 }
@@ -304,15 +309,20 @@ TEST_F(PorovnavaciTest, TheCottagesTypeOfBuildingCountsAfter640) {
   }
 }
 
-// No cottage cell is held: the price stops naming decree, table and row.
-TEST_F(PorovnavaciTest, ACottageEnteredInTheWindowStopsOnTheCellNotHeld) {
+// PRAHA 4, the first location of Praha with a cottage price, under 617/2006
+// at the first estimate (5 %): ZC 4 881 Kč/m3, K_CR 0.35 (540/2002, annex
+// 17a, as 617/2006 gave it). The window starts the natural site (weight 10)
+// in band III (1), the type of building (weight 20) in band IV (1 + 0.35 / 2
+// = 1.175) and the others (weights 54) in band I (0.65): K_CP = (54 x 0.65 +
+// 10 + 20 x 1.175) / 84 = 0.817; 50 m3 cost 4 881 x 0.817 x 50 = 199 388.85 Kč.
+TEST_F(PorovnavaciTest, ACottageEnteredInTheWindowIsPricedFromTheAnnex) {
   RegisterBuildingItemWriters();
+  CalcPrecision = 3;
   auto w = Chata();
   VyberOblast(*w, "Praha");
+  Padesat(*w);
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kCottageByComparisonKind); }),
-            QStringLiteral("Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášek č. 617/2006 "
-                           "Sb. a 76/2007 Sb., řádek č. 1, nejsou v programu k dispozici !"));
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kCottageByComparisonKind), 199388.85, 1e-6);
 }
 
 // The flat: its twenty-two characteristics with the per cents, the texts
@@ -343,17 +353,25 @@ TEST_F(PorovnavaciTest, TheFlatsCharacteristicsAndTextsByDecree) {
   }
 }
 
-// No flat cell is held: the price stops naming decree, table and row; the
-// use's code is stored for the construction table.
-TEST_F(PorovnavaciTest, AFlatEnteredInTheWindowStopsOnTheCellNotHeld) {
+// PRAHA 1 under 617/2006 at the first estimate: ZC 83 289 Kč/m2, K_CR 0.36
+// (annex 17); every characteristic at its first band I gives K_CP 0.64; 50 m2
+// cost 83 289 x 0.64 x 50 = 2 665 248 Kč. The use's code is stored for the
+// construction table.
+TEST_F(PorovnavaciTest, AFlatEnteredInTheWindowIsPricedFromTheAnnex) {
   RegisterBuildingItemWriters();
+  CalcPrecision = 3;
   auto w = Byt();
   VyberOblast(*w, "Praha");
   SetComboIndexSilently(*w->cbUziti, 1);
+  TStringGridV *pokoje = w->PodlahovaPlocha->Tabulka->sgTabulka;
+  pokoje->SetCells(0, 1, QStringLiteral("pokoj"));
+  pokoje->SetCells(1, 1, QStringLiteral("1,00 (místnost)"));
+  pokoje->SetValues(1, 1, 1);
+  pokoje->SetCells(2, 1, QStringLiteral("50"));
+  pokoje->SetValues(2, 1, 50);
+  w->PodlahovaPlocha->PrepoctiRadek(1);
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kFlatByComparisonKind); }),
-            QStringLiteral("Hodnoty tabulky porovnávací metody bytů podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., "
-                           "řádek č. 1, nejsou v programu k dispozici !"));
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kFlatByComparisonKind), 2665248, 1e-6);
   int id = 0, dalsi = 0;
   DM->IOEngine.OpenTable(w->PoziceVSouboru(), id, dalsi);
   EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kBuildingTypeIdent, 0), 2150);
