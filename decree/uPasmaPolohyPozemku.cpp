@@ -11,6 +11,12 @@ constexpr TBunkaPasma X = kBandMissing;
 constexpr TBunkaPasma ND = kBandNd;
 constexpr TBunkaPasma E(double Min, double Max) { return BandEntered(Min, Max); }
 
+// Each of tables 3 and 4 has a column for each of its five kinds.
+constexpr int kDruhuVTabulce = kDruhuPolohyPozemku - kPrvniDruhTabulky4;
+
+// The values of 199/2014 and 345/2015, as the decrees print them.
+#include "decree/gen/PasmaPolohyPozemku.inc"
+
 enum class TVarianta { v441of2013, v199of2014, v345of2015 };
 
 TVarianta VariantInForce() {
@@ -35,7 +41,6 @@ constexpr const char *kDruhy[kDruhuPolohyPozemku] = {
     "Zemědělství",
 };
 constexpr double kDruh441[kDruhuPolohyPozemku] = {1.03, 1, 0.85, 0.5, 0.6, 0.8, 0.4, 0.45, 0.6, 0.3};
-constexpr double kDruh199[kDruhuPolohyPozemku] = {1.01, 1, 0.85, 0.55, 0.65, 0.8, 0.4, 0.45, 0.6, 0.3};
 
 // ---------------------------------------------------------------- texts shared by the variants
 
@@ -119,7 +124,7 @@ constexpr TZnakDruhu kTabulka3_441[] = {
       {E(0, 0.3), E(0, 0.3), E(0, 0.3), E(0, 0.3), E(0, 0.3)}}},
 };
 
-// 345/2015 changes only the seventh band text of the first row.
+// 345/2015 words the seventh band of the first row anew.
 constexpr const char *kZastavba345 = "I. Rezidenční zástavba\r\n"
                                      "II. Obchodní centra\r\n"
                                      "III. Rekreační oblasti\r\n"
@@ -128,7 +133,14 @@ constexpr const char *kZastavba345 = "I. Rezidenční zástavba\r\n"
                                      "VI. Výrobní objekty – (průmysl – výrobní haly) zatěžující okolí\r\n"
                                      "VII. Stavby pro zemědělství a ostatní neuvedené";
 
-constexpr TZnakDruhu kTabulka3_199[] = {
+// From 199/2014 the names and bands are the program's, their values the
+// decree's of the variant in force.
+struct TTextyZnaku {
+  const char *Nazev;
+  const char *Pasma;
+};
+
+constexpr TTextyZnaku kTexty3_199[] = {
     {"Převažující zástavba\r\nv\u00A0okolí pozemku\r\na\u00A0životní prostředí",
      "I. Rezidenční zástavba\r\n"
      "II. Obchodní centra\r\n"
@@ -136,26 +148,10 @@ constexpr TZnakDruhu kTabulka3_199[] = {
      "IV. Bez zástavby\r\n"
      "V. Výrobní objekty – (řemesla, sklady) nerušící okolí\r\n"
      "VI. Výrobní objekty – (průmysl – výrobní haly) zatěžující okolí\r\n"
-     "VII. Stavby pro zemědělství",
-     {{X, X, X, X, X},
-      {X, X, X, X, X},
-      {X, X, X, X, X},
-      {X, X, X, X, X},
-      {X, X, X, X, X},
-      {E(-0.15, 0), E(-0.15, 0), E(-0.2, 0), X, X},
-      {E(-0.1, 0), E(-0.1, 0), E(-0.05, 0), X, X}}},
-    {"Poloha pozemku v obci",
-     kPolohaVObci,
-     {{0.01, 0.03, -0.01, 0.1, 0.1},
-      {0, 0.02, 0, 0.08, 0.05},
-      {-0.01, -0.05, 0.05, 0.02, 0},
-      {-0.02, -0.08, 0.07, 0, -0.03},
-      {-0.08, -0.1, 0.08, -0.05, -0.1},
-      {-0.03, -0.03, 0.03, 0.05, 0.02}}},
-    {"Možnost napojení\r\npozemku na inženýrské\r\nsítě, které jsou v\u00A0obci",
-     kNapojeni,
-     {{X, X, X, X, X}, {X, X, X, X, X}, {ND, ND, -0.15, ND, ND}}},
-    {kVybavenostNazev, kVybavenost, {}},
+     "VII. Stavby pro zemědělství"},
+    {"Poloha pozemku v obci", kPolohaVObci},
+    {"Možnost napojení\r\npozemku na inženýrské\r\nsítě, které jsou v\u00A0obci", kNapojeni},
+    {kVybavenostNazev, kVybavenost},
     {"Dopravní dostupnost\r\nk pozemku",
      "I. Bez možnosti příjezdu motorovým vozidlem\r\n"
      "II. Příjezd pouze jednostopým vozidlem\r\n"
@@ -164,29 +160,20 @@ constexpr TZnakDruhu kTabulka3_199[] = {
      "V. Příjezd po zpevněné komunikaci, špatné parkovací možnosti; nebo příjezd po nezpevněné komunikaci s "
      "možností parkování na pozemku\r\n"
      "VI. Příjezd po zpevněné komunikaci, dobré parkovací možnosti\r\n"
-     "VII. Příjezd po zpevněné komunikaci, s možností parkování na pozemku",
-     {{X, X, X, ND, X}, {X, X, X, ND, X}}},
+     "VII. Příjezd po zpevněné komunikaci, s možností parkování na pozemku"},
     {"Osobní hromadná\r\ndoprava *",
      "I. Zastávka ve vzdálenosti od 1001 m\r\n"
      "II. Zastávka od 201 do 1000/MHD – špatná dostupnost centra obce\r\n"
      "III. Zastávka do 200 m včetně/MHD – dobrá dostupnost centra obce\r\n"
-     "IV. MHD – centrum obce",
-     {{X, X, X, X, X},
-      {E(-0.06, -0.01), E(-0.06, -0.01), X, E(-0.03, -0.01), E(-0.06, -0.01)},
-      {E(0, 0.02), E(0, 0.02), X, E(0, 0.01), E(0, 0.02)}}},
+     "IV. MHD – centrum obce"},
     {"Poloha pozemku\r\nnebo stavby\r\nz hlediska komerční využitelnosti",
      "I. Nevýhodná pro účel užití realizované stavby\r\n"
      "II. Bez možnosti komerčního využití stavby na pozemku\r\n"
      "III. Výhodná – možnost komerčního využití pozemku nebo stavby\r\n"
-     "IV. Výhodná – pro pozemek se stavbou s komerční využitelností",
-     {}},
-    {"Obyvatelstvo", kObyvatelstvo, {{E(-0.3, 0), E(-0.3, 0), E(-0.3, 0), E(-0.3, 0), E(-0.3, 0)}, {X, X, X, X, X}}},
-    {"Nezaměstnanost", kNezamestnanost, {}},
-    {"Vlivy ostatní\r\nneuvedené **",
-     kVlivy,
-     {{E(-0.3, 0), E(-0.3, 0), E(-0.3, 0), E(-0.3, 0), E(-0.3, 0)},
-      {X, X, X, X, X},
-      {E(0, 0.3), E(0, 0.3), E(0, 0.3), E(0, 0.3), E(0, 0.3)}}},
+     "IV. Výhodná – pro pozemek se stavbou s komerční využitelností"},
+    {"Obyvatelstvo", kObyvatelstvo},
+    {"Nezaměstnanost", kNezamestnanost},
+    {"Vlivy ostatní\r\nneuvedené **", kVlivy},
 };
 
 // ---------------------------------------------------------------- table 4 (kinds 5 to 9)
@@ -222,47 +209,52 @@ constexpr TZnakDruhu kTabulka4_441[] = {
 };
 constexpr int kPasemZastupce441 = 4;
 
-constexpr TZnakDruhu kTabulka4_199[] = {
+constexpr TTextyZnaku kTexty4_199[] = {
     // The fourth band reads "VI." in the decree's wording.
     {"Převažující zástavba\r\nv okolí pozemku",
      "I. Rezidenční zástavba, rekreační stavby\r\n"
      "II. Obchodní centra\r\n"
      "III. Výrobní objekty\r\n"
-     "VI. Stavby pro zemědělství nebo bez okolní zástavby",
-     {{X, X, 0, X, X}, {X, X, E(0, 0.08), X, X}, {X, X, E(0, 0.1), X, X}, {X, X, E(0, 0.1), X, X}}},
-    {"Možnost napojení pozemku\r\nna inženýrské sítě\r\nobce *,**",
-     kNapojeni,
-     {{X, X, X, E(0, 0.05), X}, {X, X, X, X, X}, {X, X, E(-0.1, 0), E(-0.1, 0), E(-0.1, 0)}}},
+     "VI. Stavby pro zemědělství nebo bez okolní zástavby"},
+    {"Možnost napojení pozemku\r\nna inženýrské sítě\r\nobce *,**", kNapojeni},
     {"Dopravní dostupnost\r\nk hranici pozemku\r\n(areálu, pozemku s povrchovou těžbou) *",
      "I. Bez možnosti příjezdu nebo příjezd po nezpevněné komunikaci\r\n"
      "II. Příjezd po zpevněné komunikaci\r\n"
      "III. Příjezd po zpevněné komunikaci pro nákladní dopravu\r\n"
-     "IV. Příjezd po zpevněné komunikaci pro nákladní dopravu vlečka nebo železnice",
-     {{E(-0.1, 0), E(-0.1, 0), E(-0.12, 0), E(-0.02, 0), X},
-      {X, X, X, X, X},
-      {E(0, 0.03), E(0, 0.1), E(0, 0.08), E(0, 0.05), X},
-      {X, X, X, X, X}}},
+     "IV. Příjezd po zpevněné komunikaci pro nákladní dopravu vlečka nebo železnice"},
     {"Parkovací možnosti *",
      "I. Omezené parkovací možnosti\r\n"
      "II. Dobré parkovací možnosti na veřejné komunikaci\r\n"
-     "III. Výborné parkovací možnosti (na pozemcích společně využívaných)",
-     {{X, X, X, E(-0.02, 0), X}, {X, X, X, X, X}, {X, X, X, E(0, 0.02), E(0, 0.02)}}},
+     "III. Výborné parkovací možnosti (na pozemcích společně využívaných)"},
     {"Výhodnost polohy pozemku\r\nz hlediska komerční\r\nvyužitelnosti",
      "I. Nevýhodná poloha\r\n"
      "II. Poloha bez vlivu na komerční využití\r\n"
      "III. Výhodná poloha\r\n"
      "IV. Pozemky komerčně využívané – (např. pozemek s povrchovou těžbou, golfová hřiště, pozemky pod stavbami "
-     "obnovitelných zdrojů apod.)",
-     {{E(-0.1, 0), E(-0.1, 0), E(-0.1, 0), E(-0.1, 0), E(-0.1, 0)},
-      {X, X, X, X, X},
-      {E(0, 0.1), E(0, 0.1), E(0, 0.1), E(0, 0.1), E(0, 0.1)},
-      {ND, E(0.11, 0.3), ND, E(0.11, 0.3), ND}}},
-    {"Vlivy ostatní\r\nneuvedené ***",
-     kVlivy,
-     {{E(-0.3, 0), E(-0.3, 0), E(-0.3, 0), E(-0.3, 0), E(-0.3, 0)},
-      {X, X, X, X, X},
-      {E(0, 0.3), E(0, 0.3), E(0, 0.3), E(0, 0.3), E(0, 0.3)}}},
+     "obnovitelných zdrojů apod.)"},
+    {"Vlivy ostatní\r\nneuvedené ***", kVlivy},
 };
+
+// One characteristic from 199/2014: its texts and the decree's values of
+// its bands, one column per kind of the table.
+template <std::size_t Pasem>
+TZnakDruhu ZnakVarianty(const TTextyZnaku &Texty, const TBunkaPasma (&Hodnoty)[Pasem][kDruhuVTabulce]) {
+  TZnakDruhu z{Texty.Nazev, Texty.Pasma, {}};
+  for (std::size_t b = 0; b < Pasem; ++b)
+    for (std::size_t k = 0; k < std::size_t(kDruhuVTabulce); ++k)
+      z.Hodnoty[b][k] = Hodnoty[b][k];
+  return z;
+}
+
+template <std::size_t Znaku, std::size_t Pasem>
+void AddVariantRows(TStavitelPasem &Stavitel, std::span<const TTextyZnaku, Znaku> Texty,
+                    const TBunkaPasma (&Hodnoty)[Znaku][Pasem][kDruhuVTabulce], int Sloupec, const char *PrvniPasma,
+                    QList<int> &Chybejici) {
+  for (std::size_t i = 0; i < Znaku; ++i) {
+    const TZnakDruhu z = ZnakVarianty(Texty[i], Hodnoty[i]);
+    AddKindColumnRow(Stavitel, z, Sloupec, i == 0 && PrvniPasma != nullptr ? PrvniPasma : z.Pasma, Chybejici);
+  }
+}
 
 // ---------------------------------------------------------------- notes
 
@@ -303,36 +295,35 @@ void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole) {
   const bool tabulka4 = druh >= kPrvniDruhTabulky4;
   const TVarianta varianta = VariantInForce();
   const bool v441 = varianta == TVarianta::v441of2013;
+  const bool v345 = varianta == TVarianta::v345of2015;
   QList<int> chybejici;
   {
     TStavitelPasem b(Pole, 0, v441 ? QString::fromUtf8(kPoznamka441) : QString());
 
     THodnotyPor p1{};
     for (int i = 0; i < kDruhuPolohyPozemku; ++i)
-      p1[std::size_t(i)] = v441 ? kDruh441[i] : kDruh199[i];
+      p1[std::size_t(i)] = v441 ? kDruh441[i] : v345 ? kFaktory345[i] : kFaktory199[i];
     AddKindRow(b, kNazevDruhu, kDruhy, p1);
 
     const int sloupec = tabulka4 ? druh - kPrvniDruhTabulky4 : druh;
     if (!tabulka4) {
-      if (v441)
+      if (v441) {
         Pole.Poznamka += QString::fromUtf8(kPoznamka441Hromadna);
-      else
+        for (const TZnakDruhu &z : kTabulka3_441)
+          AddKindColumnRow(b, z, sloupec, chybejici);
+      } else {
         Pole.Poznamka = QString::fromUtf8(kPoznamka3_199);
-      bool prvni = true;
-      for (const TZnakDruhu &z :
-           v441 ? std::span<const TZnakDruhu>(kTabulka3_441) : std::span<const TZnakDruhu>(kTabulka3_199)) {
-        const char *pasma = prvni && varianta == TVarianta::v345of2015 ? kZastavba345 : z.Pasma;
-        AddKindColumnRow(b, z, sloupec, pasma, chybejici);
-        prvni = false;
+        AddVariantRows(b, std::span(kTexty3_199), v345 ? kTabulka3Hodnoty345 : kTabulka3Hodnoty199, sloupec,
+                       v345 ? kZastavba345 : nullptr, chybejici);
       }
-    } else {
-      if (v441)
-        b.AddPlaceholderRow(kPasemZastupce441);
-      else
-        Pole.Poznamka = QString::fromUtf8(kPoznamka4_199);
-      for (const TZnakDruhu &z :
-           v441 ? std::span<const TZnakDruhu>(kTabulka4_441) : std::span<const TZnakDruhu>(kTabulka4_199))
+    } else if (v441) {
+      b.AddPlaceholderRow(kPasemZastupce441);
+      for (const TZnakDruhu &z : kTabulka4_441)
         AddKindColumnRow(b, z, sloupec, chybejici);
+    } else {
+      Pole.Poznamka = QString::fromUtf8(kPoznamka4_199);
+      AddVariantRows(b, std::span(kTexty4_199), v345 ? kTabulka4Hodnoty345 : kTabulka4Hodnoty199, sloupec, nullptr,
+                     chybejici);
     }
   }
   if (!chybejici.isEmpty())

@@ -307,11 +307,24 @@ double IndexValue(const char *Table, const TIndexMembers &Members, int Row, int 
 // ------------------------------------------------------------ building land and guideline values
 
 constexpr std::array<double, 7> kBuildingLand2013{38700, kNotGiven, kNotGiven, 9080, 9080, 22570, 7300};
-constexpr std::array<double, 1> kBuildingLand2014{50310};
-constexpr TValueTable kBuildingLandTable2013{"základních cen stavebních pozemků obcí", "vyhlášky č. 441/2013 Sb.", 125,
-                                             kBuildingLand2013};
-constexpr TValueTable kBuildingLandTable2014{"základních cen stavebních pozemků obcí",
-                                             "vyhlášky č. 199/2014 Sb. a pozdějších", 166, kBuildingLand2014};
+constexpr const char *kBuildingLandTable = "základních cen stavebních pozemků obcí";
+constexpr TValueTable kBuildingLandTable2013{kBuildingLandTable, "vyhlášky č. 441/2013 Sb.", 125, kBuildingLand2013};
+
+// The municipality rows of 199/2014 and later, annex 2 table 1 of each
+// decree that replaced it.
+#include "decree/gen/ZakladniCenyStavebnichPozemku.inc"
+
+constexpr std::array<TValueTable, 3> kBuildingLandTables2014{{
+    {kBuildingLandTable, "vyhlášky č. 199/2014 Sb.", 166, kBuildingLand199},
+    {kBuildingLandTable, "vyhlášky č. 345/2015 Sb.", 166, kBuildingLand345},
+    {kBuildingLandTable, "vyhlášky č. 53/2016 Sb. a pozdějších", 166, kBuildingLand53},
+}};
+
+const TValueTable &BuildingLandTable2014() {
+  if (IsDecreeEarlierThan(kDecree345of2015))
+    return kBuildingLandTables2014[0];
+  return kBuildingLandTables2014[IsDecreeEarlierThan(kDecree53of2016) ? 1 : 2];
+}
 
 // The lowest or the highest price of the rows First to Last.
 double BuildingLandBasePriceOfRows(const TValueTable &T, int First, int Last, bool Highest) {
@@ -326,9 +339,9 @@ double BuildingLandBasePriceOfRows(const TValueTable &T, int First, int Last, bo
   const int last = std::min(std::max(Last, First), T.Rows - 1);
   if (first > last)
     return 0;
-  double price = ValueOf(T, first);
+  double price = ValueOf(T, first, true);
   for (int row = first + 1; row <= last; ++row)
-    price = Highest ? std::max(price, ValueOf(T, row)) : std::min(price, ValueOf(T, row));
+    price = Highest ? std::max(price, ValueOf(T, row, true)) : std::min(price, ValueOf(T, row, true));
   return price;
 }
 
@@ -465,7 +478,7 @@ double LowestBuildingLandBasePrice2013(int First, int Last) {
 }
 
 double LowestBuildingLandBasePrice2014(int First, int Last) {
-  return BuildingLandBasePriceOfRows(kBuildingLandTable2014, First, Last, false);
+  return BuildingLandBasePriceOfRows(BuildingLandTable2014(), First, Last, false);
 }
 
 double HighestBuildingLandBasePrice2013(int First, int Last) {
@@ -473,7 +486,7 @@ double HighestBuildingLandBasePrice2013(int First, int Last) {
 }
 
 double HighestBuildingLandBasePrice2014(int First, int Last) {
-  return BuildingLandBasePriceOfRows(kBuildingLandTable2014, First, Last, true);
+  return BuildingLandBasePriceOfRows(BuildingLandTable2014(), First, Last, true);
 }
 
 double GuidelineBuildingUnitValue(int Region, int Location, int Kind) {

@@ -1,6 +1,7 @@
 // The location index of land: rows, numbering, notes, the first
-// characteristic, the entered and undefined bands by kind, and the values the
-// program does not carry.
+// characteristic, the entered and undefined bands by kind, the values of the
+// decrees from 199/2014, and the values the program does not carry of
+// 441/2013 as first published.
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaPolohyPozemku.h"
@@ -326,9 +327,53 @@ TEST(LandLocationBands, TextsThatDifferBetweenThePeriods) {
                          QStringLiteral("VII. Stavby pro zemědělství")}));
 }
 
-// The program carries only the values listed for the decree; a kind whose
-// column needs others raises, naming the decree, the table and the
-// characteristics, and leaves every row in the table.
+// Values as the decrees print them: characteristic (its row), band from 1,
+// kind; 345/2015 changes the unconnected production plot of table 4.
+TEST(LandLocationBands, ValuesOfTheDecreeTakeTheColumnOfTheKind) {
+  const struct {
+    int Decree;
+    int Kind;
+    int Znak;
+    int Pasmo;
+    double Hodnota;
+  } kCases[] = {
+      {kDecree199of2014, 0, 2, 1, 0.03},   {kDecree199of2014, 4, 2, 2, 0.1},    {kDecree199of2014, 3, 2, 3, -0.15},
+      {kDecree199of2014, 2, 4, 3, -0.15},  {kDecree199of2014, 3, 6, 3, -0.07},  {kDecree199of2014, 4, 7, 1, -0.1},
+      {kDecree199of2014, 2, 7, 2, 0},      {kDecree199of2014, 1, 8, 4, 0.08},   {kDecree199of2014, 0, 10, 3, 0.02},
+      {kDecree199of2014, 6, 3, 3, -0.2},   {kDecree345of2015, 6, 3, 3, -0.1},   {kDecree53of2016, 6, 3, 3, -0.1},
+      {kDecree199of2014, 6, 4, 4, 0.12},   {kDecree345of2015, 9, 2, 4, 0.01},   {kDecree345of2015, 5, 3, 3, -0.02},
+      {kDecree53of2016, 8, 2, 1, 0},       {kDecree53of2016, 1, 5, 2, -0.01},   {kDecree53of2016, 1, 6, 7, 0.01},
+      {kDecree345of2015, 4, 7, 4, 0.03},   {kDecree345of2015, 2, 9, 2, 0},      {kDecree345of2015, 7, 4, 4, 0.1},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " kind " << c.Kind << " characteristic " << c.Znak);
+    const TStavbaPasem s = Poloha(c.Decree, c.Kind);
+    EXPECT_FALSE(s.Chybi);
+    const TTabPorovnavaciRadek &r = s.Pole.TabPorovnavaci.at(std::size_t(c.Znak - 1));
+    EXPECT_EQ(r.Cislo, c.Znak);
+    EXPECT_EQ(r.Hodnoty[std::size_t(c.Pasmo - 1)], c.Hodnota);
+    EXPECT_EQ(r.Meze[std::size_t(c.Pasmo - 1)], TMinMax{});
+  }
+}
+
+// From 199/2014 every kind has all its values; the bands beyond a row's last
+// stay 0.
+TEST(LandLocationBands, EveryKindHasItsValuesFrom199of2014) {
+  for (int decree : {kDecree199of2014, kDecree345of2015, kDecree53of2016})
+    for (int kind = 0; kind < kDruhuPolohyPozemku; ++kind) {
+      SCOPED_TRACE(testing::Message() << decree << " kind " << kind);
+      const TStavbaPasem s = Poloha(decree, kind);
+      EXPECT_FALSE(s.Chybi) << s.Zprava.toStdString();
+      for (const TTabPorovnavaciRadek &r : s.Pole.TabPorovnavaci)
+        for (int b = BandCount(r); b < kPocetPasem; ++b)
+          EXPECT_EQ(r.Hodnoty[std::size_t(b)], 0) << r.Cislo << '/' << b;
+    }
+}
+
+// Under 441/2013 as first published the program carries only the values
+// listed for the decree; a kind whose column needs others raises, naming the
+// decree, the table and the characteristics, and leaves every row in the
+// table.
 TEST(LandLocationBands, ValuesNotCarriedRaiseNamingDecreeTableAndCharacteristics) {
   const QList<int> t3{2, 4, 5, 6, 7, 8, 9, 10, 11};
   const struct {
@@ -338,13 +383,9 @@ TEST(LandLocationBands, ValuesNotCarriedRaiseNamingDecreeTableAndCharacteristics
   } kCases[] = {
       {kDecree441of2013, 0, t3},
       {kDecree441of2013, 4, t3},
-      {kDecree199of2014, 2, t3},
-      {kDecree345of2015, 3, t3},
+      {kPrinciples1Jan2010, 2, t3},
       {kDecree441of2013, 5, {2, 3, 4, 5, 6}},
       {kDecree441of2013, 9, {2, 3, 4, 5, 6}},
-      {kDecree199of2014, 6, {2, 3, 4, 5, 6, 7}},
-      {kDecree345of2015, 7, {3, 4, 5, 6, 7}},
-      {kDecree53of2016, 8, {2, 3, 4, 5, 6, 7}},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " kind " << c.Kind);
@@ -357,13 +398,10 @@ TEST(LandLocationBands, ValuesNotCarriedRaiseNamingDecreeTableAndCharacteristics
             QStringLiteral("Hodnoty kvalitativních pásem znaků 2, 3, 4, 5 a 6 indexu polohy pozemku pro druh hlavní "
                            "stavby \"Garáže\" (vyhláška č.\u00A0441/2013\u00A0Sb., příloha č.\u00A03, tabulka "
                            "č.\u00A04) nejsou v programu k dispozici !"));
-  EXPECT_TRUE(Poloha(kDecree199of2014, 0)
+  EXPECT_TRUE(Poloha(kDecree441of2013, 0)
                   .Zprava.contains(QStringLiteral(
-                      "\"Rezidenční stavby v obcích do 2000 obyvatel včetně\" (vyhláška č.\u00A0441/2013\u00A0Sb. ve "
-                      "znění vyhlášky č.\u00A0199/2014\u00A0Sb., příloha č.\u00A03, tabulka č.\u00A03)")));
-  EXPECT_TRUE(Poloha(kDecree53of2016, 7)
-                  .Zprava.contains(QStringLiteral(
-                      "znění vyhlášky č.\u00A0345/2015\u00A0Sb., příloha č.\u00A03, tabulka č.\u00A04")));
+                      "\"Rezidenční stavby v obcích do 2000 obyvatel včetně\" (vyhláška č.\u00A0441/2013\u00A0Sb., "
+                      "příloha č.\u00A03, tabulka č.\u00A03)")));
 }
 
 // A kind outside the table (a damaged document) is built as kind 0.

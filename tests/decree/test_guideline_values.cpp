@@ -177,8 +177,11 @@ TEST_F(GuidelineValuesTest, ATableWhoseValuesAreNotHeldNamesTableDecreeAndRow) {
        "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 199/2014 Sb., řádek č. 68, nejsou v programu k "
        "dispozici !"},
       {kDecree441of2013, [] { LowestBuildingLandBasePrice2013(0, 3); },
-       "Hodnoty tabulky základních cen stavebních pozemků obcí podle vyhlášky č. 441/2013 Sb. nejsou v programu k "
-       "dispozici !"},
+       "Hodnoty tabulky základních cen stavebních pozemků obcí podle vyhlášky č. 441/2013 Sb., řádek č. 2, nejsou v "
+       "programu k dispozici !"},
+      {kDecree345of2015, [] { HighestBuildingLandBasePrice2014(93, 93); },
+       "Hodnoty tabulky základních cen stavebních pozemků obcí podle vyhlášky č. 345/2015 Sb., řádek č. 94, nejsou v "
+       "programu k dispozici !"},
       {kDecree53of2016, [] { GuidelineBuildingUnitValue(13, 0, 0); },
        "Hodnoty tabulky směrných hodnot rodinných domů a staveb podle vyhlášky č. 419/2013 Sb. nejsou v programu k "
        "dispozici !"},
@@ -551,6 +554,64 @@ TEST_F(GuidelineValuesTest, LowestAndHighestBuildingLandBasePriceOfTheMunicipali
   for (int i : {0, 1})
     EXPECT_EQ(Warnings[i], U("Řádky 126 až 131 přesahují tabulku základních cen stavebních pozemků obcí platného "
                              "předpisu, řádky mimo tabulku se nepoužijí !"));
+}
+
+// The rows of 199/2014 and later as each decree prints them (annex 2,
+// table 1): the areas of a town share the price of their entry, and a later
+// decree's table replaces the earlier one.
+TEST_F(GuidelineValuesTest, BuildingLandBasePricesOfEachDecreeFrom199of2014) {
+  struct TCase {
+    int First, Last;
+    double Lowest, Highest;
+  };
+  const struct {
+    int Decree;
+    std::vector<TCase> Cases;
+  } periods[] = {
+      // Praha 1 to 21; Benešov; Domažlice (printed "1165"); Litoměřice;
+      // Náchod; Brno 1 to 9; Zlín 1 to 3; Ostrava 1 and 1 to 12; Opava 4.
+      {kDecree199of2014,
+       {{0, 20, 4580, 50310},
+        {21, 21, 1950, 1950},
+        {52, 52, 1165, 1165},
+        {69, 69, 1350, 1350},
+        {93, 93, 620, 620},
+        {112, 120, 3150, 9460},
+        {143, 145, 1500, 2083},
+        {146, 146, 1480, 1480},
+        {146, 157, 1180, 1510},
+        {165, 165, 1380, 1380}}},
+      // 345/2015 prints "Ostrava - oblast 1, 3, 104 180".
+      {kDecree345of2015,
+       {{0, 20, 4580, 50310}, {21, 21, 1950, 1950}, {146, 146, 4180, 4180}, {146, 157, 1180, 4180}}},
+      {kDecree53of2016,
+       {{0, 20, 4580, 50310},
+        {69, 69, 1350, 1350},
+        {93, 93, 620, 620},
+        {146, 146, 1480, 1480},
+        {146, 157, 1180, 1510}}},
+  };
+  for (const auto &p : periods) {
+    Document.Decree(p.Decree);
+    for (const TCase &c : p.Cases) {
+      EXPECT_EQ(LowestBuildingLandBasePrice2014(c.First, c.Last), c.Lowest) << p.Decree << " " << c.First;
+      EXPECT_EQ(HighestBuildingLandBasePrice2014(c.First, c.Last), c.Highest) << p.Decree << " " << c.First;
+    }
+  }
+  EXPECT_TRUE(Warnings.isEmpty());
+  // 166 rows: the 167th is outside the table.
+  EXPECT_EQ(HighestBuildingLandBasePrice2014(165, 166), 1380);
+  EXPECT_EQ(Warnings.size(), 1);
+}
+
+// 345/2015 prints no price for Náchod and Litoměřice: their rows stop
+// instead of pricing, and so does a range that holds them.
+TEST_F(GuidelineValuesTest, TheRowsOf345of2015WithoutAPriceStop) {
+  Document.Decree(kDecree345of2015);
+  for (int row : {69, 93})
+    EXPECT_THROW(LowestBuildingLandBasePrice2014(row, row), EMissingDecreeValues) << row;
+  EXPECT_THROW(HighestBuildingLandBasePrice2014(90, 95), EMissingDecreeValues);
+  EXPECT_EQ(HighestBuildingLandBasePrice2014(94, 95), 740);
 }
 
 // ---------------------------------------------------------------- guideline values

@@ -5,7 +5,9 @@
 // plot.
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uPasmaObceATrhuPozemku.h"
 #include "decree/uPasmaPolohyPozemku.h"
+#include "decree/uPolohaOceneni.h"
 #include "decree/uSloupcePasem.h"
 #include "engine/land/uPozemekIndexem.h"
 #include "engine/land/uPozemky.h"
@@ -325,7 +327,8 @@ TEST_F(LandIndexTest, PriceAssessmentMinimumReplacesTheDecreeMinimum) {
 
 // Paragraph 2 multiplies by 0.8 before 345/2015; from it paragraph 2 does not
 // and paragraph 21 does. The program lacks the band values of the location
-// tables of land, so the index stops the pricing after the explanation.
+// tables of land of 441/2013 as first published, so there the index stops
+// the pricing after the explanation; from 199/2014 it prices.
 TEST_F(LandIndexTest, IndexPlotsAndTheFactorOfParagraph2) {
   const struct {
     int Decree;
@@ -346,7 +349,11 @@ TEST_F(LandIndexTest, IndexPlotsAndTheFactorOfParagraph2) {
     Document.Decree(c.Decree);
     const int plot = Plot(c.Code, "§~4 odst.~2", 0, Parcels({10}));
     Taken();
-    EXPECT_THROW(PriceLandByPriceIndex(plot), EMissingBandValues) << c.Decree << " " << c.Code;
+    if (c.Decree == kDecree441of2013) {
+      EXPECT_THROW(PriceLandByPriceIndex(plot), EMissingBandValues) << c.Decree << " " << c.Code;
+    } else {
+      EXPECT_NO_THROW(PriceLandByPriceIndex(plot)) << c.Decree << " " << c.Code;
+    }
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup(
         {{"Výpočet ceny stavebního pozemku neoceněného v cenové mapě stavebních pozemků podle {G§~4 odst.~2}. "
@@ -363,6 +370,57 @@ TEST_F(LandIndexTest, IndexPlotsAndTheFactorOfParagraph2) {
         << c.Decree << " " << c.Code;
     EXPECT_TRUE(text.contains(RenderMarkup({{"{BVýpočet indexu cenového porovnání}", ""}, {"", ""}})));
   }
+}
+
+// The plot of a family house in Benešov valued on 1.6.2016 (53/2016, which
+// keeps the location bands of 345/2015): the base price is the listed one
+// of 53/2016, the location index is built from the decree's bands.
+//   IT = 1,00 x (1 + 0) = 1 (flood zone IV, the other bands 0),
+//   IO = 1 + 0 = 1,
+//   IP = 1,00 (kind 1) x (1 + 0,04 + 0,02 + 0 - 0,01 + 0,01 - 0,07 + (-0,05 entered) + 0 + 0 + 0) = 0,94,
+//   I = 1 x 1 x 0,94 = 0,94; ZC 1 950 Kč/m2 (annex 2 table 1, Benešov);
+//   ZCU = 1 950 x 0,94 = 1 833 Kč/m2; 800 m2 x 1 833 = 1 466 400 Kč.
+TEST_F(LandIndexTest, FamilyHousePlotOf2016PricesByTheDecreesBands) {
+  Document.Decree(kDecree53of2016);
+  Document.ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
+  CurrentPopulation = 16000;
+  const TVyjmenovanaCena benesov = ZjistiVyjmenovanouCenu(QString(), 529303, QStringLiteral("BENEŠOV"));
+  ASSERT_TRUE(benesov.Nalezena);
+  EXPECT_EQ(benesov.Cena, 1950);
+  CurrentListedMunicipalityBasePrice = benesov.Cena;
+
+  TPolePorovnavaci market, limiting, location;
+  BuildMarketIndexBands(market);
+  BuildLandLimitingInfluenceBands(limiting);
+  ASSERT_NO_THROW(BuildLandLocationIndexBands(1, location));
+  // The first band of each row whose value is the one wanted.
+  const auto band = [](const TPolePorovnavaci &Table, int Row, double Value) {
+    const TTabPorovnavaciRadek &r = Table.TabPorovnavaci.at(std::size_t(Row));
+    for (int b = 0; b < BandCount(r); ++b)
+      if (r.Hodnoty[std::size_t(b)] == Value)
+        return b;
+    ADD_FAILURE() << "row " << Row << " has no band of " << Value;
+    return 0;
+  };
+  const int plot = Plot(1, "§~4 odst.~1", 0, Parcels({800}), [&](TTableBuilder &t) {
+    const double trh[] = {0, 0, 0, 0, 0, 1};
+    for (int r = 0; r < 6; ++r)
+      t.Int(kMarketIndexIdent, band(market, r, trh[r]), 0, r);
+    for (int r = 0; r < int(limiting.TabPorovnavaci.size()); ++r)
+      t.Int(kLimitingInfluencesIndexIdent, band(limiting, r, 0), 0, r);
+    t.Int(kLocationIndexIdent, 1, -1, -1);
+    // Kind 1; bands I, II, I, II, VII, I, II, I (entered), II, II.
+    const int poloha[] = {1, 0, 1, 0, 1, 6, 0, 1, 0, 1, 1};
+    for (int r = 0; r < 11; ++r)
+      t.Int(kLocationIndexIdent, poloha[r], 0, r);
+    t.Double(kLocationIndexIdent, -0.05, 1, 8);
+  });
+  Taken();
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), 1466400);
+  EXPECT_EQ(LastPlotUnitPrice, 1833);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup({{"I = 1,00 x 1,00 x 0,94 = {B0,94}\tindex cenového porovnání", kIndexLine}})))
+      << text.toStdString();
 }
 
 // The second plot of a paragraph refers to the first one's explanation; its

@@ -451,7 +451,8 @@ TEST_F(ComparisonIndexTest, UnknownIdentRaisesWithTheOwnerCurrent) {
 }
 
 TEST_F(ComparisonIndexTest, MissingBandValuesAreNotPricedAsZero) {
-  Document.Decree(kDecree345of2015);
+  // 441/2013 as first published: its location bands are not at hand.
+  Document.Decree(kDecree441of2013);
   int missingKind = -1;
   for (int k = 0; k < kDruhuPolohyPozemku && missingKind < 0; ++k) {
     TPolePorovnavaci t;

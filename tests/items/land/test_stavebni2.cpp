@@ -197,21 +197,26 @@ TEST_F(Stavebni2Test, TheIndexPagesFollowTheParagraph) {
   EXPECT_EQ(IndexPages(w), (std::vector<bool>{false, false, true, false}));
 }
 
-// The program lacks the values of the location index of land: the page says
-// so for the paragraphs that need it, not for a road.
+// The program lacks the values of the location index of land of 441/2013 as
+// first published: the page says so for the paragraphs that need it, not for
+// a road; from 199/2014 the decree's values are there and nothing is said.
 TEST_F(Stavebni2Test, MissingLocationBandsAreNamedOnTheIndexPage) {
-  TStavebni2 &w = Open(kDecree345of2015);
+  TStavebni2 &w = Open(kDecree441of2013);
   Choose(w, 1);
   ASSERT_FALSE(w.ChybejiciPasma->Oznameni().isEmpty());
   EXPECT_TRUE(w.ChybejiciPasma->Oznameni().front().contains(QStringLiteral("nejsou v programu k dispozici")))
       << w.ChybejiciPasma->Oznameni().front().toStdString();
-  Choose(w, 31);
-  EXPECT_TRUE(w.ChybejiciPasma->Oznameni().isEmpty());
+  TStavebni2 &pozdeji = Open(kDecree345of2015);
+  Choose(pozdeji, 1);
+  EXPECT_TRUE(pozdeji.ChybejiciPasma->Oznameni().isEmpty());
+  Choose(pozdeji, 31);
+  EXPECT_TRUE(pozdeji.ChybejiciPasma->Oznameni().isEmpty());
 }
 
-// Pricing such a plot stops with the same notice instead of a price.
+// Pricing such a plot stops with the same notice instead of a price; under
+// 345/2015 the same plot is priced.
 TEST_F(Stavebni2Test, PricingWithoutTheLocationBandsStopsNamingThem) {
-  TStavebni2 &w = Open(kDecree345of2015);
+  TStavebni2 &w = Open(kDecree441of2013);
   Choose(w, 1);
   Parcel(w, 10);
   try {
@@ -220,10 +225,14 @@ TEST_F(Stavebni2Test, PricingWithoutTheLocationBandsStopsNamingThem) {
   } catch (const Exception &e) {
     // The decree and its annex's table are named (with no-break spaces).
     const QString zprava = QString(e.Message()).replace(QChar(0xa0), QLatin1Char(' '));
-    EXPECT_TRUE(zprava.contains(QStringLiteral("441/2013 Sb. ve znění vyhlášky č. 345/2015 Sb., příloha č. 3, "
-                                               "tabulka č. 3) nejsou v programu k dispozici !")))
+    EXPECT_TRUE(zprava.contains(
+        QStringLiteral("(vyhláška č. 441/2013 Sb., příloha č. 3, tabulka č. 3) nejsou v programu k dispozici !")))
         << zprava.toStdString();
   }
+  TStavebni2 &pozdeji = Open(kDecree345of2015);
+  Choose(pozdeji, 1);
+  Parcel(pozdeji, 10);
+  EXPECT_GT(pozdeji.CenaPolozky(), 0);
 }
 
 // ---------------------------------------------------------------- base price dialog
