@@ -36,9 +36,12 @@ protected:
     KontrolaInstalace(Folder, message);
     return message;
   }
+  // Every file, a shipped one as the build ships it.
   void WriteAll() {
+    const QDir shipped(QStringLiteral(VALMIRA_DATA_DIR));
     for (const QString &name : KontrolovaneSoubory())
-      Write(Folder + name, name.toLatin1());
+      if (!shipped.exists(name) || !QFile::copy(shipped.filePath(name), Folder + name))
+        Write(Folder + name, name.toLatin1());
   }
 };
 
@@ -53,8 +56,8 @@ TEST_F(InstallationTest, ChecksTheTipsFileAndTheDataFilesInTheirOrder) {
   EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), 126);
 }
 
-// Nothing is shipped with the program yet, so an empty folder lacks them all:
-// the box says once that the program is not installed and names each file once.
+// An empty folder lacks every file: the box says once that the program is
+// not installed and names each file once.
 TEST_F(InstallationTest, AnEmptyFolderNamesEveryMissingFileOnceUnderOneHeading) {
   const QString message = Check();
   EXPECT_EQ(message, QStringLiteral("\rProgram není správně nainstalován !\rNenalezené soubory (126): ") +
@@ -97,9 +100,16 @@ TEST_F(InstallationTest, AFileIsCheckedAgainstItsChecksum) {
 
 TEST_F(InstallationTest, TheTipsFileAndUnshippedFilesAreCheckedForPresenceOnly) {
   EXPECT_EQ(OcekavanySoucet(QStringLiteral("tipy.txt")), 0u);
-  // No data file is shipped yet.
-  for (const QString &name : KontrolovaneSoubory())
-    EXPECT_EQ(OcekavanySoucet(name), 0u) << name.toStdString();
+  // A shipped file is checked against the sum of the file the build ships,
+  // every other one for its presence only.
+  const QDir shipped(QStringLiteral(VALMIRA_DATA_DIR));
+  for (const QString &name : KontrolovaneSoubory()) {
+    const bool isShipped = shipped.exists(name);
+    EXPECT_EQ(OcekavanySoucet(name), isShipped ? unsigned(KontrolniSoucetSouboru(shipped.filePath(name))) : 0u)
+        << name.toStdString();
+  }
+  for (const char *name : {"data.016", "data.055", "data.056", "data.065"})
+    EXPECT_NE(OcekavanySoucet(QString::fromLatin1(name)), 0u) << name;
   Write(Folder + QStringLiteral("tipy.txt"), QByteArrayLiteral("cokoli"));
   QString message;
   KontrolaSouboru(Folder, QStringLiteral("tipy.txt"), 0, message);
