@@ -36,6 +36,12 @@ void RemoveDataFiles() {
     QFile::remove(ProgramFolder() + name);
 }
 
+bool CopyShippedDataFile(const QString &Name) {
+  const QString shipped = QStringLiteral(VALMIRA_DATA_DIR "/") + Name;
+  QFile::remove(ProgramFolder() + Name);
+  return QFile::copy(shipped, ProgramFolder() + Name);
+}
+
 void ForEveryDecree(const std::function<void(int Id, bool Regime)> &Each) {
   for (const TRegisterEntry &e : kDecreeRegister)
     Each(e.Id, false);

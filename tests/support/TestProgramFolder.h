@@ -18,6 +18,10 @@ void WriteNeutralKpFiles();
 // Removes every decree data file ("data.*") from the program folder.
 void RemoveDataFiles();
 
+// Copies the data file Name that the program ships (the source tree's data
+// folder) into the program folder; false when the program does not ship it.
+bool CopyShippedDataFile(const QString &Name);
+
 // Calls Each with the id of every decree of the register (Regime false),
 // then of every regime (Regime true).
 void ForEveryDecree(const std::function<void(int Id, bool Regime)> &Each);

@@ -19,6 +19,7 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/items/land/PrazdnyStrom.h"
@@ -40,6 +41,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -328,6 +330,34 @@ TEST_F(ZemedelskyTest, TheWriterPricesWhatTheWindowStored) {
   EXPECT_EQ(Grid(again).Cells(L::kSloupecBPEJ, 1), QStringLiteral("10100"));
   EXPECT_DOUBLE_EQ(Grid(again).Values(L::kSloupecCena, 1), 15.6);
   EXPECT_EQ(again.edPodil->text(), QStringLiteral("1/2"));
+}
+
+// A parcel valued on 1.6.2012 (387/2011 in force) takes its price from the
+// list the program ships (3/2008 annex 22, 10100 at 12,70 Kč/m2) as soon as
+// its code is typed: 12,70 Kč/m2 x 2 500 m2 = 31 750 Kč, less 10 % =
+// 28 575 Kč.
+TEST_F(ZemedelskyTest, UnderDecree3of2008TheShippedListPricesTheParcel) {
+  ClearItemWriters();
+  RegisterAgriculturalLandWriters();
+  CreateProjectTable();
+  Document.Decree(kDecree387of2011).ValuationDate(DateToDayNumber(QDate(2012, 6, 1)));
+  RemoveDataFiles();
+  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(false)));
+  WriteNeutralKpFiles();
+  TZemedelsky &w = Open(kDecree387of2011);
+  EXPECT_TRUE(w.ChybejiciData->Oznameni().isEmpty());
+  EXPECT_EQ(w.cbBPEJ->count(), 2199);
+  w.edNazev->setText(QStringLiteral("1. Pole"));
+  Type(w, 1, QStringLiteral("10100"));
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecCena, 1), QStringLiteral("12,70"));
+  Grid(w).SetCells(L::kSloupecUprava, 1, QStringLiteral("-10"));
+  Grid(w).SetValues(L::kSloupecUprava, 1, -10);
+  Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("2500"));
+  Grid(w).SetValues(L::kSloupecVymera, 1, 2500);
+  EXPECT_DOUBLE_EQ(CenaOkna(w), 28575.00);
+  for (const auto &m : ui.Messages)
+    ADD_FAILURE() << m.Text.toStdString();
+  RemoveDataFiles();
 }
 
 // Set VALMIRA_PICTURES to a folder to keep the pictures.

@@ -1,0 +1,251 @@
+// The soil-unit and forest site-type price files the program ships, read
+// through the program's readers: their record counts, the first, last and
+// some middle rows as the decrees print them, and the periods each file
+// serves.
+
+#include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uKoeficientyPredpisu.h"
+#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/RaisedMessage.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+class ShippedPricesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RemoveDataFiles();
+    for (const char *name : {"data.016", "data.055", "data.056", "data.065"})
+      ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(name))) << name;
+  }
+  void TearDown() override { RemoveDataFiles(); }
+  TDocumentState Document;
+};
+
+// A code as typed, the code the lookup gives back and the price in the
+// decree.
+struct TSoilCase {
+  const char *Code;
+  const char *Found;
+  double Price;
+};
+
+// 3/2008 annex 22 as it reads from 1.1.2009: its first and last rows, the
+// first row of a later page, a cell printed without its bold marks
+// ("330544,94") and the seven prices that 456/2008 item 72 put right.
+const std::vector<TSoilCase> k2009Prices = {
+    {"00100", "00100", 14.62}, {"100", "00100", 14.62},  {"00110", "00110", 13.02}, {"97889", "97889", 1.00},
+    {"13054", "13054", 2.52},  {"33054", "33054", 4.94}, {"10100", "10100", 12.70}, {"45111", "45111", 3.37},
+    {"45113", "45113", 2.60},  {"45141", "45141", 2.70}, {"45151", "45151", 2.89},  {"45201", "45201", 4.23},
+    {"45211", "45211", 3.44},  {"71100", "71100", 8.60}, {"94078", "94078", 1.01},
+};
+
+// Each case as LookupSoilUnitPrice gives it from the file File under each of
+// the decrees, of either document type that reads it.
+void ExpectSoilPrices(TDocumentState &Document, std::initializer_list<int> Decrees, const char *File,
+                      const std::vector<TSoilCase> &Cases) {
+  for (int decree : Decrees)
+    for (int type : {dpUredni, dpMajetekStatu}) {
+      Document.Decree(decree).DocumentType(type);
+      ASSERT_EQ(SoilUnitPriceFileName(false), QString::fromLatin1(File)) << decree;
+      for (const TSoilCase &c : Cases) {
+        QString code = QString::fromLatin1(c.Code);
+        double price = -1;
+        LookupSoilUnitPrice(code, price, false);
+        EXPECT_EQ(code, QString::fromLatin1(c.Found)) << decree << " " << c.Code;
+        EXPECT_DOUBLE_EQ(price, c.Price) << decree << " " << c.Code;
+      }
+    }
+}
+
+TEST_F(ShippedPricesTest, SoilUnitPricesOf3of2008FromItsAmendmentOn) {
+  ExpectSoilPrices(Document,
+                   {kDecree456of2008, kDecree460of2009, kDecree364of2010, kDecree387of2011, kDecree450of2012,
+                    kPrinciples30Jan2009, kPrinciples1Jan2010},
+                   "data.065", k2009Prices);
+}
+
+// Before 456/2008 the seven prices stood one row off; the rest is the same.
+TEST_F(ShippedPricesTest, SoilUnitPricesOf3of2008BeforeItsAmendment) {
+  ExpectSoilPrices(Document, {kDecree3of2008, kPrinciples14Feb2008, kPrinciples1May2008}, "data.055",
+                   {{"45111", "45111", 3.65},
+                    {"45113", "45113", 3.37},
+                    {"45141", "45141", 2.60},
+                    {"45151", "45151", 2.70},
+                    {"45201", "45201", 2.89},
+                    {"45211", "45211", 4.23},
+                    {"71100", "71100", 7.60},
+                    {"00100", "00100", 14.62},
+                    {"97889", "97889", 1.00},
+                    {"33054", "33054", 4.94}});
+}
+
+// Both files hold the 2 199 rows of the annex, ascending, five digits each.
+TEST_F(ShippedPricesTest, SoilUnitFilesHoldEveryRowOfTheAnnexInCodeOrder) {
+  for (const char *name : {"data.055", "data.065"}) {
+    TStringList list;
+    LoadCodeValueListFile(list, QString::fromLatin1(name));
+    ASSERT_EQ(list.Count(), 2199) << name;
+    EXPECT_EQ(list.Strings(0), QStringLiteral("00100")) << name;
+    EXPECT_EQ(list.Objects(0), 1462) << name;
+    EXPECT_EQ(list.Strings(2198), QStringLiteral("97889")) << name;
+    for (int i = 1; i < list.Count(); ++i) {
+      EXPECT_LT(list.Strings(i - 1), list.Strings(i)) << name << " " << i;
+      EXPECT_EQ(list.Strings(i).size(), 5) << name << " " << i;
+      EXPECT_GT(list.Objects(i), 0) << name << " " << i;
+    }
+  }
+}
+
+// A code the annex does not list leaves code and price as they were.
+TEST_F(ShippedPricesTest, ACodeTheAnnexDoesNotListLeavesThePriceAlone) {
+  Document.Decree(kDecree387of2011).DocumentType(dpUredni);
+  for (const char *typed : {"99999", "00101", "BPEJ"}) {
+    QString code = QString::fromLatin1(typed);
+    double price = 7.5;
+    LookupSoilUnitPrice(code, price, false);
+    EXPECT_EQ(code, QString::fromLatin1(typed));
+    EXPECT_DOUBLE_EQ(price, 7.5);
+  }
+}
+
+// The periods whose wording is not at hand have no file: the price stops
+// naming the file instead of taking a neighbouring period's prices.
+TEST_F(ShippedPricesTest, PeriodsWithoutAWordingAtHandHaveNoFile) {
+  const struct {
+    int Decree;
+    const char *File;
+  } cases[] = {
+      {kDecree393of1991, "data.035"}, {kDecree178of1994, "data.015"}, {kDecree279of1997, "data.005"},
+      {kDecree540of2002, "data.025"}, {kDecree441of2013, "data.075"}, {kDecree345of2015, "data.075"},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree).DocumentType(dpUredni);
+    QString code = QStringLiteral("00100");
+    double price = 0;
+    EXPECT_EQ(RaisedMessage([&] { LookupSoilUnitPrice(code, price, false); }),
+              QStringLiteral("Chyba při čtení souboru \"%1\"").arg(QString::fromLatin1(c.File)))
+        << c.Decree;
+  }
+}
+
+// ---------------------------------------------------------------- forest site types
+
+struct TForestCase {
+  const char *Code;
+  int Index;
+  double Price;
+};
+
+// Each case as FindForestSiteTypePrice gives it under the decree in force;
+// an index below -1 asks only that the code is found.
+void ExpectForestPrices(const std::vector<TForestCase> &Cases, int Decree) {
+  for (const TForestCase &c : Cases) {
+    double price = -1;
+    int index = -3;
+    FindForestSiteTypePrice(QString::fromLatin1(c.Code), price, index);
+    EXPECT_DOUBLE_EQ(price, c.Price) << Decree << " " << c.Code;
+    if (c.Index >= -1) {
+      EXPECT_EQ(index, c.Index) << Decree << " " << c.Code;
+    } else {
+      EXPECT_GE(index, 0) << Decree << " " << c.Code;
+    }
+  }
+}
+
+// 3/2008 annex 24: 25 categories by 10 zones less the cells marked "-".
+TEST_F(ShippedPricesTest, ForestSiteTypePricesOf3of2008) {
+  for (int decree : {kDecree3of2008, kDecree456of2008, kDecree387of2011, kDecree450of2012, kPrinciples1Jan2010}) {
+    Document.Decree(decree).DocumentType(dpUredni);
+    ASSERT_EQ(ForestSiteTypeFileName(), QStringLiteral("data.056")) << decree;
+    ExpectForestPrices({{"0X", 0, 1.08},
+                        {"0Z", 1, 1.54},
+                        {"0R", 12, 1.76},
+                        {"1X", 13, 1.16},
+                        {"5K", -2, 4.24},
+                        {"3F", -2, 6.26},
+                        {"5D", -2, 8.86},
+                        {"9Z", -2, 1.09},
+                        {"9R", 179, 1.09},
+                        {"8V", -2, 2.93}},
+                       decree);
+  }
+  EXPECT_EQ(ForestSiteTypeList().Count(), 180);
+}
+
+// A cell marked "-" has no record: the code is not found.
+TEST_F(ShippedPricesTest, AForestSiteTypeWithoutAPriceIsNotFound) {
+  Document.Decree(kDecree387of2011).DocumentType(dpUredni);
+  for (const char *code : {"0I", "9X", "1Y", "5X", "x"}) {
+    double price = 2.5;
+    int index = 0;
+    FindForestSiteTypePrice(QString::fromLatin1(code), price, index);
+    EXPECT_EQ(index, -1) << code;
+    EXPECT_DOUBLE_EQ(price, 2.5) << code;
+  }
+}
+
+// 178/1994 before 295/1995: the three prices item 64 replaced are the old
+// ones and the eight codes it added are not there.
+TEST_F(ShippedPricesTest, ForestSiteTypePricesOf178of1994BeforeItsAmendment) {
+  Document.Decree(kDecree178of1994).DocumentType(dpUredni);
+  ASSERT_EQ(ForestSiteTypeFileName(), QStringLiteral("data.016"));
+  ExpectForestPrices({{"8S", -2, 5.65},
+                      {"1O", -2, 1.04},
+                      {"1P", -2, 3.40},
+                      {"9Z", -2, 0.39},
+                      {"0X", 0, 0.32},
+                      {"6V", -2, 5.28},
+                      {"5H", -2, 4.76},
+                      {"2C", -2, 0.74},
+                      {"0C", -2, 1.14}},
+                     kDecree178of1994);
+  for (const char *added : {"7D", "5L", "3T", "2P", "2G", "0Y", "0Q", "0P"}) {
+    double price = 0;
+    int index = 0;
+    FindForestSiteTypePrice(QString::fromLatin1(added), price, index);
+    EXPECT_EQ(index, -1) << added;
+  }
+  EXPECT_EQ(ForestSiteTypeList().Count(), 169);
+}
+
+// Every record is a two-character code, zone digit and category letter, by
+// zone, at a price above zero.
+TEST_F(ShippedPricesTest, ForestSiteTypeCodesAreZoneAndCategoryByZone) {
+  for (int decree : {kDecree178of1994, kDecree3of2008}) {
+    Document.Decree(decree).DocumentType(dpUredni);
+    const TStringList list = ForestSiteTypeList();
+    for (int i = 0; i < list.Count(); ++i) {
+      const QString code = list.Strings(i);
+      ASSERT_EQ(code.size(), 2) << decree << " " << i;
+      EXPECT_TRUE(code.at(0).isDigit() && code.at(1).isUpper()) << code.toStdString();
+      if (i > 0) {
+        EXPECT_LE(list.Strings(i - 1).at(0), code.at(0)) << code.toStdString();
+      }
+      EXPECT_GT(list.Objects(i), 0) << code.toStdString();
+    }
+  }
+}
+
+// Under 441/2013, and for guideline values, the forest file is "data.066",
+// which is not shipped: the lookup names it.
+TEST_F(ShippedPricesTest, ForestSiteTypesOf441of2013NameTheirMissingFile) {
+  Document.Decree(kDecree441of2013).DocumentType(dpUredni);
+  double price = 0;
+  int index = 0;
+  EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("5K"), price, index); }),
+            QStringLiteral("Chyba při čtení souboru \"data.066\""));
+  Document.Decree(kDecree295of1995);
+  EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("5K"), price, index); }),
+            QStringLiteral("Chyba při čtení souboru \"data.006\""));
+}
+
+} // namespace
