@@ -2,7 +2,9 @@
 // its main window shown. The built "valmira" runs off screen in a program
 // folder of its own and ends as soon as its window shows
 // (VALMIRA_QUIT_WHEN_SHOWN), so the wall time of the child process is the
-// start-up plus the shut-down of an empty program.
+// start-up plus the shut-down of an empty program. It starts once with empty
+// stand-ins for the data files and once with the decree data files the build
+// ships, whose reading and checking at start-up should cost next to nothing.
 
 #include "decree/uKontrolaInstalace.h"
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -22,7 +25,8 @@
 namespace {
 
 QString gProgram;
-QString gFolder;
+QString gFolder;     // empty stand-ins for the files the installation check asks for
+QString gDataFolder; // the same with the shipped decree data files
 
 // The settings file of a program whose version check is up to date and the
 // files the installation check asks for, so that no warning waits for the user.
@@ -40,12 +44,23 @@ bool PripravSlozku(const QString &Folder) {
   return true;
 }
 
+// The shipped data files, from the folder the build put them in beside the program.
+bool PridejDodanaData(const QString &Folder) {
+  const QDir programu = QFileInfo(gProgram).absoluteDir();
+  for (const QString &soubor : programu.entryList({QStringLiteral("data.*")}, QDir::Files)) {
+    QFile::remove(QDir(Folder).filePath(soubor));
+    if (!QFile::copy(programu.filePath(soubor), QDir(Folder).filePath(soubor)))
+      return false;
+  }
+  return true;
+}
+
 // One run of the program; false with a message when it did not end well.
-bool Spust(QString &Chyba) {
+bool Spust(const QString &Slozka, QString &Chyba) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("VALMIRA_HOME"), gFolder);
+  env.insert(QStringLiteral("VALMIRA_HOME"), Slozka);
   env.insert(QStringLiteral("VALMIRA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
   p.setProcessEnvironment(env);
   p.start(gProgram, {});
@@ -64,33 +79,43 @@ bool Spust(QString &Chyba) {
   return true;
 }
 
-void BM_StartDoZobrazeniOkna(benchmark::State &state) {
+void Start(benchmark::State &state, const QString &Slozka) {
   QString chyba;
   for (auto _ : state)
-    if (!Spust(chyba)) {
+    if (!Spust(Slozka, chyba)) {
       state.SkipWithError(qPrintable(chyba));
       break;
     }
 }
+
+void BM_StartDoZobrazeniOkna(benchmark::State &state) { Start(state, gFolder); }
 BENCHMARK(BM_StartDoZobrazeniOkna)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Goal: at most 1.05 x the start above.
+void BM_StartSDodanymiDaty(benchmark::State &state) { Start(state, gDataFolder); }
+BENCHMARK(BM_StartSDodanymiDaty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   gProgram = QStringLiteral(VALMIRA_PROGRAM);
-  QTemporaryDir dir;
-  if (!dir.isValid() || !PripravSlozku(dir.path())) {
+  QTemporaryDir dir, dirSDaty;
+  if (!dir.isValid() || !PripravSlozku(dir.path()) || !dirSDaty.isValid() || !PripravSlozku(dirSDaty.path()) ||
+      !PridejDodanaData(dirSDaty.path())) {
     std::fprintf(stderr, "cannot prepare a program folder\n");
     return 1;
   }
   gFolder = dir.path();
+  gDataFolder = dirSDaty.path();
   // The first start writes every key of the settings file; the runs timed
   // are those of a user who has started the program before.
-  QString chyba;
-  if (!Spust(chyba)) {
-    std::fprintf(stderr, "valmira: %s\n", qPrintable(chyba));
-    return 1;
+  for (const QString &slozka : {gFolder, gDataFolder}) {
+    QString chyba;
+    if (!Spust(slozka, chyba)) {
+      std::fprintf(stderr, "valmira: %s\n", qPrintable(chyba));
+      return 1;
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
