@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "decree/uZneniPasem.h"
 
 // A band line that holds its numeral alone ("II.") stands for a band whose
 // wording the program does not have for the decree in force (the extracted

@@ -3,6 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
+#include "decree/uZneniPasem.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -6,13 +6,10 @@
 // the index by which callers and stored items address the characteristic, so
 // every decree gives a table the same number of rows.
 
-#include "decree/gen/TextyPasem.h"
-
 #include <QString>
 
 #include <array>
 #include <initializer_list>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -153,10 +150,3 @@ void BuildBandTable(TPolePorovnavaci &Pole, int TableID, const char *Poznamka,
 
 // "I", "II", ... "X" for band index 0 to 9.
 QString BandNumeral(int Index);
-
-// Puts the decree's wording into the bands that show their numeral alone:
-// Zneni holds the decree's characteristics in its order, Pozice[i] the table
-// position of characteristic i (-1: not in the table). Bands already worded
-// keep their text; a row whose band count differs from the wording's is left
-// as it is.
-void FillBandWording(TPolePorovnavaci &Pole, std::span<const TZneniZnaku> Zneni, std::initializer_list<int> Pozice);

@@ -2,6 +2,7 @@
 // method by decree period: rows, numbering (also of rows not in force),
 // values, limits, choices and notes, and the texts that differ by period.
 
+#include "decree/gen/TextyPasem.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaTrhuAStaveb.h"
 #include "decree/uSluzbyOceneni.h"
