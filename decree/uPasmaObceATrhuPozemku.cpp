@@ -2,9 +2,12 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "decree/uZneniPasem.h"
 
 // A band line that holds its numeral alone ("II.") stands for a band whose
-// wording the program does not have yet; its value is the decree's. Lines
+// wording the program does not have for the decree in force (the extracted
+// wording of 199/2014 and 345/2015, FillBandWording, fills it from 199/2014
+// on); its value is the decree's. Lines
 // that variants share are macros so that the variants share the data.
 
 namespace {
@@ -272,10 +275,12 @@ void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole) {
   case v199of2014:
     BuildBandTable(Pole, 0, kPoznamkaObce199,
                    {{&kObec199[0]}, {&kObec199[1]}, {&kObec199[2]}, {&kObec345[3]}, {&kObec345[4]}, {&kObec345[5]}});
+    FillBandWording(Pole, kZneniObec199, {0, 1, 2, 3, 4, 5});
     break;
   case v345of2015:
     BuildBandTable(Pole, 0, kPoznamkaObce345,
                    {{&kObec345[0]}, {&kObec345[1]}, {&kObec345[2]}, {&kObec345[3]}, {&kObec345[4]}, {&kObec345[5]}});
+    FillBandWording(Pole, kZneniObec345, {0, 1, 2, 3, 4, 5});
     break;
   }
 }
@@ -291,6 +296,8 @@ void BuildMarketIndexBands(TPolePorovnavaci &Pole) {
   BuildBandTable(
       Pole, 0, v == v199of2014 ? kPoznamkaHodnotitel : kPoznamkaTrhu345,
       {{&kTrh[0]}, {&kTrh[1]}, {v == v199of2014 ? &kTrhZmeny199 : &kTrhZmeny345}, {&kTrh[2]}, {&kTrh[3]}, {&kTrh[4]}});
+  FillBandWording(Pole, v == v199of2014 ? std::span<const TZneniZnaku>(kZneniTrhPozemku199) : kZneniTrhPozemku345,
+                  {0, 1, 2, 3, 4, 5});
 }
 
 void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole) {
@@ -305,7 +312,7 @@ void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole) {
                     {&kOmezeni441[1]},
                     {&kOmezeni441[2]},
                     {&kOmezeni441[3]}});
-  else
+  else {
     BuildBandTable(Pole, 0, kPoznamkaHodnotitel,
                    {{&kOmezeni199[0]},
                     {&kSvazitostAZaklady[0]},
@@ -314,4 +321,11 @@ void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole) {
                     {&kOmezeni199[2]},
                     {nullptr, false, 2},
                     {&kOmezeni199[3]}});
+    const bool v199 = VariantaPredpisu() == v199of2014;
+    FillBandWording(Pole, v199 ? std::span<const TZneniZnaku>(kZneniOmezeniPozemku199) : kZneniOmezeniPozemku345,
+                    {0, 1, 2, 3, 4, 6});
+    // The footnotes 1 to 4 on the protected zones, in each decree's wording.
+    for (const char *p : v199 ? std::span<const char *const>(kZneniPoznamkyOmezeni199) : kZneniPoznamkyOmezeni345)
+      Pole.Poznamka += QStringLiteral("\r\n\r\n") + QString::fromUtf8(p);
+  }
 }

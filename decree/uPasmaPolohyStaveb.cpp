@@ -2,9 +2,12 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "decree/uZneniPasem.h"
 
 // A band line that holds its numeral alone ("II.") stands for a band whose
-// wording the program does not have yet; its value is the decree's. Lines
+// wording the program does not have for the decree in force (the extracted
+// wording of annex 18a, FillBandWording, fills it from 460/2009 to
+// 450/2012); its value is the decree's. Lines
 // that two variants share are macros so that the variants share the data.
 
 namespace {
@@ -243,11 +246,17 @@ constexpr TZnakData kVelkeParkovani{
 // The variant of the decrees before 460/2009, which principles regimes share.
 bool StaraVarianta() { return IsDecreeEarlierThan(kDecree460of2009); }
 
+// Annex 18a of 3/2008 as 460/2009 worded it, in force up to 450/2012; the
+// bands the program lacks the wording of elsewhere show their numerals.
+bool ZneniPrilohy18a() { return IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree441of2013); }
+
 } // namespace
 
 void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole) {
   BuildBandTable(Pole, 0, kPoznamkaOduvodneni,
                  {{&kGaraze[0]}, {&kGaraze[1]}, {&kGaraze[2]}, {&kGaraze[3]}, {&kVlivyNeuvedene, !StaraVarianta()}});
+  if (ZneniPrilohy18a())
+    FillBandWording(Pole, kZneniPolohaGarazi, {0, 1, 2, 3, 4});
 }
 
 void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole) {
@@ -264,6 +273,8 @@ void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole) {
                   {&kChatySportAOkoli[1]},
                   {&kChatySportAOkoli[2]},
                   {&kVlivyNeuvedene, !stara}});
+  if (ZneniPrilohy18a())
+    FillBandWording(Pole, kZneniPolohaChat, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
 void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
@@ -280,6 +291,8 @@ void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
                   {stara ? &kMalePrilezitostiStare : &kMaleNezamestnanost},
                   {&kZmenyObce},
                   {&kVlivyNeuvedene}});
+  if (ZneniPrilohy18a())
+    FillBandWording(Pole, kZneniPolohaMalychObci, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
 void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
@@ -297,6 +310,8 @@ void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
                   {stara ? &kStredniPrilezitostiStare : &kStredniNezamestnanost},
                   {&kZmenyObce},
                   {&kVlivyNeuvedene}});
+  if (ZneniPrilohy18a())
+    FillBandWording(Pole, kZneniPolohaStrednichObci, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
 }
 
 void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole) {
@@ -312,4 +327,6 @@ void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole) {
                   {&kObyvatelstvoRD},
                   {&kZmenyObce},
                   {&kVlivyNeuvedene}});
+  if (ZneniPrilohy18a())
+    FillBandWording(Pole, kZneniPolohaVelkychMest, {0, 1, 2, 3, 4, 5, 6, 7});
 }

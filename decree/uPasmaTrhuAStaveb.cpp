@@ -3,8 +3,10 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
+#include "decree/uZneniPasem.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <span>
 
@@ -16,7 +18,9 @@ constexpr double R = BandValueInRange;
 constexpr double V = BandValueByChoice;
 
 // Characteristics whose band wording the program lacks carry numerals only
-// (BandNumeralsOnly); their values and limits are complete.
+// (BandNumeralsOnly); their values and limits are complete. The wording of
+// the tables 2 of annexes 18 to 20a of 3/2008 fills them for the periods it
+// was in force (FillBandWording).
 
 // ---------------------------------------------------------------- market index
 
@@ -75,6 +79,11 @@ constexpr TZnakData kKriteriumJindeNeuvedene{
 // The building-type row is in force, and offers its choices, from 364/2010 on;
 // before, it stands numbered 0 and not in force.
 bool TypeRowInForce() { return IsDecreeAtLeast(kDecree364of2010); }
+
+// The tables 2 of annexes 18 to 20a of 3/2008 were last worded by 460/2009
+// (garages, flats) and 364/2010 (cottages, family houses); 3/2008 ends with
+// 450/2012.
+bool Zneni3of2008Od(int Predpis) { return IsDecreeAtLeast(Predpis) && IsDecreeEarlierThan(kDecree441of2013); }
 
 // Names that end in a footnote letter: the letter starts at "a" and moves on
 // only past a row in force, so that the footnotes of a decree are lettered
@@ -339,32 +348,41 @@ void BuildMarketIndexBandsForComparison(TPolePorovnavaci &Pole) {
 }
 
 void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole) {
-  TStavitelPasem stavitel(Pole, 0, QString());
-  const int typ = stavitel.AddBandRow(kTypGaraze, TypeRowInForce(), 0);
-  if (TypeRowInForce())
-    stavitel.SetBandChoices(typ, MakeBandTexts({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-  AddRows(stavitel, kGarazePredPodlaznosti);
-  stavitel.AddBandRow(kPodlaznostGaraze, IsDecreeEarlierThan(kDecree460of2009));
-  AddRows(stavitel, kGarazePoPodlaznosti);
-  stavitel.AddBandRow(StateRow(kStavNazev, kStavGarazePasma), true);
+  {
+    TStavitelPasem stavitel(Pole, 0, QString());
+    const int typ = stavitel.AddBandRow(kTypGaraze, TypeRowInForce(), 0);
+    if (TypeRowInForce())
+      stavitel.SetBandChoices(typ, MakeBandTexts({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    AddRows(stavitel, kGarazePredPodlaznosti);
+    stavitel.AddBandRow(kPodlaznostGaraze, IsDecreeEarlierThan(kDecree460of2009));
+    AddRows(stavitel, kGarazePoPodlaznosti);
+    stavitel.AddBandRow(StateRow(kStavNazev, kStavGarazePasma), true);
+  }
+  // The floor row at position 4 is no characteristic of the annex any more.
+  if (Zneni3of2008Od(kDecree460of2009))
+    FillBandWording(Pole, kZneniStavbaGarazi, {1, 2, 3, 5, 6, 7});
 }
 
 void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole) {
   const bool od441 = IsDecreeAtLeast(kDecree441of2013);
   const QString a = QString::fromUtf8(kBytyPoznamkaA);
-  TStavitelPasem stavitel(Pole, 0, od441 ? a + QStringLiteral("\r\n") + QString::fromUtf8(kBytyPoznamkaB) : a);
-  const bool pred460 = IsDecreeEarlierThan(kDecree460of2009);
-  for (std::size_t i = 0; i < std::size(kByty); ++i) {
-    TZnakData z = kByty[i];
-    if (pred460 && i == kBytySpolecneCasti)
-      z.Hodnoty[3] = 0.05;
-    if (pred460 && i == kBytyDalsiVybaveni) {
-      z.Hodnoty[4] = 0.08;
-      z.Meze[4][0] = z.Meze[4][1] = 0;
+  {
+    TStavitelPasem stavitel(Pole, 0, od441 ? a + QStringLiteral("\r\n") + QString::fromUtf8(kBytyPoznamkaB) : a);
+    const bool pred460 = IsDecreeEarlierThan(kDecree460of2009);
+    for (std::size_t i = 0; i < std::size(kByty); ++i) {
+      TZnakData z = kByty[i];
+      if (pred460 && i == kBytySpolecneCasti)
+        z.Hodnoty[3] = 0.05;
+      if (pred460 && i == kBytyDalsiVybaveni) {
+        z.Hodnoty[4] = 0.08;
+        z.Meze[4][0] = z.Meze[4][1] = 0;
+      }
+      stavitel.AddBandRow(z, true);
     }
-    stavitel.AddBandRow(z, true);
+    stavitel.AddBandRow(StateRow(od441 ? "Stavebně-technický\r\nstav b)" : kStavNazev, kStavBytuPasma), true);
   }
-  stavitel.AddBandRow(StateRow(od441 ? "Stavebně-technický\r\nstav b)" : kStavNazev, kStavBytuPasma), true);
+  if (Zneni3of2008Od(kDecree460of2009))
+    FillBandWording(Pole, kZneniStavbaBytu, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
 
 void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole) {
@@ -377,44 +395,60 @@ void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole) {
   else
     poznamka = QStringLiteral("a) Začleňuje se podle převažující svislé obvodové konstrukce, pokud nelze určit, "
                               "ocení se celá stavba nákladovým způsobem.");
-  TStavitelPasem stavitel(Pole, 0, poznamka);
-  TPismenoPoznamky pismeno;
-  const int typ = AddLetteredRow(stavitel, pismeno, kTypChaty, TypeRowInForce(), 0);
-  if (TypeRowInForce()) {
-    const QString volby = CottageTypeChoices();
-    stavitel.SetBandChoices(typ, MakeBandTexts({volby, volby, volby, volby}));
+  {
+    TStavitelPasem stavitel(Pole, 0, poznamka);
+    TPismenoPoznamky pismeno;
+    const int typ = AddLetteredRow(stavitel, pismeno, kTypChaty, TypeRowInForce(), 0);
+    if (TypeRowInForce()) {
+      const QString volby = CottageTypeChoices();
+      stavitel.SetBandChoices(typ, MakeBandTexts({volby, volby, volby, volby}));
+    }
+    stavitel.AddBandRow(kDruhChaty, true);
+    AddLetteredRow(stavitel, pismeno, kSvisleKonstrukceChaty, true);
+    AddRows(stavitel, kChatyZbytek);
+    stavitel.AddBandRow(StateRow(kStavNazev, kStavPasma), true);
   }
-  stavitel.AddBandRow(kDruhChaty, true);
-  AddLetteredRow(stavitel, pismeno, kSvisleKonstrukceChaty, true);
-  AddRows(stavitel, kChatyZbytek);
-  stavitel.AddBandRow(StateRow(kStavNazev, kStavPasma), true);
+  if (Zneni3of2008Od(kDecree364of2010))
+    FillBandWording(Pole, kZneniStavbaChat, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
 void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole) {
   const bool od364 = TypeRowInForce();
-  // The wording of the footnotes on walls, floor ratio and accessories is not
-  // held; the note carries the type footnote only.
-  TStavitelPasem stavitel(Pole, 0, od364 ? TypeFootnote(5, 5) : QString());
-  TPismenoPoznamky pismeno;
-  const int typ = AddLetteredRow(stavitel, pismeno, kTypRD, od364, 0);
-  if (od364) {
-    const QString nepodsklepene = TypeChoiceList(kTypyRDNepodsklepene);
-    const QString podsklepene = TypeChoiceList(kTypyRDPodsklepene);
-    stavitel.SetBandChoices(typ, MakeBandTexts({nepodsklepene, nepodsklepene, podsklepene, podsklepene}));
+  // The footnotes on walls, floor ratio and accessories are held in the
+  // wording of 364/2010 to 450/2012 only; elsewhere the note carries the
+  // type footnote alone.
+  QString poznamka = od364 ? TypeFootnote(5, 5) : QString();
+  if (Zneni3of2008Od(kDecree364of2010)) {
+    QStringList dalsi;
+    for (const char *p : kZneniPoznamkyRodinnychDomu)
+      dalsi << QString::fromUtf8(p);
+    poznamka += dalsi.join(QStringLiteral("\r\n"));
   }
-  stavitel.AddBandRow(kDruhRD, true);
-  TZnakData steny = kObvodoveStenyRD;
-  if (!od364)
-    steny.Pasma = IsDecreeAtLeast(kDecree460of2009) ? kObvodoveStenyRDPred364 : kObvodoveStenyRDPred460;
-  AddLetteredRow(stavitel, pismeno, steny, true);
-  stavitel.AddBandRow(kTloustkaStenRD, true);
-  AddLetteredRow(stavitel, pismeno, kPodlaznostRD, true);
-  TZnakData napojeni = kNapojeniRD;
-  if (!od364)
-    napojeni.Nazev = kNapojeniRDPred364;
-  stavitel.AddBandRow(napojeni, true);
-  stavitel.AddBandRow(kVytapeniRD, true);
-  AddLetteredRow(stavitel, pismeno, kPrislusenstviRD, true);
-  AddRows(stavitel, kRDZbytek);
-  stavitel.AddBandRow(StateRow(kStavNazev, kStavPasma), true);
+  {
+    TStavitelPasem stavitel(Pole, 0, poznamka);
+    TPismenoPoznamky pismeno;
+    const int typ = AddLetteredRow(stavitel, pismeno, kTypRD, od364, 0);
+    if (od364) {
+      const QString nepodsklepene = TypeChoiceList(kTypyRDNepodsklepene);
+      const QString podsklepene = TypeChoiceList(kTypyRDPodsklepene);
+      stavitel.SetBandChoices(typ, MakeBandTexts({nepodsklepene, nepodsklepene, podsklepene, podsklepene}));
+    }
+    stavitel.AddBandRow(kDruhRD, true);
+    TZnakData steny = kObvodoveStenyRD;
+    if (!od364)
+      steny.Pasma = IsDecreeAtLeast(kDecree460of2009) ? kObvodoveStenyRDPred364 : kObvodoveStenyRDPred460;
+    AddLetteredRow(stavitel, pismeno, steny, true);
+    stavitel.AddBandRow(kTloustkaStenRD, true);
+    AddLetteredRow(stavitel, pismeno, kPodlaznostRD, true);
+    TZnakData napojeni = kNapojeniRD;
+    if (!od364)
+      napojeni.Nazev = kNapojeniRDPred364;
+    stavitel.AddBandRow(napojeni, true);
+    stavitel.AddBandRow(kVytapeniRD, true);
+    AddLetteredRow(stavitel, pismeno, kPrislusenstviRD, true);
+    AddRows(stavitel, kRDZbytek);
+    stavitel.AddBandRow(StateRow(kStavNazev, kStavPasma), true);
+  }
+  if (Zneni3of2008Od(kDecree364of2010))
+    FillBandWording(Pole, kZneniStavbaRodinnychDomu, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
 }

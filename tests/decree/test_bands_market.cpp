@@ -2,6 +2,7 @@
 // method by decree period: rows, numbering (also of rows not in force),
 // values, limits, choices and notes, and the texts that differ by period.
 
+#include "decree/gen/TextyPasem.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaTrhuAStaveb.h"
 #include "decree/uSluzbyOceneni.h"
@@ -370,7 +371,13 @@ TEST(ConstructionTypeBands, NotesByPeriod) {
     EXPECT_EQ(Postav(p.Id, BuildCottageTypeIndexBands).Poznamka, p.Obdobi >= o364   ? chatyOd364
                                                                  : p.Obdobi == o460 ? chaty460
                                                                                     : chatyPred460);
-    EXPECT_EQ(Postav(p.Id, BuildFamilyHouseTypeIndexBands).Poznamka, p.Obdobi >= o364 ? domyOd364 : QString());
+    // The footnotes b) to d) follow in the wording of 364/2010 to 450/2012.
+    const QString domy = Postav(p.Id, BuildFamilyHouseTypeIndexBands).Poznamka;
+    if (p.Obdobi == o364) {
+      EXPECT_TRUE(domy.startsWith(domyOd364 + QStringLiteral("b) ")));
+    } else {
+      EXPECT_EQ(domy, p.Obdobi == o441 ? domyOd364 : QString());
+    }
   }
 }
 
@@ -445,7 +452,7 @@ TEST(ConstructionTypeBands, BandTextsOfTypeAndStateRows) {
 }
 
 // The floor-ratio rows have bands without text; the family-house walls are
-// worded by type up to 460/2009 and after it.
+// worded by type up to 460/2009, as 364/2010 printed them up to 450/2012.
 TEST(ConstructionTypeBands, TextsThatDifferByPeriod) {
   const QString steny = QStringLiteral("II. Typ 2 - Železobetonová nezateplená\r\nIII. Typ 3 - Cihelné nebo "
                                        "tvárnicové zdivo\r\nIV. Typ 4 - Dřevostavby (novostavby) a stavby "
@@ -460,10 +467,11 @@ TEST(ConstructionTypeBands, TextsThatDifferByPeriod) {
     const TPolePorovnavaci domy = Postav(d.Id, BuildFamilyHouseTypeIndexBands);
     ASSERT_EQ(domy.TabPorovnavaci.size(), 14u);
     EXPECT_EQ(domy.TabPorovnavaci[4].PopisPasma, QStringLiteral("\r\n\r\n"));
-    // From 364/2010 on the program holds no wording of the wall bands.
-    EXPECT_EQ(domy.TabPorovnavaci[2].PopisPasma, d.Obdobi == o460 ? steny460
-                                                 : d.Obdobi == oPred460
-                                                     ? stenyPred460
+    // From 441/2013 on the program holds no wording of the wall bands.
+    EXPECT_EQ(domy.TabPorovnavaci[2].PopisPasma, d.Obdobi == o460       ? steny460
+                                                 : d.Obdobi == oPred460 ? stenyPred460
+                                                 : d.Obdobi == o364
+                                                     ? QString::fromUtf8(kZneniStavbaRodinnychDomu[1].Pasma)
                                                      : QStringLiteral("I.\r\nII.\r\nIII.\r\nIV.\r\nV."));
     const TPolePorovnavaci garaze = Postav(d.Id, BuildGarageTypeIndexBands);
     ASSERT_EQ(garaze.TabPorovnavaci.size(), 8u);

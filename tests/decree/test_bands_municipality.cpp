@@ -2,6 +2,7 @@
 // numbering, values, limits and notes of each decree period, and the texts
 // that change between the periods.
 
+#include "decree/gen/TextyPasem.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaObceATrhuPozemku.h"
 #include "tests/decree/BandChecks.h"
@@ -56,6 +57,14 @@ const QString kHodnotitel = QStringLiteral("* Zařazení do kvalitativního pás
                                            "odůvodnit včetně použité výše jeho hodnoty.");
 const QString kOduvodneno = QString::fromUtf8(kPoznamkaOduvodneni);
 
+// The star note, then the footnotes 1 to 4 on the protected zones.
+template <std::size_t N> QString PoznamkaOmezeni(const char *const (&Poznamky)[N]) {
+  QString s = kHodnotitel;
+  for (const char *p : Poznamky)
+    s += QStringLiteral("\r\n\r\n") + QString::fromUtf8(p);
+  return s;
+}
+
 const TBandCase kCases[] = {
     {"municipality_345", BuildMunicipalityIndexBands, kDecrees345, 0, "1:5 2:4 3:6 4:4 5:4 6:6", kObec345,
      kNejvyssi + QStringLiteral("\r\n* Seznam lázeňských míst a jejich katastrálních území s uvedením jejich typu "
@@ -69,8 +78,10 @@ const TBandCase kCases[] = {
                                   "je roven 1.")},
     {"market_199", BuildMarketIndexBands, kDecrees199, 0, "1:3 2:5 3:3 4:3 5:3 6:4", kTrh199, kHodnotitel},
     {"market_441", BuildMarketIndexBands, kDecrees441, 0, "1:5 2:4 3:5 4:3 5-:3 5:4", kTrh441, kOduvodneno},
-    {"limiting_199", BuildLandLimitingInfluenceBands, kDecreesFrom199, 0, "1:2 2:4 3:3 4:4 5:3 6-:2 6:2", kOmezeni199,
-     kHodnotitel},
+    {"limiting_199", BuildLandLimitingInfluenceBands, kDecrees199, 0, "1:2 2:4 3:3 4:4 5:3 6-:2 6:2", kOmezeni199,
+     PoznamkaOmezeni(kZneniPoznamkyOmezeni199)},
+    {"limiting_345", BuildLandLimitingInfluenceBands, kDecrees345, 0, "1:2 2:4 3:3 4:4 5:3 6-:2 6:2", kOmezeni199,
+     PoznamkaOmezeni(kZneniPoznamkyOmezeni345)},
     {"limiting_441", BuildLandLimitingInfluenceBands, kDecrees441, 0, "1-:2 1:4 2:3 3:4 4:3 5:2 6:3", kOmezeni441,
      kOduvodneno},
 };
