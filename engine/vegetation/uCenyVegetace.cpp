@@ -38,4 +38,8 @@ TAnnexRegime AnnexRegimeInForce(int EndOfC) {
   return TAnnexRegime::E;
 }
 
+bool DecreeInPeriod(int From, int Before) {
+  return IsDecreeAtLeast(From) && (Before > kDecree53of2016 || IsDecreeEarlierThan(Before));
+}
+
 int WholeRounded(double Value) { return int(std::trunc(RoundToDecimals(0, Value))); }

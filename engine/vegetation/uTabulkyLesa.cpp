@@ -6,6 +6,8 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uZnaceni.h"
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
+#include "engine/vegetation/uCenyVegetace.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
 
@@ -110,6 +112,9 @@ int SadaMytniVytaze() {
 double MytniVytaz(int Sada, int Group, int Obmyti, int Bonita) {
   if (Sada == 2 && Group == 6 && Obmyti == 120 && Bonita == 5 && IsDecreeEarlierThan(kDecree540of2002))
     return 62.58;
+  for (const VegetationGen::TMytniVytaz &r : VegetationGen::kMytniVytaz)
+    if (r.Skupina == Group && r.Obmyti == Obmyti && DecreeInPeriod(r.Od, r.Do))
+      return r.Ceny[Bonita - 1];
   for (const TRadekMytniVytaze &r : kMytniVytaz)
     if (r.Sada == Sada && r.Skupina == Group && r.Obmyti == Obmyti && !std::isnan(r.Ceny[Bonita - 1]))
       return r.Ceny[Bonita - 1];
@@ -246,6 +251,9 @@ double Faktor(char Sada, int Group, int T, int Radek, int Bonita) {
     return 0;
   if (Radek == T / 10 + 1)
     return Sada != 'C' ? 1.0 : (Group <= 9 ? 1.15 : 1.14);
+  for (const VegetationGen::TFaktory &t : VegetationGen::kFaktory)
+    if (t.Skupina == Group && t.Obmyti == T && DecreeInPeriod(t.Od, t.Do))
+      return t.F[Radek * kSkupiny[Group - 1].Bonity + Bonita - 1];
   for (const TRadekFaktoru &r : kFaktory)
     if (r.Sada == Sada && r.Skupina == Group && r.Obmyti == T && r.Radek == Radek && !std::isnan(r.F[Bonita - 1]))
       return r.F[Bonita - 1];

@@ -6,6 +6,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uNadpisPolozky.h"
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 #include "engine/vegetation/uTabulkyLesa.h"
 #include "tests/engine/land/LandTestSupport.h"
 
@@ -90,13 +91,101 @@ TEST_F(ForestTablesTest, TimberYieldPriceByDecreePeriod) {
 }
 
 TEST_F(ForestTablesTest, AMissingTimberYieldPriceNamesDecreeTableAndRow) {
-  Document.Decree(kDecree199of2014);
+  // 460/2009 is not among the periods of the published wordings at hand.
+  Document.Decree(kDecree460of2009);
   const QString message = MissingMessage([] { TimberYieldPrice(2, 3, 80, 40); });
-  EXPECT_EQ(message, T("Hodnota tabulky cen mýtní výtěže vyhlášky č.~199/2014 Sb. (skupina dřevin jedle, obmýtí 80 "
+  EXPECT_EQ(message, T("Hodnota tabulky cen mýtní výtěže vyhlášky č.~460/2009 Sb. (skupina dřevin jedle, obmýtí 80 "
                        "let, bonitní stupeň 3) není v programu k dispozici, cenu nelze vypočítat !"));
   // An interpolation needs both of its rotations.
   Document.Decree(kDecree178of1994);
   EXPECT_TRUE(MissingMessage([] { TimberYieldPrice(1, 1, 90, 40); }).contains(QStringLiteral("obmýtí 80 let")));
+}
+
+// Entries as the decrees print them: 3/2008 (annex 28) from 364/2010 to
+// 450/2012, 199/2014 (annex 30 of 441/2013) from 199/2014 on.
+TEST_F(ForestTablesTest, TimberYieldPricesOfThePublishedTexts) {
+  const struct {
+    int Decree, Group, SiteClass, Rotation;
+    double Price;
+  } cases[] = {
+      {kDecree364of2010, 1, 1, 80, 66.37},  {kDecree387of2011, 1, 9, 120, 26.44}, {kDecree450of2012, 2, 3, 80, 61.20},
+      {kDecree387of2011, 3, 6, 80, 22.63},  {kDecree387of2011, 3, 3, 100, 32.77}, {kDecree450of2012, 5, 5, 120, 62.28},
+      {kDecree387of2011, 6, 5, 120, 62.48}, {kDecree364of2010, 7, 8, 160, 28.65}, {kDecree450of2012, 9, 5, 80, 7.34},
+      {kDecree387of2011, 10, 3, 60, 4.22}, {kDecree387of2011, 12, 9, 40, 5.60},   {kDecree450of2012, 13, 3, 80, 4.98},
+      {kDecree199of2014, 2, 3, 80, 70.20},  {kDecree199of2014, 5, 1, 120, 117.36}, {kDecree345of2015, 7, 9, 120, 30.70},
+      {kDecree53of2016, 11, 4, 60, 15.45},  {kDecree199of2014, 13, 1, 60, 9.98},   {kDecree53of2016, 6, 9, 140, 42.85},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.SiteClass << " " << c.Rotation);
+    Document.Decree(c.Decree);
+    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Rotation), c.Price, 1e-9);
+  }
+}
+
+// Every group's rotations of both wordings, and the prices never fall from a
+// tabulated rotation to the next.
+TEST(PublishedForestTables, TimberYieldPricesRiseWithTheRotation) {
+  using namespace VegetationGen;
+  EXPECT_EQ(std::size(kMytniVytaz), 2u * 34u);
+  for (const TMytniVytaz &a : kMytniVytaz)
+    for (const TMytniVytaz &b : kMytniVytaz)
+      if (a.Od == b.Od && a.Skupina == b.Skupina && b.Obmyti > a.Obmyti) {
+        for (int s = 0; s < ForestGroupSiteClasses(a.Skupina); ++s) {
+          EXPECT_LE(a.Ceny[s], b.Ceny[s]) << a.Od << " " << a.Skupina << " " << a.Obmyti << " " << s + 1;
+        }
+      }
+}
+
+// The factors of a column rise from 0 to 1; a site class without factors is
+// without them in every row, and those are the classes the decree leaves out.
+TEST(PublishedForestTables, AgeValueFactorsRiseFromZeroToOne) {
+  using namespace VegetationGen;
+  EXPECT_EQ(std::size(kFaktory), 2u * 34u);
+  for (const TFaktory &t : kFaktory) {
+    SCOPED_TRACE(testing::Message() << t.Od << " " << t.Skupina << " " << t.Obmyti);
+    const int classes = ForestGroupSiteClasses(t.Skupina);
+    EXPECT_EQ(t.Radku, t.Obmyti / 10 + 2);
+    for (int s = 0; s < classes; ++s) {
+      const bool none = (t.Skupina == 3 || t.Skupina == 11) ? s >= 7 : (t.Skupina == 4 || t.Skupina == 7) && s == 8;
+      for (int r = 0; r < t.Radku; ++r) {
+        const double f = t.F[r * classes + s];
+        if (none) {
+          EXPECT_EQ(f, -1) << "row " << r << " class " << s + 1;
+          continue;
+        }
+        if (r == 0) {
+          EXPECT_EQ(f, 0);
+        } else if (r == t.Radku - 1) {
+          EXPECT_EQ(f, 1);
+        } else {
+          EXPECT_GE(f, t.F[(r - 1) * classes + s]) << "row " << r << " class " << s + 1;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ForestTablesTest, AgeValueFactorsOfThePublishedTexts) {
+  const struct {
+    int Decree, Group, Rotation, Age, SiteClass;
+    double Factor;
+  } cases[] = {
+      // Spruce, rotation 120, ages 41 to 50; pine, 100, ages 51 to 60.
+      {kDecree387of2011, 1, 120, 50, 1, 0.335}, {kDecree199of2014, 1, 120, 50, 9, 0.364},
+      {kDecree387of2011, 3, 100, 60, 3, 0.878}, {kDecree364of2010, 3, 80, 40, 7, 0.638},
+      // Oak, rotation 160, the row the texts label "141 - 149".
+      {kDecree450of2012, 7, 160, 145, 1, 0.945}, {kDecree53of2016, 7, 160, 159, 8, 0.954},
+      // Ash, rotation 120, ages 11 to 20, behind a stray " 1" in 199/2014.
+      {kDecree199of2014, 8, 120, 15, 3, 0.144}, {kDecree387of2011, 13, 80, 79, 3, 0.986},
+      {kDecree345of2015, 11, 80, 10, 7, 0.050}, {kDecree387of2011, 12, 50, 45, 9, 0.906},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
+    Document.Decree(c.Decree);
+    QString note;
+    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note), c.Factor, 1e-9);
+    EXPECT_TRUE(note.isEmpty());
+  }
 }
 
 TEST_F(ForestTablesTest, CultureCostByDecreePeriod) {
