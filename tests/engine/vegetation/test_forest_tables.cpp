@@ -165,6 +165,83 @@ TEST(PublishedForestTables, AgeValueFactorsRiseFromZeroToOne) {
   }
 }
 
+namespace {
+
+const VegetationGen::TMytniVytaz *PublishedPrices(int From, int Group, int Rotation) {
+  for (const VegetationGen::TMytniVytaz &r : VegetationGen::kMytniVytaz)
+    if (r.Od == From && r.Skupina == Group && r.Obmyti == Rotation)
+      return &r;
+  return nullptr;
+}
+
+const VegetationGen::TFaktory *PublishedFactors(int From, int Group, int Rotation) {
+  for (const VegetationGen::TFaktory &t : VegetationGen::kFaktory)
+    if (t.Od == From && t.Skupina == Group && t.Obmyti == Rotation)
+      return &t;
+  return nullptr;
+}
+
+} // namespace
+
+// The rows the specification of the tables prints equal the extracted ones:
+// set 2 (127/1999 to 441/2013) against 3/2008, set 4 and set B against 199/2014.
+TEST(PublishedForestTables, TheRowsThePartsPrint) {
+  const struct {
+    int From, Group, Rotation;
+    std::vector<double> Prices;
+  } prices[] = {
+      {kDecree364of2010, 1, 100, {80.75, 71.89, 63.80, 54.97, 46.43, 40.90, 34.34, 29.23, 24.57}},
+      {kDecree364of2010, 3, 80, {39.15, 35.99, 32.18, 29.80, 25.44, 22.63, 18.34, 16.94, 16.94}},
+      {kDecree364of2010, 7, 160, {106.18, 99.06, 90.81, 81.45, 72.12, 63.21, 54.14, 28.65, 26.76}},
+      {kDecree199of2014, 1, 80, {76.13, 67.74, 60.42, 52.52, 44.80, 39.99, 33.95, 29.45, 25.44}},
+      {kDecree199of2014, 1, 100, {92.62, 82.46, 73.18, 63.05, 53.25, 46.91, 39.38, 33.52, 28.18}},
+      {kDecree199of2014, 1, 120, {105.06, 94.35, 83.92, 72.03, 60.78, 52.11, 43.44, 36.79, 30.33}},
+      {kDecree199of2014, 8, 80, {50.50, 43.03, 34.18}},
+      {kDecree199of2014, 8, 100, {55.68, 47.12, 36.71}},
+      {kDecree199of2014, 8, 120, {61.29, 51.33, 38.99}},
+      {kDecree199of2014, 12, 40, {34.54, 30.54, 26.12, 22.63, 18.94, 15.76, 12.69, 9.63, 6.42}},
+      {kDecree199of2014, 12, 50, {37.80, 34.15, 29.17, 25.26, 21.23, 17.75, 14.78, 11.36, 7.42}},
+      {kDecree199of2014, 3, 80, {44.90, 41.28, 36.91, 34.17, 29.18, 22.63, 21.03, 19.43, 19.43}},
+  };
+  for (const auto &p : prices) {
+    const VegetationGen::TMytniVytaz *r = PublishedPrices(p.From, p.Group, p.Rotation);
+    ASSERT_NE(r, nullptr) << p.Group << " " << p.Rotation;
+    for (size_t s = 0; s < p.Prices.size(); ++s)
+      EXPECT_EQ(r->Ceny[s], p.Prices[s]) << p.From << " " << p.Group << " " << p.Rotation << " " << s + 1;
+  }
+  EXPECT_EQ(PublishedPrices(kDecree364of2010, 6, 120)->Ceny[4], 62.48);
+
+  const struct {
+    int Group, Rotation, Row;
+    std::vector<double> Factors;
+  } factors[] = {
+      {1, 80, 1, {0.088, 0.086, 0.085, 0.072, 0.064, 0.060, 0.053, 0.073, 0.082}},
+      {1, 80, 2, {0.148, 0.148, 0.151, 0.144, 0.142, 0.124, 0.114, 0.142, 0.160}},
+      {1, 80, 3, {0.244, 0.245, 0.252, 0.249, 0.252, 0.226, 0.214, 0.246, 0.270}},
+      {1, 80, 4, {0.360, 0.362, 0.369, 0.369, 0.374, 0.347, 0.335, 0.365, 0.393}},
+      {1, 80, 5, {0.492, 0.492, 0.498, 0.500, 0.505, 0.482, 0.471, 0.498, 0.523}},
+      {1, 80, 6, {0.633, 0.633, 0.637, 0.639, 0.643, 0.627, 0.618, 0.638, 0.659}},
+      {1, 80, 7, {0.780, 0.779, 0.781, 0.783, 0.785, 0.777, 0.771, 0.783, 0.797}},
+      {1, 80, 8, {0.928, 0.927, 0.927, 0.928, 0.928, 0.927, 0.925, 0.928, 0.933}},
+      {1, 100, 5, {0.388, 0.386, 0.390, 0.392, 0.395, 0.380, 0.369, 0.392, 0.420}},
+      {1, 100, 9, {0.845, 0.840, 0.839, 0.840, 0.839, 0.844, 0.841, 0.844, 0.855}},
+      {1, 100, 10, {0.951, 0.949, 0.948, 0.948, 0.947, 0.951, 0.950, 0.950, 0.954}},
+      {8, 80, 1, {0.097, 0.094, 0.069}},
+      {8, 80, 4, {0.536, 0.517, 0.482}},
+      {8, 80, 8, {0.956, 0.953, 0.950}},
+      {12, 40, 1, {0.118, 0.125, 0.132, 0.130, 0.126, 0.120, 0.106, 0.101, 0.126}},
+      {12, 40, 4, {0.904, 0.898, 0.899, 0.895, 0.891, 0.885, 0.865, 0.850, 0.851}},
+  };
+  for (const int from : {kDecree364of2010, kDecree199of2014})
+    for (const auto &f : factors) {
+      const VegetationGen::TFaktory *t = PublishedFactors(from, f.Group, f.Rotation);
+      ASSERT_NE(t, nullptr) << f.Group << " " << f.Rotation;
+      const int classes = int(f.Factors.size());
+      for (int s = 0; s < classes; ++s)
+        EXPECT_EQ(t->F[f.Row * classes + s], f.Factors[size_t(s)]) << from << " " << f.Group << " row " << f.Row;
+    }
+}
+
 TEST_F(ForestTablesTest, AgeValueFactorsOfThePublishedTexts) {
   const struct {
     int Decree, Group, Rotation, Age, SiteClass;
