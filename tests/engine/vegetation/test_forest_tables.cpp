@@ -183,7 +183,7 @@ const VegetationGen::TFaktory *PublishedFactors(int From, int Group, int Rotatio
 
 } // namespace
 
-// The rows the specification of the tables prints equal the extracted ones:
+// The telling rows of the tables equal the extracted ones:
 // set 2 (127/1999 to 441/2013) against 3/2008, set 4 and set B against 199/2014.
 TEST(PublishedForestTables, TheRowsThePartsPrint) {
   const struct {
