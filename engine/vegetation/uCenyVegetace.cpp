@@ -39,6 +39,10 @@ TAnnexRegime AnnexRegimeInForce(int EndOfC) {
 }
 
 bool DecreeInPeriod(int From, int Before) {
+  // A principles regime compares with the decrees but is none: no wording of
+  // a decree holds for it.
+  if (IsPrinciplesRegimeInForce())
+    return false;
   return IsDecreeAtLeast(From) && (Before > kDecree53of2016 || IsDecreeEarlierThan(Before));
 }
 

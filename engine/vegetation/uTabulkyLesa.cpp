@@ -461,6 +461,9 @@ double StandPricePerM2(int KindOfWood, int Column, int Age) {
   int radek = Age > 0 && Age % 10 == 0 ? (Age - 1) / 10 : Age / 10;
   radek = std::min(radek, KindOfWood == 1 ? 11 : 15);
   const int sloupec = std::clamp(Column, 1, 9);
+  for (const VegetationGen::TCenaPorostu &r : VegetationGen::kCenyPorostu)
+    if (r.Drevo == KindOfWood && r.Radek == radek && DecreeInPeriod(r.Od, r.Do))
+      return r.Ceny[sloupec - 1];
   const int obdobi = IsDecreeEarlierThan(kDecree127of1999) ? 1 : IsDecreeEarlierThan(kDecree441of2013) ? 2 : 3;
   for (const TRadekCenyPorostu &r : kCenyPorostu)
     if (r.Obdobi == obdobi && r.Drevo == KindOfWood && r.Radek == radek && !std::isnan(r.Ceny[sloupec - 1]))
@@ -495,6 +498,8 @@ double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass) {
     tabulka = 'C', limit = 140;
   else if (Group == 7 || Group == 8)
     tabulka = 'D', limit = 160;
+  else if (Group >= 12)
+    tabulka = 'G', limit = 80;
   else if (Group >= 9)
     tabulka = 'F', limit = 80;
   const int vek = Age > limit ? limit + 1 : Age;
@@ -513,8 +518,13 @@ double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass) {
   } else {
     sloupec = 2 * std::clamp(SiteClass, 1, 3) - 1;
   }
+  for (const VegetationGen::TZjednodusene &r : VegetationGen::kZjednodusene)
+    if (r.Tabulka == tabulka && r.Radek == radek && DecreeInPeriod(r.Od, r.Do) && r.Ceny[sloupec - 1] >= 0)
+      return r.Ceny[sloupec - 1];
+  // The rows kept by hand give table F for G: the decrees print them alike.
+  const char radky = tabulka == 'G' ? 'F' : tabulka;
   for (const TRadekZjednodusene &r : kZjednodusene)
-    if (r.Tabulka == tabulka && r.Od441 == od441 && r.Radek == radek && !std::isnan(r.Ceny[sloupec - 1]))
+    if (r.Tabulka == radky && r.Od441 == od441 && r.Radek == radek && !std::isnan(r.Ceny[sloupec - 1]))
       return r.Ceny[sloupec - 1];
   Chybi(QStringLiteral("%1 cen lesních porostů zjednodušeným způsobem").arg(QChar::fromLatin1(tabulka)),
         QStringLiteral("řádek %1 (stáří %2 let), sloupec %3").arg(radek).arg(Age).arg(sloupec));

@@ -1,5 +1,6 @@
 // Written by tools/extract/vegetace.py from the published decrees; do not edit.
-// 3/2008 (wording after 450/2012) annexes 28, 30 and 34, from 364/2010 to before 441/2013;
+// 3/2008 (wording after 450/2012) annexes 28, 30, 32, 33, 34 and 37, from 3/2008 to before 441/2013
+// (annex 33 whole from 456/2008, annex 37 table 5 from 460/2009);
 // 199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on.
 #pragma once
 
@@ -18,40 +19,40 @@ struct TMytniVytaz {
 };
 
 constexpr TMytniVytaz kMytniVytaz[] = {
-    {kDecree364of2010, kDecree441of2013, 1, 80, {66.37, 59.05, 52.68, 45.79, 39.06, 34.86, 29.6, 25.68, 22.18}},
-    {kDecree364of2010, kDecree441of2013, 1, 100, {80.75, 71.89, 63.8, 54.97, 46.43, 40.9, 34.34, 29.23, 24.57}},
-    {kDecree364of2010, kDecree441of2013, 1, 120, {91.6, 82.26, 73.17, 62.8, 52.99, 45.43, 37.87, 32.08, 26.44}},
-    {kDecree364of2010, kDecree441of2013, 2, 80, {78.51, 69.73, 61.2, 54.14, 47.23, 41.29, 34.72, 28.79, 22.44}},
-    {kDecree364of2010, kDecree441of2013, 2, 100, {94.91, 83.4, 72.31, 63.12, 54.34, 46.95, 38.86, 31.19, 24.11}},
-    {kDecree364of2010, kDecree441of2013, 2, 120, {110.11, 96.3, 83.09, 71.53, 60.29, 51.33, 41.69, 32.7, 26.54}},
-    {kDecree364of2010, kDecree441of2013, 3, 80, {39.15, 35.99, 32.18, 29.8, 25.44, 22.63, 18.34, 16.94, 16.94}},
-    {kDecree364of2010, kDecree441of2013, 3, 100, {39.86, 36.55, 32.77, 29.99, 26.03, 22.82, 18.81, 16.94, 16.94}},
-    {kDecree364of2010, kDecree441of2013, 3, 120, {41.05, 37.51, 33.9, 30.49, 26.59, 23.56, 19.59, 16.94, 16.94}},
-    {kDecree364of2010, kDecree441of2013, 4, 80, {50.99, 46.32, 41.32, 36.88, 30.35, 26.44, 22.95, 19.31, 15.49}},
-    {kDecree364of2010, kDecree441of2013, 4, 100, {56.57, 50.92, 45.03, 39.91, 33.65, 28.77, 24.46, 19.83, 15.49}},
-    {kDecree364of2010, kDecree441of2013, 4, 120, {62.26, 55.76, 49.17, 43.09, 36.76, 30.85, 25.66, 20.02, 15.49}},
-    {kDecree364of2010, kDecree441of2013, 5, 80, {85.61, 77.59, 69.66, 62.92, 56.86}},
-    {kDecree364of2010, kDecree441of2013, 5, 100, {94.37, 84.72, 75, 66.59, 58.87}},
-    {kDecree364of2010, kDecree441of2013, 5, 120, {102.31, 92.19, 81.46, 71.71, 62.28}},
-    {kDecree364of2010, kDecree441of2013, 6, 100, {83.55, 76.51, 69.96, 63.59, 55.76, 49.53, 44.22, 39.03, 33.44}},
-    {kDecree364of2010, kDecree441of2013, 6, 120, {95.7, 86.81, 78.19, 70.08, 62.48, 55.1, 48.71, 42.28, 35.41}},
-    {kDecree364of2010, kDecree441of2013, 6, 140, {105.66, 95.34, 85.88, 75.42, 67.41, 59.56, 52.37, 45.2, 37.35}},
-    {kDecree364of2010, kDecree441of2013, 7, 120, {90.22, 80.57, 71.32, 63.66, 57.02, 51.54, 45.67, 28.12, 26.76}},
-    {kDecree364of2010, kDecree441of2013, 7, 140, {99.89, 90.51, 80.92, 72.11, 64.31, 57.28, 49.92, 28.34, 26.76}},
-    {kDecree364of2010, kDecree441of2013, 7, 160, {106.18, 99.06, 90.81, 81.45, 72.12, 63.21, 54.14, 28.65, 26.76}},
-    {kDecree364of2010, kDecree441of2013, 8, 80, {44.03, 37.51, 29.8}},
-    {kDecree364of2010, kDecree441of2013, 8, 100, {48.54, 41.08, 32}},
-    {kDecree364of2010, kDecree441of2013, 8, 120, {53.43, 44.75, 33.99}},
-    {kDecree364of2010, kDecree441of2013, 9, 60, {14.61, 13.16, 10.84, 8.83, 6.4}},
-    {kDecree364of2010, kDecree441of2013, 9, 80, {18.53, 15.75, 12.73, 10.11, 7.34}},
-    {kDecree364of2010, kDecree441of2013, 10, 60, {7.19, 5.75, 4.22}},
-    {kDecree364of2010, kDecree441of2013, 10, 80, {8.31, 6.4, 4.4}},
-    {kDecree364of2010, kDecree441of2013, 11, 60, {21.61, 18.81, 15.98, 13.47, 10.37, 7.28, 5, 3.06, 3.06}},
-    {kDecree364of2010, kDecree441of2013, 11, 80, {25.37, 22.21, 18.82, 15.79, 12.73, 8.34, 5.12, 3.06, 3.06}},
-    {kDecree364of2010, kDecree441of2013, 12, 40, {30.11, 26.62, 22.77, 19.73, 16.51, 13.74, 11.07, 8.39, 5.6}},
-    {kDecree364of2010, kDecree441of2013, 12, 50, {32.95, 29.77, 25.43, 22.02, 18.51, 15.47, 12.89, 9.9, 6.47}},
-    {kDecree364of2010, kDecree441of2013, 13, 60, {8.7, 6.92, 4.9}},
-    {kDecree364of2010, kDecree441of2013, 13, 80, {9.77, 7.49, 4.98}},
+    {kDecree3of2008, kDecree441of2013, 1, 80, {66.37, 59.05, 52.68, 45.79, 39.06, 34.86, 29.6, 25.68, 22.18}},
+    {kDecree3of2008, kDecree441of2013, 1, 100, {80.75, 71.89, 63.8, 54.97, 46.43, 40.9, 34.34, 29.23, 24.57}},
+    {kDecree3of2008, kDecree441of2013, 1, 120, {91.6, 82.26, 73.17, 62.8, 52.99, 45.43, 37.87, 32.08, 26.44}},
+    {kDecree3of2008, kDecree441of2013, 2, 80, {78.51, 69.73, 61.2, 54.14, 47.23, 41.29, 34.72, 28.79, 22.44}},
+    {kDecree3of2008, kDecree441of2013, 2, 100, {94.91, 83.4, 72.31, 63.12, 54.34, 46.95, 38.86, 31.19, 24.11}},
+    {kDecree3of2008, kDecree441of2013, 2, 120, {110.11, 96.3, 83.09, 71.53, 60.29, 51.33, 41.69, 32.7, 26.54}},
+    {kDecree3of2008, kDecree441of2013, 3, 80, {39.15, 35.99, 32.18, 29.8, 25.44, 22.63, 18.34, 16.94, 16.94}},
+    {kDecree3of2008, kDecree441of2013, 3, 100, {39.86, 36.55, 32.77, 29.99, 26.03, 22.82, 18.81, 16.94, 16.94}},
+    {kDecree3of2008, kDecree441of2013, 3, 120, {41.05, 37.51, 33.9, 30.49, 26.59, 23.56, 19.59, 16.94, 16.94}},
+    {kDecree3of2008, kDecree441of2013, 4, 80, {50.99, 46.32, 41.32, 36.88, 30.35, 26.44, 22.95, 19.31, 15.49}},
+    {kDecree3of2008, kDecree441of2013, 4, 100, {56.57, 50.92, 45.03, 39.91, 33.65, 28.77, 24.46, 19.83, 15.49}},
+    {kDecree3of2008, kDecree441of2013, 4, 120, {62.26, 55.76, 49.17, 43.09, 36.76, 30.85, 25.66, 20.02, 15.49}},
+    {kDecree3of2008, kDecree441of2013, 5, 80, {85.61, 77.59, 69.66, 62.92, 56.86}},
+    {kDecree3of2008, kDecree441of2013, 5, 100, {94.37, 84.72, 75, 66.59, 58.87}},
+    {kDecree3of2008, kDecree441of2013, 5, 120, {102.31, 92.19, 81.46, 71.71, 62.28}},
+    {kDecree3of2008, kDecree441of2013, 6, 100, {83.55, 76.51, 69.96, 63.59, 55.76, 49.53, 44.22, 39.03, 33.44}},
+    {kDecree3of2008, kDecree441of2013, 6, 120, {95.7, 86.81, 78.19, 70.08, 62.48, 55.1, 48.71, 42.28, 35.41}},
+    {kDecree3of2008, kDecree441of2013, 6, 140, {105.66, 95.34, 85.88, 75.42, 67.41, 59.56, 52.37, 45.2, 37.35}},
+    {kDecree3of2008, kDecree441of2013, 7, 120, {90.22, 80.57, 71.32, 63.66, 57.02, 51.54, 45.67, 28.12, 26.76}},
+    {kDecree3of2008, kDecree441of2013, 7, 140, {99.89, 90.51, 80.92, 72.11, 64.31, 57.28, 49.92, 28.34, 26.76}},
+    {kDecree3of2008, kDecree441of2013, 7, 160, {106.18, 99.06, 90.81, 81.45, 72.12, 63.21, 54.14, 28.65, 26.76}},
+    {kDecree3of2008, kDecree441of2013, 8, 80, {44.03, 37.51, 29.8}},
+    {kDecree3of2008, kDecree441of2013, 8, 100, {48.54, 41.08, 32}},
+    {kDecree3of2008, kDecree441of2013, 8, 120, {53.43, 44.75, 33.99}},
+    {kDecree3of2008, kDecree441of2013, 9, 60, {14.61, 13.16, 10.84, 8.83, 6.4}},
+    {kDecree3of2008, kDecree441of2013, 9, 80, {18.53, 15.75, 12.73, 10.11, 7.34}},
+    {kDecree3of2008, kDecree441of2013, 10, 60, {7.19, 5.75, 4.22}},
+    {kDecree3of2008, kDecree441of2013, 10, 80, {8.31, 6.4, 4.4}},
+    {kDecree3of2008, kDecree441of2013, 11, 60, {21.61, 18.81, 15.98, 13.47, 10.37, 7.28, 5, 3.06, 3.06}},
+    {kDecree3of2008, kDecree441of2013, 11, 80, {25.37, 22.21, 18.82, 15.79, 12.73, 8.34, 5.12, 3.06, 3.06}},
+    {kDecree3of2008, kDecree441of2013, 12, 40, {30.11, 26.62, 22.77, 19.73, 16.51, 13.74, 11.07, 8.39, 5.6}},
+    {kDecree3of2008, kDecree441of2013, 12, 50, {32.95, 29.77, 25.43, 22.02, 18.51, 15.47, 12.89, 9.9, 6.47}},
+    {kDecree3of2008, kDecree441of2013, 13, 60, {8.7, 6.92, 4.9}},
+    {kDecree3of2008, kDecree441of2013, 13, 80, {9.77, 7.49, 4.98}},
     {kDecree199of2014, kNoLaterDecree, 1, 80, {76.13, 67.74, 60.42, 52.52, 44.8, 39.99, 33.95, 29.45, 25.44}},
     {kDecree199of2014, kNoLaterDecree, 1, 100, {92.62, 82.46, 73.18, 63.05, 53.25, 46.91, 39.38, 33.52, 28.18}},
     {kDecree199of2014, kNoLaterDecree, 1, 120, {105.06, 94.35, 83.92, 72.03, 60.78, 52.11, 43.44, 36.79, 30.33}},
@@ -167,40 +168,40 @@ constexpr double kF2014_13_60[] = {0, 0, 0, 0.133, 0.187, 0.514, 0.198, 0.249, 0
 constexpr double kF2014_13_80[] = {0, 0, 0, 0.11, 0.159, 0.482, 0.162, 0.211, 0.595, 0.276, 0.324, 0.709, 0.425, 0.47, 0.798, 0.59, 0.628, 0.866, 0.749, 0.781, 0.917, 0.885, 0.906, 0.955, 0.977, 0.985, 0.986, 1, 1, 1};
 
 constexpr TFaktory kFaktory[] = {
-    {kDecree364of2010, kDecree441of2013, 1, 80, kF2008_1_80, 10},
-    {kDecree364of2010, kDecree441of2013, 1, 100, kF2008_1_100, 12},
-    {kDecree364of2010, kDecree441of2013, 1, 120, kF2008_1_120, 14},
-    {kDecree364of2010, kDecree441of2013, 2, 80, kF2008_2_80, 10},
-    {kDecree364of2010, kDecree441of2013, 2, 100, kF2008_2_100, 12},
-    {kDecree364of2010, kDecree441of2013, 2, 120, kF2008_2_120, 14},
-    {kDecree364of2010, kDecree441of2013, 3, 80, kF2008_3_80, 10},
-    {kDecree364of2010, kDecree441of2013, 3, 100, kF2008_3_100, 12},
-    {kDecree364of2010, kDecree441of2013, 3, 120, kF2008_3_120, 14},
-    {kDecree364of2010, kDecree441of2013, 4, 80, kF2008_4_80, 10},
-    {kDecree364of2010, kDecree441of2013, 4, 100, kF2008_4_100, 12},
-    {kDecree364of2010, kDecree441of2013, 4, 120, kF2008_4_120, 14},
-    {kDecree364of2010, kDecree441of2013, 5, 80, kF2008_5_80, 10},
-    {kDecree364of2010, kDecree441of2013, 5, 100, kF2008_5_100, 12},
-    {kDecree364of2010, kDecree441of2013, 5, 120, kF2008_5_120, 14},
-    {kDecree364of2010, kDecree441of2013, 6, 100, kF2008_6_100, 12},
-    {kDecree364of2010, kDecree441of2013, 6, 120, kF2008_6_120, 14},
-    {kDecree364of2010, kDecree441of2013, 6, 140, kF2008_6_140, 16},
-    {kDecree364of2010, kDecree441of2013, 7, 120, kF2008_7_120, 14},
-    {kDecree364of2010, kDecree441of2013, 7, 140, kF2008_7_140, 16},
-    {kDecree364of2010, kDecree441of2013, 7, 160, kF2008_7_160, 18},
-    {kDecree364of2010, kDecree441of2013, 8, 80, kF2008_8_80, 10},
-    {kDecree364of2010, kDecree441of2013, 8, 100, kF2008_8_100, 12},
-    {kDecree364of2010, kDecree441of2013, 8, 120, kF2008_8_120, 14},
-    {kDecree364of2010, kDecree441of2013, 9, 60, kF2008_9_60, 8},
-    {kDecree364of2010, kDecree441of2013, 9, 80, kF2008_9_80, 10},
-    {kDecree364of2010, kDecree441of2013, 10, 60, kF2008_10_60, 8},
-    {kDecree364of2010, kDecree441of2013, 10, 80, kF2008_10_80, 10},
-    {kDecree364of2010, kDecree441of2013, 11, 60, kF2008_11_60, 8},
-    {kDecree364of2010, kDecree441of2013, 11, 80, kF2008_11_80, 10},
-    {kDecree364of2010, kDecree441of2013, 12, 40, kF2008_12_40, 6},
-    {kDecree364of2010, kDecree441of2013, 12, 50, kF2008_12_50, 7},
-    {kDecree364of2010, kDecree441of2013, 13, 60, kF2008_13_60, 8},
-    {kDecree364of2010, kDecree441of2013, 13, 80, kF2008_13_80, 10},
+    {kDecree3of2008, kDecree441of2013, 1, 80, kF2008_1_80, 10},
+    {kDecree3of2008, kDecree441of2013, 1, 100, kF2008_1_100, 12},
+    {kDecree3of2008, kDecree441of2013, 1, 120, kF2008_1_120, 14},
+    {kDecree3of2008, kDecree441of2013, 2, 80, kF2008_2_80, 10},
+    {kDecree3of2008, kDecree441of2013, 2, 100, kF2008_2_100, 12},
+    {kDecree3of2008, kDecree441of2013, 2, 120, kF2008_2_120, 14},
+    {kDecree3of2008, kDecree441of2013, 3, 80, kF2008_3_80, 10},
+    {kDecree3of2008, kDecree441of2013, 3, 100, kF2008_3_100, 12},
+    {kDecree3of2008, kDecree441of2013, 3, 120, kF2008_3_120, 14},
+    {kDecree3of2008, kDecree441of2013, 4, 80, kF2008_4_80, 10},
+    {kDecree3of2008, kDecree441of2013, 4, 100, kF2008_4_100, 12},
+    {kDecree3of2008, kDecree441of2013, 4, 120, kF2008_4_120, 14},
+    {kDecree3of2008, kDecree441of2013, 5, 80, kF2008_5_80, 10},
+    {kDecree3of2008, kDecree441of2013, 5, 100, kF2008_5_100, 12},
+    {kDecree3of2008, kDecree441of2013, 5, 120, kF2008_5_120, 14},
+    {kDecree3of2008, kDecree441of2013, 6, 100, kF2008_6_100, 12},
+    {kDecree3of2008, kDecree441of2013, 6, 120, kF2008_6_120, 14},
+    {kDecree3of2008, kDecree441of2013, 6, 140, kF2008_6_140, 16},
+    {kDecree3of2008, kDecree441of2013, 7, 120, kF2008_7_120, 14},
+    {kDecree3of2008, kDecree441of2013, 7, 140, kF2008_7_140, 16},
+    {kDecree3of2008, kDecree441of2013, 7, 160, kF2008_7_160, 18},
+    {kDecree3of2008, kDecree441of2013, 8, 80, kF2008_8_80, 10},
+    {kDecree3of2008, kDecree441of2013, 8, 100, kF2008_8_100, 12},
+    {kDecree3of2008, kDecree441of2013, 8, 120, kF2008_8_120, 14},
+    {kDecree3of2008, kDecree441of2013, 9, 60, kF2008_9_60, 8},
+    {kDecree3of2008, kDecree441of2013, 9, 80, kF2008_9_80, 10},
+    {kDecree3of2008, kDecree441of2013, 10, 60, kF2008_10_60, 8},
+    {kDecree3of2008, kDecree441of2013, 10, 80, kF2008_10_80, 10},
+    {kDecree3of2008, kDecree441of2013, 11, 60, kF2008_11_60, 8},
+    {kDecree3of2008, kDecree441of2013, 11, 80, kF2008_11_80, 10},
+    {kDecree3of2008, kDecree441of2013, 12, 40, kF2008_12_40, 6},
+    {kDecree3of2008, kDecree441of2013, 12, 50, kF2008_12_50, 7},
+    {kDecree3of2008, kDecree441of2013, 13, 60, kF2008_13_60, 8},
+    {kDecree3of2008, kDecree441of2013, 13, 80, kF2008_13_80, 10},
     {kDecree199of2014, kNoLaterDecree, 1, 80, kF2014_1_80, 10},
     {kDecree199of2014, kNoLaterDecree, 1, 100, kF2014_1_100, 12},
     {kDecree199of2014, kNoLaterDecree, 1, 120, kF2014_1_120, 14},
@@ -292,50 +293,267 @@ constexpr double kOvocne2008_43[] = {515, 582, 669, 736, 809, 850, 931, 792, 676
 constexpr double kOvocne2008_44[] = {251, 303, 372, 441, 519, 585, 655, 718, 770, 802, 799, 793, 763, 725, 693, 661, 629, 598, 566, 533, 502, 470, 438, 407, 374, 342, 311, 279, 249, 217, 185, 154, 121, 90, 70, 70, 70, 70, 70, 70};
 
 constexpr TOvocne kOvocne[] = {
-    {kDecree364of2010, kDecree441of2013, 1, 0, 1, 2, 0, 1, kOvocne2008_1, 40},
-    {kDecree364of2010, kDecree441of2013, 2, 0, 1, 2, 2, 2, kOvocne2008_2, 30},
-    {kDecree364of2010, kDecree441of2013, 3, 0, 1, 2, 3, 3, kOvocne2008_3, 30},
-    {kDecree364of2010, kDecree441of2013, 4, 0, 1, 2, 4, 4, kOvocne2008_4, 30},
-    {kDecree364of2010, kDecree441of2013, 5, 0, 1, 2, 5, 5, kOvocne2008_5, 20},
-    {kDecree364of2010, kDecree441of2013, 6, 0, 1, 2, 6, 6, kOvocne2008_6, 20},
-    {kDecree364of2010, kDecree441of2013, 7, 0, 3, 3, 0, 1, kOvocne2008_7, 40},
-    {kDecree364of2010, kDecree441of2013, 8, 0, 3, 3, 2, 2, kOvocne2008_8, 40},
-    {kDecree364of2010, kDecree441of2013, 9, 0, 3, 3, 3, 3, kOvocne2008_9, 20},
-    {kDecree364of2010, kDecree441of2013, 10, 0, 4, 4, -1, 99, kOvocne2008_10, 30},
-    {kDecree364of2010, kDecree441of2013, 11, 0, 5, 5, 0, 0, kOvocne2008_11, 30},
-    {kDecree364of2010, kDecree441of2013, 12, 0, 5, 5, 1, 1, kOvocne2008_12, 30},
-    {kDecree364of2010, kDecree441of2013, 13, 0, 6, 6, -1, 99, kOvocne2008_13, 20},
-    {kDecree364of2010, kDecree441of2013, 14, 0, 7, 7, -1, 99, kOvocne2008_14, 20},
-    {kDecree364of2010, kDecree441of2013, 15, 0, 8, 8, 0, 0, kOvocne2008_15, 50},
-    {kDecree364of2010, kDecree441of2013, 16, 0, 8, 8, 1, 1, kOvocne2008_16, 30},
-    {kDecree364of2010, kDecree441of2013, 17, 0, 9, 9, -1, 99, kOvocne2008_17, 20},
-    {kDecree364of2010, kDecree441of2013, 18, 0, 10, 10, 0, 0, kOvocne2008_18, 20},
-    {kDecree364of2010, kDecree441of2013, 19, 0, 10, 10, 1, 1, kOvocne2008_19, 20},
-    {kDecree364of2010, kDecree441of2013, 20, 0, 11, 11, -1, 99, kOvocne2008_20, 10},
-    {kDecree364of2010, kDecree441of2013, 21, 1, 1, 4, 0, 1, kOvocne2008_21, 50},
-    {kDecree364of2010, kDecree441of2013, 22, 1, 1, 4, 2, 3, kOvocne2008_22, 40},
-    {kDecree364of2010, kDecree441of2013, 23, 1, 1, 4, 4, 4, kOvocne2008_23, 30},
-    {kDecree364of2010, kDecree441of2013, 24, 1, 1, 4, 5, 6, kOvocne2008_24, 30},
-    {kDecree364of2010, kDecree441of2013, 25, 1, 5, 5, 0, 1, kOvocne2008_25, 50},
-    {kDecree364of2010, kDecree441of2013, 26, 1, 5, 5, 2, 2, kOvocne2008_26, 40},
-    {kDecree364of2010, kDecree441of2013, 27, 1, 6, 6, -1, 99, kOvocne2008_27, 40},
-    {kDecree364of2010, kDecree441of2013, 28, 1, 7, 8, -1, 99, kOvocne2008_28, 40},
-    {kDecree364of2010, kDecree441of2013, 29, 1, 9, 11, -1, 99, kOvocne2008_29, 40},
-    {kDecree364of2010, kDecree441of2013, 30, 1, 12, 12, -1, 99, kOvocne2008_30, 30},
-    {kDecree364of2010, kDecree441of2013, 31, 1, 13, 14, -1, 99, kOvocne2008_31, 30},
-    {kDecree364of2010, kDecree441of2013, 32, 1, 15, 15, -1, 99, kOvocne2008_32, 80},
-    {kDecree364of2010, kDecree441of2013, 33, 1, 16, 16, -1, 99, kOvocne2008_33, 20},
-    {kDecree364of2010, kDecree441of2013, 34, 1, 17, 18, -1, 99, kOvocne2008_34, 20},
-    {kDecree364of2010, kDecree441of2013, 35, 1, 19, 20, -1, 99, kOvocne2008_35, 20},
-    {kDecree364of2010, kDecree441of2013, 36, 1, 21, 22, -1, 99, kOvocne2008_36, 15},
-    {kDecree364of2010, kDecree441of2013, 37, 1, 23, 23, -1, 99, kOvocne2008_37, 40},
-    {kDecree364of2010, kDecree441of2013, 38, 1, 24, 24, -1, 99, kOvocne2008_38, 30},
-    {kDecree364of2010, kDecree441of2013, 39, 1, 25, 25, -1, 99, kOvocne2008_39, 40},
-    {kDecree364of2010, kDecree441of2013, 40, 1, 26, 28, -1, 99, kOvocne2008_40, 40},
-    {kDecree364of2010, kDecree441of2013, 41, 1, 29, 29, -1, 99, kOvocne2008_41, 20},
-    {kDecree364of2010, kDecree441of2013, 42, 1, 30, 30, -1, 99, kOvocne2008_42, 20},
-    {kDecree364of2010, kDecree441of2013, 43, 1, 31, 31, -1, 99, kOvocne2008_43, 20},
-    {kDecree364of2010, kDecree441of2013, 44, 1, 32, 32, -1, 99, kOvocne2008_44, 40},
+    {kDecree3of2008, kDecree441of2013, 1, 0, 1, 2, 0, 1, kOvocne2008_1, 40},
+    {kDecree3of2008, kDecree441of2013, 2, 0, 1, 2, 2, 2, kOvocne2008_2, 30},
+    {kDecree3of2008, kDecree441of2013, 3, 0, 1, 2, 3, 3, kOvocne2008_3, 30},
+    {kDecree3of2008, kDecree441of2013, 4, 0, 1, 2, 4, 4, kOvocne2008_4, 30},
+    {kDecree3of2008, kDecree441of2013, 5, 0, 1, 2, 5, 5, kOvocne2008_5, 20},
+    {kDecree3of2008, kDecree441of2013, 6, 0, 1, 2, 6, 6, kOvocne2008_6, 20},
+    {kDecree3of2008, kDecree441of2013, 7, 0, 3, 3, 0, 1, kOvocne2008_7, 40},
+    {kDecree3of2008, kDecree441of2013, 8, 0, 3, 3, 2, 2, kOvocne2008_8, 40},
+    {kDecree3of2008, kDecree441of2013, 9, 0, 3, 3, 3, 3, kOvocne2008_9, 20},
+    {kDecree3of2008, kDecree441of2013, 10, 0, 4, 4, -1, 99, kOvocne2008_10, 30},
+    {kDecree3of2008, kDecree441of2013, 11, 0, 5, 5, 0, 0, kOvocne2008_11, 30},
+    {kDecree3of2008, kDecree441of2013, 12, 0, 5, 5, 1, 1, kOvocne2008_12, 30},
+    {kDecree3of2008, kDecree441of2013, 13, 0, 6, 6, -1, 99, kOvocne2008_13, 20},
+    {kDecree3of2008, kDecree441of2013, 14, 0, 7, 7, -1, 99, kOvocne2008_14, 20},
+    {kDecree3of2008, kDecree441of2013, 15, 0, 8, 8, 0, 0, kOvocne2008_15, 50},
+    {kDecree3of2008, kDecree441of2013, 16, 0, 8, 8, 1, 1, kOvocne2008_16, 30},
+    {kDecree3of2008, kDecree441of2013, 17, 0, 9, 9, -1, 99, kOvocne2008_17, 20},
+    {kDecree3of2008, kDecree441of2013, 18, 0, 10, 10, 0, 0, kOvocne2008_18, 20},
+    {kDecree3of2008, kDecree441of2013, 19, 0, 10, 10, 1, 1, kOvocne2008_19, 20},
+    {kDecree3of2008, kDecree441of2013, 20, 0, 11, 11, -1, 99, kOvocne2008_20, 10},
+    {kDecree3of2008, kDecree441of2013, 21, 1, 1, 4, 0, 1, kOvocne2008_21, 50},
+    {kDecree3of2008, kDecree441of2013, 22, 1, 1, 4, 2, 3, kOvocne2008_22, 40},
+    {kDecree3of2008, kDecree441of2013, 23, 1, 1, 4, 4, 4, kOvocne2008_23, 30},
+    {kDecree3of2008, kDecree441of2013, 24, 1, 1, 4, 5, 6, kOvocne2008_24, 30},
+    {kDecree3of2008, kDecree441of2013, 25, 1, 5, 5, 0, 1, kOvocne2008_25, 50},
+    {kDecree3of2008, kDecree441of2013, 26, 1, 5, 5, 2, 2, kOvocne2008_26, 40},
+    {kDecree3of2008, kDecree441of2013, 27, 1, 6, 6, -1, 99, kOvocne2008_27, 40},
+    {kDecree3of2008, kDecree441of2013, 28, 1, 7, 8, -1, 99, kOvocne2008_28, 40},
+    {kDecree3of2008, kDecree441of2013, 29, 1, 9, 11, -1, 99, kOvocne2008_29, 40},
+    {kDecree3of2008, kDecree441of2013, 30, 1, 12, 12, -1, 99, kOvocne2008_30, 30},
+    {kDecree3of2008, kDecree441of2013, 31, 1, 13, 14, -1, 99, kOvocne2008_31, 30},
+    {kDecree3of2008, kDecree441of2013, 32, 1, 15, 15, -1, 99, kOvocne2008_32, 80},
+    {kDecree3of2008, kDecree441of2013, 33, 1, 16, 16, -1, 99, kOvocne2008_33, 20},
+    {kDecree3of2008, kDecree441of2013, 34, 1, 17, 18, -1, 99, kOvocne2008_34, 20},
+    {kDecree3of2008, kDecree441of2013, 35, 1, 19, 20, -1, 99, kOvocne2008_35, 20},
+    {kDecree3of2008, kDecree441of2013, 36, 1, 21, 22, -1, 99, kOvocne2008_36, 15},
+    {kDecree3of2008, kDecree441of2013, 37, 1, 23, 23, -1, 99, kOvocne2008_37, 40},
+    {kDecree3of2008, kDecree441of2013, 38, 1, 24, 24, -1, 99, kOvocne2008_38, 30},
+    {kDecree3of2008, kDecree441of2013, 39, 1, 25, 25, -1, 99, kOvocne2008_39, 40},
+    {kDecree3of2008, kDecree441of2013, 40, 1, 26, 28, -1, 99, kOvocne2008_40, 40},
+    {kDecree3of2008, kDecree441of2013, 41, 1, 29, 29, -1, 99, kOvocne2008_41, 20},
+    {kDecree3of2008, kDecree441of2013, 42, 1, 30, 30, -1, 99, kOvocne2008_42, 20},
+    {kDecree3of2008, kDecree441of2013, 43, 1, 31, 31, -1, 99, kOvocne2008_43, 20},
+    {kDecree3of2008, kDecree441of2013, 44, 1, 32, 32, -1, 99, kOvocne2008_44, 40},
+};
+
+// A stand price row outside forest land: Kč per m2 by class of comparative
+// site. Drevo 1 coniferous, 2 broadleaved; Radek the age row of ten years.
+struct TCenaPorostu {
+  int Od, Do;
+  int Drevo, Radek;
+  double Ceny[9];
+};
+
+constexpr TCenaPorostu kCenyPorostu[] = {
+    {kDecree3of2008, kDecree441of2013, 1, 0, {9.9, 9.9, 9.9, 9.85, 9.85, 9.85, 9.8, 9.8, 9.8}},
+    {kDecree3of2008, kDecree441of2013, 1, 1, {13.25, 11.8, 10.4, 10.3, 10, 9.95, 9.95, 9.9, 9.85}},
+    {kDecree3of2008, kDecree441of2013, 1, 2, {19.25, 17.05, 14.8, 12.95, 10.1, 10.05, 10, 9.95, 9.9}},
+    {kDecree3of2008, kDecree441of2013, 1, 3, {26.35, 22.2, 19.2, 16.75, 12.65, 10.5, 10.1, 10.05, 9.95}},
+    {kDecree3of2008, kDecree441of2013, 1, 4, {30.75, 27.25, 23.55, 19.55, 15.85, 13.05, 10.4, 10.15, 10}},
+    {kDecree3of2008, kDecree441of2013, 1, 5, {36.2, 32.2, 27.85, 24.25, 19, 15.65, 12.45, 10.6, 10.05}},
+    {kDecree3of2008, kDecree441of2013, 1, 6, {41.55, 36.9, 32.05, 27.85, 22.2, 18.3, 14.6, 11.8, 10.15}},
+    {kDecree3of2008, kDecree441of2013, 1, 7, {46.8, 41.55, 36.2, 31.45, 25.6, 21.15, 16.85, 12.85, 10.3}},
+    {kDecree3of2008, kDecree441of2013, 1, 8, {51.7, 46.05, 40.3, 35.05, 29, 24.05, 19.1, 15.2, 10.5}},
+    {kDecree3of2008, kDecree441of2013, 1, 9, {56.55, 50.6, 44.2, 38.45, 32.5, 26.95, 21.5, 16.95, 12.05}},
+    {kDecree3of2008, kDecree441of2013, 1, 10, {60.45, 54.1, 47.7, 41.55, 35.55, 30, 24.15, 18.7, 13.2}},
+    {kDecree3of2008, kDecree441of2013, 1, 11, {61.6, 55.2, 48.95, 42.85, 36.7, 31.15, 25.3, 19.75, 14}},
+    {kDecree3of2008, kDecree441of2013, 2, 0, {14, 14, 14, 13.95, 13.95, 13.95, 13.9, 13.9, 13.9}},
+    {kDecree3of2008, kDecree441of2013, 2, 1, {14.3, 14.25, 14.2, 14.1, 14.05, 13.95, 13.95, 13.9, 13.9}},
+    {kDecree3of2008, kDecree441of2013, 2, 2, {15, 14.6, 14.5, 14.2, 14.15, 14.1, 13.95, 13.95, 13.9}},
+    {kDecree3of2008, kDecree441of2013, 2, 3, {16.35, 15.2, 15, 14.4, 14.3, 14.2, 14.1, 13.95, 13.95}},
+    {kDecree3of2008, kDecree441of2013, 2, 4, {18.2, 17.15, 15.95, 15, 14.4, 14.3, 14.2, 14.1, 13.95}},
+    {kDecree3of2008, kDecree441of2013, 2, 5, {23.4, 20.8, 17.7, 15.35, 14.5, 14.4, 14.3, 14.2, 14.05}},
+    {kDecree3of2008, kDecree441of2013, 2, 6, {28.95, 25.8, 22.05, 19.2, 14.6, 14.5, 14.4, 14.3, 14.1}},
+    {kDecree3of2008, kDecree441of2013, 2, 7, {34.8, 31.05, 26.8, 23.25, 18.1, 16.35, 15.75, 14.4, 14.1}},
+    {kDecree3of2008, kDecree441of2013, 2, 8, {40.9, 36.75, 31.9, 27.8, 21.95, 19.2, 17.45, 14.5, 14.15}},
+    {kDecree3of2008, kDecree441of2013, 2, 9, {47.3, 42.75, 37.45, 32.6, 26.3, 23.65, 20.8, 14.9, 14.2}},
+    {kDecree3of2008, kDecree441of2013, 2, 10, {54, 49.05, 43.25, 37.75, 30.9, 27.65, 24.35, 17.45, 14.3}},
+    {kDecree3of2008, kDecree441of2013, 2, 11, {60.2, 54.65, 48.45, 42.25, 35.35, 30.9, 26.9, 19.3, 14.4}},
+    {kDecree3of2008, kDecree441of2013, 2, 12, {66.6, 60.85, 54.4, 47.7, 40.5, 35.45, 30.85, 21.95, 14.5}},
+    {kDecree3of2008, kDecree441of2013, 2, 13, {69.15, 63.75, 57.7, 50.75, 43.35, 38, 33.6, 23.95, 14.9}},
+    {kDecree3of2008, kDecree441of2013, 2, 14, {72.6, 67.2, 61.2, 54.75, 47.95, 42.65, 37.05, 25.9, 15.85}},
+    {kDecree3of2008, kDecree441of2013, 2, 15, {73.7, 68.55, 62.75, 56.55, 49.65, 44.7, 39.1, 27.65, 17.15}},
+};
+
+// A row of the simplified method: Kč per m2 by site class, Tabulka 'A' to 'G'
+// as the program names the annex tables 1 to 6; Radek the age row of twenty
+// years; -1 where the wording has no value.
+struct TZjednodusene {
+  int Od, Do;
+  char Tabulka;
+  int Radek;
+  double Ceny[9];
+};
+
+constexpr TZjednodusene kZjednodusene[] = {
+    {kDecree3of2008, kDecree456of2008, 'A', 0, {8.9, 7.2, 5.8, 3.9, 2.4, 1.4, 0.3, 0.2, 0.1}},
+    {kDecree3of2008, kDecree456of2008, 'A', 1, {12.5, 12.5, 8.4, 6, 4, 2.8, 1.3, 1.1, 0.5}},
+    {kDecree3of2008, kDecree456of2008, 'A', 2, {21.5, 18.4, 15.3, 12.3, 9.3, 7.3, 4.9, 3.9, 2.3}},
+    {kDecree3of2008, kDecree456of2008, 'A', 3, {32, 28.1, 24.3, 20.2, 16.2, 13.3, 10.2, 8.3, 6}},
+    {kDecree3of2008, kDecree456of2008, 'A', 4, {46.3, 41.2, 36.3, 30.7, 25.5, 21.5, 17.3, 14.4, 11.3}},
+    {kDecree3of2008, kDecree456of2008, 'A', 5, {55.7, 49.8, 44.1, 37.6, 31.4, 26.7, 21.8, 18.3, 14.7}},
+    {kDecree3of2008, kDecree456of2008, 'A', 6, {67.3, 60.4, 53.6, 45.9, 38.6, 33, 27.4, 23.1, 18.9}},
+    {kDecree3of2008, kDecree456of2008, 'B', 0, {6.3, 5.1, 3.9, 2.9, 1, 0.3, 0.2, 0.2, 0.1}},
+    {kDecree3of2008, kDecree456of2008, 'B', 1, {8.2, 6.9, 5.4, 4.2, 2, 1.2, 0.4, 0.3, 0.2}},
+    {kDecree3of2008, kDecree456of2008, 'B', 2, {12.7, 10.9, 9, 7.4, 4.6, 3.4, 2.3, 1.4, 1.3}},
+    {kDecree3of2008, kDecree456of2008, 'B', 3, {17.8, 15.7, 13.4, 11.5, 8.2, 6.6, 5.1, 3.9, 3.8}},
+    {kDecree3of2008, kDecree456of2008, 'B', 4, {24.6, 22.1, 19.4, 17.1, 13.5, 11.2, 9.2, 7.6, 7.5}},
+    {kDecree3of2008, kDecree456of2008, 'B', 5, {29, 26.2, 23.3, 20.7, 17, 14.3, 12, 10.2, 10.1}},
+    {kDecree3of2008, kDecree456of2008, 'B', 6, {34.4, 31.3, 28.1, 25.1, 21.3, 18.2, 15.4, 13.4, 13.2}},
+    {kDecree3of2008, kDecree456of2008, 'C', 0, {7.5, 6.1, 4.8, 3.6, 2.2, 1.5, 0.7, 0.5, 0.1}},
+    {kDecree3of2008, kDecree456of2008, 'C', 1, {10.2, 8.5, 6.8, 5.4, 3.7, 2.8, 1.9, 1, 0.6}},
+    {kDecree3of2008, kDecree456of2008, 'C', 2, {17.6, 15.2, 12.7, 10.4, 7.9, 6.5, 5.1, 3.7, 2.4}},
+    {kDecree3of2008, kDecree456of2008, 'C', 3, {27.7, 24.4, 20.9, 17.7, 14.1, 11.9, 9.8, 7.9, 5.8}},
+    {kDecree3of2008, kDecree456of2008, 'C', 4, {41, 36.4, 31.9, 27.5, 22.8, 19.8, 16.7, 14, 11}},
+    {kDecree3of2008, kDecree456of2008, 'C', 5, {59.6, 53.3, 47.4, 41.2, 35.6, 31.2, 27, 22.9, 18.6}},
+    {kDecree3of2008, kDecree456of2008, 'C', 6, {72, 64.7, 57.8, 50.5, 44.2, 38.9, 33.8, 28.9, 23.6}},
+    {kDecree3of2008, kDecree456of2008, 'C', 7, {87.2, 78.5, 70.5, 61.7, 54.7, 48.2, 42.2, 36.3, 29.8}},
+    {kDecree3of2008, kDecree456of2008, 'D', 0, {4.8, 3.8, 2.6, 1.6, 0.3, 0.3, 0.2, 0.2, 0.1}},
+    {kDecree3of2008, kDecree456of2008, 'D', 1, {6.9, 5.7, 4.3, 3, 1.4, 0.6, 0.4, 0.3, 0.2}},
+    {kDecree3of2008, kDecree456of2008, 'D', 2, {12.5, 10.8, 8.8, 6.9, 4.5, 3.2, 2.1, 0.5, 0.4}},
+    {kDecree3of2008, kDecree456of2008, 'D', 3, {19.3, 17.4, 14.8, 12.3, 9, 7.1, 5.4, 0.9, -1}},
+    {kDecree3of2008, kDecree456of2008, 'D', 4, {28.2, 25.8, 22.7, 19.5, 15.3, 12.8, 10.3, 3.6, 3.1}},
+    {kDecree3of2008, kDecree456of2008, 'D', 5, {40.8, 37.7, 33.7, 29.5, 24.5, 20.9, 17.4, 7.7, 7}},
+    {kDecree3of2008, kDecree456of2008, 'D', 6, {59.6, 55.3, 50.1, 44.5, 38.2, 33.1, 28, 13.7, 12.7}},
+    {kDecree3of2008, kDecree456of2008, 'D', 7, {72.2, 67.1, 61.1, 54.4, 47.4, 41.2, 35, 17.7, 16.5}},
+    {kDecree3of2008, kDecree456of2008, 'D', 8, {87.5, 81.5, 74.5, 66.6, 58.5, 51.1, 43.6, 22.7, 21.1}},
+    {kDecree3of2008, kDecree456of2008, 'F', 0, {1.4, 0.5, 0.4, 0.2, 0.1, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'F', 1, {3.2, 2.2, 1.1, 0.4, 0.2, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'F', 2, {6.5, 5.1, 3.6, 2.3, 0.9, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'F', 3, {8.4, 6.8, 5.1, 3.6, 1.9, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'F', 4, {10.5, 8.7, 6.7, 5, 3.2, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'G', 0, {1.4, -1, 0.4, 0.2, 0.1, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'G', 1, {3.2, 2.2, 1.1, 0.4, 0.2, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'G', 2, {6.5, 5.1, 3.6, 2.3, 0.9, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'G', 3, {8.4, 6.8, 5.1, 3.6, 1.9, -1, -1, -1, -1}},
+    {kDecree3of2008, kDecree456of2008, 'G', 4, {10.5, 8.7, 6.7, 5, 3.2, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'A', 0, {8.9, 7.2, 5.8, 3.9, 2.4, 1.4, 0.3, 0.2, 0.1}},
+    {kDecree456of2008, kDecree441of2013, 'A', 1, {12.5, 12.5, 8.4, 6, 4, 2.8, 1.3, 1.1, 0.5}},
+    {kDecree456of2008, kDecree441of2013, 'A', 2, {21.5, 18.4, 15.3, 12.3, 9.3, 7.3, 4.9, 3.9, 2.3}},
+    {kDecree456of2008, kDecree441of2013, 'A', 3, {32, 28.1, 24.3, 20.2, 16.2, 13.3, 10.2, 8.3, 6}},
+    {kDecree456of2008, kDecree441of2013, 'A', 4, {46.3, 41.2, 36.3, 30.7, 25.5, 21.5, 17.3, 14.4, 11.3}},
+    {kDecree456of2008, kDecree441of2013, 'A', 5, {55.7, 49.8, 44.1, 37.6, 31.4, 26.7, 21.8, 18.3, 14.7}},
+    {kDecree456of2008, kDecree441of2013, 'A', 6, {67.3, 60.4, 53.6, 45.9, 38.6, 33, 27.4, 23.1, 18.9}},
+    {kDecree456of2008, kDecree441of2013, 'B', 0, {6.3, 5.1, 3.9, 2.9, 1, 0.3, 0.2, 0.2, 0.1}},
+    {kDecree456of2008, kDecree441of2013, 'B', 1, {8.2, 6.9, 5.4, 4.2, 2, 1.2, 0.4, 0.3, 0.2}},
+    {kDecree456of2008, kDecree441of2013, 'B', 2, {12.7, 10.9, 9, 7.4, 4.6, 3.4, 2.3, 1.4, 1.3}},
+    {kDecree456of2008, kDecree441of2013, 'B', 3, {17.8, 15.7, 13.4, 11.5, 8.2, 6.6, 5.1, 3.9, 3.8}},
+    {kDecree456of2008, kDecree441of2013, 'B', 4, {24.6, 22.1, 19.4, 17.1, 13.5, 11.2, 9.2, 7.6, 7.5}},
+    {kDecree456of2008, kDecree441of2013, 'B', 5, {29, 26.2, 23.3, 20.7, 17, 14.3, 12, 10.2, 10.1}},
+    {kDecree456of2008, kDecree441of2013, 'B', 6, {34.4, 31.3, 28.1, 25.1, 21.3, 18.2, 15.4, 13.4, 13.2}},
+    {kDecree456of2008, kDecree441of2013, 'C', 0, {7.5, 6.1, 4.8, 3.6, 2.2, 1.5, 0.7, 0.5, 0.1}},
+    {kDecree456of2008, kDecree441of2013, 'C', 1, {10.2, 8.5, 6.8, 5.4, 3.7, 2.8, 1.9, 1, 0.6}},
+    {kDecree456of2008, kDecree441of2013, 'C', 2, {17.6, 15.2, 12.7, 10.4, 7.9, 6.5, 5.1, 3.7, 2.4}},
+    {kDecree456of2008, kDecree441of2013, 'C', 3, {27.7, 24.4, 20.9, 17.7, 14.1, 11.9, 9.8, 7.9, 5.8}},
+    {kDecree456of2008, kDecree441of2013, 'C', 4, {41, 36.4, 31.9, 27.5, 22.8, 19.8, 16.7, 14, 11}},
+    {kDecree456of2008, kDecree441of2013, 'C', 5, {59.6, 53.3, 47.4, 41.2, 35.6, 31.2, 27, 22.9, 18.6}},
+    {kDecree456of2008, kDecree441of2013, 'C', 6, {72, 64.7, 57.8, 50.5, 44.2, 38.9, 33.8, 28.9, 23.6}},
+    {kDecree456of2008, kDecree441of2013, 'C', 7, {87.2, 78.5, 70.5, 61.7, 54.7, 48.2, 42.2, 36.3, 29.8}},
+    {kDecree456of2008, kDecree441of2013, 'D', 0, {4.8, 3.8, 2.6, 1.6, 0.3, 0.3, 0.2, 0.2, 0.1}},
+    {kDecree456of2008, kDecree441of2013, 'D', 1, {6.9, 5.7, 4.3, 3, 1.4, 0.6, 0.4, 0.3, 0.2}},
+    {kDecree456of2008, kDecree441of2013, 'D', 2, {12.5, 10.8, 8.8, 6.9, 4.5, 3.2, 2.1, 0.5, 0.4}},
+    {kDecree456of2008, kDecree441of2013, 'D', 3, {19.3, 17.4, 14.8, 12.3, 9, 7.1, 5.4, 0.9, 0.6}},
+    {kDecree456of2008, kDecree441of2013, 'D', 4, {28.2, 25.8, 22.7, 19.5, 15.3, 12.8, 10.3, 3.6, 3.1}},
+    {kDecree456of2008, kDecree441of2013, 'D', 5, {40.8, 37.7, 33.7, 29.5, 24.5, 20.9, 17.4, 7.7, 7}},
+    {kDecree456of2008, kDecree441of2013, 'D', 6, {59.6, 55.3, 50.1, 44.5, 38.2, 33.1, 28, 13.7, 12.7}},
+    {kDecree456of2008, kDecree441of2013, 'D', 7, {72.2, 67.1, 61.1, 54.4, 47.4, 41.2, 35, 17.7, 16.5}},
+    {kDecree456of2008, kDecree441of2013, 'D', 8, {87.5, 81.5, 74.5, 66.6, 58.5, 51.1, 43.6, 22.7, 21.1}},
+    {kDecree456of2008, kDecree441of2013, 'F', 0, {1.4, 0.5, 0.4, 0.2, 0.1, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'F', 1, {3.2, 2.2, 1.1, 0.4, 0.2, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'F', 2, {6.5, 5.1, 3.6, 2.3, 0.9, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'F', 3, {8.4, 6.8, 5.1, 3.6, 1.9, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'F', 4, {10.5, 8.7, 6.7, 5, 3.2, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'G', 0, {1.4, 0.5, 0.4, 0.2, 0.1, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'G', 1, {3.2, 2.2, 1.1, 0.4, 0.2, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'G', 2, {6.5, 5.1, 3.6, 2.3, 0.9, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'G', 3, {8.4, 6.8, 5.1, 3.6, 1.9, -1, -1, -1, -1}},
+    {kDecree456of2008, kDecree441of2013, 'G', 4, {10.5, 8.7, 6.7, 5, 3.2, -1, -1, -1, -1}},
+};
+
+// Ornamental plants: the prices of a group (the 0-based index of the program's
+// list from 617/2006) by age class, Kč per piece, m2 or m.
+struct TOkrasne {
+  int Od, Do;
+  int Skupina;
+  const double *Ceny;
+  int Trid;
+};
+
+constexpr double kOkrasne2008_0[] = {620, 3010, 10080, 19650, 32410, 43820, 51420, 51420, 51420, 51420};
+constexpr double kOkrasne2008_1[] = {660, 3280, 11280, 21780, 35280, 48280, 57280, 66280, 75280, 84280};
+constexpr double kOkrasne2008_2[] = {720, 3660, 13160, 25160, 40160, 54660, 66160, 77660, 89160, 100660};
+constexpr double kOkrasne2008_3[] = {470, 2150, 7620, 15840, 25760, 33360, 40970, 48570, 56180, 63780};
+constexpr double kOkrasne2008_4[] = {530, 2610, 9110, 18610, 29610, 38610, 47610, 56610, 65610, 74610};
+constexpr double kOkrasne2008_5[] = {730, 2940, 10440, 21440, 34440, 45440, 56440, 67440, 78440, 89440};
+constexpr double kOkrasne2008_6[] = {190, 520, 1090, 1660, 1660};
+constexpr double kOkrasne2008_7[] = {310, 730, 1330, 1930, 2530};
+constexpr double kOkrasne2008_8[] = {480, 1480, 2880, 4280, 5680};
+constexpr double kOkrasne2008_9[] = {190, 530, 1090, 1660, 2220};
+constexpr double kOkrasne2008_10[] = {260, 680, 1280, 1880, 2480};
+constexpr double kOkrasne2008_11[] = {440, 1270, 2320, 3370, 4420};
+constexpr double kOkrasne2008_12[] = {80, 110, 130, 0, 0};
+constexpr double kOkrasne2008_13[] = {1920, 2450, 2660, 0, 0};
+constexpr double kOkrasne2008_14[] = {380, 890, 1680, 1840, 0};
+constexpr double kOkrasne2008_15[] = {760, 1430, 3050, 5730, 7120};
+constexpr double kOkrasne2008_16[] = {70, 100, 130, 150, 0};
+constexpr double kOkrasne2008_17[] = {590, 750, 800, 830, 0};
+constexpr double kOkrasne2008_18[] = {240, 410, 600, 790, 0};
+constexpr double kOkrasne2008_20[] = {160, 380, 420, 0, 0};
+constexpr double kOkrasne2008_21[] = {200, 490, 550, 0, 0};
+constexpr double kOkrasne2008_22[] = {330, 680, 800, 0, 0};
+constexpr double kOkrasne2008_26[] = {50, 130, 210};
+constexpr double kOkrasne2008_27[] = {40, 90, 130};
+constexpr double kOkrasne2008_28[] = {40, 90, 130};
+constexpr double kOkrasne2008_29[] = {20, 30, 40};
+constexpr double kOkrasne2008_30[] = {540, 1120, 1980, 3640, 3640};
+constexpr double kOkrasne2008_31[] = {710, 1350, 3330, 4720, 4720};
+constexpr double kOkrasne2008_32[] = {790, 1500, 4600, 10650, 10650};
+constexpr double kOkrasne2008_33[] = {250, 860, 1750, 5040, 5040};
+constexpr double kOkrasne2008_34[] = {560, 1240, 4310, 8910, 8910};
+constexpr double kOkrasne2008_35[] = {890, 1580, 4640, 9240, 9240};
+constexpr double kOkrasne2008_36[] = {230, 305, 380};
+constexpr double kOkrasne2008_37[] = {190, 235, 280};
+constexpr double kOkrasne2008_38[] = {230, 305, 380};
+
+constexpr TOkrasne kOkrasne[] = {
+    {kDecree3of2008, kDecree441of2013, 0, kOkrasne2008_0, 10},
+    {kDecree3of2008, kDecree441of2013, 1, kOkrasne2008_1, 10},
+    {kDecree3of2008, kDecree441of2013, 2, kOkrasne2008_2, 10},
+    {kDecree3of2008, kDecree441of2013, 3, kOkrasne2008_3, 10},
+    {kDecree3of2008, kDecree441of2013, 4, kOkrasne2008_4, 10},
+    {kDecree3of2008, kDecree441of2013, 5, kOkrasne2008_5, 10},
+    {kDecree3of2008, kDecree441of2013, 6, kOkrasne2008_6, 5},
+    {kDecree3of2008, kDecree441of2013, 7, kOkrasne2008_7, 5},
+    {kDecree3of2008, kDecree441of2013, 8, kOkrasne2008_8, 5},
+    {kDecree3of2008, kDecree441of2013, 9, kOkrasne2008_9, 5},
+    {kDecree3of2008, kDecree441of2013, 10, kOkrasne2008_10, 5},
+    {kDecree3of2008, kDecree441of2013, 11, kOkrasne2008_11, 5},
+    {kDecree3of2008, kDecree441of2013, 12, kOkrasne2008_12, 5},
+    {kDecree3of2008, kDecree441of2013, 13, kOkrasne2008_13, 5},
+    {kDecree3of2008, kDecree441of2013, 14, kOkrasne2008_14, 5},
+    {kDecree3of2008, kDecree441of2013, 15, kOkrasne2008_15, 5},
+    {kDecree3of2008, kDecree441of2013, 16, kOkrasne2008_16, 5},
+    {kDecree3of2008, kDecree441of2013, 17, kOkrasne2008_17, 5},
+    {kDecree3of2008, kDecree441of2013, 18, kOkrasne2008_18, 5},
+    {kDecree3of2008, kDecree441of2013, 20, kOkrasne2008_20, 5},
+    {kDecree3of2008, kDecree441of2013, 21, kOkrasne2008_21, 5},
+    {kDecree3of2008, kDecree441of2013, 22, kOkrasne2008_22, 5},
+    {kDecree460of2009, kDecree441of2013, 26, kOkrasne2008_26, 3},
+    {kDecree460of2009, kDecree441of2013, 27, kOkrasne2008_27, 3},
+    {kDecree460of2009, kDecree441of2013, 28, kOkrasne2008_28, 3},
+    {kDecree460of2009, kDecree441of2013, 29, kOkrasne2008_29, 3},
+    {kDecree3of2008, kDecree441of2013, 30, kOkrasne2008_30, 5},
+    {kDecree3of2008, kDecree441of2013, 31, kOkrasne2008_31, 5},
+    {kDecree3of2008, kDecree441of2013, 32, kOkrasne2008_32, 5},
+    {kDecree3of2008, kDecree441of2013, 33, kOkrasne2008_33, 5},
+    {kDecree3of2008, kDecree441of2013, 34, kOkrasne2008_34, 5},
+    {kDecree3of2008, kDecree441of2013, 35, kOkrasne2008_35, 5},
+    {kDecree460of2009, kDecree441of2013, 36, kOkrasne2008_36, 3},
+    {kDecree460of2009, kDecree441of2013, 37, kOkrasne2008_37, 3},
+    {kDecree460of2009, kDecree441of2013, 38, kOkrasne2008_38, 3},
 };
 
 } // namespace VegetationGen

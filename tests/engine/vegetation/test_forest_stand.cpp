@@ -193,7 +193,7 @@ TEST_F(ForestStandTest, ANegativeAgeCoefficientIsWarnedAbout) {
 }
 
 TEST_F(ForestStandTest, AMissingTableValueStopsThePrice) {
-  Document.Decree(kDecree460of2009);
+  Document.Decree(kDecree441of2013);
   EXPECT_THROW(PriceForestStandByDecree(Stand({{.Group = "jedle", .GroupIndex = 1}})), EMissingForestData);
 }
 
