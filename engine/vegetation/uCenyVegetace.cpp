@@ -38,4 +38,12 @@ TAnnexRegime AnnexRegimeInForce(int EndOfC) {
   return TAnnexRegime::E;
 }
 
+bool DecreeInPeriod(int From, int Before) {
+  // A principles regime compares with the decrees but is none: no wording of
+  // a decree holds for it.
+  if (IsPrinciplesRegimeInForce())
+    return false;
+  return IsDecreeAtLeast(From) && (Before > kDecree53of2016 || IsDecreeEarlierThan(Before));
+}
+
 int WholeRounded(double Value) { return int(std::trunc(RoundToDecimals(0, Value))); }

@@ -41,6 +41,10 @@ struct TSparseAgeTable {
 enum class TAnnexRegime { A, B, C, D, E };
 TAnnexRegime AnnexRegimeInForce(int EndOfC);
 
+// Whether the decree in force lies in [From, Before); Before beyond every
+// decree leaves the period open. Never under a principles regime.
+bool DecreeInPeriod(int From, int Before);
+
 // The whole part of a value rounded to 0 decimals, as the writers read ages
 // and indexes from their grids.
 int WholeRounded(double Value);

@@ -11,6 +11,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 #include "engine/vegetation/uCenyVegetace.h"
 #include "engine/vegetation/uRadkyVysadeb.h"
 #include "persistence/layout/uOkrasneRozvrzeni.h"
@@ -144,8 +145,12 @@ double OrnamentalPlantBasePrice(int Age, int Group) {
     if (Group >= 30 && Group <= 35 && Age < 3 && IsDecreeAtLeast(kDecree441of2013))
       return 0;
   }
-  return RowValue(RegimeTable(regime).Rows, QStringLiteral("příloha okrasných rostlin"), Group,
-                  ClassOf(regime, Group, Age));
+  const int c = ClassOf(regime, Group, Age);
+  if (regime == TAnnexRegime::E)
+    for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne)
+      if (r.Skupina == Group && DecreeInPeriod(r.Od, r.Do) && c < r.Trid)
+        return r.Ceny[c];
+  return RowValue(RegimeTable(regime).Rows, QStringLiteral("příloha okrasných rostlin"), Group, c);
 }
 
 double OrnamentalPlantBasePriceSP(int Age, int Group) {

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 
 #include <algorithm>
 #include <array>
@@ -203,11 +204,28 @@ constexpr TTableDE kTablesDE[] = {
 
 QString AnnexTable(const char *Name) { return QStringLiteral("příloha ovocných dřevin, ") + QString::fromUtf8(Name); }
 
+// The tables of the decree wordings at hand; the lowest price, the last
+// entry, is the row's minimum and holds for every older planting.
+bool PublishedBasePrice(int Species, int Form, int Age, int Planting, TFruitTreeBase &Base) {
+  for (const VegetationGen::TOvocne &t : VegetationGen::kOvocne) {
+    if (t.Vysadba != (Planting != 0 ? 1 : 0) || Species < t.Druh1 || Species > t.Druh2 ||
+        (t.Tvar1 >= 0 && (Form < t.Tvar1 || Form > t.Tvar2)) || !DecreeInPeriod(t.Od, t.Do))
+      continue;
+    Base.ZC = t.Ceny[std::clamp(Age, 1, t.Veku) - 1];
+    Base.MinPrice = t.Ceny[t.Veku - 1];
+    return true;
+  }
+  return false;
+}
+
 TFruitTreeBase BasePriceDE(bool RegimeE, int Species, int Form, int Age, int Planting) {
   const bool garden = Planting != 0;
   for (const TTableDE &t : kTablesDE) {
     if (t.Garden != garden || Species < t.S1 || Species > t.S2 || Form < t.F1 || Form > t.F2)
       continue;
+    TFruitTreeBase published;
+    if (PublishedBasePrice(Species, Form, Age, Planting, published))
+      return published;
     const TSparseAgeTable table{t.Ages, RegimeE ? t.RunsE : t.RunsD};
     TFruitTreeBase base;
     base.ZC = table.ValueAt(std::clamp(Age, 1, t.Ages), AnnexTable(t.Name));

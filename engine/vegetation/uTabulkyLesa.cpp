@@ -6,6 +6,8 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uZnaceni.h"
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
+#include "engine/vegetation/uCenyVegetace.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
 
@@ -110,6 +112,9 @@ int SadaMytniVytaze() {
 double MytniVytaz(int Sada, int Group, int Obmyti, int Bonita) {
   if (Sada == 2 && Group == 6 && Obmyti == 120 && Bonita == 5 && IsDecreeEarlierThan(kDecree540of2002))
     return 62.58;
+  for (const VegetationGen::TMytniVytaz &r : VegetationGen::kMytniVytaz)
+    if (r.Skupina == Group && r.Obmyti == Obmyti && DecreeInPeriod(r.Od, r.Do))
+      return r.Ceny[Bonita - 1];
   for (const TRadekMytniVytaze &r : kMytniVytaz)
     if (r.Sada == Sada && r.Skupina == Group && r.Obmyti == Obmyti && !std::isnan(r.Ceny[Bonita - 1]))
       return r.Ceny[Bonita - 1];
@@ -246,6 +251,9 @@ double Faktor(char Sada, int Group, int T, int Radek, int Bonita) {
     return 0;
   if (Radek == T / 10 + 1)
     return Sada != 'C' ? 1.0 : (Group <= 9 ? 1.15 : 1.14);
+  for (const VegetationGen::TFaktory &t : VegetationGen::kFaktory)
+    if (t.Skupina == Group && t.Obmyti == T && DecreeInPeriod(t.Od, t.Do))
+      return t.F[Radek * kSkupiny[Group - 1].Bonity + Bonita - 1];
   for (const TRadekFaktoru &r : kFaktory)
     if (r.Sada == Sada && r.Skupina == Group && r.Obmyti == T && r.Radek == Radek && !std::isnan(r.F[Bonita - 1]))
       return r.F[Bonita - 1];
@@ -453,6 +461,9 @@ double StandPricePerM2(int KindOfWood, int Column, int Age) {
   int radek = Age > 0 && Age % 10 == 0 ? (Age - 1) / 10 : Age / 10;
   radek = std::min(radek, KindOfWood == 1 ? 11 : 15);
   const int sloupec = std::clamp(Column, 1, 9);
+  for (const VegetationGen::TCenaPorostu &r : VegetationGen::kCenyPorostu)
+    if (r.Drevo == KindOfWood && r.Radek == radek && DecreeInPeriod(r.Od, r.Do))
+      return r.Ceny[sloupec - 1];
   const int obdobi = IsDecreeEarlierThan(kDecree127of1999) ? 1 : IsDecreeEarlierThan(kDecree441of2013) ? 2 : 3;
   for (const TRadekCenyPorostu &r : kCenyPorostu)
     if (r.Obdobi == obdobi && r.Drevo == KindOfWood && r.Radek == radek && !std::isnan(r.Ceny[sloupec - 1]))
@@ -487,6 +498,8 @@ double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass) {
     tabulka = 'C', limit = 140;
   else if (Group == 7 || Group == 8)
     tabulka = 'D', limit = 160;
+  else if (Group >= 12)
+    tabulka = 'G', limit = 80;
   else if (Group >= 9)
     tabulka = 'F', limit = 80;
   const int vek = Age > limit ? limit + 1 : Age;
@@ -505,8 +518,13 @@ double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass) {
   } else {
     sloupec = 2 * std::clamp(SiteClass, 1, 3) - 1;
   }
+  for (const VegetationGen::TZjednodusene &r : VegetationGen::kZjednodusene)
+    if (r.Tabulka == tabulka && r.Radek == radek && DecreeInPeriod(r.Od, r.Do) && r.Ceny[sloupec - 1] >= 0)
+      return r.Ceny[sloupec - 1];
+  // The rows kept by hand give table F for G: the decrees print them alike.
+  const char radky = tabulka == 'G' ? 'F' : tabulka;
   for (const TRadekZjednodusene &r : kZjednodusene)
-    if (r.Tabulka == tabulka && r.Od441 == od441 && r.Radek == radek && !std::isnan(r.Ceny[sloupec - 1]))
+    if (r.Tabulka == radky && r.Od441 == od441 && r.Radek == radek && !std::isnan(r.Ceny[sloupec - 1]))
       return r.Ceny[sloupec - 1];
   Chybi(QStringLiteral("%1 cen lesních porostů zjednodušeným způsobem").arg(QChar::fromLatin1(tabulka)),
         QStringLiteral("řádek %1 (stáří %2 let), sloupec %3").arg(radek).arg(Age).arg(sloupec));

@@ -2,9 +2,10 @@
 // The decree tables of forest stands: timber-yield prices, culture costs and
 // age-value factors by species group (1 "smrk" to 13 "bříza"), the stand
 // prices per m2 of stands outside forest land and the simplified method's
-// prices. Most entries of the published tables are not in the program; a
-// lookup that needs one raises EMissingForestData naming the decree, the
-// table and the row, so that no price is made of a value the program lacks.
+// prices. The program holds the published tables of the periods whose
+// wordings are at hand and the rows known of the others; a lookup that needs
+// an entry it lacks raises EMissingForestData naming the decree, the table
+// and the row, so that no price is made of a value the program lacks.
 
 #include "storage/engine/unErrors.h"
 

@@ -193,8 +193,33 @@ TEST_F(ForestStandTest, ANegativeAgeCoefficientIsWarnedAbout) {
 }
 
 TEST_F(ForestStandTest, AMissingTableValueStopsThePrice) {
-  Document.Decree(kDecree199of2014);
+  Document.Decree(kDecree441of2013);
   EXPECT_THROW(PriceForestStandByDecree(Stand({{.Group = "jedle", .GroupIndex = 1}})), EMissingForestData);
+}
+
+// 3/2008 as amended by 387/2011 (a valuation of 1.6.2012), entries of
+// annexes 28 to 30 that the program lacked before:
+// spruce, age 40, site class 1, rotation 80: A_u 66.37, c 12.46, f_a 0.36,
+//   K_v = 1 - 0.005 x (80 - 40) = 0.8;
+//   ((66.37 - 12.46) x 0.36 + 12.46) x 1 x 0.8 = 25.49408 -> 25.49 x 1000 m2 = 25 490.00;
+// pine, age 60, site class 3, stocking 0.9, rotation 100: A_u 32.77, c 16.94,
+//   f_a 0.878 -> 0.88, K_v = 1 - 0.005 x 40 = 0.8;
+//   ((32.77 - 16.94) x 0.88 + 16.94) x 0.9 x 0.8 = 22.226688 -> 22.23 x 2000 m2 = 44 460.00.
+TEST_F(ForestStandTest, SpruceAndPineUnder387of2011) {
+  Document.Decree(kDecree387of2011);
+  EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{},
+                                                   {.Group = "borovice",
+                                                    .GroupIndex = 2,
+                                                    .Age = 60,
+                                                    .SiteClass = 3,
+                                                    .Stocking = 0.9,
+                                                    .Rotation = 100,
+                                                    .Area = 2000}})),
+                   25490.00 + 44460.00);
+  const QByteArray text = Taken();
+  Has(text, "A{Du} = {B66,37~Kč/m2}\tcena mýtní výtěže", kParF);
+  Has(text, "A{Du} = {B32,77~Kč/m2}\tcena mýtní výtěže", kParF);
+  Has(text, "f{Da} = {B0,88}\t\tvěkový hodnotový faktor", kParF);
 }
 
 TEST_F(ForestStandTest, TheAgeCoefficientByDecree) {

@@ -6,12 +6,15 @@
 
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uNadpisPolozky.h"
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 #include "engine/vegetation/uTabulkyLesa.h"
 #include "tests/engine/land/LandTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -90,13 +93,183 @@ TEST_F(ForestTablesTest, TimberYieldPriceByDecreePeriod) {
 }
 
 TEST_F(ForestTablesTest, AMissingTimberYieldPriceNamesDecreeTableAndRow) {
-  Document.Decree(kDecree199of2014);
+  // Annex 28 of 3/2008 was not replaced from 3/2008 to 450/2012.
+  for (const int decree : {kDecree3of2008, kDecree456of2008, kDecree460of2009}) {
+    Document.Decree(decree);
+    EXPECT_DOUBLE_EQ(TimberYieldPrice(2, 3, 80, 40), 61.2) << decree;
+  }
+  // The first wording of 441/2013 is not at hand.
+  Document.Decree(kDecree441of2013);
   const QString message = MissingMessage([] { TimberYieldPrice(2, 3, 80, 40); });
-  EXPECT_EQ(message, T("Hodnota tabulky cen mýtní výtěže vyhlášky č.~199/2014 Sb. (skupina dřevin jedle, obmýtí 80 "
+  EXPECT_EQ(message, T("Hodnota tabulky cen mýtní výtěže vyhlášky č.~441/2013 Sb. (skupina dřevin jedle, obmýtí 80 "
                        "let, bonitní stupeň 3) není v programu k dispozici, cenu nelze vypočítat !"));
   // An interpolation needs both of its rotations.
   Document.Decree(kDecree178of1994);
   EXPECT_TRUE(MissingMessage([] { TimberYieldPrice(1, 1, 90, 40); }).contains(QStringLiteral("obmýtí 80 let")));
+}
+
+// Entries as the decrees print them: 3/2008 (annex 28) from 3/2008 to
+// 450/2012, 199/2014 (annex 30 of 441/2013) from 199/2014 on.
+TEST_F(ForestTablesTest, TimberYieldPricesOfThePublishedTexts) {
+  const struct {
+    int Decree, Group, SiteClass, Rotation;
+    double Price;
+  } cases[] = {
+      {kDecree3of2008, 1, 1, 80, 66.37},  {kDecree387of2011, 1, 9, 120, 26.44}, {kDecree450of2012, 2, 3, 80, 61.20},
+      {kDecree387of2011, 3, 6, 80, 22.63},  {kDecree387of2011, 3, 3, 100, 32.77}, {kDecree450of2012, 5, 5, 120, 62.28},
+      {kDecree387of2011, 6, 5, 120, 62.48}, {kDecree3of2008, 7, 8, 160, 28.65}, {kDecree450of2012, 9, 5, 80, 7.34},
+      {kDecree387of2011, 10, 3, 60, 4.22}, {kDecree387of2011, 12, 9, 40, 5.60},   {kDecree450of2012, 13, 3, 80, 4.98},
+      {kDecree199of2014, 2, 3, 80, 70.20},  {kDecree199of2014, 5, 1, 120, 117.36}, {kDecree345of2015, 7, 9, 120, 30.70},
+      {kDecree53of2016, 11, 4, 60, 15.45},  {kDecree199of2014, 13, 1, 60, 9.98},   {kDecree53of2016, 6, 9, 140, 42.85},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.SiteClass << " " << c.Rotation);
+    Document.Decree(c.Decree);
+    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Rotation), c.Price, 1e-9);
+  }
+}
+
+// Every group's rotations of both wordings, and the prices never fall from a
+// tabulated rotation to the next.
+TEST(PublishedForestTables, TimberYieldPricesRiseWithTheRotation) {
+  using namespace VegetationGen;
+  EXPECT_EQ(std::size(kMytniVytaz), 2u * 34u);
+  for (const TMytniVytaz &a : kMytniVytaz)
+    for (const TMytniVytaz &b : kMytniVytaz)
+      if (a.Od == b.Od && a.Skupina == b.Skupina && b.Obmyti > a.Obmyti) {
+        for (int s = 0; s < ForestGroupSiteClasses(a.Skupina); ++s) {
+          EXPECT_LE(a.Ceny[s], b.Ceny[s]) << a.Od << " " << a.Skupina << " " << a.Obmyti << " " << s + 1;
+        }
+      }
+}
+
+// The factors of a column rise from 0 to 1; a site class without factors is
+// without them in every row, and those are the classes the decree leaves out.
+TEST(PublishedForestTables, AgeValueFactorsRiseFromZeroToOne) {
+  using namespace VegetationGen;
+  EXPECT_EQ(std::size(kFaktory), 2u * 34u);
+  for (const TFaktory &t : kFaktory) {
+    SCOPED_TRACE(testing::Message() << t.Od << " " << t.Skupina << " " << t.Obmyti);
+    const int classes = ForestGroupSiteClasses(t.Skupina);
+    EXPECT_EQ(t.Radku, t.Obmyti / 10 + 2);
+    for (int s = 0; s < classes; ++s) {
+      const bool none = (t.Skupina == 3 || t.Skupina == 11) ? s >= 7 : (t.Skupina == 4 || t.Skupina == 7) && s == 8;
+      for (int r = 0; r < t.Radku; ++r) {
+        const double f = t.F[r * classes + s];
+        if (none) {
+          EXPECT_EQ(f, -1) << "row " << r << " class " << s + 1;
+          continue;
+        }
+        if (r == 0) {
+          EXPECT_EQ(f, 0);
+        } else if (r == t.Radku - 1) {
+          EXPECT_EQ(f, 1);
+        } else {
+          EXPECT_GE(f, t.F[(r - 1) * classes + s]) << "row " << r << " class " << s + 1;
+        }
+      }
+    }
+  }
+}
+
+namespace {
+
+const VegetationGen::TMytniVytaz *PublishedPrices(int From, int Group, int Rotation) {
+  for (const VegetationGen::TMytniVytaz &r : VegetationGen::kMytniVytaz)
+    if (r.Od == From && r.Skupina == Group && r.Obmyti == Rotation)
+      return &r;
+  return nullptr;
+}
+
+const VegetationGen::TFaktory *PublishedFactors(int From, int Group, int Rotation) {
+  for (const VegetationGen::TFaktory &t : VegetationGen::kFaktory)
+    if (t.Od == From && t.Skupina == Group && t.Obmyti == Rotation)
+      return &t;
+  return nullptr;
+}
+
+} // namespace
+
+// The telling rows of the tables equal the extracted ones:
+// set 2 (127/1999 to 441/2013) against 3/2008, set 4 and set B against 199/2014.
+TEST(PublishedForestTables, TheRowsThePartsPrint) {
+  const struct {
+    int From, Group, Rotation;
+    std::vector<double> Prices;
+  } prices[] = {
+      {kDecree3of2008, 1, 100, {80.75, 71.89, 63.80, 54.97, 46.43, 40.90, 34.34, 29.23, 24.57}},
+      {kDecree3of2008, 3, 80, {39.15, 35.99, 32.18, 29.80, 25.44, 22.63, 18.34, 16.94, 16.94}},
+      {kDecree3of2008, 7, 160, {106.18, 99.06, 90.81, 81.45, 72.12, 63.21, 54.14, 28.65, 26.76}},
+      {kDecree199of2014, 1, 80, {76.13, 67.74, 60.42, 52.52, 44.80, 39.99, 33.95, 29.45, 25.44}},
+      {kDecree199of2014, 1, 100, {92.62, 82.46, 73.18, 63.05, 53.25, 46.91, 39.38, 33.52, 28.18}},
+      {kDecree199of2014, 1, 120, {105.06, 94.35, 83.92, 72.03, 60.78, 52.11, 43.44, 36.79, 30.33}},
+      {kDecree199of2014, 8, 80, {50.50, 43.03, 34.18}},
+      {kDecree199of2014, 8, 100, {55.68, 47.12, 36.71}},
+      {kDecree199of2014, 8, 120, {61.29, 51.33, 38.99}},
+      {kDecree199of2014, 12, 40, {34.54, 30.54, 26.12, 22.63, 18.94, 15.76, 12.69, 9.63, 6.42}},
+      {kDecree199of2014, 12, 50, {37.80, 34.15, 29.17, 25.26, 21.23, 17.75, 14.78, 11.36, 7.42}},
+      {kDecree199of2014, 3, 80, {44.90, 41.28, 36.91, 34.17, 29.18, 22.63, 21.03, 19.43, 19.43}},
+  };
+  for (const auto &p : prices) {
+    const VegetationGen::TMytniVytaz *r = PublishedPrices(p.From, p.Group, p.Rotation);
+    ASSERT_NE(r, nullptr) << p.Group << " " << p.Rotation;
+    for (size_t s = 0; s < p.Prices.size(); ++s)
+      EXPECT_EQ(r->Ceny[s], p.Prices[s]) << p.From << " " << p.Group << " " << p.Rotation << " " << s + 1;
+  }
+  EXPECT_EQ(PublishedPrices(kDecree3of2008, 6, 120)->Ceny[4], 62.48);
+
+  const struct {
+    int Group, Rotation, Row;
+    std::vector<double> Factors;
+  } factors[] = {
+      {1, 80, 1, {0.088, 0.086, 0.085, 0.072, 0.064, 0.060, 0.053, 0.073, 0.082}},
+      {1, 80, 2, {0.148, 0.148, 0.151, 0.144, 0.142, 0.124, 0.114, 0.142, 0.160}},
+      {1, 80, 3, {0.244, 0.245, 0.252, 0.249, 0.252, 0.226, 0.214, 0.246, 0.270}},
+      {1, 80, 4, {0.360, 0.362, 0.369, 0.369, 0.374, 0.347, 0.335, 0.365, 0.393}},
+      {1, 80, 5, {0.492, 0.492, 0.498, 0.500, 0.505, 0.482, 0.471, 0.498, 0.523}},
+      {1, 80, 6, {0.633, 0.633, 0.637, 0.639, 0.643, 0.627, 0.618, 0.638, 0.659}},
+      {1, 80, 7, {0.780, 0.779, 0.781, 0.783, 0.785, 0.777, 0.771, 0.783, 0.797}},
+      {1, 80, 8, {0.928, 0.927, 0.927, 0.928, 0.928, 0.927, 0.925, 0.928, 0.933}},
+      {1, 100, 5, {0.388, 0.386, 0.390, 0.392, 0.395, 0.380, 0.369, 0.392, 0.420}},
+      {1, 100, 9, {0.845, 0.840, 0.839, 0.840, 0.839, 0.844, 0.841, 0.844, 0.855}},
+      {1, 100, 10, {0.951, 0.949, 0.948, 0.948, 0.947, 0.951, 0.950, 0.950, 0.954}},
+      {8, 80, 1, {0.097, 0.094, 0.069}},
+      {8, 80, 4, {0.536, 0.517, 0.482}},
+      {8, 80, 8, {0.956, 0.953, 0.950}},
+      {12, 40, 1, {0.118, 0.125, 0.132, 0.130, 0.126, 0.120, 0.106, 0.101, 0.126}},
+      {12, 40, 4, {0.904, 0.898, 0.899, 0.895, 0.891, 0.885, 0.865, 0.850, 0.851}},
+  };
+  for (const int from : {kDecree3of2008, kDecree199of2014})
+    for (const auto &f : factors) {
+      const VegetationGen::TFaktory *t = PublishedFactors(from, f.Group, f.Rotation);
+      ASSERT_NE(t, nullptr) << f.Group << " " << f.Rotation;
+      const int classes = int(f.Factors.size());
+      for (int s = 0; s < classes; ++s)
+        EXPECT_EQ(t->F[f.Row * classes + s], f.Factors[size_t(s)]) << from << " " << f.Group << " row " << f.Row;
+    }
+}
+
+TEST_F(ForestTablesTest, AgeValueFactorsOfThePublishedTexts) {
+  const struct {
+    int Decree, Group, Rotation, Age, SiteClass;
+    double Factor;
+  } cases[] = {
+      // Spruce, rotation 120, ages 41 to 50; pine, 100, ages 51 to 60.
+      {kDecree387of2011, 1, 120, 50, 1, 0.335}, {kDecree199of2014, 1, 120, 50, 9, 0.364},
+      {kDecree387of2011, 3, 100, 60, 3, 0.878}, {kDecree3of2008, 3, 80, 40, 7, 0.638},
+      // Oak, rotation 160, the row the texts label "141 - 149".
+      {kDecree450of2012, 7, 160, 145, 1, 0.945}, {kDecree53of2016, 7, 160, 159, 8, 0.954},
+      // Ash, rotation 120, ages 11 to 20, behind a stray " 1" in 199/2014.
+      {kDecree199of2014, 8, 120, 15, 3, 0.144}, {kDecree387of2011, 13, 80, 79, 3, 0.986},
+      {kDecree345of2015, 11, 80, 10, 7, 0.050}, {kDecree387of2011, 12, 50, 45, 9, 0.906},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
+    Document.Decree(c.Decree);
+    QString note;
+    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note), c.Factor, 1e-9);
+    EXPECT_TRUE(note.isEmpty());
+  }
 }
 
 TEST_F(ForestTablesTest, CultureCostByDecreePeriod) {
@@ -200,10 +373,10 @@ TEST_F(ForestTablesTest, TheDerivationIsExplainedOnceThenReferred) {
 }
 
 TEST_F(ForestTablesTest, AMissingFactorNamesItsRow) {
-  Document.Decree(kDecree460of2009);
+  Document.Decree(kDecree441of2013);
   QString note;
   EXPECT_EQ(MissingMessage([&] { HodnotovyFaktorLesa(1, 120, 50, 1, 80, 10, note); }),
-            T("Hodnota tabulky věkových hodnotových faktorů vyhlášky č.~460/2009 Sb. (skupina dřevin smrk, obmýtí "
+            T("Hodnota tabulky věkových hodnotových faktorů vyhlášky č.~441/2013 Sb. (skupina dřevin smrk, obmýtí "
               "120 let, řádek 5, bonitní stupeň 1) není v programu k dispozici, cenu nelze vypočítat !"));
 }
 
@@ -253,6 +426,9 @@ TEST_F(ForestTablesTest, StandPricesByAgeRow) {
       {kDecree178of1994, 1, 9, 51, 9.8}, {kDecree178of1994, 1, 1, 150, 59.9},  {kDecree178of1994, 2, 1, 170, 74.8},
       {kDecree178of1994, 1, 1, -9, 9.6}, {kDecree178of1994, 1, 1, 0, 9.6},     {kDecree460of2009, 2, 9, 89, 14.15},
       {kDecree441of2013, 2, 4, 5, 16.0}, {kDecree441of2013, 1, 9, 200, 16.06},
+      // Annex 32 of 3/2008, tables 2 and 3, as printed.
+      {kDecree3of2008, 1, 1, 11, 13.25}, {kDecree456of2008, 2, 1, 150, 72.6},  {kDecree450of2012, 2, 9, 170, 17.15},
+      {kDecree387of2011, 1, 9, 200, 14.0}, {kDecree364of2010, 2, 5, 61, 14.6}, {kDecree460of2009, 1, 4, 110, 41.55},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Kind << " " << c.Column << " " << c.Age);
@@ -260,8 +436,10 @@ TEST_F(ForestTablesTest, StandPricesByAgeRow) {
     EXPECT_NEAR(StandPricePerM2(c.Kind, c.Column, c.Age), c.Price, 1e-9);
   }
   EXPECT_EQ(StandPricePerM2(3, 1, 50), 0);
-  // Age 11 is row 1, which the program lacks; a broadleaved stand of 150
-  // years is row 14.
+  // Age 11 is row 1, which the program lacks before 3/2008; a broadleaved
+  // stand of 150 years is row 14.
+  Document.Decree(kDecree540of2002);
+  EXPECT_TRUE(MissingMessage([] { StandPricePerM2(1, 1, 11); }).contains(T("vyhlášky č.~540/2002 Sb.")));
   Document.Decree(kDecree178of1994);
   EXPECT_TRUE(MissingMessage([] { StandPricePerM2(1, 1, 11); }).contains(QStringLiteral("řádek 1 (stáří 11 let)")));
   EXPECT_TRUE(MissingMessage([] { StandPricePerM2(2, 1, 150); }).contains(QStringLiteral("listnatých")));
@@ -302,6 +480,14 @@ TEST_F(ForestTablesTest, SimplifiedStandPrices) {
       {kDecree3of2008, 2, 10, 2, 7.2},        {kDecree460of2009, 2, 10, 2, 5.8},    {kDecree460of2009, 2, 10, 6, 1.4},
       {kDecree441of2013, 11, 150, 1, 100.03}, {kDecree441of2013, 5, 141, 9, 34.18}, {kDecree441of2013, 10, 70, 1, 9.64},
       {kDecree441of2013, 0, 61, 9, 6.88},     {kDecree460of2009, 3, 90, 9, 7.5},    {kDecree460of2009, 0, -5, 1, 8.9},
+      // Annex 33 of 3/2008 as printed; 456/2008 corrected table 4, ages 61 to
+      // 80, site class 9 (printed "06,0" before).
+      {kDecree387of2011, 7, 50, 1, 12.5},     {kDecree456of2008, 7, 70, 9, 0.6},    {kDecree450of2012, 5, 150, 5, 54.7},
+      {kDecree364of2010, 4, 121, 1, 34.4},    {kDecree3of2008, 2, 105, 4, 37.6},    {kDecree460of2009, 2, 105, 4, 21.8},
+      {kDecree3of2008, 14, 61, 3, 1.9},       {kDecree3of2008, 10, 21, 5, 1.1},
+      // Table 6, ages 1 to 20, site class 2 printed "0„50" before 456/2008: the
+      // value the Parts give for tables 5 and 6 before 441/2013.
+      {kDecree3of2008, 12, 10, 2, 0.5},       {kDecree456of2008, 12, 10, 2, 0.5},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
@@ -310,8 +496,117 @@ TEST_F(ForestTablesTest, SimplifiedStandPrices) {
   }
   EXPECT_EQ(SimplifiedStandPricePerM2(15, 50, 1), 0);
   EXPECT_EQ(SimplifiedStandPricePerM2(-1, 50, 1), 0);
+  Document.Decree(kDecree3of2008);
+  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 70, 9); })
+                  .contains(T("Hodnota tabulky D cen lesních porostů zjednodušeným způsobem vyhlášky č.~3/2008 Sb. "
+                              "(řádek 3 (stáří 70 let), sloupec 9)")));
   Document.Decree(kDecree441of2013);
   EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 50, 1); })
                   .contains(T("Hodnota tabulky D cen lesních porostů zjednodušeným způsobem vyhlášky č.~441/2013 Sb. "
                               "(řádek 2 (stáří 50 let), sloupec 1)")));
+}
+
+namespace {
+
+// Monotonic rules of a price table of Rows x Columns (row-major): within a
+// row no price is above the one before; within a column no price below the
+// one of the row before (Rising: every price above it).
+void ExpectPriceRules(const std::vector<std::vector<double>> &Rows, bool Rising, const std::string &Name) {
+  for (size_t r = 0; r < Rows.size(); ++r)
+    for (size_t c = 0; c < Rows[r].size(); ++c) {
+      if (c > 0) {
+        EXPECT_LE(Rows[r][c], Rows[r][c - 1]) << Name << " row " << r << " column " << c + 1;
+      }
+      if (r > 0 && Rising) {
+        EXPECT_GT(Rows[r][c], Rows[r - 1][c]) << Name << " row " << r << " column " << c + 1;
+      } else if (r > 0) {
+        EXPECT_GE(Rows[r][c], Rows[r - 1][c]) << Name << " row " << r << " column " << c + 1;
+      }
+    }
+}
+
+std::vector<std::vector<double>> StandRows(int Kind) {
+  std::vector<std::vector<double>> rows;
+  for (const VegetationGen::TCenaPorostu &r : VegetationGen::kCenyPorostu)
+    if (r.Drevo == Kind) {
+      EXPECT_EQ(r.Radek, int(rows.size()));
+      rows.emplace_back(std::begin(r.Ceny), std::end(r.Ceny));
+    }
+  return rows;
+}
+
+std::vector<std::vector<double>> SimplifiedRows(int From, char Table) {
+  std::vector<std::vector<double>> rows;
+  for (const VegetationGen::TZjednodusene &r : VegetationGen::kZjednodusene)
+    if (r.Od == From && r.Tabulka == Table) {
+      EXPECT_EQ(r.Radek, int(rows.size()));
+      std::vector<double> row;
+      for (const double v : r.Ceny)
+        if (v >= 0)
+          row.push_back(v);
+      rows.push_back(row);
+    }
+  return rows;
+}
+
+} // namespace
+
+// Annex 32 of 3/2008: 12 coniferous and 16 broadleaved age rows of nine
+// classes, their rules and the rows the Parts print for the period before
+// 441/2013.
+TEST(PublishedForestTables, StandPricesOf3of2008) {
+  const auto coniferous = StandRows(1);
+  const auto broadleaved = StandRows(2);
+  ASSERT_EQ(coniferous.size(), 12u);
+  ASSERT_EQ(broadleaved.size(), 16u);
+  ExpectPriceRules(coniferous, false, "coniferous");
+  ExpectPriceRules(broadleaved, false, "broadleaved");
+  EXPECT_EQ(coniferous[0], (std::vector<double>{9.9, 9.9, 9.9, 9.85, 9.85, 9.85, 9.8, 9.8, 9.8}));
+  EXPECT_EQ(coniferous[5], (std::vector<double>{36.2, 32.2, 27.85, 24.25, 19.0, 15.65, 12.45, 10.6, 10.05}));
+  EXPECT_EQ(coniferous[4][2], 23.55);
+  EXPECT_EQ(broadleaved[8], (std::vector<double>{40.9, 36.75, 31.9, 27.8, 21.95, 19.2, 17.45, 14.5, 14.15}));
+  for (const VegetationGen::TCenaPorostu &r : VegetationGen::kCenyPorostu) {
+    EXPECT_EQ(r.Od, kDecree3of2008);
+    EXPECT_EQ(r.Do, kDecree441of2013);
+  }
+}
+
+// Annex 33 of 3/2008: the six tables in both wordings, the two cells
+// 456/2008 corrected, the rules and the rows the Parts print.
+TEST(PublishedForestTables, SimplifiedTablesOf3of2008) {
+  const struct {
+    char Table;
+    size_t Rows, Columns;
+  } shapes[] = {{'A', 7, 9}, {'B', 7, 9}, {'C', 8, 9}, {'D', 9, 9}, {'F', 5, 5}, {'G', 5, 5}};
+  for (const auto &t : shapes) {
+    const auto rows = SimplifiedRows(kDecree456of2008, t.Table);
+    ASSERT_EQ(rows.size(), t.Rows) << t.Table;
+    for (const auto &row : rows)
+      EXPECT_EQ(row.size(), t.Columns) << t.Table;
+    ExpectPriceRules(rows, true, std::string(1, t.Table));
+    // Before 456/2008 the same but the corrected cells.
+    const auto first = SimplifiedRows(kDecree3of2008, t.Table);
+    size_t differ = 0;
+    for (size_t r = 0; r < rows.size(); ++r)
+      if (first[r] != rows[r]) {
+        ++differ;
+        EXPECT_EQ(first[r].size() + 1, rows[r].size()) << t.Table << " row " << r;
+      }
+    EXPECT_EQ(differ, t.Table == 'D' || t.Table == 'G' ? 1u : 0u) << t.Table;
+  }
+  EXPECT_EQ(SimplifiedRows(kDecree456of2008, 'F'), SimplifiedRows(kDecree456of2008, 'G'));
+  const auto a = SimplifiedRows(kDecree456of2008, 'A');
+  EXPECT_EQ(a[0], (std::vector<double>{8.9, 7.2, 5.8, 3.9, 2.4, 1.4, 0.3, 0.2, 0.1}));
+  EXPECT_EQ(a[6], (std::vector<double>{67.3, 60.4, 53.6, 45.9, 38.6, 33.0, 27.4, 23.1, 18.9}));
+  EXPECT_EQ(a[3][2], 24.3);
+  EXPECT_EQ(SimplifiedRows(kDecree456of2008, 'B')[4],
+            (std::vector<double>{24.6, 22.1, 19.4, 17.1, 13.5, 11.2, 9.2, 7.6, 7.5}));
+  const auto d = SimplifiedRows(kDecree456of2008, 'D');
+  EXPECT_EQ(d[8], (std::vector<double>{87.5, 81.5, 74.5, 66.6, 58.5, 51.1, 43.6, 22.7, 21.1}));
+  EXPECT_EQ(d[4][4], 15.3);
+  EXPECT_EQ(SimplifiedRows(kDecree456of2008, 'F'), (std::vector<std::vector<double>>{{1.4, 0.5, 0.4, 0.2, 0.1},
+                                                                                      {3.2, 2.2, 1.1, 0.4, 0.2},
+                                                                                      {6.5, 5.1, 3.6, 2.3, 0.9},
+                                                                                      {8.4, 6.8, 5.1, 3.6, 1.9},
+                                                                                      {10.5, 8.7, 6.7, 5.0, 3.2}}));
 }

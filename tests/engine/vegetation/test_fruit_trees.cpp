@@ -105,6 +105,30 @@ TEST(FruitTreeBasePrices, RowsTheDecreesGive) {
   EXPECT_FALSE(FruitTreeBasePriceC(1, 0, 44).MinimumTaken);
 }
 
+// 3/2008, annex 34, as the text prints it (from 364/2010 to 450/2012): the
+// lowest price of a table, its last entry, is the row's minimum.
+TEST_F(FruitTreesTest, BasePricesOfThePublishedText) {
+  const struct {
+    int Decree, Species, Form, Age, Planting;
+    double ZC, Min;
+  } cases[] = {
+      {kDecree387of2011, 1, 0, 12, 1, 2249, 140}, {kDecree387of2011, 4, 1, 50, 1, 140, 140},
+      {kDecree364of2010, 2, 3, 7, 1, 1085, 70},   {kDecree450of2012, 3, 4, 25, 1, 173, 35},
+      {kDecree387of2011, 1, 6, 99, 1, 35, 35},    {kDecree387of2011, 5, 2, 1, 1, 372, 70},
+      {kDecree387of2011, 15, 0, 21, 1, 3380, 140}, {kDecree387of2011, 21, 0, 12, 1, 15, 15},
+      {kDecree387of2011, 22, 0, 20, 1, 15, 15},   {kDecree450of2012, 26, 0, 2, 1, 301, 70},
+      {kDecree387of2011, 32, 0, 40, 1, 70, 70},   {kDecree387of2011, 1, 1, 3, 0, 14.33, 1},
+      {kDecree387of2011, 2, 5, 2, 0, 55.72, 1},   {kDecree387of2011, 8, 0, 41, 0, 4.85, 1},
+      {kDecree387of2011, 10, 1, 3, 0, 22.18, 1},  {kDecree364of2010, 11, 0, 3, 0, 28.85, 1},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    const TFruitTreeBase base = FruitTreeBasePrice(TFruitRegime::E, c.Species, c.Form, c.Age, c.Planting);
+    EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << c.Decree << " " << c.Species << "/" << c.Form << " age " << c.Age;
+    EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << c.Decree << " " << c.Species << "/" << c.Form;
+  }
+}
+
 TEST(FruitTreeBasePrices, SpeciesAndShapesOutsideTheListsHaveNoPrice) {
   using R = TFruitRegime;
   const TBaseCase cases[] = {
@@ -144,6 +168,21 @@ TEST_F(FruitTreesTest, ARowTheProgramLacksStopsNamingDecreeTableAndRow) {
                                           "zahrádkářská výsadba, druh 1–4, tvar 0–1, stáří 20 let není v programu "
                                           "k dispozici !"));
   }
+}
+
+// 3/2008 as amended by 387/2011 (a valuation of 1.6.2012): a garden apple
+// tree, standard, aged 12: 2 249 x 3 pieces = 6 747.00; a pear tree, quarter
+// standard, aged 45 takes the age-40 entry 70 (the lowest price); -50 %
+// gives 35, raised to 70 and marked: 70 x 2 = 140.00.
+TEST_F(FruitTreesTest, AnOrchardUnder387of2011) {
+  Document.Decree(kDecree387of2011);
+  const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 12, 0, 3, "ks"},
+                                {"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 45, -50,
+                                 2, "ks"}});
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 6747.00 + 140.00);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup({{T("{H*)} byla použita minimální stanovená ZC {Djedn.}\r"), {}}})))
+      << text.toStdString();
 }
 
 // Garden apple tree aged 60 takes the age-50 entry 120; -50 % gives 60,

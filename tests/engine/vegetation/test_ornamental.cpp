@@ -2,12 +2,17 @@
 // decrees give them, a row the program lacks, the minimum share with its
 // footnote, the lawn counted in m2 and a group outside the list.
 
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 #include "engine/vegetation/uCenyVegetace.h"
 #include "engine/vegetation/uOkrasne.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -140,4 +145,85 @@ TEST_F(OrnamentalTest, StatePropertyTableWithKp) {
   EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsStateProperty(Plants({{16, "skalka", 3, -10, 1, 20.5, "m2"}})), 10885.5);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("koeficient prodejnosti"));
+}
+
+// Annex 37 of 3/2008 as printed (tables 2, 3 and 6 from 3/2008, table 5 of
+// the lawns from 460/2009): a row of every table, each class once.
+TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
+  const struct {
+    int Decree, Group, Age;
+    double ZC;
+  } cases[] = {
+      {kDecree3of2008, 1, 15, 11280},    {kDecree456of2008, 1, 141, 84280}, {kDecree387of2011, 2, 5, 720},
+      {kDecree450of2012, 5, 101, 67440}, {kDecree3of2008, 3, 41, 25760},    {kDecree460of2009, 8, 41, 5680},
+      {kDecree3of2008, 12, 3, 80},       {kDecree3of2008, 13, 15, 2660},    {kDecree3of2008, 13, 30, 0},
+      {kDecree3of2008, 17, 25, 830},     {kDecree3of2008, 15, 50, 7120},    {kDecree3of2008, 21, 7, 490},
+      {kDecree387of2011, 35, 12, 4640},  {kDecree3of2008, 32, 50, 10650},   {kDecree460of2009, 27, 1, 40},
+      {kDecree450of2012, 29, 5, 40},     {kDecree364of2010, 37, 2, 235},    {kDecree460of2009, 38, 9, 380},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group), c.ZC)
+        << c.Decree << " group " << c.Group << " age " << c.Age;
+  }
+  // Item 18 of table 3 ("3205208201 4300") reads as 320, 520, 820, 1 430, 0
+  // and as 3, 205, 208, 201 430, 0: it stays missing.
+  Document.Decree(kDecree387of2011);
+  try {
+    OrnamentalPlantBasePrice(5, 19);
+    FAIL() << "priced an ambiguous row";
+  } catch (const EMissingVegetationPrice &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 387/2011 Sb., příloha okrasných rostlin, "
+                                          "skupina 20, věková třída 1 není v programu k dispozici !"));
+  }
+}
+
+// Every extracted row: its number of age classes, prices that rise or hold
+// with age (a class the decree does not price is 0, and stays so), its
+// period, and the rows the Parts print equal to it.
+TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
+  std::map<int, std::vector<double>> rows;
+  for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne) {
+    const bool lawn = (r.Skupina >= 26 && r.Skupina <= 29) || r.Skupina >= 36;
+    EXPECT_EQ(r.Trid, r.Skupina <= 5 ? 10 : lawn ? 3 : 5) << r.Skupina;
+    EXPECT_EQ(r.Od, lawn ? kDecree460of2009 : kDecree3of2008) << r.Skupina;
+    EXPECT_EQ(r.Do, kDecree441of2013);
+    std::vector<double> prices(r.Ceny, r.Ceny + r.Trid);
+    for (size_t c = 1; c < prices.size(); ++c)
+      if (prices[c] != 0) {
+        EXPECT_GE(prices[c], prices[c - 1]) << r.Skupina << " class " << c;
+      } else {
+        EXPECT_TRUE(std::all_of(prices.begin() + long(c), prices.end(), [](double v) { return v == 0; }))
+            << r.Skupina;
+      }
+    rows[r.Skupina] = prices;
+  }
+  // Groups 0 to 22, 26 to 38 but the ambiguous 19 and the perennials of
+  // fixed prices (23 to 25).
+  EXPECT_EQ(rows.size(), 35u);
+  EXPECT_EQ(rows.count(19), 0u);
+  EXPECT_EQ(rows[0], (std::vector<double>{620, 3010, 10080, 19650, 32410, 43820, 51420, 51420, 51420, 51420}));
+  EXPECT_EQ(rows[6], (std::vector<double>{190, 520, 1090, 1660, 1660}));
+  EXPECT_EQ(rows[22], (std::vector<double>{330, 680, 800, 0, 0}));
+  EXPECT_EQ(rows[26], (std::vector<double>{50, 130, 210}));
+  EXPECT_EQ(rows[30], (std::vector<double>{540, 1120, 1980, 3640, 3640}));
+  EXPECT_EQ(rows[36], (std::vector<double>{230, 305, 380}));
+}
+
+// 3/2008 as amended by 387/2011 (a valuation of 1.6.2012), rows of annex 37
+// the program lacked before:
+// "2 listnaté stromy II" aged 15 (class 11-20 years): ZC 11 280, K5 1, Kp 1,
+//   adjustment 0 % (factor 1), K 0.75: 11 280 x 0.75 = 8 460.00 a piece,
+//   2 pieces = 16 920.00;
+// "32 živé ploty ... z jehličnatých dřevin" (group 33) aged 25 (class 21-40):
+//   ZC 5 040 Kč/m, K 1, 12.5 m = 63 000.00;
+// together 79 920.00.
+TEST_F(OrnamentalTest, AGardenUnder387of2011) {
+  Document.Decree(kDecree387of2011);
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(Plants({{1, "javor mléč", 15, 0, 0.75, 2, "ks"},
+                                                         {33, "smrk ztepilý", 25, 0, 1, 12.5, "m"}})),
+                   79920);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains("\\b\\cf5 16\\'a0920,00\\b0")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\\cf5 5\\'a0040,00\\cf0")) << text.toStdString();
 }

@@ -162,3 +162,23 @@ TEST_F(SimplifiedStandTest, AGroupOutsideTheListIsRefused) {
     Taken();
   }
 }
+
+// 3/2008 as amended by 387/2011 (a valuation of 1.6.2012), rows of annex 33
+// the program lacked before:
+// "dub" aged 75 (table 4, ages 61-80), site class 4: C_SD 12.30, stocking
+//   0.9, 2000 m2: 12.3 x 0.9 x 2000 = 22 140.00;
+// "douglaska" aged 105 (table 1, ages 101-120), site class 3, which from
+//   460/2009 takes column 5: C_SD 31.40, stocking 0.7, 1500 m2:
+//   31.4 x 0.7 x 1500 = 32 970.00;
+// together 55 110.00.
+TEST_F(SimplifiedStandTest, AStandUnder387of2011) {
+  Document.Decree(kDecree387of2011);
+  EXPECT_DOUBLE_EQ(
+      PriceForestStandSimplifiedByTable(
+          ByGroup({{.Group = "dub", .Index = 7, .Age = 75, .SiteClass = 4, .Stocking = 0.9, .Area = 2000},
+                   {.Group = "douglaska", .Index = 2, .Age = 105, .SiteClass = 3, .Stocking = 0.7, .Area = 1500}})),
+      55110.00);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains("\\cf5 12,30\\cf0")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\\b\\cf5 32\\'a0970,00\\b0")) << text.toStdString();
+}

@@ -1,0 +1,561 @@
+"""Forest-stand, fruit-tree and ornamental-plant tables from the published decrees.
+
+Sources and the periods their wordings hold for:
+
+- 3/2008 (wording of 1.1.2013, after 450/2012): annex 28 (timber-yield prices
+  A_u), annex 30 (age-value factors f_a), annex 32 tables 2 and 3 (stand
+  prices per m2 outside forest land), annex 33 (the simplified method's
+  prices), annex 34 (fruit trees) and annex 37 tables 2, 3, 5 and 6
+  (ornamental plants). None of its amendments replaced a price of these
+  tables but those named here:
+  - 456/2008, from 1.1.2009 (read_file flatiocom/czech-law-md
+    zakony/2008/456-2008.md, offsets 0 to 32000 and 48000 to the end but
+    96000 to 128000, which print annexes 18a, 19 and 39): items 1 to 77; of
+    these annexes it corrects only annex 33, table 4, ages 61 to 80, site
+    class 9 (printed "06,0") and table 6, ages 1 to 20, site class 2
+    (printed "0„50"), which stay missing before 456/2008;
+  - 460/2009, from 1.1.2010 (zakony/2009/460-2009.md, offsets 0 to 64000 and
+    112000 to the end; 64000 to 112000 print annex 39): items 1 to 80; it
+    adds "a více" to the last age of annex 30, changes two coefficients of
+    table 1 of annex 32 (kept by hand), adds notes to annex 33 and replaces
+    table 5 (lawns) and table 30 of annex 37, whose lawn prices therefore
+    hold from 460/2009 (before it the lawns had six ages, not at hand);
+  - 364/2010 (zakony/2010/364-2010.md, offsets 0 to 48000: annexes 2, 3, 5,
+    6, 11, 17 to 21, 38, 39), 387/2011 (zakony/2011/387-2011.md, offsets 0
+    to 80000: annexes 1, 10, 18 to 21, 38, 39 and in annex 37 the vegetation
+    cover and points 7.2, 7.3) and 450/2012 (zakony/2012/450-2012.md,
+    offsets 0 to 64000: annexes 2, 16 to 21, 38 and 39) leave them.
+  So these wordings hold from 3/2008 to before 441/2013.
+- 199/2014, which replaces annexes 30 (A_u) and 32 (f_a) of 441/2013: from
+  199/2014 on; 345/2015 (annexes 3 and 41) and 53/2016 (annex 2) keep them.
+
+Export defects met: the tables lost their cell separators (prices with two
+decimals and factors with three are split by their fixed decimals); a row
+label sticks to its first value ("6 – 100,088" is the ages 6 to 10 and
+0,088), split where the value's single integer digit begins; the oak table
+of rotation 160 labels its row of the ages 141 to 150 "141 - 149" in both
+texts; 199/2014 has a stray " 1" before the label "11 - 20" of the ash,
+rotation 120; the site-class header sticks to the first rotation ("8 940" is site
+class 9 and rotation 40); a dash stands for a site class without a factor;
+the broadleaved table 3 of annex 32 labels its first row "01 - 10".
+In the fruit-tree tables the lowest price carries "*)" stuck to the next
+value, and the raspberry table ends after age 15 ("the same price for older
+plantings"), which the lookup keeps by holding the last entry.
+The ornamental plants' whole prices lost their cells but keep a blank as the
+thousands separator ("6203 01010 080" is 620, 3 010, 10 080), and the item
+number of the next row sticks to the last price: a row is read every way
+its run splits into the table's number of prices, and taken when exactly
+one reading rises or holds with age (a class the decree does not price is
+0, and every later one); table 2, item 1 prints 43 820 without its blank
+and reads so only when four and five digits are allowed. The perennials
+(table 4) are checked against their fixed prices.
+
+Left missing: the 441/2013 wordings of these annexes before 199/2014 (its
+original annexes 30 and 32, and its annexes of fruit trees, stand prices,
+the simplified method and ornamental plants, whose text at hand is the
+wording of 2026); the lawns of annex 37 before 460/2009; the two cells of
+annex 33 before 456/2008; annex 37, table 3, item 18 ("pnoucí dřeviny III",
+"3205208201 4300" reads as 320, 520, 820, 1 430, 0 and as 3, 205, 208,
+201 430, 0); the ornamental annexes before 3/2008 and the state-property
+tables; every table of the decrees before 3/2008.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import vyhlasky  # noqa: E402
+
+OUTPUT = "engine/vegetation/gen/uTabulkyVegetaceGen.h"
+
+# Species groups: site classes and tabulated rotations.
+GROUPS = {
+    1: (9, (80, 100, 120)), 2: (9, (80, 100, 120)), 3: (9, (80, 100, 120)),
+    4: (9, (80, 100, 120)), 5: (5, (80, 100, 120)), 6: (9, (100, 120, 140)),
+    7: (9, (120, 140, 160)), 8: (3, (80, 100, 120)), 9: (5, (60, 80)),
+    10: (3, (60, 80)), 11: (9, (60, 80)), 12: (9, (40, 50)), 13: (3, (60, 80)),
+}
+
+# The periods: [from, before) as the decree constants of the program.
+PERIOD_3_2008 = ("kDecree3of2008", "kDecree441of2013")
+# Annex 33 before 456/2008 corrected two of its cells.
+PERIOD_3_2008_FIRST = ("kDecree3of2008", "kDecree456of2008")
+PERIOD_456_2008 = ("kDecree456of2008", "kDecree441of2013")
+# 460/2009 replaced table 5 (lawns) of annex 37.
+PERIOD_460_2009 = ("kDecree460of2009", "kDecree441of2013")
+PERIOD_199_2014 = ("kDecree199of2014", "kNoLaterDecree")
+
+
+def _squash(text):
+    return re.sub(r"\s+", "", text.replace("*", "")).replace("–", "-")
+
+
+def _group_blocks(text):
+    """(group, rotation or None, table line) for each table of an annex."""
+    lines = text.splitlines()
+    found = []
+    for i, line in enumerate(lines):
+        m = re.match(r"^- (\d+)\. skupina dřevin:.*?(?:Obmýtí:\s*(\d+))?\s*$", line.replace("*", ""))
+        if m:
+            found.append((int(m.group(1)), int(m.group(2)) if m.group(2) else None, lines[i + 1]))
+    return found
+
+
+def timber_yield_prices(annex_text):
+    """{(group, rotation): [prices by site class]}."""
+    tables = {}
+    for group, _, line in _group_blocks(annex_text):
+        classes, rotations = GROUPS[group]
+        run = _squash(line.split("(RVB)", 1)[1])
+        header = "".join(str(c) for c in range(1, classes + 1))
+        assert run.startswith(header), (group, run[:20])
+        pos = len(header)
+        for rotation in rotations:
+            label = str(rotation)
+            assert run.startswith(label, pos), (group, rotation, run[pos:pos + 20])
+            pos += len(label)
+            prices = []
+            for _ in range(classes):
+                m = re.compile(r"\d+,\d{2}").match(run, pos)
+                assert m, (group, rotation, run[pos:pos + 20])
+                prices.append(float(m.group(0).replace(",", ".")))
+                pos = m.end()
+            tables[(group, rotation)] = prices
+        assert pos == len(run), (group, run[pos:])
+    assert len(tables) == sum(len(r) for _, r in GROUPS.values())
+    return tables
+
+
+_VALUE3 = re.compile(r"[01],\d{3}|-")
+
+
+def _factor_row(run, pos, classes):
+    values = []
+    for _ in range(classes):
+        m = _VALUE3.match(run, pos)
+        assert m, run[pos:pos + 20]
+        values.append(None if m.group(0) == "-" else float(m.group(0).replace(",", ".")))
+        pos = m.end()
+    return values, pos
+
+
+# Row labels that the published texts print otherwise than the rule gives:
+# the oak's "141 - 149" in both texts, a stray " 1" before the ash's "11 - 20"
+# in 199/2014.
+LABEL_DEFECTS = {(7, 160, "141-150"): "141-149", (8, 120, "11-20"): "111-20"}
+
+
+def age_value_factors(annex_text):
+    """{(group, rotation): rows of factors by site class (None: no factor)}."""
+    tables = {}
+    for group, rotation, line in _group_blocks(annex_text):
+        classes, _ = GROUPS[group]
+        run = _squash(line.split("(RVB)", 1)[1])
+        header = "".join(str(c) for c in range(1, classes + 1))
+        assert run.startswith(header), (group, rotation)
+        pos = len(header)
+        labels = ["1-5", "6-10"] + ["%d-%d" % (10 * k + 1, 10 * k + 10) for k in range(1, rotation // 10 - 1)]
+        labels += ["%d-%d" % (rotation - 9, rotation - 1), "%davíce" % rotation]
+        rows = []
+        for label in labels:
+            if not run.startswith(label, pos):
+                label = LABEL_DEFECTS.get((group, rotation, label), label)
+            assert run.startswith(label, pos), (group, rotation, label, run[pos:pos + 20])
+            row, pos = _factor_row(run, pos + len(label), classes)
+            rows.append(row)
+        assert pos == len(run), (group, rotation, run[pos:])
+        assert len(rows) == rotation // 10 + 2
+        tables[(group, rotation)] = rows
+    assert len(tables) == sum(len(r) for _, r in GROUPS.values()), len(tables)
+    return tables
+
+
+# Fruit-tree tables of the 3/2008 annex by item number: planting (0 intensive,
+# 1 garden), species and shapes of the program's lists (1-based species,
+# 0-based shapes; None: every shape).
+FRUIT_ITEMS = {
+    1: (0, 1, 2, 0, 1), 2: (0, 1, 2, 2, 2), 3: (0, 1, 2, 3, 3), 4: (0, 1, 2, 4, 4),
+    5: (0, 1, 2, 5, 5), 6: (0, 1, 2, 6, 6), 7: (0, 3, 3, 0, 1), 8: (0, 3, 3, 2, 2),
+    9: (0, 3, 3, 3, 3), 10: (0, 4, 4, None, None), 11: (0, 5, 5, 0, 0), 12: (0, 5, 5, 1, 1),
+    13: (0, 6, 6, None, None), 14: (0, 7, 7, None, None), 15: (0, 8, 8, 0, 0), 16: (0, 8, 8, 1, 1),
+    17: (0, 9, 9, None, None), 18: (0, 10, 10, 0, 0), 19: (0, 10, 10, 1, 1), 20: (0, 11, 11, None, None),
+    21: (1, 1, 4, 0, 1), 22: (1, 1, 4, 2, 3), 23: (1, 1, 4, 4, 4), 24: (1, 1, 4, 5, 6),
+    25: (1, 5, 5, 0, 1), 26: (1, 5, 5, 2, 2), 27: (1, 6, 6, None, None), 28: (1, 7, 8, None, None),
+    29: (1, 9, 11, None, None), 30: (1, 12, 12, None, None), 31: (1, 13, 14, None, None),
+    32: (1, 15, 15, None, None), 33: (1, 16, 16, None, None), 34: (1, 17, 18, None, None),
+    35: (1, 19, 20, None, None), 36: (1, 21, 22, None, None), 37: (1, 23, 23, None, None),
+    38: (1, 24, 24, None, None), 39: (1, 25, 25, None, None), 40: (1, 26, 28, None, None),
+    41: (1, 29, 29, None, None), 42: (1, 30, 30, None, None), 43: (1, 31, 31, None, None),
+    44: (1, 32, 32, None, None),
+}
+
+
+def fruit_tree_prices(annex_text):
+    """{item: [price by age from 1]}."""
+    parts = re.split(r"\*\*Tabulka č\. (\d+)\*\*", annex_text)
+    tables = {}
+    for number, body in zip(parts[1::2], parts[2::2]):
+        item = int(number) - 2
+        if item < 1:
+            continue
+        body = body.split("*) stejná cena", 1)[0].replace("**", " ").replace("*)", " ")
+        body = body.split("Tyto ceny", 1)[0]
+        start = re.search(r"(?<![\d,-])1-10\s", body)
+        assert start, item
+        assert re.search(r"\b%d\s*[A-ZČŠŽ]" % item, body[:start.start()]), (item, body[:start.start()])
+        decimals = item <= 20
+        tokens = body[start.start():].split()
+        prices = []
+        expected = 1
+        for token in tokens:
+            if re.fullmatch(r"\d+-\d+", token):
+                low, high = map(int, token.split("-"))
+                assert low == expected and high == low + 9, (item, token)
+                assert len(prices) == low - 1, (item, token, len(prices))
+                expected = high + 1
+                continue
+            pattern = r"\d+,\d{2}" if decimals else r"\d+"
+            assert re.fullmatch(pattern, token), (item, token)
+            prices.append(float(token.replace(",", ".")))
+        tables[item] = prices
+    assert sorted(tables) == list(range(1, 45)), sorted(tables)
+    return tables
+
+
+
+# ---------------------------------------------------------------- stands outside forest land
+
+
+def _price_rows(run, labels, columns):
+    """Rows of two-decimal prices, each after its label, in a squashed run."""
+    rows = []
+    pos = 0
+    for label in labels:
+        assert run.startswith(label, pos), (label, run[pos:pos + 20])
+        pos += len(label)
+        row = []
+        for _ in range(columns):
+            m = re.compile(r"\d+,\d{2}").match(run, pos)
+            assert m, (label, run[pos:pos + 20])
+            row.append(float(m.group(0).replace(",", ".")))
+            pos = m.end()
+        rows.append(row)
+    assert pos == len(run), run[pos:pos + 40]
+    return rows
+
+
+def _table_body(annex_text, number, end):
+    """The text of table Number of an annex up to the marker End."""
+    m = re.search(r"Tabulka č\. %d\**\s*\n" % number, annex_text)
+    assert m, number
+    body = annex_text[m.end():]
+    return body.split(end, 1)[0]
+
+
+def stand_prices(annex_text):
+    """{1 coniferous, 2 broadleaved: rows of Kč per m2 by class of comparative site}."""
+    tables = {}
+    for kind, number, rows in ((1, 2, 12), (2, 3, 16)):
+        run = _squash(_table_body(annex_text, number, "**Tabulka"))
+        head = re.match(r"Věkporostu.*?bonity010203040506070809", run)
+        assert head, run[:80]
+        labels = ["%d-%d" % (10 * k + 1, 10 * k + 10) for k in range(rows - 1)]
+        labels.append("nad%d" % (10 * (rows - 1)))
+        rest = run[head.end():]
+        # The broadleaved table labels its first row "01 - 10".
+        if kind == 2:
+            assert rest.startswith("01-10"), rest[:20]
+            rest = rest[1:]
+        tables[kind] = _price_rows(rest, labels, 9)
+    return tables
+
+
+# ---------------------------------------------------------------- simplified method
+
+# The tables of annex 33 by letter: table number, age rows (the last "over"),
+# columns and the header of the site classes.
+SIMPLIFIED = {
+    "A": (1, 7, 9, "123456789"), "B": (2, 7, 9, "123456789"), "C": (3, 8, 9, "123456789"),
+    "D": (4, 9, 9, "123456789"), "F": (5, 5, 5, "1,23,45,67,89"), "G": (6, 5, 5, "12345"),
+}
+
+# Cells 456/2008 corrected ("06,0" and "0„50" before): table, row, column.
+CORRECTED_BY_456_2008 = (("D", 3, 8), ("G", 0, 1))
+
+
+def simplified_prices(annex_text):
+    """{table letter: rows of Kč per m2 by site class}."""
+    tables = {}
+    for letter, (number, rows, columns, header) in SIMPLIFIED.items():
+        body = _table_body(annex_text, number, "\n- ").split("\nU dřev")[0].split("\nV případě")[0]
+        run = _squash(body)
+        head = "Věkovátřída" + "Bonitnístupeň(RVB)" + header
+        assert run.startswith(head), (letter, run[:60])
+        labels = ["%d-%d" % (20 * k + 1, 20 * k + 20) for k in range(rows - 1)]
+        labels.append("nad%d" % (20 * (rows - 1)))
+        tables[letter] = _price_rows(run[len(head):], labels, columns)
+    return tables
+
+
+# ---------------------------------------------------------------- ornamental plants
+
+
+def _grouped_parses(run, count, relaxed):
+    """Every way to read Run as Count whole numbers written with a blank as
+    the thousands separator and run together; Relaxed also reads four and
+    five digits without the separator."""
+    found = []
+
+    def walk(i, values):
+        if len(values) == count:
+            if i == len(run):
+                found.append(tuple(values))
+            return
+        if i >= len(run) or not run[i].isdigit():
+            return
+        if run[i] == "0":
+            walk(i + 1, values + [0])
+            return
+        for h in (1, 2, 3):
+            head = run[i:i + h]
+            if len(head) < h or not head.isdigit():
+                break
+            walk(i + h, values + [int(head)])
+            tail = run[i + h + 1:i + h + 4]
+            if run[i + h:i + h + 1] == " " and len(tail) == 3 and tail.isdigit():
+                walk(i + h + 4, values + [int(head) * 1000 + int(tail)])
+        if relaxed:
+            for h in (4, 5):
+                head = run[i:i + h]
+                if len(head) == h and head.isdigit():
+                    walk(i + h, values + [int(head)])
+
+    walk(0, [])
+    return found
+
+
+def _priced_by_age(values):
+    """Prices rise or hold with age; a class the decree does not price is 0,
+    and after it no class is priced."""
+    nonzero = [v for v in values if v]
+    if values[:len(nonzero)] != tuple(nonzero) and list(values[:len(nonzero)]) != nonzero:
+        return False
+    return all(a <= b for a, b in zip(nonzero, nonzero[1:]))
+
+
+# Rows read only with a price of four or five digits that lacks its blank.
+RELAXED_ROWS = []
+
+
+def split_prices(run, count, label):
+    """The one reading of a run of whole prices, or None when none or more
+    than one reading keeps the rules (the row stays missing)."""
+    run = run.strip()
+    for relaxed in (False, True):
+        parses = [p for p in _grouped_parses(run, count, relaxed) if _priced_by_age(p)]
+        if parses:
+            if len(parses) != 1:
+                return None
+            if relaxed:
+                RELAXED_ROWS.append(label)
+            return list(parses[0])
+    return None
+
+
+def _item_runs(body, header_end, first, last):
+    """{item: its text with the run of prices}, items First to Last in order,
+    after the header's last class HeaderEnd."""
+    assert header_end in body, (header_end, body[:80])
+    body = body.split(header_end, 1)[1]
+    items = {}
+    starts = []
+    pos = 0
+    for item in range(first, last + 1):
+        m = re.compile(r"%d(?=[^\W\d_])" % item).search(body, pos)
+        assert m, (item, body[pos:pos + 60])
+        starts.append((item, m.start(), m.end()))
+        pos = m.end()
+    for n, (item, start, end) in enumerate(starts):
+        stop = starts[n + 1][1] if n + 1 < len(starts) else len(body)
+        items[item] = body[end:stop]
+    return items
+
+
+def _trailing_run(text):
+    m = re.search(r"[\d ]+$", text.rstrip("\n"))
+    assert m, text[-40:]
+    return m.group(0)
+
+
+# The program's list of groups from 617/2006 by annex item; items 13 and 16
+# price pieces and square metres (two groups each).
+ORNAMENTAL_ITEMS = {item: item - 1 for item in range(1, 13)}
+ORNAMENTAL_ITEMS.update({14: 14, 15: 15, 17: 18, 18: 19, 19: 20, 20: 21, 21: 22})
+ORNAMENTAL_SPLIT = {13: (12, 13), 16: (16, 17)}
+# Lawns sown (items 25 to 28) and laid from pre-grown turf (25 to 27).
+ORNAMENTAL_LAWNS = {25: (26, 36), 26: (27, 37), 27: (28, 38), 28: (29, None)}
+ORNAMENTAL_HEDGES = {item: item + 1 for item in range(29, 35)}
+# The perennials (items 22 to 24) have one price at any age.
+PERENNIALS = {22: 60, 23: 80, 24: 110}
+
+
+def ornamental_prices(annex_text):
+    """({group index: prices by age class}, [(group, class) left missing])."""
+    prices = {}
+    missing = []
+
+    def take(group, run, count, label):
+        values = split_prices(run, count, label)
+        if values is None:
+            missing.append(label)
+        else:
+            prices[group] = values
+
+    trees = _item_runs(_table_body(annex_text, 2, "\n- "), "&gt; 140", 1, 6)
+    for item, text in trees.items():
+        assert re.match(r"[LJ]s [lI]{1,3}", text), text[:10]
+        take(ORNAMENTAL_ITEMS[item], re.sub(r"^[LJ]s [lI]{1,3}", "", text), 10, "tabulka č. 2, položka %d" % item)
+
+    shrubs = _item_runs(_table_body(annex_text, 3, "\n- "), "&gt;40", 7, 21)
+    for item, text in shrubs.items():
+        if item in ORNAMENTAL_SPLIT:
+            pieces, area = ORNAMENTAL_SPLIT[item]
+            per_piece = text.split("Kč/ks", 1)[1].split("Kč/m2", 1)
+            take(pieces, per_piece[0], 5, "tabulka č. 3, položka %d (Kč/ks)" % item)
+            take(area, per_piece[1], 5, "tabulka č. 3, položka %d (Kč/m2)" % item)
+        else:
+            take(ORNAMENTAL_ITEMS[item], _trailing_run(text), 5, "tabulka č. 3, položka %d" % item)
+
+    perennials = _item_runs(_table_body(annex_text, 4, "\n*)"), "&gt; 5", 22, 24)
+    for item, text in perennials.items():
+        assert _trailing_run(text).strip() == "%d%d" % (PERENNIALS[item], PERENNIALS[item]), (item, text)
+
+    lawns = _table_body(annex_text, 5, "\n*)")
+    for item, (sown, turf) in ORNAMENTAL_LAWNS.items():
+        m = re.search(r"\b%d trávník [^\d]*\)((?: (?:\d+|-)){6})" % item, lawns)
+        assert m, (item, lawns[:80])
+        values = m.group(1).split()
+        prices[sown] = [int(v) for v in values[:3]]
+        if turf is None:
+            assert values[3:] == ["-"] * 3, values
+        else:
+            prices[turf] = [int(v) for v in values[3:]]
+
+    hedges = _item_runs(annex_text.split("Tabulka č. 6", 1)[1].split("\n*)", 1)[0], "&gt; 40", 29, 34)
+    for item, text in hedges.items():
+        take(ORNAMENTAL_HEDGES[item], _trailing_run(text), 5, "tabulka č. 6, položka %d" % item)
+    return prices, missing
+
+
+# ---------------------------------------------------------------- output
+
+
+def _numbers(values):
+    return ", ".join("-1" if v is None else vyhlasky.cpp_number(v) for v in values)
+
+
+def _array(name, values):
+    return "constexpr double %s[] = {%s};\n" % (name, _numbers(values))
+
+
+def generate():
+    text_2008 = vyhlasky.decree_text("2008-3.md")
+    text_2014 = vyhlasky.decree_text("2014-199.md")
+    au_2008 = timber_yield_prices(vyhlasky.annex(text_2008, 28))
+    fa_2008 = age_value_factors(vyhlasky.annex(text_2008, 30))
+    fruit_2008 = fruit_tree_prices(vyhlasky.annex(text_2008, 34))
+    au_2014 = timber_yield_prices(vyhlasky.annex(text_2014, 30))
+    fa_2014 = age_value_factors(vyhlasky.annex(text_2014, 32))
+    stands_2008 = stand_prices(vyhlasky.annex(text_2008, 32))
+    simplified_2008 = simplified_prices(vyhlasky.annex(text_2008, 33))
+    ornamental_2008, ornamental_missing = ornamental_prices(vyhlasky.annex(text_2008, 37))
+    assert ornamental_missing == ["tabulka č. 3, položka 18"], ornamental_missing
+    assert RELAXED_ROWS == ["tabulka č. 2, položka 1"], RELAXED_ROWS
+
+    out = [vyhlasky.generated_header("vegetace.py", [
+        "3/2008 (wording after 450/2012) annexes 28, 30, 32, 33, 34 and 37, from 3/2008 to before 441/2013",
+        "(annex 33 whole from 456/2008, annex 37 table 5 from 460/2009);",
+        "199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on.",
+    ])]
+    out.append("#pragma once\n\n#include \"decree/uIdPredpisu.h\"\n\nnamespace VegetationGen {\n\n")
+    out.append("// No decree of the program follows: a period open at its end.\n")
+    out.append("constexpr int kNoLaterDecree = 99999999;\n\n")
+    out.append("// A timber-yield price row: Kč per m2 by site class.\n")
+    out.append("struct TMytniVytaz {\n  int Od, Do;\n  int Skupina, Obmyti;\n  double Ceny[9];\n};\n\n")
+    out.append("constexpr TMytniVytaz kMytniVytaz[] = {\n")
+    for (od, do), tables in ((PERIOD_3_2008, au_2008), (PERIOD_199_2014, au_2014)):
+        for (group, rotation), prices in sorted(tables.items()):
+            out.append("    {%s, %s, %d, %d, {%s}},\n" % (od, do, group, rotation, _numbers(prices)))
+    out.append("};\n\n")
+
+    out.append("// An age-value factor table: rows by age class, row-major by site class;\n")
+    out.append("// -1 where the decree gives no factor.\n")
+    out.append("struct TFaktory {\n  int Od, Do;\n  int Skupina, Obmyti;\n  const double *F;\n  int Radku;\n};\n\n")
+    entries = []
+    for tag, (od, do), tables in (("2008", PERIOD_3_2008, fa_2008), ("2014", PERIOD_199_2014, fa_2014)):
+        for (group, rotation), rows in sorted(tables.items()):
+            name = "kF%s_%d_%d" % (tag, group, rotation)
+            out.append(_array(name, [v for row in rows for v in row]))
+            entries.append("    {%s, %s, %d, %d, %s, %d},\n" % (od, do, group, rotation, name, len(rows)))
+    out.append("\nconstexpr TFaktory kFaktory[] = {\n" + "".join(entries) + "};\n\n")
+
+    out.append("// A fruit-tree table: prices by age from 1; the last is the lowest price,\n")
+    out.append("// which older plantings keep. Vysadba 0 intensive (Kč per m2), 1 garden.\n")
+    out.append("struct TOvocne {\n  int Od, Do;\n  int Polozka, Vysadba, Druh1, Druh2, Tvar1, Tvar2;\n")
+    out.append("  const double *Ceny;\n  int Veku;\n};\n\n")
+    entries = []
+    od, do = PERIOD_3_2008
+    for item, prices in sorted(fruit_2008.items()):
+        planting, s1, s2, f1, f2 = FRUIT_ITEMS[item]
+        name = "kOvocne2008_%d" % item
+        out.append(_array(name, prices))
+        entries.append("    {%s, %s, %d, %d, %d, %d, %d, %d, %s, %d},\n" % (
+            od, do, item, planting, s1, s2, -1 if f1 is None else f1, 99 if f2 is None else f2, name,
+            len(prices)))
+    out.append("\nconstexpr TOvocne kOvocne[] = {\n" + "".join(entries) + "};\n\n")
+
+    out.append("// A stand price row outside forest land: Kč per m2 by class of comparative\n")
+    out.append("// site. Drevo 1 coniferous, 2 broadleaved; Radek the age row of ten years.\n")
+    out.append("struct TCenaPorostu {\n  int Od, Do;\n  int Drevo, Radek;\n  double Ceny[9];\n};\n\n")
+    out.append("constexpr TCenaPorostu kCenyPorostu[] = {\n")
+    od, do = PERIOD_3_2008
+    for kind, rows in sorted(stands_2008.items()):
+        for r, prices in enumerate(rows):
+            out.append("    {%s, %s, %d, %d, {%s}},\n" % (od, do, kind, r, _numbers(prices)))
+    out.append("};\n\n")
+
+    out.append("// A row of the simplified method: Kč per m2 by site class, Tabulka 'A' to 'G'\n")
+    out.append("// as the program names the annex tables 1 to 6; Radek the age row of twenty\n")
+    out.append("// years; -1 where the wording has no value.\n")
+    out.append("struct TZjednodusene {\n  int Od, Do;\n  char Tabulka;\n  int Radek;\n  double Ceny[9];\n};\n\n")
+    out.append("constexpr TZjednodusene kZjednodusene[] = {\n")
+    for (od, do), corrected in ((PERIOD_3_2008_FIRST, CORRECTED_BY_456_2008), (PERIOD_456_2008, ())):
+        for letter, rows in sorted(simplified_2008.items()):
+            for r, prices in enumerate(rows):
+                prices = [None if (letter, r, c) in corrected else v for c, v in enumerate(prices)]
+                prices += [None] * (9 - len(prices))
+                out.append("    {%s, %s, '%s', %d, {%s}},\n" % (od, do, letter, r, _numbers(prices)))
+    out.append("};\n\n")
+
+    out.append("// Ornamental plants: the prices of a group (the 0-based index of the program's\n")
+    out.append("// list from 617/2006) by age class, Kč per piece, m2 or m.\n")
+    out.append("struct TOkrasne {\n  int Od, Do;\n  int Skupina;\n  const double *Ceny;\n  int Trid;\n};\n\n")
+    entries = []
+    lawns = {26, 27, 28, 29, 36, 37, 38}
+    for group, prices in sorted(ornamental_2008.items()):
+        od, do = PERIOD_460_2009 if group in lawns else PERIOD_3_2008
+        name = "kOkrasne2008_%d" % group
+        out.append(_array(name, prices))
+        entries.append("    {%s, %s, %d, %s, %d},\n" % (od, do, group, name, len(prices)))
+    out.append("\nconstexpr TOkrasne kOkrasne[] = {\n" + "".join(entries) + "};\n\n")
+    out.append("} // namespace VegetationGen\n")
+    return "".join(out).encode("utf-8")
+
+
+def outputs():
+    return {OUTPUT: generate}
+
+
+if __name__ == "__main__":
+    sys.exit(vyhlasky.main(outputs))
