@@ -486,7 +486,7 @@ TEST_F(ForestTablesTest, SimplifiedStandPrices) {
       {kDecree364of2010, 4, 121, 1, 34.4},    {kDecree3of2008, 2, 105, 4, 37.6},    {kDecree460of2009, 2, 105, 4, 21.8},
       {kDecree3of2008, 14, 61, 3, 1.9},       {kDecree3of2008, 10, 21, 5, 1.1},
       // Table 6, ages 1 to 20, site class 2 printed "0„50" before 456/2008: the
-      // value the Parts give for tables 5 and 6 before 441/2013.
+      // value given for tables 5 and 6 before 441/2013.
       {kDecree3of2008, 12, 10, 2, 0.5},       {kDecree456of2008, 12, 10, 2, 0.5},
   };
   for (const auto &c : cases) {
@@ -552,7 +552,7 @@ std::vector<std::vector<double>> SimplifiedRows(int From, char Table) {
 } // namespace
 
 // Annex 32 of 3/2008: 12 coniferous and 16 broadleaved age rows of nine
-// classes, their rules and the rows the Parts print for the period before
+// classes, their rules and the rows quoted for the period before
 // 441/2013.
 TEST(PublishedForestTables, StandPricesOf3of2008) {
   const auto coniferous = StandRows(1);
@@ -572,7 +572,7 @@ TEST(PublishedForestTables, StandPricesOf3of2008) {
 }
 
 // Annex 33 of 3/2008: the six tables in both wordings, the two cells
-// 456/2008 corrected, the rules and the rows the Parts print.
+// 456/2008 corrected, the rules and the rows quoted.
 TEST(PublishedForestTables, SimplifiedTablesOf3of2008) {
   const struct {
     char Table;

@@ -180,7 +180,7 @@ TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
 
 // Every extracted row: its number of age classes, prices that rise or hold
 // with age (a class the decree does not price is 0, and stays so), its
-// period, and the rows the Parts print equal to it.
+// period, and the rows quoted for it equal to it.
 TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
   std::map<int, std::vector<double>> rows;
   for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne) {
