@@ -2,9 +2,10 @@
 // its main window shown. The built "valmira" runs off screen in a program
 // folder of its own and ends as soon as its window shows
 // (VALMIRA_QUIT_WHEN_SHOWN), so the wall time of the child process is the
-// start-up plus the shut-down of an empty program. It starts once with empty
-// stand-ins for the data files and once with the decree data files the build
-// ships, whose reading and checking at start-up should cost next to nothing.
+// start-up plus the shut-down of an empty program. The folder holds the decree
+// data files the build ships and empty stand-ins for the others; the shipped
+// files are read whole by the installation check at every start, which is
+// timed on its own: its goal is at most 5 % of the start.
 
 #include "decree/uKontrolaInstalace.h"
 
@@ -25,8 +26,7 @@
 namespace {
 
 QString gProgram;
-QString gFolder;     // empty stand-ins for the files the installation check asks for
-QString gDataFolder; // the same with the shipped decree data files
+QString gFolder; // the shipped decree data files and empty stand-ins for the others
 
 // The settings file of a program whose version check is up to date and the
 // files the installation check asks for, so that no warning waits for the user.
@@ -91,31 +91,37 @@ void Start(benchmark::State &state, const QString &Slozka) {
 void BM_StartDoZobrazeniOkna(benchmark::State &state) { Start(state, gFolder); }
 BENCHMARK(BM_StartDoZobrazeniOkna)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// Goal: at most 1.05 x the start above.
-void BM_StartSDodanymiDaty(benchmark::State &state) { Start(state, gDataFolder); }
-BENCHMARK(BM_StartSDodanymiDaty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Goal: at most 0.05 x the start above.
+void BM_KontrolaInstalaceDodanychDat(benchmark::State &state) {
+  const QString slozka = gFolder + QLatin1Char('/');
+  QString zprava;
+  for (auto _ : state) {
+    KontrolaInstalace(slozka, zprava);
+    if (!zprava.isEmpty()) {
+      state.SkipWithError(qPrintable(zprava));
+      break;
+    }
+  }
+}
+BENCHMARK(BM_KontrolaInstalaceDodanychDat)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   gProgram = QStringLiteral(VALMIRA_PROGRAM);
-  QTemporaryDir dir, dirSDaty;
-  if (!dir.isValid() || !PripravSlozku(dir.path()) || !dirSDaty.isValid() || !PripravSlozku(dirSDaty.path()) ||
-      !PridejDodanaData(dirSDaty.path())) {
+  QTemporaryDir dir;
+  if (!dir.isValid() || !PripravSlozku(dir.path()) || !PridejDodanaData(dir.path())) {
     std::fprintf(stderr, "cannot prepare a program folder\n");
     return 1;
   }
   gFolder = dir.path();
-  gDataFolder = dirSDaty.path();
   // The first start writes every key of the settings file; the runs timed
   // are those of a user who has started the program before.
-  for (const QString &slozka : {gFolder, gDataFolder}) {
-    QString chyba;
-    if (!Spust(slozka, chyba)) {
-      std::fprintf(stderr, "valmira: %s\n", qPrintable(chyba));
-      return 1;
-    }
+  QString chyba;
+  if (!Spust(gFolder, chyba)) {
+    std::fprintf(stderr, "valmira: %s\n", qPrintable(chyba));
+    return 1;
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
