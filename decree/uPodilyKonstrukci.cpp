@@ -31,6 +31,7 @@ struct TShareTableSlot {
 
 // Every table of the decrees, extracted from the published texts by
 // tools/extract/podily.py; a key or band missing here has no table at all.
+#include "decree/gen/PodilyKonstrukci127.inc"
 #include "decree/gen/PodilyKonstrukci.inc"
 
 // Rows known from the printed tables; the extraction must give them unchanged.

@@ -1,5 +1,8 @@
 """The standard shares of the construction elements (152 tables), from the
-share annexes of the valuation decrees, written as decree/gen/PodilyKonstrukci.inc.
+share annexes of the valuation decrees, written as decree/gen/PodilyKonstrukci.inc;
+the four tables that undo 127/1999 go to decree/gen/PodilyKonstrukci127.inc,
+so that where the cached text of 127/1999 is missing (CI) the rest is still
+re-extracted and compared.
 
 Sources and the periods their wording held
 ------------------------------------------
@@ -105,6 +108,7 @@ import vyhlasky
 
 HEADER = vyhlasky.ROOT / "decree" / "uPodilyKonstrukci.h"
 OUTPUT = "decree/gen/PodilyKonstrukci.inc"
+OUTPUT_127 = "decree/gen/PodilyKonstrukci127.inc"
 
 BUILDING_CODES = dict(zip("ABCDEFGHIJKLMNOPRSZ",
                           [2740, 2830, 2538, 2611, 2579, 2807, 2710, 2669, 2239, 1950,
@@ -457,8 +461,10 @@ def differences(a, b):
 # ---------------------------------------------------------------- the register
 
 
-def register(names):
-    """The 152 tables in register order: (family, band, key, values, source)."""
+def register(names, with_127=True):
+    """The 152 tables in register order: (family, band, key, values, source).
+    Without with_127 the four tables read off 127/1999 have values None, so
+    that the rest does not wait for a text kept outside the decree folder."""
     t3 = from_540_tables("2008-3.md", "3/2008", "15", names)
     for other in (from_540_tables("2002-540.md", "540/2002", "14", names),
                   from_540_tables("2013-441.md", "441/2013", "21", names)):
@@ -471,7 +477,7 @@ def register(names):
     for family in ("building", "hall", "house"):
         found.update(differences(t178[family], t279[family]))
     check(found == DIFFERENCES_178, "178/1994 and 279/1997 differ in %s" % found)
-    old_recreation = before_127(t279["recreation"])
+    old_recreation = before_127(t279["recreation"]) if with_127 else None
 
     count = {"building": 30, "hall": 30, "house": 30, "recreation": 26, "garage": 16, "minor": 16}
     count.update(Building=30, Hall=30, FamilyHouse=30, RecreationBuilding=26, Garage=16, MinorBuilding=16)
@@ -519,7 +525,7 @@ def register(names):
         c = recreation_column(key)
         name = "CH" if c[0] == "I" else c[0]
         tables.append(("RecreationBuilding", "Before127of1999", key,
-                       row("recreation", old_recreation[c], 100),
+                       row("recreation", old_recreation[c], 100) if old_recreation else None,
                        "279/1997 annex 14 before 127/1999 (1998 to 1999-06), type %s %s" % (name, c[1])))
     for key in (14, 15, 18, 19):
         c = recreation_column(key)
@@ -548,32 +554,54 @@ def register(names):
 # ---------------------------------------------------------------- the C++ file
 
 
+def table_name(family, band, key):
+    return "kShares%s%s_%d" % (family, band, key)
+
+
+def table_definitions(tables):
+    out = []
+    for family, band, key, values, source in tables:
+        out.append("// %s" % source)
+        out.append("constexpr double %s[%d] = {%s};" % (table_name(family, band, key), len(values),
+                                                      ", ".join(vyhlasky.cpp_number(v) for v in values)))
+    return out
+
+
 def cpp(tables):
+    """The register; the tables of 127/1999 are defined in OUTPUT_127."""
     out = [vyhlasky.generated_header("podily.py", [
         "178/1994 annex 14, 279/1997 annex 14 (with 127/1999 and 338/2001), 540/2002 annex 14,",
-        "3/2008 annex 15, 441/2013 annex 21. Included by decree/uPodilyKonstrukci.cpp.",
+        "3/2008 annex 15, 441/2013 annex 21. Included by decree/uPodilyKonstrukci.cpp after",
+        "PodilyKonstrukci127.inc.",
     ])]
     out.append("")
-    names = []
-    for family, band, key, values, source in tables:
-        name = "kShares%s%s_%d" % (family, band, key)
-        names.append(name)
-        out.append("// %s" % source)
-        out.append("constexpr double %s[%d] = {%s};" % (name, len(values), ", ".join(vyhlasky.cpp_number(v) for v in values)))
+    out.extend(table_definitions([t for t in tables if t[1] != "Before127of1999"]))
     out.append("")
     out.append("constexpr std::array<TShareTableSlot, %d> kShareTables{{" % len(tables))
-    for (family, band, key, values, source), name in zip(tables, names):
-        out.append("    {{TShareFamily::%s, TShareBand::%s, %d}, %s}," % (family, band, key, name))
+    for family, band, key, values, source in tables:
+        out.append("    {{TShareFamily::%s, TShareBand::%s, %d}, %s}," % (family, band, key,
+                                                                      table_name(family, band, key)))
     out.append("}};")
     return ("\n".join(out) + "\n").encode("utf-8")
 
 
-def outputs():
-    def generate():
-        ELEMENT_NAMES.update(element_names())
-        return cpp(register(ELEMENT_NAMES))
+def cpp_127(tables):
+    out = [vyhlasky.generated_header("podily.py", [
+        "279/1997 annex 14 table 4 before 127/1999 changed it. Included by decree/uPodilyKonstrukci.cpp.",
+    ])]
+    out.append("")
+    out.extend(table_definitions([t for t in tables if t[1] == "Before127of1999"]))
+    return ("\n".join(out) + "\n").encode("utf-8")
 
-    return {OUTPUT: generate}
+
+def outputs():
+    def names():
+        if not ELEMENT_NAMES:
+            ELEMENT_NAMES.update(element_names())
+        return ELEMENT_NAMES
+
+    return {OUTPUT: lambda: cpp(register(names(), with_127=False)),
+            OUTPUT_127: lambda: cpp_127(register(names()))}
 
 
 if __name__ == "__main__":
