@@ -60,6 +60,7 @@ struct TKiCase {
 };
 
 const TKiCase kKi[] = {
+    {kDecree127of1999, "data.018", 114, 1.513, "46.39.99", 1.496, 1.513, 1.502},
     {kDecree173of2000, "data.028", 115, 1.585, "46.39.99", 1.568, 1.585, 1.576},
     {kDecree338of2001, "data.038", 120, 1.642, "46.39.99", 1.633, 1.642, 1.589},
     {kDecree325of2002, "data.038", 120, 1.642, "46.39.99", 1.633, 1.642, 1.589},
@@ -124,7 +125,7 @@ TEST_F(CoefficientFilesTest, KiBySkpCodeOfBuildingsAndHalls) {
 // from the period before it.
 TEST_F(CoefficientFilesTest, EachReplacedTableDiffersFromThePeriodBefore) {
   const int chains[][5] = {
-      {kDecree173of2000, kDecree338of2001, 0},
+      {kDecree127of1999, kDecree173of2000, kDecree338of2001, 0},
       {kDecree452of2003, kDecree640of2004, 0},
       {kDecree456of2008, kDecree460of2009, kDecree364of2010, kDecree387of2011, 0},
   };
@@ -135,18 +136,21 @@ TEST_F(CoefficientFilesTest, EachReplacedTableDiffersFromThePeriodBefore) {
       Ship(KiDataFileName().toLatin1().constData());
       const double ki = LookupKiCoefficient(QStringLiteral("46.21.11.1"));
       EXPECT_GT(ki, 1.4) << chain[i];
-      if (i > 0)
+      if (i > 0) {
         EXPECT_NE(ki, before) << chain[i];
+      }
       before = ki;
     }
   }
 }
 
 // The slips of the printed tables read as the only reading of their cell:
-// a decimal dot or blank (279/1997 from 338/2001), a dot before a further
-// digit of a list or range (456/2008 to 364/2010), a value run into the next
-// CZ-CC code (364/2010). A row of merged cells without a value of its own
-// stays missing and takes 1.0.
+// a decimal dot, blank or comma and blank, a comma in a code, a code or a
+// hall marker cut short (127/1999; 279/1997 from 338/2001), a dot before a
+// further digit of a list or range (456/2008 to 364/2010), a value run into
+// the next CZ-CC code (364/2010). A row of merged cells without a value of
+// its own, and a code printed other than the program asks it (46.21.51.1
+// for the energy buildings of 127/1999), stay missing and take 1.0.
 TEST_F(CoefficientFilesTest, KiOfThePrintedSlipsOfEachTable) {
   struct TCase {
     int Decree;
@@ -154,6 +158,10 @@ TEST_F(CoefficientFilesTest, KiOfThePrintedSlipsOfEachTable) {
     double Ki;
   };
   const TCase cases[] = {
+      {kDecree127of1999, "46.21.12.1", 1.509},   {kDecree127of1999, "46.21.21.2", 1.438},
+      {kDecree127of1999, "46.21.14.4..2", 1.473}, {kDecree127of1999, "46.21.33.2", 1.556},
+      {kDecree127of1999, "46.21.51.1..2", 1.508}, {kDecree127of1999, "46.21.51.2..1", 1.0},
+      {kDecree127of1999, "46.23.11.2", 1.488},   {kDecree127of1999, "46.21.64.1", 1.551},
       {kDecree173of2000, "46.21.52.5", 1.494},   {kDecree173of2000, "46.21.52.1", 1.0},
       {kDecree173of2000, "46.21.14.3..1", 1.576}, {kDecree173of2000, "46.24.12.6", 1.494},
       {kDecree338of2001, "46.21.13.1..2", 1.605}, {kDecree338of2001, "46.21.16.3..1", 1.611},
@@ -177,7 +185,8 @@ TEST_F(CoefficientFilesTest, KiOfThePrintedSlipsOfEachTable) {
 }
 
 // The building and hall windows look Ki up by the codes of their type lists;
-// every one of them is in the file of its decree.
+// every one of them is in the file of its decree, but for the energy
+// buildings under 127/1999, which that decree prints as 46.21.51.1.
 TEST_F(CoefficientFilesTest, EveryCodeOfTheBuildingAndHallListsHasItsKi) {
   for (const TKiCase &c : kKi) {
     Under(c.Decree, c.File);
@@ -187,6 +196,10 @@ TEST_F(CoefficientFilesTest, EveryCodeOfTheBuildingAndHallListsHasItsKi) {
           continue;
         code.truncate(code.indexOf(QLatin1Char('/')) < 0 ? code.size() : code.indexOf(QLatin1Char('/')));
         const double ki = LookupKiCoefficient(code);
+        if (c.Decree == kDecree127of1999 && code.startsWith(QStringLiteral("46.21.51.2"))) {
+          EXPECT_EQ(ki, 1.0) << code.toStdString();
+          continue;
+        }
         EXPECT_GT(ki, 1.4) << c.File << " " << code.toStdString();
         EXPECT_LT(ki, 2.5) << c.File << " " << code.toStdString();
       }

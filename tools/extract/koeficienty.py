@@ -5,6 +5,9 @@ string area name, 13 doubles) of the decrees, as the program reads them.
 Sources, each only for its own period:
 
 Ki, by SKP code (the annexes before 3/2008):
+- data.018, 127/1999: 127/1999 point 98, annex 32 of 279/1997 (read_file,
+  zakony/1999/127-1999.md, offsets 32 000 and 48 000; cached as
+  1999-127-ki.md).
 - data.028, 173/2000: 173/2000 point 55, annex 32 of 279/1997 (read_file,
   zakony/2000/173-2000.md, offsets 48 000 and 64 000; the annex only, kept
   in the cache as 2000-173-ki.md).
@@ -67,15 +70,22 @@ for them, so "46.21.19.9" finds 1274's row).
 
 Slips of the print, each read the only way its cell reads: 279/1997 in its
 last wording writes "1.605", "1.611", "1.654" and "1 557" for a value (a
-decimal dot or blank; 338/2001 prints the same values); 456/2008 to 364/2010
-write "46.21.11.3-.4", "46.21.42.1,.2", "46.21.41.4,.9", "46.21.17.. 1,3"
-and "46.21.36..,37..", read as 387/2011 writes them ("46.21.11.3-4",
-"46.21.42.1,2", "46.21.17..1 a 3", "46.21.36-37.."); 364/2010 runs a value
-into the next CZ-CC code ("2,165213 Plochy letišť"), which the tokens split.
-Rows left out, as they print no value of their own (merged cells): 173/2000
-46.21.52.1 and 46.21.52.3 (one value printed for three rows of 46.21.52);
-456/2008 CZ-CC 1262 (46.21.17.2). The rows of CZ-CC 1273, 2153 and 2302 to
-2304 print none in any of the CZ-CC annexes.
+decimal dot or blank; 338/2001 prints the same values); 127/1999 writes
+"1, 509", "1 438", "46.21,14.4..1", "46.23,11.2", the code of 46.21.33.2 as
+".2" after the value above it and the hall marker of 46.21.51.1 as ".2"
+(SKP_SLIPS); 456/2008 to 364/2010 write "46.21.11.3-.4", "46.21.42.1,.2",
+"46.21.41.4,.9", "46.21.17.. 1,3" and "46.21.36..,37..", read as 387/2011
+writes them ("46.21.11.3-4", "46.21.42.1,2", "46.21.17..1 a 3",
+"46.21.36-37.."); 364/2010 runs a value into the next CZ-CC code ("2,165213
+Plochy letišť"), which the tokens split.
+Rows left out, as they print no value of their own (merged cells): 127/1999
+and 173/2000 46.21.52.1 and 46.21.52.3 (one value printed for three rows of
+46.21.52); 456/2008 CZ-CC 1262 (46.21.17.2). The rows of CZ-CC 1273, 2153
+and 2302 to 2304 print none in any of the CZ-CC annexes.
+127/1999 prints the energy buildings (46.21.51.2..1 and ..2 in every other
+wording) as 46.21.51.1 and 46.21.51.1..2; kept as printed, so the program's
+46.21.51.2 codes find no Ki under 127/1999 (1.0): which code was meant
+cannot be told from the text alone.
 
 Kp files: the first record is "..." with 13 values 1.0, the entry that
 stands for no chosen area (the project properties warn on it and Kp is 1).
@@ -89,17 +99,15 @@ obyvatel" of Frýdek-Místek in 540/2002's last wording, a known slip of the
 export or of the print; the run splits no other way, and it is read as
 printed (0.45). Rows: 486 areas of 640/2004, 489 of 540/2002 (with the rows
 76/2007 added), each file one more for "...".
-Ki records: 115 in data.028, 120 in data.038, 118 in data.058 to data.078,
-113 in data.098, 116 in data.0A8 to data.0G8.
+Ki records: 114 in data.018, 115 in data.028, 120 in data.038, 118 in
+data.058 to data.078, 113 in data.098, 116 in data.0A8 to data.0G8.
 
-Left missing: Ki of 279/1997 as first published (data.008; 127/1999, 173/2000
-and 338/2001 each replaced annex 32, so the last wording is not the first),
-of 127/1999 (data.018; its annex 32, point 98, is not read yet), of 540/2002
-as first published (data.048; 452/2003 replaced annex 35, and the text at
-hand is the wording after 617/2006), of 3/2008 (data.088; only its wording
-after 450/2012 is at hand, and 456/2008 replaced annex 38), of 441/2013
-(data.0E8; the text at hand is the wording of 2026, and 199/2014 replaced
-annex 41). Kp of every
+Left missing: Ki of 279/1997 as first published (data.008; 127/1999 replaced
+annex 32, so its last wording is not the first), of 540/2002 as first
+published (data.048; 452/2003 replaced annex 35, and the text at hand is the
+wording after 617/2006), of 3/2008 (data.088; only its wording after 450/2012
+is at hand, and 456/2008 replaced annex 38), of
+441/2013 (data.0E8; the text at hand is the wording of 2026). Kp of every
 period but 640/2004 and 76/2007: 617/2006 (its own table is not at hand),
 3/2008 to 450/2012 (data.097 to data.0E7): the tables of 3/2008 and of
 387/2011 merge cells over rows (the rows of Praha and of the population
@@ -249,14 +257,28 @@ def skp_rows(annex):
     return rows
 
 
+# Slips of 127/1999 that no rule reads: the code of the row "vedení
+# trolejová vleček" prints as ".2" right after the value of 46.21.33.1 (under
+# the heading 46.21.33, the code 46.21.33.2 of every other wording), and the
+# hall marker of 46.21.51.1 with one dot.
+SKP_SLIPS = [
+    ("drah1,556.2vedení trolejová vleček", "drah1,55646.21.33.2vedení trolejová vleček"),
+    ("energetiku1,508.21,508", "energetiku1,508..21,508"),
+]
+
+
 def skp_printed_forms(annex):
-    """279/1997 (in its wording from 338/2001) prints its column head run into
-    the bold first row ("Koeficient123**46**") and a few values with a dot or
-    a blank for the decimal comma ("1.605", "1 557"), each the only reading
-    of its cell (a label or a hall marker before it, a code, a hall marker or
-    the end after it); written as the other annexes write them."""
+    """279/1997 prints its column head run into the bold first row
+    ("Koeficient123**46**"), a few values with a dot, a blank or a comma and
+    a blank for the decimal comma ("1.605", "1 557", "1, 509"), each the only
+    reading of its cell (a label or a hall marker before it, a code, a hall
+    marker or the end after it), and codes with a comma ("46.21,14.4..1");
+    written as the other annexes write them."""
     text = annex.replace("Koeficient123**46**", "Koeficient12346")
-    return re.sub(r"(?:(?<=[^\W\d_])|(?<=\))|(?<=\.\.2))(\d)[. ](\d{3})(?=46[ .]|\.{2,3}\d|\*|\s*$)",
+    for slip, reading in SKP_SLIPS:
+        text = text.replace(slip, reading)
+    text = re.sub(r"46\.(\d\d),(\d\d)\.", r"46.\1.\2.", text)
+    return re.sub(r"(?:(?<=[^\W\d_])|(?<=\))|(?<=\.\.2))(\d)(?:[. ]|, )(\d{3})(?=46[ .]|\.{2,3}\d|\*|\s*$)",
                   r"\1,\2", text, flags=re.M)
 
 
@@ -396,6 +418,7 @@ def _annex(decree, number):
 
 def outputs():
     return {
+        "data/data.018": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1999-127-ki.md", 32))))),
         "data/data.028": lambda: ki_file(ki_records(skp_rows(_annex("2000-173-ki.md", 32)))),
         "data/data.038": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1997-279.md", 32))))),
         "data/data.058": lambda: ki_file(ki_records(skp_rows(_annex("2003-452-ki.md", 35)))),
