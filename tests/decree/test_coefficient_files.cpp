@@ -60,9 +60,17 @@ struct TKiCase {
 };
 
 const TKiCase kKi[] = {
+    {kDecree127of1999, "data.018", 114, 1.513, "46.39.99", 1.496, 1.513, 1.502},
+    {kDecree173of2000, "data.028", 115, 1.585, "46.39.99", 1.568, 1.585, 1.576},
+    {kDecree338of2001, "data.038", 120, 1.642, "46.39.99", 1.633, 1.642, 1.589},
+    {kDecree325of2002, "data.038", 120, 1.642, "46.39.99", 1.633, 1.642, 1.589},
+    {kDecree452of2003, "data.058", 118, 1.775, "46.39.99", 1.679, 1.775, 1.703},
     {kDecree640of2004, "data.068", 118, 1.828, "46.39.99", 1.828, 1.828, 1.827},
     {kDecree617of2006, "data.078", 118, 1.946, "46.39.99", 1.940, 1.946, 1.860},
     {kDecree76of2007, "data.078", 118, 1.946, "46.39.99", 1.940, 1.946, 1.860},
+    {kDecree456of2008, "data.098", 113, 2.142, "46.21.64..", 2.259, 2.142, 2.095},
+    {kDecree460of2009, "data.0A8", 116, 2.173, "46.21.64..", 2.319, 2.173, 2.121},
+    {kDecree364of2010, "data.0B8", 116, 2.169, "46.21.64..", 2.351, 2.169, 2.113},
     {kDecree387of2011, "data.0C8", 116, 2.155, "46.21.64..", 2.339, 2.155, 2.103},
     {kDecree450of2012, "data.0D8", 116, 2.146, "46.21.64..", 2.318, 2.146, 2.093},
     {kDecree199of2014, "data.0F8", 116, 2.115, "46.21.64..", 2.269, 2.115, 2.067},
@@ -113,8 +121,72 @@ TEST_F(CoefficientFilesTest, KiBySkpCodeOfBuildingsAndHalls) {
   EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.51.2.1")), 2.055);
 }
 
+// Each amending decree printed a new table: the Ki of the same code differs
+// from the period before it.
+TEST_F(CoefficientFilesTest, EachReplacedTableDiffersFromThePeriodBefore) {
+  const int chains[][5] = {
+      {kDecree127of1999, kDecree173of2000, kDecree338of2001, 0},
+      {kDecree452of2003, kDecree640of2004, 0},
+      {kDecree456of2008, kDecree460of2009, kDecree364of2010, kDecree387of2011, 0},
+  };
+  for (const auto &chain : chains) {
+    double before = 0;
+    for (int i = 0; chain[i] != 0; ++i) {
+      Document.Decree(chain[i]);
+      Ship(KiDataFileName().toLatin1().constData());
+      const double ki = LookupKiCoefficient(QStringLiteral("46.21.11.1"));
+      EXPECT_GT(ki, 1.4) << chain[i];
+      if (i > 0) {
+        EXPECT_NE(ki, before) << chain[i];
+      }
+      before = ki;
+    }
+  }
+}
+
+// The slips of the printed tables read as the only reading of their cell:
+// a decimal dot, blank or comma and blank, a comma in a code, a code or a
+// hall marker cut short (127/1999; 279/1997 from 338/2001), a dot before a
+// further digit of a list or range (456/2008 to 364/2010), a value run into
+// the next CZ-CC code (364/2010). A row of merged cells without a value of
+// its own, and a code printed other than the program asks it (46.21.51.1
+// for the energy buildings of 127/1999), stay missing and take 1.0.
+TEST_F(CoefficientFilesTest, KiOfThePrintedSlipsOfEachTable) {
+  struct TCase {
+    int Decree;
+    const char *Code;
+    double Ki;
+  };
+  const TCase cases[] = {
+      {kDecree127of1999, "46.21.12.1", 1.509},   {kDecree127of1999, "46.21.21.2", 1.438},
+      {kDecree127of1999, "46.21.14.4..2", 1.473}, {kDecree127of1999, "46.21.33.2", 1.556},
+      {kDecree127of1999, "46.21.51.1..2", 1.508}, {kDecree127of1999, "46.21.51.2..1", 1.0},
+      {kDecree127of1999, "46.23.11.2", 1.488},   {kDecree127of1999, "46.21.64.1", 1.551},
+      {kDecree173of2000, "46.21.52.5", 1.494},   {kDecree173of2000, "46.21.52.1", 1.0},
+      {kDecree173of2000, "46.21.14.3..1", 1.576}, {kDecree173of2000, "46.24.12.6", 1.494},
+      {kDecree338of2001, "46.21.13.1..2", 1.605}, {kDecree338of2001, "46.21.16.3..1", 1.611},
+      {kDecree338of2001, "46.21.22.1", 1.557},    {kDecree338of2001, "46.23.11.5", 1.654},
+      {kDecree338of2001, "46.21.63..2", 1.534},   {kDecree338of2001, "46.21.52.1", 1.534},
+      {kDecree452of2003, "46.21.64.3", 1.769},    {kDecree452of2003, "46.21.13.1..2", 1.746},
+      {kDecree452of2003, "46.21.63...2", 1.704},  {kDecree452of2003, "46.21.22.7", 1.701},
+      {kDecree456of2008, "46.21.11.4", 2.142},    {kDecree456of2008, "46.21.42.2", 2.241},
+      {kDecree456of2008, "46.21.37", 2.254},      {kDecree456of2008, "46.21.17.3", 2.067},
+      {kDecree456of2008, "46.21.17.2", 1.0},      {kDecree456of2008, "46.21.13.1..2", 2.128},
+      {kDecree460of2009, "46.21.17.2", 2.089},    {kDecree460of2009, "46.21.64.2", 2.160},
+      {kDecree460of2009, "46.21.41.9", 2.296},    {kDecree460of2009, "46.21.64.1", 2.315},
+      {kDecree364of2010, "46.23.13..", 2.165},    {kDecree364of2010, "46.23.14..", 2.305},
+      {kDecree364of2010, "46.21.14.3..", 2.135},  {kDecree364of2010, "46.21.11.3", 2.169},
+  };
+  for (const TCase &c : cases) {
+    Document.Decree(c.Decree);
+    Ship(KiDataFileName().toLatin1().constData());
+    EXPECT_DOUBLE_EQ(LookupKiCoefficient(U(c.Code)), c.Ki) << c.Decree << " " << c.Code;
+  }
+}
+
 // The building and hall windows look Ki up by the codes of their type lists;
-// every one of them is in the file of its decree.
+// every one of them is in the file of its decree, but for the energy
+// buildings under 127/1999, which that decree prints as 46.21.51.1.
 TEST_F(CoefficientFilesTest, EveryCodeOfTheBuildingAndHallListsHasItsKi) {
   for (const TKiCase &c : kKi) {
     Under(c.Decree, c.File);
@@ -124,7 +196,11 @@ TEST_F(CoefficientFilesTest, EveryCodeOfTheBuildingAndHallListsHasItsKi) {
           continue;
         code.truncate(code.indexOf(QLatin1Char('/')) < 0 ? code.size() : code.indexOf(QLatin1Char('/')));
         const double ki = LookupKiCoefficient(code);
-        EXPECT_GT(ki, 1.7) << c.File << " " << code.toStdString();
+        if (c.Decree == kDecree127of1999 && code.startsWith(QStringLiteral("46.21.51.2"))) {
+          EXPECT_EQ(ki, 1.0) << code.toStdString();
+          continue;
+        }
+        EXPECT_GT(ki, 1.4) << c.File << " " << code.toStdString();
         EXPECT_LT(ki, 2.5) << c.File << " " << code.toStdString();
       }
     }

@@ -5,12 +5,31 @@ string area name, 13 doubles) of the decrees, as the program reads them.
 Sources, each only for its own period:
 
 Ki, by SKP code (the annexes before 3/2008):
+- data.018, 127/1999: 127/1999 point 98, annex 32 of 279/1997 (read_file,
+  zakony/1999/127-1999.md, offsets 32 000 and 48 000; cached as
+  1999-127-ki.md).
+- data.028, 173/2000: 173/2000 point 55, annex 32 of 279/1997 (read_file,
+  zakony/2000/173-2000.md, offsets 48 000 and 64 000; the annex only, kept
+  in the cache as 2000-173-ki.md).
+- data.038, 338/2001 and 325/2002: annex 32 of 279/1997 in its last wording.
+  338/2001 point 58 printed it (read_file, zakony/2001/338-2001.md, offset
+  32 000: the same values), and 325/2002 replaces no annex 32 (offset 0, the
+  whole text of 1 868 characters), so it holds for both.
+- data.058, 452/2003: 452/2003 point 53, annex 35 of 540/2002 (read_file,
+  zakony/2003/452-2003.md, offsets 32 000 and 48 000; cached as
+  2003-452-ki.md).
 - data.068, 640/2004: 640/2004 point 49, annex 35 of 540/2002 (2005).
 - data.078, 617/2006 and 76/2007: annex 35 of 540/2002 in its last wording.
   76/2007 amends annex 36 only (read with read_file, zakony/2007/76-2007.md,
   offset 0, 3 655 characters), and the values differ from 640/2004's, so the
   last wording is 617/2006's.
 Ki, by CZ-CC code with its SKP codes (3/2008 and later):
+- data.098, 456/2008: 456/2008 point 76, annex 38 of 3/2008 (read_file,
+  zakony/2008/456-2008.md, offset 64 000; cached as 2008-456-ki.md).
+- data.0A8, 460/2009: 460/2009 point 79 (zakony/2009/460-2009.md, offset
+  48 000; cached as 2009-460-ki.md).
+- data.0B8, 364/2010: 364/2010 point 56 (zakony/2010/364-2010.md, offset
+  32 000; cached as 2010-364-ki.md).
 - data.0C8, 387/2011: 387/2011 point 26, annex 38 of 3/2008 (read_file,
   zakony/2011/387-2011.md, offset 16 000; the annex only, kept in the cache
   as 2011-387.md).
@@ -49,6 +68,25 @@ code without a value of its own (1273, 2153, 2302 to 2304) cannot be told
 from the text and is left out: its codes are missing (the lookup gives 1.0
 for them, so "46.21.19.9" finds 1274's row).
 
+Slips of the print, each read the only way its cell reads: 279/1997 in its
+last wording writes "1.605", "1.611", "1.654" and "1 557" for a value (a
+decimal dot or blank; 338/2001 prints the same values); 127/1999 writes
+"1, 509", "1 438", "46.21,14.4..1", "46.23,11.2", the code of 46.21.33.2 as
+".2" after the value above it and the hall marker of 46.21.51.1 as ".2"
+(SKP_SLIPS); 456/2008 to 364/2010 write "46.21.11.3-.4", "46.21.42.1,.2",
+"46.21.41.4,.9", "46.21.17.. 1,3" and "46.21.36..,37..", read as 387/2011
+writes them ("46.21.11.3-4", "46.21.42.1,2", "46.21.17..1 a 3",
+"46.21.36-37.."); 364/2010 runs a value into the next CZ-CC code ("2,165213
+Plochy letišť"), which the tokens split.
+Rows left out, as they print no value of their own (merged cells): 127/1999
+and 173/2000 46.21.52.1 and 46.21.52.3 (one value printed for three rows of
+46.21.52); 456/2008 CZ-CC 1262 (46.21.17.2). The rows of CZ-CC 1273, 2153
+and 2302 to 2304 print none in any of the CZ-CC annexes.
+127/1999 prints the energy buildings (46.21.51.2..1 and ..2 in every other
+wording) as 46.21.51.1 and 46.21.51.1..2; kept as printed, so the program's
+46.21.51.2 codes find no Ki under 127/1999 (1.0): which code was meant
+cannot be told from the text alone.
+
 Kp files: the first record is "..." with 13 values 1.0, the entry that
 stands for no chosen area (the project properties warn on it and Kp is 1).
 Then every row of the annex in order; a row of a population band ("nad
@@ -61,11 +99,14 @@ obyvatel" of Frýdek-Místek in 540/2002's last wording, a known slip of the
 export or of the print; the run splits no other way, and it is read as
 printed (0.45). Rows: 486 areas of 640/2004, 489 of 540/2002 (with the rows
 76/2007 added), each file one more for "...".
-Ki records: 118 in data.068 and data.078, 116 in data.0C8 to data.0G8.
+Ki records: 114 in data.018, 115 in data.028, 120 in data.038, 118 in
+data.058 to data.078, 113 in data.098, 116 in data.0A8 to data.0G8.
 
-Left missing: Ki of 279/1997 to 540/2002 and of 452/2003 (data.008 to
-data.058), of 3/2008 (data.088; only its wording after 450/2012 is at hand),
-456/2008, 460/2009 and 364/2010 (data.098 to data.0B8; not read), of
+Left missing: Ki of 279/1997 as first published (data.008; 127/1999 replaced
+annex 32, so its last wording is not the first), of 540/2002 as first
+published (data.048; 452/2003 replaced annex 35, and the text at hand is the
+wording after 617/2006), of 3/2008 (data.088; only its wording after 450/2012
+is at hand, and 456/2008 replaced annex 38), of
 441/2013 (data.0E8; the text at hand is the wording of 2026). Kp of every
 period but 640/2004 and 76/2007: 617/2006 (its own table is not at hand),
 3/2008 to 450/2012 (data.097 to data.0E7): the tables of 3/2008 and of
@@ -216,6 +257,31 @@ def skp_rows(annex):
     return rows
 
 
+# Slips of 127/1999 that no rule reads: the code of the row "vedení
+# trolejová vleček" prints as ".2" right after the value of 46.21.33.1 (under
+# the heading 46.21.33, the code 46.21.33.2 of every other wording), and the
+# hall marker of 46.21.51.1 with one dot.
+SKP_SLIPS = [
+    ("drah1,556.2vedení trolejová vleček", "drah1,55646.21.33.2vedení trolejová vleček"),
+    ("energetiku1,508.21,508", "energetiku1,508..21,508"),
+]
+
+
+def skp_printed_forms(annex):
+    """279/1997 prints its column head run into the bold first row
+    ("Koeficient123**46**"), a few values with a dot, a blank or a comma and
+    a blank for the decimal comma ("1.605", "1 557", "1, 509"), each the only
+    reading of its cell (a label or a hall marker before it, a code, a hall
+    marker or the end after it), and codes with a comma ("46.21,14.4..1");
+    written as the other annexes write them."""
+    text = annex.replace("Koeficient123**46**", "Koeficient12346")
+    for slip, reading in SKP_SLIPS:
+        text = text.replace(slip, reading)
+    text = re.sub(r"46\.(\d\d),(\d\d)\.", r"46.\1.\2.", text)
+    return re.sub(r"(?:(?<=[^\W\d_])|(?<=\))|(?<=\.\.2))(\d)(?:[. ]|, )(\d{3})(?=46[ .]|\.{2,3}\d|\*|\s*$)",
+                  r"\1,\2", text, flags=re.M)
+
+
 # ---------------------------------------------------------------- Ki by CZ-CC
 
 _CZCC_CODE = (r"46\.\d\d(?:\.\d{1,2}(?:-\d{1,2})?)?(?:\.\d(?:-\d)?)?"
@@ -268,6 +334,23 @@ def _with_shared_values(body, token, values):
             flush()
     flush()
     return rows
+
+
+def czcc_printed_forms(annex):
+    """456/2008, 460/2009 and 364/2010 write a list or a range of codes with
+    a dot before each further digit ("46.21.11.3-.4", "46.21.42.1,.2",
+    "46.21.17.. 1,3", "46.21.36..,37..") and the head in small letters; the
+    annex as 387/2011 writes them, which the rules above read."""
+    text = annex.replace("Kód cz-cc", "Kód CZ-CC")
+    text = re.sub(r"(46\.\d\d\.\d\d\.\d)([-,])\.(\d)", r"\1\2\3", text)
+    text = re.sub(r"(46\.\d\d\.\d\d)\.\. ?(\d),(\d)(?![\d.,])", r"\1..\2 a \3", text)
+
+    def pair(m):
+        if int(m.group(3)) != int(m.group(2)) + 1:
+            raise ValueError("not a pair of neighbouring codes: %r" % m.group(0))
+        return "%s.%s-%s.." % m.groups()
+
+    return re.sub(r"(46\.\d\d)\.(\d\d)\.\.,(\d\d)\.\.", pair, text)
 
 
 # ---------------------------------------------------------------- Kp
@@ -335,8 +418,15 @@ def _annex(decree, number):
 
 def outputs():
     return {
+        "data/data.018": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1999-127-ki.md", 32))))),
+        "data/data.028": lambda: ki_file(ki_records(skp_rows(_annex("2000-173-ki.md", 32)))),
+        "data/data.038": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1997-279.md", 32))))),
+        "data/data.058": lambda: ki_file(ki_records(skp_rows(_annex("2003-452-ki.md", 35)))),
         "data/data.068": lambda: ki_file(ki_records(skp_rows(_annex("2004-640.md", 35)))),
         "data/data.078": lambda: ki_file(ki_records(skp_rows(_annex("2002-540.md", 35)))),
+        "data/data.098": lambda: ki_file(ki_records(czcc_rows(czcc_printed_forms(_annex("2008-456-ki.md", 38))))),
+        "data/data.0A8": lambda: ki_file(ki_records(czcc_rows(czcc_printed_forms(_annex("2009-460-ki.md", 38))))),
+        "data/data.0B8": lambda: ki_file(ki_records(czcc_rows(czcc_printed_forms(_annex("2010-364-ki.md", 38))))),
         "data/data.0C8": lambda: ki_file(ki_records(czcc_rows(_annex("2011-387.md", 38)))),
         "data/data.0D8": lambda: ki_file(ki_records(czcc_rows(_annex("2008-3.md", 38)))),
         "data/data.0F8": lambda: ki_file(ki_records(czcc_rows(_annex("2014-199.md", 41)))),

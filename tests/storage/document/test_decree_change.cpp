@@ -98,8 +98,8 @@ TEST_F(DecreeChangeTest, AFailingItemLeavesTheWholeSectionAsItWas) {
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
 
-// The Ki files are not shipped: the well converts all the same, its Ki is
-// left blank for the user to type, and the note names the missing file.
+// Without the Ki file in the program folder the well converts all the same,
+// its Ki is left blank for the user to type, and the note names the file.
 TEST_F(DecreeChangeTest, WithoutTheKiFileKiIsLeftBlankAndTheFileNamed) {
   auto t = doc.Table(1007);
   t.Text(kItemNameIdent, QStringLiteral("2. Studna")).Int(kItemSectionIdent, kSection);
