@@ -42,11 +42,27 @@ struct TRowCase {
   const char *Skp;
 };
 
+void ExpectRow(const TVenkovniUpravy &List, const TRowCase &Case, const QString &Unit) {
+  SCOPED_TRACE(Case.Number);
+  const TPolozkaVenkovni *row = Row(List, U(Case.Number));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->Nazev.contains(U(Case.Name))) << row->Nazev.toStdString();
+  EXPECT_EQ(row->MJ, Unit);
+  EXPECT_EQ(row->Zivotnost, U(Case.Lifetime));
+  EXPECT_EQ(row->Cena, Case.Price);
+  EXPECT_EQ(row->CZCC, U(Case.CzCc));
+  EXPECT_EQ(row->SKP, U(Case.Skp));
+}
+
 // Rows as 441/2013 annex 17 prints them; 3/2008 annex 11 (after 450/2012)
 // prints the same rows with the same figures.
 const TRowCase kRows[] = {
-    // the first row of the file (1.1.1 and 1.1.2 split two ways)
+    // the first row of the file: "mmm34040" splits two ways in both prints,
+    // 279/1997 prints the same row "mmbm34040"
+    {"1.1.1", "Přípojka vody DN 25 mm", "m", "40 - 60", 340, "2222", ""},
     {"1.1.3", "Přípojka vody DN 50 mm", "m", "40 - 60", 420, "2222", ""},
+    {"9.12", "Obrubníky betonové - montované", "m", "40 - 60", 265, "211", "46.23.11.5"},
+    {"12.5", "betonové s teracem na terén", "m", "40 - 60", 295, "2420", "46.21.64.5"},
     {"1.2", "Vodoměrná šachta - betonová s ocelovým poklopem", "m3 OP", "40 - 60", 3500, "2222", ""},
     // a sewage plant: the structure and its equipment
     {"2.5.16", "Pro 460 - 500 ekvivalentních obyvatel - stavební část", "kus", "50 - 70", 843980, "2223", ""},
@@ -68,21 +84,13 @@ TEST(ShippedOutdoorLists, TheRowsAsTheDecreesPrintThem) {
   for (const int decree : {kDecree364of2010, kDecree450of2012, kDecree441of2013, kDecree345of2015}) {
     SCOPED_TRACE(decree);
     const TVenkovniUpravy list = ShippedList(decree);
-    // 283 rows, 40 of which split two ways and are left out.
-    ASSERT_EQ(list.size(), 243);
-    EXPECT_TRUE(list.first().Nazev.startsWith(QStringLiteral("1.1.3 ")));
+    // 283 rows, 20 of which split two ways in every print and are left out.
+    ASSERT_EQ(list.size(), 263);
+    EXPECT_TRUE(list.first().Nazev.startsWith(QStringLiteral("1.1.1 ")));
+    EXPECT_EQ(Row(list, U("34.2")), nullptr);
     EXPECT_TRUE(list.last().Nazev.startsWith(QStringLiteral("34.1 ")));
-    for (const TRowCase &c : kRows) {
-      SCOPED_TRACE(c.Number);
-      const TPolozkaVenkovni *row = Row(list, U(c.Number));
-      ASSERT_NE(row, nullptr);
-      EXPECT_TRUE(row->Nazev.contains(U(c.Name))) << row->Nazev.toStdString();
-      EXPECT_EQ(row->MJ, U(c.Unit));
-      EXPECT_EQ(row->Zivotnost, U(c.Lifetime));
-      EXPECT_EQ(row->Cena, c.Price);
-      EXPECT_EQ(row->CZCC, U(c.CzCc));
-      EXPECT_EQ(row->SKP, U(c.Skp));
-    }
+    for (const TRowCase &c : kRows)
+      ExpectRow(list, c, U(c.Unit));
   }
 }
 
@@ -112,18 +120,117 @@ TEST(ShippedOutdoorLists, EachDecreeReadsItsOwnNumbering) {
   }
 }
 
+bool SameRows(const TVenkovniUpravy &A, const TVenkovniUpravy &B) {
+  if (A.size() != B.size())
+    return false;
+  for (qsizetype i = 0; i < A.size(); ++i)
+    if (A[i].CZCC != B[i].CZCC || A[i].SKP != B[i].SKP || A[i].Nazev != B[i].Nazev || A[i].MJ != B[i].MJ ||
+        A[i].Zivotnost != B[i].Zivotnost || A[i].Cena != B[i].Cena)
+      return false;
+  return true;
+}
+
+// 3/2008 in its first year printed the codes that 456/2008 changed: the SKP
+// of the connections, the CZ-CC 242 of walls, stairs, greenhouses and the
+// arbour, and no code of the fences. 456/2008 and 460/2009 read the list of
+// 364/2010 (its only change, striking item 3.2, has no text at hand).
+TEST(ShippedOutdoorLists, TheFirstYearOf3Of2008HasTheCodesBefore456Of2008) {
+  const TVenkovniUpravy later = ShippedList(kDecree364of2010);
+  EXPECT_TRUE(SameRows(ShippedList(kDecree456of2008), later));
+  EXPECT_TRUE(SameRows(ShippedList(kDecree460of2009), later));
+  const TVenkovniUpravy first = ShippedList(kDecree3of2008);
+  ASSERT_EQ(first.size(), later.size());
+  const struct {
+    const char *Number;
+    const char *CzCc;
+    const char *Skp;
+  } cases[] = {{"1.1.3", "2222", "46.21.41.1"}, {"2.5.16", "2223", "46.21.41.4"}, {"3.1.1", "2224", "46.21.43.9"},
+               {"4.2", "2221", "46.21.42.3"},   {"5.1.1", "2153", "46.24.12.6"},   {"7.1", "2222", "46.21.42.2"},
+               {"11.2", "242", "46.21.64.5"},   {"13.1", "", "46.21.64.4"},        {"14.1", "", "46.21.64.4"},
+               {"19.4", "242", "46.39.99"},     {"23.1", "242", "46.39.99"},       {"34.1", "242", "46.39.99"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Number);
+    const TPolozkaVenkovni *row = Row(first, U(c.Number));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->CZCC, U(c.CzCc));
+    EXPECT_EQ(row->SKP, U(c.Skp));
+  }
+  for (qsizetype i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].Nazev, later[i].Nazev) << i;
+    EXPECT_EQ(first[i].Cena, later[i].Cena) << i;
+    EXPECT_EQ(first[i].MJ, later[i].MJ) << i;
+  }
+}
+
+// 540/2002 annex 11: SKP codes only, the transformer stations 3.2 that 3/2008
+// no longer has, and the running metre "bm" until 640/2004 wrote "m".
+TEST(ShippedOutdoorLists, TheListOf540Of2002) {
+  const TRowCase rows[] = {
+      {"1.1.1", "Přípojka vody DN 25 mm", "m", "40 - 60", 340, "", "46.21.41.1"},
+      {"3.1.1", "3 fázová příp. NN pro rodinné domy", "m", "40 - 60", 140, "", "46.21.43.9"},
+      {"3.2.1", "Stožárová trafostanice 110 kVA", "kus", "20 - 40", 150000, "", "46.21.43.4"},
+      {"3.2.6", "Kobková trafostanice 400 kVA", "kus", "20 - 40", 365000, "", "46.21.43.4"},
+      {"6.1.1", "Betonový monolitický 45/45 - 60/75 cm", "m", "40 - 60", 2015, "", "46.21.42.2"},
+      // the superscript printed as a quotation mark ("m\"37040")
+      {"8.3.11", "dtto, lože z MC", "m2", "40 - 60", 370, "", "46.23.11.5"},
+      {"13.9", "dtto, tl. nad 30 cm", "m3 OP nadzem. části", "40 - 60", 3750, "", "46.21.64.4"},
+      {"23", "Altán dřevěné vázané konstrukce", "m2 ZP", "40 - 60", 3250, "", "46.39.99"},
+      {"34.1", "Dřevěná terasa, výška do 0,5 m nad urovnaný terén", "m2", "10 - 30", 970, "", "46.39.99"},
+  };
+  for (const int decree : {kDecree540of2002, kDecree452of2003, kDecree640of2004, kDecree76of2007, kPrinciples1Jan2010}) {
+    SCOPED_TRACE(decree);
+    const TVenkovniUpravy list = ShippedList(decree);
+    // 288 rows, 20 of which split two ways in every print.
+    ASSERT_EQ(list.size(), 268);
+    const bool runningMetre = decree == kDecree540of2002 || decree == kDecree452of2003;
+    for (const TRowCase &c : rows)
+      ExpectRow(list, c, runningMetre && U(c.Unit) == u"m" ? U("bm") : U(c.Unit));
+    EXPECT_EQ(Row(list, U("3.3.1")), nullptr);
+  }
+}
+
+// 279/1997 annex 11 as 127/1999 amended it, in force until 540/2002: the
+// running metre "bm", the numbers the export printed without their last zero
+// ("9.1" for 9.10) and the items that are one row ("15").
+TEST(ShippedOutdoorLists, TheListOf279Of1997From127Of1999) {
+  const TRowCase rows[] = {
+      {"1.1.1", "Přípojka vody DN 25 mm", "bm", "40 - 60", 340, "", "46.21.41.1"},
+      {"3.2.1", "Stožárová trafostanice 110 kVA", "kus", "20 - 40", 150000, "", "46.21.43.4"},
+      {"8.1.1", "Škvárové tl. do 150 mm", "m2", "10 - 20", 45, "", "46.23.11.5"},
+      {"8.2.1", "Plochy s povrchem betonovým monolitickým tl. 10 cm", "m2", "40 - 60", 235, "", "46.23.11.5"},
+      {"9.10", "obrubník chodníkový kamenný 20 × 25, stojatý", "bm", "40 - 60", 570, "", "46.23.11.5"},
+      {"13.13", "Betonový ráh mezi sloupky", "bm", "40 - 60", 150, "", "46.21.64.4"},
+      {"15", "Zemní sklep zděný nebo betonový", "m3 OP", "40 - 60", 1800, "", "46.39.99"},
+      {"19.4", "Foliovníky skružové", "m2 ZP", "5 - 10", 910, "", "46.39.99"},
+      {"34.1", "Dřevěná terasa, výška do 0,5 m nad urovnaný terén", "m2", "15 - 30", 970, "", "46.39.99"},
+  };
+  for (const int decree : {kDecree127of1999, kDecree173of2000, kDecree338of2001, kDecree325of2002}) {
+    SCOPED_TRACE(decree);
+    const TVenkovniUpravy list = ShippedList(decree);
+    // 281 rows, 19 of which split two ways in every print.
+    ASSERT_EQ(list.size(), 262);
+    for (const TRowCase &c : rows)
+      ExpectRow(list, c, U(c.Unit));
+    EXPECT_EQ(Row(list, U("34.2")), nullptr);
+  }
+}
+
 // Every row has a unit of the annex, a positive price, a lifetime of two
 // rising numbers and a number that follows the one before it.
 TEST(ShippedOutdoorLists, EveryRowIsWhole) {
   const QSet<QString> units{U("m"),     U("m2"),    U("m3"),           U("kus"),
                             U("m3 OP"), U("m2 ZP"), U("m2 pohl. pl."), U("m3 OP nadzem. části")};
+  const QSet<QString> before640{U("bm"),    U("m2"),    U("m3"),           U("kus"),
+                                U("m3 OP"), U("m2 ZP"), U("m2 pohl. pl."), U("m3 OP nadzem. části")};
   const QRegularExpression lifetime(QStringLiteral("^(\\d+) - (\\d+)$"));
   const QRegularExpression number(QStringLiteral("^(\\d+(?:\\.\\d+)*)\\.? \\S"));
-  for (const int decree : {kDecree450of2012, kDecree53of2016}) {
+  for (const int decree : {kDecree173of2000, kDecree540of2002, kDecree76of2007, kDecree3of2008, kDecree460of2009,
+                           kDecree450of2012, kDecree53of2016}) {
+    SCOPED_TRACE(decree);
     QList<int> previous;
     for (const TPolozkaVenkovni &row : ShippedList(decree)) {
       SCOPED_TRACE(row.Nazev.toStdString());
-      EXPECT_TRUE(units.contains(row.MJ)) << row.MJ.toStdString();
+      EXPECT_TRUE((decree <= kDecree540of2002 ? before640 : units).contains(row.MJ)) << row.MJ.toStdString();
       EXPECT_GT(row.Cena, 0);
       const QRegularExpressionMatch life = lifetime.match(row.Zivotnost);
       ASSERT_TRUE(life.hasMatch());
@@ -136,7 +243,11 @@ TEST(ShippedOutdoorLists, EveryRowIsWhole) {
       // The same number twice: a row "dtto" under its item.
       EXPECT_GE(parts, previous);
       previous = parts;
-      EXPECT_FALSE(row.CZCC.isEmpty());
+      // 279/1997 and 540/2002 print no CZ-CC; 3/2008 before 456/2008 none
+      // for fences.
+      if (decree >= kDecree456of2008) {
+        EXPECT_FALSE(row.CZCC.isEmpty());
+      }
     }
   }
 }

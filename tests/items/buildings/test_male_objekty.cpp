@@ -435,6 +435,45 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   CurrentCostValueMode = false;
 }
 
+// The shipped lists of the older decrees in the window: 3/2008 in its first
+// year with the CZ-CC and SKP that 456/2008 changed, 452/2003 and 173/2000
+// with the running metre and SKP only.
+TEST_F(MaleObjektyTest, TheShippedListsOfOlderDecreesFillTheRow) {
+  const struct {
+    int Decree;
+    const char *File;
+    const char *Row;
+    double Price;
+    const char *Unit;
+    const char *Czcc;
+    const char *Skp;
+    const char *Lifetime;
+  } cases[] = {
+      {kDecree3of2008, "data.074", "11.2 z kamenné rovnaniny", 1150, "m3 OP", "242", "46.21.64.5", "30 - 50"},
+      {kDecree3of2008, "data.074", "1.1.1 Přípojka vody DN 25 mm", 340, "m", "2222", "46.21.41.1", "40 - 60"},
+      {kDecree452of2003, "data.034", "1.1.1 Přípojka vody DN 25 mm", 340, "bm", "", "46.21.41.1", "40 - 60"},
+      {kDecree173of2000, "data.024", "13.13 Betonový ráh mezi sloupky, nadzemní část výška do 200 mm", 150, "bm", "",
+       "46.21.64.4", "40 - 60"},
+      {kDecree76of2007, "data.044", "3.2.2 Stožárová trafostanice 160 kVA", 170000, "kus", "", "46.21.43.4",
+       "20 - 40"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Row);
+    Dokument.Decree(c.Decree);
+    ShipDataFile(QString::fromLatin1(c.File));
+    auto w = Otevri<TVenkovni>(kOutdoorWorksKind, c.Decree, false);
+    EXPECT_TRUE(w->ChybejiciCenik->Oznameni().isEmpty());
+    const int radek = w->cbTyp->findText(QString::fromUtf8(c.Row));
+    ASSERT_GE(radek, 0);
+    Vyber(w->cbTyp, radek);
+    EXPECT_DOUBLE_EQ(w->edCena->Value, c.Price);
+    EXPECT_EQ(w->edJednotka->text(), QString::fromUtf8(c.Unit));
+    EXPECT_EQ(w->edCZCC->currentText(), QString::fromUtf8(c.Czcc));
+    EXPECT_EQ(w->edSKP->text(), QString::fromUtf8(c.Skp));
+    EXPECT_EQ(w->edPZ->text(), QString::fromUtf8(c.Lifetime));
+  }
+}
+
 TEST_F(MaleObjektyTest, TheTypeFillsItsCodesByTheDecree) {
   auto w = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree456of2008);
   const struct {
