@@ -145,6 +145,11 @@ struct TPolozkaVenkovni {
 };
 using TVenkovniUpravy = QVector<TPolozkaVenkovni>;
 
+// The code by which a row finds its Ki: its SKP code, or its CZ-CC code
+// where the list prints no SKP code (the Ki files of the CZ-CC annexes carry
+// those codes too).
+inline QString OutdoorStructureKiCode(const TPolozkaVenkovni &Row) { return Row.SKP.isEmpty() ? Row.CZCC : Row.SKP; }
+
 // Sets List to the rows of the file OutdoorStructuresFileName in file order.
 // A failed read leaves List as it was.
 void LoadOutdoorStructuresPriceList(TVenkovniUpravy &List);

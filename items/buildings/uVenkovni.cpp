@@ -171,9 +171,10 @@ TVenkovni::TVenkovni(QWidget *parent) : TOknoMalehoObjektu(QStringLiteral("Venko
   connect(edJednotka, &QLineEdit::textChanged, this, [this] { NastavVysledek(); });
   connect(edCZCC, &QComboBox::activated, this, Akce([this] {
             const int index = cbTyp->currentIndex();
-            const QString skp = index >= 0 && index < VenkovniUpravy.size() ? VenkovniUpravy[index].SKP : QString();
+            const QString kod =
+                index >= 0 && index < VenkovniUpravy.size() ? OutdoorStructureKiCode(VenkovniUpravy[index]) : QString();
             double ki = 0;
-            if (!KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(skp); }))
+            if (!KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(kod); }))
               return;
             KiBox->NastavKi(ki, edSKP->text(), edCZCC->currentText(), true);
             if (KiBox->cbKiList->currentIndex() < 0)
@@ -271,7 +272,7 @@ void TVenkovni::cbTypChanged() {
     edSKP->setText(bezSkp ? QString() : p.SKP.section(QLatin1Char('/'), 0, 0));
     edPZ->setText(p.Zivotnost);
     double ki = 0;
-    if (KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(p.SKP); }))
+    if (KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(OutdoorStructureKiCode(p)); }))
       KiBox->NastavKi(ki, p.SKP, QString(), false);
   }
   cbZjednoduseny->setVisible(CanValueOutdoorWorkAsBuildingShare(cbTyp->currentText()));

@@ -10,15 +10,19 @@
 #include "app/shell/fmOknoZpravy.h"
 #include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
+#include "app/uPanelPolohy.h"
 #include "app/uHlavni.h"
 #include "app/uNastaveni.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uKoeficientyPredpisu.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
 #include "items/buildings/uGaraz.h"
+#include "items/buildings/uHala.h"
 #include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
+#include "items/buildings/uVenkovni.h"
 #include "items/frames/frChybejiciData.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frKiBox.h"
@@ -29,8 +33,11 @@
 #include "items/land/uJednotkaSH.h"
 #include "items/land/uRybnik1.h"
 #include "items/land/uRybnik3.h"
+#include "items/land/fmZCStavebniho.h"
 #include "items/land/uStavbaSH.h"
+#include "items/land/uStavebni2.h"
 #include "items/land/uUrbanizovany.h"
+#include "items/land/uZemedelsky.h"
 #include "items/market/frTrzniHodnota.h"
 #include "items/market/frTrzniPorovnavaci.h"
 #include "items/market/uNajemni.h"
@@ -44,14 +51,19 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uProjekt.h"
+#include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
+#include "tests/support/LocationFiles.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/TableEntries.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"
@@ -67,6 +79,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextDocument>
@@ -77,6 +90,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -1267,3 +1281,339 @@ TEST_F(Scenar, VodniPlochaOdOknaAzPoOtevreniUlozeneho) {
   Okno->meZavritClick();
   Krabice("end", {QStringLiteral("?")});
 }
+
+namespace {
+
+// The valuations the decree data the program ships makes possible, entered as
+// a user does in the real main window with the shipped data files in the
+// program folder and the place chosen in the project properties.
+class ScenarPredpisu : public ScenarDomu {
+protected:
+  ScenarPredpisu() {
+    WriteFixtureLocationFiles();
+    ZapomenKatastryCR();
+  }
+  ~ScenarPredpisu() override {
+    RemoveDataFiles();
+    ZapomenKatastryCR();
+  }
+  // New with the valuation date and the territory KodKU chosen in the
+  // project properties that New opens; Dale does more there before closing.
+  void NovyNaMiste(QDate Datum, int KodKU, const std::function<void(TNastaveni &)> &Dale = {}) {
+    Dialogy.Expect<TNastaveni>([this, Datum, KodKU, Dale](TNastaveni &d) {
+      Napis(d.edDatum, Den(Datum));
+      d.paPoloha->VyberKU(KodKU);
+      Usadit();
+      if (Dale)
+        Dale(d);
+      d.btZavrit->click();
+    });
+    Okno->meNovyClick();
+    ASSERT_TRUE(Dialogy.AllShown()) << "New opens the project properties";
+    ASSERT_TRUE(DocumentOpen);
+    Usadit();
+  }
+  // The report's text with no stop for a missing value.
+  QString TextPosudku() {
+    TREText *posudek = ZobrazPosudek();
+    if (!posudek) {
+      ADD_FAILURE() << "the report does not show";
+      return {};
+    }
+    const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
+    for (const char *zastaveni : {"není v programu k dispozici", "nejsou v programu k dispozici"})
+      EXPECT_FALSE(text.contains(QString::fromUtf8(zastaveni))) << zastaveni << "\n" << text.toStdString();
+    return text;
+  }
+  // A number typed into a cell of a grid.
+  static void Bunka(TStringGridV *Grid, int Sloupec, int Radek, double Hodnota) {
+    Grid->SetCells(Sloupec, Radek, FormatNumber(2, true, 0, Hodnota));
+    Grid->SetValues(Sloupec, Radek, Hodnota);
+  }
+  // A new item of Druh in its window T, named Nazev; null when it does not open.
+  template <class T> T *NovaPojmenovana(int Druh, const QString &Nazev) {
+    NovaPolozka(Druh);
+    T *okno = OknoPolozky<T>();
+    if (okno)
+      Napis(okno->edNazev, Nazev);
+    return okno;
+  }
+};
+
+// A family house of each of the types 1, 3, 4 and 5 with its standard shares
+// and its Ki from the shipped file, a garage, a fence and a well of the
+// shipped list, and the garden as building land at the base price of the
+// listed municipality, adjusted by the place, under 441/2013 as amended on
+// 1.6.2016: every price comes out, the report is whole and its total is the
+// sum of the items.
+TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
+  for (const char *soubor : {"data.0G8", "data.0A4"})
+    ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(soubor))) << soubor;
+  double zcUpravena = 0;
+  // The fixture's territory allows K5 from 1.10 only.
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
+  NovyNaMiste(QDate(2016, 6, 1), kFixtureJihlavaKU, [this, &zcUpravena](TNastaveni &d) {
+    // The valuer confirms the characteristics O4 to O6 of the place.
+    Dialogy.Expect<TDialogZCStavebniho>([&zcUpravena](TDialogZCStavebniho &z) {
+      zcUpravena = z.ZCStavebniho->ZjistiZCUpravenou();
+      z.cbOvereno->click();
+      z.btClose->click();
+    });
+    d.paPoloha->btZCStavebniho->click();
+    Usadit();
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  Krabice("New", {QStringLiteral("Polohový koeficient K5 1,00 je pro toto katastrální území mimo povolený rozsah")});
+  ASSERT_EQ(CurrentDecreeId, kDecree53of2016) << "441/2013 as amended by 345/2015 and 53/2016";
+  EXPECT_EQ(CurrentListedMunicipalityName, QStringLiteral("Jihlava"));
+  // Annex 2, table 1 of 53/2016: Jihlava 2 200 Kč/m2, adjusted by the bands
+  // the place chose.
+  EXPECT_DOUBLE_EQ(CurrentListedMunicipalityBasePrice, 2200);
+  EXPECT_GT(zcUpravena, 0);
+  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, zcUpravena);
+
+  // The Ki the shipped file gives a family house (CZ-CC 111), a garage and a
+  // dug well, as the program looks them up.
+  const double kiDomu = LookupKiCoefficient(QStringLiteral("46.21.11"));
+  EXPECT_DOUBLE_EQ(kiDomu, 2.137);
+  QStringList nazvy;
+  for (const int typ : {1, 3, 4, 5}) {
+    const QString dum = QStringLiteral("Rodinný dům typu %1").arg(typ);
+    nazvy << dum;
+    TRodinny *rodinny = NovaPojmenovana<TRodinny>(kFamilyHouseKind, dum);
+    ASSERT_NE(rodinny, nullptr) << "the family house window opens";
+    // Choosing the type puts its standard shares into the element table.
+    rodinny->cbUziti->setCurrentIndex(typ);
+    Q_EMIT rodinny->cbUziti->activated(typ);
+    Objem(rodinny->ObestavenyProstor, QStringLiteral("10 x 10 x 5"), 500);
+    EXPECT_DOUBLE_EQ(rodinny->KiBox->edKi->Value, kiDomu) << "Ki from the file, not typed";
+    Zavri(rodinny);
+  }
+  Krabice("houses");
+
+  const QString garaz = QStringLiteral("Garáž");
+  TGaraz *okno = NovaPojmenovana<TGaraz>(kGarageKind, garaz);
+  ASSERT_NE(okno, nullptr);
+  Objem(okno->ObestavenyProstor, QStringLiteral("6 x 4 x 2,5"), 60);
+  EXPECT_DOUBLE_EQ(okno->edKi->Value, 2.088);
+  Zavri(okno);
+
+  const QString plot = QStringLiteral("Oplocení");
+  TVenkovni *venkovni = NovaPojmenovana<TVenkovni>(kOutdoorWorksKind, plot);
+  ASSERT_NE(venkovni, nullptr);
+  int radek = -1;
+  for (int i = 0; i < venkovni->cbTyp->count() && radek < 0; ++i)
+    if (venkovni->cbTyp->itemText(i).startsWith(QStringLiteral("13.1 ")))
+      radek = i;
+  ASSERT_GE(radek, 0) << "the list offers the wire-mesh fence";
+  venkovni->cbTyp->setCurrentIndex(radek);
+  Q_EMIT venkovni->cbTyp->activated(radek);
+  EXPECT_EQ(venkovni->edCena->Value, 240);
+  EXPECT_EQ(venkovni->edJednotka->text(), QStringLiteral("m2 pohl. pl."));
+  // The annex gives a fence the Ki of the building by which the land's
+  // location was set: the valuer takes the house's.
+  EXPECT_EQ(venkovni->KiBox->edKi->Value, 1);
+  Napis(venkovni->KiBox->edKi, QStringLiteral("2,137"));
+  Napis(venkovni->edPocet, QStringLiteral("60"));
+  Zavri(venkovni);
+
+  const QString studna = QStringLiteral("Studna");
+  TStudna *s = NovaPojmenovana<TStudna>(kWellKind, studna);
+  ASSERT_NE(s, nullptr);
+  Napis(s->edHloubka, QStringLiteral("12"));
+  EXPECT_DOUBLE_EQ(s->edKi->Value, 2.318);
+  Zavri(s);
+
+  const QString zahrada = QStringLiteral("Zahrada");
+  TStavebni2 *pozemek = NovaPojmenovana<TStavebni2>(kBuildingLandByIndexKind, zahrada);
+  ASSERT_NE(pozemek, nullptr);
+  EXPECT_EQ(Mezery(pozemek->cbOdstavec->currentText()), QStringLiteral("§ 4 odst. 1"));
+  TStringGridV &parcely = *pozemek->TabStav->sgTabulka;
+  parcely.SetCells(0, 1, QStringLiteral("101"));
+  parcely.SetCells(2, 1, QStringLiteral("800"));
+  parcely.SetValues(2, 1, 800);
+  Zavri(pozemek);
+  Krabice("items");
+  ZadnaChyba("items");
+
+  // Every house carries shares that sum to 1.
+  int domy = 0;
+  for (int p = Data.IOEngine.FindFirstTable(); p >= 0; p = Data.IOEngine.FindNextTable(p)) {
+    if (Data.IOEngine.ReadTableTag(p) != kFamilyHouseKind)
+      continue;
+    int id = 0, dalsi = 0;
+    Data.IOEngine.OpenTable(p, id, dalsi);
+    double soucet = 0;
+    const int radky = StoredListCount(Data.IOEngine, kElementTableIdent, 0);
+    for (int r = 1; r < radky; ++r)
+      if (Data.IOEngine.ReadDouble(kElementTableIdent, 0, 0, r) >= 1)
+        soucet += Data.IOEngine.ReadDouble(kElementTableIdent, 0, 1, r);
+    EXPECT_NEAR(soucet, 1, 1e-9) << "house " << domy;
+    ++domy;
+  }
+  EXPECT_EQ(domy, 4);
+
+  nazvy << garaz << plot << studna << zahrada;
+  double soucet = 0;
+  for (const QString &n : nazvy) {
+    bool ok = false;
+    const double cena = QString(CenaVeStromu(n)).remove(QLatin1Char(' ')).remove(QStringLiteral("Kč")).replace(
+        QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    EXPECT_TRUE(ok && cena > 0) << n.toStdString() << ": " << CenaVeStromu(n).toStdString();
+    soucet += cena;
+  }
+
+  const QString text = TextPosudku();
+  for (const QString &ocekavane :
+       {// ZCU = ZC x K4 x K5 x Ki: the fence 240 x 1.10 x 2.137, the dug well
+        // 1 950 x 5 + 3 810 x 5 + 5 200 x 2 = 39 200 Kč x 1.10 x 2.318.
+        QStringLiteral("Ki = 2,137 koeficient změny cen"),
+        QStringLiteral("ZCU = 240,- Kč/m2 pohl. pl. x 1,10 x 2,137 = 564,168 Kč/m2 pohl. pl."),
+        QStringLiteral("564,168 Kč/m2 pohl. pl. x 60,00 m2 pohl. pl. = 33 850,08 Kč"),
+        QStringLiteral("ZCU = 39 200,- Kč x 1,10 x 2,318 = 99 952,16 Kč"),
+        QStringLiteral("Ki = 2,088 koeficient změny cen"),
+        QStringLiteral("Celkem ") + Mezery(FormatNumber(2, false, 2, soucet)) + QStringLiteral(" Kč")})
+    EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  // Each house: ZCU = ZC x 1.00 x 1.10 x 2.137 as the report prints its ZC.
+  static const QRegularExpression zcu(QStringLiteral("ZCU = ([0-9 ]+),- Kč/m3 x 1,00 x 1,10 x 2,137 = ([0-9 ,]+) Kč/m3"));
+  int vzorcu = 0;
+  for (auto m = zcu.globalMatch(text); m.hasNext(); ++vzorcu) {
+    const auto shoda = m.next();
+    const double zc = QString(shoda.captured(1)).remove(QLatin1Char(' ')).toDouble();
+    EXPECT_GT(zc, 0);
+    EXPECT_EQ(shoda.captured(2), Mezery(FormatNumber(3, true, 2, RoundToDecimals(3, zc * 1.10 * 2.137))))
+        << shoda.captured(0).toStdString();
+  }
+  EXPECT_EQ(vzorcu, 4) << text.toStdString();
+  ZadnaChyba("report");
+}
+
+// A forest stand of spruce and pine, an orchard of apple trees and a field
+// by its soil unit under 3/2008 as amended by 387/2011 on 1.6.2012, with the
+// shipped soil-unit prices.
+TEST_F(ScenarPredpisu, LesSadAPolePodle3Z2008V2012) {
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.065")));
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
+  NovyNaMiste(QDate(2012, 6, 1), kFixtureJihlavaKU);
+  ASSERT_FALSE(HasFatalFailure());
+  UI.Shown.clear();
+  ASSERT_EQ(CurrentDecreeId, kDecree387of2011);
+
+  TLes1 *les = NovaPojmenovana<TLes1>(kForestStandKind, QStringLiteral("Les"));
+  ASSERT_NE(les, nullptr);
+  TStringGridV *grid = les->Tabulka->sgTabulka;
+  // Spruce aged 40 on 1 000 m2, pine aged 60 on 500 m2.
+  for (const auto &[radek, skupina, stari, vymera] : {std::tuple{1, 0, 40.0, 1000.0}, std::tuple{2, 2, 60.0, 500.0}}) {
+    grid->SetRow(radek);
+    les->Tabulka->PresunPrvky(radek);
+    les->Dreviny->cbSkupina->setCurrentIndex(skupina);
+    Q_EMIT les->Dreviny->cbSkupina->activated(skupina);
+    Bunka(grid, TLes1::L::kSloupecStari, radek, stari);
+    Bunka(grid, TLes1::L::kSloupecVymera, radek, vymera);
+  }
+  Zavri(les);
+
+  TOvocne *sad = NovaPojmenovana<TOvocne>(kFruitTreesKind, QStringLiteral("Sad"));
+  ASSERT_NE(sad, nullptr);
+  TStringGridV *stromy = sad->Tabulka->sgTabulka;
+  stromy->SetRow(1);
+  sad->Tabulka->PresunPrvky(1);
+  stromy->SetCells(0, 1, QStringLiteral("1"));
+  sad->cbVysadba->setCurrentIndex(1);
+  Q_EMIT sad->cbVysadba->activated(1);
+  sad->cbDruh->setCurrentIndex(0);
+  Q_EMIT sad->cbDruh->activated(0);
+  EXPECT_EQ(sad->cbDruh->currentText(), QStringLiteral("jabloň"));
+  Bunka(stromy, 4, 1, 10);
+  Bunka(stromy, 6, 1, 5);
+  Zavri(sad);
+
+  TZemedelsky *pole = NovaPojmenovana<TZemedelsky>(kAgriculturalLandKind, QStringLiteral("Pole"));
+  ASSERT_NE(pole, nullptr);
+  TStringGridV &g = *pole->Tabulka->sgTabulka;
+  g.SetRow(1);
+  pole->Tabulka->PresunPrvky(1);
+  pole->cbBPEJ->lineEdit()->selectAll();
+  QTest::keyClicks(pole->cbBPEJ->lineEdit(), QStringLiteral("10100"));
+  EXPECT_EQ(g.Cells(TZemedelsky::L::kSloupecCena, 1), QStringLiteral("12,70"));
+  Bunka(&g, TZemedelsky::L::kSloupecVymera, 1, 2500);
+  Zavri(pole);
+
+  Krabice("items");
+  // Ha = [(Au - c) x fa + c] x Ba x Kv by the tables of 3/2008 as 456/2008
+  // and 460/2009 left them: spruce [(66.37 - 12.46) x 0.36 + 12.46] x 0.80 =
+  // 25.494 Kč/m2, pine [(39.15 - 16.94) x 0.907 + 16.94] x 0.90 = 33.376
+  // Kč/m2. A garden apple tree aged 10: 2 117 Kč (annex 34). The soil unit
+  // 10100 at 12.70 Kč/m2 of the shipped list, +200 % in a town of 50 to
+  // 100 thousand (annex 23, 1.4.1) on 2 500 m2.
+  EXPECT_EQ(CenaVeStromu(QStringLiteral("Les")), QStringLiteral("42 182,- Kč"));
+  EXPECT_EQ(CenaVeStromu(QStringLiteral("Sad")), QStringLiteral("10 585,- Kč"));
+  EXPECT_EQ(CenaVeStromu(QStringLiteral("Pole")), QStringLiteral("95 250,- Kč"));
+  const QString text = TextPosudku();
+  for (const char *ocekavane :
+       {"Ha = [(66,37 Kč/m2 - 12,46 Kč/m2) x 0,36 + 12,46 Kč/m2] x 1,00 x 0,80 = 25,494 Kč/m2",
+        "Cena porostu 25,494 Kč/m2 x 1 000 m2 x 100 % = 25 494,- Kč",
+        "Ha = [(39,15 Kč/m2 - 16,94 Kč/m2) x 0,907 + 16,94 Kč/m2] x 1,00 x 0,90 = 33,376 Kč/m2",
+        "Cena porostu 33,376 Kč/m2 x 500 m2 x 100 % = 16 688,- Kč", "jabloň vysokokmen 10 2 117,- 0 5 ks 10 585,-",
+        "10100 12,70 +200 1) 2 500 95 250,-", "Celkem 148 017,- Kč"})
+    EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << text.toStdString();
+  ZadnaChyba("report");
+}
+
+// A hall under 3/2008 as amended by 387/2011 on 1.6.2012: its standard
+// shares and its Ki from the shipped file. Its Kp come from the Kp file of
+// the period, "data.0D7", which the program does not ship yet: until it does,
+// the report stops naming that file, and goes through once the valuer types
+// Kp into the hall's Kp box.
+TEST_F(ScenarPredpisu, HalaPodle3Z2008V2012) {
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0C8")));
+  const bool kpSoubor = CopyShippedDataFile(QStringLiteral("data.0D7"));
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
+  NovyNaMiste(QDate(2012, 6, 1), kFixtureJihlavaKU);
+  ASSERT_FALSE(HasFatalFailure());
+  UI.Shown.clear();
+  ASSERT_EQ(CurrentDecreeId, kDecree387of2011);
+  const QString nazev = QStringLiteral("Hala");
+  THala *hala = NovaPojmenovana<THala>(kHallKind, nazev);
+  ASSERT_NE(hala, nullptr);
+  // The first use, A (CZ-CC 1261, SKP 46.21.16.3..2), by annex 38 of 3/2008
+  // as 387/2011 worded it.
+  EXPECT_DOUBLE_EQ(hala->edKi->Value, 2.095);
+  TStringGridV *podlazi = hala->ZastavenaPlocha->sgTabulka;
+  podlazi->SetCells(0, 1, QStringLiteral("1. NP"));
+  Bunka(podlazi, 1, 1, 600);
+  Bunka(podlazi, 2, 1, 6);
+  hala->ZastavenaPlocha->OnZmenaTabulky(nullptr);
+  Objem(hala->ObestavenyProstor, QStringLiteral("20 x 30 x 6"), 3600);
+  Zavri(hala);
+  Krabice("hall");
+
+  if (!kpSoubor) {
+    // Tolerated only while the Kp file of 387/2011 is not shipped.
+    EXPECT_FALSE(CenaVeStromu(nazev).endsWith(QStringLiteral("Kč"))) << CenaVeStromu(nazev).toStdString();
+    try {
+      Okno->meZobrazitPosudekClick();
+      ADD_FAILURE() << "the report goes through without the Kp file";
+    } catch (const Exception &e) {
+      EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Chybí soubor data.0D7 (koeficienty prodejnosti Kp)")))
+          << e.Message().toStdString();
+    }
+    Usadit();
+    hala = qobject_cast<THala *>(Strom().OtevriPolozku(PrvniPolozkaDruhu(Data.IOEngine, kHallKind)));
+    ASSERT_NE(hala, nullptr);
+    Napis(hala->KpBox->edKp, QStringLiteral("0,9"));
+    Zavri(hala);
+    Krabice("Kp typed");
+  }
+  const QString cena = CenaVeStromu(nazev);
+  ASSERT_TRUE(cena.endsWith(QStringLiteral("Kč"))) << cena.toStdString();
+  const QString text = TextPosudku();
+  for (const QString &ocekavane :
+       {QStringLiteral("CZ-CC 1261 SKP 46.21.16.3..2"), QStringLiteral("Ki = 2,095 koeficient změny cen"),
+        QStringLiteral("1. Základy a vybavení standard 0,073"), QStringLiteral("Cena zjištěná \"Hala\" ") + cena,
+        QStringLiteral("Celkem ") + cena})
+    EXPECT_TRUE(Mezery(text).simplified().contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
+  ZadnaChyba("report");
+}
+
+} // namespace

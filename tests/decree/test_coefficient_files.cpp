@@ -68,14 +68,14 @@ const TKiCase kKi[] = {
     {kDecree640of2004, "data.068", 118, 1.828, "46.39.99", 1.828, 1.828, 1.827},
     {kDecree617of2006, "data.078", 118, 1.946, "46.39.99", 1.940, 1.946, 1.860},
     {kDecree76of2007, "data.078", 118, 1.946, "46.39.99", 1.940, 1.946, 1.860},
-    {kDecree456of2008, "data.098", 113, 2.142, "46.21.64..", 2.259, 2.142, 2.095},
-    {kDecree460of2009, "data.0A8", 116, 2.173, "46.21.64..", 2.319, 2.173, 2.121},
-    {kDecree364of2010, "data.0B8", 116, 2.169, "46.21.64..", 2.351, 2.169, 2.113},
-    {kDecree387of2011, "data.0C8", 116, 2.155, "46.21.64..", 2.339, 2.155, 2.103},
-    {kDecree450of2012, "data.0D8", 116, 2.146, "46.21.64..", 2.318, 2.146, 2.093},
-    {kDecree199of2014, "data.0F8", 116, 2.115, "46.21.64..", 2.269, 2.115, 2.067},
-    {kDecree345of2015, "data.0G8", 116, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
-    {kDecree53of2016, "data.0G8", 116, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
+    {kDecree456of2008, "data.098", 120, 2.142, "46.21.64..", 2.259, 2.142, 2.095},
+    {kDecree460of2009, "data.0A8", 123, 2.173, "46.21.64..", 2.319, 2.173, 2.121},
+    {kDecree364of2010, "data.0B8", 123, 2.169, "46.21.64..", 2.351, 2.169, 2.113},
+    {kDecree387of2011, "data.0C8", 123, 2.155, "46.21.64..", 2.339, 2.155, 2.103},
+    {kDecree450of2012, "data.0D8", 123, 2.146, "46.21.64..", 2.318, 2.146, 2.093},
+    {kDecree199of2014, "data.0F8", 123, 2.115, "46.21.64..", 2.269, 2.115, 2.067},
+    {kDecree345of2015, "data.0G8", 123, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
+    {kDecree53of2016, "data.0G8", 123, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
 };
 
 TEST_F(CoefficientFilesTest, KiOfEachPeriodAsTheDecreePrintsIt) {
@@ -106,6 +106,52 @@ TEST_F(CoefficientFilesTest, KiOfRowsSharingTheValueOfTheirCode) {
   };
   for (const TCase &c : cases)
     EXPECT_DOUBLE_EQ(LookupKiCoefficient(U(c.Code)), c.Ki) << c.Code;
+}
+
+// Every row of the shipped outdoor-structure lists finds its Ki by the code
+// the outdoor window asks for, under each decree whose Ki file is shipped,
+// but the fences and gates, whose Ki the annexes tie to the building by which
+// the land's location was set, and the drainage, whose CZ-CC row 2153 prints
+// no value of its own.
+TEST_F(CoefficientFilesTest, EveryOutdoorStructureRowFindsItsKi) {
+  const struct {
+    int Decree;
+    const char *List;
+    const char *KiFile;
+  } cases[] = {{kDecree456of2008, "data.084", "data.098"},
+               {kDecree460of2009, "data.084", "data.0A8"},
+               {kDecree364of2010, "data.094", "data.0B8"},
+               {kDecree387of2011, "data.094", "data.0C8"},
+               {kDecree450of2012, "data.094", "data.0D8"},
+               {kDecree199of2014, "data.0A4", "data.0F8"},
+               {kDecree345of2015, "data.0A4", "data.0G8"},
+               {kDecree53of2016, "data.0A4", "data.0G8"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.KiFile);
+    Under(c.Decree, c.KiFile);
+    ASSERT_EQ(OutdoorStructuresFileName(), U(c.List));
+    Ship(c.List);
+    TVenkovniUpravy list;
+    LoadOutdoorStructuresPriceList(list);
+    ASSERT_GT(list.size(), 200);
+    int chosenByTheValuer = 0;
+    for (const TPolozkaVenkovni &row : list) {
+      const double ki = LookupKiCoefficient(OutdoorStructureKiCode(row));
+      if (row.SKP == QStringLiteral("46.21.64.4") || row.SKP == QStringLiteral("46.24.12.6")) {
+        EXPECT_EQ(ki, 1.0) << row.Nazev.toStdString();
+        ++chosenByTheValuer;
+      } else {
+        EXPECT_GT(ki, 2.0) << row.Nazev.toStdString() << " " << OutdoorStructureKiCode(row).toStdString();
+      }
+    }
+    EXPECT_GT(chosenByTheValuer, 0);
+  }
+  // A connection without an SKP code by its CZ-CC code, a paved area and a
+  // retaining wall by the row of the code that covers theirs.
+  Under(kDecree345of2015, "data.0G8");
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("2222")), 2.318);
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.23.11.5")), 2.242);
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(QStringLiteral("46.21.64.5")), 2.292);
 }
 
 // 540/2002 gives Ki by SKP code with the building (..1) and the hall (..2).

@@ -47,7 +47,11 @@ Keys of the Ki files. The program looks Ki up by SKP codes: the codes of
 its building and hall tables ("46.21.14.3..1", the ninth place 1 a
 building, 2 a hall; some written "46.21.51.2.1"), and fixed codes: "46.21.11"
 (family house), "46.21.11.4", "46.21.19.9", "46.21.64.6", "46.25.22.1",
-"46.25.22.2", "46.24.12.8". Each file holds, in the annex's order, every
+"46.25.22.2", "46.24.12.8", and the SKP codes of the outdoor-structure
+price lists ("46.23.11.5", "46.23.11." as the lists print it, "46.21.64.5",
+"46.24.12.6"; not the fences' "46.21.64.4", whose Ki the annexes of 3/2008
+and 441/2013 tie to the building by which the land's location was set).
+Each file holds, in the annex's order, every
 code as printed (blanks and the typing slips "46 21.19.9..1", "46.21 64.5"
 put right; a row "..2" of 640/2004 is the hall of the code above it), then
 the single codes a printed range names ("46.21.11.3-4" gives "46.21.11.3"
@@ -99,8 +103,12 @@ obyvatel" of Frýdek-Místek in 540/2002's last wording, a known slip of the
 export or of the print; the run splits no other way, and it is read as
 printed (0.45). Rows: 486 areas of 640/2004, 489 of 540/2002 (with the rows
 76/2007 added), each file one more for "...".
+The files of the CZ-CC annexes end with the CZ-CC codes of the outdoor
+rows that print no SKP code (2221 to 2224), each with its code's Ki; the
+outdoor window looks such a row up by its CZ-CC code. "46.24.12.6" (drainage,
+CZ-CC 2153, whose row has no value of its own) stays missing.
 Ki records: 114 in data.018, 115 in data.028, 120 in data.038, 118 in
-data.058 to data.078, 113 in data.098, 116 in data.0A8 to data.0G8.
+data.058 to data.078, 120 in data.098, 123 in data.0A8 to data.0G8.
 
 Left missing: Ki of 279/1997 as first published (data.008; 127/1999 replaced
 annex 32, so its last wording is not the first), of 540/2002 as first
@@ -183,6 +191,13 @@ PROGRAM_CODES = [
     "46.21.13.3..2",
 ]
 FAMILY_HOUSE = "46.21.11"
+# The SKP codes of the outdoor-structure price lists ("data.094", "data.0A4")
+# that no printed code equals. The fences' "46.21.64.4" is left out: the
+# annexes give a fence the Ki of the building by which the land's location
+# coefficient was set, so the valuer chooses it.
+OUTDOOR_CODES = ["46.23.11.5", "46.23.11.", "46.21.64.5", "46.24.12.6"]
+# The CZ-CC codes of the rows of those lists that print no SKP code.
+OUTDOOR_CZCC = ["2221", "2222", "2223", "2224"]
 
 
 def ki_records(rows):
@@ -200,7 +215,7 @@ def ki_records(rows):
             for single in single_codes(code):
                 add(single, value)
     parsed = [([parse_code(s) for c in codes for s in (single_codes(c) or [c])], value) for codes, value in rows]
-    for asked in PROGRAM_CODES:
+    for asked in PROGRAM_CODES + OUTDOOR_CODES:
         if asked in keys:
             continue
         wanted = parse_code(FAMILY_HOUSE + ".1" if asked == FAMILY_HOUSE else asked)
@@ -292,6 +307,19 @@ def czcc_rows(annex):
     """The rows of an annex of Ki by CZ-CC code: [(printed SKP codes, Ki)]; a
     row without its own value takes the value of its CZ-CC code printed
     above it, and is left out when its CZ-CC code has none."""
+    body, token, values = _czcc_values(annex)
+    return _with_shared_values(body, token, values)
+
+
+def czcc_records(annex):
+    """The Ki records of an annex by CZ-CC code: its SKP codes, then the CZ-CC
+    codes of the outdoor-structure rows without an SKP code."""
+    values = _czcc_values(annex)[2]
+    records = ki_records(czcc_rows(annex))
+    return records + [(code, values[code]) for code in OUTDOOR_CZCC if code in values]
+
+
+def _czcc_values(annex):
     body = annex.replace("**", "")
     body = re.sub(r"Kód CZ-CC\s*Kód\s*SKP\s*Název položky\s*Hodnota Ki\s*1\s*2\s*3\s*4", " ", body)
     body = re.sub(r"SEKCE \d\s*[–-]\s*[A-ZÁ-Ž ]+?(?=\d)", " ", body)
@@ -306,7 +334,7 @@ def czcc_rows(annex):
             if czcc in values:
                 raise ValueError("two values of CZ-CC %s" % czcc)
             values[czcc] = float(m.group("value").replace(",", "."))
-    return _with_shared_values(body, token, values)
+    return body, token, values
 
 
 def _with_shared_values(body, token, values):
@@ -424,13 +452,13 @@ def outputs():
         "data/data.058": lambda: ki_file(ki_records(skp_rows(_annex("2003-452-ki.md", 35)))),
         "data/data.068": lambda: ki_file(ki_records(skp_rows(_annex("2004-640.md", 35)))),
         "data/data.078": lambda: ki_file(ki_records(skp_rows(_annex("2002-540.md", 35)))),
-        "data/data.098": lambda: ki_file(ki_records(czcc_rows(czcc_printed_forms(_annex("2008-456-ki.md", 38))))),
-        "data/data.0A8": lambda: ki_file(ki_records(czcc_rows(czcc_printed_forms(_annex("2009-460-ki.md", 38))))),
-        "data/data.0B8": lambda: ki_file(ki_records(czcc_rows(czcc_printed_forms(_annex("2010-364-ki.md", 38))))),
-        "data/data.0C8": lambda: ki_file(ki_records(czcc_rows(_annex("2011-387.md", 38)))),
-        "data/data.0D8": lambda: ki_file(ki_records(czcc_rows(_annex("2008-3.md", 38)))),
-        "data/data.0F8": lambda: ki_file(ki_records(czcc_rows(_annex("2014-199.md", 41)))),
-        "data/data.0G8": lambda: ki_file(ki_records(czcc_rows(_annex("2015-345.md", 41)))),
+        "data/data.098": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2008-456-ki.md", 38)))),
+        "data/data.0A8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2009-460-ki.md", 38)))),
+        "data/data.0B8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2010-364-ki.md", 38)))),
+        "data/data.0C8": lambda: ki_file(czcc_records(_annex("2011-387.md", 38))),
+        "data/data.0D8": lambda: ki_file(czcc_records(_annex("2008-3.md", 38))),
+        "data/data.0F8": lambda: ki_file(czcc_records(_annex("2014-199.md", 41))),
+        "data/data.0G8": lambda: ki_file(czcc_records(_annex("2015-345.md", 41))),
         "data/data.067": lambda: kp_file(kp_rows(_annex("2004-640.md", 36))),
         "data/data.087": lambda: kp_file(kp_rows(_annex("2002-540.md", 36))),
     }
