@@ -253,24 +253,22 @@ constexpr std::array<TRegionSizes, 3> kFlatRegionSizes{{
 // The layouts of the eight members: before 460/2009, 460/2009, from 364/2010.
 int IndexLayout() { return std::min(IndexMember(), 2); }
 
-// Of the members whose wording is not at hand the program holds the
+// Of 441/2013, whose wording is not at hand, the program holds the
 // leading rows only.
-constexpr std::array<double, 1> kGarageIndex460of2009{8089};
-constexpr std::array<double, 1> kGarageIndex364of2010{11415};
-constexpr std::array<double, 1> kGarageIndex387of2011{12893};
 constexpr std::array<double, 1> kGarageIndex441of2013{10088};
-constexpr std::array<double, 1> kFlatIndex460of2009{92480};
-constexpr std::array<double, 1> kFlatIndex364of2010{92039};
-constexpr std::array<double, 1> kFlatIndex387of2011{95085};
 constexpr std::array<double, 1> kFlatIndex441of2013{70148};
-// The first two locations of Praha have no price.
-constexpr std::array<double, 2> kFamilyHouseNoPrice{0, 0};
 constexpr std::array<double, 1> kFamilyHouseIndex441of2013{14715};
 // The first three locations of Praha have no price.
 constexpr std::array<double, 3> kCottageNoPrice{0, 0, 0};
 
 static_assert(std::size(kGarageIndex456of2008) == 92 && std::size(kCottageIndex456of2008) == 92 &&
               std::size(kFlatIndex456of2008) == 171 && std::size(kFamilyHouseIndex456of2008) == 171);
+static_assert(std::size(kGarageIndex460of2009) == 89 && std::size(kCottageIndex460of2009) == 89 &&
+              std::size(kFlatIndex460of2009) == 168 && std::size(kFamilyHouseIndex460of2009) == 168);
+static_assert(std::size(kGarageIndex364of2010) == 82 && std::size(kCottageIndex364of2010) == 82 &&
+              std::size(kFlatIndex364of2010) == 161 && std::size(kFamilyHouseIndex364of2010) == 161);
+static_assert(std::size(kGarageIndex387of2011) == 82 && std::size(kCottageIndex387of2011) == 82 &&
+              std::size(kFlatIndex387of2011) == 161 && std::size(kFamilyHouseIndex387of2011) == 161);
 static_assert(std::size(kGarageIndex450of2012) == 82 && std::size(kCottageIndex450of2012) == 82 &&
               std::size(kFlatIndex450of2012) == 161 && std::size(kFamilyHouseIndex450of2012) == 161);
 static_assert(std::size(kGarageIndex199of2014) == 82 && std::size(kCottageIndex199of2014) == 82 &&
@@ -285,11 +283,11 @@ constexpr TIndexMembers kGarageIndex{kGarageIndex456of2008, kGarageIndex460of200
 constexpr TIndexMembers kFlatIndex{kFlatIndex456of2008, kFlatIndex460of2009, kFlatIndex364of2010,
                                    kFlatIndex387of2011, kFlatIndex450of2012, kFlatIndex441of2013,
                                    kFlatIndex199of2014, kFlatIndex345of2015};
-constexpr TIndexMembers kCottageIndex{kCottageIndex456of2008, kCottageNoPrice,         kCottageNoPrice,
-                                      kCottageNoPrice,        kCottageIndex450of2012,  kCottageNoPrice,
+constexpr TIndexMembers kCottageIndex{kCottageIndex456of2008, kCottageIndex460of2009, kCottageIndex364of2010,
+                                      kCottageIndex387of2011, kCottageIndex450of2012, kCottageNoPrice,
                                       kCottageIndex199of2014, kCottageIndex345of2015};
-constexpr TIndexMembers kFamilyHouseIndex{kFamilyHouseIndex456of2008, kFamilyHouseNoPrice,
-                                          kFamilyHouseNoPrice,        kFamilyHouseNoPrice,
+constexpr TIndexMembers kFamilyHouseIndex{kFamilyHouseIndex456of2008, kFamilyHouseIndex460of2009,
+                                          kFamilyHouseIndex364of2010, kFamilyHouseIndex387of2011,
                                           kFamilyHouseIndex450of2012, kFamilyHouseIndex441of2013,
                                           kFamilyHouseIndex199of2014, kFamilyHouseIndex345of2015};
 

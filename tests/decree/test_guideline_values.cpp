@@ -158,8 +158,16 @@ TEST_F(GuidelineValuesTest, ATableWhoseValuesAreNotHeldNamesTableDecreeAndRow) {
       {kDecree3of2008, [&] { LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range); },
        "Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášky č. 3/2008 Sb. a pozdějších, "
        "řádek č. 1, nejsou v programu k dispozici !"},
-      {kDecree387of2011, [] { GarageIndexMethodBasePrice(0, 1); },
-       "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 387/2011 Sb., řádek č. 2, nejsou v programu k "
+      // 460/2009 prints Jihočeský kraj with its first band only.
+      {kDecree460of2009, [] { GarageIndexMethodBasePrice(2, 1); },
+       "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 460/2009 Sb., řádek č. 34, nejsou v programu k "
+       "dispozici !"},
+      // "Ostrava 4 Ostrava 5 3 623" and "ChomutovLitoměřice19 796": lost prices.
+      {kDecree364of2010, [] { FamilyHouseIndexMethodBasePrice(13, 3); },
+       "Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 364/2010 Sb., řádek č. 144, nejsou v "
+       "programu k dispozici !"},
+      {kDecree387of2011, [] { FlatIndexMethodBasePrice(5, 1); },
+       "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 387/2011 Sb., řádek č. 69, nejsou v programu k "
        "dispozici !"},
       {kDecree441of2013, [] { FlatIndexMethodBasePrice(1, 0); },
        "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 441/2013 Sb., řádek č. 22, nejsou v programu k "
@@ -268,7 +276,7 @@ TEST_F(GuidelineValuesTest, FirstRowOfEveryIndexMethodMember) {
   }
   Document.Decree(kDecree387of2011);
   EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 1), 0);
-  EXPECT_THROW(FamilyHouseIndexMethodBasePrice(0, 2), EMissingDecreeValues);
+  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 2), 12057);
   Document.Decree(kDecree3of2008);
   EXPECT_THROW(FlatIndexMethodBasePrice(0, 0), EMissingDecreeValues);
 }
@@ -371,6 +379,47 @@ TEST_F(GuidelineValuesTest, IndexBasePricesAsPrinted) {
       {kDecree456of2008, Cottage, 14, 3, 2716},
       {kDecree456of2008, FamilyHouse, 0, 2, 8529},
       {kDecree456of2008, FamilyHouse, 13, 20, 2898},
+      // 460/2009: Olomoucký kraj printed between Jihomoravský and Plzeňský
+      // kraj; "do 2 000 obyvatel2513"; 28 locations of Praha, 9 of Brno.
+      {kDecree460of2009, Garage, 0, 27, 2930},
+      {kDecree460of2009, Garage, 2, 0, 2633},
+      {kDecree460of2009, Garage, 3, 0, 2566},
+      {kDecree460of2009, Garage, 10, 8, 2830},
+      {kDecree460of2009, Garage, 11, 0, 0},
+      {kDecree460of2009, Garage, 11, 1, 2339},
+      {kDecree460of2009, Garage, 12, 0, 3082},
+      {kDecree460of2009, Garage, 14, 3, 1600},
+      {kDecree460of2009, Flat, 0, 27, 26124},
+      {kDecree460of2009, Flat, 10, 8, 32387},
+      {kDecree460of2009, Flat, 13, 20, 13241},
+      {kDecree460of2009, Cottage, 0, 3, 5260},
+      {kDecree460of2009, Cottage, 10, 0, 0},
+      {kDecree460of2009, Cottage, 12, 3, 2513},
+      {kDecree460of2009, Cottage, 14, 3, 3073},
+      {kDecree460of2009, FamilyHouse, 0, 2, 9858},
+      {kDecree460of2009, FamilyHouse, 13, 0, 0},
+      {kDecree460of2009, FamilyHouse, 13, 20, 2785},
+      // 364/2010: "PRAHA 5 6118", "2 001 10 000 1 864" without its dash.
+      {kDecree364of2010, Garage, 0, 4, 6118},
+      {kDecree364of2010, Garage, 7, 2, 1864},
+      {kDecree364of2010, Garage, 14, 3, 1753},
+      {kDecree364of2010, Flat, 4, 6, 24175},
+      {kDecree364of2010, Flat, 13, 20, 14175},
+      {kDecree364of2010, Cottage, 14, 3, 3396},
+      {kDecree364of2010, FamilyHouse, 13, 4, 3623},
+      {kDecree364of2010, FamilyHouse, 13, 20, 3347},
+      // 387/2011: table heads repeated inside the tables ("Strakonice18 754
+      // Kraj v členění ... Tábor 20 757").
+      {kDecree387of2011, Garage, 0, 9, 4476},
+      {kDecree387of2011, Garage, 14, 3, 1751},
+      {kDecree387of2011, Flat, 2, 6, 20757},
+      {kDecree387of2011, Flat, 2, 7, 14674},
+      {kDecree387of2011, Flat, 13, 20, 12892},
+      {kDecree387of2011, Cottage, 10, 1, 2804},
+      {kDecree387of2011, Cottage, 14, 3, 2996},
+      {kDecree387of2011, FamilyHouse, 4, 0, 5936},
+      {kDecree387of2011, FamilyHouse, 12, 6, 2865},
+      {kDecree387of2011, FamilyHouse, 13, 20, 3307},
       // 450/2012: "nad 10 000 obyvatel2 617", "BRNO 1*-", "Ostrava 1*-".
       {kDecree450of2012, Garage, 11, 1, 2617},
       {kDecree450of2012, Garage, 14, 3, 1839},
@@ -485,6 +534,18 @@ TEST_F(GuidelineValuesTest, EveryIndexBasePriceOfTheMembersHeldIsInRangeOrListed
       {kDecree456of2008, CottageIndexMethodBasePrice, false, 500, 15000, 92, 0, 5},
       {kDecree456of2008, FlatIndexMethodBasePrice, true, 3000, 150000, 171, 0, 0},
       {kDecree456of2008, FamilyHouseIndexMethodBasePrice, true, 1000, 30000, 171, 1, 3},
+      {kDecree460of2009, GarageIndexMethodBasePrice, false, 500, 15000, 89, 3, 1},
+      {kDecree460of2009, CottageIndexMethodBasePrice, false, 500, 15000, 89, 0, 5},
+      {kDecree460of2009, FlatIndexMethodBasePrice, true, 3000, 150000, 168, 0, 0},
+      {kDecree460of2009, FamilyHouseIndexMethodBasePrice, true, 1000, 30000, 168, 0, 4},
+      {kDecree364of2010, GarageIndexMethodBasePrice, false, 500, 15000, 82, 0, 1},
+      {kDecree364of2010, CottageIndexMethodBasePrice, false, 500, 15000, 82, 0, 5},
+      {kDecree364of2010, FlatIndexMethodBasePrice, true, 3000, 150000, 161, 0, 0},
+      {kDecree364of2010, FamilyHouseIndexMethodBasePrice, true, 1000, 30000, 161, 1, 4},
+      {kDecree387of2011, GarageIndexMethodBasePrice, false, 500, 15000, 82, 0, 1},
+      {kDecree387of2011, CottageIndexMethodBasePrice, false, 500, 15000, 82, 0, 5},
+      {kDecree387of2011, FlatIndexMethodBasePrice, true, 3000, 150000, 161, 1, 0},
+      {kDecree387of2011, FamilyHouseIndexMethodBasePrice, true, 1000, 30000, 161, 0, 4},
       {kDecree450of2012, GarageIndexMethodBasePrice, false, 500, 15000, 82, 0, 1},
       {kDecree450of2012, CottageIndexMethodBasePrice, false, 500, 15000, 82, 0, 5},
       {kDecree450of2012, FlatIndexMethodBasePrice, true, 3000, 150000, 161, 0, 0},

@@ -2,7 +2,7 @@
 cottages: the first method (a base price ZC and a price-range coefficient
 per wear band, decrees 452/2003 to 76/2007) and the index method (one base
 price per location, 3/2008 as amended by 456/2008 to 441/2013 as amended by
-345/2015). Writes decree/gen/PorovnavaciCeny.inc.
+345/2015, but 441/2013 itself). Writes decree/gen/PorovnavaciCeny.inc.
 
 Sources, wording and the decree period each gives:
 - 452/2003 (2004): annex 16 table 1 (garages), annex 17 table 1 (flats),
@@ -21,6 +21,15 @@ Sources, wording and the decree period each gives:
   zakony/2008/456-2008.md, offsets 24000, 32000 and 48000; cached as
   2008-456.md). The index method came with 456/2008; the first method of
   3/2008's own wording (2008) is not at hand.
+- 3/2008 as amended by 460/2009 (2010), 364/2010 (2011) and 387/2011
+  (2012): each replaced table 1 of annexes 18, 19, 20 and 20a, so each
+  holds for its year only. Not in ../shared/decrees: read_file
+  flatiocom/czech-law-md zakony/2009/460-2009.md offsets 16000, 32000 and
+  48000 (items 50, 55, 56 and 57), zakony/2010/364-2010.md offsets 0 and
+  16000 (items 45, 48, 49 and 50), zakony/2011/387-2011.md offsets 0 and
+  16000 (items 19 to 22); the items' tables are cached verbatim as
+  2009-460-porovnavaci.md, 2010-364-porovnavaci.md and
+  2011-387-porovnavaci.md (text outside the tables left out).
 - 3/2008 as amended by 450/2012 (2013): annexes 18, 19, 20 and 20a of
   2008-3.md, the last wording. 450/2012 replaced table 1 of all four
   (items 29 to 32, read with read_file at offsets 0 and 16000).
@@ -30,10 +39,12 @@ Sources, wording and the decree period each gives:
   23 to 26 of 2015-345.md. 2013-441.md is the wording of 2026, whose annexes
   24 to 27 later amendments replaced again (its Praha garage price is 20 691
   against 7 062), so 441/2013's own wording (2014) is not at hand.
-Not at hand, so missing: the first method before 452/2003 (540/2002 as
-published) and under 3/2008 (2008); the index method of 460/2009, 364/2010
-and 387/2011 (their texts were not read) and of 441/2013 itself. Where the
-program quotes single values of those tables they stay in uSmerneHodnoty.cpp.
+Not at hand, so missing: the first method before 452/2003 (the repository
+holds 540/2002 only in its last wording, whose annexes 16 and 17 452/2003
+replaced; 279/1997 has no such tables) and under 3/2008 (2008: 456/2008
+replaced table 1 of annexes 18 to 20a, and only the last wording of 3/2008
+is stored); the index method of 441/2013 itself. Where the program quotes
+single values of those tables they stay in uSmerneHodnoty.cpp.
 
 Export defects met: thousands separators lost ("212600,27" is 21 260 and
 0,27; "7062"), prices stuck to the labels, decimal points for commas
@@ -43,7 +54,11 @@ is 1 853 and 0,3, then 1 492 and 0,28), repeated table heads and the note
 before Jihomoravský kraj in 617/2006, the garden-cottage table of 617/2006
 titled as the cottage table, the two- and four-column tables of 199/2014
 and 345/2015 flattened row by row (columns of 47 and 49 cells, and of 46,
-45, 44 and 40). A first-method row is split into its price and coefficient
+45, 44 and 40), the table heads repeated at each page of 387/2011, the
+garage table of 460/2009 printed out of order (Olomoucký kraj between
+Jihomoravský and Plzeňský kraj, three of its bands printed a second time
+after Ústecký kraj, which are dropped), "2 001 10 000" without its dash in
+364/2010. A first-method row is split into its price and coefficient
 pairs on the coefficients (0,dd): the two-decimal reading is taken when its
 prices fall with the wear band; otherwise the one reading with one-decimal
 coefficients whose prices fall, if exactly one does; a two-decimal reading
@@ -53,7 +68,9 @@ were read so: 617/2006 garages, Karlovarský kraj 10 001 - 50 000, and
 617/2006 flats, BRNO 1 ("33 0560,429 8560,45..." is 33 056 and 0,4, then
 29 856 and 0,45). A location without a price ("-" or nothing) has the price
 0, as the decree gives none; so have the rows the program lists but the
-decree does not (the first band of Jihomoravský kraj without Brno).
+decree does not (the first band of Jihomoravský kraj without Brno). The
+tables of 460/2009 to 387/2011 mark every location without a price with
+"-", so there a label followed by nothing lost its price and stays missing.
 
 Left missing (python3 porovnavaci.py --list):
 - 617/2006 garages, Karlovarský kraj 2 001 - 10 000: "1 5650,91 2870,3..."
@@ -63,6 +80,10 @@ Left missing (python3 porovnavaci.py --list):
 - 456/2008 family houses, Luhačovice: "3 5141 " (a stray digit).
 - 199/2014 garages, Jihomoravský kraj nad 10 000: "18321", beyond the range
   of the table (345/2015 gives 1 553 for the row).
+- 460/2009 garages, Jihočeský kraj 10 001 - 50 000, 2 001 - 10 000 and do
+  2 000: not printed ("JIHOČESKÝ KRAJ nad 50 000 obyvatel 2 633LIBERECKÝ").
+- 364/2010 family houses, Ostrava 4: "Ostrava 4 Ostrava 5 3 623".
+- 387/2011 flats, Chomutov: "ChomutovLitoměřice19 796".
 """
 
 import re
@@ -101,7 +122,8 @@ HEADS = {
 BAND = [
     r"(?:nad 50 ?000|50 ?000 a vícev?)(?: obyvatel)?",
     r"(?:nad )?10 ?00[01]\s*(?:[-–]|do)\s*(?:49 ?999|50 ?000)(?: obyvatel)?",
-    r"(?:nad )?2 ?00[01]\s*(?:[-–]|do)\s*(?:9 ?999|10 ?000)(?: obyvatel)?",
+    # 364/2010 prints one "2 001 10 000" without its dash.
+    r"(?:nad )?2 ?00[01]\s*(?:[-–]|do)?\s*(?:9 ?999|10 ?000)(?: obyvatel)?",
     r"do (?:2 ?000|1 ?999)\s*(?:obyvatel)?",
 ]
 # Jihomoravský kraj without Brno, index method from 460/2009.
@@ -238,6 +260,11 @@ def interleave(cells, lengths):
 NOISE = [
     re.compile(r"Technické a morální opotřebení.*?0123456(?:78)?", re.S),
     re.compile(r"Oblast katastrálních území podle přílohy č\. 36\.\s*"),
+    # Table heads repeated at each page of 387/2011.
+    re.compile(r"Kraj v členění na vyjmenované obce a velikostní kategorie obcí podle počtu obyvatel a oblastí"
+               r" Index\. prům\. cena \(Kč/m[23]\)\s*"),
+    re.compile(r"Kraj/\(obec\) \(oblast katastrálních území\) počet obyvatel Indexovaná průměrná cena"
+               r" \(Kč/m3\)\s*"),
 ]
 
 
@@ -362,12 +389,19 @@ def first_method(name, source, text, cells, layout, bands, zc_range):
     return Table(name, source, rows, missing)
 
 
-def index_method(name, source, text, cells, layout, value_range, limit=20):
+def index_method(name, source, text, cells, layout, value_range, limit=20, blank_lost=False, absent=()):
+    """blank_lost: a location printed without value nor "-" lost its value
+    (the tables of 460/2009 to 387/2011 mark every location without a price
+    with "-"); the absent locations, whose rows the text lost, stay missing."""
     values = read_cells(text, cells, limit)
     rows, missing = [], []
     for key in layout:
+        if key in absent:
+            missing.append("%s %d: not printed" % key)
+            rows.append(None)
+            continue
         label, value = values.get(key, ("", ""))
-        if value in ("", "-"):
+        if value == "-" or (value == "" and not (blank_lost and key in values)):
             rows.append(0)
             continue
         v = integer(value)
@@ -449,10 +483,75 @@ HOUSE_INDEX = (1000, 30000)
 FLAT_INDEX = (3000, 150000)
 
 
+OLD_JMK = [BAND[1], BAND[2], BAND[3]]
+NEW_JMK = [BAND_JMK_OVER_10000, BAND[2], BAND[3]]
+
+# The garage table of 460/2009 as the export prints it: Jihočeský kraj
+# with its first band only, Olomoucký kraj after Jihomoravský kraj, and
+# three bands of Olomoucký kraj printed a second time after Ústecký kraj.
+GARAGES_460_REPEAT = "do 2 000 obyvatel 1 550 10 001 – 50 000 2 683 2 001 – 10 000 1 823 do 2 000 obyvatel 1 443 "
+GARAGES_460_ABSENT = [("jhc", 1), ("jhc", 2), ("jhc", 3)]
+
+
+def garage_cells_460():
+    cells = index_band_cells(28, 9, NEW_JMK)
+    regions = {}
+    for cell in cells:
+        if cell[0] == "h":
+            current = []
+            regions[cell[1]] = current
+        current.append(cell)
+    order = ["praha", "stc", "jhc", "lib", "hk", "par", "vys", "brno", "jmk", "olo", "plz", "kv", "ust", "zl", "msk"]
+    out = []
+    for key in order:
+        region = regions[HEADS[key]]
+        out += region[:2] if key == "jhc" else region
+    return out
+
+
+def amended_items(name, items):
+    """The table 1 of each replaced annex 18, 19, 20 and 20a, as the items
+    of an amending decree print it."""
+    text = vyhlasky.decree_text(name)
+    starts = {int(m.group(1)): m.start() for m in re.finditer(r"^- (\d+)\. ", text, re.M)}
+    ends = sorted(starts.values()) + [len(text)]
+    parts = []
+    for n in items:
+        item = text[starts[n]:next(e for e in ends if e > starts[n])]
+        parts.append(item[item.index("Tabulka č. 1"):])
+    return parts
+
+
+def amended_index_tables():
+    """460/2009, 364/2010 and 387/2011: each replaced table 1 of annexes 18,
+    19, 20 and 20a, so each holds from its decree to the next."""
+    tables = []
+    for code, name, items, praha in (("460of2009", "2009-460-porovnavaci.md", (50, 55, 56, 57), 28),
+                                     ("364of2010", "2010-364-porovnavaci.md", (45, 48, 49, 50), 21),
+                                     ("387of2011", "2011-387-porovnavaci.md", (19, 20, 21, 22), 21)):
+        decree = code.replace("of", "/")
+        source = "3/2008 Sb. ve znění vyhlášky č. %s Sb., příloha č. %%s, tabulka č. 1" % decree
+        parts = amended_items(name, items)
+        bands, districts_ = index_band_cells(praha, 9, NEW_JMK), index_district_cells(praha, 9)
+        band_rows, district_rows = index_band_layout(praha, 9), index_district_layout(praha, 9)
+        garages, absent = bands, ()
+        if code == "460of2009":
+            assert parts[0].count(GARAGES_460_REPEAT) == 1
+            parts[0] = parts[0].replace(GARAGES_460_REPEAT, "do 2 000 obyvatel 1 550 ")
+            garages, absent = garage_cells_460(), GARAGES_460_ABSENT
+        for k, (table, annex, cells, rows, value_range) in enumerate((
+                ("kGarageIndex", "18", garages, band_rows, GARAGE_INDEX),
+                ("kFlatIndex", "19", districts_, district_rows, FLAT_INDEX),
+                ("kCottageIndex", "20", bands, band_rows, COTTAGE_INDEX),
+                ("kFamilyHouseIndex", "20a", districts_, district_rows, HOUSE_INDEX))):
+            tables.append(index_method(table + code, source % annex, parts[k], cells, rows, value_range,
+                                       blank_lost=True, absent=absent if k == 0 else ()))
+    return tables
+
+
 def index_tables():
     tables = []
-    old_jmk = [BAND[1], BAND[2], BAND[3]]
-    new_jmk = [BAND_JMK_OVER_10000, BAND[2], BAND[3]]
+    old_jmk, new_jmk = OLD_JMK, NEW_JMK
     for code, text, praha, brno, jmk, source in (
             ("456of2008", vyhlasky.decree_text("2008-456.md"), 28, 12, old_jmk,
              "3/2008 Sb. ve znění vyhlášky č. 456/2008 Sb., příloha č. %s, tabulka č. 1"),
@@ -522,7 +621,7 @@ def write_index(table):
 
 def generate():
     first = first_method_tables()
-    index = index_tables()
+    index = index_tables() + amended_index_tables()
     lines = [vyhlasky.generated_header("porovnavaci.py", [
         "Base prices of the comparison methods: first method {ZC, price-range coefficient} per wear band,",
         "index method one price per location; -1 where the program lacks the value, 0 where the decree",
@@ -540,7 +639,7 @@ def outputs():
 
 if __name__ == "__main__":
     if "--list" in sys.argv:
-        for t in first_method_tables() + index_tables():
+        for t in first_method_tables() + index_tables() + amended_index_tables():
             print(t.name, len(t.rows), "rows;", len(t.missing), "missing")
             for m in t.missing:
                 print("   ", m)

@@ -277,10 +277,15 @@ TEST_F(ComparisonIndexTest, ReconstructionMakesTheAgeFromItsYearsFrom460) {
 
 TEST_F(ComparisonIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableAndRow) {
   Document.Decree(kDecree460of2009);
-  // Středočeský kraj, nad 50 000 obyvatel: row 29 of the garage table.
-  const int position = Garage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"});
+  TScriptedUserInterface ui;
+  // Středočeský kraj, nad 50 000 obyvatel: row 29, ZC 2 623 Kč/m3 x 100 m3.
+  EXPECT_NEAR(Price(Garage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"})),
+              262300, 1e-6);
+  // Jihočeský kraj, 10 001 - 50 000: row 34, which the published text lost.
+  const int position = Garage(
+      {.Region = 2, .RegionText = "Jihočeský kraj", .Location = 1, .LocationText = "10 001 - 50 000 obyvatel"});
   EXPECT_EQ(RaisedMessage([&] { Price(position); }),
-            QStringLiteral("Hodnoty tabulky indexní metody garáží podle vyhlášky č. 460/2009 Sb., řádek č. 29, nejsou "
+            QStringLiteral("Hodnoty tabulky indexní metody garáží podle vyhlášky č. 460/2009 Sb., řádek č. 34, nejsou "
                            "v programu k dispozici !"));
 }
 
@@ -379,10 +384,8 @@ TEST_F(CottageByPriceIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableA
     int Decree;
     const char *Message;
   } cases[] = {
-      // Středočeský kraj, nad 50 000 obyvatel: row 29 under 28 rows of Praha.
-      {kDecree460of2009, "Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 460/2009 Sb., "
-                         "řádek č. 29, nejsou v programu k dispozici !"},
-      // From 364/2010 Praha has 21 rows.
+      // Středočeský kraj, nad 50 000 obyvatel: row 22 under the 21 rows of
+      // Praha of 441/2013, whose tables are not at hand.
       {kDecree441of2013, "Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 441/2013 Sb., "
                          "řádek č. 22, nejsou v programu k dispozici !"},
   };
@@ -650,21 +653,30 @@ TEST_F(ResidentialByPriceIndexTest, FamilyHouseUnder345of2015IsPricedFromAnnex24
 TEST_F(ResidentialByPriceIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableAndRow) {
   const struct {
     int Kind;
+    int Decree;
+    int Region;
+    const char *RegionText;
+    int Location;
+    const char *LocationText;
     const char *Message;
   } cases[] = {
-      // Středočeský kraj, nad 50 000 obyvatel: row 29 after the 28 rows of Praha.
-      {kFlatByPriceIndexKind, "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 460/2009 Sb., řádek č. 29, "
-                              "nejsou v programu k dispozici !"},
-      {kFamilyHouseByPriceIndexKind, "Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 460/2009 Sb., "
-                                     "řádek č. 29, nejsou v programu k dispozici !"},
+      // Ústecký kraj, Chomutov: row 69, "ChomutovLitoměřice19 796" in 387/2011.
+      {kFlatByPriceIndexKind, kDecree387of2011, 5, "Ústecký kraj", 1, "Chomutov",
+       "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 387/2011 Sb., řádek č. 69, nejsou v programu k "
+       "dispozici !"},
+      // Ostrava 4: row 144, "Ostrava 4 Ostrava 5 3 623" in 364/2010.
+      {kFamilyHouseByPriceIndexKind, kDecree364of2010, 13, "Moravskoslezský kraj", 3, "Ostrava 4",
+       "Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 364/2010 Sb., řádek č. 144, nejsou v "
+       "programu k dispozici !"},
   };
   ClearItemWriters();
   RegisterBuildingItemWriters();
-  Document.Decree(kDecree460of2009);
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Kind);
+    Document.Decree(c.Decree);
     TScriptedUserInterface ui;
-    const TComparisonGarage g{.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"};
+    const TComparisonGarage g{
+        .Region = c.Region, .RegionText = c.RegionText, .Location = c.Location, .LocationText = c.LocationText};
     const int position = c.Kind == kFlatByPriceIndexKind ? Flat(g) : House(g);
     // Through the dispatch, as the tree prices it.
     EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, c.Kind); }), QString::fromUtf8(c.Message));

@@ -277,8 +277,8 @@ TEST_F(Porovnavaci2Test, TheCottageRatesByItsOwnBandsWithoutTheGaragesParts) {
 }
 
 // A cottage entered in its window is priced by the dispatch from what the
-// window stored: Praha 1 holds no cottage price in the decree (0); a region
-// whose row the program does not hold stops naming decree, table and row.
+// window stored: Praha 1 holds no cottage price in the decree (0), the first
+// location of Středočeský kraj 2 282 Kč/m3 (annex 20 as 460/2009 gave it).
 TEST_F(Porovnavaci2Test, ACottageEnteredInTheWindowIsPricedThroughTheDispatch) {
   Predpis(kDecree460of2009);
   RegisterBuildingItemWriters();
@@ -293,9 +293,9 @@ TEST_F(Porovnavaci2Test, ACottageEnteredInTheWindowIsPricedThroughTheDispatch) {
 
   VyberOblast(*w, QStringLiteral("Středočeský kraj"));
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kCottageByPriceIndexKind); }),
-            QStringLiteral("Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 460/2009 Sb., "
-                           "řádek č. 29, nejsou v programu k dispozici !"));
+  const double index = ComputeComparisonMethodIndex(w->PoziceVSouboru(), w->PoziceVSouboru());
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kCottageByPriceIndexKind),
+              RoundToDecimals(2, RoundToDecimals(2, 2282 * index) * 50), 1e-6);
 }
 
 // The family house and the flat: their regions and districts, the location
@@ -534,8 +534,8 @@ TEST_F(ObytnaPorovnavaci2Test, AFlatEnteredInTheWindowIsPricedThroughTheDispatch
               RoundToDecimals(2, RoundToDecimals(2, 88465 * index) * 50), 1e-6);
 }
 
-// Praha 1 holds no family-house price before 441/2013 (0); a region whose
-// row the program does not hold stops naming decree, table and row.
+// Praha 1 holds no family-house price before 441/2013 (0); Benešov, the
+// first district of Středočeský kraj, 3 625 Kč/m3 under 460/2009.
 TEST_F(ObytnaPorovnavaci2Test, AFamilyHouseEnteredInTheWindowIsPricedThroughTheDispatch) {
   Predpis(kDecree460of2009);
   RegisterBuildingItemWriters();
@@ -549,9 +549,9 @@ TEST_F(ObytnaPorovnavaci2Test, AFamilyHouseEnteredInTheWindowIsPricedThroughTheD
 
   VyberOblast(*w, QStringLiteral("Středočeský kraj"));
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(w->PoziceVSouboru(), kFamilyHouseByPriceIndexKind); }),
-            QStringLiteral("Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 460/2009 Sb., řádek č. "
-                           "29, nejsou v programu k dispozici !"));
+  const double index = ComputeComparisonMethodIndex(w->PoziceVSouboru(), w->PoziceVSouboru());
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kFamilyHouseByPriceIndexKind),
+              RoundToDecimals(2, RoundToDecimals(2, 3625 * index) * 50), 1e-6);
 }
 
 } // namespace
