@@ -95,6 +95,7 @@ struct TComparisonCell {
 };
 
 #include "decree/gen/PorovnavaciCeny.inc"
+#include "decree/gen/PorovnavaciCenyZmen.inc"
 
 // Garages and flats own 92 rows (Praha 28, Brno 12, the other regions
 // four), cottages 88 (Praha 25, Brno 11).

@@ -2,7 +2,10 @@
 cottages: the first method (a base price ZC and a price-range coefficient
 per wear band, decrees 452/2003 to 76/2007) and the index method (one base
 price per location, 3/2008 as amended by 456/2008 to 441/2013 as amended by
-345/2015, but 441/2013 itself). Writes decree/gen/PorovnavaciCeny.inc.
+345/2015, but 441/2013 itself). Writes decree/gen/PorovnavaciCeny.inc from
+the texts of the decree folder and decree/gen/PorovnavaciCenyZmen.inc from
+the amending decrees kept in the cache, so that where the cache is missing
+(CI) the first file is still re-extracted and compared.
 
 Sources, wording and the decree period each gives:
 - 452/2003 (2004): annex 16 table 1 (garages), annex 17 table 1 (flats),
@@ -94,6 +97,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import vyhlasky  # noqa: E402
 
 OUTPUT = "decree/gen/PorovnavaciCeny.inc"
+OUTPUT_CACHED = "decree/gen/PorovnavaciCenyZmen.inc"
+# The tables read off amending decrees that are not in the decree folder.
+CACHED = {"452of2003", "456of2008", "460of2009", "364of2010", "387of2011"}
 
 # ---------------------------------------------------------------- labels
 
@@ -430,15 +436,17 @@ FLAT_ZC = (1000, 100000)
 COTTAGE_ZC = (300, 10000)
 
 
-def first_method_tables():
+def first_method_tables(wanted=lambda code: True):
     tables = []
-    t452 = vyhlasky.decree_text("2003-452.md")
-    t640 = vyhlasky.decree_text("2004-640.md")
-    t540 = vyhlasky.decree_text("2002-540.md")
+    t452 = (lambda: vyhlasky.decree_text("2003-452.md"))
+    t640 = (lambda: vyhlasky.decree_text("2004-640.md"))
     garages, cottages = first_method_cells(1, 1, False), first_method_cells(4, 2, False)
     garage_rows, cottage_rows = first_method_layout(28, 12), first_method_layout(25, 11)
     for code, text, items in (("452of2003", t452, ("- 33.", "- 34.", "- 35.")),
                               ("640of2004", t640, ("- 33.", "- 34.", "- 35."))):
+        if not wanted(code):
+            continue
+        text = text()
         decree = code.replace("of", "/")
         tables.append(first_method("kGarages" + code, "%s Sb., příloha č. 16, tabulka č. 1" % decree,
                                    between(text, items[0], items[1]), garages, garage_rows, 4, GARAGE_ZC))
@@ -446,6 +454,9 @@ def first_method_tables():
                                    between(text, items[1], items[2]), garages, garage_rows, 4, FLAT_ZC))
     for code, text, start, end in (("452of2003", t452, "- 46.", "Výčet hodnocených"),
                                    ("640of2004", t640, "- 39.", "- 40.")):
+        if not wanted(code):
+            continue
+        text = text()
         decree = code.replace("of", "/")
         part = between(text, start, end) + "\n"
         b = part.index("typu I, II, E" if code == "452of2003" else "typu I, II E")
@@ -456,6 +467,9 @@ def first_method_tables():
             name = ("kGardenCottages" if suffix == "Garden" else "kCottages" + suffix) + code
             tables.append(first_method(name, "%s Sb., příloha č. 17a, tabulka č. 1%s" % (decree, letter), chunk,
                                        cottages, cottage_rows, bands, COTTAGE_ZC))
+    if not wanted("617of2006"):
+        return tables
+    t540 = vyhlasky.decree_text("2002-540.md")
     source = "540/2002 Sb. ve znění vyhlášky č. 617/2006 Sb., příloha č. %s, tabulka č. 1"
     garages, cottages = first_method_cells(1, 1, True), first_method_cells(4, 2, True)
     a16 = vyhlasky.annex(t540, "16")
@@ -522,13 +536,15 @@ def amended_items(name, items):
     return parts
 
 
-def amended_index_tables():
+def amended_index_tables(wanted=lambda code: True):
     """460/2009, 364/2010 and 387/2011: each replaced table 1 of annexes 18,
     19, 20 and 20a, so each holds from its decree to the next."""
     tables = []
     for code, name, items, praha in (("460of2009", "2009-460-porovnavaci.md", (50, 55, 56, 57), 28),
                                      ("364of2010", "2010-364-porovnavaci.md", (45, 48, 49, 50), 21),
                                      ("387of2011", "2011-387-porovnavaci.md", (19, 20, 21, 22), 21)):
+        if not wanted(code):
+            continue
         decree = code.replace("of", "/")
         source = "3/2008 Sb. ve znění vyhlášky č. %s Sb., příloha č. %%s, tabulka č. 1" % decree
         parts = amended_items(name, items)
@@ -549,14 +565,17 @@ def amended_index_tables():
     return tables
 
 
-def index_tables():
+def index_tables(wanted=lambda code: True):
     tables = []
     old_jmk, new_jmk = OLD_JMK, NEW_JMK
-    for code, text, praha, brno, jmk, source in (
-            ("456of2008", vyhlasky.decree_text("2008-456.md"), 28, 12, old_jmk,
+    for code, name, praha, brno, jmk, source in (
+            ("456of2008", "2008-456.md", 28, 12, old_jmk,
              "3/2008 Sb. ve znění vyhlášky č. 456/2008 Sb., příloha č. %s, tabulka č. 1"),
-            ("450of2012", vyhlasky.decree_text("2008-3.md"), 21, 9, new_jmk,
+            ("450of2012", "2008-3.md", 21, 9, new_jmk,
              "3/2008 Sb. ve znění vyhlášky č. 450/2012 Sb., příloha č. %s, tabulka č. 1")):
+        if not wanted(code):
+            continue
+        text = vyhlasky.decree_text(name)
         bands, districts_ = index_band_cells(praha, brno, jmk), index_district_cells(praha, brno)
         band_rows, district_rows = index_band_layout(praha, brno), index_district_layout(praha, brno)
         for name, annex, cells, rows, value_range in (
@@ -568,6 +587,8 @@ def index_tables():
                                        rows, value_range))
     for code, name, items in (("199of2014", "2014-199.md", (30, 31, 32, 33, 34)),
                               ("345of2015", "2015-345.md", (23, 24, 25, 26, 27))):
+        if not wanted(code):
+            continue
         text = vyhlasky.decree_text(name)
         decree = code.replace("of", "/")
         source = "441/2013 Sb. ve znění vyhlášky č. %s Sb., příloha č. %%s, tabulka č. 1" % decree
@@ -619,9 +640,12 @@ def write_index(table):
     return lines
 
 
-def generate():
-    first = first_method_tables()
-    index = index_tables() + amended_index_tables()
+def generate(cached):
+    def wanted(code):
+        return (code in CACHED) == cached
+
+    first = first_method_tables(wanted)
+    index = index_tables(wanted) + amended_index_tables(wanted)
     lines = [vyhlasky.generated_header("porovnavaci.py", [
         "Base prices of the comparison methods: first method {ZC, price-range coefficient} per wear band,",
         "index method one price per location; -1 where the program lacks the value, 0 where the decree",
@@ -634,7 +658,7 @@ def generate():
 
 
 def outputs():
-    return {OUTPUT: generate}
+    return {OUTPUT: lambda: generate(False), OUTPUT_CACHED: lambda: generate(True)}
 
 
 if __name__ == "__main__":
