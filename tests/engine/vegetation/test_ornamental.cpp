@@ -148,7 +148,8 @@ TEST_F(OrnamentalTest, StatePropertyTableWithKp) {
 }
 
 // Annex 37 of 3/2008 as printed (tables 2, 3 and 6 from 3/2008, table 5 of
-// the lawns from 460/2009): a row of every table, each class once.
+// the lawns from 460/2009) and annex 34 of 540/2002's last wording (the same
+// prices from 617/2006, lawns of six ages): a row of every table, each class once.
 TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
   const struct {
     int Decree, Group, Age;
@@ -160,6 +161,8 @@ TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
       {kDecree3of2008, 17, 25, 830},     {kDecree3of2008, 15, 50, 7120},    {kDecree3of2008, 21, 7, 490},
       {kDecree387of2011, 35, 12, 4640},  {kDecree3of2008, 32, 50, 10650},   {kDecree460of2009, 27, 1, 40},
       {kDecree450of2012, 29, 5, 40},     {kDecree364of2010, 37, 2, 235},    {kDecree460of2009, 38, 9, 380},
+      {kDecree617of2006, 1, 15, 11280},  {kDecree76of2007, 32, 50, 10650},  {kDecree76of2007, 26, 4, 280},
+      {kDecree617of2006, 27, 6, 220},    {kDecree617of2006, 28, 9, 230},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
@@ -185,8 +188,14 @@ TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
   std::map<int, std::vector<double>> rows;
   for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne) {
     const bool lawn = (r.Skupina >= 26 && r.Skupina <= 29) || r.Skupina >= 36;
+    // 540/2002's last wording: lawns of six ages until 460/2009.
+    if (lawn && r.Od == kDecree617of2006) {
+      EXPECT_EQ(r.Trid, 6) << r.Skupina;
+      EXPECT_EQ(r.Do, kDecree460of2009);
+      continue;
+    }
     EXPECT_EQ(r.Trid, r.Skupina <= 5 ? 10 : lawn ? 3 : 5) << r.Skupina;
-    EXPECT_EQ(r.Od, lawn ? kDecree460of2009 : kDecree3of2008) << r.Skupina;
+    EXPECT_EQ(r.Od, lawn ? kDecree460of2009 : kDecree617of2006) << r.Skupina;
     EXPECT_EQ(r.Do, kDecree441of2013);
     std::vector<double> prices(r.Ceny, r.Ceny + r.Trid);
     for (size_t c = 1; c < prices.size(); ++c)
