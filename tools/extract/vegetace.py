@@ -35,10 +35,10 @@ Sources and the periods their wordings hold for:
   before 3/2008. Whether 452/2003 or 617/2006 replaced annexes 26 to 31 was
   not read (617/2006, offsets 48000 to 112000; 452/2003 beyond offset 16000),
   so nothing of it is used before 617/2006. Its A_u, f_a, stand prices,
-  intensive fruit-tree tables and ornamental prices but the lawns equal
+  fruit-tree tables and ornamental prices but the lawns equal
   3/2008's (the script checks it), so those rows hold from 617/2006 to before
   441/2013; its lawns have six ages, sown only, and hold from 617/2006 to
-  before 460/2009. It has no tables of the simplified method (its § 33 gives
+  before 3/2008. It has no tables of the simplified method (its § 33 gives
   a formula).
 - 199/2014, which replaces annexes 30 (A_u) and 32 (f_a) of 441/2013: from
   199/2014 on; 345/2015 (annexes 3 and 41) and 53/2016 (annex 2) keep them.
@@ -60,7 +60,9 @@ the age-value factors at the rotation without "a více", labels the stand
 prices' rows "1 - 10" and "01 až 10", and lost every blank of its fruit-tree
 tables: the intensive plantings (items 1 to 20, prices of two decimals) split
 at their decimals after each age label; the garden plantings (items 21 to
-44, whole prices run together) are not split. Its ornamental tables lack the
+44, whole prices run together) are read as prices of two to four digits,
+each within half the larger plus 30 of the one before, ten to a row: every
+row has exactly one such reading, and all 24 tables equal 3/2008's. Its ornamental tables lack the
 blank of "&gt; 5" and "&gt; 40" in their headers, and rows 5 of table 2 and 33
 of table 6 read only with a price of five digits that lost its blank.
 The ornamental plants' whole prices lost their cells but keep a blank as the
@@ -77,9 +79,9 @@ original annexes 30 and 32) and every wording of its annexes 33 to 36 and 39
 (stand prices, simplified method, fruit trees, ornamental plants): neither
 199/2014, 345/2015 nor 53/2016 replaces them, and the text at hand is the
 wording of 2026, which later amendments may have replaced; 540/2002's
-garden fruit-tree tables (whole prices run together with no blank) and its
 lawn item 28 ("203040505050" reads as 20, 30, 40, 50, 50, 50 and as 20, 30,
-40, 50, 505, 0); every wording of 540/2002 before 617/2006; the two cells of
+40, 50, 505, 0); every wording of 540/2002 before 617/2006; the lawns of
+3/2008 before 460/2009; the two cells of
 annex 33 before 456/2008; annex 37, table 3, item 18 ("pnoucí dřeviny III",
 "3205208201 4300" reads as 320, 520, 820, 1 430, 0 and as 3, 205, 208,
 201 430, 0); the ornamental annexes before 3/2008 and the state-property
@@ -107,8 +109,8 @@ GROUPS = {
 PERIOD_3_2008 = ("kDecree3of2008", "kDecree441of2013")
 # 540/2002's last wording, the same values as 3/2008.
 PERIOD_617_2006 = ("kDecree617of2006", "kDecree441of2013")
-# Its lawns of six ages, which 460/2009 replaced.
-PERIOD_617_2006_LAWNS = ("kDecree617of2006", "kDecree460of2009")
+# Its lawns of six ages; 3/2008 printed its own, not at hand.
+PERIOD_617_2006_LAWNS = ("kDecree617of2006", "kDecree3of2008")
 # Annex 33 before 456/2008 corrected two of its cells.
 PERIOD_3_2008_FIRST = ("kDecree3of2008", "kDecree456of2008")
 PERIOD_456_2008 = ("kDecree456of2008", "kDecree441of2013")
@@ -259,16 +261,21 @@ def fruit_tree_prices(annex_text):
 
 
 
+def _fruit_tables(annex_text, first, last):
+    """(item, table text) of the fruit-tree items First to Last; table N of
+    the annex prices item N - 2."""
+    parts = re.split(r"\*\*Tabulka č\. (\d+)\*\*", annex_text)
+    for number, body in zip(parts[1::2], parts[2::2]):
+        if first <= int(number) - 2 <= last:
+            yield int(number) - 2, body
+
+
 def intensive_fruit_prices_run_together(annex_text):
     """{item: [Kč per m2 by age from 1]} of the intensive plantings (items 1
     to 20) where the wording lost every blank of the age tables (540/2002):
     each row label "a-b" is followed by ten prices of two decimals."""
-    parts = re.split(r"\*\*Tabulka č\. (\d+)\*\*", annex_text)
     tables = {}
-    for number, body in zip(parts[1::2], parts[2::2]):
-        item = int(number) - 2
-        if not 1 <= item <= 20:
-            continue
+    for item, body in _fruit_tables(annex_text, 1, 20):
         run = _squash(body.split("*) stejná cena", 1)[0].replace("**", "").replace("*)", ""))
         head = re.match(r"p\.č\.značkavěk12345678910%d[A-Za-zČŠŽčšž-]+" % item, run)
         assert head, (item, run[:40])
@@ -287,6 +294,71 @@ def intensive_fruit_prices_run_together(annex_text):
         assert prices and len(prices) % 10 == 0, (item, len(prices))
         tables[item] = prices
     assert sorted(tables) == list(range(1, 21)), sorted(tables)
+    return tables
+
+
+def _smooth_splits(run, count, previous):
+    """Every reading of Run as Count whole prices of two to four digits, no
+    leading zero, each differing from the one before by at most half the
+    larger plus 30 (the age tables rise and fall gradually)."""
+    found = []
+
+    def walk(i, values):
+        if len(values) == count:
+            if i == len(run):
+                found.append(values)
+            return
+        for h in (2, 3, 4):
+            token = run[i:i + h]
+            if len(token) < h or token[0] == "0":
+                break
+            x = int(token)
+            p = values[-1] if values else previous
+            if p is not None and abs(x - p) > 0.5 * max(x, p) + 30:
+                continue
+            walk(i + h, values + [x])
+
+    walk(0, [])
+    return found
+
+
+def garden_fruit_prices_run_together(annex_text):
+    """{item: [Kč per piece by age from 1]} of the garden plantings (items 21
+    to 44) where the wording lost every blank (540/2002): each age row of ten
+    prices is read the one way the gradual rule allows; the row that ends
+    with "*)" holds fewer, and the copies of its last price after the mark
+    fill the table."""
+    tables = {}
+    for item, body in _fruit_tables(annex_text, 21, 44):
+        body = body.split("*) stejná cena", 1)[0].split("Tyto ceny", 1)[0]
+        run = _squash(body.replace("**", "").replace("*)", "#"))
+        head = re.match(r"p\.č\.značkavěk12345678910%d[A-Za-zČŠŽčšž-]+?(?=1-10)" % item, run)
+        assert head, (item, run[:40])
+        rest = run[head.end():]
+        prices = []
+        low = 1
+        while rest:
+            label = "%d-%d" % (low, low + 9)
+            assert rest.startswith(label), (item, rest[:20])
+            rest = rest[len(label):]
+            # The next label's dash is the row's end; its lower bound precedes it.
+            dash = rest.find("-%d" % (low + 19))
+            end = len(rest) if dash < 0 else dash - len(str(low + 10))
+            assert dash < 0 or rest[end:dash] == str(low + 10), (item, low)
+            row, rest = rest[:end], rest[end:]
+            main, mark, tail = row.partition("#")
+            counts = range(1, 11) if mark else [10]
+            readings = [r for c in counts for r in _smooth_splits(main, c, prices[-1] if prices else None)]
+            assert len(readings) == 1, (item, low, main, readings[:3])
+            prices += readings[0]
+            if mark:
+                last = str(prices[-1])
+                assert tail == last * (len(tail) // len(last)), (item, tail)
+                prices += [prices[-1]] * (len(tail) // len(last))
+                assert not rest, (item, rest)
+            low += 10
+        tables[item] = prices
+    assert sorted(tables) == list(range(21, 45)), sorted(tables)
     return tables
 
 
@@ -547,14 +619,15 @@ def generate():
     assert ornamental_missing == ["tabulka č. 3, položka 18"], ornamental_missing
     assert RELAXED_ROWS == ["tabulka č. 2, položka 1"], RELAXED_ROWS
 
-    # 540/2002's last wording prints the same forest, intensive fruit-tree and
+    # 540/2002's last wording prints the same forest, fruit-tree and
     # ornamental prices as 3/2008 (its lawns aside): one row serves both.
     text_2002 = vyhlasky.decree_text("2002-540.md")
     assert timber_yield_prices(vyhlasky.annex(text_2002, 26)) == au_2008
     assert age_value_factors(vyhlasky.annex(text_2002, 28)) == fa_2008
     assert stand_prices(vyhlasky.annex(text_2002, 30)) == stands_2008
-    intensive_2002 = intensive_fruit_prices_run_together(vyhlasky.annex(text_2002, 31))
-    assert all(intensive_2002[item] == fruit_2008[item] for item in intensive_2002)
+    fruit_2002 = intensive_fruit_prices_run_together(vyhlasky.annex(text_2002, 31))
+    fruit_2002.update(garden_fruit_prices_run_together(vyhlasky.annex(text_2002, 31)))
+    assert fruit_2002 == fruit_2008
     del RELAXED_ROWS[:]
     ornamental_2002, missing_2002 = ornamental_prices(vyhlasky.annex(text_2002, 34), six_lawn_ages=True)
     assert missing_2002 == ["tabulka č. 3, položka 18", "tabulka č. 5, položka 28"], missing_2002
@@ -566,8 +639,8 @@ def generate():
     out = [vyhlasky.generated_header("vegetace.py", [
         "3/2008 (wording after 450/2012) annexes 28, 30, 32, 33, 34 and 37, from 3/2008 to before 441/2013",
         "(annex 33 whole from 456/2008, annex 37 table 5 from 460/2009); the same prices of annexes 28,",
-        "30, 32, 34 (intensive plantings) and 37 from 617/2006, where 540/2002's last wording prints",
-        "them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 460/2009;",
+        "30, 32, 34 and 37 from 617/2006, where 540/2002's last wording prints",
+        "them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 3/2008;",
         "199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on.",
     ])]
     out.append("#pragma once\n\n#include \"decree/uIdPredpisu.h\"\n\nnamespace VegetationGen {\n\n")
@@ -598,7 +671,7 @@ def generate():
     out.append("  const double *Ceny;\n  int Veku;\n};\n\n")
     entries = []
     for item, prices in sorted(fruit_2008.items()):
-        od, do = PERIOD_617_2006 if item in intensive_2002 else PERIOD_3_2008
+        od, do = PERIOD_617_2006
         planting, s1, s2, f1, f2 = FRUIT_ITEMS[item]
         name = "kOvocne2008_%d" % item
         out.append(_array(name, prices))

@@ -1,8 +1,8 @@
 // Written by tools/extract/vegetace.py from the published decrees; do not edit.
 // 3/2008 (wording after 450/2012) annexes 28, 30, 32, 33, 34 and 37, from 3/2008 to before 441/2013
 // (annex 33 whole from 456/2008, annex 37 table 5 from 460/2009); the same prices of annexes 28,
-// 30, 32, 34 (intensive plantings) and 37 from 617/2006, where 540/2002's last wording prints
-// them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 460/2009;
+// 30, 32, 34 and 37 from 617/2006, where 540/2002's last wording prints
+// them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 3/2008;
 // 199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on.
 #pragma once
 
@@ -315,30 +315,30 @@ constexpr TOvocne kOvocne[] = {
     {kDecree617of2006, kDecree441of2013, 18, 0, 10, 10, 0, 0, kOvocne2008_18, 20},
     {kDecree617of2006, kDecree441of2013, 19, 0, 10, 10, 1, 1, kOvocne2008_19, 20},
     {kDecree617of2006, kDecree441of2013, 20, 0, 11, 11, -1, 99, kOvocne2008_20, 10},
-    {kDecree3of2008, kDecree441of2013, 21, 1, 1, 4, 0, 1, kOvocne2008_21, 50},
-    {kDecree3of2008, kDecree441of2013, 22, 1, 1, 4, 2, 3, kOvocne2008_22, 40},
-    {kDecree3of2008, kDecree441of2013, 23, 1, 1, 4, 4, 4, kOvocne2008_23, 30},
-    {kDecree3of2008, kDecree441of2013, 24, 1, 1, 4, 5, 6, kOvocne2008_24, 30},
-    {kDecree3of2008, kDecree441of2013, 25, 1, 5, 5, 0, 1, kOvocne2008_25, 50},
-    {kDecree3of2008, kDecree441of2013, 26, 1, 5, 5, 2, 2, kOvocne2008_26, 40},
-    {kDecree3of2008, kDecree441of2013, 27, 1, 6, 6, -1, 99, kOvocne2008_27, 40},
-    {kDecree3of2008, kDecree441of2013, 28, 1, 7, 8, -1, 99, kOvocne2008_28, 40},
-    {kDecree3of2008, kDecree441of2013, 29, 1, 9, 11, -1, 99, kOvocne2008_29, 40},
-    {kDecree3of2008, kDecree441of2013, 30, 1, 12, 12, -1, 99, kOvocne2008_30, 30},
-    {kDecree3of2008, kDecree441of2013, 31, 1, 13, 14, -1, 99, kOvocne2008_31, 30},
-    {kDecree3of2008, kDecree441of2013, 32, 1, 15, 15, -1, 99, kOvocne2008_32, 80},
-    {kDecree3of2008, kDecree441of2013, 33, 1, 16, 16, -1, 99, kOvocne2008_33, 20},
-    {kDecree3of2008, kDecree441of2013, 34, 1, 17, 18, -1, 99, kOvocne2008_34, 20},
-    {kDecree3of2008, kDecree441of2013, 35, 1, 19, 20, -1, 99, kOvocne2008_35, 20},
-    {kDecree3of2008, kDecree441of2013, 36, 1, 21, 22, -1, 99, kOvocne2008_36, 15},
-    {kDecree3of2008, kDecree441of2013, 37, 1, 23, 23, -1, 99, kOvocne2008_37, 40},
-    {kDecree3of2008, kDecree441of2013, 38, 1, 24, 24, -1, 99, kOvocne2008_38, 30},
-    {kDecree3of2008, kDecree441of2013, 39, 1, 25, 25, -1, 99, kOvocne2008_39, 40},
-    {kDecree3of2008, kDecree441of2013, 40, 1, 26, 28, -1, 99, kOvocne2008_40, 40},
-    {kDecree3of2008, kDecree441of2013, 41, 1, 29, 29, -1, 99, kOvocne2008_41, 20},
-    {kDecree3of2008, kDecree441of2013, 42, 1, 30, 30, -1, 99, kOvocne2008_42, 20},
-    {kDecree3of2008, kDecree441of2013, 43, 1, 31, 31, -1, 99, kOvocne2008_43, 20},
-    {kDecree3of2008, kDecree441of2013, 44, 1, 32, 32, -1, 99, kOvocne2008_44, 40},
+    {kDecree617of2006, kDecree441of2013, 21, 1, 1, 4, 0, 1, kOvocne2008_21, 50},
+    {kDecree617of2006, kDecree441of2013, 22, 1, 1, 4, 2, 3, kOvocne2008_22, 40},
+    {kDecree617of2006, kDecree441of2013, 23, 1, 1, 4, 4, 4, kOvocne2008_23, 30},
+    {kDecree617of2006, kDecree441of2013, 24, 1, 1, 4, 5, 6, kOvocne2008_24, 30},
+    {kDecree617of2006, kDecree441of2013, 25, 1, 5, 5, 0, 1, kOvocne2008_25, 50},
+    {kDecree617of2006, kDecree441of2013, 26, 1, 5, 5, 2, 2, kOvocne2008_26, 40},
+    {kDecree617of2006, kDecree441of2013, 27, 1, 6, 6, -1, 99, kOvocne2008_27, 40},
+    {kDecree617of2006, kDecree441of2013, 28, 1, 7, 8, -1, 99, kOvocne2008_28, 40},
+    {kDecree617of2006, kDecree441of2013, 29, 1, 9, 11, -1, 99, kOvocne2008_29, 40},
+    {kDecree617of2006, kDecree441of2013, 30, 1, 12, 12, -1, 99, kOvocne2008_30, 30},
+    {kDecree617of2006, kDecree441of2013, 31, 1, 13, 14, -1, 99, kOvocne2008_31, 30},
+    {kDecree617of2006, kDecree441of2013, 32, 1, 15, 15, -1, 99, kOvocne2008_32, 80},
+    {kDecree617of2006, kDecree441of2013, 33, 1, 16, 16, -1, 99, kOvocne2008_33, 20},
+    {kDecree617of2006, kDecree441of2013, 34, 1, 17, 18, -1, 99, kOvocne2008_34, 20},
+    {kDecree617of2006, kDecree441of2013, 35, 1, 19, 20, -1, 99, kOvocne2008_35, 20},
+    {kDecree617of2006, kDecree441of2013, 36, 1, 21, 22, -1, 99, kOvocne2008_36, 15},
+    {kDecree617of2006, kDecree441of2013, 37, 1, 23, 23, -1, 99, kOvocne2008_37, 40},
+    {kDecree617of2006, kDecree441of2013, 38, 1, 24, 24, -1, 99, kOvocne2008_38, 30},
+    {kDecree617of2006, kDecree441of2013, 39, 1, 25, 25, -1, 99, kOvocne2008_39, 40},
+    {kDecree617of2006, kDecree441of2013, 40, 1, 26, 28, -1, 99, kOvocne2008_40, 40},
+    {kDecree617of2006, kDecree441of2013, 41, 1, 29, 29, -1, 99, kOvocne2008_41, 20},
+    {kDecree617of2006, kDecree441of2013, 42, 1, 30, 30, -1, 99, kOvocne2008_42, 20},
+    {kDecree617of2006, kDecree441of2013, 43, 1, 31, 31, -1, 99, kOvocne2008_43, 20},
+    {kDecree617of2006, kDecree441of2013, 44, 1, 32, 32, -1, 99, kOvocne2008_44, 40},
 };
 
 // A stand price row outside forest land: Kč per m2 by class of comparative
@@ -559,9 +559,9 @@ constexpr TOkrasne kOkrasne[] = {
     {kDecree460of2009, kDecree441of2013, 36, kOkrasne2008_36, 3},
     {kDecree460of2009, kDecree441of2013, 37, kOkrasne2008_37, 3},
     {kDecree460of2009, kDecree441of2013, 38, kOkrasne2008_38, 3},
-    {kDecree617of2006, kDecree460of2009, 26, kOkrasne2006_26, 6},
-    {kDecree617of2006, kDecree460of2009, 27, kOkrasne2006_27, 6},
-    {kDecree617of2006, kDecree460of2009, 28, kOkrasne2006_28, 6},
+    {kDecree617of2006, kDecree3of2008, 26, kOkrasne2006_26, 6},
+    {kDecree617of2006, kDecree3of2008, 27, kOkrasne2006_27, 6},
+    {kDecree617of2006, kDecree3of2008, 28, kOkrasne2006_28, 6},
 };
 
 } // namespace VegetationGen

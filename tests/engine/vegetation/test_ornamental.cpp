@@ -169,6 +169,10 @@ TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
     EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group), c.ZC)
         << c.Decree << " group " << c.Group << " age " << c.Age;
   }
+  // 540/2002's extensive lawn reads as 20, 30, 40, 50, 50, 50 and as
+  // 20, 30, 40, 50, 505, 0: it stays missing.
+  Document.Decree(kDecree617of2006);
+  EXPECT_THROW(OrnamentalPlantBasePrice(2, 29), EMissingVegetationPrice);
   // Item 18 of table 3 ("3205208201 4300") reads as 320, 520, 820, 1 430, 0
   // and as 3, 205, 208, 201 430, 0: it stays missing.
   Document.Decree(kDecree387of2011);
@@ -188,10 +192,10 @@ TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
   std::map<int, std::vector<double>> rows;
   for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne) {
     const bool lawn = (r.Skupina >= 26 && r.Skupina <= 29) || r.Skupina >= 36;
-    // 540/2002's last wording: lawns of six ages until 460/2009.
+    // 540/2002's last wording: lawns of six ages until 3/2008.
     if (lawn && r.Od == kDecree617of2006) {
       EXPECT_EQ(r.Trid, 6) << r.Skupina;
-      EXPECT_EQ(r.Do, kDecree460of2009);
+      EXPECT_EQ(r.Do, kDecree3of2008);
       continue;
     }
     EXPECT_EQ(r.Trid, r.Skupina <= 5 ? 10 : lawn ? 3 : 5) << r.Skupina;
