@@ -30,14 +30,18 @@ Sources and the periods their wordings hold for:
   30 tables 2 and 3 (stand prices per m2), 31 (fruit trees) and 34
   (ornamental plants). 76/2007 (zakony/2007/76-2007.md, read whole: 3655
   characters) replaces only prices of annex 36, and 617/2006
-  (zakony/2006/617-2006.md, offsets 0 to 48000 and 112000 to the end) prints
-  annex 34 in full (its item 90), so this wording holds from 617/2006 to
-  before 3/2008. Whether 452/2003 or 617/2006 replaced annexes 26 to 31 was
-  not read (617/2006, offsets 48000 to 112000; 452/2003 beyond offset 16000),
-  so nothing of it is used before 617/2006. Its A_u, f_a, stand prices,
-  fruit-tree tables and ornamental prices but the lawns equal
-  3/2008's (the script checks it), so those rows hold from 617/2006 to before
-  441/2013; its lawns have six ages, sown only, and hold from 617/2006 to
+  (zakony/2006/617-2006.md, offsets 0 to 16000, 32000 to 48000 and 64000
+  to the end; its items go by annex number) prints
+  annexes 31 (item 87) and 34 (item 90) in full, and no other of annexes 24
+  to 34 (offsets 64000 to 112000 hold items 84 to 90: annexes 18, 20, 21,
+  31, 32, 33, 34); 452/2003 (zakony/2003/452-2003.md, offsets 0 to 16000,
+  32000 to 48000 and 88000 to the end) amends annexes 18, 20, 23 and 32 and replaces 35 and 36
+  (items 47 to 53 and its last), and 640/2004 (at hand) replaces annexes 35
+  and 36 and amends others below 24. So annexes 26, 28 and 30 hold as first
+  published from 540/2002, annexes 31 and 34 from 617/2006 (their first
+  wording is not at hand), to before 3/2008. Its A_u, f_a, stand prices,
+  fruit-tree tables and ornamental prices but the lawns equal 3/2008's (the
+  script checks it), so those rows hold on to before 441/2013; its lawns have six ages, sown only, and hold from 617/2006 to
   before 3/2008. It has no tables of the simplified method (its § 33 gives
   a formula).
 - 199/2014, which replaces annexes 30 (A_u) and 32 (f_a) of 441/2013: from
@@ -80,7 +84,7 @@ original annexes 30 and 32) and every wording of its annexes 33 to 36 and 39
 199/2014, 345/2015 nor 53/2016 replaces them, and the text at hand is the
 wording of 2026, which later amendments may have replaced; 540/2002's
 lawn item 28 ("203040505050" reads as 20, 30, 40, 50, 50, 50 and as 20, 30,
-40, 50, 505, 0); every wording of 540/2002 before 617/2006; the lawns of
+40, 50, 505, 0); 540/2002's fruit-tree and ornamental annexes before 617/2006; the lawns of
 3/2008 before 460/2009; the two cells of
 annex 33 before 456/2008; annex 37, table 3, item 18 ("pnoucí dřeviny III",
 "3205208201 4300" reads as 320, 520, 820, 1 430, 0 and as 3, 205, 208,
@@ -107,7 +111,9 @@ GROUPS = {
 
 # The periods: [from, before) as the decree constants of the program.
 PERIOD_3_2008 = ("kDecree3of2008", "kDecree441of2013")
-# 540/2002's last wording, the same values as 3/2008.
+# 540/2002's last wording, the same values as 3/2008: its forest annexes as
+# published, its fruit-tree and ornamental annexes as 617/2006 replaced them.
+PERIOD_540_2002 = ("kDecree540of2002", "kDecree441of2013")
 PERIOD_617_2006 = ("kDecree617of2006", "kDecree441of2013")
 # Its lawns of six ages; 3/2008 printed its own, not at hand.
 PERIOD_617_2006_LAWNS = ("kDecree617of2006", "kDecree3of2008")
@@ -639,8 +645,8 @@ def generate():
     out = [vyhlasky.generated_header("vegetace.py", [
         "3/2008 (wording after 450/2012) annexes 28, 30, 32, 33, 34 and 37, from 3/2008 to before 441/2013",
         "(annex 33 whole from 456/2008, annex 37 table 5 from 460/2009); the same prices of annexes 28,",
-        "30, 32, 34 and 37 from 617/2006, where 540/2002's last wording prints",
-        "them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 3/2008;",
+        "30 and 32 from 540/2002 and of annexes 34 and 37 from 617/2006, where 540/2002's last wording",
+        "prints them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 3/2008;",
         "199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on.",
     ])]
     out.append("#pragma once\n\n#include \"decree/uIdPredpisu.h\"\n\nnamespace VegetationGen {\n\n")
@@ -649,7 +655,7 @@ def generate():
     out.append("// A timber-yield price row: Kč per m2 by site class.\n")
     out.append("struct TMytniVytaz {\n  int Od, Do;\n  int Skupina, Obmyti;\n  double Ceny[9];\n};\n\n")
     out.append("constexpr TMytniVytaz kMytniVytaz[] = {\n")
-    for (od, do), tables in ((PERIOD_617_2006, au_2008), (PERIOD_199_2014, au_2014)):
+    for (od, do), tables in ((PERIOD_540_2002, au_2008), (PERIOD_199_2014, au_2014)):
         for (group, rotation), prices in sorted(tables.items()):
             out.append("    {%s, %s, %d, %d, {%s}},\n" % (od, do, group, rotation, _numbers(prices)))
     out.append("};\n\n")
@@ -658,7 +664,7 @@ def generate():
     out.append("// -1 where the decree gives no factor.\n")
     out.append("struct TFaktory {\n  int Od, Do;\n  int Skupina, Obmyti;\n  const double *F;\n  int Radku;\n};\n\n")
     entries = []
-    for tag, (od, do), tables in (("2008", PERIOD_617_2006, fa_2008), ("2014", PERIOD_199_2014, fa_2014)):
+    for tag, (od, do), tables in (("2008", PERIOD_540_2002, fa_2008), ("2014", PERIOD_199_2014, fa_2014)):
         for (group, rotation), rows in sorted(tables.items()):
             name = "kF%s_%d_%d" % (tag, group, rotation)
             out.append(_array(name, [v for row in rows for v in row]))
@@ -684,7 +690,7 @@ def generate():
     out.append("// site. Drevo 1 coniferous, 2 broadleaved; Radek the age row of ten years.\n")
     out.append("struct TCenaPorostu {\n  int Od, Do;\n  int Drevo, Radek;\n  double Ceny[9];\n};\n\n")
     out.append("constexpr TCenaPorostu kCenyPorostu[] = {\n")
-    od, do = PERIOD_617_2006
+    od, do = PERIOD_540_2002
     for kind, rows in sorted(stands_2008.items()):
         for r, prices in enumerate(rows):
             out.append("    {%s, %s, %d, %d, {%s}},\n" % (od, do, kind, r, _numbers(prices)))
