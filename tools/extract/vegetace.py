@@ -35,14 +35,14 @@ Sources and the periods their wordings hold for:
   annexes 31 (item 87) and 34 (item 90) in full, and no other of annexes 24
   to 34 (offsets 64000 to 112000 hold items 84 to 90: annexes 18, 20, 21,
   31, 32, 33, 34); 452/2003 (zakony/2003/452-2003.md, offsets 0 to 16000,
-  32000 to 48000 and 88000 to the end) amends annexes 18, 20, 23 and 32 and replaces 35 and 36
-  (items 47 to 53 and its last), and 640/2004 (at hand) replaces annexes 35
+  32000 to 48000 and 88000 to the end) amends annexes 18, 20, 23 and 32
+  and replaces 35 and 36 (items 47 to 53 and its last), and 640/2004 (at hand) replaces annexes 35
   and 36 and amends others below 24. So annexes 26, 28 and 30 hold as first
   published from 540/2002, annexes 31 and 34 from 617/2006 (their first
   wording is not at hand), to before 3/2008. Its A_u, f_a, stand prices,
   fruit-tree tables and ornamental prices but the lawns equal 3/2008's (the
-  script checks it), so those rows hold on to before 441/2013; its lawns have six ages, sown only, and hold from 617/2006 to
-  before 3/2008. It has no tables of the simplified method (its § 33 gives
+  script checks it), so those rows hold on to before 441/2013; its lawns
+  have six ages, sown only, and hold from 617/2006 to before 3/2008. It has no tables of the simplified method (its § 33 gives
   a formula).
 - 199/2014, which replaces annexes 30 (A_u) and 32 (f_a) of 441/2013: from
   199/2014 on; 345/2015 (annexes 3 and 41) and 53/2016 (annex 2) keep them.
@@ -66,8 +66,8 @@ tables: the intensive plantings (items 1 to 20, prices of two decimals) split
 at their decimals after each age label; the garden plantings (items 21 to
 44, whole prices run together) are read as prices of two to four digits,
 each within half the larger plus 30 of the one before, ten to a row: every
-row has exactly one such reading, and all 24 tables equal 3/2008's. Its ornamental tables lack the
-blank of "&gt; 5" and "&gt; 40" in their headers, and rows 5 of table 2 and 33
+row has exactly one such reading, and all 24 tables equal 3/2008's. Its
+ornamental tables lack the blank of "&gt; 5" and "&gt; 40" in their headers, and rows 5 of table 2 and 33
 of table 6 read only with a price of five digits that lost its blank.
 The ornamental plants' whole prices lost their cells but keep a blank as the
 thousands separator ("6203 01010 080" is 620, 3 010, 10 080), and the item
@@ -84,12 +84,13 @@ original annexes 30 and 32) and every wording of its annexes 33 to 36 and 39
 199/2014, 345/2015 nor 53/2016 replaces them, and the text at hand is the
 wording of 2026, which later amendments may have replaced; 540/2002's
 lawn item 28 ("203040505050" reads as 20, 30, 40, 50, 50, 50 and as 20, 30,
-40, 50, 505, 0); 540/2002's fruit-tree and ornamental annexes before 617/2006; the lawns of
-3/2008 before 460/2009; the two cells of
-annex 33 before 456/2008; annex 37, table 3, item 18 ("pnoucí dřeviny III",
-"3205208201 4300" reads as 320, 520, 820, 1 430, 0 and as 3, 205, 208,
-201 430, 0); the ornamental annexes before 3/2008 and the state-property
-tables; every table of the decrees before 3/2008.
+40, 50, 505, 0); 540/2002's fruit-tree and ornamental annexes before
+617/2006 (their first wording); the lawns of 3/2008 before 460/2009; the two
+cells of annex 33 before 456/2008; annex 37 of 3/2008 and annex 34 of
+540/2002, table 3, item 18 ("pnoucí dřeviny III", "3205208201 4300" reads
+as 320, 520, 820, 1 430, 0 and as 3, 205, 208, 201 430, 0); the
+state-property tables; every table of the decrees before 540/2002 (the
+fruit-tree tables of 178/1994 and 279/1997, at hand, are not extracted).
 """
 
 import re
