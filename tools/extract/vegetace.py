@@ -26,6 +26,24 @@ Sources and the periods their wordings hold for:
     cover and points 7.2, 7.3) and 450/2012 (zakony/2012/450-2012.md,
     offsets 0 to 64000: annexes 2, 16 to 21, 38 and 39) leave them.
   So these wordings hold from 3/2008 to before 441/2013.
+- 540/2002 in its last wording (after 76/2007): annexes 26 (A_u), 28 (f_a),
+  30 tables 2 and 3 (stand prices per m2), 31 (fruit trees) and 34
+  (ornamental plants). 76/2007 (zakony/2007/76-2007.md, read whole: 3655
+  characters) replaces only prices of annex 36, and 617/2006
+  (zakony/2006/617-2006.md, offsets 0 to 16000, 32000 to 48000 and 64000
+  to the end; its items go by annex number) prints
+  annexes 31 (item 87) and 34 (item 90) in full, and no other of annexes 24
+  to 34 (offsets 64000 to 112000 hold items 84 to 90: annexes 18, 20, 21,
+  31, 32, 33, 34); 452/2003 (zakony/2003/452-2003.md, offsets 0 to 16000,
+  32000 to 48000 and 88000 to the end) amends annexes 18, 20, 23 and 32
+  and replaces 35 and 36 (items 47 to 53 and its last), and 640/2004 (at hand) replaces annexes 35
+  and 36 and amends others below 24. So annexes 26, 28 and 30 hold as first
+  published from 540/2002, annexes 31 and 34 from 617/2006 (their first
+  wording is not at hand), to before 3/2008. Its A_u, f_a, stand prices,
+  fruit-tree tables and ornamental prices but the lawns equal 3/2008's (the
+  script checks it), so those rows hold on to before 441/2013; its lawns
+  have six ages, sown only, and hold from 617/2006 to before 3/2008. It has no tables of the simplified method (its § 33 gives
+  a formula).
 - 199/2014, which replaces annexes 30 (A_u) and 32 (f_a) of 441/2013: from
   199/2014 on; 345/2015 (annexes 3 and 41) and 53/2016 (annex 2) keep them.
 
@@ -41,6 +59,16 @@ the broadleaved table 3 of annex 32 labels its first row "01 - 10".
 In the fruit-tree tables the lowest price carries "*)" stuck to the next
 value, and the raspberry table ends after age 15 ("the same price for older
 plantings"), which the lookup keeps by holding the last entry.
+540/2002 prints its rotations' symbol "u" after the site-class header, ends
+the age-value factors at the rotation without "a více", labels the stand
+prices' rows "1 - 10" and "01 až 10", and lost every blank of its fruit-tree
+tables: the intensive plantings (items 1 to 20, prices of two decimals) split
+at their decimals after each age label; the garden plantings (items 21 to
+44, whole prices run together) are read as prices of two to four digits,
+each within half the larger plus 30 of the one before, ten to a row: every
+row has exactly one such reading, and all 24 tables equal 3/2008's. Its
+ornamental tables lack the blank of "&gt; 5" and "&gt; 40" in their headers, and rows 5 of table 2 and 33
+of table 6 read only with a price of five digits that lost its blank.
 The ornamental plants' whole prices lost their cells but keep a blank as the
 thousands separator ("6203 01010 080" is 620, 3 010, 10 080), and the item
 number of the next row sticks to the last price: a row is read every way
@@ -51,13 +79,18 @@ and reads so only when four and five digits are allowed. The perennials
 (table 4) are checked against their fixed prices.
 
 Left missing: the 441/2013 wordings of these annexes before 199/2014 (its
-original annexes 30 and 32, and its annexes of fruit trees, stand prices,
-the simplified method and ornamental plants, whose text at hand is the
-wording of 2026); the lawns of annex 37 before 460/2009; the two cells of
-annex 33 before 456/2008; annex 37, table 3, item 18 ("pnoucí dřeviny III",
-"3205208201 4300" reads as 320, 520, 820, 1 430, 0 and as 3, 205, 208,
-201 430, 0); the ornamental annexes before 3/2008 and the state-property
-tables; every table of the decrees before 3/2008.
+original annexes 30 and 32) and every wording of its annexes 33 to 36 and 39
+(stand prices, simplified method, fruit trees, ornamental plants): neither
+199/2014, 345/2015 nor 53/2016 replaces them, and the text at hand is the
+wording of 2026, which later amendments may have replaced; 540/2002's
+lawn item 28 ("203040505050" reads as 20, 30, 40, 50, 50, 50 and as 20, 30,
+40, 50, 505, 0); 540/2002's fruit-tree and ornamental annexes before
+617/2006 (their first wording); the lawns of 3/2008 before 460/2009; the two
+cells of annex 33 before 456/2008; annex 37 of 3/2008 and annex 34 of
+540/2002, table 3, item 18 ("pnoucí dřeviny III", "3205208201 4300" reads
+as 320, 520, 820, 1 430, 0 and as 3, 205, 208, 201 430, 0); the
+state-property tables; every table of the decrees before 540/2002 (the
+fruit-tree tables of 178/1994 and 279/1997, at hand, are not extracted).
 """
 
 import re
@@ -79,6 +112,12 @@ GROUPS = {
 
 # The periods: [from, before) as the decree constants of the program.
 PERIOD_3_2008 = ("kDecree3of2008", "kDecree441of2013")
+# 540/2002's last wording, the same values as 3/2008: its forest annexes as
+# published, its fruit-tree and ornamental annexes as 617/2006 replaced them.
+PERIOD_540_2002 = ("kDecree540of2002", "kDecree441of2013")
+PERIOD_617_2006 = ("kDecree617of2006", "kDecree441of2013")
+# Its lawns of six ages; 3/2008 printed its own, not at hand.
+PERIOD_617_2006_LAWNS = ("kDecree617of2006", "kDecree3of2008")
 # Annex 33 before 456/2008 corrected two of its cells.
 PERIOD_3_2008_FIRST = ("kDecree3of2008", "kDecree456of2008")
 PERIOD_456_2008 = ("kDecree456of2008", "kDecree441of2013")
@@ -108,6 +147,8 @@ def timber_yield_prices(annex_text):
     for group, _, line in _group_blocks(annex_text):
         classes, rotations = GROUPS[group]
         run = _squash(line.split("(RVB)", 1)[1])
+        # 540/2002 prints the rotation's symbol "u" after the header.
+        run = run[1:] if run.startswith("u") else run
         header = "".join(str(c) for c in range(1, classes + 1))
         assert run.startswith(header), (group, run[:20])
         pos = len(header)
@@ -161,6 +202,9 @@ def age_value_factors(annex_text):
         for label in labels:
             if not run.startswith(label, pos):
                 label = LABEL_DEFECTS.get((group, rotation, label), label)
+            # Before 460/2009 the last age is the rotation alone.
+            if label.endswith("avíce") and not run.startswith(label, pos):
+                label = label[:-len("avíce")]
             assert run.startswith(label, pos), (group, rotation, label, run[pos:pos + 20])
             row, pos = _factor_row(run, pos + len(label), classes)
             rows.append(row)
@@ -224,6 +268,107 @@ def fruit_tree_prices(annex_text):
 
 
 
+def _fruit_tables(annex_text, first, last):
+    """(item, table text) of the fruit-tree items First to Last; table N of
+    the annex prices item N - 2."""
+    parts = re.split(r"\*\*Tabulka č\. (\d+)\*\*", annex_text)
+    for number, body in zip(parts[1::2], parts[2::2]):
+        if first <= int(number) - 2 <= last:
+            yield int(number) - 2, body
+
+
+def intensive_fruit_prices_run_together(annex_text):
+    """{item: [Kč per m2 by age from 1]} of the intensive plantings (items 1
+    to 20) where the wording lost every blank of the age tables (540/2002):
+    each row label "a-b" is followed by ten prices of two decimals."""
+    tables = {}
+    for item, body in _fruit_tables(annex_text, 1, 20):
+        run = _squash(body.split("*) stejná cena", 1)[0].replace("**", "").replace("*)", ""))
+        head = re.match(r"p\.č\.značkavěk12345678910%d[A-Za-zČŠŽčšž-]+" % item, run)
+        assert head, (item, run[:40])
+        pos = head.end()
+        prices = []
+        while pos < len(run):
+            label = "%d-%d" % (len(prices) + 1, len(prices) + 10)
+            assert run.startswith(label, pos), (item, run[pos:pos + 20])
+            pos += len(label)
+            for _ in range(10):
+                m = re.compile(r"\d+,\d{2}").match(run, pos)
+                if not m:
+                    break
+                prices.append(float(m.group(0).replace(",", ".")))
+                pos = m.end()
+        assert prices and len(prices) % 10 == 0, (item, len(prices))
+        tables[item] = prices
+    assert sorted(tables) == list(range(1, 21)), sorted(tables)
+    return tables
+
+
+def _smooth_splits(run, count, previous):
+    """Every reading of Run as Count whole prices of two to four digits, no
+    leading zero, each differing from the one before by at most half the
+    larger plus 30 (the age tables rise and fall gradually)."""
+    found = []
+
+    def walk(i, values):
+        if len(values) == count:
+            if i == len(run):
+                found.append(values)
+            return
+        for h in (2, 3, 4):
+            token = run[i:i + h]
+            if len(token) < h or token[0] == "0":
+                break
+            x = int(token)
+            p = values[-1] if values else previous
+            if p is not None and abs(x - p) > 0.5 * max(x, p) + 30:
+                continue
+            walk(i + h, values + [x])
+
+    walk(0, [])
+    return found
+
+
+def garden_fruit_prices_run_together(annex_text):
+    """{item: [Kč per piece by age from 1]} of the garden plantings (items 21
+    to 44) where the wording lost every blank (540/2002): each age row of ten
+    prices is read the one way the gradual rule allows; the row that ends
+    with "*)" holds fewer, and the copies of its last price after the mark
+    fill the table."""
+    tables = {}
+    for item, body in _fruit_tables(annex_text, 21, 44):
+        body = body.split("*) stejná cena", 1)[0].split("Tyto ceny", 1)[0]
+        run = _squash(body.replace("**", "").replace("*)", "#"))
+        head = re.match(r"p\.č\.značkavěk12345678910%d[A-Za-zČŠŽčšž-]+?(?=1-10)" % item, run)
+        assert head, (item, run[:40])
+        rest = run[head.end():]
+        prices = []
+        low = 1
+        while rest:
+            label = "%d-%d" % (low, low + 9)
+            assert rest.startswith(label), (item, rest[:20])
+            rest = rest[len(label):]
+            # The next label's dash is the row's end; its lower bound precedes it.
+            dash = rest.find("-%d" % (low + 19))
+            end = len(rest) if dash < 0 else dash - len(str(low + 10))
+            assert dash < 0 or rest[end:dash] == str(low + 10), (item, low)
+            row, rest = rest[:end], rest[end:]
+            main, mark, tail = row.partition("#")
+            counts = range(1, 11) if mark else [10]
+            readings = [r for c in counts for r in _smooth_splits(main, c, prices[-1] if prices else None)]
+            assert len(readings) == 1, (item, low, main, readings[:3])
+            prices += readings[0]
+            if mark:
+                last = str(prices[-1])
+                assert tail == last * (len(tail) // len(last)), (item, tail)
+                prices += [prices[-1]] * (len(tail) // len(last))
+                assert not rest, (item, rest)
+            low += 10
+        tables[item] = prices
+    assert sorted(tables) == list(range(21, 45)), sorted(tables)
+    return tables
+
+
 # ---------------------------------------------------------------- stands outside forest land
 
 
@@ -257,7 +402,7 @@ def stand_prices(annex_text):
     """{1 coniferous, 2 broadleaved: rows of Kč per m2 by class of comparative site}."""
     tables = {}
     for kind, number, rows in ((1, 2, 12), (2, 3, 16)):
-        run = _squash(_table_body(annex_text, number, "**Tabulka"))
+        run = _squash(_table_body(annex_text, number, "**Tabulka")).replace("až", "-")
         head = re.match(r"Věkporostu.*?bonity010203040506070809", run)
         assert head, run[:80]
         labels = ["%d-%d" % (10 * k + 1, 10 * k + 10) for k in range(rows - 1)]
@@ -400,8 +545,10 @@ ORNAMENTAL_HEDGES = {item: item + 1 for item in range(29, 35)}
 PERENNIALS = {22: 60, 23: 80, 24: 110}
 
 
-def ornamental_prices(annex_text):
-    """({group index: prices by age class}, [(group, class) left missing])."""
+def ornamental_prices(annex_text, six_lawn_ages=False):
+    """({group index: prices by age class}, [(group, class) left missing]).
+    Six_lawn_ages: the wording before 460/2009, whose lawns are sown only and
+    have six age classes run together."""
     prices = {}
     missing = []
 
@@ -427,12 +574,17 @@ def ornamental_prices(annex_text):
         else:
             take(ORNAMENTAL_ITEMS[item], _trailing_run(text), 5, "tabulka č. 3, položka %d" % item)
 
-    perennials = _item_runs(_table_body(annex_text, 4, "\n*)"), "&gt; 5", 22, 24)
+    perennials_body = _table_body(annex_text, 4, "\n*)")
+    perennials = _item_runs(perennials_body, "&gt; 5" if "&gt; 5" in perennials_body else "&gt;5", 22, 24)
     for item, text in perennials.items():
         assert _trailing_run(text).strip() == "%d%d" % (PERENNIALS[item], PERENNIALS[item]), (item, text)
 
     lawns = _table_body(annex_text, 5, "\n*)")
-    for item, (sown, turf) in ORNAMENTAL_LAWNS.items():
+    if six_lawn_ages:
+        for item, text in _item_runs(lawns, "&gt;5", 25, 28).items():
+            take(ORNAMENTAL_LAWNS[item][0], _trailing_run(text), 6, "tabulka č. 5, položka %d" % item)
+        lawns = ""
+    for item, (sown, turf) in ORNAMENTAL_LAWNS.items() if lawns else ():
         m = re.search(r"\b%d trávník [^\d]*\)((?: (?:\d+|-)){6})" % item, lawns)
         assert m, (item, lawns[:80])
         values = m.group(1).split()
@@ -442,7 +594,8 @@ def ornamental_prices(annex_text):
         else:
             prices[turf] = [int(v) for v in values[3:]]
 
-    hedges = _item_runs(annex_text.split("Tabulka č. 6", 1)[1].split("\n*)", 1)[0], "&gt; 40", 29, 34)
+    hedges_body = annex_text.split("Tabulka č. 6", 1)[1].split("\n*)", 1)[0]
+    hedges = _item_runs(hedges_body, "&gt; 40" if "&gt; 40" in hedges_body else "&gt;40", 29, 34)
     for item, text in hedges.items():
         take(ORNAMENTAL_HEDGES[item], _trailing_run(text), 5, "tabulka č. 6, položka %d" % item)
     return prices, missing
@@ -473,9 +626,28 @@ def generate():
     assert ornamental_missing == ["tabulka č. 3, položka 18"], ornamental_missing
     assert RELAXED_ROWS == ["tabulka č. 2, položka 1"], RELAXED_ROWS
 
+    # 540/2002's last wording prints the same forest, fruit-tree and
+    # ornamental prices as 3/2008 (its lawns aside): one row serves both.
+    text_2002 = vyhlasky.decree_text("2002-540.md")
+    assert timber_yield_prices(vyhlasky.annex(text_2002, 26)) == au_2008
+    assert age_value_factors(vyhlasky.annex(text_2002, 28)) == fa_2008
+    assert stand_prices(vyhlasky.annex(text_2002, 30)) == stands_2008
+    fruit_2002 = intensive_fruit_prices_run_together(vyhlasky.annex(text_2002, 31))
+    fruit_2002.update(garden_fruit_prices_run_together(vyhlasky.annex(text_2002, 31)))
+    assert fruit_2002 == fruit_2008
+    del RELAXED_ROWS[:]
+    ornamental_2002, missing_2002 = ornamental_prices(vyhlasky.annex(text_2002, 34), six_lawn_ages=True)
+    assert missing_2002 == ["tabulka č. 3, položka 18", "tabulka č. 5, položka 28"], missing_2002
+    assert RELAXED_ROWS == ["tabulka č. 2, položka 1", "tabulka č. 2, položka 5", "tabulka č. 6, položka 33"]
+    lawns_2002 = {group: prices for group, prices in ornamental_2002.items() if group in (26, 27, 28)}
+    assert all(ornamental_2002[g] == ornamental_2008[g] for g in ornamental_2002 if g not in lawns_2002)
+    assert sorted(lawns_2002) == [26, 27, 28]
+
     out = [vyhlasky.generated_header("vegetace.py", [
         "3/2008 (wording after 450/2012) annexes 28, 30, 32, 33, 34 and 37, from 3/2008 to before 441/2013",
-        "(annex 33 whole from 456/2008, annex 37 table 5 from 460/2009);",
+        "(annex 33 whole from 456/2008, annex 37 table 5 from 460/2009); the same prices of annexes 28,",
+        "30 and 32 from 540/2002 and of annexes 34 and 37 from 617/2006, where 540/2002's last wording",
+        "prints them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 3/2008;",
         "199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on.",
     ])]
     out.append("#pragma once\n\n#include \"decree/uIdPredpisu.h\"\n\nnamespace VegetationGen {\n\n")
@@ -484,7 +656,7 @@ def generate():
     out.append("// A timber-yield price row: Kč per m2 by site class.\n")
     out.append("struct TMytniVytaz {\n  int Od, Do;\n  int Skupina, Obmyti;\n  double Ceny[9];\n};\n\n")
     out.append("constexpr TMytniVytaz kMytniVytaz[] = {\n")
-    for (od, do), tables in ((PERIOD_3_2008, au_2008), (PERIOD_199_2014, au_2014)):
+    for (od, do), tables in ((PERIOD_540_2002, au_2008), (PERIOD_199_2014, au_2014)):
         for (group, rotation), prices in sorted(tables.items()):
             out.append("    {%s, %s, %d, %d, {%s}},\n" % (od, do, group, rotation, _numbers(prices)))
     out.append("};\n\n")
@@ -493,7 +665,7 @@ def generate():
     out.append("// -1 where the decree gives no factor.\n")
     out.append("struct TFaktory {\n  int Od, Do;\n  int Skupina, Obmyti;\n  const double *F;\n  int Radku;\n};\n\n")
     entries = []
-    for tag, (od, do), tables in (("2008", PERIOD_3_2008, fa_2008), ("2014", PERIOD_199_2014, fa_2014)):
+    for tag, (od, do), tables in (("2008", PERIOD_540_2002, fa_2008), ("2014", PERIOD_199_2014, fa_2014)):
         for (group, rotation), rows in sorted(tables.items()):
             name = "kF%s_%d_%d" % (tag, group, rotation)
             out.append(_array(name, [v for row in rows for v in row]))
@@ -505,8 +677,8 @@ def generate():
     out.append("struct TOvocne {\n  int Od, Do;\n  int Polozka, Vysadba, Druh1, Druh2, Tvar1, Tvar2;\n")
     out.append("  const double *Ceny;\n  int Veku;\n};\n\n")
     entries = []
-    od, do = PERIOD_3_2008
     for item, prices in sorted(fruit_2008.items()):
+        od, do = PERIOD_617_2006
         planting, s1, s2, f1, f2 = FRUIT_ITEMS[item]
         name = "kOvocne2008_%d" % item
         out.append(_array(name, prices))
@@ -519,7 +691,7 @@ def generate():
     out.append("// site. Drevo 1 coniferous, 2 broadleaved; Radek the age row of ten years.\n")
     out.append("struct TCenaPorostu {\n  int Od, Do;\n  int Drevo, Radek;\n  double Ceny[9];\n};\n\n")
     out.append("constexpr TCenaPorostu kCenyPorostu[] = {\n")
-    od, do = PERIOD_3_2008
+    od, do = PERIOD_540_2002
     for kind, rows in sorted(stands_2008.items()):
         for r, prices in enumerate(rows):
             out.append("    {%s, %s, %d, %d, {%s}},\n" % (od, do, kind, r, _numbers(prices)))
@@ -544,8 +716,13 @@ def generate():
     entries = []
     lawns = {26, 27, 28, 29, 36, 37, 38}
     for group, prices in sorted(ornamental_2008.items()):
-        od, do = PERIOD_460_2009 if group in lawns else PERIOD_3_2008
+        od, do = PERIOD_460_2009 if group in lawns else PERIOD_617_2006 if group in ornamental_2002 else PERIOD_3_2008
         name = "kOkrasne2008_%d" % group
+        out.append(_array(name, prices))
+        entries.append("    {%s, %s, %d, %s, %d},\n" % (od, do, group, name, len(prices)))
+    for group, prices in sorted(lawns_2002.items()):
+        od, do = PERIOD_617_2006_LAWNS
+        name = "kOkrasne2006_%d" % group
         out.append(_array(name, prices))
         entries.append("    {%s, %s, %d, %s, %d},\n" % (od, do, group, name, len(prices)))
     out.append("\nconstexpr TOkrasne kOkrasne[] = {\n" + "".join(entries) + "};\n\n")

@@ -108,8 +108,9 @@ TEST_F(ForestTablesTest, AMissingTimberYieldPriceNamesDecreeTableAndRow) {
   EXPECT_TRUE(MissingMessage([] { TimberYieldPrice(1, 1, 90, 40); }).contains(QStringLiteral("obmýtí 80 let")));
 }
 
-// Entries as the decrees print them: 3/2008 (annex 28) from 3/2008 to
-// 450/2012, 199/2014 (annex 30 of 441/2013) from 199/2014 on.
+// Entries as the decrees print them: 540/2002 (annex 26, never replaced) from
+// 540/2002 and 3/2008 (annex 28) to 450/2012, 199/2014 (annex 30 of 441/2013)
+// from 199/2014 on.
 TEST_F(ForestTablesTest, TimberYieldPricesOfThePublishedTexts) {
   const struct {
     int Decree, Group, SiteClass, Rotation;
@@ -121,6 +122,8 @@ TEST_F(ForestTablesTest, TimberYieldPricesOfThePublishedTexts) {
       {kDecree387of2011, 10, 3, 60, 4.22}, {kDecree387of2011, 12, 9, 40, 5.60},   {kDecree450of2012, 13, 3, 80, 4.98},
       {kDecree199of2014, 2, 3, 80, 70.20},  {kDecree199of2014, 5, 1, 120, 117.36}, {kDecree345of2015, 7, 9, 120, 30.70},
       {kDecree53of2016, 11, 4, 60, 15.45},  {kDecree199of2014, 13, 1, 60, 9.98},   {kDecree53of2016, 6, 9, 140, 42.85},
+      {kDecree540of2002, 1, 1, 80, 66.37},  {kDecree76of2007, 4, 9, 120, 15.49},  {kDecree452of2003, 13, 3, 80, 4.98},
+      {kDecree640of2004, 7, 8, 160, 28.65}, {kDecree617of2006, 11, 6, 60, 7.28},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.SiteClass << " " << c.Rotation);
@@ -191,15 +194,16 @@ const VegetationGen::TFaktory *PublishedFactors(int From, int Group, int Rotatio
 } // namespace
 
 // The telling rows of the tables equal the extracted ones:
-// set 2 (127/1999 to 441/2013) against 3/2008, set 4 and set B against 199/2014.
+// set 2 (127/1999 to 441/2013) against 540/2002's last wording and 3/2008,
+// set 4 and set B against 199/2014.
 TEST(PublishedForestTables, TheRowsThePartsPrint) {
   const struct {
     int From, Group, Rotation;
     std::vector<double> Prices;
   } prices[] = {
-      {kDecree3of2008, 1, 100, {80.75, 71.89, 63.80, 54.97, 46.43, 40.90, 34.34, 29.23, 24.57}},
-      {kDecree3of2008, 3, 80, {39.15, 35.99, 32.18, 29.80, 25.44, 22.63, 18.34, 16.94, 16.94}},
-      {kDecree3of2008, 7, 160, {106.18, 99.06, 90.81, 81.45, 72.12, 63.21, 54.14, 28.65, 26.76}},
+      {kDecree540of2002, 1, 100, {80.75, 71.89, 63.80, 54.97, 46.43, 40.90, 34.34, 29.23, 24.57}},
+      {kDecree540of2002, 3, 80, {39.15, 35.99, 32.18, 29.80, 25.44, 22.63, 18.34, 16.94, 16.94}},
+      {kDecree540of2002, 7, 160, {106.18, 99.06, 90.81, 81.45, 72.12, 63.21, 54.14, 28.65, 26.76}},
       {kDecree199of2014, 1, 80, {76.13, 67.74, 60.42, 52.52, 44.80, 39.99, 33.95, 29.45, 25.44}},
       {kDecree199of2014, 1, 100, {92.62, 82.46, 73.18, 63.05, 53.25, 46.91, 39.38, 33.52, 28.18}},
       {kDecree199of2014, 1, 120, {105.06, 94.35, 83.92, 72.03, 60.78, 52.11, 43.44, 36.79, 30.33}},
@@ -216,7 +220,7 @@ TEST(PublishedForestTables, TheRowsThePartsPrint) {
     for (size_t s = 0; s < p.Prices.size(); ++s)
       EXPECT_EQ(r->Ceny[s], p.Prices[s]) << p.From << " " << p.Group << " " << p.Rotation << " " << s + 1;
   }
-  EXPECT_EQ(PublishedPrices(kDecree3of2008, 6, 120)->Ceny[4], 62.48);
+  EXPECT_EQ(PublishedPrices(kDecree540of2002, 6, 120)->Ceny[4], 62.48);
 
   const struct {
     int Group, Rotation, Row;
@@ -239,7 +243,7 @@ TEST(PublishedForestTables, TheRowsThePartsPrint) {
       {12, 40, 1, {0.118, 0.125, 0.132, 0.130, 0.126, 0.120, 0.106, 0.101, 0.126}},
       {12, 40, 4, {0.904, 0.898, 0.899, 0.895, 0.891, 0.885, 0.865, 0.850, 0.851}},
   };
-  for (const int from : {kDecree3of2008, kDecree199of2014})
+  for (const int from : {kDecree540of2002, kDecree199of2014})
     for (const auto &f : factors) {
       const VegetationGen::TFaktory *t = PublishedFactors(from, f.Group, f.Rotation);
       ASSERT_NE(t, nullptr) << f.Group << " " << f.Rotation;
@@ -436,10 +440,12 @@ TEST_F(ForestTablesTest, StandPricesByAgeRow) {
     EXPECT_NEAR(StandPricePerM2(c.Kind, c.Column, c.Age), c.Price, 1e-9);
   }
   EXPECT_EQ(StandPricePerM2(3, 1, 50), 0);
-  // Age 11 is row 1, which the program lacks before 3/2008; a broadleaved
-  // stand of 150 years is row 14.
+  // Age 11 is row 1, which 540/2002 prints and the program lacks before it; a
+  // broadleaved stand of 150 years is row 14.
   Document.Decree(kDecree540of2002);
-  EXPECT_TRUE(MissingMessage([] { StandPricePerM2(1, 1, 11); }).contains(T("vyhlášky č.~540/2002 Sb.")));
+  EXPECT_EQ(StandPricePerM2(1, 1, 11), 13.25);
+  Document.Decree(kDecree338of2001);
+  EXPECT_TRUE(MissingMessage([] { StandPricePerM2(1, 1, 11); }).contains(T("vyhlášky č.~338/2001 Sb.")));
   Document.Decree(kDecree178of1994);
   EXPECT_TRUE(MissingMessage([] { StandPricePerM2(1, 1, 11); }).contains(QStringLiteral("řádek 1 (stáří 11 let)")));
   EXPECT_TRUE(MissingMessage([] { StandPricePerM2(2, 1, 150); }).contains(QStringLiteral("listnatých")));
@@ -566,7 +572,7 @@ TEST(PublishedForestTables, StandPricesOf3of2008) {
   EXPECT_EQ(coniferous[4][2], 23.55);
   EXPECT_EQ(broadleaved[8], (std::vector<double>{40.9, 36.75, 31.9, 27.8, 21.95, 19.2, 17.45, 14.5, 14.15}));
   for (const VegetationGen::TCenaPorostu &r : VegetationGen::kCenyPorostu) {
-    EXPECT_EQ(r.Od, kDecree3of2008);
+    EXPECT_EQ(r.Od, kDecree540of2002);
     EXPECT_EQ(r.Do, kDecree441of2013);
   }
 }
@@ -609,4 +615,10 @@ TEST(PublishedForestTables, SimplifiedTablesOf3of2008) {
                                                                                       {6.5, 5.1, 3.6, 2.3, 0.9},
                                                                                       {8.4, 6.8, 5.1, 3.6, 1.9},
                                                                                       {10.5, 8.7, 6.7, 5.0, 3.2}}));
+}
+
+// Before 540/2002 only the quoted rows are at hand: another row stops the price.
+TEST_F(ForestTablesTest, TimberYieldPriceBefore540of2002StaysMissing) {
+  Document.Decree(kDecree338of2001);
+  EXPECT_THROW(TimberYieldPrice(1, 1, 80, 80), EMissingForestData);
 }

@@ -105,7 +105,8 @@ TEST(FruitTreeBasePrices, RowsTheDecreesGive) {
   EXPECT_FALSE(FruitTreeBasePriceC(1, 0, 44).MinimumTaken);
 }
 
-// 3/2008, annex 34, as the text prints it (from 364/2010 to 450/2012): the
+// 3/2008, annex 34, as the text prints it (from 364/2010 to 450/2012), and
+// 540/2002's last wording, annex 31, with the same prices from 617/2006: the
 // lowest price of a table, its last entry, is the row's minimum.
 TEST_F(FruitTreesTest, BasePricesOfThePublishedText) {
   const struct {
@@ -120,6 +121,9 @@ TEST_F(FruitTreesTest, BasePricesOfThePublishedText) {
       {kDecree387of2011, 32, 0, 40, 1, 70, 70},   {kDecree387of2011, 1, 1, 3, 0, 14.33, 1},
       {kDecree387of2011, 2, 5, 2, 0, 55.72, 1},   {kDecree387of2011, 8, 0, 41, 0, 4.85, 1},
       {kDecree387of2011, 10, 1, 3, 0, 22.18, 1},  {kDecree364of2010, 11, 0, 3, 0, 28.85, 1},
+      {kDecree617of2006, 1, 0, 1, 1, 426, 140},   {kDecree76of2007, 4, 1, 50, 1, 140, 140},
+      {kDecree617of2006, 21, 0, 20, 1, 15, 15},   {kDecree76of2007, 26, 0, 2, 1, 301, 70},
+      {kDecree617of2006, 1, 0, 1, 0, 10.61, 1},   {kDecree76of2007, 11, 0, 3, 0, 28.85, 1},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);

@@ -148,7 +148,8 @@ TEST_F(OrnamentalTest, StatePropertyTableWithKp) {
 }
 
 // Annex 37 of 3/2008 as printed (tables 2, 3 and 6 from 3/2008, table 5 of
-// the lawns from 460/2009): a row of every table, each class once.
+// the lawns from 460/2009) and annex 34 of 540/2002's last wording (the same
+// prices from 617/2006, lawns of six ages): a row of every table, each class once.
 TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
   const struct {
     int Decree, Group, Age;
@@ -160,12 +161,18 @@ TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
       {kDecree3of2008, 17, 25, 830},     {kDecree3of2008, 15, 50, 7120},    {kDecree3of2008, 21, 7, 490},
       {kDecree387of2011, 35, 12, 4640},  {kDecree3of2008, 32, 50, 10650},   {kDecree460of2009, 27, 1, 40},
       {kDecree450of2012, 29, 5, 40},     {kDecree364of2010, 37, 2, 235},    {kDecree460of2009, 38, 9, 380},
+      {kDecree617of2006, 1, 15, 11280},  {kDecree76of2007, 32, 50, 10650},  {kDecree76of2007, 26, 4, 280},
+      {kDecree617of2006, 27, 6, 220},    {kDecree617of2006, 28, 9, 230},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group), c.ZC)
         << c.Decree << " group " << c.Group << " age " << c.Age;
   }
+  // 540/2002's extensive lawn reads as 20, 30, 40, 50, 50, 50 and as
+  // 20, 30, 40, 50, 505, 0: it stays missing.
+  Document.Decree(kDecree617of2006);
+  EXPECT_THROW(OrnamentalPlantBasePrice(2, 29), EMissingVegetationPrice);
   // Item 18 of table 3 ("3205208201 4300") reads as 320, 520, 820, 1 430, 0
   // and as 3, 205, 208, 201 430, 0: it stays missing.
   Document.Decree(kDecree387of2011);
@@ -185,8 +192,14 @@ TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
   std::map<int, std::vector<double>> rows;
   for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne) {
     const bool lawn = (r.Skupina >= 26 && r.Skupina <= 29) || r.Skupina >= 36;
+    // 540/2002's last wording: lawns of six ages until 3/2008.
+    if (lawn && r.Od == kDecree617of2006) {
+      EXPECT_EQ(r.Trid, 6) << r.Skupina;
+      EXPECT_EQ(r.Do, kDecree3of2008);
+      continue;
+    }
     EXPECT_EQ(r.Trid, r.Skupina <= 5 ? 10 : lawn ? 3 : 5) << r.Skupina;
-    EXPECT_EQ(r.Od, lawn ? kDecree460of2009 : kDecree3of2008) << r.Skupina;
+    EXPECT_EQ(r.Od, lawn ? kDecree460of2009 : kDecree617of2006) << r.Skupina;
     EXPECT_EQ(r.Do, kDecree441of2013);
     std::vector<double> prices(r.Ceny, r.Ceny + r.Trid);
     for (size_t c = 1; c < prices.size(); ++c)
