@@ -559,7 +559,8 @@ void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, in
   }
   QString obec2 = Obec2;
   QString nazev;
-  if (NazevVyjmenovanehoKU(KodKU, VyjmenovaneKU, nazev))
+  const bool oblastMesta = NazevVyjmenovanehoKU(KodKU, VyjmenovaneKU, nazev);
+  if (oblastMesta)
     obec2 = nazev;
   QString okres = Okres;
   for (const char *mesto : {"Brno", "Ostrava", "Plzeň"}) {
@@ -576,7 +577,10 @@ void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, in
       vybrana = i;
   }
   const bool vcetneDolni = IsDecreeAtLeast(kDecree617of2006);
-  for (int i = 0; i < pocet && vybrana == 0; ++i) {
+  // A territory of a city divided into areas has its Kp in its area's row;
+  // the bands of the district are the other municipalities'. Where the
+  // area's row is missing, no area is chosen.
+  for (int i = 0; i < pocet && vybrana == 0 && !oblastMesta; ++i) {
     const TPopulationBand p = ParsePopulationBand(cbOblastKp->itemText(i));
     if (p.Upper > 0 && SameNameIgnoringBlanks(p.Name, okres) &&
         (vcetneDolni ? p.Lower <= Obyvatel : p.Lower < Obyvatel) && Obyvatel <= p.Upper)

@@ -329,6 +329,34 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   EXPECT_EQ(Panel.cbKodKU->currentText(), QStringLiteral("..."));
 }
 
+// A territory of a city divided into areas takes its area's row; where the
+// file lacks that row (the decree merges its cells), it takes no area rather
+// than the band of its district that the city's population falls in.
+TEST_F(PanelPolohyTest, ACityAreaWithoutItsKpRowTakesNoBandOfItsDistrict) {
+  const struct {
+    std::vector<TKpArea> Oblasti;
+    int Brno;
+  } cases[] = {
+      {{{"...", 1.0}, {"Brno 1", 1.1}, {"Brno 3", 1.2}, {"Brno nad 5 000 obyvatel", 1.3}, {"Brno-venkov do 1 000", 1.4}},
+       2},
+      {{{"...", 1.0}, {"Brno 1", 1.1}, {"Brno nad 5 000 obyvatel", 1.3}, {"Brno-venkov do 1 000", 1.4}}, 0},
+  };
+  for (const auto &c : cases) {
+    Document.DocumentType(dpUredni).Decree(kDecree450of2012).ValuationDate(D(2013, 6, 1));
+    KpFile(c.Oblasti).Save(KpDataFileName());
+    Oddil(dpUredni, kDecree450of2012, D(2013, 6, 1), 0.85);
+    // Černá Pole lies in the area Brno 3; Brno has 380 000 inhabitants.
+    CurrentK5 = 1.2;
+    Panel.VyberKU(kFixtureBrnoKU);
+    EXPECT_EQ(Panel.cbOblastKp->currentIndex(), c.Brno);
+    EXPECT_EQ(CurrentKpRegionIndex, c.Brno);
+    // A municipality of a district without areas still finds its band.
+    CurrentK5 = 0.85;
+    Panel.VyberKU(kFixtureVesKU);
+    EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Brno-venkov do 1 000"));
+  }
+}
+
 TEST_F(PanelPolohyTest, TheDistrictAndKpAreaSearchesWrapAndSayWhenNothingIsFound) {
   Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(D(2003, 6, 1));
   OblastiKp();

@@ -281,6 +281,28 @@ const TKpCase kKp[] = {
      {1.243, 2.707, 1.594, 2.029, 1.653, 0.244, 3.012, 2.362, 1.238, 2.815, 3.019, 1.000, 3.048},
      "Ostrava do 1 000 obyvatel",
      {0.456, 0.547, 0.469, 0.263, 0.433, 0.241, 0.369, 0.565, 0.514, 0.627, 0.906, 1.290, 0.370}},
+    // Annex 39 of 3/2008 has twelve columns; Kp 13, flats, is column 7.
+    // 456/2008 and 460/2009 print a column 13 of their own, flats.
+    {kDecree456of2008, "data.0A7", 486, "Praha 1",
+     {1.243, 2.735, 1.594, 2.452, 1.653, 0.244, 3.135, 2.362, 2.092, 2.957, 4.419, 1.000, 3.425},
+     "Ostrava do 1 000 obyvatel",
+     {0.456, 0.383, 0.469, 0.263, 0.433, 0.241, 0.369, 0.565, 0.514, 0.627, 1.028, 1.263, 0.370}},
+    {kDecree460of2009, "data.0B7", 484, "Praha 1",
+     {1.285, 2.768, 1.668, 2.444, 1.653, 0.244, 3.272, 2.152, 2.252, 2.997, 4.193, 1.000, 3.769},
+     "Ostrava do 1 000 obyvatel",
+     {0.456, 0.335, 0.469, 0.263, 0.433, 0.203, 0.369, 0.612, 0.514, 0.627, 1.044, 1.354, 0.370}},
+    {kDecree364of2010, "data.0C7", 476, "Praha 1",
+     {1.597, 3.598, 1.668, 2.378, 2.102, 0.244, 4.254, 2.003, 1.902, 3.076, 5.451, 1.000, 4.254},
+     "Ostrava do 1 000 obyvatel",
+     {0.456, 0.269, 0.469, 0.263, 0.433, 0.158, 0.369, 0.580, 0.514, 0.741, 1.175, 1.713, 0.369}},
+    {kDecree387of2011, "data.0D7", 85, "Praha 1",
+     {1.118, 3.859, 1.668, 2.129, 2.102, 0.244, 6.026, 1.402, 1.408, 3.135, 7.024, 1.000, 6.026},
+     "Ostrava 1",
+     {0.467, 0.878, 0.153, 0.209, 0.249, 0.257, 0.755, 0.369, 0.541, 0.634, 0.698, 0.619, 0.755}},
+    {kDecree450of2012, "data.0E7", 86, "Praha 1",
+     {0.914, 3.589, 1.668, 3.107, 1.983, 0.244, 5.951, 0.981, 1.238, 3.306, 6.992, 1.000, 5.951},
+     "Ostrava 1",
+     {0.456, 0.952, 0.107, 0.582, 0.407, 0.257, 0.982, 0.321, 0.417, 0.824, 0.699, 0.619, 0.982}},
 };
 
 TEST_F(CoefficientFilesTest, KpAreasOfEachPeriodAsTheDecreePrintsThem) {
@@ -302,11 +324,13 @@ TEST_F(CoefficientFilesTest, KpAreasOfEachPeriodAsTheDecreePrintsThem) {
     EXPECT_EQ(KpAreaName, U(c.Last));
     for (int k = 0; k < kKpValueCount; ++k)
       EXPECT_DOUBLE_EQ(KpValues[k], c.LastValues[k]) << c.File << " Kp " << k + 1;
-    // Every value of every area lies where a saleability coefficient can.
+    // Every value of every area lies where a saleability coefficient can
+    // (the lowest printed: 0,041, Uherské Hradiště 15 001 - 25 000, column 4,
+    // 456/2008).
     for (int a = 1; a < areas.size(); ++a) {
       LoadSaleabilityCoefficients(a);
       for (double kp : KpValues) {
-        EXPECT_GT(kp, 0.05) << c.File << " " << KpAreaName.toStdString();
+        EXPECT_GT(kp, 0.04) << c.File << " " << KpAreaName.toStdString();
         EXPECT_LT(kp, 8.0) << c.File << " " << KpAreaName.toStdString();
       }
     }
@@ -335,6 +359,95 @@ TEST_F(CoefficientFilesTest, KpAreasAreFoundFromTheMunicipality) {
   LoadSaleabilityCoefficients(kladno);
   EXPECT_DOUBLE_EQ(KpValues[0], 0.474); // as 76/2007 replaced the row
   EXPECT_DOUBLE_EQ(KpValues[12], 0.986);
+}
+
+// Under 3/2008 a row ships only when it prints all twelve columns: the rows
+// whose cells the annex merges over rows (in 387/2011 and 450/2012 most city
+// areas and population bands) or whose run a misprint breaks are not in the
+// file, and their municipalities find no area rather than a neighbouring row.
+TEST_F(CoefficientFilesTest, KpRowsOf3Of2008AsPrintedAndTheRowsLeftOutFindNoArea) {
+  struct TRow {
+    const char *Area;
+    std::vector<double> Columns;
+  };
+  const struct {
+    int Decree;
+    const char *File;
+    std::vector<TRow> Rows;
+    std::vector<const char *> LeftOut;
+  } cases[] = {
+      {kDecree456of2008,
+       "data.0A7",
+       // Printed "Praha-východ15 001 – 25 0001,595", "Brno 11,007".
+       {{"Praha-východ 15 001 - 25 000",
+         {1.595, 1.155, 1.268, 1.286, 1.257, 0.447, 1.297, 1.026, 0.907, 1.207, 1.935, 2.964, 1.667}},
+        {"Brno 1", {1.007, 1.109, 0.900, 1.098, 1.100, 0.600, 1.571, 0.638, 0.386, 1.822, 1.400, 0.800, 1.408}},
+        {"Most nad 25 000", {0.234, 0.471, 0.700, 0.690, 0.690, 0.270, 1.108, 0.281, 0.257, 0.719, 1.300, 1.089, 0.528}}},
+       // "0,89 1,038", "1,42 0,785", "0,54 0,507".
+       {"Luhačovice 1", "Uherské Hradiště do 1 000 obyvatel", "Karviná 2 001 - 5 000"}},
+      {kDecree460of2009,
+       "data.0B7",
+       {{"Praha 28", {0.414, 0.898, 0.720, 0.780, 0.725, 0.285, 0.988, 1.250, 0.446, 1.057, 1.331, 0.821, 1.474}},
+        // Printed "1 do 1 000 obyvatel".
+        {"Rychnov nad Kněžnou do 1 000 obyvatel",
+         {0.310, 0.492, 0.755, 0.258, 0.183, 0.247, 0.308, 0.368, 0.493, 0.649, 1.066, 0.952, 0.356}},
+        // Printed "1 001 -– 2 000".
+        {"Vsetín 1 001 - 2 000",
+         {0.585, 0.731, 0.488, 0.641, 0.290, 0.266, 0.276, 0.487, 0.540, 0.448, 1.062, 1.071, 0.537}}},
+       // "0,96 0,776" and "0,71 1,196": values printed with two decimals.
+       {"Příbram nad 5 000 obyvatel", "Trutnov do 1 000 obyvatel"}},
+      {kDecree364of2010,
+       "data.0C7",
+       {{"Praha 2", {1.267, 1.952, 1.594, 1.613, 2.549, 0.244, 3.948, 1.491, 0.873, 1.890, 2.864, 1.000}},
+        {"Benešov 2 001 - 5 000", {0.407, 0.852, 0.569, 0.672, 0.580, 0.336, 0.753, 0.430, 1.284, 1.261, 1.362, 1.840}},
+        {"Cheb 1001 - 2 000", {0.306, 0.462, 0.700, 0.209, 0.600, 0.224, 0.777, 0.647, 0.367, 0.910, 0.962, 0.805}},
+        {"Jáchymov", {0.176, 0.374, 0.415, 0.367, 0.425, 0.292, 0.557, 0.232, 0.358, 0.479, 0.663, 1.105}},
+        {"Luhačovice 2", {0.520, 0.521, 0.690, 0.489, 1.010, 0.069, 1.015, 0.787, 0.810, 0.683, 0.696, 0.959}}},
+       // "0,82 0,561", "0.2650,370", "0.489": misprinted values.
+       {"Brno 2", "Olomouc nad 5 000 obyvatel", "Luhačovice 1"}},
+      {kDecree387of2011,
+       "data.0D7",
+       {{"Benešov", {0.902, 0.933, 0.956, 1.221, 0.717, 0.318, 1.455, 0.718, 1.198, 1.590, 1.433, 1.380}},
+        {"Praha-východ nad 15 000 obyvatel",
+         {1.833, 1.262, 1.268, 0.683, 1.634, 0.530, 1.733, 0.945, 1.013, 1.624, 2.259, 3.745}},
+        {"Jáchymov", {0.176, 0.347, 0.529, 0.367, 0.425, 0.292, 0.724, 0.232, 0.474, 0.623, 0.657, 1.361}}},
+       // Praha 2 prints eleven values, the bands of Benešov eleven.
+       {"Praha 2", "Praha 21", "Kladno 2", "Benešov nad 5 000 obyvatel", "Benešov 2 001 - 5 000",
+        "Praha-východ 5 001 - 15 000"}},
+      {kDecree450of2012,
+       "data.0E7",
+       {{"Benešov", {1.173, 0.963, 0.956, 1.221, 0.717, 0.261, 1.644, 0.655, 1.198, 1.067, 1.575, 1.450}},
+        {"Praha-východ nad 15 000 obyvatel",
+         {2.292, 1.377, 1.268, 1.544, 1.430, 0.689, 1.733, 0.901, 1.341, 1.546, 2.180, 2.818}},
+        {"Brno-venkov nad 5 000 obyvatel",
+         {0.664, 0.880, 0.489, 0.529, 0.679, 0.266, 1.466, 0.718, 0.764, 1.369, 1.643, 1.347}}},
+       // Praha 2 prints nine values, the bands of Benešov eleven or nine.
+       {"Praha 2", "Praha 21", "Kladno 2", "Benešov nad 5 000 obyvatel", "Benešov 2 001 - 5 000",
+        "Praha-východ 5 001 - 15 000", "Opava 1"}},
+  };
+  for (const auto &c : cases) {
+    Under(c.Decree, c.File);
+    const QStringList areas = SaleabilityAreaNames();
+    for (const TRow &row : c.Rows) {
+      const int index = SaleabilityAreaIndex(areas, U(row.Area));
+      ASSERT_GT(index, 0) << c.File << " " << row.Area;
+      LoadSaleabilityCoefficients(index);
+      EXPECT_EQ(KpAreaName, U(row.Area));
+      for (size_t k = 0; k < row.Columns.size(); ++k)
+        EXPECT_DOUBLE_EQ(KpValues[k], row.Columns[k]) << c.File << " " << row.Area << " Kp " << k + 1;
+    }
+    // Without a column of flats the flats take column 7.
+    for (int a = 1; a < areas.size() && c.Rows.front().Columns.size() == 12; ++a) {
+      LoadSaleabilityCoefficients(a);
+      EXPECT_EQ(KpValues[12], KpValues[6]) << c.File << " " << KpAreaName.toStdString();
+    }
+    // Not a neighbouring area's Kp, nor the district town's.
+    for (const char *entry : c.LeftOut) {
+      EXPECT_EQ(SaleabilityAreaIndex(areas, U(entry)), -1) << c.File << " " << entry;
+      EXPECT_FALSE(areas.contains(U(entry))) << c.File << " " << entry;
+    }
+    EXPECT_EQ(areas.value(SaleabilityAreaIndex(areas, U("Kladno 1"))), U("Kladno 1"));
+  }
 }
 
 } // namespace

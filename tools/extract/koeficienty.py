@@ -42,6 +42,76 @@ Kp:
 - data.067, 640/2004: 640/2004 point 50, annex 36 of 540/2002.
 - data.087, 76/2007: annex 36 of 540/2002 in its last wording (617/2006's
   table with the rows that 76/2007 replaced and added).
+Kp of 3/2008, annex 39. Each amendment of 3/2008 replaced the whole annex
+("Příloha č. 39 zní:"), so each period has the wording its own decree
+printed; the texts differ (Praha 1, column 1: 1,243 in 456/2008, 1,285 in
+460/2009, 1,597 in 364/2010, 1,118 in 387/2011, 0,914 in the last wording),
+which shows each replaced the one before:
+- data.0A7, 456/2008 (2009, and the regime of 30.01.2009): 456/2008 point 77
+  (read_file, zakony/2008/456-2008.md, offsets 64 000 to 112 000; cache
+  2008-456-p39.md; the table is one line there, cut where read_file's
+  pieces end).
+- data.0B7, 460/2009 (2010): 460/2009 point 80 (read_file,
+  zakony/2009/460-2009.md, offsets 60 000 to 112 000; cache
+  2009-460-p39.md, the table and its notes).
+- data.0C7, 364/2010 (2011): 364/2010 point 57 (offsets 24 000 to 72 000;
+  cache 2010-364-p39.md).
+- data.0D7, 387/2011 (2012): 387/2011 point 27 (offsets 21 000 to 69 000;
+  cache 2011-387-p39.md).
+- data.0E7, 450/2012 (2013): annex 39 of 3/2008 in its last wording, the
+  wording of 2013-01-01; it differs from 387/2011's, and 450/2012 is the only
+  amendment between, so it is 450/2012's.
+The cache files hold what read_file returned from "Příloha č. 39 zní:" to
+the end of the annex's notes; the page headings that repeat the table's
+heading are kept, the lists of cadastral areas after the notes are not.
+
+Columns. The annex's columns 1 to 12 are those of annex 36 of 540/2002
+(Výroba, Obchod, Doprava a spoje, Školy a kultura, Zdravotnictví,
+Zemědělství, Bytové domy, Sklady, Inženýrské stavby, Garáže, Rodinné domy,
+Chaty), and the annex's notes give them the same uses ("Koeficient ze
+sloupce 1 přísluší stavbám typu L, M, R z přílohy č. 2 ..."), which is how
+the program's tables of Kp value numbers by building and hall type read
+them; so Kp 1 to Kp 12 are columns 1 to 12. Kp 13 is the flats' Kp
+(540/2002's column 13, "Byty"). 460/2009 prints a column 13 of its own
+(so does 456/2008; "Koeficient ze sloupce 13 přísluší k bytu ve vícebytovém domě typu J, K"),
+which is Kp 13. The other wordings have no column 13 and give flats in
+apartment buildings column 7 ("Koeficient ze sloupce 7 přísluší ... bytům
+... v bytových domech typu J, K, oceňovaných podle § 13"): Kp 13 is column 7.
+
+Rows. Every value has three decimals, so a row's run splits one way. A row
+ships only when it prints every column (12, or 13 in 456/2008 and 460/2009). The tables
+of 387/2011 and 450/2012 merge cells over rows: Praha 2 prints nine or
+eleven values, the population bands nine or eleven, and which columns a row
+lacks cannot be read from the text; those rows are left out. A row whose run
+a misprinted value breaks is left out too: a value with two decimals
+("0,89 1,038", "1,42 0,785", "0,54 0,507" in 456/2008; "0,96 0,776",
+"0,71 1,196" in 460/2009; "0,82 0,561" in 364/2010; "2,361,156",
+"0,451,053", "1,650,547" in the last wording) or a point for the comma
+("0.2650,370", "0.489" in 364/2010). Band rows are named by the district
+above them, as in the files of 540/2002 ("Benešov 2 001 - 5 000", "Benešov
+nad 5 000 obyvatel"); a stray "1" before a band ("1 do 1 000 obyvatel") and
+a doubled dash ("1 001 -– 2 000") of 460/2009 are put right, and in
+456/2008 a heading run together with the first place ("STŘEDOČESKÝ
+KRAJBenešov") and a district with its first band ("Praha-východ15 001 –
+25 000") are parted. A place whose
+own row is left out must not find a band of its district instead: the
+extraction stops where a town's row (not a city's numbered area) is left out
+while a band of its district ships; a city's areas never take a band (the
+location panel does not look for a band for a listed cadastral area).
+Values are read as printed, also where one looks misprinted: 0,041
+(Uherské Hradiště 15 001 - 25 000, column 4, 456/2008; 0,641 in 460/2009).
+Rows shipped (each file one more for "..."), and rows left out:
+  data.0A7 456/2008: 485 shipped; 3 left out (Luhačovice 1, Uherské
+    Hradiště do 1 000 obyvatel, Karviná 2 001 - 5 000).
+  data.0B7 460/2009: 483 shipped; 2 left out (Příbram nad 5 000 obyvatel,
+    Trutnov do 1 000 obyvatel).
+  data.0C7 364/2010: 475; 3 left out (Brno 2, Luhačovice 1, Olomouc nad
+    5 000 obyvatel).
+  data.0D7 387/2011: 84; 394 left out (89 areas: Praha 2, 3, 5 to 21,
+    the areas of every city but area 1; 305 bands: all but the first band of
+    Praha-východ, Praha-západ, Plzeň-jih, Plzeň-sever and Brno-venkov).
+  data.0E7 450/2012: 85; 393 left out (88 areas, Praha 2, 3, 5, 8 to 21 and
+    every city's areas but area 1, Opava 1, Brno 5; 305 bands as above).
 
 Keys of the Ki files. The program looks Ki up by SKP codes: the codes of
 its building and hall tables ("46.21.14.3..1", the ninth place 1 a
@@ -115,12 +185,12 @@ annex 32, so its last wording is not the first), of 540/2002 as first
 published (data.048; 452/2003 replaced annex 35, and the text at hand is the
 wording after 617/2006), of 3/2008 (data.088; only its wording after 450/2012
 is at hand, and 456/2008 replaced annex 38), of
-441/2013 (data.0E8; the text at hand is the wording of 2026). Kp of every
-period but 640/2004 and 76/2007: 617/2006 (its own table is not at hand),
-3/2008 to 450/2012 (data.097 to data.0E7): the tables of 3/2008 and of
-387/2011 merge cells over rows (the rows of Praha and of the population
-bands print fewer than twelve values), and which columns a row lacks cannot
-be read from the text. The Ki lists by CZ-CC and SKP of the Ki box
+441/2013 (data.0E8; the text at hand is the wording of 2026). Kp of 617/2006
+(data.077; its own table is not at hand), of 3/2008 in its first wording
+(data.097; only the last wording is at hand, and 456/2008 and every later
+amendment replaced the annex), of the regimes of 2008 (data.997; no text of
+theirs is at hand), and the rows listed above. The Ki lists by CZ-CC and SKP
+of the Ki box
 (data.0x9) are not written.
 """
 
@@ -430,6 +500,105 @@ def kp_rows(annex):
     return rows
 
 
+# ---------------------------------------------------------------- Kp of 3/2008
+
+# A heading row of the table, repeated on every page of some exports.
+# Its column numbers are sometimes misprinted ("0 12 3", "6 1 8").
+_KP_HEADER = re.compile(r"Obce \(kategorie[^)]*\)\s*STAVBY\D*?0(?:[ \t]*\d{1,2}){12,13}")
+_KP_RUN = re.compile(r"\d,\d{3}(?:\s*\d,\d{3})*")
+_KP_BAND = re.compile(r"(?:nad |do |\d)")
+_KP_REGION = re.compile(r"(?i)kraj|hlavní město")
+_KP_BROKEN = re.compile(r"^,\d|\d[.,]\d")
+
+
+def kp_columns(annex):
+    """12, or 13 where the table has the column of flats ("Byty")."""
+    head = _KP_HEADER.search(annex)
+    if not head:
+        raise ValueError("no heading of the Kp table")
+    return 13 if "Byty" in head.group() else 12
+
+
+def kp_rows_by_column(annex):
+    """The rows of annex 39 of 3/2008 in the order printed, as [name, values,
+    whole]; whole when the row prints every column and nothing broke its run."""
+    columns = kp_columns(annex)
+    body = annex.split("Tabulky č. 1", 1)[1]
+    body = re.split(r"\n\*\)", body)[0]
+    body = _KP_HEADER.sub("|", body)
+    body = body.replace("**", "|").replace("\n", "|")
+    # A heading run together with the first place ("STŘEDOČESKÝ KRAJBenešov").
+    body = re.sub(r"(kraj|KRAJ|Vysočina|Hlavní město Praha)(?=[A-ZÁ-Ž])", r"\1|", body)
+    rows = []
+    district = None
+    pos = 0
+    for m in _KP_RUN.finditer(body):
+        between = body[pos:m.start()]
+        pos = m.end()
+        values = [float(v.replace(",", ".")) for v in re.findall(r"\d,\d{3}", m.group())]
+        if len(values) > columns:
+            raise ValueError("a row of Kp with %d values near %r" % (len(values), between[-40:]))
+        parts = [re.sub(r"\s+", " ", p.strip()) for p in between.split("|") if p.strip()]
+        if any(_KP_BROKEN.search(p) for p in parts):
+            # A value printed short ("0,451,053", "0,82 0,561") or with a
+            # point ("0.2650,370") breaks the run: the row is not read, and a
+            # run that follows without a name is the rest of it.
+            rows[-1][2] = False
+            parts = [p for p in parts if not _KP_BROKEN.search(p)]
+            if not parts:
+                rows[-1][1] += values
+                continue
+        # A stray digit after the last value of a row ("1,0001").
+        parts = [p for p in parts if not re.fullmatch(r"\d", p)]
+        if not parts:
+            raise ValueError("values of Kp without a name near %r" % body[m.start() - 60:m.end()])
+        # A stray "1" before a band ("1 do 1 000 obyvatel").
+        name = re.sub(r"^\d (?=(?:do|nad) \d)", "", parts[-1])
+        if len(parts) > 1 and _KP_BAND.match(name) and not _KP_REGION.search(parts[-2]):
+            district = parts[-2]
+        # A district run together with its first band ("Praha-východ15 001 – 25 000").
+        joined = re.match(r"(.*[^\s\d])\s*((?:nad|do) \d.*|\d{1,2} \d{3} [–-].*)$", name)
+        if joined and not _KP_BAND.match(name):
+            district, name = joined.group(1), joined.group(2)
+        if _KP_BAND.match(name):
+            if district is None:
+                raise ValueError("a band without a district: %r" % name)
+            name = district + " " + re.sub(r"\s*[–-]+\s*", " - ", name)
+        else:
+            district = re.sub(r"\s+\d+$", "", name)
+        rows.append([name, values, len(values) == columns])
+    rest = body[pos:].replace("|", "").strip()
+    if re.search(r"\d,\d{3}", rest):
+        raise ValueError("values after the last row of Kp: %r" % rest[:80])
+    return rows
+
+
+_KP_BAND_OF_DISTRICT = re.compile(r"(.*?) (?:(?:nad|do) \d[\d ]*(?:obyvatel)?|\d[\d ]* - \d[\d ]*)$")
+
+
+def is_band(name):
+    return bool(_KP_BAND_OF_DISTRICT.fullmatch(name))
+
+
+def kp_rows_of_columns(annex):
+    """[(area name, Kp 1 to Kp 13)] of the rows that print every column: Kp N
+    is column N; without a column 13 (flats), Kp 13 is column 7."""
+    rows = kp_rows_by_column(annex)
+    kept = [(name, values if len(values) == KP_VALUES else values + [values[6]])
+            for name, values, whole in rows if whole]
+    # A place whose own row is left out must not find a band of its
+    # district instead; a city's numbered area never takes a band.
+    bands = {_KP_BAND_OF_DISTRICT.fullmatch(n).group(1) for n, _ in kept if is_band(n)}
+    for name, _, whole in rows:
+        if not whole and not is_band(name) and not re.search(r" \d+$", name) and name in bands:
+            raise ValueError("the row of %s is left out but a band of its district is kept" % name)
+    return kept
+
+
+def kp_left_out(annex):
+    return [name for name, _, whole in kp_rows_by_column(annex) if not whole]
+
+
 def kp_file(rows):
     records = [vyhlasky.short_string("...") + b"".join(vyhlasky.double(1.0) for _ in range(KP_VALUES))]
     for name, values in rows:
@@ -461,6 +630,11 @@ def outputs():
         "data/data.0G8": lambda: ki_file(czcc_records(_annex("2015-345.md", 41))),
         "data/data.067": lambda: kp_file(kp_rows(_annex("2004-640.md", 36))),
         "data/data.087": lambda: kp_file(kp_rows(_annex("2002-540.md", 36))),
+        "data/data.0A7": lambda: kp_file(kp_rows_of_columns(_annex("2008-456-p39.md", 39))),
+        "data/data.0B7": lambda: kp_file(kp_rows_of_columns(_annex("2009-460-p39.md", 39))),
+        "data/data.0C7": lambda: kp_file(kp_rows_of_columns(_annex("2010-364-p39.md", 39))),
+        "data/data.0D7": lambda: kp_file(kp_rows_of_columns(_annex("2011-387-p39.md", 39))),
+        "data/data.0E7": lambda: kp_file(kp_rows_of_columns(_annex("2008-3.md", 39))),
     }
 
 
