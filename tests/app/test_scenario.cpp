@@ -1560,15 +1560,16 @@ TEST_F(ScenarPredpisu, LesSadAPolePodle3Z2008V2012) {
   ZadnaChyba("report");
 }
 
-// A hall under 3/2008 as amended by 387/2011 on 1.6.2012: its standard
-// shares and its Ki from the shipped file. Its Kp come from the Kp file of
-// the period, "data.0D7", which the program does not ship yet: until it does,
-// the report stops naming that file, and goes through once the valuer types
-// Kp into the hall's Kp box.
+// A hall under 3/2008 as amended by 387/2011 on 1.6.2012 in Jihlava, whose
+// territory the named-territory list puts in the Kp area "Jihlava 1": its
+// standard shares, its Ki and its Kp from the shipped files, nothing typed.
 TEST_F(ScenarPredpisu, HalaPodle3Z2008V2012) {
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0C8")));
-  const bool kpSoubor = CopyShippedDataFile(QStringLiteral("data.0D7"));
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0D7")));
   TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
+  const TDataFile vyjmenovana = FixtureVyjmenovanaKU({{"Jihlava 1", {kFixtureJihlavaKU}}});
+  for (const char *soubor : {"data.207", "data.208", "data.209"})
+    vyjmenovana.Save(QString::fromLatin1(soubor));
   NovyNaMiste(QDate(2012, 6, 1), kFixtureJihlavaKU);
   ASSERT_FALSE(HasFatalFailure());
   UI.Shown.clear();
@@ -1588,28 +1589,15 @@ TEST_F(ScenarPredpisu, HalaPodle3Z2008V2012) {
   Zavri(hala);
   Krabice("hall");
 
-  if (!kpSoubor) {
-    // Tolerated only while the Kp file of 387/2011 is not shipped.
-    EXPECT_FALSE(CenaVeStromu(nazev).endsWith(QStringLiteral("Kč"))) << CenaVeStromu(nazev).toStdString();
-    try {
-      Okno->meZobrazitPosudekClick();
-      ADD_FAILURE() << "the report goes through without the Kp file";
-    } catch (const Exception &e) {
-      EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Chybí soubor data.0D7 (koeficienty prodejnosti Kp)")))
-          << e.Message().toStdString();
-    }
-    Usadit();
-    hala = qobject_cast<THala *>(Strom().OtevriPolozku(PrvniPolozkaDruhu(Data.IOEngine, kHallKind)));
-    ASSERT_NE(hala, nullptr);
-    Napis(hala->KpBox->edKp, QStringLiteral("0,9"));
-    Zavri(hala);
-    Krabice("Kp typed");
-  }
+  // Jihlava 1 of 387/2011, column 4 (schools and culture), the first use's.
+  EXPECT_EQ(KpAreaName, QStringLiteral("Jihlava 1"));
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(4), 0.541);
   const QString cena = CenaVeStromu(nazev);
   ASSERT_TRUE(cena.endsWith(QStringLiteral("Kč"))) << cena.toStdString();
   const QString text = TextPosudku();
   for (const QString &ocekavane :
        {QStringLiteral("CZ-CC 1261 SKP 46.21.16.3..2"), QStringLiteral("Ki = 2,095 koeficient změny cen"),
+        QStringLiteral("Kp = 0,541 koeficient prodejnosti"),
         QStringLiteral("1. Základy a vybavení standard 0,073"), QStringLiteral("Cena zjištěná \"Hala\" ") + cena,
         QStringLiteral("Celkem ") + cena})
     EXPECT_TRUE(Mezery(text).simplified().contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
