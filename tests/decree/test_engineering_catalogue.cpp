@@ -52,40 +52,79 @@ struct TRowCase {
 
 const TRowCase kRows[] = {
     // "--3 4673 1506 141": the first two columns carry no price.
-    {0, "230..", "46.21.51.3", "1.1 Věže chladicí a odplynovače", "m3",
+    {0,
+     "230..",
+     "46.21.51.3",
+     "1.1 Věže chladicí a odplynovače",
+     "m3",
      {{"monolitická betonová plošná", 3467}, {"kovová", 3150}, {"z jiných materiálů", 6141}}},
-    {2, "230..", "46.25.61.1", "1.3 Komíny vysoké a kouřové kanály", "m3",
+    {2,
+     "230..",
+     "46.25.61.1",
+     "1.3 Komíny vysoké a kouřové kanály",
+     "m3",
      {{"zděná z cihel, tvárnic nebo bloků", 1670}, {"monolitická betonová plošná", 4142}}},
     // "293023503225-3750--": a table that writes its thousands without a blank.
-    {7, "242052", "46.21.64.5", "3.1 Opěrné zdi", "m3",
+    {7,
+     "242052",
+     "46.21.64.5",
+     "3.1 Opěrné zdi",
+     "m3",
      {{"zděná z cihel nebo z bloků", 2930},
       {"zděná z kamene", 2350},
       {"monolitická betonová tyčová", 3225},
       {"montovaná z dílců betonových tyčových", 3750}}},
-    {8, "21411", "46.21.21.1", "4.1 Mosty pozemních komunikací", "m2",
+    {8,
+     "21411",
+     "46.21.21.1",
+     "4.1 Mosty pozemních komunikací",
+     "m2",
      {{"monolitická betonová nepředpjatá", 14657},
       {"monolitická betonová předpjatá", 18561},
       {"montovaná z dílců betonových nepředpjatých", 16788},
       {"montovaná z dílců betonových předpjatých", 17545},
       {"kovová", 22277}}},
-    {16, "1241", "46.21.64.3", "7.3 Nástupiště a rampy (cena za 1 m2 zastavěné plochy)", "m2",
+    // "46.23.. 14" in 3/2008, "46.23. 14" in 441/2013: the code of the Ki annex.
+    {13,
+     "213",
+     "46.23.14",
+     "6.1 Letištní plochy",
+     "m2",
+     {{"TEVYCED tl. 14 cm (tenká vyztužená cementobetonová deska)", 1990},
+      {"Prostá cementobetonová deska", 1500},
+      {"Prostá cementobetonová deska", 1450},
+      {"Prostá cementobetonová deska (rekonstrukce vzletové a pojížděcí dráhy, pojížděcí dráha, stojánky letadel)",
+       1360}}},
+    {16,
+     "1241",
+     "46.21.64.3",
+     "7.3 Nástupiště a rampy (cena za 1 m2 zastavěné plochy)",
+     "m2",
      {{"dlážděný", 4876},
       {"monolitický", 3950},
       {"montovaný betonový", 4210},
       {"z kameniva - prolévaného živicí", 2860},
       {"z kameniva - obalovaného živicí", 3097}}},
     {23, "", "46.23.13.9", "8.7 Dtto - nezadlážděných", "m", {{"ostatní", 1500}}},
-    {24, "212", "46.23.13.4", "9.1 Výhybky na celostátních drahách - na traťových kolejích", "ks",
+    {24,
+     "212",
+     "46.23.13.4",
+     "9.1 Výhybky na celostátních drahách - na traťových kolejích",
+     "ks",
      {{"cena za 1 kus", 504000}}},
     {34, "212", "46.23.13.6", "10.6 Dráhy visuté", "m", {{"nad zemí na rámové konstrukci", 43898}}},
-    {43, "2212, 2222", "46.21.32.1", "12.1 Vodovody trubní DN 80 mm", "m",
+    {43,
+     "2212, 2222",
+     "46.21.32.1",
+     "12.1 Vodovody trubní DN 80 mm",
+     "m",
      {{"z trub z plastických hmot", 1640}, {"z trub ocelových", 1344}, {"z trub litinových", 1840}}},
     {61, "2223", "46.21.41.4", "13.0 Kanalizace trubní DN 2200 mm", "m", {{"z trub železobetonových", 21052}}},
 };
 
 TEST_F(EngineeringCatalogueTest, RowsAsTheDecreePrintsThem) {
-  for (int decree : {kDecree456of2008, kDecree460of2009, kDecree364of2010, kDecree450of2012, kDecree441of2013,
-                     kDecree53of2016}) {
+  for (int decree :
+       {kDecree456of2008, kDecree460of2009, kDecree364of2010, kDecree450of2012, kDecree441of2013, kDecree53of2016}) {
     const TInzenyrske catalogue = Load(decree);
     ASSERT_EQ(catalogue.size(), 62) << decree;
     for (const TRowCase &c : kRows) {
@@ -114,12 +153,12 @@ TEST_F(EngineeringCatalogueTest, AmbiguousRowsCarryNoPrice) {
     const char *Name;
   };
   const TCase cases[] = {
-      {3, "2.1 Nádrže a jímky pozemních čistíren odpadních vod"},             // 24 digits, no dash, 8 columns
-      {10, "4.3 Mosty průmyslové, lávky pro chodce"},                         // "1431012 571": a blank lost
+      {3, "2.1 Nádrže a jímky pozemních čistíren odpadních vod"},            // 24 digits, no dash, 8 columns
+      {10, "4.3 Mosty průmyslové, lávky pro chodce"},                        // "1431012 571": a blank lost
       {12, "5.2 Plochy charakteru pozemních komunikací (např. parkoviště)"}, // "8757961 081" splits six ways
-      {29, "10.1 Rozvody nadzemní elektrického proudu včetně kabelů"},        // 593 and 1 323, or 59 and 31 323
-      {32, "10.4 Vedení silnoproudá podzemní kabelová"},                      // 802 and 1 428, or 80 and 21 428
-      {39, "11.5 Šachty svislé, úklonné"},                                     // "4318" without a blank
+      {29, "10.1 Rozvody nadzemní elektrického proudu včetně kabelů"},       // 593 and 1 323, or 59 and 31 323
+      {32, "10.4 Vedení silnoproudá podzemní kabelová"},                     // 802 and 1 428, or 80 and 21 428
+      {39, "11.5 Šachty svislé, úklonné"},                                   // "4318" without a blank
   };
   for (const TCase &c : cases) {
     EXPECT_EQ(catalogue[c.Row].Nazev, U(c.Name)) << c.Row;

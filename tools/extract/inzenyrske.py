@@ -21,7 +21,8 @@ Sources and periods
   the same. Under 441/2013 the table is annex 15; 199/2014, 345/2015 and
   53/2016 do not replace it, and its wording of 2026-01-01
   (../shared/decrees/2013-441.md) prints the same rows, codes and prices
-  wherever both texts split: the script checks that row by row, so the
+  wherever both texts split (8.4 splits only in 3/2008: 441/2013 lost a
+  blank): the script checks that row by row, so the
   prices did not change from 3/2008 to 441/2013's last wording.
 - data.003 (3/2008 before 456/2008, the earlier decrees and the regimes): not
   written. It serves the wordings of 279/1997 to 3/2008 at once, and 456/2008
@@ -44,11 +45,20 @@ print no blank at all (their thousands are four digits run together with
 their neighbours, and 3/2008's text of table 2 lost its dashes): there a cell
 is one to four digits.
 
-Left missing: a row whose run cuts more than one way, or none, keeps its name
-and codes but gets no variants (so that the rows after it keep their
-numbers); the rows are listed by LEFT_OUT in the script's output and in the
-tests. Tables 14 to 25 (other layouts: nominal widths, cable counts,
-transformer outputs) are not written.
+Left missing: a row whose run cuts more than one way, or none, keeps its
+name, codes and unit but gets no variants, so that the rows after it keep
+their numbers (documents store the row):
+- 2.1 to 2.4: 3/2008 lost the table's dashes ("819826403359161975541640",
+  eight columns of one to four digits: 2220 ways); 441/2013 prints them and
+  would give one reading, but that is not the wording of 456/2008 to 450/2012;
+- 4.3 "10 5271431012 5718 8379 074": a blank lost ("14310"), no reading;
+- 5.2 "1 0751 0928757961 081289": six readings ("875", "796", "1 081" or
+  "87", "579", "61 081" ...);
+- 10.1 "5931 323-267-": 593 and 1 323, or 59 and 31 323, or 5 and 931 323;
+- 10.4 "8021 428---": 802 and 1 428, or 80 and 21 428;
+- 11.5 "---4318-": four digits without a blank in a table that writes them.
+Tables 14 to 25 (other layouts: nominal widths, cable counts, transformer
+outputs) are not written.
 """
 
 import re
@@ -150,7 +160,9 @@ def table_rows(text, table):
         codes = re.match(r"([\d .]*?)(4\d\.\d\d\.[\d. ]*?)(?=[^\d. ])", head)
         assert codes, (table, m.group(0), head)
         cz = codes.group(1).strip()
-        skp = codes.group(2).replace(" ", "")
+        # "46.23.. 14": 441/2013 prints the same code "46.23. 14", the Ki
+        # annexes "46.23.14"; a code ends in ".." only when it names a class.
+        skp = re.sub(r"\.\.(?=\d)", ".", codes.group(2).replace(" ", ""))
         rows.append((m.group(0), cz, skp, head[codes.end():].strip(), price))
     return rows, legend(block, TABLES[table][1], table)
 
@@ -178,7 +190,7 @@ def check_against_441(rows):
     later = catalogue(vyhlasky.annex(vyhlasky.decree_text("2013-441.md"), 15))
     assert len(later) == len(rows)
     for (row, variants, _, _), (row2, variants2, _, _) in zip(rows, later):
-        assert row[0] == row2[0], (row, row2)
+        assert row == row2, (row, row2)
         if variants is not None and variants2 is not None:
             assert variants == variants2, (row[0], variants, variants2)
 
