@@ -119,6 +119,23 @@ const TRowCase kRows[] = {
      "12.1 Vodovody trubní DN 80 mm",
      "m",
      {{"z trub z plastických hmot", 1640}, {"z trub ocelových", 1344}, {"z trub litinových", 1840}}},
+    {62,
+     "222214",
+     "46.21.42.1",
+     "14.1 A/a: Podzemní vedení Dvojitý kanál žl + žl (místní)",
+     "m",
+     {{"DN 80/40", 8996},
+      {"DN 100/50", 10177},
+      {"DN 125/65", 10725},
+      {"DN 150/80", 11404},
+      {"DN 200/100", 14394},
+      {"DN 250/125", 15225}}},
+    {79,
+     "2212",
+     "46.21.32.5",
+     "15.8 C: Nadzemní vedení (dálková)",
+     "m",
+     {{"DN 2x600", 17286}, {"DN 2x800", 26106}, {"DN 2x1000", 37771}}},
     {61, "2223", "46.21.41.4", "13.0 Kanalizace trubní DN 2200 mm", "m", {{"z trub železobetonových", 21052}}},
 };
 
@@ -126,7 +143,7 @@ TEST_F(EngineeringCatalogueTest, RowsAsTheDecreePrintsThem) {
   for (int decree :
        {kDecree456of2008, kDecree460of2009, kDecree364of2010, kDecree450of2012, kDecree441of2013, kDecree53of2016}) {
     const TInzenyrske catalogue = Load(decree);
-    ASSERT_EQ(catalogue.size(), 62) << decree;
+    ASSERT_EQ(catalogue.size(), 80) << decree;
     for (const TRowCase &c : kRows) {
       const TPolozkaInzenyrska &row = catalogue[c.Row];
       EXPECT_EQ(row.CZCC, U(c.CZCC)) << c.Row;
@@ -147,7 +164,7 @@ TEST_F(EngineeringCatalogueTest, RowsAsTheDecreePrintsThem) {
 // row stays, so that the rows after it keep the numbers documents store.
 TEST_F(EngineeringCatalogueTest, AmbiguousRowsCarryNoPrice) {
   const TInzenyrske catalogue = Load(kDecree387of2011);
-  ASSERT_EQ(catalogue.size(), 62);
+  ASSERT_EQ(catalogue.size(), 80);
   struct TCase {
     int Row;
     const char *Name;
@@ -168,13 +185,13 @@ TEST_F(EngineeringCatalogueTest, AmbiguousRowsCarryNoPrice) {
   int priced = 0;
   for (const TPolozkaInzenyrska &row : catalogue)
     priced += row.KonstrukcePocet > 0 ? 1 : 0;
-  EXPECT_EQ(priced, 62 - 9);
+  EXPECT_EQ(priced, 80 - 9);
 }
 
 // The pipes, whose window asks for the depth, are rows 43 to 61.
 TEST_F(EngineeringCatalogueTest, PipesWhereTheWindowLooksForThem) {
   const TInzenyrske catalogue = Load(kDecree199of2014);
-  ASSERT_EQ(catalogue.size(), 62);
+  ASSERT_EQ(catalogue.size(), 80);
   EXPECT_TRUE(catalogue[42].Nazev.startsWith(QStringLiteral("11.8 ")));
   for (int row = 43; row <= 61; ++row)
     EXPECT_TRUE(catalogue[row].Nazev.contains(QStringLiteral(" trubní DN "))) << row;

@@ -7,22 +7,22 @@ unit of measure (short strings), int32 M and M variants of construction name
 Sources and periods
 - data.023 (364/2010, 387/2011, 450/2012; 441/2013, 199/2014, 345/2015,
   53/2016) and data.013 (456/2008, 460/2009): 3/2008 annex 5 in its wording
-  of 2013-01-01 (../shared/decrees/2008-3.md), tables 1 to 13. No amendment
+  of 2013-01-01 (../shared/decrees/2008-3.md), tables 1 to 15. No amendment
   replaced the annex or a price of those tables (read_file on
   flatiocom/czech-law-md): 456/2008 items 38-43 (zakony/2008/456-2008.md
-  offset 16000) set the CZ-CC codes of tables 1 to 5 and 12 to the ones the
+  offset 16000; items 45-49 go on to tables 20 to 24) set the CZ-CC codes of tables 1 to 5, 12 and 14 to the ones the
   last wording prints, 460/2009 item 45 (zakony/2009/460-2009.md offset 0)
   only splits the code line above table 12 into "2212 - dálková vedení" and
   "2222 - místní vedení", 364/2010 item 41 (zakony/2010/364-2010.md offset 0)
   appends table 25, and 387/2011 (zakony/2011/387-2011.md offset 0: items 17
   and 18 go from annex 1 to 10) and 450/2012 (zakony/2012/450-2012.md offset
   0: items 25-27 go from annex 2 to 16) leave the annex alone. So tables 1 to
-  13 read the same from 1.1.2009 to the end of 3/2008, and the two files are
+  15 read the same from 1.1.2009 to the end of 3/2008, and the two files are
   the same. Under 441/2013 the table is annex 15; 199/2014, 345/2015 and
   53/2016 do not replace it, and its wording of 2026-01-01
   (../shared/decrees/2013-441.md) prints the same rows, codes and prices
   wherever both texts split (8.4 splits only in 3/2008: 441/2013 lost a
-  blank): the script checks that row by row, so the
+  blank; 441/2013 prints the cells of rows 14.1 and 14.6 out of order): the script checks that row by row, so the
   prices did not change from 3/2008 to 441/2013's last wording.
 - data.003 (3/2008 before 456/2008, the earlier decrees and the regimes): not
   written. It serves the wordings of 279/1997 to 3/2008 at once, and 456/2008
@@ -30,11 +30,16 @@ Sources and periods
   of table 2.
 
 Rows are written in the decree's order, one per item, because stored
-documents keep the row number: tables 1 to 13 (62 rows, the pipes of tables
-12 and 13 at rows 43 to 61). The name is the item number and the object
+documents keep the row number: tables 1 to 15 (80 rows, the pipes of tables
+12 and 13 at rows 43 to 61, the heat and steam lines of 14 and 15 at 62 to
+79). The name is the item number and the object
 ("1.1 Věže chladicí a odplynovače"; pipes "12.1 Vodovody trubní DN 80 mm"),
 the variants are the construction characteristics that carry a price, named
-as the legend under the table names them.
+as the legend under the table names them; in tables 14 and 15 the nominal
+widths of the sub-table ("DN 80/40", "DN 2x100"), the row's name ending in
+the kind of line, "(místní)" or "(dálková)". The width headers run together
+too ("80/40100/50125/65..."): read as pairs whose second figure is below the
+first, rising, they read one way only, which the script asserts.
 
 Export defects met: the cells run together, the thousands carry a blank
 ("3 4673 1506 141" = -, -, 3 467, 3 150, 6 141 read with the two leading
@@ -57,8 +62,10 @@ their numbers (documents store the row):
 - 10.1 "5931 323-267-": 593 and 1 323, or 59 and 31 323, or 5 and 931 323;
 - 10.4 "8021 428---": 802 and 1 428, or 80 and 21 428;
 - 11.5 "---4318-": four digits without a blank in a table that writes them.
-Tables 14 to 25 (other layouts: nominal widths, cable counts, transformer
-outputs) are not written.
+Tables 16 to 25 are not written: the cable rows of table 16 end their name
+in a figure ("3 x 50 až 90" before "347572..."), which leaves the start of
+the prices open, and 17 to 25 have other layouts (two units in one table,
+pressure stages, transformer outputs).
 """
 
 import re
@@ -167,8 +174,80 @@ def table_rows(text, table):
     return rows, legend(block, TABLES[table][1], table)
 
 
+# Tables 14 and 15: lines of heat and steam pipes, one sub-table per kind of
+# line (local, long-distance), each with its own codes and nominal widths.
+WIDTH_TABLES = {14: 10, 15: 8}
+
+
+def widths(header):
+    """The nominal widths of a header run: "2x1002x150..." or "80/40100/50...",
+    where the second figure of a pair is below the first and the widths rise;
+    only a header that reads one way is taken."""
+    header = header.replace("×", "x")  # 441/2013 prints a multiplication sign
+    if header.startswith("2x"):
+        parts = header.split("2x")[1:]
+        assert all(re.fullmatch(r"[1-9]\d*", p) for p in parts), header
+        return ["DN 2x" + p for p in parts]
+    found = []
+
+    def walk(at, taken):
+        if at == len(header):
+            found.append(taken)
+            return
+        m = re.compile(r"([1-9]\d*)/").match(header, at)
+        if not m or (taken and int(m.group(1)) <= int(taken[-1][3:].split("/")[0])):
+            return
+        for end in range(m.end() + 1, len(header) + 1):
+            second = header[m.end():end]
+            if re.fullmatch(r"[1-9]\d*", second) and int(second) < int(m.group(1)):
+                walk(end, taken + ["DN %s/%s" % (m.group(1), second)])
+
+    walk(0, [])
+    assert len(found) == 1, (header, found)
+    return found[0]
+
+
+def width_rows(text, table):
+    """[(row, variants or None, every split, run)] of table 14 or 15."""
+    block = table_text(text, table)
+    lines = block.split("\n")
+    labels = [item_label(table, r) for r in range(1, WIDTH_TABLES[table] + 1)]
+    result = []
+    for i, line in enumerate(lines):
+        if not line.startswith("Číslo položky"):
+            continue
+        codes = re.search(r"CZ\s*[-–]\s*CC\s+(\d+)\s+SKP\s+([\d.]+)", lines[i - 1])
+        head = re.match(r"Číslo položkyObjekt a způsob vedení \((\w+)\)Jmenovitá světlost potrubí DN(.*)$", line)
+        assert codes and head, (table, line)
+        first = re.compile(re.escape(labels[len(result)]) + r"(?=\*|[A-Z])").search(head.group(2))
+        names = widths(head.group(2)[: first.start()].replace("**A: Podzemní vedení**", ""))
+        body = head.group(2)[first.start():]
+        heads = []
+        at = 0
+        while len(result) + len(heads) < len(labels):
+            m = re.compile(re.escape(labels[len(result) + len(heads)]) + r"(?=\*|[A-Z])").search(body, at)
+            if not m:
+                break
+            heads.append(m)
+            at = m.end()
+        for j, m in enumerate(heads):
+            end = heads[j + 1].start() if j + 1 < len(heads) else len(body)
+            rest = body[m.end():end]
+            run = re.search(r"[-\d ]*$", rest)
+            obj = rest[: run.start()].replace("**", "").strip()
+            price = run.group(0).strip()
+            found = splits(price, len(names))
+            variants = None
+            if len(found) == 1:
+                variants = [(names[c], float(v)) for c, v in enumerate(found[0]) if v is not None]
+            name = "%s %s (%s)" % (m.group(0), obj, head.group(1))
+            result.append(((m.group(0), codes.group(1), codes.group(2), name, "m"), variants, found, price))
+    assert [r[0][0] for r in result] == labels, (table, [r[0][0] for r in result])
+    return result
+
+
 def catalogue(text):
-    """[(row, variants or None, every split)] for tables 1 to 13."""
+    """[(row, variants or None, every split, run)] for tables 1 to 15."""
     result = []
     for table in range(1, 14):
         unit, columns, four = TABLES[table]
@@ -179,6 +258,8 @@ def catalogue(text):
             if len(found) == 1:
                 variants = [(names[c], float(p)) for c, p in enumerate(found[0]) if p is not None]
             result.append(((label, cz, skp, "%s %s" % (label, obj), unit), variants, found, run))
+    for table in WIDTH_TABLES:
+        result += width_rows(text, table)
     return result
 
 
@@ -190,7 +271,10 @@ def check_against_441(rows):
     later = catalogue(vyhlasky.annex(vyhlasky.decree_text("2013-441.md"), 15))
     assert len(later) == len(rows)
     for (row, variants, _, _), (row2, variants2, _, _) in zip(rows, later):
-        assert row == row2, (row, row2)
+        # 441/2013 prints the cells of table 14 in another order; its names
+        # there are not compared.
+        same = row[:3] == row2[:3] if int(row[0].split(".")[0]) in WIDTH_TABLES else row == row2
+        assert same, (row, row2)
         if variants is not None and variants2 is not None:
             assert variants == variants2, (row[0], variants, variants2)
 
