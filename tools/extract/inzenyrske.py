@@ -9,11 +9,12 @@ Sources and periods
   53/2016) and data.013 (456/2008, 460/2009): 3/2008 annex 5 in its wording
   of 2013-01-01 (../shared/decrees/2008-3.md), tables 1 to 15. No amendment
   replaced the annex or a price of those tables (read_file on
-  flatiocom/czech-law-md): 456/2008 items 38-43 (zakony/2008/456-2008.md
-  offset 16000; items 45-49 go on to tables 20 to 24) set the CZ-CC codes of tables 1 to 5, 12 and 14 to the ones the
-  last wording prints, 460/2009 item 45 (zakony/2009/460-2009.md offset 0)
-  only splits the code line above table 12 into "2212 - dálková vedení" and
-  "2222 - místní vedení", 364/2010 item 41 (zakony/2010/364-2010.md offset 0)
+  flatiocom/czech-law-md): 456/2008 items 38-44 (zakony/2008/456-2008.md
+  offset 16000; items 45-49 go on to tables 20 to 24) set the CZ-CC codes
+  of tables 1 to 5, 12 and 14 to the ones the last wording prints,
+  460/2009 item 45 (zakony/2009/460-2009.md offset 0) only splits the code
+  line above table 12 into "2212 - dálková vedení" and "2222 - místní
+  vedení", 364/2010 item 41 (zakony/2010/364-2010.md offset 0)
   appends table 25, and 387/2011 (zakony/2011/387-2011.md offset 0: items 17
   and 18 go from annex 1 to 10) and 450/2012 (zakony/2012/450-2012.md offset
   0: items 25-27 go from annex 2 to 16) leave the annex alone. So tables 1 to
@@ -22,8 +23,9 @@ Sources and periods
   53/2016 do not replace it, and its wording of 2026-01-01
   (../shared/decrees/2013-441.md) prints the same rows, codes and prices
   wherever both texts split (8.4 splits only in 3/2008: 441/2013 lost a
-  blank; 441/2013 prints the cells of rows 14.1 and 14.6 out of order): the script checks that row by row, so the
-  prices did not change from 3/2008 to 441/2013's last wording.
+  blank; 441/2013 prints the cells of rows 14.1 and 14.6 out of order): the
+  script checks that row by row, so the prices did not change from 3/2008 to
+  441/2013's last wording.
 - data.003 (3/2008 before 456/2008, the earlier decrees and the regimes): not
   written. It serves the wordings of 279/1997 to 3/2008 at once, and 456/2008
   item 39 does not say which of the replaced CZ-CC codes belonged to which row
@@ -32,10 +34,11 @@ Sources and periods
 Rows are written in the decree's order, one per item, because stored
 documents keep the row number: tables 1 to 15 (80 rows, the pipes of tables
 12 and 13 at rows 43 to 61, the heat and steam lines of 14 and 15 at 62 to
-79). The name is the item number and the object
-("1.1 Věže chladicí a odplynovače"; pipes "12.1 Vodovody trubní DN 80 mm"),
-the variants are the construction characteristics that carry a price, named
-as the legend under the table names them; in tables 14 and 15 the nominal
+79; the loader's correction of row 84 for the decrees before 540/2002 swaps
+847 and 897, the first and third prices of item 16.5, in this order). The
+name is the item number and the object ("1.1 Věže chladicí a odplynovače";
+pipes "12.1 Vodovody trubní DN 80 mm"), the variants are the construction
+characteristics that carry a price, named as the legend under the table names them; in tables 14 and 15 the nominal
 widths of the sub-table ("DN 80/40", "DN 2x100"), the row's name ending in
 the kind of line, "(místní)" or "(dálková)". The width headers run together
 too ("80/40100/50125/65..."): read as pairs whose second figure is below the
@@ -261,10 +264,6 @@ def catalogue(text):
     for table in WIDTH_TABLES:
         result += width_rows(text, table)
     return result
-
-
-def left_out(rows):
-    return [(row[0], run, len(found)) for row, variants, found, run in rows if variants is None]
 
 
 def check_against_441(rows):
