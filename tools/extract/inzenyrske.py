@@ -38,7 +38,8 @@ documents keep the row number: tables 1 to 15 (80 rows, the pipes of tables
 847 and 897, the first and third prices of item 16.5, in this order). The
 name is the item number and the object ("1.1 Věže chladicí a odplynovače";
 pipes "12.1 Vodovody trubní DN 80 mm"), the variants are the construction
-characteristics that carry a price, named as the legend under the table names them; in tables 14 and 15 the nominal
+characteristics that carry a price, named as the legend under the table
+names them; in tables 14 and 15 the nominal
 widths of the sub-table ("DN 80/40", "DN 2x100"), the row's name ending in
 the kind of line, "(místní)" or "(dálková)". The width headers run together
 too ("80/40100/50125/65..."): read as pairs whose second figure is below the
