@@ -242,25 +242,14 @@ def rows_of(line, count, decree):
 def splits(run, count, decimals):
     """Every way to read run as count cells: dashes or shares "0,dd[d]"."""
     token = re.compile(r"0,[\d?]{%s}" % ",".join(str(d) for d in (min(decimals), max(decimals))))
-    found = []
 
-    def walk(i, cells):
-        if len(cells) > count:
-            return
-        if i == len(run):
-            if len(cells) == count:
-                found.append(list(cells))
-            return
-        if run[i] == "-":
-            walk(i + 1, cells + [None])
-            return
+    def cells(text, at):
         for d in sorted(decimals, reverse=True):
-            piece = run[i:i + 2 + d]
+            piece = text[at:at + 2 + d]
             if len(piece) == 2 + d and token.fullmatch(piece):
-                walk(i + 2 + d, cells + [piece])
+                yield at + 2 + d, piece
 
-    walk(0, [])
-    return found
+    return vyhlasky.all_splits(run, count, cells)
 
 
 def units(cell, scale):

@@ -182,3 +182,29 @@ def main(outputs):
 
 if __name__ == "__main__":
     sys.exit("a library of the extraction scripts")
+
+
+# ---------------------------------------------------------------- run splits
+
+
+def all_splits(run, count, cells, dash="-"):
+    """Every way to read a run of run-together cells as count cells. A dash
+    is an empty cell (None); cells(run, at) gives the (end, value) pairs of
+    the cells that may start at position at."""
+    found = []
+
+    def walk(at, taken):
+        if len(taken) > count:
+            return
+        if at == len(run):
+            if len(taken) == count:
+                found.append(list(taken))
+            return
+        if run.startswith(dash, at):
+            walk(at + len(dash), taken + [None])
+            return
+        for end, value in cells(run, at):
+            walk(end, taken + [value])
+
+    walk(0, [])
+    return found
