@@ -126,6 +126,10 @@ void TInzenyr::cbDruhChange() {
       if (cbKonstrukce->count() > 0)
         cbKonstrukce->setCurrentIndex(0);
     }
+    // A kind whose prices the decree text does not give has no variants: the
+    // price of the kind shown before must not stay under its name.
+    if (druh.Konstrukce.isEmpty())
+      SetEditNumber(edCena, 2, false, 0);
     cbKonstrukceChange();
     edSKP->setText(CutAtSlash(druh.SKP));
     NastavCZCC(druh.CZCC);

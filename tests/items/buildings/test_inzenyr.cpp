@@ -124,6 +124,25 @@ TEST_F(InzenyrTest, TheKindGivesVariantsPriceCodesAndUnit) {
   EXPECT_EQ(okno->edCZCC->currentText(), QStringLiteral("226"));
 }
 
+// A kind listed without prices offers no variant and drops the price of the
+// kind shown before, so that the user types its price.
+TEST_F(InzenyrTest, AKindWithoutPricesKeepsNoPriceOfTheKindBefore) {
+  TDataFile f;
+  f.String(QStringLiteral("IS")).Int32(2);
+  f.String(QStringLiteral("2221")).String(QStringLiteral("46.21.1")).String(QStringLiteral("1.1 s cenou"));
+  f.String(QStringLiteral("m")).Int32(1).String(QStringLiteral("betonová")).Double(700);
+  f.String(QStringLiteral("2222")).String(QStringLiteral("46.21.2")).String(QStringLiteral("1.2 bez ceny"));
+  f.String(QStringLiteral("m")).Int32(0);
+  f.Save(EngineeringStructureFileName());
+  auto okno = Nova();
+  Vyber(*okno, 0);
+  EXPECT_DOUBLE_EQ(okno->edCena->Value, 700);
+  Vyber(*okno, 1);
+  EXPECT_EQ(okno->cbKonstrukce->count(), 0);
+  EXPECT_DOUBLE_EQ(okno->edCena->Value, 0);
+  EXPECT_EQ(okno->edJednotka->text(), QStringLiteral("m"));
+}
+
 // Another CZ-CC code of the kind asks for its Ki; without a Ki entry of it
 // the user is told to choose one.
 TEST_F(InzenyrTest, AnotherCzCcCodeWithoutItsKiEntryIsWarnedAbout) {
