@@ -80,7 +80,8 @@ struct TTableC {
   const char *Name;
 };
 
-// Only the first and last rows of the tables are in the program.
+// The first and last rows of the tables, for the years no wording at hand
+// prices them.
 #define FIRST_LAST(NAME, AGES, FIRST, LAST)                                                                            \
   constexpr double NAME##First[] = FIRST;                                                                              \
   constexpr double NAME##Last[] = LAST;                                                                                \
@@ -206,8 +207,9 @@ QString AnnexTable(const char *Name) { return QStringLiteral("příloha ovocnýc
 
 // The tables of the decree wordings at hand; the lowest price, the last
 // entry, is the row's minimum and holds for every older planting.
-bool PublishedBasePrice(int Species, int Form, int Age, int Planting, TFruitTreeBase &Base) {
-  for (const VegetationGen::TOvocne &t : VegetationGen::kOvocne) {
+bool PublishedBasePrice(int Species, int Form, int Age, int Planting, TFruitTreeBase &Base,
+                        std::span<const VegetationGen::TOvocne> Tables = VegetationGen::kOvocne) {
+  for (const VegetationGen::TOvocne &t : Tables) {
     if (t.Vysadba != (Planting != 0 ? 1 : 0) || Species < t.Druh1 || Species > t.Druh2 ||
         (t.Tvar1 >= 0 && (Form < t.Tvar1 || Form > t.Tvar2)) || !DecreeInPeriod(t.Od, t.Do))
       continue;
@@ -336,9 +338,12 @@ TFruitTreeBase FruitTreeBasePriceC(int Species, int Form, int Age) {
   for (const TTableC &t : kTablesC) {
     if (Species < t.S1 || Species > t.S2 || Form < t.F1 || Form > t.F2)
       continue;
+    TFruitTreeBase published;
     if (Age > t.Ages) {
       base.ZC = base.MinPrice;
       base.MinimumTaken = true;
+    } else if (PublishedBasePrice(Species, Form, std::max(Age, 1), 0, published, VegetationGen::kOvocne1994)) {
+      base.ZC = published.ZC;
     } else {
       base.ZC = TSparseAgeTable{t.Ages, t.Runs}.ValueAt(std::max(Age, 1), AnnexTable(t.Name));
     }

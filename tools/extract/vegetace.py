@@ -46,6 +46,10 @@ Sources and the periods their wordings hold for:
   a formula).
 - 199/2014, which replaces annexes 30 (A_u) and 32 (f_a) of 441/2013: from
   199/2014 on; 345/2015 (annexes 3 and 41) and 53/2016 (annex 2) keep them.
+- 178/1994 in its last wording (after 295/1995): annex 27 (fruit trees).
+  295/1995 (at hand), item 73, changes only the words of its header and of
+  note 2; no other item touches it. So its prices hold from 178/1994 to
+  before 279/1997, which replaced the decree.
 
 Export defects met: the tables lost their cell separators (prices with two
 decimals and factors with three are split by their fixed decimals); a row
@@ -56,6 +60,17 @@ texts; 199/2014 has a stray " 1" before the label "11 - 20" of the ash,
 rotation 120; the site-class header sticks to the first rotation ("8 940" is site
 class 9 and rotation 40); a dash stands for a site class without a factor;
 the broadleaved table 3 of annex 32 labels its first row "01 - 10".
+178/1994's fruit-tree table lost its cells and its line breaks: a row is
+its label, the prices of the years 1 to 15 (a dash for a year not priced,
+two blanks left inside rows), the age from which the price falls and the
+yearly fall, run together ("...1536 1536 21 59"). A row is read as its
+prices rising or holding, each within half the larger plus 30 of the one
+before, then an age of one or two digits (the first unpriced year where the
+row has dashes, else after the 15th) and a fall of one to three digits:
+every row has exactly one reading. Its rows by age follow the rule of the
+table (the last price held to the age, then less the fall each year, not
+below note 2's lowest price of the shape), to the length of the program's
+tables; the first and last rows the program held before are checked.
 In the fruit-tree tables the lowest price carries "*)" stuck to the next
 value, and the raspberry table ends after age 15 ("the same price for older
 plantings"), which the lookup keeps by holding the last entry.
@@ -89,8 +104,11 @@ lawn item 28 ("203040505050" reads as 20, 30, 40, 50, 50, 50 and as 20, 30,
 cells of annex 33 before 456/2008; annex 37 of 3/2008 and annex 34 of
 540/2002, table 3, item 18 ("pnoucí dřeviny III", "3205208201 4300" reads
 as 320, 520, 820, 1 430, 0 and as 3, 205, 208, 201 430, 0); the
-state-property tables; every table of the decrees before 540/2002 (the
-fruit-tree tables of 178/1994 and 279/1997, at hand, are not extracted).
+state-property tables; every table of the decrees before 540/2002 but 178/1994's fruit trees;
+178/1994's walnut (item 12 of the program's list): its printed row (1 662
+falling by 76 a year from the age of 36, down to 120 at the age of 55)
+disagrees with the last rows the program held (220 and 144 at the ages 62
+and 63), which are kept and the row stays missing.
 """
 
 import re
@@ -124,6 +142,9 @@ PERIOD_456_2008 = ("kDecree456of2008", "kDecree441of2013")
 # 460/2009 replaced table 5 (lawns) of annex 37.
 PERIOD_460_2009 = ("kDecree460of2009", "kDecree441of2013")
 PERIOD_199_2014 = ("kDecree199of2014", "kNoLaterDecree")
+# 178/1994's fruit-tree annex: 295/1995 changed only its header words, and
+# 279/1997 replaced the decree.
+PERIOD_178_1994 = ("kDecree178of1994", "kDecree279of1997")
 
 
 def _squash(text):
@@ -366,6 +387,94 @@ def garden_fruit_prices_run_together(annex_text):
             low += 10
         tables[item] = prices
     assert sorted(tables) == list(range(21, 45)), sorted(tables)
+    return tables
+
+
+# ---------------------------------------------------------------- fruit trees of 178/1994
+
+# Annex 27 of 178/1994 by row: species and shapes of the program's list, the
+# lowest price of note 2 for the row's shapes, and the rows the program
+# quoted before (table length in ages, first entries, last entries), which
+# the extraction must give unchanged.
+FRUIT_1994 = [
+    (1, 2, 0, 1, 120, 44, [284, 365, 484, 628], [238, 179, 120]),
+    (1, 2, 2, 2, 60, 35, [228, 281, 359], [119, 67, 60]),
+    (1, 2, 3, 3, 30, 22, [158, 200, 267], [90, 46, 30]),
+    (1, 2, 4, 4, 30, 18, [158, 195, 249], [66, 33, 30]),
+    (3, 3, 0, 1, 120, 48, [296, 382, 502], [221, 167, 120]),
+    (3, 3, 2, 2, 60, 29, [248, 312, 403], [121, 66]),
+    (4, 4, None, None, 120, 27, [225, 283, 364], [200, 150]),
+    (5, 6, None, None, 120, 30, [227, 275, 346], [220, 165]),
+    (7, 9, None, None, 120, 30, [235, 274, 334], [201, 153]),
+    (10, 10, None, None, 120, 23, [223, 270, 364], [350, 234]),
+    (11, 11, None, None, 120, 19, [239, 303, 439], [259, 129]),
+    (12, 12, None, None, 120, 63, [310, 353, 413], [220, 144]),
+    (13, 13, None, None, 20, 10, [45, 52, 64], [60, 40]),
+    (14, 15, None, None, 20, 13, [41, 51, 68], [56, 38]),
+    (16, 16, None, None, 20, 14, [41, 58, 87], [54, 29]),
+    (17, 18, None, None, 20, 7, [25, 28, 35], [38, 29]),
+    (19, 19, None, None, 120, 31, [198, 217, 245], [150, 135]),
+]
+FRUIT_1994_COLUMNS = 15
+# Rows whose extraction differs from the rows quoted before: left as they were.
+FRUIT_1994_DIFFERING = []
+
+
+def _fruit_1994_readings(run, count):
+    """Every reading of Run as Count prices that rise or hold, each within the
+    gradual rule of the one before, then the age the yearly decrease starts
+    (one or two digits) and the decrease (one to three digits)."""
+    found = []
+    for cut in range(len(run)):
+        for prices in _smooth_splits(run[:cut], count, None):
+            if any(a > b for a, b in zip(prices, prices[1:])):
+                continue
+            tail = run[cut:]
+            for a in (1, 2):
+                age, step = tail[:a], tail[a:]
+                if not age or age[0] == "0" or not 1 <= len(step) <= 3 or step[0] == "0":
+                    continue
+                found.append((prices, int(age), int(step)))
+    return found
+
+
+def fruit_prices_1994(annex_text):
+    """{row index of FRUIT_1994: [Kč by age from 1 to the row's table length]}.
+    The table lost its cells: a row is its label, the run of prices of the
+    years 1 to 15 (a dash for a year not priced), the age from which the price
+    falls yearly and the yearly fall. Each row must have exactly one reading;
+    a price falls from that age by the fall each year down to the row's
+    lowest price."""
+    body = annex_text.split("od stáří leto Kč", 1)[1].split("\n", 1)[0].replace("za 1 m2 plochy", "za m² plochy")
+    rows = re.findall(r"([^\d-]+)([\d\s-]+)", body)
+    assert len(rows) == len(FRUIT_1994), [label for label, _ in rows]
+    tables = {}
+    for index, ((label, cells), row) in enumerate(zip(rows, FRUIT_1994)):
+        _, _, shape, _, floor, ages, first, last = row
+        run = re.sub(r"\s+", "", cells)
+        dashes = run.count("-")
+        assert re.fullmatch(r"\d+-*\d+", run), (label, run)
+        digits = run.replace("-", "")
+        count = FRUIT_1994_COLUMNS - dashes
+        readings = [r for r in _fruit_1994_readings(digits, count)
+                    if (r[1] == count + 1 if dashes else r[1] > count)]
+        assert len(readings) == 1, (label, readings)
+        prices, start, step = readings[0]
+        values = []
+        for age in range(1, ages + 1):
+            if age <= count:
+                values.append(prices[age - 1])
+            elif age < start:
+                values.append(prices[-1])
+            else:
+                values.append(max(prices[-1] - step * (age - start + 1), floor))
+        if values[:len(first)] == first and values[-len(last):] == last:
+            # A row of every shape keeps above the highest lowest price: no
+            # shape's own lowest price is needed within its table.
+            assert shape is not None or floor == 20 or values[-1] > floor, (label, values[-1])
+            tables[index] = values
+        else:
+            FRUIT_1994_DIFFERING.append((index, label, start, step, values[-len(last):]))
     return tables
 
 
@@ -618,6 +727,12 @@ def generate():
     au_2008 = timber_yield_prices(vyhlasky.annex(text_2008, 28))
     fa_2008 = age_value_factors(vyhlasky.annex(text_2008, 30))
     fruit_2008 = fruit_tree_prices(vyhlasky.annex(text_2008, 34))
+    fruit_1994 = fruit_prices_1994(vyhlasky.annex(vyhlasky.decree_text("1994-178.md"), 27))
+    # The walnut's quoted last rows (220 and 144 at the ages 62 and 63) do
+    # not follow from the printed row (1 662 falling by 76 a year from the
+    # age of 36 reaches the lowest price 120 at 55): that row stays as quoted.
+    assert [d[0] for d in FRUIT_1994_DIFFERING] == [11], FRUIT_1994_DIFFERING
+    assert len(fruit_1994) == 16
     au_2014 = timber_yield_prices(vyhlasky.annex(text_2014, 30))
     fa_2014 = age_value_factors(vyhlasky.annex(text_2014, 32))
     stands_2008 = stand_prices(vyhlasky.annex(text_2008, 32))
@@ -648,7 +763,8 @@ def generate():
         "(annex 33 whole from 456/2008, annex 37 table 5 from 460/2009); the same prices of annexes 28,",
         "30 and 32 from 540/2002 and of annexes 34 and 37 from 617/2006, where 540/2002's last wording",
         "prints them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 3/2008;",
-        "199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on.",
+        "199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on; 178/1994 annex 27 (wording after",
+        "295/1995), from 178/1994 to before 279/1997.",
     ])]
     out.append("#pragma once\n\n#include \"decree/uIdPredpisu.h\"\n\nnamespace VegetationGen {\n\n")
     out.append("// No decree of the program follows: a period open at its end.\n")
@@ -686,6 +802,18 @@ def generate():
             od, do, item, planting, s1, s2, -1 if f1 is None else f1, 99 if f2 is None else f2, name,
             len(prices)))
     out.append("\nconstexpr TOvocne kOvocne[] = {\n" + "".join(entries) + "};\n\n")
+
+    out.append("// 178/1994's annex 27 (regime of 178/1994 to 127/1999), the years its\n")
+    out.append("// wording held: the rows by age to the program's table length.\n")
+    entries = []
+    od, do = PERIOD_178_1994
+    for index, prices in sorted(fruit_1994.items()):
+        s1, s2, f1, f2 = FRUIT_1994[index][:4]
+        name = "kOvocne1994_%d" % (index + 1)
+        out.append(_array(name, prices))
+        entries.append("    {%s, %s, %d, 0, %d, %d, %d, %d, %s, %d},\n" % (
+            od, do, index + 1, s1, s2, -1 if f1 is None else f1, 99 if f2 is None else f2, name, len(prices)))
+    out.append("\nconstexpr TOvocne kOvocne1994[] = {\n" + "".join(entries) + "};\n\n")
 
     out.append("// A stand price row outside forest land: Kč per m2 by class of comparative\n")
     out.append("// site. Drevo 1 coniferous, 2 broadleaved; Radek the age row of ten years.\n")

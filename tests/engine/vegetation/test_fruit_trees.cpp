@@ -133,6 +133,55 @@ TEST_F(FruitTreesTest, BasePricesOfThePublishedText) {
   }
 }
 
+// 178/1994, annex 27, as the text prints it (from 178/1994 to 295/1995 and
+// after): the years 1 to 15, the price held to the age the yearly fall
+// starts, then the fall down to the lowest price of the shape.
+TEST_F(FruitTreesTest, RegimeCPricesOfThe1994Text) {
+  const struct {
+    int Decree, Species, Form, Age;
+    double ZC, Min;
+  } cases[] = {
+      {kDecree178of1994, 1, 0, 5, 788, 120},  {kDecree295of1995, 2, 1, 15, 1536, 120},
+      {kDecree295of1995, 1, 0, 20, 1536, 120}, {kDecree295of1995, 1, 1, 21, 1477, 120},
+      {kDecree178of1994, 2, 2, 12, 899, 60},  {kDecree295of1995, 1, 3, 13, 398, 30},
+      {kDecree295of1995, 3, 2, 10, 836, 60},  {kDecree295of1995, 10, 2, 9, 1143, 60},
+      {kDecree295of1995, 11, 0, 13, 909, 120}, {kDecree178of1994, 13, 0, 6, 80, 20},
+      {kDecree295of1995, 16, 0, 9, 129, 20},  {kDecree295of1995, 18, 0, 4, 38, 20},
+      {kDecree295of1995, 19, 0, 16, 360, 120},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    const TFruitTreeBase base = FruitTreeBasePrice(TFruitRegime::C, c.Species, c.Form, c.Age, 0);
+    EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << c.Decree << " " << c.Species << "/" << c.Form << " age " << c.Age;
+    EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << c.Decree << " " << c.Species << "/" << c.Form;
+  }
+}
+
+// 279/1997 printed its own annex, not at hand, and the walnut's printed row
+// of 178/1994 disagrees with the rows the program holds: both stay missing.
+TEST_F(FruitTreesTest, RegimeCRowsWithoutAWordingStayMissing) {
+  const struct {
+    int Decree, Species, Age;
+    const char *Message;
+  } cases[] = {
+      {kDecree279of1997, 1, 20,
+       "Základní cena podle vyhlášky č. 279/1997 Sb., příloha ovocných dřevin, druh 1–2, tvar 0–1, stáří 20 let "
+       "není v programu k dispozici !"},
+      {kDecree295of1995, 12, 20,
+       "Základní cena podle vyhlášky č. 295/1995 Sb., příloha ovocných dřevin, druh 12, stáří 20 let není v "
+       "programu k dispozici !"},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    try {
+      FruitTreeBasePrice(TFruitRegime::C, c.Species, 0, c.Age, 0);
+      ADD_FAILURE() << c.Decree << " priced without the row";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
+    }
+  }
+}
+
 TEST(FruitTreeBasePrices, SpeciesAndShapesOutsideTheListsHaveNoPrice) {
   using R = TFruitRegime;
   const TBaseCase cases[] = {
