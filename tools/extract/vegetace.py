@@ -109,6 +109,16 @@ state-property tables; every table of the decrees before 540/2002 but 178/1994's
 falling by 76 a year from the age of 36, down to 120 at the age of 55)
 disagrees with the last rows the program held (220 and 144 at the ages 62
 and 63), which are kept and the row stays missing.
+279/1997's fruit-tree annex 28 as first published (from 279/1997 to before
+173/2000) is not at hand. Its last wording (1997-279.md) is the annex 173/2000
+printed whole (zakony/2000/173-2000.md, offsets 0 to 32000: item 51); neither
+338/2001 (zakony/2001/338-2001.md, offsets 0 to 16000 and 32000 to the end:
+items 53 to 60 pass from annex 26 to 29, 31 to 34) nor 325/2002
+(zakony/2002/325-2002.md, read whole) amends it, so it holds from 173/2000 to
+before 540/2002. It is not extracted: its first rows (garden item 21: 355,
+456, 605, 785, 985; intensive item 1: 8,63, 10,79, 11,65) differ from those
+the program holds for the years from 173/2000 to before 617/2006 (426, 543,
+720, 934 and 10,61, 13,27, 14,33, which are 617/2006's).
 """
 
 import re
