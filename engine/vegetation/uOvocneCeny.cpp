@@ -129,23 +129,27 @@ constexpr TTableC kTablesC[] = {
 
 // ---------------------------------------------------------------- regimes D and E
 
-constexpr double kE14F01First[] = {355, 456, 605, 785, 985};
-constexpr double kE14F01Top[] = {1920, 1920, 1920};
-constexpr double kE14F01Last[] = {120};
-constexpr TAgeRun kE14F01[] = {{1, kE14F01First}, {14, kE14F01Top}, {50, kE14F01Last}};
-constexpr double kE2122First[] = {31, 35, 44, 48, 48, 43};
-constexpr double kE2122Last[] = {10, 10, 10, 10, 10, 10, 10, 10, 10};
-constexpr TAgeRun kE2122[] = {{1, kE2122First}, {12, kE2122Last}};
-constexpr double kEI12F01First[] = {8.63, 10.79, 11.65};
-constexpr double kEI12F01Last[] = {1.09, 1.00};
-constexpr TAgeRun kEI12F01[] = {{1, kEI12F01First}, {39, kEI12F01Last}};
-constexpr double kEI11All[] = {21.85, 26.22, 24.57, 21.26, 17.13, 12.99, 8.86, 4.72, 2.24, 1.00};
-constexpr TAgeRun kEI11[] = {{1, kEI11All}};
-constexpr double kD14F01First[] = {426, 543, 720, 934};
-constexpr double kD14F01Last[] = {267, 203, 140};
-constexpr TAgeRun kD14F01[] = {{1, kD14F01First}, {48, kD14F01Last}};
-constexpr double kDI12F01First[] = {10.61, 13.27, 14.33};
-constexpr TAgeRun kDI12F01[] = {{1, kDI12F01First}};
+// The rows quoted for the two regimes: those printed by 173/2000 (k2000*,
+// regime D) and by 617/2006 (k2006*, regime E, as 3/2008 and 441/2013 print
+// them too); the decree texts settle which is which.
+
+constexpr double k200014F01First[] = {355, 456, 605, 785, 985};
+constexpr double k200014F01Top[] = {1920, 1920, 1920};
+constexpr double k200014F01Last[] = {120};
+constexpr TAgeRun k200014F01[] = {{1, k200014F01First}, {14, k200014F01Top}, {50, k200014F01Last}};
+constexpr double k20002122First[] = {31, 35, 44, 48, 48, 43};
+constexpr double k20002122Last[] = {10, 10, 10, 10, 10, 10, 10, 10, 10};
+constexpr TAgeRun k20002122[] = {{1, k20002122First}, {12, k20002122Last}};
+constexpr double k2000I12F01First[] = {8.63, 10.79, 11.65};
+constexpr double k2000I12F01Last[] = {1.09, 1.00};
+constexpr TAgeRun k2000I12F01[] = {{1, k2000I12F01First}, {39, k2000I12F01Last}};
+constexpr double k2000I11All[] = {21.85, 26.22, 24.57, 21.26, 17.13, 12.99, 8.86, 4.72, 2.24, 1.00};
+constexpr TAgeRun k2000I11[] = {{1, k2000I11All}};
+constexpr double k200614F01First[] = {426, 543, 720, 934};
+constexpr double k200614F01Last[] = {267, 203, 140};
+constexpr TAgeRun k200614F01[] = {{1, k200614F01First}, {48, k200614F01Last}};
+constexpr double k2006I12F01First[] = {10.61, 13.27, 14.33};
+constexpr TAgeRun k2006I12F01[] = {{1, k2006I12F01First}};
 
 struct TTableDE {
   bool Garden;
@@ -157,31 +161,31 @@ struct TTableDE {
 };
 
 constexpr TTableDE kTablesDE[] = {
-    {true, 1, 4, 0, 1, 50, 140, 120, kD14F01, kE14F01, "zahrádkářská výsadba, druh 1–4, tvar 0–1"},
-    {true, 1, 4, 2, 3, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 1–4, tvar 2–3"},
-    {true, 1, 4, 4, 4, 30, 35, 30, {}, {}, "zahrádkářská výsadba, druh 1–4, tvar 4"},
-    {true, 1, 4, 5, 6, 30, 35, 30, {}, {}, "zahrádkářská výsadba, druh 1–4, tvar 5–6"},
-    {true, 5, 5, 0, 1, 50, 140, 120, {}, {}, "zahrádkářská výsadba, druh 5, tvar 0–1"},
-    {true, 5, 5, 2, 2, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 5, tvar 2"},
-    {true, 6, 6, 0, 0, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 6"},
-    {true, 7, 8, 0, 0, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 7–8"},
-    {true, 9, 11, 0, 0, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 9–11"},
-    {true, 12, 12, 0, 0, 30, 70, 60, {}, {}, "zahrádkářská výsadba, druh 12"},
-    {true, 13, 14, 0, 0, 30, 70, 60, {}, {}, "zahrádkářská výsadba, druh 13–14"},
-    {true, 15, 15, 0, 0, 80, 140, 120, {}, {}, "zahrádkářská výsadba, druh 15"},
-    {true, 16, 16, 0, 0, 20, 25, 20, {}, {}, "zahrádkářská výsadba, druh 16"},
-    {true, 17, 18, 0, 0, 20, 25, 20, {}, {}, "zahrádkářská výsadba, druh 17–18"},
-    {true, 19, 20, 0, 0, 20, 25, 20, {}, {}, "zahrádkářská výsadba, druh 19–20"},
-    {true, 21, 22, 0, 0, 20, 15, 10, {}, kE2122, "zahrádkářská výsadba, druh 21–22"},
-    {true, 23, 23, 0, 0, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 23"},
-    {true, 24, 24, 0, 0, 30, 35, 30, {}, {}, "zahrádkářská výsadba, druh 24"},
-    {true, 25, 25, 0, 0, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 25"},
-    {true, 26, 28, 0, 0, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 26–28"},
-    {true, 29, 29, 0, 0, 20, 35, 30, {}, {}, "zahrádkářská výsadba, druh 29"},
-    {true, 30, 30, 0, 0, 20, 35, 30, {}, {}, "zahrádkářská výsadba, druh 30"},
-    {true, 31, 31, 0, 0, 20, 35, 30, {}, {}, "zahrádkářská výsadba, druh 31"},
-    {true, 32, 32, 0, 0, 40, 70, 60, {}, {}, "zahrádkářská výsadba, druh 32"},
-    {false, 1, 2, 0, 1, 40, 1, 1, kDI12F01, kEI12F01, "intenzivní výsadba, druh 1–2, tvar 0–1"},
+    {true, 1, 4, 0, 1, 50, 120, 140, k200014F01, k200614F01, "zahrádkářská výsadba, druh 1–4, tvar 0–1"},
+    {true, 1, 4, 2, 3, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 1–4, tvar 2–3"},
+    {true, 1, 4, 4, 4, 30, 30, 35, {}, {}, "zahrádkářská výsadba, druh 1–4, tvar 4"},
+    {true, 1, 4, 5, 6, 30, 30, 35, {}, {}, "zahrádkářská výsadba, druh 1–4, tvar 5–6"},
+    {true, 5, 5, 0, 1, 50, 120, 140, {}, {}, "zahrádkářská výsadba, druh 5, tvar 0–1"},
+    {true, 5, 5, 2, 2, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 5, tvar 2"},
+    {true, 6, 6, 0, 0, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 6"},
+    {true, 7, 8, 0, 0, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 7–8"},
+    {true, 9, 11, 0, 0, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 9–11"},
+    {true, 12, 12, 0, 0, 30, 60, 70, {}, {}, "zahrádkářská výsadba, druh 12"},
+    {true, 13, 14, 0, 0, 30, 60, 70, {}, {}, "zahrádkářská výsadba, druh 13–14"},
+    {true, 15, 15, 0, 0, 80, 120, 140, {}, {}, "zahrádkářská výsadba, druh 15"},
+    {true, 16, 16, 0, 0, 20, 20, 25, {}, {}, "zahrádkářská výsadba, druh 16"},
+    {true, 17, 18, 0, 0, 20, 20, 25, {}, {}, "zahrádkářská výsadba, druh 17–18"},
+    {true, 19, 20, 0, 0, 20, 20, 25, {}, {}, "zahrádkářská výsadba, druh 19–20"},
+    {true, 21, 22, 0, 0, 20, 10, 15, k20002122, {}, "zahrádkářská výsadba, druh 21–22"},
+    {true, 23, 23, 0, 0, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 23"},
+    {true, 24, 24, 0, 0, 30, 30, 35, {}, {}, "zahrádkářská výsadba, druh 24"},
+    {true, 25, 25, 0, 0, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 25"},
+    {true, 26, 28, 0, 0, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 26–28"},
+    {true, 29, 29, 0, 0, 20, 30, 35, {}, {}, "zahrádkářská výsadba, druh 29"},
+    {true, 30, 30, 0, 0, 20, 30, 35, {}, {}, "zahrádkářská výsadba, druh 30"},
+    {true, 31, 31, 0, 0, 20, 30, 35, {}, {}, "zahrádkářská výsadba, druh 31"},
+    {true, 32, 32, 0, 0, 40, 60, 70, {}, {}, "zahrádkářská výsadba, druh 32"},
+    {false, 1, 2, 0, 1, 40, 1, 1, k2000I12F01, k2006I12F01, "intenzivní výsadba, druh 1–2, tvar 0–1"},
     {false, 1, 2, 2, 2, 30, 1, 1, {}, {}, "intenzivní výsadba, druh 1–2, tvar 2"},
     {false, 1, 2, 3, 3, 30, 1, 1, {}, {}, "intenzivní výsadba, druh 1–2, tvar 3"},
     {false, 1, 2, 4, 4, 30, 1, 1, {}, {}, "intenzivní výsadba, druh 1–2, tvar 4"},
@@ -200,7 +204,7 @@ constexpr TTableDE kTablesDE[] = {
     {false, 9, 9, 0, 0, 20, 1, 1, {}, {}, "intenzivní výsadba, druh 9"},
     {false, 10, 10, 0, 0, 20, 1, 1, {}, {}, "intenzivní výsadba, druh 10, tvar 0"},
     {false, 10, 10, 1, 1, 20, 1, 1, {}, {}, "intenzivní výsadba, druh 10, tvar 1"},
-    {false, 11, 11, 0, 0, 10, 1, 1, {}, kEI11, "intenzivní výsadba, druh 11"},
+    {false, 11, 11, 0, 0, 10, 1, 1, k2000I11, {}, "intenzivní výsadba, druh 11"},
 };
 
 QString AnnexTable(const char *Name) { return QStringLiteral("příloha ovocných dřevin, ") + QString::fromUtf8(Name); }

@@ -971,10 +971,10 @@ TEST_F(Scenar, LesniPorostOdNovehoPosudkuAzPoPdf) {
 
 namespace {
 
-// An orchard entered in its window of the real main window: garden apple
-// trees aged 60 less 10 %, raised to the minimum of 120 Kč a tree, and an
-// intensive raspberry planting aged 3 at 24,57 Kč/m2; its price in the
-// tree, the report with the minimum's footnote and the PDF.
+// An orchard entered in its window of the real main window under 53/2016:
+// garden apple trees aged 60 less 10 %, raised to the minimum of 140 Kč a
+// tree, and an intensive apple planting aged 3 at 14,33 Kč/m2; its price in
+// the tree, the report with the minimum's footnote and the PDF.
 TEST_F(Scenar, SadOdNovehoDokumentuAzDoPdf) {
   const QString nazev = QStringLiteral("3. Ovocné dřeviny na zahradě");
   Novy();
@@ -988,7 +988,7 @@ TEST_F(Scenar, SadOdNovehoDokumentuAzDoPdf) {
   const struct {
     int Vysadba, Druh;
     double Stari, Uprava, Pocet;
-  } radky[] = {{1, 0, 60, -10, 3}, {0, 10, 3, 0, 12.5}};
+  } radky[] = {{1, 0, 60, -10, 3}, {0, 0, 3, 0, 12.5}};
   for (int r = 1; r <= 2; ++r) {
     const auto &radek = radky[r - 1];
     grid->SetRow(r);
@@ -1008,16 +1008,16 @@ TEST_F(Scenar, SadOdNovehoDokumentuAzDoPdf) {
   Obrazek(*Okno, QStringLiteral("scenar_sad.png"));
   Zavri(sad);
   Krabice("orchard");
-  // 3 x 120 + 24.57 x 12.5 = 360 + 307.13.
-  EXPECT_EQ(CenaVeStromu(nazev), QStringLiteral("667,13 Kč"));
+  // 3 x 140 + 14.33 x 12.5 = 420 + 179.13.
+  EXPECT_EQ(CenaVeStromu(nazev), QStringLiteral("599,13 Kč"));
 
   TREText *posudek = ZobrazPosudek();
   ASSERT_NE(posudek, nullptr);
   const QString text = Mezery(posudek->Editor2->edPopis->document()->toPlainText());
   for (const QString &ocekavane :
        {nazev, QStringLiteral("Výpočet ceny ovocných dřevin podle"), QStringLiteral("jabloň vysokokmen"),
-        QStringLiteral("120,-"), QStringLiteral("3 ks 360,- *)"), QStringLiteral("24,57"),
-        QStringLiteral("12,5 m2 307,13"), QStringLiteral("Celkem 667,13"),
+        QStringLiteral("140,-"), QStringLiteral("3 ks 420,- *)"), QStringLiteral("14,33"),
+        QStringLiteral("12,5 m2 179,13"), QStringLiteral("Celkem 599,13"),
         QStringLiteral("byla použita minimální stanovená ZC")})
     EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
   Obrazek(*Okno, QStringLiteral("scenar_sad_posudek.png"));
@@ -1025,7 +1025,7 @@ TEST_F(Scenar, SadOdNovehoDokumentuAzDoPdf) {
   Okno->meTiskdoPDFClick();
   Krabice("PDF");
   const QString pdfText = Mezery(PdfText(Pdf()));
-  for (const QString &ocekavane : {nazev, QStringLiteral("jabloň vysokokmen"), QStringLiteral("667,13")})
+  for (const QString &ocekavane : {nazev, QStringLiteral("jabloň vysokokmen"), QStringLiteral("599,13")})
     EXPECT_TRUE(pdfText.contains(ocekavane)) << ocekavane.toStdString() << "\n" << pdfText.toStdString();
   if (const QString slozka = SlozkaObrazku(); !slozka.isEmpty())
     QFile::copy(Pdf(), QDir(slozka).filePath(QStringLiteral("scenar_sad.pdf")));

@@ -80,20 +80,21 @@ TEST(FruitTreeBasePrices, RowsTheDecreesGive) {
       {R::C, 3, 2, 29, 0, 66, 60},
       {R::C, 17, 0, 8, 0, 20, 20},
       {R::C, 1, 4, 18, 0, 30, 30},
-      // Regime D.
-      {R::D, 1, 0, 1, 1, 426, 140},
-      {R::D, 4, 1, 50, 1, 140, 140},
-      {R::D, 2, 0, 3, 0, 14.33, 1},
-      // Regime E: garden apple tree, berries, intensive plantings.
-      {R::E, 1, 0, 5, 1, 985, 120},
-      {R::E, 3, 1, 15, 1, 1920, 120},
-      {R::E, 1, 0, 60, 1, 120, 120},
-      {R::E, 21, 0, 12, 1, 10, 10},
-      {R::E, 22, 0, 6, 1, 43, 10},
-      {R::E, 1, 1, 40, 0, 1.00, 1},
-      {R::E, 1, 0, 39, 0, 1.09, 1},
-      {R::E, 11, 0, 3, 0, 24.57, 1},
-      {R::E, 11, 0, 30, 0, 1.00, 1},
+      // Regime D, the rows 173/2000 prints: garden apple tree, berries,
+      // intensive plantings.
+      {R::D, 1, 0, 5, 1, 985, 120},
+      {R::D, 3, 1, 15, 1, 1920, 120},
+      {R::D, 1, 0, 60, 1, 120, 120},
+      {R::D, 21, 0, 12, 1, 10, 10},
+      {R::D, 22, 0, 6, 1, 43, 10},
+      {R::D, 1, 1, 40, 0, 1.00, 1},
+      {R::D, 1, 0, 39, 0, 1.09, 1},
+      {R::D, 11, 0, 3, 0, 24.57, 1},
+      {R::D, 11, 0, 30, 0, 1.00, 1},
+      // Regime E, the rows 617/2006 prints, as 3/2008 and 441/2013 do.
+      {R::E, 1, 0, 1, 1, 426, 140},
+      {R::E, 4, 1, 50, 1, 140, 140},
+      {R::E, 2, 0, 3, 0, 14.33, 1},
   };
   for (const TBaseCase &c : cases) {
     const TFruitTreeBase base = FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting);
@@ -238,10 +239,11 @@ TEST_F(FruitTreesTest, AnOrchardUnder387of2011) {
       << text.toStdString();
 }
 
-// Garden apple tree aged 60 takes the age-50 entry 120; -50 % gives 60,
-// raised to 120 and marked. 2.5 pieces are 3.
+// Under 540/2002 (the rows 173/2000 prints) a garden apple tree aged 60
+// takes the age-50 entry 120; -50 % gives 60, raised to 120 and marked. 2.5
+// pieces are 3.
 TEST_F(FruitTreesTest, TheMinimumRaisesAndMarksTheRow) {
-  Document.Decree(kDecree441of2013);
+  Document.Decree(kDecree540of2002);
   const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 60, -50, 2.5, "ks"},
                                 {"intenzivní", 0, "maliník", 10, "všechny tvary", 0, 3, 10, 2.5, "m2"}});
   // 24.57 x 1.1 = 27.027 per m2 for 2.5 m2.
@@ -251,7 +253,6 @@ TEST_F(FruitTreesTest, TheMinimumRaisesAndMarksTheRow) {
       HoldsRuns(text, {{{"1\t{MZ}\t{Mjabloň vysokokmen}\t{M60}\t{M120,00}\t{M-50}\t\t{M3~ks}\t{B360,00}\t{H *)}", {}},
                         {"2\t{MI}\t{Mmaliník všechny tvary}\t{M3}\t{M24,57}\t{M+10}\t\t{M2,5~m2}\t{B67,57}\t", {}}},
                        {{T("{H*)} byla použita minimální stanovená ZC {Djedn.}\r"), {}}}}));
-  EXPECT_FALSE(text.contains("koeficient prodejnosti"));
 }
 
 TEST_F(FruitTreesTest, KpLineAndPlantingColumnByDecreePeriod) {
@@ -266,7 +267,9 @@ TEST_F(FruitTreesTest, KpLineAndPlantingColumnByDecreePeriod) {
       // Regime B, species 1 form 0 aged 25.
       {kDecree110of1992, false, "1\t\t{Mjabloň vysokokmen}\t{M25}\t{M775,00}\t{M0}\t\t{M2~ks}\t{B1~550,00}\t", 1550},
       // Regime D with the Kp line.
-      {kDecree540of2002, true, "1\t{MZ}\t{Mjabloň vysokokmen}\t{M2}\t{M543,00}\t{M0}\t\t{M2~ks}\t{B1~086,00}\t", 1086},
+      {kDecree540of2002, true, "1\t{MZ}\t{Mjabloň vysokokmen}\t{M2}\t{M456,00}\t{M0}\t\t{M2~ks}\t{B912,00}\t", 912},
+      // Regime E, from 441/2013 the rows 617/2006 prints; no Kp.
+      {kDecree441of2013, false, "1\t{MZ}\t{Mjabloň vysokokmen}\t{M2}\t{M543,00}\t{M0}\t\t{M2~ks}\t{B1~086,00}\t", 1086},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
@@ -310,19 +313,20 @@ TEST_F(FruitTreesTest, ASpeciesOutsideTheListIsWarnedAboutNamingTheRow) {
 TEST_F(FruitTreesTest, StatePropertyUsesTheTablesOf2000AndAlwaysTheKpLine) {
   StatePropertyDocument();
   const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 1, 0, 2.4, "ks"},
-                                {"zahrádkářská", 1, "maliník", 20, "všechny tvary", 0, 1, 0, 2.4, "m2"}},
+                                {"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 45, 0,
+                                 2, "ks"}},
                                0.5);
-  // 426 x 2 pieces; raspberries of a garden planting have no regime-D row
-  // in the program and stop the price.
+  // 355 x 2 pieces; a quarter-standard pear tree has no regime-D row in the
+  // program and stops the price.
   EXPECT_THROW(PriceFruitTreesStateProperty(position), EMissingVegetationPrice);
   Taken();
   const int one = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 1, -90, 2.4, "ks"}}, 0.5);
-  // 426 x 0.1 = 42.6, raised to the minimum 140, for 2 pieces, halved.
-  EXPECT_DOUBLE_EQ(PriceFruitTreesStateProperty(one), 140);
+  // 355 x 0.1 = 35.5, raised to the minimum 120, for 2 pieces, halved.
+  EXPECT_DOUBLE_EQ(PriceFruitTreesStateProperty(one), 120);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("koeficient prodejnosti"));
   EXPECT_TRUE(text.contains(
-      RenderMarkup({{T("1\t{MZ}\t{Mjabloň vysokokmen}\t{M1}\t{M426,00}\t{M-90}\t\t{M2~ks}\t{B280,00}\t{H*)}"), {}}})))
+      RenderMarkup({{T("1\t{MZ}\t{Mjabloň vysokokmen}\t{M1}\t{M355,00}\t{M-90}\t\t{M2~ks}\t{B240,00}\t{H*)}"), {}}})))
       << text.toStdString();
-  EXPECT_TRUE(text.contains(RenderMarkup({{"\rCelkem\t{B280,00}\t", "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
+  EXPECT_TRUE(text.contains(RenderMarkup({{"\rCelkem\t{B240,00}\t", "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
 }

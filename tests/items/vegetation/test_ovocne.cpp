@@ -109,15 +109,15 @@ TEST_F(OvocneTest, ASpeciesTheNewPlantingLacksStaysAndIsNamed) {
   EXPECT_EQ(ui.Shown.size(), 1);
 }
 
-// Entered, stored, priced without a message and reopened alike: garden
-// apple trees aged 60 (ZC 120) less 10 % raised to the minimum 120, three
-// pieces; raspberries of an intensive planting (the 11th species) aged 3 at
-// 24,57 per m2 on 12,5 m2.
+// Entered, stored, priced without a message and reopened alike, under
+// 540/2002 (the rows 173/2000 prints): garden apple trees aged 60 (ZC 120)
+// less 10 % raised to the minimum 120, three pieces; raspberries of an
+// intensive planting (the 11th species) aged 3 at 24,57 per m2 on 12,5 m2.
 TEST_F(OvocneTest, TheWriterPricesWhatTheWindowStoredAndItReopensAlike) {
   ClearItemWriters();
   RegisterPlantingWriters();
   CreateProjectTable();
-  TOvocne &w = Open(kDecree441of2013);
+  TOvocne &w = Open(kDecree540of2002);
   w.edNazev->setText(QStringLiteral("3. Ovocné dřeviny"));
   Zvol(w, 1, 1, 0, 0);
   Cislo(w, L::kSloupecStari, 1, 60);
