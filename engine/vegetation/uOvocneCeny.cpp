@@ -230,7 +230,9 @@ TFruitTreeBase BasePriceDE(bool RegimeE, int Species, int Form, int Age, int Pla
     if (t.Garden != garden || Species < t.S1 || Species > t.S2 || Form < t.F1 || Form > t.F2)
       continue;
     TFruitTreeBase published;
-    if (PublishedBasePrice(Species, Form, Age, Planting, published))
+    // Regime D takes 279/1997's annex as 173/2000 printed it while that wording holds.
+    if ((!RegimeE && PublishedBasePrice(Species, Form, Age, Planting, published, VegetationGen::kOvocne2000)) ||
+        PublishedBasePrice(Species, Form, Age, Planting, published))
       return published;
     const TSparseAgeTable table{t.Ages, RegimeE ? t.RunsE : t.RunsD};
     TFruitTreeBase base;

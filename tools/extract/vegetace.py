@@ -104,7 +104,8 @@ lawn item 28 ("203040505050" reads as 20, 30, 40, 50, 50, 50 and as 20, 30,
 cells of annex 33 before 456/2008; annex 37 of 3/2008 and annex 34 of
 540/2002, table 3, item 18 ("pnoucí dřeviny III", "3205208201 4300" reads
 as 320, 520, 820, 1 430, 0 and as 3, 205, 208, 201 430, 0); the
-state-property tables; every table of the decrees before 540/2002 but 178/1994's fruit trees;
+state-property tables; every table of the decrees before 540/2002 but the
+fruit trees of 178/1994 and of 279/1997 as 173/2000 printed them;
 178/1994's walnut (item 12 of the program's list): its printed row (1 662
 falling by 76 a year from the age of 36, down to 120 at the age of 55)
 disagrees with the last rows the program held (220 and 144 at the ages 62
@@ -115,10 +116,18 @@ printed whole (zakony/2000/173-2000.md, offsets 0 to 32000: item 51); neither
 338/2001 (zakony/2001/338-2001.md, offsets 0 to 16000 and 32000 to the end:
 items 53 to 60 pass from annex 26 to 29, 31 to 34) nor 325/2002
 (zakony/2002/325-2002.md, read whole) amends it, so it holds from 173/2000 to
-before 540/2002. It is not extracted: its first rows (garden item 21: 355,
-456, 605, 785, 985; intensive item 1: 8,63, 10,79, 11,65) differ from those
-the program holds for the years from 173/2000 to before 617/2006 (426, 543,
-720, 934 and 10,61, 13,27, 14,33, which are 617/2006's).
+before 540/2002, and is extracted for those years (kOvocne2000). Its export
+lacks the "**" around the table headings (a table is the line its heading
+"Tabulka č. N" begins) and lost every blank of the age tables, as 540/2002's
+did: they are read by the same splitters (intensive items 1 to 20 by their
+decimals, garden items 21 to 44 by the gradual rule), the lowest price
+marked "*". Further defects: the header of table 15 reads "vek"; table 39
+has "|" before "věk", table 45 a stray "I" after its mark; the labels
+"31-40" of items 7 and 44 lost their dash, so every place the next label may
+begin, with or without its dash, is tried, and each row still has exactly
+one reading. All 44 tables read; the rows the program quoted for these years
+(garden item 21: 355, 456, 605, 785, 985, 1 920 at the ages 14 to 16, 120 at
+50; item 36; intensive items 1 and 20) equal them (the script checks it).
 """
 
 import re
@@ -155,6 +164,16 @@ PERIOD_199_2014 = ("kDecree199of2014", "kNoLaterDecree")
 # 178/1994's fruit-tree annex: 295/1995 changed only its header words, and
 # 279/1997 replaced the decree.
 PERIOD_178_1994 = ("kDecree178of1994", "kDecree279of1997")
+# 279/1997's annex 28 as 173/2000 printed it; 338/2001 and 325/2002 leave it,
+# and 540/2002 replaced the decree.
+PERIOD_173_2000 = ("kDecree173of2000", "kDecree540of2002")
+# The rows the program quoted for these years: {item: {age: price}}.
+FRUIT_2000_QUOTED = {
+    21: {1: 355, 2: 456, 3: 605, 4: 785, 5: 985, 14: 1920, 15: 1920, 16: 1920, 50: 120},
+    36: {1: 31, 2: 35, 3: 44, 4: 48, 5: 48, 6: 43, 12: 10, 13: 10, 14: 10, 15: 10},
+    1: {1: 8.63, 2: 10.79, 3: 11.65, 39: 1.09, 40: 1.00},
+    20: dict(enumerate([21.85, 26.22, 24.57, 21.26, 17.13, 12.99, 8.86, 4.72, 2.24, 1.00], 1)),
+}
 
 
 def _squash(text):
@@ -299,28 +318,38 @@ def fruit_tree_prices(annex_text):
 
 
 
-def _fruit_tables(annex_text, first, last):
+def _fruit_tables(annex_text, first, last, unmarked=False):
     """(item, table text) of the fruit-tree items First to Last; table N of
-    the annex prices item N - 2."""
-    parts = re.split(r"\*\*Tabulka č\. (\d+)\*\*", annex_text)
+    the annex prices item N - 2. Unmarked: the headings lack "**" and start
+    their line (173/2000's wording)."""
+    heading = r"(?m)^Tabulka č\. (\d+)" if unmarked else r"\*\*Tabulka č\. (\d+)\*\*"
+    parts = re.split(heading, annex_text)
     for number, body in zip(parts[1::2], parts[2::2]):
         if first <= int(number) - 2 <= last:
-            yield int(number) - 2, body
+            # An unmarked table is its heading's line.
+            yield int(number) - 2, body.split("\n", 1)[0] if unmarked else body
 
 
-def intensive_fruit_prices_run_together(annex_text):
+def intensive_fruit_prices_run_together(annex_text, unmarked=False):
     """{item: [Kč per m2 by age from 1]} of the intensive plantings (items 1
     to 20) where the wording lost every blank of the age tables (540/2002):
-    each row label "a-b" is followed by ten prices of two decimals."""
+    each row label "a-b" is followed by ten prices of two decimals. Unmarked
+    (173/2000): headings without "**", and a label may have lost its dash."""
     tables = {}
-    for item, body in _fruit_tables(annex_text, 1, 20):
+    for item, body in _fruit_tables(annex_text, 1, 20, unmarked):
         run = _squash(body.split("*) stejná cena", 1)[0].replace("**", "").replace("*)", ""))
-        head = re.match(r"p\.č\.značkavěk12345678910%d[A-Za-zČŠŽčšž-]+" % item, run)
+        if unmarked:
+            run = run.replace("|", "")
+        # 173/2000 prints one header "vek".
+        age = "v[ěe]k" if unmarked else "věk"
+        head = re.match(r"p\.č\.značka%s12345678910%d[A-Za-zČŠŽčšž-]+" % (age, item), run)
         assert head, (item, run[:40])
         pos = head.end()
         prices = []
         while pos < len(run):
             label = "%d-%d" % (len(prices) + 1, len(prices) + 10)
+            if unmarked and not run.startswith(label, pos):
+                label = label.replace("-", "")
             assert run.startswith(label, pos), (item, run[pos:pos + 20])
             pos += len(label)
             for _ in range(10):
@@ -360,35 +389,57 @@ def _smooth_splits(run, count, previous):
     return found
 
 
-def garden_fruit_prices_run_together(annex_text):
+def _row_ends(rest, low, unmarked):
+    """Where the row after the label of the ages from Low may end: before the
+    next label, found by its dash; unmarked (173/2000) also before every
+    occurrence of the next label without its dash, or at the run's end."""
+    dash = rest.find("-%d" % (low + 19))
+    end = len(rest) if dash < 0 else dash - len(str(low + 10))
+    assert dash < 0 or rest[end:dash] == str(low + 10), (low, rest[:40])
+    if not unmarked:
+        return [end]
+    ends = {len(rest)} | {m.start() for m in re.finditer("(?=%d-?%d)" % (low + 10, low + 19), rest)}
+    return sorted(ends)
+
+
+def garden_fruit_prices_run_together(annex_text, unmarked=False):
     """{item: [Kč per piece by age from 1]} of the garden plantings (items 21
     to 44) where the wording lost every blank (540/2002): each age row of ten
     prices is read the one way the gradual rule allows; the row that ends
     with "*)" holds fewer, and the copies of its last price after the mark
-    fill the table."""
+    fill the table. Unmarked (173/2000): headings without "**", the lowest
+    price marked "*", a label may have lost its dash (every place the next
+    label may begin is tried, and the row must still read one way only)."""
     tables = {}
-    for item, body in _fruit_tables(annex_text, 21, 44):
+    for item, body in _fruit_tables(annex_text, 21, 44, unmarked):
         body = body.split("*) stejná cena", 1)[0].split("Tyto ceny", 1)[0]
+        if unmarked:
+            body = body.replace("|", "").replace("*", "#")
         run = _squash(body.replace("**", "").replace("*)", "#"))
-        head = re.match(r"p\.č\.značkavěk12345678910%d[A-Za-zČŠŽčšž-]+?(?=1-10)" % item, run)
+        age = "v[ěe]k" if unmarked else "věk"
+        head = re.match(r"p\.č\.značka%s12345678910%d[A-Za-zČŠŽčšž-]+?(?=1-10)" % (age, item), run)
         assert head, (item, run[:40])
         rest = run[head.end():]
         prices = []
         low = 1
         while rest:
             label = "%d-%d" % (low, low + 9)
+            if unmarked and not rest.startswith(label):
+                label = label.replace("-", "")
             assert rest.startswith(label), (item, rest[:20])
             rest = rest[len(label):]
-            # The next label's dash is the row's end; its lower bound precedes it.
-            dash = rest.find("-%d" % (low + 19))
-            end = len(rest) if dash < 0 else dash - len(str(low + 10))
-            assert dash < 0 or rest[end:dash] == str(low + 10), (item, low)
+            readings = []
+            for end in _row_ends(rest, low, unmarked):
+                main, mark, tail = rest[:end].partition("#")
+                if mark and end != len(rest) or not main.isdigit():
+                    continue
+                counts = range(1, 11) if mark else [10]
+                readings += [(end, r) for c in counts for r in _smooth_splits(main, c, prices[-1] if prices else None)]
+            assert len(readings) == 1, (item, low, rest[:60], readings[:3])
+            end, reading = readings[0]
             row, rest = rest[:end], rest[end:]
             main, mark, tail = row.partition("#")
-            counts = range(1, 11) if mark else [10]
-            readings = [r for c in counts for r in _smooth_splits(main, c, prices[-1] if prices else None)]
-            assert len(readings) == 1, (item, low, main, readings[:3])
-            prices += readings[0]
+            prices += reading
             if mark:
                 last = str(prices[-1])
                 assert tail == last * (len(tail) // len(last)), (item, tail)
@@ -731,6 +782,20 @@ def _array(name, values):
     return "constexpr double %s[] = {%s};\n" % (name, _numbers(values))
 
 
+def _fruit_item_tables(table, tag, period, tables):
+    """The arrays and the TOvocne table of fruit-tree tables by item."""
+    od, do = period
+    arrays, entries = [], []
+    for item, prices in sorted(tables.items()):
+        planting, s1, s2, f1, f2 = FRUIT_ITEMS[item]
+        name = "kOvocne%s_%d" % (tag, item)
+        arrays.append(_array(name, prices))
+        entries.append("    {%s, %s, %d, %d, %d, %d, %d, %d, %s, %d},\n" % (
+            od, do, item, planting, s1, s2, -1 if f1 is None else f1, 99 if f2 is None else f2, name,
+            len(prices)))
+    return "".join(arrays) + "\nconstexpr TOvocne %s[] = {\n" % table + "".join(entries) + "};\n\n"
+
+
 def generate():
     text_2008 = vyhlasky.decree_text("2008-3.md")
     text_2014 = vyhlasky.decree_text("2014-199.md")
@@ -768,13 +833,23 @@ def generate():
     assert all(ornamental_2002[g] == ornamental_2008[g] for g in ornamental_2002 if g not in lawns_2002)
     assert sorted(lawns_2002) == [26, 27, 28]
 
+    annex_2000 = vyhlasky.annex(vyhlasky.decree_text("1997-279.md"), 28)
+    fruit_2000 = intensive_fruit_prices_run_together(annex_2000, unmarked=True)
+    fruit_2000.update(garden_fruit_prices_run_together(annex_2000, unmarked=True))
+    assert sorted(fruit_2000) == list(range(1, 45)), sorted(fruit_2000)
+    for item, quoted in FRUIT_2000_QUOTED.items():
+        assert all(fruit_2000[item][age - 1] == price for age, price in quoted.items()), item
+    # Item 36 prices the raspberries to the age of 15, the last held after it.
+    assert len(fruit_2000[36]) == 15
+
     out = [vyhlasky.generated_header("vegetace.py", [
         "3/2008 (wording after 450/2012) annexes 28, 30, 32, 33, 34 and 37, from 3/2008 to before 441/2013",
         "(annex 33 whole from 456/2008, annex 37 table 5 from 460/2009); the same prices of annexes 28,",
         "30 and 32 from 540/2002 and of annexes 34 and 37 from 617/2006, where 540/2002's last wording",
         "prints them (its annexes 26, 28, 30, 31 and 34), and its lawns from 617/2006 to before 3/2008;",
         "199/2014 annexes 30 and 32 of 441/2013, from 199/2014 on; 178/1994 annex 27 (wording after",
-        "295/1995), from 178/1994 to before 279/1997.",
+        "295/1995), from 178/1994 to before 279/1997; 279/1997 annex 28 as 173/2000 printed it, from",
+        "173/2000 to before 540/2002.",
     ])]
     out.append("#pragma once\n\n#include \"decree/uIdPredpisu.h\"\n\nnamespace VegetationGen {\n\n")
     out.append("// No decree of the program follows: a period open at its end.\n")
@@ -802,16 +877,7 @@ def generate():
     out.append("// which older plantings keep. Vysadba 0 intensive (Kč per m2), 1 garden.\n")
     out.append("struct TOvocne {\n  int Od, Do;\n  int Polozka, Vysadba, Druh1, Druh2, Tvar1, Tvar2;\n")
     out.append("  const double *Ceny;\n  int Veku;\n};\n\n")
-    entries = []
-    for item, prices in sorted(fruit_2008.items()):
-        od, do = PERIOD_617_2006
-        planting, s1, s2, f1, f2 = FRUIT_ITEMS[item]
-        name = "kOvocne2008_%d" % item
-        out.append(_array(name, prices))
-        entries.append("    {%s, %s, %d, %d, %d, %d, %d, %d, %s, %d},\n" % (
-            od, do, item, planting, s1, s2, -1 if f1 is None else f1, 99 if f2 is None else f2, name,
-            len(prices)))
-    out.append("\nconstexpr TOvocne kOvocne[] = {\n" + "".join(entries) + "};\n\n")
+    out.append(_fruit_item_tables("kOvocne", "2008", PERIOD_617_2006, fruit_2008))
 
     out.append("// 178/1994's annex 27 (regime of 178/1994 to 127/1999), the years its\n")
     out.append("// wording held: the rows by age to the program's table length.\n")
@@ -824,6 +890,9 @@ def generate():
         entries.append("    {%s, %s, %d, 0, %d, %d, %d, %d, %s, %d},\n" % (
             od, do, index + 1, s1, s2, -1 if f1 is None else f1, 99 if f2 is None else f2, name, len(prices)))
     out.append("\nconstexpr TOvocne kOvocne1994[] = {\n" + "".join(entries) + "};\n\n")
+
+    out.append("// 279/1997's annex 28 as 173/2000 printed it (regime of 173/2000 to 540/2002).\n")
+    out.append(_fruit_item_tables("kOvocne2000", "2000", PERIOD_173_2000, fruit_2000))
 
     out.append("// A stand price row outside forest land: Kč per m2 by class of comparative\n")
     out.append("// site. Drevo 1 coniferous, 2 broadleaved; Radek the age row of ten years.\n")

@@ -50,6 +50,20 @@ protected:
       t.String(kItemDescriptionIdent, QByteArray());
     });
   }
+
+  struct TBaseCase {
+    int Decree, Species, Form, Age, Planting;
+    double ZC, Min;
+  };
+
+  void ExpectBasePrices(TFruitRegime Regime, std::initializer_list<TBaseCase> Cases) {
+    for (const TBaseCase &c : Cases) {
+      Document.Decree(c.Decree);
+      const TFruitTreeBase base = FruitTreeBasePrice(Regime, c.Species, c.Form, c.Age, c.Planting);
+      EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << c.Decree << " " << c.Species << "/" << c.Form << " age " << c.Age;
+      EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << c.Decree << " " << c.Species << "/" << c.Form;
+    }
+  }
 };
 
 } // namespace
@@ -110,28 +124,37 @@ TEST(FruitTreeBasePrices, RowsTheDecreesGive) {
 // 540/2002's last wording, annex 31, with the same prices from 617/2006: the
 // lowest price of a table, its last entry, is the row's minimum.
 TEST_F(FruitTreesTest, BasePricesOfThePublishedText) {
-  const struct {
-    int Decree, Species, Form, Age, Planting;
-    double ZC, Min;
-  } cases[] = {
-      {kDecree387of2011, 1, 0, 12, 1, 2249, 140}, {kDecree387of2011, 4, 1, 50, 1, 140, 140},
-      {kDecree364of2010, 2, 3, 7, 1, 1085, 70},   {kDecree450of2012, 3, 4, 25, 1, 173, 35},
-      {kDecree387of2011, 1, 6, 99, 1, 35, 35},    {kDecree387of2011, 5, 2, 1, 1, 372, 70},
-      {kDecree387of2011, 15, 0, 21, 1, 3380, 140}, {kDecree387of2011, 21, 0, 12, 1, 15, 15},
-      {kDecree387of2011, 22, 0, 20, 1, 15, 15},   {kDecree450of2012, 26, 0, 2, 1, 301, 70},
-      {kDecree387of2011, 32, 0, 40, 1, 70, 70},   {kDecree387of2011, 1, 1, 3, 0, 14.33, 1},
-      {kDecree387of2011, 2, 5, 2, 0, 55.72, 1},   {kDecree387of2011, 8, 0, 41, 0, 4.85, 1},
-      {kDecree387of2011, 10, 1, 3, 0, 22.18, 1},  {kDecree364of2010, 11, 0, 3, 0, 28.85, 1},
-      {kDecree617of2006, 1, 0, 1, 1, 426, 140},   {kDecree76of2007, 4, 1, 50, 1, 140, 140},
-      {kDecree617of2006, 21, 0, 20, 1, 15, 15},   {kDecree76of2007, 26, 0, 2, 1, 301, 70},
-      {kDecree617of2006, 1, 0, 1, 0, 10.61, 1},   {kDecree76of2007, 11, 0, 3, 0, 28.85, 1},
-  };
-  for (const auto &c : cases) {
-    Document.Decree(c.Decree);
-    const TFruitTreeBase base = FruitTreeBasePrice(TFruitRegime::E, c.Species, c.Form, c.Age, c.Planting);
-    EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << c.Decree << " " << c.Species << "/" << c.Form << " age " << c.Age;
-    EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << c.Decree << " " << c.Species << "/" << c.Form;
-  }
+  ExpectBasePrices(TFruitRegime::E,
+                   {{kDecree387of2011, 1, 0, 12, 1, 2249, 140},  {kDecree387of2011, 4, 1, 50, 1, 140, 140},
+                    {kDecree364of2010, 2, 3, 7, 1, 1085, 70},    {kDecree450of2012, 3, 4, 25, 1, 173, 35},
+                    {kDecree387of2011, 1, 6, 99, 1, 35, 35},     {kDecree387of2011, 5, 2, 1, 1, 372, 70},
+                    {kDecree387of2011, 15, 0, 21, 1, 3380, 140}, {kDecree387of2011, 21, 0, 12, 1, 15, 15},
+                    {kDecree387of2011, 22, 0, 20, 1, 15, 15},    {kDecree450of2012, 26, 0, 2, 1, 301, 70},
+                    {kDecree387of2011, 32, 0, 40, 1, 70, 70},    {kDecree387of2011, 1, 1, 3, 0, 14.33, 1},
+                    {kDecree387of2011, 2, 5, 2, 0, 55.72, 1},    {kDecree387of2011, 8, 0, 41, 0, 4.85, 1},
+                    {kDecree387of2011, 10, 1, 3, 0, 22.18, 1},   {kDecree364of2010, 11, 0, 3, 0, 28.85, 1},
+                    {kDecree617of2006, 1, 0, 1, 1, 426, 140},    {kDecree76of2007, 4, 1, 50, 1, 140, 140},
+                    {kDecree617of2006, 21, 0, 20, 1, 15, 15},    {kDecree76of2007, 26, 0, 2, 1, 301, 70},
+                    {kDecree617of2006, 1, 0, 1, 0, 10.61, 1},    {kDecree76of2007, 11, 0, 3, 0, 28.85, 1}});
+}
+
+// 279/1997, annex 28, as 173/2000 printed it (from 173/2000 to before
+// 540/2002): rows with a label that lost its dash, a header "vek" and the
+// raspberries' last price held past the age of 15.
+TEST_F(FruitTreesTest, RegimeDPricesOfThe2000Text) {
+  ExpectBasePrices(TFruitRegime::D, {{kDecree173of2000, 1, 2, 12, 1, 1124, 60},
+                                     {kDecree338of2001, 1, 3, 45, 1, 60, 60},
+                                     {kDecree338of2001, 15, 0, 21, 1, 2840, 120},
+                                     {kDecree173of2000, 15, 0, 80, 1, 120, 120},
+                                     {kDecree338of2001, 31, 0, 5, 1, 716, 30},
+                                     {kDecree173of2000, 32, 0, 31, 1, 164, 60},
+                                     {kDecree338of2001, 21, 0, 20, 1, 10, 10},
+                                     {kDecree173of2000, 3, 1, 31, 0, 4.36, 1},
+                                     {kDecree338of2001, 6, 0, 1, 0, 17.05, 1},
+                                     {kDecree173of2000, 1, 0, 3, 0, 11.65, 1}});
+  // 540/2002 replaced the decree: its years keep only the rows the program holds.
+  Document.Decree(kDecree540of2002);
+  EXPECT_THROW(FruitTreeBasePrice(TFruitRegime::D, 1, 2, 12, 1), EMissingVegetationPrice);
 }
 
 // 178/1994, annex 27, as the text prints it (from 178/1994 to 295/1995 and
