@@ -384,8 +384,8 @@ def czcc_rows(annex):
 def czcc_records(annex):
     """The Ki records of an annex by CZ-CC code: its SKP codes, then the CZ-CC
     codes of the outdoor-structure rows without an SKP code."""
-    values = _czcc_values(annex)[2]
-    records = ki_records(czcc_rows(annex))
+    body, token, values = _czcc_values(annex)
+    records = ki_records(_with_shared_values(body, token, values))
     return records + [(code, values[code]) for code in OUTDOOR_CZCC if code in values]
 
 

@@ -620,41 +620,36 @@ def _grouped_parses(run, count, relaxed):
     """Every way to read Run as Count whole numbers written with a blank as
     the thousands separator and run together; Relaxed also reads four and
     five digits without the separator."""
-    found = []
 
-    def walk(i, values):
-        if len(values) == count:
-            if i == len(run):
-                found.append(tuple(values))
-            return
-        if i >= len(run) or not run[i].isdigit():
-            return
+    def cells(run, i):
+        if not run[i].isdigit():
+            return []
         if run[i] == "0":
-            walk(i + 1, values + [0])
-            return
+            return [(i + 1, 0)]
+        found = []
         for h in (1, 2, 3):
             head = run[i:i + h]
             if len(head) < h or not head.isdigit():
                 break
-            walk(i + h, values + [int(head)])
+            found.append((i + h, int(head)))
             tail = run[i + h + 1:i + h + 4]
             if run[i + h:i + h + 1] == " " and len(tail) == 3 and tail.isdigit():
-                walk(i + h + 4, values + [int(head) * 1000 + int(tail)])
+                found.append((i + h + 4, int(head) * 1000 + int(tail)))
         if relaxed:
             for h in (4, 5):
                 head = run[i:i + h]
                 if len(head) == h and head.isdigit():
-                    walk(i + h, values + [int(head)])
+                    found.append((i + h, int(head)))
+        return found
 
-    walk(0, [])
-    return found
+    return [tuple(v) for v in vyhlasky.all_splits(run, count, cells, dash=None)]
 
 
 def _priced_by_age(values):
     """Prices rise or hold with age; a class the decree does not price is 0,
     and after it no class is priced."""
     nonzero = [v for v in values if v]
-    if values[:len(nonzero)] != tuple(nonzero) and list(values[:len(nonzero)]) != nonzero:
+    if list(values[:len(nonzero)]) != nonzero:
         return False
     return all(a <= b for a, b in zip(nonzero, nonzero[1:]))
 

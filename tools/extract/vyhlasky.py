@@ -189,8 +189,8 @@ if __name__ == "__main__":
 
 def all_splits(run, count, cells, dash="-"):
     """Every way to read a run of run-together cells as count cells. A dash
-    is an empty cell (None); cells(run, at) gives the (end, value) pairs of
-    the cells that may start at position at."""
+    is an empty cell (None), unless dash is None; cells(run, at) gives the
+    (end, value) pairs of the cells that may start at position at."""
     found = []
 
     def walk(at, taken):
@@ -200,7 +200,7 @@ def all_splits(run, count, cells, dash="-"):
             if len(taken) == count:
                 found.append(list(taken))
             return
-        if run.startswith(dash, at):
+        if dash is not None and run.startswith(dash, at):
             walk(at + len(dash), taken + [None])
             return
         for end, value in cells(run, at):
