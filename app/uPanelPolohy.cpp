@@ -71,6 +71,13 @@ void Varuj(const QString &Text) { ShowMessageDlg(QStringLiteral("\r") + Text, mt
 
 QString Cislo2(double Hodnota) { return FormatNumber(2, false, 2, Hodnota); }
 
+const QString kNeuvedeno = QStringLiteral("neuveden");
+const QString kBezUdajuObci =
+    QStringLiteral("Okresy, obce a katastrální území jsou ze státních číselníků územních jednotek (RÚIAN). Ty "
+                   "neuvádějí počet obyvatel, statut města, vybavenost obcí, sousední katastrální "
+                   "území ani jejich obrysy: co na nich závisí (příznaky území, třídy polohy, odstavec ceny "
+                   "stavebních pozemků, mapa), program neurčí a zadáte to sami.");
+
 struct TMisto {
   int Katastr = -1, ZUJ = 0, Obec = -1;
 };
@@ -313,6 +320,8 @@ void TPanelPolohy::NactiData() {
   if (!vyjmenovana.isEmpty())
     chyby << vyjmenovana;
   VyjmenovaneObce = SestavVyjmenovaneObce(datum, KatastryCR());
+  if (!KatastryCR().Katastry.isEmpty() && !KatastryCR().ZnameSousedy)
+    chyby << kBezUdajuObci;
   ZobrazChybu(chyby.join(QLatin1Char('\n')));
   K5 = {};
   edK5->setText(Cislo2(CurrentK5));
@@ -641,7 +650,9 @@ THodnotyPolohy TPanelPolohy::SpoctiPolohu(int KodKU, const QString &Polozka, boo
     if (h.ZUJ == kodObce)
       h.Obec2 = QString::fromUtf8(nazev);
   h.Priznaky = ZjistiPriznaky(CurrentValuationDate, m.Katastr, KatastryCR(), Lexikon);
-  if (!h.Priznaky.Chyba.isEmpty())
+  // What the data cannot tell the panel says once, not at every territory.
+  const bool uplnaData = KatastryCR().ZnameSousedy && obec.ZnamyPocetObyvatel();
+  if (!h.Priznaky.Chyba.isEmpty() && uplnaData)
     h.Varovani << h.Priznaky.Chyba;
   h.PrumZCZem = ZemedPozemky.value(KodKU, 0);
   const int typ = CurrentDocumentType;
@@ -803,7 +814,10 @@ void TPanelPolohy::ZobrazInformace() {
   AgriculturalLandSupplementText(CurrentCadastralAreaFlags, procento, pripomenuti);
   const QString odkaz = GetLegalReferencePrefix() + GetParagraphNumber(kBuildingLandKind);
   QString pozemky;
-  if (CurrentBuildingLandBasePrice == 0 && !PodleOdstavcu() && CurrentListedMunicipalityBasePrice == 0)
+  if (CurrentBuildingLandBasePrice == 0 && PodleOdstavcu() && !VyjmenovaneObce.ZnameSousedy)
+    pozemky = QStringLiteral("Odstavec základní ceny stavebních pozemků nelze z dat programu určit, zadejte cenu "
+                             "ručně.");
+  else if (CurrentBuildingLandBasePrice == 0 && !PodleOdstavcu() && CurrentListedMunicipalityBasePrice == 0)
     // The listed price the place needs is missing (the user was told which).
     pozemky = QStringLiteral("Základní cena stavebních pozemků není pro toto území stanovena.");
   else if (CurrentBuildingLandBasePrice == 0)
@@ -818,7 +832,7 @@ void TPanelPolohy::ZobrazInformace() {
   const bool stary = CurrentLexiconVersion == 0 || CurrentLexiconVersion == kLexikon2000;
   const QString obyvatel =
       (stary ? QStringLiteral("Počet obyvatel k 1.1.1999 (!)\t\t\t\t") : QStringLiteral("Počet obyvatel\t\t\t\t\t")) +
-      QLocale(QLocale::Czech).toString(CurrentPopulation);
+      (CurrentPopulation > 0 ? QLocale(QLocale::Czech).toString(CurrentPopulation) : kNeuvedeno);
   meInformace->setPlainText(obyvatel + QLatin1Char('\n') + pozemky + QLatin1Char('\n') +
                             QStringLiteral("Průměrná základní cena zemědělských pozemků\t\t") +
                             Cena(CurrentAgriculturalBasePrice) + QStringLiteral("\n\n") +
@@ -853,7 +867,8 @@ QString TPanelPolohy::InformaceOKatastru(int Katastr) {
     AgriculturalLandSupplementText(h.Priznaky.Priznaky, procento, pripomenuti);
     text += (IsDecreeAtLeast(kDecree127of1999) ? QStringLiteral("\r\nPočet obyvatel: ")
                                                : QStringLiteral("\r\nPočet obyvatel k 1.1.1999 (!): ")) +
-            QString::number(obec.ObyvatelCelkem) + QStringLiteral("\r\n\r\n") + pozemky + QStringLiteral("\r\n") +
+            (obec.ZnamyPocetObyvatel() ? QString::number(obec.ObyvatelCelkem) : kNeuvedeno) +
+            QStringLiteral("\r\n\r\n") + pozemky + QStringLiteral("\r\n") +
             QStringLiteral("Průměrná základní cena zemědělských pozemků: ") + Cena(h.PrumZCZem) +
             QStringLiteral("\r\n\r\n") + pripomenuti;
   }

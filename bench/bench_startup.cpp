@@ -5,9 +5,15 @@
 // start-up plus the shut-down of an empty program. The folder holds the decree
 // data files the build ships and empty stand-ins for the others; the shipped
 // files are read whole by the installation check at every start, which is
-// timed on its own: its goal is at most 5 % of the start.
+// timed on its own: its goal is at most 5 % of the start. The location lists
+// (built from the state's code lists where they are at hand) are read when
+// the project properties first need them, not at the start: the start with
+// them is timed against a start with empty stand-ins (goal at most 1.2 x),
+// and their first read on its own.
 
+#include "decree/uKatastry.h"
 #include "decree/uKontrolaInstalace.h"
+#include "storage/engine/unProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -27,6 +33,7 @@ namespace {
 
 QString gProgram;
 QString gFolder; // the shipped decree data files and empty stand-ins for the others
+QString gBezLokalit; // the same with empty stand-ins for the location lists
 
 // The settings file of a program whose version check is up to date and the
 // files the installation check asks for, so that no warning waits for the user.
@@ -91,6 +98,29 @@ void Start(benchmark::State &state, const QString &Slozka) {
 void BM_StartDoZobrazeniOkna(benchmark::State &state) { Start(state, gFolder); }
 BENCHMARK(BM_StartDoZobrazeniOkna)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// Goal: BM_StartDoZobrazeniOkna at most 1.2 x this.
+void BM_StartBezSeznamuLokalit(benchmark::State &state) { Start(state, gBezLokalit); }
+BENCHMARK(BM_StartBezSeznamuLokalit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// What the first opening of the project properties adds: the territories
+// and the lexicon of the country.
+void BM_PrvniNacteniSeznamuLokalit(benchmark::State &state) {
+  SetProgramFolder(gFolder);
+  for (auto _ : state) {
+    try {
+      TKatastryCR katastry;
+      NactiKatastryCR(katastry);
+      TLexikon lexikon;
+      NactiLexikon(20151215, lexikon);
+      benchmark::DoNotOptimize(lexikon.Polozky.size() + katastry.Katastry.size());
+    } catch (...) {
+      state.SkipWithError("the location lists are not in the program folder");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PrvniNacteniSeznamuLokalit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 // Goal: at most 0.05 x the start above.
 void BM_KontrolaInstalaceDodanychDat(benchmark::State &state) {
   const QString slozka = gFolder + QLatin1Char('/');
@@ -116,6 +146,24 @@ int main(int argc, char **argv) {
     return 1;
   }
   gFolder = dir.path();
+  QTemporaryDir bez;
+  if (!bez.isValid() || !PripravSlozku(bez.path()) || !PridejDodanaData(bez.path())) {
+    std::fprintf(stderr, "cannot prepare a program folder\n");
+    return 1;
+  }
+  int edic = 0;
+  const TEdiceDat *edice = EdiceLexikonu(edic);
+  QStringList lokality = {kSouborKatastru, kSouborMapy, kSouborVybaveni};
+  for (int i = 0; i < edic; ++i)
+    lokality << QString::fromLatin1(edice[i].Soubor);
+  for (const QString &soubor : std::as_const(lokality)) {
+    QFile f(QDir(bez.path()).filePath(soubor));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      std::fprintf(stderr, "cannot prepare a program folder\n");
+      return 1;
+    }
+  }
+  gBezLokalit = bez.path();
   // The first start writes every key of the settings file; the runs timed
   // are those of a user who has started the program before.
   QString chyba;

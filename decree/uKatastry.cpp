@@ -195,11 +195,13 @@ void CtiKatastry(QIODevice &F, const QHash<int, QString> &Vybaveni, TKatastryCR 
       sz.Cedule2 = priznaky & 2;
       k.PoleSZ.append(sz);
     }
+    k.ZnameVybaveni = false;
     if (!k.ZUJPole.isEmpty()) {
       const auto vybaveni = Vybaveni.constFind(k.ZUJPole.last().ZUJ);
       if (vybaveni == Vybaveni.constEnd())
         Poskozeny();
       const QString &v = *vybaveni;
+      k.ZnameVybaveni = v.size() > 6;
       k.Kanalizace = v.size() > 4 && v[4] == QLatin1Char('1');
       k.Vodovod = v.size() > 5 && v[5] == QLatin1Char('1');
       k.Plyn = v.size() > 6 && v[6] == QLatin1Char('1');
@@ -214,6 +216,8 @@ void CtiKatastry(QIODevice &F, const QHash<int, QString> &Vybaveni, TKatastryCR 
       for (int p : *pozice)
         if (p >= pocet)
           Poskozeny();
+  Katastry.ZnameSousedy =
+      std::any_of(katastry.cbegin(), katastry.cend(), [](const TKatastrCR &k) { return !k.Sousede.isEmpty(); });
   Katastry.Katastry = std::move(katastry);
   Katastry.IndexKodKU = std::move(index);
 }

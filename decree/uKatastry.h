@@ -40,6 +40,9 @@ struct TKatastrCR {
   QVector<int> Sousede, Do3Km, Do4Km, Do5Km, Do7Km;
   QVector<TPolozkaSZ> PoleSZ;
   bool Kanalizace = false, Vodovod = false, Plyn = false;
+  // False where the municipality's amenity string is too short to say
+  // (the lists made from the state's code lists give none).
+  bool ZnameVybaveni = true;
 };
 
 // One outline of a territory in the outline file.
@@ -52,6 +55,9 @@ struct TKatastryCR {
   QVector<TKatastrCR> Katastry;
   QHash<int, int> IndexKodKU;
   QVector<TIndexMapy> IndexMapy;
+  // Every territory borders another, so a file without a single neighbour
+  // does not know them (the lists made from the state's code lists).
+  bool ZnameSousedy = true;
   // Position of the territory KodKU, -1 when unknown.
   int Index(int KodKU) const { return IndexKodKU.value(KodKU, -1); }
 };
@@ -66,6 +72,9 @@ struct TPolozkaLexikon {
   int Vybaveni = 0;
   int Mesto = 0;
   int Platnost = 0;
+  // A lexicon without the population (made from the state's code lists)
+  // gives 0; no municipality has none.
+  bool ZnamyPocetObyvatel() const { return ObyvatelCelkem > 0; }
 };
 
 struct TLexikon {

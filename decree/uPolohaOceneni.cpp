@@ -700,6 +700,11 @@ TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, bool
     return rozsah(1.05, 1.05, "lázeňské místo typu B");
   if (Mesto)
     return rozsah(1.0, 1.0, "ostatní města");
+  // Without the population the lexicon does not say which municipality is a
+  // town either: the range spans the classes left.
+  if (Obyvatel <= 0)
+    return rozsah(IsDecreeEarlierThan(kDecree441of2013) ? 0.85 : 0.8, 1.0,
+                  "ostatní města a obce (statut města a počet obyvatel nejsou v lexikonu obcí)");
   if (IsDecreeEarlierThan(kDecree441of2013))
     return rozsah(0.85, 0.85, "ostatní obce");
   if (Obyvatel > 1000)
@@ -744,6 +749,7 @@ TVyjmenovaneObce SestavVyjmenovaneObce(int Datum, const TKatastryCR &Katastry) {
     katastryObce[obecKatastru[i]].append(i);
   }
   TVyjmenovaneObce vysledek;
+  vysledek.ZnameSousedy = Katastry.ZnameSousedy;
   for (const TMesto &m : std::as_const(zdroj)) {
     if (vysledek.IndexZUJ.contains(m.ZUJ))
       continue;
@@ -760,20 +766,46 @@ TVyjmenovaneObce SestavVyjmenovaneObce(int Datum, const TKatastryCR &Katastry) {
   return vysledek;
 }
 
+namespace {
+// The paragraph turns on what the data do not hold.
+struct TNeznamaPoloha {};
+} // namespace
+
+static TZCStavebnich ZCStavebnichPodleDat(int ZUJ, int Obyvatel, const TVyjmenovaneObce &Obce);
+
 TZCStavebnich ZjistiZCStavebnich(int ZUJ, int Obyvatel, const TVyjmenovaneObce &Obce) {
+  try {
+    return ZCStavebnichPodleDat(ZUJ, Obyvatel, Obce);
+  } catch (const TNeznamaPoloha &) {
+    TZCStavebnich v;
+    v.Neurceno = QStringLiteral("Odstavec základní ceny stavebních pozemků nelze určit: data programu neuvádějí "
+                                "sousední katastrální území ani počet obyvatel obce. Cenu zadejte ručně.");
+    return v;
+  }
+}
+
+static TZCStavebnich ZCStavebnichPodleDat(int ZUJ, int Obyvatel, const TVyjmenovaneObce &Obce) {
   TZCStavebnich v;
   if (IsDecreeEarlierThan(kDecree338of2001))
     return v;
-  const auto soused = [&](std::initializer_list<int> Mesta) {
-    return std::any_of(Mesta.begin(), Mesta.end(), [&](int m) { return Obce.JeSoused(m, ZUJ); });
+  const auto jeSoused = [&](int Mesto) {
+    if (!Obce.ZnameSousedy)
+      throw TNeznamaPoloha{};
+    return Obce.JeSoused(Mesto, ZUJ);
   };
+  const auto soused = [&](std::initializer_list<int> Mesta) { return std::any_of(Mesta.begin(), Mesta.end(), jeSoused); };
   const auto sousedOkresnihoMesta = [&] {
     return std::any_of(std::begin(kDistrictTowns), std::end(kDistrictTowns),
-                       [&](const TMesto &m) { return Obce.JeSoused(m.ZUJ, ZUJ); });
+                       [&](const TMesto &m) { return jeSoused(m.ZUJ); });
+  };
+  const auto obyvatel = [&] {
+    if (Obyvatel <= 0)
+      throw TNeznamaPoloha{};
+    return Obyvatel;
   };
   const auto P = [&](double K) {
     v.ZObyvatel = true;
-    return RoundToDecimals(2, 35 + (std::max(Obyvatel, 1000) - 1000) * 0.007414) * K;
+    return RoundToDecimals(2, 35 + (std::max(obyvatel(), 1000) - 1000) * 0.007414) * K;
   };
   const auto nastav = [&](double Cena, const QString &Odstavec) {
     v.Cena = Cena;
@@ -819,7 +851,7 @@ TZCStavebnich ZjistiZCStavebnich(int ZUJ, int Obyvatel, const TVyjmenovaneObce &
       return nastav(400, L("i)"));
     if (sousedOkresnihoMesta())
       return nastav(150, L("j)"));
-    if (Obyvatel < 1000)
+    if (obyvatel() < 1000)
       return nastav(35, L("k)"));
     return nastav(P(1), L("l)"));
   }
@@ -870,7 +902,7 @@ TZCStavebnich ZjistiZCStavebnich(int ZUJ, int Obyvatel, const TVyjmenovaneObce &
     return nastav(300, L("h)"));
   if (ZUJ == 599069)
     return nastav(400, L("h)"));
-  if (std::any_of(skupinaG.cbegin(), skupinaG.cend(), [&](int m) { return Obce.JeSoused(m, ZUJ); }))
+  if (std::any_of(skupinaG.cbegin(), skupinaG.cend(), jeSoused))
     return nastavP(2.5, "h)");
   if (JeOkresniMesto(ZUJ))
     return nastav(400, L("i)"));
@@ -938,8 +970,15 @@ TVyjmenovanaCena ZjistiVyjmenovanouCenu(const QString &NazevCasti, int ZUJ, cons
 
 std::array<int, 4> TridyPolohy(int Datum, const TKatastrCR &Katastr, int ZUJ, const TPolozkaLexikon &Obec,
                                const TVyjmenovaneObce &Obce) {
+  // A class the data cannot decide stays unchosen (-1) for the user.
   const int obyvatel = Obec.ObyvatelCelkem;
-  const int velikost = obyvatel > 5000 ? 0 : obyvatel > 2000 ? 1 : obyvatel > 1000 ? 2 : obyvatel > 500 ? 3 : 4;
+  const bool znamyPocet = Obec.ZnamyPocetObyvatel();
+  const int velikost = !znamyPocet      ? -1
+                       : obyvatel > 5000 ? 0
+                       : obyvatel > 2000 ? 1
+                       : obyvatel > 1000 ? 2
+                       : obyvatel > 500  ? 3
+                                         : 4;
 
   const char lazne = TypLazni(Katastr.KodKU);
   bool seznam2014 = false;
@@ -953,9 +992,13 @@ std::array<int, 4> TridyPolohy(int Datum, const TKatastrCR &Katastr, int ZUJ, co
     vyznam = 1;
   else if (okresPrahy || (seznam2014 ? obyvatel > 5000 : Obec.Mesto != 0))
     vyznam = 2;
+  else if (!znamyPocet)
+    vyznam = -1;
 
   int poloha = 4;
-  if (Obce.JeSoused(kPraha, ZUJ) || Obce.JeSoused(kBrno, ZUJ))
+  if (!Obce.ZnameSousedy)
+    poloha = -1;
+  else if (Obce.JeSoused(kPraha, ZUJ) || Obce.JeSoused(kBrno, ZUJ))
     poloha = 0;
   else if (std::any_of(Obce.Obce.cbegin(), Obce.Obce.cend(),
                        [&](const TVyjmenovanaObecPozemky &O) { return O.ZUJSousedniObce.contains(ZUJ); }))
@@ -968,7 +1011,7 @@ std::array<int, 4> TridyPolohy(int Datum, const TKatastrCR &Katastr, int ZUJ, co
       }
 
   const int site = int(Katastr.Kanalizace) + int(Katastr.Vodovod) + int(Katastr.Plyn);
-  return {velikost, vyznam, poloha, 3 - site};
+  return {velikost, vyznam, poloha, Katastr.ZnameVybaveni ? 3 - site : -1};
 }
 
 QString ChybiRadekOkresu(const QString &Okres) {
@@ -1011,6 +1054,17 @@ TPriznakyKU ZjistiPriznaky(int Datum, int KatastrIndex, const TKatastryCR &Katas
   if (lexikonVlastni < 0) {
     v.Chyba = QStringLiteral("Pro katastrální území %1 nebyla v lexikonu obcí nalezena obpovídající obec !")
                   .arg(katastr.KodKU);
+    return v;
+  }
+  if (!Katastry.ZnameSousedy || !Lexikon.Polozky[lexikonVlastni].ZnamyPocetObyvatel()) {
+    // Praha is one piece and decides by itself.
+    if (vlastni == 554782) {
+      v.Priznaky = 1 << 1;
+      v.Rozhodny = KatastrIndex;
+      return v;
+    }
+    v.Chyba = QStringLiteral("Příznaky katastrálního území nelze určit: data programu neuvádějí sousední katastrální "
+                             "území ani počet obyvatel obcí.");
     return v;
   }
   const auto obyvatel = [&](int I) {

@@ -55,6 +55,9 @@ struct TVyjmenovanaObecPozemky {
 struct TVyjmenovaneObce {
   QVector<TVyjmenovanaObecPozemky> Obce;
   QHash<int, int> IndexZUJ;
+  // False when the territories give no neighbours: then no municipality is
+  // known to border a listed one, nor known not to.
+  bool ZnameSousedy = true;
   // Whether ZUJ is a neighbour of the listed municipality Obec.
   bool JeSoused(int Obec, int ZUJ) const;
 };
@@ -68,6 +71,9 @@ struct TZCStavebnich {
   QString Odstavec;
   bool ZObyvatel = false;
   double Koeficient = 0;
+  // Set, with no price and no paragraph, when the paragraph turns on the
+  // neighbours or the population and the data lack them.
+  QString Neurceno;
 };
 TZCStavebnich ZjistiZCStavebnich(int ZUJ, int Obyvatel, const TVyjmenovaneObce &Obce);
 

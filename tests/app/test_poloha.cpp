@@ -19,6 +19,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/support/CodeLists.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/LocationFiles.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -709,3 +710,37 @@ TEST_F(PanelPolohyTest, TheInformationPanelShowsPopulationPricesAndTheSupplement
 }
 
 } // namespace
+
+// Over the whole country's lists a valuer finds the municipality by a few
+// letters; what the place decides follows, and what the lists cannot tell
+// is left to the valuer with the panel saying why.
+TEST_F(PanelPolohyTest, OverTheCountrysListsKurimIsFoundByTypingAndItsPlaceFollows) {
+  if (!CodeListsAtHand())
+    GTEST_SKIP() << "the territorial code lists are not on this machine";
+  RemoveDataFiles();
+  WriteCodeListLocationFiles();
+  ZapomenKatastryCR();
+  Oddil(dpUredni, kDecree53of2016, D(2026, 12, 15), 1.0);
+  EXPECT_GT(Panel.cbOkresy->count(), 70);
+  EXPECT_TRUE(Panel.laChybiData->text().contains(U("neuvádějí počet obyvatel")));
+  Hledej = U("Kuř");
+  Panel.btHledejObecClick();
+  EXPECT_EQ(Panel.cbOkresy->currentText(), U("Brno-venkov"));
+  EXPECT_EQ(Panel.cbObce->currentText(), U("583251 - Kuřim"));
+  EXPECT_EQ(Panel.cbKodKU->currentText(), U("677655 - Kuřim"));
+  EXPECT_EQ(CurrentCadastralAreaCode, 677655);
+  EXPECT_EQ(CurrentMunicipalityCode, 583251);
+  // A town of about 11 000 that the lists do not call one: K5 may be any
+  // of the classes left, and the valuer's 1.0 stays.
+  EXPECT_DOUBLE_EQ(Panel.K5.Od, 0.8);
+  EXPECT_DOUBLE_EQ(Panel.K5.Do, 1.0);
+  EXPECT_DOUBLE_EQ(CurrentK5, 1.0);
+  EXPECT_TRUE(Panel.meInformace->toPlainText().contains(U("neuveden")));
+  // The district's row of 53/2016 annex 2; the adjusted price waits for the
+  // characteristics the lists cannot decide.
+  EXPECT_EQ(CurrentListedMunicipalityName, U("Brno - venkov"));
+  EXPECT_DOUBLE_EQ(CurrentListedMunicipalityBasePrice, 1840);
+  EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
+  // Said once in the panel, not in a box at every territory.
+  EXPECT_TRUE(User.Shown.isEmpty());
+}

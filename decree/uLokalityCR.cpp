@@ -1,0 +1,261 @@
+#include "decree/uLokalityCR.h"
+
+#include "decree/uKatastry.h"
+#include "storage/engine/unCodePage.h"
+#include "storage/engine/unErrors.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QLocale>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+[[noreturn]] void Chyba(const QString &Soubor, int Radek, const QString &Co) {
+  throw Exception(QStringLiteral("Číselník %1, řádek %2: %3").arg(Soubor).arg(Radek).arg(Co));
+}
+
+// One line of the code lists: every value in double quotes, a doubled quote
+// inside one; unquoted values are taken as they stand.
+QStringList RozdelRadek(const QString &Radek) {
+  QStringList hodnoty;
+  QString hodnota;
+  bool vUvozovkach = false;
+  for (qsizetype i = 0; i < Radek.size(); ++i) {
+    const QChar c = Radek[i];
+    if (vUvozovkach) {
+      if (c == QLatin1Char('"') && i + 1 < Radek.size() && Radek[i + 1] == QLatin1Char('"')) {
+        hodnota += c;
+        ++i;
+      } else if (c == QLatin1Char('"')) {
+        vUvozovkach = false;
+      } else {
+        hodnota += c;
+      }
+    } else if (c == QLatin1Char('"')) {
+      vUvozovkach = true;
+    } else if (c == QLatin1Char(',')) {
+      hodnoty << hodnota;
+      hodnota.clear();
+    } else {
+      hodnota += c;
+    }
+  }
+  hodnoty << hodnota;
+  return hodnoty;
+}
+
+// The rows of one code list as the named columns, in the order asked.
+QVector<QStringList> CtiCiselnik(const QString &Slozka, const QString &Soubor, const QStringList &Sloupce) {
+  QFile f(Slozka + QLatin1Char('/') + Soubor);
+  if (!f.open(QIODevice::ReadOnly))
+    throw Exception(QStringLiteral("Číselník %1 nelze otevřít: %2").arg(f.fileName(), f.errorString()));
+  const QStringList text = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  if (text.isEmpty())
+    Chyba(Soubor, 1, QStringLiteral("chybí záhlaví"));
+  const QStringList zahlavi = RozdelRadek(text.first().trimmed());
+  QVector<int> index;
+  for (const QString &s : Sloupce) {
+    const int i = int(zahlavi.indexOf(s));
+    if (i < 0)
+      Chyba(Soubor, 1, QStringLiteral("chybí sloupec %1").arg(s));
+    index << i;
+  }
+  QVector<QStringList> radky;
+  for (int r = 1; r < text.size(); ++r) {
+    const QString radek = text[r].trimmed();
+    if (radek.isEmpty())
+      continue;
+    const QStringList hodnoty = RozdelRadek(radek);
+    if (hodnoty.size() != zahlavi.size())
+      Chyba(Soubor, r + 1, QStringLiteral("jiný počet hodnot než v záhlaví"));
+    QStringList vybrane;
+    for (int i : std::as_const(index))
+      vybrane << hodnoty[i].trimmed();
+    radky << vybrane;
+  }
+  return radky;
+}
+
+int Kod(const QString &Soubor, int Radek, const QString &Text) {
+  bool ok = false;
+  const int kod = Text.toInt(&ok);
+  if (!ok || kod <= 0)
+    Chyba(Soubor, Radek, QStringLiteral("kód \"%1\" není kladné celé číslo").arg(Text));
+  return kod;
+}
+
+QString Nazev(const QString &Soubor, int Radek, const QString &Text) {
+  if (Text.isEmpty() || ToCp1250(Text).size() > 255)
+    Chyba(Soubor, Radek, QStringLiteral("název \"%1\" je prázdný nebo delší než 255 znaků").arg(Text));
+  return Text;
+}
+
+class TZapis {
+public:
+  TZapis &Int32(qint32 Hodnota) { return Bajty(quint32(Hodnota), 4); }
+  TZapis &Word(quint16 Hodnota) { return Bajty(Hodnota, 2); }
+  TZapis &Byte(quint8 Hodnota) { return Bajty(Hodnota, 1); }
+  TZapis &Text(const QString &Hodnota) {
+    const QByteArray b = ToCp1250(Hodnota);
+    FData += char(quint8(b.size()));
+    FData += b;
+    return *this;
+  }
+  TZapis &Tabulka(const QStringList &Texty) {
+    Int32(qint32(Texty.size()));
+    for (const QString &t : Texty)
+      Text(t);
+    return *this;
+  }
+  QByteArray Data() const { return FData; }
+
+private:
+  TZapis &Bajty(quint32 Hodnota, int Pocet) {
+    for (int i = 0; i < Pocet; ++i)
+      FData += char((Hodnota >> (8 * i)) & 0xFF);
+    return *this;
+  }
+  QByteArray FData;
+};
+
+// Index of Text in the table, added when new.
+int Pozice(QStringList &Tabulka, QHash<QString, int> &Index, const QString &Text) {
+  const auto it = Index.constFind(Text);
+  if (it != Index.constEnd())
+    return *it;
+  Tabulka << Text;
+  Index.insert(Text, int(Tabulka.size()) - 1);
+  return int(Tabulka.size()) - 1;
+}
+
+QByteArray Lexikon(const TCiselnikyCR &C) {
+  QHash<int, QString> okresy;
+  for (const auto &[kod, nazev] : C.Okresy)
+    okresy.insert(kod, nazev);
+  QHash<int, int> katastru;
+  for (const TKatastrCRZdroj &k : C.Katastry)
+    ++katastru[k.Obec];
+  QStringList nazvy, nazvyOkresu, regiony;
+  QHash<QString, int> iNazvy, iOkresy, iRegiony;
+  struct TRadek {
+    int Nazev, Kod, Okres, Region, Katastru;
+  };
+  QVector<TRadek> radky;
+  for (const TObecCR &o : C.Obce)
+    radky.append({Pozice(nazvy, iNazvy, o.Nazev), o.Kod, Pozice(nazvyOkresu, iOkresy, okresy.value(o.Okres)),
+                  Pozice(regiony, iRegiony, o.Lau1), katastru.value(o.Kod)});
+  if (nazvy.size() > 0xFFFF || nazvyOkresu.size() > 0xFF || regiony.size() > 0xFF)
+    throw Exception(QStringLiteral("Číselníky obsahují více názvů, než lexikon obcí pojme."));
+  TZapis z;
+  z.Text(QStringLiteral("Lexikon obcí podle číselníků RÚIAN (bez počtu obyvatel a vybavenosti)"));
+  z.Tabulka(nazvy).Tabulka(nazvyOkresu).Tabulka(regiony);
+  // One empty amenity string: the code lists do not say which municipality
+  // has sewerage, water or gas.
+  z.Tabulka({QString()});
+  z.Int32(qint32(radky.size()));
+  for (const TRadek &r : std::as_const(radky)) {
+    z.Word(quint16(r.Nazev)).Int32(r.Kod).Byte(quint8(r.Okres)).Byte(quint8(r.Region));
+    z.Byte(0).Byte(quint8(std::min(r.Katastru, 255)));
+    z.Int32(0).Int32(0).Int32(0);
+    z.Byte(0).Byte(0);
+  }
+  return z.Data();
+}
+
+QByteArray Katastry(const TCiselnikyCR &C) {
+  TZapis z;
+  z.Text(QStringLiteral("Katastrální území ČR podle číselníků RÚIAN (bez sousedů a vzdáleností)"));
+  z.Int32(qint32(C.Katastry.size()));
+  for (const TKatastrCRZdroj &k : C.Katastry) {
+    z.Int32(k.Kod).Text(k.Nazev).Byte(1).Int32(k.Obec).Int32(0);
+    // Neighbours and the territories within 3, 4, 5 and 7 km: none known.
+    for (int i = 0; i < 5; ++i)
+      z.Word(0);
+    z.Byte(0);
+  }
+  return z.Data();
+}
+
+// The outline file with an empty index: the code lists have no outlines.
+QByteArray Mapa() {
+  TZapis z;
+  z.Text(QStringLiteral("Mapa katastrálních území (bez obrysů)")).Byte(250).Int32(0);
+  return z.Data();
+}
+
+} // namespace
+
+TCiselnikyCR NactiCiselnikyCR(const QString &Slozka) {
+  TCiselnikyCR c;
+  const QString souborOkresu = QStringLiteral("okresy.csv");
+  QHash<int, int> okresy;
+  int r = 1;
+  for (const QStringList &h : CtiCiselnik(Slozka, souborOkresu, {QStringLiteral("kod"), QStringLiteral("nazev")})) {
+    ++r;
+    const int kod = Kod(souborOkresu, r, h[0]);
+    if (okresy.contains(kod))
+      Chyba(souborOkresu, r, QStringLiteral("kód %1 je uveden dvakrát").arg(kod));
+    okresy.insert(kod, int(c.Okresy.size()));
+    c.Okresy.append({kod, Nazev(souborOkresu, r, h[1])});
+  }
+  const QString souborObci = QStringLiteral("obce.csv");
+  QHash<int, int> obce;
+  r = 1;
+  for (const QStringList &h :
+       CtiCiselnik(Slozka, souborObci,
+                   {QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("okres_kod"), QStringLiteral("lau1_kod")})) {
+    ++r;
+    TObecCR o{Kod(souborObci, r, h[0]), Nazev(souborObci, r, h[1]), Kod(souborObci, r, h[2]), h[3]};
+    if (obce.contains(o.Kod))
+      Chyba(souborObci, r, QStringLiteral("kód %1 je uveden dvakrát").arg(o.Kod));
+    if (!okresy.contains(o.Okres))
+      Chyba(souborObci, r, QStringLiteral("okres %1 není v číselníku okresů").arg(o.Okres));
+    obce.insert(o.Kod, int(c.Obce.size()));
+    c.Obce.append(o);
+  }
+  const QString souborKU = QStringLiteral("katastralni_uzemi.csv");
+  QHash<int, int> katastry;
+  r = 1;
+  for (const QStringList &h : CtiCiselnik(Slozka, souborKU,
+                                          {QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("obec_kod")})) {
+    ++r;
+    TKatastrCRZdroj k{Kod(souborKU, r, h[0]), Nazev(souborKU, r, h[1]), Kod(souborKU, r, h[2])};
+    if (katastry.contains(k.Kod))
+      Chyba(souborKU, r, QStringLiteral("kód %1 je uveden dvakrát").arg(k.Kod));
+    if (!obce.contains(k.Obec))
+      Chyba(souborKU, r, QStringLiteral("obec %1 není v číselníku obcí").arg(k.Obec));
+    katastry.insert(k.Kod, int(c.Katastry.size()));
+    c.Katastry.append(k);
+  }
+  // File order is the program's list order: by code, whatever the export did.
+  std::sort(c.Katastry.begin(), c.Katastry.end(),
+            [](const TKatastrCRZdroj &A, const TKatastrCRZdroj &B) { return A.Kod < B.Kod; });
+  // The lexicon is alphabetical, so that a search for "Kuř" meets Kuřim
+  // before Kuřimany.
+  QCollator abeceda{QLocale(QLocale::Czech)};
+  std::sort(c.Obce.begin(), c.Obce.end(), [&](const TObecCR &A, const TObecCR &B) {
+    const int poradi = abeceda.compare(A.Nazev, B.Nazev);
+    return poradi != 0 ? poradi < 0 : A.Kod < B.Kod;
+  });
+  return c;
+}
+
+QVector<std::pair<QString, QByteArray>> SouboryLokalitCR(const TCiselnikyCR &Ciselniky) {
+  QVector<std::pair<QString, QByteArray>> soubory;
+  soubory.append({kSouborKatastru, Katastry(Ciselniky)});
+  soubory.append({kSouborMapy, Mapa()});
+  // The code lists are one state only: every lexicon edition gets it, and
+  // the municipalities founded later keep their first day from the program.
+  const QByteArray lexikon = Lexikon(Ciselniky);
+  soubory.append({kSouborVybaveni, lexikon});
+  int pocet = 0;
+  const TEdiceDat *edice = EdiceLexikonu(pocet);
+  for (int i = 0; i < pocet; ++i)
+    if (QString::fromLatin1(edice[i].Soubor) != kSouborVybaveni)
+      soubory.append({QString::fromLatin1(edice[i].Soubor), lexikon});
+  return soubory;
+}

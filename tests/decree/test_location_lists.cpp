@@ -1,0 +1,216 @@
+// The location files made from the state's territorial code lists: what the
+// program reads back from them, the lists refused when they do not hold
+// together, and the values the lists cannot give kept unknown rather than
+// taken as "none" (a town taken for a village, a suburb for the open land).
+
+#include "decree/uIdPredpisu.h"
+#include "decree/uKatastry.h"
+#include "decree/uLokalityCR.h"
+#include "decree/uPolohaOceneni.h"
+#include "storage/engine/unErrors.h"
+#include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/CodeLists.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int D(int Rok, int Mesic, int Den) { return DateToDayNumber(QDate(Rok, Mesic, Den)); }
+QString U(const char *Text) { return QString::fromUtf8(Text); }
+
+struct TCsv {
+  const char *Okresy;
+  const char *Obce;
+  const char *Katastry;
+};
+
+// Three districts' worth of lists in the layout of the state's export.
+constexpr TCsv kMale = {
+    "\"kod\",\"nazev\",\"lau1_kod\",\"vusc_kod\",\"nuts3_kod\"\n"
+    "\"3703\",\"Brno-venkov\",\"CZ0643\",\"116\",\"CZ064\"\n"
+    "\"3702\",\"Brno-město\",\"CZ0642\",\"116\",\"CZ064\"\n",
+    "\"kod\",\"nazev\",\"pou_kod\",\"orp_kod\",\"okres_kod\",\"lau1_kod\",\"vusc_kod\"\n"
+    "\"595985\",\"Kuřimská Nová Ves\",\"2780\",\"1350\",\"3703\",\"CZ0643\",\"116\"\n"
+    "\"583251\",\"Kuřim\",\"2763\",\"1333\",\"3703\",\"CZ0643\",\"116\"\n"
+    "\"582786\",\"Brno\",\"3702\",\"3702\",\"3702\",\"CZ0642\",\"116\"\n",
+    "\"kod\",\"nazev\",\"obec_kod\",\"pou_kod\",\"orp_kod\",\"okres_kod\",\"lau1_kod\",\"vusc_kod\",\"prares_kod\"\n"
+    "\"677655\",\"Kuřim\",\"583251\",\"2763\",\"1333\",\"3703\",\"CZ0643\",\"116\",\"703\"\n"
+    "\"677680\",\"Kuřimská Nová Ves\",\"595985\",\"2780\",\"1350\",\"3703\",\"CZ0643\",\"116\",\"703\"\n"
+    "\"610003\",\"Město Brno\",\"582786\",\"3702\",\"3702\",\"3702\",\"CZ0642\",\"116\",\"702\"\n"
+    "\"610771\",\"Černá Pole\",\"582786\",\"3702\",\"3702\",\"3702\",\"CZ0642\",\"116\",\"702\"\n"};
+
+void Zapis(const QString &Slozka, const TCsv &Csv) {
+  const std::pair<const char *, const char *> soubory[] = {
+      {"okresy.csv", Csv.Okresy}, {"obce.csv", Csv.Obce}, {"katastralni_uzemi.csv", Csv.Katastry}};
+  for (const auto &[nazev, obsah] : soubory) {
+    QFile f(Slozka + QLatin1Char('/') + QLatin1String(nazev));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+  }
+}
+
+void ZapisDoProgramu(const QVector<std::pair<QString, QByteArray>> &Soubory) {
+  for (const auto &[nazev, data] : Soubory) {
+    QFile f(TestPath(nazev));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+  }
+}
+
+class LocationListsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Csv.isValid());
+    Zapis(Csv.path(), kMale);
+    ZapisDoProgramu(SouboryLokalitCR(NactiCiselnikyCR(Csv.path())));
+  }
+  void TearDown() override { RemoveDataFiles(); }
+  QTemporaryDir Csv;
+  TDocumentState Document;
+};
+
+TEST_F(LocationListsTest, TheProgramReadsTheTerritoriesAndEveryLexiconEdition) {
+  TKatastryCR data;
+  NactiKatastryCR(data);
+  ASSERT_EQ(data.Katastry.size(), 4);
+  const TKatastrCR &kurim = data.Katastry[data.Index(677655)];
+  EXPECT_EQ(kurim.NazevKatastru, U("Kuřim"));
+  EXPECT_EQ(kurim.ZUJPole, (QVector<TZUJ>{{D(2006, 1, 1), 583251, 0}}));
+  EXPECT_EQ(AktualniZUJ(D(2016, 6, 1), kurim.ZUJPole), 583251);
+  EXPECT_EQ(data.Katastry[data.Index(610771)].NazevKatastru, U("Černá Pole"));
+  // Nothing the lists lack is taken as known.
+  EXPECT_FALSE(data.ZnameSousedy);
+  EXPECT_FALSE(kurim.ZnameVybaveni);
+  EXPECT_TRUE(data.IndexMapy.isEmpty());
+
+  int pocet = 0;
+  const TEdiceDat *edice = EdiceLexikonu(pocet);
+  for (int i = 0; i < pocet; ++i) {
+    TLexikon lexikon;
+    NactiLexikon(edice[i].Id, lexikon);
+    ASSERT_EQ(lexikon.Polozky.size(), 3) << edice[i].Soubor;
+    // Alphabetical: a search for "Kuř" meets Kuřim first.
+    EXPECT_EQ(lexikon.Polozky[1].NazevObce, U("Kuřim"));
+    EXPECT_EQ(lexikon.Polozky[2].NazevObce, U("Kuřimská Nová Ves"));
+    const TPolozkaLexikon &brno = lexikon.Polozky[lexikon.Index(582786)];
+    EXPECT_EQ(brno.NazevOkresu, U("Brno-město"));
+    EXPECT_EQ(brno.NormalizovanyNazevOkresu, U("BRNO-MĚSTO"));
+    EXPECT_EQ(brno.CZNUTS, U("CZ0642"));
+    EXPECT_EQ(brno.Katastru, 2);
+    EXPECT_FALSE(brno.ZnamyPocetObyvatel());
+  }
+}
+
+TEST(LocationListsRefused, ListsThatDoNotHoldTogetherNameTheFileAndLine) {
+  const QByteArray dvakrat = QByteArray(kMale.Katastry) + "\"677655\",\"Kuřim\",\"583251\",\"\",\"\",\"\",\"\",\"\",\"\"\n";
+  const QByteArray cizi = QByteArray(kMale.Katastry) + "\"600001\",\"Cizí\",\"999999\",\"\",\"\",\"\",\"\",\"\",\"\"\n";
+  const QByteArray bezOkresu = QByteArray(kMale.Obce) + "\"500001\",\"Obec\",\"\",\"\",\"9999\",\"CZ0000\",\"\"\n";
+  const QByteArray kratky = QByteArray(kMale.Katastry) + "\"600002\",\"Krátký\"\n";
+  const struct {
+    TCsv Csv;
+    const char *Zprava;
+  } cases[] = {
+      {{kMale.Okresy, kMale.Obce, dvakrat.constData()}, "Číselník katastralni_uzemi.csv, řádek 6: kód 677655 je uveden dvakrát"},
+      {{kMale.Okresy, kMale.Obce, cizi.constData()}, "Číselník katastralni_uzemi.csv, řádek 6: obec 999999 není v číselníku obcí"},
+      {{kMale.Okresy, bezOkresu.constData(), kMale.Katastry}, "Číselník obce.csv, řádek 5: okres 9999 není v číselníku okresů"},
+      {{kMale.Okresy, kMale.Obce, kratky.constData()}, "Číselník katastralni_uzemi.csv, řádek 6: jiný počet hodnot než v záhlaví"},
+      {{"\"kod\",\"jmeno\"\n", kMale.Obce, kMale.Katastry}, "Číselník okresy.csv, řádek 1: chybí sloupec nazev"},
+  };
+  for (const auto &c : cases) {
+    QTemporaryDir slozka;
+    Zapis(slozka.path(), c.Csv);
+    try {
+      NactiCiselnikyCR(slozka.path());
+      ADD_FAILURE() << c.Zprava;
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), U(c.Zprava));
+    }
+  }
+}
+
+TEST_F(LocationListsTest, WhatTheListsCannotTellStaysUndecided) {
+  TKatastryCR data;
+  NactiKatastryCR(data);
+  TLexikon lexikon;
+  NactiLexikon(20151215, lexikon);
+  const int datum = D(2016, 6, 1);
+  Document.DocumentType(dpUredni).Decree(kDecree53of2016).ValuationDate(datum);
+  const TPolozkaLexikon &kurim = lexikon.Polozky[lexikon.Index(583251)];
+  const TKatastrCR &katastr = data.Katastry[data.Index(677655)];
+
+  // Kuřim is a town of 11 000: no class of the table may be assumed.
+  const TRozsahK5 k5 = UrciRozsahK5(kurim.NazevObce, 583251, datum, 677655, kurim.Mesto != 0, kurim.ObyvatelCelkem);
+  EXPECT_DOUBLE_EQ(k5.Od, 0.8);
+  EXPECT_DOUBLE_EQ(k5.Do, 1.0);
+  EXPECT_TRUE(k5.Trida.contains(U("nejsou v lexikonu obcí")));
+  // Brno is known by itself.
+  const TRozsahK5 brno = UrciRozsahK5(U("Brno"), 582786, datum, 610771, false, 0);
+  EXPECT_DOUBLE_EQ(brno.Od, 1.2);
+
+  // Size, position and networks unknown; importance unknown for a place
+  // that is no statutory city, district town or spa.
+  const TVyjmenovaneObce obce = SestavVyjmenovaneObce(datum, data);
+  EXPECT_EQ(TridyPolohy(datum, katastr, 583251, kurim, obce), (std::array<int, 4>{-1, -1, -1, -1}));
+  const std::array<int, 4> tridyBrna = TridyPolohy(datum, data.Katastry[data.Index(610771)], 582786,
+                                                   lexikon.Polozky[lexikon.Index(582786)], obce);
+  EXPECT_EQ(tridyBrna[1], 0);
+
+  const TPriznakyKU priznaky = ZjistiPriznaky(datum, data.Index(677655), data, lexikon);
+  EXPECT_EQ(priznaky.Priznaky, 0);
+  EXPECT_FALSE(priznaky.Chyba.isEmpty());
+
+  // Before 441/2013 the paragraph turns on the neighbours: none is chosen.
+  Document.Decree(kDecree3of2008).ValuationDate(D(2010, 6, 1));
+  const TZCStavebnich zc = ZjistiZCStavebnich(583251, 0, SestavVyjmenovaneObce(D(2010, 6, 1), data));
+  EXPECT_EQ(zc.Cena, 0);
+  EXPECT_TRUE(zc.Odstavec.isEmpty());
+  EXPECT_FALSE(zc.Neurceno.isEmpty());
+  // Praha's paragraph comes before any that asks for neighbours.
+  const TZCStavebnich zcPrahy = ZjistiZCStavebnich(554782, 0, SestavVyjmenovaneObce(D(2010, 6, 1), data));
+  EXPECT_EQ(zcPrahy.Odstavec, U("a)"));
+  EXPECT_EQ(zcPrahy.Cena, 2050);
+  EXPECT_TRUE(zcPrahy.Neurceno.isEmpty());
+}
+
+TEST(LocationListsOfTheCountry, KurimLiesInBrnoVenkovAndTheBuildWroteTheSameFiles) {
+  if (!CodeListsAtHand())
+    GTEST_SKIP() << "the territorial code lists are not on this machine";
+  WriteCodeListLocationFiles();
+  TKatastryCR data;
+  NactiKatastryCR(data);
+  EXPECT_EQ(data.Katastry.size(), 13078);
+  ASSERT_GE(data.Index(677655), 0);
+  EXPECT_EQ(AktualniZUJ(D(2016, 6, 1), data.Katastry[data.Index(677655)].ZUJPole), 583251);
+  // The municipality changes the program knows still apply.
+  EXPECT_EQ(AktualniZUJ(D(2012, 12, 31), data.Katastry[data.Index(725455)].ZUJPole), 545058);
+  EXPECT_EQ(AktualniZUJ(D(2013, 1, 1), data.Katastry[data.Index(725455)].ZUJPole), 500071);
+  TLexikon lexikon;
+  NactiLexikon(20151215, lexikon);
+  EXPECT_EQ(lexikon.Polozky.size(), 6258);
+  const int kurim = lexikon.Index(583251);
+  ASSERT_GE(kurim, 0);
+  EXPECT_EQ(lexikon.Polozky[kurim].NazevObce, U("Kuřim"));
+  EXPECT_EQ(lexikon.Polozky[kurim].NazevOkresu, U("Brno-venkov"));
+  EXPECT_EQ(lexikon.Polozky[lexikon.Index(500071)].Platnost, D(2013, 1, 1));
+  // Every territory's municipality is in the lexicon.
+  for (const TKatastrCR &k : std::as_const(data.Katastry))
+    ASSERT_GE(lexikon.Index(k.ZUJPole.last().ZUJ), 0) << k.KodKU;
+
+  if (!VALMIRA_LOCATION_BUILT)
+    return;
+  for (const auto &[nazev, obsah] : CodeListLocationFiles()) {
+    QFile f(QStringLiteral(VALMIRA_BUILT_PROGRAM_FOLDER "/") + nazev);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nazev.toStdString();
+    EXPECT_EQ(f.readAll(), obsah) << nazev.toStdString();
+  }
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The location files made from the state's territorial code lists, for the
+// tests that need the whole country. A test target that includes this names
+// the folder of the lists as VALMIRA_LOCATION_DIR; without the lists the
+// tests skip.
+
+#include "decree/uLokalityCR.h"
+#include "tests/support/TestProgramFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+inline bool CodeListsAtHand() {
+  return QFileInfo::exists(QStringLiteral(VALMIRA_LOCATION_DIR "/katastralni_uzemi.csv"));
+}
+
+// Made once per run: reading the lists takes a while.
+inline const QVector<std::pair<QString, QByteArray>> &CodeListLocationFiles() {
+  static const QVector<std::pair<QString, QByteArray>> soubory =
+      SouboryLokalitCR(NactiCiselnikyCR(QStringLiteral(VALMIRA_LOCATION_DIR)));
+  return soubory;
+}
+
+// Writes them into the test's program folder.
+inline void WriteCodeListLocationFiles() {
+  for (const auto &[nazev, data] : CodeListLocationFiles()) {
+    QFile f(TestPath(nazev));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nazev.toStdString();
+    ASSERT_EQ(f.write(data), data.size());
+  }
+}
