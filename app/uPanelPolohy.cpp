@@ -820,6 +820,11 @@ void TPanelPolohy::ZobrazInformace() {
   else if (CurrentBuildingLandBasePrice == 0 && !PodleOdstavcu() && CurrentListedMunicipalityBasePrice == 0)
     // The listed price the place needs is missing (the user was told which).
     pozemky = QStringLiteral("Základní cena stavebních pozemků není pro toto území stanovena.");
+  else if (CurrentBuildingLandBasePrice == 0 && !PodleOdstavcu())
+    // Supported, but the adjustment waits for characteristics still unchosen.
+    pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t") + Cena(0) + QStringLiteral(" (vyjmenovaná ") +
+              Cena(CurrentListedMunicipalityBasePrice) +
+              QStringLiteral(", upravená se určí po volbě všech znaků v dialogu ZC stavebních pozemků)");
   else if (CurrentBuildingLandBasePrice == 0)
     pozemky = QStringLiteral("Zjištění základních cen stavebních pozemků ") + odkaz +
               QStringLiteral(" není pro tuto vyhlášku podporováno...");

@@ -743,4 +743,7 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsKurimIsFoundByTypingAndItsPlaceFollo
   EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
   // Said once in the panel, not in a box at every territory.
   EXPECT_TRUE(User.Shown.isEmpty());
+  EXPECT_NE(Prosty(Panel.meInformace->toPlainText()).find("vyjmenovaná 1 840"), std::string::npos)
+      << Prosty(Panel.meInformace->toPlainText());
+  EXPECT_FALSE(Panel.meInformace->toPlainText().contains(U("není pro tuto vyhlášku podporováno")));
 }
