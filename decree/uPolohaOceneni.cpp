@@ -554,8 +554,10 @@ constexpr TStatutarniMesto kStatutarniMesta[] = {
     {2006, 7, 1, 598003},   {2006, 7, 1, 562971}, {2006, 7, 1, 511382}, {2012, 3, 12, 563510},  {2012, 3, 12, 589250},
 };
 
+// Běloves is territory 701301 in the state's list; the seven-digit code the
+// list was first typed with matched no territory.
 constexpr TLazne kLazne[] = {
-    {"1", 'B', 601543},   {"2", 'B', 7101301}, {"3", 'B', 604208},   {"4", 'B', 605816},   {"5", 'B', 664014},
+    {"1", 'B', 601543},   {"2", 'B', 701301}, {"3", 'B', 604208},   {"4", 'B', 605816},   {"5", 'B', 664014},
     {"6", 'B', 633381},   {"7", 'A', 634646},  {"8", 'A', 656437},   {"9", 'B', 657239},   {"10", 'A', 658723},
     {"11", 'B', 663301},  {"12", 'A', 663433}, {"13", 'B', 666319},  {"14", 'B', 669199},  {"15", 'B', 670138},
     {"16", 'B', 679330},  {"17", 'B', 606171}, {"18", 'B', 712779},  {"19", 'B', 679372},  {"20", 'B', 679381},
@@ -635,6 +637,24 @@ std::span<const TMesto> Seznam2013Nebo2014(bool &Seznam2014) {
 }
 
 } // namespace
+
+QVector<TRadekSeznamuMist> RadkySeznamuMist() {
+  QVector<TRadekSeznamuMist> radky;
+  const auto mesta = [&](const char *Seznam, std::span<const TMesto> Radky) {
+    for (const TMesto &m : Radky)
+      if (m.ZUJ != 0)
+        radky.append({Seznam, m.Nazev, std::abs(m.ZUJ), false});
+  };
+  mesta("vyjmenované obce 441/2013", kListedMunicipalities2013);
+  mesta("vyjmenované obce 199/2014", kListedMunicipalities2014);
+  mesta("okresní města", kDistrictTowns);
+  mesta("jmenovaná města", kJmenovanaMesta);
+  for (const TStatutarniMesto &m : kStatutarniMesta)
+    radky.append({"statutární města", "", m.ZUJ, false});
+  for (const TLazne &l : kLazne)
+    radky.append({"lázeňská místa", "", l.KodKU, true});
+  return radky;
+}
 
 bool JeStatutarniMesto(int ZUJ, int Datum) {
   for (const TStatutarniMesto &m : kStatutarniMesta)

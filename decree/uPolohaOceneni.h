@@ -21,6 +21,17 @@ struct TMesto {
   int ZUJ;
 };
 
+// A row of the constant place lists with its code (a municipality's, or a
+// territory's for the spa places; the name empty where the list has none),
+// for checking the lists against the state's.
+struct TRadekSeznamuMist {
+  const char *Seznam;
+  const char *Nazev;
+  int Kod;
+  bool Katastr;
+};
+QVector<TRadekSeznamuMist> RadkySeznamuMist();
+
 // Statutory city on Datum.
 bool JeStatutarniMesto(int ZUJ, int Datum);
 // Seat of a district office on 31.12.2002.

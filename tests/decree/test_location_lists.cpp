@@ -6,6 +6,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uKatastry.h"
 #include "decree/uLokalityCR.h"
+#include "decree/uNazvyObci.h"
 #include "decree/uPolohaOceneni.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
@@ -17,6 +18,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -214,3 +216,40 @@ TEST(LocationListsOfTheCountry, KurimLiesInBrnoVenkovAndTheBuildWroteTheSameFile
 }
 
 } // namespace
+
+namespace {
+
+// The name without a part number ("Praha 5") or a district suffix, upper case.
+QString Jmeno(const char *Nazev) {
+  QString n = U(Nazev).trimmed();
+  static const QRegularExpression cislo(QStringLiteral("\\s+\\d+$"));
+  n.remove(cislo);
+  return NormalizeNameForCompare(n);
+}
+
+} // namespace
+
+TEST(LocationListsOfTheCountry, EveryPlaceTheProgramNamesHasItsCodeInTheStatesLists) {
+  if (!CodeListsAtHand())
+    GTEST_SKIP() << "the territorial code lists are not on this machine";
+  const TCiselnikyCR ciselniky = NactiCiselnikyCR(QStringLiteral(VALMIRA_LOCATION_DIR));
+  QHash<int, QString> obce, katastry;
+  for (const TObecCR &o : ciselniky.Obce)
+    obce.insert(o.Kod, o.Nazev);
+  for (const TKatastrCRZdroj &k : ciselniky.Katastry)
+    katastry.insert(k.Kod, k.Nazev);
+  int radku = 0;
+  for (const TRadekSeznamuMist &r : RadkySeznamuMist()) {
+    ++radku;
+    const QHash<int, QString> &seznam = r.Katastr ? katastry : obce;
+    EXPECT_TRUE(seznam.contains(r.Kod)) << r.Seznam << ": " << r.Nazev << " " << r.Kod;
+    if (*r.Nazev)
+      EXPECT_EQ(Jmeno(r.Nazev), NormalizeNameForCompare(seznam.value(r.Kod)))
+          << r.Seznam << ": " << r.Nazev << " " << r.Kod;
+  }
+  EXPECT_GT(radku, 250);
+  // The spa place of Běloves is found by its territory.
+  TDocumentState dokument;
+  dokument.DocumentType(dpUredni).Decree(kDecree3of2008);
+  EXPECT_EQ(TypLazni(701301), 'B');
+}
