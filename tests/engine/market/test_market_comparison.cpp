@@ -186,10 +186,10 @@ TEST_F(MarketComparisonTest, TheSamplePageShowsKuAsItIsComputed) {
   Taken();
   CenaPolozkyTrzni(item, kMarketFlatKind);
   const QByteArray text = Taken();
-  EXPECT_TRUE(HoldsRuns(text, {{{"K{Du} = {B0,955}\tkoeficient úpravy na reálnou cenu\r", {}}},
-                               {{"H{Dv} = 3~000~000,00~Kč x 0,955 / 60,00~m2 x 60,00~m2 / 1,00 = {B2~865~000,00~Kč}",
-                                 kBody}},
-                               {{"Vzorek 1\t{M2~865~000,00~Kč}", {}}}}))
+  EXPECT_TRUE(
+      HoldsRuns(text, {{{"K{Du} = {B0,955}\tkoeficient úpravy na reálnou cenu\r", {}}},
+                       {{"H{Dv} = 3~000~000,00~Kč x 0,955 / 60,00~m2 x 60,00~m2 / 1,00 = {B2~865~000,00~Kč}", kBody}},
+                       {{"Vzorek 1\t{M2~865~000,00~Kč}", {}}}}))
       << text.toStdString();
 }
 
