@@ -211,8 +211,6 @@ TPlots ReadPlots(TVAIOEngine &Engine) {
 // The measures are the totals of their tables.
 double ReadMeasure(TVAIOEngine &Engine, int Ident) { return Engine.ReadDouble(Ident, 0, -1, 0); }
 
-double PriceAdjustment(double Adjustment) { return (100 + Adjustment) / 100; }
-
 // In a broker's opinion the factors of a market value count only when the
 // samples are compared in detail; those of the usual rent always count, as
 // its window shows them without a box to switch them off.
@@ -352,6 +350,8 @@ std::optional<QString> KindCaption(std::uint8_t Kind, int ValueCaptionText) {
 }
 
 } // namespace
+
+double PriceAdjustment(double Adjustment) { return (100 + Adjustment) / 100; }
 
 void BuildBuildingPriceFactors(bool ForRent, TCenotvorneFaktory &Factors) {
   BuildFactors(kBuildingFactors, Factors);

@@ -110,6 +110,10 @@ TFlatComparisonData ReadFlatComparisonData(TVAIOEngine &Engine);
 // none.
 int FindSampleColumn(const IMarketGrid &FactorGrid, int SampleId);
 
+// K_u, the coefficient that makes a sample's price real: (100 + the
+// adjustment in per cent) / 100, unrounded.
+double PriceAdjustment(double Adjustment);
+
 // The product over the groups 1 to 5 of (100 + the sum of the column's
 // adjustments in the group) / 100, a sum below -100 counting as -100.
 double SampleFactorCoefficient(const IMarketGrid &FactorGrid, int Col);

@@ -231,14 +231,11 @@ double PriceWaterAreaLandByParagraph(int Position) {
     Line(QString());
     WriteOwnParcelNotes(reasons, notes);
 
-    // Where the water-area paragraph multiplies by the adjustments, Ki and Kp
-    // itself, the building-land price is taken without them: each counts once.
-    const bool own = !before460 && ownAdjustments;
-    const bool ownKi = !before460 && (ownAdjustments || AnyOf(v, {3, 4}));
-    const double zcu =
-        ZapisZCUPozemku(buildingCode, ReadFieldText(e, L::OdstavecStavebni), -1, 0, zc, own ? 1 : k1, own ? 1 : k2,
-                        ownKi ? 1 : ReadFieldNumber(e, L::Ki), ownKi ? 1 : kp, ownKi ? QStringLiteral("1.00") : kpText,
-                        0, ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+    // The building-land price with the parcel's adjustments, Ki and the Kp
+    // entered (codes 0 and 1); the water-area paragraph then multiplies it.
+    const double zcu = ZapisZCUPozemku(buildingCode, ReadFieldText(e, L::OdstavecStavebni), -1, 0, zc, k1, k2,
+                                       ReadFieldNumber(e, L::Ki), kp, kpText, 0,
+                                       ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
     double zcu1 = R(p + 2, zcu * k);
     double ki = 1;
     double kp1 = kp;

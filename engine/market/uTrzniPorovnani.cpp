@@ -279,7 +279,8 @@ double WriteComparison(int Position, const TWriterKind &W) {
       Line(QString());
     }
     const double price = RoundToDecimals(0, ReadFieldNumber(e, LS::Cena));
-    const double ku = RoundToDecimals(2, (100 + ReadFieldNumber(e, LS::Uprava)) / 100);
+    // K_u as the sample's value is computed with: the printed formula gives the printed value.
+    const QString ku = N(PriceAdjustment(ReadFieldNumber(e, LS::Uprava)), 6, 2);
     QString saleDate;
     if (!W.Rent) {
       const double sold = ReadFieldNumber(e, LS::DatumProdeje);
@@ -287,7 +288,7 @@ double WriteComparison(int Position, const TWriterKind &W) {
         saleDate = QStringLiteral(" (datum prodeje ") + FormatSampleDate(sold) + u')';
     }
     Line(PriceLabel() + QStringLiteral("\t{B") + M(price, 2) + U(kUnitCrowns) + u'}' + saleDate, kParLabel);
-    Line(QStringLiteral("K{Du} = {B") + N(ku, 2, 2) + QStringLiteral("}\tkoeficient úpravy na reálnou cenu\r"));
+    Line(QStringLiteral("K{Du} = {B") + ku + QStringLiteral("}\tkoeficient úpravy na reálnou cenu\r"));
     WriteCharacteristics(W.Family);
 
     double sampleLand = 0;
@@ -316,9 +317,9 @@ double WriteComparison(int Position, const TWriterKind &W) {
       const double kf = s.Column >= 0 ? RoundToDecimals(p + 2, ComputePriceFactorKf(s.Column, factors)) : 0;
       kfTerm = QStringLiteral(" / ") + N(kf, p + 2, 2);
     }
-    const QString start = subtractLand ? u'(' + M(price, 2) + U(kUnitCrowns) + QStringLiteral(" x ") + N(ku, 2, 2) +
+    const QString start = subtractLand ? u'(' + M(price, 2) + U(kUnitCrowns) + QStringLiteral(" x ") + ku +
                                              QStringLiteral(" - ") + M(sampleLand, 2) + U(kUnitCrowns) + u')'
-                                       : M(price, 2) + U(kUnitCrowns) + QStringLiteral(" x ") + N(ku, 2, 2);
+                                       : M(price, 2) + U(kUnitCrowns) + QStringLiteral(" x ") + ku;
     QString valueLine = QStringLiteral("H{Dv} = ") + start + QStringLiteral(" / ") + N(sampleMeasure, 2, 2) + U(unit) +
                         QStringLiteral(" x ") + N(subjectMeasure, 2, 2) + U(unit) + kfTerm + QStringLiteral(" = {B") +
                         M(s.Value, 2) + U(kUnitCrowns) + u'}';

@@ -46,13 +46,18 @@ void WriteAmountLine(const QString &Symbol, const TMarketAmount &A, const QStrin
 
 TMarketAmount MarketAmountOfReference(int Reference, bool ShowText, bool WithoutPlots) {
   TMarketAmount a;
+  double price = 0;
   {
     TValueGuard<bool> plots(MarketValueWithoutPlots, WithoutPlots || MarketValueWithoutPlots);
-    a.Price = RoundToDecimals(2, PriceReferencedItem(Reference, ShowText));
+    price = PriceReferencedItem(Reference, ShowText);
   }
+  a.Price = RoundToDecimals(2, price);
   const int target = Reference >= 0 ? Engine().FindTableByID(Reference) : -1;
   a.Area = GetItemUsableArea(target);
-  a.PerM2 = FloatsDiffer(a.Area, 0) ? RoundToDecimals(CalcPrecision + 2, a.Price / a.Area) : 0;
+  if (FloatsDiffer(a.Area, 0)) {
+    a.PerM2 = RoundToDecimals(CalcPrecision + 2, a.Price / a.Area);
+    a.ExactPerM2 = price / a.Area;
+  }
   return a;
 }
 

@@ -9,12 +9,14 @@ double GetItemUsableArea(int Position);
 
 // The price of the item or section Reference names (rounded to 2 decimals),
 // its usable area and the price per m2 of it (prec + 2 decimals, 0 without
-// an area). WithoutPlots: a market comparison leaves its plots out. Another
-// table may be current on return.
+// an area), as the report shows them; the rate dialog divides the price as
+// computed, unrounded (ExactPerM2). WithoutPlots: a market comparison leaves
+// its plots out. Another table may be current on return.
 struct TMarketAmount {
   double Price = 0;
   double Area = 0;
   double PerM2 = 0;
+  double ExactPerM2 = 0;
 };
 TMarketAmount MarketAmountOfReference(int Reference, bool ShowText, bool WithoutPlots);
 

@@ -54,7 +54,6 @@ TCenovaMapa::TCenovaMapa(QWidget *parent)
     grid->SetCells(c, 0, QString::fromUtf8(hlavicky[c]));
     grid->SetColWidths(c, sirky[c]);
   }
-  grid->SetMaxLengths({QStringLiteral("4")});
   Tabulka->Kontrolni = L::kSloupecCena;
   Tabulka->SetSloupecCelkem(L::kSloupecVymera);
   Tabulka->PridejVyraz(L::kSloupecCena, QStringLiteral("0.00"), 0, 0, 2);

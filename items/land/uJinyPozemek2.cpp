@@ -57,7 +57,8 @@ TJinyPozemek2::TJinyPozemek2(QWidget *parent)
 
   NastavMrizkuParcel(
       *TabStav,
-      {{"Pol.\nčíslo", 40}, {"Popis", kSirkaPopisu}, {"Úprava\n[%]", kSirkaSnizeni}, {"Výměra pozemku\n[m2]", 120}});
+      {{"Pol.\nčíslo", 40}, {"Popis", kSirkaPopisu}, {"Úprava\n[%]", kSirkaSnizeni}, {"Výměra pozemku\n[m2]", 120}},
+      TPrvniSloupec::CisloParcely);
   btUpravy3 = new QPushButton(QStringLiteral("%"), TabStav);
   btUpravy3->setFixedWidth(22);
   TabStav->Kontrolni = kSloupecVymera;

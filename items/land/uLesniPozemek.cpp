@@ -73,12 +73,14 @@ TLesniPozemek::TLesniPozemek(QWidget *parent) : TOknoPolozkyOceneni(QStringLiter
   stranka->addWidget(Tabulka, 1);
   stranka->addWidget(GroupBoxx);
 
-  NastavMrizkuParcel(*Tabulka, {{"Pol.\nčíslo", 40},
-                                {"Popis", 248},
-                                {"SLT", 60},
-                                {"Kč/m2", 60},
-                                {"Úprava\n[%]", 70},
-                                {"Výměra pozemku\n[m2]", 120}});
+  NastavMrizkuParcel(*Tabulka,
+                     {{"Pol.\nčíslo", 40},
+                      {"Popis", 248},
+                      {"SLT", 60},
+                      {"Kč/m2", 60},
+                      {"Úprava\n[%]", 70},
+                      {"Výměra pozemku\n[m2]", 120}},
+                     TPrvniSloupec::CisloParcely);
   Tabulka->Kontrolni = L::kSloupecSLT;
   Tabulka->SetSloupecCelkem(L::kSloupecVymera);
   Tabulka->PridejVyraz(L::kSloupecUprava, QStringLiteral("0"), -100, 0, 2);

@@ -48,7 +48,8 @@ TLesniPozemekB::TLesniPozemekB(QWidget *parent) : TOknoPolozkyOceneni(QStringLit
 
   NastavMrizkuParcel(
       *Tabulka,
-      {{"Pol.\nčíslo", 40}, {"Popis", 250}, {"Lesní porosty", 100}, {"Bonitní\nstupeň", 70}, {"Výměra pozemku", 120}});
+      {{"Pol.\nčíslo", 40}, {"Popis", 250}, {"Lesní porosty", 100}, {"Bonitní\nstupeň", 70}, {"Výměra pozemku", 120}},
+      TPrvniSloupec::CisloParcely);
   Tabulka->Kontrolni = L::kSloupecPorost;
   Tabulka->PridejVyraz(L::kSloupecBonita, QStringLiteral("1"), 1, 9, 2);
   Tabulka->PridejVyraz(L::kSloupecVymera, QStringLiteral("0.00"), 0, 0, 2);

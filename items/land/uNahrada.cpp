@@ -38,7 +38,8 @@ TNahrada::TNahrada(QWidget *parent)
   btCena->setObjectName(QStringLiteral("btCena"));
   btCena->setFixedWidth(22);
 
-  NastavMrizkuParcel(*Tabulka, {{"Pol.\nčíslo", 40}, {"Popis", 180}, {"[Kč/m2]", 100}, {"Výměra pozemku", 275}});
+  NastavMrizkuParcel(*Tabulka, {{"Pol.\nčíslo", 40}, {"Popis", 180}, {"[Kč/m2]", 100}, {"Výměra pozemku", 275}},
+                     TPrvniSloupec::CisloParcely);
   Tabulka->Kontrolni = L::kSloupecSazba;
   Tabulka->PridejVyraz(L::kSloupecSazba, QStringLiteral("5.00"), 0, 0, 2);
   Tabulka->PridejVyraz(L::kSloupecVymera, QStringLiteral("0.00"), 0, 0, 2);

@@ -164,7 +164,6 @@ TStavebni::TStavebni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Stav
     grid->SetCells(c, 0, QString::fromUtf8(hlavicky[c]));
     grid->SetColWidths(c, sirky[c]);
   }
-  grid->SetMaxLengths({QStringLiteral("4")});
   TabStav->Kontrolni = kSloupecCena;
   TabStav->SetSloupecCelkem(kSloupecVymera);
   TabStav->PridejVyraz(kSloupecCena, QStringLiteral("0.00"), 0, 0, 2);

@@ -93,7 +93,6 @@ TStavebni2::TStavebni2(QWidget *parent) : TPozemekSIndexy(QStringLiteral("Staveb
     grid->SetCells(c, 0, QString::fromUtf8(hlavicky[c]));
     grid->SetColWidths(c, sirky[c]);
   }
-  grid->SetMaxLengths({QStringLiteral("4")});
   TabStav->Kontrolni = L::kSloupecVymera;
   TabStav->SetSloupecCelkem(L::kSloupecVymera);
   TabStav->PridejVyraz(L::kSloupecVymera, QStringLiteral("0"), 0, 0, 2);

@@ -18,8 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -81,7 +81,7 @@ void SmazUpravyAktualnihoRadku(TMyForm &Okno, TTabulka &Tabulka, int Sada) {
   Okno.SetPoziceVSouboru(pozice);
 }
 
-void NastavMrizkuParcel(TTabulka &Tabulka, std::initializer_list<TSloupecParcel> Sloupce) {
+void NastavMrizkuParcel(TTabulka &Tabulka, std::initializer_list<TSloupecParcel> Sloupce, TPrvniSloupec Cislo) {
   TStringGridV *grid = Tabulka.sgTabulka;
   grid->SetColCount(int(Sloupce.size()));
   grid->SetRowCount(200);
@@ -91,7 +91,8 @@ void NastavMrizkuParcel(TTabulka &Tabulka, std::initializer_list<TSloupecParcel>
     grid->SetCells(c, 0, QString::fromUtf8(s.Hlavicka));
     grid->SetColWidths(c++, s.Sirka);
   }
-  grid->SetMaxLengths({QStringLiteral("4")});
+  if (Cislo == TPrvniSloupec::CisloPolozky)
+    grid->SetMaxLengths({QStringLiteral("4")});
 }
 
 void ZapisCelkemUprav(TTabulka &Tabulka, int Sloupec, int AR, double Celkem) {
@@ -140,7 +141,8 @@ TTabulka *VytvorTabulkuStav(TMyForm &Okno, int Popis, const QString &VyrazCeny, 
   const int upravy = int(Sady.size());
   const int vymera = kCena + 1 + upravy;
   TStringGridV *grid = tabulka->sgTabulka;
-  NastavMrizkuParcel(*tabulka, {{"Pol.\nčíslo", 40}, {"Popis", Popis}, {"ZC\n[Kč/m2]", kSirka}});
+  NastavMrizkuParcel(*tabulka, {{"Pol.\nčíslo", 40}, {"Popis", Popis}, {"ZC\n[Kč/m2]", kSirka}},
+                     TPrvniSloupec::CisloParcely);
   grid->SetColCount(vymera + 1);
   for (int c = kCena + 1; c < vymera; ++c) {
     grid->SetCells(c, 0, QStringLiteral("Úprava\n[%]"));

@@ -6,8 +6,8 @@
 #include "storage/helpers/unPoznamky.h"
 
 #include <initializer_list>
-#include <tuple>
 #include <span>
+#include <tuple>
 
 class QGroupBox;
 class QPushButton;
@@ -31,9 +31,13 @@ struct TSloupecParcel {
   const char *Hlavicka;
   int Sirka;
 };
+// What the first column of a parcels' grid holds: a parcel number keeps
+// whatever is typed ("1234/5"), an item number takes at most 4 characters.
+enum class TPrvniSloupec { CisloPolozky, CisloParcely };
 // The parcels' grid of a land window: 200 rows, a header row 34 pixels
-// high with the columns' texts and widths, the number at most 4 characters.
-void NastavMrizkuParcel(TTabulka &Tabulka, std::initializer_list<TSloupecParcel> Sloupce);
+// high with the columns' texts and widths.
+void NastavMrizkuParcel(TTabulka &Tabulka, std::initializer_list<TSloupecParcel> Sloupce,
+                        TPrvniSloupec Cislo = TPrvniSloupec::CisloPolozky);
 
 // Shows the list of the current row of Tabulka with the decree rows Radky;
 // on "Uložit" its total (at least -100) goes into column Sloupec. An item

@@ -122,7 +122,6 @@ TUrbanizovany::TUrbanizovany(const QString &Titulek, int Sirka, QWidget *parent)
     grid->SetCells(c, 0, QString::fromUtf8(hlavicky[c]));
     grid->SetColWidths(c, sirky[c]);
   }
-  grid->SetMaxLengths({QStringLiteral("4")});
   TabStav->Kontrolni = L::kSloupecVymera;
   TabStav->SetSloupecCelkem(L::kSloupecVymera);
   TabStav->PridejVyraz(L::kSloupecVymera, QStringLiteral("0"), 0, 0, 2);

@@ -35,7 +35,8 @@ TVodniPlocha::TVodniPlocha(QWidget *parent)
                            {.MinimumPrirazky = -100, .MaximumSnizeni = 0.00001, .KopirovatSnizeni = true}) {
   setObjectName(QStringLiteral("VodniPlocha"));
   btOdstavce->setToolTip(QStringLiteral("Pozemek vodní plochy"));
-  NastavMrizkuParcel(*TabStav, {{"Pol.\nčíslo", 40}, {"Popis", 400}, {"Výměra pozemku\n[m2]", 120}});
+  NastavMrizkuParcel(*TabStav, {{"Pol.\nčíslo", 40}, {"Popis", 400}, {"Výměra pozemku\n[m2]", 120}},
+                     TPrvniSloupec::CisloParcely);
   TabStav->Kontrolni = L::kSloupecVymera;
   TabStav->SetSloupecCelkem(L::kSloupecVymera);
   TabStav->PridejVyraz(L::kSloupecVymera, QStringLiteral("0"), 0, 0, 2);

@@ -55,12 +55,14 @@ TTabulka *TZemedelskaTabulka::VytvorTabulkuZem(TMyForm &Okno, const TNastaveni &
   btUpravy2 = new QPushButton(QStringLiteral("%"), TabZem);
   for (QPushButton *button : {btCena, btUpravy1, btUpravy2})
     button->setFixedWidth(22);
-  NastavMrizkuParcel(*TabZem, {{"Pol.\nčíslo", 40},
-                               {"Popis", Nastaveni.SirkaPopisu},
-                               {"prům. ZC\n[Kč/m2]", 70},
-                               {"Úprava\n[%]", 70},
-                               {"Úprava\n[%]", 70},
-                               {"Výměra pozemku\n[m2]", 110}});
+  NastavMrizkuParcel(*TabZem,
+                     {{"Pol.\nčíslo", 40},
+                      {"Popis", Nastaveni.SirkaPopisu},
+                      {"prům. ZC\n[Kč/m2]", 70},
+                      {"Úprava\n[%]", 70},
+                      {"Úprava\n[%]", 70},
+                      {"Výměra pozemku\n[m2]", 110}},
+                     TPrvniSloupec::CisloParcely);
   TabZem->Kontrolni = L::kSloupecCena;
   TabZem->SetSloupecCelkem(L::kSloupecVymera);
   TabZem->PridejVyraz(L::kSloupecCena, QStringLiteral("0.00"), 0, 0, 2);

@@ -138,12 +138,14 @@ TZemedelsky::TZemedelsky(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("
   stranka->addWidget(Tabulka, 1);
   stranka->addWidget(GroupBoxx);
 
-  NastavMrizkuParcel(*Tabulka, {{"Pol.\nčíslo", 40},
-                                {"Popis", kSirkaPopisu},
-                                {"BPEJ", 60},
-                                {"Kč/m2", 60},
-                                {"Úprava\n[%]", 60},
-                                {"Výměra pozemku\n[m2]", 120}});
+  NastavMrizkuParcel(*Tabulka,
+                     {{"Pol.\nčíslo", 40},
+                      {"Popis", kSirkaPopisu},
+                      {"BPEJ", 60},
+                      {"Kč/m2", 60},
+                      {"Úprava\n[%]", 60},
+                      {"Výměra pozemku\n[m2]", 120}},
+                     TPrvniSloupec::CisloParcely);
   TStringGridV *grid = Tabulka->sgTabulka;
   Tabulka->Kontrolni = L::kSloupecBPEJ;
   Tabulka->SetSloupecCelkem(L::kSloupecVymera);

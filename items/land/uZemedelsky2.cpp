@@ -62,7 +62,8 @@ TZemedelsky2::TZemedelsky2(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral
 
   NastavMrizkuParcel(
       *Tabulka,
-      {{"Pol.\nčíslo", 40}, {"Popis", 299}, {"ZC\n[Kč/m2]", 70}, {"Koeficient", 70}, {"Výměra pozemku\n[m2]", 110}});
+      {{"Pol.\nčíslo", 40}, {"Popis", 299}, {"ZC\n[Kč/m2]", 70}, {"Koeficient", 70}, {"Výměra pozemku\n[m2]", 110}},
+      TPrvniSloupec::CisloParcely);
   Tabulka->Kontrolni = L::kSloupecCena;
   Tabulka->SetSloupecCelkem(L::kSloupecVymera);
   Tabulka->PridejVyraz(L::kSloupecCena, QStringLiteral("0.00"), 0, 0, 2);

@@ -110,10 +110,11 @@ bool TUrokovaMira::ZobrazFormular(double &AUM, bool AEkonNajemne) {
 bool TUrokovaMira::Odvod(double &AUM) const {
   const TMarketAmount rent = MarketAmountOfReference(int(cbReferenceON->Value), false, false);
   const TMarketAmount principal = MarketAmountOfReference(int(cbReferenceTH->Value), false, true);
-  if (!FloatsDiffer(principal.PerM2, 0))
+  if (!FloatsDiffer(principal.ExactPerM2, 0))
     return false;
-  AUM = AddRiskIncrease(InterestRateFromMarket(rent.PerM2, edNakladyVlastnika->Value, principal.PerM2, false),
-                        cbNavyseni->Value, false);
+  AUM = AddRiskIncrease(
+      InterestRateFromMarket(rent.ExactPerM2, edNakladyVlastnika->Value, principal.ExactPerM2, false),
+      cbNavyseni->Value, false);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
+#include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -114,6 +115,7 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
   edNazev = Vytvor<QLineEdit>("edNazev");
   edPodil = Vytvor<TEditV>("edPodil");
   edPodil->setMaximumWidth(110);
+  edPodil->Kontrola = NeplatnyPodil;
   TrzniHodnota = Vytvor<TTrzniHodnota>("TrzniHodnota");
   TrzniHodnota->laHodnota->setText(QString::fromUtf8(Clen.PopisekHodnoty));
   paZadneVzorky = Vytvor<QWidget>("paZadneVzorky");
@@ -259,6 +261,20 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
     g->SetRowCount(g->RowCount() - 1);
     TabulkaFaktory->PresunPrvky(std::min(g->Row(), g->RowCount() - 1));
     CenyVzorku(true);
+  };
+  // A percentage typed into the table shows in the samples' estimates at
+  // once: moving to another cell recomputes, leaving the table also stores.
+  grid->OnSelectCell = [this](QObject *Sender, int ACol, int ARow, bool &CanSelect) {
+    TStringGridV *g = TabulkaFaktory->sgTabulka;
+    const double pred = g->Values(g->Col(), g->Row());
+    TabulkaFaktory->sgTabulkaSelectCell(Sender, ACol, ARow, CanSelect);
+    if (CanSelect && g->Values(g->Col(), g->Row()) != pred)
+      CenyVzorku(false);
+  };
+  grid->OnExit = [this](QObject *Sender) {
+    TabulkaFaktory->sgTabulkaExit(Sender);
+    if (!TabulkaFaktory->sgTabulka->Aktivni())
+      CenyVzorku(true);
   };
   // A percentage far from 0 and a value far from the mean stand out.
   const auto kresliFaktor = grid->OnDrawCell;
@@ -973,7 +989,7 @@ void TOknoTrzniPorovnavaci::NactiNabidkuDoVzorku(const TRealityWww &N) {
   ZpracovaniPovoleno = N.FZpracovaniPovoleno;
   WWWDBIDVzorek = N.FURL;
   IdentifikaceVzorku = N.FIdentifikace;
-  DatumVzorku = QDateTime::currentDateTime().toMSecsSinceEpoch() / 86400000.0 + 25569.0;
+  DatumVzorku = DateTimeToDayNumber(QDateTime::currentDateTime());
   SetEditNumber(edNabidkovaCena, 0, false, N.FNabidkovaCena);
   if (FClen.DatumProdeje)
     DatumProdeje = N.FDatumProdeje;

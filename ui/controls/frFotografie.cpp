@@ -395,7 +395,9 @@ void OptimalizujFoto(TObsahFotografie &AGraphic, bool AHromadne, bool &AAuto) {
     else if (answer != mrYes)
       return;
   }
-  const double scale = double(kLongestSide) / std::max(image.width(), image.height());
-  const QSize size(int(std::lround(image.width() * scale)), int(std::lround(image.height() * scale)));
+  // Side x 1024 / longer side, a half to the even neighbour (2048 x 1025 gives 1024 x 512).
+  const int longer = std::max(image.width(), image.height());
+  const auto side = [longer](int Side) { return int(std::nearbyint(double(Side) * kLongestSide / longer)); };
+  const QSize size(side(image.width()), side(image.height()));
   SetPhotoBitmap(AGraphic, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -36,6 +36,8 @@ struct TReservoir {
   int Structure = -1;
   int BuiltUp = -1;
   bool Coefficients = true; // Ki and Kp stored
+  double Ki = 1;
+  double Kp = 1;
 };
 
 class LargeReservoirTest : public LandReportTest {
@@ -63,8 +65,8 @@ protected:
       t.Text(kParagraphIdent, T(R.Caption)).Int(kParagraphIdent, R.Code);
       t.Text(kBuildingLandParagraphIdent, T("§~28 odst.~1")).Int(kBuildingLandParagraphIdent, R.BuildingCode);
       if (R.Coefficients) {
-        t.Text(kKiIdent, QStringLiteral("1")).Double(kKiIdent, 1);
-        t.Text(kKpIdent, QStringLiteral("1")).Double(kKpIdent, 1);
+        t.Text(kKiIdent, QString::number(R.Ki)).Double(kKiIdent, R.Ki);
+        t.Text(kKpIdent, QString::number(R.Kp)).Double(kKpIdent, R.Kp);
       }
       t.Number(kLandUnitPriceIdent, {QString::number(R.UnitPrice), R.UnitPrice});
       t.Number(kAreaIdent, {QString::number(R.Area), R.Area});
@@ -236,22 +238,61 @@ TEST_F(LargeReservoirTest, WaterAreaCoefficientsAndMinimums) {
 }
 
 // From 450/2012 codes 0 to 2 show both adjustments whatever the building-land
-// paragraph and multiply by them, Ki and Kp, once: the building-land price
-// they multiply is taken without them.
+// paragraph; the building-land price with its adjustments, Ki and Kp is
+// multiplied by the adjustments and Ki once more, and by a Kp of 1.00.
 TEST_F(LargeReservoirTest, AdjustedParcelFrom450of2012) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
   CurrentListedMunicipalityBasePrice = 1000;
   const int item = Reservoir({.Code = 2, .Parcels = {{1000, 10, 10, -20}}});
-  // 1000 x 1.1 x 0.8 x 0.2 = 176 per m2.
-  EXPECT_DOUBLE_EQ(Price(item), 1760);
+  // 1000 x 1.1 x 0.8 = 880; 880 x 0.2 x 1.1 x 0.8 = 154.88 per m2.
+  EXPECT_DOUBLE_EQ(Price(item), 1548.8);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("K{DU1} = {B1,10}\tkoeficient úprav (úprava +10~%)"), ""}})))
       << text.toStdString();
   EXPECT_TRUE(text.contains(
-      RenderMarkup({{T("ZCU = 1~000,00~Kč/m2 x 1,10 x 0,80 x 1,00 x 1,00 x 0,20 = {B176,00~Kč/m2}\r"), ""}})))
+      RenderMarkup({{T("ZCU = 880,00~Kč/m2 x 1,10 x 0,80 x 1,00 x 1,00 x 0,20 = {B154,88~Kč/m2}\r"), ""}})))
       << text.toStdString();
   EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
+}
+
+// Ki 1.5 and Kp 0.8 entered, ZC 1000 with +10 % and -20 %, 10 m2, by each
+// water-area paragraph from 450/2012: the Kp entered counts for codes 0
+// and 1 only, through the building-land price.
+TEST_F(LargeReservoirTest, KiAndKpEnteredFrom450of2012ByEachCode) {
+  const struct {
+    int Code;
+    double Price;
+    const char *Line;
+  } cases[] = {
+      // 1000 x 1.1 x 0.8 x 1.5 x 0.8 = 1056; x 1.1 x 0.8 x 1.5 x 1.00 = 1393.92.
+      {0, 13939.2, "ZCU = 1~056,00~Kč/m2 x 1,10 x 0,80 x 1,50 x 1,00 = {B1~393,92~Kč/m2}\r"},
+      {1, 13939.2, "ZCU = 1~056,00~Kč/m2 x 1,10 x 0,80 x 1,50 x 1,00 = {B1~393,92~Kč/m2}\r"},
+      // 1000 x 1.1 x 0.8 x 1.5 = 1320; x 0.2 x 1.1 x 0.8 x 1.5 = 348.48.
+      {2, 3484.8, "ZCU = 1~320,00~Kč/m2 x 1,10 x 0,80 x 1,50 x 1,00 x 0,20 = {B348,48~Kč/m2}\r"},
+      // 1320 x 1.5 x 1.00 x 0.06 = 118.80.
+      {3, 1188, "ZCU = 1~320,00~Kč/m2 x 1,50 x 1,00 x 0,06 = {B118,80~Kč/m2}\r"},
+      {4, 990, "ZCU = 1~320,00~Kč/m2 x 1,50 x 1,00 x 0,05 = {B99,00~Kč/m2}\r"},
+      // 1320 x 0.07 x 1.00 = 92.40.
+      {5, 924, "ZCU = 1~320,00~Kč/m2 x 0,07 x 1,00 = {B92,40~Kč/m2}\r"},
+      {7, 3484.8, "ZCU = 1~320,00~Kč/m2 x 1,10 x 0,80 x 1,50 x 1,00 x 0,20 = {B348,48~Kč/m2}\r"},
+      // 1320 x 0.6 x 1.1 x 0.8 x 1.5 = 1045.44.
+      {8, 10454.4, "ZCU = 1~320,00~Kč/m2 x 1,10 x 0,80 x 1,50 x 1,00 x 0,60 = {B1~045,44~Kč/m2}\r"},
+      // Any other paragraph: the building-land price alone.
+      {9, 13200, nullptr},
+  };
+  Document.Decree(kDecree441of2013);
+  CurrentListedMunicipalityBasePrice = 1000;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Code);
+    TScriptedUserInterface ui;
+    const int item = Reservoir({.Code = c.Code, .Parcels = {{1000, 10, 10, -20}}, .Ki = 1.5, .Kp = 0.8});
+    EXPECT_NEAR(Price(item), c.Price, 1e-6);
+    const QByteArray text = Taken();
+    if (c.Line)
+      EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Line), ""}}))) << text.toStdString();
+    EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
+  }
 }
 
 // From 3/2008 by the average agricultural price: the reduction is held at

@@ -177,6 +177,22 @@ TEST_F(MarketComparisonTest, FifteenSamplesReportLines) {
               {"Odhad tržní hodnoty oceňovaného bytu\t{B2~870~000,00~Kč}", kEstimate}}}));
 }
 
+// An adjustment of -4.5 %: K_u is printed as the value is computed with it,
+// so that the printed formula gives the printed value.
+TEST_F(MarketComparisonTest, TheSamplePageShowsKuAsItIsComputed) {
+  const int item =
+      Item(kMarketFlatKind, FlatSubject(2'870'000), kFactors, {Flat("1", 3'000'000, -4.5, 60, 66, 0, 0, {0, 0, 0, 0})});
+  TScriptedUserInterface ui;
+  Taken();
+  CenaPolozkyTrzni(item, kMarketFlatKind);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(
+      HoldsRuns(text, {{{"K{Du} = {B0,955}\tkoeficient úpravy na reálnou cenu\r", {}}},
+                       {{"H{Dv} = 3~000~000,00~Kč x 0,955 / 60,00~m2 x 60,00~m2 / 1,00 = {B2~865~000,00~Kč}", kBody}},
+                       {{"Vzorek 1\t{M2~865~000,00~Kč}", {}}}}))
+      << text.toStdString();
+}
+
 // ---------------------------------------------------------------- samples tied to their columns by id
 
 namespace {

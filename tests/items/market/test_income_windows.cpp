@@ -245,6 +245,25 @@ TEST_F(IncomeWindowsTest, TheRateFieldTakesOnlyADerivedAndConfirmedRate) {
   EXPECT_DOUBLE_EQ(w.VypoctenaUrokovaMira, 2.1);
 }
 
+// The rate comes from the prices per m2 as divided, not as the report rounds
+// them: (61 - 60) x 12 / (1 / 3) x 100 = 3 600, where a principal of
+// 0.33333 Kč/m2 would give 3 600.036.
+TEST_F(IncomeWindowsTest, TheRateDividesThePricesPerM2Unrounded) {
+  const int rent = Source(kUsualRentRealEstateKind, 6100, 100);
+  const int principal = Source(kMarketRealEstateKind, 1, 3);
+  auto &w = Create<TTrzniVynosova>();
+  ASSERT_TRUE(StoreItemWindow(w, true));
+  TUrokovaMira &dialog = *w.UrokovaMira;
+  w.AktualizujReference(w.PoziceVSouboru());
+  SetComboIndexSilently(*dialog.cbReferenceON, ComboIndexOfObject(*dialog.cbReferenceON, rent));
+  dialog.cbReferenceChange(dialog.cbReferenceON);
+  SetComboIndexSilently(*dialog.cbReferenceTH, ComboIndexOfObject(*dialog.cbReferenceTH, principal));
+  dialog.cbReferenceChange(dialog.cbReferenceTH);
+  WhileShown(dialog, [&] { dialog.btZavrit->click(); });
+  w.btUrokovaMiraClick();
+  EXPECT_DOUBLE_EQ(w.edMiraKapitalizace->Value, 3600);
+}
+
 TEST_F(IncomeWindowsTest, ANegativeOrWrongIncreaseIsRefused) {
   auto &w = Create<TTrzniVynosova>();
   TUrokovaMira &dialog = *w.UrokovaMira;

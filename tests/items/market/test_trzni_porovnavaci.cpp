@@ -15,10 +15,12 @@
 #include "engine/market/uTrzniPorovnani.h"
 #include "engine/report/uRozcestnik.h"
 #include "items/framework/uTabulka.h"
+#include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/items/frames/GridTestSupport.h"
@@ -36,6 +38,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +48,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 #include <functional>
 #include <map>
@@ -506,6 +511,101 @@ TEST_F(TrzniPorovnavaciTest, ThePriceColumnFollowsTheSeparateLandValueBox) {
   EXPECT_FALSE(g->Model().ProtectedCell(3, 1));
 }
 
+// ---------------------------------------------------------------- typed values
+
+// A share above the whole is refused where it is typed: the value the item
+// is priced with stays 1/1.
+TEST_F(TrzniPorovnavaciTest, AShareAboveTheWholeIsRefused) {
+  TStavbaTrzniPorovnavaci &w = Create();
+  w.edNazev->setText(QStringLiteral("1. Rodinný dům"));
+  w.PageControl1->setCurrentIndex(0);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const QString zprava = QStringLiteral("Vlastnický podíl nemůže být větší než 1/1 !");
+  UI.ExpectMessage(mtError, zprava);
+  w.edPodil->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::keyClick(w.edPodil, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(w.edPodil, QStringLiteral("3/2"));
+  w.edNazev->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(UI.Shown.size(), 1);
+  EXPECT_EQ(UI.Shown[0].Text, zprava);
+  EXPECT_TRUE(w.edPodil->Chyba());
+  EXPECT_EQ(w.edPodil->Value, 1);
+  w.hide();
+}
+
+// A share above the whole would multiply the item's price: every market
+// window that lets the user type the ownership share refuses one above 1/1.
+TEST_F(TrzniPorovnavaciTest, EveryMarketWindowRefusesAShareAboveTheWhole) {
+  RegisterMarketIncomeWindows();
+  const QString zprava = QStringLiteral("Vlastnický podíl nemůže být větší než 1/1 !");
+  int podily = 0;
+  for (const TRegisteredItemWindow &registered : RegisteredItemWindows()) {
+    SCOPED_TRACE(registered.ClassName.toStdString());
+    const std::unique_ptr<IItemWindow> window = registered.Create();
+    for (const TFieldEntry &e : registered.Descriptor->Entries()) {
+      if (e.Ident != kOwnershipShareIdent || e.Form != TStoredForm::TextNumber || !e.Controls)
+        continue;
+      for (QObject *control : e.Controls(registered.Descriptor->Owner(*window))) {
+        const auto *edit = qobject_cast<const TEditV *>(control);
+        ASSERT_NE(edit, nullptr);
+        ++podily;
+        ASSERT_TRUE(edit->Kontrola);
+        EXPECT_EQ(edit->Kontrola(1.5), zprava);
+        EXPECT_EQ(edit->Kontrola(1), QString());
+      }
+    }
+  }
+  // The five comparison windows, the usual price, the building right and the income windows.
+  EXPECT_GE(podily, 10);
+}
+
+// A percentage typed into the factor table shows in the sample's estimate
+// as soon as its cell is left, by moving in the table or out of it.
+TEST_F(TrzniPorovnavaciTest, AFactorTypedRepricesTheSampleWhenItsCellIsLeft) {
+  TStavbaTrzniPorovnavaci &w = Create();
+  SetEditNumber(w.Stavba->edUP, 2, false, 100);
+  w.PridejVzorek(QStringLiteral("A"));
+  SetEditNumber(w.edNabidkovaCena, 0, false, 2200000);
+  SetEditNumber(w.VzorekDum->edUP, 2, false, 100);
+  w.CenyVzorku(true);
+  const int col = w.SloupecVzorku(w.AktivniVzorek());
+  ASSERT_EQ(w.sgCeny->Values(col, 0), 2200000);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  TStringGridV *g = w.TabulkaFaktory->sgTabulka;
+  const auto napis = [&](int Row, const QString &Text) {
+    g->setFocus();
+    g->SetCol(col);
+    g->SetRow(Row);
+    QApplication::processEvents();
+    ASSERT_NE(g->InplaceEditor(), nullptr);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(g->InplaceEditor(), Text);
+  };
+
+  napis(1, QStringLiteral("10"));
+  QTest::keyClick(g->InplaceEditor(), Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(g->Row(), 2);
+  // 2 200 000 / 1.10
+  EXPECT_EQ(w.sgCeny->Values(col, 0), 2000000);
+
+  napis(2, QStringLiteral("-20"));
+  w.edNazevVzorku->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  // In one group the two make -10 %, in two 1.10 x 0.80.
+  const bool skupina = g->Values(0, 1) == g->Values(0, 2);
+  EXPECT_EQ(w.sgCeny->Values(col, 0), skupina ? 2444444 : 2500000);
+  // Leaving the table stored the item with the new estimate.
+  const TMarketEstimate ulozeny = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind);
+  ASSERT_EQ(ulozeny.Evaluation.Samples.size(), 1u);
+  EXPECT_EQ(ulozeny.Evaluation.Samples[0].Value, skupina ? 2444444 : 2500000);
+  w.hide();
+}
+
 // ---------------------------------------------------------------- offers
 
 std::unique_ptr<TRealityWww> Nabidka(double Cena) {
@@ -533,6 +633,29 @@ TEST_F(TrzniPorovnavaciTest, AnOfferBecomesTheNextNumberedSample) {
   EXPECT_EQ(w.VzorekDum->cbTypDomu->currentText(), QStringLiteral("vila"));
   EXPECT_EQ(w.VzorekDum->TabulkaPozemky->sgTabulka->Values(4, 1), 450);
   EXPECT_EQ(w.WWWDBIDVzorek, QStringLiteral("https://portal/nabidka"));
+}
+
+// An offer taken is dated by the user's day, also where that is not UTC's.
+TEST_F(TrzniPorovnavaciTest, AnOfferIsDatedByTheLocalDay) {
+  const QByteArray zona = qgetenv("TZ");
+  const bool mela = qEnvironmentVariableIsSet("TZ");
+  // 14 hours ahead in UTC's afternoon, 11 behind in its morning: the local
+  // day is not UTC's.
+  qputenv("TZ", QDateTime::currentDateTimeUtc().time().hour() >= 11 ? "XXX-14" : "XXX+11");
+  tzset();
+  const QDate dnes = QDate::currentDate();
+  const QDate utc = QDateTime::currentDateTimeUtc().date();
+  TStavbaTrzniPorovnavaci &w = Create();
+  CtecNabidek = [](TWWWServer, const QString &, TDruhNemovitosti, TDruhAkce) { return Nabidka(3200000); };
+  const bool vzato = w.UlozRealitniNabidku(kZdrojPortalA, QStringLiteral("https://portal/nabidka"));
+  if (mela)
+    qputenv("TZ", zona);
+  else
+    qunsetenv("TZ");
+  tzset();
+  ASSERT_NE(dnes, utc);
+  ASSERT_TRUE(vzato);
+  EXPECT_EQ(DayNumberToDate(w.DatumVzorku), dnes);
 }
 
 // The sister site of portal B, the register and unknown sources are not the

@@ -380,6 +380,10 @@ TEST(PhotoSize, LargePhotosAreReducedOnlyWhenTheUserAgrees) {
       {2048, 1000, false, false, mrYes, {1024, 500}, false, 1},
       {1000, 3000, true, false, mrYesToAll, {341, 1024}, true, 1},
       {3000, 1000, true, true, mrNo, {1024, 341}, true, 0},
+      {3000, 2000, false, true, mrNo, {1024, 683}, true, 0},
+      // Halves go to the even neighbour: 512.5 to 512, 513.5 to 514.
+      {2048, 1025, false, true, mrNo, {1024, 512}, true, 0},
+      {1027, 2048, false, true, mrNo, {514, 1024}, true, 0},
   };
   for (const auto &c : cases) {
     TObsahFotografie photo = Photo(Picture(c.Width, c.Height, "JPEG"));
