@@ -730,6 +730,23 @@ void VytvorObrazkyPrirucky(THlavniOkno &Okno, const QString &Slozka, int CekaniM
   o.ZachytOkno(strom, QStringLiteral("polozky.bmp"));
   o.VlozCisloKPrvku(QStringLiteral("polozky.bmp"), 1, strom, 6, strom->ListBox);
   o.VlozCisloKPrvku(QStringLiteral("polozky.bmp"), 2, strom, 2, strom->btLV);
+  // The commands of the tree, a few on each picture.
+  const struct {
+    const char *Soubor;
+    std::initializer_list<QWidget *> Tlacitka;
+  } prikazy[] = {
+      {"polozky2.bmp", {strom->btParagraf, strom->btSkupina}},
+      {"polozky3.bmp", {strom->btObecna, strom->btUpravit, strom->btKopie}},
+      {"polozky4.bmp", {strom->btVzad}},
+      {"polozky5.bmp", {strom->btOdebrat}},
+  };
+  for (const auto &p : prikazy) {
+    const QString soubor = QString::fromLatin1(p.Soubor);
+    o.ZachytOkno(strom, soubor);
+    int cislo = 1;
+    for (QWidget *tlacitko : p.Tlacitka)
+      o.VlozCisloKPrvku(soubor, cislo++, strom, 3, tlacitko);
+  }
 
   TParagrafy *paragrafy = Okno.Paragrafy();
   paragrafy->LoadData();

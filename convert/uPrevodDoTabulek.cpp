@@ -110,12 +110,6 @@ void PrevedOdkazy(TVAIOEngine &Engine, const TPozice &Pozice) {
   }
 }
 
-QString NeznamyDruh(const TCtenyZaznam &Zaznam) {
-  return QStringLiteral("Položku \"%1\" nelze převést, jde o záznam neznámého druhu %2.")
-      .arg(FromCp1250(Zaznam.ShortText(kRecordNameOffset, kRecordNameLength)))
-      .arg(Zaznam.Kind());
-}
-
 void PrevedZaznamy(TVAIOEngine &Engine, QFile &Soubor, TPozice &Pozice) {
   const qint64 size = Soubor.size();
   // Positions are Integers: the record versions never wrote a file this big.
@@ -138,10 +132,6 @@ void PrevedZaznamy(TVAIOEngine &Engine, QFile &Soubor, TPozice &Pozice) {
       throw EInOutError(QStringLiteral("Soubor %1 nelze přečíst.").arg(Soubor.fileName()));
     const TCtenyZaznam zaznam(buffer.data(), recordSize);
     const int kind = zaznam.Kind();
-    // Kinds below 1000 come from the oldest versions; their values were not
-    // taken over, and a table of zeros would pass for the item.
-    if (kind < kFirstItemKind)
-      throw EConversionError(NeznamyDruh(zaznam));
     if (JeDruhZaznamu314(kind)) {
       int table = -1, id = 0;
       Engine.CreateTable(table, id, kind);

@@ -17,6 +17,7 @@
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uInfoPanel.h"
 #include "ui/controls/uRichEditEx.h"
+#include "ui/controls/uStringGridVModel.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -69,6 +71,10 @@ QString AdresaOvereniNaMape(const QString &Stranka, const std::vector<TOblastMap
     adresa += u'&' + DotazOblasti(Oblasti[1], 3, "limit2", 3, cislo);
   return adresa;
 }
+
+// Blue-green-red.
+constexpr TColor kSvetleZelena = 0xC0DCC0;
+constexpr TColor kOranzovoCervena = 0x0045FF;
 
 bool OblastiOvereny(const std::vector<TOblastMapy> &Oblasti) {
   return std::all_of(Oblasti.begin(), Oblasti.end(), [](const TOblastMapy &O) {
@@ -321,6 +327,23 @@ void TDialogZCStavebniho::NastavOblasti(const std::vector<TOblastMapy> &Oblasti)
         style()->standardIcon(OblastiOvereny(FOblasti) ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxWarning));
 }
 
+void TDialogZCStavebniho::ObarviZnaky() {
+  const std::vector<TVstupPorovnavaci> &vstupy = ZCStavebniho->TabulkaUpravy->Vstupy;
+  if (vstupy.size() < 3)
+    return;
+  const bool overit = MapaKOvereni() && !OblastiOvereny(FOblasti);
+  for (std::size_t i = 0; i < std::min<std::size_t>(vstupy.size(), 4); ++i) {
+    TComboBoxV *pasmo = vstupy[i].ComboBox;
+    if (!pasmo)
+      continue;
+    const QColor barva = GridColorToQColor(i == 2 && overit ? kOranzovoCervena : kSvetleZelena);
+    QPalette paleta = pasmo->palette();
+    paleta.setColor(QPalette::Button, barva);
+    paleta.setColor(QPalette::Base, barva);
+    pasmo->setPalette(paleta);
+  }
+}
+
 void TDialogZCStavebniho::btOvereniClick() {
   if (!MapaKOvereni())
     return;
@@ -351,6 +374,7 @@ std::unique_ptr<TDialogZCStavebniho> TDialogZCStavebniho::Priprav(QWidget *Paren
   dialog->cbOverenoClick();
   if (OblastiUzemi())
     dialog->NastavOblasti(OblastiUzemi()(CurrentCadastralAreaCode));
+  dialog->ObarviZnaky();
   return dialog;
 }
 

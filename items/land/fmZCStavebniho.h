@@ -107,6 +107,9 @@ public:
   void btCloseClick();
   // The territory's areas: the map button is shown for an area of a kind.
   void NastavOblasti(const std::vector<TOblastMapy> &Oblasti);
+  // The band choices of O1, O2 and O4, which the program sets, in light
+  // green; O3 too, or in orange-red while the map asks for a check.
+  void ObarviZnaky();
   // Opens the map page of the areas in the browser; an address that is not
   // a web address opens nothing.
   void btOvereniClick();

@@ -152,6 +152,7 @@ void TJinyPozemek::FormCreate() {
   TMyForm::FormCreate();
   NavrhniNazev();
   PripravPopis(kOtherLandKind);
+  PridejPopisVypoctuPrirazek(*PopisPolozky->edPopis);
   RefillBuildingLandSubsectionCombo(*cbOdstavec, false);
   SetComboIndexSilently(*cbOdstavec, cbOdstavec->count() > 0 ? 0 : -1);
   UrciPrirazkuZem();

@@ -22,6 +22,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
@@ -78,6 +79,21 @@ TEditV *Cislo(const char *Name, double Max = 0) {
 }
 
 void NastavCislo(TEditV *Edit, double Value) { SetEditNumber(Edit, 2, false, Value); }
+
+// A coefficient from elsewhere (a stored item) outside the edit's range is
+// refused on leaving, and the edit opens for typing a valid one.
+void HlidejRozsah(TEditV *Edit) {
+  Edit->Kontrola = [Edit](double Hodnota) {
+    QString zprava;
+    if (Hodnota < Edit->Min - 1e-6)
+      zprava = QStringLiteral("Minimální hodnota koeficientu je ") + FormatNumber(2, false, 2, Edit->Min);
+    else if (Hodnota > Edit->Max + 1e-6)
+      zprava = QStringLiteral("Maximální hodnota koeficientu je ") + FormatNumber(2, false, 2, Edit->Max);
+    if (!zprava.isEmpty())
+      Edit->setReadOnly(false);
+    return zprava;
+  };
+}
 
 QToolButton *Tlacitko(QWidget *Parent, const QString &Tip = {}) {
   auto *button = new QToolButton(Parent);
@@ -222,6 +238,7 @@ TRybnik1::TRybnik1(const QString &Caption, QWidget *parent) : TOknoPolozkyOcenen
     edKr[i] = *kr[i] = Cislo(QStringLiteral("edKr%1").arg(i + 1).toLatin1().constData(), kMaxKr[i]);
     edKr[i]->Min = kMinKr[i];
     edKr[i]->setReadOnly(true);
+    HlidejRozsah(edKr[i]);
     if (i == 0 || i == 1 || i >= 5)
       btKr[i] = Tlacitko(this);
     const int radek = 1 + i % 3, sloupec = 3 * (i / 3);
@@ -231,6 +248,7 @@ TRybnik1::TRybnik1(const QString &Caption, QWidget *parent) : TOknoPolozkyOcenen
   edKoefKz = Cislo("edKoefKz", 0.75);
   edKoefKz->Min = 0.1;
   edKoefKz->setReadOnly(true);
+  HlidejRozsah(edKoefKz);
   btKoefKz = Tlacitko(this, QStringLiteral("Koeficient zazemnění"));
   laKoefKz = new QLabel(QStringLiteral("Koeficient zazemnění Kz"));
   koeficienty->addWidget(laKoefKz, 4, 0, 1, 2);

@@ -3,6 +3,7 @@
 #include "decree/annex/uVyberUprav.h"
 #include "decree/annex/uZemedelskePozemky.h"
 #include "decree/uPevneTexty.h"
+#include "engine/report/uParagrafy.h"
 #include "items/framework/MyForm.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
@@ -14,9 +15,14 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
+#include "ui/helpers/unRozvrzeniWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -45,6 +51,18 @@ QString Vysvetleni(const TPoleUpravy &Radky, int Radek, int Koef, bool SNadpisem
 }
 
 } // namespace
+
+void PridejPopisVypoctuPrirazek(TRichEditEx &Editor) {
+  if (!Editor.PopupMenu())
+    return;
+  AddSupplementCalculationMenuItem(Editor.PopupMenu(), [&Editor](QObject *) {
+    double procenta = 0;
+    QString text;
+    AgriculturalLandSupplementText(CurrentCadastralAreaFlags, procenta, text);
+    QGuiApplication::clipboard()->setText(text);
+    Editor.paste();
+  });
+}
 
 TTabulka *TZemedelskaTabulka::VytvorTabulkuZem(TMyForm &Okno, const TNastaveni &Nastaveni) {
   FKopirovatSnizeni = Nastaveni.KopirovatSnizeni;

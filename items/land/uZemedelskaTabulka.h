@@ -10,7 +10,13 @@
 
 class QPushButton;
 class TMyForm;
+class TRichEditEx;
 class TTabulka;
+
+// "Popis výpočtu přirážek" at the top of Editor's pop-up menu: the location
+// supplements of the section's cadastral area go into the description at
+// the caret, through the clipboard.
+void PridejPopisVypoctuPrirazek(TRichEditEx &Editor);
 
 class TZemedelskaTabulka {
 public:

@@ -2,6 +2,7 @@
 
 #include "items/land/uPoleParcel.h"
 #include "items/land/uUpravyRadku.h"
+#include "items/land/uZemedelskaTabulka.h"
 
 #include "decree/annex/uUpravyLesu.h"
 #include "decree/annex/uZemedelskePozemky.h"
@@ -186,6 +187,7 @@ void TZemedelsky::FormCreate() {
                                                          : QStringLiteral("Zemědělský pozemek"));
   NavrhniNazev();
   PripravPopis(kAgriculturalLandKind);
+  PridejPopisVypoctuPrirazek(*PopisPolozky->edPopis);
   QString kod;
   AgriculturalSupplementCategory(CurrentCadastralAreaFlags, kod, PolozkaKoef);
   PolozkaUpravy = kod;

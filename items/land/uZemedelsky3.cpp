@@ -42,6 +42,7 @@ void TZemedelsky3::FormCreate() {
   TMyForm::FormCreate();
   NavrhniNazev();
   PripravPopis(kUncultivatedLandByAveragePriceKind);
+  PridejPopisVypoctuPrirazek(*PopisPolozky->edPopis);
   UrciPrirazkuZem();
   SetEditExpression(edPodil, QStringLiteral("1/1"));
   TabZem->PresunPrvky(1);

@@ -1,5 +1,6 @@
 #include "items/market/uTrzniPorovnavaci.h"
 
+#include "decree/annex/uVyberUprav.h"
 #include "decree/uPredpisy.h"
 #include "engine/market/uPorovnaniVzorku.h"
 #include "items/framework/uDialogy.h"
@@ -81,6 +82,8 @@ QLabel *Pruh(const QString &Text, const char *Name) {
   label->setFrameShape(QFrame::StyledPanel);
   return label;
 }
+
+const QString kTitulekNapovedy = QStringLiteral("Popis cenotvorného faktoru a jeho doporučené rozpětí");
 
 QString BarvaPozadi(TColor Barva) {
   // TColor is blue-green-red.
@@ -215,6 +218,10 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
   TabulkaFaktory = Vytvor<TTabulka>("TabulkaFaktory");
   cbSkupina = Vytvor<TComboBoxV>("cbSkupina", TabulkaFaktory);
   FillFactorGroupItems(cbSkupina);
+  btNapoveda = Vytvor<QToolButton>("btNapoveda", TabulkaFaktory);
+  btNapoveda->setText(QStringLiteral("?"));
+  btNapoveda->setFixedWidth(22);
+  btNapoveda->setToolTip(kTitulekNapovedy);
   btPopis = Vytvor<QPushButton>("btPopis", QStringLiteral("Popis"));
   btZduvodneni = Vytvor<QPushButton>("btZduvodneni", QStringLiteral("Zdůvodnění"));
   sgCeny = Vytvor<TStringGridV>("sgCeny");
@@ -249,6 +256,7 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
   grid->SetColWidths(1, kSirkaFaktoru);
   TabulkaFaktory->Kontrolni = 0;
   TabulkaFaktory->PridejPrvek(0, cbSkupina, false, nullptr);
+  TabulkaFaktory->PridejPrvek(1, btNapoveda, false, nullptr);
   TabulkaFaktory->setMinimumHeight(170);
   TabulkaFaktory->btVlozit->setText(QStringLiteral("Vložit faktor"));
   TabulkaFaktory->btObebrat->setText(QStringLiteral("Odebrat faktor"));
@@ -305,6 +313,7 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
   connect(udNahoru, &QToolButton::clicked, this, Akce([this] { udUpravaClick(1); }));
   connect(udDolu, &QToolButton::clicked, this, Akce([this] { udUpravaClick(-1); }));
   connect(btVychoziFaktory, &QPushButton::clicked, this, Akce([this] { btVychoziFaktoryClick(); }));
+  connect(btNapoveda, &QToolButton::clicked, this, Akce([this] { btNapovedaClick(); }));
   connect(btWww, &QPushButton::clicked, this, Akce([this] { btWwwClick(); }));
   connect(btKomentarVahy, &QPushButton::clicked, this,
           Akce([this] { ZobrazKomentar(this, KomentarVahy, QStringLiteral("Text")); }));
@@ -471,6 +480,27 @@ TCenotvorneFaktory TOknoTrzniPorovnavaci::CenotvorneFaktory() const {
     break;
   }
   return f;
+}
+
+void TOknoTrzniPorovnavaci::btNapovedaClick() {
+  TStringGridV *g = TabulkaFaktory->sgTabulka;
+  const int r = g->Row();
+  if (r >= 1) {
+    const int id = int(g->Values(1, r));
+    for (const TCenotvornyFaktor &f : CenotvorneFaktory()) {
+      if (f.ID != id)
+        continue;
+      TUprava popis;
+      popis.Typ = utInterval;
+      popis.Text = f.Popis;
+      popis.Hodnota = -f.Mez * 100;
+      popis.Hodnota2 = f.Mez * 100;
+      int radek = -1, koef = -1;
+      ZobrazOknoUprav({popis}, nullptr, radek, koef, zuProcenta, kTitulekNapovedy, false);
+      break;
+    }
+  }
+  g->setFocus();
 }
 
 TFormularTrzniPorovnavaci *TOknoTrzniPorovnavaci::RamecVzorku() const {

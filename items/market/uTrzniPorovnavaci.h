@@ -123,6 +123,9 @@ public:
   void edUpravaExit();
   void udUpravaClick(int Krok);
   void btVychoziFaktoryClick();
+  // The current factor's description and recommended range, when the
+  // member's defaults know it.
+  void btNapovedaClick();
   // "Vložit faktor" and "Odebrat faktor" through the table's own insertion
   // and removal; the last factor cannot be removed.
   void VlozitFaktor(QObject *Sender);
@@ -183,6 +186,7 @@ public:
   QWidget *paFaktory;
   TTabulka *TabulkaFaktory;
   TComboBoxV *cbSkupina;
+  QToolButton *btNapoveda;
   QPushButton *btPopis;
   QPushButton *btZduvodneni;
   TStringGridV *sgCeny;

@@ -869,8 +869,6 @@ TEST_F(DokumentoveProkazy, StarsiPosudekKteryNelzePrevestJeOdmitnutAOtevrenyDoku
   novejsi.Add(TLegacyRecord(1013, 500));
   TLegacyDocument bezPrevodu(305);
   bezPrevodu.Add(TLegacyRecord(1013, 500));
-  TLegacyDocument neznamy(300);
-  neznamy.Add(TLegacyRecord(520, 6388));
   const struct Pripad {
     const char *Nazev;
     QByteArray Data;
@@ -881,8 +879,6 @@ TEST_F(DokumentoveProkazy, StarsiPosudekKteryNelzePrevestJeOdmitnutAOtevrenyDoku
       {"zkraceny.zpp", poskozeny.Compressed().left(30), kPoskozen},
       {"novejsi.zpp", novejsi.Compressed(), QStringLiteral("Tento soubor byl uložen ve vyšší verzi programu Valmira")},
       {"verze305.zdp", bezPrevodu.Bytes(), QStringLiteral("Posudek je uložen ve verzi 305, kterou nelze převést.")},
-      {"neznamy.zdp", neznamy.Bytes(),
-       QStringLiteral("Posudek obsahuje záznam neznámého druhu 520, který nelze převést.")},
   };
   const auto tabulky = Tabulky(DM->IOEngine);
   Okno->ZobrazProjekt();

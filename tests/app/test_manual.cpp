@@ -179,6 +179,26 @@ TEST_F(Manual, PicturesOfTheWindowsGoIntoTheNamedFolderOnly) {
   const QImage strom(QDir(slozka).filePath(QStringLiteral("polozky.bmp")));
   ASSERT_FALSE(strom.isNull());
   EXPECT_EQ(strom.size(), window->Polozky()->parentWidget()->size());
+  // Four more of it, each with marks at the tree's commands.
+  TPolozky *polozky = window->Polozky();
+  const struct {
+    const char *Soubor;
+    std::vector<QWidget *> Tlacitka;
+  } prikazy[] = {
+      {"polozky2.bmp", {polozky->btParagraf, polozky->btSkupina}},
+      {"polozky3.bmp", {polozky->btObecna, polozky->btUpravit, polozky->btKopie}},
+      {"polozky4.bmp", {polozky->btVzad}},
+      {"polozky5.bmp", {polozky->btOdebrat}},
+  };
+  for (const auto &p : prikazy) {
+    SCOPED_TRACE(p.Soubor);
+    const QImage obrazek(QDir(slozka).filePath(QString::fromLatin1(p.Soubor)));
+    ASSERT_FALSE(obrazek.isNull());
+    EXPECT_EQ(obrazek.size(), strom.size());
+    for (QWidget *tlacitko : p.Tlacitka)
+      EXPECT_TRUE(ZnackaV(obrazek, TObrazkyPrirucky::MistoZnacky(polozky, 3, tlacitko)))
+          << tlacitko->objectName().toStdString();
+  }
   // The chooser is hidden again, the About box freed; the run ends with its message.
   EXPECT_FALSE(window->Paragrafy()->isVisible());
   for (const QDialog *d : window->findChildren<QDialog *>())

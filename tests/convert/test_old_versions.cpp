@@ -258,30 +258,40 @@ TEST_F(StaraVerze, RybnikStarehoTvaru) {
   EXPECT_EQ(n.mid(38448 + 4129, 10), QByteArray(10, '\0'));
 }
 
-// A record below kind 1000 used to come out as an empty body, and the
-// document as converted.
-TEST_F(StaraVerze, NeznameDruhyJsouOdmitnuty) {
-  const struct {
-    int Druh;
-    int Velikost;
-    QString Zprava;
-  } pripady[] = {
-      {520, 6388, QStringLiteral("Posudek obsahuje záznam neznámého druhu 520, který nelze převést.")},
-      {999, 300, QStringLiteral("Posudek obsahuje záznam neznámého druhu 999, který nelze převést.")},
-      {1029, 400, QStringLiteral("SYS002")},
-      {1034, 400, QStringLiteral("SYS002")},
-  };
-  for (const auto &p : pripady) {
-    SCOPED_TRACE(p.Druh);
+// What the oldest kinds below 1000 held is not known: such a record keeps
+// its header alone, at the size its kind is given, and the records around
+// it convert. A kind of 1000 or above without a conversion stops it.
+TEST_F(StaraVerze, DruhyPod1000ZustavajiJenSeZahlavim) {
+  for (const int druh : {520, 999}) {
+    SCOPED_TRACE(druh);
+    TLegacyDocument d(300, 7);
+    d.Add(TLegacyRecord(1013, 4663).Short(151, QStringLiteral("Kůlna")));
+    d.Add(TLegacyRecord(druh, 6388).Short(151, QStringLiteral("obsah")));
+    d.Add(TLegacyRecord(1014, 4381).Short(151, QStringLiteral("Plot")));
+    const std::vector<QByteArray> zaznamy = Preved(d);
+    ASSERT_EQ(zaznamy.size(), 3u);
+    EXPECT_EQ(LegacyShort(zaznamy.at(0), 151), QStringLiteral("Kůlna"));
+    EXPECT_EQ(LegacyShort(zaznamy.at(2), 151), QStringLiteral("Plot"));
+    const QByteArray &stary = zaznamy.at(1);
+    const int velikost = VelikostZaznamu314(druh) != 0 ? VelikostZaznamu314(druh) : 6388;
+    ASSERT_EQ(stary.size(), velikost);
+    EXPECT_EQ(LegacyInt(stary, 0), velikost);
+    EXPECT_EQ(stary.mid(151), QByteArray(velikost - 151, '\0'));
+  }
+}
+
+TEST_F(StaraVerze, NeznameDruhyOd1000JsouOdmitnuty) {
+  for (const int druh : {1029, 1034}) {
+    SCOPED_TRACE(druh);
     TLegacyDocument d(300, 7);
     d.Add(TLegacyRecord(1013, 4663));
-    d.Add(TLegacyRecord(p.Druh, p.Velikost).Short(151, QStringLiteral("obsah")));
+    d.Add(TLegacyRecord(druh, 400).Short(151, QStringLiteral("obsah")));
     d.Write(Soubor);
     try {
       PrevedNaVerzi314(Soubor);
       ADD_FAILURE() << "converted";
     } catch (const EKonverze &e) {
-      EXPECT_EQ(e.Message(), p.Zprava);
+      EXPECT_EQ(e.Message(), QStringLiteral("SYS002"));
     }
     EXPECT_TRUE(Soubory().isEmpty()) << Soubory().join(QLatin1Char(' ')).toStdString();
   }

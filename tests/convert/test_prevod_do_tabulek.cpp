@@ -303,24 +303,26 @@ TEST_F(PrevodDoTabulek, ADamagedTextValueIsRefused) {
   }
 }
 
-// The oldest versions' kinds below 1000 arrive without their values: a
-// table of zeros would pass for the item, so the document is refused.
-TEST_F(PrevodDoTabulek, ARecordOfAKindBelow1000IsRefusedNotLeftOut) {
-  TLegacyDocument document;
-  document.Add(TLegacyRecord(1013, QStringLiteral("Kůlna")));
-  TLegacyRecord old(520, QStringLiteral("Rybník Návesní"), RecordSize314(1020));
-  document.Add(old);
-  const QString path = TestPath(QStringLiteral("stary.zdp"));
-  document.Save(path);
-  try {
-    PrevedDoTabulek(path);
-    ADD_FAILURE() << "converted";
-  } catch (const EConversionError &e) {
-    EXPECT_TRUE(e.Message().contains(QStringLiteral("Rybník Návesní"))) << e.Message().toStdString();
-    EXPECT_TRUE(e.Message().contains(QStringLiteral("520"))) << e.Message().toStdString();
+// The oldest versions' kinds below 1000 are left out, like any kind the
+// layouts do not list: the records around them still convert, and a
+// reference to one of them leads nowhere.
+TEST_F(PrevodDoTabulek, ARecordOfAKindBelow1000IsLeftOutAndTheRestConverted) {
+  for (const int kind : {0, 520, 999}) {
+    SCOPED_TRACE(kind);
+    TLegacyDocument document;
+    document.Add(TLegacyRecord(1013, QStringLiteral("Kůlna")));
+    const int old = document.Append(TLegacyRecord(kind, QStringLiteral("Rybník Návesní"), RecordSize314(1020)));
+    document.Add(
+        TLegacyRecord(1010, QStringLiteral("Památka")).Short(151, QStringLiteral("Rybník")).Double(280, old));
+    Convert(document);
+    const std::vector<TConvertedTable> tables = Tables();
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[1].Tag, 1013);
+    EXPECT_EQ(tables[2].Tag, 1010);
+    EXPECT_EQ(tables[2].Id, 3);
+    Open(tables[2]);
+    EXPECT_EQ(Engine.ReadInteger(kOldReference1Ident, 0), -10);
   }
-  EXPECT_EQ(FileBytes(path), document.Bytes());
-  EXPECT_FALSE(QFile::exists(path + QLatin1Char('$')));
 }
 
 // The element table's header row counts its rows: a count the 40 rows

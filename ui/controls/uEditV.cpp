@@ -174,8 +174,11 @@ void TEditV::focusOutEvent(QFocusEvent *event) {
       } else if (!isReadOnly() && result < 0 && Min >= 0) {
         refusal = QStringLiteral("Výraz má zápornou hodnotu !");
         caret = 0;
-      } else if (!isReadOnly()) {
-        refusal = PrilisVelkeCislo(result);
+      } else {
+        // A read-only box holds what the window put there; the window's own
+        // check still sees it, so that a stored value out of range is met.
+        if (!isReadOnly())
+          refusal = PrilisVelkeCislo(result);
         if (refusal.isEmpty() && Kontrola)
           refusal = Kontrola(result);
         caret = int(typed.size());

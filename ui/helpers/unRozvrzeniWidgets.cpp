@@ -139,3 +139,7 @@ QAction *AddPriceFactorsMenuItem(QMenu *Menu, TNotifyEvent OnClick) {
 QAction *AddComparisonCriteriaMenuItem(QMenu *Menu, TNotifyEvent OnClick) {
   return AddTopMenuItem(Menu, QStringLiteral("Porovnávací kritéria"), std::move(OnClick));
 }
+
+QAction *AddSupplementCalculationMenuItem(QMenu *Menu, TNotifyEvent OnClick) {
+  return AddTopMenuItem(Menu, QStringLiteral("Popis výpočtu přirážek"), std::move(OnClick));
+}

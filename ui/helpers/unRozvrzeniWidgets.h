@@ -78,3 +78,4 @@ QAction *AddConstructionNamesMenuItem(QMenu *Menu, TNotifyEvent OnClick);
 QAction *AddBandNamesMenuItem(QMenu *Menu, TNotifyEvent OnClick);
 QAction *AddPriceFactorsMenuItem(QMenu *Menu, TNotifyEvent OnClick);
 QAction *AddComparisonCriteriaMenuItem(QMenu *Menu, TNotifyEvent OnClick);
+QAction *AddSupplementCalculationMenuItem(QMenu *Menu, TNotifyEvent OnClick);

@@ -16,6 +16,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
@@ -178,10 +179,12 @@ TEST_F(LesniPozemekTest, TheWriterPricesWhatTheWindowStored) {
     ADD_FAILURE() << m.Text.toStdString();
 }
 
-// Set VALMIRA_PICTURES to a folder to keep the pictures.
-TEST_F(LesniPozemekTest, TheWindowRenders) {
-  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
+// The window as the screen shows it: the site types with their listed
+// prices, the adjustment column only in an official valuation, the total
+// area. Set VALMIRA_PICTURES to a folder to keep the pictures.
+TEST_F(LesniPozemekTest, TheWindowShowsTheParcelsWithTheirPrices) {
   for (const int type : {int(dpUredni), int(dpSmernaHodnota)}) {
+    SCOPED_TRACE(type);
     Document.Decree(type == dpUredni ? kDecree3of2008 : kDecree441of2013);
     Document.DocumentType(type);
     SaveTypes();
@@ -198,12 +201,22 @@ TEST_F(LesniPozemekTest, TheWindowRenders) {
     Grid(w).SetRow(1);
     w.Tabulka->PresunPrvky(1);
     w.Tabulka->ZjistiCelkem();
-    QApplication::processEvents();
-    const QImage image = w.grab().toImage();
-    EXPECT_GT(image.width(), 500);
-    if (!folder.isEmpty()) {
-      EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("lesni-%1.png").arg(type))));
-    }
+    QStringList hlavicky{QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("SLT"),
+                         QStringLiteral("Kč/m2"), QStringLiteral("Úprava\n[%]"),
+                         QStringLiteral("Výměra pozemku\n[m2]")};
+    if (type == dpSmernaHodnota)
+      hlavicky.removeAt(4);
+    OverObrazek(w, *w.Tabulka,
+                {type == dpUredni ? QStringLiteral("Lesní pozemek") : QStringLiteral("Vybraný lesní pozemek"),
+                 hlavicky,
+                 {{0, 1, QStringLiteral("201")},
+                  {2, 1, QStringLiteral("1A")},
+                  {3, 1, QStringLiteral("12,34")},
+                  {0, 2, QStringLiteral("202")},
+                  {2, 2, QStringLiteral("2C")},
+                  {3, 2, QStringLiteral("5,00")}},
+                 QStringLiteral("4\u00a0500")},
+                QStringLiteral("lesni-%1.png").arg(type));
   }
   Document.DocumentType(dpUredni);
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -203,4 +204,52 @@ TEST_F(Rybnik1Test, SmallReservoirKr3FollowsThePickedKz) {
   // Water 2: the ratio 6.7 gives 0.6.
   EXPECT_EQ(w.edKoefKz->text(), QStringLiteral("0,10"));
   EXPECT_EQ(w.edKr[2]->text(), QStringLiteral("0,60"));
+}
+
+// A coefficient from a stored item outside the range its edit holds is
+// refused when the edit is left: the edit keeps the focus and opens for
+// typing. One within the range passes and stays read-only.
+TEST_F(Rybnik1Test, ACoefficientOutsideItsRangeIsRefusedOnLeaving) {
+  const struct {
+    int Kr; // 0 for Kz
+    double Hodnota;
+    const char *Zprava;
+  } pripady[] = {
+      {2, 0.1, "Minimální hodnota koeficientu je 0,20"}, {2, 1.1, "Maximální hodnota koeficientu je 1,00"},
+      {6, 1.25, "Maximální hodnota koeficientu je 1,20"}, {9, 0.29, "Minimální hodnota koeficientu je 0,30"},
+      {0, 0.8, "Maximální hodnota koeficientu je 0,75"},  {6, 1.2, nullptr},
+      {2, 0.2, nullptr},
+  };
+  for (const bool maly : {false, true}) {
+    for (const auto &p : pripady) {
+      // The small reservoir has Kr1 to Kr3, and Kz only before 338/2001.
+      if (maly && (p.Kr > 3 || p.Kr == 0))
+        continue;
+      SCOPED_TRACE(testing::Message() << maly << " Kr" << p.Kr << " " << p.Hodnota);
+      TRybnik1 &w = maly ? Open<TRybnik2>(kDecree441of2013) : Open<TRybnik1>(kDecree441of2013);
+      w.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+      TEditV *edit = p.Kr == 0 ? w.edKoefKz : w.edKr[p.Kr - 1];
+      ASSERT_TRUE(edit->isReadOnly());
+      SetEditNumber(edit, 2, false, p.Hodnota);
+      edit->setFocus();
+      QApplication::processEvents();
+      ui.Shown.clear();
+      if (p.Zprava)
+        TScriptedUserInterface::ExpectMessage(mtError, QString::fromUtf8(p.Zprava));
+      w.edStari->setFocus();
+      QApplication::processEvents();
+      if (p.Zprava) {
+        ASSERT_EQ(ui.Shown.size(), 1);
+        EXPECT_EQ(ui.Shown.front().Text, QString::fromUtf8(p.Zprava));
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_FALSE(edit->isReadOnly());
+      } else {
+        EXPECT_TRUE(ui.Shown.isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), w.edStari);
+        EXPECT_TRUE(edit->isReadOnly());
+      }
+      w.hide();
+    }
+  }
 }

@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +364,49 @@ TEST_F(ZCStavebnihoTest, TheMapPageOpensOnlyAsAWebAddress) {
     }
   }
   TDialogZCStavebniho::StrankaMapy() = puvodni;
+}
+
+// O1, O2 and O4 are set by the program and stand out in light green; O3
+// too, unless the map page is there and the territory's areas were not all
+// checked on it: then it is orange-red. O5 and O6 are the user's.
+TEST_F(ZCStavebnihoTest, TheCharacteristicsTheProgramSetsAreColoured) {
+  const QString puvodniStranka = TDialogZCStavebniho::StrankaMapy();
+  const auto puvodniOblasti = TDialogZCStavebniho::OblastiUzemi();
+  const TOblastMapy neoverena{.Druh = 10, .Kontrola = 0, .Hodnota = 10};
+  const TOblastMapy overena{.Druh = 10, .Kontrola = 1, .Hodnota = 3};
+  const QColor zelena(0xC0, 0xDC, 0xC0);
+  const QColor cervena(0xFF, 0x45, 0x00);
+  const struct {
+    const char *Stranka;
+    std::vector<TOblastMapy> Oblasti;
+    bool O3Cervena;
+  } cases[] = {
+      {"https://mapa.example/overeni", {neoverena}, true},
+      {"https://mapa.example/overeni", {overena, neoverena}, true},
+      {"https://mapa.example/overeni", {overena}, false},
+      {"", {neoverena}, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Oblasti.size());
+    TDialogZCStavebniho::StrankaMapy() = QString::fromLatin1(c.Stranka);
+    TDialogZCStavebniho::OblastiUzemi() = [&c](int) { return c.Oblasti; };
+    const std::unique_ptr<TDialogZCStavebniho> d = TDialogZCStavebniho::Priprav(
+        nullptr, QStringLiteral("Kamenice"), QStringLiteral("Benešov"), 1000, true, QString(), false);
+    const std::vector<TVstupPorovnavaci> &vstupy = d->ZCStavebniho->TabulkaUpravy->Vstupy;
+    ASSERT_EQ(vstupy.size(), 6u);
+    for (std::size_t i = 0; i < vstupy.size(); ++i) {
+      SCOPED_TRACE(i);
+      const QColor barva = vstupy[i].ComboBox->palette().color(QPalette::Button);
+      if (i == 2)
+        EXPECT_EQ(barva, c.O3Cervena ? cervena : zelena);
+      else if (i < 4)
+        EXPECT_EQ(barva, zelena);
+      else
+        EXPECT_TRUE(barva != zelena && barva != cervena);
+    }
+  }
+  TDialogZCStavebniho::StrankaMapy() = puvodniStranka;
+  TDialogZCStavebniho::OblastiUzemi() = puvodniOblasti;
 }
 
 TEST_F(ZCStavebnihoTest, NoMunicipalityChosenIsRefused) {

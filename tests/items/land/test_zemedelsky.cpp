@@ -4,11 +4,14 @@
 
 #include "items/land/uOknaPozemku.h"
 #include "items/land/uZemedelsky.h"
+#include "items/land/uJinyPozemek.h"
+#include "items/land/uZemedelsky3.h"
 
 #include "decree/annex/uZemedelskePozemky.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/land/uZemedelskyPozemek.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uVypocet.h"
 #include "items/frames/fmUpravy.h"
@@ -22,6 +25,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
@@ -38,6 +42,7 @@
 #include "ui/controls/uStringGridVModel.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,12 +51,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -360,18 +370,14 @@ TEST_F(ZemedelskyTest, UnderDecree3of2008TheShippedListPricesTheParcel) {
   RemoveDataFiles();
 }
 
-// Set VALMIRA_PICTURES to a folder to keep the pictures.
-TEST_F(ZemedelskyTest, TheWindowRenders) {
-  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
-  const auto save = [&folder](QWidget &W, const char *Name) {
-    QApplication::processEvents();
-    const QImage image = W.grab().toImage();
-    EXPECT_GT(image.width(), 500);
-    if (!folder.isEmpty()) {
-      EXPECT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(Name))));
-    }
-  };
+// The window as the screen shows it under three decrees: the listed prices
+// of the codes, a typed price kept, the adjustment column from 178/1994
+// on, the annex-16 box under 178/1994 alone, the paragraph choice before
+// 393/1991, the total area. Set VALMIRA_PICTURES to a folder to keep the
+// pictures.
+TEST_F(ZemedelskyTest, TheWindowShowsTheParcelsWithTheirPrices) {
   for (const int decree : {kDecree441of2013, kDecree178of1994, kDecree182of1988}) {
+    SCOPED_TRACE(decree);
     Document.Decree(decree);
     SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}, {32144, 100}});
     SavePrices(SoilUnitPriceFileName(false), {{10100, 1700}, {32144, 120}});
@@ -389,7 +395,70 @@ TEST_F(ZemedelskyTest, TheWindowRenders) {
     Grid(w).SetValues(L::kSloupecCena, 2, 14);
     Grid(w).SetRow(1);
     w.Tabulka->PresunPrvky(1);
-    save(w, QStringLiteral("zemedelsky-%1.png").arg(decree).toLatin1().constData());
+    QStringList hlavicky{QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("BPEJ"),
+                         QStringLiteral("Kč/m2"), QStringLiteral("Úprava\n[%]"),
+                         QStringLiteral("Výměra pozemku\n[m2]")};
+    if (decree == kDecree182of1988)
+      hlavicky.removeAt(4);
+    // The table-2 list is a file of its own under 178/1994 alone; elsewhere
+    // both names are the decree's one list, written last.
+    const bool tab2 = decree == kDecree178of1994;
+    OverObrazek(w, *w.Tabulka,
+                {decree == kDecree182of1988 ? QStringLiteral("Pozemek") : QStringLiteral("Zemědělský pozemek"),
+                 hlavicky,
+                 {{2, 1, QStringLiteral("10100")},
+                  {L::kSloupecCena, 1, tab2 ? QStringLiteral("15,60") : QStringLiteral("17,00")},
+                  {2, 2, QStringLiteral("10100")},
+                  {L::kSloupecCena, 2, QStringLiteral("14,00")},
+                  {2, 3, QStringLiteral("32144")},
+                  {L::kSloupecCena, 3, tab2 ? QStringLiteral("1,00") : QStringLiteral("1,20")}},
+                 QStringLiteral("6\u00a0000")},
+                QStringLiteral("zemedelsky-%1.png").arg(decree));
+    EXPECT_EQ(w.cbTab2->isVisible(), decree == kDecree178of1994);
+    EXPECT_EQ(w.cbOdstavec->isVisible(), decree == kDecree182of1988);
+  }
+}
+
+// The description's pop-up menu of the windows that value by the location
+// supplements begins with "Popis výpočtu přirážek" and a separator; the
+// entry puts the supplements of the section's area into the description at
+// the caret.
+TEST_F(ZemedelskyTest, TheDescriptionMenuDescribesTheSupplements) {
+  Document.Decree(kDecree441of2013);
+  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}});
+  SavePrices(SoilUnitPriceFileName(false), {{10100, 1700}});
+  double procenta = 0;
+  QString ocekavany;
+  AgriculturalLandSupplementText(CurrentCadastralAreaFlags, procenta, ocekavany);
+  ASSERT_TRUE(ocekavany.startsWith(QStringLiteral("Žádné přirážky základních cen zemědělských pozemků")))
+      << ocekavany.toStdString();
+  const std::function<std::unique_ptr<TMyForm>()> okna[] = {
+      [] { return std::unique_ptr<TMyForm>(new TZemedelsky); },
+      [] { return std::unique_ptr<TMyForm>(new TZemedelsky3); },
+      [] { return std::unique_ptr<TMyForm>(new TJinyPozemek); },
+  };
+  for (const auto &nove : okna) {
+    std::unique_ptr<TMyForm> w = nove();
+    w->AfterConstruction();
+    SCOPED_TRACE(w->metaObject()->className());
+    TRichEditEx *popis = dynamic_cast<TOknoPolozkyOceneni &>(*w).PopisPolozky->edPopis;
+    ASSERT_NE(popis->PopupMenu(), nullptr);
+    const QList<QAction *> akce = popis->PopupMenu()->actions();
+    ASSERT_GE(akce.size(), 3);
+    EXPECT_EQ(akce[0]->text(), QStringLiteral("Popis výpočtu přirážek"));
+    EXPECT_TRUE(akce[1]->isSeparator());
+    EXPECT_EQ(akce[2]->text(), QStringLiteral("Texty ze zásobníku"));
+    EXPECT_EQ(std::count_if(akce.begin(), akce.end(),
+                            [](const QAction *A) { return A->text() == QStringLiteral("Popis výpočtu přirážek"); }),
+              1);
+
+    popis->setPlainText(QStringLiteral("AB"));
+    QTextCursor kurzor = popis->textCursor();
+    kurzor.setPosition(1);
+    popis->setTextCursor(kurzor);
+    akce[0]->trigger();
+    // The raw text keeps the no-break spaces the text has.
+    EXPECT_EQ(popis->document()->toRawText(), QStringLiteral("A") + ocekavany + QStringLiteral("B"));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -119,9 +120,12 @@ TEST_F(Zemedelsky2Test, TheWriterPricesWhatTheWindowStored) {
     ADD_FAILURE() << m.Text.toStdString();
 }
 
-// Set VALMIRA_PICTURES to a folder to keep the pictures.
-TEST_F(Zemedelsky2Test, TheWindowRenders) {
+// The window as the screen shows it: the location coefficient column
+// before 364/2010 only, the population's base price in a new row, the total
+// area. Set VALMIRA_PICTURES to a folder to keep the pictures.
+TEST_F(Zemedelsky2Test, TheWindowShowsTheParcelsWithTheirPrices) {
   for (const int decree : {kDecree3of2008, kDecree364of2010}) {
+    SCOPED_TRACE(decree);
     TZemedelsky2 &w = Open(decree);
     w.resize(640, 600);
     w.edNazev->setText(QStringLiteral("4. Neobdělávané pozemky"));
@@ -130,13 +134,18 @@ TEST_F(Zemedelsky2Test, TheWindowRenders) {
     Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("1200"));
     Grid(w).SetValues(L::kSloupecVymera, 1, 1200);
     w.Tabulka->ZjistiCelkem();
-    QApplication::processEvents();
-    const QImage image = w.grab().toImage();
-    EXPECT_GT(image.width(), 500);
-    const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
-    if (!folder.isEmpty()) {
-      EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("zemedelsky2-%1.png").arg(decree))));
-    }
+    QStringList hlavicky{QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("ZC\n[Kč/m2]"),
+                         QStringLiteral("Koeficient"), QStringLiteral("Výměra pozemku\n[m2]")};
+    if (decree == kDecree364of2010)
+      hlavicky.removeAt(3);
+    OverObrazek(w, *w.Tabulka,
+                {QStringLiteral("Zemědělský pozemek"),
+                 hlavicky,
+                 {{0, 1, QStringLiteral("401")},
+                  {1, 1, QStringLiteral("orná půda, neobdělávaná")},
+                  {L::kSloupecCena, 1, QStringLiteral("500,00")}},
+                 QStringLiteral("1\u00a0200")},
+                QStringLiteral("zemedelsky2-%1.png").arg(decree));
   }
 }
 

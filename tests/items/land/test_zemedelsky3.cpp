@@ -15,6 +15,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
+#include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -140,8 +141,10 @@ TEST_F(Zemedelsky3Test, TheWriterPricesWhatTheWindowStored) {
   EXPECT_EQ(again->PoleUpravyZem[Grid(*again).GetRowID(1)], w.PoleUpravyZem[Grid(w).GetRowID(1)]);
 }
 
-// Set VALMIRA_PICTURES to a folder to keep the picture.
-TEST_F(Zemedelsky3Test, TheWindowRenders) {
+// The window as the screen shows it: the average price and both adjustment
+// columns, the total area. Set VALMIRA_PICTURES to a folder to keep the
+// picture.
+TEST_F(Zemedelsky3Test, TheWindowShowsTheParcelsWithTheirPrices) {
   TZemedelsky3 &w = Open(kDecree441of2013);
   w.resize(640, 600);
   w.edNazev->setText(QStringLiteral("3. Neobhospodařované pozemky"));
@@ -150,13 +153,16 @@ TEST_F(Zemedelsky3Test, TheWindowRenders) {
   Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("2500"));
   Grid(w).SetValues(L::kSloupecVymera, 1, 2500);
   w.TabZem->ZjistiCelkem();
-  QApplication::processEvents();
-  const QImage image = w.grab().toImage();
-  EXPECT_GT(image.width(), 500);
-  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
-  if (!folder.isEmpty()) {
-    EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("zemedelsky3.png"))));
-  }
+  OverObrazek(w, *w.TabZem,
+              {QStringLiteral("Neobhospodařovaný zemědělský pozemek"),
+               {QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("prům. ZC\n[Kč/m2]"),
+                QStringLiteral("Úprava\n[%]"), QStringLiteral("Úprava\n[%]"), QStringLiteral("Výměra pozemku\n[m2]")},
+               {{0, 1, QStringLiteral("301")},
+                {1, 1, QStringLiteral("trvalý travní porost")},
+                {L::kSloupecCena, 1, QStringLiteral("100,00")},
+                {L::kSloupecPrirazka, 1, QStringLiteral("+20")}},
+               QStringLiteral("2\u00a0500")},
+              QStringLiteral("zemedelsky3.png"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "items/market/uOknaTrhu.h"
 #include "items/market/uTrzniPorovnavaci.h"
 
+#include "decree/uCenotvorneFaktory.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/market/uPorovnaniVzorku.h"
 #include "engine/market/uTrzniPorovnani.h"
@@ -26,6 +27,7 @@
 #include "tests/items/frames/GridTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/ScriptedOknoUprav.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TableEntries.h"
 #include "ui/controls/frPopis.h"
@@ -1054,6 +1056,63 @@ TEST_F(TrzniPorovnavaciTest, FactorsAreInsertedAndRemovedButOneAlwaysStays) {
   EXPECT_TRUE(UI.Shown.isEmpty()) << "nothing to ask";
   EXPECT_EQ(nazvy(), QStringList{faktory.last()});
   w.hide();
+}
+
+// The button over a factor's name shows the member's description of the
+// factor and its recommended range, for reading; a factor the user inserted
+// has none and shows nothing.
+TEST_F(TrzniPorovnavaciTest, TheHelpButtonShowsTheFactorsDescriptionAndRange) {
+  TScriptedOknoUprav okno;
+  struct TPripad {
+    std::function<TOknoTrzniPorovnavaci &()> Vytvor;
+    void (*Vychozi)(TCenotvorneFaktory &);
+  };
+  const TPripad pripady[] = {
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create(); },
+       [](TCenotvorneFaktory &F) { BuildBuildingPriceFactors(false, F); }},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TBytTrzniPorovnavaci>(); },
+       [](TCenotvorneFaktory &F) { BuildFlatPriceFactors(false, F); }},
+      {[this]() -> TOknoTrzniPorovnavaci & { return Create<TPozemekTrzniPorovnavaci>(); },
+       [](TCenotvorneFaktory &F) { BuildBuildingLandPriceFactors(F); }},
+  };
+  for (const TPripad &p : pripady) {
+    TOknoTrzniPorovnavaci &w = p.Vytvor();
+    TCenotvorneFaktory vychozi;
+    p.Vychozi(vychozi);
+    ASSERT_GE(vychozi.size(), 2);
+    w.PageControl1->setCurrentIndex(0);
+    w.show();
+    Pockej();
+    TStringGridV *g = w.TabulkaFaktory->sgTabulka;
+    KlikBunka(g, 1, 2);
+    ASSERT_TRUE(w.btNapoveda->isVisible());
+    // It stands at the right end of the factor's name.
+    const QRect v = g->visualRect(g->Model().index(2, 1));
+    const QRect bunka(g->viewport()->mapTo(&w, v.topLeft()), v.size());
+    const QRect tlacitko(w.btNapoveda->mapTo(&w, QPoint(0, 0)), w.btNapoveda->size());
+    EXPECT_TRUE(bunka.contains(tlacitko.center()));
+    okno.Shown.clear();
+    QTest::mouseClick(w.btNapoveda, Qt::LeftButton);
+    ASSERT_EQ(okno.Shown.size(), 1);
+    const TScriptedOknoUprav::TShowing &s = okno.Shown.front();
+    EXPECT_EQ(s.Title, QStringLiteral("Popis cenotvorného faktoru a jeho doporučené rozpětí"));
+    EXPECT_FALSE(s.WithOK);
+    EXPECT_EQ(s.Mode, zuProcenta);
+    ASSERT_EQ(s.Rows.size(), 1u);
+    EXPECT_EQ(s.Rows[0].Typ, utInterval);
+    EXPECT_EQ(s.Rows[0].Text, vychozi[1].Popis);
+    EXPECT_FALSE(s.Rows[0].Text.isEmpty());
+    EXPECT_DOUBLE_EQ(s.Rows[0].Hodnota, -vychozi[1].Mez * 100);
+    EXPECT_DOUBLE_EQ(s.Rows[0].Hodnota2, vychozi[1].Mez * 100);
+    EXPECT_GT(s.Rows[0].Hodnota2, 0);
+
+    // A factor of the user's own.
+    g->SetValues(1, 2, 987654);
+    okno.Shown.clear();
+    QTest::mouseClick(w.btNapoveda, Qt::LeftButton);
+    EXPECT_TRUE(okno.Shown.isEmpty());
+    w.hide();
+  }
 }
 
 } // namespace

@@ -329,6 +329,25 @@ TEST_F(EditVWindow, ReadOnlyBlankBoxIsStillRefused) {
   EXPECT_TRUE(A->hasFocus());
 }
 
+// A read-only box holds what the window put there (a stored value); the
+// window's own check still sees it when the box is left.
+TEST_F(EditVWindow, ReadOnlyBoxIsCheckedByTheWindow) {
+  A->setReadOnly(true);
+  A->Kontrola = [](double Hodnota) { return Hodnota > 2 ? QStringLiteral("Příliš velká hodnota !") : QString(); };
+  for (const char *text : {"2", "3"}) {
+    SCOPED_TRACE(text);
+    A->setText(QString::fromLatin1(text));
+    Ui.Shown.clear();
+    const bool odmitnuto = std::string(text) == "3";
+    if (odmitnuto)
+      Ui.ExpectMessage(mtError, QStringLiteral("Příliš velká hodnota !"));
+    Enter();
+    Leave();
+    EXPECT_EQ(Ui.Shown.size(), odmitnuto ? 1 : 0);
+    EXPECT_EQ(A->hasFocus(), odmitnuto);
+  }
+}
+
 struct TChange {
   const char *AtEntry;
   const char *Typed;
