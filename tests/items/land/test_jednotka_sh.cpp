@@ -271,8 +271,9 @@ TEST_F(JednotkaSHTest, TheMissingValueLineMovesNoField) {
     ++(radek ? s : bez);
     EXPECT_EQ(mista(), pred) << region << " " << location;
     EXPECT_EQ(w.ChybejiciCena->isVisible(), radek);
-    if (radek)
+    if (radek) {
       EXPECT_GE(w.ChybejiciCena->mapTo(&w, QPoint()).y(), pred[1]);
+    }
   });
   EXPECT_GT(s, 0);
   EXPECT_GT(bez, 0);
