@@ -61,21 +61,20 @@ int main(int argc, char *argv[]) {
   InstalujSluzbyNabidek();
   InstalujCtecRegistru();
 
-  // A half-copied or altered installation is told once, before any window,
-  // rather than failing in the middle of a valuation; the program goes on.
+  // A half-copied or altered installation and an outdated version are told
+  // in one box before any window, rather than failing in the middle of a
+  // valuation, and not again once seen; the program goes on.
   {
     QString chyby;
     KontrolaInstalace(ProgramFolder(), chyby);
-    if (!chyby.isEmpty())
-      ShowMessageDlg(chyby, mtError, MsgButtons({mbOK}));
+    const QString upozorneni = UpozorneniPriStartu(chyby, VarovaniZastaraleVerze(QDate::currentDate()));
+    if (!upozorneni.isEmpty())
+      ShowMessageDlg(upozorneni, chyby.isEmpty() ? mtWarning : mtError, MsgButtons({mbOK}));
   }
 
   // Instances share the program folder; each keeps its document in a working
   // file of its own, locked for the whole run.
   TInstance instance(ProgramFolder());
-  const QString varovani = VarovaniZastaraleVerze(QDate::currentDate());
-  if (!varovani.isEmpty())
-    ShowMessageDlg(varovani, mtWarning, MsgButtons({mbOK}));
   switch (instance.ZvolPracovniSoubor()) {
   case TInstance::pvOk:
     break;

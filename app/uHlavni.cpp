@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 THlavniOkno::THlavniOkno(QWidget *parent)
     : QMainWindow(parent), FMDIArea(new QMdiArea(this)), FOknoZpravy(new TOknoZpravy(this)),
@@ -30,9 +31,25 @@ THlavniOkno::THlavniOkno(QWidget *parent)
   FPolozkyOkno = FMDIArea->addSubWindow(FPolozky, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   FPolozkyOkno->move(0, 0);
   FPolozkyOkno->hide();
+  // Closing a window brings back the one active before it, not the next one made.
+  FMDIArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   connect(FMDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *Okno) {
-    if (Okno && Okno == FPolozkyOkno)
-      FPolozky->FormActivate();
+    if (!Okno || Okno != FPolozkyOkno)
+      return;
+    // The project window is disabled while an item window is open: it stays
+    // behind that window rather than cover it.
+    if (!FPolozky->isEnabled())
+      if (QMdiSubWindow *polozka = PosledniOknoPolozky()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, okno = QPointer<QMdiSubWindow>(polozka)] {
+              if (okno && okno->isVisible() && FMDIArea->activeSubWindow() == FPolozkyOkno)
+                FMDIArea->setActiveSubWindow(okno);
+            },
+            Qt::QueuedConnection);
+        return;
+      }
+    FPolozky->FormActivate();
   });
   FOknoZpravy->VyberPolozku = [this](int TableId) {
     if (FPolozky->VyberPolozku(TableId) < 0)
@@ -94,6 +111,21 @@ void THlavniOkno::ZobrazProjekt() {
     FPolozky->FormActivate();
   else
     FMDIArea->setActiveSubWindow(FPolozkyOkno);
+}
+
+QMdiSubWindow *THlavniOkno::PosledniOknoPolozky() const {
+  const QList<QMdiSubWindow *> okna = FMDIArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  QMdiSubWindow *textove = nullptr;
+  for (auto it = okna.crbegin(); it != okna.crend(); ++it) {
+    const auto *form = qobject_cast<TMyForm *>((*it)->widget());
+    if (!form || !(*it)->isVisible())
+      continue;
+    if (form->Tag != 1)
+      return *it;
+    if (!textove)
+      textove = *it;
+  }
+  return textove;
 }
 
 void THlavniOkno::BalloonInfo(const QPoint &At, const QString &Title, const QString &Text, int Delay, int Hide) {

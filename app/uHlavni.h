@@ -45,6 +45,9 @@ public:
   TPolozky *Polozky() const { return FPolozky; }
   // Shows the project window of the open document and activates it.
   void ZobrazProjekt();
+  // The open item window used last (else the text window used last); null
+  // when none is open.
+  QMdiSubWindow *PosledniOknoPolozky() const;
 
   // THlavniOknoPolozek.
   QMdiArea *MDIArea() override { return FMDIArea; }
@@ -178,6 +181,8 @@ private:
   // The menus and the tool bar with or without a document (PovolFunkce).
   void PovolNabidky(bool Povolit);
   void pmUlozitTextPopup();
+  // The menu "Okna": an entry for each open window.
+  void NaplnOkna();
 
   std::unique_ptr<TOknoPosudku> FOknoPosudku;
   std::unique_ptr<TNabidky> FNabidky;

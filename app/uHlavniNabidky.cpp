@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -327,6 +328,9 @@ void THlavniOkno::VytvorNabidky() {
   n.TextovePrikazy = {n.meUlozitposudek, n.meZavritPosudek, n.meExterne, n.meTiskposudku, n.meTiskdoPDF};
   n.PrikazySDokumentem = {n.meInfo, n.meZpravy, n.meZobrazitPosudek, n.meOtevritPosudek};
 
+  n.meOkna = bar->addMenu(QStringLiteral("O&kna"));
+  connect(n.meOkna, &QMenu::aboutToShow, this, &THlavniOkno::NaplnOkna);
+
   n.meNapoveda = bar->addMenu(QStringLiteral("&Nápověda"));
   n.ManulPdf1 = Polozka(n.meNapoveda, QStringLiteral("Uživatelská příručka"), QKeySequence(Qt::CTRL | Qt::Key_F1));
   connect(n.ManulPdf1, &QAction::triggered, this, [this] { OtevriSouborProgramu(QStringLiteral("prirucka.pdf")); });
@@ -439,6 +443,7 @@ void THlavniOkno::PovolNabidky(bool Povolit) {
   for (QAction *a : n.PrikazySDokumentem)
     a->setEnabled(Povolit);
   n.meOceneni->menuAction()->setVisible(Povolit);
+  n.meOkna->menuAction()->setVisible(Povolit);
   n.Tlacitka.AlwaysAvailable = Povolit ? kFunkceHlavnihoOkna : kFunkceBezDokumentu;
   AktivaceOkna(FMDIArea->currentSubWindow());
 }
@@ -460,6 +465,32 @@ void THlavniOkno::AktivaceOkna(QMdiSubWindow *Okno) {
   else if (!qobject_cast<TMyForm *>(w))
     // The item windows show their own functions when they are activated.
     ShowToolbarFunctions(n.Tlacitka, vzdy, n.Dokument);
+}
+
+void THlavniOkno::NaplnOkna() {
+  QMenu *menu = FNabidky->meOkna;
+  menu->clear();
+  QMdiSubWindow *aktivni = FMDIArea->currentSubWindow();
+  int poradi = 0;
+  for (QMdiSubWindow *okno : FMDIArea->subWindowList(QMdiArea::CreationOrder)) {
+    if (!okno->isVisible() || !okno->widget())
+      continue;
+    QString titulek = okno->widget()->windowTitle();
+    // Two windows of one kind differ by the item's name.
+    if (auto *form = qobject_cast<TMyForm *>(okno->widget()); form && form->Nazev() && !form->Nazev()->text().isEmpty())
+      titulek += QStringLiteral(" - ") + form->Nazev()->text();
+    titulek.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    ++poradi;
+    QAction *a = menu->addAction(poradi < 10 ? QStringLiteral("&%1 %2").arg(poradi).arg(titulek) : titulek);
+    a->setCheckable(true);
+    a->setChecked(okno == aktivni);
+    // The project window waits while an item window keeps it disabled.
+    a->setEnabled(okno->widget()->isEnabled());
+    connect(a, &QAction::triggered, this, [this, cil = QPointer<QMdiSubWindow>(okno)] {
+      if (cil)
+        FMDIArea->setActiveSubWindow(cil);
+    });
+  }
 }
 
 void THlavniOkno::pmUlozitTextPopup() {

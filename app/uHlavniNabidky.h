@@ -79,6 +79,8 @@ public:
   QMenu *meProgram = nullptr;
   QMenu *meProjekt = nullptr;
   QMenu *meOceneni = nullptr;
+  // The open windows, the active one checked; shown while a document is open.
+  QMenu *meOkna = nullptr;
   QMenu *meNapoveda = nullptr;
 
   // Program

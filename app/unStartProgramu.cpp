@@ -1,7 +1,10 @@
 #include "app/unStartProgramu.h"
 
 #include "app/uVyrobce.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/unSystem.h"
+
+#include <QCryptographicHash>
 
 namespace {
 const QDate kDenVydani(2016, 1, 15);
@@ -21,4 +24,23 @@ QString VarovaniZastaraleVerze(const QDate &Today) {
     return {};
   return QStringLiteral("\rPOZOR!!! Verze programu Valmira 7.13.7 může být zastaralá, na adrese ") +
          UdajeVyrobce().Web + QStringLiteral(" si ověřte, zda nebyla vydána nová verze !");
+}
+
+QString UpozorneniPriStartu(const QString &Instalace, const QString &Verze) {
+  QStringList casti;
+  for (const QString &cast : {Instalace, Verze})
+    if (!cast.isEmpty())
+      casti << cast;
+  const QString text = casti.join(QStringLiteral("\r\n"));
+  if (text.isEmpty())
+    return {};
+  const QString otisk = QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+  if (ReadSettingsString(QStringLiteral("UPOZORNENI"), QString()) == otisk)
+    return {};
+  try {
+    WriteSettingsString(QStringLiteral("UPOZORNENI"), otisk);
+  } catch (const Exception &) {
+    // A settings file that cannot be written shows the notice again next time.
+  }
+  return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The checks of the program start that need no window: the date after which
-// the program warns that it may be outdated (no network is asked).
+// the program warns that it may be outdated (no network is asked), and the
+// one notice of the start that the user sees once.
 
 #include <QDate>
 #include <QString>
@@ -12,3 +13,9 @@ QDate TerminKontrolyVerze(const QDate &Fixed);
 // The text of the outdated-version warning when Today lies after the
 // threshold counted from the release day of this version; empty otherwise.
 QString VarovaniZastaraleVerze(const QDate &Today);
+
+// The one box of the program start: the installation check's text and the
+// outdated-version warning together; empty when both are empty or when the
+// user has seen this very text at an earlier start. A text returned counts
+// as seen from then on (setting "UPOZORNENI").
+QString UpozorneniPriStartu(const QString &Instalace, const QString &Verze);

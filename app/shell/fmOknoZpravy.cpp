@@ -130,14 +130,15 @@ void TOknoZpravy::ZobrazZpravy(int indexZpravy) {
     PrenesDopredu();
 }
 
-QRect PolohaOknaZprav(const QRect &WorkArea, const QRect &Screen, const QSize &Size) {
-  const int w = std::min(Size.width(), Screen.width());
-  const int h = std::min(Size.height(), Screen.height());
+QRect PolohaOknaZprav(const QRect &WorkArea, const QRect &Screen, const QSize &Size, const QMargins &Frame) {
+  const QSize ramec(Frame.left() + Frame.right(), Frame.top() + Frame.bottom());
+  const int w = std::min(Size.width() + ramec.width(), Screen.width());
+  const int h = std::min(Size.height() + ramec.height(), Screen.height());
   // At the bottom of the work area, never above its top (the menu and the tool
   // bar stay in view), and on the screen whatever the main window's place.
   const int x = std::clamp(WorkArea.left(), Screen.left(), Screen.right() - w + 1);
   const int y = std::clamp(std::max(WorkArea.bottom() - h + 1, WorkArea.top()), Screen.top(), Screen.bottom() - h + 1);
-  return QRect(x, y, w, h);
+  return QRect(x, y, w, h).marginsRemoved(Frame);
 }
 
 void TOknoZpravy::PrenesDopredu() {
@@ -145,8 +146,14 @@ void TOknoZpravy::PrenesDopredu() {
     auto *hlavni = qobject_cast<QMainWindow *>(parentWidget());
     const QWidget *plocha = hlavni ? hlavni->centralWidget() : nullptr;
     if (plocha && plocha->isVisible() && hlavni->screen()) {
+      // Its own frame is not known before it shows; the main window's frame
+      // is the one the window system gives it.
+      const QRect okno = hlavni->geometry();
+      const QRect ramec = hlavni->frameGeometry();
+      const QMargins okraje(okno.left() - ramec.left(), okno.top() - ramec.top(), ramec.right() - okno.right(),
+                            ramec.bottom() - okno.bottom());
       setGeometry(PolohaOknaZprav(QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()),
-                                  hlavni->screen()->availableGeometry(), size()));
+                                  hlavni->screen()->availableGeometry(), size(), okraje));
       FUmisteno = true;
     }
   }

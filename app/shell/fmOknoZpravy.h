@@ -17,7 +17,9 @@ class QTreeWidgetItem;
 
 // Where the messages window first shows: its Size at the bottom of WorkArea,
 // never above the work area's top, within Screen (all in global coordinates).
-QRect PolohaOknaZprav(const QRect &WorkArea, const QRect &Screen, const QSize &Size);
+// With the window system's Frame around it, the frame is what stays within
+// them; the result is the client area inside the frame.
+QRect PolohaOknaZprav(const QRect &WorkArea, const QRect &Screen, const QSize &Size, const QMargins &Frame = {});
 
 class TOknoZpravy final : public QMainWindow, public IOknoZpravy {
   Q_OBJECT

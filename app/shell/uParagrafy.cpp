@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kDruhRole = Qt::UserRole;
+constexpr int kOdkazRole = Qt::UserRole + 1;
 const QColor kZelenaOdkazu(0, 128, 0);
 
 // Draws an entry as the paragraph reference (up to the first "-") and the
@@ -43,7 +44,7 @@ public:
     const QString text = index.data(Qt::DisplayRole).toString();
     const QColor barvaTextu = vybrana ? option.palette.color(QPalette::HighlightedText) : QColor(Qt::black);
     const int y = r.top() + 1 + fm.ascent();
-    const qsizetype pomlcka = text.indexOf(QLatin1Char('-'));
+    const qsizetype pomlcka = index.data(kOdkazRole).toBool() ? text.indexOf(QLatin1Char('-')) : -1;
     if (pomlcka < 0) {
       painter->setPen(barvaTextu);
       painter->drawText(r.left() + 2, y, text);
@@ -161,6 +162,7 @@ void TParagrafy::LoadData() {
     for (const TNabizenyDruh &d : NabizeneDruhy()) {
       auto *item = new QListWidgetItem(d.Text, lbParagrafy);
       item->setData(kDruhRole, d.Druh);
+      item->setData(kOdkazRole, d.SOdkazem);
       if (radek < 0 && zapamatovany != 0 && d.Druh == zapamatovany)
         radek = lbParagrafy->count() - 1;
     }

@@ -20,12 +20,15 @@ class QStatusBar;
 struct TNabizenyDruh {
   int Druh = 0;
   QString Text;
+  // Whether the text begins with the paragraph that values the kind.
+  bool SOdkazem = true;
   bool operator==(const TNabizenyDruh &) const = default;
 };
 
 // The offer for the document type, decree, regime and cost-value mode in
 // force: the legal-reference prefix, the paragraph number and " - " before
-// each name (no " - " before a name that begins with "+"). Empty for the
+// each name (no " - " before a name that begins with "+"); the name alone
+// where the document type cites no law (market, broker). Empty for the
 // document types without a list (forest damage, undefined).
 QVector<TNabizenyDruh> NabizeneDruhy();
 

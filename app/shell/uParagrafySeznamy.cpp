@@ -446,6 +446,11 @@ QVector<TNabizenyDruh> NabizeneDruhy() {
       if (!PodminkaPlati(n.Podminka))
         continue;
       const QString text = TextNabidky(n);
+      // A document type that cites no law names the kind alone.
+      if (prefix.isEmpty()) {
+        out.append({n.Druh, text, false});
+        continue;
+      }
       const bool pokracovani = TrimWithNbsp(text).startsWith(QLatin1Char('+'));
       out.append(
           {n.Druh, prefix + GetParagraphNumber(n.Druh) + (pokracovani ? QString() : QStringLiteral(" - ")) + text});

@@ -245,6 +245,10 @@ void TPolozky::AktualizujPolozky(int AOddilID, bool ACenyPolozek) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   FCeny = ACenyPolozek && ReadSettingsString(QStringLiteral("CENY"), QStringLiteral("N")) == QLatin1String("A");
 
+  // An item chosen for the tree (just closed, added or copied) is what the
+  // user works on next: the tree becomes the active list.
+  if (AktualniPolozka >= 0)
+    FAktivniKontejner = ListBox;
   TStringList pairs;
   imSouborPoskozen->setVisible(!BuildSectionItemTree(pairs, AOddilID));
   QVector<int> rodice, deti;
@@ -289,6 +293,8 @@ void TPolozky::AktualizujPolozky(int AOddilID, bool ACenyPolozek) {
   NastavTlacitka();
   paNezarazeno->setVisible(CurrentSectionExcluded);
   ViditelnostKomponent();
+  // The lists were refilled with their selections: only the active one keeps its highlight.
+  ZvyrazniAktivniSeznam();
   QApplication::restoreOverrideCursor();
 }
 
@@ -416,7 +422,7 @@ int TPolozky::ZjistiVybranouPolozku(bool APouzeDatove, QString &ANazev) const {
   ANazev.clear();
   auto *seznam = qobject_cast<QListWidget *>(FAktivniKontejner);
   if (seznam) {
-    if (APouzeDatove || !seznam->currentItem())
+    if (APouzeDatove || !seznam->currentItem() || !seznam->currentItem()->isSelected())
       return -1;
     ANazev = seznam->currentItem()->text();
     return seznam->currentItem()->data(Qt::UserRole).toInt();
@@ -444,6 +450,7 @@ int TPolozky::VyberPolozku(int AIDPolozky) {
       return -1;
     ListBox->clearSelection();
     ListBox->setCurrentItem(uzel);
+    AktivujSeznam(ListBox);
     return int(VsechnyUzly(ListBox).indexOf(uzel));
   }
   return -1;
@@ -550,6 +557,15 @@ void TPolozky::HledejPolozku() {
 }
 
 void TPolozky::PovolPrikazy(bool Povolit) { setEnabled(Povolit); }
+
+void TPolozky::ZvyrazniAktivniSeznam() {
+  QWidget *aktivni = FAktivniKontejner ? FAktivniKontejner : ListBox;
+  for (QListWidget *l : {lvUvod, lvZaver})
+    if (l != aktivni)
+      l->clearSelection();
+  if (aktivni != ListBox)
+    ListBox->clearSelection();
+}
 
 void TPolozky::AktivujSeznam(QWidget *List) {
   FAktivniKontejner = List;

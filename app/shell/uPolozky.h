@@ -209,6 +209,8 @@ private:
   void SestavStromPolozek(int AOddilID, const QVector<int> &Rodice, const QVector<int> &Deti);
   void SpoctiCeny();
   void AktivujSeznam(QWidget *List);
+  // Clears the highlight of every list but the active one.
+  void ZvyrazniAktivniSeznam();
   bool JeKontejner(const QTreeWidgetItem *Node) const;
 
   // uPolozkyPrikazy.cpp

@@ -134,8 +134,9 @@ void TMalaStavba::ZmenaVyhlasky() {
   ViditelnostPopisuPasem();
   FormularIndexy->SetVecnaHodnota(vecna);
   MoralniOpotrebeni->ViditelnostKomponent();
+  // The strip names the Ki file of the decree now in force, with a Ki list or without.
   ChybejiciData->Vymaz();
-  if (po295 && !KiBox)
+  if (po295)
     ChybejiciData->Nacti([] { LookupKiCoefficient(QString()); });
 }
 

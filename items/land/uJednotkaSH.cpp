@@ -84,6 +84,8 @@ TJednotkaSH::TJednotkaSH(QWidget *parent) : TOknoSH(QStringLiteral("Jednotka"), 
   stranka->addWidget(GroupBox1);
   stranka->addWidget(popisTabulky);
   stranka->addWidget(PodlahovaPlocha, 1);
+  // Below the fields, so that it moves none of them when it comes or goes.
+  stranka->addWidget(ChybejiciCena);
 
   TStringGridV *grid = PodlahovaPlocha->sgTabulka;
   grid->SetColCount(J::kPocetSloupcu);

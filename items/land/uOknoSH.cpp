@@ -70,8 +70,7 @@ TOknoSH::TOknoSH(const QString &Titulek, QWidget *parent) : TOknoPolozkyOceneni(
 void TOknoSH::RadkyPolohy(TRadkyFormulare &Radky) {
   Radky.Radek(QStringLiteral("Pořadové číslo\na název položky"), {{edNazev, 3}})
       .Radek(QStringLiteral("Poloha (oblast)"), {cbPolohaA, {cbPolohaB, 2}})
-      .Radek({{laBezDoporuceni, 4}})
-      .Radek({{ChybejiciCena, 4}});
+      .Radek({{laBezDoporuceni, 4}});
 }
 
 void TOknoSH::VytvorPopisPasem() {

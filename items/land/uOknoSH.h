@@ -84,7 +84,8 @@ protected:
   TOknoSH(const QString &Titulek, QWidget *parent);
   bool NezastavenyPozemek() const override;
 
-  // The rows of the name, the place and the strips about it.
+  // The rows of the name, the place and the strip asking to choose it; the
+  // window puts ChybejiciCena below its own fields.
   void RadkyPolohy(TRadkyFormulare &Radky);
   // The page of the band descriptions and then that of the plot, after the
   // pages made so far.

@@ -69,6 +69,8 @@ TStavbaSH::TStavbaSH(QWidget *parent) : TOknoSH(QStringLiteral("Stavba"), parent
   stranka->addWidget(GroupBox1);
   stranka->addWidget(new QLabel(QStringLiteral("Zastavěná plocha")));
   stranka->addWidget(ZastavenaPlocha, 1);
+  // Below the fields, so that it moves none of them when it comes or goes.
+  stranka->addWidget(ChybejiciCena);
 
   TStringGridV *grid = ZastavenaPlocha->sgTabulka;
   grid->SetColCount(L::kPocetSloupcu);

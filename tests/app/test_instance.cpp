@@ -214,4 +214,21 @@ TEST(StartProgramu, TheOutdatedVersionWarningFollowsTheDateRule) {
   EXPECT_EQ(TerminKontrolyVerze(QDate(1900, 1, 1)), QDate(1900, 1, 29));
 }
 
+// The installation check and the version warning share one box, shown once:
+// the next start with the same text shows none, another text shows again.
+TEST(StartProgramu, TheNoticesOfTheStartMakeOneBoxSeenOnce) {
+  QFile::remove(ProgramFolder() + QStringLiteral("VALMIRA.INI"));
+  const QString instalace = QStringLiteral("\rProgram není správně nainstalován ! Soubor \"data.003\" nenalezen !");
+  const QString verze = VarovaniZastaraleVerze(QDate(2026, 12, 15));
+  ASSERT_FALSE(verze.isEmpty());
+  EXPECT_EQ(UpozorneniPriStartu(QString(), QString()), QString());
+  EXPECT_EQ(UpozorneniPriStartu(instalace, verze), instalace + QStringLiteral("\r\n") + verze);
+  EXPECT_EQ(UpozorneniPriStartu(instalace, verze), QString());
+  EXPECT_EQ(UpozorneniPriStartu(QString(), verze), verze);
+  EXPECT_EQ(UpozorneniPriStartu(QString(), verze), QString());
+  EXPECT_EQ(UpozorneniPriStartu(QString(), QString()), QString());
+  EXPECT_EQ(UpozorneniPriStartu(instalace, QString()), instalace);
+  QFile::remove(ProgramFolder() + QStringLiteral("VALMIRA.INI"));
+}
+
 } // namespace

@@ -29,6 +29,7 @@
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
+#include "ui/controls/uStringGridV.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -620,6 +621,49 @@ TEST_F(EveryItemWindow, EscapeClosesTheWindowThroughTheBase) {
     delete child;
   });
   EXPECT_GE(windows, 5);
+}
+
+// Esc while a grid cell holds a typed change undoes the change and leaves
+// the window open; a second Esc closes it.
+TEST_F(EveryItemWindow, EscapeInAChangedGridCellUndoesTheChangeOnly) {
+  QMdiArea area;
+  area.resize(900, 760);
+  area.show();
+  area.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+  int grids = 0;
+  ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &, std::unique_ptr<IItemWindow> Window) {
+    auto *w = dynamic_cast<TOknoPolozkyOceneni *>(Window.release());
+    w->SetVCastiPosudku(2);
+    QMdiSubWindow *child = area.addSubWindow(w);
+    child->show();
+    area.setActiveSubWindow(child);
+    QApplication::processEvents();
+    TStringGridV *grid = nullptr;
+    for (TStringGridV *g : w->findChildren<TStringGridV *>())
+      if (g->isVisible() && g->isEnabled()) {
+        g->setFocus(Qt::OtherFocusReason);
+        if (qobject_cast<TStringEditV *>(QApplication::focusWidget()) && !g->ProtectedCell(g->Col(), g->Row())) {
+          grid = g;
+          break;
+        }
+      }
+    if (grid) {
+      ++grids;
+      const QString before = grid->Cells(grid->Col(), grid->Row());
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+      ASSERT_NE(grid->Cells(grid->Col(), grid->Row()), before);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      EXPECT_TRUE(child->isVisible());
+      EXPECT_EQ(grid->Cells(grid->Col(), grid->Row()), before);
+      EXPECT_EQ(grid->InplaceEditor()->text(), before);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      EXPECT_FALSE(child->isVisible());
+    }
+    area.removeSubWindow(child);
+    delete child;
+  });
+  EXPECT_GE(grids, 5);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -215,6 +216,83 @@ TEST_F(Menus, TheToolBarFollowsTheActiveWindow) {
   n.Tlacitko("tbZavritOkno")->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(VisibleButtons(*window), main) << "the tree is active again";
+}
+
+// The project window stays disabled behind an open item window, also
+// maximised: closing the item's preview gives the item window back, and the
+// project window activated by hand gives way to it again. The menu "Okna"
+// lists the open windows and reaches each of them.
+TEST_F(Menus, AnOpenItemWindowStaysInFrontOfTheDisabledProjectWindow) {
+  Open(1);
+  QMdiArea *area = window->MDIArea();
+  QMdiSubWindow *projekt = qobject_cast<QMdiSubWindow *>(window->Polozky()->parentWidget());
+  ASSERT_TRUE(projekt);
+  projekt->showMaximized();
+  auto *item = new TObecne;
+  item->AfterConstruction();
+  item->edNazev->setText(QStringLiteral("1. Garáž"));
+  QMdiSubWindow *polozka = item->ZobrazV(area);
+  area->setActiveSubWindow(polozka);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window->Polozky()->isEnabled());
+  const auto vpredu = [&] {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return area->activeSubWindow() == polozka && area->subWindowList(QMdiArea::StackingOrder).last() == polozka &&
+           polozka->isVisible();
+  };
+  EXPECT_TRUE(vpredu());
+
+  item->Nahled();
+  ASSERT_TRUE(window->OknoPosudku());
+  EXPECT_EQ(area->activeSubWindow()->widget(), window->OknoPosudku());
+  // Asked whether to keep the preview's text, the user says No.
+  ui.Answer({mrNo});
+  window->meZavritPosudekClick();
+  EXPECT_TRUE(vpredu()) << "after the preview";
+  EXPECT_TRUE(item->isAncestorOf(QApplication::focusWidget()));
+
+  area->setActiveSubWindow(projekt);
+  EXPECT_TRUE(vpredu()) << "after the project window was activated";
+
+  TNabidky &n = window->Nabidky();
+  EXPECT_TRUE(n.meOkna->menuAction()->isVisible());
+  Q_EMIT n.meOkna->aboutToShow();
+  const QList<QAction *> okna = n.meOkna->actions();
+  ASSERT_EQ(okna.size(), 2);
+  EXPECT_EQ(okna[0]->text(), QStringLiteral("&1 Projekt ocenění"));
+  EXPECT_FALSE(okna[0]->isEnabled());
+  EXPECT_EQ(okna[1]->text(), QStringLiteral("&2 Obecná položka - 1. Garáž"));
+  EXPECT_TRUE(okna[1]->isEnabled());
+  EXPECT_TRUE(okna[1]->isChecked());
+
+  // A second item window is reached through the menu, the first one as well.
+  auto *druhe = new TObecne;
+  druhe->AfterConstruction();
+  druhe->edNazev->setText(QStringLiteral("2. Sklad"));
+  QMdiSubWindow *druha = druhe->ZobrazV(area);
+  area->setActiveSubWindow(druha);
+  QCoreApplication::processEvents();
+  Q_EMIT n.meOkna->aboutToShow();
+  ASSERT_EQ(n.meOkna->actions().size(), 3);
+  EXPECT_TRUE(n.meOkna->actions()[2]->isChecked());
+  n.meOkna->actions()[1]->trigger();
+  EXPECT_TRUE(vpredu()) << "chosen in the menu";
+
+  // With the item windows closed the project window is enabled and listed so.
+  druha->close();
+  polozka->close();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window->Polozky()->isEnabled());
+  Q_EMIT n.meOkna->aboutToShow();
+  ASSERT_EQ(n.meOkna->actions().size(), 1);
+  EXPECT_TRUE(n.meOkna->actions()[0]->isEnabled());
+  EXPECT_EQ(area->activeSubWindow(), projekt);
+
+  window->PovolFunkce(false);
+  EXPECT_FALSE(n.meOkna->menuAction()->isVisible());
 }
 
 TEST_F(Menus, TheHelpSubmenusShowOnlyWithAVisibleEntry) {

@@ -22,6 +22,32 @@ namespace {
 
 constexpr TColor kClBtnFace = 0x00F0F0F0;
 
+// ESC in the cell editor undoes what was typed since the cell was entered,
+// before a window's own ESC command can see the key; with nothing typed the
+// key goes on as before.
+class TZpetEditoru final : public QObject {
+public:
+  TZpetEditoru(TStringEditV *Editor, TStringGridV *Grid) : QObject(Editor), FEditor(Editor), FGrid(Grid) {}
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched != FEditor || (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress))
+      return false;
+    const auto *key = static_cast<QKeyEvent *>(Event);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || FEditor->isReadOnly() ||
+        FEditor->text() == FGrid->SaveText())
+      return false;
+    Event->accept();
+    if (Event->type() == QEvent::KeyPress)
+      FEditor->setText(FGrid->SaveText());
+    return true;
+  }
+
+private:
+  TStringEditV *FEditor;
+  TStringGridV *FGrid;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -579,6 +605,7 @@ bool TStringGridV::Contains(const QWidget *widget) const { return widget && (wid
 void TStringGridV::ShowEditor() {
   if (!FEditor) {
     FEditor = new TStringEditV(this);
+    FEditor->installEventFilter(new TZpetEditoru(FEditor, this));
     // The editor takes the grid's place in the tab order; the grid hands it the focus.
     QWidget::setTabOrder(this, FEditor);
     setFocusProxy(FEditor);

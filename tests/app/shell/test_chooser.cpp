@@ -115,10 +115,10 @@ TEST_F(ChooserTest, ListsPerDocumentTypeAndDecree) {
       {"state property, procedures", dpMajetekStatu, kDecree441of2013, kProcedures1Apr2010, false, 44,
        "Čl.~9 - Stavby, případně včetně pozemků (porovnávací metoda)", "Čl.~20 - Věcné břemeno", 1040,
        "Čl.~12 (§~37) - Garáž (porovnávací způsob)"},
-      {"market", dpTrzni, kDecree441of2013, 0, false, 9, "- - Porovnávací metoda - pozemek zhodnocený stavbou",
-       "- - Nákladová metoda - věcná hodnota", 1091, "- - Ekonomické nájemné"},
-      {"broker", dpMakler, kDecree441of2013, 0, false, 3, "- - Ocenění stavby", "- - Ocenění bytu", 1082,
-       "- - Ocenění pozemku"},
+      // A market valuation and a broker's opinion cite no paragraph: the name alone.
+      {"market", dpTrzni, kDecree441of2013, 0, false, 9, "Porovnávací metoda - pozemek zhodnocený stavbou",
+       "Nákladová metoda - věcná hodnota", 1091, "Ekonomické nájemné"},
+      {"broker", dpMakler, kDecree441of2013, 0, false, 3, "Ocenění stavby", "Ocenění bytu", 1082, "Ocenění pozemku"},
       {"guideline value", dpSmernaHodnota, kDecree419of2013, 0, false, 7,
        "§~3,~4~a~5 - Urbanizovaný pozemek oceněný v cenové mapě stavebních pozemků obce", "§~15~a~16 - Jednotka", 1018,
        "§~9~a~10 - Vybraný lesní pozemek"},
@@ -309,6 +309,34 @@ TEST_F(ChooserDialogTest, StatePropertyRowsShowTheirValuationMethod) {
     EXPECT_EQ(picture.pixelColor(r.right() - 2, r.center().y()).rgb(), c.Background.rgb()) << c.Kind;
   }
   Dialog.hide();
+}
+
+// The green of a paragraph reference appears only where the entry cites one.
+TEST_F(ChooserDialogTest, OnlyAParagraphIsDrawnInGreen) {
+  const auto greenPixels = [this] {
+    Dialog.resize(700, 600);
+    Dialog.show();
+    Dialog.lbParagrafy->setCurrentRow(-1);
+    Dialog.lbParagrafy->clearSelection();
+    QCoreApplication::processEvents();
+    const QImage picture = Dialog.lbParagrafy->viewport()->grab().toImage();
+    int green = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        green += c.green() > 90 && c.red() < 60 && c.blue() < 60;
+      }
+    Dialog.hide();
+    return green;
+  };
+  Section(dpUredni, kDecree441of2013);
+  Dialog.LoadData();
+  EXPECT_GT(greenPixels(), 0);
+  for (TDruhPosudku type : {dpTrzni, dpMakler}) {
+    Section(type, kDecree441of2013);
+    Dialog.LoadData();
+    EXPECT_EQ(greenPixels(), 0) << type;
+  }
 }
 
 } // namespace

@@ -46,23 +46,33 @@ protected:
   TOknoZpravy Window;
 };
 
+// With the window system's frame (here a title bar of 30 and borders of 4)
+// the frame is what stays on the screen and in the work area.
 TEST(MessagesWindowPlace, AtTheBottomOfTheWorkAreaNeverAboveItAndOnTheScreen) {
   const QRect screen(0, 0, 1280, 1000);
+  const QMargins frame(4, 30, 4, 4);
   const struct {
     const char *Name;
     QRect WorkArea;
     QSize Size;
+    QMargins Frame;
     QRect Expected;
   } cases[] = {
-      {"within the screen", {0, 100, 1200, 700}, {720, 300}, {0, 500, 720, 300}},
-      {"work area below the screen's end", {0, 100, 1200, 1200}, {720, 300}, {0, 700, 720, 300}},
-      {"work area lower than the window", {0, 100, 1200, 200}, {720, 300}, {0, 100, 720, 300}},
-      {"work area left of the screen", {-50, 100, 1200, 700}, {720, 300}, {0, 500, 720, 300}},
-      {"work area right of the screen", {900, 100, 1200, 700}, {720, 300}, {560, 500, 720, 300}},
-      {"window larger than the screen", {0, 100, 1200, 700}, {2000, 1200}, {0, 0, 1280, 1000}},
+      {"within the screen", {0, 100, 1200, 700}, {720, 300}, {}, {0, 500, 720, 300}},
+      {"work area below the screen's end", {0, 100, 1200, 1200}, {720, 300}, {}, {0, 700, 720, 300}},
+      {"work area lower than the window", {0, 100, 1200, 200}, {720, 300}, {}, {0, 100, 720, 300}},
+      {"work area left of the screen", {-50, 100, 1200, 700}, {720, 300}, {}, {0, 500, 720, 300}},
+      {"work area right of the screen", {900, 100, 1200, 700}, {720, 300}, {}, {560, 500, 720, 300}},
+      {"window larger than the screen", {0, 100, 1200, 700}, {2000, 1200}, {}, {0, 0, 1280, 1000}},
+      {"framed, within the screen", {0, 100, 1200, 700}, {720, 300}, frame, {4, 496, 720, 300}},
+      {"framed, work area below the screen's end", {0, 100, 1200, 1200}, {720, 300}, frame, {4, 696, 720, 300}},
+      {"framed, larger than the screen", {0, 100, 1200, 700}, {2000, 1200}, frame, {4, 30, 1272, 966}},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(PolohaOknaZprav(c.WorkArea, screen, c.Size), c.Expected) << c.Name;
+  for (const auto &c : cases) {
+    const QRect client = PolohaOknaZprav(c.WorkArea, screen, c.Size, c.Frame);
+    EXPECT_EQ(client, c.Expected) << c.Name;
+    EXPECT_TRUE(screen.contains(client.marginsAdded(c.Frame))) << c.Name;
+  }
 }
 
 // The first show places the window over the main window's work area, not over
@@ -82,9 +92,11 @@ TEST(MessagesWindowPlace, TheFirstShowPlacesItInTheWorkAreaLaterOnesKeepItsPlace
   QApplication::processEvents();
   const QWidget *area = main.centralWidget();
   const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
-  EXPECT_EQ(window->geometry(), PolohaOknaZprav(work, available, QSize(600, 250)));
-  EXPECT_GE(window->geometry().top(), work.top());
-  EXPECT_TRUE(available.contains(window->geometry()));
+  // With its frame: at the bottom of the work area, on the screen.
+  EXPECT_EQ(window->size(), QSize(600, 250));
+  EXPECT_EQ(window->frameGeometry().bottom(), work.bottom());
+  EXPECT_GE(window->frameGeometry().top(), work.top());
+  EXPECT_TRUE(available.contains(window->frameGeometry()));
 
   window->hide();
   window->move(window->pos() + QPoint(20, -30));

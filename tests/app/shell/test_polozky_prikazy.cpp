@@ -140,6 +140,46 @@ TEST_F(ProjektTest, EnterAndDoubleClickOpenTheSelectedEntry) {
   EXPECT_EQ(OknaPolozek().size(), 1);
 }
 
+// The three lists show one selection, and the commands act on it: a rebuild
+// leaves the highlight to the active list only, and an item the tree selects
+// for the user (the one just closed) makes the tree the active list.
+TEST_F(ProjektTest, TheCommandsActOnTheOneSelectionShown) {
+  Zaregistruj("TObecne");
+  Polozka(1090, QStringLiteral("1. Oplocení"));
+  const TPol dolozka = Tabulka(doc.Table(1101).Text(kItemNameIdent, QStringLiteral("Doložka")));
+  Obnov();
+  Vyber({QStringLiteral("1. Oplocení")});
+  Okno->lvZaver->setFocus();
+  Okno->lvZaver->setCurrentRow(0);
+  const auto vybrane = [&] {
+    QStringList texty;
+    for (const QTreeWidgetItem *u : Okno->ListBox->selectedItems())
+      texty << u->text(0);
+    for (QListWidget *l : {Okno->lvUvod, Okno->lvZaver})
+      for (const QListWidgetItem *e : l->selectedItems())
+        texty << e->text();
+    return texty;
+  };
+  EXPECT_EQ(vybrane(), QStringList{QStringLiteral("Doložka")});
+
+  Obnov();
+  EXPECT_EQ(vybrane(), QStringList{QStringLiteral("Doložka")}) << "after a rebuild";
+  QString nazev;
+  EXPECT_EQ(Okno->ZjistiVybranouPolozku(false, nazev), dolozka.Pozice);
+
+  // The item opened from elsewhere (the messages window) and closed again.
+  const int oploceni = Uzel(QStringLiteral("1. Oplocení"))->data(0, Qt::UserRole).toInt();
+  Okno->OtevriPolozku(oploceni);
+  ASSERT_EQ(OknaPolozek().size(), 1);
+  Zavri(OknaPolozek()[0]);
+  EXPECT_EQ(vybrane(), QStringList{QStringLiteral("1. Oplocení")}) << "the item just closed";
+  EXPECT_EQ(Okno->ZjistiVybranouPolozku(false, nazev), oploceni);
+  Okno->btUpravitClick();
+  ASSERT_EQ(OknaPolozek().size(), 1);
+  EXPECT_EQ(OknaPolozek()[0]->edNazev->text(), QStringLiteral("1. Oplocení"));
+  Zavri(OknaPolozek()[0]);
+}
+
 TEST_F(ProjektTest, TheProjectPropertiesEntryRunsThePropertiesCommand) {
   TTestVlastnosti vlastnosti;
   ProjectProperties = &vlastnosti;

@@ -10,10 +10,12 @@
 #include "items/buildings/uRodinny.h"
 #include "items/buildings/uVedlejsi.h"
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uRozcestnik.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frK4.h"
 #include "items/frames/frKiBox.h"
 #include "items/framework/uTabulka.h"
@@ -30,6 +32,7 @@
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TableEntries.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
@@ -39,6 +42,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <QLabel>
@@ -254,6 +258,34 @@ TEST_F(MaleStavbyTest, TheFlatBoxAndItsWarningByDecree) {
   TScriptedUserInterface::ExpectMessage(mtWarning,
                                         QStringLiteral("Ve znění aktuálního oceňovacího předpisu nelze byt"));
   dum->cbByt->click();
+}
+
+// Without the Ki file every window of the kind names it in one line, the
+// family house with its Ki list as the others, and keeps the line when the
+// decree is applied again.
+TEST_F(MaleStavbyTest, WithoutTheKiFileEveryWindowNamesTheFile) {
+  struct TCase {
+    int Predpis;
+    const char *Soubor;
+  } const cases[] = {{kDecree441of2013, "data.0E8"}, {kDecree53of2016, "data.0G8"}, {kDecree3of2008, "data.088"}};
+  const auto over = [&](auto okno, const TCase &c) {
+    SCOPED_TRACE(okno->metaObject()->className());
+    const QStringList radek{QStringLiteral("Chybí soubor %1 (koeficienty změny cen Ki) – patří do složky programu %2")
+                                .arg(QString::fromLatin1(c.Soubor), QDir::toNativeSeparators(TestPath(QString())))};
+    EXPECT_EQ(okno->ChybejiciData->Oznameni(), radek);
+    EXPECT_FALSE(okno->ChybejiciData->isHidden());
+    okno->ZmenaVyhlasky();
+    EXPECT_EQ(okno->ChybejiciData->Oznameni(), radek);
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Soubor);
+    Dokument.Decree(c.Predpis);
+    QFile::remove(TestPath(KiDataFileName()));
+    over(Nove<TRodinny>(), c);
+    over(Nove<TRekreacni>(), c);
+    over(Nove<TGaraz>(), c);
+    EXPECT_TRUE(UI.Shown.isEmpty());
+  }
 }
 
 TEST_F(MaleStavbyTest, AnotherCzCcCodeAsksForItsKi) {

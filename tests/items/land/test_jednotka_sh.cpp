@@ -73,6 +73,19 @@ protected:
     grid->SetCells(J::kSloupecPlocha, r, FormatNumber(2, false, 2, Area));
     grid->SetValues(J::kSloupecPlocha, r, Area);
   }
+  // Chooses every region and every location of it in turn, as the user does,
+  // and runs Check after each.
+  template <class F> static void KazdeMisto(TJednotkaSH &w, F Check) {
+    for (int region = 0; region < w.cbPolohaA->count(); ++region) {
+      w.cbPolohaA->setCurrentIndex(region);
+      w.cbPolohaAChange(nullptr);
+      for (int location = 0; location < w.cbPolohaB->count(); ++location) {
+        w.cbPolohaB->setCurrentIndex(location);
+        w.cbPolohaBChange(nullptr);
+        Check(region, location);
+      }
+    }
+  }
   bool Shown(TJednotkaSH &w, QWidget *Page) {
     TPageControlV *pc = w.PageControl1->indexOf(Page) >= 0 ? w.PageControl1 : w.pcParametry;
     return pc->isTabVisible(pc->indexOf(Page));
@@ -221,17 +234,11 @@ TEST_F(JednotkaSHTest, APlaceWithoutItsUnitValueIsNamed) {
     return QString();
   };
   int with = 0, without = 0;
-  for (int region = 0; region < w.cbPolohaA->count(); ++region) {
-    w.cbPolohaA->setCurrentIndex(region);
-    w.cbPolohaAChange(nullptr);
-    for (int location = 0; location < w.cbPolohaB->count(); ++location) {
-      w.cbPolohaB->setCurrentIndex(location);
-      w.cbPolohaBChange(nullptr);
-      const QString m = missing(region, location, J::kByt);
-      EXPECT_EQ(w.ChybejiciCena->Oznameni(), m.isEmpty() ? QStringList() : QStringList{m}) << region << " " << location;
-      ++(m.isEmpty() ? with : without);
-    }
-  }
+  KazdeMisto(w, [&](int region, int location) {
+    const QString m = missing(region, location, J::kByt);
+    EXPECT_EQ(w.ChybejiciCena->Oznameni(), m.isEmpty() ? QStringList() : QStringList{m}) << region << " " << location;
+    ++(m.isEmpty() ? with : without);
+  });
   EXPECT_GT(with, 0);
   EXPECT_GT(without, 0);
   EXPECT_TRUE(missing(1, 0, J::kByt).contains(QStringLiteral("419/2013"))) << "names the decree";
@@ -245,6 +252,32 @@ TEST_F(JednotkaSHTest, APlaceWithoutItsUnitValueIsNamed) {
   GuidelineGaragePlace(1, garazA, garazB);
   const QString garaz = missing(garazA, garazB, J::kGaraz);
   EXPECT_EQ(w.ChybejiciCena->Oznameni(), garaz.isEmpty() ? QStringList() : QStringList{garaz});
+}
+
+// The line naming a missing unit value stands below the fields: the fields
+// keep their places whether it shows or not.
+TEST_F(JednotkaSHTest, TheMissingValueLineMovesNoField) {
+  TJednotkaSH &w = Create();
+  w.resize(632, 600);
+  w.show();
+  const auto mista = [&] {
+    QApplication::processEvents();
+    return QList<int>{w.edStari->mapTo(&w, QPoint()).y(), w.PodlahovaPlocha->mapTo(&w, QPoint()).y()};
+  };
+  const QList<int> pred = mista();
+  int s = 0, bez = 0;
+  KazdeMisto(w, [&](int region, int location) {
+    const bool radek = !w.ChybejiciCena->Oznameni().isEmpty();
+    ++(radek ? s : bez);
+    EXPECT_EQ(mista(), pred) << region << " " << location;
+    EXPECT_EQ(w.ChybejiciCena->isVisible(), radek);
+    if (radek) {
+      EXPECT_GE(w.ChybejiciCena->mapTo(&w, QPoint()).y(), pred[1]);
+    }
+  });
+  EXPECT_GT(s, 0);
+  EXPECT_GT(bez, 0);
+  w.hide();
 }
 
 // A municipality that is matched: its place is recommended at creation, and
