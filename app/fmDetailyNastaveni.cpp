@@ -32,7 +32,7 @@ void PotvrdZmenu(QComboBox &Combo, int &Puvodni, const QString &ZmenaCeho, const
       QStringLiteral("Pro změnu ") + ZmenaCeho +
       QStringLiteral(" upravte datum v poli \"Ocenění ke dni\" - dojde tím ke změně jak ") + JakCeho +
       QStringLiteral(", tak i cenového předpisu.\r\n\r\nPokud ale opravdu chcete změnit ") + ZmenitCo +
-      QStringLiteral(" bez této návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a "
+      QStringLiteral(" bez této návaznosti (nedoporučuje se !), stiskněte klávesu CTRL a "
                      "tlačítko Ignorovat.");
   const auto zpet = [&] {
     const QSignalBlocker blokovat(&Combo);

@@ -45,6 +45,7 @@ TDetaily::TDetaily(QMdiArea *Area, QWidget *Parent) : QDialog(Parent), FArea(Are
   panel->setStyleSheet(QStringLiteral("#paDetaily { background: white; }"));
   laOblast = new QLabel(QStringLiteral("Oblast"), panel);
   laOblast2 = new QLabel(panel);
+  laOblast2->setTextFormat(Qt::PlainText);
   auto *oblast = new QHBoxLayout;
   oblast->addWidget(laOblast);
   oblast->addSpacing(5);

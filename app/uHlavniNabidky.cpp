@@ -176,6 +176,8 @@ TBalonkoveNapovedy::TBalonkoveNapovedy(QWidget *Parent)
     : QObject(Parent), BalloonHint(new QLabel(Parent, Qt::ToolTip | Qt::FramelessWindowHint)),
       BalloonHintTimer(new QTimer(this)), BalloonHideTimer(new QTimer(this)) {
   BalloonHint->setObjectName(QStringLiteral("BalloonHint"));
+  // A cell's text from the document is shown as it stands, never as markup.
+  BalloonHint->setTextFormat(Qt::PlainText);
   BalloonHint->setStyleSheet(
       QStringLiteral("QLabel { background: #FFFFE1; color: black; border: 1px solid #767676; padding: 3px 6px; }"));
   BalloonHintTimer->setInterval(100);

@@ -18,6 +18,7 @@
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unSystem.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
@@ -52,6 +53,16 @@ public:
 private:
   QPointer<TREText> FOkno;
 };
+
+// A report whose run stopped before its end goes to paper or PDF only when
+// the user confirms it; Co names what is to be done with it.
+bool PotvrdNeuplnyPosudek(const QString &Co) {
+  if (ReportStoppedAt().isEmpty())
+    return true;
+  return ShowMessageDlgDefBtn(QStringLiteral("\r") + ReportStoppedAt() + QStringLiteral("\r\n\r\nChcete jej přesto ") +
+                                  Co + QStringLiteral(" ?"),
+                              mtWarning, MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes;
+}
 
 } // namespace
 
@@ -104,6 +115,7 @@ void TOknoPosudku::CreateReportWindow() {
   auto *okno = new TREText;
   okno->AfterConstruction();
   FOkno = okno;
+  SetReportStoppedAt(QString());
   // The window of the generated report keeps its page-count fields up to date.
   okno->Editor2->DynamickaMakra = true;
   ReportWindow = this;
@@ -235,6 +247,8 @@ void THlavniOkno::TiskniPosudek(QPrinter &Printer, int Copies, int FromPage, int
 void THlavniOkno::meTiskposudkuClick() {
   if (QPrinterInfo::availablePrinterNames().isEmpty())
     throw Exception(QStringLiteral("Není nastavena výchozí tiskárna"));
+  if (OknoPosudku() && !PotvrdNeuplnyPosudek(QStringLiteral("vytisknout")))
+    return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setFromTo(1, 9999);
   printer.setCopyCount(1);
@@ -248,7 +262,7 @@ void THlavniOkno::meTiskposudkuClick() {
 }
 
 void THlavniOkno::meTiskdoPDFClick() {
-  if (!OknoPosudku())
+  if (!OknoPosudku() || !PotvrdNeuplnyPosudek(QStringLiteral("uložit do PDF")))
     return;
   const QString soubor = SavePdfDialog(NazevPosudku(*this, QStringLiteral("POSUDEK")) + QStringLiteral(".pdf"));
   if (soubor.isEmpty())
@@ -276,6 +290,7 @@ void THlavniOkno::meOtevritPosudekClick() {
     return;
   editor->LoadFromPureRTF(soubor);
   editor->document()->setModified(false);
+  SetReportStoppedAt(QString());
 }
 
 void THlavniOkno::meZavritPosudekClick() {

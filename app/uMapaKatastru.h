@@ -4,6 +4,8 @@
 // names, a scale bar and the source of the data; and the preview window in
 // which the user points at a territory to choose it.
 
+#include "app/uKresbaMapy.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QRect>
@@ -13,14 +15,6 @@
 
 class QLabel;
 class QToolButton;
-
-// A label of the last drawing into the preview, where a click picks its
-// territory.
-struct TKatastrUk {
-  QRect Rect;
-  int KodKU = 0;
-  int UkKatastryCR = -1;
-};
 
 // Draws territory KodKU into Obraz at Velikost (and into Obraz2 at
 // Velikost2 when given, with names when Nazvy2); Rozhodny is the territory

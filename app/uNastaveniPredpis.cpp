@@ -106,6 +106,10 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
                    mtWarning, MsgButtons({mbOK}));
   PuvodniDatum = datum;
   const int predpis = DecreeIdForDate(CurrentDocumentType, datum);
+  // Told once, when the user's date comes into the newest decree's time.
+  if (const QString poznamka = NewestDecreeNote(CurrentDocumentType, predpis);
+      !Tise && !poznamka.isEmpty() && (puvodni < 0 || predpis != DecreeIdForDate(CurrentDocumentType, puvodni)))
+    ShowMessageDlg(QStringLiteral("\r") + poznamka, mtWarning, MsgButtons({mbOK}));
   if (cbPredpis->count() == 0)
     return;
   const int zapamatovany = VybranyPredpis(cbPredpis);

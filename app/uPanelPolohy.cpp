@@ -613,7 +613,7 @@ void TPanelPolohy::cbOblastKpChanged() {
         QStringLiteral(" \" - dojde tím ke změně jak oblasti pro koeficient Kp, tak i ostatních návazných "
                        "koeficientů.\r\n\r\n!!! Jednotlivé oblasti jsou seskupením katastrálních území bez ohledu na "
                        "správní členění města !!!\r\n\r\nPokud ale opravdu chcete změnit oblast pro koeficient Kp "
-                       "bez této návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a tlačítko Ignorovat.");
+                       "bez této návaznosti (nedoporučuje se !), stiskněte klávesu CTRL a tlačítko Ignorovat.");
     if (ShowMessageDlg(zprava, mtWarning, MsgButtons({mbOK, mbIgnore})) == mrIgnore && DrzenCtrl()) {
       PouzijOblastKp(nova);
       VymazHodnoty();

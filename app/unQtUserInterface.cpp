@@ -190,7 +190,11 @@ int TQtUserInterface::MessageBox(const QString &text, const QString &caption, TM
   if (shown.count(QRegularExpression(QStringLiteral("\\r\\n?|\\n"))) >= kMaxMessageLines) {
     result = LongMessageBox(shown, title, type, buttons, defaultButton);
   } else {
-    QMessageBox box(IconOf(type), title, shown, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(IconOf(type), title, QString(), QMessageBox::NoButton, QApplication::activeWindow());
+    // Names from documents, pages and servers are shown as they are, never as
+    // markup with links.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
     const QList<TMadeButton> made = AddButtons(
         buttons, defaultButton,
         [&box](const QString &label, QMessageBox::ButtonRole role) { return box.addButton(label, role); },

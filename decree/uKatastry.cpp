@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -434,6 +435,11 @@ namespace {
 float CtiSingle(QIODevice &F) { return std::bit_cast<float>(quint32(ReadDataFileInt32(F))); }
 
 int Pulka(int Nibble) { return Nibble >= 8 ? Nibble - 16 : Nibble; }
+
+// Far beyond any place of the country's grid: a coordinate of a damaged file.
+constexpr double kMezSouradnice = 1e9;
+
+bool PlatnaSouradnice(double Hodnota) { return std::isfinite(Hodnota) && std::abs(Hodnota) <= kMezSouradnice; }
 } // namespace
 
 void CtiObrys(QIODevice &F, qint64 Pozice, int Meritko, TObrysKU &Obrys) {
@@ -445,6 +451,8 @@ void CtiObrys(QIODevice &F, qint64 Pozice, int Meritko, TObrysKU &Obrys) {
   const auto absolutni = [&] {
     const double x = CtiSingle(F);
     const double y = CtiSingle(F);
+    if (!PlatnaSouradnice(x * Meritko) || !PlatnaSouradnice(y * Meritko))
+      Poskozeny();
     body.append(QPointF(x * Meritko, y * Meritko));
   };
   if (pocet > 0)
@@ -465,12 +473,18 @@ void CtiObrys(QIODevice &F, qint64 Pozice, int Meritko, TObrysKU &Obrys) {
       cekaHorni = false;
     }
     body.append(body.last() + QPointF(dx * Meritko, dy * Meritko));
+    if (!PlatnaSouradnice(body.last().x()) || !PlatnaSouradnice(body.last().y()))
+      Poskozeny();
     if (dx == 0 && dy == 0 && body.size() < pocet) {
       absolutni();
       cekaHorni = false;
     }
   }
+  const double refX = CtiSingle(F);
+  const double refY = CtiSingle(F);
+  if (!PlatnaSouradnice(refX) || !PlatnaSouradnice(refY))
+    Poskozeny();
   Obrys.Body = std::move(body);
-  Obrys.RefX = CtiSingle(F);
-  Obrys.RefY = CtiSingle(F);
+  Obrys.RefX = refX;
+  Obrys.RefY = refY;
 }

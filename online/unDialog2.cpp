@@ -45,6 +45,8 @@ TDialog2::TDialog2(QWidget *Parent)
   Image1->setPixmap(ObrazekStahovani());
   Image1->setAlignment(Qt::AlignCenter);
   laInfo->setWordWrap(true);
+  // A server's notice is shown as it stands, never as markup.
+  laInfo->setTextFormat(Qt::PlainText);
   laInfo->setMinimumWidth(300);
   pbInfo->setTextVisible(false);
   btCancel->setAutoDefault(false);

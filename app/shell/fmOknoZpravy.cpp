@@ -86,6 +86,11 @@ TOknoZpravy::TOknoZpravy(QWidget *parent)
 }
 
 int TOknoZpravy::PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy typ) {
+  // A finding made after the run of the last heading ended is no finding of
+  // that run: it opens a group of its own moment.
+  if (FSkupinaUzavrena && typ != tzTitulek)
+    PridejZpravu(-1, NowAsText(), tzTitulek);
+  FSkupinaUzavrena = false;
   if (FKapacita <= PocetZprav())
     FKapacita += kKrokPole;
   FZpravy.append({idPolozky, zprava, typ});
@@ -95,6 +100,7 @@ int TOknoZpravy::PridejZpravu(int idPolozky, const QString &zprava, TTypZpravy t
 void TOknoZpravy::OdstranZpravy() {
   FZpravy.clear();
   FKapacita = kKrokPole;
+  FSkupinaUzavrena = false;
 }
 
 void TOknoZpravy::AktualizujZpravy() {
@@ -126,6 +132,8 @@ void TOknoZpravy::AktualizujZpravy() {
 
 void TOknoZpravy::ZobrazZpravy(int indexZpravy) {
   AktualizujZpravy();
+  // Runs end by showing their findings; what comes later belongs to no run shown.
+  FSkupinaUzavrena = !FZpravy.isEmpty();
   if (indexZpravy < 0 || indexZpravy + 1 < PocetZprav())
     PrenesDopredu();
 }

@@ -62,6 +62,8 @@ private:
 
   TZpravy FZpravy;
   int FKapacita = 0;
+  // The group of the last heading was shown at the end of its run.
+  bool FSkupinaUzavrena = false;
   // Placed once in the main window's work area; later the user's place stays.
   bool FUmisteno = false;
 };

@@ -23,6 +23,7 @@ TInformace::TInformace(QWidget *parent)
   Image->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
   Image->setAlignment(Qt::AlignCenter);
   laText->setAlignment(Qt::AlignCenter);
+  laText->setTextFormat(Qt::PlainText);
   laText->setWordWrap(true);
   laText->setMinimumWidth(300);
   Lista->setRange(0, 100);

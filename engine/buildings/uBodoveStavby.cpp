@@ -269,9 +269,10 @@ QString Odvozeni(int Kind) {
   case kOldGarageKind:
     if (pred316)
       return ceny + QStringLiteral("garáže") + podle +
-             QStringLiteral("Cena samostatné a řadové garáže podle {G§ 6} se zjistí vynásobením hodnoty jednoho bodu "
-                            "počtem bodů zjištěných podle přílohy č. 3 a zastavěnou plochou v m{H2}. ") +
-             HodnotaBodu(QStringLiteral("1")) + QStringLiteral(" Cena patrové garáže podle {G§ 7} činí 85") +
+             QStringLiteral(
+                 "Cena samostatné a řadové garáže podle {G§\u00a06} se zjistí vynásobením hodnoty jednoho bodu "
+                 "počtem bodů zjištěných podle přílohy č. 3 a zastavěnou plochou v m{H2}. ") +
+             HodnotaBodu(QStringLiteral("1")) + QStringLiteral(" Cena patrové garáže podle {G§\u00a07} činí 85") +
              U(kUnitPercent) +
              QStringLiteral(" z této ceny s tím, že se hodnota jednoho bodu vynásobí zjištěným počtem bodů celé "
                             "stavby a součtem zastavěných ploch všech podlaží určených ke garážování.");
@@ -371,7 +372,7 @@ double Prirazky(TVAIOEngine &E, double A, bool Garaz) {
     const QString konec =
         QStringLiteral("{B") + N(podil, 2, 2) + U(kUnitPercent) + u'}' +
         (Garaz ? QStringLiteral(" zastavěné plochy garáže.") : QStringLiteral(" zastavěné plochy stavby.")) +
-        QStringLiteral(" Tím se cena zjištěná podle odst. 1 zvyšuje o {B") + N(prirazka, 0, 0) + U(kUnitPercent) +
+        QStringLiteral(" Tím se cena zjištěná podle odst.\u00a01 zvyšuje o {B") + N(prirazka, 0, 0) + U(kUnitPercent) +
         QStringLiteral("}.");
     if (Garaz) {
       Line(QStringLiteral("Plocha podlaží ") + Quoted(p.Popis) +
@@ -417,11 +418,11 @@ double GarazPred316(TVAIOEngine &E) {
   Line(QString());
   const bool patrova = garazi >= 2;
   double plocha = A;
-  QString odstavec = QStringLiteral("Cena garáže dle {G§ 6 odst. 1}\t");
+  QString odstavec = QStringLiteral("Cena garáže dle {G§\u00a06 odst.\u00a01}\t");
   if (patrova) {
     plocha = RoundToDecimals(2, soucet);
-    Line(QStringLiteral("Součet zastavěných ploch všech podlaží určených ke garážování (patrová garáž podle {G§ 7 "
-                        "odst. 1)}"));
+    Line(QStringLiteral("Součet zastavěných ploch všech podlaží určených ke garážování (patrová garáž podle {G§\u00a07 "
+                        "odst.\u00a01)}"));
     Line(QStringLiteral("{B") + N(plocha, 2, 2) + U(kUnitSquareMetre) + QStringLiteral("}\r"));
   }
   double price = RoundToDecimals(P(), RoundToDecimals(2, T) * plocha);
@@ -447,7 +448,7 @@ double VedlejsiPred316(TVAIOEngine &E) {
        kParValues);
   Line(QString());
   const double price = RoundToDecimals(P(), RoundToDecimals(2, T) * A);
-  Line(QStringLiteral("Cena vedlejší stavby dle {Godst. 1}\t") + CenaZaBody(T, A) + QStringLiteral(" = {B ") +
+  Line(QStringLiteral("Cena vedlejší stavby dle {Godst.\u00a01}\t") + CenaZaBody(T, A) + QStringLiteral(" = {B ") +
        M(price, P()) + U(kUnitCrowns) + QStringLiteral("}\r"));
   return SPrirazkou(price, Prirazky(E, A, false));
 }
@@ -471,8 +472,8 @@ double ObytnyDum(TVAIOEngine &E, bool &BezOpotrebeni) {
     Line(QStringLiteral("Zastavěná plocha domu\t") + radekA);
     QString pismeno;
     const double k = KoeficientPlochy(A, pismeno);
-    Line(QStringLiteral("\rCena se dále podle {Godst. ") + pismeno + QStringLiteral(")} upravuje koeficientem {B") +
-         N(k, 2, 2) + u'}');
+    Line(QStringLiteral("\rCena se dále podle {Godst.\u00a0") + pismeno +
+         QStringLiteral(")} upravuje koeficientem {B") + N(k, 2, 2) + u'}');
     Line(M(cena, P()) + U(kUnitCrowns) + QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral(" = {B") +
          M(cena * k, P()) + U(kUnitCrowns) + QStringLiteral("}\r"));
     return RoundToDecimals(P(), cena * k);
@@ -488,7 +489,7 @@ double ObytnyDum(TVAIOEngine &E, bool &BezOpotrebeni) {
     if (k > 1)
       k = 1;
     const double price = RoundToDecimals(P(), RoundToDecimals(P(), cena) * k);
-    Line(QStringLiteral("Cena domu se podle {Godst. 1} snižuje koeficientem 120") + U(kUnitSquareMetre) +
+    Line(QStringLiteral("Cena domu se podle {Godst.\u00a01} snižuje koeficientem 120") + U(kUnitSquareMetre) +
          QStringLiteral(" / ") + N(A, 2, 2) + U(kUnitSquareMetre));
     Line(M(cena, P()) + U(kUnitCrowns) + QStringLiteral(" x 120") + U(kUnitSquareMetre) + QStringLiteral(" / ") +
          N(A, 2, 2) + U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(price, P()) + U(kUnitCrowns) +
@@ -499,7 +500,7 @@ double ObytnyDum(TVAIOEngine &E, bool &BezOpotrebeni) {
   const char *trida = T > 2500 ? "I." : T > 1900 ? "II." : T > 1300 ? "III." : "IV.";
   const double jednotkova = T > 2500 ? 10 : T > 1900 ? 8 : T > 1300 ? 6 : 4;
   const double V = RoundToDecimals(2, ReadFieldNumber(E, O::Obestaveny));
-  Line(QStringLiteral("Cena se podle {Godst. 2} zjistí vynásobením ceny za 1 m{H3} stanovené podle třídy kvality "
+  Line(QStringLiteral("Cena se podle {Godst.\u00a02} zjistí vynásobením ceny za 1 m{H3} stanovené podle třídy kvality "
                       "počtem m{H3} obestavěného prostoru.\r"),
        kParColumns);
   Line(QStringLiteral("{B") + N(T, 0, 0) + QStringLiteral("} bodů \t") + QString::fromLatin1(trida) +

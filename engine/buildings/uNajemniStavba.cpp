@@ -176,7 +176,7 @@ void WriteLandRentDeduction(int Position, double &b, double &c) {
     return;
   }
   const double p = PriceRentalHouseLand(Position);
-  Line(QStringLiteral("5 % z ceny pozemku\t") + Money(p) + QStringLiteral(" x 5") + U(kUnitPercent) +
+  Line(QStringLiteral("5\u00a0% z ceny pozemku\t") + Money(p) + QStringLiteral(" x 5") + U(kUnitPercent) +
            QStringLiteral(" = {B") + Money(0.05 * p) + QStringLiteral("}"),
        kParRate);
   c = 0.05 * p;
@@ -208,7 +208,7 @@ void WriteExplanationE(int Pid) {
                         "stavba součástí pozemku,"));
   } else if (Pid != kRentalHouseAndLandKind) {
     Line(QStringLiteral("\tb)\u00a0nájemné z pozemku, je-li jiného vlastníka,"));
-    Line(QStringLiteral("\tc)\u00a05 % z ceny pozemku, nebylo-li nájemné z pozemku sjednáno nebo je-li stavba a "
+    Line(QStringLiteral("\tc)\u00a05\u00a0% z ceny pozemku, nebylo-li nájemné z pozemku sjednáno nebo je-li stavba a "
                         "pozemek ve vlastnictví stejné právnické nebo fyzické osoby,"));
   }
   Line(QString());
@@ -262,7 +262,7 @@ void WriteExplanationUpTo640(TPeriod Period) {
   Line(QStringLiteral("kde"), kParLegend);
   Line(QStringLiteral("CV\tcena zjištěná výnosovým způsobem,"));
   if (Period == TPeriod::C)
-    Line(QStringLiteral("N\troční nájemné snížené o 20 % a případně o roční nájemné zaplacené z pozemku,"));
+    Line(QStringLiteral("N\troční nájemné snížené o 20\u00a0% a případně o roční nájemné zaplacené z pozemku,"));
   else
     Line(QStringLiteral("N\troční nájemné snížené o roční částku daně z nemovitosti, roční částku zaplaceného "
                         "pojistného, průměrné roční odpisy a roční nájemné zaplacené z pozemku,"));
@@ -351,7 +351,7 @@ double IncomeAToC(int Position, TPeriod Period, double R, const TCostPart &Cost,
            M(net, 2) + mark + U(kUnitCrowns) + QStringLiteral("}\r"));
     }
     if (!mark.isEmpty())
-      Line(QStringLiteral("{H*)} celková výše odpočtu nesmí být vyšší než 70 % z ročního nájemného\r"));
+      Line(QStringLiteral("{H*)} celková výše odpočtu nesmí být vyšší než 70\u00a0% z ročního nájemného\r"));
   } else {
     const double T = Round2(ReadFieldNumber(e, L::Dane));
     Line(QStringLiteral("Roční částka daně z nemovitosti\t{B") + Money(T) + QStringLiteral("}"), kParRate);
@@ -437,7 +437,7 @@ double IncomeE(int Position, double R, const TCostPart &Cost, int Pid, QChar &Le
   Line(text + QStringLiteral(" = {B") + M(net, 2) + mark + U(kUnitCrowns) + QStringLiteral("}"));
   Line(QString());
   if (!mark.isEmpty())
-    Line(QStringLiteral("{H*)} celková výše odpočtu nesmí být vyšší než 50 % z ročního nájemného\r"));
+    Line(QStringLiteral("{H*)} celková výše odpočtu nesmí být vyšší než 50\u00a0% z ročního nájemného\r"));
   const double p = Round2(ReadFieldNumber(e, L::Mira));
   Line(QStringLiteral("Míra kapitalizace\t{B") + Pct(p) + QStringLiteral("}"), kParRate);
   Line(QString(), kParStandard);

@@ -17,6 +17,7 @@
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uOdkazy.h"
+#include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uRozhraniOken.h"
@@ -34,10 +35,13 @@
 #include "ui/rtf/uRtf.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -69,6 +73,72 @@ const QByteArray kExpertClauseColourSamples =
                       "I\\cf10 J\\cf11 K\\cf12 L\\cf13 M\\cf14 N\\cf15 O\\cf16 P");
 
 QString Currency() { return UnitSuffix(0); }
+
+// Where a run is: the section and the valued item being written, for the
+// note of a run that stops there.
+struct TMistoBehu {
+  QString Oddil;
+  QString Polozka;
+  bool VicOddilu = false;
+};
+TMistoBehu MistoBehu;
+
+QString PopisMistaBehu() {
+  QString text;
+  if (!MistoBehu.Polozka.isEmpty())
+    text += QStringLiteral(" u položky \"") + MistoBehu.Polozka + QLatin1Char('"');
+  if (MistoBehu.VicOddilu && !MistoBehu.Oddil.isEmpty())
+    text += QStringLiteral(" v oddílu \"") + MistoBehu.Oddil + QLatin1Char('"');
+  return text;
+}
+
+// The message of the exception being handled; empty for a foreign one.
+QString ZpravaVyjimky() {
+  try {
+    throw;
+  } catch (const Exception &e) {
+    return e.Message();
+  } catch (const std::exception &e) {
+    return QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    return {};
+  }
+}
+
+// A run stopped by an exception: the text written so far ends with a note
+// saying where it stopped, and printing asks before it takes the text.
+void OznacPrerusenyBeh() {
+  if (!ReportWindow)
+    return;
+  const QString duvod = ZpravaVyjimky();
+  const QString poznamka = QStringLiteral("Text ocenění není úplný: generování bylo přerušeno") + PopisMistaBehu() +
+                           (duvod.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + duvod);
+  QTextDocument &document = ReportWindow->Document();
+  // The note is the program's, like the text before it: nothing to save.
+  const bool modified = document.isModified();
+  QTextCursor cursor(&document);
+  cursor.movePosition(QTextCursor::End);
+  if (!document.isEmpty())
+    cursor.insertBlock();
+  QTextCharFormat format;
+  format.setFontWeight(QFont::Bold);
+  format.setForeground(QColor(Qt::red));
+  cursor.insertText(poznamka, format);
+  document.setModified(modified);
+  SetReportStoppedAt(poznamka);
+}
+
+// The total that an item's price makes must stay one the report can write
+// out in words; the item that would carry it beyond is refused.
+void OverCelkemSlovy(double Celkem, const QString &Polozka) {
+  // The words reach up to below 10^12; a total below zero is no total that
+  // an item carries beyond them.
+  if (Celkem < 1e12)
+    return;
+  throw Exception(QStringLiteral("Cena položky \"") + Polozka +
+                  QStringLiteral("\" zvyšuje celkovou cenu nad 999 999 999 999") + Currency() +
+                  QStringLiteral(", kterou lze vyjádřit slovy: položku nelze do ocenění zahrnout !"));
+}
 
 int AddMessage(const QString &Text, TTypZpravy Kind) {
   return OknoZpravy ? OknoZpravy->PridejZpravu(-1, Text, Kind) : -1;
@@ -281,6 +351,8 @@ void WritePriceLine(int Kind, const QString &Name, const QString &PriceText) {
 QVector<TPolozkaStromu> BeginSectionPiece(const TOddilPosudku &Section, QString &DecreeTitle, bool Messages) {
   WriteRtfHead();
   ReadProjectHeader(Section.IDOddilu);
+  MistoBehu.Oddil = Section.NazevOddilu;
+  MistoBehu.Polozka.clear();
   if (Messages &&
       ((CurrentDocumentType == dpUredni && IsDecreeAtLeast(kDecree441of2013)) ||
        CurrentDocumentType == dpSmernaHodnota) &&
@@ -367,6 +439,7 @@ std::vector<TOcenenaPolozka> ValueSectionItems(const QVector<TPolozkaStromu> &No
       CurrentReportItemName.clear();
       item.IDPolozky = kind;
       item.NazevPolozky = node.FNazevPolozky;
+      MistoBehu.Polozka = node.FNazevPolozky;
       RecapTreeLines.clear();
 
       item.Cena = ComputeItemPrice(position, -1, true);
@@ -393,10 +466,19 @@ std::vector<TOcenenaPolozka> ValueSectionItems(const QVector<TPolozkaStromu> &No
 
     if (item.SeparateRecap) {
       TValueGuard<bool> quiet(SuppressReportText, true);
-      Sums.Total += WriteTotalAndPriceInWords(false, true, 1, QString(), item.Cena, 0, 0, 0);
+      const double final = WriteTotalAndPriceInWords(false, true, 1, QString(), item.Cena, 0, 0, 0);
+      OverCelkemSlovy(final, node.FNazevPolozky);
+      Sums.Total += final;
     } else {
       Sums.Total += item.Cena;
     }
+    if (item.Cena != 0 || item.SeparateRecap) {
+      // The section's total as its final price writes it.
+      TValueGuard<bool> quiet(SuppressReportText, true);
+      OverCelkemSlovy(Sums.Total, node.FNazevPolozky);
+      OverCelkemSlovy(WriteTotalAndPriceInWords(false, true, 1, QString(), Sums.Total, 0, 0, 0), node.FNazevPolozky);
+    }
+    MistoBehu.Polozka.clear();
     Sums.WithoutKp += item.CenaBezKp;
     Sums.WithoutWear += item.CenaBezOpotrebeni;
     Sums.WithoutKpAndWear += item.CenaBezKpAOpotrebeni;
@@ -494,6 +576,18 @@ void WriteValuationSection(TOddilyPosudku &RunList, int Index, QIODevice &File, 
   LoadReportIntoWindow(File, DecreeTitle, RecapTextToRtf(TrimText(recap), QByteArray()));
 }
 
+// The sections priced by the newest decree the program carries are told,
+// once a run, that its decrees end there.
+void WarnAboutNewestDecree(const TOddilyPosudku &RunList) {
+  for (const TOddilPosudku &section : RunList) {
+    ReadProjectHeader(section.IDOddilu);
+    if (const QString note = NewestDecreeNote(CurrentDocumentType, CurrentDecreeId); !note.isEmpty()) {
+      AddMessage(note, tzVarovani);
+      return;
+    }
+  }
+}
+
 // Step 3: the sections to write.
 TOddilyPosudku ValuationRunList() {
   TOddilyPosudku runList;
@@ -548,12 +642,16 @@ void WriteOpinionSection(TOddilyPosudku &RunList, int Index, QIODevice &File, TP
       RecapTreeLines.clear();
       p.Valued = true;
       p.Name = node.FNazevPolozky;
+      MistoBehu.Polozka = p.Name;
       p.Price = ComputeItemPrice(position, -1, true);
       if (!IsGeneralItemTextPart(position)) {
         RoundItemPrice(p.Price, p.Text, true);
         WritePriceLine(kind, p.Name, p.Text);
       }
       sum += p.Price;
+      OverCelkemSlovy(sum, p.Name);
+      OverCelkemSlovy(MarketValueRounding(CurrentSectionRounding, sum), p.Name);
+      MistoBehu.Polozka.clear();
     }
     Progress.Position(int(100 * (k + 1) / nodes.size()));
   }
@@ -595,6 +693,14 @@ void WriteOpinionSection(TOddilyPosudku &RunList, int Index, QIODevice &File, TP
 
 // ---------------------------------------------------------------- entry points
 
+namespace {
+QString StoppedAtNote;
+} // namespace
+
+const QString &ReportStoppedAt() { return StoppedAtNote; }
+
+void SetReportStoppedAt(const QString &Note) { StoppedAtNote = Note; }
+
 QString ReportFileName() {
   const QFileInfo working(Engine().TempFileName());
   return working.dir().filePath(working.completeBaseName() + QStringLiteral(".rtf"));
@@ -617,10 +723,12 @@ void GenerujPosudek() {
     run.Finish();
     return;
   }
+  SetReportStoppedAt(QString());
   TOddilyPosudku runList = ValuationRunList();
+  MistoBehu = {QString(), QString(), runList.size() > 1};
 
   QString lastTitle;
-  {
+  try {
     TProgress progress(QStringLiteral("Probíhá generování ocenění, moment prosím..."));
     TReportOwnerListScope owners;
     run.RememberMessageIndex(
@@ -629,6 +737,7 @@ void GenerujPosudek() {
       AddMessage(QStringLiteral("V rozporu se zněním vyhlášky je použito zaokrouhlení zjištěných cen položek na celé "
                                 "Kč !"),
                  tzChyba);
+    WarnAboutNewestDecree(runList);
 
     QTextDocument &editor = ReportWindow->Document();
     {
@@ -665,6 +774,9 @@ void GenerujPosudek() {
     if (ReportStyle.Cernobile)
       ClearRichEditFormatting(editor);
     WritePageFrame(lastTitle);
+  } catch (...) {
+    OznacPrerusenyBeh();
+    throw;
   }
   run.Finish();
 }
@@ -677,12 +789,14 @@ void GenerujOdborneVyjadreni() {
     run.Finish();
     return;
   }
+  SetReportStoppedAt(QString());
   TOddilyPosudku runList;
   if (const int index = SectionIndexById(ActiveSectionId); index >= 0)
     runList << Sections[index];
+  MistoBehu = {};
 
   QString lastTitle;
-  {
+  try {
     TProgress progress(QStringLiteral("Probíhá generování odborného vyjádření, moment prosím..."));
     run.RememberMessageIndex(
         AddMessage(QStringLiteral("Generování odborného vyjádření (") + NowAsText() + QLatin1Char(')'), tzTitulek));
@@ -709,6 +823,9 @@ void GenerujOdborneVyjadreni() {
     if (ReportStyle.Cernobile)
       ClearRichEditFormatting(editor);
     WritePageFrame(lastTitle);
+  } catch (...) {
+    OznacPrerusenyBeh();
+    throw;
   }
   run.Finish();
 }
@@ -755,6 +872,7 @@ void WriteAnnexItems(const TOddilyPosudku &RunList, bool IncludeExcluded) {
   bool first = true;
   for (const TOddilPosudku &section : RunList) {
     ReadProjectHeader(section.IDOddilu);
+    MistoBehu.Oddil = section.NazevOddilu;
     for (const TPolozkaStromu &node : SectionNodes(section.IDOddilu)) {
       const int position = node.FPozicePolozky;
       // IsGeneralItemAnnex leaves a general item's table current.
@@ -764,7 +882,9 @@ void WriteAnnexItems(const TOddilyPosudku &RunList, bool IncludeExcluded) {
         WritePageBreakLine();
       first = false;
       WriteNextItemHeading = true;
+      MistoBehu.Polozka = node.FNazevPolozky;
       ComputeItemPrice(position, -1, !IncludeExcluded);
+      MistoBehu.Polozka.clear();
     }
   }
 }

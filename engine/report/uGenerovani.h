@@ -20,6 +20,12 @@ void GenerujOdborneVyjadreni();
 // ".rtf". It exists only while a run is in progress.
 QString ReportFileName();
 
+// The note a run that stopped before the report's end left at the end of the
+// report window's text, which printing asks about; empty while the window
+// holds a whole report, a preview or a text opened from a file.
+const QString &ReportStoppedAt();
+void SetReportStoppedAt(const QString &Note);
+
 // The text-part writers. Each writes into the current report stream.
 void WriteIntroductionPart();
 void WriteExpertClausePart();

@@ -113,10 +113,16 @@ void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int
     WarnAboutItem(QStringLiteral("neplatný druh hlavní stavby v tabulce indexu polohy !"), tzChyba, Position);
     kind = 0;
   }
-  if ((kind == 0 && CurrentPopulation > 2000) || (kind == 1 && CurrentPopulation <= 2000))
+  // A table the program lacks stops the price with its own message before
+  // the kind is judged against the municipality.
+  Bands(kLocationIndexIdent, kind, Rules.Table);
+  if ((kind == 0 || kind == 1) && CurrentPopulation <= 0)
+    WarnAboutItem(QStringLiteral("chybí počet obyvatel obce (není vybráno katastrální území nebo chybí lexikon obcí), "
+                                 "oblast rezidenční stavby v tabulce indexu polohy nelze ověřit !"),
+                  tzVarovani, Position);
+  else if ((kind == 0 && CurrentPopulation > 2000) || (kind == 1 && CurrentPopulation <= 2000))
     WarnAboutItem(QStringLiteral("chybně definována oblast rezidenční stavby v tabulce indexu polohy !"), tzChyba,
                   Position);
-  Bands(kLocationIndexIdent, kind, Rules.Table);
   Rules.Heading = QStringLiteral("Výpočet indexu polohy I{DP}\t") + Annex(QStringLiteral("3, tabulka č.")) + kNbsp +
                   (kind >= kPrvniDruhTabulky4 ? QStringLiteral("4") : QStringLiteral("3"));
   Rules.IsProductRow = [](int Row) { return Row == 0; };

@@ -126,8 +126,12 @@ void WarnAboutItemAlways(const QString &Text, TTypZpravy Kind, int Position) {
   QString prefix;
   GetItemMessagePrefix(prefix);
   const TZprava zprava{Position < 0 ? -1 : Engine().ReadTableID(Position), prefix + Text, Kind};
-  if (OknoZpravy->Zpravy().contains(zprava))
-    return;
+  // Only the group of the latest heading counts: the same finding of an
+  // earlier run must not stand in for this one.
+  const TZpravy &zpravy = OknoZpravy->Zpravy();
+  for (qsizetype i = zpravy.size() - 1; i >= 0 && zpravy[i].Typ != tzTitulek; --i)
+    if (zpravy[i] == zprava)
+      return;
   OknoZpravy->PridejZpravu(zprava.IDPolozky, zprava.Zprava, zprava.Typ);
   OknoZpravy->AktualizujZpravy();
 }

@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QHash>
 #include <QPaintDevice>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -738,6 +739,107 @@ QHash<QString, qsizetype> PlaceholdersInText(const QString &Text) {
 // The longest placeholder of the program, "<%prohlaseniportalc%>" and the like.
 constexpr int kLongestPlaceholder = 32;
 
+// A project text that shows nothing: no letter and no picture.
+bool IsEmptyText(const QByteArray &Text) {
+  if (!IsRtfText(FromCp1250(Text.left(10))))
+    return FromCp1250(Text).trimmed().isEmpty();
+  if (Text.contains("\\pict"))
+    return false;
+  QTextDocument document;
+  ReadRtf(Text, document);
+  return document.toPlainText().trimmed().isEmpty();
+}
+
+// The placeholders of the fill whose values are empty, lower-cased. A value
+// that is a frame of placeholders all empty ("LV č. ... pro obec <%obec%>")
+// counts as empty too.
+QSet<QString> EmptyPlaceholders(const QString &DecreeTitle, const QByteArray &ItemList) {
+  QSet<QString> empty;
+  QHash<QString, QList<QString>> frames;
+  const auto frame = [&](const char *Placeholder, const QString &Value) {
+    const QHash<QString, qsizetype> inner = PlaceholdersInText(Value);
+    if (!inner.isEmpty())
+      frames.insert(QString::fromLatin1(Placeholder), inner.keys());
+  };
+  const auto rich = [&](const char *Placeholder, const QByteArray &Value) {
+    if (IsEmptyText(Value))
+      empty.insert(QString::fromLatin1(Placeholder));
+    else
+      frame(Placeholder, FromCp1250(Value));
+  };
+  const auto plain = [&](const char *Placeholder, const QString &Value) {
+    if (Value.trimmed().isEmpty())
+      empty.insert(QString::fromLatin1(Placeholder));
+    else
+      frame(Placeholder, Value);
+  };
+  rich("<%uvodnifotografie%>", ProjectText(IntroPhotoData));
+  rich("<%listvlastnictvi%>", ProjectText(TitleDeed));
+  rich("<%nemovitost%>", ProjectText(PropertyAddress));
+  rich("<%vlastnik%>", ProjectText(PropertyOwner));
+  rich("<%znaleckyukol%>", ProjectText(ExpertTask));
+  rich("<%ucelposudku%>", ProjectText(ReportPurpose));
+  rich("<%objednatel%>", ProjectText(Client));
+  rich("<%zapritomnosti%>", ProjectText(PersonsPresent));
+  rich("<%zhotovitel%>", ProjectText(Contractor));
+  for (int i = 0; i < kUserMacroCount; ++i)
+    rich(QByteArray("<%makro" + QByteArray::number(i + 1) + "%>").constData(), ProjectText(UserMacroTexts[i]));
+  plain("<%cisloposudku%>", ReportNumber);
+  plain("<%cislodokladu%>", InvoiceNumber);
+  plain(kDecreePlaceholder, DecreeTitle);
+  rich("<%seznampolozek%>", ItemList);
+  plain("<%datumvyhotoveni%>", FormatDateText(PreparationDate));
+  plain("<%ku%>", CurrentCadastralAreaName);
+  plain("<%obec%>", CurrentMunicipalityName);
+  plain("<%okres%>", CurrentDistrictName);
+  plain("<%zarazenikp%>", KpAreaName);
+  plain("<%datumprohlidky%>", FormatDateText(InspectionDate));
+  plain("<%ocenenokedni%>", FormatDateText(CurrentValuationDate));
+  rich("<%prohlaseniportalc%>", ProjectText(PortalDeclarationC));
+  rich("<%prohlaseniportald%>", ProjectText(PortalDeclarationD));
+  for (auto it = frames.cbegin(); it != frames.cend(); ++it)
+    if (std::all_of(it->cbegin(), it->cend(), [&](const QString &Inner) { return empty.contains(Inner); }))
+      empty.insert(it.key());
+  return empty;
+}
+
+// A paragraph whose placeholders all stand for empty values would print as
+// a sentence with holes ("č.", "dne za přítomnosti: ."): it is left out.
+// Paragraphs of tables keep their place in the table.
+void DropEmptyPlaceholderParagraphs(QTextDocument &Editor, const QSet<QString> &Empty) {
+  QList<int> dropped;
+  for (QTextBlock block = Editor.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    bool any = false, allEmpty = true;
+    for (qsizetype i = text.indexOf(QLatin1String("<%")); i >= 0 && allEmpty;
+         i = text.indexOf(QLatin1String("<%"), i + 2)) {
+      const qsizetype end = text.indexOf(QLatin1String("%>"), i + 2);
+      if (end < 0)
+        break;
+      any = true;
+      allEmpty = Empty.contains(text.mid(i, end + 2 - i).toLower());
+    }
+    if (any && allEmpty && !QTextCursor(block).currentTable())
+      dropped.append(block.blockNumber());
+  }
+  // From the last one back, so that the numbers of the others hold; each
+  // goes with the paragraph end before it, so that its neighbours keep
+  // their formats.
+  for (qsizetype k = dropped.size() - 1; k >= 0; --k) {
+    const QTextBlock block = Editor.findBlockByNumber(dropped[k]);
+    QTextCursor cursor(&Editor);
+    if (block.previous().isValid()) {
+      cursor.setPosition(block.position() - 1);
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    } else {
+      cursor.setPosition(block.position());
+      cursor.setPosition(block.next().isValid() ? block.next().position() : block.position() + block.length() - 1,
+                         QTextCursor::KeepAnchor);
+    }
+    cursor.removeSelectedText();
+  }
+}
+
 } // namespace
 
 void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList) {
@@ -745,9 +847,18 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
   for (int pass = 0; pass < kMaxTemplatePasses && Editor.characterCount() - startSize <= kMaxTemplateGrowth; ++pass) {
     // One scan of the text tells which placeholders stand in it; searching the
     // document for each of the forty-odd names costs most of a long report.
-    const QHash<QString, qsizetype> present = PlaceholdersInText(Editor.toRawText());
+    QHash<QString, qsizetype> present = PlaceholdersInText(Editor.toRawText());
     if (present.isEmpty())
       break;
+    // Judged once, on the text as it came: later passes see values half
+    // filled in.
+    const QSet<QString> empty = pass == 0 ? EmptyPlaceholders(DecreeTitle, ItemList) : QSet<QString>();
+    if (std::any_of(present.keyBegin(), present.keyEnd(), [&](const QString &p) { return empty.contains(p); })) {
+      DropEmptyPlaceholderParagraphs(Editor, empty);
+      present = PlaceholdersInText(Editor.toRawText());
+      if (present.isEmpty())
+        break;
+    }
     // The first run finds where the first placeholder of the program stands;
     // nothing before it changes in the pass, so the second run, which
     // replaces, searches from there (less the length of a placeholder that

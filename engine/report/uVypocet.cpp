@@ -1,5 +1,6 @@
 #include "engine/report/uVypocet.h"
 #include "decree/uIdPredpisu.h"
+#include "engine/report/uGenerovani.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -245,8 +246,10 @@ void PreviewItemValuation(int Position, bool SetCaption) {
     if (SetCaption) {
       ReportEditorWindow->SetCaption(QStringLiteral("Náhled ocenění položky (text nelze editovat)"));
       ReportEditorWindow->SetReadOnly(false);
-      if (ReportWindow)
+      if (ReportWindow) {
         ReportWindow->Document().clear();
+        SetReportStoppedAt(QString());
+      }
       ReportEditorWindow->Show();
     }
   }

@@ -83,6 +83,8 @@ TSpravceNabidek::TSpravceNabidek(QWidget *Parent)
   mePortalA = pmServery->addAction(HostPortalu(Domeny.PortalA));
   mePortalB = pmServery->addAction(HostPortalu(Domeny.PortalB));
   sbStatusBar = new QLabel(this);
+  // The pages' titles are shown as they stand, never as markup.
+  sbStatusBar->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(sbStatusBar, 1);
   statusBar()->setSizeGripEnabled(false);
 

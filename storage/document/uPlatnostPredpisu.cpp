@@ -2,7 +2,10 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uSeznamPredpisu.h"
+#include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+
+#include <QDate>
 
 #include <cmath>
 
@@ -50,4 +53,14 @@ int NormalizeRegimeDecreeId(int DecreeId) {
   default:
     return DecreeId;
   }
+}
+
+QString NewestDecreeNote(int Methodology, int DecreeId) {
+  const TDatedId &newest = kDecreeDates.front();
+  if (Methodology != dpUredni || DecreeId != newest.Id)
+    return {};
+  const QString number = QString::number(newest.Id % 10000) + QLatin1Char('/') + QString::number(newest.Id / 10000);
+  return QStringLiteral("Oceňovací předpisy programu končí vyhláškou č. ") + number +
+         QStringLiteral(" Sb. platnou od ") + DayNumberToDate(newest.FirstDay).toString(QStringLiteral("d.M.yyyy")) +
+         QStringLiteral(": ocenění k pozdějšímu datu se provádí podle ní, novější předpisy program neobsahuje !");
 }

@@ -5,6 +5,8 @@
 
 #include "decree/uIdPredpisu.h"
 
+#include <QString>
+
 #include <array>
 
 // The day number of a calendar date (proleptic Gregorian), locale-free.
@@ -100,3 +102,7 @@ int AgriculturalDecreeForDate(int Date);
 int EffectiveDecreeForRegime(int DecreeId, int Date);
 // The decrees from 460/2009 to 450/2012 as the procedure that replaced them.
 int NormalizeRegimeDecreeId(int DecreeId);
+// For an official valuation by the newest decree the program carries, the
+// note that its decrees end there (a later date is priced by that decree);
+// empty for any other document type or decree.
+QString NewestDecreeNote(int Methodology, int DecreeId);

@@ -31,13 +31,11 @@ constexpr char kUvod[] = R"rtf({\rtf1\ansi\ansicpg1250\deff0\deflang1029{\fonttb
 \pard\ql\li3402\fi-3402\tx3402\sa60\plain\f0\fs20 Okres:\tab <%okres%>\par
 \pard\ql\li3402\fi-3402\tx3402\sa60\plain\f0\fs20 List vlastnictv\'ed:\tab <%listvlastnictvi%>\par
 \pard\ql\sb120\sa60\keepn\plain\f0\b\fs20 3. Prohl\'eddka a podklady\par
-\pard\qj\sa60\plain\f0\fs20 Prohl\'eddka nemovitosti byla provedena dne <%datumprohlidky%> za p\'f8\'edtomnosti: <%zapritomnosti%>.\par
+\pard\qj\sa60\plain\f0\fs20 Prohl\'eddka nemovitosti byla provedena dne <%datumprohlidky%>.\par
+\pard\qj\sa60\plain\f0\fs20 Prohl\'eddky se z\'fa\'e8astnili: <%zapritomnosti%>\par
 \pard\qj\sa60\plain\f0\fs20 Podkladem pro vypracov\'e1n\'ed posudku byly v\'fdpis z katastru nemovitost\'ed, sn\'edmek katastr\'e1ln\'ed mapy, dokumentace p\'f8edlo\'9een\'e1 objednatelem a skute\'e8nosti zji\'9at\'ecn\'e9 p\'f8i prohl\'eddce.\par
 \pard\ql\sb120\sa60\keepn\plain\f0\b\fs20 4. Pou\'9eit\'e9 pr\'e1vn\'ed p\'f8edpisy\par
-\pard\qj\li284\fi-284\tx284\sa60\plain\f0\fs20 \'96\tab Z\'e1kon \'e8. 151/1997 Sb., o oce\'f2ov\'e1n\'ed majetku a o zm\'ecn\'ec n\'eckter\'fdch z\'e1kon\'f9 (z\'e1kon o oce\'f2ov\'e1n\'ed majetku), ve zn\'ecn\'ed pozd\'ecj\'9a\'edch p\'f8edpis\'f9.\par
 \pard\qj\li284\fi-284\tx284\sa60\plain\f0\fs20 \'96\tab <%vyhlaska%>\par
-\pard\qj\li284\fi-284\tx284\sa60\plain\f0\fs20 \'96\tab Z\'e1kon \'e8. 256/2013 Sb., o katastru nemovitost\'ed (katastr\'e1ln\'ed z\'e1kon), ve zn\'ecn\'ed pozd\'ecj\'9a\'edch p\'f8edpis\'f9.\par
-\pard\qj\li284\fi-284\tx284\sa60\plain\f0\fs20 \'96\tab Z\'e1kon \'e8. 89/2012 Sb., ob\'e8ansk\'fd z\'e1kon\'edk, ve zn\'ecn\'ed pozd\'ecj\'9a\'edch p\'f8edpis\'f9.\par
 \pard\ql\sb120\sa60\keepn\plain\f0\b\fs20 5. Popis nemovitosti\par
 \pard\qj\sa60\plain\f0\fs20 <%nalez%>\par
 \pard\ql\sb120\sa60\keepn\plain\f0\b\fs20 6. Anal\'fdza trhu\par
@@ -72,7 +70,8 @@ constexpr char kVyjadreni[] = R"rtf({\rtf1\ansi\ansicpg1250\deff0\deflang1029{\f
 \pard\ql\li3402\fi-3402\tx3402\sa60\plain\f0\fs20 List vlastnictv\'ed:\tab <%listvlastnictvi%>\par
 \pard\ql\li3402\fi-3402\tx3402\sa60\plain\f0\fs20 Vlastn\'edk:\tab <%vlastnik%>\par
 \pard\ql\sb240\sa120\keepn\plain\f0\b\fs24 2. Prohl\'eddka\par
-\pard\qj\sa60\plain\f0\fs20 Prohl\'eddka nemovit\'e9 v\'ecci byla provedena dne <%datumprohlidky%> za p\'f8\'edtomnosti: <%zapritomnosti%>.\par
+\pard\qj\sa60\plain\f0\fs20 Prohl\'eddka nemovit\'e9 v\'ecci byla provedena dne <%datumprohlidky%>.\par
+\pard\qj\sa60\plain\f0\fs20 Prohl\'eddky se z\'fa\'e8astnili: <%zapritomnosti%>\par
 \pard\ql\sb240\sa120\keepn\plain\f0\b\fs24 3. Popis nemovit\'e9 v\'ecci\par
 \pard\qj\sa60\plain\f0\fs20 <%nalez%>\par
 \pard\ql\sb240\sa120\keepn\plain\f0\b\fs24 4. Situace na trhu\par

@@ -216,6 +216,31 @@ int main(int argc, char **argv) {
 
 // A message of many lines scrolls instead of outgrowing the screen, and its
 // buttons answer as in a short box.
+// Text from a document, a page or a server is shown as it stands: markup in
+// it is no markup and no link.
+TEST(QtUserInterface, OutsideTextInABoxIsPlainTextWithoutLinks) {
+  TQtUserInterface ui;
+  const QString text =
+      QStringLiteral("Položka \"<a href=\"http://example.com/\">klikni</a> <b>tučně</b>\" nenalezena !");
+  QString shown;
+  Qt::TextFormat format = Qt::RichText;
+  bool opensLinks = true;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    format = box->textFormat();
+    shown = box->text();
+    for (const QLabel *label : box->findChildren<QLabel *>())
+      if (label->text() == text)
+        opensLinks = label->textFormat() != Qt::PlainText && label->openExternalLinks();
+    box->findChildren<QPushButton *>().at(0)->click();
+  });
+  ui.MessageBox(text, QString(), mtError, MsgButtons({mbOK}));
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown, text);
+  EXPECT_FALSE(opensLinks);
+}
+
 TEST(QtUserInterface, AMessageOfManyLinesScrollsAndAnswersByItsButtons) {
   TQtUserInterface ui;
   QString text;

@@ -185,10 +185,15 @@ TEST_F(CestaDokumentu, NovyVlastnostiSkupinaObecnaPosudekPdfUlozitOtevrit) {
   const QString text = posudek->Editor2->edPopis->document()->toPlainText();
   for (const QString &ocekavane : {kSkupina, kObecna})
     EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
-  // The decree in the list of the laws used lines up with the laws beside it.
+  // The decree in the list of the laws used stands after its dash, at the tab.
   QTextDocument &sazba = *posudek->Editor2->edPopis->document();
-  EXPECT_GT(XTextu(sazba, QStringLiteral("Zákon č. 151/1997")), 0);
-  EXPECT_NEAR(XTextu(sazba, QStringLiteral("Vyhláška č.")), XTextu(sazba, QStringLiteral("Zákon č. 151/1997")), 0.5);
+  const QTextCursor vyhlaska = sazba.find(QStringLiteral("Vyhláška č."));
+  ASSERT_FALSE(vyhlaska.isNull());
+  sazba.documentLayout()->documentSize();
+  const QTextBlock blokVyhlasky = vyhlaska.block();
+  EXPECT_TRUE(blokVyhlasky.text().startsWith(QStringLiteral("–\t"))) << blokVyhlasky.text().toStdString();
+  EXPECT_GT(XTextu(sazba, QStringLiteral("Vyhláška č.")),
+            blokVyhlasky.layout()->position().x() + blokVyhlasky.layout()->lineAt(0).cursorToX(1));
   EXPECT_EQ(sazba.find(QStringLiteral("ZNALECKÝ POSUDEK")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
             Qt::AlignHCenter)
       << "the title page's heading";

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 TEST(CadastralOutlines, DeltasBreaksAndAbsolutePoints) {
@@ -59,6 +62,72 @@ TEST(CadastralOutlines, DeltasBreaksAndAbsolutePoints) {
   EXPECT_THROW(CtiObrys(kratky, pozice, 2, jiny), EInOutError);
 }
 
+// Coordinates that are no place (not a number, infinite, or far beyond any
+// grid) are refused when read, in a point, by its deltas or in the label's place.
+TEST(CadastralOutlines, CoordinatesThatAreNoPlaceAreRefused) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char *Name;
+    float X, Y, RefX;
+    int Scale;
+    bool Refused;
+  } cases[] = {
+      {"a sound outline", 5, 10, 3, 2, false},
+      {"x not a number", nan, 10, 3, 2, true},
+      {"y infinite", 5, -inf, 3, 2, true},
+      {"far beyond the grid", 3e9f, 10, 3, 2, true},
+      {"beyond it only by the scale", 6e8f, 10, 3, 2, true},
+      {"the label's place not a number", 5, 10, nan, 2, true},
+      {"the label's place infinite", 5, 10, inf, 2, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDataFile f;
+    f.String(QStringLiteral("Mapa")).Byte(quint8(c.Scale));
+    const qint64 pozice = f.Size();
+    f.Word(3).Single(c.X).Single(c.Y);
+    f.Byte(quint8(1 | (1 << 4))).Byte(quint8(1 | (1 << 4)));
+    f.Single(c.RefX).Single(4);
+    QByteArray bytes = f.Data();
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    TObrysKU obrys;
+    if (c.Refused) {
+      EXPECT_THROW(CtiObrys(buffer, pozice, c.Scale, obrys), EInOutError);
+    } else {
+      ASSERT_NO_THROW(CtiObrys(buffer, pozice, c.Scale, obrys));
+      EXPECT_EQ(obrys.Body.size(), 3);
+    }
+  }
+}
+
+// Outlines that sit on one point or leave their label far away are drawn
+// without a coordinate running out of the painter's integers.
+TEST(CadastralOutlines, DegenerateOutlinesDrawWithinThePicture) {
+  TKreslenyObrys bod;
+  bod.Obrys.KodKU = 1;
+  bod.Obrys.Body = {{10, 10}, {10, 10}, {10, 10}};
+  bod.Obrys.RefX = 1e9;
+  bod.Obrys.RefY = -1e9;
+  TKreslenyObrys daleko;
+  daleko.Obrys.KodKU = 2;
+  daleko.Obrys.Body = {{-1e9, -1e9}, {1e9, 1e9}, {1e9, -1e9}};
+  for (const QVector<TKreslenyObrys> &kresba : {QVector<TKreslenyObrys>{bod}, QVector<TKreslenyObrys>{daleko, bod}}) {
+    QVector<TKreslenyObrys> obrysy = kresba;
+    QImage obraz;
+    QVector<TKatastrUk> hity;
+    NakresliObrysy(obraz, QSize(200, 150), obrysy, true, &hity);
+    EXPECT_EQ(obraz.size(), QSize(200, 150));
+    ASSERT_EQ(hity.size(), kresba.size());
+    for (const TKatastrUk &h : hity) {
+      EXPECT_LE(std::abs(qint64(h.Rect.left())), qint64(1e8)) << h.KodKU;
+      EXPECT_LE(std::abs(qint64(h.Rect.top())), qint64(1e8)) << h.KodKU;
+    }
+  }
+}
+
+using MapaTest = TMapaFixture;
 using MapaTest = TMapaFixture;
 
 TEST_F(MapaTest, TheTerritoryItsNeighboursAndTheirLabels) {

@@ -139,6 +139,7 @@ TEST_F(NastaveniTest, ADateUnderAKpDecreeAppliesWithoutItsKpFile) {
   EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{chybi});
 
   // Back under a decree without Kp the line goes.
+  ui.ExpectMessage(mtWarning, N(QStringLiteral("Oceňovací předpisy programu končí vyhláškou č. 53/2016 Sb.")));
   ZadejDatum(*Okno, QDate(2016, 3, 1));
   EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
   EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
@@ -171,6 +172,31 @@ TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {
                                                "1.1.2006 !")));
   ZadejDatum(*Okno, QDate(2005, 6, 1));
   EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree640of2004);
+}
+
+// A date that the newest decree the program carries prices is told, once
+// when it comes into that decree's time, that the program's decrees end there.
+TEST_F(NastaveniTest, ADateIntoTheNewestDecreesTimeIsToldThatTheDecreesEndThere) {
+  const QString note = N(QStringLiteral("\rOceňovací předpisy programu končí vyhláškou č. 53/2016 Sb. platnou od "
+                                        "12.2.2016: ocenění k pozdějšímu datu se provádí podle ní, novější předpisy "
+                                        "program neobsahuje !"));
+  const auto told = [&] {
+    int n = 0;
+    for (const auto &m : ui.Shown)
+      n += m.Text == note && m.Type == mtWarning;
+    return n;
+  };
+  Dokument(dpUredni, kDecree345of2015, DayNumber(2016, 1, 15));
+  ui.ExpectMessage(mtWarning, note, 2);
+  ZadejDatum(*Okno, QDate(2024, 5, 1));
+  EXPECT_EQ(told(), 1);
+  EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree53of2016);
+  ZadejDatum(*Okno, QDate(2025, 1, 1));
+  EXPECT_EQ(told(), 1) << "once while the date stays in that time";
+  ZadejDatum(*Okno, QDate(2015, 6, 1));
+  EXPECT_EQ(told(), 1);
+  ZadejDatum(*Okno, QDate(2016, 2, 12));
+  EXPECT_EQ(told(), 2);
 }
 
 TEST_F(NastaveniTest, ADecreeChangeOfASectionWithItemsConvertsThem) {

@@ -253,7 +253,7 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
         "území \" - dojde tím ke změně jak oblasti pro koeficient Kp, tak i ostatních návazných "
         "koeficientů.\r\n\r\n!!! Jednotlivé oblasti jsou seskupením katastrálních území bez "
         "ohledu na správní členění města !!!\r\n\r\nPokud ale opravdu chcete změnit oblast pro "
-        "koeficient Kp bez této návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a "
+        "koeficient Kp bez této návaznosti (nedoporučuje se !), stiskněte klávesu CTRL a "
         "tlačítko Ignorovat."));
   const struct {
     int Odpoved;
@@ -338,7 +338,11 @@ TEST_F(PanelPolohyTest, ACityAreaWithoutItsKpRowTakesNoBandOfItsDistrict) {
     std::vector<TKpArea> Oblasti;
     int Brno;
   } cases[] = {
-      {{{"...", 1.0}, {"Brno 1", 1.1}, {"Brno 3", 1.2}, {"Brno nad 5 000 obyvatel", 1.3}, {"Brno-venkov do 1 000", 1.4}},
+      {{{"...", 1.0},
+        {"Brno 1", 1.1},
+        {"Brno 3", 1.2},
+        {"Brno nad 5 000 obyvatel", 1.3},
+        {"Brno-venkov do 1 000", 1.4}},
        2},
       {{{"...", 1.0}, {"Brno 1", 1.1}, {"Brno nad 5 000 obyvatel", 1.3}, {"Brno-venkov do 1 000", 1.4}}, 0},
   };
@@ -604,11 +608,11 @@ TEST(DetailyNastaveni, AnotherEditionIsTakenOnlyOnIgnoreWithCtrlHeld) {
   const QString varovaniLexikonu = ApplyCzechNoBreakSpaces(
       U("Pro změnu lexikonu obcí upravte datum v poli \"Ocenění ke dni\" - dojde tím ke změně jak lexikonu, tak i "
         "cenového předpisu.\r\n\r\nPokud ale opravdu chcete změnit lexikon bez této návaznosti (nedoporučuje se !), "
-        "stiskněte klávesu CRTL a tlačítko Ignorovat."));
+        "stiskněte klávesu CTRL a tlačítko Ignorovat."));
   const QString varovaniZemedelske = ApplyCzechNoBreakSpaces(
       U("Pro změnu vyhlášky MZ o průměrných cenách zemědělských pozemků upravte datum v poli \"Ocenění ke dni\" - "
         "dojde tím ke změně jak vyhlášky MZ, tak i cenového předpisu.\r\n\r\nPokud ale opravdu chcete změnit "
-        "vyhlášku MZ bez této návaznosti (nedoporučuje se !), stiskněte klávesu CRTL a tlačítko Ignorovat."));
+        "vyhlášku MZ bez této návaznosti (nedoporučuje se !), stiskněte klávesu CTRL a tlačítko Ignorovat."));
   const struct {
     int Odpoved;
     bool Ctrl;

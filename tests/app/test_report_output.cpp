@@ -3,6 +3,7 @@
 
 #include "app/uHlavni.h"
 #include "app/uHlavniNabidky.h"
+#include "engine/report/uGenerovani.h"
 #include "items/summary/uREText.h"
 #include "items/summary/uUvod.h"
 #include "storage/document/uProjekt.h"
@@ -11,6 +12,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSystem.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uRichEditEx.h"
@@ -110,6 +112,45 @@ TEST_F(ReportOutput, GeneratesIntoTheReportWindowAndPrintsItToThePdfTheUserChose
   const qsizetype length = Text().size();
   window->meZobrazitPosudekClick();
   EXPECT_EQ(Text().size(), length);
+}
+
+// A report whose run stopped before its end goes to PDF only when the user
+// confirms it; a whole run asks nothing again.
+TEST_F(ReportOutput, AReportThatStoppedGoesToPdfOnlyWhenConfirmed) {
+  Open(5);
+  window->meZobrazitPosudekClick();
+  EXPECT_TRUE(ReportStoppedAt().isEmpty());
+  const QString note = QStringLiteral("Text ocenění není úplný: generování bylo přerušeno u položky \"Položka č. 3\": "
+                                      "Chyba !");
+  SetReportStoppedAt(note);
+  const QString pdf = TestPath(QStringLiteral("neuplny.pdf"));
+  int dialogs = 0;
+  window->SavePdfDialog = [&](const QString &) {
+    ++dialogs;
+    return pdf;
+  };
+  ui.ExpectMessage(mtWarning, ApplyCzechNoBreakSpaces(note), 2);
+  ui.Answer({mrNo});
+  window->meTiskdoPDFClick();
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_FALSE(QFile::exists(pdf));
+  ASSERT_FALSE(ui.Shown.isEmpty());
+  EXPECT_TRUE(ui.Shown.last().Text.contains(QStringLiteral("přesto uložit do PDF")))
+      << ui.Shown.last().Text.toStdString();
+  EXPECT_EQ(ui.Shown.last().DefaultButton, int(mbNo));
+
+  ui.Answer({mrYes});
+  window->meTiskdoPDFClick();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(QFile::exists(pdf));
+
+  // Generated again as a whole: no question.
+  window->meZobrazitPosudekClick();
+  EXPECT_TRUE(ReportStoppedAt().isEmpty());
+  const qsizetype shown = ui.Shown.size();
+  window->meTiskdoPDFClick();
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(ui.Shown.size(), shown);
 }
 
 TEST_F(ReportOutput, PrintsThePageRangeAsManyTimesAsCopiesAreAsked) {

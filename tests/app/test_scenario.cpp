@@ -10,16 +10,17 @@
 #include "app/shell/fmOknoZpravy.h"
 #include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
-#include "app/uPanelPolohy.h"
 #include "app/uHlavni.h"
 #include "app/uNastaveni.h"
+#include "app/uPanelPolohy.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKoeficientyPredpisu.h"
+#include "engine/report/uGenerovani.h"
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uByt.h"
 #include "items/buildings/uGaraz.h"
-#include "items/buildings/uHala.h"
 #include "items/buildings/uGarazPorovnavaci2.h"
+#include "items/buildings/uHala.h"
 #include "items/buildings/uRodinny.h"
 #include "items/buildings/uStudna.h"
 #include "items/buildings/uVenkovni.h"
@@ -30,10 +31,10 @@
 #include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uTabulka.h"
+#include "items/land/fmZCStavebniho.h"
 #include "items/land/uJednotkaSH.h"
 #include "items/land/uRybnik1.h"
 #include "items/land/uRybnik3.h"
-#include "items/land/fmZCStavebniho.h"
 #include "items/land/uStavbaSH.h"
 #include "items/land/uStavebni2.h"
 #include "items/land/uUrbanizovany.h"
@@ -826,6 +827,10 @@ TEST_F(ScenarSmerneHodnoty, StavbaAJednotkaAzDoPdf) {
                                    "urbanizovaných pozemků pro druh hlavní stavby \"Rodinné domy a jednotky v rodinném "
                                    "domě\" (vyhláška č. 419/2013 Sb., příloha č. 2) nejsou v programu k dispozici !"));
   Krabice("report stopped");
+  // The text written so far says where it stopped, and printing asks first.
+  EXPECT_TRUE(ReportStoppedAt().startsWith(QStringLiteral("Text ocenění není úplný: generování bylo přerušeno u "
+                                                          "položky \"3. Zahrada\": Hodnoty kvalitativních pásem")))
+      << ReportStoppedAt().toStdString();
 
   UI.Answer({mrNo});
   Okno->meZavritClick();
@@ -1457,8 +1462,11 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
   double soucet = 0;
   for (const QString &n : nazvy) {
     bool ok = false;
-    const double cena = QString(CenaVeStromu(n)).remove(QLatin1Char(' ')).remove(QStringLiteral("Kč")).replace(
-        QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    const double cena = QString(CenaVeStromu(n))
+                            .remove(QLatin1Char(' '))
+                            .remove(QStringLiteral("Kč"))
+                            .replace(QLatin1Char(','), QLatin1Char('.'))
+                            .toDouble(&ok);
     EXPECT_TRUE(ok && cena > 0) << n.toStdString() << ": " << CenaVeStromu(n).toStdString();
     soucet += cena;
   }
@@ -1475,7 +1483,8 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
         QStringLiteral("Celkem ") + Mezery(FormatNumber(2, false, 2, soucet)) + QStringLiteral(" Kč")})
     EXPECT_TRUE(text.contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
   // Each house: ZCU = ZC x 1.00 x 1.10 x 2.137 as the report prints its ZC.
-  static const QRegularExpression zcu(QStringLiteral("ZCU = ([0-9 ]+),- Kč/m3 x 1,00 x 1,10 x 2,137 = ([0-9 ,]+) Kč/m3"));
+  static const QRegularExpression zcu(
+      QStringLiteral("ZCU = ([0-9 ]+),- Kč/m3 x 1,00 x 1,10 x 2,137 = ([0-9 ,]+) Kč/m3"));
   int vzorcu = 0;
   for (auto m = zcu.globalMatch(text); m.hasNext(); ++vzorcu) {
     const auto shoda = m.next();
@@ -1597,9 +1606,8 @@ TEST_F(ScenarPredpisu, HalaPodle3Z2008V2012) {
   const QString text = TextPosudku();
   for (const QString &ocekavane :
        {QStringLiteral("CZ-CC 1261 SKP 46.21.16.3..2"), QStringLiteral("Ki = 2,095 koeficient změny cen"),
-        QStringLiteral("Kp = 0,541 koeficient prodejnosti"),
-        QStringLiteral("1. Základy a vybavení standard 0,073"), QStringLiteral("Cena zjištěná \"Hala\" ") + cena,
-        QStringLiteral("Celkem ") + cena})
+        QStringLiteral("Kp = 0,541 koeficient prodejnosti"), QStringLiteral("1. Základy a vybavení standard 0,073"),
+        QStringLiteral("Cena zjištěná \"Hala\" ") + cena, QStringLiteral("Celkem ") + cena})
     EXPECT_TRUE(Mezery(text).simplified().contains(ocekavane)) << ocekavane.toStdString() << "\n" << text.toStdString();
   ZadnaChyba("report");
 }

@@ -155,6 +155,26 @@ TEST_F(MessagesTest, ARunShowsTheWindowOnlyWhenItFoundSomething) {
   EXPECT_TRUE(Window.isVisible());
 }
 
+// A finding made after a run ended is not listed under that run's heading,
+// and a later run's findings stand under the later heading.
+TEST_F(MessagesTest, FindingsAfterARunEndedStandUnderAHeadingOfTheirOwn) {
+  const int first = Window.PridejZpravu(-1, QStringLiteral("Generování ocenění (1)"), tzTitulek);
+  Window.PridejZpravu(11, QStringLiteral("nález běhu"), tzVarovani);
+  Window.ZobrazZpravy(first);
+  Window.PridejZpravu(12, QStringLiteral("nález okna"), tzVarovani);
+  const int second = Window.PridejZpravu(-1, QStringLiteral("Generování ocenění (2)"), tzTitulek);
+  Window.PridejZpravu(13, QStringLiteral("nález druhého běhu"), tzChyba);
+  Window.ZobrazZpravy(second);
+  const QStringList groups = Groups();
+  ASSERT_EQ(groups.size(), 3) << groups.join('\n').toStdString();
+  EXPECT_EQ(groups[0], QStringLiteral("Generování ocenění (2): nález druhého běhu"));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d: nález okna$"))
+                  .match(groups[1])
+                  .hasMatch())
+      << groups[1].toStdString();
+  EXPECT_EQ(groups[2], QStringLiteral("Generování ocenění (1): nález běhu"));
+}
+
 TEST_F(MessagesTest, AHeadingFollowedByAHeadingIsDropped) {
   Window.PridejZpravu(-1, QStringLiteral("Běh 1"), tzTitulek);
   Window.PridejZpravu(-1, QStringLiteral("Běh 2"), tzTitulek);

@@ -156,10 +156,10 @@ TEST_F(PointBuildingTest, ApartmentHouseByArea) {
       {kDecree182of1988, 100, 2500, "2~500,00~Kčs x 120~m2 / 100,00~m2 = {B2~500,00~Kčs}\r", true, true},
       // IV. class of 25 points: 4 Kčs per m3 of the 600 m3 typed; no wear.
       {kDecree182of1988, 200, 2400, "Cena domu\t4,00~Kčs/m3 x 600,00~m3 = {B2~400,00~Kčs}\r", false, false},
-      {kDecree316of1990, 150, 2500, "Cena se dále podle {Godst. a)} upravuje koeficientem {B1,00}", false, true},
-      {kDecree316of1990, 150.01, 2375, "Cena se dále podle {Godst. b)} upravuje koeficientem {B0,95}", false, true},
-      {kDecree316of1990, 250, 2375, "Cena se dále podle {Godst. b)} upravuje koeficientem {B0,95}", false, true},
-      {kDecree316of1990, 250.01, 2125, "Cena se dále podle {Godst. c)} upravuje koeficientem {B0,85}", false, true},
+      {kDecree316of1990, 150, 2500, "Cena se dále podle {Godst.~a)} upravuje koeficientem {B1,00}", false, true},
+      {kDecree316of1990, 150.01, 2375, "Cena se dále podle {Godst.~b)} upravuje koeficientem {B0,95}", false, true},
+      {kDecree316of1990, 250, 2375, "Cena se dále podle {Godst.~b)} upravuje koeficientem {B0,95}", false, true},
+      {kDecree316of1990, 250.01, 2125, "Cena se dále podle {Godst.~c)} upravuje koeficientem {B0,85}", false, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Area);
@@ -401,6 +401,7 @@ TEST_F(PointBuildingTest, GarageAndOutbuildingBefore316) {
     const char *Key;
     double Price;
     const char *Line;
+    const char *Paragraph; // the paragraph the price line cites
   } cases[] = {
       {"storey garage",
        kOldGarageKind,
@@ -408,7 +409,8 @@ TEST_F(PointBuildingTest, GarageAndOutbuildingBefore316) {
        50,
        "A",
        320 * 100 * 1.3 * 0.85,
-       "32~000,00~Kčs x 1,30 = {B41~600,00~Kčs}\r"},
+       "32~000,00~Kčs x 1,30 = {B41~600,00~Kčs}\r",
+       "Součet zastavěných ploch všech podlaží určených ke garážování (patrová garáž podle {G§~7 odst.~1)}"},
       {"single garage with a basement",
        kOldGarageKind,
        {{"Garáž", 1, 0, "90", 90, 1, 0}, {"Sklep", 0, 0, "100", 100, 2, 1}},
@@ -416,22 +418,25 @@ TEST_F(PointBuildingTest, GarageAndOutbuildingBefore316) {
        "A",
        320 * 90 * 1.3,
        "Plocha podlaží \"Sklep\", které není určeno ke garážování, zaujímá {B88,89~%} zastavěné plochy garáže. Tím "
-       "se cena zjištěná podle odst. 1 zvyšuje o {B30~%}."},
+       "se cena zjištěná podle odst.~1 zvyšuje o {B30~%}.",
+       "Cena garáže dle {G§~6 odst.~1}\t"},
       {"outbuilding with an upper floor",
        kOldOutbuildingKind,
        {{"Přízemí", 1, 0, "20", 20, 1}, {"Patro", 2, 0, "20", 20, 2}},
        20,
        "1.1",
        40 * 20 * 1.4,
-       "Plocha podlaží \"Patro\" zaujímá {B100,00~%} zastavěné plochy stavby. Tím se cena zjištěná podle odst. 1 "
-       "zvyšuje o {B40~%}.\r"},
+       "Plocha podlaží \"Patro\" zaujímá {B100,00~%} zastavěné plochy stavby. Tím se cena zjištěná podle odst.~1 "
+       "zvyšuje o {B40~%}.\r",
+       "Cena vedlejší stavby dle {Godst.~1}\t"},
       {"outbuilding with two upper floors",
        kOldOutbuildingKind,
        {{"Přízemí", 1, 0, "20", 20, 1}, {"Patro", 2, 0, "20", 20, 2}, {"Půda", 3, 0, "25", 25, 3}},
        20,
        "1.1",
        40 * 20 * 1.8,
-       "800,00~Kčs x 1,80 = {B1~440,00~Kčs}\r"},
+       "800,00~Kčs x 1,80 = {B1~440,00~Kčs}\r",
+       "Cena vedlejší stavby dle {Godst.~1}\t"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.What);
@@ -443,6 +448,11 @@ TEST_F(PointBuildingTest, GarageAndOutbuildingBefore316) {
     EXPECT_NEAR(Priced(position, c.Kind, kDecree182of1988, text), c.Price, 1e-6);
     EXPECT_TRUE(text.contains(Rtf(c.Line, kParColumnsForTest)) || text.contains(Rtf(c.Line))) << c.Line << "\n"
                                                                                               << text.toStdString();
+    EXPECT_TRUE(text.contains(RtfFragment(c.Paragraph))) << c.Paragraph << "\n" << text.toStdString();
+    if (c.Kind == kOldGarageKind)
+      EXPECT_TRUE(text.contains(RtfFragment("Cena samostatné a řadové garáže podle {G§~6} se zjistí")) &&
+                  text.contains(RtfFragment("Cena patrové garáže podle {G§~7} činí 85")))
+          << text.toStdString();
   }
 }
 

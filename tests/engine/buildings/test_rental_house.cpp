@@ -188,7 +188,16 @@ TEST_F(RentalHouseTest, PeriodEFloorsTheReducedRentAtHalfTheRent) {
   // 0.6 x 100 000 - 20 000 = 40 000 < 50 000; CV = 50 000 / 5 % = 1 000 000 = CN.
   EXPECT_NEAR(Price(Rental({.Rate = 5, .CostPrice = 1000000, .LandRent = 20000})), 1000000, 0.005);
   EXPECT_TRUE(Has(Output(), "N = 100~000,00~Kč x 60~% - 20~000,00~Kč = "));
-  EXPECT_TRUE(Has(Output(), "celková výše odpočtu nesmí být vyšší než 50 % z ročního nájemného"));
+  EXPECT_TRUE(Has(Output(), "celková výše odpočtu nesmí být vyšší než 50~% z ročního nájemného"));
+}
+
+TEST_F(RentalHouseTest, TheLandRentFromTheLandPriceKeepsFiveAndPercentTogether) {
+  Decree(kDecree3of2008);
+  // c = 5 % of 200 000 = 10 000; N = 60 000 - 10 000 = 50 000, CV = 1 000 000.
+  Price(Rental({.Rate = 5, .CostPrice = 1000000, .LandUnit = 1, .LandPrice = 200000}));
+  EXPECT_TRUE(Has(Output(), "5~% z ceny pozemku\t200~000,00~Kč x 5~% = ")) << Output().toStdString();
+  EXPECT_TRUE(Has(Output(), "\tc)~5~% z ceny pozemku, nebylo-li nájemné z pozemku sjednáno"))
+      << Output().toStdString();
 }
 
 TEST_F(RentalHouseTest, PeriodCHasNoCostPartAndReducesByTwentyPerCent) {
@@ -209,7 +218,8 @@ TEST_F(RentalHouseTest, PeriodCHasNoCostPartAndReducesByTwentyPerCent) {
     EXPECT_TRUE(Has(Output(), c.Line)) << Output().toStdString();
     EXPECT_FALSE(Has(Output(), "Zjištění ceny nákladovým způsobem"));
     EXPECT_TRUE(Has(Output(), "A. Zjištění ceny výnosovým způsobem"));
-    EXPECT_EQ(Has(Output(), "celková výše odpočtu nesmí být vyšší než 70 % z ročního nájemného"), c.LandRent == 60000);
+    EXPECT_EQ(Has(Output(), "celková výše odpočtu nesmí být vyšší než 70~% z ročního nájemného"), c.LandRent == 60000);
+    EXPECT_TRUE(Has(Output(), "N\troční nájemné snížené o 20~% a případně o roční nájemné zaplacené z pozemku,"));
     EXPECT_TRUE(Has(Output(), "Cena výnovová CV\t"));
   }
 }

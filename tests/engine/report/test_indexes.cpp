@@ -470,6 +470,57 @@ TEST_F(ComparisonIndexTest, MissingBandValuesAreNotPricedAsZero) {
   EXPECT_EQ(dm.IOEngine.TableID(), aId);
 }
 
+// The residential area is judged against a known population and a table the
+// program has; a table it lacks or a population it does not know is said so.
+TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
+  const QString wrong = T("Položka~\"A\":~chybně definována oblast rezidenční stavby v tabulce indexu polohy !");
+  const QString unknown =
+      T("Položka~\"A\":~chybí počet obyvatel obce (není vybráno katastrální území nebo chybí lexikon obcí), oblast "
+        "rezidenční stavby v tabulce indexu polohy nelze ověřit !");
+  const auto texts = [](const TScriptedUserInterface &Ui) {
+    QStringList out;
+    for (const auto &m : Ui.Messages)
+      out << m.Text;
+    return out;
+  };
+  const struct {
+    int Decree;
+    int Kind;
+    int Population;
+    bool Wrong, Unknown;
+  } cases[] = {
+      {kDecree53of2016, 1, 500, true, false},   {kDecree53of2016, 0, 5000, true, false},
+      {kDecree53of2016, 1, 5000, false, false}, {kDecree53of2016, 1, 0, false, true},
+      {kDecree53of2016, 0, 0, false, true},     {kDecree53of2016, 2, 0, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Kind << " " << c.Population);
+    TScriptedUserInterface ui;
+    Document.Decree(c.Decree);
+    CurrentPopulation = c.Population;
+    const int a = Item([&](TTableBuilder &t) { t.Int(kLocationIndexIdent, c.Kind, -1, -1); }, "A");
+    ComputePriceComparisonIndex(a, a, kLocationIndexIdent, false, true, -1);
+    EXPECT_EQ(texts(ui).contains(wrong), c.Wrong) << texts(ui).join('\n').toStdString();
+    EXPECT_EQ(texts(ui).contains(unknown), c.Unknown) << texts(ui).join('\n').toStdString();
+  }
+  // 441/2013 as first published lacks a residential column: its stop is the one message.
+  Document.Decree(kDecree441of2013);
+  for (const int kind : {0, 1}) {
+    TPolePorovnavaci t;
+    try {
+      BuildLandLocationIndexBands(kind, t);
+      continue;
+    } catch (const EMissingBandValues &) {
+    }
+    TScriptedUserInterface ui;
+    CurrentPopulation = kind == 0 ? 5000 : 500;
+    const int a = Item([&](TTableBuilder &t) { t.Int(kLocationIndexIdent, kind, -1, -1); }, "A");
+    EXPECT_THROW(ComputePriceComparisonIndex(a, a, kLocationIndexIdent, false, true, -1), EMissingBandValues);
+    EXPECT_FALSE(texts(ui).contains(wrong)) << kind;
+  }
+  CurrentPopulation = 0;
+}
+
 TEST_F(ComparisonIndexTest, StoredKindOfMainBuildingOutsideTheTableIsWarned) {
   TScriptedUserInterface ui;
   CurrentPopulation = 500;

@@ -133,6 +133,30 @@ TEST_F(ItemHeadingTest, WarningsOnlyWhileAReportRuns) {
   EXPECT_EQ(ui.Messages.size(), 2);
 }
 
+// A finding that must always be told is told once per run: the same text
+// under an earlier run's heading does not stand in for the later run's.
+TEST_F(ItemHeadingTest, AnAlwaysToldFindingIsToldAgainUnderALaterRunsHeading) {
+  const int item = MakeItem(QStringLiteral("Dům"));
+  TFakeMessages window;
+  OknoZpravy = &window;
+  ReportRunning = true;
+  SuppressReportText = true;
+  const auto texts = [&] {
+    QStringList out;
+    for (const TZprava &z : window.Zpravy())
+      out << z.Zprava;
+    return out;
+  };
+  const QString finding = QStringLiteral("Položka\u00a0\"Dům\":\u00a0chybí údaj");
+  window.PridejZpravu(-1, QStringLiteral("Běh 1"), tzTitulek);
+  WarnAboutItemAlways(QStringLiteral("chybí údaj"), tzVarovani, item);
+  WarnAboutItemAlways(QStringLiteral("chybí údaj"), tzVarovani, item);
+  window.PridejZpravu(-1, QStringLiteral("Běh 2"), tzTitulek);
+  WarnAboutItemAlways(QStringLiteral("chybí údaj"), tzVarovani, item);
+  SuppressReportText = false;
+  EXPECT_EQ(texts(), (QStringList{QStringLiteral("Běh 1"), finding, QStringLiteral("Běh 2"), finding}));
+}
+
 // A decree lookup that meets a code outside its table warns about the item
 // whose table is open, while a report runs.
 TEST_F(ItemHeadingTest, DecreeDataWarningsGoToTheItemBeingPriced) {

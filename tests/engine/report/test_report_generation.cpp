@@ -626,6 +626,105 @@ TEST_F(ReportGenerationTest, FailedRunRemovesTheFileAndRestoresTheState) {
   EXPECT_GE(Find(Text(), QStringLiteral("Závěrečná rekapitulace za oddíly")), 0);
 }
 
+// A run stopped at an item leaves a text that says so at its end, and the
+// report window keeps the note that printing asks about; a whole run clears it.
+TEST_F(ReportGenerationTest, AStoppedRunSaysWhereItStopped) {
+  Build(TwoSections());
+  FillTwoSections();
+  Priced(1003, QStringLiteral("Vadná stavba"), kB, 1, [](TTableBuilder &t) { t.Bool(kFailIdent, true); });
+  EXPECT_THROW(ShowReport(), Exception);
+  const QString note = QStringLiteral("Text ocenění není úplný: generování bylo přerušeno u položky \"Vadná stavba\" "
+                                      "v oddílu \"Pozemky\": Chyba výpočtu položky !");
+  EXPECT_EQ(ReportStoppedAt(), note);
+  const QString t = Text();
+  EXPECT_TRUE(t.endsWith(note)) << t.right(300).toStdString();
+  // What was written before the stop stays: the whole section "Stavby".
+  EXPECT_GE(Find(t, QStringLiteral("Rekapitulace za oddíl \"Stavby\"")), 0);
+
+  // One section alone names no section.
+  Build({{QStringLiteral("Stavby"), kA, Settings(dpUredni, kDecree53of2016)}});
+  Priced(1003, QStringLiteral("Dům"), kA, 1000, [](TTableBuilder &t) { t.Bool(kFailIdent, true); });
+  EXPECT_THROW(ShowReport(), Exception);
+  EXPECT_EQ(
+      ReportStoppedAt(),
+      QStringLiteral("Text ocenění není úplný: generování bylo přerušeno u položky \"Dům\": Chyba výpočtu položky !"));
+
+  Build({{QStringLiteral("Stavby"), kA, Settings(dpUredni, kDecree53of2016)}});
+  Priced(1003, QStringLiteral("Dům"), kA, 1000);
+  ShowReport();
+  EXPECT_TRUE(ReportStoppedAt().isEmpty());
+  EXPECT_FALSE(Text().contains(QStringLiteral("není úplný")));
+}
+
+// The report writes its totals in words up to 999 999 999 999; the item whose
+// price would carry a total beyond is refused with a message naming it.
+TEST_F(ReportGenerationTest, AnItemThatMakesTheTotalTooLargeToWriteIsRefused) {
+  const struct {
+    const char *Name;
+    int DocumentType;
+    std::vector<double> Prices;
+    bool Refused;
+  } cases[] = {
+      {"official, the largest total that rounds below", dpUredni, {999999999000, 990}, false},
+      {"official, rounded to tens it reaches 10^12", dpUredni, {999999999000, 990, 10}, true},
+      {"one item beyond", dpUredni, {2e12}, true},
+      {"market value", dpTrzni, {999999999000, 999}, false},
+      {"market value beyond", dpTrzni, {999999999000, 999, 1}, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Build({{QStringLiteral("Stavby"), kA, Settings(c.DocumentType, kDecree53of2016)}});
+    for (size_t i = 0; i < c.Prices.size(); ++i)
+      Item(kGeneralItemKind, QStringLiteral("Dům %1").arg(i + 1), kA,
+           [&](TTableBuilder &t) { t.Int(kTypeChoiceIdent, 0).Double(kPriceIdent, c.Prices[i]); });
+    const QString last = QStringLiteral("Dům %1").arg(c.Prices.size());
+    if (!c.Refused) {
+      ShowReport();
+      EXPECT_FALSE(Text().contains(QStringLiteral("?????????"))) << Text().toStdString();
+      EXPECT_TRUE(Text().contains(QStringLiteral("devětsetdevadesátdevětmiliard"))) << Text().toStdString();
+      continue;
+    }
+    try {
+      ShowReport();
+      ADD_FAILURE() << "not refused";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Cena položky \"") + last +
+                                 QStringLiteral("\" zvyšuje celkovou cenu nad 999 999 999 999") + Kc +
+                                 QStringLiteral(", kterou lze vyjádřit slovy: položku nelze do ocenění zahrnout !"));
+    }
+    EXPECT_FALSE(Text().contains(QStringLiteral("?????????")));
+    EXPECT_TRUE(ReportStoppedAt().contains(QStringLiteral("u položky \"") + last + QLatin1Char('"')));
+  }
+}
+
+// A run priced by the newest decree the program carries says once, under its
+// own heading, that the program's decrees end there; an older decree does not.
+TEST_F(ReportGenerationTest, ARunByTheNewestDecreeSaysOnceThatTheDecreesEndThere) {
+  const QString note = QStringLiteral("Oceňovací předpisy programu končí vyhláškou č. 53/2016 Sb. platnou od "
+                                      "12.2.2016: ocenění k pozdějšímu datu se provádí podle ní, novější předpisy "
+                                      "program neobsahuje !");
+  const struct {
+    int Decree;
+    int Told;
+  } cases[] = {{kDecree53of2016, 1}, {kDecree345of2015, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Decree);
+    Build({{QStringLiteral("Stavby"), kA, Settings(dpUredni, c.Decree)},
+           {QStringLiteral("Pozemky"), kB, Settings(dpUredni, c.Decree)}});
+    Priced(1003, QStringLiteral("Dům"), kA, 1000);
+    for (int run = 0; run < 2; ++run) {
+      ui.Messages.clear();
+      ShowReport();
+      int told = 0;
+      for (const auto &m : ui.Messages)
+        told += m.Text == note && m.Typ == tzVarovani;
+      EXPECT_EQ(told, c.Told) << run;
+      ASSERT_FALSE(ui.Messages.isEmpty());
+      EXPECT_EQ(ui.Messages.first().Typ, tzTitulek);
+    }
+  }
+}
+
 TEST_F(ReportGenerationTest, CancelInTheSaveQuestionGeneratesNothing) {
   Build(TwoSections());
   FillTwoSections();

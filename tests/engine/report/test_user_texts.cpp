@@ -483,9 +483,66 @@ TEST_F(UserTextsTest, TextsThatHoldEachOthersPlaceholdersStop) {
 }
 
 TEST_F(UserTextsTest, PlaceholderWithoutValueIsRemoved) {
+  CurrentMunicipalityName = QStringLiteral("Brno");
   QTextDocument document;
-  VyplnSablonu(Editor(document, QStringLiteral("[<%objednatel%>][<%ku%>][<%makro7%>]")), QString(), QByteArray());
-  EXPECT_EQ(document.toPlainText(), QStringLiteral("[][][]"));
+  VyplnSablonu(Editor(document, QStringLiteral("[<%objednatel%>][<%ku%>][<%makro7%>] [<%obec%>]")), QString(),
+               QByteArray());
+  EXPECT_EQ(document.toPlainText(), QStringLiteral("[][][] [Brno]"));
+}
+
+// A paragraph whose placeholders all stand for nothing is left out rather
+// than printed as a sentence with holes; one value keeps it.
+TEST_F(UserTextsTest, AParagraphOfEmptyValuesIsLeftOut) {
+  const struct {
+    const char *Name;
+    QString Text;
+    QString Expected;
+  } cases[] = {
+      {"the number alone", QStringLiteral("Úvod\nč. <%cisloposudku%>\nKonec"), QStringLiteral("Úvod\nKonec")},
+      {"the last paragraph", QStringLiteral("Úvod\nč. <%cisloposudku%>"), QStringLiteral("Úvod")},
+      {"two empty values", QStringLiteral("A\nProhlídka dne <%datumprohlidky%> za přítomnosti: <%zapritomnosti%>.\nB"),
+       QStringLiteral("A\nB")},
+      {"one value of two", QStringLiteral("Obec <%obec%>, k.ú. <%ku%>"), QStringLiteral("Obec Brno, k.ú. ")},
+      {"text of its own", QStringLiteral("Bez zástupce\n<%nalez%>"), QStringLiteral("Bez zástupce\n<%nalez%>")},
+  };
+  CurrentMunicipalityName = QStringLiteral("Brno");
+  for (const auto &c : cases) {
+    QTextDocument document;
+    VyplnSablonu(Editor(document, c.Text), QString(), QByteArray());
+    EXPECT_EQ(document.toPlainText(), c.Expected) << c.Name;
+  }
+}
+
+// The built-in texts of a document with nothing filled in print no broken
+// sentence, no empty list of items and no law of a later date.
+TEST_F(UserTextsTest, BuiltInTextsOfAnEmptyDocumentPrintNoHoles) {
+  ReportNumber.clear();
+  InspectionDate = 0;
+  PersonsPresent.clear();
+  TitleDeed = QStringLiteral("LV č. ... pro obec <%obec%> a katastrální území <%ku%>");
+  Document.ValuationDate(DateToDayNumber(QDate(1996, 6, 1)));
+  for (const char *name : {"UVOD", "DOLOZKA", "VYJADRENI"}) {
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtf(BuiltInText(QLatin1String(name)), document));
+    DokonciPosudek(document, QStringLiteral("Vyhláška Ministerstva financí č. 295/1995 Sb."), QByteArray());
+    const QString text = document.toPlainText();
+    for (const char *hole : {"\nč. \n", "č.\n", "dne .", "dne za", "zúčastnili: \n", "číslem .", "LV č. ...",
+                             "Seznam oceňovaných položek", "151/1997", "256/2013", "89/2012"})
+      EXPECT_FALSE(text.contains(QString::fromUtf8(hole))) << name << ": " << hole << "\n" << text.toStdString();
+  }
+  // Filled in, the same lines are there.
+  ReportNumber = QStringLiteral("P-77");
+  InspectionDate = DateToDayNumber(QDate(1996, 5, 20));
+  PersonsPresent = QStringLiteral("Jan Novák");
+  CurrentMunicipalityName = QStringLiteral("Tábor");
+  QTextDocument document;
+  ASSERT_TRUE(ReadRtf(BuiltInText(QStringLiteral("UVOD")), document));
+  DokonciPosudek(document, QStringLiteral("Vyhláška"), QByteArray());
+  const QString text = document.toPlainText();
+  for (const QString &line :
+       {QStringLiteral("č. P-77"), QStringLiteral("dne ") + FormatDateText(InspectionDate) + '.',
+        QStringLiteral("Prohlídky se zúčastnili: Jan Novák"), QStringLiteral("LV č. ... pro obec Tábor")})
+    EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(UserTextsTest, EveryPlaceholderOfTheProgramFilled) {
@@ -554,9 +611,11 @@ TEST_F(UserTextsTest, ADateNeverSetIsPrintedAsNothing) {
     InspectionDate = 0;
     PreparationDate = 0;
     QTextDocument document;
-    DokonciPosudek(Editor(document, QStringLiteral("[<%datumprohlidky%>][<%datumvyhotoveni%>]")), QString(),
-                   QByteArray());
-    EXPECT_EQ(document.toPlainText(), QStringLiteral("[][]")) << format;
+    DokonciPosudek(Editor(document, QStringLiteral("[<%datumprohlidky%>][<%datumvyhotoveni%>][<%ocenenokedni%>]")),
+                   QString(), QByteArray());
+    const QString text = document.toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[][][")) && text.endsWith(QStringLiteral("2024]")))
+        << format << ": " << text.toStdString();
   }
 }
 
