@@ -289,8 +289,9 @@ TEST_F(LargeReservoirTest, KiAndKpEnteredFrom450of2012ByEachCode) {
     const int item = Reservoir({.Code = c.Code, .Parcels = {{1000, 10, 10, -20}}, .Ki = 1.5, .Kp = 0.8});
     EXPECT_NEAR(Price(item), c.Price, 1e-6);
     const QByteArray text = Taken();
-    if (c.Line)
+    if (c.Line) {
       EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Line), ""}}))) << text.toStdString();
+    }
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
   }
 }
