@@ -122,6 +122,10 @@ TEST_F(NamedTerritoriesTest, CitiesHaveTheAreasTheAnnexPrints) {
   // Twenty-two cities in both; Mariánské Lázně keeps areas 1 and 2 only, as
   // the code list confirms neither territory of its area 3.
   EXPECT_EQ(kp2010.size(), 22u);
+  int skupin = 0;
+  for (const auto &[mesto, oblasti] : kp2010)
+    skupin += oblasti;
+  EXPECT_EQ(skupin, 111);
   EXPECT_EQ(pozemky2014.size(), 22u);
   const struct {
     const char *Mesto;

@@ -49,6 +49,18 @@ missing. The pairs left out are listed below (LEFT_OUT) so that the files
 are the same where the list is not at hand; where it is, the extraction
 stops unless the pairs that fail are exactly those.
 
+Areas the city does not have: Palhanec (Opava, order 11, 777188) is area 5
+in table a) of every wording here, but table b) puts it in area 4 and the
+annex's Kp table (364/2010) and the building-land rows (199/2014) know
+Opava 1 to 4 only; it stays missing (AREA_NOT_PRINTED). For 364/2010 the
+extraction stops where a group names an area that the Kp table of the same
+annex (cache 2010-364-p39.md) does not print.
+
+Counts: table a) has 481 rows in each wording, 22 cities; data.208 holds
+475 territories in 111 groups, data.20A 474 in 111 groups (Praha 21 areas,
+Brno 9, Ostrava 12; Mariánské Lázně keeps areas 1 and 2 only, as the code
+list confirms neither territory of its area 3).
+
 Table a) and table b) (areas with the names of their territories) disagree
 in a few places (Vysoká u Jihlavy: area 3 in a), 2 in b); Rochlice u Liberce
 in areas 2 and 3 of b)); table a) is taken, as it carries the codes, which
@@ -68,8 +80,11 @@ Left missing (no file written)
 - data.205 (3/2008 and the regimes before 30.01.2009): only the later
   wordings of annex 39 are at hand; 456/2008 replaced it.
 - data.206 (456/2008 and the regimes from 30.01.2009), data.207 (460/2009):
-  their annex 39 lists were not read (their Kp tables have 28 areas of
-  Praha and 12 of Brno, so they differ from 364/2010's).
+  their annex 39 lists were not read into the cache (their Kp tables have
+  28 areas of Praha, so they differ from 364/2010's). 460/2009 prints its
+  table a) in one column, order numbers running on, only Praha headed
+  "Poř. číslo" (read_file, zakony/2009/460-2009.md, offsets 110 000 to
+  126 000); this reader does not take that layout yet.
 - data.209 (441/2013, and the guideline values): the text at hand is the
   wording of 2026, which differs from 199/2014's (no Havířov and
   Luhačovice tables); the wording of 2014 is not at hand.
