@@ -23,6 +23,7 @@
 #include "tests/support/DocumentState.h"
 #include "tests/support/LocationFiles.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/ShippedData.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 
@@ -360,6 +361,33 @@ TEST_F(PanelPolohyTest, ACityAreaWithoutItsKpRowTakesNoBandOfItsDistrict) {
     Panel.VyberKU(kFixtureVesKU);
     EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Brno-venkov do 1 000"));
   }
+}
+
+// The shipped named territories put a territory of Brno into its area: the
+// Kp area under 387/2011 and the building-land row of its part under 53/2016.
+TEST_F(PanelPolohyTest, ABrnoTerritoryFindsItsAreaInTheShippedNamedTerritories) {
+  constexpr int kKralovoPole = 611484; // area 3 of Brno in both annexes
+  std::vector<TFixtureKatastr> katastry = FixtureKatastryCR();
+  katastry.push_back({kKralovoPole, "Královo Pole", {{0, 582786, 0}}, {}});
+  FixtureKatastry(katastry).Save(kSouborKatastru);
+  ZapomenKatastryCR();
+  ShipDataFile(QStringLiteral("data.208"));
+  ShipDataFile(QStringLiteral("data.20A"));
+
+  Document.DocumentType(dpUredni).Decree(kDecree387of2011).ValuationDate(D(2012, 6, 1));
+  KpFile({{"...", 1.0}, {"Brno 1", 1.1}, {"Brno 2", 1.15}, {"Brno 3", 1.2}, {"Brno nad 5 000 obyvatel", 1.3}})
+      .Save(KpDataFileName());
+  Oddil(dpUredni, kDecree387of2011, D(2012, 6, 1), 1.2);
+  Panel.VyberKU(kKralovoPole);
+  EXPECT_EQ(CurrentCadastralAreaCode, kKralovoPole);
+  EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Brno 3"));
+  EXPECT_EQ(CurrentKpRegionIndex, 3);
+
+  CurrentCadastralAreaCode = 0;
+  Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.2);
+  Panel.VyberKU(kKralovoPole);
+  EXPECT_EQ(CurrentListedMunicipalityName, U("Brno 3"));
+  EXPECT_FALSE(CurrentUseBasePriceAdjustments);
 }
 
 TEST_F(PanelPolohyTest, TheDistrictAndKpAreaSearchesWrapAndSayWhenNothingIsFound) {
