@@ -449,10 +449,11 @@ TEST_F(PointBuildingTest, GarageAndOutbuildingBefore316) {
     EXPECT_TRUE(text.contains(Rtf(c.Line, kParColumnsForTest)) || text.contains(Rtf(c.Line))) << c.Line << "\n"
                                                                                               << text.toStdString();
     EXPECT_TRUE(text.contains(RtfFragment(c.Paragraph))) << c.Paragraph << "\n" << text.toStdString();
-    if (c.Kind == kOldGarageKind)
+    if (c.Kind == kOldGarageKind) {
       EXPECT_TRUE(text.contains(RtfFragment("Cena samostatné a řadové garáže podle {G§~6} se zjistí")) &&
                   text.contains(RtfFragment("Cena patrové garáže podle {G§~7} činí 85")))
           << text.toStdString();
+    }
   }
 }
 
