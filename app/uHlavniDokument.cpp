@@ -21,6 +21,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unZapisSouboru.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -309,6 +310,9 @@ void THlavniOkno::Otevri(const QString &Soubor, const TOtevreni &Jak) {
   if (!FNazevZamcenehoSouboru.isEmpty() && KlicDokumentu(nazev) == KlicDokumentu(FNazevZamcenehoSouboru))
     throw Exception(QStringLiteral("S tímto souborem právě pracujete."));
   std::unique_ptr<TZamekDokumentu> zamek = TZamekDokumentu::Zamkni(nazev, true);
+  // Held, the document is being saved nowhere else.
+  if (zamek)
+    RemoveStaleSaveFiles(nazev);
 
   // The document is read into a file of its own first: one that cannot be
   // read leaves the open document as it was.

@@ -27,6 +27,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <utility>
@@ -364,6 +365,59 @@ void BM_OpenWorkingFile(benchmark::State &state) {
 BENCHMARK(BM_OpenWorkingFile)
     ->Args({5000, ctRealistic})
     ->ArgNames({"items", "compressible"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Tables that grow while they are written again and again, as a long
+// description or a large grid is typed: each step writes the tables whose
+// turn it is. The working file's size against the bytes its tables hold is
+// the counter "size_ratio"; "file_MB" is the working file, "live_MB" the data.
+void BM_GrowingTables(benchmark::State &state) {
+  const int tables = int(state.range(0));
+  const int targetBytes = int(state.range(1)) << 20;
+  constexpr int kStep = 1024;
+  double ratio = 0, fileMB = 0, liveMB = 0;
+  try {
+    for (auto _ : state) {
+      TVAIOEngine engine;
+      engine.SetTempFileName(TempPath(QStringLiteral("growing.va")));
+      engine.CreateFile();
+      std::vector<int> positions(size_t(tables), 0);
+      std::vector<int> sizes(size_t(tables), 0);
+      for (int t = 0; t < tables; ++t) {
+        int id = 0;
+        engine.CreateTable(positions[size_t(t)], id, 1000 + t);
+        engine.WriteTable(positions[size_t(t)]);
+      }
+      const QByteArray piece(kStep - 32, 'x');
+      int row = 0;
+      for (int written = 0; written < targetBytes; written += kStep, ++row)
+        for (int t = 0; t < tables; ++t) {
+          int id = 0, next = 0;
+          engine.OpenTable(positions[size_t(t)], id, next);
+          engine.WriteString(1, piece, 0, row);
+          engine.WriteTable(positions[size_t(t)]);
+          sizes[size_t(t)] = engine.TableSize();
+        }
+      const qint64 live = std::accumulate(sizes.begin(), sizes.end(), qint64(0));
+      const qint64 file = QFileInfo(engine.TempFileName()).size();
+      ratio = double(file) / double(live);
+      fileMB = file / 1e6;
+      liveMB = live / 1e6;
+      engine.DestroyFile();
+    }
+  } catch (const Exception &e) {
+    state.SkipWithError(e.what());
+  }
+  state.counters["size_ratio"] = ratio;
+  state.counters["file_MB"] = fileMB;
+  state.counters["live_MB"] = liveMB;
+}
+BENCHMARK(BM_GrowingTables)
+    ->Args({1, 4})
+    ->Args({3, 2})
+    ->ArgNames({"tables", "MB_each"})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -9,6 +9,7 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <algorithm>
 #include <array>
@@ -98,7 +99,7 @@ void ZapisPrvky(TVAIOEngine &Engine, const TPodilyPrvku &Podily) {
 void ZapisPodilyZPrvku(TVAIOEngine &Engine) {
   constexpr int t = kElementTableIdent;
   constexpr int p = kAnalyticTableIdent;
-  const int n = Engine.ReadInteger(t, 0, 0, -1);
+  const int n = StoredListCount(Engine, t, 0);
   Engine.WriteInteger(p, n, 0, -1);
   Engine.WriteInteger(p, 5, 1, -1);
   Engine.WriteInteger(p, n - 1, 2, -1);
@@ -153,7 +154,7 @@ double SpoctiKoeficientVybaveniMrizky(TVAIOEngine &Engine) {
   const int d = MistaKoeficientu();
   const auto R = [d](double x) { return ZaokrouhliNa(d, x); };
   const double f = IndexVyhlaskyPo(0) ? 1.852 : 1.85;
-  const int n = Engine.ReadInteger(t, 0, 0, -1);
+  const int n = StoredListCount(Engine, t, 0);
   double S = 0;
   for (int r = 1; r < n; ++r) {
     const double share = Engine.ReadDouble(t, 0, 1, r);

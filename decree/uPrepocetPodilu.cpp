@@ -229,7 +229,7 @@ void CheckStandardSharesForItemKind(int Kind) {
 
 void LoadAnalysisTable(TVAIOEngine &Engine, TAnalysisTable &Table) {
   const int rows = StoredListCount(Engine, kAnalyticTableIdent, 0);
-  const int columns = std::max(0, Engine.ReadInteger(kAnalyticTableIdent, 0, 1, -1));
+  const int columns = StoredListCount(Engine, kAnalyticTableIdent, 0, 1);
   if (columns > kMaxGridColumns)
     throw EVAIOEngineError(DamagedFileMessage());
   Table.StoredColumns = columns;

@@ -354,7 +354,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   gDocumentIn = gDir->filePath(QStringLiteral("in.vad"));
   gDocumentWork = gDir->filePath(QStringLiteral("document.va"));
   gDocumentOut = gDir->filePath(QStringLiteral("out.vad"));
-  gDocumentBackup = gDir->filePath(QStringLiteral("out.bak"));
+  gDocumentBackup = gDir->filePath(QStringLiteral("out.vad.bak"));
   gWorkingFile = gDir->filePath(QStringLiteral("working.va"));
   gReloaded = gDir->filePath(QStringLiteral("reloaded.va"));
   return 0;

@@ -25,7 +25,9 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# build [preset]: configures and builds the preset (default: default).
 build() {
+  local preset="${1:-default}"
   # One cache for every clone on this machine: paths are made relative to the clone.
   export CCACHE_BASEDIR="$ROOT"
   export CCACHE_NOHASHDIR=true
@@ -33,6 +35,6 @@ build() {
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   local extra=()
   [ "${CI:-}" = "true" ] && extra+=(-DVALMIRA_WARNINGS_AS_ERRORS=ON)
-  cmake --preset default "${extra[@]}" >/dev/null
-  cmake --build --preset default
+  cmake --preset "$preset" "${extra[@]}" >/dev/null
+  cmake --build --preset "$preset"
 }

@@ -21,6 +21,7 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,8 +68,8 @@ QString Quoted(const QString &Text) { return u'"' + Text + u'"'; }
 class TVolby {
 public:
   explicit TVolby(TVAIOEngine &E) : FEngine(E) {
-    FRadku = E.ReadInteger(kConstructionChoicesIdent, 0, 0, -1);
-    const int klicu = E.ReadInteger(kConstructionChoicesIdent, 0, 1, -1);
+    FRadku = StoredListCount(E, kConstructionChoicesIdent, 0);
+    const int klicu = StoredListCount(E, kConstructionChoicesIdent, 0, 1);
     for (int j = 0; j < klicu; ++j)
       FHodnoty.push_back({E.ReadText(kConstructionChoicesIdent, QString(), j, 0), 0});
   }
@@ -195,7 +196,7 @@ struct TPodlazi {
 
 std::vector<TPodlazi> Podlazi(TVAIOEngine &E, bool HalfOver80, bool WholeBuilding) {
   std::vector<TPodlazi> podlazi;
-  const int n = E.ReadInteger(kStoreyTableIdent, 0, 0, -1);
+  const int n = StoredListCount(E, kStoreyTableIdent, 0);
   const int posledni = WholeBuilding ? std::min(n, 2) : n;
   for (int r = 1; r < posledni; ++r) {
     const QString druh = E.ReadText(kStoreyTableIdent, QString(), L::kPodlazi, r);
@@ -625,7 +626,7 @@ double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue
   pruchod.MistaDokonceni = P();
   double price = 0;
   int useku = 0;
-  const int n = e.ReadInteger(kFenceTableIdent, 0, 0, -1);
+  const int n = StoredListCount(e, kFenceTableIdent, 0);
   for (int r = 1; r < n; ++r) {
     const QString delkaText = e.ReadText(kFenceTableIdent, QString(), F::kDelka, r);
     if (delkaText.isEmpty())

@@ -11,6 +11,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ double ForestDamage(int Position, bool Permanent) {
   Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre) + u'\t' + UB(kUnitSquareMetre) +
        QStringLiteral("\t}"));
 
-  const int rows = e.ReadInteger(L::Tabulka.Ident, 0, 0, -1);
+  const int rows = StoredListCount(e, L::Tabulka.Ident, 0);
   double sumRentArea = 0, sumArea = 0;
   QString t1, t2;
   int used = 0;

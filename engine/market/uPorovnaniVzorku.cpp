@@ -439,7 +439,7 @@ QByteArray PreparePortalDeclaration(const QByteArray &Rtf) {
 
 void WriteMeasureBreakdown(int Ident, const QString &RowCaption, const QString &Caption, const QString &UnitText) {
   TVAIOEngine &e = Engine();
-  const int n = e.ReadInteger(Ident, 0, 0, -1);
+  const int n = StoredListCount(e, Ident, 0);
   QStringList lines;
   double breakdownTotal = 0;
   BeginReportTableKeepRow(0, {}, false);

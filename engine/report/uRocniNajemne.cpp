@@ -7,6 +7,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unSeznamy.h"
 
 using namespace ReportNotation;
 
@@ -34,7 +35,7 @@ double WriteAnnualRentTable(int IdentName, bool Suppress) {
        UB(kUnitCrowns) + QStringLiteral("\t}"));
 
   double total = 0;
-  const int rows = e.ReadInteger(IdentName, 0, 0, -1);
+  const int rows = StoredListCount(e, IdentName, 0);
   for (int r = 1; r < rows; ++r) {
     const QString area = e.ReadText(IdentName, QString(), kColArea, r);
     if (area.isEmpty())

@@ -17,6 +17,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <array>
 
@@ -175,7 +176,7 @@ double PricePlantsSimplified(int Position) {
   Line(QStringLiteral("Pol.\tpopis\tvýměry\tpokryvná\t"), "\\pard\\tx600\\tx4000\\tqr\\tx8600\\tqr\\tx8800 ");
   Line(QStringLiteral("{Učíslo\t \t\tplocha ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
   double cover = 0;
-  const int rows = e.ReadInteger(L::Porosty.Ident, 0, 0, -1);
+  const int rows = StoredListCount(e, L::Porosty.Ident, 0);
   for (int r = 1; r < rows; ++r) {
     if (e.ReadDouble(L::Porosty.Ident, 0, L::kSloupecVymery, r) <= 0)
       continue;

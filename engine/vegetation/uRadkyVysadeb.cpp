@@ -8,6 +8,7 @@
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZnaceni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unSeznamy.h"
 
 using namespace ReportNotation;
 
@@ -17,7 +18,7 @@ const QByteArray kPlantingRowPrefix =
 
 QString TPlantingGrid::Text(int Column, int Row) const { return DM->IOEngine.ReadText(Ident, QString(), Column, Row); }
 double TPlantingGrid::Number(int Column, int Row) const { return DM->IOEngine.ReadDouble(Ident, 0, Column, Row); }
-int TPlantingGrid::Rows() const { return DM->IOEngine.ReadInteger(Ident, 0, 0, -1); }
+int TPlantingGrid::Rows() const { return StoredListCount(DM->IOEngine, Ident, 0); }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
@@ -403,8 +404,9 @@ void TKonstrukce::Zapis(TVAIOEngine &E) const {
 
 void TKonstrukce::Nacti(TVAIOEngine &E) {
   constexpr int I = kConstructionChoicesIdent;
-  const int f = std::max(E.ReadInteger(I, 0, 0, -1), 0);
-  const int e = std::max(E.ReadInteger(I, 0, 1, -1), 0);
+  const int f = StoredListCount(E, I, 0);
+  const int e = StoredListCount(E, I, 0, 1);
+  CheckStoredCells(E, f, e);
   TDataKonstrukce data(static_cast<std::size_t>(f));
   for (int k = 0; k < f; ++k) {
     TPolozkaDataKonstrukce &s = data[std::size_t(k)];

@@ -7,6 +7,7 @@
 #include "storage/document/uPrevodPozemku.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uTextoveCasti.h"
+#include "storage/engine/unCteniDokumentu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
@@ -150,7 +151,7 @@ void TUpgrade::Walk(std::initializer_list<int> Kinds, const TAction &Action) {
         ReadItemName(found, name);
       } catch (...) {
       }
-      throw Exception(QStringLiteral("Převod položky \"%1\" se nezdařil: %2").arg(name, ex.Message()));
+      throw Exception(QStringLiteral("Převod položky \"%1\" se nezdařil: %2").arg(name, MessageWhileReading(ex)));
     }
   }
 }
@@ -787,9 +788,7 @@ private:
   TDataOddilu FSaved;
 };
 
-} // namespace
-
-void CheckAndConvertDocument(const QString &documentFileName) {
+void CheckAndConvert(const QString &documentFileName) {
   ShowMessagesAfterLoad = false;
   QVector<TUpgradeMessage> messages;
   TValueGuard<QVector<TUpgradeMessage> *> messagesGuard(UpgradeMessages, &messages);
@@ -867,5 +866,15 @@ void CheckAndConvertDocument(const QString &documentFileName) {
     if (before)
       before->Restore();
     throw;
+  }
+}
+
+} // namespace
+
+void CheckAndConvertDocument(const QString &documentFileName) {
+  try {
+    CheckAndConvert(documentFileName);
+  } catch (const EVAIOEngineNotFound &) {
+    throw EVAIOEngineError(DamagedFileMessage());
   }
 }

@@ -4,6 +4,7 @@
 #include "decree/uDataPredpisu.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/document/uVlastnici.h"
+#include "storage/engine/unCteniDokumentu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
@@ -345,6 +346,10 @@ void LoadDocumentHeaderAfterOpen() {
     ReadProjectHeader(-1);
     WriteProjectHeader(ActiveSectionId);
     ReadMessageList();
+  } catch (const EVAIOEngineNotFound &) {
+    DocumentOpen = false;
+    Engine().CloseFile();
+    throw EVAIOEngineError(DamagedFileMessage());
   } catch (...) {
     DocumentOpen = false;
     Engine().CloseFile();

@@ -1,5 +1,6 @@
 #include "storage/engine/ZLibval.h"
 
+#include "storage/engine/unCteniDokumentu.h"
 #include "storage/engine/unErrors.h"
 
 #include <QBuffer>
@@ -229,9 +230,17 @@ void CompressText(const QByteArray &text, QByteArray &packed) {
 
 namespace {
 
-// No text of the program comes near: the largest values are bitmap photos,
-// and the image reader refuses a picture of more than 128 MiB anyway.
-constexpr qsizetype kLargestText = qsizetype(256) << 20;
+// The largest value the program writes is a bitmap photo: a picture is only
+// taken when the image reader decodes it, and the reader refuses more than
+// 128 MiB of pixels (its allocation limit), so the bitmap holds at most that
+// and its headers (a BMP takes no more bytes a pixel than its decoded image).
+// Texts (descriptions, comments, the snippet store) stay far below. A value
+// beyond this did not come from the program and would cost seconds at
+// every read.
+constexpr qsizetype kLargestText = (qsizetype(128) << 20) + (qsizetype(1) << 20);
+// Deflate makes at most about 1032 bytes of one: a value packed into fewer
+// bytes than this cannot pass the limit.
+constexpr qsizetype kSmallestOversize = kLargestText / 1032;
 
 bool HasMarker(const char *data, qint64 size) {
   return size >= kMarkerSize && std::memcmp(data, kCompressedTextMarker, kMarkerSize) == 0;
@@ -251,13 +260,13 @@ void Inflate(const char *data, qint64 size, QByteArray &text) {
   constexpr qint64 kBlock = 65536;
   for (;;) {
     const qsizetype at = out.size();
-    // A few kilobytes of a damaged document could otherwise ask for
-    // gigabytes here.
-    if (at > kLargestText)
-      throw EDecompressionError(DamagedFileMessage());
     out.resize(at + kBlock);
     const qint64 got = unzip.Read(out.data() + at, kBlock);
     out.resize(at + got);
+    // A few kilobytes of a damaged document could otherwise ask for
+    // gigabytes here.
+    if (out.size() > kLargestText)
+      throw EDecompressionError(DamagedFileMessage());
     if (got < kBlock)
       break;
   }
@@ -267,6 +276,30 @@ void Inflate(const char *data, qint64 size, QByteArray &text) {
 }
 
 } // namespace
+
+bool CompressedTextFits(const void *Buffer, qint64 Size) {
+  const char *data = static_cast<const char *>(Buffer);
+  const qint64 size = Size;
+  if (!HasMarker(data, size) || size < kMarkerSize + 4)
+    return true;
+  const qint32 n = qFromLittleEndian<qint32>(data + kMarkerSize);
+  if (n < 0 || n > size - kMarkerSize - 4 || n < kSmallestOversize)
+    return true;
+  z_stream z{};
+  DCheck(inflateInit(&z));
+  z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data + kMarkerSize + 4));
+  z.avail_in = uInt(n);
+  std::unique_ptr<Bytef[]> out(new Bytef[65536]);
+  int result = Z_OK;
+  while (result == Z_OK && qint64(z.total_out) <= kLargestText) {
+    z.next_out = out.get();
+    z.avail_out = 65536;
+    result = inflate(&z, Z_NO_FLUSH);
+  }
+  const bool fits = qint64(z.total_out) <= kLargestText;
+  inflateEnd(&z);
+  return fits;
+}
 
 void DecompressText(const QByteArray &packed, QByteArray &text) {
   if (HasMarker(packed.constData(), packed.size()))

@@ -1,5 +1,7 @@
 #include "storage/engine/unErrors.h"
 
+#include "storage/engine/unCteniDokumentu.h"
+
 #include <QBuffer>
 #include <QIODevice>
 
@@ -11,6 +13,10 @@ Exception::Exception(QString message) : FMessage(std::move(message)), FUtf8(FMes
 const char *Exception::what() const noexcept { return FUtf8.constData(); }
 
 QString DamagedFileMessage() { return QStringLiteral("Datový soubor je poškozen !"); }
+
+QString MessageWhileReading(const Exception &Error) {
+  return dynamic_cast<const EVAIOEngineNotFound *>(&Error) ? DamagedFileMessage() : Error.Message();
+}
 
 QString SystemErrorReason(int Errno) {
   switch (Errno) {

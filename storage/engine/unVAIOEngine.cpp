@@ -2,6 +2,7 @@
 
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
+#include "storage/engine/unCteniDokumentu.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/engine/unZapisSouboru.h"
@@ -34,7 +35,6 @@ constexpr qint64 kMaxFilePosition = std::numeric_limits<std::int32_t>::max();
 constexpr int kLastTableId = std::numeric_limits<int>::max();
 constexpr int kTableStep = 16384;
 constexpr int kIdentStep = 1024;
-constexpr int kDocumentHeaderSize = 46;
 constexpr char kDocumentText[] = "Valmira - ocenění nemovitostí";
 
 inline std::int32_t Get32(const std::uint8_t *p) { return qFromLittleEndian<std::int32_t>(p); }
@@ -190,6 +190,19 @@ bool SoundEntries(const std::uint8_t *table, int size, TEntryKeySet &keys) {
   return true;
 }
 
+// Whether every compressed text of a sound table inflates to no more than
+// the program writes: once here, so that no read of one takes ages.
+bool CompressedTextsFit(const std::uint8_t *table, int size) {
+  for (int pos = 0; pos < size;) {
+    const std::int32_t length = Get32(table + pos);
+    if (Get32(table + pos + 16) == itString &&
+        !CompressedTextFits(table + pos + kEntryHeaderSize + 4, Get32(table + pos + kEntryHeaderSize)))
+      return false;
+    pos += length;
+  }
+  return true;
+}
+
 // Bytes of the inflated content and the slots among them that go to the
 // working file.
 struct TContentBlock {
@@ -276,6 +289,8 @@ private:
       // Every table is checked here once, so that no read meets a damaged
       // entry or finds one of two entries of a key by chance.
       if (piece.TableSize >= 0 && !SoundEntries(bytes + kTableHeaderSize, int(piece.TableSize), FKeys))
+        RaiseDamaged();
+      if (piece.TableSize >= 0 && !CompressedTextsFit(bytes + kTableHeaderSize, int(piece.TableSize)))
         RaiseDamaged();
       Queue(bytes, piece.Count);
       Zeros(piece.Zeros);
@@ -476,18 +491,6 @@ private:
   qint64 FStart = 0;
   qint64 FLength = 0;
 };
-
-// A document "x.vad" keeps the usual "x.bak"; any other name gets ".bak"
-// behind the whole name, so that a template "x.vat" does not take the
-// backup of "x.vad" and a document named "x.bak" is never its own backup.
-QString BackupName(const QString &fileName) {
-  const QFileInfo info(fileName);
-  const QString name = info.fileName();
-  const QLatin1StringView document(".vad");
-  const QString backup =
-      name.endsWith(document) && name.size() > document.size() ? name.chopped(document.size()) : name;
-  return info.dir().filePath(backup + QStringLiteral(".bak"));
-}
 
 // The previous document replaces the old backup only once its copy is whole.
 // A backup that cannot be made does not stop the save, which keeps the
@@ -737,7 +740,7 @@ QString TVAIOEngine::ReadText(int ident, const QString &def, int col, int row) {
 }
 
 namespace {
-[[noreturn]] void RaiseNotFound() { throw EVAIOEngineError(QStringLiteral("Not found")); }
+[[noreturn]] void RaiseNotFound() { throw EVAIOEngineNotFound(QStringLiteral("Not found")); }
 } // namespace
 
 std::int32_t TVAIOEngine::ReadInteger(int ident) {
@@ -1035,6 +1038,7 @@ void TVAIOEngine::WriteTable(int &position) {
   const qint64 capacity = qint64(FTable.size());
   const qint64 fileSize = FileSize();
   const bool moves = position >= 0 && position < fileSize;
+  qint64 oldRoom = 0;
   if (moves) {
     const TTableHeader h = ReadSlotHeader(position);
     if (capacity <= h.RecordSize) {
@@ -1042,32 +1046,62 @@ void TVAIOEngine::WriteTable(int &position) {
       WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
       return;
     }
+    oldRoom = h.RecordSize;
   }
-  if (fileSize + kTableHeaderSize + capacity > kMaxFilePosition)
-    throw EInOutError(
-        QStringLiteral("Pracovní soubor %1 je příliš velký !").arg(QDir::toNativeSeparators(FTempFileName)));
-  // The old slot is freed only once the table stands whole in its new one:
-  // a write that fails on the way leaves the table where it was.
   const int oldPosition = position;
-  position = int(fileSize);
-  const TTableHeader header{int(capacity), FTableID, FTableSize, FTableTag};
-  std::uint8_t bytes[kTableHeaderSize];
-  EncodeHeader(header, bytes);
-  FSlotsValid = false; // until the whole slot is in the file
-  try {
-    WriteAt(position, bytes, kTableHeaderSize);
-    WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
-  } catch (...) {
-    // A slot cut off at the end would make the whole file unreadable.
-    ForgetReadTables();
-    File().resize(fileSize);
-    position = oldPosition;
-    throw;
+  // A table that outgrows its slot takes the smallest deleted slot with room
+  // behind its old one: of two copies that a run stopped between them leaves,
+  // the recovery keeps the later. A new table goes to the end, as the order
+  // of the tables is the order in which they were made.
+  qint64 free = -1;
+  qint64 freeRoom = 0;
+  if (moves)
+    for (const TSlot &slot : FSlots) // FileSize() made them valid
+      if (slot.Position > position && slot.Header.TableID < 0 && slot.Header.RecordSize >= capacity &&
+          (free < 0 || slot.Header.RecordSize < freeRoom)) {
+        free = slot.Position;
+        freeRoom = slot.Header.RecordSize;
+      }
+  if (free >= 0) {
+    const TTableHeader old = ReadSlotHeader(free);
+    // The slot stays deleted until its table is whole in it.
+    WriteAt(free + kTableHeaderSize, FTable.data(), capacity);
+    WriteSlotHeader(free, TTableHeader{old.RecordSize, FTableID, FTableSize, FTableTag});
+    position = int(free);
+  } else {
+    // A growing table takes twice its room, so that a table written again
+    // and again as it grows moves a few times, not at every step, and the
+    // slots it leaves add up to less than it holds.
+    const qint64 room = std::max(capacity, std::min(2 * oldRoom, kMaxFilePosition - fileSize - kTableHeaderSize) /
+                                               kTableStep * kTableStep);
+    if (fileSize + kTableHeaderSize + room > kMaxFilePosition)
+      throw EInOutError(
+          QStringLiteral("Pracovní soubor %1 je příliš velký !").arg(QDir::toNativeSeparators(FTempFileName)));
+    // The old slot is freed only once the table stands whole in its new one:
+    // a write that fails on the way leaves the table where it was.
+    position = int(fileSize);
+    const TTableHeader header{int(room), FTableID, FTableSize, FTableTag};
+    std::uint8_t bytes[kTableHeaderSize];
+    EncodeHeader(header, bytes);
+    FSlotsValid = false; // until the whole slot is in the file
+    try {
+      WriteAt(position, bytes, kTableHeaderSize);
+      WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+      // The room beyond the table reads as zeros and takes no disk.
+      if (room > capacity && !File().resize(qint64(position) + kTableHeaderSize + room))
+        RaiseWriteError(File());
+    } catch (...) {
+      // A slot cut off at the end would make the whole file unreadable.
+      ForgetReadTables();
+      File().resize(fileSize);
+      position = oldPosition;
+      throw;
+    }
+    FSlots.push_back({position, header});
+    FSlotOfIdValid = false;
+    FFileSize = position + kTableHeaderSize + room;
+    FSlotsValid = true;
   }
-  FSlots.push_back({position, header});
-  FSlotOfIdValid = false;
-  FFileSize = position + kTableHeaderSize + capacity;
-  FSlotsValid = true;
   if (moves) {
     const TTableHeader h = ReadSlotHeader(oldPosition);
     WriteSlotHeader(oldPosition, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
@@ -1217,9 +1251,10 @@ void TVAIOEngine::OpenFile(std::vector<TSlot> *knownSlots) {
 }
 
 void TVAIOEngine::RecoverFile() {
-  // A table that grows past its slot is written whole at the end of the file
-  // before its old slot is deleted: a run stopped inside that write leaves
-  // the old copy intact, one stopped after it leaves two copies.
+  // A table that grows past its slot is written whole behind it (at the end
+  // of the file, or into a deleted slot, whose header is written last) before
+  // its old slot is deleted: a run stopped inside that write leaves the old
+  // copy intact, one stopped after it leaves two copies.
   FCutUnfinishedSlot = true;
   try {
     OpenFile();
@@ -1279,6 +1314,10 @@ void TVAIOEngine::DestroyFile() {
 // ---------------------------------------------------------------- documents
 
 void TVAIOEngine::SaveFile(const QString &fileName) {
+  if (IsBackupName(fileName))
+    throw EInOutError(QStringLiteral("Posudek nelze uložit do souboru %1: přípona .bak patří záložním kopiím posudků !")
+                          .arg(QDir::toNativeSeparators(fileName)));
+  RemoveStaleSaveFiles(fileName);
   if (QFile::exists(fileName))
     KeepBackup(fileName);
   CloseFile();
@@ -1310,6 +1349,8 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     TWorkingFileBlocks blocks(source, size);
     const auto compress = [&zip](const std::uint8_t *data, qint64 count) { zip.Write(data, count); };
     std::uint8_t header[kTableHeaderSize];
+    std::vector<std::uint8_t> table;
+    TEntryKeySet keys;
     const auto readHeader = [&](qint64 pos) {
       std::uint8_t *to = header;
       blocks.Read(pos, kTableHeaderSize, [&to](const std::uint8_t *data, qint64 count) {
@@ -1328,7 +1369,18 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
       CheckSlotHeader(h, pos, size);
       // The header and the used bytes lie together.
       if (h.TableID >= 0) {
-        blocks.Read(pos, kTableHeaderSize + qint64(h.TableSize), compress);
+        // Checked as a load checks it: a table whose entries do not hold
+        // together would make a document that no load takes.
+        const qint64 count = kTableHeaderSize + qint64(h.TableSize);
+        table.resize(size_t(count));
+        std::uint8_t *to = table.data();
+        blocks.Read(pos, count, [&to](const std::uint8_t *data, qint64 n) {
+          std::memcpy(to, data, size_t(n));
+          to += n;
+        });
+        if (!SoundEntries(table.data() + kTableHeaderSize, int(h.TableSize), keys))
+          RaiseDamaged();
+        compress(table.data(), count);
         ids.push_back(h.TableID);
       }
       slots.push_back({pos, h});

@@ -195,11 +195,11 @@ TEST_F(DokumentoveProkazy, UlozeniPonechaPredchoziDokumentJakoBak) {
   NovyUlozeny(QStringLiteral("posudek.vad"));
   const QString dokument = Cesta(QStringLiteral("posudek.vad"));
   const QByteArray prvni = Obsah(dokument);
-  EXPECT_FALSE(QFile::exists(Cesta(QStringLiteral("posudek.bak"))));
+  EXPECT_FALSE(QFile::exists(Cesta(QStringLiteral("posudek.vad.bak"))));
   PridejPolozku(QStringLiteral("2. Stavba"));
   Okno->meUlozitClick();
   EXPECT_TRUE(Dotazy.size() == 1) << "a named document is saved without a dialog";
-  EXPECT_EQ(Obsah(Cesta(QStringLiteral("posudek.bak"))), prvni);
+  EXPECT_EQ(Obsah(Cesta(QStringLiteral("posudek.vad.bak"))), prvni);
   EXPECT_EQ(TabulkyDokumentu(dokument), Tabulky(DM->IOEngine));
   EXPECT_EQ(Okno->NazevZamcenehoSouboru(), dokument) << "the hold stays on the saved document";
 
@@ -395,6 +395,29 @@ TEST_F(DokumentoveProkazy, DokumentDrzenyJinymJeOdmitnut) {
   Okno->meOtevritClick();
   EXPECT_EQ(Okno->NazevZamcenehoSouboru(), cizi);
   EXPECT_TRUE(DocumentOpen);
+}
+
+// What a save killed before its end left beside a document goes when the
+// document is opened, but only once this program holds it: a document
+// another instance holds may be being saved by it.
+TEST_F(DokumentoveProkazy, OtevreniOdstraniZbytkyPrerusenehoUlozeni) {
+  NovyUlozeny(QStringLiteral("posudek.vad"));
+  const QString dokument = Cesta(QStringLiteral("posudek.vad"));
+  Okno->meZavritClick();
+  const QString zbytek = dokument + QStringLiteral(".kQzXwA");
+  Zapis(zbytek, Obsah(dokument).left(60));
+
+  QLockFile jiny(NazevZamku(dokument));
+  ASSERT_TRUE(jiny.tryLock(0));
+  Odpovedi = {dokument};
+  EXPECT_EQ(RaisedMessage([&] { Okno->meOtevritClick(); }), SouborPouzivaJinyProces());
+  EXPECT_TRUE(QFile::exists(zbytek));
+  jiny.unlock();
+
+  Odpovedi = {dokument};
+  Okno->meOtevritClick();
+  EXPECT_TRUE(DocumentOpen);
+  EXPECT_FALSE(QFile::exists(zbytek));
 }
 
 TEST_F(DokumentoveProkazy, OdkazNaDrzenyDokumentJeTakeDrzen) {

@@ -5,12 +5,15 @@
 #include "convert/uPrevodDoTabulek.h"
 #include "convert/uSpolecne.h"
 #include "storage/engine/unCodePage.h"
+#include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/convert/ConvertedDocument.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/TestProgramFolder.h"
 
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -222,6 +225,17 @@ TEST_F(Koeficient, AZeroDivisorForASurplusShareIsAConversionError) {
   IndexVyhlaskyDokumentu = 7;
   Engine.WriteDouble(kElementTableIdent, 0, 1, 2);
   EXPECT_DOUBLE_EQ(SpoctiKoeficientVybaveniMrizky(Engine), 0.7892);
+}
+
+// A damaged row count of the element grid stops at once instead of
+// converting rows for hours.
+TEST_F(Koeficient, ADamagedRowCountIsRefused) {
+  Grid();
+  for (const std::int32_t count : {1 << 20, std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(count);
+    Engine.WriteInteger(kElementTableIdent, count, 0, -1);
+    EXPECT_EQ(RaisedMessage([&] { SpoctiKoeficientVybaveniMrizky(Engine); }), DamagedFileMessage());
+  }
 }
 
 // With the built-in shares every part is standard: the coefficient is 1,

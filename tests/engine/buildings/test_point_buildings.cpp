@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -494,3 +496,40 @@ TEST_F(PointBuildingTest, FarmDwellingByBuiltUpArea) {
 }
 
 } // namespace
+
+// A damaged count of the floors, the fence sections or the element choices
+// stops the price at once, instead of reading rows for hours.
+TEST_F(PointBuildingTest, DamagedCountStopsThePrice) {
+  SetUpWriters();
+  const TChosen chosen = {{"1.1", 1}, {"2.1", 1}};
+  const struct {
+    const char *What;
+    int Kind;
+    int Ident;
+    int Col;
+  } cases[] = {
+      {"floors", kOldFamilyHouseKind, kStoreyTableIdent, 0},
+      {"choice rows", kOldFamilyHouseKind, kConstructionChoicesIdent, 0},
+      {"choice keys", kOldFamilyHouseKind, kConstructionChoicesIdent, 1},
+      {"fence sections", kOldFenceKind, kFenceTableIdent, 0},
+  };
+  for (const auto &c : cases)
+    for (std::int32_t count : {1 << 20, std::numeric_limits<std::int32_t>::max()}) {
+      SCOPED_TRACE(std::string(c.What) + " " + std::to_string(count));
+      const int position = PointItem(
+          c.Kind, {.Floors = {{"Přízemí", 1, 0, "100", 100, 1}}, .Choices = {{1, chosen}, {3, chosen}}},
+          [&](TTableBuilder &t) {
+            t.Grid(kFenceTableIdent,
+                   {{{QStringLiteral("Pol.")}, {QStringLiteral("Popis")}, {QStringLiteral("Délka")}, {}},
+                    {{QStringLiteral("1"), 3}, {QStringLiteral("Do ulice")}, {QStringLiteral("10"), 10}, {}}});
+            t.Int(c.Ident, count, c.Col, -1);
+          });
+      QByteArray text;
+      try {
+        Priced(position, c.Kind, kDecree393of1991, text);
+        ADD_FAILURE() << "priced";
+      } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));
+      }
+    }
+}

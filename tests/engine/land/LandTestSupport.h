@@ -7,6 +7,8 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
+#include "storage/engine/unDataModule.h"
+#include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -52,6 +54,17 @@ protected:
     if (Fill)
       Fill(table);
     return WriteItem(table);
+  }
+
+  // Stores Count at (Col, -1) of Ident in the item at Position, as a damaged
+  // document would hold it; returns the item's position afterwards.
+  static int WithCount(int Position, int Ident, std::int32_t Count, int Col = 0) {
+    TVAIOEngine &e = DM->IOEngine;
+    int id = 0, next = 0;
+    e.OpenTable(Position, id, next);
+    e.WriteInteger(Ident, Count, Col, -1);
+    e.WriteTable(Position);
+    return Position;
   }
 };
 

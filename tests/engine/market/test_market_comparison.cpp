@@ -10,6 +10,7 @@
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/market/MarketTestSupport.h"
+#include "tests/support/RaisedMessage.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QTextBlock>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -610,6 +612,23 @@ TEST_F(MarketComparisonTest, MeasureBreakdowns) {
     } else {
       EXPECT_EQ(text, RenderMarkup({{"Užitná plocha\t{B90,00~m2}", kLabel}}));
     }
+  }
+}
+
+// A damaged row count of a breakdown stops at once instead of reading rows
+// for hours.
+TEST_F(MarketComparisonTest, ADamagedBreakdownCountIsRefused) {
+  for (const std::int32_t count : {1 << 20, std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(count);
+    TTableBuilder t = builder->Table(kMarketFlatSampleKind);
+    t.Int(kUsableAreaTableIdent, count, 0, -1);
+    t.Double(kUsableAreaTableIdent, 85.5, -1, 0);
+    WriteItem(t);
+    EXPECT_EQ(RaisedMessage([] {
+                WriteMeasureBreakdown(kUsableAreaTableIdent, QStringLiteral("Místnost"),
+                                      QStringLiteral("Užitná plocha"), T("~m2"));
+              }),
+              QStringLiteral("Datový soubor je poškozen !"));
   }
 }
 

@@ -5,12 +5,14 @@
 #include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 #include "engine/vegetation/uCenyVegetace.h"
 #include "engine/vegetation/uOkrasne.h"
+#include "storage/engine/unErrors.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -206,8 +208,7 @@ TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
       if (prices[c] != 0) {
         EXPECT_GE(prices[c], prices[c - 1]) << r.Skupina << " class " << c;
       } else {
-        EXPECT_TRUE(std::all_of(prices.begin() + long(c), prices.end(), [](double v) { return v == 0; }))
-            << r.Skupina;
+        EXPECT_TRUE(std::all_of(prices.begin() + long(c), prices.end(), [](double v) { return v == 0; })) << r.Skupina;
       }
     rows[r.Skupina] = prices;
   }
@@ -233,10 +234,27 @@ TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
 // together 79 920.00.
 TEST_F(OrnamentalTest, AGardenUnder387of2011) {
   Document.Decree(kDecree387of2011);
-  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(Plants({{1, "javor mléč", 15, 0, 0.75, 2, "ks"},
-                                                         {33, "smrk ztepilý", 25, 0, 1, 12.5, "m"}})),
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(
+                       Plants({{1, "javor mléč", 15, 0, 0.75, 2, "ks"}, {33, "smrk ztepilý", 25, 0, 1, 12.5, "m"}})),
                    79920);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("\\b\\cf5 16\\'a0920,00\\b0")) << text.toStdString();
   EXPECT_TRUE(text.contains("\\cf5 5\\'a0040,00\\cf0")) << text.toStdString();
+}
+
+// A damaged row count of the plant table stops the price at once instead of
+// reading rows for hours.
+TEST_F(OrnamentalTest, ADamagedRowCountStopsThePrice) {
+  TScriptedUserInterface ui;
+  for (const auto price : {PriceOrnamentalPlantsByDecree, PriceOrnamentalPlantsStateProperty})
+    for (std::int32_t count : {1 << 20, std::numeric_limits<std::int32_t>::max()}) {
+      SCOPED_TRACE(count);
+      const int position = WithCount(Plants({{0, "lípa", 3, 0, 1, 2, "ks"}}), kPlantTableIdent, count);
+      try {
+        price(position);
+        ADD_FAILURE() << "priced";
+      } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));
+      }
+    }
 }

@@ -8,11 +8,14 @@
 #include "engine/vegetation/uZapisyVysadeb.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -224,4 +227,22 @@ TEST_F(PlantsSimplifiedTest, APlotByIndexOfAnotherVariantHasNoPrice) {
   EXPECT_TRUE(
       ui.Messages[0].Text.contains(QStringLiteral("zjednodušené ocenění lze použít pouze pro stavební pozemky")))
       << ui.Messages[0].Text.toStdString();
+}
+
+// A damaged row count of the covers stops the price at once instead of
+// reading rows for hours.
+TEST_F(PlantsSimplifiedTest, ADamagedRowCountStopsThePrice) {
+  UseDecree(kDecree540of2002);
+  FakePlot = {1000000, 1000, 1000};
+  TScriptedUserInterface ui;
+  for (std::int32_t count : {1 << 20, std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(count);
+    const int position = WithCount(Vegetation(1, Plot(kBuildingLandKind), {150, 50}), kVegetationTableIdent, count);
+    try {
+      PricePlantsSimplified(position);
+      ADD_FAILURE() << "priced";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));
+    }
+  }
 }

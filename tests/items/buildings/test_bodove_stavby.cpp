@@ -15,9 +15,11 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "tests/items/buildings/OknaBudovTest.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPageControlV.h"
@@ -31,6 +33,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <limits>
+#include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -147,6 +151,34 @@ TEST_F(BodoveStavbyTest, ChoicesHoldForTheFloorOrTheBuilding) {
   // A group starts complete; a floor without a slot reads nothing.
   EXPECT_EQ(k.ZjistiHodnotu(QStringLiteral("03"), 2), 100);
   EXPECT_EQ(k.ZjistiHodnotu(QStringLiteral("3.2"), 7), 0);
+}
+
+// Damaged counts of the stored choices (floors, keys, or floors times keys
+// more than the table holds) are refused instead of filling memory.
+TEST_F(BodoveStavbyTest, DamagedChoiceCountsAreRefused) {
+  TVAIOEngine engine;
+  engine.SetTempFileName(TestPath(QStringLiteral("volby.va")));
+  engine.CreateFile();
+  int position = -1, id = 0;
+  engine.CreateTable(position, id, kOldFamilyHouseKind);
+  // Room for a few thousand rows, not for millions of cells.
+  engine.WriteString(kItemDescriptionIdent, QByteArray(100000, 'x'));
+  const struct {
+    std::int32_t Floors, Keys;
+  } cases[] = {{1 << 20, 1}, {1, 1 << 20}, {std::numeric_limits<std::int32_t>::max(), 1}, {3000, 3000}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.Floors) + " x " + std::to_string(c.Keys));
+    engine.WriteInteger(kConstructionChoicesIdent, c.Floors, 0, -1);
+    engine.WriteInteger(kConstructionChoicesIdent, c.Keys, 1, -1);
+    TKonstrukce k;
+    try {
+      k.Nacti(engine);
+      ADD_FAILURE() << "read";
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message(), DamagedFileMessage());
+    }
+  }
+  engine.DestroyFile();
 }
 
 // A removed floor frees its slot; the floor added next must not come with

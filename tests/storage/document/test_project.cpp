@@ -421,6 +421,18 @@ TEST_F(ProjectTest, APreparationDateIsRequired) {
   }
 }
 
+// Opening a document without the preparation date refuses it as damaged.
+TEST_F(ProjectTest, AnOpenedHeaderWithoutItsDateIsDamage) {
+  TTableBuilder(Engine(), 1).Int(kProjectCalcPrecisionIdent, 4).Write();
+  try {
+    LoadDocumentHeaderAfterOpen();
+    FAIL();
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));
+  }
+  EXPECT_FALSE(DocumentOpen);
+}
+
 TEST_F(ProjectTest, OwnerListIsShortenedAndSortedByName) {
   CreateProjectTable();
   const QStringList five = {QStringLiteral("E"), QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("B"),

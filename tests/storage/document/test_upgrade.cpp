@@ -710,6 +710,34 @@ TEST_F(UpgradeTest, AFailedStepLeavesTheFileAsItWasAndNamesTheItem) {
   EXPECT_FALSE(QFile::exists(Engine().TempFileName() + QStringLiteral(".pred")));
 }
 
+// A document lacking an entry that must be there is refused as damaged, never
+// with the engine's English word for a missing entry: the version of the
+// project header, or an entry an upgrade step reads without a default.
+TEST_F(UpgradeTest, AMissingEntryIsRefusedAsDamage) {
+  TTableBuilder(Engine(), kProjectTableTag).Int(kProjectCalcPrecisionIdent, 3).Write();
+  try {
+    CheckAndConvertDocument(QStringLiteral("x.vad"));
+    ADD_FAILURE() << "accepted without a version";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));
+  }
+}
+
+TEST_F(UpgradeTest, AnEntryAStepMissesIsDamageOfItsItem) {
+  OldHeader(703).Write();
+  OldBuilding(Engine()).Write();
+  TTableBuilder(Engine(), 1080).Text(kItemNameIdent, QStringLiteral("Byt 3+1")).Write();
+  const QByteArray before = FileBytes();
+  LandUpgradeSteps.BuildMarketLandGrid = [this] { Engine().ReadInteger(kParagraphIdent); };
+  try {
+    CheckAndConvertDocument(QStringLiteral("x.vad"));
+    ADD_FAILURE() << "upgraded";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Převod položky \"Byt 3+1\" se nezdařil: Datový soubor je poškozen !"));
+  }
+  EXPECT_EQ(FileBytes(), before);
+}
+
 // The bytes the file system gives Path; -1 when it cannot say.
 qint64 AllocatedBytes(const QString &Path) {
   struct stat st {};

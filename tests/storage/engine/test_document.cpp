@@ -556,18 +556,16 @@ TEST_F(SavedDocument, SavingOverAnExistingFileKeepsItAsBak) {
     bool BackupExists;
   };
   const TCase cases[] = {
-      {stem + "_a.vad", stem + "_a.bak", true, false},
-      // A template or a document of another name does not take the backup
-      // of the document "x.vad", nor is a document "x.bak" its own backup.
+      // The backup keeps the whole name: a template or a document of
+      // another extension does not take the backup of the document "x.vad".
+      {stem + "_a.vad", stem + "_a.vad.bak", true, false},
       {stem + "_a.vat", stem + "_a.vat.bak", true, false},
-      {stem + "_a.bak", stem + "_a.bak.bak", true, false},
       {stem + "_a.VAD", stem + "_a.VAD.bak", true, false},
       // An old backup is replaced.
-      {stem + "_c.vad", stem + "_c.bak", true, true},
-      // Only the last extension is replaced.
-      {stem + "_ocenění.2024.vad", stem + "_ocenění.2024.bak", true, false},
+      {stem + "_c.vad", stem + "_c.vad.bak", true, true},
+      {stem + "_ocenění.2024.vad", stem + "_ocenění.2024.vad.bak", true, false},
       // Nothing to keep: no backup appears.
-      {stem + "_d.vad", stem + "_d.bak", false, false},
+      {stem + "_d.vad", stem + "_d.vad.bak", false, false},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Target.toStdString());
@@ -588,6 +586,71 @@ TEST_F(SavedDocument, SavingOverAnExistingFileKeepsItAsBak) {
     else
       EXPECT_FALSE(QFile::exists(backup));
   }
+}
+
+// The user's own document "x.bak" (a backup's name in older versions) stays
+// when "x.vad" is saved; no document is saved under a backup's name, so no
+// backup can take a document's place.
+TEST_F(SavedDocument, ABackupNeverReplacesADocument) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  doc.Table(1).Int(1, 2).Write();
+  const QString document = TestPath(UniqueName(".vad"));
+  const QString own = TestPath(UniqueName(".bak"));
+  WriteAll(own, "the user's own document");
+  WriteAll(document, "the previous document");
+  FEngine.SaveFile(document);
+  FEngine.SaveFile(document);
+  EXPECT_EQ(ReadAll(own), "the user's own document");
+  EXPECT_EQ(ReadAll(document + ".bak"), ReadAll(document));
+  for (const QString &target : {own, TestPath(UniqueName(".vad.BAK"))}) {
+    SCOPED_TRACE(target.toStdString());
+    EXPECT_EQ(RaisedMessage([&] { FEngine.SaveFile(target); }),
+              QStringLiteral("Posudek nelze uložit do souboru %1: přípona .bak patří záložním kopiím posudků !")
+                  .arg(QDir::toNativeSeparators(target)));
+    EXPECT_TRUE(FEngine.Opened());
+  }
+  EXPECT_EQ(ReadAll(own), "the user's own document");
+  EXPECT_FALSE(QFile::exists(TestPath(UniqueName(".vad.BAK"))));
+}
+
+// What a save killed before its end left beside the document (the save's
+// name, a dot and six letters; the start of a document) goes at the next
+// save of it; files that only look alike stay.
+TEST_F(SavedDocument, ASaveRemovesWhatKilledSavesOfItsDocumentLeft) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  doc.Table(1).String(1, RandomBytes(50000, 3)).Write();
+  const QString whole = TestPath(UniqueName(".whole"));
+  FEngine.SaveFile(whole);
+  const QByteArray saved = ReadAll(whole);
+  const QString name = UniqueName(".vad");
+  const QString document = TestPath(name);
+  const struct {
+    QString Suffix;
+    QByteArray Content;
+    bool Stale;
+  } files[] = {
+      {".AbCdEf", saved.left(saved.size() / 2), true},
+      {".qwErty", saved.left(10), true},
+      {".ZZZZZZ", QByteArray(), true},
+      // A whole document: a copy the user made, or a save killed while renamed.
+      {".backup", saved, false},
+      // Not the save's name.
+      {".AbCdE", saved.left(100), false},
+      {".AbCd1f", saved.left(100), false},
+      {".AbCdEfG", saved.left(100), false},
+      {"AbCdEf", saved.left(100), false},
+      // Not the start of a document.
+      {".poznam", "moje poznámky", false},
+  };
+  for (const auto &f : files)
+    WriteAll(document + f.Suffix, f.Content);
+  const QString other = TestPath(UniqueName(".vat.AbCdEf"));
+  WriteAll(other, saved.left(100));
+  FEngine.SaveFile(document);
+  for (const auto &f : files)
+    EXPECT_EQ(QFile::exists(document + f.Suffix), !f.Stale) << f.Suffix.toStdString();
+  EXPECT_TRUE(QFile::exists(other));
+  EXPECT_EQ(InflateAll(ReadAll(document).mid(46)), InflateAll(saved.mid(46)));
 }
 
 TEST_F(SavedDocument, SaveIntoAMissingFolderRaisesAndReopensTheWorkingFile) {
@@ -632,12 +695,11 @@ TEST_F(SavedDocument, SaveOnAFullDiskLeavesTheOldDocumentAndItsBackup) {
   TTableBuilder table = doc.Table(1);
   table.String(1, incompressible).Int(2, 3);
   table.Write();
-  // A document named like a backup is no exception: it is never removed.
-  for (const char *extension : {".vad", ".bak", ".vat"}) {
+  for (const char *extension : {".vad", ".vat"}) {
     SCOPED_TRACE(extension);
     const QString name = UniqueName(extension);
     const QString target = TestPath(name);
-    const QString backup = TestPath(name.endsWith(".vad") ? UniqueName(".bak") : name + ".bak");
+    const QString backup = target + ".bak";
     const QByteArray previous = "the previous document";
     WriteAll(target, previous);
     QString message;
@@ -653,7 +715,7 @@ TEST_F(SavedDocument, SaveOnAFullDiskLeavesTheOldDocumentAndItsBackup) {
     EXPECT_EQ(ReadAll(backup), previous);
     // No temporary file is left next to it.
     const QStringList left = QDir(TestProgramFolder()).entryList({name + "*"}, QDir::Files);
-    EXPECT_EQ(left.size(), name.endsWith(".vad") ? 1 : 2) << left.join(' ').toStdString();
+    EXPECT_EQ(left, (QStringList{name, name + ".bak"})) << left.join(' ').toStdString();
     ASSERT_TRUE(FEngine.Opened());
     int id = 0;
     int next = 0;
@@ -697,7 +759,7 @@ TEST_F(SavedDocument, SaveCutShortInItsLastBytesLeavesTheOldDocument) {
     FEngine.SaveFile(whole);
     const qint64 wholeSize = QFileInfo(whole).size();
     QFile::remove(whole);
-    QFile::remove(TestPath(UniqueName(".bak")));
+    QFile::remove(whole + ".bak");
 
     const QString target = TestPath(UniqueName(".vad"));
     const QByteArray previous = "the previous document";
@@ -709,7 +771,7 @@ TEST_F(SavedDocument, SaveCutShortInItsLastBytesLeavesTheOldDocument) {
     }
     EXPECT_EQ(ReadAll(target), previous) << size;
     const QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
-    EXPECT_EQ(left, QStringList{UniqueName(".vad")}) << size;
+    EXPECT_EQ(left, (QStringList{UniqueName(".vad"), UniqueName(".vad.bak")})) << size;
     ASSERT_TRUE(FEngine.Opened());
   }
 }
@@ -727,7 +789,43 @@ TEST_F(SavedDocument, SaveOfADamagedWorkingFileLeavesTheOldDocument) {
   working.close();
   ExpectDamaged([&] { FEngine.SaveFile(target); });
   EXPECT_EQ(ReadAll(target), previous);
-  EXPECT_EQ(ReadAll(TestPath(UniqueName(".bak"))), previous);
+  EXPECT_EQ(ReadAll(TestPath(UniqueName(".vad.bak"))), previous);
+}
+
+// A working file whose entries do not hold together (a crash or a disk error
+// taken over by the start-up recovery) is not saved into a document that no
+// load would take: the old document stays.
+TEST_F(SavedDocument, SaveOfAWorkingFileWithUnsoundEntriesLeavesTheOldDocument) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  const struct {
+    const char *What;
+    int Offset; // in the first entry
+    std::int32_t Value;
+  } cases[] = {
+      {"a type no reader takes", 16, 16777217},
+      {"a size far past the table", 0, 369098780},
+      {"a size just past the table", 0, -5119},
+      {"a zero size", 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    int position = doc.Table(1).Int(1, 2).Text(2, QStringLiteral("text")).Write();
+    int id = 0;
+    int next = 0;
+    FEngine.OpenTable(position, id, next);
+    TTable &bytes = FEngine.Table();
+    // A negative value: that many bytes past the table's end.
+    const std::int32_t value = c.Value < 0 ? FEngine.TableSize() - c.Value : c.Value;
+    const std::int32_t stored = qToLittleEndian(value);
+    std::memcpy(bytes.data() + c.Offset, &stored, 4);
+    FEngine.WriteTable(position);
+    const QString target = TestPath(UniqueName(".vad"));
+    WriteAll(target, "the previous document");
+    ExpectDamaged([&] { FEngine.SaveFile(target); });
+    EXPECT_EQ(ReadAll(target), "the previous document");
+    EXPECT_TRUE(FEngine.Opened());
+    FEngine.DeleteTable(position);
+  }
 }
 
 // Load refuses a document with two live tables of one id; a working file
@@ -1064,6 +1162,38 @@ TEST_F(DamagedWorkingFile, RecoveryCutsTheSlotARunStoppedInAndKeepsTheLastWholeC
   EXPECT_FALSE(FEngine.Opened());
 }
 
+// A table that outgrows its slot may move into a deleted slot behind it: its
+// data goes in first and the slot's header last, so a run stopped inside
+// leaves the slot deleted, and one stopped after it two copies, of which the
+// recovery keeps the later.
+TEST_F(DamagedWorkingFile, RecoveryAfterAMoveIntoADeletedSlot) {
+  const QByteArray front =
+      FileHeader(2) + SlotHeader(24, 1, 24, 1) + IntEntry(1, 10) + SlotHeader(24, 2, 24, 1000) + IntEntry(1, 20);
+  const int oldSlot = int(kFileHeaderSize + kTableHeaderSize + 24);
+  const QByteArray grown = IntEntry(1, 21) + IntEntry(5, 5);
+  const struct {
+    const char *Name;
+    QByteArray Free; // the deleted slot behind
+    std::int32_t Value;
+  } cases[] = {
+      {"stopped inside the table", SlotHeader(48, -1, 0, 1000) + grown.left(30) + QByteArray(18, '\0'), 20},
+      {"stopped before the header", SlotHeader(48, -1, 0, 1000) + grown, 20},
+      {"stopped before the old slot was deleted", SlotHeader(48, 2, 48, 1000) + grown, 21},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    WriteAll(FEngine.TempFileName(), front + c.Free);
+    ASSERT_NO_THROW(FEngine.RecoverFile());
+    int id = 0;
+    int next = 0;
+    FEngine.OpenTable(FEngine.FindTableByID(2), id, next);
+    EXPECT_EQ(FEngine.ReadInteger(1, 0), c.Value);
+    EXPECT_EQ(FEngine.ReadTableID(oldSlot), c.Value == 20 ? 2 : -1);
+    FEngine.CloseFile();
+  }
+}
+
 TEST_F(DamagedWorkingFile, ReadingDamagedEntriesRaises) {
   using TRead = std::function<void(TVAIOEngine &)>;
   const TRead readInteger1 = [](TVAIOEngine &e) { e.ReadInteger(1, 0); };
@@ -1251,7 +1381,8 @@ TEST(CompressedText, EmptyBufferWithoutStorageGivesEmptyText) {
 // that the test never holds the text itself.
 QByteArray CompressedZeros(qint64 size) {
   z_stream z{};
-  EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+  // Runs only: as small as deflate makes zeros, and fast.
+  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15, 8, Z_RLE), Z_OK);
   static const QByteArray zeros(1 << 20, '\0');
   QByteArray stream;
   char out[65536];
@@ -1275,16 +1406,47 @@ QByteArray CompressedZeros(qint64 size) {
 }
 
 TEST(CompressedText, AValueLargerThanAnyTextOfTheProgramIsRefused) {
-  // A quarter of a megabyte that would inflate to 257 MiB: more than the
-  // largest picture the image reader takes.
-  const QByteArray bomb = CompressedZeros(qint64(257) << 20);
-  ASSERT_LT(bomb.size(), 300 * 1024);
+  // A tenth of a megabyte that would inflate to a byte more than 129 MiB:
+  // more than the largest picture the image reader takes, with its headers.
+  const QByteArray bomb = CompressedZeros((qint64(129) << 20) + 1);
+  ASSERT_LT(bomb.size(), 150 * 1024);
   QByteArray text;
   ExpectDamaged([&] { DecompressText(bomb, text); });
   ExpectDamaged([&] { DecompressTextBuffer(bomb.constData(), int(bomb.size()), text); });
   // A large real value still reads.
   DecompressText(CompressedZeros(8 << 20), text);
   EXPECT_EQ(text.size(), 8 << 20);
+}
+
+// A compressed text that inflates beyond any value the program writes (its
+// largest, a bitmap of 128 MiB of pixels, with room for its headers) is
+// refused when the document is loaded, not inflated at every read of it.
+TEST_F(SavedDocument, LoadRefusesACompressedTextBeyondWhatTheProgramWrites) {
+  constexpr qsizetype kLargest = qsizetype(129) << 20;
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  const struct {
+    qsizetype Size;
+    bool Loads;
+  } cases[] = {{kLargest, true}, {kLargest + 1, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Size);
+    const QByteArray packed = CompressedZeros(c.Size);
+    TTableBuilder table = doc.Table(1);
+    table.Int(1, 2).String(2, packed);
+    table.Write();
+    const QString path = TestPath(UniqueName(".vad"));
+    FEngine.SaveFile(path);
+    FEngine.DeleteTable(FEngine.FindTableByID(table.Id()));
+    TVAIOEngine loaded;
+    loaded.SetTempFileName(TestPath(UniqueName("_loaded.va")));
+    if (c.Loads) {
+      ASSERT_NO_THROW(loaded.LoadFile(path));
+      EXPECT_TRUE(loaded.Opened());
+      loaded.DestroyFile();
+    } else {
+      ExpectDamaged([&] { loaded.LoadFile(path); });
+    }
+  }
 }
 
 TEST(CompressedText, CompressedValueInAZeroPaddedBuffer) {

@@ -341,7 +341,78 @@ TEST_F(EngineTest, DeletedTablesAreSkippedAndTheirIdsNeverReused) {
   int c = NewTable(1000);
   EXPECT_EQ(engine.TableID(), 3);
   engine.WriteTable(c);
+  // A new table goes last, whatever room a deleted slot has.
   EXPECT_EQ(c, b + 16 + 16384);
+}
+
+// A table that outgrows its slot takes a deleted slot with room only behind
+// its old one (of two copies that a stopped run leaves, the recovery keeps
+// the later), the smallest that fits; else it takes twice its room at the end.
+TEST_F(EngineTest, AMovingTableTakesAFreedSlotBehindItsOldOne) {
+  const auto table = [&](int bytes) {
+    int position = NewTable();
+    engine.WriteString(1, QByteArray(bytes, 'a'));
+    engine.WriteTable(position);
+    return position;
+  };
+  const int before = table(3 * 16384);
+  const int grows = table(100);
+  const int small = table(16384);
+  const int fits = table(3 * 16384);
+  const int last = table(100);
+  for (const int p : {before, small, fits})
+    engine.DeleteTable(p);
+  int id = 0;
+  int next = 0;
+  engine.OpenTable(grows, id, next);
+  engine.WriteString(2, QByteArray(2 * 16384, 'b'));
+  int moved = grows;
+  engine.WriteTable(moved);
+  EXPECT_EQ(moved, fits);
+  EXPECT_EQ(engine.ReadTableID(grows), -1);
+  engine.OpenTable(moved, id, next);
+  EXPECT_EQ(engine.ReadString(2, ""), QByteArray(2 * 16384, 'b'));
+
+  // Nothing behind it with room: the end of the file, with twice the room.
+  const qint64 end = QFileInfo(engine.TempFileName()).size();
+  engine.WriteString(3, QByteArray(3 * 16384, 'c'));
+  engine.WriteTable(moved);
+  EXPECT_EQ(moved, end);
+  EXPECT_EQ(engine.ReadTableID(fits), -1);
+  EXPECT_EQ(QFileInfo(engine.TempFileName()).size(), end + 16 + 2 * 4 * 16384);
+  engine.OpenTable(moved, id, next);
+  EXPECT_EQ(engine.ReadString(3, ""), QByteArray(3 * 16384, 'c'));
+  EXPECT_EQ(engine.ReadString(1, ""), QByteArray(100, 'a'));
+  EXPECT_EQ(engine.FindNextTable(last), moved);
+}
+
+// Two tables written again and again as they grow, a kilobyte at a time,
+// keep the working file within a few times the bytes they hold.
+TEST_F(EngineTest, GrowingTablesKeepTheFileWithinAFewTimesTheirData) {
+  int positions[2] = {NewTable(1000), 0};
+  engine.WriteTable(positions[0]);
+  positions[1] = NewTable(1001);
+  engine.WriteTable(positions[1]);
+  const QByteArray piece(1000, 'g');
+  constexpr int kRows = 700;
+  for (int row = 0; row < kRows; ++row)
+    for (int &position : positions) {
+      int id = 0;
+      int next = 0;
+      engine.OpenTable(position, id, next);
+      engine.WriteString(1, piece, 0, row);
+      engine.WriteTable(position);
+    }
+  qint64 live = 0;
+  for (const int position : positions) {
+    int id = 0;
+    int next = 0;
+    engine.OpenTable(position, id, next);
+    live += engine.TableSize();
+    EXPECT_EQ(engine.ReadString(1, "", 0, 0), piece);
+    EXPECT_EQ(engine.ReadString(1, "", 0, kRows - 1), piece);
+  }
+  EXPECT_LE(QFileInfo(engine.TempFileName()).size(), 4 * live);
 }
 
 TEST_F(EngineTest, HeaderFieldsAreRewrittenInPlace) {
