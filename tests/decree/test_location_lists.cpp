@@ -243,9 +243,10 @@ TEST(LocationListsOfTheCountry, EveryPlaceTheProgramNamesHasItsCodeInTheStatesLi
     ++radku;
     const QHash<int, QString> &seznam = r.Katastr ? katastry : obce;
     EXPECT_TRUE(seznam.contains(r.Kod)) << r.Seznam << ": " << r.Nazev << " " << r.Kod;
-    if (*r.Nazev)
+    if (*r.Nazev) {
       EXPECT_EQ(Jmeno(r.Nazev), NormalizeNameForCompare(seznam.value(r.Kod)))
           << r.Seznam << ": " << r.Nazev << " " << r.Kod;
+    }
   }
   EXPECT_GT(radku, 250);
   // The spa place of Běloves is found by its territory.
