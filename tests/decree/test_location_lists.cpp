@@ -59,20 +59,12 @@ void Zapis(const QString &Slozka, const TCsv &Csv) {
   }
 }
 
-void ZapisDoProgramu(const QVector<std::pair<QString, QByteArray>> &Soubory) {
-  for (const auto &[nazev, data] : Soubory) {
-    QFile f(TestPath(nazev));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-  }
-}
-
 class LocationListsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Csv.isValid());
     Zapis(Csv.path(), kMale);
-    ZapisDoProgramu(SouboryLokalitCR(NactiCiselnikyCR(Csv.path())));
+    WriteLocationFiles(SouboryLokalitCR(NactiCiselnikyCR(Csv.path())));
   }
   void TearDown() override { RemoveDataFiles(); }
   QTemporaryDir Csv;

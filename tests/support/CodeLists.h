@@ -25,11 +25,13 @@ inline const QVector<std::pair<QString, QByteArray>> &CodeListLocationFiles() {
   return soubory;
 }
 
-// Writes them into the test's program folder.
-inline void WriteCodeListLocationFiles() {
-  for (const auto &[nazev, data] : CodeListLocationFiles()) {
+// Writes location files into the test's program folder.
+inline void WriteLocationFiles(const QVector<std::pair<QString, QByteArray>> &Soubory) {
+  for (const auto &[nazev, data] : Soubory) {
     QFile f(TestPath(nazev));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nazev.toStdString();
     ASSERT_EQ(f.write(data), data.size());
   }
 }
+
+inline void WriteCodeListLocationFiles() { WriteLocationFiles(CodeListLocationFiles()); }
