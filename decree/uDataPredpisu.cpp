@@ -260,7 +260,7 @@ QString OrnamentalPlantFileName() {
 
 int KontrolniSoucetSouboru(const QString &FileName) {
   QFile file(FileName);
-  if (!file.open(QIODevice::ReadOnly))
+  if (FileName.isEmpty() || !file.open(QIODevice::ReadOnly))
     return -1;
   TKontrolniSoucet soucet;
   char buffer[1 << 16];

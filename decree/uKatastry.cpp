@@ -443,7 +443,7 @@ bool PlatnaSouradnice(double Hodnota) { return std::isfinite(Hodnota) && std::ab
 } // namespace
 
 void CtiObrys(QIODevice &F, qint64 Pozice, int Meritko, TObrysKU &Obrys) {
-  if (Pozice < 0 || !F.seek(Pozice))
+  if (Pozice < 0 || Pozice > F.size() || !F.seek(Pozice))
     Poskozeny();
   const int pocet = ReadDataFileWord(F);
   QVector<QPointF> body;

@@ -731,7 +731,7 @@ bool AktualizujKpAktualniPolozky() {
   switch (kind) {
   case kBuildingKind:
   case kHallKind:
-    n = byUse(kind - kBuildingKind);
+    n = byUse(kind == kHallKind ? 1 : 0);
     break;
   case kEngineeringStructureKind:
     n = 9;

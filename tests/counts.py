@@ -14,21 +14,15 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ("storage", "decree", "engine", "persistence", "items", "app", "convert", "tools", "online", "ui")
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from sources import found_line, sources, strip_comments  # noqa: E402
+
 CHECKERS = {"StoredListCount", "CheckedCount", "StoredFieldCount", "std::min", "min"}
 COMPARISON_AFTER = re.compile(r"\s*(==|!=|<=|>=|<(?!<)|>(?!>))")
 COMPARISON_BEFORE = re.compile(r"(==|!=|<=|>=|(?<![<-])<|(?<![->])>)\s*(?:\w+(?:\(\))?(?:\.|->))*$")
 CALL = re.compile(r"\bReadInteger\s*\(")
 NAME_BEFORE_PAREN = re.compile(r"([\w:]+)\s*$")
-
-
-def strip_comments(text):
-    """Blanks comments and string literals, keeping offsets and line breaks."""
-
-    def blank(m):
-        return re.sub(r"[^\n]", " ", m.group(0))
-
-    return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', blank, text, flags=re.S)
 
 
 def arguments(text, open_at):
@@ -96,20 +90,7 @@ def unchecked_reads(text):
 
 
 def check_tree(root):
-    lines = []
-    for folder in FOLDERS:
-        base = pathlib.Path(root, folder)
-        if not base.is_dir():
-            continue
-        for path in sorted(base.rglob("*")):
-            if path.suffix not in (".cpp", ".h") or "build" in path.relative_to(root).parts[:1]:
-                continue
-            text = path.read_text(encoding="utf-8", errors="replace")
-            for at in unchecked_reads(text):
-                line = text.count("\n", 0, at) + 1
-                source = text.splitlines()[line - 1].strip()
-                lines.append(f"{path.relative_to(root)}:{line}: {source}")
-    return lines
+    return [found_line(path, text, at) for path, text in sources(root) for at in unchecked_reads(text)]
 
 
 def main():

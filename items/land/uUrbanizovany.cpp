@@ -158,7 +158,7 @@ std::function<bool()> &TUrbanizovany::DialogZCStavebniho() {
 void TUrbanizovany::FormCreate() {
   TMyForm::FormCreate();
   NavrhniNazev();
-  const int druh = kGuidelineUrbanisedPlotKind + (qobject_cast<TUrbanizovanyJiny *>(this) ? 1 : 0);
+  const int druh = qobject_cast<TUrbanizovanyJiny *>(this) ? kGuidelineOtherPlotKind : kGuidelineUrbanisedPlotKind;
   PripravPopis(druh);
   PopisPasma->idObjektu = druh;
   InitDescriptionEditor(*PopisPasma->edPopis);

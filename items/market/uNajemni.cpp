@@ -222,7 +222,7 @@ TNajemni::TNajemni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Nájem
   cbDanPozemek->OnChanged = [this](QObject *) { ViditelnostKomponent(); };
   for (TComboBoxV *c : {cbReference, cbReferencePozemek})
     PripojKomboOdkazu(c);
-  connect(cbAnalyza, &QComboBox::showPopup, this, [this] { FitComboDropDownWidth(*cbAnalyza); });
+  cbAnalyza->OnDropDown = [this](QObject *) { FitComboDropDownWidth(*cbAnalyza); };
 }
 
 void TNajemni::FormCreate() {

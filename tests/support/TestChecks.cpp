@@ -44,6 +44,16 @@ public:
   }
 };
 
+QtMessageHandler gPrintQtMessage = nullptr;
+
+// Printed as before, and seen by the checks.
+void NoteQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+  if (type == QtWarningMsg || type == QtCriticalMsg)
+    TestChecks().NoteQtWarning(text);
+  if (gPrintQtMessage)
+    gPrintQtMessage(type, context, text);
+}
+
 class TChecksListener final : public ::testing::EmptyTestEventListener {
 public:
   void OnTestStart(const ::testing::TestInfo &) override { TestChecks().Start(); }
@@ -53,7 +63,11 @@ public:
 
 } // namespace
 
-TTestChecks::TTestChecks() { Watch(std::make_unique<TSnapshotWatch<TDocumentGlobals>>()); }
+TTestChecks::TTestChecks() {
+  Watch(std::make_unique<TSnapshotWatch<TDocumentGlobals>>());
+  // The offscreen platform has no window manager to size, raise or focus for.
+  IgnoreQtWarnings(QStringLiteral("This plugin does not support "));
+}
 
 void TTestChecks::Watch(std::unique_ptr<TStateWatch> watch) { FWatches.push_back(std::move(watch)); }
 
@@ -73,11 +87,42 @@ void TTestChecks::Note(TMsgDlgType type, const QString &text) {
     FUnexpected.append({type, text});
 }
 
+void TTestChecks::ExpectQtWarning(const QString &text, int times) {
+  QMutexLocker lock(&FMutex);
+  FExpectedQt.append({mtWarning, text, times});
+}
+
+void TTestChecks::AllowQtWarnings(const QString &text) {
+  QMutexLocker lock(&FMutex);
+  FAllowedQt.append(text);
+}
+
+void TTestChecks::IgnoreQtWarnings(const QString &text) {
+  QMutexLocker lock(&FMutex);
+  FIgnoredQt.append(text);
+}
+
+void TTestChecks::NoteQtWarning(const QString &text) {
+  QMutexLocker lock(&FMutex);
+  for (const QStringList *known : {&FAllowedQt, &FIgnoredQt})
+    for (const QString &k : *known)
+      if (text.contains(k))
+        return;
+  for (TExpected &e : FExpectedQt)
+    if (e.Remaining > 0 && text.contains(e.Text)) {
+      --e.Remaining;
+      return;
+    }
+  FQtWarnings.append(text);
+}
+
 void TTestChecks::Start() {
   {
     QMutexLocker lock(&FMutex);
     FExpected.clear();
     FUnexpected.clear();
+    FExpectedQt.clear();
+    FAllowedQt.clear();
   }
   for (const auto &watch : FWatches)
     watch->Start();
@@ -86,10 +131,15 @@ void TTestChecks::Start() {
 void TTestChecks::Finish(const char *file, int line) {
   QList<TExpected> expected;
   QList<TShown> unexpected;
+  QList<TExpected> expectedQt;
+  QStringList qtWarnings;
   {
     QMutexLocker lock(&FMutex);
     expected.swap(FExpected);
     unexpected.swap(FUnexpected);
+    expectedQt.swap(FExpectedQt);
+    qtWarnings.swap(FQtWarnings);
+    FAllowedQt.clear();
   }
   for (const TShown &s : unexpected)
     ADD_FAILURE_AT(file, line) << "Unannounced " << TypeName(s.Type) << " box: \"" << Printable(s.Text) << "\"";
@@ -97,6 +147,12 @@ void TTestChecks::Finish(const char *file, int line) {
     if (e.Remaining > 0)
       ADD_FAILURE_AT(file, line) << "Announced " << TypeName(e.Type) << " box \"" << Printable(e.Text)
                                  << "\" did not come (" << e.Remaining << " missing)";
+  for (const QString &w : qtWarnings)
+    ADD_FAILURE_AT(file, line) << "Qt warning: \"" << Printable(w) << "\"";
+  for (const TExpected &e : expectedQt)
+    if (e.Remaining > 0)
+      ADD_FAILURE_AT(file, line) << "Announced Qt warning \"" << Printable(e.Text) << "\" did not come ("
+                                 << e.Remaining << " missing)";
   for (const auto &watch : FWatches)
     for (const QString &change : watch->TakeChanges())
       ADD_FAILURE_AT(file, line) << "The test left a global changed (put back now): " << change.toStdString();
@@ -110,5 +166,6 @@ TTestChecks &TestChecks() {
 void InstallTestChecks() {
   static TQuietUserInterface quiet;
   SetUserInterface(&quiet);
+  gPrintQtMessage = qInstallMessageHandler(&NoteQtMessage);
   ::testing::UnitTest::GetInstance()->listeners().Append(new TChecksListener);
 }

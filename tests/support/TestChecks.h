@@ -4,7 +4,10 @@
 //   that nobody expected is a fault the test would otherwise not see), and so
 //   does an announced box that did not come;
 // - a watched global left changed fails it (the next test would start from
-//   it); the global is put back so that the fault stays with this test.
+//   it); the global is put back so that the fault stays with this test;
+// - a Qt warning or critical message that the test did not announce fails
+//   it: Qt reports a broken connection or a misused call only this way. A
+//   message printed between tests goes to the test that runs next.
 // The test main installs a listener that runs the checks around every test,
 // and a quiet user-interface service under the tests' own, so that a box
 // shown while no scripted service is installed is seen too.
@@ -61,6 +64,16 @@ public:
   void Expect(TMsgDlgType type, const QString &text, int times);
   // Notes a box shown; from any thread.
   void Note(TMsgDlgType type, const QString &text);
+  // Announces Times Qt warnings whose text contains Text.
+  void ExpectQtWarning(const QString &text, int times);
+  // Lets the running test cause any number of Qt warnings containing Text
+  // (a decoder's notes on damaged input, say, whose count is its own).
+  void AllowQtWarnings(const QString &text);
+  // Lets every test of the run cause them: what the test platform says of
+  // itself, not of the program.
+  void IgnoreQtWarnings(const QString &text);
+  // Notes a Qt warning or critical message; from any thread.
+  void NoteQtWarning(const QString &text);
 
   void Start();
   // Fails the running test (at File and Line) for every unannounced box,
@@ -82,12 +95,16 @@ private:
   QMutex FMutex;
   QList<TExpected> FExpected;
   QList<TShown> FUnexpected;
+  QList<TExpected> FExpectedQt;
+  QStringList FAllowedQt;
+  QStringList FIgnoredQt;
+  QStringList FQtWarnings;
   std::vector<std::unique_ptr<TStateWatch>> FWatches;
 };
 
 // The checks of this test run.
 TTestChecks &TestChecks();
 
-// Installs the listener and the quiet user-interface service; once, before
-// the tests run.
+// Installs the listener, the quiet user-interface service and the Qt message
+// handler; once, before the tests run.
 void InstallTestChecks();

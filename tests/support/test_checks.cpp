@@ -5,6 +5,8 @@
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestChecks.h"
 
+#include <QComboBox>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -132,6 +134,19 @@ TEST(TestChecks, TheDocumentStateStartsResetAndPutsBackWhatItFound) {
   EXPECT_EQ(CurrentPopulation, 1200);
   // The population set before the guard is all that is left changed.
   EXPECT_THAT(Findings(), ElementsAre(HasSubstr("CurrentPopulation: 0 -> 1200")));
+}
+
+// Qt tells of a connection to a signal that does not exist, or of a misused
+// call, only by a warning on the console, which no test would otherwise see.
+TEST(TestChecks, AQtWarningNobodyAnnouncedFailsTheTest) {
+  QComboBox combo;
+  // showPopup is no signal: the connection is refused with a warning.
+  QObject::connect(&combo, &QComboBox::showPopup, &combo, [] {});
+  EXPECT_THAT(Findings(), ElementsAre(HasSubstr("Qt warning: \"QObject::connect: signal not found in QComboBox\"")));
+
+  TestChecks().ExpectQtWarning(QStringLiteral("signal not found"), 2);
+  QObject::connect(&combo, &QComboBox::showPopup, &combo, [] {});
+  EXPECT_THAT(Findings(), ElementsAre(HasSubstr("Announced Qt warning \"signal not found\" did not come (1 missing)")));
 }
 
 } // namespace

@@ -21,13 +21,16 @@
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -85,6 +88,21 @@ TEST_F(RentalWindowsTest, EachDecreeShowsItsDeductions) {
     EXPECT_FALSE(Shown(w.paSnizeni));
     EXPECT_EQ(w.cbDanPozemek->isEnabled(), c.UnitEnabled);
   }
+}
+
+// The class list opens wide enough for its longest line, which the closed
+// combo cuts.
+TEST_F(RentalWindowsTest, TheClassListOpensWideEnoughForItsLongestLine) {
+  Document.Decree(kDecree53of2016);
+  TNajemni &w = Create<TNajemni>();
+  const QFontMetrics metrics(w.cbAnalyza->font());
+  int longest = 0;
+  for (int i = 0; i < w.cbAnalyza->count(); ++i)
+    longest = std::max(longest, metrics.horizontalAdvance(w.cbAnalyza->itemText(i)));
+  ASSERT_GT(longest, w.cbAnalyza->width());
+  w.cbAnalyza->showPopup();
+  EXPECT_GT(w.cbAnalyza->view()->minimumWidth(), longest);
+  w.cbAnalyza->hidePopup();
 }
 
 TEST_F(RentalWindowsTest, TheSetOfBuildingsAndLandHasNoLandRent) {

@@ -3,6 +3,7 @@
 // may run as root in a chroot, where the sandbox cannot start).
 
 #include "online/browser/unProhlizecDM.h"
+#include "tests/support/TestChecks.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char **argv) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   PripravProhlizec();
   QApplication app(argc, argv);
+  // The engine's note that it draws without a graphics card, as offscreen it must.
+  TestChecks().IgnoreQtWarnings(QStringLiteral("No suitable graphics backend found"));
   const int result = RunTestsInProgramFolder(argc, argv);
   // Windows closed by the last test go before the engine does.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestChecks.h"
 #include "ui/controls/frFotografie.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uNahledFoto.h"
@@ -513,6 +514,7 @@ TEST(PhotoPreview, WindowNeverGrowsBeyondTheScreen) {
 // saved; a stream too short for a picture shows nothing and offers no save.
 TEST(PhotoPreview, StreamsThatCannotBeDecodedShowTheErrorPicture) {
   TScriptedUserInterface ui;
+  TestChecks().AllowQtWarnings(QStringLiteral("JPEG datastream contains no image"));
   const struct {
     const char *Name;
     QByteArray Stream;

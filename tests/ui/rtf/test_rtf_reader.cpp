@@ -3,6 +3,7 @@
 
 #include "ui/rtf/uRtf.h"
 
+#include "tests/support/TestChecks.h"
 #include "tests/ui/rtf/RtfTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -975,6 +976,9 @@ TEST(RtfReader, TruncatedDocumentKeepsWhatPrecedesTheCut) {
 
 // Damaged input of every kind, each with what the reader must make of it.
 TEST(RtfReader, DamagedInput) {
+  // The picture decoder's own notes on the damaged pictures.
+  for (const char *note : {"JPEG datastream contains no image", "Corrupt JPEG data"})
+    TestChecks().AllowQtWarnings(QString::fromLatin1(note));
   const struct {
     const char *Name;
     QByteArray Rtf;
