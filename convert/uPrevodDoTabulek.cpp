@@ -59,15 +59,15 @@ void ZapisHlavicku(TVAIOEngine &Engine, const THlavicka &Hlavicka) {
   Engine.WriteInteger(kProjectVersionIdent, kConvertedVersion);
   Engine.WriteInteger(kProjectCalcPrecisionIdent, Hlavicka.Integer(189));
   // The settings of the one section, as the record versions kept them.
-  Engine.WriteDouble(10, Hlavicka.Double(719));
-  Engine.WriteInteger(1, KodVyhlasky(Hlavicka.Byte(151)));
-  Engine.WriteString(3, Hlavicka.ShortText(205));
-  Engine.WriteString(4, Hlavicka.ShortText(461));
-  Engine.WriteInteger(6, Hlavicka.Byte(717));
-  Engine.WriteInteger(5, Hlavicka.Byte(718));
-  Engine.WriteInteger(7, Hlavicka.Integer(193));
-  Engine.WriteBoolean(8, Hlavicka.Integer(197) > 0);
-  Engine.WriteBoolean(9, Hlavicka.Byte(201) != 0);
+  Engine.WriteDouble(kSectionK5Ident, Hlavicka.Double(719));
+  Engine.WriteInteger(kSectionDecreeIdent, KodVyhlasky(Hlavicka.Byte(151)));
+  Engine.WriteString(kProjectPageHeaderIdent, Hlavicka.ShortText(205));
+  Engine.WriteString(kProjectPageFooterIdent, Hlavicka.ShortText(461));
+  Engine.WriteInteger(kProjectRecordByte717Ident, Hlavicka.Byte(717));
+  Engine.WriteInteger(kProjectRecordByte718Ident, Hlavicka.Byte(718));
+  Engine.WriteInteger(kSectionKpRegionIdent, Hlavicka.Integer(193));
+  Engine.WriteBoolean(kSectionWholeCrownsIdent, Hlavicka.Integer(197) > 0);
+  Engine.WriteBoolean(kSectionCompleteK4Ident, Hlavicka.Byte(201) != 0);
   Engine.WriteTable(position);
 }
 

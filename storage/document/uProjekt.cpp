@@ -33,51 +33,51 @@ struct TSectionField {
 
 // In field order; reads and writes both run from it.
 const TSectionField kSectionFields[] = {
-    {38, &TDataOddilu::Metodika},
-    {17, &TDataOddilu::OceneniKDatu},
-    {1, &TDataOddilu::Vyhlaska},
-    {41, &TDataOddilu::PostupUZSVM},
-    {42, &TDataOddilu::SkodaNaLese},
-    {98, &TDataOddilu::VyhlaskaSH},
-    {266, &TDataOddilu::VecnaHodnota},
-    {7, &TDataOddilu::ObecIndex},
-    {10, &TDataOddilu::K5},
-    {13, &TDataOddilu::KodKU},
-    {28, &TDataOddilu::NazevKU},
-    {90, &TDataOddilu::ZUJ},
-    {29, &TDataOddilu::NazevObce},
-    {95, &TDataOddilu::NazevOkresu},
-    {20, &TDataOddilu::PriznakyKU},
-    {84, &TDataOddilu::KodKURozhodnyProZem},
-    {18, &TDataOddilu::Lexikon},
-    {19, &TDataOddilu::ZemVyhlaska},
-    {14, &TDataOddilu::PocetObyvatel},
-    {15, &TDataOddilu::PrumZCZem},
-    {21, &TDataOddilu::PrirazkaZem},
-    {22, &TDataOddilu::ZCStavebnich},
-    {23, &TDataOddilu::ZCZObyvatel},
-    {24, &TDataOddilu::ZCKoeficient},
-    {40, &TDataOddilu::ZCPismeno},
-    {16, &TDataOddilu::InformaceKU},
-    {92, &TDataOddilu::NazevVyjmenovane},
-    {93, &TDataOddilu::ZCVyjmenovane},
-    {94, &TDataOddilu::PouzitUpravy},
-    {91, &TDataOddilu::UpravyZCStavebnich},
-    {100, &TDataOddilu::Overeno},
-    {80, &TDataOddilu::Nezarazovat},
-    {81, &TDataOddilu::LegendaOddilu},
-    {85, &TDataOddilu::ZobrazovatLegendu},
-    {82, &TDataOddilu::ZaokrouhleniOddilu},
-    {89, &TDataOddilu::PolozkaNaNoveStrance},
-    {96, &TDataOddilu::SamostatnaRekapitulace},
-    {8, &TDataOddilu::CeleKC},
-    {45, &TDataOddilu::Cele10KC},
-    {9, &TDataOddilu::KompletniK4},
-    {39, &TDataOddilu::VynutitKc},
-    {25, &TDataOddilu::VypocetBezKp},
-    {26, &TDataOddilu::VypocetBezOpotr},
-    {27, &TDataOddilu::VypocetBezKpAOpotr},
-    {99, &TDataOddilu::DilciOddil},
+    {kSectionDocumentTypeIdent, &TDataOddilu::Metodika},
+    {kSectionValuationDateIdent, &TDataOddilu::OceneniKDatu},
+    {kSectionDecreeIdent, &TDataOddilu::Vyhlaska},
+    {kSectionRegimeIdent, &TDataOddilu::PostupUZSVM},
+    {kSectionForestDamageRegimeIdent, &TDataOddilu::SkodaNaLese},
+    {kSectionGuidelineDecreeIdent, &TDataOddilu::VyhlaskaSH},
+    {kSectionCostValueIdent, &TDataOddilu::VecnaHodnota},
+    {kSectionKpRegionIdent, &TDataOddilu::ObecIndex},
+    {kSectionK5Ident, &TDataOddilu::K5},
+    {kSectionCadastralAreaCodeIdent, &TDataOddilu::KodKU},
+    {kSectionCadastralAreaNameIdent, &TDataOddilu::NazevKU},
+    {kSectionMunicipalityCodeIdent, &TDataOddilu::ZUJ},
+    {kSectionMunicipalityNameIdent, &TDataOddilu::NazevObce},
+    {kSectionDistrictNameIdent, &TDataOddilu::NazevOkresu},
+    {kSectionCadastralAreaFlagsIdent, &TDataOddilu::PriznakyKU},
+    {kSectionLandCadastralAreaIdent, &TDataOddilu::KodKURozhodnyProZem},
+    {kSectionLexiconIdent, &TDataOddilu::Lexikon},
+    {kSectionAgriculturalDecreeIdent, &TDataOddilu::ZemVyhlaska},
+    {kSectionPopulationIdent, &TDataOddilu::PocetObyvatel},
+    {kSectionAgriculturalBasePriceIdent, &TDataOddilu::PrumZCZem},
+    {kSectionAgriculturalSurchargeIdent, &TDataOddilu::PrirazkaZem},
+    {kSectionBuildingLandBasePriceIdent, &TDataOddilu::ZCStavebnich},
+    {kSectionBasePriceFromPopulationIdent, &TDataOddilu::ZCZObyvatel},
+    {kSectionBuildingLandCoefficientIdent, &TDataOddilu::ZCKoeficient},
+    {kSectionBuildingLandLetterIdent, &TDataOddilu::ZCPismeno},
+    {kSectionCadastralAreaInfoIdent, &TDataOddilu::InformaceKU},
+    {kSectionListedMunicipalityNameIdent, &TDataOddilu::NazevVyjmenovane},
+    {kSectionListedMunicipalityPriceIdent, &TDataOddilu::ZCVyjmenovane},
+    {kSectionUseAdjustmentsIdent, &TDataOddilu::PouzitUpravy},
+    {kSectionAdjustmentsIdent, &TDataOddilu::UpravyZCStavebnich},
+    {kSectionVerifiedIdent, &TDataOddilu::Overeno},
+    {kSectionExcludedIdent, &TDataOddilu::Nezarazovat},
+    {kSectionLegendIdent, &TDataOddilu::LegendaOddilu},
+    {kSectionShowLegendIdent, &TDataOddilu::ZobrazovatLegendu},
+    {kSectionRoundingIdent, &TDataOddilu::ZaokrouhleniOddilu},
+    {kSectionItemOnNewPageIdent, &TDataOddilu::PolozkaNaNoveStrance},
+    {kSectionRecapitulationOnOwnPageIdent, &TDataOddilu::SamostatnaRekapitulace},
+    {kSectionWholeCrownsIdent, &TDataOddilu::CeleKC},
+    {kSectionTensOfCrownsIdent, &TDataOddilu::Cele10KC},
+    {kSectionCompleteK4Ident, &TDataOddilu::KompletniK4},
+    {kSectionForceKcIdent, &TDataOddilu::VynutitKc},
+    {kSectionWithoutKpIdent, &TDataOddilu::VypocetBezKp},
+    {kSectionWithoutWearIdent, &TDataOddilu::VypocetBezOpotr},
+    {kSectionWithoutKpAndWearIdent, &TDataOddilu::VypocetBezKpAOpotr},
+    {kSectionPartialIdent, &TDataOddilu::DilciOddil},
 };
 static_assert(std::size(kSectionFields) == 45);
 
@@ -87,19 +87,19 @@ struct TStyleField {
 };
 
 const TStyleField kStyleFields[] = {
-    {272, &TStylOceneni::Tabulky},
-    {256, &TStylOceneni::Cernobile},
-    {267, &TStylOceneni::BarvaNazvu},
-    {268, &TStylOceneni::BarvaRadkuNazvu},
-    {270, &TStylOceneni::BarvaZjisteneCeny},
-    {271, &TStylOceneni::BarvaRadkuZjisteneCeny},
-    {257, &TStylOceneni::BarvaZvyraznenehoTextu},
-    {269, &TStylOceneni::BarvaDilciCastkyKc},
-    {258, &TStylOceneni::BarvaParagrafu},
-    {259, &TStylOceneni::BarvaPomocnychVypoctu},
-    {273, &TStylOceneni::BarvaLichehoRadku},
-    {274, &TStylOceneni::BarvaSudehoRadku},
-    {275, &TStylOceneni::BarvaRameckuTabulky},
+    {kStyleTablesIdent, &TStylOceneni::Tabulky},
+    {kStyleBlackAndWhiteIdent, &TStylOceneni::Cernobile},
+    {kStyleNameColourIdent, &TStylOceneni::BarvaNazvu},
+    {kStyleNameRowColourIdent, &TStylOceneni::BarvaRadkuNazvu},
+    {kStylePriceColourIdent, &TStylOceneni::BarvaZjisteneCeny},
+    {kStylePriceRowColourIdent, &TStylOceneni::BarvaRadkuZjisteneCeny},
+    {kStyleHighlightColourIdent, &TStylOceneni::BarvaZvyraznenehoTextu},
+    {kStylePartialAmountColourIdent, &TStylOceneni::BarvaDilciCastkyKc},
+    {kStyleParagraphColourIdent, &TStylOceneni::BarvaParagrafu},
+    {kStyleAuxiliaryColourIdent, &TStylOceneni::BarvaPomocnychVypoctu},
+    {kStyleOddRowColourIdent, &TStylOceneni::BarvaLichehoRadku},
+    {kStyleEvenRowColourIdent, &TStylOceneni::BarvaSudehoRadku},
+    {kStyleTableFrameColourIdent, &TStylOceneni::BarvaRameckuTabulky},
 };
 
 // The user macros: idents of texts and titles 1 to 10; 11 to 20 sit at
@@ -214,20 +214,20 @@ void ReadProjectHeader(int sectionId) {
   OpenProjectTable(e);
 
   CalcPrecision = std::max(e.ReadInteger(kProjectCalcPrecisionIdent, 3), 3);
-  PageHeaderText = e.ReadText(3, QString());
-  PageFooterText = e.ReadText(4, QString());
+  PageHeaderText = e.ReadText(kProjectPageHeaderIdent, QString());
+  PageFooterText = e.ReadText(kProjectPageFooterIdent, QString());
   PreparationDate = e.ReadInteger(kProjectPreparationDateIdent);
-  ReportNumber = e.ReadText(30, QString());
-  InvoiceNumber = e.ReadText(31, QString());
-  InspectionDate = e.ReadInteger(32, CurrentValuationDate);
-  PersonsPresent = e.ReadText(33, QString());
-  Client = e.ReadText(34, QString());
-  ReportPurpose = e.ReadText(35, QString());
-  ExpertTask = e.ReadText(47, QString());
-  PropertyOwner = e.ReadText(37, QString());
-  PropertyAddress = e.ReadText(36, QString());
-  TitleDeed = e.ReadText(48, QString());
-  Contractor = e.ReadText(83, QString());
+  ReportNumber = e.ReadText(kProjectReportNumberIdent, QString());
+  InvoiceNumber = e.ReadText(kProjectInvoiceNumberIdent, QString());
+  InspectionDate = e.ReadInteger(kProjectInspectionDateIdent, CurrentValuationDate);
+  PersonsPresent = e.ReadText(kProjectPersonsPresentIdent, QString());
+  Client = e.ReadText(kProjectClientIdent, QString());
+  ReportPurpose = e.ReadText(kProjectPurposeIdent, QString());
+  ExpertTask = e.ReadText(kProjectExpertTaskIdent, QString());
+  PropertyOwner = e.ReadText(kProjectPropertyOwnerIdent, QString());
+  PropertyAddress = e.ReadText(kProjectPropertyAddressIdent, QString());
+  TitleDeed = e.ReadText(kProjectTitleDeedIdent, QString());
+  Contractor = e.ReadText(kProjectContractorIdent, QString());
   for (int i = 0; i < kUserMacroCount; ++i) {
     const TMacroSlot s = MacroSlot(kMacroTextIdents, i);
     UserMacroTexts[i] = e.ReadText(s.Ident, QString(), s.Col, 0);
@@ -236,21 +236,21 @@ void ReadProjectHeader(int sectionId) {
     const TMacroSlot s = MacroSlot(kMacroTitleIdents, i);
     UserMacroTitles[i] = e.ReadText(s.Ident, DefaultMacroTitle(i), s.Col, 0);
   }
-  DecimalSeparatorChoice = e.ReadInteger(86, 0);
-  CurrencyFormatChoice = e.ReadInteger(88, 0);
-  DateFormatChoice = e.ReadInteger(97, 0);
-  CalcDescriptionMode = e.ReadInteger(87, 0);
+  DecimalSeparatorChoice = e.ReadInteger(kProjectDecimalSeparatorIdent, 0);
+  CurrencyFormatChoice = e.ReadInteger(kProjectCurrencyFormatIdent, 0);
+  DateFormatChoice = e.ReadInteger(kProjectDateFormatIdent, 0);
+  CalcDescriptionMode = e.ReadInteger(kProjectCalcDescriptionIdent, 0);
   FramePhotos = e.ReadBoolean(kProjectFramePhotosIdent, false);
-  OwnersInRecapitulation = e.ReadBoolean(290, true);
-  ExpertClauseOnOwnPage = e.ReadBoolean(288, true);
+  OwnersInRecapitulation = e.ReadBoolean(kProjectOwnersInRecapitulationIdent, true);
+  ExpertClauseOnOwnPage = e.ReadBoolean(kProjectExpertClauseOnOwnPageIdent, true);
   ReadStyle(e, ReportStyle);
   DocumentFontName = e.ReadText(kProjectFontNameIdent, QStringLiteral("Arial"));
   DocumentFontSize = DefaultFontSizeFor(DocumentFontName);
-  LeftMarginCm = e.ReadDouble(260, 3.0);
-  RightMarginCm = e.ReadDouble(261, 1.5);
-  TopMarginCm = e.ReadDouble(262, 2.5);
-  BottomMarginCm = e.ReadDouble(263, 2.5);
-  IntroPhotoData = e.ReadString(291, QByteArray());
+  LeftMarginCm = e.ReadDouble(kProjectLeftMarginIdent, 3.0);
+  RightMarginCm = e.ReadDouble(kProjectRightMarginIdent, 1.5);
+  TopMarginCm = e.ReadDouble(kProjectTopMarginIdent, 2.5);
+  BottomMarginCm = e.ReadDouble(kProjectBottomMarginIdent, 2.5);
+  IntroPhotoData = e.ReadString(kProjectIntroPhotoIdent, QByteArray());
 
   const int count = StoredListCount(e, kProjectSectionsIdent, 1);
   Sections.resize(count);
@@ -292,20 +292,20 @@ void WriteProjectHeader(int sectionId) {
   e.WriteText(kProjectVersionIdent, ProgramVersionText());
 
   e.WriteInteger(kProjectCalcPrecisionIdent, CalcPrecision);
-  e.WriteText(3, PageHeaderText);
-  e.WriteText(4, PageFooterText);
+  e.WriteText(kProjectPageHeaderIdent, PageHeaderText);
+  e.WriteText(kProjectPageFooterIdent, PageFooterText);
   e.WriteInteger(kProjectPreparationDateIdent, PreparationDate);
-  e.WriteText(30, ReportNumber);
-  e.WriteText(31, InvoiceNumber);
-  e.WriteInteger(32, InspectionDate);
-  e.WriteText(33, PersonsPresent);
-  e.WriteText(34, Client);
-  e.WriteText(35, ReportPurpose);
-  e.WriteText(47, ExpertTask);
-  e.WriteText(37, PropertyOwner);
-  e.WriteText(36, PropertyAddress);
-  e.WriteText(48, TitleDeed);
-  e.WriteText(83, Contractor);
+  e.WriteText(kProjectReportNumberIdent, ReportNumber);
+  e.WriteText(kProjectInvoiceNumberIdent, InvoiceNumber);
+  e.WriteInteger(kProjectInspectionDateIdent, InspectionDate);
+  e.WriteText(kProjectPersonsPresentIdent, PersonsPresent);
+  e.WriteText(kProjectClientIdent, Client);
+  e.WriteText(kProjectPurposeIdent, ReportPurpose);
+  e.WriteText(kProjectExpertTaskIdent, ExpertTask);
+  e.WriteText(kProjectPropertyOwnerIdent, PropertyOwner);
+  e.WriteText(kProjectPropertyAddressIdent, PropertyAddress);
+  e.WriteText(kProjectTitleDeedIdent, TitleDeed);
+  e.WriteText(kProjectContractorIdent, Contractor);
   for (int i = 0; i < kUserMacroCount; ++i) {
     const TMacroSlot s = MacroSlot(kMacroTextIdents, i);
     e.WriteText(s.Ident, UserMacroTexts[i], s.Col, 0);
@@ -314,20 +314,20 @@ void WriteProjectHeader(int sectionId) {
     const TMacroSlot s = MacroSlot(kMacroTitleIdents, i);
     e.WriteText(s.Ident, UserMacroTitles[i], s.Col, 0);
   }
-  e.WriteInteger(86, DecimalSeparatorChoice);
-  e.WriteInteger(88, CurrencyFormatChoice);
-  e.WriteInteger(97, DateFormatChoice);
-  e.WriteInteger(87, CalcDescriptionMode);
+  e.WriteInteger(kProjectDecimalSeparatorIdent, DecimalSeparatorChoice);
+  e.WriteInteger(kProjectCurrencyFormatIdent, CurrencyFormatChoice);
+  e.WriteInteger(kProjectDateFormatIdent, DateFormatChoice);
+  e.WriteInteger(kProjectCalcDescriptionIdent, CalcDescriptionMode);
   e.WriteBoolean(kProjectFramePhotosIdent, FramePhotos);
-  e.WriteBoolean(290, OwnersInRecapitulation);
-  e.WriteBoolean(288, ExpertClauseOnOwnPage);
+  e.WriteBoolean(kProjectOwnersInRecapitulationIdent, OwnersInRecapitulation);
+  e.WriteBoolean(kProjectExpertClauseOnOwnPageIdent, ExpertClauseOnOwnPage);
   WriteStyle(e, ReportStyle);
   e.WriteText(kProjectFontNameIdent, DocumentFontName);
-  e.WriteDouble(260, LeftMarginCm);
-  e.WriteDouble(261, RightMarginCm);
-  e.WriteDouble(262, TopMarginCm);
-  e.WriteDouble(263, BottomMarginCm);
-  e.WriteString(291, IntroPhotoData);
+  e.WriteDouble(kProjectLeftMarginIdent, LeftMarginCm);
+  e.WriteDouble(kProjectRightMarginIdent, RightMarginCm);
+  e.WriteDouble(kProjectTopMarginIdent, TopMarginCm);
+  e.WriteDouble(kProjectBottomMarginIdent, BottomMarginCm);
+  e.WriteString(kProjectIntroPhotoIdent, IntroPhotoData);
 
   e.WriteInteger(kProjectSectionsIdent, int(Sections.size()), 0, -1);
   for (int i = 0; i < Sections.size(); ++i) {

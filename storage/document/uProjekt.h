@@ -22,6 +22,98 @@ constexpr int kProjectFramePhotosIdent = 265;
 constexpr int kProjectOwnersIdent = 289;
 constexpr int kProjectMessagesIdent = 512;
 constexpr int kProjectCreatorIdent = 4097; // the mark of the program that wrote the document
+// Two bytes of the record versions' header, kept by their conversion; no
+// later version reads them.
+constexpr int kProjectRecordByte718Ident = 5;
+constexpr int kProjectRecordByte717Ident = 6;
+
+// The document fields (column 0, row 0).
+constexpr int kProjectPageHeaderIdent = 3;
+constexpr int kProjectPageFooterIdent = 4;
+constexpr int kProjectReportNumberIdent = 30;
+constexpr int kProjectInvoiceNumberIdent = 31;
+constexpr int kProjectInspectionDateIdent = 32;
+constexpr int kProjectPersonsPresentIdent = 33;
+constexpr int kProjectClientIdent = 34;
+constexpr int kProjectPurposeIdent = 35;
+constexpr int kProjectExpertTaskIdent = 47;
+constexpr int kProjectPropertyOwnerIdent = 37;
+constexpr int kProjectPropertyAddressIdent = 36;
+constexpr int kProjectTitleDeedIdent = 48;
+constexpr int kProjectContractorIdent = 83;
+constexpr int kProjectDecimalSeparatorIdent = 86;
+constexpr int kProjectCurrencyFormatIdent = 88;
+constexpr int kProjectDateFormatIdent = 97;
+constexpr int kProjectCalcDescriptionIdent = 87;
+constexpr int kProjectOwnersInRecapitulationIdent = 290;
+constexpr int kProjectExpertClauseOnOwnPageIdent = 288;
+constexpr int kProjectLeftMarginIdent = 260;
+constexpr int kProjectRightMarginIdent = 261;
+constexpr int kProjectTopMarginIdent = 262;
+constexpr int kProjectBottomMarginIdent = 263;
+constexpr int kProjectIntroPhotoIdent = 291;
+
+// The settings of a section, in the section's column, row 0; in field order.
+constexpr int kSectionDocumentTypeIdent = 38;            // Metodika
+constexpr int kSectionValuationDateIdent = 17;           // OceneniKDatu
+constexpr int kSectionDecreeIdent = 1;                   // Vyhlaska
+constexpr int kSectionRegimeIdent = 41;                  // PostupUZSVM
+constexpr int kSectionForestDamageRegimeIdent = 42;      // SkodaNaLese
+constexpr int kSectionGuidelineDecreeIdent = 98;         // VyhlaskaSH
+constexpr int kSectionCostValueIdent = 266;              // VecnaHodnota
+constexpr int kSectionKpRegionIdent = 7;                 // ObecIndex
+constexpr int kSectionK5Ident = 10;                      // K5
+constexpr int kSectionCadastralAreaCodeIdent = 13;       // KodKU
+constexpr int kSectionCadastralAreaNameIdent = 28;       // NazevKU
+constexpr int kSectionMunicipalityCodeIdent = 90;        // ZUJ
+constexpr int kSectionMunicipalityNameIdent = 29;        // NazevObce
+constexpr int kSectionDistrictNameIdent = 95;            // NazevOkresu
+constexpr int kSectionCadastralAreaFlagsIdent = 20;      // PriznakyKU
+constexpr int kSectionLandCadastralAreaIdent = 84;       // KodKURozhodnyProZem
+constexpr int kSectionLexiconIdent = 18;                 // Lexikon
+constexpr int kSectionAgriculturalDecreeIdent = 19;      // ZemVyhlaska
+constexpr int kSectionPopulationIdent = 14;              // PocetObyvatel
+constexpr int kSectionAgriculturalBasePriceIdent = 15;   // PrumZCZem
+constexpr int kSectionAgriculturalSurchargeIdent = 21;   // PrirazkaZem
+constexpr int kSectionBuildingLandBasePriceIdent = 22;   // ZCStavebnich
+constexpr int kSectionBasePriceFromPopulationIdent = 23; // ZCZObyvatel
+constexpr int kSectionBuildingLandCoefficientIdent = 24; // ZCKoeficient
+constexpr int kSectionBuildingLandLetterIdent = 40;      // ZCPismeno
+constexpr int kSectionCadastralAreaInfoIdent = 16;       // InformaceKU
+constexpr int kSectionListedMunicipalityNameIdent = 92;  // NazevVyjmenovane
+constexpr int kSectionListedMunicipalityPriceIdent = 93; // ZCVyjmenovane
+constexpr int kSectionUseAdjustmentsIdent = 94;          // PouzitUpravy
+constexpr int kSectionAdjustmentsIdent = 91;             // UpravyZCStavebnich
+constexpr int kSectionVerifiedIdent = 100;               // Overeno
+constexpr int kSectionExcludedIdent = 80;                // Nezarazovat
+constexpr int kSectionLegendIdent = 81;                  // LegendaOddilu
+constexpr int kSectionShowLegendIdent = 85;              // ZobrazovatLegendu
+constexpr int kSectionRoundingIdent = 82;                // ZaokrouhleniOddilu
+constexpr int kSectionItemOnNewPageIdent = 89;           // PolozkaNaNoveStrance
+constexpr int kSectionRecapitulationOnOwnPageIdent = 96; // SamostatnaRekapitulace
+constexpr int kSectionWholeCrownsIdent = 8;              // CeleKC
+constexpr int kSectionTensOfCrownsIdent = 45;            // Cele10KC
+constexpr int kSectionCompleteK4Ident = 9;               // KompletniK4
+constexpr int kSectionForceKcIdent = 39;                 // VynutitKc
+constexpr int kSectionWithoutKpIdent = 25;               // VypocetBezKp
+constexpr int kSectionWithoutWearIdent = 26;             // VypocetBezOpotr
+constexpr int kSectionWithoutKpAndWearIdent = 27;        // VypocetBezKpAOpotr
+constexpr int kSectionPartialIdent = 99;                 // DilciOddil
+
+// The colour style of the report, in field order.
+constexpr int kStyleTablesIdent = 272;
+constexpr int kStyleBlackAndWhiteIdent = 256;
+constexpr int kStyleNameColourIdent = 267;
+constexpr int kStyleNameRowColourIdent = 268;
+constexpr int kStylePriceColourIdent = 270;
+constexpr int kStylePriceRowColourIdent = 271;
+constexpr int kStyleHighlightColourIdent = 257;
+constexpr int kStylePartialAmountColourIdent = 269;
+constexpr int kStyleParagraphColourIdent = 258;
+constexpr int kStyleAuxiliaryColourIdent = 259;
+constexpr int kStyleOddRowColourIdent = 273;
+constexpr int kStyleEvenRowColourIdent = 274;
+constexpr int kStyleTableFrameColourIdent = 275;
 
 // The version text stored beside the format version.
 QString ProgramVersionText();

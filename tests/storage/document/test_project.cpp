@@ -261,6 +261,78 @@ TEST_F(ProjectTest, TwoSectionsSurviveSaveAndLoadIntoAFreshWorkingFile) {
   EXPECT_EQ(window.Refreshes, 1);
 }
 
+// Each setting of a section lies under its own ident of the project table,
+// in the section's column: other programs and older versions read them there.
+TEST_F(ProjectTest, SectionSettingsLieUnderTheirIdents) {
+  CreateProjectTable();
+  OpenProjectTable();
+  for (const int seed : {0, 1}) {
+    SCOPED_TRACE(seed);
+    const TDataOddilu d = DistinctSettings(seed);
+    const int section = 5 + seed;
+    WriteSectionSettings(d, section);
+    TVAIOEngine &e = Engine();
+    const std::pair<int, int TDataOddilu::*> integers[] = {
+        {38, &TDataOddilu::Metodika},
+        {17, &TDataOddilu::OceneniKDatu},
+        {1, &TDataOddilu::Vyhlaska},
+        {41, &TDataOddilu::PostupUZSVM},
+        {42, &TDataOddilu::SkodaNaLese},
+        {98, &TDataOddilu::VyhlaskaSH},
+        {7, &TDataOddilu::ObecIndex},
+        {13, &TDataOddilu::KodKU},
+        {90, &TDataOddilu::ZUJ},
+        {20, &TDataOddilu::PriznakyKU},
+        {84, &TDataOddilu::KodKURozhodnyProZem},
+        {18, &TDataOddilu::Lexikon},
+        {19, &TDataOddilu::ZemVyhlaska},
+        {14, &TDataOddilu::PocetObyvatel},
+        {82, &TDataOddilu::ZaokrouhleniOddilu},
+    };
+    for (const auto &[ident, member] : integers)
+      EXPECT_EQ(e.ReadInteger(ident, -1, section, 0), d.*member) << ident;
+    const std::pair<int, double TDataOddilu::*> numbers[] = {
+        {10, &TDataOddilu::K5},           {15, &TDataOddilu::PrumZCZem},    {21, &TDataOddilu::PrirazkaZem},
+        {22, &TDataOddilu::ZCStavebnich}, {24, &TDataOddilu::ZCKoeficient}, {93, &TDataOddilu::ZCVyjmenovane},
+    };
+    for (const auto &[ident, member] : numbers)
+      EXPECT_EQ(e.ReadDouble(ident, -1, section, 0), d.*member) << ident;
+    const std::pair<int, QString TDataOddilu::*> texts[] = {
+        {28, &TDataOddilu::NazevKU},
+        {29, &TDataOddilu::NazevObce},
+        {95, &TDataOddilu::NazevOkresu},
+        {40, &TDataOddilu::ZCPismeno},
+        {16, &TDataOddilu::InformaceKU},
+        {92, &TDataOddilu::NazevVyjmenovane},
+        {91, &TDataOddilu::UpravyZCStavebnich},
+        {81, &TDataOddilu::LegendaOddilu},
+    };
+    for (const auto &[ident, member] : texts)
+      EXPECT_EQ(e.ReadText(ident, QStringLiteral("?"), section, 0), d.*member) << ident;
+    const std::pair<int, bool TDataOddilu::*> flags[] = {
+        {266, &TDataOddilu::VecnaHodnota},
+        {23, &TDataOddilu::ZCZObyvatel},
+        {94, &TDataOddilu::PouzitUpravy},
+        {100, &TDataOddilu::Overeno},
+        {80, &TDataOddilu::Nezarazovat},
+        {85, &TDataOddilu::ZobrazovatLegendu},
+        {89, &TDataOddilu::PolozkaNaNoveStrance},
+        {96, &TDataOddilu::SamostatnaRekapitulace},
+        {8, &TDataOddilu::CeleKC},
+        {45, &TDataOddilu::Cele10KC},
+        {9, &TDataOddilu::KompletniK4},
+        {39, &TDataOddilu::VynutitKc},
+        {25, &TDataOddilu::VypocetBezKp},
+        {26, &TDataOddilu::VypocetBezOpotr},
+        {27, &TDataOddilu::VypocetBezKpAOpotr},
+        {99, &TDataOddilu::DilciOddil},
+    };
+    for (const auto &[ident, member] : flags)
+      EXPECT_EQ(e.ReadInteger(ident, -1, section, 0), d.*member ? 1 : 0) << ident;
+    EXPECT_EQ(std::size(integers) + std::size(numbers) + std::size(texts) + std::size(flags), 45u);
+  }
+}
+
 TEST_F(ProjectTest, ATableWithOnlyThePreparationDateReadsAsDefaults) {
   TDocumentBuilder(Engine(), QFileInfo(Engine().TempFileName()).fileName())
       .Table(1)
