@@ -44,18 +44,29 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Per-iteration wall time of the compared benchmarks, for the closing summary.
-// The fastest run stands for the cost without other programs in the way: on a
-// loaded machine the mean says more about the load than about the code.
+// The fastest run stands for the cost without other programs in the way, and
+// the median for a typical one: on a loaded machine the mean says more about
+// the load than about the code.
 struct TAverage {
   double Seconds = 0;
   double Fastest = 0;
   std::int64_t Count = 0;
+  std::vector<double> Runs;
   void Add(double s) {
     Seconds += s;
     Fastest = Count ? std::min(Fastest, s) : s;
     ++Count;
+    Runs.push_back(s);
   }
   double Mean() const { return Count ? Seconds / double(Count) : 0; }
+  double Median() const {
+    if (Runs.empty())
+      return 0;
+    std::vector<double> sorted = Runs;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t half = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+  }
 };
 
 // ---------------------------------------------------------------- one grid table
@@ -327,6 +338,10 @@ void BM_LoadDocument(benchmark::State &state) {
   engine.SetTempFileName(TempPath(QStringLiteral("loaded.va")));
   try {
     for (auto _ : state) {
+      // The program opens a document into a working file of a new name.
+      state.PauseTiming();
+      engine.DestroyFile();
+      state.ResumeTiming();
       const auto t0 = Clock::now();
       engine.LoadFile(f.Document);
       f.Load.Add(Seconds(Clock::now() - t0));
@@ -497,13 +512,15 @@ void PrintSummary() {
     if (!f.Save.Count && !f.Load.Count)
       continue;
     if (!title)
-      std::printf("\nagainst zlib level 1, mean and fastest (zlib time / engine time; 1.00 is the speed of zlib):\n");
+      std::printf("\nagainst zlib level 1, median, mean and fastest (zlib time / engine time; 1.00 is the speed of "
+                  "zlib):\n");
     title = true;
     std::printf("  %5d items %-12s  working file %6.1f MB", key.first, kContentNames[key.second], f.WorkingSize / 1e6);
     const auto ratio = [](const char *name, const TAverage &engine, const TAverage &zlib) {
       if (engine.Count && zlib.Count)
-        std::printf("  %s %.2f, fastest %.2f (%.1f ms / %.1f ms)", name, zlib.Mean() / engine.Mean(),
-                    zlib.Fastest / engine.Fastest, engine.Mean() * 1e3, zlib.Mean() * 1e3);
+        std::printf("  %s %.2f, mean %.2f, fastest %.2f (%.1f ms / %.1f ms)", name, zlib.Median() / engine.Median(),
+                    zlib.Mean() / engine.Mean(), zlib.Fastest / engine.Fastest, engine.Median() * 1e3,
+                    zlib.Median() * 1e3);
     };
     ratio("save", f.Save, f.Compress2);
     ratio("load", f.Load, f.Uncompress);

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -219,97 +220,161 @@ struct TContentBlock {
   std::vector<TPiece> Pieces;
 };
 
-// Checks the tables of a block and writes its slots to the working file on a
-// thread of its own, while the next block is being inflated: the file is
-// written front to back in a few large writes, straight from the block.
-class TSlotWriter {
+// Hands the blocks of the content, in order, to threads of their own, one for
+// each piece of work; each thread takes them at its own pace, so that the
+// thread that inflates waits only when a block it would fill again is not
+// done with yet.
+class TBlockWorkers {
 public:
-  explicit TSlotWriter(QFile &file) : FFile(file), FThread([this] { Run(); }) {}
-  ~TSlotWriter() {
+  using TWork = std::function<void(const TContentBlock &)>;
+  explicit TBlockWorkers(std::initializer_list<TWork> works) : FWorkers(works.size()) {
+    size_t i = 0;
+    for (const TWork &work : works)
+      FWorkers[i++].Work = work;
+    for (TWorker &worker : FWorkers)
+      worker.Thread = std::thread([this, &worker] { Run(worker); });
+  }
+  ~TBlockWorkers() {
     {
       std::lock_guard lock(FLock);
       FStop = true;
     }
     FChanged.notify_all();
-    FThread.join();
+    for (TWorker &worker : FWorkers)
+      worker.Thread.join();
   }
-  TSlotWriter(const TSlotWriter &) = delete;
-  TSlotWriter &operator=(const TSlotWriter &) = delete;
+  TBlockWorkers(const TBlockWorkers &) = delete;
+  TBlockWorkers &operator=(const TBlockWorkers &) = delete;
 
-  // Block stays untouched until Wait returns.
-  void Start(TContentBlock &block) {
+  // Block stays untouched until every worker is done with it.
+  void Hand(const TContentBlock &block) {
     {
       std::lock_guard lock(FLock);
-      FBlock = &block;
+      FHanded.push_back(&block);
     }
     FChanged.notify_all();
   }
-  // Until the block started last is in the file; what went wrong with it is raised here.
-  void Wait() {
+  // Until every worker is done with the first Count blocks handed; what went
+  // wrong with any block is raised here, once all have stopped at it.
+  void WaitUntilDone(qint64 count) {
     std::unique_lock lock(FLock);
-    FChanged.wait(lock, [this] { return !FBlock; });
-    if (FError)
-      std::rethrow_exception(std::exchange(FError, nullptr));
+    FChanged.wait(lock, [&] {
+      for (const TWorker &worker : FWorkers)
+        if (worker.Done < count && !worker.Failed)
+          return false;
+      return true;
+    });
+    for (TWorker &worker : FWorkers)
+      if (worker.Error) {
+        // The others may still be at blocks before the one that failed.
+        FChanged.wait(lock, [&] {
+          for (const TWorker &other : FWorkers)
+            if (other.Done < qint64(FHanded.size()) && !other.Failed)
+              return false;
+          return true;
+        });
+        std::rethrow_exception(worker.Error);
+      }
   }
-  // After Wait: makes End the size of the file.
+
+private:
+  struct TWorker {
+    TWork Work;
+    qint64 Done = 0;
+    bool Failed = false;
+    std::exception_ptr Error;
+    std::thread Thread;
+  };
+
+  void Run(TWorker &worker) {
+    std::unique_lock lock(FLock);
+    for (;;) {
+      FChanged.wait(lock, [&] { return FStop || worker.Done < qint64(FHanded.size()); });
+      if (FStop)
+        return;
+      const TContentBlock &block = *FHanded[size_t(worker.Done)];
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        worker.Work(block);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      if (error) {
+        worker.Error = error;
+        worker.Failed = true;
+      } else {
+        ++worker.Done;
+      }
+      FChanged.notify_all();
+      if (error)
+        return;
+    }
+  }
+
+  std::vector<TWorker> FWorkers;
+  std::mutex FLock;
+  std::condition_variable FChanged;
+  std::vector<const TContentBlock *> FHanded;
+  bool FStop = false;
+};
+
+// Every table of a block is checked once, so that no read meets a damaged
+// entry or finds one of two entries of a key by chance.
+class TSlotChecker {
+public:
+  void Check(const TContentBlock &block) {
+    for (const TContentBlock::TPiece &piece : block.Pieces) {
+      if (piece.TableSize < 0)
+        continue;
+      const std::uint8_t *table = block.Bytes.get() + piece.Offset + kTableHeaderSize;
+      if (!SoundEntries(table, int(piece.TableSize), FKeys) || !CompressedTextsFit(table, int(piece.TableSize)))
+        RaiseDamaged();
+    }
+  }
+
+private:
+  TEntryKeySet FKeys;
+};
+
+// Writes the slots of a block front to back in a few large writes, straight
+// from the block, and takes the checksum of the content on the way. Spare room
+// is left as a hole of the new file, which reads as zeros; only room too small
+// to free a page of the file is written.
+class TSlotWriter {
+public:
+  explicit TSlotWriter(QFile &file) : FFile(file) {}
+
+  void Write(const TContentBlock &block) {
+    for (const TContentBlock::TPiece &piece : block.Pieces) {
+      const std::uint8_t *bytes = block.Bytes.get() + piece.Offset;
+      FChecksum = adler32_z(FChecksum, bytes, size_t(piece.Count));
+      Queue(bytes, piece.Count);
+      Zeros(piece.Zeros);
+    }
+    Flush();
+  }
+  // The Adler-32 of the content written so far.
+  std::uint32_t Checksum() const { return std::uint32_t(FChecksum); }
+  // After the last block: makes End the size of the file.
   void Finish(qint64 end) {
     if (::ftruncate(FFile.handle(), off_t(end)) != 0)
       RaiseWriteError(FFile);
   }
 
 private:
-  // Larger spare room is not written but left as a hole.
-  static constexpr qint64 kLargestFilled = 65536;
+  static constexpr qint64 kSmallestHole = 4096;
   static constexpr int kMostPieces = 512;
 
-  void Run() {
-    std::unique_lock lock(FLock);
-    for (;;) {
-      FChanged.wait(lock, [this] { return FBlock || FStop; });
-      if (FStop)
-        return;
-      TContentBlock &block = *FBlock;
-      lock.unlock();
-      std::exception_ptr error;
-      try {
-        Write(block);
-      } catch (...) {
-        error = std::current_exception();
-      }
-      lock.lock();
-      FError = error;
-      FBlock = nullptr;
-      FChanged.notify_all();
-    }
-  }
-
-  void Write(const TContentBlock &block) {
-    for (const TContentBlock::TPiece &piece : block.Pieces) {
-      const std::uint8_t *bytes = block.Bytes.get() + piece.Offset;
-      // Every table is checked here once, so that no read meets a damaged
-      // entry or finds one of two entries of a key by chance.
-      if (piece.TableSize >= 0 && !SoundEntries(bytes + kTableHeaderSize, int(piece.TableSize), FKeys))
-        RaiseDamaged();
-      if (piece.TableSize >= 0 && !CompressedTextsFit(bytes + kTableHeaderSize, int(piece.TableSize)))
-        RaiseDamaged();
-      Queue(bytes, piece.Count);
-      Zeros(piece.Zeros);
-    }
-    Flush();
-  }
-
   void Zeros(qint64 count) {
-    if (count > kLargestFilled) {
-      // Left to the file system as a hole; an old file's bytes there are cut
-      // off first, so that it reads as zeros.
+    if (count >= kSmallestHole) {
       Flush();
-      if (::ftruncate(FFile.handle(), off_t(FPos)) != 0)
-        RaiseWriteError(FFile);
       FPos += count;
       FWritten = FPos;
       return;
     }
-    static const std::array<std::uint8_t, kLargestFilled> zeros{};
+    static const std::array<std::uint8_t, kSmallestHole> zeros{};
     Queue(zeros.data(), count);
   }
 
@@ -347,26 +412,22 @@ private:
   }
 
   QFile &FFile;
-  TEntryKeySet FKeys;
   std::vector<iovec> FPieces;
   // The end of what is queued, and of what is in the file.
   qint64 FPos = 0;
   qint64 FWritten = 0;
-  std::mutex FLock;
-  std::condition_variable FChanged;
-  TContentBlock *FBlock = nullptr;
-  std::exception_ptr FError;
-  bool FStop = false;
-  // Last, so that it starts once the rest is made.
-  std::thread FThread;
+  uLong FChecksum = adler32(0, nullptr, 0);
 };
 
 // A document's content inflated a large block at a time, alternately into one
 // of two blocks: zlib decodes fastest into long runs of output, and while one
-// block is inflated the slots of the other go to the working file.
+// block is inflated the tables of the other are checked and its slots go to
+// the working file, each on a thread of its own.
 class TContentToWorkingFile {
 public:
   TContentToWorkingFile(TDecompressionStream &stream, QFile &file) : FStream(stream), FWriter(file) {
+    // Taken by the writer, off the thread that inflates.
+    FStream.LeaveChecksumToCaller();
     for (TContentBlock &block : FBlocks) {
       block.Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(kBlock));
       block.Size = kBlock;
@@ -378,18 +439,17 @@ public:
   qint64 Have(qint64 count) {
     if (FEnd - FAt >= count)
       return count;
-    // The rest of this block moves to the other one, and this one goes to the file.
-    TContentBlock &full = FBlocks[FCurrent];
-    TContentBlock &next = FBlocks[1 - FCurrent];
-    FWriter.Wait();
+    // This block goes to the workers, and the rest of it moves to the next one.
+    TContentBlock &full = FBlocks[FHanded % kBlocks];
+    TContentBlock &next = FBlocks[(FHanded + 1) % kBlocks];
+    FWorkers.WaitUntilDone(FHanded + 2 - kBlocks);
     next.Pieces.clear();
     const qint64 rest = FEnd - FAt;
     if (next.Size < rest)
       Grow(next, rest, 0);
     std::memcpy(next.Bytes.get(), full.Bytes.get() + FAt, size_t(rest));
-    if (!full.Pieces.empty())
-      FWriter.Start(full);
-    FCurrent = 1 - FCurrent;
+    FWorkers.Hand(full);
+    ++FHanded;
     FAt = 0;
     FEnd = rest;
     while (FEnd < count) {
@@ -404,31 +464,33 @@ public:
     }
     return std::min(count, FEnd);
   }
-  const std::uint8_t *Data() const { return FBlocks[FCurrent].Bytes.get() + FAt; }
+  const std::uint8_t *Data() const { return FBlocks[FHanded % kBlocks].Bytes.get() + FAt; }
 
   // The next Count bytes, made available by Have, go to the file, followed by
   // Zeros zero bytes; TableSize: the used bytes of the table of a slot header
   // at their start, to be checked, or -1.
   void Pass(qint64 count, qint64 tableSize = -1, qint64 zeros = 0) {
-    FBlocks[FCurrent].Pieces.push_back({FAt, count, tableSize, zeros});
+    FBlocks[FHanded % kBlocks].Pieces.push_back({FAt, count, tableSize, zeros});
     FAt += count;
   }
 
-  // The stream has ended with a valid checksum and all its bytes were taken.
+  // The stream has ended and all its bytes were taken.
   bool Finished() const { return FAt == FEnd && FStream.Finished(); }
 
-  // Writes what is left and makes End the size of the file.
+  // Writes what is left and makes End the size of the file; raises when the
+  // content does not match the stream's checksum.
   void Finish(qint64 end) {
-    FWriter.Wait();
-    if (!FBlocks[FCurrent].Pieces.empty()) {
-      FWriter.Start(FBlocks[FCurrent]);
-      FWriter.Wait();
-    }
+    FWorkers.Hand(FBlocks[FHanded % kBlocks]);
+    ++FHanded;
+    FWorkers.WaitUntilDone(FHanded);
+    if (FWriter.Checksum() != FStream.StoredChecksum())
+      RaiseDamaged();
     FWriter.Finish(end);
   }
 
 private:
   static constexpr qint64 kBlock = 1 << 20;
+  static constexpr int kBlocks = 4;
 
   static void Grow(TContentBlock &block, qint64 size, qint64 keep) {
     auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(size));
@@ -438,12 +500,16 @@ private:
   }
 
   TDecompressionStream &FStream;
-  TContentBlock FBlocks[2];
-  int FCurrent = 0;
+  TContentBlock FBlocks[kBlocks];
+  // The blocks handed to the workers; the next one is being filled.
+  qint64 FHanded = 0;
   qint64 FAt = 0;
   qint64 FEnd = 0;
-  // Last, so that its thread ends before the blocks go.
+  TSlotChecker FChecker;
   TSlotWriter FWriter;
+  // Last, so that their threads end before the blocks and the work go.
+  TBlockWorkers FWorkers{[this](const TContentBlock &block) { FChecker.Check(block); },
+                         [this](const TContentBlock &block) { FWriter.Write(block); }};
 };
 
 // The working file read front to back in large blocks for the save: a slot
@@ -1413,10 +1479,8 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
       RaiseDamaged();
 
     auto target = std::make_unique<QFile>(FTempFileName);
-    // Not truncated: every byte up to the end of the last slot is written
-    // again and the rest is cut off at the end, and writing over the pages of
-    // an old file of this name is cheaper than freeing them first.
-    if (!target->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    // Emptied, so that the spare room left unwritten reads as zeros.
+    if (!target->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
       RaiseOpenError(*target);
     TDecompressionStream unzip(&source);
     TContentToWorkingFile content(unzip, *target);

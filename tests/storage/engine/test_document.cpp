@@ -28,7 +28,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -613,6 +615,35 @@ TEST_F(SavedDocument, ABackupNeverReplacesADocument) {
   EXPECT_FALSE(QFile::exists(TestPath(UniqueName(".vad.BAK"))));
 }
 
+// Opening a document writes only the slots' headers and used bytes: the
+// spare room of each slot stays a hole of the working file, which reads as
+// zeros and takes no room on the disk.
+TEST_F(SavedDocument, LoadLeavesTheSpareRoomOfSlotsUnwritten) {
+  constexpr int kSlots = 64;
+  for (const int capacity : {8192, 32768, 65536 - 16}) {
+    SCOPED_TRACE(capacity);
+    QByteArray content = FileHeader(kSlots);
+    QByteArray working = content;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const QByteArray header = SlotHeader(capacity, slot, 24, 1000);
+      content += header + IntEntry(1, slot);
+      working += header + IntEntry(1, slot) + QByteArray(capacity - 24, '\0');
+    }
+    const QString document = TestPath(UniqueName(".vad"));
+    WriteAll(document, DocumentOf(content));
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    ASSERT_NO_THROW(FEngine.LoadFile(document));
+    EXPECT_EQ(FEngine.ReadInteger(1), kSlots);
+    FEngine.CloseFile();
+    EXPECT_TRUE(ReadAll(FEngine.TempFileName()) == working) << "the working file differs from the document's slots";
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(FEngine.TempFileName()).constData(), &info), 0);
+    // A page of the file for each slot at most.
+    EXPECT_LE(qint64(info.st_blocks) * 512, qint64(kSlots + 1) * 2 * 4096) << "of " << working.size() << " bytes";
+    FEngine.DestroyFile();
+  }
+}
+
 // What a save killed before its end left beside the document (the save's
 // name, a dot and six letters; the start of a document) goes at the next
 // save of it; files that only look alike stay.
@@ -964,6 +995,48 @@ TEST_F(DamagedDocument, ADamagedTableAnywhereInALargeDocumentStopsTheLoad) {
     ExpectDamaged([&] { FEngine.LoadFile(path); });
     EXPECT_FALSE(FEngine.Opened());
     EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+  }
+}
+
+// The load takes the stream's checksum apart from inflating it: a document
+// stored uncompressed, where nothing else finds a changed byte, is refused
+// for a changed byte of its content or of its checksum, also where the
+// checksum straddles two reads of the document.
+TEST_F(DamagedDocument, TheChecksumIsCheckedWhereverItLies) {
+  // The document is read 64 KiB at a time behind its head.
+  constexpr qsizetype kRead = 65536;
+  auto content = [](qsizetype text) {
+    const QByteArray value(text, 'x');
+    const QByteArray entry = EntryHead(24 + int(text), 1, itString) + Le32(int(text)) + value;
+    return FileHeader(1) + SlotHeader(int(entry.size()), 1, int(entry.size()), 1) + entry;
+  };
+  // Stored streams whose checksum ends from just before to just past a read.
+  std::map<qsizetype, qsizetype> texts;
+  for (qsizetype text = kRead - 200; text < kRead; ++text) {
+    const qsizetype length = Deflate(content(text), 0).size();
+    if (length >= kRead - 1 && length <= kRead + 5 && !texts.count(length))
+      texts[length] = text;
+  }
+  ASSERT_EQ(texts.size(), 7u);
+  for (const auto &[length, text] : texts) {
+    SCOPED_TRACE(length);
+    const QByteArray stream = Deflate(content(text), 0);
+    const QString path = TestPath(UniqueName(".vad"));
+    WriteAll(path, DocumentHead() + stream);
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    ASSERT_NO_THROW(FEngine.LoadFile(path));
+    EXPECT_EQ(FEngine.ReadString(1), QByteArray(text, 'x'));
+    FEngine.CloseFile();
+    // A byte of the text, and each byte of the checksum.
+    for (const qsizetype at : {length / 2, length - 4, length - 3, length - 2, length - 1}) {
+      SCOPED_TRACE(at);
+      QByteArray changed = stream;
+      changed[at] = char(changed[at] ^ 0x20);
+      WriteAll(path, DocumentHead() + changed);
+      ExpectDamaged([&] { FEngine.LoadFile(path); });
+      EXPECT_FALSE(FEngine.Opened());
+      EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+    }
   }
 }
 
