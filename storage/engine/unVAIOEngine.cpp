@@ -27,6 +27,7 @@
 #include <thread>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -204,8 +205,8 @@ bool CompressedTextsFit(const std::uint8_t *table, int size) {
   return true;
 }
 
-// Bytes of the inflated content and the slots among them that go to the
-// working file.
+// Bytes of a document's content, as pieces: the slots that a load writes to
+// the working file, or what a save compresses.
 struct TContentBlock {
   struct TPiece {
     qint64 Offset;
@@ -218,7 +219,54 @@ struct TContentBlock {
   std::unique_ptr<std::uint8_t[]> Bytes;
   qint64 Size = 0;
   std::vector<TPiece> Pieces;
+
+  TContentBlock() : Bytes(TakeSpare()), Size(kSize) {}
+  ~TContentBlock() { KeepSpare(std::move(Bytes), Size); }
+  TContentBlock(const TContentBlock &) = delete;
+  TContentBlock &operator=(const TContentBlock &) = delete;
+
+  // Makes room for Size bytes, keeping the first Keep.
+  void Grow(qint64 size, qint64 keep) {
+    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(size));
+    std::memcpy(bytes.get(), Bytes.get(), size_t(keep));
+    KeepSpare(std::move(Bytes), Size);
+    Bytes = std::move(bytes);
+    Size = size;
+  }
+
+private:
+  static constexpr qint64 kSize = 1 << 20;
+  // Blocks of the usual size outlive a load or a save: memory fresh from the
+  // system costs a fault for every page, and on a virtual machine these
+  // took as long as inflating into them.
+  static constexpr size_t kMostSpare = 8;
+  static inline std::mutex FSpareLock;
+  static inline std::vector<std::unique_ptr<std::uint8_t[]>> FSpare;
+
+  static std::unique_ptr<std::uint8_t[]> TakeSpare() {
+    {
+      std::lock_guard lock(FSpareLock);
+      if (!FSpare.empty()) {
+        std::unique_ptr<std::uint8_t[]> bytes = std::move(FSpare.back());
+        FSpare.pop_back();
+        return bytes;
+      }
+    }
+    return std::make_unique_for_overwrite<std::uint8_t[]>(size_t(kSize));
+  }
+  static void KeepSpare(std::unique_ptr<std::uint8_t[]> bytes, qint64 size) {
+    if (!bytes || size != kSize)
+      return;
+    std::lock_guard lock(FSpareLock);
+    if (FSpare.size() < kMostSpare)
+      FSpare.push_back(std::move(bytes));
+  }
 };
+
+// The number of blocks in turn between the thread that fills them and the
+// threads that take them.
+constexpr int kContentBlocks = 4;
+
 
 // Hands the blocks of the content, in order, to threads of their own, one for
 // each piece of work; each thread takes them at its own pace, so that the
@@ -428,10 +476,6 @@ public:
   TContentToWorkingFile(TDecompressionStream &stream, QFile &file) : FStream(stream), FWriter(file) {
     // Taken by the writer, off the thread that inflates.
     FStream.LeaveChecksumToCaller();
-    for (TContentBlock &block : FBlocks) {
-      block.Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(kBlock));
-      block.Size = kBlock;
-    }
   }
 
   // Makes the next Count bytes of the content lie together at Data(); fewer
@@ -440,13 +484,13 @@ public:
     if (FEnd - FAt >= count)
       return count;
     // This block goes to the workers, and the rest of it moves to the next one.
-    TContentBlock &full = FBlocks[FHanded % kBlocks];
-    TContentBlock &next = FBlocks[(FHanded + 1) % kBlocks];
-    FWorkers.WaitUntilDone(FHanded + 2 - kBlocks);
+    TContentBlock &full = FBlocks[FHanded % kContentBlocks];
+    TContentBlock &next = FBlocks[(FHanded + 1) % kContentBlocks];
+    FWorkers.WaitUntilDone(FHanded + 2 - kContentBlocks);
     next.Pieces.clear();
     const qint64 rest = FEnd - FAt;
     if (next.Size < rest)
-      Grow(next, rest, 0);
+      next.Grow(rest, 0);
     std::memcpy(next.Bytes.get(), full.Bytes.get() + FAt, size_t(rest));
     FWorkers.Hand(full);
     ++FHanded;
@@ -456,7 +500,7 @@ public:
       // A table larger than the block grows it as far as the stream holds
       // bytes, not as far as a damaged header claims.
       if (FEnd == next.Size)
-        Grow(next, std::min(count, 2 * FEnd), FEnd);
+        next.Grow(std::min(count, 2 * FEnd), FEnd);
       const qint64 got = FStream.Read(next.Bytes.get() + FEnd, next.Size - FEnd);
       if (got == 0)
         break;
@@ -464,13 +508,13 @@ public:
     }
     return std::min(count, FEnd);
   }
-  const std::uint8_t *Data() const { return FBlocks[FHanded % kBlocks].Bytes.get() + FAt; }
+  const std::uint8_t *Data() const { return FBlocks[FHanded % kContentBlocks].Bytes.get() + FAt; }
 
   // The next Count bytes, made available by Have, go to the file, followed by
   // Zeros zero bytes; TableSize: the used bytes of the table of a slot header
   // at their start, to be checked, or -1.
   void Pass(qint64 count, qint64 tableSize = -1, qint64 zeros = 0) {
-    FBlocks[FHanded % kBlocks].Pieces.push_back({FAt, count, tableSize, zeros});
+    FBlocks[FHanded % kContentBlocks].Pieces.push_back({FAt, count, tableSize, zeros});
     FAt += count;
   }
 
@@ -480,7 +524,7 @@ public:
   // Writes what is left and makes End the size of the file; raises when the
   // content does not match the stream's checksum.
   void Finish(qint64 end) {
-    FWorkers.Hand(FBlocks[FHanded % kBlocks]);
+    FWorkers.Hand(FBlocks[FHanded % kContentBlocks]);
     ++FHanded;
     FWorkers.WaitUntilDone(FHanded);
     if (FWriter.Checksum() != FStream.StoredChecksum())
@@ -489,18 +533,8 @@ public:
   }
 
 private:
-  static constexpr qint64 kBlock = 1 << 20;
-  static constexpr int kBlocks = 4;
-
-  static void Grow(TContentBlock &block, qint64 size, qint64 keep) {
-    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(size));
-    std::memcpy(bytes.get(), block.Bytes.get(), size_t(keep));
-    block.Bytes = std::move(bytes);
-    block.Size = size;
-  }
-
   TDecompressionStream &FStream;
-  TContentBlock FBlocks[kBlocks];
+  TContentBlock FBlocks[kContentBlocks];
   // The blocks handed to the workers; the next one is being filled.
   qint64 FHanded = 0;
   qint64 FAt = 0;
@@ -512,12 +546,77 @@ private:
                          [this](const TContentBlock &block) { FWriter.Write(block); }};
 };
 
+// The live bytes of the working file gathered into blocks, which a thread of
+// their own compresses into the document while the next are read and checked.
+class TContentFromWorkingFile {
+public:
+  explicit TContentFromWorkingFile(TBlockWorkers::TWork compress) : FWorkers{std::move(compress)} {}
+
+  // Room for the next Count bytes of the content, to be filled right away.
+  std::uint8_t *Room(qint64 count) {
+    TContentBlock *block = &FBlocks[FHanded % kContentBlocks];
+    if (FUsed > 0 && FUsed + count > block->Size) {
+      FWorkers.WaitUntilDone(FHanded + 2 - kContentBlocks);
+      FWorkers.Hand(*block);
+      ++FHanded;
+      block = &FBlocks[FHanded % kContentBlocks];
+      block->Pieces.clear();
+      FUsed = 0;
+    }
+    if (count > block->Size)
+      block->Grow(count, 0);
+    block->Pieces.push_back({FUsed, count, -1, 0});
+    FUsed += count;
+    return block->Bytes.get() + FUsed - count;
+  }
+
+  // Until all of the content is compressed.
+  void Finish() {
+    FWorkers.Hand(FBlocks[FHanded % kContentBlocks]);
+    ++FHanded;
+    FWorkers.WaitUntilDone(FHanded);
+  }
+
+private:
+  TContentBlock FBlocks[kContentBlocks];
+  // The blocks handed to the worker; the next one is being filled.
+  qint64 FHanded = 0;
+  qint64 FUsed = 0;
+  // Last, so that its thread ends before the blocks go.
+  TBlockWorkers FWorkers;
+};
+
+// Starts writing to the disk what the save has written so far, once there is
+// enough of it: the sync that ends the save then waits for little more than
+// the last part, and the disk works while the rest is compressed.
+class TEarlyWriteBack {
+public:
+  explicit TEarlyWriteBack(QFileDevice &file) : FFile(file) {}
+  void Start() {
+    if (!FFile.flush())
+      RaiseWriteError(FFile);
+    const qint64 end = FFile.pos();
+    if (end - FStarted < kLeast)
+      return;
+#ifdef __linux__
+    // Only a hint: what fails here fails again at the sync, which reports it.
+    ::sync_file_range(FFile.handle(), off_t(FStarted), off_t(end - FStarted), SYNC_FILE_RANGE_WRITE);
+#endif
+    FStarted = end;
+  }
+
+private:
+  static constexpr qint64 kLeast = 1 << 20;
+  QFileDevice &FFile;
+  qint64 FStarted = 0;
+};
+
 // The working file read front to back in large blocks for the save: a slot
 // costs no call to the system of its own, and spare room larger than a block
 // is skipped.
 class TWorkingFileBlocks {
 public:
-  TWorkingFileBlocks(QFile &file, qint64 size) : FFile(file), FSize(size), FBuffer(new std::uint8_t[kBlock]) {}
+  TWorkingFileBlocks(QFile &file, qint64 size) : FFile(file), FSize(size) {}
 
   // Hands the bytes from Pos on to Take(data, count), a piece at a time.
   template <class TTake> void Read(qint64 pos, qint64 count, TTake take) {
@@ -525,22 +624,20 @@ public:
       if (pos < FStart || pos >= FStart + FLength)
         Load(pos);
       const qint64 n = std::min(count, FStart + FLength - pos);
-      take(FBuffer.get() + (pos - FStart), n);
+      take(FBuffer.Bytes.get() + (pos - FStart), n);
       pos += n;
       count -= n;
     }
   }
 
 private:
-  static constexpr qint64 kBlock = 1 << 20;
-
   void Load(qint64 pos) {
-    const qint64 want = std::min(kBlock, FSize - pos);
+    const qint64 want = std::min(FBuffer.Size, FSize - pos);
     if (want <= 0)
       RaiseDamaged();
     qint64 got = 0;
     while (got < want) {
-      const ssize_t n = ::pread(FFile.handle(), FBuffer.get() + got, size_t(want - got), off_t(pos + got));
+      const ssize_t n = ::pread(FFile.handle(), FBuffer.Bytes.get() + got, size_t(want - got), off_t(pos + got));
       if (n < 0 && errno == EINTR)
         continue;
       if (n <= 0)
@@ -553,7 +650,7 @@ private:
 
   QFile &FFile;
   qint64 FSize;
-  std::unique_ptr<std::uint8_t[]> FBuffer;
+  TContentBlock FBuffer;
   qint64 FStart = 0;
   qint64 FLength = 0;
 };
@@ -1409,24 +1506,30 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     WriteExactly(target, head, kDocumentHeaderSize);
 
     TCompressionStream zip(clFastest, &target);
+    TEarlyWriteBack writeBack(target);
     const qint64 size = source.size();
     if (size < kFileHeaderSize)
       RaiseDamaged();
     TWorkingFileBlocks blocks(source, size);
-    const auto compress = [&zip](const std::uint8_t *data, qint64 count) { zip.Write(data, count); };
+    TContentFromWorkingFile content([&](const TContentBlock &block) {
+      for (const TContentBlock::TPiece &piece : block.Pieces)
+        zip.Write(block.Bytes.get() + piece.Offset, piece.Count);
+      writeBack.Start();
+    });
+    const auto copy = [&blocks](qint64 pos, qint64 count, std::uint8_t *to) {
+      blocks.Read(pos, count, [&to](const std::uint8_t *data, qint64 n) {
+        std::memcpy(to, data, size_t(n));
+        to += n;
+      });
+    };
     std::uint8_t header[kTableHeaderSize];
-    std::vector<std::uint8_t> table;
     TEntryKeySet keys;
     const auto readHeader = [&](qint64 pos) {
-      std::uint8_t *to = header;
-      blocks.Read(pos, kTableHeaderSize, [&to](const std::uint8_t *data, qint64 count) {
-        std::memcpy(to, data, size_t(count));
-        to += count;
-      });
+      copy(pos, kTableHeaderSize, header);
       return DecodeHeader(header);
     };
     slots.push_back({0, readHeader(0)});
-    blocks.Read(0, kFileHeaderSize, compress);
+    copy(0, kFileHeaderSize, content.Room(kFileHeaderSize));
 
     for (qint64 pos = kFileHeaderSize; pos < size;) {
       if (pos + kTableHeaderSize > size)
@@ -1438,15 +1541,10 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
         // Checked as a load checks it: a table whose entries do not hold
         // together would make a document that no load takes.
         const qint64 count = kTableHeaderSize + qint64(h.TableSize);
-        table.resize(size_t(count));
-        std::uint8_t *to = table.data();
-        blocks.Read(pos, count, [&to](const std::uint8_t *data, qint64 n) {
-          std::memcpy(to, data, size_t(n));
-          to += n;
-        });
-        if (!SoundEntries(table.data() + kTableHeaderSize, int(h.TableSize), keys))
+        std::uint8_t *table = content.Room(count);
+        copy(pos, count, table);
+        if (!SoundEntries(table + kTableHeaderSize, int(h.TableSize), keys))
           RaiseDamaged();
-        compress(table.data(), count);
         ids.push_back(h.TableID);
       }
       slots.push_back({pos, h});
@@ -1454,6 +1552,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     }
     // Refused before the document is replaced, which then stays as it was.
     RaiseOnDuplicateIds(ids);
+    content.Finish();
     zip.Finish();
     if (!FlushAndCommit(target))
       RaiseWriteError(target);

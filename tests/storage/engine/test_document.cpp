@@ -31,6 +31,8 @@
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -642,6 +644,59 @@ TEST_F(SavedDocument, LoadLeavesTheSpareRoomOfSlotsUnwritten) {
     EXPECT_LE(qint64(info.st_blocks) * 512, qint64(kSlots + 1) * 2 * 4096) << "of " << working.size() << " bytes";
     FEngine.DestroyFile();
   }
+}
+
+// A save killed at any moment, while the content is compressed on a thread of
+// its own, while it is written or synced, or as it is renamed, leaves under
+// the document's name either the previous document or the new one, whole.
+TEST_F(SavedDocument, ASaveKilledAnywhereLeavesThePreviousOrTheNewDocumentWhole) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  for (int t = 0; t < 120; ++t)
+    doc.Table(1000 + t % 3).String(1, RtfLike(12000 + t)).String(2, RandomBytes(4000, unsigned(t))).Int(3, t).Write();
+  const QString target = TestPath(UniqueName(".vad"));
+  FEngine.SaveFile(target);
+  const QByteArray previous = ReadAll(target);
+  doc.Table(7).String(1, RandomBytes(300000, 7)).Write();
+  FEngine.Flush();
+  const QByteArray next = ExpectedContent(ReadAll(FEngine.TempFileName()));
+
+  constexpr int kAttempts = 24;
+  int newDocuments = 0;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      // Saves until it is killed; nothing of the test runs here.
+      try {
+        for (;;)
+          FEngine.SaveFile(target);
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    // Kill points spread over the save and those behind it; the last kill
+    // waits for the new document.
+    if (attempt + 1 < kAttempts)
+      ::usleep(useconds_t(2000 + 8000 * attempt));
+    else
+      for (int wait = 0; wait < 2000 && ReadAll(target) == previous; ++wait)
+        ::usleep(10000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const QByteArray saved = ReadAll(target);
+    if (saved == previous)
+      continue;
+    ASSERT_TRUE(saved.startsWith(DocumentHead().left(6)));
+    EXPECT_TRUE(InflateAll(saved.mid(46)) == next) << "neither the previous document nor the new one";
+    ++newDocuments;
+  }
+  EXPECT_GT(newDocuments, 0) << "no save reached the new document";
+  // What the killed saves left beside the document goes at the next save.
+  FEngine.SaveFile(target);
+  const QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
+  EXPECT_EQ(left, (QStringList{UniqueName(".vad"), UniqueName(".vad.bak")}));
 }
 
 // What a save killed before its end left beside the document (the save's
