@@ -1,6 +1,9 @@
 // Throughput of the working-file engine: entry writes and reads in one table,
 // and saving / loading documents of 500 and 5000 items, of realistic items
-// and of copies of one item, against plain zlib on the same bytes.
+// and of copies of one item, against plain zlib on the same bytes. Each save
+// and each load (into a working file of a new name, as the program opens a
+// document) is followed by zlib on the same bytes, so that the counters
+// vs_zlib and vs_inflate compare times taken under the same load.
 
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
@@ -243,6 +246,9 @@ struct TDocumentFixture {
   QByteArray Compressed;
   QString Error;
   TAverage Save, Load, Compress2, Uncompress;
+  // zlib timed right after each save and load, so that both see the same
+  // load of the machine.
+  TAverage PairedCompress2, PairedUncompress;
 };
 
 enum TContent { ctRealistic = 0, ctCompressible = 1 };
@@ -303,12 +309,43 @@ TDocumentFixture *ReadyFixture(benchmark::State &state) {
   return nullptr;
 }
 
+// compress2 at SaveFile's level of the bytes SaveFile compresses; false when it fails.
+bool TimedCompress2(const TDocumentFixture &f, std::vector<Bytef> &dest, uLongf &destSize, TAverage &time) {
+  const auto *source = reinterpret_cast<const Bytef *>(f.Live.constData());
+  const uLong sourceSize = uLong(f.Live.size());
+  dest.resize(compressBound(sourceSize));
+  destSize = uLongf(dest.size());
+  const auto t0 = Clock::now();
+  const int result = compress2(dest.data(), &destSize, source, sourceSize, 1);
+  time.Add(Seconds(Clock::now() - t0));
+  return result == Z_OK;
+}
+
+// uncompress of the stream LoadFile inflates into one buffer of the live
+// bytes; false when it fails or gives other bytes than the live ones.
+bool TimedUncompress(const TDocumentFixture &f, std::vector<Bytef> &dest, TAverage &time) {
+  const auto *source = reinterpret_cast<const Bytef *>(f.Compressed.constData());
+  const uLong sourceSize = uLong(f.Compressed.size());
+  dest.resize(size_t(f.Live.size()));
+  uLongf destSize = uLongf(dest.size());
+  const auto t0 = Clock::now();
+  const int result = uncompress(dest.data(), &destSize, source, sourceSize);
+  time.Add(Seconds(Clock::now() - t0));
+  return result == Z_OK && destSize == dest.size();
+}
+
+// The engine's median time against zlib's, timed in turn: 1.0 is the speed of zlib.
+double PairedRatio(const TAverage &engine, const TAverage &zlib) {
+  return engine.Count && zlib.Count ? zlib.Median() / engine.Median() : 0;
+}
+
 void BM_SaveDocument(benchmark::State &state) {
   TDocumentFixture *fixture = ReadyFixture(state);
   if (!fixture)
     return;
   TDocumentFixture &f = *fixture;
   const QString target = TempPath(QStringLiteral("saved.vad"));
+  std::vector<Bytef> zlib;
   TVAIOEngine engine;
   engine.SetTempFileName(f.WorkingFile);
   try {
@@ -321,11 +358,20 @@ void BM_SaveDocument(benchmark::State &state) {
       const auto t0 = Clock::now();
       engine.SaveFile(target);
       f.Save.Add(Seconds(Clock::now() - t0));
+      state.PauseTiming();
+      uLongf size = 0;
+      const bool zlibDone = TimedCompress2(f, zlib, size, f.PairedCompress2);
+      state.ResumeTiming();
+      if (!zlibDone) {
+        state.SkipWithError("compress2 failed");
+        break;
+      }
     }
     engine.CloseFile();
   } catch (const Exception &e) {
     state.SkipWithError(e.what());
   }
+  state.counters["vs_zlib"] = PairedRatio(f.Save, f.PairedCompress2);
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
 
@@ -334,6 +380,7 @@ void BM_LoadDocument(benchmark::State &state) {
   if (!fixture)
     return;
   TDocumentFixture &f = *fixture;
+  std::vector<Bytef> zlib;
   TVAIOEngine engine;
   engine.SetTempFileName(TempPath(QStringLiteral("loaded.va")));
   try {
@@ -345,6 +392,13 @@ void BM_LoadDocument(benchmark::State &state) {
       const auto t0 = Clock::now();
       engine.LoadFile(f.Document);
       f.Load.Add(Seconds(Clock::now() - t0));
+      state.PauseTiming();
+      const bool zlibDone = TimedUncompress(f, zlib, f.PairedUncompress);
+      state.ResumeTiming();
+      if (!zlibDone) {
+        state.SkipWithError("uncompress failed");
+        break;
+      }
     }
     engine.CloseFile();
     if (QFileInfo(engine.TempFileName()).size() != f.WorkingSize)
@@ -353,6 +407,7 @@ void BM_LoadDocument(benchmark::State &state) {
     state.SkipWithError(e.what());
   }
   engine.DestroyFile();
+  state.counters["vs_inflate"] = PairedRatio(f.Load, f.PairedUncompress);
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
 
@@ -443,20 +498,13 @@ void BM_PlainCompress2(benchmark::State &state) {
   if (!fixture)
     return;
   TDocumentFixture &f = *fixture;
-  const auto *source = reinterpret_cast<const Bytef *>(f.Live.constData());
-  const uLong sourceSize = uLong(f.Live.size());
-  std::vector<Bytef> dest(compressBound(sourceSize));
+  std::vector<Bytef> dest;
   uLongf destSize = 0;
-  for (auto _ : state) {
-    destSize = uLongf(dest.size());
-    const auto t0 = Clock::now();
-    const int result = compress2(dest.data(), &destSize, source, sourceSize, 1);
-    f.Compress2.Add(Seconds(Clock::now() - t0));
-    if (result != Z_OK) {
+  for (auto _ : state)
+    if (!TimedCompress2(f, dest, destSize, f.Compress2)) {
       state.SkipWithError("compress2 failed");
       break;
     }
-  }
   state.counters["compressed_MB"] = destSize / 1e6;
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
@@ -468,19 +516,12 @@ void BM_PlainUncompress(benchmark::State &state) {
   if (!fixture)
     return;
   TDocumentFixture &f = *fixture;
-  const auto *source = reinterpret_cast<const Bytef *>(f.Compressed.constData());
-  const uLong sourceSize = uLong(f.Compressed.size());
-  std::vector<Bytef> dest(size_t(f.Live.size()));
-  for (auto _ : state) {
-    uLongf destSize = uLongf(dest.size());
-    const auto t0 = Clock::now();
-    const int result = uncompress(dest.data(), &destSize, source, sourceSize);
-    f.Uncompress.Add(Seconds(Clock::now() - t0));
-    if (result != Z_OK || destSize != dest.size()) {
+  std::vector<Bytef> dest;
+  for (auto _ : state)
+    if (!TimedUncompress(f, dest, f.Uncompress)) {
       state.SkipWithError("uncompress failed");
       break;
     }
-  }
   if (std::memcmp(dest.data(), f.Live.constData(), dest.size()) != 0)
     state.SkipWithError("the document does not hold the live bytes");
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
@@ -525,6 +566,10 @@ void PrintSummary() {
     ratio("save", f.Save, f.Compress2);
     ratio("load", f.Load, f.Uncompress);
     std::printf("\n");
+    if (f.PairedCompress2.Count || f.PairedUncompress.Count)
+      std::printf("  %5d items %-12s  timed in turn, medians: save %.2f, load %.2f\n", key.first,
+                  kContentNames[key.second], PairedRatio(f.Save, f.PairedCompress2),
+                  PairedRatio(f.Load, f.PairedUncompress));
   }
   if (gOpen.Count)
     std::printf("  OpenFile of the 5000-item working file: %.1f ms\n", gOpen.Mean() * 1e3);

@@ -267,7 +267,6 @@ private:
 // threads that take them.
 constexpr int kContentBlocks = 4;
 
-
 // Hands the blocks of the content, in order, to threads of their own, one for
 // each piece of work; each thread takes them at its own pace, so that the
 // thread that inflates waits only when a block it would fill again is not
@@ -369,42 +368,43 @@ private:
 };
 
 // Every table of a block is checked once, so that no read meets a damaged
-// entry or finds one of two entries of a key by chance.
+// entry or finds one of two entries of a key by chance; and the checksum of
+// the content is taken on the way.
 class TSlotChecker {
 public:
   void Check(const TContentBlock &block) {
     for (const TContentBlock::TPiece &piece : block.Pieces) {
+      const std::uint8_t *bytes = block.Bytes.get() + piece.Offset;
+      FChecksum = adler32_z(FChecksum, bytes, size_t(piece.Count));
       if (piece.TableSize < 0)
         continue;
-      const std::uint8_t *table = block.Bytes.get() + piece.Offset + kTableHeaderSize;
+      const std::uint8_t *table = bytes + kTableHeaderSize;
       if (!SoundEntries(table, int(piece.TableSize), FKeys) || !CompressedTextsFit(table, int(piece.TableSize)))
         RaiseDamaged();
     }
   }
+  // The Adler-32 of the content checked so far.
+  std::uint32_t Checksum() const { return std::uint32_t(FChecksum); }
 
 private:
   TEntryKeySet FKeys;
+  uLong FChecksum = adler32(0, nullptr, 0);
 };
 
 // Writes the slots of a block front to back in a few large writes, straight
-// from the block, and takes the checksum of the content on the way. Spare room
-// is left as a hole of the new file, which reads as zeros; only room too small
-// to free a page of the file is written.
+// from the block. Spare room is left as a hole of the new file, which reads as
+// zeros; only room too small to free a page of the file is written.
 class TSlotWriter {
 public:
   explicit TSlotWriter(QFile &file) : FFile(file) {}
 
   void Write(const TContentBlock &block) {
     for (const TContentBlock::TPiece &piece : block.Pieces) {
-      const std::uint8_t *bytes = block.Bytes.get() + piece.Offset;
-      FChecksum = adler32_z(FChecksum, bytes, size_t(piece.Count));
-      Queue(bytes, piece.Count);
+      Queue(block.Bytes.get() + piece.Offset, piece.Count);
       Zeros(piece.Zeros);
     }
     Flush();
   }
-  // The Adler-32 of the content written so far.
-  std::uint32_t Checksum() const { return std::uint32_t(FChecksum); }
   // After the last block: makes End the size of the file.
   void Finish(qint64 end) {
     if (::ftruncate(FFile.handle(), off_t(end)) != 0)
@@ -464,17 +464,16 @@ private:
   // The end of what is queued, and of what is in the file.
   qint64 FPos = 0;
   qint64 FWritten = 0;
-  uLong FChecksum = adler32(0, nullptr, 0);
 };
 
-// A document's content inflated a large block at a time, alternately into one
-// of two blocks: zlib decodes fastest into long runs of output, and while one
-// block is inflated the tables of the other are checked and its slots go to
+// A document's content inflated a large block at a time, into a few blocks in
+// turn: zlib decodes fastest into long runs of output, and while one block is
+// inflated the tables of those before it are checked and their slots go to
 // the working file, each on a thread of its own.
 class TContentToWorkingFile {
 public:
   TContentToWorkingFile(TDecompressionStream &stream, QFile &file) : FStream(stream), FWriter(file) {
-    // Taken by the writer, off the thread that inflates.
+    // Taken by the checker, off the thread that inflates.
     FStream.LeaveChecksumToCaller();
   }
 
@@ -527,7 +526,7 @@ public:
     FWorkers.Hand(FBlocks[FHanded % kContentBlocks]);
     ++FHanded;
     FWorkers.WaitUntilDone(FHanded);
-    if (FWriter.Checksum() != FStream.StoredChecksum())
+    if (FChecker.Checksum() != FStream.StoredChecksum())
       RaiseDamaged();
     FWriter.Finish(end);
   }
@@ -606,7 +605,7 @@ public:
   }
 
 private:
-  static constexpr qint64 kLeast = 1 << 20;
+  static constexpr qint64 kLeast = 256 << 10;
   QFileDevice &FFile;
   qint64 FStarted = 0;
 };
@@ -1481,6 +1480,8 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     throw EInOutError(QStringLiteral("Posudek nelze uložit do souboru %1: přípona .bak patří záložním kopiím posudků !")
                           .arg(QDir::toNativeSeparators(fileName)));
   RemoveStaleSaveFiles(fileName);
+  // And what a save killed while it copied the backup left.
+  RemoveStaleSaveFiles(BackupName(fileName));
   if (QFile::exists(fileName))
     KeepBackup(fileName);
   CloseFile();
