@@ -1,6 +1,9 @@
 // Throughput of the working-file engine: entry writes and reads in one table,
 // and saving / loading documents of 500 and 5000 items, of realistic items
-// and of copies of one item, against plain zlib on the same bytes.
+// and of copies of one item, against plain zlib on the same bytes. Each save
+// and each load (into a working file of a new name, as the program opens a
+// document) is followed by zlib on the same bytes, so that the counters
+// vs_zlib and vs_inflate compare times taken under the same load.
 
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
@@ -44,18 +47,29 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Per-iteration wall time of the compared benchmarks, for the closing summary.
-// The fastest run stands for the cost without other programs in the way: on a
-// loaded machine the mean says more about the load than about the code.
+// The fastest run stands for the cost without other programs in the way, and
+// the median for a typical one: on a loaded machine the mean says more about
+// the load than about the code.
 struct TAverage {
   double Seconds = 0;
   double Fastest = 0;
   std::int64_t Count = 0;
+  std::vector<double> Runs;
   void Add(double s) {
     Seconds += s;
     Fastest = Count ? std::min(Fastest, s) : s;
     ++Count;
+    Runs.push_back(s);
   }
   double Mean() const { return Count ? Seconds / double(Count) : 0; }
+  double Median() const {
+    if (Runs.empty())
+      return 0;
+    std::vector<double> sorted = Runs;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t half = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+  }
 };
 
 // ---------------------------------------------------------------- one grid table
@@ -232,6 +246,9 @@ struct TDocumentFixture {
   QByteArray Compressed;
   QString Error;
   TAverage Save, Load, Compress2, Uncompress;
+  // zlib timed right after each save and load, so that both see the same
+  // load of the machine.
+  TAverage PairedCompress2, PairedUncompress;
 };
 
 enum TContent { ctRealistic = 0, ctCompressible = 1 };
@@ -292,12 +309,43 @@ TDocumentFixture *ReadyFixture(benchmark::State &state) {
   return nullptr;
 }
 
+// compress2 at SaveFile's level of the bytes SaveFile compresses; false when it fails.
+bool TimedCompress2(const TDocumentFixture &f, std::vector<Bytef> &dest, uLongf &destSize, TAverage &time) {
+  const auto *source = reinterpret_cast<const Bytef *>(f.Live.constData());
+  const uLong sourceSize = uLong(f.Live.size());
+  dest.resize(compressBound(sourceSize));
+  destSize = uLongf(dest.size());
+  const auto t0 = Clock::now();
+  const int result = compress2(dest.data(), &destSize, source, sourceSize, 1);
+  time.Add(Seconds(Clock::now() - t0));
+  return result == Z_OK;
+}
+
+// uncompress of the stream LoadFile inflates into one buffer of the live
+// bytes; false when it fails or gives other bytes than the live ones.
+bool TimedUncompress(const TDocumentFixture &f, std::vector<Bytef> &dest, TAverage &time) {
+  const auto *source = reinterpret_cast<const Bytef *>(f.Compressed.constData());
+  const uLong sourceSize = uLong(f.Compressed.size());
+  dest.resize(size_t(f.Live.size()));
+  uLongf destSize = uLongf(dest.size());
+  const auto t0 = Clock::now();
+  const int result = uncompress(dest.data(), &destSize, source, sourceSize);
+  time.Add(Seconds(Clock::now() - t0));
+  return result == Z_OK && destSize == dest.size();
+}
+
+// The engine's median time against zlib's, timed in turn: 1.0 is the speed of zlib.
+double PairedRatio(const TAverage &engine, const TAverage &zlib) {
+  return engine.Count && zlib.Count ? zlib.Median() / engine.Median() : 0;
+}
+
 void BM_SaveDocument(benchmark::State &state) {
   TDocumentFixture *fixture = ReadyFixture(state);
   if (!fixture)
     return;
   TDocumentFixture &f = *fixture;
   const QString target = TempPath(QStringLiteral("saved.vad"));
+  std::vector<Bytef> zlib;
   TVAIOEngine engine;
   engine.SetTempFileName(f.WorkingFile);
   try {
@@ -310,11 +358,20 @@ void BM_SaveDocument(benchmark::State &state) {
       const auto t0 = Clock::now();
       engine.SaveFile(target);
       f.Save.Add(Seconds(Clock::now() - t0));
+      state.PauseTiming();
+      uLongf size = 0;
+      const bool zlibDone = TimedCompress2(f, zlib, size, f.PairedCompress2);
+      state.ResumeTiming();
+      if (!zlibDone) {
+        state.SkipWithError("compress2 failed");
+        break;
+      }
     }
     engine.CloseFile();
   } catch (const Exception &e) {
     state.SkipWithError(e.what());
   }
+  state.counters["vs_zlib"] = PairedRatio(f.Save, f.PairedCompress2);
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
 
@@ -323,13 +380,25 @@ void BM_LoadDocument(benchmark::State &state) {
   if (!fixture)
     return;
   TDocumentFixture &f = *fixture;
+  std::vector<Bytef> zlib;
   TVAIOEngine engine;
   engine.SetTempFileName(TempPath(QStringLiteral("loaded.va")));
   try {
     for (auto _ : state) {
+      // The program opens a document into a working file of a new name.
+      state.PauseTiming();
+      engine.DestroyFile();
+      state.ResumeTiming();
       const auto t0 = Clock::now();
       engine.LoadFile(f.Document);
       f.Load.Add(Seconds(Clock::now() - t0));
+      state.PauseTiming();
+      const bool zlibDone = TimedUncompress(f, zlib, f.PairedUncompress);
+      state.ResumeTiming();
+      if (!zlibDone) {
+        state.SkipWithError("uncompress failed");
+        break;
+      }
     }
     engine.CloseFile();
     if (QFileInfo(engine.TempFileName()).size() != f.WorkingSize)
@@ -338,6 +407,7 @@ void BM_LoadDocument(benchmark::State &state) {
     state.SkipWithError(e.what());
   }
   engine.DestroyFile();
+  state.counters["vs_inflate"] = PairedRatio(f.Load, f.PairedUncompress);
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
 
@@ -428,20 +498,13 @@ void BM_PlainCompress2(benchmark::State &state) {
   if (!fixture)
     return;
   TDocumentFixture &f = *fixture;
-  const auto *source = reinterpret_cast<const Bytef *>(f.Live.constData());
-  const uLong sourceSize = uLong(f.Live.size());
-  std::vector<Bytef> dest(compressBound(sourceSize));
+  std::vector<Bytef> dest;
   uLongf destSize = 0;
-  for (auto _ : state) {
-    destSize = uLongf(dest.size());
-    const auto t0 = Clock::now();
-    const int result = compress2(dest.data(), &destSize, source, sourceSize, 1);
-    f.Compress2.Add(Seconds(Clock::now() - t0));
-    if (result != Z_OK) {
+  for (auto _ : state)
+    if (!TimedCompress2(f, dest, destSize, f.Compress2)) {
       state.SkipWithError("compress2 failed");
       break;
     }
-  }
   state.counters["compressed_MB"] = destSize / 1e6;
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
 }
@@ -453,19 +516,12 @@ void BM_PlainUncompress(benchmark::State &state) {
   if (!fixture)
     return;
   TDocumentFixture &f = *fixture;
-  const auto *source = reinterpret_cast<const Bytef *>(f.Compressed.constData());
-  const uLong sourceSize = uLong(f.Compressed.size());
-  std::vector<Bytef> dest(size_t(f.Live.size()));
-  for (auto _ : state) {
-    uLongf destSize = uLongf(dest.size());
-    const auto t0 = Clock::now();
-    const int result = uncompress(dest.data(), &destSize, source, sourceSize);
-    f.Uncompress.Add(Seconds(Clock::now() - t0));
-    if (result != Z_OK || destSize != dest.size()) {
+  std::vector<Bytef> dest;
+  for (auto _ : state)
+    if (!TimedUncompress(f, dest, f.Uncompress)) {
       state.SkipWithError("uncompress failed");
       break;
     }
-  }
   if (std::memcmp(dest.data(), f.Live.constData(), dest.size()) != 0)
     state.SkipWithError("the document does not hold the live bytes");
   state.SetBytesProcessed(state.iterations() * f.WorkingSize);
@@ -497,17 +553,23 @@ void PrintSummary() {
     if (!f.Save.Count && !f.Load.Count)
       continue;
     if (!title)
-      std::printf("\nagainst zlib level 1, mean and fastest (zlib time / engine time; 1.00 is the speed of zlib):\n");
+      std::printf("\nagainst zlib level 1, median, mean and fastest (zlib time / engine time; 1.00 is the speed of "
+                  "zlib):\n");
     title = true;
     std::printf("  %5d items %-12s  working file %6.1f MB", key.first, kContentNames[key.second], f.WorkingSize / 1e6);
     const auto ratio = [](const char *name, const TAverage &engine, const TAverage &zlib) {
       if (engine.Count && zlib.Count)
-        std::printf("  %s %.2f, fastest %.2f (%.1f ms / %.1f ms)", name, zlib.Mean() / engine.Mean(),
-                    zlib.Fastest / engine.Fastest, engine.Mean() * 1e3, zlib.Mean() * 1e3);
+        std::printf("  %s %.2f, mean %.2f, fastest %.2f (%.1f ms / %.1f ms)", name, zlib.Median() / engine.Median(),
+                    zlib.Mean() / engine.Mean(), zlib.Fastest / engine.Fastest, engine.Median() * 1e3,
+                    zlib.Median() * 1e3);
     };
     ratio("save", f.Save, f.Compress2);
     ratio("load", f.Load, f.Uncompress);
     std::printf("\n");
+    if (f.PairedCompress2.Count || f.PairedUncompress.Count)
+      std::printf("  %5d items %-12s  timed in turn, medians: save %.2f, load %.2f\n", key.first,
+                  kContentNames[key.second], PairedRatio(f.Save, f.PairedCompress2),
+                  PairedRatio(f.Load, f.PairedUncompress));
   }
   if (gOpen.Count)
     std::printf("  OpenFile of the 5000-item working file: %.1f ms\n", gOpen.Mean() * 1e3);

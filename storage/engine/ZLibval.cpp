@@ -158,6 +158,12 @@ qint64 TDecompressionStream::Read(void *buffer, qint64 count) {
   qint64 produced = 0;
   while (produced < count && !FEnded) {
     if (FZRec.avail_in == 0) {
+      // The buffer was read up to here; a read of fewer than four bytes
+      // keeps some of the tail before it.
+      const size_t read = size_t(FZRec.next_in - reinterpret_cast<Bytef *>(FBuffer.get()));
+      const size_t kept = sizeof FTail - std::min(read, sizeof FTail);
+      std::memmove(FTail, FTail + sizeof FTail - kept, kept);
+      std::memcpy(FTail + kept, FZRec.next_in - (sizeof FTail - kept), sizeof FTail - kept);
       const qint64 got = FStrm->read(FBuffer.get(), kBufferSize);
       if (got <= 0)
         return produced;
@@ -177,6 +183,22 @@ qint64 TDecompressionStream::Read(void *buffer, qint64 count) {
       throw EDecompressionError(DamagedFileMessage());
   }
   return produced;
+}
+
+void TDecompressionStream::LeaveChecksumToCaller() { DCheck(inflateValidate(&FZRec, 0)); }
+
+std::uint32_t TDecompressionStream::StoredChecksum() const {
+  if (!FEnded)
+    throw EDecompressionError(InvalidOperation());
+  // The four bytes in front of where the input stopped, big-endian.
+  const auto *start = reinterpret_cast<const unsigned char *>(FBuffer.get());
+  const qint64 inBuffer = FZRec.next_in - start;
+  unsigned char bytes[4];
+  for (int i = 0; i < 4; ++i) {
+    const qint64 at = inBuffer - 4 + i;
+    bytes[i] = at >= 0 ? start[at] : FTail[4 + at];
+  }
+  return qFromBigEndian<std::uint32_t>(bytes);
 }
 
 qint64 TDecompressionStream::Write(const void *, qint64) { throw EDecompressionError(InvalidOperation()); }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <zlib.h>
@@ -64,11 +65,21 @@ public:
   qint64 Write(const void *buffer, qint64 count);
   qint64 Seek(qint64 offset, TSeekOrigin origin);
   qint64 Position() const { return qint64(FZRec.total_out); }
-  // The zlib stream has ended with a valid checksum.
+  // The zlib stream has ended with a valid checksum, or, after
+  // LeaveChecksumToCaller, has ended.
   bool Finished() const { return FEnded; }
+  // Inflates without the checksum, which takes a good part of the time: the
+  // caller computes the Adler-32 of what it reads (on another thread, say)
+  // and compares it with StoredChecksum once the stream has finished. Before
+  // the first Read.
+  void LeaveChecksumToCaller();
+  std::uint32_t StoredChecksum() const;
 
 private:
   bool FEnded = false;
+  // The last bytes of the input before the current buffer, for a checksum
+  // that straddles two reads.
+  unsigned char FTail[4] = {};
 };
 
 // A text value compressed behind the fixed marker, and back. DecompressText

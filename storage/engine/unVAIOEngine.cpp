@@ -19,6 +19,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,7 @@
 #include <thread>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -203,8 +205,8 @@ bool CompressedTextsFit(const std::uint8_t *table, int size) {
   return true;
 }
 
-// Bytes of the inflated content and the slots among them that go to the
-// working file.
+// Bytes of a document's content, as pieces: the slots that a load writes to
+// the working file, or what a save compresses.
 struct TContentBlock {
   struct TPiece {
     qint64 Offset;
@@ -217,99 +219,210 @@ struct TContentBlock {
   std::unique_ptr<std::uint8_t[]> Bytes;
   qint64 Size = 0;
   std::vector<TPiece> Pieces;
+
+  TContentBlock() : Bytes(TakeSpare()), Size(kSize) {}
+  ~TContentBlock() { KeepSpare(std::move(Bytes), Size); }
+  TContentBlock(const TContentBlock &) = delete;
+  TContentBlock &operator=(const TContentBlock &) = delete;
+
+  // Makes room for Size bytes, keeping the first Keep.
+  void Grow(qint64 size, qint64 keep) {
+    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(size));
+    std::memcpy(bytes.get(), Bytes.get(), size_t(keep));
+    KeepSpare(std::move(Bytes), Size);
+    Bytes = std::move(bytes);
+    Size = size;
+  }
+
+private:
+  static constexpr qint64 kSize = 1 << 20;
+  // Blocks of the usual size outlive a load or a save: memory fresh from the
+  // system costs a fault for every page, and on a virtual machine these
+  // took as long as inflating into them.
+  static constexpr size_t kMostSpare = 8;
+  static inline std::mutex FSpareLock;
+  static inline std::vector<std::unique_ptr<std::uint8_t[]>> FSpare;
+
+  static std::unique_ptr<std::uint8_t[]> TakeSpare() {
+    {
+      std::lock_guard lock(FSpareLock);
+      if (!FSpare.empty()) {
+        std::unique_ptr<std::uint8_t[]> bytes = std::move(FSpare.back());
+        FSpare.pop_back();
+        return bytes;
+      }
+    }
+    return std::make_unique_for_overwrite<std::uint8_t[]>(size_t(kSize));
+  }
+  static void KeepSpare(std::unique_ptr<std::uint8_t[]> bytes, qint64 size) {
+    if (!bytes || size != kSize)
+      return;
+    std::lock_guard lock(FSpareLock);
+    if (FSpare.size() < kMostSpare)
+      FSpare.push_back(std::move(bytes));
+  }
 };
 
-// Checks the tables of a block and writes its slots to the working file on a
-// thread of its own, while the next block is being inflated: the file is
-// written front to back in a few large writes, straight from the block.
-class TSlotWriter {
+// The number of blocks in turn between the thread that fills them and the
+// threads that take them.
+constexpr int kContentBlocks = 4;
+
+// Hands the blocks of the content, in order, to threads of their own, one for
+// each piece of work; each thread takes them at its own pace, so that the
+// thread that inflates waits only when a block it would fill again is not
+// done with yet.
+class TBlockWorkers {
 public:
-  explicit TSlotWriter(QFile &file) : FFile(file), FThread([this] { Run(); }) {}
-  ~TSlotWriter() {
+  using TWork = std::function<void(const TContentBlock &)>;
+  explicit TBlockWorkers(std::initializer_list<TWork> works) : FWorkers(works.size()) {
+    size_t i = 0;
+    for (const TWork &work : works)
+      FWorkers[i++].Work = work;
+    for (TWorker &worker : FWorkers)
+      worker.Thread = std::thread([this, &worker] { Run(worker); });
+  }
+  ~TBlockWorkers() {
     {
       std::lock_guard lock(FLock);
       FStop = true;
     }
     FChanged.notify_all();
-    FThread.join();
+    for (TWorker &worker : FWorkers)
+      worker.Thread.join();
   }
-  TSlotWriter(const TSlotWriter &) = delete;
-  TSlotWriter &operator=(const TSlotWriter &) = delete;
+  TBlockWorkers(const TBlockWorkers &) = delete;
+  TBlockWorkers &operator=(const TBlockWorkers &) = delete;
 
-  // Block stays untouched until Wait returns.
-  void Start(TContentBlock &block) {
+  // Block stays untouched until every worker is done with it.
+  void Hand(const TContentBlock &block) {
     {
       std::lock_guard lock(FLock);
-      FBlock = &block;
+      FHanded.push_back(&block);
     }
     FChanged.notify_all();
   }
-  // Until the block started last is in the file; what went wrong with it is raised here.
-  void Wait() {
+  // Until every worker is done with the first Count blocks handed; what went
+  // wrong with any block is raised here, once all have stopped at it.
+  void WaitUntilDone(qint64 count) {
     std::unique_lock lock(FLock);
-    FChanged.wait(lock, [this] { return !FBlock; });
-    if (FError)
-      std::rethrow_exception(std::exchange(FError, nullptr));
+    FChanged.wait(lock, [&] {
+      for (const TWorker &worker : FWorkers)
+        if (worker.Done < count && !worker.Failed)
+          return false;
+      return true;
+    });
+    for (TWorker &worker : FWorkers)
+      if (worker.Error) {
+        // The others may still be at blocks before the one that failed.
+        FChanged.wait(lock, [&] {
+          for (const TWorker &other : FWorkers)
+            if (other.Done < qint64(FHanded.size()) && !other.Failed)
+              return false;
+          return true;
+        });
+        std::rethrow_exception(worker.Error);
+      }
   }
-  // After Wait: makes End the size of the file.
+
+private:
+  struct TWorker {
+    TWork Work;
+    qint64 Done = 0;
+    bool Failed = false;
+    std::exception_ptr Error;
+    std::thread Thread;
+  };
+
+  void Run(TWorker &worker) {
+    std::unique_lock lock(FLock);
+    for (;;) {
+      FChanged.wait(lock, [&] { return FStop || worker.Done < qint64(FHanded.size()); });
+      if (FStop)
+        return;
+      const TContentBlock &block = *FHanded[size_t(worker.Done)];
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        worker.Work(block);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      if (error) {
+        worker.Error = error;
+        worker.Failed = true;
+      } else {
+        ++worker.Done;
+      }
+      FChanged.notify_all();
+      if (error)
+        return;
+    }
+  }
+
+  std::vector<TWorker> FWorkers;
+  std::mutex FLock;
+  std::condition_variable FChanged;
+  std::vector<const TContentBlock *> FHanded;
+  bool FStop = false;
+};
+
+// Every table of a block is checked once, so that no read meets a damaged
+// entry or finds one of two entries of a key by chance; and the checksum of
+// the content is taken on the way.
+class TSlotChecker {
+public:
+  void Check(const TContentBlock &block) {
+    for (const TContentBlock::TPiece &piece : block.Pieces) {
+      const std::uint8_t *bytes = block.Bytes.get() + piece.Offset;
+      FChecksum = adler32_z(FChecksum, bytes, size_t(piece.Count));
+      if (piece.TableSize < 0)
+        continue;
+      const std::uint8_t *table = bytes + kTableHeaderSize;
+      if (!SoundEntries(table, int(piece.TableSize), FKeys) || !CompressedTextsFit(table, int(piece.TableSize)))
+        RaiseDamaged();
+    }
+  }
+  // The Adler-32 of the content checked so far.
+  std::uint32_t Checksum() const { return std::uint32_t(FChecksum); }
+
+private:
+  TEntryKeySet FKeys;
+  uLong FChecksum = adler32(0, nullptr, 0);
+};
+
+// Writes the slots of a block front to back in a few large writes, straight
+// from the block. Spare room is left as a hole of the new file, which reads as
+// zeros; only room too small to free a page of the file is written.
+class TSlotWriter {
+public:
+  explicit TSlotWriter(QFile &file) : FFile(file) {}
+
+  void Write(const TContentBlock &block) {
+    for (const TContentBlock::TPiece &piece : block.Pieces) {
+      Queue(block.Bytes.get() + piece.Offset, piece.Count);
+      Zeros(piece.Zeros);
+    }
+    Flush();
+  }
+  // After the last block: makes End the size of the file.
   void Finish(qint64 end) {
     if (::ftruncate(FFile.handle(), off_t(end)) != 0)
       RaiseWriteError(FFile);
   }
 
 private:
-  // Larger spare room is not written but left as a hole.
-  static constexpr qint64 kLargestFilled = 65536;
+  static constexpr qint64 kSmallestHole = 4096;
   static constexpr int kMostPieces = 512;
 
-  void Run() {
-    std::unique_lock lock(FLock);
-    for (;;) {
-      FChanged.wait(lock, [this] { return FBlock || FStop; });
-      if (FStop)
-        return;
-      TContentBlock &block = *FBlock;
-      lock.unlock();
-      std::exception_ptr error;
-      try {
-        Write(block);
-      } catch (...) {
-        error = std::current_exception();
-      }
-      lock.lock();
-      FError = error;
-      FBlock = nullptr;
-      FChanged.notify_all();
-    }
-  }
-
-  void Write(const TContentBlock &block) {
-    for (const TContentBlock::TPiece &piece : block.Pieces) {
-      const std::uint8_t *bytes = block.Bytes.get() + piece.Offset;
-      // Every table is checked here once, so that no read meets a damaged
-      // entry or finds one of two entries of a key by chance.
-      if (piece.TableSize >= 0 && !SoundEntries(bytes + kTableHeaderSize, int(piece.TableSize), FKeys))
-        RaiseDamaged();
-      if (piece.TableSize >= 0 && !CompressedTextsFit(bytes + kTableHeaderSize, int(piece.TableSize)))
-        RaiseDamaged();
-      Queue(bytes, piece.Count);
-      Zeros(piece.Zeros);
-    }
-    Flush();
-  }
-
   void Zeros(qint64 count) {
-    if (count > kLargestFilled) {
-      // Left to the file system as a hole; an old file's bytes there are cut
-      // off first, so that it reads as zeros.
+    if (count >= kSmallestHole) {
       Flush();
-      if (::ftruncate(FFile.handle(), off_t(FPos)) != 0)
-        RaiseWriteError(FFile);
       FPos += count;
       FWritten = FPos;
       return;
     }
-    static const std::array<std::uint8_t, kLargestFilled> zeros{};
+    static const std::array<std::uint8_t, kSmallestHole> zeros{};
     Queue(zeros.data(), count);
   }
 
@@ -347,30 +460,21 @@ private:
   }
 
   QFile &FFile;
-  TEntryKeySet FKeys;
   std::vector<iovec> FPieces;
   // The end of what is queued, and of what is in the file.
   qint64 FPos = 0;
   qint64 FWritten = 0;
-  std::mutex FLock;
-  std::condition_variable FChanged;
-  TContentBlock *FBlock = nullptr;
-  std::exception_ptr FError;
-  bool FStop = false;
-  // Last, so that it starts once the rest is made.
-  std::thread FThread;
 };
 
-// A document's content inflated a large block at a time, alternately into one
-// of two blocks: zlib decodes fastest into long runs of output, and while one
-// block is inflated the slots of the other go to the working file.
+// A document's content inflated a large block at a time, into a few blocks in
+// turn: zlib decodes fastest into long runs of output, and while one block is
+// inflated the tables of those before it are checked and their slots go to
+// the working file, each on a thread of its own.
 class TContentToWorkingFile {
 public:
   TContentToWorkingFile(TDecompressionStream &stream, QFile &file) : FStream(stream), FWriter(file) {
-    for (TContentBlock &block : FBlocks) {
-      block.Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(kBlock));
-      block.Size = kBlock;
-    }
+    // Taken by the checker, off the thread that inflates.
+    FStream.LeaveChecksumToCaller();
   }
 
   // Makes the next Count bytes of the content lie together at Data(); fewer
@@ -378,25 +482,24 @@ public:
   qint64 Have(qint64 count) {
     if (FEnd - FAt >= count)
       return count;
-    // The rest of this block moves to the other one, and this one goes to the file.
-    TContentBlock &full = FBlocks[FCurrent];
-    TContentBlock &next = FBlocks[1 - FCurrent];
-    FWriter.Wait();
+    // This block goes to the workers, and the rest of it moves to the next one.
+    TContentBlock &full = FBlocks[FHanded % kContentBlocks];
+    TContentBlock &next = FBlocks[(FHanded + 1) % kContentBlocks];
+    FWorkers.WaitUntilDone(FHanded + 2 - kContentBlocks);
     next.Pieces.clear();
     const qint64 rest = FEnd - FAt;
     if (next.Size < rest)
-      Grow(next, rest, 0);
+      next.Grow(rest, 0);
     std::memcpy(next.Bytes.get(), full.Bytes.get() + FAt, size_t(rest));
-    if (!full.Pieces.empty())
-      FWriter.Start(full);
-    FCurrent = 1 - FCurrent;
+    FWorkers.Hand(full);
+    ++FHanded;
     FAt = 0;
     FEnd = rest;
     while (FEnd < count) {
       // A table larger than the block grows it as far as the stream holds
       // bytes, not as far as a damaged header claims.
       if (FEnd == next.Size)
-        Grow(next, std::min(count, 2 * FEnd), FEnd);
+        next.Grow(std::min(count, 2 * FEnd), FEnd);
       const qint64 got = FStream.Read(next.Bytes.get() + FEnd, next.Size - FEnd);
       if (got == 0)
         break;
@@ -404,46 +507,107 @@ public:
     }
     return std::min(count, FEnd);
   }
-  const std::uint8_t *Data() const { return FBlocks[FCurrent].Bytes.get() + FAt; }
+  const std::uint8_t *Data() const { return FBlocks[FHanded % kContentBlocks].Bytes.get() + FAt; }
 
   // The next Count bytes, made available by Have, go to the file, followed by
   // Zeros zero bytes; TableSize: the used bytes of the table of a slot header
   // at their start, to be checked, or -1.
   void Pass(qint64 count, qint64 tableSize = -1, qint64 zeros = 0) {
-    FBlocks[FCurrent].Pieces.push_back({FAt, count, tableSize, zeros});
+    FBlocks[FHanded % kContentBlocks].Pieces.push_back({FAt, count, tableSize, zeros});
     FAt += count;
   }
 
-  // The stream has ended with a valid checksum and all its bytes were taken.
+  // The stream has ended and all its bytes were taken.
   bool Finished() const { return FAt == FEnd && FStream.Finished(); }
 
-  // Writes what is left and makes End the size of the file.
+  // Writes what is left and makes End the size of the file; raises when the
+  // content does not match the stream's checksum.
   void Finish(qint64 end) {
-    FWriter.Wait();
-    if (!FBlocks[FCurrent].Pieces.empty()) {
-      FWriter.Start(FBlocks[FCurrent]);
-      FWriter.Wait();
-    }
+    FWorkers.Hand(FBlocks[FHanded % kContentBlocks]);
+    ++FHanded;
+    FWorkers.WaitUntilDone(FHanded);
+    if (FChecker.Checksum() != FStream.StoredChecksum())
+      RaiseDamaged();
     FWriter.Finish(end);
   }
 
 private:
-  static constexpr qint64 kBlock = 1 << 20;
-
-  static void Grow(TContentBlock &block, qint64 size, qint64 keep) {
-    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size_t(size));
-    std::memcpy(bytes.get(), block.Bytes.get(), size_t(keep));
-    block.Bytes = std::move(bytes);
-    block.Size = size;
-  }
-
   TDecompressionStream &FStream;
-  TContentBlock FBlocks[2];
-  int FCurrent = 0;
+  TContentBlock FBlocks[kContentBlocks];
+  // The blocks handed to the workers; the next one is being filled.
+  qint64 FHanded = 0;
   qint64 FAt = 0;
   qint64 FEnd = 0;
-  // Last, so that its thread ends before the blocks go.
+  TSlotChecker FChecker;
   TSlotWriter FWriter;
+  // Last, so that their threads end before the blocks and the work go.
+  TBlockWorkers FWorkers{[this](const TContentBlock &block) { FChecker.Check(block); },
+                         [this](const TContentBlock &block) { FWriter.Write(block); }};
+};
+
+// The live bytes of the working file gathered into blocks, which a thread of
+// their own compresses into the document while the next are read and checked.
+class TContentFromWorkingFile {
+public:
+  explicit TContentFromWorkingFile(TBlockWorkers::TWork compress) : FWorkers{std::move(compress)} {}
+
+  // Room for the next Count bytes of the content, to be filled right away.
+  std::uint8_t *Room(qint64 count) {
+    TContentBlock *block = &FBlocks[FHanded % kContentBlocks];
+    if (FUsed > 0 && FUsed + count > block->Size) {
+      FWorkers.WaitUntilDone(FHanded + 2 - kContentBlocks);
+      FWorkers.Hand(*block);
+      ++FHanded;
+      block = &FBlocks[FHanded % kContentBlocks];
+      block->Pieces.clear();
+      FUsed = 0;
+    }
+    if (count > block->Size)
+      block->Grow(count, 0);
+    block->Pieces.push_back({FUsed, count, -1, 0});
+    FUsed += count;
+    return block->Bytes.get() + FUsed - count;
+  }
+
+  // Until all of the content is compressed.
+  void Finish() {
+    FWorkers.Hand(FBlocks[FHanded % kContentBlocks]);
+    ++FHanded;
+    FWorkers.WaitUntilDone(FHanded);
+  }
+
+private:
+  TContentBlock FBlocks[kContentBlocks];
+  // The blocks handed to the worker; the next one is being filled.
+  qint64 FHanded = 0;
+  qint64 FUsed = 0;
+  // Last, so that its thread ends before the blocks go.
+  TBlockWorkers FWorkers;
+};
+
+// Starts writing to the disk what the save has written so far, once there is
+// enough of it: the sync that ends the save then waits for little more than
+// the last part, and the disk works while the rest is compressed.
+class TEarlyWriteBack {
+public:
+  explicit TEarlyWriteBack(QFileDevice &file) : FFile(file) {}
+  void Start() {
+    if (!FFile.flush())
+      RaiseWriteError(FFile);
+    const qint64 end = FFile.pos();
+    if (end - FStarted < kLeast)
+      return;
+#ifdef __linux__
+    // Only a hint: what fails here fails again at the sync, which reports it.
+    ::sync_file_range(FFile.handle(), off_t(FStarted), off_t(end - FStarted), SYNC_FILE_RANGE_WRITE);
+#endif
+    FStarted = end;
+  }
+
+private:
+  static constexpr qint64 kLeast = 256 << 10;
+  QFileDevice &FFile;
+  qint64 FStarted = 0;
 };
 
 // The working file read front to back in large blocks for the save: a slot
@@ -451,7 +615,7 @@ private:
 // is skipped.
 class TWorkingFileBlocks {
 public:
-  TWorkingFileBlocks(QFile &file, qint64 size) : FFile(file), FSize(size), FBuffer(new std::uint8_t[kBlock]) {}
+  TWorkingFileBlocks(QFile &file, qint64 size) : FFile(file), FSize(size) {}
 
   // Hands the bytes from Pos on to Take(data, count), a piece at a time.
   template <class TTake> void Read(qint64 pos, qint64 count, TTake take) {
@@ -459,22 +623,20 @@ public:
       if (pos < FStart || pos >= FStart + FLength)
         Load(pos);
       const qint64 n = std::min(count, FStart + FLength - pos);
-      take(FBuffer.get() + (pos - FStart), n);
+      take(FBuffer.Bytes.get() + (pos - FStart), n);
       pos += n;
       count -= n;
     }
   }
 
 private:
-  static constexpr qint64 kBlock = 1 << 20;
-
   void Load(qint64 pos) {
-    const qint64 want = std::min(kBlock, FSize - pos);
+    const qint64 want = std::min(FBuffer.Size, FSize - pos);
     if (want <= 0)
       RaiseDamaged();
     qint64 got = 0;
     while (got < want) {
-      const ssize_t n = ::pread(FFile.handle(), FBuffer.get() + got, size_t(want - got), off_t(pos + got));
+      const ssize_t n = ::pread(FFile.handle(), FBuffer.Bytes.get() + got, size_t(want - got), off_t(pos + got));
       if (n < 0 && errno == EINTR)
         continue;
       if (n <= 0)
@@ -487,7 +649,7 @@ private:
 
   QFile &FFile;
   qint64 FSize;
-  std::unique_ptr<std::uint8_t[]> FBuffer;
+  TContentBlock FBuffer;
   qint64 FStart = 0;
   qint64 FLength = 0;
 };
@@ -1318,6 +1480,8 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     throw EInOutError(QStringLiteral("Posudek nelze uložit do souboru %1: přípona .bak patří záložním kopiím posudků !")
                           .arg(QDir::toNativeSeparators(fileName)));
   RemoveStaleSaveFiles(fileName);
+  // And what a save killed while it copied the backup left.
+  RemoveStaleSaveFiles(BackupName(fileName));
   if (QFile::exists(fileName))
     KeepBackup(fileName);
   CloseFile();
@@ -1343,24 +1507,30 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     WriteExactly(target, head, kDocumentHeaderSize);
 
     TCompressionStream zip(clFastest, &target);
+    TEarlyWriteBack writeBack(target);
     const qint64 size = source.size();
     if (size < kFileHeaderSize)
       RaiseDamaged();
     TWorkingFileBlocks blocks(source, size);
-    const auto compress = [&zip](const std::uint8_t *data, qint64 count) { zip.Write(data, count); };
+    TContentFromWorkingFile content([&](const TContentBlock &block) {
+      for (const TContentBlock::TPiece &piece : block.Pieces)
+        zip.Write(block.Bytes.get() + piece.Offset, piece.Count);
+      writeBack.Start();
+    });
+    const auto copy = [&blocks](qint64 pos, qint64 count, std::uint8_t *to) {
+      blocks.Read(pos, count, [&to](const std::uint8_t *data, qint64 n) {
+        std::memcpy(to, data, size_t(n));
+        to += n;
+      });
+    };
     std::uint8_t header[kTableHeaderSize];
-    std::vector<std::uint8_t> table;
     TEntryKeySet keys;
     const auto readHeader = [&](qint64 pos) {
-      std::uint8_t *to = header;
-      blocks.Read(pos, kTableHeaderSize, [&to](const std::uint8_t *data, qint64 count) {
-        std::memcpy(to, data, size_t(count));
-        to += count;
-      });
+      copy(pos, kTableHeaderSize, header);
       return DecodeHeader(header);
     };
     slots.push_back({0, readHeader(0)});
-    blocks.Read(0, kFileHeaderSize, compress);
+    copy(0, kFileHeaderSize, content.Room(kFileHeaderSize));
 
     for (qint64 pos = kFileHeaderSize; pos < size;) {
       if (pos + kTableHeaderSize > size)
@@ -1372,15 +1542,10 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
         // Checked as a load checks it: a table whose entries do not hold
         // together would make a document that no load takes.
         const qint64 count = kTableHeaderSize + qint64(h.TableSize);
-        table.resize(size_t(count));
-        std::uint8_t *to = table.data();
-        blocks.Read(pos, count, [&to](const std::uint8_t *data, qint64 n) {
-          std::memcpy(to, data, size_t(n));
-          to += n;
-        });
-        if (!SoundEntries(table.data() + kTableHeaderSize, int(h.TableSize), keys))
+        std::uint8_t *table = content.Room(count);
+        copy(pos, count, table);
+        if (!SoundEntries(table + kTableHeaderSize, int(h.TableSize), keys))
           RaiseDamaged();
-        compress(table.data(), count);
         ids.push_back(h.TableID);
       }
       slots.push_back({pos, h});
@@ -1388,6 +1553,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     }
     // Refused before the document is replaced, which then stays as it was.
     RaiseOnDuplicateIds(ids);
+    content.Finish();
     zip.Finish();
     if (!FlushAndCommit(target))
       RaiseWriteError(target);
@@ -1413,10 +1579,8 @@ void TVAIOEngine::LoadFile(const QString &fileName) {
       RaiseDamaged();
 
     auto target = std::make_unique<QFile>(FTempFileName);
-    // Not truncated: every byte up to the end of the last slot is written
-    // again and the rest is cut off at the end, and writing over the pages of
-    // an old file of this name is cheaper than freeing them first.
-    if (!target->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    // Emptied, so that the spare room left unwritten reads as zeros.
+    if (!target->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
       RaiseOpenError(*target);
     TDecompressionStream unzip(&source);
     TContentToWorkingFile content(unzip, *target);

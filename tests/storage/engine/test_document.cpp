@@ -25,10 +25,14 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -613,6 +617,88 @@ TEST_F(SavedDocument, ABackupNeverReplacesADocument) {
   EXPECT_FALSE(QFile::exists(TestPath(UniqueName(".vad.BAK"))));
 }
 
+// Opening a document writes only the slots' headers and used bytes: the
+// spare room of each slot stays a hole of the working file, which reads as
+// zeros and takes no room on the disk.
+TEST_F(SavedDocument, LoadLeavesTheSpareRoomOfSlotsUnwritten) {
+  constexpr int kSlots = 64;
+  for (const int capacity : {8192, 32768, 65536 - 16}) {
+    SCOPED_TRACE(capacity);
+    QByteArray content = FileHeader(kSlots);
+    QByteArray working = content;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const QByteArray header = SlotHeader(capacity, slot, 24, 1000);
+      content += header + IntEntry(1, slot);
+      working += header + IntEntry(1, slot) + QByteArray(capacity - 24, '\0');
+    }
+    const QString document = TestPath(UniqueName(".vad"));
+    WriteAll(document, DocumentOf(content));
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    ASSERT_NO_THROW(FEngine.LoadFile(document));
+    EXPECT_EQ(FEngine.ReadInteger(1), kSlots);
+    FEngine.CloseFile();
+    EXPECT_TRUE(ReadAll(FEngine.TempFileName()) == working) << "the working file differs from the document's slots";
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(FEngine.TempFileName()).constData(), &info), 0);
+    // A page of the file for each slot at most.
+    EXPECT_LE(qint64(info.st_blocks) * 512, qint64(kSlots + 1) * 2 * 4096) << "of " << working.size() << " bytes";
+    FEngine.DestroyFile();
+  }
+}
+
+// A save killed at any moment, while the content is compressed on a thread of
+// its own, while it is written or synced, or as it is renamed, leaves under
+// the document's name either the previous document or the new one, whole.
+TEST_F(SavedDocument, ASaveKilledAnywhereLeavesThePreviousOrTheNewDocumentWhole) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  for (int t = 0; t < 120; ++t)
+    doc.Table(1000 + t % 3).String(1, RtfLike(12000 + t)).String(2, RandomBytes(4000, unsigned(t))).Int(3, t).Write();
+  const QString target = TestPath(UniqueName(".vad"));
+  FEngine.SaveFile(target);
+  const QByteArray previous = ReadAll(target);
+  doc.Table(7).String(1, RandomBytes(300000, 7)).Write();
+  FEngine.Flush();
+  const QByteArray next = ExpectedContent(ReadAll(FEngine.TempFileName()));
+
+  constexpr int kAttempts = 24;
+  int newDocuments = 0;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      // Saves until it is killed; nothing of the test runs here.
+      try {
+        for (;;)
+          FEngine.SaveFile(target);
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    // Kill points spread over the save and those behind it; the last kill
+    // waits for the new document.
+    if (attempt + 1 < kAttempts)
+      ::usleep(useconds_t(2000 + 8000 * attempt));
+    else
+      for (int wait = 0; wait < 2000 && ReadAll(target) == previous; ++wait)
+        ::usleep(10000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const QByteArray saved = ReadAll(target);
+    if (saved == previous)
+      continue;
+    ASSERT_TRUE(saved.startsWith(DocumentHead().left(6)));
+    EXPECT_TRUE(InflateAll(saved.mid(46)) == next) << "neither the previous document nor the new one";
+    ++newDocuments;
+  }
+  EXPECT_GT(newDocuments, 0) << "no save reached the new document";
+  // What the killed saves left beside the document goes at the next save.
+  FEngine.SaveFile(target);
+  const QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
+  EXPECT_EQ(left, (QStringList{UniqueName(".vad"), UniqueName(".vad.bak")}));
+}
+
 // What a save killed before its end left beside the document (the save's
 // name, a dot and six letters; the start of a document) goes at the next
 // save of it; files that only look alike stay.
@@ -964,6 +1050,48 @@ TEST_F(DamagedDocument, ADamagedTableAnywhereInALargeDocumentStopsTheLoad) {
     ExpectDamaged([&] { FEngine.LoadFile(path); });
     EXPECT_FALSE(FEngine.Opened());
     EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+  }
+}
+
+// The load takes the stream's checksum apart from inflating it: a document
+// stored uncompressed, where nothing else finds a changed byte, is refused
+// for a changed byte of its content or of its checksum, also where the
+// checksum straddles two reads of the document.
+TEST_F(DamagedDocument, TheChecksumIsCheckedWhereverItLies) {
+  // The document is read 64 KiB at a time behind its head.
+  constexpr qsizetype kRead = 65536;
+  auto content = [](qsizetype text) {
+    const QByteArray value(text, 'x');
+    const QByteArray entry = EntryHead(24 + int(text), 1, itString) + Le32(int(text)) + value;
+    return FileHeader(1) + SlotHeader(int(entry.size()), 1, int(entry.size()), 1) + entry;
+  };
+  // Stored streams whose checksum ends from just before to just past a read.
+  std::map<qsizetype, qsizetype> texts;
+  for (qsizetype text = kRead - 200; text < kRead; ++text) {
+    const qsizetype length = Deflate(content(text), 0).size();
+    if (length >= kRead - 1 && length <= kRead + 5 && !texts.count(length))
+      texts[length] = text;
+  }
+  ASSERT_EQ(texts.size(), 7u);
+  for (const auto &[length, text] : texts) {
+    SCOPED_TRACE(length);
+    const QByteArray stream = Deflate(content(text), 0);
+    const QString path = TestPath(UniqueName(".vad"));
+    WriteAll(path, DocumentHead() + stream);
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    ASSERT_NO_THROW(FEngine.LoadFile(path));
+    EXPECT_EQ(FEngine.ReadString(1), QByteArray(text, 'x'));
+    FEngine.CloseFile();
+    // A byte of the text, and each byte of the checksum.
+    for (const qsizetype at : {length / 2, length - 4, length - 3, length - 2, length - 1}) {
+      SCOPED_TRACE(at);
+      QByteArray changed = stream;
+      changed[at] = char(changed[at] ^ 0x20);
+      WriteAll(path, DocumentHead() + changed);
+      ExpectDamaged([&] { FEngine.LoadFile(path); });
+      EXPECT_FALSE(FEngine.Opened());
+      EXPECT_FALSE(QFile::exists(FEngine.TempFileName()));
+    }
   }
 }
 
