@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QEvent>
+#include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -112,8 +113,18 @@ protected:
 // reading the same RTF into a bare document; and until the whole text is laid
 // out into pages, which goes on while the first page is already shown.
 void BM_OpenReportFirstPage(benchmark::State &state) {
-  static const QByteArray rtf = bench_rtf_text::ReportRtf(430);
-  double read = 0, shown = 0, laidOut = 0;
+  // The report as the editor saves it, opened as a saved report is.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("posudek.rtf"));
+  {
+    TRichEditEx editor;
+    LoadEditor(editor, bench_rtf_text::ReportRtf(430));
+    editor.SaveToPureRTF(file);
+  }
+  QFile saved(file);
+  saved.open(QIODevice::ReadOnly);
+  const QByteArray rtf = saved.readAll();
+  double read = 0, loaded = 0, shown = 0, laidOut = 0;
   int pages = 0;
   for (auto _ : state) {
     auto start = Clock::now();
@@ -131,7 +142,8 @@ void BM_OpenReportFirstPage(benchmark::State &state) {
     int calculated = 0;
     QObject::connect(popis.edPopis, &TRichEditEx::OnPageCalc, &popis, [&calculated] { ++calculated; });
     start = Clock::now();
-    LoadEditor(*popis.edPopis, rtf);
+    popis.edPopis->LoadFromPureRTF(file);
+    loaded += Seconds(Clock::now() - start);
     RunEventsUntil([&paints] { return paints.Count > 0; });
     shown += Seconds(Clock::now() - start);
     RunEventsUntil([&calculated] { return calculated > 0; });
@@ -139,6 +151,7 @@ void BM_OpenReportFirstPage(benchmark::State &state) {
     pages = popis.edPopis->Pages();
   }
   state.counters["pages"] = pages;
+  state.counters["loaded_to_read"] = read > 0 ? loaded / read : 0;
   state.counters["first_page_to_read"] = read > 0 ? shown / read : 0;
   state.counters["all_pages_to_read"] = read > 0 ? laidOut / read : 0;
 }
