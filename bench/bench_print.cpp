@@ -1,7 +1,9 @@
-// Printing a long report from the report editor at two lengths, and loading
-// its RTF into the editor against reading it into a bare document.
+// Printing a long report from the report editor at two lengths, loading
+// its RTF into the editor against reading it into a bare document, and
+// opening a long report in the report's frame until its first page shows.
 #include "bench/BenchGuiMain.h"
 #include "bench/BenchRtfText.h"
+#include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/rtf/uRtf.h"
 
@@ -9,6 +11,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QEvent>
+#include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -82,6 +86,76 @@ void BM_LoadIntoEditor(benchmark::State &state) {
   state.counters["editor_to_read"] = read > 0 ? load / read : 0;
 }
 BENCHMARK(BM_LoadIntoEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Runs the event loop until Done holds (at most a minute).
+template <class F> void RunEventsUntil(F &&Done) {
+  const auto start = Clock::now();
+  while (!Done() && Seconds(Clock::now() - start) < 60)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Counts the paints of a widget.
+class TPaints : public QObject {
+public:
+  explicit TPaints(QWidget &Widget) { Widget.installEventFilter(this); }
+  int Count = 0;
+
+protected:
+  bool eventFilter(QObject *, QEvent *Event) override {
+    if (Event->type() == QEvent::Paint)
+      ++Count;
+    return false;
+  }
+};
+
+// What a user waits for: a report of about 250 pages opened in the report's
+// frame (shown at a window's size) until its first page is painted, against
+// reading the same RTF into a bare document; and until the whole text is laid
+// out into pages, which goes on while the first page is already shown.
+void BM_OpenReportFirstPage(benchmark::State &state) {
+  // The report as the editor saves it, opened as a saved report is.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("posudek.rtf"));
+  {
+    TRichEditEx editor;
+    LoadEditor(editor, bench_rtf_text::ReportRtf(430));
+    editor.SaveToPureRTF(file);
+  }
+  QFile saved(file);
+  saved.open(QIODevice::ReadOnly);
+  const QByteArray rtf = saved.readAll();
+  double read = 0, loaded = 0, shown = 0, laidOut = 0;
+  int pages = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    {
+      QTextDocument document;
+      ReadRtf(rtf, document);
+      read += Seconds(Clock::now() - start);
+    }
+    TPopis popis;
+    popis.resize(1000, 800);
+    popis.show();
+    for (int i = 0; i < 10; ++i)
+      QApplication::processEvents();
+    TPaints paints(*popis.edPopis->viewport());
+    int calculated = 0;
+    QObject::connect(popis.edPopis, &TRichEditEx::OnPageCalc, &popis, [&calculated] { ++calculated; });
+    start = Clock::now();
+    popis.edPopis->LoadFromPureRTF(file);
+    loaded += Seconds(Clock::now() - start);
+    RunEventsUntil([&paints] { return paints.Count > 0; });
+    shown += Seconds(Clock::now() - start);
+    RunEventsUntil([&calculated] { return calculated > 0; });
+    laidOut += Seconds(Clock::now() - start);
+    pages = popis.edPopis->Pages();
+  }
+  state.counters["pages"] = pages;
+  state.counters["loaded_to_read"] = read > 0 ? loaded / read : 0;
+  state.counters["first_page_to_read"] = read > 0 ? shown / read : 0;
+  state.counters["all_pages_to_read"] = read > 0 ? laidOut / read : 0;
+}
+BENCHMARK(BM_OpenReportFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

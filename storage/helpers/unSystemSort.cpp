@@ -265,9 +265,13 @@ int FindRtfControlWord(const QByteArray &word, const QByteArray &text, int fromP
   if (toPos < 0 || toPos > length)
     toPos = length;
   const int wordLength = int(word.size());
+  // Straight to each occurrence: whole reports are searched this way.
+  const QByteArrayView within = QByteArrayView(text).first(toPos);
   for (int i = fromPos; i <= toPos - wordLength + 1; ++i) {
-    if (!HasWordAt(word, text, i))
-      continue;
+    const qsizetype at = within.indexOf(QByteArrayView(word), i - 1);
+    if (at < 0)
+      return 0;
+    i = int(at) + 1;
     if (i > 1 && text[i - 2] == '\\')
       continue;
     const int after = i + wordLength; // 1-based

@@ -44,6 +44,8 @@
 namespace {
 
 constexpr int kStreamBuffer = 4096;
+// How long the keys rest before the pages are laid out again (ms).
+constexpr qint64 kInputRest = 150;
 
 TPageRect EffectivePage(const TPageRect &page) {
   if (page.IsEmpty())
@@ -82,6 +84,14 @@ std::unique_ptr<QTextDocument> LaidOutNote(const TFootnoteMark &mark, QImage &de
   note->setDocumentMargin(0);
   note->setTextWidth(width);
   return note;
+}
+
+// A text without footnotes has no format for them: the text itself need
+// not be searched then.
+bool MayHaveFootnotes(const QTextDocument &document) {
+  const QList<QTextFormat> formats = document.allFormats();
+  return std::any_of(formats.cbegin(), formats.cend(),
+                     [](const QTextFormat &format) { return format.hasProperty(rpFootnote); });
 }
 
 bool IsMarkBlock(const QTextBlock &block) { return block.text() == QString(TRichEditEx::PageBreakMark); }
@@ -226,7 +236,16 @@ TRichEditEx::TRichEditEx(QWidget *parent) : TRxRichEdit(parent) {
   FTimer->setInterval(150);
   connect(FTimer, &QTimer::timeout, this, [this] { Guarded([this] { TimerTick(); }); });
 
-  connect(this, &TRxRichEdit::ResizeRequest, this, [this] { ContentChanged(); });
+  FStepTimer = new QTimer(this);
+  FStepTimer->setSingleShot(true);
+  FStepTimer->setInterval(0);
+  connect(FStepTimer, &QTimer::timeout, this, [this] { Guarded([this] { PageCalcStep(); }); });
+
+  // The text grows while the calculation lays it out: that needs no new one.
+  connect(this, &TRxRichEdit::ResizeRequest, this, [this] {
+    if (FCalcUntil <= 0)
+      ContentChanged();
+  });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT OnHScroll(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT OnVScroll(); });
   // The base sets the range of the continuous flow; the rooms of the notes come on top.
@@ -303,11 +322,11 @@ void TRichEditEx::ApplyZoom() {
   doc->documentLayout()->setPaintDevice(&FReferenceDevice);
   const TPageRect page = EffectivePage(FPageRect);
   setLineWrapMode(QTextEdit::FixedPixelWidth);
+  // The text measured at the new resolution: the width set sets the page
+  // anew, which lays the whole text out again, lazily, where marking it
+  // dirty would lay all of it out at once (a long report loaded took ten
+  // times its read for that).
   setLineWrapColumnOrWidth(TwipsToPixels(page.Right - page.Left, FReferenceDevice.logicalDpiX()));
-  // The text measured at the new resolution: setting the page anew lays the
-  // whole text out again, lazily, where marking it dirty would lay all of
-  // it out at once (a long report loaded took ten times its read for that).
-  doc->setPageSize(doc->pageSize());
   ContentChanged();
 }
 
@@ -352,7 +371,8 @@ bool TRichEditEx::KeepWithNext(int ASelStart, int /*ASelCount*/) const {
 
 int TRichEditEx::LineOfPosition(int Position) const {
   QTextDocument *doc = document();
-  doc->documentLayout()->documentSize(); // the whole layout
+  // The text down to the position (the lines above it counted too).
+  doc->documentLayout()->blockBoundingRect(doc->findBlock(qBound(0, Position, doc->characterCount() - 1)));
   int line = 0;
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
     const QTextLayout *layout = block.layout();
@@ -372,9 +392,12 @@ int TRichEditEx::LineOfPosition(int Position) const {
 
 // ---- page layout
 
-QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPageRect &Page, int Dpi) {
+QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPageRect &Page, int Dpi, qreal Until,
+                                             bool *Complete) {
   QAbstractTextDocumentLayout *layout = Document.documentLayout();
-  layout->documentSize(); // the whole layout
+  if (Until < 0)
+    layout->documentSize(); // the whole layout
+  bool complete = true;
 
   // Units that a page break cannot split: a line, or a whole table row; with
   // the height of the footnotes whose marks are in it.
@@ -388,7 +411,8 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
   QList<TUnit> units;
   int line = 0;
   const TPageRect page = EffectivePage(Page);
-  const std::vector<TFootnoteMark> marks = FootnoteMarks(Document);
+  const std::vector<TFootnoteMark> marks =
+      MayHaveFootnotes(Document) ? FootnoteMarks(Document) : std::vector<TFootnoteMark>();
   std::vector<int> markUnit(marks.size(), 0);
   std::vector<qreal> noteHeight(marks.size(), 0);
   QImage device = MakeReferenceDevice(Dpi);
@@ -397,7 +421,12 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
   const QTextTable *lastTable = nullptr;
   int lastRow = -1;
   for (QTextBlock block = Document.begin(); block.isValid(); block = block.next()) {
+    // Each block asked for is laid out, the text above it first.
     const QRectF rect = layout->blockBoundingRect(block);
+    if (Until >= 0 && rect.top() > Until) {
+      complete = false;
+      break;
+    }
     const QTextTable *table = QTextCursor(block).currentTable();
     const int row = table ? table->cellAt(block.position()).row() : -1;
     const bool mark = !table && IsMarkBlock(block);
@@ -489,6 +518,14 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
     pages.append(laid);
     start = forced ? end + 1 : end;
   }
+  if (Complete)
+    *Complete = complete;
+  if (!complete) {
+    // The last page may go on below what is laid out.
+    if (!pages.isEmpty())
+      pages.removeLast();
+    return pages;
+  }
   if (pages.isEmpty())
     pages.append(TLaidOutPage{0, 0, 0, {}, 0});
   return pages;
@@ -525,12 +562,26 @@ void TRichEditEx::PaintFootnotes(QPainter &Painter, const QTextDocument &Documen
 
 bool TRichEditEx::CalculatePages(bool Force) {
   // Gives way to typing: the calculation waits until the keys have rested.
-  if (!Force && FLastInput.isValid() && FLastInput.elapsed() < 150)
+  if (!Force && FLastInput.isValid() && FLastInput.elapsed() < kInputRest)
     return false;
   FollowDocument();
   // Numbers that an edit put out of order are part of that edit.
-  RenumberFootnotes(*document(), true);
-  const QList<TLaidOutPage> pages = LayOutPages(*document(), FPageRect, FReferenceDevice.logicalDpiY());
+  if ((Force || FCalcUntil <= 0) && MayHaveFootnotes(*document()))
+    RenumberFootnotes(*document(), true);
+  qreal until = -1;
+  if (!Force && !LaidOutToEnd()) {
+    // The shown pages first, then twice as far at each step: a long text
+    // shows at once and is laid out whole in a few steps afterwards. A text
+    // laid out already (an edit in it) is paged at once.
+    const int dpi = FReferenceDevice.logicalDpiY();
+    const TPageRect page = EffectivePage(FPageRect);
+    const qreal pageHeight = (page.Bottom - page.Top) * qreal(dpi) / 1440.0;
+    const qreal shown = verticalScrollBar()->value() + viewport()->height() + pageHeight;
+    until = qMax(shown, 2 * FCalcUntil);
+  }
+  bool complete = true;
+  const QList<TLaidOutPage> pages =
+      LayOutPages(*document(), FPageRect, FReferenceDevice.logicalDpiY(), until, &complete);
   FBreakPosArray.clear();
   FBreakYs.clear();
   for (int i = 1; i < pages.size(); ++i) {
@@ -538,8 +589,19 @@ bool TRichEditEx::CalculatePages(bool Force) {
     FBreakYs.append(pages[i].Top);
   }
   FBreakPosCount = int(FBreakPosArray.size());
+  if (!complete) {
+    FCalcUntil = until;
+    return false;
+  }
+  FCalcUntil = 0;
+  FStepTimer->stop();
   KeepShownPages(pages);
   return true;
+}
+
+bool TRichEditEx::LaidOutToEnd() const {
+  const QTextLayout *last = document()->lastBlock().layout();
+  return last && last->lineCount() > 0;
 }
 
 void TRichEditEx::KeepShownPages(const QList<TLaidOutPage> &Pages) {
@@ -592,6 +654,8 @@ int TRichEditEx::PageNumber() const {
 
 void TRichEditEx::ContentChanged() {
   FCanDrawPageBreaks = false;
+  FCalcUntil = 0;
+  FStepTimer->stop();
   viewport()->update();
   if (!FCalcPosted) {
     FCalcPosted = true;
@@ -602,27 +666,28 @@ void TRichEditEx::ContentChanged() {
 
 void TRichEditEx::PageCalcRequest() {
   FCalcPosted = false;
-  if (!FShowPageBreaks || FInPrinting)
-    return;
-  if (CalculatePages(false)) {
-    FCanDrawPageBreaks = true;
-    viewport()->update();
-    Q_EMIT OnPageCalc();
-  } else {
-    FCanDrawPageBreaks = false;
-    FTimer->start();
-  }
+  PageCalcStep();
 }
 
 void TRichEditEx::TimerTick() {
   FTimer->stop();
+  PageCalcStep();
+}
+
+void TRichEditEx::PageCalcStep() {
   if (!FShowPageBreaks || FInPrinting)
     return;
   if (CalculatePages(false)) {
     FCanDrawPageBreaks = true;
     viewport()->update();
     Q_EMIT OnPageCalc();
+  } else if (FCalcUntil > 0 && !(FLastInput.isValid() && FLastInput.elapsed() < kInputRest)) {
+    // The breaks found so far are drawn; the rest after the events waiting.
+    FCanDrawPageBreaks = true;
+    viewport()->update();
+    FStepTimer->start();
   } else {
+    FCanDrawPageBreaks = false;
     FTimer->start();
   }
 }
@@ -871,8 +936,10 @@ void TRichEditEx::SetParagraphStyle(int Style) {
 // ---- files
 
 QByteArray TRichEditEx::ReadThroughConversion(const QByteArray &Bytes) {
+  if (!PureRtfEditor)
+    return Bytes; // the conversion passes everything on unchanged
   QByteArray source = Bytes;
-  if (PureRtfEditor) {
+  if (Bytes.contains("\\pagebb")) {
     // A break right after a table was written as "page break before" of the
     // next paragraph (see below); here it is a page-break line again.
     // With no paragraph after the table, the break had an empty one of its own.
@@ -885,6 +952,7 @@ QByteArray TRichEditEx::ReadThroughConversion(const QByteArray &Bytes) {
   }
   TRtfConversion conversion;
   QByteArray result;
+  result.reserve(source.size());
   for (qsizetype at = 0; at < source.size(); at += kStreamBuffer)
     result += conversion.ConvertReadStream(source.mid(at, kStreamBuffer));
   return result + conversion.FinishRead();
@@ -931,13 +999,11 @@ void TRichEditEx::LoadBytes(const QByteArray &Bytes) {
   {
     const QSignalBlocker blocker(this);
     // Read without a page, so that nothing is laid out before the text is
-    // all in; the page set again lays it out once.
+    // all in; the page that the zoom sets lays it out once, lazily.
     QTextDocument &doc = *document();
-    const QSizeF page = doc.pageSize();
     doc.setPageSize(QSizeF(0, 0));
     if (!ReadRtf(Bytes, doc))
       doc.setPlainText(FromCp1250(Bytes));
-    doc.setPageSize(page);
   }
   ApplyZoom();
 }

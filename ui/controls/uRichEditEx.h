@@ -140,8 +140,12 @@ public:
   void PrintEx(QPrinter &Printer, const QString &Caption, int FromPage, int ToPage);
 
   bool KeepWithNext(int ASelStart, int ASelCount) const;
-  // Lays out the pages; false when interrupted by input (only without Force).
+  // Lays out the pages; false when interrupted by input or when only the
+  // pages down to the shown ones and some more are laid out yet (both only
+  // without Force: the editor goes on by itself, the shown pages first).
   bool CalculatePages(bool Force);
+  // The text is laid out to its end (it is laid out lazily, from the top).
+  bool LaidOutToEnd() const;
   // Line index (0-based, over all lines of the document) of the first line of page Page (2, 3, ...).
   int BreakLine(int Page) const;
   // Line index of a character position, and the first character of a line.
@@ -170,7 +174,10 @@ public:
   // Lays out Document against Page (twips) for paper pages: the pages and
   // the break lines; layout units in pixels at Dpi.
   // A page's footnotes take room at its end: its body ends that much higher.
-  static QList<TLaidOutPage> LayOutPages(QTextDocument &Document, const TPageRect &Page, int Dpi);
+  // With Until (layout pixels) only the pages that end above it, and
+  // Complete tells whether they are all.
+  static QList<TLaidOutPage> LayOutPages(QTextDocument &Document, const TPageRect &Page, int Dpi, qreal Until = -1,
+                                         bool *Complete = nullptr);
   // Paints the footnotes of Laid at the end of its page: Bottom is the end
   // of the page's text area, in the painter's layout pixels.
   static void PaintFootnotes(QPainter &Painter, const QTextDocument &Document, const TLaidOutPage &Laid,
@@ -236,6 +243,8 @@ private:
   void ContentChanged();
   void PageCalcRequest();
   void TimerTick();
+  // One step of the page calculation that runs by itself.
+  void PageCalcStep();
   void ShowMacroMenu();
   void NumberInWords();
   void InsertTextThroughClipboard(const QString &Text);
@@ -262,6 +271,10 @@ private:
   int FRightBorder = 0;
   TPageRect FPageRect;
   bool FCalcPosted = false;
+  // How far the running calculation has laid out the pages (layout pixels);
+  // 0 when none runs. Its next step waits on FStepTimer.
+  qreal FCalcUntil = 0;
+  QTimer *FStepTimer = nullptr;
   QElapsedTimer FLastInput;
   QList<qreal> FBreakYs;
   QList<TShownPage> FShownPages;

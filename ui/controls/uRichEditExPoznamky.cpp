@@ -84,7 +84,13 @@ TPageOffsets TRichEditEx::ShownPages() const {
   return result;
 }
 
-int TRichEditEx::ShownTextBottom() const { return TextRect().bottom() + ShownPages().Total(); }
+int TRichEditEx::ShownTextBottom() const {
+  // While the text is still being laid out, what is laid out so far (as the
+  // scroll range has it): the whole would be laid out here at once.
+  if (!LaidOutToEnd() && !ShowsNotes())
+    return verticalScrollBar()->maximum() + viewport()->height() - 1;
+  return TextRect().bottom() + ShownPages().Total();
+}
 
 void TRichEditEx::ForgetShownPages() {
   const bool shown = ShowsNotes();

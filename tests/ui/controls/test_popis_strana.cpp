@@ -12,6 +12,8 @@
 #include "ui/rtf/uRtf.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,9 +37,22 @@ protected:
     Popis.resize(Width, Height);
     Settle();
   }
+  // The events run until the editor has laid its whole text out into pages,
+  // which it does after showing the first ones.
   void Settle() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!Popis.edPopis->LaidOutToEnd() && waited.elapsed() < 10000)
+      QApplication::processEvents();
     for (int i = 0; i < 4; ++i)
       QApplication::processEvents();
+  }
+  // Runs the events until Done holds (at most half a minute).
+  template <class F> void RunUntil(F &&Done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!Done() && waited.elapsed() < 30000)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   int Px(double Cm) const { return TwipsToPixels(CmToTwips(Cm * Popis.Meritko()), Popis.edPopis->PixelPerInch()); }
   int Client() const { return Popis.paPopis->contentsRect().width(); }
@@ -140,6 +155,82 @@ TEST_F(PopisStranaTest, TheFramesScrollBarRunsOverTheWholeTextAndScrollsTheEdito
   Popis.edPopis->setPlainText(QStringLiteral("krátký"));
   Settle();
   EXPECT_TRUE(Popis.sbVertikal->isHidden());
+}
+
+// Records whether the editor's text was laid out to its end when the
+// editor's first page was painted.
+class TFirstPaint : public QObject {
+public:
+  explicit TFirstPaint(TRichEditEx &Editor) : FEditor(Editor) { Editor.viewport()->installEventFilter(this); }
+  bool Painted = false;
+  bool LaidOutWhenPainted = false;
+
+protected:
+  bool eventFilter(QObject *, QEvent *Event) override {
+    if (Event->type() == QEvent::Paint && FEditor.UpdateLevel == 0 && !Painted) {
+      Painted = true;
+      LaidOutWhenPainted = FEditor.LaidOutToEnd();
+    }
+    return false;
+  }
+
+private:
+  TRichEditEx &FEditor;
+};
+
+// A report of about 40 pages, loaded as the report window loads it.
+void LoadLongReport(TRichEditEx &Editor) {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}";
+  for (int i = 1; i <= 600; ++i)
+    rtf += "\\pard\\plain\\f0\\fs24 Odstavec " + QByteArray::number(i) +
+           " posudku, kter\\'fd se na str\\'e1nce A4 zalom\\'ed do dvou \\'f8\\'e1dk\\'f9, "
+           "proto\\'9ee je del\\'9a\\'ed ne\\'9e jeden \\'f8\\'e1dek.\\par\n";
+  QBuffer buffer;
+  buffer.setData(rtf + "}");
+  buffer.open(QIODevice::ReadOnly);
+  Editor.LoadFromStream(buffer);
+}
+
+TEST_F(PopisStranaTest, ALongReportShowsItsFirstPageBeforeTheRestIsLaidOutAndThenCountsEveryPage) {
+  TRichEditEx &editor = *Popis.edPopis;
+  TFirstPaint paint(editor);
+  int calculated = 0;
+  QObject::connect(&editor, &TRichEditEx::OnPageCalc, &Popis, [&calculated] { ++calculated; });
+  LoadLongReport(editor);
+  RunUntil([&paint] { return paint.Painted; });
+  ASSERT_TRUE(paint.Painted);
+  EXPECT_FALSE(paint.LaidOutWhenPainted);
+  RunUntil([&calculated] { return calculated > 0; });
+  ASSERT_GT(calculated, 0);
+  EXPECT_TRUE(editor.LaidOutToEnd());
+  Settle();
+  const int pages = editor.Pages();
+  EXPECT_GE(pages, 20);
+  EXPECT_EQ(editor.PageCount(), pages);
+  EXPECT_EQ(Popis.sbPanel[0]->text(), QStringLiteral("Stránka: %1 z %2").arg(editor.PageNumber()).arg(pages));
+  EXPECT_EQ(Popis.sbVertikal->maximum(), editor.verticalScrollBar()->maximum());
+  EXPECT_EQ(editor.verticalScrollBar()->maximum(), editor.TextRect().height() - editor.viewport()->height());
+}
+
+TEST_F(PopisStranaTest, CtrlEndWhileALongReportIsLaidOutShowsItsEndOnTheLastPage) {
+  TRichEditEx &editor = *Popis.edPopis;
+  TFirstPaint paint(editor);
+  LoadLongReport(editor);
+  RunUntil([&paint] { return paint.Painted; });
+  ASSERT_FALSE(editor.LaidOutToEnd());
+  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+  QApplication::sendEvent(&editor, &end);
+  EXPECT_EQ(editor.textCursor().position(), editor.document()->characterCount() - 1);
+  int calculated = 0;
+  QObject::connect(&editor, &TRichEditEx::OnPageCalc, &Popis, [&calculated] { ++calculated; });
+  RunUntil([&calculated] { return calculated > 0; });
+  Settle();
+  EXPECT_TRUE(editor.viewport()->rect().contains(editor.cursorRect().center()));
+  EXPECT_EQ(Popis.sbVertikal->value(), Popis.sbVertikal->maximum());
+  EXPECT_EQ(Popis.sbVertikal->maximum(), editor.verticalScrollBar()->maximum());
+  const int pages = editor.Pages();
+  EXPECT_GE(pages, 20);
+  EXPECT_EQ(Popis.sbPanel[0]->text(), QStringLiteral("Stránka: %1 z %1").arg(pages));
 }
 
 TEST_F(PopisStranaTest, TheScrollBarAndTheStatusCountTheRoomOfTheNotes) {

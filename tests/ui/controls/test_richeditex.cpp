@@ -276,6 +276,29 @@ TEST_F(RichEditExTest, FullPagesBreakWithinThePageHeight) {
   EXPECT_EQ(editor.BreakLine(2), laid[1].FirstLine);
 }
 
+TEST_F(RichEditExTest, PagesLaidOutDownToAPointAreTheFirstPagesOfTheWhole) {
+  TRichEditEx editor;
+  Fill(editor, Numbered(QStringLiteral("Řádek"), 400));
+  const int dpi = editor.PixelPerInch();
+  const auto whole = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi);
+  ASSERT_GE(whole.size(), 6);
+  // Down to the middle of page 4: pages 1 to 3 only, the same as in the whole.
+  bool complete = true;
+  const qreal until = (whole[3].Top + whole[3].Bottom) / 2;
+  const auto part = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi, until, &complete);
+  EXPECT_FALSE(complete);
+  ASSERT_EQ(part.size(), 3);
+  for (qsizetype i = 0; i < part.size(); ++i) {
+    EXPECT_EQ(part[i].FirstLine, whole[i].FirstLine);
+    EXPECT_EQ(part[i].Top, whole[i].Top);
+    EXPECT_EQ(part[i].Bottom, whole[i].Bottom);
+  }
+  const auto past = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi, whole.last().Bottom + 1,
+                                             &complete);
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(past.size(), whole.size());
+}
+
 TEST_F(RichEditExTest, KeepWithNextMovesTheHeadingToTheNextPage) {
   TRichEditEx editor;
   Fill(editor, Numbered(QStringLiteral("Řádek"), 150));
