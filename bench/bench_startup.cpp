@@ -12,7 +12,9 @@
 // and their first read on its own.
 //
 // Each start also gives the child's peak memory (its largest resident set,
-// peak_MiB; goal at most 45 MiB with the browser not loaded). Where
+// peak_MiB; goal at most 45 MiB with the browser not loaded) and the
+// processor time it took (cpu_ms, which a loaded machine disturbs less than
+// the wall time). Where
 // LibreOffice is installed, its headless start to the end of its
 // initialisation is timed in the same run as the measure the start is held
 // to (goal at most 0.55 x); without it that benchmark is not run.
@@ -51,7 +53,7 @@
 namespace {
 
 QString gProgram;
-QString gFolder; // the shipped decree data files and empty stand-ins for the others
+QString gFolder;     // the shipped decree data files and empty stand-ins for the others
 QString gBezLokalit; // the same with empty stand-ins for the location lists
 
 // The settings file of a program whose version check is up to date and the
@@ -81,11 +83,17 @@ bool PridejDodanaData(const QString &Folder) {
   return true;
 }
 
+// What a run of a child cost, its own and that of the processes it waited
+// for: the largest resident set and the processor time.
+struct TBeh {
+  double PeakMiB = 0;
+  double CpuMs = 0;
+};
+
 // One run of a program with the environment given on top of ours: false
-// with a message when it did not end well. Peak is the largest resident set
-// of the child and of the processes it waited for, in MiB.
-bool SpustProces(const QString &Program, const QStringList &Argumenty, const QProcessEnvironment &Navic,
-                 double &Peak, QString &Chyba) {
+// with a message when it did not end well.
+bool SpustProces(const QString &Program, const QStringList &Argumenty, const QProcessEnvironment &Navic, TBeh &Beh,
+                 QString &Chyba) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(Navic);
   std::vector<std::string> texty;
@@ -141,42 +149,51 @@ bool SpustProces(const QString &Program, const QStringList &Argumenty, const QPr
     Chyba = QStringLiteral("exit status %1: %2").arg(status).arg(QString::fromLocal8Bit(chyby.readAll()));
     return false;
   }
-  Peak = double(ru.ru_maxrss) / 1024.0; // kB
+  Beh.PeakMiB = double(ru.ru_maxrss) / 1024.0; // kB
+  const double us =
+      double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e6 + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec);
+  Beh.CpuMs = us / 1e3;
   return true;
 }
 
 // One run of the program in the folder, off screen, ended once its window shows.
-bool Spust(const QString &Slozka, double &Peak, QString &Chyba) {
+bool Spust(const QString &Slozka, TBeh &Beh, QString &Chyba) {
   QProcessEnvironment env;
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("VALMIRA_HOME"), Slozka);
   env.insert(QStringLiteral("VALMIRA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
-  return SpustProces(gProgram, {}, env, Peak, Chyba);
+  return SpustProces(gProgram, {}, env, Beh, Chyba);
 }
 
-// The median of the peaks goes into the counter peak_MiB.
-void Start(benchmark::State &state, const std::function<bool(double &, QString &)> &Spustit) {
+double Median(std::vector<double> Hodnoty) {
+  std::nth_element(Hodnoty.begin(), Hodnoty.begin() + Hodnoty.size() / 2, Hodnoty.end());
+  return Hodnoty[Hodnoty.size() / 2];
+}
+
+// The medians of the runs go into the counters peak_MiB and cpu_ms.
+void Start(benchmark::State &state, const std::function<bool(TBeh &, QString &)> &Spustit) {
   QString chyba;
-  std::vector<double> peaky;
+  std::vector<double> peaky, casy;
   for (auto _ : state) {
-    double peak = 0;
-    if (!Spustit(peak, chyba)) {
+    TBeh beh;
+    if (!Spustit(beh, chyba)) {
       state.SkipWithError(qPrintable(chyba));
       return;
     }
-    peaky.push_back(peak);
+    peaky.push_back(beh.PeakMiB);
+    casy.push_back(beh.CpuMs);
   }
   if (peaky.empty())
     return;
-  std::nth_element(peaky.begin(), peaky.begin() + peaky.size() / 2, peaky.end());
-  state.counters["peak_MiB"] = peaky[peaky.size() / 2];
+  state.counters["peak_MiB"] = Median(peaky);
+  state.counters["cpu_ms"] = Median(casy);
 }
 
 void Start(benchmark::State &state, const QString &Slozka) {
-  Start(state, [&](double &Peak, QString &Chyba) { return Spust(Slozka, Peak, Chyba); });
+  Start(state, [&](TBeh &Beh, QString &Chyba) { return Spust(Slozka, Beh, Chyba); });
 }
 
-// Goals: at most 0.55 x BM_StartLibreOffice, peak_MiB at most 45.
+// Goals: at most 0.55 x BM_StartLibreOffice (wall and cpu_ms), peak_MiB at most 45.
 void BM_StartDoZobrazeniOkna(benchmark::State &state) { Start(state, gFolder); }
 BENCHMARK(BM_StartDoZobrazeniOkna)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -222,11 +239,11 @@ BENCHMARK(BM_KontrolaInstalaceDodanychDat)->Unit(benchmark::kMillisecond)->UseRe
 QString gLibreOffice;
 QString gProfilLibreOffice;
 
-bool SpustLibreOffice(double &Peak, QString &Chyba) {
+bool SpustLibreOffice(TBeh &Beh, QString &Chyba) {
   return SpustProces(gLibreOffice,
                      {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(gProfilLibreOffice).toString(),
                       QStringLiteral("--headless"), QStringLiteral("--terminate_after_init")},
-                     {}, Peak, Chyba);
+                     {}, Beh, Chyba);
 }
 
 void BM_StartLibreOffice(benchmark::State &state) { Start(state, SpustLibreOffice); }
@@ -263,8 +280,8 @@ int main(int argc, char **argv) {
   // The first start writes every key of the settings file; the runs timed
   // are those of a user who has started the program before.
   QString chyba;
-  double peak = 0;
-  if (!Spust(gFolder, peak, chyba)) {
+  TBeh beh;
+  if (!Spust(gFolder, beh, chyba)) {
     std::fprintf(stderr, "valmira: %s\n", qPrintable(chyba));
     return 1;
   }
@@ -273,7 +290,7 @@ int main(int argc, char **argv) {
   gProfilLibreOffice = profil.path();
   if (gLibreOffice.isEmpty() || !profil.isValid())
     std::fprintf(stderr, "soffice is not installed: BM_StartLibreOffice is not run\n");
-  else if (!SpustLibreOffice(peak, chyba))
+  else if (!SpustLibreOffice(beh, chyba))
     std::fprintf(stderr, "soffice: %s\n", qPrintable(chyba));
   else
     benchmark::RegisterBenchmark("BM_StartLibreOffice", BM_StartLibreOffice)

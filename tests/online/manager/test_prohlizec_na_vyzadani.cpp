@@ -97,9 +97,8 @@ class OffersManagerWithoutBrowser : public TOffersManagerFixture {
 protected:
   void SetUp() override { Nainstaluj(Zdroj); }
   QTemporaryDir Slozka;
-  TProhlizecNaVyzadani Zdroj{[this] {
-    return NactiModulProhlizece(QDir(Slozka.path()).filePath(QString::fromLatin1(kModulProhlizece)));
-  }};
+  TProhlizecNaVyzadani Zdroj{
+      [this] { return NactiModulProhlizece(QDir(Slozka.path()).filePath(QString::fromLatin1(kModulProhlizece))); }};
 };
 
 // Without its browser module the manager still opens: the user is told why
