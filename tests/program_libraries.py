@@ -54,6 +54,16 @@ def symbols(path, which):
     return names
 
 
+def given_by_libraries(path):
+    """The symbols the libraries path needs define."""
+    given = set()
+    libraries = resolved(path)
+    for lib in needed(path):
+        if lib in libraries:
+            given |= symbols(libraries[lib], "defined")
+    return given
+
+
 def main(argv):
     if len(argv) not in (2, 3):
         print(__doc__)
@@ -66,13 +76,10 @@ def main(argv):
     closure = resolved(program)
     faults += ["%s loads %s" % (name, lib) for lib in closure if FORBIDDEN.match(lib) and lib not in direct]
     if len(argv) == 3:
-        # What the module's own libraries give is not asked of the program.
+        # What the module's libraries and the program's give (the engine's,
+        # a sanitizer's runtime) is not asked of the program itself.
         module = argv[2]
-        given = symbols(program, "defined")
-        libraries = resolved(module)
-        for lib in needed(module):
-            if lib in libraries:
-                given |= symbols(libraries[lib], "defined")
+        given = symbols(program, "defined") | given_by_libraries(module) | given_by_libraries(program)
         missing = symbols(module, "undefined") - given
         faults += ["%s does not export %s, which %s takes from it" % (name, s, os.path.basename(module))
                    for s in sorted(missing)]
