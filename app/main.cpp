@@ -16,9 +16,9 @@
 #include "app/unStartProgramu.h"
 #include "decree/uKontrolaInstalace.h"
 #include "items/frames/frTabukaUpravy.h"
-#include "online/browser/unProhlizecDM.h"
 #include "online/manager/fmSpravceNabidek.h"
 #include "online/manager/uCtecPortalu.h"
+#include "online/manager/uProhlizecNaVyzadani.h"
 #include "online/manager/uZdrojStranek.h"
 #include "online/register/uRegistrNemovitosti.h"
 #include "online/unDataModule.h"
@@ -49,8 +49,12 @@ int main(int argc, char *argv[]) {
   SetUserInterface(&ui);
   InstallValmira();
   // Listing-portal offers come from the program's own browser windows; the
-  // register's reader goes over the portals' one.
-  TProhlizecDM stranky;
+  // register's reader goes over the portals' one. The browser module is
+  // loaded from the program's folder when first needed.
+  TProhlizecNaVyzadani stranky([] {
+    return NactiModulProhlizece(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                QLatin1String(kModulProhlizece));
+  });
   ZdrojStranek = &stranky;
   InstalujCtecPortalu(&stranky, [](const QString &ACesta) {
     const QString server = UdajeVyrobce().Server;

@@ -10,6 +10,14 @@
 // the project properties first need them, not at the start: the start with
 // them is timed against a start with empty stand-ins (goal at most 1.2 x),
 // and their first read on its own.
+//
+// Each start also gives the child's peak memory (its largest resident set,
+// peak_MiB; goal at most 45 MiB with the browser not loaded) and the
+// processor time it took (cpu_ms, which a loaded machine disturbs less than
+// the wall time). Where
+// LibreOffice is installed, its headless start to the end of its
+// initialisation is timed in the same run as the measure the start is held
+// to (goal at most 0.55 x); without it that benchmark is not run.
 
 #include "decree/uKatastry.h"
 #include "decree/uKontrolaInstalace.h"
@@ -17,22 +25,35 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 QString gProgram;
-QString gFolder; // the shipped decree data files and empty stand-ins for the others
+QString gFolder;     // the shipped decree data files and empty stand-ins for the others
 QString gBezLokalit; // the same with empty stand-ins for the location lists
 
 // The settings file of a program whose version check is up to date and the
@@ -62,39 +83,117 @@ bool PridejDodanaData(const QString &Folder) {
   return true;
 }
 
-// One run of the program; false with a message when it did not end well.
-bool Spust(const QString &Slozka, QString &Chyba) {
-  QProcess p;
+// What a run of a child cost, its own and that of the processes it waited
+// for: the largest resident set and the processor time.
+struct TBeh {
+  double PeakMiB = 0;
+  double CpuMs = 0;
+};
+
+// One run of a program with the environment given on top of ours: false
+// with a message when it did not end well.
+bool SpustProces(const QString &Program, const QStringList &Argumenty, const QProcessEnvironment &Navic, TBeh &Beh,
+                 QString &Chyba) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("VALMIRA_HOME"), Slozka);
-  env.insert(QStringLiteral("VALMIRA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
-  p.setProcessEnvironment(env);
-  p.start(gProgram, {});
+  env.insert(Navic);
+  std::vector<std::string> texty;
+  texty.push_back(Program.toStdString());
+  for (const QString &a : Argumenty)
+    texty.push_back(a.toStdString());
+  const std::size_t argumentu = texty.size();
+  for (const QString &p : env.toStringList())
+    texty.push_back(p.toStdString());
+  std::vector<char *> argv, envp;
+  for (std::size_t i = 0; i < texty.size(); ++i)
+    (i < argumentu ? argv : envp).push_back(texty[i].data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  // Its error output is kept for the message.
+  QTemporaryFile chyby;
+  if (!chyby.open()) {
+    Chyba = QStringLiteral("cannot make a file for the error output");
+    return false;
+  }
+  const pid_t pid = fork();
+  if (pid < 0) {
+    Chyba = QStringLiteral("cannot start a process");
+    return false;
+  }
+  if (pid == 0) {
+    const int nic = open("/dev/null", O_RDWR);
+    dup2(nic, STDIN_FILENO);
+    dup2(nic, STDOUT_FILENO);
+    dup2(chyby.handle(), STDERR_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
   // A message box left open (a leftover working file, a warning) would wait
   // for a user who is not there.
-  if (!p.waitForFinished(20000)) {
-    p.kill();
-    p.waitForFinished();
+  const QDeadlineTimer limit(20000);
+  int status = 0;
+  rusage ru{};
+  pid_t hotovo = 0;
+  while ((hotovo = wait4(pid, &status, WNOHANG, &ru)) == 0 && !limit.hasExpired()) {
+    const timespec chvile{0, 200'000};
+    nanosleep(&chvile, nullptr);
+  }
+  if (hotovo == 0) {
+    kill(pid, SIGKILL);
+    wait4(pid, &status, 0, &ru);
     Chyba = QStringLiteral("the program did not end by itself");
     return false;
   }
-  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    Chyba = QStringLiteral("exit code %1: %2").arg(p.exitCode()).arg(QString::fromLocal8Bit(p.readAllStandardError()));
+  if (hotovo < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    // The child wrote through the same open file: read it from its start.
+    chyby.seek(0);
+    Chyba = QStringLiteral("exit status %1: %2").arg(status).arg(QString::fromLocal8Bit(chyby.readAll()));
     return false;
   }
+  Beh.PeakMiB = double(ru.ru_maxrss) / 1024.0; // kB
+  const double us =
+      double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e6 + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec);
+  Beh.CpuMs = us / 1e3;
   return true;
 }
 
-void Start(benchmark::State &state, const QString &Slozka) {
-  QString chyba;
-  for (auto _ : state)
-    if (!Spust(Slozka, chyba)) {
-      state.SkipWithError(qPrintable(chyba));
-      break;
-    }
+// One run of the program in the folder, off screen, ended once its window shows.
+bool Spust(const QString &Slozka, TBeh &Beh, QString &Chyba) {
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("VALMIRA_HOME"), Slozka);
+  env.insert(QStringLiteral("VALMIRA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+  return SpustProces(gProgram, {}, env, Beh, Chyba);
 }
 
+double Median(std::vector<double> Hodnoty) {
+  std::nth_element(Hodnoty.begin(), Hodnoty.begin() + Hodnoty.size() / 2, Hodnoty.end());
+  return Hodnoty[Hodnoty.size() / 2];
+}
+
+// The medians of the runs go into the counters peak_MiB and cpu_ms.
+void Start(benchmark::State &state, const std::function<bool(TBeh &, QString &)> &Spustit) {
+  QString chyba;
+  std::vector<double> peaky, casy;
+  for (auto _ : state) {
+    TBeh beh;
+    if (!Spustit(beh, chyba)) {
+      state.SkipWithError(qPrintable(chyba));
+      return;
+    }
+    peaky.push_back(beh.PeakMiB);
+    casy.push_back(beh.CpuMs);
+  }
+  if (peaky.empty())
+    return;
+  state.counters["peak_MiB"] = Median(peaky);
+  state.counters["cpu_ms"] = Median(casy);
+}
+
+void Start(benchmark::State &state, const QString &Slozka) {
+  Start(state, [&](TBeh &Beh, QString &Chyba) { return Spust(Slozka, Beh, Chyba); });
+}
+
+// Goals: at most 0.55 x BM_StartLibreOffice (wall and cpu_ms), peak_MiB at most 45.
 void BM_StartDoZobrazeniOkna(benchmark::State &state) { Start(state, gFolder); }
 BENCHMARK(BM_StartDoZobrazeniOkna)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -135,6 +234,20 @@ void BM_KontrolaInstalaceDodanychDat(benchmark::State &state) {
 }
 BENCHMARK(BM_KontrolaInstalaceDodanychDat)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The measure of the start: LibreOffice started headless until its
+// initialisation ends, with a profile of its own made by a first start.
+QString gLibreOffice;
+QString gProfilLibreOffice;
+
+bool SpustLibreOffice(TBeh &Beh, QString &Chyba) {
+  return SpustProces(gLibreOffice,
+                     {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(gProfilLibreOffice).toString(),
+                      QStringLiteral("--headless"), QStringLiteral("--terminate_after_init")},
+                     {}, Beh, Chyba);
+}
+
+void BM_StartLibreOffice(benchmark::State &state) { Start(state, SpustLibreOffice); }
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -167,10 +280,23 @@ int main(int argc, char **argv) {
   // The first start writes every key of the settings file; the runs timed
   // are those of a user who has started the program before.
   QString chyba;
-  if (!Spust(gFolder, chyba)) {
+  TBeh beh;
+  if (!Spust(gFolder, beh, chyba)) {
     std::fprintf(stderr, "valmira: %s\n", qPrintable(chyba));
     return 1;
   }
+  QTemporaryDir profil;
+  gLibreOffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  gProfilLibreOffice = profil.path();
+  if (gLibreOffice.isEmpty() || !profil.isValid())
+    std::fprintf(stderr, "soffice is not installed: BM_StartLibreOffice is not run\n");
+  else if (!SpustLibreOffice(beh, chyba))
+    std::fprintf(stderr, "soffice: %s\n", qPrintable(chyba));
+  else
+    benchmark::RegisterBenchmark("BM_StartLibreOffice", BM_StartLibreOffice)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(2.0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

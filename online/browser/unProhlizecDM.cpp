@@ -17,8 +17,6 @@
 
 #include <memory>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int kNacitani = 9000;  // until the page no longer loads
@@ -76,12 +74,6 @@ QString VKodovani(const QString &AText, TKodovani AKodovani) {
 bool Otevreno(const QPointer<TProhlizec> &AOkno) { return AOkno && !AOkno->Zavreno(); }
 
 } // namespace
-
-void PripravProhlizec() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
 
 TProhlizecDM::~TProhlizecDM() {
   for (TProhlizec *okno : TProhlizec::Okna())
@@ -240,3 +232,6 @@ QString TProhlizecDM::NactiZProhlizece(const QString &AURL, TKodovani AKodovani,
   AOkno = {okno.data(), titulek};
   return text;
 }
+
+// The entry of the browser module the program loads (kVstupModuluProhlizece).
+extern "C" Q_DECL_EXPORT IZdrojStranek *VytvorProhlizecDM() { return new TProhlizecDM; }

@@ -7,14 +7,10 @@
 // reached: other browsers of the user are not.
 
 #include "online/browser/fmProhlizec.h"
-#include "online/manager/uZdrojStranek.h"
+#include "online/manager/uProhlizecNaVyzadani.h"
 
 #include <QPointer>
 #include <QStringList>
-
-// Before the application object: what the web engine needs at start-up. It
-// refuses to run as root with its sandbox on, so that is then switched off.
-void PripravProhlizec();
 
 class TProhlizecDM : public IZdrojStranek {
 public:
