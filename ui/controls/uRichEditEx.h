@@ -69,6 +69,17 @@ struct TPageOffsets {
   qreal FromView(qreal Y) const;
 };
 
+// The text laid out on paper and cut into its pages, as printing draws it.
+struct TPrintCopy {
+  TPrintCopy();
+  TPrintCopy(TPrintCopy &&) noexcept;
+  TPrintCopy &operator=(TPrintCopy &&) noexcept;
+  ~TPrintCopy();
+  std::unique_ptr<QImage> Device; // what the copy is laid out for; outlives it
+  std::unique_ptr<QTextDocument> Document;
+  QList<TLaidOutPage> Pages;
+};
+
 class TRichEditEx : public TRxRichEdit {
   Q_OBJECT
   Q_PROPERTY(int Zoom READ Zoom WRITE SetZoom)
@@ -138,6 +149,10 @@ public:
   void PrintEx(const QString &Caption, int FromPage, int ToPage);
   // Prints on Printer (set to A4 here); used by the two above with the system printer.
   void PrintEx(QPrinter &Printer, const QString &Caption, int FromPage, int ToPage);
+  // The two steps of printing: the copy laid out and cut into pages (the
+  // page breaks shown follow it), then its pages drawn on Printer.
+  TPrintCopy LayOutForPrint();
+  void PrintPages(QPrinter &Printer, const TPrintCopy &Copy, const QString &Caption, int FromPage, int ToPage);
 
   bool KeepWithNext(int ASelStart, int ASelCount) const;
   // Lays out the pages; false when interrupted by input (only without Force).
