@@ -31,6 +31,12 @@ const QByteArray &Rtf(int Buildings) {
   return Buildings == 150 ? shorter : longer;
 }
 
+// The report with a footnote on every building's heading.
+QByteArray WithNotes(QByteArray Rtf) {
+  return Rtf.replace("\\b0\\par\n", "{\\super\\chftn}{\\footnote\\pard\\plain\\fs18{\\super\\chftn} "
+                                    "Pozn\\'e1mka ke stavb\\'ec.}\\b0\\par\n");
+}
+
 // Processor seconds to print the editor to a PDF file: in all, and the
 // drawing of the pages once they are laid out and cut.
 struct TPrintSeconds {
@@ -58,10 +64,13 @@ TPrintSeconds PrintSeconds(TRichEditEx &Editor, const QString &File) {
   return {end - start, end - laid};
 }
 
-double Median(std::vector<double> Values) {
-  std::sort(Values.begin(), Values.end());
-  const size_t n = Values.size();
-  return n == 0 ? 0 : n % 2 ? Values[n / 2] : (Values[n / 2 - 1] + Values[n / 2]) / 2;
+// The least disturbed of the turns.
+double Least(const std::vector<double> &Values) {
+  return Values.empty() ? 0 : *std::min_element(Values.begin(), Values.end());
+}
+
+double Ratio(const std::vector<double> &Twice, const std::vector<double> &Once) {
+  return Least(Once) > 0 ? Least(Twice) / Least(Once) : 0;
 }
 
 void LoadEditor(TRichEditEx &Editor, const QByteArray &Bytes) {
@@ -72,36 +81,37 @@ void LoadEditor(TRichEditEx &Editor, const QByteArray &Bytes) {
 }
 
 // The same report at 150 and 300 buildings, printed one after the other (in
-// turns which goes first); the ratios are the medians of the turns.
+// turns which goes first); the ratios are those of the least disturbed
+// turns. With 1, every building's heading has a footnote.
 void BM_PrintTwiceThePages(benchmark::State &state) {
   QTemporaryDir dir;
   TRichEditEx once, twice;
-  LoadEditor(once, Rtf(150));
-  LoadEditor(twice, Rtf(300));
-  std::vector<double> total, drawing;
-  double onceSeconds = 0, onceDrawing = 0;
+  const bool notes = state.range(0) != 0;
+  LoadEditor(once, notes ? WithNotes(Rtf(150)) : Rtf(150));
+  LoadEditor(twice, notes ? WithNotes(Rtf(300)) : Rtf(300));
+  std::vector<double> onceTotal, twiceTotal, onceDrawing, twiceDrawing;
   for (auto _ : state) {
     TPrintSeconds one, two;
-    if (total.size() % 2) {
+    if (onceTotal.size() % 2) {
       two = PrintSeconds(twice, dir.filePath(QStringLiteral("2.pdf")));
       one = PrintSeconds(once, dir.filePath(QStringLiteral("1.pdf")));
     } else {
       one = PrintSeconds(once, dir.filePath(QStringLiteral("1.pdf")));
       two = PrintSeconds(twice, dir.filePath(QStringLiteral("2.pdf")));
     }
-    onceSeconds += one.Total;
-    onceDrawing += one.Drawing;
-    total.push_back(one.Total > 0 ? two.Total / one.Total : 0);
-    drawing.push_back(one.Drawing > 0 ? two.Drawing / one.Drawing : 0);
+    onceTotal.push_back(one.Total);
+    twiceTotal.push_back(two.Total);
+    onceDrawing.push_back(one.Drawing);
+    twiceDrawing.push_back(two.Drawing);
   }
   state.counters["pages"] = once.Pages();
   state.counters["pages_twice"] = twice.Pages();
-  state.counters["cpu_ms_once"] = onceSeconds * 1000 / double(state.iterations());
-  state.counters["cpu_ms_drawing_once"] = onceDrawing * 1000 / double(state.iterations());
-  state.counters["twice_to_once"] = Median(total);
-  state.counters["drawing_twice_to_once"] = Median(drawing);
+  state.counters["cpu_ms_once"] = Least(onceTotal) * 1000;
+  state.counters["cpu_ms_drawing_once"] = Least(onceDrawing) * 1000;
+  state.counters["twice_to_once"] = Ratio(twiceTotal, onceTotal);
+  state.counters["drawing_twice_to_once"] = Ratio(twiceDrawing, onceDrawing);
 }
-BENCHMARK(BM_PrintTwiceThePages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+BENCHMARK(BM_PrintTwiceThePages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
 // The RTF loaded into the editor, against the same bytes read into a document
 // that nobody lays out.

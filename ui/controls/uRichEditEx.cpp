@@ -497,9 +497,14 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
 
 void TRichEditEx::PaintFootnotes(QPainter &Painter, const QTextDocument &Document, const TLaidOutPage &Laid,
                                  const QPointF &BottomLeft, const TPageRect &Page, int Dpi) {
+  if (!Laid.Notes.isEmpty())
+    PaintFootnotes(Painter, FootnoteMarks(Document), Laid, BottomLeft, Page, Dpi);
+}
+
+void TRichEditEx::PaintFootnotes(QPainter &Painter, const std::vector<TFootnoteMark> &Marks, const TLaidOutPage &Laid,
+                                 const QPointF &BottomLeft, const TPageRect &Page, int Dpi) {
   if (Laid.Notes.isEmpty())
     return;
-  const std::vector<TFootnoteMark> marks = FootnoteMarks(Document);
   QImage device = MakeReferenceDevice(Dpi);
   const TPageRect page = EffectivePage(Page);
   const qreal width = (page.Right - page.Left) * qreal(Dpi) / 1440.0;
@@ -512,9 +517,9 @@ void TRichEditEx::PaintFootnotes(QPainter &Painter, const QTextDocument &Documen
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, Qt::black);
   for (const int index : Laid.Notes) {
-    if (index < 0 || size_t(index) >= marks.size())
+    if (index < 0 || size_t(index) >= Marks.size())
       continue;
-    const std::unique_ptr<QTextDocument> note = LaidOutNote(marks[size_t(index)], device, width);
+    const std::unique_ptr<QTextDocument> note = LaidOutNote(Marks[size_t(index)], device, width);
     Painter.save();
     Painter.translate(BottomLeft.x(), y);
     note->documentLayout()->draw(&Painter, context);
@@ -1077,6 +1082,9 @@ void TRichEditEx::PrintPages(QPrinter &Printer, const TPrintCopy &Copy, const QS
   const qreal scaleY = Printer.logicalDpiY() / qreal(dpi);
   const qreal toPixels = dpi / 1440.0;
   const TPageTextPainter text(*Copy.Document);
+  const bool notes =
+      std::any_of(pages.cbegin(), pages.cend(), [](const TLaidOutPage &laid) { return !laid.Notes.isEmpty(); });
+  const std::vector<TFootnoteMark> marks = notes ? FootnoteMarks(*Copy.Document) : std::vector<TFootnoteMark>();
   bool first = true;
   for (int p = 1; p <= total; ++p) {
     if (p < FromPage || p > ToPage)
@@ -1099,7 +1107,7 @@ void TRichEditEx::PrintPages(QPrinter &Printer, const TPrintCopy &Copy, const QS
     context.palette.setColor(QPalette::Text, Qt::black);
     text.Paint(painter, context);
     painter.restore();
-    PaintFootnotes(painter, *Copy.Document, laid, QPointF(left, page.Bottom * toPixels), FPageRect, dpi);
+    PaintFootnotes(painter, marks, laid, QPointF(left, page.Bottom * toPixels), FPageRect, dpi);
     if (p != 1) {
       PaintHeaderFooter(painter, FHeader, p, total, true, dpi);
       PaintHeaderFooter(painter, FFooter, p, total, false, dpi);

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QIODevice;
@@ -27,6 +28,7 @@ class QPrinter;
 class QTextBlock;
 class QTextDocument;
 class QTimer;
+struct TFootnoteMark;
 
 // The page rectangle in twips on the A4 reference paper (0, 0, 11905, 16837).
 struct TPageRect {
@@ -189,6 +191,9 @@ public:
   // Paints the footnotes of Laid at the end of its page: Bottom is the end
   // of the page's text area, in the painter's layout pixels.
   static void PaintFootnotes(QPainter &Painter, const QTextDocument &Document, const TLaidOutPage &Laid,
+                             const QPointF &BottomLeft, const TPageRect &Page, int Dpi);
+  // The same with the notes of the document found once for all its pages.
+  static void PaintFootnotes(QPainter &Painter, const std::vector<TFootnoteMark> &Marks, const TLaidOutPage &Laid,
                              const QPointF &BottomLeft, const TPageRect &Page, int Dpi);
 
 Q_SIGNALS:
