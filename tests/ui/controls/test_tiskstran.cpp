@@ -8,6 +8,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -239,6 +244,53 @@ TEST(PageText, TableSplitAcrossPagesKeepsItsRowsOnTheirPages) {
       EXPECT_EQ(!inPage.isEmpty() && HasInk(page.copy(inPage)), here) << "row " << row + 1 << ", page " << p + 1;
     }
   }
+}
+
+// Printed to a PDF with a header and a footer: every row of a table over
+// several pages is on paper once, and each page after the first has the
+// header and its own number in the footer.
+TEST(PageText, TableOverPagesPrintsEachRowOnceWithHeaderAndPageNumbers) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(tool.isEmpty()) << "pdftotext is not installed (poppler-utils): the printed text cannot be checked";
+  TDocumentState state;
+  TRichEditEx editor;
+  QTextCursor cursor(editor.document());
+  cursor.beginEditBlock();
+  cursor.insertText(QStringLiteral("Tabulka"));
+  Table(cursor, 130, true);
+  cursor.endEditBlock();
+  editor.SetHeader("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                   "\\pard\\qc\\f0\\fs20 Posudek \\'e8. 7\\par}");
+  editor.SetFooter("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                   "\\pard\\qc\\f0\\fs20 strana <%strana%> z <%pocetstran%>\\par}");
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("tabulka.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    editor.PrintEx(printer, QStringLiteral("Tabulka"), 0, 9999);
+  }
+  const int pages = editor.Pages();
+  ASSERT_GE(pages, 3);
+  static const QRegularExpression row(QStringLiteral("Řádek (\\d+), sloupec 1"));
+  QList<int> printed(130, 0);
+  for (int page = 1; page <= pages; ++page) {
+    QProcess process;
+    process.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                         file, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000) && process.exitCode() == 0) << "page " << page;
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (auto it = row.globalMatch(text); it.hasNext();) {
+      const int number = it.next().captured(1).toInt();
+      ASSERT_TRUE(number >= 1 && number <= 130) << number;
+      ++printed[number - 1];
+    }
+    EXPECT_EQ(text.contains(QStringLiteral("Posudek č. 7")), page > 1) << "page " << page;
+    EXPECT_EQ(text.contains(QStringLiteral("strana %1 z %2").arg(page).arg(pages)), page > 1) << "page " << page;
+  }
+  EXPECT_EQ(printed, QList<int>(130, 1));
 }
 
 } // namespace
