@@ -1,6 +1,7 @@
-// Printing a long report from the report editor at two lengths, loading
-// its RTF into the editor against reading it into a bare document, and
-// opening a long report in the report's frame until its first page shows.
+// Printing a long report from the report editor at two lengths, in all and
+// its drawing alone, loading its RTF into the editor against reading it into
+// a bare document, and opening a long report in the report's frame until its
+// first page shows.
 #include "bench/BenchGuiMain.h"
 #include "bench/BenchRtfText.h"
 #include "ui/controls/frPopis.h"
@@ -17,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -31,14 +35,46 @@ const QByteArray &Rtf(int Buildings) {
   return Buildings == 150 ? shorter : longer;
 }
 
-// Seconds to print the editor to a PDF file.
-double PrintSeconds(TRichEditEx &Editor, const QString &File) {
+// The report with a footnote on every building's heading.
+QByteArray WithNotes(QByteArray Rtf) {
+  return Rtf.replace("\\b0\\par\n", "{\\super\\chftn}{\\footnote\\pard\\plain\\fs18{\\super\\chftn} "
+                                    "Pozn\\'e1mka ke stavb\\'ec.}\\b0\\par\n");
+}
+
+// Processor seconds to print the editor to a PDF file: in all, and the
+// drawing of the pages once they are laid out and cut.
+struct TPrintSeconds {
+  double Total = 0;
+  double Drawing = 0;
+};
+
+// The processor time of this thread: on a loaded machine the time others
+// take from it stays out of the ratios.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+TPrintSeconds PrintSeconds(TRichEditEx &Editor, const QString &File) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(File);
-  const auto start = Clock::now();
-  Editor.PrintEx(printer, QStringLiteral("Posudek"), 0, 9999);
-  return Seconds(Clock::now() - start);
+  const double start = ThreadSeconds();
+  const TPrintCopy copy = Editor.LayOutForPrint();
+  const double laid = ThreadSeconds();
+  Editor.PrintPages(printer, copy, QStringLiteral("Posudek"), 0, 9999);
+  const double end = ThreadSeconds();
+  return {end - start, end - laid};
+}
+
+// The least disturbed of the turns.
+double Least(const std::vector<double> &Values) {
+  return Values.empty() ? 0 : *std::min_element(Values.begin(), Values.end());
+}
+
+double Ratio(const std::vector<double> &Twice, const std::vector<double> &Once) {
+  return Least(Once) > 0 ? Least(Twice) / Least(Once) : 0;
 }
 
 void LoadEditor(TRichEditEx &Editor, const QByteArray &Bytes) {
@@ -48,23 +84,38 @@ void LoadEditor(TRichEditEx &Editor, const QByteArray &Bytes) {
   Editor.LoadFromStream(buffer);
 }
 
-// The same report at 150 and 300 buildings, printed one after the other.
+// The same report at 150 and 300 buildings, printed one after the other (in
+// turns which goes first); the ratios are those of the least disturbed
+// turns. With 1, every building's heading has a footnote.
 void BM_PrintTwiceThePages(benchmark::State &state) {
   QTemporaryDir dir;
   TRichEditEx once, twice;
-  LoadEditor(once, Rtf(150));
-  LoadEditor(twice, Rtf(300));
-  double one = 0, two = 0;
+  const bool notes = state.range(0) != 0;
+  LoadEditor(once, notes ? WithNotes(Rtf(150)) : Rtf(150));
+  LoadEditor(twice, notes ? WithNotes(Rtf(300)) : Rtf(300));
+  std::vector<double> onceTotal, twiceTotal, onceDrawing, twiceDrawing;
   for (auto _ : state) {
-    one += PrintSeconds(once, dir.filePath(QStringLiteral("1.pdf")));
-    two += PrintSeconds(twice, dir.filePath(QStringLiteral("2.pdf")));
+    TPrintSeconds one, two;
+    if (onceTotal.size() % 2) {
+      two = PrintSeconds(twice, dir.filePath(QStringLiteral("2.pdf")));
+      one = PrintSeconds(once, dir.filePath(QStringLiteral("1.pdf")));
+    } else {
+      one = PrintSeconds(once, dir.filePath(QStringLiteral("1.pdf")));
+      two = PrintSeconds(twice, dir.filePath(QStringLiteral("2.pdf")));
+    }
+    onceTotal.push_back(one.Total);
+    twiceTotal.push_back(two.Total);
+    onceDrawing.push_back(one.Drawing);
+    twiceDrawing.push_back(two.Drawing);
   }
   state.counters["pages"] = once.Pages();
   state.counters["pages_twice"] = twice.Pages();
-  state.counters["ms_once"] = one * 1000 / double(state.iterations());
-  state.counters["twice_to_once"] = one > 0 ? two / one : 0;
+  state.counters["cpu_ms_once"] = Least(onceTotal) * 1000;
+  state.counters["cpu_ms_drawing_once"] = Least(onceDrawing) * 1000;
+  state.counters["twice_to_once"] = Ratio(twiceTotal, onceTotal);
+  state.counters["drawing_twice_to_once"] = Ratio(twiceDrawing, onceDrawing);
 }
-BENCHMARK(BM_PrintTwiceThePages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PrintTwiceThePages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
 // The RTF loaded into the editor, against the same bytes read into a document
 // that nobody lays out.

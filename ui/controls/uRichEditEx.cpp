@@ -8,6 +8,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uPanelV.h"
+#include "ui/controls/uTiskStran.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -533,9 +534,14 @@ QList<TLaidOutPage> TRichEditEx::LayOutPages(QTextDocument &Document, const TPag
 
 void TRichEditEx::PaintFootnotes(QPainter &Painter, const QTextDocument &Document, const TLaidOutPage &Laid,
                                  const QPointF &BottomLeft, const TPageRect &Page, int Dpi) {
+  if (!Laid.Notes.isEmpty())
+    PaintFootnotes(Painter, FootnoteMarks(Document), Laid, BottomLeft, Page, Dpi);
+}
+
+void TRichEditEx::PaintFootnotes(QPainter &Painter, const std::vector<TFootnoteMark> &Marks, const TLaidOutPage &Laid,
+                                 const QPointF &BottomLeft, const TPageRect &Page, int Dpi) {
   if (Laid.Notes.isEmpty())
     return;
-  const std::vector<TFootnoteMark> marks = FootnoteMarks(Document);
   QImage device = MakeReferenceDevice(Dpi);
   const TPageRect page = EffectivePage(Page);
   const qreal width = (page.Right - page.Left) * qreal(Dpi) / 1440.0;
@@ -548,9 +554,9 @@ void TRichEditEx::PaintFootnotes(QPainter &Painter, const QTextDocument &Documen
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, Qt::black);
   for (const int index : Laid.Notes) {
-    if (index < 0 || size_t(index) >= marks.size())
+    if (index < 0 || size_t(index) >= Marks.size())
       continue;
-    const std::unique_ptr<QTextDocument> note = LaidOutNote(marks[size_t(index)], device, width);
+    const std::unique_ptr<QTextDocument> note = LaidOutNote(Marks[size_t(index)], device, width);
     Painter.save();
     Painter.translate(BottomLeft.x(), y);
     note->documentLayout()->draw(&Painter, context);
@@ -1078,6 +1084,11 @@ void TRichEditEx::PaintHeaderFooter(QPainter &Painter, const QByteArray &Rtf, in
   Painter.restore();
 }
 
+TPrintCopy::TPrintCopy() = default;
+TPrintCopy::TPrintCopy(TPrintCopy &&) noexcept = default;
+TPrintCopy &TPrintCopy::operator=(TPrintCopy &&) noexcept = default;
+TPrintCopy::~TPrintCopy() = default;
+
 void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPage, int ToPage) {
   FInPrinting = true;
   struct TRestore {
@@ -1087,21 +1098,27 @@ void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPag
       Editor->ContentChanged();
     }
   } restore{this};
+  PrintPages(Printer, LayOutForPrint(), Caption, FromPage, ToPage);
+}
 
+TPrintCopy TRichEditEx::LayOutForPrint() {
   FollowDocument();
   // The document laid out at the 100 % reference resolution, as on screen without zoom.
   const int dpi = FPixelPerInch;
-  QImage device = MakeReferenceDevice(dpi);
-  std::unique_ptr<QTextDocument> doc(document()->clone());
-  RenumberFootnotes(*doc);
-  doc->documentLayout()->setPaintDevice(&device);
-  doc->setDocumentMargin(0);
+  TPrintCopy copy;
+  copy.Device = std::make_unique<QImage>(MakeReferenceDevice(dpi));
+  copy.Document.reset(document()->clone());
+  QTextDocument &doc = *copy.Document;
+  RenumberFootnotes(doc);
+  doc.documentLayout()->setPaintDevice(copy.Device.get());
+  doc.setDocumentMargin(0);
   const TPageRect page = EffectivePage(FPageRect);
-  doc->setTextWidth(TwipsToPixels(page.Right - page.Left, dpi));
-  QList<TLaidOutPage> pages = LayOutPages(*doc, FPageRect, dpi);
+  doc.setTextWidth(TwipsToPixels(page.Right - page.Left, dpi));
+  QList<TLaidOutPage> &pages = copy.Pages;
+  pages = LayOutPages(doc, FPageRect, dpi);
   const int total = int(pages.size());
-  SplitAtPageBreaks(*doc, pages);
-  if (const QList<TLaidOutPage> split = LayOutPages(*doc, FPageRect, dpi); split.size() == pages.size())
+  SplitAtPageBreaks(doc, pages);
+  if (const QList<TLaidOutPage> split = LayOutPages(doc, FPageRect, dpi); split.size() == pages.size())
     pages = split;
   FBreakPosCount = 0;
   FBreakPosArray.clear();
@@ -1109,7 +1126,15 @@ void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPag
   for (int i = 1; i < total; ++i)
     FBreakPosArray.append(pages[i].FirstLine);
   FBreakPosCount = total - 1;
+  return copy;
+}
 
+void TRichEditEx::PrintPages(QPrinter &Printer, const TPrintCopy &Copy, const QString &Caption, int FromPage,
+                             int ToPage) {
+  const int dpi = FPixelPerInch;
+  const TPageRect page = EffectivePage(FPageRect);
+  const QList<TLaidOutPage> &pages = Copy.Pages;
+  const int total = int(pages.size());
   Printer.setCopyCount(1);
   Printer.setDocName(Caption);
   Printer.setFullPage(true);
@@ -1122,6 +1147,10 @@ void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPag
   const qreal scale = Printer.logicalDpiX() / qreal(dpi);
   const qreal scaleY = Printer.logicalDpiY() / qreal(dpi);
   const qreal toPixels = dpi / 1440.0;
+  const TPageTextPainter text(*Copy.Document);
+  const bool notes =
+      std::any_of(pages.cbegin(), pages.cend(), [](const TLaidOutPage &laid) { return !laid.Notes.isEmpty(); });
+  const std::vector<TFootnoteMark> marks = notes ? FootnoteMarks(*Copy.Document) : std::vector<TFootnoteMark>();
   bool first = true;
   for (int p = 1; p <= total; ++p) {
     if (p < FromPage || p > ToPage)
@@ -1142,9 +1171,9 @@ void TRichEditEx::PrintEx(QPrinter &Printer, const QString &Caption, int FromPag
     // or after it) are not drawn at all.
     context.clip = clip.adjusted(0, 0.5, 0, -0.5);
     context.palette.setColor(QPalette::Text, Qt::black);
-    doc->documentLayout()->draw(&painter, context);
+    text.Paint(painter, context);
     painter.restore();
-    PaintFootnotes(painter, *doc, laid, QPointF(left, page.Bottom * toPixels), FPageRect, dpi);
+    PaintFootnotes(painter, marks, laid, QPointF(left, page.Bottom * toPixels), FPageRect, dpi);
     if (p != 1) {
       PaintHeaderFooter(painter, FHeader, p, total, true, dpi);
       PaintHeaderFooter(painter, FFooter, p, total, false, dpi);

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QIODevice;
@@ -27,6 +28,7 @@ class QPrinter;
 class QTextBlock;
 class QTextDocument;
 class QTimer;
+struct TFootnoteMark;
 
 // The page rectangle in twips on the A4 reference paper (0, 0, 11905, 16837).
 struct TPageRect {
@@ -67,6 +69,17 @@ struct TPageOffsets {
   qreal ToView(qreal Y) const;
   // A point in a room belongs to the last line of its page.
   qreal FromView(qreal Y) const;
+};
+
+// The text laid out on paper and cut into its pages, as printing draws it.
+struct TPrintCopy {
+  TPrintCopy();
+  TPrintCopy(TPrintCopy &&) noexcept;
+  TPrintCopy &operator=(TPrintCopy &&) noexcept;
+  ~TPrintCopy();
+  std::unique_ptr<QImage> Device; // what the copy is laid out for; outlives it
+  std::unique_ptr<QTextDocument> Document;
+  QList<TLaidOutPage> Pages;
 };
 
 class TRichEditEx : public TRxRichEdit {
@@ -138,6 +151,10 @@ public:
   void PrintEx(const QString &Caption, int FromPage, int ToPage);
   // Prints on Printer (set to A4 here); used by the two above with the system printer.
   void PrintEx(QPrinter &Printer, const QString &Caption, int FromPage, int ToPage);
+  // The two steps of printing: the copy laid out and cut into pages (the
+  // page breaks shown follow it), then its pages drawn on Printer.
+  TPrintCopy LayOutForPrint();
+  void PrintPages(QPrinter &Printer, const TPrintCopy &Copy, const QString &Caption, int FromPage, int ToPage);
 
   bool KeepWithNext(int ASelStart, int ASelCount) const;
   // Lays out the pages; false when interrupted by input or when only the
@@ -181,6 +198,9 @@ public:
   // Paints the footnotes of Laid at the end of its page: Bottom is the end
   // of the page's text area, in the painter's layout pixels.
   static void PaintFootnotes(QPainter &Painter, const QTextDocument &Document, const TLaidOutPage &Laid,
+                             const QPointF &BottomLeft, const TPageRect &Page, int Dpi);
+  // The same with the notes of the document found once for all its pages.
+  static void PaintFootnotes(QPainter &Painter, const std::vector<TFootnoteMark> &Marks, const TLaidOutPage &Laid,
                              const QPointF &BottomLeft, const TPageRect &Page, int Dpi);
 
 Q_SIGNALS:
