@@ -14,16 +14,15 @@
 #include "engine/report/uRozcestnik.h"
 #include "items/frames/frChybejiciData.h"
 #include "items/frames/frFormularStari.h"
-#include "items/frames/frIndexy.h"
 #include "items/frames/frKiBox.h"
 #include "items/frames/frKpBox.h"
-#include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uBalloonInfo.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/buildings/HlavniStavbaTestSupport.h"
 #include "tests/items/buildings/StrankyTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
@@ -442,44 +441,20 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
 // as the kind the system recommends; the well and the cemetery structure
 // their own kinds, which do not.
 TEST_F(MaleObjektyTest, TheLocationIndexStartsAtTheWindowsKindOfMainBuilding) {
-  const auto zmen = [this](TOknoMalehoObjektu &W, const char *Text, int Novy, bool Dotaz) {
-    TTabulkaPorovnavaci &poloha = *W.FormularIndexy->IndexPolohy;
-    ASSERT_FALSE(poloha.Vstupy.empty());
-    TComboBoxV *volba = poloha.Vstupy.front().ComboBox;
-    const int puvodni = volba->currentIndex();
-    EXPECT_EQ(volba->currentText(), QString::fromUtf8(Text));
-    // A pick from the open list, as the mouse makes it; a question gets its default No.
-    volba->showPopup();
-    volba->setCurrentIndex(Novy);
-    volba->hidePopup();
-    for (int i = 0; i < 4; ++i)
-      QApplication::processEvents();
-    if (Dotaz) {
-      ASSERT_EQ(UI.Shown.size(), 1);
-      EXPECT_TRUE(UI.Shown[0].Text.contains(QStringLiteral("Opravdu chcete změnit hodnotu doporučenou systémem")));
-      EXPECT_EQ(volba->currentIndex(), puvodni);
-      EXPECT_EQ(poloha.TableID, puvodni);
-    } else {
-      EXPECT_TRUE(UI.Shown.isEmpty());
-      EXPECT_EQ(poloha.Vstupy.front().ComboBox->currentIndex(), Novy);
-      EXPECT_EQ(poloha.TableID, Novy);
-    }
-    UI.Shown.clear();
-  };
   {
     SCOPED_TRACE("fence");
     auto w = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015);
-    zmen(*w, "Budovy pro školství a zdravotnictví", 4, true);
+    OverHlavniStavbu(*w->FormularIndexy, UI, "Budovy pro školství a zdravotnictví", 4, true);
   }
   {
     SCOPED_TRACE("well");
     auto w = Otevri<TStudna>(kWellKind, kDecree345of2015);
-    zmen(*w, "Stavby pro rodinnou rekreaci", 1, false);
+    OverHlavniStavbu(*w->FormularIndexy, UI, "Stavby pro rodinnou rekreaci", 1, false);
   }
   {
     SCOPED_TRACE("cemetery structure");
     auto w = Otevri<THrbitovni>(kCemeteryStructureKind, kDecree345of2015);
-    zmen(*w, "Budovy pro obchod a administrativu", 3, false);
+    OverHlavniStavbu(*w->FormularIndexy, UI, "Budovy pro obchod a administrativu", 3, false);
   }
 }
 
