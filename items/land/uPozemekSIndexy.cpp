@@ -153,6 +153,8 @@ void TPozemekSIndexy::PripravPozemek(int Druh, int HlavniStavba) {
   SetEditNumber(edJFC, 0, true, 0);
   SetEditExpression(edPodil, QStringLiteral("1/1"));
   FormularIndexy->Init(HlavniStavba, QStringLiteral("Index omezujících vlivů pozemku"));
+  // The kind a new plot starts at is no recommendation: leaving it asks nothing.
+  FormularIndexy->IndexPolohy->InitTableID = -1;
 }
 
 void TPozemekSIndexy::ZobrazZC() {

@@ -22,6 +22,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/buildings/HlavniStavbaTestSupport.h"
 #include "tests/items/buildings/StrankyTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
@@ -433,6 +434,28 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   EXPECT_NEAR(Cena(*studna), 35348.58, 1e-6);
   EXPECT_TRUE(UI.Shown.isEmpty());
   CurrentCostValueMode = false;
+}
+
+// The kind of main building each window's location index starts at: the
+// fence the fourth band, "Budovy pro školství a zdravotnictví", which counts
+// as the kind the system recommends; the well and the cemetery structure
+// their own kinds, which do not.
+TEST_F(MaleObjektyTest, TheLocationIndexStartsAtTheWindowsKindOfMainBuilding) {
+  {
+    SCOPED_TRACE("fence");
+    auto w = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015);
+    OverHlavniStavbu(*w->FormularIndexy, UI, "Budovy pro školství a zdravotnictví", 4, true);
+  }
+  {
+    SCOPED_TRACE("well");
+    auto w = Otevri<TStudna>(kWellKind, kDecree345of2015);
+    OverHlavniStavbu(*w->FormularIndexy, UI, "Stavby pro rodinnou rekreaci", 1, false);
+  }
+  {
+    SCOPED_TRACE("cemetery structure");
+    auto w = Otevri<THrbitovni>(kCemeteryStructureKind, kDecree345of2015);
+    OverHlavniStavbu(*w->FormularIndexy, UI, "Budovy pro obchod a administrativu", 3, false);
+  }
 }
 
 // The shipped lists of the older decrees in the window: 3/2008 in its first

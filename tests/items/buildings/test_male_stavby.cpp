@@ -26,6 +26,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/items/buildings/HlavniStavbaTestSupport.h"
 #include "tests/items/buildings/StrankyTestSupport.h"
 #include "tests/items/buildings/StromTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
@@ -232,6 +233,24 @@ TEST_F(MaleStavbyTest, FamilyRecreationChangesTheMainBuildingWithoutStoring) {
   EXPECT_TRUE(DocumentSaved);
   dum->cbRekreace->click();
   EXPECT_EQ(dum->ZjistiHlavniStavbuRodinneho(), obec);
+}
+
+// The ancillary building starts its location index at "Budovy pro školství
+// a zdravotnictví", no recommendation; the garage at "Garáže", which is one.
+TEST_F(MaleStavbyTest, TheLocationIndexStartsAtTheWindowsKindOfMainBuilding) {
+  Dokument.Decree(kDecree345of2015);
+  {
+    SCOPED_TRACE("ancillary building");
+    auto w = Nove<TVedlejsi>();
+    w->show();
+    OverHlavniStavbu(*w->FormularIndexy, UI, "Budovy pro školství a zdravotnictví", 4, false);
+  }
+  {
+    SCOPED_TRACE("garage");
+    auto w = Nove<TGaraz>();
+    w->show();
+    OverHlavniStavbu(*w->FormularIndexy, UI, "Garáže", 6, true);
+  }
 }
 
 // From 617/2006 on a flat in a family house is not priced: the box shows

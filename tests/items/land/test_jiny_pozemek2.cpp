@@ -1,10 +1,12 @@
 // Other land and water-area land of the decrees from 441/2013: the paragraph
-// picks the grid and the index pages, the table keeps the other land's area
+// picks the grid and the index pages, the kind of main building a new plot
+// starts at is left without a question, the table keeps the other land's area
 // before its reduction, a stored paragraph the decree lacks stays and is
 // named, and the writer prices the building-plot paragraphs and refuses the
 // others by name.
 
 #include "items/land/uJinyPozemek2.h"
+#include "items/land/uStavebni2.h"
 #include "items/land/uVodniPlocha.h"
 
 #include "decree/uIdPredpisu.h"
@@ -147,6 +149,53 @@ TEST_F(JinyPozemek2Test, TheLocationParagraphsFixTheKindOfMainBuilding) {
     EXPECT_EQ(poloha.Vstupy.front().ComboBox->currentIndex(), variant) << code;
     EXPECT_FALSE(poloha.Vstupy.front().ComboBox->isEnabled()) << code;
   }
+}
+
+// A new plot starts at a kind of main building of its own (building land
+// by the municipality's size, other land at "Inženýrské stavby"); that is no
+// value the system recommends: the user picks another kind without a
+// question and the location index follows.
+TEST_F(JinyPozemek2Test, TheKindANewPlotStartsAtIsLeftWithoutAQuestion) {
+  const struct {
+    bool Stavebni;
+    int Obyvatel, Odstavec, Druh;
+    const char *Text;
+    int Novy;
+    size_t Radku;
+  } cases[] = {
+      {true, 1500, 1, 0, "Rezidenční stavby v obcích do 2000 obyvatel včetně", 4, 11},
+      {true, 5000, 1, 1, "Rezidenční stavby v ostatních obcích nad 2000 obyvatel", 6, 7},
+      {false, 5000, 3, 8, "Inženýrské stavby", 9, 7},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Text);
+    CurrentPopulation = c.Obyvatel;
+    TPozemekSIndexy *w = nullptr;
+    if (c.Stavebni) {
+      w = &Open<TStavebni2>(kDecree345of2015);
+    } else {
+      TJinyPozemek2 &jiny = Open<TJinyPozemek2>(kDecree345of2015);
+      Choose(jiny, c.Odstavec);
+      w = &jiny;
+    }
+    TTabulkaPorovnavaci &poloha = *w->FormularIndexy->IndexPolohy;
+    ASSERT_FALSE(poloha.Vstupy.empty());
+    TComboBoxV *volba = poloha.Vstupy.front().ComboBox;
+    EXPECT_EQ(volba->currentText(), QString::fromUtf8(c.Text));
+    ASSERT_TRUE(volba->isEnabled());
+    // A pick from the open list, as the mouse makes it.
+    volba->showPopup();
+    volba->setCurrentIndex(c.Novy);
+    volba->hidePopup();
+    for (int i = 0; i < 4; ++i)
+      QApplication::processEvents();
+    EXPECT_TRUE(ui.Shown.isEmpty());
+    ASSERT_EQ(poloha.Vstupy.size(), c.Radku);
+    EXPECT_EQ(poloha.TableID, c.Novy);
+    EXPECT_EQ(poloha.Vstupy.front().ComboBox->currentIndex(), c.Novy);
+    ui.Shown.clear();
+  }
+  CurrentPopulation = 0;
 }
 
 // The table keeps the area in column 2 and the reduction in column 3,
