@@ -479,7 +479,9 @@ TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
     for (const bool analytic : {false, true}) {
       TTableBuilder t = builder->Table(kFlatKind);
       t.Text(kItemNameIdent, QStringLiteral("Byt"));
-      t.Choice(L::Druh.Ident, {QStringLiteral("byt"), 0});
+      // The analytic variants are non-residential units, whose garage and
+      // cellar boxes count.
+      t.Choice(L::Druh.Ident, {QStringLiteral("byt"), analytic ? 1 : 0});
       t.Choice(L::Umisteni.Ident, {QStringLiteral("v budově"), location});
       t.CodeChoice(L::Uziti.Ident, {QStringLiteral("bytový dům"), 0}, codes[location]);
       t.CodeChoice(L::Konstrukce.Ident, {QStringLiteral("1. zděné"), 0}, 0.939);
@@ -498,12 +500,19 @@ TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
       t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
       t.Bool(kRadonIdent, true).Bool(kWithoutFoundationsIdent, true).Bool(kAnalyticMethodIdent, analytic);
       t.Bool(kUnfinishedIdent, analytic);
+      t.Bool(kMoralWearIdent, true).Number(kMoralWearIdent, {QStringLiteral("10"), 10});
+      t.String(kMoralWearJustificationIdent, "zastaralé");
       t.Bool(kElementTableUnlockedIdent, false);
-      TTestGrid elements(3, std::vector<TTestCell>(6));
+      TTestGrid elements(6, std::vector<TTestCell>(6));
       elements[1][0] = {QStringLiteral("1. Základy"), 1};
       elements[1][1] = {QStringLiteral("S"), 0};
-      elements[2][0] = {QStringLiteral("27. Přebývající konstrukce"), -27};
-      elements[2][1] = {QStringLiteral("S"), 0};
+      // The surplus constructions with their costs: the shares they give are
+      // measured by the unit or, as marked, by the building.
+      for (int number = 27; number <= 30; ++number) {
+        elements[size_t(number - 25)][0] = {QStringLiteral("%1. Přebývající konstrukce").arg(number), -double(number)};
+        elements[size_t(number - 25)][1] = {QStringLiteral("S"), 0};
+        elements[size_t(number - 25)][5] = {QStringLiteral("50000"), 50000};
+      }
       t.Grid(kElementTableIdent, elements);
       t.Number(L::PlochaStavby.Ident, {QStringLiteral("400"), 400});
       t.Bool(kSharedMeasureIdent, true, 0, 1);
@@ -521,13 +530,10 @@ TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
     }
   EXPECT_GT(reads.size(), 20u);
   // The pickers' remembered choices, the unlock boxes, the total life and
-  // K4 as for the buildings; the flat's garage and cellar boxes and the
-  // shared-measure marks only lay out the window's area table.
+  // K4 as for the buildings; the sample takes its own indexes.
   EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
                               {kKiChoiceIdent, kKpChoiceIdent, kTotalLifeIdent, kK4Ident, kElementTableUnlockedIdent,
-                               kAnalyticTableUnlockedIdent, TIndexyRozvrzeni::FunkcniCelek,
-                               TMoralniOpotrebeniRozvrzeni::Hodnota, TMoralniOpotrebeniRozvrzeni::Zduvodneni,
-                               kGarageParkingIdent, kCellarIdent, kSharedMeasureIdent}));
+                               kAnalyticTableUnlockedIdent, TIndexyRozvrzeni::FunkcniCelek}));
 }
 
 // Every value the window keeps, a pipeline (kind 43, with its depth) and a
@@ -610,6 +616,8 @@ TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
       table.Text(kItemNameIdent, QStringLiteral("Objekt"));
       k.Fill(table);
       table.Bool(kUnfinishedIdent, unfinished).Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
+      table.Bool(kMoralWearIdent, true).Number(kMoralWearIdent, {QStringLiteral("10"), 10});
+      table.String(kMoralWearJustificationIdent, "zastaralé");
       const int position = WriteItem(table);
       for (const int decree :
            {kDecree393of1991, kDecree178of1994, kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree199of2014}) {
@@ -626,8 +634,7 @@ TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
     // The pickers' remembered choices and the total life as for the
     // buildings; the obsolescence is a tick of these structures, its value
     // and reason the window's.
-    std::vector<TNotRead> notRead{kKpChoiceIdent, kTotalLifeIdent, TMoralniOpotrebeniRozvrzeni::Hodnota,
-                                  TMoralniOpotrebeniRozvrzeni::Zduvodneni, TIndexyRozvrzeni::FunkcniCelek};
+    std::vector<TNotRead> notRead{kKpChoiceIdent, kTotalLifeIdent, TIndexyRozvrzeni::FunkcniCelek};
     if (kind == kOutdoorWorksKind)
       notRead.insert(notRead.end(), {kKiChoiceIdent, kEconomicLifeIdent});
     EXPECT_TRUE(ReadsHoldLayout(*layout, reads, notRead));
@@ -859,17 +866,16 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
          t.Number(kRightYearsLeftIdent, {QStringLiteral("12"), 12});
          t.Bool(kCompensationIdent, Varianta == 0).Number(kCompensationIdent, {QStringLiteral("5000"), 5000});
          t.Bool(kBuildingRightWithStructureIdent, Varianta == 0);
-         t.Number(kUsualLandRentIdent, {QStringLiteral("3000"), 3000}).Int(kUsualLandRentIdent, Varianta);
+         // With the structure the rent is the land's in per cent, without it typed.
+         t.Number(kUsualLandRentIdent, {QStringLiteral("3000"), 3000}).Int(kUsualLandRentIdent, 1 - Varianta);
          reference(t, 0);
          reference(t, 1);
          t.Bool(kShowLandCalculationIdent, false).Bool(kShowCalculationIdent, false);
          t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
        }},
   };
-  // The official rental writer deducts the listed costs, not a share; the
-  // state-property one prices by the rent, the rate, the deduction and the
-  // share alone; the building right reads its usual land rent's way, the
-  // rent itself by the reference.
+  // The deduction from the rent is the state-property regime's, which
+  // prices by the rent, the rate, the deduction and the share alone.
   const std::vector<TNotRead> notRead[] = {
       {kRentDeductionIdent},
       {kParagraphKindIdent, kItemReferencesIdent, kSetOfBuildingsIdent, kShowCalculationIdent,
@@ -878,7 +884,7 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
        kDevelopmentClassIdent, kDevelopmentClassNoteIdent},
       {},
       {},
-      {TPravoStavbyRozvrzeni::NajemPozemek},
+      {},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Kind);
