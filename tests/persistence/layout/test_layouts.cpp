@@ -789,6 +789,7 @@ TEST_F(WriterReadsTest, OtherBuildingWritersReadTheirLayouts) {
       }
     Document.DocumentType(dpUredni);
     EXPECT_GT(reads.size(), 3u);
+    // The pickers' remembered choices.
     EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
                                 c.Kind == kOtherStructureKind ? std::vector<TNotRead>{kKiChoiceIdent, kKpChoiceIdent}
                                                               : std::vector<TNotRead>{}));
@@ -1342,8 +1343,10 @@ TEST_F(WriterReadsTest, OtherLandWritersReadTheirLayout) {
                                 J::Podil, TKiBoxRozvrzeni::Ki, TKpBoxRozvrzeni::Kp, TKpBoxRozvrzeni::Uprava})
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
         << e.Ident;
-  // The pickers' remembered choices and the row notes.
-  EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kOtherLandKind), reads, {kKiChoiceIdent, kKpChoiceIdent, 1049600}));
+  // The pickers' remembered choices; the third adjustment list belongs to
+  // the building-land paragraphs adjusted by the third column, which the
+  // samples do not take.
+  EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kOtherLandKind), reads, {kKiChoiceIdent, kKpChoiceIdent, J::Upravy3}));
 }
 
 TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
@@ -1842,7 +1845,8 @@ TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
     const std::vector<TRecordedRead> reads = ReadsOfPricing(item.Position, item.Kind, kDecree441of2013);
     EXPECT_FALSE(reads.empty());
     // Each sample takes one route: by its price or by its reference; the
-    // recapitulation switches and the title deed's numbers are the tree's.
+    // separate-recapitulation switches, the title deed's numbers and its
+    // owners' shares are the recapitulation's, not the pricing's.
     std::vector<TNotRead> notRead;
     if (item.Position == pricedAt)
       notRead = {kShowCalculationIdent, kItemReferencesIdent};
@@ -1919,11 +1923,13 @@ TEST_F(WriterReadsTest, MarketIncomeWritersReadTheirLayouts) {
           position, kind, kDecree441of2013, [](int Position, int Kind) { return CenaPolozkyTrzni(Position, Kind); });
       EXPECT_TRUE(std::any_of(reads.begin(), reads.end(),
                               [](const TRecordedRead &r) { return r.Ident == kOwnershipShareIdent; }));
-      // Each method reads its own costs; the switches and the price are the window's.
-      std::vector<TNotRead> notRead{kShowRateCalculationIdent};
+      // Each method reads its own amortisation and land; the economic rent
+      // has no rent or letting costs of its own, the others take no stored
+      // price; the derivation of the rate shows only for a derived rate the
+      // item uses, and the sample types its own.
+      std::vector<TNotRead> notRead{R::VypocetUrokoveMiry};
       if (method == 0)
-        notRead.insert(notRead.end(),
-                       {TIndexyRozvrzeni::FunkcniCelek, kFlatRateAmortisationIdent, kShowLandCalculationIdent});
+        notRead.insert(notRead.end(), {C::ReferencePozemek, C::Pausal, C::VypocetPozemku});
       else
         notRead.insert(notRead.end(), {kInterestRateIdent, kEconomicLifeIdent});
       if (kind == kEconomicRentKind)
@@ -2296,8 +2302,9 @@ TEST_F(WriterReadsTest, LargeReservoirWriterReadsItsLayout) {
     Document.DocumentType(dpUredni);
   }
   EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == kMarshIdent; }));
-  // The pickers' remembered choices and the row notes.
-  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKiChoiceIdent, kKpChoiceIdent, 1049600}));
+  // The pickers' remembered choices; the third adjustment list as for other
+  // land.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKiChoiceIdent, kKpChoiceIdent, L::Upravy3}));
 }
 
 // The usual price of each kind from comparable objects, with and without its
