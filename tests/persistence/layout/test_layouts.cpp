@@ -14,6 +14,7 @@
 #include "engine/market/uTrzniVynosy.h"
 #include "engine/report/uGenerovani.h"
 #include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
@@ -47,6 +48,7 @@
 #include "persistence/layout/uZemedelskyRozvrzeni.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/engine/unErrors.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -58,10 +60,13 @@
 #include "tests/support/DataFile.h"
 #include "tests/support/ScriptedUserInterface.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -162,6 +167,13 @@ QString ReadDisagreement(const TLayoutEntry &E, const TRecordedRead &R) {
   return {};
 }
 
+// Whether Read is of Entry's value: its id at its cell (at any cell of a
+// grid or frame), of a type the entry stores.
+bool ReadsEntry(const TLayoutEntry &Entry, const TRecordedRead &Read) {
+  return Entry.HoldsIdent(Read.Ident) && (Entry.AnyCell() || (Entry.Col == Read.Col && Entry.Row == Read.Row)) &&
+         FormStores(Entry.Form, Read.Type);
+}
+
 // One line per read that the layout does not hold; empty when all agree.
 QStringList LayoutMismatches(const TItemLayout &Layout, const std::vector<TRecordedRead> &Reads) {
   QStringList found;
@@ -177,7 +189,7 @@ QStringList LayoutMismatches(const TItemLayout &Layout, const std::vector<TRecor
       continue;
     const TLayoutEntry *entry = nullptr;
     for (const TLayoutEntry &e : Layout.Entries)
-      if (e.HoldsIdent(r.Ident) && (e.AnyCell() || (e.Col == r.Col && e.Row == r.Row)) && FormStores(e.Form, r.Type)) {
+      if (ReadsEntry(e, r)) {
         entry = &e;
         break;
       }
@@ -191,6 +203,73 @@ QStringList LayoutMismatches(const TItemLayout &Layout, const std::vector<TRecor
       found << where + QStringLiteral(": ") + disagreement;
   }
   return found;
+}
+
+bool SameEntry(const TLayoutEntry &A, const TLayoutEntry &B) {
+  return A.Ident == B.Ident && A.Form == B.Form && A.Col == B.Col && A.Row == B.Row;
+}
+
+QString EntryName(const TLayoutEntry &E) {
+  return QStringLiteral("%1 (%2, %3) form %4").arg(E.Ident).arg(E.Col).arg(E.Row).arg(int(E.Form));
+}
+
+// Whether some read touches Entry. The slots of a reference combo share the
+// id and tell apart by the row alone.
+bool EntryRead(const TItemLayout &Layout, const TLayoutEntry &Entry, const std::vector<TRecordedRead> &Reads) {
+  const bool bySlot = Entry.Form == TStoredForm::Custom &&
+                      std::count_if(Layout.Entries.begin(), Layout.Entries.end(), [&](const TLayoutEntry &e) {
+                        return e.Form == TStoredForm::Custom && e.Ident == Entry.Ident;
+                      }) > 1;
+  return std::any_of(Reads.begin(), Reads.end(),
+                     [&](const TRecordedRead &r) { return ReadsEntry(Entry, r) && (!bySlot || r.Row == Entry.Row); });
+}
+
+// An entry a test names as never read by its writers: the one given, or
+// every entry of an id.
+struct TNotRead {
+  TNotRead(int AIdent) : Ident(AIdent) {}
+  TNotRead(const TLayoutEntry &AEntry) : Ident(AEntry.Ident), Entry(AEntry) {}
+  bool Names(const TLayoutEntry &E) const { return Entry ? SameEntry(*Entry, E) : E.Ident == Ident; }
+  int Ident;
+  std::optional<TLayoutEntry> Entry;
+};
+
+// The converse of LayoutMismatches, for the reads of complete samples: one
+// line per entry of Layout that no read touched and NotRead does not name
+// (a writer that stops before its own field), and per entry NotRead names
+// that a read touched after all or that the layout lacks.
+QStringList UnreadEntries(const TItemLayout &Layout, const std::vector<TRecordedRead> &Reads,
+                          const std::vector<TNotRead> &NotRead) {
+  QStringList found;
+  const auto named = [&](const TLayoutEntry &e) {
+    return std::any_of(NotRead.begin(), NotRead.end(), [&](const TNotRead &n) { return n.Names(e); });
+  };
+  for (const TLayoutEntry &e : Layout.Entries)
+    // The name is the heading's, and the section the store's own.
+    if (e.Ident != kItemNameIdent && e.Ident != kItemSectionIdent && !named(e) && !EntryRead(Layout, e, Reads))
+      found << EntryName(e) + QStringLiteral(": never read");
+  for (const TNotRead &n : NotRead) {
+    bool entry = false;
+    for (const TLayoutEntry &e : Layout.Entries)
+      if (n.Names(e)) {
+        entry = true;
+        if (EntryRead(Layout, e, Reads))
+          found << EntryName(e) + QStringLiteral(": read, though named as never read");
+      }
+    if (!entry)
+      found << QStringLiteral("%1: not an entry of %2").arg(n.Ident).arg(QString::fromLatin1(Layout.ClassName));
+  }
+  return found;
+}
+
+// The reads of complete samples hold Layout both ways: every read is one of
+// its entries, and every entry but those of NotRead is read.
+::testing::AssertionResult ReadsHoldLayout(const TItemLayout &Layout, const std::vector<TRecordedRead> &Reads,
+                                           const std::vector<TNotRead> &NotRead) {
+  const QStringList found = LayoutMismatches(Layout, Reads) + UnreadEntries(Layout, Reads, NotRead);
+  if (found.isEmpty())
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << found.join('\n').toStdString();
 }
 
 // ---------------------------------------------------------------- the checker itself
@@ -228,6 +307,41 @@ TEST(LayoutMismatches, AReadOutsideTheLayoutOrWithAnotherDefaultIsFound) {
   }
 }
 
+// One read of each entry of Layout at its cell, of a type it stores, but for
+// the entry Left.
+std::vector<TRecordedRead> ReadsOfEveryEntryBut(const TItemLayout &Layout, const TLayoutEntry &Left) {
+  std::vector<TRecordedRead> reads;
+  for (const TLayoutEntry &e : Layout.Entries) {
+    if (SameEntry(e, Left))
+      continue;
+    const TIdentType type = FormStores(e.Form, itInteger)  ? itInteger
+                            : FormStores(e.Form, itDouble) ? itDouble
+                                                           : itString;
+    reads.push_back({e.Ident, type, e.Col, e.Row, false, 0, {}});
+  }
+  return reads;
+}
+
+// An entry no read touched is found unless named; a named entry that was
+// read, or that the layout lacks, is found too. The box and the value of the
+// obsolescence share their id and cell and tell apart by the type read.
+TEST(UnreadEntries, AnEntryNoReadTouchedIsFoundUnlessNamed) {
+  const TItemLayout &budova = *ItemLayoutOfKind(kBuildingKind);
+  EXPECT_TRUE(UnreadEntries(budova, ReadsOfEveryEntryBut(budova, {}), {}).isEmpty());
+  for (const TLayoutEntry &left : {TMoralniOpotrebeniRozvrzeni::Hodnota, TMoralniOpotrebeniRozvrzeni::Uplatnit,
+                                   TStavbaRozvrzeni::Podil, TK4Rozvrzeni::Tabulka}) {
+    SCOPED_TRACE(left.Ident);
+    const std::vector<TRecordedRead> reads = ReadsOfEveryEntryBut(budova, left);
+    EXPECT_EQ(UnreadEntries(budova, reads, {}), QStringList{EntryName(left) + QStringLiteral(": never read")});
+    EXPECT_TRUE(UnreadEntries(budova, reads, {left}).isEmpty());
+  }
+  const std::vector<TRecordedRead> all = ReadsOfEveryEntryBut(budova, {});
+  EXPECT_EQ(UnreadEntries(budova, all, {TStavbaRozvrzeni::Radon}),
+            QStringList{EntryName(TStavbaRozvrzeni::Radon) + QStringLiteral(": read, though named as never read")});
+  EXPECT_EQ(UnreadEntries(budova, all, {kEasementBenefitIdent}),
+            QStringList{QStringLiteral("%1: not an entry of TBudova").arg(kEasementBenefitIdent)});
+}
+
 // ---------------------------------------------------------------- the writers
 
 class WriterReadsTest : public ReportDocumentFixture {
@@ -245,8 +359,11 @@ protected:
     ClearItemWriters();
     RegisterBuildingItemWriters();
     RegisterBuildingPlotWriters();
+    FAnnexLookup = AnnexNumberLookup;
+    AnnexNumberLookup = GetAnnexNumber;
   }
   void TearDown() override {
+    AnnexNumberLookup = FAnnexLookup;
     ReportRunning = false;
     ClearItemWriters();
     ResetItemHeadingState();
@@ -255,8 +372,10 @@ protected:
   }
 
   // Prices the item at Position under Decree; the reads of its own table.
+  // A complete sample prices; a sample meant to stop says so, and what it
+  // read until it stopped counts all the same.
   std::vector<TRecordedRead> ReadsOfPricing(int Position, int Kind, int Decree,
-                                            double (*Price)(int, int) = ItemPriceByKind) {
+                                            double (*Price)(int, int) = ItemPriceByKind, bool Stops = false) {
     Document.Decree(Decree);
     int id = 0;
     int next = 0;
@@ -265,17 +384,22 @@ protected:
     const TReadTraceGuard trace(id);
     try {
       Price(Position, Kind);
-    } catch (const std::exception &) {
-      // What it read until it stopped counts all the same.
+      EXPECT_FALSE(Stops) << "kind " << Kind << ", decree " << Decree << " priced";
+    } catch (const std::exception &e) {
+      EXPECT_TRUE(Stops) << "kind " << Kind << ", decree " << Decree << " stopped: " << e.what();
     }
     Taken();
     return TracedReads;
   }
+
+private:
+  TAnnexNumberLookup FAnnexLookup = nullptr;
 };
 
 // The decrees whose writers differ: before 295/1995, the coefficients of
-// 540/2002 and the market and location indexes of 441/2013.
-constexpr int kDecrees[] = {kDecree393of1991, kDecree178of1994, kDecree540of2002, kDecree3of2008, kDecree441of2013};
+// 540/2002 and the market and location indexes of 441/2013, here as amended
+// by 199/2014, whose location tables the program holds whole.
+constexpr int kDecrees[] = {kDecree393of1991, kDecree178of1994, kDecree540of2002, kDecree3of2008, kDecree199of2014};
 
 TCostBuildingRows Rows(bool Analytic, bool Unfinished) {
   TCostBuildingRows r;
@@ -329,8 +453,16 @@ TEST_F(WriterReadsTest, CostBuildingWritersReadTheirKindsLayout) {
     }
     // The writers read the item's rows at all.
     EXPECT_GT(reads.size(), 20u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The pickers' remembered choice and the grids' unlock boxes are the
+    // window's; the writers take the total life as age and further life and
+    // compute K4 from the element table; the sample takes its own indexes.
+    std::vector<TNotRead> notRead{kKpChoiceIdent, kTotalLifeIdent, kElementTableUnlockedIdent,
+                                  kAnalyticTableUnlockedIdent, TIndexyRozvrzeni::FunkcniCelek};
+    if (kind != kOutbuildingKind && kind != kGarageKind)
+      notRead.push_back(kK4Ident);
+    if (kind == kFamilyHouseKind)
+      notRead.insert(notRead.end(), {kKiChoiceIdent, kRecreationIdent});
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads, notRead));
   }
 }
 
@@ -347,7 +479,9 @@ TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
     for (const bool analytic : {false, true}) {
       TTableBuilder t = builder->Table(kFlatKind);
       t.Text(kItemNameIdent, QStringLiteral("Byt"));
-      t.Choice(L::Druh.Ident, {QStringLiteral("byt"), 0});
+      // The analytic variants are non-residential units, whose garage and
+      // cellar boxes count.
+      t.Choice(L::Druh.Ident, {QStringLiteral("byt"), analytic ? 1 : 0});
       t.Choice(L::Umisteni.Ident, {QStringLiteral("v budově"), location});
       t.CodeChoice(L::Uziti.Ident, {QStringLiteral("bytový dům"), 0}, codes[location]);
       t.CodeChoice(L::Konstrukce.Ident, {QStringLiteral("1. zděné"), 0}, 0.939);
@@ -366,19 +500,26 @@ TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
       t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
       t.Bool(kRadonIdent, true).Bool(kWithoutFoundationsIdent, true).Bool(kAnalyticMethodIdent, analytic);
       t.Bool(kUnfinishedIdent, analytic);
+      t.Bool(kMoralWearIdent, true).Number(kMoralWearIdent, {QStringLiteral("10"), 10});
+      t.String(kMoralWearJustificationIdent, "zastaralé");
       t.Bool(kElementTableUnlockedIdent, false);
-      TTestGrid elements(3, std::vector<TTestCell>(6));
+      TTestGrid elements(6, std::vector<TTestCell>(6));
       elements[1][0] = {QStringLiteral("1. Základy"), 1};
       elements[1][1] = {QStringLiteral("S"), 0};
-      elements[2][0] = {QStringLiteral("27. Přebývající konstrukce"), -27};
-      elements[2][1] = {QStringLiteral("S"), 0};
+      // The surplus constructions with their costs: the shares they give are
+      // measured by the unit or, as marked, by the building.
+      for (int number = 27; number <= 30; ++number) {
+        elements[size_t(number - 25)][0] = {QStringLiteral("%1. Přebývající konstrukce").arg(number), -double(number)};
+        elements[size_t(number - 25)][1] = {QStringLiteral("S"), 0};
+        elements[size_t(number - 25)][5] = {QStringLiteral("50000"), 50000};
+      }
       t.Grid(kElementTableIdent, elements);
       t.Number(L::PlochaStavby.Ident, {QStringLiteral("400"), 400});
       t.Bool(kSharedMeasureIdent, true, 0, 1);
       t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Byt"));
       t.Description(kK4DescriptionIdent, kK4DescriptionAttachmentsIdent, QStringLiteral("Vybavení"));
       const int position = WriteItem(t);
-      for (const int decree : {kDecree178of1994, kDecree540of2002, kDecree3of2008, kDecree441of2013}) {
+      for (const int decree : {kDecree178of1994, kDecree540of2002, kDecree3of2008, kDecree199of2014}) {
         const std::vector<TRecordedRead> more = ReadsOfPricing(position, kFlatKind, decree);
         reads.insert(reads.end(), more.begin(), more.end());
       }
@@ -388,8 +529,11 @@ TEST_F(WriterReadsTest, FlatWriterReadsItsLayout) {
       Document.DocumentType(dpUredni);
     }
   EXPECT_GT(reads.size(), 20u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The pickers' remembered choices, the unlock boxes, the total life and
+  // K4 as for the buildings; the sample takes its own indexes.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
+                              {kKiChoiceIdent, kKpChoiceIdent, kTotalLifeIdent, kK4Ident, kElementTableUnlockedIdent,
+                               kAnalyticTableUnlockedIdent, TIndexyRozvrzeni::FunkcniCelek}));
 }
 
 // Every value the window keeps, a pipeline (kind 43, with its depth) and a
@@ -430,13 +574,22 @@ TEST_F(WriterReadsTest, EngineeringStructureWriterReadsItsLayout) {
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 20u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The pickers' remembered choices; the total life is age and further life;
+  // the structure takes its own indexes.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
+                              {kKiChoiceIdent, kKpChoiceIdent, kTotalLifeIdent, TIndexyRozvrzeni::FunkcniCelek}));
 }
 
 // The well, the cemetery structure and outdoor works, unfinished and whole, under each
 // period of their writers.
 TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
+  RegisterSummaryItemWriters();
+  TTableBuilder building = builder->Table(kGeneralItemKind);
+  building.Text(kItemNameIdent, QStringLiteral("Dům")).Number(kPriceIdent, {QStringLiteral("2000000"), 2000000});
+  building.Int(kItemSectionIdent, LoadedSectionId);
+  building.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Dům"));
+  WriteItem(building);
+  const int buildingId = lastId;
   const struct {
     int Kind;
     std::function<void(TTableBuilder &)> Fill;
@@ -449,30 +602,42 @@ TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
       {kOutdoorWorksKind, [](TTableBuilder &t) { FillOutdoorWorks(t, {}); }},
       // Simplified: a share of the price of a building of the section.
       {kOutdoorWorksKind,
-       [](TTableBuilder &t) {
-         FillOutdoorWorks(t, {.Type = "12 Oplocení", .Percentage = true, .Building = 1, .Percent = 3});
+       [=](TTableBuilder &t) {
+         FillOutdoorWorks(t, {.Type = "12 Oplocení", .Percentage = true, .Building = buildingId, .Percent = 3});
        }},
   };
+  // The reads of both routes of the outdoor works together.
+  std::map<int, std::vector<TRecordedRead>> readsOfKind;
   for (const auto &k : kinds) {
     SCOPED_TRACE(k.Kind);
-    const TItemLayout *layout = ItemLayoutOfKind(k.Kind);
-    ASSERT_NE(layout, nullptr);
-    std::vector<TRecordedRead> reads;
+    std::vector<TRecordedRead> &reads = readsOfKind[k.Kind];
     for (const bool unfinished : {false, true}) {
       TTableBuilder table = builder->Table(k.Kind);
       table.Text(kItemNameIdent, QStringLiteral("Objekt"));
       k.Fill(table);
       table.Bool(kUnfinishedIdent, unfinished).Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
+      table.Bool(kMoralWearIdent, true).Number(kMoralWearIdent, {QStringLiteral("10"), 10});
+      table.String(kMoralWearJustificationIdent, "zastaralé");
       const int position = WriteItem(table);
       for (const int decree :
-           {kDecree393of1991, kDecree178of1994, kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree441of2013}) {
+           {kDecree393of1991, kDecree178of1994, kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree199of2014}) {
         const std::vector<TRecordedRead> more = ReadsOfPricing(position, k.Kind, decree);
         reads.insert(reads.end(), more.begin(), more.end());
       }
     }
+  }
+  for (const auto &[kind, reads] : readsOfKind) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
     EXPECT_GT(reads.size(), 10u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The pickers' remembered choices and the total life as for the
+    // buildings; the obsolescence is a tick of these structures, its value
+    // and reason the window's.
+    std::vector<TNotRead> notRead{kKpChoiceIdent, kTotalLifeIdent, TIndexyRozvrzeni::FunkcniCelek};
+    if (kind == kOutdoorWorksKind)
+      notRead.insert(notRead.end(), {kKiChoiceIdent, kEconomicLifeIdent});
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads, notRead));
   }
 }
 
@@ -528,11 +693,11 @@ TEST_F(WriterReadsTest, PointMethodWritersReadTheirLayouts) {
          t.Number(kCompletionDegreeIdent, {QStringLiteral("80"), 80});
        }},
   };
+  // The reads of both apartment houses together.
+  std::map<int, std::vector<TRecordedRead>> readsOfKind;
   for (const auto &k : kinds) {
     SCOPED_TRACE(k.Kind);
-    const TItemLayout *layout = ItemLayoutOfKind(k.Kind);
-    ASSERT_NE(layout, nullptr);
-    std::vector<TRecordedRead> reads;
+    std::vector<TRecordedRead> &reads = readsOfKind[k.Kind];
     for (const bool unfinished : {false, true}) {
       TTableBuilder table = builder->Table(k.Kind);
       table.Text(kItemNameIdent, QStringLiteral("Stavba"));
@@ -547,9 +712,14 @@ TEST_F(WriterReadsTest, PointMethodWritersReadTheirLayouts) {
         reads.insert(reads.end(), more.begin(), more.end());
       }
     }
+  }
+  for (const auto &[kind, reads] : readsOfKind) {
+    SCOPED_TRACE(kind);
+    const TItemLayout *layout = ItemLayoutOfKind(kind);
+    ASSERT_NE(layout, nullptr);
     EXPECT_GT(reads.size(), 10u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The point method knows no total life.
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kTotalLifeIdent}));
   }
 }
 
@@ -619,8 +789,10 @@ TEST_F(WriterReadsTest, OtherBuildingWritersReadTheirLayouts) {
       }
     Document.DocumentType(dpUredni);
     EXPECT_GT(reads.size(), 3u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The pickers' remembered choices.
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
+                                c.Kind == kOtherStructureKind ? std::vector<TNotRead>{kKiChoiceIdent, kKpChoiceIdent}
+                                                              : std::vector<TNotRead>{}));
   }
 }
 
@@ -695,12 +867,25 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
          t.Number(kRightYearsLeftIdent, {QStringLiteral("12"), 12});
          t.Bool(kCompensationIdent, Varianta == 0).Number(kCompensationIdent, {QStringLiteral("5000"), 5000});
          t.Bool(kBuildingRightWithStructureIdent, Varianta == 0);
-         t.Number(kUsualLandRentIdent, {QStringLiteral("3000"), 3000}).Int(kUsualLandRentIdent, Varianta);
+         // With the structure the rent is the land's in per cent, without it typed.
+         t.Number(kUsualLandRentIdent, {QStringLiteral("3000"), 3000}).Int(kUsualLandRentIdent, 1 - Varianta);
          reference(t, 0);
          reference(t, 1);
          t.Bool(kShowLandCalculationIdent, false).Bool(kShowCalculationIdent, false);
          t.Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
        }},
+  };
+  // The deduction from the rent is the state-property regime's, which
+  // prices by the rent, the rate, the deduction and the share alone.
+  const std::vector<TNotRead> notRead[] = {
+      {kRentDeductionIdent},
+      {kParagraphKindIdent, kItemReferencesIdent, kSetOfBuildingsIdent, kShowCalculationIdent,
+       kShowLandCalculationIdent, kRentNoteIdent, kRentedSpacesTableIdent, kPropertyTaxIdent, kInsuranceIdent,
+       kDepreciationIdent, kLandRentIdent, kEconomicLifeIdent, kMaintenanceIdent, kManagementIdent,
+       kDevelopmentClassIdent, kDevelopmentClassNoteIdent},
+      {},
+      {},
+      {},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Kind);
@@ -719,8 +904,7 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
       }
     }
     EXPECT_GT(reads.size(), 5u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads, notRead[&c - cases]));
   }
 }
 
@@ -759,8 +943,8 @@ TEST_F(WriterReadsTest, BuildingLandWriterReadsItsLayout) {
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 10u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The pickers' remembered choices.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKiChoiceIdent, kKpChoiceIdent}));
 }
 
 // The price-map plot in an official valuation, a guideline value and for
@@ -788,8 +972,66 @@ TEST_F(WriterReadsTest, PriceMapWriterReadsItsLayout) {
   }
   EXPECT_TRUE(
       std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == L::Podil.Ident; }));
-  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kPriceMapLandKind), reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kPriceMapLandKind), reads, {}));
+}
+
+// An easement writer that returns before reading the share, and one that
+// stops there.
+double EasementWithoutShare(int Position, int) {
+  using L = TBremenoRozvrzeni;
+  int id = 0;
+  int next = 0;
+  DM->IOEngine.OpenTable(Position, id, next);
+  const int druh = ReadFieldInteger(DM->IOEngine, L::Druh);
+  const double uzitek = ReadFieldNumber(DM->IOEngine, L::Uzitek);
+  const double doba = ReadFieldNumber(DM->IOEngine, L::Doba);
+  const int zpusob = ReadFieldInteger(DM->IOEngine, L::Zpusob);
+  ReadFieldString(DM->IOEngine, TPopisRozvrzeni::Popis);
+  ReadFieldInteger(DM->IOEngine, TPopisRozvrzeni::PopisFotografie);
+  return druh == L::kCastka ? uzitek : uzitek * doba * (zpusob == L::kOdecitat ? -1 : 1);
+}
+double EasementStoppingAtShare(int Position, int Kind) {
+  EasementWithoutShare(Position, Kind);
+  throw Exception(QStringLiteral("Not found"));
+}
+
+// Every read of a writer that leaves out its share holds the layout, so that
+// the reads alone pass it; the entries never read name the share, and the
+// writer that stops there fails the pricing of a complete sample.
+TEST_F(WriterReadsTest, AWriterStoppingBeforeItsOwnFieldIsFound) {
+  using L = TBremenoRozvrzeni;
+  RegisterSummaryItemWriters();
+  const TItemLayout &layout = *ItemLayoutOfKind(kEasementKind);
+  TTableBuilder t = builder->Table(kEasementKind);
+  t.Text(kItemNameIdent, QStringLiteral("Břemeno"));
+  t.Choice(L::Druh.Ident, {QStringLiteral("na dobu určitou"), L::kNaDobuUrcitou});
+  t.Number(L::Uzitek.Ident, {QStringLiteral("1200"), 1200}).Number(L::Doba.Ident, {QStringLiteral("4"), 4});
+  t.Choice(L::Zpusob.Ident, {QStringLiteral("přičítat"), L::kPricitat});
+  t.Number(L::Podil.Ident, {QStringLiteral("1/3"), 1.0 / 3});
+  t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Břemeno"));
+  const int position = WriteItem(t);
+
+  const std::vector<TRecordedRead> returned =
+      ReadsOfPricing(position, kEasementKind, kDecree441of2013, EasementWithoutShare);
+  EXPECT_TRUE(LayoutMismatches(layout, returned).isEmpty());
+  EXPECT_EQ(UnreadEntries(layout, returned, {}), QStringList{EntryName(L::Podil) + QStringLiteral(": never read")});
+  EXPECT_FALSE(ReadsHoldLayout(layout, returned, {}));
+
+  std::vector<TRecordedRead> stopped;
+  EXPECT_NONFATAL_FAILURE(stopped = ReadsOfPricing(position, kEasementKind, kDecree441of2013, EasementStoppingAtShare),
+                          "stopped");
+  EXPECT_EQ(UnreadEntries(layout, stopped, {}), QStringList{EntryName(L::Podil) + QStringLiteral(": never read")});
+  // Said to stop, it passes, and a writer said to stop that prices fails.
+  EXPECT_EQ(ReadsOfPricing(position, kEasementKind, kDecree441of2013, EasementStoppingAtShare, true).size(),
+            stopped.size());
+  EXPECT_NONFATAL_FAILURE(ReadsOfPricing(position, kEasementKind, kDecree441of2013, EasementWithoutShare, true),
+                          "priced");
+
+  // The easement's own writer reads the share: named as never read, it is found.
+  const std::vector<TRecordedRead> own = ReadsOfPricing(position, kEasementKind, kDecree441of2013);
+  EXPECT_TRUE(ReadsHoldLayout(layout, own, {}));
+  EXPECT_EQ(UnreadEntries(layout, own, {L::Podil}),
+            QStringList{EntryName(L::Podil) + QStringLiteral(": read, though named as never read")});
 }
 
 // Each kind of easement, deducted and added, with and without its share.
@@ -815,8 +1057,7 @@ TEST_F(WriterReadsTest, EasementWriterReadsItsLayout) {
   // The writer got past the heading to the easement's own rows.
   EXPECT_TRUE(
       std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == L::Zpusob.Ident; }));
-  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kEasementKind), reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kEasementKind), reads, {}));
 }
 
 // A plot by the index, the road index and the location under the decrees
@@ -844,7 +1085,7 @@ TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
       t.Number(L::JFC.Ident, {QStringLiteral("1200"), 1200});
       t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pozemek"));
       const int position = WriteItem(t);
-      for (const int decree : {kDecree441of2013, kDecree345of2015}) {
+      for (const int decree : {kDecree199of2014, kDecree345of2015}) {
         const std::vector<TRecordedRead> more = ReadsOfPricing(position, kBuildingLandByIndexKind, decree);
         reads.insert(reads.end(), more.begin(), more.end());
       }
@@ -853,8 +1094,7 @@ TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
   for (const TLayoutEntry &e : {L::Odstavec, L::ZpusobVyuziti, L::JFC, L::Podil, L::Pozemky})
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
         << e.Ident;
-  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kBuildingLandByIndexKind), reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kBuildingLandByIndexKind), reads, {}));
 }
 
 // The garage by the price index, its own and an accessory's, the storey
@@ -874,7 +1114,7 @@ TEST_F(WriterReadsTest, GarageByPriceIndexWriterReadsItsLayout) {
                              .TotalAreaText = "40",
                              .TotalArea = 40});
     const int position = WriteItem(t);
-    for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree441of2013}) {
+    for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree199of2014}) {
       const std::vector<TRecordedRead> more = ReadsOfPricing(position, kGarageByPriceIndexKind, decree);
       reads.insert(reads.end(), more.begin(), more.end());
     }
@@ -883,8 +1123,8 @@ TEST_F(WriterReadsTest, GarageByPriceIndexWriterReadsItsLayout) {
                                 L::Prislusenstvi, L::HlavniStavba, L::ZPCelkova, L::ZP1NP, L::Vybaveni})
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
         << e.Ident;
-  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kGarageByPriceIndexKind), reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The sample takes its own indexes.
+  EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kGarageByPriceIndexKind), reads, {TIndexyRozvrzeni::FunkcniCelek}));
 }
 
 // The cottage by the price index under each regime of the decrees; it has
@@ -896,7 +1136,7 @@ TEST_F(WriterReadsTest, CottageByPriceIndexWriterReadsItsLayout) {
   FillComparisonGarage(t, {.Reconstructed = true, .YearsSinceReconstruction = 5, .RaiseS = true, .Raise = 0.05});
   const int position = WriteItem(t);
   std::vector<TRecordedRead> reads;
-  for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree441of2013}) {
+  for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree199of2014}) {
     const std::vector<TRecordedRead> more = ReadsOfPricing(position, kCottageByPriceIndexKind, decree);
     reads.insert(reads.end(), more.begin(), more.end());
   }
@@ -906,8 +1146,8 @@ TEST_F(WriterReadsTest, CottageByPriceIndexWriterReadsItsLayout) {
   for (const int ident : {kAccessoryIdent, kTotalBuiltUpAreaIdent, kFirstFloorBuiltUpAreaIdent})
     EXPECT_FALSE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == ident; }))
         << ident;
-  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kCottageByPriceIndexKind), reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The sample takes its own indexes.
+  EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kCottageByPriceIndexKind), reads, {TIndexyRozvrzeni::FunkcniCelek}));
 }
 
 // The family house and the flat by the price index under each regime: the
@@ -937,14 +1177,17 @@ TEST_F(WriterReadsTest, FamilyHouseAndFlatByPriceIndexWritersReadTheirLayouts) {
                                         {QStringLiteral("20"), 20}}}));
     const int position = WriteItem(t);
     std::vector<TRecordedRead> reads;
-    for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree441of2013}) {
+    for (const int decree : {kDecree456of2008, kDecree460of2009, kDecree387of2011, kDecree199of2014}) {
       const std::vector<TRecordedRead> more = ReadsOfPricing(position, c.Kind, decree);
       reads.insert(reads.end(), more.begin(), more.end());
     }
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == c.Grid; }));
     EXPECT_FALSE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == c.NotRead; }));
-    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(c.Kind), reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The samples take their own indexes.
+    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(c.Kind), reads,
+                                c.Kind == kFamilyHouseByPriceIndexKind
+                                    ? std::vector<TNotRead>{TIndexyRozvrzeni::FunkcniCelek, kRecreationIdent}
+                                    : std::vector<TNotRead>{TIndexyRozvrzeni::FunkcniCelek}));
   }
 }
 
@@ -979,16 +1222,29 @@ TEST_F(WriterReadsTest, ComparisonCoefficientWritersReadTheirLayouts) {
             .Double(kCriterionAdjustmentsIdent, 5, 0, r);
       t.String(kItemDescriptionIdent, QByteArray()).String(kBandDescriptionIdent, QByteArray());
       const int position = WriteItem(t);
-      for (const int decree : {kDecree540of2002, kDecree640of2004, kDecree617of2006, kDecree3of2008}) {
-        const std::vector<TRecordedRead> more = ReadsOfPricing(position, kind, decree);
+      // Of 3/2008 on the program holds but the garages' cell of the least
+      // wear: the other writers stop at the table, having read all they read
+      // before it.
+      for (const int decree : {kDecree452of2003, kDecree640of2004, kDecree617of2006, kDecree3of2008}) {
+        const std::vector<TRecordedRead> more =
+            ReadsOfPricing(position, kind, decree, ItemPriceByKind,
+                           decree == kDecree3of2008 && (kind != kGarageByComparisonKind || further == 40));
         reads.insert(reads.end(), more.begin(), more.end());
       }
     }
     for (const int ident : {kRegionIdent, kFurtherLifeIdent, kAnalyticMethodIdent})
       EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == ident; }))
           << ident;
-    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kind), reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The comparison method prices by the table and the wear alone: the
+    // window's purpose, construction, element and K4 frames are not priced.
+    std::vector<TNotRead> notRead{kElementTableUnlockedIdent,     kElementTableIdent,
+                                  kAnalyticTableUnlockedIdent,    kK4DescriptionIdent,
+                                  kK4DescriptionAttachmentsIdent, kBuildingTypeIdent};
+    if (kind == kGarageByComparisonKind)
+      notRead.insert(notRead.end(), {kConstructionIdent, kRoofIdent});
+    if (kind == kFlatByComparisonKind)
+      notRead.push_back(kFlatLocationIdent);
+    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kind), reads, notRead));
   }
 }
 
@@ -1035,8 +1291,12 @@ TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
     for (const TLayoutEntry &e : {Z::Odstavec, Z::OdstavecStavebni, Z::JFC, Z::Podil, Z::Pozemky})
       EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
           << e.Ident;
-    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(c.Kind), reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The samples take their own indexes; the row notes are the window's.
+    std::vector<TNotRead> notRead{TIndexyRozvrzeni::FunkcniCelek, kRowNotesIdent};
+    if (c.Kind == kWaterAreaLandKind)
+      notRead.insert(notRead.end(), {kMarketIndexIdent, kLimitingInfluencesIndexIdent, kRoadLandIndexIdent,
+                                     kBandDescriptionIdent, kBandDescriptionAttachmentsIdent});
+    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(c.Kind), reads, notRead));
     CurrentListedMunicipalityBasePrice = 1000;
   }
   CurrentListedMunicipalityBasePrice = 0;
@@ -1083,8 +1343,10 @@ TEST_F(WriterReadsTest, OtherLandWritersReadTheirLayout) {
                                 J::Podil, TKiBoxRozvrzeni::Ki, TKpBoxRozvrzeni::Kp, TKpBoxRozvrzeni::Uprava})
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
         << e.Ident;
-  const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kOtherLandKind), reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The pickers' remembered choices; the third adjustment list belongs to
+  // the building-land paragraphs adjusted by the third column, which the
+  // samples do not take.
+  EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kOtherLandKind), reads, {kKiChoiceIdent, kKpChoiceIdent, J::Upravy3}));
 }
 
 TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
@@ -1111,10 +1373,14 @@ TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
     if (kind == kGuidelineOtherPlotKind)
       t.Text(kParagraphIdent, QStringLiteral("odst. b)")).Int(kParagraphIdent, 1);
     const int position = WriteItem(t);
-    const std::vector<TRecordedRead> reads = ReadsOfPricing(position, kind, kDecree441of2013, CenaPolozkySmerna);
+    // The program does not carry the urbanised-plot bands of 419/2013: the
+    // sample stops at them.
+    const std::vector<TRecordedRead> reads = ReadsOfPricing(position, kind, kDecree441of2013, CenaPolozkySmerna, true);
     EXPECT_GT(reads.size(), 5u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // Not reached: the sample stops at the bands before them.
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
+                                {kBuildingLandParcelTableIdent, kOwnershipShareIdent, kBandDescriptionIdent,
+                                 kBandDescriptionAttachmentsIdent}));
   }
 }
 
@@ -1149,13 +1415,15 @@ TEST_F(WriterReadsTest, GuidelineBuildingWriterReadsItsLayout) {
     t.Number(U::VymeraCelku.Ident, {QStringLiteral("800"), 800});
     t.Bool(B::CenovaMapa.Ident, priceMap);
     t.Bool(U::Nezastaveny.Ident, false);
+    // Without the price map it stops at the urbanised-plot bands of
+    // 419/2013, which the program does not carry.
     const std::vector<TRecordedRead> more =
-        ReadsOfPricing(WriteItem(t), kGuidelineBuildingKind, kDecree441of2013, CenaPolozkySmerna);
+        ReadsOfPricing(WriteItem(t), kGuidelineBuildingKind, kDecree441of2013, CenaPolozkySmerna, !priceMap);
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 10u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The sample takes its own indexes.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {TIndexyRozvrzeni::FunkcniCelek}));
 }
 
 // Every kind of space and the plot share, the plot's data the unit's own or
@@ -1196,13 +1464,15 @@ TEST_F(WriterReadsTest, GuidelineUnitWriterReadsItsLayout) {
     t.Number(U::VymeraCelku.Ident, {QStringLiteral("800"), 800});
     t.Bool(J::CenovaMapa.Ident, priceMap);
     t.Bool(U::Nezastaveny.Ident, false);
+    // Without the price map it stops at the urbanised-plot bands of
+    // 419/2013, which the program does not carry.
     const std::vector<TRecordedRead> more =
-        ReadsOfPricing(WriteItem(t), kGuidelineUnitKind, kDecree441of2013, CenaPolozkySmerna);
+        ReadsOfPricing(WriteItem(t), kGuidelineUnitKind, kDecree441of2013, CenaPolozkySmerna, !priceMap);
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 10u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The sample takes its own indexes; the kind picker only fills the grid.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {TIndexyRozvrzeni::FunkcniCelek, kKindChoiceIdent}));
 }
 
 // Agricultural land by code under each decree period and regime, with a row
@@ -1240,14 +1510,14 @@ TEST_F(WriterReadsTest, AgriculturalLandWriterReadsItsLayout) {
     t.Text(L::Odstavec.Ident, QStringLiteral("§ 14 odst. 4")).Int(L::Odstavec.Ident, 3);
     t.Bool(L::Tab2.Ident, false);
     t.Number(L::Podil.Ident, {QStringLiteral("1/1"), 1});
+    t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Pole"));
     const int position = WriteItem(t);
     const std::vector<TRecordedRead> more = ReadsOfPricing(position, kAgriculturalLandKind, c.Decree);
     reads.insert(reads.end(), more.begin(), more.end());
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 10u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {}));
 }
 
 TEST_F(WriterReadsTest, ForestDamageWritersReadTheirLayout) {
@@ -1273,8 +1543,7 @@ TEST_F(WriterReadsTest, ForestDamageWritersReadTheirLayout) {
     t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
     const std::vector<TRecordedRead> reads = ReadsOfPricing(WriteItem(t), kind, kDecree441of2013);
     EXPECT_GT(reads.size(), 5u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {}));
   }
 }
 
@@ -1314,8 +1583,7 @@ TEST_F(WriterReadsTest, ForestLandWriterReadsItsLayout) {
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 10u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {}));
 }
 
 // A forest stand on forest land in the official valuation of three decree
@@ -1359,8 +1627,7 @@ TEST_F(WriterReadsTest, ForestStandWriterReadsItsLayout) {
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 20u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {}));
 }
 
 // A forest stand on other land, also permanent, and under the state-property
@@ -1402,8 +1669,8 @@ TEST_F(WriterReadsTest, ForestStandOnOtherLandWriterReadsItsLayout) {
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 20u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The forest writers price with Kp 1.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKpIdent, kKpAdjustmentIdent}));
 }
 
 // The simplified methods and the non-forest stand, before and from 441/2013.
@@ -1436,7 +1703,7 @@ TEST_F(WriterReadsTest, SimplifiedAndNonForestStandWritersReadTheirLayouts) {
        [&](TTableBuilder &t) {
          using L = TLesniZjed2Rozvrzeni;
          t.Grid(L::Porost.Ident, grid(L::kPocetSloupcu, {{L::kSloupecSkupina, smrk},
-                                                         {L::kSloupecStari, {QStringLiteral("130"), 130}},
+                                                         {L::kSloupecStari, {QStringLiteral("70"), 70}},
                                                          {L::kSloupecBonita, jedna},
                                                          {L::kSloupecZakmeneni, jedna},
                                                          {L::kSloupecVymera, sto}}));
@@ -1462,7 +1729,7 @@ TEST_F(WriterReadsTest, SimplifiedAndNonForestStandWritersReadTheirLayouts) {
     const TItemLayout *layout = ItemLayoutOfKind(k.Kind);
     ASSERT_NE(layout, nullptr);
     std::vector<TRecordedRead> reads;
-    for (const int decree : {kDecree3of2008, kDecree441of2013}) {
+    for (const int decree : {kDecree3of2008, kDecree199of2014}) {
       Document.Decree(decree);
       TTableBuilder t = builder->Table(k.Kind);
       t.Text(kItemNameIdent, QStringLiteral("Porost"));
@@ -1473,8 +1740,11 @@ TEST_F(WriterReadsTest, SimplifiedAndNonForestStandWritersReadTheirLayouts) {
       reads.insert(reads.end(), more.begin(), more.end());
     }
     EXPECT_GT(reads.size(), 10u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The forest writers price with Kp 1.
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
+                                k.Kind == kForestStandSimplifiedKind ? std::vector<TNotRead>{}
+                                : k.Kind == kNonForestStandKind      ? std::vector<TNotRead>{kKpIdent}
+                                                                : std::vector<TNotRead>{kKpIdent, kKpAdjustmentIdent}));
   }
 }
 
@@ -1500,8 +1770,7 @@ TEST_F(WriterReadsTest, UncultivatedLandByAveragePriceWriterReadsItsLayout) {
   const std::vector<TRecordedRead> reads =
       ReadsOfPricing(position, kUncultivatedLandByAveragePriceKind, kDecree441of2013);
   EXPECT_GT(reads.size(), 5u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {}));
 }
 
 // Before and after the decree that fixed the coefficient.
@@ -1529,8 +1798,7 @@ TEST_F(WriterReadsTest, UncultivatedLandWriterReadsItsLayout) {
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 5u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {}));
 }
 
 TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
@@ -1543,19 +1811,26 @@ TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
   };
   TTableBuilder priced = builder->Table(kGeneralItemKind);
   priced.Text(kItemNameIdent, QStringLiteral("Studna")).Number(kPriceIdent, {QStringLiteral("1000"), 1000});
+  priced.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Studna"));
+  priced.Int(kItemSectionIdent, LoadedSectionId);
   const int pricedAt = WriteItem(priced);
   const int pricedId = idOf(pricedAt);
   TTableBuilder byReference = builder->Table(kGeneralItemKind);
   byReference.Text(kItemNameIdent, QStringLiteral("Odkaz")).Bool(kPriceByReferenceIdent, true);
   byReference.ValueComboRow(kItemReferencesIdent, QStringLiteral("Studna"), pricedId, 0);
+  byReference.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Odkaz"));
+  byReference.Int(kItemSectionIdent, LoadedSectionId);
   const int byReferenceAt = WriteItem(byReference);
   TTableBuilder group = builder->Table(kGroupKind);
   group.Text(kItemNameIdent, QStringLiteral("Skupina")).IntList(kItemReferencesIdent, {pricedId, idOf(byReferenceAt)});
   group.Bool(kGroupRecapTreeIdent, true).Number(kOwnershipShareIdent, {QStringLiteral("1/2"), 0.5});
+  group.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Skupina"));
+  group.Int(kItemSectionIdent, LoadedSectionId);
   const int groupAt = WriteItem(group);
   TTableBuilder record = builder->Table(kTitleDeedKind);
   record.Text(kItemNameIdent, QStringLiteral("1 LV č. 517")).Text(kTitleDeedNumberIdent, QStringLiteral("517"));
   record.IntList(kItemReferencesIdent, {idOf(groupAt)});
+  record.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("List"));
   const int recordAt = WriteItem(record);
 
   const struct {
@@ -1569,8 +1844,19 @@ TEST_F(WriterReadsTest, SummaryWritersReadTheirKindsLayout) {
     SCOPED_TRACE(item.Kind);
     const std::vector<TRecordedRead> reads = ReadsOfPricing(item.Position, item.Kind, kDecree441of2013);
     EXPECT_FALSE(reads.empty());
-    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(item.Kind), reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // Each sample takes one route: by its price or by its reference; the
+    // separate-recapitulation switches, the title deed's numbers and its
+    // owners' shares are the recapitulation's, not the pricing's.
+    std::vector<TNotRead> notRead;
+    if (item.Position == pricedAt)
+      notRead = {kShowCalculationIdent, kItemReferencesIdent};
+    else if (item.Position == byReferenceAt)
+      notRead = {kPriceIdent};
+    else if (item.Kind == kGroupKind)
+      notRead = {kSeparateRecapIdent, kGroupRecapTotalIdent};
+    else
+      notRead = {kOrderNumberIdent, kTitleDeedNumberIdent, kSeparateRecapIdent, kOwnershipShareIdent};
+    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(item.Kind), reads, notRead));
   }
 }
 
@@ -1637,8 +1923,20 @@ TEST_F(WriterReadsTest, MarketIncomeWritersReadTheirLayouts) {
           position, kind, kDecree441of2013, [](int Position, int Kind) { return CenaPolozkyTrzni(Position, Kind); });
       EXPECT_TRUE(std::any_of(reads.begin(), reads.end(),
                               [](const TRecordedRead &r) { return r.Ident == kOwnershipShareIdent; }));
-      const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kind), reads);
-      EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+      // Each method reads its own amortisation and land; the economic rent
+      // has no rent or letting costs of its own, the others take no stored
+      // price; the derivation of the rate shows only for a derived rate the
+      // item uses, and the sample types its own.
+      std::vector<TNotRead> notRead{R::VypocetUrokoveMiry};
+      if (method == 0)
+        notRead.insert(notRead.end(), {C::ReferencePozemek, C::Pausal, C::VypocetPozemku});
+      else
+        notRead.insert(notRead.end(), {kInterestRateIdent, kEconomicLifeIdent});
+      if (kind == kEconomicRentKind)
+        notRead.insert(notRead.end(), {kAnnualRentIdent, kLettingCostsIdent, kLettingCostsNoteIdent});
+      else
+        notRead.push_back(kPriceIdent);
+      EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kind), reads, notRead));
     }
 }
 
@@ -1660,8 +1958,10 @@ TEST_F(WriterReadsTest, TextPartsAreReadByTheirLayout) {
       written = WriteTextPart(kAnnexesKind, false, -1);
     }
     EXPECT_EQ(written, !empty);
-    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(kAnnexesKind), TracedReads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The blank-line count is the editor's; an empty part is left out unread.
+    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kAnnexesKind), TracedReads,
+                                empty ? std::vector<TNotRead>{kTextPartRtfIdent, kTextPartBlankIdent}
+                                      : std::vector<TNotRead>{kTextPartBlankIdent}));
     DM->IOEngine.DeleteTable(position);
   }
 }
@@ -1712,10 +2012,22 @@ TEST_F(WriterReadsTest, MarketComparisonWritersReadTheirLayouts) {
                             [](const TRecordedRead &r) { return r.Ident == kOwnershipShareIdent; }));
     EXPECT_TRUE(std::any_of(sampleReads.begin(), sampleReads.end(),
                             [](const TRecordedRead &r) { return r.Ident == kSampleSourceIdent; }));
-    const QStringList items = LayoutMismatches(*ItemLayoutOfKind(kind), itemReads);
-    EXPECT_TRUE(items.isEmpty()) << items.join('\n').toStdString();
-    const QStringList samples = LayoutMismatches(*ItemLayoutOfKind(kind + 1), sampleReads);
-    EXPECT_TRUE(samples.isEmpty()) << samples.join('\n').toStdString();
+    // The measure picker, the notes and the database's keys are the
+    // window's; the land takes no separate land value or plots of its own.
+    std::vector<TNotRead> itemNotRead{kMeasureChoiceIdent};
+    std::vector<TNotRead> sampleNotRead{kSampleDatabaseIdIdent, kSampleDateIdent, kPriceLabelIdent};
+    if (kind == kMarketLandKind)
+      itemNotRead = {kPriceFactorsIdIdent};
+    if (kind == kMarketRealEstateKind || kind == kUsualRentRealEstateKind) {
+      itemNotRead.push_back(kConstructionNoteIdent);
+      sampleNotRead.insert(sampleNotRead.end(), {kConstructionNoteIdent, kSeparateLandValueIdent});
+    }
+    if (kind == kUsualRentRealEstateKind) {
+      itemNotRead.insert(itemNotRead.end(), {kSeparateLandValueIdent, kPlotsTableIdent});
+      sampleNotRead.push_back(kSaleDateIdent);
+    }
+    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kind), itemReads, itemNotRead));
+    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kind + 1), sampleReads, sampleNotRead));
   }
 }
 // Fruit trees under each annex regime that has rows in the program and under
@@ -1759,8 +2071,8 @@ TEST_F(WriterReadsTest, FruitTreeWriterReadsItsLayout) {
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 20u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The planting writers price with Kp 1.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKpIdent, kKpAdjustmentIdent}));
 }
 
 // Vine and hops under each of their regimes and the state-property procedures.
@@ -1810,8 +2122,8 @@ TEST_F(WriterReadsTest, VineAndHopWritersReadTheirLayouts) {
     }
     Document.DocumentType(dpUredni);
     EXPECT_GT(reads.size(), 20u) << kind;
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << kind << "\n" << mismatches.join('\n').toStdString();
+    // The planting writers price with Kp 1.
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKpIdent, kKpAdjustmentIdent}));
   }
 }
 
@@ -1841,8 +2153,7 @@ TEST_F(WriterReadsTest, SimplifiedVegetationWriterReadsItsLayout) {
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 8u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {}));
 }
 
 // Ornamental plants with the K column (2002), with K5 and Kz (2013) and under
@@ -1878,8 +2189,8 @@ TEST_F(WriterReadsTest, OrnamentalPlantWriterReadsItsLayout) {
   }
   Document.DocumentType(dpUredni);
   EXPECT_GT(reads.size(), 10u);
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The planting writers price with Kp 1.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKpIdent, kKpAdjustmentIdent}));
 }
 
 // The fish pond and the small reservoir, with the land, every part of the
@@ -1940,8 +2251,8 @@ TEST_F(WriterReadsTest, PondWritersReadTheirLayouts) {
       Document.DocumentType(dpUredni);
     }
     EXPECT_GT(reads.size(), 30u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    // The picker's remembered choice.
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKiChoiceIdent}));
   }
 }
 
@@ -1991,8 +2302,9 @@ TEST_F(WriterReadsTest, LargeReservoirWriterReadsItsLayout) {
     Document.DocumentType(dpUredni);
   }
   EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [](const TRecordedRead &r) { return r.Ident == kMarshIdent; }));
-  const QStringList mismatches = LayoutMismatches(*layout, reads);
-  EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+  // The pickers' remembered choices; the third adjustment list as for other
+  // land.
+  EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {kKiChoiceIdent, kKpChoiceIdent, L::Upravy3}));
 }
 
 // The usual price of each kind from comparable objects, with and without its
@@ -2033,8 +2345,7 @@ TEST_F(WriterReadsTest, UsualPriceWritersReadTheirLayouts) {
       reads.insert(reads.end(), more.begin(), more.end());
     }
     EXPECT_GT(reads.size(), 20u);
-    const QStringList mismatches = LayoutMismatches(*layout, reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_TRUE(ReadsHoldLayout(*layout, reads, {}));
   }
 }
 
@@ -2051,7 +2362,7 @@ TEST_F(WriterReadsTest, OldForestCompensationAndFlatWritersReadTheirLayouts) {
     return g;
   };
   const auto check = [&](int Kind, const std::vector<int> &Decrees, const std::function<void(TTableBuilder &)> &Fill,
-                         int MustRead) {
+                         int MustRead, const std::vector<TNotRead> &NotRead = {}) {
     SCOPED_TRACE(Kind);
     std::vector<TRecordedRead> reads;
     for (const int decree : Decrees) {
@@ -2064,8 +2375,7 @@ TEST_F(WriterReadsTest, OldForestCompensationAndFlatWritersReadTheirLayouts) {
       reads.insert(reads.end(), more.begin(), more.end());
     }
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == MustRead; }));
-    const QStringList mismatches = LayoutMismatches(*ItemLayoutOfKind(Kind), reads);
-    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(Kind), reads, NotRead));
   };
   {
     using L = TLesniPozemekBRozvrzeni;
@@ -2124,6 +2434,9 @@ TEST_F(WriterReadsTest, OldForestCompensationAndFlatWritersReadTheirLayouts) {
           t.Bool(L::Nedokoncena.Ident, unfinished);
           t.Number(L::Stupen.Ident, {QStringLiteral("80"), 80});
         },
-        L::Podil.Ident);
+        // The old flat knows no total life; a finished one no completion.
+        L::Podil.Ident,
+        unfinished ? std::vector<TNotRead>{kTotalLifeIdent}
+                   : std::vector<TNotRead>{kTotalLifeIdent, kCompletionDegreeIdent});
   }
 }
