@@ -416,6 +416,35 @@ TEST_F(ReportGenerationTest, WholeReportOfTwoSections) {
   EXPECT_EQ(ui.Cursors().last(), crDefault);
 }
 
+// What the report looks like and the RTF it saves: the same document as the
+// report built piece by piece through whole RTF texts made, with a findings
+// text whose placeholders name the section, an embedded text part and an
+// item list in each section.
+TEST_F(ReportGenerationTest, TheReportsDocumentIsTheOneItsPiecesMake) {
+  Build(TwoSections());
+  FillTwoSections();
+  SetTextPart(1110, -1, QStringLiteral("Nález k posudku č. <%cisloposudku%> v k. ú. <%ku%>: dům je v dobrém stavu."));
+  SetTextPart(1105, kB,
+              UserRtf(QStringLiteral("Úvod oddílu Pozemky, posudek č. <%cisloposudku%>"),
+                      "\\pard\\qc\\b Druhy odstavec posudku <%cisloposudku%> ke dni <%ocenenokedni%>\\b0\\par\r\n"));
+  ShowReport();
+  const QByteArray rtf = WriteRtf(window.Document());
+  EXPECT_EQ(rtf, ReadGolden("report_two_sections.rtf", rtf));
+  EXPECT_FALSE(Text().contains(QStringLiteral("<%"))) << Text().toStdString();
+}
+
+TEST_F(ReportGenerationTest, TheOpinionsDocumentIsTheOneItsPiecesMake) {
+  TDataOddilu a = Settings(dpMakler, kDecree53of2016);
+  Build({{QStringLiteral("Byt"), kA, a}});
+  Priced(1080, QStringLiteral("Byt 2+1"), kA, 2345678);
+  SetTextPart(1110, -1, QStringLiteral("Nález k vyjádření č. <%cisloposudku%> v k. ú. <%ku%>: byt je v dobrém stavu."));
+  SetTextPart(1113, kA, QStringLiteral("Závěr vyjádření č. <%cisloposudku%>."));
+  ShowReport();
+  const QByteArray rtf = WriteRtf(window.Document());
+  EXPECT_EQ(rtf, ReadGolden("opinion_one_section.rtf", rtf));
+  EXPECT_FALSE(Text().contains(QStringLiteral("<%"))) << Text().toStdString();
+}
+
 TEST_F(ReportGenerationTest, TheNextReportSeesItemsAddedSinceTheLast) {
   Build(TwoSections());
   FillTwoSections();
