@@ -1,7 +1,8 @@
-// Time of one whole report of a large document: 500 or 2000 items in two
+// Time of one whole report of a large document: 100, 500 or 2000 items in two
 // sections (buildings whose text comes from the item heading and the K4 block,
-// groups of outbuildings), written into the report editor's document; against
-// reading the finished report back from its own RTF.
+// groups of outbuildings), written into the report editor's document and laid
+// out once at the editor's page, as it is shown; against reading the finished
+// report back from its own RTF, alone and laid out the same way.
 
 #include "bench/BenchDocument.h"
 #include "bench/BenchReport.h"
@@ -25,6 +26,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "ui/rtf/uRtf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -42,10 +45,11 @@ namespace {
 constexpr int kSectionA = 1;
 constexpr int kSectionB = 2;
 constexpr int kOwnPriceIdent = 9001;
-// Of the 500-item document; the larger ones have a multiple of each.
+// Of the 500-item document; the others have as many of each per item.
 constexpr int kBuildingsPerSection = 200;
 constexpr int kGroupsPerSection = 10;
 constexpr int kMembersPerGroup = 4;
+constexpr int kItemsPerScale = 2 * (kBuildingsPerSection + kGroupsPerSection * (kMembersPerGroup + 1));
 
 struct TRow {
   const char *Name;
@@ -112,7 +116,10 @@ struct TFixture {
   TBenchReportWindow Window;
   int Items = 0;
 
-  explicit TFixture(int Scale) {
+  explicit TFixture(int Items) {
+    // The page of the editor: the text laid out at its width when shown.
+    Window.Document().setDocumentMargin(0);
+    Window.Document().setTextWidth(TwipsToTextUnits(Window.PageTextWidthTwips()));
     Doc = std::make_unique<TDocumentBuilder>(Dm.IOEngine, QStringLiteral("BENCH.va"));
     TDataOddilu settings;
     settings.Metodika = dpUredni;
@@ -128,10 +135,10 @@ struct TFixture {
       e.WriteTable(project);
     }
     for (int section : {kSectionA, kSectionB}) {
-      for (int i = 0; i < kBuildingsPerSection * Scale; ++i)
+      for (int i = 0; i < kBuildingsPerSection * Items / kItemsPerScale; ++i)
         Item(i % 2 ? kBuildingKind : kFamilyHouseKind, QStringLiteral("Budova %1").arg(i + 1), section,
              [&](TTableBuilder &t) { BuildingAttributes(t, 1000000 + 1234.56 * i); });
-      for (int g = 0; g < kGroupsPerSection * Scale; ++g) {
+      for (int g = 0; g < kGroupsPerSection * Items / kItemsPerScale; ++g) {
         std::vector<std::int32_t> members;
         for (int m = 0; m < kMembersPerGroup; ++m)
           members.push_back(Item(kOutbuildingKind, QStringLiteral("Kůlna %1.%2").arg(g + 1).arg(m + 1), section,
@@ -168,10 +175,9 @@ std::unique_ptr<TFixture> gFixture;
 
 // The fixture of Items items, made anew when the size changes.
 TFixture &FixtureOf(int Items) {
-  constexpr int kItemsPerScale = 2 * (kBuildingsPerSection + kGroupsPerSection * (kMembersPerGroup + 1));
   if (!gFixture || gFixture->Items != Items) {
     gFixture.reset();
-    gFixture = std::make_unique<TFixture>(Items / kItemsPerScale);
+    gFixture = std::make_unique<TFixture>(Items);
   }
   return *gFixture;
 }
@@ -180,35 +186,96 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The whole layout of Document, as the editor has it once the text is shown.
+void LayOut(QTextDocument &Document) { Document.documentLayout()->documentSize(); }
+
+// One report of the fixture and its reading back, in seconds.
+struct TTimes {
+  double Generated = 0; // the report written into the editor's document
+  double Shown = 0;     // and laid out once at its page
+  double ReadBack = 0;  // its RTF read into a document
+  double ReadShown = 0; // and laid out the same way
+};
+
+TTimes TimeReport(TFixture &Fixture) {
+  TTimes t;
+  auto start = Clock::now();
+  ShowReport();
+  t.Generated = Seconds(Clock::now() - start);
+  LayOut(Fixture.Window.Document());
+  t.Shown = Seconds(Clock::now() - start);
+
+  const QByteArray rtf = WriteRtf(Fixture.Window.Document());
+  if (const QByteArray dir = qgetenv("VALMIRA_BENCH_REPORT_RTF"); !dir.isEmpty()) {
+    QFile out(QString::fromLocal8Bit(dir) + QStringLiteral("/report_%1.rtf").arg(Fixture.Items));
+    if (out.open(QIODevice::WriteOnly))
+      out.write(rtf);
+  }
+  QTextDocument document;
+  document.setDocumentMargin(0);
+  document.setTextWidth(Fixture.Window.Document().textWidth());
+  // Read without a page and laid out once, as the editor opens a report.
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
+  start = Clock::now();
+  ReadRtf(rtf, document);
+  t.ReadBack = Seconds(Clock::now() - start);
+  document.setPageSize(page);
+  LayOut(document);
+  t.ReadShown = Seconds(Clock::now() - start);
+  return t;
+}
+
 void BM_ShowReport(benchmark::State &state) {
   TFixture &fixture = FixtureOf(int(state.range(0)));
-  double report = 0, readBack = 0;
+  TTimes sum;
   for (auto _ : state) {
-    auto start = Clock::now();
-    ShowReport();
-    report += Seconds(Clock::now() - start);
-    // Not timed by the library: the report's own RTF read back, in the same run.
-    state.PauseTiming();
-    const QByteArray rtf = WriteRtf(fixture.Window.Document());
-    if (const QByteArray dir = qgetenv("VALMIRA_BENCH_REPORT_RTF"); !dir.isEmpty()) {
-      QFile out(QString::fromLocal8Bit(dir) + QStringLiteral("/report_%1.rtf").arg(fixture.Items));
-      if (out.open(QIODevice::WriteOnly))
-        out.write(rtf);
-    }
-    start = Clock::now();
-    {
-      QTextDocument document;
-      ReadRtf(rtf, document);
-    }
-    readBack += Seconds(Clock::now() - start);
-    state.ResumeTiming();
+    // The library's time is the report's alone; the rest is measured beside it.
+    const TTimes t = TimeReport(fixture);
+    state.SetIterationTime(t.Generated);
+    sum.Generated += t.Generated;
+    sum.Shown += t.Shown;
+    sum.ReadBack += t.ReadBack;
+    sum.ReadShown += t.ReadShown;
   }
   state.counters["items"] = fixture.Items;
   state.counters["characters"] = fixture.Window.Document().characterCount();
-  state.counters["ms_per_item"] = report * 1000 / double(state.iterations()) / fixture.Items;
-  state.counters["report_to_read_back"] = readBack > 0 ? report / readBack : 0;
+  state.counters["ms_per_item"] = sum.Generated * 1000 / double(state.iterations()) / fixture.Items;
+  state.counters["report_to_read_back"] = sum.ReadBack > 0 ? sum.Generated / sum.ReadBack : 0;
+  state.counters["shown_to_read_back"] = sum.ReadBack > 0 ? sum.Shown / sum.ReadBack : 0;
+  state.counters["shown_to_read_back_shown"] = sum.ReadShown > 0 ? sum.Shown / sum.ReadShown : 0;
 }
-BENCHMARK(BM_ShowReport)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ShowReport)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The ratios of 100, 500 and 2000 items in one run, each the median of
+// five reports, and how they grow from 100 to 2000 items: flat per item is
+// a growth of 1.
+void BM_ReportRatiosBySize(benchmark::State &state) {
+  constexpr int kSizes[] = {100, 500, 2000};
+  constexpr int kRepeats = 5;
+  for (auto _ : state) {
+    double shownRatio[std::size(kSizes)] = {}, reportRatio[std::size(kSizes)] = {};
+    for (std::size_t s = 0; s < std::size(kSizes); ++s) {
+      TFixture &fixture = FixtureOf(kSizes[s]);
+      std::vector<double> shown, report;
+      for (int r = 0; r < kRepeats; ++r) {
+        const TTimes t = TimeReport(fixture);
+        shown.push_back(t.Shown / t.ReadShown);
+        report.push_back(t.Generated / t.ReadBack);
+      }
+      std::sort(shown.begin(), shown.end());
+      std::sort(report.begin(), report.end());
+      shownRatio[s] = shown[kRepeats / 2];
+      reportRatio[s] = report[kRepeats / 2];
+      const QString size = QString::number(kSizes[s]);
+      state.counters[("shown_to_read_back_shown_" + size).toStdString()] = shownRatio[s];
+      state.counters[("report_to_read_back_" + size).toStdString()] = reportRatio[s];
+    }
+    state.counters["growth_shown_100_to_2000"] = shownRatio[2] / shownRatio[0];
+    state.counters["growth_report_100_to_2000"] = reportRatio[2] / reportRatio[0];
+  }
+}
+BENCHMARK(BM_ReportRatiosBySize)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

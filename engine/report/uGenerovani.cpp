@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -728,6 +729,9 @@ void GenerujPosudek() {
   MistoBehu = {QString(), QString(), runList.size() > 1};
 
   QString lastTitle;
+  // Laid out once, when the whole text is in: before its page header, which
+  // the editor shows with it.
+  std::optional<TLayoutPause> pause(std::in_place, ReportWindow->Document());
   try {
     TProgress progress(QStringLiteral("Probíhá generování ocenění, moment prosím..."));
     TReportOwnerListScope owners;
@@ -773,6 +777,7 @@ void GenerujPosudek() {
     }
     if (ReportStyle.Cernobile)
       ClearRichEditFormatting(editor);
+    pause.reset();
     WritePageFrame(lastTitle);
   } catch (...) {
     OznacPrerusenyBeh();
@@ -796,6 +801,9 @@ void GenerujOdborneVyjadreni() {
   MistoBehu = {};
 
   QString lastTitle;
+  // Laid out once, when the whole text is in: before its page header, which
+  // the editor shows with it.
+  std::optional<TLayoutPause> pause(std::in_place, ReportWindow->Document());
   try {
     TProgress progress(QStringLiteral("Probíhá generování odborného vyjádření, moment prosím..."));
     run.RememberMessageIndex(
@@ -822,6 +830,7 @@ void GenerujOdborneVyjadreni() {
     }
     if (ReportStyle.Cernobile)
       ClearRichEditFormatting(editor);
+    pause.reset();
     WritePageFrame(lastTitle);
   } catch (...) {
     OznacPrerusenyBeh();
@@ -903,6 +912,7 @@ void FillFindingsPlaceholders() {
     if (position < 0)
       continue;
     OpenTableGetTag(position);
-    NahradZastupnyText(ReportWindow->Document(), part.Placeholder, e);
+    if (NahradZastupnyText(ReportWindow->Document(), part.Placeholder, e))
+      MarkReportTextUnfilled(0);
   }
 }

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -46,6 +47,10 @@ QByteArray PortalDeclarationD;
 namespace {
 
 constexpr int kEmbeddedTextsStep = 256;
+// Where the report editor's text not yet finished by DokonciPosudek begins;
+// the maximum when all of it is.
+int UnfilledFrom = 0;
+
 constexpr int kMaxTemplatePasses = 17;
 // The default tab interval of rich-text controls, for an editor that sets none.
 constexpr int kDefaultTabTwips = 720;
@@ -355,38 +360,34 @@ QString PlainTextAsMarkup(const QByteArray &Text) {
   return FromCp1250(out);
 }
 
-// The report's document while a report is built into it: a document without
-// a page lays nothing out, so its text is laid out once, when it is shown,
-// and not again after every insert. The real page is kept here meanwhile.
-class TLayoutPause {
-public:
-  explicit TLayoutPause(QTextDocument &Document) : FDocument(Document), FPage(Document.pageSize()) {
-    FOuter = std::exchange(Innermost, this);
-    if (!FPage.isNull())
-      FDocument.setPageSize(QSizeF(0, 0));
-  }
-  ~TLayoutPause() {
-    Innermost = FOuter;
-    if (!FPage.isNull())
-      FDocument.setPageSize(FPage);
-  }
-  TLayoutPause(const TLayoutPause &) = delete;
-  TLayoutPause &operator=(const TLayoutPause &) = delete;
+} // namespace
 
-  // The page Document has while it is not paused.
-  static QSizeF PageOf(const QTextDocument &Document) {
-    for (const TLayoutPause *p = Innermost; p; p = p->FOuter)
-      if (&p->FDocument == &Document)
-        return p->FPage;
-    return Document.pageSize();
-  }
+TLayoutPause::TLayoutPause(QTextDocument &Document) : FDocument(Document), FPage(PageOf(Document)) {
+  FOwn = !Of(Document) && !FPage.isNull();
+  FOuter = std::exchange(Innermost, this);
+  if (FOwn)
+    FDocument.setPageSize(QSizeF(0, 0));
+}
 
-private:
-  QTextDocument &FDocument;
-  QSizeF FPage;
-  TLayoutPause *FOuter = nullptr;
-  static inline TLayoutPause *Innermost = nullptr;
-};
+TLayoutPause::~TLayoutPause() {
+  Innermost = FOuter;
+  if (FOwn)
+    FDocument.setPageSize(FPage);
+}
+
+const TLayoutPause *TLayoutPause::Of(const QTextDocument &Document) {
+  for (const TLayoutPause *p = Innermost; p; p = p->FOuter)
+    if (&p->FDocument == &Document)
+      return p;
+  return nullptr;
+}
+
+QSizeF TLayoutPause::PageOf(const QTextDocument &Document) {
+  const TLayoutPause *pause = Of(Document);
+  return pause ? pause->FPage : Document.pageSize();
+}
+
+namespace {
 
 bool FindInEditor(QTextDocument &Editor, const QString &Text, int From, QTextCursor &Found) {
   if (Text.isEmpty())
@@ -590,6 +591,7 @@ QString TodayText() { return FormatDateText(DateToDayNumber(QDate::currentDate()
 void ResetUserTextState() {
   EmbeddedTexts = QVector<QByteArray>(kEmbeddedTextsStep);
   EmbeddedTextCount = 0;
+  UnfilledFrom = 0;
   PortalDeclarationC.clear();
   PortalDeclarationD.clear();
 }
@@ -679,9 +681,12 @@ void TitulVyhlasky(QString &Title) {
   Title = ApplyCzechNoBreakSpaces(Title);
 }
 
-void DokonciPosudek(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList) {
-  int from = 0;
+void DokonciPosudek(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList, int From) {
+  int from = From;
   for (int i = 0; i < EmbeddedTextCount && i < EmbeddedTexts.size(); ++i) {
+    // Put in place already: its marker is gone.
+    if (EmbeddedTexts[i].isNull())
+      continue;
     QTextCursor found;
     if (!FindInEditor(Editor, EmbeddedTextMarker(i), from, found))
       continue;
@@ -693,9 +698,12 @@ void DokonciPosudek(QTextDocument &Editor, const QString &DecreeTitle, const QBy
       found.removeSelectedText();
     if (!InsertRtf(EmbeddedTexts[i], found))
       found.removeSelectedText();
+    EmbeddedTexts[i] = QByteArray();
   }
-  VyplnSablonu(Editor, DecreeTitle, ItemList);
+  VyplnSablonu(Editor, DecreeTitle, ItemList, From);
 }
+
+void MarkReportTextUnfilled(int From) { UnfilledFrom = std::min(UnfilledFrom, From); }
 
 void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const QByteArray &ItemList) {
   if (!ReportWindow)
@@ -708,12 +716,16 @@ void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const Q
   // an empty paragraph: start the next piece in a paragraph of its own.
   if (cursor.block().length() > 1)
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  // The text before the piece is finished already, unless text was put in
+  // since (the findings).
+  const int from = std::min(UnfilledFrom, cursor.position());
   const qint64 position = Stream.pos();
   Stream.seek(0);
   const QByteArray rtf = Stream.readAll();
   Stream.seek(position);
   AppendRtf(rtf, editor);
-  DokonciPosudek(editor, DecreeTitle, ItemList);
+  DokonciPosudek(editor, DecreeTitle, ItemList, from);
+  UnfilledFrom = std::numeric_limits<int>::max();
 }
 
 namespace {
@@ -733,6 +745,20 @@ QHash<QString, qsizetype> PlaceholdersInText(const QString &Text) {
     if (!found.contains(name))
       found.insert(name, qsizetype(i));
   }
+  return found;
+}
+
+// The placeholders of Editor's text from position From on, each with the
+// position of its first occurrence.
+QHash<QString, qsizetype> PlaceholdersInText(const QTextDocument &Editor, int From) {
+  if (From <= 0)
+    return PlaceholdersInText(Editor.toRawText());
+  QTextCursor range(const_cast<QTextDocument *>(&Editor));
+  range.setPosition(From);
+  range.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  QHash<QString, qsizetype> found = PlaceholdersInText(range.selectedText());
+  for (qsizetype &at : found)
+    at += range.selectionStart();
   return found;
 }
 
@@ -806,9 +832,9 @@ QSet<QString> EmptyPlaceholders(const QString &DecreeTitle, const QByteArray &It
 // A paragraph whose placeholders all stand for empty values would print as
 // a sentence with holes ("č.", "dne za přítomnosti: ."): it is left out.
 // Paragraphs of tables keep their place in the table.
-void DropEmptyPlaceholderParagraphs(QTextDocument &Editor, const QSet<QString> &Empty) {
+void DropEmptyPlaceholderParagraphs(QTextDocument &Editor, const QSet<QString> &Empty, int From) {
   QList<int> dropped;
-  for (QTextBlock block = Editor.begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = Editor.findBlock(From); block.isValid(); block = block.next()) {
     const QString text = block.text();
     bool any = false, allEmpty = true;
     for (qsizetype i = text.indexOf(QLatin1String("<%")); i >= 0 && allEmpty;
@@ -842,20 +868,20 @@ void DropEmptyPlaceholderParagraphs(QTextDocument &Editor, const QSet<QString> &
 
 } // namespace
 
-void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList) {
+void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList, int From) {
   const int startSize = Editor.characterCount();
   for (int pass = 0; pass < kMaxTemplatePasses && Editor.characterCount() - startSize <= kMaxTemplateGrowth; ++pass) {
     // One scan of the text tells which placeholders stand in it; searching the
     // document for each of the forty-odd names costs most of a long report.
-    QHash<QString, qsizetype> present = PlaceholdersInText(Editor.toRawText());
+    QHash<QString, qsizetype> present = PlaceholdersInText(Editor, From);
     if (present.isEmpty())
       break;
     // Judged once, on the text as it came: later passes see values half
     // filled in.
     const QSet<QString> empty = pass == 0 ? EmptyPlaceholders(DecreeTitle, ItemList) : QSet<QString>();
     if (std::any_of(present.keyBegin(), present.keyEnd(), [&](const QString &p) { return empty.contains(p); })) {
-      DropEmptyPlaceholderParagraphs(Editor, empty);
-      present = PlaceholdersInText(Editor.toRawText());
+      DropEmptyPlaceholderParagraphs(Editor, empty, From);
+      present = PlaceholdersInText(Editor, From);
       if (present.isEmpty())
         break;
     }
@@ -865,7 +891,7 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
     // a replacement could complete across it).
     bool collecting = true;
     qsizetype first = -1;
-    int from = 0;
+    int from = From;
     bool replaced = false;
     auto known = [&](const char *Placeholder) {
       const auto it = present.constFind(QString::fromLatin1(Placeholder).toLower());
@@ -916,7 +942,7 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
     if (first < 0)
       break;
     collecting = false;
-    from = int(qMax<qsizetype>(0, first - kLongestPlaceholder));
+    from = int(qMax<qsizetype>(From, first - kLongestPlaceholder));
     fill();
     if (!replaced)
       break;

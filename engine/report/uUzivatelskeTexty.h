@@ -6,6 +6,7 @@
 // with project data. Also the full title of the decree in force.
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -35,13 +36,42 @@ void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph);
 // The full title of the decree or procedure in force; empty when unknown.
 void TitulVyhlasky(QString &Title);
 
-// Puts every embedded text in place of its marker, then fills the placeholders.
-void DokonciPosudek(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList);
+// Puts every embedded text in place of its marker, then fills the
+// placeholders; of the text from position From on, the text before it being
+// finished already.
+void DokonciPosudek(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList, int From = 0);
 // Appends the RTF of Stream (read from its start) to the report window's
 // editor and finishes it with DokonciPosudek. Nothing without a report window.
 void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const QByteArray &ItemList);
-// Fills every placeholder, in passes while anything was replaced (at most 17).
-void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList);
+// Text put into the report editor from position From on other than by
+// LoadReportIntoWindow: the next piece loaded fills its placeholders too.
+void MarkReportTextUnfilled(int From);
+// Fills every placeholder from position From on, in passes while anything
+// was replaced (at most 17).
+void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByteArray &ItemList, int From = 0);
+
+// The report's document while a report is built into it: a document without
+// a page lays nothing out, so its text is laid out once, when the page comes
+// back, and not after every insert. A pause inside another of the same
+// document leaves the page to the outer one.
+class TLayoutPause {
+public:
+  explicit TLayoutPause(QTextDocument &Document);
+  ~TLayoutPause();
+  TLayoutPause(const TLayoutPause &) = delete;
+  TLayoutPause &operator=(const TLayoutPause &) = delete;
+
+  // The page Document has while it is not paused.
+  static QSizeF PageOf(const QTextDocument &Document);
+
+private:
+  static const TLayoutPause *Of(const QTextDocument &Document);
+  QTextDocument &FDocument;
+  QSizeF FPage;
+  bool FOwn = false;
+  TLayoutPause *FOuter = nullptr;
+  static inline TLayoutPause *Innermost = nullptr;
+};
 
 // Replaces every occurrence of Placeholder (case ignored) by the text part of
 // Engine's current table (kTextPartRtfIdent and its attachments under kDescriptionAttachmentsIdent), which takes

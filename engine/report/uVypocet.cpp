@@ -294,6 +294,7 @@ void PreviewItemValuation(int Position, bool SetCaption) {
 
   if (ReportWindow) {
     QTextDocument &editor = ReportWindow->Document();
+    const TLayoutPause pause(editor);
     TFrozenEditor frozen(editor);
     QString title;
     TitulVyhlasky(title);

@@ -20,6 +20,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unStrazce.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -30,6 +31,7 @@
 #include "tests/support/TestProgramFolder.h"
 #include "ui/rtf/uRtf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -415,6 +417,80 @@ TEST_F(ReportGenerationTest, WholeReportOfTwoSections) {
   ASSERT_FALSE(ui.Cursors().isEmpty());
   EXPECT_EQ(ui.Cursors().last(), crDefault);
 }
+
+// What the report looks like and the RTF it saves: the same document as the
+// report built piece by piece through whole RTF texts made, with a findings
+// text whose placeholders name the section, an embedded text part and an
+// item list in each section.
+TEST_F(ReportGenerationTest, TheReportsDocumentIsTheOneItsPiecesMake) {
+  Build(TwoSections());
+  FillTwoSections();
+  SetTextPart(1110, -1, QStringLiteral("Nález k posudku č. <%cisloposudku%> v k. ú. <%ku%>: dům je v dobrém stavu."));
+  SetTextPart(1105, kB,
+              UserRtf(QStringLiteral("Úvod oddílu Pozemky, posudek č. <%cisloposudku%>"),
+                      "\\pard\\qc\\b Druhy odstavec posudku <%cisloposudku%> ke dni <%ocenenokedni%>\\b0\\par\r\n"));
+  ShowReport();
+  const QByteArray rtf = WriteRtf(window.Document());
+  EXPECT_EQ(rtf, ReadGolden("report_two_sections.rtf", rtf));
+  EXPECT_FALSE(Text().contains(QStringLiteral("<%"))) << Text().toStdString();
+}
+
+TEST_F(ReportGenerationTest, TheOpinionsDocumentIsTheOneItsPiecesMake) {
+  TDataOddilu a = Settings(dpMakler, kDecree53of2016);
+  Build({{QStringLiteral("Byt"), kA, a}});
+  Priced(1080, QStringLiteral("Byt 2+1"), kA, 2345678);
+  SetTextPart(1110, -1, QStringLiteral("Nález k vyjádření č. <%cisloposudku%> v k. ú. <%ku%>: byt je v dobrém stavu."));
+  SetTextPart(1113, kA, QStringLiteral("Závěr vyjádření č. <%cisloposudku%>."));
+  ShowReport();
+  const QByteArray rtf = WriteRtf(window.Document());
+  EXPECT_EQ(rtf, ReadGolden("opinion_one_section.rtf", rtf));
+  EXPECT_FALSE(Text().contains(QStringLiteral("<%"))) << Text().toStdString();
+}
+
+// A layout that lays nothing out but counts what it would: each change of a
+// document that has a page and text, and those of the whole text.
+class TCountingLayout final : public QAbstractTextDocumentLayout {
+public:
+  using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+  void draw(QPainter *, const PaintContext &) override {}
+  int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+  int pageCount() const override { return 1; }
+  QSizeF documentSize() const override { return {}; }
+  QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
+  QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
+  int Layouts = 0;
+  int Whole = 0;
+
+protected:
+  void documentChanged(int From, int, int CharsAdded) override {
+    // The empty document's changes lay out nothing either.
+    if (document()->pageSize().isNull() || document()->characterCount() <= 1)
+      return;
+    ++Layouts;
+    if (From == 0 && CharsAdded == document()->characterCount())
+      ++Whole;
+  }
+};
+
+// Nothing of the report is laid out while it is written, not even in black
+// and white: its whole text once, when it is all in.
+class ReportLayoutTest : public ReportGenerationTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReportLayoutTest, TheReportIsLaidOutOnceWhenItIsAllIn) {
+  Build(TwoSections());
+  FillTwoSections();
+  const TValueGuard<bool> style(ReportStyle.Cernobile, GetParam());
+  QTextDocument &document = window.Document();
+  document.setTextWidth(600);
+  auto *layout = new TCountingLayout(&document);
+  document.setDocumentLayout(layout);
+  ShowReport();
+  EXPECT_GT(document.characterCount(), 1000);
+  EXPECT_EQ(layout->Layouts, 1);
+  EXPECT_EQ(layout->Whole, 1);
+  EXPECT_EQ(document.pageSize().width(), 600);
+}
+INSTANTIATE_TEST_SUITE_P(InColourAndBlackAndWhite, ReportLayoutTest, ::testing::Bool());
 
 TEST_F(ReportGenerationTest, TheNextReportSeesItemsAddedSinceTheLast) {
   Build(TwoSections());
