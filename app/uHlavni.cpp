@@ -15,6 +15,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/unGlobals.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -93,9 +94,27 @@ THlavniOkno::~THlavniOkno() {
   InstalujVlastnostiProjektu(nullptr);
 }
 
-void THlavniOkno::AktualizujTitulek() {
+namespace {
+
+QString Titulek(const QString &JmenoSouboru) {
   const QString program = QStringLiteral("Valmira 7.13.7");
-  setWindowTitle(JmenoSouboru.isEmpty() ? program : program + QStringLiteral(" - ") + JmenoSouboru);
+  return JmenoSouboru.isEmpty() ? program : program + QStringLiteral(" - ") + JmenoSouboru;
+}
+
+} // namespace
+
+void THlavniOkno::AktualizujTitulek() { setWindowTitle(Titulek(JmenoSouboru)); }
+
+void THlavniOkno::changeEvent(QEvent *Event) {
+  QMainWindow::changeEvent(Event);
+  if (Event->type() != QEvent::WindowTitleChange)
+    return;
+  // A maximised MDI child adds its own title after ours and, restored, puts
+  // back the one ours was when it was maximised: a title from before
+  // "Uložit jako" would come back.
+  const QString titulek = Titulek(JmenoSouboru);
+  if (windowTitle() != titulek && !windowTitle().startsWith(titulek + QStringLiteral(" - [")))
+    setWindowTitle(titulek);
 }
 
 void THlavniOkno::ZobrazProjekt() {

@@ -146,6 +146,7 @@ Q_SIGNALS:
 
 protected:
   void closeEvent(QCloseEvent *Event) override;
+  void changeEvent(QEvent *Event) override;
 
 private:
   void VytvorPrikazySouboru();

@@ -78,8 +78,14 @@ QString THlavniOkno::UlozJako(const QString &Filtr, const QString &Slozka, const
   const QString jmeno = JmenoSouboru == QStringLiteral("Nepojmenováno") || JmenoSouboru.isEmpty()
                             ? NazevNovehoPosudku()
                             : QFileInfo(JmenoSouboru).fileName();
-  const QString nazev = Dialog(true, Filtr, Slozka, Pripona, jmeno + QLatin1Char('.') + Pripona);
-  if (nazev.isEmpty() || !UlozDo(nazev, DoHistorie))
+  QString nazev = Dialog(true, Filtr, Slozka, Pripona, jmeno + QLatin1Char('.') + Pripona);
+  if (nazev.isEmpty())
+    return QString();
+  // A name typed with another ending ("posudek.2024") gets the extension too:
+  // the title and the next save name the document saved here.
+  if (QFileInfo(nazev).suffix().compare(Pripona, Qt::CaseInsensitive) != 0)
+    nazev += QLatin1Char('.') + Pripona;
+  if (!UlozDo(nazev, DoHistorie))
     return QString();
   JmenoSouboru = BezPripony(nazev);
   AktualizujTitulek();

@@ -177,6 +177,9 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
     CurrentGuidelineDecreeId = smerny;
     UlozData(ActiveSectionId);
     LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+    // The location and the missing-file lines go back to that decree too.
+    ZobrazPolohu();
+    ViditelnostKomponent();
     ShowMessageDlg(QStringLiteral("\r") + Chyba.Message(), mtError, MsgButtons({mbOK}));
     return false;
   }

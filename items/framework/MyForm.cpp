@@ -258,8 +258,14 @@ QMdiSubWindow *TMyForm::ZobrazV(QMdiArea *Area) {
     child->showMaximized();
   } else {
     child->show();
-    // The window keeps its own client size inside the child's frame.
-    child->resize(client + child->size() - size());
+    // The window keeps its own client size inside the child's frame, grown
+    // to what its controls need; a shown work area bounds both, so that no
+    // window opens beyond it.
+    const QSize ramec = child->size() - size();
+    QSize velikost = client.expandedTo(sizeHint());
+    if (Area->isVisible())
+      velikost = velikost.boundedTo(Area->viewport()->size() - ramec);
+    child->resize(velikost.expandedTo(minimumSizeHint()) + ramec);
   }
   return child;
 }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -31,6 +32,20 @@
 namespace {
 
 constexpr int kRadkuPozemku = 200;
+
+// A widget filling Page inside a scroll area: in a window lower than the
+// form the page scrolls rather than squeezing the rows and their captions.
+QWidget *PosuvnaStranka(QWidget *Page) {
+  auto *posuv = new QScrollArea;
+  posuv->setWidgetResizable(true);
+  posuv->setFrameShape(QFrame::NoFrame);
+  auto *obsah = new QWidget;
+  posuv->setWidget(obsah);
+  auto *layout = new QVBoxLayout(Page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(posuv);
+  return obsah;
+}
 const QString kMernaJednotka = QStringLiteral("měrná jednotka");
 
 TComboBoxV *Seznam(const char *Name, std::initializer_list<const char *> Polozky) {
@@ -191,7 +206,7 @@ TFormularDumTrzniPorovnavaci::TFormularDumTrzniPorovnavaci(QWidget *parent)
   rb1 = Vytvor<QRadioButton>("rb1");
   rb2 = Vytvor<QRadioButton>("rb2");
   rb3 = Vytvor<QRadioButton>("rb3");
-  TRadkyFormulare(tsVymery)
+  TRadkyFormulare(PosuvnaStranka(tsVymery))
       .Radek(QStringLiteral("Stavba"), {{cbTypDomu, 4}})
       .Radek(QStringLiteral("Konstrukce"), {{cbKonstrukce, 4}})
       .Radek(QStringLiteral("Stav"), {{cbStav, 4}})
@@ -309,7 +324,7 @@ TFormularPozemekTrzniPorovnavaci::TFormularPozemekTrzniPorovnavaci(QWidget *pare
   TabulkaPozemky = Vytvor<TTabulka>("TabulkaPozemky");
   btPopisPozemku = Vytvor<QPushButton>("btPopisPozemku", QStringLiteral("..."), TabulkaPozemky);
   btPopisPozemku->setFixedWidth(22);
-  TRadkyFormulare(tsCharakteristika)
+  TRadkyFormulare(PosuvnaStranka(tsCharakteristika))
       .Radek(QStringLiteral("Vlastnictví"), {{cbVlastnictvi, 2}})
       .Radek(QStringLiteral("Pozemek"), {{cbTypPozemku, 2}})
       .Radek({{TabulkaPozemky, 3}})
@@ -364,7 +379,7 @@ TFormularBytTrzniPorovnavaci::TFormularBytTrzniPorovnavaci(QWidget *parent) : TF
   btUP = Vytvor<QPushButton>("btUP", QStringLiteral("Výměry"));
   rb2 = Vytvor<QRadioButton>("rb2");
   rb0 = Vytvor<QRadioButton>("rb0");
-  TRadkyFormulare(tsCharakteristika)
+  TRadkyFormulare(PosuvnaStranka(tsCharakteristika))
       .Radek(QStringLiteral("Vlastnictví"), {{cbVlastnictvi, 4}})
       .Radek(QStringLiteral("Typ domu"), {{cbTypDomu, 4}})
       .Radek(QStringLiteral("Konstrukce\ndomu"), {{cbKonstrukce, 4}})

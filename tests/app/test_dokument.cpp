@@ -930,3 +930,85 @@ TEST_F(DokumentoveProkazy, StarsiPosudekKteryNelzePrevestJeOdmitnutAOtevrenyDoku
 }
 
 } // namespace
+
+// After "Uložit jako" the title names the document just saved, whichever
+// way the command came and whatever window was maximised in the work area;
+// a name typed without the document's extension gets it.
+TEST_F(DokumentoveProkazy, TitulekPoUlozeniJakoNeseNovyNazev) {
+  struct Pripad {
+    const char *Co;
+    bool ZDisku;
+    bool NejdriveUlozit;
+    bool Maximalizovat;
+    bool Nabidkou;
+    const char *Zadano;
+    const char *Ulozeno;
+  };
+  const Pripad pripady[] = {
+      {"nový, s příponou", false, false, false, false, "novy.vad", "novy"},
+      {"nový, bez přípony", false, false, false, false, "novy", "novy"},
+      {"nový, s tečkou v názvu", false, false, false, false, "novy.2024", "novy.2024"},
+      {"po prvním uložení", false, true, false, false, "druhy.vad", "druhy"},
+      {"otevřený z disku", true, false, false, false, "kopie.vad", "kopie"},
+      {"z nabídky", false, false, false, true, "nabidka.vad", "nabidka"},
+      {"s maximalizovaným projektem", false, false, true, false, "max.vad", "max"},
+      {"s maximalizovaným projektem, z nabídky", true, true, true, true, "max2.vad", "max2"},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.Co);
+    Okno = std::make_unique<THlavniOkno>();
+    Okno->VyberSoubor = [this](const THlavniOkno::TDotazNaSoubor &Dotaz) {
+      Dotazy.append(Dotaz);
+      return Odpovedi.isEmpty() ? QString() : Odpovedi.takeFirst();
+    };
+    ProjectProperties = nullptr;
+    Okno->show();
+    if (p.ZDisku) {
+      NovyUlozeny(QStringLiteral("puvodni.vad"));
+      Okno->meZavritClick();
+      Odpovedi = {Cesta(QStringLiteral("puvodni.vad"))};
+      Okno->meOtevritClick();
+    } else if (p.NejdriveUlozit) {
+      NovyUlozeny(QStringLiteral("prvni.vad"));
+    } else {
+      Okno->meNovyClick();
+      PridejPolozku(QStringLiteral("1. Pozemek"));
+    }
+    ASSERT_TRUE(DocumentOpen);
+    if (p.Maximalizovat) {
+      Okno->Polozky()->parentWidget()->showMaximized();
+      QApplication::processEvents();
+    }
+    Odpovedi = {Cesta(QString::fromUtf8(p.Zadano))};
+    if (p.Nabidkou) {
+      QAction *jako = nullptr;
+      for (QMenu *menu : Okno->menuBar()->findChildren<QMenu *>())
+        for (QAction *a : menu->actions())
+          if (a->text() == QStringLiteral("Uložit &jako"))
+            jako = a;
+      ASSERT_NE(jako, nullptr);
+      jako->trigger();
+    } else {
+      Okno->meUlozitJakoClick();
+    }
+    QApplication::processEvents();
+    const QString ulozeno = Cesta(QString::fromUtf8(p.Ulozeno));
+    EXPECT_TRUE(QFile::exists(ulozeno + QStringLiteral(".vad")));
+    EXPECT_EQ(Okno->JmenoSouboru, ulozeno);
+    EXPECT_TRUE(Okno->windowTitle().startsWith(QStringLiteral("Valmira 7.13.7 - ") + ulozeno))
+        << Okno->windowTitle().toStdString();
+    if (p.Maximalizovat) {
+      Okno->Polozky()->parentWidget()->showNormal();
+      QApplication::processEvents();
+      EXPECT_EQ(Okno->windowTitle(), QStringLiteral("Valmira 7.13.7 - ") + ulozeno);
+    }
+    // The next save writes the same document, without a dialog.
+    const int dotazu = int(Dotazy.size());
+    PridejPolozku(QStringLiteral("2. Stavba"));
+    Okno->meUlozitClick();
+    EXPECT_EQ(Dotazy.size(), dotazu);
+    EXPECT_EQ(TabulkyDokumentu(ulozeno + QStringLiteral(".vad")), Tabulky(DM->IOEngine));
+    DocumentSaved = true;
+    Okno->meZavritClick();
+  }
+}

@@ -9,6 +9,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "items/frames/frKiBox.h"
+#include "items/framework/MyForm.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "items/market/uTrzniPorovnavaci.h"
 #include "items/summary/uObecne.h"
@@ -32,6 +33,7 @@
 #include "ui/controls/uStringGridV.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -593,6 +595,39 @@ TEST_F(EveryItemWindow, TheBaseGivesEveryWindowTheCommonMenuAndTheDescriptionPag
       });
   // The summary windows, the building and the building land.
   EXPECT_GE(windows, 5);
+}
+
+// Every window opens at least at the size its controls need, as far as the
+// work area has room for it, and inside the work area: none is drawn
+// smaller than its content, cutting it off.
+TEST_F(EveryItemWindow, EveryWindowOpensAtTheSizeItsControlsNeed) {
+  int okna = 0;
+  for (const QSize plocha : {QSize(1600, 1200), QSize(1024, 700), QSize(640, 480)}) {
+    SCOPED_TRACE(plocha.width());
+    QMdiArea area;
+    area.resize(plocha);
+    area.show();
+    for (const TRegisteredItemWindow &registered : RegisteredItemWindows()) {
+      SCOPED_TRACE(registered.ClassName.toStdString());
+      std::unique_ptr<IItemWindow> window = registered.Create();
+      auto *form = dynamic_cast<TMyForm *>(window.get());
+      if (!form)
+        continue;
+      window.release();
+      ++okna;
+      QMdiSubWindow *child = form->ZobrazV(&area);
+      QApplication::processEvents();
+      const QSize volno = area.viewport()->size();
+      const QSize ramec = child->size() - form->size();
+      const QSize potreba = form->sizeHint().boundedTo(volno - ramec);
+      EXPECT_GE(form->width(), potreba.width()) << form->sizeHint().width() << " in " << volno.width();
+      EXPECT_GE(form->height(), potreba.height()) << form->sizeHint().height() << " in " << volno.height();
+      EXPECT_LE(child->width(), std::max(volno.width(), child->minimumSizeHint().width()));
+      EXPECT_LE(child->height(), std::max(volno.height(), child->minimumSizeHint().height()));
+      delete child;
+    }
+  }
+  EXPECT_GT(okna, 150);
 }
 
 // Esc in any control of a window closes its MDI child, which stores the item.

@@ -237,6 +237,81 @@ TEST_F(NastaveniTest, ADecreeChangeOfASectionWithItemsConvertsThem) {
                            "nemovitými věcmi\", proveďte jejich kontrolu !"));
 }
 
+// What the window says is missing from the program folder: the lines of
+// the data strip and of the location panel, and the Kp areas offered.
+QStringList ChybejiciRadky(const TNastaveni &Okno) {
+  QStringList radky = Okno.ipChybejiciData->Oznameni();
+  if (!Okno.ipChybejiciData->isHidden())
+    radky << QStringLiteral("(pruh zobrazen)");
+  if (!Okno.paPoloha->laChybiData->isHidden())
+    radky << Okno.paPoloha->laChybiData->text().split(QLatin1Char('\n'));
+  for (int i = 0; i < Okno.cbOblastKp->count(); ++i)
+    radky << QStringLiteral("Kp: ") + Okno.cbOblastKp->itemText(i);
+  return radky;
+}
+
+// A decree change that does not take place leaves the lines of the decree
+// still in force, as the window opened anew on the section shows them.
+TEST_F(NastaveniTest, ACancelledDecreeChangeKeepsTheMissingFileLinesOfTheDecreeInForce) {
+  enum TCesta { kDatumNe, kDatumSelze, kRucneSelze };
+  struct Pripad {
+    const char *Co;
+    int Predpis;
+    QDate Datum;
+    QDate Nove;
+    TCesta Cesta;
+  };
+  const Pripad pripady[] = {
+      {"ne na otázku, 53/2016 na 3/2008", kDecree53of2016, QDate(2016, 3, 1), QDate(2008, 3, 1), kDatumNe},
+      {"převod selže, 53/2016 na 3/2008", kDecree53of2016, QDate(2016, 3, 1), QDate(2008, 3, 1), kDatumSelze},
+      {"převod selže, 3/2008 na 53/2016", kDecree3of2008, QDate(2008, 3, 1), QDate(2016, 3, 1), kDatumSelze},
+      {"převod selže, 3/2008 na 540/2002", kDecree3of2008, QDate(2008, 3, 1), QDate(2003, 3, 1), kDatumSelze},
+      {"ručně zvolený předpis selže", kDecree3of2008, QDate(2008, 3, 1), QDate(), kRucneSelze},
+  };
+  RemoveDataFiles();
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.Co);
+    Document.DocumentType(dpUredni).Decree(p.Predpis);
+    LoadSaleabilityCoefficientsOfSection(0);
+    Dokument(dpUredni, p.Predpis, DateToDayNumber(p.Datum));
+    // An item whose damaged row count stops its conversion.
+    doc.Table(1003)
+        .Text(kItemNameIdent, QStringLiteral("Dům"))
+        .Int(kItemSectionIdent, 1)
+        .Int(kAnalyticTableIdent, 1000000, 0, -1)
+        .Write();
+    const QStringList pred = ChybejiciRadky(*Okno);
+    ASSERT_FALSE(pred.isEmpty());
+    if (p.Cesta == kRucneSelze) {
+      Ctrl = true;
+      ui.ExpectMessage(mtWarning, N(QStringLiteral("Pro změnu cenového předpisu upravte datum")));
+      ui.ExpectMessage(mtError, N(QStringLiteral("převod na nový předpis se nezdařil")));
+      ui.Answer({mrIgnore});
+      Okno->cbPredpisDropDown();
+      SetComboIndexSilently(*Okno->cbPredpis, ComboIndexOfObject(*Okno->cbPredpis, kDecree53of2016));
+      Okno->cbPredpisChanged();
+    } else {
+      if (p.Cesta == kDatumSelze)
+        ui.ExpectMessage(mtError, N(QStringLiteral("převod na nový předpis se nezdařil")));
+      if (p.Cesta == kDatumSelze && p.Nove < QDate(2006, 1, 1))
+        ui.ExpectMessage(mtWarning, N(QStringLiteral("Územní členění")));
+      if (p.Nove >= QDate(2016, 2, 1))
+        ui.ExpectMessage(mtWarning, N(QStringLiteral("Oceňovací předpisy programu končí")));
+      ui.Answer({p.Cesta == kDatumNe ? mrNo : mrYes});
+      ZadejDatum(*Okno, p.Nove);
+    }
+    EXPECT_EQ(VybranyPredpis(*Okno), p.Predpis);
+    EXPECT_EQ(Okno->edDatum->date(), p.Datum);
+    EXPECT_EQ(CurrentDecreeId, p.Predpis);
+    EXPECT_EQ(ChybejiciRadky(*Okno), pred);
+    NoveOkno();
+    EXPECT_EQ(ChybejiciRadky(*Okno), pred) << "the window opened anew";
+    Ctrl = false;
+    Okno.reset();
+    dm.IOEngine.DestroyFile();
+  }
+}
+
 TEST_F(NastaveniTest, AChangeOfTheDateOnlyKeepsTheDecreeAndUpdatesTheLifetimes) {
   Dokument(dpUredni, kDecree53of2016, kDen2016);
   const int pozice = doc.Table(1003)

@@ -47,6 +47,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -758,6 +759,56 @@ TEST_F(TrzniPorovnavaciTest, EveryMemberShowsItsOwnTexts) {
       w.PageControl1->setCurrentIndex(i);
       QApplication::processEvents();
       w.grab().save(QDir(slozka).filePath(QStringLiteral("%1_%2.png").arg(w.objectName()).arg(i)));
+    }
+    w.hide();
+  }
+}
+
+// Every label of every page shows whole, at the window's default size and
+// down to the smallest the window can be made (as in a work area lower than
+// the window): a two-line caption such as "Konstrukce domu" is not cut to
+// its first line.
+TEST_F(TrzniPorovnavaciTest, EveryLabelShowsWholeAtEverySizeTheWindowTakes) {
+  const std::function<TOknoTrzniPorovnavaci &()> okna[] = {
+      [this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaTrzniPorovnavaci>(); },
+      [this]() -> TOknoTrzniPorovnavaci & { return Create<TPozemekTrzniPorovnavaci>(); },
+      [this]() -> TOknoTrzniPorovnavaci & { return Create<TBytTrzniPorovnavaci>(); },
+      [this]() -> TOknoTrzniPorovnavaci & { return Create<TBytObvykleNajemne>(); },
+      [this]() -> TOknoTrzniPorovnavaci & { return Create<TStavbaObvykleNajemne>(); },
+  };
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  for (const auto &okno : okna) {
+    TOknoTrzniPorovnavaci &w = okno();
+    w.PridejVzorek(QStringLiteral("Vzorek A"));
+    w.show();
+    const QSize vychozi = w.size();
+    for (const QSize velikost : {vychozi, QSize(vychozi.width(), 700), QSize(0, 0)}) {
+      SCOPED_TRACE(w.objectName().toStdString() + " " + std::to_string(velikost.height()));
+      w.resize(velikost);
+      int popisku = 0;
+      for (int i = 0; i < w.PageControl1->count(); ++i) {
+        w.PageControl1->setCurrentIndex(i);
+        QApplication::processEvents();
+        for (const QLabel *l : w.findChildren<QLabel *>()) {
+          if (!l->isVisible() || l->text().isEmpty() || l->wordWrap())
+            continue;
+          ++popisku;
+          // What the window shows of the label: the label within each of its
+          // parents, up to a page that scrolls to the rest.
+          QRect videt = l->rect();
+          for (const QWidget *rodic = l->parentWidget(); rodic && rodic != &w; rodic = rodic->parentWidget()) {
+            if (qobject_cast<const QScrollArea *>(rodic->parentWidget() ? rodic->parentWidget()->parentWidget() : nullptr))
+              break;
+            videt = videt.intersected(QRect(l->mapFrom(rodic, QPoint(0, 0)), rodic->size()));
+          }
+          EXPECT_GE(videt.width(), l->sizeHint().width()) << l->text().toStdString();
+          EXPECT_GE(videt.height(), l->sizeHint().height()) << l->text().toStdString();
+        }
+        if (!slozka.isEmpty())
+          w.grab().save(QDir(slozka).filePath(
+              QStringLiteral("popisky_%1_%2_%3.png").arg(w.objectName()).arg(velikost.height()).arg(i)));
+      }
+      EXPECT_GT(popisku, 5);
     }
     w.hide();
   }
