@@ -24,7 +24,7 @@ std::unique_ptr<IZdrojStranek> NactiModulProhlizece(const QString &ASoubor) {
   const auto vstup = modul.load() ? reinterpret_cast<TVstup>(modul.resolve(kVstupModuluProhlizece)) : nullptr;
   if (!vstup) {
     // The loader's own words are for the developers.
-    qWarning("%s", qPrintable(modul.errorString()));
+    qWarning("Modul prohlížeče %s: %s", qUtf8Printable(ASoubor), qUtf8Printable(modul.errorString()));
     throw Exception(QStringLiteral("Prohlížeč nelze spustit: jeho knihovnu %1 nelze načíst.").arg(ASoubor));
   }
   // The module stays loaded to the end: its windows and code outlive the loader.

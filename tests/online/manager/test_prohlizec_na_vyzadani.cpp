@@ -3,6 +3,7 @@
 #include "tests/support/OffersManagerFixture.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,7 @@ TEST(BrowserOnDemand, LoadsOnceOnTheFirstActThatNeedsIt) {
 // A module missing from the program folder, one that is no library and one
 // without the entry all stop with the same Czech message naming the file.
 TEST(BrowserOnDemand, AModuleThatCannotLoadStopsWithAMessage) {
+  TestChecks().ExpectQtWarning(U("Modul prohlížeče "), 3);
   QTemporaryDir slozka;
   ASSERT_TRUE(slozka.isValid());
   const QString chybi = QDir(slozka.path()).filePath(QStringLiteral("valmira_prohlizec"));
@@ -107,6 +109,7 @@ TEST_F(OffersManagerWithoutBrowser, TheUserIsToldAndTheManagerStillOpens) {
   const QString zprava = U("Prohlížeč nelze spustit: jeho knihovnu %1 nelze načíst.")
                              .arg(QDir(Slozka.path()).filePath(QString::fromLatin1(kModulProhlizece)));
   TScriptedUserInterface::ExpectMessage(mtError, zprava);
+  TestChecks().AllowQtWarnings(U("Modul prohlížeče "));
   TSpravceNabidek spravce;
   spravce.ZobrazSpravce();
   EXPECT_TRUE(spravce.isVisible());

@@ -178,10 +178,11 @@ private:
   TRichEditEx &FEditor;
 };
 
-// A report of about 40 pages, loaded as the report window loads it.
-void LoadLongReport(TRichEditEx &Editor) {
+// A report of about 40 pages for each 600 paragraphs, loaded as the report
+// window loads it.
+void LoadLongReport(TRichEditEx &Editor, int Paragraphs = 600) {
   QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}";
-  for (int i = 1; i <= 600; ++i)
+  for (int i = 1; i <= Paragraphs; ++i)
     rtf += "\\pard\\plain\\f0\\fs24 Odstavec " + QByteArray::number(i) +
            " posudku, kter\\'fd se na str\\'e1nce A4 zalom\\'ed do dvou \\'f8\\'e1dk\\'f9, "
            "proto\\'9ee je del\\'9a\\'ed ne\\'9e jeden \\'f8\\'e1dek.\\par\n";
@@ -215,7 +216,9 @@ TEST_F(PopisStranaTest, ALongReportShowsItsFirstPageBeforeTheRestIsLaidOutAndThe
 TEST_F(PopisStranaTest, CtrlEndWhileALongReportIsLaidOutShowsItsEndOnTheLastPage) {
   TRichEditEx &editor = *Popis.edPopis;
   TFirstPaint paint(editor);
-  LoadLongReport(editor);
+  // Long enough that the rest of its layout cannot end in the same turn of
+  // the event loop as the first paint.
+  LoadLongReport(editor, 6000);
   RunUntil([&paint] { return paint.Painted; });
   ASSERT_FALSE(editor.LaidOutToEnd());
   QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
