@@ -8,6 +8,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uTechnologieRozvrzeni.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -28,11 +29,7 @@ constexpr int kEquipmentBlock = 3;
 constexpr int kEquipmentAnnexRef = 12;
 constexpr int kNameWrap = 40;
 
-constexpr int kNumberCol = 0;
-constexpr int kNameCol = 1;
-constexpr int kCostCol = 2;
-constexpr int kWearCol = 3;
-constexpr int kNoteCol = 4;
+using L = TTechnologieRozvrzeni;
 
 struct TEquipmentRow {
   QString Number;
@@ -45,16 +42,17 @@ struct TEquipmentRow {
 std::vector<TEquipmentRow> ReadCountingRows() {
   TVAIOEngine &e = DM->IOEngine;
   std::vector<TEquipmentRow> rows;
-  const int count = StoredListCount(e, kEquipmentTableIdent, 0);
+  const int ident = L::Tabulka.Ident;
+  const int count = StoredListCount(e, ident, 0);
   for (int r = 1; r < count; ++r) {
     TEquipmentRow row;
-    row.Name = e.ReadText(kEquipmentTableIdent, QString(), kNameCol, r);
-    row.Cost = e.ReadDouble(kEquipmentTableIdent, 0, kCostCol, r);
+    row.Name = e.ReadText(ident, QString(), L::kSloupecNazev, r);
+    row.Cost = e.ReadDouble(ident, 0, L::kSloupecNaklady, r);
     if (row.Name.isEmpty() && row.Cost == 0)
       continue;
-    row.Number = e.ReadText(kEquipmentTableIdent, QString(), kNumberCol, r);
-    row.Wear = e.ReadDouble(kEquipmentTableIdent, 0, kWearCol, r);
-    row.Note = e.ReadString(kEquipmentTableIdent, QByteArray(), kNoteCol, r);
+    row.Number = e.ReadText(ident, QString(), L::kSloupecCislo, r);
+    row.Wear = e.ReadDouble(ident, 0, L::kSloupecOpotrebeni, r);
+    row.Note = e.ReadString(ident, QByteArray(), L::kSloupecPopis, r);
     rows.push_back(row);
   }
   return rows;

@@ -2,6 +2,7 @@
 
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
@@ -13,8 +14,7 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kItemNumberColumn = 0;
-constexpr int kValueColumn = 2;
+using L = TTabulkaUpravyRozvrzeni;
 // Every stored row takes an entry of at least this many bytes.
 constexpr int kMinimumRowBytes = 24;
 
@@ -46,11 +46,11 @@ void CheckBpejRowLocationSurcharge(int ItemPosition, int Row) {
   const int ident = kAdjustmentSet1Ident + e.ReadInteger(kAgriculturalParcelTableIdent, Row, -1, Row);
   // Rows beyond what the table can hold are absent anyway; a damaged count
   // must not keep the check reading them.
-  const int count = std::min(e.ReadInteger(ident, 0, kItemNumberColumn, -1), e.TableSize() / kMinimumRowBytes + 1);
+  const int count = std::min(e.ReadInteger(ident, 0, 0, -1), e.TableSize() / kMinimumRowBytes + 1);
   double surcharge = 0;
   for (int r = 1; r < count; ++r)
-    if (e.ReadText(ident, QString(), kItemNumberColumn, r).startsWith(QLatin1String("1."))) {
-      surcharge = e.ReadDouble(ident, 0.0, kValueColumn, r);
+    if (e.ReadText(ident, QString(), L::kSloupecCislo, r).startsWith(QLatin1String("1."))) {
+      surcharge = e.ReadDouble(ident, 0.0, L::kSloupecUprava, r);
       break;
     }
   CheckAgriculturalLocationSurcharge(ItemPosition, surcharge);

@@ -3,6 +3,7 @@
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
@@ -12,10 +13,7 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kNumberColumn = 0;
-constexpr int kReasonColumn = 1;
-constexpr int kValueColumn = 2;
-constexpr int kJustificationColumn = 3;
+using L = TTabulkaUpravyRozvrzeni;
 constexpr int kValueColumnWidth = 800;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
@@ -30,9 +28,9 @@ int RegisterAdjustmentReasons(int GridIdent, TSeznamUpravy &List, int Row, doubl
   // Without a grid the row is its own id (the one list of an item).
   const int rowId = GridIdent < 0 ? Row : engine.ReadInteger(GridIdent, Row, -1, Row);
   const int ident = BaseIdent + rowId;
-  const int n = StoredListCount(engine, ident, 0, kNumberColumn);
+  const int n = StoredListCount(engine, ident, 0);
   // A single adjustment without an item number is the plain total itself.
-  if (n < 3 && engine.ReadText(ident, QString(), kNumberColumn, 1).isEmpty())
+  if (n < 3 && engine.ReadText(ident, QString(), L::kSloupecCislo, 1).isEmpty())
     return -1;
   // A grid with its header row only has nothing to list.
   if (n < 2)
@@ -42,10 +40,10 @@ int RegisterAdjustmentReasons(int GridIdent, TSeznamUpravy &List, int Row, doubl
   double sum = 0;
   for (int r = 1; r < n; ++r) {
     TAdjustmentReasonRow &row = rows[r];
-    row.CisloPolozky = engine.ReadText(ident, QString(), kNumberColumn, r);
-    row.DuvodUpravy = engine.ReadText(ident, QString(), kReasonColumn, r);
-    row.Uprava = engine.ReadDouble(ident, 0.0, kValueColumn, r);
-    row.OduvodneniUpravy = engine.ReadString(ident, QByteArray(), kJustificationColumn, r);
+    row.CisloPolozky = engine.ReadText(ident, QString(), L::kSloupecCislo, r);
+    row.DuvodUpravy = engine.ReadText(ident, QString(), L::kSloupecDuvod, r);
+    row.Uprava = engine.ReadDouble(ident, 0.0, L::kSloupecUprava, r);
+    row.OduvodneniUpravy = engine.ReadString(ident, QByteArray(), L::kSloupecZduvodneni, r);
     sum += row.Uprava;
   }
   if (CheckTotal && FloatsDiffer(sum, ExpectedTotal))

@@ -4,6 +4,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uVymeryNajemRozvrzeni.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
@@ -13,12 +14,7 @@ using namespace ReportNotation;
 
 namespace {
 
-constexpr int kColDescription = 0;
-constexpr int kColFloor = 1;
-constexpr int kColArea = 2;
-constexpr int kColRent = 3;
-constexpr int kColAnnual = 4;
-constexpr int kColComment = 5;
+using L = TVymeryNajemRozvrzeni;
 
 } // namespace
 
@@ -37,19 +33,19 @@ double WriteAnnualRentTable(int IdentName, bool Suppress) {
   double total = 0;
   const int rows = StoredListCount(e, IdentName, 0);
   for (int r = 1; r < rows; ++r) {
-    const QString area = e.ReadText(IdentName, QString(), kColArea, r);
+    const QString area = e.ReadText(IdentName, QString(), L::kSloupecVymera, r);
     if (area.isEmpty())
       continue;
-    const double annual = e.ReadDouble(IdentName, 0, kColAnnual, r);
+    const double annual = e.ReadDouble(IdentName, 0, L::kSloupecNajem, r);
     if (TextWanted()) {
       const QString description =
-          WrapTextOnce(EscapeMarkupText(e.ReadText(IdentName, QString(), kColDescription, r)), 30, 0);
-      const QString floor = EscapeMarkupText(e.ReadText(IdentName, QString(), kColFloor, r));
+          WrapTextOnce(EscapeMarkupText(e.ReadText(IdentName, QString(), L::kSloupecPopis, r)), 30, 0);
+      const QString floor = EscapeMarkupText(e.ReadText(IdentName, QString(), L::kSloupecPodlazi, r));
       const QString areaText = WrapTextOnce(InsertNoBreakSpacesAroundOperators(EscapeMarkupText(area)), 20, 2);
-      const double rent = e.ReadDouble(IdentName, 0, kColRent, r);
+      const double rent = e.ReadDouble(IdentName, 0, L::kSloupecNajemM2, r);
       Line(description + QStringLiteral("\t") + floor + QStringLiteral("\t") + areaText + QStringLiteral("\t") +
            M(rent, 2) + QStringLiteral("\t{B") + M(annual, 2) + QStringLiteral("}\t"));
-      const QByteArray comment = e.ReadString(IdentName, QByteArray(), kColComment, r);
+      const QByteArray comment = e.ReadString(IdentName, QByteArray(), L::kSloupecText, r);
       if (!comment.isEmpty()) {
         QByteArray text;
         DecompressText(comment, text);

@@ -6,6 +6,7 @@
 #include "items/framework/uPoleDialogu.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
+#include "persistence/layout/uTechnologieRozvrzeni.h"
 #include "storage/engine/unUserInterface.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPanelV.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-constexpr int kCislo = 0;
-constexpr int kNazev = 1;
-constexpr int kNaklady = 2;
-constexpr int kOpotrebeni = 3;
-constexpr int kPopis = 4;
+using L = TTechnologieRozvrzeni;
 
 constexpr int kSirkaCisla = 40;
 constexpr int kSirkaNazvu = 400;
@@ -50,26 +47,26 @@ TTechnologie::TTechnologie(QWidget *parent)
   btPopis->setFixedWidth(22);
 
   TStringGridV *grid = Tabulka->sgTabulka;
-  grid->SetColCount(5);
-  grid->SetColWidths(kCislo, kSirkaCisla);
-  grid->SetColWidths(kNazev, kSirkaNazvu);
-  grid->SetColWidths(kNaklady, kSirkaNakladu);
-  grid->SetColWidths(kOpotrebeni, kSirkaOpotrebeni);
-  grid->SetColWidths(kPopis, -1);
+  grid->SetColCount(L::kPocetSloupcu);
+  grid->SetColWidths(L::kSloupecCislo, kSirkaCisla);
+  grid->SetColWidths(L::kSloupecNazev, kSirkaNazvu);
+  grid->SetColWidths(L::kSloupecNaklady, kSirkaNakladu);
+  grid->SetColWidths(L::kSloupecOpotrebeni, kSirkaOpotrebeni);
+  grid->SetColWidths(L::kSloupecPopis, -1);
   grid->SetRowHeights(0, 34);
   grid->SetMaxLengths({QStringLiteral("4")});
-  grid->SetProtect({QStringLiteral("4,:")});
-  SetGridCellText(grid, QStringLiteral("Pol.\r\nčíslo"), kCislo, 0);
-  SetGridCellText(grid, QStringLiteral("Technologické zařízení"), kNazev, 0);
-  SetGridCellText(grid, QStringLiteral("Pořizovací\r\nnáklady ") + UnitSuffix(0, true), kNaklady, 0);
-  SetGridCellText(grid, QStringLiteral("Opotřebení\r\n") + UnitSuffix(7, true), kOpotrebeni, 0);
+  grid->SetProtect({QString::number(L::kSloupecPopis) + QStringLiteral(",:")});
+  SetGridCellText(grid, QStringLiteral("Pol.\r\nčíslo"), L::kSloupecCislo, 0);
+  SetGridCellText(grid, QStringLiteral("Technologické zařízení"), L::kSloupecNazev, 0);
+  SetGridCellText(grid, QStringLiteral("Pořizovací\r\nnáklady ") + UnitSuffix(0, true), L::kSloupecNaklady, 0);
+  SetGridCellText(grid, QStringLiteral("Opotřebení\r\n") + UnitSuffix(7, true), L::kSloupecOpotrebeni, 0);
 
-  Tabulka->Kontrolni = kNaklady;
+  Tabulka->Kontrolni = L::kSloupecNaklady;
   Tabulka->OnInicializaceRadku = [this](QObject *, int) { FZmeneno = true; };
   Tabulka->OnOdebratRadekPo = [this](QObject *) { FZmeneno = true; };
-  Tabulka->PridejPrvek(kNazev, btPopis, false, nullptr);
-  Tabulka->PridejVyraz(kNaklady, QStringLiteral("0"), 0, 0, 2);
-  Tabulka->PridejVyraz(kOpotrebeni, QStringLiteral("0"), 0, 100, 2);
+  Tabulka->PridejPrvek(L::kSloupecNazev, btPopis, false, nullptr);
+  Tabulka->PridejVyraz(L::kSloupecNaklady, QStringLiteral("0"), 0, 0, 2);
+  Tabulka->PridejVyraz(L::kSloupecOpotrebeni, QStringLiteral("0"), 0, 100, 2);
   connect(btPopis, &QToolButton::clicked, this, [this] { RunShowingException([this] { btPopisClick(); }); });
 
   ZavritKlavesouEsc(*this, *Tabulka);
@@ -119,9 +116,9 @@ void TTechnologie::ZobrazTabulku(int &AKde, int AIdentName) {
 void TTechnologie::btPopisClick() {
   TStringGridV *grid = Tabulka->sgTabulka;
   const int radek = grid->Row();
-  QString text = grid->Cells(kPopis, radek);
+  QString text = grid->Cells(L::kSloupecPopis, radek);
   ZobrazKomentar(this, text, QStringLiteral("Popis technologického zařízení"));
-  grid->SetCells(kPopis, radek, text);
+  grid->SetCells(L::kSloupecPopis, radek, text);
   grid->setFocus(Qt::OtherFocusReason);
   FZmeneno = true;
 }

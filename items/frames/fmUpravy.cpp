@@ -2,6 +2,7 @@
 
 #include "items/frames/frTabukaUpravy.h"
 #include "items/framework/uTabulka.h"
+#include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unSystem.h"
@@ -110,7 +111,7 @@ void TUpravy::TabulkaUpravybtVlozitClick() {
 void TUpravy::TabulkaUpravybtObebratClick() {
   TTabulkaUpravy &t = *TabulkaUpravy;
   const int r = t.sgTabulka->Row();
-  const QString cislo = t.sgTabulka->Cells(0, r);
+  const QString cislo = t.sgTabulka->Cells(TTabulkaUpravyRozvrzeni::kSloupecCislo, r);
   if (cislo.isEmpty())
     return;
   if (ShowMessageDlgDefBtn(QStringLiteral("Opravdu chcete úpravu \"") + cislo + QStringLiteral("\" odebrat ?"),

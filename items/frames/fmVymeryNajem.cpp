@@ -7,6 +7,7 @@
 #include "items/framework/uTabulka.h"
 #include "items/framework/uTabulkaModel.h"
 #include "persistence/ItemStore.h"
+#include "persistence/layout/uVymeryNajemRozvrzeni.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
@@ -28,12 +29,7 @@
 
 namespace {
 
-constexpr int kPopis = 0;
-constexpr int kPodlazi = 1;
-constexpr int kVymera = 2;
-constexpr int kNajemM2 = 3;
-constexpr int kNajem = 4;
-constexpr int kText = 5;
+using L = TVymeryNajemRozvrzeni;
 
 } // namespace
 
@@ -63,37 +59,37 @@ TVymeryNajem::TVymeryNajem(QWidget *parent)
   btPopis->setFixedWidth(22);
 
   TStringGridV *grid = Tabulka->sgTabulka;
-  grid->SetColCount(6);
+  grid->SetColCount(L::kPocetSloupcu);
   grid->SetTabs(true);
-  grid->SetColWidths(kPopis, 200);
-  grid->SetColWidths(kPodlazi, 80);
-  grid->SetColWidths(kVymera, 90);
-  grid->SetColWidths(kNajemM2, 110);
-  grid->SetColWidths(kNajem, 120);
-  grid->SetColWidths(kText, -1);
+  grid->SetColWidths(L::kSloupecPopis, 200);
+  grid->SetColWidths(L::kSloupecPodlazi, 80);
+  grid->SetColWidths(L::kSloupecVymera, 90);
+  grid->SetColWidths(L::kSloupecNajemM2, 110);
+  grid->SetColWidths(L::kSloupecNajem, 120);
+  grid->SetColWidths(L::kSloupecText, -1);
   grid->SetRowHeights(0, 34);
-  grid->SetProtect({QStringLiteral("5,")});
-  SetGridCellText(grid, QStringLiteral("Popis"), kPopis, 0);
-  SetGridCellText(grid, QStringLiteral("Podlaží"), kPodlazi, 0);
-  SetGridCellText(grid, QStringLiteral("Výměra\r\n") + UnitSuffix(2, true), kVymera, 0);
-  SetGridCellText(grid, QStringLiteral("Nájemné\r\n") + UnitSuffix(15, true), kNajemM2, 0);
-  SetGridCellText(grid, QStringLiteral("Roční\r\nnájemné ") + UnitSuffix(0, true), kNajem, 0);
+  grid->SetProtect({QString::number(L::kSloupecText) + QLatin1Char(',')});
+  SetGridCellText(grid, QStringLiteral("Popis"), L::kSloupecPopis, 0);
+  SetGridCellText(grid, QStringLiteral("Podlaží"), L::kSloupecPodlazi, 0);
+  SetGridCellText(grid, QStringLiteral("Výměra\r\n") + UnitSuffix(2, true), L::kSloupecVymera, 0);
+  SetGridCellText(grid, QStringLiteral("Nájemné\r\n") + UnitSuffix(15, true), L::kSloupecNajemM2, 0);
+  SetGridCellText(grid, QStringLiteral("Roční\r\nnájemné ") + UnitSuffix(0, true), L::kSloupecNajem, 0);
 
-  Tabulka->Kontrolni = kVymera;
+  Tabulka->Kontrolni = L::kSloupecVymera;
   Tabulka->laCelkovaVymera->setText(QStringLiteral("Roční nájemné celkem"));
   Tabulka->laCelkovaVymeraM2->setText(QStringLiteral("Kč"));
-  Tabulka->SetSloupecCelkem(kNajem);
+  Tabulka->SetSloupecCelkem(L::kSloupecNajem);
 
   cbPodlazi->OnChanged = [this](QObject *) { cbPodlaziChange(); };
   connect(cbPodlazi, &QComboBox::editTextChanged, this, [this] {
     if (cbPodlazi->isVisible())
       cbPodlaziChange();
   });
-  Tabulka->PridejPrvek(kPodlazi, cbPodlazi, false, nullptr);
-  Tabulka->PridejVyraz(kVymera, QStringLiteral("0.00"), 0, 0, 2);
-  Tabulka->PridejVyraz(kNajemM2, QStringLiteral("0"), 0, 0, 2);
-  Tabulka->PridejVyraz(kNajem, QStringLiteral("0"), 0, 0, 2);
-  Tabulka->PridejPrvek(kNajem, btPopis, false, nullptr);
+  Tabulka->PridejPrvek(L::kSloupecPodlazi, cbPodlazi, false, nullptr);
+  Tabulka->PridejVyraz(L::kSloupecVymera, QStringLiteral("0.00"), 0, 0, 2);
+  Tabulka->PridejVyraz(L::kSloupecNajemM2, QStringLiteral("0"), 0, 0, 2);
+  Tabulka->PridejVyraz(L::kSloupecNajem, QStringLiteral("0"), 0, 0, 2);
+  Tabulka->PridejPrvek(L::kSloupecNajem, btPopis, false, nullptr);
   connect(btPopis, &QToolButton::clicked, this, [this] { RunShowingException([this] { btPopisClick(); }); });
 
   Tabulka->OnInicializaceRadku = [this](QObject *, int) { FZmeneno = true; };
@@ -142,7 +138,7 @@ void TVymeryNajem::NactiData(int AKde, int AIdentName) {
     }
   LoadFields(Layout(AIdentName), *this, AKde);
   ++grid->Model().SelectCellOff;
-  grid->Model().FocusCell(kPopis, 1);
+  grid->Model().FocusCell(L::kSloupecPopis, 1);
   --grid->Model().SelectCellOff;
   FNacitani = false;
   Tabulka->PresunPrvky(1);
@@ -151,7 +147,7 @@ void TVymeryNajem::NactiData(int AKde, int AIdentName) {
 
 double TVymeryNajem::UlozData(int &AKde, int AIdentName) {
   StoreFields(Layout(AIdentName), *this, AKde);
-  return TRadkyTabulky(Tabulka->sgTabulka->Model(), Tabulka->Kontrolni).Soucet(kNajem);
+  return TRadkyTabulky(Tabulka->sgTabulka->Model(), Tabulka->Kontrolni).Soucet(L::kSloupecNajem);
 }
 
 double TVymeryNajem::ZobrazTabulku(int &AKde, int AIdentName) {
@@ -164,21 +160,21 @@ double TVymeryNajem::ZobrazTabulku(int &AKde, int AIdentName) {
 
 void TVymeryNajem::SladRadek(int ACol, int ARow) {
   TStringGridV *grid = Tabulka->sgTabulka;
-  const double a = grid->Values(kVymera, ARow);
-  double r = grid->Values(kNajemM2, ARow);
-  double n = grid->Values(kNajem, ARow);
-  if (!FloatsDiffer(n + grid->Values(kText, ARow), a * r))
+  const double a = grid->Values(L::kSloupecVymera, ARow);
+  double r = grid->Values(L::kSloupecNajemM2, ARow);
+  double n = grid->Values(L::kSloupecNajem, ARow);
+  if (!FloatsDiffer(n + grid->Values(L::kSloupecText, ARow), a * r))
     return;
-  if (ACol == kVymera || ACol == kNajemM2) {
+  if (ACol == L::kSloupecVymera || ACol == L::kSloupecNajemM2) {
     n = RoundToDecimals(2, a * r);
-    SetGridNumber(grid, 2, kNajem, ARow, n);
-  } else if (ACol == kNajem) {
+    SetGridNumber(grid, 2, L::kSloupecNajem, ARow, n);
+  } else if (ACol == L::kSloupecNajem) {
     r = a == 0 ? 0 : RoundToDecimals(2, n / a);
-    SetGridNumber(grid, 2, kNajemM2, ARow, r);
+    SetGridNumber(grid, 2, L::kSloupecNajemM2, ARow, r);
   } else {
     return;
   }
-  grid->SetValues(kText, ARow, a * r - n);
+  grid->SetValues(L::kSloupecText, ARow, a * r - n);
   Tabulka->ZjistiCelkem();
 }
 
@@ -198,20 +194,20 @@ void TVymeryNajem::cbPodlaziChange() {
     return;
   const QString text = cbPodlazi->currentText();
   const int index = cbPodlazi->findText(text, Qt::MatchExactly);
-  if (grid->Cells(kPodlazi, radek) == text && grid->Values(kPodlazi, radek) == index)
+  if (grid->Cells(L::kSloupecPodlazi, radek) == text && grid->Values(L::kSloupecPodlazi, radek) == index)
     return;
-  grid->SetCells(kPodlazi, radek, text);
-  grid->SetValues(kPodlazi, radek, index);
+  grid->SetCells(L::kSloupecPodlazi, radek, text);
+  grid->SetValues(L::kSloupecPodlazi, radek, index);
   FZmeneno = true;
 }
 
 void TVymeryNajem::btPopisClick() {
   TStringGridV *grid = Tabulka->sgTabulka;
   const int radek = grid->Row();
-  QString text = grid->Cells(kText, radek);
+  QString text = grid->Cells(L::kSloupecText, radek);
   ZobrazKomentar(this, text, QStringLiteral("Text"));
-  if (text != grid->Cells(kText, radek)) {
-    grid->SetCells(kText, radek, text);
+  if (text != grid->Cells(L::kSloupecText, radek)) {
+    grid->SetCells(L::kSloupecText, radek, text);
     FZmeneno = true;
   }
   grid->setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,7 @@
 #include "decree/annex/uVyberUprav.h"
 #include "items/framework/uPoleDialogu.h"
 #include "persistence/ItemStore.h"
+#include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
@@ -24,10 +25,7 @@
 
 namespace {
 
-constexpr int kCislo = 0;
-constexpr int kDuvod = 1;
-constexpr int kUprava = 2;
-constexpr int kZduvodneni = 3;
+using L = TTabulkaUpravyRozvrzeni;
 
 bool ZakladniZnak(QChar c) {
   return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -63,7 +61,7 @@ QString DveDesetinna(double Value) { return CisloSNulamiVTextu(2, Value); }
 TTabulkaUpravy::TTabulkaUpravy(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabulkaUpravy"));
   sgTabulka = new TStringGridV(this);
-  sgTabulka->SetColCount(4);
+  sgTabulka->SetColCount(L::kPocetSloupcu);
   sgTabulka->SetFixedCols(0);
   sgTabulka->SetRowCount(2);
   sgTabulka->SetDefaultRowHeight(18);
@@ -112,7 +110,7 @@ TTabulkaUpravy::TTabulkaUpravy(QWidget *parent) : QWidget(parent) {
 
 void TTabulkaUpravy::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  sgTabulka->SetColWidths(kDuvod, std::max(40, width() - 120));
+  sgTabulka->SetColWidths(L::kSloupecDuvod, std::max(40, width() - 120));
   PresunTlacitko();
 }
 
@@ -128,18 +126,18 @@ void TTabulkaUpravy::Inicializace(const TPoleUpravy &APoleUpravy, int APoziceVSo
   FZobrazeni = AZobrazeni;
   FJednotka = AZobrazeni == zuProcenta ? QStringLiteral(" %") : QString();
   laCelkovaUpravaVymeraB->setText(FJednotka.trimmed());
-  sgTabulka->SetColWidths(kCislo, 40);
-  sgTabulka->SetColWidths(kDuvod, std::max(40, width() - 120));
+  sgTabulka->SetColWidths(L::kSloupecCislo, 40);
+  sgTabulka->SetColWidths(L::kSloupecDuvod, std::max(40, width() - 120));
   // Wide enough for a value with its coefficient, "-10 x 0,50".
-  sgTabulka->SetColWidths(kUprava, 70);
-  sgTabulka->SetColWidths(kZduvodneni, -1);
-  sgTabulka->SetProtect({QStringLiteral("3,")});
+  sgTabulka->SetColWidths(L::kSloupecUprava, 70);
+  sgTabulka->SetColWidths(L::kSloupecZduvodneni, -1);
+  sgTabulka->SetProtect({QString::number(L::kSloupecZduvodneni) + QLatin1Char(',')});
   sgTabulka->SetRowHeights(0, 34);
-  sgTabulka->SetCells(kCislo, 0, QStringLiteral("Pol.\r\nčíslo"));
-  sgTabulka->SetCells(kDuvod, 0, QStringLiteral("Důvod úpravy"));
-  sgTabulka->SetCells(kUprava, 0,
+  sgTabulka->SetCells(L::kSloupecCislo, 0, QStringLiteral("Pol.\r\nčíslo"));
+  sgTabulka->SetCells(L::kSloupecDuvod, 0, QStringLiteral("Důvod úpravy"));
+  sgTabulka->SetCells(L::kSloupecUprava, 0,
                       AZobrazeni == zuProcenta ? QStringLiteral("Úprava\r\n[%]") : QStringLiteral("Úprava"));
-  sgTabulka->SetCells(kZduvodneni, 0, QStringLiteral("Odůvodnění úpravy"));
+  sgTabulka->SetCells(L::kSloupecZduvodneni, 0, QStringLiteral("Odůvodnění úpravy"));
   PresunTlacitko();
   NactiData(APoziceVSouboru, ATableID);
   Napoveda(sgTabulka->Row());
@@ -148,7 +146,7 @@ void TTabulkaUpravy::Inicializace(const TPoleUpravy &APoleUpravy, int APoziceVSo
 }
 
 void TTabulkaUpravy::VycistiRadek(int ARow) {
-  for (int c = 0; c < 4; ++c) {
+  for (int c = 0; c < L::kPocetSloupcu; ++c) {
     sgTabulka->SetCells(c, ARow, QString());
     sgTabulka->SetValues(c, ARow, 0);
   }
@@ -160,10 +158,10 @@ void TTabulkaUpravy::NactiData(int APoziceVSouboru, int ATableID) {
     VycistiRadek(r);
   sgTabulka->SetRowCount(2);
   VycistiRadek(1);
-  PrejdiNa(kDuvod, 1);
+  PrejdiNa(L::kSloupecDuvod, 1);
   if (APoziceVSouboru > 0) {
     LoadFields(Layout(ATableID), *this, APoziceVSouboru);
-    PrejdiNa(kDuvod, 1);
+    PrejdiNa(L::kSloupecDuvod, 1);
   }
   AktualizujPovoleni();
 }
@@ -176,7 +174,7 @@ TFieldDescriptor TTabulkaUpravy::Layout(int ATableID) {
         TVAIOEngine &e = DM->IOEngine;
         if (e.ReadInteger(ATableID, 0, 0, -1) > 0) {
           ReadGridFromTable(e, ATableID, f.sgTabulka->Model(), true);
-          f.sgTabulka->SetColCount(4);
+          f.sgTabulka->SetColCount(L::kPocetSloupcu);
         }
       },
       [](TTabulkaUpravy &f) { VzorekRadkuMrizky(f.sgTabulka->Model()); });
@@ -199,13 +197,13 @@ void TTabulkaUpravy::SmazData(int &APoziceVSouboru, int ATableID) {
 double TTabulkaUpravy::Celkem() const {
   double soucet = 0;
   for (int r = 1; r < sgTabulka->RowCount(); ++r)
-    if (!sgTabulka->Cells(kCislo, r).isEmpty())
-      soucet += sgTabulka->Values(kUprava, r);
+    if (!sgTabulka->Cells(L::kSloupecCislo, r).isEmpty())
+      soucet += sgTabulka->Values(L::kSloupecUprava, r);
   return soucet;
 }
 
 void TTabulkaUpravy::AktualizujPovoleni() {
-  const bool neprazdna = sgTabulka->RowCount() > 2 || sgTabulka->Values(kCislo, 1) != 0;
+  const bool neprazdna = sgTabulka->RowCount() > 2 || sgTabulka->Values(L::kSloupecCislo, 1) != 0;
   sgTabulka->setEnabled(neprazdna);
   btZduvodneni->setEnabled(neprazdna);
 }
@@ -222,8 +220,8 @@ void TTabulkaUpravy::Napoveda(int ARow) {
   edCelkovaUprava->setText(CisloVTextu(2, celkem));
   edCelkovaUprava->Value = celkem;
   QString info;
-  const double mez = sgTabulka->Values(kDuvod, ARow);
-  const double horni = sgTabulka->Values(kZduvodneni, ARow);
+  const double mez = sgTabulka->Values(L::kSloupecDuvod, ARow);
+  const double horni = sgTabulka->Values(L::kSloupecZduvodneni, ARow);
   if (horni != 0)
     info = QStringLiteral("Úprava může nabývat hodnoty od ") + DveDesetinna(mez) + FJednotka + QStringLiteral(" do ") +
            DveDesetinna(horni) + FJednotka;
@@ -236,8 +234,8 @@ void TTabulkaUpravy::Napoveda(int ARow) {
 void TTabulkaUpravy::btVlozitClick() {
   QStringList pouzite;
   for (int r = 1; r < sgTabulka->RowCount(); ++r)
-    if (sgTabulka->Values(kCislo, r) != 0)
-      pouzite << sgTabulka->Cells(kCislo, r);
+    if (sgTabulka->Values(L::kSloupecCislo, r) != 0)
+      pouzite << sgTabulka->Cells(L::kSloupecCislo, r);
   int radek = -1;
   int koef = -1;
   if (ZobrazOknoUprav(FPoleUpravy, &pouzite, radek, koef, FZobrazeni, QStringLiteral("Úpravy"), true)) {
@@ -252,13 +250,13 @@ void TTabulkaUpravy::btVlozitClick() {
 void TTabulkaUpravy::NaplnRadek(int APolozkaIndex, int AKoefIndex) {
   const TUprava &a = FPoleUpravy.at(std::size_t(APolozkaIndex));
   const TUprava *k = AKoefIndex >= 0 ? &FPoleUpravy.at(std::size_t(AKoefIndex)) : nullptr;
-  if (!sgTabulka->Cells(kCislo, sgTabulka->RowCount() - 1).isEmpty()) {
+  if (!sgTabulka->Cells(L::kSloupecCislo, sgTabulka->RowCount() - 1).isEmpty()) {
     sgTabulka->SetRowCount(sgTabulka->RowCount() + 1);
   }
   const int r = sgTabulka->RowCount() - 1;
   VycistiRadek(r);
-  sgTabulka->SetCells(kCislo, r, a.Cislo);
-  sgTabulka->SetValues(kCislo, r, 1);
+  sgTabulka->SetCells(L::kSloupecCislo, r, a.Cislo);
+  sgTabulka->SetValues(L::kSloupecCislo, r, 1);
 
   QString titulek;
   if (a.Skupina != 0)
@@ -274,18 +272,18 @@ void TTabulkaUpravy::NaplnRadek(int APolozkaIndex, int AKoefIndex) {
     duvod = (duvod + QLatin1Char(' ') + k->Text).trimmed();
     koeficient = k->Hodnota;
   }
-  sgTabulka->SetCells(kDuvod, r, duvod);
-  sgTabulka->SetValues(kDuvod, r, a.Typ == utMez || a.Typ == utInterval ? a.Hodnota : 0);
+  sgTabulka->SetCells(L::kSloupecDuvod, r, duvod);
+  sgTabulka->SetValues(L::kSloupecDuvod, r, a.Typ == utMez || a.Typ == utInterval ? a.Hodnota : 0);
 
   QString hodnota = a.Hodnota == std::trunc(a.Hodnota) ? CisloVTextu(0, a.Hodnota) : CisloVTextu(2, a.Hodnota);
   if (a.Hodnota > 0)
     hodnota.prepend(QLatin1Char('+'));
   if (koeficient != 1)
     hodnota += QStringLiteral(" x ") + DveDesetinna(koeficient);
-  sgTabulka->SetCells(kUprava, r, hodnota);
-  sgTabulka->SetValues(kUprava, r, a.Hodnota * koeficient);
-  sgTabulka->SetValues(kZduvodneni, r, a.Typ == utInterval ? a.Hodnota2 : 0);
-  PrejdiNa(kDuvod, r);
+  sgTabulka->SetCells(L::kSloupecUprava, r, hodnota);
+  sgTabulka->SetValues(L::kSloupecUprava, r, a.Hodnota * koeficient);
+  sgTabulka->SetValues(L::kSloupecZduvodneni, r, a.Typ == utInterval ? a.Hodnota2 : 0);
+  PrejdiNa(L::kSloupecDuvod, r);
 }
 
 void TTabulkaUpravy::SeraditRadky() {
@@ -295,7 +293,7 @@ void TTabulkaUpravy::SeraditRadky() {
   for (int i = 1; i < n; ++i) {
     int nejmensi = i;
     for (int j = i + 1; j < n; ++j)
-      if (CisloPred(sgTabulka->Cells(kCislo, j), sgTabulka->Cells(kCislo, nejmensi)))
+      if (CisloPred(sgTabulka->Cells(L::kSloupecCislo, j), sgTabulka->Cells(L::kSloupecCislo, nejmensi)))
         nejmensi = j;
     if (nejmensi != i)
       sgTabulka->MoveRow(nejmensi, i);
@@ -315,12 +313,12 @@ void TTabulkaUpravy::OdeberRadek(int ARow) {
       PrejdiNa(sgTabulka->Col(), sgTabulka->RowCount() - 1);
   } else {
     VycistiRadek(1);
-    PrejdiNa(kDuvod, 1);
+    PrejdiNa(L::kSloupecDuvod, 1);
   }
-  if (sgTabulka->Col() == kUprava && sgTabulka->Values(kDuvod, sgTabulka->Row()) == 0)
-    PrejdiNa(kDuvod, sgTabulka->Row());
-  if (sgTabulka->Col() == kCislo)
-    PrejdiNa(kDuvod, sgTabulka->Row());
+  if (sgTabulka->Col() == L::kSloupecUprava && sgTabulka->Values(L::kSloupecDuvod, sgTabulka->Row()) == 0)
+    PrejdiNa(L::kSloupecDuvod, sgTabulka->Row());
+  if (sgTabulka->Col() == L::kSloupecCislo)
+    PrejdiNa(L::kSloupecDuvod, sgTabulka->Row());
   Napoveda(sgTabulka->Row());
   AktualizujPovoleni();
 }
@@ -329,21 +327,21 @@ void TTabulkaUpravy::btOdebratClick() { OdeberRadek(sgTabulka->Row()); }
 
 void TTabulkaUpravy::btZduvodneniClick() {
   const int r = sgTabulka->Row();
-  QString text = sgTabulka->Cells(kZduvodneni, r);
-  ZobrazKomentar(this, text, btZduvodneni->toolTip() + QLatin1Char(' ') + sgTabulka->Cells(kCislo, r));
-  sgTabulka->SetCells(kZduvodneni, r, text);
+  QString text = sgTabulka->Cells(L::kSloupecZduvodneni, r);
+  ZobrazKomentar(this, text, btZduvodneni->toolTip() + QLatin1Char(' ') + sgTabulka->Cells(L::kSloupecCislo, r));
+  sgTabulka->SetCells(L::kSloupecZduvodneni, r, text);
   sgTabulka->setFocus();
 }
 
 void TTabulkaUpravy::sgTabulkaSelectCell(int ACol, int ARow, bool &CanSelect) {
   const int r = sgTabulka->Row();
-  if (sgTabulka->Col() == kUprava && r >= 1 && r < sgTabulka->RowCount()) {
-    const double mez = sgTabulka->Values(kDuvod, r);
-    const double horni = sgTabulka->Values(kZduvodneni, r);
+  if (sgTabulka->Col() == L::kSloupecUprava && r >= 1 && r < sgTabulka->RowCount()) {
+    const double mez = sgTabulka->Values(L::kSloupecDuvod, r);
+    const double horni = sgTabulka->Values(L::kSloupecZduvodneni, r);
     // A fixed value cannot be typed over, so there is nothing to take.
     if (mez != 0 || horni != 0) {
       double v = 0;
-      if (!ValidateNumberInput(sgTabulka->Cells(kUprava, r), true, v, true)) {
+      if (!ValidateNumberInput(sgTabulka->Cells(L::kSloupecUprava, r), true, v, true)) {
         CanSelect = false;
         sgTabulka->setFocus();
         sgTabulka->SetCursor(int(v));
@@ -368,15 +366,15 @@ void TTabulkaUpravy::sgTabulkaSelectCell(int ACol, int ARow, bool &CanSelect) {
         if (v < 0)
           throw Exception(mimo);
       }
-      sgTabulka->SetValues(kUprava, r, v);
+      sgTabulka->SetValues(L::kSloupecUprava, r, v);
     }
   }
   if (ACol < 0 || ARow < 0)
     return;
-  if (ACol == kCislo || (ACol == kUprava && sgTabulka->Values(kDuvod, ARow) == 0)) {
+  if (ACol == L::kSloupecCislo || (ACol == L::kSloupecUprava && sgTabulka->Values(L::kSloupecDuvod, ARow) == 0)) {
     CanSelect = false;
     QMetaObject::invokeMethod(
-        this, [this, ARow] { PrejdiNa(kDuvod, ARow); }, Qt::QueuedConnection);
+        this, [this, ARow] { PrejdiNa(L::kSloupecDuvod, ARow); }, Qt::QueuedConnection);
   } else
     Napoveda(ARow);
   QMetaObject::invokeMethod(
@@ -395,7 +393,7 @@ void TTabulkaUpravy::sgTabulkaExit() {
 
 void TTabulkaUpravy::PresunTlacitko() {
   const int r = sgTabulka->Row();
-  const QRect bunka = sgTabulka->visualRect(sgTabulka->Model().index(r, kUprava));
+  const QRect bunka = sgTabulka->visualRect(sgTabulka->Model().index(r, L::kSloupecUprava));
   btZduvodneni->move(bunka.right() - btZduvodneni->width() + 1, bunka.top());
   btZduvodneni->setVisible(r >= 1 && bunka.isValid() && sgTabulka->viewport()->rect().contains(bunka));
 }

@@ -3,11 +3,7 @@
 // the decree's adjustment table picked in the adjustment window, with its
 // number, reason, value (fixed, or typed within a limit or a range) and a
 // justification. Stored in the item's own table as one grid under the
-// attribute id the owner gives.
-//
-// Cells: 0 the number (hidden 1 on a filled row), 1 the reason (hidden: the
-// limit), 2 the value (hidden: the adjustment that counts), 3 the
-// justification, a hidden column (hidden: the upper bound of a range).
+// attribute id the owner gives, in the columns of TTabulkaUpravyRozvrzeni.
 
 #include "decree/annex/uUpravy.h"
 

@@ -17,6 +17,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
+#include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
@@ -350,7 +351,7 @@ void TZemedelsky::InicializaceRadku(int AR) {
     else if (pozice > 0)
       FUpravyRadku->NactiData(pozice, kSada + predchozi);
     for (int r = upravy.RowCount() - 1; r >= 1; --r)
-      if (upravy.Cells(0, r).startsWith(QStringLiteral("1.")))
+      if (upravy.Cells(TTabulkaUpravyRozvrzeni::kSloupecCislo, r).startsWith(QStringLiteral("1.")))
         FUpravyRadku->OdeberRadek(r);
   }
   int polozka = -1;
@@ -369,7 +370,7 @@ void TZemedelsky::InicializaceRadku(int AR) {
     int p = pozice;
     FUpravyRadku->UlozData(p, kSada + id);
     SetPoziceVSouboru(p);
-  } else if (FUpravyRadku->Celkem() == 0 && upravy.Cells(0, 1).isEmpty()) {
+  } else if (FUpravyRadku->Celkem() == 0 && upravy.Cells(TTabulkaUpravyRozvrzeni::kSloupecCislo, 1).isEmpty()) {
     FOdlozeneUpravy.erase(id);
   } else {
     // This window's own copy: the shared dialog may meanwhile serve another window.

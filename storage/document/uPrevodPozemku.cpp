@@ -94,7 +94,8 @@ void InitLandPriceGrid() {
 }
 
 // The reasons of the rows' adjustments: row 0 the captions, then one row per
-// reason.
+// reason, in the columns of the adjustment list's layout
+// (TTabulkaUpravyRozvrzeni), which this layer stands below and spells out.
 struct TDetailRow {
   QString Letter;
   QString Reason;

@@ -8,6 +8,7 @@
 #include "items/frames/frMoralniOpotrebeni.h"
 #include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uTabulka.h"
+#include "persistence/layout/uVymeryNajemRozvrzeni.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -64,6 +65,7 @@ void PodlahovaPlocha() {
 }
 
 void VymeryNajem() {
+  using N = TVymeryNajemRozvrzeni;
   TVymeryNajem d;
   TStringGridV *g = d.Tabulka->sgTabulka;
   const struct {
@@ -73,12 +75,12 @@ void VymeryNajem() {
   } radky[] = {{"Byt 1+1", 3, 42.5, 1450}, {"Kancelář", 4, 28, 1800}, {"Sklad", 1, 15.2, 600}};
   int r = 1;
   for (const auto &radek : radky) {
-    g->SetCells(0, r, QString::fromUtf8(radek.Popis));
-    g->SetCells(1, r, d.cbPodlazi->itemText(radek.Podlazi));
-    g->SetValues(1, r, radek.Podlazi);
-    SetGridNumber(g, 2, 2, r, radek.Vymera);
-    SetGridNumber(g, 2, 3, r, radek.NajemM2);
-    SetGridNumber(g, 2, 4, r, RoundToDecimals(2, radek.Vymera * radek.NajemM2));
+    g->SetCells(N::kSloupecPopis, r, QString::fromUtf8(radek.Popis));
+    g->SetCells(N::kSloupecPodlazi, r, d.cbPodlazi->itemText(radek.Podlazi));
+    g->SetValues(N::kSloupecPodlazi, r, radek.Podlazi);
+    SetGridNumber(g, 2, N::kSloupecVymera, r, radek.Vymera);
+    SetGridNumber(g, 2, N::kSloupecNajemM2, r, radek.NajemM2);
+    SetGridNumber(g, 2, N::kSloupecNajem, r, RoundToDecimals(2, radek.Vymera * radek.NajemM2));
     ++r;
   }
   d.show();

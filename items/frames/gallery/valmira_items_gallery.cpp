@@ -9,6 +9,7 @@
 #include "items/frames/frK4.h"
 #include "items/frames/frTabukaUpravy.h"
 #include "items/framework/uTabulka.h"
+#include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
 
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -242,7 +243,7 @@ void AdjustmentWindows() {
   t.SeraditRadky();
   t.sgTabulka->setEnabled(true);
   bool lze = true;
-  t.sgTabulkaSelectCell(1, 2, lze);
+  t.sgTabulkaSelectCell(TTabulkaUpravyRozvrzeni::kSloupecDuvod, 2, lze);
   Settle();
   ZapisObrazek(dialog.grab().toImage(), QStringLiteral("upravy"));
 }
