@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -77,6 +78,8 @@ TKonfigurace::TKonfigurace(QWidget *Parent, const TNabidkyKonfigurace &Nabidky) 
                 FUpravy.VychoziDolniOkraj, cbNazevFontu->currentText(), this);
   });
   connect(cbOddelovac, &QComboBox::currentIndexChanged, this, &TKonfigurace::PrejmenujFormatyMeny);
+  if (FNabidky.TiskarnyZnamy())
+    NactiTiskarny();
 
   if (!gKonfigurace) {
     gKonfigurace = this;
@@ -109,6 +112,7 @@ TKonfigurace *TKonfigurace::Vytvor(QWidget *HlavniOkno) {
 
 bool TKonfigurace::ZobrazDialog(QWidget *HlavniOkno) {
   TKonfigurace *k = gKonfigurace ? gKonfigurace : Vytvor(HlavniOkno);
+  k->NactiTiskarny();
   k->NactiData();
   if (k->exec() != QDialog::Accepted)
     return false;
@@ -136,6 +140,25 @@ void TKonfigurace::UlozData() {
 
 void TKonfigurace::VychoziNastaveni() const { ::VychoziNastaveni(FData); }
 
+void TKonfigurace::NactiTiskarny() {
+  if (FTiskarnyVSeznamu)
+    return;
+  FTiskarnyVSeznamu = true;
+  FNabidky.ZjistiTiskarnyNyni();
+  {
+    const QSignalBlocker blokace(cbPDF);
+    cbPDF->addItems(FNabidky.Tiskarny);
+  }
+  laBezTiskaren->setVisible(FNabidky.Tiskarny.isEmpty());
+  const auto vSeznamu = [this](const QString &Tiskarna) {
+    const int i = cbPDF->findText(Tiskarna, Qt::MatchFixedString);
+    return i < 0 ? QString() : cbPDF->itemText(i);
+  };
+  FData.PDF = vSeznamu(FData.PDF);
+  FUpravy.PDF = vSeznamu(FUpravy.PDF);
+  Vyber(cbPDF, cbPDF->findText(FUpravy.PDF, Qt::MatchFixedString));
+}
+
 void TKonfigurace::NastavFont(const QString &AFont) {
   const QSignalBlocker blokace(cbNazevFontu);
   cbNazevFontu->clear();
@@ -161,7 +184,7 @@ TKonfiguraceData TKonfigurace::Hodnoty() const {
   d.Presnost = cbPresnost->currentIndex() < 0 ? 3 : cbPresnost->currentIndex() + 3;
   d.Cislovani = cbCislovani->isChecked();
   d.Ceny = cbCeny->isChecked();
-  d.PDF = cbPDF->currentText();
+  d.PDF = FTiskarnyVSeznamu ? cbPDF->currentText() : FUpravy.PDF;
   d.Aktualizace = cbKontrola->isChecked();
   d.Efekty = cbEfekty->isChecked();
   return d;
@@ -197,6 +220,7 @@ void TKonfigurace::reject() {
 }
 
 void TKonfigurace::showEvent(QShowEvent *Event) {
+  NactiTiskarny();
   QDialog::showEvent(Event);
   btOK->setFocus(Qt::OtherFocusReason);
 }

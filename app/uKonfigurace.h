@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class TInfoPanel;
@@ -50,7 +51,15 @@ public:
   const TKonfiguraceData &Data() const { return FData; }
   TColor GetActiveRowColour() const { return FData.BarvaAktivnihoRadku; }
   // Empty when no installed printer is chosen.
-  QString NazevPdfTiskarny() const { return FData.PDF; }
+  QString NazevPdfTiskarny() {
+    NactiTiskarny();
+    return FData.PDF;
+  }
+  // The printers are asked for when first needed (the dialog shown, the PDF
+  // printer asked for): the list of cbPDF, and the confirmed and the edited
+  // PDF printer brought into it. Until then a save keeps the PDF printer as
+  // it was read.
+  void NactiTiskarny();
   const TStylOceneni &VychoziStylOceneni() const { return FData.VychoziStylOceneni; }
 
   // What the controls show now, confirmed or not.
@@ -83,6 +92,7 @@ public:
   QCheckBox *cbCeny;
   QPushButton *btBarvaAktivnihoRadku;
   QComboBox *cbPDF;
+  QLabel *laBezTiskaren;
   QCheckBox *cbKontrola;
   QCheckBox *cbEfekty;
   QPushButton *btVychozi;
@@ -104,6 +114,7 @@ private:
   void btBarvaAktivnihoRadkuClick();
 
   TNabidkyKonfigurace FNabidky;
+  bool FTiskarnyVSeznamu = false;
   TKonfiguraceData FData;
   // The values being edited that no control shows: header, footer, colour
   // style, margins and the active-row colour.

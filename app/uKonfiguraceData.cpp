@@ -189,8 +189,15 @@ TNabidkyKonfigurace TNabidkyKonfigurace::Instalovane() {
   TNabidkyKonfigurace n;
   // Only a font really installed counts: a substitute would change the report's line breaks.
   n.Fonty = SeznamFontu(QFontDatabase::families().contains(QStringLiteral("Calibri"), Qt::CaseInsensitive));
-  n.Tiskarny = QPrinterInfo::availablePrinterNames();
+  n.ZjistiTiskarny = [] { return QPrinterInfo::availablePrinterNames(); };
   return n;
+}
+
+void TNabidkyKonfigurace::ZjistiTiskarnyNyni() {
+  if (TiskarnyZnamy())
+    return;
+  Tiskarny = ZjistiTiskarny();
+  ZjistiTiskarny = nullptr;
 }
 
 QString DefZahlavi() { return QStringLiteral("- <%strana%>/<%pocetstran%> -"); }
@@ -240,7 +247,8 @@ TKonfiguraceData NactiKonfiguraci(const TNabidkyKonfigurace &Nabidky) {
   d.Rozliseni.clear();
   if (d.PDF.isEmpty())
     d.PDF = QStringLiteral("PDFCreator");
-  d.PDF = PolozkaSeznamu(Nabidky.Tiskarny, d.PDF);
+  if (Nabidky.TiskarnyZnamy())
+    d.PDF = PolozkaSeznamu(Nabidky.Tiskarny, d.PDF);
   return d;
 }
 

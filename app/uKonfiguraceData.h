@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct TKonfiguraceData {
   // The defaults of a new document's report settings.
   int Oddelovac = 0;    // decimal separator: 0 ". (tečka)", 1 ", (čárka)"
@@ -46,8 +48,15 @@ struct TKonfiguraceData {
 struct TNabidkyKonfigurace {
   QStringList Fonty;
   QStringList Tiskarny;
+  // While set, Tiskarny is not known yet and this asks for it: asking the
+  // system loads its print support, which a start that neither prints nor
+  // opens the settings has no need of.
+  std::function<QStringList()> ZjistiTiskarny;
+  bool TiskarnyZnamy() const { return !ZjistiTiskarny; }
+  // Asks for the printers once, when they are not known yet.
+  void ZjistiTiskarnyNyni();
   // "Arial", "Tahoma", "Times New Roman", then "Calibri" when it is installed;
-  // the printers of the system.
+  // the printers of the system, asked for when first needed.
   static TNabidkyKonfigurace Instalovane();
 };
 QStringList SeznamFontu(bool CalibriInstalovano);
@@ -55,7 +64,8 @@ QStringList SeznamFontu(bool CalibriInstalovano);
 // Loads every key of the dialog (defaults for missing ones and for values
 // that do not convert) and the two user templates; without a template, the
 // header or footer of the older keys is converted. Values outside their
-// lists are brought into them.
+// lists are brought into them; the PDF printer only when the printers are
+// known, else it stays as stored.
 TKonfiguraceData NactiKonfiguraci(const TNabidkyKonfigurace &Nabidky);
 // Writes the two user templates, then every key in one write of the file.
 // Raises EInOutError when a template or the file cannot be written.

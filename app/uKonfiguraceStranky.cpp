@@ -114,15 +114,14 @@ void TKonfigurace::VytvorStrankuProgramu(QWidget *Stranka) {
   auto *tisk = new QFormLayout;
   cbPDF = new QComboBox(Stranka);
   cbPDF->setObjectName(QStringLiteral("cbPDF"));
-  cbPDF->addItems(FNabidky.Tiskarny);
   NastavSirkuSeznamu(*cbPDF, cbPDF->fontMetrics().averageCharWidth() * 24);
   tisk->addRow(QStringLiteral("Virtuální PDF tiskárna"), cbPDF);
   layout->addLayout(tisk);
-  if (FNabidky.Tiskarny.isEmpty()) {
-    auto *bezTiskaren = new QLabel(QStringLiteral("V systému není nainstalována žádná tiskárna."), Stranka);
-    bezTiskaren->setObjectName(QStringLiteral("laBezTiskaren"));
-    layout->addWidget(bezTiskaren);
-  }
+  // Shown once the printers are known and there are none.
+  laBezTiskaren = new QLabel(QStringLiteral("V systému není nainstalována žádná tiskárna."), Stranka);
+  laBezTiskaren->setObjectName(QStringLiteral("laBezTiskaren"));
+  laBezTiskaren->hide();
+  layout->addWidget(laBezTiskaren);
 
   cbKontrola = Zaskrtavatko("cbKontrola", "Používat automatickou aktualizaci programu z internetu", Stranka);
   cbEfekty = Zaskrtavatko("cbEfekty", "Používat zvukové efekty", Stranka);

@@ -18,6 +18,13 @@
 // LibreOffice is installed, its headless start to the end of its
 // initialisation is timed in the same run as the measure the start is held
 // to (goal at most 0.55 x); without it that benchmark is not run.
+//
+// BM_StartQtWidgets starts a bare Qt Widgets program the same way: the floor
+// under the program's start that no work of its own can go below.
+//
+// VALMIRA_BENCH_PROGRAM names another build of the program to start in
+// place of this build's (an older one, for a before-and-after in one run);
+// its shipped data files are taken from beside it.
 
 #include "decree/uKatastry.h"
 #include "decree/uKontrolaInstalace.h"
@@ -248,11 +255,21 @@ bool SpustLibreOffice(TBeh &Beh, QString &Chyba) {
 
 void BM_StartLibreOffice(benchmark::State &state) { Start(state, SpustLibreOffice); }
 
+// The floor: a bare Qt Widgets program, off screen, ended once its window shows.
+void BM_StartQtWidgets(benchmark::State &state) {
+  Start(state, [](TBeh &Beh, QString &Chyba) {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return SpustProces(QStringLiteral(VALMIRA_QT_FLOOR), {}, env, Beh, Chyba);
+  });
+}
+BENCHMARK(BM_StartQtWidgets)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  gProgram = QStringLiteral(VALMIRA_PROGRAM);
+  gProgram = qEnvironmentVariable("VALMIRA_BENCH_PROGRAM", QStringLiteral(VALMIRA_PROGRAM));
   QTemporaryDir dir;
   if (!dir.isValid() || !PripravSlozku(dir.path()) || !PridejDodanaData(dir.path())) {
     std::fprintf(stderr, "cannot prepare a program folder\n");

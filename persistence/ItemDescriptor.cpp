@@ -1,10 +1,12 @@
 #include "persistence/ItemDescriptor.h"
+#include "persistence/ItemWindowOnDemand.h"
 
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHash>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -109,21 +111,41 @@ QVector<TRegisteredItemWindow> &Registry() {
   return registry;
 }
 
+// The registrations of the classes registered on demand that have not run yet.
+QHash<QString, std::function<void()>> &OnDemand() {
+  static QHash<QString, std::function<void()>> registrations;
+  return registrations;
+}
+
+// Puts the entry in the place of the class's earlier one, else at the end.
+void Zarad(TRegisteredItemWindow Entry) {
+  OnDemand().remove(Entry.ClassName);
+  QVector<TRegisteredItemWindow> &registry = Registry();
+  const auto it = std::find_if(registry.begin(), registry.end(),
+                               [&](const TRegisteredItemWindow &r) { return r.ClassName == Entry.ClassName; });
+  if (it != registry.end())
+    *it = std::move(Entry);
+  else
+    registry.push_back(std::move(Entry));
+}
+
+// Runs the class's registration when it has not run yet; it replaces the
+// class's place holder. A layout that fails leaves it waiting.
+void Dokonci(const QString &ClassName) {
+  const auto it = OnDemand().constFind(ClassName);
+  if (it == OnDemand().constEnd())
+    return;
+  const std::function<void()> registrace = *it;
+  registrace();
+}
+
 } // namespace
 
 const TItemDescriptor &RegisterItemWindow(const QString &ClassName, TItemDescriptor Descriptor,
                                           std::function<std::unique_ptr<IItemWindow>(int Kind)> CreateForKind) {
   auto descriptor = std::make_shared<const TItemDescriptor>(std::move(Descriptor));
   const int first = descriptor->Kinds().empty() ? 0 : descriptor->Kinds().front();
-  TRegisteredItemWindow entry{ClassName, descriptor, [CreateForKind, first] { return CreateForKind(first); },
-                              CreateForKind};
-  QVector<TRegisteredItemWindow> &registry = Registry();
-  const auto it = std::find_if(registry.begin(), registry.end(),
-                               [&](const TRegisteredItemWindow &r) { return r.ClassName == ClassName; });
-  if (it != registry.end())
-    *it = std::move(entry);
-  else
-    registry.push_back(std::move(entry));
+  Zarad({ClassName, descriptor, [CreateForKind, first] { return CreateForKind(first); }, CreateForKind});
   return *descriptor;
 }
 
@@ -133,18 +155,31 @@ const TItemDescriptor &RegisterItemWindow(const QString &ClassName, TItemDescrip
                             std::function<std::unique_ptr<IItemWindow>(int)>([Create](int) { return Create(); }));
 }
 
+void RegisterItemWindowOnDemand(const QString &ClassName, std::function<void()> Register) {
+  // The place holder is never handed out: whoever finds the class runs its
+  // registration first.
+  Zarad({ClassName, nullptr, nullptr, nullptr});
+  OnDemand().insert(ClassName, std::move(Register));
+}
+
 void UnregisterItemWindow(const QString &ClassName) {
+  OnDemand().remove(ClassName);
   Registry().removeIf([&](const TRegisteredItemWindow &r) { return r.ClassName == ClassName; });
 }
 
 const TRegisteredItemWindow *FindItemWindow(const QString &ClassName) {
+  Dokonci(ClassName);
   for (const TRegisteredItemWindow &r : Registry())
     if (r.ClassName == ClassName)
       return &r;
   return nullptr;
 }
 
-QVector<TRegisteredItemWindow> RegisteredItemWindows() { return Registry(); }
+QVector<TRegisteredItemWindow> RegisteredItemWindows() {
+  for (const QString &trida : OnDemand().keys())
+    Dokonci(trida);
+  return Registry();
+}
 
 void TrackItemChanges(IItemWindow &Window, std::function<void(QObject *Sender)> OnChange) {
   const TItemDescriptor *descriptor = Window.Descriptor();

@@ -36,6 +36,7 @@ int main(int argc, char **argv) {
   SetProgramFolder(slozka.path());
 
   TNabidkyKonfigurace nabidky = TNabidkyKonfigurace::Instalovane();
+  nabidky.ZjistiTiskarnyNyni();
   if (nabidky.Tiskarny.isEmpty())
     nabidky.Tiskarny = {QStringLiteral("PDFCreator"), QStringLiteral("Kancelářská tiskárna")};
   TKonfigurace dialog(nullptr, nabidky);

@@ -20,33 +20,33 @@
 #include "items/land/uZemedelsky.h"
 #include "items/land/uZemedelsky2.h"
 #include "items/land/uZemedelsky3.h"
-#include "persistence/ItemDescriptor.h"
+#include "persistence/ItemWindowOnDemand.h"
 
 #include <QApplication>
 
 void RegisterLandItemWindows() {
-  RegisterItemWindow<TStavebni>();
-  RegisterItemWindow<TZemedelsky>();
-  RegisterItemWindow<TLesniPozemek>();
-  RegisterItemWindow<TZemedelsky3>();
-  RegisterItemWindow<TZemedelsky2>();
-  RegisterItemWindow<TCenovaMapa>();
-  RegisterItemWindow<TBremeno>();
-  RegisterItemWindow<TLesniPozemekB>();
-  RegisterItemWindow<TNahrada>();
-  RegisterItemWindow<TStavebni2>();
-  RegisterItemWindow<TUrbanizovany>();
-  RegisterItemWindow<TUrbanizovanyJiny>();
-  RegisterItemWindow<TStavbaSH>();
-  RegisterItemWindow<TJednotkaSH>();
-  RegisterItemWindow<TSkodaTrvaleOdneti>();
-  RegisterItemWindow<TSkodaDocasneOdneti>();
-  RegisterItemWindow<TJinyPozemek>();
-  RegisterItemWindow<TJinyPozemek2>();
-  RegisterItemWindow<TVodniPlocha>();
-  RegisterItemWindow<TRybnik1>();
-  RegisterItemWindow<TRybnik2>();
-  RegisterItemWindow<TRybnik3>();
+  RegisterItemWindowOnDemand<TStavebni>();
+  RegisterItemWindowOnDemand<TZemedelsky>();
+  RegisterItemWindowOnDemand<TLesniPozemek>();
+  RegisterItemWindowOnDemand<TZemedelsky3>();
+  RegisterItemWindowOnDemand<TZemedelsky2>();
+  RegisterItemWindowOnDemand<TCenovaMapa>();
+  RegisterItemWindowOnDemand<TBremeno>();
+  RegisterItemWindowOnDemand<TLesniPozemekB>();
+  RegisterItemWindowOnDemand<TNahrada>();
+  RegisterItemWindowOnDemand<TStavebni2>();
+  RegisterItemWindowOnDemand<TUrbanizovany>();
+  RegisterItemWindowOnDemand<TUrbanizovanyJiny>();
+  RegisterItemWindowOnDemand<TStavbaSH>();
+  RegisterItemWindowOnDemand<TJednotkaSH>();
+  RegisterItemWindowOnDemand<TSkodaTrvaleOdneti>();
+  RegisterItemWindowOnDemand<TSkodaDocasneOdneti>();
+  RegisterItemWindowOnDemand<TJinyPozemek>();
+  RegisterItemWindowOnDemand<TJinyPozemek2>();
+  RegisterItemWindowOnDemand<TVodniPlocha>();
+  RegisterItemWindowOnDemand<TRybnik1>();
+  RegisterItemWindowOnDemand<TRybnik2>();
+  RegisterItemWindowOnDemand<TRybnik3>();
   // The guideline windows find the section's base price in the same dialog
   // as the building plots; it stores the price in the section.
   TUrbanizovany::DialogZCStavebniho() = [] {

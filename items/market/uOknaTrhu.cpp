@@ -8,28 +8,28 @@
 #include "items/market/uTrzniVynosova.h"
 #include "items/market/uVynosovaMetoda.h"
 #include "items/market/uVynosovkaZasobitel.h"
-#include "persistence/ItemDescriptor.h"
+#include "persistence/ItemWindowOnDemand.h"
 
 void RegisterMarketItemWindows() {
-  RegisterItemWindow<TStavbaTrzniPorovnavaci>();
-  RegisterItemWindow<TPozemekTrzniPorovnavaci>();
-  RegisterItemWindow<TBytTrzniPorovnavaci>();
-  RegisterItemWindow<TBytObvykleNajemne>();
-  RegisterItemWindow<TStavbaObvykleNajemne>();
-  RegisterItemWindow<TRodinnyObvykla>();
-  RegisterItemWindow<TRekreacniObvykla>();
-  RegisterItemWindow<TGarazObvykla>();
-  RegisterItemWindow<TBytObvykla>();
-  RegisterItemWindow<TPozemekObvykla>();
-  RegisterItemWindow<TStavbaObvykla>();
+  RegisterItemWindowOnDemand<TStavbaTrzniPorovnavaci>();
+  RegisterItemWindowOnDemand<TPozemekTrzniPorovnavaci>();
+  RegisterItemWindowOnDemand<TBytTrzniPorovnavaci>();
+  RegisterItemWindowOnDemand<TBytObvykleNajemne>();
+  RegisterItemWindowOnDemand<TStavbaObvykleNajemne>();
+  RegisterItemWindowOnDemand<TRodinnyObvykla>();
+  RegisterItemWindowOnDemand<TRekreacniObvykla>();
+  RegisterItemWindowOnDemand<TGarazObvykla>();
+  RegisterItemWindowOnDemand<TBytObvykla>();
+  RegisterItemWindowOnDemand<TPozemekObvykla>();
+  RegisterItemWindowOnDemand<TStavbaObvykla>();
 }
 
 void RegisterMarketIncomeWindows() {
-  RegisterItemWindow<TTrzniVynosova>();
-  RegisterItemWindow<TVynosovkaZasobitel>();
-  RegisterItemWindow<TEkonomickeNajemne>();
-  RegisterItemWindow<TNajemni>();
-  RegisterItemWindow<TStavbaVynosova>();
-  RegisterItemWindow<TBytVynosova>();
-  RegisterItemWindow<TPravoStavby>();
+  RegisterItemWindowOnDemand<TTrzniVynosova>();
+  RegisterItemWindowOnDemand<TVynosovkaZasobitel>();
+  RegisterItemWindowOnDemand<TEkonomickeNajemne>();
+  RegisterItemWindowOnDemand<TNajemni>();
+  RegisterItemWindowOnDemand<TStavbaVynosova>();
+  RegisterItemWindowOnDemand<TBytVynosova>();
+  RegisterItemWindowOnDemand<TPravoStavby>();
 }

@@ -6,16 +6,16 @@
 #include "items/summary/uSkupina.h"
 #include "items/summary/uTextovyEditor.h"
 #include "items/summary/uUvod.h"
-#include "persistence/ItemDescriptor.h"
+#include "persistence/ItemWindowOnDemand.h"
 
 void RegisterTextPartWindows() {
-  RegisterItemWindow<TUvod>();
-  RegisterItemWindow<TDolozka>();
-  RegisterItemWindow<TTextovyEditor>();
+  RegisterItemWindowOnDemand<TUvod>();
+  RegisterItemWindowOnDemand<TDolozka>();
+  RegisterItemWindowOnDemand<TTextovyEditor>();
 }
 
 void RegisterSummaryItemWindows() {
-  RegisterItemWindow<TObecne>();
-  RegisterItemWindow<TSkupina>();
-  RegisterItemWindow<TLV>();
+  RegisterItemWindowOnDemand<TObecne>();
+  RegisterItemWindowOnDemand<TSkupina>();
+  RegisterItemWindowOnDemand<TLV>();
 }

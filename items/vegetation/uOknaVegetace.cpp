@@ -11,21 +11,21 @@
 #include "items/vegetation/uOvocne.h"
 #include "items/vegetation/uOvocneZjed.h"
 #include "items/vegetation/uVinna.h"
-#include "persistence/ItemDescriptor.h"
+#include "persistence/ItemWindowOnDemand.h"
 
 void RegisterVegetationItemWindows() {
-  RegisterItemWindow<TLes1>();
-  RegisterItemWindow<TLes2>();
-  RegisterItemWindow<TLesniPorost>();
-  RegisterItemWindow<TLesniZjed>();
-  RegisterItemWindow<TLesniZjed2>();
-  RegisterItemWindow<TNelesniTrvaly>();
+  RegisterItemWindowOnDemand<TLes1>();
+  RegisterItemWindowOnDemand<TLes2>();
+  RegisterItemWindowOnDemand<TLesniPorost>();
+  RegisterItemWindowOnDemand<TLesniZjed>();
+  RegisterItemWindowOnDemand<TLesniZjed2>();
+  RegisterItemWindowOnDemand<TNelesniTrvaly>();
 }
 
 void RegisterPlantingWindows() {
-  RegisterItemWindow<TOvocne>();
-  RegisterItemWindow<TVinna>();
-  RegisterItemWindow<TChmelova>();
-  RegisterItemWindow<TOkrasne>();
-  RegisterItemWindow<TOvocneZjed>();
+  RegisterItemWindowOnDemand<TOvocne>();
+  RegisterItemWindowOnDemand<TVinna>();
+  RegisterItemWindowOnDemand<TChmelova>();
+  RegisterItemWindowOnDemand<TOkrasne>();
+  RegisterItemWindowOnDemand<TOvocneZjed>();
 }

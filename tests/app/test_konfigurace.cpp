@@ -19,9 +19,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -400,6 +402,65 @@ TEST_F(Konfigurace, APrinterThatIsNotInstalledIsSavedEmpty) {
   dialog.UlozData();
   EXPECT_EQ(Klic("PDF"), kTiskarna);
   EXPECT_EQ(dialog.NazevPdfTiskarny(), kTiskarna);
+}
+
+// The start makes the dialog, reads and rewrites the settings and gives new
+// documents their defaults without asking the system for its printers, which
+// loads its print support; the command "Konfigurace" asks once and shows the
+// stored printer in the list as before.
+TEST_F(Konfigurace, ThePrintersAreAskedForWhenTheDialogOpensNotAtTheStart) {
+  struct TPripad {
+    const char *Ulozena;
+    QStringList Tiskarny;
+    const char *PoStartu; // the key once the start has rewritten the file
+    const char *Vybrana;  // in the list of the dialog, and saved by OK
+    bool BezTiskaren;
+  };
+  const TPripad pripady[] = {
+      {"KANCELÁŘ pdf", {QStringLiteral("PDFCreator"), kTiskarna}, "KANCELÁŘ pdf", "Kancelář PDF", false},
+      {"Stará tiskárna", {QStringLiteral("PDFCreator"), kTiskarna}, "Stará tiskárna", "", false},
+      {"", {QStringLiteral("PDFCreator")}, "PDFCreator", "PDFCreator", false},
+      {"PDFCreator", {}, "PDFCreator", "", true},
+  };
+  for (const TPripad &p : pripady) {
+    SCOPED_TRACE(p.Ulozena);
+    Uklid();
+    WriteSettingsString(QStringLiteral("PDF"), QString::fromUtf8(p.Ulozena));
+    int dotazu = 0;
+    TNabidkyKonfigurace nabidky = Nabidky();
+    nabidky.Tiskarny.clear();
+    nabidky.ZjistiTiskarny = [&] {
+      ++dotazu;
+      return p.Tiskarny;
+    };
+    TKonfigurace dialog(nullptr, nabidky);
+    dialog.NactiData();
+    dialog.UlozData();
+    dialog.VychoziNastaveni();
+    EXPECT_EQ(dotazu, 0);
+    EXPECT_EQ(Klic("PDF"), QString::fromUtf8(p.PoStartu));
+
+    int dotazuPriZobrazeni = -1;
+    QStringList seznam;
+    QString vybrana;
+    bool bezTiskaren = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      dotazuPriZobrazeni = dotazu;
+      for (int i = 0; i < dialog.cbPDF->count(); ++i)
+        seznam << dialog.cbPDF->itemText(i);
+      vybrana = dialog.cbPDF->currentText();
+      bezTiskaren = !dialog.laBezTiskaren->isHidden();
+      dialog.btOK->click();
+    });
+    EXPECT_TRUE(TKonfigurace::ZobrazDialog(nullptr));
+    EXPECT_EQ(dotazuPriZobrazeni, 1);
+    EXPECT_EQ(seznam, p.Tiskarny);
+    EXPECT_EQ(vybrana, QString::fromUtf8(p.Vybrana));
+    EXPECT_EQ(bezTiskaren, p.BezTiskaren);
+    EXPECT_EQ(Klic("PDF"), QString::fromUtf8(p.Vybrana));
+    EXPECT_EQ(dialog.NazevPdfTiskarny(), QString::fromUtf8(p.Vybrana));
+    EXPECT_EQ(dotazu, 1);
+  }
 }
 
 TEST_F(Konfigurace, SavingSwitchesTheWarningBeep) {
