@@ -22,12 +22,8 @@
 
 namespace {
 
-// Columns of the construction-element table.
-constexpr int kElementNumberCol = 0;
-constexpr int kElementShareCol = 1;
-constexpr int kElementPartCol = 3;
-constexpr int kElementClassCol = 4;
-constexpr int kElementCostCol = 5;
+using TK = TK4Sloupce;
+using TA = TAnalytikaSloupce;
 
 // A grid never has more columns than the value grid can show.
 constexpr int kMaxGridColumns = 64;
@@ -63,12 +59,12 @@ template <std::size_t N> void WriteStandardShares(const std::array<double, N> &s
   TVAIOEngine &e = Engine();
   const int rows = StoredListCount(e, kElementTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
-    const int element = TruncToInt(e.ReadDouble(kElementTableIdent, 0.0, kElementNumberCol, r));
+    const int element = TruncToInt(e.ReadDouble(kElementTableIdent, 0.0, TK::kSloupecNazev, r));
     if (element <= 0 || element > int(N))
       continue;
     const double share = shares[std::size_t(element - 1)];
-    e.WriteDouble(kElementTableIdent, share, kElementShareCol, r);
-    e.WriteText(kElementTableIdent, FormatNumber(3, true, 2, share), kElementShareCol, r);
+    e.WriteDouble(kElementTableIdent, share, TK::kSloupecObjem, r);
+    e.WriteText(kElementTableIdent, FormatNumber(3, true, 2, share), TK::kSloupecObjem, r);
   }
 }
 
@@ -213,9 +209,9 @@ void CheckStandardSharesForItemKind(int Kind) {
   const int rows = StoredListCount(e, kElementTableIdent, 0);
   bool prvky = false;
   for (int r = 1; r < rows; ++r) {
-    if (TruncToInt(e.ReadDouble(kElementTableIdent, 0.0, kElementNumberCol, r)) <= 0)
+    if (TruncToInt(e.ReadDouble(kElementTableIdent, 0.0, TK::kSloupecNazev, r)) <= 0)
       continue;
-    if (e.ReadDouble(kElementTableIdent, 0.0, kElementShareCol, r) != 0)
+    if (e.ReadDouble(kElementTableIdent, 0.0, TK::kSloupecObjem, r) != 0)
       return;
     prvky = true;
   }
@@ -235,7 +231,7 @@ void LoadAnalysisTable(TVAIOEngine &Engine, TAnalysisTable &Table) {
   Table.StoredColumns = columns;
   // A table never stored, or stored narrower than the rebuild needs, is
   // widened rather than written past its end; the header row always exists.
-  Table.Columns = std::max(columns, kAnalysisCellCount);
+  Table.Columns = std::max<int>(columns, TA::kPocetSloupcu);
   Table.Rows.clear();
   Table.Rows.resize(std::max(rows, 1));
   for (int i = 0; i < Table.Rows.size(); ++i) {
@@ -256,11 +252,11 @@ void UpdateAnalysisRow(TAnalysisTable &Table, int Index, int Id, const QString &
                        const QString &Text) {
   TAnalysisRow &row = Table.Rows[Index];
   row.Used = true;
-  row.Cells[kAnalysisCaptionCell] = {Caption, double(Id)};
-  row.Cells[kAnalysisShareCell] = {Text, Value};
-  row.Cells[kAnalysisLinkCell].Value = LinkId;
+  row.Cells[TA::kSloupecNazev] = {Caption, double(Id)};
+  row.Cells[TA::kSloupecObjem] = {Text, Value};
+  row.Cells[TA::kSloupecOdkaz].Value = LinkId;
   // The user's own continuation rows stay with their element.
-  for (int i = Index + 1; i < Table.Rows.size() && Table.Rows[i].Cells[kAnalysisCaptionCell].Value == 0.0; ++i)
+  for (int i = Index + 1; i < Table.Rows.size() && Table.Rows[i].Cells[TA::kSloupecNazev].Value == 0.0; ++i)
     Table.Rows[i].Used = true;
 }
 
@@ -275,8 +271,9 @@ void InsertAnalysisRow(TAnalysisTable &Table, int Index, int Id, const QString &
   row.Id = largest + 1;
   row.Used = true;
   row.Cells.resize(Table.Columns);
-  row.Cells[kAnalysisPartCell] = {QStringLiteral("100"), 100.0};
-  for (int k = 3; k <= 6; ++k)
+  row.Cells[TA::kSloupecCast] = {QStringLiteral("100"), 100.0};
+  // Age, lives and degree of completion as in the row above.
+  for (int k = TA::kSloupecStari; k <= TA::kSloupecStupen; ++k)
     row.Cells[k] = Index > 1 ? Table.Rows[Index - 1].Cells[k] : TAnalysisCell{ZeroText(), 0.0};
   Table.Rows.insert(Index, row);
   UpdateAnalysisRow(Table, Index, Id, Caption, LinkId, Value, Text);
@@ -286,7 +283,7 @@ void AddOrUpdateAnalysisRow(TAnalysisTable &Table, int &Position, int LinkId, in
                             double Value, const QString &Text) {
   int found = -1;
   for (int i = 1; i < Table.Rows.size(); ++i)
-    if (TruncToInt(Table.Rows[i].Cells[kAnalysisLinkCell].Value) == LinkId) {
+    if (TruncToInt(Table.Rows[i].Cells[TA::kSloupecOdkaz].Value) == LinkId) {
       found = i;
       break;
     }
@@ -298,7 +295,7 @@ void AddOrUpdateAnalysisRow(TAnalysisTable &Table, int &Position, int LinkId, in
     InsertAnalysisRow(Table, Position, Id, Caption, LinkId, Value, Text);
   }
   ++Position;
-  while (Position < Table.Rows.size() && Table.Rows[Position].Cells[kAnalysisCaptionCell].Value == 0.0)
+  while (Position < Table.Rows.size() && Table.Rows[Position].Cells[TA::kSloupecNazev].Value == 0.0)
     ++Position;
 }
 
@@ -307,16 +304,16 @@ void NormalizeAnalysisShares(TVAIOEngine &Engine, TAnalysisTable &Table) {
     return;
   double sum = 0;
   for (const TAnalysisRow &row : Table.Rows)
-    if (row.Used && row.Cells[kAnalysisCaptionCell].Value != 0.0)
-      sum += row.Cells[kAnalysisShareCell].Value;
+    if (row.Used && row.Cells[TA::kSloupecNazev].Value != 0.0)
+      sum += row.Cells[TA::kSloupecObjem].Value;
   if (!(std::fabs(sum - 1) > 0.00009 && FloatsDiffer(sum, 0)))
     return;
   const std::uint8_t decimals = ShareDecimals();
   sum = RoundToDecimals(decimals, sum);
   const QString divisor = QStringLiteral(" / ") + FormatNumber(decimals, true, 2, sum);
   for (TAnalysisRow &row : Table.Rows) {
-    TAnalysisCell &share = row.Cells[kAnalysisShareCell];
-    if (row.Used && row.Cells[kAnalysisCaptionCell].Value != 0.0 && share.Value != 0.0) {
+    TAnalysisCell &share = row.Cells[TA::kSloupecObjem];
+    if (row.Used && row.Cells[TA::kSloupecNazev].Value != 0.0 && share.Value != 0.0) {
       share.Value /= sum;
       share.Text += divisor;
     }
@@ -379,12 +376,12 @@ void RebuildAnalysisTable(int TablePos, double K4) {
     double value = 0;
     double occurrence = 0;
 
-    const double number = e.ReadDouble(kElementTableIdent, 0.0, kElementNumberCol, r);
+    const double number = e.ReadDouble(kElementTableIdent, 0.0, TK::kSloupecNazev, r);
     if (number < 0) {
       // Surplus constructions are numbered on from the last element.
       id = -(std::abs(id) + 1);
       occurrence = 100;
-      name = e.ReadText(kElementTableIdent, QString(), kElementNumberCol, r);
+      name = e.ReadText(kElementTableIdent, QString(), TK::kSloupecNazev, r);
       const TCostShare cost = ShareFromCost(TablePos, r);
       if (cost.Share > 0) {
         value = cost.Share;
@@ -395,23 +392,23 @@ void RebuildAnalysisTable(int TablePos, double K4) {
     } else {
       if (number > 0) {
         id = TruncToInt(number);
-        name = e.ReadText(kElementTableIdent, QString(), kElementNumberCol, r);
-        share = e.ReadDouble(kElementTableIdent, 0.0, kElementShareCol, r);
+        name = e.ReadText(kElementTableIdent, QString(), TK::kSloupecNazev, r);
+        share = e.ReadDouble(kElementTableIdent, 0.0, TK::kSloupecObjem, r);
       }
-      occurrence = e.ReadDouble(kElementTableIdent, 0.0, kElementPartCol, r);
+      occurrence = e.ReadDouble(kElementTableIdent, 0.0, TK::kSloupecCast, r);
       const double part = share * occurrence / 100;
       text = FormatNumber(decimals, true, 2, share);
       if (occurrence != 100)
         text += QStringLiteral(" x ") + FormatNumber(decimals, true, 0, occurrence) + QStringLiteral(" %");
 
-      int cls = TruncToInt(e.ReadDouble(kElementTableIdent, -1.0, kElementClassCol, r));
-      if (cls == 4 && IsDecreeEarlierThan(kDecree617of2006))
-        cls = 2;
-      if (cls == 4) {
+      int cls = TruncToInt(e.ReadDouble(kElementTableIdent, -1.0, TK::kSloupecZarazeni, r));
+      if (cls == TK::kPodleNakladu && IsDecreeEarlierThan(kDecree617of2006))
+        cls = TK::kNadstandard;
+      if (cls == TK::kPodleNakladu) {
         const TCostShare cost = ShareFromCost(TablePos, r);
         // A cost below twice the standard cost of the part is not believed.
-        if (2 * part * cost.Divisor > e.ReadDouble(kElementTableIdent, 0.0, kElementCostCol, r)) {
-          cls = 2;
+        if (2 * part * cost.Divisor > e.ReadDouble(kElementTableIdent, 0.0, TK::kSloupecNaklady, r)) {
+          cls = TK::kNadstandard;
         } else {
           value = cost.Share;
           text = FormatNumber(decimals, true, 2, cost.Share);
@@ -419,21 +416,21 @@ void RebuildAnalysisTable(int TablePos, double K4) {
         }
       }
       switch (cls) {
-      case 0:
+      case TK::kPodstandard:
         value = 0.46 * part;
         text += QStringLiteral(" x ") + FormatNumber(2, true, 2, 0.46);
         suffix = QStringLiteral(" - P");
         break;
-      case 1:
+      case TK::kStandard:
         value = part;
         suffix = QStringLiteral(" - S");
         break;
-      case 2:
+      case TK::kNadstandard:
         value = 1.54 * part;
         text += QStringLiteral(" x ") + FormatNumber(2, true, 2, 1.54);
         suffix = QStringLiteral(" - N");
         break;
-      case 3:
+      case TK::kChybejici:
         value = 0;
         missing = true;
         text = ZeroText();

@@ -8,6 +8,7 @@
 // opens before and writes back afterwards.
 
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unTabulkyKonstrukci.h"
 
 #include <QString>
 #include <QVector>
@@ -28,7 +29,7 @@ void CheckStandardSharesForItemKind(int Kind);
 // of the item reads them back.
 inline constexpr int kReappliedShareIdents[] = {kElementTableIdent, kAnalyticTableIdent, kK4Ident};
 
-// Write the standard shares of the item's type into column 1 of kElementTableIdent.
+// Write the standard shares of the item's type into the share column of kElementTableIdent.
 void ReapplyBuildingShares();
 void ReapplyHallShares();
 void ReapplyFamilyHouseShares();
@@ -50,19 +51,12 @@ struct TAnalysisRow {
 };
 
 // Row 0 is the header. Every row has Columns cells: the stored column count,
-// widened to the eight cells the rebuild fills.
+// widened to every column of the table, which the rebuild fills.
 struct TAnalysisTable {
   QVector<TAnalysisRow> Rows;
   int Columns = 0;
   int StoredColumns = 0;
 };
-
-// The cells of the analysis table the rebuild fills.
-constexpr int kAnalysisCaptionCell = 0;
-constexpr int kAnalysisShareCell = 1;
-constexpr int kAnalysisPartCell = 2;
-constexpr int kAnalysisLinkCell = 7;
-constexpr int kAnalysisCellCount = 8;
 
 void RebuildAnalysisTable(int TablePos, double K4);
 

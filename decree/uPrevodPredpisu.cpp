@@ -19,6 +19,7 @@
 #include "storage/helpers/unRozvrzeni.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
+#include "storage/helpers/unTabulkyKonstrukci.h"
 
 #include <algorithm>
 #include <cmath>
@@ -824,14 +825,15 @@ bool PrepoctiZivotnostAktualniPolozky() {
     Prepocti(e.ReadDouble(kAgeIdent, 0), e.ReadDouble(kTotalLifeIdent, 0), 0, kFurtherLifeIdent, 0, kTotalLifeIdent, 0);
     zmena = true;
   }
-  // The parts of a building: year or age, remaining and total lifetime in columns 3, 4 and 5.
+  // The parts of a building: year or age, remaining and total lifetime.
+  using L = TAnalytikaSloupce;
   const int radku = StoredListCount(e, kAnalyticTableIdent, 0);
   for (int r = 1; r < radku; ++r) {
-    const double rok = e.ReadDouble(kAnalyticTableIdent, kNic, 3, r);
-    const double zivotnost = e.ReadDouble(kAnalyticTableIdent, kNic, 5, r);
+    const double rok = e.ReadDouble(kAnalyticTableIdent, kNic, L::kSloupecStari, r);
+    const double zivotnost = e.ReadDouble(kAnalyticTableIdent, kNic, L::kSloupecCelkova, r);
     if (rok == kNic || zivotnost == kNic)
       continue;
-    Prepocti(rok, zivotnost, r, kAnalyticTableIdent, 4, kAnalyticTableIdent, 5);
+    Prepocti(rok, zivotnost, r, kAnalyticTableIdent, L::kSloupecDalsi, kAnalyticTableIdent, L::kSloupecCelkova);
     zmena = true;
   }
   return zmena;

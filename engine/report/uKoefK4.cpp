@@ -13,6 +13,7 @@
 #include "engine/report/uZapisovac.h"
 #include "engine/report/uZnaceni.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -36,21 +37,7 @@ using namespace ReportNotation;
 
 constexpr QChar kNbsp(0x00A0);
 
-// Columns of the construction table.
-constexpr int kNumberCol = 0;
-constexpr int kShareCol = 1;
-constexpr int kDescriptionCol = 2;
-constexpr int kPartCol = 3;
-constexpr int kClassCol = 4;
-constexpr int kCostCol = 5;
-constexpr int kRowTextCol = 7;
-
-// Classifications.
-constexpr int kBelowStandard = 0;
-constexpr int kStandard = 1;
-constexpr int kAboveStandard = 2;
-constexpr int kMissing = 3;
-constexpr int kByCost = 4;
+using L = TK4Rozvrzeni;
 
 // The flags of kSharedMeasureIdent start at this construction number (row 0).
 constexpr int kFirstSharedMeasureCode = 26;
@@ -95,13 +82,13 @@ TConstructionRow ReadRow(int Row) {
   TConstructionRow r;
   // In the order the table window stores a cell, text before value: each
   // read then finds its entry a step after the last one.
-  r.Name = e.ReadText(kElementTableIdent, QString(), kNumberCol, Row);
-  r.Number = e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, Row);
-  r.Share = e.ReadDouble(kElementTableIdent, 0.0, kShareCol, Row);
-  r.Description = e.ReadText(kElementTableIdent, QString(), kDescriptionCol, Row);
-  r.Part = e.ReadDouble(kElementTableIdent, 0.0, kPartCol, Row);
-  r.Class = WholeNumber(e.ReadDouble(kElementTableIdent, -1.0, kClassCol, Row));
-  r.Cost = e.ReadDouble(kElementTableIdent, 0.0, kCostCol, Row);
+  r.Name = e.ReadText(kElementTableIdent, QString(), L::kSloupecNazev, Row);
+  r.Number = e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecNazev, Row);
+  r.Share = e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecObjem, Row);
+  r.Description = e.ReadText(kElementTableIdent, QString(), L::kSloupecPopis, Row);
+  r.Part = e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecCast, Row);
+  r.Class = WholeNumber(e.ReadDouble(kElementTableIdent, -1.0, L::kSloupecZarazeni, Row));
+  r.Cost = e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecNaklady, Row);
   return r;
 }
 
@@ -177,7 +164,7 @@ bool K4TableNeeded(bool ShowStandard) {
   for (int r = 1; r < rows; ++r) {
     const TConstructionRow row = ReadRow(r);
     if (row.Number >= 0) {
-      if (row.Class != kStandard || ShowStandard)
+      if (row.Class != L::kStandard || ShowStandard)
         return true;
     } else if (row.Share > 0 || row.Cost > 0) {
       return true;
@@ -302,10 +289,10 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
   Divisor = 0;
 
   TVAIOEngine &e = Engine();
-  const int cls = WholeNumber(e.ReadDouble(kElementTableIdent, -1.0, kClassCol, Row));
-  const double cost = e.ReadDouble(kElementTableIdent, 0.0, kCostCol, Row);
-  if (cls != kByCost && cost <= 0 && KeepDecreeShare)
-    return e.ReadDouble(kElementTableIdent, 0.0, kShareCol, Row);
+  const int cls = WholeNumber(e.ReadDouble(kElementTableIdent, -1.0, L::kSloupecZarazeni, Row));
+  const double cost = e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecNaklady, Row);
+  if (cls != L::kPodleNakladu && cost <= 0 && KeepDecreeShare)
+    return e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecObjem, Row);
 
   const int p = Precision();
   const double ck = RoundToDecimals(2, cost);
@@ -352,9 +339,9 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
     const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
     int group = Row;
-    while (group > 1 && e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, group) == 0)
+    while (group > 1 && e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecNazev, group) == 0)
       --group;
-    const double groupNumber = std::fabs(e.ReadDouble(kElementTableIdent, 0.0, kNumberCol, group));
+    const double groupNumber = std::fabs(e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecNazev, group));
     const int number = WholeNumber(groupNumber);
     // Only the constructions from 26 on have a flag; below it the rows of
     // kSharedMeasureIdent hold the stored list's own counts.
@@ -439,15 +426,15 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
       if (u != 100)
         shareText += QStringLiteral(" x ") + N(u, p + 2, 0) + U(7);
       int k = row.Class;
-      if (k == kByCost && IsDecreeEarlierThan(kDecree450of2012)) {
-        k = kAboveStandard;
+      if (k == L::kPodleNakladu && IsDecreeEarlierThan(kDecree450of2012)) {
+        k = L::kNadstandard;
         WarnAboutItem(QStringLiteral("aktuální vyhláška nedovoluje použití nákladů na pořízení, proto je "
                                      "konstrukce \"") +
                           name + QStringLiteral("\" oceněna jako nadstandardní !"),
                       tzInformace, Item);
       }
       double costShare = 0;
-      if (k == kByCost) {
+      if (k == L::kPodleNakladu) {
         costShare = ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true);
         footnotes.Remember(formulaName);
         // Exactly twice the standard cost is enough.
@@ -456,35 +443,35 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
                             QStringLiteral("\" nesplňuje podmínku dvojnásobku nákladů na pořízení konstr. "
                                            "standardního provedení, proto je oceněna jako nadstandardní !"),
                         tzVarovani, Item);
-          k = kAboveStandard;
+          k = L::kNadstandard;
         }
       }
       switch (k) {
-      case kBelowStandard:
+      case L::kPodstandard:
         d = -a;
         Line(names.For(name) + QStringLiteral("\tpodstandard\t") + QStringLiteral(" -") + shareText +
                  QStringLiteral("\t"),
              rowPrefix);
         break;
-      case kStandard:
+      case L::kStandard:
         if (showStandard)
           Line(names.For(name) + QStringLiteral("\tstandard\t") + QStringLiteral("  ") + shareText +
                    QStringLiteral(" x 0\t"),
                rowPrefix);
         break;
-      case kAboveStandard:
+      case L::kNadstandard:
         d = a;
         Line(names.For(name) + QStringLiteral("\tnadstandard\t") + QStringLiteral("+") + shareText +
                  QStringLiteral("\t"),
              rowPrefix);
         break;
-      case kMissing:
+      case L::kChybejici:
         d = -a * c;
         Line(names.For(name) + QStringLiteral("\tchybějící\t") + QStringLiteral(" -") + shareText +
                  QStringLiteral(" x ") + cText + QStringLiteral("\t"),
              rowPrefix);
         break;
-      case kByCost: {
+      case L::kPodleNakladu: {
         d = (costShare - a) * c;
         const QString mark = footnotes.Mark(formulaName, formulaText);
         Line(names.For(name) + QStringLiteral("\t") + TrimWithNbsp(U(0)) + QStringLiteral("\t") + QStringLiteral("(-") +
@@ -549,7 +536,7 @@ void WriteConstructionDescriptions() {
   const int rows = ConstructionRowCount();
   bool any = false;
   for (int r = 1; r < rows && !any; ++r)
-    any = !e.ReadText(kElementTableIdent, QString(), kDescriptionCol, r).isEmpty();
+    any = !e.ReadText(kElementTableIdent, QString(), L::kSloupecPopis, r).isEmpty();
   if (!any)
     return;
 
@@ -568,7 +555,7 @@ void WriteConstructionDescriptions() {
       continue;
     const QString description = row.Description.isEmpty() ? QString(kNbsp) : EscapeMarkupText(row.Description);
     Line(names.For(name) + QStringLiteral("\t") + description, kDescriptionPrefix);
-    const QByteArray text = e.ReadString(kElementTableIdent, QByteArray(), kRowTextCol, r);
+    const QByteArray text = e.ReadString(kElementTableIdent, QByteArray(), L::kSloupecDetail, r);
     if (!text.isEmpty())
       WriteUserRichText(text, true);
   }

@@ -15,6 +15,7 @@
 #include "engine/report/uZapisovac.h"
 #include "engine/report/uZnaceni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
@@ -30,8 +31,7 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kPartCol = 2;
-constexpr int kCompletionCol = 6;
+using L = TAnalytikaRozvrzeni;
 // The kind whose paragraph governs unfinished buildings.
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
@@ -83,8 +83,8 @@ double WriteCompletionTable() {
   for (int r = 1; r < rows.Count(); ++r) {
     double share = 0;
     QString text = rows.BeginRow(r, share);
-    const double part = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, kPartCol, r));
-    const double degree = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, kCompletionCol, r));
+    const double part = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecCast, r));
+    const double degree = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecStupen, r));
     const double done = share * part * degree / 100;
     if (FloatsDiffer(degree, 100))
       incomplete = true;

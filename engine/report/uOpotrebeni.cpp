@@ -26,11 +26,7 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr int kNumberCol = 0;
-constexpr int kShareCol = 1;
-constexpr int kPartCol = 2;
-constexpr int kAgeCol = 3;
-constexpr int kLifeCol = 5;
+using L = TAnalytikaRozvrzeni;
 
 // A share text longer than this does not fit beside the values in the tab layout.
 constexpr int kInlineShareTextLength = 24;
@@ -131,7 +127,7 @@ TAnalyticTableRows::TAnalyticTableRows(TVAIOEngine &Engine) : FEngine(Engine) {
   const int count = StoredListCount(Engine, kAnalyticTableIdent, 0);
   FNumbers.resize(std::max(count, 0));
   for (int r = 1; r < count; ++r)
-    FNumbers[r] = Engine.ReadDouble(kAnalyticTableIdent, 0.0, kNumberCol, r);
+    FNumbers[r] = Engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecNazev, r);
 }
 
 int TAnalyticTableRows::GroupSize(int Row) const {
@@ -147,7 +143,7 @@ int TAnalyticTableRows::GroupSize(int Row) const {
 QString TAnalyticTableRows::BeginRow(int Row, double &Share) {
   QString text = QStringLiteral("\t\t");
   if (FNumbers[Row] != 0) {
-    QString name = EscapeMarkupText(FEngine.ReadText(kAnalyticTableIdent, QString(), kNumberCol, Row));
+    QString name = EscapeMarkupText(FEngine.ReadText(kAnalyticTableIdent, QString(), L::kSloupecNazev, Row));
     const qsizetype stop = name.indexOf(QStringLiteral(". "));
     if (stop >= 0)
       name.replace(stop, 2, QStringLiteral(".\t"));
@@ -155,13 +151,13 @@ QString TAnalyticTableRows::BeginRow(int Row, double &Share) {
       name = QStringLiteral("\t");
     else
       FLastName = name;
-    const QString shareText = FEngine.ReadText(kAnalyticTableIdent, QString(), kShareCol, Row);
+    const QString shareText = FEngine.ReadText(kAnalyticTableIdent, QString(), L::kSloupecObjem, Row);
     const QString nameAndShare = name + QLatin1Char('\t') + EscapeMarkupText(shareText);
     if ((StylTabulky.RadekTabulky || shareText.size() <= kInlineShareTextLength) && GroupSize(Row) == 1)
       text = nameAndShare;
     else
       WriteMarkupLine(nameAndShare, QByteArray());
-    FShare = FEngine.ReadDouble(kAnalyticTableIdent, 0.0, kShareCol, Row);
+    FShare = FEngine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecObjem, Row);
   }
   Share = FShare;
   return text;
@@ -198,11 +194,12 @@ double WriteAnalyticWear(bool WriteResultLine, double Price) {
   for (int r = 1; r < rows.Count(); ++r) {
     double share = 0;
     QString text = rows.BeginRow(r, share);
-    const double part = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, kPartCol, r));
+    const double part = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecCast, r));
     const double percentOfBuilding = share * part;
-    const int age = GetAgeFromYearOrAge(engine.ReadDouble(kAnalyticTableIdent, 0.0, kAgeCol, r));
-    const double lifeValue = engine.ReadDouble(kAnalyticTableIdent, 0.0, kLifeCol, r);
-    const bool estimate = engine.ReadText(kAnalyticTableIdent, QString(), kLifeCol, r).contains(QLatin1Char('%'));
+    const int age = GetAgeFromYearOrAge(engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecStari, r));
+    const double lifeValue = engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecCelkova, r);
+    const bool estimate =
+        engine.ReadText(kAnalyticTableIdent, QString(), L::kSloupecCelkova, r).contains(QLatin1Char('%'));
     double wear = 0;
     double estimated = 0;
     int life = 0;

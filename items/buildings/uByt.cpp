@@ -151,8 +151,8 @@ void TByt::FormCreate() {
   };
   FormularK4->Init(kPocetKonstrukci, Nazvy(kBuildingElementNames), TFormularK4::PrevedObjemy(podily), 4);
   // Room for the colour legend in the header, taken from the description.
-  FormularK4->Tabulka->sgTabulka->SetColWidths(0, 200);
-  FormularK4->Tabulka->sgTabulka->SetColWidths(2, 120);
+  FormularK4->Tabulka->sgTabulka->SetColWidths(TFormularK4::kSloupecNazev, 200);
+  FormularK4->Tabulka->sgTabulka->SetColWidths(TFormularK4::kSloupecPopis, 120);
   FormularAnalytika->OnZivotnostKonstrukce = [this](QObject *, int AKonstrukce, int &AMinZiv, int &AMaxZiv) {
     ZjistiZivotnostKonstrukce(AKonstrukce, AMinZiv, AMaxZiv);
   };
@@ -370,8 +370,8 @@ void TByt::cbGarazSklepClick(QCheckBox *Sender) {
 void TByt::NastavRadek26(int AId) {
   for (TStringGridV *grid : {FormularK4->Tabulka->sgTabulka, FormularAnalytika->Tabulka->sgTabulka})
     for (int r = 1; r < grid->RowCount(); ++r)
-      if (std::lround(std::fabs(grid->Values(0, r))) == kPocetKonstrukci) {
-        grid->SetValues(0, r, AId);
+      if (std::lround(std::fabs(grid->Values(TFormularK4::kSloupecNazev, r))) == kPocetKonstrukci) {
+        grid->SetValues(TFormularK4::kSloupecNazev, r, AId);
         break;
       }
 }
@@ -586,17 +586,17 @@ void TByt::ObarviKonstrukce() {
   const TConstructionCodes podleBytu = GetMeasureRuleCodes(std::max(0, Umisteni()));
   QCheckBox *const boxy[] = {cbPPK1, cbPPK2, cbPPK3, cbPPK4};
   for (TStringGridV *grid : {FormularK4->Tabulka->sgTabulka, FormularAnalytika->Tabulka->sgTabulka}) {
-    grid->SetCells(0, 0,
+    grid->SetCells(TFormularK4::kSloupecNazev, 0,
                    QStringLiteral("Konstrukce (zelené položky\r\nse hodnotí podle vybavení\r\nbytu, "
                                   "červené podle stavby !)"));
     for (int r = 1; r < grid->RowCount(); ++r) {
-      const long id = std::lround(grid->Values(0, r));
+      const long id = std::lround(grid->Values(TFormularK4::kSloupecNazev, r));
       TColor barva = kZelena;
       if (id >= 1)
         barva = id < long(podleBytu.size()) && podleBytu.test(std::size_t(id)) ? kZelena : kCervena;
       else if (id <= -kPrvniPrebyvajici && id >= -kPrvniPrebyvajici - 3)
         barva = Zaskrtnuto(boxy[-id - kPrvniPrebyvajici]) ? kCervena : kZelena;
-      grid->SetBarvaPisma(0, r, barva);
+      grid->SetBarvaPisma(TFormularK4::kSloupecNazev, r, barva);
     }
   }
 }
@@ -605,7 +605,7 @@ void TByt::UmistiPanelPrebyvajicich() {
   const TStringGridV *grid = FormularK4->Tabulka->sgTabulka;
   bool ma = false;
   for (int r = 1; r < grid->RowCount() && !ma; ++r)
-    ma = std::lround(grid->Values(0, r)) == -kPrvniPrebyvajici;
+    ma = std::lround(grid->Values(TFormularK4::kSloupecNazev, r)) == -kPrvniPrebyvajici;
   paPrebyvajiciK4->setVisible(ma);
 }
 

@@ -213,8 +213,8 @@ void TMalaStavba::ZrusStandardniPodily() {
   TStringGridV *grid = FormularK4->Tabulka->sgTabulka;
   for (int r = 1; r < grid->RowCount(); ++r)
     if (KonstrukceTabulky::CisloPrvku(grid->Model(), r) > 0) {
-      grid->SetCells(1, r, KonstrukceTabulky::TextObjemu(0));
-      grid->SetValues(1, r, 0);
+      grid->SetCells(TFormularK4::kSloupecObjem, r, KonstrukceTabulky::TextObjemu(0));
+      grid->SetValues(TFormularK4::kSloupecObjem, r, 0);
     }
   ::StoreItemWindow(*this, false);
 }

@@ -140,39 +140,39 @@ void TFormularAnalytika::Init(int APocet, const QStringList &ANazvy, const TDoub
   FAnalytika = true;
   TStringGridV *grid = Tabulka->sgTabulka;
   TStringGridVModel &model = grid->Model();
-  grid->SetColCount(8);
-  grid->SetColWidths(kPrvky, 50);
+  grid->SetColCount(kPocetSloupcu);
+  grid->SetColWidths(kSloupecOdkaz, 50);
   NastavSirky();
-  const char *hlavicky[] = {"Konstrukce\r\na\r\nvybavení",      "Objemový\r\npodíl upravený",
-                            "Část\r\nz podílu\r\n[%]",          "Stáří\r\nkonstrukce/\r\nvybavení",
-                            "DALŠÍ\r\nživotnost/\r\nodhad op.", "CELKOVÁ\r\nživotnost/\r\nodhad op.",
-                            "Stupeň\r\ndokončení\r\n[%]",       ""};
-  for (int c = 0; c < 8; ++c)
+  const char *hlavicky[kPocetSloupcu] = {"Konstrukce\r\na\r\nvybavení",      "Objemový\r\npodíl upravený",
+                                         "Část\r\nz podílu\r\n[%]",          "Stáří\r\nkonstrukce/\r\nvybavení",
+                                         "DALŠÍ\r\nživotnost/\r\nodhad op.", "CELKOVÁ\r\nživotnost/\r\nodhad op.",
+                                         "Stupeň\r\ndokončení\r\n[%]",       ""};
+  for (int c = 0; c < kPocetSloupcu; ++c)
     model.SetCells(c, 0, QString::fromUtf8(hlavicky[c]));
   grid->SetRowHeights(0, 50);
   grid->SetRowCount(ANazvy.size() + 1);
   for (int r = 1; r < grid->RowCount(); ++r) {
-    model.SetValues(kNazev, r, r <= APocet ? r : -r);
-    model.SetCells(kNazev, r, QString());
-    model.SetValues(kPrvky, r, r);
+    model.SetValues(kSloupecNazev, r, r <= APocet ? r : -r);
+    model.SetCells(kSloupecNazev, r, QString());
+    model.SetValues(kSloupecOdkaz, r, r);
     model.SetRowID(r, r);
   }
-  NastavPrvky(model, ANazvy, AObjemy, kObjem);
+  NastavPrvky(model, ANazvy, AObjemy, kSloupecObjem);
   for (int r = 1; r < grid->RowCount(); ++r) {
-    NastavCele(model, kCast, r, 100);
-    NastavCele(model, kStari, r, 0);
-    NastavCele(model, kDalsi, r, 0);
-    NastavCele(model, kCelkova, r, 0);
-    NastavCele(model, kStupen, r, 100);
+    NastavCele(model, kSloupecCast, r, 100);
+    NastavCele(model, kSloupecStari, r, 0);
+    NastavCele(model, kSloupecDalsi, r, 0);
+    NastavCele(model, kSloupecCelkova, r, 0);
+    NastavCele(model, kSloupecStupen, r, 100);
   }
-  Tabulka->PridejVyraz(kObjem, QStringLiteral("0.00"), 0, 0, 15);
-  Tabulka->PridejVyraz(kCast, QStringLiteral("100"), 0, 0, 15);
-  Tabulka->PridejVyraz(kStari, QStringLiteral("0"), 0, 0, 2);
-  Tabulka->PridejVyraz(kDalsi, QStringLiteral("0"), 0, 0, 2);
-  Tabulka->PridejVyraz(kCelkova, QStringLiteral("0"), 0, 0, 2);
-  Tabulka->PridejVyraz(kStupen, QStringLiteral("100"), 0, 100, 15);
-  Tabulka->PridejPrvek(kPrvky, paPrvky, false, nullptr);
-  Tabulka->Kontrolni = kObjem;
+  Tabulka->PridejVyraz(kSloupecObjem, QStringLiteral("0.00"), 0, 0, 15);
+  Tabulka->PridejVyraz(kSloupecCast, QStringLiteral("100"), 0, 0, 15);
+  Tabulka->PridejVyraz(kSloupecStari, QStringLiteral("0"), 0, 0, 2);
+  Tabulka->PridejVyraz(kSloupecDalsi, QStringLiteral("0"), 0, 0, 2);
+  Tabulka->PridejVyraz(kSloupecCelkova, QStringLiteral("0"), 0, 0, 2);
+  Tabulka->PridejVyraz(kSloupecStupen, QStringLiteral("100"), 0, 100, 15);
+  Tabulka->PridejPrvek(kSloupecOdkaz, paPrvky, false, nullptr);
+  Tabulka->Kontrolni = kSloupecObjem;
   Tabulka->OnInicializaceRadku = [this](QObject *, int ARow) { InicializaceRadku(ARow); };
   Tabulka->PresunPrvky(1);
   AktualizujRadek(grid->Row());
@@ -194,12 +194,12 @@ void TFormularAnalytika::NastavSirky() {
   else
     return;
   TStringGridV *grid = Tabulka->sgTabulka;
-  grid->SetColWidths(kNazev, 160);
-  grid->SetColWidths(kObjem, rezim.Objem);
-  grid->SetColWidths(kCast, 45);
-  for (int c : {kStari, kDalsi, kCelkova})
+  grid->SetColWidths(kSloupecNazev, 160);
+  grid->SetColWidths(kSloupecObjem, rezim.Objem);
+  grid->SetColWidths(kSloupecCast, 45);
+  for (int c : {kSloupecStari, kSloupecDalsi, kSloupecCelkova})
     grid->SetColWidths(c, rezim.Zivotnost);
-  grid->SetColWidths(kStupen, rezim.Stupen);
+  grid->SetColWidths(kSloupecStupen, rezim.Stupen);
   cbRucne->setText(QString::fromUtf8(rezim.Titulek));
   // The widths are those of the original form's font; a wider font keeps the caption whole.
   cbRucne->setFixedWidth(std::max(rezim.Zamek, cbRucne->sizeHint().width()));
@@ -233,35 +233,35 @@ void TFormularAnalytika::NastavDalsiACelkovou(int ASloupec, int ARadek) {
   TStringGridVModel &model = Tabulka->sgTabulka->Model();
   if (ARadek < 1 || ARadek >= model.RowCount())
     return;
-  const double stari = RoundToDecimals(0, model.Values(kStari, ARadek));
-  NastavCele(model, kStari, ARadek, stari);
+  const double stari = RoundToDecimals(0, model.Values(kSloupecStari, ARadek));
+  NastavCele(model, kSloupecStari, ARadek, stari);
   const int a = GetAgeFromYearOrAge(stari);
-  const double d = RoundToDecimals(0, model.Values(kDalsi, ARadek));
-  double c = RoundToDecimals(0, model.Values(kCelkova, ARadek));
+  const double d = RoundToDecimals(0, model.Values(kSloupecDalsi, ARadek));
+  double c = RoundToDecimals(0, model.Values(kSloupecCelkova, ARadek));
   if (c < a)
     c = a;
   // An estimate in per cent stands for both lives at once.
   switch (ASloupec) {
-  case kStari:
-    if (!HasPercentSign(model.Cells(kCelkova, ARadek))) {
-      NastavCele(model, kDalsi, ARadek, c - a);
-      NastavCele(model, kCelkova, ARadek, c);
+  case kSloupecStari:
+    if (!HasPercentSign(model.Cells(kSloupecCelkova, ARadek))) {
+      NastavCele(model, kSloupecDalsi, ARadek, c - a);
+      NastavCele(model, kSloupecCelkova, ARadek, c);
     }
     break;
-  case kDalsi:
-    if (HasPercentSign(model.Cells(kDalsi, ARadek)))
-      Prevezmi(model, kDalsi, kCelkova, ARadek);
+  case kSloupecDalsi:
+    if (HasPercentSign(model.Cells(kSloupecDalsi, ARadek)))
+      Prevezmi(model, kSloupecDalsi, kSloupecCelkova, ARadek);
     else {
-      NastavCele(model, kDalsi, ARadek, d);
-      NastavCele(model, kCelkova, ARadek, a + d);
+      NastavCele(model, kSloupecDalsi, ARadek, d);
+      NastavCele(model, kSloupecCelkova, ARadek, a + d);
     }
     break;
-  case kCelkova:
-    if (HasPercentSign(model.Cells(kCelkova, ARadek)))
-      Prevezmi(model, kCelkova, kDalsi, ARadek);
+  case kSloupecCelkova:
+    if (HasPercentSign(model.Cells(kSloupecCelkova, ARadek)))
+      Prevezmi(model, kSloupecCelkova, kSloupecDalsi, ARadek);
     else {
-      NastavCele(model, kDalsi, ARadek, c - a);
-      NastavCele(model, kCelkova, ARadek, c);
+      NastavCele(model, kSloupecDalsi, ARadek, c - a);
+      NastavCele(model, kSloupecCelkova, ARadek, c);
     }
     break;
   default:
@@ -308,33 +308,33 @@ void TFormularAnalytika::AutomatickeDoplneni() {
   const int slovo = automat.CelkovaSlovem() ? automat.edCelkova->findText(celkova) : -1;
   for (int r = 1; r < model.RowCount(); ++r) {
     if (automat.cbStari->isChecked()) {
-      Nastav(model, kStari, r, automat.edStari->text(), automat.edStari->Value);
-      NastavDalsiACelkovou(kStari, r);
+      Nastav(model, kSloupecStari, r, automat.edStari->text(), automat.edStari->Value);
+      NastavDalsiACelkovou(kSloupecStari, r);
     }
     if (automat.cbDalsi->isChecked()) {
-      Nastav(model, kDalsi, r, automat.edDalsi->text(), automat.edDalsi->Value);
-      NastavDalsiACelkovou(kDalsi, r);
+      Nastav(model, kSloupecDalsi, r, automat.edDalsi->text(), automat.edDalsi->Value);
+      NastavDalsiACelkovou(kSloupecDalsi, r);
     }
     if (automat.cbCelkova->isChecked()) {
       if (slovo < 0)
-        Nastav(model, kCelkova, r, celkova, automat.HodnotaCelkova);
+        Nastav(model, kSloupecCelkova, r, celkova, automat.HodnotaCelkova);
       else {
         int min = 0, max = 0;
         Zivotnost(r, min, max);
         const int hodnota = slovo == 0 ? min : slovo == 1 ? (min + max) / 2 : max;
         if (hodnota != 0)
-          NastavCele(model, kCelkova, r, hodnota);
+          NastavCele(model, kSloupecCelkova, r, hodnota);
       }
-      NastavDalsiACelkovou(kCelkova, r);
+      NastavDalsiACelkovou(kSloupecCelkova, r);
     }
     if (automat.cbStupen->isChecked())
-      Nastav(model, kStupen, r, automat.edStupen->text(), automat.edStupen->Value);
+      Nastav(model, kSloupecStupen, r, automat.edStupen->text(), automat.edStupen->Value);
   }
   AktualizujRadek(Tabulka->sgTabulka->Row());
 }
 
 void TFormularAnalytika::PrepocitejObjemy() {
-  KonstrukceTabulky::PrepocitejObjemy(this, *Tabulka, cbRucne, kObjem, true,
+  KonstrukceTabulky::PrepocitejObjemy(this, *Tabulka, cbRucne, kSloupecObjem, true,
                                       [this] { AktualizujRadek(Tabulka->sgTabulka->Row()); });
 }
 
@@ -345,13 +345,13 @@ void TFormularAnalytika::AktualizujFormular() { AktualizujRadek(Tabulka->sgTabul
 
 void TFormularAnalytika::InicializaceRadku(int ARow) {
   TStringGridVModel &model = Tabulka->sgTabulka->Model();
-  model.SetValues(kNazev, ARow, 0);
-  model.SetCells(kNazev, ARow, QString());
-  NastavCele(model, kCast, ARow, 0);
+  model.SetValues(kSloupecNazev, ARow, 0);
+  model.SetCells(kSloupecNazev, ARow, QString());
+  NastavCele(model, kSloupecCast, ARow, 0);
   if (ARow > 1)
-    for (int c : {kStari, kDalsi, kCelkova, kStupen})
+    for (int c : {kSloupecStari, kSloupecDalsi, kSloupecCelkova, kSloupecStupen})
       Nastav(model, c, ARow, model.Cells(c, ARow - 1), model.Values(c, ARow - 1));
-  Nastav(model, kPrvky, ARow, QString(), 0);
+  Nastav(model, kSloupecOdkaz, ARow, QString(), 0);
   AktualizujRadek(ARow);
 }
 
@@ -366,7 +366,7 @@ bool TFormularAnalytika::Zivotnost(int ARow, int &AMin, int &AMax) {
 
 void TFormularAnalytika::AktualizujPopisky(int ARow) {
   const TStringGridVModel &model = Tabulka->sgTabulka->Model();
-  ZobrazPopisky(model, ARow, kObjem, kCast,
+  ZobrazPopisky(model, ARow, kSloupecObjem, kSloupecCast,
                 {laKonstrukce, laSoucetObjemuSoucet, imSoucetObjemu, laSoucetCastiSoucet, imSoucetCasti});
   int min = 0, max = 0;
   if (CisloPrvku(model, PrvniRadekPrvku(model, ARow)) >= 0 && Zivotnost(ARow, min, max))
@@ -387,17 +387,18 @@ void TFormularAnalytika::AktualizujRadek(int ARow) {
 
   QStringList chranene;
   if (!cbRucne->isChecked())
-    chranene << QStringLiteral("1,:");
-  chranene << QStringLiteral("7,:");
+    chranene << Chraneny(kSloupecObjem, QStringLiteral(":"));
+  chranene << Chraneny(kSloupecOdkaz, QStringLiteral(":"));
   if (!FAnalytika)
-    chranene << QStringLiteral("3,:") << QStringLiteral("4,:") << QStringLiteral("5,:");
+    for (int c : {kSloupecStari, kSloupecDalsi, kSloupecCelkova})
+      chranene << Chraneny(c, QStringLiteral(":"));
   if (!FRozestavena)
-    chranene << QStringLiteral("6,:");
+    chranene << Chraneny(kSloupecStupen, QStringLiteral(":"));
   for (int r = 1; r < model.RowCount(); ++r) {
     const bool cast = CisloPrvku(model, r) == 0;
     if (cast)
-      chranene << QStringLiteral("1,%1").arg(r);
-    model.SetZobrazovat(kObjem, r, !cast);
+      chranene << Chraneny(kSloupecObjem, QString::number(r));
+    model.SetZobrazovat(kSloupecObjem, r, !cast);
   }
   if (chranene != model.Protect()) {
     model.SetProtect(chranene);
@@ -417,18 +418,18 @@ void TFormularAnalytika::TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, i
   Tabulka->sgTabulkaSelectCell(Sender, ACol, ARow, CanSelect);
   if (!CanSelect)
     return;
-  if ((sloupec == kDalsi || sloupec == kCelkova) && HasPercentSign(model.Cells(sloupec, radek)) &&
+  if ((sloupec == kSloupecDalsi || sloupec == kSloupecCelkova) && HasPercentSign(model.Cells(sloupec, radek)) &&
       model.Values(sloupec, radek) > 1 + kTolerance)
     throw Exception(kNeplatnyOdhad);
-  if (sloupec == kCast)
-    KontrolujCast(model, radek, kCast);
+  if (sloupec == kSloupecCast)
+    KontrolujCast(model, radek, kSloupecCast);
   if (ARow != radek) {
     const QWidget *fokus = QApplication::focusWidget();
     if (fokus != Tabulka->btVlozit && fokus != Tabulka->btObebrat)
-      DoplnCasti(model, radek, kCast);
+      DoplnCasti(model, radek, kSloupecCast);
   }
   NastavDalsiACelkovou(sloupec, radek);
-  KontrolujSoucetCasti(model, radek, ARow, kCast, [this, radek] { AktualizujPopisky(radek); });
+  KontrolujSoucetCasti(model, radek, ARow, kSloupecCast, [this, radek] { AktualizujPopisky(radek); });
   AktualizujRadek(ARow);
 }
 
@@ -438,14 +439,14 @@ void TFormularAnalytika::TabulkasgTabulkaExit(QObject *Sender) {
       [this, Sender](QWidget *Fokus) {
         bool canSelect = true;
         TabulkasgTabulkaSelectCell(Sender, -1, -1, canSelect);
-        const double soucet = SoucetObjemu(Tabulka->sgTabulka->Model(), kObjem);
+        const double soucet = SoucetObjemu(Tabulka->sgTabulka->Model(), kSloupecObjem);
         if (canSelect && !VlastniPrvek(Fokus) && std::fabs(RoundToDecimals(3, soucet) - 1) >= kTolerance)
           throw Exception(QStringLiteral("Nesprávné stanovení objemových podílů, jejich součet není roven ") +
                           FormatNumber(2, false, 2, 1) + QStringLiteral("\u00A0!"));
       });
 }
 
-void TFormularAnalytika::TabulkabtVlozitClick(QObject *) { Rozdel(this, *Tabulka, kCast); }
+void TFormularAnalytika::TabulkabtVlozitClick(QObject *) { Rozdel(this, *Tabulka, kSloupecCast); }
 
 void TFormularAnalytika::TabulkabtObebratClick(QObject *) {
   const TStringGridVModel &model = Tabulka->sgTabulka->Model();
@@ -455,9 +456,9 @@ void TFormularAnalytika::TabulkabtObebratClick(QObject *) {
       this, *Tabulka,
       [this, &model] {
         return QStringLiteral("Opravdu chcete zrušit rozdělení konstrukce \"") +
-               model.Cells(kNazev, PrvniRadekPrvku(model, Tabulka->sgTabulka->Row())) + QStringLiteral("\" ?");
+               model.Cells(kSloupecNazev, PrvniRadekPrvku(model, Tabulka->sgTabulka->Row())) + QStringLiteral("\" ?");
       },
-      kCast);
+      kSloupecCast);
   if (odebrano)
     AktualizujRadek(Tabulka->sgTabulka->Row());
   ZamerGrid();

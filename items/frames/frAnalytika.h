@@ -9,6 +9,7 @@
 
 #include "items/frames/uKonstrukceTabulka.h"
 #include "persistence/ItemDescriptor.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,8 +49,7 @@ public:
   QLabel *laCelkovaZivotnost;
   QLabel *laCelkovaZivotnostZivotnost;
 
-  // Columns of the table.
-  enum : int { kNazev = 0, kObjem = 1, kCast = 2, kStari = 3, kDalsi = 4, kCelkova = 5, kStupen = 6, kPrvky = 7 };
+  using enum TAnalytikaRozvrzeni::TSloupec;
 
   void Init(int APocet, const QStringList &ANazvy, const TDoubleArray &AObjemy);
   static TDoubleArray PrevedObjemy(std::span<const double> AObjemy) { return KonstrukceTabulky::PrevedObjemy(AObjemy); }
@@ -73,7 +73,7 @@ public:
 
   TZivotnostKonstrukceEvent OnZivotnostKonstrukce;
 
-  // The table (4119) and the unlock box (4116), for the windows' descriptors.
+  // The table and its unlock box, for the windows' descriptors.
   static const TFieldDescriptor &Layout();
 
   // Handlers, public for the owning windows and the tests.

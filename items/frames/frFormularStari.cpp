@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr int kSloupecStari = 3;
-constexpr int kSloupecDalsi = 4;
-constexpr int kSloupecCelkova = 5;
-
 void Cele(TEditV *Edit, double Hodnota) { SetEditNumber(Edit, 0, true, Hodnota); }
 
 } // namespace
@@ -109,7 +105,8 @@ void TFormularStari::edSDCExit(TEditV *Sender) {
 void TFormularStari::edSDCChange(TEditV *Sender) {
   if (!FFormularAnalytika || !FCheckBoxAnalytika)
     return;
-  const int sloupec = Sender == edStari ? kSloupecStari : Sender == edDalsi ? kSloupecDalsi : kSloupecCelkova;
+  using L = TAnalytikaRozvrzeni;
+  const int sloupec = Sender == edStari ? L::kSloupecStari : Sender == edDalsi ? L::kSloupecDalsi : L::kSloupecCelkova;
   FFormularAnalytika(Sender->Value, HasPercentSign(Sender->text()), sloupec,
                      FCheckBoxAnalytika->isVisible() && FCheckBoxAnalytika->isChecked());
 }

@@ -214,58 +214,58 @@ void TFormularK4::Init(int APocet, const QStringList &ANazvy, const TDoubleArray
   FMinPocetPrebyvajicich = AMinPocetPrebyvajicich;
   TStringGridV *grid = Tabulka->sgTabulka;
   TStringGridVModel &model = grid->Model();
-  grid->SetColCount(8);
-  const int sirky[] = {160, 55, 160, 45, 50, 80, 50, -1};
-  const char *hlavicky[] = {"Konstrukce\r\na\r\nvybavení",
-                            "Objemový\r\npodíl",
-                            "Popis provedení",
-                            "Část\r\nz podílu\r\n[%]",
-                            "Zařazení",
-                            "Náklady na\r\npořízení\r\n[Kč]",
-                            "",
-                            ""};
-  for (int c = 0; c < 8; ++c) {
+  grid->SetColCount(kPocetSloupcu);
+  const int sirky[kPocetSloupcu] = {160, 55, 160, 45, 50, 80, 50, -1};
+  const char *hlavicky[kPocetSloupcu] = {"Konstrukce\r\na\r\nvybavení",
+                                         "Objemový\r\npodíl",
+                                         "Popis provedení",
+                                         "Část\r\nz podílu\r\n[%]",
+                                         "Zařazení",
+                                         "Náklady na\r\npořízení\r\n[Kč]",
+                                         "",
+                                         ""};
+  for (int c = 0; c < kPocetSloupcu; ++c) {
     grid->SetColWidths(c, sirky[c]);
     model.SetCells(c, 0, QString::fromUtf8(hlavicky[c]));
   }
   grid->SetRowHeights(0, 50);
   grid->SetRowCount(ANazvy.size() + 1);
   for (int r = 1; r < grid->RowCount(); ++r) {
-    model.SetValues(0, r, r <= APocet ? r : -r);
+    model.SetValues(kSloupecNazev, r, r <= APocet ? r : -r);
     model.SetRowID(r, r);
   }
   NastavKonstrukce(ANazvy, AObjemy);
   for (int r = 1; r < grid->RowCount(); ++r) {
-    model.SetCells(kCast, r, QStringLiteral("100"));
-    model.SetValues(kCast, r, 100);
-    model.SetCells(kZarazeni, r, QStringLiteral("S"));
-    model.SetValues(kZarazeni, r, 1);
-    model.SetCells(kNaklady, r, QStringLiteral("0 Kč"));
-    model.SetValues(kNaklady, r, 0);
+    model.SetCells(kSloupecCast, r, QStringLiteral("100"));
+    model.SetValues(kSloupecCast, r, 100);
+    model.SetCells(kSloupecZarazeni, r, QStringLiteral("S"));
+    model.SetValues(kSloupecZarazeni, r, kStandard);
+    model.SetCells(kSloupecNaklady, r, QStringLiteral("0 Kč"));
+    model.SetValues(kSloupecNaklady, r, 0);
   }
   NastavKc();
-  Tabulka->PridejVyraz(kObjem, QStringLiteral("0.00"), 0, 0, 15);
-  Tabulka->PridejPrvek(kPopis, btPopis, false, nullptr);
-  Tabulka->PridejVyraz(kCast, QStringLiteral("100"), 0, 0, 15);
-  Tabulka->PridejPrvek(kZarazeni, cbProvedeni, false,
+  Tabulka->PridejVyraz(kSloupecObjem, QStringLiteral("0.00"), 0, 0, 15);
+  Tabulka->PridejPrvek(kSloupecPopis, btPopis, false, nullptr);
+  Tabulka->PridejVyraz(kSloupecCast, QStringLiteral("100"), 0, 0, 15);
+  Tabulka->PridejPrvek(kSloupecZarazeni, cbProvedeni, false,
                        [this](QObject *) { Tabulka->sgTabulkaExit(Tabulka->sgTabulka); });
-  Tabulka->PridejVyraz(kNaklady, QStringLiteral("0"), 0, 0, 2);
-  Tabulka->PridejPrvek(kNaklady, btMinCena, false, nullptr);
-  Tabulka->PridejPrvek(kPrvky, paPrvky, false, nullptr);
-  Tabulka->Kontrolni = kObjem;
+  Tabulka->PridejVyraz(kSloupecNaklady, QStringLiteral("0"), 0, 0, 2);
+  Tabulka->PridejPrvek(kSloupecNaklady, btMinCena, false, nullptr);
+  Tabulka->PridejPrvek(kSloupecPrvky, paPrvky, false, nullptr);
+  Tabulka->Kontrolni = kSloupecObjem;
   Tabulka->PresunPrvky(1);
   AktualizujRadek(grid->Row());
 }
 
 void TFormularK4::NastavKonstrukce(const QStringList &ANazvy, const TDoubleArray &AObjemy) {
-  NastavPrvky(Tabulka->sgTabulka->Model(), ANazvy, AObjemy, kObjem);
+  NastavPrvky(Tabulka->sgTabulka->Model(), ANazvy, AObjemy, kSloupecObjem);
 }
 
 double TFormularK4::ZjistiObjem(int AKonstrukce) const {
   const TStringGridVModel &model = Tabulka->sgTabulka->Model();
   for (int r = 1; r < model.RowCount(); ++r)
     if (CisloPrvku(model, r) == AKonstrukce)
-      return model.Values(kObjem, r);
+      return model.Values(kSloupecObjem, r);
   return 0;
 }
 
@@ -274,12 +274,13 @@ QString TFormularK4::SeznamKonstrukci() const {
   QString seznam;
   for (int r = 1; r < model.RowCount(); ++r)
     if (CisloPrvku(model, r) > 0)
-      seznam += model.Cells(kNazev, r) + QStringLiteral("\r\n");
+      seznam += model.Cells(kSloupecNazev, r) + QStringLiteral("\r\n");
   return seznam;
 }
 
 void TFormularK4::PrepocitejObjemy() {
-  KonstrukceTabulky::PrepocitejObjemy(this, *Tabulka, cbK4Rucne, kObjem, false, [this] { AktualizujFormular(); });
+  KonstrukceTabulky::PrepocitejObjemy(this, *Tabulka, cbK4Rucne, kSloupecObjem, false,
+                                      [this] { AktualizujFormular(); });
 }
 
 void TFormularK4::AktualizujFormular() {
@@ -296,12 +297,12 @@ void TFormularK4::NastavKc() {
   const TStringGridVModel &model = Tabulka->sgTabulka->Model();
   bool nabidnout = Od450();
   for (int r = 1; r < model.RowCount() && !nabidnout; ++r)
-    nabidnout = model.Cells(kZarazeni, r) == QStringLiteral("Kč");
-  const bool je = cbProvedeni->count() > 4;
+    nabidnout = model.Cells(kSloupecZarazeni, r) == QStringLiteral("Kč");
+  const bool je = cbProvedeni->count() > kPodleNakladu;
   if (nabidnout && !je)
     cbProvedeni->addItem(UnitSuffix(0).trimmed());
   else if (!nabidnout && je)
-    cbProvedeni->removeItem(4);
+    cbProvedeni->removeItem(kPodleNakladu);
 }
 
 void TFormularK4::ZavriOknoStandardu(bool ADocasne) {
@@ -347,22 +348,22 @@ void TFormularK4::InicializaceRadku(int ARow) {
     for (int r = 1; r < model.RowCount(); ++r)
       if (r != ARow && CisloPrvku(model, r) != 0)
         ++n;
-    model.SetValues(kNazev, ARow, -(n + 1));
-    model.SetCells(kNazev, ARow, NazevPrvku(n + 1, kPrebyvajici));
-    model.SetCells(kNaklady, ARow, QStringLiteral("0 Kč"));
+    model.SetValues(kSloupecNazev, ARow, -(n + 1));
+    model.SetCells(kSloupecNazev, ARow, NazevPrvku(n + 1, kPrebyvajici));
+    model.SetCells(kSloupecNaklady, ARow, QStringLiteral("0 Kč"));
   } else {
-    model.SetValues(kNazev, ARow, 0);
-    model.SetCells(kNazev, ARow, QString());
-    model.SetCells(kCast, ARow, QStringLiteral("0"));
-    model.SetValues(kCast, ARow, 0);
-    model.SetCells(kZarazeni, ARow, QStringLiteral("S"));
-    model.SetValues(kZarazeni, ARow, 1);
+    model.SetValues(kSloupecNazev, ARow, 0);
+    model.SetCells(kSloupecNazev, ARow, QString());
+    model.SetCells(kSloupecCast, ARow, QStringLiteral("0"));
+    model.SetValues(kSloupecCast, ARow, 0);
+    model.SetCells(kSloupecZarazeni, ARow, QStringLiteral("S"));
+    model.SetValues(kSloupecZarazeni, ARow, kStandard);
   }
   AktualizujRadek(ARow);
 }
 
 void TFormularK4::AktualizujPopisky(int ARow) {
-  ZobrazPopisky(Tabulka->sgTabulka->Model(), ARow, kObjem, kCast,
+  ZobrazPopisky(Tabulka->sgTabulka->Model(), ARow, kSloupecObjem, kSloupecCast,
                 {laKonstrukce, laSoucetObjemuSoucet, nullptr, laSoucetCastiSoucet, imSoucetCasti});
 }
 
@@ -394,14 +395,15 @@ void TFormularK4::AktualizujRadek(int ARow) {
   AktualizujTlacitka(ARow);
   const int posledni = PosledniKonstrukcni(model);
   const int pocet = model.RowCount();
-  QStringList chranene{QStringLiteral("7,")};
+  QStringList chranene{Chraneny(kSloupecDetail)};
   if (!cbK4Rucne->isChecked())
-    chranene << QStringLiteral("1,1:%1").arg(posledni);
+    chranene << Chraneny(kSloupecObjem, QStringLiteral("1:%1").arg(posledni));
   if (posledni + 1 <= pocet - 1) {
-    chranene << QStringLiteral("3,%1:%2").arg(posledni + 1).arg(pocet - 1);
-    chranene << QStringLiteral("4,%1:%2").arg(posledni + 1).arg(pocet - 1);
+    const QString prebyvajici = QStringLiteral("%1:%2").arg(posledni + 1).arg(pocet - 1);
+    chranene << Chraneny(kSloupecCast, prebyvajici);
+    chranene << Chraneny(kSloupecZarazeni, prebyvajici);
   }
-  chranene << QStringLiteral("6,:");
+  chranene << Chraneny(kSloupecPrvky, QStringLiteral(":"));
   const bool od450 = Od450();
   int k = 0;
   for (int r = 1; r < pocet; ++r) {
@@ -409,57 +411,57 @@ void TFormularK4::AktualizujRadek(int ARow) {
     if (cislo > 0)
       k = cislo;
     if (r > posledni) {
-      model.SetZobrazovat(kCast, r, false);
-      model.SetZobrazovat(kZarazeni, r, false);
-      model.SetBarvaPozadi(kZarazeni, r, kGridColorDefault);
-      model.SetBarvaPisma(kZarazeni, r, kGridColorDefault);
-      const bool naklady = model.Values(kNaklady, r) != 0;
-      const bool objem = model.Values(kObjem, r) != 0;
+      model.SetZobrazovat(kSloupecCast, r, false);
+      model.SetZobrazovat(kSloupecZarazeni, r, false);
+      model.SetBarvaPozadi(kSloupecZarazeni, r, kGridColorDefault);
+      model.SetBarvaPisma(kSloupecZarazeni, r, kGridColorDefault);
+      const bool naklady = model.Values(kSloupecNaklady, r) != 0;
+      const bool objem = model.Values(kSloupecObjem, r) != 0;
       if (naklady)
-        chranene << QStringLiteral("1,%1").arg(r);
-      model.SetZobrazovat(kObjem, r, !naklady);
+        chranene << Chraneny(kSloupecObjem, QString::number(r));
+      model.SetZobrazovat(kSloupecObjem, r, !naklady);
       if (objem)
-        chranene << QStringLiteral("5,%1").arg(r);
-      model.SetZobrazovat(kNaklady, r, !objem);
+        chranene << Chraneny(kSloupecNaklady, QString::number(r));
+      model.SetZobrazovat(kSloupecNaklady, r, !objem);
       continue;
     }
-    model.SetZobrazovat(kObjem, r, cislo > 0);
+    model.SetZobrazovat(kSloupecObjem, r, cislo > 0);
     if (cislo <= 0)
-      chranene << QStringLiteral("1,%1").arg(r);
-    model.SetZobrazovat(kCast, r, true);
-    model.SetZobrazovat(kZarazeni, r, true);
-    const int zarazeni = int(std::lround(model.Values(kZarazeni, r)));
+      chranene << Chraneny(kSloupecObjem, QString::number(r));
+    model.SetZobrazovat(kSloupecCast, r, true);
+    model.SetZobrazovat(kSloupecZarazeni, r, true);
+    const int zarazeni = int(std::lround(model.Values(kSloupecZarazeni, r)));
     TColor pozadi = kGridColorDefault;
     switch (zarazeni) {
-    case 0:
+    case kPodstandard:
       pozadi = kSvetleCervena;
       break;
-    case 2:
+    case kNadstandard:
       pozadi = kSvetleZelena;
       break;
-    case 3:
+    case kChybejici:
       pozadi = kChybi;
       break;
-    case 4:
+    case kPodleNakladu:
       pozadi = od450 ? kSvetleModra : kCervena;
       break;
     default:
       break;
     }
-    model.SetBarvaPozadi(kZarazeni, r, pozadi);
-    model.SetBarvaPisma(kZarazeni, r, zarazeni == 3 ? kBila : kGridColorDefault);
-    if (zarazeni == 4) {
-      model.SetZobrazovat(kNaklady, r, true);
+    model.SetBarvaPozadi(kSloupecZarazeni, r, pozadi);
+    model.SetBarvaPisma(kSloupecZarazeni, r, zarazeni == kChybejici ? kBila : kGridColorDefault);
+    if (zarazeni == kPodleNakladu) {
+      model.SetZobrazovat(kSloupecNaklady, r, true);
       bool cervena = !od450;
       if (od450) {
-        const double t = ZjistiObjem(k) * 2 * model.Values(kCast, r) / 100 * Delitel(r);
-        cervena = model.Values(kNaklady, r) < t;
+        const double t = ZjistiObjem(k) * 2 * model.Values(kSloupecCast, r) / 100 * Delitel(r);
+        cervena = model.Values(kSloupecNaklady, r) < t;
       }
-      model.SetBarvaPozadi(kNaklady, r, cervena ? kCervena : kGridColorDefault);
+      model.SetBarvaPozadi(kSloupecNaklady, r, cervena ? kCervena : kGridColorDefault);
     } else {
-      chranene << QStringLiteral("5,%1").arg(r);
-      model.SetZobrazovat(kNaklady, r, false);
-      model.SetBarvaPozadi(kNaklady, r, kGridColorDefault);
+      chranene << Chraneny(kSloupecNaklady, QString::number(r));
+      model.SetZobrazovat(kSloupecNaklady, r, false);
+      model.SetBarvaPozadi(kSloupecNaklady, r, kGridColorDefault);
     }
   }
   if (chranene != model.Protect()) {
@@ -483,14 +485,14 @@ void TFormularK4::TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, int ARow
     const QWidget *fokus = QApplication::focusWidget();
     if (!(fokus == btPopis || fokus == cbProvedeni || fokus == btStandard || fokus == Tabulka->btVlozit ||
           fokus == Tabulka->btObebrat))
-      DoplnCasti(model, radek, kCast);
+      DoplnCasti(model, radek, kSloupecCast);
   }
-  if (grid->Col() == kCast)
-    KontrolujCast(model, radek, kCast);
-  KontrolujSoucetCasti(model, radek, ARow, kCast, [this, radek] { AktualizujPopisky(radek); });
+  if (grid->Col() == kSloupecCast)
+    KontrolujCast(model, radek, kSloupecCast);
+  KontrolujSoucetCasti(model, radek, ARow, kSloupecCast, [this, radek] { AktualizujPopisky(radek); });
   AktualizujRadek(ARow);
-  if (grid->Col() == kObjem && radek > PosledniKonstrukcni(model) && model.Values(kObjem, radek) >= 10) {
-    QString hlavicka = model.Cells(kNaklady, 0);
+  if (grid->Col() == kSloupecObjem && radek > PosledniKonstrukcni(model) && model.Values(kSloupecObjem, radek) >= 10) {
+    QString hlavicka = model.Cells(kSloupecNaklady, 0);
     hlavicka.replace(QStringLiteral("\r\n"), QStringLiteral("\u00A0"));
     ShowMessageDlg(QStringLiteral("Vložená hodnota překračuje přípustné meze (pokud chcete zadat cenu konstrukce, "
                                   "změňte tuto hodnotu na ") +
@@ -515,7 +517,7 @@ void TFormularK4::TabulkasgTabulkaExit(QObject *Sender) {
       });
 }
 
-void TFormularK4::TabulkabtVlozitClick(QObject *) { Rozdel(this, *Tabulka, kPopis); }
+void TFormularK4::TabulkabtVlozitClick(QObject *) { Rozdel(this, *Tabulka, kSloupecPopis); }
 
 void TFormularK4::TabulkabtObebratClick(QObject *) {
   const bool odebrano = ZrusRozdeleni(
@@ -526,11 +528,11 @@ void TFormularK4::TabulkabtObebratClick(QObject *) {
         ZavriOknoStandardu(true);
         return CisloPrvku(model, radek) >= 0
                    ? QStringLiteral("Opravdu chcete zrušit rozdělení konstrukce \"") +
-                         model.Cells(kNazev, PrvniRadekPrvku(model, radek)) + QStringLiteral(" - ") +
-                         model.Cells(kZarazeni, radek) + QStringLiteral("\"\u00A0?")
+                         model.Cells(kSloupecNazev, PrvniRadekPrvku(model, radek)) + QStringLiteral(" - ") +
+                         model.Cells(kSloupecZarazeni, radek) + QStringLiteral("\"\u00A0?")
                    : QStringLiteral("Opravdu chcete odebrat přebývajcí konstrukci\u00A0?");
       },
-      kPopis);
+      kSloupecPopis);
   if (odebrano)
     AktualizujRadek(Tabulka->sgTabulka->Row());
 }
@@ -539,23 +541,23 @@ void TFormularK4::cbProvedeniChanged(QObject *) {
   TStringGridV *grid = Tabulka->sgTabulka;
   TStringGridVModel &model = grid->Model();
   const int index = cbProvedeni->currentIndex();
-  if (index == 4 && !Od450()) {
+  if (index == kPodleNakladu && !Od450()) {
     const QSignalBlocker blocker(cbProvedeni);
-    cbProvedeni->setCurrentIndex(2);
+    cbProvedeni->setCurrentIndex(kNadstandard);
     ShowMessageDlg(QStringLiteral("Toto zařazení lze použít pouze pro vyhlášku č.\u00A0450/2012 Sb. a\u00A0vyšší..."),
                    mtWarning, MsgButtons({mbOK}));
     ZamerGrid();
     return;
   }
   const int radek = grid->Row();
-  model.SetCells(kZarazeni, radek, cbProvedeni->currentText());
-  model.SetValues(kZarazeni, radek, index);
-  if (grid->Col() == kNaklady && index != 4)
-    grid->SetCol(kZarazeni);
+  model.SetCells(kSloupecZarazeni, radek, cbProvedeni->currentText());
+  model.SetValues(kSloupecZarazeni, radek, index);
+  if (grid->Col() == kSloupecNaklady && index != kPodleNakladu)
+    grid->SetCol(kSloupecZarazeni);
   AktualizujRadek(radek);
-  if (index == 4 && QApplication::focusWidget() == cbProvedeni) {
+  if (index == kPodleNakladu && QApplication::focusWidget() == cbProvedeni) {
     ZamerGrid();
-    grid->SetCol(kNaklady);
+    grid->SetCol(kSloupecNaklady);
   }
 }
 
@@ -586,9 +588,9 @@ void TFormularK4::btPopisClick() {
   ZamerGrid();
   TStringGridVModel &model = Tabulka->sgTabulka->Model();
   const int radek = Tabulka->sgTabulka->Row();
-  QString text = model.Cells(kDetail, radek);
+  QString text = model.Cells(kSloupecDetail, radek);
   ZobrazKomentar(this, text, btPopis->toolTip());
-  model.SetCells(kDetail, radek, text);
+  model.SetCells(kSloupecDetail, radek, text);
   PostZobrazStandard();
 }
 
@@ -598,13 +600,13 @@ void TFormularK4::btMinCenaClick() {
   const TStringGridVModel &model = Tabulka->sgTabulka->Model();
   const int radek = Tabulka->sgTabulka->Row();
   const int prvni = PrvniRadekPrvku(model, radek);
-  const double c =
-      std::nearbyint(model.Values(kObjem, prvni) * model.Values(kCast, radek) / 100 * Delitel(radek) + 0.49);
+  const double c = std::nearbyint(
+      model.Values(kSloupecObjem, prvni) * model.Values(kSloupecCast, radek) / 100 * Delitel(radek) + 0.49);
   const QString jednotka = UnitSuffix(0);
   const QString text = QStringLiteral("\r\nDvojnásobek nákladů na pořízení konstrukce \"") +
-                       model.Cells(kNazev, prvni) + QStringLiteral("\" standardního provedení činí:\r\n\r\n2 x ") +
-                       FormatNumber(0, false, 0, c) + jednotka + QStringLiteral(" = ") +
-                       FormatNumber(0, false, 0, 2 * c) + jednotka;
+                       model.Cells(kSloupecNazev, prvni) +
+                       QStringLiteral("\" standardního provedení činí:\r\n\r\n2 x ") + FormatNumber(0, false, 0, c) +
+                       jednotka + QStringLiteral(" = ") + FormatNumber(0, false, 0, 2 * c) + jednotka;
   UI().MessageBox(text, QString(), mtInformation, MsgButtons({mbOK}));
   PostZobrazStandard();
 }

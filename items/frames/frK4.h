@@ -7,6 +7,7 @@
 
 #include "items/frames/uKonstrukceTabulka.h"
 #include "persistence/ItemDescriptor.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,8 +65,8 @@ public:
   QPushButton *btStandard;
   QPushButton *btMinCena;
 
-  // Columns of the table.
-  enum : int { kNazev = 0, kObjem = 1, kPopis = 2, kCast = 3, kZarazeni = 4, kNaklady = 5, kPrvky = 6, kDetail = 7 };
+  using enum TK4Rozvrzeni::TSloupec;
+  using enum TK4Rozvrzeni::TZarazeni;
   static constexpr int kMaxRadku = 200;
 
   void Init(int APocet, const QStringList &ANazvy, const TDoubleArray &AObjemy, int AMinPocetPrebyvajicich);
@@ -81,7 +82,7 @@ public:
 
   TPopisStandarduEvent OnPopisStandardu;
 
-  // The table (4118) and the unlock box (4117), for the windows' descriptors.
+  // The table and its unlock box, for the windows' descriptors.
   static const TFieldDescriptor &Layout();
 
   // Handlers, public for the owning windows and the tests.

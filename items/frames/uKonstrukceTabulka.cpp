@@ -6,6 +6,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unSystem.h"
+#include "storage/helpers/unTabulkyKonstrukci.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridVModel.h"
 
@@ -27,6 +28,8 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 constexpr int kMaxRadku = 200;
+// The element number and caption, in the same column of both grids.
+constexpr int kSloupecPrvku = TK4Sloupce::kSloupecNazev;
 
 bool Vyloucen(const QString &Text) {
   const QString t = Text.trimmed();
@@ -37,7 +40,7 @@ QString TextCasti(double Value) { return FormatNumber(15, true, 0, Value); }
 
 } // namespace
 
-int CisloPrvku(const TStringGridVModel &Grid, int Row) { return int(std::lround(Grid.Values(0, Row))); }
+int CisloPrvku(const TStringGridVModel &Grid, int Row) { return int(std::lround(Grid.Values(kSloupecPrvku, Row))); }
 
 int PrvniRadekPrvku(const TStringGridVModel &Grid, int Row) {
   while (Row > 1 && CisloPrvku(Grid, Row) == 0)
@@ -95,6 +98,8 @@ void DoplnCasti(TStringGridVModel &Grid, int Row, int Sloupec) {
   }
 }
 
+QString Chraneny(int Sloupec, const QString &Radky) { return QString::number(Sloupec) + QLatin1Char(',') + Radky; }
+
 QString TextObjemu(double Value) { return FormatNumber(3, true, 2, Value); }
 
 QString NazevPrvku(int Cislo, const QString &Jmeno) {
@@ -108,7 +113,7 @@ void NastavPrvky(TStringGridVModel &Grid, const QStringList &ANazvy, const TDoub
       continue;
     const int i = std::abs(k) - 1;
     if (i < ANazvy.size())
-      Grid.SetCells(0, r, NazevPrvku(k, ANazvy[i]));
+      Grid.SetCells(kSloupecPrvku, r, NazevPrvku(k, ANazvy[i]));
     const double objem = i < AObjemy.size() ? AObjemy[i] : 0;
     Grid.SetValues(Sloupec, r, objem);
     Grid.SetCells(Sloupec, r, TextObjemu(objem));
@@ -118,11 +123,11 @@ void NastavPrvky(TStringGridVModel &Grid, const QStringList &ANazvy, const TDoub
 TDoubleArray PrevedObjemy(std::span<const double> AObjemy) { return TDoubleArray(AObjemy.begin(), AObjemy.end()); }
 
 int NovyRowId(TStringGridVModel &Grid) {
-  int id = int(std::lround(Grid.Values(0, 0)));
+  int id = int(std::lround(Grid.Values(kSloupecPrvku, 0)));
   for (int r = 0; r < Grid.RowCount(); ++r)
     id = std::max(id, Grid.GetRowID(r));
   ++id;
-  Grid.SetValues(0, 0, id);
+  Grid.SetValues(kSloupecPrvku, 0, id);
   return id;
 }
 
@@ -257,7 +262,7 @@ void DoplnKontrolni(TTabulka &Tabulka) {
 void ZobrazPopisky(const TStringGridVModel &Grid, int Row, int SloupecObjemu, int SloupecCasti,
                    const TPopiskyPrvku &Popisky) {
   const int prvni = PrvniRadekPrvku(Grid, Row);
-  Popisky.Konstrukce->setText(Grid.Cells(0, prvni));
+  Popisky.Konstrukce->setText(Grid.Cells(kSloupecPrvku, prvni));
   const double objemy = SoucetObjemu(Grid, SloupecObjemu);
   Popisky.SoucetObjemu->setText(TextObjemu(objemy));
   if (Popisky.ChybaObjemu)

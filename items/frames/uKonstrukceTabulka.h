@@ -41,6 +41,9 @@ double SoucetObjemu(const TStringGridVModel &Grid, int Sloupec);
 void DoplnCasti(TStringGridVModel &Grid, int Row, int Sloupec);
 // The share text: 3 decimals cut to 2.
 QString TextObjemu(double Value);
+// A line of the grid's protected cells: column Sloupec in Radky ("", ":",
+// "r" or "from:to").
+QString Chraneny(int Sloupec, const QString &Radky = QString());
 // "k. name" for element k (entries beyond the list numbered on).
 QString NazevPrvku(int Cislo, const QString &Jmeno);
 // Names and shares of the elements' first rows: entry |k| - 1 of the lists

@@ -28,9 +28,9 @@ TFieldDescriptor PoleTabulkyKonstrukci(const TLayoutEntry &Table, const TLayoutE
         TStringGridVModel &model = f.Tabulka->sgTabulka->Model();
         if (model.RowCount() < 2)
           model.SetRowCount(2);
-        model.SetCells(F::kNazev, 1, QStringLiteral("Základy – žluťoučký kůň"));
-        model.SetCells(F::kObjem, 1, QStringLiteral("7,25"));
-        model.SetValues(F::kObjem, 1, 7.25);
+        model.SetCells(F::kSloupecNazev, 1, QStringLiteral("Základy – žluťoučký kůň"));
+        model.SetCells(F::kSloupecObjem, 1, QStringLiteral("7,25"));
+        model.SetValues(F::kSloupecObjem, 1, 7.25);
       },
       [](F &f) { return QList<QObject *>{f.Tabulka->sgTabulka}; });
   d.LoadOrder({tabulka, odemknout, d.Handler([](F &f) {

@@ -4,6 +4,7 @@
 
 #include "persistence/layout/uRozvrzeniPolozky.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unTabulkyKonstrukci.h"
 
 // The item's name.
 struct TNazevRozvrzeni {
@@ -40,12 +41,12 @@ struct TMoralniOpotrebeniRozvrzeni {
 };
 
 // The construction-element frames of K4 (TFormularK4) and of the analytic
-// wear (TFormularAnalytika): the grid and its unlock box.
-struct TK4Rozvrzeni {
+// wear (TFormularAnalytika): the grid with its columns and its unlock box.
+struct TK4Rozvrzeni : TK4Sloupce {
   static constexpr TLayoutEntry Rucne = CheckedEntry(kElementTableUnlockedIdent);
   static constexpr TLayoutEntry Tabulka = GridEntry(kElementTableIdent);
 };
-struct TAnalytikaRozvrzeni {
+struct TAnalytikaRozvrzeni : TAnalytikaSloupce {
   static constexpr TLayoutEntry Rucne = CheckedEntry(kAnalyticTableUnlockedIdent);
   static constexpr TLayoutEntry Tabulka = GridEntry(kAnalyticTableIdent);
 };
