@@ -1,9 +1,9 @@
 #include "engine/report/uCenaPolozky.h"
 
-#include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
+#include "persistence/layout/ItemKindRecords.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uOdkazy.h"
@@ -15,6 +15,7 @@
 #include "storage/helpers/unSeznamy.h"
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -102,120 +103,46 @@ double SectionPrice(int SectionId) {
   return result;
 }
 
-double DispatchByDocumentType(int Position, int Kind) {
+// The dispatcher of the loaded section's document type; none for the types
+// under which nothing is priced.
+std::optional<TDispatcher> SectionDispatcher() {
   switch (CurrentDocumentType) {
   case dpUredni:
-    return ItemPriceByKind(Position, Kind);
+    return TDispatcher::Official;
   case dpMajetekStatu:
-    return HasStatePropertyRegime() ? CenaPolozkyMajetekStatuNova(Position, Kind)
-                                    : CenaPolozkyMajetekStatu(Position, Kind);
+    return HasStatePropertyRegime() ? TDispatcher::StatePropertyRegime : TDispatcher::StateProperty;
   case dpTrzni:
   case dpMakler:
-    return CenaPolozkyTrzni(Position, Kind);
+    return TDispatcher::Market;
   case dpSmernaHodnota:
-    return CenaPolozkySmerna(Position, Kind);
+    return TDispatcher::Guideline;
   default:
-    return 0;
+    return std::nullopt;
   }
 }
 
-bool OneOf(int Kind, std::initializer_list<int> Kinds) {
-  for (int k : Kinds)
-    if (k == Kind)
-      return true;
-  return false;
+double DispatchByDocumentType(int Position, int Kind) {
+  const std::optional<TDispatcher> dispatcher = SectionDispatcher();
+  if (!dispatcher)
+    return 0;
+  switch (*dispatcher) {
+  case TDispatcher::Official:
+    return ItemPriceByKind(Position, Kind);
+  case TDispatcher::StateProperty:
+    return CenaPolozkyMajetekStatu(Position, Kind);
+  case TDispatcher::StatePropertyRegime:
+    return CenaPolozkyMajetekStatuNova(Position, Kind);
+  case TDispatcher::Market:
+    return CenaPolozkyTrzni(Position, Kind);
+  case TDispatcher::Guideline:
+    break;
+  }
+  return CenaPolozkySmerna(Position, Kind);
 }
 
-// Decree 178/1994 and the earlier decrees value a different set of kinds:
-// the point method and the old forest and flat kinds.
-bool KindAllowedOfficialBefore178of1994(int Kind) {
-  bool allowed = OneOf(Kind, {kWellKind, kOutdoorWorksKind, kBuildingForRemovalKind, kOtherStructureKind,
-                              kBuildingLandKind, kAgriculturalLandKind, kFruitTreesKind, kVineKind, kHopsKind,
-                              kOrnamentalPlantsKind, kPriceMapLandKind}) ||
-                 IsOldRegulationKind(Kind);
-  if (!allowed)
-    return false;
-  if (Kind == kAgriculturalLandKind && IsCurrentDecree(kDecree182of1988))
-    return false;
-  if (Kind == kOldFlatKind && !IsCurrentDecree(kDecree611of1992))
-    return false;
-  if (Kind == kOldForestLandKind && IsCurrentDecree(kDecree611of1992))
-    return false;
-  if (OneOf(Kind, {kOldFarmBuildingKind, kOldFarmDwellingKind}) && IsDecreeEarlierThan(kDecree316of1990))
-    return false;
-  if (OneOf(Kind, {kOldLandUseCompensationKind, kPriceMapLandKind, kOldForestLandKind}) &&
-      IsDecreeEarlierThan(kDecree393of1991))
-    return false;
-  if (OneOf(Kind, {kBuildingForRemovalKind, kOtherStructureKind}) && IsDecreeEarlierThan(kDecree589of1990))
-    return false;
-  return true;
-}
-
-// The rules apply in order; a later one overrides an earlier one.
-bool KindAllowedOfficialFrom178of1994(int Kind) {
-  bool allowed = IsKindBeforeOldRegulations(Kind) || IsForestDamageKind(Kind);
-  if (Kind == kFlatKind && IsDecreeEarlierThan(kDecree279of1997))
-    allowed = false;
-  if (Kind == kCottageByComparisonKind && IsDecreeEarlierThan(kDecree452of2003))
-    allowed = false;
-  if (OneOf(Kind, {kForestStandSimplifiedKind, kPlantsSimplifiedKind}) && IsDecreeEarlierThan(kDecree617of2006))
-    allowed = false;
-  if (Kind == kForestStandSimplifiedByTableKind && IsDecreeEarlierThan(kDecree3of2008))
-    allowed = false;
-  if (Kind == kForestStandSimplifiedKind && IsDecreeAtLeast(kDecree3of2008))
-    allowed = false;
-  if (Kind == kNonForestStandKind && IsDecreeEarlierThan(kDecree3of2008))
-    allowed = false;
-  if (OneOf(Kind, {kGarageByComparisonKind, kFlatByComparisonKind}))
-    allowed = IsDecreeAtLeast(kDecree540of2002) && IsDecreeEarlierThan(kDecree456of2008);
-  if (Kind == kCottageByComparisonKind)
-    allowed = IsDecreeAtLeast(kDecree452of2003) && IsDecreeEarlierThan(kDecree456of2008);
-  if (IsPriceIndexComparisonKind(Kind))
-    allowed = IsDecreeAtLeast(kDecree456of2008);
-  if (Kind == kUncultivatedLandKind)
-    allowed = IsDecreeAtLeast(kDecree456of2008) && IsDecreeEarlierThan(kDecree441of2013);
-  if (Kind == kForestStandOnNonForestLandKind)
-    allowed = IsDecreeEarlierThan(kDecree460of2009);
-  if (Kind == kNonForestPermanentStandKind)
-    allowed = IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree387of2011);
-  if (OneOf(Kind, {kBuildingLandKind, kOtherLandKind}))
-    allowed = IsDecreeEarlierThan(kDecree441of2013);
-  if (IsLandByIndexKind(Kind) || Kind == kUncultivatedLandByAveragePriceKind)
-    allowed = IsDecreeAtLeast(kDecree441of2013);
-  if (Kind == kLargeReservoirKind)
-    allowed = IsDecreeEarlierThan(kDecree441of2013);
-  if (Kind == kBuildingRightKind)
-    allowed = IsDecreeAtLeast(kDecree441of2013);
-  return allowed;
-}
-
-bool KindAllowedOfficial(int Kind) {
-  return IsDecreeEarlierThan(kDecree178of1994) ? KindAllowedOfficialBefore178of1994(Kind)
-                                               : KindAllowedOfficialFrom178of1994(Kind);
-}
-
-bool KindAllowedStatePropertyOld(int Kind) {
-  return IsCostMethodBuildingKind(Kind) || Kind == kFlatKind ||
-         OneOf(Kind, {kBuildingForRemovalKind, kOtherStructureKind, kRentalHouseKind}) || IsDecreeLandKind(Kind) ||
-         IsPondKind(Kind) || IsDecreeVegetationKind(Kind) || Kind == kPriceMapLandKind || Kind == kEasementKind ||
-         (IsUsualPriceKind(Kind) && Kind != kBuildingUsualPriceKind);
-}
-
-bool KindAllowedStatePropertyNew(int Kind) {
-  return IsBuildingKind(Kind) || Kind == kRentalHouseKind || IsDecreeLandKind(Kind) || IsPondKind(Kind) ||
-         (IsDecreeVegetationKind(Kind) && Kind != kForestStandOnNonForestLandKind) || Kind == kPriceMapLandKind ||
-         Kind == kEasementKind ||
-         OneOf(Kind, {kPlantsSimplifiedKind, kForestStandSimplifiedByTableKind, kNonForestStandKind,
-                      kUncultivatedLandKind, kNonForestPermanentStandKind}) ||
-         IsPriceIndexComparisonKind(Kind) || IsUsualPriceKind(Kind) || IsStatePropertyIncomeKind(Kind);
-}
-
-bool KindAllowedMarket(int Kind) {
-  return Kind == kEasementKind || IsMarketIncomeKind(Kind) || IsMarketComparisonKind(Kind);
-}
-
-bool KindAllowedGuideline(int Kind) {
-  return OneOf(Kind, {kAgriculturalLandKind, kForestLandKind, kPriceMapLandKind}) || IsGuidelineValueKind(Kind);
+bool DecreeBandHolds(const TDecreeBand &Band) {
+  return Band.Valued && (Band.From == 0 || IsDecreeAtLeast(Band.From)) &&
+         (Band.Until == 0 || IsDecreeEarlierThan(Band.Until));
 }
 
 } // namespace
@@ -265,22 +192,33 @@ bool IsItemCounted() { return Engine().ReadBoolean(kItemCountedIdent, true); }
 int GetItemSign() { return Engine().ReadInteger(kItemSignIdent, 1); }
 
 bool IsItemKindAllowed(int Kind) {
-  if (Kind == kGeneralItemKind || Kind == kGroupKind || Kind == kTitleDeedKind)
+  const TItemKindRecord *record = ItemKindRecord(Kind);
+  if (!record)
+    return false;
+  if (record->Everywhere)
     return true;
-  switch (CurrentDocumentType) {
-  case dpUredni:
-    return KindAllowedOfficial(Kind);
-  case dpMajetekStatu:
-    return HasStatePropertyRegime() ? KindAllowedStatePropertyNew(Kind) : KindAllowedStatePropertyOld(Kind);
-  case dpTrzni:
-  case dpMakler:
-    return KindAllowedMarket(Kind);
-  case dpSmernaHodnota:
-    return KindAllowedGuideline(Kind);
-  default:
+  const std::optional<TDispatcher> dispatcher = SectionDispatcher();
+  if (!dispatcher)
     // Nothing is valued under the other document types.
     return false;
+  switch (*dispatcher) {
+  case TDispatcher::Official:
+    return DecreeBandHolds(record->Official);
+  case TDispatcher::StateProperty:
+    return record->StatePropertyWriter != kNoWriter;
+  case TDispatcher::StatePropertyRegime:
+    return record->RegimeWriter != kNoWriter || record->OfferedUnderRegime;
+  case TDispatcher::Market:
+    return record->MarketWriter != kNoWriter || record->OfferedInMarket;
+  case TDispatcher::Guideline:
+    break;
   }
+  return record->GuidelineWriter != kNoWriter;
+}
+
+TItemWriter ItemKindWriter(int Kind) {
+  const std::optional<TDispatcher> dispatcher = SectionDispatcher();
+  return dispatcher ? WriterOfKind(*dispatcher, Kind) : kNoWriter;
 }
 
 bool IsTopLevelItemNode(const TPolozkaStromu &Node) {

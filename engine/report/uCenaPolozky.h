@@ -4,6 +4,8 @@
 // item under the settings of its own section, applies the item kinds that
 // the document type and decree allow, the item's sign and its exclusion.
 
+#include "persistence/layout/ItemWriters.h"
+
 class TPolozkaStromu;
 
 // With SectionId >= 0 the price of that whole section (the sum of the
@@ -20,6 +22,10 @@ int GetItemSign();
 // Whether items of Kind may be valued under the document type and decree of
 // the loaded section. General items, groups and title-deed records always may.
 bool IsItemKindAllowed(int Kind);
+
+// The writer that pricing an item of Kind calls in the loaded section;
+// kNoWriter where the kind prices 0 there.
+TItemWriter ItemKindWriter(int Kind);
 
 // Opens the table of the node's item (it becomes the current table) and
 // tells whether the node is at the top level of the project tree.

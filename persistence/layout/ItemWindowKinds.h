@@ -1,11 +1,10 @@
 #pragma once
 // The item kinds that each item window class edits, in the order of the
-// store chain. The project tree's factory opens a table through it by the
-// table's tag, the first store of a window gives the new table its tag from
-// it, and each item-table layout reads its kinds from it
-// (uRozvrzeniPolozky.cpp).
+// store chain, drawn from the kind records (ItemKindRecords.h). The project tree's factory opens a table through it by
+// the table's tag, the first store of a window gives the new table its tag from it, and each item-table layout reads
+// its kinds from it (uRozvrzeniPolozky.cpp).
 
-#include "storage/helpers/unDruhyPolozek.h"
+#include "persistence/layout/ItemKindRecords.h"
 
 #include <array>
 #include <string_view>
@@ -31,96 +30,57 @@ struct TItemWindowClass {
   }
 };
 
-inline constexpr std::array<TItemWindowClass, 88> kItemWindowClasses{{
-    {"TRodinnyB", kOldFamilyHouseKind, kOldFamilyHouseKind, 0, 0},
-    {"TObytny", kOldApartmentHouseKind, kOldApartmentHouseKind, 0, 0},
-    {"TChata", kOldCottageKind, kOldCottageKind, 0, 0},
-    {"TChalupa", kOldRecreationHouseKind, kOldRecreationHouseKind, 0, 0},
-    {"TGarazB", kOldGarageKind, kOldGarageKind, 0, 0},
-    {"TPlot", kOldFenceKind, kOldFenceKind, 0, 0},
-    {"TVedlejsiB", kOldOutbuildingKind, kOldOutbuildingKind, 0, 0},
-    {"TProvozniA", kOldFarmBuildingKind, kOldFarmBuildingKind, 0, 0},
-    {"TProvozniB", kOldFarmDwellingKind, kOldFarmDwellingKind, 0, 0},
-    {"TLesniPozemekB", kOldForestLandKind, kOldForestLandKind, 0, 0},
-    {"TLesniPorost", kOldForestStandKind, kOldForestStandKind, 0, 0},
-    {"TNahrada", kOldLandUseCompensationKind, kOldLandUseCompensationKind, 0, 0},
-    {"TBytB", kOldFlatKind, kOldFlatKind, 0, 0},
-    {"TBudova", kBuildingKind, kBuildingKind, 0, 0},
-    {"THala", kHallKind, kHallKind, 0, 0},
-    {"TInzenyr", kEngineeringStructureKind, kEngineeringStructureKind, 0, 0},
-    {"TRodinny", kFamilyHouseKind, kFamilyHouseKind, 0, 0},
-    {"TRekreacni", kCottageKind, kCottageKind, 0, 0},
-    {"TVedlejsi", kOutbuildingKind, kOutbuildingKind, 0, 0},
-    {"TGaraz", kGarageKind, kGarageKind, 0, 0},
-    {"TStudna", kWellKind, kWellKind, 0, 0},
-    {"TVenkovni", kOutdoorWorksKind, kOutdoorWorksKind, 0, 0},
-    {"THrbitovni", kCemeteryStructureKind, kCemeteryStructureKind, 0, 0},
-    {"TKulturni", kCulturalMonumentKind, kCulturalMonumentKind, 0, 0},
-    {"TByt", kFlatKind, kFlatKind, 0, 0},
-    {"TOdstraneni", kBuildingForRemovalKind, kBuildingForRemovalKind, 0, 0},
-    {"TJina", kOtherStructureKind, kOtherStructureKind, 0, 0},
-    {"TNajemni", kRentalHouseKind, kRentalHouseKind, kRentalHouseAndLandKind, 0},
-    {"TPravoStavby", kBuildingRightKind, kBuildingRightKind, 0, 0},
-    {"TJinyPozemek", kOtherLandKind, kOtherLandKind, 0, 0},
-    {"TJinyPozemek2", kOtherLandByIndexKind, kOtherLandByIndexKind, 0, 0},
-    {"TVodniPlocha", kWaterAreaLandKind, kWaterAreaLandKind, 0, 0},
-    {"TStavebni", kBuildingLandKind, kBuildingLandKind, 0, 0},
-    {"TStavebni2", kBuildingLandByIndexKind, kBuildingLandByIndexKind, 0, 0},
-    {"TUrbanizovany", kGuidelineUrbanisedPlotKind, kGuidelineUrbanisedPlotKind, 0, 0},
-    {"TUrbanizovanyJiny", kGuidelineOtherPlotKind, kGuidelineOtherPlotKind, 0, 0},
-    {"TZemedelsky", kAgriculturalLandKind, kAgriculturalLandKind, 0, 0},
-    {"TZemedelsky2", kUncultivatedLandKind, kUncultivatedLandKind, 0, 0},
-    {"TZemedelsky3", kUncultivatedLandByAveragePriceKind, kUncultivatedLandByAveragePriceKind, 0, 0},
-    {"TLesniPozemek", kForestLandKind, kForestLandKind, 0, 0},
-    {"TRybnik1", kFishPondKind, kFishPondKind, 0, 0},
-    {"TRybnik2", kSmallReservoirKind, kSmallReservoirKind, 0, 0},
-    {"TRybnik3", kLargeReservoirKind, kLargeReservoirKind, 0, 0},
-    {"TLes1", kForestStandKind, kForestStandKind, 0, 0},
-    {"TLes2", kForestStandOnNonForestLandKind, kForestStandOnNonForestLandKind, 0, 0},
-    {"TLesniZjed", kForestStandSimplifiedKind, kForestStandSimplifiedKind, 0, 0},
-    {"TLesniZjed2", kForestStandSimplifiedByTableKind, kForestStandSimplifiedByTableKind, 0, 0},
-    {"TOvocne", kFruitTreesKind, kFruitTreesKind, 0, 0},
-    {"TOvocneZjed", kPlantsSimplifiedKind, kPlantsSimplifiedKind, 0, 0},
-    {"TVinna", kVineKind, kVineKind, 0, 0},
-    {"TChmelova", kHopsKind, kHopsKind, 0, 0},
-    {"TOkrasne", kOrnamentalPlantsKind, kOrnamentalPlantsKind, 0, 0},
-    {"TNelesniTrvaly", kNonForestStandKind, kNonForestStandKind, kNonForestPermanentStandKind, 0},
-    {"TGarazPorovnavaci", kGarageByComparisonKind, kGarageByComparisonKind, 0, 0},
-    {"TGarazPorovnavaci2", kGarageByPriceIndexKind, kGarageByPriceIndexKind, 0, 0},
-    {"TBytPorovnavaci", kFlatByComparisonKind, kFlatByComparisonKind, 0, 0},
-    {"TBytPorovnavaci2", kFlatByPriceIndexKind, kFlatByPriceIndexKind, 0, 0},
-    {"TRekPorovnavaci", kCottageByComparisonKind, kCottageByComparisonKind, 0, 0},
-    {"TRekPorovnavaci2", kCottageByPriceIndexKind, kCottageByPriceIndexKind, 0, 0},
-    {"TRodinnyPorovnavaci2", kFamilyHouseByPriceIndexKind, kFamilyHouseByPriceIndexKind, 0, 0},
-    {"TCenovaMapa", kPriceMapLandKind, kPriceMapLandKind, 0, 0},
-    {"TBremeno", kEasementKind, kEasementKind, 0, 0},
-    {"TRodinnyObvykla", kFamilyHouseUsualPriceKind, kFamilyHouseUsualPriceKind, 0, 0},
-    {"TRekreacniObvykla", kCottageUsualPriceKind, kCottageUsualPriceKind, 0, 0},
-    {"TGarazObvykla", kGarageUsualPriceKind, kGarageUsualPriceKind, 0, 0},
-    {"TBytObvykla", kFlatUsualPriceKind, kFlatUsualPriceKind, 0, 0},
-    {"TPozemekObvykla", kLandUsualPriceKind, kLandUsualPriceKind, 0, 0},
-    {"TStavbaObvykla", kBuildingUsualPriceKind, kBuildingUsualPriceKind, 0, 0},
-    {"TStavbaVynosova", kBuildingIncomeKind, kBuildingIncomeKind, 0, 0},
-    {"TBytVynosova", kFlatIncomeKind, kFlatIncomeKind, 0, 0},
-    {"TTrzniVynosova", kMarketPerpetualYieldKind, kMarketPerpetualYieldKind, 0, 0},
-    {"TEkonomickeNajemne", kEconomicRentKind, kEconomicRentKind, 0, 0},
-    {"TVynosovkaZasobitel", kMarketLeaseYieldKind, kMarketLeaseYieldKind, 0, 0},
-    {"TStavbaTrzniPorovnavaci", kMarketRealEstateKind, kMarketRealEstateKind, 0, kMarketRealEstateSampleKind},
-    {"TPozemekTrzniPorovnavaci", kMarketLandKind, kMarketLandKind, 0, kMarketLandSampleKind},
-    {"TBytTrzniPorovnavaci", kMarketFlatKind, kMarketFlatKind, 0, kMarketFlatSampleKind},
-    {"TStavbaObvykleNajemne", kUsualRentRealEstateKind, kUsualRentRealEstateKind, 0, kUsualRentRealEstateSampleKind},
-    {"TBytObvykleNajemne", kUsualRentFlatKind, kUsualRentFlatKind, 0, kUsualRentFlatSampleKind},
-    {"TSkodaTrvaleOdneti", kForestDamagePermanentKind, kForestDamagePermanentKind, 0, 0},
-    {"TSkodaDocasneOdneti", kForestDamageTemporaryKind, kForestDamageTemporaryKind, 0, 0},
-    {"TStavbaSH", kGuidelineBuildingKind, kGuidelineBuildingKind, 0, 0},
-    {"TJednotkaSH", kGuidelineUnitKind, kGuidelineUnitKind, 0, 0},
-    {"TObecne", kGeneralItemKind, kGeneralItemKind, 0, 0},
-    {"TSkupina", kGroupKind, kGroupKind, 0, 0},
-    {"TLV", kTitleDeedKind, kTitleDeedKind, 0, 0},
-    {"TUvod", kIntroductionKind, kIntroductionKind, 0, 0},
-    {"TDolozka", kExpertClauseKind, kExpertClauseKind, 0, 0},
-    {"TTextovyEditor", kSectionIntroductionKind, kOpinionClosingKind, 0, 0},
-}};
+namespace ItemWindowKindsDetail {
+
+constexpr bool FirstOfClass(std::size_t I) {
+  const std::string_view name = kItemKindRecords[I].Class;
+  if (name.empty())
+    return false;
+  for (std::size_t j = 0; j < I; ++j)
+    if (kItemKindRecords[j].Class == name)
+      return false;
+  return true;
+}
+
+constexpr std::size_t ClassCount() {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < kItemKindRecords.size(); ++i)
+    n += FirstOfClass(i) ? 1 : 0;
+  return n;
+}
+
+// The class whose first record is at I: its first kind, the run of
+// consecutive kinds that follow it and at most one further kind.
+constexpr TItemWindowClass ClassAt(std::size_t I) {
+  const TItemKindRecord &first = kItemKindRecords[I];
+  TItemWindowClass c{first.Class, first.Kind, first.Kind, 0, first.SampleKind};
+  std::size_t j = I + 1;
+  while (j < kItemKindRecords.size() && kItemKindRecords[j].Class == first.Class &&
+         kItemKindRecords[j].Kind == c.LastKind + 1)
+    c.LastKind = kItemKindRecords[j++].Kind;
+  for (; j < kItemKindRecords.size(); ++j)
+    if (kItemKindRecords[j].Class == first.Class) {
+      if (c.OtherKind != 0)
+        throw "a class edits more than one kind beyond its run";
+      c.OtherKind = kItemKindRecords[j].Kind;
+    }
+  return c;
+}
+
+constexpr std::array<TItemWindowClass, ClassCount()> Classes() {
+  std::array<TItemWindowClass, ClassCount()> classes{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < kItemKindRecords.size(); ++i)
+    if (FirstOfClass(i))
+      classes[n++] = ClassAt(i);
+  return classes;
+}
+
+} // namespace ItemWindowKindsDetail
+
+// The window classes as the kind records give them.
+inline constexpr std::array<TItemWindowClass, ItemWindowKindsDetail::ClassCount()> kItemWindowClasses =
+    ItemWindowKindsDetail::Classes();
 
 // The class of that name; null for none.
 constexpr const TItemWindowClass *ItemWindowClassByName(std::string_view ClassName) {

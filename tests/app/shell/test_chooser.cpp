@@ -3,6 +3,10 @@
 
 #include "app/shell/uParagrafy.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uSeznamPredpisu.h"
+#include "engine/report/uCenaPolozky.h"
+#include "engine/report/uParagrafy.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
@@ -179,6 +183,45 @@ TEST_F(ChooserTest, FlatsInAFamilyHouseFollowTheFlatEntryUntil640of2004) {
   EXPECT_EQ(TextOf(list, 1011), T("§~13 - Byt a nebytový prostor"));
   const std::vector<int> kinds = Kinds(list);
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 1003), 1) << "only the house itself";
+}
+
+// A kind the chooser offers is one the price core values there and hands to
+// a writer, and its entry cites a paragraph that exists: otherwise the new
+// item would price 0 without a word.
+TEST_F(ChooserTest, EveryOfferedKindIsValuedByAWriterAndCitesItsParagraph) {
+  const struct {
+    int Type;
+    std::vector<int> Regimes;
+    bool AnyDecree;
+  } types[] = {
+      {dpUredni, {0}, true},
+      {dpMajetekStatu, {0, kPrinciples14Feb2008, kPrinciples30Jan2009, kProcedures1Apr2010}, true},
+      {dpTrzni, {0}, false},
+      {dpMakler, {0}, false},
+      {dpSmernaHodnota, {0}, false},
+  };
+  for (const auto &t : types)
+    for (int regime : t.Regimes)
+      for (const TRegisterEntry &decree : kDecreeRegister)
+        for (bool costValue : {false, true}) {
+          Section(t.Type, t.AnyDecree ? decree.Id : kDecree441of2013, regime, costValue);
+          for (const TNabizenyDruh &offered : NabizeneDruhy()) {
+            const QString where = QStringLiteral("type %1 regime %2 decree %3 cost value %4: kind %5 \"%6\"")
+                                      .arg(t.Type)
+                                      .arg(regime)
+                                      .arg(QString::fromLatin1(decree.Name))
+                                      .arg(costValue)
+                                      .arg(offered.Druh)
+                                      .arg(offered.Text);
+            const TItemWindowClass *window = ItemWindowClassOfKind(offered.Druh);
+            ASSERT_NE(window, nullptr) << where.toStdString();
+            // The window tags a new table with its class's first kind.
+            EXPECT_TRUE(IsItemKindAllowed(window->Kind)) << where.toStdString();
+            EXPECT_NE(ItemKindWriter(window->Kind), kNoWriter) << where.toStdString();
+            if (offered.SOdkazem)
+              EXPECT_FALSE(GetParagraphNumber(offered.Druh).isEmpty()) << where.toStdString();
+          }
+        }
 }
 
 TEST_F(ChooserTest, PriceMapComesBeforeBuildingLandFrom279of1997Until173of2000) {
