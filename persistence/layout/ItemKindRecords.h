@@ -208,12 +208,20 @@ constexpr const TItemKindRecord *ItemKindRecord(int Kind) {
   return i < 0 ? nullptr : &kItemKindRecords[std::size_t(i)];
 }
 
-namespace ItemKindRecordsDetail {
+// The checks the build makes on the records, over any table so that their
+// own test can show what they catch.
+namespace ItemKindRecordChecks {
 
-constexpr bool KindsAreUnique() {
-  for (std::size_t i = 0; i < kItemKindRecords.size(); ++i)
-    if (!IsItemKind(kItemKindRecords[i].Kind) || SearchRecord(kItemKindRecords[i].Kind) != int(i))
+using TRecords = std::span<const TItemKindRecord>;
+
+constexpr bool KindsAreUnique(TRecords Records) {
+  for (std::size_t i = 0; i < Records.size(); ++i) {
+    if (!IsItemKind(Records[i].Kind))
       return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (Records[j].Kind == Records[i].Kind)
+        return false;
+  }
   return true;
 }
 
@@ -222,27 +230,30 @@ constexpr bool NamesWriter(const TItemKindRecord &R, TItemWriter Writer) {
          R.MarketWriter == Writer || R.GuidelineWriter == Writer;
 }
 
-// The first writer no record names; WriterCount when every one is named.
-constexpr int FirstWriterOfNoKind() {
-  for (int w = 0; w < kItemWriterCount; ++w) {
-    bool named = false;
-    for (const TItemKindRecord &r : kItemKindRecords)
-      named = named || NamesWriter(r, TItemWriter(w));
-    if (!named)
-      return w;
-  }
-  return kItemWriterCount;
+// Whether some record names the writer: one that none names would never be
+// called, and its kind would price 0.
+constexpr bool WriterHasAKind(TRecords Records, TItemWriter Writer) {
+  for (const TItemKindRecord &r : Records)
+    if (NamesWriter(r, Writer))
+      return true;
+  return false;
 }
 
-// A kind valued under a document type reaches a writer there, unless it
-// has no writer at all (a kind the program keeps but prices 0).
-constexpr bool ValuedKindsReachAWriter() {
-  for (const TItemKindRecord &r : kItemKindRecords) {
+constexpr bool EveryWriterHasAKind(TRecords Records) {
+  for (int w = 0; w < kItemWriterCount; ++w)
+    if (!WriterHasAKind(Records, TItemWriter(w)))
+      return false;
+  return true;
+}
+
+// A kind valued under a document type reaches a writer there, and an
+// official writer comes with the decrees it values under; a kind with no
+// writer at all is one the program keeps but prices 0.
+constexpr bool ValuedKindsReachAWriter(TRecords Records) {
+  for (const TItemKindRecord &r : Records) {
     if (!r.HasWriter() || r.Everywhere)
       continue;
-    if (r.Official.Valued && r.OfficialWriter == kNoWriter)
-      return false;
-    if (r.OfficialWriter != kNoWriter && !r.Official.Valued)
+    if (r.Official.Valued != (r.OfficialWriter != kNoWriter))
       return false;
     if ((r.OfferedUnderRegime && r.RegimeWriter == kNoWriter && r.OfficialWriter == kNoWriter) ||
         (r.OfferedInMarket && r.MarketWriter == kNoWriter && r.OfficialWriter == kNoWriter))
@@ -251,11 +262,12 @@ constexpr bool ValuedKindsReachAWriter() {
   return true;
 }
 
-} // namespace ItemKindRecordsDetail
+} // namespace ItemKindRecordChecks
 
-static_assert(ItemKindRecordsDetail::KindsAreUnique(), "two records of one item kind, or a record of no item kind");
-static_assert(ItemKindRecordsDetail::FirstWriterOfNoKind() == kItemWriterCount,
+static_assert(ItemKindRecordChecks::KindsAreUnique(kItemKindRecords),
+              "two records of one item kind, or a record of no item kind");
+static_assert(ItemKindRecordChecks::EveryWriterHasAKind(kItemKindRecords),
               "a writer that no kind record names would never be called");
-static_assert(ItemKindRecordsDetail::ValuedKindsReachAWriter(),
+static_assert(ItemKindRecordChecks::ValuedKindsReachAWriter(kItemKindRecords),
               "a kind with a writer is valued where no writer is reached, or has an official writer but no decree "
               "band");
