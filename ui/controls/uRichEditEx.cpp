@@ -40,7 +40,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 
 namespace {
@@ -687,8 +686,6 @@ void TRichEditEx::PageCalcStep() {
   if (CalculatePages(false)) {
     FCanDrawPageBreaks = true;
     viewport()->update();
-    if (std::exchange(FShowCursorWhenLaidOut, false))
-      ensureCursorVisible();
     Q_EMIT OnPageCalc();
   } else if (FCalcUntil > 0 && !(FLastInput.isValid() && FLastInput.elapsed() < kInputRest)) {
     // The breaks found so far are drawn; the rest after the events waiting.
@@ -829,10 +826,7 @@ void TRichEditEx::keyPressEvent(QKeyEvent *event) {
         }
       }
     }
-    const int before = textCursor().position();
     TRxRichEdit::keyPressEvent(event);
-    if (!LaidOutToEnd() && textCursor().position() != before)
-      FShowCursorWhenLaidOut = true;
   } catch (...) {
     ShowCurrentException();
   }

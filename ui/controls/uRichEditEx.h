@@ -291,10 +291,6 @@ private:
   int FRightBorder = 0;
   TPageRect FPageRect;
   bool FCalcPosted = false;
-  // A key moved the cursor into text not laid out yet: the view scrolled
-  // only as far as the layout then reached, so it follows the cursor again
-  // once the layout is whole.
-  bool FShowCursorWhenLaidOut = false;
   // How far the running calculation has laid out the pages (layout pixels);
   // 0 when none runs. Its next step waits on FStepTimer.
   qreal FCalcUntil = 0;
