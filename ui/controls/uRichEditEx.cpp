@@ -249,10 +249,15 @@ TRichEditEx::TRichEditEx(QWidget *parent) : TRxRichEdit(parent) {
   });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT OnHScroll(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT OnVScroll(); });
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { FCursorToShow = false; });
   // The base sets the range of the continuous flow; the rooms of the notes come on top.
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
     if (ShowsNotes())
       UpdateShownRange();
+    if (FCursorToShow) {
+      ensureCursorVisible();
+      FCursorToShow = !viewport()->rect().contains(cursorRect().center());
+    }
   });
   RouteTextControl();
 
@@ -826,7 +831,16 @@ void TRichEditEx::keyPressEvent(QKeyEvent *event) {
         }
       }
     }
+    const int before = textCursor().position();
     TRxRichEdit::keyPressEvent(event);
+    // Ctrl+End asks for the end even when the cursor already stands there.
+    static constexpr QKeySequence::StandardKey kJumps[] = {
+        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,   QKeySequence::MoveToNextPage,
+        QKeySequence::MoveToPreviousPage,    QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+        QKeySequence::SelectNextPage,        QKeySequence::SelectPreviousPage};
+    const bool jump = textCursor().position() != before ||
+                      std::any_of(std::begin(kJumps), std::end(kJumps), [event](auto key) { return event->matches(key); });
+    FCursorToShow = jump && !viewport()->rect().contains(cursorRect().center());
   } catch (...) {
     ShowCurrentException();
   }
@@ -1010,6 +1024,8 @@ void TRichEditEx::LoadBytes(const QByteArray &Bytes) {
     doc.setPageSize(QSizeF(0, 0));
     if (!ReadRtf(Bytes, doc))
       doc.setPlainText(FromCp1250(Bytes));
+    // The text went in before the caret, which a loaded text starts with.
+    setTextCursor(QTextCursor(&doc));
   }
   ApplyZoom();
 }

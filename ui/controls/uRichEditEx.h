@@ -296,6 +296,9 @@ private:
   qreal FCalcUntil = 0;
   QTimer *FStepTimer = nullptr;
   QElapsedTimer FLastInput;
+  // A key moved the cursor past the text laid out so far: the scroll range
+  // had not grown yet, so the view is brought to the cursor when it does.
+  bool FCursorToShow = false;
   QList<qreal> FBreakYs;
   QList<TShownPage> FShownPages;
   bool FAdjustingRange = false;

@@ -239,6 +239,7 @@ template <class F> void TRichEditEx::ForwardMouse(QMouseEvent *Event, F &&Base) 
 }
 
 void TRichEditEx::mousePressEvent(QMouseEvent *event) {
+  FCursorToShow = false;
   ForwardMouse(event, [this](QMouseEvent *e) { TRxRichEdit::mousePressEvent(e); });
 }
 

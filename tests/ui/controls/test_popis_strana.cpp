@@ -221,6 +221,7 @@ TEST_F(PopisStranaTest, CtrlEndWhileALongReportIsLaidOutShowsItsEndOnTheLastPage
   LoadLongReport(editor, 6000);
   RunUntil([&paint] { return paint.Painted; });
   ASSERT_FALSE(editor.LaidOutToEnd());
+  ASSERT_EQ(editor.textCursor().position(), 0);
   QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
   QApplication::sendEvent(&editor, &end);
   EXPECT_EQ(editor.textCursor().position(), editor.document()->characterCount() - 1);
