@@ -7,7 +7,7 @@
 #include "storage/engine/unUserInterface.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"

@@ -1,7 +1,7 @@
 #include "app/fmParametryStranky.h"
 
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unVstupyWidgets.h"

@@ -3,7 +3,7 @@
 // folder that the help menu opens, and the balloon hints that show the value
 // of a typed expression.
 
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 
 #include <QEvent>
 #include <QList>

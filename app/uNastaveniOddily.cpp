@@ -7,7 +7,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
 

@@ -20,7 +20,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"

@@ -5,7 +5,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 
 #include <array>
 #include <cassert>

@@ -4,7 +4,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 #include "ui/rtf/uRtf.h"

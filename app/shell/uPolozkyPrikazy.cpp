@@ -16,7 +16,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 

@@ -20,7 +20,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 
 namespace {
 

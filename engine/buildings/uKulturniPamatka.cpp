@@ -12,7 +12,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 

@@ -21,7 +21,7 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 

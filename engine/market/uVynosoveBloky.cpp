@@ -12,7 +12,7 @@
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unRtfHlavicka.h"
 #include "storage/helpers/unSystem.h"
 

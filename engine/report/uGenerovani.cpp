@@ -30,7 +30,7 @@
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/rtf/uRtf.h"
 

@@ -1,5 +1,5 @@
 #include "engine/report/uHlavaZpravy.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"

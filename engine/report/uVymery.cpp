@@ -2,7 +2,7 @@
 #include "decree/uIdPredpisu.h"
 #include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 
 #include "decree/uDruhyMistnosti.h"
 #include "decree/uPredpisy.h"

@@ -2,7 +2,7 @@
 
 #include "engine/report/uTabulkyZpravy.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 
 #include <span>
 

@@ -42,7 +42,7 @@
 #include "ui/helpers/uSeznamyWidgets.h"
 #include "ui/helpers/uTabulkaRozmeruWidgets.h"
 #include "ui/helpers/uZemedelskePozemkyWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QAction>

@@ -30,7 +30,7 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -41,7 +41,7 @@
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
 #include "ui/helpers/uZemedelskePozemkyWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QAction>

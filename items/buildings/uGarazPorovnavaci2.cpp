@@ -33,7 +33,7 @@
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/unKombaOdkazuWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>

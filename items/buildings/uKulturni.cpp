@@ -11,7 +11,7 @@
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uInfoPanel.h"
 #include "ui/helpers/unKombaOdkazuWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QGroupBox>

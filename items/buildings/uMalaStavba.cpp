@@ -36,7 +36,7 @@
 #include "ui/controls/uRtfHlavickaWidgets.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/uZemedelskePozemkyWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QAction>

@@ -20,7 +20,7 @@
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
 #include "ui/helpers/uZemedelskePozemkyWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>

@@ -22,7 +22,7 @@
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"

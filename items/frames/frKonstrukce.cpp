@@ -10,7 +10,7 @@
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "storage/engine/unUserInterface.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QApplication>

@@ -11,14 +11,14 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QAbstractItemView>

@@ -1,12 +1,12 @@
 #include "items/framework/uOknoPolozkyOceneni.h"
 
 #include "items/framework/uFormular.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 
 #include <QAction>
 #include <QEvent>

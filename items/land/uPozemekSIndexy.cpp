@@ -26,7 +26,7 @@
 #include "ui/controls/uRtfHlavickaWidgets.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unPevneSeznamyWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>

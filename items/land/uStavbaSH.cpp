@@ -21,7 +21,7 @@
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uSeznamyWidgets.h"
 #include "ui/helpers/unKombaOdkazuWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>

@@ -32,7 +32,7 @@
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/uOdstavceDruhuPozemkuWidgets.h"
 #include "ui/helpers/unPevneSeznamyWidgets.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>

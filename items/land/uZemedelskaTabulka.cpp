@@ -17,7 +17,7 @@
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QClipboard>

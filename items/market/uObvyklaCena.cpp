@@ -21,7 +21,7 @@
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
 #include "ui/controls/uStringGridV.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>

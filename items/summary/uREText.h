@@ -16,7 +16,7 @@
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "ui/controls/frPopis.h"
 
 #include <QString>

@@ -21,10 +21,10 @@
 // because those lie below this layer or name controls:
 //   UI()                     message boxes, cursor, progress, clipboard
 //                            (storage/engine/unUserInterface.h)
-//   HiddenRichEdit           storage/helpers/unRozvrzeni.h
+//   HiddenRichEdit           storage/helpers/unPomucky.h
 //   EditorDefaultsHost       uRtfHlavickaWidgets.h (the controls)
 //   PureRtfEditor            uRtfPrevod.h (the controls)
-//   MainToolbar, InsertRtfAtCursor   ui/helpers/unRozvrzeniWidgets.h
+//   MainToolbar, InsertRtfAtCursor   ui/helpers/unPomuckyWidgets.h
 //   LocationMatcher          ui/helpers/unPevneSeznamyWidgets.h
 
 #include "storage/document/uOdkazy.h"

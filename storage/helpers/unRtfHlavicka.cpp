@@ -1,7 +1,7 @@
 #include "storage/helpers/unRtfHlavicka.h"
 
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 
 #include <array>

@@ -10,7 +10,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uRichEditEx.h"

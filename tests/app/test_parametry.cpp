@@ -7,7 +7,7 @@
 #include "app/uKonfiguraceData.h"
 #include "items/summary/uREText.h"
 #include "storage/document/uProjekt.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "tests/app/NastaveniTestSupport.h"
 #include "tests/app/ReportDocument.h"
 #include "ui/controls/uEditV.h"

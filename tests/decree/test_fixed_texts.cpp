@@ -5,7 +5,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "tests/support/DocumentState.h"
 #include "ui/helpers/uSeznamyWidgets.h"
 

@@ -4,7 +4,7 @@
 #include "ui/controls/uPravitko.h"
 
 #include "storage/engine/unUserInterface.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uRichEditEx.h"

@@ -4,7 +4,7 @@
 // A4 page at the default margins, so that its line count does not depend on
 // any window or screen.
 
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 
 #include <QImage>
 

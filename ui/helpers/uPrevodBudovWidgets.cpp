@@ -7,7 +7,7 @@
 #include "storage/document/uPrevodPozemku.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QFont>

@@ -12,7 +12,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 

@@ -13,7 +13,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unRtfHlavicka.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/report/ReportTestSupport.h"

@@ -9,7 +9,7 @@
 #include "tests/support/RaisedMessage.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The off-screen rich edit: loading, line count at the fixed A4 width, plain
 // text, font changes and RTF out, and its installation as HiddenRichEdit.
 
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uSkrytyRichEdit.h"
 #include "ui/rtf/uRtf.h"

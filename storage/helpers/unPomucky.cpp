@@ -1,4 +1,4 @@
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"

@@ -3,7 +3,7 @@
 // open document at the time of the call: RTF colour numbers, page widths, the
 // macro list of the text editors, section letters and lookups, the tool-bar
 // rule, row-id links and a few text utilities. Those that take controls are
-// in ui/helpers/unRozvrzeniWidgets.h; the decree-dependent rounding switches are in
+// in ui/helpers/unPomuckyWidgets.h; the decree-dependent rounding switches are in
 // storage/document/uPravidlaOddilu.h.
 
 #include "storage/helpers/unSystem.h"

@@ -1,4 +1,4 @@
-#include "ui/helpers/unRozvrzeniWidgets.h"
+#include "ui/helpers/unPomuckyWidgets.h"
 
 #include "storage/engine/unCodePage.h"
 #include "ui/controls/uComboBoxV.h"

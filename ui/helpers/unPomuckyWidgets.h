@@ -4,7 +4,7 @@
 // construction frames, appending to a rich-text editor and the menu items
 // the item windows add to their pop-up menus.
 
-#include "storage/helpers/unRozvrzeni.h"
+#include "storage/helpers/unPomucky.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/controls/uUdalosti.h"
 
