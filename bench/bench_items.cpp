@@ -66,11 +66,11 @@ public:
   void SetPoziceVSouboru(int Position) override { FPozice = Position; }
   int VCastiPosudku() const override { return kSection; }
   void SetVCastiPosudku(int) override {}
-  const TItemDescriptor *Descriptor() const override { return &Layout(); }
+  const TItemDescriptor *Descriptor() const override { return &MakeDescriptor(); }
   QString NazevTridy() const override { return QStringLiteral("TBenchOkno"); }
   void ZadostOAktualizaciUdaju() override {}
 
-  static const TItemDescriptor &Layout() {
+  static const TItemDescriptor &MakeDescriptor() {
     static const TItemDescriptor layout = [] {
       TDescriptorBuilder<TBenchOkno> d;
       d.Text(kItemNameIdent, &TBenchOkno::edNazev);

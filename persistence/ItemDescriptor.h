@@ -5,7 +5,7 @@
 // same entries, so the store and the load cannot disagree. An entry names
 // its control by member pointer: a wrong control is a compile error.
 //
-//   TItemDescriptor TObecne::Layout() {
+//   TItemDescriptor TObecne::MakeDescriptor() {
 //     TDescriptorBuilder<TObecne> d;
 //     const TFieldRef name = d.Text(kItemNameIdent, &TObecne::edNazev, {}, {.CopyName = true});
 //     const TFieldRef typ = d.TextIndex(kTypeChoiceIdent, &TObecne::cbTyp);
@@ -178,7 +178,7 @@ struct TOpenedKind {
 };
 
 // Registers window class W under the class name of its meta object with the
-// descriptor W::Layout(). A window is W() or, where W has that constructor,
+// descriptor W::MakeDescriptor(). A window is W() or, where W has that constructor,
 // W(TOpenedKind), then set up by its AfterConstruction.
 template <class W> const TItemDescriptor &RegisterItemWindow() {
   std::function<std::unique_ptr<IItemWindow>(int)> create = [](int Kind) -> std::unique_ptr<IItemWindow> {
@@ -191,7 +191,8 @@ template <class W> const TItemDescriptor &RegisterItemWindow() {
       window->AfterConstruction();
     return window;
   };
-  return RegisterItemWindow(QString::fromLatin1(W::staticMetaObject.className()), W::Layout(), std::move(create));
+  return RegisterItemWindow(QString::fromLatin1(W::staticMetaObject.className()), W::MakeDescriptor(),
+                            std::move(create));
 }
 
 void UnregisterItemWindow(const QString &ClassName);

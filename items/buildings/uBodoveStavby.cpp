@@ -49,14 +49,14 @@ template <class W, class R> std::vector<TLoadItem> PolePlochy(TDescriptorBuilder
 
 TRodinnyB::TRodinnyB(QWidget *parent) : TStavbaBodova(kRodinnyB, parent) { setObjectName(QStringLiteral("RodinnyB")); }
 
-TItemDescriptor TRodinnyB::Layout() {
+TItemDescriptor TRodinnyB::MakeDescriptor() {
   TDescriptorBuilder<TRodinnyB> d;
   return PopisBodoveStavby<TRodinnyB, Rozvrzeni>(d);
 }
 
 TChata::TChata(QWidget *parent) : TStavbaBodova(kChata, parent) { setObjectName(QStringLiteral("Chata")); }
 
-TItemDescriptor TChata::Layout() {
+TItemDescriptor TChata::MakeDescriptor() {
   TDescriptorBuilder<TChata> d;
   return PopisBodoveStavby<TChata, Rozvrzeni>(d);
 }
@@ -124,7 +124,7 @@ void TObytny::ZmenaVyhlasky() {
   NastavViditelnost();
 }
 
-TItemDescriptor TObytny::Layout() {
+TItemDescriptor TObytny::MakeDescriptor() {
   TDescriptorBuilder<TObytny> d;
   return PopisBodoveStavby<TObytny, Rozvrzeni>(d, [](TDescriptorBuilder<TObytny> &b) {
     return std::vector<TLoadItem>{
@@ -159,7 +159,7 @@ void TChalupa::NastavPopisek() {
   setWindowTitle(text);
 }
 
-TItemDescriptor TChalupa::Layout() {
+TItemDescriptor TChalupa::MakeDescriptor() {
   TDescriptorBuilder<TChalupa> d;
   return PopisBodoveStavby<TChalupa, Rozvrzeni>(d, [](TDescriptorBuilder<TChalupa> &b) {
     return std::vector<TLoadItem>{b.TextIndex(Rozvrzeni::Typ, &TChalupa::cbTyp), b.Handler(&TChalupa::NastavPopisek)};
@@ -214,14 +214,14 @@ void TGarazB::ZmenaVyhlasky() {
   TStavbaBodova::ZmenaVyhlasky();
 }
 
-TItemDescriptor TGarazB::Layout() {
+TItemDescriptor TGarazB::MakeDescriptor() {
   TDescriptorBuilder<TGarazB> d;
   return PopisBodoveStavby<TGarazB, Rozvrzeni>(d, PolePlochy<TGarazB, Rozvrzeni>);
 }
 
 TPlot::TPlot(QWidget *parent) : TStavbaBodova(kPlot, parent) { setObjectName(QStringLiteral("Plot")); }
 
-TItemDescriptor TPlot::Layout() {
+TItemDescriptor TPlot::MakeDescriptor() {
   TDescriptorBuilder<TPlot> d;
   return PopisBodoveStavby<TPlot, Rozvrzeni>(d);
 }
@@ -246,7 +246,7 @@ void TVedlejsiB::ZmenaVyhlasky() {
   TStavbaBodova::ZmenaVyhlasky();
 }
 
-TItemDescriptor TVedlejsiB::Layout() {
+TItemDescriptor TVedlejsiB::MakeDescriptor() {
   TDescriptorBuilder<TVedlejsiB> d;
   return PopisBodoveStavby<TVedlejsiB, Rozvrzeni>(d, PolePlochy<TVedlejsiB, Rozvrzeni>);
 }
@@ -256,7 +256,7 @@ TProvozniB::TProvozniB(QWidget *parent)
   setObjectName(QStringLiteral("ProvozniB"));
 }
 
-TItemDescriptor TProvozniB::Layout() {
+TItemDescriptor TProvozniB::MakeDescriptor() {
   TDescriptorBuilder<TProvozniB> d;
   return PopisBodoveStavby<TProvozniB, Rozvrzeni>(d, PolePlochy<TProvozniB, Rozvrzeni>);
 }

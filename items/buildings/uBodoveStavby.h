@@ -9,7 +9,7 @@ class TRodinnyB : public TStavbaBodova {
 public:
   using Rozvrzeni = TRodinnyBRozvrzeni;
   explicit TRodinnyB(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TChata : public TStavbaBodova {
@@ -17,7 +17,7 @@ class TChata : public TStavbaBodova {
 public:
   using Rozvrzeni = TRodinnyBRozvrzeni;
   explicit TChata(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 // A building area edit with its result label, the base of the windows that
@@ -45,7 +45,7 @@ class TObytny : public TStavbaBodovaSPlochou {
 public:
   using Rozvrzeni = TObytnyRozvrzeni;
   explicit TObytny(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QLabel *laObestaveny = nullptr;
   TEditV *edObestaveny = nullptr;
@@ -67,7 +67,7 @@ class TChalupa : public TStavbaBodova {
 public:
   using Rozvrzeni = TChalupaRozvrzeni;
   explicit TChalupa(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   TComboBoxV *cbTyp = nullptr;
   // The type, capitalised, into the page and window captions.
@@ -82,7 +82,7 @@ class TGarazB : public TStavbaBodovaSPlochou {
 public:
   using Rozvrzeni = TGarazBRozvrzeni;
   explicit TGarazB(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   bool CelaStavba() const override;
   void ZmenaVyhlasky() override;
@@ -96,7 +96,7 @@ class TPlot : public TStavbaBodova {
 public:
   using Rozvrzeni = TPlotRozvrzeni;
   explicit TPlot(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TVedlejsiB : public TStavbaBodovaSPlochou {
@@ -104,7 +104,7 @@ class TVedlejsiB : public TStavbaBodovaSPlochou {
 public:
   using Rozvrzeni = TGarazBRozvrzeni;
   explicit TVedlejsiB(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   bool CelaStavba() const override;
   void ZmenaVyhlasky() override;
@@ -116,5 +116,5 @@ class TProvozniB : public TStavbaBodovaSPlochou {
 public:
   using Rozvrzeni = TProvozniBRozvrzeni;
   explicit TProvozniB(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

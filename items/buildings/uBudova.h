@@ -50,7 +50,7 @@ public:
   explicit TBudova(QWidget *parent = nullptr);
   ~TBudova() override;
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // Page "Budova".
   QGroupBox *gbBudova = nullptr;
@@ -136,7 +136,7 @@ protected:
   virtual void PodilyUziti(int AKod, std::array<double, 30> &APodily) const;
   virtual QStringList KiListUziti(int ARezim, int AIndex) const;
   // The descriptor of the building's item table for W, the class itself or a twin.
-  template <class W> static TItemDescriptor LayoutOf();
+  template <class W> static TItemDescriptor MakeDescriptorOf();
 
 private:
   void VytvorStranky();

@@ -22,9 +22,9 @@
 
 #include <QCheckBox>
 
-TItemDescriptor TBudova::Layout() { return LayoutOf<TBudova>(); }
+TItemDescriptor TBudova::MakeDescriptor() { return MakeDescriptorOf<TBudova>(); }
 
-template <class W> TItemDescriptor TBudova::LayoutOf() {
+template <class W> TItemDescriptor TBudova::MakeDescriptorOf() {
   using L = TBudovaRozvrzeni;
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&TBudova::edNazev), {.CopyName = true});
@@ -37,19 +37,20 @@ template <class W> TItemDescriptor TBudova::LayoutOf() {
   const TFieldRef vybaveni = d.TextNumber(L::Vybaveni, Clen<W>(&TBudova::edVybaveni));
   const TFieldRef poloha = d.TextNumber(L::Poloha, Clen<W>(&TBudova::edPoloha));
   const TFieldRef ki = d.TextNumber(L::Ki, Clen<W>(&TBudova::edKi));
-  const TStepGroup kp = d.Frame(Clen<W>(&TBudova::KpBox), TKpBox::Layout(false));
-  const TStepGroup stari = d.Frame(Clen<W>(&TBudova::FormularStari), TFormularStari::Layout());
+  const TStepGroup kp = d.Frame(Clen<W>(&TBudova::KpBox), TKpBox::MakeDescriptor(false));
+  const TStepGroup stari = d.Frame(Clen<W>(&TBudova::FormularStari), TFormularStari::MakeDescriptor());
   const TFieldRef podil = d.TextNumber(L::Podil, Clen<W>(&TBudova::edPodil));
   const TFieldRef radon = d.Checked(L::Radon, Clen<W>(&TBudova::cbRadon));
   const TFieldRef analytika = d.Checked(L::Analytika, Clen<W>(&TBudova::cbAnalytika));
   const TFieldRef zaklady = d.Checked(L::BezZakladu, Clen<W>(&TBudova::cbZaklady));
   const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, Clen<W>(&TBudova::cbNedokoncena));
-  const TStepGroup moralni = d.Frame(Clen<W>(&TBudova::MoralniOpotrebeni), TMoralniOpotrebeni::Layout());
-  const TStepGroup k4 = d.Frame(Clen<W>(&TBudova::FormularK4), TFormularK4::Layout());
-  const TStepGroup tabulkaAnalytiky = d.Frame(Clen<W>(&TBudova::FormularAnalytika), TFormularAnalytika::Layout());
+  const TStepGroup moralni = d.Frame(Clen<W>(&TBudova::MoralniOpotrebeni), TMoralniOpotrebeni::MakeDescriptor());
+  const TStepGroup k4 = d.Frame(Clen<W>(&TBudova::FormularK4), TFormularK4::MakeDescriptor());
+  const TStepGroup tabulkaAnalytiky =
+      d.Frame(Clen<W>(&TBudova::FormularAnalytika), TFormularAnalytika::MakeDescriptor());
   const TFieldRef popis = DescriptionField<W>(d, L::Popis, L::PopisFotografie, Clen<W>(&TBudova::PopisPolozky));
   const TFieldRef popisK4 = DescriptionField<W>(d, L::PopisK4, L::PopisK4Fotografie, Clen<W>(&TBudova::PopisK4));
-  const TStepGroup indexy = d.Frame(Clen<W>(&TBudova::FormularIndexy), TFormularIndexy::Layout());
+  const TStepGroup indexy = d.Frame(Clen<W>(&TBudova::FormularIndexy), TFormularIndexy::MakeDescriptor());
   const TFieldRef popisPasma =
       DescriptionField<W>(d, L::PopisPasma, L::PopisPasmaFotografie, Clen<W>(&TBudova::PopisPasma));
   d.KeptByDialog(L::Technologie);
@@ -81,4 +82,4 @@ template <class W> TItemDescriptor TBudova::LayoutOf() {
   return d.ItemOfClass();
 }
 
-template TItemDescriptor TBudova::LayoutOf<THala>();
+template TItemDescriptor TBudova::MakeDescriptorOf<THala>();

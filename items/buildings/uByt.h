@@ -37,7 +37,7 @@ public:
   explicit TByt(QWidget *parent = nullptr);
   ~TByt() override;
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   enum TUmisteni : int { kVBudove = 0, kVHale = 1, kVRodinnemDome = 2 };
   // Page indexes of PageControl1.

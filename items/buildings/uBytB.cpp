@@ -152,13 +152,13 @@ void TBytB::btPrirazky1Click() {
   ShowTextLinesWindow(text, QString::fromUtf8(kFlatSurchargeTitle));
 }
 
-TItemDescriptor TBytB::Layout() {
+TItemDescriptor TBytB::MakeDescriptor() {
   TDescriptorBuilder<TBytB> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TBytB::edNazev, {.CopyName = true});
   const TFieldRef cena = d.TextNumber(L::Cena, &TBytB::edCena);
   const TFieldRef plocha = d.TextNumber(L::Plocha, &TBytB::edPlocha);
   const TFieldRef prirazka = d.TextNumber(L::Prirazka, &TBytB::edPrirazka);
-  const TStepGroup stari = d.Frame(&TBytB::FormularStari, TFormularStari::Layout());
+  const TStepGroup stari = d.Frame(&TBytB::FormularStari, TFormularStari::MakeDescriptor());
   const TFieldRef podil = d.TextNumber(L::Podil, &TBytB::edPodil);
   const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, &TBytB::cbNedokoncena);
   const TFieldRef stupen = d.TextNumber(L::Stupen, &TBytB::edStupen);

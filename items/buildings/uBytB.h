@@ -20,7 +20,7 @@ class TBytB : public TOknoPolozkyOceneni {
 public:
   explicit TBytB(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The area with two decimals beside its edit.
   void NastavVysledek();

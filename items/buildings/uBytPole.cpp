@@ -64,7 +64,7 @@ TFieldRef ChoiceByCode(TDescriptorBuilder<TByt> &d, const TLayoutEntry &E, TComb
 
 } // namespace
 
-TItemDescriptor TByt::Layout() {
+TItemDescriptor TByt::MakeDescriptor() {
   TDescriptorBuilder<TByt> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TByt::edNazev, {.CopyName = true});
   const TFieldRef typ = d.TextIndex(L::Druh, &TByt::cbTyp);
@@ -81,24 +81,25 @@ TItemDescriptor TByt::Layout() {
   const TFieldRef poloha = d.TextNumber(L::Poloha, &TByt::edPoloha);
   const TFieldRef ki = d.TextNumber(L::Ki, &TByt::edKi);
   const TFieldRef kiSeznam = d.Index(TKiBoxRozvrzeni::Seznam, &TByt::cbKiList);
-  const TStepGroup kp = d.Frame(&TByt::KpBox, TKpBox::Layout(false));
-  const TStepGroup stari = d.Frame(&TByt::FormularStari, TFormularStari::Layout());
+  const TStepGroup kp = d.Frame(&TByt::KpBox, TKpBox::MakeDescriptor(false));
+  const TStepGroup stari = d.Frame(&TByt::FormularStari, TFormularStari::MakeDescriptor());
   const TFieldRef podil = d.TextNumber(L::Podil, &TByt::edPodil);
   const TFieldRef radon = d.Checked(L::Radon, &TByt::cbRadon);
   const TFieldRef analytika = d.Checked(L::Analytika, &TByt::cbAnalytika);
   const TFieldRef zaklady = d.Checked(L::BezZakladu, &TByt::cbZaklady);
   const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, &TByt::cbNedokoncena);
-  const TStepGroup moralni = d.Frame(&TByt::MoralniOpotrebeni, TMoralniOpotrebeni::Layout());
-  const TStepGroup k4 = d.Frame(Clen<TByt>(&TByt::FormularK4), TFormularK4::Layout());
+  const TStepGroup moralni = d.Frame(&TByt::MoralniOpotrebeni, TMoralniOpotrebeni::MakeDescriptor());
+  const TStepGroup k4 = d.Frame(Clen<TByt>(&TByt::FormularK4), TFormularK4::MakeDescriptor());
   const TFieldRef ppk = d.TextNumber(L::PlochaStavby, &TByt::edPPK);
   const TFieldRef ppk1 = d.Checked(L::PodleStavby[0], &TByt::cbPPK1);
   const TFieldRef ppk2 = d.Checked(L::PodleStavby[1], &TByt::cbPPK2);
   const TFieldRef ppk3 = d.Checked(L::PodleStavby[2], &TByt::cbPPK3);
   const TFieldRef ppk4 = d.Checked(L::PodleStavby[3], &TByt::cbPPK4);
-  const TStepGroup tabulkaAnalytiky = d.Frame(Clen<TByt>(&TByt::FormularAnalytika), TFormularAnalytika::Layout());
+  const TStepGroup tabulkaAnalytiky =
+      d.Frame(Clen<TByt>(&TByt::FormularAnalytika), TFormularAnalytika::MakeDescriptor());
   const TFieldRef popis = DescriptionField<TByt>(d, L::Popis, L::PopisFotografie, &TByt::PopisPolozky);
   const TFieldRef popisK4 = DescriptionField<TByt>(d, L::PopisK4, L::PopisK4Fotografie, Clen<TByt>(&TByt::PopisK4));
-  const TStepGroup indexy = d.Frame(Clen<TByt>(&TByt::FormularIndexy), TFormularIndexy::Layout());
+  const TStepGroup indexy = d.Frame(Clen<TByt>(&TByt::FormularIndexy), TFormularIndexy::MakeDescriptor());
   const TFieldRef popisPasma =
       DescriptionField<TByt>(d, L::PopisPasma, L::PopisPasmaFotografie, Clen<TByt>(&TByt::PopisPasma));
   d.KeptByDialog(L::Technologie);

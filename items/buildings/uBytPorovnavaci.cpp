@@ -236,7 +236,7 @@ void TBytPorovnavaci::ZmenaVyhlasky() {
   PodlahovaPlocha->ZmenaVyhlasky();
 }
 
-TItemDescriptor TBytPorovnavaci::Layout() {
+TItemDescriptor TBytPorovnavaci::MakeDescriptor() {
   TDescriptorBuilder<TBytPorovnavaci> d;
   using L = TBytPorovnavaciRozvrzeni;
   return PorovnavaciPopis<TBytPorovnavaci>(d, {}, L::UzitiBytu, L::Konstrukce, L::Strecha);

@@ -13,7 +13,7 @@ class TBytPorovnavaci : public TPorovnavaci {
 public:
   explicit TBytPorovnavaci(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
 

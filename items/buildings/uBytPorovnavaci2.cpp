@@ -37,4 +37,4 @@ void TBytPorovnavaci2::ZmenaVyhlasky() {
   PodlahovaPlocha->ZmenaVyhlasky();
 }
 
-TItemDescriptor TBytPorovnavaci2::Layout() { return LayoutOf<TBytPorovnavaci2>(); }
+TItemDescriptor TBytPorovnavaci2::MakeDescriptor() { return MakeDescriptorOf<TBytPorovnavaci2>(); }

@@ -12,7 +12,7 @@ class TBytPorovnavaci2 : public TObytnaPorovnavaci2 {
 public:
   explicit TBytPorovnavaci2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
 

@@ -47,4 +47,4 @@ void TGaraz::StandardniVybaveni(int AVarianta, TPoleUpravy &ARadky) const {
   BuildGarageStandardRows(AVarianta, ARadky);
 }
 
-TItemDescriptor TGaraz::Layout() { return VedlejsiLayout<TGaraz>(); }
+TItemDescriptor TGaraz::MakeDescriptor() { return VedlejsiDescriptor<TGaraz>(); }

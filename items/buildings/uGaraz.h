@@ -10,7 +10,7 @@ class TGaraz : public TVedlejsi {
 public:
   explicit TGaraz(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QList<double> VychoziPodily() const override;
 

@@ -119,7 +119,7 @@ void TGarazPorovnavaci::ZmenaVyhlasky() {
               dive ? QStringLiteral("-") : QStringLiteral("III. spoluvlastnictví nebo částečné vlastnictví pozemku"));
 }
 
-TItemDescriptor TGarazPorovnavaci::Layout() {
+TItemDescriptor TGarazPorovnavaci::MakeDescriptor() {
   TDescriptorBuilder<TGarazPorovnavaci> d;
   using L = TGarazPorovnavaciRozvrzeni;
   return PorovnavaciPopis<TGarazPorovnavaci>(d, {}, L::Uziti, L::Konstrukce, L::Strecha);

@@ -10,7 +10,7 @@ class TGarazPorovnavaci : public TPorovnavaci {
 public:
   explicit TGarazPorovnavaci(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
 

@@ -466,7 +466,7 @@ void TGarazPorovnavaci2::meNazvyPasemClick() {
   PopisPasma->edPopis->paste();
 }
 
-template <class W> TItemDescriptor TGarazPorovnavaci2::LayoutOf() {
+template <class W> TItemDescriptor TGarazPorovnavaci2::MakeDescriptorOf() {
   using G = TGarazPorovnavaci2;
   constexpr bool garaz = std::is_same_v<W, G>;
   constexpr bool rodinny = std::is_same_v<W, TRodinnyPorovnavaci2>;
@@ -551,7 +551,8 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::LayoutOf() {
   const TFieldRef trh = ComparisonTableField(d, L::Trh, &W::TrhPorovnavaci);
   const TFieldRef poloha = ComparisonTableField(d, L::Poloha, &W::PolohaPorovnavaci);
   const TFieldRef vybaveni = ComparisonTableField(d, L::Vybaveni, &W::VybaveniPorovnavaci);
-  const TStepGroup indexy = d.template Frame<TFormularIndexy>(Clen<W>(&G::FormularIndexy), TFormularIndexy::Layout());
+  const TStepGroup indexy =
+      d.template Frame<TFormularIndexy>(Clen<W>(&G::FormularIndexy), TFormularIndexy::MakeDescriptor());
   std::vector<TLoadItem> poradi{
       nazev,        polohaA,          d.Handler([](W &w) { w.cbPolohaAChange(nullptr); }), polohaB, stari,
       rekonstrukce, letOdRekonstrukce};
@@ -603,10 +604,10 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::LayoutOf() {
   return d.ItemOfClass();
 }
 
-TItemDescriptor TGarazPorovnavaci2::Layout() { return LayoutOf<TGarazPorovnavaci2>(); }
+TItemDescriptor TGarazPorovnavaci2::MakeDescriptor() { return MakeDescriptorOf<TGarazPorovnavaci2>(); }
 
 // The descriptors of the cottage, the family house and the flat, built with
 // the garage's binding.
-template TItemDescriptor TGarazPorovnavaci2::LayoutOf<TRekPorovnavaci2>();
-template TItemDescriptor TGarazPorovnavaci2::LayoutOf<TRodinnyPorovnavaci2>();
-template TItemDescriptor TGarazPorovnavaci2::LayoutOf<TBytPorovnavaci2>();
+template TItemDescriptor TGarazPorovnavaci2::MakeDescriptorOf<TRekPorovnavaci2>();
+template TItemDescriptor TGarazPorovnavaci2::MakeDescriptorOf<TRodinnyPorovnavaci2>();
+template TItemDescriptor TGarazPorovnavaci2::MakeDescriptorOf<TBytPorovnavaci2>();

@@ -35,7 +35,7 @@ class TGarazPorovnavaci2 : public TOknoPolozkyOceneni {
 public:
   explicit TGarazPorovnavaci2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   // Sender null: the load or the recommendation, which ask nothing.
@@ -122,7 +122,7 @@ protected:
   void InitPolohy();
 
   // The descriptor of the garage and of the cottage deriving from it.
-  template <class W> static TItemDescriptor LayoutOf();
+  template <class W> static TItemDescriptor MakeDescriptorOf();
   const int FDruh;
 
 private:

@@ -19,7 +19,7 @@ THala::THala(QWidget *parent) : TBudova(QStringLiteral("Hala"), parent) {
           [this] { ObestavenyProstoredCelkovaVymeraChange(); });
 }
 
-TItemDescriptor THala::Layout() { return LayoutOf<THala>(); }
+TItemDescriptor THala::MakeDescriptor() { return MakeDescriptorOf<THala>(); }
 
 void THala::FormCreate() {
   FChybaObjemu = QStringLiteral("Není splněna podmínka minimální velikosti obestavěného prostoru (viz ") +

@@ -10,7 +10,7 @@ class THala : public TBudova {
 public:
   explicit THala(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The least enclosed volume of a hall, m3.
   static constexpr double kMinimalniObjem = 400;

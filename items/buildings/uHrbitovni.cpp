@@ -133,7 +133,7 @@ void THrbitovni::ZmenaVyhlasky() {
   edJednotka->setText(CemeteryObjectUnit(cbObjekt->currentIndex()));
 }
 
-TItemDescriptor THrbitovni::Layout() {
+TItemDescriptor THrbitovni::MakeDescriptor() {
   using L = THrbitovniRozvrzeni;
   TDescriptorBuilder<THrbitovni> d;
   const TFieldRef nazev = d.Text(L::Nazev, &THrbitovni::edNazev, {.CopyName = true});
@@ -146,7 +146,7 @@ TItemDescriptor THrbitovni::Layout() {
   const TFieldRef poloha = d.TextNumber<TEditV>(L::Poloha, &THrbitovni::edPoloha);
   const TFieldRef ki = d.TextNumber<TEditV>(L::Ki, &THrbitovni::edKi);
   // The list entry is read before Kp.
-  const TStepGroup kp = d.Frame(static_cast<TKpBox * THrbitovni::*>(&THrbitovni::KpBox), TKpBox::Layout(true));
+  const TStepGroup kp = d.Frame(static_cast<TKpBox * THrbitovni::*>(&THrbitovni::KpBox), TKpBox::MakeDescriptor(true));
   const auto p = PoleKoeficientu(d);
   const TFieldRef zaklady = d.Checked<QCheckBox>(L::BezZakladu, &THrbitovni::cbZaklady);
   d.LoadOrder({nazev,

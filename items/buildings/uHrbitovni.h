@@ -16,7 +16,7 @@ public:
 
   explicit THrbitovni(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QLineEdit *edNazev = nullptr;
   TComboBoxV *cbObjekt = nullptr;

@@ -37,7 +37,7 @@ public:
   explicit TInzenyr(QWidget *parent = nullptr);
   ~TInzenyr() override;
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The catalogue of the decree in force; empty when its file cannot be read.
   TInzenyrske InzenyrskeStavby;

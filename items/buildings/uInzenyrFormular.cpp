@@ -249,7 +249,7 @@ public:
   }
 };
 
-TItemDescriptor TInzenyr::Layout() {
+TItemDescriptor TInzenyr::MakeDescriptor() {
   using L = TInzenyrRozvrzeni;
   using S = TStavbaRozvrzeni;
   TDescriptorBuilder<TInzenyr> d;
@@ -263,20 +263,20 @@ TItemDescriptor TInzenyr::Layout() {
   const TFieldRef liniova = d.Checked(L::Liniova, &TInzenyr::cbLiniova);
   const TFieldRef ki = d.TextNumber(S::Ki, &TInzenyr::edKi);
   const TFieldRef kiSeznam = d.Index(TKiBoxRozvrzeni::Seznam, &TInzenyr::cbKiList);
-  const TStepGroup kp = d.Frame(&TInzenyr::KpBox, TKpBox::Layout(false));
+  const TStepGroup kp = d.Frame(&TInzenyr::KpBox, TKpBox::MakeDescriptor(false));
   const TFieldRef skp = d.Text(L::Skp, &TInzenyr::edSKP);
   const TFieldRef czcc = TInzenyrPole::CzCc(d);
   const TFieldRef cena = d.TextNumber(L::Cena, &TInzenyr::edCena);
   const TFieldRef jednotka = d.Text(L::Jednotka, &TInzenyr::edJednotka);
-  const TStepGroup stari = d.Frame(&TInzenyr::FormularStari, TFormularStari::Layout());
+  const TStepGroup stari = d.Frame(&TInzenyr::FormularStari, TFormularStari::MakeDescriptor());
   const TFieldRef podil = d.TextNumber(S::Podil, &TInzenyr::edPodil);
   const TFieldRef radon = d.Checked(S::Radon, &TInzenyr::cbRadon);
   const TFieldRef zaklady = d.Checked(S::BezZakladu, &TInzenyr::cbZaklady);
   const TFieldRef nedokoncena = d.Checked(S::Nedokoncena, &TInzenyr::cbNedokoncena);
   const TFieldRef stupen = d.TextNumber(S::Stupen, &TInzenyr::edStupen);
-  const TStepGroup moralni = d.Frame(&TInzenyr::MoralniOpotrebeni, TMoralniOpotrebeni::Layout());
+  const TStepGroup moralni = d.Frame(&TInzenyr::MoralniOpotrebeni, TMoralniOpotrebeni::MakeDescriptor());
   const TFieldRef popis = DescriptionField<TInzenyr>(d, L::Popis, L::PopisFotografie, &TInzenyr::PopisPolozky);
-  const TStepGroup indexy = d.Frame(&TInzenyr::FormularIndexy, TFormularIndexy::Layout());
+  const TStepGroup indexy = d.Frame(&TInzenyr::FormularIndexy, TFormularIndexy::MakeDescriptor());
   const TFieldRef popisPasma =
       DescriptionField<TInzenyr>(d, L::PopisPasma, L::PopisPasmaFotografie, &TInzenyr::PopisPasma);
   d.KeptByDialog(S::Technologie);

@@ -163,22 +163,22 @@ void TJina::cbNedokoncenaClick() {
 
 void TJina::cbRadonClick() { UpozorniRadon(*cbRadon); }
 
-TItemDescriptor TJina::Layout() {
+TItemDescriptor TJina::MakeDescriptor() {
   using L = TJinaRozvrzeni;
   using S = TStavbaRozvrzeni;
   TDescriptorBuilder<TJina> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TJina::edNazev, {.CopyName = true});
   const TFieldRef naklady = d.TextNumber(L::Naklady, &TJina::edNaklady);
   const TFieldRef zpusob = d.TextIndex(L::Zpusob, &TJina::cbZpusob);
-  const TStepGroup ki = d.Frame(&TJina::KiBox, TKiBox::Layout());
-  const TStepGroup kp = d.Frame(&TJina::KpBox, TKpBox::Layout(true));
+  const TStepGroup ki = d.Frame(&TJina::KiBox, TKiBox::MakeDescriptor());
+  const TStepGroup kp = d.Frame(&TJina::KpBox, TKpBox::MakeDescriptor(true));
   const TFieldRef opotrebeni = d.TextNumber(L::Opotrebeni, &TJina::edOpotrebeni);
   const TFieldRef podil = d.TextNumber(L::Podil, &TJina::edPodil);
   const TFieldRef radon = d.Checked(L::Radon, &TJina::cbRadon);
   const TFieldRef zaklady = d.Checked(L::BezZakladu, &TJina::cbZaklady);
   const TFieldRef nedokoncena = d.Checked(S::Nedokoncena, &TJina::cbNedokoncena);
   const TFieldRef stupen = d.TextNumber(S::Stupen, &TJina::edStupen);
-  const TStepGroup moralni = d.Frame(&TJina::MoralniOpotrebeni, TMoralniOpotrebeni::Layout());
+  const TStepGroup moralni = d.Frame(&TJina::MoralniOpotrebeni, TMoralniOpotrebeni::MakeDescriptor());
   const TFieldRef popis = DescriptionField<TJina>(d, L::Popis, L::PopisFotografie, &TJina::PopisPolozky);
   d.LoadOrder({zpusob, d.Handler(&TJina::cbZpusobChange), nazev, naklady, ki, kp, opotrebeni, podil, radon, zaklady,
                nedokoncena, stupen, moralni, d.Handler(&TJina::cbNedokoncenaClick), popis});

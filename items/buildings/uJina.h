@@ -21,7 +21,7 @@ class TJina : public TOknoPolozkyOceneni {
 public:
   explicit TJina(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QLineEdit *edNazev = nullptr;
   QLabel *laZpusob = nullptr;

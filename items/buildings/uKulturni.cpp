@@ -105,7 +105,7 @@ void TKulturni::ZmenaVyhlasky() {
                            "stavby."));
 }
 
-TItemDescriptor TKulturni::Layout() {
+TItemDescriptor TKulturni::MakeDescriptor() {
   using L = TKulturniRozvrzeni;
   TDescriptorBuilder<TKulturni> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TKulturni::edNazev, {.CopyName = true});

@@ -17,7 +17,7 @@ class TKulturni : public TOknoPolozkyOceneni {
 public:
   explicit TKulturni(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QLabel *laReference = nullptr;
   TComboBoxV *cbReference = nullptr;

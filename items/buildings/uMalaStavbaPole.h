@@ -35,19 +35,19 @@ template <class L, class W> TPoleMaleStavby<W> SpolecnaPole(TDescriptorBuilder<W
       [](W &w) { return QList<QObject *>{w.ObestavenyProstor->sgTabulka}; });
   p.Vybaveni = d.TextNumber(L::Vybaveni, Clen<W>(&TMalaStavba::edVybaveni));
   p.Poloha = d.TextNumber(L::Poloha, Clen<W>(&TMalaStavba::edPoloha));
-  p.Kp = d.Frame(Clen<W>(&TMalaStavba::KpBox), TKpBox::Layout(false));
-  p.Stari = d.Frame(Clen<W>(&TMalaStavba::FormularStari), TFormularStari::Layout());
+  p.Kp = d.Frame(Clen<W>(&TMalaStavba::KpBox), TKpBox::MakeDescriptor(false));
+  p.Stari = d.Frame(Clen<W>(&TMalaStavba::FormularStari), TFormularStari::MakeDescriptor());
   p.Podil = d.TextNumber(L::Podil, Clen<W>(&TMalaStavba::edPodil));
   p.Radon = d.Checked(L::Radon, Clen<W>(&TMalaStavba::cbRadon));
   p.Analytika = d.Checked(L::Analytika, Clen<W>(&TMalaStavba::cbAnalytika));
   p.Zaklady = d.Checked(L::BezZakladu, Clen<W>(&TMalaStavba::cbZaklady));
   p.Nedokoncena = d.Checked(L::Nedokoncena, Clen<W>(&TMalaStavba::cbNedokoncena));
-  p.Moralni = d.Frame(Clen<W>(&TMalaStavba::MoralniOpotrebeni), TMoralniOpotrebeni::Layout());
-  p.K4 = d.Frame(Clen<W>(&TMalaStavba::FormularK4), TFormularK4::Layout());
-  p.TabulkaAnalytiky = d.Frame(Clen<W>(&TMalaStavba::FormularAnalytika), TFormularAnalytika::Layout());
+  p.Moralni = d.Frame(Clen<W>(&TMalaStavba::MoralniOpotrebeni), TMoralniOpotrebeni::MakeDescriptor());
+  p.K4 = d.Frame(Clen<W>(&TMalaStavba::FormularK4), TFormularK4::MakeDescriptor());
+  p.TabulkaAnalytiky = d.Frame(Clen<W>(&TMalaStavba::FormularAnalytika), TFormularAnalytika::MakeDescriptor());
   p.Popis = DescriptionField<W>(d, L::Popis, L::PopisFotografie, Clen<W, TPopis>(&TOknoPolozkyOceneni::PopisPolozky));
   p.PopisK4 = DescriptionField<W>(d, L::PopisK4, L::PopisK4Fotografie, Clen<W>(&TMalaStavba::PopisK4));
-  p.Indexy = d.Frame(Clen<W>(&TMalaStavba::FormularIndexy), TFormularIndexy::Layout());
+  p.Indexy = d.Frame(Clen<W>(&TMalaStavba::FormularIndexy), TFormularIndexy::MakeDescriptor());
   p.PopisPasma = DescriptionField<W>(d, L::PopisPasma, L::PopisPasmaFotografie, Clen<W>(&TMalaStavba::PopisPasma));
   d.KeptByDialog(L::Technologie);
   p.PoNacteni = d.Handler([](W &w) {

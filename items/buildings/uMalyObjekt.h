@@ -92,14 +92,15 @@ protected:
   template <class W> static TPoleKoeficientu PoleKoeficientu(TDescriptorBuilder<W> &d) {
     using L = TMalyObjektRozvrzeni;
     TPoleKoeficientu p;
-    p.Stari = d.Frame(static_cast<TFormularStari * W::*>(&W::FormularStari), TFormularStari::Layout());
+    p.Stari = d.Frame(static_cast<TFormularStari * W::*>(&W::FormularStari), TFormularStari::MakeDescriptor());
     p.Podil = d.template TextNumber<TEditV>(L::Podil, &W::edPodil);
     p.Radon = d.template Checked<QCheckBox>(L::Radon, &W::cbRadon);
     p.Nedokoncena = d.template Checked<QCheckBox>(L::Nedokoncena, &W::cbNedokoncena);
     p.Stupen = d.template TextNumber<TEditV>(L::Stupen, &W::edStupen);
-    p.Moralni = d.Frame(static_cast<TMoralniOpotrebeni * W::*>(&W::MoralniOpotrebeni), TMoralniOpotrebeni::Layout());
+    p.Moralni =
+        d.Frame(static_cast<TMoralniOpotrebeni * W::*>(&W::MoralniOpotrebeni), TMoralniOpotrebeni::MakeDescriptor());
     p.Popis = DescriptionField<W>(d, L::Popis, L::PopisFotografie, &W::PopisPolozky);
-    p.Indexy = d.Frame(static_cast<TFormularIndexy * W::*>(&W::FormularIndexy), TFormularIndexy::Layout());
+    p.Indexy = d.Frame(static_cast<TFormularIndexy * W::*>(&W::FormularIndexy), TFormularIndexy::MakeDescriptor());
     p.PopisPasma = DescriptionField<W>(d, L::PopisPasma, L::PopisPasmaFotografie, &W::PopisPasma);
     d.KeptByDialog(L::Technologie);
     return p;

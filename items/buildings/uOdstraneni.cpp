@@ -77,7 +77,7 @@ void TOdstraneni::ZmenaVyhlasky() {
     mena->setText(GetCurrencyName());
 }
 
-TItemDescriptor TOdstraneni::Layout() {
+TItemDescriptor TOdstraneni::MakeDescriptor() {
   using L = TOdstraneniRozvrzeni;
   TDescriptorBuilder<TOdstraneni> d;
   d.Text(L::Nazev, &TOdstraneni::edNazev, {.CopyName = true});

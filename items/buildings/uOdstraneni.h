@@ -15,7 +15,7 @@ class TOdstraneni : public TOknoPolozkyOceneni {
 public:
   explicit TOdstraneni(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QLineEdit *edNazev = nullptr;
   TEditV *edMaterial = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The descriptor of the windows of the comparison by the comparison
-// coefficient, for the kinds' Layout(): the volume or the rooms, the
+// coefficient, for the kinds' MakeDescriptor(): the volume or the rooms, the
 // characteristics' bands and per cents, the cottage's kind first.
 
 #include "items/buildings/uPoleTabulky.h"
@@ -140,9 +140,9 @@ TItemDescriptor PorovnavaciPopis(TDescriptorBuilder<W> &d, std::vector<TLoadItem
     Poradi.push_back(d.TextIndex(Strecha, Clen<W>(&P::cbStrecha)));
   }
   Poradi.push_back(d.Checked(L::Analytika, Clen<W>(&P::cbAnalytika)));
-  Poradi.push_back(d.Frame(Clen<W, TFormularK4>(&TOknoKonstrukci::FormularK4), TFormularK4::Layout()));
+  Poradi.push_back(d.Frame(Clen<W, TFormularK4>(&TOknoKonstrukci::FormularK4), TFormularK4::MakeDescriptor()));
   Poradi.push_back(
-      d.Frame(Clen<W, TFormularAnalytika>(&TOknoKonstrukci::FormularAnalytika), TFormularAnalytika::Layout()));
+      d.Frame(Clen<W, TFormularAnalytika>(&TOknoKonstrukci::FormularAnalytika), TFormularAnalytika::MakeDescriptor()));
   Poradi.push_back(d.Handler([](W &w) { w.cbAnalytikaClick(nullptr); }));
   Poradi.push_back(DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
                                        Clen<W, TPopis>(&TOknoPolozkyOceneni::PopisPolozky)));

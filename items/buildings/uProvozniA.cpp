@@ -131,7 +131,7 @@ void TProvozniA::ZmenaVyhlasky() {
   cbKonstrukce->setVisible(od393);
 }
 
-TItemDescriptor TProvozniA::Layout() {
+TItemDescriptor TProvozniA::MakeDescriptor() {
   using L = Rozvrzeni;
   TDescriptorBuilder<TProvozniA> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TProvozniA::edNazev, {.CopyName = true});
@@ -155,7 +155,7 @@ TItemDescriptor TProvozniA::Layout() {
       },
       [](TProvozniA &w) { return QList<QObject *>{w.cbKonstrukce}; });
   const TFieldRef obestaveny = TabulkaField(d, L::Obestaveny, &TProvozniA::Obestaveny);
-  const TStepGroup stari = d.Frame(&TProvozniA::FormularStari, TFormularStari::Layout());
+  const TStepGroup stari = d.Frame(&TProvozniA::FormularStari, TFormularStari::MakeDescriptor());
   const TFieldRef podil = d.TextNumber(L::Podil, &TProvozniA::edPodil);
   const TFieldRef nedokoncena = d.Checked(L::Nedokoncena, &TProvozniA::cbNedokoncena);
   const TFieldRef stupen = d.TextNumber(L::Stupen, &TProvozniA::edStupen);

@@ -25,7 +25,7 @@ class TProvozniA : public TOknoPolozkyOceneni {
 public:
   using Rozvrzeni = TProvozniARozvrzeni;
   explicit TProvozniA(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QLineEdit *edNazev = nullptr;
   TComboBoxV *cbUziti = nullptr;

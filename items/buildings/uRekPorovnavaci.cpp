@@ -172,7 +172,7 @@ void TRekPorovnavaci::ZmenaVyhlasky() {
                                                                    "pozemku"));
 }
 
-TItemDescriptor TRekPorovnavaci::Layout() {
+TItemDescriptor TRekPorovnavaci::MakeDescriptor() {
   TDescriptorBuilder<TRekPorovnavaci> d;
   using L = TRekPorovnavaciRozvrzeni;
   std::vector<TLoadItem> poradi{d.TextIndex(L::Chata, &TRekPorovnavaci::cbChata),

@@ -11,7 +11,7 @@ class TRekPorovnavaci : public TPorovnavaci {
 public:
   explicit TRekPorovnavaci(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   // The natural site only for a recreation cottage, set to its third band.

@@ -5,4 +5,4 @@
 TRekPorovnavaci2::TRekPorovnavaci2(QWidget *parent)
     : TGarazPorovnavaci2(QStringLiteral("Rekreační chata - porovnávací způsob"), kCottageByPriceIndexKind, parent) {}
 
-TItemDescriptor TRekPorovnavaci2::Layout() { return LayoutOf<TRekPorovnavaci2>(); }
+TItemDescriptor TRekPorovnavaci2::MakeDescriptor() { return MakeDescriptorOf<TRekPorovnavaci2>(); }

@@ -10,5 +10,5 @@ class TRekPorovnavaci2 : public TGarazPorovnavaci2 {
 public:
   explicit TRekPorovnavaci2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

@@ -61,7 +61,7 @@ void TRekreacni::ZmenaVyhlasky() {
   TMalaStavba::ZmenaVyhlasky();
 }
 
-TItemDescriptor TRekreacni::Layout() {
+TItemDescriptor TRekreacni::MakeDescriptor() {
   using L = TRekreacniRozvrzeni;
   TDescriptorBuilder<TRekreacni> d;
   const TPoleMaleStavby<TRekreacni> p = SpolecnaPole<L>(d);

@@ -9,7 +9,7 @@ class TRekreacni : public TMalaStavba {
 public:
   explicit TRekreacni(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   QList<double> VychoziPodily() const override;

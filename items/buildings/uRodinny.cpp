@@ -225,7 +225,7 @@ TFieldRef PlochaField(TDescriptorBuilder<TRodinny> &d, const TLayoutEntry &E, TP
 
 } // namespace
 
-TItemDescriptor TRodinny::Layout() {
+TItemDescriptor TRodinny::MakeDescriptor() {
   using L = TRodinnyRozvrzeni;
   using W = TRodinny;
   TDescriptorBuilder<W> d;

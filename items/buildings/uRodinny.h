@@ -15,7 +15,7 @@ class TRodinny : public TMalaStavba {
 public:
   explicit TRodinny(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QLabel *laRadovy = nullptr;
   TComboBoxV *cbRadovy = nullptr;

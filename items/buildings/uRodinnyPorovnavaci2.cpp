@@ -215,4 +215,4 @@ void TRodinnyPorovnavaci2::btPrenosClick() {
   ObestavenyProstoredCelkovaVymeraChange();
 }
 
-TItemDescriptor TRodinnyPorovnavaci2::Layout() { return LayoutOf<TRodinnyPorovnavaci2>(); }
+TItemDescriptor TRodinnyPorovnavaci2::MakeDescriptor() { return MakeDescriptorOf<TRodinnyPorovnavaci2>(); }

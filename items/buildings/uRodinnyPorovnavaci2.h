@@ -13,7 +13,7 @@ class TRodinnyPorovnavaci2 : public TObytnaPorovnavaci2 {
 public:
   explicit TRodinnyPorovnavaci2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void cbRekreaceClick();

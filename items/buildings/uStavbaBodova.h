@@ -138,9 +138,9 @@ TItemDescriptor PopisBodoveStavby(TDescriptorBuilder<W> &d,
       tabulka, [ident](W &w) { ZapisTabulkuBodoveStavby(w, ident); },
       [ident](W &w, const TLoadContext &) { NactiTabulkuBodoveStavby(w, ident); },
       [](W &w) { VzorekTabulkyBodoveStavby(w); }, [](W &w) { return QList<QObject *>{w.Tabulka}; }));
-  poradi.emplace_back(d.Frame(Clen<W>(&TStavbaBodova::FormularStari), TFormularStari::Layout()));
+  poradi.emplace_back(d.Frame(Clen<W>(&TStavbaBodova::FormularStari), TFormularStari::MakeDescriptor()));
   poradi.emplace_back(d.TextNumber(L::Podil, Clen<W>(&TStavbaBodova::edPodil)));
-  poradi.emplace_back(d.Frame(Clen<W>(&TStavbaBodova::Konstrukce), TKonstrukce::Layout()));
+  poradi.emplace_back(d.Frame(Clen<W>(&TStavbaBodova::Konstrukce), TKonstrukce::MakeDescriptor()));
   poradi.emplace_back(d.Checked(L::Nedokoncena, Clen<W>(&TStavbaBodova::cbNedokoncena)));
   poradi.emplace_back(d.Handler([](W &w) { w.cbNedokoncenaClick(); }));
   poradi.emplace_back(DescriptionField<W>(d, L::Popis, L::PopisFotografie, Clen<W>(&TStavbaBodova::PopisPolozky)));

@@ -117,7 +117,7 @@ void TStudna::ZmenaVyhlasky() {
   edCerElekt->setVisible(elektricka);
 }
 
-TItemDescriptor TStudna::Layout() {
+TItemDescriptor TStudna::MakeDescriptor() {
   using L = TStudnaRozvrzeni;
   TDescriptorBuilder<TStudna> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TStudna::edNazev, {.CopyName = true});
@@ -130,7 +130,7 @@ TItemDescriptor TStudna::Layout() {
   const TFieldRef poloha = d.TextNumber<TEditV>(L::Poloha, &TStudna::edPoloha);
   const TFieldRef ki = d.TextNumber<TEditV>(L::Ki, &TStudna::edKi);
   // The list entry is read before Kp.
-  const TStepGroup kp = d.Frame(static_cast<TKpBox * TStudna::*>(&TStudna::KpBox), TKpBox::Layout(true));
+  const TStepGroup kp = d.Frame(static_cast<TKpBox * TStudna::*>(&TStudna::KpBox), TKpBox::MakeDescriptor(true));
   const auto p = PoleKoeficientu(d);
   d.LoadOrder({nazev, typ, slouzi, hloubka, prumer, rucni, elektricka, poloha, ki, kp, p.Stari, p.Podil, p.Radon,
                p.Nedokoncena, p.Stupen, p.Moralni, p.Popis, p.Indexy, p.PopisPasma,

@@ -17,7 +17,7 @@ public:
 
   explicit TStudna(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   enum : int { kKopana = 0, kVrtana = 1, kNarazena = 2 };
 

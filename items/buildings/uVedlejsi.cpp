@@ -169,4 +169,4 @@ void TVedlejsi::ZmenaVyhlasky() {
   TMalaStavba::ZmenaVyhlasky();
 }
 
-TItemDescriptor TVedlejsi::Layout() { return VedlejsiLayout<TVedlejsi>(); }
+TItemDescriptor TVedlejsi::MakeDescriptor() { return VedlejsiDescriptor<TVedlejsi>(); }

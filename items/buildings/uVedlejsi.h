@@ -14,7 +14,7 @@ class TVedlejsi : public TMalaStavba {
 public:
   explicit TVedlejsi(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   TInfoPanel *ipSoucastiCenyPorovnavaci = nullptr;
 
@@ -50,7 +50,7 @@ protected:
 };
 
 // The one item table of the ancillary building and the garage.
-template <class W> TItemDescriptor VedlejsiLayout() {
+template <class W> TItemDescriptor VedlejsiDescriptor() {
   using L = TVedlejsiRozvrzeni;
   TDescriptorBuilder<W> d;
   const TPoleMaleStavby<W> p = SpolecnaPole<L>(d);

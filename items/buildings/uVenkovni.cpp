@@ -361,7 +361,7 @@ void TVenkovni::InfoPlot() {
   InfoPanel->setVisible(predpis && (typ.startsWith(QLatin1String("13")) || typ.startsWith(QLatin1String("14"))));
 }
 
-TItemDescriptor TVenkovni::Layout() {
+TItemDescriptor TVenkovni::MakeDescriptor() {
   using L = TVenkovniRozvrzeni;
   TDescriptorBuilder<TVenkovni> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TVenkovni::edNazev, {.CopyName = true});
@@ -411,8 +411,8 @@ TItemDescriptor TVenkovni::Layout() {
       },
       [](TVenkovni &w) { w.NastavCZCC(QStringLiteral("2420")); },
       [](TVenkovni &w) { return QList<QObject *>{w.edCZCC}; });
-  const TStepGroup ki = d.Frame(static_cast<TKiBox * TVenkovni::*>(&TVenkovni::KiBox), TKiBox::Layout());
-  const TStepGroup kp = d.Frame(static_cast<TKpBox * TVenkovni::*>(&TVenkovni::KpBox), TKpBox::Layout(false));
+  const TStepGroup ki = d.Frame(static_cast<TKiBox * TVenkovni::*>(&TVenkovni::KiBox), TKiBox::MakeDescriptor());
+  const TStepGroup kp = d.Frame(static_cast<TKpBox * TVenkovni::*>(&TVenkovni::KpBox), TKpBox::MakeDescriptor(false));
   const auto p = PoleKoeficientu(d);
   const TFieldRef zaklady = d.Checked<QCheckBox>(L::BezZakladu, &TVenkovni::cbZaklady);
   d.LoadOrder({nazev,

@@ -26,7 +26,7 @@ public:
 
   explicit TVenkovni(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The price list of the decree in force and the last search text.
   TVenkovniUpravy VenkovniUpravy;

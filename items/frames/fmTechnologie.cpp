@@ -94,17 +94,17 @@ TTechnologie::TTechnologie(QWidget *parent)
   FZmeneno = false;
 }
 
-TFieldDescriptor TTechnologie::Layout(int AIdentName) { return PoleTabulkyDialogu<TTechnologie>(AIdentName); }
+TFieldDescriptor TTechnologie::MakeDescriptor(int AIdentName) { return PoleTabulkyDialogu<TTechnologie>(AIdentName); }
 
 void TTechnologie::NactiData(int AKde, int AIdentName) {
   FNacitani = true;
-  LoadFields(Layout(AIdentName), *this, AKde);
+  LoadFields(MakeDescriptor(AIdentName), *this, AKde);
   FNacitani = false;
   Tabulka->PresunPrvky(1);
   FZmeneno = false;
 }
 
-void TTechnologie::UlozData(int &AKde, int AIdentName) { StoreFields(Layout(AIdentName), *this, AKde); }
+void TTechnologie::UlozData(int &AKde, int AIdentName) { StoreFields(MakeDescriptor(AIdentName), *this, AKde); }
 
 void TTechnologie::ZobrazTabulku(int &AKde, int AIdentName) {
   NactiData(AKde, AIdentName);

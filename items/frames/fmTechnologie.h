@@ -23,7 +23,7 @@ public:
   void ZobrazTabulku(int &AKde, int AIdentName);
 
   // The list as field AIdentName of the item's table.
-  static TFieldDescriptor Layout(int AIdentName);
+  static TFieldDescriptor MakeDescriptor(int AIdentName);
 
   bool Zmeneno() const { return FZmeneno; }
 

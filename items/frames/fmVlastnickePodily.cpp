@@ -174,7 +174,7 @@ void TVlastnickePodily::NactiData(int APozice, int AIdent) {
       }
     PresunBezKontroly(*grid, kSloupecPodilu, 1);
 
-    LoadFields(Layout(AIdent), *this, APozice);
+    LoadFields(MakeDescriptor(AIdent), *this, APozice);
 
     // Names and addresses changed in another record show here too.
     for (int r = 1; r < grid->RowCount(); ++r) {
@@ -195,11 +195,11 @@ void TVlastnickePodily::NactiData(int APozice, int AIdent) {
   FZmeneno = false;
 }
 
-TFieldDescriptor TVlastnickePodily::Layout(int AIdent) { return PoleTabulkyDialogu<TVlastnickePodily>(AIdent); }
+TFieldDescriptor TVlastnickePodily::MakeDescriptor(int AIdent) { return PoleTabulkyDialogu<TVlastnickePodily>(AIdent); }
 
 int TVlastnickePodily::UlozData(int APozice, int AIdent) {
   int pozice = APozice;
-  StoreFields(Layout(AIdent), *this, pozice);
+  StoreFields(MakeDescriptor(AIdent), *this, pozice);
   const TStringGridV *grid = Tabulka->sgTabulka;
 
   for (int r = 1; r < grid->RowCount(); ++r) {

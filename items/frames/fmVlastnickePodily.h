@@ -39,7 +39,7 @@ public:
   int UlozData(int APozice, int AIdent);
 
   // The grid as field AIdent of the record's table.
-  static TFieldDescriptor Layout(int AIdent);
+  static TFieldDescriptor MakeDescriptor(int AIdent);
 
   const QList<TVlastnik> &Vlastnici() const { return FVlastnici; }
   // The user changed something since the data were loaded.

@@ -126,7 +126,7 @@ TVymeryNajem::TVymeryNajem(QWidget *parent)
   FZmeneno = false;
 }
 
-TFieldDescriptor TVymeryNajem::Layout(int AIdentName) { return PoleTabulkyDialogu<TVymeryNajem>(AIdentName); }
+TFieldDescriptor TVymeryNajem::MakeDescriptor(int AIdentName) { return PoleTabulkyDialogu<TVymeryNajem>(AIdentName); }
 
 void TVymeryNajem::NactiData(int AKde, int AIdentName) {
   FNacitani = true;
@@ -136,7 +136,7 @@ void TVymeryNajem::NactiData(int AKde, int AIdentName) {
       grid->SetCells(c, r, QString());
       grid->SetValues(c, r, 0);
     }
-  LoadFields(Layout(AIdentName), *this, AKde);
+  LoadFields(MakeDescriptor(AIdentName), *this, AKde);
   ++grid->Model().SelectCellOff;
   grid->Model().FocusCell(L::kSloupecPopis, 1);
   --grid->Model().SelectCellOff;
@@ -146,7 +146,7 @@ void TVymeryNajem::NactiData(int AKde, int AIdentName) {
 }
 
 double TVymeryNajem::UlozData(int &AKde, int AIdentName) {
-  StoreFields(Layout(AIdentName), *this, AKde);
+  StoreFields(MakeDescriptor(AIdentName), *this, AKde);
   return TRadkyTabulky(Tabulka->sgTabulka->Model(), Tabulka->Kontrolni).Soucet(L::kSloupecNajem);
 }
 

@@ -28,7 +28,7 @@ public:
   double UlozData(int &AKde, int AIdentName);
 
   // The grid as field AIdentName of the item's table.
-  static TFieldDescriptor Layout(int AIdentName);
+  static TFieldDescriptor MakeDescriptor(int AIdentName);
 
   bool Zmeneno() const { return FZmeneno; }
 

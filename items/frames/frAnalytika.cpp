@@ -487,7 +487,7 @@ bool TFormularAnalytika::VlastniPrvek(const QWidget *Widget) const {
 // ---------------------------------------------------------------------------
 // Stored fields
 
-const TFieldDescriptor &TFormularAnalytika::Layout() {
+const TFieldDescriptor &TFormularAnalytika::MakeDescriptor() {
   static const TFieldDescriptor pole =
       PoleTabulkyKonstrukci(TAnalytikaRozvrzeni::Tabulka, TAnalytikaRozvrzeni::Rucne, &TFormularAnalytika::cbRucne);
   return pole;

@@ -111,7 +111,7 @@ void TFormularStari::edSDCChange(TEditV *Sender) {
                      FCheckBoxAnalytika->isVisible() && FCheckBoxAnalytika->isChecked());
 }
 
-const TFieldDescriptor &TFormularStari::Layout() {
+const TFieldDescriptor &TFormularStari::MakeDescriptor() {
   static const TFieldDescriptor pole = [] {
     TDescriptorBuilder<TFormularStari> d;
     d.TextNumber(TStariRozvrzeni::Stari, &TFormularStari::edStari);

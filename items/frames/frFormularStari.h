@@ -42,7 +42,7 @@ public:
   void edSDCChange(TEditV *Sender);
 
   // Age (4108), further life (4109) and total life (4243), for the windows' descriptors.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
 
 private:
   TDoplnAnalytiku FFormularAnalytika;

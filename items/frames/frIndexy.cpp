@@ -195,7 +195,7 @@ void ReadIndexesFrame(TFormularIndexy &Frame, int Position) {
   Frame.ViditelnostKomponent();
 }
 
-const TFieldDescriptor &TFormularIndexy::Layout() {
+const TFieldDescriptor &TFormularIndexy::MakeDescriptor() {
   static const TFieldDescriptor pole = [] {
     const TFieldDescriptor trh = ComparisonTableFields(kMarketIndexIdent);
     const TFieldDescriptor poloha = ComparisonTableFields(kLocationIndexIdent);

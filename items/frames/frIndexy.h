@@ -57,7 +57,7 @@ public:
 
   // The frame's fields (4392, entry 1 of 4128, 4388, 4390) for the windows'
   // descriptors; the load needs the item's table position.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
 
 private:
   bool FPouzitIndex3 = false;

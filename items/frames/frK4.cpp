@@ -648,7 +648,7 @@ void TFormularK4::ZobrazStandard() {
 // ---------------------------------------------------------------------------
 // Stored fields
 
-const TFieldDescriptor &TFormularK4::Layout() {
+const TFieldDescriptor &TFormularK4::MakeDescriptor() {
   static const TFieldDescriptor pole =
       PoleTabulkyKonstrukci(TK4Rozvrzeni::Tabulka, TK4Rozvrzeni::Rucne, &TFormularK4::cbK4Rucne);
   return pole;

@@ -83,7 +83,7 @@ public:
   TPopisStandarduEvent OnPopisStandardu;
 
   // The table and its unlock box, for the windows' descriptors.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
 
   // Handlers, public for the owning windows and the tests.
   void TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect);

@@ -190,12 +190,12 @@ void TKiBox::cbKiListChange(QObject *) {
   VyberKoeficient(*cbKiList, *edKi, SaveIndex, QStringLiteral("\r\nOpravdu chcete vybrat nový koeficient Ki ?"));
 }
 
-const TFieldDescriptor &TKiBox::Layout() {
-  static const TFieldDescriptor pole = Layout(TKiBoxRozvrzeni::Ki);
+const TFieldDescriptor &TKiBox::MakeDescriptor() {
+  static const TFieldDescriptor pole = MakeDescriptor(TKiBoxRozvrzeni::Ki);
   return pole;
 }
 
-TFieldDescriptor TKiBox::Layout(const TLayoutEntry &Ki) {
+TFieldDescriptor TKiBox::MakeDescriptor(const TLayoutEntry &Ki) {
   TDescriptorBuilder<TKiBox> d;
   d.TextNumber(Ki, &TKiBox::edKi);
   // Only the entry's index: the list is rebuilt from the decree's Ki list.

@@ -65,9 +65,9 @@ public:
   void VyberKiDleSKP(const QStringList &Kody);
 
   // Ki (4106) and the list entry (4259), for the windows' descriptors.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
   // The same with the item table's own entry of Ki (its default).
-  static TFieldDescriptor Layout(const TLayoutEntry &Ki);
+  static TFieldDescriptor MakeDescriptor(const TLayoutEntry &Ki);
 
   void cbKiListDropDown(QObject *Sender);
   void cbKiListChange(QObject *Sender);

@@ -422,7 +422,7 @@ void TKonstrukce::Nacti(TVAIOEngine &E) {
   Srovnej();
 }
 
-const TFieldDescriptor &TKonstrukce::Layout() {
+const TFieldDescriptor &TKonstrukce::MakeDescriptor() {
   static const TFieldDescriptor fields = [] {
     TDescriptorBuilder<TKonstrukce> d;
     d.Custom(

@@ -94,7 +94,7 @@ public:
   bool KonstrukceNaPodlazi(int Row, const TPolozkaPodlazi &F) const;
 
   // The choices under kConstructionChoicesIdent.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
   void Zapis(TVAIOEngine &Engine) const;
   void Nacti(TVAIOEngine &Engine);
 

@@ -257,9 +257,11 @@ bool TKpBox::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-TFieldDescriptor TKpBox::Layout(bool ASeznamPredKp) { return Layout(ASeznamPredKp, TKpBoxRozvrzeni::Kp); }
+TFieldDescriptor TKpBox::MakeDescriptor(bool ASeznamPredKp) {
+  return MakeDescriptor(ASeznamPredKp, TKpBoxRozvrzeni::Kp);
+}
 
-TFieldDescriptor TKpBox::Layout(bool ASeznamPredKp, const TLayoutEntry &Kp) {
+TFieldDescriptor TKpBox::MakeDescriptor(bool ASeznamPredKp, const TLayoutEntry &Kp) {
   using L = TKpBoxRozvrzeni;
   TDescriptorBuilder<TKpBox> d;
   const TFieldRef kp = d.TextNumber(Kp, &TKpBox::edKp);

@@ -77,9 +77,9 @@ public:
   // Kp (4107), the adjustment (4234), its justification (4343) and the list
   // entry (4253), for the windows' descriptors. ASeznamPredKp: the load reads
   // the list entry before Kp.
-  static TFieldDescriptor Layout(bool ASeznamPredKp);
+  static TFieldDescriptor MakeDescriptor(bool ASeznamPredKp);
   // The same with the item table's own entry of Kp (its default).
-  static TFieldDescriptor Layout(bool ASeznamPredKp, const TLayoutEntry &Kp);
+  static TFieldDescriptor MakeDescriptor(bool ASeznamPredKp, const TLayoutEntry &Kp);
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

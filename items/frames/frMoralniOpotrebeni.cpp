@@ -139,7 +139,7 @@ void TMoralniOpotrebeni::edHodnotaExit() {
 
 void TMoralniOpotrebeni::btZduvodneniClick() { ZobrazKomentar(this, Zduvodneni, kTitulek); }
 
-const TFieldDescriptor &TMoralniOpotrebeni::Layout() {
+const TFieldDescriptor &TMoralniOpotrebeni::MakeDescriptor() {
   static const TFieldDescriptor pole = [] {
     TDescriptorBuilder<TMoralniOpotrebeni> d;
     d.Handler(&TMoralniOpotrebeni::ViditelnostKomponent);

@@ -36,7 +36,7 @@ public:
 
   // The box and the value (4397) and the justification (4398), for the
   // windows' descriptors; the load first sets the visibility.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
 
   // Handlers, public for the tests.
   void cbHodnotaChange();

@@ -160,13 +160,13 @@ void TTabulkaUpravy::NactiData(int APoziceVSouboru, int ATableID) {
   VycistiRadek(1);
   PrejdiNa(L::kSloupecDuvod, 1);
   if (APoziceVSouboru > 0) {
-    LoadFields(Layout(ATableID), *this, APoziceVSouboru);
+    LoadFields(MakeDescriptor(ATableID), *this, APoziceVSouboru);
     PrejdiNa(L::kSloupecDuvod, 1);
   }
   AktualizujPovoleni();
 }
 
-TFieldDescriptor TTabulkaUpravy::Layout(int ATableID) {
+TFieldDescriptor TTabulkaUpravy::MakeDescriptor(int ATableID) {
   TDescriptorBuilder<TTabulkaUpravy> d;
   d.Custom(
       ATableID, [ATableID](TTabulkaUpravy &f) { WriteGridToTable(DM->IOEngine, ATableID, f.sgTabulka->Model()); },
@@ -183,7 +183,7 @@ TFieldDescriptor TTabulkaUpravy::Layout(int ATableID) {
 
 void TTabulkaUpravy::UlozData(int &APoziceVSouboru, int ATableID) {
   if (APoziceVSouboru > 0)
-    StoreFields(Layout(ATableID), *this, APoziceVSouboru);
+    StoreFields(MakeDescriptor(ATableID), *this, APoziceVSouboru);
 }
 
 void TTabulkaUpravy::SmazData(int &APoziceVSouboru, int ATableID) {

@@ -31,7 +31,7 @@ public:
   void UlozData(int &APoziceVSouboru, int ATableID);
   void SmazData(int &APoziceVSouboru, int ATableID);
   // The list as field ATableID of the item's table.
-  static TFieldDescriptor Layout(int ATableID);
+  static TFieldDescriptor MakeDescriptor(int ATableID);
   // The values of the filled rows summed.
   double Celkem() const;
   void NaplnRadek(int APolozkaIndex, int AKoefIndex);

@@ -92,7 +92,7 @@ void TBremeno::cbDruhChanged() {
     w->setVisible(druh <= L::kNaDobuUrcitou);
 }
 
-TItemDescriptor TBremeno::Layout() {
+TItemDescriptor TBremeno::MakeDescriptor() {
   TDescriptorBuilder<TBremeno> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TBremeno::edNazev, {.CopyName = true});
   const TFieldRef druh = d.TextIndex(L::Druh, &TBremeno::cbDruh);

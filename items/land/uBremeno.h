@@ -18,7 +18,7 @@ class TBremeno : public TOknoPolozkyOceneni {
 public:
   explicit TBremeno(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The benefit for a right for a time or for life, the years for a time only.
   void cbDruhChanged();

@@ -78,7 +78,7 @@ void TCenovaMapa::InicializaceRadku(int ARow) {
   grid->SetValues(L::kSloupecCena, ARow, grid->Values(L::kSloupecCena, ARow - 1));
 }
 
-TItemDescriptor TCenovaMapa::Layout() {
+TItemDescriptor TCenovaMapa::MakeDescriptor() {
   TDescriptorBuilder<TCenovaMapa> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TCenovaMapa::edNazev, {.CopyName = true});
   const TFieldRef pozemky = ParcelGridField(d, L::Pozemky, &TCenovaMapa::Tabulka);

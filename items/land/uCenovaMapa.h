@@ -17,7 +17,7 @@ class TCenovaMapa : public TOknoPolozkyOceneni {
 public:
   explicit TCenovaMapa(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QGroupBox *GroupBox1;
   QLineEdit *edNazev;

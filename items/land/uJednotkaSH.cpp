@@ -239,7 +239,7 @@ void TJednotkaSH::meNazvyPasemClick() {
   PopisPasma->edPopis->paste();
 }
 
-TItemDescriptor TJednotkaSH::Layout() {
+TItemDescriptor TJednotkaSH::MakeDescriptor() {
   using W = TJednotkaSH;
   TDescriptorBuilder<W> d;
   TPoleSH<W> p;

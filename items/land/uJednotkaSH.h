@@ -14,7 +14,7 @@ class TJednotkaSH : public TOknoSH {
 public:
   explicit TJednotkaSH(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The pages of the kinds of space the used rows hold, and the plot's fields.
   void ViditelnostKomponent() override;

@@ -256,7 +256,7 @@ void TJinyPozemek::btOdstavecClick() {
   ZobrazOknoUprav(radky, nullptr, radek, koef, zuZadne, QStringLiteral("Jiné pozemky"), false);
 }
 
-TItemDescriptor TJinyPozemek::Layout() {
+TItemDescriptor TJinyPozemek::MakeDescriptor() {
   TDescriptorBuilder<TJinyPozemek> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TJinyPozemek::edNazev, {.CopyName = true});
   const TFieldRef pozemky = MrizkaParcel<TJinyPozemek>(d, L::Pozemky, &TJinyPozemek::TabStav);
@@ -284,8 +284,8 @@ TItemDescriptor TJinyPozemek::Layout() {
   // The subsection first sets the lists its paragraphs are chosen from.
   const TStepGroup seznamy = d.Handler(&TJinyPozemek::cbOdstavecChange);
   const TStepGroup zmena = d.Handler(&TJinyPozemek::cbOdstavecChange);
-  const TStepGroup ki = d.Frame(&TJinyPozemek::KiBox, TKiBox::Layout());
-  const TStepGroup kp = d.Frame(&TJinyPozemek::KpBox, TKpBox::Layout(true));
+  const TStepGroup ki = d.Frame(&TJinyPozemek::KiBox, TKiBox::MakeDescriptor());
+  const TStepGroup kp = d.Frame(&TJinyPozemek::KpBox, TKpBox::MakeDescriptor(true));
   const TFieldRef popis = DescriptionField<TJinyPozemek>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
                                                          &TJinyPozemek::PopisPolozky);
   // The rows' adjustment lists, kept by the adjustments dialog.

@@ -31,7 +31,7 @@ public:
 
   explicit TJinyPozemek(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The code of the chosen subsection; -1 when none.
   int OcenitPodle() const;

@@ -177,7 +177,7 @@ void TJinyPozemek2::btOdstavceClick() {
   ZobrazOknoUprav(radky, nullptr, radek, koef, zuZadne, QStringLiteral("Jiný pozemek"), false);
 }
 
-TItemDescriptor TJinyPozemek2::Layout() {
+TItemDescriptor TJinyPozemek2::MakeDescriptor() {
   TDescriptorBuilder<TJinyPozemek2> d;
   const TFieldRef pozemky = d.Custom(
       L::Pozemky,

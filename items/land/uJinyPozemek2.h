@@ -13,7 +13,7 @@ class TJinyPozemek2 : public TPozemekDvojiOceneni {
 public:
   explicit TJinyPozemek2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   int OcenitPodle() const;
 

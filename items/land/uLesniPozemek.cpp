@@ -175,7 +175,7 @@ void TLesniPozemek::btUpravyClick() {
   UpravyAktualnihoRadku(*this, *Tabulka, L::kSloupecUprava, kSada, radky);
 }
 
-TItemDescriptor TLesniPozemek::Layout() {
+TItemDescriptor TLesniPozemek::MakeDescriptor() {
   TDescriptorBuilder<TLesniPozemek> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TLesniPozemek::edNazev, {.CopyName = true});
   const TFieldRef tabulka = MrizkaParcel<TLesniPozemek>(d, L::Pozemky, &TLesniPozemek::Tabulka, VzorekParcel);

@@ -20,7 +20,7 @@ class TLesniPozemek : public TOknoPolozkyOceneni {
 public:
   explicit TLesniPozemek(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void ZmenaMetodiky() override { ZmenaVyhlasky(); }

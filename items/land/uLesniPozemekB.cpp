@@ -64,7 +64,7 @@ void TLesniPozemekB::FormCreate() {
   SetEditExpression(edPodil, QStringLiteral("1/1"));
 }
 
-TItemDescriptor TLesniPozemekB::Layout() {
+TItemDescriptor TLesniPozemekB::MakeDescriptor() {
   TDescriptorBuilder<TLesniPozemekB> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TLesniPozemekB::edNazev, {.CopyName = true});
   const TFieldRef pozemky = MrizkaParcel<TLesniPozemekB>(d, L::Pozemky, &TLesniPozemekB::Tabulka, VzorekPozemku, true);

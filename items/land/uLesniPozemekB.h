@@ -19,7 +19,7 @@ class TLesniPozemekB : public TOknoPolozkyOceneni {
 public:
   explicit TLesniPozemekB(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QGroupBox *GroupBox1;
   QLineEdit *edNazev;

@@ -71,7 +71,7 @@ void TNahrada::btCenaClick() {
   ShowTextLinesWindow(text, QString::fromUtf8(kTemporaryUseCompensationTitle));
 }
 
-TItemDescriptor TNahrada::Layout() {
+TItemDescriptor TNahrada::MakeDescriptor() {
   TDescriptorBuilder<TNahrada> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TNahrada::edNazev, {.CopyName = true});
   const TFieldRef pozemky = MrizkaParcel<TNahrada>(d, L::Pozemky, &TNahrada::Tabulka, {}, true);

@@ -19,7 +19,7 @@ class TNahrada : public TOknoPolozkyOceneni {
 public:
   explicit TNahrada(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The caption by the decree in force, and the rate's unit.
   void ZmenaVyhlasky() override;

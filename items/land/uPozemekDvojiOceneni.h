@@ -59,7 +59,7 @@ void PoleDvojihoOceneni(TDescriptorBuilder<W> &d, TFieldRef Pozemky, std::vector
   poradi.push_back(OdstavecPozemku<W>(d, L::OdstavecStavebni, &W::cbOdstavecStavebni, &W::NeplatnyOdstavecStavebni));
   for (TLoadItem &v : Vlastni)
     poradi.push_back(std::move(v));
-  poradi.push_back(d.template Frame<TFormularIndexy>(&W::FormularIndexy, TFormularIndexy::Layout()));
+  poradi.push_back(d.template Frame<TFormularIndexy>(&W::FormularIndexy, TFormularIndexy::MakeDescriptor()));
   poradi.push_back(Pozemky);
   poradi.push_back(MrizkaParcel<W>(d, L::Zemedelske, &W::TabZem));
   poradi.push_back(DuvodyRadku<W>(d, L::Duvody, L::kSloupecDuvodu, &W::TabZem, &W::PoleUpravyZem));

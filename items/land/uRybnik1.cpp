@@ -508,7 +508,7 @@ void TRybnik1::NastavKz(double Kz) {
   DopocitejKoeficienty();
 }
 
-template <class W> TItemDescriptor TRybnik1::LayoutOf() {
+template <class W> TItemDescriptor TRybnik1::MakeDescriptorOf() {
   constexpr bool chovny = std::is_same_v<W, TRybnik1>;
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&TRybnik1::edNazev), {.CopyName = true});
@@ -533,7 +533,7 @@ template <class W> TItemDescriptor TRybnik1::LayoutOf() {
     grid->SetValues(L::kSloupecDruh, 1, 1);
   });
   const TFieldRef komentarStoky = d.StringField(L::KomentarStoky, Clen<W>(&TRybnik1::KomentarStoky));
-  const TStepGroup ki = d.Frame(Clen<W>(&TRybnik1::KiBox), TKiBox::Layout());
+  const TStepGroup ki = d.Frame(Clen<W>(&TRybnik1::KiBox), TKiBox::MakeDescriptor());
   const TFieldRef stari = d.TextNumber(L::Stari, Clen<W>(&TRybnik1::edStari));
   const TFieldRef podil = d.TextNumber(L::Podil, Clen<W>(&TRybnik1::edPodil));
   std::vector<TLoadItem> poradi;
@@ -577,9 +577,9 @@ template <class W> TItemDescriptor TRybnik1::LayoutOf() {
   return d.ItemOfClass();
 }
 
-TItemDescriptor TRybnik1::Layout() { return LayoutOf<TRybnik1>(); }
+TItemDescriptor TRybnik1::MakeDescriptor() { return MakeDescriptorOf<TRybnik1>(); }
 
-TItemDescriptor TRybnik2::Layout() { return LayoutOf<TRybnik2>(); }
+TItemDescriptor TRybnik2::MakeDescriptor() { return MakeDescriptorOf<TRybnik2>(); }
 
 TRybnik2::TRybnik2(QWidget *parent) : TRybnik1(QStringLiteral("Malá vodní nádrž"), parent) {
   setObjectName(QStringLiteral("Rybnik2"));

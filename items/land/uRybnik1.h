@@ -27,9 +27,9 @@ class TRybnik1 : public TOknoPolozkyOceneni {
 public:
   explicit TRybnik1(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
   // The descriptor of W, this window or the small reservoir's.
-  template <class W> static TItemDescriptor LayoutOf();
+  template <class W> static TItemDescriptor MakeDescriptorOf();
 
   void ZmenaVyhlasky() override;
   // Kr1, then Kr3 and Kr5, then Kr4 from the window's own inputs.
@@ -137,7 +137,7 @@ class TRybnik2 : public TRybnik1 {
 public:
   explicit TRybnik2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
 };

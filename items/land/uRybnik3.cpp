@@ -338,7 +338,7 @@ void TRybnik3::btUpravyStavClick(int N) {
   UpravyAktualnihoRadku(*this, *TabStav, L::kSloupecUprava1 + N - 1, kSadyUprav[N - 1], radky);
 }
 
-TItemDescriptor TRybnik3::Layout() {
+TItemDescriptor TRybnik3::MakeDescriptor() {
   using W = TRybnik3;
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, &W::edNazev, {.CopyName = true});
@@ -360,8 +360,8 @@ TItemDescriptor TRybnik3::Layout() {
   const TStepGroup zmena = d.Handler(&W::cbOdstavecChange);
   const TFieldRef stavebni =
       OdstavecPozemku<W>(d, L::OdstavecStavebni, &W::cbOdstavecStavebni, &W::NeplatnyOdstavecStavebni);
-  const TStepGroup ki = d.Frame(&W::KiBox, TKiBox::Layout(L::Ki));
-  const TStepGroup kp = d.Frame(&W::KpBox, TKpBox::Layout(true, L::Kp));
+  const TStepGroup ki = d.Frame(&W::KiBox, TKiBox::MakeDescriptor(L::Ki));
+  const TStepGroup kp = d.Frame(&W::KpBox, TKpBox::MakeDescriptor(true, L::Kp));
   const TStepGroup odkazy = d.Handler([](W &w, const TLoadContext &c) { w.ObnovOdkazy(c.Position, true); });
   const TFieldRef popis =
       DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, &W::PopisPolozky);

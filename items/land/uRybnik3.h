@@ -32,7 +32,7 @@ public:
 
   explicit TRybnik3(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The code of the chosen water-area paragraph; -1 when none.
   int OcenitPodle() const;

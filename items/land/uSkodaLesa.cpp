@@ -162,7 +162,7 @@ void TSkodaLesa::edOmezenePlneniExit() {
     ShowMessageDlg(QStringLiteral("\r") + QString::fromUtf8(kOmezeneVyssiNezObvykle), mtWarning, MsgButtons({mbOK}));
 }
 
-template <class W> TItemDescriptor TSkodaLesa::LayoutOf() {
+template <class W> TItemDescriptor TSkodaLesa::MakeDescriptorOf() {
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, Clen<W>(&TSkodaLesa::edNazev), {.CopyName = true});
   // The site type's editor takes its row's type and rent again when placed.
@@ -187,11 +187,11 @@ TSkodaTrvaleOdneti::TSkodaTrvaleOdneti(QWidget *parent)
   setObjectName(QStringLiteral("SkodaTrvaleOdneti"));
 }
 
-TItemDescriptor TSkodaTrvaleOdneti::Layout() { return LayoutOf<TSkodaTrvaleOdneti>(); }
+TItemDescriptor TSkodaTrvaleOdneti::MakeDescriptor() { return MakeDescriptorOf<TSkodaTrvaleOdneti>(); }
 
 TSkodaDocasneOdneti::TSkodaDocasneOdneti(QWidget *parent)
     : TSkodaLesa(QStringLiteral("Škoda z dočasného odnětí produkční funkce"), kForestDamageTemporaryKind, parent) {
   setObjectName(QStringLiteral("SkodaDocasneOdneti"));
 }
 
-TItemDescriptor TSkodaDocasneOdneti::Layout() { return LayoutOf<TSkodaDocasneOdneti>(); }
+TItemDescriptor TSkodaDocasneOdneti::MakeDescriptor() { return MakeDescriptorOf<TSkodaDocasneOdneti>(); }

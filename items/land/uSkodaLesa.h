@@ -45,7 +45,7 @@ protected:
   void FormCreate() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
-  template <class W> static TItemDescriptor LayoutOf();
+  template <class W> static TItemDescriptor MakeDescriptorOf();
 
 private:
   int FDruh;
@@ -55,12 +55,12 @@ class TSkodaTrvaleOdneti : public TSkodaLesa {
   Q_OBJECT
 public:
   explicit TSkodaTrvaleOdneti(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TSkodaDocasneOdneti : public TSkodaLesa {
   Q_OBJECT
 public:
   explicit TSkodaDocasneOdneti(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

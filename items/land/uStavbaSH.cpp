@@ -168,7 +168,7 @@ void TStavbaSH::meNazvyPasemClick() {
   PopisPasma->edPopis->paste();
 }
 
-TItemDescriptor TStavbaSH::Layout() {
+TItemDescriptor TStavbaSH::MakeDescriptor() {
   using W = TStavbaSH;
   TDescriptorBuilder<W> d;
   TPoleSH<W> p;

@@ -12,7 +12,7 @@ class TStavbaSH : public TOknoSH {
 public:
   explicit TStavbaSH(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The plot page and its fields by the check boxes.
   void ViditelnostKomponent() override;

@@ -298,7 +298,7 @@ void TStavebni::btOdstavceClick() { ZobrazOdstavceStavebnich(); }
 
 void TStavebni::cbOdstavecDropDown() { FitComboDropDownWidth(*cbOdstavec); }
 
-TItemDescriptor TStavebni::Layout() {
+TItemDescriptor TStavebni::MakeDescriptor() {
   using L = TStavebniRozvrzeni;
   TDescriptorBuilder<TStavebni> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TStavebni::edNazev, {.CopyName = true});
@@ -326,9 +326,9 @@ TItemDescriptor TStavebni::Layout() {
   const TFieldRef minimum = KodovyOdstavec(d, L::OdstavecMinimum, &TStavebni::cbOdstavecMinimum);
   const TStepGroup zmena = d.Handler(&TStavebni::cbOdstavecChange);
   const TFieldRef minim = d.TextNumber(L::Minimum, &TStavebni::edMinim);
-  const TStepGroup ki = d.Frame(&TStavebni::KiBox, TKiBox::Layout());
+  const TStepGroup ki = d.Frame(&TStavebni::KiBox, TKiBox::MakeDescriptor());
   // The Kp box brings its own entries (4253, 4107, 4234, 4343), joined here.
-  const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::Layout(true));
+  const TStepGroup kp = d.Frame(&TStavebni::KpBox, TKpBox::MakeDescriptor(true));
   const TFieldRef podil = d.TextNumber(L::Podil, &TStavebni::edPodil);
   const TFieldRef popis = DescriptionField<TStavebni>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie,
                                                       &TStavebni::PopisPolozky);

@@ -27,7 +27,7 @@ class TStavebni : public TOknoPolozkyOceneni {
 public:
   explicit TStavebni(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The code of the chosen paragraph; -1 when none is chosen.
   int OcenitPodle() const;

@@ -202,7 +202,7 @@ void TStavebni2::cbVymerMFChange() {
 
 void TStavebni2::btOdstavceClick() { btOdstavecStavebniClick(); }
 
-TItemDescriptor TStavebni2::Layout() {
+TItemDescriptor TStavebni2::MakeDescriptor() {
   TDescriptorBuilder<TStavebni2> d;
   const TFieldRef nazev = d.Text<QLineEdit>(L::Nazev, &TStavebni2::edNazev, {.CopyName = true});
   const TFieldRef pozemky = ParcelGridField<TStavebni2>(d, L::Pozemky, &TStavebni2::TabStav);
@@ -226,7 +226,7 @@ TItemDescriptor TStavebni2::Layout() {
         w.ViditelnostKomponent();
       },
       [](TStavebni2 &w) { return QList<QObject *>{w.cbVymerMF}; });
-  const TStepGroup indexy = d.Frame<TFormularIndexy>(&TStavebni2::FormularIndexy, TFormularIndexy::Layout());
+  const TStepGroup indexy = d.Frame<TFormularIndexy>(&TStavebni2::FormularIndexy, TFormularIndexy::MakeDescriptor());
   const TFieldRef vlivy = TabulkaIndexuPozemku(d, L::IndexVlivu, &TStavebni2::IndexVlivu);
   const TFieldRef komunikace = TabulkaIndexuPozemku(d, L::Komunikace, &TStavebni2::Komunikace);
   const TFieldRef podil = d.TextNumber<TEditV>(L::Podil, &TStavebni2::edPodil);

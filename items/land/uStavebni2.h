@@ -13,7 +13,7 @@ class TStavebni2 : public TPozemekSIndexy {
 public:
   explicit TStavebni2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The code of the chosen paragraph; -1 when none is chosen.
   int OcenitPodle() const;

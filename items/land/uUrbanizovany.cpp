@@ -203,7 +203,7 @@ void TUrbanizovany::meNazvyPasemClick() {
   PopisPasma->edPopis->paste();
 }
 
-TItemDescriptor TUrbanizovany::Layout() {
+TItemDescriptor TUrbanizovany::MakeDescriptor() {
   TDescriptorBuilder<TUrbanizovany> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TUrbanizovany::edNazev, {.CopyName = true});
   const std::vector<TFieldRef> pole = SpolecnaPole(d);
@@ -238,7 +238,7 @@ void TUrbanizovanyJiny::btOdstavceClick() {
   ZobrazOknoUprav(radky, nullptr, radek, koef, zuZadne, QStringLiteral("Jiný pozemek"), false);
 }
 
-TItemDescriptor TUrbanizovanyJiny::Layout() {
+TItemDescriptor TUrbanizovanyJiny::MakeDescriptor() {
   using J = TUrbanizovanyJinyRozvrzeni;
   TDescriptorBuilder<TUrbanizovanyJiny> d;
   const TFieldRef nazev = d.Text(J::Nazev, Clen<TUrbanizovanyJiny>(&TUrbanizovany::edNazev), {.CopyName = true});

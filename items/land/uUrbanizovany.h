@@ -29,7 +29,7 @@ class TUrbanizovany : public TOknoPolozkyOceneni {
 public:
   explicit TUrbanizovany(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The section's base price of urbanised plots into edZC.
   void ZmenaNastaveni() override;
@@ -84,7 +84,7 @@ class TUrbanizovanyJiny : public TUrbanizovany {
 public:
   explicit TUrbanizovanyJiny(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void btOdstavceClick();
 

@@ -90,7 +90,7 @@ void TVodniPlocha::btOdstavceClick() {
   ZobrazOknoUprav(radky, nullptr, radek, koef, zuZadne, QStringLiteral("Pozemek vodní plochy"), false);
 }
 
-TItemDescriptor TVodniPlocha::Layout() {
+TItemDescriptor TVodniPlocha::MakeDescriptor() {
   TDescriptorBuilder<TVodniPlocha> d;
   PoleDvojihoOceneni<TVodniPlocha>(d, ParcelGridField<TVodniPlocha>(d, L::Pozemky, &TVodniPlocha::TabStav), {});
   return d.ItemOfClass();

@@ -11,7 +11,7 @@ class TVodniPlocha : public TPozemekDvojiOceneni {
 public:
   explicit TVodniPlocha(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   int OcenitPodle() const;
 

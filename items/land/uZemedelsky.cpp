@@ -398,7 +398,7 @@ void TZemedelsky::UlozOdlozeneUpravy() {
     WriteGridToTable(DM->IOEngine, kSada + id, *upravy);
 }
 
-TItemDescriptor TZemedelsky::Layout() {
+TItemDescriptor TZemedelsky::MakeDescriptor() {
   TDescriptorBuilder<TZemedelsky> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TZemedelsky::edNazev, {.CopyName = true});
   const TFieldRef odstavec = d.Bind(d.TextCode(L::Odstavec.Ident, &TZemedelsky::cbOdstavec), L::Odstavec);

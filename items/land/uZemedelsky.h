@@ -31,7 +31,7 @@ public:
   explicit TZemedelsky(QWidget *parent = nullptr);
   ~TZemedelsky() override;
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The code of the chosen paragraph; -1 when none is chosen.
   int OcenitPodle() const;

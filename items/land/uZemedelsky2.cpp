@@ -133,7 +133,7 @@ void TZemedelsky2::btPolohaClick() {
     SetGridNumber(grid, 2, L::kSloupecKoeficient, grid->Row(), koeficient);
 }
 
-TItemDescriptor TZemedelsky2::Layout() {
+TItemDescriptor TZemedelsky2::MakeDescriptor() {
   TDescriptorBuilder<TZemedelsky2> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TZemedelsky2::edNazev, {.CopyName = true});
   const TFieldRef tabulka = MrizkaParcel(d, L::Pozemky, &TZemedelsky2::Tabulka);

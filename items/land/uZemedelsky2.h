@@ -20,7 +20,7 @@ class TZemedelsky2 : public TOknoPolozkyOceneni {
 public:
   explicit TZemedelsky2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void btCenaClick();

@@ -48,7 +48,7 @@ void TZemedelsky3::FormCreate() {
   TabZem->PresunPrvky(1);
 }
 
-TItemDescriptor TZemedelsky3::Layout() {
+TItemDescriptor TZemedelsky3::MakeDescriptor() {
   TDescriptorBuilder<TZemedelsky3> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TZemedelsky3::edNazev, {.CopyName = true});
   const TFieldRef tabulka = MrizkaParcel<TZemedelsky3>(d, L::Pozemky, &TZemedelsky3::TabZem);

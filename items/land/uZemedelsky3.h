@@ -18,7 +18,7 @@ class TZemedelsky3 : public TOknoPolozkyOceneni, public TZemedelskaTabulka {
 public:
   explicit TZemedelsky3(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   QGroupBox *GroupBox1;
   QLineEdit *edNazev;

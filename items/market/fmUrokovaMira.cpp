@@ -176,7 +176,7 @@ void TUrokovaMira::btMiraKapitalizaceClick() {
   ShowTextLinesWindow(text, QStringLiteral("Úroková míra"));
 }
 
-TFieldDescriptor TUrokovaMira::Layout() {
+TFieldDescriptor TUrokovaMira::MakeDescriptor() {
   using D = TUrokovaMira;
   TDescriptorBuilder<D> d;
   ReferenceField(d, R::ReferenceON, &D::cbReferenceON);

@@ -38,7 +38,7 @@ public:
   void cbNavyseniExit();
   void btMiraKapitalizaceClick();
 
-  static TFieldDescriptor Layout();
+  static TFieldDescriptor MakeDescriptor();
 
   TComboBoxV *cbReferenceON;
   TComboBoxV *cbReferenceTH;

@@ -80,14 +80,14 @@ void TVymery::InitTable(const QString &ATitulekSloupce) {
   FNacitani = false;
 }
 
-TFieldDescriptor TVymery::Layout(int AIdentName) { return PoleTabulkyDialogu<TVymery>(AIdentName); }
+TFieldDescriptor TVymery::MakeDescriptor(int AIdentName) { return PoleTabulkyDialogu<TVymery>(AIdentName); }
 
 void TVymery::NactiData(int AKde, int AIdentName, const QString &ATitulek, const QString &AJednotka,
                         const QString &ATitulekSloupce) {
   setWindowTitle(ATitulek + QStringLiteral(" [") + AJednotka.trimmed() + QStringLiteral("]"));
   InitTable(ATitulekSloupce);
   FNacitani = true;
-  LoadFields(Layout(AIdentName), *this, AKde);
+  LoadFields(MakeDescriptor(AIdentName), *this, AKde);
   Tabulka->ZjistiCelkem();
   FNacitani = false;
   Tabulka->PresunPrvky(1);
@@ -96,7 +96,7 @@ void TVymery::NactiData(int AKde, int AIdentName, const QString &ATitulek, const
 }
 
 double TVymery::UlozData(int &AKde, int AIdentName) {
-  StoreFields(Layout(AIdentName), *this, AKde);
+  StoreFields(MakeDescriptor(AIdentName), *this, AKde);
   return Tabulka->edCelkovaVymera->Value;
 }
 

@@ -32,7 +32,7 @@ public:
   bool FormCloseQuery(int AResult);
   void done(int r) override;
 
-  static TFieldDescriptor Layout(int AIdentName);
+  static TFieldDescriptor MakeDescriptor(int AIdentName);
 
   bool Zmeneno() const { return FZmeneno; }
 

@@ -85,7 +85,7 @@ void TTrzniHodnota::ZobrazVysledek(double V) {
 
 void TTrzniHodnota::btKomentarKCeneClick() { ZobrazKomentar(this, KomentarKHodnote, QStringLiteral("Text")); }
 
-TFieldDescriptor TTrzniHodnota::Layout(bool Najemne) {
+TFieldDescriptor TTrzniHodnota::MakeDescriptor(bool Najemne) {
   using F = TTrzniHodnota;
   TDescriptorBuilder<F> d;
   d.Custom(

@@ -32,7 +32,7 @@ public:
 
   // The choice under 4380 and the value and comment under 4142 and 4313, or,
   // Najemne, under 4162 and 4367 (the economic rent).
-  static TFieldDescriptor Layout(bool Najemne);
+  static TFieldDescriptor MakeDescriptor(bool Najemne);
 
   QLabel *laHodnota;
   TEditV *edHodnota;

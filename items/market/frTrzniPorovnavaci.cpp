@@ -477,7 +477,7 @@ template <class F> TFieldRef MernaJednotkaPole(TDescriptorBuilder<F> &d, std::in
 
 } // namespace
 
-const TFieldDescriptor &TFormularDumTrzniPorovnavaci::Layout() {
+const TFieldDescriptor &TFormularDumTrzniPorovnavaci::MakeDescriptor() {
   static const TFieldDescriptor pole = [] {
     using F = TFormularDumTrzniPorovnavaci;
     TDescriptorBuilder<F> d;
@@ -503,7 +503,7 @@ const TFieldDescriptor &TFormularDumTrzniPorovnavaci::Layout() {
   return pole;
 }
 
-const TFieldDescriptor &TFormularPozemekTrzniPorovnavaci::Layout() {
+const TFieldDescriptor &TFormularPozemekTrzniPorovnavaci::MakeDescriptor() {
   static const TFieldDescriptor pole = [] {
     using F = TFormularPozemekTrzniPorovnavaci;
     TDescriptorBuilder<F> d;
@@ -515,7 +515,7 @@ const TFieldDescriptor &TFormularPozemekTrzniPorovnavaci::Layout() {
   return pole;
 }
 
-const TFieldDescriptor &TFormularBytTrzniPorovnavaci::Layout() {
+const TFieldDescriptor &TFormularBytTrzniPorovnavaci::MakeDescriptor() {
   static const TFieldDescriptor pole = [] {
     using F = TFormularBytTrzniPorovnavaci;
     TDescriptorBuilder<F> d;

@@ -87,7 +87,7 @@ public:
   int MernaJednotka() const;
 
   // 4294 … 4316, in the order of the frame's store.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
 
   QTabWidget *pcDum;
   QWidget *tsVymery;
@@ -130,7 +130,7 @@ public:
   void PridejPozemek(const QString &APozemek, const QString &AVymera);
 
   // 4294, 4136, 4316.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
 
   QTabWidget *pcPozemek;
   QWidget *tsCharakteristika;
@@ -154,7 +154,7 @@ public:
   int MernaJednotka() const;
 
   // 4294, 4136, 4098, 4336, 4295, 4301, 4303, 4308.
-  static const TFieldDescriptor &Layout();
+  static const TFieldDescriptor &MakeDescriptor();
 
   QTabWidget *pcByt;
   QWidget *tsCharakteristika;

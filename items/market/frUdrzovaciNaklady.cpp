@@ -455,7 +455,7 @@ void UnitField(TDescriptorBuilder<F> &d, const TLayoutEntry &E, TEditV *F::*Edit
 
 } // namespace
 
-TFieldDescriptor TUdrzovaciNaklady::Layout(bool Amortizace) {
+TFieldDescriptor TUdrzovaciNaklady::MakeDescriptor(bool Amortizace) {
   TDescriptorBuilder<F> d;
   ReferenceField(d, L::ReferenceCN, &F::cbReferenceCN);
   ReferenceField(d, L::ReferencePozemek, &F::cbReferencePozemek);

@@ -64,7 +64,7 @@ public:
 
   // The fields of the costs; Amortizace: the load shows the panel of the
   // stored amortisation method.
-  static TFieldDescriptor Layout(bool Amortizace);
+  static TFieldDescriptor MakeDescriptor(bool Amortizace);
 
   TPageControlV *pcUdrzovaciNaklady;
   QWidget *tsRocniNaklady;

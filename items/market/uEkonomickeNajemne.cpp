@@ -7,4 +7,4 @@ TEkonomickeNajemne::TEkonomickeNajemne(QWidget *parent)
   setObjectName(QStringLiteral("EkonomickeNajemne"));
 }
 
-TItemDescriptor TEkonomickeNajemne::Layout() { return VynosovyLayout<TEkonomickeNajemne>(); }
+TItemDescriptor TEkonomickeNajemne::MakeDescriptor() { return VynosovyDescriptor<TEkonomickeNajemne>(); }

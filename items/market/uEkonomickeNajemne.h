@@ -8,5 +8,5 @@ class TEkonomickeNajemne : public TOknoVynosove {
 public:
   static constexpr int kDruh = kEconomicRentKind;
   explicit TEkonomickeNajemne(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

@@ -304,7 +304,7 @@ void TNajemni::btMiraClick() { VyberMiruKapitalizace(edMira); }
 
 void TNajemni::btSrazkyClick() { ZobrazSnizeniNajemneho(); }
 
-TItemDescriptor TNajemni::Layout() {
+TItemDescriptor TNajemni::MakeDescriptor() {
   using W = TNajemni;
   TDescriptorBuilder<W> d;
   d.Text(L::Nazev, &W::edNazev, {.CopyName = true});

@@ -35,7 +35,7 @@ public:
 
   explicit TNajemni(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void FormActivate() override;

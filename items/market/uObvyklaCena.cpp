@@ -435,7 +435,7 @@ TStavbaObvykla::TStavbaObvykla(QWidget *parent) : TOknoObvykleCeny(kStavba, pare
 
 namespace {
 
-template <class W> TItemDescriptor ObvyklaLayout() {
+template <class W> TItemDescriptor ObvyklaDescriptor() {
   using B = TOknoObvykleCeny;
   TDescriptorBuilder<W> d;
   d.Text(L::Nazev, Clen<W>(&B::edNazev), {.CopyName = true});
@@ -472,9 +472,9 @@ template <class W> TItemDescriptor ObvyklaLayout() {
 
 } // namespace
 
-TItemDescriptor TRodinnyObvykla::Layout() { return ObvyklaLayout<TRodinnyObvykla>(); }
-TItemDescriptor TRekreacniObvykla::Layout() { return ObvyklaLayout<TRekreacniObvykla>(); }
-TItemDescriptor TGarazObvykla::Layout() { return ObvyklaLayout<TGarazObvykla>(); }
-TItemDescriptor TBytObvykla::Layout() { return ObvyklaLayout<TBytObvykla>(); }
-TItemDescriptor TPozemekObvykla::Layout() { return ObvyklaLayout<TPozemekObvykla>(); }
-TItemDescriptor TStavbaObvykla::Layout() { return ObvyklaLayout<TStavbaObvykla>(); }
+TItemDescriptor TRodinnyObvykla::MakeDescriptor() { return ObvyklaDescriptor<TRodinnyObvykla>(); }
+TItemDescriptor TRekreacniObvykla::MakeDescriptor() { return ObvyklaDescriptor<TRekreacniObvykla>(); }
+TItemDescriptor TGarazObvykla::MakeDescriptor() { return ObvyklaDescriptor<TGarazObvykla>(); }
+TItemDescriptor TBytObvykla::MakeDescriptor() { return ObvyklaDescriptor<TBytObvykla>(); }
+TItemDescriptor TPozemekObvykla::MakeDescriptor() { return ObvyklaDescriptor<TPozemekObvykla>(); }
+TItemDescriptor TStavbaObvykla::MakeDescriptor() { return ObvyklaDescriptor<TStavbaObvykla>(); }

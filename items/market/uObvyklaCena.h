@@ -85,7 +85,7 @@ class TRodinnyObvykla : public TOknoObvykleCeny {
 public:
   using Rozvrzeni = TObvyklaSJednotkouRozvrzeni;
   explicit TRodinnyObvykla(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TRekreacniObvykla : public TOknoObvykleCeny {
@@ -93,7 +93,7 @@ class TRekreacniObvykla : public TOknoObvykleCeny {
 public:
   using Rozvrzeni = TObvyklaSJednotkouRozvrzeni;
   explicit TRekreacniObvykla(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TGarazObvykla : public TOknoObvykleCeny {
@@ -101,7 +101,7 @@ class TGarazObvykla : public TOknoObvykleCeny {
 public:
   using Rozvrzeni = TObvyklaSJednotkouRozvrzeni;
   explicit TGarazObvykla(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TBytObvykla : public TOknoObvykleCeny {
@@ -109,7 +109,7 @@ class TBytObvykla : public TOknoObvykleCeny {
 public:
   using Rozvrzeni = TObvyklaBezJednotkyRozvrzeni;
   explicit TBytObvykla(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TPozemekObvykla : public TOknoObvykleCeny {
@@ -117,7 +117,7 @@ class TPozemekObvykla : public TOknoObvykleCeny {
 public:
   using Rozvrzeni = TObvyklaBezJednotkyRozvrzeni;
   explicit TPozemekObvykla(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TStavbaObvykla : public TOknoObvykleCeny {
@@ -125,5 +125,5 @@ class TStavbaObvykla : public TOknoObvykleCeny {
 public:
   using Rozvrzeni = TObvyklaSJednotkouRozvrzeni;
   explicit TStavbaObvykla(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

@@ -71,7 +71,7 @@ protected:
   void FormCreate() override;
 
   // The fields of the three kinds, for W's descriptor.
-  template <class W> static TItemDescriptor VynosovyLayout();
+  template <class W> static TItemDescriptor VynosovyDescriptor();
 
 private:
   // Runs the refresh after Control's own handler.
@@ -87,7 +87,7 @@ private:
   int FDruh;
 };
 
-template <class W> TItemDescriptor TOknoVynosove::VynosovyLayout() {
+template <class W> TItemDescriptor TOknoVynosove::VynosovyDescriptor() {
   using B = TOknoVynosove;
   using V = TVynosyRozvrzeni;
   // The base's members as W's.
@@ -96,7 +96,7 @@ template <class W> TItemDescriptor TOknoVynosove::VynosovyLayout() {
   TDescriptorBuilder<W> d;
   const bool ekonomicke = W::kDruh == kEconomicRentKind;
   d.Text(V::Nazev, m(&B::edNazev), {.CopyName = true});
-  d.Frame(m(&B::TrzniHodnota), TTrzniHodnota::Layout(ekonomicke));
+  d.Frame(m(&B::TrzniHodnota), TTrzniHodnota::MakeDescriptor(ekonomicke));
   if (ekonomicke) {
     d.TextNumber(TEkonomickeNajemneRozvrzeni::Cena, m(&B::edCena));
     d.StringField(TEkonomickeNajemneRozvrzeni::KomentarKCene, s(&B::KomentarKCene));
@@ -109,12 +109,12 @@ template <class W> TItemDescriptor TOknoVynosove::VynosovyLayout() {
       d.TextNumber(V::DelkaPronajmu, m(&B::edDelkaPronajmu));
     d.KeptByDialog(V::TabulkaNajemneho);
   }
-  d.Frame(m(&B::UdrzovaciNaklady), TUdrzovaciNaklady::Layout(W::kDruh != kMarketLeaseYieldKind));
+  d.Frame(m(&B::UdrzovaciNaklady), TUdrzovaciNaklady::MakeDescriptor(W::kDruh != kMarketLeaseYieldKind));
   d.TextNumber(V::MiraKapitalizace, m(&B::edMiraKapitalizace));
   d.StringField(V::PopisMiraKapitalizace, s(&B::PopisMiraKapitalizace));
   d.TextNumber(V::Podil, m(&B::edPodil));
   DescriptionField<W>(d, V::Popis, V::PopisFotografie, static_cast<TPopis * W::*>(&TOknoPolozkyOceneni::PopisPolozky));
-  d.Frame(m(&B::UrokovaMira), TUrokovaMira::Layout());
+  d.Frame(m(&B::UrokovaMira), TUrokovaMira::MakeDescriptor());
   d.Handler([](W &w, const TLoadContext &c) {
     w.UdrzovaciNaklady->AktualizujReference(c.Position);
     w.AktualizujReference(c.Position);

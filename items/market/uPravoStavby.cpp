@@ -154,7 +154,7 @@ void TPravoStavby::ViditelnostKomponent() {
   tsStavba->setVisible(se);
 }
 
-TItemDescriptor TPravoStavby::Layout() {
+TItemDescriptor TPravoStavby::MakeDescriptor() {
   using W = TPravoStavby;
   TDescriptorBuilder<W> d;
   d.Text(L::Nazev, &W::edNazev, {.CopyName = true});

@@ -23,7 +23,7 @@ public:
 
   explicit TPravoStavby(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void FormActivate() override;
   void ViditelnostKomponent();

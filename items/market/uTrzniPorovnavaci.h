@@ -143,7 +143,7 @@ public:
   void NactiNabidkuDoVzorku(const TRealityWww &ANabidka);
 
   // The main table's and a sample table's fields.
-  static TItemDescriptor LayoutOf(const TClenTrzni &Clen);
+  static TItemDescriptor MakeDescriptorOf(const TClenTrzni &Clen);
   static const TFieldDescriptor &PoleVzorku(const TClenTrzni &Clen);
   const TFieldDescriptor &PoleVzorku() const { return PoleVzorku(FClen); }
 
@@ -236,33 +236,33 @@ class TStavbaTrzniPorovnavaci : public TOknoTrzniPorovnavaci {
   Q_OBJECT
 public:
   explicit TStavbaTrzniPorovnavaci(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TPozemekTrzniPorovnavaci : public TOknoTrzniPorovnavaci {
   Q_OBJECT
 public:
   explicit TPozemekTrzniPorovnavaci(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TBytTrzniPorovnavaci : public TOknoTrzniPorovnavaci {
   Q_OBJECT
 public:
   explicit TBytTrzniPorovnavaci(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TBytObvykleNajemne : public TOknoTrzniPorovnavaci {
   Q_OBJECT
 public:
   explicit TBytObvykleNajemne(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TStavbaObvykleNajemne : public TOknoTrzniPorovnavaci {
   Q_OBJECT
 public:
   explicit TStavbaObvykleNajemne(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

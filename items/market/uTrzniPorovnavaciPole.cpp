@@ -121,7 +121,9 @@ void VzorekCen(W &w) {
 }
 
 // The valued property's frame (Vzorek false) or the sample's, by the member.
-template <class R> TStepGroup Ramec(TDescriptorBuilder<W> &d, R *W::*Frame) { return d.Frame(Frame, R::Layout()); }
+template <class R> TStepGroup Ramec(TDescriptorBuilder<W> &d, R *W::*Frame) {
+  return d.Frame(Frame, R::MakeDescriptor());
+}
 
 TStepGroup RamecPole(TDescriptorBuilder<W> &d, const TClenTrzni &Clen, bool Vzorek) {
   switch (Clen.Ramec) {
@@ -200,10 +202,10 @@ const TFieldDescriptor &TOknoTrzniPorovnavaci::PoleVzorku(const TClenTrzni &Clen
   return pole.emplace(&Clen, d.Fields()).first->second;
 }
 
-TItemDescriptor TOknoTrzniPorovnavaci::LayoutOf(const TClenTrzni &Clen) {
+TItemDescriptor TOknoTrzniPorovnavaci::MakeDescriptorOf(const TClenTrzni &Clen) {
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, &W::edNazev, {.CopyName = true});
-  const TStepGroup hodnota = d.Frame(&W::TrzniHodnota, TTrzniHodnota::Layout(false));
+  const TStepGroup hodnota = d.Frame(&W::TrzniHodnota, TTrzniHodnota::MakeDescriptor(false));
   const TFieldRef podil = d.TextNumber(L::Podil, &W::edPodil);
   const TStepGroup objekt = RamecPole(d, Clen, false);
   const TFieldRef faktory = Mrizka(d, L::Faktory, Faktory, true, &W::InicializujFaktory, VzorekFaktoru);
@@ -413,16 +415,16 @@ const TClenTrzni kStavbaNajemne = {"TStavbaObvykleNajemne",
 } // namespace
 
 TStavbaTrzniPorovnavaci::TStavbaTrzniPorovnavaci(QWidget *parent) : TOknoTrzniPorovnavaci(kStavbaTrzni, parent) {}
-TItemDescriptor TStavbaTrzniPorovnavaci::Layout() { return LayoutOf(kStavbaTrzni); }
+TItemDescriptor TStavbaTrzniPorovnavaci::MakeDescriptor() { return MakeDescriptorOf(kStavbaTrzni); }
 
 TPozemekTrzniPorovnavaci::TPozemekTrzniPorovnavaci(QWidget *parent) : TOknoTrzniPorovnavaci(kPozemekTrzni, parent) {}
-TItemDescriptor TPozemekTrzniPorovnavaci::Layout() { return LayoutOf(kPozemekTrzni); }
+TItemDescriptor TPozemekTrzniPorovnavaci::MakeDescriptor() { return MakeDescriptorOf(kPozemekTrzni); }
 
 TBytTrzniPorovnavaci::TBytTrzniPorovnavaci(QWidget *parent) : TOknoTrzniPorovnavaci(kBytTrzni, parent) {}
-TItemDescriptor TBytTrzniPorovnavaci::Layout() { return LayoutOf(kBytTrzni); }
+TItemDescriptor TBytTrzniPorovnavaci::MakeDescriptor() { return MakeDescriptorOf(kBytTrzni); }
 
 TBytObvykleNajemne::TBytObvykleNajemne(QWidget *parent) : TOknoTrzniPorovnavaci(kBytNajemne, parent) {}
-TItemDescriptor TBytObvykleNajemne::Layout() { return LayoutOf(kBytNajemne); }
+TItemDescriptor TBytObvykleNajemne::MakeDescriptor() { return MakeDescriptorOf(kBytNajemne); }
 
 TStavbaObvykleNajemne::TStavbaObvykleNajemne(QWidget *parent) : TOknoTrzniPorovnavaci(kStavbaNajemne, parent) {}
-TItemDescriptor TStavbaObvykleNajemne::Layout() { return LayoutOf(kStavbaNajemne); }
+TItemDescriptor TStavbaObvykleNajemne::MakeDescriptor() { return MakeDescriptorOf(kStavbaNajemne); }

@@ -7,4 +7,4 @@ TTrzniVynosova::TTrzniVynosova(QWidget *parent)
   setObjectName(QStringLiteral("TrzniVynosova"));
 }
 
-TItemDescriptor TTrzniVynosova::Layout() { return VynosovyLayout<TTrzniVynosova>(); }
+TItemDescriptor TTrzniVynosova::MakeDescriptor() { return VynosovyDescriptor<TTrzniVynosova>(); }

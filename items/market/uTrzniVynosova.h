@@ -8,5 +8,5 @@ class TTrzniVynosova : public TOknoVynosove {
 public:
   static constexpr int kDruh = kMarketPerpetualYieldKind;
   explicit TTrzniVynosova(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

@@ -131,7 +131,7 @@ TBytVynosova::TBytVynosova(QWidget *parent)
 
 namespace {
 
-template <class W> TItemDescriptor VynosovaLayout() {
+template <class W> TItemDescriptor VynosovaDescriptor() {
   using B = TOknoVynosoveMetody;
   using L = typename W::Rozvrzeni;
   TDescriptorBuilder<W> d;
@@ -149,5 +149,5 @@ template <class W> TItemDescriptor VynosovaLayout() {
 
 } // namespace
 
-TItemDescriptor TStavbaVynosova::Layout() { return VynosovaLayout<TStavbaVynosova>(); }
-TItemDescriptor TBytVynosova::Layout() { return VynosovaLayout<TBytVynosova>(); }
+TItemDescriptor TStavbaVynosova::MakeDescriptor() { return VynosovaDescriptor<TStavbaVynosova>(); }
+TItemDescriptor TBytVynosova::MakeDescriptor() { return VynosovaDescriptor<TBytVynosova>(); }

@@ -51,7 +51,7 @@ class TStavbaVynosova : public TOknoVynosoveMetody {
 public:
   using Rozvrzeni = TStavbaVynosovaRozvrzeni;
   explicit TStavbaVynosova(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };
 
 class TBytVynosova : public TOknoVynosoveMetody {
@@ -59,5 +59,5 @@ class TBytVynosova : public TOknoVynosoveMetody {
 public:
   using Rozvrzeni = TBytVynosovaRozvrzeni;
   explicit TBytVynosova(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

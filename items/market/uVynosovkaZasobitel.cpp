@@ -7,4 +7,4 @@ TVynosovkaZasobitel::TVynosovkaZasobitel(QWidget *parent)
   setObjectName(QStringLiteral("VynosovkaZasobitel"));
 }
 
-TItemDescriptor TVynosovkaZasobitel::Layout() { return VynosovyLayout<TVynosovkaZasobitel>(); }
+TItemDescriptor TVynosovkaZasobitel::MakeDescriptor() { return VynosovyDescriptor<TVynosovkaZasobitel>(); }

@@ -8,5 +8,5 @@ class TVynosovkaZasobitel : public TOknoVynosove {
 public:
   static constexpr int kDruh = kMarketLeaseYieldKind;
   explicit TVynosovkaZasobitel(QWidget *parent = nullptr);
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 };

@@ -18,7 +18,7 @@ TREText::TUzivatelskaSablona Sablona() {
 
 TDolozka::TDolozka(QWidget *AOwner) : TREText(AOwner) { setWindowTitle(QStringLiteral("Znalecká doložka")); }
 
-TItemDescriptor TDolozka::Layout() { return TextPartFields<TDolozka>().ItemOfClass(); }
+TItemDescriptor TDolozka::MakeDescriptor() { return TextPartFields<TDolozka>().ItemOfClass(); }
 
 void TDolozka::FormCreate() {
   TREText::FormCreate();

@@ -8,7 +8,7 @@ class TDolozka : public TREText {
 public:
   explicit TDolozka(QWidget *AOwner = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void UlozDolozku();
   void OdstranDolozku();

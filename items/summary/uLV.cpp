@@ -75,7 +75,7 @@ void TLV::showEvent(QShowEvent *Event) {
     edLVC->setFocus(Qt::OtherFocusReason);
 }
 
-TItemDescriptor TLV::Layout() {
+TItemDescriptor TLV::MakeDescriptor() {
   using L = TLVRozvrzeni;
   TDescriptorBuilder<TLV> d;
   // Written on every store for the project tree and the report; never read.

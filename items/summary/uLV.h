@@ -19,7 +19,7 @@ public:
   explicit TLV(QWidget *parent = nullptr);
 
   // The layout of a title-deed record's item table.
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The stored name: the order number, a blank, "LV č. " and the LV number.
   QString SlozenyNazev() const;

@@ -93,7 +93,7 @@ void TObecne::FormCreate() {
   ViditelnostPolozek();
 }
 
-TItemDescriptor TObecne::Layout() {
+TItemDescriptor TObecne::MakeDescriptor() {
   using L = TObecneRozvrzeni;
   TDescriptorBuilder<TObecne> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TObecne::edNazev, {.CopyName = true});

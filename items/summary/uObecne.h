@@ -18,7 +18,7 @@ public:
   explicit TObecne(QWidget *parent = nullptr);
 
   // The layout of a general item's table.
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The reference controls only for an item defined by reference; the price
   // only for a valuation item ("položka ocenění") with no reference.

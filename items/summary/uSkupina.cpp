@@ -67,7 +67,7 @@ void TSkupina::FormCreate() {
   ViditelnostKomponent();
 }
 
-TItemDescriptor TSkupina::Layout() {
+TItemDescriptor TSkupina::MakeDescriptor() {
   using L = TSkupinaRozvrzeni;
   TDescriptorBuilder<TSkupina> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TSkupina::edNazev, {.CopyName = true});

@@ -14,7 +14,7 @@ public:
   explicit TSkupina(QWidget *parent = nullptr);
 
   // The layout of a group's item table.
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The group total box only with the tree recapitulation; no separate
   // recapitulation for a group nested in a container; the caption of that

@@ -17,7 +17,7 @@ TTextovyEditor::TTextovyEditor(QWidget *AOwner, int AIDEditoru, bool AFotografie
   SetTitulekEditoru(QString());
 }
 
-TItemDescriptor TTextovyEditor::Layout() {
+TItemDescriptor TTextovyEditor::MakeDescriptor() {
   TDescriptorBuilder<TTextovyEditor> d = TextPartFields<TTextovyEditor>();
   // For the report generator only.
   d.Custom(TTextovyEditorRozvrzeni::PocetRadku, text_part_detail::StoreLineCount, {});

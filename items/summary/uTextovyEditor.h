@@ -18,7 +18,7 @@ public:
   // As the project tree opens one: for the kind of the item, with photos.
   explicit TTextovyEditor(TOpenedKind AKind) : TTextovyEditor(nullptr, AKind.Kind, true) {}
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
   // The template file of a kind from 1105 to 1113; empty for any other.
   static QString ZjistiNazevSouboruSablony(int AIDEditoru);
 

@@ -17,7 +17,7 @@ TREText::TUzivatelskaSablona Sablona() {
 
 TUvod::TUvod(QWidget *AOwner) : TREText(AOwner) { setWindowTitle(QStringLiteral("Úvod posudku")); }
 
-TItemDescriptor TUvod::Layout() { return TextPartFields<TUvod>().ItemOfClass(); }
+TItemDescriptor TUvod::MakeDescriptor() { return TextPartFields<TUvod>().ItemOfClass(); }
 
 void TUvod::FormCreate() {
   TREText::FormCreate();

@@ -8,7 +8,7 @@ class TUvod : public TREText {
 public:
   explicit TUvod(QWidget *AOwner = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void UlozUvod();
   void OdstranUvod();

@@ -69,8 +69,8 @@ void TChmelova::ZmenaVyhlasky() {
   Tabulka->PresunPrvky(TableEditorsRow(grid->Model()));
 }
 
-TItemDescriptor TChmelova::Layout() {
-  return LayoutOf<TChmelova>(L::Tabulka, VzorekChmelnice, [](TChmelova &w) {
+TItemDescriptor TChmelova::MakeDescriptor() {
+  return MakeDescriptorOf<TChmelova>(L::Tabulka, VzorekChmelnice, [](TChmelova &w) {
     w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model()));
   });
 }

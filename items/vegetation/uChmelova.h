@@ -12,7 +12,7 @@ class TChmelova : public TOknoVysadby {
 public:
   explicit TChmelova(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void ZmenaMetodiky() override { ZmenaVyhlasky(); }

@@ -110,7 +110,7 @@ void TLes1::btUpravyClick() {
   UpravyAktualnihoRadku(*this, *Tabulka, L::kSloupecUprava, kSada, radky);
 }
 
-TItemDescriptor TLes1::Layout() {
+TItemDescriptor TLes1::MakeDescriptor() {
   TDescriptorBuilder<TLes1> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TLes1::edNazev, {.CopyName = true});
   const TFieldRef tabulka = MrizkaParcel<TLes1>(d, L::Porost, &TLes1::Tabulka, VzorekPorostu);

@@ -20,7 +20,7 @@ class TLes1 : public TOknoPolozkyOceneni {
 public:
   explicit TLes1(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override {}
   void btUpravyClick();

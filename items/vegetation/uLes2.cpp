@@ -147,7 +147,7 @@ void TLes2::cbTrvalyClick() {
   cbKsv->setVisible(ukaz);
 }
 
-TItemDescriptor TLes2::Layout() {
+TItemDescriptor TLes2::MakeDescriptor() {
   TDescriptorBuilder<TLes2> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TLes2::edNazev, {.CopyName = true});
   const TFieldRef tabulka = MrizkaParcel<TLes2>(d, L::Porost, &TLes2::Tabulka, VzorekPorostu);

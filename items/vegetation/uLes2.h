@@ -21,7 +21,7 @@ class TLes2 : public TOknoPolozkyOceneni {
 public:
   explicit TLes2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void cbTrvalyClick();

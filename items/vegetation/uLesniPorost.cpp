@@ -87,7 +87,7 @@ void TLesniPorost::btUpravyClick() {
   UpravyAktualnihoRadku(*this, *Tabulka, L::kSloupecUprava, L::Upravy.Ident, radky);
 }
 
-TItemDescriptor TLesniPorost::Layout() {
+TItemDescriptor TLesniPorost::MakeDescriptor() {
   TDescriptorBuilder<TLesniPorost> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TLesniPorost::edNazev, {.CopyName = true});
   const TFieldRef porost = MrizkaParcel<TLesniPorost>(d, L::Porost, &TLesniPorost::Tabulka, VzorekPorostu, true);

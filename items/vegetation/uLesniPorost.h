@@ -19,7 +19,7 @@ class TLesniPorost : public TOknoPolozkyOceneni {
 public:
   explicit TLesniPorost(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The adjustments of the current row by the prevailing species.
   void btUpravyClick();

@@ -102,7 +102,7 @@ void TLesniZjed::cbSLTKeyPress(QChar Key) {
   HledejTypLesa(SLTStr, Key, *cbSLT, [this] { cbSLTChange(); });
 }
 
-TItemDescriptor TLesniZjed::Layout() {
+TItemDescriptor TLesniZjed::MakeDescriptor() {
   TDescriptorBuilder<TLesniZjed> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TLesniZjed::edNazev, {.CopyName = true});
   const TFieldRef tabulka = MrizkaParcel<TLesniZjed>(d, L::Porost, &TLesniZjed::Tabulka, VzorekPorostu);

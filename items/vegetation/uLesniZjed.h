@@ -20,7 +20,7 @@ class TLesniZjed : public TOknoPolozkyOceneni {
 public:
   explicit TLesniZjed(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   // The type chosen in the combo, and its listed price, into row AR.

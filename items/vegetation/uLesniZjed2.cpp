@@ -201,7 +201,7 @@ void TLesniZjed2::KontrolaBonity(int Radek) {
 
 void TLesniZjed2::btBSClick() { ZobrazPrevodBonit(Tabulka, L::kSloupecSkupina, L::kSloupecStari); }
 
-TItemDescriptor TLesniZjed2::Layout() {
+TItemDescriptor TLesniZjed2::MakeDescriptor() {
   TDescriptorBuilder<TLesniZjed2> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TLesniZjed2::edNazev, {.CopyName = true});
   const TFieldRef tabulka = MrizkaParcel<TLesniZjed2>(d, L::Porost, &TLesniZjed2::Tabulka, VzorekPorostu);

@@ -20,7 +20,7 @@ class TLesniZjed2 : public TOknoPolozkyOceneni {
 public:
   explicit TLesniZjed2(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void cbSkupinaChanged(bool Uzivatel);

@@ -226,7 +226,7 @@ void TNelesniTrvaly::NastavKz(const QString &Text, int Kod) {
                  mtWarning, MsgButtons({mbOK}));
 }
 
-TItemDescriptor TNelesniTrvaly::Layout() {
+TItemDescriptor TNelesniTrvaly::MakeDescriptor() {
   using W = TNelesniTrvaly;
   TDescriptorBuilder<W> d;
   const TFieldRef nazev = d.Text(L::Nazev, &W::edNazev, {.CopyName = true});

@@ -24,7 +24,7 @@ class TNelesniTrvaly : public TOknoPolozkyOceneni {
 public:
   explicit TNelesniTrvaly(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void ViditelnostKomponent();

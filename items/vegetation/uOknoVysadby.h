@@ -51,8 +51,8 @@ protected:
   // what the window adds after the grid's load (Po), the Kp box, the share
   // and the description.
   template <class W>
-  static TItemDescriptor LayoutOf(const TLayoutEntry &Mrizka, std::function<void(W &)> Vzorek,
-                                  std::function<void(W &)> Po);
+  static TItemDescriptor MakeDescriptorOf(const TLayoutEntry &Mrizka, std::function<void(W &)> Vzorek,
+                                          std::function<void(W &)> Po);
 
 private:
   int FKind;

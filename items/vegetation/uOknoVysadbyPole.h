@@ -5,8 +5,8 @@
 #include "persistence/uPolePopisu.h"
 
 template <class W>
-TItemDescriptor TOknoVysadby::LayoutOf(const TLayoutEntry &Mrizka, std::function<void(W &)> Vzorek,
-                                       std::function<void(W &)> Po) {
+TItemDescriptor TOknoVysadby::MakeDescriptorOf(const TLayoutEntry &Mrizka, std::function<void(W &)> Vzorek,
+                                               std::function<void(W &)> Po) {
   using L = TVysadbyRozvrzeni;
   TDescriptorBuilder<W> d;
   // The controls of the base as members of W, for the builder to bind.

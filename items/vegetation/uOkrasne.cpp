@@ -341,7 +341,7 @@ void TOkrasne::ZmenaVyhlasky() {
   Tabulka->PresunPrvky(TableEditorsRow(grid->Model()));
 }
 
-TItemDescriptor TOkrasne::Layout() {
+TItemDescriptor TOkrasne::MakeDescriptor() {
   using W = TOkrasne;
   TDescriptorBuilder<W> d;
   QLineEdit *W::*nazevPole = &W::edNazev;

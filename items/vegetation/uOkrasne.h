@@ -15,7 +15,7 @@ class TOkrasne : public TOknoVysadby {
 public:
   explicit TOkrasne(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void ZmenaMetodiky() override { ZmenaVyhlasky(); }

@@ -84,7 +84,8 @@ void TOvocne::ZmenaVyhlasky() {
   Tabulka->PresunPrvky(TableEditorsRow(grid->Model()));
 }
 
-TItemDescriptor TOvocne::Layout() {
-  return LayoutOf<TOvocne>(L::Tabulka, VzorekVysadby,
-                           [](TOvocne &w) { w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model())); });
+TItemDescriptor TOvocne::MakeDescriptor() {
+  return MakeDescriptorOf<TOvocne>(L::Tabulka, VzorekVysadby, [](TOvocne &w) {
+    w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model()));
+  });
 }

@@ -9,7 +9,7 @@ class TOvocne : public TOknoDruhu {
 public:
   explicit TOvocne(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void ZmenaMetodiky() override { ZmenaVyhlasky(); }

@@ -162,7 +162,7 @@ void TOvocneZjed::KontrolaCelkem() {
   Porosty->SetChybaCelkem(Porosty->edCelkovaVymera->Value > kNejvetsiPokryvnaPlocha);
 }
 
-TItemDescriptor TOvocneZjed::Layout() {
+TItemDescriptor TOvocneZjed::MakeDescriptor() {
   TDescriptorBuilder<TOvocneZjed> d;
   const TFieldRef nazev = d.Text(L::Nazev, &TOvocneZjed::edNazev, {.CopyName = true});
   const TFieldRef typ = d.TextIndex(L::Typ, &TOvocneZjed::cbTyp);

@@ -20,7 +20,7 @@ class TOvocneZjed : public TOknoPolozkyOceneni {
 public:
   explicit TOvocneZjed(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   // The first kind's caption by decree; the share from 441/2013 on.
   void ZmenaVyhlasky() override;

@@ -98,7 +98,8 @@ void TVinna::ZmenaVyhlasky() {
   Tabulka->PresunPrvky(TableEditorsRow(grid->Model()));
 }
 
-TItemDescriptor TVinna::Layout() {
-  return LayoutOf<TVinna>(L::Tabulka, VzorekVinice,
-                          [](TVinna &w) { w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model())); });
+TItemDescriptor TVinna::MakeDescriptor() {
+  return MakeDescriptorOf<TVinna>(L::Tabulka, VzorekVinice, [](TVinna &w) {
+    w.Tabulka->PresunPrvky(TableEditorsRow(w.Tabulka->sgTabulka->Model()));
+  });
 }

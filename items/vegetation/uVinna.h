@@ -10,7 +10,7 @@ class TVinna : public TOknoDruhu {
 public:
   explicit TVinna(QWidget *parent = nullptr);
 
-  static TItemDescriptor Layout();
+  static TItemDescriptor MakeDescriptor();
 
   void ZmenaVyhlasky() override;
   void ZmenaMetodiky() override { ZmenaVyhlasky(); }

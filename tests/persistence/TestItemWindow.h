@@ -81,7 +81,7 @@ public:
   // The layout of the test kind: the name (required), one field of every
   // plain form, the frame, a custom list field; the click handler of the
   // check box runs right after it, the refresh at the end.
-  static TItemDescriptor Layout() {
+  static TItemDescriptor MakeDescriptor() {
     TDescriptorBuilder<TTestItemWindow> d;
     d.Text(kItemNameIdent, &TTestItemWindow::edNazev, {}, {.Required = true, .CopyName = true});
     d.TextNumber(kPriceIdent, &TTestItemWindow::edCena, QString(), 0);

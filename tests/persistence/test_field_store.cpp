@@ -29,7 +29,7 @@ public:
   QString Text;
   bool Fail = false;
 
-  static TFieldDescriptor Layout() {
+  static TFieldDescriptor MakeDescriptor() {
     TDescriptorBuilder<TTextDialog> d;
     d.StringField(kK4DescriptionIdent, &TTextDialog::Text);
     d.Custom(kK4DescriptionAttachmentsIdent,
@@ -70,7 +70,7 @@ protected:
   TDataModuleCore dm{QStringLiteral("FIELDS.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("FIELDS.va")};
   TOpenWindows Open;
-  const TFieldDescriptor Fields = TTextDialog::Layout();
+  const TFieldDescriptor Fields = TTextDialog::MakeDescriptor();
 };
 
 TEST_F(FieldStoreTest, AGrownTableMovesOnceAndItsWindowsFollowIt) {
@@ -163,7 +163,7 @@ protected:
     int id = 0, next = 0;
     dm.IOEngine.OpenTable(Stored.Pozice, id, next);
   }
-  const TItemDescriptor Descriptor = TTestItemWindow::Layout();
+  const TItemDescriptor Descriptor = TTestItemWindow::MakeDescriptor();
   TTestItemWindow Stored{&Descriptor};
   TTestItemWindow Window{&Descriptor};
 };

@@ -24,7 +24,7 @@ void Registruj(const QString &Trida, int &Behu, const bool *Selhat = nullptr) {
     ++Behu;
     if (Selhat && *Selhat)
       throw Exception(QStringLiteral("Rozvržení selhalo"));
-    RegisterItemWindow(Trida, TTestItemWindow::Layout(),
+    RegisterItemWindow(Trida, TTestItemWindow::MakeDescriptor(),
                        [] { return std::unique_ptr<IItemWindow>(std::make_unique<TTestItemWindow>()); });
   });
 }
@@ -45,7 +45,7 @@ TEST_F(ItemRegistry, AClassOnDemandMakesItsDescriptorWhenFirstFoundAndOnlyThen) 
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(behu, 1);
   ASSERT_TRUE(r->Descriptor);
-  EXPECT_EQ(r->Descriptor->Kinds(), TTestItemWindow::Layout().Kinds());
+  EXPECT_EQ(r->Descriptor->Kinds(), TTestItemWindow::MakeDescriptor().Kinds());
   EXPECT_TRUE(r->Create());
   EXPECT_TRUE(r->CreateForKind(r->Descriptor->Kinds().front()));
   EXPECT_EQ(FindItemWindow(kTrida), r);

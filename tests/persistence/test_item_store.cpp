@@ -65,7 +65,7 @@ protected:
   TScriptedUserInterface ui;
   TDataModuleCore dm{QStringLiteral("STORE.va")};
   TDocumentBuilder doc{dm.IOEngine, QStringLiteral("STORE.va")};
-  const TItemDescriptor Descriptor = TTestItemWindow::Layout();
+  const TItemDescriptor Descriptor = TTestItemWindow::MakeDescriptor();
 };
 
 // ---------------------------------------------------------------- round trip

@@ -89,7 +89,7 @@ public:
   }
 
   // Its layout: every plain stored form, for the kinds of window class Trida.
-  static TItemDescriptor Layout(std::string_view Trida = "TObecne") {
+  static TItemDescriptor MakeDescriptor(std::string_view Trida = "TObecne") {
     TDescriptorBuilder<TTestOkno> d;
     d.Text(kItemNameIdent, &TTestOkno::edNazev, {}, {.CopyName = true});
     d.TextNumber(kPriceIdent, &TTestOkno::edCena, QString(), 0);

@@ -60,7 +60,7 @@ public:
   int ItemKind() const override { return ParagrafID; }
   Q_INVOKABLE void ViditelnostKomponent() { ParagrafyViditelnosti << ParagrafID; }
 
-  static TItemDescriptor Layout(std::string_view Trida) {
+  static TItemDescriptor MakeDescriptor(std::string_view Trida) {
     TDescriptorBuilder<TTestNajemni> d;
     d.Custom(
         kItemNameIdent, [](TTestNajemni &w) { DM->IOEngine.WriteText(kItemNameIdent, w.edNazev->text()); },
@@ -152,7 +152,7 @@ protected:
   // The test window registered as window class Trida, editing the kinds of class Druhy.
   void Zaregistruj(const char *Trida, const char *Druhy = nullptr) {
     const QString jmeno = QString::fromLatin1(Trida);
-    RegisterItemWindow(jmeno, TTestOkno::Layout(Druhy ? Druhy : Trida), [jmeno] {
+    RegisterItemWindow(jmeno, TTestOkno::MakeDescriptor(Druhy ? Druhy : Trida), [jmeno] {
       auto window = std::make_unique<TZastupneOkno>(jmeno);
       window->AfterConstruction();
       return window;
@@ -161,7 +161,7 @@ protected:
   }
   void ZaregistrujNajemni(const char *Trida) {
     const QString jmeno = QString::fromLatin1(Trida);
-    RegisterItemWindow(jmeno, TTestNajemni::Layout(Trida), [jmeno] {
+    RegisterItemWindow(jmeno, TTestNajemni::MakeDescriptor(Trida), [jmeno] {
       auto window = std::make_unique<TTestNajemni>(jmeno);
       window->AfterConstruction();
       return window;

@@ -99,7 +99,7 @@ TEST_F(ProjektTest, AWindowOfTwoKindsCarriesTheKindItWasOpenedFor) {
 
 TEST_F(ProjektTest, AClassOfSeveralKindsIsMadeForTheKindItOpens) {
   QList<int> druhy;
-  RegisterItemWindow(QStringLiteral("TTextovyEditor"), TTestOkno::Layout("TTextovyEditor"), [&druhy](int Druh) {
+  RegisterItemWindow(QStringLiteral("TTextovyEditor"), TTestOkno::MakeDescriptor("TTextovyEditor"), [&druhy](int Druh) {
     druhy << Druh;
     auto window = std::make_unique<TZastupneOkno>(QStringLiteral("TTextovyEditor"));
     window->AfterConstruction();

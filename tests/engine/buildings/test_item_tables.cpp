@@ -36,7 +36,7 @@ struct TRow {
 };
 
 // The rows of each layout, as the layouts list them.
-std::vector<TRow> LayoutOf(int Kind) {
+std::vector<TRow> MakeDescriptorOf(int Kind) {
   const bool building = Kind == 1000 || Kind == 1001;
   const bool house = Kind == 1003;
   const bool ancillary = Kind == 1005 || Kind == 1006;
@@ -180,7 +180,7 @@ TEST_F(ItemTablesTest, EveryRowOfTheLayoutInItsStoredForm) {
     // Defaults only: the rows are there all the same.
     Table(kind, TCostBuildingRows(), &entries);
     std::set<int> expected = {kItemNameIdent};
-    for (const TRow &row : LayoutOf(kind)) {
+    for (const TRow &row : MakeDescriptorOf(kind)) {
       expected.insert(row.Ident);
       EXPECT_EQ(MissingOf(DM->IOEngine, row), QString()) << row.Ident;
     }

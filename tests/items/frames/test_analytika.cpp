@@ -512,7 +512,7 @@ TEST_F(AnalytikaTest, StoredAndLoadedIntoAFreshFrameTheTableIsTheSame) {
     int position = -1;
     int id = 0;
     dm.IOEngine.CreateTable(position, id, 1000);
-    TFormularAnalytika::Layout().Store(&Ramec, dm.IOEngine);
+    TFormularAnalytika::MakeDescriptor().Store(&Ramec, dm.IOEngine);
     return QByteArray(reinterpret_cast<const char *>(dm.IOEngine.Table().data()), dm.IOEngine.TableSize());
   };
   Jdi(3, 3);
@@ -527,7 +527,7 @@ TEST_F(AnalytikaTest, StoredAndLoadedIntoAFreshFrameTheTableIsTheSame) {
   TFormularAnalytika druhy;
   druhy.Init(26, Nazvy30(), TDoubleArray(30, 0.0));
   ItemWindowLoading = true;
-  TFormularAnalytika::Layout().Load(&druhy, dm.IOEngine, {});
+  TFormularAnalytika::MakeDescriptor().Load(&druhy, dm.IOEngine, {});
   ItemWindowLoading = false;
   const TStringGridVModel &m = druhy.Tabulka->sgTabulka->Model();
   EXPECT_EQ(m.RowCount(), 32);

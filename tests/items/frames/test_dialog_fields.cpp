@@ -26,7 +26,7 @@ class DialogFields : public ::testing::Test {
 public:
   template <class D> void RoundTrip(int Ident) {
     int position = doc.Table(1021).Text(kItemNameIdent, QStringLiteral("Stavba")).Write();
-    const TFieldDescriptor fields = D::Layout(Ident);
+    const TFieldDescriptor fields = D::MakeDescriptor(Ident);
     D first(&Okno);
     fields.FillSample(&first);
     StoreFields(fields, first, position);

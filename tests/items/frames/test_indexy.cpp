@@ -55,7 +55,7 @@ protected:
 
 TFieldDescriptor PoleOkna() {
   TDescriptorBuilder<TOknoIndexy> d;
-  d.Frame(&TOknoIndexy::FormularIndexy, TFormularIndexy::Layout());
+  d.Frame(&TOknoIndexy::FormularIndexy, TFormularIndexy::MakeDescriptor());
   return d.Fields();
 }
 

@@ -299,7 +299,7 @@ TEST_F(IncomeWindowsTest, TheFrameAndTheDialogKeepEachOthersReferences) {
   SetComboIndexSilently(*dialog.cbReferenceTH, ComboIndexOfObject(*dialog.cbReferenceTH, principal));
   dialog.cbReferenceChange(dialog.cbReferenceTH);
   int position = w.PoziceVSouboru();
-  StoreFields(TUrokovaMira::Layout(), dialog, position);
+  StoreFields(TUrokovaMira::MakeDescriptor(), dialog, position);
   const auto row = [&](int Row) {
     int id = 0, next = 0;
     dm.IOEngine.OpenTable(position, id, next);
@@ -310,7 +310,7 @@ TEST_F(IncomeWindowsTest, TheFrameAndTheDialogKeepEachOthersReferences) {
   EXPECT_EQ(row(3), principal);
 
   // The frame stores its rows alone: the dialog's stay.
-  StoreFields(TUdrzovaciNaklady::Layout(true), *w.UdrzovaciNaklady, position);
+  StoreFields(TUdrzovaciNaklady::MakeDescriptor(true), *w.UdrzovaciNaklady, position);
   EXPECT_EQ(row(-1), 4);
   EXPECT_EQ(row(0), -1);
   EXPECT_EQ(row(2), rent);
