@@ -251,8 +251,8 @@ constexpr std::array<TRegionSizes, 3> kFlatRegionSizes{{
     {{21, 16, 9, 10, 11, 10, 7, 8, 7, 8, 17, 8, 8}, 161},
 }};
 
-// The layouts of the eight members: before 460/2009, 460/2009, from 364/2010.
-int IndexLayout() { return std::min(IndexMember(), 2); }
+// The table shapes of the eight members: before 460/2009, 460/2009, from 364/2010.
+int IndexTableShape() { return std::min(IndexMember(), 2); }
 
 // Of 441/2013, whose wording is not at hand, the program holds the
 // leading rows only.
@@ -405,7 +405,7 @@ int WearBand(double Wear, bool ThreeBands) {
 }
 
 int IndexMethodRow(int Region, int Location) {
-  const TFixedOffsets &o = kIndexOffsets[IndexLayout()];
+  const TFixedOffsets &o = kIndexOffsets[IndexTableShape()];
   if (Region < 0 || Region > 14 || Location < 0)
     return -1;
   const int count = Region == 0 ? o.A : Region == 10 ? o.B - o.A : 4;
@@ -417,7 +417,7 @@ int IndexMethodRow(int Region, int Location) {
 }
 
 int FlatIndexMethodRow(int Region, int Location) {
-  const TRegionSizes &s = kFlatRegionSizes[IndexLayout()];
+  const TRegionSizes &s = kFlatRegionSizes[IndexTableShape()];
   return RegionSizeRow(s.Sizes, s.Rows, Region, Location);
 }
 
@@ -454,22 +454,22 @@ void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Locat
 
 double GarageIndexMethodBasePrice(int Region, int Location) {
   return IndexValue("indexní metody garáží", kGarageIndex, IndexMethodRow(Region, Location), Region, Location,
-                    kIndexOffsets[size_t(IndexLayout())].Rows);
+                    kIndexOffsets[size_t(IndexTableShape())].Rows);
 }
 
 double CottageIndexMethodBasePrice(int Region, int Location) {
   return IndexValue("indexní metody rekreačních chalup a domků", kCottageIndex, IndexMethodRow(Region, Location),
-                    Region, Location, kIndexOffsets[size_t(IndexLayout())].Rows);
+                    Region, Location, kIndexOffsets[size_t(IndexTableShape())].Rows);
 }
 
 double FlatIndexMethodBasePrice(int Region, int Location) {
   return IndexValue("indexní metody bytů", kFlatIndex, FlatIndexMethodRow(Region, Location), Region, Location,
-                    kFlatRegionSizes[size_t(IndexLayout())].Rows);
+                    kFlatRegionSizes[size_t(IndexTableShape())].Rows);
 }
 
 double FamilyHouseIndexMethodBasePrice(int Region, int Location) {
   return IndexValue("indexní metody rodinných domů", kFamilyHouseIndex, FlatIndexMethodRow(Region, Location), Region,
-                    Location, kFlatRegionSizes[size_t(IndexLayout())].Rows);
+                    Location, kFlatRegionSizes[size_t(IndexTableShape())].Rows);
 }
 
 double LowestBuildingLandBasePrice2013(int First, int Last) {

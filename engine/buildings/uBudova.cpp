@@ -26,8 +26,8 @@ namespace {
 
 using namespace ReportNotation;
 
-constexpr const char *kStandardPrefix = CostLayouts::kStandard;
-constexpr const char *kCharacteristicsPrefix = CostLayouts::kCharacteristics;
+constexpr const char *kStandardPrefix = CostParagraphs::kStandard;
+constexpr const char *kCharacteristicsPrefix = CostParagraphs::kCharacteristics;
 
 constexpr int kBuildingBasePriceAnnex = 3;
 constexpr int kConstructionAnnex = 11;
@@ -308,7 +308,7 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
     Line(QStringLiteral("SKP\t{B") + CutAtSlash(Rules.SkpCode(type)) + QStringLiteral("}"), kCharacteristicsPrefix);
   Line(QStringLiteral("Účel užití\t{B") + EscapeMarkupText(ReadFieldText(e, TBudovaRozvrzeni::Uziti)) +
            QStringLiteral("}"),
-       CostLayouts::kHangingName);
+       CostParagraphs::kHangingName);
   Line(QString(), kCharacteristicsPrefix);
   const double zc = ReadFieldNumber(e, TBudovaRozvrzeni::Uziti);
   WriteAnnexLine(QStringLiteral("ZC = {B") + M(zc, 2) + U(6) +

@@ -25,12 +25,12 @@
 
 #include <vector>
 
-// The paragraph layouts of the cost-method writers.
-namespace CostLayouts {
+// The paragraph formats of the cost-method writers.
+namespace CostParagraphs {
 inline constexpr char kStandard[] = "\\pard\\qj\\f0 ";
 inline constexpr char kCharacteristics[] = "\\pard\\tx1200\\tx4000\\f0 ";
 inline constexpr char kHangingName[] = "\\pard\\qj\\fi-1200\\li1200\\tx1200 ";
-} // namespace CostLayouts
+} // namespace CostParagraphs
 
 // The decree periods of the cost method: A up to 295/1995 (no Ki, no Kp),
 // B up to 441/2013 (Ki and Kp in ZCU), C from 441/2013 on (Ki; pp at the end).
@@ -50,7 +50,7 @@ QString SectionSign();
 // empty line (with EmptyLinePrefix) after it; with a FixedAnnex (the
 // state-property procedures) Text + FixedAnnex ending its own paragraph.
 void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex,
-                    const char *EmptyLinePrefix = CostLayouts::kCharacteristics);
+                    const char *EmptyLinePrefix = CostParagraphs::kCharacteristics);
 
 // Step 2: under the once-per-report rule of Kind ("stavby"), the formula
 // paragraph: in period C (when WithCostFormula) the cost formula block

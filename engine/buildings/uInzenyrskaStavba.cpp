@@ -121,18 +121,18 @@ double PriceEngineeringStructure(int Position, bool StateProperty) {
                            period == TCostPeriod::C);
 
   // 3: characteristics.
-  Line(QStringLiteral("{BCharakteristika inženýrské stavby}"), CostLayouts::kStandard);
+  Line(QStringLiteral("{BCharakteristika inženýrské stavby}"), CostParagraphs::kStandard);
   Line(QString());
   const QString unit = ItemText(L::Jednotka);
   const QString perUnit = U(0) + QStringLiteral("/") + unit;
   double zc = ReadFieldNumber(e, L::Cena);
   if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
-    Line(QStringLiteral("CZ-CC\t{B") + ItemText(L::CzCc) + QStringLiteral("}"), CostLayouts::kCharacteristics);
+    Line(QStringLiteral("CZ-CC\t{B") + ItemText(L::CzCc) + QStringLiteral("}"), CostParagraphs::kCharacteristics);
   if (StateProperty || IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B") + ItemText(L::Skp) + QStringLiteral("}"), CostLayouts::kCharacteristics);
-  Line(QStringLiteral("Druh stavby\t{B") + ItemText(L::Druh) + QStringLiteral("}"), CostLayouts::kHangingName);
+    Line(QStringLiteral("SKP\t{B") + ItemText(L::Skp) + QStringLiteral("}"), CostParagraphs::kCharacteristics);
+  Line(QStringLiteral("Druh stavby\t{B") + ItemText(L::Druh) + QStringLiteral("}"), CostParagraphs::kHangingName);
   Line(QStringLiteral("Konstrukce\t{B") + ItemText(L::Konstrukce) + QStringLiteral("}"));
-  Line(QString(), CostLayouts::kCharacteristics);
+  Line(QString(), CostParagraphs::kCharacteristics);
   // A structure whose kind was never chosen has no basic price and would
   // silently cost nothing.
   if (zc <= 0)

@@ -41,8 +41,9 @@ constexpr int kParcels = J::Pozemky.Ident;
 constexpr int kAgricultural = J::Zemedelske.Ident;
 constexpr double kGreatestReduction = -50;
 constexpr char kParIntro[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
-constexpr char kAverageTableLayout[] = "\\pard\\tx600\\tqr\\tx3600\\tqr\\tx4400\\tqr\\tx4600\\tqr\\tx5400\\tqr\\tx5600"
-                                       "\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
+constexpr char kAverageTableParagraph[] =
+    "\\pard\\tx600\\tqr\\tx3600\\tqr\\tx4400\\tqr\\tx4600\\tqr\\tx5400\\tqr\\tx5600"
+    "\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 const QString kMinimumMark = QStringLiteral("{H *)}");
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
@@ -330,7 +331,7 @@ double PriceStateOtherLandAgriculturalAverage(int Position) {
 void WriteAverageHeader(const TAgriculturalAverageRoute &Route) {
   if (Route.StateProperty) {
     Line(QStringLiteral("pol.\tpopis\tprům. ZC\túprava\t\túprava\t\tvýměra pozemku\tcena pozemku"),
-         kAverageTableLayout);
+         kAverageTableParagraph);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QLatin1Char('\t') + UB(kUnitPercent) +
          QStringLiteral("\t\t") + UB(kUnitPercent) + QStringLiteral("\t\t") + UB(kUnitSquareMetre) + QLatin1Char('\t') +
          U(kUnitCrowns) + QStringLiteral("\t}"));
@@ -338,12 +339,12 @@ void WriteAverageHeader(const TAgriculturalAverageRoute &Route) {
   }
   BeginReportTableKeepRow(2, {1000}, false);
   if (Route.OlderHeader) {
-    Line(QStringLiteral("Pol.\tpopis\tZC\t\t\t\t\tvýměra\tcena\t"), kAverageTableLayout);
+    Line(QStringLiteral("Pol.\tpopis\tZC\t\t\t\t\tvýměra\tcena\t"), kAverageTableParagraph);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t\t\t\tpozemku ") +
          UB(kUnitSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
     return;
   }
-  Line(QStringLiteral("Pol.\tpopis\tprům. ZC\túprava\t\túprava\t\tvýměra\tcena\t"), kAverageTableLayout);
+  Line(QStringLiteral("Pol.\tpopis\tprům. ZC\túprava\t\túprava\t\tvýměra\tcena\t"), kAverageTableParagraph);
   Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QLatin1Char('\t') + UB(kUnitPercent) +
        QStringLiteral("\t\t") + UB(kUnitPercent) + QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) +
        QStringLiteral("\tpozemku ") + UB(kUnitCrowns) + QStringLiteral("\t}"));

@@ -46,8 +46,8 @@ constexpr int kColumnAdjustment3 = L::kSloupecUprava3;
 constexpr int kColumnArea = L::kSloupecVymera;
 constexpr double kWaterWorkCap = 7.0;
 
-const QByteArray kHeadingLayout = QByteArrayLiteral("\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ");
-const QByteArray kTableLayout =
+const QByteArray kHeadingParagraph = QByteArrayLiteral("\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ");
+const QByteArray kTableParagraph =
     QByteArrayLiteral("\\pard\\tx600\\tqr\\tx5000\\tqr\\tx5200\\tqr\\tx6000\\tqr\\tx6200\\tqr\\tx7000\\tqr\\tx7200"
                       "\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
 
@@ -112,7 +112,7 @@ void WriteTableHeader(const TColumns &C, bool StateProperty) {
   if (StateProperty) {
     Line(QStringLiteral("pol.\tpopis\tZC\t\t") + adjust1 + QStringLiteral("\t\t") + adjust2 +
              QStringLiteral("\t\tvýměra pozemku"),
-         kTableLayout);
+         kTableParagraph);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + unit1 +
          QStringLiteral("\t\t") + unit2 + QStringLiteral("\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
     return;
@@ -121,7 +121,7 @@ void WriteTableHeader(const TColumns &C, bool StateProperty) {
   const QString basePriceUnit = C.BasePrice ? UB(kUnitPerSquareMetre) : QString();
   Line(QStringLiteral("Pol.\tpopis\t") + basePrice + QStringLiteral("\t\t") + adjust1 + QStringLiteral("\t\t") +
            adjust2 + QStringLiteral("\t\tvýměra\t"),
-       kTableLayout);
+       kTableParagraph);
   Line(QStringLiteral("{Učíslo\t\t") + basePriceUnit + QStringLiteral("\t\t") + unit1 + QStringLiteral("\t\t") + unit2 +
        QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
 }
@@ -278,7 +278,7 @@ double PriceBuildingPlot(int Position, bool StateProperty) {
   WriteItemHeading(QString(), false);
   TVAIOEngine &e = Engine();
 
-  Line(HeadingLine(ReadFieldText(e, L::Odstavec), StateProperty), kHeadingLayout);
+  Line(HeadingLine(ReadFieldText(e, L::Odstavec), StateProperty), kHeadingParagraph);
   const int code = ReadFieldInteger(e, L::Odstavec);
   TColumns columns;
   bool kpAdjustable = false;

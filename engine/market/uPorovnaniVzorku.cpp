@@ -54,10 +54,10 @@ QString PlotRowStart(int Row) {
          WrapTextOnce(EscapeMarkupText(PlotCell(LV::kPozemekNazev, Row)), 25, 1) + u'\t';
 }
 
-void WriteRuleAndTotal(const QString &Total, const char *Layout = kParPlotsTotal) {
+void WriteRuleAndTotal(const QString &Total, const char *Paragraph = kParPlotsTotal) {
   BeginReportTable(2, {1000});
   Line(QStringLiteral("{U\t}"), kParRule);
-  Line(Total, Layout);
+  Line(Total, Paragraph);
   EndReportTable();
 }
 

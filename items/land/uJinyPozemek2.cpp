@@ -114,20 +114,20 @@ void TJinyPozemek2::ViditelnostKomponent() {
   grid->SetProtect(snizeni ? QStringList() : QStringList{QString::number(kSloupecSnizeni) + QLatin1Char(',')});
   TabStav->PresunPrvky(TableEditorsRow(grid->Model()));
 
-  TRozvrzeniIndexu rozvrzeni = TRozvrzeniIndexu::Zadne;
+  TStrankyIndexu stranky = TStrankyIndexu::Zadne;
   int pevna = -1;
   if (stavebni && sOdstavcemStavebnim) {
     const int b = od199 ? 1 : OcenitPodleStavebniho();
     if (b == 1 || b == 2)
-      rozvrzeni = TRozvrzeniIndexu::Plne;
+      stranky = TStrankyIndexu::Plne;
     else if (b == 3 || b == 4 || b == 31)
-      rozvrzeni = TRozvrzeniIndexu::Komunikace;
+      stranky = TStrankyIndexu::Komunikace;
   } else if (od199 && (c == 21 || c == kOdstavecTezby)) {
-    rozvrzeni = TRozvrzeniIndexu::Poloha;
+    stranky = TStrankyIndexu::Poloha;
     if (IsDecreeEarlierThan(kDecree345of2015))
       pevna = c == 21 ? 8 : 6;
   }
-  UkazIndexy(rozvrzeni, pevna);
+  UkazIndexy(stranky, pevna);
   btObce->setVisible(od199 && c == kOdstavecTezby);
 }
 

@@ -53,18 +53,18 @@ constexpr int kStranaKomunikace = 3;
 
 } // namespace
 
-TRozvrzeniIndexu RozvrzeniIndexuStavebniho(int Kod) {
+TStrankyIndexu StrankyIndexuStavebniho(int Kod) {
   switch (Kod) {
   case 1:
   case 2:
   case 21:
-    return TRozvrzeniIndexu::Plne;
+    return TStrankyIndexu::Plne;
   case 3:
   case 4:
   case 31:
-    return TRozvrzeniIndexu::Komunikace;
+    return TStrankyIndexu::Komunikace;
   default:
-    return IsDecreeAtLeast(kDecree199of2014) ? TRozvrzeniIndexu::Poloha : TRozvrzeniIndexu::Zadne;
+    return IsDecreeAtLeast(kDecree199of2014) ? TStrankyIndexu::Poloha : TStrankyIndexu::Zadne;
   }
 }
 
@@ -173,17 +173,17 @@ void TPozemekSIndexy::ObnovTabulkyIndexu() {
   Komunikace->Init(pole);
 }
 
-void TPozemekSIndexy::UkazIndexy(TRozvrzeniIndexu Rozvrzeni, int PevnaVarianta) {
-  FRozvrzeni = Rozvrzeni;
+void TPozemekSIndexy::UkazIndexy(TStrankyIndexu Stranky, int PevnaVarianta) {
+  FStrankyIndexu = Stranky;
   QCheckBox *odkazy = FormularIndexy->cbPouzitOdkazy;
-  odkazy->setText(Rozvrzeni == TRozvrzeniIndexu::Poloha ? QStringLiteral("Index polohy převzít z položky")
-                                                        : QStringLiteral("Indexy trhu a polohy převzít z položky"));
+  odkazy->setText(Stranky == TStrankyIndexu::Poloha ? QStringLiteral("Index polohy převzít z položky")
+                                                    : QStringLiteral("Indexy trhu a polohy převzít z položky"));
   FormularIndexy->ViditelnostKomponent();
   const bool prevzit = odkazy->isChecked();
-  const bool plne = Rozvrzeni == TRozvrzeniIndexu::Plne;
-  const bool komunikace = Rozvrzeni == TRozvrzeniIndexu::Komunikace;
-  const bool poloha = Rozvrzeni == TRozvrzeniIndexu::Poloha;
-  const bool zadne = Rozvrzeni == TRozvrzeniIndexu::Zadne;
+  const bool plne = Stranky == TStrankyIndexu::Plne;
+  const bool komunikace = Stranky == TStrankyIndexu::Komunikace;
+  const bool poloha = Stranky == TStrankyIndexu::Poloha;
+  const bool zadne = Stranky == TStrankyIndexu::Zadne;
   FormularIndexy->paPrislusenstvi->setVisible(plne || poloha);
   TPageControlV *pc = FormularIndexy->pcIndexy;
   pc->setTabVisible(kStranaTrhu, plne && !prevzit);
@@ -228,7 +228,7 @@ void TPozemekSIndexy::NastavIndexPolohy(int Variant, bool Pevny) {
 
 void TPozemekSIndexy::AktualizujChybejiciPasma() {
   ChybejiciPasma->Vymaz();
-  if (FRozvrzeni == TRozvrzeniIndexu::Komunikace || FRozvrzeni == TRozvrzeniIndexu::Zadne)
+  if (FStrankyIndexu == TStrankyIndexu::Komunikace || FStrankyIndexu == TStrankyIndexu::Zadne)
     return;
   const int druh = FormularIndexy->IndexPolohy->TableID;
   try {

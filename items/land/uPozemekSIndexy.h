@@ -30,10 +30,10 @@ class TTabulkaPorovnavaci;
 
 // The index pages a paragraph asks for: the market, limiting-influence and
 // location indexes; the road-land adjustments; the location index alone; none.
-enum class TRozvrzeniIndexu { Plne, Komunikace, Poloha, Zadne };
+enum class TStrankyIndexu { Plne, Komunikace, Poloha, Zadne };
 
-// The layout of the building-land paragraph Kod of the decrees from 441/2013.
-TRozvrzeniIndexu RozvrzeniIndexuStavebniho(int Kod);
+// The index pages of the building-land paragraph Kod of the decrees from 441/2013.
+TStrankyIndexu StrankyIndexuStavebniho(int Kod);
 
 class TPozemekSIndexy : public TOknoPolozkyOceneni {
   Q_OBJECT
@@ -91,9 +91,9 @@ protected:
   void PripravPozemek(int Druh, int HlavniStavba);
   // The index tables of the decree in force.
   void ObnovTabulkyIndexu();
-  // Shows the pages of Rozvrzeni; the first row of the location index is
+  // Shows the pages of Stranky; the first row of the location index is
   // fixed while it holds PevnaVarianta (-1 for none).
-  void UkazIndexy(TRozvrzeniIndexu Rozvrzeni, int PevnaVarianta);
+  void UkazIndexy(TStrankyIndexu Stranky, int PevnaVarianta);
   // The location index for the kind of main building Variant, fixed or not.
   void NastavIndexPolohy(int Variant, bool Pevny);
   // The building-land base price of the section, shown.
@@ -101,7 +101,7 @@ protected:
 
 private:
   void AktualizujChybejiciPasma();
-  TRozvrzeniIndexu FRozvrzeni = TRozvrzeniIndexu::Zadne;
+  TStrankyIndexu FStrankyIndexu = TStrankyIndexu::Zadne;
 };
 
 // A comparison table the window builds for the decree: its field binds the

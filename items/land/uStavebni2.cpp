@@ -142,9 +142,9 @@ void TStavebni2::ZmenaNastaveni() {
 
 void TStavebni2::ViditelnostKomponent() {
   const int c = OcenitPodle();
-  const TRozvrzeniIndexu rozvrzeni = RozvrzeniIndexuStavebniho(c);
+  const TStrankyIndexu stranky = StrankyIndexuStavebniho(c);
   // A water work and paragraph 5 are valued at the location of kind 8.
-  UkazIndexy(rozvrzeni, rozvrzeni == TRozvrzeniIndexu::Poloha ? kVariantaVodniDilo : -1);
+  UkazIndexy(stranky, stranky == TStrankyIndexu::Poloha ? kVariantaVodniDilo : -1);
 
   btZCStavebniho->setVisible(IsDecreeAtLeast(kDecree441of2013) && CurrentListedMunicipalityBasePrice != 0);
 

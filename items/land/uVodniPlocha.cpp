@@ -69,17 +69,17 @@ void TVodniPlocha::ViditelnostKomponent() {
   for (QWidget *w : std::initializer_list<QWidget *>{laOdstavecStavebni, cbOdstavecStavebni, btOdstavecStavebni})
     w->setVisible(sOdstavcemStavebnim);
 
-  TRozvrzeniIndexu rozvrzeni = TRozvrzeniIndexu::Zadne;
+  TStrankyIndexu stranky = TStrankyIndexu::Zadne;
   if (sOdstavcemStavebnim) {
     const int b = OcenitPodleStavebniho();
     if (b == 1 || b == 2)
-      rozvrzeni = TRozvrzeniIndexu::Plne;
+      stranky = TStrankyIndexu::Plne;
     else if (b == 3 || b == 4 || b == 31)
-      rozvrzeni = TRozvrzeniIndexu::Komunikace;
+      stranky = TStrankyIndexu::Komunikace;
     else if (IsDecreeAtLeast(kDecree199of2014))
-      rozvrzeni = TRozvrzeniIndexu::Poloha;
+      stranky = TStrankyIndexu::Poloha;
   }
-  UkazIndexy(rozvrzeni, kVariantaVodniDilo);
+  UkazIndexy(stranky, kVariantaVodniDilo);
 }
 
 void TVodniPlocha::btOdstavceClick() {

@@ -333,7 +333,7 @@ TOknoTrzniPorovnavaci::TOknoTrzniPorovnavaci(const TClenTrzni &Clen, QWidget *pa
             sgCeny->SetCells(sgCeny->Col() + 1, 0, text);
           }));
   connect(cbPodrobne, &QCheckBox::clicked, this, Akce([this] {
-            NastavRozvrzeni();
+            NastavPanelyStranky();
             CenyVzorku(true);
           }));
   connect(cbVaha, &QComboBox::activated, this, Akce([this] { CenyVzorku(true); }));
@@ -460,7 +460,7 @@ void TOknoTrzniPorovnavaci::ZmenaMetodiky() {
   if (!TrzniPorovnani())
     return;
   cbPodrobne->setVisible(IsBrokerDocument());
-  NastavRozvrzeni();
+  NastavPanelyStranky();
 }
 
 TCenotvorneFaktory TOknoTrzniPorovnavaci::CenotvorneFaktory() const {
@@ -636,7 +636,7 @@ void TOknoTrzniPorovnavaci::ObnovOvladaniVzorku(int AId) {
     VzorekDum->NastavSloupcePozemku();
   }
   edNazevVzorkuChange();
-  NastavRozvrzeni();
+  NastavPanelyStranky();
 }
 
 void TOknoTrzniPorovnavaci::VymazVzorek() {
@@ -707,12 +707,12 @@ void TOknoTrzniPorovnavaci::sbVzadClick() {
 }
 
 void TOknoTrzniPorovnavaci::pcFormularChange(bool OdUzivatele) {
-  NastavRozvrzeni();
+  NastavPanelyStranky();
   if (OdUzivatele && !ItemWindowLoading && PageControl1->currentWidget() == tsVzorek && PocetVzorku() == 0)
     btPridatVzorekClick();
 }
 
-void TOknoTrzniPorovnavaci::NastavRozvrzeni() {
+void TOknoTrzniPorovnavaci::NastavPanelyStranky() {
   QWidget *stranka = PageControl1->currentWidget();
   bool faktory = stranka == tsData || (stranka == tsVzorek && PocetVzorku() > 0);
   if (TrzniPorovnani() && IsBrokerDocument())

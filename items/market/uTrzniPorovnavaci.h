@@ -99,7 +99,7 @@ public:
   void SetAktivniVzorek(int AId);
   int AktivniVzorek() const { return FAktivniVzorek; }
   void VymazVzorek();
-  void NastavRozvrzeni();
+  void NastavPanelyStranky();
   void AktualizujSloupceVzorku();
   void InicializujFaktory();
   void InicializujCeny();

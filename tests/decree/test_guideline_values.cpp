@@ -28,7 +28,7 @@ protected:
 
 // ---------------------------------------------------------------- rows and bands
 
-TEST(ComparisonLayout, RowsOfTheFirstGenerationTables) {
+TEST(ComparisonTableShape, RowsOfTheFirstGenerationTables) {
   struct TCase {
     int Region;
     int Location;
@@ -47,7 +47,7 @@ TEST(ComparisonLayout, RowsOfTheFirstGenerationTables) {
   }
 }
 
-TEST(ComparisonLayout, AWearOnALimitFallsInTheLowerBand) {
+TEST(ComparisonTableShape, AWearOnALimitFallsInTheLowerBand) {
   struct TCase {
     double Wear;
     int Four;

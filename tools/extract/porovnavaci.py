@@ -194,7 +194,7 @@ def first_method_cells(praha_first, brno_first, brno_before_south_moravia):
     return cells
 
 
-def first_method_layout(praha, brno):
+def first_method_rows(praha, brno):
     """The program's rows: Praha, regions 1 to 10 by bands, Brno, the rest."""
     keys = [("praha", n) for n in range(praha)]
     keys += [(key, b) for key in REGIONS[1:11] for b in range(4)]
@@ -216,7 +216,7 @@ def index_band_cells(praha, brno, jmk_bands):
     return cells
 
 
-def index_band_layout(praha, brno):
+def index_band_rows(praha, brno):
     keys = [("praha", n) for n in range(praha)]
     keys += [(key, b) for key in REGIONS[1:10] for b in range(4)]
     keys += [("brno", n) for n in range(brno)]
@@ -246,7 +246,7 @@ def index_district_cells(praha, brno):
     return cells
 
 
-def index_district_layout(praha, brno):
+def index_district_rows(praha, brno):
     return [c[2] for c in index_district_cells(praha, brno) if c[0] == "v"]
 
 
@@ -378,10 +378,10 @@ class Table:
         self.name, self.source, self.rows, self.missing = name, source, rows, missing
 
 
-def first_method(name, source, text, cells, layout, bands, zc_range):
+def first_method(name, source, text, cells, row_keys, bands, zc_range):
     values = read_cells(text, cells, 80)
     rows, missing = [], []
-    for key in layout:
+    for key in row_keys:
         if key not in values:
             rows.append([(0, 0)] * bands + [None] * (4 - bands))
             continue
@@ -395,13 +395,13 @@ def first_method(name, source, text, cells, layout, bands, zc_range):
     return Table(name, source, rows, missing)
 
 
-def index_method(name, source, text, cells, layout, value_range, limit=20, blank_lost=False, absent=()):
+def index_method(name, source, text, cells, row_keys, value_range, limit=20, blank_lost=False, absent=()):
     """blank_lost: a location printed without value nor "-" lost its value
     (the tables of 460/2009 to 387/2011 mark every location without a price
     with "-"); the absent locations, whose rows the text lost, stay missing."""
     values = read_cells(text, cells, limit)
     rows, missing = [], []
-    for key in layout:
+    for key in row_keys:
         if key in absent:
             missing.append("%s %d: not printed" % key)
             rows.append(None)
@@ -441,7 +441,7 @@ def first_method_tables(wanted=lambda code: True):
     t452 = (lambda: vyhlasky.decree_text("2003-452.md"))
     t640 = (lambda: vyhlasky.decree_text("2004-640.md"))
     garages, cottages = first_method_cells(1, 1, False), first_method_cells(4, 2, False)
-    garage_rows, cottage_rows = first_method_layout(28, 12), first_method_layout(25, 11)
+    garage_rows, cottage_rows = first_method_rows(28, 12), first_method_rows(25, 11)
     for code, text, items in (("452of2003", t452, ("- 33.", "- 34.", "- 35.")),
                               ("640of2004", t640, ("- 33.", "- 34.", "- 35."))):
         if not wanted(code):
@@ -549,7 +549,7 @@ def amended_index_tables(wanted=lambda code: True):
         source = "3/2008 Sb. ve znění vyhlášky č. %s Sb., příloha č. %%s, tabulka č. 1" % decree
         parts = amended_items(name, items)
         bands, districts_ = index_band_cells(praha, 9, NEW_JMK), index_district_cells(praha, 9)
-        band_rows, district_rows = index_band_layout(praha, 9), index_district_layout(praha, 9)
+        band_rows, district_rows = index_band_rows(praha, 9), index_district_rows(praha, 9)
         garages, absent = bands, ()
         if code == "460of2009":
             assert parts[0].count(GARAGES_460_REPEAT) == 1
@@ -577,7 +577,7 @@ def index_tables(wanted=lambda code: True):
             continue
         text = vyhlasky.decree_text(name)
         bands, districts_ = index_band_cells(praha, brno, jmk), index_district_cells(praha, brno)
-        band_rows, district_rows = index_band_layout(praha, brno), index_district_layout(praha, brno)
+        band_rows, district_rows = index_band_rows(praha, brno), index_district_rows(praha, brno)
         for name, annex, cells, rows, value_range in (
                 ("kGarageIndex", "18", bands, band_rows, GARAGE_INDEX),
                 ("kFlatIndex", "19", districts_, district_rows, FLAT_INDEX),
@@ -600,7 +600,7 @@ def index_tables(wanted=lambda code: True):
         # flattened row by row.
         houses = interleave(index_district_cells(21, 9), [46, 45, 44, 40])
         garages = interleave(index_band_cells(21, 9, new_jmk), [47, 49])
-        house_rows, garage_rows = index_district_layout(21, 9), index_band_layout(21, 9)
+        house_rows, garage_rows = index_district_rows(21, 9), index_band_rows(21, 9)
         for table, k, cells, rows, value_range in (
                 ("kFamilyHouseIndex", 0, houses, house_rows, HOUSE_INDEX),
                 ("kCottageIndex", 1, garages, garage_rows, COTTAGE_INDEX),

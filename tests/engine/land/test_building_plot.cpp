@@ -16,7 +16,7 @@
 namespace {
 
 const QByteArray kColumns = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-const QByteArray kLayout = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+const QByteArray kParagraph = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 const QByteArray kStandard = "\\pard\\qj\\f0 ";
 const QByteArray kTable = "\\pard\\tx600\\tqr\\tx5000\\tqr\\tx5200\\tqr\\tx6000\\tqr\\tx6200\\tqr\\tx7000\\tqr\\tx7200"
                           "\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
@@ -156,7 +156,7 @@ TEST_F(BuildingPlotTest, TwoParcelsUnder460of2009) {
   EXPECT_EQ(text, ReadGolden("plot_460_2009.rtf", text));
 
   EXPECT_TRUE(
-      text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {G§~28~odst.~1}.\r", kLayout},
+      text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {G§~28~odst.~1}.\r", kParagraph},
                                   {"Pol.\tpopis\tZC\t\túprava\t\túprava\t\tvýměra\t", kTable},
                                   {"{Učíslo\t\t[Kč/m2]\t\t[%]\t\t[%]\t\tpozemku [m2]\t}", {}},
                                   {"101\tzahrada u domu\t{M1~000,00}\t\t{M+10}\t\t{M-20}\t {H1)}\t{M500}\t", {}},
@@ -193,7 +193,7 @@ TEST_F(BuildingPlotTest, NoParcelWritesTheHeadingAndPricesNothing) {
   EXPECT_DOUBLE_EQ(Price(item), 0);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.endsWith(
-      RenderMarkup({{"Výpočet ceny stavebního pozemku podle {G§~28~odst.~1}.\r", kLayout}, {"", kStandard}})))
+      RenderMarkup({{"Výpočet ceny stavebního pozemku podle {G§~28~odst.~1}.\r", kParagraph}, {"", kStandard}})))
       << text.toStdString();
   EXPECT_FALSE(text.contains("Pol."));
 }
@@ -241,7 +241,7 @@ TEST_F(BuildingPlotTest, ColumnsAndHeadingByDecreePeriod) {
     const QByteArray text = Taken();
     EXPECT_EQ(text, ReadGolden(c.Golden, text)) << c.Golden;
     EXPECT_TRUE(text.contains(RenderMarkup(
-        {{T(c.Heading), kLayout}, {T(c.Header1), kTable}, {T(c.Header2), {}}, {T(c.Row), {}}, {"", kStandard}})))
+        {{T(c.Heading), kParagraph}, {T(c.Header1), kTable}, {T(c.Header2), {}}, {T(c.Row), {}}, {"", kStandard}})))
         << c.Golden << "\n"
         << text.toStdString();
     EXPECT_EQ(text.contains("ZC odvozena"), c.Decree != kDecree182of1988) << c.Golden;
@@ -346,7 +346,7 @@ TEST_F(BuildingPlotTest, HeadingUnderAStatePropertyProcedure) {
   EXPECT_DOUBLE_EQ(Price(item), 168000.00);
   const QByteArray text = Taken();
   EXPECT_TRUE(
-      text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {GČl.~17 (§~28~odst.~1)}.\r", kLayout}})))
+      text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {GČl.~17 (§~28~odst.~1)}.\r", kParagraph}})))
       << text.toStdString();
 }
 
@@ -390,7 +390,7 @@ TEST_F(BuildingPlotTest, StatePropertyUnderThePrinciples) {
   const double price = Price(item);
   const QByteArray text = Taken();
   EXPECT_EQ(text, ReadGolden("plot_state_property.rtf", text));
-  EXPECT_TRUE(text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {GČl.~32~odst.~1}.\r", kLayout},
+  EXPECT_TRUE(text.contains(RenderMarkup({{"Výpočet ceny stavebního pozemku podle {GČl.~32~odst.~1}.\r", kParagraph},
                                           {"pol.\tpopis\tZC\t\túprava\t\túprava\t\tvýměra pozemku", kTable},
                                           {"{Učíslo\t\t[Kč/m2]\t\t[%]\t\t[%]\t\t[m2]\t}", {}},
                                           {"12\tzahrada\t{M250,50}\t\t{M+5}\t\t{M-10}\t{H 1)}\t{M300}\t", {}},

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kParcels = kBuildingLandParcelTableIdent;
 const QByteArray kColumns = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-const QByteArray kLayout = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+const QByteArray kParagraph = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 
 struct TReason {
   int RowId;
@@ -56,8 +56,9 @@ TEST_F(LandFootnotesTest, RowsWithTheSameReasonShareAMark) {
 
   Taken();
   WriteFootnotes(List, QStringLiteral("Poznámky"), false);
-  EXPECT_EQ(Taken(),
-            RenderMarkup({{"Poznámky", kColumns}, {"", {}}, {"{Ha)} ZC podle cenové mapy", kColumns}, {"", kLayout}}));
+  EXPECT_EQ(
+      Taken(),
+      RenderMarkup({{"Poznámky", kColumns}, {"", {}}, {"{Ha)} ZC podle cenové mapy", kColumns}, {"", kParagraph}}));
 }
 
 TEST_F(LandFootnotesTest, AReasonIsPrintedOnlyForTheValueItWasWrittenFor) {
@@ -146,7 +147,7 @@ TEST_F(LandFootnotesTest, SpacedNotesAndAnEmptyList) {
                                    {"", {}},
                                    {"{H2)} {Bdruhá}", kColumns},
                                    {"", {}},
-                                   {"", kLayout}}));
+                                   {"", kParagraph}}));
   EXPECT_EQ(StylTabulky.TypRadku, trNormalniRadek);
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 const QByteArray kColumns = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-const QByteArray kLayout = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
+const QByteArray kParagraph = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
 
 struct TArgs {
   int Code = 0;
@@ -48,7 +48,7 @@ protected:
   }
   // The heading of a formula with its legal reference and the empty line after it.
   static TLines Heading(const char *Formula, const char *Caption = "§~28~odst.~2") {
-    return {{T(Formula) + QStringLiteral("\tpodle {G") + T(Caption) + QLatin1Char('}'), kColumns}, {"", kLayout}};
+    return {{T(Formula) + QStringLiteral("\tpodle {G") + T(Caption) + QLatin1Char('}'), kColumns}, {"", kParagraph}};
   }
   static TLines Join(std::initializer_list<TLines> Parts) {
     TLines r;
@@ -164,16 +164,15 @@ TEST_F(LandUnitPriceTest, TownSize) {
     EXPECT_DOUBLE_EQ(Official({.Code = 23, .ZC = 100, .Caption = "§~28~odst.~7"}), c.Expected) << c.Population;
     const QString formula = QStringLiteral("ZCU = ZC x ") + QString::fromLatin1(c.K) +
                             QStringLiteral("{H *)} x K{Di} x K{Dp}\r\r") + QString::fromUtf8(c.Note);
-    EXPECT_EQ(
-        Taken(),
-        RenderMarkup(Join(
-            {{{formula + QStringLiteral("\tpodle {G") + T("§~28~odst.~7") + QLatin1Char('}'), kColumns}, {"", kLayout}},
-             kNeutralKiKp,
-             {{"", {}},
-              {QStringLiteral("ZCU = 100,00\u00a0Kč/m2 x ") + QString::fromLatin1(c.K) +
-                   QStringLiteral(" x 1,00 x 1,00 = {B") + FormatMoney(2, c.Expected) +
-                   QStringLiteral("\u00a0Kč/m2}\r"),
-               {}}}})))
+    EXPECT_EQ(Taken(), RenderMarkup(Join(
+                           {{{formula + QStringLiteral("\tpodle {G") + T("§~28~odst.~7") + QLatin1Char('}'), kColumns},
+                             {"", kParagraph}},
+                            kNeutralKiKp,
+                            {{"", {}},
+                             {QStringLiteral("ZCU = 100,00\u00a0Kč/m2 x ") + QString::fromLatin1(c.K) +
+                                  QStringLiteral(" x 1,00 x 1,00 = {B") + FormatMoney(2, c.Expected) +
+                                  QStringLiteral("\u00a0Kč/m2}\r"),
+                              {}}}})))
         << c.Population;
   }
 }
@@ -387,9 +386,9 @@ TEST_F(LandUnitPriceTest, LinesOfTheOldestDecrees) {
                                          {"{H*)} byla použita minimální stanovená cena\r", {}}}})));
 }
 
-TEST_F(LandUnitPriceTest, ThePriceMapParagraphHasItsOwnLayout) {
+TEST_F(LandUnitPriceTest, ThePriceMapParagraphHasItsOwnFormat) {
   Official({.Code = 16, .ZC = 10});
-  EXPECT_EQ(Taken(), RenderMarkup({{"ZCU = ZC", kLayout},
+  EXPECT_EQ(Taken(), RenderMarkup({{"ZCU = ZC", kParagraph},
                                    {"", {}},
                                    {"ZCU = {B20,00{H *)}~Kč/m2}\r", {}},
                                    {"{H*)} byla použita minimální stanovená cena\r", {}}}));

@@ -844,11 +844,11 @@ TEST_F(TrzniPorovnavaciTest, ABrokersOpinionComparesInDetailOnlyWhenAsked) {
     EXPECT_EQ(w.cbPodrobne->isVisibleTo(&w), c.Podrobne);
     w.PridejVzorek(QStringLiteral("1"));
     w.PageControl1->setCurrentIndex(0);
-    w.NastavRozvrzeni();
+    w.NastavPanelyStranky();
     if (c.Podrobne) {
       EXPECT_FALSE(w.paFaktory->isVisibleTo(&w));
       w.cbPodrobne->setChecked(true);
-      w.NastavRozvrzeni();
+      w.NastavPanelyStranky();
     }
     EXPECT_TRUE(w.paFaktory->isVisibleTo(&w));
     if (slozka.isEmpty())
