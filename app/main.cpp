@@ -21,7 +21,7 @@
 #include "online/manager/uProhlizecNaVyzadani.h"
 #include "online/manager/uZdrojStranek.h"
 #include "online/register/uRegistrNemovitosti.h"
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "online/unDialog2.h"
 #include "online/unLadeniStranky.h"
 #include "storage/engine/unErrors.h"

@@ -7,8 +7,8 @@
 #include "app/uNastaveni.h"
 
 #include "app/shell/fmOknoZpravy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "app/shell/uInf.h"
-#include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
 #include "items/framework/uBalloonInfo.h"
 #include "items/framework/uKomentarOkno.h"

@@ -3,7 +3,7 @@
 #include "app/fmNovyOddil.h"
 #include "app/fmParametryTextu.h"
 #include "app/shell/fmOknoZpravy.h"
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "app/shell/uPolozky.h"
 #include "app/shell/uZasobnik.h"
 #include "app/uHlavni.h"

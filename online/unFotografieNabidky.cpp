@@ -1,6 +1,6 @@
 #include "online/unFotografieNabidky.h"
 
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unSystem.h"
 #include "tools/uNastroje.h"

@@ -1,6 +1,6 @@
 #include "online/unSouboryServeru.h"
 
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "online/unDialog2.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"

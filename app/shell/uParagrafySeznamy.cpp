@@ -1,6 +1,6 @@
 // The lists of the item-kind chooser, per document type and decree band.
 
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"

@@ -1,7 +1,7 @@
 // The item window factory of the project window and the three ways its
 // windows are filled: an existing item, a new item, a copy.
 
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "app/shell/uPolozky.h"
 
 #include "decree/uPredpisy.h"

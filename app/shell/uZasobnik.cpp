@@ -1,6 +1,6 @@
 #include "app/shell/uZasobnik.h"
 
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"

@@ -2,7 +2,7 @@
 
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uHala.h"
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 
 #include "items/frames/frAnalytika.h"
 #include "items/frames/frFormularStari.h"

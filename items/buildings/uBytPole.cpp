@@ -2,7 +2,7 @@
 
 #include "items/buildings/uByt.h"
 
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/frames/frAnalytika.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frIndexy.h"

@@ -4,7 +4,7 @@
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uPredpisy.h"
 #include "decree/uStandardyKonstrukci.h"
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/buildings/uPorovnavaciPole.h"
 #include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uFormular.h"

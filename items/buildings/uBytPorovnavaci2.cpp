@@ -1,6 +1,6 @@
 #include "items/buildings/uBytPorovnavaci2.h"
 
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"

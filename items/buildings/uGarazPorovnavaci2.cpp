@@ -8,7 +8,7 @@
 #include "decree/uPasmaTrhuAStaveb.h"
 #include "decree/uPredpisy.h"
 #include "engine/report/uParagrafy.h"
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/frames/frIndexy.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uFormular.h"

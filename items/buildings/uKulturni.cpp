@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/framework/uFormular.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/uPolePopisu.h"

@@ -2,7 +2,7 @@
 
 #include "items/buildings/uMalaStavba.h"
 
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/buildings/uPrikazyStaveb.h"
 
 #include "items/frames/frAnalytika.h"

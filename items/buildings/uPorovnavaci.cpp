@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uStandardyKonstrukci.h"
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/frames/frAnalytika.h"
 #include "items/frames/frK4.h"
 #include "items/framework/uFormular.h"

@@ -3,7 +3,7 @@
 // coefficient, for the kinds' MakeDescriptor(): the volume or the rooms, the
 // characteristics' bands and per cents, the cottage's kind first.
 
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/buildings/uPorovnavaci.h"
 #include "items/frames/frAnalytika.h"
 #include "items/frames/frK4.h"

@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/buildings/uStavbaBodova.h"
 #include "items/frames/frFormularStari.h"
 #include "items/framework/uFormular.h"

@@ -1,7 +1,7 @@
 #include "items/buildings/uRodinnyPorovnavaci2.h"
 
 #include "engine/report/uIndexyBudov.h"
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"

@@ -7,7 +7,7 @@
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
-#include "items/land/uPoleTabulky.h"
+#include "items/land/uPoleTabulkyPozemku.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"

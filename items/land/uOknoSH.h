@@ -7,7 +7,7 @@
 // another building or unit of the section.
 
 #include "items/framework/uOknoPolozkyOceneni.h"
-#include "items/land/uPoleTabulky.h"
+#include "items/land/uPoleTabulkyPozemku.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "persistence/uPolePopisu.h"

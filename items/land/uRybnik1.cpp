@@ -13,7 +13,7 @@
 #include "items/framework/uKomentarOkno.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uPoleOdkazu.h"
-#include "items/land/uPoleTabulky.h"
+#include "items/land/uPoleTabulkyPozemku.h"
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"

@@ -3,7 +3,7 @@
 #include "engine/land/uSkodaLesa.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
-#include "items/land/uPoleTabulky.h"
+#include "items/land/uPoleTabulkyPozemku.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/helpers/unDruhyPolozek.h"

@@ -3,7 +3,7 @@
 #include "decree/uPasmaSmernychHodnot.h"
 #include "decree/uSmerneHodnoty.h"
 #include "items/framework/uFormular.h"
-#include "items/land/uPoleTabulky.h"
+#include "items/land/uPoleTabulkyPozemku.h"
 #include "items/land/uUrbanizovany.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"

@@ -9,7 +9,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uPoleTabulkyPorovnavaci.h"
 #include "items/framework/uTabulka.h"
-#include "items/land/uPoleTabulky.h"
+#include "items/land/uPoleTabulkyPozemku.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"

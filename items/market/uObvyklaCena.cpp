@@ -4,7 +4,7 @@
 #include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "engine/market/uObvyklaCena.h"
-#include "items/buildings/uPoleTabulky.h"
+#include "items/buildings/uPoleTabulkyBudov.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/uPolePopisu.h"

@@ -4,7 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
-#include "items/land/uPoleTabulky.h"
+#include "items/land/uPoleTabulkyPozemku.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"

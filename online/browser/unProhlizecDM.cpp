@@ -1,7 +1,7 @@
 #include "online/browser/unProhlizecDM.h"
 
 #include "online/browser/fmProhlizec.h"
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "online/unLadeniStranky.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unUserInterface.h"

@@ -3,7 +3,7 @@
 #include "items/framework/MyForm.h"
 #include "online/manager/fmURL.h"
 #include "online/manager/uZdrojStranek.h"
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uInfoPanel.h"
 #include "ui/controls/uNahledFoto.h"

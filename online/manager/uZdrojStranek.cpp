@@ -1,7 +1,7 @@
 #include "online/manager/uZdrojStranek.h"
 
 #include "online/offers/unTextyStranek.h"
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "online/unLadeniStranky.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "online/register/uRegistrNemovitosti.h"
 
 #include "online/fmPrihlaseni.h"
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "online/unFormData.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"

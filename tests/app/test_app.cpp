@@ -1,6 +1,6 @@
 #include "app/shell/fmOknoZpravy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "app/shell/uInf.h"
-#include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
 #include "app/uHlavni.h"
 #include "app/unApplication.h"

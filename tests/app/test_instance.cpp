@@ -1,6 +1,6 @@
 #include "app/unInstance.h"
 #include "app/unStartProgramu.h"
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/app/InstanceChild.h"

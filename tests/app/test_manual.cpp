@@ -1,7 +1,7 @@
 // The handbook's pictures: made from the program's own windows into the
 // folder the developer names.
 
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "app/shell/uPolozky.h"
 #include "app/uManual.h"
 #include "decree/uDataPredpisu.h"

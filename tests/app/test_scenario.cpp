@@ -8,7 +8,7 @@
 // after the main steps as PNG files.
 
 #include "app/shell/fmOknoZpravy.h"
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "app/shell/uPolozky.h"
 #include "app/uHlavni.h"
 #include "app/uNastaveni.h"

@@ -1,4 +1,4 @@
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "online/unFotografieNabidky.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"

@@ -2,7 +2,7 @@
 // written into the downloads folder; the municipality pages of the redirect
 // files. The replies are faked: no network is used.
 
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "online/unDialog2.h"
 #include "online/unSouboryServeru.h"
 #include "storage/engine/unCodePage.h"

@@ -3,9 +3,9 @@
 
 #include "app/shell/fmOknoZpravy.h"
 #include "app/shell/fmPrevzeniIndexu.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "app/shell/fmVyberOddilu.h"
 #include "app/shell/uInf.h"
-#include "app/shell/uParagrafy.h"
 #include "app/shell/uPolozky.h"
 #include "decree/uIdPredpisu.h"
 #include "items/summary/uLV.h"

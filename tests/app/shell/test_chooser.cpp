@@ -1,7 +1,7 @@
 // The item-kind chooser: its lists per document type and decree, the
 // paragraph before each name, and the chosen kind as the modal result.
 
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uSeznamPredpisu.h"
 #include "engine/report/uCenaPolozky.h"

@@ -2,7 +2,7 @@
 // field's limit, files that are refused before anything is read, the round
 // trip that keeps every byte, and the store window that edits it.
 
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 #include "app/shell/uZasobnik.h"
 #include "decree/uIdPredpisu.h"
 #include "storage/engine/ZLibval.h"

@@ -7,7 +7,7 @@
 #include "online/manager/fmURL.h"
 #include "online/manager/uCtecPortalu.h"
 #include "online/manager/uZdrojStranek.h"
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "online/unFotografieNabidky.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"

@@ -1,6 +1,6 @@
 #include "online/fmPrihlaseni.h"
 #include "online/register/uRegistrNemovitosti.h"
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unSystem.h"

@@ -1,7 +1,7 @@
 // The memory stream for RTF and the delayed busy cursor.
 
-#include "storage/engine/uIOStroj.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unPametovyProud.h"
 #include "storage/engine/unVACursor.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "storage/engine/uIOStroj.h"
+#include "storage/engine/unPametovyProud.h"
 
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unZapisSouboru.h"

@@ -1,4 +1,4 @@
-#include "app/shell/uParagrafy.h"
+#include "app/shell/fmVyberDruhu.h"
 
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/engine/unUserInterface.h"

@@ -1,4 +1,4 @@
-#include "online/unDataModule.h"
+#include "online/unDataModuleOnline.h"
 
 #include "online/unDialog2.h"
 #include "online/unFormData.h"
