@@ -24,7 +24,7 @@ struct TStylOceneni;
 class TOknoZpravy;
 class TParagrafy;
 class TPolozky;
-class TOknaPolozek;
+class IOknaPolozek;
 class TZamekDokumentu;
 
 class THlavniOkno : public QMainWindow, public THlavniOknoPolozek {
@@ -165,7 +165,7 @@ private:
                  const QString &Navrh = QString());
 
   // The open item windows as the document store reaches them.
-  std::unique_ptr<TOknaPolozek> FOknaPolozek;
+  std::unique_ptr<IOknaPolozek> FOknaPolozek;
   std::unique_ptr<TZamekDokumentu> FZamek;
   QString FNazevZamcenehoSouboru;
   // The folder the file dialogs open in.

@@ -78,7 +78,7 @@ TDataOddilu NovyOddil(const QString &Predpis, int Dnes) {
 
 // The item windows among the children of the MDI area; installed while the
 // main window lives, so that saving stores what they show.
-class TOknaHlavnihoOkna final : public TOknaPolozek {
+class TOknaHlavnihoOkna final : public IOknaPolozek {
 public:
   explicit TOknaHlavnihoOkna(QMdiArea *Oblast) : FOblast(Oblast) { OknaPolozek = this; }
   ~TOknaHlavnihoOkna() override {

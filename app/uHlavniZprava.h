@@ -17,10 +17,10 @@ class TREText;
 class TRichEditEx;
 
 class TOknoPosudku final : public QObject,
-                           public TReportWindow,
-                           public TReportPageFrame,
-                           public TReportEditorWindow,
-                           public TEditorDefaultsHost {
+                           public IReportWindow,
+                           public IReportPageFrame,
+                           public IReportEditorWindow,
+                           public IEditorDefaultsHost {
   Q_OBJECT
 public:
   explicit TOknoPosudku(THlavniOkno &Hlavni);
@@ -33,19 +33,19 @@ public:
   // Creates the window when there is none.
   TREText *Zajisti();
 
-  // TReportWindow, TReportPageFrame.
+  // IReportWindow, IReportPageFrame.
   QTextDocument &Document() override;
   int PageTextWidthTwips() const override;
   void SetHeader(const QByteArray &Rtf) override;
   void SetFooter(const QByteArray &Rtf) override;
-  // TReportEditorWindow.
+  // IReportEditorWindow.
   void CreateReportWindow() override;
   bool ConfirmSaveChangedText() override;
   void ShowMaximized() override;
   void Show() override;
   void SetCaption(const QString &Caption) override;
   void SetReadOnly(bool ReadOnly) override;
-  // TEditorDefaultsHost: the main window's zooms, which the description frames keep.
+  // IEditorDefaultsHost: the main window's zooms, which the description frames keep.
   int ZoomEditoru() const override;
   int ZoomPolozky() const override;
   void SetZoomEditoru(int Value) override;

@@ -258,7 +258,7 @@ void TNastaveni::reject() {
 
 namespace {
 
-class TVlastnostiProjektu final : public TProjectProperties {
+class TVlastnostiProjektu final : public IProjectProperties {
 public:
   explicit TVlastnostiProjektu(QWidget *Parent) : FParent(Parent) {}
   void ShowProjectProperties() override { ZobrazVlastnostiProjektu(FParent); }

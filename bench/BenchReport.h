@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-class TBenchReportWindow final : public TReportWindow {
+class TBenchReportWindow final : public IReportWindow {
 public:
   QTextDocument &Document() override { return FDocument; }
   int PageTextWidthTwips() const override { return 9000; }

@@ -21,9 +21,9 @@ public:
   TScriptedUserInterface UI;
 
 private:
-  class TProperties final : public TProjectProperties {
+  class TProperties final : public IProjectProperties {
   public:
-    explicit TProperties(TProjectProperties *Real) : FReal(Real) {}
+    explicit TProperties(IProjectProperties *Real) : FReal(Real) {}
     void ShowProjectProperties() override { ++Shown; }
     // Runs hidden, so the real window does it.
     bool MakeCostValueSection(bool TreeHasItems) override {
@@ -32,9 +32,9 @@ private:
     int Shown = 0;
 
   private:
-    TProjectProperties *FReal;
+    IProjectProperties *FReal;
   };
 
-  TProjectProperties *FPrevious;
+  IProjectProperties *FPrevious;
   TProperties FProperties;
 };

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kParcel = 100;
 
-class TPrazdnyStrom final : public TProjectTreeWindow {
+class TPrazdnyStrom final : public IProjectTreeWindow {
 public:
   void RebuildWithoutPrices(int) override {}
   QVector<TPolozkaStromu> Nodes() const override { return {}; }

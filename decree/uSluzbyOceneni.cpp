@@ -71,9 +71,9 @@ QString UnitSuffix(int Code, bool Bracketed) {
 
 // ---------------------------------------------------------------- building computations
 
-TBuildingComputations *BuildingComputations = nullptr;
+IBuildingComputations *BuildingComputations = nullptr;
 
-TBuildingComputationsGuard::TBuildingComputationsGuard(TBuildingComputations *Computations)
+TBuildingComputationsGuard::TBuildingComputationsGuard(IBuildingComputations *Computations)
     : FPrevious(BuildingComputations) {
   BuildingComputations = Computations;
 }
@@ -85,7 +85,7 @@ EValuationEngineMissing::EValuationEngineMissing()
                                "konstrukcí nelze spočítat !")) {}
 
 namespace {
-TBuildingComputations &Installed() {
+IBuildingComputations &Installed() {
   if (!BuildingComputations)
     throw EValuationEngineMissing();
   return *BuildingComputations;

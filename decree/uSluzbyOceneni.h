@@ -20,9 +20,9 @@ void GetUnitSuffix(int Code, bool Bracketed, QString &Text);
 QString UnitSuffix(int Code, bool Bracketed = false);
 
 // The building computations of the valuation engine.
-class TBuildingComputations {
+class IBuildingComputations {
 public:
-  virtual ~TBuildingComputations() = default;
+  virtual ~IBuildingComputations() = default;
   // The equipment coefficient K4 of the building item whose table is the
   // engine's current table (at TablePos), from its construction-element table
   // (kElementTableIdent). Changes nothing in the table.
@@ -35,19 +35,19 @@ public:
 };
 
 // Installed by the valuation engine at start-up; not owned here.
-extern TBuildingComputations *BuildingComputations;
+extern IBuildingComputations *BuildingComputations;
 
 // Installs Computations for the lifetime of the guard and puts back the
 // previous one afterwards.
 class TBuildingComputationsGuard {
 public:
-  explicit TBuildingComputationsGuard(TBuildingComputations *Computations);
+  explicit TBuildingComputationsGuard(IBuildingComputations *Computations);
   ~TBuildingComputationsGuard();
   TBuildingComputationsGuard(const TBuildingComputationsGuard &) = delete;
   TBuildingComputationsGuard &operator=(const TBuildingComputationsGuard &) = delete;
 
 private:
-  TBuildingComputations *FPrevious;
+  IBuildingComputations *FPrevious;
 };
 
 // Raised by the two calls below while no valuation engine is installed.

@@ -152,7 +152,7 @@ bool TextPartContains(TVAIOEngine &Engine, int Tag, const QString &Text) {
   DecompressText(Engine.ReadString(kTextPartRtfIdent, QByteArray()), rtf);
   ConvertPageBreakMarks(rtf);
   std::unique_ptr<TSkrytyRichEdit> own;
-  THiddenRichEdit *editor = HiddenRichEdit;
+  IHiddenRichEdit *editor = HiddenRichEdit;
   if (!editor) {
     own = std::make_unique<TSkrytyRichEdit>();
     editor = own.get();

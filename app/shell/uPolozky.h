@@ -42,7 +42,7 @@ struct TNodeInfo {
   QString Cena; // drawn at the row's right edge; empty unless prices are shown
 };
 
-class TPolozky : public QWidget, public TStromPolozek, public TProjectTreeWindow {
+class TPolozky : public QWidget, public IStromPolozek, public IProjectTreeWindow {
   Q_OBJECT
 public:
   // The data of the entry "Vlastnosti projektu" of the introduction list.
@@ -80,13 +80,13 @@ public:
   // Closes the window as the program does it (the user cannot).
   void Zavri();
 
-  // TStromPolozek.
+  // IStromPolozek.
   void PovolPrikazy(bool Povolit) override;
   QString DalsiVPoradi(bool AKorenovaPolozka) override;
   void SetAktualniPolozka(int Position) override { AktualniPolozka = Position; }
   bool Vnorena(int Position) const override;
 
-  // TProjectTreeWindow: the tree as the price entry points walk it.
+  // IProjectTreeWindow: the tree as the price entry points walk it.
   void RebuildWithoutPrices(int SectionId) override;
   // The nodes in tree order, each with its parent and depth.
   QVector<TPolozkaStromu> Nodes() const override;

@@ -600,7 +600,7 @@ void WarnEquipmentCoefficientRange(int Item, double K4) {
 
 namespace {
 
-class TEngineBuildingComputations final : public TBuildingComputations {
+class TEngineBuildingComputations final : public IBuildingComputations {
 public:
   double ComputeEquipmentCoefficientK4(int TablePos) override {
     return Valuation::ComputeEquipmentCoefficientK4(TablePos);
@@ -613,7 +613,7 @@ public:
 
 } // namespace
 
-TBuildingComputations &EngineBuildingComputations() {
+IBuildingComputations &EngineBuildingComputations() {
   static TEngineBuildingComputations computations;
   return computations;
 }

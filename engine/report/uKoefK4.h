@@ -8,7 +8,7 @@
 //
 // The decree layer (decree/uSluzbyOceneni.h) declares global forwarders named
 // ComputeEquipmentCoefficientK4 and ComputeConstructionShareFromCost that go
-// through the installed TBuildingComputations; the engine's own two live in
+// through the installed IBuildingComputations; the engine's own two live in
 // namespace Valuation so that the names do not collide.
 
 #include <QByteArray>
@@ -16,7 +16,7 @@
 
 #include <bitset>
 
-class TBuildingComputations;
+class IBuildingComputations;
 
 namespace Valuation {
 
@@ -55,9 +55,9 @@ double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, do
 // Warns about a K4 outside 0.8 to 1.2.
 void WarnEquipmentCoefficientRange(int Item, double K4);
 
-// The valuation engine's side of TBuildingComputations: Flag is
+// The valuation engine's side of IBuildingComputations: Flag is
 // KeepDecreeShare, Text the formula name, Text2 the formula text.
-TBuildingComputations &EngineBuildingComputations();
+IBuildingComputations &EngineBuildingComputations();
 // Makes EngineBuildingComputations the installed one; the application calls
 // it once at start-up.
 void InstallBuildingComputations();

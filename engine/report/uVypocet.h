@@ -21,7 +21,7 @@ class QTextDocument;
 // KeepSections is for a tree that lives while the document stays as it is,
 // as in a report run: each section's tree is then built only once for each
 // section header loaded, whose decree decides which references count.
-class TStoredItemTree final : public TProjectTreeWindow {
+class TStoredItemTree final : public IProjectTreeWindow {
 public:
   explicit TStoredItemTree(int SectionId, bool KeepSections = false) : FKeepSections(KeepSections) {
     RebuildWithoutPrices(SectionId);

@@ -42,7 +42,7 @@
 #include <algorithm>
 
 THlavniOknoPolozek *HlavniOknoPolozek = nullptr;
-TStromPolozek *StromPolozek = nullptr;
+IStromPolozek *StromPolozek = nullptr;
 
 namespace {
 
@@ -113,7 +113,7 @@ bool LetGoOfFocus(QWidget &Window) {
 }
 
 // The description frames reach the item window that holds them through this.
-class TPopisHostOkna final : public TPopisHost {
+class TPopisHostOkna final : public IPopisHost {
 public:
   TPopisHostOkna() { PopisHost = this; }
 

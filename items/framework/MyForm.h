@@ -68,9 +68,9 @@ private:
 
 // What item windows need of the project tree window; the tree installs it
 // while it exists (null otherwise).
-class TStromPolozek {
+class IStromPolozek {
 public:
-  virtual ~TStromPolozek() = default;
+  virtual ~IStromPolozek() = default;
   // Enables or disables the tree window with its commands that add, open,
   // copy, move and remove items (btLV, btParagraf, btObecna, btSkupina,
   // btUpravit, btKopie, btVzad, btVpred, btOdebrat).
@@ -83,7 +83,7 @@ public:
   // a group or a title-deed record); false for an item it does not show.
   virtual bool Vnorena(int Position) const = 0;
 };
-extern TStromPolozek *StromPolozek;
+extern IStromPolozek *StromPolozek;
 
 // Installs Host (null: none) and the active item window that
 // CommitActiveItemInput commits.

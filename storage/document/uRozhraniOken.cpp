@@ -2,11 +2,11 @@
 
 IOknoZpravy *OknoZpravy = nullptr;
 IParagrafy *Paragrafy = nullptr;
-TOknaPolozek *OknaPolozek = nullptr;
+IOknaPolozek *OknaPolozek = nullptr;
 std::function<QWidget *()> ActiveItemWindow;
-TProjectTreeWindow *ProjectTreeWindow = nullptr;
-TProjectProperties *ProjectProperties = nullptr;
-TReportWindow *ReportWindow = nullptr;
-TReportEditorWindow *ReportEditorWindow = nullptr;
-TReportPageFrame *ReportPageFrame = nullptr;
+IProjectTreeWindow *ProjectTreeWindow = nullptr;
+IProjectProperties *ProjectProperties = nullptr;
+IReportWindow *ReportWindow = nullptr;
+IReportEditorWindow *ReportEditorWindow = nullptr;
+IReportPageFrame *ReportPageFrame = nullptr;
 std::function<int(const QString &)> TitleTextWidthPixels;

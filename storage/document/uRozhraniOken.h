@@ -128,12 +128,12 @@ public:
 };
 
 // The open item windows of the main window, in child order.
-class TOknaPolozek {
+class IOknaPolozek {
 public:
-  virtual ~TOknaPolozek() = default;
+  virtual ~IOknaPolozek() = default;
   virtual QVector<IItemWindow *> ItemWindows() const = 0;
 };
-extern TOknaPolozek *OknaPolozek;
+extern IOknaPolozek *OknaPolozek;
 
 // The active MDI child of the main window when it is an item window, else
 // nullptr. Empty while there is no main window: then there is no item window.
@@ -144,24 +144,24 @@ extern std::function<QWidget *()> ActiveItemWindow;
 
 // What the price entry points need of the project tree window; the report
 // generators put a tree of the stored document here while none is installed.
-class TProjectTreeWindow {
+class IProjectTreeWindow {
 public:
-  virtual ~TProjectTreeWindow() = default;
+  virtual ~IProjectTreeWindow() = default;
   // Rebuilds the tree for SectionId, without prices.
   virtual void RebuildWithoutPrices(int SectionId) = 0;
   // The nodes in tree order.
   virtual QVector<TPolozkaStromu> Nodes() const = 0;
 };
-extern TProjectTreeWindow *ProjectTreeWindow;
+extern IProjectTreeWindow *ProjectTreeWindow;
 
 // ---------------------------------------------------------------------------
 // Project properties
 
 // What the project tree needs of the project-properties window (TNastaveni);
 // the application installs it with that window.
-class TProjectProperties {
+class IProjectProperties {
 public:
-  virtual ~TProjectProperties() = default;
+  virtual ~IProjectProperties() = default;
   // The main window's project-properties command for the current section.
   virtual void ShowProjectProperties() = 0;
   // Makes the current section a cost-value section: the window, hidden and
@@ -171,27 +171,27 @@ public:
   // then nothing has changed.
   virtual bool MakeCostValueSection(bool TreeHasItems) = 0;
 };
-extern TProjectProperties *ProjectProperties;
+extern IProjectProperties *ProjectProperties;
 
 // ---------------------------------------------------------------------------
 // Report windows
 
 // What the report writer needs of the report window (its editor shows the
 // generated report).
-class TReportWindow {
+class IReportWindow {
 public:
-  virtual ~TReportWindow() = default;
+  virtual ~IReportWindow() = default;
   // The report editor's document, into which runs append their RTF.
   virtual QTextDocument &Document() = 0;
   // Width of the text area of the editor's page, in twips.
   virtual int PageTextWidthTwips() const = 0;
 };
-extern TReportWindow *ReportWindow;
+extern IReportWindow *ReportWindow;
 
 // What the preview needs of the report window beyond ReportWindow.
-class TReportEditorWindow {
+class IReportEditorWindow {
 public:
-  virtual ~TReportEditorWindow() = default;
+  virtual ~IReportEditorWindow() = default;
   // Creates the report window; ReportWindow is set afterwards.
   virtual void CreateReportWindow() = 0;
   // When the report text was changed, asks whether to save it; false on Cancel.
@@ -201,17 +201,17 @@ public:
   virtual void SetCaption(const QString &Caption) = 0;
   virtual void SetReadOnly(bool ReadOnly) = 0;
 };
-extern TReportEditorWindow *ReportEditorWindow;
+extern IReportEditorWindow *ReportEditorWindow;
 
 // What the generators need of the report editor beyond ReportWindow: its
 // page header and footer (RTF). Without it they are left out.
-class TReportPageFrame {
+class IReportPageFrame {
 public:
-  virtual ~TReportPageFrame() = default;
+  virtual ~IReportPageFrame() = default;
   virtual void SetHeader(const QByteArray &Rtf) = 0;
   virtual void SetFooter(const QByteArray &Rtf) = 0;
 };
-extern TReportPageFrame *ReportPageFrame;
+extern IReportPageFrame *ReportPageFrame;
 
 // Measures a report title in pixels as the main window's canvas would;
 // unset, the application font measures it.

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-THiddenRichEdit *HiddenRichEdit = nullptr;
+IHiddenRichEdit *HiddenRichEdit = nullptr;
 
 namespace {
 

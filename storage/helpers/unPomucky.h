@@ -106,9 +106,9 @@ bool IsRtfText(const QString &Text);
 
 // The off-screen rich-edit control in which RTF is loaded and measured. The
 // application creates it at start-up; null while it does not exist.
-class THiddenRichEdit {
+class IHiddenRichEdit {
 public:
-  virtual ~THiddenRichEdit() = default;
+  virtual ~IHiddenRichEdit() = default;
   // Replaces the content with the RTF, as LoadRtfIntoRichEdit does after its
   // page-break conversion.
   virtual void LoadRtf(const QByteArray &Rtf) = 0;
@@ -122,7 +122,7 @@ public:
   // The content as RTF in code page 1250.
   virtual QByteArray Rtf() const = 0;
 };
-extern THiddenRichEdit *HiddenRichEdit;
+extern IHiddenRichEdit *HiddenRichEdit;
 
 // True when the RTF shows no text, picture or object; false without the
 // hidden control (the text then counts as not empty).

@@ -63,7 +63,7 @@ QString PdfText(const QString &Path, int First = 0, int Last = 0);
 int PdfPages(const QString &Text);
 
 // The report editor control as the generators see it.
-class TEditorReportWindow final : public TReportWindow, public TReportPageFrame {
+class TEditorReportWindow final : public IReportWindow, public IReportPageFrame {
 public:
   explicit TEditorReportWindow(TRichEditEx &Editor) : FEditor(Editor) {}
   QTextDocument &Document() override { return *FEditor.document(); }

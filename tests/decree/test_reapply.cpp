@@ -25,7 +25,7 @@ namespace {
 const QString kNbsp(QChar(0x00a0));
 
 // The valuation engine's side, with answers chosen by the test.
-class TFakeComputations : public TBuildingComputations {
+class TFakeComputations : public IBuildingComputations {
 public:
   double K4 = 1.0;
   struct TCost {

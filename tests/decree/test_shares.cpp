@@ -657,7 +657,7 @@ TEST_F(SharesTest, UnitSuffixes) {
 // ---------------------------------------------------------------- the seam to the valuation engine
 
 namespace {
-class TFixedComputations : public TBuildingComputations {
+class TFixedComputations : public IBuildingComputations {
 public:
   double ComputeEquipmentCoefficientK4(int) override { return 1.25; }
   double ComputeConstructionShareFromCost(int, int, bool, QString &, double &Divisor, QString &) override {

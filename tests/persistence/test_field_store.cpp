@@ -45,7 +45,7 @@ public:
 // The item window the dialog belongs to.
 class TOwnerWindow : public QWidget, public TFakeItemWindow {};
 
-struct TOpenWindows : TOknaPolozek {
+struct TOpenWindows : IOknaPolozek {
   QVector<IItemWindow *> Windows;
   QVector<IItemWindow *> ItemWindows() const override { return Windows; }
 };

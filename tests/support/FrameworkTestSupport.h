@@ -68,7 +68,7 @@ public:
   QList<TBalloon> Balloons;
 };
 
-class TFakeTree final : public TStromPolozek {
+class TFakeTree final : public IStromPolozek {
 public:
   void PovolPrikazy(bool Povolit) override { Povoleni << Povolit; }
   QString DalsiVPoradi(bool AKorenovaPolozka) override {

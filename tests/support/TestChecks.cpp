@@ -69,7 +69,7 @@ TTestChecks::TTestChecks() {
   IgnoreQtWarnings(QStringLiteral("This plugin does not support "));
 }
 
-void TTestChecks::Watch(std::unique_ptr<TStateWatch> watch) { FWatches.push_back(std::move(watch)); }
+void TTestChecks::Watch(std::unique_ptr<IStateWatch> watch) { FWatches.push_back(std::move(watch)); }
 
 void TTestChecks::Expect(TMsgDlgType type, const QString &text, int times) {
   QMutexLocker lock(&FMutex);

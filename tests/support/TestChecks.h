@@ -25,9 +25,9 @@
 #include <vector>
 
 // A part of the global state that a test must leave as it found it.
-class TStateWatch {
+class IStateWatch {
 public:
-  virtual ~TStateWatch() = default;
+  virtual ~IStateWatch() = default;
   // Notes the state as a test starts.
   virtual void Start() = 0;
   // What differs from the state noted, one line each; puts it back.
@@ -35,7 +35,7 @@ public:
 };
 
 // A watch over a VALMIRA_GLOBALS_SNAPSHOT.
-template <class TSnapshot> class TSnapshotWatch final : public TStateWatch {
+template <class TSnapshot> class TSnapshotWatch final : public IStateWatch {
 public:
   void Start() override { FStart.emplace(); }
   QStringList TakeChanges() override {
@@ -57,7 +57,7 @@ public:
   TTestChecks();
 
   // Adds a watch for the tests that start from now on.
-  void Watch(std::unique_ptr<TStateWatch> watch);
+  void Watch(std::unique_ptr<IStateWatch> watch);
 
   // Announces that the test shows Times boxes of Type whose text contains
   // Text (any text when it is empty).
@@ -99,7 +99,7 @@ private:
   QStringList FAllowedQt;
   QStringList FIgnoredQt;
   QStringList FQtWarnings;
-  std::vector<std::unique_ptr<TStateWatch>> FWatches;
+  std::vector<std::unique_ptr<IStateWatch>> FWatches;
 };
 
 // The checks of this test run.

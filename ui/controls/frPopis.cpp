@@ -26,7 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TPopisHost *PopisHost = nullptr;
+IPopisHost *PopisHost = nullptr;
 
 namespace {
 constexpr int kZoomKrok = 25;

@@ -48,15 +48,15 @@ enum TStylZobrazeni { szKoncept, szTisk };
 // What the frame asks of the window that holds it. The item-window base
 // installs it (the frame's layer cannot know item windows); without it the
 // font-size box keeps nothing from the window and no snippet menu pops up.
-class TPopisHost {
+class IPopisHost {
 public:
-  virtual ~TPopisHost() = default;
+  virtual ~IPopisHost() = default;
   // The window holding Frame leaves ENTER to the focused control while Value.
   virtual void NastavIgnorovatEnter(QWidget &Frame, bool Value) = 0;
   // Pops up the snippet menu of item kind Id for Editor at the mouse.
   virtual void VytvorMenu(QWidget &Frame, int Id, TRichEditEx &Editor) = 0;
 };
-extern TPopisHost *PopisHost;
+extern IPopisHost *PopisHost;
 
 // What the frame asks of its ruler. The ruler's unit makes a widget that
 // implements it and plugs it in with TPopis::PripojPravitko; until then the

@@ -9,7 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
-TEditorDefaultsHost *EditorDefaultsHost = nullptr;
+IEditorDefaultsHost *EditorDefaultsHost = nullptr;
 
 void InitDescriptionEditorText(TRxRichEdit &Editor) {
   if (!Editor.document()->isEmpty())

@@ -10,9 +10,9 @@ class TRxRichEdit;
 // What these operations need of the main window. The main window installs
 // itself as EditorDefaultsHost; without it the zoom is 100 and there is no
 // report text window.
-class TEditorDefaultsHost {
+class IEditorDefaultsHost {
 public:
-  virtual ~TEditorDefaultsHost() = default;
+  virtual ~IEditorDefaultsHost() = default;
   // The main window's zooms of the text-part windows and of the item windows.
   virtual int ZoomEditoru() const = 0;
   virtual int ZoomPolozky() const = 0;
@@ -27,7 +27,7 @@ public:
   // Saves the report text; true when it was saved.
   virtual bool UlozitTextPosudku() = 0;
 };
-extern TEditorDefaultsHost *EditorDefaultsHost;
+extern IEditorDefaultsHost *EditorDefaultsHost;
 
 // An empty editor gets the document font and size, also for the text typed
 // at the caret, and a justified paragraph; a non-empty one stays as it is.

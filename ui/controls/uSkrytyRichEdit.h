@@ -12,7 +12,7 @@
 
 class QTextDocument;
 
-class TSkrytyRichEdit final : public THiddenRichEdit {
+class TSkrytyRichEdit final : public IHiddenRichEdit {
 public:
   // The resolution of the layout, and the width its lines are broken at.
   static constexpr int kLayoutDpi = 96;
@@ -56,5 +56,5 @@ public:
 
 private:
   TSkrytyRichEdit FEditor;
-  THiddenRichEdit *FPrevious;
+  IHiddenRichEdit *FPrevious;
 };

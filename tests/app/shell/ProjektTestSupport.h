@@ -93,7 +93,7 @@ public:
   int Zobrazeni = 0;
 };
 
-class TTestVlastnosti final : public TProjectProperties {
+class TTestVlastnosti final : public IProjectProperties {
 public:
   void ShowProjectProperties() override { ++Zobrazeni; }
   bool MakeCostValueSection(bool TreeHasItems) override {

@@ -67,7 +67,7 @@ using TMarkupRuns = std::vector<std::vector<TMarkupLine>>;
 ::testing::AssertionResult HoldsRuns(const QByteArray &Text, const TMarkupRuns &Runs);
 
 // The editor's document and page width, without a widget.
-class TTestReportWindow : public TReportWindow {
+class TTestReportWindow : public IReportWindow {
 public:
   explicit TTestReportWindow(int WidthTwips = 8800) : FWidth(WidthTwips) {}
   QTextDocument &Document() override { return FDocument; }

@@ -70,7 +70,7 @@ QByteArray UserRtf(const QString &Text, const QByteArray &Tail = QByteArray()) {
          body + "\\par\r\n" + Tail + "}";
 }
 
-class TFakeReportWindow final : public TTestReportWindow, public TReportPageFrame {
+class TFakeReportWindow final : public TTestReportWindow, public IReportPageFrame {
 public:
   void SetHeader(const QByteArray &Rtf) override { Header = Rtf; }
   void SetFooter(const QByteArray &Rtf) override { Footer = Rtf; }
@@ -78,7 +78,7 @@ public:
   QByteArray Footer = "unset";
 };
 
-class TFakeEditorWindow final : public TReportEditorWindow {
+class TFakeEditorWindow final : public IReportEditorWindow {
 public:
   void CreateReportWindow() override {}
   bool ConfirmSaveChangedText() override { return SaveAnswer; }

@@ -47,7 +47,7 @@ struct TFlags {
   bool operator==(const TFlags &) const = default;
 };
 
-class TFakeEditorWindow final : public TReportEditorWindow {
+class TFakeEditorWindow final : public IReportEditorWindow {
 public:
   explicit TFakeEditorWindow(TTestReportWindow &Window) : FWindow(Window) {}
   void CreateReportWindow() override {

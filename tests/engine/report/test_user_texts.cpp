@@ -35,7 +35,7 @@
 namespace {
 
 // The off-screen control as far as the emptiness test needs it.
-class TFakeHiddenRichEdit final : public THiddenRichEdit {
+class TFakeHiddenRichEdit final : public IHiddenRichEdit {
 public:
   explicit TFakeHiddenRichEdit(int lines) : FLines(lines) {}
   void LoadRtf(const QByteArray &Rtf) override {

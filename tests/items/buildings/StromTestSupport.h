@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class TStrom final : public TStromPolozek {
+class TStrom final : public IStromPolozek {
 public:
   void PovolPrikazy(bool) override {}
   QString DalsiVPoradi(bool) override { return Cislo; }

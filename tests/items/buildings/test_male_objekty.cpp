@@ -51,7 +51,7 @@
 
 namespace {
 
-class TStrom final : public TStromPolozek {
+class TStrom final : public IStromPolozek {
 public:
   void PovolPrikazy(bool) override {}
   QString DalsiVPoradi(bool) override { return QStringLiteral("1."); }

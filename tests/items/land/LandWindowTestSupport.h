@@ -28,7 +28,7 @@
 #include <vector>
 
 // A project tree without items: the price entry points only ask that one exists.
-class TPrazdnyStromPozemku final : public TProjectTreeWindow {
+class TPrazdnyStromPozemku final : public IProjectTreeWindow {
 public:
   void RebuildWithoutPrices(int) override {}
   QVector<TPolozkaStromu> Nodes() const override { return {}; }

@@ -7,7 +7,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/unGlobals.h"
 
-class TEmptyTree final : public TProjectTreeWindow {
+class TEmptyTree final : public IProjectTreeWindow {
 public:
   void RebuildWithoutPrices(int) override {}
   QVector<TPolozkaStromu> Nodes() const override { return {}; }

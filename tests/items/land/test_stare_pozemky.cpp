@@ -21,7 +21,7 @@
 namespace {
 
 // Numbers new items "3.".
-class TCislujiciStrom final : public TStromPolozek {
+class TCislujiciStrom final : public IStromPolozek {
 public:
   void PovolPrikazy(bool) override {}
   QString DalsiVPoradi(bool) override { return QStringLiteral("3."); }

@@ -693,13 +693,13 @@ TEST_F(StavebniTest, TheWindowRendersOnBothPages) {
 // ---------------------------------------------------------------- price and preview
 
 // A project tree without items: the price entry points only ask that one exists.
-class TEmptyTree final : public TProjectTreeWindow {
+class TEmptyTree final : public IProjectTreeWindow {
 public:
   void RebuildWithoutPrices(int) override {}
   QVector<TPolozkaStromu> Nodes() const override { return {}; }
 };
 
-class TPreviewWindow final : public TReportWindow {
+class TPreviewWindow final : public IReportWindow {
 public:
   QTextDocument &Document() override { return FDocument; }
   int PageTextWidthTwips() const override { return 8800; }

@@ -18,7 +18,7 @@ namespace {
 
 using TFakeWindow = TFakeItemWindow;
 
-struct TFakeWindows : TOknaPolozek {
+struct TFakeWindows : IOknaPolozek {
   QVector<IItemWindow *> Windows;
   QVector<IItemWindow *> ItemWindows() const override { return Windows; }
 };
@@ -82,7 +82,7 @@ TEST_F(ItemWindows, KindWithoutSharesIsOnlyStored) {
   EXPECT_TRUE(window.Reloads.isEmpty());
 }
 
-struct TFixedK4 : TBuildingComputations {
+struct TFixedK4 : IBuildingComputations {
   double ComputeEquipmentCoefficientK4(int) override { return 1.0; }
   double ComputeConstructionShareFromCost(int, int, bool, QString &, double &Divisor, QString &) override {
     Divisor = 0;

@@ -401,7 +401,7 @@ TEST_F(TextPartsTest, NewDocumentInTimesNewRomanScalesTheBuiltInTexts) {
 }
 
 TEST_F(TextPartsTest, WithoutTheHiddenRichEditTheBuiltInTextStaysAsItIs) {
-  THiddenRichEdit *const installed = HiddenRichEdit;
+  IHiddenRichEdit *const installed = HiddenRichEdit;
   HiddenRichEdit = nullptr;
   SetDocumentFont(QStringLiteral("Times New Roman"));
   const QByteArray builtIn = BuiltInText(QStringLiteral("DOLOZKA"));

@@ -316,7 +316,7 @@ TEST(RtfText, RecognisedByItsHead) {
   EXPECT_FALSE(IsRtfText(QString()));
 }
 
-class TFakeHiddenRichEdit : public THiddenRichEdit {
+class TFakeHiddenRichEdit : public IHiddenRichEdit {
 public:
   void LoadRtf(const QByteArray &Rtf) override { Loaded = Rtf; }
   int LineCount() const override { return Lines; }

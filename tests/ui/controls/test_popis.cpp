@@ -345,7 +345,7 @@ TEST_F(PopisTest, APictureWiderThanTheTextIsScaledToTheTextWidthAndTheClipboardI
 
 // ---------------------------------------------------------------- zoom, search, tool bar
 
-class ZoomHost final : public TEditorDefaultsHost {
+class ZoomHost final : public IEditorDefaultsHost {
 public:
   int ZoomEditoru() const override { return Editoru; }
   int ZoomPolozky() const override { return Polozky; }

@@ -579,7 +579,7 @@ TEST_F(RxRichEditTest, RxTwoPicturesTwoResources) {
 
 // ---- editor defaults ------------------------------------------------------
 
-class TFakeHost : public TEditorDefaultsHost {
+class TFakeHost : public IEditorDefaultsHost {
 public:
   bool TextPart = false;
   TRxRichEdit *Report = nullptr;
