@@ -214,8 +214,9 @@ double ReadMeasure(TVAIOEngine &Engine, int Ident) { return Engine.ReadDouble(Id
 // In a broker's opinion the factors of a market value count only when the
 // samples are compared in detail; those of the usual rent always count, as
 // its window shows them without a box to switch them off.
-double EffectiveFactorCoefficient(const IMarketGrid &FactorGrid, int Col, bool DetailedComparison) {
-  if (IsBrokerDocument() && !DetailedComparison)
+double EffectiveFactorCoefficient(const IMarketGrid &FactorGrid, int Col, bool DetailedComparison,
+                                  bool BrokerDocument) {
+  if (BrokerDocument && !DetailedComparison)
     return 1.0;
   return SampleFactorCoefficient(FactorGrid, Col);
 }
@@ -223,10 +224,12 @@ double EffectiveFactorCoefficient(const IMarketGrid &FactorGrid, int Col, bool D
 bool IsUsualRentItem(int ItemKind) { return ItemKind == kUsualRentFlatKind || ItemKind == kUsualRentRealEstateKind; }
 
 // The valued property's switches, read from its table alone.
-template <class TData> void ReadSubjectSwitches(TVAIOEngine &Engine, int ItemKind, TData &Subject) {
+template <class TData>
+void ReadSubjectSwitches(TVAIOEngine &Engine, int ItemKind, const TDataOddilu &Section, TData &Subject) {
   if constexpr (requires { Subject.SeparateLandValue; })
     Subject.SeparateLandValue = ItemKind == kMarketRealEstateKind && Engine.ReadBoolean(kSeparateLandValueIdent, true);
   Subject.DetailedComparison = IsUsualRentItem(ItemKind) || Engine.ReadBoolean(kDetailedComparisonIdent, false);
+  Subject.BrokerDocument = IsBrokerDocument(Section);
 }
 
 // The price, its adjustment and the weight belong to a sample; the valued
@@ -267,7 +270,8 @@ template <class TData> struct TFamily {
 
 template <class TData>
 void ComputeSamplePrices(int ItemKind, const QString *Caption, const TFamily<TData> &Family, IMarketItemWindow &Window,
-                         IMarketGrid &FactorGrid, IMarketGrid &PriceGrid, TMarketEvaluation &Result, bool StoreFirst) {
+                         IMarketGrid &FactorGrid, IMarketGrid &PriceGrid, TMarketEvaluation &Result, bool StoreFirst,
+                         const TDataOddilu &Section) {
   if (FactorGrid.ColCount() != PriceGrid.ColCount())
     throw Exception(ResourceText(kColumnCountsDifferText));
   if (StoreFirst)
@@ -280,7 +284,7 @@ void ComputeSamplePrices(int ItemKind, const QString *Caption, const TFamily<TDa
   int id = 0, next = 0;
   engine.OpenTable(Window.PoziceVSouboru(), id, next);
   TData subject = Family.ReadSubject(engine);
-  ReadSubjectSwitches(engine, ItemKind, subject);
+  ReadSubjectSwitches(engine, ItemKind, Section, subject);
   TStringList samples;
   ReadStringsFromTable(engine, kItemReferencesIdent, samples);
 
@@ -305,11 +309,11 @@ void ComputeSamplePrices(int ItemKind, const QString *Caption, const TFamily<TDa
     if (r.Column < 0)
       continue;
     const int col = r.Column;
-    r.FactorCoefficient = EffectiveFactorCoefficient(FactorGrid, col, subject.DetailedComparison);
+    r.FactorCoefficient = EffectiveFactorCoefficient(FactorGrid, col, subject.DetailedComparison, subject.BrokerDocument);
     const double price = Family.Price(FactorGrid, col, subject, sample);
     r.Value = price;
     PriceGrid.SetValues(col, 0, price);
-    PriceGrid.SetCells(col, 0, FormatNumber(0, true, 2, price) + u' ' + GetCurrencyName());
+    PriceGrid.SetCells(col, 0, FormatNumber(0, true, 2, price) + u' ' + GetCurrencyName(Section));
     // A price of 0 is no price: it would drag both means down.
     if (!(price > 0)) {
       unpriced.insert(col);
@@ -443,13 +447,13 @@ double AdjustedBuildingSamplePrice(const IMarketGrid &FactorGrid, int Col, const
   return SampleValueRealEstate(Sample.Price, PriceAdjustment(Sample.Adjustment),
                                Subject.SeparateLandValue ? Sample.LandValue : 0, known ? Sample.Measures[m] : 0,
                                known ? Subject.Measures[m] : 0,
-                               EffectiveFactorCoefficient(FactorGrid, Col, Subject.DetailedComparison));
+                               EffectiveFactorCoefficient(FactorGrid, Col, Subject.DetailedComparison, Subject.BrokerDocument));
 }
 
 double AdjustedLandSamplePrice(const IMarketGrid &FactorGrid, int Col, const TLandComparisonData &Subject,
                                const TLandComparisonData &Sample) {
   return SampleValueLand(Sample.Price, PriceAdjustment(Sample.Adjustment), Sample.Area, Subject.Area,
-                         EffectiveFactorCoefficient(FactorGrid, Col, Subject.DetailedComparison));
+                         EffectiveFactorCoefficient(FactorGrid, Col, Subject.DetailedComparison, Subject.BrokerDocument));
 }
 
 double AdjustedFlatSamplePrice(const IMarketGrid &FactorGrid, int Col, const TFlatComparisonData &Subject,
@@ -464,7 +468,7 @@ double AdjustedFlatSamplePrice(const IMarketGrid &FactorGrid, int Col, const TFl
     subjectMeasure = Subject.FloorArea;
   }
   return SampleValueFlat(Sample.Price, PriceAdjustment(Sample.Adjustment), sampleMeasure, subjectMeasure,
-                         EffectiveFactorCoefficient(FactorGrid, Col, Subject.DetailedComparison));
+                         EffectiveFactorCoefficient(FactorGrid, Col, Subject.DetailedComparison, Subject.BrokerDocument));
 }
 
 QString DeviationMarks(double Value, double Mean) {
@@ -478,7 +482,7 @@ QString DeviationMarks(double Value, double Mean) {
 }
 
 void ComputeMarketSamplePrices(int ItemKind, IMarketItemWindow &Window, IMarketGrid &FactorGrid, IMarketGrid &PriceGrid,
-                               TMarketEvaluation &Result, bool StoreFirst) {
+                               TMarketEvaluation &Result, bool StoreFirst, const TDataOddilu &Section) {
   const std::uint8_t captionKind = IsUsualRentItem(ItemKind) ? 1 : 0;
   switch (ItemKind) {
   case kMarketRealEstateKind:
@@ -486,7 +490,7 @@ void ComputeMarketSamplePrices(int ItemKind, IMarketItemWindow &Window, IMarketG
     const std::optional<QString> caption = KindCaption(captionKind, kBuildingValueCaptionText);
     ComputeSamplePrices<TBuildingComparisonData>(
         ItemKind, &*caption, {ReadBuildingSubject, ReadBuildingComparisonData, AdjustedBuildingSamplePrice}, Window,
-        FactorGrid, PriceGrid, Result, StoreFirst);
+        FactorGrid, PriceGrid, Result, StoreFirst, Section);
     return;
   }
   case kMarketFlatKind:
@@ -494,14 +498,14 @@ void ComputeMarketSamplePrices(int ItemKind, IMarketItemWindow &Window, IMarketG
     const std::optional<QString> caption = KindCaption(captionKind, kFlatValueCaptionText);
     ComputeSamplePrices<TFlatComparisonData>(ItemKind, &*caption,
                                              {ReadFlatSubject, ReadFlatComparisonData, AdjustedFlatSamplePrice}, Window,
-                                             FactorGrid, PriceGrid, Result, StoreFirst);
+                                             FactorGrid, PriceGrid, Result, StoreFirst, Section);
     return;
   }
   case kMarketLandKind: {
     const QString caption = ResourceText(kLandValueCaptionText);
     ComputeSamplePrices<TLandComparisonData>(ItemKind, &caption,
                                              {ReadLandSubject, ReadLandComparisonData, AdjustedLandSamplePrice}, Window,
-                                             FactorGrid, PriceGrid, Result, StoreFirst);
+                                             FactorGrid, PriceGrid, Result, StoreFirst, Section);
     return;
   }
   default:
@@ -516,7 +520,7 @@ void ComputeBuildingSamplePrices(std::uint8_t Kind, IMarketItemWindow &Window, I
   ComputeSamplePrices<TBuildingComparisonData>(
       Kind == 1 ? kUsualRentRealEstateKind : kMarketRealEstateKind, caption ? &*caption : nullptr,
       {ReadBuildingSubject, ReadBuildingComparisonData, AdjustedBuildingSamplePrice}, Window, FactorGrid, PriceGrid,
-      result, StoreFirst);
+      result, StoreFirst, CurrentSectionSettings());
   Mean = result.Mean;
   WeightedMean = result.WeightedMean;
 }
@@ -528,7 +532,7 @@ void ComputeFlatSamplePrices(std::uint8_t Kind, IMarketItemWindow &Window, IMark
   ComputeSamplePrices<TFlatComparisonData>(Kind == 1 ? kUsualRentFlatKind : kMarketFlatKind,
                                            caption ? &*caption : nullptr,
                                            {ReadFlatSubject, ReadFlatComparisonData, AdjustedFlatSamplePrice}, Window,
-                                           FactorGrid, PriceGrid, result, StoreFirst);
+                                           FactorGrid, PriceGrid, result, StoreFirst, CurrentSectionSettings());
   Mean = result.Mean;
   WeightedMean = result.WeightedMean;
 }

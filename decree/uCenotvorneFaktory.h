@@ -10,6 +10,8 @@
 // the same columns and one row: the caption in column 1, each sample's
 // adjusted price in the sample's column.
 
+#include "storage/helpers/unGlobals.h"
+
 #include <QString>
 #include <QVector>
 
@@ -68,8 +70,9 @@ public:
 };
 
 // What one item table, the valued property's or a sample's, gives the
-// evaluation. The two switches are the valued property's: its table alone is
-// read for them.
+// evaluation. The switches are the valued property's: its table alone is
+// read for them, and its section's settings for whether the document is a
+// broker's opinion.
 struct TBuildingComparisonData {
   double Measures[4] = {}; // usable area, built-up area, floor area, enclosed volume
   int MeasureChoice = 0;   // which of them a sample is compared by
@@ -79,6 +82,7 @@ struct TBuildingComparisonData {
   double LandValue = 0;          // of the land plots table
   bool SeparateLandValue = true; // take the land value off the sample's price
   bool DetailedComparison = false;
+  bool BrokerDocument = false;
 };
 
 struct TLandComparisonData {
@@ -87,6 +91,7 @@ struct TLandComparisonData {
   int Weight = 1;
   double Area = 0; // of the land plots table
   bool DetailedComparison = false;
+  bool BrokerDocument = false;
 };
 
 struct TFlatComparisonData {
@@ -97,6 +102,7 @@ struct TFlatComparisonData {
   double Adjustment = 0;
   int Weight = 1;
   bool DetailedComparison = false;
+  bool BrokerDocument = false;
 };
 
 // Read the current table of Engine, without the switches. The building and
@@ -158,9 +164,11 @@ struct TMarketEvaluation {
 // The evaluation of an item of ItemKind (1080, 1082, 1084, 1086 or 1088);
 // the functions below are its forms for the windows. The factors of a usual
 // rent always count; those of a market value, in a broker's opinion, only
-// in a detailed comparison.
+// in a detailed comparison. Section holds the settings of the item's section
+// (the loaded section's without one).
 void ComputeMarketSamplePrices(int ItemKind, IMarketItemWindow &Window, IMarketGrid &FactorGrid, IMarketGrid &PriceGrid,
-                               TMarketEvaluation &Result, bool StoreFirst);
+                               TMarketEvaluation &Result, bool StoreFirst,
+                               const TDataOddilu &Section = CurrentSectionSettings());
 
 // Evaluates the samples of the window's item: writes each sample's price into
 // its column of the price strip, marks the prices more than 10 % "(-)" and

@@ -7,25 +7,45 @@ namespace {
 
 // With a regime in force, an argument in this band is a later decree whatever
 // the integers say.
-bool RegimeOverridesOrder(int decreeId) {
-  return CurrentDecreeId >= kFirstRegimeId && decreeId >= kDecree460of2009 && decreeId < kFirstRegimeId;
+bool RegimeOverridesOrder(int InForce, int DecreeId) {
+  return InForce >= kFirstRegimeId && DecreeId >= kDecree460of2009 && DecreeId < kFirstRegimeId;
 }
+
+bool EarlierThan(int InForce, int DecreeId) { return InForce < DecreeId || RegimeOverridesOrder(InForce, DecreeId); }
+
+bool LaterThan(int InForce, int DecreeId) { return InForce > DecreeId && !RegimeOverridesOrder(InForce, DecreeId); }
+
+bool AtLeast(int InForce, int DecreeId) { return InForce >= DecreeId && !RegimeOverridesOrder(InForce, DecreeId); }
 
 } // namespace
 
 bool IsCurrentDecree(int DecreeId) { return CurrentDecreeId == DecreeId; }
 
-bool IsDecreeEarlierThan(int DecreeId) { return CurrentDecreeId < DecreeId || RegimeOverridesOrder(DecreeId); }
+bool IsDecreeEarlierThan(int DecreeId) { return EarlierThan(CurrentDecreeId, DecreeId); }
 
-bool IsDecreeLaterThan(int DecreeId) { return CurrentDecreeId > DecreeId && !RegimeOverridesOrder(DecreeId); }
+bool IsDecreeLaterThan(int DecreeId) { return LaterThan(CurrentDecreeId, DecreeId); }
 
-bool IsDecreeAtLeast(int DecreeId) { return CurrentDecreeId >= DecreeId && !RegimeOverridesOrder(DecreeId); }
+bool IsDecreeAtLeast(int DecreeId) { return AtLeast(CurrentDecreeId, DecreeId); }
 
 bool IsPrinciplesRegimeInForce() { return CurrentDecreeId >= kFirstRegimeId; }
 
 bool HasStatePropertyRegime() { return CurrentRegimeId != 0; }
 
 bool IsBrokerDocument() { return CurrentDocumentType == dpMakler; }
+
+bool IsCurrentDecree(const TDataOddilu &Section, int DecreeId) { return Section.Vyhlaska == DecreeId; }
+
+bool IsDecreeEarlierThan(const TDataOddilu &Section, int DecreeId) { return EarlierThan(Section.Vyhlaska, DecreeId); }
+
+bool IsDecreeLaterThan(const TDataOddilu &Section, int DecreeId) { return LaterThan(Section.Vyhlaska, DecreeId); }
+
+bool IsDecreeAtLeast(const TDataOddilu &Section, int DecreeId) { return AtLeast(Section.Vyhlaska, DecreeId); }
+
+bool IsPrinciplesRegimeInForce(const TDataOddilu &Section) { return Section.Vyhlaska >= kFirstRegimeId; }
+
+bool HasStatePropertyRegime(const TDataOddilu &Section) { return Section.PostupUZSVM != 0; }
+
+bool IsBrokerDocument(const TDataOddilu &Section) { return Section.Metodika == dpMakler; }
 
 bool IsDecreeLaterThan295of1995() { return IsDecreeLaterThan(kDecree295of1995); }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+struct TDataOddilu;
+
 bool IsCurrentDecree(int DecreeId);
 bool IsDecreeEarlierThan(int DecreeId);
 bool IsDecreeLaterThan(int DecreeId);
@@ -15,6 +17,15 @@ bool IsDecreeAtLeast(int DecreeId);
 bool IsPrinciplesRegimeInForce();
 bool HasStatePropertyRegime();
 bool IsBrokerDocument();
+
+// The same for the decree, regime and document type of a section's settings.
+bool IsCurrentDecree(const TDataOddilu &Section, int DecreeId);
+bool IsDecreeEarlierThan(const TDataOddilu &Section, int DecreeId);
+bool IsDecreeLaterThan(const TDataOddilu &Section, int DecreeId);
+bool IsDecreeAtLeast(const TDataOddilu &Section, int DecreeId);
+bool IsPrinciplesRegimeInForce(const TDataOddilu &Section);
+bool HasStatePropertyRegime(const TDataOddilu &Section);
+bool IsBrokerDocument(const TDataOddilu &Section);
 
 // Several names share one test: each subsystem calls it under its own name.
 bool IsDecreeLaterThan295of1995();

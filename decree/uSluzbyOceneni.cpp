@@ -43,30 +43,48 @@ constexpr std::array<TUnitText, 20> kUnits{{
 
 } // namespace
 
-QString GetCurrencyName() {
-  if (CurrentDocumentType == dpUredni && IsDecreeEarlierThan(kDecree178of1994) && !CurrentForceKc)
+namespace {
+
+QString CurrencyName(int DocumentType, bool EarlierThan178of1994, bool ForceKc) {
+  if (DocumentType == dpUredni && EarlierThan178of1994 && !ForceKc)
     return QStringLiteral("Kčs");
   return QStringLiteral("Kč");
 }
 
-void GetUnitSuffix(int Code, bool Bracketed, QString &Text) {
+// Currency gives the currency word, asked for only by the units that hold it.
+template <class TCurrency> QString SuffixOf(int Code, bool Bracketed, const TCurrency &Currency) {
   const int code = Code & 0x7F;
-  Text.clear();
+  QString text;
   if (code < int(kUnits.size())) {
     const TUnitText &u = kUnits[std::size_t(code)];
-    Text = QChar(kNbsp);
+    text = QChar(kNbsp);
     if (u.Currency)
-      Text += GetCurrencyName();
-    Text += QString::fromUtf8(u.Text);
+      text += Currency();
+    text += QString::fromUtf8(u.Text);
   }
   if (Bracketed)
-    Text = QLatin1Char('[') + TrimWithNbsp(Text) + QLatin1Char(']');
+    text = QLatin1Char('[') + TrimWithNbsp(text) + QLatin1Char(']');
+  return text;
 }
 
+} // namespace
+
+QString GetCurrencyName() {
+  return CurrencyName(CurrentDocumentType, IsDecreeEarlierThan(kDecree178of1994), CurrentForceKc);
+}
+
+QString GetCurrencyName(const TDataOddilu &Section) {
+  return CurrencyName(Section.Metodika, IsDecreeEarlierThan(Section, kDecree178of1994), Section.VynutitKc);
+}
+
+void GetUnitSuffix(int Code, bool Bracketed, QString &Text) { Text = UnitSuffix(Code, Bracketed); }
+
 QString UnitSuffix(int Code, bool Bracketed) {
-  QString text;
-  GetUnitSuffix(Code, Bracketed, text);
-  return text;
+  return SuffixOf(Code, Bracketed, [] { return GetCurrencyName(); });
+}
+
+QString UnitSuffix(int Code, const TDataOddilu &Section, bool Bracketed) {
+  return SuffixOf(Code, Bracketed, [&] { return GetCurrencyName(Section); });
 }
 
 // ---------------------------------------------------------------- building computations

@@ -37,13 +37,13 @@ QString TrimTrailingChar(const QString &Text, QChar Char) {
   return t.trimmed();
 }
 
-double ForestDamage(int Position, bool Permanent) {
+double ForestDamage(int Position, bool Permanent, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   TVAIOEngine &e = DM->IOEngine;
   const int g = CalcPrecision;
 
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   if (Permanent)
     Line(QStringLiteral("Škoda z trvalého odnětí nebo trvalého omezení plnění produkční funkce se jednorázově "
                         "vypočte podle vzorce "));
@@ -65,7 +65,7 @@ double ForestDamage(int Position, bool Permanent) {
   Line(QStringLiteral("K\t= koeficient rozsahu omezení.\r"), kParLegendEnd);
   Line(QString());
   Line(QStringLiteral("pol.\tpopis\tSLT\trenta r\tvýměra SLT"), kParHeader);
-  Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre) + u'\t' + UB(kUnitSquareMetre) +
+  Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre, Section) + u'\t' + UB(kUnitSquareMetre, Section) +
        QStringLiteral("\t}"));
 
   const int rows = StoredListCount(e, L::Tabulka.Ident, 0);
@@ -85,11 +85,11 @@ double ForestDamage(int Position, bool Permanent) {
          WrapTextOnce(EscapeMarkupText(e.ReadText(L::Tabulka.Ident, QString(), L::kSloupecPopis, r)), 45, 1) +
          QStringLiteral("\t{M") + EscapeMarkupText(slt) + QStringLiteral("}\t{M") + N(ri, 2, 2) +
          QStringLiteral("}\t{M") + N(ai, 2, 0) + u'}');
-    t1 += M(ri, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(ai, 2, 0) + U(kUnitSquareMetre) +
+    t1 += M(ri, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") + N(ai, 2, 0) + U(kUnitSquareMetre, Section) +
           QStringLiteral(" + ");
     if (used % 3 == 0)
       t1 += QStringLiteral("\r\t  ");
-    t2 += N(ai, 2, 0) + U(kUnitSquareMetre) + QStringLiteral(" + ");
+    t2 += N(ai, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral(" + ");
     if (used % 4 == 0)
       t2 += QStringLiteral("\r\t  ");
   }
@@ -99,16 +99,16 @@ double ForestDamage(int Position, bool Permanent) {
   const double rUpr = sumArea != 0 ? RoundToDecimals(g + 2, sumRentArea / sumArea) : 0;
   if (sumArea != 0)
     Line(QStringLiteral("r{Dupr} =\t(") + TrimTrailingChar(t1, u'+') + QStringLiteral(") /\r\n\t(") +
-         TrimTrailingChar(t2, u'+') + QStringLiteral(") = {B") + M(rUpr, g + 2) + U(kUnitPerSquareMetre) + u'}');
+         TrimTrailingChar(t2, u'+') + QStringLiteral(") = {B") + M(rUpr, g + 2) + U(kUnitPerSquareMetre, Section) + u'}');
   else
-    Line(QStringLiteral("r{Dupr} =\t") + M(0, 2) + U(kUnitPerSquareMetre));
+    Line(QStringLiteral("r{Dupr} =\t") + M(0, 2) + U(kUnitPerSquareMetre, Section));
 
   const double a = RoundToDecimals(2, ReadFieldNumber(e, L::VymeraLesa));
   const double rent = rUpr * a;
   Line(QString(), kParValues2);
-  Line(QStringLiteral("Výměra lesa\t{B") + N(a, 2, 0) + U(kUnitSquareMetre) + QStringLiteral("}\r"));
-  Line(QStringLiteral("r = ") + M(rUpr, g + 2) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(a, 2, 2) +
-       U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(rent, g + 2) + U(kUnitCrowns) + u'}');
+  Line(QStringLiteral("Výměra lesa\t{B") + N(a, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral("}\r"));
+  Line(QStringLiteral("r = ") + M(rUpr, g + 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") + N(a, 2, 2) +
+       U(kUnitSquareMetre, Section) + QStringLiteral(" = {B") + M(rent, g + 2) + U(kUnitCrowns, Section) + u'}');
 
   const double usual = ReadFieldNumber(e, L::ObvyklePlneni);
   const double restricted = ReadFieldNumber(e, L::OmezenePlneni);
@@ -122,12 +122,12 @@ double ForestDamage(int Position, bool Permanent) {
 
   const double damage = RoundDamageUp(Permanent ? rent * (1 - k) / 0.02 : rent * (1 - k));
   if (Permanent)
-    Line(QStringLiteral("S1 = ") + M(rent, g + 2) + U(kUnitCrowns) + QStringLiteral(" x ( 1 - ") + N(k, 2, 2) +
-         QStringLiteral(" ) / 0.02 = {B") + M(damage, 2) + U(kUnitCrowns) + QStringLiteral("}\r"));
+    Line(QStringLiteral("S1 = ") + M(rent, g + 2) + U(kUnitCrowns, Section) + QStringLiteral(" x ( 1 - ") + N(k, 2, 2) +
+         QStringLiteral(" ) / 0.02 = {B") + M(damage, 2) + U(kUnitCrowns, Section) + QStringLiteral("}\r"));
   else
-    Line(QStringLiteral("S2 = ") + M(rent, g + 2) + U(kUnitCrowns) + QStringLiteral(" x (1 - ") + N(k, 2, 2) +
-         QStringLiteral(") = {B") + M(damage, 2) + U(kUnitCrowns) + QStringLiteral("}\r"));
-  return ApplyItemOwnershipShare(Position, damage, L::Podil);
+    Line(QStringLiteral("S2 = ") + M(rent, g + 2) + U(kUnitCrowns, Section) + QStringLiteral(" x (1 - ") + N(k, 2, 2) +
+         QStringLiteral(") = {B") + M(damage, 2) + U(kUnitCrowns, Section) + QStringLiteral("}\r"));
+  return ApplyItemOwnershipShare(Position, damage, L::Podil, Section);
 }
 
 } // namespace
@@ -150,8 +150,8 @@ double RoundDamageUp(double Damage) {
   return std::fabs(Damage - whole) <= kTolerance ? whole : std::ceil(Damage);
 }
 
-double ForestDamagePermanent(int Position) { return ForestDamage(Position, true); }
-double ForestDamageTemporary(int Position) { return ForestDamage(Position, false); }
+double ForestDamagePermanent(int Position, const TDataOddilu &Section) { return ForestDamage(Position, true, Section); }
+double ForestDamageTemporary(int Position, const TDataOddilu &Section) { return ForestDamage(Position, false, Section); }
 
 void RegisterForestDamageWriters() {
   RegisterItemWriter(TItemWriter::ForestDamagePermanent, ForestDamagePermanent);

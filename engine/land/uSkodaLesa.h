@@ -4,6 +4,8 @@
 // (kind 1201), from the forest's adjusted potential rent and the share of
 // the usual fulfilment that the restriction leaves.
 
+#include "storage/helpers/unGlobals.h"
+
 class QString;
 
 // What a forest damage cannot be priced with: the window warns about the
@@ -21,7 +23,9 @@ double ForestRestrictionCoefficient(double Usual, double Restricted);
 // computation's noise keeps its value.
 double RoundDamageUp(double Damage);
 
-double ForestDamagePermanent(int Position);
-double ForestDamageTemporary(int Position);
+// The writers, under the settings of the item's section (the loaded
+// section's without one).
+double ForestDamagePermanent(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double ForestDamageTemporary(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 void RegisterForestDamageWriters();

@@ -149,14 +149,14 @@ void TStoredMarketGrid::SetValues(int Col, int Row, double Value) {
 
 namespace {
 
-void CompleteEstimate(int ItemKind, int Position, TMarketEstimate &Estimate) {
+void CompleteEstimate(int ItemKind, int Position, const TDataOddilu &Section, TMarketEstimate &Estimate) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   if (ItemKind == kMarketRealEstateKind && ReadFieldChecked(Engine(), LV::SamostatnyPozemek) &&
       !MarketValueWithoutPlots) {
     const TValueGuard<bool> quiet(SuppressReportText);
     SuppressReportText = true;
-    Estimate.LandValue = WriteSampleLandPlots(false, true);
+    Estimate.LandValue = WriteSampleLandPlots(false, true, Section);
   }
   if (Estimate.Step >= 0)
     Estimate.Estimate = RoundToDecimals(
@@ -166,15 +166,15 @@ void CompleteEstimate(int ItemKind, int Position, TMarketEstimate &Estimate) {
 } // namespace
 
 TMarketEstimate EstimateMarketItem(int ItemKind, IMarketItemWindow &Window, IMarketGrid &FactorGrid,
-                                   IMarketGrid &PriceGrid, double Step, bool StoreFirst) {
+                                   IMarketGrid &PriceGrid, double Step, bool StoreFirst, const TDataOddilu &Section) {
   TMarketEstimate estimate;
   estimate.Step = Step;
-  ComputeMarketSamplePrices(ItemKind, Window, FactorGrid, PriceGrid, estimate.Evaluation, StoreFirst);
-  CompleteEstimate(ItemKind, Window.PoziceVSouboru(), estimate);
+  ComputeMarketSamplePrices(ItemKind, Window, FactorGrid, PriceGrid, estimate.Evaluation, StoreFirst, Section);
+  CompleteEstimate(ItemKind, Window.PoziceVSouboru(), Section, estimate);
   return estimate;
 }
 
-TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind) {
+TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   TStoredMarketGrid factors(Engine(), LT::Faktory.Ident);
@@ -185,7 +185,7 @@ TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind) {
   const double step =
       Engine().ReadDouble(TTrzniHodnotaRozvrzeni::Operace.Ident, TTrzniHodnotaRozvrzeni::Operace.DefaultNumber);
   TStoredItem item(Position);
-  return EstimateMarketItem(ItemKind, item, factors, prices, step, false);
+  return EstimateMarketItem(ItemKind, item, factors, prices, step, false, Section);
 }
 
 // ---------------------------------------------------------------- factors
@@ -252,7 +252,7 @@ double ComputePriceFactorKf(int Column, const IMarketGrid &Factors) {
 
 // ---------------------------------------------------------------- plots
 
-double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues) {
+double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues, const TDataOddilu &Section) {
   const int rows = PlotRows();
   double priceSum = 0, areaSum = 0;
   for (int r = 1; r < rows; ++r) {
@@ -268,7 +268,7 @@ double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues) {
   if (WithValues) {
     Line(QStringLiteral("Pol.\tpozemek\thodnota\tvýměra\thodnota\t"), kParPlotsTable);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitSquareMetre) +
-             QStringLiteral("\tpozemku ") + UB(kUnitCrowns) + QStringLiteral("\t}"),
+             QStringLiteral("\tpozemku ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"),
          kParPlotsTable);
   } else {
     Line(QStringLiteral("Pol.\tpozemek\t\t\tvýměra\t"), kParPlotsTable);
@@ -302,7 +302,7 @@ double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues) {
   Line(QString());
   if (WithValues) {
     Line((written < 2 ? QStringLiteral("Tržní hodnota pozemku\t{B") : QStringLiteral("Tržní hodnota pozemků\t{B")) +
-             M(totalValue, 2) + U(kUnitCrowns) + u'}',
+             M(totalValue, 2) + U(kUnitCrowns, Section) + u'}',
          kParLandValue);
     Line(QString());
   }
@@ -337,19 +337,19 @@ double WriteSampleAreas(bool WriteWhenEmpty) {
 
 // ---------------------------------------------------------------- means and checks
 
-void WriteWeightedSampleMean(const TMarketEvaluation &Evaluation) {
+void WriteWeightedSampleMean(const TMarketEvaluation &Evaluation, const TDataOddilu &Section) {
   for (const TMarketSampleResult &s : Evaluation.Samples) {
     if (!s.TableFound)
       continue;
     QString line = QStringLiteral("Vzorek ") + EscapeMarkupText(s.Name) + QStringLiteral("\t{M") + M(s.Value, 0) +
-                   U(kUnitCrowns) + u'}';
+                   U(kUnitCrowns, Section) + u'}';
     // Left out of the means, and said so.
     if (!s.Priced)
       line += u' ' + QString::fromUtf8(kUnpricedSampleMark);
     Line(line);
   }
   Line(QString());
-  Line(QStringLiteral("Vážený průměr hodnot\t{M") + M(Evaluation.WeightedMean, 0) + U(kUnitCrowns) + u'}');
+  Line(QStringLiteral("Vážený průměr hodnot\t{M") + M(Evaluation.WeightedMean, 0) + U(kUnitCrowns, Section) + u'}');
 }
 
 QString FormatSampleDate(double Date) {

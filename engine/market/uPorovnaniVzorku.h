@@ -8,6 +8,7 @@
 // result with or without a report.
 
 #include "decree/uCenotvorneFaktory.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,12 +58,15 @@ struct TMarketEstimate {
 };
 
 // With the window's grids, as the window shows them (the window calls it);
-// Step is its rounding choice.
+// Step is its rounding choice. Section holds the settings of the item's
+// section, the loaded section's without one.
 TMarketEstimate EstimateMarketItem(int ItemKind, IMarketItemWindow &Window, IMarketGrid &FactorGrid,
-                                   IMarketGrid &PriceGrid, double Step, bool StoreFirst);
+                                   IMarketGrid &PriceGrid, double Step, bool StoreFirst,
+                                   const TDataOddilu &Section = CurrentSectionSettings());
 // From the stored tables alone, the item's table at Position (the writers).
 // Leaves the item's table current.
-TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind);
+TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind,
+                                         const TDataOddilu &Section = CurrentSectionSettings());
 
 // ---- the report's building blocks; all work on the engine's current table
 
@@ -74,12 +78,13 @@ double ComputePriceFactorKf(int Column, const IMarketGrid &Factors);
 // The plots of the current table with their values (WithValues) or areas
 // only; the total value (0 without values). Nothing is written for an empty
 // table unless WriteWhenEmpty.
-double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues);
+// Amounts are in the currency of Section.
+double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues, const TDataOddilu &Section);
 // The areas of the plots of the current table; their total.
 double WriteSampleAreas(bool WriteWhenEmpty);
 // The samples' values and their weighted mean, as Estimate holds them; an
 // unpriceable sample is named and left out.
-void WriteWeightedSampleMean(const TMarketEvaluation &Evaluation);
+void WriteWeightedSampleMean(const TMarketEvaluation &Evaluation, const TDataOddilu &Section);
 // A sale date; one known to the month only (time 00:00:01) as "březen 2014".
 QString FormatSampleDate(double Date);
 void WarnMissingMeasures(int Position, const QString &Text, double MeasureSum);

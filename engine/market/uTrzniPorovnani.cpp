@@ -201,10 +201,10 @@ void OpenTableAt(int Position) {
 
 // The estimate that the item returns: the one stored, with a warning
 // wherever it cannot stand unquestioned.
-double EstimateToReturn(int Position, const TMarketEstimate &Estimate) {
+double EstimateToReturn(int Position, const TMarketEstimate &Estimate, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const auto warn = [&](const QString &Text) { WarnAboutItemAlways(Text, tzVarovani, Position); };
-  const QString crowns = U(kUnitCrowns);
+  const QString crowns = U(kUnitCrowns, Section);
   double value = 0;
   if (e.IdentExists(LH::Hodnota.Ident, itDouble)) {
     value = RoundToDecimals(0, ReadFieldNumber(e, LH::Hodnota));
@@ -221,13 +221,13 @@ double EstimateToReturn(int Position, const TMarketEstimate &Estimate) {
   return value;
 }
 
-double WriteComparison(int Position, const TWriterKind &W) {
+double WriteComparison(int Position, const TWriterKind &W, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   const bool subtractLand = W.Kind == kMarketRealEstateKind && ReadFieldChecked(e, LV::SamostatnyPozemek);
-  const bool kfApplies = W.Rent || !IsBrokerDocument() || ReadFieldChecked(e, LT::Podrobne);
+  const bool kfApplies = W.Rent || !IsBrokerDocument(Section) || ReadFieldChecked(e, LT::Podrobne);
   const int p = CalcPrecision;
 
   WriteMethod(W, subtractLand, kfApplies);
@@ -236,7 +236,7 @@ double WriteComparison(int Position, const TWriterKind &W) {
   double land = 0;
   double subjectArea = 0;
   if (W.Kind == kMarketRealEstateKind && !MarketValueWithoutPlots)
-    land = WriteSampleLandPlots(false, subtractLand);
+    land = WriteSampleLandPlots(false, subtractLand, Section);
   if (W.Family == TFamily::Land) {
     subjectArea = WriteSampleAreas(true);
     WarnMissingMeasures(Position, QStringLiteral("nejsou vyplněny výměry oceňovaného pozemku ! "), subjectArea);
@@ -249,7 +249,7 @@ double WriteComparison(int Position, const TWriterKind &W) {
     WarnMissingMeasures(Position, QStringLiteral("nejsou vyplněny výměry oceňovaného bytu ! "),
                         subject.V[0] + subject.V[2]);
 
-  const TMarketEstimate estimate = EstimateStoredMarketItem(Position, W.Kind);
+  const TMarketEstimate estimate = EstimateStoredMarketItem(Position, W.Kind, Section);
   OpenItemTable(Position, kind, id);
   const TStoredMarketGrid factors(e, LT::Faktory.Ident);
   const TStoredMarketGrid prices(e, LT::Ceny.Ident);
@@ -269,7 +269,7 @@ double WriteComparison(int Position, const TWriterKind &W) {
     OpenTableAt(e.FindTableByID(s.TableId));
     if (ReadFieldChecked(e, LS::ZpracovaniPovoleno))
       WritePortalDeclarations(ReadFieldText(e, LS::Identifikace));
-    WriteItemHeading(QStringLiteral("Vzorek "), true);
+    WriteItemHeading(Section, QStringLiteral("Vzorek "), true);
     const QString identification = ReadFieldText(e, LS::Identifikace);
     if (!identification.isEmpty()) {
       Line(QStringLiteral("Identifikace vzorku\t") + EscapeMarkupText(identification), kParLabel);
@@ -287,7 +287,7 @@ double WriteComparison(int Position, const TWriterKind &W) {
       if (sold > 0)
         saleDate = QStringLiteral(" (datum prodeje ") + FormatSampleDate(sold) + u')';
     }
-    Line(PriceLabel() + QStringLiteral("\t{B") + M(price, 2) + U(kUnitCrowns) + u'}' + saleDate, kParLabel);
+    Line(PriceLabel() + QStringLiteral("\t{B") + M(price, 2) + U(kUnitCrowns, Section) + u'}' + saleDate, kParLabel);
     Line(QStringLiteral("K{Du} = {B") + ku + QStringLiteral("}\tkoeficient úpravy na reálnou cenu\r"));
     WriteCharacteristics(W.Family);
 
@@ -296,7 +296,7 @@ double WriteComparison(int Position, const TWriterKind &W) {
     double subjectMeasure = 0;
     int unit = kUnitSquareMetre;
     if (W.Kind == kMarketRealEstateKind)
-      sampleLand = WriteSampleLandPlots(true, subtractLand);
+      sampleLand = WriteSampleLandPlots(true, subtractLand, Section);
     if (W.Family == TFamily::Land) {
       sampleMeasure = WriteSampleAreas(true);
       subjectMeasure = subjectArea;
@@ -317,12 +317,12 @@ double WriteComparison(int Position, const TWriterKind &W) {
       const double kf = s.Column >= 0 ? RoundToDecimals(p + 2, ComputePriceFactorKf(s.Column, factors)) : 0;
       kfTerm = QStringLiteral(" / ") + N(kf, p + 2, 2);
     }
-    const QString start = subtractLand ? u'(' + M(price, 2) + U(kUnitCrowns) + QStringLiteral(" x ") + ku +
-                                             QStringLiteral(" - ") + M(sampleLand, 2) + U(kUnitCrowns) + u')'
-                                       : M(price, 2) + U(kUnitCrowns) + QStringLiteral(" x ") + ku;
+    const QString start = subtractLand ? u'(' + M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral(" x ") + ku +
+                                             QStringLiteral(" - ") + M(sampleLand, 2) + U(kUnitCrowns, Section) + u')'
+                                       : M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral(" x ") + ku;
     QString valueLine = QStringLiteral("H{Dv} = ") + start + QStringLiteral(" / ") + N(sampleMeasure, 2, 2) + U(unit) +
                         QStringLiteral(" x ") + N(subjectMeasure, 2, 2) + U(unit) + kfTerm + QStringLiteral(" = {B") +
-                        M(s.Value, 2) + U(kUnitCrowns) + u'}';
+                        M(s.Value, 2) + U(kUnitCrowns, Section) + u'}';
     if (!s.Priced)
       valueLine += u' ' + QString::fromUtf8(kUnpricedSampleMark);
     Line(valueLine, kParColumns);
@@ -334,31 +334,35 @@ double WriteComparison(int Position, const TWriterKind &W) {
   }
 
   Line(Utf8(W.Closing), kParEstimate);
-  WriteWeightedSampleMean(estimate.Evaluation);
+  WriteWeightedSampleMean(estimate.Evaluation, Section);
   OpenItemTable(Position, kind, id);
-  const double value = EstimateToReturn(Position, estimate);
+  const double value = EstimateToReturn(Position, estimate, Section);
   const QString comment = ReadFieldText(e, LH::Komentar);
   if (W.Kind == kMarketRealEstateKind) {
     if (subtractLand && FloatsDiffer(land, 0))
-      Line(QStringLiteral("Tržní hodnota pozemků\t{M") + M(land, 2) + U(kUnitCrowns) + u'}');
-    Line(Utf8(W.Estimate) + QStringLiteral("\t{B") + M(value, 2) + U(kUnitCrowns) + QStringLiteral("}\r"),
+      Line(QStringLiteral("Tržní hodnota pozemků\t{M") + M(land, 2) + U(kUnitCrowns, Section) + u'}');
+    Line(Utf8(W.Estimate) + QStringLiteral("\t{B") + M(value, 2) + U(kUnitCrowns, Section) + QStringLiteral("}\r"),
          kParEstimate);
     WriteStoredComment(comment, true);
   } else {
-    Line(Utf8(W.Estimate) + QStringLiteral("\t{B") + M(value, 2) + U(kUnitCrowns) + u'}', kParEstimate);
+    Line(Utf8(W.Estimate) + QStringLiteral("\t{B") + M(value, 2) + U(kUnitCrowns, Section) + u'}', kParEstimate);
     WriteStoredComment(comment, false);
     Line(QString());
   }
-  return ApplyItemOwnershipShare(Position, value, LT::Podil);
+  return ApplyItemOwnershipShare(Position, value, LT::Podil, Section);
 }
 
 } // namespace
 
-double MarketValueRealEstate(int Position) { return WriteComparison(Position, kRealEstate); }
-double MarketValueLand(int Position) { return WriteComparison(Position, kLand); }
-double MarketValueFlat(int Position) { return WriteComparison(Position, kFlat); }
-double UsualRentFlat(int Position) { return WriteComparison(Position, kRentFlat); }
-double UsualRentRealEstate(int Position) { return WriteComparison(Position, kRentRealEstate); }
+double MarketValueRealEstate(int Position, const TDataOddilu &Section) {
+  return WriteComparison(Position, kRealEstate, Section);
+}
+double MarketValueLand(int Position, const TDataOddilu &Section) { return WriteComparison(Position, kLand, Section); }
+double MarketValueFlat(int Position, const TDataOddilu &Section) { return WriteComparison(Position, kFlat, Section); }
+double UsualRentFlat(int Position, const TDataOddilu &Section) { return WriteComparison(Position, kRentFlat, Section); }
+double UsualRentRealEstate(int Position, const TDataOddilu &Section) {
+  return WriteComparison(Position, kRentRealEstate, Section);
+}
 
 void RegisterMarketComparisonWriters() {
   RegisterItemWriter(TItemWriter::MarketValueRealEstate, MarketValueRealEstate);

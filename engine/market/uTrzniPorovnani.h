@@ -9,13 +9,17 @@
 // The samples' values and means in the report are those of the evaluation
 // the item's window shows (EstimateStoredMarketItem). The price is the
 // estimate the window stored; one that differs from what the samples give,
-// one that was never stored and a price of 0 are warned about.
+// one that was never stored and a price of 0 are warned about. Each is
+// priced under the settings of the item's section (the loaded section's
+// without one).
 
-double MarketValueRealEstate(int Position);
-double MarketValueLand(int Position);
-double MarketValueFlat(int Position);
-double UsualRentFlat(int Position);
-double UsualRentRealEstate(int Position);
+#include "storage/helpers/unGlobals.h"
+
+double MarketValueRealEstate(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double MarketValueLand(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double MarketValueFlat(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double UsualRentFlat(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double UsualRentRealEstate(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // Registers the five writers with the dispatch, and those of the usual price
 // from comparable objects.

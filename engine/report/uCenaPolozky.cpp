@@ -103,14 +103,25 @@ double SectionPrice(int SectionId) {
   return result;
 }
 
-// The dispatcher of the loaded section's document type; none for the types
-// under which nothing is priced.
-std::optional<TDispatcher> SectionDispatcher() {
-  switch (CurrentDocumentType) {
+// The settings of the section an item belongs to: the loaded section's are
+// the shell's current ones, another's are read from the document.
+TDataOddilu SettingsOfSection(int SectionId) {
+  if (SectionId == LoadedSectionId)
+    return CurrentSectionSettings();
+  TDataOddilu settings;
+  OpenProjectTable(Engine());
+  ReadSectionSettings(Engine(), SectionId, settings);
+  return settings;
+}
+
+// The dispatcher of the section's document type; none for the types under
+// which nothing is priced.
+std::optional<TDispatcher> SectionDispatcher(const TDataOddilu &Section) {
+  switch (Section.Metodika) {
   case dpUredni:
     return TDispatcher::Official;
   case dpMajetekStatu:
-    return HasStatePropertyRegime() ? TDispatcher::StatePropertyRegime : TDispatcher::StateProperty;
+    return HasStatePropertyRegime(Section) ? TDispatcher::StatePropertyRegime : TDispatcher::StateProperty;
   case dpTrzni:
   case dpMakler:
     return TDispatcher::Market;
@@ -121,28 +132,28 @@ std::optional<TDispatcher> SectionDispatcher() {
   }
 }
 
-double DispatchByDocumentType(int Position, int Kind) {
-  const std::optional<TDispatcher> dispatcher = SectionDispatcher();
+double DispatchByDocumentType(int Position, int Kind, const TDataOddilu &Section) {
+  const std::optional<TDispatcher> dispatcher = SectionDispatcher(Section);
   if (!dispatcher)
     return 0;
   switch (*dispatcher) {
   case TDispatcher::Official:
-    return ItemPriceByKind(Position, Kind);
+    return ItemPriceByKind(Position, Kind, Section);
   case TDispatcher::StateProperty:
-    return CenaPolozkyMajetekStatu(Position, Kind);
+    return CenaPolozkyMajetekStatu(Position, Kind, Section);
   case TDispatcher::StatePropertyRegime:
-    return CenaPolozkyMajetekStatuNova(Position, Kind);
+    return CenaPolozkyMajetekStatuNova(Position, Kind, Section);
   case TDispatcher::Market:
-    return CenaPolozkyTrzni(Position, Kind);
+    return CenaPolozkyTrzni(Position, Kind, Section);
   case TDispatcher::Guideline:
     break;
   }
-  return CenaPolozkySmerna(Position, Kind);
+  return CenaPolozkySmerna(Position, Kind, Section);
 }
 
-bool DecreeBandHolds(const TDecreeBand &Band) {
-  return Band.Valued && (Band.From == 0 || IsDecreeAtLeast(Band.From)) &&
-         (Band.Until == 0 || IsDecreeEarlierThan(Band.Until));
+bool DecreeBandHolds(const TDecreeBand &Band, const TDataOddilu &Section) {
+  return Band.Valued && (Band.From == 0 || IsDecreeAtLeast(Section, Band.From)) &&
+         (Band.Until == 0 || IsDecreeEarlierThan(Section, Band.Until));
 }
 
 } // namespace
@@ -166,13 +177,16 @@ double ComputeItemPrice(int Position, int SectionId, bool ApplyExclusion) {
 
   TStackEntry entry(Position, kind);
 
+  const TDataOddilu section = SettingsOfSection(itemSection);
+  // The writers not moved to the section's settings yet read them from the
+  // current-section globals.
   TSectionRestore restore;
   if (itemSection != LoadedSectionId) {
     restore.Remember(LoadedSectionId);
     ReadProjectHeader(itemSection);
   }
 
-  if (!IsItemKindAllowed(kind))
+  if (!IsItemKindAllowed(kind, section))
     return 0;
   // An item of another section is priced even when it is excluded there.
   if (!restore.Active() && ApplyExclusion && !counted)
@@ -181,7 +195,7 @@ double ComputeItemPrice(int Position, int SectionId, bool ApplyExclusion) {
   if (CurrentReportItemName.isEmpty())
     ReadItemName(Position, CurrentReportItemName);
 
-  double result = DispatchByDocumentType(Position, kind);
+  double result = DispatchByDocumentType(Position, kind, section);
   if (sign < 0)
     result *= -1.0;
   return result;
@@ -191,19 +205,21 @@ bool IsItemCounted() { return Engine().ReadBoolean(kItemCountedIdent, true); }
 
 int GetItemSign() { return Engine().ReadInteger(kItemSignIdent, 1); }
 
-bool IsItemKindAllowed(int Kind) {
+bool IsItemKindAllowed(int Kind) { return IsItemKindAllowed(Kind, CurrentSectionSettings()); }
+
+bool IsItemKindAllowed(int Kind, const TDataOddilu &Section) {
   const TItemKindRecord *record = ItemKindRecord(Kind);
   if (!record)
     return false;
   if (record->Everywhere)
     return true;
-  const std::optional<TDispatcher> dispatcher = SectionDispatcher();
+  const std::optional<TDispatcher> dispatcher = SectionDispatcher(Section);
   if (!dispatcher)
     // Nothing is valued under the other document types.
     return false;
   switch (*dispatcher) {
   case TDispatcher::Official:
-    return DecreeBandHolds(record->Official);
+    return DecreeBandHolds(record->Official, Section);
   case TDispatcher::StateProperty:
     return record->StatePropertyWriter != kNoWriter;
   case TDispatcher::StatePropertyRegime:
@@ -217,7 +233,7 @@ bool IsItemKindAllowed(int Kind) {
 }
 
 TItemWriter ItemKindWriter(int Kind) {
-  const std::optional<TDispatcher> dispatcher = SectionDispatcher();
+  const std::optional<TDispatcher> dispatcher = SectionDispatcher(CurrentSectionSettings());
   return dispatcher ? WriterOfKind(*dispatcher, Kind) : kNoWriter;
 }
 

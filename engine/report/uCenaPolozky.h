@@ -7,6 +7,7 @@
 #include "persistence/layout/ItemWriters.h"
 
 class TPolozkaStromu;
+struct TDataOddilu;
 
 // With SectionId >= 0 the price of that whole section (the sum of the
 // valuation items at the top of its tree; Position is ignored), with
@@ -20,8 +21,10 @@ bool IsItemCounted();
 int GetItemSign();
 
 // Whether items of Kind may be valued under the document type and decree of
-// the loaded section. General items, groups and title-deed records always may.
+// the section (the loaded one without Section). General items, groups and
+// title-deed records always may.
 bool IsItemKindAllowed(int Kind);
+bool IsItemKindAllowed(int Kind, const TDataOddilu &Section);
 
 // The writer that pricing an item of Kind calls in the loaded section;
 // kNoWriter where the kind prices 0 there.

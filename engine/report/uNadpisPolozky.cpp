@@ -146,8 +146,10 @@ void InstallDecreeDataWarning() {
   };
 }
 
-void WriteItemHeading(const QString &Prefix, bool Nested) {
-  if (CurrentItemOnNewPage && !PageBreakWritten)
+namespace {
+
+void WriteHeading(bool OnNewPage, const QString &Prefix, bool Nested) {
+  if (OnNewPage && !PageBreakWritten)
     WriteMarkupLine(QString(), kPageBreakParagraph);
 
   TVAIOEngine &engine = Engine();
@@ -169,6 +171,14 @@ void WriteItemHeading(const QString &Prefix, bool Nested) {
   WriteMarkupLine(QString(), AddKeepWithNext("\\pard\\qj\\f0\\fs20 "));
   WriteUserRichText(Decompressed(description), true);
   WriteItemAttachments(engine, CurrentReportStream, kDescriptionAttachmentsIdent);
+}
+
+} // namespace
+
+void WriteItemHeading(const QString &Prefix, bool Nested) { WriteHeading(CurrentItemOnNewPage, Prefix, Nested); }
+
+void WriteItemHeading(const TDataOddilu &Section, const QString &Prefix, bool Nested) {
+  WriteHeading(Section.PolozkaNaNoveStrance, Prefix, Nested);
 }
 
 void WriteBasePriceJustification(double Coefficient) {

@@ -14,6 +14,8 @@
 
 #include <array>
 
+struct TDataOddilu;
+
 // The market-value writer leaves out its table of plots while this is set.
 extern bool MarketValueWithoutPlots;
 void SetMarketValueWithoutPlots(bool Flag);
@@ -48,8 +50,10 @@ void InstallDecreeDataWarning();
 
 // The heading of the current item, its description and the description's
 // pictures. Writers pass an empty prefix and false; comparison samples
-// "Vzorek " and true.
+// "Vzorek " and true. A page break goes before it where the section puts
+// each item on a new page (the loaded section without Section).
 void WriteItemHeading(const QString &Prefix, bool Nested);
+void WriteItemHeading(const TDataOddilu &Section, const QString &Prefix, bool Nested);
 // The justification of an adjusted base price (a red warning when missing).
 void WriteBasePriceJustification(double Coefficient);
 // The justification of the objectivisation coefficients and weights.

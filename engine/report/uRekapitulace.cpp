@@ -420,14 +420,17 @@ double PriceEasement(int Position) {
   return price;
 }
 
-double PriceGeneralItem(int Position) {
+namespace {
+
+// The general item under the settings of its section.
+double GeneralItem(int Position, const TDataOddilu &Section) {
   using L = TObecneRozvrzeni;
   TVAIOEngine &e = Engine();
   OpenTableGetTag(Position);
   const int type = ReadFieldInteger(e, L::Typ);
   // A text part has no heading.
   WriteNextItemHeading = type < 2;
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   OpenTableGetTag(Position);
 
   double price = 0;
@@ -449,11 +452,15 @@ double PriceGeneralItem(int Position) {
   return type == 0 ? price : 0;
 }
 
+} // namespace
+
+double PriceGeneralItem(int Position) { return GeneralItem(Position, CurrentSectionSettings()); }
+
 void RegisterSummaryItemWriters() {
   RegisterItemWriter(TItemWriter::PriceGroup, PriceGroup);
   RegisterItemWriter(TItemWriter::PriceTitleDeedRecord, PriceTitleDeedRecord);
   RegisterItemWriter(TItemWriter::PriceEasement, PriceEasement);
-  RegisterItemWriter(TItemWriter::PriceGeneralItem, PriceGeneralItem);
+  RegisterItemWriter(TItemWriter::PriceGeneralItem, GeneralItem);
 }
 
 // ---------------------------------------------------------------- owners

@@ -19,13 +19,13 @@ static_assert(std::size(kWriterNames) == std::size_t(kItemWriterCount));
 // Filled at start-up by the writers' own modules; main thread only.
 std::array<TItemPriceWriter, kItemWriterCount> gWriters;
 
-double CallWriter(TItemWriter Writer, int Position, int Kind) {
+double CallWriter(TItemWriter Writer, int Position, int Kind, const TDataOddilu &Section) {
   if (Writer == kNoWriter)
     return 0;
   const TItemPriceWriter &writer = gWriters[std::size_t(Writer)];
   if (!writer)
     throw Exception(QStringLiteral("Výpočet ceny položky druhu %1 zatím není k dispozici !").arg(Kind));
-  return writer(Position);
+  return writer(Position, Section);
 }
 
 using TColumn = TItemWriter TItemKindRecord::*;
@@ -59,11 +59,11 @@ bool FallsBackToOfficial(TDispatcher Dispatcher) {
   return Dispatcher == TDispatcher::StatePropertyRegime || Dispatcher == TDispatcher::Market;
 }
 
-double Dispatch(TDispatcher Dispatcher, int Position, int Kind) {
+double Dispatch(TDispatcher Dispatcher, int Position, int Kind, const TDataOddilu &Section) {
   const TItemWriter own = OwnWriter(Dispatcher, Kind);
   if (own == kNoWriter && FallsBackToOfficial(Dispatcher))
-    return ItemPriceByKind(Position, Kind);
-  return CallWriter(own, Position, Kind);
+    return ItemPriceByKind(Position, Kind, Section);
+  return CallWriter(own, Position, Kind, Section);
 }
 
 } // namespace
@@ -89,22 +89,40 @@ TItemWriter WriterOfKind(TDispatcher Dispatcher, int Kind) {
   return own == kNoWriter && FallsBackToOfficial(Dispatcher) ? OwnWriter(TDispatcher::Official, Kind) : own;
 }
 
-double ItemPriceByKind(int Position, int Kind) {
+double ItemPriceByKind(int Position, int Kind, const TDataOddilu &Section) {
   if (Kind == kEasementKind && ExcludeEasements)
     return 0;
-  return Dispatch(TDispatcher::Official, Position, Kind);
+  return Dispatch(TDispatcher::Official, Position, Kind, Section);
 }
 
-double CenaPolozkyMajetekStatu(int Position, int Kind) {
+double CenaPolozkyMajetekStatu(int Position, int Kind, const TDataOddilu &Section) {
   // Priced whatever ExcludeEasements says: the total without easements of
   // this document type keeps their deductions.
-  return Dispatch(TDispatcher::StateProperty, Position, Kind);
+  return Dispatch(TDispatcher::StateProperty, Position, Kind, Section);
+}
+
+double CenaPolozkyMajetekStatuNova(int Position, int Kind, const TDataOddilu &Section) {
+  return Dispatch(TDispatcher::StatePropertyRegime, Position, Kind, Section);
+}
+
+double CenaPolozkyTrzni(int Position, int Kind, const TDataOddilu &Section) {
+  return Dispatch(TDispatcher::Market, Position, Kind, Section);
+}
+
+double CenaPolozkySmerna(int Position, int Kind, const TDataOddilu &Section) {
+  return Dispatch(TDispatcher::Guideline, Position, Kind, Section);
+}
+
+double ItemPriceByKind(int Position, int Kind) { return ItemPriceByKind(Position, Kind, CurrentSectionSettings()); }
+
+double CenaPolozkyMajetekStatu(int Position, int Kind) {
+  return CenaPolozkyMajetekStatu(Position, Kind, CurrentSectionSettings());
 }
 
 double CenaPolozkyMajetekStatuNova(int Position, int Kind) {
-  return Dispatch(TDispatcher::StatePropertyRegime, Position, Kind);
+  return CenaPolozkyMajetekStatuNova(Position, Kind, CurrentSectionSettings());
 }
 
-double CenaPolozkyTrzni(int Position, int Kind) { return Dispatch(TDispatcher::Market, Position, Kind); }
+double CenaPolozkyTrzni(int Position, int Kind) { return CenaPolozkyTrzni(Position, Kind, CurrentSectionSettings()); }
 
-double CenaPolozkySmerna(int Position, int Kind) { return Dispatch(TDispatcher::Guideline, Position, Kind); }
+double CenaPolozkySmerna(int Position, int Kind) { return CenaPolozkySmerna(Position, Kind, CurrentSectionSettings()); }

@@ -412,7 +412,10 @@ double ApplyMoralWear(double Price) {
   return result;
 }
 
-double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share) {
+namespace {
+
+// Crowns: the unit suffix of amounts in the section's currency.
+double ApplyShare(int Item, const QString &ShareText, double Price, double Share, const QString &Crowns) {
   if (FloatsEqual(Share, 1))
     return Price;
   if (FloatsEqual(Share, 0) || FloatGreater(Share, 1))
@@ -421,13 +424,24 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
                   tzChyba, Item);
   const double result = RoundToDecimals(2, Price * Share);
   if (TextWanted()) {
-    Line(QStringLiteral("Cena vlastnického podílu\t") + M(Price, CalcPrecision) + U(0) + QStringLiteral(" x ") +
+    Line(QStringLiteral("Cena vlastnického podílu\t") + M(Price, CalcPrecision) + Crowns + QStringLiteral(" x ") +
              EscapeMarkupText(InsertNoBreakSpacesAroundOperators(ShareText)) + QStringLiteral(" = {B") + M(result, 2) +
-             U(0) + u'}',
+             Crowns + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
   }
   return result;
+}
+
+} // namespace
+
+double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share) {
+  return ApplyShare(Item, ShareText, Price, Share, U(kUnitCrowns));
+}
+
+double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share,
+                           const TDataOddilu &Section) {
+  return ApplyShare(Item, ShareText, Price, Share, U(kUnitCrowns, Section));
 }
 
 double ApplyItemOwnershipShare(int Position, double Price) {
@@ -438,4 +452,10 @@ double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &S
   TVAIOEngine &e = DM->IOEngine;
   const QString text = ReadFieldText(e, Share);
   return ApplyOwnershipShare(Position, text, Price, ReadFieldNumber(e, Share));
+}
+
+double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share, const TDataOddilu &Section) {
+  TVAIOEngine &e = DM->IOEngine;
+  const QString text = ReadFieldText(e, Share);
+  return ApplyOwnershipShare(Position, text, Price, ReadFieldNumber(e, Share), Section);
 }

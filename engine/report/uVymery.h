@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVector>
 
+struct TDataOddilu;
+
 // Captions of the coefficient groups 0.8, 0.2, 0.17 and 0.1 for the report;
 // empty under the decrees that have no such group.
 QString TextZkoseneProstory();
@@ -49,9 +51,13 @@ double ApplyMoralWear(double Price);
 // The price of the ownership share Share (ShareText as the user typed it).
 // An invalid share is warned about and applied all the same.
 double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share);
+// The same in the currency of the section's settings.
+double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share,
+                           const TDataOddilu &Section);
 // The same with the share of the current item table (text and number
 // required, raising "Not found" when missing); every writer's last step.
 double ApplyItemOwnershipShare(int Position, double Price);
 // The same with the share read as the item's layout gives it.
 struct TLayoutEntry;
 double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share);
+double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share, const TDataOddilu &Section);

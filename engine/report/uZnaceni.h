@@ -35,6 +35,9 @@ inline QString N(double Value, int Decimals, int MinDecimals) {
 inline QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
 inline QString U(int Code) { return UnitSuffix(Code); }
 inline QString UB(int Code) { return UnitSuffix(Code, true); }
+// The same in the currency of the section being priced.
+inline QString U(int Code, const TDataOddilu &Section) { return UnitSuffix(Code, Section); }
+inline QString UB(int Code, const TDataOddilu &Section) { return UnitSuffix(Code, Section, true); }
 inline void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }
 // Whether a line written now reaches a report.
 inline bool TextWanted() { return CurrentReportStream != nullptr && !SuppressReportText; }

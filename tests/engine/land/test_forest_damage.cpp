@@ -3,7 +3,9 @@
 // fulfilments the damage cannot be priced with, and the report's lines.
 
 #include "engine/land/uSkodaLesa.h"
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uRozcestnik.h"
+#include "engine/report/uZapisovac.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "storage/engine/unErrors.h"
 #include "tests/engine/land/LandTestSupport.h"
@@ -107,6 +109,36 @@ TEST_F(ForestDamageTest, TheDispatchPricesBothKinds) {
   EXPECT_EQ(ItemPriceByKind(Damage(1200, {{"8S", 4, 3000}, {"9Z", 6, 1000}}, 2000, 4, 1), 1200), 337500);
   EXPECT_EQ(ItemPriceByKind(Damage(1201, {{"8S", 4, 3000}, {"9Z", 6, 1000}}, 2000, 4, 1), 1201), 6750);
   ClearItemWriters();
+}
+
+// The writer follows the settings of the section it is given, not the
+// loaded section's: the currency of an official valuation before 178/1994
+// and the page break before each item.
+TEST_F(ForestDamageTest, TheSectionGivenDecidesTheCurrencyAndThePageBreak) {
+  TDataOddilu before1994 = SectionData(dpUredni, kDecree393of1991, false);
+  before1994.PolozkaNaNoveStrance = true;
+  const TDataOddilu later = SectionData(dpUredni, kDecree53of2016, false);
+  const struct {
+    const TDataOddilu &Section;
+    const TDataOddilu &Loaded;
+    const char *Line;
+    bool PageBreak;
+  } cases[] = {
+      {before1994, later, "S2 = 8~000,00~Kčs x (1 - 0,25) = {B6~000,00~Kčs}\r", true},
+      {later, before1994, "S2 = 8~000,00~Kč x (1 - 0,25) = {B6~000,00~Kč}\r", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Line);
+    SetCurrentSectionSettings(c.Loaded);
+    const int item = Damage(1201, {{"8S", 4, 3000}}, 2000, 4, 1);
+    PageBreakWritten = false;
+    Taken();
+    EXPECT_EQ(ForestDamageTemporary(item, c.Section), 6000);
+    const QByteArray text = Taken();
+    EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Line), ""}}))) << text.toStdString();
+    EXPECT_EQ(text.contains(kPageBreakParagraph), c.PageBreak);
+    EXPECT_EQ(CurrentSectionSettings(), c.Loaded);
+  }
 }
 
 // Seven site types: the rent terms break after the third and the sixth, the

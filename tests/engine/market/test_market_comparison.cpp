@@ -473,6 +473,35 @@ TEST_F(MarketComparisonTest, ABrokersOpinionCountsTheFactorsOfAMarketValueOnlyIn
   }
 }
 
+// Whether the document is a broker's opinion is a setting of the item's
+// section: the writer follows the section it is given, not the loaded one.
+TEST_F(MarketComparisonTest, ABrokersOpinionIsTheSettingOfTheSectionGiven) {
+  const struct {
+    int Loaded;
+    int Given;
+    const char *ValueLine;
+    bool FactorTable;
+  } cases[] = {
+      {dpTrzni, dpMakler, "H{Dv} = 3~000~000,00~Kč x 1,00 / 60,00~m2 x 60,00~m2 = {B3~000~000,00~Kč}", false},
+      {dpMakler, dpTrzni, "H{Dv} = 3~000~000,00~Kč x 1,00 / 60,00~m2 x 60,00~m2 / 0,80 = {B3~750~000,00~Kč}", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.ValueLine);
+    Document.DocumentType(c.Loaded);
+    const TDataOddilu loaded = CurrentSectionSettings();
+    ResetItemHeadingState();
+    TMarketSubject subject = FlatSubject(0);
+    subject.Step = -1;
+    const int item = Item(kMarketFlatKind, subject, kFactors, {kThree[1]});
+    Taken();
+    MarketValueFlat(item, SectionData(c.Given, kDecree53of2016, true));
+    const QByteArray text = Taken();
+    EXPECT_TRUE(HoldsRuns(text, {{{c.ValueLine, kBody}}}));
+    EXPECT_EQ(text.contains("Cenotvorn\\'e9 faktory"), c.FactorTable);
+    EXPECT_EQ(CurrentSectionSettings(), loaded);
+  }
+}
+
 // ---------------------------------------------------------------- dates and labels
 
 TEST_F(MarketComparisonTest, SaleDates) {

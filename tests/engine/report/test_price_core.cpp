@@ -25,6 +25,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -246,6 +247,41 @@ TEST_F(PriceCoreTest, AnItemOfAnotherSectionIsPricedUnderItsOwnSection) {
   ExpectStateUnwound(kA);
   EXPECT_EQ(CurrentDocumentType, dpUredni);
   EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
+}
+
+// A summary item of the loaded section refers to an item of a section with
+// another document type, decree, regime and valuation date: that item's
+// writer gets the settings of its own section, the loaded section's writer
+// the shell's current ones, and the current section is the same afterwards.
+TEST_F(PriceCoreTest, EachWriterGetsTheSettingsOfItsItemsSection) {
+  TDataOddilu b = Settings(dpMajetekStatu, kDecree441of2013, kProcedures1Apr2010);
+  b.OceneniKDatu = 41640;
+  b.PolozkaNaNoveStrance = true;
+  b.NazevKU = QStringLiteral("Hostivař");
+  SetSectionSettings(kB, b);
+  TDataOddilu a = CurrentSectionSettings();
+  a.OceneniKDatu = 43831;
+  LoadSectionData(a, kA);
+  std::vector<std::pair<QString, TDataOddilu>> seen;
+  const auto record = [&](TItemWriter Writer) {
+    RegisterItemWriter(Writer, [this, Writer, &seen](int Position, const TDataOddilu &Section) {
+      seen.emplace_back(ItemWriterName(Writer), Section);
+      return TestWriter(ItemWriterName(Writer), Position);
+    });
+  };
+  record(TItemWriter::PriceGeneralItem);
+  record(TItemWriter::PriceBuildingByIncomeStateProperty);
+  const TItem income = Item(1076, QStringLiteral("Výnosová v B"), 10, kB);
+  const TItem summary = Item(1090, QStringLiteral("Souhrn"), 100, kA, {income.Id});
+
+  EXPECT_EQ(ComputeItemPrice(summary.Position, -1, true), 110.0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].first, QStringLiteral("PriceGeneralItem"));
+  EXPECT_EQ(seen[0].second, a);
+  EXPECT_EQ(seen[1].first, QStringLiteral("PriceBuildingByIncomeStateProperty"));
+  EXPECT_EQ(seen[1].second, b);
+  EXPECT_EQ(CurrentSectionSettings(), a);
+  ExpectStateUnwound(kA);
 }
 
 TEST_F(PriceCoreTest, AWriterThatThrowsLeavesTheCallersSectionLoaded) {

@@ -685,6 +685,26 @@ TEST_F(RecapTest, GeneralItemTakesTheMeasureOfAnItemOrASection) {
   EXPECT_FALSE(SuppressReportText);
 }
 
+// The general item's heading goes on a new page where the section it is
+// priced under says so, whatever the loaded section's setting.
+TEST_F(RecapTest, AGeneralItemFollowsTheSettingsOfTheSectionGiven) {
+  for (const bool newPage : {true, false}) {
+    SCOPED_TRACE(newPage);
+    TDataOddilu given = Settings(dpUredni, kDecree53of2016);
+    given.PolozkaNaNoveStrance = newPage;
+    CurrentItemOnNewPage = !newPage;
+    const TDataOddilu loaded = CurrentSectionSettings();
+    const TItem g = Item(kGeneralItemKind, QStringLiteral("Obecná"),
+                         [&](TTableBuilder &t) { t.Int(kTypeChoiceIdent, 0).Double(kPriceIdent, 250); });
+    ClearOutput();
+    PageBreakWritten = false;
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(g.Position, kGeneralItemKind, given), 250);
+    EXPECT_EQ(Output().contains(kPageBreakParagraph), newPage);
+    EXPECT_TRUE(WroteText(QStringLiteral("Obecná")));
+    EXPECT_EQ(CurrentSectionSettings(), loaded);
+  }
+}
+
 TEST_F(RecapTest, TheSummaryWritersAreRegisteredUnderTheirNames) {
   ClearItemWriters();
   RegisterSummaryItemWriters();
