@@ -8,6 +8,7 @@
 #include "app/unInstalace.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "engine/report/uRozcestnik.h"
 #include "items/frames/frKiBox.h"
 #include "items/framework/MyForm.h"
 #include "items/framework/uOknoPolozkyOceneni.h"
@@ -415,6 +416,15 @@ TEST_F(EveryItemWindow, EveryClassOfTheClassMapIsRegisteredOnce) {
   EXPECT_EQ(Listed(unregistered), "");
   // Left: registered classes that the map does not list.
   EXPECT_EQ(Listed(registered), "");
+}
+
+// Every writer that a kind record names is registered by the application:
+// one left out of its family's registration would stop every item of its
+// kind, in the tree and in the report, with no test of its own to notice.
+TEST_F(EveryItemWindow, TheApplicationRegistersEveryWriter) {
+  ClearItemWriters();
+  InstallValmira();
+  EXPECT_EQ(Listed(MissingItemWriters()), "");
 }
 
 TEST_F(EveryItemWindow, EveryLayoutIsSound) {
