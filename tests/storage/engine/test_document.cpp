@@ -693,9 +693,19 @@ TEST_F(SavedDocument, ASaveKilledAnywhereLeavesThePreviousOrTheNewDocumentWhole)
     ++newDocuments;
   }
   EXPECT_GT(newDocuments, 0) << "no save reached the new document";
-  // What the killed saves left beside the document goes at the next save.
+  // What the killed saves left beside the document goes at the next save,
+  // except a whole document: a save killed after its stream ended, while it
+  // was synced or renamed, may hold the only copy of the newer content.
   FEngine.SaveFile(target);
-  const QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
+  QStringList left = QDir(TestProgramFolder()).entryList({UniqueName(".vad*")}, QDir::Files);
+  for (const QString &name : QStringList(left)) {
+    if (name == UniqueName(".vad") || name == UniqueName(".vad.bak"))
+      continue;
+    SCOPED_TRACE(name.toStdString());
+    const QByteArray kept = ReadAll(TestPath(name));
+    EXPECT_TRUE(kept == previous || InflateAll(kept.mid(46)) == next) << "a partial save was left";
+    left.removeAll(name);
+  }
   EXPECT_EQ(left, (QStringList{UniqueName(".vad"), UniqueName(".vad.bak")}));
 }
 
