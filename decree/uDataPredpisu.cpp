@@ -129,37 +129,55 @@ constexpr std::array<TDataFiles, 33> kDataFiles{{
     {kPrinciples1Jan2010, "data.0B7", "data.0A8", "data.065", nullptr, "data.003"},
 }};
 
-const TDataFiles *DataFilesInForce() {
+// The loaded section's document type, decree and regime, all that the file
+// names depend on; the section's names are not copied.
+TDataOddilu LoadedDecree() {
+  TDataOddilu section;
+  section.Metodika = CurrentDocumentType;
+  section.Vyhlaska = CurrentDecreeId;
+  section.PostupUZSVM = CurrentRegimeId;
+  return section;
+}
+
+const TDataFiles *DataFilesInForce(const TDataOddilu &Section) {
   const auto it = std::find_if(kDataFiles.begin(), kDataFiles.end(),
-                               [](const TDataFiles &f) { return f.Decree == CurrentDecreeId; });
+                               [&](const TDataFiles &f) { return f.Decree == Section.Vyhlaska; });
   return it == kDataFiles.end() ? nullptr : &*it;
 }
 
-QString FileName(const char *TDataFiles::*Column) {
-  const TDataFiles *files = DataFilesInForce();
+QString FileName(const TDataOddilu &Section, const char *TDataFiles::*Column) {
+  const TDataFiles *files = DataFilesInForce(Section);
   return files && files->*Column ? QString::fromLatin1(files->*Column) : QString();
 }
 
 } // namespace
 
-QString KpDataFileName() { return FileName(&TDataFiles::Kp); }
+QString KpDataFileName() { return KpDataFileName(LoadedDecree()); }
 
-QString KiDataFileName() { return FileName(&TDataFiles::Ki); }
+QString KpDataFileName(const TDataOddilu &Section) { return FileName(Section, &TDataFiles::Kp); }
 
-QString SoilUnitPriceFileName(bool Tab2Flag) {
-  if (CurrentDocumentType == dpSmernaHodnota)
+QString KiDataFileName() { return KiDataFileName(LoadedDecree()); }
+
+QString KiDataFileName(const TDataOddilu &Section) { return FileName(Section, &TDataFiles::Ki); }
+
+QString SoilUnitPriceFileName(bool Tab2Flag) { return SoilUnitPriceFileName(LoadedDecree(), Tab2Flag); }
+
+QString SoilUnitPriceFileName(const TDataOddilu &Section, bool Tab2Flag) {
+  if (Section.Metodika == dpSmernaHodnota)
     return QStringLiteral("data.075");
-  if (CurrentDocumentType != dpUredni && CurrentDocumentType != dpMajetekStatu)
+  if (Section.Metodika != dpUredni && Section.Metodika != dpMajetekStatu)
     return {};
   if (Tab2Flag) {
-    const QString tab2 = FileName(&TDataFiles::SoilTab2);
+    const QString tab2 = FileName(Section, &TDataFiles::SoilTab2);
     if (!tab2.isEmpty())
       return tab2;
   }
-  return FileName(&TDataFiles::Soil);
+  return FileName(Section, &TDataFiles::Soil);
 }
 
-QString EngineeringStructureFileName() { return FileName(&TDataFiles::Catalogue); }
+QString EngineeringStructureFileName() { return EngineeringStructureFileName(LoadedDecree()); }
+
+QString EngineeringStructureFileName(const TDataOddilu &Section) { return FileName(Section, &TDataFiles::Catalogue); }
 
 namespace {
 
@@ -191,35 +209,41 @@ constexpr std::array<TDecreeFile, 10> kOutdoorStructuresBefore{{
     {kDecree441of2013, "data.094"},
 }};
 
-template <std::size_t N> QString FileBefore(const std::array<TDecreeFile, N> &Files, const char *Otherwise) {
+template <std::size_t N>
+QString FileBefore(const TDataOddilu &Section, const std::array<TDecreeFile, N> &Files, const char *Otherwise) {
   for (const TDecreeFile &f : Files)
-    if (IsDecreeEarlierThan(f.Decree))
+    if (IsDecreeEarlierThan(Section, f.Decree))
       return QString::fromLatin1(f.File);
   return QString::fromLatin1(Otherwise);
 }
 
 } // namespace
 
-QString ForestSiteTypeFileName() {
-  if (CurrentDocumentType == dpSmernaHodnota)
+QString ForestSiteTypeFileName() { return ForestSiteTypeFileName(LoadedDecree()); }
+
+QString ForestSiteTypeFileName(const TDataOddilu &Section) {
+  if (Section.Metodika == dpSmernaHodnota)
     return QStringLiteral("data.066");
-  if (CurrentDocumentType != dpUredni && CurrentDocumentType != dpMajetekStatu)
+  if (Section.Metodika != dpUredni && Section.Metodika != dpMajetekStatu)
     return {};
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(Section))
     return QStringLiteral("data.056");
-  if (IsCurrentDecree(kDecree178of1994))
+  if (IsCurrentDecree(Section, kDecree178of1994))
     return QStringLiteral("data.016");
-  if (IsCurrentDecree(kDecree279of1997) || IsCurrentDecree(kDecree127of1999) || IsCurrentDecree(kDecree295of1995))
+  if (IsCurrentDecree(Section, kDecree279of1997) || IsCurrentDecree(Section, kDecree127of1999) ||
+      IsCurrentDecree(Section, kDecree295of1995))
     return QStringLiteral("data.006");
-  if (IsCurrentDecree(kDecree173of2000))
+  if (IsCurrentDecree(Section, kDecree173of2000))
     return QStringLiteral("data.026");
-  return FileBefore(kForestSiteTypesBefore, "data.066");
+  return FileBefore(Section, kForestSiteTypesBefore, "data.066");
 }
 
-QString OutdoorStructuresFileName() {
-  if (IsPrinciplesRegimeInForce())
+QString OutdoorStructuresFileName() { return OutdoorStructuresFileName(LoadedDecree()); }
+
+QString OutdoorStructuresFileName(const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section))
     return QStringLiteral("data.044");
-  return FileBefore(kOutdoorStructuresBefore, "data.0A4");
+  return FileBefore(Section, kOutdoorStructuresBefore, "data.0A4");
 }
 
 namespace {
@@ -241,19 +265,23 @@ constexpr std::array<TDecreeFile, 12> kKiListFiles{{
 
 } // namespace
 
-QString KiListFileName() {
+QString KiListFileName() { return KiListFileName(LoadedDecree()); }
+
+QString KiListFileName(const TDataOddilu &Section) {
   for (const TDecreeFile &f : kKiListFiles)
-    if (f.Decree == CurrentDecreeId)
+    if (f.Decree == Section.Vyhlaska)
       return QString::fromLatin1(f.File);
   return {};
 }
 
-QString OrnamentalPlantFileName() {
-  if (IsDecreeEarlierThan(kDecree540of2002))
+QString OrnamentalPlantFileName() { return OrnamentalPlantFileName(LoadedDecree()); }
+
+QString OrnamentalPlantFileName(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree540of2002))
     return {};
-  if (IsDecreeEarlierThan(kDecree617of2006))
+  if (IsDecreeEarlierThan(Section, kDecree617of2006))
     return QStringLiteral("data.100");
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return QStringLiteral("data.101");
   return QStringLiteral("data.102");
 }
@@ -335,9 +363,11 @@ void ReadSaleabilityAreas(
 
 // The decree of the guideline value sorts before 441/2013 by its id but has
 // no Kp: reading a file for it would stop every guideline document.
-bool HasSaleabilityCoefficients() {
-  return !IsDecreeEarlierThan(kDecree279of1997) && !IsDecreeAtLeast(kDecree441of2013) &&
-         !IsCurrentDecree(kDecree419of2013);
+bool HasSaleabilityCoefficients() { return HasSaleabilityCoefficients(LoadedDecree()); }
+
+bool HasSaleabilityCoefficients(const TDataOddilu &Section) {
+  return !IsDecreeEarlierThan(Section, kDecree279of1997) && !IsDecreeAtLeast(Section, kDecree441of2013) &&
+         !IsCurrentDecree(Section, kDecree419of2013);
 }
 
 namespace {
@@ -483,8 +513,9 @@ constexpr int kForestSiteTypeRecordSize = 7;
 
 // The whole file is read: a damaged record after the one looked for refuses
 // the file all the same.
-void ReadForestSiteTypeFile(const std::function<void(const QString &Code, qint32 Hundredths)> &Record) {
-  ReadRecordFile(ForestSiteTypeFileName(), kForestSiteTypeRecordSize, [&](const char *R) {
+void ReadForestSiteTypeFile(const TDataOddilu &Section,
+                            const std::function<void(const QString &Code, qint32 Hundredths)> &Record) {
+  ReadRecordFile(ForestSiteTypeFileName(Section), kForestSiteTypeRecordSize, [&](const char *R) {
     const int length = static_cast<unsigned char>(R[0]);
     if (length > 2)
       throw EInOutError(QStringLiteral("Poškozený soubor !"));
@@ -509,17 +540,24 @@ void LoadCodeValueListFile(TStringList &List, const QString &FileName) {
   });
 }
 
-TStringList ForestSiteTypeList() {
+TStringList ForestSiteTypeList() { return ForestSiteTypeList(LoadedDecree()); }
+
+TStringList ForestSiteTypeList(const TDataOddilu &Section) {
   TStringList list;
-  ReadForestSiteTypeFile([&list](const QString &Code, qint32 Hundredths) { list.AddObject(Code, Hundredths); });
+  ReadForestSiteTypeFile(Section,
+                         [&list](const QString &Code, qint32 Hundredths) { list.AddObject(Code, Hundredths); });
   return list;
 }
 
 void FindForestSiteTypePrice(const QString &Code, double &Price, int &Index) {
+  FindForestSiteTypePrice(LoadedDecree(), Code, Price, Index);
+}
+
+void FindForestSiteTypePrice(const TDataOddilu &Section, const QString &Code, double &Price, int &Index) {
   int position = 0;
   int found = -1;
   qint32 hundredths = 0;
-  ReadForestSiteTypeFile([&](const QString &RecordCode, qint32 Hundredths) {
+  ReadForestSiteTypeFile(Section, [&](const QString &RecordCode, qint32 Hundredths) {
     if (found < 0 && RecordCode == Code) {
       found = position;
       hundredths = Hundredths;
@@ -531,9 +569,11 @@ void FindForestSiteTypePrice(const QString &Code, double &Price, int &Index) {
     Price = hundredths / 100.0;
 }
 
-void LoadOutdoorStructuresPriceList(TVenkovniUpravy &List) {
+void LoadOutdoorStructuresPriceList(TVenkovniUpravy &List) { LoadOutdoorStructuresPriceList(LoadedDecree(), List); }
+
+void LoadOutdoorStructuresPriceList(const TDataOddilu &Section, TVenkovniUpravy &List) {
   TVenkovniUpravy rows;
-  ReadDecreeDataFile(OutdoorStructuresFileName(), [&rows](QIODevice &F) {
+  ReadDecreeDataFile(OutdoorStructuresFileName(Section), [&rows](QIODevice &F) {
     // Five strings of at least their length byte and the price.
     rows.resize(ReadDataFileHead(F, 5 + 8));
     for (TPolozkaVenkovni &row : rows) {

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+struct TDataOddilu;
+
 // The exception of every failed read of a data file; FileName is the bare
 // name (no folder), quoted in the message and kept for the notice below.
 class EDataFileException : public EFileException {
@@ -41,6 +43,7 @@ void ReadDataFileForPrice(const std::function<void()> &Read);
 // Whether the decree in force has Kp areas and values (from 279/1997 up to,
 // not including, 441/2013).
 bool HasSaleabilityCoefficients();
+bool HasSaleabilityCoefficients(const TDataOddilu &Section);
 
 // Sets Kp 1 to Kp 13 (KpValues) to 1.0 and, under the decrees from 279/1997
 // up to (not including) 441/2013, loads the values and the name of the Kp
@@ -69,22 +72,32 @@ QStringList SaleabilityAreaNames();
 
 // The file names by the decree or regime in force; empty where the decree
 // has no such file (an empty name fails to open like a missing file).
+// The forms with Section take the document type, decree and regime of that
+// section's settings instead of the loaded section's.
 QString KpDataFileName();
+QString KpDataFileName(const TDataOddilu &Section);
 QString KiDataFileName();
+QString KiDataFileName(const TDataOddilu &Section);
 // By the document type in force as well; Tab2Flag (the annex-16 price of
 // agricultural land) matters under 178/1994 only.
 QString SoilUnitPriceFileName(bool Tab2Flag);
+QString SoilUnitPriceFileName(const TDataOddilu &Section, bool Tab2Flag);
 QString EngineeringStructureFileName();
+QString EngineeringStructureFileName(const TDataOddilu &Section);
 // The forest site-type prices of official and state-property documents by
 // the decree in force, of guideline documents always the newest; empty for
 // every other document type.
 QString ForestSiteTypeFileName();
+QString ForestSiteTypeFileName(const TDataOddilu &Section);
 QString OutdoorStructuresFileName();
+QString OutdoorStructuresFileName(const TDataOddilu &Section);
 // The list of the Ki box (coefficients by CZ-CC and SKP code), from 3/2008
 // and under the regimes; empty under every other decree.
 QString KiListFileName();
+QString KiListFileName(const TDataOddilu &Section);
 // The ornamental plants; empty before 540/2002, which has none.
 QString OrnamentalPlantFileName();
+QString OrnamentalPlantFileName(const TDataOddilu &Section);
 
 // The checksum by which the installation check recognises a damaged data
 // file: every byte of the file at FileName (a full path) shifted left by its
@@ -128,10 +141,12 @@ void LoadCodeValueListFile(TStringList &List, const QString &FileName);
 // The forest site types of the file ForestSiteTypeFileName in file order:
 // the code as the text, the price in hundredths of a crown as the object.
 TStringList ForestSiteTypeList();
+TStringList ForestSiteTypeList(const TDataOddilu &Section);
 // At the first record of Code (compared exactly), Price gets its price in
 // crowns and Index its 0-based position; Index -1 and Price unchanged when
 // the file does not hold Code.
 void FindForestSiteTypePrice(const QString &Code, double &Price, int &Index);
+void FindForestSiteTypePrice(const TDataOddilu &Section, const QString &Code, double &Price, int &Index);
 
 // A row of the price list of outdoor structures.
 struct TPolozkaVenkovni {
@@ -153,6 +168,7 @@ inline QString OutdoorStructureKiCode(const TPolozkaVenkovni &Row) { return Row.
 // Sets List to the rows of the file OutdoorStructuresFileName in file order.
 // A failed read leaves List as it was.
 void LoadOutdoorStructuresPriceList(TVenkovniUpravy &List);
+void LoadOutdoorStructuresPriceList(const TDataOddilu &Section, TVenkovniUpravy &List);
 
 // Opens FileName in the program folder read-only and hands it to Reader;
 // the file is closed before any failure of opening or reading leaves as

@@ -93,3 +93,23 @@ QVector<TKoeficient> ZjistiKoeficienty() {
   }
   return list;
 }
+
+QVector<TKoeficient> ZjistiKoeficienty(const TDataOddilu &Section) {
+  const auto within = [&](int From, int Before) {
+    return (From == 0 || IsDecreeAtLeast(Section, From)) && (Before == 0 || IsDecreeEarlierThan(Section, Before));
+  };
+  QVector<TKoeficient> list;
+  if (IsPrinciplesRegimeInForce(Section)) {
+    for (const TRegimeRoomKindRow &row : kRegimeRoomKinds)
+      list.append({row.ID, row.Platnost, QString::fromUtf8(row.Nazev), row.Koef});
+    return list;
+  }
+  for (const TRoomKindRow &row : kRoomKinds) {
+    if (!within(row.ExistsFrom, row.ExistsBefore))
+      continue;
+    const char *name =
+        row.NazevFromSwitch && IsDecreeAtLeast(Section, row.NameSwitch) ? row.NazevFromSwitch : row.Nazev;
+    list.append({row.ID, within(row.CountsFrom, row.CountsBefore), QString::fromUtf8(name), row.Koef});
+  }
+  return list;
+}

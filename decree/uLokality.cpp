@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <span>
 #include <vector>
@@ -86,13 +87,27 @@ TStringList RegionList() {
   return list;
 }
 
-TStringList ComparisonLocationList(int RegionIndex) {
+namespace {
+
+// The loaded section's decree, all that the lists depend on; the section's
+// names are not copied.
+TDataOddilu LoadedDecree() {
+  TDataOddilu section;
+  section.Vyhlaska = CurrentDecreeId;
+  return section;
+}
+
+} // namespace
+
+TStringList ComparisonLocationList(int RegionIndex) { return ComparisonLocationList(LoadedDecree(), RegionIndex); }
+
+TStringList ComparisonLocationList(const TDataOddilu &Section, int RegionIndex) {
   TStringList list;
   if (!IsRegion(RegionIndex))
     return list;
   switch (RegionIndex) {
   case kPragueRegion:
-    AppendNumbered(list, "PRAHA", IsDecreeEarlierThan(kDecree364of2010) ? 28 : 21);
+    AppendNumbered(list, "PRAHA", IsDecreeEarlierThan(Section, kDecree364of2010) ? 28 : 21);
     return list;
   case kSouthBohemiaRegion:
     Append(list, kSouthBohemia);
@@ -107,7 +122,7 @@ TStringList ComparisonLocationList(int RegionIndex) {
     Append(list, kKarlovyVaryDistricts);
     break;
   case kSouthMoraviaRegion:
-    AppendNumbered(list, "Brno", IsDecreeEarlierThan(kDecree460of2009) ? 12 : 9);
+    AppendNumbered(list, "Brno", IsDecreeEarlierThan(Section, kDecree460of2009) ? 12 : 9);
     Append(list, kBrnoDistricts);
     break;
   case kMoraviaSilesiaRegion:

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+struct TDataOddilu;
+
 constexpr int kRegionCount = 14;
 
 // The ways the guideline value of a building or land places a municipality.
@@ -19,8 +21,10 @@ constexpr int kGuidelineByZone = 2;
 // "Praha" and the thirteen regions, by region index 0 to 13.
 TStringList RegionList();
 // Locations of the comparison methods in region RegionIndex under the decree
-// in force; empty for an index outside 0 to 13.
+// in force (of the loaded section, or of Section); empty for an index
+// outside 0 to 13.
 TStringList ComparisonLocationList(int RegionIndex);
+TStringList ComparisonLocationList(const TDataOddilu &Section, int RegionIndex);
 // Guideline-value locations of buildings and land in one of the modes above.
 // By district an index outside 0 to 13 gives an empty list; by municipality
 // size and by zone it counts as any region other than 0 and 10. An unknown

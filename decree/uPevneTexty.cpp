@@ -2,10 +2,20 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <span>
 
 namespace {
+
+// The loaded section's decree and regime, all that these texts depend on;
+// the section's names are not copied.
+TDataOddilu LoadedDecree() {
+  TDataOddilu section;
+  section.Vyhlaska = CurrentDecreeId;
+  section.PostupUZSVM = CurrentRegimeId;
+  return section;
+}
 
 // ---- classification codes of the building and hall types
 
@@ -105,48 +115,56 @@ QString ListText(const char *Head, std::initializer_list<const char *> Items) {
 
 } // namespace
 
-QString GetSkpCodeForDecree(int Index) {
-  if (IsPrinciplesRegimeInForce())
+QString GetSkpCodeForDecree(int Index) { return GetSkpCodeForDecree(LoadedDecree(), Index); }
+
+QString GetSkpCodeForDecree(const TDataOddilu &Section, int Index) {
+  if (IsPrinciplesRegimeInForce(Section))
     return CodeAt(kSkpBuildingsC, Index);
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(Section, kDecree540of2002))
     return CodeAt(kSkpBuildingsA, Index);
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return CodeAt(kSkpBuildingsB, Index);
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kSkpBuildingsC, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return CodeAt(kSkpBuildingsD, Index);
-  if (IsDecreeEarlierThan(kDecree450of2012))
+  if (IsDecreeEarlierThan(Section, kDecree450of2012))
     return CodeAt(kSkpBuildingsE, Index);
   return CodeAt(kSkpBuildingsF, Index);
 }
 
-QString GetSkpCodeForDecreeHall(int Index) {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree456of2008))
+QString GetSkpCodeForDecreeHall(int Index) { return GetSkpCodeForDecreeHall(LoadedDecree(), Index); }
+
+QString GetSkpCodeForDecreeHall(const TDataOddilu &Section, int Index) {
+  if (IsPrinciplesRegimeInForce(Section) || IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kSkpHalls1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return CodeAt(kSkpHalls2, Index);
   return CodeAt(kSkpHalls3, Index);
 }
 
-QString GetCzCcCodeForDecree(int Index) {
-  if (!IsDecreeAtLeast3of2008NoRegime())
+QString GetCzCcCodeForDecree(int Index) { return GetCzCcCodeForDecree(LoadedDecree(), Index); }
+
+QString GetCzCcCodeForDecree(const TDataOddilu &Section, int Index) {
+  if (!IsDecreeAtLeast3of2008NoRegime(Section))
     return QString();
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kCzCcBuildings1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return CodeAt(kCzCcBuildings2, Index);
-  if (IsDecreeEarlierThan(kDecree450of2012))
+  if (IsDecreeEarlierThan(Section, kDecree450of2012))
     return CodeAt(kCzCcBuildings3, Index);
   return CodeAt(kCzCcBuildings4, Index);
 }
 
-QString GetCzCcCodeForDecreeHall(int Index) {
-  if (!IsDecreeAtLeast3of2008NoRegime())
+QString GetCzCcCodeForDecreeHall(int Index) { return GetCzCcCodeForDecreeHall(LoadedDecree(), Index); }
+
+QString GetCzCcCodeForDecreeHall(const TDataOddilu &Section, int Index) {
+  if (!IsDecreeAtLeast3of2008NoRegime(Section))
     return QString();
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kCzCcHalls1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return CodeAt(kCzCcHalls2, Index);
   return CodeAt(kCzCcHalls3, Index);
 }
@@ -157,11 +175,13 @@ double CemeteryObjectValue(int Row, int Col) {
   return kCemeteryObjects[Row].Prices[Col];
 }
 
-QString CemeteryObjectUnit(int Row) {
+QString CemeteryObjectUnit(int Row) { return CemeteryObjectUnit(LoadedDecree(), Row); }
+
+QString CemeteryObjectUnit(const TDataOddilu &Section, int Row) {
   if (Row < 0 || Row >= kCemeteryObjectCount)
     return QString();
   const QString unit = QString::fromUtf8(kCemeteryObjects[Row].Unit);
-  if (unit == QLatin1String("bm") && IsDecreeLaterThan(kDecree452of2003))
+  if (unit == QLatin1String("bm") && IsDecreeLaterThan(Section, kDecree452of2003))
     return QStringLiteral("m");
   return unit;
 }
@@ -200,9 +220,13 @@ const TAgriculturalSupplementCategory *HighestAgriculturalSupplement(int Flags) 
 }
 
 void AgriculturalSupplementCategory(int Flags, QString &Code, bool &Isolated) {
+  AgriculturalSupplementCategory(LoadedDecree(), Flags, Code, Isolated);
+}
+
+void AgriculturalSupplementCategory(const TDataOddilu &Section, int Flags, QString &Code, bool &Isolated) {
   Code.clear();
   Isolated = false;
-  if (!IsDecreeLaterThan(kDecree173of2000))
+  if (!IsDecreeLaterThan(Section, kDecree173of2000))
     return;
   if (const TAgriculturalSupplementCategory *category = HighestAgriculturalSupplement(Flags))
     Code = QString::fromLatin1(category->Code);
@@ -233,9 +257,11 @@ constexpr const char *kProductionKinds[] = {
 
 } // namespace
 
-TStringList ProductionBuildingKinds() {
+TStringList ProductionBuildingKinds() { return ProductionBuildingKinds(LoadedDecree()); }
+
+TStringList ProductionBuildingKinds(const TDataOddilu &Section) {
   TStringList list;
-  if (IsDecreeEarlierThan(kDecree393of1991))
+  if (IsDecreeEarlierThan(Section, kDecree393of1991))
     for (const char *kind : kProductionKindsBefore393of1991)
       list.Add(QString::fromUtf8(kind));
   else
@@ -253,9 +279,12 @@ TStringList ForestTypeList() {
 
 QString DefaultOwnershipShare() { return QStringLiteral("1/1"); }
 
-QString UnfinishedBuildingLabel() {
-  return !IsPrinciplesRegimeInForce() && IsDecreeAtLeast(kDecree617of2006) ? QStringLiteral("Rozestavěná stavba")
-                                                                           : QStringLiteral("Nedokončená stavba");
+QString UnfinishedBuildingLabel() { return UnfinishedBuildingLabel(LoadedDecree()); }
+
+QString UnfinishedBuildingLabel(const TDataOddilu &Section) {
+  return !IsPrinciplesRegimeInForce(Section) && IsDecreeAtLeast(Section, kDecree617of2006)
+             ? QStringLiteral("Rozestavěná stavba")
+             : QStringLiteral("Nedokončená stavba");
 }
 
 const char *const kMissingFoundationsSettingMessage =
@@ -265,7 +294,9 @@ const char *const kRadonReductionRuleMessage =
     "\rSnížení ceny z důvodu výskytu radonu lze použít pouze u staveb se stavebním povolením vydaným do 28. února "
     "1991 !";
 
-bool MissingFoundationsWarningApplies() { return IsDecreeAtLeast(kDecree617of2006); }
+bool MissingFoundationsWarningApplies() { return MissingFoundationsWarningApplies(LoadedDecree()); }
+
+bool MissingFoundationsWarningApplies(const TDataOddilu &Section) { return IsDecreeAtLeast(Section, kDecree617of2006); }
 
 QString PriceFactorsTextFamilyHouse() {
   return ListText(kPriceFactorsHead,
@@ -294,8 +325,10 @@ QString PriceFactorsTextGarage() {
                    "případně jiné závažné skutečnosti."});
 }
 
-QString PriceFactorsTextFlat() {
-  if (!HasStatePropertyRegime())
+QString PriceFactorsTextFlat() { return PriceFactorsTextFlat(LoadedDecree()); }
+
+QString PriceFactorsTextFlat(const TDataOddilu &Section) {
+  if (!HasStatePropertyRegime(Section))
     return ListText(kPriceFactorsHead,
                     {"polohu domu (v obci),", "polohu bytu v domě,", "orientace bytu ke světovým stranám,",
                      "právní vztahy (právo odpovídající věcnému břemenu, zástavní právo, nevýhodný pronájem),",

@@ -3,21 +3,28 @@
 // writers that depend only on the decree in force: the classification codes
 // of the building and hall types, the prices of cemetery objects, the location
 // categories of the supplement to agricultural land, the forest types, and the
-// explanations, warnings and labels of the windows.
+// explanations, warnings and labels of the windows. The forms with Section
+// follow that section's decree and regime, the others the loaded section's.
 
 #include "storage/helpers/unSeznamy.h"
 
 #include <QString>
 
+struct TDataOddilu;
+
 // The SKP code of the type at Index of the building or hall type list of the
 // decree in force; empty outside the table. A second entry of the same code
 // ends in "/2", which the writers cut off (CutAtSlash).
 QString GetSkpCodeForDecree(int Index);
+QString GetSkpCodeForDecree(const TDataOddilu &Section, int Index);
 QString GetSkpCodeForDecreeHall(int Index);
+QString GetSkpCodeForDecreeHall(const TDataOddilu &Section, int Index);
 // The CZ-CC code of the type at Index; empty unless decree 3/2008 or a later
 // one is in force without a principles regime, and outside the table.
 QString GetCzCcCodeForDecree(int Index);
+QString GetCzCcCodeForDecree(const TDataOddilu &Section, int Index);
 QString GetCzCcCodeForDecreeHall(int Index);
+QString GetCzCcCodeForDecreeHall(const TDataOddilu &Section, int Index);
 
 // Cemetery objects by the rows of the cemetery window's object list and its
 // stone materials (columns 0 to 8). The price is 0 where the object is not
@@ -27,6 +34,7 @@ constexpr int kCemeteryMaterialCount = 9;
 double CemeteryObjectValue(int Row, int Col);
 // "bm" becomes "m" after decree 452/2003; empty outside the table.
 QString CemeteryObjectUnit(int Row);
+QString CemeteryObjectUnit(const TDataOddilu &Section, int Row);
 
 // The location categories of the supplement to the basic prices of
 // agricultural land, each with its bit in the cadastral territory's flags
@@ -48,10 +56,12 @@ const TAgriculturalSupplementCategory *HighestAgriculturalSupplement(int Flags);
 // Code := the code of that category, Isolated := bit 0 of Flags, under a
 // decree later than 173/2000; otherwise an empty code and false.
 void AgriculturalSupplementCategory(int Flags, QString &Code, bool &Isolated);
+void AgriculturalSupplementCategory(const TDataOddilu &Section, int Flags, QString &Code, bool &Isolated);
 
 // The uses of the production buildings of the old decrees for the decree in
 // force; the item keeps the line's index.
 TStringList ProductionBuildingKinds();
+TStringList ProductionBuildingKinds(const TDataOddilu &Section);
 
 // The 176 forest types in list order, each with its group (1 to 13) as the
 // line's object.
@@ -62,12 +72,14 @@ QString DefaultOwnershipShare();
 // "Rozestavěná stavba" from 617/2006 without a principles regime, else
 // "Nedokončená stavba".
 QString UnfinishedBuildingLabel();
+QString UnfinishedBuildingLabel(const TDataOddilu &Section);
 // The information messages of the foundations and radon switches of the
 // building windows.
 extern const char *const kMissingFoundationsSettingMessage;
 extern const char *const kRadonReductionRuleMessage;
 // Whether the foundations warning applies: decree 617/2006 or a later one.
 bool MissingFoundationsWarningApplies();
+bool MissingFoundationsWarningApplies(const TDataOddilu &Section);
 
 // The price factors of the usual-price windows and the comparison criteria
 // (lines ended by CR LF, each list item its letter, ")" and a tab).
@@ -76,6 +88,7 @@ QString PriceFactorsTextRecreation();
 QString PriceFactorsTextGarage();
 // Its wording follows whether a state-property regime is set for the document.
 QString PriceFactorsTextFlat();
+QString PriceFactorsTextFlat(const TDataOddilu &Section);
 QString PriceFactorsTextLand();
 QString PriceFactorsTextBuilding();
 QString ComparisonCriteriaText();

@@ -66,3 +66,25 @@ bool IsDecreeFrom338of2001Before441of2013() {
 }
 
 bool IsDecreeAtLeast3of2008NoRegime() { return IsDecreeAtLeast(kDecree3of2008) && !IsPrinciplesRegimeInForce(); }
+
+bool IsDecreeLaterThan295of1995(const TDataOddilu &Section) { return IsDecreeLaterThan(Section, kDecree295of1995); }
+
+bool IsPondDecreeLaterThan295of1995(const TDataOddilu &Section) { return IsDecreeLaterThan295of1995(Section); }
+
+bool IsBuildingDecreeLaterThan295of1995(const TDataOddilu &Section) { return IsDecreeLaterThan295of1995(Section); }
+
+bool IsDecreeBetween295of1995And441of2013(const TDataOddilu &Section) {
+  return IsDecreeLaterThan(Section, kDecree295of1995) && IsDecreeEarlierThan(Section, kDecree441of2013);
+}
+
+bool IsDecreeAtLeast441of2013(const TDataOddilu &Section) { return IsDecreeAtLeast(Section, kDecree441of2013); }
+
+bool IsBuildingDecreeAtLeast441of2013(const TDataOddilu &Section) { return IsDecreeAtLeast441of2013(Section); }
+
+bool IsDecreeFrom338of2001Before441of2013(const TDataOddilu &Section) {
+  return IsDecreeAtLeast(Section, kDecree338of2001) && IsDecreeBetween295of1995And441of2013(Section);
+}
+
+bool IsDecreeAtLeast3of2008NoRegime(const TDataOddilu &Section) {
+  return IsDecreeAtLeast(Section, kDecree3of2008) && !IsPrinciplesRegimeInForce(Section);
+}

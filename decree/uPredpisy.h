@@ -36,3 +36,12 @@ bool IsDecreeAtLeast441of2013();
 bool IsBuildingDecreeAtLeast441of2013();
 bool IsDecreeFrom338of2001Before441of2013();
 bool IsDecreeAtLeast3of2008NoRegime();
+
+bool IsDecreeLaterThan295of1995(const TDataOddilu &Section);
+bool IsPondDecreeLaterThan295of1995(const TDataOddilu &Section);
+bool IsBuildingDecreeLaterThan295of1995(const TDataOddilu &Section);
+bool IsDecreeBetween295of1995And441of2013(const TDataOddilu &Section);
+bool IsDecreeAtLeast441of2013(const TDataOddilu &Section);
+bool IsBuildingDecreeAtLeast441of2013(const TDataOddilu &Section);
+bool IsDecreeFrom338of2001Before441of2013(const TDataOddilu &Section);
+bool IsDecreeAtLeast3of2008NoRegime(const TDataOddilu &Section);

@@ -79,6 +79,10 @@ QString GetCurrencyName(const TDataOddilu &Section) {
 
 void GetUnitSuffix(int Code, bool Bracketed, QString &Text) { Text = UnitSuffix(Code, Bracketed); }
 
+void GetUnitSuffix(const TDataOddilu &Section, int Code, bool Bracketed, QString &Text) {
+  Text = UnitSuffix(Code, Section, Bracketed);
+}
+
 QString UnitSuffix(int Code, bool Bracketed) {
   return SuffixOf(Code, Bracketed, [] { return GetCurrencyName(); });
 }

@@ -21,6 +21,7 @@ QString GetCurrencyName(const TDataOddilu &Section);
 // text starts with a no-break space; codes 20 to 127 give an empty text.
 // Bracketed: trimmed of blanks and no-break spaces and put in "[" "]".
 void GetUnitSuffix(int Code, bool Bracketed, QString &Text);
+void GetUnitSuffix(const TDataOddilu &Section, int Code, bool Bracketed, QString &Text);
 QString UnitSuffix(int Code, bool Bracketed = false);
 QString UnitSuffix(int Code, const TDataOddilu &Section, bool Bracketed = false);
 

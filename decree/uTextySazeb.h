@@ -3,9 +3,12 @@
 // show for the user to read before typing the price in: the flat prices by
 // category, the surcharge sentence of flats and the yearly compensations for
 // the temporary use of land. Lines end in CR LF, none after the last one; the
-// amounts carry the currency word of the decree in force.
+// amounts carry the currency word of the decree in force (of the loaded
+// section, or of Section).
 
 #include <QString>
+
+struct TDataOddilu;
 
 // The titles of the information windows that show these texts.
 extern const char *const kFlatPricesTitle;
@@ -13,7 +16,9 @@ extern const char *const kFlatSurchargeTitle;
 extern const char *const kTemporaryUseCompensationTitle;
 
 void BuildFlatCategoryPriceText(QString &Text);
+void BuildFlatCategoryPriceText(const TDataOddilu &Section, QString &Text);
 void FlatSurchargeLocationText(QString &Text);
 // The wording of 393/1991 and 110/1992, or the later rent wording under any
 // other decree.
 void BuildTemporaryUseCompensationText(QString &Text);
+void BuildTemporaryUseCompensationText(const TDataOddilu &Section, QString &Text);

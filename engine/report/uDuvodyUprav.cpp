@@ -7,6 +7,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 
 namespace {
@@ -68,14 +69,19 @@ QString FormatAdjustmentValue(double Value, std::uint8_t ValueMode) {
 }
 
 void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal) {
+  WriteAdjustmentReasons(CurrentSectionSettings(), List, Unnumbered, ValueMode, WriteTotal);
+}
+
+void WriteAdjustmentReasons(const TDataOddilu &Section, const TSeznamUpravy &List, bool Unnumbered,
+                            std::uint8_t ValueMode, bool WriteTotal) {
   for (const TAdjustmentReasonGroup &group : List) {
     const QString heading =
         Unnumbered ? QStringLiteral("{UDůvody úpravy}")
                    : QStringLiteral("{H") + QString::number(group.Index) + QStringLiteral(")} {Udůvody úpravy}");
-    BeginReportTableKeepRow(2, {}, false);
+    BeginReportTableKeepRow(Section, 2, {}, false);
     Line(heading, kParPriceLine);
     Line(QString(), QByteArray());
-    BeginReportTableKeepRow(1, {kValueColumnWidth}, true);
+    BeginReportTableKeepRow(Section, 1, {kValueColumnWidth}, true);
 
     long double total = 0;
     for (qsizetype r = 1; r < group.Upravy.size(); ++r) {
@@ -93,7 +99,7 @@ void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uin
     }
 
     if (WriteTotal) {
-      BeginReportTable(2, {kValueColumnWidth});
+      BeginReportTable(Section, 2, {kValueColumnWidth});
       Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
       Line(QStringLiteral("Celkem\t{M") + FormatAdjustmentValue(double(total), ValueMode) + QStringLiteral("}\t"),
            kParPriceLine);

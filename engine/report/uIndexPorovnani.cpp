@@ -96,8 +96,8 @@ QString MainBuildingKindLabel(int Kind) {
   }
 }
 
-void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int MainBuildingKind,
-                        const QString &Prefix, const TIndexBands &Bands) {
+void LocationIndexRules(const TDataOddilu &Section, TIndexRules &Rules, int Position, int OwnerPosition,
+                        int MainBuildingKind, const QString &Prefix, const TIndexBands &Bands) {
   int kind = Engine().ReadInteger(kLocationIndexIdent, 0, -1, -1);
   if (MainBuildingKind >= 0) {
     if (MainBuildingKind != kind && ReportRunning && !SuppressReportText && OknoZpravy)
@@ -116,11 +116,11 @@ void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int
   // A table the program lacks stops the price with its own message before
   // the kind is judged against the municipality.
   Bands(kLocationIndexIdent, kind, Rules.Table);
-  if ((kind == 0 || kind == 1) && CurrentPopulation <= 0)
+  if ((kind == 0 || kind == 1) && Section.PocetObyvatel <= 0)
     WarnAboutItem(QStringLiteral("chybí počet obyvatel obce (není vybráno katastrální území nebo chybí lexikon obcí), "
                                  "oblast rezidenční stavby v tabulce indexu polohy nelze ověřit !"),
                   tzVarovani, Position);
-  else if ((kind == 0 && CurrentPopulation > 2000) || (kind == 1 && CurrentPopulation <= 2000))
+  else if ((kind == 0 && Section.PocetObyvatel > 2000) || (kind == 1 && Section.PocetObyvatel <= 2000))
     WarnAboutItem(QStringLiteral("chybně definována oblast rezidenční stavby v tabulce indexu polohy !"), tzChyba,
                   Position);
   Rules.Heading = QStringLiteral("Výpočet indexu polohy I{DP}\t") + Annex(QStringLiteral("3, tabulka č.")) + kNbsp +
@@ -130,19 +130,19 @@ void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int
     Rules.Minimum = -0.8;
 }
 
-void GuidelineBuildingRules(TIndexRules &Rules, int Position, const TIndexBands &Bands) {
+void GuidelineBuildingRules(const TDataOddilu &Section, TIndexRules &Rules, int Position, const TIndexBands &Bands) {
   const int type = Engine().ReadInteger(kBuildingParametersIdent, 0, -1, -1);
   QString ref;
   if (type >= 0 && type < kGuidelineBuildingTypes)
-    ref = Annex(GetAnnexNumber(33 + type)) + QStringLiteral(", tabulka č.") + kNbsp + QStringLiteral("2");
+    ref = Annex(GetAnnexNumber(Section, 33 + type)) + QStringLiteral(", tabulka č.") + kNbsp + QStringLiteral("2");
   else
     WarnAboutItem(QStringLiteral("neplatný typ stavby v tabulce stavebně technických parametrů !"), tzChyba, Position);
   Bands(kBuildingParametersIdent, type, Rules.Table);
   Rules.Heading = QStringLiteral("Stavebně technické parametry\t") + ref;
 }
 
-TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuildingKind, const QString &Prefix,
-                    const TIndexBands &Bands) {
+TIndexRules RulesOf(const TDataOddilu &Section, int Ident, int Position, int OwnerPosition, int MainBuildingKind,
+                    const QString &Prefix, const TIndexBands &Bands) {
   TIndexRules rules;
   const auto all = [](int) { return true; };
   switch (Ident) {
@@ -158,13 +158,13 @@ TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuilding
                     Annex(QStringLiteral("3, tabulka č.")) + kNbsp + QStringLiteral("2");
     break;
   case kLocationIndexIdent:
-    LocationIndexRules(rules, Position, OwnerPosition, MainBuildingKind, Prefix, Bands);
+    LocationIndexRules(Section, rules, Position, OwnerPosition, MainBuildingKind, Prefix, Bands);
     break;
   case kRoadLandIndexIdent:
     Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Kvalitativní pásma pozemku komunikací\t") + Annex(QStringLiteral("3, tabulka č.")) +
                     kNbsp + QStringLiteral("5");
-    if (IsDecreeEarlierThan(kDecree199of2014)) {
+    if (IsDecreeEarlierThan(Section, kDecree199of2014)) {
       rules.IsProductRow = [](int Row) { return Row >= 0 && Row <= 3; };
     } else {
       rules.IsProductRow = [](int Row) { return Row == 4; };
@@ -172,28 +172,28 @@ TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuilding
     }
     break;
   case kBuildingParametersIdent:
-    GuidelineBuildingRules(rules, Position, Bands);
+    GuidelineBuildingRules(Section, rules, Position, Bands);
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kFlatParametersIdent:
     Bands(Ident, -1, rules.Table);
-    rules.Heading = QStringLiteral("Stavebně technické parametry bytu\t") + Annex(GetAnnexNumber(36)) +
+    rules.Heading = QStringLiteral("Stavebně technické parametry bytu\t") + Annex(GetAnnexNumber(Section, 36)) +
                     QStringLiteral(", tabulka č.") + kNbsp + QStringLiteral("2");
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kGarageSpaceParametersIdent:
     Bands(Ident, -1, rules.Table);
-    rules.Heading =
-        QStringLiteral("Stavebně technické parametry nebytového prostoru garáže\t") + Annex(GetAnnexNumber(37));
+    rules.Heading = QStringLiteral("Stavebně technické parametry nebytového prostoru garáže\t") +
+                    Annex(GetAnnexNumber(Section, 37));
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kCellarParametersIdent:
     Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Stavebně technické parametry nebytového prostoru sklepu a komory\t") +
-                    Annex(GetAnnexNumber(37));
+                    Annex(GetAnnexNumber(Section, 37));
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
@@ -225,7 +225,8 @@ QString ProductFormula(int Ident, int Rows) {
 }
 
 // Steps 4 to 8 for the item whose table is current.
-double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Report, const TIndexRules &Rules) {
+double EvaluateIndexTable(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,
+                          const TIndexRules &Rules) {
   TVAIOEngine &engine = Engine();
   const QString symbol = Symbol(Ident);
   const QString holderName = FromCp1250(engine.ReadString(kItemNameIdent, QByteArray()));
@@ -241,11 +242,11 @@ double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Repor
 
     Line(Rules.Heading, "\\pard\\qj\\tx3000\\f0 ");
     Line(QString());
-    BeginReportTableKeepRow(2, {800}, false);
+    BeginReportTableKeepRow(Section, 2, {800}, false);
     Line(QStringLiteral("Znak\tkvalitativní pásmo\t") + Rules.ValueSymbol + QLatin1Char('\t'),
          "\\pard\\tx600\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
     Line(QStringLiteral("{Učíslo\t\t\t}"));
-    BeginReportTableKeepRow(1, {800}, true);
+    BeginReportTableKeepRow(Section, 1, {800}, true);
 
     double sum = 0, product = 1;
     int number = 1;
@@ -283,7 +284,7 @@ double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Repor
       mark = QStringLiteral("{H *)}");
     }
 
-    BeginReportTableByTabStops(2);
+    BeginReportTableByTabStops(Section, 2);
     Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
     QString formula;
     switch (Ident) {
@@ -298,7 +299,7 @@ double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Repor
       formula = symbol + QStringLiteral(" = 1 + ") + E(sum);
       break;
     case kRoadLandIndexIdent:
-      if (IsDecreeEarlierThan(kDecree199of2014)) {
+      if (IsDecreeEarlierThan(Section, kDecree199of2014)) {
         index = RoundToDecimals(3, product);
         formula = QStringLiteral("P{D1} x P{D2} x P{D3} x P{D4}");
       } else {
@@ -328,8 +329,8 @@ double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Repor
   return index;
 }
 
-double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
-                    int MainBuildingKind, const TIndexBands &Bands) {
+double ComputeIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,
+                    bool FollowReferences, int MainBuildingKind, const TIndexBands &Bands) {
   TVAIOEngine &engine = Engine();
   QString prefix;
   GetItemMessagePrefix(prefix);
@@ -358,7 +359,7 @@ double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, boo
     OpenTableGetTag(Position);
   }
 
-  const TIndexRules rules = RulesOf(Ident, Position, OwnerPosition, MainBuildingKind, prefix, Bands);
+  const TIndexRules rules = RulesOf(Section, Ident, Position, OwnerPosition, MainBuildingKind, prefix, Bands);
 
   if (FollowReferences && kind == 0) {
     WriteUndeterminedIndex(symbol, QStringLiteral("index nenalezen"));
@@ -366,7 +367,7 @@ double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, boo
       WarnAboutItem(QStringLiteral("odkaz na položku s indexem trhu a polohy nenalezen !"), tzChyba, OwnerPosition);
     return 0;
   }
-  return EvaluateIndexTable(Position, OwnerPosition, Ident, Report, rules);
+  return EvaluateIndexTable(Section, Position, OwnerPosition, Ident, Report, rules);
 }
 
 } // namespace
@@ -416,9 +417,15 @@ int IndexSourcePosition(int Position) {
 
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
                                    int MainBuildingKind, const TIndexBands &Bands) {
+  return ComputePriceComparisonIndex(CurrentSectionSettings(), Position, OwnerPosition, Ident, Report, FollowReferences,
+                                     MainBuildingKind, Bands);
+}
+
+double ComputePriceComparisonIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,
+                                   bool FollowReferences, int MainBuildingKind, const TIndexBands &Bands) {
   double index = 0;
   try {
-    index = ComputeIndex(Position, OwnerPosition, Ident, Report, FollowReferences, MainBuildingKind, Bands);
+    index = ComputeIndex(Section, Position, OwnerPosition, Ident, Report, FollowReferences, MainBuildingKind, Bands);
   } catch (...) {
     OpenTableGetTag(OwnerPosition);
     throw;

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct TDataOddilu;
+
 // Builds the band table of the index table Ident; Kind is the kind of main
 // building (4390) or the building type (4404), unused by the other tables.
 // The writers use BuildIndexBands; tests hand in tables of their own where
@@ -32,6 +34,11 @@ void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table);
 // Bands builds the table.
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
                                    int MainBuildingKind, const TIndexBands &Bands = BuildIndexBands);
+// The same under the settings of Section; the band tables that Bands builds
+// follow the loaded section's decree.
+double ComputePriceComparisonIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,
+                                   bool FollowReferences, int MainBuildingKind,
+                                   const TIndexBands &Bands = BuildIndexBands);
 
 class TVAIOEngine;
 

@@ -46,19 +46,19 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 QString E(double Value) { return FormatExtended(CalcPrecision, true, Value); }
 
 // The heading of a block and the market and location indexes written below it.
-void MarketAndLocationIndexes(int Position, const QString &Heading, double &Market, double &Location,
-                              const TIndexBands &Bands = BuildIndexBands) {
+void MarketAndLocationIndexes(const TDataOddilu &Section, int Position, const QString &Heading, double &Market,
+                              double &Location, const TIndexBands &Bands = BuildIndexBands) {
   Line(QString());
   Line(QStringLiteral("{B") + Heading + QLatin1Char('}'), AddKeepWithNext(kParStandard));
   Line(QString());
   const int source = IndexSourcePosition(Position);
-  Market = ComputePriceComparisonIndex(source, Position, kMarketIndexIdent, true, true, -1);
-  Location = ComputePriceComparisonIndex(source, Position, kLocationIndexIdent, false, true, -1, Bands);
+  Market = ComputePriceComparisonIndex(Section, source, Position, kMarketIndexIdent, true, true, -1);
+  Location = ComputePriceComparisonIndex(Section, source, Position, kLocationIndexIdent, false, true, -1, Bands);
 }
 
-void WriteBuildingPriceLine(double Price, const QString &Factors, double Result) {
-  Line(QStringLiteral("Cena stavby\t") + M(Price, 2) + U(0) + Factors + QStringLiteral(" = {B") + M(Result, 2) + U(0) +
-           QLatin1Char('}'),
+void WriteBuildingPriceLine(const TDataOddilu &Section, double Price, const QString &Factors, double Result) {
+  Line(QStringLiteral("Cena stavby\t") + M(Price, 2) + U(0, Section) + Factors + QStringLiteral(" = {B") +
+           M(Result, 2) + U(0, Section) + QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), kParStandard);
 }
@@ -72,33 +72,46 @@ QString TypeLetter(const QString &ChoiceText) {
 } // namespace
 
 double ApplyMarketPositionCoefficient(int Position, double Price) {
-  if (PriceWithoutKp || IsCostValueSectionActive())
+  return ApplyMarketPositionCoefficient(CurrentSectionSettings(), Position, Price);
+}
+
+double ApplyMarketPositionCoefficient(const TDataOddilu &Section, int Position, double Price) {
+  if (PriceWithoutKp || IsCostValueSectionActive(Section))
     return Price;
   double market = 0, location = 0;
-  MarketAndLocationIndexes(Position, QStringLiteral("Výpočet koeficientu úpravy ceny dle polohy a trhu"), market,
-                           location);
+  MarketAndLocationIndexes(Section, Position, QStringLiteral("Výpočet koeficientu úpravy ceny dle polohy a trhu"),
+                           market, location);
   const double pp = RoundToDecimals(3, market * location);
   Line(QStringLiteral("pp = ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2) + QStringLiteral(" = {B") +
            N(pp, 3, 2) + QStringLiteral("}\tkoeficient úpravy ceny dle polohy a trhu"),
        "\\pard\\qj\\tx3000\\f0 ");
   Line(QString(), kParStandard);
   const double result = RoundToDecimals(2, Price * pp);
-  WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(pp, 3, 2), result);
+  WriteBuildingPriceLine(Section, Price, QStringLiteral(" x ") + N(pp, 3, 2), result);
   return result;
 }
 
 double ApplyMarketAndPositionIndices(int Position, double Price, const TIndexBands &Bands) {
+  return ApplyMarketAndPositionIndices(CurrentSectionSettings(), Position, Price, Bands);
+}
+
+double ApplyMarketAndPositionIndices(const TDataOddilu &Section, int Position, double Price, const TIndexBands &Bands) {
   double market = 0, location = 0;
-  MarketAndLocationIndexes(Position, QStringLiteral("Výpočet koeficientů trhu a polohy"), market, location, Bands);
+  MarketAndLocationIndexes(Section, Position, QStringLiteral("Výpočet koeficientů trhu a polohy"), market, location,
+                           Bands);
   const double result = RoundToDecimals(2, Price * market * location);
-  WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2),
-                         result);
+  WriteBuildingPriceLine(Section, Price,
+                         QStringLiteral(" x ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2), result);
   return result;
 }
 
 void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRatio) {
+  GetStoreyCountClass(CurrentSectionSettings(), ClassText, ClassValue, StoreyRatio);
+}
+
+void GetStoreyCountClass(const TDataOddilu &Section, QString &ClassText, double &ClassValue, double StoreyRatio) {
   ClassText.clear();
-  const bool fromOne = IsDecreeAtLeast(kDecree450of2012);
+  const bool fromOne = IsDecreeAtLeast(Section, kDecree450of2012);
   if (StoreyRatio > 2) {
     ClassText = fromOne ? QStringLiteral("III. Podlažnost > 2") : QStringLiteral("I. Podlažnost > 2");
     ClassValue = fromOne ? 0.02 : 0;
@@ -112,6 +125,10 @@ void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRa
 }
 
 double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText) {
+  return ComputeStoreyRatio(CurrentSectionSettings(), Position, Text, ClassText);
+}
+
+double ComputeStoreyRatio(const TDataOddilu &Section, int Position, QString &Text, QString &ClassText) {
   TVAIOEngine &e = Engine();
   double total = 0, ground = 0;
   const int rows = StoredListCount(e, kBuiltUpAreaTableIdent, 0);
@@ -128,7 +145,7 @@ double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText) {
   Text = N(total, 2, 2) + U(2) + QStringLiteral(" / ") + N(ground, 2, 2) + U(2);
   const double ratio = ground == 0 ? 0 : total / ground;
   double value = 0;
-  GetStoreyCountClass(ClassText, value, ratio);
+  GetStoreyCountClass(Section, ClassText, value, ratio);
   Text += FloatsEqual(ratio, 1) ? QStringLiteral(" = 1") : QStringLiteral(" = ") + N(ratio, CalcPrecision, 2);
   return value;
 }
@@ -147,7 +164,9 @@ double ComputeAgeCoefficient(QString &Text, double Raise, double Age) {
   return k;
 }
 
-QString ConstructionIndexAnnexRef() {
+QString ConstructionIndexAnnexRef() { return ConstructionIndexAnnexRef(CurrentSectionSettings()); }
+
+QString ConstructionIndexAnnexRef(const TDataOddilu &Section) {
   QString ref = QStringLiteral("příloha č.") + kNbsp;
   int annex = 0;
   switch (Engine().TableTag()) {
@@ -166,21 +185,29 @@ QString ConstructionIndexAnnexRef() {
   default:
     return ref;
   }
-  return ref + GetAnnexNumber(annex) + QStringLiteral(", tabulka č.") + kNbsp + QLatin1Char('2');
+  return ref + GetAnnexNumber(Section, annex) + QStringLiteral(", tabulka č.") + kNbsp + QLatin1Char('2');
 }
 
 double ComputeConstructionIndexIV(int Position) {
+  return ComputeConstructionIndexIV(CurrentSectionSettings(), Position);
+}
+
+double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position) {
   TPolePorovnavaci table;
   BuildConstructionTable(OpenTableGetTag(Position), table);
-  return ComputeConstructionIndexIV(Position, table);
+  return ComputeConstructionIndexIV(Section, Position, table);
 }
 
 double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
+  return ComputeConstructionIndexIV(CurrentSectionSettings(), Position, Table);
+}
+
+double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position, const TPolePorovnavaci &Table) {
   TVAIOEngine &e = Engine();
   const int kind = OpenTableGetTag(Position);
-  double age = GetAgeFromYearOrAge(e.ReadDouble(kAgeIdent));
+  double age = GetAgeFromYearOrAge(Section, e.ReadDouble(kAgeIdent));
   if (e.ReadBoolean(kReconstructedIdent)) {
-    const int reconstruction = GetAgeFromYearOrAge(e.ReadDouble(kReconstructedIdent, 0.0));
+    const int reconstruction = GetAgeFromYearOrAge(Section, e.ReadDouble(kReconstructedIdent, 0.0));
     if (reconstruction <= kOldestReconstruction)
       age = reconstruction + kReconstructionAge;
     else
@@ -189,15 +216,15 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
   const double raise = e.ReadBoolean(kCoefficientSIdent, false) ? e.ReadDouble(kCoefficientSIdent, 0.0) : 0;
 
   Line(QString());
-  Line(QStringLiteral("{BVýpočet indexu konstrukce a vybavení I{DV}}\t") + ConstructionIndexAnnexRef(),
+  Line(QStringLiteral("{BVýpočet indexu konstrukce a vybavení I{DV}}\t") + ConstructionIndexAnnexRef(Section),
        "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ");
   Line(QString());
-  BeginReportTableKeepRow(2, {800}, false);
+  BeginReportTableKeepRow(Section, 2, {800}, false);
   Line(QStringLiteral("Znak\tkvalitativní pásmo\tV{Di}\t"), "\\pard\\tx600\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\t\t}"));
-  BeginReportTableKeepRow(1, {800}, true);
+  BeginReportTableKeepRow(Section, 1, {800}, true);
 
-  int number = (kind == kFlatByPriceIndexKind || IsDecreeEarlierThan(kDecree364of2010)) ? 1 : 0;
+  int number = (kind == kFlatByPriceIndexKind || IsDecreeEarlierThan(Section, kDecree364of2010)) ? 1 : 0;
   const QString sep = ReportStyle.Tabulky ? QStringLiteral(" ") : QStringLiteral("\t");
   // No limit bounds the sum: it is the plain sum of the rows above the last,
   // whatever their order.
@@ -218,7 +245,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
       const QString &name = Table.TabPorovnavaci[size_t(i)].NazevZnaku;
       const bool storey = kind == kFamilyHouseByPriceIndexKind && i == kStoreyRow;
       if (storey) {
-        value = ComputeStoreyRatio(Position, storeyText, bandText);
+        value = ComputeStoreyRatio(Section, Position, storeyText, bandText);
         tail = sep + QStringLiteral("{Ha)}");
       } else {
         // A band the stored choice does not name, or one without a value,
@@ -250,7 +277,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
     }
     // The total stands above the last row also when the row before it is not in force.
     if (i == last - 1)
-      WriteIndexTableTotal(sum);
+      WriteIndexTableTotal(Section, sum);
   }
   EndReportTable();
   if (!storeyText.isEmpty())
@@ -279,29 +306,36 @@ void WarnBuildingPositionUnset(int Region, int Location, int Item) {
 
 void CheckBuildingPositionInCadastralArea(const QString &Region, const QString &Location, int Item,
                                           const TLocationMatch &Matches) {
+  CheckBuildingPositionInCadastralArea(CurrentSectionSettings(), Region, Location, Item, Matches);
+}
+
+void CheckBuildingPositionInCadastralArea(const TDataOddilu &Section, const QString &Region, const QString &Location,
+                                          int Item, const TLocationMatch &Matches) {
   QString entry;
-  if ((CurrentDocumentType == dpUredni && IsDecreeAtLeast(kDecree441of2013)) ||
-      CurrentDocumentType == dpSmernaHodnota) {
-    entry = CurrentListedMunicipalityName;
-    if (CurrentUseBasePriceAdjustments)
+  if ((Section.Metodika == dpUredni && IsDecreeAtLeast(Section, kDecree441of2013)) ||
+      Section.Metodika == dpSmernaHodnota) {
+    entry = Section.NazevVyjmenovane;
+    if (Section.PouzitUpravy)
       entry += QStringLiteral(" do 1000000");
     // Havířov is valued as a place of its own although the decree names Karviná.
     if (SameNameIgnoringBlanks(Location, QStringLiteral("HAVÍŘOV")) &&
-        SameNameIgnoringBlanks(CurrentListedMunicipalityName, QStringLiteral("KARVINÁ")))
+        SameNameIgnoringBlanks(Section.NazevVyjmenovane, QStringLiteral("KARVINÁ")))
       entry = QStringLiteral("HAVÍŘOV");
   } else {
     entry = KpAreaName;
   }
-  if (!Matches(Region, Location, entry, CurrentPopulation))
+  if (!Matches(Region, Location, entry, Section.PocetObyvatel))
     WarnAboutItem(QStringLiteral("poloha stavby neodpovídá zvolenému katastrálnímu území !"), tzChyba, Item);
 }
 
-void WriteIndexTableTotal(double Sum) {
-  BeginReportTableByTabStops(2);
+void WriteIndexTableTotal(double Sum) { WriteIndexTableTotal(CurrentSectionSettings(), Sum); }
+
+void WriteIndexTableTotal(const TDataOddilu &Section, double Sum) {
+  BeginReportTableByTabStops(Section, 2);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Celkem\t{B") + E(Sum) + QStringLiteral("}\t"), kParPriceLine);
   EndReportTable();
-  BeginReportTableKeepRow(1, {1600}, false);
+  BeginReportTableKeepRow(Section, 1, {1600}, false);
   if (!ReportStyle.Tabulky)
     Line(QString());
 }

@@ -60,7 +60,9 @@ int WholeNumber(double Value) {
 }
 
 // The coefficient of surplus and missing constructions.
-double SurplusCoefficient() { return IsCurrentDecree(kDecree178of1994) ? 1.85 : 1.852; }
+double SurplusCoefficient(const TDataOddilu &Section) {
+  return IsCurrentDecree(Section, kDecree178of1994) ? 1.85 : 1.852;
+}
 
 bool TextOutputActive() { return CurrentReportStream && !SuppressReportText; }
 
@@ -115,7 +117,7 @@ private:
   QString FLast;
 };
 
-void WriteK4Explanation(double C) {
+void WriteK4Explanation(const TDataOddilu &Section, double C) {
   const QByteArray standard(kParStandard);
   const QByteArray list(kParLegend);
   const QString cText = N(C, 3, 2);
@@ -128,11 +130,11 @@ void WriteK4Explanation(double C) {
                       "vybavením."),
        list);
   Line(QString(), standard);
-  if (!IsDecreeLaterThan(kDecree295of1995))
+  if (!IsDecreeLaterThan(Section, kDecree295of1995))
     return;
   Line(QStringLiteral("Dále platí, že"), AddKeepWithNext(standard));
-  if (IsDecreeEarlierThan(kDecree450of2012)) {
-    if (IsDecreeEarlierThan(kDecree617of2006))
+  if (IsDecreeEarlierThan(Section, kDecree450of2012)) {
+    if (IsDecreeEarlierThan(Section, kDecree617of2006))
       Line(QStringLiteral("\t1. u přebývající konstrukce se její objemový podíl násobí zlomkem 1/K{Di} "
                           "a\u00a0koeficientem ") +
                cText + QStringLiteral(" a\u00a0připočte se k součtu objemových podílů,"),
@@ -234,13 +236,15 @@ double GetAreaCoefficientK2(int Item) {
   return zp > 0 ? RoundToDecimals(Precision() + 2, 6.6 / zp + 0.92) : 0;
 }
 
-double GetHeightCoefficientK3(int Item) {
+double GetHeightCoefficientK3(int Item) { return GetHeightCoefficientK3(CurrentSectionSettings(), Item); }
+
+double GetHeightCoefficientK3(const TDataOddilu &Section, int Item) {
   const int kind = ItemKind(Item);
   if (kind != kBuildingKind && kind != kHallKind)
     return 1;
   const double v = ReadFieldNumber(Engine(), TBudovaRozvrzeni::PrumernaVyska);
   const int decimals = Precision() + 2;
-  const bool old = IsCurrentDecree(kDecree178of1994);
+  const bool old = IsCurrentDecree(Section, kDecree178of1994);
   if (kind == kBuildingKind) {
     if (!(v > 0))
       return 0;
@@ -270,8 +274,10 @@ TConstructionCodes Codes(std::initializer_list<int> Single, std::initializer_lis
 
 } // namespace
 
-TConstructionCodes GetMeasureRuleCodes(int Location) {
-  if (IsDecreeAtLeast(kDecree617of2006) && !IsPrinciplesRegimeInForce()) {
+TConstructionCodes GetMeasureRuleCodes(int Location) { return GetMeasureRuleCodes(CurrentSectionSettings(), Location); }
+
+TConstructionCodes GetMeasureRuleCodes(const TDataOddilu &Section, int Location) {
+  if (IsDecreeAtLeast(Section, kDecree617of2006) && !IsPrinciplesRegimeInForce(Section)) {
     if (Location == 2)
       return Codes({7, 10}, {{12, 17}, {19, 30}});
     // Only 0 to 2 can be chosen; any other location counts as a building.
@@ -284,6 +290,12 @@ TConstructionCodes GetMeasureRuleCodes(int Location) {
 
 double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &FormulaName, QString &FormulaText,
                                                    double &Divisor, bool KeepDecreeShare) {
+  return ComputeConstructionShareFromCost(CurrentSectionSettings(), Item, Row, FormulaName, FormulaText, Divisor,
+                                          KeepDecreeShare);
+}
+
+double Valuation::ComputeConstructionShareFromCost(const TDataOddilu &Section, int Item, int Row, QString &FormulaName,
+                                                   QString &FormulaText, double &Divisor, bool KeepDecreeShare) {
   FormulaName.clear();
   FormulaText.clear();
   Divisor = 0;
@@ -296,21 +308,22 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
 
   const int p = Precision();
   const double ck = RoundToDecimals(2, cost);
-  const QString costText = QStringLiteral("{B") + M(ck, 2) + U(0) + QStringLiteral("}") + QStringLiteral(" / (");
+  const QString costText =
+      QStringLiteral("{B") + M(ck, 2) + U(0, Section) + QStringLiteral("}") + QStringLiteral(" / (");
   const int kind = ItemKind(Item);
   QString name, text;
   switch (kind) {
   case kBuildingKind:
   case kHallKind: {
-    const double zc = GetItemBasePrice(Item);
+    const double zc = GetItemBasePrice(Section, Item);
     const double k1 = GetConstructionCoefficientK1(Item);
     const double k2 = GetAreaCoefficientK2(Item);
-    const double k3 = GetHeightCoefficientK3(Item);
+    const double k3 = GetHeightCoefficientK3(Section, Item);
     const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
-    const double op = GetEnclosedSpaceOrFloorArea(Item, false);
+    const double ki = IsDecreeLaterThan(Section, kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
+    const double op = GetEnclosedSpaceOrFloorArea(Section, Item, false);
     Divisor = op * zc * k1 * k2 * k3 * k5 * ki;
-    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
+    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6, Section) + QStringLiteral(" x ") +
            N(k1, p, 2) + QStringLiteral(" x ") + N(k2, p + 2, 2) + QStringLiteral(" x ") + N(k3, p + 2, 2) +
            QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
     name = QStringLiteral("CK / (OP x ZC x K{D1} x K{D2} x K{D3} x K{D5} x K{Di})");
@@ -320,12 +333,12 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
   case kCottageKind:
   case kOutbuildingKind:
   case kGarageKind: {
-    const double zc = GetItemBasePrice(Item);
+    const double zc = GetItemBasePrice(Section, Item);
     const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
-    const double op = GetEnclosedSpaceOrFloorArea(Item, false);
+    const double ki = IsDecreeLaterThan(Section, kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
+    const double op = GetEnclosedSpaceOrFloorArea(Section, Item, false);
     Divisor = op * zc * k5 * ki;
-    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
+    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6, Section) + QStringLiteral(" x ") +
            N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
     // The family house has no name of its own for the basic price.
     FormulaName = kind == kFamilyHouseKind ? QStringLiteral("CK / (OP x ZC x K{D5} x K{Di})")
@@ -333,11 +346,11 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     break;
   }
   case kFlatKind: {
-    const double zc = GetItemBasePrice(Item);
+    const double zc = GetItemBasePrice(Section, Item);
     const int location = e.ReadInteger(kFlatLocationIdent);
     const double k1 = location == 2 ? 1.0 : GetConstructionCoefficientK1(Item);
     const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
+    const double ki = IsDecreeLaterThan(Section, kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
     int group = Row;
     while (group > 1 && e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecNazev, group) == 0)
       --group;
@@ -348,11 +361,11 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     const bool flagged = number >= kFirstSharedMeasureCode &&
                          e.ReadBoolean(kSharedMeasureIdent, false, 0, number - kFirstSharedMeasureCode);
     const bool ruled = number >= 0 && number < int(TConstructionCodes().size()) &&
-                       GetMeasureRuleCodes(location).test(std::size_t(number));
+                       GetMeasureRuleCodes(Section, location).test(std::size_t(number));
     const double pp = flagged || !ruled ? RoundToDecimals(2, e.ReadDouble(kSharedMeasureIdent))
-                                        : GetEnclosedSpaceOrFloorArea(Item, false);
+                                        : GetEnclosedSpaceOrFloorArea(Section, Item, false);
     Divisor = pp * zc * k1 * k5 * ki;
-    text = costText + N(pp, 2, 2) + U(2) + QStringLiteral(" x ") + M(zc, 2) + U(5) + QStringLiteral(" x ") +
+    text = costText + N(pp, 2, 2) + U(2) + QStringLiteral(" x ") + M(zc, 2) + U(5, Section) + QStringLiteral(" x ") +
            N(k1, p, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) +
            QStringLiteral(")");
     name = QStringLiteral("CK / (PP x ZC x K{D1} x K{D5} x K{Di})");
@@ -373,12 +386,16 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
 // ---------------------------------------------------------------- K4
 
 double Valuation::ComputeEquipmentCoefficientK4(int Item) {
+  return ComputeEquipmentCoefficientK4(CurrentSectionSettings(), Item);
+}
+
+double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int Item) {
   TVAIOEngine &e = Engine();
   const int p = Precision();
-  const double c = SurplusCoefficient();
+  const double c = SurplusCoefficient(Section);
   const QString cText = N(c, 3, 2);
   const QByteArray standard(kParStandard);
-  const bool showStandard = CurrentCompleteK4;
+  const bool showStandard = Section.KompletniK4;
 
   Line(QString());
   Line(QStringLiteral("{BVýpočet koeficientu vybavení stavby K{D4}}"), AddKeepWithNext(standard));
@@ -387,16 +404,16 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
   // Registering the explanation without writing it would make later items
   // refer to text that is nowhere in the report.
   if (TextOutputActive() && FirstUseOrReferComputation(2, QStringLiteral("koeficientu vybavení K{D4}"), standard))
-    WriteK4Explanation(c);
+    WriteK4Explanation(Section, c);
 
   WriteUserRichText(e.ReadString(kK4DescriptionIdent), true);
   WriteItemAttachments(e, CurrentReportStream, kK4DescriptionAttachmentsIdent);
-  WriteConstructionDescriptions();
+  WriteConstructionDescriptions(Section);
 
   const bool table = K4TableNeeded(showStandard);
   QByteArray rowPrefix;
   if (table) {
-    BeginReportTableKeepRow(2, {}, false);
+    BeginReportTableKeepRow(Section, 2, {}, false);
     Line(QStringLiteral("Pol.\tnázev konstrukce,\tzařazení\tobjemový podíl\t"),
          "\\pard\\qj\\tx600\\tx3600\\tx5600\\tqr\\tx8800\\f0 ");
     Line(QStringLiteral("{Učíslo\tvybavení\tkonstrukce\tupravený\t}"));
@@ -426,7 +443,7 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
       if (u != 100)
         shareText += QStringLiteral(" x ") + N(u, p + 2, 0) + U(7);
       int k = row.Class;
-      if (k == L::kPodleNakladu && IsDecreeEarlierThan(kDecree450of2012)) {
+      if (k == L::kPodleNakladu && IsDecreeEarlierThan(Section, kDecree450of2012)) {
         k = L::kNadstandard;
         WarnAboutItem(QStringLiteral("aktuální vyhláška nedovoluje použití nákladů na pořízení, proto je "
                                      "konstrukce \"") +
@@ -435,7 +452,7 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
       }
       double costShare = 0;
       if (k == L::kPodleNakladu) {
-        costShare = ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true);
+        costShare = ComputeConstructionShareFromCost(Section, Item, r, formulaName, formulaText, divisor, true);
         footnotes.Remember(formulaName);
         // Exactly twice the standard cost is enough.
         if (FloatLess(row.Cost, 2 * a * divisor)) {
@@ -474,9 +491,9 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
       case L::kPodleNakladu: {
         d = (costShare - a) * c;
         const QString mark = footnotes.Mark(formulaName, formulaText);
-        Line(names.For(name) + QStringLiteral("\t") + TrimWithNbsp(U(0)) + QStringLiteral("\t") + QStringLiteral("(-") +
-                 shareText + QStringLiteral(" + ") + N(costShare, p + 2, 2) + mark + QStringLiteral(") x ") + cText +
-                 QStringLiteral("\t"),
+        Line(names.For(name) + QStringLiteral("\t") + TrimWithNbsp(U(0, Section)) + QStringLiteral("\t") +
+                 QStringLiteral("(-") + shareText + QStringLiteral(" + ") + N(costShare, p + 2, 2) + mark +
+                 QStringLiteral(") x ") + cText + QStringLiteral("\t"),
              rowPrefix);
         break;
       }
@@ -484,11 +501,12 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
         break;
       }
     } else {
-      const double surplus = ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true);
+      const double surplus =
+          ComputeConstructionShareFromCost(Section, Item, r, formulaName, formulaText, divisor, true);
       if (surplus <= 0)
         continue;
       name = row.Name;
-      if (IsDecreeEarlierThan(kDecree295of1995) && !surplusWarned) {
+      if (IsDecreeEarlierThan(Section, kDecree295of1995) && !surplusWarned) {
         surplusWarned = true;
         WarnAboutItem(
             QStringLiteral("ve znění této vyhlášky ještě nebyla přebývající konstrukce výslovně specifikována !"),
@@ -505,7 +523,7 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
 
   const QString mark = table && !showStandard ? QStringLiteral("{H *)}") : QString();
   if (table) {
-    BeginReportTableByTabStops(2);
+    BeginReportTableByTabStops(Section, 2);
     Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
     Line(QStringLiteral("n") + mark + QStringLiteral(" =\t\t\t") +
              (n < 0 ? QStringLiteral(" ") : QStringLiteral("  ")) + N(n, p + 2, 2) + QStringLiteral("\t"),
@@ -531,7 +549,9 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
 
 // ---------------------------------------------------------------- descriptions
 
-void WriteConstructionDescriptions() {
+void WriteConstructionDescriptions() { WriteConstructionDescriptions(CurrentSectionSettings()); }
+
+void WriteConstructionDescriptions(const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int rows = ConstructionRowCount();
   bool any = false;
@@ -540,10 +560,10 @@ void WriteConstructionDescriptions() {
   if (!any)
     return;
 
-  BeginReportTableKeepRow(2, {}, false);
+  BeginReportTableKeepRow(Section, 2, {}, false);
   Line(QStringLiteral("Popis provedení konstrukcí a vybavení"));
   Line(QString(), kDescriptionPrefix);
-  BeginReportTableKeepRow(1, {}, true);
+  BeginReportTableKeepRow(Section, 1, {}, true);
   TNameColumn names;
   QString name;
   // The rows only make text: a price computed without it skips them.
@@ -566,12 +586,16 @@ void WriteConstructionDescriptions() {
 // ---------------------------------------------------------------- entered coefficient and range
 
 double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K) {
+  return WriteEquipmentCoefficientLine(CurrentSectionSettings(), Item, Description, K);
+}
+
+double WriteEquipmentCoefficientLine(const TDataOddilu &Section, int Item, const QByteArray &Description, double K) {
   WriteUserRichText(Description, true);
   WriteItemAttachments(Engine(), CurrentReportStream, kK4DescriptionAttachmentsIdent);
   const bool outOfRange = FloatLess(K, 0.9) || FloatGreater(K, 1.1);
   const QString range = N(0.9, 1, 2) + QStringLiteral(" do ") + N(1.1, 1, 2);
   const QString value = N(K, Precision(), 2);
-  if (IsDecreeEarlierThan(kDecree279of1997)) {
+  if (IsDecreeEarlierThan(Section, kDecree279of1997)) {
     Line(QStringLiteral("K{Dv} = {B") + value + QStringLiteral("}\tkoeficient vybavení"));
     if (outOfRange)
       WarnAboutItem(QStringLiteral("výše koeficientu vybavení je omezena rozpětím od ") + range + QStringLiteral(" !"),

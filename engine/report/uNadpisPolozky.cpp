@@ -90,7 +90,11 @@ void ResetItemHeadingState() {
 QString PrefixNoBreakSpace(const QString &Text) { return kNbsp + Text; }
 
 void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol) {
-  if (IsDecreeEarlierThan(kDecree441of2013))
+  GetSaleabilityCoefficientSymbol(CurrentSectionSettings(), Markup, Symbol);
+}
+
+void GetSaleabilityCoefficientSymbol(const TDataOddilu &Section, bool Markup, QString &Symbol) {
+  if (IsDecreeEarlierThan(Section, kDecree441of2013))
     Symbol = Markup ? QStringLiteral("K{Dp}") : QStringLiteral("Kp");
   else
     Symbol = QStringLiteral("pp");
@@ -223,8 +227,20 @@ bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray
   return FirstUseOrRefer(ComputationRegistry[size_t(Block)], QStringLiteral("Postup výpočtu "), What, Prefix);
 }
 
+int GetAgeFromYearOrAge(const TDataOddilu &Section, double Value) {
+  if (!(Value > 999))
+    return GetAgeFromYearOrAge(Value);
+  const int year = DayNumberToDate(Section.OceneniKDatu).year();
+  const double age = std::trunc(year - RoundToDecimals(0, Value));
+  return age < 0 ? 0 : int(age);
+}
+
 void FormatBuildingAge(const QString &Label, QString &Text, double Value) {
-  const int age = GetAgeFromYearOrAge(Value);
+  FormatBuildingAge(CurrentSectionSettings(), Label, Text, Value);
+}
+
+void FormatBuildingAge(const TDataOddilu &Section, const QString &Label, QString &Text, double Value) {
+  const int age = GetAgeFromYearOrAge(Section, Value);
   Text = QStringLiteral("{B") + QString::number(age) + QLatin1Char('}') + YearsWordCz(age);
   if (Value > 999) {
     const QString built = Label.isEmpty() ? QStringLiteral("stavba z roku") : Label + QStringLiteral(" z roku");

@@ -34,6 +34,7 @@ void ResetItemHeadingState();
 QString PrefixNoBreakSpace(const QString &Text);
 // "K{Dp}" (Markup) or "Kp" before decree 441/2013, "pp" from it on.
 void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol);
+void GetSaleabilityCoefficientSymbol(const TDataOddilu &Section, bool Markup, QString &Symbol);
 // While a report runs (and text is not suppressed), a message of Kind about
 // the item whose table is at Position goes to the messages window.
 void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position);
@@ -67,5 +68,10 @@ bool FirstUseOrReferValueEstimate(int Kind, const QString &What, const QByteArra
 // Blocks of 1000 and more are always written in full.
 bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray &Prefix);
 
+// GetAgeFromYearOrAge at the valuation date of Section instead of the loaded
+// section's.
+int GetAgeFromYearOrAge(const TDataOddilu &Section, double Value);
+
 // "{B25} let (stavba z roku 1990)"; Label replaces "stavba".
 void FormatBuildingAge(const QString &Label, QString &Text, double Value);
+void FormatBuildingAge(const TDataOddilu &Section, const QString &Label, QString &Text, double Value);

@@ -3,10 +3,13 @@
 // price is reduced for wear, its computation in the report, and the reduced
 // price. The calling writer has made the item's table the current table of
 // the open document's engine and computed the price before wear. Values are
-// the same with and without report text.
+// the same with and without report text. The forms with Section follow that
+// section's settings, the others the loaded section's.
 
 #include <QString>
 #include <QVector>
+
+struct TDataOddilu;
 
 class TVAIOEngine;
 
@@ -18,6 +21,7 @@ extern int CurrentBuildingAge;
 // Wear by the analytic table of constructions (kAnalyticTableIdent). WriteResultLine adds
 // the line of the reduced price. Returns the price after wear.
 double WriteAnalyticWear(bool WriteResultLine, double Price);
+double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, double Price);
 
 // Linear wear from age (kAgeIdent) and further life (kFurtherLifeIdent), or the expert estimate
 // when the further life is typed with "%". A linear wear above MaxWear (in
@@ -25,6 +29,7 @@ double WriteAnalyticWear(bool WriteResultLine, double Price);
 // position of the item, for warnings. Raises "Not found" when kAgeIdent or kFurtherLifeIdent
 // is missing.
 double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear);
+double WriteLinearWear(const TDataOddilu &Section, int Item, bool WriteResultLine, double Price, double MaxWear);
 
 // Warns when Estimate (percent) exceeds MaxWear beyond the tolerance.
 void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear);
@@ -32,13 +37,18 @@ void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear);
 // Linear wear of a cemetery structure; under decrees before 540/2002 the
 // price does not fall below MaterialValue.
 double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue);
+double ApplyMaterialValueFloor(const TDataOddilu &Section, int Item, double Price, double MaxWear,
+                               double MaterialValue);
 
 // Wear by the expert estimate in percent of kExpertWearIdent.
 double WriteExpertWearEstimate(double Price);
+double WriteExpertWearEstimate(const TDataOddilu &Section, double Price);
 
 // Linear wear of a pond with age and further life given by the caller, or
 // with IsEstimate the expert estimate FurtherLifeOrEstimate as a fraction of 1.
 double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double FurtherLifeOrEstimate, double MaxWear);
+double WriteLinearWearForPonds(const TDataOddilu &Section, bool IsEstimate, double Price, double Age,
+                               double FurtherLifeOrEstimate, double MaxWear);
 
 // ---- the analytic table, shared with the completion degree
 

@@ -512,25 +512,25 @@ static_assert(ArticlesAreSound());
 
 constexpr char kNoParagraph[] = "-";
 
-// The row's text for the decree in force; nullptr when the row has none.
-const char *TextForDecreeInForce(const TLegalRow &Row) {
+// The row's text for the section's decree; nullptr when the row has none.
+const char *TextForDecreeInForce(const TDataOddilu &Section, const TLegalRow &Row) {
   // Regimes sort among the decrees by the predicates, but cite their own
   // principles, so they never fall into a decree range.
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(Section))
     return Row.Regimes;
   for (const TDecreeSpan &s : Row.Spans) {
     if (!s.Text)
       break;
-    if (IsDecreeAtLeast(s.From) && !IsDecreeLaterThan(s.To))
+    if (IsDecreeAtLeast(Section, s.From) && !IsDecreeLaterThan(Section, s.To))
       return s.Text;
   }
   return nullptr;
 }
 
-const char *LookUp(std::span<const TLegalRow> Rows, int Key) {
+const char *LookUp(const TDataOddilu &Section, std::span<const TLegalRow> Rows, int Key) {
   for (const TLegalRow &row : Rows)
     if (Key >= row.First && Key <= row.Last)
-      return TextForDecreeInForce(row);
+      return TextForDecreeInForce(Section, row);
   return nullptr;
 }
 
@@ -543,12 +543,12 @@ const char *LookUp(std::span<const TFixedEntry> Entries, int Key) {
 
 QString TextOr(const char *Text, const char *Default) { return QString::fromUtf8(Text ? Text : Default); }
 
-QString DecreeParagraph(int Kind) {
+QString DecreeParagraph(const TDataOddilu &Section, int Kind) {
   // The usual-price kinds of houses and cottages fall under one paragraph of
   // the procedure.
-  if ((Kind == kFamilyHouseUsualPriceKind || Kind == kCottageUsualPriceKind) && HasStatePropertyRegime())
+  if ((Kind == kFamilyHouseUsualPriceKind || Kind == kCottageUsualPriceKind) && HasStatePropertyRegime(Section))
     return QStringLiteral("9");
-  return TextOr(LookUp(kDecreeParagraphs, Kind), kNoParagraph);
+  return TextOr(LookUp(Section, kDecreeParagraphs, Kind), kNoParagraph);
 }
 
 QString ProcedureArticle(int Kind, const QString &Paragraph) {
@@ -565,13 +565,15 @@ QString ProcedureArticle(int Kind, const QString &Paragraph) {
 
 } // namespace
 
-QString GetLegalReferencePrefix() {
-  switch (CurrentDocumentType) {
+QString GetLegalReferencePrefix() { return GetLegalReferencePrefix(CurrentSectionSettings()); }
+
+QString GetLegalReferencePrefix(const TDataOddilu &Section) {
+  switch (Section.Metodika) {
   case dpUredni:
   case dpSmernaHodnota:
     return QStringLiteral("§\u00a0");
   case dpMajetekStatu:
-    if (IsPrinciplesRegimeInForce() || HasStatePropertyRegime())
+    if (IsPrinciplesRegimeInForce(Section) || HasStatePropertyRegime(Section))
       return QStringLiteral("Čl.\u00a0");
     return QStringLiteral("§\u00a0");
   default:
@@ -579,13 +581,15 @@ QString GetLegalReferencePrefix() {
   }
 }
 
-QString GetParagraphNumber(int Kind) {
-  switch (CurrentDocumentType) {
+QString GetParagraphNumber(int Kind) { return GetParagraphNumber(CurrentSectionSettings(), Kind); }
+
+QString GetParagraphNumber(const TDataOddilu &Section, int Kind) {
+  switch (Section.Metodika) {
   case dpUredni:
-    return DecreeParagraph(Kind);
+    return DecreeParagraph(Section, Kind);
   case dpMajetekStatu: {
-    const QString paragraph = DecreeParagraph(Kind);
-    return HasStatePropertyRegime() ? ProcedureArticle(Kind, paragraph) : paragraph;
+    const QString paragraph = DecreeParagraph(Section, Kind);
+    return HasStatePropertyRegime(Section) ? ProcedureArticle(Kind, paragraph) : paragraph;
   }
   case dpSmernaHodnota:
     return TextOr(LookUp(kGuidelineParagraphs, Kind), kNoParagraph);
@@ -594,17 +598,21 @@ QString GetParagraphNumber(int Kind) {
   }
 }
 
-QString GetRoundingParagraph() {
-  if (HasStatePropertyRegime() && CurrentRegimeId == kProcedures1Apr2010)
+QString GetRoundingParagraph() { return GetRoundingParagraph(CurrentSectionSettings()); }
+
+QString GetRoundingParagraph(const TDataOddilu &Section) {
+  if (HasStatePropertyRegime(Section) && Section.PostupUZSVM == kProcedures1Apr2010)
     return QStringLiteral("25");
-  return TextOr(TextForDecreeInForce(kRoundingParagraph), "");
+  return TextOr(TextForDecreeInForce(Section, kRoundingParagraph), "");
 }
 
-QString GetAnnexNumber(int RefId) {
-  switch (CurrentDocumentType) {
+QString GetAnnexNumber(int RefId) { return GetAnnexNumber(CurrentSectionSettings(), RefId); }
+
+QString GetAnnexNumber(const TDataOddilu &Section, int RefId) {
+  switch (Section.Metodika) {
   case dpUredni:
   case dpMajetekStatu:
-    return TextOr(LookUp(kDecreeAnnexes, RefId), "");
+    return TextOr(LookUp(Section, kDecreeAnnexes, RefId), "");
   case dpSmernaHodnota:
     return TextOr(LookUp(kGuidelineAnnexes, RefId), "");
   default:
@@ -613,8 +621,12 @@ QString GetAnnexNumber(int RefId) {
 }
 
 QString FlatInFamilyHouseRejectedText(int ItemKind) {
+  return FlatInFamilyHouseRejectedText(CurrentSectionSettings(), ItemKind);
+}
+
+QString FlatInFamilyHouseRejectedText(const TDataOddilu &Section, int ItemKind) {
   return QStringLiteral("Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
-         GetLegalReferencePrefix() + GetParagraphNumber(ItemKind) + QStringLiteral(" ocenit !");
+         GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, ItemKind) + QStringLiteral(" ocenit !");
 }
 
 namespace {
@@ -625,17 +637,21 @@ constexpr int kForestSaleabilityAnnexRef = 18;
 } // namespace
 
 void AgriculturalLandSupplementText(int Flags, double &Percent, QString &Text) {
-  const QString prefix = GetLegalReferencePrefix();
-  const QString paragraph = GetParagraphNumber(kAgriculturalLandKind);
+  AgriculturalLandSupplementText(CurrentSectionSettings(), Flags, Percent, Text);
+}
+
+void AgriculturalLandSupplementText(const TDataOddilu &Section, int Flags, double &Percent, QString &Text) {
+  const QString prefix = GetLegalReferencePrefix(Section);
+  const QString paragraph = GetParagraphNumber(Section, kAgriculturalLandKind);
   Percent = 0;
   Text.clear();
-  if (!((CurrentDocumentType == dpUredni && IsDecreeLaterThan(kDecree173of2000)) ||
-        CurrentDocumentType == dpSmernaHodnota)) {
+  if (!((Section.Metodika == dpUredni && IsDecreeLaterThan(Section, kDecree173of2000)) ||
+        Section.Metodika == dpSmernaHodnota)) {
     Text = QStringLiteral("Zjištění přirážek základních cen zemědělských pozemků ") + prefix + paragraph +
            QStringLiteral(" není pro tuto vyhlášku podporováno");
     return;
   }
-  const QString annex = GetAnnexNumber(kAgriculturalLandAnnexRef);
+  const QString annex = GetAnnexNumber(Section, kAgriculturalLandAnnexRef);
   const bool isolated = (Flags & kIsolatedTerritoryBit) != 0;
   const TAgriculturalSupplementCategory *category = HighestAgriculturalSupplement(Flags);
   if (category != nullptr) {
@@ -661,8 +677,10 @@ void AgriculturalLandSupplementText(int Flags, double &Percent, QString &Text) {
     Percent *= kIsolatedSupplementCoefficient;
 }
 
-QString FormatKpNote() {
+QString FormatKpNote() { return FormatKpNote(CurrentSectionSettings()); }
+
+QString FormatKpNote(const TDataOddilu &Section) {
   return QStringLiteral("Koeficient prodejnosti Kp je roven ") + FormatNumber(2, false, 2, 1.0) +
-         QStringLiteral(" (viz příloha č. ") + GetAnnexNumber(kForestSaleabilityAnnexRef) +
+         QStringLiteral(" (viz příloha č. ") + GetAnnexNumber(Section, kForestSaleabilityAnnexRef) +
          QStringLiteral(" poznámky).");
 }

@@ -49,6 +49,8 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 QString Currency() { return UnitSuffix(0); }
 
+QString Currency(const TDataOddilu &Section) { return UnitSuffix(0, Section); }
+
 bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
 // Blanks and line ends go; TABs stay, they carry the columns.
@@ -86,9 +88,9 @@ QStringList SplitLines(const QString &Text) {
   return lines;
 }
 
-void WritePriceLine(int Kind, const QString &Name, const QString &PriceText) {
-  WriteMarkupLine(QStringLiteral("{C{P") + FormatItemHeading(Kind, Name) + QLatin1Char('\t') + PriceText + Currency() +
-                      QStringLiteral("\t}}"),
+void WritePriceLine(const TDataOddilu &Section, int Kind, const QString &Name, const QString &PriceText) {
+  WriteMarkupLine(QStringLiteral("{C{P") + FormatItemHeading(Section, Kind, Name) + QLatin1Char('\t') + PriceText +
+                      Currency(Section) + QStringLiteral("\t}}"),
                   kPriceLine);
   WriteMarkupLine(QString(), kJustified);
 }
@@ -127,7 +129,7 @@ bool StackHoldsOnlyContainers() {
 
 // Prices the members of a group or title-deed record and writes their price
 // lines; with WriteTree their lines of name and price go to RecapTreeLines.
-double PriceMembers(int Position, bool LowerDepth, bool WriteTree) {
+double PriceMembers(const TDataOddilu &Section, int Position, bool LowerDepth, bool WriteTree) {
   TVAIOEngine &e = Engine();
   const QVector<TMember> members = SortedMembers(Position);
   TStringList references;
@@ -140,7 +142,7 @@ double PriceMembers(int Position, bool LowerDepth, bool WriteTree) {
     if (pos <= 0 || references.IndexOfObject(pos) >= 0)
       continue;
     const int kind = ReadTableKind(pos);
-    if (!IsItemKindAllowed(kind))
+    if (!IsItemKindAllowed(kind, Section))
       continue;
     OpenTableGetTag(pos);
     if (!IsItemCounted())
@@ -170,12 +172,12 @@ double PriceMembers(int Position, bool LowerDepth, bool WriteTree) {
 
     double price = annex ? 0.0 : ComputeItemPrice(pos, -1, true);
     QString text;
-    RoundItemPrice(price, text, false);
+    RoundItemPrice(Section, price, text, false);
     // The member's own members were appended after the line, so the place holds.
     if (priceAt >= 0 && !subTreeWithoutTotal)
-      RecapTreeLines.insert(priceAt, text + Currency());
+      RecapTreeLines.insert(priceAt, text + Currency(Section));
     if (!annex && !textPart) {
-      WritePriceLine(kind, name, text);
+      WritePriceLine(Section, kind, name, text);
       WriteMarkupLine(QString(), QByteArray());
     }
     total += price;
@@ -192,20 +194,36 @@ TReportOwnerListScope::TReportOwnerListScope() : FPrevious(ReportOwnerList) {
 
 TReportOwnerListScope::~TReportOwnerListScope() { ReportOwnerList = FPrevious; }
 
-void RoundItemPrice(double &Price, QString &Text, bool RoundToTens) {
-  const int decimals = RoundPricesToWholeCrowns() ? 0 : 2;
+namespace {
+
+void RoundPrice(bool WholeCrowns, bool TensOfCrowns, double &Price, QString &Text) {
+  const int decimals = WholeCrowns ? 0 : 2;
   Price = RoundToDecimals(decimals, Price);
   Text = FormatMoney(decimals, Price);
-  if (RoundToTens && RoundPricesToTensOfCrowns()) {
+  if (TensOfCrowns) {
     Price = RoundToDecimals(0, Price / 10) * 10;
     Text = FormatMoney(0, Price);
   }
 }
 
+} // namespace
+
+void RoundItemPrice(double &Price, QString &Text, bool RoundToTens) {
+  RoundPrice(RoundPricesToWholeCrowns(), RoundToTens && RoundPricesToTensOfCrowns(), Price, Text);
+}
+
+void RoundItemPrice(const TDataOddilu &Section, double &Price, QString &Text, bool RoundToTens) {
+  RoundPrice(RoundPricesToWholeCrowns(Section), RoundToTens && RoundPricesToTensOfCrowns(Section), Price, Text);
+}
+
 QString FormatItemHeading(int Kind, const QString &Name) {
+  return FormatItemHeading(CurrentSectionSettings(), Kind, Name);
+}
+
+QString FormatItemHeading(const TDataOddilu &Section, int Kind, const QString &Name) {
   const bool summary = Kind == kGroupKind;
   QString head;
-  switch (CurrentDocumentType) {
+  switch (Section.Metodika) {
   case dpTrzni:
   case dpMakler:
     head = summary ? QStringLiteral("Odhad tržní hodnoty souhrnný") : QStringLiteral("Odhad tržní hodnoty");
@@ -214,7 +232,7 @@ QString FormatItemHeading(int Kind, const QString &Name) {
     head = QStringLiteral("Směrná hodnota");
     break;
   default:
-    if (IsCostValueSectionActive())
+    if (IsCostValueSectionActive(Section))
       head = summary ? QStringLiteral("Věcná hodnota souhrnná") : QStringLiteral("Věcná hodnota");
     else
       head = summary ? QStringLiteral("Cena zjištěná souhrnná") : QStringLiteral("Cena zjištěná");
@@ -222,8 +240,10 @@ QString FormatItemHeading(int Kind, const QString &Name) {
   return head + QStringLiteral(" \"") + EscapeMarkupText(Name) + QLatin1Char('"');
 }
 
-QString RealEstateWord() {
-  return IsDecreeAtLeast(kDecree441of2013) ? QStringLiteral("nemovité věci") : QStringLiteral("nemovitosti");
+QString RealEstateWord() { return RealEstateWord(CurrentSectionSettings()); }
+
+QString RealEstateWord(const TDataOddilu &Section) {
+  return IsDecreeAtLeast(Section, kDecree441of2013) ? QStringLiteral("nemovité věci") : QStringLiteral("nemovitosti");
 }
 
 // ---------------------------------------------------------------- recapitulation texts
@@ -303,10 +323,10 @@ QString MergeRecapVariants(const QString &Main, const QString &WithoutKp, const 
 
 // ---------------------------------------------------------------- writers
 
-double PriceGroup(int Position) {
+double PriceGroup(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   OpenTableGetTag(Position);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   OpenTableGetTag(Position);
   const bool ungrouped = ReadFieldChecked(e, TSkupinaRozvrzeni::Neseskupene);
   const bool tree = ReadFieldChecked(e, TSkupinaRozvrzeni::Strom);
@@ -314,37 +334,37 @@ double PriceGroup(int Position) {
   const bool writeTree = (tree || ungrouped) && StackHoldsOnlyContainers();
 
   const QString saved = RecapTreeLines;
-  const double total = PriceMembers(Position, ungrouped, writeTree);
+  const double total = PriceMembers(Section, Position, ungrouped, writeTree);
   if (!writeTree)
     RecapTreeLines = saved;
 
   OpenTableGetTag(Position);
   const QString shareText = ReadFieldText(e, TSkupinaRozvrzeni::Podil);
   const double share = ReadFieldNumber(e, TSkupinaRozvrzeni::Podil);
-  return ApplyOwnershipShare(Position, shareText, total, share);
+  return ApplyOwnershipShare(Position, shareText, total, share, Section);
 }
 
-double PriceTitleDeedRecord(int Position) {
+double PriceTitleDeedRecord(int Position, const TDataOddilu &Section) {
   OpenTableGetTag(Position);
-  WriteItemHeading(QString(), false);
-  const double total = PriceMembers(Position, false, true);
+  WriteItemHeading(Section, QString(), false);
+  const double total = PriceMembers(Section, Position, false, true);
   OpenTableGetTag(Position);
   if (!ExcludeEasements)
-    WriteOwnershipSharesOfTitleDeed(Position, total);
+    WriteOwnershipSharesOfTitleDeed(Section, Position, total);
   return total;
 }
 
-double PriceEasement(int Position) {
+double PriceEasement(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   OpenTableGetTag(Position);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   OpenTableGetTag(Position);
-  const int type = CurrentDocumentType;
-  const QString c = Currency();
-  const QString intro = type == dpTrzni
-                            ? QString()
-                            : QStringLiteral("Výpočet ceny věcného břemena podle {G") + GetLegalReferencePrefix() +
-                                  GetParagraphNumber(kEasementKind) + QStringLiteral("}. ");
+  const int type = Section.Metodika;
+  const QString c = Currency(Section);
+  const QString intro = type == dpTrzni ? QString()
+                                        : QStringLiteral("Výpočet ceny věcného břemena podle {G") +
+                                              GetLegalReferencePrefix(Section) +
+                                              GetParagraphNumber(Section, kEasementKind) + QStringLiteral("}. ");
 
   double price = 0;
   switch (ReadFieldInteger(e, TBremenoRozvrzeni::Druh)) {
@@ -397,19 +417,19 @@ double PriceEasement(int Position) {
   OpenTableGetTag(Position);
   const QString shareText = ReadFieldText(e, TBremenoRozvrzeni::Podil);
   const double share = ReadFieldNumber(e, TBremenoRozvrzeni::Podil);
-  price = ApplyOwnershipShare(Position, shareText, price, share);
+  price = ApplyOwnershipShare(Position, shareText, price, share, Section);
 
   OpenTableGetTag(Position);
   if (ReadFieldInteger(e, TBremenoRozvrzeni::Zpusob) == TBremenoRozvrzeni::kOdecitat && price != 0) {
-    QString sentence =
-        type == dpTrzni
-            ? QStringLiteral("Odhad hodnoty nemovitosti se o cenu tohoto věcného břemena snižuje.")
-            : QStringLiteral("Cena ") + RealEstateWord() + QStringLiteral(" se o cenu tohoto věcného břemena snižuje.");
-    if (type != dpTrzni && IsDecreeAtLeast(kDecree460of2009) && FloatGreater(price, EasementCap)) {
+    QString sentence = type == dpTrzni
+                           ? QStringLiteral("Odhad hodnoty nemovitosti se o cenu tohoto věcného břemena snižuje.")
+                           : QStringLiteral("Cena ") + RealEstateWord(Section) +
+                                 QStringLiteral(" se o cenu tohoto věcného břemena snižuje.");
+    if (type != dpTrzni && IsDecreeAtLeast(Section, kDecree460of2009) && FloatGreater(price, EasementCap)) {
       price = EasementCap;
       sentence = QStringLiteral("Cena věcného břemena byla upravena na maximální stanovenou hodnotu 80\u00a0% zjištěné "
                                 "ceny ") +
-                 RealEstateWord() + QStringLiteral(", tj.\u00a0na {B") + FormatMoney(2, price) + c +
+                 RealEstateWord(Section) + QStringLiteral(", tj.\u00a0na {B") + FormatMoney(2, price) + c +
                  QStringLiteral("}. ") + sentence;
     }
     // Several easements share one cap, in the order in which they are priced.
@@ -466,6 +486,10 @@ void RegisterSummaryItemWriters() {
 // ---------------------------------------------------------------- owners
 
 void WriteOwnershipSharesOfTitleDeed(int Position, double Price) {
+  WriteOwnershipSharesOfTitleDeed(CurrentSectionSettings(), Position, Price);
+}
+
+void WriteOwnershipSharesOfTitleDeed(const TDataOddilu &Section, int Position, double Price) {
   if (PriceVariantRun || !ReportOwnerList)
     return;
   TVAIOEngine &e = Engine();
@@ -484,9 +508,9 @@ void WriteOwnershipSharesOfTitleDeed(int Position, double Price) {
                   AddKeepWithNext(kJustified));
   WriteMarkupLine(QString(), QByteArray());
 
-  BeginReportTableKeepRow(2, {kShareColumnWidth}, false);
+  BeginReportTableKeepRow(Section, 2, {kShareColumnWidth}, false);
   WriteMarkupLine(QStringLiteral("Vlastnický\tvlastník\tcena podílu"), kShareRow);
-  WriteMarkupLine(QStringLiteral("{Upodíl\t\t") + UnitSuffix(0, true) + QStringLiteral("\t}"), QByteArray());
+  WriteMarkupLine(QStringLiteral("{Upodíl\t\t") + UnitSuffix(0, Section, true) + QStringLiteral("\t}"), QByteArray());
 
   double priceSum = 0;
   double shareSum = 0;
@@ -509,7 +533,7 @@ void WriteOwnershipSharesOfTitleDeed(int Position, double Price) {
     owner->Pouzit = true;
   }
 
-  BeginReportTable(2, {kShareColumnWidth});
+  BeginReportTable(Section, 2, {kShareColumnWidth});
   WriteMarkupLine(QStringLiteral("{U\t}"), kTableClosing);
   WriteMarkupLine(QStringLiteral("Celkem\t{B") + FormatMoney(2, priceSum) + QStringLiteral("}\t"), kPriceLine);
   EndReportTable();

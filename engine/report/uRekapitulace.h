@@ -15,6 +15,8 @@
 #include <QList>
 #include <QString>
 
+struct TDataOddilu;
+
 // From 460/2009 on, easements are capped at this share of the valued property.
 constexpr double kEasementCapShare = 0.8;
 // The longest period for which an easement of a fixed period is valued.
@@ -38,11 +40,16 @@ private:
 
 // Rounds Price to whole crowns or to hellers as the section asks and gives
 // its text; with RoundToTens also to tens of crowns where the section asks.
+// The forms with Section follow the section's settings, the others the
+// loaded section's.
 void RoundItemPrice(double &Price, QString &Text, bool RoundToTens);
+void RoundItemPrice(const TDataOddilu &Section, double &Price, QString &Text, bool RoundToTens);
 // "Cena zjištěná "Name"" and its kin by document type and item kind (markup).
 QString FormatItemHeading(int Kind, const QString &Name);
+QString FormatItemHeading(const TDataOddilu &Section, int Kind, const QString &Name);
 // "nemovité věci" from decree 441/2013 on, else "nemovitosti".
 QString RealEstateWord();
+QString RealEstateWord(const TDataOddilu &Section);
 
 // The recapitulation text of one item: its line of name and price (none for
 // an ungrouped group, no price for a tree without total, bold after an empty
@@ -62,10 +69,11 @@ QString RelabelVariantLine(const QString &Line, const QString &Label);
 QString MergeRecapVariants(const QString &Main, const QString &WithoutKp, const QString &WithoutWear,
                            const QString &WithoutKpAndWear);
 
-// The writers of the summary kinds; Position is the item's table position.
-double PriceGroup(int Position);
-double PriceTitleDeedRecord(int Position);
-double PriceEasement(int Position);
+// The writers of the summary kinds; Position is the item's table position,
+// Section the settings of its section.
+double PriceGroup(int Position, const TDataOddilu &Section);
+double PriceTitleDeedRecord(int Position, const TDataOddilu &Section);
+double PriceEasement(int Position, const TDataOddilu &Section);
 double PriceGeneralItem(int Position);
 // Registers the four writers above under their names.
 void RegisterSummaryItemWriters();
@@ -73,5 +81,6 @@ void RegisterSummaryItemWriters();
 // The table of the owners' shares of the title-deed record at Position whose
 // price is Price; adds the share prices to the owners in ReportOwnerList.
 void WriteOwnershipSharesOfTitleDeed(int Position, double Price);
+void WriteOwnershipSharesOfTitleDeed(const TDataOddilu &Section, int Position, double Price);
 // The final recapitulation of the owners' share prices collected so far.
 void WriteRecapitulationByOwners();

@@ -90,9 +90,12 @@ int ScaleToPageWidth(int Value) {
   return int(std::min(qint64(Value) * width / kReferenceWidth, width));
 }
 
-void BeginReportTableByTabStops(int HeaderLines) {
+namespace {
+
+// A principles regime keeps its tables as tab-stop paragraphs.
+void BeginTable(bool PrinciplesRegime, int HeaderLines) {
   TStylTabulky &st = StylTabulky;
-  st.RadekTabulky = ReportStyle.Tabulky && !IsPrinciplesRegimeInForce();
+  st.RadekTabulky = ReportStyle.Tabulky && !PrinciplesRegime;
   st.PocetRadkuZahlaviZapati = HeaderLines;
   st.TextZahlaviZapati.clear();
   st.FormatZahlaviZapati.clear();
@@ -100,17 +103,44 @@ void BeginReportTableByTabStops(int HeaderLines) {
   st.TypRadku = HeaderLines >= 1 ? trZahlaviZapati : trRadekTabulky;
 }
 
-void BeginReportTable(int HeaderLines, const QVector<int> &Widths) {
-  BeginReportTableByTabStops(HeaderLines);
+void SetCellWidths(const QVector<int> &Widths) {
   StylTabulky.SirkyBunek.clear();
   for (int w : Widths)
     StylTabulky.SirkyBunek.append(ScaleToPageWidth(w));
 }
 
-void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex) {
-  BeginReportTable(HeaderLines, Widths);
+void KeepRow(bool KeepRowIndex) {
   if (!KeepRowIndex)
     StylTabulky.IndexRadku = 0;
+}
+
+} // namespace
+
+void BeginReportTableByTabStops(int HeaderLines) { BeginTable(IsPrinciplesRegimeInForce(), HeaderLines); }
+
+void BeginReportTableByTabStops(const TDataOddilu &Section, int HeaderLines) {
+  BeginTable(IsPrinciplesRegimeInForce(Section), HeaderLines);
+}
+
+void BeginReportTable(int HeaderLines, const QVector<int> &Widths) {
+  BeginReportTableByTabStops(HeaderLines);
+  SetCellWidths(Widths);
+}
+
+void BeginReportTable(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths) {
+  BeginReportTableByTabStops(Section, HeaderLines);
+  SetCellWidths(Widths);
+}
+
+void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex) {
+  BeginReportTable(HeaderLines, Widths);
+  KeepRow(KeepRowIndex);
+}
+
+void BeginReportTableKeepRow(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths,
+                             bool KeepRowIndex) {
+  BeginReportTable(Section, HeaderLines, Widths);
+  KeepRow(KeepRowIndex);
 }
 
 void EndReportTable() {

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QVector>
 
+struct TDataOddilu;
+
 enum TTypRadku { trNormalniRadek = 0, trZahlaviZapati = 1, trRadekTabulky = 2 };
 
 struct TStylTabulky {
@@ -26,9 +28,15 @@ struct TStylTabulky {
 // The table state of the report writer.
 extern TStylTabulky StylTabulky;
 
+// A table is written as real rows where the report style asks for it and no
+// principles regime is in force: of the loaded section, or of Section.
 void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex);
+void BeginReportTableKeepRow(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths,
+                             bool KeepRowIndex);
 void BeginReportTableByTabStops(int HeaderLines);
+void BeginReportTableByTabStops(const TDataOddilu &Section, int HeaderLines);
 void BeginReportTable(int HeaderLines, const QVector<int> &Widths);
+void BeginReportTable(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths);
 void EndReportTable();
 // A position given for the 8800-twip reference width, scaled to the text
 // width of the report editor's page; unchanged while there is no report window.

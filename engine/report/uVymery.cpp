@@ -64,19 +64,20 @@ QString DimensionColumn(const QString &Expression) {
   return text;
 }
 
-void BeginDimensionTable(const QString &Heading, const QString &Header1, const QString &Header2) {
+void BeginDimensionTable(const TDataOddilu &Section, const QString &Heading, const QString &Header1,
+                         const QString &Header2) {
   if (!Heading.isEmpty()) {
     Line(QString());
     Line(Heading, AddKeepWithNext(kParStandard));
     Line(QString());
   }
-  BeginReportTableKeepRow(2, {kFirstColumnWidth}, false);
+  BeginReportTableKeepRow(Section, 2, {kFirstColumnWidth}, false);
   Line(Header1, kHeaderPrefix);
   Line(Header2);
 }
 
-void EndDimensionTable(const QString &TotalLine) {
-  BeginReportTableByTabStops(2);
+void EndDimensionTable(const TDataOddilu &Section, const QString &TotalLine) {
+  BeginReportTableByTabStops(Section, 2);
   Line(QStringLiteral("{U\t}"), kUnderlinePrefix);
   Line(TotalLine, kTotalPrefix);
   EndReportTable();
@@ -89,10 +90,11 @@ QString TotalLine(const QString &Caption, double Total) {
 
 // Built-up and floor areas share their layout: rows count when their area
 // text is filled in; Group < 0 takes every row.
-double WriteAreaTable(int Ident, const QString &Heading, const QString &Word, const QString &Caption, int Group) {
+double WriteAreaTable(const TDataOddilu &Section, int Ident, const QString &Heading, const QString &Word,
+                      const QString &Caption, int Group) {
   const bool text = TextWanted();
   if (text)
-    BeginDimensionTable(Heading, QStringLiteral("Popis\tvýměry\t") + Word + u'\t',
+    BeginDimensionTable(Section, Heading, QStringLiteral("Popis\tvýměry\t") + Word + u'\t',
                         QStringLiteral("{U\t\u00a0\tplocha ") + UB(2) + QStringLiteral("\t}"));
   double total = 0;
   const int count = RowCount(Ident);
@@ -108,7 +110,7 @@ double WriteAreaTable(int Ident, const QString &Heading, const QString &Word, co
     total += RoundToDecimals(2, value);
   }
   if (text)
-    EndDimensionTable(TotalLine(Caption, total));
+    EndDimensionTable(Section, TotalLine(Caption, total));
   return RoundToDecimals(2, total);
 }
 
@@ -120,15 +122,15 @@ const TKoeficient *FindRoomKind(const QVector<TKoeficient> &Kinds, int ID) {
 }
 
 // The caption of the coefficient group of Koef; empty for any other value.
-QString CoefficientGroupCaption(double Koef) {
+QString CoefficientGroupCaption(const TDataOddilu &Section, double Koef) {
   if (FloatsEqual(Koef, 0.8))
-    return TextZkoseneProstory();
+    return TextZkoseneProstory(Section);
   if (FloatsEqual(Koef, 0.2))
-    return TextLodzie();
+    return TextLodzie(Section);
   if (FloatsEqual(Koef, 0.17))
-    return TextBalkony();
+    return TextBalkony(Section);
   if (FloatsEqual(Koef, 0.1))
-    return TextSklepy();
+    return TextSklepy(Section);
   return QString();
 }
 
@@ -138,10 +140,12 @@ bool HasCoefficientGroup(double Koef) {
 
 } // namespace
 
-QString TextZkoseneProstory() {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree3of2008))
+QString TextZkoseneProstory() { return TextZkoseneProstory(CurrentSectionSettings()); }
+
+QString TextZkoseneProstory(const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section) || IsDecreeEarlierThan(Section, kDecree3of2008))
     return QString();
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return QStringLiteral("Podlahové plochy místností nebo prostorů, pokud mají zkosený strop pod 2") + U(1) +
            QStringLiteral(" nad podlahou a sklepů pokud jsou místnostmi a podlahová plocha garáží v rodinném domě");
   return QStringLiteral("Podlahové plochy místností se zkoseným stropem, jejichž světlá výška v nejnižším bodě je "
@@ -149,42 +153,50 @@ QString TextZkoseneProstory() {
          U(1) + QStringLiteral(", a sklepů, pokud jsou místnostmi,");
 }
 
-QString TextLodzie() {
-  if (IsDecreeEarlierThan(kDecree441of2013))
+QString TextLodzie() { return TextLodzie(CurrentSectionSettings()); }
+
+QString TextLodzie(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree441of2013))
     return QString();
   return QStringLiteral("Podlahové plochy nezasklených lodžií");
 }
 
-QString TextBalkony() {
-  if (IsPrinciplesRegimeInForce())
+QString TextBalkony() { return TextBalkony(CurrentSectionSettings()); }
+
+QString TextBalkony(const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section))
     return QStringLiteral("Podlahové plochy balkónů");
-  if (IsDecreeEarlierThan(kDecree127of1999))
+  if (IsDecreeEarlierThan(Section, kDecree127of1999))
     return QString();
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return QStringLiteral("Podlahové plochy balkónů");
   return QStringLiteral("Podlahové plochy teras, balkónů a pavlačí");
 }
 
-QString TextSklepy() {
-  if (IsPrinciplesRegimeInForce())
+QString TextSklepy() { return TextSklepy(CurrentSectionSettings()); }
+
+QString TextSklepy(const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section))
     return QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,");
-  if (IsDecreeEarlierThan(kDecree127of1999))
+  if (IsDecreeEarlierThan(Section, kDecree127of1999))
     return QString();
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(Section, kDecree540of2002))
     return QStringLiteral("Podlahové plochy teras");
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,");
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return QStringLiteral("Podlahové plochy sklepů a vymezených půdních prostor pokud nejsou místnostmi");
   return QStringLiteral("Podlahové plochy sklepních kójí a vymezených půdních prostor");
 }
 
 // ---------------------------------------------------------------- dimension tables
 
-void WriteAverageFloorAreaAndHeight(int Item) {
+void WriteAverageFloorAreaAndHeight(int Item) { WriteAverageFloorAreaAndHeight(CurrentSectionSettings(), Item); }
+
+void WriteAverageFloorAreaAndHeight(const TDataOddilu &Section, int Item) {
   if (!TextWanted())
     return;
-  BeginDimensionTable(QStringLiteral("{BVýpočet průměrné zastavěné plochy a výšky podlaží}"),
+  BeginDimensionTable(Section, QStringLiteral("{BVýpočet průměrné zastavěné plochy a výšky podlaží}"),
                       QStringLiteral("Podlaží\tzastavěná plocha ZP\tvýška podlaží\t"),
                       QStringLiteral("{U\t") + UB(2) + u'\t' + UB(1) + QStringLiteral("\t}"));
   double areaSum = 0;
@@ -234,10 +246,12 @@ void WriteAverageFloorAreaAndHeight(int Item) {
   Line(QString(), "\\pard\\tx1200\\tx4000\\f0 ");
 }
 
-double WriteEnclosedSpaceTable() {
+double WriteEnclosedSpaceTable() { return WriteEnclosedSpaceTable(CurrentSectionSettings()); }
+
+double WriteEnclosedSpaceTable(const TDataOddilu &Section) {
   const bool text = TextWanted();
   if (text)
-    BeginDimensionTable(QStringLiteral("{BObestavěný prostor}"), QStringLiteral("Popis\tvýměry\tobestavěný\t"),
+    BeginDimensionTable(Section, QStringLiteral("{BObestavěný prostor}"), QStringLiteral("Popis\tvýměry\tobestavěný\t"),
                         QStringLiteral("{U\t\u00a0\tprostor ") + UB(3) + QStringLiteral("\t}"));
   double total = 0;
   const int count = RowCount(kEnclosedSpaceTableIdent);
@@ -252,29 +266,40 @@ double WriteEnclosedSpaceTable() {
     total += RoundToDecimals(2, value);
   }
   if (text)
-    EndDimensionTable(TotalLine(QStringLiteral("Obestavěný prostor celkem"), total));
+    EndDimensionTable(Section, TotalLine(QStringLiteral("Obestavěný prostor celkem"), total));
   return RoundToDecimals(2, total);
 }
 
-double WriteBuiltUpAreaTable() {
-  return WriteAreaTable(kBuiltUpAreaTableIdent, QStringLiteral("{BZastavěná plocha}"), QStringLiteral("zastavěná"),
-                        QStringLiteral("Zastavěná plocha celkem"), -1);
+double WriteBuiltUpAreaTable() { return WriteBuiltUpAreaTable(CurrentSectionSettings()); }
+
+double WriteBuiltUpAreaTable(const TDataOddilu &Section) {
+  return WriteAreaTable(Section, kBuiltUpAreaTableIdent, QStringLiteral("{BZastavěná plocha}"),
+                        QStringLiteral("zastavěná"), QStringLiteral("Zastavěná plocha celkem"), -1);
 }
 
 double WriteFloorAreaTable(int Group, const QString &Caption) {
-  return WriteAreaTable(kFloorAreaTableIdent, QString(), QStringLiteral("podlahová"),
+  return WriteFloorAreaTable(CurrentSectionSettings(), Group, Caption);
+}
+
+double WriteFloorAreaTable(const TDataOddilu &Section, int Group, const QString &Caption) {
+  return WriteAreaTable(Section, kFloorAreaTableIdent, QString(), QStringLiteral("podlahová"),
                         Caption + QStringLiteral(" celkem"), Group);
 }
 
 double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, const QString &CaptionSuffix) {
+  return WriteRoomFloorAreaTable(CurrentSectionSettings(), Item, TableAttribute, WriteText, CaptionSuffix);
+}
+
+double WriteRoomFloorAreaTable(const TDataOddilu &Section, int Item, int TableAttribute, bool WriteText,
+                               const QString &CaptionSuffix) {
   const bool text = WriteText && TextWanted();
   if (text)
-    BeginDimensionTable(QStringLiteral("{BPodlahová plocha") + CaptionSuffix + u'}',
+    BeginDimensionTable(Section, QStringLiteral("{BPodlahová plocha") + CaptionSuffix + u'}',
                         QStringLiteral("Místnost,\tpodlahová plocha\tpodlahová plocha\t"),
                         QStringLiteral("{Uprostor\t") + UB(2) + QStringLiteral("\tzapočtená ") + UB(2) +
                             QStringLiteral("\t}"));
 
-  const QVector<TKoeficient> kinds = ZjistiKoeficienty();
+  const QVector<TKoeficient> kinds = ZjistiKoeficienty(Section);
   QVector<double> marked; // coefficients other than 1, by footnote number - 1
   QString footnotes;
   bool notCountable = false;
@@ -307,7 +332,8 @@ double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, con
           number = marked.size();
           if (HasCoefficientGroup(k))
             footnotes += QStringLiteral("\r{H") + QString::number(number) + QStringLiteral(")} ") +
-                         CoefficientGroupCaption(k).toLower() + QStringLiteral(" se násobí koef.\u00a0") + N(k, 2, 2);
+                         CoefficientGroupCaption(Section, k).toLower() + QStringLiteral(" se násobí koef.\u00a0") +
+                         N(k, 2, 2);
         }
         if (expression)
           areaText = u'(' + areaText + u')';
@@ -323,7 +349,7 @@ double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, con
   }
 
   if (text) {
-    EndDimensionTable(TotalLine(QStringLiteral("Podlahová plocha celkem"), total));
+    EndDimensionTable(Section, TotalLine(QStringLiteral("Podlahová plocha celkem"), total));
     if (!footnotes.isEmpty()) {
       Line(TrimText(footnotes));
       Line(QString());
@@ -336,6 +362,10 @@ double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, con
 }
 
 double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
+  return GetEnclosedSpaceOrFloorArea(CurrentSectionSettings(), Item, WriteText);
+}
+
+double GetEnclosedSpaceOrFloorArea(const TDataOddilu &Section, int Item, bool WriteText) {
   TVAIOEngine &engine = Engine();
   if (engine.TableID() != engine.ReadTableID(Item)) {
     int id = 0, next = 0;
@@ -343,7 +373,7 @@ double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
   }
   const int kind = engine.ReadTableTag(Item);
   if (kind == kFlatKind || kind == kFlatByComparisonKind || kind == kFlatByPriceIndexKind)
-    return WriteRoomFloorAreaTable(Item, kRoomTableIdent, WriteText, QString());
+    return WriteRoomFloorAreaTable(Section, Item, kRoomTableIdent, WriteText, QString());
   double total = 0;
   const int count = RowCount(kEnclosedSpaceTableIdent);
   for (int row = 1; row < count; ++row)
@@ -354,40 +384,51 @@ double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
 // ---------------------------------------------------------------- price adjustments
 
 double ApplyRadonReduction(bool RadonPresent, double Price) {
+  return ApplyRadonReduction(CurrentSectionSettings(), RadonPresent, Price);
+}
+
+double ApplyRadonReduction(const TDataOddilu &Section, bool RadonPresent, double Price) {
   if (!RadonPresent)
     return Price;
   const double result = RoundToDecimals(2, 0.93 * Price);
   if (TextWanted()) {
-    Line(QStringLiteral("Cena stavby při výskytu radonu\t") + M(Price, 2) + U(0) + QStringLiteral(" x 93{H *)}") +
-             U(7) + QStringLiteral(" = {B") + M(result, 2) + U(0) + u'}',
+    Line(QStringLiteral("Cena stavby při výskytu radonu\t") + M(Price, 2) + U(0, Section) +
+             QStringLiteral(" x 93{H *)}") + U(7) + QStringLiteral(" = {B") + M(result, 2) + U(0, Section) + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
-    Line(QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G") + GetLegalReferencePrefix() +
-         GetAnnexNumber(1) + QStringLiteral("} snižuje o 7") + U(7));
+    Line(QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G") + GetLegalReferencePrefix(Section) +
+         GetAnnexNumber(Section, 1) + QStringLiteral("} snižuje o 7") + U(7));
     Line(QString());
   }
   return result;
 }
 
 double ApplyNoFoundationCoefficient(bool NoFoundation, double Price) {
+  return ApplyNoFoundationCoefficient(CurrentSectionSettings(), NoFoundation, Price);
+}
+
+double ApplyNoFoundationCoefficient(const TDataOddilu &Section, bool NoFoundation, double Price) {
   if (!NoFoundation)
     return Price;
   const double result = RoundToDecimals(2, 0.9 * Price);
   if (TextWanted()) {
-    Line(QStringLiteral("Cena stavby bez základů\t") + M(Price, 2) + U(0) + QStringLiteral(" x ") + N(0.9, 2, 2) +
-             QStringLiteral("{H *)} = {B") + M(result, 2) + U(0) + u'}',
+    Line(QStringLiteral("Cena stavby bez základů\t") + M(Price, 2) + U(0, Section) + QStringLiteral(" x ") +
+             N(0.9, 2, 2) + QStringLiteral("{H *)} = {B") + M(result, 2) + U(0, Section) + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
     Line(QStringLiteral("{H*)} cena stavby, která není spojena se zemí pevným základem, se podle {G") +
-         GetLegalReferencePrefix() + GetAnnexNumber(0) + QStringLiteral("} násobí koeficientem\u00a0") + N(0.9, 2, 2));
+         GetLegalReferencePrefix(Section) + GetAnnexNumber(Section, 0) + QStringLiteral("} násobí koeficientem\u00a0") +
+         N(0.9, 2, 2));
     Line(QString());
   }
   return result;
 }
 
-double ApplyMoralWear(double Price) {
+double ApplyMoralWear(double Price) { return ApplyMoralWear(CurrentSectionSettings(), Price); }
+
+double ApplyMoralWear(const TDataOddilu &Section, double Price) {
   TVAIOEngine &engine = Engine();
-  if (!IsBuildingDecreeAtLeast441of2013() || !engine.ReadBoolean(kMoralWearIdent, false))
+  if (!IsBuildingDecreeAtLeast441of2013(Section) || !engine.ReadBoolean(kMoralWearIdent, false))
     return Price;
   const double wear = qMin(engine.ReadDouble(kMoralWearIdent, 0), 100.0);
   const double result = RoundToDecimals(2, (100 - wear) / 100 * Price);
@@ -403,9 +444,9 @@ double ApplyMoralWear(double Price) {
       DecompressText(stored, justification);
       WriteUserRichText(justification, true);
     }
-    Line(QStringLiteral("Cena stavby po odpočtu morálního opotřebení\t") + M(Price, 2) + U(0) +
+    Line(QStringLiteral("Cena stavby po odpočtu morálního opotřebení\t") + M(Price, 2) + U(0, Section) +
              QStringLiteral(" x (100") + U(7) + QStringLiteral(" - ") + N(wear, 2, 2) + U(7) +
-             QStringLiteral(") = {B") + M(result, 2) + U(0) + u'}',
+             QStringLiteral(") = {B") + M(result, 2) + U(0, Section) + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
   }
@@ -439,13 +480,16 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
   return ApplyShare(Item, ShareText, Price, Share, U(kUnitCrowns));
 }
 
-double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share,
-                           const TDataOddilu &Section) {
+double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share, const TDataOddilu &Section) {
   return ApplyShare(Item, ShareText, Price, Share, U(kUnitCrowns, Section));
 }
 
 double ApplyItemOwnershipShare(int Position, double Price) {
   return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil);
+}
+
+double ApplyItemOwnershipShare(const TDataOddilu &Section, int Position, double Price) {
+  return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil, Section);
 }
 
 double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share) {

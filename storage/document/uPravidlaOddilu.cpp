@@ -17,6 +17,16 @@ double KpAdjustmentLimit() {
   return 25;
 }
 
+double KpAdjustmentLimit(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree540of2002))
+    return 10;
+  if (IsDecreeEarlierThan(Section, kDecree640of2004))
+    return 15;
+  if (IsDecreeEarlierThan(Section, kDecree617of2006))
+    return 20;
+  return 25;
+}
+
 // A NaN is outside.
 bool IsKpAdjustmentWithinLimit(double Value) { return std::fabs(Value) <= KpAdjustmentLimit(); }
 
@@ -31,10 +41,22 @@ bool RoundPricesToWholeCrowns() {
   return CurrentDocumentType == dpUredni && (CurrentRoundToWholeCrowns || IsCurrentDecree(kDecree178of1994));
 }
 
+bool RoundPricesToWholeCrowns(const TDataOddilu &Section) {
+  return Section.Metodika == dpUredni && (Section.CeleKC || IsCurrentDecree(Section, kDecree178of1994));
+}
+
 bool RoundPricesToTensOfCrowns() {
   return CurrentDocumentType == dpUredni && CurrentRoundToTensOfCrowns && IsDecreeEarlierThan(kDecree178of1994);
 }
 
+bool RoundPricesToTensOfCrowns(const TDataOddilu &Section) {
+  return Section.Metodika == dpUredni && Section.Cele10KC && IsDecreeEarlierThan(Section, kDecree178of1994);
+}
+
 bool IsCostValueSectionActive() {
   return CurrentCostValueMode && CurrentDocumentType == dpUredni && IsDecreeLaterThan295of1995();
+}
+
+bool IsCostValueSectionActive(const TDataOddilu &Section) {
+  return Section.VecnaHodnota && Section.Metodika == dpUredni && IsDecreeLaterThan295of1995(Section);
 }

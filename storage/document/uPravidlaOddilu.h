@@ -1,12 +1,15 @@
 #pragma once
-// Rules of the section in force that depend on its decree: the allowed Kp
+// Rules of the section in force (or of a section's settings) that depend on its decree: the allowed Kp
 // adjustment and the rounding and cost-value switches. They live beside the
 // document because the shared helpers may not reach the decree predicates.
 
 #include <QString>
 
+struct TDataOddilu;
+
 // The largest allowed absolute Kp adjustment in percent under the decree in force.
 double KpAdjustmentLimit();
+double KpAdjustmentLimit(const TDataOddilu &Section);
 // The limit itself is allowed.
 bool IsKpAdjustmentWithinLimit(double Value);
 QString KpAdjustmentLimitMessage();
@@ -14,5 +17,8 @@ QString KpAdjustmentLimitMessage();
 void CheckKpAdjustmentValue(double Value);
 
 bool RoundPricesToWholeCrowns();
+bool RoundPricesToWholeCrowns(const TDataOddilu &Section);
 bool RoundPricesToTensOfCrowns();
+bool RoundPricesToTensOfCrowns(const TDataOddilu &Section);
 bool IsCostValueSectionActive();
+bool IsCostValueSectionActive(const TDataOddilu &Section);

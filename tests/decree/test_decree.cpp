@@ -244,6 +244,23 @@ TEST_F(DecreeTest, CompositeTests) {
   }
 }
 
+// The section forms answer for the section given, whatever section is loaded.
+TEST_F(DecreeTest, CompositeTestsOfASectionIgnoreTheLoadedOne) {
+  for (const TCompositeCase &c : kCompositeCases) {
+    Document.Decree(c.InForce == kDecree53of2016 ? kDecree182of1988 : kDecree53of2016);
+    TDataOddilu section;
+    section.Vyhlaska = c.InForce;
+    EXPECT_EQ(IsDecreeLaterThan295of1995(section), c.LaterThan295of1995) << c.InForce;
+    EXPECT_EQ(IsPondDecreeLaterThan295of1995(section), c.LaterThan295of1995) << c.InForce;
+    EXPECT_EQ(IsBuildingDecreeLaterThan295of1995(section), c.LaterThan295of1995) << c.InForce;
+    EXPECT_EQ(IsDecreeBetween295of1995And441of2013(section), c.Between295And441) << c.InForce;
+    EXPECT_EQ(IsDecreeAtLeast441of2013(section), c.AtLeast441of2013) << c.InForce;
+    EXPECT_EQ(IsBuildingDecreeAtLeast441of2013(section), c.AtLeast441of2013) << c.InForce;
+    EXPECT_EQ(IsDecreeFrom338of2001Before441of2013(section), c.From338Before441) << c.InForce;
+    EXPECT_EQ(IsDecreeAtLeast3of2008NoRegime(section), c.AtLeast3of2008NoRegime) << c.InForce;
+  }
+}
+
 TEST_F(DecreeTest, RegimesAreAtLeast3of2008YetNotWithoutRegime) {
   for (int regime : kRegimeIds) {
     Document.Decree(regime);

@@ -705,6 +705,84 @@ TEST_F(RecapTest, AGeneralItemFollowsTheSettingsOfTheSectionGiven) {
   }
 }
 
+// The group, title-deed and easement writers price under the settings they
+// are given, not under those of the loaded section.
+TEST_F(RecapTest, TheSummaryWritersFollowTheSectionGivenNotTheLoadedOne) {
+  TDataOddilu costValue = Settings(dpUredni, kDecree53of2016);
+  costValue.VecnaHodnota = true;
+  const struct {
+    const char *Name;
+    int Kind;
+    TDataOddilu Given, Loaded;
+    double Cap, Price;
+    std::vector<QString> Written, NotWritten;
+  } cases[] = {
+      // Crowns of the old currency and no cap before 460/2009.
+      {"easement before 178/1994",
+       kEasementKind,
+       Settings(dpUredni, kDecree611of1992),
+       Settings(dpUredni, kDecree53of2016),
+       0,
+       -3000,
+       {QStringLiteral("Cena břemena\t1\u00a0000,00\u00a0Kčs x 3 = {B3\u00a0000,00\u00a0Kčs}"),
+        QStringLiteral("Cena nemovitosti se o cenu tohoto věcného břemena snižuje.")},
+       {QStringLiteral("byla upravena"), QStringLiteral("nemovité věci")}},
+      {"easement of a market valuation",
+       kEasementKind,
+       Settings(dpTrzni, kDecree53of2016),
+       Settings(dpUredni, kDecree456of2008),
+       0,
+       -3000,
+       {QStringLiteral("Odhad hodnoty nemovitosti se o cenu tohoto věcného břemena snižuje.")},
+       {QStringLiteral("Výpočet ceny věcného břemena"), QStringLiteral("Kčs")}},
+      {"easement capped from 460/2009",
+       kEasementKind,
+       Settings(dpUredni, kDecree53of2016),
+       Settings(dpTrzni, kDecree456of2008),
+       1000,
+       -1000,
+       {QStringLiteral("Výpočet ceny věcného břemena podle {G") +
+            GetLegalReferencePrefix(Settings(dpUredni, kDecree53of2016)) +
+            GetParagraphNumber(Settings(dpUredni, kDecree53of2016), kEasementKind) +
+            QStringLiteral("}. Roční užitek práva se násobí počtem let užívání práva, nejvýše však pěti."),
+        QStringLiteral("Cena věcného břemena byla upravena na maximální stanovenou hodnotu 80\u00a0% zjištěné ceny "
+                       "nemovité věci")},
+       {QStringLiteral("Odhad hodnoty")}},
+      {"group of a cost-value section",
+       kGroupKind,
+       costValue,
+       Settings(dpUredni, kDecree53of2016),
+       0,
+       20,
+       {PriceLine(QStringLiteral("Věcná hodnota \"Studna\""), QStringLiteral("20,00"))},
+       {QStringLiteral("Cena zjištěná \"Studna\"")}},
+      {"title deed of an old decree",
+       kTitleDeedKind,
+       Settings(dpUredni, kDecree611of1992),
+       Settings(dpUredni, kDecree53of2016),
+       0,
+       20,
+       {QStringLiteral("{C{PCena zjištěná \"Studna\"\t20,00\u00a0Kčs\t}}")},
+       {QStringLiteral("20,00\u00a0Kč\t")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Load(c.Loaded);
+    const TDataOddilu loaded = CurrentSectionSettings();
+    const TItem member = Priced(1008, QStringLiteral("Studna"), 20);
+    const TItem item = c.Kind == kEasementKind ? Easement(QStringLiteral("Břemeno"), 0, 1000, 3)
+                                               : Group(QStringLiteral("Celek"), {member.Id}, {}, c.Kind);
+    EasementCap = c.Cap;
+    ClearOutput();
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(item.Position, c.Kind, c.Given), c.Price);
+    for (const QString &text : c.Written)
+      EXPECT_TRUE(WroteText(text)) << text.toStdString();
+    for (const QString &text : c.NotWritten)
+      EXPECT_FALSE(WroteText(text)) << text.toStdString();
+    EXPECT_EQ(CurrentSectionSettings(), loaded);
+  }
+}
+
 TEST_F(RecapTest, TheSummaryWritersAreRegisteredUnderTheirNames) {
   ClearItemWriters();
   RegisterSummaryItemWriters();
