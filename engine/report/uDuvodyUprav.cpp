@@ -67,15 +67,20 @@ QString FormatAdjustmentValue(double Value, std::uint8_t ValueMode) {
   return FormatNumber(2, true, 2, Value);
 }
 
-void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal) {
+namespace {
+
+// BeginTable begins a report table of the header lines and widths given.
+template <class TBeginTable>
+void WriteReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal,
+                  const TBeginTable &BeginTable) {
   for (const TAdjustmentReasonGroup &group : List) {
     const QString heading =
         Unnumbered ? QStringLiteral("{UDůvody úpravy}")
                    : QStringLiteral("{H") + QString::number(group.Index) + QStringLiteral(")} {Udůvody úpravy}");
-    BeginReportTableKeepRow(2, {}, false);
+    BeginTable(2, {}, false);
     Line(heading, kParPriceLine);
     Line(QString(), QByteArray());
-    BeginReportTableKeepRow(1, {kValueColumnWidth}, true);
+    BeginTable(1, {kValueColumnWidth}, true);
 
     long double total = 0;
     for (qsizetype r = 1; r < group.Upravy.size(); ++r) {
@@ -93,7 +98,8 @@ void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uin
     }
 
     if (WriteTotal) {
-      BeginReportTable(2, {kValueColumnWidth});
+      // As BeginReportTable, which keeps the row index.
+      BeginTable(2, {kValueColumnWidth}, true);
       Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
       Line(QStringLiteral("Celkem\t{M") + FormatAdjustmentValue(double(total), ValueMode) + QStringLiteral("}\t"),
            kParPriceLine);
@@ -101,6 +107,22 @@ void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uin
     EndReportTable();
     Line(QString(), kParStandard);
   }
+}
+
+} // namespace
+
+void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal) {
+  WriteReasons(List, Unnumbered, ValueMode, WriteTotal, [](int HeaderLines, const QVector<int> &Widths, bool Keep) {
+    BeginReportTableKeepRow(HeaderLines, Widths, Keep);
+  });
+}
+
+void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal,
+                            const TDataOddilu &Section) {
+  WriteReasons(List, Unnumbered, ValueMode, WriteTotal,
+               [&Section](int HeaderLines, const QVector<int> &Widths, bool Keep) {
+                 BeginReportTableKeepRow(HeaderLines, Widths, Keep, Section);
+               });
 }
 
 double SumAdjustmentPercents(const TSeznamUpravy &List, int GroupPosition) {

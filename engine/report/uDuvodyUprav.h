@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+struct TDataOddilu;
+
 // One itemised adjustment as stored: item number, reason, value (percent, or
 // a plain number for the ponds) and the justification in its stored form
 // (possibly still compressed).
@@ -61,6 +63,9 @@ QString GetAdjustmentFootnoteMark(int GridIdent, TSeznamUpravy &List, int Row, d
 // Unnumbered (for tables that hold at most one group), the values in
 // ValueMode, and the group's total when WriteTotal.
 void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal);
+// The same under the settings of a section.
+void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal,
+                            const TDataOddilu &Section);
 
 // The sum of the values of the group at GroupPosition (0-based); 0 when the
 // list has no group there.

@@ -43,6 +43,10 @@ bool Within(double Value, double Low, double High) { return !FloatLess(Value, Lo
 
 bool KpApplies() { return IsDecreeLaterThan(kDecree295of1995) && !PriceWithoutKp && !IsCostValueSectionActive(); }
 
+bool KpApplies(const TDataOddilu &Section) {
+  return IsDecreeLaterThan(Section, kDecree295of1995) && !PriceWithoutKp && !IsCostValueSectionActive(Section);
+}
+
 bool UsesConstructionTable(int Kind) {
   switch (Kind) {
   case kBuildingKind:
@@ -111,21 +115,22 @@ void WarnInvalidPositionCoefficientK5(int Item) {
   WarnAboutItem(QStringLiteral("neplatná hodnota polohového koeficientu K5 !"), tzChyba, Item);
 }
 
-void CheckPositionCoefficientK5(int Item, double K5) {
-  const double section = CurrentK5;
+namespace {
+
+void CheckK5(int Item, double K5, double SectionK5) {
   bool valid = false;
-  if (AtLeast(section, 1.2))
+  if (AtLeast(SectionK5, 1.2))
     valid = Within(K5, 1.2, 1.25);
-  else if (AtLeast(section, 1.1))
+  else if (AtLeast(SectionK5, 1.1))
     valid = Within(K5, 1.1, 1.15);
   else
-    valid = FloatsEqual(K5, section);
+    valid = FloatsEqual(K5, SectionK5);
   if (!valid)
     WarnInvalidPositionCoefficientK5(Item);
 }
 
-double WritePositionCoefficientK5(double K5) {
-  if (IsDecreeAtLeast(kDecree441of2013) && Engine().TableTag() == kEngineeringStructureKind &&
+double WriteK5(double K5, bool From441of2013) {
+  if (From441of2013 && Engine().TableTag() == kEngineeringStructureKind &&
       ReadFieldChecked(Engine(), TInzenyrskaStavbaRozvrzeni::Liniova) && AtLeast(K5, 0.9)) {
     double raised = 0;
     QString factors;
@@ -148,6 +153,18 @@ double WritePositionCoefficientK5(double K5) {
   }
   Line(QStringLiteral("K{D5} = {B") + N(K5, P(), 2) + QStringLiteral("}\tkoeficient polohový"));
   return K5;
+}
+
+} // namespace
+
+void CheckPositionCoefficientK5(int Item, double K5) { CheckK5(Item, K5, CurrentK5); }
+
+void CheckPositionCoefficientK5(int Item, double K5, const TDataOddilu &Section) { CheckK5(Item, K5, Section.K5); }
+
+double WritePositionCoefficientK5(double K5) { return WriteK5(K5, IsDecreeAtLeast(kDecree441of2013)); }
+
+double WritePositionCoefficientK5(double K5, const TDataOddilu &Section) {
+  return WriteK5(K5, IsDecreeAtLeast(Section, kDecree441of2013));
 }
 
 double WritePriceChangeCoefficientKi(double Ki) {
@@ -176,33 +193,38 @@ void WarnPriceChangeCoefficientUnset(int Item, bool Always) {
     WarnUnset(QStringLiteral("koeficient změny cen Ki není nastaven !"), Item, Always);
 }
 
-double ClampSaleabilityAdjustment(double Adjustment) {
+namespace {
+
+// EarlierThan answers whether the decree in force is earlier than a given one.
+template <class TEarlierThan> double ClampAdjustment(double Adjustment, bool Regime, const TEarlierThan &EarlierThan) {
   double low = 0.7, high = 1.3;
-  if (IsPrinciplesRegimeInForce()) {
+  if (Regime) {
     // The regimes sort among the decrees of 2009 and later; they have a range of their own.
-    if (IsDecreeEarlierThan(kPrinciples30Jan2009)) {
+    if (EarlierThan(kPrinciples30Jan2009)) {
       low = 0.75;
       high = 1.25;
     }
-  } else if (IsDecreeEarlierThan(kDecree540of2002)) {
+  } else if (EarlierThan(kDecree540of2002)) {
     low = 0.9;
     high = 1.1;
-  } else if (IsDecreeEarlierThan(kDecree640of2004)) {
+  } else if (EarlierThan(kDecree640of2004)) {
     low = 0.85;
     high = 1.15;
-  } else if (IsDecreeEarlierThan(kDecree617of2006)) {
+  } else if (EarlierThan(kDecree617of2006)) {
     low = 0.8;
     high = 1.2;
-  } else if (IsDecreeEarlierThan(kDecree364of2010)) {
+  } else if (EarlierThan(kDecree364of2010)) {
     low = 0.75;
     high = 1.25;
   }
   return std::clamp((100 + Adjustment) / 100, low, high);
 }
 
-double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
-                                     double Adjustment) {
-  if (!KpApplies()) {
+// Applies: Kp counts in the section; Before338of2001: its decree is earlier
+// than 338/2001; Clamped: the adjustment factor bounded by its decree.
+double WriteKp(const QString &KpText, const QByteArray &Justification, double Kp, double Adjustment, bool Applies,
+               bool Before338of2001, double Clamped) {
+  if (!Applies) {
     Line(QStringLiteral("K{Dp} = {B") + N(1, 2, 2) + QStringLiteral("}\tvlivu koeficientu\u00a0K{Dp} se neuvažuje\r"));
     return 1;
   }
@@ -211,14 +233,14 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
     RaiseBlankKp();
   const int p2 = P() + 2;
   double result = Kp;
-  if (Adjustment == 0 || IsDecreeEarlierThan(kDecree338of2001)) {
+  if (Adjustment == 0 || Before338of2001) {
     if (HasArithmeticOperator(KpText))
       Line(QStringLiteral("K{Dp} = ") + EscapeMarkupText(KpText) + QStringLiteral(" = {B") + N(Kp, p2, 2) +
            QStringLiteral("}\tkoeficient prodejnosti"));
     else
       Line(QStringLiteral("K{Dp} = {B") + N(Kp, p2, 2) + QStringLiteral("}\tkoeficient prodejnosti"));
   } else {
-    const double factor = RoundToDecimals(p2, ClampSaleabilityAdjustment(Adjustment));
+    const double factor = RoundToDecimals(p2, Clamped);
     result = RoundToDecimals(p2, factor * RoundToDecimals(p2, Kp));
     Line(QStringLiteral("K{Dp} = ") + N(Kp, p2, 2) + QStringLiteral(" x ") + N(factor, p2, 2) +
          QStringLiteral(" = {B") + N(result, p2, 2) + QStringLiteral("}\tkoeficient prodejnosti"));
@@ -229,6 +251,29 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
     WriteUserRichText(RemoveLastParagraphMark(text), false);
   }
   return result;
+}
+
+} // namespace
+
+double ClampSaleabilityAdjustment(double Adjustment) {
+  return ClampAdjustment(Adjustment, IsPrinciplesRegimeInForce(), [](int Id) { return IsDecreeEarlierThan(Id); });
+}
+
+double ClampSaleabilityAdjustment(double Adjustment, const TDataOddilu &Section) {
+  return ClampAdjustment(Adjustment, IsPrinciplesRegimeInForce(Section),
+                         [&Section](int Id) { return IsDecreeEarlierThan(Section, Id); });
+}
+
+double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
+                                     double Adjustment) {
+  return WriteKp(KpText, Justification, Kp, Adjustment, KpApplies(), IsDecreeEarlierThan(kDecree338of2001),
+                 ClampSaleabilityAdjustment(Adjustment));
+}
+
+double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
+                                     double Adjustment, const TDataOddilu &Section) {
+  return WriteKp(KpText, Justification, Kp, Adjustment, KpApplies(Section),
+                 IsDecreeEarlierThan(Section, kDecree338of2001), ClampSaleabilityAdjustment(Adjustment, Section));
 }
 
 void WarnSaleabilityCoefficientUnset(int Item, bool Always) {

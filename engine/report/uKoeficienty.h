@@ -11,13 +11,18 @@
 #include <QByteArray>
 #include <QString>
 
+struct TDataOddilu;
+
 // Warns when K5 does not fit the position coefficient of the section.
 void CheckPositionCoefficientK5(int Item, double K5);
+// The same against the K5 of a section's settings.
+void CheckPositionCoefficientK5(int Item, double K5, const TDataOddilu &Section);
 void WarnInvalidPositionCoefficientK5(int Item);
 
 // The K5 line; from decree 441/2013 on a linear engineering structure in a
 // built-up area (kLinearStructureIdent) gets its raised K5, which is returned.
 double WritePositionCoefficientK5(double K5);
+double WritePositionCoefficientK5(double K5, const TDataOddilu &Section);
 
 // The Ki line after decree 295/1995; 1 (and no line) before. A blank Ki in
 // the item (a Ki file the window could not read) stops the price.
@@ -32,8 +37,12 @@ void WarnPriceChangeCoefficientUnset(int Item, bool Always = false);
 // section had no Kp) stops the price.
 double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
                                      double Adjustment);
+// The same under the settings of a section.
+double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
+                                     double Adjustment, const TDataOddilu &Section);
 // The factor (100 + Adjustment) / 100 bounded by the decree in force.
 double ClampSaleabilityAdjustment(double Adjustment);
+double ClampSaleabilityAdjustment(double Adjustment, const TDataOddilu &Section);
 // Warns when Kp (kKpIdent) is still exactly 1 outside a cost-value section;
 // Always as for Ki.
 void WarnSaleabilityCoefficientUnset(int Item, bool Always = false);

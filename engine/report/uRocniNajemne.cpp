@@ -16,19 +16,23 @@ namespace {
 
 using L = TVymeryNajemRozvrzeni;
 
-} // namespace
-
-double WriteAnnualRentTable(int IdentName, bool Suppress) {
+// Section: the settings of the item's section, nullptr for the loaded
+// section's.
+double WriteTable(int IdentName, bool Suppress, const TDataOddilu *Section) {
+  const auto ub = [Section](int Code) { return Section ? UB(Code, *Section) : UB(Code); };
   TValueGuard<bool> suppress(SuppressReportText, Suppress);
   TVAIOEngine &e = DM->IOEngine;
 
   Line(QStringLiteral("{BRoční nájemné}"), kParStandard);
   Line(QString());
-  BeginReportTableKeepRow(2, {1200}, false);
+  if (Section)
+    BeginReportTableKeepRow(2, {1200}, false, *Section);
+  else
+    BeginReportTableKeepRow(2, {1200}, false);
   Line(QStringLiteral("Popis\tpodlaží\tvýměra\tnájemné\troční nájemné\t"),
        "\\pard\\tx2200\\tx3000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{U\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t") + UB(15) + QStringLiteral("\t") +
-       UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{U\t\t") + ub(kUnitSquareMetre) + QStringLiteral("\t") + ub(15) + QStringLiteral("\t") +
+       ub(kUnitCrowns) + QStringLiteral("\t}"));
 
   double total = 0;
   const int rows = StoredListCount(e, IdentName, 0);
@@ -57,4 +61,12 @@ double WriteAnnualRentTable(int IdentName, bool Suppress) {
   EndReportTable();
   Line(QString(), kParStandard);
   return total;
+}
+
+} // namespace
+
+double WriteAnnualRentTable(int IdentName, bool Suppress) { return WriteTable(IdentName, Suppress, nullptr); }
+
+double WriteAnnualRentTable(int IdentName, bool Suppress, const TDataOddilu &Section) {
+  return WriteTable(IdentName, Suppress, &Section);
 }

@@ -90,9 +90,13 @@ int ScaleToPageWidth(int Value) {
   return int(std::min(qint64(Value) * width / kReferenceWidth, width));
 }
 
-void BeginReportTableByTabStops(int HeaderLines) {
+namespace {
+
+// Regime: a principles regime is in force in the section, whose reports
+// never draw real tables.
+void BeginTable(int HeaderLines, bool Regime) {
   TStylTabulky &st = StylTabulky;
-  st.RadekTabulky = ReportStyle.Tabulky && !IsPrinciplesRegimeInForce();
+  st.RadekTabulky = ReportStyle.Tabulky && !Regime;
   st.PocetRadkuZahlaviZapati = HeaderLines;
   st.TextZahlaviZapati.clear();
   st.FormatZahlaviZapati.clear();
@@ -100,15 +104,39 @@ void BeginReportTableByTabStops(int HeaderLines) {
   st.TypRadku = HeaderLines >= 1 ? trZahlaviZapati : trRadekTabulky;
 }
 
-void BeginReportTable(int HeaderLines, const QVector<int> &Widths) {
-  BeginReportTableByTabStops(HeaderLines);
+void SetCellWidths(const QVector<int> &Widths) {
   StylTabulky.SirkyBunek.clear();
   for (int w : Widths)
     StylTabulky.SirkyBunek.append(ScaleToPageWidth(w));
 }
 
+} // namespace
+
+void BeginReportTableByTabStops(int HeaderLines) { BeginTable(HeaderLines, IsPrinciplesRegimeInForce()); }
+
+void BeginReportTableByTabStops(int HeaderLines, const TDataOddilu &Section) {
+  BeginTable(HeaderLines, IsPrinciplesRegimeInForce(Section));
+}
+
+void BeginReportTable(int HeaderLines, const QVector<int> &Widths) {
+  BeginReportTableByTabStops(HeaderLines);
+  SetCellWidths(Widths);
+}
+
+void BeginReportTable(int HeaderLines, const QVector<int> &Widths, const TDataOddilu &Section) {
+  BeginReportTableByTabStops(HeaderLines, Section);
+  SetCellWidths(Widths);
+}
+
 void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex) {
   BeginReportTable(HeaderLines, Widths);
+  if (!KeepRowIndex)
+    StylTabulky.IndexRadku = 0;
+}
+
+void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex,
+                             const TDataOddilu &Section) {
+  BeginReportTable(HeaderLines, Widths, Section);
   if (!KeepRowIndex)
     StylTabulky.IndexRadku = 0;
 }

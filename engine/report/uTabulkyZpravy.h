@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QVector>
 
+struct TDataOddilu;
+
 enum TTypRadku { trNormalniRadek = 0, trZahlaviZapati = 1, trRadekTabulky = 2 };
 
 struct TStylTabulky {
@@ -29,6 +31,12 @@ extern TStylTabulky StylTabulky;
 void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex);
 void BeginReportTableByTabStops(int HeaderLines);
 void BeginReportTable(int HeaderLines, const QVector<int> &Widths);
+// The same under the settings of a section: a section under a principles
+// regime writes no real tables.
+void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex,
+                             const TDataOddilu &Section);
+void BeginReportTableByTabStops(int HeaderLines, const TDataOddilu &Section);
+void BeginReportTable(int HeaderLines, const QVector<int> &Widths, const TDataOddilu &Section);
 void EndReportTable();
 // A position given for the 8800-twip reference width, scaled to the text
 // width of the report editor's page; unchanged while there is no report window.
