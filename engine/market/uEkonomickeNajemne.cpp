@@ -27,15 +27,19 @@ constexpr char kRiskTooHigh[] = "Riziko neúplného pronajmutí a jiné vyvolan�
                                 "ekonomické nájemné se nezjistí a činí 0 Kč !";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
-QString Money(double Value, int Decimals = 2) { return M(Value, Decimals) + U(kUnitCrowns); }
-QString Percent(double Value, int Decimals) { return N(Value, Decimals, 2) + U(kUnitPercent); }
+QString Money(double Value, const TDataOddilu &Section, int Decimals = 2) {
+  return M(Value, Decimals) + U(kUnitCrowns, Section);
+}
+QString Percent(double Value, int Decimals, const TDataOddilu &Section) {
+  return N(Value, Decimals, 2) + U(kUnitPercent, Section);
+}
 
 } // namespace
 
-double WriteEconomicRent(int Position) {
+double WriteEconomicRent(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TVAIOEngine &e = Engine();
   if (FirstUseOrReferPriceDerivation(kEconomicRentKind, QStringLiteral("stavby"), kParColumns)) {
     Line(QStringLiteral("Ekonomické nájemné se vypočte podle vzorce"), kParColumns);
@@ -55,54 +59,56 @@ double WriteEconomicRent(int Position) {
   }
 
   const double h = RoundToDecimals(2, ReadFieldNumber(e, L::Cena));
-  Line(QStringLiteral("H = {B") + Money(h) + QStringLiteral("}\thodnota nemovitosti"), kParC);
+  Line(QStringLiteral("H = {B") + Money(h, Section) + QStringLiteral("}\thodnota nemovitosti"), kParC);
   WriteNoteOrEmptyLine(L::KomentarKCene, kParC, false);
 
   const int prec = CalcPrecision;
   const double p = RoundToDecimals(prec, ReadFieldNumber(e, L::MiraKapitalizace));
-  if (!WriteDerivedRateIfUsed(Position, p, false))
-    Line(QStringLiteral("p = {B") + Percent(p, prec) + QStringLiteral("}\túroková míra"), kParC);
+  if (!WriteDerivedRateIfUsed(Position, p, false, Section))
+    Line(QStringLiteral("p = {B") + Percent(p, prec, Section) + QStringLiteral("}\túroková míra"), kParC);
   WriteNoteOrEmptyLine(L::PopisMiraKapitalizace, kParColumns);
 
   const double hp = h * p / 100;
   QChar letter = u'A';
-  const double n = WriteAnnualCosts(Position, true, letter, hp);
-  Line(QStringLiteral("N = {B") + Money(n) + QStringLiteral("}\troční udržovací náklady\r"), kParAmount);
+  const double n = WriteAnnualCosts(Position, true, letter, hp, Section);
+  Line(QStringLiteral("N = {B") + Money(n, Section) + QStringLiteral("}\troční udržovací náklady\r"), kParAmount);
 
   Line(NextCostLetter(letter) + QStringLiteral("Náklady spojené s rizikem neúplného pronajmutí stavby N{DR}\r"),
        kParColumns);
   const double risk = RoundToDecimals(prec, ReadFieldNumber(e, C::Riziko));
-  Line(QStringLiteral("\tN{DR}\t\t{B") + Percent(risk, 2) + QStringLiteral("}"), kParAmount);
+  Line(QStringLiteral("\tN{DR}\t\t{B") + Percent(risk, 2, Section) + QStringLiteral("}"), kParAmount);
   WriteNoteOrEmptyLine(C::PopisRiziko, kParColumns);
   Line(NextCostLetter(letter) + QStringLiteral("Jiné vyvolané náklady N{DJ}\r"), kParColumns);
   const double induced = RoundToDecimals(prec, ReadFieldNumber(e, C::Spory));
-  Line(QStringLiteral("\tN{DJ}\t\t{B") + Percent(induced, 2) + QStringLiteral("}"), kParAmount);
+  Line(QStringLiteral("\tN{DJ}\t\t{B") + Percent(induced, 2, Section) + QStringLiteral("}"), kParAmount);
   WriteNoteOrEmptyLine(C::PopisSpory, kParColumns);
 
   const double kr = std::max(0.0, RoundToDecimals(prec, (100 - risk - induced) / 100));
-  Line(QStringLiteral("K{Dr} = (100") + U(kUnitPercent) + QStringLiteral(" - ") + Percent(risk, prec) +
-           QStringLiteral(" - ") + Percent(induced, prec) + QStringLiteral(") / 100") + U(kUnitPercent) +
-           QStringLiteral(" = {B") + N(kr, prec, 2) + QStringLiteral("}\tkoeficient rizika\r"),
+  Line(QStringLiteral("K{Dr} = (100") + U(kUnitPercent, Section) + QStringLiteral(" - ") +
+           Percent(risk, prec, Section) + QStringLiteral(" - ") + Percent(induced, prec, Section) +
+           QStringLiteral(") / 100") + U(kUnitPercent, Section) + QStringLiteral(" = {B") + N(kr, prec, 2) +
+           QStringLiteral("}\tkoeficient rizika\r"),
        kParAmount);
   if (!FloatsDiffer(kr, 0))
     WarnAboutItemAlways(QString::fromUtf8(kRiskTooHigh), tzVarovani, Position);
 
   Line(QStringLiteral("{BVýpočet ekonomického nájemného}\r"), kParColumns);
   const double rent = FloatsDiffer(kr, 0) ? RoundToDecimals(prec, (hp + n) / kr) : 0;
-  WriteFractionFormula(QStringLiteral("E = (") + Money(h) + QStringLiteral(" x "), N(p, prec, 2), QStringLiteral("100"),
-                       QStringLiteral(" + ") + Money(n) + QStringLiteral(") / ") + N(kr, prec, 2) +
-                           QStringLiteral(" = {B") + Money(rent, prec) + QStringLiteral("}"));
+  WriteFractionFormula(QStringLiteral("E = (") + Money(h, Section) + QStringLiteral(" x "), N(p, prec, 2),
+                       QStringLiteral("100"),
+                       QStringLiteral(" + ") + Money(n, Section) + QStringLiteral(") / ") + N(kr, prec, 2) +
+                           QStringLiteral(" = {B") + Money(rent, Section, prec) + QStringLiteral("}"));
   Line(QString(), kParColumns);
   return rent;
 }
 
-double MarketEconomicRent(int Position) {
-  const double rent = WriteEconomicRent(Position);
+double MarketEconomicRent(int Position, const TDataOddilu &Section) {
+  const double rent = WriteEconomicRent(Position, Section);
   const double estimate = ApplyMarketValueRounding(rent, TTrzniHodnotaRozvrzeni::HodnotaNajemneho);
-  Line(QStringLiteral("Odhad ročního ekonomického nájemného\t{B") + Money(estimate, 0) +
-           QStringLiteral("}\rOdhad měsíčního ekonomického nájemného\t{B") + Money(estimate / 12, 0) +
+  Line(QStringLiteral("Odhad ročního ekonomického nájemného\t{B") + Money(estimate, Section, 0) +
+           QStringLiteral("}\rOdhad měsíčního ekonomického nájemného\t{B") + Money(estimate / 12, Section, 0) +
            QStringLiteral("}"),
        kParAmount);
   WriteNoteOrEmptyLine(TTrzniHodnotaRozvrzeni::KomentarNajemneho, kParColumns);
-  return ApplyItemOwnershipShare(Position, estimate, L::Podil);
+  return ApplyItemOwnershipShare(Position, estimate, L::Podil, Section);
 }

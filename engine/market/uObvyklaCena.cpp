@@ -86,17 +86,17 @@ bool Vyplneny(const QString &Cislo, const QString &Popis, const TObdobnyObjekt &
   return !Cislo.trimmed().isEmpty() || !Popis.trimmed().isEmpty() || Objekt.Cena != 0 || Objekt.PocetMJ != 0;
 }
 
-double UsualPrice(int Position, const TDruhObvykle &Druh) {
+double UsualPrice(int Position, const TDruhObvykle &Druh, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   const int p = CalcPrecision;
   const bool pozemek = Druh.Objekt == TObjekt::Pozemek;
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   if (FirstUseOrReferPriceDerivation(kind, pozemek ? QStringLiteral("pozemku") : QStringLiteral("stavby"),
                                      kParVysvetleni))
     Line((pozemek ? QStringLiteral("Výpočet ceny pozemku podle {G") : QStringLiteral("Výpočet ceny stavby podle {G")) +
-             GetLegalReferencePrefix() + GetParagraphNumber(kind) + QString::fromUtf8(Druh.Vysvetleni) +
+             GetLegalReferencePrefix(Section) + GetParagraphNumber(kind, Section) + QString::fromUtf8(Druh.Vysvetleni) +
              QStringLiteral("\r"),
          kParVysvetleni);
   WriteObjectivisationJustification();
@@ -108,10 +108,11 @@ double UsualPrice(int Position, const TDruhObvykle &Druh) {
     jednotka = ReadFieldText(e, L::Jednotka).left(6);
   const QString u = EscapeMarkupText(jednotka);
   // Per unit of the valued object, and after its measure.
-  const QString zaJednotku = pozemek ? U(kUnitPerSquareMetre) : U(kUnitCrowns) + QStringLiteral("/") + u;
-  const QString zaMirou = pozemek ? U(kUnitSquareMetre) : PrefixNoBreakSpace(u);
+  const QString zaJednotku =
+      pozemek ? U(kUnitPerSquareMetre, Section) : U(kUnitCrowns, Section) + QStringLiteral("/") + u;
+  const QString zaMirou = pozemek ? U(kUnitSquareMetre, Section) : PrefixNoBreakSpace(u);
 
-  BeginReportTableKeepRow(2, {1400, 1200}, false);
+  BeginReportTableKeepRow(2, {1400, 1200}, false, Section);
   switch (Druh.Objekt) {
   case TObjekt::Stavba:
   case TObjekt::Byt: {
@@ -120,15 +121,16 @@ double UsualPrice(int Position, const TDruhObvykle &Druh) {
     Line(QStringLiteral("Pol.\tobdobný ") + slovo + QStringLiteral("\tcena obdobného\tpočet ") + u +
              QStringLiteral("\tobjekt.\tZC{D") + druhy + QStringLiteral("}\tmíra shody\t"),
          kParHlavicka);
-    Line(QStringLiteral("{Učíslo\t\t") + druhy + u' ' + UB(kUnitCrowns) + QStringLiteral("\tobdobného ") + druhy +
-         QStringLiteral("\tkoef.\t[Kč/") + u + QStringLiteral("]\t(váha)\t}"));
+    Line(QStringLiteral("{Učíslo\t\t") + druhy + u' ' + UB(kUnitCrowns, Section) + QStringLiteral("\tobdobného ") +
+         druhy + QStringLiteral("\tkoef.\t[Kč/") + u + QStringLiteral("]\t(váha)\t}"));
     break;
   }
   case TObjekt::Pozemek:
     Line(QStringLiteral("Pol.\tobdobný pozemek\tcena obdobného\tvýměra obdobného\tobjekt.\tZC{Dpozemku}\tmíra shody\t"),
          kParHlavicka);
-    Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(kUnitCrowns) + QStringLiteral("\tpozemku ") + UB(kUnitSquareMetre) +
-         QStringLiteral("\tkoef.\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t(váha)\t}"));
+    Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(kUnitCrowns, Section) + QStringLiteral("\tpozemku ") +
+         UB(kUnitSquareMetre, Section) + QStringLiteral("\tkoef.\t") + UB(kUnitPerSquareMetre, Section) +
+         QStringLiteral("\t(váha)\t}"));
     break;
   }
 
@@ -197,27 +199,39 @@ double UsualPrice(int Position, const TDruhObvykle &Druh) {
                           : Druh.Objekt == TObjekt::Pozemek ? QStringLiteral("Cena pozemku\t")
                                                             : QStringLiteral("Cena stavby\t");
   Line(popisek + M(ZCU, p) + zaJednotku + QStringLiteral(" x ") + N(mira, 2, 2) + zaMirou + QStringLiteral(" = {B") +
-           M(cena, 2) + U(kUnitCrowns) + u'}',
+           M(cena, 2) + U(kUnitCrowns, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
-  return ApplyItemOwnershipShare(Position, cena, L::Podil);
+  return ApplyItemOwnershipShare(Position, cena, L::Podil, Section);
 }
 
-double UsualPriceOfKind(int Position, int Kind) {
+double UsualPriceOfKind(int Position, int Kind, const TDataOddilu &Section) {
   for (const TDruhObvykle &d : kDruhy)
     if (d.Kind == Kind)
-      return UsualPrice(Position, d);
+      return UsualPrice(Position, d, Section);
   return 0;
 }
 
 } // namespace
 
-double UsualPriceFamilyHouse(int Position) { return UsualPriceOfKind(Position, kFamilyHouseUsualPriceKind); }
-double UsualPriceCottage(int Position) { return UsualPriceOfKind(Position, kCottageUsualPriceKind); }
-double UsualPriceGarage(int Position) { return UsualPriceOfKind(Position, kGarageUsualPriceKind); }
-double UsualPriceFlat(int Position) { return UsualPriceOfKind(Position, kFlatUsualPriceKind); }
-double UsualPriceLand(int Position) { return UsualPriceOfKind(Position, kLandUsualPriceKind); }
-double UsualPriceBuilding(int Position) { return UsualPriceOfKind(Position, kBuildingUsualPriceKind); }
+double UsualPriceFamilyHouse(int Position, const TDataOddilu &Section) {
+  return UsualPriceOfKind(Position, kFamilyHouseUsualPriceKind, Section);
+}
+double UsualPriceCottage(int Position, const TDataOddilu &Section) {
+  return UsualPriceOfKind(Position, kCottageUsualPriceKind, Section);
+}
+double UsualPriceGarage(int Position, const TDataOddilu &Section) {
+  return UsualPriceOfKind(Position, kGarageUsualPriceKind, Section);
+}
+double UsualPriceFlat(int Position, const TDataOddilu &Section) {
+  return UsualPriceOfKind(Position, kFlatUsualPriceKind, Section);
+}
+double UsualPriceLand(int Position, const TDataOddilu &Section) {
+  return UsualPriceOfKind(Position, kLandUsualPriceKind, Section);
+}
+double UsualPriceBuilding(int Position, const TDataOddilu &Section) {
+  return UsualPriceOfKind(Position, kBuildingUsualPriceKind, Section);
+}
 
 void RegisterUsualPriceWriters() {
   RegisterItemWriter(TItemWriter::UsualPriceFamilyHouse, UsualPriceFamilyHouse);

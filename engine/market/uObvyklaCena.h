@@ -5,6 +5,8 @@
 // the measure of the valued object. The window shows the base price by the
 // same computation as the writers.
 
+#include "storage/helpers/unGlobals.h"
+
 #include <QString>
 
 #include <vector>
@@ -49,11 +51,13 @@ private:
   double FMax = 0;
 };
 
-double UsualPriceFamilyHouse(int Position);
-double UsualPriceCottage(int Position);
-double UsualPriceGarage(int Position);
-double UsualPriceFlat(int Position);
-double UsualPriceLand(int Position);
-double UsualPriceBuilding(int Position);
+// The writers, under the settings of the item's section (the loaded
+// section's without one).
+double UsualPriceFamilyHouse(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double UsualPriceCottage(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double UsualPriceGarage(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double UsualPriceFlat(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double UsualPriceLand(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double UsualPriceBuilding(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 void RegisterUsualPriceWriters();

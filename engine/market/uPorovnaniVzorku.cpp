@@ -54,8 +54,8 @@ QString PlotRowStart(int Row) {
          WrapTextOnce(EscapeMarkupText(PlotCell(LV::kPozemekNazev, Row)), 25, 1) + u'\t';
 }
 
-void WriteRuleAndTotal(const QString &Total, const char *Paragraph = kParPlotsTotal) {
-  BeginReportTable(2, {1000});
+void WriteRuleAndTotal(const QString &Total, const TDataOddilu &Section, const char *Paragraph = kParPlotsTotal) {
+  BeginReportTable(2, {1000}, Section);
   Line(QStringLiteral("{U\t}"), kParRule);
   Line(Total, Paragraph);
   EndReportTable();
@@ -190,7 +190,7 @@ TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind, const TData
 
 // ---------------------------------------------------------------- factors
 
-double ComputePriceFactorKf(int Column, const IMarketGrid &Factors) {
+double ComputePriceFactorKf(int Column, const IMarketGrid &Factors, const TDataOddilu &Section) {
   Line(QStringLiteral("{BCenotvorné faktory}\r"));
   if (Factors.RowCount() == 0)
     return 1;
@@ -210,7 +210,7 @@ double ComputePriceFactorKf(int Column, const IMarketGrid &Factors) {
   // The one rule of the evaluation.
   const double k = SampleFactorCoefficient(Factors, c);
 
-  BeginReportTableKeepRow(2, {1200}, false);
+  BeginReportTableKeepRow(2, {1200}, false, Section);
   Line(QStringLiteral("Skup.\tcenotvorný faktor\thodnota\t\tsoučet\tkoef.\t"), kParFactorTable);
   Line(QStringLiteral("{U\t\tfaktoru ") + UB(kUnitPercent) + QStringLiteral("{H *)}\t\tskupiny ") + UB(kUnitPercent) +
            QStringLiteral("\tK{Df}\t}"),
@@ -237,7 +237,7 @@ double ComputePriceFactorKf(int Column, const IMarketGrid &Factors) {
   for (int g = 0; g < kGroupCount; ++g)
     if (used[g])
       product << N((100 + sums[g]) / 100, p + 2, 2);
-  BeginReportTable(2, {1000});
+  BeginReportTable(2, {1000}, Section);
   Line(QStringLiteral("{U\t}"), kParRule);
   Line(QStringLiteral("K{Df} = ") + product.join(QStringLiteral(" x ")) + QStringLiteral(" = \t{B") + N(k, p + 2, 2) +
            QStringLiteral("}\t"),
@@ -264,7 +264,7 @@ double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues, const TDataOdd
   const int p = CalcPrecision;
   Line(QStringLiteral("{BPozemky}"));
   Line(QString());
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(2, {1000}, false, Section);
   if (WithValues) {
     Line(QStringLiteral("Pol.\tpozemek\thodnota\tvýměra\thodnota\t"), kParPlotsTable);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitSquareMetre) +
@@ -296,9 +296,10 @@ double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues, const TDataOdd
   }
   if (WithValues)
     WriteRuleAndTotal(QStringLiteral("Celkem\t{M") + N(totalArea, 2, 0) + QStringLiteral("}\t{B") + M(totalValue, 2) +
-                      QStringLiteral("}\t"));
+                          QStringLiteral("}\t"),
+                      Section);
   else
-    WriteRuleAndTotal(QStringLiteral("Celkem\t\t{M") + N(totalArea, 2, 0) + QStringLiteral("}\t"));
+    WriteRuleAndTotal(QStringLiteral("Celkem\t\t{M") + N(totalArea, 2, 0) + QStringLiteral("}\t"), Section);
   Line(QString());
   if (WithValues) {
     Line((written < 2 ? QStringLiteral("Tržní hodnota pozemku\t{B") : QStringLiteral("Tržní hodnota pozemků\t{B")) +
@@ -309,7 +310,7 @@ double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues, const TDataOdd
   return totalValue;
 }
 
-double WriteSampleAreas(bool WriteWhenEmpty) {
+double WriteSampleAreas(bool WriteWhenEmpty, const TDataOddilu &Section) {
   const int rows = PlotRows();
   double areaSum = 0;
   for (int r = 1; r < rows; ++r)
@@ -318,7 +319,7 @@ double WriteSampleAreas(bool WriteWhenEmpty) {
     return 0;
   Line(QStringLiteral("{BVýměry}"));
   Line(QString());
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(2, {1000}, false, Section);
   Line(QStringLiteral("Pol.\tpozemek\t\t\tvýměra\t"), kParPlotsTable);
   Line(QStringLiteral("{Učíslo\t\t\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t}"), kParPlotsTable);
   double total = 0;
@@ -330,7 +331,7 @@ double WriteSampleAreas(bool WriteWhenEmpty) {
     total += area;
     WriteStoredComment(PlotCell(LV::kPozemekKomentar, r), true);
   }
-  WriteRuleAndTotal(QStringLiteral("Celková výměra\t\t{M") + N(total, 2, 0) + QStringLiteral("}\t"));
+  WriteRuleAndTotal(QStringLiteral("Celková výměra\t\t{M") + N(total, 2, 0) + QStringLiteral("}\t"), Section);
   Line(QString());
   return total;
 }
@@ -437,12 +438,13 @@ QByteArray PreparePortalDeclaration(const QByteArray &Rtf) {
 
 // ---------------------------------------------------------------- characteristics
 
-void WriteMeasureBreakdown(int Ident, const QString &RowCaption, const QString &Caption, const QString &UnitText) {
+void WriteMeasureBreakdown(int Ident, const QString &RowCaption, const QString &Caption, const QString &UnitText,
+                           const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int n = StoredListCount(e, Ident, 0);
   QStringList lines;
   double breakdownTotal = 0;
-  BeginReportTableKeepRow(0, {}, false);
+  BeginReportTableKeepRow(0, {}, false, Section);
   for (int i = 1; i < n; ++i) {
     const QString expression = e.ReadText(Ident, QString(), 1, i);
     if (expression.isEmpty())
@@ -466,12 +468,12 @@ void WriteMeasureBreakdown(int Ident, const QString &RowCaption, const QString &
     QString unit = UnitText;
     unit.remove(QChar(0x00A0));
     Line(QString(), kParStandard);
-    BeginReportTableKeepRow(2, {1600}, false);
+    BeginReportTableKeepRow(2, {1600}, false, Section);
     Line(RowCaption + QStringLiteral("\tvýměry\t") + Caption.toLower() + u'\t', kParBreakdownHeader);
     Line(QStringLiteral("{U\t\t[") + unit.trimmed() + QStringLiteral("]\t}"), kParBreakdownHeader);
     for (const QString &l : lines)
       Line(l);
-    BeginReportTableByTabStops(2);
+    BeginReportTableByTabStops(2, Section);
     Line(QStringLiteral("{U\t}"), kParRule);
     Line(Caption + QStringLiteral(" celkem\t{B") + N(measure, 2, 2) + UnitText + QStringLiteral("}\t"),
          kParBreakdownTotal);
@@ -490,7 +492,7 @@ void Characteristic(const char *Label, const TLayoutEntry &Entry) {
 
 } // namespace
 
-void WriteBuildingCharacteristics() {
+void WriteBuildingCharacteristics(const TDataOddilu &Section) {
   Line(QStringLiteral("{BCharakteristika nemovitosti}\r"), kParLabel);
   Characteristic("Stavba", LV::Typ);
   Characteristic("Konstrukce", LV::Konstrukce);
@@ -500,10 +502,10 @@ void WriteBuildingCharacteristics() {
   Line(QStringLiteral("{BVýměry a dispozice}\r"));
   const QString m2 = U(kUnitSquareMetre);
   const QString podlazi = QStringLiteral("Podlaží");
-  WriteMeasureBreakdown(LV::Uzitna.Ident, podlazi, QStringLiteral("Užitná plocha"), m2);
-  WriteMeasureBreakdown(LV::Zastavena.Ident, podlazi, QStringLiteral("Zastavěná plocha"), m2);
-  WriteMeasureBreakdown(LV::Podlahova.Ident, podlazi, QStringLiteral("Podlahová plocha"), m2);
-  WriteMeasureBreakdown(LV::Obestaveny.Ident, podlazi, QStringLiteral("Obestavěný prostor"), U(3));
+  WriteMeasureBreakdown(LV::Uzitna.Ident, podlazi, QStringLiteral("Užitná plocha"), m2, Section);
+  WriteMeasureBreakdown(LV::Zastavena.Ident, podlazi, QStringLiteral("Zastavěná plocha"), m2, Section);
+  WriteMeasureBreakdown(LV::Podlahova.Ident, podlazi, QStringLiteral("Podlahová plocha"), m2, Section);
+  WriteMeasureBreakdown(LV::Obestaveny.Ident, podlazi, QStringLiteral("Obestavěný prostor"), U(3), Section);
   Line(QString());
 }
 
@@ -515,7 +517,7 @@ void WriteLandCharacteristics() {
   Line(QString());
 }
 
-void WriteFlatCharacteristics() {
+void WriteFlatCharacteristics(const TDataOddilu &Section) {
   Line(QStringLiteral("{BCharakteristika bytu}\r"), kParLabel);
   Characteristic("Typ domu", LV::Typ);
   Characteristic("Konstrukce", LV::Konstrukce);
@@ -526,7 +528,7 @@ void WriteFlatCharacteristics() {
   Line(QStringLiteral("{BVýměry a dispozice}\r"));
   const QString m2 = U(kUnitSquareMetre);
   const QString mistnost = QStringLiteral("Místnost");
-  WriteMeasureBreakdown(LV::Uzitna.Ident, mistnost, QStringLiteral("Užitná plocha"), m2);
-  WriteMeasureBreakdown(LV::Podlahova.Ident, mistnost, QStringLiteral("Podlahová plocha"), m2);
+  WriteMeasureBreakdown(LV::Uzitna.Ident, mistnost, QStringLiteral("Užitná plocha"), m2, Section);
+  WriteMeasureBreakdown(LV::Podlahova.Ident, mistnost, QStringLiteral("Podlahová plocha"), m2, Section);
   Line(QString());
 }

@@ -74,14 +74,14 @@ TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind,
 void WriteStoredComment(const QString &Stored, bool NoLeadingParagraph);
 // K_f of the sample whose adjustments are column Column of Factors, and its
 // table of factors.
-double ComputePriceFactorKf(int Column, const IMarketGrid &Factors);
+double ComputePriceFactorKf(int Column, const IMarketGrid &Factors, const TDataOddilu &Section);
 // The plots of the current table with their values (WithValues) or areas
 // only; the total value (0 without values). Nothing is written for an empty
 // table unless WriteWhenEmpty.
 // Amounts are in the currency of Section.
 double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues, const TDataOddilu &Section);
 // The areas of the plots of the current table; their total.
-double WriteSampleAreas(bool WriteWhenEmpty);
+double WriteSampleAreas(bool WriteWhenEmpty, const TDataOddilu &Section);
 // The samples' values and their weighted mean, as Estimate holds them; an
 // unpriceable sample is named and left out.
 void WriteWeightedSampleMean(const TMarketEvaluation &Evaluation, const TDataOddilu &Section);
@@ -99,7 +99,10 @@ void WritePortalDeclarations(const QString &Identification);
 void SetPortalDeclarationSources(const QString &HostC, const QString &NameD);
 // The declaration's RTF with its table widths fitted to the page.
 QByteArray PreparePortalDeclaration(const QByteArray &Rtf);
-void WriteMeasureBreakdown(int Ident, const QString &RowCaption, const QString &Caption, const QString &UnitText);
-void WriteBuildingCharacteristics();
+// The breakdown and the characteristics draw their tables as the regime of
+// Section allows.
+void WriteMeasureBreakdown(int Ident, const QString &RowCaption, const QString &Caption, const QString &UnitText,
+                           const TDataOddilu &Section);
+void WriteBuildingCharacteristics(const TDataOddilu &Section);
 void WriteLandCharacteristics();
-void WriteFlatCharacteristics();
+void WriteFlatCharacteristics(const TDataOddilu &Section);

@@ -153,16 +153,16 @@ void WriteMethod(const TWriterKind &W, bool SubtractLand, bool KfApplies) {
   Line(QString(), kParColumns);
 }
 
-void WriteCharacteristics(TFamily Family) {
+void WriteCharacteristics(TFamily Family, const TDataOddilu &Section) {
   switch (Family) {
   case TFamily::House:
-    WriteBuildingCharacteristics();
+    WriteBuildingCharacteristics(Section);
     return;
   case TFamily::Land:
     WriteLandCharacteristics();
     return;
   case TFamily::Flat:
-    WriteFlatCharacteristics();
+    WriteFlatCharacteristics(Section);
     return;
   }
 }
@@ -231,14 +231,14 @@ double WriteComparison(int Position, const TWriterKind &W, const TDataOddilu &Se
   const int p = CalcPrecision;
 
   WriteMethod(W, subtractLand, kfApplies);
-  WriteCharacteristics(W.Family);
+  WriteCharacteristics(W.Family, Section);
 
   double land = 0;
   double subjectArea = 0;
   if (W.Kind == kMarketRealEstateKind && !MarketValueWithoutPlots)
     land = WriteSampleLandPlots(false, subtractLand, Section);
   if (W.Family == TFamily::Land) {
-    subjectArea = WriteSampleAreas(true);
+    subjectArea = WriteSampleAreas(true, Section);
     WarnMissingMeasures(Position, QStringLiteral("nejsou vyplněny výměry oceňovaného pozemku ! "), subjectArea);
   }
   const TMeasures subject = ReadMeasures(W.Family);
@@ -289,7 +289,7 @@ double WriteComparison(int Position, const TWriterKind &W, const TDataOddilu &Se
     }
     Line(PriceLabel() + QStringLiteral("\t{B") + M(price, 2) + U(kUnitCrowns, Section) + u'}' + saleDate, kParLabel);
     Line(QStringLiteral("K{Du} = {B") + ku + QStringLiteral("}\tkoeficient úpravy na reálnou cenu\r"));
-    WriteCharacteristics(W.Family);
+    WriteCharacteristics(W.Family, Section);
 
     double sampleLand = 0;
     double sampleMeasure = 0;
@@ -298,7 +298,7 @@ double WriteComparison(int Position, const TWriterKind &W, const TDataOddilu &Se
     if (W.Kind == kMarketRealEstateKind)
       sampleLand = WriteSampleLandPlots(true, subtractLand, Section);
     if (W.Family == TFamily::Land) {
-      sampleMeasure = WriteSampleAreas(true);
+      sampleMeasure = WriteSampleAreas(true, Section);
       subjectMeasure = subjectArea;
     } else {
       const int choice = ReadFieldInteger(e, LV::MernaJednotka);
@@ -314,7 +314,7 @@ double WriteComparison(int Position, const TWriterKind &W, const TDataOddilu &Se
     QString kfTerm;
     if (kfApplies) {
       // Without a column of its own the sample has no factors to show.
-      const double kf = s.Column >= 0 ? RoundToDecimals(p + 2, ComputePriceFactorKf(s.Column, factors)) : 0;
+      const double kf = s.Column >= 0 ? RoundToDecimals(p + 2, ComputePriceFactorKf(s.Column, factors, Section)) : 0;
       kfTerm = QStringLiteral(" / ") + N(kf, p + 2, 2);
     }
     const QString start = subtractLand ? u'(' + M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral(" x ") + ku +

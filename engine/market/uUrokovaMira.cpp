@@ -24,7 +24,7 @@ constexpr char kZeroPrincipal[] =
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString PerM2() { return U(kUnitPerSquareMetre); }
+QString PerM2(const TDataOddilu &Section) { return U(kUnitPerSquareMetre, Section); }
 
 TMarketAmount PriceOfReference(int Position, const TLayoutEntry &Entry, bool ShowText, bool WithoutPlots) {
   const TMarketAmount a = MarketAmountOfReference(ReadFieldInteger(Engine(), Entry), ShowText, WithoutPlots);
@@ -32,13 +32,13 @@ TMarketAmount PriceOfReference(int Position, const TLayoutEntry &Entry, bool Sho
   return a;
 }
 
-void WriteAmountLine(const QString &Symbol, const TMarketAmount &A, const QString &Tail) {
-  const QString perM2 = QStringLiteral("{B") + M(A.PerM2, CalcPrecision + 2) + PerM2() + QStringLiteral("}");
+void WriteAmountLine(const QString &Symbol, const TMarketAmount &A, const QString &Tail, const TDataOddilu &Section) {
+  const QString perM2 = QStringLiteral("{B") + M(A.PerM2, CalcPrecision + 2) + PerM2(Section) + QStringLiteral("}");
   if (!FloatsDiffer(A.Area, 1))
     Line(Symbol + QStringLiteral(" = ") + perM2 + Tail, kParRateValues);
   else
-    Line(Symbol + QStringLiteral(" = ") + M(A.Price, 2) + U(kUnitCrowns) + QStringLiteral(" / ") + N(A.Area, 2, 0) +
-             QStringLiteral(" m2 = ") + perM2 + Tail,
+    Line(Symbol + QStringLiteral(" = ") + M(A.Price, 2) + U(kUnitCrowns, Section) + QStringLiteral(" / ") +
+             N(A.Area, 2, 0) + QStringLiteral(" m2 = ") + perM2 + Tail,
          kParRateValues);
 }
 
@@ -83,7 +83,8 @@ double AddRiskIncrease(double Rate, double Increase, bool Hundredths) {
                     : RoundToDecimals(CalcPrecision, Rate + Increase);
 }
 
-double DeriveInterestRate(int Position, bool SuppressText, bool Hundredths, TInterestRateDerivation *Derivation) {
+double DeriveInterestRate(int Position, bool SuppressText, bool Hundredths, const TDataOddilu &Section,
+                          TInterestRateDerivation *Derivation) {
   TValueGuard<bool> suppress(SuppressReportText, SuppressText);
   TVAIOEngine &e = Engine();
   Line(QString(), kParColumns);
@@ -122,21 +123,21 @@ double DeriveInterestRate(int Position, bool SuppressText, bool Hundredths, TInt
   }
 
   const double costs = ReadFieldNumber(e, R::NakladyVlastnika);
-  WriteAmountLine(QStringLiteral("N{Do}"), rent, QStringLiteral("\tobvyklé měsíční nájemné hrubé"));
-  Line(QStringLiteral("N{Dv} = {B") + M(costs, 2) + PerM2() + QStringLiteral("}\tměsíční náklady vlastníka"),
+  WriteAmountLine(QStringLiteral("N{Do}"), rent, QStringLiteral("\tobvyklé měsíční nájemné hrubé"), Section);
+  Line(QStringLiteral("N{Dv} = {B") + M(costs, 2) + PerM2(Section) + QStringLiteral("}\tměsíční náklady vlastníka"),
        kParRateValues);
   WriteNoteOrEmptyLine(R::PopisNakladyVlastnika, kParRateValues);
-  WriteAmountLine(QStringLiteral("J "), principal, QStringLiteral("\tjistina"));
+  WriteAmountLine(QStringLiteral("J "), principal, QStringLiteral("\tjistina"), Section);
   Line(QString(), kParRateValues);
 
   double rate = InterestRateFromMarket(rent.PerM2, costs, principal.PerM2, Hundredths);
   const int decimals = Hundredths ? CalcPrecision + 2 : CalcPrecision;
-  const QString numerator = QStringLiteral("(") + M(rent.PerM2, CalcPrecision + 2) + PerM2() + QStringLiteral(" - ") +
-                            M(costs, 2) + PerM2() + QStringLiteral(") x 12");
-  const QString denominator = M(principal.PerM2, CalcPrecision + 2) + PerM2();
+  const QString numerator = QStringLiteral("(") + M(rent.PerM2, CalcPrecision + 2) + PerM2(Section) +
+                            QStringLiteral(" - ") + M(costs, 2) + PerM2(Section) + QStringLiteral(") x 12");
+  const QString denominator = M(principal.PerM2, CalcPrecision + 2) + PerM2(Section);
   WriteFractionFormula(symbol + QStringLiteral(" = "), numerator, denominator,
                        Hundredths ? QStringLiteral(" = {B") + N(rate, decimals, 2) + QStringLiteral("}")
-                                  : QStringLiteral(" x 100 = {B") + N(rate, decimals, 2) + U(kUnitPercent) +
+                                  : QStringLiteral(" x 100 = {B") + N(rate, decimals, 2) + U(kUnitPercent, Section) +
                                         QStringLiteral("}"));
 
   const double increase = ReadFieldNumber(e, R::Navyseni);
@@ -147,8 +148,8 @@ double DeriveInterestRate(int Position, bool SuppressText, bool Hundredths, TInt
                QStringLiteral("\tzapočtení zvýšeného rizika neúplného pronajmutí"),
            kParRateValues);
     else
-      Line(QStringLiteral("p = ") + N(rate, decimals, 2) + U(kUnitPercent) + QStringLiteral(" + ") +
-               N(increase, CalcPrecision, 2) + U(kUnitPercent) +
+      Line(QStringLiteral("p = ") + N(rate, decimals, 2) + U(kUnitPercent, Section) + QStringLiteral(" + ") +
+               N(increase, CalcPrecision, 2) + U(kUnitPercent, Section) +
                QStringLiteral("\tzapočtení zvýšeného rizika neúplného pronajmutí"),
            kParRateValues);
     rate = AddRiskIncrease(rate, increase, Hundredths);
@@ -158,11 +159,11 @@ double DeriveInterestRate(int Position, bool SuppressText, bool Hundredths, TInt
   return rate;
 }
 
-bool WriteDerivedRateIfUsed(int Position, double StoredRate, bool Hundredths) {
-  if (FloatsDiffer(DeriveInterestRate(Position, true, Hundredths), StoredRate))
+bool WriteDerivedRateIfUsed(int Position, double StoredRate, bool Hundredths, const TDataOddilu &Section) {
+  if (FloatsDiffer(DeriveInterestRate(Position, true, Hundredths, Section), StoredRate))
     return false;
   TInterestRateDerivation derivation;
-  DeriveInterestRate(Position, SuppressReportText, Hundredths, &derivation);
+  DeriveInterestRate(Position, SuppressReportText, Hundredths, Section, &derivation);
   // Without a principal item there is nothing the user could put right.
   if (derivation.ZeroPrincipal && ReadFieldInteger(Engine(), R::ReferenceTH) != -1)
     WarnAboutItemAlways(QString::fromUtf8(kZeroPrincipal), tzVarovani, Position);

@@ -3,6 +3,8 @@
 // the usual-rent item times 12 over the market value per m2 of the principal
 // item, plus an increase for the risk of incomplete letting.
 
+struct TDataOddilu;
+
 // The usable area of the item at Position (attribute 4301, column -1, row
 // 0), rounded to 2 decimals; 0 for a negative position. Its table becomes current.
 double GetItemUsableArea(int Position);
@@ -36,12 +38,13 @@ struct TInterestRateDerivation {
 };
 
 // The rate of the income item at Position from the items its dialog refers
-// to (4128 rows 2 and 3), written into the report unless SuppressText;
-// Hundredths: i, else p in per cent. The item's table is current on return.
-double DeriveInterestRate(int Position, bool SuppressText, bool Hundredths,
+// to (4128 rows 2 and 3), written into the report unless SuppressText, in
+// the units of the settings of the item's section; Hundredths: i, else p in
+// per cent. The item's table is current on return.
+double DeriveInterestRate(int Position, bool SuppressText, bool Hundredths, const TDataOddilu &Section,
                           TInterestRateDerivation *Derivation = nullptr);
 
 // The rate statement of the income writers: the derivation when the stored
 // rate StoredRate equals the derived one, else their own line. Warns when
 // the rate used comes from a principal of 0.
-bool WriteDerivedRateIfUsed(int Position, double StoredRate, bool Hundredths);
+bool WriteDerivedRateIfUsed(int Position, double StoredRate, bool Hundredths, const TDataOddilu &Section);

@@ -32,43 +32,46 @@ constexpr char kRateNotPositive[] =
     "Úroková míra výnosové metody není kladná, výnosová hodnota se nezjistí a činí 0 Kč !";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
-QString Money(double Value, int Decimals = 2) { return M(Value, Decimals) + U(kUnitCrowns); }
+QString Money(double Value, const TDataOddilu &Section, int Decimals = 2) {
+  return M(Value, Decimals) + U(kUnitCrowns, Section);
+}
 
 // The annual rent R, with the table of rented spaces when it explains R.
-double WriteRent(bool Lease) {
+double WriteRent(bool Lease, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const double r = RoundToDecimals(2, ReadFieldNumber(e, Lease ? Z::Najemne : L::Najemne));
-  if (TextWanted() && FloatsDiffer(r, 0) && FloatsEqual(r, WriteAnnualRentTable(L::TabulkaNajemneho.Ident, true)))
-    WriteAnnualRentTable(L::TabulkaNajemneho.Ident, false);
+  if (TextWanted() && FloatsDiffer(r, 0) &&
+      FloatsEqual(r, WriteAnnualRentTable(L::TabulkaNajemneho.Ident, true, Section)))
+    WriteAnnualRentTable(L::TabulkaNajemneho.Ident, false, Section);
   if (Lease) {
-    Line(QStringLiteral("Roční nájemné {B\t") + Money(r) + QStringLiteral("}"), kParRent);
+    Line(QStringLiteral("Roční nájemné {B\t") + Money(r, Section) + QStringLiteral("}"), kParRent);
     WriteNoteOrEmptyLine(L::PopisNajemne, kParRent, false);
   } else {
-    Line(QStringLiteral("Roční nájemné\t{B") + Money(r) + QStringLiteral("}"), kParRent);
+    Line(QStringLiteral("Roční nájemné\t{B") + Money(r, Section) + QStringLiteral("}"), kParRent);
     WriteNoteOrEmptyLine(L::PopisNajemne, kParRent);
   }
   return r;
 }
 
 // N = R - C, not below 0.
-double WriteNetRent(double R, double C) {
+double WriteNetRent(double R, double C, const TDataOddilu &Section) {
   const double n = std::max(0.0, RoundToDecimals(2, R - C));
   Line(QString(), kParRight);
-  Line(QStringLiteral("Roční nájemné\t") + Money(R), kParRight);
-  Line(QStringLiteral("Roční udržovací náklady\t-") + Money(C, CalcPrecision), kParDashes);
+  Line(QStringLiteral("Roční nájemné\t") + Money(R, Section), kParRight);
+  Line(QStringLiteral("Roční udržovací náklady\t-") + Money(C, Section, CalcPrecision), kParDashes);
   Line(QStringLiteral("\t———————————"), kParDashes);
-  Line(QStringLiteral("N = \t{B") + Money(n) + QStringLiteral("}"), kParRight);
+  Line(QStringLiteral("N = \t{B") + Money(n, Section) + QStringLiteral("}"), kParRight);
   return n;
 }
 
-double DeductOneOffCosts(double V, bool Lease) {
-  const double j = WriteOneOffCosts();
+double DeductOneOffCosts(double V, bool Lease, const TDataOddilu &Section) {
+  const double j = WriteOneOffCosts(Section);
   if (!FloatsDiffer(j, 0))
     return V;
   const double reduced = std::max(0.0, V - j);
   Line(QStringLiteral("Vypočtená výnosová hodnota nemovitosti po odečtení jednorázových nákladů"), kParColumns);
-  Line(Money(V) + QStringLiteral(" - ") + Money(j) + QStringLiteral(" = {B") + Money(reduced) + QStringLiteral("}") +
-       (Lease ? QStringLiteral("\r") : QString()));
+  Line(Money(V, Section) + QStringLiteral(" - ") + Money(j, Section) + QStringLiteral(" = {B") +
+       Money(reduced, Section) + QStringLiteral("}") + (Lease ? QStringLiteral("\r") : QString()));
   Line(QString(), kParColumns);
   return reduced;
 }
@@ -78,12 +81,13 @@ void WriteLegendStart(const char *Intro) {
   Line(QString(), kParIndent);
 }
 
-double MarketEstimate(int Position, double V) {
+double MarketEstimate(int Position, double V, const TDataOddilu &Section) {
   const double estimate = ApplyMarketValueRounding(V, TTrzniHodnotaRozvrzeni::Hodnota);
-  Line(QStringLiteral("Odhad výnosové hodnoty oceňované nemovitosti\t{B") + Money(estimate, 0) + QStringLiteral("}"),
+  Line(QStringLiteral("Odhad výnosové hodnoty oceňované nemovitosti\t{B") + Money(estimate, Section, 0) +
+           QStringLiteral("}"),
        kParAmount);
   WriteNoteOrEmptyLine(TTrzniHodnotaRozvrzeni::Komentar, kParColumns);
-  return ApplyItemOwnershipShare(Position, estimate, L::Podil);
+  return ApplyItemOwnershipShare(Position, estimate, L::Podil, Section);
 }
 
 } // namespace
@@ -95,10 +99,10 @@ double YieldValueForLease(double N, double I, int Years) {
   return N * (qn - 1) / (qn * I);
 }
 
-double WriteYieldValue(int Position) {
+double WriteYieldValue(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TVAIOEngine &e = Engine();
   if (FirstUseOrReferPriceDerivation(kMarketPerpetualYieldKind, QStringLiteral("stavby"), kParColumns)) {
     WriteLegendStart("Výnosová hodnota oceňované nemovitosti se vypočte podle vzorce");
@@ -111,14 +115,14 @@ double WriteYieldValue(int Position) {
     Line(QStringLiteral("p\túroková míra výnosové metody v procentech."), kParLegend);
     Line(QString(), kParColumns);
   }
-  const double r = WriteRent(false);
+  const double r = WriteRent(false, Section);
   QChar letter = u'A';
-  const double c = WriteAnnualCosts(Position, false, letter, r);
-  const double n = WriteNetRent(r, c);
+  const double c = WriteAnnualCosts(Position, false, letter, r, Section);
+  const double n = WriteNetRent(r, c, Section);
 
   const double p = RoundToDecimals(CalcPrecision, ReadFieldNumber(e, L::MiraKapitalizace));
-  if (!WriteDerivedRateIfUsed(Position, p, false))
-    Line(QStringLiteral("p = {B") + N(p, CalcPrecision, 2) + U(kUnitPercent) +
+  if (!WriteDerivedRateIfUsed(Position, p, false, Section))
+    Line(QStringLiteral("p = {B") + N(p, CalcPrecision, 2) + U(kUnitPercent, Section) +
              QStringLiteral("}\túroková míra výnosové metody"),
          kParColumns);
   WriteNoteOrEmptyLine(L::PopisMiraKapitalizace, kParColumns);
@@ -128,16 +132,16 @@ double WriteYieldValue(int Position) {
   const double v = p > 0 ? RoundToDecimals(2, n / p * 100) : 0;
   Line(QStringLiteral("{BVýpočet výnosové hodnoty nemovitosti}"), kParColumns);
   Line(QString(), kParColumns);
-  WriteFractionFormula(QStringLiteral("V = "), Money(n), N(p, CalcPrecision, 2),
-                       QStringLiteral(" x 100 = {B") + Money(v) + QStringLiteral("}"));
+  WriteFractionFormula(QStringLiteral("V = "), Money(n, Section), N(p, CalcPrecision, 2),
+                       QStringLiteral(" x 100 = {B") + Money(v, Section) + QStringLiteral("}"));
   Line(QString(), kParColumns);
-  return DeductOneOffCosts(v, false);
+  return DeductOneOffCosts(v, false, Section);
 }
 
-double WriteYieldValueForLeaseTerm(int Position) {
+double WriteYieldValueForLeaseTerm(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TVAIOEngine &e = Engine();
   if (FirstUseOrReferPriceDerivation(kMarketLeaseYieldKind, QStringLiteral("stavby"), kParColumns)) {
     WriteLegendStart("Výnosová hodnota oceňované nemovitosti se vypočte podle vzorce");
@@ -153,18 +157,18 @@ double WriteYieldValueForLeaseTerm(int Position) {
     Line(QStringLiteral("n\tdélka pronájmu v letech."), kParLegend);
     Line(QString(), kParColumns);
   }
-  const double r = WriteRent(true);
+  const double r = WriteRent(true, Section);
   const int years = int(RoundToDecimals(0, ReadFieldNumber(e, Z::DelkaPronajmu)));
   Line(QStringLiteral("Délka pronájmu\t{B") + QString::number(years) + QStringLiteral("}") + YearsWordCz(years) +
            QStringLiteral("\r"),
        kParRent);
   QChar letter = u'A';
-  const double c = WriteAnnualCosts(Position, false, letter, r);
-  const double n = WriteNetRent(r, c);
+  const double c = WriteAnnualCosts(Position, false, letter, r, Section);
+  const double n = WriteNetRent(r, c, Section);
 
   const int decimals = CalcPrecision + 2;
   const double i = RoundToDecimals(decimals, ReadFieldNumber(e, Z::MiraKapitalizace) / 100);
-  if (!WriteDerivedRateIfUsed(Position, i, true))
+  if (!WriteDerivedRateIfUsed(Position, i, true, Section))
     Line(QStringLiteral("i = {B") + N(i, decimals, 2) + QStringLiteral("}\túroková míra setinná"), kParColumns);
   WriteNoteOrEmptyLine(Z::PopisMiraKapitalizace, kParColumns);
 
@@ -174,17 +178,19 @@ double WriteYieldValueForLeaseTerm(int Position) {
   const double q = i + 1;
   Line(QStringLiteral("q = ") + N(q, decimals, 2) + QStringLiteral("\r"), kParColumns);
   const double v = YieldValueForLease(n, i, years);
-  WriteFractionFormula(QStringLiteral("V = ") + Money(n) + QStringLiteral(" x "),
+  WriteFractionFormula(QStringLiteral("V = ") + Money(n, Section) + QStringLiteral(" x "),
                        N(q, decimals, 2) + QStringLiteral("{H") + QString::number(years) + QStringLiteral("} - 1 "),
                        N(q, decimals, 2) + QStringLiteral("{H") + QString::number(years) + QStringLiteral("} x ") +
                            N(i, decimals, 2),
-                       QStringLiteral(" = {B") + Money(v, CalcPrecision) + QStringLiteral("}"));
+                       QStringLiteral(" = {B") + Money(v, Section, CalcPrecision) + QStringLiteral("}"));
   Line(QString(), kParColumns);
-  return DeductOneOffCosts(v, true);
+  return DeductOneOffCosts(v, true, Section);
 }
 
-double MarketYieldValue(int Position) { return MarketEstimate(Position, WriteYieldValue(Position)); }
+double MarketYieldValue(int Position, const TDataOddilu &Section) {
+  return MarketEstimate(Position, WriteYieldValue(Position, Section), Section);
+}
 
-double MarketYieldValueForLease(int Position) {
-  return MarketEstimate(Position, WriteYieldValueForLeaseTerm(Position));
+double MarketYieldValueForLease(int Position, const TDataOddilu &Section) {
+  return MarketEstimate(Position, WriteYieldValueForLeaseTerm(Position, Section), Section);
 }

@@ -33,7 +33,8 @@ using L = TUdrzovaciNakladyRozvrzeni;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString Money(double Value) { return M(Value, 2) + U(kUnitCrowns); }
+// Crowns: the unit suffix of amounts in the currency of the item's section.
+QString Money(double Value, const QString &Crowns) { return M(Value, 2) + Crowns; }
 QString Rate(double Value, int Decimals) { return N(Value, Decimals, 2); }
 
 // A cost given as an amount or as a percentage of Base.
@@ -52,7 +53,8 @@ struct TCostBlock {
 constexpr char kRpTail[] = "\u00a0% z reprodukční ceny stavby vypočtené ke dni ocenění bez odpočtu opotřebení.";
 constexpr char kRentTail[] = "\u00a0% z ročního nájemného.";
 
-double WriteCost(const TCostBlock &B, QChar &Letter, double Base, const std::function<double()> &LandPrice = {}) {
+double WriteCost(const TCostBlock &B, QChar &Letter, double Base, const QString &Crowns,
+                 const std::function<double()> &LandPrice = {}) {
   TVAIOEngine &e = Engine();
   double value = ReadFieldNumber(e, B.Value);
   if (B.RoundDecimals >= 0)
@@ -67,7 +69,7 @@ double WriteCost(const TCostBlock &B, QChar &Letter, double Base, const std::fun
   double amount = value;
   if (mode == 0) {
     Line(NextCostLetter(Letter) + QString::fromUtf8(B.Title) + QStringLiteral("\r"), kParColumns);
-    Line(QString::fromUtf8(B.AmountStart) + Money(value) + QStringLiteral("}"), kParAmount);
+    Line(QString::fromUtf8(B.AmountStart) + Money(value, Crowns) + QStringLiteral("}"), kParAmount);
   } else {
     Line(NextCostLetter(Letter) + QString::fromUtf8(B.RateTitle) + Rate(value, 2) + QString::fromUtf8(B.RateTail) +
              QStringLiteral("\r"),
@@ -75,8 +77,8 @@ double WriteCost(const TCostBlock &B, QChar &Letter, double Base, const std::fun
     if (LandPrice)
       Base = LandPrice();
     amount = RoundToDecimals(2, Base * value / 100);
-    Line(QString::fromUtf8(B.PercentStart) + Money(Base) + QStringLiteral(" x ") + Rate(value / 100, 4) +
-             QStringLiteral(" =\t{B") + Money(amount) + QStringLiteral("}"),
+    Line(QString::fromUtf8(B.PercentStart) + Money(Base, Crowns) + QStringLiteral(" x ") + Rate(value / 100, 4) +
+             QStringLiteral(" =\t{B") + Money(amount, Crowns) + QStringLiteral("}"),
          kParAmount);
   }
   WriteNoteOrEmptyLine(B.Note, kParColumns);
@@ -123,7 +125,9 @@ double PriceReferencedItem(int Reference, bool ShowText, bool WithoutKp, bool Wi
   return ComputeItemPrice(target, section, true);
 }
 
-double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent) {
+namespace {
+
+double AnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent, const QString &Crowns) {
   TVAIOEngine &e = Engine();
   Line(QStringLiteral("{BRoční udržovací náklady na opravy a zachování nemovitosti}\r"), kParColumns);
   Letter = u'A';
@@ -143,8 +147,9 @@ double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double 
       WriteDashedTitle(QStringLiteral("{B Konec výpočtu reprodukční ceny stavby }"), 400);
   }
   Line(QString(), kParColumns);
-  Line(QStringLiteral("Reprodukční cena stavby\t{B") + Money(rp) + QStringLiteral("}"), kParAmount);
-  Line(QStringLiteral("Časová cena (reprodukční cena snížená o opotřebení)\t{B") + Money(cn) + QStringLiteral("}"),
+  Line(QStringLiteral("Reprodukční cena stavby\t{B") + Money(rp, Crowns) + QStringLiteral("}"), kParAmount);
+  Line(QStringLiteral("Časová cena (reprodukční cena snížená o opotřebení)\t{B") + Money(cn, Crowns) +
+           QStringLiteral("}"),
        kParAmount);
   Line(QString(), kParColumns);
 
@@ -169,9 +174,9 @@ double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double 
     const int n = std::max(1, int(RoundToDecimals(0, ReadFieldNumber(e, L::Zivotnost))));
     Line(QStringLiteral("n = {B") + QString::number(n) + QStringLiteral("} roků\tekonomická životnost\r"), kParColumns);
     na = FloatsDiffer(i, 0) ? RoundToDecimals(2, cn * i / (std::pow(1 + i, n) - 1)) : 0;
-    Line(QStringLiteral("\tN{DA}\t(") + Money(cn) + QStringLiteral(" x ") + Rate(i, 2) + QStringLiteral(") / ((1 + ") +
-             Rate(i, 2) + QStringLiteral("){H ") + QString::number(n) + QStringLiteral("} - 1) =\t{B") + Money(na) +
-             QStringLiteral("}"),
+    Line(QStringLiteral("\tN{DA}\t(") + Money(cn, Crowns) + QStringLiteral(" x ") + Rate(i, 2) +
+             QStringLiteral(") / ((1 + ") + Rate(i, 2) + QStringLiteral("){H ") + QString::number(n) +
+             QStringLiteral("} - 1) =\t{B") + Money(na, Crowns) + QStringLiteral("}"),
          kParAmount);
     WriteNoteOrEmptyLine(L::PopisOdpisy, kParColumns);
   } else {
@@ -182,8 +187,8 @@ double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double 
            kParColumns);
       Line(QString(), kParColumns);
       na = RoundToDecimals(2, rp * r / 100);
-      Line(QStringLiteral("\tN{DA}\t") + Money(rp) + QStringLiteral(" x ") + Rate(r / 100, 4) +
-               QStringLiteral(" =\t{B") + Money(na) + QStringLiteral("}"),
+      Line(QStringLiteral("\tN{DA}\t") + Money(rp, Crowns) + QStringLiteral(" x ") + Rate(r / 100, 4) +
+               QStringLiteral(" =\t{B") + Money(na, Crowns) + QStringLiteral("}"),
            kParAmount);
       WriteNoteOrEmptyLine(L::PopisOdpisy, kParColumns);
     }
@@ -256,15 +261,15 @@ double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double 
                          -1};
 
   double total = na;
-  total += WriteCost(maintenance, Letter, rp);
-  total += WriteCost(insurance, Letter, rp);
-  total += WriteCost(management, Letter, AnnualRent);
-  total += WriteCost(tax, Letter, 0);
+  total += WriteCost(maintenance, Letter, rp, Crowns);
+  total += WriteCost(insurance, Letter, rp, Crowns);
+  total += WriteCost(management, Letter, AnnualRent, Crowns);
+  total += WriteCost(tax, Letter, 0, Crowns);
   if (!SkipRiskCosts) {
-    total += WriteCost(vacancy, Letter, AnnualRent);
-    total += WriteCost(induced, Letter, AnnualRent);
+    total += WriteCost(vacancy, Letter, AnnualRent, Crowns);
+    total += WriteCost(induced, Letter, AnnualRent, Crowns);
   }
-  total += WriteCost(landRent, Letter, 0, [&] {
+  total += WriteCost(landRent, Letter, 0, Crowns, [&] {
     const int land = ReadFieldInteger(e, L::ReferencePozemek);
     const bool showLand = ReadFieldChecked(e, L::VypocetPozemku);
     double price = 0;
@@ -278,18 +283,18 @@ double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double 
         WriteDashedTitle(QStringLiteral("{B Konec výpočtu ceny pozemku }"), 400);
     }
     Line(QString(), kParColumns);
-    Line(QStringLiteral("Cena pozemku\t{B") + Money(price) + QStringLiteral("}\r"), kParAmount);
+    Line(QStringLiteral("Cena pozemku\t{B") + Money(price, Crowns) + QStringLiteral("}\r"), kParAmount);
     return price;
   });
-  total += WriteCost(other, Letter, 0);
+  total += WriteCost(other, Letter, 0, Crowns);
 
   Line(QStringLiteral("\t———————————"), kParDashes);
-  Line(QStringLiteral("Roční udržovací náklady celkem\t{B") + Money(total) + QStringLiteral("}"), kParAmount);
+  Line(QStringLiteral("Roční udržovací náklady celkem\t{B") + Money(total, Crowns) + QStringLiteral("}"), kParAmount);
   Line(QString(), kParColumns);
   return total;
 }
 
-double WriteOneOffCosts() {
+double OneOffCosts(const QString &Crowns) {
   const double j = ReadFieldNumber(Engine(), L::NakladyPronajem);
   if (!FloatsDiffer(j, 0))
     return 0;
@@ -297,7 +302,22 @@ double WriteOneOffCosts() {
   QChar letter = u'A';
   Line(NextCostLetter(letter) + QStringLiteral("Nutné náklady na uvedení prostor do pronajímateného stavu N{DPS}\r"),
        kParColumns);
-  Line(QStringLiteral("\tN{DPS}\t\t{B") + Money(j) + QStringLiteral("}"), kParAmount);
+  Line(QStringLiteral("\tN{DPS}\t\t{B") + Money(j, Crowns) + QStringLiteral("}"), kParAmount);
   WriteNoteOrEmptyLine(L::PopisNakladyPronajem, kParColumns);
   return j;
 }
+
+} // namespace
+
+double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent) {
+  return AnnualCosts(Position, SkipRiskCosts, Letter, AnnualRent, U(kUnitCrowns));
+}
+
+double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent,
+                        const TDataOddilu &Section) {
+  return AnnualCosts(Position, SkipRiskCosts, Letter, AnnualRent, U(kUnitCrowns, Section));
+}
+
+double WriteOneOffCosts() { return OneOffCosts(U(kUnitCrowns)); }
+
+double WriteOneOffCosts(const TDataOddilu &Section) { return OneOffCosts(U(kUnitCrowns, Section)); }

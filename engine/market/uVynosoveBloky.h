@@ -13,6 +13,7 @@
 #include <array>
 
 struct TLayoutEntry;
+struct TDataOddilu;
 
 // The lines of an amount at the right and of the dashes above a total.
 inline constexpr char kParAmount[] = "\\pard\\qj\\tx600\\tx1200\\tqr\\tx7600\\f0 ";
@@ -25,8 +26,12 @@ QString NextCostLetter(QChar &Letter);
 // the induced costs out; the percentages of the management costs are of
 // AnnualRent. Letter is left at the letter after the last one written.
 double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent);
+// The same with the amounts in the currency of the settings of the item's
+// section.
+double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent, const TDataOddilu &Section);
 // The one-off costs of the current item, 0 when there are none.
 double WriteOneOffCosts();
+double WriteOneOffCosts(const TDataOddilu &Section);
 
 // The user text of Entry as a block after an empty line, or, without one,
 // an empty line with Prefix when EmptyLineWithout.

@@ -7,43 +7,43 @@
 
 #include <cmath>
 
-EMissingVegetationPrice::EMissingVegetationPrice(const QString &Table, const QString &Row)
+EMissingVegetationPrice::EMissingVegetationPrice(const TDataOddilu &Section, const QString &Table, const QString &Row)
     : Exception(QStringLiteral("Základní cena podle %1, %2, %3 není v programu k dispozici !")
-                    .arg(DecreeInForceName(), Table, Row)) {}
+                    .arg(DecreeInForceName(Section), Table, Row)) {}
 
-QString DecreeInForceName() {
-  if (IsPrinciplesRegimeInForce())
+QString DecreeInForceName(const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section))
     return QStringLiteral("zásad pro oceňování majetku státu");
-  return QStringLiteral("vyhlášky č. %1/%2 Sb.").arg(CurrentDecreeId % 10000).arg(CurrentDecreeId / 10000);
+  return QStringLiteral("vyhlášky č. %1/%2 Sb.").arg(Section.Vyhlaska % 10000).arg(Section.Vyhlaska / 10000);
 }
 
-double TSparseAgeTable::ValueAt(int Age, const QString &Table) const {
+double TSparseAgeTable::ValueAt(int Age, const QString &Table, const TDataOddilu &Section) const {
   for (const TAgeRun &run : Runs) {
     const int at = Age - run.FirstAge;
     if (at >= 0 && at < int(run.Values.size()))
       return run.Values[size_t(at)];
   }
-  throw EMissingVegetationPrice(Table, QStringLiteral("stáří %1 let").arg(Age));
+  throw EMissingVegetationPrice(Section, Table, QStringLiteral("stáří %1 let").arg(Age));
 }
 
-TAnnexRegime AnnexRegimeInForce(int EndOfC) {
-  if (IsDecreeEarlierThan(kDecree393of1991))
+TAnnexRegime AnnexRegimeInForce(const TDataOddilu &Section, int EndOfC) {
+  if (IsDecreeEarlierThan(Section, kDecree393of1991))
     return TAnnexRegime::A;
-  if (IsDecreeEarlierThan(kDecree178of1994))
+  if (IsDecreeEarlierThan(Section, kDecree178of1994))
     return TAnnexRegime::B;
-  if (IsDecreeEarlierThan(EndOfC))
+  if (IsDecreeEarlierThan(Section, EndOfC))
     return TAnnexRegime::C;
-  if (IsDecreeEarlierThan(kDecree617of2006))
+  if (IsDecreeEarlierThan(Section, kDecree617of2006))
     return TAnnexRegime::D;
   return TAnnexRegime::E;
 }
 
-bool DecreeInPeriod(int From, int Before) {
+bool DecreeInPeriod(const TDataOddilu &Section, int From, int Before) {
   // A principles regime compares with the decrees but is none: no wording of
   // a decree holds for it.
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(Section))
     return false;
-  return IsDecreeAtLeast(From) && (Before > kDecree53of2016 || IsDecreeEarlierThan(Before));
+  return IsDecreeAtLeast(Section, From) && (Before > kDecree53of2016 || IsDecreeEarlierThan(Section, Before));
 }
 
 int WholeRounded(double Value) { return int(std::trunc(RoundToDecimals(0, Value))); }

@@ -4,20 +4,21 @@
 // transcribed with, and the stop when a price needs a row it lacks.
 
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 
 #include <span>
 
 // A price needs an annex value the program does not hold; the message names
-// the decree, the table and the row.
+// the section's decree, the table and the row.
 class EMissingVegetationPrice : public Exception {
 public:
-  EMissingVegetationPrice(const QString &Table, const QString &Row);
+  EMissingVegetationPrice(const TDataOddilu &Section, const QString &Table, const QString &Row);
 };
 
-// The decree in force as the message names it ("vyhlášky č. 441/2013 Sb.").
-QString DecreeInForceName();
+// The section's decree as the message names it ("vyhlášky č. 441/2013 Sb.").
+QString DecreeInForceName(const TDataOddilu &Section);
 
 // A run of consecutive ages of an annex table from FirstAge on.
 struct TAgeRun {
@@ -33,17 +34,18 @@ struct TSparseAgeTable {
   std::span<const TAgeRun> Runs;
 
   // Age within 1..Ages.
-  double ValueAt(int Age, const QString &Table) const;
+  double ValueAt(int Age, const QString &Table, const TDataOddilu &Section) const;
 };
 
-// The annex regimes of the plantings: before 393/1991, before 178/1994,
-// before EndOfC, before 617/2006 and from it (a principles regime is E).
+// The annex regimes of the plantings under the section's decree: before
+// 393/1991, before 178/1994, before EndOfC, before 617/2006 and from it (a
+// principles regime is E).
 enum class TAnnexRegime { A, B, C, D, E };
-TAnnexRegime AnnexRegimeInForce(int EndOfC);
+TAnnexRegime AnnexRegimeInForce(const TDataOddilu &Section, int EndOfC);
 
-// Whether the decree in force lies in [From, Before); Before beyond every
+// Whether the section's decree lies in [From, Before); Before beyond every
 // decree leaves the period open. Never under a principles regime.
-bool DecreeInPeriod(int From, int Before);
+bool DecreeInPeriod(const TDataOddilu &Section, int From, int Before);
 
 // The whole part of a value rounded to 0 decimals, as the writers read ages
 // and indexes from their grids.

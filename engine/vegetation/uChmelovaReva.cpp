@@ -54,21 +54,21 @@ constexpr double kEPerYear[] = {2.82, 3.12};
 
 using TRegime = TAnnexRegime;
 
-TRegime RegimeInForce() { return AnnexRegimeInForce(kDecree173of2000); }
+TRegime RegimeInForce(const TDataOddilu &Section) { return AnnexRegimeInForce(Section, kDecree173of2000); }
 
-QString PerM2() { return U(kUnitPerSquareMetre); }
+QString PerM2(const TDataOddilu &Section) { return U(kUnitPerSquareMetre, Section); }
 
 struct TGardens {
   bool StateProperty = false;
   double Total = 0;
   int Count = 0;
 
-  void WriteHeader(bool Before2000, bool From2006) const {
-    BeginReportTableKeepRow(2, {1000}, false);
+  void WriteHeader(bool Before2000, bool From2006, const TDataOddilu &Section) const {
+    BeginReportTableKeepRow(2, {1000}, false, Section);
     if (From2006) {
       Line(QStringLiteral("Pol.\tvýsadba\tstáří porostu\t\túprava\t\tvýměra\t"), kHeaderPrefix);
-      Line(QStringLiteral("{Učíslo\t\t[roky]\t\t") + UB(kUnitPercent) + QStringLiteral("\t\tchmelnice ") +
-           UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+      Line(QStringLiteral("{Učíslo\t\t[roky]\t\t") + UB(kUnitPercent, Section) + QStringLiteral("\t\tchmelnice ") +
+           UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"));
       return;
     }
     Line(QStringLiteral("Pol.\tvýsadba\tstáří porostu\t") + (Before2000 ? QStringLiteral("stáří zař.") : QString()) +
@@ -76,17 +76,17 @@ struct TGardens {
              QStringLiteral("\t\tvýměra\t"),
          kHeaderPrefix);
     Line(QStringLiteral("{Učíslo\t\t[roky]\t") + (Before2000 ? QStringLiteral("[roky]") : QString()) +
-         QStringLiteral("\t") + (Before2000 ? QString() : UB(kUnitPercent)) + QStringLiteral("\t\tchmelnice ") +
-         UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+         QStringLiteral("\t") + (Before2000 ? QString() : UB(kUnitPercent, Section)) +
+         QStringLiteral("\t\tchmelnice ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"));
   }
 
-  void Write(int Position) {
+  void Write(int Position, const TDataOddilu &Section) {
     const TPlantingGrid grid{L::Tabulka.Ident};
     const int g = CalcPrecision;
-    const TRegime regime = StateProperty ? TRegime::E : RegimeInForce();
-    const bool before2000 = !StateProperty && IsDecreeEarlierThan(kDecree173of2000);
-    const bool from2006 = StateProperty || IsDecreeAtLeast(kDecree617of2006);
-    const bool withKp = StateProperty || PlantingKpInForce();
+    const TRegime regime = StateProperty ? TRegime::E : RegimeInForce(Section);
+    const bool before2000 = !StateProperty && IsDecreeEarlierThan(Section, kDecree173of2000);
+    const bool from2006 = StateProperty || IsDecreeAtLeast(Section, kDecree617of2006);
+    const bool withKp = StateProperty || PlantingKpInForce(Section);
     for (int r = 1; r < grid.Rows(); ++r) {
       if (grid.Text(L::kSloupecVysadba, r).isEmpty())
         continue;
@@ -114,13 +114,13 @@ struct TGardens {
                                QStringLiteral("}\t");
       if (StateProperty) {
         Line(QStringLiteral("pol.\tvýsadba\tstáří porostu\t\túprava\t\tvýměra chmelnice"), kHeaderPrefix);
-        Line(QStringLiteral("{Učíslo\t\t[roky]\t\t") + UB(kUnitPercent) + QStringLiteral("\t\t") +
-             UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+        Line(QStringLiteral("{Učíslo\t\t[roky]\t\t") + UB(kUnitPercent, Section) + QStringLiteral("\t\t") +
+             UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"));
         Line(number + material + QStringLiteral("{M") + EscapeMarkupText(grid.Text(L::kSloupecStariPorostu, r)) +
              QStringLiteral("}\t\t") + adjCell + mark + QStringLiteral("\t{M") +
              EscapeMarkupText(grid.Text(L::kSloupecVymera, r)) + QStringLiteral("}"));
       } else {
-        WriteHeader(before2000, from2006);
+        WriteHeader(before2000, from2006, Section);
         const QString sc =
             before2000 ? QStringLiteral("{M") + QString::number(ageStructure) + QStringLiteral("}") : QString();
         const QString ac = before2000 ? QStringLiteral("\t") : adjCell + mark;
@@ -136,27 +136,28 @@ struct TGardens {
         listed = parts.Listed;
         zc = RoundToDecimals(2, parts.Stand + parts.Structure);
         unit = zc;
-        Line(QStringLiteral("\rZC = ") + M(parts.Structure, g) + PerM2() + QStringLiteral(" + ") + M(parts.Stand, g) +
-             PerM2() + QStringLiteral(" = {B") + M(zc, 2) + PerM2() + QStringLiteral("}\r"));
+        Line(QStringLiteral("\rZC = ") + M(parts.Structure, g) + PerM2(Section) + QStringLiteral(" + ") +
+             M(parts.Stand, g) + PerM2(Section) + QStringLiteral(" = {B") + M(zc, 2) + PerM2(Section) +
+             QStringLiteral("}\r"));
       } else {
         const bool d = regime == TRegime::D;
         zc = d ? HopBasePriceD(planting, ageStand, minimum) : HopBasePriceE(planting, ageStand, minimum);
         listed = minimum > 0;
         const int decimals = d || StateProperty ? g : g + 2;
         unit = RoundToDecimals(decimals, zc * factor);
-        if ((d || StateProperty || IsDecreeAtLeast(kDecree3of2008)) && unit < minimum) {
+        if ((d || StateProperty || IsDecreeAtLeast(Section, kDecree3of2008)) && unit < minimum) {
           unit = minimum;
           marked = true;
         }
         Line(QString());
-        WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
+        WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false, Section);
         if (!d && !StateProperty) {
-          WriteHopAdjustmentCoefficientKU(factor);
+          WriteHopAdjustmentCoefficientKU(factor, Section);
           Line(QString());
         }
-        const QString zcLine = QStringLiteral("ZC = ") + M(zc, 2) + PerM2() + QStringLiteral(" x ") +
+        const QString zcLine = QStringLiteral("ZC = ") + M(zc, 2) + PerM2(Section) + QStringLiteral(" x ") +
                                N(factor, StateProperty ? g : g + 2, 2) + QStringLiteral(" = {B") + M(unit, decimals) +
-                               (marked ? QStringLiteral("{H *)}") : QString()) + PerM2() + QStringLiteral("}");
+                               (marked ? QStringLiteral("{H *)}") : QString()) + PerM2(Section) + QStringLiteral("}");
         if (StateProperty) {
           Line(zcLine);
           if (marked)
@@ -175,14 +176,14 @@ struct TGardens {
       double kp = 1;
       QString kpFactor;
       if (withKp) {
-        kp = WritePlantingKp();
+        kp = WritePlantingKp(Section);
         kpFactor = QStringLiteral(" x ") + N(kp, g + 2, 2);
       }
       const double price = RoundToDecimals(2, area * unit * kp);
       Total += price;
-      Line(QStringLiteral("Cena chmelnice\t") + M(unit, StateProperty ? g : g + 2) + PerM2() + QStringLiteral(" x ") +
-               N(area, 2, 0) + U(kUnitSquareMetre) + kpFactor + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) +
-               QStringLiteral("}"),
+      Line(QStringLiteral("Cena chmelnice\t") + M(unit, StateProperty ? g : g + 2) + PerM2(Section) +
+               QStringLiteral(" x ") + N(area, 2, 0) + U(kUnitSquareMetre, Section) + kpFactor +
+               QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"),
            kParPriceLine);
       if (StateProperty) {
         Line(QString(), kParStandard);
@@ -226,38 +227,39 @@ double HopBasePriceE(int Planting, int AgeStand, double &MinPrice) {
   return RoundToDecimals(2, kEPerYear[Planting] * (21 - std::clamp(AgeStand, 1, 20)));
 }
 
-void WriteHopAdjustmentCoefficientKU(double Factor) {
+void WriteHopAdjustmentCoefficientKU(double Factor, const TDataOddilu &Section) {
   const int g = CalcPrecision;
   const double p = (Factor - 1) * 100;
   Line(QStringLiteral("K{DU} = {B") + N(Factor, g + 2, 2) + QStringLiteral("}\tkoeficient úprav (úprava ") +
-       PlusSignIfPositive(p) + N(p, g + 2, 0) + U(kUnitPercent) + QStringLiteral(")"));
+       PlusSignIfPositive(p) + N(p, g + 2, 0) + U(kUnitPercent, Section) + QStringLiteral(")"));
 }
 
-double PriceHopsByDecree(int Position) {
+double PriceHopsByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  WritePlantingExplanation(kind, QStringLiteral("chmelové révy"), QStringLiteral("chmelové révy"), kHopAnnex);
+  WriteItemHeading(Section, QString(), false);
+  WritePlantingExplanation(kind, QStringLiteral("chmelové révy"), QStringLiteral("chmelové révy"), kHopAnnex, Section);
   TGardens gardens;
-  gardens.Write(Position);
+  gardens.Write(Position, Section);
   Line(QString(), kParStandard);
   if (gardens.Count > 1) {
-    Line(QStringLiteral("Cena chmelnic celkem\t{B") + M(gardens.Total, 2) + U(kUnitCrowns) + QStringLiteral("}"),
+    Line(QStringLiteral("Cena chmelnic celkem\t{B") + M(gardens.Total, 2) + U(kUnitCrowns, Section) +
+             QStringLiteral("}"),
          kParPriceLine);
     Line(QString(), kParStandard);
   }
-  return ApplyItemOwnershipShare(Position, gardens.Total, L::Podil);
+  return ApplyItemOwnershipShare(Position, gardens.Total, L::Podil, Section);
 }
 
-double PriceHopsStateProperty(int Position) {
+double PriceHopsStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   WritePlantingExplanationSP(kind, QStringLiteral("chmelové révy"), QStringLiteral("chmelové révy"),
-                             QStringLiteral("chmelové révy"), 32);
+                             QStringLiteral("chmelové révy"), 32, Section);
   TGardens gardens;
   gardens.StateProperty = true;
-  gardens.Write(Position);
+  gardens.Write(Position, Section);
   Line(QString(), kParStandard);
-  return ApplyItemOwnershipShare(Position, gardens.Total, L::Podil);
+  return ApplyItemOwnershipShare(Position, gardens.Total, L::Podil, Section);
 }

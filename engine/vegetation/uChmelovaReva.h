@@ -4,6 +4,8 @@
 // oldest decrees also of the structure. Each garden has its own table and
 // price line.
 
+#include "storage/helpers/unGlobals.h"
+
 // The parts of ZC of the decrees before 173/2000 (regimes A to C), each
 // rounded to the calculation precision and not below 0.
 struct THopParts {
@@ -18,9 +20,11 @@ THopParts HopBaseParts(int Regime, int Planting, int AgeStand, int AgeStructure)
 double HopBasePriceD(int Planting, int AgeStand, double &MinPrice);
 double HopBasePriceE(int Planting, int AgeStand, double &MinPrice);
 
-double PriceHopsByDecree(int Position);
+// The writers, under the settings of the item's section (the loaded
+// section's without one).
+double PriceHopsByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The older state-property procedures: the tables of 617/2006 with their
 // minimum whatever decree is in force.
-double PriceHopsStateProperty(int Position);
+double PriceHopsStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // "K{DU} = ..." with the adjustment it stands for.
-void WriteHopAdjustmentCoefficientKU(double Factor);
+void WriteHopAdjustmentCoefficientKU(double Factor, const TDataOddilu &Section);

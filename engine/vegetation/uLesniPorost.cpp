@@ -30,7 +30,9 @@ constexpr char kParT[] =
     "\\pard\\tx600\\tx2400\\tx3200\\tx4000\\tx4800\\tqr\\tx6400\\tqr\\tx8000\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
 QString Kp1() { return QStringLiteral("1.00"); }
-double ZapisKp() { return WriteSaleabilityCoefficientKp(Kp1(), QByteArray(), 1.0, 0); }
+double ZapisKp(const TDataOddilu &Section) {
+  return WriteSaleabilityCoefficientKp(Kp1(), QByteArray(), 1.0, 0, Section);
+}
 
 // A coefficient that comes out negative takes the price of the row to 0;
 // the valuer is told which row.
@@ -43,18 +45,18 @@ double NezapornyKoeficient(double K, const QString &Symbol, const QString &Radek
   return 0;
 }
 
-double VekovyKoeficient(int a, int u, const QString &Radek) {
+double VekovyKoeficient(int a, int u, const QString &Radek, const TDataOddilu &Section) {
   const int P = CalcPrecision;
   if (u <= a) {
-    if (IsDecreeAtLeast(kDecree540of2002) && IsDecreeEarlierThan(kDecree460of2009))
+    if (IsDecreeAtLeast(Section, kDecree540of2002) && IsDecreeEarlierThan(Section, kDecree460of2009))
       Line(QStringLiteral("K{Dv} = {B") + FormatNumber(2, false, 2, 1.0) +
                QStringLiteral("}\tvěkový koeficient lesního porostu"),
            kParF);
     return 1;
   }
-  const double k = IsDecreeEarlierThan(kDecree3of2008) ? 0.004 : 0.005;
+  const double k = IsDecreeEarlierThan(Section, kDecree3of2008) ? 0.004 : 0.005;
   const double kv = NezapornyKoeficient(RoundToDecimals(P, 1 - k * (u - a)), QStringLiteral("K{v}"), Radek);
-  if (IsDecreeEarlierThan(kDecree460of2009) || FloatsDiffer(kv, 1))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009) || FloatsDiffer(kv, 1))
     Line(QStringLiteral("K{Dv} = 1 - ") + N(k, 3, 2) + QStringLiteral(" x (") + N(u, 0, 2) + QStringLiteral(" - ") +
              N(a, 0, 2) + QStringLiteral(") = {B") + N(kv, P, 2) +
              QStringLiteral("}\tvěkový koeficient lesního porostu"),
@@ -62,12 +64,12 @@ double VekovyKoeficient(int a, int u, const QString &Radek) {
   return kv;
 }
 
-void ZapisVysvetleni(int Kind) {
+void ZapisVysvetleni(int Kind, const TDataOddilu &Section) {
   if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("porostu"), kParF))
     return;
-  const bool sKv = IsDecreeAtLeast(kDecree540of2002) && IsDecreeEarlierThan(kDecree460of2009);
-  Line(QStringLiteral("Výpočet ceny lesního porostu na lesním pozemku podle {G") + GetLegalReferencePrefix() +
-           GetParagraphNumber(Kind) +
+  const bool sKv = IsDecreeAtLeast(Section, kDecree540of2002) && IsDecreeEarlierThan(Section, kDecree460of2009);
+  Line(QStringLiteral("Výpočet ceny lesního porostu na lesním pozemku podle {G") + GetLegalReferencePrefix(Section) +
+           GetParagraphNumber(Kind, Section) +
            QStringLiteral("}. Základní cena H{Da} jednotlivých skupin dřevin se zjistí podle vzorce"),
        kParColumns);
   Line(QString(), kParIndent);
@@ -85,25 +87,25 @@ void ZapisVysvetleni(int Kind) {
   } else {
     Line(QStringLiteral("B{Da}\tzakmenění ve věku ke dni ocenění."));
   }
-  if (IsDecreeLaterThan(kDecree295of1995)) {
+  if (IsDecreeLaterThan(Section, kDecree295of1995)) {
     Line(QString());
     const QString uvod = QStringLiteral("Základní cena H{Da} se dále upraví přirážkami a srážkami podle přílohy "
                                         "č.\u00a0") +
-                         GetAnnexNumber(27);
-    if (IsDecreeEarlierThan(kDecree540of2002))
-      Line(uvod + QStringLiteral(" se zdůvodněním a koeficientem K{Dp} z přílohy č.\u00a0") + GetAnnexNumber(18) +
-           QStringLiteral("."));
+                         GetAnnexNumber(27, Section);
+    if (IsDecreeEarlierThan(Section, kDecree540of2002))
+      Line(uvod + QStringLiteral(" se zdůvodněním a koeficientem K{Dp} z přílohy č.\u00a0") +
+           GetAnnexNumber(18, Section) + QStringLiteral("."));
     else
       Line(uvod + QStringLiteral(" se zdůvodněním."));
   }
   Line(QString(), kParF);
 }
 
-void ZapisVysvetleniMajetkuStatu(int Kind) {
+void ZapisVysvetleniMajetkuStatu(int Kind, const TDataOddilu &Section) {
   if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("porostu"), kParF))
     return;
-  Line(QStringLiteral("Výpočet ceny lesního porostu na lesním pozemku podle {G") + GetLegalReferencePrefix() +
-           GetParagraphNumber(Kind) +
+  Line(QStringLiteral("Výpočet ceny lesního porostu na lesním pozemku podle {G") + GetLegalReferencePrefix(Section) +
+           GetParagraphNumber(Kind, Section) +
            QStringLiteral("}. Základní cena za m2 jednotlivých skupin dřevin se zjistí podle vzorce"),
        kParColumns);
   Line(QString(), kParIndent);
@@ -144,21 +146,23 @@ TRadek NactiRadek(const TStandRows &Rows, int Row) {
 
 } // namespace
 
-double ForestStandAgeCoefficient(int Age, int Rotation) { return VekovyKoeficient(Age, Rotation, QString()); }
+double ForestStandAgeCoefficient(int Age, int Rotation, const TDataOddilu &Section) {
+  return VekovyKoeficient(Age, Rotation, QString(), Section);
+}
 
-void WriteForestStandAdjustmentCoefficient(double KU) {
+void WriteForestStandAdjustmentCoefficient(double KU, const TDataOddilu &Section) {
   const int P = CalcPrecision;
   const double p = (KU - 1) * 100;
   Line(QStringLiteral("K{DU} = {B") + N(KU, P + 2, 2) + QStringLiteral("}\tkoeficient úprav (úprava ") +
-           PlusSignIfPositive(p) + N(p, P + 2, 0) + U(kUnitPercent) + QStringLiteral(")"),
+           PlusSignIfPositive(p) + N(p, P + 2, 0) + U(kUnitPercent, Section) + QStringLiteral(")"),
        kParF);
 }
 
-double PriceForestStandByDecree(int Position) {
+double PriceForestStandByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  ZapisVysvetleni(kind);
+  WriteItemHeading(Section, QString(), false);
+  ZapisVysvetleni(kind, Section);
 
   const int P = CalcPrecision;
   const TStandRows rows(L::Porost, L::kSloupecSkupina, Position);
@@ -172,14 +176,14 @@ double PriceForestStandByDecree(int Position) {
     }
     const TRadek r = NactiRadek(rows, row);
     ClearAdjustmentReasons(reasons);
-    BeginReportTableKeepRow(2, {800}, false);
+    BeginReportTableKeepRow(2, {800}, false, Section);
     Line(QStringLiteral("Pol.\tskupina -\tstáří\tbonitní\tzakme-\tobmýtí\túprava\tvýměra\tpodíl\t"), kParT);
-    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t") + UB(kUnitPercent) +
-         QStringLiteral("\tporostu ") + UB(kUnitSquareMetre) + QStringLiteral("\t") + UB(kUnitPercent) +
-         QStringLiteral("\t}"));
+    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t") + UB(kUnitPercent, Section) +
+         QStringLiteral("\tporostu ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t") +
+         UB(kUnitPercent, Section) + QStringLiteral("\t}"));
 
     const double uEntered = RoundToDecimals(2, rows.Number(L::kSloupecUprava, row));
-    const double cap = IsDecreeEarlierThan(kDecree3of2008) ? -90 : -75;
+    const double cap = IsDecreeEarlierThan(Section, kDecree3of2008) ? -90 : -75;
     const bool capped = uEntered < cap;
     const double Up = capped ? cap : uEntered;
     Line(EscapeMarkupText(r.Cislo) + QStringLiteral("\t{M") + WrapTextOnce(rows.GroupAndSpecies(row), 16, 1) +
@@ -199,30 +203,31 @@ double PriceForestStandByDecree(int Position) {
     if (r.Mez || capped)
       Line(QString());
     GetAdjustmentFootnoteMark(L::Porost.Ident, reasons, row, uEntered, L::Upravy.Ident);
-    WriteAdjustmentReasons(reasons, true, kAdjustmentPercent, false);
+    WriteAdjustmentReasons(reasons, true, kAdjustmentPercent, false, Section);
 
     const int u = r.uPouzite;
-    const double Au = RoundToDecimals(P, TimberYieldPrice(r.g, r.s, u, r.a));
-    Line(QStringLiteral("A{Du} = {B") + M(Au, P) + U(kUnitPerSquareMetre) + QStringLiteral("}\tcena mýtní výtěže"),
+    const double Au = RoundToDecimals(P, TimberYieldPrice(r.g, r.s, u, r.a, Section));
+    Line(QStringLiteral("A{Du} = {B") + M(Au, P) + U(kUnitPerSquareMetre, Section) +
+             QStringLiteral("}\tcena mýtní výtěže"),
          kParF);
-    const double c = SecuredCultureCost(r.g, r.a);
-    const QString u5 = U(kUnitPerSquareMetre);
+    const double c = SecuredCultureCost(r.g, r.a, Section);
+    const QString u5 = U(kUnitPerSquareMetre, Section);
     double Ha = 0;
-    if (FloatLess(u, r.a) && IsDecreeLaterThan(kDecree127of1999)) {
-      if (IsDecreeEarlierThan(kDecree540of2002) || IsDecreeAtLeast(kDecree460of2009)) {
+    if (FloatLess(u, r.a) && IsDecreeLaterThan(Section, kDecree127of1999)) {
+      if (IsDecreeEarlierThan(Section, kDecree540of2002) || IsDecreeAtLeast(Section, kDecree460of2009)) {
         Line(QStringLiteral("\rPokud je věk dřeviny vyšší než její obmýtí pak platí vzorec H{Da} = A{Du} x B{Da}\r"));
         Ha = RoundToDecimals(P, Au * r.Ba);
         Line(QStringLiteral("H{Da} = ") + M(Au, P) + u5 + QStringLiteral(" x ") + N(r.Ba, P, 2) +
              QStringLiteral(" = {B") + M(Ha, P) + u5 + QStringLiteral("}\r"));
-      } else if (IsDecreeEarlierThan(kDecree3of2008)) {
-        const double kp = ZapisKp();
+      } else if (IsDecreeEarlierThan(Section, kDecree3of2008)) {
+        const double kp = ZapisKp(Section);
         Line(QStringLiteral(
             "\rPokud je věk dřeviny vyšší než její obmýtí pak platí vzorec H{Da} = A{Du} x B{Da} x K{Dp}\r"));
         Ha = RoundToDecimals(P, Au * r.Ba * kp);
         Line(QStringLiteral("H{Da} = ") + M(Au, P) + u5 + QStringLiteral(" x ") + N(r.Ba, P, 2) +
              QStringLiteral(" x ") + N(kp, P + 2, 2) + QStringLiteral(" = {B") + M(Ha, P) + u5 + QStringLiteral("}\r"));
       } else {
-        const double kp = ZapisKp();
+        const double kp = ZapisKp(Section);
         Line(QStringLiteral("\rPokud je věk dřeviny vyšší než její obmýtí pak platí vzorec H{Da} = A{Du} x B{Da} x "
                             "K{Dv} x K{Dp}\r"));
         const double kv = 1;
@@ -234,7 +239,7 @@ double PriceForestStandByDecree(int Position) {
       }
     } else if (FloatLess(Au, c)) {
       Line(QStringLiteral("c = {B") + M(c, 2) + u5 + QStringLiteral("}\tnáklady na zajištěnou kulturu"), kParF);
-      const double kv = VekovyKoeficient(r.a, u, r.Cislo);
+      const double kv = VekovyKoeficient(r.a, u, r.Cislo, Section);
       Ha = RoundToDecimals(P, c * kv);
       Line(QString(), kParStandard);
       if (FloatsDiffer(kv, 1))
@@ -246,19 +251,19 @@ double PriceForestStandByDecree(int Position) {
     } else {
       Line(QStringLiteral("c = {B") + M(c, 2) + u5 + QStringLiteral("}\tnáklady na zajištěnou kulturu"), kParF);
       QString note;
-      const double fa = RoundToDecimals(P, HodnotovyFaktorLesa(r.g, u, r.a, r.s, Au, c, note));
+      const double fa = RoundToDecimals(P, HodnotovyFaktorLesa(r.g, u, r.a, r.s, Au, c, note, Section));
       Line(QStringLiteral("f{Da} = {B") + N(fa, P, 2) + (note.isEmpty() ? QString() : QStringLiteral("{H *)}")) +
                QStringLiteral("}\t\tvěkový hodnotový faktor"),
            kParF);
       if (!note.isEmpty())
         Line(QStringLiteral("\r") + note + QStringLiteral("\r"));
       QString t;
-      if (IsDecreeEarlierThan(kDecree540of2002)) {
+      if (IsDecreeEarlierThan(Section, kDecree540of2002)) {
         Ha = RoundToDecimals(P, ((Au - c) * fa + c) * r.Ba);
       } else {
-        const double kv = VekovyKoeficient(r.a, u, r.Cislo);
-        const bool sKp = IsDecreeEarlierThan(kDecree460of2009);
-        const double kp = sKp ? ZapisKp() : 1;
+        const double kv = VekovyKoeficient(r.a, u, r.Cislo, Section);
+        const bool sKp = IsDecreeEarlierThan(Section, kDecree460of2009);
+        const double kp = sKp ? ZapisKp(Section) : 1;
         Ha = RoundToDecimals(P, ((Au - c) * fa + c) * r.Ba * kv * kp);
         if (sKp)
           t = QStringLiteral(" x ") + N(kv, P, 2) + QStringLiteral(" x ") + N(kp, P + 2, 2);
@@ -272,13 +277,13 @@ double PriceForestStandByDecree(int Position) {
     }
 
     const double KU = RoundToDecimals(P, (100 + Up) / 100);
-    WriteForestStandAdjustmentCoefficient(KU);
+    WriteForestStandAdjustmentCoefficient(KU, Section);
     Line(QString());
 
     double Hau = 0;
-    if (IsDecreeLaterThan(kDecree295of1995) && IsDecreeEarlierThan(kDecree540of2002)) {
+    if (IsDecreeLaterThan(Section, kDecree295of1995) && IsDecreeEarlierThan(Section, kDecree540of2002)) {
       double kp = 1;
-      if (IsDecreeEarlierThan(kDecree173of2000)) {
+      if (IsDecreeEarlierThan(Section, kDecree173of2000)) {
         if (u > r.a) {
           kp = NezapornyKoeficient(RoundToDecimals(P, 1 - 0.004 * (u - r.a)), QStringLiteral("K{p}"), r.Cislo);
           Line(QStringLiteral("K{Dp} = 1 - ") + N(0.004, 3, 2) + QStringLiteral(" x (") + N(u, 0, 2) +
@@ -287,7 +292,7 @@ double PriceForestStandByDecree(int Position) {
           Line(QStringLiteral("K{Dp} = {B") + FormatNumber(2, false, 2, 1.0) + QStringLiteral("}"));
         }
       } else {
-        kp = ZapisKp();
+        kp = ZapisKp(Section);
       }
       Hau = RoundToDecimals(P, Ha * KU * kp);
       Line(QStringLiteral("H{Dau} = ") + M(Ha, P) + u5 + QStringLiteral(" x ") + N(KU, P, 2) + QStringLiteral(" x ") +
@@ -300,7 +305,7 @@ double PriceForestStandByDecree(int Position) {
       Line(QString(), kParStandard);
     }
 
-    if (IsDecreeLaterThan(kDecree173of2000) && IsDecreeEarlierThan(kDecree540of2002) && u > r.a) {
+    if (IsDecreeLaterThan(Section, kDecree173of2000) && IsDecreeEarlierThan(Section, kDecree540of2002) && u > r.a) {
       Line(QStringLiteral("Základní cena H{Dau} se sníží koeficientem vypočteným jako ") + N(0.004, 3, 2) +
            QStringLiteral(" x rozdíl obmýtí a věku\r"));
       const double K = NezapornyKoeficient(RoundToDecimals(P, 1 - 0.004 * (u - r.a)), QStringLiteral("K"), r.Cislo);
@@ -314,36 +319,38 @@ double PriceForestStandByDecree(int Position) {
     const double share = RoundToDecimals(P, rows.Number(L::kSloupecPodil, row) / 100);
     const double price = RoundToDecimals(2, Hau * area * share);
     Line(QStringLiteral("Cena porostu\t") + M(Hau, P) + u5 + QStringLiteral(" x ") + N(area, 2, 0) +
-             U(kUnitSquareMetre) + QStringLiteral(" x ") + N(share * 100, P, 0) + U(kUnitPercent) +
-             QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) + QStringLiteral("}"),
+             U(kUnitSquareMetre, Section) + QStringLiteral(" x ") + N(share * 100, P, 0) + U(kUnitPercent, Section) +
+             QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"),
          kParPriceLine);
     total += price;
   }
   Line(QString(), kParStandard);
   if (counted > 1) {
-    Line(QStringLiteral("Cena porostů celkem\t{B") + M(total, 2) + U(kUnitCrowns) + QStringLiteral("}"), kParPriceLine);
+    Line(QStringLiteral("Cena porostů celkem\t{B") + M(total, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"),
+         kParPriceLine);
     Line(QString(), kParStandard);
   }
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }
 
-double PriceForestStandStateProperty(int Position) {
+double PriceForestStandStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  ZapisVysvetleniMajetkuStatu(kind);
+  WriteItemHeading(Section, QString(), false);
+  ZapisVysvetleniMajetkuStatu(kind, Section);
 
   const int P = CalcPrecision;
   const TStandRows rows(L::Porost, L::kSloupecSkupina, Position);
   double total = 0;
   TSeznamUpravy reasons;
-  const QString u5 = U(kUnitPerSquareMetre);
+  const QString u5 = U(kUnitPerSquareMetre, Section);
   for (int row : rows.Rows()) {
     const TRadek r = NactiRadek(rows, row);
     ClearAdjustmentReasons(reasons);
     Line(QStringLiteral("pol.\tskupina -\tstáří\tbonitní\tzakme-\tobmýtí\túprava\tvýměra pozemku\tpodíl"), kParT);
-    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t") + UB(kUnitPercent) + QStringLiteral("\t") +
-         UB(kUnitSquareMetre) + QStringLiteral("\t") + UB(kUnitPercent) + QStringLiteral("\t}"));
+    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t") + UB(kUnitPercent, Section) +
+         QStringLiteral("\t") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t") + UB(kUnitPercent, Section) +
+         QStringLiteral("\t}"));
 
     const double uEntered = rows.Number(L::kSloupecUprava, row);
     const bool capped = uEntered < -90;
@@ -360,20 +367,20 @@ double PriceForestStandStateProperty(int Position) {
     if (r.Mez)
       Line(QStringLiteral("{H1)} pro ocenění se použije obmýtí {B") + N(r.uPouzite, 0, 2) + QStringLiteral("}"));
     if (capped)
-      Line(QStringLiteral("{H2)} pro ocenění se použije maximální povolená srážka {B") + N(Up, 2, 2) + U(kUnitPercent) +
-           QStringLiteral("}"));
+      Line(QStringLiteral("{H2)} pro ocenění se použije maximální povolená srážka {B") + N(Up, 2, 2) +
+           U(kUnitPercent, Section) + QStringLiteral("}"));
     if (r.Mez || capped)
       Line(QString());
     GetAdjustmentFootnoteMark(L::Porost.Ident, reasons, row, uEntered, L::Upravy.Ident);
-    WriteAdjustmentReasons(reasons, true, kAdjustmentPercent, false);
+    WriteAdjustmentReasons(reasons, true, kAdjustmentPercent, false, Section);
 
     const int u = r.uPouzite;
-    const double Au = RoundToDecimals(P, TimberYieldPrice(r.g, r.s, u, r.a));
+    const double Au = RoundToDecimals(P, TimberYieldPrice(r.g, r.s, u, r.a, Section));
     Line(QStringLiteral("A{Du} = {B") + N(Au, P, 2) + u5 + QStringLiteral("}"));
-    const double c = SecuredCultureCost(r.g, r.a);
+    const double c = SecuredCultureCost(r.g, r.a, Section);
     double Ha = 0;
     if (FloatLess(u, r.a)) {
-      const double kp = ZapisKp();
+      const double kp = ZapisKp(Section);
       Line(QStringLiteral(
           "\rPokud je věk dřeviny vyšší než její obmýtí pak platí vzorec H{Da} = A{Du} x B{Da} x K{Dv} x K{Dp}\r"));
       const double kv = 1;
@@ -390,7 +397,7 @@ double PriceForestStandStateProperty(int Position) {
     } else {
       Line(QStringLiteral("c = {B") + N(c, 2, 2) + u5 + QStringLiteral("}"));
       QString note;
-      const double fa = RoundToDecimals(P, HodnotovyFaktorLesa(r.g, u, r.a, r.s, Au, c, note));
+      const double fa = RoundToDecimals(P, HodnotovyFaktorLesa(r.g, u, r.a, r.s, Au, c, note, Section));
       Line(QStringLiteral("f{Da} = {B") + N(fa, P, 2) + QStringLiteral("}"));
       double kv = 1;
       if (u > r.a) {
@@ -400,7 +407,7 @@ double PriceForestStandStateProperty(int Position) {
       } else {
         Line(QStringLiteral("K{Dv} = {B") + FormatNumber(2, false, 2, 1.0) + QStringLiteral("}"));
       }
-      const double kp = ZapisKp();
+      const double kp = ZapisKp(Section);
       Ha = RoundToDecimals(P, ((Au - c) * fa + c) * r.Ba * kv * kp);
       Line(QStringLiteral("\rH{Da} = [(") + N(Au, P, 2) + u5 + QStringLiteral(" - ") + N(c, 2, 2) + u5 +
            QStringLiteral(") x ") + N(fa, P, 2) + QStringLiteral(" + ") + N(c, 2, 2) + u5 + QStringLiteral("] x ") +
@@ -420,12 +427,12 @@ double PriceForestStandStateProperty(int Position) {
     const double price = RoundToDecimals(2, Hau * area * share);
     Line(QStringLiteral("Cena porostu se zjistí vynásobením základní ceny upravené H{Dau} výměrou porostu a podílu v "
                         "porostu"));
-    Line(M(Hau, P) + u5 + QStringLiteral(" x ") + N(area, 2, 0) + U(kUnitSquareMetre) + QStringLiteral(" x ") +
-         N(share * 100, P, 0) + U(kUnitPercent) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) +
-         QStringLiteral("}\r"));
+    Line(M(Hau, P) + u5 + QStringLiteral(" x ") + N(area, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral(" x ") +
+         N(share * 100, P, 0) + U(kUnitPercent, Section) + QStringLiteral(" = {B") + M(price, 2) +
+         U(kUnitCrowns, Section) + QStringLiteral("}\r"));
     Line(QString());
     Line(QString());
     total += price;
   }
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }

@@ -3,9 +3,14 @@
 // the timber-yield price, the culture cost and the age-value factor, in the
 // official valuation and under the state-property procedures.
 
-double PriceForestStandByDecree(int Position);
-double PriceForestStandStateProperty(int Position);
+#include "storage/helpers/unGlobals.h"
 
-// K_v of a stand of age Age with the rotation Rotation, with its line.
-double ForestStandAgeCoefficient(int Age, int Rotation);
-void WriteForestStandAdjustmentCoefficient(double KU);
+// The writers, under the settings of the item's section (the loaded
+// section's without one).
+double PriceForestStandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceForestStandStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+
+// K_v of a stand of age Age with the rotation Rotation under the section's
+// decree, with its line.
+double ForestStandAgeCoefficient(int Age, int Rotation, const TDataOddilu &Section);
+void WriteForestStandAdjustmentCoefficient(double KU, const TDataOddilu &Section);

@@ -61,10 +61,11 @@ bool VekVTabulce(const TRadek &r, int Position) {
 }
 
 // C_lp rounded to 2 decimals and SSB of a row, with their lines.
-void CenaASrovnavaciBonita(const TRadek &r, double &Clp, double &Ssb, const QString &Symbol) {
-  Clp = RoundToDecimals(2, StandPricePerM2(r.g <= 5 ? 1 : 2, StandPriceColumn(r.g, r.s), r.a));
-  Line(Symbol + QStringLiteral(" = {B") + M(Clp, 2) + U(kUnitPerSquareMetre) + QStringLiteral("}"));
-  Ssb = ComparativeSiteClassCoefficient(r.g);
+void CenaASrovnavaciBonita(const TRadek &r, double &Clp, double &Ssb, const QString &Symbol,
+                           const TDataOddilu &Section) {
+  Clp = RoundToDecimals(2, StandPricePerM2(r.g <= 5 ? 1 : 2, StandPriceColumn(r.g, r.s), r.a, Section));
+  Line(Symbol + QStringLiteral(" = {B") + M(Clp, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral("}"));
+  Ssb = ComparativeSiteClassCoefficient(r.g, Section);
   Line(QStringLiteral("SSB{Dsd} = {B") + N(Ssb, 2, 2) + QStringLiteral("}"));
 }
 
@@ -86,11 +87,14 @@ double KoeficientVeku(const TRadek &r, double k) {
   return 1;
 }
 
-double ZapisKp() { return WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0); }
+double ZapisKp(const TDataOddilu &Section) {
+  return WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0, Section);
+}
 
-void ZacatekVysvetleni(int Kind) {
-  Line(QStringLiteral("Výpočet ceny lesního porostu na nelesním pozemku podle {G") + GetLegalReferencePrefix() +
-           GetParagraphNumber(Kind) + QStringLiteral("}. Cena jednotlivých skupin dřevin se zjistí podle vzorce"),
+void ZacatekVysvetleni(int Kind, const TDataOddilu &Section) {
+  Line(QStringLiteral("Výpočet ceny lesního porostu na nelesním pozemku podle {G") + GetLegalReferencePrefix(Section) +
+           GetParagraphNumber(Kind, Section) +
+           QStringLiteral("}. Cena jednotlivých skupin dřevin se zjistí podle vzorce"),
        kParColumns);
   Line(QString(), kParIndent);
 }
@@ -109,36 +113,36 @@ void Legenda(const QString &A, const QString &S) {
 
 } // namespace
 
-double PriceForestStandOnNonForestLandByDecree(int Position) {
-  const QString A = IsDecreeAtLeast(kDecree3of2008)       ? QStringLiteral("32")
-                    : IsDecreeLaterThan(kDecree325of2002) ? QStringLiteral("30")
-                    : IsDecreeLaterThan(kDecree295of1995) ? QStringLiteral("27")
-                                                          : QStringLiteral("26");
-  const QString S = IsDecreeAtLeast(kDecree3of2008) ? QStringLiteral("ZC{DSD}") : QStringLiteral("C{Dsd}");
+double PriceForestStandOnNonForestLandByDecree(int Position, const TDataOddilu &Section) {
+  const QString A = IsDecreeAtLeast(Section, kDecree3of2008)       ? QStringLiteral("32")
+                    : IsDecreeLaterThan(Section, kDecree325of2002) ? QStringLiteral("30")
+                    : IsDecreeLaterThan(Section, kDecree295of1995) ? QStringLiteral("27")
+                                                                   : QStringLiteral("26");
+  const QString S = IsDecreeAtLeast(Section, kDecree3of2008) ? QStringLiteral("ZC{DSD}") : QStringLiteral("C{Dsd}");
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  const bool trvaly = IsDecreeAtLeast(kDecree3of2008) && ReadFieldChecked(Engine(), L::Trvaly);
-  WriteItemHeading(QString(), false);
+  const bool trvaly = IsDecreeAtLeast(Section, kDecree3of2008) && ReadFieldChecked(Engine(), L::Trvaly);
+  WriteItemHeading(Section, QString(), false);
 
   const int P = CalcPrecision;
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("porostu"), kParF)) {
-    ZacatekVysvetleni(kind);
-    if (!IsDecreeLaterThan(kDecree295of1995))
+    ZacatekVysvetleni(kind, Section);
+    if (!IsDecreeLaterThan(Section, kDecree295of1995))
       Line(QStringLiteral("C{Dsd} = V{Dlp} x P{Dsd} x Z{Dlp} x C{Dlp} x SSB{Dsd},"));
-    else if (IsDecreeEarlierThan(kDecree540of2002))
+    else if (IsDecreeEarlierThan(Section, kDecree540of2002))
       Line(QStringLiteral("C{Dsd} = V{Dlp} x P{Dsd} x Z{Dlp} x C{Dlp} x SSB{Dsd} x K{Dp},"));
-    else if (IsDecreeEarlierThan(kDecree3of2008))
+    else if (IsDecreeEarlierThan(Section, kDecree3of2008))
       Line(QStringLiteral("C{Dsd} = V{Dlp} x P{Dsd} x Z{Dlp} x C{Dlp} x SSB{Dsd} x K{Dv} x K{Dp},"));
     else if (trvaly)
       Line(QStringLiteral("ZC{DSD} = V{DLP} x P{DSD} x Z{DLP} x C{DLP} x SSB{DSD} x K{Dv} x K{Dp} x K{Dsv},"));
     else
       Line(QStringLiteral("ZC{DSD} = V{DLP} x P{DSD} x Z{DLP} x C{DLP} x SSB{DSD} x K{Dv} x K{Dp},"));
     Legenda(A, S);
-    if (IsDecreeLaterThan(kDecree295of1995)) {
+    if (IsDecreeLaterThan(Section, kDecree295of1995)) {
       Line(QStringLiteral("SSB{Dsd}\tsoučinitel srovnávací bonity skupiny dřevin uvedený v tabulce 1 přílohy "
                           "č.\u00a0") +
            A + QStringLiteral(","));
-      if (IsDecreeLaterThan(kDecree325of2002))
+      if (IsDecreeLaterThan(Section, kDecree325of2002))
         Line(QStringLiteral("K{Dv}\tvěkový koeficient lesního porostu,"));
       if (trvaly) {
         Line(QStringLiteral("K{Dp}\tkoeficient prodejnosti,"));
@@ -170,18 +174,18 @@ double PriceForestStandOnNonForestLandByDecree(int Position) {
   }
 
   const TStandRows rows(L::Porost, L::kSloupecSkupina, Position);
-  const bool po325 = IsDecreeLaterThan(kDecree325of2002);
+  const bool po325 = IsDecreeLaterThan(Section, kDecree325of2002);
   double total = 0;
   for (int row : rows.Rows()) {
     const TRadek r = NactiRadek(rows, row);
     if (!VekVTabulce(r, Position))
       continue;
-    BeginReportTableKeepRow(2, {800}, false);
+    BeginReportTableKeepRow(2, {800}, false, Section);
     Line(QStringLiteral("Pol.\tskupina -\tstáří\tbonitní\tzakme-\t") + (po325 ? QStringLiteral("obmýtí") : QString()) +
              QStringLiteral("\t\tvýměra\tpodíl\t"),
          kParT);
-    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t\tpozemku ") + UB(kUnitSquareMetre) +
-         QStringLiteral("\t") + UB(kUnitPercent) + QStringLiteral("\t}"));
+    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t\tpozemku ") + UB(kUnitSquareMetre, Section) +
+         QStringLiteral("\t") + UB(kUnitPercent, Section) + QStringLiteral("\t}"));
     const QString zacatek = EscapeMarkupText(r.Cislo) + QStringLiteral("\t{M") +
                             WrapTextOnce(rows.GroupAndSpecies(row), 12, 1) + QStringLiteral("}\t{M");
     if (po325)
@@ -200,48 +204,48 @@ double PriceForestStandOnNonForestLandByDecree(int Position) {
       Line(QString());
 
     double clp = 0, ssb = 0;
-    CenaASrovnavaciBonita(r, clp, ssb, QStringLiteral("C{Dlp}"));
-    const QString u2 = U(kUnitSquareMetre), u5 = U(kUnitPerSquareMetre);
+    CenaASrovnavaciBonita(r, clp, ssb, QStringLiteral("C{Dlp}"), Section);
+    const QString u2 = U(kUnitSquareMetre, Section), u5 = U(kUnitPerSquareMetre, Section);
     double c = 0;
-    if (IsDecreeLaterThan(kDecree295of1995)) {
-      const double kp = ZapisKp();
+    if (IsDecreeLaterThan(Section, kDecree295of1995)) {
+      const double kp = ZapisKp(Section);
       Line(QString());
-      if (IsDecreeEarlierThan(kDecree540of2002)) {
+      if (IsDecreeEarlierThan(Section, kDecree540of2002)) {
         Line(QString());
         c = RoundToDecimals(2, r.V * r.P * r.Z * clp * ssb * kp);
         Line(QStringLiteral("C{Dsd} = ") + N(r.V, 2, 0) + u2 + QStringLiteral(" x ") + N(r.P, P, 2) +
              QStringLiteral(" x ") + N(r.Z, P, 2) + QStringLiteral(" x ") + M(clp, 2) + u5 + QStringLiteral(" x ") +
              N(ssb, 2, 2) + QStringLiteral(" x ") + N(kp, P + 2, 2) + QStringLiteral(" = {B") + M(c, 2) +
-             U(kUnitCrowns) + QStringLiteral("}\r"));
+             U(kUnitCrowns, Section) + QStringLiteral("}\r"));
       } else {
-        const double kv = KoeficientVeku(r, IsDecreeEarlierThan(kDecree3of2008) ? 0.004 : 0.005);
+        const double kv = KoeficientVeku(r, IsDecreeEarlierThan(Section, kDecree3of2008) ? 0.004 : 0.005);
         Line(QString());
         c = RoundToDecimals(2, r.V * r.P * r.Z * clp * ssb * kv * kp * (trvaly ? ksv : 1.0));
         Line(S + QStringLiteral(" = ") + N(r.V, 2, 0) + u2 + QStringLiteral(" x ") + N(r.P, P, 2) +
              QStringLiteral(" x ") + N(r.Z, P, 2) + QStringLiteral(" x ") + M(clp, 2) + u5 + QStringLiteral(" x ") +
              N(ssb, 2, 2) + QStringLiteral(" x ") + N(kv, P, 2) + QStringLiteral(" x ") + N(kp, P + 2, 2) +
              (trvaly ? QStringLiteral(" x ") + N(ksv, P, 2) : QString()) + QStringLiteral(" = {B") + M(c, 2) +
-             U(kUnitCrowns) + QStringLiteral("}\r"));
+             U(kUnitCrowns, Section) + QStringLiteral("}\r"));
       }
     } else {
       Line(QString());
       c = RoundToDecimals(2, r.V * r.P * r.Z * clp * ssb);
       Line(QStringLiteral("C{Dsd} = ") + N(r.V, 2, 0) + u2 + QStringLiteral(" x ") + N(r.P, P, 2) +
            QStringLiteral(" x ") + N(r.Z, P, 2) + QStringLiteral(" x ") + M(clp, 2) + u5 + QStringLiteral(" x ") +
-           N(ssb, 2, 2) + QStringLiteral(" = {B") + M(c, 2) + U(kUnitCrowns) + QStringLiteral("}\r"));
+           N(ssb, 2, 2) + QStringLiteral(" = {B") + M(c, 2) + U(kUnitCrowns, Section) + QStringLiteral("}\r"));
     }
     total += c;
   }
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }
 
-double PriceForestStandOnNonForestLandStateProperty(int Position) {
+double PriceForestStandOnNonForestLandStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   const int P = CalcPrecision;
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("porostu"), kParF)) {
-    ZacatekVysvetleni(kind);
+    ZacatekVysvetleni(kind, Section);
     Line(QStringLiteral("C{Dsd} = V{Dlp} x P{Dsd} x Z{Dlp} x C{Dlp} x SSB{Dsd} x K{Dv} x K{Dp},"));
     Legenda(QStringLiteral("28"), QStringLiteral("C{Dsd}"));
     Line(QStringLiteral("SSB{Dsd}\tsoučinitel srovnávací bonity skupiny dřevin uvedený v tabulce 1 přílohy "
@@ -257,8 +261,8 @@ double PriceForestStandOnNonForestLandStateProperty(int Position) {
     if (!VekVTabulce(r, Position))
       continue;
     Line(QStringLiteral("pol.\tskupina -\tstáří\tbonitní\tzakme-\tobmýtí\t\tvýměra\tpodíl"), kParT);
-    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t") +
-         UB(kUnitPercent) + QStringLiteral("}"));
+    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t\t") + UB(kUnitSquareMetre, Section) +
+         QStringLiteral("\t") + UB(kUnitPercent, Section) + QStringLiteral("}"));
     Line(EscapeMarkupText(r.Cislo) + QStringLiteral("\t{M") + WrapTextOnce(rows.GroupAndSpecies(row), 12, 1) +
          QStringLiteral("}\t{M") + EscapeMarkupText(rows.Text(L::kSloupecStari, row)) + QStringLiteral("}\t{M") +
          EscapeMarkupText(rows.Text(L::kSloupecBonita, row)) + QStringLiteral("}\t{M") +
@@ -267,21 +271,22 @@ double PriceForestStandOnNonForestLandStateProperty(int Position) {
          N(rows.Number(L::kSloupecVymera, row), 2, 0) + QStringLiteral("}\t{M") +
          EscapeMarkupText(rows.Text(L::kSloupecPodil, row)) + QStringLiteral("}\r"));
     double clp = 0, ssb = 0;
-    CenaASrovnavaciBonita(r, clp, ssb, QStringLiteral("C{Dlp}"));
+    CenaASrovnavaciBonita(r, clp, ssb, QStringLiteral("C{Dlp}"), Section);
     const double kv = KoeficientVeku(r, 0.004);
-    const double kp = ZapisKp();
+    const double kp = ZapisKp(Section);
     Line(QString());
     const double c = RoundToDecimals(2, r.V * r.P * r.Z * clp * ssb * kv * kp);
-    Line(QStringLiteral("C{Dsd} = ") + N(r.V, 2, 0) + U(kUnitSquareMetre) + QStringLiteral(" x ") + N(r.P, P, 2) +
-         QStringLiteral(" x ") + N(r.Z, P, 2) + QStringLiteral(" x ") + M(clp, 2) + U(kUnitPerSquareMetre) +
-         QStringLiteral(" x ") + N(ssb, 2, 2) + QStringLiteral(" x ") + N(kv, P, 2) + QStringLiteral(" x ") +
-         N(kp, P + 2, 2) + QStringLiteral(" = {B") + M(c, 2) + U(kUnitCrowns) + QStringLiteral("}\r"));
+    Line(QStringLiteral("C{Dsd} = ") + N(r.V, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral(" x ") +
+         N(r.P, P, 2) + QStringLiteral(" x ") + N(r.Z, P, 2) + QStringLiteral(" x ") + M(clp, 2) +
+         U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") + N(ssb, 2, 2) + QStringLiteral(" x ") + N(kv, P, 2) +
+         QStringLiteral(" x ") + N(kp, P + 2, 2) + QStringLiteral(" = {B") + M(c, 2) + U(kUnitCrowns, Section) +
+         QStringLiteral("}\r"));
     total += c;
   }
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }
 
-double PriceNonForestStandByDecree(int Position) {
+double PriceNonForestStandByDecree(int Position, const TDataOddilu &Section) {
   using LN = TNelesniTrvalyRozvrzeni;
   TVAIOEngine &e = Engine();
   const int P = CalcPrecision;
@@ -289,18 +294,20 @@ double PriceNonForestStandByDecree(int Position) {
   OpenItemTable(Position, kind, id);
   const int paragraf = ReadFieldInteger(e, LN::Paragraf);
   const int key =
-      paragraf != 0 && IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree387of2011) ? paragraf : kind;
-  const bool lesni = IsDecreeEarlierThan(kDecree460of2009);
-  const bool sK5 = IsDecreeBetween295of1995And441of2013();
+      paragraf != 0 && IsDecreeAtLeast(Section, kDecree460of2009) && IsDecreeEarlierThan(Section, kDecree387of2011)
+          ? paragraf
+          : kind;
+  const bool lesni = IsDecreeEarlierThan(Section, kDecree460of2009);
+  const bool sK5 = IsDecreeBetween295of1995And441of2013(Section);
   const QString S = lesni ? QStringLiteral("ZC{DSD}") : QStringLiteral("C{DSD}");
   const QString X = lesni ? QStringLiteral("LP") : QStringLiteral("NP");
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
   if (FirstUseOrReferPriceDerivation(key, QStringLiteral("porostu"), kParStandard)) {
-    const QString priloha = GetAnnexNumber(25);
+    const QString priloha = GetAnnexNumber(25, Section);
     Line((lesni ? QStringLiteral("Výpočet ceny lesního porostu na nelesním pozemku podle {G")
                 : QStringLiteral("Výpočet ceny nelesního porostu podle {G")) +
-             GetLegalReferencePrefix() + GetParagraphNumber(key) +
+             GetLegalReferencePrefix(Section) + GetParagraphNumber(key, Section) +
              QStringLiteral("}. Cena jednotlivých skupin dřevin se zjistí podle vzorce"),
          kParColumns);
     Line(QString(), kParIndent);
@@ -321,7 +328,7 @@ double PriceNonForestStandByDecree(int Position) {
          priloha + QStringLiteral(","));
     if (lesni)
       Line(QStringLiteral("K{Dv}\tvěkový koeficient lesního porostu,"));
-    if (IsDecreeEarlierThan(kDecree441of2013))
+    if (IsDecreeEarlierThan(Section, kDecree441of2013))
       Line(QStringLiteral("K{D5}\tpolohový koeficient,"));
     Line(QStringLiteral("K{Dvp}\tkoeficient vegetační pokryvnosti,"));
     Line(QStringLiteral("K{Dsv}\tkoeficient sadovnického významu,"));
@@ -335,7 +342,7 @@ double PriceNonForestStandByDecree(int Position) {
   }
 
   double ksv = 0;
-  if (IsDecreeEarlierThan(kDecree441of2013)) {
+  if (IsDecreeEarlierThan(Section, kDecree441of2013)) {
     const int trida = ReadFieldInteger(e, LN::Ksv);
     ksv = NonForestStandClassValue(trida);
     if (ksv == 0)
@@ -351,8 +358,8 @@ double PriceNonForestStandByDecree(int Position) {
   Line(QStringLiteral("K{Dsv} = {B") + N(ksv, 2, 2) + QStringLiteral("}\tkoeficient sadovnického významu\r"));
 
   const int typ = ReadFieldInteger(e, LN::Kz);
-  const double kz = GreeneryTypeCoefficient(typ);
-  if (!IsGreeneryTypeIndex(typ))
+  const double kz = GreeneryTypeCoefficient(typ, Section);
+  if (!IsGreeneryTypeIndex(typ, Section))
     WarnAboutItem(QStringLiteral("Typ zeleně (%1) není v seznamu typů zeleně, porost se oceňuje s koeficientem K{z} = "
                                  "0 !")
                       .arg(typ),
@@ -362,18 +369,18 @@ double PriceNonForestStandByDecree(int Position) {
   Line(QString(), kParColumns);
 
   double k5 = 1, kp = 1;
-  if (IsDecreeEarlierThan(kDecree441of2013)) {
+  if (IsDecreeEarlierThan(Section, kDecree441of2013)) {
     const double poloha = ReadFieldNumber(e, LN::Poloha);
-    k5 = WritePositionCoefficientK5(poloha);
-    CheckPositionCoefficientK5(Position, poloha);
-    kp = ZapisKp();
+    k5 = WritePositionCoefficientK5(poloha, Section);
+    CheckPositionCoefficientK5(Position, poloha, Section);
+    kp = ZapisKp(Section);
     Line(QString());
   }
 
   const TStandRows rows(LN::Porost, LN::kSloupecSkupina, Position);
   double total = 0;
   int counted = 0;
-  const QString u2 = U(kUnitSquareMetre), u5 = U(kUnitPerSquareMetre);
+  const QString u2 = U(kUnitSquareMetre, Section), u5 = U(kUnitPerSquareMetre, Section);
   for (int row : rows.Rows()) {
     TRadek r;
     r.Cislo = rows.Text(LN::kSloupecCislo, row);
@@ -390,11 +397,11 @@ double PriceNonForestStandByDecree(int Position) {
       Line(QString(), kParStandard);
       Line(QString());
     }
-    BeginReportTableKeepRow(2, {1600}, false);
+    BeginReportTableKeepRow(2, {1600}, false, Section);
     Line(QStringLiteral("Pol.\tskupina -\tstáří\tbonitní\tpokryv-\tobmýtí\tvýměra\tpodíl\t"),
          "\\pard\\tx600\\tx3200\\tx4000\\tx4800\\tx5600\\tqr\\tx8000\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnost\t\tporostu ") + UB(kUnitSquareMetre) +
-         QStringLiteral("\t") + UB(kUnitPercent) + QStringLiteral("\t}"));
+    Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnost\t\tporostu ") + UB(kUnitSquareMetre, Section) +
+         QStringLiteral("\t") + UB(kUnitPercent, Section) + QStringLiteral("\t}"));
     Line(EscapeMarkupText(r.Cislo) + QStringLiteral("\t{M") + WrapTextOnce(rows.GroupAndSpecies(row), 24, 1) +
          QStringLiteral("}\t{M") + QString::number(r.a) + QStringLiteral("}\t{M") + N(r.s, 0, 2) +
          QStringLiteral("}\t{M") + N(rows.Number(LN::kSloupecPokryvnost, row), 2, 2) + QStringLiteral("}\t{M") +
@@ -404,7 +411,7 @@ double PriceNonForestStandByDecree(int Position) {
     Line(QString(), kParStandard);
 
     double c = 0, ssb = 0;
-    CenaASrovnavaciBonita(r, c, ssb, QStringLiteral("C{D") + X + QStringLiteral("}"));
+    CenaASrovnavaciBonita(r, c, ssb, QStringLiteral("C{D") + X + QStringLiteral("}"), Section);
     double cena = 0;
     if (lesni) {
       const double kv = KoeficientVeku(r, 0.005);
@@ -414,30 +421,31 @@ double PriceNonForestStandByDecree(int Position) {
            QStringLiteral(" x ") + M(c, 2) + u5 + QStringLiteral(" x ") + N(ssb, 2, 2) + QStringLiteral(" x ") +
            N(kv, P, 2) + QStringLiteral(" x ") + N(k5, P, 2) + QStringLiteral(" x ") + N(kvp, P, 2) +
            QStringLiteral(" x ") + N(ksv, P, 2) + QStringLiteral(" x ") + N(kz, P, 2) + QStringLiteral(" x ") +
-           N(kp, P + 2, 2) + QStringLiteral("\r\t= {B") + M(cena, 2) + U(kUnitCrowns) + QStringLiteral("}"));
-    } else if (IsDecreeEarlierThan(kDecree441of2013)) {
+           N(kp, P + 2, 2) + QStringLiteral("\r\t= {B") + M(cena, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"));
+    } else if (IsDecreeEarlierThan(Section, kDecree441of2013)) {
       Line(QString(), kParColumns);
       cena = RoundToDecimals(2, r.V * r.P * c * ssb * k5 * kvp * ksv * kz * kp);
       Line(QStringLiteral("C{DSD} = ") + N(r.V, 2, 0) + u2 + QStringLiteral(" x ") + N(r.P, P, 2) +
            QStringLiteral(" x ") + M(c, 2) + u5 + QStringLiteral(" x ") + N(ssb, 2, 2) + QStringLiteral(" x ") +
            N(k5, P, 2) + QStringLiteral(" x ") + N(kvp, P, 2) + QStringLiteral(" x ") + N(ksv, P, 2) +
            QStringLiteral(" x ") + N(kz, P, 2) + QStringLiteral(" x ") + N(kp, P + 2, 2) + QStringLiteral(" = {B") +
-           M(cena, 2) + U(kUnitCrowns) + QStringLiteral("}"));
+           M(cena, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"));
     } else {
       Line(QString(), kParStandard);
       cena = RoundToDecimals(2, r.V * r.P * c * ssb * kvp * ksv * kz);
       Line(QStringLiteral("Cena skupiny dřevin\t") + N(r.V, 2, 0) + u2 + QStringLiteral(" x ") + N(r.P * 100, P, 0) +
-               U(kUnitPercent) + QStringLiteral(" x ") + M(c, 2) + u5 + QStringLiteral(" x ") + N(ssb, 2, 2) +
+               U(kUnitPercent, Section) + QStringLiteral(" x ") + M(c, 2) + u5 + QStringLiteral(" x ") + N(ssb, 2, 2) +
                QStringLiteral(" x ") + N(kvp, P, 2) + QStringLiteral(" x ") + N(ksv, P, 2) + QStringLiteral(" x ") +
-               N(kz, P, 2) + QStringLiteral(" = {B") + M(cena, 2) + U(kUnitCrowns) + QStringLiteral("}"),
+               N(kz, P, 2) + QStringLiteral(" = {B") + M(cena, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"),
            kParPriceLine);
     }
     total += cena;
   }
   Line(QString(), kParStandard);
   if (counted > 1) {
-    Line(QStringLiteral("Cena porostů celkem\t{B") + M(total, 2) + U(kUnitCrowns) + QStringLiteral("}"), kParPriceLine);
+    Line(QStringLiteral("Cena porostů celkem\t{B") + M(total, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"),
+         kParPriceLine);
     Line(QString(), kParStandard);
   }
-  return ApplyItemOwnershipShare(Position, total, LN::Podil);
+  return ApplyItemOwnershipShare(Position, total, LN::Podil, Section);
 }

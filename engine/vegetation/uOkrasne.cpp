@@ -67,7 +67,7 @@ struct TRegimeTable {
   std::span<const TGroupRow> Rows;
 };
 
-TRegimeTable RegimeTable(TAnnexRegime Regime) {
+TRegimeTable RegimeTable(TAnnexRegime Regime, const TDataOddilu &Section) {
   switch (Regime) {
   case TAnnexRegime::A:
     return {9, kRowsA};
@@ -80,16 +80,16 @@ TRegimeTable RegimeTable(TAnnexRegime Regime) {
   case TAnnexRegime::E:
     break;
   }
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return {36, kRowsEBefore2009};
   return {39, kRowsE};
 }
 
-TAnnexRegime Regime() { return AnnexRegimeInForce(kDecree173of2000); }
+TAnnexRegime Regime(const TDataOddilu &Section) { return AnnexRegimeInForce(Section, kDecree173of2000); }
 
 // The class of Age in the table of Group (0-based), -1 where the group has
 // a fixed price or prices 0.
-int ClassOf(TAnnexRegime Regime, int Group, int Age) {
+int ClassOf(TAnnexRegime Regime, int Group, int Age, const TDataOddilu &Section) {
   const auto bands = [Age](std::initializer_list<int> UpperAges) {
     int c = 0;
     for (const int upper : UpperAges) {
@@ -116,44 +116,47 @@ int ClassOf(TAnnexRegime Regime, int Group, int Age) {
   if (Group <= 22 || (Group >= 30 && Group <= 35))
     return bands({5, 10, 20, 40});
   if (Group >= 26 && Group <= 29)
-    return std::clamp(Age, 1, IsDecreeEarlierThan(kDecree460of2009) ? 6 : 3) - 1;
+    return std::clamp(Age, 1, IsDecreeEarlierThan(Section, kDecree460of2009) ? 6 : 3) - 1;
   if (Group >= 36 && Group <= 38)
     return std::clamp(Age, 1, 3) - 1;
   return -1;
 }
 
-double RowValue(std::span<const TGroupRow> Rows, const QString &Annex, int Group, int Class) {
+double RowValue(std::span<const TGroupRow> Rows, const QString &Annex, int Group, int Class,
+                const TDataOddilu &Section) {
   for (const TGroupRow &row : Rows)
     if (row.Group == Group)
       return row.Classes[size_t(Class)];
-  throw EMissingVegetationPrice(Annex + QStringLiteral(", skupina %1").arg(Group + 1),
+  throw EMissingVegetationPrice(Section, Annex + QStringLiteral(", skupina %1").arg(Group + 1),
                                 QStringLiteral("věková třída %1").arg(Class + 1));
 }
 
 } // namespace
 
-bool OrnamentalPlantGroupListed(int Group) { return Group >= 0 && Group < RegimeTable(Regime()).Groups; }
+bool OrnamentalPlantGroupListed(int Group, const TDataOddilu &Section) {
+  return Group >= 0 && Group < RegimeTable(Regime(Section), Section).Groups;
+}
 
-double OrnamentalPlantBasePrice(int Age, int Group) {
-  const TAnnexRegime regime = Regime();
-  if (!OrnamentalPlantGroupListed(Group))
+double OrnamentalPlantBasePrice(int Age, int Group, const TDataOddilu &Section) {
+  const TAnnexRegime regime = Regime(Section);
+  if (!OrnamentalPlantGroupListed(Group, Section))
     return 0;
   if (regime == TAnnexRegime::E) {
     if (Group >= 23 && Group <= 25)
       return kEPerennials[Group - 23];
     // From 441/2013 a hedge under three years has no price.
-    if (Group >= 30 && Group <= 35 && Age < 3 && IsDecreeAtLeast(kDecree441of2013))
+    if (Group >= 30 && Group <= 35 && Age < 3 && IsDecreeAtLeast(Section, kDecree441of2013))
       return 0;
   }
-  const int c = ClassOf(regime, Group, Age);
+  const int c = ClassOf(regime, Group, Age, Section);
   if (regime == TAnnexRegime::E)
     for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne)
-      if (r.Skupina == Group && DecreeInPeriod(r.Od, r.Do) && c < r.Trid)
+      if (r.Skupina == Group && DecreeInPeriod(Section, r.Od, r.Do) && c < r.Trid)
         return r.Ceny[c];
-  return RowValue(RegimeTable(regime).Rows, QStringLiteral("příloha okrasných rostlin"), Group, c);
+  return RowValue(RegimeTable(regime, Section).Rows, QStringLiteral("příloha okrasných rostlin"), Group, c, Section);
 }
 
-double OrnamentalPlantBasePriceSP(int Age, int Group) {
+double OrnamentalPlantBasePriceSP(int Age, int Group, const TDataOddilu &Section) {
   if (Group < 0 || Group >= 17)
     return 0;
   int c = 0;
@@ -162,11 +165,11 @@ double OrnamentalPlantBasePriceSP(int Age, int Group) {
       break;
     ++c;
   }
-  return RowValue(kRowsSP, QStringLiteral("příloha č. 33 okrasných rostlin"), Group, c);
+  return RowValue(kRowsSP, QStringLiteral("příloha č. 33 okrasných rostlin"), Group, c, Section);
 }
 
-bool IsOrnamentalPlantCountedInPieces(int Group) {
-  switch (Regime()) {
+bool IsOrnamentalPlantCountedInPieces(int Group, const TDataOddilu &Section) {
+  switch (Regime(Section)) {
   case TAnnexRegime::A:
   case TAnnexRegime::B:
     return Group != 5 && Group != 6;
@@ -182,68 +185,70 @@ bool IsOrnamentalPlantCountedInPieces(int Group) {
 
 bool IsOrnamentalPlantCountedInPiecesSP(int Group) { return Group < 14; }
 
-double OrnamentalPlantMinimumShare() {
-  if (IsDecreeEarlierThan(kDecree178of1994))
+double OrnamentalPlantMinimumShare(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree178of1994))
     return 0;
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(Section, kDecree540of2002))
     return 0.05;
-  if (IsDecreeEarlierThan(kDecree617of2006))
+  if (IsDecreeEarlierThan(Section, kDecree617of2006))
     return 0.025;
-  return IsDecreeEarlierThan(kDecree3of2008) ? 0.02 : 0.01;
+  return IsDecreeEarlierThan(Section, kDecree3of2008) ? 0.02 : 0.01;
 }
 
-double PriceOrnamentalPlantsByDecree(int Position) {
+double PriceOrnamentalPlantsByDecree(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   const int g = CalcPrecision;
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("rostlin"), kParStandard)) {
-    const QString w = IsDecreeEarlierThan(kDecree450of2012) ? QStringLiteral("dřevin") : QStringLiteral("rostlin");
+    const QString w =
+        IsDecreeEarlierThan(Section, kDecree450of2012) ? QStringLiteral("dřevin") : QStringLiteral("rostlin");
     QString text = QStringLiteral("Výpočet ceny okrasných ") + w + QStringLiteral(" podle {G") +
-                   GetLegalReferencePrefix() + GetParagraphNumber(kind) +
+                   GetLegalReferencePrefix(Section) + GetParagraphNumber(kind, Section) +
                    QStringLiteral("}. Základní ceny okrasných ") + w + QStringLiteral(" jsou uvedeny v příloze č. ") +
-                   GetAnnexNumber(kOrnamentalAnnex) + QStringLiteral(".");
-    if (IsDecreeAtLeast(kDecree441of2013))
+                   GetAnnexNumber(kOrnamentalAnnex, Section) + QStringLiteral(".");
+    if (IsDecreeAtLeast(Section, kDecree441of2013))
       text += QStringLiteral(" Tyto ceny se dále upravují koeficientem K{D5} a K{Dz}.");
-    else if (IsDecreeAtLeast(kDecree617of2006))
+    else if (IsDecreeAtLeast(Section, kDecree617of2006))
       text += QStringLiteral(" Tyto ceny se dále upravují koeficientem K{D5}, K{Dz} a K{Dp}.");
-    else if (IsDecreeAtLeast(kDecree279of1997))
+    else if (IsDecreeAtLeast(Section, kDecree279of1997))
       text += QStringLiteral(" Tyto ceny se dále upravují koeficientem K{Dp}.");
     Line(text, kParStandard);
     Line(QString());
   }
   double k5 = 1, kp = 1;
   bool coefficients = false;
-  if (IsDecreeLaterThan(kDecree640of2004)) {
+  if (IsDecreeLaterThan(Section, kDecree640of2004)) {
     const double stored = ReadFieldNumber(e, L::Poloha);
-    k5 = WritePositionCoefficientK5(stored);
-    CheckPositionCoefficientK5(Position, stored);
+    k5 = WritePositionCoefficientK5(stored, Section);
+    CheckPositionCoefficientK5(Position, stored, Section);
     coefficients = true;
   }
-  if (IsDecreeLaterThan(kDecree295of1995) && IsDecreeEarlierThan(kDecree441of2013)) {
-    kp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+  if (IsDecreeLaterThan(Section, kDecree295of1995) && IsDecreeEarlierThan(Section, kDecree441of2013)) {
+    kp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0, Section);
     coefficients = true;
   }
   if (coefficients)
     Line(QString());
 
-  const bool withK = IsDecreeEarlierThan(kDecree178of1994) || IsDecreeAtLeast(kDecree173of2000);
+  const bool withK = IsDecreeEarlierThan(Section, kDecree178of1994) || IsDecreeAtLeast(Section, kDecree173of2000);
   QString kHeader;
-  if (IsDecreeEarlierThan(kDecree178of1994) || IsDecreeAtLeast(kDecree617of2006))
+  if (IsDecreeEarlierThan(Section, kDecree178of1994) || IsDecreeAtLeast(Section, kDecree617of2006))
     kHeader = QStringLiteral("K{Dz}");
-  else if (IsDecreeAtLeast(kDecree173of2000))
+  else if (IsDecreeAtLeast(Section, kDecree173of2000))
     kHeader = QStringLiteral("K{Dpol.}");
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(2, {1000}, false, Section);
   Line(QStringLiteral("Pol.\tnázev rostliny\tstáří\tZC {Djedn.}\túprava\t\t") + kHeader +
            QStringLiteral("\t\tpočet m.j.\tcena\t"),
        kRowPrefix);
-  Line(QStringLiteral("{Učíslo\t\t[roky]\t") + UB(kUnitCrowns) + QStringLiteral("\t") + UB(kUnitPercent) +
-       QStringLiteral("\t\t\t\t\trostliny ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t[roky]\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t") +
+       UB(kUnitPercent, Section) + QStringLiteral("\t\t\t\t\trostliny ") + UB(kUnitCrowns, Section) +
+       QStringLiteral("\t}"));
 
   const TPlantingGrid grid{L::Tabulka.Ident};
-  const double share = OrnamentalPlantMinimumShare();
+  const double share = OrnamentalPlantMinimumShare(Section);
   TSeznamUpravy reasons;
   ClearAdjustmentReasons(reasons);
   TSeznamPoznamky notes;
@@ -255,12 +260,12 @@ double PriceOrnamentalPlantsByDecree(int Position) {
       continue;
     const int age = WholeRounded(grid.Number(L::kSloupecStari, r));
     const int group = int(std::trunc(grid.Number(L::kSloupecSkupina, r)));
-    if (!OrnamentalPlantGroupListed(group))
+    if (!OrnamentalPlantGroupListed(group, Section))
       WarnAboutItem(QStringLiteral("Skupina rostlin v řádku %1 (%2) není v seznamu platného předpisu, řádek nemá "
                                    "základní cenu !")
                         .arg(grid.Text(L::kSloupecCislo, r), grid.Text(L::kSloupecSkupina, r)),
                     tzChyba, Position);
-    const double zc = OrnamentalPlantBasePrice(age, group);
+    const double zc = OrnamentalPlantBasePrice(age, group, Section);
     const double minimum = zc * share;
     double unit = zc * k5 * kp;
     const double adj = RoundToDecimals(g, grid.Number(L::kSloupecUprava, r));
@@ -273,7 +278,7 @@ double PriceOrnamentalPlantsByDecree(int Position) {
       unit = RoundToDecimals(g, minimum);
     marked = marked || rowMarked;
     double count = RoundToDecimals(2, grid.Number(L::kSloupecPocet, r));
-    const bool pieces = IsOrnamentalPlantCountedInPieces(group);
+    const bool pieces = IsOrnamentalPlantCountedInPieces(group, Section);
     if (pieces)
       count = RoundToDecimals(0, count);
     const double price = RoundToDecimals(2, unit * count);
@@ -296,26 +301,26 @@ double PriceOrnamentalPlantsByDecree(int Position) {
             M(price, 2) + QStringLiteral("}\t") + (rowMarked ? QStringLiteral("{H *)}") : QString());
     Line(line);
   }
-  WritePlantingTableTotal(total);
+  WritePlantingTableTotal(total, Section);
   if (marked)
-    Line(QStringLiteral("{H*)} minimální cena je stanovena na ") + N(share * 100, 2, 0) + U(kUnitPercent) +
+    Line(QStringLiteral("{H*)} minimální cena je stanovena na ") + N(share * 100, 2, 0) + U(kUnitPercent, Section) +
          QStringLiteral(" ZC {Djedn.}\r"));
-  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
+  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false, Section);
   WriteFootnotes(notes, QStringLiteral("{UCharakteristika typu zeleně}"), false);
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }
 
-double PriceOrnamentalPlantsStateProperty(int Position) {
+double PriceOrnamentalPlantsStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   const int g = CalcPrecision;
   WritePlantingExplanationSP(kind, QStringLiteral("rostlin"), QStringLiteral("okrasných rostlin"),
-                             QStringLiteral("okrasných rostlin"), 33);
-  const double kp = WritePlantingKp();
+                             QStringLiteral("okrasných rostlin"), 33, Section);
+  const double kp = WritePlantingKp(Section);
   Line(QStringLiteral("pol.\tnázev rostliny\tstáří\tZC {Djedn.}\túprava\t\t\t\tpočet m.j.\tcena rostliny"), kRowPrefix);
-  Line(QStringLiteral("{Učíslo\t\t[roky]\t") + UB(kUnitCrowns) + QStringLiteral("\t") + UB(kUnitPercent) +
-       QStringLiteral("\t\t\t\t\t") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t[roky]\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t") +
+       UB(kUnitPercent, Section) + QStringLiteral("\t\t\t\t\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   const TPlantingGrid grid{L::Tabulka.Ident};
   TSeznamUpravy reasons;
@@ -330,7 +335,7 @@ double PriceOrnamentalPlantsStateProperty(int Position) {
       WarnAboutItem(QStringLiteral("Skupina rostlin v řádku %1 (%2) není v seznamu zásad, řádek nemá základní cenu !")
                         .arg(grid.Text(L::kSloupecCislo, r), grid.Text(L::kSloupecSkupina, r)),
                     tzChyba, Position);
-    const double zc = OrnamentalPlantBasePriceSP(age, group);
+    const double zc = OrnamentalPlantBasePriceSP(age, group, Section);
     const double adj = RoundToDecimals(g, grid.Number(L::kSloupecUprava, r));
     const double factor = RoundToDecimals(g + 2, (100 + adj) / 100);
     const double unit = RoundToDecimals(g + 2, zc * kp * factor);
@@ -350,6 +355,6 @@ double PriceOrnamentalPlantsStateProperty(int Position) {
          QStringLiteral("}"));
   }
   WritePlantingTotalLine(M(total, 2));
-  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false, Section);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }

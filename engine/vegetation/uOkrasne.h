@@ -3,20 +3,24 @@
 // hedges priced per unit by plant group and age class, with the position
 // coefficient K5, the greenery coefficient Kz and a minimum share of ZC.
 
+#include "storage/helpers/unGlobals.h"
+
 #include <QString>
 
-// Whether the annex of the decree in force has a table for Group (the
+// Whether the annex of the section's decree has a table for Group (the
 // window's group list); ZC of a group outside is 0.
-bool OrnamentalPlantGroupListed(int Group);
-// ZC of the decree in force and of the state-property table; the tables
+bool OrnamentalPlantGroupListed(int Group, const TDataOddilu &Section);
+// ZC of the section's decree and of the state-property table; the tables
 // hold only the rows the program was given, another row raises
 // EMissingVegetationPrice.
-double OrnamentalPlantBasePrice(int Age, int Group);
-double OrnamentalPlantBasePriceSP(int Age, int Group);
-bool IsOrnamentalPlantCountedInPieces(int Group);
+double OrnamentalPlantBasePrice(int Age, int Group, const TDataOddilu &Section);
+double OrnamentalPlantBasePriceSP(int Age, int Group, const TDataOddilu &Section);
+bool IsOrnamentalPlantCountedInPieces(int Group, const TDataOddilu &Section);
 bool IsOrnamentalPlantCountedInPiecesSP(int Group);
 // The share of ZC below which the unit price may not fall.
-double OrnamentalPlantMinimumShare();
+double OrnamentalPlantMinimumShare(const TDataOddilu &Section);
 
-double PriceOrnamentalPlantsByDecree(int Position);
-double PriceOrnamentalPlantsStateProperty(int Position);
+// The writers, under the settings of the item's section (the loaded
+// section's without one).
+double PriceOrnamentalPlantsByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceOrnamentalPlantsStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -211,11 +211,11 @@ QString AnnexTable(const char *Name) { return QStringLiteral("příloha ovocnýc
 
 // The tables of the decree wordings at hand; the lowest price, the last
 // entry, is the row's minimum and holds for every older planting.
-bool PublishedBasePrice(int Species, int Form, int Age, int Planting, TFruitTreeBase &Base,
+bool PublishedBasePrice(int Species, int Form, int Age, int Planting, TFruitTreeBase &Base, const TDataOddilu &Section,
                         std::span<const VegetationGen::TOvocne> Tables = VegetationGen::kOvocne) {
   for (const VegetationGen::TOvocne &t : Tables) {
     if (t.Vysadba != (Planting != 0 ? 1 : 0) || Species < t.Druh1 || Species > t.Druh2 ||
-        (t.Tvar1 >= 0 && (Form < t.Tvar1 || Form > t.Tvar2)) || !DecreeInPeriod(t.Od, t.Do))
+        (t.Tvar1 >= 0 && (Form < t.Tvar1 || Form > t.Tvar2)) || !DecreeInPeriod(Section, t.Od, t.Do))
       continue;
     Base.ZC = t.Ceny[std::clamp(Age, 1, t.Veku) - 1];
     Base.MinPrice = t.Ceny[t.Veku - 1];
@@ -224,19 +224,20 @@ bool PublishedBasePrice(int Species, int Form, int Age, int Planting, TFruitTree
   return false;
 }
 
-TFruitTreeBase BasePriceDE(bool RegimeE, int Species, int Form, int Age, int Planting) {
+TFruitTreeBase BasePriceDE(bool RegimeE, int Species, int Form, int Age, int Planting, const TDataOddilu &Section) {
   const bool garden = Planting != 0;
   for (const TTableDE &t : kTablesDE) {
     if (t.Garden != garden || Species < t.S1 || Species > t.S2 || Form < t.F1 || Form > t.F2)
       continue;
     TFruitTreeBase published;
     // Regime D takes 279/1997's annex as 173/2000 printed it while that wording holds.
-    if ((!RegimeE && PublishedBasePrice(Species, Form, Age, Planting, published, VegetationGen::kOvocne2000)) ||
-        PublishedBasePrice(Species, Form, Age, Planting, published))
+    if ((!RegimeE &&
+         PublishedBasePrice(Species, Form, Age, Planting, published, Section, VegetationGen::kOvocne2000)) ||
+        PublishedBasePrice(Species, Form, Age, Planting, published, Section))
       return published;
     const TSparseAgeTable table{t.Ages, RegimeE ? t.RunsE : t.RunsD};
     TFruitTreeBase base;
-    base.ZC = table.ValueAt(std::clamp(Age, 1, t.Ages), AnnexTable(t.Name));
+    base.ZC = table.ValueAt(std::clamp(Age, 1, t.Ages), AnnexTable(t.Name), Section);
     base.MinPrice = RegimeE ? t.MinE : t.MinD;
     return base;
   }
@@ -245,7 +246,9 @@ TFruitTreeBase BasePriceDE(bool RegimeE, int Species, int Form, int Age, int Pla
 
 } // namespace
 
-TFruitRegime FruitTreeRegimeInForce() { return AnnexRegimeInForce(kDecree173of2000); }
+TFruitRegime FruitTreeRegimeInForce(const TDataOddilu &Section) {
+  return AnnexRegimeInForce(Section, kDecree173of2000);
+}
 
 double AgeTablePrice(std::span<const double> Table, int LastIndex, int PlateauEnd, int Age, double Floor, double Step) {
   Age = std::max(Age, 1);
@@ -333,7 +336,7 @@ TFruitTreeBase FruitTreeBasePriceB(int Species, int Form, int Age) {
   }
 }
 
-TFruitTreeBase FruitTreeBasePriceC(int Species, int Form, int Age) {
+TFruitTreeBase FruitTreeBasePriceC(int Species, int Form, int Age, const TDataOddilu &Section) {
   TFruitTreeBase base;
   base.MinPrice = Species >= 13 && Species <= 18 ? 20 : Form <= 1 ? 120 : Form == 2 ? 60 : 30;
   if (!Listed(Species, 19, Form, ShapesC)) {
@@ -348,10 +351,10 @@ TFruitTreeBase FruitTreeBasePriceC(int Species, int Form, int Age) {
     if (Age > t.Ages) {
       base.ZC = base.MinPrice;
       base.MinimumTaken = true;
-    } else if (PublishedBasePrice(Species, Form, std::max(Age, 1), 0, published, VegetationGen::kOvocne1994)) {
+    } else if (PublishedBasePrice(Species, Form, std::max(Age, 1), 0, published, Section, VegetationGen::kOvocne1994)) {
       base.ZC = published.ZC;
     } else {
-      base.ZC = TSparseAgeTable{t.Ages, t.Runs}.ValueAt(std::max(Age, 1), AnnexTable(t.Name));
+      base.ZC = TSparseAgeTable{t.Ages, t.Runs}.ValueAt(std::max(Age, 1), AnnexTable(t.Name), Section);
     }
     return base;
   }
@@ -360,28 +363,29 @@ TFruitTreeBase FruitTreeBasePriceC(int Species, int Form, int Age) {
   return base;
 }
 
-TFruitTreeBase FruitTreeBasePriceD(int Species, int Form, int Age, int Planting) {
-  return BasePriceDE(false, Species, Form, Age, Planting);
+TFruitTreeBase FruitTreeBasePriceD(int Species, int Form, int Age, int Planting, const TDataOddilu &Section) {
+  return BasePriceDE(false, Species, Form, Age, Planting, Section);
 }
 
-TFruitTreeBase FruitTreeBasePriceE(int Species, int Form, int Age, int Planting) {
-  return BasePriceDE(true, Species, Form, Age, Planting);
+TFruitTreeBase FruitTreeBasePriceE(int Species, int Form, int Age, int Planting, const TDataOddilu &Section) {
+  return BasePriceDE(true, Species, Form, Age, Planting, Section);
 }
 
-TFruitTreeBase FruitTreeBasePrice(TFruitRegime Regime, int Species, int Form, int Age, int Planting) {
+TFruitTreeBase FruitTreeBasePrice(TFruitRegime Regime, int Species, int Form, int Age, int Planting,
+                                  const TDataOddilu &Section) {
   switch (Regime) {
   case TFruitRegime::A:
     return FruitTreeBasePriceA(Species, Form, Age);
   case TFruitRegime::B:
     return FruitTreeBasePriceB(Species, Form, Age);
   case TFruitRegime::C:
-    return FruitTreeBasePriceC(Species, Form, Age);
+    return FruitTreeBasePriceC(Species, Form, Age, Section);
   case TFruitRegime::D:
-    return FruitTreeBasePriceD(Species, Form, Age, Planting);
+    return FruitTreeBasePriceD(Species, Form, Age, Planting, Section);
   case TFruitRegime::E:
     break;
   }
-  return FruitTreeBasePriceE(Species, Form, Age, Planting);
+  return FruitTreeBasePriceE(Species, Form, Age, Planting, Section);
 }
 
 bool FruitTreeCountedInPieces(TFruitRegime Regime, int Species, int Planting) {

@@ -1,6 +1,6 @@
 #pragma once
 // The base prices ZC of fruit trees and shrubs by the annex regime of the
-// decree in force. Species is the 1-based position in the species list of
+// section's decree. Species is the 1-based position in the species list of
 // the regime (of the planting's list from 173/2000), Form the 0-based shape
 // position, Age whole years (0 counts as 1).
 
@@ -8,8 +8,8 @@
 
 using TFruitRegime = TAnnexRegime;
 
-// The annex regime of the decree in force; a principles regime is E.
-TFruitRegime FruitTreeRegimeInForce();
+// The annex regime of the section's decree; a principles regime is E.
+TFruitRegime FruitTreeRegimeInForce(const TDataOddilu &Section);
 
 struct TFruitTreeBase {
   double ZC = 0;
@@ -28,12 +28,14 @@ double AgeTablePrice(std::span<const double> Table, int LastIndex, int PlateauEn
 TFruitTreeBase FruitTreeBasePriceA(int Species, int Form, int Age);
 TFruitTreeBase FruitTreeBasePriceB(int Species, int Form, int Age);
 // The tables of C, D and E hold only the rows the program was given; a row
-// between them raises EMissingVegetationPrice.
-TFruitTreeBase FruitTreeBasePriceC(int Species, int Form, int Age);
+// between them raises EMissingVegetationPrice. The published tables are
+// those of the section's decree.
+TFruitTreeBase FruitTreeBasePriceC(int Species, int Form, int Age, const TDataOddilu &Section);
 // Planting: 0 intensive, else a garden planting.
-TFruitTreeBase FruitTreeBasePriceD(int Species, int Form, int Age, int Planting);
-TFruitTreeBase FruitTreeBasePriceE(int Species, int Form, int Age, int Planting);
-TFruitTreeBase FruitTreeBasePrice(TFruitRegime Regime, int Species, int Form, int Age, int Planting);
+TFruitTreeBase FruitTreeBasePriceD(int Species, int Form, int Age, int Planting, const TDataOddilu &Section);
+TFruitTreeBase FruitTreeBasePriceE(int Species, int Form, int Age, int Planting, const TDataOddilu &Section);
+TFruitTreeBase FruitTreeBasePrice(TFruitRegime Regime, int Species, int Form, int Age, int Planting,
+                                  const TDataOddilu &Section);
 
 // Whether a row is counted in pieces (else in m2): every species but
 // raspberries and blackberries, and from regime D on no intensive planting.

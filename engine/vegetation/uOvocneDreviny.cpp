@@ -39,10 +39,10 @@ struct TPlantings {
   double Total = 0;
   bool Marked = false;
 
-  void Write(int Position) {
+  void Write(int Position, const TDataOddilu &Section) {
     const int g = CalcPrecision;
-    const TFruitRegime regime = StateProperty ? TFruitRegime::D : FruitTreeRegimeInForce();
-    const bool plantingShown = StateProperty || IsDecreeAtLeast(kDecree173of2000);
+    const TFruitRegime regime = StateProperty ? TFruitRegime::D : FruitTreeRegimeInForce(Section);
+    const bool plantingShown = StateProperty || IsDecreeAtLeast(Section, kDecree173of2000);
     const int rows = kRows.Rows();
     for (int r = 1; r < rows; ++r) {
       if (Text(L::kSloupecDruh, r).isEmpty())
@@ -51,7 +51,7 @@ struct TPlantings {
       const int species = int(std::trunc(Number(L::kSloupecDruh, r))) + 1;
       const int form = int(std::trunc(Number(L::kSloupecTvar, r)));
       const int planting = int(std::trunc(Number(L::kSloupecVysadba, r)));
-      const TFruitTreeBase base = FruitTreeBasePrice(regime, species, form, age, planting);
+      const TFruitTreeBase base = FruitTreeBasePrice(regime, species, form, age, planting, Section);
       if (!base.Listed)
         WarnAboutItem(QStringLiteral("Druh nebo tvar dřeviny v řádku %1 (%2 %3) není v seznamu platného předpisu, "
                                      "řádek nemá základní cenu !")
@@ -100,54 +100,54 @@ struct TPlantings {
 
 } // namespace
 
-double PriceFruitTreesByDecree(int Position) {
+double PriceFruitTreesByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
-  WritePlantingExplanation(kind, QStringLiteral("dřevin"), QStringLiteral("ovocných dřevin"), kFruitTreeAnnex);
-  if (PlantingKpInForce())
-    WritePlantingKp();
+  WritePlantingExplanation(kind, QStringLiteral("dřevin"), QStringLiteral("ovocných dřevin"), kFruitTreeAnnex, Section);
+  if (PlantingKpInForce(Section))
+    WritePlantingKp(Section);
 
-  BeginReportTableKeepRow(2, {1000}, false);
-  const QString v = IsDecreeAtLeast(kDecree173of2000) ? QStringLiteral("v.") : QString();
+  BeginReportTableKeepRow(2, {1000}, false, Section);
+  const QString v = IsDecreeAtLeast(Section, kDecree173of2000) ? QStringLiteral("v.") : QString();
   Line(QStringLiteral("Pol.\t") + v + QStringLiteral("\tdřevina\tstáří\tZC {Djedn.}\túprava\t\tpočet m.j.\tcena\t"),
        kPlantingRowPrefix);
-  Line(QStringLiteral("{Učíslo\t\t\t[roky]\t") + UB(kUnitCrowns) + QStringLiteral("\t") + UB(kUnitPercent) +
-       QStringLiteral("\t\t\tdřeviny ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t\t[roky]\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t") +
+       UB(kUnitPercent, Section) + QStringLiteral("\t\t\tdřeviny ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   TPlantings rows;
   ClearAdjustmentReasons(rows.Reasons);
-  rows.Write(Position);
+  rows.Write(Position, Section);
 
-  WritePlantingTableTotal(rows.Total);
+  WritePlantingTableTotal(rows.Total, Section);
   if (rows.Marked)
     Line(QString::fromUtf8(kMinimumNote));
-  WriteAdjustmentReasons(rows.Reasons, false, kAdjustmentPercent, false);
-  return ApplyItemOwnershipShare(Position, rows.Total, L::Podil);
+  WriteAdjustmentReasons(rows.Reasons, false, kAdjustmentPercent, false, Section);
+  return ApplyItemOwnershipShare(Position, rows.Total, L::Podil, Section);
 }
 
-double PriceFruitTreesStateProperty(int Position) {
+double PriceFruitTreesStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
   WritePlantingExplanationSP(kind, QStringLiteral("dřevin"), QStringLiteral("ovocné dřeviny"),
-                             QStringLiteral("ovocných dřevin"), 29);
-  WritePlantingKp();
+                             QStringLiteral("ovocných dřevin"), 29, Section);
+  WritePlantingKp(Section);
 
   Line(QStringLiteral("pol.\tv.\tdřevina\tstáří\tZC {Djedn.}\túprava\t\tpočet m.j.\tcena dřeviny"), kPlantingRowPrefix);
-  Line(QStringLiteral("{Učíslo\t\t\t[roky]\t") + UB(kUnitCrowns) + QStringLiteral("\t") + UB(kUnitPercent) +
-       QStringLiteral("\t\t\t") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t\t[roky]\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t") +
+       UB(kUnitPercent, Section) + QStringLiteral("\t\t\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   TPlantings rows;
   rows.StateProperty = true;
   ClearAdjustmentReasons(rows.Reasons);
-  rows.Write(Position);
+  rows.Write(Position, Section);
 
   WritePlantingTotalLine(N(rows.Total, 2, 2));
   if (rows.Marked)
     Line(QString::fromUtf8(kMinimumNote));
-  WriteAdjustmentReasons(rows.Reasons, false, kAdjustmentPercent, false);
-  return ApplyItemOwnershipShare(Position, rows.Total, L::Podil);
+  WriteAdjustmentReasons(rows.Reasons, false, kAdjustmentPercent, false, Section);
+  return ApplyItemOwnershipShare(Position, rows.Total, L::Podil, Section);
 }

@@ -3,7 +3,11 @@
 // annex base price for its species, shape and age, adjusted by the row's
 // percentage, kept at the annex minimum and multiplied by its count.
 
-// Official valuation, by the annex regime of the decree in force.
-double PriceFruitTreesByDecree(int Position);
+#include "storage/helpers/unGlobals.h"
+
+// Official valuation, by the annex regime of the section's decree; the
+// writers take the settings of the item's section (the loaded section's
+// without one).
+double PriceFruitTreesByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The older state-property procedures: the tables of 173/2000 to 617/2006.
-double PriceFruitTreesStateProperty(int Position);
+double PriceFruitTreesStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

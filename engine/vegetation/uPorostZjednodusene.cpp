@@ -40,7 +40,9 @@ constexpr std::array<std::array<TPercent, 3>, 3> kPercents = {{
     {{{4, "odst. 4"}, {5.5, "odst. 5"}, {6.5, "odst. 5"}}},
 }};
 
-QString ParagraphOf(int Kind) { return GetLegalReferencePrefix() + GetParagraphNumber(Kind); }
+QString ParagraphOf(int Kind, const TDataOddilu &Section) {
+  return GetLegalReferencePrefix(Section) + GetParagraphNumber(Kind, Section);
+}
 
 // What pricing the plot left for the vegetation.
 struct TPlot {
@@ -56,7 +58,7 @@ struct TPlot {
   bool WrongVariant = false;
   bool WrongKind = false;
 
-  void PriceSilently(int Position) {
+  void PriceSilently(int Position, const TDataOddilu &Section) {
     TVAIOEngine &e = DM->IOEngine;
     const TValueGuard<bool> quiet(SuppressReportText, true);
     int id = 0;
@@ -72,38 +74,40 @@ struct TPlot {
     WrongVariant = Kind == kBuildingLandByIndexKind && variant != 1;
     if (WrongVariant)
       Price = 0;
-    WrongKind = (Kind == kOtherLandKind && IsDecreeAtLeast(kDecree441of2013)) ||
-                (Kind == kBuildingLandByIndexKind && IsDecreeEarlierThan(kDecree441of2013));
+    WrongKind = (Kind == kOtherLandKind && IsDecreeAtLeast(Section, kDecree441of2013)) ||
+                (Kind == kBuildingLandByIndexKind && IsDecreeEarlierThan(Section, kDecree441of2013));
   }
 };
 
 } // namespace
 
-double SimplifiedVegetationPercent(int Type, QString &Subsection) {
+double SimplifiedVegetationPercent(int Type, QString &Subsection, const TDataOddilu &Section) {
   Subsection.clear();
   if (Type < 0 || Type > 2)
     return 0;
-  const int period = IsDecreeEarlierThan(kDecree3of2008) ? 0 : IsDecreeEarlierThan(kDecree460of2009) ? 1 : 2;
+  const int period = IsDecreeEarlierThan(Section, kDecree3of2008)     ? 0
+                     : IsDecreeEarlierThan(Section, kDecree460of2009) ? 1
+                                                                      : 2;
   const TPercent &p = kPercents[size_t(Type)][size_t(period)];
   Subsection = QString::fromUtf8(p.Subsection);
   return p.Percent;
 }
 
-double PricePlantsSimplified(int Position) {
+double PricePlantsSimplified(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   const int type = ReadFieldInteger(e, L::Typ);
   const QString typeText = ReadFieldText(e, L::Typ);
   QString subsection;
-  const double percent = SimplifiedVegetationPercent(type, subsection);
+  const double percent = SimplifiedVegetationPercent(type, subsection, Section);
   const int plotId = ReadFieldInteger(e, L::Pozemek);
 
   TPlot plot;
   const int plotPosition = plotId >= 0 ? e.FindTableByID(plotId) : -1;
   if (plotPosition >= 0) {
     try {
-      plot.PriceSilently(plotPosition);
+      plot.PriceSilently(plotPosition, Section);
     } catch (...) {
       OpenItemTable(Position, kind, id);
       throw;
@@ -120,16 +124,16 @@ double PricePlantsSimplified(int Position) {
                   Position);
   if (plot.OtherLand) {
     WarnAboutItem(QStringLiteral("pro ") + typeText.toLower() + QStringLiteral(" na pozemku podle ") +
-                      ParagraphOf(kOtherLandKind) +
+                      ParagraphOf(kOtherLandKind, Section) +
                       QStringLiteral(" odst. 1 nelze zjednodušené ocenění použít, proto je pro ocenění použita cena "
                                      "pozemku zjištěná dle ") +
-                      ParagraphOf(kBuildingLandKind) + QStringLiteral(" odst. 2 !"),
+                      ParagraphOf(kBuildingLandKind, Section) + QStringLiteral(" odst. 2 !"),
                   tzVarovani, Position);
     plot.Price = plot.BuildingLandPrice;
   }
   if (plot.WrongVariant)
     WarnAboutItem(QStringLiteral("zjednodušené ocenění lze použít pouze pro stavební pozemky oceňované podle ") +
-                      ParagraphOf(kBuildingLandByIndexKind) + QStringLiteral(" odst. 1 !"),
+                      ParagraphOf(kBuildingLandByIndexKind, Section) + QStringLiteral(" odst. 1 !"),
                   tzChyba, Position);
   if (plot.WrongKind)
     WarnAboutItem(QStringLiteral("ve znění aktuální vyhlášky nelze tento typ pozemku použít !"), tzChyba, Position);
@@ -143,13 +147,13 @@ double PricePlantsSimplified(int Position) {
   }
 
   const int g = CalcPrecision;
-  const bool from2013 = IsDecreeAtLeast(kDecree441of2013);
-  WriteItemHeading(QString(), false);
+  const bool from2013 = IsDecreeAtLeast(Section, kDecree441of2013);
+  WriteItemHeading(Section, QString(), false);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("porostu"), kParColumns)) {
     const QString reference =
-        QStringLiteral("Cena porostu se podle {G") + ParagraphOf(kind) + QStringLiteral(" ") + subsection;
-    if (IsDecreeEarlierThan(kDecree3of2008))
-      Line(reference + QStringLiteral("} zjistí ve výši {B") + N(percent, g + 2, 2) + U(kUnitPercent) +
+        QStringLiteral("Cena porostu se podle {G") + ParagraphOf(kind, Section) + QStringLiteral(" ") + subsection;
+    if (IsDecreeEarlierThan(Section, kDecree3of2008))
+      Line(reference + QStringLiteral("} zjistí ve výši {B") + N(percent, g + 2, 2) + U(kUnitPercent, Section) +
                QStringLiteral("} z ceny pozemku, jehož je trvalý porost nedílnou součástí, vynásobené podílem "
                               "výměry porostu a výměry pozemku."),
            kParStandard);
@@ -163,18 +167,19 @@ double PricePlantsSimplified(int Position) {
   }
   const QByteArray plotPrefix = "\\pard\\tqdec\\tx2800\\f0 ";
   if (from2013)
-    Line(QStringLiteral("ZCU pozemku s porostem\t{B") + M(plot.UnitPrice, g) + U(kUnitPerSquareMetre) +
+    Line(QStringLiteral("ZCU pozemku s porostem\t{B") + M(plot.UnitPrice, g) + U(kUnitPerSquareMetre, Section) +
              QStringLiteral("}"),
          plotPrefix);
   else
-    Line(QStringLiteral("Cena pozemku s porostem\t{B") + M(plot.Price, 2) + U(kUnitCrowns) + QStringLiteral("}"),
+    Line(QStringLiteral("Cena pozemku s porostem\t{B") + M(plot.Price, 2) + U(kUnitCrowns, Section) +
+             QStringLiteral("}"),
          plotPrefix);
-  Line(QStringLiteral("Výměra pozemku\t{B") + N(plot.Area, 2, 0) + U(kUnitSquareMetre) + QStringLiteral("}"));
+  Line(QStringLiteral("Výměra pozemku\t{B") + N(plot.Area, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral("}"));
   Line(QString(), kParStandard);
 
-  BeginReportTableKeepRow(2, {1600}, false);
+  BeginReportTableKeepRow(2, {1600}, false, Section);
   Line(QStringLiteral("Pol.\tpopis\tvýměry\tpokryvná\t"), "\\pard\\tx600\\tx4000\\tqr\\tx8600\\tqr\\tx8800 ");
-  Line(QStringLiteral("{Učíslo\t \t\tplocha ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t \t\tplocha ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"));
   double cover = 0;
   const int rows = StoredListCount(e, L::Porosty.Ident, 0);
   for (int r = 1; r < rows; ++r) {
@@ -200,7 +205,7 @@ double PricePlantsSimplified(int Position) {
                                  "použít !"),
                   tzChyba, Position);
 
-  BeginReportTableByTabStops(2);
+  BeginReportTableByTabStops(2, Section);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   QString mark;
   if (reduced)
@@ -216,19 +221,19 @@ double PricePlantsSimplified(int Position) {
   if (from2013) {
     if (cover <= kMaximumCover)
       price = RoundToDecimals(2, plot.UnitPrice * cover * percent / 100);
-    Line(QStringLiteral("Výchozí cena\t") + M(plot.UnitPrice, g) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") +
-             N(cover, 2, 2) + U(kUnitSquareMetre) + QStringLiteral(" x ") + coefficient + QStringLiteral(" = {B") +
-             M(price, 2) + U(kUnitCrowns) + QStringLiteral("}"),
+    Line(QStringLiteral("Výchozí cena\t") + M(plot.UnitPrice, g) + U(kUnitPerSquareMetre, Section) +
+             QStringLiteral(" x ") + N(cover, 2, 2) + U(kUnitSquareMetre, Section) + QStringLiteral(" x ") +
+             coefficient + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"),
          kParPriceLine);
   } else {
     if (plot.Area > 0 && cover <= kMaximumCover)
       price = RoundToDecimals(2, percent / 100 * plot.Price * cover / plot.Area);
-    Line(QStringLiteral("Výchozí cena\t") + M(plot.Price, 2) + U(kUnitCrowns) + QStringLiteral(" x (") +
-             N(cover, 2, 2) + U(kUnitSquareMetre) + QStringLiteral(" / ") + N(plot.Area, 2, 0) + U(kUnitSquareMetre) +
-             QStringLiteral(") x ") + coefficient + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) +
-             QStringLiteral("}"),
+    Line(QStringLiteral("Výchozí cena\t") + M(plot.Price, 2) + U(kUnitCrowns, Section) + QStringLiteral(" x (") +
+             N(cover, 2, 2) + U(kUnitSquareMetre, Section) + QStringLiteral(" / ") + N(plot.Area, 2, 0) +
+             U(kUnitSquareMetre, Section) + QStringLiteral(") x ") + coefficient + QStringLiteral(" = {B") +
+             M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral("}"),
          kParPriceLine);
   }
   Line(QString(), kParStandard);
-  return from2013 ? ApplyItemOwnershipShare(Position, price, L::Podil) : price;
+  return from2013 ? ApplyItemOwnershipShare(Position, price, L::Podil, Section) : price;
 }

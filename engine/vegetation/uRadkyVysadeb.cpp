@@ -22,43 +22,46 @@ int TPlantingGrid::Rows() const { return StoredListCount(DM->IOEngine, Ident, 0)
 
 namespace {
 
-QString PlantingReference(int Kind) {
-  return QStringLiteral("{G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind);
+QString PlantingReference(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Kind, Section);
 }
 
 } // namespace
 
-bool PlantingKpInForce() { return IsDecreeLaterThan(kDecree295of1995) && IsDecreeEarlierThan(kDecree3of2008); }
+bool PlantingKpInForce(const TDataOddilu &Section) {
+  return IsDecreeLaterThan(Section, kDecree295of1995) && IsDecreeEarlierThan(Section, kDecree3of2008);
+}
 
-void WritePlantingExplanation(int Kind, const QString &What, const QString &Subject, int AnnexId) {
+void WritePlantingExplanation(int Kind, const QString &What, const QString &Subject, int AnnexId,
+                              const TDataOddilu &Section) {
   if (!FirstUseOrReferPriceDerivation(Kind, What, kParStandard))
     return;
-  QString text = QStringLiteral("Výpočet ceny ") + Subject + QStringLiteral(" podle ") + PlantingReference(Kind) +
-                 QStringLiteral("}. Základní ceny ") + Subject + QStringLiteral(" jsou uvedeny v příloze č. ") +
-                 GetAnnexNumber(AnnexId) + QStringLiteral(".");
-  if (PlantingKpInForce())
+  QString text = QStringLiteral("Výpočet ceny ") + Subject + QStringLiteral(" podle ") +
+                 PlantingReference(Kind, Section) + QStringLiteral("}. Základní ceny ") + Subject +
+                 QStringLiteral(" jsou uvedeny v příloze č. ") + GetAnnexNumber(AnnexId, Section) + QStringLiteral(".");
+  if (PlantingKpInForce(Section))
     text += QStringLiteral(" Tyto ceny se dále upravují koeficientem K{Dp}.");
   Line(text, kParStandard);
   Line(QString());
 }
 
-void WritePlantingExplanationSP(int Kind, const QString &What, const QString &Priced, const QString &Subject,
-                                int Annex) {
+void WritePlantingExplanationSP(int Kind, const QString &What, const QString &Priced, const QString &Subject, int Annex,
+                                const TDataOddilu &Section) {
   if (FirstUseOrReferPriceDerivation(Kind, What, kParColumns))
-    Line(QStringLiteral("Výpočet ceny ") + Priced + QStringLiteral(" podle ") + PlantingReference(Kind) +
+    Line(QStringLiteral("Výpočet ceny ") + Priced + QStringLiteral(" podle ") + PlantingReference(Kind, Section) +
              QStringLiteral("}. Základní ceny ") + Subject + QStringLiteral(" jsou uvedeny v příloze č. ") +
              QString::number(Annex) + QStringLiteral(". Tyto ceny se dále upravují koeficientem K{Dp}.\r"),
          kParColumns);
 }
 
-double WritePlantingKp() {
-  const double kp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+double WritePlantingKp(const TDataOddilu &Section) {
+  const double kp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0, Section);
   Line(QString());
   return kp;
 }
 
-void WritePlantingTableTotal(double Total) {
-  BeginReportTable(2, {1600});
+void WritePlantingTableTotal(double Total, const TDataOddilu &Section) {
+  BeginReportTable(2, {1600}, Section);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Celkem\t{B") + M(Total, 2) + QStringLiteral("}\t"), kParPriceLine);
   EndReportTable();

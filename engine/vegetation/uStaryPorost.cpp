@@ -75,9 +75,9 @@ double Number(int Col, int Row, double Default) { return Engine().ReadDouble(L::
 
 } // namespace
 
-double ForestStandBasePriceFrom393of1991(int KindCode, int Age, int SiteClass) {
+double ForestStandBasePriceFrom393of1991(int KindCode, int Age, int SiteClass, const TDataOddilu &Section) {
   const int a = std::max(Age, 1);
-  if (KindCode != 0 && !IsDecreeLaterThan(kDecree110of1992))
+  if (KindCode != 0 && !IsDecreeLaterThan(Section, kDecree110of1992))
     return TableValue(kTableA, std::min(a, 131), 10, SiteClass);
   return TableValue(kTableB, std::min(a, 111), 10, SiteClass);
 }
@@ -87,23 +87,23 @@ double ForestStandBasePriceBefore393of1991(int KindCode, int Age, int SiteClass)
   return KindCode == 1 ? value * 0.9 : value;
 }
 
-double PriceForestStandByOldDecree(int Position) {
+double PriceForestStandByOldDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
-  const bool before393 = IsDecreeEarlierThan(kDecree393of1991);
+  const bool before393 = IsDecreeEarlierThan(Section, kDecree393of1991);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParDerivation))
-    Line(QStringLiteral("Výpočet ceny lesního porostu podle {G") + GetLegalReferencePrefix() +
-             GetParagraphNumber(kind) +
+    Line(QStringLiteral("Výpočet ceny lesního porostu podle {G") + GetLegalReferencePrefix(Section) +
+             GetParagraphNumber(kind, Section) +
              QStringLiteral("}. Základní ceny lesních porostů jsou uvedeny v příloze č.\u00a0") +
              (before393 ? QStringLiteral("8") : QStringLiteral("10")) + QStringLiteral(".\r"),
          kParDerivation);
 
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(2, {1000}, false, Section);
   Line(QStringLiteral("Pol.\tporost\tstáří\tbonita\tzakme-\túprava\t\tvýměra\tcena\t"), kParHeader);
-  Line(QStringLiteral("{Učíslo\t\t[roky]\t\tnění\t") + UB(kUnitPercent) + QStringLiteral("\t\tporostu ") +
-       UB(kUnitSquareMetre) + QStringLiteral("\tporostu ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t[roky]\t\tnění\t") + UB(kUnitPercent, Section) + QStringLiteral("\t\tporostu ") +
+       UB(kUnitSquareMetre, Section) + QStringLiteral("\tporostu ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   TSeznamUpravy reasons;
   ClearAdjustmentReasons(reasons);
@@ -127,7 +127,7 @@ double PriceForestStandByOldDecree(int Position) {
                          QStringLiteral("porost"), Position)) {
       const int bonita = int(std::trunc(siteClass));
       z = before393 ? ForestStandBasePriceBefore393of1991(kindCode, age, bonita)
-                    : ForestStandBasePriceFrom393of1991(kindCode, age, bonita);
+                    : ForestStandBasePriceFrom393of1991(kindCode, age, bonita, Section);
     }
     const double c = RoundToDecimals(2, z * k * s * v);
 
@@ -141,6 +141,6 @@ double PriceForestStandByOldDecree(int Position) {
     totalArea += v;
   }
   WriteParcelTableTotal(totalArea, total);
-  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false, Section);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }

@@ -3,10 +3,14 @@
 // by age group and site class, times the adjustment, the stocking and the
 // area. No wear applies.
 
-double PriceForestStandByOldDecree(int Position);
+#include "storage/helpers/unGlobals.h"
+
+// The writer, under the settings of the item's section (the loaded
+// section's without one).
+double PriceForestStandByOldDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // The base price per m2 under 393/1991 and later (the kind code 0 coniferous,
-// 1 deciduous); 0 for a site class outside 1 to 9.
-double ForestStandBasePriceFrom393of1991(int KindCode, int Age, int SiteClass);
+// 1 deciduous) by the section's decree; 0 for a site class outside 1 to 9.
+double ForestStandBasePriceFrom393of1991(int KindCode, int Age, int SiteClass, const TDataOddilu &Section);
 // The same under the decrees before 393/1991, in 20-year age groups.
 double ForestStandBasePriceBefore393of1991(int KindCode, int Age, int SiteClass);

@@ -45,17 +45,17 @@ const TSkupina &Skupina(int Group) {
   return kSkupiny[Group - 1];
 }
 
-QString PlatnyPredpis() {
+QString PlatnyPredpis(const TDataOddilu &Section) {
   for (const TRegisterEntry &e : kDecreeRegister)
-    if (e.Id == CurrentDecreeId)
+    if (e.Id == Section.Vyhlaska)
       return QStringLiteral("vyhlášky č.\u00a0") + QString::fromUtf8(e.Name);
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(Section))
     return QStringLiteral("zásad pro oceňování majetku státu");
-  return QStringLiteral("předpisu %1").arg(CurrentDecreeId);
+  return QStringLiteral("předpisu %1").arg(Section.Vyhlaska);
 }
 
-[[noreturn]] void Chybi(const QString &Tabulka, const QString &Radek) {
-  throw EMissingForestData(QStringLiteral("Hodnota tabulky ") + Tabulka + QStringLiteral(" ") + PlatnyPredpis() +
+[[noreturn]] void Chybi(const TDataOddilu &Section, const QString &Tabulka, const QString &Radek) {
+  throw EMissingForestData(QStringLiteral("Hodnota tabulky ") + Tabulka + QStringLiteral(" ") + PlatnyPredpis(Section) +
                            QStringLiteral(" (") + Radek +
                            QStringLiteral(") není v programu k dispozici, cenu nelze "
                                           "vypočítat !"));
@@ -99,29 +99,30 @@ constexpr TRadekMytniVytaze kMytniVytaz[] = {
     {4, 12, 50, {37.80, 34.15, 29.17, 25.26, 21.23, 17.75, 14.78, 11.36, 7.42}},
 };
 
-int SadaMytniVytaze() {
-  if (IsDecreeEarlierThan(kDecree127of1999))
+int SadaMytniVytaze(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree127of1999))
     return 1;
-  if (IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeEarlierThan(Section, kDecree441of2013))
     return 2;
-  if (IsDecreeEarlierThan(kDecree199of2014))
+  if (IsDecreeEarlierThan(Section, kDecree199of2014))
     return 3;
   return 4;
 }
 
-double MytniVytaz(int Sada, int Group, int Obmyti, int Bonita) {
-  if (Sada == 2 && Group == 6 && Obmyti == 120 && Bonita == 5 && IsDecreeEarlierThan(kDecree540of2002))
+double MytniVytaz(int Sada, int Group, int Obmyti, int Bonita, const TDataOddilu &Section) {
+  if (Sada == 2 && Group == 6 && Obmyti == 120 && Bonita == 5 && IsDecreeEarlierThan(Section, kDecree540of2002))
     return 62.58;
   for (const VegetationGen::TMytniVytaz &r : VegetationGen::kMytniVytaz)
-    if (r.Skupina == Group && r.Obmyti == Obmyti && DecreeInPeriod(r.Od, r.Do))
+    if (r.Skupina == Group && r.Obmyti == Obmyti && DecreeInPeriod(Section, r.Od, r.Do))
       return r.Ceny[Bonita - 1];
   for (const TRadekMytniVytaze &r : kMytniVytaz)
     if (r.Sada == Sada && r.Skupina == Group && r.Obmyti == Obmyti && !std::isnan(r.Ceny[Bonita - 1]))
       return r.Ceny[Bonita - 1];
-  Chybi(QStringLiteral("cen mýtní výtěže"), QStringLiteral("skupina dřevin %1, obmýtí %2 let, bonitní stupeň %3")
-                                                .arg(QString::fromUtf8(kSkupiny[Group - 1].Nazev))
-                                                .arg(Obmyti)
-                                                .arg(Bonita));
+  Chybi(Section, QStringLiteral("cen mýtní výtěže"),
+        QStringLiteral("skupina dřevin %1, obmýtí %2 let, bonitní stupeň %3")
+            .arg(QString::fromUtf8(kSkupiny[Group - 1].Nazev))
+            .arg(Obmyti)
+            .arg(Bonita));
 }
 
 // ------------------------------------------------------------ culture costs
@@ -193,12 +194,12 @@ constexpr TRadekFaktoru kFaktory[] = {
     {'C', 1, 80, 8, {1.06, 1.06, 1.06, 1.06, 1.06, 1.06, 1.06, 1.06, 1.07}},
 };
 
-char SadaFaktoru() {
-  if (IsDecreeEarlierThan(kDecree127of1999))
+char SadaFaktoru(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree127of1999))
     return 'A';
-  if (IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeEarlierThan(Section, kDecree441of2013))
     return 'B';
-  if (IsDecreeEarlierThan(kDecree199of2014))
+  if (IsDecreeEarlierThan(Section, kDecree199of2014))
     return 'C';
   return 'B';
 }
@@ -244,7 +245,7 @@ int RadekVeku(char Sada, int T, int Age) {
   return std::min(radek, T / 10 + 1);
 }
 
-double Faktor(char Sada, int Group, int T, int Radek, int Bonita) {
+double Faktor(char Sada, int Group, int T, int Radek, int Bonita, const TDataOddilu &Section) {
   if (BezFaktoru(Sada, Group, T, Bonita))
     return kNoFactor;
   if (Radek == 0)
@@ -252,12 +253,12 @@ double Faktor(char Sada, int Group, int T, int Radek, int Bonita) {
   if (Radek == T / 10 + 1)
     return Sada != 'C' ? 1.0 : (Group <= 9 ? 1.15 : 1.14);
   for (const VegetationGen::TFaktory &t : VegetationGen::kFaktory)
-    if (t.Skupina == Group && t.Obmyti == T && DecreeInPeriod(t.Od, t.Do))
+    if (t.Skupina == Group && t.Obmyti == T && DecreeInPeriod(Section, t.Od, t.Do))
       return t.F[Radek * kSkupiny[Group - 1].Bonity + Bonita - 1];
   for (const TRadekFaktoru &r : kFaktory)
     if (r.Sada == Sada && r.Skupina == Group && r.Obmyti == T && r.Radek == Radek && !std::isnan(r.F[Bonita - 1]))
       return r.F[Bonita - 1];
-  Chybi(QStringLiteral("věkových hodnotových faktorů"),
+  Chybi(Section, QStringLiteral("věkových hodnotových faktorů"),
         QStringLiteral("skupina dřevin %1, obmýtí %2 let, řádek %3, bonitní stupeň %4")
             .arg(QString::fromUtf8(kSkupiny[Group - 1].Nazev))
             .arg(T)
@@ -342,12 +343,12 @@ int ForestGroupHighestRotation(int Group) {
   return s.Obmyti[s.PocetObmyti - 1];
 }
 
-double TimberYieldPrice(int Group, int SiteClass, int Rotation, int Age) {
+double TimberYieldPrice(int Group, int SiteClass, int Rotation, int Age, const TDataOddilu &Section) {
   const TSkupina &s = Skupina(Group);
-  const int sada = SadaMytniVytaze();
+  const int sada = SadaMytniVytaze(Section);
   int r = Rotation;
   bool interpoluj = false;
-  if (IsDecreeAtLeast(kDecree540of2002) && Rotation < Age) {
+  if (IsDecreeAtLeast(Section, kDecree540of2002) && Rotation < Age) {
     r = Age;
     interpoluj = true;
   }
@@ -355,30 +356,31 @@ double TimberYieldPrice(int Group, int SiteClass, int Rotation, int Age) {
   if (!interpoluj)
     for (int i = 0; i < s.PocetObmyti; ++i)
       if (s.Obmyti[i] == r)
-        return MytniVytaz(sada, Group, r, bonita);
+        return MytniVytaz(sada, Group, r, bonita, Section);
   const int i1 = s.PocetObmyti == 3 && r > s.Obmyti[1] ? 1 : 0;
   const int r1 = s.Obmyti[i1], r2 = s.Obmyti[i1 + 1];
-  const double y1 = MytniVytaz(sada, Group, r1, bonita);
-  const double y2 = MytniVytaz(sada, Group, r2, bonita);
+  const double y1 = MytniVytaz(sada, Group, r1, bonita, Section);
+  const double y2 = MytniVytaz(sada, Group, r2, bonita, Section);
   const double y = y1 + double(r - r1) * (y2 - y1) / double(r2 - r1);
-  const double prvni = MytniVytaz(sada, Group, s.Obmyti[0], bonita);
-  const double posledni = MytniVytaz(sada, Group, s.Obmyti[s.PocetObmyti - 1], bonita);
+  const double prvni = MytniVytaz(sada, Group, s.Obmyti[0], bonita, Section);
+  const double posledni = MytniVytaz(sada, Group, s.Obmyti[s.PocetObmyti - 1], bonita, Section);
   return std::clamp(y, prvni, std::max(prvni, posledni));
 }
 
-double SecuredCultureCost(int Group, int Age) {
+double SecuredCultureCost(int Group, int Age, const TDataOddilu &Section) {
   Skupina(Group);
   const int vek = std::clamp(Age, 1, 5);
-  if (IsDecreeEarlierThan(kDecree127of1999)) {
+  if (IsDecreeEarlierThan(Section, kDecree127of1999)) {
     double c = 0;
     for (int i = 0; i < vek; ++i)
       c += kKultura1[Group - 1][i];
     return c;
   }
-  return (IsDecreeEarlierThan(kDecree441of2013) ? kKultura2 : kKultura3)[Group - 1][vek - 1];
+  return (IsDecreeEarlierThan(Section, kDecree441of2013) ? kKultura2 : kKultura3)[Group - 1][vek - 1];
 }
 
-double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, double Au, double c, QString &Note) {
+double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, double Au, double c, QString &Note,
+                           const TDataOddilu &Section) {
   Note.clear();
   const TSkupina &s = Skupina(Group);
   int T = s.Obmyti[s.PocetObmyti - 1];
@@ -387,7 +389,7 @@ double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, doub
       T = s.Obmyti[i];
       break;
     }
-  const char sada = SadaFaktoru();
+  const char sada = SadaFaktoru(Section);
   const int bonita = std::clamp(SiteClass, 1, s.Bonity);
   const QString nelze = QStringLiteral("{H*)} věkový hodnotový faktor f{Da} nelze použít");
 
@@ -396,7 +398,7 @@ double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, doub
       Note = QStringLiteral("{H *)} skutečný věk dřeviny je vyšší než její obmýtí");
       return 1;
     }
-    const double v = Faktor(sada, Group, T, RadekVeku(sada, T, Age), bonita);
+    const double v = Faktor(sada, Group, T, RadekVeku(sada, T, Age), bonita, Section);
     if (FloatLess(v, 0)) {
       Note = nelze;
       return 0;
@@ -408,16 +410,16 @@ double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, doub
     return v;
   }
 
-  const double fnv = Age > T ? 1.0 : Faktor(sada, Group, T, RadekVeku(sada, T, Age), bonita);
+  const double fnv = Age > T ? 1.0 : Faktor(sada, Group, T, RadekVeku(sada, T, Age), bonita, Section);
   const int r = std::min(Rotation, T);
-  const double fuv = Faktor(sada, Group, T, RadekVeku(sada, T, r), bonita);
+  const double fuv = Faktor(sada, Group, T, RadekVeku(sada, T, r), bonita, Section);
   if (FloatLess(fnv, 0) || FloatLess(fuv, 0)) {
     Note = nelze;
     return 0;
   }
   const double fa = fuv == 0 ? 0 : fnv / fuv;
 
-  const QString priloha = GetAnnexNumber(26);
+  const QString priloha = GetAnnexNumber(26, Section);
   if (FirstUseOrReferComputation(30, QStringLiteral("věkového hodnotového faktoru"), kParStandard)) {
     Line(QString());
     Line(QStringLiteral("Pro obmýtí neuvedené v příloze č.\u00a0") + priloha +
@@ -439,9 +441,11 @@ double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, doub
   return fa;
 }
 
-double ComparativeSiteClassCoefficient(int Group) {
+double ComparativeSiteClassCoefficient(int Group, const TDataOddilu &Section) {
   Skupina(Group);
-  const int obdobi = IsDecreeEarlierThan(kDecree127of1999) ? 0 : IsDecreeEarlierThan(kDecree460of2009) ? 1 : 2;
+  const int obdobi = IsDecreeEarlierThan(Section, kDecree127of1999)   ? 0
+                     : IsDecreeEarlierThan(Section, kDecree460of2009) ? 1
+                                                                      : 2;
   return kSrovnavaciBonita[Group - 1][obdobi];
 }
 
@@ -453,7 +457,7 @@ int StandPriceColumn(int Group, int SiteClass) {
   return 9;
 }
 
-double StandPricePerM2(int KindOfWood, int Column, int Age) {
+double StandPricePerM2(int KindOfWood, int Column, int Age, const TDataOddilu &Section) {
   if (KindOfWood != 1 && KindOfWood != 2)
     return 0;
   if (Age < kLowestStandPriceAge)
@@ -462,34 +466,39 @@ double StandPricePerM2(int KindOfWood, int Column, int Age) {
   radek = std::min(radek, KindOfWood == 1 ? 11 : 15);
   const int sloupec = std::clamp(Column, 1, 9);
   for (const VegetationGen::TCenaPorostu &r : VegetationGen::kCenyPorostu)
-    if (r.Drevo == KindOfWood && r.Radek == radek && DecreeInPeriod(r.Od, r.Do))
+    if (r.Drevo == KindOfWood && r.Radek == radek && DecreeInPeriod(Section, r.Od, r.Do))
       return r.Ceny[sloupec - 1];
-  const int obdobi = IsDecreeEarlierThan(kDecree127of1999) ? 1 : IsDecreeEarlierThan(kDecree441of2013) ? 2 : 3;
+  const int obdobi = IsDecreeEarlierThan(Section, kDecree127of1999)   ? 1
+                     : IsDecreeEarlierThan(Section, kDecree441of2013) ? 2
+                                                                      : 3;
   for (const TRadekCenyPorostu &r : kCenyPorostu)
     if (r.Obdobi == obdobi && r.Drevo == KindOfWood && r.Radek == radek && !std::isnan(r.Ceny[sloupec - 1]))
       return r.Ceny[sloupec - 1];
-  Chybi(KindOfWood == 1 ? QStringLiteral("cen jehličnatých porostů") : QStringLiteral("cen listnatých porostů"),
+  Chybi(Section,
+        KindOfWood == 1 ? QStringLiteral("cen jehličnatých porostů") : QStringLiteral("cen listnatých porostů"),
         QStringLiteral("řádek %1 (stáří %2 let), sloupec %3").arg(radek).arg(Age).arg(sloupec));
 }
 
 double NonForestStandClassValue(int Index) { return Index >= 0 && Index <= 4 ? Index + 1.0 : 0; }
 
-bool IsGreeneryTypeIndex(int Index) { return Index >= 0 && Index <= (IsDecreeEarlierThan(kDecree460of2009) ? 7 : 8); }
-
-double GreeneryTypeCoefficient(int Index) {
-  constexpr double kPred460[] = {2.0, 1.5, 1.0, 0.75, 0.6, 0.45, 0.25, 0.15};
-  constexpr double kOd460[] = {2.5, 1.5, 1.0, 0.75, 0.6, 0.45, 0.25, 0.15, 2.0};
-  if (!IsGreeneryTypeIndex(Index))
-    return 0;
-  return IsDecreeEarlierThan(kDecree460of2009) ? kPred460[Index] : kOd460[Index];
+bool IsGreeneryTypeIndex(int Index, const TDataOddilu &Section) {
+  return Index >= 0 && Index <= (IsDecreeEarlierThan(Section, kDecree460of2009) ? 7 : 8);
 }
 
-double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass) {
+double GreeneryTypeCoefficient(int Index, const TDataOddilu &Section) {
+  constexpr double kPred460[] = {2.0, 1.5, 1.0, 0.75, 0.6, 0.45, 0.25, 0.15};
+  constexpr double kOd460[] = {2.5, 1.5, 1.0, 0.75, 0.6, 0.45, 0.25, 0.15, 2.0};
+  if (!IsGreeneryTypeIndex(Index, Section))
+    return 0;
+  return IsDecreeEarlierThan(Section, kDecree460of2009) ? kPred460[Index] : kOd460[Index];
+}
+
+double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass, const TDataOddilu &Section) {
   if (Group < 0 || Group >= kSimplifiedGroupCount)
     return 0;
-  const bool od441 = IsDecreeAtLeast(kDecree441of2013);
+  const bool od441 = IsDecreeAtLeast(Section, kDecree441of2013);
   if (od441 && Group == 11)
-    return SimplifiedStandPricePerM2(5, Age, SiteClass);
+    return SimplifiedStandPricePerM2(5, Age, SiteClass, Section);
   char tabulka = 'A';
   int limit = 120;
   if (Group == 3 || Group == 4)
@@ -507,7 +516,7 @@ double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass) {
   int sloupec = 1;
   if (Group <= 7) {
     sloupec = std::clamp(SiteClass, 1, 9);
-    if (Group == 2 && IsDecreeAtLeast(kDecree460of2009) && sloupec >= 2 && sloupec <= 5)
+    if (Group == 2 && IsDecreeAtLeast(Section, kDecree460of2009) && sloupec >= 2 && sloupec <= 5)
       sloupec = 2 * sloupec - 1;
   } else if (Group == 8) {
     sloupec = 4 * std::clamp(SiteClass, 1, 3) - 3;
@@ -519,13 +528,13 @@ double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass) {
     sloupec = 2 * std::clamp(SiteClass, 1, 3) - 1;
   }
   for (const VegetationGen::TZjednodusene &r : VegetationGen::kZjednodusene)
-    if (r.Tabulka == tabulka && r.Radek == radek && DecreeInPeriod(r.Od, r.Do) && r.Ceny[sloupec - 1] >= 0)
+    if (r.Tabulka == tabulka && r.Radek == radek && DecreeInPeriod(Section, r.Od, r.Do) && r.Ceny[sloupec - 1] >= 0)
       return r.Ceny[sloupec - 1];
   // The rows kept by hand give table F for G: the decrees print them alike.
   const char radky = tabulka == 'G' ? 'F' : tabulka;
   for (const TRadekZjednodusene &r : kZjednodusene)
     if (r.Tabulka == radky && r.Od441 == od441 && r.Radek == radek && !std::isnan(r.Ceny[sloupec - 1]))
       return r.Ceny[sloupec - 1];
-  Chybi(QStringLiteral("%1 cen lesních porostů zjednodušeným způsobem").arg(QChar::fromLatin1(tabulka)),
+  Chybi(Section, QStringLiteral("%1 cen lesních porostů zjednodušeným způsobem").arg(QChar::fromLatin1(tabulka)),
         QStringLiteral("řádek %1 (stáří %2 let), sloupec %3").arg(radek).arg(Age).arg(sloupec));
 }

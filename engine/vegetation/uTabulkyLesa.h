@@ -5,9 +5,11 @@
 // prices. The program holds the published tables of the periods whose
 // wordings are at hand and the rows known of the others; a lookup that needs
 // an entry it lacks raises EMissingForestData naming the decree, the table
-// and the row, so that no price is made of a value the program lacks.
+// and the row, so that no price is made of a value the program lacks. Each
+// lookup reads the tables of the decree of the section it is given.
 
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 
@@ -29,31 +31,32 @@ int ForestGroupLowestRotation(int Group);
 int ForestGroupHighestRotation(int Group);
 
 // A_u in Kč per m2, unrounded, interpolated between the tabulated rotations.
-double TimberYieldPrice(int Group, int SiteClass, int Rotation, int Age);
+double TimberYieldPrice(int Group, int SiteClass, int Rotation, int Age, const TDataOddilu &Section);
 // c in Kč per m2 for the age 1 to 5 (bounded).
-double SecuredCultureCost(int Group, int Age);
+double SecuredCultureCost(int Group, int Age, const TDataOddilu &Section);
 
 // f_a, unrounded. Note receives the note text of the cases the decree rules
 // on; for a rotation that is not tabulated the factor is derived and its two
 // values are written into the report.
-double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, double Au, double c, QString &Note);
+double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, double Au, double c, QString &Note,
+                           const TDataOddilu &Section);
 
 // Stands outside forest land.
-double ComparativeSiteClassCoefficient(int Group);
+double ComparativeSiteClassCoefficient(int Group, const TDataOddilu &Section);
 int StandPriceColumn(int Group, int SiteClass);
 // The lowest age the stand price tables serve: -9 still falls into row 0.
 constexpr int kLowestStandPriceAge = -9;
 // KindOfWood 1 coniferous, 2 broadleaved; 0 for another kind. Raises
 // EMissingForestData for an age below kLowestStandPriceAge.
-double StandPricePerM2(int KindOfWood, int Column, int Age);
+double StandPricePerM2(int KindOfWood, int Column, int Age, const TDataOddilu &Section);
 // K_sv of the class 0 to 4; 0 for another index.
 double NonForestStandClassValue(int Index);
 // K_z of the greenery type by its stored index; 0 outside the table.
-double GreeneryTypeCoefficient(int Index);
+double GreeneryTypeCoefficient(int Index, const TDataOddilu &Section);
 // Whether the index names a row of the greenery-type table in force.
-bool IsGreeneryTypeIndex(int Index);
+bool IsGreeneryTypeIndex(int Index, const TDataOddilu &Section);
 
 // The simplified method by table: group index 0 to 14 (the list of the
 // simplified windows); 0 for another group.
-double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass);
+double SimplifiedStandPricePerM2(int Group, int Age, int SiteClass, const TDataOddilu &Section);
 constexpr int kSimplifiedGroupCount = 15;

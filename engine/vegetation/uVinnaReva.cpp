@@ -83,11 +83,13 @@ double At30(const TAges30 &Table, int Age) { return Table[size_t(std::clamp(Age,
 
 using TRegime = TAnnexRegime;
 
-TRegime RegimeInForce() { return AnnexRegimeInForce(kDecree338of2001); }
+TRegime RegimeInForce(const TDataOddilu &Section) { return AnnexRegimeInForce(Section, kDecree338of2001); }
 
 // From 338/2001 up to 640/2004 inclusive: the planting column and the
 // minimums by planting.
-bool PlantingPeriod() { return IsDecreeAtLeast(kDecree338of2001) && !IsDecreeLaterThan(kDecree640of2004); }
+bool PlantingPeriod(const TDataOddilu &Section) {
+  return IsDecreeAtLeast(Section, kDecree338of2001) && !IsDecreeLaterThan(Section, kDecree640of2004);
+}
 
 struct TVineyards {
   bool StateProperty = false;
@@ -95,14 +97,14 @@ struct TVineyards {
   double Total = 0;
   bool Marked = false;
 
-  void Write(int Position) {
+  void Write(int Position, const TDataOddilu &Section) {
     const TPlantingGrid grid{L::Tabulka.Ident};
     const int g = CalcPrecision;
-    const TRegime regime = StateProperty ? TRegime::E : RegimeInForce();
-    const bool purposes = StateProperty || IsDecreeAtLeast(kDecree617of2006);
-    const bool planting = !StateProperty && PlantingPeriod();
-    const bool adjusted = StateProperty || IsDecreeAtLeast(kDecree393of1991);
-    const bool countAsStored = StateProperty || IsDecreeAtLeast(kDecree338of2001);
+    const TRegime regime = StateProperty ? TRegime::E : RegimeInForce(Section);
+    const bool purposes = StateProperty || IsDecreeAtLeast(Section, kDecree617of2006);
+    const bool planting = !StateProperty && PlantingPeriod(Section);
+    const bool adjusted = StateProperty || IsDecreeAtLeast(Section, kDecree393of1991);
+    const bool countAsStored = StateProperty || IsDecreeAtLeast(Section, kDecree338of2001);
     for (int r = 1; r < grid.Rows(); ++r) {
       if (grid.Text(L::kSloupecVysadba, r).isEmpty())
         continue;
@@ -124,7 +126,7 @@ struct TVineyards {
         zc = VineBasePriceC(variety + 1, t, age);
         break;
       case TRegime::D:
-        zc = VineBasePriceD(variety, t, age, intensive, listed);
+        zc = VineBasePriceD(variety, t, age, intensive, listed, Section);
         break;
       case TRegime::E:
         listed = variety >= 0 && variety <= 3;
@@ -137,8 +139,8 @@ struct TVineyards {
                           .arg(grid.Text(L::kSloupecCislo, r), grid.Text(L::kSloupecOdruda, r)),
                       tzChyba, Position);
       zc = std::max(zc, 0.0);
-      if (!StateProperty && IsDecreeLaterThan(kDecree178of1994) && IsDecreeEarlierThan(kDecree338of2001) &&
-          !IsCurrentDecree(kDecree173of2000))
+      if (!StateProperty && IsDecreeLaterThan(Section, kDecree178of1994) &&
+          IsDecreeEarlierThan(Section, kDecree338of2001) && !IsCurrentDecree(Section, kDecree173of2000))
         zc = std::max(zc, 20.0);
 
       double adj = 0, unit = zc;
@@ -147,12 +149,12 @@ struct TVineyards {
         const double factor = RoundToDecimals(g + 2, (100 + adj) / 100);
         unit = RoundToDecimals(g, zc * factor);
       }
-      if (!StateProperty && IsCurrentDecree(kDecree173of2000))
+      if (!StateProperty && IsCurrentDecree(Section, kDecree173of2000))
         unit = std::max(unit, 20.0);
       bool marked = false;
-      if (StateProperty || IsDecreeLaterThan(kDecree640of2004)) {
+      if (StateProperty || IsDecreeLaterThan(Section, kDecree640of2004)) {
         marked = unit < minimum;
-      } else if (PlantingPeriod()) {
+      } else if (PlantingPeriod(Section)) {
         minimum = intensive ? 4 : 20;
         marked = unit < minimum;
       }
@@ -193,10 +195,10 @@ struct TVineyards {
     }
   }
 
-  void WriteNotes() const {
+  void WriteNotes(const TDataOddilu &Section) const {
     if (Marked)
       Line(QStringLiteral("{H*)} pro ocenění byla použita minimální stanovená ZC\r"));
-    WriteAdjustmentReasons(Reasons, false, kAdjustmentPercent, false);
+    WriteAdjustmentReasons(Reasons, false, kAdjustmentPercent, false, Section);
   }
 };
 
@@ -237,7 +239,7 @@ double VineBasePriceC(int S, int T, int Age) {
   return table.Entries[7] - (Age - 8) * table.Step;
 }
 
-double VineBasePriceD(int VarietyType, int T, int Age, bool Intensive, bool &Listed) {
+double VineBasePriceD(int VarietyType, int T, int Age, bool Intensive, bool &Listed, const TDataOddilu &Section) {
   Listed = true;
   if (!Intensive)
     return At30(kDGarden, Age);
@@ -247,7 +249,7 @@ double VineBasePriceD(int VarietyType, int T, int Age, bool Intensive, bool &Lis
   case 1:
     return At30(T == 1 ? kDHybridHigh : kDHybridMiddle, Age);
   case 2:
-    return At30(IsDecreeEarlierThan(kDecree540of2002) ? kDRootstockBefore2002 : kDRootstock, Age);
+    return At30(IsDecreeEarlierThan(Section, kDecree540of2002) ? kDRootstockBefore2002 : kDRootstock, Age);
   default:
     Listed = false;
     return 0;
@@ -263,52 +265,52 @@ double VineBasePriceE(int Purpose, int Age, double &MinPrice) {
   return At30(kE[Purpose], Age);
 }
 
-double PriceVineByDecree(int Position) {
+double PriceVineByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
-  WritePlantingExplanation(kind, QStringLiteral("vinné révy"), QStringLiteral("vinné révy"), kVineAnnex);
-  if (PlantingKpInForce())
-    WritePlantingKp();
+  WritePlantingExplanation(kind, QStringLiteral("vinné révy"), QStringLiteral("vinné révy"), kVineAnnex, Section);
+  if (PlantingKpInForce(Section))
+    WritePlantingKp(Section);
 
-  BeginReportTableKeepRow(2, {1000}, false);
-  const bool purposes = IsDecreeAtLeast(kDecree617of2006);
-  Line(QStringLiteral("Pol.\t") + (PlantingPeriod() ? QStringLiteral("v.") : QString()) + QStringLiteral("\t") +
+  BeginReportTableKeepRow(2, {1000}, false, Section);
+  const bool purposes = IsDecreeAtLeast(Section, kDecree617of2006);
+  Line(QStringLiteral("Pol.\t") + (PlantingPeriod(Section) ? QStringLiteral("v.") : QString()) + QStringLiteral("\t") +
            (purposes ? QStringLiteral("pěstitelský") : QStringLiteral("odrůda")) +
            QStringLiteral("\tstáří\tZC {Djedn.}\túprava\t\tpočet m.j.\tcena\t"),
        kPlantingRowPrefix);
   Line(QStringLiteral("{Učíslo\t\t") + (purposes ? QStringLiteral("záměr") : QString()) + QStringLiteral("\t[roky]\t") +
-       UB(kUnitCrowns) + QStringLiteral("\t") + UB(kUnitPercent) + QStringLiteral("\t\t\trévy ") + UB(kUnitCrowns) +
-       QStringLiteral("\t}"));
+       UB(kUnitCrowns, Section) + QStringLiteral("\t") + UB(kUnitPercent, Section) + QStringLiteral("\t\t\trévy ") +
+       UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   TVineyards rows;
   ClearAdjustmentReasons(rows.Reasons);
-  rows.Write(Position);
-  WritePlantingTableTotal(rows.Total);
-  rows.WriteNotes();
-  return ApplyItemOwnershipShare(Position, rows.Total, L::Podil);
+  rows.Write(Position, Section);
+  WritePlantingTableTotal(rows.Total, Section);
+  rows.WriteNotes(Section);
+  return ApplyItemOwnershipShare(Position, rows.Total, L::Podil, Section);
 }
 
-double PriceVineStateProperty(int Position) {
+double PriceVineStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
   WritePlantingExplanationSP(kind, QStringLiteral("vinné révy"), QStringLiteral("vinné révy"),
-                             QStringLiteral("vinné révy"), 31);
-  WritePlantingKp();
+                             QStringLiteral("vinné révy"), 31, Section);
+  WritePlantingKp(Section);
 
   Line(QStringLiteral("pol.\tv.\tpěstitelský\tstáří\tZC {Djedn.}\túprava\t\tpočet m.j.\tcena révy"),
        kPlantingRowPrefix);
-  Line(QStringLiteral("{Učíslo\t\tzáměr\t[roky]\t") + UB(kUnitCrowns) + QStringLiteral("\t") + UB(kUnitPercent) +
-       QStringLiteral("\t\t\t") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\tzáměr\t[roky]\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t") +
+       UB(kUnitPercent, Section) + QStringLiteral("\t\t\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   TVineyards rows;
   rows.StateProperty = true;
   ClearAdjustmentReasons(rows.Reasons);
-  rows.Write(Position);
+  rows.Write(Position, Section);
   WritePlantingTotalLine(M(rows.Total, 2));
-  rows.WriteNotes();
-  return ApplyItemOwnershipShare(Position, rows.Total, L::Podil);
+  rows.WriteNotes(Section);
+  return ApplyItemOwnershipShare(Position, rows.Total, L::Podil, Section);
 }

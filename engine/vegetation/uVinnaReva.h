@@ -4,6 +4,8 @@
 // and the age, adjusted, kept at the annex minimum and multiplied by the
 // count.
 
+#include "storage/helpers/unGlobals.h"
+
 #include <span>
 
 // Whole prices for ages 0..LastIndex (the index is the age), level up to
@@ -16,12 +18,15 @@ double VineBasePriceB(int S, int T, int Age);
 // No floor: a negative result is the writer's to handle; 0 for S outside 1 to 4.
 double VineBasePriceC(int S, int T, int Age);
 // VarietyType: the position in the list; Listed false for an intensive
-// variety type outside the three the decree prices (ZC 0).
-double VineBasePriceD(int VarietyType, int T, int Age, bool Intensive, bool &Listed);
+// variety type outside the three the decree prices (ZC 0). The rootstock
+// table is that of the section's decree.
+double VineBasePriceD(int VarietyType, int T, int Age, bool Intensive, bool &Listed, const TDataOddilu &Section);
 // Purpose: 0 to 3; outside them ZC and MinPrice 0.
 double VineBasePriceE(int Purpose, int Age, double &MinPrice);
 
-double PriceVineByDecree(int Position);
+// The writers, under the settings of the item's section (the loaded
+// section's without one).
+double PriceVineByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The older state-property procedures: the tables of 617/2006 with their
 // minimum whatever decree is in force.
-double PriceVineStateProperty(int Position);
+double PriceVineStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -28,8 +28,8 @@ constexpr char kParPU[] = "\\pard\\qj\\tqr\\tx8800\\f0 ";
 constexpr char kParPC[] = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
 // The line "Celkem" under the rows of both methods.
-void ZapisCelkem(double Area, double Price) {
-  BeginReportTable(2, {1600});
+void ZapisCelkem(double Area, double Price, const TDataOddilu &Section) {
+  BeginReportTable(2, {1600}, Section);
   Line(QStringLiteral("{U\t}"), kParPU);
   Line(QStringLiteral("Celkem\t{M") + N(Area, 2, 0) + QStringLiteral("}\t{B") + M(Price, 2) + QStringLiteral("}\t"),
        kParPC);
@@ -37,17 +37,19 @@ void ZapisCelkem(double Area, double Price) {
   Line(QString(), kParStandard);
 }
 
-QString Reference(int Kind) { return QStringLiteral("{G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind); }
+QString Reference(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Kind, Section);
+}
 
 } // namespace
 
-double PriceForestStandSimplified(int Position) {
+double PriceForestStandSimplified(int Position, const TDataOddilu &Section) {
   using L = TLesniZjedRozvrzeni;
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("porostu"), kParColumns)) {
-    Line(QStringLiteral("Výpočet ceny lesního porostu zjednodušeným způsobem podle ") + Reference(kind) +
+    Line(QStringLiteral("Výpočet ceny lesního porostu zjednodušeným způsobem podle ") + Reference(kind, Section) +
              QStringLiteral("}. Cena porostu se zjistí podle vzorce"),
          kParColumns);
     Line(QString(), kParIndent);
@@ -60,11 +62,11 @@ double PriceForestStandSimplified(int Position) {
     Line(QStringLiteral("Z\tzákladní cena lesního pozemku z přílohy č.\u00a021."));
     Line(QString(), kParColumns);
   }
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(2, {1000}, false, Section);
   Line(QStringLiteral("Pol.\tpopis\tvěk\tobmýtí\tSLT\tZ\tvýměra\tcena\t"),
        "\\pard\\tx600\\tx2600\\tx3200\\tx4000\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{Učíslo\t\t\t\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\tporostu ") +
-       UB(kUnitSquareMetre) + QStringLiteral("\tporostu ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t\t\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\tporostu ") +
+       UB(kUnitSquareMetre, Section) + QStringLiteral("\tporostu ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   TVAIOEngine &e = DM->IOEngine;
   const int grid = L::Porost.Ident;
@@ -94,18 +96,18 @@ double PriceForestStandSimplified(int Position) {
     totalPrice += price;
     totalArea += area;
   }
-  ZapisCelkem(totalArea, totalPrice);
-  return ApplyItemOwnershipShare(Position, totalPrice, L::Podil);
+  ZapisCelkem(totalArea, totalPrice, Section);
+  return ApplyItemOwnershipShare(Position, totalPrice, L::Podil, Section);
 }
 
-double PriceForestStandSimplifiedByTable(int Position) {
+double PriceForestStandSimplifiedByTable(int Position, const TDataOddilu &Section) {
   using L = TLesniZjed2Rozvrzeni;
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  const bool sKp = IsDecreeBetween295of1995And441of2013();
+  WriteItemHeading(Section, QString(), false);
+  const bool sKp = IsDecreeBetween295of1995And441of2013(Section);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("porostu"), kParStandard)) {
-    Line(QStringLiteral("Výpočet ceny lesního porostu zjednodušeným způsobem podle ") + Reference(kind) +
+    Line(QStringLiteral("Výpočet ceny lesního porostu zjednodušeným způsobem podle ") + Reference(kind, Section) +
          QStringLiteral("}. Cena porostu se zjistí podle vzorce"));
     Line(QString(), kParIndent);
     Line(sKp ? QStringLiteral("ZC{DSD} = V{DSD} x C{DSD} x B{Da} x K{Dp},")
@@ -124,15 +126,15 @@ double PriceForestStandSimplifiedByTable(int Position) {
     Line(QString(), kParStandard);
   }
   if (sKp) {
-    WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+    WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0, Section);
     Line(QString());
   }
-  BeginReportTableKeepRow(2, {800, 1600}, false);
+  BeginReportTableKeepRow(2, {800, 1600}, false, Section);
   Line(QStringLiteral("Pol.\tskupina -\tstáří\tbonitní\tC{DSD}\tzakme-\tvýměra\tcena skupiny\t"),
        "\\pard\\tx600\\tx2400\\tx3200\\tqr\\tx4800\\tx5000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\t") + UB(kUnitPerSquareMetre) +
-       QStringLiteral("\tnění\tporostu ") + UB(kUnitSquareMetre) + QStringLiteral("\tdřevin ") + UB(kUnitCrowns) +
-       QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\t") + UB(kUnitPerSquareMetre, Section) +
+       QStringLiteral("\tnění\tporostu ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\tdřevin ") +
+       UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   const TStandRows rows(L::Porost, L::kSloupecSkupina, Position, 0, kSimplifiedGroupCount);
   double totalPrice = 0, totalArea = 0;
@@ -144,7 +146,7 @@ double PriceForestStandSimplifiedByTable(int Position) {
     const int s = int(std::trunc(rows.Number(L::kSloupecBonita, r)));
     const double Ba = RoundToDecimals(2, rows.Number(L::kSloupecZakmeneni, r));
     const double V = RoundToDecimals(2, rows.Number(L::kSloupecVymera, r));
-    const double C = SimplifiedStandPricePerM2(g, a, s);
+    const double C = SimplifiedStandPricePerM2(g, a, s, Section);
     const double ZC = RoundToDecimals(2, C * Ba * V);
     Line(EscapeMarkupText(rows.Text(L::kSloupecCislo, r)) + QStringLiteral("\t{M") +
          WrapTextOnce(rows.GroupAndSpecies(r), 12, 1) + QStringLiteral("}\t{M") + QString::number(a) +
@@ -154,6 +156,6 @@ double PriceForestStandSimplifiedByTable(int Position) {
     totalPrice += ZC;
     totalArea += V;
   }
-  ZapisCelkem(totalArea, totalPrice);
-  return ApplyItemOwnershipShare(Position, totalPrice, L::Podil);
+  ZapisCelkem(totalArea, totalPrice, Section);
+  return ApplyItemOwnershipShare(Position, totalPrice, L::Podil, Section);
 }

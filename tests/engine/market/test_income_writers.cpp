@@ -3,6 +3,7 @@
 // economic rent, the owner's costs, the rate derived from the market, the
 // table of rented spaces and the fraction formula measured in the report font.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/market/uEkonomickeNajemne.h"
 #include "engine/market/uTrzniHodnota.h"
 #include "engine/market/uTrzniVynosy.h"
@@ -242,6 +243,41 @@ TEST_F(IncomeWritersTest, EconomicRentOfTheWorkedCase) {
   EXPECT_TRUE(UI.Messages.isEmpty());
 }
 
+// The amounts are in the currency of the section the writers are given:
+// loaded, an official valuation before 178/1994 would name Kčs.
+TEST_F(IncomeWritersTest, TheAmountsAreInTheCurrencyOfTheSectionGiven) {
+  const TDataOddilu market = CurrentSectionSettings();
+  const TDataOddilu before1994 = SectionData(dpUredni, kDecree393of1991, false);
+  const struct {
+    int Kind;
+    double (*Writer)(int, const TDataOddilu &);
+  } cases[] = {
+      {kMarketPerpetualYieldKind, MarketYieldValue},
+      {kMarketLeaseYieldKind, MarketYieldValueForLease},
+      {kEconomicRentKind, MarketEconomicRent},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Kind);
+    SetCurrentSectionSettings(market);
+    const int position = Item(c.Kind, [&](TTableBuilder &t) {
+      Base(t, 5);
+      t.Double(kAnnualRentIdent, 240000).Double(kLeaseYearsIdent, 10).Double(C::Dane.Ident, 40000);
+      t.Double(kPriceIdent, 3000000).Double(C::NakladyPronajem.Ident, 1000);
+      Step(t, 0);
+    });
+    const double price = c.Writer(position, market);
+    ASSERT_GT(price, 0);
+    SetCurrentSectionSettings(before1994);
+    ResetItemHeadingState();
+    Taken();
+    EXPECT_DOUBLE_EQ(c.Writer(position, market), price);
+    const QByteArray text = Taken();
+    EXPECT_TRUE(Has(text, "~Kč")) << text.toStdString();
+    EXPECT_FALSE(Has(text, "Kčs")) << text.toStdString();
+    EXPECT_EQ(CurrentSectionSettings(), before1994);
+  }
+}
+
 TEST_F(IncomeWritersTest, EconomicRentTakesManagementOfTheInterestAndTypedEstimate) {
   // 2 % management of H x p / 100 = 150 000 is 3 000.
   const int position = Item(kEconomicRentKind, [&](TTableBuilder &t) {
@@ -357,8 +393,8 @@ TEST_F(IncomeWritersTest, RateDerivedFromTheMarket) {
     t.Int(kItemReferencesIdent, rent, 0, 2).Int(kItemReferencesIdent, principal, 0, 3);
     t.Double(R::NakladyVlastnika.Ident, 60).Double(R::Navyseni.Ident, 0.10);
   });
-  EXPECT_DOUBLE_EQ(DeriveInterestRate(position, true, false), 2.1);
-  EXPECT_DOUBLE_EQ(DeriveInterestRate(position, true, true), 0.021);
+  EXPECT_DOUBLE_EQ(DeriveInterestRate(position, true, false, CurrentSectionSettings()), 2.1);
+  EXPECT_DOUBLE_EQ(DeriveInterestRate(position, true, true, CurrentSectionSettings()), 0.021);
   EXPECT_EQ(InterestRateFromMarket(150, 60, 54000, false), 2);
   // Costs above the rent: the net counts 0.
   EXPECT_EQ(InterestRateFromMarket(50, 60, 54000, false), 0);
@@ -394,7 +430,7 @@ TEST_F(IncomeWritersTest, AZeroPrincipalWarnsWhenItsRateIsUsed) {
     t.Int(kItemReferencesIdent, 4, 0, -1).Int(kItemReferencesIdent, -1, 0, 0).Int(kItemReferencesIdent, -1, 0, 1);
     t.Int(kItemReferencesIdent, rent, 0, 2).Int(kItemReferencesIdent, principal, 0, 3);
   });
-  EXPECT_EQ(DeriveInterestRate(position, true, false), 0);
+  EXPECT_EQ(DeriveInterestRate(position, true, false, CurrentSectionSettings()), 0);
   EXPECT_EQ(WriteYieldValue(position), 0);
   QStringList texts;
   for (const auto &m : UI.Messages)

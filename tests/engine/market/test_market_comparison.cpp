@@ -630,7 +630,8 @@ TEST_F(MarketComparisonTest, MeasureBreakdowns) {
     t.Double(kUsableAreaTableIdent, measure, -1, 0);
     WriteItem(t);
     Taken();
-    WriteMeasureBreakdown(kUsableAreaTableIdent, QStringLiteral("Místnost"), QStringLiteral("Užitná plocha"), T("~m2"));
+    WriteMeasureBreakdown(kUsableAreaTableIdent, QStringLiteral("Místnost"), QStringLiteral("Užitná plocha"), T("~m2"),
+                          CurrentSectionSettings());
     const QByteArray text = Taken();
     if (measure == 85.5) {
       EXPECT_TRUE(HoldsRuns(text, {{{"Místnost\tvýměry\tužitná plocha\t", header}, {"{U\t\t[m2]\t}", header}},
@@ -655,7 +656,7 @@ TEST_F(MarketComparisonTest, ADamagedBreakdownCountIsRefused) {
     WriteItem(t);
     EXPECT_EQ(RaisedMessage([] {
                 WriteMeasureBreakdown(kUsableAreaTableIdent, QStringLiteral("Místnost"),
-                                      QStringLiteral("Užitná plocha"), T("~m2"));
+                                      QStringLiteral("Užitná plocha"), T("~m2"), CurrentSectionSettings());
               }),
               QStringLiteral("Datový soubor je poškozen !"));
   }

@@ -239,7 +239,7 @@ TEST_F(UsualPriceTest, EachKindWithItsWordsAndUnit) {
       "{Učíslo\t\tobjektu [Kč]\tobdobného objektu\tkoef.\t[Kč/m3 OPE]\t(váha)\t}"};
   const struct {
     int Kind;
-    double (*Writer)(int);
+    double (*Writer)(int, const TDataOddilu &);
     const char *Unit;
     const char *Slovo;
     const char *E;
@@ -273,7 +273,7 @@ TEST_F(UsualPriceTest, EachKindWithItsWordsAndUnit) {
     p.Jednotka = QString::fromUtf8(c.Unit);
     const int item = Polozka(c.Kind, p);
     Taken();
-    EXPECT_DOUBLE_EQ(c.Writer(item), 1'500'000);
+    EXPECT_DOUBLE_EQ(c.Writer(item, CurrentSectionSettings()), 1'500'000);
     const QByteArray text = Taken();
     const QString vysvetleni = QStringLiteral("Výpočet ceny ") + QString::fromUtf8(c.Slovo) +
                                QStringLiteral(" podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(c.Kind) +

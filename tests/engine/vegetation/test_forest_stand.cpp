@@ -240,7 +240,7 @@ TEST_F(ForestStandTest, TheAgeCoefficientByDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Age);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(ForestStandAgeCoefficient(c.Age, c.Rotation), c.Kv);
+    EXPECT_DOUBLE_EQ(ForestStandAgeCoefficient(c.Age, c.Rotation, CurrentSectionSettings()), c.Kv);
     const QByteArray text = Taken();
     if (*c.Line) {
       EXPECT_EQ(text, RenderMarkup({{c.Line, kParF}}));

@@ -58,7 +58,7 @@ TEST_F(ForestTablesTest, TimberYieldPriceFrom199of2014) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Group << " " << c.SiteClass << " " << c.Rotation << " " << c.Age);
-    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Age), c.Price, 1e-9);
+    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Age, CurrentSectionSettings()), c.Price, 1e-9);
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(ForestTablesTest, TimberYieldPriceByDecreePeriod) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.SiteClass << " " << c.Rotation);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Age), c.Price, 1e-9);
+    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Age, CurrentSectionSettings()), c.Price, 1e-9);
   }
 }
 
@@ -96,16 +96,18 @@ TEST_F(ForestTablesTest, AMissingTimberYieldPriceNamesDecreeTableAndRow) {
   // Annex 28 of 3/2008 was not replaced from 3/2008 to 450/2012.
   for (const int decree : {kDecree3of2008, kDecree456of2008, kDecree460of2009}) {
     Document.Decree(decree);
-    EXPECT_DOUBLE_EQ(TimberYieldPrice(2, 3, 80, 40), 61.2) << decree;
+    EXPECT_DOUBLE_EQ(TimberYieldPrice(2, 3, 80, 40, CurrentSectionSettings()), 61.2) << decree;
   }
   // The first wording of 441/2013 is not at hand.
   Document.Decree(kDecree441of2013);
-  const QString message = MissingMessage([] { TimberYieldPrice(2, 3, 80, 40); });
+  const QString message = MissingMessage([] { TimberYieldPrice(2, 3, 80, 40, CurrentSectionSettings()); });
   EXPECT_EQ(message, T("Hodnota tabulky cen mýtní výtěže vyhlášky č.~441/2013 Sb. (skupina dřevin jedle, obmýtí 80 "
                        "let, bonitní stupeň 3) není v programu k dispozici, cenu nelze vypočítat !"));
   // An interpolation needs both of its rotations.
   Document.Decree(kDecree178of1994);
-  EXPECT_TRUE(MissingMessage([] { TimberYieldPrice(1, 1, 90, 40); }).contains(QStringLiteral("obmýtí 80 let")));
+  EXPECT_TRUE(MissingMessage([] {
+                TimberYieldPrice(1, 1, 90, 40, CurrentSectionSettings());
+              }).contains(QStringLiteral("obmýtí 80 let")));
 }
 
 // Entries as the decrees print them: 540/2002 (annex 26, never replaced) from
@@ -128,7 +130,8 @@ TEST_F(ForestTablesTest, TimberYieldPricesOfThePublishedTexts) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.SiteClass << " " << c.Rotation);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Rotation), c.Price, 1e-9);
+    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Rotation, CurrentSectionSettings()), c.Price,
+                1e-9);
   }
 }
 
@@ -271,7 +274,8 @@ TEST_F(ForestTablesTest, AgeValueFactorsOfThePublishedTexts) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
     Document.Decree(c.Decree);
     QString note;
-    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note), c.Factor, 1e-9);
+    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note, CurrentSectionSettings()),
+                c.Factor, 1e-9);
     EXPECT_TRUE(note.isEmpty());
   }
 }
@@ -288,7 +292,7 @@ TEST_F(ForestTablesTest, CultureCostByDecreePeriod) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(SecuredCultureCost(c.Group, c.Age), c.Cost, 1e-9);
+    EXPECT_NEAR(SecuredCultureCost(c.Group, c.Age, CurrentSectionSettings()), c.Cost, 1e-9);
   }
 }
 
@@ -323,7 +327,8 @@ TEST_F(ForestTablesTest, TabulatedAgeValueFactors) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
     Document.Decree(c.Decree);
     QString note = QStringLiteral("stale");
-    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note), c.Factor, 1e-9);
+    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note, CurrentSectionSettings()),
+                c.Factor, 1e-9);
     EXPECT_EQ(note, c.Note);
   }
   EXPECT_TRUE(Taken().isEmpty());
@@ -331,10 +336,10 @@ TEST_F(ForestTablesTest, TabulatedAgeValueFactors) {
 
 TEST_F(ForestTablesTest, ATimberYieldPriceBelowTheCultureCostTakesTheFactorOne) {
   QString note;
-  EXPECT_EQ(HodnotovyFaktorLesa(1, 80, 40, 1, 5, 10, note), 1);
+  EXPECT_EQ(HodnotovyFaktorLesa(1, 80, 40, 1, 5, 10, note, CurrentSectionSettings()), 1);
   EXPECT_EQ(note, QStringLiteral("{H *)} cena mýtní výtěže A{Du} je nižší než náklady na zajištěnou kulturu"));
   // Not so for a rotation that is not tabulated.
-  EXPECT_NEAR(HodnotovyFaktorLesa(1, 90, 50, 1, 5, 10, note), 0.388 / 0.845, 1e-12);
+  EXPECT_NEAR(HodnotovyFaktorLesa(1, 90, 50, 1, 5, 10, note, CurrentSectionSettings()), 0.388 / 0.845, 1e-12);
   EXPECT_TRUE(note.isEmpty());
 }
 
@@ -353,7 +358,8 @@ TEST_F(ForestTablesTest, DerivedAgeValueFactorsWriteTheirValues) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Rotation << " " << c.Age);
     QString note;
-    EXPECT_NEAR(HodnotovyFaktorLesa(1, c.Rotation, c.Age, 1, 80, 10, note), c.Fnv / c.Fuv, 1e-12);
+    EXPECT_NEAR(HodnotovyFaktorLesa(1, c.Rotation, c.Age, 1, 80, 10, note, CurrentSectionSettings()), c.Fnv / c.Fuv,
+                1e-12);
     EXPECT_TRUE(note.isEmpty());
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{c.Lines, {}}}))) << text.toStdString();
@@ -364,13 +370,13 @@ TEST_F(ForestTablesTest, TheDerivationIsExplainedOnceThenReferred) {
   Document.Decree(kDecree460of2009);
   CalcPrecision = 3;
   QString note;
-  HodnotovyFaktorLesa(1, 90, 50, 1, 80, 10, note);
+  HodnotovyFaktorLesa(1, 90, 50, 1, 80, 10, note, CurrentSectionSettings());
   const QByteArray first = Taken();
   EXPECT_TRUE(first.contains(
       RenderMarkup({{"Pro obmýtí neuvedené v příloze č.~30 se věkový hodnotový faktor vypočte podle vzorce",
                      "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "}})))
       << first.toStdString();
-  HodnotovyFaktorLesa(1, 90, 50, 1, 80, 10, note);
+  HodnotovyFaktorLesa(1, 90, 50, 1, 80, 10, note, CurrentSectionSettings());
   const QByteArray second = Taken();
   EXPECT_FALSE(second.contains("neuvedené"));
   EXPECT_TRUE(second.contains(RenderMarkup({{"f{Duv} = 0,845", {}}}))) << second.toStdString();
@@ -379,7 +385,7 @@ TEST_F(ForestTablesTest, TheDerivationIsExplainedOnceThenReferred) {
 TEST_F(ForestTablesTest, AMissingFactorNamesItsRow) {
   Document.Decree(kDecree441of2013);
   QString note;
-  EXPECT_EQ(MissingMessage([&] { HodnotovyFaktorLesa(1, 120, 50, 1, 80, 10, note); }),
+  EXPECT_EQ(MissingMessage([&] { HodnotovyFaktorLesa(1, 120, 50, 1, 80, 10, note, CurrentSectionSettings()); }),
             T("Hodnota tabulky věkových hodnotových faktorů vyhlášky č.~441/2013 Sb. (skupina dřevin smrk, obmýtí "
               "120 let, řádek 5, bonitní stupeň 1) není v programu k dispozici, cenu nelze vypočítat !"));
 }
@@ -390,10 +396,10 @@ TEST_F(ForestTablesTest, AGroupOutsideTheListHasNoTables) {
     SCOPED_TRACE(group);
     QString note;
     EXPECT_FALSE(IsForestSpeciesGroup(group));
-    EXPECT_THROW(TimberYieldPrice(group, 1, 80, 40), Exception);
-    EXPECT_THROW(SecuredCultureCost(group, 3), Exception);
-    EXPECT_THROW(HodnotovyFaktorLesa(group, 80, 40, 1, 80, 10, note), Exception);
-    EXPECT_THROW(ComparativeSiteClassCoefficient(group), Exception);
+    EXPECT_THROW(TimberYieldPrice(group, 1, 80, 40, CurrentSectionSettings()), Exception);
+    EXPECT_THROW(SecuredCultureCost(group, 3, CurrentSectionSettings()), Exception);
+    EXPECT_THROW(HodnotovyFaktorLesa(group, 80, 40, 1, 80, 10, note, CurrentSectionSettings()), Exception);
+    EXPECT_THROW(ComparativeSiteClassCoefficient(group, CurrentSectionSettings()), Exception);
     EXPECT_THROW(StandPriceColumn(group, 1), Exception);
   }
 }
@@ -408,7 +414,7 @@ TEST_F(ForestTablesTest, ComparativeSiteClassByPeriod) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(ComparativeSiteClassCoefficient(c.Group), c.Ssb) << c.Decree << " " << c.Group;
+    EXPECT_EQ(ComparativeSiteClassCoefficient(c.Group, CurrentSectionSettings()), c.Ssb) << c.Decree << " " << c.Group;
   }
 }
 
@@ -437,25 +443,31 @@ TEST_F(ForestTablesTest, StandPricesByAgeRow) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Kind << " " << c.Column << " " << c.Age);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(StandPricePerM2(c.Kind, c.Column, c.Age), c.Price, 1e-9);
+    EXPECT_NEAR(StandPricePerM2(c.Kind, c.Column, c.Age, CurrentSectionSettings()), c.Price, 1e-9);
   }
-  EXPECT_EQ(StandPricePerM2(3, 1, 50), 0);
+  EXPECT_EQ(StandPricePerM2(3, 1, 50, CurrentSectionSettings()), 0);
   // Age 11 is row 1, which 540/2002 prints and the program lacks before it; a
   // broadleaved stand of 150 years is row 14.
   Document.Decree(kDecree540of2002);
-  EXPECT_EQ(StandPricePerM2(1, 1, 11), 13.25);
+  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSectionSettings()), 13.25);
   Document.Decree(kDecree338of2001);
-  EXPECT_TRUE(MissingMessage([] { StandPricePerM2(1, 1, 11); }).contains(T("vyhlášky č.~338/2001 Sb.")));
+  EXPECT_TRUE(MissingMessage([] {
+                StandPricePerM2(1, 1, 11, CurrentSectionSettings());
+              }).contains(T("vyhlášky č.~338/2001 Sb.")));
   Document.Decree(kDecree178of1994);
-  EXPECT_TRUE(MissingMessage([] { StandPricePerM2(1, 1, 11); }).contains(QStringLiteral("řádek 1 (stáří 11 let)")));
-  EXPECT_TRUE(MissingMessage([] { StandPricePerM2(2, 1, 150); }).contains(QStringLiteral("listnatých")));
+  EXPECT_TRUE(MissingMessage([] {
+                StandPricePerM2(1, 1, 11, CurrentSectionSettings());
+              }).contains(QStringLiteral("řádek 1 (stáří 11 let)")));
+  EXPECT_TRUE(MissingMessage([] {
+                StandPricePerM2(2, 1, 150, CurrentSectionSettings());
+              }).contains(QStringLiteral("listnatých")));
 }
 
 // The tables have no row for an age below -9: it used to read before them.
 TEST_F(ForestTablesTest, AnAgeBelowTheTablesIsRefused) {
   Document.Decree(kDecree178of1994);
-  EXPECT_THROW(StandPricePerM2(1, 1, -10), Exception);
-  EXPECT_THROW(StandPricePerM2(2, 1, -1000), Exception);
+  EXPECT_THROW(StandPricePerM2(1, 1, -10, CurrentSectionSettings()), Exception);
+  EXPECT_THROW(StandPricePerM2(2, 1, -1000, CurrentSectionSettings()), Exception);
 }
 
 TEST_F(ForestTablesTest, GardenAndGreeneryCoefficients) {
@@ -464,15 +476,15 @@ TEST_F(ForestTablesTest, GardenAndGreeneryCoefficients) {
   EXPECT_EQ(NonForestStandClassValue(5), 0);
   EXPECT_EQ(NonForestStandClassValue(-1), 0);
   Document.Decree(kDecree3of2008);
-  EXPECT_EQ(GreeneryTypeCoefficient(0), 2.0);
-  EXPECT_EQ(GreeneryTypeCoefficient(7), 0.15);
-  EXPECT_FALSE(IsGreeneryTypeIndex(8));
-  EXPECT_EQ(GreeneryTypeCoefficient(8), 0);
+  EXPECT_EQ(GreeneryTypeCoefficient(0, CurrentSectionSettings()), 2.0);
+  EXPECT_EQ(GreeneryTypeCoefficient(7, CurrentSectionSettings()), 0.15);
+  EXPECT_FALSE(IsGreeneryTypeIndex(8, CurrentSectionSettings()));
+  EXPECT_EQ(GreeneryTypeCoefficient(8, CurrentSectionSettings()), 0);
   Document.Decree(kDecree441of2013);
-  EXPECT_EQ(GreeneryTypeCoefficient(0), 2.5);
-  EXPECT_EQ(GreeneryTypeCoefficient(8), 2.0);
-  EXPECT_FALSE(IsGreeneryTypeIndex(9));
-  EXPECT_FALSE(IsGreeneryTypeIndex(-1));
+  EXPECT_EQ(GreeneryTypeCoefficient(0, CurrentSectionSettings()), 2.5);
+  EXPECT_EQ(GreeneryTypeCoefficient(8, CurrentSectionSettings()), 2.0);
+  EXPECT_FALSE(IsGreeneryTypeIndex(9, CurrentSectionSettings()));
+  EXPECT_FALSE(IsGreeneryTypeIndex(-1, CurrentSectionSettings()));
 }
 
 TEST_F(ForestTablesTest, SimplifiedStandPrices) {
@@ -498,16 +510,16 @@ TEST_F(ForestTablesTest, SimplifiedStandPrices) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(SimplifiedStandPricePerM2(c.Group, c.Age, c.SiteClass), c.Price, 1e-9);
+    EXPECT_NEAR(SimplifiedStandPricePerM2(c.Group, c.Age, c.SiteClass, CurrentSectionSettings()), c.Price, 1e-9);
   }
-  EXPECT_EQ(SimplifiedStandPricePerM2(15, 50, 1), 0);
-  EXPECT_EQ(SimplifiedStandPricePerM2(-1, 50, 1), 0);
+  EXPECT_EQ(SimplifiedStandPricePerM2(15, 50, 1, CurrentSectionSettings()), 0);
+  EXPECT_EQ(SimplifiedStandPricePerM2(-1, 50, 1, CurrentSectionSettings()), 0);
   Document.Decree(kDecree3of2008);
-  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 70, 9); })
+  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 70, 9, CurrentSectionSettings()); })
                   .contains(T("Hodnota tabulky D cen lesních porostů zjednodušeným způsobem vyhlášky č.~3/2008 Sb. "
                               "(řádek 3 (stáří 70 let), sloupec 9)")));
   Document.Decree(kDecree441of2013);
-  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 50, 1); })
+  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 50, 1, CurrentSectionSettings()); })
                   .contains(T("Hodnota tabulky D cen lesních porostů zjednodušeným způsobem vyhlášky č.~441/2013 Sb. "
                               "(řádek 2 (stáří 50 let), sloupec 1)")));
 }
@@ -620,5 +632,5 @@ TEST(PublishedForestTables, SimplifiedTablesOf3of2008) {
 // Before 540/2002 only the quoted rows are at hand: another row stops the price.
 TEST_F(ForestTablesTest, TimberYieldPriceBefore540of2002StaysMissing) {
   Document.Decree(kDecree338of2001);
-  EXPECT_THROW(TimberYieldPrice(1, 1, 80, 80), EMissingForestData);
+  EXPECT_THROW(TimberYieldPrice(1, 1, 80, 80, CurrentSectionSettings()), EMissingForestData);
 }

@@ -59,7 +59,8 @@ protected:
   void ExpectBasePrices(TFruitRegime Regime, std::initializer_list<TBaseCase> Cases) {
     for (const TBaseCase &c : Cases) {
       Document.Decree(c.Decree);
-      const TFruitTreeBase base = FruitTreeBasePrice(Regime, c.Species, c.Form, c.Age, c.Planting);
+      const TFruitTreeBase base =
+          FruitTreeBasePrice(Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSectionSettings());
       EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << c.Decree << " " << c.Species << "/" << c.Form << " age " << c.Age;
       EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << c.Decree << " " << c.Species << "/" << c.Form;
     }
@@ -111,13 +112,14 @@ TEST(FruitTreeBasePrices, RowsTheDecreesGive) {
       {R::E, 2, 0, 3, 0, 14.33, 1},
   };
   for (const TBaseCase &c : cases) {
-    const TFruitTreeBase base = FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting);
+    const TFruitTreeBase base =
+        FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSectionSettings());
     EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << int(c.Regime) << " " << c.Species << "/" << c.Form << " age " << c.Age;
     EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << int(c.Regime) << " " << c.Species << "/" << c.Form;
     EXPECT_TRUE(base.Listed);
   }
-  EXPECT_TRUE(FruitTreeBasePriceC(1, 0, 45).MinimumTaken);
-  EXPECT_FALSE(FruitTreeBasePriceC(1, 0, 44).MinimumTaken);
+  EXPECT_TRUE(FruitTreeBasePriceC(1, 0, 45, CurrentSectionSettings()).MinimumTaken);
+  EXPECT_FALSE(FruitTreeBasePriceC(1, 0, 44, CurrentSectionSettings()).MinimumTaken);
 }
 
 // 3/2008, annex 34, as the text prints it (from 364/2010 to 450/2012), and
@@ -154,7 +156,7 @@ TEST_F(FruitTreesTest, RegimeDPricesOfThe2000Text) {
                                      {kDecree173of2000, 1, 0, 3, 0, 11.65, 1}});
   // 540/2002 replaced the decree: its years keep only the rows the program holds.
   Document.Decree(kDecree540of2002);
-  EXPECT_THROW(FruitTreeBasePrice(TFruitRegime::D, 1, 2, 12, 1), EMissingVegetationPrice);
+  EXPECT_THROW(FruitTreeBasePrice(TFruitRegime::D, 1, 2, 12, 1, CurrentSectionSettings()), EMissingVegetationPrice);
 }
 
 // 178/1994, annex 27, as the text prints it (from 178/1994 to 295/1995 and
@@ -175,7 +177,8 @@ TEST_F(FruitTreesTest, RegimeCPricesOfThe1994Text) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    const TFruitTreeBase base = FruitTreeBasePrice(TFruitRegime::C, c.Species, c.Form, c.Age, 0);
+    const TFruitTreeBase base =
+        FruitTreeBasePrice(TFruitRegime::C, c.Species, c.Form, c.Age, 0, CurrentSectionSettings());
     EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << c.Decree << " " << c.Species << "/" << c.Form << " age " << c.Age;
     EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << c.Decree << " " << c.Species << "/" << c.Form;
   }
@@ -198,7 +201,7 @@ TEST_F(FruitTreesTest, RegimeCRowsWithoutAWordingStayMissing) {
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     try {
-      FruitTreeBasePrice(TFruitRegime::C, c.Species, 0, c.Age, 0);
+      FruitTreeBasePrice(TFruitRegime::C, c.Species, 0, c.Age, 0, CurrentSectionSettings());
       ADD_FAILURE() << c.Decree << " priced without the row";
     } catch (const Exception &e) {
       EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
@@ -214,7 +217,8 @@ TEST(FruitTreeBasePrices, SpeciesAndShapesOutsideTheListsHaveNoPrice) {
       {R::E, 5, 3, 5, 1, 0, 0},      {R::E, 4, 1, 5, 0, 0, 0},
   };
   for (const TBaseCase &c : cases) {
-    const TFruitTreeBase base = FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting);
+    const TFruitTreeBase base =
+        FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSectionSettings());
     EXPECT_FALSE(base.Listed) << int(c.Regime) << " " << c.Species << "/" << c.Form;
     EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << int(c.Regime) << " " << c.Species << "/" << c.Form;
     EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << int(c.Regime) << " " << c.Species << "/" << c.Form;

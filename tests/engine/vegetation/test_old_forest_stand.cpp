@@ -96,7 +96,7 @@ TEST_F(OldForestStandTest, BasePricesByDecreeAgeGroupAndKind) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(ForestStandBasePriceFrom393of1991(c.Kind, c.Age, c.SiteClass), c.Price)
+    EXPECT_DOUBLE_EQ(ForestStandBasePriceFrom393of1991(c.Kind, c.Age, c.SiteClass, CurrentSectionSettings()), c.Price)
         << c.Decree << " kind " << c.Kind << " age " << c.Age << " class " << c.SiteClass;
   }
 }
@@ -118,8 +118,8 @@ TEST_F(OldForestStandTest, BasePricesBefore393of1991InTwentyYearGroups) {
 // would otherwise land in a neighbouring age group or before the table.
 TEST_F(OldForestStandTest, ABasePriceOutsideTheSiteClassesIsZero) {
   for (const int siteClass : {0, -1, 10, 19}) {
-    EXPECT_EQ(ForestStandBasePriceFrom393of1991(0, 75, siteClass), 0) << siteClass;
-    EXPECT_EQ(ForestStandBasePriceFrom393of1991(1, 75, siteClass), 0) << siteClass;
+    EXPECT_EQ(ForestStandBasePriceFrom393of1991(0, 75, siteClass, CurrentSectionSettings()), 0) << siteClass;
+    EXPECT_EQ(ForestStandBasePriceFrom393of1991(1, 75, siteClass, CurrentSectionSettings()), 0) << siteClass;
     EXPECT_EQ(ForestStandBasePriceBefore393of1991(0, 75, siteClass), 0) << siteClass;
   }
 }

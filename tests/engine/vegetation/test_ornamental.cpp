@@ -69,18 +69,18 @@ TEST_F(OrnamentalTest, AgeClassesAndRowsByDecreePeriod) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group), c.ZC)
+    EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings()), c.ZC)
         << c.Decree << " group " << c.Group << " age " << c.Age;
   }
   Document.Decree(kDecree441of2013);
-  EXPECT_FALSE(OrnamentalPlantGroupListed(39));
-  EXPECT_TRUE(OrnamentalPlantGroupListed(38));
+  EXPECT_FALSE(OrnamentalPlantGroupListed(39, CurrentSectionSettings()));
+  EXPECT_TRUE(OrnamentalPlantGroupListed(38, CurrentSectionSettings()));
   Document.Decree(kDecree3of2008);
-  EXPECT_FALSE(OrnamentalPlantGroupListed(36));
-  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(81, 0), 56250);
-  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 0), 640);
-  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(200, 16), 590);
-  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 17), 0);
+  EXPECT_FALSE(OrnamentalPlantGroupListed(36, CurrentSectionSettings()));
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(81, 0, CurrentSectionSettings()), 56250);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 0, CurrentSectionSettings()), 640);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(200, 16, CurrentSectionSettings()), 590);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 17, CurrentSectionSettings()), 0);
 }
 
 TEST_F(OrnamentalTest, MinimumShareByDecreePeriod) {
@@ -91,7 +91,7 @@ TEST_F(OrnamentalTest, MinimumShareByDecreePeriod) {
                {kDecree640of2004, 0.025}, {kDecree617of2006, 0.02}, {kDecree3of2008, 0.01},   {kDecree441of2013, 0.01}};
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(OrnamentalPlantMinimumShare(), c.Share) << c.Decree;
+    EXPECT_DOUBLE_EQ(OrnamentalPlantMinimumShare(CurrentSectionSettings()), c.Share) << c.Decree;
   }
 }
 
@@ -168,18 +168,18 @@ TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group), c.ZC)
+    EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings()), c.ZC)
         << c.Decree << " group " << c.Group << " age " << c.Age;
   }
   // 540/2002's extensive lawn reads as 20, 30, 40, 50, 50, 50 and as
   // 20, 30, 40, 50, 505, 0: it stays missing.
   Document.Decree(kDecree617of2006);
-  EXPECT_THROW(OrnamentalPlantBasePrice(2, 29), EMissingVegetationPrice);
+  EXPECT_THROW(OrnamentalPlantBasePrice(2, 29, CurrentSectionSettings()), EMissingVegetationPrice);
   // Item 18 of table 3 ("3205208201 4300") reads as 320, 520, 820, 1 430, 0
   // and as 3, 205, 208, 201 430, 0: it stays missing.
   Document.Decree(kDecree387of2011);
   try {
-    OrnamentalPlantBasePrice(5, 19);
+    OrnamentalPlantBasePrice(5, 19, CurrentSectionSettings());
     FAIL() << "priced an ambiguous row";
   } catch (const EMissingVegetationPrice &e) {
     EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 387/2011 Sb., příloha okrasných rostlin, "
@@ -251,7 +251,7 @@ TEST_F(OrnamentalTest, ADamagedRowCountStopsThePrice) {
       SCOPED_TRACE(count);
       const int position = WithCount(Plants({{0, "lípa", 3, 0, 1, 2, "ks"}}), kPlantTableIdent, count);
       try {
-        price(position);
+        price(position, CurrentSectionSettings());
         ADD_FAILURE() << "priced";
       } catch (const Exception &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));

@@ -113,7 +113,8 @@ TEST(SimplifiedVegetation, PercentByKindAndDecreePeriod) {
   for (const auto &c : cases) {
     document.Decree(c.Decree);
     QString subsection;
-    EXPECT_DOUBLE_EQ(SimplifiedVegetationPercent(c.Type, subsection), c.Percent) << c.Decree << " " << c.Type;
+    EXPECT_DOUBLE_EQ(SimplifiedVegetationPercent(c.Type, subsection, CurrentSectionSettings()), c.Percent)
+        << c.Decree << " " << c.Type;
     EXPECT_EQ(subsection, QString::fromUtf8(c.Subsection));
   }
 }

@@ -93,11 +93,11 @@ TEST(VineBasePrices, RegimesAToEAsTheDecreesGiveThem) {
   EXPECT_DOUBLE_EQ(VineBasePriceC(4, 0, 0), 169);
   EXPECT_DOUBLE_EQ(VineBasePriceC(5, 0, 3), 0);
   bool listed = false;
-  EXPECT_DOUBLE_EQ(VineBasePriceD(0, 0, 35, false, listed), 20);
+  EXPECT_DOUBLE_EQ(VineBasePriceD(0, 0, 35, false, listed, CurrentSectionSettings()), 20);
   EXPECT_TRUE(listed);
-  EXPECT_DOUBLE_EQ(VineBasePriceD(0, 1, 6, true, listed), 97);
-  EXPECT_DOUBLE_EQ(VineBasePriceD(1, 0, 1, true, listed), 45);
-  EXPECT_DOUBLE_EQ(VineBasePriceD(3, 0, 1, true, listed), 0);
+  EXPECT_DOUBLE_EQ(VineBasePriceD(0, 1, 6, true, listed, CurrentSectionSettings()), 97);
+  EXPECT_DOUBLE_EQ(VineBasePriceD(1, 0, 1, true, listed, CurrentSectionSettings()), 45);
+  EXPECT_DOUBLE_EQ(VineBasePriceD(3, 0, 1, true, listed, CurrentSectionSettings()), 0);
   EXPECT_FALSE(listed);
   double minimum = 0;
   EXPECT_DOUBLE_EQ(VineBasePriceE(3, 40, minimum), 60);
