@@ -96,7 +96,7 @@ double UsualPrice(int Position, const TDruhObvykle &Druh, const TDataOddilu &Sec
   if (FirstUseOrReferPriceDerivation(kind, pozemek ? QStringLiteral("pozemku") : QStringLiteral("stavby"),
                                      kParVysvetleni))
     Line((pozemek ? QStringLiteral("Výpočet ceny pozemku podle {G") : QStringLiteral("Výpočet ceny stavby podle {G")) +
-             GetLegalReferencePrefix(Section) + GetParagraphNumber(kind, Section) + QString::fromUtf8(Druh.Vysvetleni) +
+             GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, kind) + QString::fromUtf8(Druh.Vysvetleni) +
              QStringLiteral("\r"),
          kParVysvetleni);
   WriteObjectivisationJustification();
@@ -112,7 +112,7 @@ double UsualPrice(int Position, const TDruhObvykle &Druh, const TDataOddilu &Sec
       pozemek ? U(kUnitPerSquareMetre, Section) : U(kUnitCrowns, Section) + QStringLiteral("/") + u;
   const QString zaMirou = pozemek ? U(kUnitSquareMetre, Section) : PrefixNoBreakSpace(u);
 
-  BeginReportTableKeepRow(2, {1400, 1200}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1400, 1200}, false);
   switch (Druh.Objekt) {
   case TObjekt::Stavba:
   case TObjekt::Byt: {

@@ -55,7 +55,7 @@ QString PlotRowStart(int Row) {
 }
 
 void WriteRuleAndTotal(const QString &Total, const TDataOddilu &Section, const char *Paragraph = kParPlotsTotal) {
-  BeginReportTable(2, {1000}, Section);
+  BeginReportTable(Section, 2, {1000});
   Line(QStringLiteral("{U\t}"), kParRule);
   Line(Total, Paragraph);
   EndReportTable();
@@ -210,7 +210,7 @@ double ComputePriceFactorKf(int Column, const IMarketGrid &Factors, const TDataO
   // The one rule of the evaluation.
   const double k = SampleFactorCoefficient(Factors, c);
 
-  BeginReportTableKeepRow(2, {1200}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1200}, false);
   Line(QStringLiteral("Skup.\tcenotvorný faktor\thodnota\t\tsoučet\tkoef.\t"), kParFactorTable);
   Line(QStringLiteral("{U\t\tfaktoru ") + UB(kUnitPercent) + QStringLiteral("{H *)}\t\tskupiny ") + UB(kUnitPercent) +
            QStringLiteral("\tK{Df}\t}"),
@@ -237,7 +237,7 @@ double ComputePriceFactorKf(int Column, const IMarketGrid &Factors, const TDataO
   for (int g = 0; g < kGroupCount; ++g)
     if (used[g])
       product << N((100 + sums[g]) / 100, p + 2, 2);
-  BeginReportTable(2, {1000}, Section);
+  BeginReportTable(Section, 2, {1000});
   Line(QStringLiteral("{U\t}"), kParRule);
   Line(QStringLiteral("K{Df} = ") + product.join(QStringLiteral(" x ")) + QStringLiteral(" = \t{B") + N(k, p + 2, 2) +
            QStringLiteral("}\t"),
@@ -264,7 +264,7 @@ double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues, const TDataOdd
   const int p = CalcPrecision;
   Line(QStringLiteral("{BPozemky}"));
   Line(QString());
-  BeginReportTableKeepRow(2, {1000}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   if (WithValues) {
     Line(QStringLiteral("Pol.\tpozemek\thodnota\tvýměra\thodnota\t"), kParPlotsTable);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitSquareMetre) +
@@ -319,7 +319,7 @@ double WriteSampleAreas(bool WriteWhenEmpty, const TDataOddilu &Section) {
     return 0;
   Line(QStringLiteral("{BVýměry}"));
   Line(QString());
-  BeginReportTableKeepRow(2, {1000}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tpozemek\t\t\tvýměra\t"), kParPlotsTable);
   Line(QStringLiteral("{Učíslo\t\t\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t}"), kParPlotsTable);
   double total = 0;
@@ -444,7 +444,7 @@ void WriteMeasureBreakdown(int Ident, const QString &RowCaption, const QString &
   const int n = StoredListCount(e, Ident, 0);
   QStringList lines;
   double breakdownTotal = 0;
-  BeginReportTableKeepRow(0, {}, false, Section);
+  BeginReportTableKeepRow(Section, 0, {}, false);
   for (int i = 1; i < n; ++i) {
     const QString expression = e.ReadText(Ident, QString(), 1, i);
     if (expression.isEmpty())
@@ -468,12 +468,12 @@ void WriteMeasureBreakdown(int Ident, const QString &RowCaption, const QString &
     QString unit = UnitText;
     unit.remove(QChar(0x00A0));
     Line(QString(), kParStandard);
-    BeginReportTableKeepRow(2, {1600}, false, Section);
+    BeginReportTableKeepRow(Section, 2, {1600}, false);
     Line(RowCaption + QStringLiteral("\tvýměry\t") + Caption.toLower() + u'\t', kParBreakdownHeader);
     Line(QStringLiteral("{U\t\t[") + unit.trimmed() + QStringLiteral("]\t}"), kParBreakdownHeader);
     for (const QString &l : lines)
       Line(l);
-    BeginReportTableByTabStops(2, Section);
+    BeginReportTableByTabStops(Section, 2);
     Line(QStringLiteral("{U\t}"), kParRule);
     Line(Caption + QStringLiteral(" celkem\t{B") + N(measure, 2, 2) + UnitText + QStringLiteral("}\t"),
          kParBreakdownTotal);

@@ -41,8 +41,8 @@ double WriteRent(bool Lease, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const double r = RoundToDecimals(2, ReadFieldNumber(e, Lease ? Z::Najemne : L::Najemne));
   if (TextWanted() && FloatsDiffer(r, 0) &&
-      FloatsEqual(r, WriteAnnualRentTable(L::TabulkaNajemneho.Ident, true, Section)))
-    WriteAnnualRentTable(L::TabulkaNajemneho.Ident, false, Section);
+      FloatsEqual(r, WriteAnnualRentTable(Section, L::TabulkaNajemneho.Ident, true)))
+    WriteAnnualRentTable(Section, L::TabulkaNajemneho.Ident, false);
   if (Lease) {
     Line(QStringLiteral("Roční nájemné {B\t") + Money(r, Section) + QStringLiteral("}"), kParRent);
     WriteNoteOrEmptyLine(L::PopisNajemne, kParRent, false);

@@ -64,7 +64,7 @@ struct TGardens {
   int Count = 0;
 
   void WriteHeader(bool Before2000, bool From2006, const TDataOddilu &Section) const {
-    BeginReportTableKeepRow(2, {1000}, false, Section);
+    BeginReportTableKeepRow(Section, 2, {1000}, false);
     if (From2006) {
       Line(QStringLiteral("Pol.\tvýsadba\tstáří porostu\t\túprava\t\tvýměra\t"), kHeaderPrefix);
       Line(QStringLiteral("{Učíslo\t\t[roky]\t\t") + UB(kUnitPercent, Section) + QStringLiteral("\t\tchmelnice ") +
@@ -150,7 +150,7 @@ struct TGardens {
           marked = true;
         }
         Line(QString());
-        WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false, Section);
+        WriteAdjustmentReasons(Section, reasons, false, kAdjustmentPercent, false);
         if (!d && !StateProperty) {
           WriteHopAdjustmentCoefficientKU(factor, Section);
           Line(QString());

@@ -31,7 +31,7 @@ constexpr char kParT[] =
 
 QString Kp1() { return QStringLiteral("1.00"); }
 double ZapisKp(const TDataOddilu &Section) {
-  return WriteSaleabilityCoefficientKp(Kp1(), QByteArray(), 1.0, 0, Section);
+  return WriteSaleabilityCoefficientKp(Section, Kp1(), QByteArray(), 1.0, 0);
 }
 
 // A coefficient that comes out negative takes the price of the row to 0;
@@ -69,7 +69,7 @@ void ZapisVysvetleni(int Kind, const TDataOddilu &Section) {
     return;
   const bool sKv = IsDecreeAtLeast(Section, kDecree540of2002) && IsDecreeEarlierThan(Section, kDecree460of2009);
   Line(QStringLiteral("Výpočet ceny lesního porostu na lesním pozemku podle {G") + GetLegalReferencePrefix(Section) +
-           GetParagraphNumber(Kind, Section) +
+           GetParagraphNumber(Section, Kind) +
            QStringLiteral("}. Základní cena H{Da} jednotlivých skupin dřevin se zjistí podle vzorce"),
        kParColumns);
   Line(QString(), kParIndent);
@@ -91,10 +91,10 @@ void ZapisVysvetleni(int Kind, const TDataOddilu &Section) {
     Line(QString());
     const QString uvod = QStringLiteral("Základní cena H{Da} se dále upraví přirážkami a srážkami podle přílohy "
                                         "č.\u00a0") +
-                         GetAnnexNumber(27, Section);
+                         GetAnnexNumber(Section, 27);
     if (IsDecreeEarlierThan(Section, kDecree540of2002))
       Line(uvod + QStringLiteral(" se zdůvodněním a koeficientem K{Dp} z přílohy č.\u00a0") +
-           GetAnnexNumber(18, Section) + QStringLiteral("."));
+           GetAnnexNumber(Section, 18) + QStringLiteral("."));
     else
       Line(uvod + QStringLiteral(" se zdůvodněním."));
   }
@@ -105,7 +105,7 @@ void ZapisVysvetleniMajetkuStatu(int Kind, const TDataOddilu &Section) {
   if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("porostu"), kParF))
     return;
   Line(QStringLiteral("Výpočet ceny lesního porostu na lesním pozemku podle {G") + GetLegalReferencePrefix(Section) +
-           GetParagraphNumber(Kind, Section) +
+           GetParagraphNumber(Section, Kind) +
            QStringLiteral("}. Základní cena za m2 jednotlivých skupin dřevin se zjistí podle vzorce"),
        kParColumns);
   Line(QString(), kParIndent);
@@ -176,7 +176,7 @@ double PriceForestStandByDecree(int Position, const TDataOddilu &Section) {
     }
     const TRadek r = NactiRadek(rows, row);
     ClearAdjustmentReasons(reasons);
-    BeginReportTableKeepRow(2, {800}, false, Section);
+    BeginReportTableKeepRow(Section, 2, {800}, false);
     Line(QStringLiteral("Pol.\tskupina -\tstáří\tbonitní\tzakme-\tobmýtí\túprava\tvýměra\tpodíl\t"), kParT);
     Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnění\t\t") + UB(kUnitPercent, Section) +
          QStringLiteral("\tporostu ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t") +
@@ -203,7 +203,7 @@ double PriceForestStandByDecree(int Position, const TDataOddilu &Section) {
     if (r.Mez || capped)
       Line(QString());
     GetAdjustmentFootnoteMark(L::Porost.Ident, reasons, row, uEntered, L::Upravy.Ident);
-    WriteAdjustmentReasons(reasons, true, kAdjustmentPercent, false, Section);
+    WriteAdjustmentReasons(Section, reasons, true, kAdjustmentPercent, false);
 
     const int u = r.uPouzite;
     const double Au = RoundToDecimals(P, TimberYieldPrice(r.g, r.s, u, r.a, Section));
@@ -372,7 +372,7 @@ double PriceForestStandStateProperty(int Position, const TDataOddilu &Section) {
     if (r.Mez || capped)
       Line(QString());
     GetAdjustmentFootnoteMark(L::Porost.Ident, reasons, row, uEntered, L::Upravy.Ident);
-    WriteAdjustmentReasons(reasons, true, kAdjustmentPercent, false, Section);
+    WriteAdjustmentReasons(Section, reasons, true, kAdjustmentPercent, false);
 
     const int u = r.uPouzite;
     const double Au = RoundToDecimals(P, TimberYieldPrice(r.g, r.s, u, r.a, Section));

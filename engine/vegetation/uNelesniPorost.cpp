@@ -88,12 +88,12 @@ double KoeficientVeku(const TRadek &r, double k) {
 }
 
 double ZapisKp(const TDataOddilu &Section) {
-  return WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0, Section);
+  return WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
 }
 
 void ZacatekVysvetleni(int Kind, const TDataOddilu &Section) {
   Line(QStringLiteral("Výpočet ceny lesního porostu na nelesním pozemku podle {G") + GetLegalReferencePrefix(Section) +
-           GetParagraphNumber(Kind, Section) +
+           GetParagraphNumber(Section, Kind) +
            QStringLiteral("}. Cena jednotlivých skupin dřevin se zjistí podle vzorce"),
        kParColumns);
   Line(QString(), kParIndent);
@@ -180,7 +180,7 @@ double PriceForestStandOnNonForestLandByDecree(int Position, const TDataOddilu &
     const TRadek r = NactiRadek(rows, row);
     if (!VekVTabulce(r, Position))
       continue;
-    BeginReportTableKeepRow(2, {800}, false, Section);
+    BeginReportTableKeepRow(Section, 2, {800}, false);
     Line(QStringLiteral("Pol.\tskupina -\tstáří\tbonitní\tzakme-\t") + (po325 ? QStringLiteral("obmýtí") : QString()) +
              QStringLiteral("\t\tvýměra\tpodíl\t"),
          kParT);
@@ -304,10 +304,10 @@ double PriceNonForestStandByDecree(int Position, const TDataOddilu &Section) {
   WriteItemHeading(Section, QString(), false);
 
   if (FirstUseOrReferPriceDerivation(key, QStringLiteral("porostu"), kParStandard)) {
-    const QString priloha = GetAnnexNumber(25, Section);
+    const QString priloha = GetAnnexNumber(Section, 25);
     Line((lesni ? QStringLiteral("Výpočet ceny lesního porostu na nelesním pozemku podle {G")
                 : QStringLiteral("Výpočet ceny nelesního porostu podle {G")) +
-             GetLegalReferencePrefix(Section) + GetParagraphNumber(key, Section) +
+             GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, key) +
              QStringLiteral("}. Cena jednotlivých skupin dřevin se zjistí podle vzorce"),
          kParColumns);
     Line(QString(), kParIndent);
@@ -371,8 +371,8 @@ double PriceNonForestStandByDecree(int Position, const TDataOddilu &Section) {
   double k5 = 1, kp = 1;
   if (IsDecreeEarlierThan(Section, kDecree441of2013)) {
     const double poloha = ReadFieldNumber(e, LN::Poloha);
-    k5 = WritePositionCoefficientK5(poloha, Section);
-    CheckPositionCoefficientK5(Position, poloha, Section);
+    k5 = WritePositionCoefficientK5(Section, poloha);
+    CheckPositionCoefficientK5(Section, Position, poloha);
     kp = ZapisKp(Section);
     Line(QString());
   }
@@ -397,7 +397,7 @@ double PriceNonForestStandByDecree(int Position, const TDataOddilu &Section) {
       Line(QString(), kParStandard);
       Line(QString());
     }
-    BeginReportTableKeepRow(2, {1600}, false, Section);
+    BeginReportTableKeepRow(Section, 2, {1600}, false);
     Line(QStringLiteral("Pol.\tskupina -\tstáří\tbonitní\tpokryv-\tobmýtí\tvýměra\tpodíl\t"),
          "\\pard\\tx600\\tx3200\\tx4000\\tx4800\\tx5600\\tqr\\tx8000\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
     Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\tnost\t\tporostu ") + UB(kUnitSquareMetre, Section) +

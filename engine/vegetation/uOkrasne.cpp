@@ -206,9 +206,9 @@ double PriceOrnamentalPlantsByDecree(int Position, const TDataOddilu &Section) {
     const QString w =
         IsDecreeEarlierThan(Section, kDecree450of2012) ? QStringLiteral("dřevin") : QStringLiteral("rostlin");
     QString text = QStringLiteral("Výpočet ceny okrasných ") + w + QStringLiteral(" podle {G") +
-                   GetLegalReferencePrefix(Section) + GetParagraphNumber(kind, Section) +
+                   GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, kind) +
                    QStringLiteral("}. Základní ceny okrasných ") + w + QStringLiteral(" jsou uvedeny v příloze č. ") +
-                   GetAnnexNumber(kOrnamentalAnnex, Section) + QStringLiteral(".");
+                   GetAnnexNumber(Section, kOrnamentalAnnex) + QStringLiteral(".");
     if (IsDecreeAtLeast(Section, kDecree441of2013))
       text += QStringLiteral(" Tyto ceny se dále upravují koeficientem K{D5} a K{Dz}.");
     else if (IsDecreeAtLeast(Section, kDecree617of2006))
@@ -222,12 +222,12 @@ double PriceOrnamentalPlantsByDecree(int Position, const TDataOddilu &Section) {
   bool coefficients = false;
   if (IsDecreeLaterThan(Section, kDecree640of2004)) {
     const double stored = ReadFieldNumber(e, L::Poloha);
-    k5 = WritePositionCoefficientK5(stored, Section);
-    CheckPositionCoefficientK5(Position, stored, Section);
+    k5 = WritePositionCoefficientK5(Section, stored);
+    CheckPositionCoefficientK5(Section, Position, stored);
     coefficients = true;
   }
   if (IsDecreeLaterThan(Section, kDecree295of1995) && IsDecreeEarlierThan(Section, kDecree441of2013)) {
-    kp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0, Section);
+    kp = WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
     coefficients = true;
   }
   if (coefficients)
@@ -239,7 +239,7 @@ double PriceOrnamentalPlantsByDecree(int Position, const TDataOddilu &Section) {
     kHeader = QStringLiteral("K{Dz}");
   else if (IsDecreeAtLeast(Section, kDecree173of2000))
     kHeader = QStringLiteral("K{Dpol.}");
-  BeginReportTableKeepRow(2, {1000}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tnázev rostliny\tstáří\tZC {Djedn.}\túprava\t\t") + kHeader +
            QStringLiteral("\t\tpočet m.j.\tcena\t"),
        kRowPrefix);
@@ -305,7 +305,7 @@ double PriceOrnamentalPlantsByDecree(int Position, const TDataOddilu &Section) {
   if (marked)
     Line(QStringLiteral("{H*)} minimální cena je stanovena na ") + N(share * 100, 2, 0) + U(kUnitPercent, Section) +
          QStringLiteral(" ZC {Djedn.}\r"));
-  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false, Section);
+  WriteAdjustmentReasons(Section, reasons, false, kAdjustmentPercent, false);
   WriteFootnotes(notes, QStringLiteral("{UCharakteristika typu zeleně}"), false);
   return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }
@@ -355,6 +355,6 @@ double PriceOrnamentalPlantsStateProperty(int Position, const TDataOddilu &Secti
          QStringLiteral("}"));
   }
   WritePlantingTotalLine(M(total, 2));
-  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false, Section);
+  WriteAdjustmentReasons(Section, reasons, false, kAdjustmentPercent, false);
   return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }

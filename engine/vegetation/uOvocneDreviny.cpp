@@ -109,7 +109,7 @@ double PriceFruitTreesByDecree(int Position, const TDataOddilu &Section) {
   if (PlantingKpInForce(Section))
     WritePlantingKp(Section);
 
-  BeginReportTableKeepRow(2, {1000}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   const QString v = IsDecreeAtLeast(Section, kDecree173of2000) ? QStringLiteral("v.") : QString();
   Line(QStringLiteral("Pol.\t") + v + QStringLiteral("\tdřevina\tstáří\tZC {Djedn.}\túprava\t\tpočet m.j.\tcena\t"),
        kPlantingRowPrefix);
@@ -123,7 +123,7 @@ double PriceFruitTreesByDecree(int Position, const TDataOddilu &Section) {
   WritePlantingTableTotal(rows.Total, Section);
   if (rows.Marked)
     Line(QString::fromUtf8(kMinimumNote));
-  WriteAdjustmentReasons(rows.Reasons, false, kAdjustmentPercent, false, Section);
+  WriteAdjustmentReasons(Section, rows.Reasons, false, kAdjustmentPercent, false);
   return ApplyItemOwnershipShare(Position, rows.Total, L::Podil, Section);
 }
 
@@ -148,6 +148,6 @@ double PriceFruitTreesStateProperty(int Position, const TDataOddilu &Section) {
   WritePlantingTotalLine(N(rows.Total, 2, 2));
   if (rows.Marked)
     Line(QString::fromUtf8(kMinimumNote));
-  WriteAdjustmentReasons(rows.Reasons, false, kAdjustmentPercent, false, Section);
+  WriteAdjustmentReasons(Section, rows.Reasons, false, kAdjustmentPercent, false);
   return ApplyItemOwnershipShare(Position, rows.Total, L::Podil, Section);
 }

@@ -41,7 +41,7 @@ constexpr std::array<std::array<TPercent, 3>, 3> kPercents = {{
 }};
 
 QString ParagraphOf(int Kind, const TDataOddilu &Section) {
-  return GetLegalReferencePrefix(Section) + GetParagraphNumber(Kind, Section);
+  return GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, Kind);
 }
 
 // What pricing the plot left for the vegetation.
@@ -177,7 +177,7 @@ double PricePlantsSimplified(int Position, const TDataOddilu &Section) {
   Line(QStringLiteral("Výměra pozemku\t{B") + N(plot.Area, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral("}"));
   Line(QString(), kParStandard);
 
-  BeginReportTableKeepRow(2, {1600}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1600}, false);
   Line(QStringLiteral("Pol.\tpopis\tvýměry\tpokryvná\t"), "\\pard\\tx600\\tx4000\\tqr\\tx8600\\tqr\\tx8800 ");
   Line(QStringLiteral("{Učíslo\t \t\tplocha ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"));
   double cover = 0;
@@ -205,7 +205,7 @@ double PricePlantsSimplified(int Position, const TDataOddilu &Section) {
                                  "použít !"),
                   tzChyba, Position);
 
-  BeginReportTableByTabStops(2, Section);
+  BeginReportTableByTabStops(Section, 2);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   QString mark;
   if (reduced)

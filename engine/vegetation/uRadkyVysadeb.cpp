@@ -23,7 +23,7 @@ int TPlantingGrid::Rows() const { return StoredListCount(DM->IOEngine, Ident, 0)
 namespace {
 
 QString PlantingReference(int Kind, const TDataOddilu &Section) {
-  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Kind, Section);
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, Kind);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ void WritePlantingExplanation(int Kind, const QString &What, const QString &Subj
     return;
   QString text = QStringLiteral("Výpočet ceny ") + Subject + QStringLiteral(" podle ") +
                  PlantingReference(Kind, Section) + QStringLiteral("}. Základní ceny ") + Subject +
-                 QStringLiteral(" jsou uvedeny v příloze č. ") + GetAnnexNumber(AnnexId, Section) + QStringLiteral(".");
+                 QStringLiteral(" jsou uvedeny v příloze č. ") + GetAnnexNumber(Section, AnnexId) + QStringLiteral(".");
   if (PlantingKpInForce(Section))
     text += QStringLiteral(" Tyto ceny se dále upravují koeficientem K{Dp}.");
   Line(text, kParStandard);
@@ -55,13 +55,13 @@ void WritePlantingExplanationSP(int Kind, const QString &What, const QString &Pr
 }
 
 double WritePlantingKp(const TDataOddilu &Section) {
-  const double kp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0, Section);
+  const double kp = WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
   Line(QString());
   return kp;
 }
 
 void WritePlantingTableTotal(double Total, const TDataOddilu &Section) {
-  BeginReportTable(2, {1600}, Section);
+  BeginReportTable(Section, 2, {1600});
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Celkem\t{B") + M(Total, 2) + QStringLiteral("}\t"), kParPriceLine);
   EndReportTable();

@@ -95,12 +95,12 @@ double PriceForestStandByOldDecree(int Position, const TDataOddilu &Section) {
   const bool before393 = IsDecreeEarlierThan(Section, kDecree393of1991);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParDerivation))
     Line(QStringLiteral("Výpočet ceny lesního porostu podle {G") + GetLegalReferencePrefix(Section) +
-             GetParagraphNumber(kind, Section) +
+             GetParagraphNumber(Section, kind) +
              QStringLiteral("}. Základní ceny lesních porostů jsou uvedeny v příloze č.\u00a0") +
              (before393 ? QStringLiteral("8") : QStringLiteral("10")) + QStringLiteral(".\r"),
          kParDerivation);
 
-  BeginReportTableKeepRow(2, {1000}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tporost\tstáří\tbonita\tzakme-\túprava\t\tvýměra\tcena\t"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t[roky]\t\tnění\t") + UB(kUnitPercent, Section) + QStringLiteral("\t\tporostu ") +
        UB(kUnitSquareMetre, Section) + QStringLiteral("\tporostu ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
@@ -141,6 +141,6 @@ double PriceForestStandByOldDecree(int Position, const TDataOddilu &Section) {
     totalArea += v;
   }
   WriteParcelTableTotal(totalArea, total);
-  WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false, Section);
+  WriteAdjustmentReasons(Section, reasons, false, kAdjustmentPercent, false);
   return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }

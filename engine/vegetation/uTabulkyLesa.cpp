@@ -419,7 +419,7 @@ double HodnotovyFaktorLesa(int Group, int Rotation, int Age, int SiteClass, doub
   }
   const double fa = fuv == 0 ? 0 : fnv / fuv;
 
-  const QString priloha = GetAnnexNumber(26, Section);
+  const QString priloha = GetAnnexNumber(Section, 26);
   if (FirstUseOrReferComputation(30, QStringLiteral("věkového hodnotového faktoru"), kParStandard)) {
     Line(QString());
     Line(QStringLiteral("Pro obmýtí neuvedené v příloze č.\u00a0") + priloha +

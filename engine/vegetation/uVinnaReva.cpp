@@ -198,7 +198,7 @@ struct TVineyards {
   void WriteNotes(const TDataOddilu &Section) const {
     if (Marked)
       Line(QStringLiteral("{H*)} pro ocenění byla použita minimální stanovená ZC\r"));
-    WriteAdjustmentReasons(Reasons, false, kAdjustmentPercent, false, Section);
+    WriteAdjustmentReasons(Section, Reasons, false, kAdjustmentPercent, false);
   }
 };
 
@@ -274,7 +274,7 @@ double PriceVineByDecree(int Position, const TDataOddilu &Section) {
   if (PlantingKpInForce(Section))
     WritePlantingKp(Section);
 
-  BeginReportTableKeepRow(2, {1000}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   const bool purposes = IsDecreeAtLeast(Section, kDecree617of2006);
   Line(QStringLiteral("Pol.\t") + (PlantingPeriod(Section) ? QStringLiteral("v.") : QString()) + QStringLiteral("\t") +
            (purposes ? QStringLiteral("pěstitelský") : QStringLiteral("odrůda")) +

@@ -29,7 +29,7 @@ constexpr char kParPC[] = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
 // The line "Celkem" under the rows of both methods.
 void ZapisCelkem(double Area, double Price, const TDataOddilu &Section) {
-  BeginReportTable(2, {1600}, Section);
+  BeginReportTable(Section, 2, {1600});
   Line(QStringLiteral("{U\t}"), kParPU);
   Line(QStringLiteral("Celkem\t{M") + N(Area, 2, 0) + QStringLiteral("}\t{B") + M(Price, 2) + QStringLiteral("}\t"),
        kParPC);
@@ -38,7 +38,7 @@ void ZapisCelkem(double Area, double Price, const TDataOddilu &Section) {
 }
 
 QString Reference(int Kind, const TDataOddilu &Section) {
-  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Kind, Section);
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, Kind);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ double PriceForestStandSimplified(int Position, const TDataOddilu &Section) {
     Line(QStringLiteral("Z\tzákladní cena lesního pozemku z přílohy č.\u00a021."));
     Line(QString(), kParColumns);
   }
-  BeginReportTableKeepRow(2, {1000}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tpopis\tvěk\tobmýtí\tSLT\tZ\tvýměra\tcena\t"),
        "\\pard\\tx600\\tx2600\\tx3200\\tx4000\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\t\t\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\tporostu ") +
@@ -126,10 +126,10 @@ double PriceForestStandSimplifiedByTable(int Position, const TDataOddilu &Sectio
     Line(QString(), kParStandard);
   }
   if (sKp) {
-    WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0, Section);
+    WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
     Line(QString());
   }
-  BeginReportTableKeepRow(2, {800, 1600}, false, Section);
+  BeginReportTableKeepRow(Section, 2, {800, 1600}, false);
   Line(QStringLiteral("Pol.\tskupina -\tstáří\tbonitní\tC{DSD}\tzakme-\tvýměra\tcena skupiny\t"),
        "\\pard\\tx600\\tx2400\\tx3200\\tqr\\tx4800\\tx5000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\tdřevina\t[roky]\tstupeň\t") + UB(kUnitPerSquareMetre, Section) +
