@@ -129,14 +129,14 @@ constexpr std::array<TDataFiles, 33> kDataFiles{{
     {kPrinciples1Jan2010, "data.0B7", "data.0A8", "data.065", nullptr, "data.003"},
 }};
 
-const TDataFiles *DataFilesInForce() {
+const TDataFiles *DataFilesInForce(int DecreeId = CurrentDecreeId) {
   const auto it = std::find_if(kDataFiles.begin(), kDataFiles.end(),
-                               [](const TDataFiles &f) { return f.Decree == CurrentDecreeId; });
+                               [DecreeId](const TDataFiles &f) { return f.Decree == DecreeId; });
   return it == kDataFiles.end() ? nullptr : &*it;
 }
 
-QString FileName(const char *TDataFiles::*Column) {
-  const TDataFiles *files = DataFilesInForce();
+QString FileName(const char *TDataFiles::*Column, int DecreeId = CurrentDecreeId) {
+  const TDataFiles *files = DataFilesInForce(DecreeId);
   return files && files->*Column ? QString::fromLatin1(files->*Column) : QString();
 }
 
@@ -147,16 +147,20 @@ QString KpDataFileName() { return FileName(&TDataFiles::Kp); }
 QString KiDataFileName() { return FileName(&TDataFiles::Ki); }
 
 QString SoilUnitPriceFileName(bool Tab2Flag) {
-  if (CurrentDocumentType == dpSmernaHodnota)
+  return SoilUnitPriceFileName(Tab2Flag, CurrentDocumentType, CurrentDecreeId);
+}
+
+QString SoilUnitPriceFileName(bool Tab2Flag, int DocumentType, int DecreeId) {
+  if (DocumentType == dpSmernaHodnota)
     return QStringLiteral("data.075");
-  if (CurrentDocumentType != dpUredni && CurrentDocumentType != dpMajetekStatu)
+  if (DocumentType != dpUredni && DocumentType != dpMajetekStatu)
     return {};
   if (Tab2Flag) {
-    const QString tab2 = FileName(&TDataFiles::SoilTab2);
+    const QString tab2 = FileName(&TDataFiles::SoilTab2, DecreeId);
     if (!tab2.isEmpty())
       return tab2;
   }
-  return FileName(&TDataFiles::Soil);
+  return FileName(&TDataFiles::Soil, DecreeId);
 }
 
 QString EngineeringStructureFileName() { return FileName(&TDataFiles::Catalogue); }

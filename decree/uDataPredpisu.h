@@ -74,6 +74,8 @@ QString KiDataFileName();
 // By the document type in force as well; Tab2Flag (the annex-16 price of
 // agricultural land) matters under 178/1994 only.
 QString SoilUnitPriceFileName(bool Tab2Flag);
+// The same for a section's document type and decree.
+QString SoilUnitPriceFileName(bool Tab2Flag, int DocumentType, int DecreeId);
 QString EngineeringStructureFileName();
 // The forest site-type prices of official and state-property documents by
 // the decree in force, of guideline documents always the newest; empty for

@@ -2,6 +2,7 @@
 
 #include "decree/uPredpisy.h"
 #include "decree/uSloupcePasem.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <span>
 
@@ -19,10 +20,10 @@ constexpr int kDruhuVTabulce = kDruhuPolohyPozemku - kPrvniDruhTabulky4;
 
 enum class TVarianta { v441of2013, v199of2014, v345of2015 };
 
-TVarianta VariantInForce() {
-  if (IsDecreeEarlierThan(kDecree199of2014))
+TVarianta VariantInForce(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree199of2014))
     return TVarianta::v441of2013;
-  return IsDecreeEarlierThan(kDecree345of2015) ? TVarianta::v199of2014 : TVarianta::v345of2015;
+  return IsDecreeEarlierThan(Section, kDecree345of2015) ? TVarianta::v199of2014 : TVarianta::v345of2015;
 }
 
 // ---------------------------------------------------------------- characteristic 1
@@ -161,11 +162,10 @@ constexpr TTextyZnaku kTexty3_199[] = {
      "možností parkování na pozemku\r\n"
      "VI. Příjezd po zpevněné komunikaci, dobré parkovací možnosti\r\n"
      "VII. Příjezd po zpevněné komunikaci, s možností parkování na pozemku"},
-    {"Osobní hromadná\r\ndoprava *",
-     "I. Zastávka ve vzdálenosti od 1001 m\r\n"
-     "II. Zastávka od 201 do 1000/MHD – špatná dostupnost centra obce\r\n"
-     "III. Zastávka do 200 m včetně/MHD – dobrá dostupnost centra obce\r\n"
-     "IV. MHD – centrum obce"},
+    {"Osobní hromadná\r\ndoprava *", "I. Zastávka ve vzdálenosti od 1001 m\r\n"
+                                     "II. Zastávka od 201 do 1000/MHD – špatná dostupnost centra obce\r\n"
+                                     "III. Zastávka do 200 m včetně/MHD – dobrá dostupnost centra obce\r\n"
+                                     "IV. MHD – centrum obce"},
     {"Poloha pozemku\r\nnebo stavby\r\nz hlediska komerční využitelnosti",
      "I. Nevýhodná pro účel užití realizované stavby\r\n"
      "II. Bez možnosti komerčního využití stavby na pozemku\r\n"
@@ -211,21 +211,19 @@ constexpr int kPasemZastupce441 = 4;
 
 constexpr TTextyZnaku kTexty4_199[] = {
     // The fourth band reads "VI." in the decree's wording.
-    {"Převažující zástavba\r\nv okolí pozemku",
-     "I. Rezidenční zástavba, rekreační stavby\r\n"
-     "II. Obchodní centra\r\n"
-     "III. Výrobní objekty\r\n"
-     "VI. Stavby pro zemědělství nebo bez okolní zástavby"},
+    {"Převažující zástavba\r\nv okolí pozemku", "I. Rezidenční zástavba, rekreační stavby\r\n"
+                                                "II. Obchodní centra\r\n"
+                                                "III. Výrobní objekty\r\n"
+                                                "VI. Stavby pro zemědělství nebo bez okolní zástavby"},
     {"Možnost napojení pozemku\r\nna inženýrské sítě\r\nobce *,**", kNapojeni},
     {"Dopravní dostupnost\r\nk hranici pozemku\r\n(areálu, pozemku s povrchovou těžbou) *",
      "I. Bez možnosti příjezdu nebo příjezd po nezpevněné komunikaci\r\n"
      "II. Příjezd po zpevněné komunikaci\r\n"
      "III. Příjezd po zpevněné komunikaci pro nákladní dopravu\r\n"
      "IV. Příjezd po zpevněné komunikaci pro nákladní dopravu vlečka nebo železnice"},
-    {"Parkovací možnosti *",
-     "I. Omezené parkovací možnosti\r\n"
-     "II. Dobré parkovací možnosti na veřejné komunikaci\r\n"
-     "III. Výborné parkovací možnosti (na pozemcích společně využívaných)"},
+    {"Parkovací možnosti *", "I. Omezené parkovací možnosti\r\n"
+                             "II. Dobré parkovací možnosti na veřejné komunikaci\r\n"
+                             "III. Výborné parkovací možnosti (na pozemcích společně využívaných)"},
     {"Výhodnost polohy pozemku\r\nz hlediska komerční\r\nvyužitelnosti",
      "I. Nevýhodná poloha\r\n"
      "II. Poloha bez vlivu na komerční využití\r\n"
@@ -291,9 +289,15 @@ QString LandLocationKindName(int Kind) {
 }
 
 void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole) {
+  TDataOddilu loaded; // the variant depends on the decree alone
+  loaded.Vyhlaska = CurrentDecreeId;
+  BuildLandLocationIndexBands(Kind, Pole, loaded);
+}
+
+void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   const int druh = IsLandLocationKind(Kind) ? Kind : 0;
   const bool tabulka4 = druh >= kPrvniDruhTabulky4;
-  const TVarianta varianta = VariantInForce();
+  const TVarianta varianta = VariantInForce(Section);
   const bool v441 = varianta == TVarianta::v441of2013;
   const bool v345 = varianta == TVarianta::v345of2015;
   QList<int> chybejici;

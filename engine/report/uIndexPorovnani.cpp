@@ -97,7 +97,7 @@ QString MainBuildingKindLabel(int Kind) {
 }
 
 void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int MainBuildingKind,
-                        const QString &Prefix, const TIndexBands &Bands) {
+                        const QString &Prefix, const TIndexBands &Bands, const TDataOddilu &Section) {
   int kind = Engine().ReadInteger(kLocationIndexIdent, 0, -1, -1);
   if (MainBuildingKind >= 0) {
     if (MainBuildingKind != kind && ReportRunning && !SuppressReportText && OknoZpravy)
@@ -116,11 +116,11 @@ void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int
   // A table the program lacks stops the price with its own message before
   // the kind is judged against the municipality.
   Bands(kLocationIndexIdent, kind, Rules.Table);
-  if ((kind == 0 || kind == 1) && CurrentPopulation <= 0)
+  if ((kind == 0 || kind == 1) && Section.PocetObyvatel <= 0)
     WarnAboutItem(QStringLiteral("chybí počet obyvatel obce (není vybráno katastrální území nebo chybí lexikon obcí), "
                                  "oblast rezidenční stavby v tabulce indexu polohy nelze ověřit !"),
                   tzVarovani, Position);
-  else if ((kind == 0 && CurrentPopulation > 2000) || (kind == 1 && CurrentPopulation <= 2000))
+  else if ((kind == 0 && Section.PocetObyvatel > 2000) || (kind == 1 && Section.PocetObyvatel <= 2000))
     WarnAboutItem(QStringLiteral("chybně definována oblast rezidenční stavby v tabulce indexu polohy !"), tzChyba,
                   Position);
   Rules.Heading = QStringLiteral("Výpočet indexu polohy I{DP}\t") + Annex(QStringLiteral("3, tabulka č.")) + kNbsp +
@@ -130,11 +130,11 @@ void LocationIndexRules(TIndexRules &Rules, int Position, int OwnerPosition, int
     Rules.Minimum = -0.8;
 }
 
-void GuidelineBuildingRules(TIndexRules &Rules, int Position, const TIndexBands &Bands) {
+void GuidelineBuildingRules(TIndexRules &Rules, int Position, const TIndexBands &Bands, const TDataOddilu &Section) {
   const int type = Engine().ReadInteger(kBuildingParametersIdent, 0, -1, -1);
   QString ref;
   if (type >= 0 && type < kGuidelineBuildingTypes)
-    ref = Annex(GetAnnexNumber(33 + type)) + QStringLiteral(", tabulka č.") + kNbsp + QStringLiteral("2");
+    ref = Annex(GetAnnexNumber(33 + type, Section)) + QStringLiteral(", tabulka č.") + kNbsp + QStringLiteral("2");
   else
     WarnAboutItem(QStringLiteral("neplatný typ stavby v tabulce stavebně technických parametrů !"), tzChyba, Position);
   Bands(kBuildingParametersIdent, type, Rules.Table);
@@ -142,7 +142,7 @@ void GuidelineBuildingRules(TIndexRules &Rules, int Position, const TIndexBands 
 }
 
 TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuildingKind, const QString &Prefix,
-                    const TIndexBands &Bands) {
+                    const TIndexBands &Bands, const TDataOddilu &Section) {
   TIndexRules rules;
   const auto all = [](int) { return true; };
   switch (Ident) {
@@ -158,13 +158,13 @@ TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuilding
                     Annex(QStringLiteral("3, tabulka č.")) + kNbsp + QStringLiteral("2");
     break;
   case kLocationIndexIdent:
-    LocationIndexRules(rules, Position, OwnerPosition, MainBuildingKind, Prefix, Bands);
+    LocationIndexRules(rules, Position, OwnerPosition, MainBuildingKind, Prefix, Bands, Section);
     break;
   case kRoadLandIndexIdent:
     Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Kvalitativní pásma pozemku komunikací\t") + Annex(QStringLiteral("3, tabulka č.")) +
                     kNbsp + QStringLiteral("5");
-    if (IsDecreeEarlierThan(kDecree199of2014)) {
+    if (IsDecreeEarlierThan(Section, kDecree199of2014)) {
       rules.IsProductRow = [](int Row) { return Row >= 0 && Row <= 3; };
     } else {
       rules.IsProductRow = [](int Row) { return Row == 4; };
@@ -172,28 +172,28 @@ TIndexRules RulesOf(int Ident, int Position, int OwnerPosition, int MainBuilding
     }
     break;
   case kBuildingParametersIdent:
-    GuidelineBuildingRules(rules, Position, Bands);
+    GuidelineBuildingRules(rules, Position, Bands, Section);
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kFlatParametersIdent:
     Bands(Ident, -1, rules.Table);
-    rules.Heading = QStringLiteral("Stavebně technické parametry bytu\t") + Annex(GetAnnexNumber(36)) +
+    rules.Heading = QStringLiteral("Stavebně technické parametry bytu\t") + Annex(GetAnnexNumber(36, Section)) +
                     QStringLiteral(", tabulka č.") + kNbsp + QStringLiteral("2");
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kGarageSpaceParametersIdent:
     Bands(Ident, -1, rules.Table);
-    rules.Heading =
-        QStringLiteral("Stavebně technické parametry nebytového prostoru garáže\t") + Annex(GetAnnexNumber(37));
+    rules.Heading = QStringLiteral("Stavebně technické parametry nebytového prostoru garáže\t") +
+                    Annex(GetAnnexNumber(37, Section));
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
   case kCellarParametersIdent:
     Bands(Ident, -1, rules.Table);
     rules.Heading = QStringLiteral("Stavebně technické parametry nebytového prostoru sklepu a komory\t") +
-                    Annex(GetAnnexNumber(37));
+                    Annex(GetAnnexNumber(37, Section));
     rules.IsProductRow = all;
     rules.ValueSymbol = QStringLiteral("V{Di}");
     break;
@@ -225,7 +225,8 @@ QString ProductFormula(int Ident, int Rows) {
 }
 
 // Steps 4 to 8 for the item whose table is current.
-double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Report, const TIndexRules &Rules) {
+double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Report, const TIndexRules &Rules,
+                          const TDataOddilu &Section) {
   TVAIOEngine &engine = Engine();
   const QString symbol = Symbol(Ident);
   const QString holderName = FromCp1250(engine.ReadString(kItemNameIdent, QByteArray()));
@@ -298,7 +299,7 @@ double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Repor
       formula = symbol + QStringLiteral(" = 1 + ") + E(sum);
       break;
     case kRoadLandIndexIdent:
-      if (IsDecreeEarlierThan(kDecree199of2014)) {
+      if (IsDecreeEarlierThan(Section, kDecree199of2014)) {
         index = RoundToDecimals(3, product);
         formula = QStringLiteral("P{D1} x P{D2} x P{D3} x P{D4}");
       } else {
@@ -329,7 +330,7 @@ double EvaluateIndexTable(int Position, int OwnerPosition, int Ident, bool Repor
 }
 
 double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
-                    int MainBuildingKind, const TIndexBands &Bands) {
+                    int MainBuildingKind, const TIndexBands &Bands, const TDataOddilu &Section) {
   TVAIOEngine &engine = Engine();
   QString prefix;
   GetItemMessagePrefix(prefix);
@@ -358,7 +359,7 @@ double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, boo
     OpenTableGetTag(Position);
   }
 
-  const TIndexRules rules = RulesOf(Ident, Position, OwnerPosition, MainBuildingKind, prefix, Bands);
+  const TIndexRules rules = RulesOf(Ident, Position, OwnerPosition, MainBuildingKind, prefix, Bands, Section);
 
   if (FollowReferences && kind == 0) {
     WriteUndeterminedIndex(symbol, QStringLiteral("index nenalezen"));
@@ -366,24 +367,22 @@ double ComputeIndex(int Position, int OwnerPosition, int Ident, bool Report, boo
       WarnAboutItem(QStringLiteral("odkaz na položku s indexem trhu a polohy nenalezen !"), tzChyba, OwnerPosition);
     return 0;
   }
-  return EvaluateIndexTable(Position, OwnerPosition, Ident, Report, rules);
+  return EvaluateIndexTable(Position, OwnerPosition, Ident, Report, rules, Section);
 }
 
-} // namespace
-
-void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table) {
+void BuildBandsOfSection(int Ident, int Kind, TPolePorovnavaci &Table, const TDataOddilu &Section) {
   switch (Ident) {
   case kMarketIndexIdent:
-    BuildMarketIndexBands(Table);
+    BuildMarketIndexBands(Table, Section);
     break;
   case kLimitingInfluencesIndexIdent:
-    BuildLandLimitingInfluenceBands(Table);
+    BuildLandLimitingInfluenceBands(Table, Section);
     break;
   case kLocationIndexIdent:
-    BuildLandLocationIndexBands(Kind, Table);
+    BuildLandLocationIndexBands(Kind, Table, Section);
     break;
   case kRoadLandIndexIdent:
-    BuildRoadLandIndexBands(Table);
+    BuildRoadLandIndexBands(Table, Section);
     break;
   case kBuildingParametersIdent:
     BuildGuidelineBuildingTypeBands(Kind, Table);
@@ -402,6 +401,19 @@ void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table) {
   }
 }
 
+} // namespace
+
+void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table) {
+  // Only the land tables depend on the decree.
+  TDataOddilu loaded;
+  loaded.Vyhlaska = CurrentDecreeId;
+  BuildBandsOfSection(Ident, Kind, Table, loaded);
+}
+
+TIndexBands IndexBandsOf(const TDataOddilu &Section) {
+  return [Section](int Ident, int Kind, TPolePorovnavaci &Table) { BuildBandsOfSection(Ident, Kind, Table, Section); };
+}
+
 int IndexSourceTableId(TVAIOEngine &Engine) {
   constexpr int kIndexSourceEntry = 1;
   return Engine.ReadInteger(kItemReferencesIdent, -1, 0, kIndexSourceEntry);
@@ -416,9 +428,21 @@ int IndexSourcePosition(int Position) {
 
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
                                    int MainBuildingKind, const TIndexBands &Bands) {
+  return ComputePriceComparisonIndex(Position, OwnerPosition, Ident, Report, FollowReferences, MainBuildingKind, Bands,
+                                     CurrentSectionSettings());
+}
+
+double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
+                                   int MainBuildingKind, const TDataOddilu &Section) {
+  return ComputePriceComparisonIndex(Position, OwnerPosition, Ident, Report, FollowReferences, MainBuildingKind,
+                                     IndexBandsOf(Section), Section);
+}
+
+double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
+                                   int MainBuildingKind, const TIndexBands &Bands, const TDataOddilu &Section) {
   double index = 0;
   try {
-    index = ComputeIndex(Position, OwnerPosition, Ident, Report, FollowReferences, MainBuildingKind, Bands);
+    index = ComputeIndex(Position, OwnerPosition, Ident, Report, FollowReferences, MainBuildingKind, Bands, Section);
   } catch (...) {
     OpenTableGetTag(OwnerPosition);
     throw;

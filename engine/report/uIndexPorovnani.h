@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct TDataOddilu;
+
 // Builds the band table of the index table Ident; Kind is the kind of main
 // building (4390) or the building type (4404), unused by the other tables.
 // The writers use BuildIndexBands; tests hand in tables of their own where
@@ -17,6 +19,8 @@ using TIndexBands = std::function<void(int Ident, int Kind, TPolePorovnavaci &Ta
 // The decree's band table of Ident for the decree in force; nothing for an
 // ident without one. Raises EMissingBandValues as the builders of decree/ do.
 void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table);
+// The same for the decree of a section's settings.
+TIndexBands IndexBandsOf(const TDataOddilu &Section);
 
 // Evaluates the table Ident (4388 market, 4389 limiting influences, 4390
 // location, 4391 land under roads, 4404 and 4407 to 4409 the construction
@@ -32,6 +36,12 @@ void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table);
 // Bands builds the table.
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
                                    int MainBuildingKind, const TIndexBands &Bands = BuildIndexBands);
+// The same under the settings of the section being priced, with the decree's
+// band tables of that section or with Bands.
+double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
+                                   int MainBuildingKind, const TDataOddilu &Section);
+double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
+                                   int MainBuildingKind, const TIndexBands &Bands, const TDataOddilu &Section);
 
 class TVAIOEngine;
 

@@ -41,7 +41,9 @@ int P() { return CalcPrecision; }
 bool AtLeast(double Value, double Bound) { return !FloatLess(Value, Bound); }
 bool Within(double Value, double Low, double High) { return !FloatLess(Value, Low) && !FloatGreater(Value, High); }
 
-bool KpApplies() { return IsDecreeLaterThan(kDecree295of1995) && !PriceWithoutKp && !IsCostValueSectionActive(); }
+bool KpApplies(const TDataOddilu &Section) {
+  return IsDecreeLaterThan(Section, kDecree295of1995) && !PriceWithoutKp && !IsCostValueSectionActive(Section);
+}
 
 bool UsesConstructionTable(int Kind) {
   switch (Kind) {
@@ -150,14 +152,28 @@ double WritePositionCoefficientK5(double K5) {
   return K5;
 }
 
-double WritePriceChangeCoefficientKi(double Ki) {
-  if (!IsDecreeLaterThan(kDecree295of1995))
-    return 1;
+namespace {
+
+double WriteKi(double Ki) {
   // Left blank by a window that could not read the Ki file.
   if (Ki == 0 && Engine().ReadText(kKiIdent, QStringLiteral("-")).trimmed().isEmpty())
     RaiseBlankKi();
   Line(QStringLiteral("K{Di} = {B") + N(Ki, P() + 2, 2) + QStringLiteral("}\tkoeficient změny cen"));
   return Ki;
+}
+
+} // namespace
+
+double WritePriceChangeCoefficientKi(double Ki) {
+  if (!IsDecreeLaterThan(kDecree295of1995))
+    return 1;
+  return WriteKi(Ki);
+}
+
+double WritePriceChangeCoefficientKi(double Ki, const TDataOddilu &Section) {
+  if (!IsDecreeLaterThan(Section, kDecree295of1995))
+    return 1;
+  return WriteKi(Ki);
 }
 
 namespace {
@@ -177,23 +193,29 @@ void WarnPriceChangeCoefficientUnset(int Item, bool Always) {
 }
 
 double ClampSaleabilityAdjustment(double Adjustment) {
+  TDataOddilu loaded; // the range depends on the decree alone
+  loaded.Vyhlaska = CurrentDecreeId;
+  return ClampSaleabilityAdjustment(Adjustment, loaded);
+}
+
+double ClampSaleabilityAdjustment(double Adjustment, const TDataOddilu &Section) {
   double low = 0.7, high = 1.3;
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(Section)) {
     // The regimes sort among the decrees of 2009 and later; they have a range of their own.
-    if (IsDecreeEarlierThan(kPrinciples30Jan2009)) {
+    if (IsDecreeEarlierThan(Section, kPrinciples30Jan2009)) {
       low = 0.75;
       high = 1.25;
     }
-  } else if (IsDecreeEarlierThan(kDecree540of2002)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree540of2002)) {
     low = 0.9;
     high = 1.1;
-  } else if (IsDecreeEarlierThan(kDecree640of2004)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree640of2004)) {
     low = 0.85;
     high = 1.15;
-  } else if (IsDecreeEarlierThan(kDecree617of2006)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree617of2006)) {
     low = 0.8;
     high = 1.2;
-  } else if (IsDecreeEarlierThan(kDecree364of2010)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree364of2010)) {
     low = 0.75;
     high = 1.25;
   }
@@ -202,7 +224,17 @@ double ClampSaleabilityAdjustment(double Adjustment) {
 
 double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
                                      double Adjustment) {
-  if (!KpApplies()) {
+  // Kp depends on the decree, the document type and the cost-value switch alone.
+  TDataOddilu loaded;
+  loaded.Vyhlaska = CurrentDecreeId;
+  loaded.Metodika = CurrentDocumentType;
+  loaded.VecnaHodnota = CurrentCostValueMode;
+  return WriteSaleabilityCoefficientKp(KpText, Justification, Kp, Adjustment, loaded);
+}
+
+double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
+                                     double Adjustment, const TDataOddilu &Section) {
+  if (!KpApplies(Section)) {
     Line(QStringLiteral("K{Dp} = {B") + N(1, 2, 2) + QStringLiteral("}\tvlivu koeficientu\u00a0K{Dp} se neuvažuje\r"));
     return 1;
   }
@@ -211,14 +243,14 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
     RaiseBlankKp();
   const int p2 = P() + 2;
   double result = Kp;
-  if (Adjustment == 0 || IsDecreeEarlierThan(kDecree338of2001)) {
+  if (Adjustment == 0 || IsDecreeEarlierThan(Section, kDecree338of2001)) {
     if (HasArithmeticOperator(KpText))
       Line(QStringLiteral("K{Dp} = ") + EscapeMarkupText(KpText) + QStringLiteral(" = {B") + N(Kp, p2, 2) +
            QStringLiteral("}\tkoeficient prodejnosti"));
     else
       Line(QStringLiteral("K{Dp} = {B") + N(Kp, p2, 2) + QStringLiteral("}\tkoeficient prodejnosti"));
   } else {
-    const double factor = RoundToDecimals(p2, ClampSaleabilityAdjustment(Adjustment));
+    const double factor = RoundToDecimals(p2, ClampSaleabilityAdjustment(Adjustment, Section));
     result = RoundToDecimals(p2, factor * RoundToDecimals(p2, Kp));
     Line(QStringLiteral("K{Dp} = ") + N(Kp, p2, 2) + QStringLiteral(" x ") + N(factor, p2, 2) +
          QStringLiteral(" = {B") + N(result, p2, 2) + QStringLiteral("}\tkoeficient prodejnosti"));
@@ -233,6 +265,11 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
 
 void WarnSaleabilityCoefficientUnset(int Item, bool Always) {
   if (Engine().ReadDouble(kKpIdent, 0.0) == 1 && !IsCostValueSectionActive())
+    WarnUnset(QStringLiteral("koeficient prodejnosti Kp není nastaven !"), Item, Always);
+}
+
+void WarnSaleabilityCoefficientUnset(int Item, const TDataOddilu &Section, bool Always) {
+  if (Engine().ReadDouble(kKpIdent, 0.0) == 1 && !IsCostValueSectionActive(Section))
     WarnUnset(QStringLiteral("koeficient prodejnosti Kp není nastaven !"), Item, Always);
 }
 

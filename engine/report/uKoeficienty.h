@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct TDataOddilu;
+
 // Warns when K5 does not fit the position coefficient of the section.
 void CheckPositionCoefficientK5(int Item, double K5);
 void WarnInvalidPositionCoefficientK5(int Item);
@@ -22,6 +24,8 @@ double WritePositionCoefficientK5(double K5);
 // The Ki line after decree 295/1995; 1 (and no line) before. A blank Ki in
 // the item (a Ki file the window could not read) stops the price.
 double WritePriceChangeCoefficientKi(double Ki);
+// The same under the decree of the section being priced (as the forms below).
+double WritePriceChangeCoefficientKi(double Ki, const TDataOddilu &Section);
 // Warns when Ki (kKiIdent) is still exactly 1; Always also while no report
 // runs (WarnAboutItemAlways).
 void WarnPriceChangeCoefficientUnset(int Item, bool Always = false);
@@ -32,11 +36,15 @@ void WarnPriceChangeCoefficientUnset(int Item, bool Always = false);
 // section had no Kp) stops the price.
 double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
                                      double Adjustment);
+double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
+                                     double Adjustment, const TDataOddilu &Section);
 // The factor (100 + Adjustment) / 100 bounded by the decree in force.
 double ClampSaleabilityAdjustment(double Adjustment);
+double ClampSaleabilityAdjustment(double Adjustment, const TDataOddilu &Section);
 // Warns when Kp (kKpIdent) is still exactly 1 outside a cost-value section;
 // Always as for Ki.
 void WarnSaleabilityCoefficientUnset(int Item, bool Always = false);
+void WarnSaleabilityCoefficientUnset(int Item, const TDataOddilu &Section, bool Always = false);
 
 // The price of an unfinished building (kUnfinishedIdent) by its completion degree; Price
 // unchanged for a finished one. Raises "Not found" when kUnfinishedIdent is missing.

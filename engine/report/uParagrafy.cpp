@@ -513,24 +513,24 @@ static_assert(ArticlesAreSound());
 constexpr char kNoParagraph[] = "-";
 
 // The row's text for the decree in force; nullptr when the row has none.
-const char *TextForDecreeInForce(const TLegalRow &Row) {
+const char *TextForDecreeInForce(const TLegalRow &Row, const TDataOddilu &Section) {
   // Regimes sort among the decrees by the predicates, but cite their own
   // principles, so they never fall into a decree range.
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(Section))
     return Row.Regimes;
   for (const TDecreeSpan &s : Row.Spans) {
     if (!s.Text)
       break;
-    if (IsDecreeAtLeast(s.From) && !IsDecreeLaterThan(s.To))
+    if (IsDecreeAtLeast(Section, s.From) && !IsDecreeLaterThan(Section, s.To))
       return s.Text;
   }
   return nullptr;
 }
 
-const char *LookUp(std::span<const TLegalRow> Rows, int Key) {
+const char *LookUp(std::span<const TLegalRow> Rows, int Key, const TDataOddilu &Section) {
   for (const TLegalRow &row : Rows)
     if (Key >= row.First && Key <= row.Last)
-      return TextForDecreeInForce(row);
+      return TextForDecreeInForce(row, Section);
   return nullptr;
 }
 
@@ -543,12 +543,12 @@ const char *LookUp(std::span<const TFixedEntry> Entries, int Key) {
 
 QString TextOr(const char *Text, const char *Default) { return QString::fromUtf8(Text ? Text : Default); }
 
-QString DecreeParagraph(int Kind) {
+QString DecreeParagraph(int Kind, const TDataOddilu &Section) {
   // The usual-price kinds of houses and cottages fall under one paragraph of
   // the procedure.
-  if ((Kind == kFamilyHouseUsualPriceKind || Kind == kCottageUsualPriceKind) && HasStatePropertyRegime())
+  if ((Kind == kFamilyHouseUsualPriceKind || Kind == kCottageUsualPriceKind) && HasStatePropertyRegime(Section))
     return QStringLiteral("9");
-  return TextOr(LookUp(kDecreeParagraphs, Kind), kNoParagraph);
+  return TextOr(LookUp(kDecreeParagraphs, Kind, Section), kNoParagraph);
 }
 
 QString ProcedureArticle(int Kind, const QString &Paragraph) {
@@ -563,15 +563,27 @@ QString ProcedureArticle(int Kind, const QString &Paragraph) {
   return Paragraph;
 }
 
+// The loaded section's document type, decree and regime: all that the
+// citations depend on.
+TDataOddilu LoadedCitationSettings() {
+  TDataOddilu s;
+  s.Metodika = CurrentDocumentType;
+  s.Vyhlaska = CurrentDecreeId;
+  s.PostupUZSVM = CurrentRegimeId;
+  return s;
+}
+
 } // namespace
 
-QString GetLegalReferencePrefix() {
-  switch (CurrentDocumentType) {
+QString GetLegalReferencePrefix() { return GetLegalReferencePrefix(LoadedCitationSettings()); }
+
+QString GetLegalReferencePrefix(const TDataOddilu &Section) {
+  switch (Section.Metodika) {
   case dpUredni:
   case dpSmernaHodnota:
     return QStringLiteral("§\u00a0");
   case dpMajetekStatu:
-    if (IsPrinciplesRegimeInForce() || HasStatePropertyRegime())
+    if (IsPrinciplesRegimeInForce(Section) || HasStatePropertyRegime(Section))
       return QStringLiteral("Čl.\u00a0");
     return QStringLiteral("§\u00a0");
   default:
@@ -579,13 +591,15 @@ QString GetLegalReferencePrefix() {
   }
 }
 
-QString GetParagraphNumber(int Kind) {
-  switch (CurrentDocumentType) {
+QString GetParagraphNumber(int Kind) { return GetParagraphNumber(Kind, LoadedCitationSettings()); }
+
+QString GetParagraphNumber(int Kind, const TDataOddilu &Section) {
+  switch (Section.Metodika) {
   case dpUredni:
-    return DecreeParagraph(Kind);
+    return DecreeParagraph(Kind, Section);
   case dpMajetekStatu: {
-    const QString paragraph = DecreeParagraph(Kind);
-    return HasStatePropertyRegime() ? ProcedureArticle(Kind, paragraph) : paragraph;
+    const QString paragraph = DecreeParagraph(Kind, Section);
+    return HasStatePropertyRegime(Section) ? ProcedureArticle(Kind, paragraph) : paragraph;
   }
   case dpSmernaHodnota:
     return TextOr(LookUp(kGuidelineParagraphs, Kind), kNoParagraph);
@@ -597,14 +611,16 @@ QString GetParagraphNumber(int Kind) {
 QString GetRoundingParagraph() {
   if (HasStatePropertyRegime() && CurrentRegimeId == kProcedures1Apr2010)
     return QStringLiteral("25");
-  return TextOr(TextForDecreeInForce(kRoundingParagraph), "");
+  return TextOr(TextForDecreeInForce(kRoundingParagraph, LoadedCitationSettings()), "");
 }
 
-QString GetAnnexNumber(int RefId) {
-  switch (CurrentDocumentType) {
+QString GetAnnexNumber(int RefId) { return GetAnnexNumber(RefId, LoadedCitationSettings()); }
+
+QString GetAnnexNumber(int RefId, const TDataOddilu &Section) {
+  switch (Section.Metodika) {
   case dpUredni:
   case dpMajetekStatu:
-    return TextOr(LookUp(kDecreeAnnexes, RefId), "");
+    return TextOr(LookUp(kDecreeAnnexes, RefId, Section), "");
   case dpSmernaHodnota:
     return TextOr(LookUp(kGuidelineAnnexes, RefId), "");
   default:
@@ -625,17 +641,21 @@ constexpr int kForestSaleabilityAnnexRef = 18;
 } // namespace
 
 void AgriculturalLandSupplementText(int Flags, double &Percent, QString &Text) {
-  const QString prefix = GetLegalReferencePrefix();
-  const QString paragraph = GetParagraphNumber(kAgriculturalLandKind);
+  AgriculturalLandSupplementText(Flags, LoadedCitationSettings(), Percent, Text);
+}
+
+void AgriculturalLandSupplementText(int Flags, const TDataOddilu &Section, double &Percent, QString &Text) {
+  const QString prefix = GetLegalReferencePrefix(Section);
+  const QString paragraph = GetParagraphNumber(kAgriculturalLandKind, Section);
   Percent = 0;
   Text.clear();
-  if (!((CurrentDocumentType == dpUredni && IsDecreeLaterThan(kDecree173of2000)) ||
-        CurrentDocumentType == dpSmernaHodnota)) {
+  if (!((Section.Metodika == dpUredni && IsDecreeLaterThan(Section, kDecree173of2000)) ||
+        Section.Metodika == dpSmernaHodnota)) {
     Text = QStringLiteral("Zjištění přirážek základních cen zemědělských pozemků ") + prefix + paragraph +
            QStringLiteral(" není pro tuto vyhlášku podporováno");
     return;
   }
-  const QString annex = GetAnnexNumber(kAgriculturalLandAnnexRef);
+  const QString annex = GetAnnexNumber(kAgriculturalLandAnnexRef, Section);
   const bool isolated = (Flags & kIsolatedTerritoryBit) != 0;
   const TAgriculturalSupplementCategory *category = HighestAgriculturalSupplement(Flags);
   if (category != nullptr) {

@@ -8,11 +8,16 @@
 
 #include <QString>
 
+struct TDataOddilu;
+
 // "§ " or "Čl. " with a no-break space; empty where nothing is cited.
 QString GetLegalReferencePrefix();
+// The same for the settings of the section being priced (as below).
+QString GetLegalReferencePrefix(const TDataOddilu &Section);
 
 // Without the prefix; "-" when no paragraph governs the kind.
 QString GetParagraphNumber(int Kind);
+QString GetParagraphNumber(int Kind, const TDataOddilu &Section);
 
 // Without the prefix; meant for official valuations and state property.
 QString GetRoundingParagraph();
@@ -20,6 +25,7 @@ QString GetRoundingParagraph();
 // Annex number (for a few ids a paragraph reference) of a kind of citation;
 // empty when the decree has none.
 QString GetAnnexNumber(int RefId);
+QString GetAnnexNumber(int RefId, const TDataOddilu &Section);
 
 // "Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle "
 // + the prefix and paragraph of ItemKind + " ocenit !".
@@ -31,6 +37,7 @@ QString FlatInFamilyHouseRejectedText(int ItemKind);
 // citation. Only official valuations after decree 173/2000 and guideline
 // values have supplements; otherwise Percent is 0 and Text says so.
 void AgriculturalLandSupplementText(int Flags, double &Percent, QString &Text);
+void AgriculturalLandSupplementText(int Flags, const TDataOddilu &Section, double &Percent, QString &Text);
 
 // "Koeficient prodejnosti Kp je roven 1,00 (viz příloha č. N poznámky)."
 QString FormatKpNote();

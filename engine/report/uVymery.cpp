@@ -439,13 +439,16 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
   return ApplyShare(Item, ShareText, Price, Share, U(kUnitCrowns));
 }
 
-double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share,
-                           const TDataOddilu &Section) {
+double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share, const TDataOddilu &Section) {
   return ApplyShare(Item, ShareText, Price, Share, U(kUnitCrowns, Section));
 }
 
 double ApplyItemOwnershipShare(int Position, double Price) {
   return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil);
+}
+
+double ApplyItemOwnershipShare(int Position, double Price, const TDataOddilu &Section) {
+  return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil, Section);
 }
 
 double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share) {

@@ -142,10 +142,11 @@ void WriteNamedPlace(const QString &Name) {
 }
 
 // The guideline value's legend of the same formula (419/2013, annex 1).
-void WriteUrbanisedMunicipalityCoefficientLegend() {
+void WriteUrbanisedMunicipalityCoefficientLegend(const TDataOddilu &Section) {
   Line(QStringLiteral("Základní cena urbanizovaného pozemku pro obce nevyjmenované v tabulce č.\u00a01 přílohy "
                       "č.\u00a01 se podle {G") +
-           GetLegalReferencePrefix() + QStringLiteral("6\u00a0odst.\u00a03\u00a0písm.\u00a0b)} určí podle vzorce"),
+           GetLegalReferencePrefix(Section) +
+           QStringLiteral("6\u00a0odst.\u00a03\u00a0písm.\u00a0b)} určí podle vzorce"),
        kParStandard);
   Line(QString(), "\\pard\\li600 ");
   Line(QStringLiteral("ZC = ZC{Dv} x O{D1} x O{D2} x O{D3} x O{D4} x O{D5} x O{D6},"), "\\pard\\li600 ");
@@ -161,11 +162,11 @@ void WriteUrbanisedMunicipalityCoefficientLegend() {
   Line(QString(), kParStandard);
 }
 
-void WriteMunicipalityCoefficientLegend() {
-  const bool bands = IsDecreeAtLeast(kDecree345of2015);
+void WriteMunicipalityCoefficientLegend(const TDataOddilu &Section) {
+  const bool bands = IsDecreeAtLeast(Section, kDecree345of2015);
   Line(QStringLiteral("Základní cena stavebního pozemku pro obce nevyjmenované v příloze č.\u00a02 v tabulce "
                       "č.\u00a01 se podle {G") +
-           GetLegalReferencePrefix() + QStringLiteral("3\u00a0písm.\u00a0b)} určí podle vzorce"),
+           GetLegalReferencePrefix(Section) + QStringLiteral("3\u00a0písm.\u00a0b)} určí podle vzorce"),
        kParStandard);
   Line(QString(), "\\pard\\li600 ");
   Line(QStringLiteral("ZC = ZC{Dv} x O{D1} x O{D2} x O{D3} x O{D4} x O{D5} x O{D6},"), "\\pard\\li600 ");
@@ -186,55 +187,63 @@ void WriteMunicipalityCoefficientLegend() {
 }
 
 // Puts the section's chosen municipality bands into the data module's scratch engine.
-void LoadMunicipalityBands(TVAIOEngine &Scratch) {
+void LoadMunicipalityBands(TVAIOEngine &Scratch, const TDataOddilu &Section) {
   QByteArray bytes;
-  DecompressText(ToCp1250(CurrentBasePriceAdjustments), bytes);
+  DecompressText(ToCp1250(Section.UpravyZCStavebnich), bytes);
   Scratch.ClearTable();
   Scratch.SetTableSize(int(bytes.size()));
   if (!bytes.isEmpty())
     std::memcpy(Scratch.Table().data(), bytes.constData(), size_t(bytes.size()));
 }
 
-double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients, bool Urbanised);
+double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients, bool Urbanised,
+                          const TDataOddilu &Section);
 
 } // namespace
 
 double WriteBuildingPlotBasePrice(bool ExplainOnce) {
+  return WriteBuildingPlotBasePrice(ExplainOnce, CurrentSectionSettings());
+}
+
+double WriteBuildingPlotBasePrice(bool ExplainOnce, const TDataOddilu &Section) {
   TPolePorovnavaci table;
-  if (CurrentUseBasePriceAdjustments)
-    BuildMunicipalityIndexBands(table);
-  return WriteBuildingPlotBasePrice(ExplainOnce, table);
+  if (Section.PouzitUpravy)
+    BuildMunicipalityIndexBands(table, Section);
+  return WritePlotBasePrice(ExplainOnce, table, false, Section);
 }
 
 double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients) {
-  return WritePlotBasePrice(ExplainOnce, Coefficients, false);
+  return WritePlotBasePrice(ExplainOnce, Coefficients, false, CurrentSectionSettings());
 }
 
-double WriteUrbanisedPlotBasePrice() {
+double WriteUrbanisedPlotBasePrice() { return WriteUrbanisedPlotBasePrice(CurrentSectionSettings()); }
+
+double WriteUrbanisedPlotBasePrice(const TDataOddilu &Section) {
   TPolePorovnavaci table;
-  if (CurrentUseBasePriceAdjustments)
-    BuildMunicipalityIndexBands(table);
-  return WriteUrbanisedPlotBasePrice(table);
+  if (Section.PouzitUpravy)
+    BuildMunicipalityIndexBands(table, Section);
+  return WritePlotBasePrice(true, table, true, Section);
 }
 
 double WriteUrbanisedPlotBasePrice(const TPolePorovnavaci &Coefficients) {
-  return WritePlotBasePrice(true, Coefficients, true);
+  return WritePlotBasePrice(true, Coefficients, true, CurrentSectionSettings());
 }
 
 namespace {
 
 // Urbanised: the guideline value's texts, the plain names of the
 // characteristics and ZC always to 2 decimals.
-double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients, bool Urbanised) {
+double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients, bool Urbanised,
+                          const TDataOddilu &Section) {
   const TPolePorovnavaci &table = Coefficients;
-  const QString L = GetLegalReferencePrefix();
-  const QString name = CurrentListedMunicipalityName;
-  const double listed = CurrentListedMunicipalityBasePrice;
+  const QString L = GetLegalReferencePrefix(Section);
+  const QString name = Section.NazevVyjmenovane;
+  const double listed = Section.ZCVyjmenovane;
 
-  if (!CurrentUseBasePriceAdjustments) {
+  if (!Section.PouzitUpravy) {
     WriteNamedPlace(name);
     Line(QString(), kParStandard);
-    Line(QStringLiteral("ZC = {B") + M(listed, 2) + U(5) + QStringLiteral("}\tpodle {G") + L +
+    Line(QStringLiteral("ZC = {B") + M(listed, 2) + U(5, Section) + QStringLiteral("}\tpodle {G") + L +
              QStringLiteral("3 písm.\u00a0a)}"),
          "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
     Line(QString(), kParStandard);
@@ -255,20 +264,20 @@ double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients
       if (ExplainOnce)
         SuppressReportText = true;
     } else if (Urbanised) {
-      WriteUrbanisedMunicipalityCoefficientLegend();
+      WriteUrbanisedMunicipalityCoefficientLegend(Section);
     } else {
-      WriteMunicipalityCoefficientLegend();
+      WriteMunicipalityCoefficientLegend(Section);
     }
 
     if (!Urbanised)
       Line(QString(), kParStandard);
     WriteNamedPlace(name);
     Line(QString(), kParStandard);
-    Line(QStringLiteral("ZC{Dv} = {B") + M(listed, 2) + U(5) + QLatin1Char('}'));
+    Line(QStringLiteral("ZC{Dv} = {B") + M(listed, 2) + U(5, Section) + QLatin1Char('}'));
     Line(QString());
 
     TVAIOEngine &scratch = DM->IOZCStavebnich;
-    LoadMunicipalityBands(scratch);
+    LoadMunicipalityBands(scratch, Section);
 
     BeginReportTableKeepRow(2, {800}, false);
     Line(QStringLiteral("Znak\tkvalitativní pásmo\thodnota\t"), "\\pard\\tx600\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
@@ -299,7 +308,7 @@ double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients
       if (!justification.isEmpty())
         WriteUserRichText(justification, true);
     }
-    zc = Urbanised || IsDecreeEarlierThan(kDecree345of2015) ? RoundToDecimals(2, zc) : RoundToDecimals(0, zc);
+    zc = Urbanised || IsDecreeEarlierThan(Section, kDecree345of2015) ? RoundToDecimals(2, zc) : RoundToDecimals(0, zc);
 
     if (!ReportStyle.Tabulky)
       Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
@@ -309,10 +318,10 @@ double WritePlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients
 
   for (const QString &w : warnings)
     WarnAboutCurrentItem(w, tzChyba);
-  QString formula = QStringLiteral("ZC = ") + M(listed, 2) + U(5);
+  QString formula = QStringLiteral("ZC = ") + M(listed, 2) + U(5, Section);
   for (double v : o)
     formula += QStringLiteral(" x ") + N(v, 2, 2);
-  Line(formula + QStringLiteral(" = {B") + M(zc, 2) + U(5) + QStringLiteral("}\tpodle {G") + L +
+  Line(formula + QStringLiteral(" = {B") + M(zc, 2) + U(5, Section) + QStringLiteral("}\tpodle {G") + L +
            QStringLiteral("3 písm.\u00a0b)}"),
        "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QString(), kParStandard);

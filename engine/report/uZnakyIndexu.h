@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct TDataOddilu;
+
 class TVAIOEngine;
 
 // Row Row of Table evaluated against the choice stored under Ident in the
@@ -39,6 +41,8 @@ QString NamedLocationLabel(const QString &Name);
 // loaded section and returns it. With ExplainOnce the table of coefficients
 // is written only at the first use in a report; the result line always.
 double WriteBuildingPlotBasePrice(bool ExplainOnce);
+// The same for the settings of the section being priced.
+double WriteBuildingPlotBasePrice(bool ExplainOnce, const TDataOddilu &Section);
 // The same with the table of municipality coefficients given.
 double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients);
 
@@ -47,4 +51,5 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coef
 // coefficients, whose table and formula are written at the first use in a
 // report only; ZC rounded to 2 decimals.
 double WriteUrbanisedPlotBasePrice();
+double WriteUrbanisedPlotBasePrice(const TDataOddilu &Section);
 double WriteUrbanisedPlotBasePrice(const TPolePorovnavaci &Coefficients);

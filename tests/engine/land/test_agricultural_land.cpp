@@ -134,7 +134,7 @@ TEST_F(AgriculturalLandTest, AverageBasePriceCheck) {
   for (const auto &c : cases) {
     ui.Messages.clear();
     CurrentAgriculturalBasePrice = c.Section;
-    CheckAverageAgriculturalBasePrice(item, c.Value);
+    CheckAverageAgriculturalBasePrice(item, c.Value, CurrentSectionSettings());
     ASSERT_EQ(ui.Messages.size(), c.Warns ? 1 : 0) << c.Section << " " << c.Value;
     if (c.Warns) {
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
@@ -150,9 +150,9 @@ TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
   const int item = Land({});
   TScriptedUserInterface ui;
   CurrentAgriculturalSurcharge = 0;
-  CheckAgriculturalLocationSurcharge(item, 0); // 0 is a surcharge like any other
+  CheckAgriculturalLocationSurcharge(item, 0, CurrentSectionSettings()); // 0 is a surcharge like any other
   EXPECT_TRUE(ui.Messages.isEmpty());
-  CheckAgriculturalLocationSurcharge(item, 5);
+  CheckAgriculturalLocationSurcharge(item, 5, CurrentSectionSettings());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
   EXPECT_EQ(ui.Messages[0].Text, Warning("5~% je chybná polohová přirážka zemědělských pozemků (odpovídající "
@@ -160,9 +160,9 @@ TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
 
   ui.Messages.clear();
   CurrentAgriculturalSurcharge = 12.5;
-  CheckAgriculturalLocationSurcharge(item, 12.5000001);
+  CheckAgriculturalLocationSurcharge(item, 12.5000001, CurrentSectionSettings());
   EXPECT_TRUE(ui.Messages.isEmpty());
-  CheckAgriculturalLocationSurcharge(item, 10);
+  CheckAgriculturalLocationSurcharge(item, 10, CurrentSectionSettings());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Text, Warning("10~% je chybná polohová přirážka zemědělských pozemků (odpovídající "
                                          "přirážka pro zvolené k.ú. a cenový předpis je 12,5~%) !"));
@@ -189,7 +189,7 @@ TEST_F(AgriculturalLandTest, RowLocationSurchargeFromItsItemisedAdjustments) {
     for (const double section : {0.0, 10.0, 20.0}) {
       ui.Messages.clear();
       CurrentAgriculturalSurcharge = section;
-      CheckBpejRowLocationSurcharge(item, 1);
+      CheckBpejRowLocationSurcharge(item, 1, CurrentSectionSettings());
       EXPECT_EQ(ui.Messages.size(), section == c.Surcharge ? 0 : 1) << c.What << " " << section;
     }
   }
@@ -202,7 +202,7 @@ TEST_F(AgriculturalLandTest, RowCheckWithDamagedAdjustmentCount) {
   });
   TScriptedUserInterface ui;
   CurrentAgriculturalSurcharge = 3;
-  CheckBpejRowLocationSurcharge(item, 1);
+  CheckBpejRowLocationSurcharge(item, 1, CurrentSectionSettings());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(T("0~% je chybná polohová přirážka")));
 }

@@ -232,8 +232,8 @@ TEST_F(LargeReservoirTest, WaterAreaCoefficientsAndMinimums) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " code " << c.Code);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(WaterAreaLandCoefficient(c.Code), c.K);
-    EXPECT_DOUBLE_EQ(WaterAreaMinimumUnitPrice(c.Code), c.Minimum);
+    EXPECT_DOUBLE_EQ(WaterAreaLandCoefficient(c.Code, CurrentSectionSettings()), c.K);
+    EXPECT_DOUBLE_EQ(WaterAreaMinimumUnitPrice(c.Code, CurrentSectionSettings()), c.Minimum);
   }
 }
 
