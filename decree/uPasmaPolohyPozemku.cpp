@@ -162,10 +162,11 @@ constexpr TTextyZnaku kTexty3_199[] = {
      "možností parkování na pozemku\r\n"
      "VI. Příjezd po zpevněné komunikaci, dobré parkovací možnosti\r\n"
      "VII. Příjezd po zpevněné komunikaci, s možností parkování na pozemku"},
-    {"Osobní hromadná\r\ndoprava *", "I. Zastávka ve vzdálenosti od 1001 m\r\n"
-                                     "II. Zastávka od 201 do 1000/MHD – špatná dostupnost centra obce\r\n"
-                                     "III. Zastávka do 200 m včetně/MHD – dobrá dostupnost centra obce\r\n"
-                                     "IV. MHD – centrum obce"},
+    {"Osobní hromadná\r\ndoprava *",
+     "I. Zastávka ve vzdálenosti od 1001 m\r\n"
+     "II. Zastávka od 201 do 1000/MHD – špatná dostupnost centra obce\r\n"
+     "III. Zastávka do 200 m včetně/MHD – dobrá dostupnost centra obce\r\n"
+     "IV. MHD – centrum obce"},
     {"Poloha pozemku\r\nnebo stavby\r\nz hlediska komerční využitelnosti",
      "I. Nevýhodná pro účel užití realizované stavby\r\n"
      "II. Bez možnosti komerčního využití stavby na pozemku\r\n"
@@ -211,19 +212,21 @@ constexpr int kPasemZastupce441 = 4;
 
 constexpr TTextyZnaku kTexty4_199[] = {
     // The fourth band reads "VI." in the decree's wording.
-    {"Převažující zástavba\r\nv okolí pozemku", "I. Rezidenční zástavba, rekreační stavby\r\n"
-                                                "II. Obchodní centra\r\n"
-                                                "III. Výrobní objekty\r\n"
-                                                "VI. Stavby pro zemědělství nebo bez okolní zástavby"},
+    {"Převažující zástavba\r\nv okolí pozemku",
+     "I. Rezidenční zástavba, rekreační stavby\r\n"
+     "II. Obchodní centra\r\n"
+     "III. Výrobní objekty\r\n"
+     "VI. Stavby pro zemědělství nebo bez okolní zástavby"},
     {"Možnost napojení pozemku\r\nna inženýrské sítě\r\nobce *,**", kNapojeni},
     {"Dopravní dostupnost\r\nk hranici pozemku\r\n(areálu, pozemku s povrchovou těžbou) *",
      "I. Bez možnosti příjezdu nebo příjezd po nezpevněné komunikaci\r\n"
      "II. Příjezd po zpevněné komunikaci\r\n"
      "III. Příjezd po zpevněné komunikaci pro nákladní dopravu\r\n"
      "IV. Příjezd po zpevněné komunikaci pro nákladní dopravu vlečka nebo železnice"},
-    {"Parkovací možnosti *", "I. Omezené parkovací možnosti\r\n"
-                             "II. Dobré parkovací možnosti na veřejné komunikaci\r\n"
-                             "III. Výborné parkovací možnosti (na pozemcích společně využívaných)"},
+    {"Parkovací možnosti *",
+     "I. Omezené parkovací možnosti\r\n"
+     "II. Dobré parkovací možnosti na veřejné komunikaci\r\n"
+     "III. Výborné parkovací možnosti (na pozemcích společně využívaných)"},
     {"Výhodnost polohy pozemku\r\nz hlediska komerční\r\nvyužitelnosti",
      "I. Nevýhodná poloha\r\n"
      "II. Poloha bez vlivu na komerční využití\r\n"

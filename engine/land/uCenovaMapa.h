@@ -7,6 +7,7 @@
 
 // Official valuation and guideline value; records the plot's area and unit
 // price for the vegetation writers (uStavPozemku.h).
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceBuildingPlotByPriceMap(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The state-property procedures; the recorded plot stays as it is.
 double PriceBuildingPlotByPriceMapStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -14,6 +14,7 @@
 
 struct TLayoutEntry;
 
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceOtherLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 double PriceOtherLandStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 double PriceOtherLandByLocationIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
@@ -36,8 +37,9 @@ double OtherLandIndexMinimumPrice(int Code, const TDataOddilu &Section);
 // The base price of building land for an item of kind 1048 whose
 // surface-mining area reaches several municipalities (its list of sections):
 // half the highest of their base prices, or the lowest when that is not
-// below the half. The current section's own settings are back when it
-// returns, also after an exception.
+// below the half. The item's own section counts with Section; the others
+// with their base-price settings under Section's decree. The loaded
+// section's settings are left as they are.
 double SurfaceMiningAreaBasePrice(int Position, const TDataOddilu &Section);
 
 // The parcels of the agricultural grid of the current item priced from the

@@ -242,8 +242,8 @@ double PriceWaterAreaLandFromBasePrice(int Position, const TDataOddilu &Section)
   return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }
 
-// The loaded section's settings with the base-price settings of another
-// section of the same decree.
+// Section's settings with the base-price settings of Other, a section of
+// the same decree.
 TDataOddilu WithBasePriceSettingsOf(const TDataOddilu &Section, const TDataOddilu &Other) {
   TDataOddilu d = Section;
   d.PouzitUpravy = Other.PouzitUpravy;
@@ -276,6 +276,7 @@ double SurfaceMiningAreaBasePrice(int Position, const TDataOddilu &Section) {
   std::vector<TEntry> entries;
   for (int k = 0; k < count; ++k)
     entries.push_back({e.ReadInteger(ident, -1, 0, k), e.ReadInteger(ident, -1, 1, k)});
+  // The item's own section, whose entry stores no municipality.
   const int ownSection = e.ReadInteger(kItemSectionIdent, 0);
 
   double zc = 0;

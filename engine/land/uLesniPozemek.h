@@ -10,6 +10,7 @@
 
 // Kind 1018, official valuation: ZC less the parcel's deduction, with the
 // minimum price of the decree period.
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceForestLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // Kind 1018 under the state-property procedures.
 double PriceForestLandStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

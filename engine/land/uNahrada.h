@@ -5,4 +5,5 @@
 
 #include "storage/helpers/unGlobals.h"
 
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceTemporaryLandUseCompensation(int Position, const TDataOddilu &Section = CurrentSectionSettings());

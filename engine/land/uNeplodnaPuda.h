@@ -9,6 +9,7 @@
 #include "storage/helpers/unGlobals.h"
 
 // Kind 1044: the item's price after the ownership share.
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceUncultivatedLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // Kind 1064: the item's price after the ownership share.
 double PriceUncultivatedLandByAveragePrice(int Position, const TDataOddilu &Section = CurrentSectionSettings());

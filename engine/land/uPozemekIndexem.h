@@ -16,6 +16,7 @@ extern int MinimumPriceLandUse;
 
 // The item's price after the ownership share, with its text; records the
 // plot's area and its one unit price for the vegetation writers.
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceLandByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // The minimum price per m2 of a plot of Kind priced by the paragraph Code; 0

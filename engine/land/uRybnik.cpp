@@ -707,7 +707,7 @@ struct TNazvy {
 void WriteExplanation(TRybnik Kind, bool StateProperty, const QString &Formula, const TNazvy &Names,
                       const TDataOddilu &Section) {
   const QString reference = QStringLiteral("{G") + GetLegalReferencePrefix(Section) +
-                            GetParagraphNumber(Kind == TRybnik::Chovny ? kFishPondKind : kSmallReservoirKind) +
+                            GetParagraphNumber(Kind == TRybnik::Chovny ? kFishPondKind : kSmallReservoirKind, Section) +
                             QStringLiteral("}.");
   const QString intro = (Kind == TRybnik::Chovny ? QStringLiteral("Výpočet ceny rybníku pro chov ryb a vodní drůbeže "
                                                                   "podle ")

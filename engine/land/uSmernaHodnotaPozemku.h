@@ -18,6 +18,7 @@ using TPlotCoefficientBands = std::function<void(int Kind, bool Unbuilt, TPolePo
 // Kinds 1065 and 1066: the plot's guideline value after the ownership share,
 // with its text. Any other kind (a building or unit holding plot data): the
 // adjusted base price UZC per m2 alone, without heading, parcels or share.
+// Section: the settings of the item's section (the loaded section's without it).
 double GuidelineValueUrbanisedPlot(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Bands,
                                    const TDataOddilu &Section = CurrentSectionSettings());

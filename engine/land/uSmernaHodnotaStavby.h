@@ -11,6 +11,7 @@
 #include "storage/helpers/unGlobals.h"
 
 // The building's guideline value after the ownership share, with its text.
+// Section: the settings of the item's section (the loaded section's without it).
 double GuidelineValueBuilding(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands,
                               const TDataOddilu &Section = CurrentSectionSettings());

@@ -18,6 +18,7 @@ struct TWaterWorkLandCoefficient {
 extern TWaterWorkLandCoefficient WaterWorkLandCoefficient;
 
 // Official valuation; the price of the plot after the ownership share.
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceBuildingPlotByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The state-property procedures.
 double PriceBuildingPlotStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

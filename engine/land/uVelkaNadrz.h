@@ -11,6 +11,7 @@
 double WaterAreaLandCoefficient(int Code, const TDataOddilu &Section);
 double WaterAreaMinimumUnitPrice(int Code, const TDataOddilu &Section);
 
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceLargeReservoirByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 double PriceLargeReservoirStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 

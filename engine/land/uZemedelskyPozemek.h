@@ -7,6 +7,7 @@
 
 #include "storage/helpers/unGlobals.h"
 
+// Section: the settings of the item's section (the loaded section's without it).
 double PriceAgriculturalLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 double PriceAgriculturalLandStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 double GuidelineValueAgriculturalLand(int Position, const TDataOddilu &Section = CurrentSectionSettings());

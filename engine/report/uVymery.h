@@ -52,7 +52,8 @@ double ApplyMoralWear(double Price);
 // An invalid share is warned about and applied all the same.
 double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share);
 // The same in the currency of the section's settings.
-double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share, const TDataOddilu &Section);
+double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share,
+                           const TDataOddilu &Section);
 // The same with the share of the current item table (text and number
 // required, raising "Not found" when missing); every writer's last step.
 double ApplyItemOwnershipShare(int Position, double Price);

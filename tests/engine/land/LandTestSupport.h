@@ -8,15 +8,16 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/engine/land/SectionHanded.h"
 #include "tests/engine/report/ReportTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
-#include <limits>
 #include <vector>
 
 using TLines = std::vector<TMarkupLine>;
@@ -58,6 +59,10 @@ protected:
     return WriteItem(table);
   }
 
+  void ExpectPricedByTheSectionHanded(const std::function<double(int, const TDataOddilu &)> &Writer, int Position) {
+    ::ExpectPricedByTheSectionHanded(Writer, Position, [this] { return Taken(); });
+  }
+
   // Stores Count at (Col, -1) of Ident in the item at Position, as a damaged
   // document would hold it; returns the item's position afterwards.
   static int WithCount(int Position, int Ident, std::int32_t Count, int Col = 0) {
@@ -69,53 +74,6 @@ protected:
     return Position;
   }
 };
-
-// What a writer gives for an item under the settings of the section it is
-// handed: the price and the report text, every explanation written afresh;
-// a price that stops gives NaN and its message as the text.
-struct TPricedItem {
-  double Price = 0;
-  QByteArray Text;
-};
-
-inline TPricedItem PriceUnder(const std::function<double(int, const TDataOddilu &)> &Writer, int Position,
-                              const TDataOddilu &Section, const std::function<QByteArray()> &Take) {
-  ResetItemHeadingState();
-  ResetUserTextState();
-  PageBreakWritten = false;
-  Take();
-  TPricedItem priced;
-  try {
-    priced.Price = Writer(Position, Section);
-    priced.Text = Take();
-  } catch (const Exception &e) {
-    priced.Price = std::numeric_limits<double>::quiet_NaN();
-    priced.Text = e.Message().toUtf8();
-  }
-  return priced;
-}
-
-// Settings unlike any a land writer is tested under: an official valuation
-// of 316/1990, a city of 300 000 people in an isolated territory with base
-// prices of its own and each item on a new page. They keep the crowns, as the
-// report writer colours an amount by the loaded section's currency.
-inline TDataOddilu UnlikeSection(const TDataOddilu &Section) {
-  TDataOddilu other = Section;
-  other.Metodika = dpUredni;
-  other.Vyhlaska = kDecree316of1990;
-  other.PostupUZSVM = 0;
-  other.VynutitKc = true;
-  other.PolozkaNaNoveStrance = true;
-  other.PocetObyvatel = 300000;
-  other.ZCVyjmenovane = 5;
-  other.NazevVyjmenovane = QStringLiteral("Jinde");
-  other.PouzitUpravy = false;
-  other.PrumZCZem = 77;
-  other.PrirazkaZem = 33;
-  other.ZCStavebnich = 999;
-  other.PriznakyKU = 1 << 21;
-  return other;
-}
 
 // "~" stands for a no-break space.
 inline QString T(const char *Utf8) { return TildeToNbsp(Utf8); }

@@ -535,3 +535,32 @@ TEST_F(AgriculturalGuidelineTest, ChecksOnlyTheAveragePrice) {
   EXPECT_EQ(Texts(ui), QStringList{Warning("9,50~Kč/m2 je chybná hodnota pro průměrnou ZC zemědělských pozemků "
                                            "(neodpovídá zvolenému k.ú. a cenovému předpisu) !")});
 }
+
+// The price file, the minimum, the checks of the area and the texts follow
+// the section handed to the writer, whatever section is loaded.
+TEST_F(AgriculturalLandTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  using TWriter = double (*)(int, const TDataOddilu &);
+  const struct {
+    const char *What;
+    int DocumentType;
+    int Decree;
+    int AreaFlags;
+    TWriter Writer;
+  } cases[] = {
+      {"540/2002", dpUredni, kDecree540of2002, 0, PriceAgriculturalLandByDecree},
+      {"441/2013", dpUredni, kDecree441of2013, 0, PriceAgriculturalLandByDecree},
+      {"state property", dpMajetekStatu, kPrinciples1May2008, 0, PriceAgriculturalLandStateProperty},
+      {"guideline value of a city", dpSmernaHodnota, kDecree419of2013, 0x10, GuidelineValueAgriculturalLand},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
+    CurrentCadastralAreaFlags = c.AreaFlags;
+    CurrentAgriculturalBasePrice = 2;
+    CurrentAgriculturalSurcharge = 0;
+    const int item = Land({{{.ZC = 1, .Adjustment = -40}, {.Bpej = "*", .ZC = 2, .Adjustment = 10, .Area = 33}}});
+    ExpectPricedByTheSectionHanded(c.Writer, item);
+  }
+}

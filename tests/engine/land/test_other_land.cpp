@@ -17,7 +17,6 @@
 #include "tests/support/ScriptedUserInterface.h"
 
 #include <QDate>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -575,18 +574,7 @@ TEST_F(SurfaceMiningTest, HalfTheHighestOrTheLowest) {
 // others with their base prices under its decree, whatever section is loaded.
 TEST_F(SurfaceMiningTest, TheSectionHandedCountsNotTheLoadedOne) {
   Section(2, 529303, 400);
-  const int item = MiningItem({{1, 0}, {2, 529303}});
-  const TDataOddilu section = CurrentSectionSettings();
-  const TDataOddilu unlike = UnlikeSection(section);
-  const auto take = [this] { return Taken(); };
-  const TPricedItem own = PriceUnder(SurfaceMiningAreaBasePrice, item, section, take);
-  EXPECT_DOUBLE_EQ(own.Price, 500);
-  SetCurrentSectionSettings(unlike);
-  const TPricedItem handed = PriceUnder(SurfaceMiningAreaBasePrice, item, section, take);
-  EXPECT_EQ(CurrentSectionSettings(), unlike);
-  SetCurrentSectionSettings(section);
-  EXPECT_DOUBLE_EQ(handed.Price, own.Price);
-  EXPECT_EQ(handed.Text, own.Text);
+  ExpectPricedByTheSectionHanded(SurfaceMiningAreaBasePrice, MiningItem({{1, 0}, {2, 529303}}));
 }
 
 TEST_F(SurfaceMiningTest, OneEntryGivesTheOrdinaryBasePrice) {
@@ -737,27 +725,12 @@ TEST_F(OtherLandTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
          return IndexLand(kWaterAreaLandKind, 4, "§~8 odst.~4", AreaGrid({{10, 0}}));
        }},
   };
-  const auto take = [this] { return Taken(); };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.DocumentType(c.DocumentType);
     Document.Decree(c.Decree);
-    const TDataOddilu section = CurrentSectionSettings();
-    const TDataOddilu unlike = UnlikeSection(section);
-    const int item = c.Make();
-
-    const TPricedItem own = PriceUnder(c.Writer, item, section, take);
-    ASSERT_FALSE(std::isnan(own.Price)) << own.Text.toStdString();
-    SetCurrentSectionSettings(unlike);
-    const TPricedItem handed = PriceUnder(c.Writer, item, section, take);
-    EXPECT_EQ(CurrentSectionSettings(), unlike);
-    SetCurrentSectionSettings(section);
-    EXPECT_DOUBLE_EQ(handed.Price, own.Price);
-    EXPECT_EQ(handed.Text, own.Text);
-
-    const TPricedItem underUnlike = PriceUnder(c.Writer, item, unlike, take);
-    EXPECT_TRUE(!(underUnlike.Price == own.Price) || underUnlike.Text != own.Text);
+    ExpectPricedByTheSectionHanded(c.Writer, c.Make());
   }
 }
 
