@@ -2,6 +2,7 @@
 
 #include "decree/uPredpisy.h"
 #include "decree/uSloupcePasem.h"
+#include "storage/helpers/unGlobals.h"
 
 namespace {
 
@@ -174,7 +175,13 @@ constexpr const char *kPoznamkaUrbanizovane =
 } // namespace
 
 void BuildRoadLandIndexBands(TPolePorovnavaci &Pole) {
-  if (IsDecreeEarlierThan(kDecree199of2014)) {
+  TDataOddilu loaded; // the variant depends on the decree alone
+  loaded.Vyhlaska = CurrentDecreeId;
+  BuildRoadLandIndexBands(Pole, loaded);
+}
+
+void BuildRoadLandIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree199of2014)) {
     TStavitelPasem b(Pole, 0, QString());
     for (const TZnakData &z : kKomunikace441)
       b.AddBandRow(z, true);

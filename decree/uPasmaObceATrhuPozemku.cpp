@@ -3,6 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uZneniPasem.h"
+#include "storage/helpers/unGlobals.h"
 
 // A band line that holds its numeral alone ("II.") stands for a band whose
 // wording the program does not have for the decree in force (the extracted
@@ -18,12 +19,19 @@ enum TVarianta { v441of2013, v199of2014, v345of2015 };
 
 // Tested 199/2014 first: principles regimes and every decree before it take
 // the variant of 441/2013.
-TVarianta VariantaPredpisu() {
-  if (IsDecreeEarlierThan(kDecree199of2014))
+TVarianta VariantaPredpisu(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree199of2014))
     return v441of2013;
-  if (IsDecreeEarlierThan(kDecree345of2015))
+  if (IsDecreeEarlierThan(Section, kDecree345of2015))
     return v199of2014;
   return v345of2015;
+}
+
+// The loaded section's decree: the variants depend on nothing else.
+TDataOddilu NactenyPredpis() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
 }
 
 constexpr char kPoznamkaHodnotitel[] =
@@ -266,8 +274,10 @@ constexpr TZnakData kOmezeni441[] = {
 
 } // namespace
 
-void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole) {
-  switch (VariantaPredpisu()) {
+void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole) { BuildMunicipalityIndexBands(Pole, NactenyPredpis()); }
+
+void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  switch (VariantaPredpisu(Section)) {
   case v441of2013:
     BuildBandTable(Pole, 0, kPoznamkaObce441,
                    {{&kObec441[0]}, {&kObec441[1]}, {&kObec441[2]}, {&kObec441[3]}, {&kObec441[4]}, {&kObec441[5]}});
@@ -285,8 +295,10 @@ void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole) {
   }
 }
 
-void BuildMarketIndexBands(TPolePorovnavaci &Pole) {
-  const TVarianta v = VariantaPredpisu();
+void BuildMarketIndexBands(TPolePorovnavaci &Pole) { BuildMarketIndexBands(Pole, NactenyPredpis()); }
+
+void BuildMarketIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  const TVarianta v = VariantaPredpisu(Section);
   if (v == v441of2013) {
     // Position 4 waits for "Ostatní neuvedené" of the later decrees.
     BuildBandTable(Pole, 0, kPoznamkaOduvodneni,
@@ -301,9 +313,13 @@ void BuildMarketIndexBands(TPolePorovnavaci &Pole) {
 }
 
 void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole) {
+  BuildLandLimitingInfluenceBands(Pole, NactenyPredpis());
+}
+
+void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   // The shape of the plot moved from position 5 to position 0 with 199/2014;
   // the position it left holds a placeholder under each decree.
-  if (VariantaPredpisu() == v441of2013)
+  if (VariantaPredpisu(Section) == v441of2013)
     BuildBandTable(Pole, 0, kPoznamkaOduvodneni,
                    {{nullptr, false, 2},
                     {&kSvazitostAZaklady[0]},
@@ -321,7 +337,7 @@ void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole) {
                     {&kOmezeni199[2]},
                     {nullptr, false, 2},
                     {&kOmezeni199[3]}});
-    const bool v199 = VariantaPredpisu() == v199of2014;
+    const bool v199 = VariantaPredpisu(Section) == v199of2014;
     FillBandWording(Pole, v199 ? std::span<const TZneniZnaku>(kZneniOmezeniPozemku199) : kZneniOmezeniPozemku345,
                     {0, 1, 2, 3, 4, 6});
     // The footnotes 1 to 4 on the protected zones, in each decree's wording.

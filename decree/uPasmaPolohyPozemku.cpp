@@ -2,6 +2,7 @@
 
 #include "decree/uPredpisy.h"
 #include "decree/uSloupcePasem.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <span>
 
@@ -19,10 +20,10 @@ constexpr int kDruhuVTabulce = kDruhuPolohyPozemku - kPrvniDruhTabulky4;
 
 enum class TVarianta { v441of2013, v199of2014, v345of2015 };
 
-TVarianta VariantInForce() {
-  if (IsDecreeEarlierThan(kDecree199of2014))
+TVarianta VariantInForce(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree199of2014))
     return TVarianta::v441of2013;
-  return IsDecreeEarlierThan(kDecree345of2015) ? TVarianta::v199of2014 : TVarianta::v345of2015;
+  return IsDecreeEarlierThan(Section, kDecree345of2015) ? TVarianta::v199of2014 : TVarianta::v345of2015;
 }
 
 // ---------------------------------------------------------------- characteristic 1
@@ -291,9 +292,15 @@ QString LandLocationKindName(int Kind) {
 }
 
 void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole) {
+  TDataOddilu loaded; // the variant depends on the decree alone
+  loaded.Vyhlaska = CurrentDecreeId;
+  BuildLandLocationIndexBands(Kind, Pole, loaded);
+}
+
+void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   const int druh = IsLandLocationKind(Kind) ? Kind : 0;
   const bool tabulka4 = druh >= kPrvniDruhTabulky4;
-  const TVarianta varianta = VariantInForce();
+  const TVarianta varianta = VariantInForce(Section);
   const bool v441 = varianta == TVarianta::v441of2013;
   const bool v345 = varianta == TVarianta::v345of2015;
   QList<int> chybejici;

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+struct TDataOddilu;
+
 // The kinds of the main building: the bands of the first characteristic.
 constexpr int kDruhuPolohyPozemku = 10;
 // The first kind of table 4.
@@ -27,3 +29,5 @@ QString LandLocationKindName(int Kind);
 // EMissingBandValues (uSloupcePasem.h) when the column of the kind needs
 // values the program does not carry; the table then holds all its rows.
 void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole);
+// The same under the decree of a section's settings.
+void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole, const TDataOddilu &Section);

@@ -161,6 +161,13 @@ void BuildPondKr2Rows(TPoleUpravy &Rows) {
     VytvorTabulku(Rows, kKr2Od2001);
 }
 
+void BuildPondKr2Rows(TPoleUpravy &Rows, const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree338of2001))
+    VytvorTabulku(Rows, kKr2Pred2001);
+  else
+    VytvorTabulku(Rows, kKr2Od2001);
+}
+
 void BuildPondSiltingRows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kZazemneni); }
 
 void BuildPondKr6Rows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kKr6); }

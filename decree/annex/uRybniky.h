@@ -12,8 +12,12 @@
 
 #include "decree/annex/uUpravy.h"
 
+struct TDataOddilu;
+
 void BuildPondKr1Rows(TPoleUpravy &Rows);
 void BuildPondKr2Rows(TPoleUpravy &Rows);
+// The same under the decree of a section's settings.
+void BuildPondKr2Rows(TPoleUpravy &Rows, const TDataOddilu &Section);
 void BuildPondSiltingRows(TPoleUpravy &Rows);
 void BuildPondKr6Rows(TPoleUpravy &Rows);
 void BuildPondKr7Rows(TPoleUpravy &Rows);

@@ -28,9 +28,9 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 QString Cell(int Col, int Row) { return Engine().ReadText(L::Pozemky.Ident, QString(), Col, Row); }
 
-QString HeadingText(int Kind) {
-  return QStringLiteral("Výpočet ceny stavebního pozemku podle {G") + GetLegalReferencePrefix() +
-         GetParagraphNumber(Kind) + QStringLiteral("}.");
+QString HeadingText(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("Výpočet ceny stavebního pozemku podle {G") + GetLegalReferencePrefix(Section) +
+         GetParagraphNumber(Section, Kind) + QStringLiteral("}.");
 }
 
 // The parcels with their total; the official writer (Record) keeps the
@@ -74,33 +74,34 @@ double WriteParcels(bool Record) {
 
 } // namespace
 
-double PriceBuildingPlotByPriceMap(int Position) {
+double PriceBuildingPlotByPriceMap(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  if (CurrentDocumentType == dpSmernaHodnota)
+  WriteItemHeading(Section, QString(), false);
+  if (Section.Metodika == dpSmernaHodnota)
     Line(QStringLiteral("Určení dílčí směrné hodnoty urbanizovaného pozemku oceněného v cenové mapě stavebních "
                         "pozemků obce podle {G") +
-             GetLegalReferencePrefix() + GetParagraphNumber(kind) + QStringLiteral("}."),
+             GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, kind) + QStringLiteral("}."),
          kParStandard);
   else
-    Line(HeadingText(kind), kParStandard);
+    Line(HeadingText(kind, Section), kParStandard);
   Line(QString());
   BeginReportTableKeepRow(2, {1000}, false);
   Line(QStringLiteral("Pol.\tpopis\tZC\tvýměra\tcena\t"), kParHeader);
-  Line(QStringLiteral("{Učíslo\t\t") + UB(5) + QStringLiteral("\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") +
-       UB(0) + QStringLiteral("\t}"));
-  const double price = ApplyItemOwnershipShare(Position, WriteParcels(true));
+  Line(QStringLiteral("{Učíslo\t\t") + UB(5, Section) + QStringLiteral("\tpozemku ") + UB(2, Section) +
+       QStringLiteral("\tpozemku ") + UB(0, Section) + QStringLiteral("\t}"));
+  const double price = ApplyItemOwnershipShare(Section, Position, WriteParcels(true));
   FinishRecordedPlot();
   return price;
 }
 
-double PriceBuildingPlotByPriceMapStateProperty(int Position) {
+double PriceBuildingPlotByPriceMapStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  Line(HeadingText(kind) + u'\r', kParValues);
+  WriteItemHeading(Section, QString(), false);
+  Line(HeadingText(kind, Section) + u'\r', kParValues);
   Line(QStringLiteral("pol.\tpopis\tZC\tvýměra pozemku\tcena pozemku"), kParHeader);
-  Line(QStringLiteral("{Učíslo\t\t") + UB(5) + u'\t' + UB(2) + u'\t' + UB(0) + QStringLiteral("\t}"));
-  return ApplyItemOwnershipShare(Position, WriteParcels(false));
+  Line(QStringLiteral("{Učíslo\t\t") + UB(5, Section) + u'\t' + UB(2, Section) + u'\t' + UB(0, Section) +
+       QStringLiteral("\t}"));
+  return ApplyItemOwnershipShare(Section, Position, WriteParcels(false));
 }

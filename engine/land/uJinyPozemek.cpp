@@ -50,9 +50,9 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 QString Caption(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadFieldText(Engine(), Entry)); }
 
-QString Lead() {
-  return QStringLiteral("Výpočet ceny jiného pozemku podle {G") + GetLegalReferencePrefix() +
-         GetParagraphNumber(kOtherLandKind) + QLatin1Char(' ') + Caption(J::Odstavec) + QStringLiteral("}. ");
+QString Lead(const TDataOddilu &Section) {
+  return QStringLiteral("Výpočet ceny jiného pozemku podle {G") + GetLegalReferencePrefix(Section) +
+         GetParagraphNumber(Section, kOtherLandKind) + QLatin1Char(' ') + Caption(J::Odstavec) + QStringLiteral("}. ");
 }
 
 QString AverageSentence(double K) {
@@ -68,16 +68,17 @@ void WriteParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes
   WriteOwnParcelNotes(Reasons, Notes);
 }
 
-void WriteMinimumUsed(bool Raised, double Minimum) {
+void WriteMinimumUsed(bool Raised, double Minimum, const TDataOddilu &Section) {
   if (!Raised)
     return;
   Line(QString());
-  Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(Minimum, 2) + U(kUnitPerSquareMetre));
+  Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(Minimum, 2) +
+       U(kUnitPerSquareMetre, Section));
 }
 
 } // namespace
 
-double PriceOwnParcels(const std::function<double(int Row)> &Parcel) {
+double PriceOwnParcels(const std::function<double(int Row)> &Parcel, const TDataOddilu &Section) {
   int parcels = 0;
   double total = 0;
   for (int r : ParcelRows(kParcels)) {
@@ -89,7 +90,8 @@ double PriceOwnParcels(const std::function<double(int Row)> &Parcel) {
   }
   Line(QString(), kParStandard);
   if (parcels > 1) {
-    Line(QStringLiteral("Cena pozemků celkem\t{B") + M(total, 2) + U(kUnitCrowns) + QLatin1Char('}'), kParPriceLine);
+    Line(QStringLiteral("Cena pozemků celkem\t{B") + M(total, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'),
+         kParPriceLine);
     Line(QString(), kParStandard);
   }
   return total;
@@ -98,8 +100,8 @@ double PriceOwnParcels(const std::function<double(int Row)> &Parcel) {
 namespace {
 
 // The start of a parcel's row of the own-price routes, its ZC written.
-TOwnParcelStart StartOtherLandParcel(int Position, int Row) {
-  TOwnParcelStart s = StartOwnParcel(Position, Row, J::kSloupecCena, J::kSloupecVypoctu);
+TOwnParcelStart StartOtherLandParcel(int Position, int Row, const TDataOddilu &Section) {
+  TOwnParcelStart s = StartOwnParcel(Position, Row, J::kSloupecCena, J::kSloupecVypoctu, Section);
   s.Line += QStringLiteral("{M") + M(s.Zc, 2) + QStringLiteral("}\t\t");
   return s;
 }
@@ -114,19 +116,19 @@ struct TOwnColumns {
 
 // One parcel of the own-price route: the building-land price of the row by
 // the building-land paragraph, then the other-land coefficient.
-double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColumns &C) {
+double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColumns &C, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
   const bool reducedValue = Code >= 2;
   const QString label1 = C.Adjust1 ? QStringLiteral("úprava") : QString();
-  const QString unit1 = C.Adjust1 ? UB(kUnitPercent) : QString();
+  const QString unit1 = C.Adjust1 ? UB(kUnitPercent, Section) : QString();
   const bool second = reducedValue || C.Adjust2 || C.Adjust3;
   const QString label2 = second ? QStringLiteral("úprava") : QString();
-  const QString unit2 = second ? UB(kUnitPercent) : QString();
+  const QString unit2 = second ? UB(kUnitPercent, Section) : QString();
   BeginReportTableKeepRow(2, {1000}, false);
-  WriteOwnParcelHeader(label1, unit1, label2, unit2, false);
+  WriteOwnParcelHeader(label1, unit1, label2, unit2, false, Section);
 
-  TOwnParcelStart start = StartOtherLandParcel(Position, Row);
+  TOwnParcelStart start = StartOtherLandParcel(Position, Row, Section);
   TSeznamUpravy &reasons = start.Reasons;
   QString &line = start.Line;
   const double zc = start.Zc;
@@ -168,21 +170,21 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
 
   const int buildingCode = ReadFieldInteger(e, J::OdstavecStavebni);
   const int minimumCode = ReadFieldInteger(e, J::OdstavecMinimum);
-  const double minimum = OtherLandMinimumPrice(Code, minimumCode, zc);
+  const double minimum = OtherLandMinimumPrice(Code, minimumCode, zc, Section);
   const double zcuBuilding =
       ZapisZCUPozemku(buildingCode, ReadFieldText(e, J::OdstavecStavebni), minimumCode, 0, zc, k1, k2,
                       ReadFieldNumber(e, TKiBoxRozvrzeni::Ki), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp),
                       ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava),
-                      ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false);
+                      ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), false, Section);
   if (C.UsesKi)
     WarnPriceChangeCoefficientUnset(Position);
   if (C.UsesKp)
-    WarnSaleabilityCoefficientUnset(Position);
+    WarnSaleabilityCoefficientUnset(Section, Position);
 
   double zcu = reducedValue ? RoundToDecimals(p, zc * K * k2) : RoundToDecimals(p, zcuBuilding * K);
   double kp = 1;
-  if (IsDecreeAtLeast(kDecree460of2009) && (Code == 3 || Code == 4 || Code == 6)) {
-    kp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+  if (IsDecreeAtLeast(Section, kDecree460of2009) && (Code == 3 || Code == 4 || Code == 6)) {
+    kp = WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
     Line(QString());
     zcu = RoundToDecimals(p + 2, zcu * kp);
   }
@@ -190,37 +192,38 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
   if (raised)
     zcu = minimum;
   const QString mark = raised ? kMinimumMark : QString();
-  const QString result = QStringLiteral(" = {B") + M(zcu, p) + mark + U(kUnitPerSquareMetre) + QLatin1Char('}');
+  const QString result =
+      QStringLiteral(" = {B") + M(zcu, p) + mark + U(kUnitPerSquareMetre, Section) + QLatin1Char('}');
   if (!reducedValue) {
-    Line(QStringLiteral("ZCU{Djp} = ") + M(zcuBuilding, p) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") +
+    Line(QStringLiteral("ZCU{Djp} = ") + M(zcuBuilding, p) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") +
          N(K, 2, 2) + result);
   } else {
     const double change = (k2 - 1) * 100;
     Line(QStringLiteral("K{DU} = {B") + N(k2, p + 2, 2) + QStringLiteral("}\tkoeficient úprav (úprava ") +
-             SignedPercent(change, p + 2) + U(kUnitPercent) + QLatin1Char(')'),
+             SignedPercent(change, p + 2) + U(kUnitPercent, Section) + QLatin1Char(')'),
          kParIntro);
     Line(QString());
     QString factors = N(K, 2, 2) + QStringLiteral(" x ");
-    if (IsDecreeAtLeast(kDecree460of2009))
+    if (IsDecreeAtLeast(Section, kDecree460of2009))
       factors = N(kp, p + 2, 2) + QStringLiteral(" x ") + (Code == 6 ? QString() : factors);
-    Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + factors +
+    Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") + factors +
          N(k2, p + 2, 2) + result);
   }
-  WriteMinimumUsed(raised, minimum);
+  WriteMinimumUsed(raised, minimum, Section);
   Line(QString());
 
   LastPlotBuildingLandPrice += RoundToDecimals(2, zcuBuilding * area);
-  return WriteOwnParcelPrice(zcu, area);
+  return WriteOwnParcelPrice(zcu, area, Section);
 }
 
-double PriceOtherLandOwnPrice(int Position, int Code) {
+double PriceOtherLandOwnPrice(int Position, int Code, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
-  const double k = OtherLandCoefficient(Code);
+  const double k = OtherLandCoefficient(Code, Section);
   const QString building = Caption(J::OdstavecStavebni);
-  QString intro = Lead();
-  if (Code < 2 || IsDecreeLaterThan(kDecree76of2007)) {
+  QString intro = Lead(Section);
+  if (Code < 2 || IsDecreeLaterThan(Section, kDecree76of2007)) {
     intro += QStringLiteral("Vlastní cena se zjistí podle {G") + building + QStringLiteral("} ");
-    if (IsDecreeAtLeast(kDecree460of2009) && (Code == 3 || Code == 4))
+    if (IsDecreeAtLeast(Section, kDecree460of2009) && (Code == 3 || Code == 4))
       intro += QStringLiteral("a násobí se koeficientem Kp a koeficientem ") + N(k, 2, 2) + QLatin1Char('.');
     else
       intro += QStringLiteral("a násobí se koeficientem ") + N(k, 2, 2) + QLatin1Char('.');
@@ -242,43 +245,47 @@ double PriceOtherLandOwnPrice(int Position, int Code) {
   }
 
   ResetLastPlot();
-  const double total = PriceOwnParcels([&](int Row) { return PriceOwnParcel(Position, Row, Code, k, columns); });
+  const double total =
+      PriceOwnParcels([&](int Row) { return PriceOwnParcel(Position, Row, Code, k, columns, Section); }, Section);
   FinishRecordedPlot();
   return total;
 }
 
-double PriceOtherLandAgriculturalAverage(int Position) {
+double PriceOtherLandAgriculturalAverage(int Position, const TDataOddilu &Section) {
   TAgriculturalAverageRoute route;
-  if (IsDecreeAtLeast(kDecree460of2009)) {
+  if (IsDecreeAtLeast(Section, kDecree460of2009)) {
     route.K = 0.25;
-    Line(Lead() + AverageSentence(route.K) + QStringLiteral(" a koeficientem Kp. ") + kReasonedReduction +
+    Line(Lead(Section) + AverageSentence(route.K) + QStringLiteral(" a koeficientem Kp. ") + kReasonedReduction +
              QLatin1Char('\r'),
          kParIntro);
-    route.Kp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+    route.Kp = WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
     Line(QString());
-  } else if (IsDecreeAtLeast(kDecree540of2002)) {
-    route.K = IsDecreeEarlierThan(kDecree617of2006) ? 0.30 : 0.25;
-    Line(Lead() + AverageSentence(route.K) + QStringLiteral(". ") + kReasonedReduction + QLatin1Char('\r'), kParIntro);
+  } else if (IsDecreeAtLeast(Section, kDecree540of2002)) {
+    route.K = IsDecreeEarlierThan(Section, kDecree617of2006) ? 0.30 : 0.25;
+    Line(Lead(Section) + AverageSentence(route.K) + QStringLiteral(". ") + kReasonedReduction + QLatin1Char('\r'),
+         kParIntro);
   } else {
     route.K = 1;
     route.OlderHeader = true;
-    Line(QStringLiteral("Výpočet ceny jiného pozemku podle {G") + GetLegalReferencePrefix() +
-             GetParagraphNumber(kOtherLandKind) + QStringLiteral("}.\r"),
+    Line(QStringLiteral("Výpočet ceny jiného pozemku podle {G") + GetLegalReferencePrefix(Section) +
+             GetParagraphNumber(Section, kOtherLandKind) + QStringLiteral("}.\r"),
          kParIntro);
   }
-  route.Minimum = IsDecreeEarlierThan(kDecree540of2002) ? 0 : IsDecreeEarlierThan(kDecree3of2008) ? 0.70 : 1.00;
-  route.CheckBasePrice = IsDecreeLaterThan(kDecree325of2002);
-  route.Adjustments = IsDecreeAtLeast(kDecree540of2002);
-  return WriteAgriculturalAverageParcels(Position, route);
+  route.Minimum = IsDecreeEarlierThan(Section, kDecree540of2002) ? 0
+                  : IsDecreeEarlierThan(Section, kDecree3of2008) ? 0.70
+                                                                 : 1.00;
+  route.CheckBasePrice = IsDecreeLaterThan(Section, kDecree325of2002);
+  route.Adjustments = IsDecreeAtLeast(Section, kDecree540of2002);
+  return WriteAgriculturalAverageParcels(Position, route, Section);
 }
 
 // The own price under the state-property procedures: the base price times
 // the paragraph's share and the reduction, no building-land formula.
-double PriceStateOwnParcel(int Position, int Row, int Code, double K) {
+double PriceStateOwnParcel(int Position, int Row, int Code, double K, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
-  WriteOwnParcelHeader(QString(), QString(), QStringLiteral("úprava"), UB(kUnitPercent), true);
-  TOwnParcelStart start = StartOtherLandParcel(Position, Row);
+  WriteOwnParcelHeader(QString(), QString(), QStringLiteral("úprava"), UB(kUnitPercent, Section), true, Section);
+  TOwnParcelStart start = StartOtherLandParcel(Position, Row, Section);
   TSeznamUpravy &reasons = start.Reasons;
   QString &line = start.Line;
   const double zc = start.Zc;
@@ -300,54 +307,56 @@ double PriceStateOwnParcel(int Position, int Row, int Code, double K) {
   const bool raised = zcu < kStateMinimum;
   if (raised)
     zcu = kStateMinimum;
-  Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(K * 100, 2, 0) +
-       U(kUnitPercent) + QStringLiteral(" x ") + N(k2, p + 2, 2) + QStringLiteral(" = {B") + M(zcu, p) +
-       (raised ? kMinimumMark : QString()) + U(kUnitPerSquareMetre) + QLatin1Char('}'));
-  WriteMinimumUsed(raised, kStateMinimum);
+  Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") +
+       N(K * 100, 2, 0) + U(kUnitPercent, Section) + QStringLiteral(" x ") + N(k2, p + 2, 2) + QStringLiteral(" = {B") +
+       M(zcu, p) + (raised ? kMinimumMark : QString()) + U(kUnitPerSquareMetre, Section) + QLatin1Char('}'));
+  WriteMinimumUsed(raised, kStateMinimum, Section);
   Line(QString());
-  return WriteOwnParcelPrice(zcu, area);
+  return WriteOwnParcelPrice(zcu, area, Section);
 }
 
-double PriceStateOtherLandOwnPrice(int Position, int Code) {
+double PriceStateOtherLandOwnPrice(int Position, int Code, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const double k = StateOtherLandCoefficient(Code);
-  Line(Lead() + QStringLiteral("Vlastní cena činí ") + N(k * 100, 2, 0) +
+  Line(Lead(Section) + QStringLiteral("Vlastní cena činí ") + N(k * 100, 2, 0) +
            QStringLiteral(" % z ceny zjištěné podle {G") + Caption(J::OdstavecStavebni) + QStringLiteral("}.\r"),
        kParIntro);
   // Read before the minimum is taken, as the window stores it; the
   // procedures' minimum does not depend on it.
   ReadFieldInteger(e, J::OdstavecMinimum);
-  return PriceOwnParcels([&](int Row) { return PriceStateOwnParcel(Position, Row, Code, k); });
+  return PriceOwnParcels([&](int Row) { return PriceStateOwnParcel(Position, Row, Code, k, Section); }, Section);
 }
 
-double PriceStateOtherLandAgriculturalAverage(int Position) {
+double PriceStateOtherLandAgriculturalAverage(int Position, const TDataOddilu &Section) {
   TAgriculturalAverageRoute route;
   route.K = 0.30;
   route.StateProperty = true;
-  Line(Lead() + AverageSentence(route.K) + QStringLiteral(". ") + kReasonedReduction + QLatin1Char('\r'), kParIntro);
-  return WriteAgriculturalAverageParcels(Position, route);
+  Line(Lead(Section) + AverageSentence(route.K) + QStringLiteral(". ") + kReasonedReduction + QLatin1Char('\r'),
+       kParIntro);
+  return WriteAgriculturalAverageParcels(Position, route, Section);
 }
 
-void WriteAverageHeader(const TAgriculturalAverageRoute &Route) {
+void WriteAverageHeader(const TAgriculturalAverageRoute &Route, const TDataOddilu &Section) {
   if (Route.StateProperty) {
     Line(QStringLiteral("pol.\tpopis\tprům. ZC\túprava\t\túprava\t\tvýměra pozemku\tcena pozemku"),
          kAverageTableParagraph);
-    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QLatin1Char('\t') + UB(kUnitPercent) +
-         QStringLiteral("\t\t") + UB(kUnitPercent) + QStringLiteral("\t\t") + UB(kUnitSquareMetre) + QLatin1Char('\t') +
-         U(kUnitCrowns) + QStringLiteral("\t}"));
+    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre, Section) + QLatin1Char('\t') +
+         UB(kUnitPercent, Section) + QStringLiteral("\t\t") + UB(kUnitPercent, Section) + QStringLiteral("\t\t") +
+         UB(kUnitSquareMetre, Section) + QLatin1Char('\t') + U(kUnitCrowns, Section) + QStringLiteral("\t}"));
     return;
   }
   BeginReportTableKeepRow(2, {1000}, false);
   if (Route.OlderHeader) {
     Line(QStringLiteral("Pol.\tpopis\tZC\t\t\t\t\tvýměra\tcena\t"), kAverageTableParagraph);
-    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t\t\t\tpozemku ") +
-         UB(kUnitSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t\t\t\tpozemku ") +
+         UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns, Section) +
+         QStringLiteral("\t}"));
     return;
   }
   Line(QStringLiteral("Pol.\tpopis\tprům. ZC\túprava\t\túprava\t\tvýměra\tcena\t"), kAverageTableParagraph);
-  Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QLatin1Char('\t') + UB(kUnitPercent) +
-       QStringLiteral("\t\t") + UB(kUnitPercent) + QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) +
-       QStringLiteral("\tpozemku ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre, Section) + QLatin1Char('\t') +
+       UB(kUnitPercent, Section) + QStringLiteral("\t\t") + UB(kUnitPercent, Section) + QStringLiteral("\t\tpozemku ") +
+       UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 }
 
 } // namespace
@@ -360,19 +369,21 @@ int RequiredParagraphCode(const TLayoutEntry &Paragraph, const QString &What) {
   return code;
 }
 
-double OtherLandCoefficient(int Code) {
+double OtherLandCoefficient(int Code, const TDataOddilu &Section) {
   switch (Code) {
   case 0:
     return 0.30;
   case 1:
     return 0.40;
   case 3:
-    return IsDecreeLaterThan(kDecree640of2004) ? 0.09 : IsDecreeLaterThan(kDecree540of2002) ? 0.07 : 0.05;
+    return IsDecreeLaterThan(Section, kDecree640of2004)   ? 0.09
+           : IsDecreeLaterThan(Section, kDecree540of2002) ? 0.07
+                                                          : 0.05;
   case 4:
-    return IsDecreeLaterThan(kDecree76of2007)    ? 0.06
-           : IsDecreeLaterThan(kDecree640of2004) ? 0.07
-           : IsDecreeLaterThan(kDecree540of2002) ? 0.05
-                                                 : 0.03;
+    return IsDecreeLaterThan(Section, kDecree76of2007)    ? 0.06
+           : IsDecreeLaterThan(Section, kDecree640of2004) ? 0.07
+           : IsDecreeLaterThan(Section, kDecree540of2002) ? 0.05
+                                                          : 0.03;
   case 5:
     return 0.05;
   case 6:
@@ -382,24 +393,25 @@ double OtherLandCoefficient(int Code) {
   }
 }
 
-double OtherLandMinimumPrice(int Code, int MinimumCode, double ZC) {
-  if (IsDecreeAtLeast(kDecree460of2009))
+double OtherLandMinimumPrice(int Code, int MinimumCode, double ZC, const TDataOddilu &Section) {
+  if (IsDecreeAtLeast(Section, kDecree460of2009))
     return Code < 2 ? 20.00 : 10.00;
-  if (IsDecreeAtLeast(kDecree3of2008))
+  if (IsDecreeAtLeast(Section, kDecree3of2008))
     return 10.00;
-  if (IsCurrentDecree(kDecree640of2004))
+  if (IsCurrentDecree(Section, kDecree640of2004))
     return 7.00;
   if (Code < 2)
-    return RoundToDecimals(2, ZC * OtherLandCoefficient(MinimumCode));
+    return RoundToDecimals(2, ZC * OtherLandCoefficient(MinimumCode, Section));
   return 7.00;
 }
 
 double StateOtherLandCoefficient(int Code) { return Code == 3 ? 0.09 : Code == 4 ? 0.06 : 0; }
 
-double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageRoute &Route) {
+double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageRoute &Route,
+                                       const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
-  WriteAverageHeader(Route);
+  WriteAverageHeader(Route, Section);
   TParcelTotals totals;
   TSeznamPoznamky surcharges;
   ClearFootnotes(surcharges);
@@ -407,13 +419,13 @@ double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageR
     QString line = ParcelRowStart(kAgricultural, r);
     const double z = e.ReadDouble(kAgricultural, 0.0, Z::kSloupecCena, r);
     if (Route.CheckBasePrice)
-      CheckAverageAgriculturalBasePrice(Position, z);
+      CheckAverageAgriculturalBasePrice(Position, z, Section);
     line += QStringLiteral("{M") + M(z, 2) + QStringLiteral("}\t");
     double k1 = 1;
     double k2 = 1;
     if (Route.Adjustments) {
       const double p1 = RoundToDecimals(p, e.ReadDouble(kAgricultural, 0.0, Z::kSloupecPrirazka, r));
-      CheckAgriculturalLocationSurcharge(Position, p1);
+      CheckAgriculturalLocationSurcharge(Position, p1, Section);
       k1 = AdjustmentFactor(p1);
       QString mark;
       FootnoteForAdjustedCell(kAgricultural, surcharges, r, p1, QLatin1Char('1'), J::kSloupecDuvodu, mark);
@@ -445,31 +457,32 @@ double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageR
     EndReportTable();
   Line(QString(), kParStandard);
   if (totals.Raised)
-    WriteMinimumPriceNote(Route.Minimum);
+    WriteMinimumPriceNote(Route.Minimum, Section);
   WriteFootnotes(surcharges, QStringLiteral("{Udůvod úpravy}"), false);
   return totals.Price;
 }
 
-double PriceOtherLandByDecree(int Position) {
+double PriceOtherLandByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   OpenItemTable(Position, kind, id);
   const int code = RequiredParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
-  const double total = IsDecreeLaterThan(kDecree325of2002) && code != 2 ? PriceOtherLandOwnPrice(Position, code)
-                                                                        : PriceOtherLandAgriculturalAverage(Position);
-  return ApplyItemOwnershipShare(Position, total, J::Podil);
+  const double total = IsDecreeLaterThan(Section, kDecree325of2002) && code != 2
+                           ? PriceOtherLandOwnPrice(Position, code, Section)
+                           : PriceOtherLandAgriculturalAverage(Position, Section);
+  return ApplyItemOwnershipShare(Position, total, J::Podil, Section);
 }
 
-double PriceOtherLandStateProperty(int Position) {
+double PriceOtherLandStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   OpenItemTable(Position, kind, id);
   const int code = RequiredParagraphCode(J::Odstavec, QStringLiteral("jiného pozemku"));
-  const double total =
-      code != 2 ? PriceStateOtherLandOwnPrice(Position, code) : PriceStateOtherLandAgriculturalAverage(Position);
-  return ApplyItemOwnershipShare(Position, total, J::Podil);
+  const double total = code != 2 ? PriceStateOtherLandOwnPrice(Position, code, Section)
+                                 : PriceStateOtherLandAgriculturalAverage(Position, Section);
+  return ApplyItemOwnershipShare(Position, total, J::Podil, Section);
 }
 
 void RegisterOtherLandWriters() {

@@ -59,8 +59,9 @@ int OpenAndReadCode(int Position) {
                   QStringLiteral(" není zvolen odstavec, podle kterého se oceňuje !"));
 }
 
-QString MinimumNote(double Minimum) {
-  return QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(Minimum, 2) + U(kUnitPerSquareMetre);
+QString MinimumNote(double Minimum, const TDataOddilu &Section) {
+  return QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(Minimum, 2) +
+         U(kUnitPerSquareMetre, Section);
 }
 
 void WriteFormulaLegend(const QString &Lead, const QString &Formula, bool WithIndex) {
@@ -82,21 +83,21 @@ void WriteFormulaLegend(const QString &Lead, const QString &Formula, bool WithIn
   Line(QString(), kParStandard);
 }
 
-double OtherLandIndexCoefficient(int Code) {
+double OtherLandIndexCoefficient(int Code, const TDataOddilu &Section) {
   switch (Code) {
   case 5:
     return 0.04;
   case 21:
-    return IsDecreeEarlierThan(kDecree345of2015) ? 0.70 : 0.50;
+    return IsDecreeEarlierThan(Section, kDecree345of2015) ? 0.70 : 0.50;
   case 22:
-    return CurrentPopulation > 250000 ? 0.40 : CurrentPopulation > 5000 ? 0.50 : 0.60;
+    return Section.PocetObyvatel > 250000 ? 0.40 : Section.PocetObyvatel > 5000 ? 0.50 : 0.60;
   default:
     return 0;
   }
 }
 
-double WaterAreaCoefficient(int Code) {
-  const bool before345 = IsDecreeEarlierThan(kDecree345of2015);
+double WaterAreaCoefficient(int Code, const TDataOddilu &Section) {
+  const bool before345 = IsDecreeEarlierThan(Section, kDecree345of2015);
   switch (Code) {
   case 4:
     return before345 ? 0.07 : 0.06;
@@ -109,16 +110,16 @@ double WaterAreaCoefficient(int Code) {
   }
 }
 
-double PriceOtherLandFromBasePrice(int Position) {
+double PriceOtherLandFromBasePrice(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   const int c = ReadFieldInteger(e, L::Odstavec);
   const int p = CalcPrecision;
-  const double k = OtherLandIndexCoefficient(c);
+  const double k = OtherLandIndexCoefficient(c, Section);
   const bool adjusted = c == 5;
-  const bool withIndex = IsDecreeAtLeast(kDecree199of2014) && (c == 21 || c == kSurfaceMiningParagraph);
+  const bool withIndex = IsDecreeAtLeast(Section, kDecree199of2014) && (c == 21 || c == kSurfaceMiningParagraph);
 
   if (FirstUseOrReferComputation(200 + c, QStringLiteral("ceny jiného pozemku"), kParStandard)) {
     const QString lead = QStringLiteral("Výpočet ceny jiného pozemku podle {G") + Caption() + QStringLiteral("}. ");
@@ -128,10 +129,10 @@ double PriceOtherLandFromBasePrice(int Position) {
                        withIndex);
   }
 
-  const double zc = IsDecreeAtLeast(kDecree199of2014) && c == kSurfaceMiningParagraph
-                        ? SurfaceMiningAreaBasePrice(Position)
-                        : WriteBuildingPlotBasePrice(true);
-  const double minimum = OtherLandIndexMinimumPrice(c);
+  const double zc = IsDecreeAtLeast(Section, kDecree199of2014) && c == kSurfaceMiningParagraph
+                        ? SurfaceMiningAreaBasePrice(Position, Section)
+                        : WriteBuildingPlotBasePrice(Section, true);
+  const double minimum = OtherLandIndexMinimumPrice(c, Section);
 
   double index = 1;
   if (withIndex) {
@@ -139,7 +140,7 @@ double PriceOtherLandFromBasePrice(int Position) {
     Line(QString());
     const int source = IndexSourcePosition(Position);
     index = RoundToDecimals(
-        3, ComputePriceComparisonIndex(source, Position, kLocationIndexIdent, false, true, c == 21 ? 8 : 6));
+        3, ComputePriceComparisonIndex(Section, source, Position, kLocationIndexIdent, false, true, c == 21 ? 8 : 6));
     Line(QStringLiteral("I{DP} = {B") + N(index, 3, 2) + QStringLiteral("}\tindex polohy"), kParIndexLine);
     Line(QString(), kParStandard);
   }
@@ -148,20 +149,20 @@ double PriceOtherLandFromBasePrice(int Position) {
   const bool raised = zcu < minimum;
   if (raised)
     zcu = minimum;
-  Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") +
+  Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") +
        (withIndex ? N(index, 3, 2) + QStringLiteral(" x ") : QString()) + N(k, 2, 2) + QStringLiteral(" = {B") +
-       M(zcu, p) + (raised ? kMinimumMark : QString()) + U(kUnitPerSquareMetre) + QLatin1Char('}'));
+       M(zcu, p) + (raised ? kMinimumMark : QString()) + U(kUnitPerSquareMetre, Section) + QLatin1Char('}'));
   Line(QString());
   if (raised)
-    Line(MinimumNote(minimum) + QLatin1Char('\r'));
+    Line(MinimumNote(minimum, Section) + QLatin1Char('\r'));
 
   BeginReportTableKeepRow(2, {adjusted ? 800 : 0}, false);
   const QString label = adjusted ? QStringLiteral("úprava") : QString();
-  const QString unit = adjusted ? UB(kUnitPercent) : QString();
+  const QString unit = adjusted ? UB(kUnitPercent, Section) : QString();
   Line(QStringLiteral("Pol.\tpopis\t") + label + QStringLiteral("\t\tvýměra\tcena\t"),
        "\\pard\\tx600\\tqr\\tx5400\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{Učíslo\t\t") + unit + QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) +
-       QStringLiteral("\tpozemku ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t") + unit + QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre, Section) +
+       QStringLiteral("\tpozemku ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   const int grid = L::Pozemky.Ident;
   double totalArea = 0;
@@ -193,107 +194,81 @@ double PriceOtherLandFromBasePrice(int Position) {
   }
   WriteParcelTableTotal(totalArea, totalPrice);
   if (anyRaised)
-    Line(MinimumNote(minimum) + QLatin1Char('\r'));
-  return ApplyItemOwnershipShare(Position, totalPrice, L::Podil);
+    Line(MinimumNote(minimum, Section) + QLatin1Char('\r'));
+  return ApplyItemOwnershipShare(Position, totalPrice, L::Podil, Section);
 }
 
 // The average agricultural price of kinds 1048 and 1049.
-double PriceFromAgriculturalAverage(int Position, const QString &Title) {
+double PriceFromAgriculturalAverage(int Position, const QString &Title, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TAgriculturalAverageRoute route;
-  route.CheckBasePrice = IsDecreeLaterThan(kDecree325of2002);
-  route.Adjustments = IsDecreeAtLeast(kDecree540of2002);
+  route.CheckBasePrice = IsDecreeLaterThan(Section, kDecree325of2002);
+  route.Adjustments = IsDecreeAtLeast(Section, kDecree540of2002);
   Line(Title + Caption() +
            QStringLiteral("}. Průměrná základní cena zemědělských pozemků v daném katastrálním území se po úpravách "
                           "násobí koeficientem ") +
            N(route.K, 2, 2) + QStringLiteral(". Tuto cenu lze na základě věcného zdůvodnění snížit až o 50 %.\r"),
        kParStandard);
-  const double total = WriteAgriculturalAverageParcels(Position, route);
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  const double total = WriteAgriculturalAverageParcels(Position, route, Section);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }
 
-double PriceWaterAreaLandFromBasePrice(int Position) {
+double PriceWaterAreaLandFromBasePrice(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   const int c = ReadFieldInteger(Engine(), L::Odstavec);
-  const double k = WaterAreaCoefficient(c);
+  const double k = WaterAreaCoefficient(c, Section);
   if (FirstUseOrReferComputation(300 + c, QStringLiteral("ceny vodní plochy"), kParStandard))
     WriteFormulaLegend(QStringLiteral("Výpočet ceny vodní plochy podle {G") + Caption() + QStringLiteral("}. "),
                        QStringLiteral("ZCU = ZC x ") + N(k, 2, 2), false);
-  const double zc = WriteBuildingPlotBasePrice(true);
+  const double zc = WriteBuildingPlotBasePrice(Section, true);
   const double minimum = c == 4 || c == 31 || c == 32 ? 10.00 : 0;
   // Not rounded: the parcels are priced by the exact product.
   double zcu = zc * k;
   const bool raised = zcu < minimum;
   if (raised)
     zcu = minimum;
-  Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(k, 2, 2) +
-       QStringLiteral(" = {B") + M(zcu, CalcPrecision) + (raised ? kMinimumMark : QString()) + U(kUnitPerSquareMetre) +
-       QLatin1Char('}'));
+  Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") + N(k, 2, 2) +
+       QStringLiteral(" = {B") + M(zcu, CalcPrecision) + (raised ? kMinimumMark : QString()) +
+       U(kUnitPerSquareMetre, Section) + QLatin1Char('}'));
   Line(QString());
   if (raised)
-    Line(MinimumNote(minimum) + QLatin1Char('\r'));
+    Line(MinimumNote(minimum, Section) + QLatin1Char('\r'));
   double area = 0;
-  const double total = WriteParcelsAtUnitPrice(zcu, area);
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  const double total = WriteParcelsAtUnitPrice(zcu, area, Section);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }
 
-// The four base-price settings of the loaded section.
-struct TBasePriceSettings {
-  bool PouzitUpravy = false;
-  QString NazevVyjmenovane;
-  double ZCVyjmenovane = 0;
-  QString UpravyZCStavebnich;
-
-  static TBasePriceSettings Current() {
-    return {CurrentUseBasePriceAdjustments, CurrentListedMunicipalityName, CurrentListedMunicipalityBasePrice,
-            CurrentBasePriceAdjustments};
-  }
-  static TBasePriceSettings Of(const TDataOddilu &D) {
-    return {D.PouzitUpravy, D.NazevVyjmenovane, D.ZCVyjmenovane, D.UpravyZCStavebnich};
-  }
-  void MakeCurrent() const {
-    CurrentUseBasePriceAdjustments = PouzitUpravy;
-    CurrentListedMunicipalityName = NazevVyjmenovane;
-    CurrentListedMunicipalityBasePrice = ZCVyjmenovane;
-    CurrentBasePriceAdjustments = UpravyZCStavebnich;
-  }
-};
-
-// Puts back the loaded section's base-price settings and the text flag
-// however the comparison ends.
-class TBasePriceSettingsGuard {
-public:
-  TBasePriceSettingsGuard() : FSaved(TBasePriceSettings::Current()), FSuppress(SuppressReportText) {}
-  ~TBasePriceSettingsGuard() { FSaved.MakeCurrent(); }
-  TBasePriceSettingsGuard(const TBasePriceSettingsGuard &) = delete;
-  TBasePriceSettingsGuard &operator=(const TBasePriceSettingsGuard &) = delete;
-  const TBasePriceSettings &Saved() const { return FSaved; }
-
-private:
-  TBasePriceSettings FSaved;
-  TValueGuard<bool> FSuppress;
-};
+// Section's settings with the base-price settings of Other, a section of
+// the same decree.
+TDataOddilu WithBasePriceSettingsOf(const TDataOddilu &Section, const TDataOddilu &Other) {
+  TDataOddilu d = Section;
+  d.PouzitUpravy = Other.PouzitUpravy;
+  d.NazevVyjmenovane = Other.NazevVyjmenovane;
+  d.ZCVyjmenovane = Other.ZCVyjmenovane;
+  d.UpravyZCStavebnich = Other.UpravyZCStavebnich;
+  return d;
+}
 
 } // namespace
 
-double OtherLandIndexMinimumPrice(int Code) {
+double OtherLandIndexMinimumPrice(int Code, const TDataOddilu &Section) {
   if (Code == 5)
     return 10.00;
-  if (Code == 22 || (Code == 21 && IsDecreeEarlierThan(kDecree199of2014)))
+  if (Code == 22 || (Code == 21 && IsDecreeEarlierThan(Section, kDecree199of2014)))
     return 30.00;
   return 0;
 }
 
-double SurfaceMiningAreaBasePrice(int Position) {
+double SurfaceMiningAreaBasePrice(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int ident = L2::ObceTezby.Ident;
   const int count = StoredListCount(e, ident, 0);
   if (count <= 1)
-    return WriteBuildingPlotBasePrice(true);
+    return WriteBuildingPlotBasePrice(Section, true);
   struct TEntry {
     int Section;
     int Municipality;
@@ -301,18 +276,20 @@ double SurfaceMiningAreaBasePrice(int Position) {
   std::vector<TEntry> entries;
   for (int k = 0; k < count; ++k)
     entries.push_back({e.ReadInteger(ident, -1, 0, k), e.ReadInteger(ident, -1, 1, k)});
+  // The item's own section, whose entry stores no municipality.
+  const int ownSection = e.ReadInteger(kItemSectionIdent, 0);
 
   double zc = 0;
   bool invalid = false;
   bool gone = false;
   {
     const bool suppressed = SuppressReportText;
-    const TBasePriceSettingsGuard guard;
+    const TValueGuard<bool> suppress(SuppressReportText);
     SuppressReportText = true;
-    double highest = WriteBuildingPlotBasePrice(true);
+    double highest = WriteBuildingPlotBasePrice(Section, true);
     double lowest = highest;
-    TBasePriceSettings highestSettings = guard.Saved();
-    TBasePriceSettings lowestSettings = guard.Saved();
+    TDataOddilu highestSettings = Section;
+    TDataOddilu lowestSettings = Section;
     QStringList listed;
     for (const TEntry &entry : entries) {
       if (SectionIndexById(entry.Section) < 0) {
@@ -322,15 +299,14 @@ double SurfaceMiningAreaBasePrice(int Position) {
       OpenProjectTable(e);
       TDataOddilu d;
       ReadSectionSettings(e, entry.Section, d);
-      if (d.Metodika != CurrentDocumentType || d.Vyhlaska != CurrentDecreeId ||
-          (entry.Section != LoadedSectionId && entry.Municipality != d.ZUJ)) {
+      if (d.Metodika != Section.Metodika || d.Vyhlaska != Section.Vyhlaska ||
+          (entry.Section != ownSection && entry.Municipality != d.ZUJ)) {
         invalid = true;
         continue;
       }
-      // The loaded section counts with the settings it is priced with.
-      const TBasePriceSettings settings = entry.Section == LoadedSectionId ? guard.Saved() : TBasePriceSettings::Of(d);
-      settings.MakeCurrent();
-      const double price = WriteBuildingPlotBasePrice(true);
+      // The item's own section counts with the settings it is priced with.
+      const TDataOddilu settings = entry.Section == ownSection ? Section : WithBasePriceSettingsOf(Section, d);
+      const double price = WriteBuildingPlotBasePrice(settings, true);
       listed.append(EscapeMarkupText(d.NazevObce) + QLatin1Char('\t') + N(price, 2, 2));
       if (highest < price) {
         highest = price;
@@ -343,13 +319,12 @@ double SurfaceMiningAreaBasePrice(int Position) {
     }
 
     SuppressReportText = suppressed;
-    guard.Saved().MakeCurrent();
     Line(QString(), kParStandard);
     Line(QStringLiteral("{BObce ve vymezeném prostoru pro povrchovou těžbu}"));
     Line(QString());
     BeginReportTableKeepRow(2, {1600}, false);
     Line(QStringLiteral("Název obce\tzákladní cena ZC\t"), kParPriceLine);
-    Line(QStringLiteral("{U\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t}"));
+    Line(QStringLiteral("{U\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t}"));
     for (const QString &line : listed)
       Line(line);
     if (!ReportStyle.Tabulky)
@@ -358,15 +333,15 @@ double SurfaceMiningAreaBasePrice(int Position) {
     Line(QString(), kParStandard);
 
     const bool half = highest / 2 > lowest;
-    (half ? highestSettings : lowestSettings).MakeCurrent();
+    const TDataOddilu &chosen = half ? highestSettings : lowestSettings;
     if (half) {
       Line(QStringLiteral("Pro výpočet ceny pozemku se použije polovina nejvyšší základní ceny obce, na jejíž území "
                           "vymezený prostor pro povrchovou těžbu zasahuje."));
       Line(QString());
       Line(QString());
-      const double z = WriteBuildingPlotBasePrice(false);
-      Line(QStringLiteral("ZC = ") + N(z, 2, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" / 2 = {B") +
-           N(z / 2, 2, 2) + U(kUnitPerSquareMetre) + QLatin1Char('}'));
+      const double z = WriteBuildingPlotBasePrice(chosen, false);
+      Line(QStringLiteral("ZC = ") + N(z, 2, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" / 2 = {B") +
+           N(z / 2, 2, 2) + U(kUnitPerSquareMetre, Section) + QLatin1Char('}'));
       Line(QString());
       zc = RoundToDecimals(2, z / 2);
     } else {
@@ -374,7 +349,7 @@ double SurfaceMiningAreaBasePrice(int Position) {
                           "prostor pro povrchovou těžbu zasahuje."));
       Line(QString());
       Line(QString());
-      zc = WriteBuildingPlotBasePrice(false);
+      zc = WriteBuildingPlotBasePrice(chosen, false);
     }
   }
   OpenTableGetTag(Position);
@@ -389,24 +364,25 @@ double SurfaceMiningAreaBasePrice(int Position) {
   return zc;
 }
 
-double PriceOtherLandByLocationIndex(int Position) {
+double PriceOtherLandByLocationIndex(int Position, const TDataOddilu &Section) {
   const int code = OpenAndReadCode(Position);
   if (code < 0)
     NoParagraph(QStringLiteral("jiného pozemku"));
   if (code == kAveragePriceParagraph)
-    return PriceFromAgriculturalAverage(Position, QStringLiteral("Výpočet ceny jiného pozemku podle {G"));
+    return PriceFromAgriculturalAverage(Position, QStringLiteral("Výpočet ceny jiného pozemku podle {G"), Section);
   if (code == 3 || code == 31 || code == 32)
-    return PriceLandByPriceIndex(Position);
-  return PriceOtherLandFromBasePrice(Position);
+    return PriceLandByPriceIndex(Position, Section);
+  return PriceOtherLandFromBasePrice(Position, Section);
 }
 
-double PriceWaterAreaLand(int Position) {
+double PriceWaterAreaLand(int Position, const TDataOddilu &Section) {
   const int code = OpenAndReadCode(Position);
   if (code < 0)
     NoParagraph(QStringLiteral("pozemku vodní plochy"));
   if (code == kWaterAveragePriceParagraph)
-    return PriceFromAgriculturalAverage(Position, QStringLiteral("Výpočet ceny pozemku vodní plochy podle {G"));
+    return PriceFromAgriculturalAverage(Position, QStringLiteral("Výpočet ceny pozemku vodní plochy podle {G"),
+                                        Section);
   if (code == kWaterPriceIndexParagraph)
-    return PriceLandByPriceIndex(Position);
-  return PriceWaterAreaLandFromBasePrice(Position);
+    return PriceLandByPriceIndex(Position, Section);
+  return PriceWaterAreaLandFromBasePrice(Position, Section);
 }

@@ -18,30 +18,30 @@ using L = TTabulkaUpravyRozvrzeni;
 // Every stored row takes an entry of at least this many bytes.
 constexpr int kMinimumRowBytes = 24;
 
-QString Percent(double Value) { return N(Value, 2, 0) + U(kUnitPercent); }
+QString Percent(double Value, const TDataOddilu &Section) { return N(Value, 2, 0) + U(kUnitPercent, Section); }
 
 } // namespace
 
-void CheckAverageAgriculturalBasePrice(int ItemPosition, double Value) {
-  if (CurrentAgriculturalBasePrice == 0 || !FloatsDiffer(Value, CurrentAgriculturalBasePrice))
+void CheckAverageAgriculturalBasePrice(int ItemPosition, double Value, const TDataOddilu &Section) {
+  if (Section.PrumZCZem == 0 || !FloatsDiffer(Value, Section.PrumZCZem))
     return;
-  WarnAboutItem(M(Value, 2) + U(kUnitPerSquareMetre) +
+  WarnAboutItem(M(Value, 2) + U(kUnitPerSquareMetre, Section) +
                     QStringLiteral(" je chybná hodnota pro průměrnou ZC zemědělských pozemků (neodpovídá zvolenému "
                                    "k.ú. a cenovému předpisu) !"),
                 tzChyba, ItemPosition);
 }
 
-void CheckAgriculturalLocationSurcharge(int ItemPosition, double Value) {
-  if (!FloatsDiffer(Value, CurrentAgriculturalSurcharge))
+void CheckAgriculturalLocationSurcharge(int ItemPosition, double Value, const TDataOddilu &Section) {
+  if (!FloatsDiffer(Value, Section.PrirazkaZem))
     return;
-  WarnAboutItem(Percent(Value) +
+  WarnAboutItem(Percent(Value, Section) +
                     QStringLiteral(" je chybná polohová přirážka zemědělských pozemků (odpovídající přirážka pro "
                                    "zvolené k.ú. a cenový předpis je ") +
-                    Percent(CurrentAgriculturalSurcharge) + QStringLiteral(") !"),
+                    Percent(Section.PrirazkaZem, Section) + QStringLiteral(") !"),
                 tzChyba, ItemPosition);
 }
 
-void CheckBpejRowLocationSurcharge(int ItemPosition, int Row) {
+void CheckBpejRowLocationSurcharge(int ItemPosition, int Row, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   const int ident = kAdjustmentSet1Ident + e.ReadInteger(kAgriculturalParcelTableIdent, Row, -1, Row);
   // Rows beyond what the table can hold are absent anyway; a damaged count
@@ -53,5 +53,5 @@ void CheckBpejRowLocationSurcharge(int ItemPosition, int Row) {
       surcharge = e.ReadDouble(ident, 0.0, L::kSloupecUprava, r);
       break;
     }
-  CheckAgriculturalLocationSurcharge(ItemPosition, surcharge);
+  CheckAgriculturalLocationSurcharge(ItemPosition, surcharge, Section);
 }

@@ -46,7 +46,9 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 QString Text(int Column, int Row) { return Engine().ReadText(kGrid, QString(), Column, Row); }
 double Number(int Column, int Row) { return Engine().ReadDouble(kGrid, 0, Column, Row); }
 
-QString Reference(int Kind) { return QStringLiteral("{G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind); }
+QString Reference(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, Kind);
+}
 
 QString ParcelColumns(int Row) {
   return EscapeMarkupText(Text(0, Row)) + QStringLiteral("\t") +
@@ -113,61 +115,61 @@ double ForestLandSiteClassPrice(bool Coniferous, int SiteClass) {
   return (Coniferous ? kConiferousPrices : kDeciduousPrices)[size_t(SiteClass - 1)];
 }
 
-double PriceForestLandByDecree(int Position) {
+double PriceForestLandByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
-  const bool withKp = IsDecreeBetween295of1995And441of2013();
+  const bool withKp = IsDecreeBetween295of1995And441of2013(Section);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("pozemku"), kExplanationClose)) {
-    QString annex = GetAnnexNumber(kForestLandDeductionsAnnex);
+    QString annex = GetAnnexNumber(Section, kForestLandDeductionsAnnex);
     if (withKp)
       annex += QStringLiteral(" a koeficientem K{Dp}");
     Line(
-        QStringLiteral("Výpočet ceny lesního pozemku podle ") + Reference(kind) +
+        QStringLiteral("Výpočet ceny lesního pozemku podle ") + Reference(kind, Section) +
             QStringLiteral("}. Základní cena ZC pozemku se upraví srážkami o další vlivy podle přílohy\u00a0č.\u00a0") +
             annex + QStringLiteral("."),
         kParStandard);
     Line(QString());
   }
   if (withKp) {
-    WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+    WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
     Line(QString());
   }
 
   WriteSiteTypeHeader(QStringLiteral("Pol.\tpopis\tSLT\tZC\t\túprava\t\tvýměra\tcena\t"), kRowPrefix,
-                      QStringLiteral("{Učíslo\t\t\t") + UB(5) + QStringLiteral("\t\t") + UB(7) +
-                          QStringLiteral("\t\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") + UB(0) +
-                          QStringLiteral("\t}"));
+                      QStringLiteral("{Učíslo\t\t\t") + UB(5, Section) + QStringLiteral("\t\t") + UB(7, Section) +
+                          QStringLiteral("\t\tpozemku ") + UB(2, Section) + QStringLiteral("\tpozemku ") +
+                          UB(0, Section) + QStringLiteral("\t}"));
 
   double minimum = 0;
-  if (IsDecreeLaterThan(kDecree173of2000))
-    minimum = IsDecreeEarlierThan(kDecree3of2008) ? 0.70 : 1.0;
+  if (IsDecreeLaterThan(Section, kDecree173of2000))
+    minimum = IsDecreeEarlierThan(Section, kDecree3of2008) ? 0.70 : 1.0;
   TDeductedParcels parcels;
   parcels.Write(minimum, false);
 
-  parcels.Totals.WriteTotal(minimum);
+  parcels.Totals.WriteTotal(minimum, Section);
   WriteAdjustmentReasons(parcels.Reasons, false, kAdjustmentPercent, false);
-  return ApplyItemOwnershipShare(Position, parcels.Totals.Price);
+  return ApplyItemOwnershipShare(Section, Position, parcels.Totals.Price);
 }
 
-double PriceForestLandStateProperty(int Position) {
+double PriceForestLandStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("pozemku"), kExplanationClose))
-    Line(QStringLiteral("Výpočet ceny lesního pozemku podle ") + Reference(kind) +
+    Line(QStringLiteral("Výpočet ceny lesního pozemku podle ") + Reference(kind, Section) +
              QStringLiteral("}. Základní cena ZC pozemku se upraví srážkami podle přílohy č.\u00a020 a koeficientem "
                             "K{Dp}.\r"),
          kExplanationClose);
   // Written also where the explanation is only referred to.
-  WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+  WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
   Line(QString());
 
   Line(QStringLiteral("pol.\tpopis\tSLT\tZC\túprava\t\tvýměra pozemku\tcena pozemku\t"), kRowPrefix);
-  Line(QStringLiteral("{Učíslo\t\t\t") + UB(5) + QStringLiteral("\t") + UB(7) + QStringLiteral("\t\t") + UB(2) +
-       QStringLiteral("\t") + UB(0) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t\t") + UB(5, Section) + QStringLiteral("\t") + UB(7, Section) +
+       QStringLiteral("\t\t") + UB(2, Section) + QStringLiteral("\t") + UB(0, Section) + QStringLiteral("\t}"));
 
   constexpr double kMinimum = 1.0;
   TDeductedParcels parcels;
@@ -178,23 +180,23 @@ double PriceForestLandStateProperty(int Position) {
        "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QString(), kParValues);
   if (parcels.Totals.Raised)
-    WriteMinimumPriceNote(kMinimum);
+    WriteMinimumPriceNote(kMinimum, Section);
   WriteAdjustmentReasons(parcels.Reasons, false, kAdjustmentPercent, false);
-  return ApplyItemOwnershipShare(Position, parcels.Totals.Price);
+  return ApplyItemOwnershipShare(Section, Position, parcels.Totals.Price);
 }
 
-double GuidelineValueForestLand(int Position) {
+double GuidelineValueForestLand(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  Line(QStringLiteral("Určení směrné hodnoty vybraného lesního pozemku podle ") + Reference(kind) +
+  WriteItemHeading(Section, QString(), false);
+  Line(QStringLiteral("Určení směrné hodnoty vybraného lesního pozemku podle ") + Reference(kind, Section) +
            QStringLiteral("}. \r"),
        kParStandard);
 
   WriteSiteTypeHeader(QStringLiteral("Pol.\tpopis\tSLT\tZC\t\tvýměra\tcena\t"),
                       "\\pard\\tx600\\tx3600\\tqr\\tx5400\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ",
-                      QStringLiteral("{Učíslo\t\t\t") + UB(5) + QStringLiteral("\t\tpozemku ") + UB(2) +
-                          QStringLiteral("\tpozemku ") + UB(0) + QStringLiteral("\t}"));
+                      QStringLiteral("{Učíslo\t\t\t") + UB(5, Section) + QStringLiteral("\t\tpozemku ") +
+                          UB(2, Section) + QStringLiteral("\tpozemku ") + UB(0, Section) + QStringLiteral("\t}"));
   TParcelTotals totals;
   for (int r : ParcelRows(kGrid)) {
     const double zc = RoundToDecimals(2, Number(3, r));
@@ -203,20 +205,20 @@ double GuidelineValueForestLand(int Position) {
                         M(zc, 2) + QStringLiteral("}\t\t{M") + N(area, 2, 0) + QStringLiteral("}\t"),
                     area, RoundToDecimals(CalcPrecision, zc * area), false);
   }
-  totals.WriteTotal(0);
-  return ApplyItemOwnershipShare(Position, totals.Price);
+  totals.WriteTotal(0, Section);
+  return ApplyItemOwnershipShare(Section, Position, totals.Price);
 }
 
-double PriceForestLandBySiteClass(int Position) {
+double PriceForestLandBySiteClass(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  Line(QStringLiteral("Výpočet ceny lesního pozemku podle ") + Reference(kind) + QStringLiteral("}. \r"));
+  WriteItemHeading(Section, QString(), false);
+  Line(QStringLiteral("Výpočet ceny lesního pozemku podle ") + Reference(kind, Section) + QStringLiteral("}. \r"));
 
   WriteSiteTypeHeader(QStringLiteral("Pol.\tpopis\tlesní\tbonita\tZC\tvýměra\tcena\t"),
                       "\\pard\\tx600\\tx2600\\tx3800\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ",
-                      QStringLiteral("{Učíslo\t\tporosty\t\t") + UB(5) + QStringLiteral("\tpozemku ") + UB(2) +
-                          QStringLiteral("\tpozemku ") + UB(0) + QStringLiteral("\t}"));
+                      QStringLiteral("{Učíslo\t\tporosty\t\t") + UB(5, Section) + QStringLiteral("\tpozemku ") +
+                          UB(2, Section) + QStringLiteral("\tpozemku ") + UB(0, Section) + QStringLiteral("\t}"));
   TParcelTotals totals;
   for (int r : ParcelRows(kGrid)) {
     const bool coniferous = std::trunc(Number(LB::kSloupecPorost, r)) == 0;
@@ -232,8 +234,8 @@ double PriceForestLandBySiteClass(int Position) {
                         QStringLiteral("}\t"),
                     area, RoundToDecimals(CalcPrecision, zc * area), false);
   }
-  totals.WriteTotal(0);
-  return ApplyItemOwnershipShare(Position, totals.Price, LB::Podil);
+  totals.WriteTotal(0, Section);
+  return ApplyItemOwnershipShare(Position, totals.Price, LB::Podil, Section);
 }
 
 void RegisterForestAndUncultivatedLandWriters() {

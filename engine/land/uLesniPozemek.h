@@ -4,19 +4,22 @@
 // procedures and as a guideline value (kind 1018), and by the kind of stand
 // and the site class of the oldest decrees (kind 1059).
 
+#include "storage/helpers/unGlobals.h"
+
 #include <QString>
 
 // Kind 1018, official valuation: ZC less the parcel's deduction, with the
 // minimum price of the decree period.
-double PriceForestLandByDecree(int Position);
+// Section: the settings of the item's section (the loaded section's without it).
+double PriceForestLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // Kind 1018 under the state-property procedures.
-double PriceForestLandStateProperty(int Position);
+double PriceForestLandStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // Kind 1018, guideline value: ZC times the area.
-double GuidelineValueForestLand(int Position);
+double GuidelineValueForestLand(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // Kind 1059: the base price by the kind of stand and the site class 1 to 9.
 // A site class outside them has no base price: the item is warned about and
 // the parcel priced at 0.
-double PriceForestLandBySiteClass(int Position);
+double PriceForestLandBySiteClass(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // The base price per m2 of kind 1059; 0 for a site class outside 1 to 9.
 double ForestLandSiteClassPrice(bool Coniferous, int SiteClass);

@@ -23,20 +23,21 @@ double Number(int Col, int Row) { return DM->IOEngine.ReadDouble(L::Pozemky.Iden
 
 } // namespace
 
-double PriceTemporaryLandUseCompensation(int Position) {
+double PriceTemporaryLandUseCompensation(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("pozemku"), kParValues))
-    Line(QStringLiteral("Výpočet ceny náhrady za dočasné užívání pozemků podle {G§\u00a0") + GetParagraphNumber(kind) +
-             QStringLiteral("}.\r"),
+    Line(QStringLiteral("Výpočet ceny náhrady za dočasné užívání pozemků podle {G§\u00a0") +
+             GetParagraphNumber(Section, kind) + QStringLiteral("}.\r"),
          kParValues);
 
   BeginReportTableKeepRow(2, {1000}, false);
-  Line(QStringLiteral("Pol.\tpopis\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\tvýměra\tnáhrada\t"),
+  Line(QStringLiteral("Pol.\tpopis\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\tvýměra\tnáhrada\t"),
        "\\pard\\tx600\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitSquareMetre) + u'\t' + UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitSquareMetre, Section) + u'\t' + UB(kUnitCrowns, Section) +
+       QStringLiteral("\t}"));
 
   double total = 0, totalArea = 0;
   const int rows = StoredListCount(DM->IOEngine, L::Pozemky.Ident, 0);
@@ -55,5 +56,5 @@ double PriceTemporaryLandUseCompensation(int Position) {
     totalArea += b;
   }
   WriteParcelTableTotal(totalArea, total, 2, kParValues);
-  return ApplyItemOwnershipShare(Position, total, L::Podil);
+  return ApplyItemOwnershipShare(Position, total, L::Podil, Section);
 }

@@ -3,4 +3,7 @@
 // decrees from 611/1992 on call the agreed rent of land: rate per m2 times
 // area, parcel by parcel.
 
-double PriceTemporaryLandUseCompensation(int Position);
+#include "storage/helpers/unGlobals.h"
+
+// Section: the settings of the item's section (the loaded section's without it).
+double PriceTemporaryLandUseCompensation(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -48,15 +48,17 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 QString Text(int Column, int Row) { return Engine().ReadText(kGrid, QString(), Column, Row); }
 double Number(int Column, int Row, double Default) { return Engine().ReadDouble(kGrid, Default, Column, Row); }
 
-QString Reference(int Kind) { return QStringLiteral("{G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind); }
+QString Reference(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, Kind);
+}
 
 // The reason for the coefficient of kind 1044 as the decree words it; empty
 // for a coefficient the decree does not name.
-QString CoefficientReason(double C) {
+QString CoefficientReason(double C, const TDataOddilu &Section) {
   const QString start = QStringLiteral("cena pozemku se zjistí jako součin ceny uvedené v ") +
-                        Reference(kBuildingLandKind) +
+                        Reference(kBuildingLandKind, Section) +
                         QStringLiteral(" odst.\u00a01} písm.\u00a0a) až\u00a0l), jeho výměry v m2");
-  if (!IsDecreeEarlierThan(kDecree364of2010))
+  if (!IsDecreeEarlierThan(Section, kDecree364of2010))
     return start + QStringLiteral(", koeficientu K{Dp} z přílohy č. 39 a koeficientu 0.06, jde-li o pozemek v "
                                   "nezastavěném území");
   const QString withCoefficient = start + QStringLiteral(" a koeficientu ") + N(C, 2, 2);
@@ -81,27 +83,27 @@ double LocationCoefficient(double C, const QString &Parcel) {
 
 } // namespace
 
-double PriceUncultivatedLandByDecree(int Position) {
+double PriceUncultivatedLandByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
-  const bool withKp = IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree364of2010);
-  const bool withMinimum = IsDecreeAtLeast(kDecree460of2009);
+  const bool withKp = IsDecreeAtLeast(Section, kDecree460of2009) && IsDecreeEarlierThan(Section, kDecree364of2010);
+  const bool withMinimum = IsDecreeAtLeast(Section, kDecree460of2009);
   Line(QStringLiteral("Výpočet ceny neobhospodařovaného zemědělského pozemku podle ") +
-           Reference(kUncultivatedLandKind) + QStringLiteral("}. Cena pozemku zjištěná podle ") +
-           Reference(kOtherLandKind) + QStringLiteral(" odst.\u00a04} se dále násobí koeficientem ") +
+           Reference(kUncultivatedLandKind, Section) + QStringLiteral("}. Cena pozemku zjištěná podle ") +
+           Reference(kOtherLandKind, Section) + QStringLiteral(" odst.\u00a04} se dále násobí koeficientem ") +
            N(kUncultivatedFactor, 2, 2) + (withKp ? QStringLiteral(" a koeficientem Kp.") : QStringLiteral(".")) +
            QStringLiteral("\r"),
        kHeadingPrefix);
-  WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+  WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
   Line(QString());
 
   BeginReportTableKeepRow(2, {1000, 1600}, false);
   Line(QStringLiteral("Pol.\tpopis\tZC\t\tkoeficient\tvýměra\tcena\t"),
        "\\pard\\tx600\\tqr\\tx3400\\tqr\\tx3600\\tx4000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{Učíslo\t\t") + UB(5) + QStringLiteral("\t\t\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") +
-       UB(0) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t") + UB(5, Section) + QStringLiteral("\t\t\tpozemku ") + UB(2, Section) +
+       QStringLiteral("\tpozemku ") + UB(0, Section) + QStringLiteral("\t}"));
 
   TParcelTotals totals;
   TSeznamPoznamky derivations;
@@ -114,16 +116,16 @@ double PriceUncultivatedLandByDecree(int Position) {
                    WrapTextOnce(EscapeMarkupText(Text(L2::kSloupecPopis, r)), 16, 1) + QStringLiteral("\t");
 
     const double zc = RoundToDecimals(2, Number(L2::kSloupecCena, r, 0));
-    CheckBuildingPlotBasePrice(Position, zc);
+    CheckBuildingPlotBasePrice(Position, zc, Section);
     QString mark;
     FootnoteForAdjustedCell(kGrid, derivations, r, zc, u'1', L2::kSloupecVypoctu, mark);
     line += QStringLiteral("{M") + M(zc, 2) + QStringLiteral("}\t") + mark + QStringLiteral("\t");
 
     // From decree 364/2010 on the coefficient is fixed, whatever the cell holds.
-    const double c = IsDecreeEarlierThan(kDecree364of2010)
+    const double c = IsDecreeEarlierThan(Section, kDecree364of2010)
                          ? LocationCoefficient(Number(L2::kSloupecKoeficient, r, -1), parcel)
                          : kOpenLandCoefficient;
-    const QString reason = CoefficientReason(c);
+    const QString reason = CoefficientReason(c, Section);
     double zcu = zc * c * kUncultivatedFactor;
     bool raised = false;
     if (withMinimum && zcu < kMinimumPrice) {
@@ -139,27 +141,29 @@ double PriceUncultivatedLandByDecree(int Position) {
     totals.WriteRow(line, area, RoundToDecimals(2, zcu * area), raised);
   }
 
-  totals.WriteTotal(kMinimumPrice);
+  totals.WriteTotal(kMinimumPrice, Section);
   WriteFootnotes(derivations, QStringLiteral("{Uvýpočet ZC}"), true);
   WriteFootnotes(coefficients, QStringLiteral("{Ukoeficient}"), true);
-  return ApplyItemOwnershipShare(Position, totals.Price);
+  return ApplyItemOwnershipShare(Section, Position, totals.Price);
 }
 
-double PriceUncultivatedLandByAveragePrice(int Position) {
+double PriceUncultivatedLandByAveragePrice(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   double totalPrice = 0;
   double totalArea = 0;
-  WriteUncultivatedLandAveragePriceTable(Position, totalPrice, totalArea);
-  return ApplyItemOwnershipShare(Position, totalPrice);
+  WriteUncultivatedLandAveragePriceTable(Position, totalPrice, totalArea, Section);
+  return ApplyItemOwnershipShare(Section, Position, totalPrice);
 }
 
-void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, double &TotalArea) {
+void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, double &TotalArea,
+                                            const TDataOddilu &Section) {
   const int p = CalcPrecision;
-  Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + Reference(kUncultivatedLandByAveragePriceKind) +
-           QStringLiteral("}. Cena zjištěná podle ") + Reference(kOtherLandByIndexKind) +
-           QStringLiteral(" odst. 6} se násobí koeficientem ") + N(kUncultivatedFactor, 2, 2) +
+  Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") +
+           Reference(kUncultivatedLandByAveragePriceKind, Section) + QStringLiteral("}. Cena zjištěná podle ") +
+           Reference(kOtherLandByIndexKind, Section) + QStringLiteral(" odst. 6} se násobí koeficientem ") +
+           N(kUncultivatedFactor, 2, 2) +
            QStringLiteral(" s tím, že průměrná základní cena zemědělských pozemků v daném katastrálním území se po "
                           "úpravách násobí koeficientem ") +
            N(kAveragePriceFactor, 2, 2) +
@@ -174,8 +178,9 @@ void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, do
   Line(QStringLiteral("Pol.\tpopis\tprům. ZC\túprava\t\túprava\t\tvýměra\tcena\t"),
        "\\pard\\tx600\\tqr\\tx3600\\tqr\\tx4400\\tqr\\tx4600\\tqr\\tx5400\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr"
        "\\tx8800\\f0 ");
-  Line(QStringLiteral("{Učíslo\t\t") + UB(5) + QStringLiteral("\t") + UB(7) + QStringLiteral("\t\t") + UB(7) +
-       QStringLiteral("\t\tpozemku ") + UB(2) + QStringLiteral("\tpozemku ") + UB(0) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t") + UB(5, Section) + QStringLiteral("\t") + UB(7, Section) + QStringLiteral("\t\t") +
+       UB(7, Section) + QStringLiteral("\t\tpozemku ") + UB(2, Section) + QStringLiteral("\tpozemku ") +
+       UB(0, Section) + QStringLiteral("\t}"));
 
   TParcelTotals totals;
   TSeznamPoznamky surcharges;
@@ -185,11 +190,11 @@ void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, do
                    WrapTextOnce(EscapeMarkupText(Text(L3::kSloupecPopis, r)), 18, 1) + QStringLiteral("\t");
 
     const double z = Number(L3::kSloupecCena, r, 0);
-    CheckAverageAgriculturalBasePrice(Position, z);
+    CheckAverageAgriculturalBasePrice(Position, z, Section);
     line += QStringLiteral("{M") + M(z, 2) + QStringLiteral("}\t");
 
     const double s = RoundToDecimals(p, Number(L3::kSloupecPrirazka, r, 0));
-    CheckAgriculturalLocationSurcharge(Position, s);
+    CheckAgriculturalLocationSurcharge(Position, s, Section);
     const double ks = RoundToDecimals(p + 2, (100 + s) / 100);
     QString mark;
     FootnoteForAdjustedCell(kGrid, surcharges, r, s, u'1', L3::kSloupecDuvodu, mark);
@@ -210,7 +215,7 @@ void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, do
     totals.WriteRow(line, area, RoundToDecimals(2, zcu * area), raised);
   }
 
-  totals.WriteTotal(kMinimumPrice);
+  totals.WriteTotal(kMinimumPrice, Section);
   WriteFootnotes(surcharges, QStringLiteral("{Udůvod úpravy}"), false);
   TotalPrice += totals.Price;
   TotalArea += totals.Area;

@@ -6,11 +6,15 @@
 // Kp to the price; both raise a price per m2 below 1.00 Kč to it where the
 // decree sets that minimum.
 
+#include "storage/helpers/unGlobals.h"
+
 // Kind 1044: the item's price after the ownership share.
-double PriceUncultivatedLandByDecree(int Position);
+// Section: the settings of the item's section (the loaded section's without it).
+double PriceUncultivatedLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // Kind 1064: the item's price after the ownership share.
-double PriceUncultivatedLandByAveragePrice(int Position);
+double PriceUncultivatedLandByAveragePrice(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The body of kind 1064 between the item heading and the ownership share,
 // for the current item table (at Position, which the checks of the cadastral
 // area name); adds to the caller's totals.
-void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, double &TotalArea);
+void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, double &TotalArea,
+                                            const TDataOddilu &Section);

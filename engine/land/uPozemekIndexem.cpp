@@ -90,11 +90,11 @@ QString ParagraphText(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadF
 QString CoefficientNumber(double Coef) { return N(Coef, 2, 2); }
 
 // Coefficient, paragraph code, block base and heading by the item's kind.
-void SetUpKind(TPricing &P) {
+void SetUpKind(TPricing &P, const TDataOddilu &Section) {
   using O = TPozemekSIndexyRozvrzeni;
   TVAIOEngine &e = Engine();
-  const bool before199 = IsDecreeEarlierThan(kDecree199of2014);
-  const bool before345 = IsDecreeEarlierThan(kDecree345of2015);
+  const bool before199 = IsDecreeEarlierThan(Section, kDecree199of2014);
+  const bool before345 = IsDecreeEarlierThan(Section, kDecree345of2015);
   if (P.Kind == kOtherLandByIndexKind) {
     P.BlockBase = 200;
     const int own = ReadFieldInteger(e, O::Odstavec);
@@ -152,17 +152,17 @@ void WriteLegendStart() {
   Line(QStringLiteral("ZCU\tzákladní cena upravená stavebního pozemku,"));
 }
 
-void WriteIndexExplanation(const TPricing &P) {
+void WriteIndexExplanation(const TPricing &P, const TDataOddilu &Section) {
   Line(P.Heading + QStringLiteral("Základní cena se násobí indexem cenového porovnání podle vzorce"), kParStandard);
   Line(QString(), kParIndent);
-  const bool reduced = P.Code == 21 || (P.Code == 2 && IsDecreeEarlierThan(kDecree345of2015));
+  const bool reduced = P.Code == 21 || (P.Code == 2 && IsDecreeEarlierThan(Section, kDecree345of2015));
   Line(QStringLiteral("ZCU = ZC x I") + (reduced ? QStringLiteral(" x ") + N(kReducedShare, 1, 2) : QString()) +
        P.CoefText + u',');
   WriteLegendStart();
   Line(QStringLiteral("ZC\tzákladní cena stavebního pozemku,"));
   Line(QStringLiteral("I\tindex cenového porovnání zjištěný podle vzorce I = I{DT} x I{DO} x I{DP},"));
   Line(QString());
-  Line(IsDecreeEarlierThan(kDecree199of2014)
+  Line(IsDecreeEarlierThan(Section, kDecree199of2014)
            ? QStringLiteral("I{DT}\tindex trhu se určí podle vzorce I{DT} = P{D5} x (1 + {E P{Di}),")
            : QStringLiteral("I{DT}\tindex trhu se určí podle vzorce I{DT} = P{D6} x (1 + {E P{Di}),"));
   Line(QStringLiteral(
@@ -177,8 +177,8 @@ void WriteIndexExplanation(const TPricing &P) {
                       "č.\u00a03 nebo 4."));
 }
 
-void WriteRoadExplanation(const TPricing &P) {
-  if (IsDecreeEarlierThan(kDecree199of2014)) {
+void WriteRoadExplanation(const TPricing &P, const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree199of2014)) {
     Line(P.Heading + QStringLiteral("Základní cena se násobí koeficienty podle vzorce"), kParStandard);
     Line(QString(), kParIndent);
     if (P.Code != 32)
@@ -202,8 +202,8 @@ void WriteRoadExplanation(const TPricing &P) {
 
 double LocationCoefficient(int Code) { return Code == 61 ? 0.85 : Code == 62 ? 0.6 : 0.8; }
 
-void WriteLocationExplanation(const TPricing &P) {
-  const bool before199 = IsDecreeEarlierThan(kDecree199of2014);
+void WriteLocationExplanation(const TPricing &P, const TDataOddilu &Section) {
+  const bool before199 = IsDecreeEarlierThan(Section, kDecree199of2014);
   Line(P.Heading + QStringLiteral("Základní cena se násobí koeficientem podle vzorce"), kParStandard);
   Line(QString(), kParIndent);
   Line(QStringLiteral("ZCU = ZC x ") + (before199 ? QString() : QStringLiteral("I{DP} x ")) +
@@ -219,53 +219,54 @@ void WriteLocationExplanation(const TPricing &P) {
                       "č.\u00a04 v\u00a0příloze č.\u00a03 podle sloupce\u00a0h."));
 }
 
-void WriteExplanation(const TPricing &P, TGroup Group) {
+void WriteExplanation(const TPricing &P, TGroup Group, const TDataOddilu &Section) {
   if (Group == TGroup::None ||
       !FirstUseOrReferComputation(P.BlockBase + P.Code, QStringLiteral("ceny stavebního pozemku"), kParStandard))
     return;
   if (Group == TGroup::Index)
-    WriteIndexExplanation(P);
+    WriteIndexExplanation(P, Section);
   else if (Group == TGroup::Road)
-    WriteRoadExplanation(P);
+    WriteRoadExplanation(P, Section);
   else
-    WriteLocationExplanation(P);
+    WriteLocationExplanation(P, Section);
   Line(QString(), kParStandard);
   WriteReductionCoefficientLegend(P);
 }
 
-void ComputeReductionCoefficient(TPricing &P) {
+void ComputeReductionCoefficient(TPricing &P, const TDataOddilu &Section) {
   if (Reduced(P))
-    P.R = WriteReductionCoefficient(P.Vp, P.RText);
+    P.R = WriteReductionCoefficient(P.Vp, P.RText, Section);
 }
 
-void MarkLimit(TPricing &P, const char *Which, int Decimals) {
+void MarkLimit(TPricing &P, const char *Which, int Decimals, const TDataOddilu &Section) {
   P.Star = QStringLiteral("{H *)}");
   P.Note = QStringLiteral("{H*)} byla použita ") + QString::fromUtf8(Which) + QStringLiteral(" stanovená cena ") +
-           M(P.Zcu, Decimals) + U(kUnitPerSquareMetre);
+           M(P.Zcu, Decimals) + U(kUnitPerSquareMetre, Section);
 }
 
-void ApplyLandMinimumPrice(TPricing &P) {
+void ApplyLandMinimumPrice(TPricing &P, const TDataOddilu &Section) {
   if (P.Zcu < P.Minimum) {
     P.Zcu = P.Minimum;
-    MarkLimit(P, "minimální", 2);
+    MarkLimit(P, "minimální", 2, Section);
   }
 }
 
-void ApplyPriceAssessmentMinimumPrice(TPricing &P) {
+void ApplyPriceAssessmentMinimumPrice(TPricing &P, const TDataOddilu &Section) {
   if (P.LandUse < 1 || P.LandUse >= int(kLandUseMinimum.size()) || P.Zcu >= kLandUseMinimum[size_t(P.LandUse)])
     return;
   P.Zcu = kLandUseMinimum[size_t(P.LandUse)];
-  MarkLimit(P, "minimální", CalcPrecision);
+  MarkLimit(P, "minimální", CalcPrecision, Section);
   P.Note += QStringLiteral(" podle výměru MF č.1/2016");
 }
 
 // The minimum, R and the price assessment's minimum on the unlimited ZCU, and its line.
-void FinishZcu(TPricing &P, const QString &Factors) {
-  ApplyLandMinimumPrice(P);
+void FinishZcu(TPricing &P, const QString &Factors, const TDataOddilu &Section) {
+  ApplyLandMinimumPrice(P, Section);
   P.Zcu = RoundToDecimals(CalcPrecision, P.Zcu * P.R);
-  ApplyPriceAssessmentMinimumPrice(P);
-  Line(QStringLiteral("ZCU = ") + M(P.Zc, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + Factors + P.RText +
-       P.CoefText + QStringLiteral(" = {B") + M(P.Zcu, CalcPrecision) + P.Star + U(kUnitPerSquareMetre) + u'}');
+  ApplyPriceAssessmentMinimumPrice(P, Section);
+  Line(QStringLiteral("ZCU = ") + M(P.Zc, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") + Factors +
+       P.RText + P.CoefText + QStringLiteral(" = {B") + M(P.Zcu, CalcPrecision) + P.Star +
+       U(kUnitPerSquareMetre, Section) + u'}');
 }
 
 void WriteIndexLine(const QString &Text) {
@@ -273,64 +274,65 @@ void WriteIndexLine(const QString &Text) {
   Line(QString(), kParStandard);
 }
 
-void PriceByIndex(TPricing &P) {
+void PriceByIndex(TPricing &P, const TDataOddilu &Section) {
   Line(QStringLiteral("{BVýpočet indexu cenového porovnání}"));
   Line(QString());
   const int source = IndexSourcePosition(P.Position);
-  const double market = ComputePriceComparisonIndex(source, P.Position, kMarketIndexIdent, true, true, -1);
+  const double market = ComputePriceComparisonIndex(Section, source, P.Position, kMarketIndexIdent, true, true, -1);
   const double limiting =
-      ComputePriceComparisonIndex(P.Position, P.Position, kLimitingInfluencesIndexIdent, false, false, -1);
-  const double location = ComputePriceComparisonIndex(source, P.Position, kLocationIndexIdent, false, true, -1);
+      ComputePriceComparisonIndex(Section, P.Position, P.Position, kLimitingInfluencesIndexIdent, false, false, -1);
+  const double location =
+      ComputePriceComparisonIndex(Section, source, P.Position, kLocationIndexIdent, false, true, -1);
   const double index = RoundToDecimals(3, market * limiting * location);
   WriteIndexLine(QStringLiteral("I = ") + N(market, 3, 2) + QStringLiteral(" x ") + N(limiting, 3, 2) +
                  QStringLiteral(" x ") + N(location, 3, 2) + QStringLiteral(" = {B") + N(index, 3, 2) +
                  QStringLiteral("}\tindex cenového porovnání"));
-  ComputeReductionCoefficient(P);
-  const bool reduced = P.Code == 21 || (P.Code == 2 && IsDecreeEarlierThan(kDecree345of2015));
+  ComputeReductionCoefficient(P, Section);
+  const bool reduced = P.Code == 21 || (P.Code == 2 && IsDecreeEarlierThan(Section, kDecree345of2015));
   P.Zcu = P.Zc * index * (reduced ? kReducedShare : 1) * P.Coef;
-  FinishZcu(P, N(index, 3, 2) + (reduced ? QStringLiteral(" x ") + N(kReducedShare, 1, 2) : QString()));
+  FinishZcu(P, N(index, 3, 2) + (reduced ? QStringLiteral(" x ") + N(kReducedShare, 1, 2) : QString()), Section);
 }
 
-void PriceByRoadIndex(TPricing &P) {
-  const double index = ComputePriceComparisonIndex(P.Position, P.Position, kRoadLandIndexIdent, true, false, -1);
-  ComputeReductionCoefficient(P);
+void PriceByRoadIndex(TPricing &P, const TDataOddilu &Section) {
+  const double index =
+      ComputePriceComparisonIndex(Section, P.Position, P.Position, kRoadLandIndexIdent, true, false, -1);
+  ComputeReductionCoefficient(P, Section);
   if (P.Code == 4) {
     P.Zcu = P.Zc * index * kRoadHalf * P.Coef;
   } else {
     P.Zcu = P.Zc * index;
-    if (P.Code == 31 && IsDecreeEarlierThan(kDecree345of2015)) {
-      const bool before199 = IsDecreeEarlierThan(kDecree199of2014);
+    if (P.Code == 31 && IsDecreeEarlierThan(Section, kDecree345of2015)) {
+      const bool before199 = IsDecreeEarlierThan(Section, kDecree199of2014);
       const double low = before199 ? 0.4 : 0.15;
       const double high = before199 ? 1.2 : 0.75;
       if (P.Zc * low > P.Zcu) {
         P.Zcu = RoundToDecimals(CalcPrecision, P.Zc * low);
-        MarkLimit(P, "minimální", CalcPrecision);
+        MarkLimit(P, "minimální", CalcPrecision, Section);
       }
       if (P.Zc * high < P.Zcu) {
         P.Zcu = RoundToDecimals(CalcPrecision, P.Zc * high);
-        MarkLimit(P, "maximální", CalcPrecision);
+        MarkLimit(P, "maximální", CalcPrecision, Section);
       }
     }
     P.Zcu *= P.Coef;
   }
-  FinishZcu(P, N(index, 3, 2) + (P.Code == 4 ? QStringLiteral(" x ") + N(kRoadHalf, 1, 2) : QString()));
+  FinishZcu(P, N(index, 3, 2) + (P.Code == 4 ? QStringLiteral(" x ") + N(kRoadHalf, 1, 2) : QString()), Section);
 }
 
-void PriceByLocation(TPricing &P) {
+void PriceByLocation(TPricing &P, const TDataOddilu &Section) {
   double index = 1;
-  const bool before199 = IsDecreeEarlierThan(kDecree199of2014);
+  const bool before199 = IsDecreeEarlierThan(Section, kDecree199of2014);
   if (!before199) {
     Line(QStringLiteral("{BVýpočet indexu polohy}"));
     Line(QString());
     const int source = IndexSourcePosition(P.Position);
-    index = RoundToDecimals(3, ComputePriceComparisonIndex(source, P.Position, kLocationIndexIdent, false, true,
-                                                           kEngineeringStructureLocationBand));
+    index = RoundToDecimals(3, ComputePriceComparisonIndex(Section, source, P.Position, kLocationIndexIdent, false, true, kEngineeringStructureLocationBand));
     WriteIndexLine(QStringLiteral("I{DP} = {B") + N(index, 3, 2) + QStringLiteral("}\tindex polohy"));
   }
   const double k = LocationCoefficient(P.Code);
-  ComputeReductionCoefficient(P);
+  ComputeReductionCoefficient(P, Section);
   P.Zcu = P.Zc * index * k * P.Coef;
-  FinishZcu(P, before199 ? N(k, 2, 2) : N(index, 3, 2) + QStringLiteral(" x ") + N(k, 2, 2));
+  FinishZcu(P, before199 ? N(k, 2, 2) : N(index, 3, 2) + QStringLiteral(" x ") + N(k, 2, 2), Section);
 }
 
 } // namespace
@@ -358,14 +360,14 @@ double LandMinimumPricePerM2(int Kind, int Code) {
   }
 }
 
-double PriceLandByPriceIndex(int Position) {
+double PriceLandByPriceIndex(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   TPricing p;
   p.Position = Position;
   int id = 0;
   OpenItemTable(Position, p.Kind, id);
-  WriteItemHeading(QString(), false);
-  SetUpKind(p);
+  WriteItemHeading(Section, QString(), false);
+  SetUpKind(p, Section);
   p.Vp = ReadFieldNumber(e, TStavebni2Rozvrzeni::JFC);
   // An item stored before the land use was kept with it prices by the
   // window's last choice, as it always did. Other land and water-area land
@@ -376,24 +378,24 @@ double PriceLandByPriceIndex(int Position) {
   }
 
   const TGroup group = GroupOf(p.Code);
-  WriteExplanation(p, group);
+  WriteExplanation(p, group, Section);
 
-  if (CurrentListedMunicipalityBasePrice == 0)
+  if (Section.ZCVyjmenovane == 0)
     WarnAboutItem(QStringLiteral("chybná základní cena stavebního pozemku - je nutná její ruční oprava ve vlastnostech "
                                  "projektu !!!"),
                   tzChyba, Position);
-  p.Zc = WriteBuildingPlotBasePrice(true);
+  p.Zc = WriteBuildingPlotBasePrice(Section, true);
   p.Minimum = LandMinimumPricePerM2(p.Kind, p.Code);
 
   switch (group) {
   case TGroup::Index:
-    PriceByIndex(p);
+    PriceByIndex(p, Section);
     break;
   case TGroup::Road:
-    PriceByRoadIndex(p);
+    PriceByRoadIndex(p, Section);
     break;
   case TGroup::Location:
-    PriceByLocation(p);
+    PriceByLocation(p, Section);
     break;
   case TGroup::None:
     break;
@@ -405,7 +407,7 @@ double PriceLandByPriceIndex(int Position) {
   ResetLastPlot();
   LastPlotUnitPrice = p.Zcu;
   double area = 0;
-  const double total = WriteParcelsAtUnitPrice(p.Zcu, area);
+  const double total = WriteParcelsAtUnitPrice(p.Zcu, area, Section);
   LastPlotArea = area;
-  return ApplyItemOwnershipShare(Position, total);
+  return ApplyItemOwnershipShare(Section, Position, total);
 }

@@ -7,6 +7,8 @@
 // and water-area land (1049) priced as a building plot use the same writer
 // with their own coefficient.
 
+#include "storage/helpers/unGlobals.h"
+
 // The land use of the price assessment 1/2016 (0 none, 1 to 5) that the
 // kind-1047 window last chose; the writer uses it only for items stored
 // without their own (attribute 4393).
@@ -14,7 +16,8 @@ extern int MinimumPriceLandUse;
 
 // The item's price after the ownership share, with its text; records the
 // plot's area and its one unit price for the vegetation writers.
-double PriceLandByPriceIndex(int Position);
+// Section: the settings of the item's section (the loaded section's without it).
+double PriceLandByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // The minimum price per m2 of a plot of Kind priced by the paragraph Code; 0
 // for none.

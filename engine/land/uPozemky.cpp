@@ -25,11 +25,16 @@ void RegisterLandItemWriters() {
   (void)resetAdded;
   RegisterItemWriter(TItemWriter::PriceBuildingPlotByPriceMap, PriceBuildingPlotByPriceMap);
   RegisterItemWriter(TItemWriter::PriceBuildingPlotByPriceMapStateProperty, PriceBuildingPlotByPriceMapStateProperty);
-  RegisterItemWriter(TItemWriter::GuidelineValueUrbanisedPlot,
-                     [](int Position) { return GuidelineValueUrbanisedPlot(Position); });
-  RegisterItemWriter(TItemWriter::GuidelineValueBuilding,
-                     [](int Position) { return GuidelineValueBuilding(Position); });
-  RegisterItemWriter(TItemWriter::GuidelineValueUnit, [](int Position) { return GuidelineValueUnit(Position); });
+  // The writers have a second form with the plot bands given; the lambdas
+  // choose the one the dispatch calls.
+  RegisterItemWriter(TItemWriter::GuidelineValueUrbanisedPlot, [](int Position, const TDataOddilu &Section) {
+    return GuidelineValueUrbanisedPlot(Position, Section);
+  });
+  RegisterItemWriter(TItemWriter::GuidelineValueBuilding, [](int Position, const TDataOddilu &Section) {
+    return GuidelineValueBuilding(Position, Section);
+  });
+  RegisterItemWriter(TItemWriter::GuidelineValueUnit,
+                     [](int Position, const TDataOddilu &Section) { return GuidelineValueUnit(Position, Section); });
   RegisterItemWriter(TItemWriter::PriceLandByPriceIndex, PriceLandByPriceIndex);
   RegisterAgriculturalLandWriters();
   RegisterForestAndUncultivatedLandWriters();

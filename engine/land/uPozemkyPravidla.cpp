@@ -43,7 +43,15 @@ QString BuildingLandParagraph() { return GetLegalReferencePrefix() + GetParagrap
 
 void GetBuildingPlotVariantFields(int Code, bool &Adjust1, bool &Adjust2, bool &Adjust3, bool &UsesKi, bool &UsesKp,
                                   bool &KpAdjustable) {
-  if (IsPrinciplesRegimeInForce()) {
+  // The columns depend on the decree alone.
+  TDataOddilu loaded;
+  loaded.Vyhlaska = CurrentDecreeId;
+  GetBuildingPlotVariantFields(Code, loaded, Adjust1, Adjust2, Adjust3, UsesKi, UsesKp, KpAdjustable);
+}
+
+void GetBuildingPlotVariantFields(int Code, const TDataOddilu &Section, bool &Adjust1, bool &Adjust2, bool &Adjust3,
+                                  bool &UsesKi, bool &UsesKp, bool &KpAdjustable) {
+  if (IsPrinciplesRegimeInForce(Section)) {
     Adjust1 = In(Code, {0, 1, 2, 3, 5});
     Adjust2 = In(Code, {0, 1, 3, 5});
     Adjust3 = Code == 4;
@@ -53,42 +61,42 @@ void GetBuildingPlotVariantFields(int Code, bool &Adjust1, bool &Adjust2, bool &
     return;
   }
 
-  if (IsDecreeAtLeast(kDecree279of1997)) {
+  if (IsDecreeAtLeast(Section, kDecree279of1997)) {
     Adjust1 = In(Code, {0, 1, 2, 5, 10, 11, 12, 13, 17, 19, 22});
     Adjust2 = In(Code, {0, 1, 2, 5, 10, 11, 12, 13, 17, 19});
     Adjust3 = In(Code, {3, 4, 6, 14, 15, 18, 20, 21});
-  } else if (IsDecreeAtLeast(kDecree178of1994)) {
+  } else if (IsDecreeAtLeast(Section, kDecree178of1994)) {
     Adjust1 = In(Code, {0, 2});
     Adjust2 = In(Code, {0, 2});
     Adjust3 = In(Code, {1, 3});
-  } else if (IsDecreeAtLeast(kDecree393of1991)) {
+  } else if (IsDecreeAtLeast(Section, kDecree393of1991)) {
     Adjust1 = In(Code, {0, 1});
     Adjust2 = Code == 0;
     Adjust3 = Code == 2;
   } else {
     Adjust1 = Code == 0;
-    Adjust2 = Code == 0 && IsDecreeAtLeast(kDecree316of1990);
+    Adjust2 = Code == 0 && IsDecreeAtLeast(Section, kDecree316of1990);
     Adjust3 = In(Code, {1, 5});
   }
 
-  UsesKi = IsDecreeLaterThan295of1995();
+  UsesKi = IsDecreeLaterThan295of1995(Section);
   UsesKp = UsesKi;
-  if (IsDecreeLaterThan(kDecree325of2002)) {
+  if (IsDecreeLaterThan(Section, kDecree325of2002)) {
     UsesKi = !In(Code, {9, 16});
     UsesKp = UsesKi;
   }
 
-  if (IsDecreeEarlierThan(kDecree640of2004))
-    KpAdjustable = IsDecreeFrom338of2001Before441of2013();
-  else if (IsCurrentDecree(kDecree640of2004)) {
+  if (IsDecreeEarlierThan(Section, kDecree640of2004))
+    KpAdjustable = IsDecreeFrom338of2001Before441of2013(Section);
+  else if (IsCurrentDecree(Section, kDecree640of2004)) {
     UsesKp = Code != 17;
     KpAdjustable = UsesKp;
-  } else if (IsDecreeEarlierThan(kDecree3of2008))
+  } else if (IsDecreeEarlierThan(Section, kDecree3of2008))
     KpAdjustable = !In(Code, {5, 17});
   else
     KpAdjustable = true;
 
-  if (IsDecreeAtLeast(kDecree640of2004) && Code == 17)
+  if (IsDecreeAtLeast(Section, kDecree640of2004) && Code == 17)
     KpAdjustable = false;
 }
 
@@ -163,6 +171,10 @@ double ApplyIsolationCoefficient(bool Isolated, double Price) {
 
 double CurrentTerritoryBuildingPlotBasePrice() {
   return ApplyIsolationCoefficient(CurrentTerritoryHasReducedPriceFlag(), CurrentBuildingLandBasePrice);
+}
+
+double TerritoryBuildingPlotBasePrice(const TDataOddilu &Section) {
+  return ApplyIsolationCoefficient(TerritoryHasReducedPriceFlag(Section.PriznakyKU), Section.ZCStavebnich);
 }
 
 QString RomanFootnoteMark(int Count, bool Spaced) {

@@ -9,11 +9,16 @@
 
 #include <QString>
 
+struct TDataOddilu;
+
 // Which adjustment columns of the parcel table (grid columns 3 to 5) and
 // which of Ki, Kp and a manual Kp adjustment apply to Code under the decree
 // in force. Every output is written.
 void GetBuildingPlotVariantFields(int Code, bool &Adjust1, bool &Adjust2, bool &Adjust3, bool &UsesKi, bool &UsesKp,
                                   bool &KpAdjustable);
+// The same under the decree of a section's settings.
+void GetBuildingPlotVariantFields(int Code, const TDataOddilu &Section, bool &Adjust1, bool &Adjust2, bool &Adjust3,
+                                  bool &UsesKi, bool &UsesKp, bool &KpAdjustable);
 
 // Which of the four adjustments that older documents stored separately count
 // for Code, so that the upgrade folds them into the two adjustment sums.
@@ -35,6 +40,8 @@ bool CurrentTerritoryHasReducedPriceFlag();
 double ApplyIsolationCoefficient(bool Isolated, double Price);
 // The building-land base price of the current territory after isolation.
 double CurrentTerritoryBuildingPlotBasePrice();
+// The same for the territory of a section's settings.
+double TerritoryBuildingPlotBasePrice(const TDataOddilu &Section);
 
 // "{H" + optional blank + Count times "I" + ")}": the mark of a numbered note.
 QString RomanFootnoteMark(int Count, bool Spaced);

@@ -94,11 +94,11 @@ void WriteFootnotes(const TSeznamPoznamky &List, const QString &Heading, bool Sp
   Line(QString(), kParColumns);
 }
 
-void CheckBuildingPlotBasePrice(int Item, double ZC) {
-  if (CurrentBuildingLandBasePrice == 0)
+void CheckBuildingPlotBasePrice(int Item, double ZC, const TDataOddilu &Section) {
+  if (Section.ZCStavebnich == 0)
     return;
-  if (FloatsDiffer(RoundToDecimals(2, CurrentTerritoryBuildingPlotBasePrice()), ZC))
-    WarnAboutItem(M(ZC, 2) + U(kUnitPerSquareMetre) +
+  if (FloatsDiffer(RoundToDecimals(2, TerritoryBuildingPlotBasePrice(Section)), ZC))
+    WarnAboutItem(M(ZC, 2) + U(kUnitPerSquareMetre, Section) +
                       QStringLiteral(" je chybná hodnota pro ZC stavebních pozemků (neodpovídá zvolenému k.ú. a "
                                      "cenovému předpisu) !"),
                   tzChyba, Item);
@@ -110,8 +110,8 @@ void WarnBothSecondAdjustmentForms(int Item) {
                 tzChyba, Item);
 }
 
-double MaximumLandDeductionPercent(const QString &ItemNumber, const QString &Text) {
-  if (IsDecreeEarlierThan(kDecree387of2011)) {
+double MaximumLandDeductionPercent(const QString &ItemNumber, const QString &Text, const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree387of2011)) {
     qsizetype p = Text.indexOf(QLatin1Char('%'));
     if (p < 0)
       return kNoLimit;

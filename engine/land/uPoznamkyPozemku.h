@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+struct TDataOddilu;
+
 // One note: its label (a letter or a number) and its text.
 struct TPoznamkaTabulky {
   QString Znacka;
@@ -42,7 +44,7 @@ void WriteFootnotes(const TSeznamPoznamky &List, const QString &Heading, bool Sp
 
 // Warns about Item when ZC is not the building-land base price of the
 // section's cadastral territory (never when the section has none).
-void CheckBuildingPlotBasePrice(int Item, double ZC);
+void CheckBuildingPlotBasePrice(int Item, double ZC, const TDataOddilu &Section);
 
 // The rules of a building-land paragraph reported both forms of its second
 // adjustment: an error about Item in the messages window (never a dialog in
@@ -51,4 +53,4 @@ void WarnBothSecondAdjustmentForms(int Item);
 
 // The lowest total deduction in percent (negative) the adjustments of the
 // item number may reach; -100 for no limit.
-double MaximumLandDeductionPercent(const QString &ItemNumber, const QString &Text);
+double MaximumLandDeductionPercent(const QString &ItemNumber, const QString &Text, const TDataOddilu &Section);

@@ -41,12 +41,12 @@ void WriteParcelTableTotal(double TotalArea, double TotalPrice, int AreaMinDecim
   Line(QString(), After.isEmpty() ? QByteArray(kParStandard) : After);
 }
 
-double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea) {
+double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   BeginReportTableKeepRow(2, {1600}, false);
   Line(QStringLiteral("Pol.\tpopis\tvýměra\tcena\t"), "\\pard\\tx600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns) +
-       QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") +
+       UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
   double total = 0;
   TotalArea = 0;
   for (int r : ParcelRows(kBuildingLandParcelTableIdent)) {
@@ -62,23 +62,23 @@ double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea) {
   return total;
 }
 
-double WriteReductionCoefficient(double Vp, QString &Factor) {
+double WriteReductionCoefficient(double Vp, QString &Factor, const TDataOddilu &Section) {
   Factor.clear();
   if (Vp <= kReductionArea)
     return 1;
   const int precision = CalcPrecision;
   const double r = RoundToDecimals(precision, (kReductionFactor * Vp + kReductionBase) / Vp);
   Line(QStringLiteral("R = (200 + ") + N(kReductionFactor, 1, 2) + QStringLiteral(" x ") + N(Vp, 2, 2) +
-       U(kUnitSquareMetre) + QStringLiteral(") / ") + N(Vp, 2, 2) + U(kUnitSquareMetre) + QStringLiteral(" = {B") +
-       N(r, precision, 2) + QStringLiteral("}\tredukční koeficient"));
+       U(kUnitSquareMetre, Section) + QStringLiteral(") / ") + N(Vp, 2, 2) + U(kUnitSquareMetre, Section) +
+       QStringLiteral(" = {B") + N(r, precision, 2) + QStringLiteral("}\tredukční koeficient"));
   Line(QString());
   Factor = QStringLiteral(" x ") + N(r, precision, 2);
   return r;
 }
 
-void WriteMinimumPriceNote(double Minimum) {
-  Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(Minimum, 2) + U(kUnitPerSquareMetre) +
-       QStringLiteral("\r"));
+void WriteMinimumPriceNote(double Minimum, const TDataOddilu &Section) {
+  Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(Minimum, 2) +
+       U(kUnitPerSquareMetre, Section) + QStringLiteral("\r"));
 }
 
 void TParcelTotals::WriteRow(const QString &Line, double RowArea, double RowPrice, bool RowRaised,
@@ -92,10 +92,10 @@ void TParcelTotals::WriteRow(const QString &Line, double RowArea, double RowPric
   Raised = Raised || RowRaised;
 }
 
-void TParcelTotals::WriteTotal(double Minimum) const {
+void TParcelTotals::WriteTotal(double Minimum, const TDataOddilu &Section) const {
   WriteParcelTableTotal(Area, Price);
   if (Raised)
-    WriteMinimumPriceNote(Minimum);
+    WriteMinimumPriceNote(Minimum, Section);
 }
 
 QString SignedPercent(double Value, int Decimals) { return PlusSignIfPositive(Value) + N(Value, Decimals, 0); }
@@ -108,32 +108,32 @@ QString ParcelRowStart(int Grid, int Row) {
          WrapTextOnce(EscapeMarkupText(e.ReadText(Grid, QString(), 1, Row)), 18, 1) + QLatin1Char('\t');
 }
 
-TOwnParcelStart StartOwnParcel(int Position, int Row, int ZcColumn, int NotesColumn) {
+TOwnParcelStart StartOwnParcel(int Position, int Row, int ZcColumn, int NotesColumn, const TDataOddilu &Section) {
   TOwnParcelStart s;
   ClearAdjustmentReasons(s.Reasons);
   ClearFootnotes(s.Notes);
   s.Line = ParcelRowStart(kBuildingLandParcelTableIdent, Row);
   s.Zc = DM->IOEngine.ReadDouble(kBuildingLandParcelTableIdent, 0.0, ZcColumn, Row);
-  CheckBuildingPlotBasePrice(Position, s.Zc);
+  CheckBuildingPlotBasePrice(Position, s.Zc, Section);
   QString unusedMark;
   FootnoteForAdjustedCell(kBuildingLandParcelTableIdent, s.Notes, Row, s.Zc, QLatin1Char('a'), NotesColumn, unusedMark);
   return s;
 }
 
 void WriteOwnParcelHeader(const QString &Label1, const QString &Unit1, const QString &Label2, const QString &Unit2,
-                          bool StateProperty) {
+                          bool StateProperty, const TDataOddilu &Section) {
   const char *layout = "\\pard\\tx600\\tqr\\tx5000\\tqr\\tx5200\\tqr\\tx6000\\tqr\\tx6200\\tqr\\tx7000"
                        "\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
   const QString columns = QStringLiteral("\tZC\t\t") + Label1 + QStringLiteral("\t\t") + Label2;
-  const QString units = QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + Unit1 +
-                        QStringLiteral("\t\t") + Unit2 + QStringLiteral("\t\t");
+  const QString units = QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t") +
+                        Unit1 + QStringLiteral("\t\t") + Unit2 + QStringLiteral("\t\t");
   if (StateProperty) {
     Line(QStringLiteral("pol.\tpopis") + columns + QStringLiteral("\t\tvýměra pozemku"), layout);
-    Line(units + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+    Line(units + UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"));
     return;
   }
   Line(QStringLiteral("Pol.\tpopis") + columns + QStringLiteral("\t\tvýměra\t"), layout);
-  Line(units + QStringLiteral("pozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+  Line(units + QStringLiteral("pozemku ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"));
 }
 
 void WriteOwnParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes) {
@@ -143,11 +143,11 @@ void WriteOwnParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &No
     Line(Notes.first().Text + QLatin1Char('\r'), kParPriceLine);
 }
 
-double WriteOwnParcelPrice(double Zcu, double Area) {
+double WriteOwnParcelPrice(double Zcu, double Area, const TDataOddilu &Section) {
   const double price = RoundToDecimals(2, Zcu * Area);
-  Line(QStringLiteral("Cena pozemku\t") + M(Zcu, CalcPrecision) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") +
-           N(Area, 2, 0) + U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) +
-           QLatin1Char('}'),
+  Line(QStringLiteral("Cena pozemku\t") + M(Zcu, CalcPrecision) + U(kUnitPerSquareMetre, Section) +
+           QStringLiteral(" x ") + N(Area, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral(" = {B") +
+           M(price, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'),
        kParPriceLine);
   return price;
 }

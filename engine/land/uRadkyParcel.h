@@ -25,15 +25,15 @@ void WriteParcelTableTotal(double TotalArea, double TotalPrice, int AreaMinDecim
 // The parcels of the grid 4281 all priced at UnitPrice per m2, as a table
 // with its header and total; returns the total price, TotalArea the sum of
 // the areas rounded as written.
-double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea);
+double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea, const TDataOddilu &Section);
 
 // The reduction coefficient R of a functional unit of Vp m2 above 1000 m2,
 // rounded to the calculation precision, with its computation line; Factor
 // becomes " x R". 1 and nothing written for a smaller unit.
-double WriteReductionCoefficient(double Vp, QString &Factor);
+double WriteReductionCoefficient(double Vp, QString &Factor, const TDataOddilu &Section);
 
 // "{H*)} byla použita minimální stanovená cena ..." naming Minimum per m2.
-void WriteMinimumPriceNote(double Minimum);
+void WriteMinimumPriceNote(double Minimum, const TDataOddilu &Section);
 
 // The running totals of a parcel table.
 struct TParcelTotals {
@@ -46,7 +46,7 @@ struct TParcelTotals {
   void WriteRow(const QString &Line, double RowArea, double RowPrice, bool RowRaised,
                 const QString &MinimumMark = QStringLiteral("{H *)}"));
   // The total row, and the note on Minimum when a row was raised.
-  void WriteTotal(double Minimum) const;
+  void WriteTotal(double Minimum, const TDataOddilu &Section) const;
 };
 
 // A percentage with "+" before a positive value, Decimals at most.
@@ -68,14 +68,14 @@ struct TOwnParcelStart {
   TSeznamUpravy Reasons;
   TSeznamPoznamky Notes;
 };
-TOwnParcelStart StartOwnParcel(int Position, int Row, int ZcColumn, int NotesColumn);
+TOwnParcelStart StartOwnParcel(int Position, int Row, int ZcColumn, int NotesColumn, const TDataOddilu &Section);
 
 // The two header lines of such a parcel's table: the columns of two
 // adjustments (their headings and units, empty where none) and the area.
 void WriteOwnParcelHeader(const QString &Label1, const QString &Unit1, const QString &Label2, const QString &Unit2,
-                          bool StateProperty);
+                          bool StateProperty, const TDataOddilu &Section);
 // The reasons of the parcel's adjustments, an empty line and the note of
 // its derived base price.
 void WriteOwnParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes);
 // "Cena pozemku" Zcu per m2 times Area; returns the price, rounded to 2.
-double WriteOwnParcelPrice(double Zcu, double Area);
+double WriteOwnParcelPrice(double Zcu, double Area, const TDataOddilu &Section);

@@ -81,35 +81,36 @@ void Mismatch(int Position, int Number) {
 
 // ---------------------------------------------------------------- land and structure
 
-double PricePondLand(int Position) {
+double PricePondLand(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   Line(QString());
   Line(QStringLiteral("{BVýpočet ceny pozemku CP}"));
   Line(QString());
   const double area = R(2, ReadFieldNumber(e, L::Plocha));
   double zc = 0;
-  if (IsDecreeEarlierThan(kDecree127of1999))
+  if (IsDecreeEarlierThan(Section, kDecree127of1999))
     zc = 2;
-  else if (IsDecreeEarlierThan(kDecree338of2001))
+  else if (IsDecreeEarlierThan(Section, kDecree338of2001))
     zc = 3;
   else
     zc = R(2, ReadFieldNumber(e, L::Nadrz));
 
   double cp = 0;
   if (FloatsDiffer(zc, 0)) {
-    Line(QStringLiteral("ZC pozemku rybníku\t{B") + M(zc, 2) + U(kUnitPerSquareMetre) + QLatin1Char('}'));
-    Line(QStringLiteral("Výměra pozemku\t{B") + Num(2, area) + U(kUnitSquareMetre) + QStringLiteral("}\r"));
+    Line(QStringLiteral("ZC pozemku rybníku\t{B") + M(zc, 2) + U(kUnitPerSquareMetre, Section) + QLatin1Char('}'));
+    Line(QStringLiteral("Výměra pozemku\t{B") + Num(2, area) + U(kUnitSquareMetre, Section) + QStringLiteral("}\r"));
     cp = R(2, area * zc);
-    Line(QStringLiteral("Cena pozemku CP\t") + N(area, 2, 0) + U(kUnitSquareMetre) + QStringLiteral(" x ") + M(zc, 2) +
-             U(kUnitPerSquareMetre) + QStringLiteral(" = {B") + M(cp, 2) + U(kUnitCrowns) + QLatin1Char('}'),
+    Line(QStringLiteral("Cena pozemku CP\t") + N(area, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral(" x ") +
+             M(zc, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" = {B") + M(cp, 2) + U(kUnitCrowns, Section) +
+             QLatin1Char('}'),
          kParPriceLine);
     Line(QString(), kParStandard);
   } else {
     const bool near = ReadFieldChecked(e, L::Umisteni);
     double value = 0;
-    if (IsDecreeEarlierThan(kDecree540of2002))
+    if (IsDecreeEarlierThan(Section, kDecree540of2002))
       value = near ? 0.05 : 0.03;
-    else if (IsDecreeEarlierThan(kDecree617of2006))
+    else if (IsDecreeEarlierThan(Section, kDecree617of2006))
       value = near ? 0.06 : 0.04;
     else
       value = near ? 0.07 : 0.05;
@@ -133,7 +134,7 @@ double PricePondLand(int Position) {
   return cp;
 }
 
-double PricePondDam(int Position, double &S) {
+double PricePondDam(int Position, double &S, const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int p = P();
   Line(QString(), kParStandard);
@@ -142,13 +143,14 @@ double PricePondDam(int Position, double &S) {
   WriteComment(L::KomentarHraz);
   const bool explain = FirstUseOrReferComputation(60, QStringLiteral("ceny hráze"), kParStandard);
   if (explain) {
-    if (IsDecreeEarlierThan(kDecree3of2008))
-      Line(Nb("Cena hráze (C{DH}) se zjistí na základě určení jejího objemu~(S) v") + U(kUnitCubicMetre) +
-           Nb(" a~ceny 1") + U(kUnitCubicMetre) + Nb(" sypané hráze včetně zpevnění proti erozi~(c) podle vztahu"));
+    if (IsDecreeEarlierThan(Section, kDecree3of2008))
+      Line(Nb("Cena hráze (C{DH}) se zjistí na základě určení jejího objemu~(S) v") + U(kUnitCubicMetre, Section) +
+           Nb(" a~ceny 1") + U(kUnitCubicMetre, Section) +
+           Nb(" sypané hráze včetně zpevnění proti erozi~(c) podle vztahu"));
     else
-      Line(Nb("Cena hráze (C{DH}) se zjistí na základě určení jejího objemu~(S) v") + U(kUnitCubicMetre) +
-           Nb(" sypané hráze a jednotkové ceny hráze včetně zpevnění proti erozi~(c) v") + U(kUnitPerCubicMetre) +
-           QStringLiteral(" podle vztahu"));
+      Line(Nb("Cena hráze (C{DH}) se zjistí na základě určení jejího objemu~(S) v") + U(kUnitCubicMetre, Section) +
+           Nb(" sypané hráze a jednotkové ceny hráze včetně zpevnění proti erozi~(c) v") +
+           U(kUnitPerCubicMetre, Section) + QStringLiteral(" podle vztahu"));
     Line(QString(), kParIndent);
     Line(QStringLiteral("C{DH} = S x c"));
     Line(QString(), kParStandard);
@@ -174,8 +176,10 @@ double PricePondDam(int Position, double &S) {
   const double length = R(2, lengthEntered);
   const double width = PondDamCrownWidth(widthEntered);
   const QString widthMark = width != R(2, widthEntered) ? QStringLiteral("{H *)}") : QString();
-  Line(QStringLiteral("Délka koruny hráze L\t{B") + Num(2, length) + U(kUnitMetre) + QLatin1Char('}'), kParTx2000);
-  Line(QStringLiteral("Šířka koruny hráze Š\t{B") + Num(2, width) + widthMark + U(kUnitMetre) + QLatin1Char('}'),
+  Line(QStringLiteral("Délka koruny hráze L\t{B") + Num(2, length) + U(kUnitMetre, Section) + QLatin1Char('}'),
+       kParTx2000);
+  Line(QStringLiteral("Šířka koruny hráze Š\t{B") + Num(2, width) + widthMark + U(kUnitMetre, Section) +
+           QLatin1Char('}'),
        kParTx2000);
   Line(QString());
   if (!widthMark.isEmpty())
@@ -187,30 +191,30 @@ double PricePondDam(int Position, double &S) {
   const double elevation = PondDamElevation(elevationEntered);
   const QString heightMark = elevation != R(2, elevationEntered) ? QStringLiteral("{H *)}") : QString();
   const double height = depth + elevation;
-  Line(QStringLiteral("Hloubka vody u výpustního zařízení při normální hladině h\t{B") + Num(2, depth) + U(kUnitMetre) +
-           QLatin1Char('}'),
+  Line(QStringLiteral("Hloubka vody u výpustního zařízení při normální hladině h\t{B") + Num(2, depth) +
+           U(kUnitMetre, Section) + QLatin1Char('}'),
        kParTx6000);
   Line(QStringLiteral("Převýšení koruny hráze nad normální hladinou h1\t{B") + Num(2, elevationEntered) +
-       U(kUnitMetre) + QLatin1Char('}'));
-  Line(QStringLiteral("Výška hráze maximální V (h + h1)\t{B") + Num(2, height) + heightMark + U(kUnitMetre) +
+       U(kUnitMetre, Section) + QLatin1Char('}'));
+  Line(QStringLiteral("Výška hráze maximální V (h + h1)\t{B") + Num(2, height) + heightMark + U(kUnitMetre, Section) +
        QLatin1Char('}'));
   Line(QString(), kParStandard);
   if (!heightMark.isEmpty())
-    Line(QStringLiteral("{H*)} bylo použito maximální převýšení hráze 2") + U(kUnitMetre) +
+    Line(QStringLiteral("{H*)} bylo použito maximální převýšení hráze 2") + U(kUnitMetre, Section) +
          QStringLiteral(" nad normální hladinu\r"));
 
   S = 0;
   if (known) {
     S = PondDamVolume(typeIndex, lengthEntered, widthEntered, depthEntered, elevationEntered);
-    Line(QStringLiteral("S = ") + kText + QStringLiteral(" x ") + Num(p, length) + U(kUnitMetre) +
-         QStringLiteral(" x ") + Num(p, height) + U(kUnitMetre) + QStringLiteral(" x (") + Num(p, width) +
-         U(kUnitMetre) + QStringLiteral(" + 2 x ") + Num(p, height) + U(kUnitMetre) + QStringLiteral(") = {B") +
-         Num(p, S) + U(kUnitCubicMetre) + QLatin1Char('}'));
+    Line(QStringLiteral("S = ") + kText + QStringLiteral(" x ") + Num(p, length) + U(kUnitMetre, Section) +
+         QStringLiteral(" x ") + Num(p, height) + U(kUnitMetre, Section) + QStringLiteral(" x (") + Num(p, width) +
+         U(kUnitMetre, Section) + QStringLiteral(" + 2 x ") + Num(p, height) + U(kUnitMetre, Section) +
+         QStringLiteral(") = {B") + Num(p, S) + U(kUnitCubicMetre, Section) + QLatin1Char('}'));
   }
   Line(QString(), kParStandard);
 
   if (explain) {
-    Line(Nb("Jednotková cena hráze včetně zpevnění proti erozi~(c) v") + U(kUnitPerCubicMetre) +
+    Line(Nb("Jednotková cena hráze včetně zpevnění proti erozi~(c) v") + U(kUnitPerCubicMetre, Section) +
          Nb(" se stanoví v závislosti na výšce hráze maximální (V) podle vztahu c~=~300~+~100~x~V."));
     Line(QString(), kParStandard);
   }
@@ -219,27 +223,28 @@ double PricePondDam(int Position, double &S) {
   if (FloatLess(c, 500)) {
     c = 500;
     mark = QStringLiteral("{H *)}");
-    footnote = QStringLiteral("{H*)} minimální hodnota je stanovena na ") + M(500, 2) + U(kUnitPerCubicMetre);
+    footnote = QStringLiteral("{H*)} minimální hodnota je stanovena na ") + M(500, 2) + U(kUnitPerCubicMetre, Section);
   }
   if (FloatGreater(c, 1200)) {
     c = 1200;
     mark = QStringLiteral("{H *)}");
-    footnote = QStringLiteral("{H*)} maximální hodnota je stanovena na ") + M(1200, 2) + U(kUnitPerCubicMetre);
+    footnote = QStringLiteral("{H*)} maximální hodnota je stanovena na ") + M(1200, 2) + U(kUnitPerCubicMetre, Section);
   }
-  Line(QStringLiteral("c = 300 + 100 x ") + Num(p, height) + U(kUnitMetre) + QStringLiteral(" = {B") + M(c, p) + mark +
-           U(kUnitPerCubicMetre) + QStringLiteral("}\r"),
+  Line(QStringLiteral("c = 300 + 100 x ") + Num(p, height) + U(kUnitMetre, Section) + QStringLiteral(" = {B") +
+           M(c, p) + mark + U(kUnitPerCubicMetre, Section) + QStringLiteral("}\r"),
        kParStandard);
   if (!footnote.isEmpty())
     Line(footnote + QLatin1Char('\r'));
   const double price = R(2, S * c);
-  Line(QStringLiteral("Cena hráze C{DH}\t") + Num(p, S) + U(kUnitCubicMetre) + QStringLiteral(" x ") + M(c, p) +
-           U(kUnitPerCubicMetre) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) + QLatin1Char('}'),
+  Line(QStringLiteral("Cena hráze C{DH}\t") + Num(p, S) + U(kUnitCubicMetre, Section) + QStringLiteral(" x ") +
+           M(c, p) + U(kUnitPerCubicMetre, Section) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns, Section) +
+           QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), kParStandard);
   return price;
 }
 
-double PricePondOutletAndSpillway() {
+double PricePondOutletAndSpillway(const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int p = P();
   double sum = 0;
@@ -253,42 +258,45 @@ double PricePondOutletAndSpillway() {
     if (FirstUseOrReferComputation(70, QStringLiteral("ceny požeráku"), kParStandard)) {
       Line(QStringLiteral("Cena požeráku (C{Dpo}) se stanoví podle hloubky (h) vody u výpustního zařízení při "
                           "normální hladině:\r\ndo 2") +
-               U(kUnitMetre) + QStringLiteral(" činí cena ") + M(60000, 2) + U(kUnitCrowns) +
-               QStringLiteral(", za každý další metr nad 2") + U(kUnitMetre) + QStringLiteral(" do 5") + U(kUnitMetre) +
-               QString(kNbsp) + M(30000, 2) + U(kUnitCrowns) + Nb(" a za každý další metr nad~5") + U(kUnitMetre) +
-               QStringLiteral(" ") + M(60000, 2) + U(kUnitCrowns) + QLatin1Char('.'),
+               U(kUnitMetre, Section) + QStringLiteral(" činí cena ") + M(60000, 2) + U(kUnitCrowns, Section) +
+               QStringLiteral(", za každý další metr nad 2") + U(kUnitMetre, Section) + QStringLiteral(" do 5") +
+               U(kUnitMetre, Section) + QString(kNbsp) + M(30000, 2) + U(kUnitCrowns, Section) +
+               Nb(" a za každý další metr nad~5") + U(kUnitMetre, Section) + QStringLiteral(" ") + M(60000, 2) +
+               U(kUnitCrowns, Section) + QLatin1Char('.'),
            kParStandard);
       Line(QString());
     }
     const double depth = R(2, ReadFieldNumber(e, L::VyskaHladiny));
     Line(QStringLiteral("Hloubka vody u výpustního zařízení při normální hladině h\t{B") + Num(2, depth) +
-             U(kUnitMetre) + QLatin1Char('}'),
+             U(kUnitMetre, Section) + QLatin1Char('}'),
          kParTx6000);
     Line(QString(), kParStandard);
     double outlet = 60000;
     QString formula;
     const double d = depth - 2;
     if (d > 0) {
-      const QString base = M(60000, 2) + U(kUnitCrowns) + QStringLiteral(" + ");
+      const QString base = M(60000, 2) + U(kUnitCrowns, Section) + QStringLiteral(" + ");
       if (d <= 3) {
         outlet += R(p, d * 30000);
-        formula = base + Num(p, d) + U(kUnitMetre) + QStringLiteral(" x ") + M(30000, 2) + U(kUnitPerMetre);
+        formula =
+            base + Num(p, d) + U(kUnitMetre, Section) + QStringLiteral(" x ") + M(30000, 2) + U(kUnitPerMetre, Section);
       } else {
         outlet += R(p, 90000);
-        formula = base + Num(p, 3) + U(kUnitMetre) + QStringLiteral(" x ") + M(30000, 2) + U(kUnitPerMetre);
+        formula =
+            base + Num(p, 3) + U(kUnitMetre, Section) + QStringLiteral(" x ") + M(30000, 2) + U(kUnitPerMetre, Section);
         const double further = d - 3;
         outlet += R(p, further * 60000);
-        formula += QStringLiteral(" + ") + Num(p, further) + U(kUnitMetre) + QStringLiteral(" x ") + M(60000, 2) +
-                   U(kUnitPerMetre);
+        formula += QStringLiteral(" + ") + Num(p, further) + U(kUnitMetre, Section) + QStringLiteral(" x ") +
+                   M(60000, 2) + U(kUnitPerMetre, Section);
       }
     }
     if (!formula.isEmpty())
       formula += QStringLiteral(" = ");
-    Line(QStringLiteral("Cena požeráku C{Dpo}\t") + formula + QStringLiteral("{B") + M(outlet, 2) + U(kUnitCrowns) +
-             QLatin1Char('}'),
+    Line(QStringLiteral("Cena požeráku C{Dpo}\t") + formula + QStringLiteral("{B") + M(outlet, 2) +
+             U(kUnitCrowns, Section) + QLatin1Char('}'),
          kParPriceLine);
     Line(QString(), kParStandard);
-    sumText = M(outlet, p) + U(kUnitCrowns);
+    sumText = M(outlet, p) + U(kUnitCrowns, Section);
     ++parts;
     sum = outlet;
   }
@@ -301,18 +309,19 @@ double PricePondOutletAndSpillway() {
     if (FirstUseOrReferComputation(71, QStringLiteral("ceny přelivu"), kParStandard)) {
       Line(QStringLiteral("Cena bezpečnostího přelivu (C{Dbp}) se stanoví podle světlé šířky propustku (S{Dsp}) "
                           "(přelivu); od ") +
-               Num(1, 0.6) + U(kUnitMetre) + QStringLiteral(" do ") + Num(1, 1.6) + U(kUnitMetre) +
-               QStringLiteral(" je cena ") + M(80000, 2) + U(kUnitCrowns) +
-               QStringLiteral(" a za každý další metr šířky nad ") + Num(1, 1.6) + U(kUnitMetre) + QStringLiteral(" ") +
-               M(40000, 2) + U(kUnitCrowns) + QLatin1Char('.'),
+               Num(1, 0.6) + U(kUnitMetre, Section) + QStringLiteral(" do ") + Num(1, 1.6) + U(kUnitMetre, Section) +
+               QStringLiteral(" je cena ") + M(80000, 2) + U(kUnitCrowns, Section) +
+               QStringLiteral(" a za každý další metr šířky nad ") + Num(1, 1.6) + U(kUnitMetre, Section) +
+               QStringLiteral(" ") + M(40000, 2) + U(kUnitCrowns, Section) + QLatin1Char('.'),
            kParStandard);
       Line(QString());
     }
     const double width = R(2, ReadFieldNumber(e, L::SirkaPrelivu));
-    Line(QStringLiteral("S{Dsp} = {B") + Num(2, width) + U(kUnitMetre) + QLatin1Char('}'), kParStandard);
+    Line(QStringLiteral("S{Dsp} = {B") + Num(2, width) + U(kUnitMetre, Section) + QLatin1Char('}'), kParStandard);
     Line(QString());
     if (FloatLess(width, 0.6)) {
-      Line(QStringLiteral("Cena přelivu C{Dbp}\t{B") + M(0, 2) + U(kUnitCrowns) + QLatin1Char('}'), kParPriceLine);
+      Line(QStringLiteral("Cena přelivu C{Dbp}\t{B") + M(0, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'),
+           kParPriceLine);
       Line(QString(), kParStandard);
     } else {
       const double d = width - 0.6;
@@ -320,16 +329,17 @@ double PricePondOutletAndSpillway() {
       QString formula;
       if (d > 1) {
         spillway = 80000 + R(p, (d - 1) * 40000);
-        formula = M(80000, 2) + U(kUnitCrowns) + QStringLiteral(" + ") + M(40000, 2) + U(kUnitPerMetre) +
-                  QStringLiteral(" x ") + Num(p, d - 1) + U(kUnitMetre) + QStringLiteral(" = ");
+        formula = M(80000, 2) + U(kUnitCrowns, Section) + QStringLiteral(" + ") + M(40000, 2) +
+                  U(kUnitPerMetre, Section) + QStringLiteral(" x ") + Num(p, d - 1) + U(kUnitMetre, Section) +
+                  QStringLiteral(" = ");
       }
-      Line(QStringLiteral("Cena přelivu C{Dbp}\t") + formula + QStringLiteral("{B") + M(spillway, 2) + U(kUnitCrowns) +
-               QLatin1Char('}'),
+      Line(QStringLiteral("Cena přelivu C{Dbp}\t") + formula + QStringLiteral("{B") + M(spillway, 2) +
+               U(kUnitCrowns, Section) + QLatin1Char('}'),
            kParPriceLine);
       Line(QString(), kParStandard);
       if (!sumText.isEmpty())
         sumText += QStringLiteral(" + ");
-      sumText += M(spillway, p) + U(kUnitCrowns);
+      sumText += M(spillway, p) + U(kUnitCrowns, Section);
       ++parts;
       sum += spillway;
     }
@@ -339,13 +349,13 @@ double PricePondOutletAndSpillway() {
   sumText = parts > 1 ? sumText + QStringLiteral(" = ") : QString();
   const double objects = R(2, sum);
   Line(QStringLiteral("Cena rybničních objektů C{DO}\t") + sumText + QStringLiteral("{B") + M(objects, 2) +
-           U(kUnitCrowns) + QLatin1Char('}'),
+           U(kUnitCrowns, Section) + QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), kParStandard);
   return objects;
 }
 
-double PricePondDrains() {
+double PricePondDrains(const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int grid = L::Stoky.Ident;
   Line(QString());
@@ -360,11 +370,11 @@ double PricePondDrains() {
       continue;
     if (!any) {
       BeginReportTableKeepRow(2, {1600}, false);
-      Line(QStringLiteral("Pol.\tstoka\tšířka S{Ds} ") + UB(kUnitMetre) +
+      Line(QStringLiteral("Pol.\tstoka\tšířka S{Ds} ") + UB(kUnitMetre, Section) +
                QStringLiteral(" /\tdélka D}{Ds}\tvýpočet ceny\tcena\t"),
            kParDrains);
-      Line(QStringLiteral("{Učíslo\t\tprůměr D}{Dzat} ") + UB(kUnitMillimetre) + QStringLiteral("{U\t") +
-           UB(kUnitMetre) + QStringLiteral("\t\tstoky ") + UB(kUnitCrowns) + QStringLiteral("\t}"));
+      Line(QStringLiteral("{Učíslo\t\tprůměr D}{Dzat} ") + UB(kUnitMillimetre, Section) + QStringLiteral("{U\t") +
+           UB(kUnitMetre, Section) + QStringLiteral("\t\tstoky ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
       any = true;
     }
     QString row = e.ReadText(grid, QString(), L::kSloupecCislo, r) + QLatin1Char('\t') +
@@ -381,7 +391,7 @@ double PricePondDrains() {
       // Every started metre of the width counts.
       const int metres = CeilWithTolerance(R(2, width));
       price = R(2, metres * length * 200);
-      Line(row + QLatin1Char('\t') + Num(2, width) + U(kUnitMetre) + QLatin1Char('\t') +
+      Line(row + QLatin1Char('\t') + Num(2, width) + U(kUnitMetre, Section) + QLatin1Char('\t') +
            Num(2, e.ReadDouble(grid, 0, L::kSloupecDelka, r)) + QLatin1Char('\t') + Num(2, length) +
            QStringLiteral(" x ") + Num(2, metres) + QStringLiteral(" x ") + Num(0, 200) + QStringLiteral("\t{B") +
            M(price, 2) + QStringLiteral("}\t"));
@@ -391,7 +401,7 @@ double PricePondDrains() {
       piped = true;
       const double diameter = R(0, width);
       price = R(2, length * 5 * diameter);
-      Line(row + QLatin1Char('\t') + widthText + U(kUnitMillimetre) + QLatin1Char('\t') + lengthText +
+      Line(row + QLatin1Char('\t') + widthText + U(kUnitMillimetre, Section) + QLatin1Char('\t') + lengthText +
            QLatin1Char('\t') + Num(2, length) + QStringLiteral(" x ") + Num(0, 5) + QStringLiteral(" x ") +
            Num(0, diameter) + QStringLiteral("\t{B") + M(price, 2) + QStringLiteral("}\t"));
     }
@@ -404,7 +414,7 @@ double PricePondDrains() {
   if (earthen && FirstUseOrReferComputation(72, QStringLiteral("ceny zemní stoky"), kParStandard)) {
     Line(QStringLiteral("{H*)} cena zemní stoky (C{Dzs}) se stanoví na 1 m délky (D{Ds}) - za každý započatý metr "
                         "šířky (Ss) v úrovni terénu se uvažuje cena ") +
-             M(200, 2) + U(kUnitPerMetre),
+             M(200, 2) + U(kUnitPerMetre, Section),
          kParStandard);
     Line(QString());
   }
@@ -415,7 +425,7 @@ double PricePondDrains() {
     Line(QString());
   }
   total = R(2, total);
-  Line(QStringLiteral("Cena rybničních stok C{DS}\t{B") + M(total, 2) + U(kUnitCrowns) + QLatin1Char('}'),
+  Line(QStringLiteral("Cena rybničních stok C{DS}\t{B") + M(total, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), kParStandard);
   return total;
@@ -423,7 +433,7 @@ double PricePondDrains() {
 
 // ---------------------------------------------------------------- coefficients
 
-void WritePondAmortizationCoefficientKr1(int Position, double Entered) {
+void WritePondAmortizationCoefficientKr1(int Position, double Entered, const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int p = P();
   Line(QString(), kParStandard);
@@ -432,7 +442,7 @@ void WritePondAmortizationCoefficientKr1(int Position, double Entered) {
   TSeznamUpravy list;
   ClearAdjustmentReasons(list);
   RegisterAdjustmentReasons(-1, list, 0, 0, L::UpravyKr1.Ident, false);
-  const double minimum = IsDecreeEarlierThan(kDecree338of2001) ? 0.12 : 0.2;
+  const double minimum = IsDecreeEarlierThan(Section, kDecree338of2001) ? 0.12 : 0.2;
   const double age = std::trunc(ReadFieldNumber(e, L::Stari));
   if (!list.isEmpty()) {
     auto &rows = list.first().Upravy;
@@ -494,6 +504,12 @@ TPoleUpravy Rows(void (*Build)(TPoleUpravy &)) {
   return rows;
 }
 
+TPoleUpravy Kr2Rows(const TDataOddilu &Section) {
+  TPoleUpravy rows;
+  BuildPondKr2Rows(rows, Section);
+  return rows;
+}
+
 void WritePondCoefficientFromRows(int Position, const QString &Name, const TPoleUpravy &Rows, int Number,
                                   double Value) {
   const int p = P();
@@ -528,21 +544,21 @@ void WritePondCoefficientTableRow(int Position, const QString &Name, const TPole
 // Only a fish pond takes its water volume from its operating rules.
 bool VolumeByRules() { return E().TableTag() == kFishPondKind && ReadFieldChecked(E(), L::ObjemVodyZRadu); }
 
-QString VolumeSentence() {
+QString VolumeSentence(const TDataOddilu &Section) {
   if (VolumeByRules())
     return QString();
-  return QStringLiteral(" Objem vody (O{Dv}) v tis.") + U(kUnitCubicMetre) +
+  return QStringLiteral(" Objem vody (O{Dv}) v tis.") + U(kUnitCubicMetre, Section) +
          QStringLiteral(" se vypočítá podle vztahu O{Dv} = ") + Num(1, 0.4) +
          QStringLiteral(" x h x 10 x K{DP} x K{Dz}.");
 }
 
-double ComputePondWaterVolume() {
+double ComputePondWaterVolume(const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int p = P();
   if (VolumeByRules()) {
     const double volume = PondWaterVolume(true, ReadFieldNumber(e, L::ObjemVody), 0, 0, 0);
     Line(QStringLiteral("Objem vody v rybníku O{Dv} dle manipulačního řádu\t{B") + N(volume, 15, 2) +
-             U(kUnitThousandCubicMetres) + QLatin1Char('}'),
+             U(kUnitThousandCubicMetres, Section) + QLatin1Char('}'),
          kParTx6000);
     Line(QString(), kParStandard);
     return volume;
@@ -550,35 +566,36 @@ double ComputePondWaterVolume() {
   const double h = R(2, ReadFieldNumber(e, L::VyskaHladiny));
   const double kp = R(2, ReadFieldNumber(e, L::KatastralniPlocha));
   const double kz = R(2, ReadFieldNumber(e, L::KoefKz));
-  Line(QStringLiteral("Hloubka vody u výpustního zařízení při normální hladině h\t{B") + Num(2, h) + U(kUnitMetre) +
-           QLatin1Char('}'),
+  Line(QStringLiteral("Hloubka vody u výpustního zařízení při normální hladině h\t{B") + Num(2, h) +
+           U(kUnitMetre, Section) + QLatin1Char('}'),
        kParTx6000);
-  Line(QStringLiteral("Katastrální plocha rybníku K{DP}\t{B") + Num(2, kp) + U(kUnitHectare) + QLatin1Char('}'));
+  Line(QStringLiteral("Katastrální plocha rybníku K{DP}\t{B") + Num(2, kp) + U(kUnitHectare, Section) +
+       QLatin1Char('}'));
   Line(QStringLiteral("Koeficient zazemnění K{Dz}\t{B") + Num(2, kz) + QLatin1Char('}'));
   Line(QString(), kParStandard);
   const double volume = PondWaterVolume(false, 0, h, kp, kz);
   Line(QStringLiteral("Objem vody v rybníku O{Dv}\t") + Num(1, 0.4) + QStringLiteral(" x ") + Num(2, h) +
            QStringLiteral(" x 10 x ") + Num(2, kp) + QStringLiteral(" x ") + Num(2, kz) + QStringLiteral(" = {B") +
-           Num(p + 2, volume) + U(kUnitThousandCubicMetres) + QLatin1Char('}'),
+           Num(p + 2, volume) + U(kUnitThousandCubicMetres, Section) + QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), kParStandard);
   return volume;
 }
 
-void WritePondDamCubatureCoefficient(int Position, double S, double Entered) {
-  if (!IsDecreeEarlierThan(kDecree338of2001))
+void WritePondDamCubatureCoefficient(int Position, double S, double Entered, const TDataOddilu &Section) {
+  if (!IsDecreeEarlierThan(Section, kDecree338of2001))
     return;
   const int p = P();
   Line(QStringLiteral("{BKoeficient kubatury hráze K{DR3}}"), kParStandard);
   Line(QString());
   if (FirstUseOrReferComputation(75, QStringLiteral("koeficientu K{DR3}"), kParStandard)) {
     Line(QStringLiteral("Koeficient K{DR3} se určí podle poměru objemu (kubatury) vody (O{Dv}) k objemu hráze (S).") +
-             VolumeSentence(),
+             VolumeSentence(Section),
          kParStandard);
     Line(QString());
   }
-  const double volume = ComputePondWaterVolume();
-  Line(QStringLiteral("Objem hráze S\t{B") + Num(p, S) + U(kUnitCubicMetre) + QLatin1Char('}'), kParTx6000);
+  const double volume = ComputePondWaterVolume(Section);
+  Line(QStringLiteral("Objem hráze S\t{B") + Num(p, S) + U(kUnitCubicMetre, Section) + QLatin1Char('}'), kParTx6000);
   Line(QString(), kParStandard);
   const double ratio = S != 0 ? volume / S : 0;
   Line(QStringLiteral("Poměr O{Dv} / S\t") + Num(p, ratio), kParTx6000);
@@ -592,7 +609,7 @@ void WritePondDamCubatureCoefficient(int Position, double S, double Entered) {
 
 double InterpolateRunoff(double Offset, double Low, double High) { return R(P(), (High - Low) * Offset / 100 + Low); }
 
-void WritePondWaterSupplyCoefficient(int Position, int Number, double Entered) {
+void WritePondWaterSupplyCoefficient(int Position, int Number, double Entered, const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int p = P();
   const QString n = QString::number(Number);
@@ -602,7 +619,7 @@ void WritePondWaterSupplyCoefficient(int Position, int Number, double Entered) {
     Line(QStringLiteral("Koeficient K{DR") + n +
          QStringLiteral("} se určí podle poměru ročního průtoku (Z{D1}) nebo max. ročního odběru (Z{D2}) a objemu "
                         "vody v rybníku (O{Dv}).") +
-         VolumeSentence());
+         VolumeSentence(Section));
     Line(QString());
   }
   const double z = R(p, ReadFieldNumber(e, L1::Prutok));
@@ -611,11 +628,12 @@ void WritePondWaterSupplyCoefficient(int Position, int Number, double Entered) {
   if (FloatsEqual(z, PondAnnualFlow(true, area, altitude))) {
     PondAnnualFlow(false, area, altitude);
   } else {
-    Line(QStringLiteral("Roční průtok nebo max. roční odběr Z\t{B") + Num(p, z) + U(kUnitAnnualFlow) + QLatin1Char('}'),
+    Line(QStringLiteral("Roční průtok nebo max. roční odběr Z\t{B") + Num(p, z) + U(kUnitAnnualFlow, Section) +
+             QLatin1Char('}'),
          kParTx6000);
     Line(QString(), kParStandard);
   }
-  const double volume = ComputePondWaterVolume();
+  const double volume = ComputePondWaterVolume(Section);
   if (FloatsDiffer(volume, 0))
     Line(QStringLiteral("Poměr Z / O{Dv}\t") + Num(p, z) + QStringLiteral(" / ") + Num(p + 2, volume) +
              QStringLiteral(" = ") + Num(p, z / volume),
@@ -630,7 +648,7 @@ void WritePondWaterSupplyCoefficient(int Position, int Number, double Entered) {
     Mismatch(Position, Number);
 }
 
-void WritePondProductionVolumeCoefficient(int Position, int Number, double Entered) {
+void WritePondProductionVolumeCoefficient(int Position, int Number, double Entered, const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int p = P();
   const QString n = QString::number(Number);
@@ -640,7 +658,7 @@ void WritePondProductionVolumeCoefficient(int Position, int Number, double Enter
     Line(QStringLiteral("Koeficient K{DR") + n +
              QStringLiteral("} se stanoví výpočtem z hloubky vody u výpustního zařízení při normální hladině h, "
                             "která se však uvažuje jen v rozmezí ") +
-             Num(1, 0.5) + QStringLiteral(" až 5") + U(kUnitMetre) +
+             Num(1, 0.5) + QStringLiteral(" až 5") + U(kUnitMetre, Section) +
              QStringLiteral(" a z koeficientu zazemnění podle vztahu K{DR") + n + QStringLiteral("} = ") + Num(1, 0.4) +
              QStringLiteral(" x h x K{Dz}."),
          kParStandard);
@@ -686,16 +704,17 @@ struct TNazvy {
 
 // The explanation's opening, the formula of the structure price and the
 // base price sentence, as the decree in force words them.
-void WriteExplanation(TRybnik Kind, bool StateProperty, const QString &Formula, const TNazvy &Names) {
-  const QString reference = QStringLiteral("{G") + GetLegalReferencePrefix() +
-                            GetParagraphNumber(Kind == TRybnik::Chovny ? kFishPondKind : kSmallReservoirKind) +
+void WriteExplanation(TRybnik Kind, bool StateProperty, const QString &Formula, const TNazvy &Names,
+                      const TDataOddilu &Section) {
+  const QString reference = QStringLiteral("{G") + GetLegalReferencePrefix(Section) +
+                            GetParagraphNumber(Section, Kind == TRybnik::Chovny ? kFishPondKind : kSmallReservoirKind) +
                             QStringLiteral("}.");
   const QString intro = (Kind == TRybnik::Chovny ? QStringLiteral("Výpočet ceny rybníku pro chov ryb a vodní drůbeže "
                                                                   "podle ")
                                                  : QStringLiteral("Výpočet ceny ostatních rybníků a malé vodní "
                                                                   "nádrže podle ")) +
                         reference;
-  if (StateProperty || IsDecreeEarlierThan(kDecree3of2008)) {
+  if (StateProperty || IsDecreeEarlierThan(Section, kDecree3of2008)) {
     Line(intro +
              QStringLiteral(" Cena rybníku se zjistí jako součet ceny pozemku (CP) a ceny stavby (CS) podle vzorce"),
          kParStandard);
@@ -714,7 +733,7 @@ void WriteExplanation(TRybnik Kind, bool StateProperty, const QString &Formula, 
   Line(QString(), kParIndent);
   Line(Formula);
   Line(QString(), kParStandard);
-  const QString opening = !StateProperty && IsDecreeAtLeast441of2013()
+  const QString opening = !StateProperty && IsDecreeAtLeast441of2013(Section)
                               ? QStringLiteral("Základní cena stavby rybníku (")
                               : QStringLiteral("Cena stavby rybníku (");
   Line(opening + Names.Base +
@@ -726,62 +745,64 @@ void WriteExplanation(TRybnik Kind, bool StateProperty, const QString &Formula, 
   Line(QString(), kParStandard);
 }
 
-QString FishPondFormula() {
-  if (!IsDecreeLaterThan295of1995())
+QString FishPondFormula(const TDataOddilu &Section) {
+  if (!IsDecreeLaterThan295of1995(Section))
     return QStringLiteral("CS = CSR x K{DR1} x K{DR2} x K{DR3} x K{DR4} x K{DR5} x K{DR6} x K{DR7} x K{DR8} x K{DR9}");
-  if (IsDecreeEarlierThan(kDecree338of2001))
+  if (IsDecreeEarlierThan(Section, kDecree338of2001))
     return QStringLiteral(
         "CS = CSR x K{DR1} x K{DR2} x K{DR3} x K{DR4} x K{DR5} x K{DR6} x K{DR7} x K{DR8} x K{DR9} x K{Di} x K{Dp}");
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(Section, kDecree540of2002))
     return QStringLiteral(
         "CS = CSR x K{DR1} x K{DR2} x K{DR4} x K{DR5} x K{DR6} x K{DR7} x K{DR8} x K{DR9} x K{Di} x K{Dp}");
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return QStringLiteral(
         "CS = CSR x K{DR1} x K{DR2} x K{DR3} x K{DR4} x K{DR5} x K{DR6} x K{DR7} x K{DR8} x K{Di} x K{Dp}");
-  if (!IsDecreeAtLeast441of2013())
+  if (!IsDecreeAtLeast441of2013(Section))
     return QStringLiteral(
         "CS{DChR} = CS x K{DR1} x K{DR2} x K{DR3} x K{DR4} x K{DR5} x K{DR6} x K{DR7} x K{DR8} x K{Di} x K{Dp}");
   return QStringLiteral(
       "CS{DChR} = CS x K{DR1} x K{DR2} x K{DR3} x K{DR4} x K{DR5} x K{DR6} x K{DR7} x K{DR8} x K{Di}");
 }
 
-QString SmallReservoirFormula() {
-  if (IsDecreeAtLeast441of2013())
+QString SmallReservoirFormula(const TDataOddilu &Section) {
+  if (IsDecreeAtLeast441of2013(Section))
     return QStringLiteral("CS{DOR} = CS x K{DR1} x K{DR2} x K{Di}");
-  if (!IsDecreeLaterThan295of1995())
+  if (!IsDecreeLaterThan295of1995(Section))
     return QStringLiteral("CS = CSR x K{DR1} x K{DR2} x K{DR3}");
-  if (IsDecreeEarlierThan(kDecree338of2001))
+  if (IsDecreeEarlierThan(Section, kDecree338of2001))
     return QStringLiteral("CS = CSR x K{DR1} x K{DR2} x K{DR3} x K{Di} x K{Dp}");
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return QStringLiteral("CS = CSR x K{DR1} x K{DR2} x K{Di} x K{Dp}");
   return QStringLiteral("CS{DOR} = CS x K{DR1} x K{DR2} x K{Di} x K{Dp}");
 }
 
 // The three parts of the base price, CSR = C_H + C_O + C_S; S is the dam volume.
-double PriceStructureParts(int Position, double &S, double &Dam, double &Objects, double &Drains) {
-  Dam = PricePondDam(Position, S);
-  Objects = PricePondOutletAndSpillway();
-  Drains = PricePondDrains();
+double PriceStructureParts(int Position, double &S, double &Dam, double &Objects, double &Drains,
+                           const TDataOddilu &Section) {
+  Dam = PricePondDam(Position, S, Section);
+  Objects = PricePondOutletAndSpillway(Section);
+  Drains = PricePondDrains(Section);
   return R(2, Dam + Objects + Drains);
 }
 
-void WriteBaseLine(const QString &Label, double Dam, double Objects, double Drains, double Base) {
-  Line(Label + QLatin1Char('\t') + M(Dam, 2) + U(kUnitCrowns) + QStringLiteral(" + ") + M(Objects, 2) + U(kUnitCrowns) +
-           QStringLiteral(" + ") + M(Drains, 2) + U(kUnitCrowns) + QStringLiteral(" = {B") + M(Base, 2) +
-           U(kUnitCrowns) + QLatin1Char('}'),
+void WriteBaseLine(const QString &Label, double Dam, double Objects, double Drains, double Base,
+                   const TDataOddilu &Section) {
+  Line(Label + QLatin1Char('\t') + M(Dam, 2) + U(kUnitCrowns, Section) + QStringLiteral(" + ") + M(Objects, 2) +
+           U(kUnitCrowns, Section) + QStringLiteral(" + ") + M(Drains, 2) + U(kUnitCrowns, Section) +
+           QStringLiteral(" = {B") + M(Base, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), kParStandard);
 }
 
 // The base price's section of an official valuation; from 441/2013 it is
 // the basic price.
-void WriteOfficialBaseSection(bool Basic, const QString &Base, double Dam, double Objects, double Drains,
-                              double Total) {
+void WriteOfficialBaseSection(bool Basic, const QString &Base, double Dam, double Objects, double Drains, double Total,
+                              const TDataOddilu &Section) {
   Line(QString::fromUtf8(Basic ? "{BVýpočet základní ceny stavby rybníku " : "{BVýpočet ceny stavby rybníku ") + Base +
        QLatin1Char('}'));
   Line(QString(), kParStandard);
-  WriteBaseLine(QString::fromUtf8(Basic ? "Základní cena stavby " : "Cena stavby ") + Base, Dam, Objects, Drains,
-                Total);
+  WriteBaseLine(QString::fromUtf8(Basic ? "Základní cena stavby " : "Cena stavby ") + Base, Dam, Objects, Drains, Total,
+                Section);
 }
 
 void WritePriceLine(const QString &Heading, const QString &Text) {
@@ -792,16 +813,18 @@ void WritePriceLine(const QString &Heading, const QString &Text) {
   Line(QString(), kParStandard);
 }
 
-double WritePondSum(double Land, double Structure) {
+double WritePondSum(double Land, double Structure, const TDataOddilu &Section) {
   const double price = R(2, Land + Structure);
   WritePriceLine(QStringLiteral("Výpočet ceny rybníku CR"),
-                 QStringLiteral("Cena rybníku CR\t") + M(Land, 2) + U(kUnitCrowns) + QStringLiteral(" + ") +
-                     M(Structure, 2) + U(kUnitCrowns) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) +
-                     QLatin1Char('}'));
+                 QStringLiteral("Cena rybníku CR\t") + M(Land, 2) + U(kUnitCrowns, Section) + QStringLiteral(" + ") +
+                     M(Structure, 2) + U(kUnitCrowns, Section) + QStringLiteral(" = {B") + M(price, 2) +
+                     U(kUnitCrowns, Section) + QLatin1Char('}'));
   return price;
 }
 
-double Kp1() { return WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1, 0); }
+double Kp1(const TDataOddilu &Section) {
+  return WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1, 0);
+}
 
 // The coefficients Kr of a fish pond, as stored and rounded; index 0 is Kr1.
 struct TKoeficienty {
@@ -817,14 +840,14 @@ struct TZacatek {
   double Land = 0;
 };
 
-TZacatek ZacniRybnik(int Position, bool StateProperty, TRybnik Kind) {
+TZacatek ZacniRybnik(int Position, bool StateProperty, TRybnik Kind, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  const bool older = StateProperty || IsDecreeEarlierThan(kDecree3of2008);
+  WriteItemHeading(Section, QString(), false);
+  const bool older = StateProperty || IsDecreeEarlierThan(Section, kDecree3of2008);
   TZacatek z;
   z.LandPriced = older;
-  z.Basic = !StateProperty && IsDecreeAtLeast441of2013();
+  z.Basic = !StateProperty && IsDecreeAtLeast441of2013(Section);
   if (older)
     z.Names = {QStringLiteral("CS"), QStringLiteral("CSR")};
   else
@@ -834,33 +857,34 @@ TZacatek ZacniRybnik(int Position, bool StateProperty, TRybnik Kind) {
                                      kParStandard)) {
     QString formula;
     if (!StateProperty)
-      formula = chovny ? FishPondFormula() : SmallReservoirFormula();
+      formula = chovny ? FishPondFormula(Section) : SmallReservoirFormula(Section);
     else if (chovny)
       formula = QStringLiteral(
           "CS = CSR x K{DR1} x K{DR2} x K{DR3} x K{DR4} x K{DR5} x K{DR6} x K{DR7} x K{DR8} x K{Di} x K{Dp}");
     else
       formula = QStringLiteral("CS = CSR x K{DR1} x K{DR2} x K{Di} x K{Dp}");
-    WriteExplanation(Kind, StateProperty, formula, z.Names);
+    WriteExplanation(Kind, StateProperty, formula, z.Names, Section);
   }
   if (z.LandPriced)
-    z.Land = PricePondLand(Position);
+    z.Land = PricePondLand(Position, Section);
   return z;
 }
 
 // The pond's price from its land and structure, worn under 178/1994, the owner's share of it.
-double DokonciRybnik(int Position, bool StateProperty, const TZacatek &Z, double Structure) {
-  double price = Z.LandPriced ? WritePondSum(Z.Land, Structure) : Structure;
-  if (!StateProperty && IsCurrentDecree(kDecree178of1994)) {
+double DokonciRybnik(int Position, bool StateProperty, const TZacatek &Z, double Structure,
+                     const TDataOddilu &Section) {
+  double price = Z.LandPriced ? WritePondSum(Z.Land, Structure, Section) : Structure;
+  if (!StateProperty && IsCurrentDecree(Section, kDecree178of1994)) {
     const double age = ReadFieldNumber(E(), L::Stari);
     price = WriteLinearWearForPonds(false, price, age, 200 - age, 90);
   }
-  return ApplyItemOwnershipShare(Position, price, L::Podil);
+  return ApplyItemOwnershipShare(Position, price, L::Podil, Section);
 }
 
-double PriceFishPond(int Position, bool StateProperty) {
+double PriceFishPond(int Position, bool StateProperty, const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int p = P();
-  const TZacatek z = ZacniRybnik(Position, StateProperty, TRybnik::Chovny);
+  const TZacatek z = ZacniRybnik(Position, StateProperty, TRybnik::Chovny, Section);
   const bool basic = z.Basic;
   const TNazvy &names = z.Names;
 
@@ -871,33 +895,33 @@ double PriceFishPond(int Position, bool StateProperty) {
   Line(QString());
 
   double S = 0, dam = 0, objects = 0, drains = 0;
-  const double base = PriceStructureParts(Position, S, dam, objects, drains);
+  const double base = PriceStructureParts(Position, S, dam, objects, drains, Section);
   Line(QString(), kParStandard);
   if (StateProperty) {
     Line(QStringLiteral("{BVýpočet ceny stavby rybníku CSR}"));
     Line(QString());
-    WriteBaseLine(QStringLiteral("CenaStavby CSR"), dam, objects, drains, base);
+    WriteBaseLine(QStringLiteral("CenaStavby CSR"), dam, objects, drains, base, Section);
   } else {
-    WriteOfficialBaseSection(basic, names.Base, dam, objects, drains, base);
+    WriteOfficialBaseSection(basic, names.Base, dam, objects, drains, base, Section);
   }
 
   const TLayoutEntry *entries[9] = {&L::Kr1,  &L::Kr2,  &L::Kr3,  &L1::Kr4, &L1::Kr5,
                                     &L1::Kr6, &L1::Kr7, &L1::Kr8, &L1::Kr9};
   TKoeficienty c;
-  const bool damCubature = !StateProperty && IsDecreeEarlierThan(kDecree338of2001);
+  const bool damCubature = !StateProperty && IsDecreeEarlierThan(Section, kDecree338of2001);
   for (int i = 0; i < 9; ++i)
     if (i != 2 || damCubature)
       c.K[i] = R(p, ReadFieldNumber(e, *entries[i]));
   const double *K = c.K;
 
-  WritePondAmortizationCoefficientKr1(Position, K[0]);
-  WritePondCoefficientFromRows(Position, QStringLiteral("Koeficient vodohospodářského významu"), Rows(BuildPondKr2Rows),
-                               2, K[1]);
+  WritePondAmortizationCoefficientKr1(Position, K[0], Section);
+  WritePondCoefficientFromRows(Position, QStringLiteral("Koeficient vodohospodářského významu"), Kr2Rows(Section), 2,
+                               K[1]);
   if (!StateProperty)
-    WritePondDamCubatureCoefficient(Position, S, K[2]);
-  const int n = StateProperty || IsDecreeLaterThan(kDecree325of2002) ? 3 : 4;
-  WritePondWaterSupplyCoefficient(Position, n, K[3]);
-  WritePondProductionVolumeCoefficient(Position, n + 1, K[4]);
+    WritePondDamCubatureCoefficient(Position, S, K[2], Section);
+  const int n = StateProperty || IsDecreeLaterThan(Section, kDecree325of2002) ? 3 : 4;
+  WritePondWaterSupplyCoefficient(Position, n, K[3], Section);
+  WritePondProductionVolumeCoefficient(Position, n + 1, K[4], Section);
   Line(QStringLiteral("{BKoeficienty K{DR") + QString::number(n + 2) + QStringLiteral("} - K{DR") +
        QString::number(n + 5) + QStringLiteral("}}"));
   Line(QString());
@@ -927,91 +951,95 @@ double PriceFishPond(int Position, bool StateProperty) {
     product *= k;
   double structure = 0;
   const QString tail = QStringLiteral(" = \r\t{B");
-  if (StateProperty || IsDecreeLaterThan295of1995()) {
-    const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
-    const double kp = basic ? 1 : Kp1();
+  if (StateProperty || IsDecreeLaterThan295of1995(Section)) {
+    const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
+    const double kp = basic ? 1 : Kp1(Section);
     Line(QString());
     structure = R(2, product * ki * kp);
     QString text = (basic           ? QStringLiteral("Cena stavby ")
                     : StateProperty ? QStringLiteral("Cena stavby ")
                                     : QString()) +
-                   names.CS + QLatin1Char('\t') + M(base, 2) + U(kUnitCrowns) + factors(damCubature) +
+                   names.CS + QLatin1Char('\t') + M(base, 2) + U(kUnitCrowns, Section) + factors(damCubature) +
                    QStringLiteral(" x ") + Num(p, ki);
     if (!basic)
       text += QStringLiteral(" x ") + Num(p + 2, kp);
     WritePriceLine(QStringLiteral("Výpočet ceny stavby rybníku ") + names.CS,
-                   text + tail + M(structure, 2) + U(kUnitCrowns) + QLatin1Char('}'));
+                   text + tail + M(structure, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'));
   } else {
     structure = R(2, product);
     WritePriceLine(QStringLiteral("Výpočet ceny stavby rybníku CS"),
-                   QStringLiteral("Cena stavby CS\t") + M(base, 2) + U(kUnitCrowns) + factors(true) + tail +
-                       M(structure, 2) + U(kUnitCrowns) + QLatin1Char('}'));
+                   QStringLiteral("Cena stavby CS\t") + M(base, 2) + U(kUnitCrowns, Section) + factors(true) + tail +
+                       M(structure, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'));
   }
 
-  return DokonciRybnik(Position, StateProperty, z, structure);
+  return DokonciRybnik(Position, StateProperty, z, structure, Section);
 }
 
-double PriceSmallReservoir(int Position, bool StateProperty) {
+double PriceSmallReservoir(int Position, bool StateProperty, const TDataOddilu &Section) {
   TVAIOEngine &e = E();
   const int p = P();
-  const TZacatek z = ZacniRybnik(Position, StateProperty, TRybnik::Maly);
+  const TZacatek z = ZacniRybnik(Position, StateProperty, TRybnik::Maly, Section);
   const bool basic = z.Basic;
   const TNazvy &names = z.Names;
   double S = 0, dam = 0, objects = 0, drains = 0;
-  const double base = PriceStructureParts(Position, S, dam, objects, drains);
+  const double base = PriceStructureParts(Position, S, dam, objects, drains, Section);
   Line(QString(), StateProperty ? QByteArray() : QByteArray(kParStandard));
   if (StateProperty) {
     Line(QStringLiteral("{BCena stavby rybníku CSR}"));
     Line(QString());
-    WriteBaseLine(QStringLiteral("Cena stavby CSR"), dam, objects, drains, base);
+    WriteBaseLine(QStringLiteral("Cena stavby CSR"), dam, objects, drains, base, Section);
   } else {
-    WriteOfficialBaseSection(basic, names.Base, dam, objects, drains, base);
+    WriteOfficialBaseSection(basic, names.Base, dam, objects, drains, base, Section);
   }
 
   const double k1 = R(p, ReadFieldNumber(e, L::Kr1));
   const double k2 = R(p, ReadFieldNumber(e, L::Kr2));
-  const bool damCubature = !StateProperty && IsDecreeEarlierThan(kDecree338of2001);
+  const bool damCubature = !StateProperty && IsDecreeEarlierThan(Section, kDecree338of2001);
   const double k3 = damCubature ? R(p, ReadFieldNumber(e, L::Kr3)) : 1;
-  WritePondAmortizationCoefficientKr1(Position, k1);
-  WritePondCoefficientFromRows(Position, QStringLiteral("Koeficient vodohospodářského významu"), Rows(BuildPondKr2Rows),
-                               2, k2);
+  WritePondAmortizationCoefficientKr1(Position, k1, Section);
+  WritePondCoefficientFromRows(Position, QStringLiteral("Koeficient vodohospodářského významu"), Kr2Rows(Section), 2,
+                               k2);
   if (!StateProperty)
-    WritePondDamCubatureCoefficient(Position, S, k3);
+    WritePondDamCubatureCoefficient(Position, S, k3, Section);
   Line(QString(), kParTx1200);
 
   double structure = 0;
-  if (StateProperty || IsDecreeLaterThan295of1995()) {
+  if (StateProperty || IsDecreeLaterThan295of1995(Section)) {
     if (!basic)
       Line(QString());
-    const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
-    const double kp = basic ? 1 : Kp1();
+    const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
+    const double kp = basic ? 1 : Kp1(Section);
     Line(QString());
     structure = R(2, base * k1 * k2 * k3 * ki * kp);
     QString text;
     if (basic)
-      text = QStringLiteral("Cena stavby\t") + M(base, 2) + U(kUnitCrowns) + QStringLiteral(" x ") + Num(p, k1) +
-             QStringLiteral(" x ") + Num(p, k2) + QStringLiteral(" x ") + Num(p, ki);
+      text = QStringLiteral("Cena stavby\t") + M(base, 2) + U(kUnitCrowns, Section) + QStringLiteral(" x ") +
+             Num(p, k1) + QStringLiteral(" x ") + Num(p, k2) + QStringLiteral(" x ") + Num(p, ki);
     else
       text = (StateProperty ? QStringLiteral("Cena stavby CS") : names.CS) + QLatin1Char('\t') + M(base, 2) +
-             U(kUnitCrowns) + QStringLiteral(" x ") + Num(p, k1) + QStringLiteral(" x ") + Num(p, k2) +
+             U(kUnitCrowns, Section) + QStringLiteral(" x ") + Num(p, k1) + QStringLiteral(" x ") + Num(p, k2) +
              QStringLiteral(" x ") + (damCubature ? Num(p, k3) + QStringLiteral(" x ") : QString()) + Num(p, ki) +
              QStringLiteral(" x ") + Num(p + 2, kp);
     WritePriceLine(QStringLiteral("Výpočet ceny stavby rybníku ") + names.CS,
-                   text + QStringLiteral(" = {B") + M(structure, 2) + U(kUnitCrowns) + QLatin1Char('}'));
+                   text + QStringLiteral(" = {B") + M(structure, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'));
   } else {
     structure = R(2, base * k1 * k2 * k3);
     WritePriceLine(QStringLiteral("Výpočet ceny stavby rybníku CS"),
-                   QStringLiteral("CS\t") + M(base, 2) + U(kUnitCrowns) + QStringLiteral(" x ") + Num(p, k1) +
+                   QStringLiteral("CS\t") + M(base, 2) + U(kUnitCrowns, Section) + QStringLiteral(" x ") + Num(p, k1) +
                        QStringLiteral(" x ") + Num(p, k2) + QStringLiteral(" x ") + Num(p, k3) +
-                       QStringLiteral(" = {B") + M(structure, 2) + U(kUnitCrowns) + QLatin1Char('}'));
+                       QStringLiteral(" = {B") + M(structure, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'));
   }
 
-  return DokonciRybnik(Position, StateProperty, z, structure);
+  return DokonciRybnik(Position, StateProperty, z, structure, Section);
 }
 
 } // namespace
 
 double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude) {
+  return PondAnnualFlow(Quiet, CatchmentArea, Altitude, CurrentSectionSettings());
+}
+
+double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude, const TDataOddilu &Section) {
   const int p = P();
   const double h = R(0, Altitude);
   double runoff = 0;
@@ -1032,23 +1060,27 @@ double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude) {
   }
   const double flow = R(p, CatchmentArea * runoff);
   if (!Quiet) {
-    Line(QStringLiteral("Plocha povodí k hrázi rybníka W\t{B") + Num(p, CatchmentArea) + U(kUnitSquareKilometre) +
-             QLatin1Char('}'),
+    Line(QStringLiteral("Plocha povodí k hrázi rybníka W\t{B") + Num(p, CatchmentArea) +
+             U(kUnitSquareKilometre, Section) + QLatin1Char('}'),
          kParTx6000);
-    Line(QStringLiteral("Nadmořská výška povodí rybníka\t{B") + Num(0, Altitude) + U(kUnitMetre) + QLatin1Char('}'));
-    Line(QStringLiteral("Průměrný specifický odtok O{DO}\t{B") + Num(p, runoff) + U(kUnitRunoff) + QLatin1Char('}'));
+    Line(QStringLiteral("Nadmořská výška povodí rybníka\t{B") + Num(0, Altitude) + U(kUnitMetre, Section) +
+         QLatin1Char('}'));
+    Line(QStringLiteral("Průměrný specifický odtok O{DO}\t{B") + Num(p, runoff) + U(kUnitRunoff, Section) +
+         QLatin1Char('}'));
     Line(QString());
-    Line(QStringLiteral("Určený roční průtok Z{D1}\t") + Num(p, CatchmentArea) + U(kUnitSquareKilometre) +
-             QStringLiteral(" x ") + Num(p, runoff) + U(kUnitRunoff) + QStringLiteral(" = {B") + Num(p, flow) +
-             U(kUnitAnnualFlow) + QLatin1Char('}'),
+    Line(QStringLiteral("Určený roční průtok Z{D1}\t") + Num(p, CatchmentArea) + U(kUnitSquareKilometre, Section) +
+             QStringLiteral(" x ") + Num(p, runoff) + U(kUnitRunoff, Section) + QStringLiteral(" = {B") + Num(p, flow) +
+             U(kUnitAnnualFlow, Section) + QLatin1Char('}'),
          kParPriceLine);
     Line(QString(), kParStandard);
   }
   return flow;
 }
 
-double PondKr1(double Age, double Sum) {
-  const double minimum = IsDecreeEarlierThan(kDecree338of2001) ? 0.12 : 0.2;
+double PondKr1(double Age, double Sum) { return PondKr1(Age, Sum, CurrentSectionSettings()); }
+
+double PondKr1(double Age, double Sum, const TDataOddilu &Section) {
+  const double minimum = IsDecreeEarlierThan(Section, kDecree338of2001) ? 0.12 : 0.2;
   const double k = std::max(minimum, R(2, 1 - 0.02 * std::trunc(Age)));
   return std::clamp(k + Sum, 0.0, 1.0);
 }
@@ -1104,10 +1136,16 @@ double PondWaterSupplyByRatio(int Kind, double Z, double Ov) {
   return 0;
 }
 
-double PricePondByDecree(int Position) { return PriceFishPond(Position, false); }
-double PricePondStateProperty(int Position) { return PriceFishPond(Position, true); }
-double PriceSmallReservoirByDecree(int Position) { return PriceSmallReservoir(Position, false); }
-double PriceSmallReservoirStateProperty(int Position) { return PriceSmallReservoir(Position, true); }
+double PricePondByDecree(int Position, const TDataOddilu &Section) { return PriceFishPond(Position, false, Section); }
+double PricePondStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceFishPond(Position, true, Section);
+}
+double PriceSmallReservoirByDecree(int Position, const TDataOddilu &Section) {
+  return PriceSmallReservoir(Position, false, Section);
+}
+double PriceSmallReservoirStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceSmallReservoir(Position, true, Section);
+}
 
 void RegisterPondWriters() {
   RegisterItemWriter(TItemWriter::PricePondByDecree, PricePondByDecree);

@@ -5,10 +5,14 @@
 // multiplied by the pond coefficients Kr, whose prescribed values the
 // report derives and checks against the stored ones.
 
+#include "storage/helpers/unGlobals.h"
+
 // The annual flow Z1 in thousands of m3 a year from the catchment area (km2)
 // and its altitude (m); Quiet writes no report lines (the window proposes
 // the flow with it).
 double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude);
+// The same under a section's settings; the form above is the window's.
+double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude, const TDataOddilu &Section);
 
 // Kr3 (water supply) by the ratio of the annual flow Z to the water volume
 // Ov for the kind of fish pond (0 forced-flow, 1 regulated-flow; other 0).
@@ -18,6 +22,8 @@ double PondWaterSupplyByRatio(int Kind, double Z, double Ov);
 // pond Age years old (its whole years) with the counted adjustments Sum,
 // bounded by 0 and 1; surcharges count only for ponds older than 25 years.
 double PondKr1(double Age, double Sum);
+// The same under a section's settings; the form above is the window's.
+double PondKr1(double Age, double Sum, const TDataOddilu &Section);
 bool PondKr1AdjustmentCounts(double Age, double Value);
 // The dam's shape factor by its type (0 valley, 1 side, 2 sunken pond), 0
 // for any other.
@@ -37,11 +43,12 @@ double PondDamCubatureByRatio(double Ratio);
 double PondProductionVolume(double Depth, double Silting);
 
 // The fish pond: official valuation and the state-property procedures.
-double PricePondByDecree(int Position);
-double PricePondStateProperty(int Position);
+// Section: the settings of the item's section (the loaded section's without it).
+double PricePondByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PricePondStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // Other ponds and small reservoirs.
-double PriceSmallReservoirByDecree(int Position);
-double PriceSmallReservoirStateProperty(int Position);
+double PriceSmallReservoirByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceSmallReservoirStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // Registers the four writers with the dispatch; again without harm.
 void RegisterPondWriters();

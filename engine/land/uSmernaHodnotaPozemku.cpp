@@ -35,7 +35,9 @@ constexpr char kParRule[] = "\\pard\\qj\\tqr\\tx8800\\f0 ";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString Paragraph(const char *Number) { return QStringLiteral("{G") + GetLegalReferencePrefix() + Number + u'}'; }
+QString Paragraph(const char *Number, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + Number + u'}';
+}
 
 // The coefficient and the minimum price of an other plot by its variant.
 struct TPlotVariant {
@@ -67,17 +69,17 @@ void CheckOtherPlotVariant(int Code, const QString &Text) {
                   QStringLiteral(") uložený u položky jiného pozemku předpis nezná, cenu nelze zjistit !"));
 }
 
-void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText) {
+void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText, const TDataOddilu &Section) {
   const bool plot = Kind == kGuidelineUrbanisedPlotKind || Kind == kGuidelineOtherPlotKind;
   const QString k = N(K, 2, 2);
   if (Kind == kGuidelineOtherPlotKind)
-    Line(QStringLiteral("Směrná hodnota jiného pozemku se podle {G") + GetLegalReferencePrefix() +
-         GetParagraphNumber(kGuidelineOtherPlotKind) + u' ' + VariantText +
+    Line(QStringLiteral("Směrná hodnota jiného pozemku se podle {G") + GetLegalReferencePrefix(Section) +
+         GetParagraphNumber(Section, kGuidelineOtherPlotKind) + u' ' + VariantText +
          QStringLiteral("} určí jako směrná hodnota urbanizovaného pozemku neoceněného v cenové mapě stavebních "
                         "pozemků obce s tím, že se základní cena urbanizovaného pozemku násobí koeficientem ") +
          k + QStringLiteral(".\r"));
   if (plot) {
-    Line(QStringLiteral("Směrná hodnota urbanizovaného pozemku se podle ") + Paragraph("3") +
+    Line(QStringLiteral("Směrná hodnota urbanizovaného pozemku se podle ") + Paragraph("3", Section) +
              QStringLiteral(" určí podle vzorce"),
          kParStandard);
     Line(QString(), kParIndent);
@@ -87,7 +89,7 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
     Line(QStringLiteral("DSHP\tdílčí směrná hodnota urbanizovaného pozemku,"));
     Line(QStringLiteral("DSHS{Di}\tdílčí směrná hodnota stavby, je-li součástí pozemku."));
     Line(QString(), kParStandard);
-    Line(QStringLiteral("Dílčí směrná hodnota urbanizovaného pozemku se podle ") + Paragraph("4") +
+    Line(QStringLiteral("Dílčí směrná hodnota urbanizovaného pozemku se podle ") + Paragraph("4", Section) +
              QStringLiteral(" určí podle vzorce"),
          kParStandard);
     Line(QString(), kParIndent);
@@ -100,7 +102,7 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
   }
   Line(QStringLiteral("Jednotková směrná hodnota urbanizovaného pozemku neoceněného v cenové mapě stavebních "
                       "pozemků obce se určí podle ") +
-           Paragraph("6") +
+           Paragraph("6", Section) +
            (Kind == kGuidelineOtherPlotKind ? QStringLiteral(" a násobí se koeficientem ") + k : QString()) +
            QStringLiteral(" podle vzorce"),
        kParStandard);
@@ -128,7 +130,7 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText)
   if (Vp > kReductionArea) {
     Line(QStringLiteral("Je-li součet výměr všech nabývaných urbanizovaných pozemků ve funkčním celku se stavbou "
                         "větší než ") +
-             N(kReductionArea, 0, 0) + U(2) +
+             N(kReductionArea, 0, 0) + U(2, Section) +
              QStringLiteral(", vynásobí se upravená základní cena pozemku redukčním koeficientem vypočteným podle "
                             "vzorce"),
          kParStandard);
@@ -187,11 +189,11 @@ double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId,
   return p;
 }
 
-double GuidelineValueUrbanisedPlot(int Position) {
-  return GuidelineValueUrbanisedPlot(Position, BuildGuidelineLocationIndexBands);
+double GuidelineValueUrbanisedPlot(int Position, const TDataOddilu &Section) {
+  return GuidelineValueUrbanisedPlot(Position, BuildGuidelineLocationIndexBands, Section);
 }
 
-double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Bands) {
+double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Bands, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
   TVAIOEngine &e = Engine();
@@ -206,20 +208,20 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
     variantText = EscapeMarkupText(text);
   }
   if (plot)
-    WriteItemHeading(QString(), false);
+    WriteItemHeading(Section, QString(), false);
   const int block = kind == kGuidelineOtherPlotKind ? 500 : 400;
   const double vp = ReadFieldNumber(e, TUrbanizovanyRozvrzeni::VymeraCelku);
   const bool partial = !ReadFieldChecked(e, TUrbanizovanyRozvrzeni::Nezastaveny) &&
                        e.ReadInteger(kPlotCoefficientsIdent, 0, 0, 0) < kFirstPlotWithoutBuilding;
 
   if (FirstUseOrReferComputation(block, QStringLiteral("ceny urbanizovaného pozemku"), kParStandard))
-    WriteExplanation(kind, variant.K, vp, variantText);
-  if (CurrentListedMunicipalityBasePrice == 0)
+    WriteExplanation(kind, variant.K, vp, variantText, Section);
+  if (Section.ZCVyjmenovane == 0)
     WarnAboutItem(QStringLiteral("chybná základní cena urbanizovaného pozemku - je nutná její ruční oprava ve "
                                  "vlastnostech projektu !!!"),
                   tzChyba, Position);
 
-  const double zc = WriteUrbanisedPlotBasePrice();
+  const double zc = WriteUrbanisedPlotBasePrice(Section);
   const double p = ComputeGuidelineLocationIndex(Position, kPlotCoefficientsIdent, Bands);
   const int precision = CalcPrecision;
   double uzc = zc * p * variant.K;
@@ -229,25 +231,26 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
     mark = QStringLiteral("{H *)}");
   }
   QString rt;
-  const double r = WriteReductionCoefficient(vp, rt);
+  const double r = WriteReductionCoefficient(vp, rt, Section);
   uzc = RoundToDecimals(precision, uzc * r);
-  Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5) + QStringLiteral(" x ") + N(p, 3, 2) + rt +
+  Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5, Section) + QStringLiteral(" x ") + N(p, 3, 2) + rt +
            (kind == kGuidelineOtherPlotKind ? QStringLiteral(" x ") + N(variant.K, 2, 2) : QString()) +
-           QStringLiteral(" = {B") + M(uzc, precision) + mark + U(5) +
+           QStringLiteral(" = {B") + M(uzc, precision) + mark + U(5, Section) +
            QStringLiteral("}\tupravená ZC urbanizovaného pozemku"),
        kParPriceLine);
   Line(QString(), kParStandard);
   if (!mark.isEmpty())
-    Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(variant.Minimum, 2) + U(5) + u'\r');
+    Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(variant.Minimum, 2) + U(5, Section) +
+         u'\r');
   if (!plot)
     return uzc;
 
   double area = 0;
-  const double total = WriteParcelsAtUnitPrice(uzc, area);
+  const double total = WriteParcelsAtUnitPrice(uzc, area, Section);
   Line((partial ? QStringLiteral("Dílčí směrná hodnota pozemku DSHP\t{B")
                 : QStringLiteral("Směrná hodnota pozemku SHP\t{B")) +
-           M(total, 2) + U(0) + u'}',
+           M(total, 2) + U(0, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
-  return ApplyItemOwnershipShare(Position, total, TUrbanizovanyRozvrzeni::Podil);
+  return ApplyItemOwnershipShare(Position, total, TUrbanizovanyRozvrzeni::Podil, Section);
 }

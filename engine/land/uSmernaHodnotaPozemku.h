@@ -7,6 +7,7 @@
 // ask the same function for its unit guideline value.
 
 #include "decree/uTabulkyPorovnavaci.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <functional>
 
@@ -17,8 +18,10 @@ using TPlotCoefficientBands = std::function<void(int Kind, bool Unbuilt, TPolePo
 // Kinds 1065 and 1066: the plot's guideline value after the ownership share,
 // with its text. Any other kind (a building or unit holding plot data): the
 // adjusted base price UZC per m2 alone, without heading, parcels or share.
-double GuidelineValueUrbanisedPlot(int Position);
-double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Bands);
+// Section: the settings of the item's section (the loaded section's without it).
+double GuidelineValueUrbanisedPlot(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Bands,
+                                   const TDataOddilu &Section = CurrentSectionSettings());
 
 // The product P of the plot coefficients of the item at Position (the current
 // table) from its table TableId, written as a table; only 4401 is known, any

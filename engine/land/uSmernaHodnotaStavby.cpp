@@ -44,7 +44,9 @@ constexpr int kFirstFloorCode = 0;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString Paragraph(const char *Number) { return QStringLiteral("{G") + GetLegalReferencePrefix() + Number + u'}'; }
+QString Paragraph(const char *Number, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + Number + u'}';
+}
 
 void Legend(std::initializer_list<const char *> Lines) {
   Line(QStringLiteral("kde"), kParLegend);
@@ -53,9 +55,10 @@ void Legend(std::initializer_list<const char *> Lines) {
   Line(QString(), kParStandard);
 }
 
-void WriteBuildingExplanation(bool Separate) {
+void WriteBuildingExplanation(bool Separate, const TDataOddilu &Section) {
   if (Separate) {
-    Line(QStringLiteral("Směrná hodnota stavby se podle ") + Paragraph("13") + QStringLiteral(" určí podle vzorce"),
+    Line(QStringLiteral("Směrná hodnota stavby se podle ") + Paragraph("13", Section) +
+             QStringLiteral(" určí podle vzorce"),
          kParStandard);
     Line(QString(), kParIndent);
     Line(QStringLiteral("SHS = DSHS + pp,"));
@@ -65,7 +68,8 @@ void WriteBuildingExplanation(bool Separate) {
     Line(QStringLiteral("pp\tpolohová přirážka pro stavby, které jsou samostatnou nemovitou věcí."));
     Line(QString(), kParStandard);
   }
-  Line(QStringLiteral("Dílčí směrná hodnota stavby se podle ") + Paragraph("14") + QStringLiteral(" určí podle vzorce"),
+  Line(QStringLiteral("Dílčí směrná hodnota stavby se podle ") + Paragraph("14", Section) +
+           QStringLiteral(" určí podle vzorce"),
        kParStandard);
   Line(QString(), kParIndent);
   Line(QStringLiteral("DSHS = {E zp{Di} x UZC,"));
@@ -78,8 +82,9 @@ void WriteBuildingExplanation(bool Separate) {
           "I\tindex cenového porovnání,", "s\tkoeficient stáří stavby."});
 }
 
-void WriteUnitExplanation() {
-  Line(QStringLiteral("Směrná hodnota jednotky se podle ") + Paragraph("15") + QStringLiteral(" určí podle vzorce"),
+void WriteUnitExplanation(const TDataOddilu &Section) {
+  Line(QStringLiteral("Směrná hodnota jednotky se podle ") + Paragraph("15", Section) +
+           QStringLiteral(" určí podle vzorce"),
        kParStandard);
   Line(QString(), kParIndent);
   Line(QStringLiteral("SHJ = {E DSH{DB} + {E DSH{DG} + {E DSH{DS} + {E DSH{DK} + {E PSHP{DkJ},"));
@@ -89,7 +94,7 @@ void WriteUnitExplanation() {
           "DSH{DK}\tdílčí směrná hodnota nebytového prostoru komory,",
           "PSHP{DkJ}\tpodíl směrné hodnoty pozemku, který je součástí jednotky, nebo který je s ní spojený."});
   Line(QStringLiteral("Dílčí směrná hodnota bytu, nebytového prostoru garáže, sklepu nebo komory se podle ") +
-       Paragraph("16") + QStringLiteral(" určí podle vzorce"));
+       Paragraph("16", Section) + QStringLiteral(" určí podle vzorce"));
   Line(QString(), kParIndent);
   Line(QStringLiteral("DSH = v x UZC,"));
   Legend({"DSH\tdílčí směrná hodnota bytu, nebytového prostoru garáže, sklepu nebo komory,",
@@ -155,7 +160,7 @@ struct TPlotSearchTexts {
 // false (with the red line and the warning) when that item cannot be found.
 // Separate: a holder that is not a separate thing has no plot value.
 bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Texts, const TPlotCoefficientBands &Bands,
-                            double &Jshp) {
+                            double &Jshp, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   Jshp = 0;
   QList<int> visited;
@@ -192,7 +197,8 @@ bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Text
     Jshp = ReadFieldNumber(e, B::ZCCenovaMapa);
     if (!other) {
       Line(QString());
-      Line(QStringLiteral("JSHP = {B") + M(Jshp, 2) + U(5) + QStringLiteral("}\tcenová mapa obce"), kParTab3000);
+      Line(QStringLiteral("JSHP = {B") + M(Jshp, 2) + U(5, Section) + QStringLiteral("}\tcenová mapa obce"),
+           kParTab3000);
       Line(QString(), kParStandard);
     }
   } else {
@@ -200,7 +206,7 @@ bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Text
     if (other)
       SuppressReportText = true;
     try {
-      Jshp = GuidelineValueUrbanisedPlot(holder, Bands);
+      Jshp = GuidelineValueUrbanisedPlot(holder, Bands, Section);
     } catch (...) {
       OpenTableGetTag(Own);
       throw;
@@ -209,7 +215,8 @@ bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Text
     Line(QString(), kParStandard);
   }
   if (other) {
-    Line(QStringLiteral("JSHP = {B") + M(Jshp, 2) + U(5) + QStringLiteral("}\tJSHP položky \"") + holderName + u'"',
+    Line(QStringLiteral("JSHP = {B") + M(Jshp, 2) + U(5, Section) + QStringLiteral("}\tJSHP položky \"") + holderName +
+             u'"',
          kParTab3000);
     Line(QString(), kParStandard);
   }
@@ -218,7 +225,8 @@ bool PlotUnitGuidelineValue(int Own, bool Separate, const TPlotSearchTexts &Text
 }
 
 // SHS = DSHS + pp of a building that is a separate immovable thing.
-double WriteLocationSurcharge(int Position, double Dshs, const TPlotCoefficientBands &Bands) {
+double WriteLocationSurcharge(int Position, double Dshs, const TPlotCoefficientBands &Bands,
+                              const TDataOddilu &Section) {
   Line(QString());
   Line(QStringLiteral("{BVýpočet polohové přirážky pp samostatné nemovité věci}"));
   Line(QString());
@@ -235,8 +243,9 @@ double WriteLocationSurcharge(int Position, double Dshs, const TPlotCoefficientB
   }
   double jshp = 0;
   const TPlotSearchTexts texts{"cyklická závislost mezi položkami s odkazy na pozemek pod stavbou !",
-                               QStringLiteral("pp = {R") + N(0, 2, 2) + U(0) + QStringLiteral("}\tpp nelze stanovit")};
-  if (!PlotUnitGuidelineValue(Position, true, texts, Bands, jshp))
+                               QStringLiteral("pp = {R") + N(0, 2, 2) + U(0, Section) +
+                                   QStringLiteral("}\tpp nelze stanovit")};
+  if (!PlotUnitGuidelineValue(Position, true, texts, Bands, jshp, Section))
     return Dshs;
 
   TVAIOEngine &e = Engine();
@@ -246,17 +255,18 @@ double WriteLocationSurcharge(int Position, double Dshs, const TPlotCoefficientB
     if (!e.ReadText(kBuiltUpAreaTableIdent, QString(), 3, r).isEmpty() &&
         e.ReadDouble(kBuiltUpAreaTableIdent, -1, 0, r) == kFirstFloorCode)
       zp1 += RoundToDecimals(2, e.ReadDouble(kBuiltUpAreaTableIdent, 0, 3, r));
-  Line(QStringLiteral("zp{D1} = {B") + N(zp1, 2, 2) + U(2) + QStringLiteral("}\tzastavěná plocha 1. NP"), kParTab3000);
+  Line(QStringLiteral("zp{D1} = {B") + N(zp1, 2, 2) + U(2, Section) + QStringLiteral("}\tzastavěná plocha 1. NP"),
+       kParTab3000);
   Line(QString(), kParStandard);
   const double pp = RoundToDecimals(2, kSurchargeFactor * jshp * zp1);
-  Line(QStringLiteral("Polohová přirážka pp\t") + N(jshp, 2, 2) + U(5) + QStringLiteral(" x ") +
-           N(kSurchargeFactor, 1, 2) + QStringLiteral(" x ") + N(zp1, 2, 2) + U(2) + QStringLiteral(" = {B") +
-           M(pp, 2) + U(0) + u'}',
+  Line(QStringLiteral("Polohová přirážka pp\t") + N(jshp, 2, 2) + U(5, Section) + QStringLiteral(" x ") +
+           N(kSurchargeFactor, 1, 2) + QStringLiteral(" x ") + N(zp1, 2, 2) + U(2, Section) + QStringLiteral(" = {B") +
+           M(pp, 2) + U(0, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
   const double shs = Dshs + pp;
-  Line(QStringLiteral("Směrná hodnota stavby SHS\t") + N(Dshs, 2, 2) + U(0) + QStringLiteral(" + ") + N(pp, 2, 2) +
-           U(0) + QStringLiteral(" = {B") + M(shs, 2) + U(0) + u'}',
+  Line(QStringLiteral("Směrná hodnota stavby SHS\t") + N(Dshs, 2, 2) + U(0, Section) + QStringLiteral(" + ") +
+           N(pp, 2, 2) + U(0, Section) + QStringLiteral(" = {B") + M(shs, 2) + U(0, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
   return shs;
@@ -307,13 +317,17 @@ std::array<bool, upPartCount> PresentParts() {
 } // namespace
 
 void GuidelineGaragePlace(int Region, int &GarageRegion, int &GarageLocation) {
+  GuidelineGaragePlace(Region, CurrentSectionSettings(), GarageRegion, GarageLocation);
+}
+
+void GuidelineGaragePlace(int Region, const TDataOddilu &Section, int &GarageRegion, int &GarageLocation) {
   GarageRegion = 0;
   GarageLocation = 0;
-  QString entry = CurrentListedMunicipalityName;
-  if (CurrentUseBasePriceAdjustments)
+  QString entry = Section.NazevVyjmenovane;
+  if (Section.PouzitUpravy)
     entry += QStringLiteral(" do 1000000");
   TMunicipalityPlace place;
-  if (!PlaceMunicipality(entry, CurrentPopulation, place))
+  if (!PlaceMunicipality(entry, Section.PocetObyvatel, place))
     return;
   const TStringList regions = RegionList();
   const auto find = [&regions](const QString &Name) {
@@ -333,79 +347,86 @@ void GuidelineGaragePlace(int Region, int &GarageRegion, int &GarageLocation) {
   QStringList lines;
   for (int i = 0; i < zones.Count(); ++i)
     lines << zones.Strings(i);
-  const int location = LocationIndexForMunicipality(lines, place.Entry, CurrentPopulation);
+  const int location = LocationIndexForMunicipality(lines, place.Entry, Section.PocetObyvatel);
   if (location < 0)
     return;
   GarageRegion = region;
   GarageLocation = location;
 }
 
-double GuidelineValueBuilding(int Position) {
-  return GuidelineValueBuilding(Position, BuildGuidelineLocationIndexBands);
+double GuidelineValueBuilding(int Position, const TDataOddilu &Section) {
+  return GuidelineValueBuilding(Position, BuildGuidelineLocationIndexBands, Section);
 }
 
-double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands) {
+double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TVAIOEngine &e = Engine();
   const bool separate = ReadFieldChecked(e, B::SamostatnaVec);
   if (FirstUseOrReferPriceDerivation(kGuidelineBuildingKind, QStringLiteral("stavby"), kParStandard))
-    WriteBuildingExplanation(separate);
+    WriteBuildingExplanation(separate, Section);
 
   const TPlace place = WritePlace(Position, "{BCharakteristika stavby}");
   const int type = ReadFieldInteger(e, B::Druh);
   const double zc = RequireGuidelineBuildingUnitValue(place.Region, place.Location, type);
-  const QString annex = type >= 0 && type <= 2 ? GetAnnexNumber(28 + type) : QString();
-  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(5) + QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") + annex,
+  const QString annex = type >= 0 && type <= 2 ? GetAnnexNumber(Section, 28 + type) : QString();
+  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(5, Section) +
+           QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0") + annex,
        kParTab3000);
   Line(QString(), kParStandard);
   Line(QString());
 
   Line(QStringLiteral("{BVýpočet indexu cenového porovnání}"));
   Line(QString());
-  const double index = ComputePriceComparisonIndex(Position, Position, kBuildingParametersIdent, true, false, -1);
+  const double index =
+      ComputePriceComparisonIndex(Section, Position, Position, kBuildingParametersIdent, true, false, -1);
   const double s = WriteAgeCoefficient();
 
   const int p = CalcPrecision;
   const double uzc = RoundToDecimals(p, zc * index * s);
-  Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5) + QStringLiteral(" x ") + N(index, p, 2) + QStringLiteral(" x ") +
-       N(s, p, 2) + QStringLiteral(" = {B") + M(uzc, p) + U(5) + QStringLiteral("}\r"));
+  Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5, Section) + QStringLiteral(" x ") + N(index, p, 2) +
+       QStringLiteral(" x ") + N(s, p, 2) + QStringLiteral(" = {B") + M(uzc, p) + U(5, Section) +
+       QStringLiteral("}\r"));
   const double zp = WriteBuiltUpAreaTable();
   const double dshs = RoundToDecimals(2, uzc * zp);
-  Line(QStringLiteral("Dílčí směrná hodnota stavby DSHS\t") + N(zp, 2, 2) + U(2) + QStringLiteral(" x ") + M(uzc, p) +
-           U(5) + QStringLiteral(" = {B") + M(dshs, 2) + U(0) + u'}',
+  Line(QStringLiteral("Dílčí směrná hodnota stavby DSHS\t") + N(zp, 2, 2) + U(2, Section) + QStringLiteral(" x ") +
+           M(uzc, p) + U(5, Section) + QStringLiteral(" = {B") + M(dshs, 2) + U(0, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
-  const double shs = separate ? WriteLocationSurcharge(Position, dshs, Bands) : dshs;
-  return ApplyItemOwnershipShare(Position, shs, B::Podil);
+  const double shs = separate ? WriteLocationSurcharge(Position, dshs, Bands, Section) : dshs;
+  return ApplyItemOwnershipShare(Position, shs, B::Podil, Section);
 }
 
-double GuidelineValueUnit(int Position) { return GuidelineValueUnit(Position, BuildGuidelineLocationIndexBands); }
+double GuidelineValueUnit(int Position, const TDataOddilu &Section) {
+  return GuidelineValueUnit(Position, BuildGuidelineLocationIndexBands, Section);
+}
 
-double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
+double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   if (FirstUseOrReferPriceDerivation(kGuidelineUnitKind, QStringLiteral("stavby"), kParStandard))
-    WriteUnitExplanation();
+    WriteUnitExplanation(Section);
   const std::array<bool, upPartCount> present = PresentParts();
 
   const TPlace place = WritePlace(Position, "{BCharakteristika jednotky}");
   double zcBsk = 0, zcG = 0;
   if (present[upFlat] || present[upCellar] || present[upBoxRoom]) {
     zcBsk = RequireGuidelineUnitUnitValue(place.Region, place.Location, J::kByt);
-    Line(QStringLiteral("ZC{DBSK} = {B") + M(zcBsk, 2) + U(5) +
-             QStringLiteral("}\tzákladní cena bytu, sklepu a komory podle přílohy č.\u00a0") + GetAnnexNumber(31),
+    Line(QStringLiteral("ZC{DBSK} = {B") + M(zcBsk, 2) + U(5, Section) +
+             QStringLiteral("}\tzákladní cena bytu, sklepu a komory podle přílohy č.\u00a0") +
+             GetAnnexNumber(Section, 31),
          kParTab3000);
     Line(QString(), kParStandard);
   }
   if (present[upGarage]) {
     int region = 0, location = 0;
-    GuidelineGaragePlace(place.Region, region, location);
+    GuidelineGaragePlace(place.Region, Section, region, location);
     zcG = RequireGuidelineUnitUnitValue(region, location, J::kGaraz);
-    Line(QStringLiteral("ZC{DG} = {B") + M(zcG, 2) + U(5) +
-             QStringLiteral("}\tzákladní cena nebytového prostoru garáže podle přílohy č.\u00a0") + GetAnnexNumber(32),
+    Line(QStringLiteral("ZC{DG} = {B") + M(zcG, 2) + U(5, Section) +
+             QStringLiteral("}\tzákladní cena nebytového prostoru garáže podle přílohy č.\u00a0") +
+             GetAnnexNumber(Section, 32),
          kParTab3000);
     Line(QString(), kParStandard);
   }
@@ -416,7 +437,7 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
   const auto index = [&](const char *Heading, int Ident) {
     Line(QString::fromUtf8(Heading));
     Line(QString());
-    const double i = ComputePriceComparisonIndex(Position, Position, Ident, first, false, -1);
+    const double i = ComputePriceComparisonIndex(Section, Position, Position, Ident, first, false, -1);
     first = false;
     return i;
   };
@@ -441,15 +462,15 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
     Line(QString::fromUtf8(t.Heading));
     Line(QString());
     const double uzc = RoundToDecimals(p, zcOf[size_t(part)] * indexOf[size_t(part)] * s);
-    Line(QStringLiteral("UZC = ") + M(zcOf[size_t(part)], 2) + U(5) + QStringLiteral(" x ") +
+    Line(QStringLiteral("UZC = ") + M(zcOf[size_t(part)], 2) + U(5, Section) + QStringLiteral(" x ") +
              N(indexOf[size_t(part)], p, 2) + QStringLiteral(" x ") + N(s, p, 2) + QStringLiteral(" = {B") + M(uzc, p) +
-             U(5) + QString::fromUtf8(t.UzcText),
+             U(5, Section) + QString::fromUtf8(t.UzcText),
          kParPriceLine);
     Line(QString(), kParStandard);
     const double v = WriteFloorAreaTable(t.FloorKind, QString::fromUtf8(t.Caption));
     value[size_t(part)] = RoundToDecimals(2, uzc * v);
-    Line(QString::fromUtf8(t.Label) + N(v, 2, 2) + U(2) + QStringLiteral(" x ") + M(uzc, p) + U(5) +
-             QStringLiteral(" = {B") + M(value[size_t(part)], 2) + U(0) + u'}',
+    Line(QString::fromUtf8(t.Label) + N(v, 2, 2) + U(2, Section) + QStringLiteral(" x ") + M(uzc, p) + U(5, Section) +
+             QStringLiteral(" = {B") + M(value[size_t(part)], 2) + U(0, Section) + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
     Line(QString());
@@ -460,14 +481,14 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
     Line(QString());
     double jshp = 0;
     const TPlotSearchTexts texts{"cyklická závislost mezi položkami s odkazy na pozemek k jednotce !",
-                                 QStringLiteral("PSHP{DkJ} = {R") + N(0, 2, 2) + U(0) +
+                                 QStringLiteral("PSHP{DkJ} = {R") + N(0, 2, 2) + U(0, Section) +
                                      QStringLiteral("}\tPSHP{DkJ} nelze stanovit")};
-    PlotUnitGuidelineValue(Position, false, texts, Bands, jshp);
+    PlotUnitGuidelineValue(Position, false, texts, Bands, jshp, Section);
     const double area =
         WriteFloorAreaTable(kPlotFloorKind, QStringLiteral("Výměra spoluvlastnického podílu na pozemku k jednotce"));
     value[upPlot] = RoundToDecimals(2, jshp * area);
-    Line(QString::fromUtf8(kPlotShareLabel) + N(area, 2, 2) + U(2) + QStringLiteral(" x ") + M(jshp, p) + U(5) +
-             QStringLiteral(" = {B") + M(value[upPlot], 2) + U(0) + u'}',
+    Line(QString::fromUtf8(kPlotShareLabel) + N(area, 2, 2) + U(2, Section) + QStringLiteral(" x ") + M(jshp, p) +
+             U(5, Section) + QStringLiteral(" = {B") + M(value[upPlot], 2) + U(0, Section) + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
     Line(QString());
@@ -482,11 +503,11 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands) {
     for (int part = 0; part < upPartCount; ++part)
       if (present[size_t(part)])
         Line(QString::fromUtf8(part == upPlot ? kPlotShareLabel : kUnitParts[part].Label) + M(value[size_t(part)], 2) +
-                 U(0),
+                 U(0, Section),
              kParPriceLine);
     Line(QString());
   }
-  Line(QStringLiteral("Směrná hodnota jednotky SHJ\t{B") + M(shj, 2) + U(0) + u'}', kParPriceLine);
+  Line(QStringLiteral("Směrná hodnota jednotky SHJ\t{B") + M(shj, 2) + U(0, Section) + u'}', kParPriceLine);
   Line(QString(), kParStandard);
-  return ApplyItemOwnershipShare(Position, shj, J::Podil);
+  return ApplyItemOwnershipShare(Position, shj, J::Podil, Section);
 }

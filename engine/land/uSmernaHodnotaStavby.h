@@ -8,15 +8,20 @@
 // or as the urbanised plot's adjusted base price.
 
 #include "engine/land/uSmernaHodnotaPozemku.h"
+#include "storage/helpers/unGlobals.h"
 
 // The building's guideline value after the ownership share, with its text.
-double GuidelineValueBuilding(int Position);
-double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands);
+// Section: the settings of the item's section (the loaded section's without it).
+double GuidelineValueBuilding(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands,
+                              const TDataOddilu &Section = CurrentSectionSettings());
 // The unit's guideline value after the ownership share, with its text.
-double GuidelineValueUnit(int Position);
-double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands);
+double GuidelineValueUnit(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands,
+                          const TDataOddilu &Section = CurrentSectionSettings());
 
 // The region and location of the guideline garage table for the section's
 // listed territory and population; the location is sought in the zone list
 // of Region (the unit's). The first of both lists when nothing fits.
 void GuidelineGaragePlace(int Region, int &GarageRegion, int &GarageLocation);
+void GuidelineGaragePlace(int Region, const TDataOddilu &Section, int &GarageRegion, int &GarageLocation);

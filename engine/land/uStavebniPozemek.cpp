@@ -55,24 +55,24 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 // Under a state-property procedure the official writer cites the article of
 // the procedures with the paragraph of the decree put into it.
-QString HeadingLine(const QString &Paragraph, bool StateProperty) {
-  if (StateProperty || (IsDecreeAtLeast(kDecree178of1994) && !HasStatePropertyRegime()))
+QString HeadingLine(const QString &Paragraph, bool StateProperty, const TDataOddilu &Section) {
+  if (StateProperty || (IsDecreeAtLeast(Section, kDecree178of1994) && !HasStatePropertyRegime(Section)))
     return QStringLiteral("Výpočet ceny stavebního pozemku podle {G") + Paragraph + QStringLiteral("}.\r");
-  if (IsDecreeEarlierThan(kDecree178of1994))
+  if (IsDecreeEarlierThan(Section, kDecree178of1994))
     return QStringLiteral("Výpočet ceny pozemku podle {G") + Paragraph + QStringLiteral("}.\r");
-  QString reference = GetParagraphNumber(kBuildingLandKind);
+  QString reference = GetParagraphNumber(Section, kBuildingLandKind);
   const qsizetype at = reference.indexOf(Paragraph.left(4));
   if (at >= 0)
     reference.replace(at, Paragraph.left(4).size(), Paragraph);
-  return QStringLiteral("Výpočet ceny stavebního pozemku podle {G") + GetLegalReferencePrefix() + reference +
+  return QStringLiteral("Výpočet ceny stavebního pozemku podle {G") + GetLegalReferencePrefix(Section) + reference +
          QStringLiteral("}.\r");
 }
 
 // The oldest decrees price some paragraphs without a base price per m2.
-bool BasePriceColumnShown(int Code) {
-  if (IsDecreeAtLeast(kDecree393of1991) && IsDecreeEarlierThan(kDecree178of1994))
+bool BasePriceColumnShown(int Code, const TDataOddilu &Section) {
+  if (IsDecreeAtLeast(Section, kDecree393of1991) && IsDecreeEarlierThan(Section, kDecree178of1994))
     return Code < 3;
-  if (IsDecreeEarlierThan(kDecree393of1991))
+  if (IsDecreeEarlierThan(Section, kDecree393of1991))
     return Code == 0 || Code == 1 || Code == 5;
   return true;
 }
@@ -83,13 +83,13 @@ double Coefficient(double Percent) { return RoundToDecimals(CalcPrecision + 2, (
 
 // From 456/2008 the deductions of items 3.4 and 3.5 of paragraphs 20 to 22
 // have a floor: the first such item of the row's reasons sets it.
-std::optional<double> DeductionFloor(const TSeznamUpravy &Reasons, int Footnote) {
+std::optional<double> DeductionFloor(const TSeznamUpravy &Reasons, int Footnote, const TDataOddilu &Section) {
   for (const TAdjustmentReasonGroup &group : Reasons) {
     if (group.Index != Footnote)
       continue;
     for (const TAdjustmentReasonRow &row : group.Upravy)
       if (row.CisloPolozky == QLatin1String("3.4") || row.CisloPolozky == QLatin1String("3.5"))
-        return MaximumLandDeductionPercent(row.CisloPolozky, row.DuvodUpravy);
+        return MaximumLandDeductionPercent(row.CisloPolozky, row.DuvodUpravy, Section);
   }
   return std::nullopt;
 }
@@ -103,27 +103,28 @@ struct TColumns {
   bool UsesKp = false;
 };
 
-void WriteTableHeader(const TColumns &C, bool StateProperty) {
+void WriteTableHeader(const TColumns &C, bool StateProperty, const TDataOddilu &Section) {
   const QString adjust1 = C.Adjust1 ? QStringLiteral("úprava") : QString();
-  const QString unit1 = C.Adjust1 ? UB(kUnitPercent) : QString();
+  const QString unit1 = C.Adjust1 ? UB(kUnitPercent, Section) : QString();
   const bool second = C.Adjust2 || C.Adjust3;
   const QString adjust2 = second ? QStringLiteral("úprava") : QString();
-  const QString unit2 = second ? UB(kUnitPercent) : QString();
+  const QString unit2 = second ? UB(kUnitPercent, Section) : QString();
   if (StateProperty) {
     Line(QStringLiteral("pol.\tpopis\tZC\t\t") + adjust1 + QStringLiteral("\t\t") + adjust2 +
              QStringLiteral("\t\tvýměra pozemku"),
          kTableParagraph);
-    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + unit1 +
-         QStringLiteral("\t\t") + unit2 + QStringLiteral("\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t") + unit1 +
+         QStringLiteral("\t\t") + unit2 + QStringLiteral("\t\t") + UB(kUnitSquareMetre, Section) +
+         QStringLiteral("\t}"));
     return;
   }
   const QString basePrice = C.BasePrice ? QStringLiteral("ZC") : QString();
-  const QString basePriceUnit = C.BasePrice ? UB(kUnitPerSquareMetre) : QString();
+  const QString basePriceUnit = C.BasePrice ? UB(kUnitPerSquareMetre, Section) : QString();
   Line(QStringLiteral("Pol.\tpopis\t") + basePrice + QStringLiteral("\t\t") + adjust1 + QStringLiteral("\t\t") +
            adjust2 + QStringLiteral("\t\tvýměra\t"),
        kTableParagraph);
   Line(QStringLiteral("{Učíslo\t\t") + basePriceUnit + QStringLiteral("\t\t") + unit1 + QStringLiteral("\t\t") + unit2 +
-       QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\t}"));
+       QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"));
 }
 
 struct TPlotState {
@@ -132,12 +133,12 @@ struct TPlotState {
 };
 
 // One parcel: its table, reasons and notes, ZCU and its price line.
-double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool StateProperty) {
+double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool StateProperty, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
   if (!StateProperty)
     BeginReportTableKeepRow(2, {1000}, false);
-  WriteTableHeader(C, StateProperty);
+  WriteTableHeader(C, StateProperty, Section);
 
   TSeznamUpravy reasons;
   TSeznamPoznamky notes;
@@ -149,7 +150,7 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
                  QLatin1Char('\t');
 
   const double zc = e.ReadDouble(kParcels, 0.0, kColumnBasePrice, Row);
-  CheckBuildingPlotBasePrice(Position, zc);
+  CheckBuildingPlotBasePrice(Position, zc, Section);
   if (StateProperty)
     line += QStringLiteral("{M") + N(zc, 2, 2) + QStringLiteral("}\t\t");
   else if (C.BasePrice)
@@ -186,8 +187,8 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
       const QString mark =
           footnote >= 0 ? QStringLiteral("{H") + QString::number(footnote) + QStringLiteral(")}") : QString();
       QString capMark;
-      if (IsDecreeAtLeast(kDecree456of2008) && (Code == 20 || Code == 21 || Code == 22)) {
-        const std::optional<double> floor = DeductionFloor(reasons, footnote);
+      if (IsDecreeAtLeast(Section, kDecree456of2008) && (Code == 20 || Code == 21 || Code == 22)) {
+        const std::optional<double> floor = DeductionFloor(reasons, footnote, Section);
         if (floor && p2 < *floor) {
           p2 = *floor;
           capped = true;
@@ -239,14 +240,14 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
   double zcu = 0;
   if (StateProperty)
     zcu = WriteLandUnitPriceStateProperty(code, caption, minimumSubsection, zc, k1, k2, ki, kp, kpText, kpAdjust,
-                                          kpJustification, true);
+                                          kpJustification, true, Section);
   else
     zcu = ZapisZCUPozemku(code, caption, minimumSubsection, ReadFieldNumber(e, L::Minimum), zc, k1, k2, ki, kp, kpText,
-                          kpAdjust, kpJustification, !WaterWorkLandCoefficient.Active);
+                          kpAdjust, kpJustification, !WaterWorkLandCoefficient.Active, Section);
   if (C.UsesKi)
     WarnPriceChangeCoefficientUnset(Position);
   if (C.UsesKp)
-    WarnSaleabilityCoefficientUnset(Position);
+    WarnSaleabilityCoefficientUnset(Section, Position);
 
   const TWaterWorkLandCoefficient &water = WaterWorkLandCoefficient;
   if (!StateProperty && water.Active && FloatsDiffer(water.Value, 0)) {
@@ -258,33 +259,34 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
       reduced = kWaterWorkCap;
       star = QStringLiteral("{H *)}");
     }
-    Line(QStringLiteral("ZCU = ") + M(zcu, p) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + factor +
-         QStringLiteral(" = {B") + M(reduced, p) + star + U(kUnitPerSquareMetre) + QStringLiteral("}\r"));
+    Line(QStringLiteral("ZCU = ") + M(zcu, p) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") + factor +
+         QStringLiteral(" = {B") + M(reduced, p) + star + U(kUnitPerSquareMetre, Section) + QStringLiteral("}\r"));
     if (!star.isEmpty())
       Line(QStringLiteral("{H*)} byla použita maximální stanovená cena\r"));
     zcu = reduced;
   }
 
   const double price = RoundToDecimals(2, zcu * area);
-  Line(QStringLiteral("Cena pozemku\t") + M(zcu, p) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + N(area, 2, 0) +
-           U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) + QLatin1Char('}'),
+  Line(QStringLiteral("Cena pozemku\t") + M(zcu, p) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") +
+           N(area, 2, 0) + U(kUnitSquareMetre, Section) + QStringLiteral(" = {B") + M(price, 2) +
+           U(kUnitCrowns, Section) + QLatin1Char('}'),
        kParPriceLine);
   return price;
 }
 
-double PriceBuildingPlot(int Position, bool StateProperty) {
+double PriceBuildingPlot(int Position, bool StateProperty, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TVAIOEngine &e = Engine();
 
-  Line(HeadingLine(ReadFieldText(e, L::Odstavec), StateProperty), kHeadingParagraph);
+  Line(HeadingLine(ReadFieldText(e, L::Odstavec), StateProperty, Section), kHeadingParagraph);
   const int code = ReadFieldInteger(e, L::Odstavec);
   TColumns columns;
   bool kpAdjustable = false;
   GetBuildingPlotVariantFields(code, columns.Adjust1, columns.Adjust2, columns.Adjust3, columns.UsesKi, columns.UsesKp,
                                kpAdjustable);
-  columns.BasePrice = StateProperty || BasePriceColumnShown(code);
+  columns.BasePrice = StateProperty || BasePriceColumnShown(code, Section);
 
   TPlotState plot;
   if (!StateProperty)
@@ -298,16 +300,16 @@ double PriceBuildingPlot(int Position, bool StateProperty) {
       Line(QString(), kParStandard);
       Line(QString());
     }
-    plot.Total += PriceParcel(Position, r, code, columns, StateProperty);
+    plot.Total += PriceParcel(Position, r, code, columns, StateProperty, Section);
   }
 
   Line(QString(), kParStandard);
   if (plot.Parcels > 1) {
-    Line(QStringLiteral("Cena pozemků celkem\t{B") + M(plot.Total, 2) + U(kUnitCrowns) + QLatin1Char('}'),
+    Line(QStringLiteral("Cena pozemků celkem\t{B") + M(plot.Total, 2) + U(kUnitCrowns, Section) + QLatin1Char('}'),
          kParPriceLine);
     Line(QString(), kParStandard);
   }
-  const double price = ApplyItemOwnershipShare(Position, plot.Total);
+  const double price = ApplyItemOwnershipShare(Section, Position, plot.Total);
   if (!StateProperty)
     FinishRecordedPlot();
   return price;
@@ -315,9 +317,13 @@ double PriceBuildingPlot(int Position, bool StateProperty) {
 
 } // namespace
 
-double PriceBuildingPlotByDecree(int Position) { return PriceBuildingPlot(Position, false); }
+double PriceBuildingPlotByDecree(int Position, const TDataOddilu &Section) {
+  return PriceBuildingPlot(Position, false, Section);
+}
 
-double PriceBuildingPlotStateProperty(int Position) { return PriceBuildingPlot(Position, true); }
+double PriceBuildingPlotStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceBuildingPlot(Position, true, Section);
+}
 
 void RegisterBuildingPlotWriters() {
   RegisterItemWriter(TItemWriter::PriceBuildingPlotByDecree, PriceBuildingPlotByDecree);

@@ -5,6 +5,8 @@
 // table, the adjustment reasons and the note of a derived base price; the
 // parcel prices are added and the ownership share applied.
 
+#include "storage/helpers/unGlobals.h"
+
 // While the pond and reservoir writers have the land under a water work
 // priced, the official writer multiplies ZCU by Value (capped at 7 Kč/m2
 // with CapAt7) and sets no minimum price. Whoever turns it on turns it off.
@@ -16,9 +18,10 @@ struct TWaterWorkLandCoefficient {
 extern TWaterWorkLandCoefficient WaterWorkLandCoefficient;
 
 // Official valuation; the price of the plot after the ownership share.
-double PriceBuildingPlotByDecree(int Position);
+// Section: the settings of the item's section (the loaded section's without it).
+double PriceBuildingPlotByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The state-property procedures.
-double PriceBuildingPlotStateProperty(int Position);
+double PriceBuildingPlotStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // Registers both writers with the dispatch; again without harm.
 void RegisterBuildingPlotWriters();

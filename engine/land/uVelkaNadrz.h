@@ -4,13 +4,16 @@
 // to; the land under the water is priced by the decree in force, from 3/2008
 // by the paragraph chosen in the item.
 
+#include "storage/helpers/unGlobals.h"
+
 // The coefficient k of a water-area paragraph and its minimum unit price in
 // Kč/m2 under the decree in force.
-double WaterAreaLandCoefficient(int Code);
-double WaterAreaMinimumUnitPrice(int Code);
+double WaterAreaLandCoefficient(int Code, const TDataOddilu &Section);
+double WaterAreaMinimumUnitPrice(int Code, const TDataOddilu &Section);
 
-double PriceLargeReservoirByDecree(int Position);
-double PriceLargeReservoirStateProperty(int Position);
+// Section: the settings of the item's section (the loaded section's without it).
+double PriceLargeReservoirByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceLargeReservoirStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // Registers the two writers with the dispatch; again without harm.
 void RegisterLargeReservoirWriters();

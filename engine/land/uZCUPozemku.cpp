@@ -61,22 +61,22 @@ template <size_t N> int Lookup(const TCodeVariant (&Table)[N], int Code) {
   return 0;
 }
 
-TPeriod CurrentPeriod() {
-  if (IsDecreeAtLeast(kDecree540of2002))
+TPeriod DecreePeriod(const TDataOddilu &Section) {
+  if (IsDecreeAtLeast(Section, kDecree540of2002))
     return pA;
-  if (IsDecreeAtLeast(kDecree279of1997))
+  if (IsDecreeAtLeast(Section, kDecree279of1997))
     return pB;
-  if (IsDecreeAtLeast(kDecree178of1994))
+  if (IsDecreeAtLeast(Section, kDecree178of1994))
     return pC;
-  if (IsDecreeAtLeast(kDecree393of1991))
+  if (IsDecreeAtLeast(Section, kDecree393of1991))
     return pD;
-  if (IsDecreeAtLeast(kDecree316of1990))
+  if (IsDecreeAtLeast(Section, kDecree316of1990))
     return pE;
   return pF;
 }
 
-int VariantOf(int Code) {
-  switch (CurrentPeriod()) {
+int VariantOf(int Code, const TDataOddilu &Section) {
+  switch (DecreePeriod(Section)) {
   case pA:
     return Lookup(kPeriodA, Code);
   case pB:
@@ -94,14 +94,14 @@ int VariantOf(int Code) {
 }
 
 // The fixed prices per m2 of the oldest decrees.
-double FixedLandUnitPrice(int Code) {
-  switch (CurrentPeriod()) {
+double FixedLandUnitPrice(int Code, const TDataOddilu &Section) {
+  switch (DecreePeriod(Section)) {
   case pD:
     switch (Code) {
     case 3:
-      return IsDecreeEarlierThan(kDecree611of1992) ? 6.20 : 5.00;
+      return IsDecreeEarlierThan(Section, kDecree611of1992) ? 6.20 : 5.00;
     case 4:
-      return IsDecreeEarlierThan(kDecree611of1992) ? 3.20 : 2.40;
+      return IsDecreeEarlierThan(Section, kDecree611of1992) ? 3.20 : 2.40;
     case 5:
       return 3.80;
     case 6:
@@ -150,13 +150,14 @@ class TZCU {
 public:
   TZCU(const QString &Caption, int MinimumSubsection, double EnteredMinimum, double ZC, double KU1, double KU2,
        double KiIn, double KpIn, const QString &KpText, double KpAdjust, const QByteArray &KpJustification,
-       bool ApplyMinimum)
-      : FCaption(Caption), FMinimumSubsection(MinimumSubsection), FEnteredMinimum(EnteredMinimum), FZC(ZC), FKU1(KU1),
-        FKU2(KU2), FKiIn(KiIn), FKpIn(KpIn), FKpText(KpText), FKpAdjust(KpAdjust), FKpJustification(KpJustification),
-        FApplyMinimum(ApplyMinimum), FP(CalcPrecision), FUnit(U(kUnitPerSquareMetre)) {}
+       bool ApplyMinimum, const TDataOddilu &Section)
+      : FSection(Section), FCaption(Caption), FMinimumSubsection(MinimumSubsection), FEnteredMinimum(EnteredMinimum),
+        FZC(ZC), FKU1(KU1), FKU2(KU2), FKiIn(KiIn), FKpIn(KpIn), FKpText(KpText), FKpAdjust(KpAdjust),
+        FKpJustification(KpJustification), FApplyMinimum(ApplyMinimum), FP(CalcPrecision),
+        FUnit(U(kUnitPerSquareMetre, Section)) {}
 
   double Official(int Code) {
-    const int variant = VariantOf(Code);
+    const int variant = VariantOf(Code, FSection);
     if (variant == 0)
       return 0;
     OfficialVariant(variant, Code);
@@ -221,6 +222,7 @@ public:
   }
 
 private:
+  const TDataOddilu &FSection;
   const QString FCaption;
   const int FMinimumSubsection;
   const double FEnteredMinimum;
@@ -286,22 +288,23 @@ private:
 
   void KiKpLines(TKpLine Mode) {
     // Before decree 295/1995 neither coefficient exists, whatever is stored.
-    const bool used = IsDecreeLaterThan295of1995();
-    FKi = WritePriceChangeCoefficientKi(used ? Present(FKiIn, QStringLiteral("koeficient změny cen Ki")) : FKiIn);
+    const bool used = IsDecreeLaterThan295of1995(FSection);
+    FKi = WritePriceChangeCoefficientKi(FSection,
+                                        used ? Present(FKiIn, QStringLiteral("koeficient změny cen Ki")) : FKiIn);
     switch (Mode) {
     case kpNone:
     case kpOmitted:
       FKp = 1;
       break;
     case kpFixed:
-      FKp = WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1, 0);
+      FKp = WriteSaleabilityCoefficientKp(FSection, QStringLiteral("1.00"), QByteArray(), 1, 0);
       break;
     case kpNormal:
     case kpNoJustification: {
       const double kp = used ? Present(FKpIn, QStringLiteral("koeficient prodejnosti Kp")) : FKpIn;
       const QString text = kp == FKpIn ? FKpText : QString();
-      FKp = Mode == kpNormal ? WriteSaleabilityCoefficientKp(text, FKpJustification, kp, FKpAdjust)
-                             : WriteSaleabilityCoefficientKp(text, QByteArray(), kp, 0);
+      FKp = Mode == kpNormal ? WriteSaleabilityCoefficientKp(FSection, text, FKpJustification, kp, FKpAdjust)
+                             : WriteSaleabilityCoefficientKp(FSection, text, QByteArray(), kp, 0);
       break;
     }
     }
@@ -412,7 +415,7 @@ private:
   void ApplyMinimum(bool ClearMark) {
     if (ClearMark)
       FMark.clear();
-    const double minimum = MinimumLandUnitPrice(FMinimumSubsection, FZC);
+    const double minimum = MinimumLandUnitPrice(FMinimumSubsection, FZC, FSection);
     if (FApplyMinimum && FloatLess(FZCU, minimum)) {
       FZCU = minimum;
       FMark = LimitMark();
@@ -437,9 +440,9 @@ private:
 
   // The minimum of the variants of paragraph 5 (and 6) before decree 540/2002.
   void OlderMinimum(bool FiveBefore127of1999) {
-    if (IsDecreeAtLeast(kDecree338of2001))
+    if (IsDecreeAtLeast(FSection, kDecree338of2001))
       ApplyMinimum(true);
-    else if (IsDecreeAtLeast(kDecree127of1999))
+    else if (IsDecreeAtLeast(FSection, kDecree127of1999))
       RaiseTo(7.00);
     else if (FiveBefore127of1999)
       RaiseTo(5.00);
@@ -449,7 +452,7 @@ private:
   void SixTenthsFloor(bool Always) {
     FMark.clear();
     const double floor = 0.6 * FZC;
-    if ((Always || IsDecreeLaterThan(kDecree617of2006)) && floor > FZCU) {
+    if ((Always || IsDecreeLaterThan(FSection, kDecree617of2006)) && floor > FZCU) {
       FZCU = floor;
       FMark = LimitMark();
     }
@@ -489,7 +492,7 @@ private:
                 .Cap = 500,
                 .Factors = {u2, ki, kp}};
       if (Variant == 3) {
-        if (IsCurrentDecree(kDecree640of2004))
+        if (IsCurrentDecree(FSection, kDecree640of2004))
           s.KiKp = kpFixed;
         s.Limit = minimum;
       } else {
@@ -503,22 +506,23 @@ private:
     case 4:
       Run({.Formula = QStringLiteral("ZCU = ZC") + k12 + QStringLiteral(" x ") + F1(0.4),
            .K = klU1U2,
-           .KiKp =
-               IsDecreeAtLeast(kDecree617of2006) && IsDecreeEarlierThan(kDecree76of2007) ? kpNoJustification : kpNormal,
+           .KiKp = IsDecreeAtLeast(FSection, kDecree617of2006) && IsDecreeEarlierThan(FSection, kDecree76of2007)
+                       ? kpNoJustification
+                       : kpNormal,
            .Factors = {u1, u2, ki, kp, Const(0.4, F1(0.4))},
            .Limit = [this] { OlderMinimum(true); }});
       break;
     case 6:
       Run({.Formula = zc + F2k(0.6), .Factors = {Const(0.6, F2k(0.6))}, .Limit = [this] {
              ApplyMinimum(true);
-             if (IsCurrentDecree(kDecree452of2003) && FZCU < 50) {
+             if (IsCurrentDecree(FSection, kDecree452of2003) && FZCU < 50) {
                FZCU = 50.00;
                FMark = LimitMark();
              }
            }});
       break;
     case 7: {
-      const bool before = IsDecreeEarlierThan(kDecree3of2008);
+      const bool before = IsDecreeEarlierThan(FSection, kDecree3of2008);
       const QString text = before ? F2k(0.5) : F2(0.75);
       Run({.Formula = zc + text, .Factors = {Const(before ? 0.5 : 0.75, text)}, .Limit = minimum});
       break;
@@ -616,7 +620,7 @@ private:
       break;
     case 20:
     case 21: {
-      const bool older = IsDecreeEarlierThan(kDecree173of2000);
+      const bool older = IsDecreeEarlierThan(FSection, kDecree173of2000);
       const double f = older ? 0.7 : 0.6;
       TScheme s{.Formula = zc + F1(f) + QStringLiteral(" x K{Di} x K{Dp}"),
                 .KiKp = kpNormal,
@@ -714,7 +718,7 @@ private:
            .MinimumNote = false});
       break;
     case 32:
-      FZCU = FixedLandUnitPrice(Code);
+      FZCU = FixedLandUnitPrice(Code, FSection);
       Line(QStringLiteral("ZCU = {B") + M(FZCU, FP) + FUnit + QStringLiteral("}\r"));
       break;
     case 33:
@@ -732,21 +736,21 @@ private:
 
   // The factor by the size of the municipality, with its note under the formula.
   void TownSize() {
-    if (CurrentCadastralAreaCode == 0) {
+    if (FSection.KodKU == 0) {
       Line(QStringLiteral("{R! Není zvoleno žádné katastrální území, pozemek nelze ocenit !}\r"));
       FZCU = 0;
       return;
     }
     double k = 0;
     QString note;
-    if (CurrentPopulation > 250000) {
+    if (FSection.PocetObyvatel > 250000) {
       k = 0.5;
       note = QStringLiteral("{H*)} pro města s počtem obyvatel nad 250 tisíc");
-    } else if (CurrentPopulation > 5000) {
+    } else if (FSection.PocetObyvatel > 5000) {
       k = 0.75;
       note = QStringLiteral("{H*)} pro města s počtem obyvatel od 5 do 250 tisíc");
     } else {
-      k = IsDecreeEarlierThan(kDecree460of2009) ? 1.0 : 1.15;
+      k = IsDecreeEarlierThan(FSection, kDecree460of2009) ? 1.0 : 1.15;
       note = QStringLiteral("{H*)} pro obce s počtem obyvatel pod 5 tisíc");
     }
     Run({.Formula =
@@ -759,34 +763,36 @@ private:
 
 } // namespace
 
-double MinimumLandUnitPrice(int MinimumSubsection, double ZC) {
-  if (IsDecreeAtLeast(kDecree460of2009))
+double MinimumLandUnitPrice(int MinimumSubsection, double ZC, const TDataOddilu &Section) {
+  if (IsDecreeAtLeast(Section, kDecree460of2009))
     return 20.00;
-  if (IsDecreeAtLeast(kDecree3of2008))
+  if (IsDecreeAtLeast(Section, kDecree3of2008))
     return 10.00;
-  if (IsCurrentDecree(kDecree540of2002)) {
+  if (IsCurrentDecree(Section, kDecree540of2002)) {
     if (MinimumSubsection == 3)
       return 0.05 * ZC;
     if (MinimumSubsection == 4)
       return 0.03 * ZC;
     return 0;
   }
-  if (IsDecreeAtLeast(kDecree338of2001))
+  if (IsDecreeAtLeast(Section, kDecree338of2001))
     return 7.00;
   return 0;
 }
 
 double ZapisZCUPozemku(int Code, const QString &Caption, int MinimumSubsection, double EnteredMinimum, double ZC,
                        double KU1, double KU2, double KiIn, double KpIn, const QString &KpText, double KpAdjust,
-                       const QByteArray &KpJustification, bool ApplyMinimum) {
+                       const QByteArray &KpJustification, bool ApplyMinimum, const TDataOddilu &Section) {
   TZCU zcu(Caption, MinimumSubsection, EnteredMinimum, ZC, KU1, KU2, KiIn, KpIn, KpText, KpAdjust, KpJustification,
-           ApplyMinimum);
+           ApplyMinimum, Section);
   return zcu.Official(Code);
 }
 
 double WriteLandUnitPriceStateProperty(int Code, const QString &Caption, int MinimumSubsection, double ZC, double KU1,
                                        double KU2, double KiIn, double KpIn, const QString &KpText, double KpAdjust,
-                                       const QByteArray &KpJustification, bool ApplyMinimum) {
-  TZCU zcu(Caption, MinimumSubsection, 0, ZC, KU1, KU2, KiIn, KpIn, KpText, KpAdjust, KpJustification, ApplyMinimum);
+                                       const QByteArray &KpJustification, bool ApplyMinimum,
+                                       const TDataOddilu &Section) {
+  TZCU zcu(Caption, MinimumSubsection, 0, ZC, KU1, KU2, KiIn, KpIn, KpText, KpAdjust, KpJustification, ApplyMinimum,
+           Section);
   return zcu.StateProperty(Code);
 }

@@ -16,19 +16,22 @@
 #include <QByteArray>
 #include <QString>
 
+struct TDataOddilu;
+
 // Official valuation. MinimumSubsection counts only under decree 540/2002
 // (3: 5 % of ZC, 4: 3 % of ZC); EnteredMinimum is the item's own minimum
 // price for one paragraph of decree 393/1991. Returns 0 and writes nothing
 // for a code the decree period does not know.
 double ZapisZCUPozemku(int Code, const QString &Caption, int MinimumSubsection, double EnteredMinimum, double ZC,
                        double KU1, double KU2, double KiIn, double KpIn, const QString &KpText, double KpAdjust,
-                       const QByteArray &KpJustification, bool ApplyMinimum);
+                       const QByteArray &KpJustification, bool ApplyMinimum, const TDataOddilu &Section);
 
 // The same under a state-property regime (article 32 of the procedures):
 // codes 16 and 0 to 5; the procedures set no minimum price.
 double WriteLandUnitPriceStateProperty(int Code, const QString &Caption, int MinimumSubsection, double ZC, double KU1,
                                        double KU2, double KiIn, double KpIn, const QString &KpText, double KpAdjust,
-                                       const QByteArray &KpJustification, bool ApplyMinimum);
+                                       const QByteArray &KpJustification, bool ApplyMinimum,
+                                       const TDataOddilu &Section);
 
-// The minimum price per m2 of the decree in force (0 for none).
-double MinimumLandUnitPrice(int MinimumSubsection, double ZC);
+// The minimum price per m2 of the section's decree (0 for none).
+double MinimumLandUnitPrice(int MinimumSubsection, double ZC, const TDataOddilu &Section);

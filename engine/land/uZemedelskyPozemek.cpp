@@ -51,26 +51,27 @@ constexpr char kMinimumMark[] = "{H *)}";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString ParagraphReference(int Kind) {
-  return QStringLiteral("{G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind) + QStringLiteral("}. ");
+QString ParagraphReference(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, Kind) +
+         QStringLiteral("}. ");
 }
 
-void WriteExplanation(int Kind, int ParagraphCode) {
+void WriteExplanation(int Kind, int ParagraphCode, const TDataOddilu &Section) {
   QString s1;
   QString s2;
-  if (IsDecreeEarlierThan(kDecree393of1991)) {
+  if (IsDecreeEarlierThan(Section, kDecree393of1991)) {
     if (ParagraphCode == kMeadowParagraphCode)
       s1 = QStringLiteral("Cena pozemku zapsaného v evidenci nemovitostí jako louka a pastvina činí 75\u00a0% ceny "
                           "orné půdy určené podle sazeb uvedených v příloze č.\u00a09.");
-  } else if (IsDecreeEarlierThan(kDecree178of1994)) {
-  } else if (IsDecreeEarlierThan(kDecree441of2013)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree178of1994)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree441of2013)) {
     s1 = QStringLiteral("Základní cena ZC pozemku se upraví přirážkami a srážkami o další vlivy podle přílohy "
                         "č.\u00a0");
-    if (!IsDecreeLaterThan295of1995())
+    if (!IsDecreeLaterThan295of1995(Section))
       s2 = QStringLiteral("17.");
-    else if (IsDecreeEarlierThan(kDecree540of2002))
+    else if (IsDecreeEarlierThan(Section, kDecree540of2002))
       s2 = QStringLiteral("17 a koeficientem K{Dp}.");
-    else if (IsDecreeEarlierThan(kDecree3of2008))
+    else if (IsDecreeEarlierThan(Section, kDecree3of2008))
       s2 = QStringLiteral("20 a koeficientem K{Dp}.");
     else
       s2 = QStringLiteral("23 a koeficientem K{Dp}.");
@@ -78,23 +79,27 @@ void WriteExplanation(int Kind, int ParagraphCode) {
     s1 = QStringLiteral("Základní cena ZC pozemku se upraví se zdůvodněním přirážkami a srážkami podle přílohy "
                         "č.\u00a05.");
   }
-  if (IsDecreeAtLeast(kDecree178of1994))
-    Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + ParagraphReference(Kind) + s1 + s2, kParStandard);
+  if (IsDecreeAtLeast(Section, kDecree178of1994))
+    Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + ParagraphReference(Kind, Section) + s1 + s2,
+         kParStandard);
   else
-    Line(QStringLiteral("Výpočet ceny pozemku podle {G§\u00a0") + GetParagraphNumber(Kind) + QStringLiteral("}. ") + s1,
+    Line(QStringLiteral("Výpočet ceny pozemku podle {G§\u00a0") + GetParagraphNumber(Section, Kind) +
+             QStringLiteral("}. ") + s1,
          kParStandard);
   Line(QString());
 }
 
 // Agricultural land is priced without Kp; the line says so.
-void WriteNeutralKp() { WriteSaleabilityCoefficientKp(QStringLiteral("1.00"), QByteArray(), 1.0, 0); }
+void WriteNeutralKp(const TDataOddilu &Section) {
+  WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
+}
 
 // The lowest adjusted base price of the regime and decree; 0 for none.
-double MinimumUnitPrice(TRegime Regime) {
+double MinimumUnitPrice(TRegime Regime, const TDataOddilu &Section) {
   if (Regime == TRegime::StateProperty)
     return 1.0;
-  if (Regime == TRegime::Official && IsDecreeLaterThan(kDecree173of2000))
-    return IsDecreeEarlierThan(kDecree3of2008) ? 0.70 : 1.0;
+  if (Regime == TRegime::Official && IsDecreeLaterThan(Section, kDecree173of2000))
+    return IsDecreeEarlierThan(Section, kDecree3of2008) ? 0.70 : 1.0;
   return 0;
 }
 
@@ -108,12 +113,13 @@ QString ParcelLine(TVAIOEngine &E, int Row, const QString &Bpej) {
 // other regimes only a ZC of the area's average price. The stored number of
 // the BPEJ cell is a position in the item window's list: only its sign
 // counts, it indexes nothing.
-void CheckBasePrice(TRegime Regime, int Position, int Row, const QString &Bpej, double ZC, const TStringList &Prices) {
+void CheckBasePrice(TRegime Regime, int Position, int Row, const QString &Bpej, double ZC, const TStringList &Prices,
+                    const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const bool average =
       Regime == TRegime::Official ? Bpej == QLatin1String("*") : e.ReadDouble(kParcels, 0.0, kBpejColumn, Row) < 0;
-  if (IsDecreeAtLeast(kDecree178of1994) && average) {
-    CheckAverageAgriculturalBasePrice(Position, ZC);
+  if (IsDecreeAtLeast(Section, kDecree178of1994) && average) {
+    CheckAverageAgriculturalBasePrice(Position, ZC, Section);
     return;
   }
   if (Regime != TRegime::Official)
@@ -122,25 +128,26 @@ void CheckBasePrice(TRegime Regime, int Position, int Row, const QString &Bpej, 
   if (index < 0)
     WarnAboutItem(QStringLiteral("neplatné BPEJ ") + Bpej + QStringLiteral(" !"), tzChyba, Position);
   else if (FloatsDiffer(Prices.Objects(index) / 100.0, ZC))
-    WarnAboutItem(M(ZC, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" je chybná základní cena pro BPEJ ") +
+    WarnAboutItem(M(ZC, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" je chybná základní cena pro BPEJ ") +
                       Prices.Strings(index) + QStringLiteral(" !"),
                   tzChyba, Position);
 }
 
-void WriteHeader(TRegime Regime, bool WithAdjustment) {
+void WriteHeader(TRegime Regime, bool WithAdjustment, const TDataOddilu &Section) {
   const QString adjustment = WithAdjustment ? QStringLiteral("úprava") : QString();
-  const QString adjustmentUnit = WithAdjustment ? UB(kUnitPercent) : QString();
+  const QString adjustmentUnit = WithAdjustment ? UB(kUnitPercent, Section) : QString();
   if (Regime == TRegime::StateProperty) {
     Line(QStringLiteral("pol.\tpopis\tBPEJ\tZC\t\túprava\t\tvýměra pozemku\tcena pozemku\t"), kParHeader);
-    Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + UB(kUnitPercent) +
-         QStringLiteral("\t\t") + UB(kUnitSquareMetre) + QLatin1Char('\t') + UB(kUnitCrowns) + QStringLiteral("\t}"));
+    Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t") +
+         UB(kUnitPercent, Section) + QStringLiteral("\t\t") + UB(kUnitSquareMetre, Section) + QLatin1Char('\t') +
+         UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
     return;
   }
   BeginReportTableKeepRow(2, {1000}, false);
   Line(QStringLiteral("Pol.\tpopis\tBPEJ\tZC\t\t") + adjustment + QStringLiteral("\t\tvýměra\tcena\t"), kParHeader);
-  Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\t\t") + adjustmentUnit +
-       QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns) +
-       QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t") + adjustmentUnit +
+       QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") +
+       UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 }
 
 void WriteTotals(TRegime Regime, double Area, double Price) {
@@ -158,11 +165,11 @@ void WriteTotals(TRegime Regime, double Area, double Price) {
   Line(QString(), kParStandard);
 }
 
-double PriceAgriculturalLand(int Position, TRegime Regime) {
+double PriceAgriculturalLand(int Position, TRegime Regime, const TDataOddilu &Section) {
   int kind = 0;
   int id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
   const int paragraphCode = ReadFieldInteger(e, L::Odstavec);
@@ -172,28 +179,31 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
   switch (Regime) {
   case TRegime::Official:
     if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("pozemku"), kParStandard))
-      WriteExplanation(kind, paragraphCode);
-    if (IsDecreeBetween295of1995And441of2013()) {
-      WriteNeutralKp();
+      WriteExplanation(kind, paragraphCode, Section);
+    if (IsDecreeBetween295of1995And441of2013(Section)) {
+      WriteNeutralKp(Section);
       Line(QString());
     }
-    if (IsDecreeEarlierThan(kDecree393of1991) && paragraphCode == kMeadowParagraphCode)
+    if (IsDecreeEarlierThan(Section, kDecree393of1991) && paragraphCode == kMeadowParagraphCode)
       meadow = kMeadowFactor;
-    ReadDataFileForPrice([&] { LoadCodeValueListFile(prices, SoilUnitPriceFileName(ReadFieldChecked(e, L::Tab2))); });
+    ReadDataFileForPrice([&] {
+      LoadCodeValueListFile(prices,
+                            SoilUnitPriceFileName(Section, ReadFieldChecked(e, L::Tab2)));
+    });
     break;
   case TRegime::StateProperty:
-    Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + ParagraphReference(kind) +
+    Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + ParagraphReference(kind, Section) +
              QStringLiteral("Základní cena ZC pozemku se upraví přirážkami a srážkami o další vlivy podle přílohy "
                             "č.\u00a018 a koeficientem K{Dp}.\r"),
          kParColumns);
-    if (IsDecreeLaterThan295of1995()) {
-      WriteNeutralKp();
+    if (IsDecreeLaterThan295of1995(Section)) {
+      WriteNeutralKp(Section);
       Line(QString());
     }
     break;
   case TRegime::Guideline:
-    Line(QStringLiteral("Určení směrné hodnoty vybraného zemědělského pozemku podle ") + ParagraphReference(kind) +
-             QLatin1Char('\r'),
+    Line(QStringLiteral("Určení směrné hodnoty vybraného zemědělského pozemku podle ") +
+             ParagraphReference(kind, Section) + QLatin1Char('\r'),
          kParStandard);
     break;
   }
@@ -202,13 +212,13 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
   double areaSurcharge = 0;
   QString areaNote;
   if (Regime == TRegime::Guideline)
-    AgriculturalLandSupplementText(CurrentCadastralAreaFlags, areaSurcharge, areaNote);
+    AgriculturalLandSupplementText(Section, Section.PriznakyKU, areaSurcharge, areaNote);
 
-  const bool adjusted = Regime != TRegime::Official || IsDecreeAtLeast(kDecree178of1994);
-  WriteHeader(Regime, adjusted);
+  const bool adjusted = Regime != TRegime::Official || IsDecreeAtLeast(Section, kDecree178of1994);
+  WriteHeader(Regime, adjusted, Section);
   TSeznamUpravy reasons;
   ClearAdjustmentReasons(reasons);
-  const double minimum = MinimumUnitPrice(Regime);
+  const double minimum = MinimumUnitPrice(Regime, Section);
 
   const int rows = StoredListCount(e, kParcels, 0);
   double totalArea = 0;
@@ -220,7 +230,7 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
       continue;
     QString line = ParcelLine(e, r, bpej);
     const double zc = RoundToDecimals(2, e.ReadDouble(kParcels, 0.0, kBasePriceColumn, r));
-    CheckBasePrice(Regime, Position, r, bpej, zc, prices);
+    CheckBasePrice(Regime, Position, r, bpej, zc, prices, Section);
     line += QStringLiteral("\t{M") + M(zc, 2) + QStringLiteral("}\t");
 
     bool rowMinimum = false;
@@ -240,7 +250,7 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
         line += GetAdjustmentFootnoteMark(kParcels, reasons, r, u, L::Upravy.Ident);
       }
       if (Regime == TRegime::Official)
-        CheckBpejRowLocationSurcharge(Position, r);
+        CheckBpejRowLocationSurcharge(Position, r, Section);
       if (minimum > 0 && zcu < minimum) {
         zcu = minimum;
         rowMinimum = true;
@@ -262,26 +272,30 @@ double PriceAgriculturalLand(int Position, TRegime Regime) {
 
   WriteTotals(Regime, totalArea, totalPrice);
   if (minimumUsed)
-    Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(minimum, 2) + U(kUnitPerSquareMetre) +
-         QLatin1Char('\r'));
+    Line(QStringLiteral("{H*)} byla použita minimální stanovená cena ") + M(minimum, 2) +
+         U(kUnitPerSquareMetre, Section) + QLatin1Char('\r'));
   if (Regime == TRegime::Guideline) {
     if (!areaNote.isEmpty())
       Line(QLatin1String(kMinimumMark) + QLatin1Char(' ') + areaNote + QLatin1Char('\r'));
   } else {
     WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
   }
-  return ApplyItemOwnershipShare(Position, totalPrice);
+  return ApplyItemOwnershipShare(Section, Position, totalPrice);
 }
 
 } // namespace
 
-double PriceAgriculturalLandByDecree(int Position) { return PriceAgriculturalLand(Position, TRegime::Official); }
-
-double PriceAgriculturalLandStateProperty(int Position) {
-  return PriceAgriculturalLand(Position, TRegime::StateProperty);
+double PriceAgriculturalLandByDecree(int Position, const TDataOddilu &Section) {
+  return PriceAgriculturalLand(Position, TRegime::Official, Section);
 }
 
-double GuidelineValueAgriculturalLand(int Position) { return PriceAgriculturalLand(Position, TRegime::Guideline); }
+double PriceAgriculturalLandStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceAgriculturalLand(Position, TRegime::StateProperty, Section);
+}
+
+double GuidelineValueAgriculturalLand(int Position, const TDataOddilu &Section) {
+  return PriceAgriculturalLand(Position, TRegime::Guideline, Section);
+}
 
 void RegisterAgriculturalLandWriters() {
   RegisterItemWriter(TItemWriter::PriceAgriculturalLandByDecree, PriceAgriculturalLandByDecree);

@@ -5,9 +5,12 @@
 // regime: the official valuation, the state-property procedures and the
 // guideline value of the acquisition tax.
 
-double PriceAgriculturalLandByDecree(int Position);
-double PriceAgriculturalLandStateProperty(int Position);
-double GuidelineValueAgriculturalLand(int Position);
+#include "storage/helpers/unGlobals.h"
+
+// Section: the settings of the item's section (the loaded section's without it).
+double PriceAgriculturalLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceAgriculturalLandStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double GuidelineValueAgriculturalLand(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // Registers the three writers with the dispatch; called once at start-up.
 void RegisterAgriculturalLandWriters();

@@ -13,7 +13,9 @@ namespace {
 
 const QString kNbsp = QStringLiteral("\u00A0");
 
-TStavbaPasem Komunikace(int Decree) { return PostavPasma(Decree, BuildRoadLandIndexBands); }
+TStavbaPasem Komunikace(int Decree) {
+  return PostavPasma(Decree, [](TPolePorovnavaci &p) { BuildRoadLandIndexBands(p); });
+}
 
 TStavbaPasem Urbanizovane(int Kind, bool Nezastaveny, int Decree = kDecree441of2013) {
   return PostavPasma(Decree, [=](TPolePorovnavaci &p) { BuildGuidelineLocationIndexBands(Kind, Nezastaveny, p); });

@@ -112,7 +112,8 @@ void InstallUpgradeServices() {
   TSluzbyPrevoduPozemku &land = SluzbyPrevoduPozemku;
   land.BuildingPlotBasePriceByPopulation = BuildingPlotBasePriceByPopulation;
   land.GetBuildingPlotAdjustmentRules = GetBuildingPlotAdjustmentRules;
-  land.GetBuildingPlotVariantFields = GetBuildingPlotVariantFields;
+  land.GetBuildingPlotVariantFields =
+      static_cast<void (*)(int, bool &, bool &, bool &, bool &, bool &, bool &)>(GetBuildingPlotVariantFields);
   land.BasePriceLetterIndexCoefficient = BasePriceLetterIndexCoefficient;
   land.FillWaterAreaParagraphItems = FillWaterAreaParagraphItems;
   land.FillBuildingLandParagraphItems = FillBuildingLandParagraphItems;

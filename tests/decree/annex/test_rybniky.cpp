@@ -9,6 +9,9 @@
 
 namespace {
 
+// The rows of the loaded section's decree.
+void Kr2(TPoleUpravy &Rows) { BuildPondKr2Rows(Rows); }
+
 QString U(const char *Utf8) { return QString::fromUtf8(Utf8); }
 
 constexpr const char *kKorunaAsfalt = "zpevnění koruny hráze a vzdušného svahu asfaltovou či betonovou vozovkou";
@@ -67,7 +70,7 @@ TEST(PondTables, Kr1AndKr2VariantsByDecree) {
     EXPECT_EQ(kr1.back().Text, U("porušené výpustní potrubí"));
     EXPECT_EQ(kr1.back().Skupina, 8);
 
-    const TPoleUpravy kr2 = RadkyPredpisu(c.Decree, BuildPondKr2Rows);
+    const TPoleUpravy kr2 = RadkyPredpisu(c.Decree, Kr2);
     ASSERT_EQ(kr2.size(), c.Kr2Rows);
     ExpectNumbering(kr2);
     EXPECT_EQ(kr2.front().Text, U(c.Kr2First));
@@ -166,7 +169,7 @@ TEST(PondTables, SingleChoiceTablesUnderEveryDecree) {
 }
 
 TEST(PondTables, Kr2From338of2001Values) {
-  const TPoleUpravy rows = RadkyPredpisu(kDecree338of2001, BuildPondKr2Rows);
+  const TPoleUpravy rows = RadkyPredpisu(kDecree338of2001, Kr2);
   const double values[] = {1, 0.9, 0.8, 0.7, 0.5, 0.5, 0.2};
   ASSERT_EQ(rows.size(), std::size(values));
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -177,7 +180,7 @@ TEST(PondTables, Kr2From338of2001Values) {
   EXPECT_EQ(rows[5].Text, U("všechny rybníky a malé vodní nádrže v přírodní rezervaci, vodárenském pásmu, s "
                             "protipovodňovým opatřením podle rozhodnutí vodohospodářského orgánu za předpokladu "
                             "zohlednnění úbytku produkce"));
-  const TPoleUpravy old = RadkyPredpisu(kDecree295of1995, BuildPondKr2Rows);
+  const TPoleUpravy old = RadkyPredpisu(kDecree295of1995, Kr2);
   const double oldValues[] = {0.8, 0.6, 0.4, 0.2};
   ASSERT_EQ(old.size(), std::size(oldValues));
   for (size_t i = 0; i < old.size(); ++i)

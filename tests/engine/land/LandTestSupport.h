@@ -12,7 +12,10 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/engine/land/SectionHanded.h"
 #include "tests/engine/report/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -54,6 +57,10 @@ protected:
     if (Fill)
       Fill(table);
     return WriteItem(table);
+  }
+
+  void ExpectPricedByTheSectionHanded(const std::function<double(int, const TDataOddilu &)> &Writer, int Position) {
+    ::ExpectPricedByTheSectionHanded(Writer, Position, [this] { return Taken(); });
   }
 
   // Stores Count at (Col, -1) of Ident in the item at Position, as a damaged

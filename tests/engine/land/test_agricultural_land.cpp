@@ -134,7 +134,7 @@ TEST_F(AgriculturalLandTest, AverageBasePriceCheck) {
   for (const auto &c : cases) {
     ui.Messages.clear();
     CurrentAgriculturalBasePrice = c.Section;
-    CheckAverageAgriculturalBasePrice(item, c.Value);
+    CheckAverageAgriculturalBasePrice(item, c.Value, CurrentSectionSettings());
     ASSERT_EQ(ui.Messages.size(), c.Warns ? 1 : 0) << c.Section << " " << c.Value;
     if (c.Warns) {
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
@@ -150,9 +150,9 @@ TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
   const int item = Land({});
   TScriptedUserInterface ui;
   CurrentAgriculturalSurcharge = 0;
-  CheckAgriculturalLocationSurcharge(item, 0); // 0 is a surcharge like any other
+  CheckAgriculturalLocationSurcharge(item, 0, CurrentSectionSettings()); // 0 is a surcharge like any other
   EXPECT_TRUE(ui.Messages.isEmpty());
-  CheckAgriculturalLocationSurcharge(item, 5);
+  CheckAgriculturalLocationSurcharge(item, 5, CurrentSectionSettings());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
   EXPECT_EQ(ui.Messages[0].Text, Warning("5~% je chybná polohová přirážka zemědělských pozemků (odpovídající "
@@ -160,9 +160,9 @@ TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
 
   ui.Messages.clear();
   CurrentAgriculturalSurcharge = 12.5;
-  CheckAgriculturalLocationSurcharge(item, 12.5000001);
+  CheckAgriculturalLocationSurcharge(item, 12.5000001, CurrentSectionSettings());
   EXPECT_TRUE(ui.Messages.isEmpty());
-  CheckAgriculturalLocationSurcharge(item, 10);
+  CheckAgriculturalLocationSurcharge(item, 10, CurrentSectionSettings());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Text, Warning("10~% je chybná polohová přirážka zemědělských pozemků (odpovídající "
                                          "přirážka pro zvolené k.ú. a cenový předpis je 12,5~%) !"));
@@ -189,7 +189,7 @@ TEST_F(AgriculturalLandTest, RowLocationSurchargeFromItsItemisedAdjustments) {
     for (const double section : {0.0, 10.0, 20.0}) {
       ui.Messages.clear();
       CurrentAgriculturalSurcharge = section;
-      CheckBpejRowLocationSurcharge(item, 1);
+      CheckBpejRowLocationSurcharge(item, 1, CurrentSectionSettings());
       EXPECT_EQ(ui.Messages.size(), section == c.Surcharge ? 0 : 1) << c.What << " " << section;
     }
   }
@@ -202,7 +202,7 @@ TEST_F(AgriculturalLandTest, RowCheckWithDamagedAdjustmentCount) {
   });
   TScriptedUserInterface ui;
   CurrentAgriculturalSurcharge = 3;
-  CheckBpejRowLocationSurcharge(item, 1);
+  CheckBpejRowLocationSurcharge(item, 1, CurrentSectionSettings());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(T("0~% je chybná polohová přirážka")));
 }
@@ -534,4 +534,33 @@ TEST_F(AgriculturalGuidelineTest, ChecksOnlyTheAveragePrice) {
       Land({{{.Bpej = "99999", .BpejNumber = 2, .ZC = 3}, {.Bpej = "*", .BpejNumber = -1, .ZC = 9.5}}}));
   EXPECT_EQ(Texts(ui), QStringList{Warning("9,50~Kč/m2 je chybná hodnota pro průměrnou ZC zemědělských pozemků "
                                            "(neodpovídá zvolenému k.ú. a cenovému předpisu) !")});
+}
+
+// The price file, the minimum, the checks of the area and the texts follow
+// the section handed to the writer, whatever section is loaded.
+TEST_F(AgriculturalLandTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  using TWriter = double (*)(int, const TDataOddilu &);
+  const struct {
+    const char *What;
+    int DocumentType;
+    int Decree;
+    int AreaFlags;
+    TWriter Writer;
+  } cases[] = {
+      {"540/2002", dpUredni, kDecree540of2002, 0, PriceAgriculturalLandByDecree},
+      {"441/2013", dpUredni, kDecree441of2013, 0, PriceAgriculturalLandByDecree},
+      {"state property", dpMajetekStatu, kPrinciples1May2008, 0, PriceAgriculturalLandStateProperty},
+      {"guideline value of a city", dpSmernaHodnota, kDecree419of2013, 0x10, GuidelineValueAgriculturalLand},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
+    CurrentCadastralAreaFlags = c.AreaFlags;
+    CurrentAgriculturalBasePrice = 2;
+    CurrentAgriculturalSurcharge = 0;
+    const int item = Land({{{.ZC = 1, .Adjustment = -40}, {.Bpej = "*", .ZC = 2, .Adjustment = 10, .Area = 33}}});
+    ExpectPricedByTheSectionHanded(c.Writer, item);
+  }
 }

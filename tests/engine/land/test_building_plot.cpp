@@ -435,3 +435,30 @@ TEST_F(BuildingPlotTest, TheRecordedPlotAreaNeedsEvenBasePrices) {
   Taken();
   EXPECT_EQ(LastPlotArea, 7);
 }
+
+// The columns, coefficients, minimum and citations follow the section handed
+// to the writer, whatever section is loaded.
+TEST_F(BuildingPlotTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  using TWriter = double (*)(int, const TDataOddilu &);
+  const struct {
+    const char *What;
+    int DocumentType;
+    int Decree;
+    int Regime;
+    TWriter Writer;
+  } cases[] = {
+      {"460/2009", dpUredni, kDecree460of2009, 0, PriceBuildingPlotByDecree},
+      {"540/2002", dpUredni, kDecree540of2002, 0, PriceBuildingPlotByDecree},
+      {"a state-property procedure", dpMajetekStatu, kDecree460of2009, kProcedures1Apr2010,
+       PriceBuildingPlotStateProperty},
+      {"the principles", dpMajetekStatu, kPrinciples1May2008, 0, PriceBuildingPlotStateProperty},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
+    Document.Regime(c.Regime);
+    ExpectPricedByTheSectionHanded(c.Writer, Plot(kTwoParcels));
+  }
+}

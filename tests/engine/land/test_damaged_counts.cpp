@@ -39,7 +39,7 @@ const TWriterSite kWriters[] = {
     {"WriteParcelsAtUnitPrice", kBuildingLandParcelTableIdent,
      [](int) {
        double area = 0;
-       WriteParcelsAtUnitPrice(100, area);
+       WriteParcelsAtUnitPrice(100, area, CurrentSectionSettings());
      }},
     {"ComputeStoreyRatio", kBuiltUpAreaTableIdent,
      [](int p) {

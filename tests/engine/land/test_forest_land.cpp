@@ -335,3 +335,27 @@ TEST_F(ForestLandTest, TheDispatchersReachEveryWriter) {
   EXPECT_DOUBLE_EQ(CenaPolozkySmerna(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018), 200);
   ClearItemWriters();
 }
+
+// The minimum, the Kp line and the texts follow the section handed to the
+// writer, whatever section is loaded.
+TEST_F(ForestLandTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  using TWriter = double (*)(int, const TDataOddilu &);
+  const struct {
+    const char *What;
+    int DocumentType;
+    int Decree;
+    TWriter Writer;
+  } cases[] = {
+      {"3/2008", dpUredni, kDecree3of2008, PriceForestLandByDecree},
+      {"452/2003", dpUredni, kDecree452of2003, PriceForestLandByDecree},
+      {"state property", dpMajetekStatu, kPrinciples1May2008, PriceForestLandStateProperty},
+      {"guideline value", dpSmernaHodnota, kDecree441of2013, GuidelineValueForestLand},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
+    ExpectPricedByTheSectionHanded(c.Writer,
+                                   Forest({{"1", "les", "3K", 0.90, -30, 100}, {"2", "les", "1A", 9.80, 0, 250.5}}));
+  }
+}

@@ -19,6 +19,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "tests/engine/land/SectionHanded.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -643,3 +644,37 @@ TEST(LandWriters, GuidelineAndPriceMapWritersAreRegistered) {
 }
 
 } // namespace
+
+// The guideline values follow the section handed to the writer (its listed
+// base price, decree and document type), whatever section is loaded.
+TEST_F(GuidelineTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  using TWriter = std::function<double(int, const TDataOddilu &)>;
+  const TWriter plot = [](int Position, const TDataOddilu &Section) {
+    return GuidelineValueUrbanisedPlot(Position, TestPlotBands, Section);
+  };
+  const TWriter building = [](int Position, const TDataOddilu &Section) {
+    return GuidelineValueBuilding(Position, TestPlotBands, Section);
+  };
+  const struct {
+    const char *What;
+    TWriter Writer;
+    std::function<int()> Make;
+  } cases[] = {
+      {"an urbanised plot", plot,
+       [&] {
+         return Plot(1065, 0, 800, Parcels({500, 300}));
+       }},
+      {"an other plot with its reduction", plot, [&] { return Plot(1066, 0, 2000, Parcels({100}), 0); }},
+      {"a building on a plot of the price map", building,
+       [&] {
+         return Item(1067, QStringLiteral("Dům"), [&](TTableBuilder &t) {
+           BuildingData(t, true, 90, 100);
+           t.Bool(kPriceMapIdent, true).Double(kPriceMapPriceIdent, 1500);
+         });
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    ExpectPricedByTheSectionHanded(c.Writer, c.Make(), [this] { return Taken(); });
+  }
+}

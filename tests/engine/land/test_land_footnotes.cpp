@@ -172,7 +172,7 @@ TEST_F(LandFootnotesTest, BasePriceOfTheTerritory) {
     ui.Messages.clear();
     CurrentBuildingLandBasePrice = c.SectionPrice;
     CurrentCadastralAreaFlags = c.Flags;
-    CheckBuildingPlotBasePrice(item, c.ZC);
+    CheckBuildingPlotBasePrice(item, c.ZC, CurrentSectionSettings());
     ASSERT_EQ(ui.Messages.size(), c.Warns ? 1 : 0) << c.What;
     if (c.Warns) {
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
@@ -208,7 +208,9 @@ TEST_F(LandFootnotesTest, MaximumDeduction) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(MaximumLandDeductionPercent(QString::fromUtf8(c.Number), QString::fromUtf8(c.Text)), c.Expected)
+    EXPECT_DOUBLE_EQ(
+        MaximumLandDeductionPercent(QString::fromUtf8(c.Number), QString::fromUtf8(c.Text), CurrentSectionSettings()),
+        c.Expected)
         << c.Decree << " " << c.Text;
   }
 }

@@ -566,3 +566,27 @@ TEST_F(LandIndexTest, ABuildingPlotsWayOfUseDoesNotSetOtherKindsMinimum) {
 }
 
 } // namespace
+
+// The route, the band tables of the indexes, the base price and the limits
+// follow the section handed to the writer, whatever section is loaded.
+TEST_F(LandIndexTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  const struct {
+    const char *What;
+    int Decree;
+    int Code;
+    const char *Paragraph;
+    double Vp;
+  } cases[] = {
+      {"a location plot with its reduction", kDecree441of2013, 5, "§~4 odst.~6", 2000},
+      {"a road plot before 199/2014", kDecree441of2013, 3, "§~4 odst.~4", 0},
+      {"an index plot of 345/2015", kDecree345of2015, 2, "§~4 odst.~2", 0},
+      {"an index plot of 199/2014", kDecree199of2014, 2, "§~4 odst.~2", 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.Decree(c.Decree);
+    CurrentPopulation = 16000;
+    ExpectPricedByTheSectionHanded(PriceLandByPriceIndex, Plot(c.Code, c.Paragraph, c.Vp, Parcels({10, 20})));
+  }
+}

@@ -40,11 +40,13 @@ protected:
 
   double Official(const TArgs &A) {
     return ZapisZCUPozemku(A.Code, T(A.Caption), A.MinimumSubsection, A.EnteredMinimum, A.ZC, A.KU1, A.KU2, A.Ki, A.Kp,
-                           QString::fromUtf8(A.KpText), A.KpAdjust, QByteArray(), A.ApplyMinimum);
+                           QString::fromUtf8(A.KpText), A.KpAdjust, QByteArray(), A.ApplyMinimum,
+                           CurrentSectionSettings());
   }
   double State(const TArgs &A) {
     return WriteLandUnitPriceStateProperty(A.Code, T(A.Caption), A.MinimumSubsection, A.ZC, A.KU1, A.KU2, A.Ki, A.Kp,
-                                           QString::fromUtf8(A.KpText), A.KpAdjust, QByteArray(), A.ApplyMinimum);
+                                           QString::fromUtf8(A.KpText), A.KpAdjust, QByteArray(), A.ApplyMinimum,
+                                           CurrentSectionSettings());
   }
   // The heading of a formula with its legal reference and the empty line after it.
   static TLines Heading(const char *Formula, const char *Caption = "§~28~odst.~2") {

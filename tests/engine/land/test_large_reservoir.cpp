@@ -232,8 +232,8 @@ TEST_F(LargeReservoirTest, WaterAreaCoefficientsAndMinimums) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " code " << c.Code);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(WaterAreaLandCoefficient(c.Code), c.K);
-    EXPECT_DOUBLE_EQ(WaterAreaMinimumUnitPrice(c.Code), c.Minimum);
+    EXPECT_DOUBLE_EQ(WaterAreaLandCoefficient(c.Code, CurrentSectionSettings()), c.K);
+    EXPECT_DOUBLE_EQ(WaterAreaMinimumUnitPrice(c.Code, CurrentSectionSettings()), c.Minimum);
   }
 }
 
@@ -382,3 +382,44 @@ TEST_F(LargeReservoirTest, StateProperty) {
 }
 
 } // namespace
+
+// The routes, coefficients, minimums and texts follow the section handed to
+// the writer, whatever section is loaded.
+TEST_F(LargeReservoirTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  using TWriter = double (*)(int, const TDataOddilu &);
+  const struct {
+    const char *What;
+    int DocumentType;
+    int Decree;
+    TWriter Writer;
+    TReservoir Reservoir;
+  } cases[] = {
+      {"code 3 under 3/2008",
+       dpUredni,
+       kDecree3of2008,
+       PriceLargeReservoirByDecree,
+       {.Code = 3, .Parcels = {{40, 1000}}}},
+      {"code 5 from 460/2009 with Kp",
+       dpUredni,
+       kDecree460of2009,
+       PriceLargeReservoirByDecree,
+       {.Code = 5, .Parcels = {{400, 100}}}},
+      {"the building-land table of 540/2002",
+       dpUredni,
+       kDecree540of2002,
+       PriceLargeReservoirByDecree,
+       {.Parcels = {{400, 100}}, .UnitPrice = 0.5, .Area = 1000}},
+      {"the principles of 30 January 2009",
+       dpMajetekStatu,
+       kPrinciples30Jan2009,
+       PriceLargeReservoirStateProperty,
+       {.Parcels = {{100, 100}}, .UnitPrice = 0.5, .Area = 10000}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
+    ExpectPricedByTheSectionHanded(c.Writer, Reservoir(c.Reservoir));
+  }
+}

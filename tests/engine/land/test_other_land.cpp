@@ -155,7 +155,7 @@ TEST_F(OtherLandTest, CoefficientsAndMinimumPricesByDecree) {
   };
   for (const auto &c : coefficients) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(OtherLandCoefficient(c.Code), c.K) << c.Decree << " " << c.Code;
+    EXPECT_DOUBLE_EQ(OtherLandCoefficient(c.Code, CurrentSectionSettings()), c.K) << c.Decree << " " << c.Code;
   }
   const struct {
     int Decree;
@@ -170,7 +170,8 @@ TEST_F(OtherLandTest, CoefficientsAndMinimumPricesByDecree) {
   };
   for (const auto &m : minimums) {
     Document.Decree(m.Decree);
-    EXPECT_DOUBLE_EQ(OtherLandMinimumPrice(m.Code, m.MinimumCode, m.Zc), m.Minimum) << m.Decree << " " << m.Code;
+    EXPECT_DOUBLE_EQ(OtherLandMinimumPrice(m.Code, m.MinimumCode, m.Zc, CurrentSectionSettings()), m.Minimum)
+        << m.Decree << " " << m.Code;
   }
 }
 
@@ -440,7 +441,7 @@ TEST_F(OtherLandTest, IndexKindFromBasePriceByPopulationAndCode) {
                                                            {kDecree199of2014, 22, 30},
                                                            {kDecree199of2014, 4, 0}}) {
     Document.Decree(decree);
-    EXPECT_DOUBLE_EQ(OtherLandIndexMinimumPrice(code), minimum) << decree << " " << code;
+    EXPECT_DOUBLE_EQ(OtherLandIndexMinimumPrice(code, CurrentSectionSettings()), minimum) << decree << " " << code;
   }
 }
 
@@ -511,8 +512,10 @@ protected:
     d.UpravyZCStavebnich = Adjustments;
     StoreSectionData(dm.IOEngine, Id, d);
   }
+  // An item of section 1, the loaded one.
   int MiningItem(std::initializer_list<std::pair<int, int>> Entries) {
     return IndexLand(kOtherLandByIndexKind, 22, "§~9 odst.~3", AreaGrid({{10, 0}}), {}, [&](TTableBuilder &t) {
+      t.Int(kItemSectionIdent, 1);
       t.Int(kMiningMunicipalitiesIdent, int(Entries.size()), 0, -1).Int(kMiningMunicipalitiesIdent, 2, 1, -1);
       int k = 0;
       for (const auto &[section, zuj] : Entries) {
@@ -551,7 +554,7 @@ TEST_F(SurfaceMiningTest, HalfTheHighestOrTheLowest) {
     Section(2, 529303, c.Other);
     const int item = MiningItem({{1, 0}, {2, 529303}});
     Taken();
-    EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item), c.Zc) << c.Other;
+    EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSectionSettings()), c.Zc) << c.Other;
     const QByteArray text = Taken();
     EXPECT_TRUE(Contains(text, {{c.Choice, ""}, {"", ""}, {"", ""}})) << text.toStdString();
     EXPECT_TRUE(Contains(text, {{c.Listed, ""}})) << text.toStdString();
@@ -563,14 +566,21 @@ TEST_F(SurfaceMiningTest, HalfTheHighestOrTheLowest) {
   Section(2, 529303, 400);
   const int item = MiningItem({{1, 0}, {2, 529303}});
   Taken();
-  SurfaceMiningAreaBasePrice(item);
+  SurfaceMiningAreaBasePrice(item, CurrentSectionSettings());
   EXPECT_TRUE(Contains(Taken(), {{"ZC = 1~000,00~Kč/m2 / 2 = {B500,00~Kč/m2}", ""}}));
+}
+
+// The item's own entry counts with the section handed to the writer, the
+// others with their base prices under its decree, whatever section is loaded.
+TEST_F(SurfaceMiningTest, TheSectionHandedCountsNotTheLoadedOne) {
+  Section(2, 529303, 400);
+  ExpectPricedByTheSectionHanded(SurfaceMiningAreaBasePrice, MiningItem({{1, 0}, {2, 529303}}));
 }
 
 TEST_F(SurfaceMiningTest, OneEntryGivesTheOrdinaryBasePrice) {
   Section(2, 529303, 400);
   const int item = MiningItem({{2, 529303}});
-  EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item), 1000);
+  EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSectionSettings()), 1000);
 }
 
 // An entry of another decree, of a changed municipality or of a section that
@@ -592,7 +602,7 @@ TEST_F(SurfaceMiningTest, InvalidAndVanishedEntriesAreLeftOutWithAWarning) {
     TScriptedUserInterface ui;
     Section(2, 529303, 400, c.Decree);
     const int item = MiningItem({{1, 0}, {c.Section, c.StoredZuj}});
-    EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item), 1000);
+    EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSectionSettings()), 1000);
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
     EXPECT_TRUE(ui.Messages[0].Text.contains(QString::fromUtf8(c.Warning))) << ui.Messages[0].Text.toStdString();
@@ -607,7 +617,7 @@ TEST_F(SurfaceMiningTest, AFailingEntryLeavesTheSectionsOwnBasePrice) {
   Section(2, 529303, 400);
   Section(3, 529311, 300, kDecree199of2014, QStringLiteral("not a packed table"));
   const int item = MiningItem({{1, 0}, {2, 529303}, {3, 529311}});
-  EXPECT_ANY_THROW(SurfaceMiningAreaBasePrice(item));
+  EXPECT_ANY_THROW(SurfaceMiningAreaBasePrice(item, CurrentSectionSettings()));
   ExpectOwnSettings();
   const int water = IndexLand(kWaterAreaLandKind, 4, "§~8 odst.~4", AreaGrid({{10, 0}}));
   EXPECT_DOUBLE_EQ(ItemPriceByKind(water, kWaterAreaLandKind), 700);
@@ -670,6 +680,58 @@ TEST_F(OtherLandTest, WaterAreaLandExplanationAndAveragePrice) {
                                "0,25. Tuto cenu lze na základě věcného zdůvodnění snížit až o 50 %.\r",
                                kBody}}))
       << text.toStdString();
+}
+
+// Each route prices by the settings of the section it is handed, whatever
+// section is loaded: under settings unlike the item's own loaded instead, the
+// price and the report text stay the same, and the loaded settings stay as
+// they were. Handing the writer those unlike settings does change the price
+// or the text, so every case can tell the two apart.
+TEST_F(OtherLandTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  using TWriter = double (*)(int, const TDataOddilu &);
+  const struct {
+    const char *What;
+    int DocumentType;
+    int Decree;
+    TWriter Writer;
+    std::function<int()> Make;
+  } cases[] = {
+      {"own price from a building-land price", dpUredni, kDecree3of2008, PriceOtherLandByDecree,
+       [&] {
+         return OtherLand(0, OwnGrid({{"1", 1000, 0, 100, 10, -5}}));
+       }},
+      {"own price of code 4 with its Kp", dpUredni, kDecree460of2009, PriceOtherLandByDecree,
+       [&] {
+         return OtherLand(4, OwnGrid({{"1", 1000, -10, 100}}));
+       }},
+      {"average agricultural price", dpUredni, kDecree540of2002, PriceOtherLandByDecree,
+       [&] {
+         return OtherLand(2, {}, AverageGrid({{"1", 10, 20, -80, 100}, {"2", 2, 0, 0, 10}}));
+       }},
+      {"state property", dpMajetekStatu, kPrinciples1May2008, PriceOtherLandStateProperty,
+       [&] {
+         return OtherLand(3, OwnGrid({{"1", 1000, -20, 100}}));
+       }},
+      {"index kind by population", dpUredni, kDecree441of2013, PriceOtherLandByLocationIndex,
+       [&] {
+         return IndexLand(kOtherLandByIndexKind, 22, "§~9 odst.~2 písm.~b)", AreaGrid({{10, 0}}));
+       }},
+      {"index kind by the listed base price", dpUredni, kDecree441of2013, PriceOtherLandByLocationIndex,
+       [&] {
+         return IndexLand(kOtherLandByIndexKind, 5, "§~9 odst.~5", AreaGrid({{100, -80}, {10, 0}}));
+       }},
+      {"water area", dpUredni, kDecree199of2014, PriceWaterAreaLand,
+       [&] {
+         return IndexLand(kWaterAreaLandKind, 4, "§~8 odst.~4", AreaGrid({{10, 0}}));
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
+    ExpectPricedByTheSectionHanded(c.Writer, c.Make());
+  }
 }
 
 TEST_F(OtherLandTest, AnItemWithoutParagraphStopsWithAMessage) {

@@ -525,3 +525,32 @@ TEST_F(PondTest, SmallReservoirStateProperty) {
       << text.toStdString();
   EXPECT_TRUE(text.contains(RenderMarkup({{"CS = CSR x K{DR1} x K{DR2} x K{Di} x K{Dp}", {}}}).trimmed()));
 }
+
+// The parts, coefficients and texts follow the section handed to the writer,
+// whatever section is loaded.
+TEST_F(PondTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
+  using TWriter = double (*)(int, const TDataOddilu &);
+  const struct {
+    const char *What;
+    int DocumentType;
+    int Decree;
+    TWriter Writer;
+    int Kind;
+  } cases[] = {
+      {"fish pond, 441/2013", dpUredni, kDecree441of2013, PricePondByDecree, kFishPondKind},
+      {"fish pond, 178/1994", dpUredni, kDecree178of1994, PricePondByDecree, kFishPondKind},
+      {"fish pond, state property", dpMajetekStatu, kPrinciples1May2008, PricePondStateProperty, kFishPondKind},
+      {"small reservoir, 173/2000", dpUredni, kDecree173of2000, PriceSmallReservoirByDecree, kSmallReservoirKind},
+      {"small reservoir, state property", dpMajetekStatu, kPrinciples1May2008, PriceSmallReservoirStateProperty,
+       kSmallReservoirKind},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    TScriptedUserInterface ui;
+    Document.DocumentType(c.DocumentType);
+    Document.Decree(c.Decree);
+    TPond pond = Part({.DamType = -1, .Outlet = false, .Drains = {{0, 1, 100}}, .Age = 30, .LandPrice = 10});
+    pond.Kr[0] = 0.8;
+    ExpectPricedByTheSectionHanded(c.Writer, Pond(pond, c.Kind));
+  }
+}
