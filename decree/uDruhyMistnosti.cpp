@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unGlobals.h"
 
 namespace {
 
@@ -72,24 +73,32 @@ constexpr TRegimeRoomKindRow kRegimeRoomKinds[] = {
     {49, true, "(bez rozlišení)", 0.1},
 };
 
-bool WithinDecrees(int From, int Before) {
-  return (From == 0 || IsDecreeAtLeast(From)) && (Before == 0 || IsDecreeEarlierThan(Before));
+bool WithinDecrees(const TDataOddilu &Section, int From, int Before) {
+  return (From == 0 || IsDecreeAtLeast(Section, From)) && (Before == 0 || IsDecreeEarlierThan(Section, Before));
 }
 
 } // namespace
 
 QVector<TKoeficient> ZjistiKoeficienty() {
+  // The decree alone decides; the rest of the record stays empty.
+  TDataOddilu loaded;
+  loaded.Vyhlaska = CurrentDecreeId;
+  return ZjistiKoeficienty(loaded);
+}
+
+QVector<TKoeficient> ZjistiKoeficienty(const TDataOddilu &Section) {
   QVector<TKoeficient> list;
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(Section)) {
     for (const TRegimeRoomKindRow &row : kRegimeRoomKinds)
       list.append({row.ID, row.Platnost, QString::fromUtf8(row.Nazev), row.Koef});
     return list;
   }
   for (const TRoomKindRow &row : kRoomKinds) {
-    if (!WithinDecrees(row.ExistsFrom, row.ExistsBefore))
+    if (!WithinDecrees(Section, row.ExistsFrom, row.ExistsBefore))
       continue;
-    const char *name = row.NazevFromSwitch && IsDecreeAtLeast(row.NameSwitch) ? row.NazevFromSwitch : row.Nazev;
-    list.append({row.ID, WithinDecrees(row.CountsFrom, row.CountsBefore), QString::fromUtf8(name), row.Koef});
+    const char *name =
+        row.NazevFromSwitch && IsDecreeAtLeast(Section, row.NameSwitch) ? row.NazevFromSwitch : row.Nazev;
+    list.append({row.ID, WithinDecrees(Section, row.CountsFrom, row.CountsBefore), QString::fromUtf8(name), row.Koef});
   }
   return list;
 }

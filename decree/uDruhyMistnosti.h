@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+struct TDataOddilu;
+
 // A kind of room of the floor-area tables and its counting coefficient under
 // the decree in force. A kind that the decree does not count stays in the
 // list with Platnost false, so that a stored id can still be recognised.
@@ -19,3 +21,5 @@ struct TKoeficient {
 // order. The two families use different ids for like kinds; a stored id is
 // looked up in the list of the decree in force.
 QVector<TKoeficient> ZjistiKoeficienty();
+// The same under the decree of a section's settings.
+QVector<TKoeficient> ZjistiKoeficienty(const TDataOddilu &Section);

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <span>
 
@@ -105,48 +106,67 @@ QString ListText(const char *Head, std::initializer_list<const char *> Items) {
 
 } // namespace
 
-QString GetSkpCodeForDecree(int Index) {
-  if (IsPrinciplesRegimeInForce())
+namespace {
+
+// The decree alone decides the code lists; the rest of the record stays empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
+}
+
+} // namespace
+
+QString GetSkpCodeForDecree(int Index) { return GetSkpCodeForDecree(Index, LoadedDecree()); }
+
+QString GetSkpCodeForDecree(int Index, const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section))
     return CodeAt(kSkpBuildingsC, Index);
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(Section, kDecree540of2002))
     return CodeAt(kSkpBuildingsA, Index);
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return CodeAt(kSkpBuildingsB, Index);
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kSkpBuildingsC, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return CodeAt(kSkpBuildingsD, Index);
-  if (IsDecreeEarlierThan(kDecree450of2012))
+  if (IsDecreeEarlierThan(Section, kDecree450of2012))
     return CodeAt(kSkpBuildingsE, Index);
   return CodeAt(kSkpBuildingsF, Index);
 }
 
-QString GetSkpCodeForDecreeHall(int Index) {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree456of2008))
+QString GetSkpCodeForDecreeHall(int Index) { return GetSkpCodeForDecreeHall(Index, LoadedDecree()); }
+
+QString GetSkpCodeForDecreeHall(int Index, const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section) || IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kSkpHalls1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return CodeAt(kSkpHalls2, Index);
   return CodeAt(kSkpHalls3, Index);
 }
 
-QString GetCzCcCodeForDecree(int Index) {
-  if (!IsDecreeAtLeast3of2008NoRegime())
+QString GetCzCcCodeForDecree(int Index) { return GetCzCcCodeForDecree(Index, LoadedDecree()); }
+
+QString GetCzCcCodeForDecree(int Index, const TDataOddilu &Section) {
+  if (!IsDecreeAtLeast3of2008NoRegime(Section))
     return QString();
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kCzCcBuildings1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return CodeAt(kCzCcBuildings2, Index);
-  if (IsDecreeEarlierThan(kDecree450of2012))
+  if (IsDecreeEarlierThan(Section, kDecree450of2012))
     return CodeAt(kCzCcBuildings3, Index);
   return CodeAt(kCzCcBuildings4, Index);
 }
 
-QString GetCzCcCodeForDecreeHall(int Index) {
-  if (!IsDecreeAtLeast3of2008NoRegime())
+QString GetCzCcCodeForDecreeHall(int Index) { return GetCzCcCodeForDecreeHall(Index, LoadedDecree()); }
+
+QString GetCzCcCodeForDecreeHall(int Index, const TDataOddilu &Section) {
+  if (!IsDecreeAtLeast3of2008NoRegime(Section))
     return QString();
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kCzCcHalls1, Index);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(Section, kDecree460of2009))
     return CodeAt(kCzCcHalls2, Index);
   return CodeAt(kCzCcHalls3, Index);
 }

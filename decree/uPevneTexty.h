@@ -9,15 +9,21 @@
 
 #include <QString>
 
+struct TDataOddilu;
+
 // The SKP code of the type at Index of the building or hall type list of the
 // decree in force; empty outside the table. A second entry of the same code
 // ends in "/2", which the writers cut off (CutAtSlash).
 QString GetSkpCodeForDecree(int Index);
+QString GetSkpCodeForDecree(int Index, const TDataOddilu &Section);
 QString GetSkpCodeForDecreeHall(int Index);
+QString GetSkpCodeForDecreeHall(int Index, const TDataOddilu &Section);
 // The CZ-CC code of the type at Index; empty unless decree 3/2008 or a later
 // one is in force without a principles regime, and outside the table.
 QString GetCzCcCodeForDecree(int Index);
+QString GetCzCcCodeForDecree(int Index, const TDataOddilu &Section);
 QString GetCzCcCodeForDecreeHall(int Index);
+QString GetCzCcCodeForDecreeHall(int Index, const TDataOddilu &Section);
 
 // Cemetery objects by the rows of the cemetery window's object list and its
 // stone materials (columns 0 to 8). The price is 0 where the object is not

@@ -3,6 +3,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <algorithm>
 #include <array>
@@ -176,14 +177,22 @@ constexpr std::array<TComparisonTable, 2> kCottageTables{{
 
 // Five decree periods: before 452/2003, 452/2003, 640/2004, 617/2006 and
 // 76/2007, 3/2008 and later.
-int ComparisonPeriod() {
-  if (IsDecreeEarlierThan(kDecree452of2003))
+int ComparisonPeriod(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree452of2003))
     return 0;
-  if (IsCurrentDecree(kDecree452of2003))
+  if (IsCurrentDecree(Section, kDecree452of2003))
     return 1;
-  if (IsCurrentDecree(kDecree640of2004))
+  if (IsCurrentDecree(Section, kDecree640of2004))
     return 2;
-  return IsDecreeEarlierThan(kDecree3of2008) ? 3 : 4;
+  return IsDecreeEarlierThan(Section, kDecree3of2008) ? 3 : 4;
+}
+
+// The decree alone decides the comparison tables; the rest of the record
+// stays empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
 }
 
 void LookupComparisonCell(const TComparisonTable &T, int Region, int Location, double Wear, bool Cottage, double &ZC,
@@ -422,21 +431,36 @@ int FlatIndexMethodRow(int Region, int Location) {
 }
 
 void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
-  LookupComparisonCell(kGarageTables[size_t(ComparisonPeriod())], Region, Location, Wear, false, ZC, PriceRange);
+  LookupGarageComparisonPrices(Region, Location, Wear, ZC, PriceRange, LoadedDecree());
+}
+
+void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange,
+                                  const TDataOddilu &Section) {
+  LookupComparisonCell(kGarageTables[size_t(ComparisonPeriod(Section))], Region, Location, Wear, false, ZC, PriceRange);
 }
 
 void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
-  LookupComparisonCell(kFlatTables[size_t(ComparisonPeriod())], Region, Location, Wear, false, ZC, PriceRange);
+  LookupFlatComparisonPrices(Region, Location, Wear, ZC, PriceRange, LoadedDecree());
+}
+
+void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange,
+                                const TDataOddilu &Section) {
+  LookupComparisonCell(kFlatTables[size_t(ComparisonPeriod(Section))], Region, Location, Wear, false, ZC, PriceRange);
 }
 
 void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
                                    double &PriceRange) {
-  const int period = ComparisonPeriod();
+  LookupCottageComparisonPrices(Special, Kind, Region, Location, Wear, ZC, PriceRange, LoadedDecree());
+}
+
+void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
+                                   double &PriceRange, const TDataOddilu &Section) {
+  const int period = ComparisonPeriod(Section);
   if (Special) {
     LookupComparisonCell(kGardenCottageTables[size_t(period)], Region, Location, Wear, true, ZC, PriceRange);
     return;
   }
-  if (!IsDecreeEarlierThan(kDecree617of2006)) {
+  if (!IsDecreeEarlierThan(Section, kDecree617of2006)) {
     LookupComparisonCell(kCottageTables[period == 4 ? 1 : 0], Region, Location, Wear, true, ZC, PriceRange);
     return;
   }

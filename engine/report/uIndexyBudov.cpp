@@ -43,6 +43,22 @@ constexpr int kOldestReconstruction = 50;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
+// What the building indexes ask of the loaded section, without copying the
+// texts of its record but the municipality's name.
+TDataOddilu LoadedSettings() {
+  TDataOddilu s;
+  s.Metodika = CurrentDocumentType;
+  s.Vyhlaska = CurrentDecreeId;
+  s.PostupUZSVM = CurrentRegimeId;
+  s.OceneniKDatu = CurrentValuationDate;
+  s.VecnaHodnota = CurrentCostValueMode;
+  s.VynutitKc = CurrentForceKc;
+  s.PocetObyvatel = CurrentPopulation;
+  s.PouzitUpravy = CurrentUseBasePriceAdjustments;
+  s.NazevVyjmenovane = CurrentListedMunicipalityName;
+  return s;
+}
+
 QString E(double Value) { return FormatExtended(CalcPrecision, true, Value); }
 
 // The heading of a block and the market and location indexes written below it.
@@ -56,9 +72,9 @@ void MarketAndLocationIndexes(int Position, const QString &Heading, double &Mark
   Location = ComputePriceComparisonIndex(source, Position, kLocationIndexIdent, false, true, -1, Bands);
 }
 
-void WriteBuildingPriceLine(double Price, const QString &Factors, double Result) {
-  Line(QStringLiteral("Cena stavby\t") + M(Price, 2) + U(0) + Factors + QStringLiteral(" = {B") + M(Result, 2) + U(0) +
-           QLatin1Char('}'),
+void WriteBuildingPriceLine(double Price, const QString &Factors, double Result, const QString &Crowns) {
+  Line(QStringLiteral("Cena stavby\t") + M(Price, 2) + Crowns + Factors + QStringLiteral(" = {B") + M(Result, 2) +
+           Crowns + QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), kParStandard);
 }
@@ -72,7 +88,11 @@ QString TypeLetter(const QString &ChoiceText) {
 } // namespace
 
 double ApplyMarketPositionCoefficient(int Position, double Price) {
-  if (PriceWithoutKp || IsCostValueSectionActive())
+  return ApplyMarketPositionCoefficient(Position, Price, LoadedSettings());
+}
+
+double ApplyMarketPositionCoefficient(int Position, double Price, const TDataOddilu &Section) {
+  if (PriceWithoutKp || IsCostValueSectionActive(Section))
     return Price;
   double market = 0, location = 0;
   MarketAndLocationIndexes(Position, QStringLiteral("Výpočet koeficientu úpravy ceny dle polohy a trhu"), market,
@@ -83,22 +103,30 @@ double ApplyMarketPositionCoefficient(int Position, double Price) {
        "\\pard\\qj\\tx3000\\f0 ");
   Line(QString(), kParStandard);
   const double result = RoundToDecimals(2, Price * pp);
-  WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(pp, 3, 2), result);
+  WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(pp, 3, 2), result, U(0, Section));
   return result;
 }
 
 double ApplyMarketAndPositionIndices(int Position, double Price, const TIndexBands &Bands) {
+  return ApplyMarketAndPositionIndices(Position, Price, LoadedSettings(), Bands);
+}
+
+double ApplyMarketAndPositionIndices(int Position, double Price, const TDataOddilu &Section, const TIndexBands &Bands) {
   double market = 0, location = 0;
   MarketAndLocationIndexes(Position, QStringLiteral("Výpočet koeficientů trhu a polohy"), market, location, Bands);
   const double result = RoundToDecimals(2, Price * market * location);
   WriteBuildingPriceLine(Price, QStringLiteral(" x ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2),
-                         result);
+                         result, U(0, Section));
   return result;
 }
 
 void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRatio) {
+  GetStoreyCountClass(ClassText, ClassValue, StoreyRatio, LoadedSettings());
+}
+
+void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRatio, const TDataOddilu &Section) {
   ClassText.clear();
-  const bool fromOne = IsDecreeAtLeast(kDecree450of2012);
+  const bool fromOne = IsDecreeAtLeast(Section, kDecree450of2012);
   if (StoreyRatio > 2) {
     ClassText = fromOne ? QStringLiteral("III. Podlažnost > 2") : QStringLiteral("I. Podlažnost > 2");
     ClassValue = fromOne ? 0.02 : 0;
@@ -112,6 +140,10 @@ void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRa
 }
 
 double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText) {
+  return ComputeStoreyRatio(Position, Text, ClassText, LoadedSettings());
+}
+
+double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   double total = 0, ground = 0;
   const int rows = StoredListCount(e, kBuiltUpAreaTableIdent, 0);
@@ -125,10 +157,10 @@ double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText) {
   }
   if (FloatsDiffer(total, 0) && ground == 0)
     WarnAboutItem(QStringLiteral("není určena zastavěná plocha 1.\u00a0NP !"), tzChyba, Position);
-  Text = N(total, 2, 2) + U(2) + QStringLiteral(" / ") + N(ground, 2, 2) + U(2);
+  Text = N(total, 2, 2) + U(2, Section) + QStringLiteral(" / ") + N(ground, 2, 2) + U(2, Section);
   const double ratio = ground == 0 ? 0 : total / ground;
   double value = 0;
-  GetStoreyCountClass(ClassText, value, ratio);
+  GetStoreyCountClass(ClassText, value, ratio, Section);
   Text += FloatsEqual(ratio, 1) ? QStringLiteral(" = 1") : QStringLiteral(" = ") + N(ratio, CalcPrecision, 2);
   return value;
 }
@@ -147,7 +179,9 @@ double ComputeAgeCoefficient(QString &Text, double Raise, double Age) {
   return k;
 }
 
-QString ConstructionIndexAnnexRef() {
+QString ConstructionIndexAnnexRef() { return ConstructionIndexAnnexRef(LoadedSettings()); }
+
+QString ConstructionIndexAnnexRef(const TDataOddilu &Section) {
   QString ref = QStringLiteral("příloha č.") + kNbsp;
   int annex = 0;
   switch (Engine().TableTag()) {
@@ -166,7 +200,7 @@ QString ConstructionIndexAnnexRef() {
   default:
     return ref;
   }
-  return ref + GetAnnexNumber(annex) + QStringLiteral(", tabulka č.") + kNbsp + QLatin1Char('2');
+  return ref + GetAnnexNumber(annex, Section) + QStringLiteral(", tabulka č.") + kNbsp + QLatin1Char('2');
 }
 
 double ComputeConstructionIndexIV(int Position) {
@@ -175,12 +209,22 @@ double ComputeConstructionIndexIV(int Position) {
   return ComputeConstructionIndexIV(Position, table);
 }
 
+double ComputeConstructionIndexIV(int Position, const TDataOddilu &Section) {
+  TPolePorovnavaci table;
+  BuildConstructionTable(OpenTableGetTag(Position), table, Section);
+  return ComputeConstructionIndexIV(Position, table, Section);
+}
+
 double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
+  return ComputeConstructionIndexIV(Position, Table, LoadedSettings());
+}
+
+double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int kind = OpenTableGetTag(Position);
-  double age = GetAgeFromYearOrAge(e.ReadDouble(kAgeIdent));
+  double age = GetAgeFromYearOrAge(e.ReadDouble(kAgeIdent), Section.OceneniKDatu);
   if (e.ReadBoolean(kReconstructedIdent)) {
-    const int reconstruction = GetAgeFromYearOrAge(e.ReadDouble(kReconstructedIdent, 0.0));
+    const int reconstruction = GetAgeFromYearOrAge(e.ReadDouble(kReconstructedIdent, 0.0), Section.OceneniKDatu);
     if (reconstruction <= kOldestReconstruction)
       age = reconstruction + kReconstructionAge;
     else
@@ -189,7 +233,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
   const double raise = e.ReadBoolean(kCoefficientSIdent, false) ? e.ReadDouble(kCoefficientSIdent, 0.0) : 0;
 
   Line(QString());
-  Line(QStringLiteral("{BVýpočet indexu konstrukce a vybavení I{DV}}\t") + ConstructionIndexAnnexRef(),
+  Line(QStringLiteral("{BVýpočet indexu konstrukce a vybavení I{DV}}\t") + ConstructionIndexAnnexRef(Section),
        "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ");
   Line(QString());
   BeginReportTableKeepRow(2, {800}, false);
@@ -197,7 +241,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
   Line(QStringLiteral("{Učíslo\t\t\t}"));
   BeginReportTableKeepRow(1, {800}, true);
 
-  int number = (kind == kFlatByPriceIndexKind || IsDecreeEarlierThan(kDecree364of2010)) ? 1 : 0;
+  int number = (kind == kFlatByPriceIndexKind || IsDecreeEarlierThan(Section, kDecree364of2010)) ? 1 : 0;
   const QString sep = ReportStyle.Tabulky ? QStringLiteral(" ") : QStringLiteral("\t");
   // No limit bounds the sum: it is the plain sum of the rows above the last,
   // whatever their order.
@@ -218,7 +262,7 @@ double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
       const QString &name = Table.TabPorovnavaci[size_t(i)].NazevZnaku;
       const bool storey = kind == kFamilyHouseByPriceIndexKind && i == kStoreyRow;
       if (storey) {
-        value = ComputeStoreyRatio(Position, storeyText, bandText);
+        value = ComputeStoreyRatio(Position, storeyText, bandText, Section);
         tail = sep + QStringLiteral("{Ha)}");
       } else {
         // A band the stored choice does not name, or one without a value,
@@ -279,20 +323,25 @@ void WarnBuildingPositionUnset(int Region, int Location, int Item) {
 
 void CheckBuildingPositionInCadastralArea(const QString &Region, const QString &Location, int Item,
                                           const TLocationMatch &Matches) {
+  CheckBuildingPositionInCadastralArea(Region, Location, Item, LoadedSettings(), Matches);
+}
+
+void CheckBuildingPositionInCadastralArea(const QString &Region, const QString &Location, int Item,
+                                          const TDataOddilu &Section, const TLocationMatch &Matches) {
   QString entry;
-  if ((CurrentDocumentType == dpUredni && IsDecreeAtLeast(kDecree441of2013)) ||
-      CurrentDocumentType == dpSmernaHodnota) {
-    entry = CurrentListedMunicipalityName;
-    if (CurrentUseBasePriceAdjustments)
+  if ((Section.Metodika == dpUredni && IsDecreeAtLeast(Section, kDecree441of2013)) ||
+      Section.Metodika == dpSmernaHodnota) {
+    entry = Section.NazevVyjmenovane;
+    if (Section.PouzitUpravy)
       entry += QStringLiteral(" do 1000000");
     // Havířov is valued as a place of its own although the decree names Karviná.
     if (SameNameIgnoringBlanks(Location, QStringLiteral("HAVÍŘOV")) &&
-        SameNameIgnoringBlanks(CurrentListedMunicipalityName, QStringLiteral("KARVINÁ")))
+        SameNameIgnoringBlanks(Section.NazevVyjmenovane, QStringLiteral("KARVINÁ")))
       entry = QStringLiteral("HAVÍŘOV");
   } else {
     entry = KpAreaName;
   }
-  if (!Matches(Region, Location, entry, CurrentPopulation))
+  if (!Matches(Region, Location, entry, Section.PocetObyvatel))
     WarnAboutItem(QStringLiteral("poloha stavby neodpovídá zvolenému katastrálnímu území !"), tzChyba, Item);
 }
 
@@ -319,6 +368,25 @@ void BuildConstructionTable(int Kind, TPolePorovnavaci &Table) {
     break;
   case kFlatByPriceIndexKind:
     BuildFlatTypeIndexBands(Table);
+    break;
+  default:
+    break;
+  }
+}
+
+void BuildConstructionTable(int Kind, TPolePorovnavaci &Table, const TDataOddilu &Section) {
+  switch (Kind) {
+  case kGarageByPriceIndexKind:
+    BuildGarageTypeIndexBands(Table, Section);
+    break;
+  case kCottageByPriceIndexKind:
+    BuildCottageTypeIndexBands(Table, Section);
+    break;
+  case kFamilyHouseByPriceIndexKind:
+    BuildFamilyHouseTypeIndexBands(Table, Section);
+    break;
+  case kFlatByPriceIndexKind:
+    BuildFlatTypeIndexBands(Table, Section);
     break;
   default:
     break;

@@ -46,6 +46,18 @@ constexpr char kDescriptionPrefix[] = "\\pard\\qj\\tx600\\tx3600\\f0 ";
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
+// What K4 asks of the loaded section, without copying the texts of its
+// record.
+TDataOddilu LoadedSettings() {
+  TDataOddilu s;
+  s.Metodika = CurrentDocumentType;
+  s.Vyhlaska = CurrentDecreeId;
+  s.PostupUZSVM = CurrentRegimeId;
+  s.KompletniK4 = CurrentCompleteK4;
+  s.VynutitKc = CurrentForceKc;
+  return s;
+}
+
 int Precision() { return CalcPrecision; }
 
 // A stored number taken as a whole number, saturated.
@@ -60,7 +72,9 @@ int WholeNumber(double Value) {
 }
 
 // The coefficient of surplus and missing constructions.
-double SurplusCoefficient() { return IsCurrentDecree(kDecree178of1994) ? 1.85 : 1.852; }
+double SurplusCoefficient(const TDataOddilu &Section) {
+  return IsCurrentDecree(Section, kDecree178of1994) ? 1.85 : 1.852;
+}
 
 bool TextOutputActive() { return CurrentReportStream && !SuppressReportText; }
 
@@ -115,7 +129,7 @@ private:
   QString FLast;
 };
 
-void WriteK4Explanation(double C) {
+void WriteK4Explanation(double C, const TDataOddilu &Section) {
   const QByteArray standard(kParStandard);
   const QByteArray list(kParLegend);
   const QString cText = N(C, 3, 2);
@@ -128,11 +142,11 @@ void WriteK4Explanation(double C) {
                       "vybavením."),
        list);
   Line(QString(), standard);
-  if (!IsDecreeLaterThan(kDecree295of1995))
+  if (!IsDecreeLaterThan(Section, kDecree295of1995))
     return;
   Line(QStringLiteral("Dále platí, že"), AddKeepWithNext(standard));
-  if (IsDecreeEarlierThan(kDecree450of2012)) {
-    if (IsDecreeEarlierThan(kDecree617of2006))
+  if (IsDecreeEarlierThan(Section, kDecree450of2012)) {
+    if (IsDecreeEarlierThan(Section, kDecree617of2006))
       Line(QStringLiteral("\t1. u přebývající konstrukce se její objemový podíl násobí zlomkem 1/K{Di} "
                           "a\u00a0koeficientem ") +
                cText + QStringLiteral(" a\u00a0připočte se k součtu objemových podílů,"),
@@ -234,13 +248,15 @@ double GetAreaCoefficientK2(int Item) {
   return zp > 0 ? RoundToDecimals(Precision() + 2, 6.6 / zp + 0.92) : 0;
 }
 
-double GetHeightCoefficientK3(int Item) {
+double GetHeightCoefficientK3(int Item) { return GetHeightCoefficientK3(Item, LoadedSettings()); }
+
+double GetHeightCoefficientK3(int Item, const TDataOddilu &Section) {
   const int kind = ItemKind(Item);
   if (kind != kBuildingKind && kind != kHallKind)
     return 1;
   const double v = ReadFieldNumber(Engine(), TBudovaRozvrzeni::PrumernaVyska);
   const int decimals = Precision() + 2;
-  const bool old = IsCurrentDecree(kDecree178of1994);
+  const bool old = IsCurrentDecree(Section, kDecree178of1994);
   if (kind == kBuildingKind) {
     if (!(v > 0))
       return 0;
@@ -270,8 +286,10 @@ TConstructionCodes Codes(std::initializer_list<int> Single, std::initializer_lis
 
 } // namespace
 
-TConstructionCodes GetMeasureRuleCodes(int Location) {
-  if (IsDecreeAtLeast(kDecree617of2006) && !IsPrinciplesRegimeInForce()) {
+TConstructionCodes GetMeasureRuleCodes(int Location) { return GetMeasureRuleCodes(Location, LoadedSettings()); }
+
+TConstructionCodes GetMeasureRuleCodes(int Location, const TDataOddilu &Section) {
+  if (IsDecreeAtLeast(Section, kDecree617of2006) && !IsPrinciplesRegimeInForce(Section)) {
     if (Location == 2)
       return Codes({7, 10}, {{12, 17}, {19, 30}});
     // Only 0 to 2 can be chosen; any other location counts as a building.
@@ -284,6 +302,12 @@ TConstructionCodes GetMeasureRuleCodes(int Location) {
 
 double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &FormulaName, QString &FormulaText,
                                                    double &Divisor, bool KeepDecreeShare) {
+  return ComputeConstructionShareFromCost(Item, Row, FormulaName, FormulaText, Divisor, KeepDecreeShare,
+                                          LoadedSettings());
+}
+
+double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &FormulaName, QString &FormulaText,
+                                                   double &Divisor, bool KeepDecreeShare, const TDataOddilu &Section) {
   FormulaName.clear();
   FormulaText.clear();
   Divisor = 0;
@@ -296,23 +320,25 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
 
   const int p = Precision();
   const double ck = RoundToDecimals(2, cost);
-  const QString costText = QStringLiteral("{B") + M(ck, 2) + U(0) + QStringLiteral("}") + QStringLiteral(" / (");
+  const QString costText =
+      QStringLiteral("{B") + M(ck, 2) + U(0, Section) + QStringLiteral("}") + QStringLiteral(" / (");
   const int kind = ItemKind(Item);
   QString name, text;
   switch (kind) {
   case kBuildingKind:
   case kHallKind: {
-    const double zc = GetItemBasePrice(Item);
+    const double zc = GetItemBasePrice(Item, Section);
     const double k1 = GetConstructionCoefficientK1(Item);
     const double k2 = GetAreaCoefficientK2(Item);
-    const double k3 = GetHeightCoefficientK3(Item);
+    const double k3 = GetHeightCoefficientK3(Item, Section);
     const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
-    const double op = GetEnclosedSpaceOrFloorArea(Item, false);
+    const double ki = IsDecreeLaterThan(Section, kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
+    const double op = GetEnclosedSpaceOrFloorArea(Item, false, Section);
     Divisor = op * zc * k1 * k2 * k3 * k5 * ki;
-    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
-           N(k1, p, 2) + QStringLiteral(" x ") + N(k2, p + 2, 2) + QStringLiteral(" x ") + N(k3, p + 2, 2) +
-           QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
+    text = costText + N(op, 2, 2) + U(3, Section) + QStringLiteral(" x ") + M(zc, 2) + U(6, Section) +
+           QStringLiteral(" x ") + N(k1, p, 2) + QStringLiteral(" x ") + N(k2, p + 2, 2) + QStringLiteral(" x ") +
+           N(k3, p + 2, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) +
+           QStringLiteral(")");
     name = QStringLiteral("CK / (OP x ZC x K{D1} x K{D2} x K{D3} x K{D5} x K{Di})");
     break;
   }
@@ -320,24 +346,24 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
   case kCottageKind:
   case kOutbuildingKind:
   case kGarageKind: {
-    const double zc = GetItemBasePrice(Item);
+    const double zc = GetItemBasePrice(Item, Section);
     const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
-    const double op = GetEnclosedSpaceOrFloorArea(Item, false);
+    const double ki = IsDecreeLaterThan(Section, kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
+    const double op = GetEnclosedSpaceOrFloorArea(Item, false, Section);
     Divisor = op * zc * k5 * ki;
-    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6) + QStringLiteral(" x ") +
-           N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
+    text = costText + N(op, 2, 2) + U(3, Section) + QStringLiteral(" x ") + M(zc, 2) + U(6, Section) +
+           QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
     // The family house has no name of its own for the basic price.
     FormulaName = kind == kFamilyHouseKind ? QStringLiteral("CK / (OP x ZC x K{D5} x K{Di})")
                                            : QStringLiteral("CK / (OP x ZCK x K{D5} x K{Di})");
     break;
   }
   case kFlatKind: {
-    const double zc = GetItemBasePrice(Item);
+    const double zc = GetItemBasePrice(Item, Section);
     const int location = e.ReadInteger(kFlatLocationIdent);
     const double k1 = location == 2 ? 1.0 : GetConstructionCoefficientK1(Item);
     const double k5 = ReadFieldNumber(e, TStavbaRozvrzeni::Poloha);
-    const double ki = IsDecreeLaterThan(kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
+    const double ki = IsDecreeLaterThan(Section, kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
     int group = Row;
     while (group > 1 && e.ReadDouble(kElementTableIdent, 0.0, L::kSloupecNazev, group) == 0)
       --group;
@@ -348,13 +374,13 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
     const bool flagged = number >= kFirstSharedMeasureCode &&
                          e.ReadBoolean(kSharedMeasureIdent, false, 0, number - kFirstSharedMeasureCode);
     const bool ruled = number >= 0 && number < int(TConstructionCodes().size()) &&
-                       GetMeasureRuleCodes(location).test(std::size_t(number));
+                       GetMeasureRuleCodes(location, Section).test(std::size_t(number));
     const double pp = flagged || !ruled ? RoundToDecimals(2, e.ReadDouble(kSharedMeasureIdent))
-                                        : GetEnclosedSpaceOrFloorArea(Item, false);
+                                        : GetEnclosedSpaceOrFloorArea(Item, false, Section);
     Divisor = pp * zc * k1 * k5 * ki;
-    text = costText + N(pp, 2, 2) + U(2) + QStringLiteral(" x ") + M(zc, 2) + U(5) + QStringLiteral(" x ") +
-           N(k1, p, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) +
-           QStringLiteral(")");
+    text = costText + N(pp, 2, 2) + U(2, Section) + QStringLiteral(" x ") + M(zc, 2) + U(5, Section) +
+           QStringLiteral(" x ") + N(k1, p, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") +
+           N(ki, p, 2) + QStringLiteral(")");
     name = QStringLiteral("CK / (PP x ZC x K{D1} x K{D5} x K{Di})");
     break;
   }
@@ -373,12 +399,16 @@ double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &F
 // ---------------------------------------------------------------- K4
 
 double Valuation::ComputeEquipmentCoefficientK4(int Item) {
+  return ComputeEquipmentCoefficientK4(Item, LoadedSettings());
+}
+
+double Valuation::ComputeEquipmentCoefficientK4(int Item, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int p = Precision();
-  const double c = SurplusCoefficient();
+  const double c = SurplusCoefficient(Section);
   const QString cText = N(c, 3, 2);
   const QByteArray standard(kParStandard);
-  const bool showStandard = CurrentCompleteK4;
+  const bool showStandard = Section.KompletniK4;
 
   Line(QString());
   Line(QStringLiteral("{BVýpočet koeficientu vybavení stavby K{D4}}"), AddKeepWithNext(standard));
@@ -387,7 +417,7 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
   // Registering the explanation without writing it would make later items
   // refer to text that is nowhere in the report.
   if (TextOutputActive() && FirstUseOrReferComputation(2, QStringLiteral("koeficientu vybavení K{D4}"), standard))
-    WriteK4Explanation(c);
+    WriteK4Explanation(c, Section);
 
   WriteUserRichText(e.ReadString(kK4DescriptionIdent), true);
   WriteItemAttachments(e, CurrentReportStream, kK4DescriptionAttachmentsIdent);
@@ -424,9 +454,9 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
       const double a = s * u / 100;
       QString shareText = N(s, p + 2, 3);
       if (u != 100)
-        shareText += QStringLiteral(" x ") + N(u, p + 2, 0) + U(7);
+        shareText += QStringLiteral(" x ") + N(u, p + 2, 0) + U(7, Section);
       int k = row.Class;
-      if (k == L::kPodleNakladu && IsDecreeEarlierThan(kDecree450of2012)) {
+      if (k == L::kPodleNakladu && IsDecreeEarlierThan(Section, kDecree450of2012)) {
         k = L::kNadstandard;
         WarnAboutItem(QStringLiteral("aktuální vyhláška nedovoluje použití nákladů na pořízení, proto je "
                                      "konstrukce \"") +
@@ -435,7 +465,7 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
       }
       double costShare = 0;
       if (k == L::kPodleNakladu) {
-        costShare = ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true);
+        costShare = ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true, Section);
         footnotes.Remember(formulaName);
         // Exactly twice the standard cost is enough.
         if (FloatLess(row.Cost, 2 * a * divisor)) {
@@ -474,9 +504,9 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
       case L::kPodleNakladu: {
         d = (costShare - a) * c;
         const QString mark = footnotes.Mark(formulaName, formulaText);
-        Line(names.For(name) + QStringLiteral("\t") + TrimWithNbsp(U(0)) + QStringLiteral("\t") + QStringLiteral("(-") +
-                 shareText + QStringLiteral(" + ") + N(costShare, p + 2, 2) + mark + QStringLiteral(") x ") + cText +
-                 QStringLiteral("\t"),
+        Line(names.For(name) + QStringLiteral("\t") + TrimWithNbsp(U(0, Section)) + QStringLiteral("\t") +
+                 QStringLiteral("(-") + shareText + QStringLiteral(" + ") + N(costShare, p + 2, 2) + mark +
+                 QStringLiteral(") x ") + cText + QStringLiteral("\t"),
              rowPrefix);
         break;
       }
@@ -484,11 +514,12 @@ double Valuation::ComputeEquipmentCoefficientK4(int Item) {
         break;
       }
     } else {
-      const double surplus = ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true);
+      const double surplus =
+          ComputeConstructionShareFromCost(Item, r, formulaName, formulaText, divisor, true, Section);
       if (surplus <= 0)
         continue;
       name = row.Name;
-      if (IsDecreeEarlierThan(kDecree295of1995) && !surplusWarned) {
+      if (IsDecreeEarlierThan(Section, kDecree295of1995) && !surplusWarned) {
         surplusWarned = true;
         WarnAboutItem(
             QStringLiteral("ve znění této vyhlášky ještě nebyla přebývající konstrukce výslovně specifikována !"),
@@ -566,12 +597,16 @@ void WriteConstructionDescriptions() {
 // ---------------------------------------------------------------- entered coefficient and range
 
 double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K) {
+  return WriteEquipmentCoefficientLine(Item, Description, K, LoadedSettings());
+}
+
+double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K, const TDataOddilu &Section) {
   WriteUserRichText(Description, true);
   WriteItemAttachments(Engine(), CurrentReportStream, kK4DescriptionAttachmentsIdent);
   const bool outOfRange = FloatLess(K, 0.9) || FloatGreater(K, 1.1);
   const QString range = N(0.9, 1, 2) + QStringLiteral(" do ") + N(1.1, 1, 2);
   const QString value = N(K, Precision(), 2);
-  if (IsDecreeEarlierThan(kDecree279of1997)) {
+  if (IsDecreeEarlierThan(Section, kDecree279of1997)) {
     Line(QStringLiteral("K{Dv} = {B") + value + QStringLiteral("}\tkoeficient vybavení"));
     if (outOfRange)
       WarnAboutItem(QStringLiteral("výše koeficientu vybavení je omezena rozpětím od ") + range + QStringLiteral(" !"),

@@ -17,12 +17,15 @@
 #include <bitset>
 
 class IBuildingComputations;
+struct TDataOddilu;
 
 namespace Valuation {
 
 // K4 = 1 + 0.54 x n from the construction table (kElementTableIdent), with its report text
 // when a report stream is set. Not bounded (see WarnEquipmentCoefficientRange).
 double ComputeEquipmentCoefficientK4(int Item);
+// The same under the decree and the complete-K4 switch of a section's settings.
+double ComputeEquipmentCoefficientK4(int Item, const TDataOddilu &Section);
 
 // The volume share (a fraction) of the construction in Row of table kElementTableIdent
 // from its acquisition cost. FormulaName and FormulaText (markup) are the
@@ -32,17 +35,21 @@ double ComputeEquipmentCoefficientK4(int Item);
 // stored share.
 double ComputeConstructionShareFromCost(int Item, int Row, QString &FormulaName, QString &FormulaText, double &Divisor,
                                         bool KeepDecreeShare);
+double ComputeConstructionShareFromCost(int Item, int Row, QString &FormulaName, QString &FormulaText, double &Divisor,
+                                        bool KeepDecreeShare, const TDataOddilu &Section);
 
 } // namespace Valuation
 
 double GetConstructionCoefficientK1(int Item);
 double GetAreaCoefficientK2(int Item);
 double GetHeightCoefficientK3(int Item);
+double GetHeightCoefficientK3(int Item, const TDataOddilu &Section);
 
 // Construction numbers (0 to 255) of a flat that are measured by the flat's
 // own floor area, for the flat's location (kFlatLocationIdent).
 using TConstructionCodes = std::bitset<256>;
 TConstructionCodes GetMeasureRuleCodes(int Location);
+TConstructionCodes GetMeasureRuleCodes(int Location, const TDataOddilu &Section);
 
 // The descriptions of the constructions' execution as a report table.
 void WriteConstructionDescriptions();
@@ -51,6 +58,7 @@ void WriteConstructionDescriptions();
 // user's description (a stored, possibly compressed text), the attachments
 // and the K line, with the range warning. Returns K.
 double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K);
+double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K, const TDataOddilu &Section);
 
 // Warns about a K4 outside 0.8 to 1.2.
 void WarnEquipmentCoefficientRange(int Item, double K4);

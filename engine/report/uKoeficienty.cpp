@@ -41,9 +41,24 @@ int P() { return CalcPrecision; }
 bool AtLeast(double Value, double Bound) { return !FloatLess(Value, Bound); }
 bool Within(double Value, double Low, double High) { return !FloatLess(Value, Low) && !FloatGreater(Value, High); }
 
-bool KpApplies() { return IsDecreeLaterThan(kDecree295of1995) && !PriceWithoutKp && !IsCostValueSectionActive(); }
+// What the coefficient lines ask of the loaded section, without copying the
+// texts of its record.
+TDataOddilu LoadedSettings() {
+  TDataOddilu s;
+  s.Metodika = CurrentDocumentType;
+  s.Vyhlaska = CurrentDecreeId;
+  s.PostupUZSVM = CurrentRegimeId;
+  s.VecnaHodnota = CurrentCostValueMode;
+  s.K5 = CurrentK5;
+  s.VynutitKc = CurrentForceKc;
+  return s;
+}
 
-bool UsesConstructionTable(int Kind) {
+bool KpApplies(const TDataOddilu &Section) {
+  return IsDecreeLaterThan(Section, kDecree295of1995) && !PriceWithoutKp && !IsCostValueSectionActive(Section);
+}
+
+bool UsesConstructionTable(int Kind, const TDataOddilu &Section) {
   switch (Kind) {
   case kBuildingKind:
   case kHallKind:
@@ -52,9 +67,9 @@ bool UsesConstructionTable(int Kind) {
     return true;
   case kOutbuildingKind:
   case kGarageKind:
-    return IsDecreeLaterThan(kDecree173of2000);
+    return IsDecreeLaterThan(Section, kDecree173of2000);
   case kFlatKind:
-    return IsDecreeLaterThan(kDecree295of1995);
+    return IsDecreeLaterThan(Section, kDecree295of1995);
   default:
     return false;
   }
@@ -111,8 +126,10 @@ void WarnInvalidPositionCoefficientK5(int Item) {
   WarnAboutItem(QStringLiteral("neplatná hodnota polohového koeficientu K5 !"), tzChyba, Item);
 }
 
-void CheckPositionCoefficientK5(int Item, double K5) {
-  const double section = CurrentK5;
+void CheckPositionCoefficientK5(int Item, double K5) { CheckPositionCoefficientK5(Item, K5, LoadedSettings()); }
+
+void CheckPositionCoefficientK5(int Item, double K5, const TDataOddilu &Section) {
+  const double section = Section.K5;
   bool valid = false;
   if (AtLeast(section, 1.2))
     valid = Within(K5, 1.2, 1.25);
@@ -124,8 +141,10 @@ void CheckPositionCoefficientK5(int Item, double K5) {
     WarnInvalidPositionCoefficientK5(Item);
 }
 
-double WritePositionCoefficientK5(double K5) {
-  if (IsDecreeAtLeast(kDecree441of2013) && Engine().TableTag() == kEngineeringStructureKind &&
+double WritePositionCoefficientK5(double K5) { return WritePositionCoefficientK5(K5, LoadedSettings()); }
+
+double WritePositionCoefficientK5(double K5, const TDataOddilu &Section) {
+  if (IsDecreeAtLeast(Section, kDecree441of2013) && Engine().TableTag() == kEngineeringStructureKind &&
       ReadFieldChecked(Engine(), TInzenyrskaStavbaRozvrzeni::Liniova) && AtLeast(K5, 0.9)) {
     double raised = 0;
     QString factors;
@@ -150,8 +169,10 @@ double WritePositionCoefficientK5(double K5) {
   return K5;
 }
 
-double WritePriceChangeCoefficientKi(double Ki) {
-  if (!IsDecreeLaterThan(kDecree295of1995))
+double WritePriceChangeCoefficientKi(double Ki) { return WritePriceChangeCoefficientKi(Ki, LoadedSettings()); }
+
+double WritePriceChangeCoefficientKi(double Ki, const TDataOddilu &Section) {
+  if (!IsDecreeLaterThan(Section, kDecree295of1995))
     return 1;
   // Left blank by a window that could not read the Ki file.
   if (Ki == 0 && Engine().ReadText(kKiIdent, QStringLiteral("-")).trimmed().isEmpty())
@@ -177,23 +198,27 @@ void WarnPriceChangeCoefficientUnset(int Item, bool Always) {
 }
 
 double ClampSaleabilityAdjustment(double Adjustment) {
+  return ClampSaleabilityAdjustment(Adjustment, LoadedSettings());
+}
+
+double ClampSaleabilityAdjustment(double Adjustment, const TDataOddilu &Section) {
   double low = 0.7, high = 1.3;
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(Section)) {
     // The regimes sort among the decrees of 2009 and later; they have a range of their own.
-    if (IsDecreeEarlierThan(kPrinciples30Jan2009)) {
+    if (IsDecreeEarlierThan(Section, kPrinciples30Jan2009)) {
       low = 0.75;
       high = 1.25;
     }
-  } else if (IsDecreeEarlierThan(kDecree540of2002)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree540of2002)) {
     low = 0.9;
     high = 1.1;
-  } else if (IsDecreeEarlierThan(kDecree640of2004)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree640of2004)) {
     low = 0.85;
     high = 1.15;
-  } else if (IsDecreeEarlierThan(kDecree617of2006)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree617of2006)) {
     low = 0.8;
     high = 1.2;
-  } else if (IsDecreeEarlierThan(kDecree364of2010)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree364of2010)) {
     low = 0.75;
     high = 1.25;
   }
@@ -202,7 +227,12 @@ double ClampSaleabilityAdjustment(double Adjustment) {
 
 double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
                                      double Adjustment) {
-  if (!KpApplies()) {
+  return WriteSaleabilityCoefficientKp(KpText, Justification, Kp, Adjustment, LoadedSettings());
+}
+
+double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
+                                     double Adjustment, const TDataOddilu &Section) {
+  if (!KpApplies(Section)) {
     Line(QStringLiteral("K{Dp} = {B") + N(1, 2, 2) + QStringLiteral("}\tvlivu koeficientu\u00a0K{Dp} se neuvažuje\r"));
     return 1;
   }
@@ -211,14 +241,14 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
     RaiseBlankKp();
   const int p2 = P() + 2;
   double result = Kp;
-  if (Adjustment == 0 || IsDecreeEarlierThan(kDecree338of2001)) {
+  if (Adjustment == 0 || IsDecreeEarlierThan(Section, kDecree338of2001)) {
     if (HasArithmeticOperator(KpText))
       Line(QStringLiteral("K{Dp} = ") + EscapeMarkupText(KpText) + QStringLiteral(" = {B") + N(Kp, p2, 2) +
            QStringLiteral("}\tkoeficient prodejnosti"));
     else
       Line(QStringLiteral("K{Dp} = {B") + N(Kp, p2, 2) + QStringLiteral("}\tkoeficient prodejnosti"));
   } else {
-    const double factor = RoundToDecimals(p2, ClampSaleabilityAdjustment(Adjustment));
+    const double factor = RoundToDecimals(p2, ClampSaleabilityAdjustment(Adjustment, Section));
     result = RoundToDecimals(p2, factor * RoundToDecimals(p2, Kp));
     Line(QStringLiteral("K{Dp} = ") + N(Kp, p2, 2) + QStringLiteral(" x ") + N(factor, p2, 2) +
          QStringLiteral(" = {B") + N(result, p2, 2) + QStringLiteral("}\tkoeficient prodejnosti"));
@@ -232,21 +262,27 @@ double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Ju
 }
 
 void WarnSaleabilityCoefficientUnset(int Item, bool Always) {
-  if (Engine().ReadDouble(kKpIdent, 0.0) == 1 && !IsCostValueSectionActive())
+  WarnSaleabilityCoefficientUnset(Item, LoadedSettings(), Always);
+}
+
+void WarnSaleabilityCoefficientUnset(int Item, const TDataOddilu &Section, bool Always) {
+  if (Engine().ReadDouble(kKpIdent, 0.0) == 1 && !IsCostValueSectionActive(Section))
     WarnUnset(QStringLiteral("koeficient prodejnosti Kp není nastaven !"), Item, Always);
 }
 
-double ApplyCompletionDegree(int Kind, double Price) {
+double ApplyCompletionDegree(int Kind, double Price) { return ApplyCompletionDegree(Kind, Price, LoadedSettings()); }
+
+double ApplyCompletionDegree(int Kind, double Price, const TDataOddilu &Section) {
   if (!ReadFieldChecked(Engine(), TStavbaRozvrzeni::Nedokoncena))
     return Price;
-  const QString word = IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree617of2006)
+  const QString word = IsPrinciplesRegimeInForce(Section) || IsDecreeEarlierThan(Section, kDecree617of2006)
                            ? QStringLiteral("nedokončené")
                            : QStringLiteral("rozestavěné");
   Line(QString());
   Line(QStringLiteral("{BVýpočet ") + word + QStringLiteral(" stavby}"), AddKeepWithNext(kParStandard));
   Line(QString());
-  Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" stavby podle {G") + GetLegalReferencePrefix() +
-           GetParagraphNumber(kUnfinishedBuildingKind) +
+  Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" stavby podle {G") + GetLegalReferencePrefix(Section) +
+           GetParagraphNumber(kUnfinishedBuildingKind, Section) +
            QStringLiteral("}. Cena stavby se sníží podle stupně rozestavěnosti o\u00a0podíly chybějících "
                           "a\u00a0nedokončených konstrukcí."),
        kParStandard);
@@ -254,7 +290,7 @@ double ApplyCompletionDegree(int Kind, double Price) {
 
   const int p2 = P() + 2;
   double degree = 0;
-  if (UsesConstructionTable(Kind)) {
+  if (UsesConstructionTable(Kind, Section)) {
     degree = WriteCompletionTable();
   } else {
     degree = RoundToDecimals(p2, Engine().ReadDouble(kCompletionDegreeIdent, 0.0));
@@ -264,8 +300,9 @@ double ApplyCompletionDegree(int Kind, double Price) {
   }
 
   const double price = Price * degree / 100;
-  Line(QStringLiteral("Cena ") + word + QStringLiteral(" stavby\t") + M(Price, P()) + U(0) + QStringLiteral(" x ") +
-           N(degree, p2, 2) + U(7) + QStringLiteral(" = {B") + M(price, 2) + U(0) + QLatin1Char('}'),
+  Line(QStringLiteral("Cena ") + word + QStringLiteral(" stavby\t") + M(Price, P()) + U(0, Section) +
+           QStringLiteral(" x ") + N(degree, p2, 2) + U(7) + QStringLiteral(" = {B") + M(price, 2) + U(0, Section) +
+           QLatin1Char('}'),
        "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QString(), kParStandard);
   return RoundToDecimals(2, price);

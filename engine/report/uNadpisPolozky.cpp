@@ -223,12 +223,24 @@ bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray
   return FirstUseOrRefer(ComputationRegistry[size_t(Block)], QStringLiteral("Postup výpočtu "), What, Prefix);
 }
 
-void FormatBuildingAge(const QString &Label, QString &Text, double Value) {
-  const int age = GetAgeFromYearOrAge(Value);
+namespace {
+
+void WriteAgeText(const QString &Label, QString &Text, double Value, int ValuationDate) {
+  const int age = GetAgeFromYearOrAge(Value, ValuationDate);
   Text = QStringLiteral("{B") + QString::number(age) + QLatin1Char('}') + YearsWordCz(age);
   if (Value > 999) {
     const QString built = Label.isEmpty() ? QStringLiteral("stavba z roku") : Label + QStringLiteral(" z roku");
     Text += QStringLiteral(" (") + built + QLatin1Char(' ') + QString::number(qint64(RoundToDecimals(0, Value))) +
             QLatin1Char(')');
   }
+}
+
+} // namespace
+
+void FormatBuildingAge(const QString &Label, QString &Text, double Value) {
+  WriteAgeText(Label, Text, Value, CurrentValuationDate);
+}
+
+void FormatBuildingAge(const QString &Label, QString &Text, double Value, const TDataOddilu &Section) {
+  WriteAgeText(Label, Text, Value, Section.OceneniKDatu);
 }

@@ -69,3 +69,5 @@ bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray
 
 // "{B25} let (stavba z roku 1990)"; Label replaces "stavba".
 void FormatBuildingAge(const QString &Label, QString &Text, double Value);
+// The same at the valuation date of a section's settings.
+void FormatBuildingAge(const QString &Label, QString &Text, double Value, const TDataOddilu &Section);

@@ -38,6 +38,17 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 int P() { return CalcPrecision; }
 
+// What the wear asks of the loaded section, without copying the texts of its
+// record.
+TDataOddilu LoadedSettings() {
+  TDataOddilu s;
+  s.Metodika = CurrentDocumentType;
+  s.Vyhlaska = CurrentDecreeId;
+  s.OceneniKDatu = CurrentValuationDate;
+  s.VynutitKc = CurrentForceKc;
+  return s;
+}
+
 void WriteHead() {
   Line(QString());
   Line(QStringLiteral("{BVýpočet opotřebení}"), AddKeepWithNext(kParStandard));
@@ -52,10 +63,11 @@ double WithoutWear(double Price) {
 
 double ReducedPrice(double Price, double Wear) { return RoundToDecimals(2, (100 - Wear) / 100 * Price); }
 
-void WriteReducedPriceLine(double Price, double Wear, double Result, int WearDecimals, const QByteArray &After) {
-  Line(QStringLiteral("Cena stavby po odpočtu opotřebení\t") + M(Price, P()) + U(0) + QStringLiteral(" x (100") + U(7) +
-           QStringLiteral(" - ") + N(Wear, WearDecimals, 2) + U(7) + QStringLiteral(") = {B") + M(Result, 2) + U(0) +
-           QLatin1Char('}'),
+void WriteReducedPriceLine(double Price, double Wear, double Result, int WearDecimals, const QByteArray &After,
+                           const TDataOddilu &Section) {
+  Line(QStringLiteral("Cena stavby po odpočtu opotřebení\t") + M(Price, P()) + U(0, Section) +
+           QStringLiteral(" x (100") + U(7) + QStringLiteral(" - ") + N(Wear, WearDecimals, 2) + U(7) +
+           QStringLiteral(") = {B") + M(Result, 2) + U(0, Section) + QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), After);
 }
@@ -93,12 +105,13 @@ void WriteAnalyticExplanation() {
 
 // Wear W of the linear method from age B and further life F (both whole
 // years), cut to MaxWear with the footnote mark; writes the formula line.
-double WriteLinearWearLine(double B, double F, double MaxWear, bool AdviseAnalytic, int Item) {
+double WriteLinearWearLine(double B, double F, double MaxWear, bool AdviseAnalytic, int Item,
+                           const TDataOddilu &Section) {
   const double life = B + F;
   double wear = life > 0 ? RoundToDecimals(P(), B / life * 100) : 0;
-  if (AdviseAnalytic && IsDecreeAtLeast(kDecree178of1994) &&
-      ((FloatGreater(wear, 80) && IsDecreeEarlierThan(kDecree127of1999)) ||
-       (FloatGreater(wear, 85) && IsDecreeAtLeast(kDecree127of1999))) &&
+  if (AdviseAnalytic && IsDecreeAtLeast(Section, kDecree178of1994) &&
+      ((FloatGreater(wear, 80) && IsDecreeEarlierThan(Section, kDecree127of1999)) ||
+       (FloatGreater(wear, 85) && IsDecreeAtLeast(Section, kDecree127of1999))) &&
       Engine().IdentExists(kAnalyticMethodIdent, itInteger))
     WarnAboutItem(QStringLiteral("z důvodu vysoké míry opotřebení by pro jeho určení měla být použita analytická "
                                  "metoda !"),
@@ -166,9 +179,13 @@ QString TAnalyticTableRows::BeginRow(int Row, double &Share) {
 // ---------------------------------------------------------------- the operations
 
 double WriteAnalyticWear(bool WriteResultLine, double Price) {
+  return WriteAnalyticWear(WriteResultLine, Price, LoadedSettings());
+}
+
+double WriteAnalyticWear(bool WriteResultLine, double Price, const TDataOddilu &Section) {
   TVAIOEngine &engine = Engine();
   // Also without wear: the monument writer must not read an earlier item's age.
-  CurrentBuildingAge = GetAgeFromYearOrAge(engine.ReadDouble(kAgeIdent, 0.0));
+  CurrentBuildingAge = GetAgeFromYearOrAge(engine.ReadDouble(kAgeIdent, 0.0), Section.OceneniKDatu);
   if (PriceWithoutWear)
     return WithoutWear(Price);
   WriteHead();
@@ -196,7 +213,8 @@ double WriteAnalyticWear(bool WriteResultLine, double Price) {
     QString text = rows.BeginRow(r, share);
     const double part = RoundToDecimals(p2, engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecCast, r));
     const double percentOfBuilding = share * part;
-    const int age = GetAgeFromYearOrAge(engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecStari, r));
+    const int age =
+        GetAgeFromYearOrAge(engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecStari, r), Section.OceneniKDatu);
     const double lifeValue = engine.ReadDouble(kAnalyticTableIdent, 0.0, L::kSloupecCelkova, r);
     const bool estimate =
         engine.ReadText(kAnalyticTableIdent, QString(), L::kSloupecCelkova, r).contains(QLatin1Char('%'));
@@ -233,25 +251,29 @@ double WriteAnalyticWear(bool WriteResultLine, double Price) {
 
   const double result = ReducedPrice(Price, wear);
   if (WriteResultLine)
-    WriteReducedPriceLine(Price, wear, result, p2, kParStandard);
+    WriteReducedPriceLine(Price, wear, result, p2, kParStandard, Section);
   return result;
 }
 
 double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear) {
+  return WriteLinearWear(Item, WriteResultLine, Price, MaxWear, LoadedSettings());
+}
+
+double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear, const TDataOddilu &Section) {
   TVAIOEngine &engine = Engine();
   if (PriceWithoutWear) {
     // The monument writer reads the age after every pricing of its building.
-    CurrentBuildingAge = GetAgeFromYearOrAge(engine.ReadDouble(kAgeIdent, 0.0));
+    CurrentBuildingAge = GetAgeFromYearOrAge(engine.ReadDouble(kAgeIdent, 0.0), Section.OceneniKDatu);
     return WithoutWear(Price);
   }
   const double ageValue = ReadFieldNumber(engine, TStariRozvrzeni::Stari);
   const double furtherLifeValue = ReadFieldNumber(engine, TStariRozvrzeni::Dalsi);
-  const int age = GetAgeFromYearOrAge(ageValue);
+  const int age = GetAgeFromYearOrAge(ageValue, Section.OceneniKDatu);
   CurrentBuildingAge = age;
   WriteHead();
 
   QString ageText;
-  FormatBuildingAge(QString(), ageText, ageValue);
+  FormatBuildingAge(QString(), ageText, ageValue, Section);
   double wear = 0;
   if (!ReadFieldText(engine, TStariRozvrzeni::Dalsi).contains(QLatin1Char('%'))) {
     WriteLinearExplanation(kParColumns);
@@ -259,7 +281,7 @@ double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxW
     Line(QStringLiteral("Stáří stavby\t") + ageText, "\\pard\\qj\\tx1200\\f0 ");
     Line(QStringLiteral("Životnost\t{B") + N(age + furtherLife, 0, 2) + QLatin1Char('}') +
          YearsWordCz(WholeYears(age + furtherLife)));
-    wear = WriteLinearWearLine(age, furtherLife, MaxWear, true, Item);
+    wear = WriteLinearWearLine(age, furtherLife, MaxWear, true, Item, Section);
   } else {
     wear = std::min(RoundToDecimals(P(), furtherLifeValue) * 100, 100.0);
     WarnExpertWearAboveMaximum(Item, wear, MaxWear);
@@ -270,7 +292,7 @@ double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxW
 
   const double result = ReducedPrice(Price, wear);
   if (WriteResultLine)
-    WriteReducedPriceLine(Price, wear, result, P(), kParValues);
+    WriteReducedPriceLine(Price, wear, result, P(), kParValues, Section);
   return result;
 }
 
@@ -282,18 +304,25 @@ void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear) {
 }
 
 double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue) {
-  double result = WriteLinearWear(Item, true, Price, MaxWear);
-  if (!PriceWithoutWear && IsDecreeEarlierThan(kDecree540of2002) && result < MaterialValue) {
+  return ApplyMaterialValueFloor(Item, Price, MaxWear, MaterialValue, LoadedSettings());
+}
+
+double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue,
+                               const TDataOddilu &Section) {
+  double result = WriteLinearWear(Item, true, Price, MaxWear, Section);
+  if (!PriceWithoutWear && IsDecreeEarlierThan(Section, kDecree540of2002) && result < MaterialValue) {
     result = MaterialValue;
     // "potřebení" is the wording of the printed reports.
     Line(QStringLiteral("Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, po korekci je "
                         "tedy cena stavby rovna {B") +
-         M(MaterialValue, P()) + U(0) + QStringLiteral("}.\r"));
+         M(MaterialValue, P()) + U(0, Section) + QStringLiteral("}.\r"));
   }
   return result;
 }
 
-double WriteExpertWearEstimate(double Price) {
+double WriteExpertWearEstimate(double Price) { return WriteExpertWearEstimate(Price, LoadedSettings()); }
+
+double WriteExpertWearEstimate(double Price, const TDataOddilu &Section) {
   if (PriceWithoutWear)
     return WithoutWear(Price);
   WriteHead();
@@ -301,7 +330,7 @@ double WriteExpertWearEstimate(double Price) {
   Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7), kParStandard);
   Line(QString());
   const double result = ReducedPrice(Price, wear);
-  WriteReducedPriceLine(Price, wear, result, 2, kParValues);
+  WriteReducedPriceLine(Price, wear, result, 2, kParValues, Section);
   return result;
 }
 
@@ -323,7 +352,7 @@ double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double
          kParColumns);
     Line(QStringLiteral("Životnost\t{B") + N(age + furtherLife, 0, 2) + QLatin1Char('}') +
          YearsWordCz(WholeYears(age + furtherLife)));
-    wear = WriteLinearWearLine(age, furtherLife, MaxWear, false, -1);
+    wear = WriteLinearWearLine(age, furtherLife, MaxWear, false, -1, LoadedSettings());
   } else {
     wear = std::min(RoundToDecimals(P(), FurtherLifeOrEstimate) * 100, 100.0);
     Line(QStringLiteral("Stáří stavby\t\t") + N(Age, 0, 2) + YearsWordCz(WholeYears(Age)));
@@ -331,6 +360,6 @@ double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double
   }
 
   const double result = ReducedPrice(Price, wear);
-  WriteReducedPriceLine(Price, wear, result, 2, kParValues);
+  WriteReducedPriceLine(Price, wear, result, 2, kParValues, LoadedSettings());
   return result;
 }

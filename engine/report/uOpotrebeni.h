@@ -9,6 +9,7 @@
 #include <QVector>
 
 class TVAIOEngine;
+struct TDataOddilu;
 
 // The age in whole years of the building last priced by the analytic or a
 // linear method; the cultural-monument writer reads it after pricing the
@@ -18,6 +19,8 @@ extern int CurrentBuildingAge;
 // Wear by the analytic table of constructions (kAnalyticTableIdent). WriteResultLine adds
 // the line of the reduced price. Returns the price after wear.
 double WriteAnalyticWear(bool WriteResultLine, double Price);
+// The same under the decree and valuation date of a section's settings.
+double WriteAnalyticWear(bool WriteResultLine, double Price, const TDataOddilu &Section);
 
 // Linear wear from age (kAgeIdent) and further life (kFurtherLifeIdent), or the expert estimate
 // when the further life is typed with "%". A linear wear above MaxWear (in
@@ -25,6 +28,7 @@ double WriteAnalyticWear(bool WriteResultLine, double Price);
 // position of the item, for warnings. Raises "Not found" when kAgeIdent or kFurtherLifeIdent
 // is missing.
 double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear);
+double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear, const TDataOddilu &Section);
 
 // Warns when Estimate (percent) exceeds MaxWear beyond the tolerance.
 void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear);
@@ -32,9 +36,12 @@ void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear);
 // Linear wear of a cemetery structure; under decrees before 540/2002 the
 // price does not fall below MaterialValue.
 double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue);
+double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue,
+                               const TDataOddilu &Section);
 
 // Wear by the expert estimate in percent of kExpertWearIdent.
 double WriteExpertWearEstimate(double Price);
+double WriteExpertWearEstimate(double Price, const TDataOddilu &Section);
 
 // Linear wear of a pond with age and further life given by the caller, or
 // with IsEstimate the expert estimate FurtherLifeOrEstimate as a fraction of 1.

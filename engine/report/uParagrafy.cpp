@@ -512,25 +512,37 @@ static_assert(ArticlesAreSound());
 
 constexpr char kNoParagraph[] = "-";
 
+// The three settings a citation depends on, of the loaded section: cheaper
+// than the whole record, as citations are looked up line by line.
+TDataOddilu LoadedLegalSettings() {
+  TDataOddilu s;
+  s.Metodika = CurrentDocumentType;
+  s.Vyhlaska = CurrentDecreeId;
+  s.PostupUZSVM = CurrentRegimeId;
+  return s;
+}
+
 // The row's text for the decree in force; nullptr when the row has none.
-const char *TextForDecreeInForce(const TLegalRow &Row) {
+const char *TextForDecreeInForce(const TLegalRow &Row, const TDataOddilu &Section) {
   // Regimes sort among the decrees by the predicates, but cite their own
   // principles, so they never fall into a decree range.
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(Section))
     return Row.Regimes;
   for (const TDecreeSpan &s : Row.Spans) {
     if (!s.Text)
       break;
-    if (IsDecreeAtLeast(s.From) && !IsDecreeLaterThan(s.To))
+    if (IsDecreeAtLeast(Section, s.From) && !IsDecreeLaterThan(Section, s.To))
       return s.Text;
   }
   return nullptr;
 }
 
-const char *LookUp(std::span<const TLegalRow> Rows, int Key) {
+const char *TextForDecreeInForce(const TLegalRow &Row) { return TextForDecreeInForce(Row, LoadedLegalSettings()); }
+
+const char *LookUp(std::span<const TLegalRow> Rows, int Key, const TDataOddilu &Section) {
   for (const TLegalRow &row : Rows)
     if (Key >= row.First && Key <= row.Last)
-      return TextForDecreeInForce(row);
+      return TextForDecreeInForce(row, Section);
   return nullptr;
 }
 
@@ -543,12 +555,12 @@ const char *LookUp(std::span<const TFixedEntry> Entries, int Key) {
 
 QString TextOr(const char *Text, const char *Default) { return QString::fromUtf8(Text ? Text : Default); }
 
-QString DecreeParagraph(int Kind) {
+QString DecreeParagraph(int Kind, const TDataOddilu &Section) {
   // The usual-price kinds of houses and cottages fall under one paragraph of
   // the procedure.
-  if ((Kind == kFamilyHouseUsualPriceKind || Kind == kCottageUsualPriceKind) && HasStatePropertyRegime())
+  if ((Kind == kFamilyHouseUsualPriceKind || Kind == kCottageUsualPriceKind) && HasStatePropertyRegime(Section))
     return QStringLiteral("9");
-  return TextOr(LookUp(kDecreeParagraphs, Kind), kNoParagraph);
+  return TextOr(LookUp(kDecreeParagraphs, Kind, Section), kNoParagraph);
 }
 
 QString ProcedureArticle(int Kind, const QString &Paragraph) {
@@ -565,13 +577,15 @@ QString ProcedureArticle(int Kind, const QString &Paragraph) {
 
 } // namespace
 
-QString GetLegalReferencePrefix() {
-  switch (CurrentDocumentType) {
+QString GetLegalReferencePrefix() { return GetLegalReferencePrefix(LoadedLegalSettings()); }
+
+QString GetLegalReferencePrefix(const TDataOddilu &Section) {
+  switch (Section.Metodika) {
   case dpUredni:
   case dpSmernaHodnota:
     return QStringLiteral("§\u00a0");
   case dpMajetekStatu:
-    if (IsPrinciplesRegimeInForce() || HasStatePropertyRegime())
+    if (IsPrinciplesRegimeInForce(Section) || HasStatePropertyRegime(Section))
       return QStringLiteral("Čl.\u00a0");
     return QStringLiteral("§\u00a0");
   default:
@@ -579,13 +593,15 @@ QString GetLegalReferencePrefix() {
   }
 }
 
-QString GetParagraphNumber(int Kind) {
-  switch (CurrentDocumentType) {
+QString GetParagraphNumber(int Kind) { return GetParagraphNumber(Kind, LoadedLegalSettings()); }
+
+QString GetParagraphNumber(int Kind, const TDataOddilu &Section) {
+  switch (Section.Metodika) {
   case dpUredni:
-    return DecreeParagraph(Kind);
+    return DecreeParagraph(Kind, Section);
   case dpMajetekStatu: {
-    const QString paragraph = DecreeParagraph(Kind);
-    return HasStatePropertyRegime() ? ProcedureArticle(Kind, paragraph) : paragraph;
+    const QString paragraph = DecreeParagraph(Kind, Section);
+    return HasStatePropertyRegime(Section) ? ProcedureArticle(Kind, paragraph) : paragraph;
   }
   case dpSmernaHodnota:
     return TextOr(LookUp(kGuidelineParagraphs, Kind), kNoParagraph);
@@ -600,11 +616,13 @@ QString GetRoundingParagraph() {
   return TextOr(TextForDecreeInForce(kRoundingParagraph), "");
 }
 
-QString GetAnnexNumber(int RefId) {
-  switch (CurrentDocumentType) {
+QString GetAnnexNumber(int RefId) { return GetAnnexNumber(RefId, LoadedLegalSettings()); }
+
+QString GetAnnexNumber(int RefId, const TDataOddilu &Section) {
+  switch (Section.Metodika) {
   case dpUredni:
   case dpMajetekStatu:
-    return TextOr(LookUp(kDecreeAnnexes, RefId), "");
+    return TextOr(LookUp(kDecreeAnnexes, RefId, Section), "");
   case dpSmernaHodnota:
     return TextOr(LookUp(kGuidelineAnnexes, RefId), "");
   default:
@@ -613,8 +631,12 @@ QString GetAnnexNumber(int RefId) {
 }
 
 QString FlatInFamilyHouseRejectedText(int ItemKind) {
+  return FlatInFamilyHouseRejectedText(ItemKind, LoadedLegalSettings());
+}
+
+QString FlatInFamilyHouseRejectedText(int ItemKind, const TDataOddilu &Section) {
   return QStringLiteral("Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
-         GetLegalReferencePrefix() + GetParagraphNumber(ItemKind) + QStringLiteral(" ocenit !");
+         GetLegalReferencePrefix(Section) + GetParagraphNumber(ItemKind, Section) + QStringLiteral(" ocenit !");
 }
 
 namespace {

@@ -8,11 +8,16 @@
 
 #include <QString>
 
+struct TDataOddilu;
+
 // "§ " or "Čl. " with a no-break space; empty where nothing is cited.
 QString GetLegalReferencePrefix();
+// The same for the settings of a section (its document type, decree and procedure).
+QString GetLegalReferencePrefix(const TDataOddilu &Section);
 
 // Without the prefix; "-" when no paragraph governs the kind.
 QString GetParagraphNumber(int Kind);
+QString GetParagraphNumber(int Kind, const TDataOddilu &Section);
 
 // Without the prefix; meant for official valuations and state property.
 QString GetRoundingParagraph();
@@ -20,10 +25,12 @@ QString GetRoundingParagraph();
 // Annex number (for a few ids a paragraph reference) of a kind of citation;
 // empty when the decree has none.
 QString GetAnnexNumber(int RefId);
+QString GetAnnexNumber(int RefId, const TDataOddilu &Section);
 
 // "Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle "
 // + the prefix and paragraph of ItemKind + " ocenit !".
 QString FlatInFamilyHouseRejectedText(int ItemKind);
+QString FlatInFamilyHouseRejectedText(int ItemKind, const TDataOddilu &Section);
 
 // The supplement in percent to the basic prices of agricultural land of a
 // cadastral territory with the category bits Flags (the highest category;

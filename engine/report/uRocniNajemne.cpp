@@ -18,7 +18,10 @@ using L = TVymeryNajemRozvrzeni;
 
 } // namespace
 
-double WriteAnnualRentTable(int IdentName, bool Suppress) {
+namespace {
+
+// Crowns and PerArea: the currency units of the section.
+double RentTable(int IdentName, bool Suppress, const QString &Crowns, const QString &PerArea) {
   TValueGuard<bool> suppress(SuppressReportText, Suppress);
   TVAIOEngine &e = DM->IOEngine;
 
@@ -27,8 +30,8 @@ double WriteAnnualRentTable(int IdentName, bool Suppress) {
   BeginReportTableKeepRow(2, {1200}, false);
   Line(QStringLiteral("Popis\tpodlaží\tvýměra\tnájemné\troční nájemné\t"),
        "\\pard\\tx2200\\tx3000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{U\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t") + UB(15) + QStringLiteral("\t") +
-       UB(kUnitCrowns) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{U\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t") + PerArea + QStringLiteral("\t") +
+       Crowns + QStringLiteral("\t}"));
 
   double total = 0;
   const int rows = StoredListCount(e, IdentName, 0);
@@ -57,4 +60,14 @@ double WriteAnnualRentTable(int IdentName, bool Suppress) {
   EndReportTable();
   Line(QString(), kParStandard);
   return total;
+}
+
+} // namespace
+
+double WriteAnnualRentTable(int IdentName, bool Suppress) {
+  return RentTable(IdentName, Suppress, UB(kUnitCrowns), UB(15));
+}
+
+double WriteAnnualRentTable(int IdentName, bool Suppress, const TDataOddilu &Section) {
+  return RentTable(IdentName, Suppress, UB(kUnitCrowns, Section), UB(15, Section));
 }

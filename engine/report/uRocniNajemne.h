@@ -8,3 +8,6 @@
 // while the table runs; the previous state is back on return, also when an
 // exception passes.
 double WriteAnnualRentTable(int IdentName, bool Suppress);
+// The same in the currency of a section's settings.
+struct TDataOddilu;
+double WriteAnnualRentTable(int IdentName, bool Suppress, const TDataOddilu &Section);

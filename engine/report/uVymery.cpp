@@ -25,6 +25,7 @@
 #include "storage/helpers/unSeznamy.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -44,6 +45,14 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 int RowCount(int Ident) { return StoredListCount(Engine(), Ident, 0); }
 
 QString CellText(int Ident, int Col, int Row) { return Engine().ReadText(Ident, QString(), Col, Row); }
+
+// The loaded section's decree alone, which is all the captions and room
+// kinds ask; the rest of the record stays empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
+}
 
 double CellNumber(int Ident, int Col, int Row, double Default = 0) {
   return Engine().ReadDouble(Ident, Default, Col, Row);
@@ -120,15 +129,15 @@ const TKoeficient *FindRoomKind(const QVector<TKoeficient> &Kinds, int ID) {
 }
 
 // The caption of the coefficient group of Koef; empty for any other value.
-QString CoefficientGroupCaption(double Koef) {
+QString CoefficientGroupCaption(double Koef, const TDataOddilu &Section) {
   if (FloatsEqual(Koef, 0.8))
-    return TextZkoseneProstory();
+    return TextZkoseneProstory(Section);
   if (FloatsEqual(Koef, 0.2))
-    return TextLodzie();
+    return TextLodzie(Section);
   if (FloatsEqual(Koef, 0.17))
-    return TextBalkony();
+    return TextBalkony(Section);
   if (FloatsEqual(Koef, 0.1))
-    return TextSklepy();
+    return TextSklepy(Section);
   return QString();
 }
 
@@ -138,10 +147,12 @@ bool HasCoefficientGroup(double Koef) {
 
 } // namespace
 
-QString TextZkoseneProstory() {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree3of2008))
+QString TextZkoseneProstory() { return TextZkoseneProstory(LoadedDecree()); }
+
+QString TextZkoseneProstory(const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section) || IsDecreeEarlierThan(Section, kDecree3of2008))
     return QString();
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return QStringLiteral("Podlahové plochy místností nebo prostorů, pokud mají zkosený strop pod 2") + U(1) +
            QStringLiteral(" nad podlahou a sklepů pokud jsou místnostmi a podlahová plocha garáží v rodinném domě");
   return QStringLiteral("Podlahové plochy místností se zkoseným stropem, jejichž světlá výška v nejnižším bodě je "
@@ -149,32 +160,38 @@ QString TextZkoseneProstory() {
          U(1) + QStringLiteral(", a sklepů, pokud jsou místnostmi,");
 }
 
-QString TextLodzie() {
-  if (IsDecreeEarlierThan(kDecree441of2013))
+QString TextLodzie() { return TextLodzie(LoadedDecree()); }
+
+QString TextLodzie(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree441of2013))
     return QString();
   return QStringLiteral("Podlahové plochy nezasklených lodžií");
 }
 
-QString TextBalkony() {
-  if (IsPrinciplesRegimeInForce())
+QString TextBalkony() { return TextBalkony(LoadedDecree()); }
+
+QString TextBalkony(const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section))
     return QStringLiteral("Podlahové plochy balkónů");
-  if (IsDecreeEarlierThan(kDecree127of1999))
+  if (IsDecreeEarlierThan(Section, kDecree127of1999))
     return QString();
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return QStringLiteral("Podlahové plochy balkónů");
   return QStringLiteral("Podlahové plochy teras, balkónů a pavlačí");
 }
 
-QString TextSklepy() {
-  if (IsPrinciplesRegimeInForce())
+QString TextSklepy() { return TextSklepy(LoadedDecree()); }
+
+QString TextSklepy(const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section))
     return QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,");
-  if (IsDecreeEarlierThan(kDecree127of1999))
+  if (IsDecreeEarlierThan(Section, kDecree127of1999))
     return QString();
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(Section, kDecree540of2002))
     return QStringLiteral("Podlahové plochy teras");
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(Section, kDecree3of2008))
     return QStringLiteral("Podlahové plochy teras a sklepů, které nejsou místnostmi,");
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     return QStringLiteral("Podlahové plochy sklepů a vymezených půdních prostor pokud nejsou místnostmi");
   return QStringLiteral("Podlahové plochy sklepních kójí a vymezených půdních prostor");
 }
@@ -267,6 +284,11 @@ double WriteFloorAreaTable(int Group, const QString &Caption) {
 }
 
 double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, const QString &CaptionSuffix) {
+  return WriteRoomFloorAreaTable(Item, TableAttribute, WriteText, CaptionSuffix, LoadedDecree());
+}
+
+double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, const QString &CaptionSuffix,
+                               const TDataOddilu &Section) {
   const bool text = WriteText && TextWanted();
   if (text)
     BeginDimensionTable(QStringLiteral("{BPodlahová plocha") + CaptionSuffix + u'}',
@@ -274,7 +296,7 @@ double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, con
                         QStringLiteral("{Uprostor\t") + UB(2) + QStringLiteral("\tzapočtená ") + UB(2) +
                             QStringLiteral("\t}"));
 
-  const QVector<TKoeficient> kinds = ZjistiKoeficienty();
+  const QVector<TKoeficient> kinds = ZjistiKoeficienty(Section);
   QVector<double> marked; // coefficients other than 1, by footnote number - 1
   QString footnotes;
   bool notCountable = false;
@@ -307,7 +329,8 @@ double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, con
           number = marked.size();
           if (HasCoefficientGroup(k))
             footnotes += QStringLiteral("\r{H") + QString::number(number) + QStringLiteral(")} ") +
-                         CoefficientGroupCaption(k).toLower() + QStringLiteral(" se násobí koef.\u00a0") + N(k, 2, 2);
+                         CoefficientGroupCaption(k, Section).toLower() + QStringLiteral(" se násobí koef.\u00a0") +
+                         N(k, 2, 2);
         }
         if (expression)
           areaText = u'(' + areaText + u')';
@@ -336,6 +359,10 @@ double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, con
 }
 
 double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
+  return GetEnclosedSpaceOrFloorArea(Item, WriteText, LoadedDecree());
+}
+
+double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText, const TDataOddilu &Section) {
   TVAIOEngine &engine = Engine();
   if (engine.TableID() != engine.ReadTableID(Item)) {
     int id = 0, next = 0;
@@ -343,7 +370,7 @@ double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
   }
   const int kind = engine.ReadTableTag(Item);
   if (kind == kFlatKind || kind == kFlatByComparisonKind || kind == kFlatByPriceIndexKind)
-    return WriteRoomFloorAreaTable(Item, kRoomTableIdent, WriteText, QString());
+    return WriteRoomFloorAreaTable(Item, kRoomTableIdent, WriteText, QString(), Section);
   double total = 0;
   const int count = RowCount(kEnclosedSpaceTableIdent);
   for (int row = 1; row < count; ++row)
@@ -353,41 +380,76 @@ double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
 
 // ---------------------------------------------------------------- price adjustments
 
-double ApplyRadonReduction(bool RadonPresent, double Price) {
+namespace {
+
+// Crowns: the unit suffix of amounts in the section's currency; Citation
+// the prefix and annex the footnote cites.
+double RadonPrice(bool RadonPresent, double Price, const QString &Crowns, const std::function<QString()> &Citation) {
   if (!RadonPresent)
     return Price;
   const double result = RoundToDecimals(2, 0.93 * Price);
   if (TextWanted()) {
-    Line(QStringLiteral("Cena stavby při výskytu radonu\t") + M(Price, 2) + U(0) + QStringLiteral(" x 93{H *)}") +
-             U(7) + QStringLiteral(" = {B") + M(result, 2) + U(0) + u'}',
+    Line(QStringLiteral("Cena stavby při výskytu radonu\t") + M(Price, 2) + Crowns + QStringLiteral(" x 93{H *)}") +
+             U(7) + QStringLiteral(" = {B") + M(result, 2) + Crowns + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
-    Line(QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G") + GetLegalReferencePrefix() +
-         GetAnnexNumber(1) + QStringLiteral("} snižuje o 7") + U(7));
+    Line(QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G") + Citation() +
+         QStringLiteral("} snižuje o 7") + U(7));
     Line(QString());
   }
   return result;
 }
 
-double ApplyNoFoundationCoefficient(bool NoFoundation, double Price) {
+double NoFoundationPrice(bool NoFoundation, double Price, const QString &Crowns,
+                         const std::function<QString()> &Citation) {
   if (!NoFoundation)
     return Price;
   const double result = RoundToDecimals(2, 0.9 * Price);
   if (TextWanted()) {
-    Line(QStringLiteral("Cena stavby bez základů\t") + M(Price, 2) + U(0) + QStringLiteral(" x ") + N(0.9, 2, 2) +
-             QStringLiteral("{H *)} = {B") + M(result, 2) + U(0) + u'}',
+    Line(QStringLiteral("Cena stavby bez základů\t") + M(Price, 2) + Crowns + QStringLiteral(" x ") + N(0.9, 2, 2) +
+             QStringLiteral("{H *)} = {B") + M(result, 2) + Crowns + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
-    Line(QStringLiteral("{H*)} cena stavby, která není spojena se zemí pevným základem, se podle {G") +
-         GetLegalReferencePrefix() + GetAnnexNumber(0) + QStringLiteral("} násobí koeficientem\u00a0") + N(0.9, 2, 2));
+    Line(QStringLiteral("{H*)} cena stavby, která není spojena se zemí pevným základem, se podle {G") + Citation() +
+         QStringLiteral("} násobí koeficientem\u00a0") + N(0.9, 2, 2));
     Line(QString());
   }
   return result;
 }
 
-double ApplyMoralWear(double Price) {
+double MoralWearPrice(double Price, bool InForce, const QString &Crowns);
+
+} // namespace
+
+double ApplyRadonReduction(bool RadonPresent, double Price) {
+  return RadonPrice(RadonPresent, Price, U(0), [] { return GetLegalReferencePrefix() + GetAnnexNumber(1); });
+}
+
+double ApplyRadonReduction(bool RadonPresent, double Price, const TDataOddilu &Section) {
+  return RadonPrice(RadonPresent, Price, U(0, Section),
+                    [&] { return GetLegalReferencePrefix(Section) + GetAnnexNumber(1, Section); });
+}
+
+double ApplyNoFoundationCoefficient(bool NoFoundation, double Price) {
+  return NoFoundationPrice(NoFoundation, Price, U(0), [] { return GetLegalReferencePrefix() + GetAnnexNumber(0); });
+}
+
+double ApplyNoFoundationCoefficient(bool NoFoundation, double Price, const TDataOddilu &Section) {
+  return NoFoundationPrice(NoFoundation, Price, U(0, Section),
+                           [&] { return GetLegalReferencePrefix(Section) + GetAnnexNumber(0, Section); });
+}
+
+double ApplyMoralWear(double Price) { return MoralWearPrice(Price, IsBuildingDecreeAtLeast441of2013(), U(0)); }
+
+double ApplyMoralWear(double Price, const TDataOddilu &Section) {
+  return MoralWearPrice(Price, IsBuildingDecreeAtLeast441of2013(Section), U(0, Section));
+}
+
+namespace {
+
+double MoralWearPrice(double Price, bool InForce, const QString &Crowns) {
   TVAIOEngine &engine = Engine();
-  if (!IsBuildingDecreeAtLeast441of2013() || !engine.ReadBoolean(kMoralWearIdent, false))
+  if (!InForce || !engine.ReadBoolean(kMoralWearIdent, false))
     return Price;
   const double wear = qMin(engine.ReadDouble(kMoralWearIdent, 0), 100.0);
   const double result = RoundToDecimals(2, (100 - wear) / 100 * Price);
@@ -403,16 +465,14 @@ double ApplyMoralWear(double Price) {
       DecompressText(stored, justification);
       WriteUserRichText(justification, true);
     }
-    Line(QStringLiteral("Cena stavby po odpočtu morálního opotřebení\t") + M(Price, 2) + U(0) +
+    Line(QStringLiteral("Cena stavby po odpočtu morálního opotřebení\t") + M(Price, 2) + Crowns +
              QStringLiteral(" x (100") + U(7) + QStringLiteral(" - ") + N(wear, 2, 2) + U(7) +
-             QStringLiteral(") = {B") + M(result, 2) + U(0) + u'}',
+             QStringLiteral(") = {B") + M(result, 2) + Crowns + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
   }
   return result;
 }
-
-namespace {
 
 // Crowns: the unit suffix of amounts in the section's currency.
 double ApplyShare(int Item, const QString &ShareText, double Price, double Share, const QString &Crowns) {
@@ -446,6 +506,10 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
 
 double ApplyItemOwnershipShare(int Position, double Price) {
   return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil);
+}
+
+double ApplyItemOwnershipShare(int Position, double Price, const TDataOddilu &Section) {
+  return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil, Section);
 }
 
 double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share) {

@@ -21,6 +21,11 @@ QString TextZkoseneProstory();
 QString TextLodzie();
 QString TextBalkony();
 QString TextSklepy();
+// The same under the decree of a section's settings.
+QString TextZkoseneProstory(const TDataOddilu &Section);
+QString TextLodzie(const TDataOddilu &Section);
+QString TextBalkony(const TDataOddilu &Section);
+QString TextSklepy(const TDataOddilu &Section);
 
 // The floors table (kFloorsTableIdent) with the average built-up area and height of the
 // floors. Item is the table position the warnings name. Text only.
@@ -36,18 +41,26 @@ double WriteFloorAreaTable(int Group, const QString &Caption);
 // area x coefficient of the room kind, each rounded to 2 decimals. With
 // WriteText false nothing is written and no warning is given.
 double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, const QString &CaptionSuffix);
+// The same with the room kinds of the decree of a section's settings.
+double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, const QString &CaptionSuffix,
+                               const TDataOddilu &Section);
 // The measure of the item at Item: the counted floor area of a flat (kinds
 // 1011, 1032, 1043; its room table written when WriteText), otherwise its
 // enclosed space without text. The item is made the current table when it
 // is not.
 double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText);
+double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText, const TDataOddilu &Section);
 
 // The price reduced by 7 % when RadonPresent.
 double ApplyRadonReduction(bool RadonPresent, double Price);
+// The same, citing and in the currency of a section's settings.
+double ApplyRadonReduction(bool RadonPresent, double Price, const TDataOddilu &Section);
 // The price times 0.9 when NoFoundation.
 double ApplyNoFoundationCoefficient(bool NoFoundation, double Price);
+double ApplyNoFoundationCoefficient(bool NoFoundation, double Price, const TDataOddilu &Section);
 // The price less the moral wear of the current item (decree 441/2013 on).
 double ApplyMoralWear(double Price);
+double ApplyMoralWear(double Price, const TDataOddilu &Section);
 // The price of the ownership share Share (ShareText as the user typed it).
 // An invalid share is warned about and applied all the same.
 double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share);
@@ -57,6 +70,7 @@ double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, dou
 // The same with the share of the current item table (text and number
 // required, raising "Not found" when missing); every writer's last step.
 double ApplyItemOwnershipShare(int Position, double Price);
+double ApplyItemOwnershipShare(int Position, double Price, const TDataOddilu &Section);
 // The same with the share read as the item's layout gives it.
 struct TLayoutEntry;
 double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share);

@@ -58,21 +58,33 @@ constexpr double kSmallBuildingAttic[3] = {1.05, 1.09, 1.12};
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
+// What the basic prices ask of the loaded section, without copying the texts
+// of its record.
+TDataOddilu LoadedSettings() {
+  TDataOddilu s;
+  s.Metodika = CurrentDocumentType;
+  s.Vyhlaska = CurrentDecreeId;
+  s.PostupUZSVM = CurrentRegimeId;
+  s.VynutitKc = CurrentForceKc;
+  return s;
+}
+
 // The text of a choice of the current item, safe for markup.
 QString ChoiceText(int Ident) { return EscapeMarkupText(FromCp1250(Engine().ReadString(Ident))); }
 QString ChoiceText(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadFieldText(Engine(), Entry)); }
 
-QString AnnexText(int Annex) {
-  return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") + GetAnnexNumber(Annex);
+QString AnnexText(int Annex, const TDataOddilu &Section) {
+  return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") + GetAnnexNumber(Annex, Section);
 }
 
 // ZC per m2 from the annex price X per m3 and a factor. A line of its own
 // ends in an empty paragraph; otherwise the line carries the paragraph end.
-double WriteFactorLine(double X, double Factor, const QString &FactorText, int Annex, bool OwnEmptyLine) {
+double WriteFactorLine(double X, double Factor, const QString &FactorText, int Annex, bool OwnEmptyLine,
+                       const TDataOddilu &Section) {
   const int p = CalcPrecision;
   if (TextWanted()) {
-    const QString line = QStringLiteral("ZC = ") + M(X, 2) + U(6) + QStringLiteral(" x ") + FactorText +
-                         QStringLiteral(" = {B") + M(Factor * X, p) + U(5) + u'}' + AnnexText(Annex);
+    const QString line = QStringLiteral("ZC = ") + M(X, 2) + U(6, Section) + QStringLiteral(" x ") + FactorText +
+                         QStringLiteral(" = {B") + M(Factor * X, p) + U(5, Section) + u'}' + AnnexText(Annex, Section);
     if (OwnEmptyLine) {
       Line(line);
       Line(QString());
@@ -83,9 +95,9 @@ double WriteFactorLine(double X, double Factor, const QString &FactorText, int A
   return RoundToDecimals(p, Factor * X);
 }
 
-double WriteFixedPriceLine(double ZC, int Annex, bool OwnEmptyLine) {
+double WriteFixedPriceLine(double ZC, int Annex, bool OwnEmptyLine, const TDataOddilu &Section) {
   if (TextWanted()) {
-    const QString line = QStringLiteral("ZC = {B") + M(ZC, 2) + U(5) + u'}' + AnnexText(Annex);
+    const QString line = QStringLiteral("ZC = {B") + M(ZC, 2) + U(5, Section) + u'}' + AnnexText(Annex, Section);
     if (OwnEmptyLine) {
       Line(line);
       Line(QString());
@@ -98,65 +110,67 @@ double WriteFixedPriceLine(double ZC, int Annex, bool OwnEmptyLine) {
 
 bool Is1950Or2150(double X) { return IsBuildingCode1950Or2150(X); }
 
-void WriteClassificationLines(const QString &CzCc, const QString &Skp) {
+void WriteClassificationLines(const QString &CzCc, const QString &Skp, const TDataOddilu &Section) {
   if (!TextWanted())
     return;
-  if (IsDecreeAtLeast3of2008NoRegime())
+  if (IsDecreeAtLeast3of2008NoRegime(Section))
     Line(QStringLiteral("CZ-CC\t{B") + CzCc + u'}', kParValues);
-  if (IsDecreeLaterThan295of1995())
+  if (IsDecreeLaterThan295of1995(Section))
     Line(QStringLiteral("SKP\t{B") + CutAtSlash(Skp) + u'}', kParValues);
   Line(QStringLiteral("Účel užití\t{B") + ChoiceText(kBuildingTypeIdent) + QStringLiteral("}\r"));
 }
 
-double WriteNonResidentialBasePrice2006(double X) {
+double WriteNonResidentialBasePrice2006(double X, const TDataOddilu &Section) {
   if (Engine().ReadBoolean(kGarageParkingIdent, false)) {
     if (X == 1950)
-      return WriteFixedPriceLine(4210, kFlatInBuildingAnnex, true);
+      return WriteFixedPriceLine(4210, kFlatInBuildingAnnex, true, Section);
     if (X == 2150)
-      return WriteFixedPriceLine(5050, kFlatInBuildingAnnex, true);
+      return WriteFixedPriceLine(5050, kFlatInBuildingAnnex, true, Section);
   }
-  return WriteFactorLine(X, 3.4, N(3.4, 1, 2), kFlatInBuildingAnnex, true);
+  return WriteFactorLine(X, 3.4, N(3.4, 1, 2), kFlatInBuildingAnnex, true, Section);
 }
 
-double WriteNonResidentialBasePrice2013(double X) {
+double WriteNonResidentialBasePrice2013(double X, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   if (Is1950Or2150(X)) {
     if (e.ReadBoolean(kGarageParkingIdent, false))
-      return WriteFixedPriceLine(4210, kFlatInBuildingAnnex, true);
+      return WriteFixedPriceLine(4210, kFlatInBuildingAnnex, true, Section);
     if (e.ReadBoolean(kCellarIdent, false))
-      return WriteFixedPriceLine(3800, kFlatInBuildingAnnex, true);
+      return WriteFixedPriceLine(3800, kFlatInBuildingAnnex, true, Section);
   }
-  return WriteFactorLine(X, 3.3, N(3.3, 1, 2), kFlatInBuildingAnnex, true);
+  return WriteFactorLine(X, 3.3, N(3.3, 1, 2), kFlatInBuildingAnnex, true, Section);
 }
 
-double WriteHallUnitBasePrice(double X) { return WriteFactorLine(X, 3.8, N(3.8, 1, 2), kUnitInHallAnnex, true); }
+double WriteHallUnitBasePrice(double X, const TDataOddilu &Section) {
+  return WriteFactorLine(X, 3.8, N(3.8, 1, 2), kUnitInHallAnnex, true, Section);
+}
 
-double WriteHallUnitBasePrice2013(double X) {
+double WriteHallUnitBasePrice2013(double X, const TDataOddilu &Section) {
   if (Engine().ReadInteger(kTypeChoiceIdent) == 1)
-    return WriteFactorLine(X, 3.55, N(3.55, 2, 2), kUnitInHallAnnex, true);
-  return WriteFactorLine(X, 3.8, N(3.8, 1, 2), kUnitInHallAnnex, true);
+    return WriteFactorLine(X, 3.55, N(3.55, 2, 2), kUnitInHallAnnex, true, Section);
+  return WriteFactorLine(X, 3.8, N(3.8, 1, 2), kUnitInHallAnnex, true, Section);
 }
 
-double FlatInBuildingBasePrice(double X) {
-  if (IsDecreeEarlierThan(kDecree127of1999))
-    return WriteFactorLine(X, 3.56, N(3.56, 2, 2), kFlatInBuildingAnnex, false);
+double FlatInBuildingBasePrice(double X, const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree127of1999))
+    return WriteFactorLine(X, 3.56, N(3.56, 2, 2), kFlatInBuildingAnnex, false, Section);
   const int unitKind = Engine().ReadInteger(kTypeChoiceIdent);
   if (unitKind == 0) {
     if (X == 1950)
-      return WriteFixedPriceLine(8020, kFlatInBuildingAnnex, false);
+      return WriteFixedPriceLine(8020, kFlatInBuildingAnnex, false, Section);
     if (X == 2150)
-      return WriteFixedPriceLine(9630, kFlatInBuildingAnnex, false);
-    return WriteFactorLine(X, 3.56, N(3.56, 2, 2), kFlatInBuildingAnnex, false);
+      return WriteFixedPriceLine(9630, kFlatInBuildingAnnex, false, Section);
+    return WriteFactorLine(X, 3.56, N(3.56, 2, 2), kFlatInBuildingAnnex, false, Section);
   }
   if (unitKind != 1)
     return 0;
-  if (IsDecreeEarlierThan(kDecree540of2002) && Is1950Or2150(X))
-    return WriteFixedPriceLine(X == 1950 ? 8020 : 9630, kFlatInBuildingAnnex, false);
-  if (IsDecreeEarlierThan(kDecree617of2006))
-    return WriteFactorLine(X, 3.4, N(3.4, 1, 2), kFlatInBuildingAnnex, true);
-  if (IsDecreeEarlierThan(kDecree441of2013))
-    return WriteNonResidentialBasePrice2006(X);
-  return WriteNonResidentialBasePrice2013(X);
+  if (IsDecreeEarlierThan(Section, kDecree540of2002) && Is1950Or2150(X))
+    return WriteFixedPriceLine(X == 1950 ? 8020 : 9630, kFlatInBuildingAnnex, false, Section);
+  if (IsDecreeEarlierThan(Section, kDecree617of2006))
+    return WriteFactorLine(X, 3.4, N(3.4, 1, 2), kFlatInBuildingAnnex, true, Section);
+  if (IsDecreeEarlierThan(Section, kDecree441of2013))
+    return WriteNonResidentialBasePrice2006(X, Section);
+  return WriteNonResidentialBasePrice2013(X, Section);
 }
 
 } // namespace
@@ -193,6 +207,10 @@ void WarnBasePriceNotFound(int Item) {
 }
 
 double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
+  return WriteFamilyHouseBasePrice(PerCubicMetre, LoadedSettings());
+}
+
+double WriteFamilyHouseBasePrice(bool PerCubicMetre, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
   // Every choice first: a missing one stops before any line is written.
@@ -204,17 +222,17 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   const bool text = TextWanted();
 
   if (text) {
-    if (IsDecreeAtLeast3of2008NoRegime()) {
+    if (IsDecreeAtLeast3of2008NoRegime(Section)) {
       const QString typed = FromCp1250(e.ReadString(kCzCcIdent, QByteArray()));
       QString code = QStringLiteral("111");
-      if (!IsDecreeEarlierThan(kDecree460of2009) && !typed.isEmpty()) {
+      if (!IsDecreeEarlierThan(Section, kDecree460of2009) && !typed.isEmpty()) {
         QString cleaned = typed;
         cleaned.remove(QStringLiteral("CZ-CC"));
         code = EscapeMarkupText(TrimText(cleaned));
       }
       Line(QStringLiteral("CZ-CC\t{B") + code + u'}', kParValues);
     }
-    if (IsDecreeLaterThan295of1995())
+    if (IsDecreeLaterThan295of1995(Section))
       Line(QStringLiteral("SKP\t{B46.21.11}"), kParValues);
     Line(QStringLiteral("Stavba\t{B") + ChoiceText(L::Uziti) + u'}');
     Line(QStringLiteral("Konstrukce\t{B") + ChoiceText(L::Konstrukce) + u'}');
@@ -226,24 +244,24 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   const bool flatRoof = roof != 0;
   double zc = 0;
   if (column >= 0 && column <= 3 && construction >= 0 && construction <= 3 &&
-      !(flatRoof && construction == kWoodenConstruction && IsDecreeEarlierThan(kDecree127of1999)))
+      !(flatRoof && construction == kWoodenConstruction && IsDecreeEarlierThan(Section, kDecree127of1999)))
     zc = kFamilyHousePrices[flatRoof ? 1 : 0][4 * construction + column];
 
   if (PerCubicMetre) {
     if (text)
-      Line(QStringLiteral("ZC = {B") + M(zc, p) + U(6) + u'}' + AnnexText(kFamilyHouseAnnex) + u'\r');
+      Line(QStringLiteral("ZC = {B") + M(zc, p) + U(6, Section) + u'}' + AnnexText(kFamilyHouseAnnex, Section) + u'\r');
   } else {
     double factor = 4.6;
-    if (IsDecreeAtLeast(kDecree441of2013) && e.ReadInteger(kTypeChoiceIdent) == 1)
+    if (IsDecreeAtLeast(Section, kDecree441of2013) && e.ReadInteger(kTypeChoiceIdent) == 1)
       factor = e.ReadBoolean(kGarageParkingIdent, false) ? 4.4 : 4.5;
     if (text) {
-      Line(QStringLiteral("ZC = ") + M(zc, 2) + U(6) + QStringLiteral(" x ") + N(factor, 1, 2) +
-           QStringLiteral(" = {B") + M(zc * factor, p) + U(5) + u'}' + AnnexText(kFamilyHouseAnnex));
+      Line(QStringLiteral("ZC = ") + M(zc, 2) + U(6, Section) + QStringLiteral(" x ") + N(factor, 1, 2) +
+           QStringLiteral(" = {B") + M(zc * factor, p) + U(5, Section) + u'}' + AnnexText(kFamilyHouseAnnex, Section));
       Line(QString());
     }
     zc = RoundToDecimals(p, zc * factor);
   }
-  const QString unit = PerCubicMetre ? U(6) : U(5);
+  const QString unit = PerCubicMetre ? U(6, Section) : U(5, Section);
 
   if (attic >= 1 && attic <= 3) {
     const double a = kFamilyHouseAttic[attic - 1][type % 2 == 0 ? 0 : 1];
@@ -257,7 +275,7 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
       Line(QStringLiteral("{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r"));
   }
 
-  if (IsDecreeEarlierThan(kDecree3of2008) || IsPrinciplesRegimeInForce()) {
+  if (IsDecreeEarlierThan(Section, kDecree3of2008) || IsPrinciplesRegimeInForce(Section)) {
     const int rowHouse = ReadFieldInteger(e, L::Radovy);
     if (rowHouse == 1 || rowHouse == 2) {
       const double r = rowHouse == 1 ? 0.9 : 0.95;
@@ -273,31 +291,36 @@ double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
   return zc;
 }
 
-double WriteFlatBasePrice() {
+double WriteFlatBasePrice() { return WriteFlatBasePrice(LoadedSettings()); }
+
+double WriteFlatBasePrice(const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const double x = e.ReadDouble(kBuildingTypeIdent);
   const int location = e.ReadInteger(kFlatLocationIdent);
   switch (location) {
   case 0: {
     const int purpose = e.ReadInteger(kBuildingTypeIdent);
-    WriteClassificationLines(GetCzCcCodeForDecree(purpose), GetSkpCodeForDecree(purpose));
-    return FlatInBuildingBasePrice(x);
+    WriteClassificationLines(GetCzCcCodeForDecree(purpose, Section), GetSkpCodeForDecree(purpose, Section), Section);
+    return FlatInBuildingBasePrice(x, Section);
   }
   case 1: {
     const int purpose = e.ReadInteger(kBuildingTypeIdent);
-    WriteClassificationLines(GetCzCcCodeForDecreeHall(purpose), GetSkpCodeForDecreeHall(purpose));
-    if (IsDecreeEarlierThan(kDecree441of2013))
-      return WriteHallUnitBasePrice(x);
-    return WriteHallUnitBasePrice2013(x);
+    WriteClassificationLines(GetCzCcCodeForDecreeHall(purpose, Section), GetSkpCodeForDecreeHall(purpose, Section),
+                             Section);
+    if (IsDecreeEarlierThan(Section, kDecree441of2013))
+      return WriteHallUnitBasePrice(x, Section);
+    return WriteHallUnitBasePrice2013(x, Section);
   }
   case 2:
-    return WriteFamilyHouseBasePrice(false);
+    return WriteFamilyHouseBasePrice(false, Section);
   default:
     return 0;
   }
 }
 
-double GetItemBasePrice(int Item) {
+double GetItemBasePrice(int Item) { return GetItemBasePrice(Item, LoadedSettings()); }
+
+double GetItemBasePrice(int Item, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   if (e.TableID() != e.ReadTableID(Item)) {
     int id = 0, next = 0;
@@ -310,9 +333,9 @@ double GetItemBasePrice(int Item) {
   case kHallKind:
     return e.ReadDouble(kBuildingTypeIdent);
   case kFamilyHouseKind:
-    return WriteFamilyHouseBasePrice(true);
+    return WriteFamilyHouseBasePrice(true, Section);
   case kFlatKind:
-    return WriteFlatBasePrice();
+    return WriteFlatBasePrice(Section);
   case kCottageKind:
   case kOutbuildingKind:
   case kGarageKind:

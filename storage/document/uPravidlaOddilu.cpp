@@ -38,3 +38,7 @@ bool RoundPricesToTensOfCrowns() {
 bool IsCostValueSectionActive() {
   return CurrentCostValueMode && CurrentDocumentType == dpUredni && IsDecreeLaterThan295of1995();
 }
+
+bool IsCostValueSectionActive(const TDataOddilu &Section) {
+  return Section.VecnaHodnota && Section.Metodika == dpUredni && IsDecreeLaterThan295of1995(Section);
+}

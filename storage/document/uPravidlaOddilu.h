@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct TDataOddilu;
+
 // The largest allowed absolute Kp adjustment in percent under the decree in force.
 double KpAdjustmentLimit();
 // The limit itself is allowed.
@@ -16,3 +18,5 @@ void CheckKpAdjustmentValue(double Value);
 bool RoundPricesToWholeCrowns();
 bool RoundPricesToTensOfCrowns();
 bool IsCostValueSectionActive();
+// The same for a section's settings.
+bool IsCostValueSectionActive(const TDataOddilu &Section);
