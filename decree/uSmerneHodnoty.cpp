@@ -230,12 +230,12 @@ constexpr std::array<const char *, 8> kIndexMembers{"vyhlášky č. 456/2008 Sb.
                                                     "vyhlášky č. 199/2014 Sb.",
                                                     "vyhlášky č. 345/2015 Sb. a pozdějších"};
 
-int IndexMember() {
+int IndexMember(const TDataOddilu &Section) {
   constexpr std::array<int, 7> later{kDecree460of2009, kDecree364of2010, kDecree387of2011, kDecree450of2012,
                                      kDecree441of2013, kDecree199of2014, kDecree345of2015};
   int member = 0;
   for (int decree : later)
-    if (IsDecreeAtLeast(decree))
+    if (IsDecreeAtLeast(Section, decree))
       ++member;
   return member;
 }
@@ -261,7 +261,7 @@ constexpr std::array<TRegionSizes, 3> kFlatRegionSizes{{
 }};
 
 // The table shapes of the eight members: before 460/2009, 460/2009, from 364/2010.
-int IndexTableShape() { return std::min(IndexMember(), 2); }
+int IndexTableShape(const TDataOddilu &Section) { return std::min(IndexMember(Section), 2); }
 
 // Of 441/2013, whose wording is not at hand, the program holds the
 // leading rows only.
@@ -301,14 +301,15 @@ constexpr TIndexMembers kFamilyHouseIndex{kFamilyHouseIndex456of2008, kFamilyHou
                                           kFamilyHouseIndex450of2012, kFamilyHouseIndex441of2013,
                                           kFamilyHouseIndex199of2014, kFamilyHouseIndex345of2015};
 
-double IndexValue(const char *Table, const TIndexMembers &Members, int Row, int Region, int Location, int Rows) {
+double IndexValue(const char *Table, const TIndexMembers &Members, int Row, int Region, int Location, int Rows,
+                  const TDataOddilu &Section) {
   if (Row < 0) {
     WarnOutsideTable(Table, Region, Location);
     return 0;
   }
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     throw EMissingDecreeValues(Table, "vyhlášky č. 3/2008 Sb. a starších", Row);
-  const int member = IndexMember();
+  const int member = IndexMember(Section);
   return ValueOf({Table, kIndexMembers[size_t(member)], Rows, Members[size_t(member)]}, Row, true);
 }
 
@@ -413,8 +414,8 @@ int WearBand(double Wear, bool ThreeBands) {
   return Wear <= 10 ? 0 : Wear <= 25 ? 1 : Wear <= 50 ? 2 : 3;
 }
 
-int IndexMethodRow(int Region, int Location) {
-  const TFixedOffsets &o = kIndexOffsets[IndexTableShape()];
+int IndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
+  const TFixedOffsets &o = kIndexOffsets[IndexTableShape(Section)];
   if (Region < 0 || Region > 14 || Location < 0)
     return -1;
   const int count = Region == 0 ? o.A : Region == 10 ? o.B - o.A : 4;
@@ -425,8 +426,8 @@ int IndexMethodRow(int Region, int Location) {
   return Region <= 10 ? (Region - 1) * 4 + o.A + Location : (Region - 2) * 4 + o.B + Location;
 }
 
-int FlatIndexMethodRow(int Region, int Location) {
-  const TRegionSizes &s = kFlatRegionSizes[IndexTableShape()];
+int FlatIndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
+  const TRegionSizes &s = kFlatRegionSizes[IndexTableShape(Section)];
   return RegionSizeRow(s.Sizes, s.Rows, Region, Location);
 }
 
@@ -477,23 +478,40 @@ void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Locat
 }
 
 double GarageIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody garáží", kGarageIndex, IndexMethodRow(Region, Location), Region, Location,
-                    kIndexOffsets[size_t(IndexTableShape())].Rows);
+  return GarageIndexMethodBasePrice(Region, Location, LoadedDecree());
+}
+
+double GarageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
+  return IndexValue("indexní metody garáží", kGarageIndex, IndexMethodRow(Region, Location, Section), Region, Location,
+                    kIndexOffsets[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
 double CottageIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody rekreačních chalup a domků", kCottageIndex, IndexMethodRow(Region, Location),
-                    Region, Location, kIndexOffsets[size_t(IndexTableShape())].Rows);
+  return CottageIndexMethodBasePrice(Region, Location, LoadedDecree());
+}
+
+double CottageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
+  return IndexValue("indexní metody rekreačních chalup a domků", kCottageIndex,
+                    IndexMethodRow(Region, Location, Section), Region, Location,
+                    kIndexOffsets[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
 double FlatIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody bytů", kFlatIndex, FlatIndexMethodRow(Region, Location), Region, Location,
-                    kFlatRegionSizes[size_t(IndexTableShape())].Rows);
+  return FlatIndexMethodBasePrice(Region, Location, LoadedDecree());
+}
+
+double FlatIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
+  return IndexValue("indexní metody bytů", kFlatIndex, FlatIndexMethodRow(Region, Location, Section), Region, Location,
+                    kFlatRegionSizes[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
 double FamilyHouseIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody rodinných domů", kFamilyHouseIndex, FlatIndexMethodRow(Region, Location), Region,
-                    Location, kFlatRegionSizes[size_t(IndexTableShape())].Rows);
+  return FamilyHouseIndexMethodBasePrice(Region, Location, LoadedDecree());
+}
+
+double FamilyHouseIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
+  return IndexValue("indexní metody rodinných domů", kFamilyHouseIndex, FlatIndexMethodRow(Region, Location, Section),
+                    Region, Location, kFlatRegionSizes[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
 double LowestBuildingLandBasePrice2013(int First, int Last) {

@@ -45,9 +45,13 @@ void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Locat
 // Base prices of the index method; 0 outside the table (a location outside
 // its region is warned about as well).
 double GarageIndexMethodBasePrice(int Region, int Location);
+double GarageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section);
 double CottageIndexMethodBasePrice(int Region, int Location);
+double CottageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section);
 double FlatIndexMethodBasePrice(int Region, int Location);
+double FlatIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section);
 double FamilyHouseIndexMethodBasePrice(int Region, int Location);
+double FamilyHouseIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section);
 
 // The lowest building-land base price of the municipality rows First to
 // Last (one row when Last <= First); rows outside the table are warned

@@ -400,7 +400,7 @@ struct TIndexKind {
   const char *Separator;  // between region and location
   bool BrnoAlone;         // region 10 (Brno) is printed without its region
   bool FloorArea;         // priced by PP in m2, else by OP in m3
-  double (*BasePrice)(int Region, int Location);
+  double (*BasePrice)(int Region, int Location, const TDataOddilu &Section);
 };
 
 constexpr TIndexKind kGarage{15,
@@ -577,7 +577,7 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
   Line(QString());
   CheckBuildingPositionInCadastralArea(regionText, locationText, Position, Section);
 
-  const double zc = K.BasePrice(region, location);
+  const double zc = K.BasePrice(region, location, Section);
   Line(base + QStringLiteral(" = {B") + M(zc, 2) + U(priceUnit, Section) + QStringLiteral("}\t") + annexText + u'\r');
 
   const double reconstruction = ReadFieldNumber(e, L::LetOdRekonstrukce);
