@@ -414,6 +414,8 @@ int WearBand(double Wear, bool ThreeBands) {
   return Wear <= 10 ? 0 : Wear <= 25 ? 1 : Wear <= 50 ? 2 : 3;
 }
 
+int IndexMethodRow(int Region, int Location) { return IndexMethodRow(Region, Location, LoadedDecree()); }
+
 int IndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
   const TFixedOffsets &o = kIndexOffsets[IndexTableShape(Section)];
   if (Region < 0 || Region > 14 || Location < 0)
@@ -425,6 +427,8 @@ int IndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
     return Location;
   return Region <= 10 ? (Region - 1) * 4 + o.A + Location : (Region - 2) * 4 + o.B + Location;
 }
+
+int FlatIndexMethodRow(int Region, int Location) { return FlatIndexMethodRow(Region, Location, LoadedDecree()); }
 
 int FlatIndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
   const TRegionSizes &s = kFlatRegionSizes[IndexTableShape(Section)];

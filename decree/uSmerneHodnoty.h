@@ -82,4 +82,6 @@ int WearBand(double Wear, bool ThreeBands);
 // Index method of garages and cottages (15 regions, Brno at 10), and of
 // flats and family houses (14 regions), under the decree in force.
 int IndexMethodRow(int Region, int Location);
+int IndexMethodRow(int Region, int Location, const TDataOddilu &Section);
 int FlatIndexMethodRow(int Region, int Location);
+int FlatIndexMethodRow(int Region, int Location, const TDataOddilu &Section);
