@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unGlobals.h"
 
 namespace {
 
@@ -72,32 +73,20 @@ constexpr TRegimeRoomKindRow kRegimeRoomKinds[] = {
     {49, true, "(bez rozlišení)", 0.1},
 };
 
-bool WithinDecrees(int From, int Before) {
-  return (From == 0 || IsDecreeAtLeast(From)) && (Before == 0 || IsDecreeEarlierThan(Before));
+bool WithinDecrees(const TDataOddilu &Section, int From, int Before) {
+  return (From == 0 || IsDecreeAtLeast(Section, From)) && (Before == 0 || IsDecreeEarlierThan(Section, Before));
 }
 
 } // namespace
 
 QVector<TKoeficient> ZjistiKoeficienty() {
-  QVector<TKoeficient> list;
-  if (IsPrinciplesRegimeInForce()) {
-    for (const TRegimeRoomKindRow &row : kRegimeRoomKinds)
-      list.append({row.ID, row.Platnost, QString::fromUtf8(row.Nazev), row.Koef});
-    return list;
-  }
-  for (const TRoomKindRow &row : kRoomKinds) {
-    if (!WithinDecrees(row.ExistsFrom, row.ExistsBefore))
-      continue;
-    const char *name = row.NazevFromSwitch && IsDecreeAtLeast(row.NameSwitch) ? row.NazevFromSwitch : row.Nazev;
-    list.append({row.ID, WithinDecrees(row.CountsFrom, row.CountsBefore), QString::fromUtf8(name), row.Koef});
-  }
-  return list;
+  // The decree alone decides; the rest of the record stays empty.
+  TDataOddilu loaded;
+  loaded.Vyhlaska = CurrentDecreeId;
+  return ZjistiKoeficienty(loaded);
 }
 
 QVector<TKoeficient> ZjistiKoeficienty(const TDataOddilu &Section) {
-  const auto within = [&](int From, int Before) {
-    return (From == 0 || IsDecreeAtLeast(Section, From)) && (Before == 0 || IsDecreeEarlierThan(Section, Before));
-  };
   QVector<TKoeficient> list;
   if (IsPrinciplesRegimeInForce(Section)) {
     for (const TRegimeRoomKindRow &row : kRegimeRoomKinds)
@@ -105,11 +94,11 @@ QVector<TKoeficient> ZjistiKoeficienty(const TDataOddilu &Section) {
     return list;
   }
   for (const TRoomKindRow &row : kRoomKinds) {
-    if (!within(row.ExistsFrom, row.ExistsBefore))
+    if (!WithinDecrees(Section, row.ExistsFrom, row.ExistsBefore))
       continue;
     const char *name =
         row.NazevFromSwitch && IsDecreeAtLeast(Section, row.NameSwitch) ? row.NazevFromSwitch : row.Nazev;
-    list.append({row.ID, within(row.CountsFrom, row.CountsBefore), QString::fromUtf8(name), row.Koef});
+    list.append({row.ID, WithinDecrees(Section, row.CountsFrom, row.CountsBefore), QString::fromUtf8(name), row.Koef});
   }
   return list;
 }

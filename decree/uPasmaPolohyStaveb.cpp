@@ -3,6 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uZneniPasem.h"
+#include "storage/helpers/unGlobals.h"
 
 // A band line that holds its numeral alone ("II.") stands for a band whose
 // wording the program does not have for the decree in force (the extracted
@@ -244,23 +245,37 @@ constexpr TZnakData kVelkeParkovani{
     "Parkovací možnosti\r\nv okolí nemovitosti", "I.\r\nII.\r\nIII.", {-0.02, 0, 0.02}, {}};
 
 // The variant of the decrees before 460/2009, which principles regimes share.
-bool StaraVarianta() { return IsDecreeEarlierThan(kDecree460of2009); }
+bool StaraVarianta(const TDataOddilu &Section) { return IsDecreeEarlierThan(Section, kDecree460of2009); }
 
 // Annex 18a of 3/2008 as 460/2009 worded it, in force up to 450/2012; the
 // bands the program lacks the wording of elsewhere show their numerals.
-bool ZneniPrilohy18a() { return IsDecreeAtLeast(kDecree460of2009) && IsDecreeEarlierThan(kDecree441of2013); }
+bool ZneniPrilohy18a(const TDataOddilu &Section) {
+  return IsDecreeAtLeast(Section, kDecree460of2009) && IsDecreeEarlierThan(Section, kDecree441of2013);
+}
+
+// The decree alone decides the bands; the rest of the record stays empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
+}
 
 } // namespace
 
-void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole) {
-  BuildBandTable(Pole, 0, kPoznamkaOduvodneni,
-                 {{&kGaraze[0]}, {&kGaraze[1]}, {&kGaraze[2]}, {&kGaraze[3]}, {&kVlivyNeuvedene, !StaraVarianta()}});
-  if (ZneniPrilohy18a())
+void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole) { BuildGarageLocationIndexBands(Pole, LoadedDecree()); }
+
+void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  BuildBandTable(
+      Pole, 0, kPoznamkaOduvodneni,
+      {{&kGaraze[0]}, {&kGaraze[1]}, {&kGaraze[2]}, {&kGaraze[3]}, {&kVlivyNeuvedene, !StaraVarianta(Section)}});
+  if (ZneniPrilohy18a(Section))
     FillBandWording(Pole, kZneniPolohaGarazi, {0, 1, 2, 3, 4});
 }
 
-void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole) {
-  const bool stara = StaraVarianta();
+void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole) { BuildCottageLocationIndexBands(Pole, LoadedDecree()); }
+
+void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  const bool stara = StaraVarianta(Section);
   BuildBandTable(Pole, 1, kPoznamkaOduvodneni,
                  {{stara ? &kChatyProstrediStare : &kChatyProstredi},
                   {stara ? &kChatyPrirodniStara : &kChatyPrirodni},
@@ -273,12 +288,16 @@ void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole) {
                   {&kChatySportAOkoli[1]},
                   {&kChatySportAOkoli[2]},
                   {&kVlivyNeuvedene, !stara}});
-  if (ZneniPrilohy18a())
+  if (ZneniPrilohy18a(Section))
     FillBandWording(Pole, kZneniPolohaChat, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
 void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
-  const bool stara = StaraVarianta();
+  BuildSmallMunicipalityLocationIndexBands(Pole, LoadedDecree());
+}
+
+void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  const bool stara = StaraVarianta(Section);
   BuildBandTable(Pole, 2, stara ? kPoznamkaOduvodneni : kPoznamkaMaleObce,
                  {{stara ? &kMaleUradyStare : &kMaleVyznam},
                   {stara ? &kMalePolohaStara : &kMalePoloha},
@@ -291,12 +310,16 @@ void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
                   {stara ? &kMalePrilezitostiStare : &kMaleNezamestnanost},
                   {&kZmenyObce},
                   {&kVlivyNeuvedene}});
-  if (ZneniPrilohy18a())
+  if (ZneniPrilohy18a(Section))
     FillBandWording(Pole, kZneniPolohaMalychObci, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
 void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
-  const bool stara = StaraVarianta();
+  BuildMidMunicipalityLocationIndexBands(Pole, LoadedDecree());
+}
+
+void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  const bool stara = StaraVarianta(Section);
   BuildBandTable(Pole, 3, kPoznamkaOduvodneni,
                  {{&kStredniVyznam, !stara},
                   {stara ? &kStredniUradyStare : &kStredniUrady},
@@ -310,14 +333,19 @@ void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
                   {stara ? &kStredniPrilezitostiStare : &kStredniNezamestnanost},
                   {&kZmenyObce},
                   {&kVlivyNeuvedene}});
-  if (ZneniPrilohy18a())
+  if (ZneniPrilohy18a(Section))
     FillBandWording(Pole, kZneniPolohaStrednichObci, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
 }
 
 void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole) {
-  const bool stara = StaraVarianta();
+  BuildLargeTownLocationIndexBands(Pole, LoadedDecree());
+}
+
+void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  const bool stara = StaraVarianta(Section);
   const TZnakData *spojeni =
-      stara ? &kVelkeDopravaStara : (IsDecreeEarlierThan(kDecree364of2010) ? &kVelkeSpojeni460 : &kVelkeSpojeni);
+      stara ? &kVelkeDopravaStara
+            : (IsDecreeEarlierThan(Section, kDecree364of2010) ? &kVelkeSpojeni460 : &kVelkeSpojeni);
   BuildBandTable(Pole, 4, stara ? kPoznamkaOduvodneni : kPoznamkaVelkaMesta,
                  {{stara ? &kVelkePolohaStara : &kVelkePoloha},
                   {stara ? &kVelkeOblibaStara : &kVelkeVyznam},
@@ -327,6 +355,6 @@ void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole) {
                   {&kObyvatelstvoRD},
                   {&kZmenyObce},
                   {&kVlivyNeuvedene}});
-  if (ZneniPrilohy18a())
+  if (ZneniPrilohy18a(Section))
     FillBandWording(Pole, kZneniPolohaVelkychMest, {0, 1, 2, 3, 4, 5, 6, 7});
 }

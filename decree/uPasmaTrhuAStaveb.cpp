@@ -4,6 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "decree/uZneniPasem.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -63,10 +64,10 @@ constexpr double kFaktoryOd441[] = {1.05, 1.00, 0.85, 0.65, 0.40};
 constexpr double kFaktoryOd460[] = {1.25, 1.05, 0.85, 0.65, 0.40};
 constexpr double kFaktoryPred460[] = {1.25, 1.05, 0.85, 0.65, 0.45};
 
-TZnakData StateRow(const char *Nazev, const char *Pasma) {
-  const double *f = IsDecreeAtLeast(kDecree441of2013)   ? kFaktoryOd441
-                    : IsDecreeAtLeast(kDecree460of2009) ? kFaktoryOd460
-                                                        : kFaktoryPred460;
+TZnakData StateRow(const char *Nazev, const char *Pasma, const TDataOddilu &Section) {
+  const double *f = IsDecreeAtLeast(Section, kDecree441of2013)   ? kFaktoryOd441
+                    : IsDecreeAtLeast(Section, kDecree460of2009) ? kFaktoryOd460
+                                                                 : kFaktoryPred460;
   TZnakData z{Nazev, Pasma, {}, {}};
   for (int i = 0; i < 5; ++i)
     z.Hodnoty[i] = f[i];
@@ -78,12 +79,21 @@ constexpr TZnakData kKriteriumJindeNeuvedene{
 
 // The building-type row is in force, and offers its choices, from 364/2010 on;
 // before, it stands numbered 0 and not in force.
-bool TypeRowInForce() { return IsDecreeAtLeast(kDecree364of2010); }
+bool TypeRowInForce(const TDataOddilu &Section) { return IsDecreeAtLeast(Section, kDecree364of2010); }
 
 // The tables 2 of annexes 18 to 20a of 3/2008 were last worded by 460/2009
 // (garages, flats) and 364/2010 (cottages, family houses); 3/2008 ends with
 // 450/2012.
-bool Zneni3of2008Od(int Predpis) { return IsDecreeAtLeast(Predpis) && IsDecreeEarlierThan(kDecree441of2013); }
+bool Zneni3of2008Od(int Predpis, const TDataOddilu &Section) {
+  return IsDecreeAtLeast(Section, Predpis) && IsDecreeEarlierThan(Section, kDecree441of2013);
+}
+
+// The decree alone decides the bands; the rest of the record stays empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
+}
 
 // Names that end in a footnote letter: the letter starts at "a" and moves on
 // only past a row in force, so that the footnotes of a decree are lettered
@@ -347,28 +357,32 @@ void BuildMarketIndexBandsForComparison(TPolePorovnavaci &Pole) {
   AddRows(stavitel, kIndexTrhu);
 }
 
-void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole) {
+void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole) { BuildGarageTypeIndexBands(Pole, LoadedDecree()); }
+
+void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   {
     TStavitelPasem stavitel(Pole, 0, QString());
-    const int typ = stavitel.AddBandRow(kTypGaraze, TypeRowInForce(), 0);
-    if (TypeRowInForce())
+    const int typ = stavitel.AddBandRow(kTypGaraze, TypeRowInForce(Section), 0);
+    if (TypeRowInForce(Section))
       stavitel.SetBandChoices(typ, MakeBandTexts({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     AddRows(stavitel, kGarazePredPodlaznosti);
-    stavitel.AddBandRow(kPodlaznostGaraze, IsDecreeEarlierThan(kDecree460of2009));
+    stavitel.AddBandRow(kPodlaznostGaraze, IsDecreeEarlierThan(Section, kDecree460of2009));
     AddRows(stavitel, kGarazePoPodlaznosti);
-    stavitel.AddBandRow(StateRow(kStavNazev, kStavGarazePasma), true);
+    stavitel.AddBandRow(StateRow(kStavNazev, kStavGarazePasma, Section), true);
   }
   // The floor row at position 4 is no characteristic of the annex any more.
-  if (Zneni3of2008Od(kDecree460of2009))
+  if (Zneni3of2008Od(kDecree460of2009, Section))
     FillBandWording(Pole, kZneniStavbaGarazi, {1, 2, 3, 5, 6, 7});
 }
 
-void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole) {
-  const bool od441 = IsDecreeAtLeast(kDecree441of2013);
+void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole) { BuildFlatTypeIndexBands(Pole, LoadedDecree()); }
+
+void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  const bool od441 = IsDecreeAtLeast(Section, kDecree441of2013);
   const QString a = QString::fromUtf8(kBytyPoznamkaA);
   {
     TStavitelPasem stavitel(Pole, 0, od441 ? a + QStringLiteral("\r\n") + QString::fromUtf8(kBytyPoznamkaB) : a);
-    const bool pred460 = IsDecreeEarlierThan(kDecree460of2009);
+    const bool pred460 = IsDecreeEarlierThan(Section, kDecree460of2009);
     for (std::size_t i = 0; i < std::size(kByty); ++i) {
       TZnakData z = kByty[i];
       if (pred460 && i == kBytySpolecneCasti)
@@ -379,18 +393,20 @@ void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole) {
       }
       stavitel.AddBandRow(z, true);
     }
-    stavitel.AddBandRow(StateRow(od441 ? "Stavebně-technický\r\nstav b)" : kStavNazev, kStavBytuPasma), true);
+    stavitel.AddBandRow(StateRow(od441 ? "Stavebně-technický\r\nstav b)" : kStavNazev, kStavBytuPasma, Section), true);
   }
-  if (Zneni3of2008Od(kDecree460of2009))
+  if (Zneni3of2008Od(kDecree460of2009, Section))
     FillBandWording(Pole, kZneniStavbaBytu, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
 
-void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole) {
+void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole) { BuildCottageTypeIndexBands(Pole, LoadedDecree()); }
+
+void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   QString poznamka;
-  if (TypeRowInForce())
+  if (TypeRowInForce(Section))
     poznamka = TypeFootnote(4, 6) + QStringLiteral("b) ") + QString::fromUtf8(kZacleneniPodleSvisleKonstrukce) +
                QStringLiteral("\r\n\r\n");
-  else if (IsDecreeAtLeast(kDecree460of2009))
+  else if (IsDecreeAtLeast(Section, kDecree460of2009))
     poznamka = QStringLiteral("a) ") + QString::fromUtf8(kZacleneniPodleSvisleKonstrukce);
   else
     poznamka = QStringLiteral("a) Začleňuje se podle převažující svislé obvodové konstrukce, pokud nelze určit, "
@@ -398,27 +414,29 @@ void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole) {
   {
     TStavitelPasem stavitel(Pole, 0, poznamka);
     TPismenoPoznamky pismeno;
-    const int typ = AddLetteredRow(stavitel, pismeno, kTypChaty, TypeRowInForce(), 0);
-    if (TypeRowInForce()) {
+    const int typ = AddLetteredRow(stavitel, pismeno, kTypChaty, TypeRowInForce(Section), 0);
+    if (TypeRowInForce(Section)) {
       const QString volby = CottageTypeChoices();
       stavitel.SetBandChoices(typ, MakeBandTexts({volby, volby, volby, volby}));
     }
     stavitel.AddBandRow(kDruhChaty, true);
     AddLetteredRow(stavitel, pismeno, kSvisleKonstrukceChaty, true);
     AddRows(stavitel, kChatyZbytek);
-    stavitel.AddBandRow(StateRow(kStavNazev, kStavPasma), true);
+    stavitel.AddBandRow(StateRow(kStavNazev, kStavPasma, Section), true);
   }
-  if (Zneni3of2008Od(kDecree364of2010))
+  if (Zneni3of2008Od(kDecree364of2010, Section))
     FillBandWording(Pole, kZneniStavbaChat, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
-void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole) {
-  const bool od364 = TypeRowInForce();
+void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole) { BuildFamilyHouseTypeIndexBands(Pole, LoadedDecree()); }
+
+void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
+  const bool od364 = TypeRowInForce(Section);
   // The footnotes on walls, floor ratio and accessories are held in the
   // wording of 364/2010 to 450/2012 only; elsewhere the note carries the
   // type footnote alone.
   QString poznamka = od364 ? TypeFootnote(5, 5) : QString();
-  if (Zneni3of2008Od(kDecree364of2010)) {
+  if (Zneni3of2008Od(kDecree364of2010, Section)) {
     QStringList dalsi;
     for (const char *p : kZneniPoznamkyRodinnychDomu)
       dalsi << QString::fromUtf8(p);
@@ -436,7 +454,7 @@ void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole) {
     stavitel.AddBandRow(kDruhRD, true);
     TZnakData steny = kObvodoveStenyRD;
     if (!od364)
-      steny.Pasma = IsDecreeAtLeast(kDecree460of2009) ? kObvodoveStenyRDPred364 : kObvodoveStenyRDPred460;
+      steny.Pasma = IsDecreeAtLeast(Section, kDecree460of2009) ? kObvodoveStenyRDPred364 : kObvodoveStenyRDPred460;
     AddLetteredRow(stavitel, pismeno, steny, true);
     stavitel.AddBandRow(kTloustkaStenRD, true);
     AddLetteredRow(stavitel, pismeno, kPodlaznostRD, true);
@@ -447,8 +465,8 @@ void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole) {
     stavitel.AddBandRow(kVytapeniRD, true);
     AddLetteredRow(stavitel, pismeno, kPrislusenstviRD, true);
     AddRows(stavitel, kRDZbytek);
-    stavitel.AddBandRow(StateRow(kStavNazev, kStavPasma), true);
+    stavitel.AddBandRow(StateRow(kStavNazev, kStavPasma, Section), true);
   }
-  if (Zneni3of2008Od(kDecree364of2010))
+  if (Zneni3of2008Od(kDecree364of2010, Section))
     FillBandWording(Pole, kZneniStavbaRodinnychDomu, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
 }

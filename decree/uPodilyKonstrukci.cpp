@@ -3,6 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <algorithm>
 
@@ -92,40 +93,59 @@ template <std::size_t N> void CopyTable(const TShareTableKey &table, int request
 }
 
 // A regime sorts after 540/2002, so it takes the newer tables.
-TShareBand Band540() {
-  return IsDecreeEarlierThan(kDecree540of2002) ? TShareBand::Before540of2002 : TShareBand::From540of2002;
+TShareBand Band540(const TDataOddilu &Section) {
+  return IsDecreeEarlierThan(Section, kDecree540of2002) ? TShareBand::Before540of2002 : TShareBand::From540of2002;
+}
+
+// The decree alone decides the tables; the rest of the record stays empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
 }
 
 } // namespace
 
-void GetBuildingElementShares(int Code, TObjemy30 &Shares) {
-  CopyTable({TShareFamily::Building, Band540(), Code}, Code, Shares);
+void GetBuildingElementShares(int Code, TObjemy30 &Shares) { GetBuildingElementShares(Code, Shares, LoadedDecree()); }
+
+void GetBuildingElementShares(int Code, TObjemy30 &Shares, const TDataOddilu &Section) {
+  CopyTable({TShareFamily::Building, Band540(Section), Code}, Code, Shares);
 }
 
-void GetHallElementShares(int Code, TObjemy30 &Shares) {
-  CopyTable({TShareFamily::Hall, Band540(), Code}, Code, Shares);
+void GetHallElementShares(int Code, TObjemy30 &Shares) { GetHallElementShares(Code, Shares, LoadedDecree()); }
+
+void GetHallElementShares(int Code, TObjemy30 &Shares, const TDataOddilu &Section) {
+  CopyTable({TShareFamily::Hall, Band540(Section), Code}, Code, Shares);
 }
 
 void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares) {
+  GetFamilyHouseElementShares(HouseType, Shares, LoadedDecree());
+}
+
+void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares, const TDataOddilu &Section) {
   // Half a cellar changes nothing in the shares: types 2 and 3 are 0 and 1.
   const int key = (HouseType == 2 || HouseType == 3) ? HouseType - 2 : HouseType;
-  CopyTable({TShareFamily::FamilyHouse, Band540(), key}, HouseType, Shares);
+  CopyTable({TShareFamily::FamilyHouse, Band540(Section), key}, HouseType, Shares);
 }
 
 void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares) {
+  GetRecreationBuildingElementShares(BuildingType, Shares, LoadedDecree());
+}
+
+void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares, const TDataOddilu &Section) {
   TShareBand band;
   int key = BuildingType;
-  if (IsCurrentDecree(kDecree178of1994)) {
+  if (IsCurrentDecree(Section, kDecree178of1994)) {
     band = TShareBand::Decree178of1994;
     key = BuildingType % 4; // a negative type stays negative and has no table
-  } else if (IsCurrentDecree(kDecree295of1995)) {
+  } else if (IsCurrentDecree(Section, kDecree295of1995)) {
     band = TShareBand::Decree295of1995;
     key = BuildingType % 4;
-  } else if (IsDecreeEarlierThan(kDecree540of2002)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree540of2002)) {
     const bool changedBy127 = key == 14 || key == 15 || key == 18 || key == 19;
     if (!changedBy127)
       band = TShareBand::Before540of2002;
-    else if (IsDecreeEarlierThan(kDecree127of1999))
+    else if (IsDecreeEarlierThan(Section, kDecree127of1999))
       band = TShareBand::Before127of1999;
     else
       band = TShareBand::From127of1999Before540of2002;
@@ -136,13 +156,21 @@ void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares) {
 }
 
 void GetGarageElementShares(int GarageType, TObjemy16 &Shares) {
+  GetGarageElementShares(GarageType, Shares, LoadedDecree());
+}
+
+void GetGarageElementShares(int GarageType, TObjemy16 &Shares, const TDataOddilu &Section) {
   const int key = (GarageType == 6 || GarageType == 7) ? GarageType - 2 : GarageType;
-  CopyTable({TShareFamily::Garage, Band540(), key}, GarageType, Shares);
+  CopyTable({TShareFamily::Garage, Band540(Section), key}, GarageType, Shares);
 }
 
 void GetMinorBuildingElementShares(int BuildingType, bool Variant, TObjemy16 &Shares) {
+  GetMinorBuildingElementShares(BuildingType, Variant, Shares, LoadedDecree());
+}
+
+void GetMinorBuildingElementShares(int BuildingType, bool Variant, TObjemy16 &Shares, const TDataOddilu &Section) {
   const int key = BuildingType == 7 ? 6 : BuildingType;
-  TShareBand band = Band540();
+  TShareBand band = Band540(Section);
   if (band == TShareBand::From540of2002 && Variant)
     band = TShareBand::From540of2002Variant;
   CopyTable({TShareFamily::MinorBuilding, band, key}, BuildingType, Shares);

@@ -11,6 +11,8 @@
 #include <array>
 #include <span>
 
+struct TDataOddilu;
+
 // Shares of the elements, element n at index n - 1; each a fraction of 1.
 using TObjemy30 = std::array<double, 30>; // buildings, halls, family houses
 using TObjemy26 = std::array<double, 26>; // recreation buildings
@@ -197,11 +199,17 @@ void FillHallElementNames(QStringList &Names);
 // not carry raises EMissingShareTable. Shares changes only on success or on
 // a failed sum check.
 void GetBuildingElementShares(int Code, TObjemy30 &Shares);
+void GetBuildingElementShares(int Code, TObjemy30 &Shares, const TDataOddilu &Section);
 void GetHallElementShares(int Code, TObjemy30 &Shares);
+void GetHallElementShares(int Code, TObjemy30 &Shares, const TDataOddilu &Section);
 void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares);
+void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares, const TDataOddilu &Section);
 void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares);
+void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares, const TDataOddilu &Section);
 void GetGarageElementShares(int GarageType, TObjemy16 &Shares);
+void GetGarageElementShares(int GarageType, TObjemy16 &Shares, const TDataOddilu &Section);
 void GetMinorBuildingElementShares(int BuildingType, bool Variant, TObjemy16 &Shares);
+void GetMinorBuildingElementShares(int BuildingType, bool Variant, TObjemy16 &Shares, const TDataOddilu &Section);
 
 enum class TShareFamily { Building, Hall, FamilyHouse, RecreationBuilding, Garage, MinorBuilding };
 

@@ -70,43 +70,63 @@ template <std::size_t N> void WriteStandardShares(const std::array<double, N> &s
 
 bool ElementsUnlocked() { return Engine().ReadBoolean(kElementTableUnlockedIdent); }
 
+// The decree alone decides the share tables; the rest of the record stays
+// empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the six share writers
 
-void ReapplyBuildingShares() {
+void ReapplyBuildingShares() { ReapplyBuildingShares(LoadedDecree()); }
+
+void ReapplyBuildingShares(const TDataOddilu &Section) {
   TObjemy30 shares{};
-  GetBuildingElementShares(TruncToInt(Engine().ReadDouble(kBuildingTypeIdent)), shares);
+  GetBuildingElementShares(TruncToInt(Engine().ReadDouble(kBuildingTypeIdent)), shares, Section);
   WriteStandardShares(shares);
 }
 
-void ReapplyHallShares() {
+void ReapplyHallShares() { ReapplyHallShares(LoadedDecree()); }
+
+void ReapplyHallShares(const TDataOddilu &Section) {
   TObjemy30 shares{};
-  GetHallElementShares(TruncToInt(Engine().ReadDouble(kBuildingTypeIdent)), shares);
+  GetHallElementShares(TruncToInt(Engine().ReadDouble(kBuildingTypeIdent)), shares, Section);
   WriteStandardShares(shares);
 }
 
-void ReapplyFamilyHouseShares() {
+void ReapplyFamilyHouseShares() { ReapplyFamilyHouseShares(LoadedDecree()); }
+
+void ReapplyFamilyHouseShares(const TDataOddilu &Section) {
   TObjemy30 shares{};
-  GetFamilyHouseElementShares(Engine().ReadInteger(kBuildingTypeIdent), shares);
+  GetFamilyHouseElementShares(Engine().ReadInteger(kBuildingTypeIdent), shares, Section);
   WriteStandardShares(shares);
 }
 
-void ReapplyRecreationBuildingShares(int Type) {
+void ReapplyRecreationBuildingShares(int Type) { ReapplyRecreationBuildingShares(Type, LoadedDecree()); }
+
+void ReapplyRecreationBuildingShares(int Type, const TDataOddilu &Section) {
   TObjemy26 shares{};
-  GetRecreationBuildingElementShares(Type, shares);
+  GetRecreationBuildingElementShares(Type, shares, Section);
   WriteStandardShares(shares);
 }
 
-void ReapplyMinorBuildingShares(int Type, bool Variant) {
+void ReapplyMinorBuildingShares(int Type, bool Variant) { ReapplyMinorBuildingShares(Type, Variant, LoadedDecree()); }
+
+void ReapplyMinorBuildingShares(int Type, bool Variant, const TDataOddilu &Section) {
   TObjemy16 shares{};
-  GetMinorBuildingElementShares(Type, Variant, shares);
+  GetMinorBuildingElementShares(Type, Variant, shares, Section);
   WriteStandardShares(shares);
 }
 
-void ReapplyGarageShares(int Type) {
+void ReapplyGarageShares(int Type) { ReapplyGarageShares(Type, LoadedDecree()); }
+
+void ReapplyGarageShares(int Type, const TDataOddilu &Section) {
   TObjemy16 shares{};
-  GetGarageElementShares(Type, shares);
+  GetGarageElementShares(Type, shares, Section);
   WriteStandardShares(shares);
 }
 
@@ -116,20 +136,20 @@ namespace {
 
 // The standard shares of the item's type into its locked element table;
 // false for a kind without construction elements.
-bool ReapplyStandardShares(int Kind) {
+bool ReapplyStandardShares(int Kind, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   switch (Kind) {
   case kBuildingKind:
     if (!ElementsUnlocked())
-      ReapplyBuildingShares();
+      ReapplyBuildingShares(Section);
     break;
   case kHallKind:
     if (!ElementsUnlocked())
-      ReapplyHallShares();
+      ReapplyHallShares(Section);
     break;
   case kFamilyHouseKind:
     if (!ElementsUnlocked())
-      ReapplyFamilyHouseShares();
+      ReapplyFamilyHouseShares(Section);
     break;
   case kCottageKind:
   case kCottageByComparisonKind: {
@@ -137,7 +157,7 @@ bool ReapplyStandardShares(int Kind) {
     const int roof = e.ReadInteger(kRoofIdent);
     const int cellar = e.ReadInteger(kBuildingTypeIdent);
     if (!ElementsUnlocked())
-      ReapplyRecreationBuildingShares(4 * structure + 2 * roof + cellar / 2);
+      ReapplyRecreationBuildingShares(4 * structure + 2 * roof + cellar / 2, Section);
     break;
   }
   case kOutbuildingKind: {
@@ -147,7 +167,7 @@ bool ReapplyStandardShares(int Kind) {
     if (structure > 2)
       --structure;
     if (!ElementsUnlocked())
-      ReapplyMinorBuildingShares(roof + 2 * structure, cellar > 1);
+      ReapplyMinorBuildingShares(roof + 2 * structure, cellar > 1, Section);
     break;
   }
   case kGarageKind:
@@ -161,7 +181,7 @@ bool ReapplyStandardShares(int Kind) {
     if (cellar > 1)
       type += 1;
     if (!ElementsUnlocked())
-      ReapplyGarageShares(type);
+      ReapplyGarageShares(type, Section);
     break;
   }
   case kFlatKind:
@@ -169,15 +189,15 @@ bool ReapplyStandardShares(int Kind) {
     switch (e.ReadInteger(kFlatLocationIdent)) {
     case 0:
       if (!ElementsUnlocked())
-        ReapplyBuildingShares();
+        ReapplyBuildingShares(Section);
       break;
     case 1:
       if (!ElementsUnlocked())
-        ReapplyHallShares();
+        ReapplyHallShares(Section);
       break;
     case 2:
       if (!ElementsUnlocked())
-        ReapplyFamilyHouseShares();
+        ReapplyFamilyHouseShares(Section);
       break;
     default:
       break;
@@ -192,7 +212,7 @@ bool ReapplyStandardShares(int Kind) {
 } // namespace
 
 bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
-  if (!ReapplyStandardShares(Kind))
+  if (!ReapplyStandardShares(Kind, LoadedDecree()))
     return false;
   TVAIOEngine &e = Engine();
   const std::uint8_t decimals = ShareDecimals();
@@ -204,7 +224,9 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
   return true;
 }
 
-void CheckStandardSharesForItemKind(int Kind) {
+void CheckStandardSharesForItemKind(int Kind) { CheckStandardSharesForItemKind(Kind, LoadedDecree()); }
+
+void CheckStandardSharesForItemKind(int Kind, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int rows = StoredListCount(e, kElementTableIdent, 0);
   bool prvky = false;
@@ -218,7 +240,7 @@ void CheckStandardSharesForItemKind(int Kind) {
   if (!prvky)
     return;
   const QScopedValueRollback<bool> jenVyhledat(gJenVyhledat, true);
-  ReapplyStandardShares(Kind);
+  ReapplyStandardShares(Kind, Section);
 }
 
 // ---------------------------------------------------------------- the analysis table

@@ -3,6 +3,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <algorithm>
 #include <array>
@@ -176,14 +177,22 @@ constexpr std::array<TComparisonTable, 2> kCottageTables{{
 
 // Five decree periods: before 452/2003, 452/2003, 640/2004, 617/2006 and
 // 76/2007, 3/2008 and later.
-int ComparisonPeriod() {
-  if (IsDecreeEarlierThan(kDecree452of2003))
+int ComparisonPeriod(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree452of2003))
     return 0;
-  if (IsCurrentDecree(kDecree452of2003))
+  if (IsCurrentDecree(Section, kDecree452of2003))
     return 1;
-  if (IsCurrentDecree(kDecree640of2004))
+  if (IsCurrentDecree(Section, kDecree640of2004))
     return 2;
-  return IsDecreeEarlierThan(kDecree3of2008) ? 3 : 4;
+  return IsDecreeEarlierThan(Section, kDecree3of2008) ? 3 : 4;
+}
+
+// The decree alone decides the comparison tables; the rest of the record
+// stays empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
 }
 
 void LookupComparisonCell(const TComparisonTable &T, int Region, int Location, double Wear, bool Cottage, double &ZC,
@@ -221,12 +230,12 @@ constexpr std::array<const char *, 8> kIndexMembers{"vyhlášky č. 456/2008 Sb.
                                                     "vyhlášky č. 199/2014 Sb.",
                                                     "vyhlášky č. 345/2015 Sb. a pozdějších"};
 
-int IndexMember() {
+int IndexMember(const TDataOddilu &Section) {
   constexpr std::array<int, 7> later{kDecree460of2009, kDecree364of2010, kDecree387of2011, kDecree450of2012,
                                      kDecree441of2013, kDecree199of2014, kDecree345of2015};
   int member = 0;
   for (int decree : later)
-    if (IsDecreeAtLeast(decree))
+    if (IsDecreeAtLeast(Section, decree))
       ++member;
   return member;
 }
@@ -252,7 +261,7 @@ constexpr std::array<TRegionSizes, 3> kFlatRegionSizes{{
 }};
 
 // The table shapes of the eight members: before 460/2009, 460/2009, from 364/2010.
-int IndexTableShape() { return std::min(IndexMember(), 2); }
+int IndexTableShape(const TDataOddilu &Section) { return std::min(IndexMember(Section), 2); }
 
 // Of 441/2013, whose wording is not at hand, the program holds the
 // leading rows only.
@@ -292,14 +301,15 @@ constexpr TIndexMembers kFamilyHouseIndex{kFamilyHouseIndex456of2008, kFamilyHou
                                           kFamilyHouseIndex450of2012, kFamilyHouseIndex441of2013,
                                           kFamilyHouseIndex199of2014, kFamilyHouseIndex345of2015};
 
-double IndexValue(const char *Table, const TIndexMembers &Members, int Row, int Region, int Location, int Rows) {
+double IndexValue(const char *Table, const TIndexMembers &Members, int Row, int Region, int Location, int Rows,
+                  const TDataOddilu &Section) {
   if (Row < 0) {
     WarnOutsideTable(Table, Region, Location);
     return 0;
   }
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(Section, kDecree456of2008))
     throw EMissingDecreeValues(Table, "vyhlášky č. 3/2008 Sb. a starších", Row);
-  const int member = IndexMember();
+  const int member = IndexMember(Section);
   return ValueOf({Table, kIndexMembers[size_t(member)], Rows, Members[size_t(member)]}, Row, true);
 }
 
@@ -404,8 +414,10 @@ int WearBand(double Wear, bool ThreeBands) {
   return Wear <= 10 ? 0 : Wear <= 25 ? 1 : Wear <= 50 ? 2 : 3;
 }
 
-int IndexMethodRow(int Region, int Location) {
-  const TFixedOffsets &o = kIndexOffsets[IndexTableShape()];
+int IndexMethodRow(int Region, int Location) { return IndexMethodRow(Region, Location, LoadedDecree()); }
+
+int IndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
+  const TFixedOffsets &o = kIndexOffsets[IndexTableShape(Section)];
   if (Region < 0 || Region > 14 || Location < 0)
     return -1;
   const int count = Region == 0 ? o.A : Region == 10 ? o.B - o.A : 4;
@@ -416,27 +428,44 @@ int IndexMethodRow(int Region, int Location) {
   return Region <= 10 ? (Region - 1) * 4 + o.A + Location : (Region - 2) * 4 + o.B + Location;
 }
 
-int FlatIndexMethodRow(int Region, int Location) {
-  const TRegionSizes &s = kFlatRegionSizes[IndexTableShape()];
+int FlatIndexMethodRow(int Region, int Location) { return FlatIndexMethodRow(Region, Location, LoadedDecree()); }
+
+int FlatIndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
+  const TRegionSizes &s = kFlatRegionSizes[IndexTableShape(Section)];
   return RegionSizeRow(s.Sizes, s.Rows, Region, Location);
 }
 
 void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
-  LookupComparisonCell(kGarageTables[size_t(ComparisonPeriod())], Region, Location, Wear, false, ZC, PriceRange);
+  LookupGarageComparisonPrices(Region, Location, Wear, ZC, PriceRange, LoadedDecree());
+}
+
+void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange,
+                                  const TDataOddilu &Section) {
+  LookupComparisonCell(kGarageTables[size_t(ComparisonPeriod(Section))], Region, Location, Wear, false, ZC, PriceRange);
 }
 
 void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
-  LookupComparisonCell(kFlatTables[size_t(ComparisonPeriod())], Region, Location, Wear, false, ZC, PriceRange);
+  LookupFlatComparisonPrices(Region, Location, Wear, ZC, PriceRange, LoadedDecree());
+}
+
+void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange,
+                                const TDataOddilu &Section) {
+  LookupComparisonCell(kFlatTables[size_t(ComparisonPeriod(Section))], Region, Location, Wear, false, ZC, PriceRange);
 }
 
 void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
                                    double &PriceRange) {
-  const int period = ComparisonPeriod();
+  LookupCottageComparisonPrices(Special, Kind, Region, Location, Wear, ZC, PriceRange, LoadedDecree());
+}
+
+void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
+                                   double &PriceRange, const TDataOddilu &Section) {
+  const int period = ComparisonPeriod(Section);
   if (Special) {
     LookupComparisonCell(kGardenCottageTables[size_t(period)], Region, Location, Wear, true, ZC, PriceRange);
     return;
   }
-  if (!IsDecreeEarlierThan(kDecree617of2006)) {
+  if (!IsDecreeEarlierThan(Section, kDecree617of2006)) {
     LookupComparisonCell(kCottageTables[period == 4 ? 1 : 0], Region, Location, Wear, true, ZC, PriceRange);
     return;
   }
@@ -453,23 +482,40 @@ void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Locat
 }
 
 double GarageIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody garáží", kGarageIndex, IndexMethodRow(Region, Location), Region, Location,
-                    kIndexOffsets[size_t(IndexTableShape())].Rows);
+  return GarageIndexMethodBasePrice(Region, Location, LoadedDecree());
+}
+
+double GarageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
+  return IndexValue("indexní metody garáží", kGarageIndex, IndexMethodRow(Region, Location, Section), Region, Location,
+                    kIndexOffsets[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
 double CottageIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody rekreačních chalup a domků", kCottageIndex, IndexMethodRow(Region, Location),
-                    Region, Location, kIndexOffsets[size_t(IndexTableShape())].Rows);
+  return CottageIndexMethodBasePrice(Region, Location, LoadedDecree());
+}
+
+double CottageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
+  return IndexValue("indexní metody rekreačních chalup a domků", kCottageIndex,
+                    IndexMethodRow(Region, Location, Section), Region, Location,
+                    kIndexOffsets[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
 double FlatIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody bytů", kFlatIndex, FlatIndexMethodRow(Region, Location), Region, Location,
-                    kFlatRegionSizes[size_t(IndexTableShape())].Rows);
+  return FlatIndexMethodBasePrice(Region, Location, LoadedDecree());
+}
+
+double FlatIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
+  return IndexValue("indexní metody bytů", kFlatIndex, FlatIndexMethodRow(Region, Location, Section), Region, Location,
+                    kFlatRegionSizes[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
 double FamilyHouseIndexMethodBasePrice(int Region, int Location) {
-  return IndexValue("indexní metody rodinných domů", kFamilyHouseIndex, FlatIndexMethodRow(Region, Location), Region,
-                    Location, kFlatRegionSizes[size_t(IndexTableShape())].Rows);
+  return FamilyHouseIndexMethodBasePrice(Region, Location, LoadedDecree());
+}
+
+double FamilyHouseIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
+  return IndexValue("indexní metody rodinných domů", kFamilyHouseIndex, FlatIndexMethodRow(Region, Location, Section),
+                    Region, Location, kFlatRegionSizes[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
 double LowestBuildingLandBasePrice2013(int First, int Last) {

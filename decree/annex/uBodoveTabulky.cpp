@@ -825,62 +825,91 @@ void Vytvor(TPoleKonstrukce &Rows, std::span<const TBodovyRadek> Radky, std::spa
   pridavac.Dokonci();
 }
 
-bool Od393of1991() { return !IsDecreeEarlierThan(kDecree393of1991); }
+bool Od393of1991(const TDataOddilu &Section) { return !IsDecreeEarlierThan(Section, kDecree393of1991); }
+
+// The decree alone decides the tables; the rest of the record stays empty.
+TDataOddilu LoadedDecree() {
+  TDataOddilu s;
+  s.Vyhlaska = CurrentDecreeId;
+  return s;
+}
 
 // The decree whose annex the table in force comes from: 393/1991 for every
 // later decree, before it the decree in force.
-QString ZdrojTabulky() {
-  if (!Od393of1991())
+QString ZdrojTabulky(const TDataOddilu &Section) {
+  if (!Od393of1991(Section))
     for (const TRegisterEntry &e : kDecreeRegister)
-      if (e.Id <= CurrentDecreeId && e.Id < kDecree393of1991)
+      if (e.Id <= Section.Vyhlaska && e.Id < kDecree393of1991)
         return QStringLiteral("vyhlášky č.\u00A0") + QString::fromUtf8(e.Name).replace(QLatin1Char(' '), QChar(0xA0));
   return QStringLiteral("vyhlášky č.\u00A0393/1991\u00A0Sb.");
 }
 
-QString ChybejiciBodyZprava(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row) {
+QString ChybejiciBodyZprava(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row, const TDataOddilu &Section) {
   QString popisek = Row.Popisek;
   popisek.remove(QLatin1String(kZnackaKotle));
   return QStringLiteral("Body řádku ") + Row.PolozkaID + QStringLiteral(" \"") + popisek +
-         QStringLiteral("\" přílohy č.\u00A0") + QString::number(int(Priloha)) + QLatin1Char(' ') + ZdrojTabulky() +
-         QStringLiteral(" nejsou v programu k dispozici !");
+         QStringLiteral("\" přílohy č.\u00A0") + QString::number(int(Priloha)) + QLatin1Char(' ') +
+         ZdrojTabulky(Section) + QStringLiteral(" nejsou v programu k dispozici !");
 }
 
 } // namespace
 
 int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row) {
+  return ElementPoints(Priloha, Row, LoadedDecree());
+}
+
+int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row, const TDataOddilu &Section) {
   if (IsMissingPoints(Row.PocetBodu))
-    throw EMissingElementPoints(Priloha, Row);
+    throw EMissingElementPoints(Priloha, Row, Section);
   return Row.PocetBodu;
 }
 
 EMissingElementPoints::EMissingElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row)
-    : Exception(ChybejiciBodyZprava(Priloha, Row)) {}
+    : Exception(ChybejiciBodyZprava(Priloha, Row, LoadedDecree())) {}
 
-void BuildHouseElementPointRows(TPoleKonstrukce &Rows) {
-  const bool od393 = Od393of1991();
+EMissingElementPoints::EMissingElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row,
+                                             const TDataOddilu &Section)
+    : Exception(ChybejiciBodyZprava(Priloha, Row, Section)) {}
+
+void BuildHouseElementPointRows(TPoleKonstrukce &Rows) { BuildHouseElementPointRows(Rows, LoadedDecree()); }
+
+void BuildHouseElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
+  const bool od393 = Od393of1991(Section);
   Vytvor(Rows, kPriloha1, od393 ? std::span<const int>(kBodyPriloha1Od393) : kBodyPriloha1Pred393, od393);
 }
 
 void BuildRecreationCottageElementPointRows(TPoleKonstrukce &Rows) {
-  const bool od393 = Od393of1991();
+  BuildRecreationCottageElementPointRows(Rows, LoadedDecree());
+}
+
+void BuildRecreationCottageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
+  const bool od393 = Od393of1991(Section);
   Vytvor(Rows, kPriloha2, od393 ? std::span<const int>(kBodyPriloha2Od393) : kBodyPriloha2Pred393, od393);
 }
 
-void BuildGarageElementPointRows(TPoleKonstrukce &Rows) {
-  const bool od393 = Od393of1991();
-  if (IsDecreeEarlierThan(kDecree316of1990))
+void BuildGarageElementPointRows(TPoleKonstrukce &Rows) { BuildGarageElementPointRows(Rows, LoadedDecree()); }
+
+void BuildGarageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
+  const bool od393 = Od393of1991(Section);
+  if (IsDecreeEarlierThan(Section, kDecree316of1990))
     Vytvor(Rows, kPriloha3Pred316, kBodyPriloha3Pred316, false);
   else
     Vytvor(Rows, kPriloha3, od393 ? std::span<const int>(kBodyPriloha3Od393) : kBodyPriloha3Pred393, od393);
 }
 
-void BuildFenceElementPointRows(TPoleKonstrukce &Rows) {
-  const bool od393 = Od393of1991();
+void BuildFenceElementPointRows(TPoleKonstrukce &Rows) { BuildFenceElementPointRows(Rows, LoadedDecree()); }
+
+void BuildFenceElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
+  const bool od393 = Od393of1991(Section);
   Vytvor(Rows, kPriloha4, od393 ? std::span<const int>(kBodyPriloha4Od393) : kBodyPriloha4Pred393, od393);
 }
 
 void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows) {
-  if (Od393of1991())
+  BuildMinorBuildingElementPointRows(Rows, LoadedDecree());
+}
+
+void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
+  if (Od393of1991(Section))
     Vytvor(Rows, {}, {}, false);
   else
     Vytvor(Rows, kPriloha5, kBodyPriloha5, false);

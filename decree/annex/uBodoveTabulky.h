@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+struct TDataOddilu;
+
 // Points the program does not carry (real points are never negative); the
 // rows keep their place so choices on them are stored, but no price counts
 // them as nothing.
@@ -69,15 +71,20 @@ inline constexpr const char *kZnackaKotle = "[KOTEL]";
 // Annex 1: family house, residential house, recreation house and the
 // dwelling part of an operating building.
 void BuildHouseElementPointRows(TPoleKonstrukce &Rows);
+void BuildHouseElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 // Annex 2: recreation and garden cottage.
 void BuildRecreationCottageElementPointRows(TPoleKonstrukce &Rows);
+void BuildRecreationCottageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 // Annex 3: garage, and the ancillary building from 316/1990 on.
 void BuildGarageElementPointRows(TPoleKonstrukce &Rows);
+void BuildGarageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 // Annex 4: fence.
 void BuildFenceElementPointRows(TPoleKonstrukce &Rows);
+void BuildFenceElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 // Annex 5: ancillary building while the decree in force is earlier than
 // 316/1990; no rows from 393/1991 on.
 void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows);
+void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 
 // The annexes of the point tables, numbered as the decrees number them.
 enum TBodovaPriloha : std::uint8_t {
@@ -92,10 +99,13 @@ enum TBodovaPriloha : std::uint8_t {
 // force. Raises EMissingElementPoints for a row whose points the program
 // lacks: counted as 0 it would price the building low without a word.
 int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row);
+// The same for the decree of a section's settings.
+int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row, const TDataOddilu &Section);
 
 // The points of a row are not in the program; the message names the decree,
 // the annex and the row.
 class EMissingElementPoints : public Exception {
 public:
   EMissingElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row);
+  EMissingElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row, const TDataOddilu &Section);
 };

@@ -55,9 +55,9 @@ QByteArray Decompressed(const QByteArray &Stored) {
 }
 
 // "typed = {Bvalue unit}" when the typed text is a formula, else "{Bvalue unit}".
-QString ValueLine(const QString &Typed, double Value, int Unit) {
+QString ValueLine(const QString &Typed, double Value, int Unit, const TDataOddilu &Section) {
   const QString typed = InsertNoBreakSpacesAroundOperators(Typed);
-  const QString value = QStringLiteral("{B") + N(Value, 2, 2) + U(Unit) + u'}';
+  const QString value = QStringLiteral("{B") + N(Value, 2, 2) + U(Unit, Section) + u'}';
   return HasArithmeticOperator(typed) ? typed + QStringLiteral(" = ") + value : value;
 }
 
@@ -109,7 +109,8 @@ struct TPruchod {
 QString BezKotle(QString Text) { return Text.remove(QLatin1String(kZnackaKotle)); }
 
 // Writes the chosen elements and returns their points.
-double SectiBody(const TPoleKonstrukce &Rows, const TVolby &Volby, const TPruchod &Pruchod) {
+double SectiBody(const TPoleKonstrukce &Rows, const TVolby &Volby, const TPruchod &Pruchod,
+                 const TDataOddilu &Section) {
   double dokonceni = 1;
   double body = 0;
   bool preskocit = false;
@@ -127,7 +128,7 @@ double SectiBody(const TPoleKonstrukce &Rows, const TVolby &Volby, const TPrucho
     const double vyskytu = Volby.Vyskytu(r.PolozkaID);
     if (vyskytu == 0 || (r.Popisek.contains(QLatin1String(kZnackaKotle)) && !Pruchod.NejvetsiPodlazi))
       continue;
-    const int bodu = ElementPoints(Pruchod.Priloha, r);
+    const int bodu = ElementPoints(Pruchod.Priloha, r, Section);
     QString odsazeni = QStringLiteral("  ");
     QString radek;
     if (r.Uroven == 2 && nadrazena) {
@@ -137,7 +138,7 @@ double SectiBody(const TPoleKonstrukce &Rows, const TVolby &Volby, const TPrucho
     radek += odsazeni + WrapTextOnce(BezKotle(r.Popisek), 80, 0) + u'\t';
     radek += vyskytu > 1 ? N(vyskytu, 0, 0) + QStringLiteral(" x ") + QString::number(bodu) : QString::number(bodu);
     if (Pruchod.Nedokoncena)
-      radek += QStringLiteral(" x ") + N(dokonceni * 100, P() + 2, 0) + U(kUnitPercent);
+      radek += QStringLiteral(" x ") + N(dokonceni * 100, P() + 2, 0) + U(kUnitPercent, Section);
     Line(radek, kParPriceLine);
     body += RoundToDecimals(P(), std::round(vyskytu) * bodu * dokonceni);
   }
@@ -170,7 +171,7 @@ void CelkemBodu(double Body, const QByteArray &PrazdnyRadek) {
 // opened for it is closed all the same, so that what follows is not
 // written into it.
 bool BodyCasti(int Id, const TPoleKonstrukce &Rows, TVolby &Volby, const TPruchod &Pruchod, double &Body,
-               const QByteArray &PrazdnyRadek) {
+               const QByteArray &PrazdnyRadek, const TDataOddilu &Section) {
   Body = 0;
   HlavickaTabulky(Pruchod.Nedokoncena);
   if (!Volby.NactiPodlazi(Id)) {
@@ -178,7 +179,7 @@ bool BodyCasti(int Id, const TPoleKonstrukce &Rows, TVolby &Volby, const TPrucho
     return false;
   }
   BeginReportTableKeepRow(1, {1600}, true);
-  Body = SectiBody(Rows, Volby, Pruchod);
+  Body = SectiBody(Rows, Volby, Pruchod, Section);
   CelkemBodu(Body, PrazdnyRadek);
   return true;
 }
@@ -194,7 +195,7 @@ struct TPodlazi {
   double Zapocitana = 0; // the 80 m2 rule applied
 };
 
-std::vector<TPodlazi> Podlazi(TVAIOEngine &E, bool HalfOver80, bool WholeBuilding) {
+std::vector<TPodlazi> SeznamPodlazi(TVAIOEngine &E, bool HalfOver80, bool WholeBuilding) {
   std::vector<TPodlazi> podlazi;
   const int n = StoredListCount(E, kStoreyTableIdent, 0);
   const int posledni = WholeBuilding ? std::min(n, 2) : n;
@@ -235,11 +236,13 @@ int NejvetsiPodlazi(const std::vector<TPodlazi> &Podlazi, bool JenNadzemni) {
   return nejvetsi;
 }
 
-QString Odstavec(int Kind) { return QStringLiteral("{G§\u00a0") + GetParagraphNumber(Kind) + u'}'; }
+QString Odstavec(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("{G§\u00a0") + GetParagraphNumber(Section, Kind) + u'}';
+}
 
 // "Hodnota jednoho bodu je <Hodnota>,-Kčs."
-QString HodnotaBodu(const QString &Hodnota) {
-  return QStringLiteral("Hodnota jednoho bodu je ") + Hodnota + QStringLiteral(",-") + U(kUnitCrowns) + u'.';
+QString HodnotaBodu(const QString &Hodnota, const TDataOddilu &Section) {
+  return QStringLiteral("Hodnota jednoho bodu je ") + Hodnota + QStringLiteral(",-") + U(kUnitCrowns, Section) + u'.';
 }
 
 QString PodlePodlazi(int Priloha) {
@@ -248,55 +251,57 @@ QString PodlePodlazi(int Priloha) {
          QString::number(Priloha) + QStringLiteral(" a plochou podlaží v m{H2}. ");
 }
 
-QString Odvozeni(int Kind) {
+QString Odvozeni(int Kind, const TDataOddilu &Section) {
   const QString ceny = QStringLiteral("Výpočet ceny ");
-  const QString podle = QStringLiteral(" podle ") + Odstavec(Kind) + QStringLiteral(". ");
-  const bool pred316 = IsDecreeEarlierThan(kDecree316of1990);
-  const bool pred393 = IsDecreeEarlierThan(kDecree393of1991);
+  const QString podle = QStringLiteral(" podle ") + Odstavec(Kind, Section) + QStringLiteral(". ");
+  const bool pred316 = IsDecreeEarlierThan(Section, kDecree316of1990);
+  const bool pred393 = IsDecreeEarlierThan(Section, kDecree393of1991);
   switch (Kind) {
   case kOldFamilyHouseKind:
-    return ceny + QStringLiteral("rodinného domku") + podle + PodlePodlazi(1) + HodnotaBodu(QStringLiteral("1"));
+    return ceny + QStringLiteral("rodinného domku") + podle + PodlePodlazi(1) +
+           HodnotaBodu(QStringLiteral("1"), Section);
   case kOldApartmentHouseKind:
     return ceny + QStringLiteral("obytného domu") + podle + PodlePodlazi(1) +
-           QStringLiteral("Cena se dále upravuje koeficientem. ") + HodnotaBodu(QStringLiteral("1"));
+           QStringLiteral("Cena se dále upravuje koeficientem. ") + HodnotaBodu(QStringLiteral("1"), Section);
   case kOldCottageKind:
     return ceny + QStringLiteral("rekreační chaty a zahrádkářské chaty") + podle + PodlePodlazi(2) +
-           HodnotaBodu(pred393 ? N(1.3, 2, 2) : QStringLiteral("1"));
+           HodnotaBodu(pred393 ? N(1.3, 2, 2) : QStringLiteral("1"), Section);
   case kOldRecreationHouseKind:
     return ceny + QStringLiteral("rekreačního domku a rekreační chalupy") + podle + PodlePodlazi(1) +
            QStringLiteral("Zastavěná plocha každého podlaží rekreační chalupy převyšující výměru 80 m{H2} se "
                           "započítává pouze 50 %. ") +
-           HodnotaBodu(QStringLiteral("1"));
+           HodnotaBodu(QStringLiteral("1"), Section);
   case kOldGarageKind:
     if (pred316)
       return ceny + QStringLiteral("garáže") + podle +
              QStringLiteral(
                  "Cena samostatné a řadové garáže podle {G§\u00a06} se zjistí vynásobením hodnoty jednoho bodu "
                  "počtem bodů zjištěných podle přílohy č. 3 a zastavěnou plochou v m{H2}. ") +
-             HodnotaBodu(QStringLiteral("1")) + QStringLiteral(" Cena patrové garáže podle {G§\u00a07} činí 85") +
-             U(kUnitPercent) +
+             HodnotaBodu(QStringLiteral("1"), Section) +
+             QStringLiteral(" Cena patrové garáže podle {G§\u00a07} činí 85") + U(kUnitPercent, Section) +
              QStringLiteral(" z této ceny s tím, že se hodnota jednoho bodu vynásobí zjištěným počtem bodů celé "
                             "stavby a součtem zastavěných ploch všech podlaží určených ke garážování.");
-    return ceny + QStringLiteral("garáže") + podle + PodlePodlazi(3) + HodnotaBodu(QStringLiteral("1"));
+    return ceny + QStringLiteral("garáže") + podle + PodlePodlazi(3) + HodnotaBodu(QStringLiteral("1"), Section);
   case kOldFenceKind:
     return ceny + QStringLiteral("plotu") + podle +
            QStringLiteral("Cena se zjistí vynásobením hodnoty jednoho bodu počtem bodů zjištěných podle přílohy č. 4 "
                           "a délkou plotu v metrech. ") +
-           HodnotaBodu(QStringLiteral("1"));
+           HodnotaBodu(QStringLiteral("1"), Section);
   case kOldOutbuildingKind:
     if (pred316)
       return ceny + QStringLiteral("vedlejší stavby") + podle +
              QStringLiteral("Cena se zjistí vynásobením hodnoty jednoho bodu počtem bodů zjištěných podle přílohy "
                             "č. 5 a zastavěnou plochou v m{H2}. Hodnota jednoho bodu činí 1,-") +
-             U(kUnitCrowns) + u'.';
-    return ceny + QStringLiteral("vedlejší stavby") + podle + PodlePodlazi(3) + HodnotaBodu(QStringLiteral("1"));
+             U(kUnitCrowns, Section) + u'.';
+    return ceny + QStringLiteral("vedlejší stavby") + podle + PodlePodlazi(3) +
+           HodnotaBodu(QStringLiteral("1"), Section);
   case kOldFarmBuildingKind:
     return ceny + QStringLiteral("provozní a zemědělské stavby") + podle +
            QStringLiteral("Cena se zjistí vynásobením m{H3} obestavěného prostoru cenou za 1 m{H3}") +
            (pred393 ? QStringLiteral(".") : QStringLiteral(" uvedenou v příloze č. 5."));
   case kOldFarmDwellingKind:
     return ceny + QStringLiteral("obytné části provozní a zemědělské stavby") + podle + PodlePodlazi(1) +
-           QStringLiteral("Cena se dále upravuje koeficientem. ") + HodnotaBodu(QStringLiteral("1"));
+           QStringLiteral("Cena se dále upravuje koeficientem. ") + HodnotaBodu(QStringLiteral("1"), Section);
   default:
     return {};
   }
@@ -305,27 +310,30 @@ QString Odvozeni(int Kind) {
 // The frame of the nine writers: heading and derivation, the kind's price,
 // the linear wear up to MaxWear (none when the price says so) and the
 // ownership share.
-double Ocen(int Position, double MaxWear, const std::function<double(TVAIOEngine &, bool &BezOpotrebeni)> &Cena) {
+double Ocen(int Position, double MaxWear,
+            const std::function<double(TVAIOEngine &, bool &BezOpotrebeni, const TDataOddilu &Section)> &Cena,
+            const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParValues)) {
-    Line(Odvozeni(kind), kParColumns);
+    Line(Odvozeni(kind, Section), kParColumns);
     Line(QString(), kind == kOldFenceKind ? kParStandard : kParValues);
   }
   TVAIOEngine &e = Engine();
   bool bezOpotrebeni = false;
-  double price = Cena(e, bezOpotrebeni);
+  double price = Cena(e, bezOpotrebeni, Section);
   if (!bezOpotrebeni)
-    price = WriteLinearWear(Position, true, price, MaxWear);
-  return ApplyOwnershipShare(Position, ReadFieldText(e, L::Podil), price, ReadFieldNumber(e, L::Podil));
+    price = WriteLinearWear(Section, Position, true, price, MaxWear);
+  return ApplyOwnershipShare(Position, ReadFieldText(e, L::Podil), price, ReadFieldNumber(e, L::Podil), Section);
 }
 
-double Podlazi(TBodovaPriloha Priloha, void (*Tabulka)(TPoleKonstrukce &), double PointValue, double &Body,
-               bool HalfOver80 = false, bool WriteFloorPrices = true, bool WholeBuilding = false) {
+double Podlazi(TBodovaPriloha Priloha, void (*Tabulka)(TPoleKonstrukce &, const TDataOddilu &), double PointValue,
+               double &Body, const TDataOddilu &Section, bool HalfOver80 = false, bool WriteFloorPrices = true,
+               bool WholeBuilding = false) {
   TPoleKonstrukce rows;
-  Tabulka(rows);
-  return PriceFloorsByPoints(Priloha, rows, Body, HalfOver80, PointValue, WriteFloorPrices, WholeBuilding);
+  Tabulka(rows, Section);
+  return PriceFloorsByPoints(Priloha, rows, Body, HalfOver80, PointValue, WriteFloorPrices, WholeBuilding, Section);
 }
 
 // The coefficient of the built-up area from 316/1990 on.
@@ -345,11 +353,11 @@ double KoeficientPlochy(double A, QString &Pismeno) {
 // Surcharges of the floors other than the first for the garage and the
 // outbuilding priced by the whole building before 316/1990: a floor as
 // large as the built-up area A adds Plna per cent, one of half of it Polovina.
-double Prirazky(TVAIOEngine &E, double A, bool Garaz) {
+double Prirazky(TVAIOEngine &E, double A, bool Garaz, const TDataOddilu &Section) {
   const double plna = Garaz ? 60 : 40;
   const double polovina = Garaz ? 30 : 20;
   double soucet = 0;
-  for (const TPodlazi &p : Podlazi(E, false, false)) {
+  for (const TPodlazi &p : SeznamPodlazi(E, false, false)) {
     if (p.Radek < 2)
       continue;
     double a = p.Vymera;
@@ -371,10 +379,10 @@ double Prirazky(TVAIOEngine &E, double A, bool Garaz) {
     }
     soucet += prirazka;
     const QString konec =
-        QStringLiteral("{B") + N(podil, 2, 2) + U(kUnitPercent) + u'}' +
+        QStringLiteral("{B") + N(podil, 2, 2) + U(kUnitPercent, Section) + u'}' +
         (Garaz ? QStringLiteral(" zastavěné plochy garáže.") : QStringLiteral(" zastavěné plochy stavby.")) +
-        QStringLiteral(" Tím se cena zjištěná podle odst.\u00a01 zvyšuje o {B") + N(prirazka, 0, 0) + U(kUnitPercent) +
-        QStringLiteral("}.");
+        QStringLiteral(" Tím se cena zjištěná podle odst.\u00a01 zvyšuje o {B") + N(prirazka, 0, 0) +
+        U(kUnitPercent, Section) + QStringLiteral("}.");
     if (Garaz) {
       Line(QStringLiteral("Plocha podlaží ") + Quoted(p.Popis) +
                QStringLiteral(", které není určeno ke garážování, zaujímá ") + konec,
@@ -388,33 +396,34 @@ double Prirazky(TVAIOEngine &E, double A, bool Garaz) {
   return soucet;
 }
 
-double SPrirazkou(double Price, double S) {
+double SPrirazkou(double Price, double S, const TDataOddilu &Section) {
   if (S <= 0)
     return Price;
   const double k = 1 + S / 100;
-  Line(M(Price, P()) + U(kUnitCrowns) + QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral(" = {B") +
-       M(Price * k, P()) + U(kUnitCrowns) + QStringLiteral("}\r"));
+  Line(M(Price, P()) + U(kUnitCrowns, Section) + QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral(" = {B") +
+       M(Price * k, P()) + U(kUnitCrowns, Section) + QStringLiteral("}\r"));
   return Price * k;
 }
 
-QString CenaZaBody(double T, double A) {
-  return N(T, 2, 2) + U(kUnitPoints) + QStringLiteral(" x ") + M(1, 2) + U(kUnitPerPoint) + QStringLiteral(" x ") +
-         N(A, 2, 2) + U(kUnitSquareMetre);
+QString CenaZaBody(double T, double A, const TDataOddilu &Section) {
+  return N(T, 2, 2) + U(kUnitPoints, Section) + QStringLiteral(" x ") + M(1, 2) + U(kUnitPerPoint, Section) +
+         QStringLiteral(" x ") + N(A, 2, 2) + U(kUnitSquareMetre, Section);
 }
 
-double GarazPred316(TVAIOEngine &E) {
+double GarazPred316(TVAIOEngine &E, const TDataOddilu &Section) {
   using G = TGarazBRozvrzeni;
   double T = 0;
-  Podlazi(bpGaraze, BuildGarageElementPointRows, 1, T, false, false, true);
+  Podlazi(bpGaraze, BuildGarageElementPointRows, 1, T, Section, false, false, true);
   int garazi = 0;
   double soucet = 0;
-  for (const TPodlazi &p : Podlazi(E, false, false))
+  for (const TPodlazi &p : SeznamPodlazi(E, false, false))
     if (E.ReadDouble(kStoreyTableIdent, 0, L::kGarazovani, p.Radek) == 0) {
       ++garazi;
       soucet += p.Vymera;
     }
   const double A = RoundToDecimals(2, ReadFieldNumber(E, G::Plocha));
-  Line(QStringLiteral("Zastavěná plocha garáže\t") + ValueLine(ReadFieldText(E, G::Plocha), A, kUnitSquareMetre),
+  Line(QStringLiteral("Zastavěná plocha garáže\t") +
+           ValueLine(ReadFieldText(E, G::Plocha), A, kUnitSquareMetre, Section),
        kParValues);
   Line(QString());
   const bool patrova = garazi >= 2;
@@ -424,63 +433,65 @@ double GarazPred316(TVAIOEngine &E) {
     plocha = RoundToDecimals(2, soucet);
     Line(QStringLiteral("Součet zastavěných ploch všech podlaží určených ke garážování (patrová garáž podle {G§\u00a07 "
                         "odst.\u00a01)}"));
-    Line(QStringLiteral("{B") + N(plocha, 2, 2) + U(kUnitSquareMetre) + QStringLiteral("}\r"));
+    Line(QStringLiteral("{B") + N(plocha, 2, 2) + U(kUnitSquareMetre, Section) + QStringLiteral("}\r"));
   }
   double price = RoundToDecimals(P(), RoundToDecimals(2, T) * plocha);
-  Line(odstavec + CenaZaBody(T, plocha) + QStringLiteral(" = {B ") + M(price, P()) + U(kUnitCrowns) +
+  Line(odstavec + CenaZaBody(T, plocha, Section) + QStringLiteral(" = {B ") + M(price, P()) + U(kUnitCrowns, Section) +
        QStringLiteral("}\r"));
-  price = SPrirazkou(price, Prirazky(E, A, true));
+  price = SPrirazkou(price, Prirazky(E, A, true, Section), Section);
   if (patrova) {
-    Line(QStringLiteral("Cena patrové garáže činí 85") + U(kUnitPercent) + QStringLiteral(" z výše zjištěné ceny"));
-    Line(M(price, P()) + U(kUnitCrowns) + QStringLiteral(" x 0,85 = {B") + M(price * 0.85, P()) + U(kUnitCrowns) +
-         QStringLiteral("}.\r"));
+    Line(QStringLiteral("Cena patrové garáže činí 85") + U(kUnitPercent, Section) +
+         QStringLiteral(" z výše zjištěné ceny"));
+    Line(M(price, P()) + U(kUnitCrowns, Section) + QStringLiteral(" x 0,85 = {B") + M(price * 0.85, P()) +
+         U(kUnitCrowns, Section) + QStringLiteral("}.\r"));
     price = RoundToDecimals(P(), price * 0.85);
   }
   return price;
 }
 
-double VedlejsiPred316(TVAIOEngine &E) {
+double VedlejsiPred316(TVAIOEngine &E, const TDataOddilu &Section) {
   using G = TGarazBRozvrzeni;
   double T = 0;
-  Podlazi(bpVedlejsiStavby, BuildMinorBuildingElementPointRows, 1, T, false, false, true);
+  Podlazi(bpVedlejsiStavby, BuildMinorBuildingElementPointRows, 1, T, Section, false, false, true);
   const double A = RoundToDecimals(2, ReadFieldNumber(E, G::Plocha));
   Line(QStringLiteral("Zastavěná plocha vedlejší stavby\t") +
-           ValueLine(ReadFieldText(E, G::Plocha), A, kUnitSquareMetre),
+           ValueLine(ReadFieldText(E, G::Plocha), A, kUnitSquareMetre, Section),
        kParValues);
   Line(QString());
   const double price = RoundToDecimals(P(), RoundToDecimals(2, T) * A);
-  Line(QStringLiteral("Cena vedlejší stavby dle {Godst.\u00a01}\t") + CenaZaBody(T, A) + QStringLiteral(" = {B ") +
-       M(price, P()) + U(kUnitCrowns) + QStringLiteral("}\r"));
-  return SPrirazkou(price, Prirazky(E, A, false));
+  Line(QStringLiteral("Cena vedlejší stavby dle {Godst.\u00a01}\t") + CenaZaBody(T, A, Section) +
+       QStringLiteral(" = {B ") + M(price, P()) + U(kUnitCrowns, Section) + QStringLiteral("}\r"));
+  return SPrirazkou(price, Prirazky(E, A, false, Section), Section);
 }
 
 // The garage and the outbuilding: as one building by Pred316 before
 // 316/1990, from it on floor by floor by the garage annex.
-template <double (*Pred316)(TVAIOEngine &)> double PodleGaraze(TVAIOEngine &E, bool &) {
-  if (IsDecreeEarlierThan(kDecree316of1990))
-    return Pred316(E);
+template <double (*Pred316)(TVAIOEngine &, const TDataOddilu &)>
+double PodleGaraze(TVAIOEngine &E, bool &, const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree316of1990))
+    return Pred316(E, Section);
   double body = 0;
-  return Podlazi(bpGaraze, BuildGarageElementPointRows, 1, body);
+  return Podlazi(bpGaraze, BuildGarageElementPointRows, 1, body, Section);
 }
 
-double ObytnyDum(TVAIOEngine &E, bool &BezOpotrebeni) {
+double ObytnyDum(TVAIOEngine &E, bool &BezOpotrebeni, const TDataOddilu &Section) {
   using O = TObytnyRozvrzeni;
   const double A = RoundToDecimals(2, ReadFieldNumber(E, O::Plocha));
-  const QString radekA = ValueLine(ReadFieldText(E, O::Plocha), A, kUnitSquareMetre);
+  const QString radekA = ValueLine(ReadFieldText(E, O::Plocha), A, kUnitSquareMetre, Section);
   double T = 0;
-  if (!IsDecreeEarlierThan(kDecree316of1990)) {
-    const double cena = Podlazi(bpDomy, BuildHouseElementPointRows, 1, T);
+  if (!IsDecreeEarlierThan(Section, kDecree316of1990)) {
+    const double cena = Podlazi(bpDomy, BuildHouseElementPointRows, 1, T, Section);
     Line(QStringLiteral("Zastavěná plocha domu\t") + radekA);
     QString pismeno;
     const double k = KoeficientPlochy(A, pismeno);
     Line(QStringLiteral("\rCena se dále podle {Godst.\u00a0") + pismeno +
          QStringLiteral(")} upravuje koeficientem {B") + N(k, 2, 2) + u'}');
-    Line(M(cena, P()) + U(kUnitCrowns) + QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral(" = {B") +
-         M(cena * k, P()) + U(kUnitCrowns) + QStringLiteral("}\r"));
+    Line(M(cena, P()) + U(kUnitCrowns, Section) + QStringLiteral(" x ") + N(k, 2, 2) + QStringLiteral(" = {B") +
+         M(cena * k, P()) + U(kUnitCrowns, Section) + QStringLiteral("}\r"));
     return RoundToDecimals(P(), cena * k);
   }
   const bool velky = A > 180;
-  const double cena = Podlazi(bpDomy, BuildHouseElementPointRows, 1, T, false, !velky);
+  const double cena = Podlazi(bpDomy, BuildHouseElementPointRows, 1, T, Section, false, !velky);
   Line(QStringLiteral("Úhrnná podlahová plocha obytných místností\t") + radekA, kParValues);
   Line(QString());
   if (A < 120 - 1e-6)
@@ -490,11 +501,11 @@ double ObytnyDum(TVAIOEngine &E, bool &BezOpotrebeni) {
     if (k > 1)
       k = 1;
     const double price = RoundToDecimals(P(), RoundToDecimals(P(), cena) * k);
-    Line(QStringLiteral("Cena domu se podle {Godst.\u00a01} snižuje koeficientem 120") + U(kUnitSquareMetre) +
-         QStringLiteral(" / ") + N(A, 2, 2) + U(kUnitSquareMetre));
-    Line(M(cena, P()) + U(kUnitCrowns) + QStringLiteral(" x 120") + U(kUnitSquareMetre) + QStringLiteral(" / ") +
-         N(A, 2, 2) + U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(price, P()) + U(kUnitCrowns) +
-         QStringLiteral("}\r"));
+    Line(QStringLiteral("Cena domu se podle {Godst.\u00a01} snižuje koeficientem 120") + U(kUnitSquareMetre, Section) +
+         QStringLiteral(" / ") + N(A, 2, 2) + U(kUnitSquareMetre, Section));
+    Line(M(cena, P()) + U(kUnitCrowns, Section) + QStringLiteral(" x 120") + U(kUnitSquareMetre, Section) +
+         QStringLiteral(" / ") + N(A, 2, 2) + U(kUnitSquareMetre, Section) + QStringLiteral(" = {B") + M(price, P()) +
+         U(kUnitCrowns, Section) + QStringLiteral("}\r"));
     return price;
   }
   BezOpotrebeni = true;
@@ -505,31 +516,34 @@ double ObytnyDum(TVAIOEngine &E, bool &BezOpotrebeni) {
                       "počtem m{H3} obestavěného prostoru.\r"),
        kParColumns);
   Line(QStringLiteral("{B") + N(T, 0, 0) + QStringLiteral("} bodů \t") + QString::fromLatin1(trida) +
-       QStringLiteral(" třída kvality stavby\t{B") + M(jednotkova, 2) + U(kUnitPerCubicMetre) + QStringLiteral("}\r"));
-  Line(QStringLiteral("Obestavěný prostor\t") + ValueLine(ReadFieldText(E, O::Obestaveny), V, kUnitCubicMetre));
+       QStringLiteral(" třída kvality stavby\t{B") + M(jednotkova, 2) + U(kUnitPerCubicMetre, Section) +
+       QStringLiteral("}\r"));
+  Line(QStringLiteral("Obestavěný prostor\t") +
+       ValueLine(ReadFieldText(E, O::Obestaveny), V, kUnitCubicMetre, Section));
   Line(QString());
   const double price = V * jednotkova;
-  Line(QStringLiteral("Cena domu\t") + M(jednotkova, 2) + U(kUnitPerCubicMetre) + QStringLiteral(" x ") + N(V, 2, 2) +
-       U(kUnitCubicMetre) + QStringLiteral(" = {B") + M(price, P()) + U(kUnitCrowns) + QStringLiteral("}\r"));
+  Line(QStringLiteral("Cena domu\t") + M(jednotkova, 2) + U(kUnitPerCubicMetre, Section) + QStringLiteral(" x ") +
+       N(V, 2, 2) + U(kUnitCubicMetre, Section) + QStringLiteral(" = {B") + M(price, P()) + U(kUnitCrowns, Section) +
+       QStringLiteral("}\r"));
   return price;
 }
 
 } // namespace
 
 double PriceFloorsByPoints(TBodovaPriloha Priloha, const TPoleKonstrukce &Rows, double &TotalPoints, bool HalfOver80,
-                           double PointValue, bool WriteFloorPrices, bool WholeBuilding) {
+                           double PointValue, bool WriteFloorPrices, bool WholeBuilding, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   TotalPoints = 0;
   WriteUserRichText(Decompressed(ReadFieldString(e, L::PopisKonstrukci)), true);
   WriteItemAttachments(e, CurrentReportStream, kConstructionDescriptionAttachmentsIdent);
   const bool nedokoncena = ReadFieldChecked(e, L::Nedokoncena);
   if (nedokoncena)
-    Line(QStringLiteral("Výpočet ceny nedokončené stavby podle ") + Odstavec(kUnfinishedBuildingKind) +
+    Line(QStringLiteral("Výpočet ceny nedokončené stavby podle ") + Odstavec(kUnfinishedBuildingKind, Section) +
          QStringLiteral(".\r"));
   Line(WholeBuilding ? QStringLiteral("{BVýpočet ceny}\r") : QStringLiteral("{BVýpočet cen jednotlivých podlaží}\r"));
 
   TVolby volby(e);
-  std::vector<TPodlazi> podlazi = Podlazi(e, HalfOver80, WholeBuilding);
+  std::vector<TPodlazi> podlazi = SeznamPodlazi(e, HalfOver80, WholeBuilding);
   const QString nazev = WholeBuilding ? ReadFieldText(e, L::Nazev).trimmed() : QString();
   const int nejvetsiNadzemni = NejvetsiPodlazi(podlazi, true);
   const int nejvetsi = NejvetsiPodlazi(podlazi, false);
@@ -548,7 +562,7 @@ double PriceFloorsByPoints(TBodovaPriloha Priloha, const TPoleKonstrukce &Rows, 
     QString text = p.Text;
     int poznamka80 = 0, poznamkaSuterenu = 0;
     if (HalfOver80 && vymera > 80) {
-      text += QStringLiteral(" = ") + N(vymera, 2, 2) + U(kUnitSquareMetre) + QStringLiteral("\r\t") +
+      text += QStringLiteral(" = ") + N(vymera, 2, 2) + U(kUnitSquareMetre, Section) + QStringLiteral("\r\t") +
               N(p.Zapocitana, 2, 2) + QStringLiteral(" {H") + QString::number(poznamka) + QStringLiteral(")}");
       vymera = p.Zapocitana;
       poznamka80 = poznamka++;
@@ -561,7 +575,7 @@ double PriceFloorsByPoints(TBodovaPriloha Priloha, const TPoleKonstrukce &Rows, 
     }
     text = InsertNoBreakSpacesAroundOperators(text);
     if (!WholeBuilding) {
-      const QString plocha = QStringLiteral("{B") + N(vymera, 2, 2) + U(kUnitSquareMetre) + u'}';
+      const QString plocha = QStringLiteral("{B") + N(vymera, 2, 2) + U(kUnitSquareMetre, Section) + u'}';
       if (HasArithmeticOperator(text))
         Line(QStringLiteral("{B") + WrapTextOnce(p.Popis, 15, 0) + QStringLiteral("}\t") + text +
              QStringLiteral(" = ") + plocha);
@@ -570,13 +584,13 @@ double PriceFloorsByPoints(TBodovaPriloha Priloha, const TPoleKonstrukce &Rows, 
       Line(QString());
       if (poznamka80) {
         Line(QStringLiteral("{H") + QString::number(poznamka80) + QStringLiteral(")} z plochy převyšující výměru 80") +
-             U(kUnitSquareMetre) + QStringLiteral(" se započítává pouze 50") + U(kUnitPercent));
+             U(kUnitSquareMetre, Section) + QStringLiteral(" se započítává pouze 50") + U(kUnitPercent, Section));
         Line(QString());
       }
       if (poznamkaSuterenu) {
         Line(QStringLiteral("{H") + QString::number(poznamkaSuterenu) +
              QStringLiteral(")} ze zastavěné plochy podzemního podlaží či podkroví se počítá jen 80") +
-             U(kUnitPercent) + QStringLiteral(" skutečné výměry"));
+             U(kUnitPercent, Section) + QStringLiteral(" skutečné výměry"));
         Line(QString());
       }
     }
@@ -590,33 +604,34 @@ double PriceFloorsByPoints(TBodovaPriloha Priloha, const TPoleKonstrukce &Rows, 
     };
     pruchod.NejvetsiPodlazi = int(i) == nejvetsi;
     double body = 0;
-    if (!BodyCasti(p.Id, Rows, volby, pruchod, body, QByteArray()))
+    if (!BodyCasti(p.Id, Rows, volby, pruchod, body, QByteArray(), Section))
       continue;
     TotalPoints += body;
     const double cenaPodlazi = RoundToDecimals(2, body * PointValue * vymera);
     if (WriteFloorPrices)
-      Line(QStringLiteral("Cena podlaží\t") + N(body, P(), P()) + U(kUnitPoints) + QStringLiteral(" x ") +
-               M(PointValue, P()) + U(kUnitPerPoint) + QStringLiteral(" x ") + N(vymera, 2, 2) + U(kUnitSquareMetre) +
-               QStringLiteral(" = {B") + M(cenaPodlazi, 2) + U(kUnitCrowns) + u'}',
+      Line(QStringLiteral("Cena podlaží\t") + N(body, P(), P()) + U(kUnitPoints, Section) + QStringLiteral(" x ") +
+               M(PointValue, P()) + U(kUnitPerPoint, Section) + QStringLiteral(" x ") + N(vymera, 2, 2) +
+               U(kUnitSquareMetre, Section) + QStringLiteral(" = {B") + M(cenaPodlazi, 2) + U(kUnitCrowns, Section) +
+               u'}',
            kParPriceLine);
     price += cenaPodlazi;
     Line(QString());
   }
   if (WriteFloorPrices) {
-    Line(QStringLiteral("Cena podlaží celkem\t{B") + M(price, 2) + U(kUnitCrowns) + u'}', kParPriceLine);
+    Line(QStringLiteral("Cena podlaží celkem\t{B") + M(price, 2) + U(kUnitCrowns, Section) + u'}', kParPriceLine);
     Line(QString());
   }
   return price;
 }
 
-double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue) {
+double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   using F = TPlotRozvrzeni;
   WriteUserRichText(Decompressed(ReadFieldString(e, L::PopisKonstrukci)), true);
   WriteItemAttachments(e, CurrentReportStream, kConstructionDescriptionAttachmentsIdent);
   const bool nedokoncena = ReadFieldChecked(e, L::Nedokoncena);
   if (nedokoncena)
-    Line(QStringLiteral("Výpočet ceny nedokončené stavby podle ") + Odstavec(kUnfinishedBuildingKind) +
+    Line(QStringLiteral("Výpočet ceny nedokončené stavby podle ") + Odstavec(kUnfinishedBuildingKind, Section) +
          QStringLiteral(".\r"));
   Line(QStringLiteral("{BVýpočet ceny}\r"));
   TVolby volby(e);
@@ -636,7 +651,7 @@ double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue
     const double delka = RoundToDecimals(2, e.ReadDouble(kFenceTableIdent, 0, F::kDelka, r));
     const QString text = InsertNoBreakSpacesAroundOperators(delkaText);
     Line(QString(), kParFloor);
-    const QString hodnota = QStringLiteral("{B") + N(delka, 2, 2) + U(kUnitMetre) + u'}';
+    const QString hodnota = QStringLiteral("{B") + N(delka, 2, 2) + U(kUnitMetre, Section) + u'}';
     if (HasArithmeticOperator(text))
       Line(QStringLiteral("{B") + WrapTextOnce(nazev, 15, 0) + QStringLiteral("}\t") + text + QStringLiteral(" = ") +
            hodnota);
@@ -645,18 +660,18 @@ double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue
     Line(QString());
     ++useku;
     double body = 0;
-    if (!BodyCasti(id, Rows, volby, pruchod, body, kParStandard))
+    if (!BodyCasti(id, Rows, volby, pruchod, body, kParStandard, Section))
       continue;
     const double cena = RoundToDecimals(2, body * PointValue * delka);
-    Line(QStringLiteral("Cena plotu\t") + N(body, P(), P()) + U(kUnitPoints) + QStringLiteral(" x ") +
-             M(PointValue, P()) + U(kUnitPerPoint) + QStringLiteral(" x ") + N(delka, 2, 2) + U(kUnitMetre) +
-             QStringLiteral(" = {B") + M(cena, 2) + U(kUnitCrowns) + u'}',
+    Line(QStringLiteral("Cena plotu\t") + N(body, P(), P()) + U(kUnitPoints, Section) + QStringLiteral(" x ") +
+             M(PointValue, P()) + U(kUnitPerPoint, Section) + QStringLiteral(" x ") + N(delka, 2, 2) +
+             U(kUnitMetre, Section) + QStringLiteral(" = {B") + M(cena, 2) + U(kUnitCrowns, Section) + u'}',
          kParPriceLine);
     Line(QString());
     price += cena;
   }
   if (useku > 1) {
-    Line(QStringLiteral("Cena celkem\t{B") + M(price, 2) + U(kUnitCrowns) + u'}', kParPriceLine);
+    Line(QStringLiteral("Cena celkem\t{B") + M(price, 2) + U(kUnitCrowns, Section) + u'}', kParPriceLine);
     Line(QString(), kParStandard);
   }
   return price;
@@ -681,91 +696,118 @@ double FarmBuildingUnitPrice(bool From393of1991, int Purpose, int Class) {
   return kOd393[Purpose][Class];
 }
 
-double PriceFamilyHouseByPoints(int Position) {
-  return Ocen(Position, 80, [](TVAIOEngine &, bool &) {
-    double body = 0;
-    return Podlazi(bpDomy, BuildHouseElementPointRows, 1, body);
-  });
+double PriceFamilyHouseByPoints(int Position, const TDataOddilu &Section) {
+  return Ocen(
+      Position, 80,
+      [](TVAIOEngine &, bool &, const TDataOddilu &Section) {
+        double body = 0;
+        return Podlazi(bpDomy, BuildHouseElementPointRows, 1, body, Section);
+      },
+      Section);
 }
 
-double PriceApartmentHouseByPoints(int Position) { return Ocen(Position, 80, ObytnyDum); }
-
-double PriceCottageByPoints(int Position) {
-  return Ocen(Position, 80, [](TVAIOEngine &, bool &) {
-    double body = 0;
-    const double hodnota = IsDecreeEarlierThan(kDecree393of1991) ? 1.3 : 1;
-    return Podlazi(bpChaty, BuildRecreationCottageElementPointRows, hodnota, body);
-  });
+double PriceApartmentHouseByPoints(int Position, const TDataOddilu &Section) {
+  return Ocen(Position, 80, ObytnyDum, Section);
 }
 
-double PriceRecreationHouseByPoints(int Position) {
-  return Ocen(Position, 80, [](TVAIOEngine &E, bool &) {
-    double body = 0;
-    const bool chalupa = ReadFieldInteger(E, TChalupaRozvrzeni::Typ) == TChalupaRozvrzeni::kChalupa;
-    return Podlazi(bpDomy, BuildHouseElementPointRows, 1, body, chalupa);
-  });
+double PriceCottageByPoints(int Position, const TDataOddilu &Section) {
+  return Ocen(
+      Position, 80,
+      [](TVAIOEngine &, bool &, const TDataOddilu &Section) {
+        double body = 0;
+        const double hodnota = IsDecreeEarlierThan(Section, kDecree393of1991) ? 1.3 : 1;
+        return Podlazi(bpChaty, BuildRecreationCottageElementPointRows, hodnota, body, Section);
+      },
+      Section);
 }
 
-double PriceGarageByPoints(int Position) { return Ocen(Position, 80, PodleGaraze<GarazPred316>); }
-
-double PriceFenceByPoints(int Position) {
-  return Ocen(Position, 90, [](TVAIOEngine &, bool &) {
-    TPoleKonstrukce rows;
-    BuildFenceElementPointRows(rows);
-    return PriceFenceSectionsByPoints(rows, 1);
-  });
+double PriceRecreationHouseByPoints(int Position, const TDataOddilu &Section) {
+  return Ocen(
+      Position, 80,
+      [](TVAIOEngine &E, bool &, const TDataOddilu &Section) {
+        double body = 0;
+        const bool chalupa = ReadFieldInteger(E, TChalupaRozvrzeni::Typ) == TChalupaRozvrzeni::kChalupa;
+        return Podlazi(bpDomy, BuildHouseElementPointRows, 1, body, Section, chalupa);
+      },
+      Section);
 }
 
-double PriceOutbuildingByPoints(int Position) { return Ocen(Position, 85, PodleGaraze<VedlejsiPred316>); }
-
-double PriceFarmBuildingByOldDecree(int Position) {
-  return Ocen(Position, 85, [Position](TVAIOEngine &E, bool &) {
-    using A = TProvozniARozvrzeni;
-    const bool od393 = !IsDecreeEarlierThan(kDecree393of1991);
-    const int uziti = ReadFieldInteger(E, A::Uziti);
-    Line(QStringLiteral("Účel užití\t{B") + ReadFieldText(E, A::Uziti) + QStringLiteral("}\r"), kParValues);
-    double zc = 0;
-    if (od393) {
-      const int trida = ReadFieldInteger(E, A::Konstrukce);
-      Line(QStringLiteral("Konstrukce\t{B") + ReadFieldText(E, A::Konstrukce) + QStringLiteral("}\r"), kParValues);
-      zc = FarmBuildingUnitPrice(true, uziti, trida);
-      Line(QStringLiteral("ZC = {B") + M(zc, 0) + U(kUnitPerCubicMetre) +
-               QStringLiteral("}\tcena podle přílohy č. 5\r"),
-           kParValues);
-    } else {
-      zc = FarmBuildingUnitPrice(false, uziti, 0);
-      Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(kUnitPerCubicMetre) + QStringLiteral("}\r"), kParValues);
-    }
-    // A purpose or class the annex has no price for would price the
-    // building at nothing without a word.
-    if (zc == 0)
-      WarnAboutItemAlways(QStringLiteral("Pro zvolený účel užití a konstrukci neuvádí příloha cenu za 1 m3 – cena "
-                                         "stavby je nulová !"),
-                          tzVarovani, Position);
-    const double V = WriteEnclosedSpaceTable();
-    const double price = RoundToDecimals(2, zc * V);
-    Line(QStringLiteral("Výchozí cena stavby\t") + N(zc, 2, 2) + U(kUnitPerCubicMetre) + QStringLiteral(" x ") +
-             N(V, 2, 2) + U(kUnitCubicMetre) + QStringLiteral(" = {B") + M(price, 2) + U(kUnitCrowns) + u'}',
-         kParPriceLine);
-    Line(QString(), kParStandard);
-    return ApplyCompletionDegree(kOldFarmBuildingKind, price);
-  });
+double PriceGarageByPoints(int Position, const TDataOddilu &Section) {
+  return Ocen(Position, 80, PodleGaraze<GarazPred316>, Section);
 }
 
-double PriceFarmDwellingByPoints(int Position) {
-  return Ocen(Position, 85, [](TVAIOEngine &E, bool &) {
-    double body = 0;
-    const double cena = Podlazi(bpDomy, BuildHouseElementPointRows, 1, body);
-    const double A = RoundToDecimals(2, ReadFieldNumber(E, TProvozniBRozvrzeni::Plocha));
-    QString pismeno;
-    const double k = KoeficientPlochy(A, pismeno);
-    Line(QStringLiteral("Výchozí cena stavby\t") + M(cena, P()) + U(kUnitCrowns) + QStringLiteral(" x ") + N(k, 2, 2) +
-             QStringLiteral("{H *)} = {B") + M(cena * k, 2) + U(kUnitCrowns) + u'}',
-         kParPriceLine);
-    Line(QString(), kParStandard);
-    Line(QStringLiteral("{H*)} cena se podle odstavce ") + pismeno + QStringLiteral(") upravuje koeficientem ") +
-         N(k, 2, 2) + QStringLiteral(" (zastavěná plocha stavby ") + N(A, 2, 2) + U(kUnitSquareMetre) + u')');
-    Line(QString());
-    return RoundToDecimals(2, cena * k);
-  });
+double PriceFenceByPoints(int Position, const TDataOddilu &Section) {
+  return Ocen(
+      Position, 90,
+      [](TVAIOEngine &, bool &, const TDataOddilu &Section) {
+        TPoleKonstrukce rows;
+        BuildFenceElementPointRows(rows, Section);
+        return PriceFenceSectionsByPoints(rows, 1, Section);
+      },
+      Section);
+}
+
+double PriceOutbuildingByPoints(int Position, const TDataOddilu &Section) {
+  return Ocen(Position, 85, PodleGaraze<VedlejsiPred316>, Section);
+}
+
+double PriceFarmBuildingByOldDecree(int Position, const TDataOddilu &Section) {
+  return Ocen(
+      Position, 85,
+      [Position](TVAIOEngine &E, bool &, const TDataOddilu &Section) {
+        using A = TProvozniARozvrzeni;
+        const bool od393 = !IsDecreeEarlierThan(Section, kDecree393of1991);
+        const int uziti = ReadFieldInteger(E, A::Uziti);
+        Line(QStringLiteral("Účel užití\t{B") + ReadFieldText(E, A::Uziti) + QStringLiteral("}\r"), kParValues);
+        double zc = 0;
+        if (od393) {
+          const int trida = ReadFieldInteger(E, A::Konstrukce);
+          Line(QStringLiteral("Konstrukce\t{B") + ReadFieldText(E, A::Konstrukce) + QStringLiteral("}\r"), kParValues);
+          zc = FarmBuildingUnitPrice(true, uziti, trida);
+          Line(QStringLiteral("ZC = {B") + M(zc, 0) + U(kUnitPerCubicMetre, Section) +
+                   QStringLiteral("}\tcena podle přílohy č. 5\r"),
+               kParValues);
+        } else {
+          zc = FarmBuildingUnitPrice(false, uziti, 0);
+          Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(kUnitPerCubicMetre, Section) + QStringLiteral("}\r"),
+               kParValues);
+        }
+        // A purpose or class the annex has no price for would price the
+        // building at nothing without a word.
+        if (zc == 0)
+          WarnAboutItemAlways(QStringLiteral("Pro zvolený účel užití a konstrukci neuvádí příloha cenu za 1 m3 – cena "
+                                             "stavby je nulová !"),
+                              tzVarovani, Position);
+        const double V = WriteEnclosedSpaceTable();
+        const double price = RoundToDecimals(2, zc * V);
+        Line(QStringLiteral("Výchozí cena stavby\t") + N(zc, 2, 2) + U(kUnitPerCubicMetre, Section) +
+                 QStringLiteral(" x ") + N(V, 2, 2) + U(kUnitCubicMetre, Section) + QStringLiteral(" = {B") +
+                 M(price, 2) + U(kUnitCrowns, Section) + u'}',
+             kParPriceLine);
+        Line(QString(), kParStandard);
+        return ApplyCompletionDegree(Section, kOldFarmBuildingKind, price);
+      },
+      Section);
+}
+
+double PriceFarmDwellingByPoints(int Position, const TDataOddilu &Section) {
+  return Ocen(
+      Position, 85,
+      [](TVAIOEngine &E, bool &, const TDataOddilu &Section) {
+        double body = 0;
+        const double cena = Podlazi(bpDomy, BuildHouseElementPointRows, 1, body, Section);
+        const double A = RoundToDecimals(2, ReadFieldNumber(E, TProvozniBRozvrzeni::Plocha));
+        QString pismeno;
+        const double k = KoeficientPlochy(A, pismeno);
+        Line(QStringLiteral("Výchozí cena stavby\t") + M(cena, P()) + U(kUnitCrowns, Section) + QStringLiteral(" x ") +
+                 N(k, 2, 2) + QStringLiteral("{H *)} = {B") + M(cena * k, 2) + U(kUnitCrowns, Section) + u'}',
+             kParPriceLine);
+        Line(QString(), kParStandard);
+        Line(QStringLiteral("{H*)} cena se podle odstavce ") + pismeno + QStringLiteral(") upravuje koeficientem ") +
+             N(k, 2, 2) + QStringLiteral(" (zastavěná plocha stavby ") + N(A, 2, 2) + U(kUnitSquareMetre, Section) +
+             u')');
+        Line(QString());
+        return RoundToDecimals(2, cena * k);
+      },
+      Section);
 }

@@ -5,6 +5,7 @@
 // and the nine item writers of kinds 1050 to 1058 built on them.
 
 #include "decree/annex/uBodoveTabulky.h"
+#include "storage/helpers/unGlobals.h"
 
 // Prices the floors of the current item table (grid kStoreyTableIdent)
 // by the elements chosen in kConstructionChoicesIdent and writes them.
@@ -14,22 +15,22 @@
 // the floor prices. A counted element whose points the program lacks stops
 // the price with EMissingElementPoints.
 double PriceFloorsByPoints(TBodovaPriloha Priloha, const TPoleKonstrukce &Rows, double &TotalPoints, bool HalfOver80,
-                           double PointValue, bool WriteFloorPrices, bool WholeBuilding);
+                           double PointValue, bool WriteFloorPrices, bool WholeBuilding, const TDataOddilu &Section);
 
 // The fence sections (grid kFenceTableIdent) priced by their length.
-double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue);
+double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue, const TDataOddilu &Section);
 
 // The price per m3 of enclosed space of an operating building by its
 // purpose and construction class (the class counts from 393/1991 on); 0
 // outside the annex.
 double FarmBuildingUnitPrice(bool From393of1991, int Purpose, int Class);
 
-double PriceFamilyHouseByPoints(int Position);
-double PriceApartmentHouseByPoints(int Position);
-double PriceCottageByPoints(int Position);
-double PriceRecreationHouseByPoints(int Position);
-double PriceGarageByPoints(int Position);
-double PriceFenceByPoints(int Position);
-double PriceOutbuildingByPoints(int Position);
-double PriceFarmBuildingByOldDecree(int Position);
-double PriceFarmDwellingByPoints(int Position);
+double PriceFamilyHouseByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceApartmentHouseByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceCottageByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceRecreationHouseByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceGarageByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFenceByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceOutbuildingByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFarmBuildingByOldDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFarmDwellingByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -56,32 +56,33 @@ QString FactorLegend(const QString &Factor) {
 
 } // namespace
 
-TCostPeriod CostPeriodOfDecree() {
-  if (!IsDecreeLaterThan295of1995())
+TCostPeriod CostPeriodOfDecree(const TDataOddilu &Section) {
+  if (!IsDecreeLaterThan295of1995(Section))
     return TCostPeriod::A;
-  return IsDecreeAtLeast441of2013() ? TCostPeriod::C : TCostPeriod::B;
+  return IsDecreeAtLeast441of2013(Section) ? TCostPeriod::C : TCostPeriod::B;
 }
 
-int BeginCostItem(int Position) {
+int BeginCostItem(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   return kind;
 }
 
-QString CitedParagraph(int Kind, const QString &FixedPrefix) {
-  return QStringLiteral("{G") + (FixedPrefix.isEmpty() ? GetLegalReferencePrefix() : FixedPrefix) +
-         GetParagraphNumber(Kind) + QStringLiteral("}");
+QString CitedParagraph(int Kind, const TDataOddilu &Section, const QString &FixedPrefix) {
+  return QStringLiteral("{G") + (FixedPrefix.isEmpty() ? GetLegalReferencePrefix(Section) : FixedPrefix) +
+         GetParagraphNumber(Section, Kind) + QStringLiteral("}");
 }
 
 QString SectionSign() { return QStringLiteral("§\u00a0"); }
 
-void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex, const char *EmptyLinePrefix) {
+void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex, const TDataOddilu &Section,
+                    const char *EmptyLinePrefix) {
   if (!FixedAnnex.isEmpty()) {
     Line(Text + FixedAnnex + QStringLiteral("\r"));
     return;
   }
-  Line(Text + GetAnnexNumber(AnnexCode));
+  Line(Text + GetAnnexNumber(Section, AnnexCode));
   Line(QString(), EmptyLinePrefix);
 }
 
@@ -94,11 +95,12 @@ QStringList FactorsOfPeriod(TCostPeriod Period, const QStringList &Base) {
   return factors;
 }
 
-void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringList &Factors, bool WithCostFormula) {
+void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringList &Factors, bool WithCostFormula,
+                              const TDataOddilu &Section) {
   if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kStandardPrefix))
     return;
   if (WithCostFormula)
-    WriteBuildingCostFormula();
+    WriteBuildingCostFormula(Section);
   Line(Heading, kStandardPrefix);
   Line(QString(), kParIndent);
   Line(QStringLiteral("ZCU = ZC x ") + Factors.join(QStringLiteral(" x ")) + QStringLiteral(","));
@@ -140,35 +142,33 @@ TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules
   return r;
 }
 
-double WriteEquipmentCoefficient(int Position) {
-  const double k4 = Valuation::ComputeEquipmentCoefficientK4(Position);
+double WriteEquipmentCoefficient(int Position, const TDataOddilu &Section) {
+  const double k4 = Valuation::ComputeEquipmentCoefficientK4(Section, Position);
   WarnEquipmentCoefficientRange(Position, k4);
   return k4;
 }
 
-double WritePositionCoefficient(int Position) {
+double WritePositionCoefficient(int Position, const TDataOddilu &Section) {
   const double stored = ReadFieldNumber(Engine(), TStavbaRozvrzeni::Poloha);
-  const double k5 = WritePositionCoefficientK5(stored);
-  CheckPositionCoefficientK5(Position, stored);
+  const double k5 = WritePositionCoefficientK5(Section, stored);
+  CheckPositionCoefficientK5(Section, Position, stored);
   return k5;
 }
 
-TPeriodCoefficients WritePeriodCoefficients(int Position, TCostPeriod Period) {
+TPeriodCoefficients WritePeriodCoefficients(int Position, TCostPeriod Period, const TDataOddilu &Section) {
   TPeriodCoefficients r;
   if (Period == TCostPeriod::A) {
     Line(QString());
     return r;
   }
   TVAIOEngine &e = Engine();
-  r.Ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TStavbaRozvrzeni::Ki));
+  r.Ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, TStavbaRozvrzeni::Ki));
   if (Period == TCostPeriod::B)
-    r.Kp = WriteSaleabilityCoefficientKp(
-        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
-        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+    r.Kp = WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
   Line(QString());
   WarnPriceChangeCoefficientUnset(Position);
   if (Period == TCostPeriod::B)
-    WarnSaleabilityCoefficientUnset(Position);
+    WarnSaleabilityCoefficientUnset(Section, Position);
   return r;
 }
 
@@ -200,40 +200,40 @@ QString BuildingZcuEquals(TCostPeriod Period) {
 }
 
 double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit,
-                          bool UnitPriceAsMoney) {
+                          const TDataOddilu &Section, bool UnitPriceAsMoney) {
   const int p = CalcPrecision;
   const double cs = RoundToDecimals(2, ZCU * Measure);
   Line(QStringLiteral("Výchozí cena stavby\t") + (UnitPriceAsMoney ? M(ZCU, p) : N(ZCU, p, 2)) + UnitPriceUnit +
-           QStringLiteral(" x ") + N(Measure, p, 2) + MeasureUnit + QStringLiteral(" = {B") + M(cs, 2) + U(0) +
+           QStringLiteral(" x ") + N(Measure, p, 2) + MeasureUnit + QStringLiteral(" = {B") + M(cs, 2) + U(0, Section) +
            QStringLiteral("}"),
        kParPriceLine);
   Line(QString(), kCharacteristicsPrefix);
   return cs;
 }
 
-TClosingSteps AfterWearClosingSteps() {
+TClosingSteps AfterWearClosingSteps(const TDataOddilu &Section) {
   TClosingSteps s;
-  s.Equipment = IsDecreeAtLeast(kDecree364of2010);
-  s.Radon = IsBuildingDecreeLaterThan295of1995();
-  s.MoralWear = IsBuildingDecreeAtLeast441of2013();
-  s.MarketPosition = IsDecreeAtLeast(kDecree441of2013);
+  s.Equipment = IsDecreeAtLeast(Section, kDecree364of2010);
+  s.Radon = IsBuildingDecreeLaterThan295of1995(Section);
+  s.MoralWear = IsBuildingDecreeAtLeast441of2013(Section);
+  s.MarketPosition = IsDecreeAtLeast(Section, kDecree441of2013);
   return s;
 }
 
-TClosingSteps ClosingStepsOfDecree() {
-  TClosingSteps s = AfterWearClosingSteps();
-  s.NoFoundation = IsDecreeEarlierThan(kDecree452of2003) || IsDecreeLaterThan(kDecree640of2004);
-  s.MaxWear = IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
+TClosingSteps ClosingStepsOfDecree(const TDataOddilu &Section) {
+  TClosingSteps s = AfterWearClosingSteps(Section);
+  s.NoFoundation = IsDecreeEarlierThan(Section, kDecree452of2003) || IsDecreeLaterThan(Section, kDecree640of2004);
+  s.MaxWear = IsDecreeEarlierThan(Section, kDecree127of1999) ? 80 : 85;
   return s;
 }
 
-TClosingSteps BuildingClosingSteps() {
-  TClosingSteps s = ClosingStepsOfDecree();
+TClosingSteps BuildingClosingSteps(const TDataOddilu &Section) {
+  TClosingSteps s = ClosingStepsOfDecree(Section);
   s.Analytic = ReadFieldChecked(Engine(), TStavbaRozvrzeni::Analytika);
   return s;
 }
 
-TClosingSteps StatePropertyClosingSteps() {
+TClosingSteps StatePropertyClosingSteps(const TDataOddilu &) {
   TClosingSteps s;
   s.NoFoundation = false;
   s.Analytic = ReadFieldChecked(Engine(), TStavbaRozvrzeni::Analytika);
@@ -241,38 +241,42 @@ TClosingSteps StatePropertyClosingSteps() {
   return s;
 }
 
-double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps) {
+double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps,
+                         const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
-  double cs = ApplyCompletionDegree(Kind, Price);
+  double cs = ApplyCompletionDegree(Section, Kind, Price);
   if (Steps.NoFoundation)
-    cs = ApplyNoFoundationCoefficient(ReadFieldChecked(e, TStavbaRozvrzeni::BezZakladu), cs);
-  cs = Steps.Analytic ? WriteAnalyticWear(true, cs) : WriteLinearWear(Position, true, cs, Steps.MaxWear);
-  return ApplyStepsAfterWear(Position, cs, Kp, Steps);
+    cs = ApplyNoFoundationCoefficient(Section, ReadFieldChecked(e, TStavbaRozvrzeni::BezZakladu), cs);
+  cs = Steps.Analytic ? WriteAnalyticWear(Section, true, cs)
+                      : WriteLinearWear(Section, Position, true, cs, Steps.MaxWear);
+  return ApplyStepsAfterWear(Position, cs, Kp, Steps, Section);
 }
 
-double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosingSteps &Steps) {
+double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosingSteps &Steps,
+                           const TDataOddilu &Section) {
   double cs = Price;
   if (Steps.Equipment)
-    cs = PriceTechnologicalEquipment(cs, Kp);
+    cs = PriceTechnologicalEquipment(cs, Kp, Section);
   if (Steps.Radon)
-    cs = ApplyRadonReduction(ReadFieldChecked(Engine(), TStavbaRozvrzeni::Radon), cs);
+    cs = ApplyRadonReduction(Section, ReadFieldChecked(Engine(), TStavbaRozvrzeni::Radon), cs);
   if (Steps.MoralWear)
-    cs = ApplyMoralWear(cs);
+    cs = ApplyMoralWear(Section, cs);
   if (Steps.MarketPosition)
-    cs = ApplyMarketPositionCoefficient(Position, cs);
+    cs = ApplyMarketPositionCoefficient(Section, Position, cs);
   return cs;
 }
 
 QString ReadRequiredText(int Ident) { return FromCp1250(Engine().ReadString(Ident)); }
 
-double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps) {
-  const double cs = WriteStartingPrice(ZCU, U(6), WriteEnclosedSpaceTable(), U(3));
-  return ApplyItemOwnershipShare(Position, ApplyClosingSteps(Position, Kind, cs, Kp, Steps));
+double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps,
+                            const TDataOddilu &Section) {
+  const double cs = WriteStartingPrice(ZCU, U(6, Section), WriteEnclosedSpaceTable(), U(3, Section), Section);
+  return ApplyItemOwnershipShare(Section, Position, ApplyClosingSteps(Position, Kind, cs, Kp, Steps, Section));
 }
 
-double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
-  const int kind = BeginCostItem(Position);
-  const TCostPeriod period = Rules.StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
+double PriceBuildingWithRules(int Position, const TBuildingRules &Rules, const TDataOddilu &Section) {
+  const int kind = BeginCostItem(Position, Section);
+  const TCostPeriod period = Rules.StateProperty ? TCostPeriod::B : CostPeriodOfDecree(Section);
   TVAIOEngine &e = Engine();
 
   // 2: the formula paragraph of the period.
@@ -282,65 +286,66 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules) {
   QString heading;
   switch (period) {
   case TCostPeriod::C:
-    heading = QStringLiteral("Základní cena upravená ") + word + QStringLiteral(" se podle ") + CitedParagraph(kind) +
-              QStringLiteral(" určí podle vzorce");
+    heading = QStringLiteral("Základní cena upravená ") + word + QStringLiteral(" se podle ") +
+              CitedParagraph(kind, Section) + QStringLiteral(" určí podle vzorce");
     break;
   case TCostPeriod::B:
     heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") +
-              CitedParagraph(kind, Rules.FixedLegalPrefix) + QStringLiteral(". Základní cena ") + word +
+              CitedParagraph(kind, Section, Rules.FixedLegalPrefix) + QStringLiteral(". Základní cena ") + word +
               QStringLiteral(" se násobí koeficienty ") + QStringLiteral("K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce");
     break;
   case TCostPeriod::A:
-    heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kind, SectionSign()) +
-              QStringLiteral(". Základní cena ") + word + QStringLiteral(" se násobí koeficienty ") +
-              QStringLiteral("K{D1} až K{D5} podle vzorce");
+    heading = QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") +
+              CitedParagraph(kind, Section, SectionSign()) + QStringLiteral(". Základní cena ") + word +
+              QStringLiteral(" se násobí koeficienty ") + QStringLiteral("K{D1} až K{D5} podle vzorce");
     break;
   }
-  WriteZcuFormulaParagraph(kind, heading, FactorsOfPeriod(period, base), period == TCostPeriod::C);
+  WriteZcuFormulaParagraph(kind, heading, FactorsOfPeriod(period, base), period == TCostPeriod::C, Section);
 
   // 3: characteristics, ZC and K1.
   Line(QStringLiteral("{BCharakteristika ") + word + QStringLiteral("}"), kStandardPrefix);
   Line(QString());
   const int type = ReadFieldInteger(e, TBudovaRozvrzeni::Uziti);
-  if (!Rules.StateProperty && IsDecreeAtLeast3of2008NoRegime())
-    Line(QStringLiteral("CZ-CC\t{B") + Rules.CzCcCode(type) + QStringLiteral("}"), kCharacteristicsPrefix);
-  if (Rules.StateProperty || IsDecreeLaterThan295of1995())
-    Line(QStringLiteral("SKP\t{B") + CutAtSlash(Rules.SkpCode(type)) + QStringLiteral("}"), kCharacteristicsPrefix);
+  if (!Rules.StateProperty && IsDecreeAtLeast3of2008NoRegime(Section))
+    Line(QStringLiteral("CZ-CC\t{B") + Rules.CzCcCode(Section, type) + QStringLiteral("}"), kCharacteristicsPrefix);
+  if (Rules.StateProperty || IsDecreeLaterThan295of1995(Section))
+    Line(QStringLiteral("SKP\t{B") + CutAtSlash(Rules.SkpCode(Section, type)) + QStringLiteral("}"),
+         kCharacteristicsPrefix);
   Line(QStringLiteral("Účel užití\t{B") + EscapeMarkupText(ReadFieldText(e, TBudovaRozvrzeni::Uziti)) +
            QStringLiteral("}"),
        CostParagraphs::kHangingName);
   Line(QString(), kCharacteristicsPrefix);
   const double zc = ReadFieldNumber(e, TBudovaRozvrzeni::Uziti);
-  WriteAnnexLine(QStringLiteral("ZC = {B") + M(zc, 2) + U(6) +
+  WriteAnnexLine(QStringLiteral("ZC = {B") + M(zc, 2) + U(6, Section) +
                      QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0"),
-                 kBuildingBasePriceAnnex, Rules.BaseAnnex);
+                 kBuildingBasePriceAnnex, Rules.BaseAnnex, Section);
   const double k1 = ReadFieldNumber(e, TBudovaRozvrzeni::Konstrukce);
   Line(QStringLiteral("Konstrukce\t{B") + EscapeMarkupText(ReadFieldText(e, TBudovaRozvrzeni::Konstrukce)) +
        QStringLiteral("}"));
   WriteAnnexLine(QStringLiteral("K{D1} = {B") + N(k1, 3, 2) +
                      QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0"),
-                 kConstructionAnnex, Rules.ConstructionAnnex);
+                 kConstructionAnnex, Rules.ConstructionAnnex, Section);
 
   // 4 to 6: floors, K2, K3.
   const TFloorCoefficients floors = WriteFloorCoefficients(Position, Rules.Floors);
 
   // 7 and 8: K4, K5, Ki, Kp and ZCU.
-  const double k4 = WriteEquipmentCoefficient(Position);
-  const double k5 = WritePositionCoefficient(Position);
-  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, period);
+  const double k4 = WriteEquipmentCoefficient(Position, Section);
+  const double k5 = WritePositionCoefficient(Position, Section);
+  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, period, Section);
   const int p = CalcPrecision;
   const double zcu = WriteZcuLine(
       zc,
       ZcuFactorsOfPeriod(period, {{k1, p}, {floors.K2, p + 2}, {floors.K3, p + 2}, {k4, p + 2}, {k5, p}}, coefficients),
-      U(6), Rules.ZcuEquals.isEmpty() ? BuildingZcuEquals(period) : Rules.ZcuEquals);
+      U(6, Section), Rules.ZcuEquals.isEmpty() ? BuildingZcuEquals(period) : Rules.ZcuEquals);
 
   // 9 to 17.
   const double space = WriteEnclosedSpaceTable();
   if (Rules.CheckEnclosedSpace)
-    Rules.CheckEnclosedSpace(Position, space);
-  double cs = WriteStartingPrice(zcu, U(6), space, U(3));
-  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, Rules.ClosingSteps());
-  return ApplyItemOwnershipShare(Position, cs);
+    Rules.CheckEnclosedSpace(Position, space, Section);
+  double cs = WriteStartingPrice(zcu, U(6, Section), space, U(3, Section), Section);
+  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, Rules.ClosingSteps(Section), Section);
+  return ApplyItemOwnershipShare(Section, Position, cs);
 }
 
 TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings) {
@@ -355,6 +360,7 @@ TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings) {
   return rules;
 }
 
-double PriceBuildingByDecree(int Position) {
-  return PriceBuildingWithRules(Position, BuildingRules(IsDecreeLaterThan(kDecree178of1994) ? 2.1 : 2.5, false));
+double PriceBuildingByDecree(int Position, const TDataOddilu &Section) {
+  return PriceBuildingWithRules(
+      Position, BuildingRules(IsDecreeLaterThan(Section, kDecree178of1994) ? 2.1 : 2.5, false), Section);
 }

@@ -19,6 +19,7 @@
 // is kept between calls.
 
 #include "engine/report/uVymery.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,28 +36,29 @@ inline constexpr char kHangingName[] = "\\pard\\qj\\fi-1200\\li1200\\tx1200 ";
 // The decree periods of the cost method: A up to 295/1995 (no Ki, no Kp),
 // B up to 441/2013 (Ki and Kp in ZCU), C from 441/2013 on (Ki; pp at the end).
 enum class TCostPeriod { A, B, C };
-TCostPeriod CostPeriodOfDecree();
+TCostPeriod CostPeriodOfDecree(const TDataOddilu &Section);
 
 // Step 1: opens the item at Position and writes its heading; the item kind.
-int BeginCostItem(int Position);
+int BeginCostItem(int Position, const TDataOddilu &Section);
 
 // "{G" + legal prefix + paragraph of Kind + "}"; FixedPrefix (such as "§ ")
 // in place of the document's legal prefix when not empty.
-QString CitedParagraph(int Kind, const QString &FixedPrefix = QString());
+QString CitedParagraph(int Kind, const TDataOddilu &Section, const QString &FixedPrefix = QString());
 // The "§ " that the headings of period A cite whatever the document.
 QString SectionSign();
 
 // A line that names its annex: Text + the annex number of AnnexCode and an
 // empty line (with EmptyLinePrefix) after it; with a FixedAnnex (the
 // state-property procedures) Text + FixedAnnex ending its own paragraph.
-void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex,
+void WriteAnnexLine(const QString &Text, int AnnexCode, const QString &FixedAnnex, const TDataOddilu &Section,
                     const char *EmptyLinePrefix = CostParagraphs::kCharacteristics);
 
 // Step 2: under the once-per-report rule of Kind ("stavby"), the formula
 // paragraph: in period C (when WithCostFormula) the cost formula block
 // first, then Heading, "ZCU = ZC x " + the factors and the legend of ZCU, ZC
 // and each factor. Factors are the symbols "K{D1}" ... "K{Dp}", "K{Dv}".
-void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringList &Factors, bool WithCostFormula);
+void WriteZcuFormulaParagraph(int Kind, const QString &Heading, const QStringList &Factors, bool WithCostFormula,
+                              const TDataOddilu &Section);
 // The factors of Period: Base, then K{Di} (B, C) and K{Dp} (B).
 QStringList FactorsOfPeriod(TCostPeriod Period, const QStringList &Base);
 
@@ -78,9 +80,9 @@ TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules
 double WriteAreaCoefficientK2(double Area, const QString &Ending);
 
 // Step 7: K4 from the construction table with its range warning.
-double WriteEquipmentCoefficient(int Position);
+double WriteEquipmentCoefficient(int Position, const TDataOddilu &Section);
 // Step 7: K5 of the item (kK5Ident), its line and its check.
-double WritePositionCoefficient(int Position);
+double WritePositionCoefficient(int Position, const TDataOddilu &Section);
 
 // Step 8: the Ki line (B, C), the Kp line (B), an empty line and the
 // warnings about unset coefficients. Ki and Kp are 1 where they do not apply.
@@ -88,7 +90,7 @@ struct TPeriodCoefficients {
   double Ki = 1;
   double Kp = 1;
 };
-TPeriodCoefficients WritePeriodCoefficients(int Position, TCostPeriod Period);
+TPeriodCoefficients WritePeriodCoefficients(int Position, TCostPeriod Period, const TDataOddilu &Section);
 
 // One factor of the ZCU line with the decimals it is shown with.
 struct TZcuFactor {
@@ -107,7 +109,7 @@ QString BuildingZcuEquals(TCostPeriod Period);
 // Step 9: CS = ZCU x Measure rounded to 2, "Výchozí cena stavby" line; ZCU
 // is shown as an amount, or as a number when not UnitPriceAsMoney.
 double WriteStartingPrice(double ZCU, const QString &UnitPriceUnit, double Measure, const QString &MeasureUnit,
-                          bool UnitPriceAsMoney = true);
+                          const TDataOddilu &Section, bool UnitPriceAsMoney = true);
 
 // Steps 10 to 16 and the decree conditions of a building; the other writers
 // change what differs.
@@ -122,25 +124,28 @@ struct TClosingSteps {
 };
 // The building's conditions under the decree in force; Analytic is the
 // item's choice (kAnalyticMethodIdent, required).
-TClosingSteps BuildingClosingSteps();
+TClosingSteps BuildingClosingSteps(const TDataOddilu &Section);
 // The same without reading the item: linear wear.
-TClosingSteps ClosingStepsOfDecree();
+TClosingSteps ClosingStepsOfDecree(const TDataOddilu &Section);
 // The one procedure of the state-property documents: no foundation step,
 // the wear maximum 85 %, radon; no equipment, moral wear or pp. Analytic is
 // the item's choice.
-TClosingSteps StatePropertyClosingSteps();
-double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps);
+TClosingSteps StatePropertyClosingSteps(const TDataOddilu &Section);
+double ApplyClosingSteps(int Position, int Kind, double Price, double Kp, const TClosingSteps &Steps,
+                         const TDataOddilu &Section);
 // Steps 13 to 16 alone (technological equipment, radon, moral wear, pp) and
 // their decree conditions, for the writers that compute the wear themselves.
-TClosingSteps AfterWearClosingSteps();
-double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosingSteps &Steps);
+TClosingSteps AfterWearClosingSteps(const TDataOddilu &Section);
+double ApplyStepsAfterWear(int Position, double Price, double Kp, const TClosingSteps &Steps,
+                           const TDataOddilu &Section);
 // A text attribute of the current item read without a default ("Not found"
 // when it is missing).
 QString ReadRequiredText(int Ident);
 
 // Steps 9 to 17 of the writers priced by the enclosed space: ZCU (Kč/m3)
 // times the enclosed-space table, the closing steps and the ownership share.
-double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps);
+double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps,
+                            const TDataOddilu &Section);
 
 // What a hall changes in the steps of a building: the word of the formula
 // paragraph and the characteristics ("budovy", "haly"), the code lists of
@@ -153,22 +158,22 @@ double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const
 // building's decree conditions when set.
 struct TBuildingRules {
   QString Word;
-  QString (*CzCcCode)(int) = nullptr;
-  QString (*SkpCode)(int) = nullptr;
+  QString (*CzCcCode)(const TDataOddilu &, int) = nullptr;
+  QString (*SkpCode)(const TDataOddilu &, int) = nullptr;
   TFloorRules Floors;
-  void (*CheckEnclosedSpace)(int Position, double Space) = nullptr;
+  void (*CheckEnclosedSpace)(int Position, double Space, const TDataOddilu &Section) = nullptr;
   bool StateProperty = false;
   QString FixedLegalPrefix;
   QString BaseAnnex;
   QString ConstructionAnnex;
   QString ZcuEquals;
-  TClosingSteps (*ClosingSteps)() = BuildingClosingSteps;
+  TClosingSteps (*ClosingSteps)(const TDataOddilu &) = BuildingClosingSteps;
 };
 // The building's rules: K3 = 0.30 + HeightConstant / h; the K2 and K3 lines
 // end in "prům." (ShortEndings) or "průměrné" + "ZP podlaží", "výšky podlaží".
 TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings);
 // Steps 1 to 17 of a building or a hall under the decree in force.
-double PriceBuildingWithRules(int Position, const TBuildingRules &Rules);
+double PriceBuildingWithRules(int Position, const TBuildingRules &Rules, const TDataOddilu &Section);
 
 // A building (kind 1000) in an official valuation.
-double PriceBuildingByDecree(int Position);
+double PriceBuildingByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());

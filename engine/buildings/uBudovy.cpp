@@ -25,13 +25,17 @@
 
 void RegisterBuildingItemWriters() {
   RegisterItemWriter(TItemWriter::PriceFlatByOldDecree, PriceFlatByOldDecree);
-  RegisterItemWriter(TItemWriter::PriceGarageByPriceIndex,
-                     [](int Position) { return PriceGarageByPriceIndex(Position); });
-  RegisterItemWriter(TItemWriter::PriceCottageByPriceIndex,
-                     [](int Position) { return PriceCottageByPriceIndex(Position); });
-  RegisterItemWriter(TItemWriter::PriceFamilyHouseByPriceIndex,
-                     [](int Position) { return PriceFamilyHouseByPriceIndex(Position); });
-  RegisterItemWriter(TItemWriter::PriceFlatByPriceIndex, [](int Position) { return PriceFlatByPriceIndex(Position); });
+  RegisterItemWriter(TItemWriter::PriceGarageByPriceIndex, [](int Position, const TDataOddilu &Section) {
+    return PriceGarageByPriceIndex(Position, Section);
+  });
+  RegisterItemWriter(TItemWriter::PriceCottageByPriceIndex, [](int Position, const TDataOddilu &Section) {
+    return PriceCottageByPriceIndex(Position, Section);
+  });
+  RegisterItemWriter(TItemWriter::PriceFamilyHouseByPriceIndex, [](int Position, const TDataOddilu &Section) {
+    return PriceFamilyHouseByPriceIndex(Position, Section);
+  });
+  RegisterItemWriter(TItemWriter::PriceFlatByPriceIndex,
+                     [](int Position, const TDataOddilu &Section) { return PriceFlatByPriceIndex(Position, Section); });
   RegisterItemWriter(TItemWriter::PriceGarageByComparisonCoefficient, PriceGarageByComparisonCoefficient);
   RegisterItemWriter(TItemWriter::PriceFlatByComparisonCoefficient, PriceFlatByComparisonCoefficient);
   RegisterItemWriter(TItemWriter::PriceCottageByComparisonCoefficient, PriceCottageByComparisonCoefficient);

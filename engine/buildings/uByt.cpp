@@ -39,37 +39,37 @@ using L = TBytRozvrzeni;
 QString StoredText(const TLayoutEntry &Entry) { return EscapeMarkupText(ReadFieldText(DM->IOEngine, Entry)); }
 
 // The refusals write one red line and price the flat at 0.
-bool Refused(int Location) {
-  if ((Location == kInFamilyHouse && IsDecreeEarlierThan(kDecree617of2006)) || IsCurrentDecree(kDecree178of1994) ||
-      IsCurrentDecree(kDecree295of1995)) {
-    Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(kFlatKind) + QStringLiteral("}\r"));
+bool Refused(int Location, const TDataOddilu &Section) {
+  if ((Location == kInFamilyHouse && IsDecreeEarlierThan(Section, kDecree617of2006)) ||
+      IsCurrentDecree(Section, kDecree178of1994) || IsCurrentDecree(Section, kDecree295of1995)) {
+    Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(Section, kFlatKind) + QStringLiteral("}\r"));
     return true;
   }
   TVAIOEngine &e = DM->IOEngine;
-  if (IsCurrentDecree(kDecree540of2002) && Location == kInBuilding && ReadFieldInteger(e, L::Druh) == 0 &&
+  if (IsCurrentDecree(Section, kDecree540of2002) && Location == kInBuilding && ReadFieldInteger(e, L::Druh) == 0 &&
       IsBuildingCode1950Or2150(ReadFieldNumber(e, L::Uziti))) {
     Line(QStringLiteral("Byty ve vícebytových domech se ve znění této vyhlášky oceňují podle {G§\u00a0") +
-         GetParagraphNumber(kFlatByComparisonKind) + QStringLiteral("}.\r"));
+         GetParagraphNumber(Section, kFlatByComparisonKind) + QStringLiteral("}.\r"));
     return true;
   }
   return false;
 }
 
 // The state-property procedures refuse a flat in a family house alone.
-bool RefusedStateProperty(int Location) {
+bool RefusedStateProperty(int Location, const TDataOddilu &Section) {
   if (Location != kInFamilyHouse)
     return false;
-  Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(kFlatKind) + QStringLiteral("}\r"));
+  Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(Section, kFlatKind) + QStringLiteral("}\r"));
   return true;
 }
 
 // The state-property procedures always write the form before 441/2013 and
 // close it in the columns layout.
-void WriteExplanation(const QString &Word, bool StateProperty) {
-  const bool from441 = !StateProperty && IsDecreeAtLeast441of2013();
-  const QString paragraph = GetLegalReferencePrefix() + GetParagraphNumber(kFlatKind);
+void WriteExplanation(const QString &Word, bool StateProperty, const TDataOddilu &Section) {
+  const bool from441 = !StateProperty && IsDecreeAtLeast441of2013(Section);
+  const QString paragraph = GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, kFlatKind);
   if (from441) {
-    WriteBuildingCostFormula();
+    WriteBuildingCostFormula(Section);
     Line(QStringLiteral("Základní cena upravená jednotky se podle {G") + paragraph +
              QStringLiteral("} určí podle vzorce"),
          kParStandard);
@@ -110,19 +110,20 @@ void WarnUnknownCodes(int Position, int Location, int UnitKind) {
 // The basic price of the state-property procedures, per m2: the fixed prices
 // of the two residential types for a flat, otherwise the price per m3 times
 // the factor of the location and the kind of unit.
-double WriteFlatBasePriceStateProperty(int Location, int UnitKind) {
+double WriteFlatBasePriceStateProperty(int Location, int UnitKind, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
   const double v = ReadFieldNumber(e, L::Uziti);
   const int purpose = ReadFieldInteger(e, L::Uziti);
-  const QString skp = Location == kInHall ? GetSkpCodeForDecreeHall(purpose) : GetSkpCodeForDecree(purpose);
+  const QString skp =
+      Location == kInHall ? GetSkpCodeForDecreeHall(Section, purpose) : GetSkpCodeForDecree(Section, purpose);
   Line(QStringLiteral("SKP\t{B") + CutAtSlash(skp) + u'}', kParValues);
   Line(QStringLiteral("Účel užití\t{B") + StoredText(L::Uziti) + QStringLiteral("}\r"));
   const QString annex = QStringLiteral("\tzákladní cena podle přílohy č.\u00a0") +
                         (Location == kInHall ? QStringLiteral("3") : QStringLiteral("2")) + u'\r';
   if (Location == kInBuilding && UnitKind == 0 && IsBuildingCode1950Or2150(v)) {
     const double zc = v == 1950 ? 8020 : 9630;
-    Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(5) + u'}' + annex);
+    Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(5, Section) + u'}' + annex);
     return zc;
   }
   double factor = 3.8;
@@ -135,8 +136,8 @@ double WriteFlatBasePriceStateProperty(int Location, int UnitKind) {
     factorText = N(3.4, 1, 2);
   }
   const double zc = RoundToDecimals(p, v * factor);
-  Line(QStringLiteral("ZC = ") + N(v, p, 2) + U(6) + QStringLiteral(" x ") + factorText + QStringLiteral(" = {B") +
-       M(zc, p) + U(5) + u'}' + annex);
+  Line(QStringLiteral("ZC = ") + N(v, p, 2) + U(6, Section) + QStringLiteral(" x ") + factorText +
+       QStringLiteral(" = {B") + M(zc, p) + U(5, Section) + u'}' + annex);
   return zc;
 }
 
@@ -149,8 +150,8 @@ void GetFlatKindWordStateProperty(int UnitKind, QString &Word) {
     Word = QStringLiteral("nebytového prostoru");
 }
 
-void GetFlatKindWord(int UnitKind, QString &Word) {
-  if (IsDecreeAtLeast441of2013())
+void GetFlatKindWord(int UnitKind, QString &Word, const TDataOddilu &Section) {
+  if (IsDecreeAtLeast441of2013(Section))
     Word = QStringLiteral("jednotky");
   else if (UnitKind == 0)
     Word = QStringLiteral("bytu");
@@ -164,13 +165,13 @@ namespace {
 // steps by the decree in force; the state-property procedures refuse only a
 // flat in a family house, price the basic price themselves, apply Kp always
 // and close with the wear and the radon reduction alone.
-double PriceFlat(int Position, bool StateProperty) {
+double PriceFlat(int Position, bool StateProperty, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TVAIOEngine &e = DM->IOEngine;
   const int location = ReadFieldInteger(e, L::Umisteni);
-  if (StateProperty ? RefusedStateProperty(location) : Refused(location))
+  if (StateProperty ? RefusedStateProperty(location, Section) : Refused(location, Section))
     return 0;
 
   const int unitKind = ReadFieldInteger(e, L::Druh);
@@ -179,10 +180,10 @@ double PriceFlat(int Position, bool StateProperty) {
   if (StateProperty)
     GetFlatKindWordStateProperty(unitKind, word);
   else
-    GetFlatKindWord(unitKind, word);
+    GetFlatKindWord(unitKind, word, Section);
   const char *closing = StateProperty ? kParValues : kParStandard;
   if (FirstUseOrReferPriceDerivation(kFlatKind, QStringLiteral("bytu"), closing))
-    WriteExplanation(word, StateProperty);
+    WriteExplanation(word, StateProperty, Section);
 
   Line(QStringLiteral("{BCharakteristika ") + word + u'}', closing);
   Line(QString());
@@ -193,8 +194,8 @@ double PriceFlat(int Position, bool StateProperty) {
   // An unknown location has no basic price (warned about above).
   const bool knownLocation = location >= kInBuilding && location <= kInFamilyHouse;
   const double zc = !knownLocation  ? 0
-                    : StateProperty ? WriteFlatBasePriceStateProperty(location, unitKind)
-                                    : WriteFlatBasePrice();
+                    : StateProperty ? WriteFlatBasePriceStateProperty(location, unitKind, Section)
+                                    : WriteFlatBasePrice(Section);
   double k1 = 1;
   if (location == kInFamilyHouse) {
     Line(QStringLiteral("K{D1} = {B") + N(1, 2, 2) + QStringLiteral("}\r"));
@@ -207,54 +208,53 @@ double PriceFlat(int Position, bool StateProperty) {
     else
       Line(QStringLiteral("K{D1} = {B") + N(k1, p, 2) +
            QStringLiteral("}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.\u00a0") +
-           GetAnnexNumber(kConstructionAnnexRef) + u'\r');
+           GetAnnexNumber(Section, kConstructionAnnexRef) + u'\r');
   }
 
-  const double k4 = Valuation::ComputeEquipmentCoefficientK4(Position);
+  const double k4 = Valuation::ComputeEquipmentCoefficientK4(Section, Position);
   WarnEquipmentCoefficientRange(Position, k4);
   const double k5Stored = ReadFieldNumber(e, L::Poloha);
-  const double k5 = WritePositionCoefficientK5(k5Stored);
-  CheckPositionCoefficientK5(Position, k5Stored);
-  const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, L::Ki));
+  const double k5 = WritePositionCoefficientK5(Section, k5Stored);
+  CheckPositionCoefficientK5(Section, Position, k5Stored);
+  const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, L::Ki));
 
-  const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
+  const bool withKp = StateProperty || !IsDecreeAtLeast441of2013(Section);
   double kp = 1;
   if (withKp)
-    kp = WriteSaleabilityCoefficientKp(
-        ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
-        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+    kp = WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
   Line(QString());
   WarnPriceChangeCoefficientUnset(Position);
   if (withKp)
-    WarnSaleabilityCoefficientUnset(Position);
+    WarnSaleabilityCoefficientUnset(Section, Position);
   const double zcu = RoundToDecimals(p, zc * k1 * k4 * k5 * ki * kp);
-  QString zcuLine = QStringLiteral("ZCU = ") + M(zc, p) + U(5) + QStringLiteral(" x ") + N(k1, p, 2) +
+  QString zcuLine = QStringLiteral("ZCU = ") + M(zc, p) + U(5, Section) + QStringLiteral(" x ") + N(k1, p, 2) +
                     QStringLiteral(" x ") + N(k4, p + 2, 2) + QStringLiteral(" x ") + N(k5, p, 2) +
                     QStringLiteral(" x ") + N(ki, p, 2);
   if (withKp)
     zcuLine += QStringLiteral(" x ") + N(kp, p + 2, 2);
-  Line(zcuLine + QStringLiteral(" = {B") + M(zcu, p) + U(5) + QStringLiteral("}\r"));
+  Line(zcuLine + QStringLiteral(" = {B") + M(zcu, p) + U(5, Section) + QStringLiteral("}\r"));
 
-  const double area = GetEnclosedSpaceOrFloorArea(Position, true);
+  const double area = GetEnclosedSpaceOrFloorArea(Section, Position, true);
   double price = RoundToDecimals(2, zcu * area);
-  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, p) + U(5) + QStringLiteral(" x ") + N(area, p, 2) + U(2) +
-           QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
+  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, p) + U(5, Section) + QStringLiteral(" x ") + N(area, p, 2) +
+           U(2, Section) + QStringLiteral(" = {B") + M(price, 2) + U(0, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParValues);
 
-  price = ApplyCompletionDegree(kind, price);
-  if (!StateProperty && IsDecreeEarlierThan(kDecree452of2003))
-    price = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), price);
-  const double maxWear = !StateProperty && IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
+  price = ApplyCompletionDegree(Section, kind, price);
+  if (!StateProperty && IsDecreeEarlierThan(Section, kDecree452of2003))
+    price = ApplyNoFoundationCoefficient(Section, ReadFieldChecked(e, L::BezZakladu), price);
+  const double maxWear = !StateProperty && IsDecreeEarlierThan(Section, kDecree127of1999) ? 80 : 85;
   if (ReadFieldChecked(e, L::Analytika))
-    price = WriteAnalyticWear(true, price);
+    price = WriteAnalyticWear(Section, true, price);
   else
-    price = WriteLinearWear(Position, true, price, maxWear);
-  return StateProperty ? FinishStatePropertyPrice(Position, price) : FinishCostMethodPrice(Position, price, kp);
+    price = WriteLinearWear(Section, Position, true, price, maxWear);
+  return StateProperty ? FinishStatePropertyPrice(Position, price, Section)
+                       : FinishCostMethodPrice(Position, price, kp, Section);
 }
 
 } // namespace
 
-double PriceFlatByDecree(int Position) { return PriceFlat(Position, false); }
+double PriceFlatByDecree(int Position, const TDataOddilu &Section) { return PriceFlat(Position, false, Section); }
 
-double PriceFlatStateProperty(int Position) { return PriceFlat(Position, true); }
+double PriceFlatStateProperty(int Position, const TDataOddilu &Section) { return PriceFlat(Position, true, Section); }

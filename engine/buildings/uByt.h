@@ -5,15 +5,17 @@
 // floor area, then completion, wear, equipment, radon, moral wear, the
 // market-and-location coefficient and the ownership share.
 
+#include "storage/helpers/unGlobals.h"
+
 #include <QString>
 
 // The price of the flat at Position in an official valuation, with its text.
-double PriceFlatByDecree(int Position);
+double PriceFlatByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The same under the state-property procedures.
-double PriceFlatStateProperty(int Position);
+double PriceFlatStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // The kind of unit in the genitive: "jednotky" from decree 441/2013 on,
 // otherwise 0 "bytu" and 1 "nebytového prostoru"; another value leaves Word.
-void GetFlatKindWord(int UnitKind, QString &Word);
+void GetFlatKindWord(int UnitKind, QString &Word, const TDataOddilu &Section);
 // The same without a decree test: 0 "bytu", 1 "nebytového prostoru".
 void GetFlatKindWordStateProperty(int UnitKind, QString &Word);

@@ -23,31 +23,32 @@ constexpr double kMaxWear = 80;
 
 } // namespace
 
-double PriceFlatByOldDecree(int Position) {
+double PriceFlatByOldDecree(int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParValues)) {
-    Line(QStringLiteral("Výpočet ceny bytu a nebytového prostoru podle {G§\u00a0") + GetParagraphNumber(kind) +
+    Line(QStringLiteral("Výpočet ceny bytu a nebytového prostoru podle {G§\u00a0") + GetParagraphNumber(Section, kind) +
              QStringLiteral("}. Cena bytu včetně jeho vybavení a příslušenství a včetně podílu na společných částech "
                             "domu se zjistí násobkem počtu m{H2} podlahové plochy bytu a ceny za jeden m{H2} podle "
                             "kategorie bytu. Cena nebytového prostoru se zjistí obdobně - cena za jeden m{H2} je však "
                             "cena sjednaná (nejméně ale 2\u00a0000") +
-             U(kUnitPerSquareMetre) + QStringLiteral(")."),
+             U(kUnitPerSquareMetre, Section) + QStringLiteral(")."),
          kParColumns);
     Line(QString(), kParValues);
   }
 
   // A price per m2 outside the category's range is the valuer's choice.
   const double zc = RoundToDecimals(2, ReadFieldNumber(e, L::Cena));
-  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(kUnitPerSquareMetre) + QStringLiteral("}\tcena podle {G§\u00a03a}\r"),
+  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(kUnitPerSquareMetre, Section) +
+           QStringLiteral("}\tcena podle {G§\u00a03a}\r"),
        kParValues);
 
   const double plocha = RoundToDecimals(2, ReadFieldNumber(e, L::Plocha));
   const QString typed = InsertNoBreakSpacesAroundOperators(EscapeMarkupText(ReadFieldText(e, L::Plocha)));
-  const QString value = N(plocha, 2, 2) + U(kUnitSquareMetre);
+  const QString value = N(plocha, 2, 2) + U(kUnitSquareMetre, Section);
   const QString areaText = HasArithmeticOperator(typed) ? typed + QStringLiteral(" = {B") + value + u'}'
                                                         : QStringLiteral("{B") + value + u'}';
   Line(QStringLiteral("Podlahová plocha\t") + areaText, kParValues);
@@ -61,16 +62,17 @@ double PriceFlatByOldDecree(int Position) {
     factor = N(k, CalcPrecision, 2) + QStringLiteral("{H *)} x ");
   }
   double c = RoundToDecimals(2, zc * k * plocha);
-  Line(QStringLiteral("Výchozí cena stavby\t") + M(zc, 2) + U(kUnitPerSquareMetre) + QStringLiteral(" x ") + factor +
-           N(plocha, 2, 2) + U(kUnitSquareMetre) + QStringLiteral(" = {B") + M(c, 2) + U(kUnitCrowns) + u'}',
+  Line(QStringLiteral("Výchozí cena stavby\t") + M(zc, 2) + U(kUnitPerSquareMetre, Section) + QStringLiteral(" x ") +
+           factor + N(plocha, 2, 2) + U(kUnitSquareMetre, Section) + QStringLiteral(" = {B") + M(c, 2) +
+           U(kUnitCrowns, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
   if (k != 1)
     Line(QStringLiteral("{H*)} v hlavním městě Praze, ve statutárních městech, Františkových Lázních a Mariánských "
                         "Lázních se cena zvyšuje o ") +
-         FormatNumber(2, false, 0, u) + U(kUnitPercent) + u'\r');
+         FormatNumber(2, false, 0, u) + U(kUnitPercent, Section) + u'\r');
 
-  c = ApplyCompletionDegree(kind, c);
-  c = WriteLinearWear(Position, true, c, kMaxWear);
-  return ApplyItemOwnershipShare(Position, c, L::Podil);
+  c = ApplyCompletionDegree(Section, kind, c);
+  c = WriteLinearWear(Section, Position, true, c, kMaxWear);
+  return ApplyItemOwnershipShare(Position, c, L::Podil, Section);
 }

@@ -3,4 +3,6 @@
 // floor area times the price per m2 the valuer chose, raised in the places
 // the decree names, then completion, linear wear and the ownership share.
 
-double PriceFlatByOldDecree(int Position);
+#include "storage/helpers/unGlobals.h"
+
+double PriceFlatByOldDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -14,10 +14,10 @@ constexpr int kHallMinimumSpaceAnnex = 2;
 
 // A hall below the minimum enclosed space of the annex is priced all the
 // same; the user is only told.
-void CheckHallEnclosedSpace(int Position, double Space) {
+void CheckHallEnclosedSpace(int Position, double Space, const TDataOddilu &Section) {
   if (Space < kMinimumEnclosedSpace)
     WarnAboutItem(QStringLiteral("není splněna podmínka minimální velikosti obestavěného prostoru (viz ") +
-                      GetAnnexNumber(kHallMinimumSpaceAnnex) + QStringLiteral(") !"),
+                      GetAnnexNumber(Section, kHallMinimumSpaceAnnex) + QStringLiteral(") !"),
                   tzVarovani, Position);
 }
 
@@ -41,6 +41,6 @@ TBuildingRules HallRules(bool HeightWithMinimum) {
   return rules;
 }
 
-double PriceHallByDecree(int Position) {
-  return PriceBuildingWithRules(Position, HallRules(IsDecreeLaterThan(kDecree178of1994)));
+double PriceHallByDecree(int Position, const TDataOddilu &Section) {
+  return PriceBuildingWithRules(Position, HallRules(IsDecreeLaterThan(Section, kDecree178of1994)), Section);
 }

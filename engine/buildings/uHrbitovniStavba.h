@@ -5,8 +5,10 @@
 // wear with the material-value floor of the older decrees, and the shared
 // adjustments.
 
+#include "storage/helpers/unGlobals.h"
+
 // The price of the cemetery structure at Position in an official valuation,
 // with its text.
-double PriceCemeteryStructureByDecree(int Position);
+double PriceCemeteryStructureByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The same under the state-property procedures.
-double PriceCemeteryStructureStateProperty(int Position);
+double PriceCemeteryStructureStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -37,34 +37,35 @@ constexpr char kStatePropertyAnnex[] = "5";
 
 QString AnnexReference() { return QStringLiteral("\tzákladní cena podle přílohy č.\u00a0"); }
 
-QString FormulaHeading(int Kind, TCostPeriod Period) {
+QString FormulaHeading(int Kind, TCostPeriod Period, const TDataOddilu &Section) {
   switch (Period) {
   case TCostPeriod::C:
-    return QStringLiteral("Základní cena upravená inženýrské stavby se podle ") + CitedParagraph(Kind) +
+    return QStringLiteral("Základní cena upravená inženýrské stavby se podle ") + CitedParagraph(Kind, Section) +
            QStringLiteral(" určí podle vzorce");
   case TCostPeriod::B:
-    return QStringLiteral("Výpočet ceny inženýrské stavby podle ") + CitedParagraph(Kind) +
+    return QStringLiteral("Výpočet ceny inženýrské stavby podle ") + CitedParagraph(Kind, Section) +
            QStringLiteral(". Základní cena se násobí koeficienty ") +
            QStringLiteral("K{D5}, K{Di} a K{Dp} podle vzorce");
   case TCostPeriod::A:
     break;
   }
-  return QStringLiteral("Výpočet ceny inženýrské stavby podle ") + CitedParagraph(Kind, SectionSign()) +
+  return QStringLiteral("Výpočet ceny inženýrské stavby podle ") + CitedParagraph(Kind, Section, SectionSign()) +
          QStringLiteral(". Základní cena se násobí koeficientem K{D5} podle vzorce") + QStringLiteral("\r");
 }
 
 // The basic price per unit (PerUnit: " Kč/" + the unit), raised for a
 // pipeline laid deeper than 2 m.
-double WriteStructureBasePrice(double ZC, const QString &PerUnit, const QString &FixedAnnex) {
+double WriteStructureBasePrice(double ZC, const QString &PerUnit, const QString &FixedAnnex,
+                               const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int kind = ReadFieldInteger(e, L::Druh);
   if (kind < kFirstPipelineKind || kind > kLastPipelineKind) {
     WriteAnnexLine(QStringLiteral("ZC = {B") + M(ZC, 2) + PerUnit + QStringLiteral("}") + AnnexReference(),
-                   kStructureAnnex, FixedAnnex, "");
+                   kStructureAnnex, FixedAnnex, Section, "");
     return ZC;
   }
   const double depth = ReadFieldNumber(e, L::Hloubka);
-  Line(QStringLiteral("Hloubka uložení {B") + N(depth, 2, 2) + U(1) + QStringLiteral("}"));
+  Line(QStringLiteral("Hloubka uložení {B") + N(depth, 2, 2) + U(1, Section) + QStringLiteral("}"));
   Line(QString());
   const int steps = StartedHalfMetresBelowTwo(depth);
   if (steps == 0)
@@ -74,10 +75,10 @@ double WriteStructureBasePrice(double ZC, const QString &PerUnit, const QString 
   Line(QStringLiteral("ZC = ") + M(ZC, p) + PerUnit + QStringLiteral(" x ") + N(1.1, 1, 1) + QStringLiteral("{H ") +
        QString::number(steps) + QStringLiteral("} ") + QStringLiteral("{H*)}") + QStringLiteral(" = {B") +
        M(raised, p) + PerUnit + QStringLiteral("}") + AnnexReference() +
-       (FixedAnnex.isEmpty() ? GetAnnexNumber(kStructureAnnex) : FixedAnnex));
-  Line(QStringLiteral("\r{H*)} pokud hloubka uložení potrubí přesahuje 2") + U(1) +
-       QStringLiteral(", zvyšuje se cena ") + QStringLiteral("za každých i\u00a0započatých ") + N(0.5, 1, 1) + U(1) +
-       QStringLiteral(" o 10") + U(7));
+       (FixedAnnex.isEmpty() ? GetAnnexNumber(Section, kStructureAnnex) : FixedAnnex));
+  Line(QStringLiteral("\r{H*)} pokud hloubka uložení potrubí přesahuje 2") + U(1, Section) +
+       QStringLiteral(", zvyšuje se cena ") + QStringLiteral("za každých i\u00a0započatých ") + N(0.5, 1, 1) +
+       U(1, Section) + QStringLiteral(" o 10") + U(7, Section));
   Line(QString());
   return raised;
 }
@@ -109,26 +110,28 @@ int StartedHalfMetresBelowTwo(double Depth) {
   return steps;
 }
 
-double PriceEngineeringStructureByDecree(int Position) { return PriceEngineeringStructure(Position, false); }
+double PriceEngineeringStructureByDecree(int Position, const TDataOddilu &Section) {
+  return PriceEngineeringStructure(Position, false, Section);
+}
 
-double PriceEngineeringStructure(int Position, bool StateProperty) {
-  const int kind = BeginCostItem(Position);
-  const TCostPeriod period = StateProperty ? TCostPeriod::B : CostPeriodOfDecree();
+double PriceEngineeringStructure(int Position, bool StateProperty, const TDataOddilu &Section) {
+  const int kind = BeginCostItem(Position, Section);
+  const TCostPeriod period = StateProperty ? TCostPeriod::B : CostPeriodOfDecree(Section);
   TVAIOEngine &e = Engine();
 
   // 2: the formula paragraph of the period.
-  WriteZcuFormulaParagraph(kind, FormulaHeading(kind, period), FactorsOfPeriod(period, {QStringLiteral("K{D5}")}),
-                           period == TCostPeriod::C);
+  WriteZcuFormulaParagraph(kind, FormulaHeading(kind, period, Section),
+                           FactorsOfPeriod(period, {QStringLiteral("K{D5}")}), period == TCostPeriod::C, Section);
 
   // 3: characteristics.
   Line(QStringLiteral("{BCharakteristika inženýrské stavby}"), CostParagraphs::kStandard);
   Line(QString());
   const QString unit = ItemText(L::Jednotka);
-  const QString perUnit = U(0) + QStringLiteral("/") + unit;
+  const QString perUnit = U(0, Section) + QStringLiteral("/") + unit;
   double zc = ReadFieldNumber(e, L::Cena);
-  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
+  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime(Section))
     Line(QStringLiteral("CZ-CC\t{B") + ItemText(L::CzCc) + QStringLiteral("}"), CostParagraphs::kCharacteristics);
-  if (StateProperty || IsDecreeLaterThan295of1995())
+  if (StateProperty || IsDecreeLaterThan295of1995(Section))
     Line(QStringLiteral("SKP\t{B") + ItemText(L::Skp) + QStringLiteral("}"), CostParagraphs::kCharacteristics);
   Line(QStringLiteral("Druh stavby\t{B") + ItemText(L::Druh) + QStringLiteral("}"), CostParagraphs::kHangingName);
   Line(QStringLiteral("Konstrukce\t{B") + ItemText(L::Konstrukce) + QStringLiteral("}"));
@@ -139,23 +142,24 @@ double PriceEngineeringStructure(int Position, bool StateProperty) {
     WarnAboutItem(QStringLiteral("základní cena stavby není zadána, cena stavby je nulová !"), tzChyba, Position);
 
   // 4 to 6: ZC, K5, Ki, Kp and ZCU.
-  zc = WriteStructureBasePrice(zc, perUnit, StateProperty ? QString::fromLatin1(kStatePropertyAnnex) : QString());
-  const double k5 = WritePositionCoefficient(Position);
-  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, period);
+  zc = WriteStructureBasePrice(zc, perUnit, StateProperty ? QString::fromLatin1(kStatePropertyAnnex) : QString(),
+                               Section);
+  const double k5 = WritePositionCoefficient(Position, Section);
+  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, period, Section);
   const double zcu =
       WriteZcuLine(zc, ZcuFactorsOfPeriod(period, {{k5, CalcPrecision}}, coefficients), perUnit, QStringLiteral(" = "));
 
   // 7 to 9: measure units, the price and the closing steps.
   const QString measureUnit = PrefixNoBreakSpace(unit);
-  double cs = WriteStartingPrice(zcu, perUnit, WriteMeasureUnits(measureUnit), measureUnit, !StateProperty);
+  double cs = WriteStartingPrice(zcu, perUnit, WriteMeasureUnits(measureUnit), measureUnit, Section, !StateProperty);
   TClosingSteps steps;
   if (StateProperty)
     steps.Radon = true;
   else
-    steps = ClosingStepsOfDecree();
-  steps.NoFoundation = StateProperty || IsDecreeEarlierThan(kDecree617of2006);
+    steps = ClosingStepsOfDecree(Section);
+  steps.NoFoundation = StateProperty || IsDecreeEarlierThan(Section, kDecree617of2006);
   steps.Analytic = false;
   steps.MaxWear = 85;
-  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, steps);
-  return ApplyItemOwnershipShare(Position, cs);
+  cs = ApplyClosingSteps(Position, kind, cs, coefficients.Kp, steps, Section);
+  return ApplyItemOwnershipShare(Section, Position, cs);
 }

@@ -28,34 +28,37 @@ const QByteArray kAfterPrice = QByteArrayLiteral("\\pard\\tx1200\\tx4000\\f0 ");
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString Money(double Value, int Decimals = 2) { return M(Value, Decimals) + U(kUnitCrowns); }
+QString Money(double Value, const TDataOddilu &Section, int Decimals = 2) {
+  return M(Value, Decimals) + U(kUnitCrowns, Section);
+}
 
 // The decree periods of the writer.
 enum class TObdobi { A, B, C };
 
-TObdobi ObdobiPredpisu() {
-  if (IsDecreeAtLeast(kDecree441of2013))
+TObdobi ObdobiPredpisu(const TDataOddilu &Section) {
+  if (IsDecreeAtLeast(Section, kDecree441of2013))
     return TObdobi::C;
-  return IsDecreeLaterThan(kDecree295of1995) ? TObdobi::B : TObdobi::A;
+  return IsDecreeLaterThan(Section, kDecree295of1995) ? TObdobi::B : TObdobi::A;
 }
 
-QString Zacatek(int Kind) {
-  return QStringLiteral("Výpočet ceny jiné stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind) +
-         QStringLiteral("}. ");
+QString Zacatek(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("Výpočet ceny jiné stavby podle {G") + GetLegalReferencePrefix(Section) +
+         GetParagraphNumber(Section, Kind) + QStringLiteral("}. ");
 }
 
-void WriteExplanation(int Kind, TObdobi Obdobi) {
+void WriteExplanation(int Kind, TObdobi Obdobi, const TDataOddilu &Section) {
   if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), kColumns))
     return;
-  if (IsDecreeEarlierThan(kDecree178of1994)) {
-    Line(Zacatek(Kind) +
+  if (IsDecreeEarlierThan(Section, kDecree178of1994)) {
+    Line(Zacatek(Kind, Section) +
              QStringLiteral("Cena stavby se rovná nákladům na pořízení stejné nebo porovnatelné stavby v místě stavby "
                             "a v době jejího převodu nebo přechodu po odečtení přiměřeného opotřebení.\r"),
          kJustified);
     return;
   }
-  QString text = Zacatek(Kind) + QStringLiteral("Cena stavby se zjistí podle výše nákladů, které by byly nutné na "
-                                                "její pořízení v místě stavby a v době jejího ocenění");
+  QString text =
+      Zacatek(Kind, Section) + QStringLiteral("Cena stavby se zjistí podle výše nákladů, které by byly nutné na "
+                                              "její pořízení v místě stavby a v době jejího ocenění");
   if (Obdobi == TObdobi::C)
     text += QStringLiteral(". Použije-li se ke zjištění ceny porovnání s cenou srovnatelných staveb, "
                            "vynásobí se takto zjištěná cena koeficientem K{Di} podle skutečného účelu užití "
@@ -66,104 +69,105 @@ void WriteExplanation(int Kind, TObdobi Obdobi) {
   Line(text + QStringLiteral(".\r"), kJustified);
 }
 
-QString NLine(double N, bool Naklady) {
-  return QStringLiteral("N = {B") + Money(N) + QStringLiteral("}") +
+QString NLine(double N, bool Naklady, const TDataOddilu &Section) {
+  return QStringLiteral("N = {B") + Money(N, Section) + QStringLiteral("}") +
          (Naklady ? QStringLiteral("\tnáklady na pořízení") : QStringLiteral("\tcena srovnatelné stavby"));
 }
 
-double ReadKi() { return WritePriceChangeCoefficientKi(ReadFieldNumber(Engine(), L::Ki)); }
+double ReadKi(const TDataOddilu &Section) {
+  return WritePriceChangeCoefficientKi(Section, ReadFieldNumber(Engine(), L::Ki));
+}
 
-double ReadKp() {
+double ReadKp(const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
-  return WriteSaleabilityCoefficientKp(ReadFieldText(e, L::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
-                                       ReadFieldNumber(e, L::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+  return WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, L::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, L::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
 }
 
 // The unset Ki and Kp are told also while the price is computed for the
 // project tree or the preview, where no report text is written.
 void WarnKi(int Position) { WarnPriceChangeCoefficientUnset(Position, true); }
-void WarnKp(int Position) { WarnSaleabilityCoefficientUnset(Position, true); }
+void WarnKp(int Position, const TDataOddilu &Section) { WarnSaleabilityCoefficientUnset(Section, Position, true); }
 
 // The starting price N x Ki x Kp of the factors that apply, with its line;
 // NDecimals formats N (Naklady).
-double StartingPrice(int Position, double Naklady, bool SKi, bool SKp, int NDecimals) {
-  const double ki = SKi ? ReadKi() : 1;
-  const double kp = SKp ? ReadKp() : 1;
+double StartingPrice(int Position, double Naklady, bool SKi, bool SKp, int NDecimals, const TDataOddilu &Section) {
+  const double ki = SKi ? ReadKi(Section) : 1;
+  const double kp = SKp ? ReadKp(Section) : 1;
   Line(QString());
   if (SKi)
     WarnKi(Position);
   if (SKp)
-    WarnKp(Position);
+    WarnKp(Position, Section);
   QString cinitele;
   if (SKi)
     cinitele += QStringLiteral(" x ") + N(ki, CalcPrecision, 2);
   if (SKp)
     cinitele += QStringLiteral(" x ") + N(kp, CalcPrecision + 2, 2);
   const double cs = Naklady * ki * kp;
-  Line(QStringLiteral("Výchozí cena stavby\t") + Money(Naklady, NDecimals) + cinitele + QStringLiteral(" = {B") + Money(cs) +
-           QStringLiteral("}"),
+  Line(QStringLiteral("Výchozí cena stavby\t") + Money(Naklady, Section, NDecimals) + cinitele +
+           QStringLiteral(" = {B") + Money(cs, Section) + QStringLiteral("}"),
        kPriceLine);
   Line(QString(), kAfterPrice);
   return RoundToDecimals(2, cs);
 }
 
-double ShareOf(int Position, double Price) {
+double ShareOf(int Position, double Price, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
-  return ApplyOwnershipShare(Position, ReadFieldText(e, L::Podil), Price, ReadFieldNumber(e, L::Podil));
+  return ApplyOwnershipShare(Position, ReadFieldText(e, L::Podil), Price, ReadFieldNumber(e, L::Podil), Section);
 }
 
 } // namespace
 
-double PriceOtherStructureByDecree(int Position) {
+double PriceOtherStructureByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  const TObdobi obdobi = ObdobiPredpisu();
-  WriteExplanation(kind, obdobi);
+  WriteItemHeading(Section, QString(), false);
+  const TObdobi obdobi = ObdobiPredpisu(Section);
+  WriteExplanation(kind, obdobi, Section);
 
   TVAIOEngine &e = Engine();
   const int zpusob = ReadFieldInteger(e, L::Zpusob);
   const double n = RoundToDecimals(2, ReadFieldNumber(e, L::Naklady));
   const bool naklady = zpusob == 0;
-  Line(NLine(n, IsDecreeEarlierThan(kDecree279of1997) || naklady), kColumns);
+  Line(NLine(n, IsDecreeEarlierThan(Section, kDecree279of1997) || naklady, Section), kColumns);
   Line(QString());
 
   double cs = n;
   switch (obdobi) {
   case TObdobi::C:
     if (naklady) {
-      Line(QStringLiteral("Výchozí cena stavby\t{B") + Money(n) + QStringLiteral("}"), kPriceLine);
+      Line(QStringLiteral("Výchozí cena stavby\t{B") + Money(n, Section) + QStringLiteral("}"), kPriceLine);
       Line(QString(), kAfterPrice);
     } else {
-      cs = StartingPrice(Position, n, true, false, 2);
+      cs = StartingPrice(Position, n, true, false, 2, Section);
     }
     break;
   case TObdobi::B:
-    cs = StartingPrice(Position, n, !naklady, true, 2);
+    cs = StartingPrice(Position, n, !naklady, true, 2, Section);
     break;
   case TObdobi::A:
     break;
   }
-  cs = ApplyCompletionDegree(kind, cs);
-  if (IsDecreeLaterThan(kDecree178of1994)) {
-    cs = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), cs);
-    cs = WriteExpertWearEstimate(cs);
-    if (IsBuildingDecreeLaterThan295of1995())
-      cs = ApplyRadonReduction(ReadFieldChecked(e, L::Radon), cs);
+  cs = ApplyCompletionDegree(Section, kind, cs);
+  if (IsDecreeLaterThan(Section, kDecree178of1994)) {
+    cs = ApplyNoFoundationCoefficient(Section, ReadFieldChecked(e, L::BezZakladu), cs);
+    cs = WriteExpertWearEstimate(Section, cs);
+    if (IsBuildingDecreeLaterThan295of1995(Section))
+      cs = ApplyRadonReduction(Section, ReadFieldChecked(e, L::Radon), cs);
   } else {
-    cs = WriteExpertWearEstimate(cs);
+    cs = WriteExpertWearEstimate(Section, cs);
   }
-  if (IsBuildingDecreeAtLeast441of2013())
-    cs = ApplyMoralWear(cs);
-  return ShareOf(Position, cs);
+  if (IsBuildingDecreeAtLeast441of2013(Section))
+    cs = ApplyMoralWear(Section, cs);
+  return ShareOf(Position, cs, Section);
 }
 
-double PriceOtherStructureStateProperty(int Position) {
+double PriceOtherStructureStateProperty(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kColumns))
-    Line(Zacatek(kind) +
+    Line(Zacatek(kind, Section) +
              QStringLiteral("Cena stavby se zjistí podle výše nákladů, které byly nutné na její pořízení a upraví se "
                             "koeficientem K{Dp}. Použije-li se ke zjištění ceny porovnání s cenou srovnatelných "
                             "staveb, vynásobí se takto zjištěná cena koeficienty K{Di} a K{Dp}.\r"),
@@ -172,10 +176,10 @@ double PriceOtherStructureStateProperty(int Position) {
   TVAIOEngine &e = Engine();
   const bool naklady = ReadFieldInteger(e, L::Zpusob) == 0;
   const double n = RoundToDecimals(2, ReadFieldNumber(e, L::Naklady));
-  Line(NLine(n, naklady) + QStringLiteral("\r"), kColumns);
-  double cs = StartingPrice(Position, n, !naklady, true, CalcPrecision);
-  cs = ApplyCompletionDegree(kind, cs);
-  cs = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), cs);
-  cs = ApplyRadonReduction(ReadFieldChecked(e, L::Radon), cs);
-  return ShareOf(Position, cs);
+  Line(NLine(n, naklady, Section) + QStringLiteral("\r"), kColumns);
+  double cs = StartingPrice(Position, n, !naklady, true, CalcPrecision, Section);
+  cs = ApplyCompletionDegree(Section, kind, cs);
+  cs = ApplyNoFoundationCoefficient(Section, ReadFieldChecked(e, L::BezZakladu), cs);
+  cs = ApplyRadonReduction(Section, ReadFieldChecked(e, L::Radon), cs);
+  return ShareOf(Position, cs, Section);
 }

@@ -4,5 +4,7 @@
 // Ki and Kp where the decree in force applies them, then completion, no
 // foundation, the wear estimate, radon, moral wear and the ownership share.
 
-double PriceOtherStructureByDecree(int Position);
-double PriceOtherStructureStateProperty(int Position);
+#include "storage/helpers/unGlobals.h"
+
+double PriceOtherStructureByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceOtherStructureStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

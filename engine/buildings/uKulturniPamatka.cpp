@@ -32,7 +32,9 @@ const QString kParagraphSign = QStringLiteral("§\u00a0");
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString Citation(int Kind) { return QStringLiteral("{G") + kParagraphSign + GetParagraphNumber(Kind) + u'}'; }
+QString Citation(int Kind, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + kParagraphSign + GetParagraphNumber(Section, Kind) + u'}';
+}
 
 // The price of the building that is the monument, its whole computation
 // written here without its own heading.
@@ -60,9 +62,10 @@ struct TMonumentCoefficients {
 };
 
 // Decree 178/1994: the explanation of K6 and K7 and their lines.
-TMonumentCoefficients WriteAgeAndCategoryCoefficients(int Kind, int Category, const QString &CategoryText) {
+TMonumentCoefficients WriteAgeAndCategoryCoefficients(int Kind, int Category, const QString &CategoryText,
+                                                      const TDataOddilu &Section) {
   if (FirstUseOrReferPriceDerivation(Kind, QStringLiteral("kulturní památky"), kJustified)) {
-    Line(QStringLiteral("Výpočet ceny kulturní památky podle ") + Citation(Kind) +
+    Line(QStringLiteral("Výpočet ceny kulturní památky podle ") + Citation(Kind, Section) +
              QStringLiteral(". Cena stavby se násobí koeficienty K{D6} a K{D7} a dále se k ceně stavby připočte cena "
                             "uměleckých a uměleckořemeslných děl, která jsou její součástí."),
          kSentence);
@@ -83,26 +86,26 @@ TMonumentCoefficients WriteAgeAndCategoryCoefficients(int Kind, int Category, co
   return {k6, k7};
 }
 
-void WriteWorksOfArtExplanation(int Kind) {
+void WriteWorksOfArtExplanation(int Kind, const TDataOddilu &Section) {
   if (!FirstUseOrReferPriceDerivation(Kind, QStringLiteral("kulturní památky"), kJustified))
     return;
   QString works;
-  if (IsDecreeEarlierThan(kDecree441of2013)) {
+  if (IsDecreeEarlierThan(Section, kDecree441of2013)) {
     works = QStringLiteral("K ceně stavby se");
   } else {
-    const QString heritage = IsDecreeEarlierThan(kDecree199of2014)
+    const QString heritage = IsDecreeEarlierThan(Section, kDecree199of2014)
                                  ? QStringLiteral("UNESCO")
                                  : QStringLiteral("zapsaných na Seznamu světového dědictví");
     works =
         QStringLiteral("U národních kulturních památek a památek ") + heritage + QStringLiteral(" se k ceně stavby");
   }
-  Line(QStringLiteral("Výpočet ceny kulturní památky podle ") + Citation(Kind) + QStringLiteral(". ") + works +
+  Line(QStringLiteral("Výpočet ceny kulturní památky podle ") + Citation(Kind, Section) + QStringLiteral(". ") + works +
            QStringLiteral(" připočte cena uměleckých a uměleckořemeslných děl, která jsou její součástí.\r"),
        kJustified);
 }
 
 // The table of the works of art (two per grid row); returns their total A.
-double WriteWorksOfArt() {
+double WriteWorksOfArt(const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   BeginReportTableKeepRow(2, {}, false);
   Line(QStringLiteral("Umělecká a uměleckořemeslná díla"), kJustified);
@@ -116,14 +119,15 @@ double WriteWorksOfArt() {
       if (price == 0)
         continue;
       const QString name = TrimText(e.ReadText(kWorksOfArtTableIdent, QString(), col, row));
-      Line((name.isEmpty() ? QStringLiteral(" ") : EscapeMarkupText(name)) + u'\t' + M(price, 2) + U(0) + u'\t',
+      Line((name.isEmpty() ? QStringLiteral(" ") : EscapeMarkupText(name)) + u'\t' + M(price, 2) + U(0, Section) +
+               u'\t',
            kPriceLine);
       total += price;
     }
   }
   BeginReportTable(2, {kPriceColumnWidth});
   Line(QStringLiteral("{U\t}"), kTableClosing);
-  Line(QStringLiteral("Celkem\t{B") + M(total, 2) + U(0) + QStringLiteral("}\t"), kPriceLine);
+  Line(QStringLiteral("Celkem\t{B") + M(total, 2) + U(0, Section) + QStringLiteral("}\t"), kPriceLine);
   EndReportTable();
   Line(QString(), kJustified);
   return total;
@@ -131,31 +135,31 @@ double WriteWorksOfArt() {
 
 } // namespace
 
-double PriceCulturalMonumentByDecree(int Position) {
+double PriceCulturalMonumentByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
 
   TVAIOEngine &e = Engine();
-  const bool byCategory = IsCurrentDecree(kDecree178of1994);
+  const bool byCategory = IsCurrentDecree(Section, kDecree178of1994);
   const int category = byCategory ? e.ReadInteger(kMonumentCategoryIdent) : -1;
   const QString categoryText = byCategory ? e.ReadText(kMonumentCategoryIdent, QString()) : QString();
 
   const double building = PriceMonumentBuilding(Position, category == kNationalMonument);
   OpenItemTable(Position, kind, id);
 
-  if (IsDecreeAtLeast(kDecree127of1999) && IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeAtLeast(Section, kDecree127of1999) && IsDecreeEarlierThan(Section, kDecree441of2013))
     return building;
 
   Line(QStringLiteral("{BKulturní památka}\r"));
   TMonumentCoefficients k;
   if (byCategory)
-    k = WriteAgeAndCategoryCoefficients(kind, category, categoryText);
+    k = WriteAgeAndCategoryCoefficients(kind, category, categoryText, Section);
   else
-    WriteWorksOfArtExplanation(kind);
-  const double works = WriteWorksOfArt();
+    WriteWorksOfArtExplanation(kind, Section);
+  const double works = WriteWorksOfArt(Section);
 
-  QString computation = QStringLiteral("Cena kulturní památky\t") + M(building, CalcPrecision) + U(0);
+  QString computation = QStringLiteral("Cena kulturní památky\t") + M(building, CalcPrecision) + U(0, Section);
   double price = 0;
   if (byCategory) {
     price = RoundToDecimals(2, building * k.K6 * k.K7 + works);
@@ -163,7 +167,8 @@ double PriceCulturalMonumentByDecree(int Position) {
   } else {
     price = RoundToDecimals(2, building + works);
   }
-  Line(computation + QStringLiteral(" + ") + M(works, 2) + U(0) + QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
+  Line(computation + QStringLiteral(" + ") + M(works, 2) + U(0, Section) + QStringLiteral(" = {B") + M(price, 2) +
+           U(0, Section) + u'}',
        kPriceLine);
   Line(QString(), kJustified);
   return RoundToDecimals(CalcPrecision, price);

@@ -4,5 +4,7 @@
 // 178/1994 raised by the category and age coefficients, plus the works of art
 // that belong to it.
 
+#include "storage/helpers/unGlobals.h"
+
 // The monument's price; the referenced building is priced through the core.
-double PriceCulturalMonumentByDecree(int Position);
+double PriceCulturalMonumentByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());

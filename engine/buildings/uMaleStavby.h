@@ -5,15 +5,17 @@
 // kind (uZakladniCena.h) with the attic coefficient, and the outbuilding and
 // the garage take the equipment coefficient as entered before 540/2002.
 
+#include "storage/helpers/unGlobals.h"
+
 // The cottage, outbuilding or garage (Kind 1004 to 1006) at Position by the
 // decree in force, or with StateProperty by the state-property procedure:
 // the formula with Ki and Kp, the SKP code without CZ-CC, the annexes of the
 // procedure and K4 from the construction table.
-double PriceSmallBuilding(int Position, int Kind, bool StateProperty);
+double PriceSmallBuilding(int Position, int Kind, bool StateProperty, const TDataOddilu &Section);
 
 // A cottage (kind 1004) in an official valuation.
-double PriceCottageByDecree(int Position);
+double PriceCottageByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // An outbuilding (kind 1005) in an official valuation.
-double PriceOutbuildingByDecree(int Position);
+double PriceOutbuildingByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // A garage (kind 1006) in an official valuation.
-double PriceGarageByDecree(int Position);
+double PriceGarageByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());

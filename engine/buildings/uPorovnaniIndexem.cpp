@@ -145,12 +145,13 @@ double SumIndex(const TPolePorovnavaci &Table, int Ident, int Item, const QStrin
 
 } // namespace
 
-double AgeCoefficientS(bool Reconstructed, QString &CategoryText, double Age, double Increase) {
+double AgeCoefficientS(bool Reconstructed, QString &CategoryText, double Age, double Increase,
+                       const TDataOddilu &Section) {
   const int years = int(std::trunc(Age));
   double s = 0;
-  if (years <= 20 || (Reconstructed && IsDecreeEarlierThan(kDecree460of2009))) {
+  if (years <= 20 || (Reconstructed && IsDecreeEarlierThan(Section, kDecree460of2009))) {
     s = 1.0;
-    CategoryText = IsDecreeEarlierThan(kDecree460of2009)
+    CategoryText = IsDecreeEarlierThan(Section, kDecree460of2009)
                        ? QStringLiteral("kategorie A - koeficient s pro stavby stáří do 20 let včetně (nebo stavba "
                                         "po celkové rekonstrukci)")
                        : QStringLiteral("kategorie A - koeficient s pro stavby stáří do 20 let včetně");
@@ -196,7 +197,9 @@ double GarageStoreyRatio(int Position, QString &RatioText) {
   return 0;
 }
 
-void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table) {
+namespace {
+
+void BuildBands(int Ident, int Kind, TPolePorovnavaci &Table, const TDataOddilu &Section) {
   switch (Ident) {
   case kMarketCharacteristicsIdent:
     BuildMarketIndexBandsForComparison(Table);
@@ -204,49 +207,64 @@ void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table) {
   case kLocationCharacteristicsIdent:
     switch (Kind) {
     case 2:
-      BuildGarageLocationIndexBands(Table);
+      BuildGarageLocationIndexBands(Table, Section);
       break;
     case 3:
-      BuildCottageLocationIndexBands(Table);
+      BuildCottageLocationIndexBands(Table, Section);
       break;
     case 4:
-      BuildSmallMunicipalityLocationIndexBands(Table);
+      BuildSmallMunicipalityLocationIndexBands(Table, Section);
       break;
     case 5:
-      BuildMidMunicipalityLocationIndexBands(Table);
+      BuildMidMunicipalityLocationIndexBands(Table, Section);
       break;
     case 6:
-      BuildLargeTownLocationIndexBands(Table);
+      BuildLargeTownLocationIndexBands(Table, Section);
       break;
     default:
       break;
     }
     break;
   case kConstructionCharacteristicsIdent:
-    BuildConstructionTable(Kind, Table);
+    BuildConstructionTable(Section, Kind, Table);
     break;
   default:
     break;
   }
 }
 
-double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const TIndexBands &Bands) {
+} // namespace
+
+void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table) {
+  // The decree alone decides the bands; the rest of the record stays empty.
+  TDataOddilu loaded;
+  loaded.Vyhlaska = CurrentDecreeId;
+  BuildBands(Ident, Kind, Table, loaded);
+}
+
+TIndexBands ComparisonMethodBands(const TDataOddilu &Section) {
+  return [&Section](int Ident, int Kind, TPolePorovnavaci &Table) { BuildBands(Ident, Kind, Table, Section); };
+}
+
+double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const TIndexBands &Bands,
+                                    const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   Line(QString());
   Line(QStringLiteral("{BVýpočet indexu cenového porovnání}"));
   Line(QString());
 
-  double age = GetAgeFromYearOrAge(ReadFieldNumber(e, L::Stari));
+  double age = GetAgeFromYearOrAge(ReadFieldNumber(e, L::Stari), Section.OceneniKDatu);
   const bool reconstructed = ReadFieldChecked(e, L::Rekonstrukce);
-  if (IsDecreeAtLeast(kDecree460of2009) && reconstructed) {
-    const int r = GetAgeFromYearOrAge(ReadFieldNumber(e, L::LetOdRekonstrukce));
+  if (IsDecreeAtLeast(Section, kDecree460of2009) && reconstructed) {
+    const int r = GetAgeFromYearOrAge(ReadFieldNumber(e, L::LetOdRekonstrukce), Section.OceneniKDatu);
     if (r <= kOldestReconstruction)
       age = r + kReconstructionAge;
     else
       WarnAboutItem(QStringLiteral("k rekonstrukci starší 50 let se nepřihlíží !"), tzVarovani, ItemPosition);
   }
-  const double increase =
-      IsDecreeAtLeast(kDecree460of2009) && ReadFieldChecked(e, L::KoefS) ? ReadFieldNumber(e, L::NavyseniS) : 0;
+  const double increase = IsDecreeAtLeast(Section, kDecree460of2009) && ReadFieldChecked(e, L::KoefS)
+                              ? ReadFieldNumber(e, L::NavyseniS)
+                              : 0;
   const QByteArray bands = Decompressed(ReadFieldString(e, TPopisRozvrzeni::PopisPasma));
   const int itemKind = e.TableTag();
 
@@ -293,7 +311,7 @@ double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const T
 
   TPolePorovnavaci type;
   Bands(kConstructionCharacteristicsIdent, itemKind, type);
-  int n = (itemKind == kFlatByPriceIndexKind || IsDecreeEarlierThan(kDecree364of2010)) ? 1 : 0;
+  int n = (itemKind == kFlatByPriceIndexKind || IsDecreeEarlierThan(Section, kDecree364of2010)) ? 1 : 0;
   const QString sep = ReportStyle.Tabulky ? QStringLiteral(" ") : QStringLiteral("\t");
   double sum = 0, vn = 0, s = 0;
   QString ratioText, categoryText;
@@ -301,20 +319,20 @@ double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const T
   for (int r = 0; r <= last; ++r) {
     QString suffix = QStringLiteral("\t");
     if (r == last) {
-      s = AgeCoefficientS(reconstructed, categoryText, age, increase);
+      s = AgeCoefficientS(reconstructed, categoryText, age, increase, Section);
       suffix = QStringLiteral(" x ") + N(s, 2, 2) + sep + QStringLiteral("{H*)}");
     }
     QString band, choice;
     QByteArray justification;
     double value = 0;
     if (Characteristic(type, kConstructionCharacteristicsIdent, r, ItemPosition, band, value, justification, choice)) {
-      if (itemKind == kGarageByPriceIndexKind && r == kStoreyRow && IsDecreeEarlierThan(kDecree460of2009)) {
+      if (itemKind == kGarageByPriceIndexKind && r == kStoreyRow && IsDecreeEarlierThan(Section, kDecree460of2009)) {
         value = GarageStoreyRatio(ItemPosition, ratioText);
         band = value == 0 ? QStringLiteral("I. Podlažnost = 1") : QStringLiteral("II. Podlažnost > 1");
         suffix = sep + QStringLiteral("{Ha)}");
       } else if (itemKind == kFamilyHouseByPriceIndexKind && r == kStoreyRow) {
         // The class follows the built-up areas whatever band the table holds.
-        value = ComputeStoreyRatio(ItemPosition, ratioText, band);
+        value = ComputeStoreyRatio(Section, ItemPosition, ratioText, band);
         suffix = sep + QStringLiteral("{Ha)}");
       }
       const QString head = QString::number(n) + QStringLiteral(".\t") +
@@ -382,7 +400,7 @@ struct TIndexKind {
   const char *Separator;  // between region and location
   bool BrnoAlone;         // region 10 (Brno) is printed without its region
   bool FloorArea;         // priced by PP in m2, else by OP in m3
-  double (*BasePrice)(int Region, int Location);
+  double (*BasePrice)(int Region, int Location, const TDataOddilu &Section);
 };
 
 constexpr TIndexKind kGarage{15,
@@ -463,17 +481,19 @@ QString Cislo(const char *Text) {
   return QString::fromUtf8(Text).replace(QStringLiteral("č. "), QStringLiteral("č.") + kNbsp);
 }
 
-double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKind &K) {
+double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKind &K, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  const bool indexed = IsDecreeAtLeast(kDecree364of2010) && IsDecreeEarlierThan(kDecree441of2013);
+  WriteItemHeading(Section, QString(), false);
+  const bool indexed = IsDecreeAtLeast(Section, kDecree364of2010) && IsDecreeEarlierThan(Section, kDecree441of2013);
   const QString base = indexed ? QStringLiteral("IPC") : QStringLiteral("ZC");
   const QString adjusted = indexed ? QStringLiteral("CU") : QStringLiteral("ZCU");
   const QString annexText =
-      indexed ? QString() : QStringLiteral("základní cena podle přílohy č.") + kNbsp + GetAnnexNumber(K.AnnexCode);
-  const QString paragraph = QStringLiteral("{G") + GetLegalReferencePrefix() + GetParagraphNumber(kind) + u'}';
+      indexed ? QString()
+              : QStringLiteral("základní cena podle přílohy č.") + kNbsp + GetAnnexNumber(Section, K.AnnexCode);
+  const QString paragraph =
+      QStringLiteral("{G") + GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, kind) + u'}';
   const int priceUnit = K.FloorArea ? 5 : 6;
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParColumns)) {
@@ -481,11 +501,11 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
       for (const QString &l : Lines)
         Line(l);
     };
-    if (IsDecreeAtLeast(kDecree441of2013)) {
+    if (IsDecreeAtLeast(Section, kDecree441of2013)) {
       if (K.FloorArea)
-        WriteFlatComparisonFormula();
+        WriteFlatComparisonFormula(Section);
       else
-        WriteBuildingComparisonFormula();
+        WriteBuildingComparisonFormula(Section);
       Line(QStringLiteral("Základní cena upravená ") + QString::fromUtf8(K.Object) + QStringLiteral(" se podle ") +
                paragraph + QStringLiteral(" určí podle vzorce"),
            kParStandard);
@@ -498,7 +518,8 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
                   QString::fromUtf8(K.LastOf441 ? K.LastOf441 : "6") + QStringLiteral("},"),
               QStringLiteral("V{Di}\thodnota kvalitativního pásma i-tého znaku indexu konstrukce a vybavení z přílohy "
                              "č.") +
-                  kNbsp + GetAnnexNumber(K.AnnexCode) + QStringLiteral(" tabulky č.") + kNbsp + QStringLiteral("2.")});
+                  kNbsp + GetAnnexNumber(Section, K.AnnexCode) + QStringLiteral(" tabulky č.") + kNbsp +
+                  QStringLiteral("2.")});
     } else {
       const QString c = QStringLiteral("č.") + kNbsp;
       const QString subject = QStringLiteral("Výpočet ceny ") + QString::fromUtf8(K.Subject) +
@@ -511,7 +532,7 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
         legend({K.FloorArea ? QStringLiteral("CU\tcena upravená za m{H2} podlahové plochy bytu,")
                             : QStringLiteral("CU\tcena upravená za m{H3} obestavěného prostoru,"),
                 QStringLiteral("IPC\tindexovaná průměrná cena podle přílohy ") + c +
-                    (K.IpcAnnex ? QString::fromUtf8(K.IpcAnnex) : GetAnnexNumber(K.AnnexCode)) +
+                    (K.IpcAnnex ? QString::fromUtf8(K.IpcAnnex) : GetAnnexNumber(Section, K.AnnexCode)) +
                     QStringLiteral(" tabulky ") + c + QStringLiteral("1,")});
       } else {
         Line(subject + QStringLiteral(". Základní cena se násobí indexem cenového porovnání podle vzorce"),
@@ -521,9 +542,9 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
         Line(QStringLiteral("kde"), kParLegend);
         legend({QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,")});
       }
-      const QString last = K.LastOf441                             ? QString::fromUtf8(K.LastOf441)
-                           : IsDecreeEarlierThan(kDecree460of2009) ? QStringLiteral("7")
-                                                                   : QStringLiteral("6");
+      const QString last = K.LastOf441                                      ? QString::fromUtf8(K.LastOf441)
+                           : IsDecreeEarlierThan(Section, kDecree460of2009) ? QStringLiteral("7")
+                                                                            : QStringLiteral("6");
       legend({QStringLiteral("I\tindex cenového porovnání vypočtený podle vzorce I = I{DT} x I{DP} x I{DV},"),
               QString(), QStringLiteral("I{DT}\tindex trhu se stanoví podle vzorce I{DT} = 1 + {E T{Di},"),
               QStringLiteral("T{Di}\thodnota kvalitativního pásma i-tého znaku indexu trhu z přílohy ") + c +
@@ -539,7 +560,8 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
     }
     Line(QString(), kParStandard);
   }
-  Line(QString::fromUtf8(K.Heading441 && IsDecreeAtLeast(kDecree441of2013) ? K.Heading441 : K.Heading), kParStandard);
+  Line(QString::fromUtf8(K.Heading441 && IsDecreeAtLeast(Section, kDecree441of2013) ? K.Heading441 : K.Heading),
+       kParStandard);
   Line(QString());
 
   const int region = ReadFieldInteger(e, L::PolohaA);
@@ -553,81 +575,90 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
            u'}',
        "\\pard\\qj\\tx1200\\f0 ");
   Line(QString());
-  CheckBuildingPositionInCadastralArea(regionText, locationText, Position);
+  CheckBuildingPositionInCadastralArea(Section, regionText, locationText, Position);
 
-  const double zc = K.BasePrice(region, location);
-  Line(base + QStringLiteral(" = {B") + M(zc, 2) + U(priceUnit) + QStringLiteral("}\t") + annexText + u'\r');
+  const double zc = K.BasePrice(region, location, Section);
+  Line(base + QStringLiteral(" = {B") + M(zc, 2) + U(priceUnit, Section) + QStringLiteral("}\t") + annexText + u'\r');
 
   const double reconstruction = ReadFieldNumber(e, L::LetOdRekonstrukce);
-  if (IsDecreeAtLeast(kDecree460of2009) && ReadFieldChecked(e, L::Rekonstrukce) &&
-      GetAgeFromYearOrAge(reconstruction) <= kOldestReconstruction) {
+  if (IsDecreeAtLeast(Section, kDecree460of2009) && ReadFieldChecked(e, L::Rekonstrukce) &&
+      GetAgeFromYearOrAge(reconstruction, Section.OceneniKDatu) <= kOldestReconstruction) {
     QString text;
-    FormatBuildingAge(QStringLiteral("rekonstrukce"), text, reconstruction);
+    FormatBuildingAge(Section, QStringLiteral("rekonstrukce"), text, reconstruction);
     Line(QStringLiteral("Počet let od kolaudace rekonstrukce\t") + text, "\\pard\\qj\\tx4000\\f0 ");
     Line(QStringLiteral("Stáří stavby\t{B") +
-         QString::number(GetAgeFromYearOrAge(reconstruction) + kReconstructionAge) + QStringLiteral("}{H *)} let\r"));
+         QString::number(GetAgeFromYearOrAge(reconstruction, Section.OceneniKDatu) + kReconstructionAge) +
+         QStringLiteral("}{H *)} let\r"));
     Line(QStringLiteral("{H*)} za stáří stavby pro stanovení hodnoty koeficientu s se považuje počet let od kolaudace "
                         "rekonstrukce plus 15 let"),
          kParStandard);
   } else {
     QString text;
-    FormatBuildingAge(QString(), text, ReadFieldNumber(e, L::Stari));
+    FormatBuildingAge(Section, QString(), text, ReadFieldNumber(e, L::Stari));
     Line(QStringLiteral("Stáří stavby\t") + text);
   }
   Line(QString(), kParStandard);
 
   const double zp = &K == &kFamilyHouse ? WriteBuiltUpAreaTable() : 0;
   double index = 0;
-  if (IsDecreeAtLeast(kDecree441of2013)) {
-    index = ComputeConstructionIndexIV(Position);
+  if (IsDecreeAtLeast(Section, kDecree441of2013)) {
+    index = ComputeConstructionIndexIV(Section, Position);
   } else if (&K == &kGarage && ReadFieldChecked(e, G::Prislusenstvi)) {
     const int main = ReadFieldInteger(e, G::HlavniStavba);
-    index = ComputeComparisonMethodIndex(main >= 0 ? e.FindTableByID(main) : -1, Position, Bands);
+    index = ComputeComparisonMethodIndex(main >= 0 ? e.FindTableByID(main) : -1, Position, Bands, Section);
   } else {
-    index = ComputeComparisonMethodIndex(Position, Position, Bands);
+    index = ComputeComparisonMethodIndex(Position, Position, Bands, Section);
   }
   OpenTableGetTag(Position);
 
   const double zcu = RoundToDecimals(CalcPrecision, zc * index);
-  Line(adjusted + QStringLiteral(" = ") + M(zc, 2) + U(priceUnit) + QStringLiteral(" x ") + N(index, CalcPrecision, 2) +
-       QStringLiteral(" = {B") + M(zcu, CalcPrecision) + U(priceUnit) + QStringLiteral("}\r"));
-  const double measure = K.FloorArea ? GetEnclosedSpaceOrFloorArea(Position, true) : WriteEnclosedSpaceTable();
+  Line(adjusted + QStringLiteral(" = ") + M(zc, 2) + U(priceUnit, Section) + QStringLiteral(" x ") +
+       N(index, CalcPrecision, 2) + QStringLiteral(" = {B") + M(zcu, CalcPrecision) + U(priceUnit, Section) +
+       QStringLiteral("}\r"));
+  const double measure = K.FloorArea ? GetEnclosedSpaceOrFloorArea(Section, Position, true) : WriteEnclosedSpaceTable();
   if (&K == &kFamilyHouse)
     CheckFamilyHouseEnclosedSpace(measure, zp, Position);
   double price = RoundToDecimals(2, zcu * measure);
-  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, CalcPrecision) + U(priceUnit) + QStringLiteral(" x ") +
-           N(measure, CalcPrecision, 2) + U(K.FloorArea ? 2 : 3) + QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
+  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, CalcPrecision) + U(priceUnit, Section) + QStringLiteral(" x ") +
+           N(measure, CalcPrecision, 2) + U(K.FloorArea ? 2 : 3, Section) + QStringLiteral(" = {B") + M(price, 2) +
+           U(0, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
-  if (IsDecreeAtLeast(kDecree441of2013))
-    price = ApplyMarketAndPositionIndices(Position, price);
-  return ApplyItemOwnershipShare(Position, price, L::Podil);
+  if (IsDecreeAtLeast(Section, kDecree441of2013))
+    price = ApplyMarketAndPositionIndices(Section, Position, price);
+  return ApplyItemOwnershipShare(Position, price, L::Podil, Section);
 }
 
 } // namespace
 
-double PriceGarageByPriceIndex(int Position) { return PriceGarageByPriceIndex(Position, BuildComparisonMethodBands); }
-
-double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands) {
-  return PriceByPriceIndex(Position, Bands, kGarage);
+double PriceGarageByPriceIndex(int Position, const TDataOddilu &Section) {
+  return PriceGarageByPriceIndex(Position, ComparisonMethodBands(Section), Section);
 }
 
-double PriceCottageByPriceIndex(int Position) { return PriceCottageByPriceIndex(Position, BuildComparisonMethodBands); }
-
-double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands) {
-  return PriceByPriceIndex(Position, Bands, kCottage);
+double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands, const TDataOddilu &Section) {
+  return PriceByPriceIndex(Position, Bands, kGarage, Section);
 }
 
-double PriceFamilyHouseByPriceIndex(int Position) {
-  return PriceFamilyHouseByPriceIndex(Position, BuildComparisonMethodBands);
+double PriceCottageByPriceIndex(int Position, const TDataOddilu &Section) {
+  return PriceCottageByPriceIndex(Position, ComparisonMethodBands(Section), Section);
 }
 
-double PriceFamilyHouseByPriceIndex(int Position, const TIndexBands &Bands) {
-  return PriceByPriceIndex(Position, Bands, kFamilyHouse);
+double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands, const TDataOddilu &Section) {
+  return PriceByPriceIndex(Position, Bands, kCottage, Section);
 }
 
-double PriceFlatByPriceIndex(int Position) { return PriceFlatByPriceIndex(Position, BuildComparisonMethodBands); }
+double PriceFamilyHouseByPriceIndex(int Position, const TDataOddilu &Section) {
+  return PriceFamilyHouseByPriceIndex(Position, ComparisonMethodBands(Section), Section);
+}
 
-double PriceFlatByPriceIndex(int Position, const TIndexBands &Bands) {
-  return PriceByPriceIndex(Position, Bands, kFlat);
+double PriceFamilyHouseByPriceIndex(int Position, const TIndexBands &Bands, const TDataOddilu &Section) {
+  return PriceByPriceIndex(Position, Bands, kFamilyHouse, Section);
+}
+
+double PriceFlatByPriceIndex(int Position, const TDataOddilu &Section) {
+  return PriceFlatByPriceIndex(Position, ComparisonMethodBands(Section), Section);
+}
+
+double PriceFlatByPriceIndex(int Position, const TIndexBands &Bands, const TDataOddilu &Section) {
+  return PriceByPriceIndex(Position, Bands, kFlat, Section);
 }

@@ -5,12 +5,14 @@
 // accessory garage, and the garage priced by it.
 
 #include "engine/report/uIndexPorovnani.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 
 // The coefficient s of the age of the building in whole years with its
 // category text; Increase raises it (460/2009 on).
-double AgeCoefficientS(bool Reconstructed, QString &CategoryText, double Age, double Increase);
+double AgeCoefficientS(bool Reconstructed, QString &CategoryText, double Age, double Increase,
+                       const TDataOddilu &Section);
 
 // 0.01 when the garage (current table) has more than one storey by its
 // built-up areas, else 0; RatioText the computation.
@@ -20,6 +22,9 @@ double GarageStoreyRatio(int Position, QString &RatioText);
 // Kind the number of its table in annex 18a (2 to 6); 4215 construction and
 // equipment, Kind the item kind.
 void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table);
+// The same under the decree of a section's settings, which must outlive the
+// bands.
+TIndexBands ComparisonMethodBands(const TDataOddilu &Section);
 
 // Writes the index computation and returns I rounded to 3 decimals. The
 // market and location characteristics are those of the item at
@@ -27,15 +32,20 @@ void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table);
 // entry and again on return. An IndexPosition below 0 (the main building
 // not found) gives I = 0 with a red line and a warning.
 double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition,
-                                    const TIndexBands &Bands = BuildComparisonMethodBands);
+                                    const TIndexBands &Bands = BuildComparisonMethodBands,
+                                    const TDataOddilu &Section = CurrentSectionSettings());
 
 // The garage (kind 1040), the cottage (1041), the family house (1042) and
 // the flat (1043): the price after the ownership share.
-double PriceGarageByPriceIndex(int Position);
-double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands);
-double PriceCottageByPriceIndex(int Position);
-double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands);
-double PriceFamilyHouseByPriceIndex(int Position);
-double PriceFamilyHouseByPriceIndex(int Position, const TIndexBands &Bands);
-double PriceFlatByPriceIndex(int Position);
-double PriceFlatByPriceIndex(int Position, const TIndexBands &Bands);
+double PriceGarageByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands,
+                               const TDataOddilu &Section = CurrentSectionSettings());
+double PriceCottageByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands,
+                                const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFamilyHouseByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFamilyHouseByPriceIndex(int Position, const TIndexBands &Bands,
+                                    const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFlatByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFlatByPriceIndex(int Position, const TIndexBands &Bands,
+                             const TDataOddilu &Section = CurrentSectionSettings());

@@ -53,8 +53,9 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 QString Band(int Row) { return Engine().ReadText(L::Pasma.Ident, QString(), 0, Row).trimmed(); }
 
 // The rows that count with their weights: row r of the table and weight k.
-template <class F> void ForEachUsedRow(int RowCount, std::span<const int> Weights, bool SkipFifth, F &&Do) {
-  const bool skip = SkipFifth && IsDecreeEarlierThan(kDecree617of2006);
+template <class F>
+void ForEachUsedRow(int RowCount, std::span<const int> Weights, bool SkipFifth, F &&Do, const TDataOddilu &Section) {
+  const bool skip = SkipFifth && IsDecreeEarlierThan(Section, kDecree617of2006);
   int k = 0;
   for (int r = 0; r < RowCount && k < int(Weights.size()); ++r) {
     if (skip && r == kCottageTypeRow)
@@ -86,9 +87,10 @@ constexpr TCoefficientKind kGarage{kGarageByComparisonKind, 10, "garáže", "16"
 constexpr TCoefficientKind kFlat{kFlatByComparisonKind, 22, "bytu", "17", "19", true};
 constexpr TCoefficientKind kCottage{kCottageByComparisonKind, 11, "rekreační a zahrádkářské chaty", "17a", "20", false};
 
-void WriteExplanation(const TCoefficientKind &K, int Kind) {
+void WriteExplanation(const TCoefficientKind &K, int Kind, const TDataOddilu &Section) {
   Line(QStringLiteral("Výpočet ceny ") + QString::fromUtf8(K.Subject) +
-           QStringLiteral(" porovnávacím způsobem podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind) +
+           QStringLiteral(" porovnávacím způsobem podle {G") + GetLegalReferencePrefix(Section) +
+           GetParagraphNumber(Section, Kind) +
            QStringLiteral("}. Základní cena ZC se násobí koeficientem K{Dcp} podle vzorce"),
        kParColumns);
   Line(QString(), kParIndent);
@@ -112,32 +114,32 @@ void WriteExplanation(const TCoefficientKind &K, int Kind) {
 }
 
 // The wear in per cent that chooses the annex column.
-double Wear(const TCoefficientKind &K, int Position) {
+double Wear(const TCoefficientKind &K, int Position, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const char *bold = K.Flat ? "Opotřebení{B\t" : "Opotřebení\t{B";
   if (ReadFieldChecked(e, L::Analytika)) {
-    const double wear = RoundToDecimals(CalcPrecision, 100 - 100 * WriteAnalyticWear(false, 1.0));
-    Line(QString::fromUtf8(bold) + N(wear, CalcPrecision, 2) + U(7) + QStringLiteral("}\r"), kParLocation);
+    const double wear = RoundToDecimals(CalcPrecision, 100 - 100 * WriteAnalyticWear(Section, false, 1.0));
+    Line(QString::fromUtf8(bold) + N(wear, CalcPrecision, 2) + U(7, Section) + QStringLiteral("}\r"), kParLocation);
     return wear;
   }
   const double further = ReadFieldNumber(e, L::Dalsi);
   if (further >= 0)
-    return RoundToDecimals(CalcPrecision, 100 - 100 * WriteLinearWear(Position, false, 1.0, kMaxLinearWear));
+    return RoundToDecimals(CalcPrecision, 100 - 100 * WriteLinearWear(Section, Position, false, 1.0, kMaxLinearWear));
   // The estimate's words alone would not show the per cent the annex is read with.
   const double wear = std::fabs(further);
   Line(QString());
   Line(QString::fromUtf8(bold) + EscapeMarkupText(ReadFieldText(e, L::Dalsi)) + QStringLiteral("} (odborný odhad ") +
-       N(wear, CalcPrecision, 0) + U(7) + QStringLiteral(")\r"));
+       N(wear, CalcPrecision, 0) + U(7, Section) + QStringLiteral(")\r"));
   return wear;
 }
 
-double PriceByComparisonCoefficient(int Position, const TCoefficientKind &K) {
+double PriceByComparisonCoefficient(int Position, const TCoefficientKind &K, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), kParColumns))
-    WriteExplanation(K, kind);
+    WriteExplanation(K, kind, Section);
   if (K.Flat) {
     Line(QStringLiteral("{BCharakteristika bytu}"), kParStandard);
     Line(QString());
@@ -155,52 +157,53 @@ double PriceByComparisonCoefficient(int Position, const TCoefficientKind &K) {
   Line(QString());
   WarnBuildingPositionUnset(region, location, Position);
 
-  const double wear = Wear(K, Position);
+  const double wear = Wear(K, Position, Section);
   double zc = 0, kcr = 0;
   if (&K == &kGarage)
-    LookupGarageComparisonPrices(region, location, wear, zc, kcr);
+    LookupGarageComparisonPrices(region, location, wear, zc, kcr, Section);
   else if (&K == &kFlat)
-    LookupFlatComparisonPrices(region, location, wear, zc, kcr);
+    LookupFlatComparisonPrices(region, location, wear, zc, kcr, Section);
   else
     LookupCottageComparisonPrices(ReadFieldInteger(e, TRekPorovnavaciRozvrzeni::Chata) != 0,
                                   2 * ReadFieldInteger(e, TRekPorovnavaciRozvrzeni::KonstrukceChaty) +
                                       ReadFieldInteger(e, TRekPorovnavaciRozvrzeni::StrechaChaty),
-                                  region, location, wear, zc, kcr);
+                                  region, location, wear, zc, kcr, Section);
   const QString annex =
-      QString::fromUtf8(IsDecreeEarlierThan(kDecree3of2008) ? K.AnnexBefore3of2008 : K.AnnexFrom3of2008);
+      QString::fromUtf8(IsDecreeEarlierThan(Section, kDecree3of2008) ? K.AnnexBefore3of2008 : K.AnnexFrom3of2008);
   const int unit = K.Flat ? 5 : 6;
-  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(unit) + QStringLiteral("}\tzákladní cena podle přílohy č.") + kNbsp +
-       annex + u'\r');
+  Line(QStringLiteral("ZC = {B") + M(zc, 2) + U(unit, Section) + QStringLiteral("}\tzákladní cena podle přílohy č.") +
+       kNbsp + annex + u'\r');
 
   const std::span<const int> weights =
       &K == &kGarage ? GarageComparisonWeights()
       : &K == &kFlat ? FlatComparisonWeights()
-                     : CottageComparisonWeights(ReadFieldInteger(e, TRekPorovnavaciRozvrzeni::Chata));
+                     : CottageComparisonWeights(ReadFieldInteger(e, TRekPorovnavaciRozvrzeni::Chata), Section);
   const bool skipFifth = &K == &kCottage;
   QByteArray bands;
   if (const QByteArray stored = ReadFieldString(e, TPopisRozvrzeni::PopisPasma); !stored.isEmpty())
     DecompressText(stored, bands);
-  const double kcp = ComputeComparisonCoefficient(bands, K.Rows, weights, kcr, annex, skipFifth);
+  const double kcp = ComputeComparisonCoefficient(bands, K.Rows, weights, kcr, annex, skipFifth, Section);
 
   double zcu = RoundToDecimals(CalcPrecision, zc * kcp);
-  Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(unit) + QStringLiteral(" x ") + N(kcp, CalcPrecision, 2) +
-       QStringLiteral(" = {B") + M(zcu, CalcPrecision) + U(unit) + QStringLiteral("}\r"));
-  const double d = ComputeBaseAdjustment(K.Rows, weights, skipFifth);
+  Line(QStringLiteral("ZCU = ") + M(zc, 2) + U(unit, Section) + QStringLiteral(" x ") + N(kcp, CalcPrecision, 2) +
+       QStringLiteral(" = {B") + M(zcu, CalcPrecision) + U(unit, Section) + QStringLiteral("}\r"));
+  const double d = ComputeBaseAdjustment(K.Rows, weights, skipFifth, Section);
   if (d != 0) {
     const double adjusted = RoundToDecimals(CalcPrecision, (100 + d) * zcu / 100);
-    Line(QStringLiteral("ZCU = ") + M(zcu, CalcPrecision) + U(unit) + QStringLiteral(" x (100") + U(7) + u' ' +
-         PlusSignIfPositive(d) + N(d, CalcPrecision, 2) + U(7) + QStringLiteral(") = {B") + M(adjusted, CalcPrecision) +
-         U(unit) + QStringLiteral("}\r"));
+    Line(QStringLiteral("ZCU = ") + M(zcu, CalcPrecision) + U(unit, Section) + QStringLiteral(" x (100") +
+         U(7, Section) + u' ' + PlusSignIfPositive(d) + N(d, CalcPrecision, 2) + U(7, Section) +
+         QStringLiteral(") = {B") + M(adjusted, CalcPrecision) + U(unit, Section) + QStringLiteral("}\r"));
     zcu = adjusted;
   }
 
-  const double measure = K.Flat ? GetEnclosedSpaceOrFloorArea(Position, true) : WriteEnclosedSpaceTable();
+  const double measure = K.Flat ? GetEnclosedSpaceOrFloorArea(Section, Position, true) : WriteEnclosedSpaceTable();
   const double price = RoundToDecimals(2, zcu * measure);
-  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, CalcPrecision) + U(unit) + QStringLiteral(" x ") +
-           N(measure, CalcPrecision, 2) + U(K.Flat ? 2 : 3) + QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
+  Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, CalcPrecision) + U(unit, Section) + QStringLiteral(" x ") +
+           N(measure, CalcPrecision, 2) + U(K.Flat ? 2 : 3, Section) + QStringLiteral(" = {B") + M(price, 2) +
+           U(0, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParStandard);
-  return ApplyItemOwnershipShare(Position, price, L::Podil);
+  return ApplyItemOwnershipShare(Position, price, L::Podil, Section);
 }
 
 } // namespace
@@ -226,20 +229,21 @@ std::span<const int> GarageComparisonWeights() { return kGarageWeights; }
 
 std::span<const int> FlatComparisonWeights() { return kFlatWeights; }
 
-std::span<const int> CottageComparisonWeights(int CottageKind) {
+std::span<const int> CottageComparisonWeights(int CottageKind, const TDataOddilu &Section) {
   const bool garden = CottageKind != 0;
-  if (IsDecreeEarlierThan(kDecree617of2006))
+  if (IsDecreeEarlierThan(Section, kDecree617of2006))
     return garden ? std::span<const int>(kGardenBefore617) : std::span<const int>(kRecreationBefore617);
   if (garden)
     return kGardenFrom617;
-  return IsDecreeEarlierThan(kDecree3of2008) ? std::span<const int>(kRecreationBefore3of2008)
-                                             : std::span<const int>(kRecreationFrom3of2008);
+  return IsDecreeEarlierThan(Section, kDecree3of2008) ? std::span<const int>(kRecreationBefore3of2008)
+                                                      : std::span<const int>(kRecreationFrom3of2008);
 }
 
 QString AdjustmentSignPrefix(double Value) { return Value < -1e-6 ? QStringLiteral(" ") : QStringLiteral("+"); }
 
 double ComputeComparisonCoefficient(const QByteArray &BandDescription, int RowCount, std::span<const int> Weights,
-                                    double KCR, const QString &AnnexNumber, bool SkipFifth) {
+                                    double KCR, const QString &AnnexNumber, bool SkipFifth,
+                                    const TDataOddilu &Section) {
   Line(QStringLiteral("K{DCR} = {B") + N(KCR, 2, 2) +
            QStringLiteral("}\tkoeficient cenového rozpětí podle přílohy č.") + kNbsp + AnnexNumber,
        kParLocation);
@@ -254,20 +258,24 @@ double ComputeComparisonCoefficient(const QByteArray &BandDescription, int RowCo
   Line(QStringLiteral("Znak\tkvalitativní\tK{DCPn} x V{Dn}\tV{Dn}\t"), kParBands);
   Line(QStringLiteral("{Učíslo\tpásmo\t\t\t}"));
   double sumK = 0, sumV = 0;
-  ForEachUsedRow(RowCount, Weights, SkipFifth, [&](int Row, int K, int V) {
-    if (V == 0)
-      return;
-    const QString band = Band(Row);
-    const double kcpn = BandComparisonCoefficient(band, KCR);
-    // Without a band the characteristic would count 0 with its full weight
-    // and lower the price unseen.
-    if (BandNumber(band) == 0)
-      throw Exception(QStringLiteral("Znak č. %1 nemá zvolené kvalitativní pásmo, cenu nelze určit !").arg(K + 1));
-    Line(QString::number(K + 1) + QStringLiteral(".\t") + EscapeMarkupText(WrapTextOnce(band, 60, 1)) + u'\t' +
-         N(kcpn, CalcPrecision, 2) + QStringLiteral(" x ") + QString::number(V) + u'\t' + QString::number(V) + u'\t');
-    sumK += RoundToDecimals(CalcPrecision, V * kcpn);
-    sumV += V;
-  });
+  ForEachUsedRow(
+      RowCount, Weights, SkipFifth,
+      [&](int Row, int K, int V) {
+        if (V == 0)
+          return;
+        const QString band = Band(Row);
+        const double kcpn = BandComparisonCoefficient(band, KCR);
+        // Without a band the characteristic would count 0 with its full weight
+        // and lower the price unseen.
+        if (BandNumber(band) == 0)
+          throw Exception(QStringLiteral("Znak č. %1 nemá zvolené kvalitativní pásmo, cenu nelze určit !").arg(K + 1));
+        Line(QString::number(K + 1) + QStringLiteral(".\t") + EscapeMarkupText(WrapTextOnce(band, 60, 1)) + u'\t' +
+             N(kcpn, CalcPrecision, 2) + QStringLiteral(" x ") + QString::number(V) + u'\t' + QString::number(V) +
+             u'\t');
+        sumK += RoundToDecimals(CalcPrecision, V * kcpn);
+        sumV += V;
+      },
+      Section);
   BeginReportTable(2, {800});
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Celkem\t") + N(sumK, CalcPrecision, 2) + u'\t' + N(sumV, CalcPrecision, 0) + u'\t',
@@ -280,7 +288,7 @@ double ComputeComparisonCoefficient(const QByteArray &BandDescription, int RowCo
   return kcp;
 }
 
-double ComputeBaseAdjustment(int RowCount, std::span<const int> Weights, bool SkipFifth) {
+double ComputeBaseAdjustment(int RowCount, std::span<const int> Weights, bool SkipFifth, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   struct TAdjustment {
     int Number;
@@ -288,13 +296,16 @@ double ComputeBaseAdjustment(int RowCount, std::span<const int> Weights, bool Sk
     int V;
   };
   std::vector<TAdjustment> rows;
-  ForEachUsedRow(RowCount, Weights, SkipFifth, [&](int Row, int K, int V) {
-    const int band = BandNumber(Band(Row));
-    const double percent = e.ReadDouble(L::Procenta.Ident, 0, 0, Row);
-    const double d = band == 1 ? -percent : band == 5 ? percent : 0;
-    if (d != 0)
-      rows.push_back({K + 1, d, V});
-  });
+  ForEachUsedRow(
+      RowCount, Weights, SkipFifth,
+      [&](int Row, int K, int V) {
+        const int band = BandNumber(Band(Row));
+        const double percent = e.ReadDouble(L::Procenta.Ident, 0, 0, Row);
+        const double d = band == 1 ? -percent : band == 5 ? percent : 0;
+        if (d != 0)
+          rows.push_back({K + 1, d, V});
+      },
+      Section);
   if (rows.empty())
     return 0;
   Line(QStringLiteral("Dále se ZCU upravuje přirážkami a srážkami v procentech podle vzorce"), kParStandard);
@@ -319,13 +330,19 @@ double ComputeBaseAdjustment(int RowCount, std::span<const int> Weights, bool Sk
   Line(QString(), kParValues);
   const double d = RoundToDecimals(CalcPrecision, 0.1 * sum);
   Line(QStringLiteral("D = ") + N(0.1, 1, 2) + QStringLiteral(" x ") + N(sum, CalcPrecision, 2) +
-       QStringLiteral(" = {B") + N(d, CalcPrecision, 2) + U(7) + u'}');
+       QStringLiteral(" = {B") + N(d, CalcPrecision, 2) + U(7, Section) + u'}');
   Line(QString());
   return d;
 }
 
-double PriceGarageByComparisonCoefficient(int Position) { return PriceByComparisonCoefficient(Position, kGarage); }
+double PriceGarageByComparisonCoefficient(int Position, const TDataOddilu &Section) {
+  return PriceByComparisonCoefficient(Position, kGarage, Section);
+}
 
-double PriceFlatByComparisonCoefficient(int Position) { return PriceByComparisonCoefficient(Position, kFlat); }
+double PriceFlatByComparisonCoefficient(int Position, const TDataOddilu &Section) {
+  return PriceByComparisonCoefficient(Position, kFlat, Section);
+}
 
-double PriceCottageByComparisonCoefficient(int Position) { return PriceByComparisonCoefficient(Position, kCottage); }
+double PriceCottageByComparisonCoefficient(int Position, const TDataOddilu &Section) {
+  return PriceByComparisonCoefficient(Position, kCottage, Section);
+}

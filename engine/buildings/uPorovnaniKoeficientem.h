@@ -6,6 +6,8 @@
 // the weighted mean K_CP of the quality bands chosen, optionally raised or
 // lowered by D per cent for the extreme bands.
 
+#include "storage/helpers/unGlobals.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,21 +20,21 @@ double BandComparisonCoefficient(const QString &Band, double KCR);
 // force and its kind (0 recreation, 1 garden).
 std::span<const int> GarageComparisonWeights();
 std::span<const int> FlatComparisonWeights();
-std::span<const int> CottageComparisonWeights(int CottageKind);
+std::span<const int> CottageComparisonWeights(int CottageKind, const TDataOddilu &Section = CurrentSectionSettings());
 
 // Writes the K_CP block of the current item table's bands (rows 0 to
 // RowCount - 1) and returns K_CP. SkipFifth leaves out stored row 4 (the
 // cottage before 617/2006). A characteristic that counts but has no band
 // chosen stops with a message naming it.
 double ComputeComparisonCoefficient(const QByteArray &BandDescription, int RowCount, std::span<const int> Weights,
-                                    double KCR, const QString &AnnexNumber, bool SkipFifth);
+                                    double KCR, const QString &AnnexNumber, bool SkipFifth, const TDataOddilu &Section);
 // Writes the D block when a band I or V carries a per cent and returns D in
 // per cent; 0 and nothing written otherwise.
-double ComputeBaseAdjustment(int RowCount, std::span<const int> Weights, bool SkipFifth);
+double ComputeBaseAdjustment(int RowCount, std::span<const int> Weights, bool SkipFifth, const TDataOddilu &Section);
 // " " below 0 (its minus follows), else "+".
 QString AdjustmentSignPrefix(double Value);
 
 // The price after the ownership share.
-double PriceGarageByComparisonCoefficient(int Position);
-double PriceFlatByComparisonCoefficient(int Position);
-double PriceCottageByComparisonCoefficient(int Position);
+double PriceGarageByComparisonCoefficient(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFlatByComparisonCoefficient(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceCottageByComparisonCoefficient(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -25,7 +25,7 @@ constexpr char kParRate[] = "\\pard\\qj\\tx3000\\f0 ";
 constexpr double kRate = 0.08;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
-QString Money(double Value) { return M(Value, 2) + U(kUnitCrowns); }
+QString Money(double Value, const TDataOddilu &Section) { return M(Value, 2) + U(kUnitCrowns, Section); }
 QString Num(double Value) { return N(Value, 2, 2); }
 QString Years(int t) { return QString::number(t) + YearsWordCz(t); }
 
@@ -65,11 +65,11 @@ double PriceReferenced(int Position, const TReferenced &R) {
   return price;
 }
 
-double WithoutStructure(int Position, int Kind) {
+double WithoutStructure(int Position, int Kind, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   if (FirstUseOrReferComputation(7, QStringLiteral("práva stavby"), kParStandard)) {
-    Line(QStringLiteral("Cena práva stavby s nezřízenou stavbou se podle {G") + GetLegalReferencePrefix() +
-             GetParagraphNumber(Kind) + QStringLiteral("} určí podle vzorce"),
+    Line(QStringLiteral("Cena práva stavby s nezřízenou stavbou se podle {G") + GetLegalReferencePrefix(Section) +
+             GetParagraphNumber(Section, Kind) + QStringLiteral("} určí podle vzorce"),
          kParStandard);
     Line(QString(), kParIndent);
     Line(QStringLiteral("CPS{DN} = ru x t,"), AddKeepWithNext(kParIndent));
@@ -82,21 +82,21 @@ double WithoutStructure(int Position, int Kind) {
                         "popřípadě části pozemku, ke kterému je zřízeno právo stavby. Nelze-li obvyklé nájemné z "
                         "pozemku objektivně zjistit, stanoví se roční užitek z ceny pozemku, určené podle {G§\u00a04}, "
                         "ve výši 5") +
-         U(kUnitPercent) + QStringLiteral("."));
+         U(kUnitPercent, Section) + QStringLiteral("."));
     Line(QString(), kParStandard);
   }
   double ru = 0;
   switch (ReadFieldInteger(e, L::JednotkaNajmu)) {
   case L::kKc:
     ru = RoundToDecimals(2, ReadFieldNumber(e, L::NajemPozemek));
-    Line(QStringLiteral("Obvyklé nájemné z pozemku\t{B") + Money(ru) + QStringLiteral("}"), kParRate);
+    Line(QStringLiteral("Obvyklé nájemné z pozemku\t{B") + Money(ru, Section) + QStringLiteral("}"), kParRate);
     break;
   case L::kProcenta: {
     const double land = PriceReferenced(Position, kLand);
-    Line(QStringLiteral("Cena pozemku\t{B") + Money(land) + QStringLiteral("}\r"), kParRate);
+    Line(QStringLiteral("Cena pozemku\t{B") + Money(land, Section) + QStringLiteral("}\r"), kParRate);
     ru = RoundToDecimals(2, land * 5 / 100);
-    Line(QStringLiteral("ru = ") + Money(land) + QStringLiteral(" x 5") + U(kUnitPercent) + QStringLiteral(" = \t{B") +
-             Money(ru) + QStringLiteral("}"),
+    Line(QStringLiteral("ru = ") + Money(land, Section) + QStringLiteral(" x 5") + U(kUnitPercent, Section) +
+             QStringLiteral(" = \t{B") + Money(ru, Section) + QStringLiteral("}"),
          kParRate);
     break;
   }
@@ -114,8 +114,8 @@ double WithoutStructure(int Position, int Kind) {
     mark = QStringLiteral("{H *)}");
   }
   const double cps = t * ru;
-  Line(QStringLiteral("Cena práva stavby CPS{DN}\t") + Money(ru) + QStringLiteral(" x ") + QString::number(t) + mark +
-           YearsWordCz(t) + QStringLiteral(" = {B") + Money(cps) + QStringLiteral("}"),
+  Line(QStringLiteral("Cena práva stavby CPS{DN}\t") + Money(ru, Section) + QStringLiteral(" x ") + QString::number(t) +
+           mark + YearsWordCz(t) + QStringLiteral(" = {B") + Money(cps, Section) + QStringLiteral("}"),
        kParPriceLine);
   Line(QString(), kParStandard);
   if (!mark.isEmpty()) {
@@ -125,11 +125,11 @@ double WithoutStructure(int Position, int Kind) {
   return cps;
 }
 
-double WithStructure(int Position, int Kind) {
+double WithStructure(int Position, int Kind, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   if (FirstUseOrReferComputation(8, QStringLiteral("práva stavby"), kParStandard)) {
     Line(QStringLiteral("Cena práva stavby se zřízenou stavbou, která právu stavby vyhovuje, se podle {G") +
-             GetLegalReferencePrefix() + GetParagraphNumber(Kind) +
+             GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, Kind) +
              QStringLiteral("} určí jako současná hodnota užitku plynoucího z práva stavby podle vzorce"),
          kParStandard);
     Line(QString(), kParIndent);
@@ -142,7 +142,7 @@ double WithStructure(int Position, int Kind) {
     Line(QStringLiteral("n\tpočet let dalšího užívání do zániku práva stavby,"));
     Line(QStringLiteral("N\tnáhrada při zániku práva stavby."));
     Line(QString(), kParStandard);
-    Line(QStringLiteral("Roční užitek práva stavby se určí ve výši 5") + U(kUnitPercent) +
+    Line(QStringLiteral("Roční užitek práva stavby se určí ve výši 5") + U(kUnitPercent, Section) +
          QStringLiteral(" ze součtu cen pozemku zatíženého právem stavby a stavby vyhovující právu stavby."));
     Line(QString(), kParStandard);
     Line(QStringLiteral("Výše náhrady se určí podle ujednání ve smlouvě; není-li ve smlouvě nic jiného ujednáno, činí "
@@ -150,14 +150,15 @@ double WithStructure(int Position, int Kind) {
     Line(QString(), kParStandard);
   }
   const double land = PriceReferenced(Position, kLand);
-  Line(QStringLiteral("Cena pozemku\t{B") + Money(land) + QStringLiteral("}"), kParRate);
+  Line(QStringLiteral("Cena pozemku\t{B") + Money(land, Section) + QStringLiteral("}"), kParRate);
   Line(QString(), kParStandard);
   const double structure = PriceReferenced(Position, kStructure);
-  Line(QStringLiteral("Cena stavby\t{B") + Money(structure) + QStringLiteral("}"), kParRate);
+  Line(QStringLiteral("Cena stavby\t{B") + Money(structure, Section) + QStringLiteral("}"), kParRate);
   Line(QString(), kParStandard);
   const double ru = RoundToDecimals(2, (land + structure) * 5 / 100);
-  Line(QStringLiteral("Roční užitek ru\t(") + Money(land) + QStringLiteral(" + ") + Money(structure) +
-           QStringLiteral(") x 5") + U(kUnitPercent) + QStringLiteral(" = {B") + Money(ru) + QStringLiteral("}"),
+  Line(QStringLiteral("Roční užitek ru\t(") + Money(land, Section) + QStringLiteral(" + ") + Money(structure, Section) +
+           QStringLiteral(") x 5") + U(kUnitPercent, Section) + QStringLiteral(" = {B") + Money(ru, Section) +
+           QStringLiteral("}"),
        kParRate);
   Line(QString(), kParStandard);
   Line(QStringLiteral("Míra kapitalizace i\t{B") + Num(kRate) + QStringLiteral("}"), kParRate);
@@ -168,20 +169,21 @@ double WithStructure(int Position, int Kind) {
   double compensation = 0;
   if (ReadFieldChecked(e, L::Nahrada)) {
     compensation = ReadFieldNumber(e, L::NahradaCastka);
-    Line(QStringLiteral("Náhrada při zániku práva N\t{B") + Money(compensation) + QStringLiteral("}"), kParRate);
+    Line(QStringLiteral("Náhrada při zániku práva N\t{B") + Money(compensation, Section) + QStringLiteral("}"),
+         kParRate);
   } else {
     compensation = structure / 2;
-    Line(QStringLiteral("Náhrada při zániku práva N\t") + Money(structure) + QStringLiteral(" / 2 = {B") +
-             Money(compensation) + QStringLiteral("}"),
+    Line(QStringLiteral("Náhrada při zániku práva N\t") + Money(structure, Section) + QStringLiteral(" / 2 = {B") +
+             Money(compensation, Section) + QStringLiteral("}"),
          kParRate);
   }
   Line(QString(), kParStandard);
   const double q = std::exp(n * std::log(1 + kRate));
   const double cps = (1 / q) * ((q - 1) * ru / kRate + compensation);
   const QString factor = Num(1 + kRate) + QStringLiteral("{H ") + QString::number(n) + QStringLiteral("}");
-  Line(QStringLiteral("Cena práva stavby\r\nCPS{DZ}\t1 / ") + factor + QStringLiteral(" x (") + Money(ru) +
+  Line(QStringLiteral("Cena práva stavby\r\nCPS{DZ}\t1 / ") + factor + QStringLiteral(" x (") + Money(ru, Section) +
            QStringLiteral(" x (") + factor + QStringLiteral(" - 1) / ") + Num(kRate) + QStringLiteral(" + ") +
-           Money(compensation) + QStringLiteral(") = {B") + Money(cps) + QStringLiteral("}"),
+           Money(compensation, Section) + QStringLiteral(") = {B") + Money(cps, Section) + QStringLiteral("}"),
        kParPriceLine);
   Line(QString(), kParStandard);
   return cps;
@@ -189,11 +191,11 @@ double WithStructure(int Position, int Kind) {
 
 } // namespace
 
-double PriceBuildingRightByDecree(int Position) {
+double PriceBuildingRightByDecree(int Position, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
-  const double cps =
-      ReadFieldChecked(Engine(), L::SeStavbou) ? WithStructure(Position, kind) : WithoutStructure(Position, kind);
-  return ApplyItemOwnershipShare(Position, cps, L::Podil);
+  WriteItemHeading(Section, QString(), false);
+  const double cps = ReadFieldChecked(Engine(), L::SeStavbou) ? WithStructure(Position, kind, Section)
+                                                              : WithoutStructure(Position, kind, Section);
+  return ApplyItemOwnershipShare(Position, cps, L::Podil, Section);
 }

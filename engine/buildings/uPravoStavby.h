@@ -3,4 +3,6 @@
 // remaining years (at most 5), with one the present value of the benefit and
 // of the compensation due when the right expires.
 
-double PriceBuildingRightByDecree(int Position);
+#include "storage/helpers/unGlobals.h"
+
+double PriceBuildingRightByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -36,35 +36,36 @@ QString FactorsInWords(const QStringList &Factors) {
 // area of all flats and non-residential spaces of the house. The decrees
 // from 617/2006 on do not price it; the state-property procedures always do,
 // in a text of their own.
-double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool StateProperty) {
+double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool StateProperty,
+                              const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   if (!ReadFieldChecked(e, TRodinnyRozvrzeni::Byt))
     return HousePrice;
-  if (!StateProperty && IsDecreeAtLeast(kDecree617of2006)) {
-    Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(Kind) + QStringLiteral("}\r"));
+  if (!StateProperty && IsDecreeAtLeast(Section, kDecree617of2006)) {
+    Line(QStringLiteral("{R") + FlatInFamilyHouseRejectedText(Section, Kind) + QStringLiteral("}\r"));
     return HousePrice;
   }
   QString word;
   GetFlatOrNonResidentialWord(ReadFieldInteger(e, TRodinnyRozvrzeni::DruhJednotky), word);
   const QString share = QStringLiteral("Cena ") + word +
                         QStringLiteral(" se stanoví jako podíl z rodinného domu o hodnotě {B") + M(HousePrice, 2) +
-                        U(0) + QStringLiteral("}") + QStringLiteral(". Velikost podílu se rovná poměru ") +
+                        U(0, Section) + QStringLiteral("}") + QStringLiteral(". Velikost podílu se rovná poměru ") +
                         QStringLiteral("započítané podlahové plochy ") + word +
                         QStringLiteral(" ZPP{D1} k započítaným podlahovým plochám všech bytů ") +
                         QStringLiteral("a nebytových prostorů (bez společných částí) ZPP{D2}.") + QStringLiteral("\r");
   if (StateProperty) {
-    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind) +
+    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind, Section) +
          QStringLiteral(". "));
     Line(share, kParValues);
   } else {
-    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") + CitedParagraph(kFlatKind, SectionSign()) +
-             QStringLiteral(". ") + share,
+    Line(QStringLiteral("Výpočet ceny ") + word + QStringLiteral(" podle ") +
+             CitedParagraph(kFlatKind, Section, SectionSign()) + QStringLiteral(". ") + share,
          kParColumns);
   }
   const QString unitCaption = StateProperty ? QString() : QStringLiteral(" ZPP{D1}");
   const QString houseCaption = StateProperty ? QString() : QStringLiteral(" ZPP{D2}");
-  const double unitArea = WriteRoomFloorAreaTable(Position, kRoomTableIdent, true, unitCaption);
-  double houseArea = WriteRoomFloorAreaTable(Position, kTotalRoomTableIdent, true, houseCaption);
+  const double unitArea = WriteRoomFloorAreaTable(Section, Position, kRoomTableIdent, true, unitCaption);
+  double houseArea = WriteRoomFloorAreaTable(Section, Position, kTotalRoomTableIdent, true, houseCaption);
   if (FloatLess(houseArea, unitArea)) {
     houseArea = unitArea;
     WarnAboutItem(QStringLiteral("zadaná podlahová plocha celková je menší než podlahová plocha jednotky !"), tzChyba,
@@ -72,9 +73,9 @@ double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool St
   }
   const int p = CalcPrecision;
   const double price = houseArea > 0 ? RoundToDecimals(2, HousePrice * unitArea / houseArea) : 0;
-  const QString computation = M(HousePrice, 2) + U(0) + QStringLiteral(" x ") + N(unitArea, p, 2) +
+  const QString computation = M(HousePrice, 2) + U(0, Section) + QStringLiteral(" x ") + N(unitArea, p, 2) +
                               QStringLiteral(" / ") + N(houseArea, p, 2) + QStringLiteral(" = {B") + M(price, 2) +
-                              U(0) + QStringLiteral("}");
+                              U(0, Section) + QStringLiteral("}");
   if (StateProperty) {
     Line(QStringLiteral("Výpočet ceny ") + word);
     Line(computation + QStringLiteral("\r"));
@@ -100,17 +101,18 @@ void GetFlatOrNonResidentialWord(int Kind, QString &Word) {
 
 QStringList HouseFactors() { return {QStringLiteral("K{D4}"), QStringLiteral("K{D5}")}; }
 
-void WriteHouseFormulaParagraph(int Kind, TCostPeriod Period, const QString &Word, const QStringList &Base) {
+void WriteHouseFormulaParagraph(int Kind, TCostPeriod Period, const QString &Word, const QStringList &Base,
+                                const TDataOddilu &Section) {
   const QStringList factors = FactorsOfPeriod(Period, Base);
   QString heading;
   if (Period == TCostPeriod::C)
-    heading = QStringLiteral("Základní cena upravená ") + Word + QStringLiteral(" se podle ") + CitedParagraph(Kind) +
-              QStringLiteral(" určí podle vzorce");
+    heading = QStringLiteral("Základní cena upravená ") + Word + QStringLiteral(" se podle ") +
+              CitedParagraph(Kind, Section) + QStringLiteral(" určí podle vzorce");
   else
     heading = QStringLiteral("Výpočet ceny ") + Word + QStringLiteral(" podle ") +
-              CitedParagraph(Kind, Period == TCostPeriod::A ? SectionSign() : QString()) +
+              CitedParagraph(Kind, Section, Period == TCostPeriod::A ? SectionSign() : QString()) +
               QStringLiteral(". Základní cena se násobí ") + FactorsInWords(factors) + QStringLiteral(" podle vzorce");
-  WriteZcuFormulaParagraph(Kind, heading, factors, Period == TCostPeriod::C);
+  WriteZcuFormulaParagraph(Kind, heading, factors, Period == TCostPeriod::C, Section);
 }
 
 void WriteHouseCharacteristicsHeading(const QString &Word) {
@@ -118,41 +120,45 @@ void WriteHouseCharacteristicsHeading(const QString &Word) {
   Line(QString());
 }
 
-THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equipment, bool WithK5) {
+THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equipment, const TDataOddilu &Section,
+                        bool WithK5) {
   const int p = CalcPrecision;
   std::vector<TZcuFactor> factors = {{Equipment, p + 2}};
   if (WithK5)
-    factors.push_back({WritePositionCoefficient(Position), p});
-  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, Period);
+    factors.push_back({WritePositionCoefficient(Position, Section), p});
+  const TPeriodCoefficients coefficients = WritePeriodCoefficients(Position, Period, Section);
   if (Period != TCostPeriod::A)
     factors.push_back({coefficients.Ki, p});
   if (Period == TCostPeriod::B)
     factors.push_back({coefficients.Kp, p + 2});
   THouseZcu r;
-  r.ZCU = WriteZcuLine(ZC, factors, U(6), QStringLiteral(" = "));
+  r.ZCU = WriteZcuLine(ZC, factors, U(6, Section), QStringLiteral(" = "));
   r.Kp = coefficients.Kp;
   return r;
 }
 
-double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty) {
-  const int kind = BeginCostItem(Position);
+double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty, const TDataOddilu &Section) {
+  const int kind = BeginCostItem(Position, Section);
   // No K4 from shares the program never had.
-  CheckStandardSharesForItemKind(kind);
+  CheckStandardSharesForItemKind(kind, Section);
   const QString word = QStringLiteral("stavby");
-  WriteHouseFormulaParagraph(kind, Period, word, HouseFactors());
+  WriteHouseFormulaParagraph(kind, Period, word, HouseFactors(), Section);
 
   // The family-house block has adjusted ZC for type, construction, roof,
   // attic and row position already: no K1 to K3.
   WriteHouseCharacteristicsHeading(word);
-  const double zc = WriteFamilyHouseBasePrice(true);
+  const double zc = WriteFamilyHouseBasePrice(Section, true);
   if (zc <= 0)
     WarnBasePriceNotFound(Position);
 
-  const double k4 = WriteEquipmentCoefficient(Position);
-  const THouseZcu zcu = WriteHouseZcu(Position, Period, zc, k4);
-  const double price = PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp,
-                                            StateProperty ? StatePropertyClosingSteps() : BuildingClosingSteps());
-  return PriceUnitInFamilyHouse(Position, kind, price, StateProperty);
+  const double k4 = WriteEquipmentCoefficient(Position, Section);
+  const THouseZcu zcu = WriteHouseZcu(Position, Period, zc, k4, Section);
+  const double price =
+      PriceByEnclosedSpace(Position, kind, zcu.ZCU, zcu.Kp,
+                           StateProperty ? StatePropertyClosingSteps(Section) : BuildingClosingSteps(Section), Section);
+  return PriceUnitInFamilyHouse(Position, kind, price, StateProperty, Section);
 }
 
-double PriceFamilyHouseByDecree(int Position) { return PriceFamilyHouse(Position, CostPeriodOfDecree(), false); }
+double PriceFamilyHouseByDecree(int Position, const TDataOddilu &Section) {
+  return PriceFamilyHouse(Position, CostPeriodOfDecree(Section), false, Section);
+}

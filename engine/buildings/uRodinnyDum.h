@@ -8,6 +8,7 @@
 // counted floor area.
 
 #include "engine/buildings/uBudova.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,8 @@ QStringList HouseFactors();
 // Step 2 of a house: the formula paragraph of Period with Word ("stavby",
 // "chaty", ...) in its heading. Base are the factors before Ki and Kp; the
 // heading names them all ("koeficienty K{D4}, K{D5}, K{Di} a K{Dp}").
-void WriteHouseFormulaParagraph(int Kind, TCostPeriod Period, const QString &Word, const QStringList &Base);
+void WriteHouseFormulaParagraph(int Kind, TCostPeriod Period, const QString &Word, const QStringList &Base,
+                                const TDataOddilu &Section);
 
 // "{BCharakteristika " + Word + "}" and an empty line.
 void WriteHouseCharacteristicsHeading(const QString &Word);
@@ -33,13 +35,14 @@ struct THouseZcu {
   double ZCU = 0;
   double Kp = 1;
 };
-THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equipment, bool WithK5 = true);
+THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equipment, const TDataOddilu &Section,
+                        bool WithK5 = true);
 
 // The family house at Position by the formula of Period; with
 // StateProperty by the state-property procedure (its closing steps, and the
 // unit of the house priced under every procedure). The price of the house,
 // or of the unit the item stands for.
-double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty);
+double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty, const TDataOddilu &Section);
 
 // A family house (kind 1003) in an official valuation.
-double PriceFamilyHouseByDecree(int Position);
+double PriceFamilyHouseByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());

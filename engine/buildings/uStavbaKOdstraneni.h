@@ -5,5 +5,7 @@
 // zero. The state-property procedures always subtract the costs and then
 // adjust for completion, foundation and radon.
 
-double PriceBuildingForRemovalByDecree(int Position);
-double PriceBuildingForRemovalStateProperty(int Position);
+#include "storage/helpers/unGlobals.h"
+
+double PriceBuildingForRemovalByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceBuildingForRemovalStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

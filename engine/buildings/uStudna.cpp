@@ -68,12 +68,12 @@ constexpr TWellAnnex kFrom178of1994{{{1950, 1210, 9480}, {3810, 2054, 10780}, {5
 // shallow drilled well over 15 up to 30 cm higher.
 constexpr double kOlderElectricPumpMidDiameter = 9860;
 
-QString Term(double PerMetre, double Metres) {
-  return M(PerMetre, 0) + U(4) + QStringLiteral(" x ") + N(Metres, CalcPrecision, 2) + U(1);
+QString Term(double PerMetre, double Metres, const TDataOddilu &Section) {
+  return M(PerMetre, 0) + U(4, Section) + QStringLiteral(" x ") + N(Metres, CalcPrecision, 2) + U(1, Section);
 }
 
 void WriteBasePrice(const TWellAnnex &Annex, int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                    double &ElectricPump, bool OlderElectricPump = false) {
+                    double &ElectricPump, const TDataOddilu &Section, bool OlderElectricPump = false) {
   const int p = CalcPrecision;
   if (Kind == kDug) {
     double rest = Depth;
@@ -87,14 +87,14 @@ void WriteBasePrice(const TWellAnnex &Annex, int Kind, double Depth, double Diam
           break;
         text += QStringLiteral(" + ");
       }
-      text += Term(Annex.Dug[band].PerMetre, metres);
+      text += Term(Annex.Dug[band].PerMetre, metres, Section);
       ZC += Annex.Dug[band].PerMetre * metres;
       rest -= metres;
     }
     const TWellCell &deepest = Annex.Dug[band - 1];
     HandPump = deepest.HandPump;
     ElectricPump = deepest.ElectricPump;
-    Line(text + QStringLiteral(" = {B") + M(ZC, p) + U(0) + QStringLiteral("}\r"));
+    Line(text + QStringLiteral(" = {B") + M(ZC, p) + U(0, Section) + QStringLiteral("}\r"));
     return;
   }
   const int row = Diameter <= 15 ? 0 : Diameter <= 30 ? 1 : 2;
@@ -103,18 +103,18 @@ void WriteBasePrice(const TWellAnnex &Annex, int Kind, double Depth, double Diam
   HandPump = cell.HandPump;
   ElectricPump = row == 1 && col == 0 && OlderElectricPump ? kOlderElectricPumpMidDiameter : cell.ElectricPump;
   ZC = RoundToDecimals(p, cell.PerMetre * Depth);
-  Line(QStringLiteral("ZC = ") + M(cell.PerMetre, 2) + U(4) + QStringLiteral(" x ") + N(Depth, p, 2) + U(1) +
-       QStringLiteral(" = {B") + M(ZC, p) + U(0) + QStringLiteral("}\r"));
+  Line(QStringLiteral("ZC = ") + M(cell.PerMetre, 2) + U(4, Section) + QStringLiteral(" x ") + N(Depth, p, 2) +
+       U(1, Section) + QStringLiteral(" = {B") + M(ZC, p) + U(0, Section) + QStringLiteral("}\r"));
 }
 
-QString ParagraphReference(const QString &Prefix) {
-  return QStringLiteral("{G") + Prefix + GetParagraphNumber(kWellKind) + u'}';
+QString ParagraphReference(const QString &Prefix, const TDataOddilu &Section) {
+  return QStringLiteral("{G") + Prefix + GetParagraphNumber(Section, kWellKind) + u'}';
 }
 
 // The explanation with K5, Ki and Kp of the decrees after 295/1995 and of
 // the state-property procedures; they differ in their layouts.
-void WriteExplanationWithKp(const char *Prefix, const char *ClosingPrefix) {
-  Line(QStringLiteral("Výpočet ceny studny podle ") + ParagraphReference(GetLegalReferencePrefix()) +
+void WriteExplanationWithKp(const char *Prefix, const char *ClosingPrefix, const TDataOddilu &Section) {
+  Line(QStringLiteral("Výpočet ceny studny podle ") + ParagraphReference(GetLegalReferencePrefix(Section), Section) +
            QStringLiteral(". Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
        Prefix);
   WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5} x K{Di} x K{Dp},"),
@@ -125,23 +125,23 @@ void WriteExplanationWithKp(const char *Prefix, const char *ClosingPrefix) {
                           false, ClosingPrefix);
 }
 
-void WriteExplanation() {
+void WriteExplanation(const TDataOddilu &Section) {
   const QString intro = QStringLiteral("Výpočet ceny studny podle ");
-  if (IsDecreeAtLeast441of2013()) {
-    WriteBuildingCostFormula();
-    Line(QStringLiteral("Základní cena upravená studny se podle ") + ParagraphReference(GetLegalReferencePrefix()) +
-             QStringLiteral(" určí podle vzorce"),
+  if (IsDecreeAtLeast441of2013(Section)) {
+    WriteBuildingCostFormula(Section);
+    Line(QStringLiteral("Základní cena upravená studny se podle ") +
+             ParagraphReference(GetLegalReferencePrefix(Section), Section) + QStringLiteral(" určí podle vzorce"),
          kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5} x K{Di},"),
                             {QStringLiteral("ZCU\tzákladní cena upravená,"), QStringLiteral("ZC\tzákladní cena,"),
                              QStringLiteral("K{D5}\tkoeficient polohový,"),
                              QStringLiteral("K{Di}\tkoeficient změny cen.")},
                             true);
-  } else if (IsDecreeEarlierThan(kDecree295of1995)) {
-    Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) + u'.', kParStandard);
+  } else if (IsDecreeEarlierThan(Section, kDecree295of1995)) {
+    Line(intro + ParagraphReference(QStringLiteral("§\u00a0"), Section) + u'.', kParStandard);
     Line(QString(), kParStandard);
-  } else if (!IsDecreeLaterThan(kDecree295of1995)) {
-    Line(intro + ParagraphReference(QStringLiteral("§\u00a0")) +
+  } else if (!IsDecreeLaterThan(Section, kDecree295of1995)) {
+    Line(intro + ParagraphReference(QStringLiteral("§\u00a0"), Section) +
              QStringLiteral(". Základní cena se násobí koeficientem K{D5} podle vzorce"),
          kParStandard);
     WriteExplanationFormula(QStringLiteral("ZCU = ZC x K{D5},"),
@@ -149,59 +149,62 @@ void WriteExplanation() {
                              QStringLiteral("K{D5}\tkoeficient polohový.")},
                             false);
   } else {
-    WriteExplanationWithKp(kParStandard, kParStandard);
+    WriteExplanationWithKp(kParStandard, kParStandard, Section);
   }
 }
 
-void WriteExplanationStateProperty() { WriteExplanationWithKp(kParColumns, kParValues); }
+void WriteExplanationStateProperty(const TDataOddilu &Section) {
+  WriteExplanationWithKp(kParColumns, kParValues, Section);
+}
 
 // The state-property procedures write no CZ-CC code and always the SKP code.
-void WriteCharacteristic(int Kind, const QString &KindText, double Depth, double Diameter, bool StateProperty) {
+void WriteCharacteristic(int Kind, const QString &KindText, double Depth, double Diameter, bool StateProperty,
+                         const TDataOddilu &Section) {
   Line(QStringLiteral("{BCharakteristika studny}"), StateProperty ? kParValues : kParStandard);
   Line(QString());
-  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
+  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime(Section))
     Line(QStringLiteral("CZ-CC\t{B2222}"), kParValues);
-  if (StateProperty || IsDecreeLaterThan295of1995())
+  if (StateProperty || IsDecreeLaterThan295of1995(Section))
     Line(Kind == kDug ? QStringLiteral("SKP\t{B46.25.22.2}") : QStringLiteral("SKP\t{B46.25.22.1}"), kParValues);
   Line(QStringLiteral("Zatřídění\t{Bstudna ") + EscapeMarkupText(KindText) + u'}', kParValues);
-  Line(QStringLiteral("Hloubka{B\t") + N(Depth, CalcPrecision, 2) + U(1) + u'}');
-  Line(QStringLiteral("Průměr{B\t") + N(Diameter, CalcPrecision, 2) + U(14) + u'}');
+  Line(QStringLiteral("Hloubka{B\t") + N(Depth, CalcPrecision, 2) + U(1, Section) + u'}');
+  Line(QStringLiteral("Průměr{B\t") + N(Diameter, CalcPrecision, 2) + U(14, Section) + u'}');
   Line(QString());
 }
 
 // Pumps of one kind: their lines, and their term of the pump formula.
-void AddPumps(int Count, double UnitPrice, const char *CountLabel, const char *PriceLabel, double &ZC,
-              QString &Formula) {
+void AddPumps(int Count, double UnitPrice, const char *CountLabel, const char *PriceLabel, double &ZC, QString &Formula,
+              const TDataOddilu &Section) {
   Line(QString::fromUtf8(CountLabel) + u'\t' + N(Count, 0, 2), kPumpPrefix);
-  Line(QString::fromUtf8(PriceLabel) + u'\t' + M(UnitPrice, 2) + U(0));
+  Line(QString::fromUtf8(PriceLabel) + u'\t' + M(UnitPrice, 2) + U(0, Section));
   Line(QString(), kParColumns);
   if (Formula.isEmpty())
-    Formula = QStringLiteral("ZC = ") + M(ZC, CalcPrecision) + U(0);
-  Formula += QStringLiteral(" + ") + N(Count, 0, 2) + QStringLiteral(" x ") + M(UnitPrice, 2) + U(0);
+    Formula = QStringLiteral("ZC = ") + M(ZC, CalcPrecision) + U(0, Section);
+  Formula += QStringLiteral(" + ") + N(Count, 0, 2) + QStringLiteral(" x ") + M(UnitPrice, 2) + U(0, Section);
   ZC += Count * UnitPrice;
 }
 
 } // namespace
 
 void WriteWellBasePriceBefore393of1991(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                                       double &ElectricPump) {
-  WriteBasePrice(kBefore393of1991, Kind, Depth, Diameter, ZC, HandPump, ElectricPump);
+                                       double &ElectricPump, const TDataOddilu &Section) {
+  WriteBasePrice(kBefore393of1991, Kind, Depth, Diameter, ZC, HandPump, ElectricPump, Section);
 }
 
 void WriteWellBasePriceFrom393of1991(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                                     double &ElectricPump) {
-  WriteBasePrice(kFrom393of1991, Kind, Depth, Diameter, ZC, HandPump, ElectricPump);
+                                     double &ElectricPump, const TDataOddilu &Section) {
+  WriteBasePrice(kFrom393of1991, Kind, Depth, Diameter, ZC, HandPump, ElectricPump, Section);
 }
 
 void WriteWellBasePriceFrom178of1994(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                                     double &ElectricPump) {
-  WriteBasePrice(kFrom178of1994, Kind, Depth, Diameter, ZC, HandPump, ElectricPump,
-                 IsDecreeEarlierThan(kDecree540of2002));
+                                     double &ElectricPump, const TDataOddilu &Section) {
+  WriteBasePrice(kFrom178of1994, Kind, Depth, Diameter, ZC, HandPump, ElectricPump, Section,
+                 IsDecreeEarlierThan(Section, kDecree540of2002));
 }
 
 void WriteWellBasePriceStateProperty(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                                     double &ElectricPump) {
-  WriteBasePrice(kFrom178of1994, Kind, Depth, Diameter, ZC, HandPump, ElectricPump);
+                                     double &ElectricPump, const TDataOddilu &Section) {
+  WriteBasePrice(kFrom178of1994, Kind, Depth, Diameter, ZC, HandPump, ElectricPump, Section);
 }
 
 namespace {
@@ -209,10 +212,11 @@ namespace {
 // The official valuation chooses annex, coefficients, wear cap and closing
 // steps by the decree in force; the state-property procedures have one
 // annex, K5, Ki and Kp always, and close with the radon reduction alone.
-double PriceWell(int Position, bool StateProperty) {
+double PriceWell(int Position, bool StateProperty, const TDataOddilu &Section) {
   using L = TStudnaRozvrzeni;
-  const int kind = StateProperty ? BeginItemPrice(Position, kWellKind, WriteExplanationStateProperty, kParValues)
-                                 : BeginItemPrice(Position, kWellKind, WriteExplanation);
+  const int kind = StateProperty
+                       ? BeginItemPrice(Position, kWellKind, WriteExplanationStateProperty, Section, kParValues)
+                       : BeginItemPrice(Position, kWellKind, WriteExplanation, Section);
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
 
@@ -220,18 +224,19 @@ double PriceWell(int Position, bool StateProperty) {
   const QString wellKindText = ReadFieldText(e, L::Typ);
   const double depth = RoundToDecimals(2, ReadFieldNumber(e, L::Hloubka));
   const double diameter = RoundToDecimals(2, ReadFieldNumber(e, L::Prumer));
-  WriteCharacteristic(wellKind, wellKindText, depth, diameter, StateProperty);
+  WriteCharacteristic(wellKind, wellKindText, depth, diameter, StateProperty, Section);
 
   int pricedKind = wellKind;
   double pricedDiameter = diameter;
   if (wellKind == kDriven) {
     pricedKind = kDrilled;
     pricedDiameter = 0;
-    WarnAboutItem(QStringLiteral("narážená studna se oceňuje jako studna vrtaná s průměrem do 150") + U(11) + u'.',
+    WarnAboutItem(QStringLiteral("narážená studna se oceňuje jako studna vrtaná s průměrem do 150") + U(11, Section) +
+                      u'.',
                   tzInformace, Position);
   } else if (wellKind == kDrilled && !FloatLess(diameter, 50)) {
     pricedKind = kDug;
-    WarnAboutItem(QStringLiteral("vrtaná studna s průměrem od 500") + U(11) +
+    WarnAboutItem(QStringLiteral("vrtaná studna s průměrem od 500") + U(11, Section) +
                       QStringLiteral(" výše se oceňuje jako studna kopaná."),
                   tzInformace, Position);
   }
@@ -244,32 +249,33 @@ double PriceWell(int Position, bool StateProperty) {
     // rather than priced at 0 in silence.
     WarnAboutItem(QStringLiteral("neznámý druh studny, základní cenu nelze určit !"), tzChyba, Position);
   } else if (StateProperty) {
-    WriteWellBasePriceStateProperty(pricedKind, depth, pricedDiameter, zc, handPump, electricPump);
-  } else if (IsDecreeEarlierThan(kDecree393of1991)) {
-    WriteWellBasePriceBefore393of1991(pricedKind, depth, pricedDiameter, zc, handPump, electricPump);
-  } else if (IsDecreeEarlierThan(kDecree178of1994)) {
-    WriteWellBasePriceFrom393of1991(pricedKind, depth, pricedDiameter, zc, handPump, electricPump);
+    WriteWellBasePriceStateProperty(pricedKind, depth, pricedDiameter, zc, handPump, electricPump, Section);
+  } else if (IsDecreeEarlierThan(Section, kDecree393of1991)) {
+    WriteWellBasePriceBefore393of1991(pricedKind, depth, pricedDiameter, zc, handPump, electricPump, Section);
+  } else if (IsDecreeEarlierThan(Section, kDecree178of1994)) {
+    WriteWellBasePriceFrom393of1991(pricedKind, depth, pricedDiameter, zc, handPump, electricPump, Section);
   } else {
-    WriteWellBasePriceFrom178of1994(pricedKind, depth, pricedDiameter, zc, handPump, electricPump);
+    WriteWellBasePriceFrom178of1994(pricedKind, depth, pricedDiameter, zc, handPump, electricPump, Section);
   }
 
   const int handPumps = int(std::trunc(ReadFieldNumber(e, L::RucniCerpadla)));
   const int electricPumps = int(std::trunc(ReadFieldNumber(e, L::ElektrickaCerpadla)));
   QString pumpFormula;
   if (handPumps != 0)
-    AddPumps(handPumps, handPump, "Počet ručních čerpadel", "Cena ručního čerpadla", zc, pumpFormula);
-  if (electricPumps != 0 && IsDecreeAtLeast(kDecree178of1994))
-    AddPumps(electricPumps, electricPump, "Počet elektrických čerpadel", "Cena elektrického čerpadla", zc, pumpFormula);
+    AddPumps(handPumps, handPump, "Počet ručních čerpadel", "Cena ručního čerpadla", zc, pumpFormula, Section);
+  if (electricPumps != 0 && IsDecreeAtLeast(Section, kDecree178of1994))
+    AddPumps(electricPumps, electricPump, "Počet elektrických čerpadel", "Cena elektrického čerpadla", zc, pumpFormula,
+             Section);
   if (!pumpFormula.isEmpty())
-    Line(pumpFormula + QStringLiteral(" = {B") + M(zc, p) + U(0) + QStringLiteral("}\r"));
+    Line(pumpFormula + QStringLiteral(" = {B") + M(zc, p) + U(0, Section) + QStringLiteral("}\r"));
 
   double s = 1;
   QString fragment;
   QString footnote;
   if (!ReadFieldChecked(e, L::Slouzi)) {
-    if (pricedKind == kDug || (!StateProperty && IsDecreeEarlierThan(kDecree178of1994))) {
+    if (pricedKind == kDug || (!StateProperty && IsDecreeEarlierThan(Section, kDecree178of1994))) {
       s = 0.2;
-      fragment = QStringLiteral(" x ") + N(20, 0, 2) + U(7) + QStringLiteral("{H *)}");
+      fragment = QStringLiteral(" x ") + N(20, 0, 2) + U(7, Section) + QStringLiteral("{H *)}");
       footnote =
           QStringLiteral("{H*)} cena studny, která trvale neslouží svému účelu, činí 20\u00a0% ze zjištěné ceny");
     } else {
@@ -283,49 +289,48 @@ double PriceWell(int Position, bool StateProperty) {
   double zcu = 0;
   QString factors;
   bool writeLine = true;
-  if (StateProperty || IsDecreeAtLeast441of2013() || IsDecreeLaterThan(kDecree295of1995)) {
-    const double k5 = WritePositionCoefficientK5(ReadFieldNumber(e, L::Poloha));
-    CheckPositionCoefficientK5(Position, ReadFieldNumber(e, L::Poloha));
-    const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, L::Ki));
-    const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
+  if (StateProperty || IsDecreeAtLeast441of2013(Section) || IsDecreeLaterThan(Section, kDecree295of1995)) {
+    const double k5 = WritePositionCoefficientK5(Section, ReadFieldNumber(e, L::Poloha));
+    CheckPositionCoefficientK5(Section, Position, ReadFieldNumber(e, L::Poloha));
+    const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, L::Ki));
+    const bool withKp = StateProperty || !IsDecreeAtLeast441of2013(Section);
     if (withKp)
-      kp = WriteSaleabilityCoefficientKp(
-          ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
-          ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+      kp = WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
     WarnPriceChangeCoefficientUnset(Position);
     if (withKp)
-      WarnSaleabilityCoefficientUnset(Position);
+      WarnSaleabilityCoefficientUnset(Section, Position);
     zcu = RoundToDecimals(p, zc * k5 * ki * kp * s);
     factors = QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2);
     if (withKp)
       factors += QStringLiteral(" x ") + N(kp, p + 2, 2);
-  } else if (IsDecreeEarlierThan(kDecree295of1995)) {
+  } else if (IsDecreeEarlierThan(Section, kDecree295of1995)) {
     zcu = RoundToDecimals(p, zc * s);
     writeLine = s != 1;
   } else {
-    const double k5 = WritePositionCoefficientK5(ReadFieldNumber(e, L::Poloha));
-    CheckPositionCoefficientK5(Position, ReadFieldNumber(e, L::Poloha));
+    const double k5 = WritePositionCoefficientK5(Section, ReadFieldNumber(e, L::Poloha));
+    CheckPositionCoefficientK5(Section, Position, ReadFieldNumber(e, L::Poloha));
     Line(QString());
     zcu = RoundToDecimals(p, zc * k5 * s);
     factors = QStringLiteral(" x ") + N(k5, p, 2);
   }
   if (writeLine)
-    Line(QStringLiteral("ZCU = ") + M(zc, p) + U(0) + factors + fragment + QStringLiteral(" = {B") + M(zcu, p) + U(0) +
-         QStringLiteral("}\r"));
+    Line(QStringLiteral("ZCU = ") + M(zc, p) + U(0, Section) + factors + fragment + QStringLiteral(" = {B") +
+         M(zcu, p) + U(0, Section) + QStringLiteral("}\r"));
   if (!footnote.isEmpty())
     Line(footnote + u'\r');
 
   // A well has no measure units: its price is ZCU; the wear comes before the
   // completion degree.
-  const double maxWear = !StateProperty && IsDecreeEarlierThan(kDecree127of1999) ? 80 : 85;
-  double price = WriteLinearWear(Position, true, zcu, maxWear);
-  price = ApplyCompletionDegree(kind, price);
-  return StateProperty ? FinishStatePropertyPrice(Position, price) : FinishCostMethodPrice(Position, price, kp);
+  const double maxWear = !StateProperty && IsDecreeEarlierThan(Section, kDecree127of1999) ? 80 : 85;
+  double price = WriteLinearWear(Section, Position, true, zcu, maxWear);
+  price = ApplyCompletionDegree(Section, kind, price);
+  return StateProperty ? FinishStatePropertyPrice(Position, price, Section)
+                       : FinishCostMethodPrice(Position, price, kp, Section);
 }
 
 } // namespace
 
-double PriceWellByDecree(int Position) { return PriceWell(Position, false); }
+double PriceWellByDecree(int Position, const TDataOddilu &Section) { return PriceWell(Position, false, Section); }
 
-double PriceWellStateProperty(int Position) { return PriceWell(Position, true); }
+double PriceWellStateProperty(int Position, const TDataOddilu &Section) { return PriceWell(Position, true, Section); }

@@ -4,19 +4,21 @@
 // the coefficients of the decree in force, a well that permanently does not
 // serve its purpose, the wear and the shared adjustments.
 
+#include "storage/helpers/unGlobals.h"
+
 // The price of the well at Position in an official valuation, with its text.
-double PriceWellByDecree(int Position);
+double PriceWellByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // The same under the state-property procedures.
-double PriceWellStateProperty(int Position);
+double PriceWellStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 
 // The basic price ZC of a well of Kind (0 dug, 1 drilled) Depth m deep with
 // Diameter cm, and the prices of one hand pump and one electric pump, by the
 // annex of a period; each writes the ZC line.
 void WriteWellBasePriceBefore393of1991(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                                       double &ElectricPump);
+                                       double &ElectricPump, const TDataOddilu &Section);
 void WriteWellBasePriceFrom393of1991(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                                     double &ElectricPump);
+                                     double &ElectricPump, const TDataOddilu &Section);
 void WriteWellBasePriceFrom178of1994(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                                     double &ElectricPump);
+                                     double &ElectricPump, const TDataOddilu &Section);
 void WriteWellBasePriceStateProperty(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
-                                     double &ElectricPump);
+                                     double &ElectricPump, const TDataOddilu &Section);

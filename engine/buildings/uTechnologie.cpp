@@ -59,11 +59,11 @@ std::vector<TEquipmentRow> ReadCountingRows() {
 }
 
 // Kp multiplies the equipment only while the building's price carries it.
-bool KpPeriod() { return IsDecreeBetween295of1995And441of2013(); }
+bool KpPeriod(const TDataOddilu &Section) { return IsDecreeBetween295of1995And441of2013(Section); }
 
 } // namespace
 
-double PriceTechnologicalEquipment(double Price, double Kp) {
+double PriceTechnologicalEquipment(double Price, double Kp, const TDataOddilu &Section) {
   const std::vector<TEquipmentRow> rows = ReadCountingRows();
   if (rows.empty())
     return Price;
@@ -72,21 +72,22 @@ double PriceTechnologicalEquipment(double Price, double Kp) {
   Line(QStringLiteral("{BTechnologické zařízení}"), AddKeepWithNext(kParStandard));
   Line(QString());
   if (FirstUseOrReferComputation(kEquipmentBlock, QStringLiteral("technologického zařízení"), kParColumns)) {
-    QString text = QStringLiteral("K ceně stavby se dále podle {G§\u00a0") + GetAnnexNumber(kEquipmentAnnexRef) +
+    QString text = QStringLiteral("K ceně stavby se dále podle {G§\u00a0") +
+                   GetAnnexNumber(Section, kEquipmentAnnexRef) +
                    QStringLiteral("} připočte cena technologického zařízení určujícího účel užití stavby, ") +
                    QStringLiteral("zjištěná podle výše nákladů na jeho pořízení, snížená o jeho opotřebení");
-    if (KpPeriod())
+    if (KpPeriod(Section))
       text += QStringLiteral(" a upravená koeficientem prodejnosti K{Dp} stavby");
     Line(text + QStringLiteral(".\r"), kParStandard);
   }
-  if (KpPeriod())
+  if (KpPeriod(Section))
     Line(QStringLiteral("K{Dp} = ") + N(Kp, CalcPrecision + 2, 2) + QStringLiteral("\tkoeficient prodejnosti\r"),
          kParColumns);
 
   BeginReportTableKeepRow(2, {1600}, false);
   Line(QStringLiteral("Pol.\ttechnologické zařízení\tpořizovací\topotřebení\tcena tech.\t"), kRowPrefix);
-  Line(QStringLiteral("{Učíslo\t\tnáklady ") + UB(0) + QStringLiteral("\t") + UB(7) + QStringLiteral("\tzařízení ") +
-       UB(0) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\t\tnáklady ") + UB(0, Section) + QStringLiteral("\t") + UB(7, Section) +
+       QStringLiteral("\tzařízení ") + UB(0, Section) + QStringLiteral("\t}"));
   double total = 0;
   for (const TEquipmentRow &row : rows) {
     const double price = RoundToDecimals(2, (100 - row.Wear) * row.Cost / 100 * Kp);
@@ -109,8 +110,9 @@ double PriceTechnologicalEquipment(double Price, double Kp) {
   Line(QString(), kParStandard);
 
   const double result = Price + total;
-  Line(QStringLiteral("Cena stavby s technologickým zařízením\t") + M(Price, 2) + U(0) + QStringLiteral(" + ") +
-           M(total, 2) + U(0) + QStringLiteral(" = {B") + M(result, 2) + U(0) + QStringLiteral("}"),
+  Line(QStringLiteral("Cena stavby s technologickým zařízením\t") + M(Price, 2) + U(0, Section) +
+           QStringLiteral(" + ") + M(total, 2) + U(0, Section) + QStringLiteral(" = {B") + M(result, 2) +
+           U(0, Section) + QStringLiteral("}"),
        kParPriceLine);
   Line(QString(), kParStandard);
   return result;

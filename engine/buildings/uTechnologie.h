@@ -6,7 +6,9 @@
 // cost-method writers call it after the wear and before the radon reduction,
 // from decree 364/2010 on.
 
+struct TDataOddilu;
+
 // Price plus the equipment (unchanged, and nothing written, when no row
 // counts: a row counts when it has a name or a cost). Kp is 1 where the
 // saleability coefficient does not apply.
-double PriceTechnologicalEquipment(double Price, double Kp);
+double PriceTechnologicalEquipment(double Price, double Kp, const TDataOddilu &Section);

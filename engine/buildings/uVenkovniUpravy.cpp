@@ -46,9 +46,10 @@ using L = TVenkovniRozvrzeni;
 QString StoredText(const TLayoutEntry &Entry) { return ReadFieldText(DM->IOEngine, Entry); }
 
 // A share of the building's price; no coefficient, wear or ownership share.
-double PriceAsBuildingShare(int Position, int Kind) {
+double PriceAsBuildingShare(int Position, int Kind, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
-  Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(Kind) +
+  Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix(Section) +
+           GetParagraphNumber(Section, Kind) +
            QStringLiteral(" odst. 2}. Cena stavby se určí jako část z ceny stavby ve funkčním celku.\r"),
        kParColumns);
   const int building = e.FindTableByID(ReadFieldInteger(e, L::FunkcniCelek));
@@ -65,10 +66,11 @@ double PriceAsBuildingShare(int Position, int Kind) {
 
   const int p2 = CalcPrecision + 2;
   const double share = ReadFieldNumber(e, L::Procenta) / 100;
-  Line(QStringLiteral("Cena stavby se stanoví jako {B") + N(share * 100, p2, 2) + U(7) + QStringLiteral("} z ceny {B") +
-       M(buildingPrice, 2) + u'}' + U(0) + QStringLiteral(" stavby ve funkčním celku."));
-  Line(N(share, p2, 2) + QStringLiteral(" x ") + M(buildingPrice, 2) + U(0) + QStringLiteral(" = {B") +
-       M(buildingPrice * share, 2) + U(0) + QStringLiteral("}\r"));
+  Line(QStringLiteral("Cena stavby se stanoví jako {B") + N(share * 100, p2, 2) + U(7, Section) +
+       QStringLiteral("} z ceny {B") + M(buildingPrice, 2) + u'}' + U(0, Section) +
+       QStringLiteral(" stavby ve funkčním celku."));
+  Line(N(share, p2, 2) + QStringLiteral(" x ") + M(buildingPrice, 2) + U(0, Section) + QStringLiteral(" = {B") +
+       M(buildingPrice * share, 2) + U(0, Section) + QStringLiteral("}\r"));
   return RoundToDecimals(2, buildingPrice * share);
 }
 
@@ -80,20 +82,20 @@ void WriteLegend(std::initializer_list<const char *> Entries) {
     Line(QString::fromUtf8(entry));
 }
 
-void WriteExplanation(const QString &Paragraph) {
-  if (IsDecreeEarlierThan(kDecree178of1994)) {
+void WriteExplanation(const QString &Paragraph, const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree178of1994)) {
     Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G§\u00a0") + Paragraph + QStringLiteral("}."));
-  } else if (IsDecreeAtLeast441of2013()) {
-    WriteBuildingCostFormula();
-    Line(QStringLiteral("Základní cena upravená venkovní úpravy se podle {G") + GetLegalReferencePrefix() + Paragraph +
-             QStringLiteral("} určí podle vzorce"),
+  } else if (IsDecreeAtLeast441of2013(Section)) {
+    WriteBuildingCostFormula(Section);
+    Line(QStringLiteral("Základní cena upravená venkovní úpravy se podle {G") + GetLegalReferencePrefix(Section) +
+             Paragraph + QStringLiteral("} určí podle vzorce"),
          kParStandard);
     Line(QString(), kParIndent);
     Line(QStringLiteral("ZCU = ZC x K{D5} x K{Di},"));
     WriteLegend({"K{D5}\tkoeficient polohový,", "K{Di}\tkoeficient změny cen."});
-  } else if (IsDecreeLaterThan295of1995()) {
-    Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + Paragraph +
-             (IsDecreeAtLeast(kDecree640of2004) ? QStringLiteral(" odst. 1") : QString()) +
+  } else if (IsDecreeLaterThan295of1995(Section)) {
+    Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix(Section) + Paragraph +
+             (IsDecreeAtLeast(Section, kDecree640of2004) ? QStringLiteral(" odst. 1") : QString()) +
              QStringLiteral("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
          kParStandard);
     Line(QString(), kParIndent);
@@ -110,8 +112,8 @@ void WriteExplanation(const QString &Paragraph) {
   Line(QString(), kParStandard);
 }
 
-void WriteExplanationStateProperty(const QString &Paragraph) {
-  Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + Paragraph +
+void WriteExplanationStateProperty(const TDataOddilu &Section, const QString &Paragraph) {
+  Line(QStringLiteral("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix(Section) + Paragraph +
            QStringLiteral("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
        kParColumns);
   Line(QString(), kParIndent);
@@ -121,13 +123,13 @@ void WriteExplanationStateProperty(const QString &Paragraph) {
 }
 
 // The state-property procedures write no CZ-CC code and always the SKP code.
-void WriteCharacteristic(const QString &TypeText, bool StateProperty) {
+void WriteCharacteristic(const QString &TypeText, bool StateProperty, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   Line(QStringLiteral("{BCharakteristika venkovní úpravy}"), StateProperty ? kParValues : kParStandard);
   Line(QString());
-  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime())
+  if (!StateProperty && IsDecreeAtLeast3of2008NoRegime(Section))
     Line(QStringLiteral("CZ-CC\t{B") + EscapeMarkupText(ReadFieldText(e, L::CzCc)) + u'}', kParValues);
-  if (StateProperty || IsDecreeLaterThan295of1995())
+  if (StateProperty || IsDecreeLaterThan295of1995(Section))
     Line(QStringLiteral("SKP\t{B") + EscapeMarkupText(StoredText(L::Skp)) + u'}', kParValues);
   Line(QStringLiteral("Typ úpravy\t{B") + EscapeMarkupText(TypeText) + u'}', kTypePrefix);
   Line(QString(), kParValues);
@@ -136,30 +138,29 @@ void WriteCharacteristic(const QString &TypeText, bool StateProperty) {
 // ZCU from ZC by the coefficients of the decree in force (K5, Ki and Kp
 // under the state-property procedures); Kp gets the saleability
 // coefficient applied (1 where it does not apply).
-double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, bool StateProperty, double &Kp) {
+double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, bool StateProperty, double &Kp,
+                         const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   const int p = CalcPrecision;
   Kp = 1;
-  if (!StateProperty && IsDecreeEarlierThan(kDecree178of1994))
+  if (!StateProperty && IsDecreeEarlierThan(Section, kDecree178of1994))
     return Zc;
   const double k5Stored = ReadFieldNumber(e, L::Poloha);
-  const double k5 = WritePositionCoefficientK5(k5Stored);
-  CheckPositionCoefficientK5(Position, k5Stored);
+  const double k5 = WritePositionCoefficientK5(Section, k5Stored);
+  CheckPositionCoefficientK5(Section, Position, k5Stored);
   QString factors = QStringLiteral(" x ") + N(k5, p, 2);
   double product = Zc * k5;
-  if (StateProperty || IsDecreeLaterThan295of1995()) {
-    const double ki = WritePriceChangeCoefficientKi(ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
-    const bool withKp = StateProperty || !IsDecreeAtLeast441of2013();
+  if (StateProperty || IsDecreeLaterThan295of1995(Section)) {
+    const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
+    const bool withKp = StateProperty || !IsDecreeAtLeast441of2013(Section);
     if (withKp)
-      Kp = WriteSaleabilityCoefficientKp(
-          StoredText(TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
-          ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+      Kp = WriteSaleabilityCoefficientKp(Section, StoredText(TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
     WarnPriceChangeCoefficientUnset(Position);
     factors += QStringLiteral(" x ") + N(ki, p, 2);
     product *= ki;
     if (withKp) {
-      WarnSaleabilityCoefficientUnset(Position);
+      WarnSaleabilityCoefficientUnset(Section, Position);
       factors += QStringLiteral(" x ") + N(Kp, p + 2, 2);
       product *= Kp;
     }
@@ -189,20 +190,20 @@ double WriteUnitCount(const QString &Unit) {
 
 } // namespace
 
-bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText) {
-  if (!IsDecreeLaterThan(kDecree640of2004) || IsPrinciplesRegimeInForce())
+bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText, const TDataOddilu &Section) {
+  if (!IsDecreeLaterThan(Section, kDecree640of2004) || IsPrinciplesRegimeInForce(Section))
     return false;
   if (BeginsWithAny(TypeText, {"2.5", "2.7", "15", "19", "21", "23"}))
     return false;
-  return !(TypeText.startsWith(QLatin1String("3.2")) && IsDecreeEarlierThan(kDecree364of2010));
+  return !(TypeText.startsWith(QLatin1String("3.2")) && IsDecreeEarlierThan(Section, kDecree364of2010));
 }
 
-bool IsOutdoorWorkInComparisonPrice(const QString &TypeText) {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree540of2002))
+bool IsOutdoorWorkInComparisonPrice(const QString &TypeText, const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section) || IsDecreeEarlierThan(Section, kDecree540of2002))
     return false;
-  if (IsDecreeAtLeast(kDecree364of2010))
+  if (IsDecreeAtLeast(Section, kDecree364of2010))
     return !BeginsWithAny(TypeText, {"15", "19", "21", "23", "34"});
-  if (IsDecreeAtLeast(kDecree456of2008))
+  if (IsDecreeAtLeast(Section, kDecree456of2008))
     return !BeginsWithAny(TypeText, {"3.2", "15", "19", "21", "23", "34"});
   return !BeginsWithAny(TypeText, {"2.5", "3.2", "19", "21", "23"});
 }
@@ -213,57 +214,61 @@ namespace {
 // coefficients and closing steps by the decree in force; the state-property
 // procedures price by the cost method with K5, Ki and Kp always and close
 // with the foundation, wear and radon steps alone.
-double PriceOutdoorWorks(int Position, bool StateProperty) {
+double PriceOutdoorWorks(int Position, bool StateProperty, const TDataOddilu &Section) {
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   TVAIOEngine &e = DM->IOEngine;
   const QString typeText = StoredText(L::Typ);
-  if (!StateProperty && CanValueOutdoorWorkAsBuildingShare(typeText) && ReadFieldChecked(e, L::Zjednoduseny))
-    return PriceAsBuildingShare(Position, kind);
+  if (!StateProperty && CanValueOutdoorWorkAsBuildingShare(typeText, Section) && ReadFieldChecked(e, L::Zjednoduseny))
+    return PriceAsBuildingShare(Position, kind, Section);
 
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), StateProperty ? kParValues : kParStandard)) {
     if (StateProperty)
-      WriteExplanationStateProperty(GetParagraphNumber(kind));
+      WriteExplanationStateProperty(Section, GetParagraphNumber(Section, kind));
     else
-      WriteExplanation(GetParagraphNumber(kind));
+      WriteExplanation(GetParagraphNumber(Section, kind), Section);
   }
-  WriteCharacteristic(typeText, StateProperty);
+  WriteCharacteristic(typeText, StateProperty, Section);
 
   const int p = CalcPrecision;
   const QString unit = EscapeMarkupText(StoredText(L::Jednotka));
-  const QString perUnit = U(0) + u'/' + unit;
+  const QString perUnit = U(0, Section) + u'/' + unit;
   const double zc = RoundToDecimals(2, ReadFieldNumber(e, L::Cena));
   Line(QStringLiteral("ZC = {B") + M(zc, 2) + perUnit + u'}');
   Line(QString());
   double kp = 1;
-  const double zcu = AdjustedBasePrice(Position, zc, perUnit, StateProperty, kp);
+  const double zcu = AdjustedBasePrice(Position, zc, perUnit, StateProperty, kp, Section);
 
   const double count = WriteUnitCount(unit);
   double price = RoundToDecimals(2, zcu * count);
   Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, p) + perUnit + QStringLiteral(" x ") + N(count, p, 2) +
-           u'\u00a0' + unit + QStringLiteral(" = {B") + M(price, 2) + U(0) + u'}',
+           u'\u00a0' + unit + QStringLiteral(" = {B") + M(price, 2) + U(0, Section) + u'}',
        kParPriceLine);
   Line(QString(), kParValues);
 
-  price = ApplyCompletionDegree(kind, price);
+  price = ApplyCompletionDegree(Section, kind, price);
   if (StateProperty) {
-    price = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), price);
-    return FinishStatePropertyPrice(Position, WriteLinearWear(Position, true, price, kMaxWear));
+    price = ApplyNoFoundationCoefficient(Section, ReadFieldChecked(e, L::BezZakladu), price);
+    return FinishStatePropertyPrice(Position, WriteLinearWear(Section, Position, true, price, kMaxWear), Section);
   }
-  if (IsDecreeAtLeast(kDecree178of1994)) {
-    if (IsDecreeEarlierThan(kDecree617of2006))
-      price = ApplyNoFoundationCoefficient(ReadFieldChecked(e, L::BezZakladu), price);
-    price = WriteLinearWear(Position, true, price, kMaxWear);
-    price = ApplyStepsAfterWear(Position, price, kp, AfterWearClosingSteps());
+  if (IsDecreeAtLeast(Section, kDecree178of1994)) {
+    if (IsDecreeEarlierThan(Section, kDecree617of2006))
+      price = ApplyNoFoundationCoefficient(Section, ReadFieldChecked(e, L::BezZakladu), price);
+    price = WriteLinearWear(Section, Position, true, price, kMaxWear);
+    price = ApplyStepsAfterWear(Position, price, kp, AfterWearClosingSteps(Section), Section);
   } else {
-    price = WriteLinearWear(Position, true, price, kMaxWear);
+    price = WriteLinearWear(Section, Position, true, price, kMaxWear);
   }
-  return ApplyItemOwnershipShare(Position, price);
+  return ApplyItemOwnershipShare(Section, Position, price);
 }
 
 } // namespace
 
-double PriceOutdoorWorksByDecree(int Position) { return PriceOutdoorWorks(Position, false); }
+double PriceOutdoorWorksByDecree(int Position, const TDataOddilu &Section) {
+  return PriceOutdoorWorks(Position, false, Section);
+}
 
-double PriceOutdoorWorksStateProperty(int Position) { return PriceOutdoorWorks(Position, true); }
+double PriceOutdoorWorksStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceOutdoorWorks(Position, true, Section);
+}

@@ -18,24 +18,24 @@ namespace {
 
 using L = TStavbaVynosovaRozvrzeni;
 
-QString Money(double Value) { return M(Value, 2) + U(kUnitCrowns); }
-QString Pct(double Value) { return N(Value, 2, 2) + U(kUnitPercent); }
+QString Money(double Value, const TDataOddilu &Section) { return M(Value, 2) + U(kUnitCrowns, Section); }
+QString Pct(double Value, const TDataOddilu &Section) { return N(Value, 2, 2) + U(kUnitPercent, Section); }
 
 constexpr char kRentLegend[] =
     "N\troční nájemné snížené s ohledem na stavebně technický stav nemovitosti a její ekonomickou životnost, o "
     "nezbytně vynakládané náklady na obnovu, opravy, údržbu, správu, daň z nemovitosti a pojistné, ";
 
-double PriceByIncome(int Position, int Kind) {
+double PriceByIncome(int Position, int Kind, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   int kind = 0, id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   const bool building = Kind == kBuildingIncomeKind;
   const bool flat = Kind == kFlatIncomeKind;
   const QByteArray closing = building ? QByteArray(kParColumns) : QByteArray("\\pard\\tx1200\\tx4000\\f0 ");
   if (FirstUseOrReferPriceDerivation(kind, QStringLiteral("stavby"), closing)) {
-    QString first = QStringLiteral("Výpočet ceny stavby výnosovou metodou podle {G") + GetLegalReferencePrefix() +
-                    GetParagraphNumber(kind);
+    QString first = QStringLiteral("Výpočet ceny stavby výnosovou metodou podle {G") +
+                    GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, kind);
     if (building)
       first += QStringLiteral("}. Cena stavby, popř. s příslušenstvím a pozemkem v souladu se svým účelem užití se při "
                               "ocenění výnosovou metodou vypočte podle vzorce");
@@ -60,7 +60,7 @@ double PriceByIncome(int Position, int Kind) {
     Line(QString(), "\\pard\\tx1200\\tx4000\\f0 ");
   }
   const double R = RoundToDecimals(2, ReadFieldNumber(e, L::Najemne));
-  Line(QStringLiteral("Roční nájemné\t{B") + Money(R) + QStringLiteral("}"), "\\pard\\qj\\tx2000\\f0 ");
+  Line(QStringLiteral("Roční nájemné\t{B") + Money(R, Section) + QStringLiteral("}"), "\\pard\\qj\\tx2000\\f0 ");
   double net = 0;
   if (flat) {
     double D = ReadFieldNumber(e, TBytVynosovaRozvrzeni::Odpocet);
@@ -69,37 +69,43 @@ double PriceByIncome(int Position, int Kind) {
       D = 0.4 * R;
       mark = QStringLiteral("{H *)}");
     }
-    Line(QStringLiteral("Srážka nájemného\t{B") + M(D, 2) + mark + U(kUnitCrowns) + QStringLiteral("}\r"));
+    Line(QStringLiteral("Srážka nájemného\t{B") + M(D, 2) + mark + U(kUnitCrowns, Section) + QStringLiteral("}\r"));
     if (!mark.isEmpty())
-      Line(QStringLiteral("{H*)} byla použita maximální stanovená hodnota 40") + U(kUnitPercent) +
+      Line(QStringLiteral("{H*)} byla použita maximální stanovená hodnota 40") + U(kUnitPercent, Section) +
            QStringLiteral(" z ročního nájemného\r"));
     net = std::max(0.0, RoundToDecimals(CalcPrecision, R - D));
-    Line(QStringLiteral("N = ") + Money(R) + QStringLiteral(" - ") + M(D, CalcPrecision) + U(kUnitCrowns) +
-         QStringLiteral(" = {B") + Money(net) + QStringLiteral("}\r"));
+    Line(QStringLiteral("N = ") + Money(R, Section) + QStringLiteral(" - ") + M(D, CalcPrecision) +
+         U(kUnitCrowns, Section) + QStringLiteral(" = {B") + Money(net, Section) + QStringLiteral("}\r"));
   } else {
     const double d = ReadFieldNumber(e, L::Srazky);
-    Line(QStringLiteral("Srážka nájemného\t{B") + Pct(d) + QStringLiteral("}\r"));
+    Line(QStringLiteral("Srážka nájemného\t{B") + Pct(d, Section) + QStringLiteral("}\r"));
     const double f = (100 - d) / 100;
     net = std::max(0.0, RoundToDecimals(CalcPrecision, R * f));
-    Line(QStringLiteral("N = ") + Money(R) + QStringLiteral(" x ") + N(f, CalcPrecision, 2) + QStringLiteral(" = {B") +
-         Money(net) + QStringLiteral("}\r"));
+    Line(QStringLiteral("N = ") + Money(R, Section) + QStringLiteral(" x ") + N(f, CalcPrecision, 2) +
+         QStringLiteral(" = {B") + Money(net, Section) + QStringLiteral("}\r"));
   }
   const double p = RoundToDecimals(2, ReadFieldNumber(e, L::Mira));
   if (Kind == kRentalHouseKind)
-    Line(QStringLiteral("Míra kapitalizace\t{B") + Pct(p) + QStringLiteral("}\r"));
+    Line(QStringLiteral("Míra kapitalizace\t{B") + Pct(p, Section) + QStringLiteral("}\r"));
   else
-    Line(QStringLiteral("Míra kapitalizace {B\t") + Pct(p) + QStringLiteral("}\r"));
+    Line(QStringLiteral("Míra kapitalizace {B\t") + Pct(p, Section) + QStringLiteral("}\r"));
   if (!(p > 0))
     WarnAboutItemAlways(QStringLiteral("Míra kapitalizace není kladná, cena zjištěná výnosovým způsobem činí 0 Kč !"),
                         tzVarovani, Position);
   const double cv = p > 0 ? RoundToDecimals(2, net / p * 100) : 0;
-  Line((Kind == kRentalHouseKind ? QStringLiteral("CV = ") : QStringLiteral("C{Dv} = ")) + Money(net) +
-       QStringLiteral(" / ") + N(p, 2, 2) + QStringLiteral(" x 100 = {B") + Money(cv) + QStringLiteral("}\r"));
-  return ApplyItemOwnershipShare(Position, cv, L::Podil);
+  Line((Kind == kRentalHouseKind ? QStringLiteral("CV = ") : QStringLiteral("C{Dv} = ")) + Money(net, Section) +
+       QStringLiteral(" / ") + N(p, 2, 2) + QStringLiteral(" x 100 = {B") + Money(cv, Section) + QStringLiteral("}\r"));
+  return ApplyItemOwnershipShare(Position, cv, L::Podil, Section);
 }
 
 } // namespace
 
-double PriceRentalHouseStateProperty(int Position) { return PriceByIncome(Position, kRentalHouseKind); }
-double PriceBuildingByIncomeStateProperty(int Position) { return PriceByIncome(Position, kBuildingIncomeKind); }
-double PriceFlatByIncomeStateProperty(int Position) { return PriceByIncome(Position, kFlatIncomeKind); }
+double PriceRentalHouseStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceByIncome(Position, kRentalHouseKind, Section);
+}
+double PriceBuildingByIncomeStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceByIncome(Position, kBuildingIncomeKind, Section);
+}
+double PriceFlatByIncomeStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceByIncome(Position, kFlatIncomeKind, Section);
+}

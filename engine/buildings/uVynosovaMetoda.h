@@ -3,6 +3,8 @@
 // rental house without a procedure (1015) and, under the procedures, a
 // building (1076) and a flat or non-residential space (1077).
 
-double PriceRentalHouseStateProperty(int Position);
-double PriceBuildingByIncomeStateProperty(int Position);
-double PriceFlatByIncomeStateProperty(int Position);
+#include "storage/helpers/unGlobals.h"
+
+double PriceRentalHouseStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceBuildingByIncomeStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFlatByIncomeStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

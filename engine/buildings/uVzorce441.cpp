@@ -33,19 +33,20 @@ constexpr const char *kIndexLegendLocation =
     "I{DP}\tindex polohy pozemku, na kterém se nachází stavba podle §\u00a04\u00a0odst.\u00a01.";
 
 void WriteComparisonFormula(int Block, const QString &What, const QString &Subject, const QString &Paragraph,
-                            const QString &Formula, const char *Result, const char *Measure) {
+                            const QString &Formula, const char *Result, const char *Measure,
+                            const TDataOddilu &Section) {
   if (!FirstUseOrReferComputation(Block, What, kParStandard))
     return;
   WriteFormula(QStringLiteral("Cena ") + Subject + QStringLiteral(" se určí porovnávacím způsobem podle {G") +
-                   GetLegalReferencePrefix() + Paragraph + QStringLiteral("} podle vzorce"),
+                   GetLegalReferencePrefix(Section) + Paragraph + QStringLiteral("} podle vzorce"),
                Formula,
                {Result, Measure, "ZCU\tzákladní cena upravená stavby,", kIndexLegendMarket, kIndexLegendLocation});
 }
 
 } // namespace
 
-void WriteBuildingCostFormula() {
-  const bool costValue = PriceWithoutKp || IsCostValueSectionActive();
+void WriteBuildingCostFormula(const TDataOddilu &Section) {
+  const bool costValue = PriceWithoutKp || IsCostValueSectionActive(Section);
   if (!FirstUseOrReferComputation(kBuildingBlock, QStringLiteral("ceny stavby"), kParStandard))
     return;
   if (costValue) {
@@ -55,7 +56,7 @@ void WriteBuildingCostFormula() {
                   "P{Dmj}\tpočet měrných jednotek stavby,", "o\topotřebení stavby."});
     return;
   }
-  WriteFormula(QStringLiteral("Cena stavby se podle {G") + GetLegalReferencePrefix() +
+  WriteFormula(QStringLiteral("Cena stavby se podle {G") + GetLegalReferencePrefix(Section) +
                    QStringLiteral("10 a 11} určí podle vzorce"),
                QStringLiteral("CS = CS{DN} x pp,"),
                {"CS\tcena stavby,",
@@ -66,14 +67,14 @@ void WriteBuildingCostFormula() {
                 "I{DT}\tindex trhu podle §\u00a04 odst.\u00a01,", "I{DP}\tindex polohy podle §\u00a04 odst.\u00a01."});
 }
 
-void WriteBuildingComparisonFormula() {
+void WriteBuildingComparisonFormula(const TDataOddilu &Section) {
   WriteComparisonFormula(kBuildingBlock, QStringLiteral("ceny stavby"), QStringLiteral("stavby"), QStringLiteral("34"),
                          QStringLiteral("CS{DP} = OP x ZCU x I{DT} x I{DP},"),
-                         "CS{DP}\tcena stavby určená porovnávacím způsobem,", "OP\tobestavěný prostor,");
+                         "CS{DP}\tcena stavby určená porovnávacím způsobem,", "OP\tobestavěný prostor,", Section);
 }
 
-void WriteFlatComparisonFormula() {
+void WriteFlatComparisonFormula(const TDataOddilu &Section) {
   WriteComparisonFormula(kFlatBlock, QStringLiteral("ceny bytu"), QStringLiteral("bytu"), QStringLiteral("38"),
                          QStringLiteral("CB{DP} = PP x ZCU x I{DT} x I{DP},"),
-                         "CB{DP}\tcena bytu určená porovnávacím způsobem,", "PP\tpodlahová plocha,");
+                         "CB{DP}\tcena bytu určená porovnávacím způsobem,", "PP\tpodlahová plocha,", Section);
 }

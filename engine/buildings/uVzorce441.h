@@ -7,10 +7,12 @@
 // building comparison block are one explanation block, so a report explains
 // only the first of the two.
 
+struct TDataOddilu;
+
 // The cost formula; without pp and without a legal reference while the
 // cost value is computed (without Kp, or in a cost-value section).
-void WriteBuildingCostFormula();
+void WriteBuildingCostFormula(const TDataOddilu &Section);
 // The comparison formula of a building (garages, cottages, family houses).
-void WriteBuildingComparisonFormula();
+void WriteBuildingComparisonFormula(const TDataOddilu &Section);
 // The comparison formula of a flat.
-void WriteFlatComparisonFormula();
+void WriteFlatComparisonFormula(const TDataOddilu &Section);

@@ -18,16 +18,18 @@ TBuildingRules StatePropertyRules(TBuildingRules Rules, const char *BaseAnnex) {
 
 } // namespace
 
-double PriceBuildingStateProperty(int Position) {
+double PriceBuildingStateProperty(int Position, const TDataOddilu &Section) {
   TBuildingRules rules = BuildingRules(2.1, true);
   rules.FixedLegalPrefix = QStringLiteral("Čl.\u00a0");
-  return PriceBuildingWithRules(Position, StatePropertyRules(rules, "2"));
+  return PriceBuildingWithRules(Position, StatePropertyRules(rules, "2"), Section);
 }
 
-double PriceHallStateProperty(int Position) {
+double PriceHallStateProperty(int Position, const TDataOddilu &Section) {
   TBuildingRules rules = StatePropertyRules(HallRules(true), "3");
   rules.ZcuEquals = QStringLiteral(" = ");
-  return PriceBuildingWithRules(Position, rules);
+  return PriceBuildingWithRules(Position, rules, Section);
 }
 
-double PriceEngineeringStructureStateProperty(int Position) { return PriceEngineeringStructure(Position, true); }
+double PriceEngineeringStructureStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceEngineeringStructure(Position, true, Section);
+}

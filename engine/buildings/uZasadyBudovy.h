@@ -3,10 +3,12 @@
 // of the decree writer under one fixed procedure, with Ki and Kp, fixed annex
 // numbers and no decree test.
 
+#include "storage/helpers/unGlobals.h"
+
 // A building (kind 1000) in a state-property document.
-double PriceBuildingStateProperty(int Position);
+double PriceBuildingStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // A hall (kind 1001) in a state-property document.
-double PriceHallStateProperty(int Position);
+double PriceHallStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // An engineering or special structure (kind 1002) in a state-property
 // document.
-double PriceEngineeringStructureStateProperty(int Position);
+double PriceEngineeringStructureStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

@@ -6,10 +6,18 @@
 
 namespace {} // namespace
 
-double PriceFamilyHouseStateProperty(int Position) { return PriceFamilyHouse(Position, TCostPeriod::B, true); }
+double PriceFamilyHouseStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceFamilyHouse(Position, TCostPeriod::B, true, Section);
+}
 
-double PriceCottageStateProperty(int Position) { return PriceSmallBuilding(Position, kCottageKind, true); }
+double PriceCottageStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceSmallBuilding(Position, kCottageKind, true, Section);
+}
 
-double PriceOutbuildingStateProperty(int Position) { return PriceSmallBuilding(Position, kOutbuildingKind, true); }
+double PriceOutbuildingStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceSmallBuilding(Position, kOutbuildingKind, true, Section);
+}
 
-double PriceGarageStateProperty(int Position) { return PriceSmallBuilding(Position, kGarageKind, true); }
+double PriceGarageStateProperty(int Position, const TDataOddilu &Section) {
+  return PriceSmallBuilding(Position, kGarageKind, true, Section);
+}

@@ -7,11 +7,13 @@
 // the radon and the ownership share. A unit of a family house is priced as
 // its floor-area share under every procedure.
 
+#include "storage/helpers/unGlobals.h"
+
 // A family house (kind 1003) of a state-property document.
-double PriceFamilyHouseStateProperty(int Position);
+double PriceFamilyHouseStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // A cottage (kind 1004) of a state-property document.
-double PriceCottageStateProperty(int Position);
+double PriceCottageStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // An outbuilding (kind 1005) of a state-property document.
-double PriceOutbuildingStateProperty(int Position);
+double PriceOutbuildingStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
 // A garage (kind 1006) of a state-property document.
-double PriceGarageStateProperty(int Position);
+double PriceGarageStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());

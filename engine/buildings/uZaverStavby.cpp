@@ -20,13 +20,14 @@ using namespace ReportNotation;
 
 } // namespace
 
-int BeginItemPrice(int Position, int Kind, void (*WriteExplanation)(), const char *ClosingPrefix) {
+int BeginItemPrice(int Position, int Kind, void (*WriteExplanation)(const TDataOddilu &), const TDataOddilu &Section,
+                   const char *ClosingPrefix) {
   int kind = 0;
   int id = 0;
   OpenItemTable(Position, kind, id);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(Section, QString(), false);
   if (FirstUseOrReferPriceDerivation(Kind, QStringLiteral("stavby"), ClosingPrefix))
-    WriteExplanation();
+    WriteExplanation(Section);
   return kind;
 }
 
@@ -43,12 +44,12 @@ void WriteExplanationFormula(const QString &Formula, std::initializer_list<QStri
   Line(QString(), ClosingPrefix);
 }
 
-double FinishCostMethodPrice(int Position, double Price, double Kp) {
-  return ApplyItemOwnershipShare(Position, ApplyStepsAfterWear(Position, Price, Kp, AfterWearClosingSteps()));
+double FinishCostMethodPrice(int Position, double Price, double Kp, const TDataOddilu &Section) {
+  return ApplyItemOwnershipShare(Section, Position, ApplyStepsAfterWear(Position, Price, Kp, AfterWearClosingSteps(Section), Section));
 }
 
-double FinishStatePropertyPrice(int Position, double Price) {
+double FinishStatePropertyPrice(int Position, double Price, const TDataOddilu &Section) {
   TClosingSteps steps;
   steps.Radon = true;
-  return ApplyItemOwnershipShare(Position, ApplyStepsAfterWear(Position, Price, 1, steps));
+  return ApplyItemOwnershipShare(Section, Position, ApplyStepsAfterWear(Position, Price, 1, steps, Section));
 }

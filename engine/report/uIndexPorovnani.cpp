@@ -372,19 +372,21 @@ double ComputeIndex(const TDataOddilu &Section, int Position, int OwnerPosition,
 
 } // namespace
 
-void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table) {
+namespace {
+
+void BuildBandsOfSection(int Ident, int Kind, TPolePorovnavaci &Table, const TDataOddilu &Section) {
   switch (Ident) {
   case kMarketIndexIdent:
-    BuildMarketIndexBands(Table);
+    BuildMarketIndexBands(Table, Section);
     break;
   case kLimitingInfluencesIndexIdent:
-    BuildLandLimitingInfluenceBands(Table);
+    BuildLandLimitingInfluenceBands(Table, Section);
     break;
   case kLocationIndexIdent:
-    BuildLandLocationIndexBands(Kind, Table);
+    BuildLandLocationIndexBands(Kind, Table, Section);
     break;
   case kRoadLandIndexIdent:
-    BuildRoadLandIndexBands(Table);
+    BuildRoadLandIndexBands(Table, Section);
     break;
   case kBuildingParametersIdent:
     BuildGuidelineBuildingTypeBands(Kind, Table);
@@ -403,6 +405,19 @@ void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table) {
   }
 }
 
+} // namespace
+
+void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table) {
+  // Only the land tables depend on the decree.
+  TDataOddilu loaded;
+  loaded.Vyhlaska = CurrentDecreeId;
+  BuildBandsOfSection(Ident, Kind, Table, loaded);
+}
+
+TIndexBands IndexBandsOf(const TDataOddilu &Section) {
+  return [Section](int Ident, int Kind, TPolePorovnavaci &Table) { BuildBandsOfSection(Ident, Kind, Table, Section); };
+}
+
 int IndexSourceTableId(TVAIOEngine &Engine) {
   constexpr int kIndexSourceEntry = 1;
   return Engine.ReadInteger(kItemReferencesIdent, -1, 0, kIndexSourceEntry);
@@ -419,6 +434,12 @@ double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, b
                                    int MainBuildingKind, const TIndexBands &Bands) {
   return ComputePriceComparisonIndex(CurrentSectionSettings(), Position, OwnerPosition, Ident, Report, FollowReferences,
                                      MainBuildingKind, Bands);
+}
+
+double ComputePriceComparisonIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,
+                                   bool FollowReferences, int MainBuildingKind) {
+  return ComputePriceComparisonIndex(Section, Position, OwnerPosition, Ident, Report, FollowReferences,
+                                     MainBuildingKind, IndexBandsOf(Section));
 }
 
 double ComputePriceComparisonIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,

@@ -19,6 +19,8 @@ using TIndexBands = std::function<void(int Ident, int Kind, TPolePorovnavaci &Ta
 // The decree's band table of Ident for the decree in force; nothing for an
 // ident without one. Raises EMissingBandValues as the builders of decree/ do.
 void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table);
+// The band tables of a section's decree.
+TIndexBands IndexBandsOf(const TDataOddilu &Section);
 
 // Evaluates the table Ident (4388 market, 4389 limiting influences, 4390
 // location, 4391 land under roads, 4404 and 4407 to 4409 the construction
@@ -34,11 +36,12 @@ void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table);
 // Bands builds the table.
 double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
                                    int MainBuildingKind, const TIndexBands &Bands = BuildIndexBands);
-// The same under the settings of Section; the band tables that Bands builds
-// follow the loaded section's decree.
+// The same under the settings of Section, with the band tables of its decree
+// or with those Bands builds.
 double ComputePriceComparisonIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,
-                                   bool FollowReferences, int MainBuildingKind,
-                                   const TIndexBands &Bands = BuildIndexBands);
+                                   bool FollowReferences, int MainBuildingKind);
+double ComputePriceComparisonIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,
+                                   bool FollowReferences, int MainBuildingKind, const TIndexBands &Bands);
 
 class TVAIOEngine;
 

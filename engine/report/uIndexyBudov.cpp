@@ -358,3 +358,22 @@ void BuildConstructionTable(int Kind, TPolePorovnavaci &Table) {
     break;
   }
 }
+
+void BuildConstructionTable(const TDataOddilu &Section, int Kind, TPolePorovnavaci &Table) {
+  switch (Kind) {
+  case kGarageByPriceIndexKind:
+    BuildGarageTypeIndexBands(Table, Section);
+    break;
+  case kCottageByPriceIndexKind:
+    BuildCottageTypeIndexBands(Table, Section);
+    break;
+  case kFamilyHouseByPriceIndexKind:
+    BuildFamilyHouseTypeIndexBands(Table, Section);
+    break;
+  case kFlatByPriceIndexKind:
+    BuildFlatTypeIndexBands(Table, Section);
+    break;
+  default:
+    break;
+  }
+}

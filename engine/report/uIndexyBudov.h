@@ -42,6 +42,7 @@ double ComputeAgeCoefficient(QString &Text, double Raise, double Age);
 
 // The construction-type bands of a kind valued by the price-comparison index.
 void BuildConstructionTable(int Kind, TPolePorovnavaci &Table);
+void BuildConstructionTable(const TDataOddilu &Section, int Kind, TPolePorovnavaci &Table);
 
 // The sum of an index table's rows before the last, set apart above the
 // last row, and the table the last row goes on in.

@@ -277,9 +277,11 @@ TDateTime DateTimeToDayNumber(const QDateTime &DateTime) {
   return days >= 0 ? days + time : days - time;
 }
 
-int GetAgeFromYearOrAge(double Value) {
+int GetAgeFromYearOrAge(double Value) { return GetAgeFromYearOrAge(Value, CurrentValuationDate); }
+
+int GetAgeFromYearOrAge(double Value, int ValuationDate) {
   if (Value > 999) {
-    const int year = DayNumberToDate(CurrentValuationDate).year();
+    const int year = DayNumberToDate(ValuationDate).year();
     const double age = std::trunc(year - RoundToDecimals(0, Value));
     return age < 0 ? 0 : int(age);
   }

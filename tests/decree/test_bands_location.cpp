@@ -122,9 +122,9 @@ const QString kVlivyPasma =
     QStringLiteral("I.* Vlivy snižující cenu\r\nII. Bez dalších vlivů\r\nIII.* Vlivy zvyšující cenu");
 
 TEST_F(LocationBandTexts, ChangesAndOtherInfluencesCloseEveryTable) {
-  for (TBandBuilder b :
-       {BuildGarageLocationIndexBands, BuildCottageLocationIndexBands, BuildSmallMunicipalityLocationIndexBands,
-        BuildMidMunicipalityLocationIndexBands, BuildLargeTownLocationIndexBands})
+  for (TBandBuilder b : std::initializer_list<TBandBuilder>{
+           BuildGarageLocationIndexBands, BuildCottageLocationIndexBands, BuildSmallMunicipalityLocationIndexBands,
+           BuildMidMunicipalityLocationIndexBands, BuildLargeTownLocationIndexBands})
     for (int decree : {kDecree3of2008, kDecree53of2016}) {
       const TPolePorovnavaci pole = Build(b, decree);
       const std::size_t n = pole.TabPorovnavaci.size();

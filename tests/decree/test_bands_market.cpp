@@ -387,7 +387,7 @@ TEST(ConstructionTypeBands, AnnexNumbersMissingStopTheCottageAndHouseTables) {
   TDocumentState document;
   document.Decree(kDecree441of2013);
   TPrilohy zadne(nullptr);
-  for (TBuilder b : {BuildCottageTypeIndexBands, BuildFamilyHouseTypeIndexBands}) {
+  for (TBuilder b : std::initializer_list<TBuilder>{BuildCottageTypeIndexBands, BuildFamilyHouseTypeIndexBands}) {
     TPolePorovnavaci pole;
     pole.TabPorovnavaci.resize(2);
     EXPECT_THROW(b(pole), EAnnexNumbersMissing);

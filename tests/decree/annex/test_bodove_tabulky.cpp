@@ -474,7 +474,7 @@ TEST(PointTables, MissingOnlyWhereNoTextIsAtHand) {
 // neighbouring row or with a label's digit stuck to it shows here.
 TEST(PointTables, PointsRoseWith393of1991) {
   for (const auto &b : kBuilders) {
-    if (b.Build == BuildMinorBuildingElementPointRows)
+    if (b.Build == TBuilder(BuildMinorBuildingElementPointRows))
       continue;
     SCOPED_TRACE(b.Name);
     const TPoleKonstrukce pred = Radky(kDecree40of1991, b.Build);
@@ -519,7 +519,7 @@ TEST(PointTables, PointsFallAlongTheAnnexesOrders) {
   for (int decree : {kDecree182of1988, kDecree316of1990, kDecree393of1991})
     for (const auto &c : chains) {
       // The garage before 316/1990 has other rows, and lacks their points.
-      if (decree == kDecree182of1988 && c.Build == BuildGarageElementPointRows)
+      if (decree == kDecree182of1988 && c.Build == TBuilder(BuildGarageElementPointRows))
         continue;
       SCOPED_TRACE(testing::Message() << decree << " " << c.Ids.front());
       const TPoleKonstrukce rows = Radky(decree, c.Build);

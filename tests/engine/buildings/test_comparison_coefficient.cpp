@@ -237,7 +237,7 @@ TEST_F(ComparisonCoefficientTest, CottageWeightsAndNumbersByDecreeAndKind) {
     double kcp = 0;
     const QByteArray text = ReportText(c.Decree, false, [&] {
       kcp = ComputeComparisonCoefficient(QByteArray(), 11, CottageComparisonWeights(c.Kind), 0.2, QStringLiteral("17a"),
-                                         true);
+                                         true, CurrentSectionSettings());
     });
     EXPECT_DOUBLE_EQ(kcp, 1);
     for (const char *p : c.Present)

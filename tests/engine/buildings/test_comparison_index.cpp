@@ -94,7 +94,7 @@ TEST_F(ComparisonIndexTest, AgeCoefficientByCategory) {
     SCOPED_TRACE(c.Age);
     Document.Decree(c.Decree);
     QString text;
-    EXPECT_DOUBLE_EQ(AgeCoefficientS(c.Reconstructed, text, c.Age, c.Increase), c.S);
+    EXPECT_DOUBLE_EQ(AgeCoefficientS(c.Reconstructed, text, c.Age, c.Increase, CurrentSectionSettings()), c.S);
     EXPECT_EQ(text, QString::fromUtf8(c.Text));
   }
 }

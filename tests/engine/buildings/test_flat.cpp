@@ -159,14 +159,14 @@ TEST_F(FlatTest, MarketCoefficientMissingStops) {
 TEST_F(FlatTest, KindWord) {
   QString w = QStringLiteral("x");
   Document.Decree(kDecree3of2008);
-  GetFlatKindWord(0, w);
+  GetFlatKindWord(0, w, CurrentSectionSettings());
   EXPECT_EQ(w, T("bytu"));
-  GetFlatKindWord(1, w);
+  GetFlatKindWord(1, w, CurrentSectionSettings());
   EXPECT_EQ(w, T("nebytového prostoru"));
-  GetFlatKindWord(2, w);
+  GetFlatKindWord(2, w, CurrentSectionSettings());
   EXPECT_EQ(w, T("nebytového prostoru"));
   Document.Decree(kDecree441of2013);
-  GetFlatKindWord(0, w);
+  GetFlatKindWord(0, w, CurrentSectionSettings());
   EXPECT_EQ(w, T("jednotky"));
 }
 

@@ -83,7 +83,7 @@ protected:
 TEST_F(Formulas441Test, EachBlockInFullAtItsFirstUse) {
   const struct {
     const char *Name;
-    void (*Block)();
+    void (*Block)(const TDataOddilu &);
     std::vector<TMarkupLine> Expected;
   } cases[] = {
       {"cost", WriteBuildingCostFormula, CostBlock("§~")},
@@ -95,7 +95,7 @@ TEST_F(Formulas441Test, EachBlockInFullAtItsFirstUse) {
     ResetItemHeadingState();
     Item(1000, QStringLiteral("Budova A"));
     Taken();
-    c.Block();
+    c.Block(CurrentSectionSettings());
     EXPECT_EQ(Taken(), RenderMarkup(c.Expected));
   }
 }
@@ -104,38 +104,38 @@ TEST_F(Formulas441Test, EachBlockInFullAtItsFirstUse) {
 // building by comparison after them refers to the same block.
 TEST_F(Formulas441Test, LaterItemsReferToTheFirst) {
   Item(1000, QStringLiteral("Budova A"));
-  WriteBuildingCostFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
   Taken();
   Item(1000, QStringLiteral("Budova B"));
-  WriteBuildingCostFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(ReferenceTo("ceny stavby", "Budova A")));
   Item(1042, QStringLiteral("Rodinný dům C"));
-  WriteBuildingComparisonFormula();
+  WriteBuildingComparisonFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(ReferenceTo("ceny stavby", "Budova A")));
   // The flat block is a block of its own.
-  WriteFlatComparisonFormula();
+  WriteFlatComparisonFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(kFlatComparisonBlock));
   Item(1043, QStringLiteral("Byt D"));
-  WriteFlatComparisonFormula();
+  WriteFlatComparisonFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(ReferenceTo("ceny bytu", "Rodinný dům C")));
 }
 
 TEST_F(Formulas441Test, ComparisonFirstThenCostRefers) {
   Item(1041, QStringLiteral("Chata"));
-  WriteBuildingComparisonFormula();
+  WriteBuildingComparisonFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(kBuildingComparisonBlock));
   Item(1000, QStringLiteral("Budova"));
-  WriteBuildingCostFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(ReferenceTo("ceny stavby", "Chata")));
 }
 
 TEST_F(Formulas441Test, EveryItemInFullByTheReportSetting) {
   CalcDescriptionMode = 2;
   Item(1000, QStringLiteral("Budova A"));
-  WriteBuildingCostFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
   Item(1000, QStringLiteral("Budova B"));
   Taken();
-  WriteBuildingCostFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(CostBlock("§~")));
 }
 
@@ -143,13 +143,13 @@ TEST_F(Formulas441Test, CostValueWithoutPpAndReference) {
   Item(1000, QStringLiteral("Budova A"));
   Taken();
   PriceWithoutKp = true;
-  WriteBuildingCostFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(kCostValueBlock));
 
   ResetItemHeadingState();
   PriceWithoutKp = false;
   CurrentCostValueMode = true;
-  WriteBuildingCostFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(kCostValueBlock));
 }
 
@@ -157,7 +157,7 @@ TEST_F(Formulas441Test, StatePropertyCitesTheArticle) {
   Document.DocumentType(dpMajetekStatu).Decree(kPrinciples14Feb2008);
   Item(1000, QStringLiteral("Budova A"));
   Taken();
-  WriteBuildingCostFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
   EXPECT_EQ(Taken(), RenderMarkup(CostBlock("Čl.~")));
 }
 
@@ -165,8 +165,8 @@ TEST_F(Formulas441Test, NothingWhileTextIsSuppressed) {
   Item(1000, QStringLiteral("Budova A"));
   Taken();
   SuppressReportText = true;
-  WriteBuildingCostFormula();
-  WriteFlatComparisonFormula();
+  WriteBuildingCostFormula(CurrentSectionSettings());
+  WriteFlatComparisonFormula(CurrentSectionSettings());
   SuppressReportText = false;
   EXPECT_TRUE(Taken().isEmpty());
 }

@@ -341,7 +341,8 @@ TEST_F(PointBuildingTest, FloorWithoutChoicesClosesItsTable) {
     OpenItemTable(position, kind, id);
     TPoleKonstrukce rows;
     BuildHouseElementPointRows(rows);
-    EXPECT_DOUBLE_EQ(PriceFloorsByPoints(bpDomy, rows, body, false, 1, false, false), 25 * 80);
+    EXPECT_DOUBLE_EQ(PriceFloorsByPoints(bpDomy, rows, body, false, 1, false, false, CurrentSectionSettings()),
+                     25 * 80);
     EXPECT_EQ(StylTabulky.TypRadku, trNormalniRadek);
     EXPECT_FALSE(StylTabulky.RadekTabulky);
   });

@@ -18,7 +18,7 @@
 
 namespace {
 
-using TWriter = double (*)(int);
+using TWriter = double (*)(int, const TDataOddilu &);
 
 class SmallBuildingsTest : public BuildingReportTest {
 protected:
@@ -94,7 +94,7 @@ TEST_F(SmallBuildingsTest, WorkedPricesByDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S)), c.Price);
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S), CurrentSectionSettings()), c.Price);
   }
 }
 
@@ -125,8 +125,8 @@ TEST_F(SmallBuildingsTest, AnalyticWearByKindAndDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    const double linear = c.Writer(Small(c.Kind));
-    const double asked = c.Writer(Small(c.Kind, {.Cost = {.Space = 100, .Analytic = true}}));
+    const double linear = c.Writer(Small(c.Kind), CurrentSectionSettings());
+    const double asked = c.Writer(Small(c.Kind, {.Cost = {.Space = 100, .Analytic = true}}), CurrentSectionSettings());
     if (c.Linear)
       EXPECT_DOUBLE_EQ(asked, linear);
     else
@@ -163,7 +163,7 @@ TEST_F(SmallBuildingsTest, MissingBasePriceIsToldNamingTheItem) {
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S, QStringLiteral("Kůlna"))), 0) << c.Kind;
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S, QStringLiteral("Kůlna")), CurrentSectionSettings()), 0) << c.Kind;
     ASSERT_EQ(ui.Messages.size(), 1) << c.Kind;
     EXPECT_EQ(ui.Messages[0].Text,
               T("Položka~\"Kůlna\":~pro zvolený typ stavby a konstrukci není základní cena stanovena, cena je 0 !"));
@@ -327,8 +327,8 @@ TEST_F(SmallBuildingsTest, ReportTextByPeriod) {
           {{T(c.Heading).replace(QLatin1String("%P"), reference), body}, {"", "\\pard\\li600 "}, {c.Formula, {}}});
       AddSmallBuildingLines(expected, c.Lines, c.Codes);
       expected.push_back({{T("ZCU = ") + T(c.ZCU).replace(QLatin1String("%U"), m3) + T("\r"), {}}});
-      c.Writer(Small(c.Kind, {.Attic = 1}, QStringLiteral("Stavba A")));
-      c.Writer(Small(c.Kind, {}, QStringLiteral("Stavba B")));
+      c.Writer(Small(c.Kind, {.Attic = 1}, QStringLiteral("Stavba A")), CurrentSectionSettings());
+      c.Writer(Small(c.Kind, {}, QStringLiteral("Stavba B")), CurrentSectionSettings());
     });
     EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
@@ -356,7 +356,7 @@ TEST_F(SmallBuildingsTest, StatePropertyWorkedPrices) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S)), c.Price);
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S), CurrentSectionSettings()), c.Price);
   }
   const double linear = PriceOutbuildingStateProperty(Small(1005));
   EXPECT_NE(PriceOutbuildingStateProperty(Small(1005, {.Cost = {.Space = 100, .Analytic = true}})), linear);

@@ -61,7 +61,9 @@ class BudovaTest : public TOknaBudovTest {
 protected:
   BudovaTest() : TOknaBudovTest(QStringLiteral("BUDOVA.va")) {}
   // The Ki of the first uses of the decree in force: 1.1, 1.2, ... by position.
-  void UlozKi() override { UlozKiUziti(GetSkpCodeForDecree, 8); }
+  void UlozKi() override {
+    UlozKiUziti([](int I) { return GetSkpCodeForDecree(I); }, 8);
+  }
 
   // Before 178/1994 no construction shares are re-applied: a store is the
   // store alone.

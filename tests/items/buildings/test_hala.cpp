@@ -49,7 +49,9 @@ class HalaTest : public TOknaBudovTest {
 protected:
   HalaTest() : TOknaBudovTest(QStringLiteral("HALA.va")) {}
   // The Ki of the first hall uses of the decree in force: 1.1, 1.2, ... by position.
-  void UlozKi() override { UlozKiUziti(GetSkpCodeForDecreeHall, 10); }
+  void UlozKi() override {
+    UlozKiUziti([](int I) { return GetSkpCodeForDecreeHall(I); }, 10);
+  }
 
   std::unique_ptr<THala> Nova() {
     auto okno = std::make_unique<THala>();
