@@ -164,7 +164,9 @@ TPeriodCoefficients WritePeriodCoefficients(int Position, TCostPeriod Period, co
   TVAIOEngine &e = Engine();
   r.Ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, TStavbaRozvrzeni::Ki));
   if (Period == TCostPeriod::B)
-    r.Kp = WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+    r.Kp = WriteSaleabilityCoefficientKp(
+        Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
   Line(QString());
   WarnPriceChangeCoefficientUnset(Position);
   if (Period == TCostPeriod::B)

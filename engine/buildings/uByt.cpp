@@ -221,7 +221,9 @@ double PriceFlat(int Position, bool StateProperty, const TDataOddilu &Section) {
   const bool withKp = StateProperty || !IsDecreeAtLeast441of2013(Section);
   double kp = 1;
   if (withKp)
-    kp = WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+    kp = WriteSaleabilityCoefficientKp(
+        Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+        ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
   Line(QString());
   WarnPriceChangeCoefficientUnset(Position);
   if (withKp)

@@ -147,7 +147,9 @@ double PriceCemeteryStructure(int Position, bool StateProperty, const TDataOddil
       const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, L::Ki));
       const bool withKp = StateProperty || !IsDecreeAtLeast441of2013(Section);
       if (withKp)
-        kp = WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+        kp = WriteSaleabilityCoefficientKp(
+            Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+            ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
       Line(QString());
       WarnPriceChangeCoefficientUnset(Position);
       if (withKp)

@@ -80,7 +80,9 @@ double ReadKi(const TDataOddilu &Section) {
 
 double ReadKp(const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
-  return WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, L::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, L::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+  return WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, L::Kp),
+                                       ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, L::Kp),
+                                       ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
 }
 
 // The unset Ki and Kp are told also while the price is computed for the

@@ -122,9 +122,9 @@ double PriceSmallBuilding(int Position, int Kind, bool StateProperty, const TDat
   const double zc = WriteSmallBuildingBasePrice(Position, B, StateProperty, Section);
 
   TVAIOEngine &e = Engine();
-  const double equipment =
-      entered ? WriteEquipmentCoefficientLine(Section, Position, e.ReadString(kK4DescriptionIdent), ReadFieldNumber(e, TMalaStavbaRozvrzeni::Vybaveni))
-              : WriteEquipmentCoefficient(Position, Section);
+  const double equipment = entered ? WriteEquipmentCoefficientLine(Section, Position, e.ReadString(kK4DescriptionIdent),
+                                                                   ReadFieldNumber(e, TMalaStavbaRozvrzeni::Vybaveni))
+                                   : WriteEquipmentCoefficient(Position, Section);
   const THouseZcu zcu = WriteHouseZcu(Position, period, zc, equipment, Section, base.contains(QStringLiteral("K{D5}")));
 
   TClosingSteps steps = StateProperty ? StatePropertyClosingSteps(Section) : BuildingClosingSteps(Section);

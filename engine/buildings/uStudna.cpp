@@ -295,7 +295,9 @@ double PriceWell(int Position, bool StateProperty, const TDataOddilu &Section) {
     const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, L::Ki));
     const bool withKp = StateProperty || !IsDecreeAtLeast441of2013(Section);
     if (withKp)
-      kp = WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+      kp = WriteSaleabilityCoefficientKp(
+          Section, ReadFieldText(e, TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+          ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
     WarnPriceChangeCoefficientUnset(Position);
     if (withKp)

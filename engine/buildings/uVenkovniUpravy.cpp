@@ -154,7 +154,9 @@ double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, bool S
     const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
     const bool withKp = StateProperty || !IsDecreeAtLeast441of2013(Section);
     if (withKp)
-      Kp = WriteSaleabilityCoefficientKp(Section, StoredText(TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+      Kp = WriteSaleabilityCoefficientKp(
+          Section, StoredText(TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+          ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
     WarnPriceChangeCoefficientUnset(Position);
     factors += QStringLiteral(" x ") + N(ki, p, 2);

@@ -45,7 +45,8 @@ void WriteExplanationFormula(const QString &Formula, std::initializer_list<QStri
 }
 
 double FinishCostMethodPrice(int Position, double Price, double Kp, const TDataOddilu &Section) {
-  return ApplyItemOwnershipShare(Section, Position, ApplyStepsAfterWear(Position, Price, Kp, AfterWearClosingSteps(Section), Section));
+  return ApplyItemOwnershipShare(Section, Position,
+                                 ApplyStepsAfterWear(Position, Price, Kp, AfterWearClosingSteps(Section), Section));
 }
 
 double FinishStatePropertyPrice(int Position, double Price, const TDataOddilu &Section) {

@@ -326,7 +326,8 @@ void PriceByLocation(TPricing &P, const TDataOddilu &Section) {
     Line(QStringLiteral("{BVýpočet indexu polohy}"));
     Line(QString());
     const int source = IndexSourcePosition(P.Position);
-    index = RoundToDecimals(3, ComputePriceComparisonIndex(Section, source, P.Position, kLocationIndexIdent, false, true, kEngineeringStructureLocationBand));
+    index = RoundToDecimals(3, ComputePriceComparisonIndex(Section, source, P.Position, kLocationIndexIdent, false,
+                                                           true, kEngineeringStructureLocationBand));
     WriteIndexLine(QStringLiteral("I{DP} = {B") + N(index, 3, 2) + QStringLiteral("}\tindex polohy"));
   }
   const double k = LocationCoefficient(P.Code);

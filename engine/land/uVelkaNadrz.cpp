@@ -143,7 +143,8 @@ double PriceWaterAreaLandByAgriculturalAverage(int Position, const TDataOddilu &
   } else {
     Line(ref + QStringLiteral(" a koeficientem Kp. ") + reduction + QLatin1Char('\r'), kParIntro);
     route.Kp =
-        WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, L::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni), ReadFieldNumber(e, L::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
+        WriteSaleabilityCoefficientKp(Section, ReadFieldText(e, L::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
+                                      ReadFieldNumber(e, L::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
   }
   return WriteAgriculturalAverageParcels(Position, route, Section);

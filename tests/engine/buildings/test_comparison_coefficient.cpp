@@ -166,8 +166,7 @@ TEST_F(ComparisonCoefficientTest, GarageIsPricedFromTheAnnexOf452of2003) {
                                                      .LocationText = "BRNO 1",
                                                      .FurtherText = "částečně snižující cenu",
                                                      .Further = -15});
-  ReportText(kDecree452of2003, false,
-             [&] { EXPECT_NEAR(PriceGarageByComparisonCoefficient(position), 381600, 1e-6); });
+  ReportText(kDecree452of2003, false, [&] { EXPECT_NEAR(PriceGarageByComparisonCoefficient(position), 381600, 1e-6); });
 }
 
 TEST_F(ComparisonCoefficientTest, ACellNotHeldStopsNamingDecreeTableAndRow) {

@@ -282,8 +282,8 @@ TEST_F(ComparisonIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableAndRo
   EXPECT_NEAR(Price(Garage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"})),
               262300, 1e-6);
   // Jihočeský kraj, 10 001 - 50 000: row 34, which the published text lost.
-  const int position = Garage(
-      {.Region = 2, .RegionText = "Jihočeský kraj", .Location = 1, .LocationText = "10 001 - 50 000 obyvatel"});
+  const int position =
+      Garage({.Region = 2, .RegionText = "Jihočeský kraj", .Location = 1, .LocationText = "10 001 - 50 000 obyvatel"});
   EXPECT_EQ(RaisedMessage([&] { Price(position); }),
             QStringLiteral("Hodnoty tabulky indexní metody garáží podle vyhlášky č. 460/2009 Sb., řádek č. 34, nejsou "
                            "v programu k dispozici !"));
@@ -597,8 +597,8 @@ TEST_F(ResidentialByPriceIndexTest, FlatIsPricedByTheFloorAreaOfItsRooms) {
 // = 14 759.732 Kč/m2, and 50 m2 give 737 986.60 Kč.
 TEST_F(ResidentialByPriceIndexTest, FlatUnderTheLastWordingOf3of2008IsPricedFromItsAnnex) {
   TScriptedUserInterface ui;
-  const int position = Flat(
-      {.Region = 5, .RegionText = "Ústecký kraj", .Location = 6, .LocationText = "Ústí nad Labem", .Band = 1}, 50);
+  const int position =
+      Flat({.Region = 5, .RegionText = "Ústecký kraj", .Location = 6, .LocationText = "Ústí nad Labem", .Band = 1}, 50);
   double price = 0;
   const QByteArray text =
       ReportText(kDecree450of2012, false, [&] { price = PriceFlatByPriceIndex(position, TBands{}.Builder()); });
@@ -619,23 +619,22 @@ TEST_F(ResidentialByPriceIndexTest, FlatUnderTheLastWordingOf3of2008IsPricedFrom
 // market and the location.
 TEST_F(ResidentialByPriceIndexTest, FamilyHouseUnder345of2015IsPricedFromAnnex24) {
   TScriptedUserInterface ui;
-  const int position =
-      Item(kFamilyHouseByPriceIndexKind, QStringLiteral("Dům"), [&](TTableBuilder &t) {
-        FillComparisonGarage(t, {.Region = 1,
-                                 .RegionText = "Středočeský kraj",
-                                 .Location = 1,
-                                 .LocationText = "Beroun",
-                                 .Space = 500,
-                                 .Age = 20});
-        const int bands[] = {0, 2, 2, 1, 0, 2, 2, 2, 0, 2, 1, 1, 2, 1};
-        t.Int(kConstructionCharacteristicsIdent, int(std::size(bands)), 0, -1);
-        for (int row = 0; row < int(std::size(bands)); ++row)
-          t.Int(kConstructionCharacteristicsIdent, bands[row], 0, row);
-        t.Text(kConstructionCharacteristicsIdent, QStringLiteral("A"), 1, 0);
-        t.Grid(kBuiltUpAreaTableIdent,
-               {{{QStringLiteral("Podlaží")}, {QStringLiteral("Popis")}, {QStringLiteral("Plocha")}, {}},
-                {{QString(), 0.0}, {}, {QStringLiteral("100"), 100}, {QStringLiteral("100"), 100}}});
-      });
+  const int position = Item(kFamilyHouseByPriceIndexKind, QStringLiteral("Dům"), [&](TTableBuilder &t) {
+    FillComparisonGarage(t, {.Region = 1,
+                             .RegionText = "Středočeský kraj",
+                             .Location = 1,
+                             .LocationText = "Beroun",
+                             .Space = 500,
+                             .Age = 20});
+    const int bands[] = {0, 2, 2, 1, 0, 2, 2, 2, 0, 2, 1, 1, 2, 1};
+    t.Int(kConstructionCharacteristicsIdent, int(std::size(bands)), 0, -1);
+    for (int row = 0; row < int(std::size(bands)); ++row)
+      t.Int(kConstructionCharacteristicsIdent, bands[row], 0, row);
+    t.Text(kConstructionCharacteristicsIdent, QStringLiteral("A"), 1, 0);
+    t.Grid(kBuiltUpAreaTableIdent,
+           {{{QStringLiteral("Podlaží")}, {QStringLiteral("Popis")}, {QStringLiteral("Plocha")}, {}},
+            {{QString(), 0.0}, {}, {QStringLiteral("100"), 100}, {QStringLiteral("100"), 100}}});
+  });
   Document.ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
   const QByteArray text = ReportText(kDecree345of2015, false, [&] {
     try {

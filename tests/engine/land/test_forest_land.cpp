@@ -328,8 +328,8 @@ TEST_F(ForestLandTest, TheDispatchersReachEveryWriter) {
   StatePropertyDocument();
   Taken();
   EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018), 100);
-  EXPECT_TRUE(Taken().contains(
-      RenderMarkup({{"pol.\tpopis\tSLT\tZC\túprava\t\tvýměra pozemku\tcena pozemku\t", kRowPrefix}})));
+  EXPECT_TRUE(
+      Taken().contains(RenderMarkup({{"pol.\tpopis\tSLT\tZC\túprava\t\tvýměra pozemku\tcena pozemku\t", kRowPrefix}})));
   Document.DocumentType(dpSmernaHodnota);
   Document.Decree(kDecree441of2013);
   EXPECT_DOUBLE_EQ(CenaPolozkySmerna(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018), 200);

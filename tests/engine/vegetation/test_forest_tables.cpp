@@ -118,13 +118,13 @@ TEST_F(ForestTablesTest, TimberYieldPricesOfThePublishedTexts) {
     int Decree, Group, SiteClass, Rotation;
     double Price;
   } cases[] = {
-      {kDecree3of2008, 1, 1, 80, 66.37},  {kDecree387of2011, 1, 9, 120, 26.44}, {kDecree450of2012, 2, 3, 80, 61.20},
-      {kDecree387of2011, 3, 6, 80, 22.63},  {kDecree387of2011, 3, 3, 100, 32.77}, {kDecree450of2012, 5, 5, 120, 62.28},
-      {kDecree387of2011, 6, 5, 120, 62.48}, {kDecree3of2008, 7, 8, 160, 28.65}, {kDecree450of2012, 9, 5, 80, 7.34},
-      {kDecree387of2011, 10, 3, 60, 4.22}, {kDecree387of2011, 12, 9, 40, 5.60},   {kDecree450of2012, 13, 3, 80, 4.98},
+      {kDecree3of2008, 1, 1, 80, 66.37},    {kDecree387of2011, 1, 9, 120, 26.44},  {kDecree450of2012, 2, 3, 80, 61.20},
+      {kDecree387of2011, 3, 6, 80, 22.63},  {kDecree387of2011, 3, 3, 100, 32.77},  {kDecree450of2012, 5, 5, 120, 62.28},
+      {kDecree387of2011, 6, 5, 120, 62.48}, {kDecree3of2008, 7, 8, 160, 28.65},    {kDecree450of2012, 9, 5, 80, 7.34},
+      {kDecree387of2011, 10, 3, 60, 4.22},  {kDecree387of2011, 12, 9, 40, 5.60},   {kDecree450of2012, 13, 3, 80, 4.98},
       {kDecree199of2014, 2, 3, 80, 70.20},  {kDecree199of2014, 5, 1, 120, 117.36}, {kDecree345of2015, 7, 9, 120, 30.70},
       {kDecree53of2016, 11, 4, 60, 15.45},  {kDecree199of2014, 13, 1, 60, 9.98},   {kDecree53of2016, 6, 9, 140, 42.85},
-      {kDecree540of2002, 1, 1, 80, 66.37},  {kDecree76of2007, 4, 9, 120, 15.49},  {kDecree452of2003, 13, 3, 80, 4.98},
+      {kDecree540of2002, 1, 1, 80, 66.37},  {kDecree76of2007, 4, 9, 120, 15.49},   {kDecree452of2003, 13, 3, 80, 4.98},
       {kDecree640of2004, 7, 8, 160, 28.65}, {kDecree617of2006, 11, 6, 60, 7.28},
   };
   for (const auto &c : cases) {
@@ -262,13 +262,18 @@ TEST_F(ForestTablesTest, AgeValueFactorsOfThePublishedTexts) {
     double Factor;
   } cases[] = {
       // Spruce, rotation 120, ages 41 to 50; pine, 100, ages 51 to 60.
-      {kDecree387of2011, 1, 120, 50, 1, 0.335}, {kDecree199of2014, 1, 120, 50, 9, 0.364},
-      {kDecree387of2011, 3, 100, 60, 3, 0.878}, {kDecree3of2008, 3, 80, 40, 7, 0.638},
+      {kDecree387of2011, 1, 120, 50, 1, 0.335},
+      {kDecree199of2014, 1, 120, 50, 9, 0.364},
+      {kDecree387of2011, 3, 100, 60, 3, 0.878},
+      {kDecree3of2008, 3, 80, 40, 7, 0.638},
       // Oak, rotation 160, the row the texts label "141 - 149".
-      {kDecree450of2012, 7, 160, 145, 1, 0.945}, {kDecree53of2016, 7, 160, 159, 8, 0.954},
+      {kDecree450of2012, 7, 160, 145, 1, 0.945},
+      {kDecree53of2016, 7, 160, 159, 8, 0.954},
       // Ash, rotation 120, ages 11 to 20, behind a stray " 1" in 199/2014.
-      {kDecree199of2014, 8, 120, 15, 3, 0.144}, {kDecree387of2011, 13, 80, 79, 3, 0.986},
-      {kDecree345of2015, 11, 80, 10, 7, 0.050}, {kDecree387of2011, 12, 50, 45, 9, 0.906},
+      {kDecree199of2014, 8, 120, 15, 3, 0.144},
+      {kDecree387of2011, 13, 80, 79, 3, 0.986},
+      {kDecree345of2015, 11, 80, 10, 7, 0.050},
+      {kDecree387of2011, 12, 50, 45, 9, 0.906},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
@@ -432,13 +437,24 @@ TEST_F(ForestTablesTest, StandPricesByAgeRow) {
     int Decree, Kind, Column, Age;
     double Price;
   } cases[] = {
-      {kDecree3of2008, 1, 3, 45, 23.55}, {kDecree178of1994, 1, 5, 10, 9.6},    {kDecree178of1994, 1, 1, 60, 35.2},
-      {kDecree178of1994, 1, 9, 51, 9.8}, {kDecree178of1994, 1, 1, 150, 59.9},  {kDecree178of1994, 2, 1, 170, 74.8},
-      {kDecree178of1994, 1, 1, -9, 9.6}, {kDecree178of1994, 1, 1, 0, 9.6},     {kDecree460of2009, 2, 9, 89, 14.15},
-      {kDecree441of2013, 2, 4, 5, 16.0}, {kDecree441of2013, 1, 9, 200, 16.06},
+      {kDecree3of2008, 1, 3, 45, 23.55},
+      {kDecree178of1994, 1, 5, 10, 9.6},
+      {kDecree178of1994, 1, 1, 60, 35.2},
+      {kDecree178of1994, 1, 9, 51, 9.8},
+      {kDecree178of1994, 1, 1, 150, 59.9},
+      {kDecree178of1994, 2, 1, 170, 74.8},
+      {kDecree178of1994, 1, 1, -9, 9.6},
+      {kDecree178of1994, 1, 1, 0, 9.6},
+      {kDecree460of2009, 2, 9, 89, 14.15},
+      {kDecree441of2013, 2, 4, 5, 16.0},
+      {kDecree441of2013, 1, 9, 200, 16.06},
       // Annex 32 of 3/2008, tables 2 and 3, as printed.
-      {kDecree3of2008, 1, 1, 11, 13.25}, {kDecree456of2008, 2, 1, 150, 72.6},  {kDecree450of2012, 2, 9, 170, 17.15},
-      {kDecree387of2011, 1, 9, 200, 14.0}, {kDecree364of2010, 2, 5, 61, 14.6}, {kDecree460of2009, 1, 4, 110, 41.55},
+      {kDecree3of2008, 1, 1, 11, 13.25},
+      {kDecree456of2008, 2, 1, 150, 72.6},
+      {kDecree450of2012, 2, 9, 170, 17.15},
+      {kDecree387of2011, 1, 9, 200, 14.0},
+      {kDecree364of2010, 2, 5, 61, 14.6},
+      {kDecree460of2009, 1, 4, 110, 41.55},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Kind << " " << c.Column << " " << c.Age);
@@ -492,20 +508,38 @@ TEST_F(ForestTablesTest, SimplifiedStandPrices) {
     int Decree, Group, Age, SiteClass;
     double Price;
   } cases[] = {
-      {kDecree3of2008, 0, 65, 3, 24.3},       {kDecree3of2008, 0, 130, 1, 67.3},    {kDecree3of2008, 1, 0, 9, 0.1},
-      {kDecree3of2008, 8, 90, 2, 15.3},       {kDecree3of2008, 11, 30, 3, 2.2},     {kDecree3of2008, 13, 80, 2, 5.1},
-      {kDecree3of2008, 14, 200, 3, 3.2},      {kDecree3of2008, 12, 45, 7, 0.9},     {kDecree3of2008, 9, 81, 9, 3.2},
-      {kDecree3of2008, 2, 10, 2, 7.2},        {kDecree460of2009, 2, 10, 2, 5.8},    {kDecree460of2009, 2, 10, 6, 1.4},
-      {kDecree441of2013, 11, 150, 1, 100.03}, {kDecree441of2013, 5, 141, 9, 34.18}, {kDecree441of2013, 10, 70, 1, 9.64},
-      {kDecree441of2013, 0, 61, 9, 6.88},     {kDecree460of2009, 3, 90, 9, 7.5},    {kDecree460of2009, 0, -5, 1, 8.9},
+      {kDecree3of2008, 0, 65, 3, 24.3},
+      {kDecree3of2008, 0, 130, 1, 67.3},
+      {kDecree3of2008, 1, 0, 9, 0.1},
+      {kDecree3of2008, 8, 90, 2, 15.3},
+      {kDecree3of2008, 11, 30, 3, 2.2},
+      {kDecree3of2008, 13, 80, 2, 5.1},
+      {kDecree3of2008, 14, 200, 3, 3.2},
+      {kDecree3of2008, 12, 45, 7, 0.9},
+      {kDecree3of2008, 9, 81, 9, 3.2},
+      {kDecree3of2008, 2, 10, 2, 7.2},
+      {kDecree460of2009, 2, 10, 2, 5.8},
+      {kDecree460of2009, 2, 10, 6, 1.4},
+      {kDecree441of2013, 11, 150, 1, 100.03},
+      {kDecree441of2013, 5, 141, 9, 34.18},
+      {kDecree441of2013, 10, 70, 1, 9.64},
+      {kDecree441of2013, 0, 61, 9, 6.88},
+      {kDecree460of2009, 3, 90, 9, 7.5},
+      {kDecree460of2009, 0, -5, 1, 8.9},
       // Annex 33 of 3/2008 as printed; 456/2008 corrected table 4, ages 61 to
       // 80, site class 9 (printed "06,0" before).
-      {kDecree387of2011, 7, 50, 1, 12.5},     {kDecree456of2008, 7, 70, 9, 0.6},    {kDecree450of2012, 5, 150, 5, 54.7},
-      {kDecree364of2010, 4, 121, 1, 34.4},    {kDecree3of2008, 2, 105, 4, 37.6},    {kDecree460of2009, 2, 105, 4, 21.8},
-      {kDecree3of2008, 14, 61, 3, 1.9},       {kDecree3of2008, 10, 21, 5, 1.1},
+      {kDecree387of2011, 7, 50, 1, 12.5},
+      {kDecree456of2008, 7, 70, 9, 0.6},
+      {kDecree450of2012, 5, 150, 5, 54.7},
+      {kDecree364of2010, 4, 121, 1, 34.4},
+      {kDecree3of2008, 2, 105, 4, 37.6},
+      {kDecree460of2009, 2, 105, 4, 21.8},
+      {kDecree3of2008, 14, 61, 3, 1.9},
+      {kDecree3of2008, 10, 21, 5, 1.1},
       // Table 6, ages 1 to 20, site class 2 printed "0„50" before 456/2008: the
       // value given for tables 5 and 6 before 441/2013.
-      {kDecree3of2008, 12, 10, 2, 0.5},       {kDecree456of2008, 12, 10, 2, 0.5},
+      {kDecree3of2008, 12, 10, 2, 0.5},
+      {kDecree456of2008, 12, 10, 2, 0.5},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
@@ -623,10 +657,10 @@ TEST(PublishedForestTables, SimplifiedTablesOf3of2008) {
   EXPECT_EQ(d[8], (std::vector<double>{87.5, 81.5, 74.5, 66.6, 58.5, 51.1, 43.6, 22.7, 21.1}));
   EXPECT_EQ(d[4][4], 15.3);
   EXPECT_EQ(SimplifiedRows(kDecree456of2008, 'F'), (std::vector<std::vector<double>>{{1.4, 0.5, 0.4, 0.2, 0.1},
-                                                                                      {3.2, 2.2, 1.1, 0.4, 0.2},
-                                                                                      {6.5, 5.1, 3.6, 2.3, 0.9},
-                                                                                      {8.4, 6.8, 5.1, 3.6, 1.9},
-                                                                                      {10.5, 8.7, 6.7, 5.0, 3.2}}));
+                                                                                     {3.2, 2.2, 1.1, 0.4, 0.2},
+                                                                                     {6.5, 5.1, 3.6, 2.3, 0.9},
+                                                                                     {8.4, 6.8, 5.1, 3.6, 1.9},
+                                                                                     {10.5, 8.7, 6.7, 5.0, 3.2}}));
 }
 
 // Before 540/2002 only the quoted rows are at hand: another row stops the price.

@@ -167,12 +167,12 @@ TEST_F(FruitTreesTest, RegimeCPricesOfThe1994Text) {
     int Decree, Species, Form, Age;
     double ZC, Min;
   } cases[] = {
-      {kDecree178of1994, 1, 0, 5, 788, 120},  {kDecree295of1995, 2, 1, 15, 1536, 120},
+      {kDecree178of1994, 1, 0, 5, 788, 120},   {kDecree295of1995, 2, 1, 15, 1536, 120},
       {kDecree295of1995, 1, 0, 20, 1536, 120}, {kDecree295of1995, 1, 1, 21, 1477, 120},
-      {kDecree178of1994, 2, 2, 12, 899, 60},  {kDecree295of1995, 1, 3, 13, 398, 30},
-      {kDecree295of1995, 3, 2, 10, 836, 60},  {kDecree295of1995, 10, 2, 9, 1143, 60},
+      {kDecree178of1994, 2, 2, 12, 899, 60},   {kDecree295of1995, 1, 3, 13, 398, 30},
+      {kDecree295of1995, 3, 2, 10, 836, 60},   {kDecree295of1995, 10, 2, 9, 1143, 60},
       {kDecree295of1995, 11, 0, 13, 909, 120}, {kDecree178of1994, 13, 0, 6, 80, 20},
-      {kDecree295of1995, 16, 0, 9, 129, 20},  {kDecree295of1995, 18, 0, 4, 38, 20},
+      {kDecree295of1995, 16, 0, 9, 129, 20},   {kDecree295of1995, 18, 0, 4, 38, 20},
       {kDecree295of1995, 19, 0, 16, 360, 120},
   };
   for (const auto &c : cases) {
@@ -257,9 +257,9 @@ TEST_F(FruitTreesTest, ARowTheProgramLacksStopsNamingDecreeTableAndRow) {
 // gives 35, raised to 70 and marked: 70 x 2 = 140.00.
 TEST_F(FruitTreesTest, AnOrchardUnder387of2011) {
   Document.Decree(kDecree387of2011);
-  const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 12, 0, 3, "ks"},
-                                {"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 45, -50,
-                                 2, "ks"}});
+  const int position =
+      Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 12, 0, 3, "ks"},
+               {"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 45, -50, 2, "ks"}});
   EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 6747.00 + 140.00);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("{H*)} byla použita minimální stanovená ZC {Djedn.}\r"), {}}})))
@@ -339,10 +339,10 @@ TEST_F(FruitTreesTest, ASpeciesOutsideTheListIsWarnedAboutNamingTheRow) {
 
 TEST_F(FruitTreesTest, StatePropertyUsesTheTablesOf2000AndAlwaysTheKpLine) {
   StatePropertyDocument();
-  const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 1, 0, 2.4, "ks"},
-                                {"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 45, 0,
-                                 2, "ks"}},
-                               0.5);
+  const int position =
+      Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 1, 0, 2.4, "ks"},
+               {"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 45, 0, 2, "ks"}},
+              0.5);
   // 355 x 2 pieces; a quarter-standard pear tree has no regime-D row in the
   // program and stops the price.
   EXPECT_THROW(PriceFruitTreesStateProperty(position), EMissingVegetationPrice);

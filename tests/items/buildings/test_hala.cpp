@@ -21,8 +21,8 @@
 #include "persistence/ItemStore.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uIOStroj.h"
-#include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uIOStrojOkna.h"
+#include "storage/document/uPlatnostPredpisu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unGlobals.h"
@@ -164,9 +164,8 @@ TEST_F(HalaTest, AHallOf2012GetsTheSharesOfItsUseFromTheDecree) {
   StoreAndRecalcConstructionTable(*okno);
 
   // Annex 15 of 3/2008, hall type A, items 1 to 25.
-  const double printed[25] = {0.073, 0.174, 0.073, 0.082, 0.023, 0.006, 0.071, 0.033, 0.028,
-                              0.010, 0.038, 0,     0.057, 0.040, 0.048, 0.063, 0.003, 0.033,
-                              0.031, 0.003, 0.018, 0,     0.042, 0.010, 0.041};
+  const double printed[25] = {0.073, 0.174, 0.073, 0.082, 0.023, 0.006, 0.071, 0.033, 0.028, 0.010, 0.038, 0,    0.057,
+                              0.040, 0.048, 0.063, 0.003, 0.033, 0.031, 0.003, 0.018, 0,     0.042, 0.010, 0.041};
   TStringGridV *k4 = okno->FormularK4->Tabulka->sgTabulka;
   int elements = 0;
   for (int r = 1; r < k4->RowCount(); ++r) {
