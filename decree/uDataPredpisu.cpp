@@ -338,12 +338,13 @@ qint32 LittleEndianInt32(const char *Bytes) {
 // A name and 13 doubles.
 constexpr int kKpRecordSize = 1 + kKpValueCount * 8;
 
-// Reads the title and the count of the Kp file and calls Area for each area.
-// The whole file is read so that a damaged end does not pass for a file
-// whose first areas are sound.
+// Reads the title and the count of the section's Kp file and calls Area
+// for each area. The whole file is read so that a damaged end does not pass
+// for a file whose first areas are sound.
 void ReadSaleabilityAreas(
+    const TDataOddilu &Section,
     const std::function<void(const QString &Name, const std::array<double, kKpValueCount> &Values)> &Area) {
-  ReadDecreeDataFile(KpDataFileName(), [&](QIODevice &F) {
+  ReadDecreeDataFile(KpDataFileName(Section), [&](QIODevice &F) {
     const qint32 count = ReadDataFileHead(F, kKpRecordSize);
     QString name;
     std::array<double, kKpValueCount> values{};
@@ -357,6 +358,24 @@ void ReadSaleabilityAreas(
       Area(name, values);
     }
   });
+}
+
+// The name and values of area RegionIndex (a negative index counts as 0) of
+// the section's Kp file.
+void ReadSaleabilityArea(const TDataOddilu &Section, int RegionIndex, QString &Name,
+                         std::array<double, kKpValueCount> &Values) {
+  const int areaIndex = std::max(RegionIndex, 0);
+  int index = 0;
+  bool areaFound = false;
+  ReadSaleabilityAreas(Section, [&](const QString &AreaName, const std::array<double, kKpValueCount> &AreaValues) {
+    if (index++ != areaIndex)
+      return;
+    Name = AreaName;
+    Values = AreaValues;
+    areaFound = true;
+  });
+  if (!areaFound)
+    throw Exception(QStringLiteral("Nelze nalézt hodnoty Kp ! Kontaktujte výrobce programu !"));
 }
 
 } // namespace
@@ -378,44 +397,68 @@ QString gKpFailure;
 } // namespace
 
 void LoadSaleabilityCoefficients(int RegionIndex) {
-  const int areaIndex = std::max(RegionIndex, 0);
   KpValues.fill(1.0);
   gKpFailure.clear();
   // Outside this range Kp is always 1.0 and the area name keeps its value.
   if (!HasSaleabilityCoefficients())
     return;
-  int index = 0;
-  bool areaFound = false;
   QString name;
   std::array<double, kKpValueCount> values{};
-  ReadSaleabilityAreas([&](const QString &Name, const std::array<double, kKpValueCount> &Values) {
-    if (index++ != areaIndex)
-      return;
-    name = Name;
-    values = Values;
-    areaFound = true;
-  });
-  if (!areaFound)
-    throw Exception(QStringLiteral("Nelze nalézt hodnoty Kp ! Kontaktujte výrobce programu !"));
+  ReadSaleabilityArea(LoadedDecree(), RegionIndex, name, values);
   KpAreaName = name;
   KpValues = values;
 }
 
-void LoadSaleabilityCoefficientsOfSection(int RegionIndex) {
+namespace {
+
+QString FailureNotice(const std::function<void()> &Load) {
   try {
-    LoadSaleabilityCoefficients(RegionIndex);
+    Load();
   } catch (const EDataFileException &e) {
-    gKpFailure = DataFileNotice(e.FileName());
+    return DataFileNotice(e.FileName());
   } catch (const Exception &e) {
-    gKpFailure = e.Message();
+    return e.Message();
   }
+  return QString();
+}
+
+} // namespace
+
+void LoadSaleabilityCoefficientsOfSection(int RegionIndex) {
+  const QString failure = FailureNotice([&] { LoadSaleabilityCoefficients(RegionIndex); });
+  gKpFailure = failure;
+}
+
+TSaleabilityArea SaleabilityAreaOf(const TDataOddilu &Section) {
+  if (Section.ObecIndex == CurrentKpRegionIndex && KpDataFileName(Section) == KpDataFileName())
+    return {KpAreaName, KpValues, gKpFailure};
+  TSaleabilityArea area{KpAreaName, {}, QString()};
+  area.Values.fill(1.0);
+  if (!HasSaleabilityCoefficients(Section))
+    return area;
+  QString name;
+  std::array<double, kKpValueCount> values{};
+  area.Failure = FailureNotice([&] { ReadSaleabilityArea(Section, Section.ObecIndex, name, values); });
+  if (area.Failure.isEmpty()) {
+    area.Name = name;
+    area.Values = values;
+  }
+  return area;
 }
 
 QString SaleabilityFailure() { return gKpFailure; }
 
-void RaiseBlankKp() {
-  throw Exception(gKpFailure.isEmpty() ? QStringLiteral("Koeficient prodejnosti Kp není zadán !") : gKpFailure);
+namespace {
+
+[[noreturn]] void RaiseBlankKpFor(const QString &Failure) {
+  throw Exception(Failure.isEmpty() ? QStringLiteral("Koeficient prodejnosti Kp není zadán !") : Failure);
 }
+
+} // namespace
+
+void RaiseBlankKp() { RaiseBlankKpFor(gKpFailure); }
+
+void RaiseBlankKp(const TDataOddilu &Section) { RaiseBlankKpFor(SaleabilityAreaOf(Section).Failure); }
 
 double SaleabilityCoefficient(int Number) {
   if (!gKpFailure.isEmpty())
@@ -429,7 +472,7 @@ QStringList SaleabilityAreaNames() {
   if (!HasSaleabilityCoefficients())
     return {QStringLiteral("...")};
   QStringList names;
-  ReadSaleabilityAreas([&names](const QString &Name, const std::array<double, kKpValueCount> &) { names << Name; });
+  ReadSaleabilityAreas(LoadedDecree(), [&names](const QString &Name, const std::array<double, kKpValueCount> &) { names << Name; });
   return names;
 }
 

@@ -4,11 +4,13 @@
 // the one failure every reader of such a file raises.
 
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h" // kKpValueCount
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <functional>
 
 struct TDataOddilu;
@@ -56,6 +58,17 @@ void LoadSaleabilityCoefficients(int RegionIndex);
 // load (the document must open without the data file); it is kept and
 // raised again by SaleabilityCoefficient when a price needs Kp.
 void LoadSaleabilityCoefficientsOfSection(int RegionIndex);
+// The Kp area of a section: its name, Kp 1 to Kp 13 and why they are
+// missing (empty when they are there). Under a decree without Kp the values
+// are 1.0 and the name is the loaded section's.
+struct TSaleabilityArea {
+  QString Name;
+  std::array<double, kKpValueCount> Values{};
+  QString Failure;
+};
+// The loaded section's when the section's Kp file and area are the same,
+// else read from the section's file; a failure is returned, not raised.
+TSaleabilityArea SaleabilityAreaOf(const TDataOddilu &Section);
 // Kp number Number (1 to 13) of the loaded section; raises the kept failure
 // of the last load, so that nothing is priced with a Kp the program lacks.
 double SaleabilityCoefficient(int Number);
@@ -65,6 +78,7 @@ QString SaleabilityFailure();
 // Stops a price whose Kp is blank: a window leaves Kp blank while the
 // section has no Kp. The message is why it has none.
 [[noreturn]] void RaiseBlankKp();
+[[noreturn]] void RaiseBlankKp(const TDataOddilu &Section);
 
 // The Kp areas of the decree in force in file order; the single entry "..."
 // where the decree has no Kp (no file is read).

@@ -778,7 +778,7 @@ double PriceFarmBuildingByOldDecree(int Position, const TDataOddilu &Section) {
           WarnAboutItemAlways(QStringLiteral("Pro zvolený účel užití a konstrukci neuvádí příloha cenu za 1 m3 – cena "
                                              "stavby je nulová !"),
                               tzVarovani, Position);
-        const double V = WriteEnclosedSpaceTable();
+        const double V = WriteEnclosedSpaceTable(Section);
         const double price = RoundToDecimals(2, zc * V);
         Line(QStringLiteral("Výchozí cena stavby\t") + N(zc, 2, 2) + U(kUnitPerCubicMetre, Section) +
                  QStringLiteral(" x ") + N(V, 2, 2) + U(kUnitCubicMetre, Section) + QStringLiteral(" = {B") +

@@ -122,8 +122,8 @@ double WriteAreaCoefficientK2(double Area, const QString &Ending) {
   return k2;
 }
 
-TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules) {
-  WriteAverageFloorAreaAndHeight(Position);
+TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules, const TDataOddilu &Section) {
+  WriteAverageFloorAreaAndHeight(Section, Position);
   TVAIOEngine &e = Engine();
   TFloorCoefficients r;
   r.K2 = WriteAreaCoefficientK2(ReadFieldNumber(e, TBudovaRozvrzeni::PrumernaPlocha), Rules.K2Ending);
@@ -272,7 +272,7 @@ QString ReadRequiredText(int Ident) { return FromCp1250(Engine().ReadString(Iden
 
 double PriceByEnclosedSpace(int Position, int Kind, double ZCU, double Kp, const TClosingSteps &Steps,
                             const TDataOddilu &Section) {
-  const double cs = WriteStartingPrice(ZCU, U(6, Section), WriteEnclosedSpaceTable(), U(3, Section), Section);
+  const double cs = WriteStartingPrice(ZCU, U(6, Section), WriteEnclosedSpaceTable(Section), U(3, Section), Section);
   return ApplyItemOwnershipShare(Section, Position, ApplyClosingSteps(Position, Kind, cs, Kp, Steps, Section));
 }
 
@@ -329,7 +329,7 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules, const T
                  kConstructionAnnex, Rules.ConstructionAnnex, Section);
 
   // 4 to 6: floors, K2, K3.
-  const TFloorCoefficients floors = WriteFloorCoefficients(Position, Rules.Floors);
+  const TFloorCoefficients floors = WriteFloorCoefficients(Position, Rules.Floors, Section);
 
   // 7 and 8: K4, K5, Ki, Kp and ZCU.
   const double k4 = WriteEquipmentCoefficient(Position, Section);
@@ -342,7 +342,7 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules, const T
       U(6, Section), Rules.ZcuEquals.isEmpty() ? BuildingZcuEquals(period) : Rules.ZcuEquals);
 
   // 9 to 17.
-  const double space = WriteEnclosedSpaceTable();
+  const double space = WriteEnclosedSpaceTable(Section);
   if (Rules.CheckEnclosedSpace)
     Rules.CheckEnclosedSpace(Position, space, Section);
   double cs = WriteStartingPrice(zcu, U(6, Section), space, U(3, Section), Section);

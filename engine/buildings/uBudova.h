@@ -75,7 +75,7 @@ struct TFloorCoefficients {
   double K2 = 0;
   double K3 = 0;
 };
-TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules);
+TFloorCoefficients WriteFloorCoefficients(int Position, const TFloorRules &Rules, const TDataOddilu &Section);
 // K2 = 0.92 + 6.6 / ZP with its line (0 for an area of 0 or less).
 double WriteAreaCoefficientK2(double Area, const QString &Ending);
 

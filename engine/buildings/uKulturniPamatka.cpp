@@ -107,10 +107,10 @@ void WriteWorksOfArtExplanation(int Kind, const TDataOddilu &Section) {
 // The table of the works of art (two per grid row); returns their total A.
 double WriteWorksOfArt(const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
-  BeginReportTableKeepRow(2, {}, false);
+  BeginReportTableKeepRow(Section, 2, {}, false);
   Line(QStringLiteral("Umělecká a uměleckořemeslná díla"), kJustified);
   Line(QStringLiteral(" "));
-  BeginReportTableKeepRow(1, {kPriceColumnWidth}, true);
+  BeginReportTableKeepRow(Section, 1, {kPriceColumnWidth}, true);
   double total = 0;
   const int rows = StoredListCount(e, kWorksOfArtTableIdent, 0);
   for (int row = 1; row < rows; ++row) {
@@ -125,7 +125,7 @@ double WriteWorksOfArt(const TDataOddilu &Section) {
       total += price;
     }
   }
-  BeginReportTable(2, {kPriceColumnWidth});
+  BeginReportTable(Section, 2, {kPriceColumnWidth});
   Line(QStringLiteral("{U\t}"), kTableClosing);
   Line(QStringLiteral("Celkem\t{B") + M(total, 2) + U(0, Section) + QStringLiteral("}\t"), kPriceLine);
   EndReportTable();

@@ -599,7 +599,7 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
   }
   Line(QString(), kParStandard);
 
-  const double zp = &K == &kFamilyHouse ? WriteBuiltUpAreaTable() : 0;
+  const double zp = &K == &kFamilyHouse ? WriteBuiltUpAreaTable(Section) : 0;
   double index = 0;
   if (IsDecreeAtLeast(Section, kDecree441of2013)) {
     index = ComputeConstructionIndexIV(Section, Position);
@@ -615,7 +615,8 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
   Line(adjusted + QStringLiteral(" = ") + M(zc, 2) + U(priceUnit, Section) + QStringLiteral(" x ") +
        N(index, CalcPrecision, 2) + QStringLiteral(" = {B") + M(zcu, CalcPrecision) + U(priceUnit, Section) +
        QStringLiteral("}\r"));
-  const double measure = K.FloorArea ? GetEnclosedSpaceOrFloorArea(Section, Position, true) : WriteEnclosedSpaceTable();
+  const double measure =
+      K.FloorArea ? GetEnclosedSpaceOrFloorArea(Section, Position, true) : WriteEnclosedSpaceTable(Section);
   if (&K == &kFamilyHouse)
     CheckFamilyHouseEnclosedSpace(measure, zp, Position);
   double price = RoundToDecimals(2, zcu * measure);

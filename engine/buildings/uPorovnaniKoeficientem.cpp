@@ -155,7 +155,7 @@ double PriceByComparisonCoefficient(int Position, const TCoefficientKind &K, con
            u'}',
        kParLocation);
   Line(QString());
-  WarnBuildingPositionUnset(region, location, Position);
+  WarnBuildingPositionUnset(Section, region, location, Position);
 
   const double wear = Wear(K, Position, Section);
   double zc = 0, kcr = 0;
@@ -196,7 +196,8 @@ double PriceByComparisonCoefficient(int Position, const TCoefficientKind &K, con
     zcu = adjusted;
   }
 
-  const double measure = K.Flat ? GetEnclosedSpaceOrFloorArea(Section, Position, true) : WriteEnclosedSpaceTable();
+  const double measure =
+      K.Flat ? GetEnclosedSpaceOrFloorArea(Section, Position, true) : WriteEnclosedSpaceTable(Section);
   const double price = RoundToDecimals(2, zcu * measure);
   Line(QStringLiteral("Výchozí cena stavby\t") + M(zcu, CalcPrecision) + U(unit, Section) + QStringLiteral(" x ") +
            N(measure, CalcPrecision, 2) + U(K.Flat ? 2 : 3, Section) + QStringLiteral(" = {B") + M(price, 2) +
@@ -316,7 +317,7 @@ double ComputeBaseAdjustment(int RowCount, std::span<const int> Weights, bool Sk
   Line(QStringLiteral("d{Dn}\tsrážka nebo přirážka n-tého hodnoceného znaku, "));
   Line(QStringLiteral("v{Dn}\tváha n-tého hodnoceného znaku."));
   Line(QString(), kParValues);
-  BeginReportTableKeepRow(2, {800}, false);
+  BeginReportTableKeepRow(Section, 2, {800}, false);
   Line(QStringLiteral("Znak\td{Dn} x v{Dn}"), "\\pard\\tx600\\tqr\\tx3200\\f0 ");
   Line(QStringLiteral("{Učíslo\t\t}"));
   double sum = 0;

@@ -84,7 +84,7 @@ double PriceTechnologicalEquipment(double Price, double Kp, const TDataOddilu &S
     Line(QStringLiteral("K{Dp} = ") + N(Kp, CalcPrecision + 2, 2) + QStringLiteral("\tkoeficient prodejnosti\r"),
          kParColumns);
 
-  BeginReportTableKeepRow(2, {1600}, false);
+  BeginReportTableKeepRow(Section, 2, {1600}, false);
   Line(QStringLiteral("Pol.\ttechnologické zařízení\tpořizovací\topotřebení\tcena tech.\t"), kRowPrefix);
   Line(QStringLiteral("{Učíslo\t\tnáklady ") + UB(0, Section) + QStringLiteral("\t") + UB(7, Section) +
        QStringLiteral("\tzařízení ") + UB(0, Section) + QStringLiteral("\t}"));
@@ -103,7 +103,7 @@ double PriceTechnologicalEquipment(double Price, double Kp, const TDataOddilu &S
     total += price;
   }
   total = RoundToDecimals(2, total);
-  BeginReportTable(2, {1600});
+  BeginReportTable(Section, 2, {1600});
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Cena zařízení celkem\t{B") + M(total, 2) + QStringLiteral("}\t"), kParPriceLine);
   EndReportTable();

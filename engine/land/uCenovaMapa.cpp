@@ -86,7 +86,7 @@ double PriceBuildingPlotByPriceMap(int Position, const TDataOddilu &Section) {
   else
     Line(HeadingText(kind, Section), kParStandard);
   Line(QString());
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tpopis\tZC\tvýměra\tcena\t"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t") + UB(5, Section) + QStringLiteral("\tpozemku ") + UB(2, Section) +
        QStringLiteral("\tpozemku ") + UB(0, Section) + QStringLiteral("\t}"));

@@ -125,7 +125,7 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
   const bool second = reducedValue || C.Adjust2 || C.Adjust3;
   const QString label2 = second ? QStringLiteral("úprava") : QString();
   const QString unit2 = second ? UB(kUnitPercent, Section) : QString();
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   WriteOwnParcelHeader(label1, unit1, label2, unit2, false, Section);
 
   TOwnParcelStart start = StartOtherLandParcel(Position, Row, Section);
@@ -236,7 +236,7 @@ double PriceOtherLandOwnPrice(int Position, int Code, const TDataOddilu &Section
   TOwnColumns columns;
   if (Code < 2) {
     bool kpAdjustable = false;
-    GetBuildingPlotVariantFields(ReadFieldInteger(e, J::OdstavecStavebni), columns.Adjust1, columns.Adjust2,
+    GetBuildingPlotVariantFields(ReadFieldInteger(e, J::OdstavecStavebni), Section, columns.Adjust1, columns.Adjust2,
                                  columns.Adjust3, columns.UsesKi, columns.UsesKp, kpAdjustable);
     if (columns.Adjust2 && columns.Adjust3) {
       WarnBothSecondAdjustmentForms(Position);
@@ -345,7 +345,7 @@ void WriteAverageHeader(const TAgriculturalAverageRoute &Route, const TDataOddil
          UB(kUnitSquareMetre, Section) + QLatin1Char('\t') + U(kUnitCrowns, Section) + QStringLiteral("\t}"));
     return;
   }
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   if (Route.OlderHeader) {
     Line(QStringLiteral("Pol.\tpopis\tZC\t\t\t\t\tvýměra\tcena\t"), kAverageTableParagraph);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t\t\t\tpozemku ") +
@@ -449,7 +449,7 @@ double WriteAgriculturalAverageParcels(int Position, const TAgriculturalAverageR
   if (Route.StateProperty) {
     Line(QString());
   } else {
-    BeginReportTable(2, {1600});
+    BeginReportTable(Section, 2, {1600});
     Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   }
   Line(QStringLiteral("Celkem\t{B") + M(totals.Price, 2) + QStringLiteral("}\t"), kParPriceLine);

@@ -156,7 +156,7 @@ double PriceOtherLandFromBasePrice(int Position, const TDataOddilu &Section) {
   if (raised)
     Line(MinimumNote(minimum, Section) + QLatin1Char('\r'));
 
-  BeginReportTableKeepRow(2, {adjusted ? 800 : 0}, false);
+  BeginReportTableKeepRow(Section, 2, {adjusted ? 800 : 0}, false);
   const QString label = adjusted ? QStringLiteral("úprava") : QString();
   const QString unit = adjusted ? UB(kUnitPercent, Section) : QString();
   Line(QStringLiteral("Pol.\tpopis\t") + label + QStringLiteral("\t\tvýměra\tcena\t"),
@@ -322,7 +322,7 @@ double SurfaceMiningAreaBasePrice(int Position, const TDataOddilu &Section) {
     Line(QString(), kParStandard);
     Line(QStringLiteral("{BObce ve vymezeném prostoru pro povrchovou těžbu}"));
     Line(QString());
-    BeginReportTableKeepRow(2, {1600}, false);
+    BeginReportTableKeepRow(Section, 2, {1600}, false);
     Line(QStringLiteral("Název obce\tzákladní cena ZC\t"), kParPriceLine);
     Line(QStringLiteral("{U\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t}"));
     for (const QString &line : listed)

@@ -149,7 +149,7 @@ double PriceForestLandByDecree(int Position, const TDataOddilu &Section) {
   parcels.Write(minimum, false);
 
   parcels.Totals.WriteTotal(minimum, Section);
-  WriteAdjustmentReasons(parcels.Reasons, false, kAdjustmentPercent, false);
+  WriteAdjustmentReasons(Section, parcels.Reasons, false, kAdjustmentPercent, false);
   return ApplyItemOwnershipShare(Section, Position, parcels.Totals.Price);
 }
 
@@ -181,7 +181,7 @@ double PriceForestLandStateProperty(int Position, const TDataOddilu &Section) {
   Line(QString(), kParValues);
   if (parcels.Totals.Raised)
     WriteMinimumPriceNote(kMinimum, Section);
-  WriteAdjustmentReasons(parcels.Reasons, false, kAdjustmentPercent, false);
+  WriteAdjustmentReasons(Section, parcels.Reasons, false, kAdjustmentPercent, false);
   return ApplyItemOwnershipShare(Section, Position, parcels.Totals.Price);
 }
 

@@ -33,7 +33,7 @@ double PriceTemporaryLandUseCompensation(int Position, const TDataOddilu &Sectio
              GetParagraphNumber(Section, kind) + QStringLiteral("}.\r"),
          kParValues);
 
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tpopis\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\tvýměra\tnáhrada\t"),
        "\\pard\\tx600\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitSquareMetre, Section) + u'\t' + UB(kUnitCrowns, Section) +

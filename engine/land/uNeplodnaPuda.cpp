@@ -99,7 +99,7 @@ double PriceUncultivatedLandByDecree(int Position, const TDataOddilu &Section) {
   WriteSaleabilityCoefficientKp(Section, QStringLiteral("1.00"), QByteArray(), 1.0, 0);
   Line(QString());
 
-  BeginReportTableKeepRow(2, {1000, 1600}, false);
+  BeginReportTableKeepRow(Section, 2, {1000, 1600}, false);
   Line(QStringLiteral("Pol.\tpopis\tZC\t\tkoeficient\tvýměra\tcena\t"),
        "\\pard\\tx600\\tqr\\tx3400\\tqr\\tx3600\\tx4000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\t") + UB(5, Section) + QStringLiteral("\t\t\tpozemku ") + UB(2, Section) +
@@ -174,7 +174,7 @@ void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, do
        "\\pard\\qj\\tx3000\\f0 ");
   Line(QString(), kTotalOpening);
 
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tpopis\tprům. ZC\túprava\t\túprava\t\tvýměra\tcena\t"),
        "\\pard\\tx600\\tqr\\tx3600\\tqr\\tx4400\\tqr\\tx4600\\tqr\\tx5400\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr"
        "\\tx8800\\f0 ");

@@ -43,7 +43,7 @@ void WriteParcelTableTotal(double TotalArea, double TotalPrice, int AreaMinDecim
 
 double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
-  BeginReportTableKeepRow(2, {1600}, false);
+  BeginReportTableKeepRow(Section, 2, {1600}, false);
   Line(QStringLiteral("Pol.\tpopis\tvýměra\tcena\t"), "\\pard\\tx600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") +
        UB(kUnitCrowns, Section) + QStringLiteral("\t}"));

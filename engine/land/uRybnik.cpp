@@ -369,7 +369,7 @@ double PricePondDrains(const TDataOddilu &Section) {
     if (!(e.ReadDouble(grid, -1, L::kSloupecDelka, r) > 0))
       continue;
     if (!any) {
-      BeginReportTableKeepRow(2, {1600}, false);
+      BeginReportTableKeepRow(Section, 2, {1600}, false);
       Line(QStringLiteral("Pol.\tstoka\tšířka S{Ds} ") + UB(kUnitMetre, Section) +
                QStringLiteral(" /\tdélka D}{Ds}\tvýpočet ceny\tcena\t"),
            kParDrains);
@@ -452,10 +452,10 @@ void WritePondAmortizationCoefficientKr1(int Position, double Entered, const TDa
       WarnAboutItem(QStringLiteral("přirážky v koeficientu Kr1 lze uplatnit pouze u rybníků starších 25 let !"),
                     tzVarovani, Position);
   }
-  const double k = PondKr1(age, SumAdjustmentPercents(list, 0));
+  const double k = PondKr1(age, SumAdjustmentPercents(list, 0), Section);
 
   QString ageText;
-  FormatBuildingAge(QString(), ageText, age);
+  FormatBuildingAge(Section, QString(), ageText, age);
   if (FloatsEqual(Entered, k)) {
     if (FirstUseOrReferComputation(74, QStringLiteral("koeficientu K{DR1}"), kParStandard)) {
       Line(Nb("Na základě roční odpisové sazby 2~% a stáří rybníka (A) v letech se vypočítá koeficient K{DR1} podle "
@@ -468,7 +468,7 @@ void WritePondAmortizationCoefficientKr1(int Position, double Entered, const TDa
     }
     Line(QStringLiteral("Stáří stavby\t") + ageText, kParTx1200);
     Line(QString(), kParStandard);
-    WriteAdjustmentReasons(list, true, kAdjustmentPlain, true);
+    WriteAdjustmentReasons(Section, list, true, kAdjustmentPlain, true);
     if (k == 0)
       WarnAboutItem(QStringLiteral("koef. Kr1 je roven 0 a tudíž se již rybník nepovažuje za stavbu a hodnotí se jako "
                                    "ostatní vodní nádrže, které nejsou stavbami !"),
@@ -625,8 +625,8 @@ void WritePondWaterSupplyCoefficient(int Position, int Number, double Entered, c
   const double z = R(p, ReadFieldNumber(e, L1::Prutok));
   const double area = ReadFieldNumber(e, L1::PlochaPovodi);
   const double altitude = ReadFieldNumber(e, L1::NadmorskaVyska);
-  if (FloatsEqual(z, PondAnnualFlow(true, area, altitude))) {
-    PondAnnualFlow(false, area, altitude);
+  if (FloatsEqual(z, PondAnnualFlow(true, area, altitude, Section))) {
+    PondAnnualFlow(false, area, altitude, Section);
   } else {
     Line(QStringLiteral("Roční průtok nebo max. roční odběr Z\t{B") + Num(p, z) + U(kUnitAnnualFlow, Section) +
              QLatin1Char('}'),
@@ -876,7 +876,7 @@ double DokonciRybnik(int Position, bool StateProperty, const TZacatek &Z, double
   double price = Z.LandPriced ? WritePondSum(Z.Land, Structure, Section) : Structure;
   if (!StateProperty && IsCurrentDecree(Section, kDecree178of1994)) {
     const double age = ReadFieldNumber(E(), L::Stari);
-    price = WriteLinearWearForPonds(false, price, age, 200 - age, 90);
+    price = WriteLinearWearForPonds(Section, false, price, age, 200 - age, 90);
   }
   return ApplyItemOwnershipShare(Position, price, L::Podil, Section);
 }
@@ -925,7 +925,7 @@ double PriceFishPond(int Position, bool StateProperty, const TDataOddilu &Sectio
   Line(QStringLiteral("{BKoeficienty K{DR") + QString::number(n + 2) + QStringLiteral("} - K{DR") +
        QString::number(n + 5) + QStringLiteral("}}"));
   Line(QString());
-  BeginReportTableKeepRow(2, {1200}, false);
+  BeginReportTableKeepRow(Section, 2, {1200}, false);
   Line(QStringLiteral("Koeficient\tnázev a popis koeficientu\thodnota\t"), kParCoefficientTable);
   Line(QStringLiteral("{U\t\tkoeficientu\t}"), kParCoefficientTable);
   WritePondCoefficientTableRow(Position, QStringLiteral("Koeficient začlenění do soustav"), Rows(BuildPondKr6Rows),

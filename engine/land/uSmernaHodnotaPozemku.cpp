@@ -145,7 +145,12 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText,
 
 } // namespace
 
-double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId, const TPlotCoefficientBands &Bands) {
+double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoefficientBands &Bands) {
+  return ComputeGuidelineLocationIndex(Position, TableId, Bands, CurrentSectionSettings());
+}
+
+double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId, const TPlotCoefficientBands &Bands,
+                                     const TDataOddilu &Section) {
   if (TableId != kPlotCoefficientsIdent)
     throw Exception(QStringLiteral("Nedefinované ID porovnávací tabulky !!!"));
   TVAIOEngine &e = Engine();
@@ -157,10 +162,10 @@ double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId,
   WriteItemAttachments(e, CurrentReportStream, kBandDescriptionAttachmentsIdent);
   Line(QStringLiteral("Úprava základních cen urbanizovaných pozemků\tpříloha č.\u00a02"), "\\pard\\qj\\tx3000\\f0 ");
   Line(QString());
-  BeginReportTableKeepRow(2, {800}, false);
+  BeginReportTableKeepRow(Section, 2, {800}, false);
   Line(QStringLiteral("Znak\tkvalitativní pásmo\tP{Di}\t"), "\\pard\\tx600\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\t\t}"));
-  BeginReportTableKeepRow(1, {800}, true);
+  BeginReportTableKeepRow(Section, 1, {800}, true);
 
   long double product = 1;
   for (int i = 0; i < int(table.TabPorovnavaci.size()); ++i) {
@@ -177,7 +182,7 @@ double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId,
       WriteUserRichText(justification, true);
     product *= value;
   }
-  BeginReportTableByTabStops(2);
+  BeginReportTableByTabStops(Section, 2);
   Line(QStringLiteral("{U\t}"), kParRule);
   const double p = RoundToDecimals(3, double(product));
   Line(QStringLiteral("P{D1} x P{D2} x P{D3} x P{D4} x P{D5} x P{D6} x P{D7} x P{D8} x P{D9}\t{B") +
@@ -222,7 +227,7 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
                   tzChyba, Position);
 
   const double zc = WriteUrbanisedPlotBasePrice(Section);
-  const double p = ComputeGuidelineLocationIndex(Position, kPlotCoefficientsIdent, Bands);
+  const double p = ComputeGuidelineLocationIndex(Position, kPlotCoefficientsIdent, Bands, Section);
   const int precision = CalcPrecision;
   double uzc = zc * p * variant.K;
   QString mark;

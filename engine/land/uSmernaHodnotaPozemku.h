@@ -27,3 +27,5 @@ double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Ba
 // table) from its table TableId, written as a table; only 4401 is known, any
 // other id raises "Nedefinované ID porovnávací tabulky !!!".
 double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoefficientBands &Bands);
+double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoefficientBands &Bands,
+                                     const TDataOddilu &Section);

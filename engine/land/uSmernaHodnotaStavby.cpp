@@ -116,7 +116,7 @@ struct TPlace {
   int Location = 0;
 };
 
-TPlace WritePlace(int Position, const char *Heading) {
+TPlace WritePlace(int Position, const char *Heading, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   TPlace place{ReadFieldInteger(e, B::PolohaA), ReadFieldInteger(e, B::PolohaB)};
   const QString region = ReadFieldText(e, B::PolohaA);
@@ -126,7 +126,7 @@ TPlace WritePlace(int Position, const char *Heading) {
   Line(QStringLiteral("Poloha\t{B") + EscapeMarkupText(place.Region == 0 ? location : region + u' ' + location) + u'}',
        kParTab1200);
   Line(QString(), kParStandard);
-  CheckBuildingPositionInCadastralArea(region, location, Position);
+  CheckBuildingPositionInCadastralArea(Section, region, location, Position);
   return place;
 }
 
@@ -367,7 +367,7 @@ double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands, 
   if (FirstUseOrReferPriceDerivation(kGuidelineBuildingKind, QStringLiteral("stavby"), kParStandard))
     WriteBuildingExplanation(separate, Section);
 
-  const TPlace place = WritePlace(Position, "{BCharakteristika stavby}");
+  const TPlace place = WritePlace(Position, "{BCharakteristika stavby}", Section);
   const int type = ReadFieldInteger(e, B::Druh);
   const double zc = RequireGuidelineBuildingUnitValue(place.Region, place.Location, type);
   const QString annex = type >= 0 && type <= 2 ? GetAnnexNumber(Section, 28 + type) : QString();
@@ -388,7 +388,7 @@ double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands, 
   Line(QStringLiteral("UZC = ") + M(zc, 2) + U(5, Section) + QStringLiteral(" x ") + N(index, p, 2) +
        QStringLiteral(" x ") + N(s, p, 2) + QStringLiteral(" = {B") + M(uzc, p) + U(5, Section) +
        QStringLiteral("}\r"));
-  const double zp = WriteBuiltUpAreaTable();
+  const double zp = WriteBuiltUpAreaTable(Section);
   const double dshs = RoundToDecimals(2, uzc * zp);
   Line(QStringLiteral("Dílčí směrná hodnota stavby DSHS\t") + N(zp, 2, 2) + U(2, Section) + QStringLiteral(" x ") +
            M(uzc, p) + U(5, Section) + QStringLiteral(" = {B") + M(dshs, 2) + U(0, Section) + u'}',
@@ -410,7 +410,7 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands, cons
     WriteUnitExplanation(Section);
   const std::array<bool, upPartCount> present = PresentParts();
 
-  const TPlace place = WritePlace(Position, "{BCharakteristika jednotky}");
+  const TPlace place = WritePlace(Position, "{BCharakteristika jednotky}", Section);
   double zcBsk = 0, zcG = 0;
   if (present[upFlat] || present[upCellar] || present[upBoxRoom]) {
     zcBsk = RequireGuidelineUnitUnitValue(place.Region, place.Location, J::kByt);
@@ -467,7 +467,7 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands, cons
              U(5, Section) + QString::fromUtf8(t.UzcText),
          kParPriceLine);
     Line(QString(), kParStandard);
-    const double v = WriteFloorAreaTable(t.FloorKind, QString::fromUtf8(t.Caption));
+    const double v = WriteFloorAreaTable(Section, t.FloorKind, QString::fromUtf8(t.Caption));
     value[size_t(part)] = RoundToDecimals(2, uzc * v);
     Line(QString::fromUtf8(t.Label) + N(v, 2, 2) + U(2, Section) + QStringLiteral(" x ") + M(uzc, p) + U(5, Section) +
              QStringLiteral(" = {B") + M(value[size_t(part)], 2) + U(0, Section) + u'}',
@@ -484,8 +484,8 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands, cons
                                  QStringLiteral("PSHP{DkJ} = {R") + N(0, 2, 2) + U(0, Section) +
                                      QStringLiteral("}\tPSHP{DkJ} nelze stanovit")};
     PlotUnitGuidelineValue(Position, false, texts, Bands, jshp, Section);
-    const double area =
-        WriteFloorAreaTable(kPlotFloorKind, QStringLiteral("Výměra spoluvlastnického podílu na pozemku k jednotce"));
+    const double area = WriteFloorAreaTable(Section, kPlotFloorKind,
+                                            QStringLiteral("Výměra spoluvlastnického podílu na pozemku k jednotce"));
     value[upPlot] = RoundToDecimals(2, jshp * area);
     Line(QString::fromUtf8(kPlotShareLabel) + N(area, 2, 2) + U(2, Section) + QStringLiteral(" x ") + M(jshp, p) +
              U(5, Section) + QStringLiteral(" = {B") + M(value[upPlot], 2) + U(0, Section) + u'}',

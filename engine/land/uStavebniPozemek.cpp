@@ -137,7 +137,7 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
   if (!StateProperty)
-    BeginReportTableKeepRow(2, {1000}, false);
+    BeginReportTableKeepRow(Section, 2, {1000}, false);
   WriteTableHeader(C, StateProperty, Section);
 
   TSeznamUpravy reasons;
@@ -214,7 +214,7 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
 
   if (StateProperty) {
     Line(QString());
-    WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
+    WriteAdjustmentReasons(Section, reasons, false, kAdjustmentPercent, false);
     Line(QString());
     if (!notes.isEmpty())
       Line(notes.first().Text + QLatin1Char('\r'), kParPriceLine);
@@ -222,7 +222,7 @@ double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool Stat
     Line(QString(), kParStandard);
     if (capped)
       Line(QStringLiteral("{Ha)} byla uplatněna maximální výše srážek\r"));
-    WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
+    WriteAdjustmentReasons(Section, reasons, false, kAdjustmentPercent, false);
     if (!ReportStyle.Tabulky)
       Line(QString());
     if (C.BasePrice && !notes.isEmpty())
@@ -284,8 +284,8 @@ double PriceBuildingPlot(int Position, bool StateProperty, const TDataOddilu &Se
   const int code = ReadFieldInteger(e, L::Odstavec);
   TColumns columns;
   bool kpAdjustable = false;
-  GetBuildingPlotVariantFields(code, columns.Adjust1, columns.Adjust2, columns.Adjust3, columns.UsesKi, columns.UsesKp,
-                               kpAdjustable);
+  GetBuildingPlotVariantFields(code, Section, columns.Adjust1, columns.Adjust2, columns.Adjust3, columns.UsesKi,
+                               columns.UsesKp, kpAdjustable);
   columns.BasePrice = StateProperty || BasePriceColumnShown(code, Section);
 
   TPlotState plot;

@@ -100,7 +100,7 @@ double PriceReservoirLandByBuildingTable(int Position, const TDataOddilu &Sectio
   TVAIOEngine &e = E();
   return PriceOwnParcels(
       [&](int Row) {
-        BeginReportTableKeepRow(2, {1000}, false);
+        BeginReportTableKeepRow(Section, 2, {1000}, false);
         WriteOwnParcelHeader(QString(), QString(), QString(), QString(), false, Section);
         TSeznamUpravy reasons;
         TSeznamPoznamky notes;
@@ -185,7 +185,8 @@ double PriceWaterAreaLandByParagraph(int Position, const TDataOddilu &Section) {
        kParIntro);
 
   bool adjust1 = false, adjust2 = false, adjust3 = false, usesKi = false, usesKp = false, kpAdjustable = false;
-  GetBuildingPlotVariantFields(std::max(buildingCode, 0), adjust1, adjust2, adjust3, usesKi, usesKp, kpAdjustable);
+  GetBuildingPlotVariantFields(std::max(buildingCode, 0), Section, adjust1, adjust2, adjust3, usesKi, usesKp,
+                               kpAdjustable);
   const bool ownAdjustments = from450 && AnyOf(v, {0, 1, 2, 7, 8});
   if (ownAdjustments)
     adjust1 = adjust2 = true;
@@ -206,7 +207,7 @@ double PriceWaterAreaLandByParagraph(int Position, const TDataOddilu &Section) {
 
   return PriceOwnParcels(
       [&](int Row) {
-        BeginReportTable(2, {1000});
+        BeginReportTable(Section, 2, {1000});
         WriteOwnParcelHeader(h1, u1, h2, u2, false, Section);
         TSeznamUpravy reasons;
         TSeznamPoznamky notes;

@@ -143,7 +143,7 @@ void WriteHeader(TRegime Regime, bool WithAdjustment, const TDataOddilu &Section
          UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
     return;
   }
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tpopis\tBPEJ\tZC\t\t") + adjustment + QStringLiteral("\t\tvýměra\tcena\t"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t") + adjustmentUnit +
        QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") +
@@ -276,7 +276,7 @@ double PriceAgriculturalLand(int Position, TRegime Regime, const TDataOddilu &Se
     if (!areaNote.isEmpty())
       Line(QLatin1String(kMinimumMark) + QLatin1Char(' ') + areaNote + QLatin1Char('\r'));
   } else {
-    WriteAdjustmentReasons(reasons, false, kAdjustmentPercent, false);
+    WriteAdjustmentReasons(Section, reasons, false, kAdjustmentPercent, false);
   }
   return ApplyItemOwnershipShare(Section, Position, totalPrice);
 }

@@ -3,6 +3,7 @@
 #include "decree/uPredpisy.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
+#include "engine/report/uZapisovac.h"
 #include "persistence/layout/ItemKindRecords.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
@@ -14,7 +15,6 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -23,36 +23,20 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 
 constexpr int kStackGrowth = 256;
 
-// Loads a remembered section again when it goes out of scope. A failure to
-// reload while another exception is on its way is dropped, so that the
-// first fault is the one the user sees.
-class TSectionRestore {
+// The section whose items are priced now: the section of the item whose
+// writer runs, or the section being summed. An excluded item of it prices
+// 0; an item of another section is priced even when excluded there.
+int gPricingSectionId = -1;
+
+class TPricingSection {
 public:
-  TSectionRestore() = default;
-  TSectionRestore(const TSectionRestore &) = delete;
-  TSectionRestore &operator=(const TSectionRestore &) = delete;
-  void Remember(int SectionId) {
-    FSectionId = SectionId;
-    FActive = true;
-  }
-  bool Active() const { return FActive; }
-  ~TSectionRestore() noexcept(false) {
-    if (!FActive)
-      return;
-    if (std::uncaught_exceptions() > FUncaught) {
-      try {
-        ReadProjectHeader(FSectionId);
-      } catch (...) {
-      }
-    } else {
-      ReadProjectHeader(FSectionId);
-    }
-  }
+  explicit TPricingSection(int SectionId) : FSaved(gPricingSectionId) { gPricingSectionId = SectionId; }
+  ~TPricingSection() { gPricingSectionId = FSaved; }
+  TPricingSection(const TPricingSection &) = delete;
+  TPricingSection &operator=(const TPricingSection &) = delete;
 
 private:
-  int FSectionId = 0;
-  bool FActive = false;
-  int FUncaught = std::uncaught_exceptions();
+  int FSaved;
 };
 
 class TDepthGuard {
@@ -87,9 +71,7 @@ public:
 // The sum of the valuation items at the top of the section's tree; items
 // that another item refers to are priced by it, not a second time here.
 double SectionPrice(int SectionId) {
-  TSectionRestore restore;
-  restore.Remember(LoadedSectionId);
-  ReadProjectHeader(SectionId);
+  TPricingSection pricing(SectionId);
   TStringList pairs;
   BuildSectionItemTree(pairs, SectionId);
   double result = 0;
@@ -178,19 +160,12 @@ double ComputeItemPrice(int Position, int SectionId, bool ApplyExclusion) {
   TStackEntry entry(Position, kind);
 
   const TDataOddilu section = SettingsOfSection(itemSection);
-  // The writers not moved to the section's settings yet read them from the
-  // current-section globals.
-  TSectionRestore restore;
-  if (itemSection != LoadedSectionId) {
-    restore.Remember(LoadedSectionId);
-    ReadProjectHeader(itemSection);
-  }
-
   if (!IsItemKindAllowed(kind, section))
     return 0;
-  // An item of another section is priced even when it is excluded there.
-  if (!restore.Active() && ApplyExclusion && !counted)
+  if (itemSection == PricingSectionId() && ApplyExclusion && !counted)
     return 0;
+  TPricingSection pricing(itemSection);
+  const TItemCurrencyScope currency(section);
 
   if (CurrentReportItemName.isEmpty())
     ReadItemName(Position, CurrentReportItemName);
@@ -200,6 +175,8 @@ double ComputeItemPrice(int Position, int SectionId, bool ApplyExclusion) {
     result *= -1.0;
   return result;
 }
+
+int PricingSectionId() { return gPricingSectionId >= 0 ? gPricingSectionId : LoadedSectionId; }
 
 bool IsItemCounted() { return Engine().ReadBoolean(kItemCountedIdent, true); }
 

@@ -12,9 +12,14 @@ struct TDataOddilu;
 // With SectionId >= 0 the price of that whole section (the sum of the
 // valuation items at the top of its tree; Position is ignored), with
 // SectionId = -1 the price of the item at Position (0 for a negative
-// Position). ApplyExclusion makes an excluded item of the loaded section
-// price 0. The loaded section is the same on return, also after an exception.
+// Position). Each item is priced under the settings of its own section;
+// the loaded section stays as it is. ApplyExclusion makes an excluded item
+// price 0 when it is of the section priced at the moment (PricingSectionId).
 double ComputeItemPrice(int Position, int SectionId, bool ApplyExclusion);
+
+// The section of the item whose writer runs, or of the section being summed;
+// the loaded section when nothing is priced.
+int PricingSectionId();
 
 // Attributes kItemCountedIdent (default true) and kItemSignIdent (default 1) of the current table.
 bool IsItemCounted();

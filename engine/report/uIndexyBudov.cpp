@@ -1,5 +1,6 @@
 #include "engine/report/uIndexyBudov.h"
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uNazvyObci.h"
 #include "decree/uPasmaTrhuAStaveb.h"
@@ -194,7 +195,7 @@ double ComputeConstructionIndexIV(int Position) {
 
 double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position) {
   TPolePorovnavaci table;
-  BuildConstructionTable(OpenTableGetTag(Position), table);
+  BuildConstructionTable(Section, OpenTableGetTag(Position), table);
   return ComputeConstructionIndexIV(Section, Position, table);
 }
 
@@ -300,7 +301,12 @@ double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position, cons
 }
 
 void WarnBuildingPositionUnset(int Region, int Location, int Item) {
-  if (Region == 0 && Location == 0 && !SameNameIgnoringBlanks(KpAreaName, QStringLiteral("Praha 1")))
+  WarnBuildingPositionUnset(CurrentSectionSettings(), Region, Location, Item);
+}
+
+void WarnBuildingPositionUnset(const TDataOddilu &Section, int Region, int Location, int Item) {
+  if (Region == 0 && Location == 0 &&
+      !SameNameIgnoringBlanks(SaleabilityAreaOf(Section).Name, QStringLiteral("Praha 1")))
     WarnAboutItem(QStringLiteral("není nastavena poloha !"), tzChyba, Item);
 }
 
@@ -322,7 +328,7 @@ void CheckBuildingPositionInCadastralArea(const TDataOddilu &Section, const QStr
         SameNameIgnoringBlanks(Section.NazevVyjmenovane, QStringLiteral("KARVINÁ")))
       entry = QStringLiteral("HAVÍŘOV");
   } else {
-    entry = KpAreaName;
+    entry = SaleabilityAreaOf(Section).Name;
   }
   if (!Matches(Region, Location, entry, Section.PocetObyvatel))
     WarnAboutItem(QStringLiteral("poloha stavby neodpovídá zvolenému katastrálnímu území !"), tzChyba, Item);

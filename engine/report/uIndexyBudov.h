@@ -62,6 +62,7 @@ double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position, cons
 
 // Warns when neither region nor location is chosen, except in Praha 1.
 void WarnBuildingPositionUnset(int Region, int Location, int Item);
+void WarnBuildingPositionUnset(const TDataOddilu &Section, int Region, int Location, int Item);
 
 // Whether the region and location rows chosen in an item fit the entry of the
 // section's municipality (the named place, or the Kp area name).

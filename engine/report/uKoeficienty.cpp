@@ -225,7 +225,7 @@ double WriteSaleabilityCoefficientKp(const TDataOddilu &Section, const QString &
   }
   // Left blank by a window while the section had no Kp.
   if (Kp == 0 && KpText.trimmed().isEmpty())
-    RaiseBlankKp();
+    RaiseBlankKp(Section);
   const int p2 = P() + 2;
   double result = Kp;
   if (Adjustment == 0 || IsDecreeEarlierThan(Section, kDecree338of2001)) {

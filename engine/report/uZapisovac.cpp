@@ -40,9 +40,14 @@ constexpr int kRedColourIndex = 10;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The currency word of the section whose item is written; empty outside.
+QByteArray gItemCurrency;
+
+QByteArray CurrencyWord(const QString &UnitSuffixOfCodeZero) { return ToCp1250(TrimWithNbsp(UnitSuffixOfCodeZero)); }
+
 // The currency word stands somewhere from From to the end of the line.
 bool CurrencyFollows(const QByteArray &Text, qsizetype From) {
-  const QByteArray currency = ToCp1250(TrimWithNbsp(UnitSuffix(0)));
+  const QByteArray currency = gItemCurrency.isEmpty() ? CurrencyWord(UnitSuffix(0)) : gItemCurrency;
   return !currency.isEmpty() && Text.indexOf(currency, From) >= 0;
 }
 
@@ -189,6 +194,12 @@ QByteArray ScaleFontSizesInPrefix(const QByteArray &Prefix) {
   }
   return r;
 }
+
+TItemCurrencyScope::TItemCurrencyScope(const TDataOddilu &Section) : FSaved(gItemCurrency) {
+  gItemCurrency = CurrencyWord(UnitSuffix(0, Section));
+}
+
+TItemCurrencyScope::~TItemCurrencyScope() { gItemCurrency = FSaved; }
 
 void WriteMarkupLine(const QString &Text, const QByteArray &Prefix, int Colour, QIODevice *Stream,
                      bool ScalePositions) {

@@ -10,6 +10,7 @@
 
 class QIODevice;
 class QTextDocument;
+struct TDataOddilu;
 
 // The colour slots of the report style, as indexes into ReportColourIndexes.
 enum TReportColourSlot {
@@ -35,6 +36,20 @@ extern std::array<int, 10> ReportColourIndexes;
 
 // The paragraph holding only 0xA4, which the report editor shows as a page break.
 extern const QByteArray kPageBreakParagraph;
+
+// While it lives, a bold amount followed by the currency word takes the
+// colour of partial amounts when the word is that of Section (an item of
+// another section may be in "Kčs"); outside, the loaded section's word.
+class TItemCurrencyScope {
+public:
+  explicit TItemCurrencyScope(const TDataOddilu &Section);
+  ~TItemCurrencyScope();
+  TItemCurrencyScope(const TItemCurrencyScope &) = delete;
+  TItemCurrencyScope &operator=(const TItemCurrencyScope &) = delete;
+
+private:
+  QByteArray FSaved;
+};
 
 // Converts one line of markup (Text, written in code page 1250) and appends
 // it as one paragraph, or one table row, to Stream or CurrentReportStream.

@@ -208,7 +208,7 @@ double WriteBuildingPlotBasePrice(bool ExplainOnce) {
 double WriteBuildingPlotBasePrice(const TDataOddilu &Section, bool ExplainOnce) {
   TPolePorovnavaci table;
   if (Section.PouzitUpravy)
-    BuildMunicipalityIndexBands(table);
+    BuildMunicipalityIndexBands(table, Section);
   return WriteBuildingPlotBasePrice(Section, ExplainOnce, table);
 }
 
@@ -225,7 +225,7 @@ double WriteUrbanisedPlotBasePrice() { return WriteUrbanisedPlotBasePrice(Curren
 double WriteUrbanisedPlotBasePrice(const TDataOddilu &Section) {
   TPolePorovnavaci table;
   if (Section.PouzitUpravy)
-    BuildMunicipalityIndexBands(table);
+    BuildMunicipalityIndexBands(table, Section);
   return WriteUrbanisedPlotBasePrice(Section, table);
 }
 

@@ -188,6 +188,52 @@ TEST_F(DataFilesTest, ASectionLoadsWithoutItsKpFileButNoKpIsGiven) {
   EXPECT_EQ(SaleabilityCoefficient(5), 1.0);
 }
 
+// An item of another section than the loaded one is priced with the Kp
+// area of its own section: its decree's file and its region, read without
+// touching the loaded section's Kp; a failure is returned, not raised.
+TEST_F(DataFilesTest, TheKpAreaOfASectionComesFromItsOwnFileAndRegion) {
+  KpFile(kAreas).Save(QStringLiteral("data.0B7"));
+  KpFile({{"Brno", 1.1}, {"Tábor", 0.8}}).Save(QStringLiteral("data.097"));
+  QFile::remove(TestPath(QStringLiteral("data.067")));
+  Document.Decree(kDecree460of2009);
+  CurrentKpRegionIndex = 1;
+  LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+  ASSERT_EQ(KpAreaName, U("Kolín"));
+  const QString missing067 = QStringLiteral("Chybí soubor data.067 (koeficienty prodejnosti Kp) – patří do složky "
+                                            "programu ") +
+                             QDir::toNativeSeparators(TestPath(QString()));
+  const QString noArea = U("Nelze nalézt hodnoty Kp ! Kontaktujte výrobce programu !");
+  const struct {
+    int Decree;
+    int Region;
+    const char *Name;
+    double First; // Kp 1; 0 where every Kp is 1
+    QString Failure;
+  } cases[] = {
+      {kDecree460of2009, 1, "Kolín", 0.9, QString()}, {kDecree460of2009, 2, "Beroun do 2 000 obyvatel", 0.7, QString()},
+      {kDecree3of2008, 1, "Tábor", 0.8, QString()},   {kDecree3of2008, 0, "Brno", 1.1, QString()},
+      {kDecree640of2004, 1, "Kolín", 0, missing067},  {kDecree3of2008, 5, "Kolín", 0, noArea},
+      {kDecree441of2013, 2, "Kolín", 0, QString()},
+  };
+  for (const auto &c : cases) {
+    TDataOddilu section = CurrentSectionSettings();
+    section.Vyhlaska = c.Decree;
+    section.ObecIndex = c.Region;
+    const TSaleabilityArea area = SaleabilityAreaOf(section);
+    EXPECT_EQ(area.Name, U(c.Name)) << c.Decree << " " << c.Region;
+    EXPECT_EQ(area.Failure, c.Failure) << c.Decree << " " << c.Region;
+    for (int k = 0; k < kKpValueCount; ++k)
+      EXPECT_DOUBLE_EQ(area.Values[k], c.First == 0 ? 1.0 : c.First + k / 100.0) << c.Decree << " Kp " << k + 1;
+    EXPECT_EQ(RaisedMessage([&] { RaiseBlankKp(section); }),
+              c.Failure.isEmpty() ? U("Koeficient prodejnosti Kp není zadán !") : c.Failure)
+        << c.Decree << " " << c.Region;
+    // The loaded section keeps its own.
+    EXPECT_EQ(KpAreaName, U("Kolín"));
+    EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 0.9);
+    EXPECT_TRUE(SaleabilityFailure().isEmpty());
+  }
+}
+
 TEST_F(DataFilesTest, KpAreasAreListedInFileOrderOrAsNoAreaWithoutKp) {
   Document.Decree(kDecree617of2006);
   KpFile(kAreas).Save(QStringLiteral("data.077"));

@@ -645,6 +645,29 @@ TEST(LandWriters, GuidelineAndPriceMapWritersAreRegistered) {
 
 } // namespace
 
+// The building's location is checked against the listed municipality of
+// the section handed, not of the loaded one.
+TEST_F(GuidelineTest, TheLocationOfABuildingIsCheckedAgainstTheSectionHanded) {
+  CurrentListedMunicipalityName = QStringLiteral("Praha 1");
+  const int building = Item(1067, QStringLiteral("Dům"), [&](TTableBuilder &t) {
+    BuildingData(t, true, 90, 100);
+    t.Bool(kPriceMapIdent, true).Double(kPriceMapPriceIdent, 1500);
+  });
+  const TDataOddilu own = CurrentSectionSettings();
+  TDataOddilu elsewhere = own;
+  elsewhere.NazevVyjmenovane = QStringLiteral("Benešov");
+  TScriptedUserInterface ui;
+  GuidelineValueBuilding(building, TestPlotBands, own);
+  EXPECT_TRUE(ui.Messages.isEmpty());
+  SetCurrentSectionSettings(elsewhere);
+  GuidelineValueBuilding(building, TestPlotBands, own);
+  EXPECT_TRUE(ui.Messages.isEmpty());
+  SetCurrentSectionSettings(own);
+  GuidelineValueBuilding(building, TestPlotBands, elsewhere);
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Dům\":~poloha stavby neodpovídá zvolenému katastrálnímu území !"));
+}
+
 // The guideline values follow the section handed to the writer (its listed
 // base price, decree and document type), whatever section is loaded.
 TEST_F(GuidelineTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {

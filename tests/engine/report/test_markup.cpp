@@ -1,5 +1,6 @@
 // The markup-to-RTF converter of the report writer and its prefix helpers.
 
+#include "decree/uIdPredpisu.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
@@ -166,6 +167,24 @@ TEST_F(MarkupMarks, OldCurrencyWordIsLookedForUnderOldDecrees) {
   Document.Decree(19930001);
   EXPECT_EQ(Line(QStringLiteral("{B5 Kčs}")), QByteArray("\\b\\cf21 5 K\\'e8s\\b0\\cf0") + kPar);
   EXPECT_EQ(Line(QStringLiteral("{B5 Kč}")), QByteArray("\\b\\cf1 5 K\\'e8\\b0\\cf0") + kPar);
+}
+
+// An item of an official section under 393/1991 written while a section in
+// Kč is loaded: its amounts in Kčs are partial amounts, and after it the
+// loaded section's word counts again.
+TEST_F(MarkupMarks, AnItemIsColouredByTheCurrencyOfItsOwnSection) {
+  TDataOddilu old;
+  old.Metodika = dpUredni;
+  old.Vyhlaska = kDecree393of1991;
+  {
+    const TItemCurrencyScope item(old);
+    EXPECT_EQ(Line(QStringLiteral("{B5 Kčs}")), QByteArray("\\b\\cf21 5 K\\'e8s\\b0\\cf0") + kPar);
+    EXPECT_EQ(Line(QStringLiteral("{B5 Kč}")), QByteArray("\\b\\cf1 5 K\\'e8\\b0\\cf0") + kPar);
+    old.VynutitKc = true;
+    const TItemCurrencyScope forced(old);
+    EXPECT_EQ(Line(QStringLiteral("{B5 Kč}")), QByteArray("\\b\\cf21 5 K\\'e8\\b0\\cf0") + kPar);
+  }
+  EXPECT_EQ(Line(QStringLiteral("{B5 Kč}")), QByteArray("\\b\\cf21 5 K\\'e8\\b0\\cf0") + kPar);
 }
 
 TEST_F(MarkupMarks, UnknownLetterDropsButLeavesTheBlank) {

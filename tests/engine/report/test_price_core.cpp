@@ -7,17 +7,21 @@
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
+#include "engine/report/uTabulkyZpravy.h"
+#include "engine/report/uZapisovac.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uOdkazy.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unStrazce.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TestProgramFolder.h"
 
+#include <QBuffer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -41,7 +45,8 @@ constexpr int kWriterFailsIdent = 9002;
 struct TVisit {
   QString Writer;
   int Position;
-  int Section;
+  int Section; // the section priced at the moment
+  int Loaded;  // the loaded section, which pricing leaves alone
   int DocumentType;
   int Depth;
   int StackCount;
@@ -84,7 +89,9 @@ protected:
           TItemWriter::PriceBuildingStateProperty, TItemWriter::PriceBuildingByIncomeStateProperty,
           TItemWriter::MarketValueRealEstate, TItemWriter::MarketYieldValue, TItemWriter::PriceBuildingPlotByPriceMap,
           TItemWriter::PriceGeneralItem})
-      RegisterItemWriter(w, [this, w](int Position) { return TestWriter(ItemWriterName(w), Position); });
+      RegisterItemWriter(w, [this, w](int Position, const TDataOddilu &Section) {
+        return TestWriter(ItemWriterName(w), Position, Section.Metodika);
+      });
   }
   void TearDown() override {
     ClearItemWriters();
@@ -96,9 +103,10 @@ protected:
 
   // Its own price plus the prices of the items it refers to (kItemReferencesIdent, slots 0
   // to 3, by id), priced through the core as the real writers do.
-  double TestWriter(const QString &Name, int Position) {
+  double TestWriter(const QString &Name, int Position, int DocumentType) {
     const size_t visit = Visits.size();
-    Visits.push_back({Name, Position, LoadedSectionId, CurrentDocumentType, PricingDepth, PricingStackCount});
+    Visits.push_back(
+        {Name, Position, PricingSectionId(), LoadedSectionId, DocumentType, PricingDepth, PricingStackCount});
     OpenTableGetTag(Position);
     TVAIOEngine &e = dm.IOEngine;
     double price = e.ReadDouble(kOwnPriceIdent, 0);
@@ -112,7 +120,7 @@ protected:
       throw Exception(QStringLiteral("Zápis položky selhal"));
     for (int id : refs)
       price += ComputeItemPrice(e.FindTableByID(id), -1, true);
-    Visits[visit].SectionAfter = LoadedSectionId;
+    Visits[visit].SectionAfter = PricingSectionId();
     return price;
   }
 
@@ -244,6 +252,8 @@ TEST_F(PriceCoreTest, AnItemOfAnotherSectionIsPricedUnderItsOwnSection) {
   EXPECT_EQ(Visits[1].Writer, QStringLiteral("PriceBuildingStateProperty"));
   EXPECT_EQ(Visits[1].Section, kB);
   EXPECT_EQ(Visits[1].DocumentType, dpMajetekStatu);
+  for (const TVisit &v : Visits)
+    EXPECT_EQ(v.Loaded, kA) << v.Writer.toStdString();
   ExpectStateUnwound(kA);
   EXPECT_EQ(CurrentDocumentType, dpUredni);
   EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
@@ -266,7 +276,7 @@ TEST_F(PriceCoreTest, EachWriterGetsTheSettingsOfItsItemsSection) {
   const auto record = [&](TItemWriter Writer) {
     RegisterItemWriter(Writer, [this, Writer, &seen](int Position, const TDataOddilu &Section) {
       seen.emplace_back(ItemWriterName(Writer), Section);
-      return TestWriter(ItemWriterName(Writer), Position);
+      return TestWriter(ItemWriterName(Writer), Position, Section.Metodika);
     });
   };
   record(TItemWriter::PriceGeneralItem);
@@ -281,6 +291,28 @@ TEST_F(PriceCoreTest, EachWriterGetsTheSettingsOfItsItemsSection) {
   EXPECT_EQ(seen[1].first, QStringLiteral("PriceBuildingByIncomeStateProperty"));
   EXPECT_EQ(seen[1].second, b);
   EXPECT_EQ(CurrentSectionSettings(), a);
+  ExpectStateUnwound(kA);
+}
+
+// A bold amount in Kč is a partial amount in a section in Kč, not in one in
+// Kčs: each item's lines go by its own section's currency.
+TEST_F(PriceCoreTest, EachItemIsWrittenInTheCurrencyOfItsOwnSection) {
+  SetSectionSettings(kB, Settings(dpUredni, kDecree393of1991));
+  const TValueGuard<std::array<int, 10>> colours(ReportColourIndexes, {17, 18, 19, 20, 1, 21, 22, 23, 24, 25});
+  StylTabulky = TStylTabulky();
+  QBuffer report;
+  report.open(QIODevice::WriteOnly);
+  const TValueGuard<QIODevice *> stream(CurrentReportStream, &report);
+  RegisterItemWriter(TItemWriter::PriceGeneralItem, [](int, const TDataOddilu &) {
+    WriteMarkupLine(QStringLiteral("{B5 Kč}"), QByteArray());
+    return 5.0;
+  });
+  const TItem old = Item(1090, QStringLiteral("Souhrn v B"), 0, kB);
+  const TItem current = Item(1090, QStringLiteral("Souhrn v A"), 0, kA);
+  EXPECT_EQ(ComputeItemPrice(old.Position, -1, true), 5.0);
+  EXPECT_EQ(ComputeItemPrice(current.Position, -1, true), 5.0);
+  EXPECT_EQ(report.data(), QByteArray("\\b\\cf1 5 K\\'e8\\b0\\cf0\\par\r\n"
+                                      "\\b\\cf21 5 K\\'e8\\b0\\cf0\\par\r\n"));
   ExpectStateUnwound(kA);
 }
 
@@ -348,6 +380,7 @@ TEST_F(PriceCoreTest, ASectionPriceSumsTheTopOfItsTreeOnce) {
   EXPECT_EQ(Visits.size(), 4u);
   for (const TVisit &v : Visits) {
     EXPECT_EQ(v.Section, kA) << v.Writer.toStdString();
+    EXPECT_EQ(v.Loaded, kB) << v.Writer.toStdString();
     // The section itself takes no stack entry and no depth.
     const int level = v.Position == well.Position ? 2 : 1;
     EXPECT_EQ(v.StackCount, level) << v.Writer.toStdString();
@@ -358,7 +391,7 @@ TEST_F(PriceCoreTest, ASectionPriceSumsTheTopOfItsTreeOnce) {
   ExpectStateUnwound(kB);
 }
 
-TEST_F(PriceCoreTest, ASectionPriceThatFailsReloadsTheSectionBefore) {
+TEST_F(PriceCoreTest, ASectionPriceThatFailsLeavesTheLoadedSection) {
   Item(1008, QStringLiteral("Vadná"), 5, kB, {}, [](TTableBuilder &t) { t.Bool(kWriterFailsIdent, true); });
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(-1, kB, true); }), QStringLiteral("Zápis položky selhal"));
   ExpectStateUnwound(kA);
@@ -394,6 +427,27 @@ TEST_F(PriceCoreTest, SignAndExclusionOfAnItem) {
     EXPECT_EQ(Visits.empty(), c.Expected == 0);
     ExpectStateUnwound(kA);
   }
+}
+
+// Exclusion follows the section priced at the moment, not the loaded one: an
+// excluded item counts nowhere in its own section, also when an item of that
+// section is priced from another one, and counts where another section
+// refers to it.
+TEST_F(PriceCoreTest, AnExcludedItemIsLeftOutInItsOwnSectionWhereverThePricingStarted) {
+  const TItem excluded = Item(1007, QStringLiteral("Vyřazená v B"), 30, kB, {},
+                              [](TTableBuilder &t) { t.Bool(kItemCountedIdent, false); });
+  const TItem holder = Item(1008, QStringLiteral("Úpravy v B"), 100, kB, {excluded.Id});
+  const TItem direct = Item(1010, QStringLiteral("Památka v A"), 1000, kA, {excluded.Id});
+  const TItem nested = Item(1010, QStringLiteral("Památka v A"), 1000, kA, {holder.Id});
+  EXPECT_EQ(ComputeItemPrice(direct.Position, -1, true), 1030.0);
+  EXPECT_EQ(ComputeItemPrice(nested.Position, -1, true), 1100.0);
+  EXPECT_EQ(ComputeItemPrice(holder.Position, -1, true), 100.0);
+  EXPECT_EQ(ComputeItemPrice(-1, kB, true), 100.0);
+  ExpectStateUnwound(kA);
+  ReadProjectHeader(kB);
+  EXPECT_EQ(ComputeItemPrice(holder.Position, -1, true), 100.0);
+  EXPECT_EQ(ComputeItemPrice(direct.Position, -1, true), 1030.0);
+  ExpectStateUnwound(kB);
 }
 
 TEST_F(PriceCoreTest, ADeductedItemInsideAnotherIsDeductedThere) {
