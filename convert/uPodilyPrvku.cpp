@@ -4,7 +4,6 @@
 #include "convert/uSpolecne.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPodilyKonstrukci.h"
-#include "storage/engine/unStrazce.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
@@ -42,15 +41,13 @@ std::span<const char *const> Nazvy(TSeznamPrvku Seznam) {
   return kMinorBuildingElementNames;
 }
 
-// The standard shares change with decree 540/2002: the tables of the decree
-// in force are those of the document's decree index for the lookup.
-class TVyhlaskaPodilu {
-public:
-  TVyhlaskaPodilu() : FGuard(CurrentDecreeId, IndexVyhlaskyPred(7) ? kDecree325of2002 : kDecree540of2002) {}
-
-private:
-  TValueGuard<int> FGuard;
-};
+// The standard shares change with decree 540/2002: the shares are looked up
+// under the decree that the document's decree index stands for.
+TDataOddilu VyhlaskaPodilu() {
+  TDataOddilu vyhlaska;
+  vyhlaska.Vyhlaska = IndexVyhlaskyPred(7) ? kDecree325of2002 : kDecree540of2002;
+  return vyhlaska;
+}
 
 // The coefficient is rounded two places finer than the document's values.
 int MistaKoeficientu() { return std::clamp(DesetinnaMistaDokumentu, -2, 15) + 2; }
@@ -121,10 +118,9 @@ void ZapisPodilyZPrvku(TVAIOEngine &Engine) {
 TPodilyPrvku PodilyGaraze(int Typ) {
   if (Typ < 0 || Typ > 7)
     Sys001();
-  const TVyhlaskaPodilu vyhlaska;
   TPodilyPrvku podily{TSeznamPrvku::Garaze, {}, 16};
   TObjemy16 objemy;
-  GetGarageElementShares(Typ, objemy);
+  GetGarageElementShares(Typ, objemy, VyhlaskaPodilu());
   std::copy(objemy.begin(), objemy.end(), podily.Podily.begin());
   return podily;
 }
@@ -132,10 +128,9 @@ TPodilyPrvku PodilyGaraze(int Typ) {
 TPodilyPrvku PodilyVedlejsiStavby(int Typ, bool Priznak) {
   if (Typ < 0 || Typ > 7)
     Sys001();
-  const TVyhlaskaPodilu vyhlaska;
   TPodilyPrvku podily{TSeznamPrvku::VedlejsiStavby, {}, 16};
   TObjemy16 objemy;
-  GetMinorBuildingElementShares(Typ, Priznak, objemy);
+  GetMinorBuildingElementShares(Typ, Priznak, objemy, VyhlaskaPodilu());
   std::copy(objemy.begin(), objemy.end(), podily.Podily.begin());
   return podily;
 }
@@ -143,9 +138,8 @@ TPodilyPrvku PodilyVedlejsiStavby(int Typ, bool Priznak) {
 TPodilyPrvku PodilyStavby(int ZakladniHodnota) {
   if (ZakladniHodnota != 1950)
     Sys001();
-  const TVyhlaskaPodilu vyhlaska;
   TPodilyPrvku podily{TSeznamPrvku::Stavby, {}, 30};
-  GetBuildingElementShares(ZakladniHodnota, podily.Podily);
+  GetBuildingElementShares(ZakladniHodnota, podily.Podily, VyhlaskaPodilu());
   return podily;
 }
 

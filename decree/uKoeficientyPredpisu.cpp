@@ -143,8 +143,16 @@ void RenumberNames(TInzenyrske &Catalogue) {
 } // namespace
 
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue) {
+  TDataOddilu loaded;
+  loaded.Metodika = CurrentDocumentType;
+  loaded.Vyhlaska = CurrentDecreeId;
+  loaded.PostupUZSVM = CurrentRegimeId;
+  LoadEngineeringStructureCatalogue(Catalogue, loaded);
+}
+
+void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue, const TDataOddilu &Section) {
   TInzenyrske catalogue;
-  ReadDecreeDataFile(EngineeringStructureFileName(), [&](QIODevice &F) {
+  ReadDecreeDataFile(EngineeringStructureFileName(Section), [&](QIODevice &F) {
     catalogue.resize(ReadDataFileHead(F, 4 + 4));
     for (TPolozkaInzenyrska &row : catalogue) {
       ReadDataFileString(F, row.CZCC);
@@ -159,22 +167,22 @@ void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue) {
       }
     }
   });
-  if (IsDecreeEarlierThan(kDecree540of2002)) {
+  if (IsDecreeEarlierThan(Section, kDecree540of2002)) {
     SetVariantPrice(catalogue, 84, 0, 897.0);
     SetVariantPrice(catalogue, 84, 2, 847.0);
   }
-  if (IsDecreeEarlierThan(kDecree127of1999)) {
+  if (IsDecreeEarlierThan(Section, kDecree127of1999)) {
     SetSkp(catalogue, 36, 36, "46.21.52.2");
     SetSkp(catalogue, 37, 37, "46.21.52.3");
     SetSkp(catalogue, 40, 40, "46.21.52.1");
     SetSkp(catalogue, 62, 66, "46.21.32.4");
   }
-  if (IsDecreeEarlierThan(kDecree338of2001))
+  if (IsDecreeEarlierThan(Section, kDecree338of2001))
     SetSkp(catalogue, 137, int(catalogue.size()) - 1, "46.21.31.2");
-  const bool regime = IsPrinciplesRegimeInForce();
-  if ((IsDecreeAtLeast(kDecree540of2002) && IsDecreeEarlierThan(kDecree3of2008)) || regime)
+  const bool regime = IsPrinciplesRegimeInForce(Section);
+  if ((IsDecreeAtLeast(Section, kDecree540of2002) && IsDecreeEarlierThan(Section, kDecree3of2008)) || regime)
     SetSkp(catalogue, 43, 51, "46.21.31.2");
-  if (IsDecreeEarlierThan(kDecree3of2008) || regime)
+  if (IsDecreeEarlierThan(Section, kDecree3of2008) || regime)
     RenumberNames(catalogue);
   Catalogue = std::move(catalogue);
 }

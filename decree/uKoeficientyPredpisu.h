@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+struct TDataOddilu;
+
 // The Kp value number (1 to 13) of a building or hall whose type has the
 // 0-based index TypeIndex in the type list of the decree in force. An index
 // outside the table of the decree (a type stored under another decree) is
@@ -51,9 +53,10 @@ struct TPolozkaInzenyrska {
 };
 using TInzenyrske = QVector<TPolozkaInzenyrska>;
 
-// Loads the catalogue of the decree in force and applies the corrections of
-// the decrees older than the file.
+// Loads the catalogue of the decree in force (of Section's decree where
+// given) and applies the corrections of the decrees older than the file.
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue);
+void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue, const TDataOddilu &Section);
 
 // A Kp area fits a municipality when the names are the same but for blanks
 // and letter case, the numbers are equal and the population bounds differ

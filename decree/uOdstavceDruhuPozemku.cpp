@@ -3,6 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
 #include <array>
@@ -26,20 +27,20 @@ constexpr TPodminka Pred(int Predpis) { return {TKdy::Pred, Predpis}; }
 constexpr TPodminka Od(int Predpis) { return {TKdy::Od, Predpis}; }
 constexpr TPodminka Po(int Predpis) { return {TKdy::Po, Predpis}; }
 
-bool Plati(const TPodminka &P) {
+bool Plati(const TPodminka &P, const TDataOddilu &Section) {
   switch (P.Kdy) {
   case TKdy::Vzdy:
     return true;
   case TKdy::Rezim:
-    return IsPrinciplesRegimeInForce();
+    return IsPrinciplesRegimeInForce(Section);
   case TKdy::Plati:
-    return IsCurrentDecree(P.Predpis) || (P.Predpis2 != 0 && IsCurrentDecree(P.Predpis2));
+    return IsCurrentDecree(Section, P.Predpis) || (P.Predpis2 != 0 && IsCurrentDecree(Section, P.Predpis2));
   case TKdy::Pred:
-    return IsDecreeEarlierThan(P.Predpis);
+    return IsDecreeEarlierThan(Section, P.Predpis);
   case TKdy::Od:
-    return IsDecreeAtLeast(P.Predpis);
+    return IsDecreeAtLeast(Section, P.Predpis);
   case TKdy::Po:
-    return IsDecreeLaterThan(P.Predpis);
+    return IsDecreeLaterThan(Section, P.Predpis);
   }
   return false;
 }
@@ -56,18 +57,25 @@ struct TVarianta {
   std::span<const TOdstavec> Odstavce;
 };
 
-void Pridej(TStringList &List, std::span<const TOdstavec> Odstavce) {
+void Pridej(TStringList &List, std::span<const TOdstavec> Odstavce, const TDataOddilu &Section) {
   for (const TOdstavec &o : Odstavce)
-    if (Plati(o.Kdy))
+    if (Plati(o.Kdy, Section))
       List.AddObject(QString::fromUtf8(o.Text), o.Kod);
 }
 
-void Pridej(TStringList &List, std::span<const TVarianta> Varianty) {
+void Pridej(TStringList &List, std::span<const TVarianta> Varianty, const TDataOddilu &Section) {
   for (const TVarianta &v : Varianty)
-    if (Plati(v.Kdy)) {
-      Pridej(List, v.Odstavce);
+    if (Plati(v.Kdy, Section)) {
+      Pridej(List, v.Odstavce, Section);
       return;
     }
+}
+
+// The lists depend on the decree alone.
+TDataOddilu NactenyPredpis() {
+  TDataOddilu section;
+  section.Vyhlaska = CurrentDecreeId;
+  return section;
 }
 
 // ---------------------------------------------------------------- water areas
@@ -350,25 +358,37 @@ template <class TFill> void Revaliduj(int FieldId, TFill Fill) {
 
 } // namespace
 
-void FillWaterAreaParagraphItems(TStringList &List) { Pridej(List, kVodni); }
+void FillWaterAreaParagraphItems(TStringList &List) { FillWaterAreaParagraphItems(List, NactenyPredpis()); }
+
+void FillWaterAreaParagraphItems(TStringList &List, const TDataOddilu &Section) { Pridej(List, kVodni, Section); }
 
 void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree) {
-  if (IsPrinciplesRegimeInForce()) {
-    Pridej(List, kPododstavceRezim);
+  FillBuildingLandSubsectionItems(List, WithoutFirstThree, NactenyPredpis());
+}
+
+void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree, const TDataOddilu &Section) {
+  if (IsPrinciplesRegimeInForce(Section)) {
+    Pridej(List, kPododstavceRezim, Section);
     return;
   }
   if (!WithoutFirstThree)
-    Pridej(List, kPododstavcePrvniTri);
-  Pridej(List, kPododstavceDalsi);
+    Pridej(List, kPododstavcePrvniTri, Section);
+  Pridej(List, kPododstavceDalsi, Section);
 }
 
-void FillOtherLandParagraphItems(TStringList &List) { Pridej(List, kJine); }
+void FillOtherLandParagraphItems(TStringList &List) { Pridej(List, kJine, NactenyPredpis()); }
 
-void FillBuildingLandParagraphItems(TStringList &List) { Pridej(List, kStavebni); }
+void FillBuildingLandParagraphItems(TStringList &List) { FillBuildingLandParagraphItems(List, NactenyPredpis()); }
 
-void FillBuildingLand2013ParagraphItems(TStringList &List) { Pridej(List, kStavebniOd2013); }
+void FillBuildingLandParagraphItems(TStringList &List, const TDataOddilu &Section) {
+  Pridej(List, kStavebni, Section);
+}
 
-void RevalidateBuildingLandParagraph(int FieldId) { Revaliduj(FieldId, FillBuildingLandParagraphItems); }
+void FillBuildingLand2013ParagraphItems(TStringList &List) { Pridej(List, kStavebniOd2013, NactenyPredpis()); }
+
+void RevalidateBuildingLandParagraph(int FieldId) {
+  Revaliduj(FieldId, [](TStringList &List) { FillBuildingLandParagraphItems(List); });
+}
 
 void RevalidateBuildingLand2013Paragraph(int FieldId) { Revaliduj(FieldId, FillBuildingLand2013ParagraphItems); }
 

@@ -35,9 +35,13 @@ QString Number(std::uint8_t Decimals, double Value) {
   return FormatNumber(Decimals, true, rounded == std::trunc(rounded) ? 0 : 2, rounded);
 }
 
-QString PricePerSquareMetre(double Price) { return FormatMoney(2, Price) + UnitSuffix(kUnitPerSquareMetre); }
+QString PricePerSquareMetre(const TDataOddilu &Section, double Price) {
+  return FormatMoney(2, Price) + UnitSuffix(kUnitPerSquareMetre, Section);
+}
 
-QString BuildingLandParagraph() { return GetLegalReferencePrefix() + GetParagraphNumber(kBuildingLandKind); }
+QString BuildingLandParagraph(const TDataOddilu &Section) {
+  return GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, kBuildingLandKind);
+}
 
 } // namespace
 
@@ -102,30 +106,36 @@ void GetBuildingPlotVariantFields(int Code, const TDataOddilu &Section, bool &Ad
 
 void GetBuildingPlotAdjustmentRules(int Code, bool &FirstDeduction, bool &FirstSurcharge, bool &SecondDeduction,
                                     bool &SecondSurcharge) {
+  GetBuildingPlotAdjustmentRules(Code, CurrentSectionSettings(), FirstDeduction, FirstSurcharge, SecondDeduction,
+                                 SecondSurcharge);
+}
+
+void GetBuildingPlotAdjustmentRules(int Code, const TDataOddilu &Section, bool &FirstDeduction, bool &FirstSurcharge,
+                                    bool &SecondDeduction, bool &SecondSurcharge) {
   FirstDeduction = false;
   FirstSurcharge = false;
   SecondDeduction = false;
   SecondSurcharge = false;
 
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(Section)) {
     FirstDeduction = In(Code, {0, 1, 3, 5});
     FirstSurcharge = FirstDeduction;
     SecondDeduction = FirstDeduction;
     SecondSurcharge = In(Code, {0, 1, 3, 4, 5});
-  } else if (IsDecreeAtLeast(kDecree540of2002)) {
+  } else if (IsDecreeAtLeast(Section, kDecree540of2002)) {
     FirstDeduction = In(Code, {0, 1, 2, 5, 11, 12, 13, 17, 19, 22});
     FirstSurcharge = FirstDeduction;
     SecondDeduction = Between(Code, 0, 6) || Between(Code, 11, 15) || Between(Code, 17, 21);
     SecondSurcharge = In(Code, {0, 1, 2, 5, 11, 12, 13, 17, 19});
-  } else if (IsDecreeAtLeast(kDecree279of1997)) {
+  } else if (IsDecreeAtLeast(Section, kDecree279of1997)) {
     FirstDeduction = In(Code, {0, 1, 2, 5, 10, 11, 12});
     SecondDeduction = Between(Code, 0, 6) || Between(Code, 10, 12);
     SecondSurcharge = FirstDeduction;
-  } else if (IsDecreeAtLeast(kDecree178of1994)) {
+  } else if (IsDecreeAtLeast(Section, kDecree178of1994)) {
     FirstDeduction = In(Code, {0, 2});
     SecondDeduction = Between(Code, 0, 3);
     SecondSurcharge = FirstDeduction;
-  } else if (IsDecreeAtLeast(kDecree393of1991)) {
+  } else if (IsDecreeAtLeast(Section, kDecree393of1991)) {
     FirstDeduction = In(Code, {0, 1});
     SecondDeduction = In(Code, {0, 2});
     SecondSurcharge = Code == 0;
@@ -143,11 +153,15 @@ double BasePriceLetterCoefficient(const QString &Letter) {
 }
 
 double BasePriceLetterIndexCoefficient(int Index) {
-  if (!IsDecreeLaterThan(kDecree325of2002))
+  return BasePriceLetterIndexCoefficient(Index, CurrentSectionSettings());
+}
+
+double BasePriceLetterIndexCoefficient(int Index, const TDataOddilu &Section) {
+  if (!IsDecreeLaterThan(Section, kDecree325of2002))
     return 1.0;
   switch (Index) {
   case 0:
-    return IsDecreeEarlierThan(kDecree617of2006) ? 4.0 : 5.0;
+    return IsDecreeEarlierThan(Section, kDecree617of2006) ? 4.0 : 5.0;
   case 1:
     return 3.5;
   case 2:
@@ -188,6 +202,13 @@ QString RomanFootnoteMark(int Count, bool Spaced) {
 
 void BuildingPlotBasePriceByPopulation(bool Isolated, bool ByPopulation, int Population, double GivenPrice,
                                        double Coefficient, const QString &Letter, double &Price, QString &Text) {
+  BuildingPlotBasePriceByPopulation(CurrentSectionSettings(), Isolated, ByPopulation, Population, GivenPrice,
+                                    Coefficient, Letter, Price, Text);
+}
+
+void BuildingPlotBasePriceByPopulation(const TDataOddilu &Section, bool Isolated, bool ByPopulation, int Population,
+                                       double GivenPrice, double Coefficient, const QString &Letter, double &Price,
+                                       QString &Text) {
   Price = GivenPrice;
   Text.clear();
   QString notes;
@@ -205,7 +226,7 @@ void BuildingPlotBasePriceByPopulation(bool Isolated, bool ByPopulation, int Pop
                QStringLiteral("})");
     notes += QLatin1Char('\r');
     note = 2;
-    if (IsDecreeLaterThan(kDecree325of2002)) {
+    if (IsDecreeLaterThan(Section, kDecree325of2002)) {
       Price = Price * Coefficient;
       Text = QLatin1Char('(') + Text + QStringLiteral(") x ") + Number(1, Coefficient);
     }
@@ -213,21 +234,22 @@ void BuildingPlotBasePriceByPopulation(bool Isolated, bool ByPopulation, int Pop
 
   if (!Isolated) {
     if (Text.isEmpty())
-      Text = QStringLiteral("ZC = {B") + PricePerSquareMetre(Price) + QLatin1Char('}');
+      Text = QStringLiteral("ZC = {B") + PricePerSquareMetre(Section, Price) + QLatin1Char('}');
     else
-      Text = QStringLiteral("ZC = ") + Text + QStringLiteral(" = {B") + PricePerSquareMetre(Price) + QLatin1Char('}');
+      Text = QStringLiteral("ZC = ") + Text + QStringLiteral(" = {B") + PricePerSquareMetre(Section, Price) +
+             QLatin1Char('}');
   } else {
     Price = ApplyIsolationCoefficient(true, Price);
     Text = QStringLiteral("ZC = ") + (Text.isEmpty() ? Number(2, GivenPrice) : Text) + QStringLiteral(" x ") +
            Number(2, kIsolationCoefficient) + RomanFootnoteMark(note, true) + QStringLiteral(" = {B") +
-           PricePerSquareMetre(Price) + QLatin1Char('}');
+           PricePerSquareMetre(Section, Price) + QLatin1Char('}');
     notes += RomanFootnoteMark(note, false) +
              QStringLiteral(" z důvodu odloučenosti se ZC dále upravuje koeficientem ") +
-             Number(2, kIsolationCoefficient) + QStringLiteral("\tpodle {G") + BuildingLandParagraph() +
+             Number(2, kIsolationCoefficient) + QStringLiteral("\tpodle {G") + BuildingLandParagraph(Section) +
              QStringLiteral(" odst.\u00a01 písm.\u00a0l)}") + QLatin1Char('\r');
   }
 
-  Text += QStringLiteral("\tpodle {G") + BuildingLandParagraph() + QStringLiteral(" odst.\u00a01}");
+  Text += QStringLiteral("\tpodle {G") + BuildingLandParagraph(Section) + QStringLiteral(" odst.\u00a01}");
   if (!Letter.isEmpty())
     Text += QStringLiteral("{G písm.\u00a0") + Letter + QLatin1Char('}');
 

@@ -24,12 +24,15 @@ void GetBuildingPlotVariantFields(int Code, const TDataOddilu &Section, bool &Ad
 // for Code, so that the upgrade folds them into the two adjustment sums.
 void GetBuildingPlotAdjustmentRules(int Code, bool &FirstDeduction, bool &FirstSurcharge, bool &SecondDeduction,
                                     bool &SecondSurcharge);
+void GetBuildingPlotAdjustmentRules(int Code, const TDataOddilu &Section, bool &FirstDeduction, bool &FirstSurcharge,
+                                    bool &SecondDeduction, bool &SecondSurcharge);
 
 // The coefficient of the letter class B, D, F, H or J; only the first
 // character counts, a Latin lower-case letter as upper case.
 double BasePriceLetterCoefficient(const QString &Letter);
 // The same by the index of the class (B 0 ... J 4).
 double BasePriceLetterIndexCoefficient(int Index);
+double BasePriceLetterIndexCoefficient(int Index, const TDataOddilu &Section);
 
 // Bit 21 of a territory's flag word: an isolated territory whose building-land
 // base price counts at 65 %.
@@ -51,3 +54,6 @@ QString RomanFootnoteMark(int Count, bool Spaced);
 // explains it with its notes.
 void BuildingPlotBasePriceByPopulation(bool Isolated, bool ByPopulation, int Population, double GivenPrice,
                                        double Coefficient, const QString &Letter, double &Price, QString &Text);
+void BuildingPlotBasePriceByPopulation(const TDataOddilu &Section, bool Isolated, bool ByPopulation, int Population,
+                                       double GivenPrice, double Coefficient, const QString &Letter, double &Price,
+                                       QString &Text);

@@ -33,20 +33,20 @@
 
 namespace {
 
-// The land, vegetation and market converters; the decree they ask for is the
-// document's own, which is the decree in force while the upgrade runs.
+// The land, vegetation and market converters; those that depend on the
+// decree are given the settings of the document's first section.
 TLandUpgradeSteps LandConverters() {
   TLandUpgradeSteps s;
-  s.MergePondParameters = [](int Position) { MergePondParameters(CurrentDecreeId, Position); };
+  s.MergePondParameters = MergePondParameters;
   s.AddHopGardenAreaColumn = AddHopGardenAreaColumn;
   s.AddOrnamentalSurchargeColumn = AddOrnamentalSurchargeColumn;
   s.InsertRecreationComparisonRow = InsertRecreationComparisonRow;
   s.TakeAreaFromParcel = TakeAreaFromParcel;
   s.MergeAdjustmentColumns = MergeAdjustmentColumns;
   s.NegateAdjustmentColumn = NegateAdjustmentColumn;
-  s.UpgradeBuildingLand = [](bool &ToAgricultural) { UpgradeBuildingLand(CurrentDecreeId, ToAgricultural); };
-  s.MergeOtherLandPrice = [](int Position) { MergeOtherLandPrice(CurrentDecreeId, Position); };
-  s.BuildPondLandPrice = [] { BuildPondLandPrice(CurrentDecreeId); };
+  s.UpgradeBuildingLand = UpgradeBuildingLand;
+  s.MergeOtherLandPrice = MergeOtherLandPrice;
+  s.BuildPondLandPrice = BuildPondLandPrice;
   s.AddBasePriceColumns = AddBasePriceColumns;
   s.WriteReferenceSlots = WriteReferenceSlots;
   s.MoveGroupMembers = MoveGroupMembers;
@@ -350,7 +350,7 @@ void TUpgrade::Step503() {
     if (FD > 19950295)
       RelateExtraRowsToUnit();
     if (tag == kLargeReservoirKind && LandUpgradeSteps.MergePondParameters)
-      LandUpgradeSteps.MergePondParameters(position);
+      LandUpgradeSteps.MergePondParameters(FSection, position);
     return rChanged;
   });
 }
@@ -385,7 +385,7 @@ void TUpgrade::Step605() {
       // Loaded at the first structure: a document without one needs no catalogue.
       if (!FCatalogue) {
         FCatalogue.emplace();
-        LoadEngineeringStructureCatalogue(*FCatalogue);
+        LoadEngineeringStructureCatalogue(*FCatalogue, FSection);
       }
       UpgradeEngineeringStructure(*FCatalogue);
     } else {
@@ -453,8 +453,8 @@ void TUpgrade::Step701() {
 double TUpgrade::BuildingPlotPrice() {
   if (!UpgradeServices.BuildingPlotBasePrice)
     return FSection.ZCStavebnich;
-  return UpgradeServices.BuildingPlotBasePrice(FSection.PriznakyKU, FSection.ZCZObyvatel, FSection.PocetObyvatel,
-                                               FSection.ZCStavebnich, FSection.ZCKoeficient);
+  return UpgradeServices.BuildingPlotBasePrice(FSection, FSection.PriznakyKU, FSection.ZCZObyvatel,
+                                               FSection.PocetObyvatel, FSection.ZCStavebnich, FSection.ZCKoeficient);
 }
 
 void TUpgrade::Step703() {
@@ -465,7 +465,7 @@ void TUpgrade::Step703() {
       if (!LandUpgradeSteps.UpgradeBuildingLand)
         return rUnchanged;
       bool toAgricultural = false;
-      LandUpgradeSteps.UpgradeBuildingLand(toAgricultural);
+      LandUpgradeSteps.UpgradeBuildingLand(FSection, toAgricultural);
       E().WriteTable(position);
       if (toAgricultural)
         E().WriteTableTag(position, kAgriculturalLandKind);
@@ -474,12 +474,12 @@ void TUpgrade::Step703() {
     case kOtherLandKind:
       if (!LandUpgradeSteps.MergeOtherLandPrice)
         return rUnchanged;
-      LandUpgradeSteps.MergeOtherLandPrice(position);
+      LandUpgradeSteps.MergeOtherLandPrice(FSection, position);
       return rChanged;
     case kLargeReservoirKind:
       if (!LandUpgradeSteps.BuildPondLandPrice)
         return rUnchanged;
-      LandUpgradeSteps.BuildPondLandPrice();
+      LandUpgradeSteps.BuildPondLandPrice(FSection);
       return rChanged;
     default:
       if (!LandUpgradeSteps.AddBasePriceColumns)
@@ -773,21 +773,6 @@ private:
   QString FCopy;
 };
 
-// The current-section globals of the document being upgraded, and the
-// previous ones back afterwards.
-class TSectionGuard {
-public:
-  explicit TSectionGuard(const TDataOddilu &Settings) : FSaved(CurrentSectionSettings()) {
-    SetCurrentSectionSettings(Settings);
-  }
-  ~TSectionGuard() { SetCurrentSectionSettings(FSaved); }
-  TSectionGuard(const TSectionGuard &) = delete;
-  TSectionGuard &operator=(const TSectionGuard &) = delete;
-
-private:
-  TDataOddilu FSaved;
-};
-
 void CheckAndConvert(const QString &documentFileName) {
   ShowMessagesAfterLoad = false;
   QVector<TUpgradeMessage> messages;
@@ -842,7 +827,6 @@ void CheckAndConvert(const QString &documentFileName) {
     e.SetKeyIndexMinSize(0);
     TDataOddilu sectionZero;
     ReadSectionSettings(e, 0, sectionZero);
-    TSectionGuard section(sectionZero);
     TUpgrade(version < 400 ? 401 : version, sectionZero, documentFileName).Run();
 
     position = OpenProjectTable(e);

@@ -51,7 +51,8 @@ struct TUpgradeServices {
                      bool &Empty)>
       MergeJustifications;
   // The building-land base price from the settings of the document.
-  std::function<double(int TerritoryFlags, bool ByPopulation, int Population, double GivenPrice, double Coefficient)>
+  std::function<double(const TDataOddilu &Section, int TerritoryFlags, bool ByPopulation, int Population,
+                       double GivenPrice, double Coefficient)>
       BuildingPlotBasePrice;
 };
 extern TUpgradeServices UpgradeServices;

@@ -6,7 +6,6 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/engine/unStrazce.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -150,32 +149,30 @@ template <class F> const F &Installed(const F &Service) {
 
 // Computed for the document's decree: the predicates and the rules below
 // answer for the decree in force.
-TBasePrice BasePrice(int DocumentDecree, const TBuildingLandParameters &P) {
-  const TValueGuard<int> decree(CurrentDecreeId, DocumentDecree);
+TBasePrice BasePrice(const TDataOddilu &Document, const TBuildingLandParameters &P) {
   const TSluzbyPrevoduPozemku &s = SluzbyPrevoduPozemku;
   TBasePrice result;
   const int population = int(std::trunc(P.Population));
-  if (IsDecreeEarlierThan(kDecree338of2001))
-    Installed(s.BuildingPlotBasePriceByPopulation)(false, false, 0, P.Price, 1.0, QString(), result.Price,
+  if (IsDecreeEarlierThan(Document, kDecree338of2001))
+    Installed(s.BuildingPlotBasePriceByPopulation)(Document, false, false, 0, P.Price, 1.0, QString(), result.Price,
                                                    result.Formula);
-  else if (IsDecreeEarlierThan(kDecree540of2002))
-    Installed(s.BuildingPlotBasePriceByPopulation)(false, P.ByPopulation, population, P.Price, 1.0, QString(),
+  else if (IsDecreeEarlierThan(Document, kDecree540of2002))
+    Installed(s.BuildingPlotBasePriceByPopulation)(Document, false, P.ByPopulation, population, P.Price, 1.0, QString(),
                                                    result.Price, result.Formula);
   else
-    Installed(s.BuildingPlotBasePriceByPopulation)(P.Reduced, P.ByPopulation, population, P.Price,
-                                                   Installed(s.BasePriceLetterIndexCoefficient)(P.Letter), QString(),
-                                                   result.Price, result.Formula);
+    Installed(s.BuildingPlotBasePriceByPopulation)(Document, P.Reduced, P.ByPopulation, population, P.Price,
+                                                   Installed(s.BasePriceLetterIndexCoefficient)(P.Letter, Document),
+                                                   QString(), result.Price, result.Formula);
   bool adjust1 = false, adjust2 = false, usesKi = false, usesKp = false, kpAdjustable = false;
-  Installed(s.GetBuildingPlotVariantFields)(P.Variant, adjust1, adjust2, result.LastColumn, usesKi, usesKp,
+  Installed(s.GetBuildingPlotVariantFields)(P.Variant, Document, adjust1, adjust2, result.LastColumn, usesKi, usesKp,
                                             kpAdjustable);
   return result;
 }
 
 // The net adjustments A and B of the variant's rules.
-void AdjustmentsByRules(int DocumentDecree, const TBuildingLandParameters &P, double &A, double &B) {
-  const TValueGuard<int> decree(CurrentDecreeId, DocumentDecree);
+void AdjustmentsByRules(const TDataOddilu &Document, const TBuildingLandParameters &P, double &A, double &B) {
   bool r1 = false, r2 = false, r3 = false, r4 = false;
-  Installed(SluzbyPrevoduPozemku.GetBuildingPlotAdjustmentRules)(P.Variant, r1, r2, r3, r4);
+  Installed(SluzbyPrevoduPozemku.GetBuildingPlotAdjustmentRules)(P.Variant, Document, r1, r2, r3, r4);
   A = 0;
   B = 0;
   if (r1)
@@ -232,10 +229,10 @@ QByteArray Decompressed(const QByteArray &Packed) {
   return text;
 }
 
-TStringList Filled(const std::function<void(TStringList &)> &Fill) {
+TStringList Filled(const std::function<void(TStringList &, const TDataOddilu &)> &Fill, const TDataOddilu &Document) {
   TStringList list;
   if (Fill)
-    Fill(list);
+    Fill(list, Document);
   return list;
 }
 
@@ -244,7 +241,8 @@ TStringList Filled(const std::function<void(TStringList &)> &Fill) {
 // ---------------------------------------------------------------------------
 // Converters
 
-void MergePondParameters(int DocumentDecree, int Position) {
+void MergePondParameters(const TDataOddilu &Document, int Position) {
+  const int DocumentDecree = Document.Vyhlaska;
   TVAIOEngine &e = Engine();
   const int table = DocumentDecree >= kDecree540of2002 ? e.FindTableByID(e.ReadInteger(kOldReference2Ident)) : -1;
 
@@ -408,14 +406,15 @@ void NegateAdjustmentColumn(int Ident, int ColA) {
   }
 }
 
-void UpgradeBuildingLand(int DocumentDecree, bool &ToAgricultural) {
+void UpgradeBuildingLand(const TDataOddilu &Document, bool &ToAgricultural) {
+  const int DocumentDecree = Document.Vyhlaska;
   const int variant = Engine().ReadInteger(kParagraphIdent, -1);
   ToAgricultural =
       DocumentDecree >= kDecree316of1990 && DocumentDecree < kDecree393of1991 && (variant == 2 || variant == 3);
   if (ToAgricultural)
     BuildingLandToAgricultural();
   else
-    BuildBuildingLandPrice(DocumentDecree);
+    BuildBuildingLandPrice(Document);
 }
 
 void BuildingLandToAgricultural() {
@@ -434,9 +433,9 @@ void BuildingLandToAgricultural() {
   WriteCell(g, 5, 1, areaText, area);
 }
 
-void BuildBuildingLandPrice(int DocumentDecree) {
+void BuildBuildingLandPrice(const TDataOddilu &Document) {
   TVAIOEngine &e = Engine();
-  const int D = DocumentDecree;
+  const int D = Document.Vyhlaska;
   TBuildingLandParameters p;
   p.Variant = e.ReadInteger(kParagraphIdent, -1);
   if (D < kDecree393of1991 && p.Variant == 0 && e.ReadBoolean(kOldLandVariant5Ident, false)) {
@@ -460,18 +459,18 @@ void BuildBuildingLandPrice(int DocumentDecree) {
   double a = 0, b = 0;
   const bool firstOrFifth = p.Variant == 1 || p.Variant == 5;
   if (D >= kDecree393of1991) {
-    AdjustmentsByRules(D, p, a, b);
+    AdjustmentsByRules(Document, p, a, b);
   } else if (p.Variant == 0) {
     a = -p.Deduction1;
     b = D >= kDecree316of1990 ? -p.Deduction2 : 0.0;
   } else if (firstOrFifth) {
     b = -p.Deduction1;
   }
-  WriteBuildingLandPriceRow(8, BasePrice(D, p), a, b, areaText, area);
+  WriteBuildingLandPriceRow(8, BasePrice(Document, p), a, b, areaText, area);
 
   TStringList subsections;
   if (SluzbyPrevoduPozemku.FillBuildingLandSubsectionItems)
-    SluzbyPrevoduPozemku.FillBuildingLandSubsectionItems(subsections, true);
+    SluzbyPrevoduPozemku.FillBuildingLandSubsectionItems(subsections, true, Document);
   const int wanted = e.ReadBoolean(kNearBuiltUpAreaIdent) ? 3 : 4;
   int index = subsections.IndexOfObject(wanted);
   if (index < 0 && !subsections.IsEmpty())
@@ -481,9 +480,9 @@ void BuildBuildingLandPrice(int DocumentDecree) {
   e.WriteInteger(kMinimumPriceParagraphIdent, index >= 0 ? subsections.Objects(index) : wanted);
 }
 
-void MergeOtherLandPrice(int DocumentDecree, int Position) {
+void MergeOtherLandPrice(const TDataOddilu &Document, int Position) {
   TVAIOEngine &e = Engine();
-  const int D = DocumentDecree;
+  const int D = Document.Vyhlaska;
   const int table = e.FindTableByID(e.ReadInteger(kOldReference1Ident));
 
   TBuildingLandParameters p;
@@ -545,10 +544,10 @@ void MergeOtherLandPrice(int DocumentDecree, int Position) {
     double a = 0, b = 0;
     const bool ownVariant = e.ReadInteger(kParagraphIdent, 0) < 2;
     if (ownVariant)
-      AdjustmentsByRules(D, p, a, b);
+      AdjustmentsByRules(Document, p, a, b);
     else
       b = -e.ReadDouble(D < kPrinciples14Feb2008 ? kOtherLandAdjustment1Ident : kOtherLandAdjustment2Ident);
-    const TBasePrice price = BasePrice(D, p);
+    const TBasePrice price = BasePrice(Document, p);
     if (ownVariant) {
       WriteBuildingLandPriceRow(8, price, a, b, areaText, area);
     } else {
@@ -599,9 +598,9 @@ void MergeOtherLandPrice(int DocumentDecree, int Position) {
   e.WriteInteger(kMinimumPriceParagraphIdent, s + 3);
 }
 
-void BuildPondLandPrice(int DocumentDecree) {
+void BuildPondLandPrice(const TDataOddilu &Document) {
   TVAIOEngine &e = Engine();
-  const int D = DocumentDecree;
+  const int D = Document.Vyhlaska;
   const int code = e.ReadInteger(kParagraphIdent, -1);
   struct TCodes {
     int Paragraph;
@@ -612,10 +611,10 @@ void BuildPondLandPrice(int DocumentDecree) {
 
   e.WriteInteger(kParagraphIdent, codes.Paragraph);
   e.WriteText(kParagraphIdent,
-              TextOfCodeOrDots(Filled(SluzbyPrevoduPozemku.FillWaterAreaParagraphItems), codes.Paragraph));
+              TextOfCodeOrDots(Filled(SluzbyPrevoduPozemku.FillWaterAreaParagraphItems, Document), codes.Paragraph));
   e.WriteInteger(kBuildingLandParagraphIdent, codes.Sub);
   e.WriteText(kBuildingLandParagraphIdent,
-              TextOfCodeOrDots(Filled(SluzbyPrevoduPozemku.FillBuildingLandParagraphItems), codes.Sub));
+              TextOfCodeOrDots(Filled(SluzbyPrevoduPozemku.FillBuildingLandParagraphItems, Document), codes.Sub));
 
   InitBuildingLandGrid(7);
   InitLandPriceGrid();
@@ -652,7 +651,7 @@ void BuildPondLandPrice(int DocumentDecree) {
   p.Letter = e.ReadInteger(kOldPriceLetterIdent, -1);
   p.Reduced = e.ReadBoolean(kOldReducedPriceIdent, false);
   p.Variant = codes.Paragraph;
-  WriteBuildingLandPriceRow(7, BasePrice(D, p), a, b, areaText, area);
+  WriteBuildingLandPriceRow(7, BasePrice(Document, p), a, b, areaText, area);
 }
 
 QString TextOfCodeOrDots(const TStringList &List, int Code) {

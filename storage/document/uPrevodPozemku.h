@@ -10,8 +10,8 @@
 // Converters that must open another table discard whatever the walk changed
 // in the current table and has not written yet: the caller writes first.
 //
-// DocumentDecree is the decree id of the document's first section (the
-// project header's column 0), not the decree in force in the program.
+// Document is the settings of the document's first section (the project
+// header's column 0), not those of the section loaded in the program.
 
 #include "storage/document/uPrevodBudov.h"
 #include "storage/engine/unErrors.h"
@@ -23,6 +23,8 @@
 
 #include <functional>
 
+struct TDataOddilu;
+
 // ---------------------------------------------------------------------------
 // Services of the layers above that the converters call: the building-land
 // price rules of the valuation engine and the paragraph lists of the land
@@ -31,23 +33,23 @@
 
 struct TSluzbyPrevoduPozemku {
   // The building-land base price per m2 and the text that explains it.
-  std::function<void(bool Isolated, bool ByPopulation, int Population, double GivenPrice, double Coefficient,
-                     const QString &Letter, double &Price, QString &Text)>
+  std::function<void(const TDataOddilu &Section, bool Isolated, bool ByPopulation, int Population, double GivenPrice,
+                     double Coefficient, const QString &Letter, double &Price, QString &Text)>
       BuildingPlotBasePriceByPopulation;
   // Which of the four separately kept adjustments count for a variant.
-  std::function<void(int Code, bool &FirstDeduction, bool &FirstSurcharge, bool &SecondDeduction,
-                     bool &SecondSurcharge)>
+  std::function<void(int Code, const TDataOddilu &Section, bool &FirstDeduction, bool &FirstSurcharge,
+                     bool &SecondDeduction, bool &SecondSurcharge)>
       GetBuildingPlotAdjustmentRules;
   // Which adjustment columns of the building-land grid apply to a variant.
-  std::function<void(int Code, bool &Adjust1, bool &Adjust2, bool &Adjust3, bool &UsesKi, bool &UsesKp,
-                     bool &KpAdjustable)>
+  std::function<void(int Code, const TDataOddilu &Section, bool &Adjust1, bool &Adjust2, bool &Adjust3, bool &UsesKi,
+                     bool &UsesKp, bool &KpAdjustable)>
       GetBuildingPlotVariantFields;
-  std::function<double(int Index)> BasePriceLetterIndexCoefficient;
+  std::function<double(int Index, const TDataOddilu &Section)> BasePriceLetterIndexCoefficient;
   // The paragraph lists of water-area land and of building land, and the
   // building-land subsections; each line's object is the code stored.
-  std::function<void(TStringList &Items)> FillWaterAreaParagraphItems;
-  std::function<void(TStringList &Items)> FillBuildingLandParagraphItems;
-  std::function<void(TStringList &Items, bool Flag)> FillBuildingLandSubsectionItems;
+  std::function<void(TStringList &Items, const TDataOddilu &Section)> FillWaterAreaParagraphItems;
+  std::function<void(TStringList &Items, const TDataOddilu &Section)> FillBuildingLandParagraphItems;
+  std::function<void(TStringList &Items, bool Flag, const TDataOddilu &Section)> FillBuildingLandSubsectionItems;
 };
 extern TSluzbyPrevoduPozemku SluzbyPrevoduPozemku;
 
@@ -62,7 +64,7 @@ public:
 
 // A water-area land's building-land parameters, kept in a table of their own
 // (its id in integer 4126), taken into the item; that table is deleted.
-void MergePondParameters(int DocumentDecree, int Position);
+void MergePondParameters(const TDataOddilu &Document, int Position);
 void AddHopGardenAreaColumn();
 void AddOrnamentalSurchargeColumn();
 void InsertRecreationComparisonRow();
@@ -73,13 +75,13 @@ void TakeAreaFromParcel(int Position);
 void MergeAdjustmentColumns(int Ident, int ColA, int ColB, bool WithB);
 void NegateAdjustmentColumn(int Ident, int ColA);
 // ToAgricultural tells the caller to re-tag the table as agricultural land.
-void UpgradeBuildingLand(int DocumentDecree, bool &ToAgricultural);
+void UpgradeBuildingLand(const TDataOddilu &Document, bool &ToAgricultural);
 void BuildingLandToAgricultural();
-void BuildBuildingLandPrice(int DocumentDecree);
+void BuildBuildingLandPrice(const TDataOddilu &Document);
 // Other land takes over the building-land item it referred to (integer
 // 4125); that item is deleted.
-void MergeOtherLandPrice(int DocumentDecree, int Position);
-void BuildPondLandPrice(int DocumentDecree);
+void MergeOtherLandPrice(const TDataOddilu &Document, int Position);
+void BuildPondLandPrice(const TDataOddilu &Document);
 // The text of the first line whose object is Code; "..." when none.
 QString TextOfCodeOrDots(const TStringList &List, int Code);
 // Price is the first section's building-land base price.

@@ -3,6 +3,7 @@
 
 #include "app/unInstalace.h"
 #include "convert/uPrevodDoTabulek.h"
+#include "decree/uIdPredpisu.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "persistence/layout/ItemWindowKinds.h"
@@ -69,12 +70,10 @@ protected:
   TDataModuleCore Data{QStringLiteral("PREVOD.va")};
 };
 
-// Every item of a document holding every record kind opens in its window,
-// and what the window stores keeps the item's name.
-TEST_F(PrevedenyPosudek, EveryConvertedItemOpensInItsWindow) {
+// A document holding a record of every kind.
+TLegacyDocument EveryKind() {
   TLegacyDocument document(314, 7);
   int house = 0;
-  std::vector<int> positions;
   for (const int kind : kKinds) {
     TLegacyRecord r(kind, Name(kind));
     // The first structure of the catalogue, at its price.
@@ -90,7 +89,27 @@ TEST_F(PrevedenyPosudek, EveryConvertedItemOpensInItsWindow) {
     if (kind == 1003)
       house = position;
   }
-  Open(document);
+  return document;
+}
+
+// The item tables of the open document in file order: tag and bytes.
+std::vector<std::pair<int, QByteArray>> ItemTables(TVAIOEngine &Engine) {
+  std::vector<std::pair<int, QByteArray>> tables;
+  for (int p = Engine.FindFirstTable(); p > 0; p = Engine.FindNextTable(p)) {
+    const int tag = Engine.ReadTableTag(p);
+    if (std::find(std::begin(kKinds), std::end(kKinds), tag) == std::end(kKinds))
+      continue;
+    int id = 0, next = 0;
+    Engine.OpenTable(p, id, next);
+    tables.emplace_back(tag, QByteArray(reinterpret_cast<const char *>(Engine.Table().data()), Engine.TableSize()));
+  }
+  return tables;
+}
+
+// Every item of a document holding every record kind opens in its window,
+// and what the window stores keeps the item's name.
+TEST_F(PrevedenyPosudek, EveryConvertedItemOpensInItsWindow) {
+  Open(EveryKind());
 
   QSet<int> opened, withoutWindow;
   TVAIOEngine &engine = Data.IOEngine;
@@ -157,3 +176,27 @@ TEST_F(PrevedenyPosudek, ConvertedValuesReadThroughTheLayouts) {
 }
 
 } // namespace
+
+// The conversion and the upgrade go by the converted document's own
+// settings: opened while a section of another decree and document type is
+// loaded (as in a merge), it comes out the same, and the loaded section stays.
+TEST_F(PrevedenyPosudek, TheConversionGoesByTheDocumentNotByTheLoadedSection) {
+  Open(EveryKind());
+  const std::vector<std::pair<int, QByteArray>> own = ItemTables(Data.IOEngine);
+  ASSERT_GT(own.size(), 30u);
+  Data.IOEngine.CloseFile();
+
+  TDataOddilu loaded = CurrentSectionSettings();
+  loaded.Metodika = dpTrzni;
+  loaded.Vyhlaska = kDecree53of2016;
+  loaded.PostupUZSVM = kProcedures1Apr2010;
+  loaded.K5 = 0.77;
+  loaded.PocetObyvatel = 123;
+  loaded.ZCStavebnich = 4321;
+  loaded.PriznakyKU = 1 << 21;
+  loaded.VecnaHodnota = true;
+  SetCurrentSectionSettings(loaded);
+  Open(EveryKind());
+  EXPECT_EQ(ItemTables(Data.IOEngine), own);
+  EXPECT_EQ(CurrentSectionSettings(), loaded);
+}

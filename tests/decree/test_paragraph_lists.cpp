@@ -26,6 +26,10 @@
 
 namespace {
 
+// The forms that read the loaded section's decree.
+void (*const FillWater)(TStringList &) = FillWaterAreaParagraphItems;
+void (*const FillBuilding)(TStringList &) = FillBuildingLandParagraphItems;
+
 const QChar kNbsp(0x00a0);
 
 // The decrees and regimes whose lists differ somewhere, oldest first.
@@ -55,13 +59,13 @@ struct TList {
 
 const std::vector<TList> &Lists() {
   static const std::vector<TList> lists = {
-      {"water areas", FillWaterAreaParagraphItems, RefillWaterAreaParagraphCombo, kDecree441of2013},
+      {"water areas", FillWater, RefillWaterAreaParagraphCombo, kDecree441of2013},
       {"subsections", [](TStringList &l) { FillBuildingLandSubsectionItems(l, false); },
        [](QComboBox &c) { RefillBuildingLandSubsectionCombo(c, false); }, 0},
       {"subsections without the first three", [](TStringList &l) { FillBuildingLandSubsectionItems(l, true); },
        [](QComboBox &c) { RefillBuildingLandSubsectionCombo(c, true); }, 0},
       {"other land", FillOtherLandParagraphItems, RefillOtherLandParagraphCombo, 1},
-      {"building land", FillBuildingLandParagraphItems, RefillBuildingLandParagraphCombo, 0},
+      {"building land", FillBuilding, RefillBuildingLandParagraphCombo, 0},
       {"building land from 2013", FillBuildingLand2013ParagraphItems, RefillBuildingLand2013ParagraphCombo, 0},
   };
   return lists;
@@ -271,12 +275,12 @@ TEST_F(ParagraphListsTest, EachDecreeHasItsLinesAndCodes) {
                               {"§ 14 odst. 4", 3}, {"§ 14 odst. 5", 4}};
 
   const std::vector<TRowsCase> cases = {
-      {"water", kDecree441of2013, FillWaterAreaParagraphItems, kWaterFrom2013},
-      {"water", kDecree53of2016, FillWaterAreaParagraphItems, kWaterFrom2013},
-      {"water", kDecree450of2012, FillWaterAreaParagraphItems, kWater450},
-      {"water", kDecree387of2011, FillWaterAreaParagraphItems, kWaterBefore},
-      {"water", kDecree182of1988, FillWaterAreaParagraphItems, kWaterBefore},
-      {"water", kPrinciples1Jan2010, FillWaterAreaParagraphItems, kWaterBefore},
+      {"water", kDecree441of2013, FillWater, kWaterFrom2013},
+      {"water", kDecree53of2016, FillWater, kWaterFrom2013},
+      {"water", kDecree450of2012, FillWater, kWater450},
+      {"water", kDecree387of2011, FillWater, kWaterBefore},
+      {"water", kDecree182of1988, FillWater, kWaterBefore},
+      {"water", kPrinciples1Jan2010, FillWater, kWaterBefore},
 
       {"subsections", kPrinciples14Feb2008, subsections(false), kSubsectionsRegime},
       {"subsections", kPrinciples1Jan2010, subsections(true), kSubsectionsRegime},
@@ -296,36 +300,35 @@ TEST_F(ParagraphListsTest, EachDecreeHasItsLinesAndCodes) {
       {"other land", kDecree345of2015, FillOtherLandParagraphItems, kOtherFrom2015},
       {"other land", kDecree53of2016, FillOtherLandParagraphItems, kOtherFrom2015},
 
-      {"building land", kPrinciples14Feb2008, FillBuildingLandParagraphItems, kBuildingRegime},
-      {"building land", kPrinciples1Jan2010, FillBuildingLandParagraphItems, kBuildingRegime},
-      {"building land", kDecree387of2011, FillBuildingLandParagraphItems, kBuildingFrom2011},
-      {"building land", kDecree450of2012, FillBuildingLandParagraphItems, kBuildingFrom2011},
-      {"building land", kDecree53of2016, FillBuildingLandParagraphItems, kBuildingFrom2011},
-      {"building land", kDecree364of2010, FillBuildingLandParagraphItems, kBuildingFrom456of2008},
-      {"building land", kDecree460of2009, FillBuildingLandParagraphItems, kBuildingFrom456of2008},
-      {"building land", kDecree456of2008, FillBuildingLandParagraphItems, kBuildingFrom456of2008},
-      {"building land", kDecree3of2008, FillBuildingLandParagraphItems, kBuilding3of2008},
-      {"building land", kDecree76of2007, FillBuildingLandParagraphItems, kBuilding2006},
-      {"building land", kDecree617of2006, FillBuildingLandParagraphItems, kBuilding2006},
-      {"building land", kDecree640of2004, FillBuildingLandParagraphItems, kBuilding640},
-      {"building land", kDecree452of2003, FillBuildingLandParagraphItems,
+      {"building land", kPrinciples14Feb2008, FillBuilding, kBuildingRegime},
+      {"building land", kPrinciples1Jan2010, FillBuilding, kBuildingRegime},
+      {"building land", kDecree387of2011, FillBuilding, kBuildingFrom2011},
+      {"building land", kDecree450of2012, FillBuilding, kBuildingFrom2011},
+      {"building land", kDecree53of2016, FillBuilding, kBuildingFrom2011},
+      {"building land", kDecree364of2010, FillBuilding, kBuildingFrom456of2008},
+      {"building land", kDecree460of2009, FillBuilding, kBuildingFrom456of2008},
+      {"building land", kDecree456of2008, FillBuilding, kBuildingFrom456of2008},
+      {"building land", kDecree3of2008, FillBuilding, kBuilding3of2008},
+      {"building land", kDecree76of2007, FillBuilding, kBuilding2006},
+      {"building land", kDecree617of2006, FillBuilding, kBuilding2006},
+      {"building land", kDecree640of2004, FillBuilding, kBuilding640},
+      {"building land", kDecree452of2003, FillBuilding,
        Join({kBuilding2002Start, {{"§ 28 odst. 9", 7}, {"§ 28 odst. 10", 9}}})},
-      {"building land", kDecree540of2002, FillBuildingLandParagraphItems,
+      {"building land", kDecree540of2002, FillBuilding,
        Join({kBuilding2002Start,
              {{"§ 28 odst. 9 první věta", 7}, {"§ 28 odst. 9 druhá věta", 8}, {"§ 28 odst. 10", 9}}})},
-      {"building land", kDecree325of2002, FillBuildingLandParagraphItems, kBuilding1997},
-      {"building land", kDecree173of2000, FillBuildingLandParagraphItems, kBuilding1997},
-      {"building land", kDecree127of1999, FillBuildingLandParagraphItems,
-       Join({kBuilding1997, {{"§ 23 odst. 12", 10}}})},
-      {"building land", kDecree279of1997, FillBuildingLandParagraphItems, kBuilding1997},
-      {"building land", kDecree295of1995, FillBuildingLandParagraphItems, kBuilding1994},
-      {"building land", kDecree178of1994, FillBuildingLandParagraphItems, kBuilding1994},
-      {"building land", kDecree611of1992, FillBuildingLandParagraphItems, from1991Without2},
-      {"building land", kDecree110of1992, FillBuildingLandParagraphItems, kBuilding1991},
-      {"building land", kDecree393of1991, FillBuildingLandParagraphItems, kBuilding1991},
-      {"building land", kDecree40of1991, FillBuildingLandParagraphItems, kBuilding1990},
-      {"building land", kDecree316of1990, FillBuildingLandParagraphItems, kBuilding1990},
-      {"building land", kDecree182of1988, FillBuildingLandParagraphItems, building1988},
+      {"building land", kDecree325of2002, FillBuilding, kBuilding1997},
+      {"building land", kDecree173of2000, FillBuilding, kBuilding1997},
+      {"building land", kDecree127of1999, FillBuilding, Join({kBuilding1997, {{"§ 23 odst. 12", 10}}})},
+      {"building land", kDecree279of1997, FillBuilding, kBuilding1997},
+      {"building land", kDecree295of1995, FillBuilding, kBuilding1994},
+      {"building land", kDecree178of1994, FillBuilding, kBuilding1994},
+      {"building land", kDecree611of1992, FillBuilding, from1991Without2},
+      {"building land", kDecree110of1992, FillBuilding, kBuilding1991},
+      {"building land", kDecree393of1991, FillBuilding, kBuilding1991},
+      {"building land", kDecree40of1991, FillBuilding, kBuilding1990},
+      {"building land", kDecree316of1990, FillBuilding, kBuilding1990},
+      {"building land", kDecree182of1988, FillBuilding, building1988},
 
       {"building land from 2013", kDecree441of2013, FillBuildingLand2013ParagraphItems, kBuilding2013},
       {"building land from 2013", kPrinciples1May2008, FillBuildingLand2013ParagraphItems, kBuilding2013},

@@ -20,11 +20,15 @@ template <class TFill> void Refill(QComboBox &Combo, TFill Fill) {
 
 } // namespace
 
-void RefillWaterAreaParagraphCombo(QComboBox &Combo) { Refill(Combo, FillWaterAreaParagraphItems); }
+void RefillWaterAreaParagraphCombo(QComboBox &Combo) {
+  Refill(Combo, [](TStringList &l) { FillWaterAreaParagraphItems(l); });
+}
 
 void RefillOtherLandParagraphCombo(QComboBox &Combo) { Refill(Combo, FillOtherLandParagraphItems); }
 
-void RefillBuildingLandParagraphCombo(QComboBox &Combo) { Refill(Combo, FillBuildingLandParagraphItems); }
+void RefillBuildingLandParagraphCombo(QComboBox &Combo) {
+  Refill(Combo, [](TStringList &l) { FillBuildingLandParagraphItems(l); });
+}
 
 void RefillBuildingLand2013ParagraphCombo(QComboBox &Combo) { Refill(Combo, FillBuildingLand2013ParagraphItems); }
 

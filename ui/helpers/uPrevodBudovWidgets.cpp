@@ -97,11 +97,11 @@ void InstallUpgradeServices() {
     GetItemMessagePrefix(prefix);
     return prefix;
   };
-  UpgradeServices.BuildingPlotBasePrice = [](int TerritoryFlags, bool ByPopulation, int Population, double GivenPrice,
-                                             double Coefficient) {
+  UpgradeServices.BuildingPlotBasePrice = [](const TDataOddilu &Section, int TerritoryFlags, bool ByPopulation,
+                                             int Population, double GivenPrice, double Coefficient) {
     double price = 0;
     QString text;
-    BuildingPlotBasePriceByPopulation(TerritoryHasReducedPriceFlag(TerritoryFlags), ByPopulation, Population,
+    BuildingPlotBasePriceByPopulation(Section, TerritoryHasReducedPriceFlag(TerritoryFlags), ByPopulation, Population,
                                       GivenPrice, Coefficient, QString(), price, text);
     return price;
   };
@@ -110,12 +110,20 @@ void InstallUpgradeServices() {
   UpgradeServices.MergeJustifications = MergeJustifications;
 
   TSluzbyPrevoduPozemku &land = SluzbyPrevoduPozemku;
-  land.BuildingPlotBasePriceByPopulation = BuildingPlotBasePriceByPopulation;
-  land.GetBuildingPlotAdjustmentRules = GetBuildingPlotAdjustmentRules;
+  land.BuildingPlotBasePriceByPopulation =
+      static_cast<void (*)(const TDataOddilu &, bool, bool, int, double, double, const QString &, double &, QString &)>(
+          BuildingPlotBasePriceByPopulation);
+  land.GetBuildingPlotAdjustmentRules =
+      static_cast<void (*)(int, const TDataOddilu &, bool &, bool &, bool &, bool &)>(GetBuildingPlotAdjustmentRules);
   land.GetBuildingPlotVariantFields =
-      static_cast<void (*)(int, bool &, bool &, bool &, bool &, bool &, bool &)>(GetBuildingPlotVariantFields);
-  land.BasePriceLetterIndexCoefficient = BasePriceLetterIndexCoefficient;
-  land.FillWaterAreaParagraphItems = FillWaterAreaParagraphItems;
-  land.FillBuildingLandParagraphItems = FillBuildingLandParagraphItems;
-  land.FillBuildingLandSubsectionItems = FillBuildingLandSubsectionItems;
+      static_cast<void (*)(int, const TDataOddilu &, bool &, bool &, bool &, bool &, bool &, bool &)>(
+          GetBuildingPlotVariantFields);
+  land.BasePriceLetterIndexCoefficient =
+      static_cast<double (*)(int, const TDataOddilu &)>(BasePriceLetterIndexCoefficient);
+  land.FillWaterAreaParagraphItems =
+      static_cast<void (*)(TStringList &, const TDataOddilu &)>(FillWaterAreaParagraphItems);
+  land.FillBuildingLandParagraphItems =
+      static_cast<void (*)(TStringList &, const TDataOddilu &)>(FillBuildingLandParagraphItems);
+  land.FillBuildingLandSubsectionItems =
+      static_cast<void (*)(TStringList &, bool, const TDataOddilu &)>(FillBuildingLandSubsectionItems);
 }

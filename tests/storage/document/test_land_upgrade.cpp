@@ -32,8 +32,15 @@ struct TBasePriceCall {
   int Population;
   double GivenPrice;
   double Coefficient;
-  int DecreeInForce;
+  int Decree; // of the section the rules were given
 };
+
+// The settings of a document's first section under Decree.
+TDataOddilu Document(int Decree) {
+  TDataOddilu section;
+  section.Vyhlaska = Decree;
+  return section;
+}
 
 // Price rules with plain answers, so that every value below is worked out by
 // hand: the base price is the given price times the coefficient plus 1 per
@@ -44,33 +51,35 @@ protected:
     FSaved = SluzbyPrevoduPozemku;
     FSavedUpgrade = UpgradeServices;
     TSluzbyPrevoduPozemku &s = SluzbyPrevoduPozemku;
-    s.BuildingPlotBasePriceByPopulation = [this](bool isolated, bool byPopulation, int population, double given,
-                                                 double coefficient, const QString &, double &price, QString &text) {
-      Calls.push_back({isolated, byPopulation, population, given, coefficient, CurrentDecreeId});
+    s.BuildingPlotBasePriceByPopulation = [this](const TDataOddilu &section, bool isolated, bool byPopulation,
+                                                 int population, double given, double coefficient, const QString &,
+                                                 double &price, QString &text) {
+      Calls.push_back({isolated, byPopulation, population, given, coefficient, section.Vyhlaska});
       price = given * coefficient + population;
       text = QStringLiteral("ZC %1").arg(price);
     };
     // Variant 0 counts every adjustment, variant 1 only the second pair;
     // the last column is variant 4's.
-    s.GetBuildingPlotAdjustmentRules = [](int code, bool &d1, bool &s1, bool &d2, bool &s2) {
+    s.GetBuildingPlotAdjustmentRules = [](int code, const TDataOddilu &, bool &d1, bool &s1, bool &d2, bool &s2) {
       d1 = s1 = code == 0;
       d2 = s2 = code == 0 || code == 1;
     };
-    s.GetBuildingPlotVariantFields = [](int code, bool &a1, bool &a2, bool &a3, bool &ki, bool &kp, bool &kpa) {
+    s.GetBuildingPlotVariantFields = [](int code, const TDataOddilu &, bool &a1, bool &a2, bool &a3, bool &ki, bool &kp,
+                                        bool &kpa) {
       a1 = a2 = code != 4;
       a3 = code == 4;
       ki = kp = kpa = false;
     };
-    s.BasePriceLetterIndexCoefficient = [](int index) { return 1.0 + index / 10.0; };
-    s.FillWaterAreaParagraphItems = [](TStringList &l) {
+    s.BasePriceLetterIndexCoefficient = [](int index, const TDataOddilu &) { return 1.0 + index / 10.0; };
+    s.FillWaterAreaParagraphItems = [](TStringList &l, const TDataOddilu &) {
       l.AddObject(QStringLiteral("vodní plocha"), 0);
       l.AddObject(QStringLiteral("rybník"), 3);
     };
-    s.FillBuildingLandParagraphItems = [](TStringList &l) {
+    s.FillBuildingLandParagraphItems = [](TStringList &l, const TDataOddilu &) {
       l.AddObject(QStringLiteral("odst. 1"), 0);
       l.AddObject(QStringLiteral("odst. 16"), 16);
     };
-    s.FillBuildingLandSubsectionItems = [](TStringList &l, bool) {
+    s.FillBuildingLandSubsectionItems = [](TStringList &l, bool, const TDataOddilu &) {
       l.AddObject(QStringLiteral("první"), 1);
       l.AddObject(QStringLiteral("u zastavěné části"), 3);
       l.AddObject(QStringLiteral("ostatní"), 4);
@@ -245,7 +254,7 @@ TEST_F(LandUpgradeTest, BuildingLandOfTheEarliestDecreesBecomesAgriculturalLandO
                         .Write();
     Open(pos);
     bool toAgricultural = !c.Agricultural;
-    UpgradeBuildingLand(c.Decree, toAgricultural);
+    UpgradeBuildingLand(Document(c.Decree), toAgricultural);
     EXPECT_EQ(toAgricultural, c.Agricultural);
     if (c.Agricultural) {
       const int g = kAgriculturalParcelTableIdent;
@@ -284,11 +293,11 @@ TEST_F(LandUpgradeTest, BuildingLandPriceGridFromTheOldParameters) {
                       .Write();
   Open(pos);
   CurrentDecreeId = kDecree3of2008;
-  BuildBuildingLandPrice(kDecree540of2002);
+  BuildBuildingLandPrice(Document(kDecree540of2002));
 
   ASSERT_EQ(Calls.size(), 1u);
-  EXPECT_EQ(Calls[0].DecreeInForce, kDecree540of2002) << "the rules answer for the document's decree";
-  EXPECT_EQ(CurrentDecreeId, kDecree3of2008) << "and the decree in force is back";
+  EXPECT_EQ(Calls[0].Decree, kDecree540of2002) << "the rules answer for the document's decree";
+  EXPECT_EQ(CurrentDecreeId, kDecree3of2008) << "and the loaded section is left alone";
   EXPECT_TRUE(Calls[0].Isolated);
   EXPECT_TRUE(Calls[0].ByPopulation);
   EXPECT_EQ(Calls[0].Population, 1500);
@@ -340,14 +349,14 @@ TEST_F(LandUpgradeTest, BaseUnitPriceArgumentsFollowTheDocumentsDecree) {
                         .Bool(kOldReducedPriceIdent, true)
                         .Write();
     Open(pos);
-    BuildBuildingLandPrice(c.Decree);
+    BuildBuildingLandPrice(Document(c.Decree));
     ASSERT_EQ(Calls.size(), 1u);
     EXPECT_EQ(Calls[0].Isolated, c.Expected.Isolated);
     EXPECT_EQ(Calls[0].ByPopulation, c.Expected.ByPopulation);
     EXPECT_EQ(Calls[0].Population, c.Expected.Population);
     EXPECT_DOUBLE_EQ(Calls[0].GivenPrice, c.Expected.GivenPrice);
     EXPECT_DOUBLE_EQ(Calls[0].Coefficient, c.Expected.Coefficient);
-    EXPECT_EQ(Calls[0].DecreeInForce, c.Decree);
+    EXPECT_EQ(Calls[0].Decree, c.Decree);
     ExpectCell(kMinimumPriceParagraphIdent, 0, 0, "u zastavěné části", -999);
     E().DeleteTable(pos);
   }
@@ -374,7 +383,7 @@ TEST_F(LandUpgradeTest, OldestBuildingLandWithTheFifthVariantSwitch) {
                         .Double(kOldLandDeduction2Ident, 20)
                         .Write();
     Open(pos);
-    BuildBuildingLandPrice(c.Decree);
+    BuildBuildingLandPrice(Document(c.Decree));
     EXPECT_EQ(Int(kParagraphIdent), c.Stored);
     EXPECT_EQ(Text(kBuildingLandParcelTableIdent, 3, 1), c.A);
     EXPECT_EQ(Text(kBuildingLandParcelTableIdent, 4, 1), c.B);
@@ -386,25 +395,26 @@ TEST_F(LandUpgradeTest, TheLastColumnVariantPutsTheSecondAdjustmentLast) {
   const int pos = OldBuildingLand(4, 50).Double(kOldLandDeduction2Ident, 20).Double(kOldLandSurcharge2Ident, 5).Write();
   Open(pos);
   // Rules that count only the second pair: A stays 0.
-  SluzbyPrevoduPozemku.GetBuildingPlotAdjustmentRules = [](int, bool &d1, bool &s1, bool &d2, bool &s2) {
+  SluzbyPrevoduPozemku.GetBuildingPlotAdjustmentRules = [](int, const TDataOddilu &, bool &d1, bool &s1, bool &d2,
+                                                           bool &s2) {
     d1 = s1 = false;
     d2 = s2 = true;
   };
-  BuildBuildingLandPrice(kDecree3of2008);
+  BuildBuildingLandPrice(Document(kDecree3of2008));
   const int g = kBuildingLandParcelTableIdent;
   ExpectCell(g, 3, 1, "0.00", 0);
   ExpectCell(g, 4, 1, "0.00", 0);
   ExpectCell(g, 5, 1, "-15.00", -15);
 }
 
-TEST_F(LandUpgradeTest, DecreeInForceIsBackAfterAFailedBasePrice) {
-  SluzbyPrevoduPozemku.BuildingPlotBasePriceByPopulation = [](bool, bool, int, double, double, const QString &,
-                                                              double &, QString &) {
+TEST_F(LandUpgradeTest, AFailedBasePriceLeavesTheLoadedSectionAlone) {
+  SluzbyPrevoduPozemku.BuildingPlotBasePriceByPopulation = [](const TDataOddilu &, bool, bool, int, double, double,
+                                                              const QString &, double &, QString &) {
     throw Exception(QStringLiteral("selhalo"));
   };
   Open(OldBuildingLand(0, 50).Write());
   CurrentDecreeId = kDecree3of2008;
-  EXPECT_THROW(BuildBuildingLandPrice(kDecree540of2002), Exception);
+  EXPECT_THROW(BuildBuildingLandPrice(Document(kDecree540of2002)), Exception);
   EXPECT_EQ(CurrentDecreeId, kDecree3of2008);
 }
 
@@ -412,7 +422,7 @@ TEST_F(LandUpgradeTest, MissingRequiredAttributesStopTheConversion) {
   // No price, population switch, area or near-built-up flag.
   Open(doc.Table(1016).Int(kParagraphIdent, 0).Write());
   try {
-    BuildBuildingLandPrice(kDecree3of2008);
+    BuildBuildingLandPrice(Document(kDecree3of2008));
     FAIL() << "converted without the price";
   } catch (const Exception &e) {
     EXPECT_EQ(e.Message(), "Not found");
@@ -465,7 +475,7 @@ TEST_F(LandUpgradeTest, OtherLandTakesOverItsBuildingLandItem) {
                       .Int(kOldSubsectionIdent, 2)
                       .Write();
   Open(pos);
-  MergeOtherLandPrice(kDecree3of2008, pos);
+  MergeOtherLandPrice(Document(kDecree3of2008), pos);
 
   EXPECT_EQ(E().TableTag(), 1019) << "the other land is current again";
   EXPECT_EQ(E().FindTableByID(plot.Id()), -1) << "the building-land item is gone";
@@ -519,7 +529,7 @@ TEST_F(LandUpgradeTest, OtherLandWithoutABuildingLandItemPricesItself) {
                       .Bool(kFlatLocationIdent, false)
                       .Write();
   Open(pos);
-  MergeOtherLandPrice(kDecree173of2000, pos);
+  MergeOtherLandPrice(Document(kDecree173of2000), pos);
 
   ASSERT_EQ(Joins.size(), 1u) << "the description passes the join with an empty second text";
   EXPECT_TRUE(Joins[0].second.isEmpty());
@@ -558,7 +568,7 @@ TEST_F(LandUpgradeTest, ADamagedCountOfTheOtherLandsAttachmentsIsRefused) {
                         .Write();
     Open(pos);
     try {
-      MergeOtherLandPrice(kDecree3of2008, pos);
+      MergeOtherLandPrice(Document(kDecree3of2008), pos);
       ADD_FAILURE() << "converted";
     } catch (const Exception &e) {
       EXPECT_EQ(e.Message(), DamagedFileMessage());
@@ -590,7 +600,7 @@ TEST_F(LandUpgradeTest, PondParagraphsByTheOldCode) {
                         .Double(kLandAreaIdent, 90)
                         .Write();
     Open(pos);
-    BuildPondLandPrice(kDecree540of2002);
+    BuildPondLandPrice(Document(kDecree540of2002));
     EXPECT_EQ(Int(kParagraphIdent), c.Paragraph);
     EXPECT_EQ(Text(kParagraphIdent), c.ParagraphText);
     EXPECT_EQ(Int(kBuildingLandParagraphIdent), c.Sub);
@@ -614,7 +624,7 @@ TEST_F(LandUpgradeTest, PondPricedOutsideTheBuildingLandBasePrice) {
                       .Double(kRentDeductionIdent, 12)
                       .Write();
   Open(pos);
-  BuildPondLandPrice(kDecree3of2008);
+  BuildPondLandPrice(Document(kDecree3of2008));
   EXPECT_TRUE(Calls.empty());
   const int g = kAgriculturalParcelTableIdent;
   ExpectCell(g, 2, 1, "33", 33);
@@ -629,7 +639,7 @@ TEST_F(LandUpgradeTest, PondParametersFromTheirOwnTable) {
   const int paramsId = ReadItemId(params);
   int pos = doc.Table(1022).Int(kOldReference2Ident, paramsId).Write();
   Open(pos);
-  MergePondParameters(kDecree325of2002, pos);
+  MergePondParameters(Document(kDecree325of2002), pos);
   ExpectCell(kPriceIdent, 0, 0, "200.00", 200);
   ExpectCell(kOldPopulationIdent, 0, 0, "1000", 1000);
   ExpectCell(kOldPriceLetterIdent, 0, 0, "4.0", 0);
@@ -649,7 +659,7 @@ TEST_F(LandUpgradeTest, PondParametersFromTheirOwnTable) {
   E().WriteTable(written);
   pos = doc.Table(1022).Int(kOldReference2Ident, paramsId).Write();
   Open(pos);
-  MergePondParameters(kDecree540of2002, pos);
+  MergePondParameters(Document(kDecree540of2002), pos);
   EXPECT_EQ(E().TableTag(), 1022);
   ExpectCell(kPriceIdent, 0, 0, "99", 99);
   EXPECT_TRUE(E().ReadBoolean(kOldPriceByPopulationIdent, false));

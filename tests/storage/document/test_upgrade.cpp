@@ -436,7 +436,7 @@ struct TRecorder {
         Calls << QString::fromLatin1(name) + QLatin1Char(' ') + QString::number(DM->IOEngine.TableTag());
       };
     };
-    s.MergePondParameters = [r = record("MergePondParameters")](int) { r(); };
+    s.MergePondParameters = [r = record("MergePondParameters")](const TDataOddilu &, int) { r(); };
     s.AddHopGardenAreaColumn = record("AddHopGardenAreaColumn");
     s.AddOrnamentalSurchargeColumn = record("AddOrnamentalSurchargeColumn");
     s.InsertRecreationComparisonRow = record("InsertRecreationComparisonRow");
@@ -450,12 +450,12 @@ struct TRecorder {
                    .arg(withB);
     };
     s.NegateAdjustmentColumn = [r = record("NegateAdjustmentColumn")](int, int) { r(); };
-    s.UpgradeBuildingLand = [r = record("UpgradeBuildingLand")](bool &toAgricultural) {
+    s.UpgradeBuildingLand = [r = record("UpgradeBuildingLand")](const TDataOddilu &, bool &toAgricultural) {
       r();
       toAgricultural = true;
     };
-    s.MergeOtherLandPrice = [r = record("MergeOtherLandPrice")](int) { r(); };
-    s.BuildPondLandPrice = record("BuildPondLandPrice");
+    s.MergeOtherLandPrice = [r = record("MergeOtherLandPrice")](const TDataOddilu &, int) { r(); };
+    s.BuildPondLandPrice = [r = record("BuildPondLandPrice")](const TDataOddilu &) { r(); };
     s.AddBasePriceColumns = [this](double price) { Calls << QStringLiteral("AddBasePriceColumns %1").arg(price); };
     s.WriteReferenceSlots = [this](int, int count, const QString &n1, int r1, const QString &, int, const QString &,
                                    int) {
@@ -680,14 +680,24 @@ TEST_F(UpgradeTest, PondDepthsAreChecked) {
   ShowMessagesAfterLoad = false;
 }
 
-TEST_F(UpgradeTest, TheDocumentsDecreeIsInForceDuringTheUpgradeOnly) {
+// A merge upgrades another document while one is open: the steps are given
+// the upgraded document's decree, and the loaded section stays the open one's
+// all the while.
+TEST_F(UpgradeTest, TheStepsGetTheDocumentsDecreeAndTheLoadedSectionStays) {
   CurrentDecreeId = 20140441;
-  OldHeader(703, 20020540).Write();
+  OldHeader(700, 20020540).Write();
+  TTableBuilder(Engine(), 1016).Write();
   TTableBuilder(Engine(), 1080).Write();
-  int seen = 0;
-  LandUpgradeSteps.BuildMarketLandGrid = [&] { seen = CurrentDecreeId; };
+  int given = 0;
+  QList<int> loaded;
+  LandUpgradeSteps.UpgradeBuildingLand = [&](const TDataOddilu &Document, bool &) {
+    given = Document.Vyhlaska;
+    loaded << CurrentDecreeId;
+  };
+  LandUpgradeSteps.BuildMarketLandGrid = [&] { loaded << CurrentDecreeId; };
   CheckAndConvertDocument(QStringLiteral("x.vad"));
-  EXPECT_EQ(seen, 20020540);
+  EXPECT_EQ(given, 20020540);
+  EXPECT_EQ(loaded, (QList<int>{20140441, 20140441}));
   EXPECT_EQ(CurrentDecreeId, 20140441);
 }
 
