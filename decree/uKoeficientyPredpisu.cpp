@@ -143,11 +143,7 @@ void RenumberNames(TInzenyrske &Catalogue) {
 } // namespace
 
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue) {
-  TDataOddilu loaded;
-  loaded.Metodika = CurrentDocumentType;
-  loaded.Vyhlaska = CurrentDecreeId;
-  loaded.PostupUZSVM = CurrentRegimeId;
-  LoadEngineeringStructureCatalogue(Catalogue, loaded);
+  LoadEngineeringStructureCatalogue(Catalogue, CurrentSectionSettings());
 }
 
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue, const TDataOddilu &Section) {

@@ -71,12 +71,6 @@ void Pridej(TStringList &List, std::span<const TVarianta> Varianty, const TDataO
     }
 }
 
-// The lists depend on the decree alone.
-TDataOddilu NactenyPredpis() {
-  TDataOddilu section;
-  section.Vyhlaska = CurrentDecreeId;
-  return section;
-}
 
 // ---------------------------------------------------------------- water areas
 
@@ -358,12 +352,14 @@ template <class TFill> void Revaliduj(int FieldId, TFill Fill) {
 
 } // namespace
 
-void FillWaterAreaParagraphItems(TStringList &List) { FillWaterAreaParagraphItems(List, NactenyPredpis()); }
+void FillWaterAreaParagraphItems(TStringList &List) {
+  FillWaterAreaParagraphItems(List, CurrentSectionSettings());
+}
 
 void FillWaterAreaParagraphItems(TStringList &List, const TDataOddilu &Section) { Pridej(List, kVodni, Section); }
 
 void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree) {
-  FillBuildingLandSubsectionItems(List, WithoutFirstThree, NactenyPredpis());
+  FillBuildingLandSubsectionItems(List, WithoutFirstThree, CurrentSectionSettings());
 }
 
 void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree, const TDataOddilu &Section) {
@@ -376,15 +372,19 @@ void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree, 
   Pridej(List, kPododstavceDalsi, Section);
 }
 
-void FillOtherLandParagraphItems(TStringList &List) { Pridej(List, kJine, NactenyPredpis()); }
+void FillOtherLandParagraphItems(TStringList &List) { Pridej(List, kJine, CurrentSectionSettings()); }
 
-void FillBuildingLandParagraphItems(TStringList &List) { FillBuildingLandParagraphItems(List, NactenyPredpis()); }
+void FillBuildingLandParagraphItems(TStringList &List) {
+  FillBuildingLandParagraphItems(List, CurrentSectionSettings());
+}
 
 void FillBuildingLandParagraphItems(TStringList &List, const TDataOddilu &Section) {
   Pridej(List, kStavebni, Section);
 }
 
-void FillBuildingLand2013ParagraphItems(TStringList &List) { Pridej(List, kStavebniOd2013, NactenyPredpis()); }
+void FillBuildingLand2013ParagraphItems(TStringList &List) {
+  Pridej(List, kStavebniOd2013, CurrentSectionSettings());
+}
 
 void RevalidateBuildingLandParagraph(int FieldId) {
   Revaliduj(FieldId, [](TStringList &List) { FillBuildingLandParagraphItems(List); });
