@@ -70,10 +70,11 @@ void TCustomZlibStream::RestorePosition() {
 
 // ---------------------------------------------------------------- compression
 
-TCompressionStream::TCompressionStream(TCompressionLevel level, QIODevice *dest) : TCustomZlibStream(dest) {
+TCompressionStream::TCompressionStream(TCompressionLevel level, QIODevice *dest)
+    : TCustomZlibStream(dest), FLevel(ZlibLevel(level)) {
   FZRec.next_out = reinterpret_cast<Bytef *>(FBuffer.get());
   FZRec.avail_out = kBufferSize;
-  CCheck(deflateInit(&FZRec, ZlibLevel(level)));
+  CCheck(deflateInit(&FZRec, FLevel));
 }
 
 TCompressionStream::~TCompressionStream() {
@@ -120,16 +121,54 @@ qint64 TCompressionStream::Write(const void *buffer, qint64 count) {
   return count;
 }
 
-void TCompressionStream::Finish() {
-  if (FFinished)
-    return;
-  RestorePosition();
+void TCompressionStream::Deflate(int flush) {
   FZRec.next_in = nullptr;
   FZRec.avail_in = 0;
-  while (CCheck(deflate(&FZRec, Z_FINISH)) != Z_STREAM_END) {
+  while (CCheck(deflate(&FZRec, flush)) != Z_STREAM_END) {
     if (FZRec.avail_out == 0)
       WriteBuffer(kBufferSize);
   }
+}
+
+void TCompressionStream::Finish() {
+  if (FFinished)
+    return;
+  // Without the caller's checksum there is no whole stream to finish.
+  if (FCallerChecksum)
+    throw ECompressionError(InvalidOperation());
+  RestorePosition();
+  Deflate(Z_FINISH);
+  WriteBuffer(kBufferSize - FZRec.avail_out);
+  FFinished = true;
+}
+
+void TCompressionStream::LeaveChecksumToCaller() {
+  if (FZRec.total_in != 0 || FFinished)
+    throw ECompressionError(InvalidOperation());
+  // A raw deflate between the zlib header and trailer written here, which
+  // are the ones zlib itself would write.
+  deflateEnd(&FZRec);
+  FZRec = z_stream{};
+  CCheck(deflateInit2(&FZRec, FLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY));
+  const int levelFlags = FLevel == Z_DEFAULT_COMPRESSION ? 2 : FLevel < 2 ? 0 : FLevel < 6 ? 1 : FLevel == 6 ? 2 : 3;
+  unsigned header = (0x78u << 8) | unsigned(levelFlags << 6);
+  header += 31 - header % 31;
+  FBuffer[0] = char(header >> 8);
+  FBuffer[1] = char(header & 0xff);
+  FZRec.next_out = reinterpret_cast<Bytef *>(FBuffer.get()) + 2;
+  FZRec.avail_out = kBufferSize - 2;
+  FCallerChecksum = true;
+}
+
+void TCompressionStream::FinishWithChecksum(std::uint32_t checksum) {
+  if (FFinished || !FCallerChecksum)
+    throw ECompressionError(InvalidOperation());
+  RestorePosition();
+  Deflate(Z_FINISH);
+  if (FZRec.avail_out < 4)
+    WriteBuffer(kBufferSize - FZRec.avail_out);
+  qToBigEndian(checksum, FZRec.next_out);
+  FZRec.avail_out -= 4;
   WriteBuffer(kBufferSize - FZRec.avail_out);
   FFinished = true;
 }

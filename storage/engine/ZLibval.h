@@ -50,9 +50,17 @@ public:
   qint64 Position() const { return qint64(FZRec.total_in); }
   // Writes all remaining compressed bytes.
   void Finish();
+  // Deflates without the checksum, which takes a good part of the time: the
+  // caller computes the Adler-32 of what it writes (on another thread, say)
+  // and hands it to FinishWithChecksum. Before the first Write.
+  void LeaveChecksumToCaller();
+  void FinishWithChecksum(std::uint32_t checksum);
 
 private:
   void WriteBuffer(qint64 count);
+  void Deflate(int flush);
+  int FLevel;
+  bool FCallerChecksum = false;
   bool FFinished = false;
 };
 

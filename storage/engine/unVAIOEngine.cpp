@@ -554,10 +554,11 @@ public:
   // Room for the next Count bytes of the content, to be filled right away.
   std::uint8_t *Room(qint64 count) {
     TContentBlock *block = &FBlocks[FHanded % kContentBlocks];
-    if (FUsed > 0 && FUsed + count > block->Size) {
+    // The first block is handed early, so that the compression starts soon.
+    const qint64 size = FHanded == 0 ? std::min(block->Size, kFirstBlock) : block->Size;
+    if (FUsed > 0 && FUsed + count > size) {
       FWorkers.WaitUntilDone(FHanded + 2 - kContentBlocks);
-      FWorkers.Hand(*block);
-      ++FHanded;
+      Hand();
       block = &FBlocks[FHanded % kContentBlocks];
       block->Pieces.clear();
       FUsed = 0;
@@ -571,16 +572,28 @@ public:
 
   // Until all of the content is compressed.
   void Finish() {
-    FWorkers.Hand(FBlocks[FHanded % kContentBlocks]);
-    ++FHanded;
+    Hand();
     FWorkers.WaitUntilDone(FHanded);
   }
 
+  // The Adler-32 of the content, which the compressing thread leaves to this one.
+  std::uint32_t Checksum() const { return std::uint32_t(FChecksum); }
+
 private:
+  void Hand() {
+    const TContentBlock &block = FBlocks[FHanded % kContentBlocks];
+    FWorkers.Hand(block);
+    ++FHanded;
+    // Beside the worker, which only reads the block too.
+    FChecksum = adler32_z(FChecksum, block.Bytes.get(), size_t(FUsed));
+  }
+
+  static constexpr qint64 kFirstBlock = 128 << 10;
   TContentBlock FBlocks[kContentBlocks];
   // The blocks handed to the worker; the next one is being filled.
   qint64 FHanded = 0;
   qint64 FUsed = 0;
+  uLong FChecksum = adler32(0, nullptr, 0);
   // Last, so that its thread ends before the blocks go.
   TBlockWorkers FWorkers;
 };
@@ -1507,6 +1520,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     WriteExactly(target, head, kDocumentHeaderSize);
 
     TCompressionStream zip(clFastest, &target);
+    zip.LeaveChecksumToCaller();
     TEarlyWriteBack writeBack(target);
     const qint64 size = source.size();
     if (size < kFileHeaderSize)
@@ -1554,7 +1568,7 @@ void TVAIOEngine::SaveFile(const QString &fileName) {
     // Refused before the document is replaced, which then stays as it was.
     RaiseOnDuplicateIds(ids);
     content.Finish();
-    zip.Finish();
+    zip.FinishWithChecksum(content.Checksum());
     if (!FlushAndCommit(target))
       RaiseWriteError(target);
   } catch (...) {

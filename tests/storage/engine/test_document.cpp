@@ -1632,6 +1632,54 @@ TEST(ZlibStreams, CompressionStreamIsWriteOnlyAndCountsBytesTakenIn) {
   EXPECT_EQ(InflateAll(out), data);
 }
 
+// With the checksum left to the caller the stream must still be the one zlib
+// writes: header, deflate and trailer byte for byte, so that any reader takes it.
+TEST(ZlibStreams, ACallersChecksumGivesTheStreamZlibWrites) {
+  struct TCase {
+    TCompressionLevel Level;
+    int ZlibLevel;
+    int Size;
+  };
+  const TCase cases[] = {
+      {clFastest, 1, 300000}, {clDefault, Z_DEFAULT_COMPRESSION, 300000}, {clMax, 9, 70000}, {clFastest, 1, 0}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.ZlibLevel);
+    // Compressible and not: the first half repeats, the second is noise.
+    const QByteArray data = RtfLike(c.Size / 2) + RandomBytes(c.Size - c.Size / 2, 7);
+    QByteArray expected(int(compressBound(uLong(data.size()))), '\0');
+    uLongf expectedSize = uLongf(expected.size());
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef *>(expected.data()), &expectedSize,
+                        reinterpret_cast<const Bytef *>(data.constData()), uLong(data.size()), c.ZlibLevel),
+              Z_OK);
+    expected.truncate(int(expectedSize));
+
+    QByteArray out;
+    QBuffer sink(&out);
+    sink.open(QIODevice::WriteOnly);
+    TCompressionStream zip(c.Level, &sink);
+    zip.LeaveChecksumToCaller();
+    // Pieces of many sizes, as the save hands them.
+    for (int at = 0, step = 1; at < data.size(); at += step, step = step * 3 % 70001 + 1)
+      zip.Write(data.constData() + at, std::min<qint64>(step, data.size() - at));
+    ExpectInvalidOperation<ECompressionError>([&] { zip.Finish(); });
+    zip.FinishWithChecksum(
+        std::uint32_t(adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))));
+    EXPECT_EQ(out, expected);
+  }
+}
+
+TEST(ZlibStreams, TheChecksumIsLeftToTheCallerOnlyBeforeTheFirstBytes) {
+  QByteArray out;
+  QBuffer sink(&out);
+  sink.open(QIODevice::WriteOnly);
+  TCompressionStream zip(clFastest, &sink);
+  zip.Write("abc", 3);
+  ExpectInvalidOperation<ECompressionError>([&] { zip.LeaveChecksumToCaller(); });
+  ExpectInvalidOperation<ECompressionError>([&] { zip.FinishWithChecksum(0); });
+  zip.Finish();
+  EXPECT_EQ(InflateAll(out), QByteArray("abc"));
+}
+
 TEST(ZlibStreams, CompressionContinuesWhereItLeftTheDeviceAfterTheDeviceMoved) {
   const QByteArray data = RandomBytes(200000, 21);
   QByteArray out("HEAD");
