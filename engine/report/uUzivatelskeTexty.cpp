@@ -730,10 +730,16 @@ void LoadReportIntoWindow(QIODevice &Stream, const QString &DecreeTitle, const Q
 
 namespace {
 
+// Where a placeholder stands in a text: its first place and how often.
+struct TPlaceholderSpots {
+  qsizetype First = 0;
+  int Count = 0;
+};
+
 // The placeholders "<%name%>" of Text, lower-cased (they are matched
-// regardless of case), each with the place of its first occurrence.
-QHash<QString, qsizetype> PlaceholdersInText(const QString &Text) {
-  QHash<QString, qsizetype> found;
+// regardless of case), each with where it stands.
+QHash<QString, TPlaceholderSpots> PlaceholdersInText(const QString &Text) {
+  QHash<QString, TPlaceholderSpots> found;
   // Searched as plain UTF-16: Qt's search for a short Latin-1 needle costs
   // several times as much per character of a long report.
   const std::u16string_view text(reinterpret_cast<const char16_t *>(Text.utf16()), std::size_t(Text.size()));
@@ -742,23 +748,24 @@ QHash<QString, qsizetype> PlaceholdersInText(const QString &Text) {
     if (end == text.npos)
       break;
     const QString name = Text.mid(qsizetype(i), qsizetype(end + 2 - i)).toLower();
-    if (!found.contains(name))
-      found.insert(name, qsizetype(i));
+    TPlaceholderSpots &spots = found[name];
+    if (spots.Count++ == 0)
+      spots.First = qsizetype(i);
   }
   return found;
 }
 
-// The placeholders of Editor's text from position From on, each with the
-// position of its first occurrence.
-QHash<QString, qsizetype> PlaceholdersInText(const QTextDocument &Editor, int From) {
+// The placeholders of Editor's text from position From on, each with where
+// it stands.
+QHash<QString, TPlaceholderSpots> PlaceholdersInText(const QTextDocument &Editor, int From) {
   if (From <= 0)
     return PlaceholdersInText(Editor.toRawText());
   QTextCursor range(const_cast<QTextDocument *>(&Editor));
   range.setPosition(From);
   range.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  QHash<QString, qsizetype> found = PlaceholdersInText(range.selectedText());
-  for (qsizetype &at : found)
-    at += range.selectionStart();
+  QHash<QString, TPlaceholderSpots> found = PlaceholdersInText(range.selectedText());
+  for (TPlaceholderSpots &spots : found)
+    spots.First += range.selectionStart();
   return found;
 }
 
@@ -783,7 +790,7 @@ QSet<QString> EmptyPlaceholders(const QString &DecreeTitle, const QByteArray &It
   QSet<QString> empty;
   QHash<QString, QList<QString>> frames;
   const auto frame = [&](const char *Placeholder, const QString &Value) {
-    const QHash<QString, qsizetype> inner = PlaceholdersInText(Value);
+    const QHash<QString, TPlaceholderSpots> inner = PlaceholdersInText(Value);
     if (!inner.isEmpty())
       frames.insert(QString::fromLatin1(Placeholder), inner.keys());
   };
@@ -873,7 +880,7 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
   for (int pass = 0; pass < kMaxTemplatePasses && Editor.characterCount() - startSize <= kMaxTemplateGrowth; ++pass) {
     // One scan of the text tells which placeholders stand in it; searching the
     // document for each of the forty-odd names costs most of a long report.
-    QHash<QString, qsizetype> present = PlaceholdersInText(Editor, From);
+    QHash<QString, TPlaceholderSpots> present = PlaceholdersInText(Editor, From);
     if (present.isEmpty())
       break;
     // Judged once, on the text as it came: later passes see values half
@@ -888,7 +895,9 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
     // The first run finds where the first placeholder of the program stands;
     // nothing before it changes in the pass, so the second run, which
     // replaces, searches from there (less the length of a placeholder that
-    // a replacement could complete across it).
+    // a replacement could complete across it). Each search stops after as
+    // many as the text held: one that a value brought in is left to the next
+    // pass, and no search runs on to the end of a long report for nothing.
     bool collecting = true;
     qsizetype first = -1;
     int from = From;
@@ -896,18 +905,18 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
     auto known = [&](const char *Placeholder) {
       const auto it = present.constFind(QString::fromLatin1(Placeholder).toLower());
       if (it == present.cend())
-        return false;
-      if (collecting && (first < 0 || *it < first))
-        first = *it;
-      return !collecting;
+        return 0;
+      if (collecting && (first < 0 || it->First < first))
+        first = it->First;
+      return collecting ? 0 : it->Count;
     };
     auto rich = [&](const char *Placeholder, const auto &Text) {
-      if (known(Placeholder))
-        replaced |= ReplacePlaceholderWithText(Editor, Placeholder, Text(), from);
+      if (const int count = known(Placeholder))
+        replaced |= ReplacePlaceholderWithText(Editor, Placeholder, Text(), from, count);
     };
     auto plain = [&](const char *Placeholder, const auto &Text) {
-      if (known(Placeholder))
-        replaced |= ReplaceAllInRichEdit(Editor, QLatin1String(Placeholder), Text(), from);
+      if (const int count = known(Placeholder))
+        replaced |= ReplaceAllInRichEdit(Editor, QLatin1String(Placeholder), Text(), from, count);
     };
     auto fill = [&] {
       rich("<%uvodnifotografie%>", [&] { return ProjectText(IntroPhotoData); });
@@ -949,14 +958,15 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
   }
 }
 
-bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine, int From) {
+bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine, int From,
+                        int Limit) {
   QByteArray text;
   DecompressText(ReadFieldString(Engine, TTextovaCastRozvrzeni::Text), text);
   const int attachments = Engine.ReadInteger(kDescriptionAttachmentsIdent, 0, 0, 0);
   const QString placeholder = FromCp1250(Placeholder);
   const bool isRtf = IsRtfText(FromCp1250(text.left(10)));
   if (!isRtf && attachments <= 0 && placeholder.compare(QLatin1String(kDecreePlaceholder), Qt::CaseInsensitive) != 0)
-    return ReplaceAllInRichEdit(Editor, placeholder, FromCp1250(text), From);
+    return ReplaceAllInRichEdit(Editor, placeholder, FromCp1250(text), From, Limit);
 
   QByteArray rtf = isRtf ? text : PlainTextToRtf(text);
   if (attachments > 0)
@@ -975,7 +985,7 @@ bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TV
   bool found = false;
   int from = From;
   QTextCursor hit;
-  while (FindInEditor(Editor, placeholder, from, hit)) {
+  for (int left = Limit; left > 0 && FindInEditor(Editor, placeholder, from, hit); --left) {
     found = true;
     const int p = hit.selectionStart();
     const TPlaceholderPlace place = ExaminePlace(Editor, p);
@@ -1018,7 +1028,7 @@ bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TV
 }
 
 bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text,
-                                int From) {
+                                int From, int Limit) {
   TVAIOEngine &scratch = DM->IOKomentar;
   scratch.ClearTable();
   QByteArray text, tableBytes;
@@ -1028,10 +1038,10 @@ bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeho
     std::memcpy(scratch.Table().data(), tableBytes.constData(), size_t(tableBytes.size()));
   }
   scratch.WriteString(kTextPartRtfIdent, text);
-  return NahradZastupnyText(Editor, Placeholder, scratch, From);
+  return NahradZastupnyText(Editor, Placeholder, scratch, From, Limit);
 }
 
-bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace, int From) {
+bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace, int From, int Limit) {
   QString replacement = NormalizeLineBreaks(Replace);
   // A value can never stand in for itself: later passes would expand it forever.
   if (!Find.isEmpty())
@@ -1039,7 +1049,7 @@ bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QStr
   bool replaced = false;
   int from = From;
   QTextCursor hit;
-  while (FindInEditor(Editor, Find, from, hit)) {
+  for (int left = Limit; left > 0 && FindInEditor(Editor, Find, from, hit); --left) {
     const int p = hit.selectionStart();
     QTextCursor at(&Editor);
     at.setPosition(p + 1);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+
 class QIODevice;
 class QTextDocument;
 class TVAIOEngine;
@@ -76,14 +78,18 @@ private:
 // Replaces every occurrence of Placeholder (case ignored) by the text part of
 // Engine's current table (kTextPartRtfIdent and its attachments under kDescriptionAttachmentsIdent), which takes
 // over the format of the place. True when one was found. The search starts at
-// position From, before which the caller knows there is none.
-bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine, int From = 0);
+// position From, before which the caller knows there is none; it stops after
+// Limit occurrences, where the caller knows there are no more.
+bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TVAIOEngine &Engine, int From = 0,
+                        int Limit = std::numeric_limits<int>::max());
 // The same for a stored text value (text, optionally table bytes), through
 // the data module's scratch engine.
 bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text,
-                                int From = 0);
-// Plain replacement of every occurrence, case ignored. True when anything was replaced.
-bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace, int From = 0);
+                                int From = 0, int Limit = std::numeric_limits<int>::max());
+// Plain replacement of every occurrence (at most Limit), case ignored. True
+// when anything was replaced.
+bool ReplaceAllInRichEdit(QTextDocument &Editor, const QString &Find, const QString &Replace, int From = 0,
+                          int Limit = std::numeric_limits<int>::max());
 // Black text on white, and no undo history.
 void ClearRichEditFormatting(QTextDocument &Editor);
 

@@ -220,7 +220,7 @@ void WriteMarkupLine(const QString &Text, const QByteArray &Prefix, int Colour, 
   out.reserve(prefix.size() + 2 * text.size() + 64);
   out += prefix;
 
-  text = ToCp1250(ApplyCzechNoBreakSpaces(FromCp1250(text)));
+  ApplyCzechNoBreakSpacesCp1250(text);
   text.replace("m2", "m\\super 2\\nosupersub ");
   text.replace("m3", "m\\super 3\\nosupersub ");
 

@@ -21,6 +21,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -237,28 +239,53 @@ int ShowMessageDlgDefBtn(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons
   return UI().MessageBox(ApplyCzechNoBreakSpaces(msg), QString(), dlgType, buttons, defaultButton);
 }
 
-QString ApplyCzechNoBreakSpaces(const QString &s) {
-  QString r = s;
+namespace {
+
+// Unit is QChar or char: in code page 1250 the letters, signs and the
+// no-break space (0xA0) are those of Unicode, so a text gets the same spaces
+// before and after its conversion.
+template <class TText> void PutCzechNoBreakSpaces(TText &r) {
+  using TUnit = std::remove_cvref_t<decltype(r[0])>;
+  const auto code = [](TUnit c) -> char16_t {
+    if constexpr (std::is_same_v<TUnit, QChar>)
+      return c.unicode();
+    else
+      return static_cast<unsigned char>(c);
+  };
+  const TUnit nbsp = TUnit(0xA0);
+  const auto *t = std::as_const(r).data();
   const qsizetype n = r.size();
-  auto oneLetterWord = [](QChar c) {
-    const char16_t u = c.unicode();
+  auto oneLetterWord = [&](qsizetype i) {
+    const char16_t u = code(t[i]);
     const char16_t up = (u >= u'a' && u <= u'z') ? char16_t(u - 32) : u;
     return up == u'A' || up == u'I' || up == u'K' || up == u'O' || up == u'S' || up == u'U' || up == u'V' || up == u'Z';
   };
-  // 0-based: the word at i has a character before and after it.
+  // The word at i has a character before and after it.
   for (qsizetype i = 1; i + 1 < n; ++i) {
-    const QChar before = r[i - 1];
-    if (oneLetterWord(r[i]) && (before == QLatin1Char(' ') || before == QLatin1Char('(') || before == kNbsp) &&
-        r[i + 1] == QLatin1Char(' '))
-      r[i + 1] = kNbsp;
+    const char16_t before = code(t[i - 1]);
+    if (code(t[i + 1]) == u' ' && (before == u' ' || before == u'(' || before == 0xA0) && oneLetterWord(i)) {
+      r[i + 1] = nbsp;
+      t = std::as_const(r).data();
+    }
   }
   for (qsizetype i = 1; i < n; ++i) {
-    const QChar c = r[i];
-    if ((c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('?')) && r[i - 1] == QLatin1Char(' '))
-      r[i - 1] = kNbsp;
+    const char16_t c = code(t[i]);
+    if ((c == u'!' || c == u'%' || c == u'?') && code(t[i - 1]) == u' ') {
+      r[i - 1] = nbsp;
+      t = std::as_const(r).data();
+    }
   }
+}
+
+} // namespace
+
+QString ApplyCzechNoBreakSpaces(const QString &s) {
+  QString r = s;
+  PutCzechNoBreakSpaces(r);
   return r;
 }
+
+void ApplyCzechNoBreakSpacesCp1250(QByteArray &Text) { PutCzechNoBreakSpaces(Text); }
 
 bool DeclineChangeOfRecommendedValue() {
   return ShowMessageDlgDefBtn(QStringLiteral("\r") + ResourceText(65073), mtConfirmation, MsgButtons({mbYes, mbNo}), 0,

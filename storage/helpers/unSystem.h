@@ -67,6 +67,8 @@ int ShowMessageDlgDefBtn(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons
                          TMsgDlgBtn defaultButton);
 // A one-letter word must not end a line and "!", "%" and "?" must not start one.
 QString ApplyCzechNoBreakSpaces(const QString &s);
+// The same in a text of code page 1250, in place.
+void ApplyCzechNoBreakSpacesCp1250(QByteArray &Text);
 // True when the user does not confirm changing a value the system recommends.
 bool DeclineChangeOfRecommendedValue();
 

@@ -452,6 +452,25 @@ TEST_F(UserTextsTest, PlainReplacementSkipsWhatAFirstPassCannotReach) {
   EXPECT_FALSE(ReplaceAllInRichEdit(document, QStringLiteral("<%obec%>"), QStringLiteral("Aš")));
 }
 
+// A value that brings in placeholders, before and after those of the text:
+// each is filled, however many the text held at first.
+TEST_F(UserTextsTest, PlaceholdersAValueBringsInAreFilledToo) {
+  CurrentMunicipalityName = QStringLiteral("Brno");
+  ReportNumber = QStringLiteral("7/2024");
+  PropertyAddress = FromCp1250(Rtf("adresa v obci <%obec%>, <%cisloposudku%> a <%obec%>\\par"));
+  QTextDocument document;
+  VyplnSablonu(Editor(document, QStringLiteral("<%nemovitost%>; <%obec%> <%cisloposudku%>; <%OBEC%>")), QString(),
+               QByteArray());
+  EXPECT_EQ(document.toPlainText(), QStringLiteral("adresa v obci Brno, 7/2024 a Brno; Brno 7/2024; Brno"));
+}
+
+TEST_F(UserTextsTest, AReplacementStopsAfterTheGivenCount) {
+  QTextDocument document;
+  Editor(document, QStringLiteral("<%obec%> a pak <%obec%> a pak <%obec%>"));
+  EXPECT_TRUE(ReplaceAllInRichEdit(document, QStringLiteral("<%obec%>"), QStringLiteral("Aš"), 0, 2));
+  EXPECT_EQ(document.toPlainText(), QStringLiteral("Aš a pak Aš a pak <%obec%>"));
+}
+
 TEST_F(UserTextsTest, PlainReplacementKeepsTheFormatAndBreaksLines) {
   QTextDocument document;
   QTextCursor cursor(&document);

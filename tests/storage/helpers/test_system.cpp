@@ -236,8 +236,13 @@ TEST(CzechNoBreakSpaces, WorkedTexts) {
       {QStringLiteral("? x"), QStringLiteral("? x")},
       {QString(), QString()},
   };
-  for (const auto &c : cases)
+  for (const auto &c : cases) {
     EXPECT_EQ(ApplyCzechNoBreakSpaces(c.In), c.Out) << c.In.toStdString();
+    // The report writes its lines in code page 1250.
+    QByteArray bytes = ToCp1250(c.In);
+    ApplyCzechNoBreakSpacesCp1250(bytes);
+    EXPECT_EQ(bytes, ToCp1250(c.Out)) << c.In.toStdString();
+  }
 }
 
 TEST(MessageBoxes, ShowMessageDlgPassesTypeButtonsAndSpacedText) {
