@@ -9,7 +9,12 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -50,6 +55,57 @@ int DCheck(int result) {
 QString InvalidOperation() { return QStringLiteral("Invalid stream operation"); }
 
 } // namespace
+
+// ---------------------------------------------------------------- checksum
+
+std::uint32_t Adler32(std::uint32_t adler, const std::uint8_t *data, std::size_t count) {
+  constexpr std::uint32_t kBase = 65521;
+  // The most bytes after which the sums, taken modulo kBase before, still fit in 32 bits.
+  constexpr std::size_t kMaxRun = 5552;
+  std::uint32_t s1 = adler & 0xffff;
+  std::uint32_t s2 = adler >> 16;
+#ifdef __SSE2__
+  // Sixteen bytes at a time: s1 grows by their sum, s2 by 16 times s1 before
+  // them and their sum weighted 16 down to 1.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weightsLow = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+  const __m128i weightsHigh = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+  while (count >= 16) {
+    const std::size_t blocks = std::min(count, kMaxRun) / 16;
+    count -= blocks * 16;
+    __m128i sums = zero;     // of the bytes so far
+    __m128i previous = zero; // of sums before each block
+    __m128i weighted = zero;
+    for (std::size_t b = 0; b < blocks; ++b, data += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
+      previous = _mm_add_epi32(previous, sums);
+      sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), weightsLow));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), weightsHigh));
+    }
+    const auto total = [](__m128i v) {
+      alignas(16) std::uint32_t lanes[4];
+      _mm_store_si128(reinterpret_cast<__m128i *>(lanes), v);
+      return std::uint64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+    };
+    const std::uint64_t s2Wide =
+        s2 + 16 * (std::uint64_t(s1) * blocks + total(previous)) + total(weighted);
+    s1 = std::uint32_t((s1 + total(sums)) % kBase);
+    s2 = std::uint32_t(s2Wide % kBase);
+  }
+#endif
+  while (count > 0) {
+    const std::size_t run = std::min(count, kMaxRun);
+    count -= run;
+    for (const std::uint8_t *end = data + run; data < end; ++data) {
+      s1 += *data;
+      s2 += s1;
+    }
+    s1 %= kBase;
+    s2 %= kBase;
+  }
+  return (s2 << 16) | s1;
+}
 
 // ---------------------------------------------------------------- common
 

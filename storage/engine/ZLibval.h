@@ -90,6 +90,10 @@ private:
   unsigned char FTail[4] = {};
 };
 
+// zlib's Adler-32 of Count bytes at Data, continuing Adler (1 to start), a
+// few times as fast as zlib's own on the large blocks of a save or a load.
+std::uint32_t Adler32(std::uint32_t adler, const std::uint8_t *data, std::size_t count);
+
 // A text value compressed behind the fixed marker, and back. DecompressText
 // returns a text without the marker unchanged.
 void CompressText(const QByteArray &text, QByteArray &packed);

@@ -375,7 +375,7 @@ public:
   void Check(const TContentBlock &block) {
     for (const TContentBlock::TPiece &piece : block.Pieces) {
       const std::uint8_t *bytes = block.Bytes.get() + piece.Offset;
-      FChecksum = adler32_z(FChecksum, bytes, size_t(piece.Count));
+      FChecksum = Adler32(FChecksum, bytes, size_t(piece.Count));
       if (piece.TableSize < 0)
         continue;
       const std::uint8_t *table = bytes + kTableHeaderSize;
@@ -384,11 +384,11 @@ public:
     }
   }
   // The Adler-32 of the content checked so far.
-  std::uint32_t Checksum() const { return std::uint32_t(FChecksum); }
+  std::uint32_t Checksum() const { return FChecksum; }
 
 private:
   TEntryKeySet FKeys;
-  uLong FChecksum = adler32(0, nullptr, 0);
+  std::uint32_t FChecksum = 1;
 };
 
 // Writes the slots of a block front to back in a few large writes, straight
@@ -577,7 +577,7 @@ public:
   }
 
   // The Adler-32 of the content, which the compressing thread leaves to this one.
-  std::uint32_t Checksum() const { return std::uint32_t(FChecksum); }
+  std::uint32_t Checksum() const { return FChecksum; }
 
 private:
   void Hand() {
@@ -585,7 +585,7 @@ private:
     FWorkers.Hand(block);
     ++FHanded;
     // Beside the worker, which only reads the block too.
-    FChecksum = adler32_z(FChecksum, block.Bytes.get(), size_t(FUsed));
+    FChecksum = Adler32(FChecksum, block.Bytes.get(), size_t(FUsed));
   }
 
   static constexpr qint64 kFirstBlock = 128 << 10;
@@ -593,7 +593,7 @@ private:
   // The blocks handed to the worker; the next one is being filled.
   qint64 FHanded = 0;
   qint64 FUsed = 0;
-  uLong FChecksum = adler32(0, nullptr, 0);
+  std::uint32_t FChecksum = 1;
   // Last, so that its thread ends before the blocks go.
   TBlockWorkers FWorkers;
 };

@@ -1632,6 +1632,28 @@ TEST(ZlibStreams, CompressionStreamIsWriteOnlyAndCountsBytesTakenIn) {
   EXPECT_EQ(InflateAll(out), data);
 }
 
+// Lengths around the sixteen bytes taken at a time and the longest run
+// between two reductions; bytes of 0xFF give the largest sums.
+TEST(ZlibStreams, TheChecksumIsZlibsAdler32) {
+  const QByteArray random = RandomBytes((1 << 20) + 7, 5);
+  const QByteArray full((1 << 20) + 7, char(0xFF));
+  const std::size_t lengths[] = {0, 1, 15, 16, 17, 31, 5551, 5552, 5553, 5568, 5569, 100000, (1 << 20) + 7};
+  const std::uint32_t starts[] = {1, 0xFFF0FFF0u, 0x12345678u % 65521u};
+  for (const QByteArray *data : {&random, &full})
+    for (const std::size_t length : lengths) {
+      for (const std::uint32_t start : starts) {
+        const auto *bytes = reinterpret_cast<const std::uint8_t *>(data->constData());
+        const uLong expected = adler32_z(start, bytes, length);
+        EXPECT_EQ(Adler32(start, bytes, length), expected) << length << " " << start;
+        // In pieces, as the blocks of a save come.
+        const std::size_t cut = length / 3 + 1;
+        if (cut < length) {
+          EXPECT_EQ(Adler32(Adler32(start, bytes, cut), bytes + cut, length - cut), expected) << length;
+        }
+      }
+    }
+}
+
 // With the checksum left to the caller the stream must still be the one zlib
 // writes: header, deflate and trailer byte for byte, so that any reader takes it.
 TEST(ZlibStreams, ACallersChecksumGivesTheStreamZlibWrites) {
