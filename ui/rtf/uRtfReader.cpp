@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 
+#include <string_view>
+
 namespace rtf_reader {
 
 void TReader::Run() {
@@ -276,6 +278,18 @@ bool ReadInto(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts,
   return true;
 }
 
+// Whether Rtf holds \ls or \pn, the words of a list: one pass from
+// backslash to backslash, which a report of a megabyte feels.
+bool HoldsListWords(const QByteArray &Rtf) {
+  const std::string_view text(Rtf.constData(), std::size_t(Rtf.size()));
+  for (std::size_t i = text.find('\\'); i != text.npos && i + 2 < text.size(); i = text.find('\\', i + 1)) {
+    const std::string_view word = text.substr(i + 1, 2);
+    if (word == "ls" || word == "pn")
+      return true;
+  }
+  return false;
+}
+
 } // namespace
 
 bool ReadRtf(const QByteArray &rtf, QTextDocument &document, TRtfParts *parts) {
@@ -287,7 +301,7 @@ bool AppendRtf(const QByteArray &rtf, QTextDocument &document) {
   // an empty document, into a paragraph with text, a list item first), and
   // where the insert is to be undone, the text goes the long way.
   if (document.isUndoRedoEnabled() || document.isEmpty() || document.lastBlock().length() > 1 ||
-      QTextCursor(document.lastBlock()).currentTable() || rtf.contains("\\ls") || rtf.contains("\\pn")) {
+      QTextCursor(document.lastBlock()).currentTable() || HoldsListWords(rtf)) {
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
     return InsertRtf(rtf, end);
