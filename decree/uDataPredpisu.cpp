@@ -425,8 +425,8 @@ QString FailureNotice(const std::function<void()> &Load) {
 } // namespace
 
 void LoadSaleabilityCoefficientsOfSection(int RegionIndex) {
-  const QString failure = FailureNotice([&] { LoadSaleabilityCoefficients(RegionIndex); });
-  gKpFailure = failure;
+  // The load clears the failure first; the notice is assigned after it.
+  gKpFailure = FailureNotice([&] { LoadSaleabilityCoefficients(RegionIndex); });
 }
 
 TSaleabilityArea SaleabilityAreaOf(const TDataOddilu &Section) {

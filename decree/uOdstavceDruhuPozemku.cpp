@@ -71,7 +71,6 @@ void Pridej(TStringList &List, std::span<const TVarianta> Varianty, const TDataO
     }
 }
 
-
 // ---------------------------------------------------------------- water areas
 
 constexpr std::array<TOdstavec, 5> kVodniOd2013 = {{

@@ -11,6 +11,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unStrazce.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
@@ -27,17 +28,6 @@ constexpr int kStackGrowth = 256;
 // writer runs, or the section being summed. An excluded item of it prices
 // 0; an item of another section is priced even when excluded there.
 int gPricingSectionId = -1;
-
-class TPricingSection {
-public:
-  explicit TPricingSection(int SectionId) : FSaved(gPricingSectionId) { gPricingSectionId = SectionId; }
-  ~TPricingSection() { gPricingSectionId = FSaved; }
-  TPricingSection(const TPricingSection &) = delete;
-  TPricingSection &operator=(const TPricingSection &) = delete;
-
-private:
-  int FSaved;
-};
 
 class TDepthGuard {
 public:
@@ -71,7 +61,7 @@ public:
 // The sum of the valuation items at the top of the section's tree; items
 // that another item refers to are priced by it, not a second time here.
 double SectionPrice(int SectionId) {
-  TPricingSection pricing(SectionId);
+  const TValueGuard<int> pricing(gPricingSectionId, SectionId);
   TStringList pairs;
   BuildSectionItemTree(pairs, SectionId);
   double result = 0;
@@ -164,7 +154,7 @@ double ComputeItemPrice(int Position, int SectionId, bool ApplyExclusion) {
     return 0;
   if (itemSection == PricingSectionId() && ApplyExclusion && !counted)
     return 0;
-  TPricingSection pricing(itemSection);
+  const TValueGuard<int> pricing(gPricingSectionId, itemSection);
   const TItemCurrencyScope currency(section);
 
   if (CurrentReportItemName.isEmpty())

@@ -195,11 +195,8 @@ QByteArray ScaleFontSizesInPrefix(const QByteArray &Prefix) {
   return r;
 }
 
-TItemCurrencyScope::TItemCurrencyScope(const TDataOddilu &Section) : FSaved(gItemCurrency) {
-  gItemCurrency = CurrencyWord(UnitSuffix(0, Section));
-}
-
-TItemCurrencyScope::~TItemCurrencyScope() { gItemCurrency = FSaved; }
+TItemCurrencyScope::TItemCurrencyScope(const TDataOddilu &Section)
+    : FGuard(gItemCurrency, CurrencyWord(UnitSuffix(0, Section))) {}
 
 void WriteMarkupLine(const QString &Text, const QByteArray &Prefix, int Colour, QIODevice *Stream,
                      bool ScalePositions) {

@@ -3,6 +3,7 @@
 // and appended to the report stream, and the small state every writer shares.
 
 #include "storage/document/uRozhraniOken.h" // ReportWindow
+#include "storage/engine/unStrazce.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,12 +44,9 @@ extern const QByteArray kPageBreakParagraph;
 class TItemCurrencyScope {
 public:
   explicit TItemCurrencyScope(const TDataOddilu &Section);
-  ~TItemCurrencyScope();
-  TItemCurrencyScope(const TItemCurrencyScope &) = delete;
-  TItemCurrencyScope &operator=(const TItemCurrencyScope &) = delete;
 
 private:
-  QByteArray FSaved;
+  TValueGuard<QByteArray> FGuard;
 };
 
 // Converts one line of markup (Text, written in code page 1250) and appends
