@@ -1044,4 +1044,15 @@ TEST_F(TabulkaOkno, TheWheelDoesNotScrollPastTheBlockOfUsedRows) {
   EXPECT_EQ(kolecko(true), 0);
 }
 
+TEST_F(TabulkaOkno, TypingIntoAClickedDefaultReplacesIt) {
+  // Row 1 of an empty table carries the default "0" of the expression
+  // column; the user comes from another box of the window.
+  Po->setFocus();
+  Pockej();
+  Klik(2, 1);
+  Pockej();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6*3"));
+  EXPECT_EQ(Model().Cells(2, 1), QStringLiteral("6*3"));
+}
+
 } // namespace
