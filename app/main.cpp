@@ -43,6 +43,7 @@ constexpr int kSplashMs = 5000;
 } // namespace
 
 int main(int argc, char *argv[]) {
+  TuneMemoryAllocator();
   PripravProhlizec();
   TValmiraApplication app(argc, argv);
   TQtUserInterface ui;

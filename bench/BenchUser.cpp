@@ -1,11 +1,15 @@
 #include "bench/BenchUser.h"
 
+#include "storage/helpers/unSystem.h"
+
 #include <QMap>
 
 #include <cstdio>
 #include <utility>
 
 TBenchUser::TBenchUser() : FPrevious(ProjectProperties), FProperties(ProjectProperties) {
+  // Measured with the allocator set up as the program has it.
+  TuneMemoryAllocator();
   ProjectProperties = &FProperties;
 }
 

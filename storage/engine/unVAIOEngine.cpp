@@ -725,7 +725,7 @@ void TVAIOEngine::CheckUsedSize() const {
 void TVAIOEngine::SetTableSize(int size) {
   if (size < 0)
     Damaged();
-  FKeysState = ksUnknown;
+  ForgetKeys();
   FTableSize = size;
   FTable.resize(size_t(size));
   FTableDirty = std::min(FTableDirty, size_t(size));
@@ -761,10 +761,16 @@ TVAIOEngine::TSearch TVAIOEngine::FindIdent(int ident, TIdentType type, int col,
     // and leave the search start where it is.
     if (FKeysState == ksValid && !FKeys.contains({ident, col, row}))
       return {false, FTableSize};
-  }
+  } else if (FKeyFilterValid && !FKeyFilter.MayHold(ident, col, row))
+    return {false, FTableSize};
   const std::uint8_t *table = FTable.data();
   int pos = std::max(FLastIdentPos, 0);
   for (int pass = 0; pass < 2; ++pass) {
+    // The second pass walks the table from its start: when it ends without a
+    // find or an end mark, it has seen every key.
+    const bool filling = pass == 1 && FKeyFilterUsed && !FKeyFilterValid && FTableSize < FKeyIndexMinSize;
+    if (filling)
+      FKeyFilter.Clear();
     while (pos < FTableSize) {
       if (FTableSize - pos < 4)
         Damaged();
@@ -774,6 +780,8 @@ TVAIOEngine::TSearch TVAIOEngine::FindIdent(int ident, TIdentType type, int col,
       if (size < kEntryHeaderSize || size > FTableSize - pos)
         Damaged();
       const std::uint8_t *e = table + pos;
+      if (filling)
+        FKeyFilter.Add(Get32(e + 4), Get32(e + 8), Get32(e + 12));
       if (Get32(e + 4) == ident && Get32(e + 8) == col && Get32(e + 12) == row) {
         FLastIdentPos = pos;
         if (Get32(e + 16) == type)
@@ -781,6 +789,7 @@ TVAIOEngine::TSearch TVAIOEngine::FindIdent(int ident, TIdentType type, int col,
       }
       pos += size;
     }
+    FKeyFilterValid = FKeyFilterValid || filling;
     pos = 0;
   }
   return {false, FTableSize};
@@ -827,6 +836,8 @@ void TVAIOEngine::PutIdent(int ident, TIdentType type, int col, int row, const v
   FTableSize = int(newTableSize);
   if (FKeysState == ksValid)
     FKeys.insert({ident, col, row});
+  if (FKeyFilterValid)
+    FKeyFilter.Add(ident, col, row);
 }
 
 void TVAIOEngine::WriteInteger(int ident, std::int32_t data, int col, int row) {
@@ -1168,7 +1179,7 @@ void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
   FTableDirty = 0;
   FTableSize = 0;
   FKeys.clear();
-  FKeysState = ksUnknown;
+  ForgetKeys();
   SetGenerator(FGenerator + 1);
   id = FGenerator;
   FTableID = id;
@@ -1190,7 +1201,7 @@ void TVAIOEngine::OpenTable(int position, int &id, int &next) {
     FTable.shrink_to_fit();
     FTableDirty = 0;
   }
-  FKeysState = ksUnknown;
+  ForgetKeys();
   FTable.resize(size_t(capacity));
   // Only the used bytes are read; the spare room comes back empty, as in a
   // new table. Most item tables use a few hundred bytes of their 16 kB, and
@@ -1360,7 +1371,7 @@ void TVAIOEngine::WriteTableTag(int position, int tag) {
 
 void TVAIOEngine::ClearTable() {
   FKeys.clear();
-  FKeysState = ksUnknown;
+  ForgetKeys();
   FTableSize = 0;
   FTable.clear();
   FTableDirty = 0;

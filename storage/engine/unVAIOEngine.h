@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -75,7 +76,7 @@ public:
   // The current table's bytes; its length is the capacity. Change them right
   // after this call: the engine forgets what it knew about the table's keys here.
   TTable &Table() {
-    FKeysState = ksUnknown;
+    ForgetKeys();
     FTableDirty = kUnknownDirty;
     return FTable;
   }
@@ -90,6 +91,9 @@ public:
   // a key they lack is known without scanning them twice.
   int KeyIndexMinSize() const { return FKeyIndexMinSize; }
   void SetKeyIndexMinSize(int bytes) { FKeyIndexMinSize = bytes; }
+  // Smaller tables learn which keys they may hold while a missing key is
+  // looked for, and later misses cost no scan.
+  void SetKeyFilterUsed(bool used) { FKeyFilterUsed = used; }
   int TableTag() const { return FTableTag; }
 
   // Values of the current table; none of them writes the file.
@@ -169,6 +173,11 @@ private:
   // Fills FKeys from the table; unusable for a table it cannot vouch for
   // (damaged, or holding a zero-size entry that ends every search).
   void BuildKeys();
+  // Whatever was known of the table's keys no longer holds.
+  void ForgetKeys() {
+    FKeysState = ksUnknown;
+    FKeyFilterValid = false;
+  }
   [[noreturn]] void Damaged() const;
 
   // The slot headers of the open file, in file order, kept in step with every
@@ -232,6 +241,26 @@ private:
   // ksUnknown: to be built at the next search of a large table.
   enum TKeysState { ksUnknown, ksValid, ksUnusable } FKeysState = ksUnknown;
   int FKeyIndexMinSize = 65536;
+  // A key whose bits are not both set is in no entry of the table; valid once
+  // a search has walked the whole table and kept in step with every write.
+  struct TKeyFilter {
+    std::uint64_t Words[16] = {};
+    static std::uint64_t Hash(std::int32_t Ident, std::int32_t Col, std::int32_t Row) {
+      return TKeyHash()({Ident, Col, Row}) * 0x9E3779B97F4A7C15ull;
+    }
+    void Clear() { std::fill(std::begin(Words), std::end(Words), 0); }
+    void Add(std::int32_t Ident, std::int32_t Col, std::int32_t Row) {
+      const std::uint64_t h = Hash(Ident, Col, Row);
+      Words[(h >> 54) & 15] |= 1ull << ((h >> 48) & 63);
+      Words[(h >> 38) & 15] |= 1ull << ((h >> 32) & 63);
+    }
+    bool MayHold(std::int32_t Ident, std::int32_t Col, std::int32_t Row) const {
+      const std::uint64_t h = Hash(Ident, Col, Row);
+      return (Words[(h >> 54) & 15] >> ((h >> 48) & 63) & 1) && (Words[(h >> 38) & 15] >> ((h >> 32) & 63) & 1);
+    }
+  } FKeyFilter;
+  bool FKeyFilterValid = false;
+  bool FKeyFilterUsed = true;
   std::vector<TSlot> FSlots;
   // The first live slot of each id, built at the first search by id after
   // the slots changed.

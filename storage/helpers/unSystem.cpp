@@ -24,6 +24,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -293,6 +297,16 @@ bool DeclineChangeOfRecommendedValue() {
 }
 
 // ---------------------------------------------------------------------------
+
+void TuneMemoryAllocator() {
+#if defined(__GLIBC__)
+  // The report's text document grows its arrays by doubling and shrinks them
+  // when it is cleared. Above glibc's mmap threshold each of them is a mapping
+  // of its own whose pages the kernel zeroes again for every report; on the
+  // heap they are used again. Fixed at the most glibc would raise it to.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+#endif
+}
 
 int RunLowIntegrityAndWait(const QString &exeName, const QString &params) {
   constexpr int kWaitMs = 10000;

@@ -75,6 +75,9 @@ bool DeclineChangeOfRecommendedValue();
 // ---------------------------------------------------------------------------
 // System services
 
+// Sets the memory allocator up for the program's work; called first in main.
+void TuneMemoryAllocator();
+
 // Starts ExeName with Params (one command-line string) and waits for it to
 // end; its exit code, -1 when it cannot be started, crashes or runs too long.
 int RunLowIntegrityAndWait(const QString &exeName, const QString &params);

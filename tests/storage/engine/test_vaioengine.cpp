@@ -689,25 +689,34 @@ TEST_F(EngineTest, AHugeDeclaredSlotCostsNoMemory) {
   EXPECT_EQ(QFileInfo(engine.TempFileName()).size(), 20 + 16 + qint64(room));
 }
 
-// Large tables know their keys so that a missing key costs no scan; the
-// answers, the search start and the bytes must be those of the plain search.
-TEST(EngineKeys, KeySetGivesTheSameAnswersAsThePlainSearch) {
+// Large tables know their keys and small ones learn them, so that a missing
+// key costs no scan; the answers, the search start and the bytes must be
+// those of the plain search.
+TEST(EngineKeys, KnownKeysGiveTheSameAnswersAsThePlainSearch) {
   TVAIOEngine indexed;
+  TVAIOEngine filtered;
   TVAIOEngine plain;
   indexed.SetKeyIndexMinSize(0);
+  filtered.SetKeyIndexMinSize(std::numeric_limits<int>::max());
   plain.SetKeyIndexMinSize(std::numeric_limits<int>::max());
+  plain.SetKeyFilterUsed(false);
+  TVAIOEngine *const all[] = {&indexed, &filtered, &plain};
   unsigned seed = 777;
   auto next = [&seed](unsigned n) {
     seed = seed * 1664525u + 1013904223u;
     return (seed >> 8) % n;
   };
   auto same = [&](const char *what, int step) {
-    ASSERT_EQ(indexed.TableSize(), plain.TableSize()) << what << " " << step;
-    ASSERT_EQ(indexed.LastIdentPos(), plain.LastIdentPos()) << what << " " << step;
-    // Read through const access: the non-const one makes the engine forget its keys.
-    const TTable &a = std::as_const(indexed).Table();
-    const TTable &b = std::as_const(plain).Table();
-    ASSERT_TRUE(std::equal(a.begin(), a.begin() + plain.TableSize(), b.begin())) << what << " " << step;
+    for (TVAIOEngine *e : {&indexed, &filtered}) {
+      const char *which = e == &indexed ? "indexed" : "filtered";
+      ASSERT_EQ(e->TableSize(), plain.TableSize()) << which << " " << what << " " << step;
+      ASSERT_EQ(e->LastIdentPos(), plain.LastIdentPos()) << which << " " << what << " " << step;
+      // Read through const access: the non-const one makes the engine forget its keys.
+      const TTable &a = std::as_const(*e).Table();
+      const TTable &b = std::as_const(plain).Table();
+      ASSERT_TRUE(std::equal(a.begin(), a.begin() + plain.TableSize(), b.begin())) << which << " " << what << " "
+                                                                                   << step;
+    }
   };
   // Only entry starts are sensible search starts and insertion points.
   auto entryStartBefore = [&plain](int limit) {
@@ -721,65 +730,77 @@ TEST(EngineKeys, KeySetGivesTheSameAnswersAsThePlainSearch) {
     return pos;
   };
   for (int step = 0; step < 20000; ++step) {
+    // Few idents, so that small tables are searched for keys they lack as
+    // often as for keys they hold.
     const int ident = int(next(40));
     const int col = int(next(3)) - 1;
     const int row = int(next(30)) - 1;
     switch (next(12)) {
     case 0:
     case 1:
-      indexed.WriteInteger(ident, step, col, row);
-      plain.WriteInteger(ident, step, col, row);
+      for (TVAIOEngine *e : all)
+        e->WriteInteger(ident, step, col, row);
       same("int", step);
       break;
     case 2:
-      indexed.WriteDouble(ident, step * 0.5, col, row);
-      plain.WriteDouble(ident, step * 0.5, col, row);
+      for (TVAIOEngine *e : all)
+        e->WriteDouble(ident, step * 0.5, col, row);
       same("double", step);
       break;
     case 3: {
       const QByteArray s(int(next(40)), char('a' + next(26)));
-      indexed.WriteString(ident, s, col, row);
-      plain.WriteString(ident, s, col, row);
+      for (TVAIOEngine *e : all)
+        e->WriteString(ident, s, col, row);
       same("string", step);
       break;
     }
     case 4:
-    case 5:
-      ASSERT_EQ(indexed.ReadInteger(ident, -1, col, row), plain.ReadInteger(ident, -1, col, row));
+    case 5: {
+      const std::int32_t expected = plain.ReadInteger(ident, -1, col, row);
+      ASSERT_EQ(indexed.ReadInteger(ident, -1, col, row), expected);
+      ASSERT_EQ(filtered.ReadInteger(ident, -1, col, row), expected);
       same("read int", step);
       break;
-    case 6:
-      ASSERT_EQ(indexed.ReadDouble(ident, -1, col, row), plain.ReadDouble(ident, -1, col, row));
+    }
+    case 6: {
+      const double expected = plain.ReadDouble(ident, -1, col, row);
+      ASSERT_EQ(indexed.ReadDouble(ident, -1, col, row), expected);
+      ASSERT_EQ(filtered.ReadDouble(ident, -1, col, row), expected);
       same("read double", step);
       break;
-    case 7:
-      ASSERT_EQ(indexed.ReadString(ident, "?", col, row), plain.ReadString(ident, "?", col, row));
+    }
+    case 7: {
+      const QByteArray expected = plain.ReadString(ident, "?", col, row);
+      ASSERT_EQ(indexed.ReadString(ident, "?", col, row), expected);
+      ASSERT_EQ(filtered.ReadString(ident, "?", col, row), expected);
       same("read string", step);
       break;
+    }
     case 8: {
       const int pos = entryStartBefore(int(next(unsigned(plain.TableSize()) + 1)));
-      indexed.SetLastIdentPos(pos);
-      plain.SetLastIdentPos(pos);
+      for (TVAIOEngine *e : all)
+        e->SetLastIdentPos(pos);
       break;
     }
     case 9: {
       const TIdentType type = TIdentType(next(3));
-      ASSERT_EQ(indexed.IdentExists(ident, type), plain.IdentExists(ident, type));
+      const bool expected = plain.IdentExists(ident, type);
+      ASSERT_EQ(indexed.IdentExists(ident, type), expected);
+      ASSERT_EQ(filtered.IdentExists(ident, type), expected);
       same("exists", step);
       break;
     }
     case 10:
-      if (next(50) == 0) {
-        indexed.ClearTable();
-        plain.ClearTable();
-      }
+      if (next(50) == 0)
+        for (TVAIOEngine *e : all)
+          e->ClearTable();
       break;
     case 11:
       if (next(200) == 0) {
         // Raw bytes with an end marker in the middle, as a pasted table may have.
         QByteArray raw(reinterpret_cast<const char *>(std::as_const(plain).Table().data()), plain.TableSize());
         raw.insert(entryStartBefore(int(raw.size()) / 2), QByteArray(4, '\0'));
-        for (TVAIOEngine *e : {&indexed, &plain}) {
+        for (TVAIOEngine *e : all) {
           e->SetTableSize(int(raw.size()));
           std::memcpy(e->Table().data(), raw.constData(), size_t(raw.size()));
           e->SetLastIdentPos(0);
@@ -788,6 +809,17 @@ TEST(EngineKeys, KeySetGivesTheSameAnswersAsThePlainSearch) {
       break;
     }
   }
+}
+
+// A table changed through its bytes after a miss must not keep the keys it
+// was known to lack.
+TEST(EngineKeys, KeyWrittenThroughTheBytesIsFoundAfterAMiss) {
+  TVAIOEngine engine;
+  engine.WriteInteger(1, 10);
+  ASSERT_EQ(engine.ReadInteger(2, -1), -1);
+  // The entry's ident, in place.
+  qToLittleEndian<std::int32_t>(2, engine.Table().data() + 4);
+  EXPECT_EQ(engine.ReadInteger(2, -1), 10);
 }
 
 TEST(EngineEntries, OnlyIntegerDoubleAndStringEntriesAreSound) {
