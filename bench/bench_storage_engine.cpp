@@ -10,6 +10,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSystem.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -578,6 +579,8 @@ void PrintSummary() {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Measured with the allocator set up as the program has it.
+  TuneMemoryAllocator();
   // Qt keeps a reference to its argc; the benchmark library rewrites the real one.
   int qtArgc = 1;
   QCoreApplication app(qtArgc, argv);
