@@ -613,7 +613,11 @@ void TStringGridV::ShowEditor() {
             [this](const QString &text) { FModel->SetCells(Col(), Row(), text); });
     UpdateEditorColor();
   }
-  LoadEditor();
+  // A window activated after the click that chose the cell enters the grid
+  // only now: what the editor already shows of that cell, with its caret and
+  // selection, stays.
+  if (!FEditor->isVisible() || FEditorCol != Col() || FEditorRow != Row() || FEditor->text() != Cells(Col(), Row()))
+    LoadEditor();
   PlaceEditor();
   if (QApplication::focusWidget() == this)
     FEditor->setFocus(Qt::OtherFocusReason);
@@ -629,6 +633,8 @@ void TStringGridV::LoadEditor() {
     FEditor->setText(text);
     FEditor->setCursorPosition(0);
   }
+  FEditorCol = Col();
+  FEditorRow = Row();
   UpdateEditorColor();
   // The text is in place before the limit is read, which may raise.
   const int limit = GetEditLimit();

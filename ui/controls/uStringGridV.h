@@ -209,6 +209,9 @@ private:
 
   QHeaderView *FHeader;
   TStringEditV *FEditor = nullptr;
+  // The cell whose text LoadEditor last put into the editor.
+  int FEditorCol = -1;
+  int FEditorRow = -1;
   std::vector<int> FColWidths;
   std::vector<int> FRowHeights;
   int FDefaultColWidth = 64;

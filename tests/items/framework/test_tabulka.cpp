@@ -1055,4 +1055,22 @@ TEST_F(TabulkaOkno, TypingIntoAClickedDefaultReplacesIt) {
   EXPECT_EQ(Model().Cells(2, 1), QStringLiteral("6*3"));
 }
 
+// A click into a window that is not active yet: its activation, and with
+// it the focus, arrives after the click has been handled.
+TEST_F(TabulkaOkno, ClickedDefaultStaysSelectedWhenTheWindowIsActivatedLater) {
+  Po->setFocus();
+  Pockej();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  Klik(2, 1);
+  Pockej();
+  Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  Pockej();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6*3"));
+  EXPECT_EQ(Model().Cells(2, 1), QStringLiteral("6*3"));
+}
+
 } // namespace
