@@ -318,17 +318,22 @@ void TTabulka::PresunPrvky(int AR) {
     sgTabulka->InvalidateCell(c, AR);
   }
 
-  const int col = sgTabulka->Col();
-  if (Prvek(col).Vyraz && model.Values(col, AR) == 0 && !sgTabulka->ChybnaHodnota()) {
-    sgTabulka->SetCursor(0);
-    sgTabulka->SetSelLength(static_cast<int>(model.Cells(col, sgTabulka->Row()).size()));
-  }
+  VyberNulovyVyraz(AR);
 
   if (OnPresunPrvky)
     OnPresunPrvky(this, AR);
   ZjistiCelkem();
   if (OnZmenaTabulky)
     OnZmenaTabulky(this);
+}
+
+void TTabulka::VyberNulovyVyraz(int AR) {
+  const TStringGridVModel &model = sgTabulka->Model();
+  const int col = sgTabulka->Col();
+  if (Prvek(col).Vyraz && model.Values(col, AR) == 0 && !sgTabulka->ChybnaHodnota()) {
+    sgTabulka->SetCursor(0);
+    sgTabulka->SetSelLength(static_cast<int>(model.Cells(col, sgTabulka->Row()).size()));
+  }
 }
 
 void TTabulka::UmistiPrvek(int Sloupec, int AR, const QRect &Bunka) {

@@ -188,6 +188,9 @@ private:
   // of the editors once the grid has finished moving.
   void PostCheckFocus();
   void PostPresunPrvky(bool NahraditCekajici);
+  // A zero in the current cell of an expression column is selected whole,
+  // so that typing replaces it; AR is the current row.
+  void VyberNulovyVyraz(int AR);
   void UMCheckFocus();
 
   std::vector<TPrvek> FPrvky;

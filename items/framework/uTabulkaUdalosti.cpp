@@ -353,6 +353,10 @@ void TTabulka::NastavKeyPreview(bool Value) {
 void TTabulka::sgTabulkaEnter(QObject *) {
   NastavKeyPreview(false);
   sgTabulka->SetAktivni(true);
+  // The editor may only now exist: a window activated after the click that
+  // moved the editors had nothing to select then.
+  if (sgTabulka->Row() >= sgTabulka->FixedRows())
+    VyberNulovyVyraz(sgTabulka->Row());
   if (VGridu(ZjistiActiveControl()))
     PostCheckFocus();
 }

@@ -1055,22 +1055,96 @@ TEST_F(TabulkaOkno, TypingIntoAClickedDefaultReplacesIt) {
   EXPECT_EQ(Model().Cells(2, 1), QStringLiteral("6*3"));
 }
 
+// Window shown and active.
+bool Aktivuj(QWidget &Window) {
+  Window.show();
+  Window.activateWindow();
+  return QTest::qWaitForWindowActive(&Window);
+}
+
+// A left click on Widget alone, as the window system delivers it before it
+// activates the window.
+void KlikPredAktivaci(QWidget *Widget, const QPointF &At) {
+  const QPointF global = Widget->mapToGlobal(At);
+  QMouseEvent press(QEvent::MouseButtonPress, At, global, Qt::LeftButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(Widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, At, global, Qt::LeftButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(Widget, &release);
+  for (int i = 0; i < 3; ++i)
+    QCoreApplication::processEvents();
+}
+
 // A click into a window that is not active yet: its activation, and with
 // it the focus, arrives after the click has been handled.
 TEST_F(TabulkaOkno, ClickedDefaultStaysSelectedWhenTheWindowIsActivatedLater) {
   Po->setFocus();
   Pockej();
   QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(Aktivuj(other));
   Klik(2, 1);
   Pockej();
-  Window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  ASSERT_TRUE(Aktivuj(*Window));
   Pockej();
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6*3"));
   EXPECT_EQ(Model().Cells(2, 1), QStringLiteral("6*3"));
+}
+
+// A click into the text of a cell while the window is not active: the caret
+// stays where the click put it when the activation arrives.
+TEST_F(TabulkaOkno, CaretOfAClickStaysWhenTheWindowIsActivatedLater) {
+  Napln(1, QStringLiteral("Garáž"), 20);
+  Po->setFocus();
+  Pockej();
+  QWidget other;
+  ASSERT_TRUE(Aktivuj(other));
+  const QRect cell = Grid()->visualRect(Model().index(1, 1));
+  KlikPredAktivaci(Grid()->viewport(), QPointF(cell.right() - 4, cell.center().y()));
+  ASSERT_TRUE(Aktivuj(*Window));
+  Pockej();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 2"));
+  EXPECT_EQ(Model().Cells(1, 1), QStringLiteral("Garáž 2"));
+}
+
+// The same in a new window whose grid has never had the focus: the grid's
+// editor is made only when the activation arrives.
+TEST(TabulkaNoveOkno, ClickedDefaultIsSelectedWhenTheEditorComesWithTheActivation) {
+  TDocumentState document;
+  DecimalSeparatorChoice = 1;
+  QWidget window;
+  auto *layout = new QVBoxLayout(&window);
+  auto *nazev = new QLineEdit(&window);
+  auto *tabulka = new TTabulka(&window);
+  layout->addWidget(nazev);
+  layout->addWidget(tabulka);
+  TStringGridV *grid = tabulka->sgTabulka;
+  grid->SetRowCount(4);
+  grid->SetColWidths(0, 150);
+  grid->SetColWidths(1, 150);
+  grid->SetColWidths(2, 90);
+  grid->SetCells(0, 0, QStringLiteral("Popis"));
+  grid->SetCells(1, 0, QStringLiteral("Obestavěný prostor"));
+  grid->SetCells(2, 0, QStringLiteral("m3"));
+  grid->SetProtect({QStringLiteral("2,")});
+  tabulka->Kontrolni = 1;
+  tabulka->SetSloupecCelkem(2);
+  tabulka->PridejVyraz2(1, 2, QStringLiteral("0,00"), 0, 100000, 2);
+  window.resize(480, 300);
+  nazev->setFocus();
+
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget other;
+  ASSERT_TRUE(Aktivuj(other));
+  tabulka->PresunPrvky(1);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(grid->findChild<QLineEdit *>(), nullptr);
+
+  KlikPredAktivaci(grid->viewport(), grid->visualRect(grid->Model().index(1, 1)).center());
+  ASSERT_TRUE(Aktivuj(window));
+  for (int i = 0; i < 3; ++i)
+    QCoreApplication::processEvents();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6*3*2,5"));
+  EXPECT_EQ(grid->Model().Cells(1, 1), QStringLiteral("6*3*2,5"));
 }
 
 } // namespace
