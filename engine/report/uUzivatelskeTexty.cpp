@@ -415,7 +415,6 @@ qreal XInParagraph(QTextDocument &Document, const QTextBlock &Block, int InBlock
   alone.setDefaultTextOption(Document.defaultTextOption());
   alone.setIndentWidth(Document.indentWidth());
   alone.rootFrame()->setFrameFormat(Document.rootFrame()->frameFormat());
-  alone.setPageSize(TLayoutPause::PageOf(Document));
   alone.documentLayout()->setPaintDevice(Document.documentLayout()->paintDevice());
   QTextCursor into(&alone);
   into.setBlockFormat(Block.blockFormat());
@@ -425,6 +424,8 @@ qreal XInParagraph(QTextDocument &Document, const QTextBlock &Block, int InBlock
   QTextCursor text(Block);
   text.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   into.insertFragment(text.selection());
+  // The page last: each step before it would lay the paragraph out again.
+  alone.setPageSize(TLayoutPause::PageOf(Document));
   alone.documentLayout()->documentSize();
   const QTextLayout *layout = alone.firstBlock().layout();
   const QTextLine line = layout ? layout->lineForTextPosition(InBlock) : QTextLine();
