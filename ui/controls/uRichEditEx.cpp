@@ -970,12 +970,8 @@ QByteArray TRichEditEx::ReadThroughConversion(const QByteArray &Bytes) {
                  .replace(breakAfterTable, QStringLiteral(R"(\1\pard\'a4\par\pard)"))
                  .toLatin1();
   }
-  TRtfConversion conversion;
-  QByteArray result;
-  result.reserve(source.size());
-  for (qsizetype at = 0; at < source.size(); at += kStreamBuffer)
-    result += conversion.ConvertReadStream(source.mid(at, kStreamBuffer));
-  return result + conversion.FinishRead();
+  // All the bytes are here: converted at once, without the stream's pieces.
+  return RtfPrevod::PageWordsToLines(source);
 }
 
 QByteArray TRichEditEx::WriteThroughConversion() {

@@ -428,23 +428,32 @@ QByteArray ConvertBody(QByteArray &d) {
   return s;
 }
 
-QByteArray ConvertRead(QByteArray &d) {
+QByteArray PageWordsToLines(const QByteArray &s) {
   const QByteArray token = kPage + ' ';
-  const int n = HeldBackLength(token, d);
-  QByteArray s = d.left(n);
-  d = d.mid(n);
-  int pos = FindRtfControlWord(kPage, s, 1, -1);
-  while (pos > 0) {
+  const QByteArray line = kPageBreakLine + "\r\n";
+  // Built piece by piece: replacing in place would move the rest of a long
+  // report once per page.
+  QByteArray out;
+  qsizetype copied = 0;
+  for (int pos = FindRtfControlWord(kPage, s, 1, -1); pos > 0; pos = FindRtfControlWord(kPage, s, pos + 1, -1)) {
     const int after = pos + int(kPage.size());
-    if (after <= s.size() && At(s, after) == ' ') {
-      const QByteArray line = kPageBreakLine + "\r\n";
-      s.replace(pos - 1, token.size(), line);
-      pos = FindRtfControlWord(kPage, s, pos + int(line.size()), -1);
-    } else {
-      pos = FindRtfControlWord(kPage, s, pos + 1, -1);
-    }
+    if (after > s.size() || At(s, after) != ' ')
+      continue;
+    if (copied == 0)
+      out.reserve(s.size() + 64);
+    out.append(s.constData() + copied, pos - 1 - copied).append(line);
+    copied = pos - 1 + token.size();
   }
-  return s;
+  if (copied == 0)
+    return s;
+  return out.append(s.constData() + copied, s.size() - copied);
+}
+
+QByteArray ConvertRead(QByteArray &d) {
+  const int n = HeldBackLength(kPage + ' ', d);
+  const QByteArray s = d.left(n);
+  d = d.mid(n);
+  return PageWordsToLines(s);
 }
 
 } // namespace RtfPrevod

@@ -83,4 +83,6 @@ QByteArray PrepareHeaderText(const QByteArray &rtf, const QByteArray &destinatio
 // Converts the ready part of D into the returned text; D keeps the rest.
 QByteArray ConvertBody(QByteArray &d);
 QByteArray ConvertRead(QByteArray &d);
+// S with each page break word made a page-break line again.
+QByteArray PageWordsToLines(const QByteArray &s);
 } // namespace RtfPrevod

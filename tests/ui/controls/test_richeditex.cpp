@@ -73,6 +73,16 @@ protected:
 
   static QString Mark() { return QString(TRichEditEx::PageBreakMark); }
 
+  // The text of each block, without the empty ones at the end.
+  static QStringList BlockTexts(const TRichEditEx &editor) {
+    QStringList blocks;
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
+      blocks << block.text();
+    while (!blocks.isEmpty() && blocks.last().isEmpty())
+      blocks.removeLast();
+    return blocks;
+  }
+
   // Pages of a PDF: "/Type /Page" objects that are not "/Pages".
   static int PdfPageCount(const QByteArray &pdf) {
     int count = 0;
@@ -293,8 +303,8 @@ TEST_F(RichEditExTest, PagesLaidOutDownToAPointAreTheFirstPagesOfTheWhole) {
     EXPECT_EQ(part[i].Top, whole[i].Top);
     EXPECT_EQ(part[i].Bottom, whole[i].Bottom);
   }
-  const auto past = TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi, whole.last().Bottom + 1,
-                                             &complete);
+  const auto past =
+      TRichEditEx::LayOutPages(*editor.document(), editor.PageRect(), dpi, whole.last().Bottom + 1, &complete);
   EXPECT_TRUE(complete);
   EXPECT_EQ(past.size(), whole.size());
 }
@@ -1049,6 +1059,39 @@ TEST_F(RichEditExTest, ConversionPageBreakLineBecomesPageAndBack) {
   EXPECT_EQ(read.ConvertReadStream("A\\par\\page B\\pagebb C"), QByteArray("A\\par\\'a4\\par\r\nB\\pagebb C"));
 }
 
+TEST_F(RichEditExTest, ConversionPageWordsBecomeLinesAndNothingElseDoes) {
+  const struct {
+    const char *In, *Out;
+  } cases[] = {
+      {"A\\page B", "A\\'a4\\par\r\nB"},
+      {"\\page \\page x\\page ", "\\'a4\\par\r\n\\'a4\\par\r\nx\\'a4\\par\r\n"},
+      {"A\\pagebb B\\page", "A\\pagebb B\\page"},
+      {"A\\\\page B", "A\\\\page B"},
+      {"A\\page\\par B", "A\\page\\par B"},
+      {"", ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(RtfPrevod::PageWordsToLines(c.In), QByteArray(c.Out)) << c.In;
+}
+
+// The page breaks of a long report lie far apart in its bytes: each comes
+// back as its line.
+TEST_F(RichEditExTest, PureRtfLongTextKeepsEveryPageBreakLine) {
+  TRichEditEx editor;
+  QStringList paragraphs;
+  for (int i = 0; i < 600; ++i)
+    paragraphs << (i % 7 == 6 ? Mark() : QStringLiteral("Odstavec %1 s textem posudku").arg(i));
+  Fill(editor, paragraphs);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("dlouhy.rtf"));
+  editor.SaveToPureRTF(file);
+
+  TRichEditEx loaded;
+  loaded.LoadFromPureRTF(file);
+  EXPECT_EQ(BlockTexts(loaded), paragraphs);
+  EXPECT_EQ(loaded.PageCount(), editor.PageCount());
+}
+
 TEST_F(RichEditExTest, ConversionCompletesWordsCutByTheBuffer) {
   TRichEditEx editor;
   const TPureRtfRegistration registration(&editor);
@@ -1157,12 +1200,7 @@ TEST_F(RichEditExTest, PureRtfSaveAndLoadKeepThePageBreakLine) {
   TRichEditEx loaded;
   loaded.LoadFromPureRTF(file);
   EXPECT_EQ(PureRtfEditor, nullptr);
-  QStringList blocks;
-  for (QTextBlock block = loaded.document()->begin(); block.isValid(); block = block.next())
-    blocks << block.text();
-  while (!blocks.isEmpty() && blocks.last().isEmpty())
-    blocks.removeLast();
-  EXPECT_EQ(blocks, (QStringList{QStringLiteral("Před"), Mark(), QStringLiteral("Za")}));
+  EXPECT_EQ(BlockTexts(loaded), (QStringList{QStringLiteral("Před"), Mark(), QStringLiteral("Za")}));
   EXPECT_EQ(loaded.PageCount(), 2);
 }
 
@@ -1197,12 +1235,7 @@ TEST_F(RichEditExTest, PureRtfBreakAfterATableStartsTheNextParagraphsPage) {
 
   TRichEditEx loaded;
   loaded.LoadFromPureRTF(file);
-  QStringList blocks;
-  for (QTextBlock block = loaded.document()->begin(); block.isValid(); block = block.next())
-    blocks << block.text();
-  while (!blocks.isEmpty() && blocks.last().isEmpty())
-    blocks.removeLast();
-  EXPECT_EQ(blocks,
+  EXPECT_EQ(BlockTexts(loaded),
             (QStringList{QStringLiteral("Před"), QStringLiteral("buňka"), QString(), Mark(), QStringLiteral("Za")}));
   QTextBlock za = loaded.document()->lastBlock();
   while (za.isValid() && za.text() != QStringLiteral("Za"))
