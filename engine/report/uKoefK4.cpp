@@ -426,6 +426,8 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
   QString name;
   double s = 0;
   bool surplusWarned = false;
+  // A price computed without the report skips the rows' texts.
+  const bool text = TextOutputActive();
   const int rows = ConstructionRowCount();
   for (int r = 1; r < rows; ++r) {
     const TConstructionRow row = ReadRow(r);
@@ -439,8 +441,8 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
       }
       const double u = row.Part;
       const double a = s * u / 100;
-      QString shareText = N(s, p + 2, 3);
-      if (u != 100)
+      QString shareText = text ? N(s, p + 2, 3) : QString();
+      if (text && u != 100)
         shareText += QStringLiteral(" x ") + N(u, p + 2, 0) + U(7);
       int k = row.Class;
       if (k == L::kPodleNakladu && IsDecreeEarlierThan(Section, kDecree450of2012)) {
@@ -466,30 +468,35 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
       switch (k) {
       case L::kPodstandard:
         d = -a;
-        Line(names.For(name) + QStringLiteral("\tpodstandard\t") + QStringLiteral(" -") + shareText +
-                 QStringLiteral("\t"),
-             rowPrefix);
+        if (text)
+          Line(names.For(name) + QStringLiteral("\tpodstandard\t") + QStringLiteral(" -") + shareText +
+                   QStringLiteral("\t"),
+               rowPrefix);
         break;
       case L::kStandard:
-        if (showStandard)
+        if (text && showStandard)
           Line(names.For(name) + QStringLiteral("\tstandard\t") + QStringLiteral("  ") + shareText +
                    QStringLiteral(" x 0\t"),
                rowPrefix);
         break;
       case L::kNadstandard:
         d = a;
-        Line(names.For(name) + QStringLiteral("\tnadstandard\t") + QStringLiteral("+") + shareText +
-                 QStringLiteral("\t"),
-             rowPrefix);
+        if (text)
+          Line(names.For(name) + QStringLiteral("\tnadstandard\t") + QStringLiteral("+") + shareText +
+                   QStringLiteral("\t"),
+               rowPrefix);
         break;
       case L::kChybejici:
         d = -a * c;
-        Line(names.For(name) + QStringLiteral("\tchybějící\t") + QStringLiteral(" -") + shareText +
-                 QStringLiteral(" x ") + cText + QStringLiteral("\t"),
-             rowPrefix);
+        if (text)
+          Line(names.For(name) + QStringLiteral("\tchybějící\t") + QStringLiteral(" -") + shareText +
+                   QStringLiteral(" x ") + cText + QStringLiteral("\t"),
+               rowPrefix);
         break;
       case L::kPodleNakladu: {
         d = (costShare - a) * c;
+        if (!text)
+          break;
         const QString mark = footnotes.Mark(formulaName, formulaText);
         Line(names.For(name) + QStringLiteral("\t") + TrimWithNbsp(U(0, Section)) + QStringLiteral("\t") +
                  QStringLiteral("(-") + shareText + QStringLiteral(" + ") + N(costShare, p + 2, 2) + mark +
@@ -513,10 +520,12 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
             tzVarovani, Item);
       }
       d = surplus * c;
-      const QString mark = footnotes.Mark(formulaName, formulaText);
-      Line(names.For(name) + QStringLiteral("\t\t") + QStringLiteral("+") + N(surplus, p + 2, 2) + mark +
-               QStringLiteral(" x ") + cText + QStringLiteral("\t"),
-           rowPrefix);
+      if (text) {
+        const QString mark = footnotes.Mark(formulaName, formulaText);
+        Line(names.For(name) + QStringLiteral("\t\t") + QStringLiteral("+") + N(surplus, p + 2, 2) + mark +
+                 QStringLiteral(" x ") + cText + QStringLiteral("\t"),
+             rowPrefix);
+      }
     }
     n += RoundToDecimals(p + 2, d);
   }

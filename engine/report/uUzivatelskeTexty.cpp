@@ -411,6 +411,8 @@ qreal LayoutToTextUnits(const QTextDocument &Document, const QTextLine &Line, qr
 // would cost more than the report.
 qreal XInParagraph(QTextDocument &Document, const QTextBlock &Block, int InBlock) {
   QTextDocument alone;
+  // A null page holds the layout back until the real page is set.
+  alone.setPageSize(QSizeF(0, 0));
   alone.setDefaultFont(Document.defaultFont());
   alone.setDefaultTextOption(Document.defaultTextOption());
   alone.setIndentWidth(Document.indentWidth());
@@ -1028,8 +1030,8 @@ bool NahradZastupnyText(QTextDocument &Editor, const QByteArray &Placeholder, TV
   return found;
 }
 
-bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text,
-                                int From, int Limit) {
+bool ReplacePlaceholderWithText(QTextDocument &Editor, const QByteArray &Placeholder, const QByteArray &Text, int From,
+                                int Limit) {
   TVAIOEngine &scratch = DM->IOKomentar;
   scratch.ClearTable();
   QByteArray text, tableBytes;
