@@ -12,6 +12,8 @@
 #include <QIODevice>
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 QIODevice *CurrentReportStream = nullptr;
 bool PageBreakWritten = false;
 std::array<int, 10> ReportColourIndexes{};
@@ -80,11 +82,13 @@ QByteArray ClosingText(int Code, bool InTable, int &Colour, int Remembered) {
   }
 }
 
+// A character that the markup writes as it is.
+bool IsPlainMarkup(char c) { return c != '\t' && c != '\r' && c != '{' && c != '}' && uchar(c) < 128; }
+
 void AppendHexByte(QByteArray &Out, uchar Byte) {
   static constexpr char kHex[] = "0123456789abcdef";
-  Out += "\\'";
-  Out += kHex[Byte >> 4];
-  Out += kHex[Byte & 0x0F];
+  const char escaped[] = {'\\', '\'', kHex[Byte >> 4], kHex[Byte & 0x0F]};
+  Out.append(escaped, sizeof escaped);
 }
 
 // The same few prefixes come with every line of a report; each is scaled once
@@ -119,6 +123,13 @@ QByteArray ScaledPrefix(const QByteArray &Prefix, bool ScalePositions) {
 } // namespace
 
 QString EscapeMarkupText(const QString &Text) {
+  const auto special = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\\' || u == u'{' || u == u'}' || u < 0x20 || u == 0x7F;
+  };
+  // Most names need nothing: they are handed back without a copy.
+  if (std::none_of(Text.cbegin(), Text.cend(), special))
+    return Text;
   QString r;
   r.reserve(Text.size() + 8);
   for (qsizetype i = 0; i < Text.size(); ++i) {
@@ -340,7 +351,12 @@ void WriteMarkupLine(const QString &Text, const QByteArray &Prefix, int Colour, 
     } else if (uchar(ch) >= 128) {
       AppendHexByte(out, uchar(ch));
     } else {
-      out += ch;
+      // The whole run of such characters at once: a report is mostly them.
+      qsizetype end = i + 1;
+      while (end < text.size() && IsPlainMarkup(text[end]))
+        ++end;
+      out.append(text.constData() + i, end - i);
+      i = end - 1;
     }
   }
 
