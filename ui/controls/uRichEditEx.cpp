@@ -163,20 +163,27 @@ QList<TLinePlace> PlacesOfFirstLines(const QTextDocument &document, const QList<
   return places;
 }
 
-// Splits the paragraphs that a page break cuts (in the print copy), so that
-// every page begins with a paragraph of its own and no line of another page
-// is drawn, not even clipped; the positions of the lines stay as they were.
-void SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages) {
+// Splits the paragraphs that a page break cuts (in the print copy) and that
+// the layout draws, so that no line, bullet or shading of another page is
+// drawn, not even clipped; the positions of the lines stay as they were. A
+// plain paragraph that the pages draw line by line stays whole: cut, its
+// last line on the page would lose its justification. Tells whether anything
+// was cut.
+bool SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages) {
   // Where the cuts go, all found on the layout as it is; cut from the end,
   // each cut leaves the text before it where it was.
   QList<int> cuts;
+  const bool whole = DrawnWholeByLayout(document);
   const QList<TLinePlace> places = PlacesOfFirstLines(document, pages);
   for (qsizetype i = 1; i < places.size(); ++i) {
     const TLinePlace &place = places[i];
-    if (!place.Block.isValid() || place.InBlock == 0 || QTextCursor(place.Block).currentTable())
+    if (!place.Block.isValid() || place.InBlock == 0 || (!whole && !IsDecoratedBlock(place.Block)) ||
+        QTextCursor(place.Block).currentTable())
       continue;
     cuts.append(place.Block.position() + place.Block.layout()->lineAt(place.InBlock).textStart());
   }
+  if (cuts.isEmpty())
+    return false;
   // Nothing is laid out while cutting (a document without a page lays
   // nothing out); the copy is laid out once more as a whole afterwards.
   const QSizeF page = document.pageSize();
@@ -201,6 +208,7 @@ void SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages
     QTextCursor(cursor.block().previous()).setBlockFormat(first);
   }
   document.setPageSize(page);
+  return true;
 }
 
 } // namespace
@@ -1129,9 +1137,9 @@ TPrintCopy TRichEditEx::LayOutForPrint() {
   QList<TLaidOutPage> &pages = copy.Pages;
   pages = LayOutPages(doc, FPageRect, dpi);
   const int total = int(pages.size());
-  SplitAtPageBreaks(doc, pages);
-  if (const QList<TLaidOutPage> split = LayOutPages(doc, FPageRect, dpi); split.size() == pages.size())
-    pages = split;
+  if (SplitAtPageBreaks(doc, pages))
+    if (const QList<TLaidOutPage> split = LayOutPages(doc, FPageRect, dpi); split.size() == pages.size())
+      pages = split;
   FBreakPosCount = 0;
   FBreakPosArray.clear();
   FBreakYs.clear();

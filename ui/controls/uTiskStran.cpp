@@ -15,15 +15,23 @@ namespace {
 // Keeps a part handed to the layout off its neighbours' edges.
 constexpr qreal kEdge = 0.5;
 
-// A paragraph the layout draws with more than its lines: a list's number or
-// bullet, a shaded background, a rule.
-bool IsDecorated(const QTextBlock &block) {
-  const QTextBlockFormat format = block.blockFormat();
-  return block.textList() || format.background().style() != Qt::NoBrush ||
+} // namespace
+
+bool IsDecoratedBlock(const QTextBlock &Block) {
+  const QTextBlockFormat format = Block.blockFormat();
+  return Block.textList() || format.background().style() != Qt::NoBrush ||
          format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
 }
 
-} // namespace
+bool DrawnWholeByLayout(const QTextDocument &Document) {
+  const QTextFrame *root = Document.rootFrame();
+  const QTextFrameFormat format = root->frameFormat();
+  if (format.background().style() != Qt::NoBrush || format.border() > 0)
+    return true;
+  const QList<QTextFrame *> frames = root->childFrames();
+  return std::any_of(frames.cbegin(), frames.cend(),
+                     [](QTextFrame *frame) { return !qobject_cast<QTextTable *>(frame); });
+}
 
 TPageTextPainter::TPageTextPainter(const QTextDocument &Document) : FDocument(Document) {
   QAbstractTextDocumentLayout *layout = Document.documentLayout();
@@ -32,7 +40,7 @@ TPageTextPainter::TPageTextPainter(const QTextDocument &Document) : FDocument(Do
   const QRectF rootRect = layout->frameBoundingRect(root);
   FOrigin = rootRect.topLeft().toPoint();
   FBounds = rootRect.adjusted(rootFormat.leftMargin(), 0, -rootFormat.rightMargin(), 0);
-  FWhole = rootFormat.background().style() != Qt::NoBrush || rootFormat.border() > 0;
+  FWhole = DrawnWholeByLayout(Document);
   if (FWhole)
     return;
 
@@ -44,15 +52,11 @@ TPageTextPainter::TPageTextPainter(const QTextDocument &Document) : FDocument(Do
   qreal inkBefore = -far;
   bool inRun = false;
   for (auto it = root->begin(); !it.atEnd(); ++it) {
-    QTextFrame *frame = it.currentFrame();
-    if (frame && !qobject_cast<QTextTable *>(frame)) {
-      FWhole = true; // a float or a frame of its own: left to the layout
-      return;
-    }
+    QTextFrame *frame = it.currentFrame(); // a table
     const QTextBlock block = frame ? QTextBlock() : it.currentBlock();
     if (!frame && !block.isVisible())
       continue;
-    if (frame || IsDecorated(block)) {
+    if (frame || IsDecoratedBlock(block)) {
       if (!inRun)
         FParts.append(TPart{{}, inkBefore, far});
       inRun = true;
@@ -98,9 +102,18 @@ void TPageTextPainter::Paint(QPainter &Painter, const QAbstractTextDocumentLayou
     if (part.Bottom < clip.top() || part.Top > clip.bottom())
       continue;
     if (part.Block.isValid()) {
+      // Line by line: given the clip, the paragraph's layout would also draw
+      // the line above it, clipped away yet in a PDF's text.
       const QPen pen = Painter.pen();
       Painter.setPen(Context.palette.color(QPalette::Text));
-      part.Block.layout()->draw(&Painter, FOrigin, {}, lines);
+      const QTextLayout *text = part.Block.layout();
+      const QPointF at = FOrigin + text->position();
+      for (int l = 0; l < text->lineCount(); ++l) {
+        const QTextLine line = text->lineAt(l);
+        const qreal top = at.y() + line.y();
+        if (top <= lines.bottom() && top + line.height() >= lines.top())
+          line.draw(&Painter, at);
+      }
       Painter.setPen(pen);
       continue;
     }

@@ -12,6 +12,16 @@ class QPainter;
 class QTextDocument;
 class QTextFrame;
 
+// A paragraph the layout draws with more than its lines: a list's number or
+// bullet, a shaded background, a rule.
+bool IsDecoratedBlock(const QTextBlock &Block);
+
+// Whether the pages of Document are left to its layout to draw whole, clipped:
+// floats or frames of their own, or a shaded or bordered page. Otherwise each
+// plain paragraph of the top level is drawn line by line, each line only on
+// the page that holds it.
+bool DrawnWholeByLayout(const QTextDocument &Document);
+
 class TPageTextPainter {
 public:
   // Document is laid out and stays unchanged while the painter is in use.

@@ -682,6 +682,39 @@ TEST_F(RichEditExTest, ParagraphSplitAcrossPagesPrintsEachLineOnce) {
     ASSERT_EQ(all[i], QStringLiteral("s%1").arg(1000 + i));
 }
 
+// The last line of a page that a justified paragraph goes on from reaches
+// the right edge as the paragraph's other lines do, as the screen shows it.
+TEST_F(RichEditExTest, JustifiedParagraphKeepsTheLastLineOfAPageJustified) {
+  TRichEditEx editor;
+  QStringList words;
+  for (int w = 0; w < 2000; ++w)
+    words << QStringLiteral("s%1").arg(1000 + w);
+  Fill(editor, {words.join(QLatin1Char(' '))});
+  QTextCursor all(editor.document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat justified;
+  justified.setAlignment(Qt::AlignJustify);
+  all.mergeBlockFormat(justified);
+  ASSERT_GE(editor.PageCount(), 2);
+
+  QTemporaryDir dir;
+  const QString file = PrintedPdf(editor, dir, QStringLiteral("Zarovnani"), 1, 1);
+  // The right end of each line of the page, by the line's top.
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>s[0-9]+</word>"));
+  QMap<int, double> ends;
+  for (auto it = word.globalMatch(PdfPageText(file, 1, QStringLiteral("-bbox"))); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    double &end = ends[qRound(m.captured(1).toDouble())];
+    end = std::max(end, m.captured(2).toDouble());
+  }
+  ASSERT_GE(ends.size(), 10);
+  const double last = ends.last();
+  ends.remove(ends.lastKey());
+  const double edge = *std::max_element(ends.cbegin(), ends.cend());
+  EXPECT_NEAR(last, edge, 1.0);
+}
+
 // Every printed page holds the words of the lines the editor shows on that
 // page: paragraphs cut by one or by several page breaks, a list item among
 // them, each cut from the end of the document forward.
