@@ -96,6 +96,14 @@ TConstructionRow ReadRow(int Row) {
 
 int ConstructionRowCount() { return StoredListCount(Engine(), kElementTableIdent, 0); }
 
+// The rows from the first on; row R is at R - 1.
+QList<TConstructionRow> ReadRows() {
+  QList<TConstructionRow> rows;
+  for (int r = 1, count = ConstructionRowCount(); r < count; ++r)
+    rows.append(ReadRow(r));
+  return rows;
+}
+
 // The first two columns of a table row: the construction's number and name,
 // or only the column break while the same construction goes on.
 class TNameColumn {
@@ -161,10 +169,8 @@ void WriteK4Explanation(const TDataOddilu &Section, double C) {
 }
 
 // Whether the K4 table has anything to show.
-bool K4TableNeeded(bool ShowStandard) {
-  const int rows = ConstructionRowCount();
-  for (int r = 1; r < rows; ++r) {
-    const TConstructionRow row = ReadRow(r);
+bool K4TableNeeded(const QList<TConstructionRow> &Rows, bool ShowStandard) {
+  for (const TConstructionRow &row : Rows) {
     if (row.Number >= 0) {
       if (row.Class != L::kStandard || ShowStandard)
         return true;
@@ -212,6 +218,34 @@ private:
   QString FFormulaName;
   QStringList FNotes;
 };
+
+// The descriptions table of Rows (as ReadRows gives them).
+void WriteDescriptions(const TDataOddilu &Section, const QList<TConstructionRow> &Rows) {
+  if (std::none_of(Rows.cbegin(), Rows.cend(), [](const TConstructionRow &row) { return !row.Description.isEmpty(); }))
+    return;
+
+  BeginReportTableKeepRow(Section, 2, {}, false);
+  Line(QStringLiteral("Popis provedení konstrukcí a vybavení"));
+  Line(QString(), kDescriptionPrefix);
+  BeginReportTableKeepRow(Section, 1, {}, true);
+  TNameColumn names;
+  QString name;
+  // The rows only make text: a price computed without it skips them.
+  for (qsizetype i = 0; i < Rows.size() && TextOutputActive(); ++i) {
+    const TConstructionRow &row = Rows[i];
+    if (row.Number != 0)
+      name = row.Name;
+    if (row.Number < 0 && row.Description.isEmpty() && row.Share <= 0 && row.Cost <= 0)
+      continue;
+    const QString description = row.Description.isEmpty() ? QString(kNbsp) : EscapeMarkupText(row.Description);
+    Line(names.For(name) + QStringLiteral("\t") + description, kDescriptionPrefix);
+    const QByteArray text = Engine().ReadString(kElementTableIdent, QByteArray(), L::kSloupecDetail, int(i) + 1);
+    if (!text.isEmpty())
+      WriteUserRichText(text, true);
+  }
+  EndReportTable();
+  Line(QStringLiteral("\r"), kParValues);
+}
 
 } // namespace
 
@@ -408,9 +442,10 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
 
   WriteUserRichText(e.ReadString(kK4DescriptionIdent), true);
   WriteItemAttachments(e, CurrentReportStream, kK4DescriptionAttachmentsIdent);
-  WriteConstructionDescriptions(Section);
+  const QList<TConstructionRow> constructions = ReadRows();
+  WriteDescriptions(Section, constructions);
 
-  const bool table = K4TableNeeded(showStandard);
+  const bool table = K4TableNeeded(constructions, showStandard);
   QByteArray rowPrefix;
   if (table) {
     BeginReportTableKeepRow(Section, 2, {}, false);
@@ -428,9 +463,9 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
   bool surplusWarned = false;
   // A price computed without the report skips the rows' texts.
   const bool text = TextOutputActive();
-  const int rows = ConstructionRowCount();
-  for (int r = 1; r < rows; ++r) {
-    const TConstructionRow row = ReadRow(r);
+  for (qsizetype i = 0; i < constructions.size(); ++i) {
+    const int r = int(i) + 1;
+    const TConstructionRow &row = constructions[i];
     double d = 0;
     QString formulaName, formulaText;
     double divisor = 0;
@@ -560,37 +595,7 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
 
 void WriteConstructionDescriptions() { WriteConstructionDescriptions(CurrentSectionSettings()); }
 
-void WriteConstructionDescriptions(const TDataOddilu &Section) {
-  TVAIOEngine &e = Engine();
-  const int rows = ConstructionRowCount();
-  bool any = false;
-  for (int r = 1; r < rows && !any; ++r)
-    any = !e.ReadText(kElementTableIdent, QString(), L::kSloupecPopis, r).isEmpty();
-  if (!any)
-    return;
-
-  BeginReportTableKeepRow(Section, 2, {}, false);
-  Line(QStringLiteral("Popis provedení konstrukcí a vybavení"));
-  Line(QString(), kDescriptionPrefix);
-  BeginReportTableKeepRow(Section, 1, {}, true);
-  TNameColumn names;
-  QString name;
-  // The rows only make text: a price computed without it skips them.
-  for (int r = 1; r < rows && TextOutputActive(); ++r) {
-    const TConstructionRow row = ReadRow(r);
-    if (row.Number != 0)
-      name = row.Name;
-    if (row.Number < 0 && row.Description.isEmpty() && row.Share <= 0 && row.Cost <= 0)
-      continue;
-    const QString description = row.Description.isEmpty() ? QString(kNbsp) : EscapeMarkupText(row.Description);
-    Line(names.For(name) + QStringLiteral("\t") + description, kDescriptionPrefix);
-    const QByteArray text = e.ReadString(kElementTableIdent, QByteArray(), L::kSloupecDetail, r);
-    if (!text.isEmpty())
-      WriteUserRichText(text, true);
-  }
-  EndReportTable();
-  Line(QStringLiteral("\r"), kParValues);
-}
+void WriteConstructionDescriptions(const TDataOddilu &Section) { WriteDescriptions(Section, ReadRows()); }
 
 // ---------------------------------------------------------------- entered coefficient and range
 
