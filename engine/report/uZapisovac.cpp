@@ -134,18 +134,18 @@ QString EscapeMarkupText(const QString &Text) {
   r.reserve(Text.size() + 8);
   for (qsizetype i = 0; i < Text.size(); ++i) {
     const char16_t c = Text[i].unicode();
-    if (c == u'\\' || c == u'{' || c == u'}') {
+    if (!special(Text[i])) {
+      r += QChar(c);
+    } else if (c == u'\\' || c == u'{' || c == u'}') {
       r += QLatin1Char('{');
       r += QChar(c);
     } else if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == QLatin1Char('\n')) {
       r += QLatin1Char(' ');
       ++i;
-    } else if (c < 0x20 || c == 0x7F) {
+    } else {
       // A name stays on its line and in its cell: CR would start a paragraph,
       // TAB a column, and the header code #7 a line of a header cell.
       r += QLatin1Char(' ');
-    } else {
-      r += QChar(c);
     }
   }
   return r;
