@@ -1277,7 +1277,14 @@ void TVAIOEngine::WriteTable(int &position) {
       // end of the file until the slot is whole again (the recovery keeps the
       // later of two copies).
       const bool kept = position == FStoredAt && h.TableSize == FStoredSize && FStoredEntriesKept;
-      const qint64 copy = h.TableID == FTableID && !kept ? WriteCopyAtEnd() : -1;
+      qint64 copy = -1;
+      if (h.TableID == FTableID && !kept) {
+        try {
+          copy = WriteCopyAtEnd();
+        } catch (const EInOutError &) {
+          // A disk without room for the copy still takes the table in its slot.
+        }
+      }
       const TTableHeader header{h.RecordSize, FTableID, FTableSize, FTableTag};
       try {
         if (copy < 0) {
