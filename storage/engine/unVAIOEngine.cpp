@@ -81,6 +81,34 @@ void WriteExactly(QFileDevice &device, const void *buffer, qint64 count) {
     RaiseWriteError(device);
 }
 
+// Writes the pieces one after another from Pos on, in one call to the system
+// where it can.
+void WritePiecesAt(QFileDevice &file, qint64 pos, iovec *pieces, int count) {
+  int first = 0;
+  for (;;) {
+    while (first < count && pieces[first].iov_len == 0)
+      ++first;
+    if (first == count)
+      return;
+    const ssize_t done = ::pwritev(file.handle(), pieces + first, count - first, off_t(pos));
+    if (done < 0 && errno == EINTR)
+      continue;
+    if (done <= 0)
+      RaiseWriteError(file);
+    pos += done;
+    // A write cut short goes on where it stopped.
+    for (size_t left = size_t(done); left > 0; ++first) {
+      iovec &piece = pieces[first];
+      const size_t n = std::min(left, piece.iov_len);
+      piece.iov_base = static_cast<std::uint8_t *>(piece.iov_base) + n;
+      piece.iov_len -= n;
+      left -= n;
+      if (piece.iov_len > 0)
+        break;
+    }
+  }
+}
+
 // Ident, column, row and type in one number.
 using TEntryKey = unsigned __int128;
 
@@ -983,8 +1011,7 @@ QFile &TVAIOEngine::File() {
   return *FDataLine;
 }
 
-// A read at a position is one call to the system, and leaves the file's
-// position where the writes expect it.
+// A read at a position is one call to the system.
 void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
   QFile &f = File();
   char *to = static_cast<char *>(buffer);
@@ -1004,14 +1031,11 @@ void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
   }
 }
 
-// The file keeps its position between writes; a seek to where it stands would
-// only be one more call to the system.
+// A write at a position is one call to the system, as a read is.
 void TVAIOEngine::WriteAt(qint64 pos, const void *buffer, qint64 count) {
   ForgetReadTables();
-  QFile &f = File();
-  if (f.pos() != pos && !f.seek(pos))
-    RaiseWriteError(f);
-  WriteExactly(f, buffer, count);
+  iovec piece{const_cast<void *>(buffer), size_t(std::max<qint64>(count, 0))};
+  WritePiecesAt(File(), pos, &piece, 1);
   Wrote();
 }
 
@@ -1253,10 +1277,34 @@ void TVAIOEngine::WriteTable(int &position) {
       // end of the file until the slot is whole again (the recovery keeps the
       // later of two copies).
       const bool kept = position == FStoredAt && h.TableSize == FStoredSize && FStoredEntriesKept;
-      const qint64 copy = h.TableID == FTableID && !kept ? WriteCopyAtEnd() : -1;
+      qint64 copy = -1;
+      if (h.TableID == FTableID && !kept) {
+        try {
+          copy = WriteCopyAtEnd();
+        } catch (const EInOutError &) {
+          // A disk without room for the copy still takes the table in its slot.
+        }
+      }
+      const TTableHeader header{h.RecordSize, FTableID, FTableSize, FTableTag};
       try {
-        WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
-        WriteSlotHeader(position, TTableHeader{h.RecordSize, FTableID, FTableSize, FTableTag});
+        if (copy < 0) {
+          WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+          WriteSlotHeader(position, header);
+        } else {
+          // With the copy behind it the slot goes in at once, header first.
+          std::uint8_t bytes[kTableHeaderSize];
+          EncodeHeader(header, bytes);
+          TSlot *slot = CachedSlot(position);
+          ForgetReadTables();
+          iovec pieces[2] = {{bytes, kTableHeaderSize}, {FTable.data(), size_t(capacity)}};
+          WritePiecesAt(File(), position, pieces, 2);
+          Wrote();
+          if (slot)
+            slot->Header = header;
+          else
+            FSlotsValid = false;
+          FSlotOfIdValid = false;
+        }
       } catch (...) {
         // The table stays whole in its copy.
         if (copy >= 0) {
@@ -1351,8 +1399,10 @@ qint64 TVAIOEngine::WriteCopyAtEnd() {
   try {
     // A run stopped before the copy is whole leaves a file that ends inside
     // it, which the recovery cuts off.
-    WriteAt(at, bytes, kTableHeaderSize);
-    WriteAt(at + kTableHeaderSize, FTable.data(), FTableSize);
+    ForgetReadTables();
+    iovec pieces[2] = {{bytes, kTableHeaderSize}, {FTable.data(), size_t(FTableSize)}};
+    WritePiecesAt(File(), at, pieces, 2);
+    Wrote();
   } catch (...) {
     ForgetReadTables();
     File().resize(at);
@@ -1532,8 +1582,10 @@ void TVAIOEngine::OpenFile(std::vector<TSlot> *knownSlots) {
 void TVAIOEngine::RecoverFile() {
   // A table that grows past its slot is written whole behind it (at the end
   // of the file, or into a deleted slot, whose header is written last) before
-  // its old slot is deleted: a run stopped inside that write leaves the old
-  // copy intact, one stopped after it leaves two copies.
+  // its old slot is deleted, and one rewritten in its slot whose entries moved
+  // keeps a whole copy at the end of the file until the slot is whole: a run
+  // stopped inside such a write leaves the old copy intact, one stopped after
+  // it leaves two copies.
   FCutUnfinishedSlot = true;
   try {
     OpenFile();

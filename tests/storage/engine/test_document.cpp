@@ -1518,6 +1518,31 @@ TEST_F(DamagedWorkingFile, ARunStoppedAfterAnyWriteLeavesEveryTableWrittenBefore
   EXPECT_GT(run.Stops(), 300);
 }
 
+// A disk without room for the copy still takes the table in its slot.
+TEST_F(DamagedWorkingFile, ATableWhoseEntriesMoveIsWrittenInItsSlotOnAFullDisk) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  const int position = doc.Table(1000).String(1, "Dům").Int(2, 7).Write();
+  const qint64 size = ReadAll(FEngine.TempFileName()).size();
+  int id = 0;
+  int next = 0;
+  FEngine.OpenTable(position, id, next);
+  FEngine.WriteString(1, "Rodinný dům se zahradou");
+  int written = position;
+  {
+    TFileSizeLimit limit{rlim_t(size)};
+    ASSERT_TRUE(limit.Active());
+    ASSERT_NO_THROW(FEngine.WriteTable(written));
+  }
+  EXPECT_EQ(written, position);
+  EXPECT_EQ(ReadAll(FEngine.TempFileName()).size(), size);
+  TVAIOEngine reader;
+  reader.SetTempFileName(FEngine.TempFileName());
+  reader.OpenFile();
+  reader.OpenTable(position, id, next);
+  EXPECT_EQ(reader.ReadString(1), QByteArray("Rodinný dům se zahradou"));
+  EXPECT_EQ(reader.ReadInteger(2), 7);
+}
+
 TEST_F(DamagedWorkingFile, ReadingDamagedEntriesRaises) {
   using TRead = std::function<void(TVAIOEngine &)>;
   const TRead readInteger1 = [](TVAIOEngine &e) { e.ReadInteger(1, 0); };
@@ -1870,8 +1895,8 @@ TEST(ZlibStreams, ACallersChecksumGivesTheStreamZlibWrites) {
     for (int at = 0, step = 1; at < data.size(); at += step, step = step * 3 % 70001 + 1)
       zip.Write(data.constData() + at, std::min<qint64>(step, data.size() - at));
     ExpectInvalidOperation<ECompressionError>([&] { zip.Finish(); });
-    zip.FinishWithChecksum(
-        std::uint32_t(adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))));
+    zip.FinishWithChecksum(std::uint32_t(
+        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))));
     EXPECT_EQ(out, expected);
   }
 }
