@@ -77,7 +77,7 @@ void NactiKiZaznamy(const std::function<void(const TKiZaznam &)> &Pridej) {
       ReadDataFileString(F, z.CZCC);
       ReadDataFileString(F, z.SKP);
       ReadDataFileString(F, z.Popis);
-      z.Ki = ReadDataFileDouble(F);
+      z.Ki = ReadDataFileKi(F);
       Pridej(z);
     }
   });
