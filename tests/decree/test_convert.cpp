@@ -182,6 +182,26 @@ TEST_F(ConvertTest, TheItemK5FollowsTheSectionOnlyIntoAnotherStep) {
   EXPECT_EQ(K5Step(1.19), 1.1);
 }
 
+// Where the lexicon leaves the class of the place open, a village's 0,85
+// (3/2008 annex 14) is no other step to bring to the section's 1,00.
+TEST_F(ConvertTest, AVillagesK5StaysWhereTheClassOfThePlaceIsOpen) {
+  struct TCase {
+    int Area;
+    double Item, Result;
+  };
+  const TCase cases[] = {{640000, 0.85, 0.85}, {640000, 0.9, 1.0}, {0, 0.85, 1.0}};
+  Document.Decree(kDecree450of2012);
+  CurrentK5 = 1.0;
+  for (const TCase &c : cases) {
+    CurrentCadastralAreaCode = c.Area;
+    auto t = Item(1007, "6. Studna");
+    t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
+    Open(t);
+    EXPECT_EQ(SrovnejK5AktualniPolozky(FPos), c.Item != c.Result) << c.Area << " " << c.Item;
+    EXPECT_DOUBLE_EQ(E().ReadDouble(kK5Ident, 0), c.Result);
+  }
+}
+
 TEST_F(ConvertTest, LifetimeIsNeverShorterThanTheAge) {
   Document.ValuationDate(DateToDayNumber(QDate(2014, 6, 1)));
   auto t = Item(1000, "7. Budova");
