@@ -10,6 +10,7 @@
 #include "storage/helpers/unGlobals.h"
 
 #include <QString>
+#include <QVector>
 
 // The price of the outdoor work at Position in an official valuation.
 double PriceOutdoorWorksByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
@@ -22,3 +23,21 @@ bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText, const TDataOddi
 // Whether the type counts as an accessory already included in the price of a
 // building valued by comparison under the decree in force.
 bool IsOutdoorWorkInComparisonPrice(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
+
+// Whether the type is a fence or its gate (rows 13 and 14), whose Ki the
+// decrees from 3/2008 on take from the building by which the location of the
+// land it encloses was set.
+bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
+
+// A building whose Ki a fence may take.
+struct TKiStavby {
+  int Id = 0;
+  QString Nazev;
+  double Ki = 0;
+};
+// The buildings of section SectionId with a Ki, the main building first: the
+// item of the functional unit (table id FunctionalUnit) when it is one of
+// them, else the first building, hall, family house or cottage in the
+// document; engineering structures, garages and flats come after those. The
+// engine's current table changes.
+QVector<TKiStavby> FenceKiBuildings(int SectionId, int FunctionalUnit);
