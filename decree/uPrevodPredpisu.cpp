@@ -143,6 +143,9 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
   case kOutdoorWorksKind:
     WriteKi(E().ReadText(kSkpIdent, QString()));
     NoKiChoice();
+    // A fence's code has no Ki of its own: it follows its main building.
+    if (IsFenceTakingBuildingKi(E().ReadText(kTypeChoiceIdent, QString())))
+      E().WriteBoolean(kFenceKiFromBuildingIdent, true);
     return true;
   case kCemeteryStructureKind:
     WriteKi(QStringLiteral("46.21.64.6"));

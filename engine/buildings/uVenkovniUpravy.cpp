@@ -222,12 +222,6 @@ bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText, const TDataOddi
   return !(TypeText.startsWith(QLatin1String("3.2")) && IsDecreeEarlierThan(Section, kDecree364of2010));
 }
 
-bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section) {
-  const bool decree = IsDecreeAtLeast(Section, kDecree3of2008) ||
-                      (IsPrinciplesRegimeInForce(Section) && Section.Vyhlaska >= kPrinciples14Feb2008);
-  return decree && BeginsWithAny(TypeText, {"13", "14"});
-}
-
 QVector<TKiStavby> FenceKiBuildings(int SectionId, int FunctionalUnit) {
   TVAIOEngine &e = DM->IOEngine;
   // The buildings by which the land's location is set come first; an

@@ -7,6 +7,7 @@
 // The type of an outdoor work is the text of its annex row, which begins with
 // the row's code; the codes are compared as plain prefixes of that text.
 
+#include "decree/uKoeficientyPredpisu.h"
 #include "storage/helpers/unGlobals.h"
 
 #include <QString>
@@ -23,11 +24,6 @@ bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText, const TDataOddi
 // Whether the type counts as an accessory already included in the price of a
 // building valued by comparison under the decree in force.
 bool IsOutdoorWorkInComparisonPrice(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
-
-// Whether the type is a fence or its gate (rows 13 and 14), whose Ki the
-// decrees from 3/2008 on take from the building by which the location of the
-// land it encloses was set.
-bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
 
 // A building whose Ki a fence may take.
 struct TKiStavby {
