@@ -88,6 +88,12 @@ double LookupKiCoefficient(const QString &Code) {
   return ki.value_or(1.0);
 }
 
+bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section) {
+  const bool decree = IsDecreeAtLeast(Section, kDecree3of2008) ||
+                      (IsPrinciplesRegimeInForce(Section) && Section.Vyhlaska >= kPrinciples14Feb2008);
+  return decree && (TypeText.startsWith(QLatin1String("13")) || TypeText.startsWith(QLatin1String("14")));
+}
+
 void RaiseBlankKi() {
   const QString notice = ReadDataFileOrNotice([] { LookupKiCoefficient(QString()); });
   throw Exception(notice.isEmpty() ? QStringLiteral("Koeficient změny cen Ki není zadán !") : notice);
