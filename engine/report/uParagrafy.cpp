@@ -689,3 +689,7 @@ QString FormatKpNote(const TDataOddilu &Section) {
          QStringLiteral(" (viz příloha č. ") + GetAnnexNumber(Section, kForestSaleabilityAnnexRef) +
          QStringLiteral(" poznámky).");
 }
+
+QString ConstructionShareStem(const TDataOddilu &Section) {
+  return IsDecreeAtLeast(Section, kDecree441of2013) ? QStringLiteral("cenov") : QStringLiteral("objemov");
+}
