@@ -66,14 +66,14 @@ TSeznamPor PlatneSeznamy(const TTabPorovnavaciRadek &Radek) {
   return seznamy;
 }
 
-// Bands shown by their numerals alone ("I.", "II.*"): the decree's wording
-// of them is not in the program.
-bool JenCislice(const TTabPorovnavaciRadek &Radek) {
+// A band shown by its numeral alone ("II.", "III.*"): the decree's wording
+// of it is not in the program.
+bool MaPasmoJenCislem(const TTabPorovnavaciRadek &Radek) {
   static const QRegularExpression cislice(QStringLiteral("^[IVX]+\\.\\**$"));
   if (!Radek.Platna || !MaVolbuPasma(Radek))
     return false;
   const QStringList pasma = Radky(Radek.PopisPasma);
-  return std::all_of(pasma.begin(), pasma.end(),
+  return std::any_of(pasma.begin(), pasma.end(),
                      [](const QString &Pasmo) { return cislice.match(Pasmo.trimmed()).hasMatch(); });
 }
 
@@ -137,7 +137,7 @@ void TTabulkaPorovnavaci::Init(const TPolePorovnavaci &ADefinice) {
   FRadky.assign(n, {});
   bool nezamestnanost = false;
   const int vyskaRadkuTextu = fontMetrics().height();
-  if (std::any_of(ADefinice.TabPorovnavaci.begin(), ADefinice.TabPorovnavaci.end(), JenCislice)) {
+  if (std::any_of(ADefinice.TabPorovnavaci.begin(), ADefinice.TabPorovnavaci.end(), MaPasmoJenCislem)) {
     FBezZneni = new QLabel(QStringLiteral("Slovní popis pásem označených jen číslem není v programu k dispozici, "
                                           "pásmo zvolte podle znění vyhlášky."),
                            paVnitrni);

@@ -91,7 +91,8 @@ public:
   QLabel *Popisek(int ARadek) const;
   QToolButton *TlacitkoKomentare(int ARadek) const;
   // The line above the rows saying that the decree's wording of the bands is
-  // not in the program; shown when a row in force offers numerals only.
+  // not in the program; shown when a row in force offers a band by its
+  // numeral alone.
   QLabel *laBezZneni() const { return FBezZneni; }
   // The note under the rows and the unemployment button; nullptr when the
   // definition has none.

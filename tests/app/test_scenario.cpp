@@ -1505,9 +1505,19 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
 // as the system recommends them; closed with the other characteristics as
 // they started, the house is priced, and the messages list each of them.
 TEST_F(ScenarPredpisu, RodinnyDumPodleParagrafu35ZacinaNaMisteOddilu) {
-  NovyNaMiste(QDate(2016, 6, 1), kFixtureVesKU);
+  // The village's class allows K5 0,80 only.
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
+  NovyNaMiste(QDate(2016, 6, 1), kFixtureVesKU, [this](TNastaveni &d) {
+    // The valuer confirms the characteristics O4 to O6 of the place.
+    Dialogy.Expect<TDialogZCStavebniho>([](TDialogZCStavebniho &z) {
+      z.cbOvereno->click();
+      z.btClose->click();
+    });
+    d.paPoloha->btZCStavebniho->click();
+    Usadit();
+  });
   ASSERT_FALSE(HasFatalFailure());
-  Krabice("New");
+  Krabice("New", {QStringLiteral("Polohový koeficient K5 1,00 je pro toto katastrální území mimo povolený rozsah")});
   ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
   auto *dum = NovaPojmenovana<TRodinnyPorovnavaci2>(kFamilyHouseByPriceIndexKind, QStringLiteral("Dům"));
   ASSERT_NE(dum, nullptr);
@@ -1522,6 +1532,11 @@ TEST_F(ScenarPredpisu, RodinnyDumPodleParagrafu35ZacinaNaMisteOddilu) {
   // The construction table is known by its numerals: the window says so.
   ASSERT_NE(dum->VybaveniPorovnavaci->laBezZneni(), nullptr);
   Objem(dum->ObestavenyProstor, QStringLiteral("10 x 10 x 5"), 500);
+  // The type of the house is the valuer's to pick: the list starts empty.
+  TComboBoxV *typ = dum->VybaveniPorovnavaci->Vstupy.front().Edit;
+  ASSERT_GT(typ->count(), 1);
+  typ->setCurrentIndex(1);
+  Q_EMIT typ->activated(1);
   Obrazek(*dum, QStringLiteral("scenar_rd35.png"));
   dum->PageControl1->setCurrentWidget(dum->tsIndexy);
   dum->FormularIndexy->pcIndexy->setCurrentWidget(dum->FormularIndexy->tsIndex3);

@@ -692,8 +692,9 @@ TEST_F(GuidelineTest, ARegionAndSizeBandAreNotReportedWithoutThePopulation) {
     TScriptedUserInterface ui;
     GuidelineValueBuilding(building, TestPlotBands);
     ASSERT_EQ(ui.Messages.size(), c.Warned ? 1 : 0) << c.Region;
-    if (c.Warned)
+    if (c.Warned) {
       EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Dům\":~poloha stavby neodpovídá zvolenému katastrálnímu území !"));
+    }
   }
 }
 

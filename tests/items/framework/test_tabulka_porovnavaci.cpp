@@ -277,7 +277,8 @@ TEST_F(TabulkaPorovnavaciTest, BandsOfNumeralsAloneSayTheirWordingIsNotInTheProg
   slovy.TabPorovnavaci[4].PopisPasma = QStringLiteral("I.* malý\r\nII. velký");
   Frame.Init(slovy);
   EXPECT_EQ(Frame.laBezZneni(), nullptr) << "a row not in force and a row without choice do not count";
-  slovy.TabPorovnavaci[2].PopisPasma = QStringLiteral("I.*\r\nII.\r\nIII.*");
+  // One band of a row worded in part is enough.
+  slovy.TabPorovnavaci[4].PopisPasma = QStringLiteral("I. malý\r\nII.*");
   Frame.Init(slovy);
   EXPECT_NE(Frame.laBezZneni(), nullptr);
 }

@@ -135,7 +135,8 @@ TEST_F(LocationMatcherTest, AnUnknownPopulationStillPlacesTheRegion) {
   EXPECT_EQ(PlaceNotFoundNote(TPlaceFound::Region, 0),
             U("Počet obyvatel obce oddílu není znám, polohu v oblasti proto zvolte."));
   EXPECT_EQ(PlaceNotFoundNote(TPlaceFound::Region, 60000), U("Polohu obce oddílu v oblasti nelze určit: zvolte ji."));
-  EXPECT_EQ(PlaceNotFoundNote(TPlaceFound::None, 60000), U("Obec oddílu nelze přiřadit k oblasti a poloze: zvolte je."));
+  EXPECT_EQ(PlaceNotFoundNote(TPlaceFound::None, 60000),
+            U("Obec oddílu nelze přiřadit k oblasti a poloze: zvolte je."));
 }
 
 TEST_F(LocationMatcherTest, RegionLineNamedLikeTheMunicipalityComesFirst) {
