@@ -1320,6 +1320,21 @@ protected:
     ASSERT_TRUE(DocumentOpen);
     Usadit();
   }
+  // New at the place as above, the valuer confirming there that the
+  // characteristics O4 to O6 of the municipality fit; ZCUpravena gets the
+  // adjusted building-land price the dialog showed.
+  void NovyNaPotvrzenemMiste(QDate Datum, int KodKU, double *ZCUpravena = nullptr) {
+    NovyNaMiste(Datum, KodKU, [this, ZCUpravena](TNastaveni &d) {
+      Dialogy.Expect<TDialogZCStavebniho>([ZCUpravena](TDialogZCStavebniho &z) {
+        if (ZCUpravena)
+          *ZCUpravena = z.ZCStavebniho->ZjistiZCUpravenou();
+        z.cbOvereno->click();
+        z.btClose->click();
+      });
+      d.paPoloha->btZCStavebniho->click();
+      Usadit();
+    });
+  }
   // The report's text with no stop for a missing value.
   QString TextPosudku() {
     TREText *posudek = ZobrazPosudek();
@@ -1359,16 +1374,7 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
   double zcUpravena = 0;
   // The fixture's territory allows K5 from 1.10 only.
   TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
-  NovyNaMiste(QDate(2016, 6, 1), kFixtureJihlavaKU, [this, &zcUpravena](TNastaveni &d) {
-    // The valuer confirms the characteristics O4 to O6 of the place.
-    Dialogy.Expect<TDialogZCStavebniho>([&zcUpravena](TDialogZCStavebniho &z) {
-      zcUpravena = z.ZCStavebniho->ZjistiZCUpravenou();
-      z.cbOvereno->click();
-      z.btClose->click();
-    });
-    d.paPoloha->btZCStavebniho->click();
-    Usadit();
-  });
+  NovyNaPotvrzenemMiste(QDate(2016, 6, 1), kFixtureJihlavaKU, &zcUpravena);
   ASSERT_FALSE(HasFatalFailure());
   Krabice("New", {QStringLiteral("Polohový koeficient K5 1,00 je pro toto katastrální území mimo povolený rozsah")});
   ASSERT_EQ(CurrentDecreeId, kDecree53of2016) << "441/2013 as amended by 345/2015 and 53/2016";
@@ -1507,15 +1513,7 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
 TEST_F(ScenarPredpisu, RodinnyDumPodleParagrafu35ZacinaNaMisteOddilu) {
   // The village's class allows K5 0,80 only.
   TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
-  NovyNaMiste(QDate(2016, 6, 1), kFixtureVesKU, [this](TNastaveni &d) {
-    // The valuer confirms the characteristics O4 to O6 of the place.
-    Dialogy.Expect<TDialogZCStavebniho>([](TDialogZCStavebniho &z) {
-      z.cbOvereno->click();
-      z.btClose->click();
-    });
-    d.paPoloha->btZCStavebniho->click();
-    Usadit();
-  });
+  NovyNaPotvrzenemMiste(QDate(2016, 6, 1), kFixtureVesKU);
   ASSERT_FALSE(HasFatalFailure());
   Krabice("New", {QStringLiteral("Polohový koeficient K5 1,00 je pro toto katastrální území mimo povolený rozsah")});
   ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
