@@ -173,7 +173,7 @@ void LocationLineOfAMunicipality(benchmark::State &State) {
   const QString entry = QStringLiteral("Opava do 1000000");
   for (auto _ : State) {
     TMunicipalityPlace place;
-    benchmark::DoNotOptimize(PlaceMunicipality(entry, 57000, place));
+    benchmark::DoNotOptimize(PlaceMunicipality(entry, place));
     benchmark::DoNotOptimize(LocationIndexForMunicipality(locations, place.Entry, 57000));
     benchmark::DoNotOptimize(LocationMatchesMunicipality(place.Region, locations.back(), entry, 57000));
   }

@@ -405,8 +405,8 @@ QString RegionOfLocation(const QString &Name) {
   return {};
 }
 
-bool PlaceMunicipality(const QString &MunicipalityEntry, int Population, TMunicipalityPlace &Place) {
-  if (IsNoMunicipality(MunicipalityEntry) || Population == 0)
+bool PlaceMunicipality(const QString &MunicipalityEntry, TMunicipalityPlace &Place) {
+  if (IsNoMunicipality(MunicipalityEntry))
     return false;
   Place.Entry = ParsePopulationBand(MunicipalityEntry);
   Place.Region = RegionOfLocation(Place.Entry.Name);
@@ -420,12 +420,19 @@ int LocationIndexForMunicipality(const QStringList &Locations, const TPopulation
       if (names.Names(Locations[i]))
         return int(i);
   }
+  bool bands = false;
   for (qsizetype i = Locations.size() - 1; i >= 0; --i) {
     int lower = 0;
     int upper = 0;
-    if (ParseBandRange(Locations[i], lower, upper) && lower <= Population && Population <= upper)
+    if (!ParseBandRange(Locations[i], lower, upper))
+      continue;
+    bands = true;
+    if (IsPopulationKnown(Population) && lower <= Population && Population <= upper)
       return int(i);
   }
+  // Without the population a band of the list may be the place's: no guess.
+  if (bands && !IsPopulationKnown(Population))
+    return -1;
   for (qsizetype i = Locations.size() - 1; i >= 0; --i)
     if (Locations[i].contains(QStringLiteral("OSTATNÍ"), Qt::CaseInsensitive))
       return int(i);
@@ -446,6 +453,6 @@ bool LocationMatchesMunicipality(const QString &Region, const QString &Location,
     return true;
   for (const TBandLowerLimit &band : kBandLowerLimits)
     if (Location == QString::fromUtf8(band.Location))
-      return band.AtMost ? Population <= band.Limit : Population > band.Limit;
+      return !IsPopulationKnown(Population) || (band.AtMost ? Population <= band.Limit : Population > band.Limit);
   return Location.contains(QStringLiteral("ostatní"));
 }

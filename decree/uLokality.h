@@ -43,16 +43,20 @@ struct TMunicipalityPlace {
   TPopulationBand Entry;
   QString Region;
 };
-// False for an empty entry, "...", no population or a name whose region is
-// unknown.
-bool PlaceMunicipality(const QString &MunicipalityEntry, int Population, TMunicipalityPlace &Place);
+// False for an empty entry, "..." or a name whose region is unknown. The
+// region does not need the population.
+bool PlaceMunicipality(const QString &MunicipalityEntry, TMunicipalityPlace &Place);
+// A section's population of 0: the location files did not give it.
+constexpr bool IsPopulationKnown(int Population) { return Population > 0; }
 // The line of Locations for the municipality: the one that names it (unless
 // the entry is a band), else the last band that holds Population, else the
-// last line with "ostatní"; -1 when there is none.
+// last line with "ostatní"; -1 when there is none, and when the population
+// is not known and a band line may be the municipality's.
 int LocationIndexForMunicipality(const QStringList &Locations, const TPopulationBand &Entry, int Population);
 
 // Whether the region and location lines chosen in an item fit the section's
 // municipality entry and population; true when the section names none. Of a
-// band only the lower limit is tested.
+// band only the lower limit is tested, and none when the population is not
+// known.
 bool LocationMatchesMunicipality(const QString &Region, const QString &Location, const QString &MunicipalityEntry,
                                  int Population);

@@ -1,6 +1,7 @@
 #include "decree/uTypyStaveb.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uLokality.h"
 #include "decree/uPredpisy.h"
 #include "storage/helpers/unGlobals.h"
 
@@ -335,6 +336,8 @@ int TypeLineAfterRefill(const TStringList &List, int PreviousIndex, int Previous
 }
 
 bool IsPopulationOver2000() { return CurrentPopulation > 2000; }
+
+bool IsMainBuildingKindKnown(int Kind) { return (Kind != 0 && Kind != 1) || IsPopulationKnown(CurrentPopulation); }
 
 int MainBuildingKindForBuildingUse(int Code) {
   switch (Code) {

@@ -29,6 +29,10 @@ int TypeLineAfterRefill(const TStringList &List, int PreviousIndex, int Previous
 
 // The municipality of the section in force has more than 2000 inhabitants.
 bool IsPopulationOver2000();
+// Whether a main-building kind that IsPopulationOver2000 decides (0 or 1)
+// rests on a population the section knows; the other kinds do not turn on
+// it. Without it the kind is no recommendation of the system.
+bool IsMainBuildingKindKnown(int Kind);
 // The row (0 to 9) of the main-building kinds of the location-index tables
 // for a building-use or hall-use code; a code naming no type gives 3.
 int MainBuildingKindForBuildingUse(int Code);

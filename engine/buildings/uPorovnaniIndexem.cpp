@@ -103,6 +103,7 @@ bool Characteristic(const TPolePorovnavaci &Table, int Ident, int Row, int Item,
       StoredBandWarning(CheckStoredBand(e, Table, Ident, Row), Table.TabPorovnavaci[size_t(Row)].NazevZnaku);
   if (!warning.isEmpty())
     WarnAboutItem(warning, tzChyba, Item);
+  WarnIfBandNotChosen(e, Table, Ident, Row, Item);
   return true;
 }
 
@@ -576,6 +577,10 @@ double PriceByPriceIndex(int Position, const TIndexBands &Bands, const TIndexKin
        "\\pard\\qj\\tx1200\\f0 ");
   Line(QString());
   CheckBuildingPositionInCadastralArea(Section, regionText, locationText, Position);
+  if (!ReadFieldChecked(e, L::PolohaZvolena))
+    WarnAboutItem(QStringLiteral("poloha stavby je oceněna výchozí polohou \"") + locationText +
+                      QStringLiteral("\", která nebyla zvolena !"),
+                  tzVarovani, Position);
 
   const double zc = K.BasePrice(region, location, Section);
   Line(base + QStringLiteral(" = {B") + M(zc, 2) + U(priceUnit, Section) + QStringLiteral("}\t") + annexText + u'\r');

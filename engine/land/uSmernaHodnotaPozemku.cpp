@@ -149,7 +149,7 @@ double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoeff
   return ComputeGuidelineLocationIndex(Position, TableId, Bands, CurrentSectionSettings());
 }
 
-double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId, const TPlotCoefficientBands &Bands,
+double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoefficientBands &Bands,
                                      const TDataOddilu &Section) {
   if (TableId != kPlotCoefficientsIdent)
     throw Exception(QStringLiteral("Nedefinované ID porovnávací tabulky !!!"));
@@ -174,6 +174,7 @@ double ComputeGuidelineLocationIndex([[maybe_unused]] int Position, int TableId,
     double value = 0;
     if (!EvaluateIndexCharacteristic(e, table, kPlotCoefficientsIdent, i, bandText, value, justification, choiceText))
       continue;
+    WarnIfBandNotChosen(e, table, kPlotCoefficientsIdent, i, Position);
     Line(QString::number(i + 1) + QStringLiteral(".\t") +
              FormatIndexCharacteristicLine(table.TabPorovnavaci[size_t(i)].NazevZnaku, bandText, 75, 2) + u'\t' +
              N(value, CalcPrecision, 2) + u'\t',

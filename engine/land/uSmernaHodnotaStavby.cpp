@@ -327,7 +327,7 @@ void GuidelineGaragePlace(int Region, const TDataOddilu &Section, int &GarageReg
   if (Section.PouzitUpravy)
     entry += QStringLiteral(" do 1000000");
   TMunicipalityPlace place;
-  if (!PlaceMunicipality(entry, Section.PocetObyvatel, place))
+  if (!PlaceMunicipality(entry, place))
     return;
   const TStringList regions = RegionList();
   const auto find = [&regions](const QString &Name) {

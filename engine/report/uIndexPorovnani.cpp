@@ -274,6 +274,7 @@ double EvaluateIndexTable(const TDataOddilu &Section, int Position, int OwnerPos
       const TStoredBandProblem problem = CheckStoredBand(engine, Rules.Table, Ident, i);
       if (problem == TStoredBandProblem::OutOfRange)
         WarnAboutItem(StoredBandWarning(problem, name), tzChyba, OwnerPosition);
+      WarnIfBandNotChosen(engine, Rules.Table, Ident, i, OwnerPosition);
       if (bandText.isEmpty())
         WarnAboutItem(QStringLiteral("neplatné pásmo ve znaku \"") + StripFootnoteMarks(name) +
                           QStringLiteral("\" v tabulce indexu polohy !"),

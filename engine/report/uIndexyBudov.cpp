@@ -255,6 +255,7 @@ double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position, cons
             StoredBandWarning(CheckStoredBand(e, Table, kConstructionCharacteristicsIdent, i), name);
         if (!warning.isEmpty())
           WarnAboutItem(warning, tzChyba, Position);
+        WarnIfBandNotChosen(e, Table, kConstructionCharacteristicsIdent, i, Position);
       }
       const QString characteristic = QString::number(number) + QStringLiteral(".\t") +
                                      FormatIndexCharacteristicLine(name, bandText, 75, 2) + QLatin1Char('\t');

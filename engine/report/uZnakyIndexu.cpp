@@ -10,6 +10,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
@@ -18,6 +19,7 @@
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -122,6 +124,29 @@ QString StoredBandWarning(TStoredBandProblem Problem, const QString &Name) {
     break;
   }
   return {};
+}
+
+bool IsStoredBandChosen(TVAIOEngine &Engine, const TPolePorovnavaci &Table, int Ident, int Row) {
+  if (!RowExists(Table, Row) || !Table.TabPorovnavaci[size_t(Row)].Platna)
+    return true;
+  return Engine.ReadInteger(Ident, 1, TTabulkaPorovnavaciRozvrzeni::kSloupecZvoleno, Row) != 0;
+}
+
+QString UnchosenBandWarning(const QString &Name, const QString &BandText) {
+  static const QRegularExpression cislice(QStringLiteral("^[IVX]+\\."));
+  const QRegularExpressionMatch m = cislice.match(BandText);
+  return QStringLiteral("znak \"") + StripFootnoteMarks(Name) + QStringLiteral("\" je oceněn výchozím pásmem \"") +
+         (m.hasMatch() ? m.captured(0) : BandText.trimmed()) + QStringLiteral("\", které nebylo zvoleno !");
+}
+
+void WarnIfBandNotChosen(TVAIOEngine &Engine, const TPolePorovnavaci &Table, int Ident, int Row, int Item) {
+  if (IsStoredBandChosen(Engine, Table, Ident, Row))
+    return;
+  const TTabPorovnavaciRadek &r = Table.TabPorovnavaci[size_t(Row)];
+  const QStringList lines = BandLines(r.PopisPasma);
+  bool replaced = false;
+  const int band = UsedBand(Engine, Ident, Row, int(lines.size()), replaced);
+  WarnAboutItem(UnchosenBandWarning(r.NazevZnaku, band < lines.size() ? lines[band] : QString()), tzVarovani, Item);
 }
 
 QString NamedLocationLabel(const QString &Name) {

@@ -34,6 +34,18 @@ TStoredBandProblem CheckStoredBand(TVAIOEngine &Engine, const TPolePorovnavaci &
 // The warning about Problem in the characteristic Name; empty for None.
 QString StoredBandWarning(TStoredBandProblem Problem, const QString &Name);
 
+// Whether the band of row Row was chosen by the valuer or recommended by
+// the system, not left at the one the row started with; true for a row not
+// in force and for a table stored without the flag (a document of an
+// earlier version).
+bool IsStoredBandChosen(TVAIOEngine &Engine, const TPolePorovnavaci &Table, int Ident, int Row);
+// The warning about a characteristic priced at a band nobody chose; a band
+// numbered "II." is named by its numeral.
+QString UnchosenBandWarning(const QString &Name, const QString &BandText);
+// Sends that warning about the item at position Item to the messages window
+// when the band of row Row was not chosen.
+void WarnIfBandNotChosen(TVAIOEngine &Engine, const TPolePorovnavaci &Table, int Ident, int Row, int Item);
+
 // "Vyjmenovaný okres", "Vyjmenovaná oblast" (a name with a digit) or "Vyjmenovaná obec".
 QString NamedLocationLabel(const QString &Name);
 

@@ -287,7 +287,8 @@ void TBudova::cbUzitiChanged() {
   DoplnKiList(index);
   KpBox->NastavKp(KpUziti(index));
   UlozAPrepocti();
-  FormularIndexy->NastavHlavniStavbu(HlavniStavbaUziti(KodUziti()));
+  const int druh = HlavniStavbaUziti(KodUziti());
+  FormularIndexy->NastavHlavniStavbu(druh, IsMainBuildingKindKnown(druh));
 }
 
 void TBudova::edKiExit() { UlozAPrepocti(); }

@@ -416,7 +416,7 @@ void TByt::cbUmisteniChanged(int Puvodni) {
       laUziti->setText(QStringLiteral("Stavba"));
       FillFamilyHouseTypeItems(*cbUziti);
       FillFamilyHouseStructureItems(*cbKonstrukce);
-      FormularIndexy->NastavHlavniStavbu(IsPopulationOver2000() ? 1 : 0);
+      FormularIndexy->NastavHlavniStavbu(IsPopulationOver2000() ? 1 : 0, IsMainBuildingKindKnown(0));
     } else {
       laUziti->setText(QStringLiteral("Účel užití"));
       if (umisteni == kVHale) {
@@ -475,7 +475,8 @@ void TByt::cbUzitiChanged() {
     KontrolaVicebytove();
     NastavKp();
     NastavKiUziti();
-    FormularIndexy->NastavHlavniStavbu(MainBuildingKindForBuildingUse(KodUziti()));
+    const int druh = MainBuildingKindForBuildingUse(KodUziti());
+    FormularIndexy->NastavHlavniStavbu(druh, IsMainBuildingKindKnown(druh));
   } else if (umisteni == kVHale) {
     NastavKp();
     NastavKiUziti();

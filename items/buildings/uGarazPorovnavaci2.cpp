@@ -138,6 +138,11 @@ TGarazPorovnavaci2::TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget
   edPodil->Kontrola = NeplatnyPodil;
   for (TEditV *e : {edStari, edRekonstrukce, edKoefS, edPodil})
     e->setMaximumWidth(110);
+  laBezDoporuceni = new QLabel;
+  laBezDoporuceni->setObjectName(QStringLiteral("laBezDoporuceni"));
+  laBezDoporuceni->setWordWrap(true);
+  laBezDoporuceni->setStyleSheet(QStringLiteral("color: #b00000"));
+  laBezDoporuceni->hide();
   ipInformace = Vytvor<TInfoPanel>("ipInformace");
   ipInformace->SetInfoType(itInformation);
   ipInformace->setMinimumHeight(50);
@@ -149,6 +154,7 @@ TGarazPorovnavaci2::TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget
   TRadkyFormulare(hlavni)
       .Radek(QStringLiteral("Pořadové číslo\na název položky"), {{edNazev, 4}})
       .Radek(QStringLiteral("Poloha (oblast)"), {{cbPolohaA, 2}, {cbPolohaB, 2}})
+      .Radek({{laBezDoporuceni, 5}})
       .Radek(QStringLiteral("Stáří stavby/\nstavba z roku"), {{edStari, 1, Qt::AlignLeft}})
       .Radek({{cbRekonstrukce, 5}})
       .Radek(laRekonstrukce, {{edRekonstrukce, 1, Qt::AlignLeft}})
@@ -245,6 +251,11 @@ TGarazPorovnavaci2::TGarazPorovnavaci2(const QString &Caption, int Kind, QWidget
 
   cbPolohaA->OnChanged = [this](QObject *Sender) { cbPolohaAChange(Sender); };
   cbPolohaB->OnChanged = [this](QObject *Sender) { cbPolohaBChange(Sender); };
+  // Picking the line shown is a choice as well.
+  connect(cbPolohaB, &QComboBox::activated, this, [this] {
+    FPolohaZvolena = true;
+    AktualizujDoporuceni();
+  });
   connect(cbRekonstrukce, &QCheckBox::clicked, this, Akce([this] { cbRekonstrukceClick(); }));
   connect(cbKoefS, &QCheckBox::clicked, this, Akce([this] { cbKoefSClick(); }));
   connect(cbPrislusenstvi, &QCheckBox::clicked, this, Akce([this] { cbPrislusenstviClick(); }));
@@ -297,17 +308,32 @@ void TGarazPorovnavaci2::DoporucPolohu(bool PrvniOblast) {
     if (CurrentUseBasePriceAdjustments)
       obec += QStringLiteral(" do 1000000");
   }
-  if (SelectLocationForMunicipality(obec, CurrentPopulation, *cbPolohaA, *cbPolohaB, true)) {
-    PolohaAItemIndex = cbPolohaA->currentIndex();
-    PolohaBItemIndex = cbPolohaB->currentIndex();
-  } else {
-    if (PrvniOblast) {
-      SetComboIndexSilently(*cbPolohaA, 0);
-      cbPolohaAChange(nullptr);
-    }
-    PolohaAItemIndex = -1;
-    PolohaBItemIndex = -1;
+  // The region of the section's district stands also where its location
+  // (a band of a population the location files do not give) is not known.
+  const TPlaceFound nalezeno = SelectPlaceForMunicipality(obec, CurrentPopulation, *cbPolohaA, *cbPolohaB, true);
+  if (nalezeno == TPlaceFound::None && PrvniOblast) {
+    SetComboIndexSilently(*cbPolohaA, 0);
+    cbPolohaAChange(nullptr);
   }
+  PolohaAItemIndex = nalezeno == TPlaceFound::None ? -1 : cbPolohaA->currentIndex();
+  PolohaBItemIndex = nalezeno == TPlaceFound::Location ? cbPolohaB->currentIndex() : -1;
+  AktualizujDoporuceni();
+}
+
+bool TGarazPorovnavaci2::PolohaZvolena() const {
+  return FPolohaZvolena || (PolohaBItemIndex >= 0 && cbPolohaA->currentIndex() == PolohaAItemIndex &&
+                            cbPolohaB->currentIndex() == PolohaBItemIndex);
+}
+
+void TGarazPorovnavaci2::NastavPolohuZvolenou(bool Value) {
+  FPolohaZvolena = Value;
+  AktualizujDoporuceni();
+}
+
+void TGarazPorovnavaci2::AktualizujDoporuceni() {
+  laBezDoporuceni->setText(
+      PlaceNotFoundNote(PolohaAItemIndex >= 0 ? TPlaceFound::Region : TPlaceFound::None, CurrentPopulation));
+  laBezDoporuceni->setVisible(!PolohaZvolena());
 }
 
 void TGarazPorovnavaci2::InitPolohy() {
@@ -396,8 +422,13 @@ void TGarazPorovnavaci2::cbPolohaAChange(QObject *Sender) {
     SetComboIndexSilently(*cbPolohaA, cbPolohaA->Puvodni);
     return;
   }
+  const QString poloha = cbPolohaB->currentText();
   NaplnPolohy();
+  // The region's list put another line there: the valuer has not chosen it.
+  if (Sender && cbPolohaB->currentText() != poloha)
+    FPolohaZvolena = false;
   cbPolohaBChange(nullptr);
+  AktualizujDoporuceni();
 }
 
 void TGarazPorovnavaci2::cbPolohaBChange(QObject *Sender) {
@@ -407,6 +438,7 @@ void TGarazPorovnavaci2::cbPolohaBChange(QObject *Sender) {
     return;
   }
   PoZmenePolohy(Sender);
+  AktualizujDoporuceni();
 }
 
 void TGarazPorovnavaci2::PoZmenePolohy(QObject *Sender) {
@@ -510,6 +542,17 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::MakeDescriptorOf() {
         },
         [](W &w) { return QList<QObject *>{w.cbPolohaB}; });
   }();
+  const TFieldRef polohaZvolena = d.Custom(
+      L::PolohaZvolena,
+      [](W &w) { DM->IOEngine.WriteInteger(L::PolohaZvolena.Ident, w.PolohaZvolena() ? 1 : 0, L::PolohaZvolena.Col); },
+      [](W &w, const TLoadContext &) { w.NastavPolohuZvolenou(ReadFieldChecked(DM->IOEngine, L::PolohaZvolena)); },
+      [](W &w) {
+        // A location the valuer left as the list gave it, with no recommendation.
+        w.PolohaAItemIndex = -1;
+        w.PolohaBItemIndex = -1;
+        w.NastavPolohuZvolenou(false);
+      },
+      [](W &w) { return QList<QObject *>{w.cbPolohaB}; });
   std::vector<TLoadItem> vymery;
   if constexpr (byt) {
     using B = TBytPorovnavaci2Rozvrzeni;
@@ -597,7 +640,7 @@ template <class W> TItemDescriptor TGarazPorovnavaci2::MakeDescriptorOf() {
       DescriptionField<W>(d, TPopisRozvrzeni::Popis, TPopisRozvrzeni::PopisFotografie, Clen<W>(&W::PopisPolozky));
   const TFieldRef popisPasma = DescriptionField<W>(d, TPopisRozvrzeni::PopisPasma,
                                                    TPopisRozvrzeni::PopisPasmaFotografie, Clen<W>(&G::PopisPasma));
-  poradi.insert(poradi.end(), {popis, popisPasma});
+  poradi.insert(poradi.end(), {popis, popisPasma, polohaZvolena});
   if constexpr (garaz)
     poradi.push_back(d.Handler([](W &w) { w.NaplnHlavniStavbu(); }));
   d.LoadOrder(poradi);

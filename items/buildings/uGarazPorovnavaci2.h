@@ -98,6 +98,14 @@ public:
   // The region and location the system recommended; -1 for none.
   int PolohaAItemIndex = -1;
   int PolohaBItemIndex = -1;
+  // Said while the location is neither recommended nor chosen.
+  QLabel *laBezDoporuceni;
+
+  // Whether the location stands as the valuer chose it or as the system
+  // recommended it; the report names a location left at the region's line
+  // the list started with.
+  bool PolohaZvolena() const;
+  void NastavPolohuZvolenou(bool Value);
 
 protected:
   // Kind 1041, the cottage, shares the window without the accessory and the
@@ -131,4 +139,6 @@ private:
   void UmistiVybaveni();
   QLayout *FVybaveniNaTabu = nullptr;
   QLayout *FVybaveniVeFormulari = nullptr;
+  bool FPolohaZvolena = false;
+  void AktualizujDoporuceni();
 };

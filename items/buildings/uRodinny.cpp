@@ -151,7 +151,10 @@ int TRodinny::ZjistiHlavniStavbuRodinneho() const {
   return IsPopulationOver2000() ? 1 : 0;
 }
 
-void TRodinny::cbRekreaceClick() { FormularIndexy->NastavHlavniStavbu(ZjistiHlavniStavbuRodinneho()); }
+void TRodinny::cbRekreaceClick() {
+  const int druh = ZjistiHlavniStavbuRodinneho();
+  FormularIndexy->NastavHlavniStavbu(druh, IsMainBuildingKindKnown(druh));
+}
 
 void TRodinny::cbCZCCChanged() {
   ShowMessageDlg(QStringLiteral("\rNovému kódu CZ-CC musíte vybrat odpovídající koeficient Ki !"), mtWarning,
@@ -246,7 +249,8 @@ TItemDescriptor TRodinny::MakeDescriptor() {
   // was stored, the flat box while it is ticked.
   const TStepGroup poBytu = d.Handler([](W &w) {
     w.ZmenaVyhlasky();
-    w.FormularIndexy->NastavHlavniStavbu(w.ZjistiHlavniStavbuRodinneho());
+    const int druhStavby = w.ZjistiHlavniStavbuRodinneho();
+    w.FormularIndexy->NastavHlavniStavbu(druhStavby, IsMainBuildingKindKnown(druhStavby));
   });
   SpolecneNacitani(d, p, ki, {seznam, radovy, czcc, rekreace}, {byt, druh, jednotka, celkova, poBytu});
   return d.ItemOfClass();

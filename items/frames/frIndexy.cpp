@@ -140,11 +140,12 @@ void TFormularIndexy::Init(int AHlavniStavba, const QString &ATitulekIndex3) {
   ViditelnostKomponent();
 }
 
-void TFormularIndexy::NastavHlavniStavbu(int AHlavniStavba) {
+void TFormularIndexy::NastavHlavniStavbu(int AHlavniStavba, bool ADoporucena) {
   if (IndexPolohy->Vstupy.empty())
     return;
   TComboBoxV *volba = IndexPolohy->Vstupy.front().ComboBox;
   volba->Puvodni = volba->currentIndex();
+  IndexPolohy->InitTableID = ADoporucena ? AHlavniStavba : -1;
   SetComboIndexSilently(*volba, AHlavniStavba);
   if (TMyForm *hostitel = Hostitel())
     hostitel->UMZmenaHlavniStavby(AHlavniStavba);

@@ -39,8 +39,10 @@ public:
   // follow its first row and offers the items to take the indices from. A
   // non-empty ATitulekIndex3 offers the third page under that caption.
   void Init(int AHlavniStavba, const QString &ATitulekIndex3 = {});
-  // Another kind of main building: the location index follows it.
-  void NastavHlavniStavbu(int AHlavniStavba);
+  // Another kind of main building: the location index follows it, and it is
+  // the kind the system recommends unless ADoporucena is false (a kind of
+  // the municipality's size whose population is not known).
+  void NastavHlavniStavbu(int AHlavniStavba, bool ADoporucena = true);
 
   bool VecnaHodnota() const { return FVecnaHodnota; }
   void SetVecnaHodnota(bool Value);

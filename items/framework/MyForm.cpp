@@ -539,6 +539,7 @@ void TMyForm::ZavesHlavniStavbu(TTabulkaPorovnavaci *Tabulka, bool Urb) {
   if (!Tabulka || Tabulka->Vstupy.empty())
     return;
   TVstupPorovnavaci &prvni = Tabulka->Vstupy.front();
+  Tabulka->PrvniRadekHlavniStavba = true;
   if (prvni.ComboBox->property(kZavesenoHlavniStavbou).toBool())
     return;
   prvni.ComboBox->setProperty(kZavesenoHlavniStavbou, true);
@@ -559,7 +560,13 @@ void TMyForm::ZmenaHlavniStavby(TTabulkaPorovnavaci *Tabulka, bool Urb, QObject 
     // choice's own change event.
     const int druh = volba->currentIndex();
     QMetaObject::invokeMethod(
-        this, [this, druh, Urb] { Urb ? UMZmenaHlavniStavbyUrb(druh) : UMZmenaHlavniStavby(druh); },
+        this,
+        [this, druh, Urb, Tabulka] {
+          Urb ? UMZmenaHlavniStavbyUrb(druh) : UMZmenaHlavniStavby(druh);
+          // A rebuilt table keeps the kind as the valuer's choice.
+          if (!Tabulka->Vstupy.empty())
+            Tabulka->Vstupy.front().Zvoleno = true;
+        },
         Qt::QueuedConnection);
     volba->Puvodni = druh;
   }

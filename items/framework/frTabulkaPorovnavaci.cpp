@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -65,6 +66,17 @@ TSeznamPor PlatneSeznamy(const TTabPorovnavaciRadek &Radek) {
   return seznamy;
 }
 
+// A band shown by its numeral alone ("II.", "III.*"): the decree's wording
+// of it is not in the program.
+bool MaPasmoJenCislem(const TTabPorovnavaciRadek &Radek) {
+  static const QRegularExpression cislice(QStringLiteral("^[IVX]+\\.\\**$"));
+  if (!Radek.Platna || !MaVolbuPasma(Radek))
+    return false;
+  const QStringList pasma = Radky(Radek.PopisPasma);
+  return std::any_of(pasma.begin(), pasma.end(),
+                     [](const QString &Pasmo) { return cislice.match(Pasmo.trimmed()).hasMatch(); });
+}
+
 QString PrvniSlovo(const QString &Text) { return Text.section(u' ', 0, 0); }
 
 bool CteSeJakoCislo(QString Text) {
@@ -100,6 +112,7 @@ void TTabulkaPorovnavaci::ZrusRadky() {
   FRadky.clear();
   FPoznamka = nullptr;
   FStatistiky = nullptr;
+  FBezZneni = nullptr;
 }
 
 void TTabulkaPorovnavaci::PrevezmiHodnoty(int Radek, const TTabPorovnavaciRadek &Data) {
@@ -124,6 +137,18 @@ void TTabulkaPorovnavaci::Init(const TPolePorovnavaci &ADefinice) {
   FRadky.assign(n, {});
   bool nezamestnanost = false;
   const int vyskaRadkuTextu = fontMetrics().height();
+  if (std::any_of(ADefinice.TabPorovnavaci.begin(), ADefinice.TabPorovnavaci.end(), MaPasmoJenCislem)) {
+    FBezZneni = new QLabel(QStringLiteral("Slovní popis pásem označených jen číslem není v programu k dispozici, "
+                                          "pásmo zvolte podle znění vyhlášky."),
+                           paVnitrni);
+    FBezZneni->setObjectName(QStringLiteral("laBezZneni"));
+    FBezZneni->setWordWrap(true);
+    FBezZneni->setStyleSheet(QStringLiteral("color: #b00000"));
+    FBezZneni->setProperty("Y", y);
+    FBezZneni->setFixedHeight(2 * vyskaRadkuTextu + 4);
+    FBezZneni->show();
+    y += FBezZneni->height() + kOkraj;
+  }
   for (size_t i = 0; i < n; ++i) {
     const TTabPorovnavaciRadek &data = ADefinice.TabPorovnavaci[i];
     const int tag = int(i);
@@ -141,6 +166,11 @@ void TTabulkaPorovnavaci::Init(const TPolePorovnavaci &ADefinice) {
       volba->addItem(pasmo);
     volba->setCurrentIndex(0);
     volba->OnChanged = [this](QObject *Sender) { cbP1Change(Sender); };
+    // Picking the band shown is a choice as well.
+    connect(volba, &QComboBox::activated, this, [this, tag] {
+      if (!InicializaceTabulky && tag < int(Vstupy.size()))
+        Vstupy[size_t(tag)].Zvoleno = true;
+    });
     volba->OnDropDown = [](QObject *Sender) { FitComboDropDownWidth(*static_cast<TComboBoxV *>(Sender)); };
 
     auto *komentar = new QToolButton(paVnitrni);
@@ -179,6 +209,7 @@ void TTabulkaPorovnavaci::Init(const TPolePorovnavaci &ADefinice) {
     v.Edit = hodnota;
     v.Komentar = data.Komentar;
     v.PuvodniOnChange = nullptr;
+    v.Zvoleno = !sVolbou || volba->count() < 2;
 
     if (platna) {
       Znaky += Titulek(data) + kRadek;
@@ -244,6 +275,15 @@ void TTabulkaPorovnavaci::ViditelnostRadku(int ARadek, bool AViditelnost) {
   Vstupy[size_t(i)].ComboBox->setVisible(AViditelnost);
   FRadky[size_t(i)].Komentar->setVisible(AViditelnost);
   Vstupy[size_t(i)].Edit->setVisible(AViditelnost);
+}
+
+bool TTabulkaPorovnavaci::Zvoleny(int ARadek) const {
+  if (ARadek < 0 || ARadek >= int(Vstupy.size()))
+    return false;
+  const TVstupPorovnavaci &v = Vstupy[size_t(ARadek)];
+  // A choice the window locks is the system's.
+  return v.Zvoleno || v.ComboBox->testAttribute(Qt::WA_ForceDisabled) ||
+         (ARadek == 0 && PrvniRadekHlavniStavba && InitTableID >= 0 && v.ComboBox->currentIndex() == InitTableID);
 }
 
 QLabel *TTabulkaPorovnavaci::Popisek(int ARadek) const {
@@ -429,6 +469,9 @@ void TTabulkaPorovnavaci::Rozmisti() {
                            FPoznamka->height());
   if (FStatistiky)
     FStatistiky->move(kOkraj, FStatistiky->property("Y").toInt());
+  if (FBezZneni)
+    FBezZneni->setGeometry(kOkraj, FBezZneni->property("Y").toInt(), std::max(0, sirka - 2 * kOkraj),
+                           FBezZneni->height());
   AktualizujPosuvnik();
 }
 

@@ -29,6 +29,10 @@ struct TVstupPorovnavaci {
   TComboBoxV *ComboBox = nullptr;
   TComboBoxV *Edit = nullptr;
   QString Komentar;
+  // The valuer chose the band (also the one shown), the system recommended
+  // it, or the row leaves nothing to choose; a document without the flag
+  // counts as chosen. The report lists a band priced that nobody chose.
+  bool Zvoleno = false;
 };
 using TVstupyPorovnavaci = std::vector<TVstupPorovnavaci>;
 
@@ -54,6 +58,9 @@ public:
   void SetPocatekY(int Value) { FPocatekY = Value; }
   // Kept for the host; the frame never sets it.
   int InitTableID = 0;
+  // The first row is the kind of main building and InitTableID, when not
+  // negative, the kind the system recommends (TMyForm ties such a table).
+  bool PrvniRadekHlavniStavba = false;
   // The definition's; a host may give it a meaning of its own.
   int TableID = 0;
   TVstupyPorovnavaci Vstupy;
@@ -69,6 +76,9 @@ public:
   void Reinit(const TPolePorovnavaci &ADefinice);
   // Row ARadek counted from 1.
   void ViditelnostRadku(int ARadek, bool AViditelnost);
+  // Whether the band of row ARadek (from 0) was chosen, stands as the
+  // system recommends it or is locked by the window.
+  bool Zvoleny(int ARadek) const;
 
   // The change handler of every band choice; hosts call it after setting a
   // choice from stored data.
@@ -80,6 +90,10 @@ public:
   // The row controls of row ARadek (from 0), for hosts and tests.
   QLabel *Popisek(int ARadek) const;
   QToolButton *TlacitkoKomentare(int ARadek) const;
+  // The line above the rows saying that the decree's wording of the bands is
+  // not in the program; shown when a row in force offers a band by its
+  // numeral alone.
+  QLabel *laBezZneni() const { return FBezZneni; }
   // The note under the rows and the unemployment button; nullptr when the
   // definition has none.
   TInfoPanel *ipPoznamka() const { return FPoznamka; }
@@ -114,4 +128,5 @@ private:
   std::vector<TRadekOvladacu> FRadky;
   TInfoPanel *FPoznamka = nullptr;
   QPushButton *FStatistiky = nullptr;
+  QLabel *FBezZneni = nullptr;
 };

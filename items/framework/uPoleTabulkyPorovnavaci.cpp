@@ -1,6 +1,7 @@
 #include "items/framework/uPoleTabulkyPorovnavaci.h"
 
 #include "items/framework/frTabulkaPorovnavaci.h"
+#include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
 #include "ui/controls/uComboBoxV.h"
@@ -22,6 +23,7 @@ void StoreComparisonTable(TVAIOEngine &Engine, int Ident, const TTabulkaPorovnav
     Engine.WriteText(Ident, v.Edit->currentText(), 1, k);
     Engine.WriteDouble(Ident, v.Edit->Value, 1, k);
     Engine.WriteText(Ident, v.Komentar, 2, k);
+    Engine.WriteInteger(Ident, Frame.Zvoleny(k) ? 1 : 0, TTabulkaPorovnavaciRozvrzeni::kSloupecZvoleno, k);
   }
 }
 
@@ -42,6 +44,7 @@ void LoadComparisonTable(TVAIOEngine &Engine, int Ident, TTabulkaPorovnavaci &Fr
     if (v.ComboBox->OnChanged)
       v.ComboBox->OnChanged(v.ComboBox);
     v.Komentar = Engine.ReadText(Ident, {}, 2, k);
+    v.Zvoleno = Engine.ReadInteger(Ident, 1, TTabulkaPorovnavaciRozvrzeni::kSloupecZvoleno, k) != 0;
   }
 }
 
@@ -64,6 +67,7 @@ TFieldDescriptor ComparisonTableFields(int Ident) {
           v.ComboBox->setCurrentIndex(v.ComboBox->count() - 1);
           f.cbP1Change(v.ComboBox);
           v.Komentar = QStringLiteral("komentář");
+          v.Zvoleno = false;
         }
         f.InicializaceTabulky = inicializace;
       },

@@ -2,8 +2,9 @@
 // The field of a comparison table in an item table, the same in every kind
 // whose window holds such a frame: the frame's TableID at (-1, -1), the row
 // count at (0, -1), 2 at (1, -1), and per row k the band choice's text and
-// index at (0, k), the value input's text and number at (1, k) and the
-// row's comment at (2, k).
+// index at (0, k), the value input's text and number at (1, k), the
+// row's comment at (2, k) and whether its band was chosen at (3, k)
+// (TTabulkaPorovnavaciRozvrzeni).
 
 #include "persistence/ItemDescriptor.h"
 

@@ -38,7 +38,6 @@ const char *const kRegiony[] = {
     "Liberecký kraj", "Královéhradecký kraj", "Pardubický kraj", "kraj Vysočina", "Jihomoravský kraj", "Olomoucký kraj",
     "Zlínský kraj",   "Moravskoslezský kraj"};
 
-constexpr char kBezDoporuceni[] = "Obec oddílu nelze přiřadit k oblasti a poloze: zvolte je.";
 constexpr char kOdkazNenalezen[] = "Položka, ze které se přebírají údaje o pozemku, již neexistuje !";
 
 } // namespace
@@ -57,7 +56,7 @@ TOknoSH::TOknoSH(const QString &Titulek, QWidget *parent) : TOknoPolozkyOceneni(
   cbPolohaB = Vytvor<TComboBoxV>("cbPolohaB");
   for (const char *r : kRegiony)
     cbPolohaA->addItem(QString::fromUtf8(r));
-  laBezDoporuceni = new QLabel(QString::fromUtf8(kBezDoporuceni));
+  laBezDoporuceni = new QLabel(PlaceNotFoundNote(TPlaceFound::None, 0));
   laBezDoporuceni->setWordWrap(true);
   laBezDoporuceni->hide();
   ChybejiciCena = Vytvor<TChybejiciData>("ChybejiciCena");
@@ -184,18 +183,18 @@ void TOknoSH::DoporucPolohu() {
   QString obec = CurrentListedMunicipalityName;
   if (CurrentUseBasePriceAdjustments)
     obec += QStringLiteral(" do 1000000");
-  const bool doporuceno = SelectLocationForMunicipality(obec, CurrentPopulation, *cbPolohaA, *cbPolohaB, true);
-  if (doporuceno) {
-    PolohaAItemIndex = cbPolohaA->currentIndex();
-    PolohaBItemIndex = cbPolohaB->currentIndex();
-  } else {
+  // The region of the section's district stands also where its location is
+  // not known.
+  const TPlaceFound nalezeno = SelectPlaceForMunicipality(obec, CurrentPopulation, *cbPolohaA, *cbPolohaB, true);
+  if (nalezeno == TPlaceFound::None) {
     SetComboIndexSilently(*cbPolohaA, 0);
     cbPolohaAChange(nullptr);
-    PolohaAItemIndex = -1;
-    PolohaBItemIndex = -1;
   }
+  PolohaAItemIndex = nalezeno == TPlaceFound::None ? -1 : cbPolohaA->currentIndex();
+  PolohaBItemIndex = nalezeno == TPlaceFound::Location ? cbPolohaB->currentIndex() : -1;
   // "Praha" then is no recommendation: the user is told to choose.
-  laBezDoporuceni->setVisible(!doporuceno);
+  laBezDoporuceni->setText(PlaceNotFoundNote(nalezeno, CurrentPopulation));
+  laBezDoporuceni->setVisible(nalezeno != TPlaceFound::Location);
 }
 
 void TOknoSH::cbPolohaAChange(QObject *Sender) {

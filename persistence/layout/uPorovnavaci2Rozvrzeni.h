@@ -13,6 +13,11 @@
 struct TPorovnavaci2Rozvrzeni : TNazevRozvrzeni {
   static constexpr TLayoutEntry PolohaA = PricedRequiredEntry(ChoiceEntry(kRegionIdent));
   static constexpr TLayoutEntry PolohaB = PricedRequiredEntry(ChoiceEntry(kRegionLocationIdent));
+  // Whether the location was chosen by the valuer or recommended from the
+  // section's municipality, not left at the region's first line; an item
+  // of an earlier version counts as chosen.
+  static constexpr TLayoutEntry PolohaZvolena = {
+      .Ident = kRegionLocationIdent, .Form = TStoredForm::Checked, .Col = 1, .DefaultInteger = 1};
   static constexpr TLayoutEntry Obestaveny = GridEntry(kEnclosedSpaceTableIdent);
   static constexpr TLayoutEntry Stari = PricedRequiredEntry(NumberEntry(kAgeIdent));
   // The box and the years since (or the year of) the reconstruction share the id.
@@ -26,7 +31,7 @@ struct TPorovnavaci2Rozvrzeni : TNazevRozvrzeni {
   static constexpr TLayoutEntry Vybaveni = CustomEntry(kConstructionCharacteristicsIdent);
 
   // The parts every kind has, in the order of the item table.
-  static constexpr TLayoutEntry Zacatek[] = {Nazev, PolohaA, PolohaB};
+  static constexpr TLayoutEntry Zacatek[] = {Nazev, PolohaA, PolohaB, PolohaZvolena};
   static constexpr TLayoutEntry Objem[] = {Obestaveny};
   static constexpr TLayoutEntry Vek[] = {Stari, Rekonstrukce, LetOdRekonstrukce};
   static constexpr TLayoutEntry KoefSAPodil[] = {KoefS, NavyseniS, Podil};

@@ -51,6 +51,14 @@ struct TAnalytikaRozvrzeni : TAnalytikaSloupce {
   static constexpr TLayoutEntry Tabulka = GridEntry(kAnalyticTableIdent);
 };
 
+// The columns of a comparison table (TTabulkaPorovnavaci) in its field, per
+// row k: the band, the value input, the comment, and whether the band was
+// chosen (1) or is the one the row started with (0); a table stored without
+// that cell counts as chosen.
+struct TTabulkaPorovnavaciRozvrzeni {
+  enum TSloupec : int { kSloupecPasmo = 0, kSloupecHodnota = 1, kSloupecKomentar = 2, kSloupecZvoleno = 3 };
+};
+
 // The market and location indexes frame (TFormularIndexy).
 struct TIndexyRozvrzeni {
   static constexpr TLayoutEntry PouzitOdkazy = CheckedEntry(kIndexesByReferenceIdent);

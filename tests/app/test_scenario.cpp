@@ -22,10 +22,12 @@
 #include "items/buildings/uGarazPorovnavaci2.h"
 #include "items/buildings/uHala.h"
 #include "items/buildings/uRodinny.h"
+#include "items/buildings/uRodinnyPorovnavaci2.h"
 #include "items/buildings/uStudna.h"
 #include "items/buildings/uVenkovni.h"
 #include "items/frames/frChybejiciData.h"
 #include "items/frames/frFormularStari.h"
+#include "items/frames/frIndexy.h"
 #include "items/frames/frKiBox.h"
 #include "items/frames/frKpBox.h"
 #include "items/frames/frPodlahovaPlocha2.h"
@@ -1318,6 +1320,21 @@ protected:
     ASSERT_TRUE(DocumentOpen);
     Usadit();
   }
+  // New at the place as above, the valuer confirming there that the
+  // characteristics O4 to O6 of the municipality fit; ZCUpravena gets the
+  // adjusted building-land price the dialog showed.
+  void NovyNaPotvrzenemMiste(QDate Datum, int KodKU, double *ZCUpravena = nullptr) {
+    NovyNaMiste(Datum, KodKU, [this, ZCUpravena](TNastaveni &d) {
+      Dialogy.Expect<TDialogZCStavebniho>([ZCUpravena](TDialogZCStavebniho &z) {
+        if (ZCUpravena)
+          *ZCUpravena = z.ZCStavebniho->ZjistiZCUpravenou();
+        z.cbOvereno->click();
+        z.btClose->click();
+      });
+      d.paPoloha->btZCStavebniho->click();
+      Usadit();
+    });
+  }
   // The report's text with no stop for a missing value.
   QString TextPosudku() {
     TREText *posudek = ZobrazPosudek();
@@ -1357,16 +1374,7 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
   double zcUpravena = 0;
   // The fixture's territory allows K5 from 1.10 only.
   TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
-  NovyNaMiste(QDate(2016, 6, 1), kFixtureJihlavaKU, [this, &zcUpravena](TNastaveni &d) {
-    // The valuer confirms the characteristics O4 to O6 of the place.
-    Dialogy.Expect<TDialogZCStavebniho>([&zcUpravena](TDialogZCStavebniho &z) {
-      zcUpravena = z.ZCStavebniho->ZjistiZCUpravenou();
-      z.cbOvereno->click();
-      z.btClose->click();
-    });
-    d.paPoloha->btZCStavebniho->click();
-    Usadit();
-  });
+  NovyNaPotvrzenemMiste(QDate(2016, 6, 1), kFixtureJihlavaKU, &zcUpravena);
   ASSERT_FALSE(HasFatalFailure());
   Krabice("New", {QStringLiteral("Polohový koeficient K5 1,00 je pro toto katastrální území mimo povolený rozsah")});
   ASSERT_EQ(CurrentDecreeId, kDecree53of2016) << "441/2013 as amended by 345/2015 and 53/2016";
@@ -1494,6 +1502,57 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
   }
   EXPECT_EQ(vzorcu, 4) << text.toStdString();
   ZadnaChyba("report");
+}
+
+// A family house by § 35 in Malá Ves (district Brno-venkov, which the
+// decree names, 400 inhabitants in the fixture's lexicon) under 441/2013 as
+// amended on 1.6.2016: the window starts at the section's region and size
+// and the location index at the kind of main building that size gives, both
+// as the system recommends them; closed with the other characteristics as
+// they started, the house is priced, and the messages list each of them.
+TEST_F(ScenarPredpisu, RodinnyDumPodleParagrafu35ZacinaNaMisteOddilu) {
+  // The village's class allows K5 0,80 only.
+  TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Polohový koeficient K5"));
+  NovyNaPotvrzenemMiste(QDate(2016, 6, 1), kFixtureVesKU);
+  ASSERT_FALSE(HasFatalFailure());
+  Krabice("New", {QStringLiteral("Polohový koeficient K5 1,00 je pro toto katastrální území mimo povolený rozsah")});
+  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
+  auto *dum = NovaPojmenovana<TRodinnyPorovnavaci2>(kFamilyHouseByPriceIndexKind, QStringLiteral("Dům"));
+  ASSERT_NE(dum, nullptr);
+  EXPECT_EQ(dum->cbPolohaA->currentText(), QStringLiteral("Jihomoravský kraj"));
+  EXPECT_EQ(dum->cbPolohaB->currentText(), QStringLiteral("do 2 000 obyvatel"));
+  EXPECT_TRUE(dum->PolohaZvolena());
+  EXPECT_TRUE(dum->laBezDoporuceni->isHidden());
+  TTabulkaPorovnavaci &poloha = *dum->FormularIndexy->IndexPolohy;
+  EXPECT_EQ(poloha.Vstupy.front().ComboBox->currentIndex(), 0) << "residential, up to 2 000 inhabitants";
+  EXPECT_TRUE(poloha.Zvoleny(0));
+  EXPECT_FALSE(poloha.Zvoleny(1));
+  // The construction table is known by its numerals: the window says so.
+  ASSERT_NE(dum->VybaveniPorovnavaci->laBezZneni(), nullptr);
+  Objem(dum->ObestavenyProstor, QStringLiteral("10 x 10 x 5"), 500);
+  // The type of the house is the valuer's to pick: the list starts empty.
+  TComboBoxV *typ = dum->VybaveniPorovnavaci->Vstupy.front().Edit;
+  ASSERT_GT(typ->count(), 1);
+  typ->setCurrentIndex(1);
+  Q_EMIT typ->activated(1);
+  Obrazek(*dum, QStringLiteral("scenar_rd35.png"));
+  dum->PageControl1->setCurrentWidget(dum->tsIndexy);
+  dum->FormularIndexy->pcIndexy->setCurrentWidget(dum->FormularIndexy->tsIndex3);
+  Obrazek(*dum, QStringLiteral("scenar_rd35_vybaveni.png"));
+  dum->FormularIndexy->pcIndexy->setCurrentWidget(dum->FormularIndexy->tsIndexPolohy);
+  Obrazek(*dum, QStringLiteral("scenar_rd35_poloha.png"));
+  Zavri(dum);
+  Krabice("house");
+
+  ZobrazPosudek();
+  QStringList nezvolene;
+  for (const TZprava &z : Okno->OknoZpravy()->Zpravy())
+    if (z.Zprava.contains(QStringLiteral("které nebylo zvoleno")))
+      nezvolene << z.Zprava;
+  EXPECT_TRUE(nezvolene.join(u'\n').contains(QStringLiteral("Situace na dílčím")))
+      << nezvolene.join(u'\n').toStdString();
+  EXPECT_FALSE(nezvolene.join(u'\n').contains(QStringLiteral("Druh a účel užití stavby")));
+  EXPECT_FALSE(QString(CenaVeStromu(QStringLiteral("Dům"))).startsWith(u'?'));
 }
 
 // A forest stand of spruce and pine, an orchard of apple trees and a field

@@ -256,23 +256,23 @@ TEST(Municipalities, BandRangeOfALocationLine) {
 TEST(Municipalities, PlaceOfAMunicipality) {
   struct TCase {
     const char *Entry;
-    int Population;
     bool Placed;
     const char *Region;
   };
   const TCase cases[] = {
-      {"", 1000, false, ""},
-      {"...", 1000, false, ""},
-      {"Brno", 0, false, ""},
-      {"Horní Lhota", 300, false, ""},
-      {"Brno", 370000, true, "Jihomoravský kraj"},
-      {"Praha 5", 1300000, true, "Praha"},
-      {"Kolín do 1000000", 30000, true, "Středočeský kraj"},
-      {"Praha - západ do 2 000 obyvatel", 1500, true, "Středočeský kraj"},
+      {"", false, ""},
+      {"...", false, ""},
+      {"Horní Lhota", false, ""},
+      {"Brno", true, "Jihomoravský kraj"},
+      {"Praha 5", true, "Praha"},
+      {"Kolín do 1000000", true, "Středočeský kraj"},
+      {"Praha - západ do 2 000 obyvatel", true, "Středočeský kraj"},
+      // A municipality the decree does not list, by its district.
+      {"Brno - venkov do 1000000", true, "Jihomoravský kraj"},
   };
   for (const TCase &c : cases) {
     TMunicipalityPlace place;
-    EXPECT_EQ(PlaceMunicipality(U(c.Entry), c.Population, place), c.Placed) << c.Entry;
+    EXPECT_EQ(PlaceMunicipality(U(c.Entry), place), c.Placed) << c.Entry;
     if (c.Placed) {
       EXPECT_EQ(place.Region, U(c.Region)) << c.Entry;
     }
@@ -319,16 +319,25 @@ TEST(Municipalities, LocationLineByNameThenBandThenOthers) {
       {&bands, "Brno", 2000, 3},
       {&others, "Brno", 370000, 2}, // the last line with "ostatní"
       {&centralBohemia, "Praha", 1300000, -1},
+      // An unknown population (0) picks no band, nor "ostatní" where a band
+      // may be the place's; a name still selects its line.
+      {&centralBohemia, "Kolín do 1000000", 0, -1},
+      {&centralBohemia, "Kolín", 0, 3},
+      {&centralBohemia, "Praha-západ do 2 000 obyvatel", 0, 5},
+      {&bands, "Brno", 0, -1},
+      {&brno, "Brno", 0, 0},
+      {&prague, "Praha 22", 0, 4},
+      {&others, "Brno - venkov do 1000000", 0, 2},
   };
   for (const TCase &c : cases) {
     TMunicipalityPlace place;
-    ASSERT_TRUE(PlaceMunicipality(U(c.Entry), c.Population, place)) << c.Entry;
+    ASSERT_TRUE(PlaceMunicipality(U(c.Entry), place)) << c.Entry;
     EXPECT_EQ(LocationIndexForMunicipality(*c.Locations, place.Entry, c.Population), c.Index)
         << c.Entry << " " << c.Population;
   }
   // The first line that names the municipality or its district wins.
   TMunicipalityPlace place;
-  ASSERT_TRUE(PlaceMunicipality(U("Praha 5"), 1300000, place));
+  ASSERT_TRUE(PlaceMunicipality(U("Praha 5"), place));
   EXPECT_EQ(LocationIndexForMunicipality(Lines({"Praha 1", "Praha", "Praha 5"}), place.Entry, 1300000), 1);
 }
 
@@ -383,6 +392,12 @@ TEST(Municipalities, LocationOfAnItemAgainstTheMunicipality) {
       // other texts by their exact wording only
       {"Středočeský kraj", "do 2000 obyvatel", "Kolín", 1500, false},
       {"Středočeský kraj", "Benešov", "Kolín", 30000, false},
+      // an unknown population (0) refutes no band, but the region still counts
+      {"Jihomoravský kraj", "10 001 - 50 000 obyvatel", "Brno - venkov do 1000000", 0, true},
+      {"Jihomoravský kraj", "do 2 000 obyvatel", "Brno - venkov do 1000000", 0, true},
+      {"Středočeský kraj", "10 001 - 50 000 obyvatel", "Brno - venkov do 1000000", 0, false},
+      {"Jihomoravský kraj", "10 001 - 50 000 obyvatel", "Brno - venkov do 1000000", 10993, true},
+      {"Jihomoravský kraj", "do 2 000 obyvatel", "Brno - venkov do 1000000", 10993, false},
   };
   for (const TCase &c : cases)
     EXPECT_EQ(LocationMatchesMunicipality(U(c.Region), U(c.Location), U(c.Entry), c.Population), c.Fits)

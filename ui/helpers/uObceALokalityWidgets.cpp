@@ -30,16 +30,16 @@ int FindLine(const QComboBox &Combo, const QString &Text) { return Combo.findTex
 
 } // namespace
 
-bool SelectLocationForMunicipality(const QString &MunicipalityEntry, int Population, QComboBox &RegionCombo,
-                                   QComboBox &LocationCombo, bool CallOnChange) {
+TPlaceFound SelectPlaceForMunicipality(const QString &MunicipalityEntry, int Population, QComboBox &RegionCombo,
+                                       QComboBox &LocationCombo, bool CallOnChange) {
   TMunicipalityPlace place;
-  if (!PlaceMunicipality(MunicipalityEntry, Population, place))
-    return false;
+  if (!PlaceMunicipality(MunicipalityEntry, place))
+    return TPlaceFound::None;
   int region = FindLine(RegionCombo, place.Entry.Name);
   if (region < 0)
     region = FindLine(RegionCombo, place.Region);
   if (region < 0)
-    return false;
+    return TPlaceFound::None;
   SetComboIndexSilently(RegionCombo, region);
   if (CallOnChange)
     RunChangeHandler(RegionCombo);
@@ -48,7 +48,21 @@ bool SelectLocationForMunicipality(const QString &MunicipalityEntry, int Populat
     SetComboIndexSilently(LocationCombo, location);
   if (CallOnChange)
     RunChangeHandler(LocationCombo);
-  return location >= 0;
+  return location >= 0 ? TPlaceFound::Location : TPlaceFound::Region;
+}
+
+QString PlaceNotFoundNote(TPlaceFound Found, int Population) {
+  if (Found == TPlaceFound::None)
+    return QStringLiteral("Obec oddílu nelze přiřadit k oblasti a poloze: zvolte je.");
+  if (!IsPopulationKnown(Population))
+    return QStringLiteral("Počet obyvatel obce oddílu není znám, polohu v oblasti proto zvolte.");
+  return QStringLiteral("Polohu obce oddílu v oblasti nelze určit: zvolte ji.");
+}
+
+bool SelectLocationForMunicipality(const QString &MunicipalityEntry, int Population, QComboBox &RegionCombo,
+                                   QComboBox &LocationCombo, bool CallOnChange) {
+  return SelectPlaceForMunicipality(MunicipalityEntry, Population, RegionCombo, LocationCombo, CallOnChange) ==
+         TPlaceFound::Location;
 }
 
 void InstallLocationMatcher() {

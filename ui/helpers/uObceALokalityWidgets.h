@@ -6,13 +6,25 @@
 
 class QComboBox;
 
+// What SelectPlaceForMunicipality found: nothing (the combos unchanged), the
+// region alone (its location lines as the region handler left them), or the
+// region and the location.
+enum class TPlaceFound { None, Region, Location };
+
 // Selects in RegionCombo the region of MunicipalityEntry and in LocationCombo
 // the line for the municipality and Population. With CallOnChange the change
 // handler of each combo runs without a sender after its selection (the region
 // handler refills the locations); a combo without one raises "Metoda OnChange
-// nenalezena !". False, with nothing changed, when the entry is empty or
-// "...", Population is 0 or the region is unknown or not listed; otherwise
-// whether a location line was selected.
+// nenalezena !". None, with nothing changed, when the entry is empty or "...",
+// or the region is unknown or not listed; Region when no location line fits
+// (a band entry whose population is not known among them).
+TPlaceFound SelectPlaceForMunicipality(const QString &MunicipalityEntry, int Population, QComboBox &RegionCombo,
+                                       QComboBox &LocationCombo, bool CallOnChange);
+// What a window says when it could recommend no location (Found), or the
+// region alone: the population the location needs is not known or no line
+// of the region fits it.
+QString PlaceNotFoundNote(TPlaceFound Found, int Population);
+// Whether it found the location.
 bool SelectLocationForMunicipality(const QString &MunicipalityEntry, int Population, QComboBox &RegionCombo,
                                    QComboBox &LocationCombo, bool CallOnChange);
 

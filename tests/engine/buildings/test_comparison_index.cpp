@@ -226,6 +226,41 @@ TEST_F(ComparisonIndexTest, StoredBandOutsideTheListCountsAsBandIAndIsWarned) {
       << ui.Messages[0].Text.toStdString();
 }
 
+// A location or band the window stored as not chosen (neither picked by the
+// valuer nor recommended) is priced as stored and listed in the messages; a
+// document of an earlier version, which stores no such flag, is not.
+TEST_F(ComparisonIndexTest, ALocationOrBandNobodyChoseIsListed) {
+  Document.Decree(kDecree460of2009);
+  const auto price = [this](bool Flags) {
+    TScriptedUserInterface ui;
+    const int position = Item(kGarageByPriceIndexKind, QStringLiteral("Garáž"), [Flags](TTableBuilder &t) {
+      FillComparisonGarage(t, {.Band = 0});
+      if (!Flags)
+        return;
+      t.Int(kRegionLocationIdent, 0, 1, 0);
+      for (int row : {0, 1})
+        t.Int(kMarketCharacteristicsIdent, row == 1 ? 0 : 1, 3, row);
+      t.Int(kLocationCharacteristicsIdent, 1, 3, 0);
+      t.Int(kConstructionCharacteristicsIdent, 0, 3, 2);
+    });
+    EXPECT_NEAR(Price(position), 808900, 1e-6) << "the flags change no price";
+    QStringList texts;
+    for (const auto &m : ui.Messages) {
+      EXPECT_EQ(m.Typ, tzVarovani);
+      texts << m.Text;
+    }
+    return texts;
+  };
+  EXPECT_EQ(price(true),
+            (QStringList{T("Položka~\"Garáž\":~poloha stavby je oceněna výchozí polohou \"PRAHA 1\", která nebyla "
+                           "zvolena !"),
+                         T("Položka~\"Garáž\":~znak \"Trh B\" je oceněn výchozím pásmem \"I.\", které nebylo "
+                           "zvoleno !"),
+                         T("Položka~\"Garáž\":~znak \"Stav\" je oceněn výchozím pásmem \"I.\", které nebylo "
+                           "zvoleno !")}));
+  EXPECT_TRUE(price(false).isEmpty());
+}
+
 TEST_F(ComparisonIndexTest, StoreyCharacteristicOf456From40And20SquareMetres) {
   TBands bands;
   bands.Type = {Row("A", {0, 0}), Row("B", {0, 0}),          Row("C", {0, 0}),

@@ -384,12 +384,13 @@ TEST_F(GuidelineUnitTest, FlatAlone) {
   EXPECT_FALSE(text.contains("Rekapitulace"));
 }
 
-// Flat, garage (21 220 of the first garage row: the section's municipality
-// has no population), cellar and the plot share from the unit's own price
-// map; the recapitulation lists them all. The non-residential indexes carry
-// the kind of space and band I of the further equipment (0.90):
+// Flat, garage (21 220 of the first garage row: the section names no
+// municipality), cellar and the plot share from the unit's own price map;
+// the recapitulation lists them all. The non-residential indexes carry the
+// kind of space and band I of the further equipment (0.90):
 // I{DG} = 0.8 x 0.9 = 0.72, I{DSK} = 0.6 x 0.9 = 0.54.
 TEST_F(GuidelineUnitTest, AllPartsWithTheirRecapitulation) {
+  CurrentListedMunicipalityName.clear();
   CurrentPopulation = 0;
   const int unit =
       Unit({{{}, {}, {}, {}}, Row(0, 50), Row(3, 20), Row(1, 5), Row(4, 10), {{QString(), 2}, {}, {}, {}}}, 90, true);
@@ -666,6 +667,35 @@ TEST_F(GuidelineTest, TheLocationOfABuildingIsCheckedAgainstTheSectionHanded) {
   GuidelineValueBuilding(building, TestPlotBands, elsewhere);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Dům\":~poloha stavby neodpovídá zvolenému katastrálnímu území !"));
+}
+
+// A house in Kuřim (district Brno-venkov, which the decree names; no
+// population in the location files) placed in its region by the size of
+// the municipality is not reported; one placed in another region is. The
+// lines' numbers stay those of Praha 1, whose values the program carries:
+// the check reads the texts.
+TEST_F(GuidelineTest, ARegionAndSizeBandAreNotReportedWithoutThePopulation) {
+  CurrentListedMunicipalityName = QStringLiteral("Brno - venkov");
+  CurrentUseBasePriceAdjustments = true;
+  CurrentPopulation = 0;
+  const struct {
+    const char *Region;
+    bool Warned;
+  } cases[] = {{"Jihomoravský kraj", false}, {"Středočeský kraj", true}};
+  for (const auto &c : cases) {
+    const int building = Item(1067, QStringLiteral("Dům"), [&](TTableBuilder &t) {
+      BuildingData(t, true, 90, 100);
+      t.Text(kRegionIdent, QString::fromUtf8(c.Region));
+      t.Text(kRegionLocationIdent, QStringLiteral("2 001 a více obyvatel"));
+      t.Bool(kPriceMapIdent, true).Double(kPriceMapPriceIdent, 1500);
+    });
+    TScriptedUserInterface ui;
+    GuidelineValueBuilding(building, TestPlotBands);
+    ASSERT_EQ(ui.Messages.size(), c.Warned ? 1 : 0) << c.Region;
+    if (c.Warned) {
+      EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Dům\":~poloha stavby neodpovídá zvolenému katastrálnímu území !"));
+    }
+  }
 }
 
 // The guideline values follow the section handed to the writer (its listed

@@ -518,4 +518,33 @@ TEST_F(BuildingIndexTest, PositionIsCheckedAgainstTheSectionsMunicipality) {
   }
 }
 
+// Kuřim, which the decree does not list, lies in the district Brno-venkov;
+// the location files give no population. A correct region with a size band
+// is not reported; a wrong region or, with the population, a wrong band is.
+TEST_F(BuildingIndexTest, ACorrectRegionAndSizeIsNotReportedWithoutThePopulation) {
+  Document.DocumentType(dpUredni);
+  Document.Decree(kDecree53of2016);
+  CurrentListedMunicipalityName = QStringLiteral("Brno - venkov");
+  CurrentUseBasePriceAdjustments = true;
+  const int item = Item(1042, 1, {});
+  const struct {
+    const char *Region;
+    const char *Location;
+    int Population;
+    bool Warned;
+  } cases[] = {
+      {"Jihomoravský kraj", "10 001 - 50 000 obyvatel", 0, false},
+      {"Jihomoravský kraj", "do 2 000 obyvatel", 0, false},
+      {"Jihomoravský kraj", "10 001 - 50 000 obyvatel", 10993, false},
+      {"Jihomoravský kraj", "do 2 000 obyvatel", 10993, true},
+      {"Středočeský kraj", "10 001 - 50 000 obyvatel", 0, true},
+  };
+  for (const auto &c : cases) {
+    CurrentPopulation = c.Population;
+    TScriptedUserInterface ui;
+    CheckBuildingPositionInCadastralArea(QString::fromUtf8(c.Region), QString::fromUtf8(c.Location), item);
+    EXPECT_EQ(ui.Messages.size(), c.Warned ? 1u : 0u) << c.Region << " / " << c.Location << " / " << c.Population;
+  }
+}
+
 } // namespace

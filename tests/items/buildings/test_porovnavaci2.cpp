@@ -554,4 +554,100 @@ TEST_F(ObytnaPorovnavaci2Test, AFamilyHouseEnteredInTheWindowIsPricedThroughTheD
               RoundToDecimals(2, RoundToDecimals(2, 3625 * index) * 50), 1e-6);
 }
 
+// The section's place under 441/2013 as amended on 1.6.2016: the listed
+// municipality (a district of those not listed, with " do 1000000") and the
+// population, which the location files the program builds do not give.
+class MistoPorovnavaci2Test : public ObytnaPorovnavaci2Test {
+protected:
+  void Misto(const char *Vyjmenovana, bool Upravy, int Obyvatel) {
+    Predpis(kDecree53of2016);
+    CurrentListedMunicipalityName = QString::fromUtf8(Vyjmenovana);
+    CurrentUseBasePriceAdjustments = Upravy;
+    CurrentPopulation = Obyvatel;
+  }
+};
+
+// A family house in Kuřim (Brno-venkov, 10 993 inhabitants) starts at its
+// region and size; without the population at its region, the location left
+// to the valuer and said so; in Jihlava, which the decree names, at Jihlava.
+TEST_F(MistoPorovnavaci2Test, TheFamilyHouseStartsAtTheSectionsPlace) {
+  const struct {
+    const char *Vyjmenovana;
+    bool Upravy;
+    int Obyvatel;
+    const char *Oblast;
+    const char *Poloha;
+    bool Doporucena;
+  } cases[] = {
+      {"Brno - venkov", true, 10993, "Jihomoravský kraj", "10 001 - 50 000 obyvatel", true},
+      {"Brno - venkov", true, 0, "Jihomoravský kraj", "Brno 1", false},
+      {"Jihlava", false, 0, "kraj Vysočina", "Jihlava", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Obyvatel);
+    Misto(c.Vyjmenovana, c.Upravy, c.Obyvatel);
+    auto w = Dum();
+    EXPECT_EQ(w->cbPolohaA->currentText(), QString::fromUtf8(c.Oblast));
+    EXPECT_EQ(w->cbPolohaB->currentText(), QString::fromUtf8(c.Poloha));
+    EXPECT_EQ(w->PolohaAItemIndex, w->cbPolohaA->currentIndex());
+    EXPECT_EQ(w->PolohaBItemIndex >= 0, c.Doporucena);
+    EXPECT_EQ(w->PolohaZvolena(), c.Doporucena);
+    EXPECT_EQ(w->laBezDoporuceni->isHidden(), c.Doporucena);
+    if (!c.Doporucena) {
+      EXPECT_EQ(w->laBezDoporuceni->text(),
+                QStringLiteral("Počet obyvatel obce oddílu není znám, polohu v oblasti proto zvolte."));
+    }
+  }
+}
+
+// Leaving the region the section gives asks, also where its location is
+// not known; answering No keeps it.
+TEST_F(MistoPorovnavaci2Test, LeavingTheSectionsRegionAsks) {
+  Misto("Brno - venkov", true, 0);
+  auto w = Dum();
+  const int oblast = w->cbPolohaA->currentIndex();
+  w->cbPolohaA->Puvodni = oblast;
+  SetComboIndexSilently(*w->cbPolohaA, 0);
+  UI.Answer({mrNo});
+  w->cbPolohaAChange(w->cbPolohaA);
+  ASSERT_EQ(UI.Shown.size(), 1);
+  EXPECT_TRUE(UI.Shown[0].Text.contains(QStringLiteral("Opravdu chcete změnit hodnotu doporučenou systémem")));
+  EXPECT_EQ(w->cbPolohaA->currentIndex(), oblast);
+}
+
+// The location counts as chosen once the valuer picks a line, also the one
+// shown, or where the system recommended it; the item stores that, and an
+// item stored before the flag existed counts as chosen.
+TEST_F(MistoPorovnavaci2Test, TheItemStoresWhetherItsLocationWasChosen) {
+  const auto ulozeno = [](TGarazPorovnavaci2 &w) {
+    EXPECT_TRUE(StoreItemWindow(w, true));
+    TVAIOEngine &e = DM->IOEngine;
+    int id = 0, dalsi = 0;
+    e.OpenTable(w.PoziceVSouboru(), id, dalsi);
+    return e.ReadInteger(kRegionLocationIdent, -1, 1, 0);
+  };
+  Misto("Brno - venkov", true, 0);
+  auto w = Dum();
+  EXPECT_EQ(ulozeno(*w), 0);
+  auto znovu = Dum();
+  ASSERT_TRUE(LoadItemWindow(znovu.get(), w->PoziceVSouboru(), false));
+  EXPECT_FALSE(znovu->PolohaZvolena());
+  EXPECT_FALSE(znovu->laBezDoporuceni->isHidden());
+
+  Q_EMIT w->cbPolohaB->activated(w->cbPolohaB->currentIndex());
+  EXPECT_TRUE(w->laBezDoporuceni->isHidden());
+  EXPECT_EQ(ulozeno(*w), 1);
+  ASSERT_TRUE(LoadItemWindow(znovu.get(), w->PoziceVSouboru(), false));
+  EXPECT_TRUE(znovu->PolohaZvolena());
+
+  // Another region puts another line there: not chosen again.
+  w->cbPolohaA->Puvodni = -1;
+  SetComboIndexSilently(*w->cbPolohaA, w->cbPolohaA->findText(QStringLiteral("kraj Vysočina")));
+  w->cbPolohaAChange(w->cbPolohaA);
+  EXPECT_FALSE(w->PolohaZvolena());
+
+  Misto("Brno - venkov", true, 10993);
+  EXPECT_EQ(ulozeno(*Dum()), 1) << "recommended";
+}
+
 } // namespace

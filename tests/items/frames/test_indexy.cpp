@@ -68,6 +68,7 @@ void Pockej() {
 void Vyber(TComboBoxV *Combo, int Index) {
   Combo->showPopup();
   Combo->setCurrentIndex(Index);
+  Q_EMIT Combo->activated(Index);
   Combo->hidePopup();
   Pockej();
 }
@@ -265,11 +266,26 @@ TEST_F(IndexyTest, TheFrameSetsTheKindDirectlyWithoutAQuestion) {
     if (!p.Prestavet) {
       EXPECT_EQ(volba->Puvodni, p.Z);
     }
-    // The table still follows the window: a user change from the new kind asks nothing.
+    // The kind the building gives is the one the system recommends: the
+    // table counts it as chosen, and the user leaving it is asked.
+    EXPECT_EQ(f.IndexPolohy->InitTableID, p.Na);
+    EXPECT_TRUE(f.IndexPolohy->Zvoleny(0));
+    ui.Answer({mrYes});
     Vyber(PrvniRadek(*f.IndexPolohy), p.Na == 9 ? 8 : p.Na + 1);
-    EXPECT_TRUE(ui.Shown.isEmpty());
+    ASSERT_EQ(ui.Shown.size(), 1);
+    EXPECT_TRUE(ui.Shown[0].Text.contains(QStringLiteral("Opravdu chcete změnit hodnotu doporučenou systémem")));
+    ui.Shown.clear();
     EXPECT_EQ(f.IndexPolohy->TableID, p.Na == 9 ? 8 : p.Na + 1);
+    EXPECT_TRUE(f.IndexPolohy->Zvoleny(0)) << "the user's choice";
   }
+  // A kind the section's unknown population decides is offered, not recommended.
+  const auto okno = Okno(3);
+  TFormularIndexy &f = *okno->FormularIndexy;
+  f.NastavHlavniStavbu(1, false);
+  EXPECT_EQ(f.IndexPolohy->InitTableID, -1);
+  EXPECT_FALSE(f.IndexPolohy->Zvoleny(0));
+  Vyber(PrvniRadek(*f.IndexPolohy), 0);
+  EXPECT_TRUE(ui.Shown.isEmpty());
 }
 
 TEST_F(IndexyTest, WhileLoadingAChangeOfKindRunsOnlyTheTablesOwnHandler) {

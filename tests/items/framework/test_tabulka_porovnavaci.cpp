@@ -264,6 +264,51 @@ TEST_F(TabulkaPorovnavaciTest, TheNoteAndTheUnemploymentStatisticsStandUnderTheR
   EXPECT_EQ(Otevreno, QStringList{QString::fromLatin1(kStatistikyNezamestnanosti)});
 }
 
+// Bands the program knows by their numerals only: the frame says above the
+// rows that their wording is not in the program; a worded table says nothing.
+TEST_F(TabulkaPorovnavaciTest, BandsOfNumeralsAloneSayTheirWordingIsNotInTheProgram) {
+  Frame.Init(Definice());
+  ASSERT_NE(Frame.laBezZneni(), nullptr) << "row 4 offers \"I.\" and \"II.\" only";
+  EXPECT_EQ(Frame.laBezZneni()->text(), QStringLiteral("Slovní popis pásem označených jen číslem není v programu k "
+                                                       "dispozici, pásmo zvolte podle znění vyhlášky."));
+  EXPECT_FALSE(Frame.laBezZneni()->isHidden());
+  EXPECT_LT(Frame.laBezZneni()->geometry().bottom(), Frame.Popisek(0)->y());
+  TPolePorovnavaci slovy = Definice();
+  slovy.TabPorovnavaci[4].PopisPasma = QStringLiteral("I.* malý\r\nII. velký");
+  Frame.Init(slovy);
+  EXPECT_EQ(Frame.laBezZneni(), nullptr) << "a row not in force and a row without choice do not count";
+  // One band of a row worded in part is enough.
+  slovy.TabPorovnavaci[4].PopisPasma = QStringLiteral("I. malý\r\nII.*");
+  Frame.Init(slovy);
+  EXPECT_NE(Frame.laBezZneni(), nullptr);
+}
+
+// A band counts as chosen once the valuer picks it, also the one shown; a
+// row with nothing to choose counts from the start, and the first row of a
+// main-building table while it holds the kind recommended.
+TEST_F(TabulkaPorovnavaciTest, ABandCountsAsChosenOncePicked) {
+  Frame.Init(Definice());
+  const auto zvolene = [this] {
+    std::vector<bool> v;
+    for (int k = 0; k < int(Frame.Vstupy.size()); ++k)
+      v.push_back(Frame.Zvoleny(k));
+    return v;
+  };
+  EXPECT_EQ(zvolene(), (std::vector<bool>{false, true, true, false, false}));
+  Q_EMIT Frame.Vstupy[4].ComboBox->activated(0);
+  Vyber(Frame.Vstupy[3].ComboBox, 2);
+  Q_EMIT Frame.Vstupy[3].ComboBox->activated(2);
+  EXPECT_EQ(zvolene(), (std::vector<bool>{false, true, true, true, true}));
+
+  Frame.PrvniRadekHlavniStavba = true;
+  Frame.InitTableID = 1;
+  EXPECT_TRUE(Frame.Zvoleny(0)) << "row 0 stands at band II, the one recommended";
+  Frame.InitTableID = -1;
+  EXPECT_FALSE(Frame.Zvoleny(0));
+  Frame.Vstupy[0].ComboBox->setEnabled(false);
+  EXPECT_TRUE(Frame.Zvoleny(0)) << "a band the window locks";
+}
+
 TEST_F(TabulkaPorovnavaciTest, ALongTableScrollsItsInnerPanel) {
   TPolePorovnavaci d;
   for (int i = 1; i <= 30; ++i)
@@ -320,6 +365,28 @@ TEST_F(TabulkaPorovnavaciTest, StoredAndLoadedIntoAFreshFrameTheFieldIsTheSame) 
   EXPECT_EQ(druhy.Vstupy[4].ComboBox->currentIndex(), 1);
   EXPECT_EQ(druhy.Vstupy[4].Komentar, QStringLiteral("zdůvodnění"));
   EXPECT_EQ(uloz(druhy), prvni);
+
+  // Whether each band was chosen goes with the field; a field stored
+  // without it (an earlier version) counts every band as chosen.
+  EXPECT_EQ(druhy.Vstupy[4].Zvoleno, Frame.Vstupy[4].Zvoleno);
+  Q_EMIT Frame.Vstupy[4].ComboBox->activated(1);
+  uloz(Frame);
+  TTabulkaPorovnavaci ctvrty;
+  ctvrty.Init(Definice());
+  LoadComparisonTable(dm.IOEngine, 4388, ctvrty);
+  EXPECT_FALSE(ctvrty.Vstupy[0].Zvoleno);
+  EXPECT_FALSE(ctvrty.Vstupy[3].Zvoleno);
+  EXPECT_TRUE(ctvrty.Vstupy[4].Zvoleno);
+  {
+    int position = -1;
+    int id = 0;
+    dm.IOEngine.CreateTable(position, id, 1000);
+    dm.IOEngine.WriteInteger(4388, 5, 0, -1);
+    dm.IOEngine.WriteInteger(4388, 1, 0, 0);
+  }
+  LoadComparisonTable(dm.IOEngine, 4388, ctvrty);
+  for (const TVstupPorovnavaci &v : ctvrty.Vstupy)
+    EXPECT_TRUE(v.Zvoleno);
 
   // A frame of fewer rows takes the rows it has.
   TPolePorovnavaci kratsi = Definice();

@@ -92,8 +92,9 @@ TEST_F(LocationMatcherTest, NothingChangesWithoutAMunicipalityOrItsRegion) {
     std::initializer_list<const char *> Regions;
   };
   const TCase cases[] = {
-      {"Brno", 0, {"Praha", "Jihomoravský kraj"}},     {"", 370000, {"Praha", "Jihomoravský kraj"}},
-      {"...", 370000, {"Praha", "Jihomoravský kraj"}}, {"Horní Lhota", 300, {"Praha", "Jihomoravský kraj"}},
+      {"", 370000, {"Praha", "Jihomoravský kraj"}},
+      {"...", 370000, {"Praha", "Jihomoravský kraj"}},
+      {"Horní Lhota", 300, {"Praha", "Jihomoravský kraj"}},
       {"Brno", 370000, {"Praha", "Jihočeský kraj"}}, // the region is not listed
   };
   for (const TCase &c : cases) {
@@ -106,6 +107,36 @@ TEST_F(LocationMatcherTest, NothingChangesWithoutAMunicipalityOrItsRegion) {
     EXPECT_EQ(region.currentIndex(), 0) << c.Entry;
     EXPECT_EQ(location.currentIndex(), 1) << c.Entry;
   }
+}
+
+// The location files give no population: the region of the district still
+// stands, and a place the decree names still finds its line.
+TEST_F(LocationMatcherTest, AnUnknownPopulationStillPlacesTheRegion) {
+  const struct {
+    const char *Entry;
+    TPlaceFound Found;
+    const char *Region;
+    const char *Location;
+  } cases[] = {
+      {"Brno - venkov do 1000000", TPlaceFound::Region, "Jihomoravský kraj", "Brno 1"},
+      {"Jihlava", TPlaceFound::Location, "kraj Vysočina", "Jihlava"},
+      {"Praha - západ do 1000000", TPlaceFound::Location, "Středočeský kraj", "Praha - západ"},
+      {"Horní Lhota", TPlaceFound::None, "Praha", "PRAHA 1"},
+  };
+  for (const auto &c : cases) {
+    TWindowCombos combos(FillComparisonDistrictItems);
+    EXPECT_EQ(SelectPlaceForMunicipality(U(c.Entry), 0, combos.Region, combos.Location, true), c.Found) << c.Entry;
+    EXPECT_EQ(combos.RegionText(), U(c.Region)) << c.Entry;
+    EXPECT_EQ(combos.LocationText(), U(c.Location)) << c.Entry;
+    EXPECT_EQ(SelectLocationForMunicipality(U(c.Entry), 0, combos.Region, combos.Location, true),
+              c.Found == TPlaceFound::Location)
+        << c.Entry;
+  }
+  EXPECT_EQ(PlaceNotFoundNote(TPlaceFound::Region, 0),
+            U("Počet obyvatel obce oddílu není znám, polohu v oblasti proto zvolte."));
+  EXPECT_EQ(PlaceNotFoundNote(TPlaceFound::Region, 60000), U("Polohu obce oddílu v oblasti nelze určit: zvolte ji."));
+  EXPECT_EQ(PlaceNotFoundNote(TPlaceFound::None, 60000),
+            U("Obec oddílu nelze přiřadit k oblasti a poloze: zvolte je."));
 }
 
 TEST_F(LocationMatcherTest, RegionLineNamedLikeTheMunicipalityComesFirst) {
